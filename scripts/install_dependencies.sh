@@ -1,0 +1,37 @@
+#!/bin/sh
+# Installs the Debian packages that building and testing need.
+# Does nothing when every package is already installed.
+set -eu
+
+PACKAGES="
+build-essential
+g++
+cmake
+ninja-build
+ccache
+pkg-config
+libgtest-dev
+libgmock-dev
+libbenchmark-dev
+"
+
+missing=""
+for package in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $package"
+    fi
+done
+
+if [ -z "$missing" ]; then
+    exit 0
+fi
+
+echo "Installing:$missing"
+if [ "$(id -u)" -eq 0 ]; then
+    SUDO=""
+else
+    SUDO="sudo"
+fi
+$SUDO apt-get update
+# shellcheck disable=SC2086
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
