@@ -1,6 +1,6 @@
 #include "vek_common/vek_atomic.h"
 
-#include <cassert>
+#include "vek_common/vek_system_assert.h"
 #include <cstdlib>
 
 namespace vek {
@@ -19,7 +19,7 @@ Atomic<T>::Atomic(T p_value)
     // The one place that uses the C library's assertion: no cell, no counter.
     // It stays active in builds without assertions.
     if (m_value == nullptr) {
-        __assert_fail("m_value != __null", __FILE__, __LINE__, __PRETTY_FUNCTION__);
+        VEK_SYSTEM_ASSERT_FAIL("m_value != __null");
     }
     *m_value = p_value;
 }
