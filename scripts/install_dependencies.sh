@@ -13,6 +13,11 @@ pkg-config
 libgtest-dev
 libgmock-dev
 libbenchmark-dev
+clang
+libclang-rt-14-dev
+liblz4-dev
+libxxhash-dev
+zlib1g-dev
 "
 
 missing=""

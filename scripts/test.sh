@@ -16,3 +16,5 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_SANITIZE=ON
       -DVEK_BUILD_BENCHMARKS=OFF -DVEK_UNITY_BUILD=ON
 cmake --build build/sanitize -j "$JOBS"
 ctest --test-dir build/sanitize --output-on-failure -j "$JOBS"
+
+./scripts/run_fuzzers.sh
