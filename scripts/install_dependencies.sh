@@ -18,6 +18,11 @@ libclang-rt-14-dev
 liblz4-dev
 libxxhash-dev
 zlib1g-dev
+libsystemd-dev
+libpam0g-dev
+libpam-wrapper
+unicode-data
+passwd
 "
 
 missing=""
