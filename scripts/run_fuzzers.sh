@@ -17,9 +17,10 @@ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DVEK_BUILD_TESTS=OFF -DVEK_BUILD_BENCHMARKS=OFF
 cmake --build build/fuzz -j "$JOBS"
 
-for fuzzer in build/fuzz/fuzz/fuzz_*; do
-    [ -x "$fuzzer" ] || continue
-    name=$(basename "$fuzzer")
+for source in fuzz/fuzz_*.cpp; do
+    [ -f "$source" ] || continue
+    name=$(basename "$source" .cpp)
+    fuzzer="build/fuzz/fuzz/$name"
     corpus="build/fuzz/corpus/$name"
     mkdir -p "$corpus"
     seeds=""

@@ -26,6 +26,13 @@ inline size_t vek_getNextPowerOfTwo(size_t p_size, uint32_t* p_exponent = nullpt
 
 namespace vek {
 
+// Storage modes and growth policy words for setStorageMode.
+constexpr uint32_t ARRAY_STORAGE_EXTERNAL = 0;
+constexpr uint32_t ARRAY_STORAGE_FITTED = 1;
+constexpr uint32_t ARRAY_STORAGE_GROW_ONLY = 6;
+constexpr uint32_t ARRAY_GROWTH_DOUBLING = 0x10000000u;
+constexpr uint32_t ARRAY_GROWTH_POWER_OF_TWO = 0x20000000u;
+
 // Storage modes: 0 wraps a buffer someone else owns (size fixed), 1 owns the
 // buffer and fits its capacity to the growth policy at every size change,
 // 6 owns the buffer and only ever grows it.
@@ -365,12 +372,12 @@ public:
 private:
     size_t m_pushLimit;
 
-    static constexpr uint32_t kModeExternal = 0;
-    static constexpr uint32_t kModeFitted = 1;
-    static constexpr uint32_t kModeGrowOnly = 6;
+    static constexpr uint32_t kModeExternal = ARRAY_STORAGE_EXTERNAL;
+    static constexpr uint32_t kModeFitted = ARRAY_STORAGE_FITTED;
+    static constexpr uint32_t kModeGrowOnly = ARRAY_STORAGE_GROW_ONLY;
     static constexpr uint32_t kPolicyClassMask = 0xF0000000u;
-    static constexpr uint32_t kPolicyDoubling = 0x10000000u;
-    static constexpr uint32_t kPolicyPowerOfTwo = 0x20000000u;
+    static constexpr uint32_t kPolicyDoubling = ARRAY_GROWTH_DOUBLING;
+    static constexpr uint32_t kPolicyPowerOfTwo = ARRAY_GROWTH_POWER_OF_TWO;
 
     // Plain types (trivially copyable with a trivial default constructor)
     // live as raw bytes; every other type gets its slots constructed.

@@ -29,4 +29,65 @@
 #include "vek_common/vek_tree_node_hash_map.h"
 #include "vek_common/vek_tree_node_hash_multi_map.h"
 
+// Versions, type codes and member paths
+#include "vek_common/vek_version.h"
+#include "vek_common/vek_variable_type_enum.h"
+#include "vek_common/vek_type_codes.h"
+#include "vek_common/vek_requirement_level.h"
+#include "vek_common/vek_name_index_map.h"
+#include "vek_common/vek_command_line.h"
+#include "vek_common/vek_text_position.h"
+
+// Byte streams and base-128 values
+#include "vek_common/vek_base128.h"
+#include "vek_common/vek_raw_type.h"
+#include "vek_common/vek_reading_block.h"
+#include "vek_common/vek_bytes_stream_writer.h"
+#include "vek_common/vek_bytes_stream_reader.h"
+#include "vek_common/vek_value_noise.h"
+
+// Compression, hashing and GUIDs
+#include "vek_common/vek_compression.h"
+#include "vek_common/vek_hashing.h"
+#include "vek_common/vek_sha1.h"
+#include "vek_common/vek_guid.h"
+#include "vek_common/vek_class_guids.h"
+
+// Files, libraries, processes and the environment
+#include "vek_common/vek_file_description.h"
+#include "vek_common/vek_file_system.h"
+#include "vek_common/vek_library.h"
+#include "vek_common/vek_process.h"
+#include "vek_common/vek_environment.h"
+#include "vek_common/vek_interprocess_mutex.h"
+#include "vek_common/vek_system_root.h"
+
+// Thread pool and task queue
+#include "vek_common/vek_thread_data.h"
+#include "vek_common/vek_thread_task.h"
+#include "vek_common/vek_thread_task_data.h"
+#include "vek_common/vek_working_thread_data.h"
+#include "vek_common/vek_thread_pool.h"
+#include "vek_common/vek_async_data.h"
+#include "vek_common/vek_async_task.h"
+#include "vek_common/vek_task_queue.h"
+
+// Login sessions, authentication and launched processes
+#include "vek_common/vek_login_session_monitor.h"
+#include "vek_common/vek_display_manager.h"
+#include "vek_common/vek_display_connector.h"
+#include "vek_common/vek_user_account.h"
+#include "vek_common/vek_user_authentication.h"
+#include "vek_common/vek_user_login_session.h"
+#include "vek_common/vek_user_process_environment.h"
+#include "vek_common/vek_trusted_executable.h"
+#include "vek_common/vek_process_launcher.h"
+#include "vek_common/vek_session_process_launcher.h"
+#include "vek_common/vek_user_process_launch_request.h"
+#include "vek_common/vek_process_termination.h"
+#include "vek_common/vek_session_cleanup.h"
+
+// Text boundaries
+#include "vek_common/vek_text_boundaries.h"
+
 #endif

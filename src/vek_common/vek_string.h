@@ -17,6 +17,8 @@ class List;
 template <typename T>
 class Array;
 class WrappedString;
+template <typename K, typename V>
+class HashMap;
 }  // namespace vek
 
 // Text order: a shorter range orders first whatever its bytes; ranges of equal
@@ -297,6 +299,11 @@ public:
     void splitByCharacter(char p_character, List<String>& p_parts) const;
     // "*" matches any run of bytes.
     bool_t matchWildcard(const String& p_pattern) const;
+
+    // Member paths (vek_name_index_map.h): the name before the first "." and
+    // the rest after it; the member index of a name such as "x" or "items[3]".
+    void splitAtFirstDot(String& p_name, String& p_rest) const;
+    uint32_t findNameIndex(uint32_t& p_arrayIndex, const HashMap<String, uint32_t>& p_map) const;
     void makeUpperCase();
     void makeLowerCase();
 
