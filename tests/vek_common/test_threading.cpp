@@ -6,29 +6,12 @@
 #include <string>
 #include <unistd.h>
 
+#include "vek_test_threads.h"
+
 namespace {
 
-// Generous bound for anything that should happen promptly.
-constexpr uint32_t LONG_WAIT_MS = 10000;
+using namespace vek_test;
 
-uint64_t elapsedMilliseconds(uint64_t p_startNanoseconds)
-{
-    return (vek_getMonotonicTimeNanoseconds() - p_startNanoseconds) / 1000000u;
-}
-
-// Polls a condition with yields until it holds or the bound passes.
-template <typename Condition>
-bool eventually(Condition p_condition)
-{
-    uint64_t start = vek_getMonotonicTimeNanoseconds();
-    while (!p_condition()) {
-        if (elapsedMilliseconds(start) > LONG_WAIT_MS) {
-            return false;
-        }
-        vek_yieldThread();
-    }
-    return true;
-}
 
 // Runs a lambda on a joinable vek::Thread.
 template <typename Body>
