@@ -90,4 +90,33 @@
 // Text boundaries
 #include "vek_common/vek_text_boundaries.h"
 
+// Math, colour and font value types
+#include "vek_common/vek_value_type.h"
+#include "vek_common/vek_scalar.h"
+#include "vek_common/vek_rational.h"
+#include "vek_common/vek_complex.h"
+#include "vek_common/vek_vector2.h"
+#include "vek_common/vek_vector3.h"
+#include "vek_common/vek_vector4.h"
+#include "vek_common/vek_matrix3x3.h"
+#include "vek_common/vek_matrix4x4.h"
+#include "vek_common/vek_color.h"
+#include "vek_common/vek_pixel_format.h"
+#include "vek_common/vek_font_description.h"
+#include "vek_common/vek_text_page.h"
+
+// Object model, serialization interfaces and application data
+#include "vek_common/vek_i_object.h"
+#include "vek_common/vek_object_reserved.h"
+#include "vek_common/vek_w_object.h"
+#include "vek_common/vek_i_serializer.h"
+#include "vek_common/vek_i_deserializer.h"
+#include "vek_common/vek_record_array_serialization.h"
+#include "vek_common/vek_factory_table.h"
+#include "vek_common/vek_core_factory_slots.h"
+#include "vek_common/vek_registries.h"
+#include "vek_common/vek_object_creation.h"
+#include "vek_common/vek_create_object.h"
+#include "vek_common/vek_common_initialize.h"
+
 #endif

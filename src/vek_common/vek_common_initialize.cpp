@@ -1,0 +1,38 @@
+#include "vek_common/vek_common_initialize.h"
+
+#include "vek_common/vek_application_data.h"
+#include "vek_common/vek_compression.h"
+#include "vek_common/vek_log.h"
+#include "vek_common/vek_registries.h"
+#include "vek_common/vek_threading.h"
+
+#include <csignal>
+
+bool_t vek::commonInitialize(vek::ApplicationData* p_appData)
+{
+    if (p_appData == nullptr) {
+        VEK_LOG_WARN("Application data is NULL, cannot initialize component module: common");
+        return 0;
+    }
+    vek_setMainThreadID(static_cast<int32_t>(vek_getCurrentThreadID()));
+    vek_setApplicationData(p_appData);
+
+    // The compressors already have the callback signatures.
+    vek_addCompressDataCallback(vek::String("lz4"), vek_compressDataLZ4);
+    vek_addDecompressDataCallback(vek::String("lz4"), vek_decompressDataLZ4);
+    vek_addCompressDataCallback(vek::String("zip"), vek_compressDataZip);
+    vek_addDecompressDataCallback(vek::String("zip"), vek_decompressDataZip);
+
+    // A write to a closed pipe or socket fails with EPIPE instead of ending the process.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    p_appData->m_deinitializeFunctions.pushFront(vek::commonDeinitialize);
+    return 1;
+}
+
+void vek::commonDeinitialize()
+{
+    if (vek_getApplicationData() == nullptr) {
+        VEK_LOG_WARN("Application data is NULL, cannot deinitialize module: common");
+    }
+}

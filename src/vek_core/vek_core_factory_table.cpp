@@ -1,0 +1,183 @@
+#include "vek_core/vek_core_factory_table.h"
+
+#include "vek_common/vek_registries.h"
+#include "vek_core/vek_object.h"
+
+namespace vek {
+
+namespace {
+
+// One row per slot, in slot order: how the class is registered and how its
+// create function goes into the table.
+struct CoreClassRow {
+    void (*m_register)();
+    void (*m_store)(CoreFactoryTable& p_table, uint32_t p_slot);
+};
+
+template <typename T, typename I>
+void storeCreateFunction(CoreFactoryTable& p_table, uint32_t p_slot)
+{
+    p_table.setEntry(p_slot, &createCoreObject<T, I>);
+}
+
+#define VEK_CORE_CLASS(p_class, p_interface) \
+    CoreClassRow { &vek_addObjectAllocator<p_class>, &storeCreateFunction<p_class, p_interface> }
+#define VEK_CORE_NO_CLASS \
+    CoreClassRow { nullptr, nullptr }
+
+const CoreClassRow kCoreClasses[] = {
+    VEK_CORE_CLASS(Object, IObject),  // 0
+    VEK_CORE_NO_CLASS,  // 1 Editor
+    VEK_CORE_NO_CLASS,  // 2 DeferredFileObject
+    VEK_CORE_NO_CLASS,  // 3 DataFormatInfo
+    VEK_CORE_NO_CLASS,  // 4 NativeFormatInfo
+    VEK_CORE_NO_CLASS,  // 5 CompressionInfo
+    VEK_CORE_NO_CLASS,  // 6 Lz4CompressionInfo
+    VEK_CORE_NO_CLASS,  // 7 ZipCompressionInfo
+    VEK_CORE_NO_CLASS,  // 8 CompressedObject
+    VEK_CORE_NO_CLASS,  // 9 ArrayOfObjects
+    VEK_CORE_NO_CLASS,  // 10 TreeNodeArrayOfObjects
+    VEK_CORE_NO_CLASS,  // 11 ListOfObjects
+    VEK_CORE_NO_CLASS,  // 12 TreeNodeListOfObjects
+    VEK_CORE_NO_CLASS,  // 13 HashMapOfObjects<int>
+    VEK_CORE_NO_CLASS,  // 14 HashMapOfObjects<long>
+    VEK_CORE_NO_CLASS,  // 15 HashMapOfObjects<unsigned int>
+    VEK_CORE_NO_CLASS,  // 16 HashMapOfObjects<unsigned long>
+    VEK_CORE_NO_CLASS,  // 17 HashMapOfObjects<float>
+    VEK_CORE_NO_CLASS,  // 18 HashMapOfObjects<double>
+    VEK_CORE_NO_CLASS,  // 19 HashMapOfObjects<String>
+    VEK_CORE_NO_CLASS,  // 20 HashMapOfObjects<WrappedString>
+    VEK_CORE_NO_CLASS,  // 21 HashMapOfObjects<GUID_t>
+    VEK_CORE_NO_CLASS,  // 22 HashMapOfObjects<unsigned char*>
+    VEK_CORE_NO_CLASS,  // 23 HashMapOfObjects<String*>
+    VEK_CORE_NO_CLASS,  // 24 HashMapOfObjects<IObject*>
+    VEK_CORE_NO_CLASS,  // 25 TreeNodeHashMapOfObjects<int>
+    VEK_CORE_NO_CLASS,  // 26 TreeNodeHashMapOfObjects<long>
+    VEK_CORE_NO_CLASS,  // 27 TreeNodeHashMapOfObjects<unsigned int>
+    VEK_CORE_NO_CLASS,  // 28 TreeNodeHashMapOfObjects<unsigned long>
+    VEK_CORE_NO_CLASS,  // 29 TreeNodeHashMapOfObjects<float>
+    VEK_CORE_NO_CLASS,  // 30 TreeNodeHashMapOfObjects<double>
+    VEK_CORE_NO_CLASS,  // 31 TreeNodeHashMapOfObjects<String>
+    VEK_CORE_NO_CLASS,  // 32 TreeNodeHashMapOfObjects<WrappedString>
+    VEK_CORE_NO_CLASS,  // 33 TreeNodeHashMapOfObjects<unsigned char*>
+    VEK_CORE_NO_CLASS,  // 34 TreeNodeHashMapOfObjects<String*>
+    VEK_CORE_NO_CLASS,  // 35 TreeNodeHashMapOfObjects<IObject*>
+    VEK_CORE_NO_CLASS,  // 36 HashMultiMapOfObjects<int>
+    VEK_CORE_NO_CLASS,  // 37 HashMultiMapOfObjects<long>
+    VEK_CORE_NO_CLASS,  // 38 HashMultiMapOfObjects<unsigned int>
+    VEK_CORE_NO_CLASS,  // 39 HashMultiMapOfObjects<unsigned long>
+    VEK_CORE_NO_CLASS,  // 40 HashMultiMapOfObjects<float>
+    VEK_CORE_NO_CLASS,  // 41 HashMultiMapOfObjects<double>
+    VEK_CORE_NO_CLASS,  // 42 HashMultiMapOfObjects<String>
+    VEK_CORE_NO_CLASS,  // 43 HashMultiMapOfObjects<WrappedString>
+    VEK_CORE_NO_CLASS,  // 44 HashMultiMapOfObjects<unsigned char*>
+    VEK_CORE_NO_CLASS,  // 45 HashMultiMapOfObjects<String*>
+    VEK_CORE_NO_CLASS,  // 46 HashMultiMapOfObjects<IObject*>
+    VEK_CORE_NO_CLASS,  // 47 TreeNodeHashMultiMapOfObjects<int>
+    VEK_CORE_NO_CLASS,  // 48 TreeNodeHashMultiMapOfObjects<long>
+    VEK_CORE_NO_CLASS,  // 49 TreeNodeHashMultiMapOfObjects<unsigned int>
+    VEK_CORE_NO_CLASS,  // 50 TreeNodeHashMultiMapOfObjects<unsigned long>
+    VEK_CORE_NO_CLASS,  // 51 TreeNodeHashMultiMapOfObjects<float>
+    VEK_CORE_NO_CLASS,  // 52 TreeNodeHashMultiMapOfObjects<double>
+    VEK_CORE_NO_CLASS,  // 53 TreeNodeHashMultiMapOfObjects<String>
+    VEK_CORE_NO_CLASS,  // 54 TreeNodeHashMultiMapOfObjects<WrappedString>
+    VEK_CORE_NO_CLASS,  // 55 TreeNodeHashMultiMapOfObjects<unsigned char*>
+    VEK_CORE_NO_CLASS,  // 56 TreeNodeHashMultiMapOfObjects<String*>
+    VEK_CORE_NO_CLASS,  // 57 TreeNodeHashMultiMapOfObjects<IObject*>
+    VEK_CORE_NO_CLASS,  // 58 SortedMapOfObjects<int>
+    VEK_CORE_NO_CLASS,  // 59 SortedMapOfObjects<long>
+    VEK_CORE_NO_CLASS,  // 60 SortedMapOfObjects<unsigned int>
+    VEK_CORE_NO_CLASS,  // 61 SortedMapOfObjects<unsigned long>
+    VEK_CORE_NO_CLASS,  // 62 SortedMapOfObjects<float>
+    VEK_CORE_NO_CLASS,  // 63 SortedMapOfObjects<double>
+    VEK_CORE_NO_CLASS,  // 64 SortedMapOfObjects<String>
+    VEK_CORE_NO_CLASS,  // 65 SortedMapOfObjects<WrappedString>
+    VEK_CORE_NO_CLASS,  // 66 SortedMapOfObjects<GUID_t>
+    VEK_CORE_NO_CLASS,  // 67 SortedMapOfObjects<unsigned char*>
+    VEK_CORE_NO_CLASS,  // 68 SortedMapOfObjects<String*>
+    VEK_CORE_NO_CLASS,  // 69 SortedMapOfObjects<IObject*>
+    VEK_CORE_NO_CLASS,  // 70 TreeNodeSortedMapOfObjects<int>
+    VEK_CORE_NO_CLASS,  // 71 TreeNodeSortedMapOfObjects<long>
+    VEK_CORE_NO_CLASS,  // 72 TreeNodeSortedMapOfObjects<unsigned int>
+    VEK_CORE_NO_CLASS,  // 73 TreeNodeSortedMapOfObjects<unsigned long>
+    VEK_CORE_NO_CLASS,  // 74 TreeNodeSortedMapOfObjects<float>
+    VEK_CORE_NO_CLASS,  // 75 TreeNodeSortedMapOfObjects<double>
+    VEK_CORE_NO_CLASS,  // 76 TreeNodeSortedMapOfObjects<String>
+    VEK_CORE_NO_CLASS,  // 77 TreeNodeSortedMapOfObjects<WrappedString>
+    VEK_CORE_NO_CLASS,  // 78 TreeNodeSortedMapOfObjects<unsigned char*>
+    VEK_CORE_NO_CLASS,  // 79 TreeNodeSortedMapOfObjects<String*>
+    VEK_CORE_NO_CLASS,  // 80 TreeNodeSortedMapOfObjects<IObject*>
+    VEK_CORE_NO_CLASS,  // 81 Transport
+    VEK_CORE_NO_CLASS,  // 82 ServerTransport
+    VEK_CORE_NO_CLASS,  // 83 ClientTransport
+    VEK_CORE_NO_CLASS,  // 84 CertificatesHandler
+    VEK_CORE_NO_CLASS,  // 85 AgentDescription
+    VEK_CORE_NO_CLASS,  // 86 InputStream
+    VEK_CORE_NO_CLASS,  // 87 OutputStream
+    VEK_CORE_NO_CLASS,  // 88 IOStream
+    VEK_CORE_NO_CLASS,  // 89 IOStreamJoin
+    VEK_CORE_NO_CLASS,  // 90 FileStream
+    VEK_CORE_NO_CLASS,  // 91 InputStreamFile
+    VEK_CORE_NO_CLASS,  // 92 OutputStreamFile
+    VEK_CORE_NO_CLASS,  // 93 IOStreamFile
+    VEK_CORE_NO_CLASS,  // 94 MemoryStream
+    VEK_CORE_NO_CLASS,  // 95 InputStreamMemory
+    VEK_CORE_NO_CLASS,  // 96 OutputStreamMemory
+    VEK_CORE_NO_CLASS,  // 97 IOStreamMemory
+    VEK_CORE_NO_CLASS,  // 98 Lexer
+    VEK_CORE_NO_CLASS,  // 99 Reader
+    VEK_CORE_NO_CLASS,  // 100 BinaryReader
+    VEK_CORE_NO_CLASS,  // 101 TextParser
+    VEK_CORE_NO_CLASS,  // 102 Writer
+    VEK_CORE_NO_CLASS,  // 103 BinaryWriter
+    VEK_CORE_NO_CLASS,  // 104 TextWriter
+    VEK_CORE_NO_CLASS,  // 105 ConfigParser
+    VEK_CORE_NO_CLASS,  // 106 SettingsHandler
+    VEK_CORE_NO_CLASS,  // 107 JsonParser
+    VEK_CORE_NO_CLASS,  // 108 JsonWriter
+    VEK_CORE_NO_CLASS,  // 109 XmlParser
+    VEK_CORE_NO_CLASS,  // 110 XmlWriter
+    VEK_CORE_NO_CLASS,  // 111 Resource
+    VEK_CORE_NO_CLASS,  // 112 DynamicResource
+    VEK_CORE_NO_CLASS,  // 113 ResourcesCategory
+    VEK_CORE_NO_CLASS,  // 114 ResourcesPack
+    VEK_CORE_NO_CLASS,  // 115 PluginModule
+    VEK_CORE_NO_CLASS,  // 116 PluginModulesHandler
+    VEK_CORE_NO_CLASS,  // 117 JsonSerializer
+    VEK_CORE_NO_CLASS,  // 118 JsonDeserializer
+    VEK_CORE_NO_CLASS,  // 119 RawSerializer
+    VEK_CORE_NO_CLASS,  // 120 RawDeserializer
+    VEK_CORE_NO_CLASS,  // 121 VbfSerializer
+    VEK_CORE_NO_CLASS,  // 122 VbfDeserializer
+    VEK_CORE_NO_CLASS,  // 123 XmlSerializer
+    VEK_CORE_NO_CLASS,  // 124 XmlDeserializer
+};
+
+#undef VEK_CORE_CLASS
+#undef VEK_CORE_NO_CLASS
+
+static_assert(sizeof(kCoreClasses) / sizeof(kCoreClasses[0]) == VEK_CORE_SLOT_COUNT, "one row per slot");
+
+}  // namespace
+
+void registerCoreClasses()
+{
+    for (const CoreClassRow& row : kCoreClasses) {
+        if (row.m_register != nullptr) {
+            row.m_register();
+        }
+    }
+}
+
+void fillCoreFactoryTable(CoreFactoryTable& p_table)
+{
+    p_table.m_lock.writeLock();
+    for (uint32_t slot = 0; slot < VEK_CORE_SLOT_COUNT; ++slot) {
+        if (kCoreClasses[slot].m_store != nullptr) {
+            kCoreClasses[slot].m_store(p_table, slot);
+        }
+    }
+    p_table.m_lock.unlock();
+}
+
+}  // namespace vek

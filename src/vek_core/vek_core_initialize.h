@@ -1,0 +1,28 @@
+// The core module's initialiser and deinitialiser.
+#ifndef VEK_CORE_VEK_CORE_INITIALIZE_H
+#define VEK_CORE_VEK_CORE_INITIALIZE_H
+
+#include "vek_common/vek_types.h"
+
+namespace vek {
+
+class ApplicationData;
+
+// Makes the core module usable for p_appData: checks that the application
+// and the module share the framework's major and minor version, makes
+// p_appData the process-wide application data, initialises the common
+// module, registers the core classes, binds the extensions "raw", "vbf",
+// "xml" and "json" to the serializers of the same names, puts
+// coreDeinitialize at the front of the module deinitialisers and fills the
+// core factory table. 0 (logged) on failure; a missing factory table ends the
+// process. Not called directly: the application data's module chain runs it
+// once (ApplicationData::coreInitialize).
+bool_t coreInitialize(ApplicationData* p_appData);
+
+// The module's deinitialiser: the registrations and the table stay; the
+// application data releases them itself.
+void coreDeinitialize();
+
+}  // namespace vek
+
+#endif

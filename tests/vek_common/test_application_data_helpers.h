@@ -1,0 +1,219 @@
+// Shared fixtures of the application data tests: temporary directories, an
+// application data that logs into one, and a small IObject for the registries.
+#ifndef VEK_TESTS_TEST_APPLICATION_DATA_HELPERS_H
+#define VEK_TESTS_TEST_APPLICATION_DATA_HELPERS_H
+
+#include "vek_common/vek_application_data.h"
+#include "vek_common/vek_i_object.h"
+#include "vek_common/vek_process.h"
+#include "vek_common/vek_string.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <ftw.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vek_test {
+
+// A fresh directory under /tmp, removed with everything in it.
+class TemporaryDirectory {
+public:
+    TemporaryDirectory()
+    {
+        char pattern[] = "/tmp/vek_appdata_XXXXXX";
+        const char* made = mkdtemp(pattern);
+        EXPECT_NE(made, nullptr);
+        m_path = made != nullptr ? made : "/nonexistent";
+    }
+    ~TemporaryDirectory() { nftw(m_path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS); }
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+
+    const std::string& path() const { return m_path; }
+    // The path with a final '/'.
+    std::string directory() const { return m_path + "/"; }
+    std::string operator/(const std::string& p_name) const { return m_path + "/" + p_name; }
+
+private:
+    static int removeEntry(const char* p_path, const struct stat*, int, struct FTW*)
+    {
+        std::remove(p_path);
+        return 0;
+    }
+
+    std::string m_path;
+};
+
+inline std::string readFile(const std::string& p_path)
+{
+    std::ifstream stream(p_path, std::ios::binary);
+    std::stringstream contents;
+    contents << stream.rdbuf();
+    return contents.str();
+}
+
+inline std::vector<std::string> splitLines(const std::string& p_text)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    std::istringstream stream(p_text);
+    while (std::getline(stream, line)) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+inline void writeFile(const std::string& p_path, const std::string& p_contents)
+{
+    std::ofstream stream(p_path, std::ios::binary);
+    stream << p_contents;
+}
+
+// The process name as the log file names it.
+inline std::string processName()
+{
+    vek::String name;
+    if (!vek_getCurrentProcessName(name)) {
+        return "Unknown";
+    }
+    return name.getData();
+}
+
+// A process-wide application data whose log goes into a temporary directory.
+// Destroying it closes the log and leaves the process without application data.
+class LoggingApplicationData {
+public:
+    LoggingApplicationData() : m_data(new vek::ApplicationData(1, 0))
+    {
+        m_data->setLogDirectory(vek::String(m_directory.directory().c_str()));
+        vek_setApplicationData(m_data);
+    }
+    ~LoggingApplicationData() { vek_setApplicationData(nullptr); }
+    LoggingApplicationData(const LoggingApplicationData&) = delete;
+    LoggingApplicationData& operator=(const LoggingApplicationData&) = delete;
+
+    vek::ApplicationData* operator->() const { return m_data; }
+    vek::ApplicationData* get() const { return m_data; }
+    const TemporaryDirectory& directory() const { return m_directory; }
+
+    // Everything written to the log file so far ("" before the first line).
+    std::string logText() const
+    {
+        vek::String path;
+        m_data->getLogFilePath(path);
+        if (path.isEmpty()) {
+            return std::string();
+        }
+        return readFile(std::string(path.getData()) + ".log");
+    }
+
+private:
+    TemporaryDirectory m_directory;
+    vek::ApplicationData* m_data;
+};
+
+// Objects alive, across every TestObject class.
+inline int& liveTestObjects()
+{
+    static int count = 0;
+    return count;
+}
+
+// An IObject that reports the identity its traits give and counts itself.
+// Traits: static const char* className(), typeName(); static GUID_t guid().
+template <typename Traits>
+class TestObject : public vek::IObject {
+public:
+    TestObject() : m_count(0) { ++liveTestObjects(); }
+    ~TestObject() override { --liveTestObjects(); }
+
+    bool_t copy(const vek::IObject*) override { return 0; }
+    void copyFromSameClass(const vek::IObject*) override {}
+    vek::IObject* clone() override { return new TestObject(); }
+    void clear() override {}
+    const vek::String& getClassName() const override
+    {
+        static const vek::String name(Traits::className());
+        return name;
+    }
+    const vek::String& getTypeName() const override
+    {
+        static const vek::String name(Traits::typeName());
+        return name;
+    }
+    vek::VariableTypeEnum getTypeVariableType() const override { return static_cast<vek::VariableTypeEnum>(0); }
+    size_t getTypeSize() const override { return 0; }
+    const GUID_t& getClassGUID() const override
+    {
+        static const GUID_t guid = Traits::guid();
+        return guid;
+    }
+    bool_t findClassGUID(const GUID_t& p_classGUID) const override { return p_classGUID == getClassGUID(); }
+    vek::IObject* queryInterface(const GUID_t&) override { return nullptr; }
+    void collectResourceGUIDReferences(bool_t, vek::HashMultiSet<vek::String, GUID_t>&) const override {}
+    void collectGUIDsWhereAvailable(bool_t, vek::List<GUID_t>&) const override {}
+    void replaceGUIDsWhereAvailable(bool_t, vek::HashMap<GUID_t, GUID_t>&) override {}
+    vek::VariableReference* getVariableReference(const vek::String&) override { return nullptr; }
+    vek::VariableReference* getVariableReferenceByPath(const vek::String&) override { return nullptr; }
+    bool_t setVariableValue(const vek::String&, vek::VariableValue*) override { return 0; }
+    bool_t setVariableValueByPath(const vek::String&, vek::VariableValue*) override { return 0; }
+    bool_t readSerialized(vek::IDeserializer*) override { return 0; }
+    bool_t writeSerialized(vek::ISerializer*, bool_t, bool_t&) override { return 0; }
+    void clearGUID(bool_t) override {}
+    const GUID_t& getGUID() override { return m_guid; }
+    void regenerateGUIDs(bool_t) override {}
+    void renumberGUIDs(bool_t) override {}
+    uint32_t getReferenceCount() const override { return m_count; }
+    vek::IObject* addRef() override
+    {
+        ++m_count;
+        return this;
+    }
+    void release() override
+    {
+        if (--m_count == 0xFFFFFFFFu) {
+            delete this;
+        }
+    }
+    bool_t isChanged() const override { return 0; }
+    void setChanged(bool_t) override {}
+    bool_t isFlagged() const override { return 0; }
+    void setFlagged() override {}
+    const vek::String* getFilePath() const override { return nullptr; }
+    void setFilePath(const vek::String&) override {}
+    bool_t isReadOnly() const override { return 0; }
+    void setReadOnly(bool_t) override {}
+    vek::IObject* getAttachedObject(bool_t) override { return nullptr; }
+    void setAttachedObject(vek::IObject*) override {}
+    vek::IObject* getTopLevelInterface() const override { return const_cast<TestObject*>(this); }
+    void setTopLevelInterface(vek::IObject*) override {}
+    vek::IObject* queryInterfaceObject(const GUID_t&, vek::IObject**) const override { return nullptr; }
+    vek::ObjectReserved* getReserved() const override { return nullptr; }
+
+private:
+    uint32_t m_count;
+    GUID_t m_guid{};
+};
+
+// A GUID whose bytes are all p_fill except the last, p_last.
+inline GUID_t makeGUID(uint8_t p_fill, uint8_t p_last)
+{
+    GUID_t guid;
+    for (int index = 0; index < 15; ++index) {
+        guid.m_bytes[index] = p_fill;
+    }
+    guid.m_bytes[15] = p_last;
+    return guid;
+}
+
+}  // namespace vek_test
+
+#endif

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "vek_common/vek_application_data.h"
+#include "vek_common/vek_common_initialize.h"
+#include "vek_common/vek_core_factory_slots.h"
+#include "vek_common/vek_create_object.h"
+#include "vek_common/vek_object_creation.h"
+#include "vek_common/vek_pair.h"
+#include "vek_common/vek_string.h"
+#include "vek_common/vek_version.h"
+#include "vek_core/vek_core_factory_table.h"
+#include "vek_core/vek_core_initialize.h"
+#include "vek_core/vek_object.h"
+#include "vek_test_core_setup.h"
+
+using namespace vek;
+using namespace vek_test;
+
+// Slots sit in the order of the core classes; a sample of the landmarks.
+static_assert(VEK_CORE_SLOT_OBJECT == 0 && VEK_CORE_SLOT_EDITOR == 1 && VEK_CORE_SLOT_COMPRESSED_OBJECT == 8);
+static_assert(VEK_CORE_SLOT_HASH_MAP_OF_OBJECTS_INT32 == 13 && VEK_CORE_SLOT_HASH_MAP_OF_OBJECTS_GUID == 21);
+static_assert(VEK_CORE_SLOT_TREE_NODE_HASH_MAP_OF_OBJECTS_INT32 == 25 && VEK_CORE_SLOT_SORTED_MAP_OF_OBJECTS_GUID == 66);
+static_assert(VEK_CORE_SLOT_TREE_NODE_SORTED_MAP_OF_OBJECTS_OBJECT_PTR == 80 && VEK_CORE_SLOT_TRANSPORT == 81);
+static_assert(VEK_CORE_SLOT_INPUT_STREAM == 86 && VEK_CORE_SLOT_IO_STREAM_JOIN == 89 && VEK_CORE_SLOT_LEXER == 98);
+static_assert(VEK_CORE_SLOT_PLUGIN_MODULES_HANDLER == 116 && VEK_CORE_SLOT_JSON_SERIALIZER == 117);
+static_assert(VEK_CORE_SLOT_XML_DESERIALIZER == 124 && VEK_CORE_SLOT_COUNT == 125);
+static_assert(CoreFactoryTable::kSlotCount == VEK_CORE_SLOT_COUNT);
+
+namespace {
+
+typedef IObject* (*CreateObjectFunction)();
+
+bool contains(const std::string& p_text, const std::string& p_part)
+{
+    return p_text.find(p_part) != std::string::npos;
+}
+
+size_t countOf(const std::string& p_text, const std::string& p_part)
+{
+    size_t count = 0;
+    for (size_t at = p_text.find(p_part); at != std::string::npos; at = p_text.find(p_part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+size_t countCoreDeinitializers(ApplicationData* p_data)
+{
+    size_t count = 0;
+    for (auto it = p_data->m_deinitializeFunctions.begin(); it != p_data->m_deinitializeFunctions.end(); ++it) {
+        count += *it == &coreDeinitialize ? 1 : 0;
+    }
+    return count;
+}
+
+// Nothing of the core module has reached the application data.
+void expectNothingRegistered(ApplicationData* p_data)
+{
+    EXPECT_TRUE(p_data->m_objectAllocatorsByName.isEmpty());
+    EXPECT_TRUE(p_data->m_objectAllocatorsByGUIDAndTypeName.isEmpty());
+    EXPECT_TRUE(p_data->m_fileExtensionSerializers.isEmpty());
+    EXPECT_EQ(countCoreDeinitializers(p_data), 0u);
+    EXPECT_EQ(p_data->m_core->getEntry<CreateObjectFunction>(VEK_CORE_SLOT_OBJECT), nullptr);
+}
+
+}  // namespace
+
+TEST(CoreInitializeTest, InitialisesTheModule)
+{
+    CoreSetup setup(true);
+    EXPECT_EQ(vek_getApplicationData(), setup.get());
+    EXPECT_EQ(setup->m_commonState, 1);
+    EXPECT_EQ(setup->m_coreState, 1);
+
+    EXPECT_NE(setup->m_objectAllocatorsByName.find(String("Object")), setup->m_objectAllocatorsByName.end());
+    EXPECT_NE(setup->m_objectAllocatorsByGUIDAndTypeName.find(Pair<GUID_t, String>(VEK_OBJECT_CLASS_GUID, String())),
+              setup->m_objectAllocatorsByGUIDAndTypeName.end());
+
+    std::vector<std::pair<std::string, std::string>> extensions;
+    for (auto it = setup->m_fileExtensionSerializers.begin(); it != setup->m_fileExtensionSerializers.end(); ++it) {
+        extensions.emplace_back(it->m_first.getData(), it->m_second.getData());
+    }
+    EXPECT_EQ(extensions, (std::vector<std::pair<std::string, std::string>>{
+                              {"raw", "raw"}, {"vbf", "vbf"}, {"xml", "xml"}, {"json", "json"}}));
+
+    ASSERT_FALSE(setup->m_deinitializeFunctions.isEmpty());
+    EXPECT_EQ(setup->m_deinitializeFunctions.front(), &coreDeinitialize);
+    EXPECT_EQ(countCoreDeinitializers(setup.get()), 1u);
+
+    // Only the classes that are built have their slot filled.
+    CreateObjectFunction create = setup->m_core->getEntry<CreateObjectFunction>(VEK_CORE_SLOT_OBJECT);
+    ASSERT_NE(create, nullptr);
+    IObject* object = create();
+    EXPECT_STREQ(object->getClassName().getData(), "Object");
+    EXPECT_EQ(object->getReferenceCount(), 0u);
+    object->release();
+    for (uint32_t slot = 1; slot < VEK_CORE_SLOT_COUNT; ++slot) {
+        EXPECT_EQ(setup->m_core->getEntry<CreateObjectFunction>(slot), nullptr) << "slot " << slot;
+    }
+    EXPECT_FALSE(contains(setup.logText(), " core "));
+}
+
+TEST(CoreInitializeTest, ObjectsAreCreatedByNameByGUIDAndByInterface)
+{
+    CoreSetup setup(true);
+    struct Case {
+        const char* name;
+        IObject* object;
+    };
+    const Case created[] = {
+        {"by name", vek_createObjectFromName(String("Object"))},
+        {"by GUID and type name", vek_createObjectFromGUIDAndTypeName(VEK_OBJECT_CLASS_GUID, String())},
+        {"by interface", vek_createObject<IObject>()},
+    };
+    for (const Case& c : created) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.object, nullptr);
+        EXPECT_NE(dynamic_cast<Object*>(c.object), nullptr);
+        EXPECT_STREQ(c.object->getClassName().getData(), "Object");
+        EXPECT_EQ(c.object->getReferenceCount(), 0u);
+        EXPECT_EQ(c.object->getTopLevelInterface(), c.object);
+        c.object->release();
+    }
+    EXPECT_EQ(vek_createObjectFromGUIDAndTypeName(VEK_OBJECT_CLASS_GUID, String("int32")), nullptr);
+    EXPECT_EQ(vek_createObjectFromName(String("InputStream")), nullptr);
+    EXPECT_EQ(vek_createObjectFromName(String("object")), nullptr);
+}
+
+// Major and minor must match; the patch is not compared.
+TEST(CoreInitializeTest, ChecksTheFrameworkVersionFirst)
+{
+    struct Case {
+        uint64_t version;
+        bool_t result;
+        const char* text;
+    };
+    for (const Case& c : {Case{vek_makeVersion(1, 6, 7), 1, "1.6.7"}, Case{vek_makeVersion(1, 7, 0), 0, "1.7.0"},
+                          Case{vek_makeVersion(2, 6, 0), 0, "2.6.0"}}) {
+        SCOPED_TRACE(c.text);
+        CoreSetup setup(false);
+        setup->m_frameworkVersion = c.version;
+        EXPECT_EQ(coreInitialize(setup.get()), c.result);
+        const std::string line = std::string("Application framework version:") + c.text +
+                                 " is incompatible with module framework version:1.6.0. "
+                                 "Cannot initialize component module: core";
+        EXPECT_EQ(contains(setup.logText(), line), c.result == 0);
+        if (c.result == 0) {
+            EXPECT_EQ(setup->m_commonState, 0);
+            expectNothingRegistered(setup.get());
+        }
+    }
+}
+
+TEST(CoreInitializeTest, TheChainRunsTheInitialiserOnce)
+{
+    CoreSetup setup(false);
+    EXPECT_EQ(setup->coreInitialize(), 0);  // not prepared
+    setup->m_coreInitialize = &coreInitialize;
+    EXPECT_EQ(setup->coreInitialize(), 1);
+    EXPECT_EQ(setup->coreInitialize(), 1);
+    EXPECT_EQ(countCoreDeinitializers(setup.get()), 1u);
+
+    CoreSetup failing(false);
+    failing->m_frameworkVersion = vek_makeVersion(1, 5, 0);
+    failing->m_coreInitialize = &coreInitialize;
+    EXPECT_EQ(failing->coreInitialize(), 0);
+    EXPECT_EQ(failing->coreInitialize(), 0);
+    EXPECT_EQ(failing->m_coreState, 2);
+    EXPECT_EQ(countOf(failing.logText(), "is incompatible with module framework version"), 1u);
+}
+
+// The application data becomes process-wide before common is asked for, and
+// nothing is registered when common fails.
+TEST(CoreInitializeTest, StopsWhenCommonFails)
+{
+    ApplicationData* data = new ApplicationData(1, 0);
+    data->setLogDirectory(String("/dev/null/"));
+    data->m_commonState = 2;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(coreInitialize(data), 0);
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(vek_getApplicationData(), data);
+    EXPECT_TRUE(contains(output, "Unable to initialize component module dependency: common")) << output;
+    expectNothingRegistered(data);
+    vek_setApplicationData(nullptr);
+}
+
+TEST(CoreInitializeTest, WithoutApplicationData)
+{
+    ASSERT_EQ(vek_getApplicationData(), nullptr);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(coreInitialize(nullptr), 0);
+    coreDeinitialize();
+    registerCoreClasses();
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(contains(output, "Application data is NULL, cannot initialize component module: core")) << output;
+    EXPECT_TRUE(contains(output, "Application data is NULL, cannot deinitialize module: core")) << output;
+    EXPECT_TRUE(contains(output, "Application data is NULL, cannot create object from name Object")) << output;
+}
+
+// Called directly a second time, every step runs again: the registries keep
+// their first entries and the deinitialiser goes in front a second time.
+TEST(CoreInitializeTest, ADirectSecondCallRepeatsTheSteps)
+{
+    CoreSetup setup(true);
+    const uint64_t names = setup->m_objectAllocatorsByName.getSize();
+    const uint64_t pairs = setup->m_objectAllocatorsByGUIDAndTypeName.getSize();
+    EXPECT_EQ(coreInitialize(setup.get()), 1);
+    EXPECT_EQ(setup->m_objectAllocatorsByName.getSize(), names);
+    EXPECT_EQ(setup->m_objectAllocatorsByGUIDAndTypeName.getSize(), pairs);
+    EXPECT_EQ(setup->m_fileExtensionSerializers.getSize(), 4u);
+    EXPECT_EQ(countCoreDeinitializers(setup.get()), 2u);
+    EXPECT_NE(setup->m_core->getEntry<CreateObjectFunction>(VEK_CORE_SLOT_OBJECT), nullptr);
+}
+
+TEST(CoreInitializeTest, DeinitialiserLeavesTheRegistrations)
+{
+    CoreSetup setup(true);
+    const uint64_t names = setup->m_objectAllocatorsByName.getSize();
+    coreDeinitialize();
+    EXPECT_EQ(setup->m_objectAllocatorsByName.getSize(), names);
+    EXPECT_EQ(setup->m_fileExtensionSerializers.getSize(), 4u);
+    EXPECT_NE(setup->m_core->getEntry<CreateObjectFunction>(VEK_CORE_SLOT_OBJECT), nullptr);
+    EXPECT_FALSE(contains(setup.logText(), "cannot deinitialize"));
+}
+
+TEST(CoreInitializeDeathTest, AMissingFactoryTableEndsTheProcess)
+{
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            CoreSetup setup(false, false);
+            [[maybe_unused]] static CoreFactoryTable* s_table = setup->m_core;  // kept reachable
+            setup->m_core = nullptr;
+            coreInitialize(setup.get());
+        },
+        testing::ExitedWithCode(1), "assert\\(p_appData->m_core != NULL\\)");
+}

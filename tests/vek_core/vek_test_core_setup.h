@@ -1,0 +1,84 @@
+// A process-wide application data for the core tests, logging into a
+// temporary directory, with the core module optionally initialised.
+#ifndef VEK_TEST_CORE_SETUP_H
+#define VEK_TEST_CORE_SETUP_H
+
+#include <gtest/gtest.h>
+
+#include <ftw.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "vek_common/vek_application_data.h"
+#include "vek_common/vek_string.h"
+#include "vek_core/vek_core_initialize.h"
+
+namespace vek_test {
+
+// Without a log file (in death tests, whose process leaves no chance to
+// remove a directory) the log goes to the standard output.
+class CoreSetup {
+public:
+    explicit CoreSetup(bool p_initializeCore, bool p_logToFile = true) : m_data(new vek::ApplicationData(1, 0))
+    {
+        if (p_logToFile) {
+            char pattern[] = "/tmp/vek_core_test_XXXXXX";
+            const char* made = mkdtemp(pattern);
+            EXPECT_NE(made, nullptr);
+            m_directory = made != nullptr ? made : "";
+        }
+        m_data->setLogDirectory(vek::String(m_directory.empty() ? "/dev/null/" : (m_directory + "/").c_str()));
+        vek_setApplicationData(m_data);
+        if (p_initializeCore) {
+            m_data->m_coreInitialize = &vek::coreInitialize;
+            EXPECT_EQ(m_data->coreInitialize(), 1);
+        }
+    }
+    ~CoreSetup()
+    {
+        if (vek_getApplicationData() == m_data) {
+            m_data->deinitialize();
+            vek_setApplicationData(nullptr);
+        }
+        if (!m_directory.empty()) {
+            nftw(m_directory.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+        }
+    }
+    CoreSetup(const CoreSetup&) = delete;
+    CoreSetup& operator=(const CoreSetup&) = delete;
+
+    vek::ApplicationData* operator->() const { return m_data; }
+    vek::ApplicationData* get() const { return m_data; }
+
+    // What has been logged so far.
+    std::string logText() const
+    {
+        vek::String path;
+        m_data->getLogFilePath(path);
+        if (path.isEmpty()) {
+            return std::string();
+        }
+        std::ifstream stream(std::string(path.getData()) + ".log", std::ios::binary);
+        std::stringstream contents;
+        contents << stream.rdbuf();
+        return contents.str();
+    }
+
+private:
+    static int removeEntry(const char* p_path, const struct stat*, int, struct FTW*)
+    {
+        std::remove(p_path);
+        return 0;
+    }
+
+    vek::ApplicationData* m_data;
+    std::string m_directory;
+};
+
+}  // namespace vek_test
+
+#endif
