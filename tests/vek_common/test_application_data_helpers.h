@@ -3,6 +3,7 @@
 #ifndef VEK_TESTS_TEST_APPLICATION_DATA_HELPERS_H
 #define VEK_TESTS_TEST_APPLICATION_DATA_HELPERS_H
 
+#include "../vek_test_null_objects.h"
 #include "vek_common/vek_application_data.h"
 #include "vek_common/vek_i_object.h"
 #include "vek_common/vek_process.h"
@@ -130,15 +131,12 @@ inline int& liveTestObjects()
 // An IObject that reports the identity its traits give and counts itself.
 // Traits: static const char* className(), typeName(); static GUID_t guid().
 template <typename Traits>
-class TestObject : public vek::IObject {
+class TestObject : public NullObject {
 public:
     TestObject() : m_count(0) { ++liveTestObjects(); }
     ~TestObject() override { --liveTestObjects(); }
 
-    bool_t copy(const vek::IObject*) override { return 0; }
-    void copyFromSameClass(const vek::IObject*) override {}
     vek::IObject* clone() override { return new TestObject(); }
-    void clear() override {}
     const vek::String& getClassName() const override
     {
         static const vek::String name(Traits::className());
@@ -149,28 +147,12 @@ public:
         static const vek::String name(Traits::typeName());
         return name;
     }
-    vek::VariableTypeEnum getTypeVariableType() const override { return static_cast<vek::VariableTypeEnum>(0); }
-    size_t getTypeSize() const override { return 0; }
     const GUID_t& getClassGUID() const override
     {
         static const GUID_t guid = Traits::guid();
         return guid;
     }
     bool_t findClassGUID(const GUID_t& p_classGUID) const override { return p_classGUID == getClassGUID(); }
-    vek::IObject* queryInterface(const GUID_t&) override { return nullptr; }
-    void collectResourceGUIDReferences(bool_t, vek::HashMultiSet<vek::String, GUID_t>&) const override {}
-    void collectGUIDsWhereAvailable(bool_t, vek::List<GUID_t>&) const override {}
-    void replaceGUIDsWhereAvailable(bool_t, vek::HashMap<GUID_t, GUID_t>&) override {}
-    vek::VariableReference* getVariableReference(const vek::String&) override { return nullptr; }
-    vek::VariableReference* getVariableReferenceByPath(const vek::String&) override { return nullptr; }
-    bool_t setVariableValue(const vek::String&, vek::VariableValue*) override { return 0; }
-    bool_t setVariableValueByPath(const vek::String&, vek::VariableValue*) override { return 0; }
-    bool_t readSerialized(vek::IDeserializer*) override { return 0; }
-    bool_t writeSerialized(vek::ISerializer*, bool_t, bool_t&) override { return 0; }
-    void clearGUID(bool_t) override {}
-    const GUID_t& getGUID() override { return m_guid; }
-    void regenerateGUIDs(bool_t) override {}
-    void renumberGUIDs(bool_t) override {}
     uint32_t getReferenceCount() const override { return m_count; }
     vek::IObject* addRef() override
     {
@@ -183,24 +165,10 @@ public:
             delete this;
         }
     }
-    bool_t isChanged() const override { return 0; }
-    void setChanged(bool_t) override {}
-    bool_t isFlagged() const override { return 0; }
-    void setFlagged() override {}
-    const vek::String* getFilePath() const override { return nullptr; }
-    void setFilePath(const vek::String&) override {}
-    bool_t isReadOnly() const override { return 0; }
-    void setReadOnly(bool_t) override {}
-    vek::IObject* getAttachedObject(bool_t) override { return nullptr; }
-    void setAttachedObject(vek::IObject*) override {}
     vek::IObject* getTopLevelInterface() const override { return const_cast<TestObject*>(this); }
-    void setTopLevelInterface(vek::IObject*) override {}
-    vek::IObject* queryInterfaceObject(const GUID_t&, vek::IObject**) const override { return nullptr; }
-    vek::ObjectReserved* getReserved() const override { return nullptr; }
 
 private:
     uint32_t m_count;
-    GUID_t m_guid{};
 };
 
 // A GUID whose bytes are all p_fill except the last, p_last.

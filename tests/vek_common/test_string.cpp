@@ -138,7 +138,8 @@ TEST(String, AssignmentKeepsOrReturnsToBuffers)
     inlineTarget = hundred;
     EXPECT_EQ(inlineTarget.getCapacity(), 202u);
 
-    big = big;  // self-assignment changes nothing
+    const String& sameString = big;
+    big = sameString;  // self-assignment changes nothing
     EXPECT_EQ(text(big), std::string(400, 'd'));
 
     // Null and zero-length texts clear.

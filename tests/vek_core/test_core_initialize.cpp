@@ -100,8 +100,19 @@ TEST(CoreInitializeTest, InitialisesTheModule)
     EXPECT_STREQ(object->getClassName().getData(), "Object");
     EXPECT_EQ(object->getReferenceCount(), 0u);
     object->release();
+    // Every filled slot creates an object of a registered class, owned by the caller.
     for (uint32_t slot = 1; slot < VEK_CORE_SLOT_COUNT; ++slot) {
-        EXPECT_EQ(setup->m_core->getEntry<CreateObjectFunction>(slot), nullptr) << "slot " << slot;
+        CreateObjectFunction slotCreate = setup->m_core->getEntry<CreateObjectFunction>(slot);
+        if (slotCreate == nullptr) {
+            continue;
+        }
+        IObject* slotObject = slotCreate();
+        ASSERT_NE(slotObject, nullptr) << "slot " << slot;
+        EXPECT_EQ(slotObject->getReferenceCount(), 0u) << "slot " << slot;
+        EXPECT_NE(setup->m_objectAllocatorsByName.find(slotObject->getClassName()),
+                  setup->m_objectAllocatorsByName.end())
+            << "slot " << slot;
+        slotObject->release();
     }
     EXPECT_FALSE(contains(setup.logText(), " core "));
 }
