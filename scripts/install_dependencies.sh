@@ -22,6 +22,8 @@ libsystemd-dev
 libpam0g-dev
 libpam-wrapper
 unicode-data
+libpugixml-dev
+rapidjson-dev
 passwd
 "
 

@@ -12,6 +12,7 @@ double vek_parseDouble(const char* p_text);
 // Writes the value with at most p_fractionDigits (capped at 9) fraction
 // digits, trailing zeros dropped, into p_buffer (at least 64 bytes), NUL
 // included; values beyond the 32-bit range use "%e". Returns the length.
+// Also met as vek_formatDouble (with the buffer's size as a second argument).
 size_t vek_convertDoubleToText(char* p_buffer, uint32_t p_fractionDigits, double p_value);
 
 #endif

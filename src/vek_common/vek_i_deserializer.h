@@ -16,6 +16,7 @@
 namespace vek {
 
 class DeserializerReserved;
+class FileFormatHeader;
 
 // Other names met for the same operations:
 //   getReadClassName                getObjectClassName
@@ -24,6 +25,7 @@ class DeserializerReserved;
 //   isSinglePassFormat              isBinaryFormat
 //   isHeaderRequired                isHeaderPassRequired
 //   readSingleStringReferenceVariable  readSingleOptionalStringVariable
+//   readMultiple<T>Variable         readMultiple<T>Variables
 //
 // Results are true on success. A member the stream lacks is no failure: its
 // reader answers true with exists false and leaves the value unchanged.
@@ -180,6 +182,38 @@ public:
     // defined in vek_record_array_serialization.h.
     template <typename T>
     bool_t readMultipleRecords(const String& p_name, bool_t& p_exists, Array<T>& p_records);
+
+    // Nested objects of interface type T, and whole files; defined in
+    // vek_object_serialization_helpers.h (the templates) and its .cpp.
+    //
+    // The object is created from the stored class GUID and type name, else
+    // the stored class name (each kept only when it implements T), else
+    // p_defaultClassName (which must create something), and reads itself
+    // from this deserializer. A stored DeferredFileObject is replaced by the
+    // object loaded from its file, a CompressedObject by the object
+    // decompressed from it. Objects nested deeper than
+    // VEK_MAXIMUM_OBJECT_NESTING fail with a warning. The reading goes
+    // through the top-level interface.
+    //
+    // An absent member gives true with exists 0 and *p_element untouched; a
+    // class that cannot be created (with an empty default) gives true, exists
+    // 0 and a null *p_element. An object whose own reading fails is left in
+    // *p_element (false, exists unchanged); a file or compressed content that
+    // cannot be loaded gives false, exists 0 and null. The object belongs to
+    // the caller (count 0).
+    template <typename T>
+    bool_t readSingleObject(const String& p_name, bool_t& p_exists, T** p_element, const String& p_defaultClassName);
+    // *p_objects gets an array of *p_count pointers (null for absent items
+    // and for items that could not be created or loaded), allocated with the
+    // framework allocator (free it with vek_freeMemory; the objects belong to
+    // the caller too), or null for an empty array. On failure *p_count
+    // counts the items handled before the failing one.
+    template <typename T>
+    bool_t readMultipleObjects(const String& p_name, bool_t& p_exists, uint32_t* p_count, T*** p_objects,
+                               const String& p_defaultClassName);
+    // Reads the XML declaration (XML only; missing: false) and the record
+    // "fileHeader"; exists 0 (true) when the stream has none.
+    bool_t readHeaderFromFile(bool_t& p_exists, FileFormatHeader& p_header);
 };
 
 }  // namespace vek

@@ -15,6 +15,7 @@
 namespace vek {
 
 class SerializerReserved;
+class FileFormatHeader;
 
 // Value/text callback of the single-value writers and readers: a writer calls
 // it with toValue 0 to turn the value into text, a reader with toValue 1 to
@@ -35,6 +36,17 @@ using ValueTextConverter = bool_t (*)(String& p_text, T& p_value, bool_t p_toVal
 //   isSaveDeferredFiles             isSavingDeferredFiles
 //   setSaveDeferredFiles            setSavingDeferredFiles
 //   writeSingleStringReferenceVariable  writeSingleOptionalStringVariable
+//   writeObjectToFile               writeFileContent
+//   writeHeaderAndObjectToFile      writeFileContent
+//   setDirectory                    setBaseDirectory
+//   writeHeaderSingleStringReferenceVariable  writeHeaderSingleOptionalStringVariable
+//   beginStructureDeclaration       beginWriteHeaderStructure
+//   endStructureDeclaration         endWriteHeaderStructure
+//   writeFieldHeader                writeHeaderSingleVariable
+//   beginWriteStructure             beginWriteSingleVariable
+//   endWriteStructure               endWriteSingleVariable
+//   writeHeaderMultiple<T>Variable  writeHeaderMultiple<T>Variables
+//   writeMultiple<T>Variable        writeMultiple<T>Variables
 //
 // Results are true on success. hexadecimal (integers) and asAttribute only
 // shape text encodings; names are ignored by encodings without names.
@@ -278,6 +290,37 @@ public:
     bool_t writeHeaderMultipleRecords(const String& p_name, uint32_t p_count, T* p_records, bool_t& p_hasObjectMembers);
     template <typename T>
     bool_t writeMultipleRecords(const String& p_name, uint32_t p_count, T* p_records);
+
+    // Nested objects of interface type T, and whole files; defined in
+    // vek_object_serialization_helpers.h (the templates) and its .cpp.
+    //
+    // An object with a file path of its own is stored as a DeferredFileObject
+    // naming that file, and (unless saving deferred files is off or the
+    // object is read-only) saved into it; an object with a compression
+    // descriptor attached is stored as a CompressedObject holding its stored
+    // form compressed; a null object as the null-object record. An object
+    // that contains itself, or objects nested deeper than
+    // VEK_MAXIMUM_OBJECT_NESTING, fail with a warning. The writing goes
+    // through the top-level interface; the objects get this serializer.
+
+    // Header pass: declares the structure writeSingleObject will write, then
+    // the member (type 255).
+    template <typename T>
+    bool_t writeHeaderSingleObject(const String& p_name, T* p_object, bool_t& p_hasObjectMembers);
+    template <typename T>
+    bool_t writeSingleObject(const String& p_name, T* p_object);
+    // Header pass: declares the structure of every non-null element, then the
+    // member (type 253 of 255).
+    template <typename T>
+    bool_t writeHeaderMultipleObjects(const String& p_name, uint32_t p_count, T** p_objects,
+                                      bool_t& p_hasObjectMembers);
+    // A null p_objects writes an empty array; null elements are null objects.
+    template <typename T>
+    bool_t writeMultipleObjects(const String& p_name, uint32_t p_count, T** p_objects);
+    // A whole file: the header pass when the encoding needs one, the XML
+    // declaration for XML, the record "fileHeader" and the object
+    // "fileObject". False for a null object.
+    bool_t writeFileContent(const FileFormatHeader& p_header, IObject* p_object);
 };
 
 }  // namespace vek

@@ -2,6 +2,46 @@
 
 #include "vek_common/vek_registries.h"
 #include "vek_core/vek_object.h"
+#include "vek_core/vek_json_deserializer.h"
+#include "vek_core/vek_json_serializer.h"
+#include "vek_core/vek_xml_deserializer.h"
+#include "vek_core/vek_xml_serializer.h"
+#include "vek_core/vek_json_parser.h"
+#include "vek_core/vek_json_writer.h"
+#include "vek_core/vek_xml_parser.h"
+#include "vek_core/vek_xml_writer.h"
+#include "vek_core/vek_config_parser.h"
+#include "vek_core/vek_lexer.h"
+#include "vek_core/vek_settings_handler.h"
+#include "vek_core/vek_text_parser.h"
+#include "vek_core/vek_vbf_deserializer.h"
+#include "vek_core/vek_vbf_serializer.h"
+#include "vek_core/vek_binary_reader.h"
+#include "vek_core/vek_binary_writer.h"
+#include "vek_core/vek_file_stream.h"
+#include "vek_core/vek_input_stream.h"
+#include "vek_core/vek_input_stream_file.h"
+#include "vek_core/vek_input_stream_memory.h"
+#include "vek_core/vek_io_stream.h"
+#include "vek_core/vek_io_stream_file.h"
+#include "vek_core/vek_io_stream_join.h"
+#include "vek_core/vek_io_stream_memory.h"
+#include "vek_core/vek_memory_stream.h"
+#include "vek_core/vek_output_stream.h"
+#include "vek_core/vek_output_stream_file.h"
+#include "vek_core/vek_output_stream_memory.h"
+#include "vek_core/vek_reader.h"
+#include "vek_core/vek_text_writer.h"
+#include "vek_core/vek_writer.h"
+#include "vek_core/vek_compressed_object.h"
+#include "vek_core/vek_compression_info.h"
+#include "vek_core/vek_data_format_info.h"
+#include "vek_core/vek_deferred_file_object.h"
+#include "vek_core/vek_lz4_compression_info.h"
+#include "vek_core/vek_native_format_info.h"
+#include "vek_core/vek_zip_compression_info.h"
+#include "vek_core/vek_raw_deserializer.h"
+#include "vek_core/vek_raw_serializer.h"
 
 namespace vek {
 
@@ -28,13 +68,13 @@ void storeCreateFunction(CoreFactoryTable& p_table, uint32_t p_slot)
 const CoreClassRow kCoreClasses[] = {
     VEK_CORE_CLASS(Object, IObject),  // 0
     VEK_CORE_NO_CLASS,  // 1 Editor
-    VEK_CORE_NO_CLASS,  // 2 DeferredFileObject
-    VEK_CORE_NO_CLASS,  // 3 DataFormatInfo
-    VEK_CORE_NO_CLASS,  // 4 NativeFormatInfo
-    VEK_CORE_NO_CLASS,  // 5 CompressionInfo
-    VEK_CORE_NO_CLASS,  // 6 Lz4CompressionInfo
-    VEK_CORE_NO_CLASS,  // 7 ZipCompressionInfo
-    VEK_CORE_NO_CLASS,  // 8 CompressedObject
+    VEK_CORE_CLASS(DeferredFileObject, IDeferredFileObject),  // 2 DeferredFileObject
+    VEK_CORE_CLASS(DataFormatInfo, IDataFormatInfo),  // 3 DataFormatInfo
+    VEK_CORE_CLASS(NativeFormatInfo, INativeFormatInfo),  // 4 NativeFormatInfo
+    VEK_CORE_CLASS(CompressionInfo, ICompressionInfo),  // 5 CompressionInfo
+    VEK_CORE_CLASS(Lz4CompressionInfo, ILz4CompressionInfo),  // 6 Lz4CompressionInfo
+    VEK_CORE_CLASS(ZipCompressionInfo, IZipCompressionInfo),  // 7 ZipCompressionInfo
+    VEK_CORE_CLASS(CompressedObject, ICompressedObject),  // 8 CompressedObject
     VEK_CORE_NO_CLASS,  // 9 ArrayOfObjects
     VEK_CORE_NO_CLASS,  // 10 TreeNodeArrayOfObjects
     VEK_CORE_NO_CLASS,  // 11 ListOfObjects
@@ -112,45 +152,45 @@ const CoreClassRow kCoreClasses[] = {
     VEK_CORE_NO_CLASS,  // 83 ClientTransport
     VEK_CORE_NO_CLASS,  // 84 CertificatesHandler
     VEK_CORE_NO_CLASS,  // 85 AgentDescription
-    VEK_CORE_NO_CLASS,  // 86 InputStream
-    VEK_CORE_NO_CLASS,  // 87 OutputStream
-    VEK_CORE_NO_CLASS,  // 88 IOStream
-    VEK_CORE_NO_CLASS,  // 89 IOStreamJoin
-    VEK_CORE_NO_CLASS,  // 90 FileStream
-    VEK_CORE_NO_CLASS,  // 91 InputStreamFile
-    VEK_CORE_NO_CLASS,  // 92 OutputStreamFile
-    VEK_CORE_NO_CLASS,  // 93 IOStreamFile
-    VEK_CORE_NO_CLASS,  // 94 MemoryStream
-    VEK_CORE_NO_CLASS,  // 95 InputStreamMemory
-    VEK_CORE_NO_CLASS,  // 96 OutputStreamMemory
-    VEK_CORE_NO_CLASS,  // 97 IOStreamMemory
-    VEK_CORE_NO_CLASS,  // 98 Lexer
-    VEK_CORE_NO_CLASS,  // 99 Reader
-    VEK_CORE_NO_CLASS,  // 100 BinaryReader
-    VEK_CORE_NO_CLASS,  // 101 TextParser
-    VEK_CORE_NO_CLASS,  // 102 Writer
-    VEK_CORE_NO_CLASS,  // 103 BinaryWriter
-    VEK_CORE_NO_CLASS,  // 104 TextWriter
-    VEK_CORE_NO_CLASS,  // 105 ConfigParser
-    VEK_CORE_NO_CLASS,  // 106 SettingsHandler
-    VEK_CORE_NO_CLASS,  // 107 JsonParser
-    VEK_CORE_NO_CLASS,  // 108 JsonWriter
-    VEK_CORE_NO_CLASS,  // 109 XmlParser
-    VEK_CORE_NO_CLASS,  // 110 XmlWriter
+    VEK_CORE_CLASS(InputStream, IInputStream),  // 86 InputStream
+    VEK_CORE_CLASS(OutputStream, IOutputStream),  // 87 OutputStream
+    VEK_CORE_CLASS(IOStream, IIOStream),  // 88 IOStream
+    VEK_CORE_CLASS(IOStreamJoin, IIOStreamJoin),  // 89 IOStreamJoin
+    VEK_CORE_CLASS(FileStream, IFileStream),  // 90 FileStream
+    VEK_CORE_CLASS(InputStreamFile, IInputStreamFile),  // 91 InputStreamFile
+    VEK_CORE_CLASS(OutputStreamFile, IOutputStreamFile),  // 92 OutputStreamFile
+    VEK_CORE_CLASS(IOStreamFile, IIOStreamFile),  // 93 IOStreamFile
+    VEK_CORE_CLASS(MemoryStream, IMemoryStream),  // 94 MemoryStream
+    VEK_CORE_CLASS(InputStreamMemory, IInputStreamMemory),  // 95 InputStreamMemory
+    VEK_CORE_CLASS(OutputStreamMemory, IOutputStreamMemory),  // 96 OutputStreamMemory
+    VEK_CORE_CLASS(IOStreamMemory, IIOStreamMemory),  // 97 IOStreamMemory
+    VEK_CORE_CLASS(Lexer, ILexer),  // 98 Lexer
+    VEK_CORE_CLASS(Reader, IReader),  // 99 Reader
+    VEK_CORE_CLASS(BinaryReader, IBinaryReader),  // 100 BinaryReader
+    VEK_CORE_CLASS(TextParser, ITextParser),  // 101 TextParser
+    VEK_CORE_CLASS(Writer, IWriter),  // 102 Writer
+    VEK_CORE_CLASS(BinaryWriter, IBinaryWriter),  // 103 BinaryWriter
+    VEK_CORE_CLASS(TextWriter, ITextWriter),  // 104 TextWriter
+    VEK_CORE_CLASS(ConfigParser, IConfigParser),  // 105 ConfigParser
+    VEK_CORE_CLASS(SettingsHandler, ISettingsHandler),  // 106 SettingsHandler
+    VEK_CORE_CLASS(JsonParser, IJsonParser),  // 107 JsonParser
+    VEK_CORE_CLASS(JsonWriter, IJsonWriter),  // 108 JsonWriter
+    VEK_CORE_CLASS(XmlParser, IXmlParser),  // 109 XmlParser
+    VEK_CORE_CLASS(XmlWriter, IXmlWriter),  // 110 XmlWriter
     VEK_CORE_NO_CLASS,  // 111 Resource
     VEK_CORE_NO_CLASS,  // 112 DynamicResource
     VEK_CORE_NO_CLASS,  // 113 ResourcesCategory
     VEK_CORE_NO_CLASS,  // 114 ResourcesPack
     VEK_CORE_NO_CLASS,  // 115 PluginModule
     VEK_CORE_NO_CLASS,  // 116 PluginModulesHandler
-    VEK_CORE_NO_CLASS,  // 117 JsonSerializer
-    VEK_CORE_NO_CLASS,  // 118 JsonDeserializer
-    VEK_CORE_NO_CLASS,  // 119 RawSerializer
-    VEK_CORE_NO_CLASS,  // 120 RawDeserializer
-    VEK_CORE_NO_CLASS,  // 121 VbfSerializer
-    VEK_CORE_NO_CLASS,  // 122 VbfDeserializer
-    VEK_CORE_NO_CLASS,  // 123 XmlSerializer
-    VEK_CORE_NO_CLASS,  // 124 XmlDeserializer
+    VEK_CORE_CLASS(JsonSerializer, ISerializer),  // 117 JsonSerializer
+    VEK_CORE_CLASS(JsonDeserializer, IDeserializer),  // 118 JsonDeserializer
+    VEK_CORE_CLASS(RawSerializer, ISerializer),  // 119 RawSerializer
+    VEK_CORE_CLASS(RawDeserializer, IDeserializer),  // 120 RawDeserializer
+    VEK_CORE_CLASS(VbfSerializer, ISerializer),  // 121 VbfSerializer
+    VEK_CORE_CLASS(VbfDeserializer, IDeserializer),  // 122 VbfDeserializer
+    VEK_CORE_CLASS(XmlSerializer, ISerializer),  // 123 XmlSerializer
+    VEK_CORE_CLASS(XmlDeserializer, IDeserializer),  // 124 XmlDeserializer
 };
 
 #undef VEK_CORE_CLASS

@@ -291,7 +291,7 @@ TEST(Compression, LZ4InteroperatesWithTheBlockFormat)
 
 TEST(Hashing, MatchesTheReferenceValues)
 {
-    // The empty input's digests from the xxHash specification.
+    // The empty input's digests as xxHash defines them.
     EXPECT_EQ(vek_xxHash32(nullptr, 0, 0), 0x02CC5D05u);
     EXPECT_EQ(vek_xxHash64(nullptr, 0, 0), 0xEF46DB3751D8E999ull);
     EXPECT_EQ(vek_xxHash32("", 0, 0), 0x02CC5D05u);

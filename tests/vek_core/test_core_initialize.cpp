@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,36 @@
 #include "vek_common/vek_common_initialize.h"
 #include "vek_common/vek_core_factory_slots.h"
 #include "vek_common/vek_create_object.h"
+#include "vek_common/vek_i_binary_reader.h"
+#include "vek_common/vek_i_binary_writer.h"
+#include "vek_common/vek_i_compressed_object.h"
+#include "vek_common/vek_i_compression_info.h"
+#include "vek_common/vek_i_config_parser.h"
+#include "vek_common/vek_i_data_format_info.h"
+#include "vek_common/vek_i_deferred_file_object.h"
+#include "vek_common/vek_i_deserializer.h"
+#include "vek_common/vek_i_file_stream.h"
+#include "vek_common/vek_i_input_stream_file.h"
+#include "vek_common/vek_i_input_stream_memory.h"
+#include "vek_common/vek_i_io_stream_file.h"
+#include "vek_common/vek_i_io_stream_join.h"
+#include "vek_common/vek_i_io_stream_memory.h"
+#include "vek_common/vek_i_json_parser.h"
+#include "vek_common/vek_i_json_writer.h"
+#include "vek_common/vek_i_lexer.h"
+#include "vek_common/vek_i_lz4_compression_info.h"
+#include "vek_common/vek_i_native_format_info.h"
+#include "vek_common/vek_i_output_stream_file.h"
+#include "vek_common/vek_i_output_stream_memory.h"
+#include "vek_common/vek_i_reader.h"
+#include "vek_common/vek_i_serializer.h"
+#include "vek_common/vek_i_settings_handler.h"
+#include "vek_common/vek_i_text_parser.h"
+#include "vek_common/vek_i_text_writer.h"
+#include "vek_common/vek_i_writer.h"
+#include "vek_common/vek_i_xml_parser.h"
+#include "vek_common/vek_i_xml_writer.h"
+#include "vek_common/vek_i_zip_compression_info.h"
 #include "vek_common/vek_object_creation.h"
 #include "vek_common/vek_pair.h"
 #include "vek_common/vek_string.h"
@@ -100,20 +131,73 @@ TEST(CoreInitializeTest, InitialisesTheModule)
     EXPECT_STREQ(object->getClassName().getData(), "Object");
     EXPECT_EQ(object->getReferenceCount(), 0u);
     object->release();
-    // Every filled slot creates an object of a registered class, owned by the caller.
-    for (uint32_t slot = 1; slot < VEK_CORE_SLOT_COUNT; ++slot) {
-        CreateObjectFunction slotCreate = setup->m_core->getEntry<CreateObjectFunction>(slot);
-        if (slotCreate == nullptr) {
-            continue;
-        }
-        IObject* slotObject = slotCreate();
-        ASSERT_NE(slotObject, nullptr) << "slot " << slot;
-        EXPECT_EQ(slotObject->getReferenceCount(), 0u) << "slot " << slot;
+    // Every filled slot creates an object of its class through its interface,
+    // owned by the caller; every filled slot is listed here. The four stream
+    // bases keep Object's identity.
+    uint32_t checked = 1;
+    auto check = [&](auto* p_interface, uint32_t p_slot, const char* p_className) {
+        typedef std::remove_pointer_t<decltype(p_interface)> Interface;
+        Interface* (*slotCreate)() = setup->m_core->getEntry<Interface* (*)()>(p_slot);
+        ASSERT_NE(slotCreate, nullptr) << p_className;
+        Interface* slotObject = slotCreate();
+        ASSERT_NE(slotObject, nullptr) << p_className;
+        EXPECT_EQ(slotObject->getReferenceCount(), 0u) << p_className;
+        EXPECT_STREQ(slotObject->getClassName().getData(), p_className);
         EXPECT_NE(setup->m_objectAllocatorsByName.find(slotObject->getClassName()),
                   setup->m_objectAllocatorsByName.end())
-            << "slot " << slot;
+            << p_className;
         slotObject->release();
+        ++checked;
+    };
+#define VEK_TEST_SLOT(p_interface, p_slot, p_name) check(static_cast<p_interface*>(nullptr), p_slot, p_name)
+    VEK_TEST_SLOT(IDeferredFileObject, VEK_CORE_SLOT_DEFERRED_FILE_OBJECT, "DeferredFileObject");
+    VEK_TEST_SLOT(IDataFormatInfo, VEK_CORE_SLOT_DATA_FORMAT_INFO, "DataFormatInfo");
+    VEK_TEST_SLOT(INativeFormatInfo, VEK_CORE_SLOT_NATIVE_FORMAT_INFO, "NativeFormatInfo");
+    VEK_TEST_SLOT(ICompressionInfo, VEK_CORE_SLOT_COMPRESSION_INFO, "CompressionInfo");
+    VEK_TEST_SLOT(ILz4CompressionInfo, VEK_CORE_SLOT_LZ4_COMPRESSION_INFO, "Lz4CompressionInfo");
+    VEK_TEST_SLOT(IZipCompressionInfo, VEK_CORE_SLOT_ZIP_COMPRESSION_INFO, "ZipCompressionInfo");
+    VEK_TEST_SLOT(ICompressedObject, VEK_CORE_SLOT_COMPRESSED_OBJECT, "CompressedObject");
+    VEK_TEST_SLOT(IInputStream, VEK_CORE_SLOT_INPUT_STREAM, "Object");
+    VEK_TEST_SLOT(IOutputStream, VEK_CORE_SLOT_OUTPUT_STREAM, "Object");
+    VEK_TEST_SLOT(IIOStream, VEK_CORE_SLOT_IO_STREAM, "Object");
+    VEK_TEST_SLOT(IIOStreamJoin, VEK_CORE_SLOT_IO_STREAM_JOIN, "Object");
+    VEK_TEST_SLOT(IFileStream, VEK_CORE_SLOT_FILE_STREAM, "FileStream");
+    VEK_TEST_SLOT(IInputStreamFile, VEK_CORE_SLOT_INPUT_STREAM_FILE, "InputStreamFile");
+    VEK_TEST_SLOT(IOutputStreamFile, VEK_CORE_SLOT_OUTPUT_STREAM_FILE, "OutputStreamFile");
+    VEK_TEST_SLOT(IIOStreamFile, VEK_CORE_SLOT_IO_STREAM_FILE, "IOStreamFile");
+    VEK_TEST_SLOT(IMemoryStream, VEK_CORE_SLOT_MEMORY_STREAM, "MemoryStream");
+    VEK_TEST_SLOT(IInputStreamMemory, VEK_CORE_SLOT_INPUT_STREAM_MEMORY, "InputStreamMemory");
+    VEK_TEST_SLOT(IOutputStreamMemory, VEK_CORE_SLOT_OUTPUT_STREAM_MEMORY, "OutputStreamMemory");
+    VEK_TEST_SLOT(IIOStreamMemory, VEK_CORE_SLOT_IO_STREAM_MEMORY, "IOStreamMemory");
+    VEK_TEST_SLOT(ILexer, VEK_CORE_SLOT_LEXER, "Lexer");
+    VEK_TEST_SLOT(IReader, VEK_CORE_SLOT_READER, "Reader");
+    VEK_TEST_SLOT(IBinaryReader, VEK_CORE_SLOT_BINARY_READER, "BinaryReader");
+    VEK_TEST_SLOT(ITextParser, VEK_CORE_SLOT_TEXT_PARSER, "TextParser");
+    VEK_TEST_SLOT(IWriter, VEK_CORE_SLOT_WRITER, "Writer");
+    VEK_TEST_SLOT(IBinaryWriter, VEK_CORE_SLOT_BINARY_WRITER, "BinaryWriter");
+    VEK_TEST_SLOT(ITextWriter, VEK_CORE_SLOT_TEXT_WRITER, "TextWriter");
+    VEK_TEST_SLOT(IConfigParser, VEK_CORE_SLOT_CONFIG_PARSER, "ConfigParser");
+    VEK_TEST_SLOT(ISettingsHandler, VEK_CORE_SLOT_SETTINGS_HANDLER, "SettingsHandler");
+    VEK_TEST_SLOT(IJsonParser, VEK_CORE_SLOT_JSON_PARSER, "JsonParser");
+    VEK_TEST_SLOT(IJsonWriter, VEK_CORE_SLOT_JSON_WRITER, "JsonWriter");
+    VEK_TEST_SLOT(IXmlParser, VEK_CORE_SLOT_XML_PARSER, "XmlParser");
+    VEK_TEST_SLOT(IXmlWriter, VEK_CORE_SLOT_XML_WRITER, "XmlWriter");
+    VEK_TEST_SLOT(ISerializer, VEK_CORE_SLOT_RAW_SERIALIZER, "RawSerializer");
+    VEK_TEST_SLOT(IDeserializer, VEK_CORE_SLOT_RAW_DESERIALIZER, "RawDeserializer");
+    VEK_TEST_SLOT(ISerializer, VEK_CORE_SLOT_VBF_SERIALIZER, "VbfSerializer");
+    VEK_TEST_SLOT(IDeserializer, VEK_CORE_SLOT_VBF_DESERIALIZER, "VbfDeserializer");
+    VEK_TEST_SLOT(ISerializer, VEK_CORE_SLOT_XML_SERIALIZER, "XmlSerializer");
+    VEK_TEST_SLOT(IDeserializer, VEK_CORE_SLOT_XML_DESERIALIZER, "XmlDeserializer");
+    VEK_TEST_SLOT(ISerializer, VEK_CORE_SLOT_JSON_SERIALIZER, "JsonSerializer");
+    VEK_TEST_SLOT(IDeserializer, VEK_CORE_SLOT_JSON_DESERIALIZER, "JsonDeserializer");
+#undef VEK_TEST_SLOT
+    uint32_t filled = 0;
+    for (uint32_t slot = 0; slot < VEK_CORE_SLOT_COUNT; ++slot) {
+        if (setup->m_core->getEntry<CreateObjectFunction>(slot) != nullptr) {
+            ++filled;
+        }
     }
+    EXPECT_EQ(filled, checked);
     EXPECT_FALSE(contains(setup.logText(), " core "));
 }
 

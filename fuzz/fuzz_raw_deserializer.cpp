@@ -1,0 +1,121 @@
+// Arbitrary bytes loaded as raw data through vek_loadFromData, with the test
+// classes registered so that stored class names create them. The first byte
+// chooses how the rest is handed over: odd, as it is (the container checks
+// see arbitrary bytes); even, as the payload of a valid container (so that
+// the reading of the stream itself is reached). The bytes lie in an exactly
+// sized array so that the sanitizer sees any read outside them. An object
+// that loads is saved again and must load back from what the writer made.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "../tests/vek_core/vek_test_nodes.h"
+#include "vek_common/vek_application_data.h"
+#include "vek_common/vek_array.h"
+#include "vek_common/vek_hashing.h"
+#include "vek_common/vek_object_files.h"
+#include "vek_common/vek_string.h"
+#include "vek_core/vek_core_initialize.h"
+
+namespace {
+
+void check(bool p_condition)
+{
+    if (!p_condition) {
+        std::abort();
+    }
+}
+
+// The core module and the test classes, with only errors logged.
+struct Core {
+    Core()
+    {
+        vek::ApplicationData* data = new vek::ApplicationData(1, 0);
+        data->setLogDirectory(vek::String("/dev/null/"));
+        vek_setApplicationData(data);
+        vek_setLogLevel(vek::LOG_LEVEL_ERROR);
+        data->m_coreInitialize = &vek::coreInitialize;
+        check(data->coreInitialize() == 1);
+        vek_test::registerTestNodeClasses();
+    }
+};
+
+// Deferred files resolve against a directory that does not exist.
+const vek::String& baseDirectory()
+{
+    static const vek::String s_directory("/nonexistent-raw-fuzz/");
+    return s_directory;
+}
+
+const vek::String& rawFormat()
+{
+    static const vek::String s_format("raw");
+    return s_format;
+}
+
+void putUInt64(uint8_t* p_target, uint64_t p_value)
+{
+    for (int index = 0; index < 8; ++index) {
+        p_target[index] = static_cast<uint8_t>(p_value >> (8 * index));
+    }
+}
+
+// A new buffer (freed by the caller) holding exactly the bytes to load.
+uint8_t* makeData(const uint8_t* p_input, size_t p_size, size_t& p_loadSize)
+{
+    const bool wrap = (p_input[0] & 1) == 0;
+    const uint8_t* payload = p_input + 1;
+    const size_t payloadSize = p_size - 1;
+    const size_t size = payloadSize + (wrap ? VEK_CONTAINER_HEADER_SIZE : 0);
+    uint8_t* bytes = static_cast<uint8_t*>(std::malloc(size > 0 ? size : 1));
+    uint8_t* position = bytes;
+    if (wrap) {
+        static const uint8_t s_nothing = 0;
+        std::memcpy(bytes, VEK_RAW_CONTAINER_IDENTIFIER, 16);
+        putUInt64(bytes + 16, vek_xxHash64(payloadSize > 0 ? payload : &s_nothing, payloadSize,
+                                           VEK_RAW_CONTAINER_SEED));
+        putUInt64(bytes + 24, payloadSize);
+        position += VEK_CONTAINER_HEADER_SIZE;
+    }
+    if (payloadSize > 0) {
+        std::memcpy(position, payload, payloadSize);
+    }
+    p_loadSize = size;
+    return bytes;
+}
+
+// Saves the object and loads it back: the same class must come out.
+void reload(vek::IObject* p_object)
+{
+    // Only objects stored inline: no file of their own, nothing attached.
+    if (p_object->getFilePath() != nullptr || p_object->getAttachedObject(0) != nullptr) {
+        return;
+    }
+    vek::Array<unsigned char> saved;
+    check(vek_saveToData(p_object, saved, rawFormat(), 0, baseDirectory()) == 1);
+    vek::IObject* copy = vek_loadFromData(saved, rawFormat(), baseDirectory());
+    check(copy != nullptr);
+    check(copy->getClassName() == p_object->getClassName());
+    copy->release();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
+{
+    static Core s_core;
+    if (p_size == 0) {
+        return 0;
+    }
+    size_t size = 0;
+    uint8_t* bytes = makeData(p_data, p_size, size);
+    vek::Array<unsigned char> data;
+    data.attachExternal(bytes, size);
+    vek::IObject* object = vek_loadFromData(data, rawFormat(), baseDirectory());
+    if (object != nullptr) {
+        reload(object);
+        object->release();
+    }
+    std::free(bytes);
+    return 0;
+}

@@ -1,0 +1,120 @@
+// Arbitrary bytes read as a vbf stream, the way the load functions read one:
+// the file header, then the stored object, created from its class identity
+// or, in a second reading, as a TestNode (every member kind of the protocol).
+// The bytes lie in an exactly sized heap buffer so that the sanitizer sees
+// any read outside them. An object that reads back is written again and
+// must read back from what the writer made of it.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "../tests/vek_core/vek_test_nodes.h"
+#include "vek_common/vek_application_data.h"
+#include "vek_common/vek_core_value_records.h"
+#include "vek_common/vek_object_serialization_helpers.h"
+#include "vek_common/vek_string.h"
+#include "vek_core/vek_core_initialize.h"
+#include "vek_core/vek_vbf_deserializer.h"
+#include "vek_core/vek_vbf_serializer.h"
+
+namespace {
+
+void check(bool p_condition)
+{
+    if (!p_condition) {
+        std::abort();
+    }
+}
+
+// The core module and the test classes, with only errors logged. Deferred
+// files resolve against a directory that does not exist.
+struct Core {
+    Core()
+    {
+        vek::ApplicationData* data = new vek::ApplicationData(1, 0);
+        data->setLogDirectory(vek::String("/dev/null/"));
+        vek_setApplicationData(data);
+        vek_setLogLevel(vek::LOG_LEVEL_ERROR);
+        data->m_coreInitialize = &vek::coreInitialize;
+        check(data->coreInitialize() == 1);
+        vek_test::registerTestNodeClasses();
+    }
+};
+
+const vek::String& baseDirectory()
+{
+    static const vek::String s_directory("/nonexistent-vbf-fuzz/");
+    return s_directory;
+}
+
+// The object stored as "fileObject" after the file header, or null.
+vek::IObject* readObject(const uint8_t* p_data, size_t p_size, const vek::String& p_defaultClassName, bool& p_read)
+{
+    vek::VbfDeserializer* deserializer = new vek::VbfDeserializer();
+    vek::IObject* object = nullptr;
+    p_read = false;
+    if (deserializer->begin(p_data, p_size)) {
+        deserializer->setBaseDirectory(baseDirectory());
+        vek::FileFormatHeader header;
+        bool_t exists = 0;
+        deserializer->readHeaderFromFile(exists, header);
+        exists = 0;
+        p_read = deserializer->readSingleObject(vek::String("fileObject"), exists, &object, p_defaultClassName) &&
+                 exists;
+        check(deserializer->end() == 1);
+    } else {
+        check(deserializer->end() == 1);
+    }
+    deserializer->release();
+    return object;
+}
+
+// Writes the object as a whole stream and reads it back.
+void rewrite(vek::IObject* p_object)
+{
+    vek::VbfSerializer* serializer = new vek::VbfSerializer();
+    check(serializer->begin() == 1);
+    serializer->setSavingDeferredFiles(0);
+    serializer->setBaseDirectory(baseDirectory());
+    vek::FileFormatHeader header;
+    header.m_format = "vbf";
+    // Only objects without a file of their own or compressed content are
+    // stored inline.
+    if (p_object->getFilePath() == nullptr && p_object->getAttachedObject(0) == nullptr) {
+        check(serializer->writeFileContent(header, p_object) == 1);
+        const size_t size = serializer->getDataSize();
+        uint8_t* bytes = static_cast<uint8_t*>(std::malloc(size > 0 ? size : 1));
+        std::memcpy(bytes, serializer->getData(), size);
+        bool read = false;
+        vek::IObject* copy = readObject(bytes, size, vek::String(), read);
+        check(read && copy != nullptr);
+        check(copy->getClassName() == p_object->getClassName());
+        copy->release();
+        std::free(bytes);
+    }
+    check(serializer->end() == 1);
+    serializer->release();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
+{
+    static Core s_core;
+    uint8_t* data = static_cast<uint8_t*>(std::malloc(p_size > 0 ? p_size : 1));
+    if (p_size > 0) {
+        std::memcpy(data, p_data, p_size);
+    }
+    for (const char* defaultClassName : {"", "TestNode"}) {
+        bool read = false;
+        vek::IObject* object = readObject(data, p_size, vek::String(defaultClassName), read);
+        if (object != nullptr) {
+            if (read) {
+                rewrite(object);
+            }
+            object->release();
+        }
+    }
+    std::free(data);
+    return 0;
+}

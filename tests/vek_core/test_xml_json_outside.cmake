@@ -1,0 +1,7 @@
+# The outside checks parse the same documents with pugixml and RapidJSON.
+if(TARGET vek_core_test_xml_json_outside)
+  find_package(pugixml REQUIRED)
+  find_package(RapidJSON REQUIRED)
+  target_link_libraries(vek_core_test_xml_json_outside PRIVATE pugixml::pugixml)
+  target_include_directories(vek_core_test_xml_json_outside SYSTEM PRIVATE ${RAPIDJSON_INCLUDE_DIRS})
+endif()
