@@ -30,25 +30,13 @@
 #include "vek_test_nodes.h"
 #include "vek_test_trees.h"
 #include "vek_test_value_kinds.h"
+#include "../vek_test_owned.h"
 
 using namespace vek;
+using vek_test::Owned;
 using namespace vek_test;
 
 namespace {
-
-template <typename T>
-struct Owned {
-    explicit Owned(T* p_object = nullptr) : m_object(p_object) {}
-    ~Owned()
-    {
-        if (m_object != nullptr) {
-            m_object->release();
-        }
-    }
-    T* operator->() const { return m_object; }
-    T* get() const { return m_object; }
-    T* m_object;
-};
 
 size_t countOf(const std::string& p_text, const std::string& p_part)
 {

@@ -14,24 +14,12 @@
 #include "vek_common/vek_string.h"
 #include "vek_core/vek_json_serializer.h"
 #include "vek_test_core_setup.h"
+#include "../vek_test_owned.h"
 
 using namespace vek;
+using vek_test::Owned;
 
 namespace {
-
-template <typename T>
-struct Owned {
-    explicit Owned(T* p_object) : m_object(p_object) {}
-    ~Owned()
-    {
-        if (m_object != nullptr) {
-            m_object->release();
-        }
-    }
-    T* operator->() const { return m_object; }
-    T* get() const { return m_object; }
-    T* m_object;
-};
 
 }  // namespace
 

@@ -18,10 +18,12 @@
 #include "vek_core/vek_vbf_serializer.h"
 #include "vek_test_core_setup.h"
 #include "vek_test_value_kinds.h"
+#include "../vek_test_owned.h"
 
 namespace {
 
 using namespace vek;
+using vek_test::Owned;
 
 std::string captureStdout(const std::function<void()>& p_action)
 {
@@ -111,16 +113,6 @@ public:
     String m_label{"label"};
     Vector3<float> m_position{1, 2, 3};
     IObject* m_child = nullptr;
-};
-
-// Releases a value or object at the end of a scope.
-template <typename T>
-struct Owned {
-    explicit Owned(T* p_object) : m_object(p_object) {}
-    ~Owned() { m_object->release(); }
-    T* operator->() const { return m_object; }
-    T* get() const { return m_object; }
-    T* m_object;
 };
 
 TEST(ObjectVariables, MembersTakeValuesByNameAndPath)

@@ -13,8 +13,10 @@
 #include "vek_core/vek_raw_deserializer.h"
 #include "vek_core/vek_raw_serializer.h"
 #include "vek_test_core_setup.h"
+#include "../vek_test_owned.h"
 
 using namespace vek;
+using vek_test::Owned;
 
 // Named rather than anonymous: the fixtures stay warning-free in unity builds.
 namespace raw_serialization_test {
@@ -36,21 +38,6 @@ std::string show(const Bytes& p_bytes)
     }
     return text;
 }
-
-// Releases an object at the end of a scope.
-template <typename T>
-struct Owned {
-    explicit Owned(T* p_object) : m_object(p_object) {}
-    ~Owned()
-    {
-        if (m_object != nullptr) {
-            m_object->release();
-        }
-    }
-    T* operator->() const { return m_object; }
-    T* get() const { return m_object; }
-    T* m_object;
-};
 
 class RawSerializationTest : public testing::Test {
 protected:

@@ -24,8 +24,10 @@
 #include "vek_test_core_setup.h"
 #include "vek_test_nodes.h"
 #include "vek_test_trees.h"
+#include "../vek_test_owned.h"
 
 using namespace vek;
+using vek_test::Owned;
 using namespace vek_test;
 
 VEK_DEFINE_GUID_CONSTANT(TEST_BOX_CLASS_GUID, "b2e47c19-58d0-4f6a-93c1-7e0a5d2f8b36");
@@ -39,23 +41,6 @@ bool contains(const std::string& p_text, const std::string& p_part)
 {
     return p_text.find(p_part) != std::string::npos;
 }
-
-// Releases an object at the end of a scope.
-template <typename T>
-struct Owned {
-    explicit Owned(T* p_object = nullptr) : m_object(p_object) {}
-    ~Owned() { reset(nullptr); }
-    void reset(T* p_object)
-    {
-        if (m_object != nullptr) {
-            m_object->release();
-        }
-        m_object = p_object;
-    }
-    T* operator->() const { return m_object; }
-    T* get() const { return m_object; }
-    T* m_object;
-};
 
 // A template instance: registered by class GUID and the type name "double",
 // but not under the class name it reports.

@@ -28,8 +28,10 @@
 #include "vek_test_nodes.h"
 #include "vek_test_trees.h"
 #include "vek_test_value_kinds.h"
+#include "../vek_test_owned.h"
 
 using namespace vek;
+using vek_test::Owned;
 using namespace vek_test;
 
 namespace {
@@ -43,20 +45,6 @@ std::string text(const String& p_text)
 {
     return std::string(p_text.getData(), p_text.getLength());
 }
-
-template <typename T>
-struct Owned {
-    explicit Owned(T* p_object = nullptr) : m_object(p_object) {}
-    ~Owned()
-    {
-        if (m_object != nullptr) {
-            m_object->release();
-        }
-    }
-    T* operator->() const { return m_object; }
-    T* get() const { return m_object; }
-    T* m_object;
-};
 
 // Reads colour names; anything else is left to the default reading.
 bool_t readColour(String& p_text, uint8_t& p_value, bool_t p_toValue)
@@ -561,9 +549,7 @@ TEST_F(XmlDeserializerTest, MalformedInput)
     }
     std::string deepObjects = header;
     for (int level = 0; level < 300; ++level) {
-        // Each node's reader expects its typed structure.
         deepObjects += level == 0 ? "<fileObject className=\"TestNode\">" : "<child className=\"TestNode\">";
-        deepObjects += "<typedPoint struct=\"P\" />";
     }
     struct Case {
         const char* what;

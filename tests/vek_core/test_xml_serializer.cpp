@@ -13,8 +13,10 @@
 #include "vek_core/vek_xml_serializer.h"
 #include "vek_test_core_setup.h"
 #include "vek_test_items.h"
+#include "../vek_test_owned.h"
 
 using namespace vek;
+using vek_test::Owned;
 
 namespace {
 
@@ -22,20 +24,6 @@ bool contains(const std::string& p_text, const std::string& p_part)
 {
     return p_text.find(p_part) != std::string::npos;
 }
-
-template <typename T>
-struct Owned {
-    explicit Owned(T* p_object) : m_object(p_object) {}
-    ~Owned()
-    {
-        if (m_object != nullptr) {
-            m_object->release();
-        }
-    }
-    T* operator->() const { return m_object; }
-    T* get() const { return m_object; }
-    T* m_object;
-};
 
 // Names colours instead of numbering them; "" for 9.
 bool_t convertColour(String& p_text, uint8_t& p_value, bool_t p_toValue)

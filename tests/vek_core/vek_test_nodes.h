@@ -369,11 +369,16 @@ private:
             }
             d->endReadSingleVariable();
         }
-        if (!d->beginReadUnknownSingleVariable(String("typedPoint"), m_pointTypeName) ||
-            !m_typedPoint.readSerialized(d)) {
+        if (!d->beginReadUnknownSingleVariable(String("typedPoint"), m_pointTypeName)) {
             return 0;
         }
-        d->endReadSingleVariable();
+        // An empty type name means the value is absent: nothing was entered.
+        if (!m_pointTypeName.isEmpty()) {
+            if (!m_typedPoint.readSerialized(d)) {
+                return 0;
+            }
+            d->endReadSingleVariable();
+        }
         static const String s_noDefault;
         return d->readSingleObject(String("child"), e, &m_child, s_noDefault) &&
                d->readSingleObject(String("nothing"), e, &m_nothing, s_noDefault) &&

@@ -17,6 +17,7 @@
 #include "vek_common/vek_string.h"
 #include "vek_core/vek_vbf_deserializer.h"
 #include "vek_core/vek_vbf_serializer.h"
+#include "../vek_test_owned.h"
 
 namespace vek_test {
 
@@ -127,23 +128,6 @@ inline Bytes vbfTable(const std::vector<TableStructure>& p_structures)
     }
     return bytes;
 }
-
-// Releases an object at the end of a scope.
-template <typename T>
-struct Owned {
-    explicit Owned(T* p_object) : m_object(p_object) {}
-    ~Owned()
-    {
-        if (m_object != nullptr) {
-            m_object->release();
-        }
-    }
-    Owned(const Owned&) = delete;
-    Owned& operator=(const Owned&) = delete;
-    T* operator->() const { return m_object; }
-    T* get() const { return m_object; }
-    T* m_object;
-};
 
 // The bytes the steps write between begin and end; empty when they fail.
 inline Bytes writeVbf(const std::function<bool_t(vek::VbfSerializer*)>& p_steps, bool* p_failed = nullptr)
