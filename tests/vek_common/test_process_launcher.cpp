@@ -645,10 +645,35 @@ TEST(LaunchProcessInUserSessionTest, UserWithoutSessionGetsIdentityOnly)
 // ---------------------------------------------------------------------------
 // vek_isTrustedExecutable
 
+// Whether no directory from the root down to p_path is writable by group or
+// others: a trusted program needs such a chain.
+bool isSafeDirectoryChain(const std::string& p_path)
+{
+    std::string path = p_path;
+    while (!path.empty()) {
+        struct stat info;
+        if (stat(path.c_str(), &info) != 0 || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+            return false;
+        }
+        size_t slash = path.find_last_of('/');
+        path = slash == std::string::npos || slash == 0 ? std::string() : path.substr(0, slash);
+    }
+    return true;
+}
+
 TEST(TrustedExecutableTest, AcceptsOnlyCanonicalOwnerWritableProgramsInSafeDirectories)
 {
-    // The build tree is not writable by group or others, unlike /tmp.
-    TemporaryDirectory base(VEK_TEST_BINARY_DIR);
+    // The fixture needs a directory chain not writable by group or others,
+    // unlike /tmp: the build tree, or else the home directory.
+    std::string safeDirectory = VEK_TEST_BINARY_DIR;
+    if (!isSafeDirectoryChain(safeDirectory)) {
+        const char* home = std::getenv("HOME");
+        safeDirectory = home != nullptr ? home : "";
+        if (safeDirectory.empty() || !isSafeDirectoryChain(safeDirectory)) {
+            GTEST_SKIP() << "neither the build tree nor HOME lies in directories only their owners can write";
+        }
+    }
+    TemporaryDirectory base(safeDirectory.c_str());
     ASSERT_FALSE(base.getPath().empty());
     const std::string& top = base.getPath();
     ASSERT_EQ(chmod(top.c_str(), 0755), 0);
