@@ -59,21 +59,7 @@ public:
     // optional '.': the element's type code and address.
     bool_t findMemberByPath(const String& p_path, VariableTypeEnum& p_type, void*& p_address)
     {
-        String rest;
-        uint32_t arrayIndex = VEK_NAME_INDEX_NOT_FOUND;
-        uint32_t index = vek_findMemberIndexByPath(p_path, getMemberNameMap(), rest, arrayIndex);
-        if (!rest.isEmpty()) {
-            return 0;
-        }
-        if (index == 0) {
-            p_address = &v[0];
-        } else if (index == 1 && arrayIndex < kElementCount) {
-            p_address = &v[arrayIndex];
-        } else {
-            return 0;
-        }
-        p_type = vek_getVariableType(static_cast<const T*>(nullptr));
-        return 1;
+        return vek_findElementArrayMemberByPath(p_path, v, kElementCount, p_type, p_address);
     }
     // A new reference to the element named by p_path (the caller deletes it), or null.
     VariableReference* getVariableReferenceByPath(const String& p_path)
@@ -87,32 +73,13 @@ public:
     // encodings, one stored column each), written in the element pass.
     bool_t readSerialized_This(IDeserializer* p_deserializer)
     {
-        bool_t exists = 0;
-        if constexpr (std::is_same_v<T, float>) {
-            return p_deserializer->readMultipleFloatVariables(getArrayName(), exists, kElementCount, v, nullptr);
-        } else {
-            return p_deserializer->readMultipleDoubleVariables(getArrayName(), exists, kElementCount, v, nullptr);
-        }
+        return vek_readElementArray(p_deserializer, v, kElementCount);
     }
     bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
     bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributesPass, bool_t p_headerPass,
                                 bool_t& p_flag) const
     {
-        if (p_headerPass) {
-            if constexpr (std::is_same_v<T, float>) {
-                return p_serializer->writeHeaderMultipleFloatVariables(getArrayName(), kElementCount, v, p_flag);
-            } else {
-                return p_serializer->writeHeaderMultipleDoubleVariables(getArrayName(), kElementCount, v, p_flag);
-            }
-        }
-        if (p_attributesPass) {
-            return 1;
-        }
-        if constexpr (std::is_same_v<T, float>) {
-            return p_serializer->writeMultipleFloatVariables(getArrayName(), kElementCount, v, 3);
-        } else {
-            return p_serializer->writeMultipleDoubleVariables(getArrayName(), kElementCount, v, 3);
-        }
+        return vek_writeElementArray(p_serializer, p_attributesPass, p_headerPass, p_flag, v, kElementCount, 3);
     }
     bool_t writeSerialized(ISerializer* p_serializer, bool_t p_headerPass, bool_t& p_flag) const
     {
@@ -474,19 +441,6 @@ private:
                 p_out[3 * c + r] = sum;
             }
         }
-    }
-
-    static const String& getArrayName()
-    {
-        static const String s_name("v");
-        return s_name;
-    }
-
-    static const HashMap<String, uint32_t>& getMemberNameMap()
-    {
-        static const char* const s_names[2] = {"v", "v[i]"};
-        static HashMap<String, uint32_t>* const s_map = vek_createNameIndexMap(2, s_names);
-        return *s_map;
     }
 };
 

@@ -16,3 +16,16 @@ uint32_t vek_findMemberIndexByPath(const vek::String& p_path, const vek::HashMap
     p_path.splitAtFirstDot(head, p_rest);
     return head.findNameIndex(p_arrayIndex, p_map);
 }
+
+const vek::String& vek_getElementArrayName()
+{
+    static const vek::String s_name("v");
+    return s_name;
+}
+
+const vek::HashMap<vek::String, uint32_t>& vek_getElementArrayMemberMap()
+{
+    static const char* const s_names[2] = {"v", "v[i]"};
+    static vek::HashMap<vek::String, uint32_t>* const s_map = vek_createNameIndexMap(2, s_names);
+    return *s_map;
+}

@@ -235,6 +235,72 @@ inline bool_t vek_findPlainMemberByPath(const vek::String& p_path, const vek::Ha
     return 1;
 }
 
+// Value types stored as one element array "v" (the matrices): "v" names the
+// first element and "v[n]" element n < p_count, with nothing after it but an
+// optional '.'.
+const vek::String& vek_getElementArrayName();
+const vek::HashMap<vek::String, uint32_t>& vek_getElementArrayMemberMap();
+
+template <typename T>
+inline bool_t vek_findElementArrayMemberByPath(const vek::String& p_path, T* p_elements, uint32_t p_count,
+                                               vek::VariableTypeEnum& p_type, void*& p_address)
+{
+    vek::String rest;
+    uint32_t arrayIndex = VEK_NAME_INDEX_NOT_FOUND;
+    uint32_t index = vek_findMemberIndexByPath(p_path, vek_getElementArrayMemberMap(), rest, arrayIndex);
+    if (!rest.isEmpty()) {
+        return 0;
+    }
+    if (index == 0) {
+        p_address = &p_elements[0];
+    } else if (index == 1 && arrayIndex < p_count) {
+        p_address = &p_elements[arrayIndex];
+    } else {
+        return 0;
+    }
+    p_type = vek_getVariableType(static_cast<const T*>(nullptr));
+    return 1;
+}
+
+// Reads the element array "v" of p_count float or double values.
+template <typename T>
+inline bool_t vek_readElementArray(vek::IDeserializer* p_deserializer, T* p_elements, uint32_t p_count)
+{
+    bool_t exists = 0;
+    if constexpr (std::is_same_v<T, float>) {
+        return p_deserializer->readMultipleFloatVariables(vek_getElementArrayName(), exists, p_count, p_elements,
+                                                          nullptr);
+    } else {
+        return p_deserializer->readMultipleDoubleVariables(vek_getElementArrayName(), exists, p_count, p_elements,
+                                                           nullptr);
+    }
+}
+
+// Declares or writes the element array "v" (p_perLine values per line in the
+// text encodings); it belongs to the element pass, so the attribute pass
+// writes nothing.
+template <typename T>
+inline bool_t vek_writeElementArray(vek::ISerializer* p_serializer, bool_t p_attributesPass, bool_t p_headerPass,
+                                    bool_t& p_flag, const T* p_elements, uint32_t p_count, uint32_t p_perLine)
+{
+    const vek::String& name = vek_getElementArrayName();
+    if (p_headerPass) {
+        if constexpr (std::is_same_v<T, float>) {
+            return p_serializer->writeHeaderMultipleFloatVariables(name, p_count, p_elements, p_flag);
+        } else {
+            return p_serializer->writeHeaderMultipleDoubleVariables(name, p_count, p_elements, p_flag);
+        }
+    }
+    if (p_attributesPass) {
+        return 1;
+    }
+    if constexpr (std::is_same_v<T, float>) {
+        return p_serializer->writeMultipleFloatVariables(name, p_count, p_elements, p_perLine);
+    } else {
+        return p_serializer->writeMultipleDoubleVariables(name, p_count, p_elements, p_perLine);
+    }
+}
+
 // Serialization of plain members, one overload per kind: reading (the exists
 // flag is not consulted: a member the data lacks keeps its value), the
 // header declaration, and the value with the as-attribute choice (integers
