@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fuzz_basics.h"
 #include "vek_common/vek_application_data.h"
 #include "vek_common/vek_array.h"
 #include "vek_common/vek_string.h"
@@ -18,26 +19,11 @@
 
 namespace {
 
-void check(bool p_condition)
-{
-    if (!p_condition) {
-        std::abort();
-    }
-}
+using vek_fuzz::check;
 
 // The core module (the parser creates its lexer and the handler its file
 // stream through the factory), with only errors logged.
-struct Core {
-    Core()
-    {
-        vek::ApplicationData* data = new vek::ApplicationData(1, 0);
-        data->setLogDirectory(vek::String("/dev/null/"));
-        vek_setApplicationData(data);
-        vek_setLogLevel(vek::LOG_LEVEL_ERROR);
-        data->m_coreInitialize = &vek::coreInitialize;
-        check(data->coreInitialize() == 1);
-    }
-};
+using Core = vek_fuzz::QuietCore;
 
 bool_t takeText(vek::String& p_text, void* p_variable, bool_t p_toValue)
 {

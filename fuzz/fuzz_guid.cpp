@@ -5,16 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fuzz_basics.h"
 #include "vek_common/vek_guid.h"
 
 namespace {
 
-void check(bool p_condition)
-{
-    if (!p_condition) {
-        std::abort();
-    }
-}
+using vek_fuzz::check;
 
 bool isTextForm(const char* p_text, size_t p_length)
 {

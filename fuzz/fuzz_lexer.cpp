@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_basics.h"
 #include "vek_common/vek_application_data.h"
 #include "vek_common/vek_array.h"
 #include "vek_common/vek_list.h"
@@ -19,23 +20,8 @@
 
 namespace {
 
-void check(bool p_condition)
-{
-    if (!p_condition) {
-        std::abort();
-    }
-}
-
-// Quiet logging: only errors pass the level filter.
-struct QuietLog {
-    QuietLog()
-    {
-        vek::ApplicationData* data = new vek::ApplicationData(1, 0);
-        data->setLogDirectory(vek::String("/dev/null/"));
-        vek_setApplicationData(data);
-        vek_setLogLevel(vek::LOG_LEVEL_ERROR);
-    }
-};
+using vek_fuzz::check;
+using vek_fuzz::QuietLog;
 
 vek::LiteralTypeDescriptor delimited(uint8_t p_delimiter, const char* p_prefix, uint32_t p_type)
 {

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../tests/vek_core/vek_test_nodes.h"
+#include "fuzz_object_loading.h"
 #include "vek_common/vek_application_data.h"
 #include "vek_common/vek_array.h"
 #include "vek_common/vek_hashing.h"
@@ -18,27 +18,6 @@
 #include "vek_core/vek_core_initialize.h"
 
 namespace {
-
-void check(bool p_condition)
-{
-    if (!p_condition) {
-        std::abort();
-    }
-}
-
-// The core module and the test classes, with only errors logged.
-struct Core {
-    Core()
-    {
-        vek::ApplicationData* data = new vek::ApplicationData(1, 0);
-        data->setLogDirectory(vek::String("/dev/null/"));
-        vek_setApplicationData(data);
-        vek_setLogLevel(vek::LOG_LEVEL_ERROR);
-        data->m_coreInitialize = &vek::coreInitialize;
-        check(data->coreInitialize() == 1);
-        vek_test::registerTestNodeClasses();
-    }
-};
 
 // Deferred files resolve against a directory that does not exist.
 const vek::String& baseDirectory()
@@ -84,26 +63,11 @@ uint8_t* makeData(const uint8_t* p_input, size_t p_size, size_t& p_loadSize)
     return bytes;
 }
 
-// Saves the object and loads it back: the same class must come out.
-void reload(vek::IObject* p_object)
-{
-    // Only objects stored inline: no file of their own, nothing attached.
-    if (p_object->getFilePath() != nullptr || p_object->getAttachedObject(0) != nullptr) {
-        return;
-    }
-    vek::Array<unsigned char> saved;
-    check(vek_saveToData(p_object, saved, rawFormat(), 0, baseDirectory()) == 1);
-    vek::IObject* copy = vek_loadFromData(saved, rawFormat(), baseDirectory());
-    check(copy != nullptr);
-    check(copy->getClassName() == p_object->getClassName());
-    copy->release();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
-    static Core s_core;
+    static vek_fuzz::CoreWithTestClasses s_core;
     if (p_size == 0) {
         return 0;
     }
@@ -113,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
     data.attachExternal(bytes, size);
     vek::IObject* object = vek_loadFromData(data, rawFormat(), baseDirectory());
     if (object != nullptr) {
-        reload(object);
+        vek_fuzz::reloadObject(object, rawFormat(), baseDirectory());
         object->release();
     }
     std::free(bytes);

@@ -12,28 +12,11 @@
 #include "vek_common/vek_array.h"
 #include "vek_common/vek_string.h"
 #include "vek_common/vek_wrapped_string.h"
+#include "fuzz_basics.h"
 #include "vek_core/vek_parser_log_message.h"
 #include "vek_core/vek_xml_json_diagnostic.h"
 
 namespace vek_fuzz {
-
-inline void check(bool p_condition)
-{
-    if (!p_condition) {
-        std::abort();
-    }
-}
-
-// Quiet logging: only errors pass the level filter.
-struct QuietLog {
-    QuietLog()
-    {
-        vek::ApplicationData* data = new vek::ApplicationData(1, 0);
-        data->setLogDirectory(vek::String("/dev/null/"));
-        vek_setApplicationData(data);
-        vek_setLogLevel(vek::LOG_LEVEL_ERROR);
-    }
-};
 
 // The bytes as a String (a length of 0 would mean "up to the NUL").
 inline vek::String stringOf(const char* p_data, size_t p_length)

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../tests/vek_core/vek_test_nodes.h"
+#include "fuzz_object_loading.h"
 #include "vek_common/vek_application_data.h"
 #include "vek_common/vek_core_value_records.h"
 #include "vek_common/vek_object_serialization_helpers.h"
@@ -19,28 +19,7 @@
 
 namespace {
 
-void check(bool p_condition)
-{
-    if (!p_condition) {
-        std::abort();
-    }
-}
-
-// The core module and the test classes, with only errors logged. Deferred
-// files resolve against a directory that does not exist.
-struct Core {
-    Core()
-    {
-        vek::ApplicationData* data = new vek::ApplicationData(1, 0);
-        data->setLogDirectory(vek::String("/dev/null/"));
-        vek_setApplicationData(data);
-        vek_setLogLevel(vek::LOG_LEVEL_ERROR);
-        data->m_coreInitialize = &vek::coreInitialize;
-        check(data->coreInitialize() == 1);
-        vek_test::registerTestNodeClasses();
-    }
-};
-
+// Deferred files resolve against a directory that does not exist.
 const vek::String& baseDirectory()
 {
     static const vek::String s_directory("/nonexistent-vbf-fuzz/");
@@ -61,9 +40,9 @@ vek::IObject* readObject(const uint8_t* p_data, size_t p_size, const vek::String
         exists = 0;
         p_read = deserializer->readSingleObject(vek::String("fileObject"), exists, &object, p_defaultClassName) &&
                  exists;
-        check(deserializer->end() == 1);
+        vek_fuzz::check(deserializer->end() == 1);
     } else {
-        check(deserializer->end() == 1);
+        vek_fuzz::check(deserializer->end() == 1);
     }
     deserializer->release();
     return object;
@@ -73,7 +52,7 @@ vek::IObject* readObject(const uint8_t* p_data, size_t p_size, const vek::String
 void rewrite(vek::IObject* p_object)
 {
     vek::VbfSerializer* serializer = new vek::VbfSerializer();
-    check(serializer->begin() == 1);
+    vek_fuzz::check(serializer->begin() == 1);
     serializer->setSavingDeferredFiles(0);
     serializer->setBaseDirectory(baseDirectory());
     vek::FileFormatHeader header;
@@ -81,18 +60,18 @@ void rewrite(vek::IObject* p_object)
     // Only objects without a file of their own or compressed content are
     // stored inline.
     if (p_object->getFilePath() == nullptr && p_object->getAttachedObject(0) == nullptr) {
-        check(serializer->writeFileContent(header, p_object) == 1);
+        vek_fuzz::check(serializer->writeFileContent(header, p_object) == 1);
         const size_t size = serializer->getDataSize();
         uint8_t* bytes = static_cast<uint8_t*>(std::malloc(size > 0 ? size : 1));
         std::memcpy(bytes, serializer->getData(), size);
         bool read = false;
         vek::IObject* copy = readObject(bytes, size, vek::String(), read);
-        check(read && copy != nullptr);
-        check(copy->getClassName() == p_object->getClassName());
+        vek_fuzz::check(read && copy != nullptr);
+        vek_fuzz::check(copy->getClassName() == p_object->getClassName());
         copy->release();
         std::free(bytes);
     }
-    check(serializer->end() == 1);
+    vek_fuzz::check(serializer->end() == 1);
     serializer->release();
 }
 
@@ -100,7 +79,7 @@ void rewrite(vek::IObject* p_object)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
-    static Core s_core;
+    static vek_fuzz::CoreWithTestClasses s_core;
     uint8_t* data = static_cast<uint8_t*>(std::malloc(p_size > 0 ? p_size : 1));
     if (p_size > 0) {
         std::memcpy(data, p_data, p_size);

@@ -1,0 +1,45 @@
+// What every fuzz target shares: a broken expectation aborts (libFuzzer
+// reports it), and logging quiet enough to keep the runs fast.
+#ifndef VEK_FUZZ_BASICS_H
+#define VEK_FUZZ_BASICS_H
+
+#include <cstdlib>
+
+#include "vek_common/vek_application_data.h"
+#include "vek_common/vek_log.h"
+#include "vek_common/vek_string.h"
+#include "vek_core/vek_core_initialize.h"
+
+namespace vek_fuzz {
+
+inline void check(bool p_condition)
+{
+    if (!p_condition) {
+        std::abort();
+    }
+}
+
+// Quiet logging: only errors pass the level filter.
+struct QuietLog {
+    QuietLog()
+    {
+        vek::ApplicationData* data = new vek::ApplicationData(1, 0);
+        data->setLogDirectory(vek::String("/dev/null/"));
+        vek_setApplicationData(data);
+        vek_setLogLevel(vek::LOG_LEVEL_ERROR);
+    }
+};
+
+// Quiet logging and the core module initialised.
+struct QuietCore : QuietLog {
+    QuietCore()
+    {
+        vek::ApplicationData* data = vek_getApplicationData();
+        data->m_coreInitialize = &vek::coreInitialize;
+        check(data->coreInitialize() == 1);
+    }
+};
+
+}  // namespace vek_fuzz
+
+#endif
