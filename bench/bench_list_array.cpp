@@ -1,7 +1,7 @@
 // Array and List against std::vector and std::list on the same work:
 // appending one element at a time, then reading every element in order.
-#include "vek_common/vek_array.h"
-#include "vek_common/vek_list.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/containers/vek_list.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Matrix4x4<float> product and inverse and Vector3<float> normalization,
 // each next to a plain struct-of-floats version of the same arithmetic that
 // serves as the bound.
-#include "vek_common/vek_matrix4x4.h"
-#include "vek_common/vek_vector3.h"
+#include "vek_common/math/vek_matrix4x4.h"
+#include "vek_common/math/vek_vector3.h"
 
 #include <benchmark/benchmark.h>
 

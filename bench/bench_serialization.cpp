@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "../tests/vek_core/vek_test_nodes.h"
-#include "vek_common/vek_application_data.h"
-#include "vek_common/vek_array.h"
-#include "vek_common/vek_object_files.h"
-#include "vek_common/vek_string.h"
+#include "vek_common/app/vek_application_data.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/serialization/vek_object_files.h"
+#include "vek_common/text/vek_string.h"
 #include "vek_core/vek_core_initialize.h"
+#include "../tests/vek_core/vek_test_nodes.h"
 
 using namespace vek;
 using vek_test::ITestNode;

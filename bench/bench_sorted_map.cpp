@@ -1,6 +1,6 @@
 // SortedMap insertion and lookup next to std::map on the same keys.
-#include "vek_common/vek_sorted_map.h"
-#include "vek_common/vek_string.h"
+#include "vek_common/containers/vek_sorted_map.h"
+#include "vek_common/text/vek_string.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // vek::String next to std::string / snprintf on the same data.
-#include "vek_common/vek_string.h"
+#include "vek_common/text/vek_string.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Typed access to a VariableValue next to the same access to a plain
 // struct member: one set and one get per iteration.
-#include "vek_common/vek_string.h"
-#include "vek_common/vek_variable_value.h"
-#include "vek_common/vek_vector3.h"
+#include "vek_common/math/vek_vector3.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_common/values/vek_variable_value.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "vek_common/vek_string.h"
-#include "vek_common/vek_text_escaping.h"
-#include "vek_core/vek_json_parser.h"
-#include "vek_core/vek_json_writer.h"
-#include "vek_core/vek_xml_parser.h"
-#include "vek_core/vek_xml_writer.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_common/text/vek_text_escaping.h"
+#include "vek_core/documents/vek_json_parser.h"
+#include "vek_core/documents/vek_json_writer.h"
+#include "vek_core/documents/vek_xml_parser.h"
+#include "vek_core/documents/vek_xml_writer.h"
 
 using namespace vek;
 

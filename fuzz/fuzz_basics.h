@@ -5,9 +5,9 @@
 
 #include <cstdlib>
 
-#include "vek_common/vek_application_data.h"
-#include "vek_common/vek_log.h"
-#include "vek_common/vek_string.h"
+#include "vek_common/app/vek_application_data.h"
+#include "vek_common/base/vek_log.h"
+#include "vek_common/text/vek_string.h"
 #include "vek_core/vek_core_initialize.h"
 
 namespace vek_fuzz {

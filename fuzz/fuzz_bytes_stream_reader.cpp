@@ -7,10 +7,10 @@
 // sees any read outside it. Afterwards the data's 8-byte words go through
 // writer-to-reader round trips of every form.
 
-#include "vek_common/vek_array.h"
-#include "vek_common/vek_base128.h"
-#include "vek_common/vek_bytes_stream_reader.h"
-#include "vek_common/vek_bytes_stream_writer.h"
+#include "vek_common/bytes/vek_base128.h"
+#include "vek_common/bytes/vek_bytes_stream_reader.h"
+#include "vek_common/bytes/vek_bytes_stream_writer.h"
+#include "vek_common/containers/vek_array.h"
 
 #include <cstdio>
 #include <cstdlib>

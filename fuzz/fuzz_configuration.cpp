@@ -10,12 +10,12 @@
 #include <cstring>
 
 #include "fuzz_basics.h"
-#include "vek_common/vek_application_data.h"
-#include "vek_common/vek_array.h"
-#include "vek_common/vek_string.h"
-#include "vek_core/vek_config_parser.h"
+#include "vek_common/app/vek_application_data.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_core/config/vek_config_parser.h"
+#include "vek_core/config/vek_settings_handler.h"
 #include "vek_core/vek_core_initialize.h"
-#include "vek_core/vek_settings_handler.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "fuzz_basics.h"
-#include "vek_common/vek_guid.h"
+#include "vek_common/guids/vek_guid.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "fuzz_basics.h"
-#include "vek_common/vek_application_data.h"
-#include "vek_common/vek_array.h"
-#include "vek_common/vek_list.h"
-#include "vek_common/vek_string.h"
-#include "vek_core/vek_lexer.h"
-#include "vek_core/vek_literal_type_descriptor.h"
-#include "vek_core/vek_literal_type_number_scanner.h"
-#include "vek_core/vek_token.h"
+#include "vek_common/app/vek_application_data.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/containers/vek_list.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_core/parsing/vek_lexer.h"
+#include "vek_core/parsing/vek_literal_type_descriptor.h"
+#include "vek_core/parsing/vek_literal_type_number_scanner.h"
+#include "vek_core/parsing/vek_token.h"
 
 namespace {
 

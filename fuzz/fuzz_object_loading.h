@@ -5,9 +5,9 @@
 
 #include "../tests/vek_core/vek_test_nodes.h"
 #include "fuzz_basics.h"
-#include "vek_common/vek_array.h"
-#include "vek_common/vek_object_files.h"
-#include "vek_common/vek_string.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/serialization/vek_object_files.h"
+#include "vek_common/text/vek_string.h"
 
 namespace vek_fuzz {
 

@@ -10,11 +10,11 @@
 #include <cstring>
 
 #include "fuzz_object_loading.h"
-#include "vek_common/vek_application_data.h"
-#include "vek_common/vek_array.h"
-#include "vek_common/vek_hashing.h"
-#include "vek_common/vek_object_files.h"
-#include "vek_common/vek_string.h"
+#include "vek_common/app/vek_application_data.h"
+#include "vek_common/bytes/vek_hashing.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/serialization/vek_object_files.h"
+#include "vek_common/text/vek_string.h"
 #include "vek_core/vek_core_initialize.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "fuzz_tree_checks.h"
-#include "vek_common/vek_array.h"
-#include "vek_common/vek_string.h"
-#include "vek_common/vek_text_escaping.h"
-#include "vek_core/vek_xml_parser.h"
-#include "vek_core/vek_xml_writer.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_common/text/vek_text_escaping.h"
+#include "vek_core/documents/vek_xml_parser.h"
+#include "vek_core/documents/vek_xml_writer.h"
 
 namespace {
 

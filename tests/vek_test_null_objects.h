@@ -5,12 +5,12 @@
 #ifndef VEK_TEST_NULL_OBJECTS_H
 #define VEK_TEST_NULL_OBJECTS_H
 
-#include "vek_common/vek_array.h"
-#include "vek_common/vek_i_deserializer.h"
-#include "vek_common/vek_i_object.h"
-#include "vek_common/vek_i_serializer.h"
-#include "vek_common/vek_string.h"
-#include "vek_common/vek_types.h"
+#include "vek_common/base/vek_types.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/object/vek_i_object.h"
+#include "vek_common/serialization/vek_i_deserializer.h"
+#include "vek_common/serialization/vek_i_serializer.h"
+#include "vek_common/text/vek_string.h"
 
 #include <cstddef>
 #include <cstdint>

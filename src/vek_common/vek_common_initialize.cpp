@@ -1,10 +1,10 @@
 #include "vek_common/vek_common_initialize.h"
 
-#include "vek_common/vek_application_data.h"
-#include "vek_common/vek_compression.h"
-#include "vek_common/vek_log.h"
-#include "vek_common/vek_registries.h"
-#include "vek_common/vek_threading.h"
+#include "vek_common/app/vek_application_data.h"
+#include "vek_common/base/vek_log.h"
+#include "vek_common/bytes/vek_compression.h"
+#include "vek_common/object/vek_registries.h"
+#include "vek_common/threads/vek_threading.h"
 
 #include <csignal>
 

@@ -2,7 +2,7 @@
 #ifndef VEK_COMMON_VEK_COMMON_INITIALIZE_H
 #define VEK_COMMON_VEK_COMMON_INITIALIZE_H
 
-#include "vek_common/vek_types.h"
+#include "vek_common/base/vek_types.h"
 
 namespace vek {
 

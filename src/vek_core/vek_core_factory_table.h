@@ -3,9 +3,9 @@
 #ifndef VEK_CORE_VEK_CORE_FACTORY_TABLE_H
 #define VEK_CORE_VEK_CORE_FACTORY_TABLE_H
 
-#include "vek_common/vek_core_factory_slots.h"
-#include "vek_common/vek_factory_table.h"
-#include "vek_common/vek_i_object.h"
+#include "vek_common/app/vek_core_factory_slots.h"
+#include "vek_common/app/vek_factory_table.h"
+#include "vek_common/object/vek_i_object.h"
 
 namespace vek {
 

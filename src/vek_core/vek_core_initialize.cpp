@@ -1,10 +1,10 @@
 #include "vek_core/vek_core_initialize.h"
 
-#include "vek_common/vek_application_data.h"
-#include "vek_common/vek_log.h"
-#include "vek_common/vek_registries.h"
-#include "vek_common/vek_string.h"
-#include "vek_common/vek_version.h"
+#include "vek_common/app/vek_application_data.h"
+#include "vek_common/app/vek_version.h"
+#include "vek_common/base/vek_log.h"
+#include "vek_common/object/vek_registries.h"
+#include "vek_common/text/vek_string.h"
 #include "vek_core/vek_core_factory_table.h"
 
 namespace vek {

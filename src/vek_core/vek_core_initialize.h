@@ -2,7 +2,7 @@
 #ifndef VEK_CORE_VEK_CORE_INITIALIZE_H
 #define VEK_CORE_VEK_CORE_INITIALIZE_H
 
-#include "vek_common/vek_types.h"
+#include "vek_common/base/vek_types.h"
 
 namespace vek {
 

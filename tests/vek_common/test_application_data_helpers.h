@@ -3,11 +3,11 @@
 #ifndef VEK_TESTS_TEST_APPLICATION_DATA_HELPERS_H
 #define VEK_TESTS_TEST_APPLICATION_DATA_HELPERS_H
 
-#include "../vek_test_null_objects.h"
-#include "vek_common/vek_application_data.h"
-#include "vek_common/vek_i_object.h"
-#include "vek_common/vek_process.h"
-#include "vek_common/vek_string.h"
+#include "vek_test_null_objects.h"
+#include "vek_common/app/vek_application_data.h"
+#include "vek_common/object/vek_i_object.h"
+#include "vek_common/os/vek_process.h"
+#include "vek_common/text/vek_string.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // data, compression callbacks, SIGPIPE, its deinitialiser.
 #include "test_application_data_helpers.h"
 
-#include "vek_common/vek_application_data.h"
+#include "vek_common/app/vek_application_data.h"
+#include "vek_common/threads/vek_threading.h"
 #include "vek_common/vek_common_initialize.h"
-#include "vek_common/vek_threading.h"
 
 #include <gtest/gtest.h>
 

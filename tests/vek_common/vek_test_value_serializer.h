@@ -6,10 +6,10 @@
 #ifndef VEK_TEST_VALUE_SERIALIZER_H
 #define VEK_TEST_VALUE_SERIALIZER_H
 
-#include "../vek_test_null_objects.h"
-#include "vek_common/vek_i_deserializer.h"
-#include "vek_common/vek_i_serializer.h"
-#include "vek_common/vek_string.h"
+#include "vek_test_null_objects.h"
+#include "vek_common/serialization/vek_i_deserializer.h"
+#include "vek_common/serialization/vek_i_serializer.h"
+#include "vek_common/text/vek_string.h"
 
 #include <cinttypes>
 #include <cstdio>

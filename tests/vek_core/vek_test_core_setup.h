@@ -13,8 +13,8 @@
 #include <sstream>
 #include <string>
 
-#include "vek_common/vek_application_data.h"
-#include "vek_common/vek_string.h"
+#include "vek_common/app/vek_application_data.h"
+#include "vek_common/text/vek_string.h"
 #include "vek_core/vek_core_initialize.h"
 
 namespace vek_test {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "vek_common/vek_guid.h"
-#include "vek_common/vek_hash_map.h"
-#include "vek_common/vek_i_deserializer.h"
-#include "vek_common/vek_i_serializer.h"
-#include "vek_common/vek_list.h"
-#include "vek_common/vek_log.h"
-#include "vek_common/vek_string.h"
-#include "vek_core/vek_object.h"
+#include "vek_common/base/vek_log.h"
+#include "vek_common/containers/vek_hash_map.h"
+#include "vek_common/containers/vek_list.h"
+#include "vek_common/guids/vek_guid.h"
+#include "vek_common/serialization/vek_i_deserializer.h"
+#include "vek_common/serialization/vek_i_serializer.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_core/object/vek_object.h"
 
 VEK_DEFINE_GUID_CONSTANT(TEST_ITEM_CLASS_GUID, "8ad5aec0-0a17-4da1-8902-ef7255ef12e9");
 VEK_DEFINE_GUID_CONSTANT(TEST_SPECIAL_ITEM_CLASS_GUID, "f443ecf5-76d9-4ef8-8bc6-0b5cfb97dfdc");

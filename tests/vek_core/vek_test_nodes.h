@@ -6,15 +6,15 @@
 #ifndef VEK_TEST_NODES_H
 #define VEK_TEST_NODES_H
 
-#include "vek_common/vek_array.h"
-#include "vek_common/vek_guid.h"
-#include "vek_common/vek_i_deserializer.h"
-#include "vek_common/vek_i_serializer.h"
-#include "vek_common/vek_memory.h"
-#include "vek_common/vek_object_serialization_helpers.h"
-#include "vek_common/vek_registries.h"
-#include "vek_common/vek_string.h"
-#include "vek_core/vek_object.h"
+#include "vek_common/base/vek_memory.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/guids/vek_guid.h"
+#include "vek_common/object/vek_registries.h"
+#include "vek_common/serialization/vek_i_deserializer.h"
+#include "vek_common/serialization/vek_i_serializer.h"
+#include "vek_common/serialization/vek_object_serialization_helpers.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_core/object/vek_object.h"
 
 #include <cstring>
 

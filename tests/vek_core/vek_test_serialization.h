@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "../vek_test_null_objects.h"
-#include "vek_common/vek_i_deserializer.h"
-#include "vek_common/vek_i_serializer.h"
-#include "vek_common/vek_string.h"
+#include "vek_test_null_objects.h"
+#include "vek_common/serialization/vek_i_deserializer.h"
+#include "vek_common/serialization/vek_i_serializer.h"
+#include "vek_common/text/vek_string.h"
 
 namespace vek_test {
 

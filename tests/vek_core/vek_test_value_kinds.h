@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "vek_common/vek_core_value_records.h"
-#include "vek_common/vek_i_deserializer.h"
-#include "vek_common/vek_i_serializer.h"
-#include "vek_common/vek_string.h"
-#include "vek_common/vek_typed_value_creation.h"
-#include "vek_common/vek_variable_value.h"
+#include "vek_common/serialization/vek_i_deserializer.h"
+#include "vek_common/serialization/vek_i_serializer.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_common/values/vek_core_value_records.h"
+#include "vek_common/values/vek_typed_value_creation.h"
+#include "vek_common/values/vek_variable_value.h"
 
 namespace vek_test {
 

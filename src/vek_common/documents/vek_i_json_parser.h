@@ -1,0 +1,36 @@
+// Reads the framework's JSON text into a tree of JsonElement nodes.
+#ifndef VEK_COMMON_DOCUMENTS_VEK_I_JSON_PARSER_H
+#define VEK_COMMON_DOCUMENTS_VEK_I_JSON_PARSER_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/guids/vek_class_guids_core.h"
+#include "vek_common/object/vek_core_object_factory.h"
+#include "vek_common/object/vek_create_object.h"
+#include "vek_common/parsing/vek_i_text_parser.h"
+
+namespace vek {
+
+class JsonElement;
+class JsonParserReserved;
+
+// parse (of ITextParser) builds a new tree from the input bytes; the tree
+// holds views into them, so the input must stay alive and unchanged while
+// the tree is used.
+class IJsonParser : public virtual ITextParser {
+public:
+    static const GUID_t& getClassGUIDStatic() { return VEK_JSON_PARSER_CLASS_GUID; }
+
+    // The root of the last parse, or null; no reference is added.
+    virtual JsonElement* getRootElement() = 0;
+    virtual JsonParserReserved* getJsonParserReserved() = 0;
+};
+
+}  // namespace vek
+
+template <>
+inline vek::IJsonParser* vek_createObject<vek::IJsonParser>()
+{
+    return vek_createCoreObjectFromSlot<vek::IJsonParser>(vek::VEK_CORE_SLOT_JSON_PARSER, "JsonParser");
+}
+
+#endif

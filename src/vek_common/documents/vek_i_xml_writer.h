@@ -1,0 +1,54 @@
+// Appends XML text to the writer's byte array.
+#ifndef VEK_COMMON_DOCUMENTS_VEK_I_XML_WRITER_H
+#define VEK_COMMON_DOCUMENTS_VEK_I_XML_WRITER_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/guids/vek_class_guids_core.h"
+#include "vek_common/io/vek_i_text_writer.h"
+#include "vek_common/object/vek_core_object_factory.h"
+#include "vek_common/object/vek_create_object.h"
+#include "vek_common/text/vek_string.h"
+
+namespace vek {
+
+class XmlWriterReserved;
+
+// The output is the writer's array (getData / setData, also met as
+// getOutput / setOutput).
+//
+// Every operation returns false and writes nothing without an output array.
+// Names and attribute values are escaped ('"', '&', '\'', '<', '>'); text
+// given to writeText and writeRaw is written as it is. Elements nest four
+// blanks per level; the text never ends with a line feed.
+class IXmlWriter : public virtual ITextWriter {
+public:
+    static const GUID_t& getClassGUIDStatic() { return VEK_XML_WRITER_CLASS_GUID; }
+
+    // A line feed and the indentation first unless the output is empty,
+    // then "<" (or "<?" for a declaration) and the name; the start tag stays
+    // open for attributes.
+    virtual bool_t beginElement(const String& p_name, bool_t p_isDeclaration) = 0;
+    // Needs an open start tag.
+    virtual bool_t writeAttribute(const String& p_name, const String& p_value) = 0;
+    // Needs an open element.
+    virtual bool_t writeText(const String& p_text, bool_t p_indent) = 0;
+    // Each line in double quotes, later lines on lines of their own.
+    // p_firstLineBreak points at the text's first line feed (or, without
+    // one, its first carriage return), or is null for a one-line text.
+    virtual bool_t writeQuotedText(const String& p_text, bool_t p_indent, const char* p_firstLineBreak) = 0;
+    virtual bool_t writeRaw(const String& p_text) = 0;
+    // " />" (or "?>") when the start tag is still open, else the end tag,
+    // on a line of its own with p_breakLine.
+    virtual bool_t endElement(bool_t p_breakLine) = 0;
+    virtual XmlWriterReserved* getXmlWriterReserved() = 0;
+};
+
+}  // namespace vek
+
+template <>
+inline vek::IXmlWriter* vek_createObject<vek::IXmlWriter>()
+{
+    return vek_createCoreObjectFromSlot<vek::IXmlWriter>(vek::VEK_CORE_SLOT_XML_WRITER, "XmlWriter");
+}
+
+#endif

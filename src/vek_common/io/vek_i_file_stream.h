@@ -1,0 +1,62 @@
+// Reading and writing a file through one block buffer.
+#ifndef VEK_COMMON_IO_VEK_I_FILE_STREAM_H
+#define VEK_COMMON_IO_VEK_I_FILE_STREAM_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/object/vek_core_object_factory.h"
+#include "vek_common/object/vek_create_object.h"
+#include "vek_common/object/vek_i_object.h"
+#include "vek_common/text/vek_string.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vek {
+
+class FileStreamReserved;
+
+// Stream modes: 0 read only, 1 write only (the file is created or
+// truncated), 2 read and write. Read, write, seek and text as for
+// IInputStream and IOutputStream; a closed stream, or one of the wrong mode,
+// does nothing and reports failure.
+//
+// Writes are buffered: a write that fails to reach the file makes that call
+// count only what was stored, refuses further writes, and makes flush and
+// close answer false. Reads never hand out bytes the file did not give.
+class IFileStream : public virtual IObject {
+public:
+    static const GUID_t& getClassGUIDStatic() { return VEK_FILE_STREAM_CLASS_GUID; }
+
+    // A relative path is taken under the working directory; backslashes
+    // become "/". p_truncate empties the file in mode 2. False, with the
+    // stream closed, when the file cannot be opened as asked or its size
+    // cannot be read, and when a file is open already.
+    virtual bool_t open(const String& p_path, uint32_t p_mode, bool_t p_truncate) = 0;
+    virtual size_t read(void* p_destination, size_t p_size) = 0;
+    virtual bool_t readString(String& p_text, size_t p_characterCount) = 0;
+    virtual size_t write(const void* p_source, size_t p_size) = 0;
+    virtual bool_t writeString(const String& p_text) = 0;
+    virtual uint64_t getPosition() = 0;
+    virtual bool_t seek(int64_t p_offset, uint32_t p_origin) = 0;
+    // Hands the buffered bytes to the file; false when they or bytes handed
+    // on earlier were not stored, or when no file is open.
+    virtual bool_t flush() = 0;
+    // Flushes and closes the file; false when either failed, when an earlier
+    // write was lost, or when no file was open. The stream is closed
+    // afterwards in any case and may be opened again.
+    virtual bool_t close() = 0;
+    // The file's size as the stream sees it, including buffered writes.
+    virtual uint64_t getSize() = 0;
+    virtual uint32_t getMode() = 0;
+    virtual FileStreamReserved* getFileStreamReserved() = 0;
+};
+
+}  // namespace vek
+
+template <>
+inline vek::IFileStream* vek_createObject<vek::IFileStream>()
+{
+    return vek_createCoreObjectFromSlot<vek::IFileStream>(vek::VEK_CORE_SLOT_FILE_STREAM, "FileStream");
+}
+
+#endif

@@ -1,0 +1,42 @@
+// An input stream over a file.
+#ifndef VEK_COMMON_IO_VEK_I_INPUT_STREAM_FILE_H
+#define VEK_COMMON_IO_VEK_I_INPUT_STREAM_FILE_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/io/vek_i_file_stream.h"
+#include "vek_common/io/vek_i_input_stream.h"
+#include "vek_common/object/vek_core_object_factory.h"
+#include "vek_common/object/vek_create_object.h"
+#include "vek_common/text/vek_string.h"
+
+#include <cstdint>
+
+namespace vek {
+
+class InputStreamFileReserved;
+
+class IInputStreamFile : public virtual IInputStream {
+public:
+    static const GUID_t& getClassGUIDStatic() { return VEK_INPUT_STREAM_FILE_CLASS_GUID; }
+
+    // Creates a file stream and opens the file read only. The file stream is
+    // kept even when its open fails: the stream then counts as open, reads
+    // nothing and refuses another open; callers discard it.
+    virtual bool_t open(const String& p_path) = 0;
+    // The file's size; 0 without a file stream.
+    virtual uint64_t getSize() = 0;
+    // Reads through the given file stream (required; a reference is held).
+    virtual void setFileStream(IFileStream* p_fileStream) = 0;
+    virtual InputStreamFileReserved* getInputStreamFileReserved() = 0;
+};
+
+}  // namespace vek
+
+template <>
+inline vek::IInputStreamFile* vek_createObject<vek::IInputStreamFile>()
+{
+    return vek_createCoreObjectFromSlot<vek::IInputStreamFile>(vek::VEK_CORE_SLOT_INPUT_STREAM_FILE,
+                                                               "InputStreamFile");
+}
+
+#endif

@@ -1,0 +1,38 @@
+// Reading and writing one file with one shared position.
+#ifndef VEK_COMMON_IO_VEK_I_IO_STREAM_FILE_H
+#define VEK_COMMON_IO_VEK_I_IO_STREAM_FILE_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/io/vek_i_file_stream.h"
+#include "vek_common/io/vek_i_io_stream.h"
+#include "vek_common/object/vek_core_object_factory.h"
+#include "vek_common/object/vek_create_object.h"
+#include "vek_common/text/vek_string.h"
+
+namespace vek {
+
+class IOStreamFileReserved;
+
+// Both halves go through one file stream, so they share its position.
+class IIOStreamFile : public virtual IIOStream {
+public:
+    static const GUID_t& getClassGUIDStatic() { return VEK_IO_STREAM_FILE_CLASS_GUID; }
+
+    // Opens a file stream for reading and writing (p_truncate empties the
+    // file) and builds the two halves on it; false, keeping nothing, when
+    // that open fails or the object has a file stream already.
+    virtual bool_t open(const String& p_path, bool_t p_truncate) = 0;
+    // Works through the given file stream (required; a reference is held).
+    virtual void setFileStream(IFileStream* p_fileStream) = 0;
+    virtual IOStreamFileReserved* getIOStreamFileReserved() = 0;
+};
+
+}  // namespace vek
+
+template <>
+inline vek::IIOStreamFile* vek_createObject<vek::IIOStreamFile>()
+{
+    return vek_createCoreObjectFromSlot<vek::IIOStreamFile>(vek::VEK_CORE_SLOT_IO_STREAM_FILE, "IOStreamFile");
+}
+
+#endif

@@ -1,0 +1,29 @@
+// The common base of the text writers.
+#ifndef VEK_COMMON_IO_VEK_I_TEXT_WRITER_H
+#define VEK_COMMON_IO_VEK_I_TEXT_WRITER_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/io/vek_i_writer.h"
+#include "vek_common/object/vek_core_object_factory.h"
+#include "vek_common/object/vek_create_object.h"
+
+namespace vek {
+
+class TextWriterReserved;
+
+class ITextWriter : public virtual IWriter {
+public:
+    static const GUID_t& getClassGUIDStatic() { return VEK_TEXT_WRITER_CLASS_GUID; }
+
+    virtual TextWriterReserved* getTextWriterReserved() = 0;
+};
+
+}  // namespace vek
+
+template <>
+inline vek::ITextWriter* vek_createObject<vek::ITextWriter>()
+{
+    return vek_createCoreObjectFromSlot<vek::ITextWriter>(vek::VEK_CORE_SLOT_TEXT_WRITER, "TextWriter");
+}
+
+#endif

@@ -1,0 +1,35 @@
+// An object that writes into a byte array it shares with its owner.
+#ifndef VEK_COMMON_IO_VEK_I_WRITER_H
+#define VEK_COMMON_IO_VEK_I_WRITER_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/object/vek_core_object_factory.h"
+#include "vek_common/object/vek_create_object.h"
+#include "vek_common/object/vek_i_object.h"
+
+namespace vek {
+
+class WriterReserved;
+
+class IWriter : public virtual IObject {
+public:
+    static const GUID_t& getClassGUIDStatic() { return VEK_WRITER_CLASS_GUID; }
+
+    // The array written to, or null; with p_addReference 1 (and an array)
+    // the caller receives a reference of its own and releases it.
+    virtual Array<unsigned char>* getData(bool_t p_addReference) = 0;
+    // Holds a reference on the array (required) and lets go of the previous one.
+    virtual void setData(Array<unsigned char>* p_data) = 0;
+    virtual WriterReserved* getWriterReserved() = 0;
+};
+
+}  // namespace vek
+
+template <>
+inline vek::IWriter* vek_createObject<vek::IWriter>()
+{
+    return vek_createCoreObjectFromSlot<vek::IWriter>(vek::VEK_CORE_SLOT_WRITER, "Writer");
+}
+
+#endif

@@ -1,0 +1,49 @@
+// Stands, inside a stored stream, for an object kept in a file of its own:
+// the file's path and whether the file is never saved again.
+#ifndef VEK_COMMON_STORAGE_VEK_I_DEFERRED_FILE_OBJECT_H
+#define VEK_COMMON_STORAGE_VEK_I_DEFERRED_FILE_OBJECT_H
+
+#include "vek_common/guids/vek_class_guids_core.h"
+#include "vek_common/object/vek_core_object_factory.h"
+#include "vek_common/object/vek_create_object.h"
+#include "vek_common/object/vek_i_object.h"
+#include "vek_common/text/vek_string.h"
+
+namespace vek {
+
+class DeferredFileObjectReserved;
+
+// The referred file's path and read-only flag ("filePath", "readOnly") are
+// named getReferredFilePath and isReferredReadOnly here: getFilePath and
+// isReadOnly of IObject are the object's own deferred file and flag.
+//
+// Other names met for the same operations:
+//   getFilePath / setFilePath    getReferredFilePath / setReferredFilePath
+//   isReadOnly / setReadOnly     isReferredReadOnly / setReferredReadOnly
+//
+// A stored path must be relative and stay inside the directory of the
+// stream's file (not empty, no "..", no absolute path, no NUL): a path that
+// is anything else fails the read, and the write, of the record.
+class IDeferredFileObject : public virtual IObject {
+public:
+    static const GUID_t& getClassGUIDStatic() { return VEK_DEFERRED_FILE_OBJECT_CLASS_GUID; }
+
+    virtual const String& getReferredFilePath() const = 0;
+    // Copies the text.
+    virtual void setReferredFilePath(const String& p_path) = 0;
+    virtual bool_t isReferredReadOnly() const = 0;
+    virtual void setReferredReadOnly(bool_t p_readOnly) = 0;
+
+    virtual DeferredFileObjectReserved* getDeferredFileObjectReserved() = 0;
+};
+
+}  // namespace vek
+
+template <>
+inline vek::IDeferredFileObject* vek_createObject<vek::IDeferredFileObject>()
+{
+    return vek_createCoreObjectFromSlot<vek::IDeferredFileObject>(vek::VEK_CORE_SLOT_DEFERRED_FILE_OBJECT,
+                                                                  "DeferredFileObject");
+}
+
+#endif

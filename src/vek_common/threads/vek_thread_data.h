@@ -1,0 +1,15 @@
+// Reference-counted base of the data a thread-pool task carries.
+#ifndef VEK_COMMON_THREADS_VEK_THREAD_DATA_H
+#define VEK_COMMON_THREADS_VEK_THREAD_DATA_H
+
+#include "vek_common/base/vek_ref_counted_data.h"
+
+namespace vek {
+
+// Callers derive their task data from it.
+class ThreadData : public RefCountedData {
+};
+
+}  // namespace vek
+
+#endif

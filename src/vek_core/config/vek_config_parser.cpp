@@ -1,0 +1,237 @@
+#include "vek_core/config/vek_config_parser.h"
+
+#include "vek_common/base/vek_log.h"
+#include "vek_common/parsing/vek_i_lexer.h"
+#include "vek_core/parsing/vek_token.h"
+
+namespace vek {
+
+ConfigParserReserved::ConfigParserReserved(ConfigParser* p_object) : m_object(p_object)
+{
+    VEK_ASSERT(m_object != NULL);
+}
+
+ConfigParserReserved::~ConfigParserReserved() {}
+
+void ConfigParserReserved::init_This() {}
+
+void ConfigParserReserved::release_This()
+{
+    m_object->release_This();
+}
+
+void ConfigParserReserved::copy_Backwards(const ConfigParser* p_src)
+{
+    m_object->copy_Backwards(p_src);
+}
+
+void ConfigParserReserved::destroy()
+{
+    delete this;
+}
+
+ConfigParser::ConfigParser() : TextParser(), m_sections(), m_configParserReserved(nullptr)
+{
+    m_configParserReserved = new ConfigParserReserved(this);
+}
+
+ConfigParser::~ConfigParser()
+{
+    release_This();
+    m_configParserReserved->destroy();
+    m_configParserReserved = nullptr;
+}
+
+void ConfigParser::releaseSections()
+{
+    for (auto it = m_sections.begin(); it != m_sections.end(); ++it) {
+        VEK_ASSERT(*it != NULL);
+        (*it)->release();
+    }
+    m_sections.clear();
+}
+
+void ConfigParser::release_This()
+{
+    releaseSections();
+}
+
+void ConfigParser::copy_Backwards(const ConfigParser* p_src)
+{
+    VEK_ASSERT(p_src != NULL);
+    TextParser::copy_Backwards(p_src);
+}
+
+void ConfigParser::copyFromSameClass(const IObject* p_src)
+{
+    const ConfigParser* source = dynamic_cast<const ConfigParser*>(Object::getObjectOf(p_src));
+    VEK_ASSERT(source != NULL);
+    if (source == this) {
+        return;
+    }
+    clear();
+    copy_Backwards(source);
+}
+
+IObject* ConfigParser::clone()
+{
+    ConfigParser* parser = new ConfigParser();
+    parser->copyFromSameClass(this);
+    return parser;
+}
+
+void ConfigParser::clear()
+{
+    release_This();
+    TextParser::clear();
+}
+
+const String& ConfigParser::getClassName() const
+{
+    static const String s_className("ConfigParser");
+    return s_className;
+}
+
+const GUID_t& ConfigParser::getClassGUID() const
+{
+    return VEK_CONFIG_PARSER_CLASS_GUID;
+}
+
+bool_t ConfigParser::findClassGUID(const GUID_t& p_classGUID) const
+{
+    return p_classGUID == VEK_CONFIG_PARSER_CLASS_GUID ? 1 : TextParser::findClassGUID(p_classGUID);
+}
+
+IObject* ConfigParser::queryInterface(const GUID_t& p_classGUID)
+{
+    if (p_classGUID == VEK_CONFIG_PARSER_CLASS_GUID) {
+        return static_cast<IConfigParser*>(this);
+    }
+    return TextParser::queryInterface(p_classGUID);
+}
+
+// The input and the lexer are read and replaced through the top-level
+// interface, so that a wrapper in front of the parser sees it. A lexer that
+// is set already (by the caller, or by an earlier run) is used as it is.
+bool_t ConfigParser::initialize()
+{
+    ITextParser* outer = dynamic_cast<ITextParser*>(getTopLevelInterface());
+    if (outer == nullptr) {
+        outer = this;
+    }
+    if (outer->getLexer(0) == nullptr) {
+        Array<unsigned char>* input = outer->getData();
+        if (input == nullptr) {
+            VEK_LOG_WARN("Unable to initialize config parser. Input data is NULL");
+            return 0;
+        }
+        ILexer* lexer = vek_createObject<ILexer>();
+        VEK_ASSERT(lexer != NULL);
+        lexer->pushBackWhitespace(" ");
+        lexer->pushBackWhitespace("\n");
+        lexer->pushBackWhitespace("\r");
+        lexer->pushBackPunctuators("[ ] = #");
+        lexer->pushBackKeywords("");
+        lexer->setLineCommentBegin("#");
+        lexer->setBlockCommentBegin("");
+        lexer->setBlockCommentEnd("");
+        lexer->setInputData(input);
+        outer->setLexer(lexer);
+        lexer->release();
+    }
+    addTerminator("\n");
+    addTerminator("\r");
+    return TextParser::initialize();
+}
+
+bool_t ConfigParser::parse()
+{
+    if (!m_initialized) {
+        VEK_LOG_WARN("Not initialized. Cannot parse");
+        return 0;
+    }
+    String pendingSection;
+    String pendingKey;
+    bool inHeader = false;
+    bool afterEquals = false;
+    ConfigSection* current = nullptr;
+
+    auto addPair = [&](const WrappedString& p_value, bool_t p_number) {
+        // A value before the first section has nowhere to go.
+        if (current != nullptr) {
+            ConfigPair* pair = new ConfigPair(pendingKey, String(p_value), p_number);
+            current->addPair(pair);
+            pair->release();
+        }
+        afterEquals = false;
+    };
+
+    while (m_tokenIndex < m_tokens.getSize()) {
+        const Token* token = m_tokens.getData()[m_tokenIndex];
+        ++m_tokenIndex;
+        if (token == nullptr) {
+            continue;
+        }
+        const WrappedString& text = token->m_text;
+        switch (token->m_type) {
+        case VEK_TOKEN_PUNCTUATOR:
+            if (text == "[") {
+                inHeader = true;
+            } else if (text == "]" && inHeader) {
+                if (!pendingSection.isEmpty()) {
+                    ConfigSection* section = new ConfigSection();
+                    section->setName(pendingSection);
+                    pendingSection.clear();
+                    m_sections.pushBack(section);
+                    current = section;
+                }
+                inHeader = false;
+            } else if (text == "=") {
+                afterEquals = true;
+            }
+            break;
+        case VEK_TOKEN_IDENTIFIER:
+            if (inHeader) {
+                pendingSection = String(text);
+            } else if (afterEquals) {
+                addPair(text, 0);
+            } else {
+                pendingKey = String(text);
+            }
+            break;
+        case VEK_TOKEN_INTEGER_LITERAL:
+        case VEK_TOKEN_FLOAT_LITERAL:
+            if (afterEquals) {
+                addPair(text, 1);
+            }
+            break;
+        case VEK_TOKEN_CHARACTER_LITERAL:
+        case VEK_TOKEN_STRING_LITERAL:
+            if (afterEquals) {
+                addPair(text, 0);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return 1;
+}
+
+bool_t ConfigParser::deinitialize()
+{
+    releaseSections();
+    return TextParser::deinitialize();
+}
+
+const List<ConfigSection*>& ConfigParser::getSections() const
+{
+    return m_sections;
+}
+
+ConfigParserReserved* ConfigParser::getConfigParserReserved()
+{
+    return m_configParserReserved;
+}
+
+}  // namespace vek

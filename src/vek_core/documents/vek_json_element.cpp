@@ -1,0 +1,181 @@
+#include "vek_core/documents/vek_json_element.h"
+
+#include "vek_common/base/vek_log.h"
+#include "vek_core/documents/vek_xml_json_arena.h"
+
+#include <new>
+
+namespace vek {
+
+JsonElement::JsonElement() : Node(), m_name(), m_attributes(), m_value(), m_flag(0), m_items()
+{
+    m_attributes.setAllocator(DocumentArena::getAllocator());
+    m_items.setAllocator(DocumentArena::getAllocator());
+    init_This();
+}
+
+// The children go too, so that the tree-node part finds no children map.
+JsonElement::~JsonElement()
+{
+    DocumentArena::beginRelease();
+    release_This();
+    releaseNodes();
+    DocumentArena::endRelease();
+}
+
+void* JsonElement::operator new(size_t p_size)
+{
+    return DocumentArena::allocate(p_size);
+}
+
+void JsonElement::operator delete(void* p_block)
+{
+    DocumentArena::free(p_block);
+}
+
+void JsonElement::prepareNodes()
+{
+    if (m_nodes == nullptr) {
+        m_nodes = new (DocumentArena::allocate(sizeof(NodeMap))) NodeMap();
+        m_nodes->setAllocator(DocumentArena::getAllocator());
+    }
+}
+
+void JsonElement::releaseNodes()
+{
+    if (m_nodes == nullptr) {
+        return;
+    }
+    for (NodeMap::iterator it = m_nodes->begin(); it != m_nodes->end(); ++it) {
+        VEK_ASSERT(it->m_second != NULL);
+        it->m_second->release();
+    }
+    m_nodes->~NodeMap();
+    DocumentArena::free(m_nodes);
+    m_nodes = nullptr;
+}
+
+void JsonElement::clear()
+{
+    releaseNodes();
+    m_parent = nullptr;
+}
+
+void JsonElement::clearNodes()
+{
+    releaseNodes();
+}
+
+void JsonElement::pushFront(const WrappedString& p_key, Node* p_node)
+{
+    prepareNodes();
+    Node::pushFront(p_key, p_node);
+}
+
+void JsonElement::pushBack(const WrappedString& p_key, Node* p_node)
+{
+    prepareNodes();
+    Node::pushBack(p_key, p_node);
+}
+
+const String& JsonElement::getClassNameStatic()
+{
+    static const String name("JsonElement");
+    return name;
+}
+
+void JsonElement::init_This()
+{
+    m_flag = 0;
+}
+
+void JsonElement::release_This()
+{
+    JsonElement** items = m_items.getData();
+    size_t count = m_items.getSize();
+    for (size_t n = 0; n < count; ++n) {
+        if (items[n] == nullptr) {
+            // The document records report under the common module.
+            vek_assertionFailed("common", __PRETTY_FUNCTION__, "m_items.getData()[n] != NULL");
+        }
+        items[n]->release();
+    }
+    m_items.clear();
+}
+
+const WrappedString& JsonElement::getName() const
+{
+    return m_name;
+}
+
+const JsonElement::AttributeMap& JsonElement::getAttributes() const
+{
+    return m_attributes;
+}
+
+JsonElement::AttributeMap& JsonElement::getMutableAttributes()
+{
+    return m_attributes;
+}
+
+const WrappedString& JsonElement::getValue() const
+{
+    return m_value;
+}
+
+bool_t JsonElement::getFlag() const
+{
+    return m_flag;
+}
+
+uint64_t JsonElement::getItemCount() const
+{
+    return m_items.getSize();
+}
+
+JsonElement* JsonElement::getItem(uint32_t p_index) const
+{
+    return p_index < m_items.getSize() ? m_items.m_data[p_index] : nullptr;
+}
+
+void JsonElement::setName(const WrappedString& p_name)
+{
+    m_name = p_name;
+}
+
+void JsonElement::setAttributes(const AttributeMap& p_attributes)
+{
+    if (&p_attributes == &m_attributes) {
+        return;
+    }
+    m_attributes.clear();
+    for (AttributeMap::const_iterator it = p_attributes.begin(); it != p_attributes.end(); ++it) {
+        m_attributes.insert(it->m_first, it->m_second);
+    }
+}
+
+void JsonElement::setValue(const WrappedString& p_value)
+{
+    m_value = p_value;
+}
+
+void JsonElement::setFlag(bool_t p_flag)
+{
+    m_flag = p_flag;
+}
+
+void JsonElement::insertItem(JsonElement* p_item)
+{
+    if (p_item == nullptr) {
+        vek_assertionFailed("common", __PRETTY_FUNCTION__, "p_item != NULL");
+    }
+    size_t size = m_items.getSize();
+    m_items.pushBack(p_item);
+    if (m_items.getSize() == size) {
+        return;
+    }
+    p_item->addRef();
+    p_item->setParent(this);
+}
+
+}  // namespace vek

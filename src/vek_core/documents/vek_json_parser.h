@@ -1,0 +1,103 @@
+// Reads the framework's JSON text into a tree of JsonElement nodes.
+#ifndef VEK_CORE_DOCUMENTS_VEK_JSON_PARSER_H
+#define VEK_CORE_DOCUMENTS_VEK_JSON_PARSER_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/documents/vek_i_json_parser.h"
+#include "vek_core/documents/vek_json_element.h"
+#include "vek_core/parsing/vek_text_parser.h"
+
+namespace vek {
+
+class JsonParser;
+
+// The private part of a JsonParser.
+class JsonParserReserved {
+public:
+    // Asserts that there is an owner.
+    explicit JsonParserReserved(JsonParser* p_object);
+    virtual ~JsonParserReserved();
+
+    JsonParserReserved(const JsonParserReserved&) = delete;
+    JsonParserReserved& operator=(const JsonParserReserved&) = delete;
+
+    // No root.
+    virtual void init_This();
+    // Releases the root.
+    virtual void release_This();
+    virtual void copy_This(const JsonParser* p_src);
+    virtual void destroy();
+
+    JsonParser* m_object;
+};
+
+// A tolerant single pass: the input is the body of an object (members
+// "name":value separated by commas, no enclosing braces, as JsonWriter
+// writes them); a text that starts with "{" or "[" is read as that one
+// object or array instead. Members with an object or array value become
+// children, scalar members attributes (the first of a name stays); objects
+// and arrays inside an array become its items, and the array's other
+// characters its value text. Values stay as written: quoted values without
+// their quotes, escapes undecoded, bare values up to their delimiter. What
+// does not fit is skipped.
+//
+// The tree holds views into the input bytes. Nesting is limited to
+// VEK_JSON_MAX_DEPTH objects and arrays: deeper input stops the parse, which
+// then fails. A byte that starts no UTF-8 character also stops it (the tree
+// built so far stays; parse still succeeds). Both are logged and added to
+// the log messages with their position.
+class JsonParser : public TextParser, public IJsonParser {
+public:
+    static constexpr uint32_t VEK_JSON_MAX_DEPTH = 512;
+
+    JsonParser();
+    ~JsonParser() override;
+
+    // IObject.
+    void copyFromSameClass(const IObject* p_src) override;
+    IObject* clone() override;
+    void clear() override;
+    const String& getClassName() const override;
+    const GUID_t& getClassGUID() const override;
+    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
+    IObject* queryInterface(const GUID_t& p_classGUID) override;
+
+    // ITextParser: replaces the tree; false without input or when the
+    // nesting limit was passed.
+    bool_t parse() override;
+
+    // IJsonParser.
+    JsonElement* getRootElement() override;
+    JsonParserReserved* getJsonParserReserved() override;
+
+    // Copies the TextParser part; the tree is never copied.
+    void copy_Backwards(const JsonParser* p_src);
+
+private:
+    friend class JsonParserReserved;
+
+    // Reads the body of one object into p_element; on return p_pos is at the
+    // closing brace or at p_end.
+    void parseElement(const char*& p_pos, const char* p_end, JsonElement* p_element);
+    // Reads the inside of one array into p_element; on return p_pos is at
+    // the closing bracket or at p_end.
+    void parseElementArray(const char*& p_pos, const char* p_end, JsonElement* p_element);
+    // Reads the object or array that starts at p_pos (past its opening
+    // character) into p_child and steps over its closing character; false
+    // when the scan has to stop.
+    bool_t parseNested(const char*& p_pos, const char* p_end, JsonElement* p_child, bool_t p_isArray);
+    // Logs the stop at p_at and adds it to the log messages.
+    void reportError(const char* p_at, uint32_t p_code, const char* p_message);
+
+    JsonElement* m_root;
+    JsonParserReserved* m_jsonParserReserved;
+    // Scan state of the running parse.
+    const char* m_begin;
+    const char* m_end;
+    uint32_t m_depth;
+    bool_t m_depthExceeded;
+};
+
+}  // namespace vek
+
+#endif

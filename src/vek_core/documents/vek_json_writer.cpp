@@ -1,0 +1,364 @@
+#include "vek_core/documents/vek_json_writer.h"
+
+#include "vek_common/base/vek_log.h"
+#include "vek_common/guids/vek_class_guids_core.h"
+#include "vek_core/io/vek_text_output.h"
+
+#include <cstring>
+
+namespace vek {
+
+namespace {
+
+// The letter that follows the backslash for one of the seven escaped bytes,
+// or 0.
+inline char escapeLetterOf(char p_character)
+{
+    switch (p_character) {
+        case '\b':
+            return 'b';
+        case '\f':
+            return 'f';
+        case '\n':
+            return 'n';
+        case '\r':
+            return 'r';
+        case '\t':
+            return 't';
+        case '"':
+            return '"';
+        case '\\':
+            return '\\';
+        default:
+            return 0;
+    }
+}
+
+// Appends the bytes escaped as vek_escapeJsonText does; returns the number
+// of bytes appended.
+size_t appendJsonEscaped(Array<unsigned char>& p_output, const char* p_text, size_t p_length)
+{
+    const char* end = p_text + p_length;
+    const char* run = p_text;
+    size_t written = p_length;
+    for (const char* p = p_text; p < end; ++p) {
+        char letter = escapeLetterOf(*p);
+        if (letter != 0) {
+            appendOutput(p_output, run, static_cast<size_t>(p - run));
+            const char pair[2] = {'\\', letter};
+            appendOutput(p_output, pair, 2);
+            run = p + 1;
+            ++written;
+        }
+    }
+    appendOutput(p_output, run, static_cast<size_t>(end - run));
+    return written;
+}
+
+void escapeJsonInto(const String& p_text, String& p_escaped)
+{
+    const char* text = p_text.getData();
+    const char* end = text + p_text.getLength();
+    const char* run = text;
+    for (const char* p = text; p < end; ++p) {
+        char letter = escapeLetterOf(*p);
+        if (letter != 0) {
+            p_escaped.pushBackUTF8SubString(run, static_cast<size_t>(p - run));
+            p_escaped.pushBackAsciiCharacter('\\');
+            p_escaped.pushBackAsciiCharacter(letter);
+            run = p + 1;
+        }
+    }
+    p_escaped.pushBackUTF8SubString(run, static_cast<size_t>(end - run));
+}
+
+// Writes a name as "name": and returns the length of the escaped name.
+size_t appendName(Array<unsigned char>& p_output, const String& p_name)
+{
+    appendOutput(p_output, "\"", 1);
+    size_t length = appendJsonEscaped(p_output, p_name.getData(), p_name.getLength());
+    appendOutput(p_output, "\":", 2);
+    return length;
+}
+
+void appendBlanks(Array<unsigned char>& p_output, size_t p_count)
+{
+    static const char kBlanks[] = "                                                                ";
+    const size_t chunk = sizeof(kBlanks) - 1;
+    while (p_count > 0) {
+        size_t count = p_count < chunk ? p_count : chunk;
+        appendOutput(p_output, kBlanks, count);
+        p_count -= count;
+    }
+}
+
+// Removes one step of four blanks; the text stays NUL-terminated.
+void shortenIndent(String& p_indent)
+{
+    uint64_t size = p_indent.getSize() - TEXT_INDENT_STEP_LENGTH;
+    p_indent.resize(size);
+    p_indent.getData()[size - 1] = 0;
+}
+
+}  // namespace
+
+JsonWriterReserved::JsonWriterReserved(JsonWriter* p_object) : m_object(p_object)
+{
+    VEK_ASSERT(m_object != NULL);
+}
+
+JsonWriterReserved::~JsonWriterReserved() {}
+
+void JsonWriterReserved::init_This()
+{
+    m_object->m_depth = 0;
+    m_object->m_singleLine = 0;
+    m_object->m_pendingSeparator = 0;
+}
+
+void JsonWriterReserved::release_This()
+{
+    m_object->m_names.clear();
+    m_object->m_arrayFlags.clear();
+    m_object->m_memberFlags.clear();
+    m_object->m_indent.clear();
+}
+
+void JsonWriterReserved::copy_This(const JsonWriter* p_src)
+{
+    m_object->copy_Backwards(p_src);
+}
+
+void JsonWriterReserved::destroy()
+{
+    delete this;
+}
+
+JsonWriter::JsonWriter()
+    : TextWriter(),
+      m_names(),
+      m_depth(0),
+      m_indent(),
+      m_singleLine(0),
+      m_pendingSeparator(0),
+      m_arrayFlags(),
+      m_memberFlags(),
+      m_jsonWriterReserved(nullptr)
+{
+    m_jsonWriterReserved = new JsonWriterReserved(this);
+    m_jsonWriterReserved->init_This();
+}
+
+JsonWriter::~JsonWriter()
+{
+    m_jsonWriterReserved->release_This();
+    m_jsonWriterReserved->destroy();
+    m_jsonWriterReserved = nullptr;
+}
+
+void JsonWriter::copyFromSameClass(const IObject* p_src)
+{
+    const JsonWriter* source = dynamic_cast<const JsonWriter*>(Object::getObjectOf(p_src));
+    if (source == this) {
+        return;
+    }
+    clear();
+    copy_Backwards(source);
+}
+
+IObject* JsonWriter::clone()
+{
+    JsonWriter* writer = new JsonWriter();
+    writer->copyFromSameClass(this);
+    return writer;
+}
+
+// The output array stays attached: only the Object part of the bases is
+// cleared (the text writer base itself holds nothing else).
+void JsonWriter::clear()
+{
+    m_jsonWriterReserved->release_This();
+    Object::clear();
+    m_jsonWriterReserved->init_This();
+}
+
+const String& JsonWriter::getClassName() const
+{
+    static const String name("JsonWriter");
+    return name;
+}
+
+const GUID_t& JsonWriter::getClassGUID() const
+{
+    return VEK_JSON_WRITER_CLASS_GUID;
+}
+
+bool_t JsonWriter::findClassGUID(const GUID_t& p_classGUID) const
+{
+    return p_classGUID == VEK_JSON_WRITER_CLASS_GUID ? 1 : TextWriter::findClassGUID(p_classGUID);
+}
+
+IObject* JsonWriter::queryInterface(const GUID_t& p_classGUID)
+{
+    if (p_classGUID == VEK_JSON_WRITER_CLASS_GUID) {
+        return static_cast<IJsonWriter*>(this);
+    }
+    return TextWriter::queryInterface(p_classGUID);
+}
+
+void JsonWriter::copy_Backwards(const JsonWriter* p_src)
+{
+    VEK_ASSERT(p_src != NULL);
+    TextWriter::copy_Backwards(p_src);
+}
+
+bool_t JsonWriter::beginElement(const String& p_name, bool_t p_isArray)
+{
+    Array<unsigned char>* output = getData(0);
+    if (output == nullptr) {
+        return 0;
+    }
+    String escapedName;
+    escapeJsonInto(p_name, escapedName);
+    if (output->getSize() != 0) {
+        if (m_pendingSeparator) {
+            m_pendingSeparator = 0;
+            appendOutput(*output, ", ", 2);
+        } else if (m_depth > 0 && m_memberFlags.m_data[m_memberFlags.getSize() - 1] == 1) {
+            appendOutput(*output, ", ", 2);
+        }
+        appendOutput(*output, "\n", 1);
+        appendOutput(*output, m_indent);
+    }
+    if (m_depth == 0 || m_arrayFlags.m_data[m_arrayFlags.getSize() - 1] == 0) {
+        appendOutput(*output, "\"", 1);
+        appendOutput(*output, escapedName);
+        appendOutput(*output, "\":", 2);
+    }
+    appendOutput(*output, p_isArray ? "[" : "{", 1);
+
+    ++m_depth;
+    m_singleLine = 1;
+    m_indent.pushBackUTF8SubString(TEXT_INDENT_STEP, TEXT_INDENT_STEP_LENGTH);
+    m_names.pushBack(escapedName);
+    m_memberFlags.pushBack(static_cast<unsigned char>(0));
+    m_arrayFlags.pushBack(static_cast<unsigned char>(p_isArray ? 1 : 0));
+    return 1;
+}
+
+bool_t JsonWriter::endElement(bool_t p_isArray)
+{
+    Array<unsigned char>* output = getData(0);
+    if (output == nullptr || m_depth <= 0) {
+        return 0;
+    }
+    --m_depth;
+    shortenIndent(m_indent);
+    const char* closing = p_isArray ? "]" : "}";
+    if (m_singleLine) {
+        appendOutput(*output, closing, 1);
+        m_singleLine = 0;
+    } else {
+        appendOutput(*output, "\n", 1);
+        appendOutput(*output, m_indent);
+        appendOutput(*output, closing, 1);
+    }
+    m_pendingSeparator = 1;
+    m_names.popBack();
+    m_arrayFlags.popBack();
+    m_memberFlags.popBack();
+    if (m_depth > 0) {
+        m_memberFlags.m_data[m_memberFlags.getSize() - 1] = 1;
+    }
+    return 1;
+}
+
+bool_t JsonWriter::writeValue(const String& p_name, const String& p_value, bool_t p_raw, bool_t p_newLine)
+{
+    Array<unsigned char>* output = getData(0);
+    if (output == nullptr || (!p_newLine && !m_singleLine) || m_depth <= 0) {
+        return 0;
+    }
+    unsigned char& memberFlag = m_memberFlags.m_data[m_memberFlags.getSize() - 1];
+    if (memberFlag == 1) {
+        appendOutput(*output, ", ", 2);
+    } else {
+        memberFlag = 1;
+    }
+    if (p_newLine) {
+        appendOutput(*output, "\n", 1);
+        appendOutput(*output, m_indent);
+    }
+    size_t nameLength = appendName(*output, p_name);
+
+    const char* value = p_value.getData();
+    const char* end = value + p_value.getLength();
+    if (p_raw) {
+        appendOutput(*output, value, p_value.getLength());
+        return 1;
+    }
+    const char* lineFeed = static_cast<const char*>(std::memchr(value, '\n', p_value.getLength()));
+    if (lineFeed == nullptr) {
+        appendOutput(*output, "\"", 1);
+        appendJsonEscaped(*output, value, p_value.getLength());
+        appendOutput(*output, "\"", 1);
+        return 1;
+    }
+    // An array of the lines, continuation lines under the first one's text.
+    size_t continuation = m_indent.getLength() + nameLength + 4;
+    appendOutput(*output, "[\"", 2);
+    const char* lineStart = value;
+    for (;;) {
+        const char* lineBreak = static_cast<const char*>(std::memchr(lineStart, '\n', static_cast<size_t>(end - lineStart)));
+        if (lineBreak == nullptr) {
+            lineBreak = static_cast<const char*>(std::memchr(lineStart, '\r', static_cast<size_t>(end - lineStart)));
+        }
+        if (lineBreak == nullptr) {
+            break;
+        }
+        const char* lineEnd = lineBreak;
+        if (*lineBreak == '\n' && lineEnd > lineStart && lineEnd[-1] == '\r') {
+            --lineEnd;
+        }
+        appendJsonEscaped(*output, lineStart, static_cast<size_t>(lineEnd - lineStart));
+        appendOutput(*output, "\",\n", 3);
+        appendBlanks(*output, continuation);
+        appendOutput(*output, "\"", 1);
+        lineStart = lineBreak + 1;
+    }
+    appendJsonEscaped(*output, lineStart, static_cast<size_t>(end - lineStart));
+    appendOutput(*output, "\"]", 2);
+    return 1;
+}
+
+bool_t JsonWriter::writeText(const String& p_text, bool_t p_indent)
+{
+    Array<unsigned char>* output = getData(0);
+    if (output == nullptr || m_depth <= 0) {
+        return 0;
+    }
+    m_singleLine = 0;
+    if (p_indent) {
+        appendOutput(*output, m_indent);
+    }
+    appendJsonEscaped(*output, p_text.getData(), p_text.getLength());
+    return 1;
+}
+
+bool_t JsonWriter::writeRaw(const String& p_text)
+{
+    Array<unsigned char>* output = getData(0);
+    if (output == nullptr) {
+        return 0;
+    }
+    m_singleLine = 0;
+    appendOutput(*output, p_text);
+    return 1;
+}
+
+JsonWriterReserved* JsonWriter::getJsonWriterReserved()
+{
+    return m_jsonWriterReserved;
+}
+
+}  // namespace vek

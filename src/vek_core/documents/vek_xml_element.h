@@ -1,0 +1,79 @@
+// A node of an XML document tree: children by tag name, attributes and text.
+#ifndef VEK_CORE_DOCUMENTS_VEK_XML_ELEMENT_H
+#define VEK_CORE_DOCUMENTS_VEK_XML_ELEMENT_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/containers/vek_hash_map.h"
+#include "vek_common/containers/vek_tree_node_hash_multi_map.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_common/text/vek_wrapped_string.h"
+
+namespace vek {
+
+// Every text of an element (name, attribute names and values, text) is a
+// view into the parsed input, which must outlive the tree unchanged.
+// Children sit under their tag name, several per name in document order;
+// names keep the order in which they first appeared.
+//
+// Elements, their attribute maps and their children maps take their memory
+// from the document arena of the parse that builds them (from the heap
+// outside a parse).
+class XmlElement final : public TreeNodeHashMultiMap<WrappedString> {
+public:
+    typedef TreeNodeHashMultiMap<WrappedString> Node;
+    typedef HashMap<WrappedString, WrappedString> AttributeMap;
+
+    XmlElement();
+    ~XmlElement() override;
+
+    static void* operator new(size_t p_size);
+    static void operator delete(void* p_block);
+
+    // The static type name, "XmlElement".
+    static const String& getClassNameStatic();
+    const String& getClassName() const { return getClassNameStatic(); }
+
+    // The tree operations forget the cached "item" children, which belong
+    // to the children multimap.
+    void copy(const Node& p_source) override;
+    void clear() override;
+    NodeArray* pushFront(const WrappedString& p_key, Node* p_node) override;
+    NodeArray* pushBack(const WrappedString& p_key, Node* p_node) override;
+    void clearNodes() override;
+
+    virtual const WrappedString& getName() const;
+    virtual void setName(const WrappedString& p_name);
+    virtual const AttributeMap& getAttributes() const;
+    // Empties the attributes, then adds every pair of the map in its order.
+    virtual void setAttributes(const AttributeMap& p_attributes);
+    virtual AttributeMap& getMutableAttributes();
+    virtual const WrappedString& getText() const;
+    virtual void setText(const WrappedString& p_text);
+    virtual bool_t isDeclaration() const;
+    virtual void setDeclaration(bool_t p_declaration);
+    virtual bool_t isEndTag() const;
+    virtual void setEndTag(bool_t p_endTag);
+    // The children named "item", or null; a found array is kept until the
+    // children change.
+    virtual Array<Node*>* getItems();
+
+    void init_This();
+
+private:
+    // Makes the children map in document memory; only the element itself
+    // releases it (with the children), never the tree-node part.
+    void prepareNodes();
+    void releaseNodes();
+
+    WrappedString m_name;
+    AttributeMap m_attributes;
+    WrappedString m_text;
+    uint8_t m_declaration;
+    uint8_t m_endTag;
+    Array<Node*>* m_itemsCache;
+};
+
+}  // namespace vek
+
+#endif

@@ -1,0 +1,109 @@
+// Byte scanning shared by the XML and JSON parsers: UTF-8 lead bytes and
+// runs of bytes that need no attention, eight at a time.
+#ifndef VEK_CORE_DOCUMENTS_VEK_XML_JSON_SCAN_H
+#define VEK_CORE_DOCUMENTS_VEK_XML_JSON_SCAN_H
+
+#include "vek_common/base/vek_types.h"
+
+#include <cstring>
+
+namespace vek {
+
+// Byte length of the UTF-8 character that starts with p_lead; 0 for a byte
+// that starts none (a continuation byte, or 0xF8 to 0xFF).
+inline size_t vek_utf8LengthOfLead(unsigned char p_lead)
+{
+    if (p_lead < 0x80) {
+        return 1;
+    }
+    if (p_lead < 0xC0) {
+        return 0;
+    }
+    if (p_lead < 0xE0) {
+        return 2;
+    }
+    if (p_lead < 0xF0) {
+        return 3;
+    }
+    return p_lead < 0xF8 ? 4 : 0;
+}
+
+namespace xml_json_scan {
+
+const uint64_t kOnes = 0x0101010101010101ull;
+const uint64_t kHighBits = 0x8080808080808080ull;
+
+// High bit of each byte of p_word that equals p_byte (exact for the lowest
+// such byte, which is all the callers look at).
+inline uint64_t bytesEqual(uint64_t p_word, unsigned char p_byte)
+{
+    uint64_t x = p_word ^ (kOnes * p_byte);
+    return (x - kOnes) & ~x & kHighBits;
+}
+
+inline uint64_t stopMask(uint64_t)
+{
+    return 0;
+}
+
+template <typename... Rest>
+inline uint64_t stopMask(uint64_t p_word, char p_first, Rest... p_rest)
+{
+    return bytesEqual(p_word, static_cast<unsigned char>(p_first)) | stopMask(p_word, p_rest...);
+}
+
+inline bool isStop(char)
+{
+    return false;
+}
+
+template <typename... Rest>
+inline bool isStop(char p_byte, char p_first, Rest... p_rest)
+{
+    return p_byte == p_first || isStop(p_byte, p_rest...);
+}
+
+}  // namespace xml_json_scan
+
+// The first byte in [p_pos, p_end) that is one of p_stops or not ASCII;
+// p_end when there is none. Reads nothing at or past p_end.
+template <typename... Stops>
+inline const char* vek_findScanStop(const char* p_pos, const char* p_end, Stops... p_stops)
+{
+    using namespace xml_json_scan;
+    while (p_end - p_pos >= 8) {
+        uint64_t word;
+        std::memcpy(&word, p_pos, 8);
+        uint64_t mask = (stopMask(word, p_stops...) | word) & kHighBits;
+        if (mask != 0) {
+            return p_pos + (__builtin_ctzll(mask) >> 3);
+        }
+        p_pos += 8;
+    }
+    while (p_pos < p_end && static_cast<unsigned char>(*p_pos) < 0x80 && !isStop(*p_pos, p_stops...)) {
+        ++p_pos;
+    }
+    return p_pos;
+}
+
+// Past the blanks, line feeds, carriage returns and tabs at p_pos.
+inline const char* vek_skipWhiteSpace(const char* p_pos, const char* p_end)
+{
+    const uint64_t blanks = 0x2020202020202020ull;
+    while (p_end - p_pos >= 8) {
+        uint64_t word;
+        std::memcpy(&word, p_pos, 8);
+        if (word != blanks) {
+            break;
+        }
+        p_pos += 8;
+    }
+    while (p_pos < p_end && (*p_pos == ' ' || *p_pos == '\n' || *p_pos == '\r' || *p_pos == '\t')) {
+        ++p_pos;
+    }
+    return p_pos;
+}
+
+}  // namespace vek
+
+#endif

@@ -1,0 +1,403 @@
+#include "vek_core/documents/vek_xml_parser.h"
+
+#include "vek_common/base/vek_log.h"
+#include "vek_common/guids/vek_class_guids_core.h"
+#include "vek_core/documents/vek_xml_json_arena.h"
+#include "vek_core/documents/vek_xml_json_diagnostic.h"
+#include "vek_core/documents/vek_xml_json_scan.h"
+
+namespace vek {
+
+namespace {
+
+// Scanner states inside a tag.
+enum class TagState { TAG_NAME, ATTRIBUTE_NAME, BEFORE_VALUE, VALUE };
+
+inline WrappedString viewOf(const char* p_start, const char* p_end)
+{
+    return WrappedString(p_start, static_cast<size_t>(p_end - p_start));
+}
+
+}  // namespace
+
+XmlParserReserved::XmlParserReserved(XmlParser* p_object) : m_object(p_object)
+{
+    VEK_ASSERT(m_object != NULL);
+}
+
+XmlParserReserved::~XmlParserReserved() {}
+
+void XmlParserReserved::init_This()
+{
+    m_object->m_root = nullptr;
+}
+
+void XmlParserReserved::release_This()
+{
+    if (m_object->m_root != nullptr) {
+        m_object->m_root->release();
+        m_object->m_root = nullptr;
+    }
+}
+
+void XmlParserReserved::copy_This(const XmlParser* p_src)
+{
+    m_object->copy_Backwards(p_src);
+}
+
+void XmlParserReserved::destroy()
+{
+    delete this;
+}
+
+XmlParser::XmlParser()
+    : TextParser(),
+      m_root(nullptr),
+      m_xmlParserReserved(nullptr),
+      m_begin(nullptr),
+      m_end(nullptr),
+      m_depth(0),
+      m_depthExceeded(0)
+{
+    m_xmlParserReserved = new XmlParserReserved(this);
+    m_xmlParserReserved->init_This();
+}
+
+XmlParser::~XmlParser()
+{
+    m_xmlParserReserved->release_This();
+    m_xmlParserReserved->destroy();
+    m_xmlParserReserved = nullptr;
+}
+
+void XmlParser::copyFromSameClass(const IObject* p_src)
+{
+    const XmlParser* source = dynamic_cast<const XmlParser*>(Object::getObjectOf(p_src));
+    if (source == this) {
+        return;
+    }
+    clear();
+    copy_Backwards(source);
+}
+
+IObject* XmlParser::clone()
+{
+    XmlParser* parser = new XmlParser();
+    parser->copyFromSameClass(this);
+    return parser;
+}
+
+void XmlParser::clear()
+{
+    m_xmlParserReserved->release_This();
+    TextParser::clear();
+    m_xmlParserReserved->init_This();
+}
+
+const String& XmlParser::getClassName() const
+{
+    static const String name("XmlParser");
+    return name;
+}
+
+const GUID_t& XmlParser::getClassGUID() const
+{
+    return VEK_XML_PARSER_CLASS_GUID;
+}
+
+bool_t XmlParser::findClassGUID(const GUID_t& p_classGUID) const
+{
+    return p_classGUID == VEK_XML_PARSER_CLASS_GUID ? 1 : TextParser::findClassGUID(p_classGUID);
+}
+
+IObject* XmlParser::queryInterface(const GUID_t& p_classGUID)
+{
+    if (p_classGUID == VEK_XML_PARSER_CLASS_GUID) {
+        return static_cast<IXmlParser*>(this);
+    }
+    return TextParser::queryInterface(p_classGUID);
+}
+
+void XmlParser::copy_Backwards(const XmlParser* p_src)
+{
+    VEK_ASSERT(p_src != NULL);
+    TextParser::copy_Backwards(p_src);
+}
+
+XmlElement* XmlParser::getRootElement()
+{
+    return m_root;
+}
+
+XmlParserReserved* XmlParser::getXmlParserReserved()
+{
+    return m_xmlParserReserved;
+}
+
+bool_t XmlParser::parse()
+{
+    m_xmlParserReserved->release_This();
+    clearLogMessages();
+    Array<unsigned char>* input = getData();
+    if (input == nullptr) {
+        VEK_LOG_WARN("Unable to parse. Input data is NULL");
+        return 0;
+    }
+    // The whole tree is cut from one arena.
+    DocumentArena::Scope arenaScope;
+    m_root = new XmlElement();
+    const char* cursor = reinterpret_cast<const char*>(input->getData());
+    const char* end = cursor + input->getSize();
+    m_begin = cursor;
+    m_end = end;
+    m_depth = 0;
+    m_depthExceeded = 0;
+    bool_t done = cursor == end ? 1 : 0;
+    while (!done) {
+        XmlElement* element = parseElement(cursor, end, done, nullptr);
+        if (element != nullptr) {
+            m_root->pushBack(element->getName(), element);
+            element->release();
+        }
+    }
+    return m_depthExceeded ? 0 : 1;
+}
+
+void XmlParser::reportError(const char* p_at, uint32_t p_code, const char* p_message)
+{
+    vek_addTextParseError(*this, m_begin, m_end, p_at, p_code, p_message);
+}
+
+XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bool_t& p_done, XmlElement* p_parent)
+{
+    const char* cur = p_cursor;
+
+    // Text up to the next "<": kept for the parent, skipped at the top level.
+    const char* textStart = cur;
+    for (;;) {
+        cur = vek_findScanStop(cur, p_end, '<');
+        if (cur >= p_end) {
+            p_cursor = p_end;
+            p_done = 1;
+            return nullptr;
+        }
+        unsigned char c = static_cast<unsigned char>(*cur);
+        if (c < 0x80) {
+            if (c == '<') {
+                break;
+            }
+            ++cur;
+            continue;
+        }
+        uint32_t length = vek_utf8LengthOfLead(c);
+        if (length == 0) {
+            VEK_LOG_WARN("Not a valid utf-8 format. Unable to parse xml");
+            reportError(cur, VEK_TEXT_ERROR_INVALID_UTF8, "Not a valid utf-8 format. Unable to parse xml");
+            p_cursor = p_end;
+            p_done = 1;
+            return nullptr;
+        }
+        if (length > static_cast<size_t>(p_end - cur)) {
+            p_cursor = p_end;
+            p_done = 1;
+            return nullptr;
+        }
+        cur += length;
+    }
+    if (p_parent != nullptr && cur > textStart) {
+        p_parent->setText(viewOf(textStart, cur));
+    }
+    ++cur;
+
+    XmlElement* element = new XmlElement();
+    TagState state = TagState::TAG_NAME;
+    char closeCharacter = '/';
+    // The open token (name, attribute name or value) starts here; null when
+    // none is open.
+    const char* token = nullptr;
+    WrappedString attributeName;
+    bool_t selfClosing = 0;
+
+    for (;;) {
+        // Characters that only extend the open token (or are skipped before
+        // a value) go at word speed.
+        if (state == TagState::VALUE) {
+            cur = vek_findScanStop(cur, p_end, '"', '>');
+        } else if (state == TagState::TAG_NAME) {
+            if (token != nullptr) {
+                cur = vek_findScanStop(cur, p_end, ' ', '?', '>', closeCharacter);
+            }
+        } else if (state == TagState::ATTRIBUTE_NAME) {
+            if (token != nullptr) {
+                cur = vek_findScanStop(cur, p_end, '=', ' ', '>', closeCharacter);
+            }
+        } else {
+            cur = vek_findScanStop(cur, p_end, '"', '>', closeCharacter);
+        }
+        if (cur >= p_end) {
+            // Cut inside the tag: the element as far as it came.
+            p_cursor = p_end;
+            p_done = 1;
+            return element;
+        }
+        unsigned char c = static_cast<unsigned char>(*cur);
+        if (c >= 0x80) {
+            uint32_t length = vek_utf8LengthOfLead(c);
+            if (length == 0) {
+                VEK_LOG_WARN("Not a valid utf-8 format. Unable to parse xml");
+                reportError(cur, VEK_TEXT_ERROR_INVALID_UTF8, "Not a valid utf-8 format. Unable to parse xml");
+                element->release();
+                p_cursor = p_end;
+                p_done = 1;
+                return nullptr;
+            }
+            if (length > static_cast<size_t>(p_end - cur)) {
+                p_cursor = p_end;
+                p_done = 1;
+                return element;
+            }
+            // Never a delimiter: it extends the open token (skipped before a value).
+            if (token == nullptr && state != TagState::BEFORE_VALUE) {
+                token = cur;
+            }
+            cur += length;
+            continue;
+        }
+        bool_t startTagComplete = 0;
+        switch (state) {
+            case TagState::TAG_NAME:
+                if (c == ' ') {
+                    if (token != nullptr) {
+                        element->setName(viewOf(token, cur));
+                        token = nullptr;
+                    }
+                    state = TagState::ATTRIBUTE_NAME;
+                } else if (c == '?' && !element->isDeclaration()) {
+                    element->setDeclaration(1);
+                    closeCharacter = '?';
+                    token = nullptr;
+                } else if (c == '>') {
+                    if (token != nullptr) {
+                        element->setName(viewOf(token, cur));
+                        token = nullptr;
+                    }
+                    startTagComplete = 1;
+                } else if (c == static_cast<unsigned char>(closeCharacter)) {
+                    if (token != nullptr) {
+                        element->setName(viewOf(token, cur));
+                        token = nullptr;
+                    }
+                    if (element->getName().getLength() != 0) {
+                        selfClosing = 1;
+                    } else {
+                        element->setEndTag(1);
+                    }
+                } else if (token == nullptr) {
+                    token = cur;
+                }
+                break;
+            case TagState::ATTRIBUTE_NAME:
+                if (c == '=' || c == ' ' || c == '>' || c == static_cast<unsigned char>(closeCharacter)) {
+                    if (token != nullptr) {
+                        attributeName = viewOf(token, cur);
+                        token = nullptr;
+                    }
+                    if (c == '=') {
+                        state = TagState::BEFORE_VALUE;
+                    } else if (c == '>') {
+                        startTagComplete = 1;
+                    } else if (c != ' ') {
+                        selfClosing = 1;
+                    }
+                } else if (token == nullptr) {
+                    token = cur;
+                }
+                break;
+            case TagState::BEFORE_VALUE:
+                if (c == '"') {
+                    token = cur + 1;
+                    state = TagState::VALUE;
+                } else if (c == '>') {
+                    startTagComplete = 1;
+                } else if (c == static_cast<unsigned char>(closeCharacter)) {
+                    selfClosing = 1;
+                }
+                break;
+            case TagState::VALUE:
+                if (c == '"') {
+                    element->getMutableAttributes().insert(attributeName, viewOf(token, cur));
+                    token = nullptr;
+                    state = TagState::ATTRIBUTE_NAME;
+                } else if (c == '>') {
+                    token = nullptr;
+                    startTagComplete = 1;
+                }
+                break;
+        }
+        ++cur;
+
+        if (selfClosing) {
+            // Past the close character and one more character (the ">").
+            if (cur < p_end) {
+                uint32_t length = vek_utf8LengthOfLead(static_cast<unsigned char>(*cur));
+                if (length == 0) {
+                    VEK_LOG_WARN("Not a valid utf-8 format. Unable to parse xml");
+                    reportError(cur, VEK_TEXT_ERROR_INVALID_UTF8, "Not a valid utf-8 format. Unable to parse xml");
+                    element->release();
+                    p_cursor = p_end;
+                    p_done = 1;
+                    return nullptr;
+                }
+                cur = length > static_cast<size_t>(p_end - cur) ? p_end : cur + length;
+            }
+            if (cur >= p_end) {
+                p_done = 1;
+            }
+            p_cursor = cur;
+            return element;
+        }
+        if (startTagComplete) {
+            break;
+        }
+    }
+
+    if (cur >= p_end) {
+        p_done = 1;
+    }
+    if (element->isEndTag() || p_done) {
+        p_cursor = cur;
+        return element;
+    }
+    if (m_depth >= VEK_XML_MAX_DEPTH) {
+        String message = String::format("Nesting deeper than %u elements. Unable to parse xml", VEK_XML_MAX_DEPTH);
+        VEK_LOG_WARN("%s", message.getData());
+        reportError(cur - 1, VEK_TEXT_ERROR_TOO_DEEP, message.getData());
+        m_depthExceeded = 1;
+        element->release();
+        p_cursor = p_end;
+        p_done = 1;
+        return nullptr;
+    }
+
+    // The children, up to the element's own end tag.
+    ++m_depth;
+    for (;;) {
+        XmlElement* child = parseElement(cur, p_end, p_done, element);
+        if (child != nullptr) {
+            if (child->isEndTag() && child->getName() == element->getName()) {
+                child->release();
+                break;
+            }
+            element->pushBack(child->getName(), child);
+            child->release();
+        }
+        if (p_done) {
+            break;
+        }
+    }
+    --m_depth;
+    p_cursor = cur;
+    return element;
+}
+
+}  // namespace vek

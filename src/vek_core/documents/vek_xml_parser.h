@@ -1,0 +1,97 @@
+// Reads UTF-8 XML text into a tree of XmlElement nodes.
+#ifndef VEK_CORE_DOCUMENTS_VEK_XML_PARSER_H
+#define VEK_CORE_DOCUMENTS_VEK_XML_PARSER_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/documents/vek_i_xml_parser.h"
+#include "vek_core/documents/vek_xml_element.h"
+#include "vek_core/parsing/vek_text_parser.h"
+
+namespace vek {
+
+class XmlParser;
+
+// The private part of an XmlParser.
+class XmlParserReserved {
+public:
+    // Asserts that there is an owner.
+    explicit XmlParserReserved(XmlParser* p_object);
+    virtual ~XmlParserReserved();
+
+    XmlParserReserved(const XmlParserReserved&) = delete;
+    XmlParserReserved& operator=(const XmlParserReserved&) = delete;
+
+    // No root.
+    virtual void init_This();
+    // Drops the reference on the root.
+    virtual void release_This();
+    virtual void copy_This(const XmlParser* p_src);
+    virtual void destroy();
+
+    XmlParser* m_object;
+};
+
+// A small scanner, not a conforming XML processor: it knows start tags, end
+// tags, self-closing tags, "<?...?>" declarations, attributes in double
+// quotes and character data. Entities stay as written; a comment, a CDATA
+// section or a document type is read as an element (named by what follows
+// "<" up to the first blank) that is never closed. Only the blank separates
+// the parts of a tag. Mismatched end tags are not errors: an unclosed element extends to
+// the end of the input and a foreign end tag becomes a child flagged as an
+// end tag. Each element keeps the last non-empty run of text before one of
+// its tags.
+//
+// The tree holds views into the input bytes and copies none. Nesting is
+// limited to VEK_XML_MAX_DEPTH open elements: deeper input stops the parse,
+// which then fails. A byte that starts no UTF-8 character also stops it (the
+// elements completed before stay; parse still succeeds). Both are logged and
+// added to the log messages with their position.
+class XmlParser : public TextParser, public IXmlParser {
+public:
+    static constexpr uint32_t VEK_XML_MAX_DEPTH = 512;
+
+    XmlParser();
+    ~XmlParser() override;
+
+    // IObject.
+    void copyFromSameClass(const IObject* p_src) override;
+    IObject* clone() override;
+    void clear() override;
+    const String& getClassName() const override;
+    const GUID_t& getClassGUID() const override;
+    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
+    IObject* queryInterface(const GUID_t& p_classGUID) override;
+
+    // ITextParser: replaces the tree; false without input or when the
+    // nesting limit was passed.
+    bool_t parse() override;
+
+    // IXmlParser.
+    XmlElement* getRootElement() override;
+    XmlParserReserved* getXmlParserReserved() override;
+
+    // Copies the TextParser part; the tree is never copied.
+    void copy_Backwards(const XmlParser* p_src);
+
+private:
+    friend class XmlParserReserved;
+
+    // Scans from p_cursor to the next complete element and returns it with
+    // one reference for the caller, or null; sets p_done when the input is
+    // used up or the scan had to stop.
+    XmlElement* parseElement(const char*& p_cursor, const char* p_end, bool_t& p_done, XmlElement* p_parent);
+    // Logs the stop at p_at, adds it to the log messages and ends the scan.
+    void reportError(const char* p_at, uint32_t p_code, const char* p_message);
+
+    XmlElement* m_root;
+    XmlParserReserved* m_xmlParserReserved;
+    // Scan state of the running parse.
+    const char* m_begin;
+    const char* m_end;
+    uint32_t m_depth;
+    bool_t m_depthExceeded;
+};
+
+}  // namespace vek
+
+#endif

@@ -1,0 +1,81 @@
+// Appends XML text to a byte array: elements, attributes, text.
+#ifndef VEK_CORE_DOCUMENTS_VEK_XML_WRITER_H
+#define VEK_CORE_DOCUMENTS_VEK_XML_WRITER_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/containers/vek_list.h"
+#include "vek_common/documents/vek_i_xml_writer.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_core/io/vek_text_writer.h"
+
+namespace vek {
+
+class XmlWriter;
+
+// The private part of an XmlWriter.
+class XmlWriterReserved {
+public:
+    // Asserts that there is an owner.
+    explicit XmlWriterReserved(XmlWriter* p_object);
+    virtual ~XmlWriterReserved();
+
+    XmlWriterReserved(const XmlWriterReserved&) = delete;
+    XmlWriterReserved& operator=(const XmlWriterReserved&) = delete;
+
+    // No open element, no open start tag.
+    virtual void init_This();
+    // Forgets the open names and the indentation.
+    virtual void release_This();
+    virtual void copy_This(const XmlWriter* p_src);
+    virtual void destroy();
+
+    XmlWriter* m_object;
+};
+
+// Keeps the names of the open elements (escaped, innermost last), four
+// blanks of indentation per open element and whether the last start tag
+// still lacks its ">". The caller decides the order of everything; the
+// writer never checks that all elements were closed.
+class XmlWriter : public TextWriter, public IXmlWriter {
+public:
+    XmlWriter();
+    ~XmlWriter() override;
+
+    // IObject.
+    void copyFromSameClass(const IObject* p_src) override;
+    IObject* clone() override;
+    void clear() override;
+    const String& getClassName() const override;
+    const GUID_t& getClassGUID() const override;
+    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
+    IObject* queryInterface(const GUID_t& p_classGUID) override;
+
+    // IXmlWriter.
+    bool_t beginElement(const String& p_name, bool_t p_isDeclaration) override;
+    bool_t writeAttribute(const String& p_name, const String& p_value) override;
+    bool_t writeText(const String& p_text, bool_t p_indent) override;
+    bool_t writeQuotedText(const String& p_text, bool_t p_indent, const char* p_firstLineBreak) override;
+    bool_t writeRaw(const String& p_text) override;
+    bool_t endElement(bool_t p_breakLine) override;
+    XmlWriterReserved* getXmlWriterReserved() override;
+
+    // Copies the TextWriter part; the open elements are not copied.
+    void copy_Backwards(const XmlWriter* p_src);
+
+private:
+    friend class XmlWriterReserved;
+
+    // Appends "?>" or ">" when a start tag is still open.
+    void closePendingStartTag(Array<unsigned char>& p_output);
+
+    List<String> m_openNames;
+    uint32_t m_depth;
+    String m_indentation;
+    bool_t m_startTagOpen;
+    bool_t m_declarationOpen;
+    XmlWriterReserved* m_xmlWriterReserved;
+};
+
+}  // namespace vek
+
+#endif

@@ -1,0 +1,309 @@
+#include "vek_core/io/vek_binary_writer.h"
+
+#include "vek_common/base/vek_log.h"
+#include "vek_common/guids/vek_class_guids_core.h"
+
+namespace vek {
+
+BinaryWriterReserved::BinaryWriterReserved(BinaryWriter* p_object) : m_object(p_object)
+{
+    VEK_ASSERT(m_object != NULL);
+}
+
+BinaryWriterReserved::~BinaryWriterReserved() {}
+
+void BinaryWriterReserved::init_This() {}
+
+void BinaryWriterReserved::release_This()
+{
+    m_object->m_streamWriter.reset();
+}
+
+void BinaryWriterReserved::copy_This(const IObject* p_src)
+{
+    m_object->copy_Backwards(dynamic_cast<const BinaryWriter*>(Object::getObjectOf(p_src)));
+}
+
+void BinaryWriterReserved::destroy()
+{
+    delete this;
+}
+
+BinaryWriter::BinaryWriter() : Writer(), m_streamWriter(), m_binaryWriterReserved(nullptr)
+{
+    m_binaryWriterReserved = new BinaryWriterReserved(this);
+    m_binaryWriterReserved->init_This();
+}
+
+BinaryWriter::~BinaryWriter()
+{
+    m_binaryWriterReserved->release_This();
+    m_binaryWriterReserved->destroy();
+    m_binaryWriterReserved = nullptr;
+}
+
+void BinaryWriter::copyFromSameClass(const IObject* p_src)
+{
+    copy_Backwards(dynamic_cast<const BinaryWriter*>(Object::getObjectOf(p_src)));
+}
+
+IObject* BinaryWriter::clone()
+{
+    BinaryWriter* writer = new BinaryWriter();
+    writer->copy_Backwards(this);
+    return writer;
+}
+
+void BinaryWriter::clear()
+{
+    m_binaryWriterReserved->release_This();
+    Writer::clear();
+    m_binaryWriterReserved->init_This();
+}
+
+const String& BinaryWriter::getClassName() const
+{
+    static const String s_className("BinaryWriter");
+    return s_className;
+}
+
+const GUID_t& BinaryWriter::getClassGUID() const
+{
+    return VEK_BINARY_WRITER_CLASS_GUID;
+}
+
+bool_t BinaryWriter::findClassGUID(const GUID_t& p_classGUID) const
+{
+    return p_classGUID == VEK_BINARY_WRITER_CLASS_GUID ? 1 : Writer::findClassGUID(p_classGUID);
+}
+
+IObject* BinaryWriter::queryInterface(const GUID_t& p_classGUID)
+{
+    if (p_classGUID == VEK_BINARY_WRITER_CLASS_GUID) {
+        return static_cast<IBinaryWriter*>(this);
+    }
+    return Writer::queryInterface(p_classGUID);
+}
+
+void BinaryWriter::setData(Array<unsigned char>* p_data)
+{
+    Writer::setData(p_data);
+    m_streamWriter.setData(p_data);
+}
+
+bool_t BinaryWriter::writeBytes(const void* p_source, size_t p_size)
+{
+    return m_streamWriter.writeBytes(p_source, p_size);
+}
+
+bool_t BinaryWriter::writeBoolean(const bool_t& p_value)
+{
+    return m_streamWriter.writeBoolean(p_value);
+}
+
+bool_t BinaryWriter::writeInt8(const int8_t& p_value)
+{
+    return m_streamWriter.writeInt8(p_value);
+}
+
+bool_t BinaryWriter::writeUInt8(const uint8_t& p_value)
+{
+    return m_streamWriter.writeUInt8(p_value);
+}
+
+bool_t BinaryWriter::writeInt16(const int16_t& p_value)
+{
+    return m_streamWriter.writeInt16(p_value);
+}
+
+bool_t BinaryWriter::writeUInt16(const uint16_t& p_value)
+{
+    return m_streamWriter.writeUInt16(p_value);
+}
+
+bool_t BinaryWriter::writeInt32(const int32_t& p_value)
+{
+    return m_streamWriter.writeInt32(p_value);
+}
+
+bool_t BinaryWriter::writeUInt32(const uint32_t& p_value)
+{
+    return m_streamWriter.writeUInt32(p_value);
+}
+
+bool_t BinaryWriter::writeInt64(const int64_t& p_value)
+{
+    return m_streamWriter.writeInt64(p_value);
+}
+
+bool_t BinaryWriter::writeUInt64(const uint64_t& p_value)
+{
+    return m_streamWriter.writeUInt64(p_value);
+}
+
+bool_t BinaryWriter::writeFloat(const float& p_value)
+{
+    return m_streamWriter.writeFloat(p_value);
+}
+
+bool_t BinaryWriter::writeDouble(const double& p_value)
+{
+    return m_streamWriter.writeDouble(p_value);
+}
+
+bool_t BinaryWriter::writeInt16Base128(const int16_t& p_value, bool_t p_backwards)
+{
+    return m_streamWriter.writeInt16Base128(p_value, p_backwards);
+}
+
+bool_t BinaryWriter::writeUInt16Base128(const uint16_t& p_value, bool_t p_backwards)
+{
+    return m_streamWriter.writeUInt16Base128(p_value, p_backwards);
+}
+
+bool_t BinaryWriter::writeInt32Base128(const int32_t& p_value, bool_t p_backwards)
+{
+    return m_streamWriter.writeInt32Base128(p_value, p_backwards);
+}
+
+bool_t BinaryWriter::writeUInt32Base128(const uint32_t& p_value, bool_t p_backwards)
+{
+    return m_streamWriter.writeUInt32Base128(p_value, p_backwards);
+}
+
+bool_t BinaryWriter::writeInt64Base128(const int64_t& p_value, bool_t p_backwards)
+{
+    return m_streamWriter.writeInt64Base128(p_value, p_backwards);
+}
+
+bool_t BinaryWriter::writeUInt64Base128(const uint64_t& p_value, bool_t p_backwards)
+{
+    return m_streamWriter.writeUInt64Base128(p_value, p_backwards);
+}
+
+uint32_t BinaryWriter::getPackedSize(const uint32_t& p_value, size_t* p_count)
+{
+    return m_streamWriter.getCompactUInt32Size(p_value, p_count);
+}
+
+bool_t BinaryWriter::writeInt32Packed(const int32_t& p_value)
+{
+    return m_streamWriter.writeCompactInt32(p_value);
+}
+
+bool_t BinaryWriter::writeUInt32Packed(const uint32_t& p_value)
+{
+    return m_streamWriter.writeCompactUInt32(p_value);
+}
+
+bool_t BinaryWriter::writeMultipleBoolean(uint32_t p_count, const bool_t* p_values)
+{
+    return m_streamWriter.writeMultipleBoolean(p_count, p_values);
+}
+
+bool_t BinaryWriter::writeMultipleInt8(uint32_t p_count, const int8_t* p_values)
+{
+    return m_streamWriter.writeMultipleInt8(p_count, p_values);
+}
+
+bool_t BinaryWriter::writeMultipleUInt8(uint32_t p_count, const uint8_t* p_values)
+{
+    return m_streamWriter.writeMultipleUInt8(p_count, p_values);
+}
+
+bool_t BinaryWriter::writeMultipleInt16(uint32_t p_count, const int16_t* p_values)
+{
+    return m_streamWriter.writeMultipleInt16(p_count, p_values);
+}
+
+bool_t BinaryWriter::writeMultipleUInt16(uint32_t p_count, const uint16_t* p_values)
+{
+    return m_streamWriter.writeMultipleUInt16(p_count, p_values);
+}
+
+bool_t BinaryWriter::writeMultipleInt32(uint32_t p_count, const int32_t* p_values)
+{
+    return m_streamWriter.writeMultipleInt32(p_count, p_values);
+}
+
+bool_t BinaryWriter::writeMultipleUInt32(uint32_t p_count, const uint32_t* p_values)
+{
+    return m_streamWriter.writeMultipleUInt32(p_count, p_values);
+}
+
+bool_t BinaryWriter::writeMultipleInt64(uint32_t p_count, const int64_t* p_values)
+{
+    return m_streamWriter.writeMultipleInt64(p_count, p_values);
+}
+
+bool_t BinaryWriter::writeMultipleUInt64(uint32_t p_count, const uint64_t* p_values)
+{
+    return m_streamWriter.writeMultipleUInt64(p_count, p_values);
+}
+
+bool_t BinaryWriter::writeMultipleFloat(uint32_t p_count, const float* p_values)
+{
+    return m_streamWriter.writeMultipleFloat(p_count, p_values);
+}
+
+bool_t BinaryWriter::writeMultipleDouble(uint32_t p_count, const double* p_values)
+{
+    return m_streamWriter.writeMultipleDouble(p_count, p_values);
+}
+
+bool_t BinaryWriter::writeMultipleInt16Base128(uint32_t p_count, const int16_t* p_values)
+{
+    return m_streamWriter.writeMultipleInt16Base128(p_count, p_values);
+}
+
+bool_t BinaryWriter::writeMultipleUInt16Base128(uint32_t p_count, const uint16_t* p_values)
+{
+    return m_streamWriter.writeMultipleUInt16Base128(p_count, p_values);
+}
+
+bool_t BinaryWriter::writeMultipleInt32Base128(uint32_t p_count, const int32_t* p_values)
+{
+    return m_streamWriter.writeMultipleInt32Base128(p_count, p_values);
+}
+
+bool_t BinaryWriter::writeMultipleUInt32Base128(uint32_t p_count, const uint32_t* p_values)
+{
+    return m_streamWriter.writeMultipleUInt32Base128(p_count, p_values);
+}
+
+bool_t BinaryWriter::writeMultipleInt64Base128(uint32_t p_count, const int64_t* p_values)
+{
+    return m_streamWriter.writeMultipleInt64Base128(p_count, p_values);
+}
+
+bool_t BinaryWriter::writeMultipleUInt64Base128(uint32_t p_count, const uint64_t* p_values)
+{
+    return m_streamWriter.writeMultipleUInt64Base128(p_count, p_values);
+}
+
+bool_t BinaryWriter::beginBlock()
+{
+    return m_streamWriter.beginBlock();
+}
+
+bool_t BinaryWriter::endBlock()
+{
+    return m_streamWriter.endBlock();
+}
+
+BinaryWriterReserved* BinaryWriter::getBinaryWriterReserved()
+{
+    return m_binaryWriterReserved;
+}
+
+void BinaryWriter::copy_Backwards(const BinaryWriter* p_src)
+{
+    VEK_ASSERT(p_src != NULL);
+    if (p_src == this) {
+        return;
+    }
+    BinaryWriter::clear();
+    Writer::copy_Backwards(p_src);
+}
+
+}  // namespace vek

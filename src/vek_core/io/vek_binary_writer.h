@@ -1,0 +1,121 @@
+// Typed appends to a byte array through an embedded byte-stream writer.
+#ifndef VEK_CORE_IO_VEK_BINARY_WRITER_H
+#define VEK_CORE_IO_VEK_BINARY_WRITER_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/bytes/vek_bytes_stream_writer.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/io/vek_i_binary_writer.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_core/io/vek_writer.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vek {
+
+class BinaryWriter;
+
+// The private part of a BinaryWriter: nothing to initialise, letting the
+// byte-stream writer go of its array and blocks, and the copy step.
+class BinaryWriterReserved {
+public:
+    // Asserts that there is an owner.
+    explicit BinaryWriterReserved(BinaryWriter* p_object);
+    virtual ~BinaryWriterReserved();
+    BinaryWriterReserved(const BinaryWriterReserved&) = delete;
+    BinaryWriterReserved& operator=(const BinaryWriterReserved&) = delete;
+
+    virtual void init_This();
+    virtual void release_This();
+    // BinaryWriter's copy step from p_src (a BinaryWriter, or a wrapper of one).
+    virtual void copy_This(const IObject* p_src);
+    // Deletes the part itself.
+    virtual void destroy();
+
+    BinaryWriter* m_object;
+};
+
+// Every typed write is one call into the byte-stream writer, which appends
+// to the array of m_data after the bytes it holds. The byte-stream layer
+// logs why a write failed.
+class BinaryWriter : public Writer, public virtual IBinaryWriter {
+public:
+    BinaryWriter();
+    ~BinaryWriter() override;
+
+    void copyFromSameClass(const IObject* p_src) override;
+    IObject* clone() override;
+    void clear() override;
+    const String& getClassName() const override;
+    const GUID_t& getClassGUID() const override;
+    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
+    IObject* queryInterface(const GUID_t& p_classGUID) override;
+
+    // Appends to the new array with the count back at 0 and no block open.
+    void setData(Array<unsigned char>* p_data) override;
+
+    bool_t writeBytes(const void* p_source, size_t p_size) override;
+    bool_t writeBoolean(const bool_t& p_value) override;
+    bool_t writeInt8(const int8_t& p_value) override;
+    bool_t writeUInt8(const uint8_t& p_value) override;
+    bool_t writeInt16(const int16_t& p_value) override;
+    bool_t writeUInt16(const uint16_t& p_value) override;
+    bool_t writeInt32(const int32_t& p_value) override;
+    bool_t writeUInt32(const uint32_t& p_value) override;
+    bool_t writeInt64(const int64_t& p_value) override;
+    bool_t writeUInt64(const uint64_t& p_value) override;
+    bool_t writeFloat(const float& p_value) override;
+    bool_t writeDouble(const double& p_value) override;
+
+    bool_t writeInt16Base128(const int16_t& p_value, bool_t p_backwards) override;
+    bool_t writeUInt16Base128(const uint16_t& p_value, bool_t p_backwards) override;
+    bool_t writeInt32Base128(const int32_t& p_value, bool_t p_backwards) override;
+    bool_t writeUInt32Base128(const uint32_t& p_value, bool_t p_backwards) override;
+    bool_t writeInt64Base128(const int64_t& p_value, bool_t p_backwards) override;
+    bool_t writeUInt64Base128(const uint64_t& p_value, bool_t p_backwards) override;
+
+    uint32_t getPackedSize(const uint32_t& p_value, size_t* p_count) override;
+    bool_t writeInt32Packed(const int32_t& p_value) override;
+    bool_t writeUInt32Packed(const uint32_t& p_value) override;
+
+    bool_t writeMultipleBoolean(uint32_t p_count, const bool_t* p_values) override;
+    bool_t writeMultipleInt8(uint32_t p_count, const int8_t* p_values) override;
+    bool_t writeMultipleUInt8(uint32_t p_count, const uint8_t* p_values) override;
+    bool_t writeMultipleInt16(uint32_t p_count, const int16_t* p_values) override;
+    bool_t writeMultipleUInt16(uint32_t p_count, const uint16_t* p_values) override;
+    bool_t writeMultipleInt32(uint32_t p_count, const int32_t* p_values) override;
+    bool_t writeMultipleUInt32(uint32_t p_count, const uint32_t* p_values) override;
+    bool_t writeMultipleInt64(uint32_t p_count, const int64_t* p_values) override;
+    bool_t writeMultipleUInt64(uint32_t p_count, const uint64_t* p_values) override;
+    bool_t writeMultipleFloat(uint32_t p_count, const float* p_values) override;
+    bool_t writeMultipleDouble(uint32_t p_count, const double* p_values) override;
+
+    bool_t writeMultipleInt16Base128(uint32_t p_count, const int16_t* p_values) override;
+    bool_t writeMultipleUInt16Base128(uint32_t p_count, const uint16_t* p_values) override;
+    bool_t writeMultipleInt32Base128(uint32_t p_count, const int32_t* p_values) override;
+    bool_t writeMultipleUInt32Base128(uint32_t p_count, const uint32_t* p_values) override;
+    bool_t writeMultipleInt64Base128(uint32_t p_count, const int64_t* p_values) override;
+    bool_t writeMultipleUInt64Base128(uint32_t p_count, const uint64_t* p_values) override;
+
+    bool_t beginBlock() override;
+    bool_t endBlock() override;
+
+    BinaryWriterReserved* getBinaryWriterReserved() override;
+
+    // Clears this writer and copies the Object part; no array is taken over.
+    // p_src is required; a copy from the writer itself keeps it as it is.
+    void copy_Backwards(const BinaryWriter* p_src);
+
+protected:
+    friend class BinaryWriterReserved;
+
+    BytesStreamWriter m_streamWriter;
+
+private:
+    BinaryWriterReserved* m_binaryWriterReserved;
+};
+
+}  // namespace vek
+
+#endif

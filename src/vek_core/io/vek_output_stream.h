@@ -1,0 +1,54 @@
+// The base of the output streams; made on its own it is a null stream.
+#ifndef VEK_CORE_IO_VEK_OUTPUT_STREAM_H
+#define VEK_CORE_IO_VEK_OUTPUT_STREAM_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/io/vek_i_output_stream.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_core/object/vek_object.h"
+
+namespace vek {
+
+class OutputStream;
+
+// The private part of an OutputStream: nothing to initialise or release.
+class OutputStreamReserved {
+public:
+    // Asserts that there is an owner.
+    explicit OutputStreamReserved(OutputStream* p_object);
+    virtual ~OutputStreamReserved();
+    OutputStreamReserved(const OutputStreamReserved&) = delete;
+    OutputStreamReserved& operator=(const OutputStreamReserved&) = delete;
+
+    virtual void init_This();
+    virtual void release_This();
+    // Deletes the part itself.
+    virtual void destroy();
+
+    OutputStream* m_object;
+};
+
+// Writes nothing and reports failure; writeLine is built on writeString and
+// serves every derived stream. Its identity is Object's.
+class OutputStream : public Object, public virtual IOutputStream {
+public:
+    OutputStream();
+    ~OutputStream() override;
+
+    size_t write(const void* p_source, size_t p_size) override;
+    bool_t writeString(const String& p_text) override;
+    bool_t writeLine(const String& p_line) override;
+    size_t getPosition() override;
+    bool_t seek(int64_t p_offset, uint32_t p_origin) override;
+    bool_t isOpen() override;
+    // Nothing to flush: false, as for every other operation of the null stream.
+    bool_t flush() override;
+    OutputStreamReserved* getOutputStreamReserved() override;
+
+private:
+    OutputStreamReserved* m_outputStreamReserved;
+};
+
+}  // namespace vek
+
+#endif

@@ -1,0 +1,110 @@
+// The core module's text parser base.
+#ifndef VEK_CORE_PARSING_VEK_TEXT_PARSER_H
+#define VEK_CORE_PARSING_VEK_TEXT_PARSER_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/containers/vek_hash_map.h"
+#include "vek_common/containers/vek_list.h"
+#include "vek_common/parsing/vek_i_lexer.h"
+#include "vek_common/parsing/vek_i_text_parser.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_core/io/vek_reader.h"
+#include "vek_core/parsing/vek_parser_log_message.h"
+#include "vek_core/parsing/vek_token.h"
+
+namespace vek {
+
+class TextParser;
+
+// The private part of a TextParser: each step runs the parser's own.
+class TextParserReserved {
+public:
+    // Asserts that there is an owner.
+    explicit TextParserReserved(TextParser* p_object);
+    virtual ~TextParserReserved();
+    TextParserReserved(const TextParserReserved&) = delete;
+    TextParserReserved& operator=(const TextParserReserved&) = delete;
+
+    virtual void init_This();
+    virtual void release_This();
+    virtual void copy_Backwards(const TextParser* p_src);
+    // Deletes the part itself.
+    virtual void destroy();
+
+    TextParser* m_object;
+};
+
+// Base of the XML, JSON and configuration parsers. parse itself belongs to
+// the subclass; the base one fails. Subclasses that work on tokens override
+// initialize (to set up a lexer and terminators first) and deinitialize,
+// and call these.
+//
+// Copies take the input, the lexer and the terminators only: a copy has no
+// tokens and no log messages and must be initialized before use.
+class TextParser : public Reader, public virtual ITextParser {
+public:
+    TextParser();
+    ~TextParser() override;
+
+    // IObject.
+    void copyFromSameClass(const IObject* p_src) override;
+    IObject* clone() override;
+    void clear() override;
+    const String& getClassName() const override;
+    const GUID_t& getClassGUID() const override;
+    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
+    IObject* queryInterface(const GUID_t& p_classGUID) override;
+
+    // ITextParser.
+    bool_t parse() override;
+    ILexer* getLexer(bool_t p_addReference) const override;
+    void setLexer(ILexer* p_lexer) override;
+    bool_t onLexerChanged() override;
+    const HashMap<String, uint8_t>& getTerminators() const override;
+    bool_t isTerminator(const String& p_text, const String* p_extra) const override;
+    void addTerminator(const String& p_text) override;
+    void clearTerminators() override;
+    const List<ParserLogMessage*>& getLogMessages() const override;
+    void addLogMessage(ParserLogMessage* p_message) override;
+    void clearLogMessages() override;
+    const uint64_t& getTokenIndex() const override;
+    uint64_t& getMutableTokenIndex() override;
+    void setTokenIndex(uint64_t p_index) override;
+    void skipToTerminator(const String* p_extra) override;
+    const Array<Token*>& getTokens() const override;
+    Token* getToken(uint64_t p_index) const override;
+    Token* getCurrentToken() const override;
+    bool_t initialize() override;
+    bool_t isInitialized() const override;
+    bool_t deinitialize() override;
+    TextParserReserved* getTextParserReserved() override;
+
+    // No lexer, not initialized, cursor 0.
+    void init_This();
+    // Releases the lexer and the log messages, deletes the tokens and
+    // empties the terminators.
+    void release_This();
+    // The Reader part, a shared reference to the source's lexer and the
+    // source's terminators in their order. The parser is cleared already.
+    void copy_Backwards(const TextParser* p_src);
+
+protected:
+    ILexer* m_lexer;
+    Array<Token*> m_tokens;
+    HashMap<String, uint8_t> m_terminators;
+    uint64_t m_tokenIndex;
+    bool_t m_initialized;
+    List<ParserLogMessage*> m_logMessages;
+    TextParserReserved* m_textParserReserved;
+
+private:
+    friend class TextParserReserved;
+
+    void deleteTokens();
+    void releaseLogMessages();
+};
+
+}  // namespace vek
+
+#endif

@@ -1,0 +1,114 @@
+// Common base of the deserializers of every encoding: the state the
+// nested-object operations keep, the defaults of the format questions and the
+// optional values with their presence flags.
+#ifndef VEK_CORE_SERIALIZATION_VEK_DESERIALIZER_H
+#define VEK_CORE_SERIALIZATION_VEK_DESERIALIZER_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/serialization/vek_i_deserializer.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_core/object/vek_object.h"
+
+namespace vek {
+
+class Deserializer;
+
+// The private part of a Deserializer.
+class DeserializerReserved {
+public:
+    // Asserts that there is an owner.
+    explicit DeserializerReserved(Deserializer* p_object);
+    virtual ~DeserializerReserved();
+
+    // Class name, class GUID and base directory empty.
+    virtual void init_This();
+    // Empties the three strings and frees their storage.
+    virtual void release_This();
+    // Deletes the part itself.
+    virtual void destroy();
+
+    Deserializer* m_object;
+};
+
+// Abstract: each encoding implements the stream, structure and value readers.
+// IObject is a virtual base of Object and IDeserializer, so the object has one
+// IObject part and Object's operations serve both views.
+//
+// Optional values come back as a new value owned by the caller, or null: a
+// String is allocated with new (free it with delete), the other types with
+// vek_allocateZeroedMemoryOrAbort (free them with vek_freeMemory). Binary
+// encodings read the Boolean "exist_" + name first; an absent value leaves
+// exists unchanged. Text encodings report an absent value through exists.
+class Deserializer : public Object, public IDeserializer {
+public:
+    Deserializer();
+    ~Deserializer() override;
+
+    // IObject.
+    void clear() override;
+    const String& getClassName() const override;
+    const GUID_t& getClassGUID() const override;
+    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
+    IObject* queryInterface(const GUID_t& p_classGUID) override;
+
+    // IDeserializer: the operations shared by every encoding.
+    String& getObjectClassName() override;
+    String& getObjectClassGUID() override;
+    // Undefined until an encoding stores a count (0 after construction).
+    uint32_t getNumberOfItems() override;
+    // 1 unless an encoding answers otherwise.
+    bool_t isBinaryFormat() override;
+    // 0 unless an encoding answers otherwise.
+    bool_t isHeaderPassRequired() override;
+    // 0, nothing read: only encodings that store bare strings support it.
+    bool_t readStringValue(String& p_value) override;
+    String& getBaseDirectory() override;
+    void setBaseDirectory(const String& p_directory) override;
+
+    bool_t readSingleOptionalBooleanVariable(const String& p_name, bool_t& p_exists, bool_t*& p_value,
+                                             ValueTextConverter<bool_t> p_converter = nullptr) override;
+    bool_t readSingleOptionalInt8Variable(const String& p_name, bool_t& p_exists, int8_t*& p_value,
+                                          ValueTextConverter<int8_t> p_converter = nullptr) override;
+    bool_t readSingleOptionalUInt8Variable(const String& p_name, bool_t& p_exists, uint8_t*& p_value,
+                                           ValueTextConverter<uint8_t> p_converter = nullptr) override;
+    bool_t readSingleOptionalInt16Variable(const String& p_name, bool_t& p_exists, int16_t*& p_value,
+                                           ValueTextConverter<int16_t> p_converter = nullptr) override;
+    bool_t readSingleOptionalUInt16Variable(const String& p_name, bool_t& p_exists, uint16_t*& p_value,
+                                            ValueTextConverter<uint16_t> p_converter = nullptr) override;
+    bool_t readSingleOptionalInt32Variable(const String& p_name, bool_t& p_exists, int32_t*& p_value,
+                                           ValueTextConverter<int32_t> p_converter = nullptr) override;
+    bool_t readSingleOptionalUInt32Variable(const String& p_name, bool_t& p_exists, uint32_t*& p_value,
+                                            ValueTextConverter<uint32_t> p_converter = nullptr) override;
+    bool_t readSingleOptionalInt64Variable(const String& p_name, bool_t& p_exists, int64_t*& p_value,
+                                           ValueTextConverter<int64_t> p_converter = nullptr) override;
+    bool_t readSingleOptionalUInt64Variable(const String& p_name, bool_t& p_exists, uint64_t*& p_value,
+                                            ValueTextConverter<uint64_t> p_converter = nullptr) override;
+    bool_t readSingleOptionalFloatVariable(const String& p_name, bool_t& p_exists, float*& p_value,
+                                           ValueTextConverter<float> p_converter = nullptr) override;
+    bool_t readSingleOptionalDoubleVariable(const String& p_name, bool_t& p_exists, double*& p_value,
+                                            ValueTextConverter<double> p_converter = nullptr) override;
+    bool_t readSingleOptionalStringVariable(const String& p_name, bool_t& p_exists, String*& p_value,
+                                            ValueTextConverter<String> p_converter = nullptr) override;
+
+    DeserializerReserved* getDeserializerReserved() override;
+
+protected:
+    friend class DeserializerReserved;
+
+    // The class name and class GUID text read last.
+    String m_className;
+    String m_classGUID;
+    // The item count of the array opened last.
+    uint32_t m_numberOfItems;
+    // Relative paths of deferred files resolve against it.
+    String m_baseDirectory;
+    DeserializerReserved* m_deserializerReserved;
+
+private:
+    template <typename T, typename Read>
+    bool_t readOptional(const String& p_name, bool_t& p_exists, T*& p_value, Read p_read);
+};
+
+}  // namespace vek
+
+#endif

@@ -1,0 +1,211 @@
+// Reads vbf streams: begin reads the structure table, then every read names
+// a field of the current structure and finds its value through the table.
+#ifndef VEK_CORE_SERIALIZATION_VEK_VBF_DESERIALIZER_H
+#define VEK_CORE_SERIALIZATION_VEK_VBF_DESERIALIZER_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/bytes/vek_bytes_stream_reader.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/containers/vek_hash_map.h"
+#include "vek_common/containers/vek_list.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_core/serialization/vek_deserializer.h"
+#include "vek_core/serialization/vek_vbf_format.h"
+#include "vek_core/serialization/vek_vbf_value_conversion.h"
+
+namespace vek {
+
+// A field the stream lacks, or one stored with another block type than the
+// operation reads, answers true with exists false and leaves the value
+// alone; numeric fields convert from the stored type to the requested one
+// (vek_vbf_value_conversion.h).
+//
+// Malformed input fails the operation with a warning and never reads outside
+// the data: begin checks the table (field indices 0 to m-1 each once,
+// structure ids within the table, counts within the data); entering a
+// structure checks that its values lie within its block after the bytes read
+// in front of them; texts, counts and arrays are checked against the bytes
+// their value holds before anything is allocated; structures nest at most
+// VEK_VBF_MAX_NESTING_DEPTH deep. Item operations need an open array of the
+// matching element type, and each end operation closes what its begin
+// operation opened, whatever element type the caller names.
+class VbfDeserializer final : public Deserializer {
+public:
+    VbfDeserializer();
+    ~VbfDeserializer() override;
+
+    // IObject.
+    void clear() override;
+    const String& getClassName() const override;
+    const GUID_t& getClassGUID() const override;
+    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
+    IObject* queryInterface(const GUID_t& p_classGUID) override;
+
+    // The data must stay unchanged until end. A failing begin still needs end
+    // before the next begin.
+    bool_t begin(const void* p_data, size_t p_size) override;
+    bool_t end() override;
+
+    bool_t beginReadSingleVariable(const String& p_name, bool_t& p_exists) override;
+    bool_t beginReadUnknownSingleVariable(const String& p_name, String& p_typeName) override;
+    void endReadSingleVariable() override;
+    bool_t beginReadSingleObject(const String& p_name, bool_t& p_exists) override;
+    void endReadSingleObject() override;
+    // A stored count of 0 answers true and leaves exists alone.
+    bool_t beginReadMultipleVariables(const String& p_name, bool_t& p_exists, uint8_t* p_elementTypeCode) override;
+    void endReadMultipleVariables(uint8_t p_elementTypeCode) override;
+    bool_t beginReadSingleVariableItem(uint32_t p_index, bool_t& p_exists) override;
+    bool_t beginReadUnknownSingleVariableItem(uint32_t p_index, String& p_typeName) override;
+    void endReadSingleVariableItem() override;
+    bool_t beginReadSingleObjectItem(uint32_t p_index, bool_t& p_exists) override;
+    void endReadSingleObjectItem() override;
+    // At the read position, within the value selected last.
+    bool_t readNumberOfItems() override;
+
+    bool_t isBinaryFormat() override;
+    bool_t isHeaderPassRequired() override;
+    // At the read position, within the value selected last.
+    bool_t readStringValue(String& p_value) override;
+
+    // The typed readers live in vek_vbf_value_conversion.cpp.
+    bool_t readSingleBooleanVariable(const String& p_name, bool_t& p_exists, bool_t& p_value,
+                                     ValueTextConverter<bool_t> p_converter = nullptr) override;
+    bool_t readSingleInt8Variable(const String& p_name, bool_t& p_exists, int8_t& p_value,
+                                  ValueTextConverter<int8_t> p_converter = nullptr) override;
+    bool_t readSingleUInt8Variable(const String& p_name, bool_t& p_exists, uint8_t& p_value,
+                                   ValueTextConverter<uint8_t> p_converter = nullptr) override;
+    bool_t readSingleInt16Variable(const String& p_name, bool_t& p_exists, int16_t& p_value,
+                                   ValueTextConverter<int16_t> p_converter = nullptr) override;
+    bool_t readSingleUInt16Variable(const String& p_name, bool_t& p_exists, uint16_t& p_value,
+                                    ValueTextConverter<uint16_t> p_converter = nullptr) override;
+    bool_t readSingleInt32Variable(const String& p_name, bool_t& p_exists, int32_t& p_value,
+                                   ValueTextConverter<int32_t> p_converter = nullptr) override;
+    bool_t readSingleUInt32Variable(const String& p_name, bool_t& p_exists, uint32_t& p_value,
+                                    ValueTextConverter<uint32_t> p_converter = nullptr) override;
+    bool_t readSingleInt64Variable(const String& p_name, bool_t& p_exists, int64_t& p_value,
+                                   ValueTextConverter<int64_t> p_converter = nullptr) override;
+    bool_t readSingleUInt64Variable(const String& p_name, bool_t& p_exists, uint64_t& p_value,
+                                    ValueTextConverter<uint64_t> p_converter = nullptr) override;
+    bool_t readSingleFloatVariable(const String& p_name, bool_t& p_exists, float& p_value,
+                                   ValueTextConverter<float> p_converter = nullptr) override;
+    bool_t readSingleDoubleVariable(const String& p_name, bool_t& p_exists, double& p_value,
+                                    ValueTextConverter<double> p_converter = nullptr) override;
+    bool_t readSingleStringVariable(const String& p_name, bool_t& p_exists, String& p_value,
+                                    ValueTextConverter<String> p_converter = nullptr) override;
+
+    bool_t readMultipleBooleanVariables(const String& p_name, bool_t& p_exists, uint32_t p_count, bool_t* p_values,
+                                        ValueTextConverter<bool_t> p_converter = nullptr) override;
+    bool_t readMultipleInt8Variables(const String& p_name, bool_t& p_exists, uint32_t p_count, int8_t* p_values,
+                                     ValueTextConverter<int8_t> p_converter = nullptr) override;
+    bool_t readMultipleUInt8Variables(const String& p_name, bool_t& p_exists, uint32_t p_count, uint8_t* p_values,
+                                      ValueTextConverter<uint8_t> p_converter = nullptr) override;
+    bool_t readMultipleInt16Variables(const String& p_name, bool_t& p_exists, uint32_t p_count, int16_t* p_values,
+                                      ValueTextConverter<int16_t> p_converter = nullptr) override;
+    bool_t readMultipleUInt16Variables(const String& p_name, bool_t& p_exists, uint32_t p_count, uint16_t* p_values,
+                                       ValueTextConverter<uint16_t> p_converter = nullptr) override;
+    bool_t readMultipleInt32Variables(const String& p_name, bool_t& p_exists, uint32_t p_count, int32_t* p_values,
+                                      ValueTextConverter<int32_t> p_converter = nullptr) override;
+    bool_t readMultipleUInt32Variables(const String& p_name, bool_t& p_exists, uint32_t p_count, uint32_t* p_values,
+                                       ValueTextConverter<uint32_t> p_converter = nullptr) override;
+    bool_t readMultipleInt64Variables(const String& p_name, bool_t& p_exists, uint32_t p_count, int64_t* p_values,
+                                      ValueTextConverter<int64_t> p_converter = nullptr) override;
+    bool_t readMultipleUInt64Variables(const String& p_name, bool_t& p_exists, uint32_t p_count, uint64_t* p_values,
+                                       ValueTextConverter<uint64_t> p_converter = nullptr) override;
+    bool_t readMultipleFloatVariables(const String& p_name, bool_t& p_exists, uint32_t p_count, float* p_values,
+                                      ValueTextConverter<float> p_converter = nullptr) override;
+    bool_t readMultipleDoubleVariables(const String& p_name, bool_t& p_exists, uint32_t p_count, double* p_values,
+                                       ValueTextConverter<double> p_converter = nullptr) override;
+    bool_t readMultipleStringVariables(const String& p_name, bool_t& p_exists, uint32_t p_count, String* p_values,
+                                       ValueTextConverter<String> p_converter = nullptr) override;
+
+    bool_t readMultipleBooleanVariables(const String& p_name, bool_t& p_exists, Array<bool_t>& p_values,
+                                        ValueTextConverter<bool_t> p_converter = nullptr) override;
+    bool_t readMultipleInt8Variables(const String& p_name, bool_t& p_exists, Array<int8_t>& p_values,
+                                     ValueTextConverter<int8_t> p_converter = nullptr) override;
+    bool_t readMultipleUInt8Variables(const String& p_name, bool_t& p_exists, Array<uint8_t>& p_values,
+                                      ValueTextConverter<uint8_t> p_converter = nullptr) override;
+    bool_t readMultipleInt16Variables(const String& p_name, bool_t& p_exists, Array<int16_t>& p_values,
+                                      ValueTextConverter<int16_t> p_converter = nullptr) override;
+    bool_t readMultipleUInt16Variables(const String& p_name, bool_t& p_exists, Array<uint16_t>& p_values,
+                                       ValueTextConverter<uint16_t> p_converter = nullptr) override;
+    bool_t readMultipleInt32Variables(const String& p_name, bool_t& p_exists, Array<int32_t>& p_values,
+                                      ValueTextConverter<int32_t> p_converter = nullptr) override;
+    bool_t readMultipleUInt32Variables(const String& p_name, bool_t& p_exists, Array<uint32_t>& p_values,
+                                       ValueTextConverter<uint32_t> p_converter = nullptr) override;
+    bool_t readMultipleInt64Variables(const String& p_name, bool_t& p_exists, Array<int64_t>& p_values,
+                                      ValueTextConverter<int64_t> p_converter = nullptr) override;
+    bool_t readMultipleUInt64Variables(const String& p_name, bool_t& p_exists, Array<uint64_t>& p_values,
+                                       ValueTextConverter<uint64_t> p_converter = nullptr) override;
+    bool_t readMultipleFloatVariables(const String& p_name, bool_t& p_exists, Array<float>& p_values,
+                                      ValueTextConverter<float> p_converter = nullptr) override;
+    bool_t readMultipleDoubleVariables(const String& p_name, bool_t& p_exists, Array<double>& p_values,
+                                       ValueTextConverter<double> p_converter = nullptr) override;
+    bool_t readMultipleStringVariables(const String& p_name, bool_t& p_exists, Array<String>& p_values,
+                                       ValueTextConverter<String> p_converter = nullptr) override;
+
+private:
+    // Levels opened by the begin operations, innermost last: an entered
+    // structure, or an array with its stored element code.
+    static constexpr uint16_t kStructureLevel = 0;
+    static constexpr uint16_t kArrayLevel = 0x100;
+
+    // Lets go of the reader, the structures and the levels.
+    void releaseStream();
+    bool_t readTable();
+    // The field of that name in the current structure, or null.
+    VbfStructureField* findField(const String& p_name) const;
+    // The structure a field's structure id names, or null with a warning.
+    VbfStructureReadingKey* getFieldStructure(const VbfStructureField* p_field, const char* p_signature);
+    // Places the read position on value p_index of the innermost level.
+    bool_t selectValue(uint64_t p_index);
+    // Bytes between the read position and the end of the value selected last.
+    uint64_t getRemaining() const;
+    // Locates the values of p_structure, last field first, from the end of
+    // the selected value down to p_valuesStart at the lowest, and closes the
+    // level; a failure leaves the levels as they were.
+    bool_t locateValues(const VbfStructureReadingKey* p_structure, uint64_t p_valuesStart, const char* p_signature);
+    // Pushes the current key and enters p_structure at the selected value.
+    bool_t enterStructure(VbfStructureReadingKey* p_structure, uint64_t p_valuesStart, const char* p_signature);
+    bool_t checkDepth(const char* p_signature);
+    // Leaves the structure entered last.
+    void leaveStructure(const char* p_signature);
+    // Whether the innermost level is an array of that element code.
+    bool_t isInArrayOf(uint8_t p_elementTypeCode) const;
+    // Class name, GUID and flag byte of an object value at the read
+    // position, then enters the class's structure when the table has one.
+    bool_t readObjectHeader(bool_t& p_exists, const char* p_signature);
+    // A short or long text at the read position, within the selected value.
+    bool_t readText(bool_t p_longText, String& p_text);
+    // A type name at the read position; p_what names it in the warning.
+    bool_t readTypeName(String& p_typeName, const char* p_what, const char* p_signature);
+
+    // Typed readers shared by the types (vek_vbf_value_conversion.cpp).
+    template <VbfValueKind K>
+    bool_t readSingleValue(const String& p_name, bool_t& p_exists, typename VbfValueTraits<K>::Type& p_value,
+                           const char* p_signature);
+    template <VbfValueKind K>
+    bool_t readValues(uint8_t p_elementTypeCode, uint32_t p_count, typename VbfValueTraits<K>::Type* p_values,
+                      bool_t p_fillUnconverted);
+    template <VbfValueKind K>
+    bool_t readMultipleValues(const String& p_name, bool_t& p_exists, uint32_t p_count,
+                              typename VbfValueTraits<K>::Type* p_values);
+    template <VbfValueKind K>
+    bool_t readMultipleValues(const String& p_name, bool_t& p_exists, Array<typename VbfValueTraits<K>::Type>& p_values);
+    // String elements of the open array, at most p_count (the item count
+    // then becomes that); p_array is resized when given.
+    bool_t readStrings(const String& p_name, bool_t& p_exists, uint32_t p_count, String* p_values,
+                       Array<String>* p_array);
+
+    BytesStreamReader* m_reader;
+    List<VbfStructureReadingKey*> m_readingKeyStack;
+    HashMap<String, VbfStructureReadingKey*> m_structuresByName;
+    Array<VbfStructureReadingKey*> m_structures;
+    VbfStructureReadingKey* m_curStructureReadingKey;
+    Array<uint16_t> m_levels;
+    // End (one past the last byte) of the value selected last.
+    uint64_t m_valueEnd;
+};
+
+}  // namespace vek
+
+#endif

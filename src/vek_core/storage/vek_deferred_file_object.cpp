@@ -1,0 +1,247 @@
+#include "vek_core/storage/vek_deferred_file_object.h"
+
+#include "vek_common/base/vek_log.h"
+#include "vek_common/serialization/vek_i_deserializer.h"
+#include "vek_common/serialization/vek_i_serializer.h"
+
+#include <cstring>
+
+namespace vek {
+
+namespace {
+
+const String& fieldFilePath()
+{
+    static const String s_name("filePath");
+    return s_name;
+}
+const String& fieldReadOnly()
+{
+    static const String s_name("readOnly");
+    return s_name;
+}
+
+}  // namespace
+
+DeferredFileObjectReserved::DeferredFileObjectReserved(DeferredFileObject* p_object) : m_object(p_object)
+{
+    VEK_ASSERT(m_object != NULL);
+}
+
+DeferredFileObjectReserved::~DeferredFileObjectReserved() {}
+
+void DeferredFileObjectReserved::init_This()
+{
+    m_object->init_Backwards();
+}
+
+void DeferredFileObjectReserved::release_This()
+{
+    m_object->release_Backwards();
+}
+
+void DeferredFileObjectReserved::copy_This(const IObject* p_src)
+{
+    m_object->copy_Backwards(dynamic_cast<const DeferredFileObject*>(Object::getObjectOf(p_src)));
+}
+
+bool_t DeferredFileObjectReserved::readSerialized_This(IDeserializer* p_deserializer)
+{
+    return m_object->readSerialized_Backwards(p_deserializer);
+}
+
+bool_t DeferredFileObjectReserved::writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass,
+                                                        bool_t p_header, bool_t& p_hasObjectMembers)
+{
+    return m_object->writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers);
+}
+
+void DeferredFileObjectReserved::destroy()
+{
+    delete this;
+}
+
+DeferredFileObject::DeferredFileObject()
+    : Object(), m_referredFilePath(), m_referredReadOnly(0), m_deferredFileObjectReserved(nullptr)
+{
+    m_deferredFileObjectReserved = new DeferredFileObjectReserved(this);
+    init_Backwards();
+}
+
+DeferredFileObject::~DeferredFileObject()
+{
+    release_Backwards();
+    m_deferredFileObjectReserved->destroy();
+    m_deferredFileObjectReserved = nullptr;
+}
+
+void DeferredFileObject::copyFromSameClass(const IObject* p_src)
+{
+    const DeferredFileObject* source = dynamic_cast<const DeferredFileObject*>(Object::getObjectOf(p_src));
+    if (source == this) {
+        return;
+    }
+    clear();
+    copy_Backwards(source);
+}
+
+IObject* DeferredFileObject::clone()
+{
+    DeferredFileObject* object = new DeferredFileObject();
+    object->copyFromSameClass(this);
+    return object;
+}
+
+void DeferredFileObject::clear()
+{
+    release_Backwards();
+    Object::clear();
+    init_Backwards();
+}
+
+const String& DeferredFileObject::getClassName() const
+{
+    static const String s_name("DeferredFileObject");
+    return s_name;
+}
+
+const GUID_t& DeferredFileObject::getClassGUID() const
+{
+    return VEK_DEFERRED_FILE_OBJECT_CLASS_GUID;
+}
+
+bool_t DeferredFileObject::findClassGUID(const GUID_t& p_classGUID) const
+{
+    return p_classGUID == VEK_DEFERRED_FILE_OBJECT_CLASS_GUID ? 1 : Object::findClassGUID(p_classGUID);
+}
+
+IObject* DeferredFileObject::queryInterface(const GUID_t& p_classGUID)
+{
+    if (p_classGUID == VEK_DEFERRED_FILE_OBJECT_CLASS_GUID) {
+        return static_cast<IDeferredFileObject*>(this);
+    }
+    return Object::queryInterface(p_classGUID);
+}
+
+bool_t DeferredFileObject::readSerialized(IDeserializer* p_deserializer)
+{
+    return readSerialized_Backwards(p_deserializer);
+}
+
+bool_t DeferredFileObject::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers)
+{
+    const bool_t twoPasses = p_serializer->isBinaryFormat() ? 0 : 1;
+    if (!writeSerialized_Backwards(p_serializer, twoPasses, p_header, p_hasObjectMembers)) {
+        return 0;
+    }
+    return twoPasses ? writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers) : 1;
+}
+
+const String& DeferredFileObject::getReferredFilePath() const
+{
+    return m_referredFilePath;
+}
+
+void DeferredFileObject::setReferredFilePath(const String& p_path)
+{
+    m_referredFilePath = p_path;
+}
+
+bool_t DeferredFileObject::isReferredReadOnly() const
+{
+    return m_referredReadOnly;
+}
+
+void DeferredFileObject::setReferredReadOnly(bool_t p_readOnly)
+{
+    m_referredReadOnly = p_readOnly;
+}
+
+DeferredFileObjectReserved* DeferredFileObject::getDeferredFileObjectReserved()
+{
+    return m_deferredFileObjectReserved;
+}
+
+void DeferredFileObject::init_Backwards()
+{
+    m_referredReadOnly = 0;
+}
+
+void DeferredFileObject::release_Backwards()
+{
+    m_referredFilePath.clear();
+}
+
+void DeferredFileObject::copy_Backwards(const DeferredFileObject* p_src)
+{
+    VEK_ASSERT(p_src != NULL);
+    Object::copy_This(p_src);
+    m_referredFilePath = p_src->m_referredFilePath;
+    m_referredReadOnly = p_src->m_referredReadOnly;
+}
+
+bool_t DeferredFileObject::readSerialized_Backwards(IDeserializer* p_deserializer)
+{
+    if (!Object::readSerialized_Backwards(p_deserializer)) {
+        return 0;
+    }
+    bool_t exists = 0;
+    if (!p_deserializer->readSingleStringVariable(fieldFilePath(), exists, m_referredFilePath, nullptr) ||
+        !p_deserializer->readSingleBooleanVariable(fieldReadOnly(), exists, m_referredReadOnly, nullptr)) {
+        return 0;
+    }
+    if (!isContainedRelativePath(m_referredFilePath)) {
+        VEK_LOG_WARN("Deferred file path %s is not a relative path inside the directory of its stream",
+                     m_referredFilePath.getData());
+        return 0;
+    }
+    return 1;
+}
+
+// A path that reading would refuse is not stored either: the stream could
+// not be loaded again.
+bool_t DeferredFileObject::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
+                                                     bool_t& p_hasObjectMembers)
+{
+    if (!p_header && !isContainedRelativePath(m_referredFilePath)) {
+        VEK_LOG_WARN("Deferred file path %s is not a relative path inside the directory of its stream, unable to "
+                     "store it",
+                     m_referredFilePath.getData());
+        return 0;
+    }
+    if (!Object::writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers)) {
+        return 0;
+    }
+    if (p_header) {
+        return p_serializer->writeHeaderSingleStringVariable(fieldFilePath(), m_referredFilePath, p_hasObjectMembers) &&
+               p_serializer->writeHeaderSingleBooleanVariable(fieldReadOnly(), m_referredReadOnly, p_hasObjectMembers);
+    }
+    if (p_firstPass || p_serializer->isBinaryFormat()) {
+        return p_serializer->writeSingleStringVariable(fieldFilePath(), m_referredFilePath, 1, nullptr) &&
+               p_serializer->writeSingleBooleanVariable(fieldReadOnly(), m_referredReadOnly, 1, nullptr);
+    }
+    return 1;
+}
+
+bool_t DeferredFileObject::isContainedRelativePath(const String& p_path)
+{
+    const char* text = p_path.getData();
+    const size_t length = p_path.getLength();
+    if (length == 0 || text[0] == '/' || text[0] == '\\' || std::memchr(text, '\0', length) != nullptr) {
+        return 0;
+    }
+    size_t start = 0;
+    while (start <= length) {
+        size_t end = start;
+        while (end < length && text[end] != '/' && text[end] != '\\') {
+            ++end;
+        }
+        if (end - start == 2 && text[start] == '.' && text[start + 1] == '.') {
+            return 0;
+        }
+        start = end + 1;
+    }
+    return 1;
+}
+
+}  // namespace vek

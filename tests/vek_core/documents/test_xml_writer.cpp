@@ -1,0 +1,202 @@
+// XmlWriter: layout, escaping, quoted text and the refused calls.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "vek_common/documents/vek_i_xml_writer.h"
+#include "vek_common/guids/vek_class_guids_core.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_core/documents/vek_xml_writer.h"
+#include "vek_core/vek_test_core_setup.h"
+
+using namespace vek;
+
+class XmlWriterTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_output = new Array<unsigned char>();
+        m_writer = new XmlWriter();
+        m_writer->setData(m_output);
+    }
+    void TearDown() override
+    {
+        m_writer->release();
+        m_output->release();
+    }
+
+    std::string output() const
+    {
+        return std::string(reinterpret_cast<const char*>(m_output->getData()), m_output->getSize());
+    }
+
+    Array<unsigned char>* m_output = nullptr;
+    XmlWriter* m_writer = nullptr;
+};
+
+TEST_F(XmlWriterTest, TheSerializersCallSequenceGivesTheIndentedLayout)
+{
+    EXPECT_TRUE(m_writer->beginElement("root", 0));
+    EXPECT_TRUE(m_writer->writeAttribute("version", "1"));
+    EXPECT_TRUE(m_writer->beginElement("child", 0));
+    EXPECT_TRUE(m_writer->writeRaw(" "));
+    EXPECT_TRUE(m_writer->writeText("42", 0));
+    EXPECT_TRUE(m_writer->writeRaw(" "));
+    EXPECT_TRUE(m_writer->endElement(0));
+    EXPECT_TRUE(m_writer->beginElement("list", 0));
+    EXPECT_TRUE(m_writer->writeRaw("\n"));
+    EXPECT_TRUE(m_writer->writeText("1 2 3 ", 1));
+    EXPECT_TRUE(m_writer->endElement(1));
+    EXPECT_TRUE(m_writer->endElement(1));
+    EXPECT_EQ(output(),
+              "<root version=\"1\">\n    <child> 42 </child>\n    <list>\n        1 2 3 \n    </list>\n</root>");
+}
+
+TEST_F(XmlWriterTest, DeclarationsAndOpenStartTagsCloseInPlace)
+{
+    EXPECT_TRUE(m_writer->beginElement("xml", 1));
+    EXPECT_TRUE(m_writer->writeAttribute("version", "1.0"));
+    EXPECT_TRUE(m_writer->writeAttribute("encoding", "utf-8"));
+    EXPECT_TRUE(m_writer->endElement(1));
+    EXPECT_TRUE(m_writer->beginElement("a", 0));
+    EXPECT_TRUE(m_writer->writeAttribute("x", "1"));
+    EXPECT_TRUE(m_writer->beginElement("b", 0));
+    EXPECT_TRUE(m_writer->endElement(1));
+    EXPECT_TRUE(m_writer->beginElement("c", 1));
+    EXPECT_TRUE(m_writer->writeText("t", 0));
+    EXPECT_TRUE(m_writer->endElement(0));
+    EXPECT_TRUE(m_writer->endElement(1));
+    EXPECT_EQ(output(),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<a x=\"1\">\n    <b />\n    <?c?>t</c>\n</a>");
+}
+
+TEST_F(XmlWriterTest, NamesAndValuesAreEscapedTextIsNot)
+{
+    EXPECT_TRUE(m_writer->beginElement("a<&>", 0));
+    EXPECT_TRUE(m_writer->writeAttribute("k'\"", "<v & \"w\" 'x'>\xc3\xa9"));
+    EXPECT_TRUE(m_writer->writeText("<b>&amp;", 0));
+    EXPECT_TRUE(m_writer->writeRaw("\"'"));
+    EXPECT_TRUE(m_writer->endElement(0));
+    EXPECT_EQ(output(),
+              "<a&lt;&amp;&gt; k&apos;&quot;=\"&lt;v &amp; &quot;w&quot; &apos;x&apos;&gt;\xc3\xa9\"><b>&amp;\"'"
+              "</a&lt;&amp;&gt;>");
+}
+
+TEST_F(XmlWriterTest, QuotedTextIsCutIntoQuotedLines)
+{
+    struct Case {
+        const char* text;
+        bool useBreak;
+        bool indent;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"one\ntwo", true, true, "<e>    \"one\"\n    \"two\"</e>"},
+        {"one\r\ntwo", true, true, "<e>    \"one\"\n    \"two\"</e>"},
+        {"a\rb\rc", true, false, "<e>\"a\"\n\"b\"\n\"c\"</e>"},
+        {"x\n", true, false, "<e>\"x\"\n\"\"</e>"},
+        {"a\rb\nc", true, false, "<e>\"a\rb\"\n\"c\"</e>"},
+        {"<q>&", false, false, "<e>\"&lt;q&gt;&amp;\"</e>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        m_output->clear();
+        String text(c.text);
+        const char* lineBreak = nullptr;
+        if (c.useBreak) {
+            std::string s(c.text);
+            size_t position = s.find('\n');
+            if (position == std::string::npos) {
+                position = s.find('\r');
+            }
+            lineBreak = text.getData() + position;
+        }
+        ASSERT_TRUE(m_writer->beginElement("e", 0));
+        // The element is one level deep: its indentation is four blanks.
+        EXPECT_TRUE(m_writer->writeQuotedText(text, c.indent, lineBreak));
+        EXPECT_TRUE(m_writer->endElement(0));
+        EXPECT_EQ(output(), c.expected);
+    }
+}
+
+TEST_F(XmlWriterTest, EndTagsGoOnTheirOwnLineAtTheParentsIndentation)
+{
+    m_writer->beginElement("a", 0);
+    m_writer->beginElement("b", 0);
+    m_writer->writeText("1", 0);
+    m_writer->endElement(1);
+    m_writer->beginElement("c", 0);
+    m_writer->writeText(" 42 ", 0);
+    m_writer->endElement(0);
+    m_writer->endElement(1);
+    EXPECT_EQ(output(), "<a>\n    <b>1\n    </b>\n    <c> 42 </c>\n</a>");
+}
+
+TEST_F(XmlWriterTest, RefusedCallsWriteNothing)
+{
+    // Nothing open.
+    EXPECT_FALSE(m_writer->writeAttribute("a", "1"));
+    EXPECT_FALSE(m_writer->writeText("t", 0));
+    EXPECT_FALSE(m_writer->writeQuotedText("t", 0, nullptr));
+    EXPECT_FALSE(m_writer->endElement(1));
+    EXPECT_EQ(output(), "");
+
+    // An attribute after the start tag was closed by text.
+    m_writer->beginElement("a", 0);
+    m_writer->writeText("t", 0);
+    EXPECT_FALSE(m_writer->writeAttribute("late", "1"));
+    EXPECT_TRUE(m_writer->endElement(0));
+    EXPECT_EQ(output(), "<a>t</a>");
+    EXPECT_FALSE(m_writer->endElement(0));
+
+    // Without an output array every operation fails.
+    XmlWriter* detached = new XmlWriter();
+    EXPECT_EQ(detached->getData(0), nullptr);
+    EXPECT_FALSE(detached->beginElement("a", 0));
+    EXPECT_FALSE(detached->writeRaw("x"));
+    EXPECT_FALSE(detached->writeAttribute("k", "v"));
+    EXPECT_FALSE(detached->endElement(0));
+    detached->release();
+}
+
+TEST_F(XmlWriterTest, ClearAndCopiesForgetTheOpenElements)
+{
+    m_writer->beginElement("a", 0);
+    m_writer->beginElement("b", 0);
+
+    IObject* copy = m_writer->clone();
+    XmlWriter* copiedWriter = dynamic_cast<XmlWriter*>(copy);
+    ASSERT_NE(copiedWriter, nullptr);
+    Array<unsigned char>* other = new Array<unsigned char>();
+    copiedWriter->setData(other);
+    EXPECT_FALSE(copiedWriter->endElement(0));
+    EXPECT_TRUE(copiedWriter->beginElement("c", 0));
+    EXPECT_TRUE(copiedWriter->endElement(0));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(other->getData()), other->getSize()), "<c />");
+    copy->release();
+    other->release();
+
+    // The clear keeps the output array but forgets the open elements.
+    m_writer->clear();
+    EXPECT_EQ(m_writer->getData(0), m_output);
+    EXPECT_FALSE(m_writer->endElement(0));
+    EXPECT_TRUE(m_writer->beginElement("d", 0));
+    EXPECT_TRUE(m_writer->endElement(0));
+    EXPECT_EQ(output(), "<a>\n    <b\n<d />");
+}
+
+TEST(XmlWriterIdentityTest, ClassIdentityAndFactory)
+{
+    vek_test::CoreSetup setup(true);
+    IXmlWriter* writer = vek_createObject<IXmlWriter>();
+    ASSERT_NE(writer, nullptr);
+    EXPECT_EQ(writer->getClassName(), "XmlWriter");
+    EXPECT_EQ(writer->getClassGUID(), VEK_XML_WRITER_CLASS_GUID);
+    EXPECT_TRUE(writer->findClassGUID(VEK_XML_WRITER_CLASS_GUID));
+    EXPECT_TRUE(writer->findClassGUID(VEK_TEXT_WRITER_CLASS_GUID));
+    EXPECT_TRUE(writer->findClassGUID(VEK_WRITER_CLASS_GUID));
+    EXPECT_FALSE(writer->findClassGUID(VEK_XML_PARSER_CLASS_GUID));
+    EXPECT_EQ(dynamic_cast<IXmlWriter*>(writer->queryInterface(VEK_XML_WRITER_CLASS_GUID)), writer);
+    EXPECT_EQ(writer->getReferenceCount(), 0u);
+    writer->release();
+}

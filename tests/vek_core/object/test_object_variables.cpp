@@ -1,0 +1,243 @@
+// Members of an object written by name and by path through setVariableValue,
+// and VariableValue records through the binary encodings.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "vek_test_null_objects.h"
+#include "vek_common/math/vek_vector3.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_common/values/vek_typed_value_creation.h"
+#include "vek_common/values/vek_variable_reference.h"
+#include "vek_common/values/vek_variable_value.h"
+#include "vek_core/object/vek_object.h"
+#include "vek_core/serialization/vek_raw_deserializer.h"
+#include "vek_core/serialization/vek_raw_serializer.h"
+#include "vek_core/serialization/vek_vbf_deserializer.h"
+#include "vek_core/serialization/vek_vbf_serializer.h"
+#include "vek_core/vek_test_core_setup.h"
+#include "vek_core/vek_test_value_kinds.h"
+#include "vek_test_owned.h"
+
+namespace {
+
+using namespace vek;
+using vek_test::Owned;
+
+std::string captureStdout(const std::function<void()>& p_action)
+{
+    testing::internal::CaptureStdout();
+    p_action();
+    return testing::internal::GetCapturedStdout();
+}
+
+std::string text(const String& p_text) { return std::string(p_text.getData(), p_text.getLength()); }
+
+// A child object that counts its references and clones.
+class Child : public vek_test::NullObject {
+public:
+    IObject* addRef() override
+    {
+        ++m_count;
+        return this;
+    }
+    void release() override
+    {
+        if (--m_count < 0) {
+            delete this;
+        }
+    }
+    IObject* clone() override
+    {
+        Child* copy = new Child();
+        copy->m_isClone = true;
+        return copy;
+    }
+    int m_count = 0;
+    bool m_isClone = false;
+};
+
+// An object with members reachable by name: "count", "ratio", "visible",
+// "label", "position" (and its "x", "y", "z") and the object slot "child".
+class Holder : public Object {
+public:
+    ~Holder() override
+    {
+        if (m_child != nullptr) {
+            m_child->release();
+        }
+    }
+
+    VariableReference* getVariableReferenceByPath(const String& p_path) override
+    {
+        String head;
+        String rest;
+        p_path.splitAtFirstDot(head, rest);
+        if (head == "position") {
+            return rest.isEmpty() ? new VariableReference(VEK_VARIABLE_VECTOR3_FLOAT, &m_position)
+                                  : m_position.getVariableReferenceByPath(rest);
+        }
+        if (!rest.isEmpty()) {
+            return nullptr;
+        }
+        if (head == "count") {
+            return new VariableReference(vek_getVariableType(&m_count), &m_count);
+        }
+        if (head == "ratio") {
+            return new VariableReference(vek_getVariableType(&m_ratio), &m_ratio);
+        }
+        if (head == "visible") {
+            return new VariableReference(VEK_VARIABLE_BOOL, &m_visible);
+        }
+        if (head == "label") {
+            return new VariableReference(vek_getVariableType(&m_label), &m_label);
+        }
+        if (head == "child") {
+            return new VariableReference(vek_getVariableType(&m_child), &m_child);
+        }
+        return nullptr;
+    }
+
+    // What the members hold, for comparing before and after.
+    std::string state() const
+    {
+        return std::to_string(m_count) + "|" + std::to_string(m_ratio) + "|" + std::to_string(m_visible) + "|" +
+               text(m_label) + "|" + std::to_string(m_position.x) + "," + std::to_string(m_position.y) + "," +
+               std::to_string(m_position.z) + "|" + (m_child != nullptr ? "child" : "none");
+    }
+
+    int32_t m_count = 1;
+    double m_ratio = 0.5;
+    bool_t m_visible = 0;
+    String m_label{"label"};
+    Vector3<float> m_position{1, 2, 3};
+    IObject* m_child = nullptr;
+};
+
+TEST(ObjectVariables, MembersTakeValuesByNameAndPath)
+{
+    Owned<Holder> holder(new Holder());
+    Owned<VariableValue> count(vek_createVariableValueInt32(String("v"), 42));
+    EXPECT_EQ(holder->setVariableValue(String("count"), count.get()), 1);
+    EXPECT_EQ(holder->m_count, 42);
+    EXPECT_EQ(count->getReferenceCount(), 0u);
+
+    Owned<VariableValue> label(vek_createVariableValueString(String("v"), String("new label")));
+    EXPECT_EQ(holder->setVariableValue(String("label"), label.get()), 1);
+    EXPECT_EQ(text(holder->m_label), "new label");
+
+    Owned<VariableValue> position(vek_createVariableValueVector3Float(String("v"), Vector3<float>(4, 5, 6)));
+    EXPECT_EQ(holder->setVariableValue(String("position"), position.get()), 1);
+    EXPECT_TRUE(holder->m_position == Vector3<float>(4, 5, 6));
+
+    // With the conversions of the member's type.
+    Owned<VariableValue> fraction(vek_createVariableValueFloat(String("v"), 3.7f));
+    EXPECT_EQ(holder->setVariableValue(String("count"), fraction.get()), 1);
+    EXPECT_EQ(holder->m_count, 3);
+    EXPECT_EQ(holder->setVariableValue(String("ratio"), count.get()), 1);
+    EXPECT_EQ(holder->m_ratio, 42.0);
+    EXPECT_EQ(holder->setVariableValue(String("visible"), fraction.get()), 1);
+    EXPECT_EQ(holder->m_visible, 1);
+    EXPECT_EQ(holder->setVariableValue(String("position.y"), count.get()), 1);
+    EXPECT_TRUE(holder->m_position == Vector3<float>(4, 42, 6));
+}
+
+TEST(ObjectVariables, ObjectMembersShareOrCloneByTheValuesFlag)
+{
+    Owned<Holder> holder(new Holder());
+    Child* child = new Child();
+    Owned<VariableValue> value(vek_createVariableValueObjectRef(String("v"), child));
+    EXPECT_EQ(holder->setVariableValue(String("child"), value.get()), 1);
+    EXPECT_EQ(holder->m_child, child);
+    EXPECT_EQ(child->m_count, 2);
+
+    value->setObjectShared(0);
+    EXPECT_EQ(holder->setVariableValue(String("child"), value.get()), 1);
+    ASSERT_NE(holder->m_child, child);
+    EXPECT_TRUE(dynamic_cast<Child*>(holder->m_child)->m_isClone);
+    EXPECT_EQ(child->m_count, 1);
+    child->release();
+}
+
+TEST(ObjectVariables, BadNamesAndTypeMismatchesChangeNothing)
+{
+    Owned<Holder> holder(new Holder());
+    const std::string before = holder->state();
+    Owned<VariableValue> number(vek_createVariableValueInt32(String("v"), 9));
+    Owned<VariableValue> label(vek_createVariableValueString(String("v"), String("9")));
+    Owned<VariableValue> wide(vek_createVariableValueVector3Double(String("v"), Vector3<double>(7, 8, 9)));
+
+    struct Case {
+        const char* name;
+        VariableValue* value;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"missing", number.get(), ""},
+        {"", number.get(), ""},
+        {"Count", number.get(), ""},
+        {"count.x", number.get(), ""},
+        {"position.w", number.get(), ""},
+        {"position.x.y", number.get(), ""},
+        {"count", nullptr, ""},
+        {"count", label.get(), "WARN : Unable to convert String to type:int32_t\n"},
+        {"label", number.get(), "WARN : Unable to convert int32_t to type:String\n"},
+        {"position", wide.get(), "WARN : Unable to convert Vector3<double> to type:Vector3<float>\n"},
+        {"position.x", label.get(), "WARN : Unable to convert String to type:float\n"},
+        {"child", number.get(), "WARN : Unable to convert int32_t to type:Unknown\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool_t result = 1;
+        std::string log = captureStdout([&]() { result = holder->setVariableValue(String(c.name), c.value); });
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(log, c.warning);
+        EXPECT_EQ(holder->state(), before);
+    }
+}
+
+// Written through the top-level interface: an object aggregated by the
+// holder writes the holder's members.
+TEST(ObjectVariables, NamesResolveOnTheTopLevelInterface)
+{
+    Owned<Holder> holder(new Holder());
+    Owned<Object> inner(new Object());
+    inner->setTopLevelInterface(holder.get());
+    Owned<VariableValue> ratio(vek_createVariableValueDouble(String("v"), 0.25));
+    EXPECT_EQ(inner->setVariableValue(String("ratio"), ratio.get()), 1);
+    EXPECT_EQ(holder->m_ratio, 0.25);
+    EXPECT_EQ(inner->setVariableValue(String("nothing"), ratio.get()), 0);
+}
+
+// --- VariableValue records through the binary encodings ------------------------------------------
+
+class VariableValueEncodingTest : public testing::Test {
+protected:
+    VariableValueEncodingTest() : m_setup(true) {}
+
+    vek_test::CoreSetup m_setup;
+};
+
+// One value of every kind, through raw and vbf.
+TEST_F(VariableValueEncodingTest, EveryKindRoundTrips)
+{
+    const vek_test::ValueKinds kinds;
+    for (const char* encoding : {"raw", "vbf"}) {
+        for (VariableValue* value : kinds.m_values) {
+            SCOPED_TRACE(std::string(encoding) + " " + text(value->getName()));
+            ISerializer* serializer = std::string(encoding) == "raw" ? static_cast<ISerializer*>(new RawSerializer())
+                                                                     : new VbfSerializer();
+            IDeserializer* deserializer = std::string(encoding) == "raw"
+                                              ? static_cast<IDeserializer*>(new RawDeserializer())
+                                              : new VbfDeserializer();
+            VariableValue* read = vek_test::roundTripValue(*value, serializer, deserializer);
+            serializer->release();
+            deserializer->release();
+            vek_test::expectSameValue(*value, *read);
+            read->release();
+        }
+    }
+}
+
+}  // namespace
