@@ -24,44 +24,6 @@ const String& fieldCompressedData()
 
 }  // namespace
 
-CompressedObjectReserved::CompressedObjectReserved(CompressedObject* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-CompressedObjectReserved::~CompressedObjectReserved() {}
-
-void CompressedObjectReserved::init_This()
-{
-    m_object->init_Backwards();
-}
-
-void CompressedObjectReserved::release_This()
-{
-    m_object->release_Backwards();
-}
-
-void CompressedObjectReserved::copy_This(const IObject* p_src)
-{
-    m_object->copy_Backwards(dynamic_cast<const CompressedObject*>(Object::getObjectOf(p_src)));
-}
-
-bool_t CompressedObjectReserved::readSerialized_This(IDeserializer* p_deserializer)
-{
-    return m_object->readSerialized_Backwards(p_deserializer);
-}
-
-bool_t CompressedObjectReserved::writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                                      bool_t& p_hasObjectMembers)
-{
-    return m_object->writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers);
-}
-
-void CompressedObjectReserved::destroy()
-{
-    delete this;
-}
-
 CompressedObject::CompressedObject() : Object(), m_compressedData(), m_compressedObjectReserved(nullptr)
 {
     m_compressedObjectReserved = new CompressedObjectReserved(this);
@@ -75,66 +37,14 @@ CompressedObject::~CompressedObject()
     m_compressedObjectReserved = nullptr;
 }
 
-void CompressedObject::copyFromSameClass(const IObject* p_src)
-{
-    const CompressedObject* source = dynamic_cast<const CompressedObject*>(Object::getObjectOf(p_src));
-    if (source == this) {
-        return;
-    }
-    clear();
-    copy_Backwards(source);
-}
-
-IObject* CompressedObject::clone()
-{
-    CompressedObject* object = new CompressedObject();
-    object->copyFromSameClass(this);
-    return object;
-}
-
-void CompressedObject::clear()
-{
-    release_Backwards();
-    Object::clear();
-    init_Backwards();
-}
-
-const String& CompressedObject::getClassName() const
-{
-    static const String s_name("CompressedObject");
-    return s_name;
-}
-
-const GUID_t& CompressedObject::getClassGUID() const
-{
-    return VEK_COMPRESSED_OBJECT_CLASS_GUID;
-}
-
-bool_t CompressedObject::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_COMPRESSED_OBJECT_CLASS_GUID ? 1 : Object::findClassGUID(p_classGUID);
-}
-
-IObject* CompressedObject::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_COMPRESSED_OBJECT_CLASS_GUID) {
-        return static_cast<ICompressedObject*>(this);
-    }
-    return Object::queryInterface(p_classGUID);
-}
+VEK_DEFINE_OBJECT_IDENTITY(CompressedObject, Object, ICompressedObject, VEK_COMPRESSED_OBJECT_CLASS_GUID)
+VEK_DEFINE_OBJECT_CLEARING(CompressedObject, Object)
+VEK_DEFINE_OBJECT_COPYING(CompressedObject)
+VEK_DEFINE_OBJECT_WRITING(CompressedObject)
 
 bool_t CompressedObject::readSerialized(IDeserializer* p_deserializer)
 {
     return readSerialized_Backwards(p_deserializer);
-}
-
-bool_t CompressedObject::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers)
-{
-    const bool_t twoPasses = p_serializer->isBinaryFormat() ? 0 : 1;
-    if (!writeSerialized_Backwards(p_serializer, twoPasses, p_header, p_hasObjectMembers)) {
-        return 0;
-    }
-    return twoPasses ? writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers) : 1;
 }
 
 const Array<uint8_t>& CompressedObject::getCompressedData() const

@@ -16,44 +16,6 @@ const String& fieldDecompressSize()
 
 }  // namespace
 
-CompressionInfoReserved::CompressionInfoReserved(CompressionInfo* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-CompressionInfoReserved::~CompressionInfoReserved() {}
-
-void CompressionInfoReserved::init_This()
-{
-    m_object->init_Backwards();
-}
-
-void CompressionInfoReserved::release_This()
-{
-    m_object->release_Backwards();
-}
-
-void CompressionInfoReserved::copy_This(const IObject* p_src)
-{
-    m_object->copy_Backwards(dynamic_cast<const CompressionInfo*>(Object::getObjectOf(p_src)));
-}
-
-bool_t CompressionInfoReserved::readSerialized_This(IDeserializer* p_deserializer)
-{
-    return m_object->readSerialized_Backwards(p_deserializer);
-}
-
-bool_t CompressionInfoReserved::writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                                     bool_t& p_hasObjectMembers)
-{
-    return m_object->writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers);
-}
-
-void CompressionInfoReserved::destroy()
-{
-    delete this;
-}
-
 CompressionInfo::CompressionInfo() : DataFormatInfo(), m_decompressSize(0), m_compressionInfoReserved(nullptr)
 {
     m_compressionInfoReserved = new CompressionInfoReserved(this);
@@ -67,68 +29,10 @@ CompressionInfo::~CompressionInfo()
     m_compressionInfoReserved = nullptr;
 }
 
-void CompressionInfo::copyFromSameClass(const IObject* p_src)
-{
-    const CompressionInfo* source = dynamic_cast<const CompressionInfo*>(Object::getObjectOf(p_src));
-    if (source == this) {
-        return;
-    }
-    clear();
-    copy_Backwards(source);
-}
-
-IObject* CompressionInfo::clone()
-{
-    CompressionInfo* object = new CompressionInfo();
-    object->copyFromSameClass(this);
-    return object;
-}
-
-void CompressionInfo::clear()
-{
-    release_Backwards();
-    DataFormatInfo::clear();
-    init_Backwards();
-}
-
-const String& CompressionInfo::getClassName() const
-{
-    static const String s_name("CompressionInfo");
-    return s_name;
-}
-
-const GUID_t& CompressionInfo::getClassGUID() const
-{
-    return VEK_COMPRESSION_INFO_CLASS_GUID;
-}
-
-bool_t CompressionInfo::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_COMPRESSION_INFO_CLASS_GUID ? 1 : DataFormatInfo::findClassGUID(p_classGUID);
-}
-
-IObject* CompressionInfo::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_COMPRESSION_INFO_CLASS_GUID) {
-        return static_cast<ICompressionInfo*>(this);
-    }
-    return DataFormatInfo::queryInterface(p_classGUID);
-}
-
-bool_t CompressionInfo::readSerialized(IDeserializer* p_deserializer)
-{
-    clear();
-    return readSerialized_Backwards(p_deserializer);
-}
-
-bool_t CompressionInfo::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers)
-{
-    const bool_t twoPasses = p_serializer->isBinaryFormat() ? 0 : 1;
-    if (!writeSerialized_Backwards(p_serializer, twoPasses, p_header, p_hasObjectMembers)) {
-        return 0;
-    }
-    return twoPasses ? writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers) : 1;
-}
+VEK_DEFINE_OBJECT_IDENTITY(CompressionInfo, DataFormatInfo, ICompressionInfo, VEK_COMPRESSION_INFO_CLASS_GUID)
+VEK_DEFINE_OBJECT_CLEARING(CompressionInfo, DataFormatInfo)
+VEK_DEFINE_OBJECT_COPYING(CompressionInfo)
+VEK_DEFINE_OBJECT_SERIALIZING(CompressionInfo)
 
 uint64_t CompressionInfo::getDecompressSize() const
 {

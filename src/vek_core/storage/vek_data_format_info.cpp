@@ -16,44 +16,6 @@ const String& fieldFormatName()
 
 }  // namespace
 
-DataFormatInfoReserved::DataFormatInfoReserved(DataFormatInfo* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-DataFormatInfoReserved::~DataFormatInfoReserved() {}
-
-void DataFormatInfoReserved::init_This()
-{
-    m_object->init_Backwards();
-}
-
-void DataFormatInfoReserved::release_This()
-{
-    m_object->release_Backwards();
-}
-
-void DataFormatInfoReserved::copy_This(const IObject* p_src)
-{
-    m_object->copy_Backwards(dynamic_cast<const DataFormatInfo*>(Object::getObjectOf(p_src)));
-}
-
-bool_t DataFormatInfoReserved::readSerialized_This(IDeserializer* p_deserializer)
-{
-    return m_object->readSerialized_Backwards(p_deserializer);
-}
-
-bool_t DataFormatInfoReserved::writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                                    bool_t& p_hasObjectMembers)
-{
-    return m_object->writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers);
-}
-
-void DataFormatInfoReserved::destroy()
-{
-    delete this;
-}
-
 DataFormatInfo::DataFormatInfo() : Object(), m_formatName(), m_dataFormatInfoReserved(nullptr)
 {
     m_dataFormatInfoReserved = new DataFormatInfoReserved(this);
@@ -67,67 +29,14 @@ DataFormatInfo::~DataFormatInfo()
     m_dataFormatInfoReserved = nullptr;
 }
 
-// A copy from the object itself changes nothing.
-void DataFormatInfo::copyFromSameClass(const IObject* p_src)
-{
-    const DataFormatInfo* source = dynamic_cast<const DataFormatInfo*>(Object::getObjectOf(p_src));
-    if (source == this) {
-        return;
-    }
-    clear();
-    copy_Backwards(source);
-}
-
-IObject* DataFormatInfo::clone()
-{
-    DataFormatInfo* object = new DataFormatInfo();
-    object->copyFromSameClass(this);
-    return object;
-}
-
-void DataFormatInfo::clear()
-{
-    release_Backwards();
-    Object::clear();
-    init_Backwards();
-}
-
-const String& DataFormatInfo::getClassName() const
-{
-    static const String s_name("DataFormatInfo");
-    return s_name;
-}
-
-const GUID_t& DataFormatInfo::getClassGUID() const
-{
-    return VEK_DATA_FORMAT_INFO_CLASS_GUID;
-}
-
-bool_t DataFormatInfo::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_DATA_FORMAT_INFO_CLASS_GUID ? 1 : Object::findClassGUID(p_classGUID);
-}
-
-IObject* DataFormatInfo::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_DATA_FORMAT_INFO_CLASS_GUID) {
-        return static_cast<IDataFormatInfo*>(this);
-    }
-    return Object::queryInterface(p_classGUID);
-}
+VEK_DEFINE_OBJECT_IDENTITY(DataFormatInfo, Object, IDataFormatInfo, VEK_DATA_FORMAT_INFO_CLASS_GUID)
+VEK_DEFINE_OBJECT_CLEARING(DataFormatInfo, Object)
+VEK_DEFINE_OBJECT_COPYING(DataFormatInfo)
+VEK_DEFINE_OBJECT_WRITING(DataFormatInfo)
 
 bool_t DataFormatInfo::readSerialized(IDeserializer* p_deserializer)
 {
     return readSerialized_Backwards(p_deserializer);
-}
-
-bool_t DataFormatInfo::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers)
-{
-    const bool_t twoPasses = p_serializer->isBinaryFormat() ? 0 : 1;
-    if (!writeSerialized_Backwards(p_serializer, twoPasses, p_header, p_hasObjectMembers)) {
-        return 0;
-    }
-    return twoPasses ? writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers) : 1;
 }
 
 const String& DataFormatInfo::getFormatName() const

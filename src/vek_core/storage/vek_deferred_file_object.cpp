@@ -23,44 +23,6 @@ const String& fieldReadOnly()
 
 }  // namespace
 
-DeferredFileObjectReserved::DeferredFileObjectReserved(DeferredFileObject* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-DeferredFileObjectReserved::~DeferredFileObjectReserved() {}
-
-void DeferredFileObjectReserved::init_This()
-{
-    m_object->init_Backwards();
-}
-
-void DeferredFileObjectReserved::release_This()
-{
-    m_object->release_Backwards();
-}
-
-void DeferredFileObjectReserved::copy_This(const IObject* p_src)
-{
-    m_object->copy_Backwards(dynamic_cast<const DeferredFileObject*>(Object::getObjectOf(p_src)));
-}
-
-bool_t DeferredFileObjectReserved::readSerialized_This(IDeserializer* p_deserializer)
-{
-    return m_object->readSerialized_Backwards(p_deserializer);
-}
-
-bool_t DeferredFileObjectReserved::writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass,
-                                                        bool_t p_header, bool_t& p_hasObjectMembers)
-{
-    return m_object->writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers);
-}
-
-void DeferredFileObjectReserved::destroy()
-{
-    delete this;
-}
-
 DeferredFileObject::DeferredFileObject()
     : Object(), m_referredFilePath(), m_referredReadOnly(0), m_deferredFileObjectReserved(nullptr)
 {
@@ -75,66 +37,14 @@ DeferredFileObject::~DeferredFileObject()
     m_deferredFileObjectReserved = nullptr;
 }
 
-void DeferredFileObject::copyFromSameClass(const IObject* p_src)
-{
-    const DeferredFileObject* source = dynamic_cast<const DeferredFileObject*>(Object::getObjectOf(p_src));
-    if (source == this) {
-        return;
-    }
-    clear();
-    copy_Backwards(source);
-}
-
-IObject* DeferredFileObject::clone()
-{
-    DeferredFileObject* object = new DeferredFileObject();
-    object->copyFromSameClass(this);
-    return object;
-}
-
-void DeferredFileObject::clear()
-{
-    release_Backwards();
-    Object::clear();
-    init_Backwards();
-}
-
-const String& DeferredFileObject::getClassName() const
-{
-    static const String s_name("DeferredFileObject");
-    return s_name;
-}
-
-const GUID_t& DeferredFileObject::getClassGUID() const
-{
-    return VEK_DEFERRED_FILE_OBJECT_CLASS_GUID;
-}
-
-bool_t DeferredFileObject::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_DEFERRED_FILE_OBJECT_CLASS_GUID ? 1 : Object::findClassGUID(p_classGUID);
-}
-
-IObject* DeferredFileObject::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_DEFERRED_FILE_OBJECT_CLASS_GUID) {
-        return static_cast<IDeferredFileObject*>(this);
-    }
-    return Object::queryInterface(p_classGUID);
-}
+VEK_DEFINE_OBJECT_IDENTITY(DeferredFileObject, Object, IDeferredFileObject, VEK_DEFERRED_FILE_OBJECT_CLASS_GUID)
+VEK_DEFINE_OBJECT_CLEARING(DeferredFileObject, Object)
+VEK_DEFINE_OBJECT_COPYING(DeferredFileObject)
+VEK_DEFINE_OBJECT_WRITING(DeferredFileObject)
 
 bool_t DeferredFileObject::readSerialized(IDeserializer* p_deserializer)
 {
     return readSerialized_Backwards(p_deserializer);
-}
-
-bool_t DeferredFileObject::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers)
-{
-    const bool_t twoPasses = p_serializer->isBinaryFormat() ? 0 : 1;
-    if (!writeSerialized_Backwards(p_serializer, twoPasses, p_header, p_hasObjectMembers)) {
-        return 0;
-    }
-    return twoPasses ? writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers) : 1;
 }
 
 const String& DeferredFileObject::getReferredFilePath() const

@@ -16,44 +16,6 @@ const String& fieldAcceleration()
 
 }  // namespace
 
-Lz4CompressionInfoReserved::Lz4CompressionInfoReserved(Lz4CompressionInfo* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-Lz4CompressionInfoReserved::~Lz4CompressionInfoReserved() {}
-
-void Lz4CompressionInfoReserved::init_This()
-{
-    m_object->init_Backwards();
-}
-
-void Lz4CompressionInfoReserved::release_This()
-{
-    m_object->release_Backwards();
-}
-
-void Lz4CompressionInfoReserved::copy_This(const IObject* p_src)
-{
-    m_object->copy_Backwards(dynamic_cast<const Lz4CompressionInfo*>(Object::getObjectOf(p_src)));
-}
-
-bool_t Lz4CompressionInfoReserved::readSerialized_This(IDeserializer* p_deserializer)
-{
-    return m_object->readSerialized_Backwards(p_deserializer);
-}
-
-bool_t Lz4CompressionInfoReserved::writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                                        bool_t& p_hasObjectMembers)
-{
-    return m_object->writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers);
-}
-
-void Lz4CompressionInfoReserved::destroy()
-{
-    delete this;
-}
-
 Lz4CompressionInfo::Lz4CompressionInfo() : CompressionInfo(), m_acceleration(0), m_lz4CompressionInfoReserved(nullptr)
 {
     m_lz4CompressionInfoReserved = new Lz4CompressionInfoReserved(this);
@@ -67,68 +29,11 @@ Lz4CompressionInfo::~Lz4CompressionInfo()
     m_lz4CompressionInfoReserved = nullptr;
 }
 
-void Lz4CompressionInfo::copyFromSameClass(const IObject* p_src)
-{
-    const Lz4CompressionInfo* source = dynamic_cast<const Lz4CompressionInfo*>(Object::getObjectOf(p_src));
-    if (source == this) {
-        return;
-    }
-    clear();
-    copy_Backwards(source);
-}
-
-IObject* Lz4CompressionInfo::clone()
-{
-    Lz4CompressionInfo* object = new Lz4CompressionInfo();
-    object->copyFromSameClass(this);
-    return object;
-}
-
-void Lz4CompressionInfo::clear()
-{
-    release_Backwards();
-    CompressionInfo::clear();
-    init_Backwards();
-}
-
-const String& Lz4CompressionInfo::getClassName() const
-{
-    static const String s_name("Lz4CompressionInfo");
-    return s_name;
-}
-
-const GUID_t& Lz4CompressionInfo::getClassGUID() const
-{
-    return VEK_LZ4_COMPRESSION_INFO_CLASS_GUID;
-}
-
-bool_t Lz4CompressionInfo::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_LZ4_COMPRESSION_INFO_CLASS_GUID ? 1 : CompressionInfo::findClassGUID(p_classGUID);
-}
-
-IObject* Lz4CompressionInfo::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_LZ4_COMPRESSION_INFO_CLASS_GUID) {
-        return static_cast<ILz4CompressionInfo*>(this);
-    }
-    return CompressionInfo::queryInterface(p_classGUID);
-}
-
-bool_t Lz4CompressionInfo::readSerialized(IDeserializer* p_deserializer)
-{
-    clear();
-    return readSerialized_Backwards(p_deserializer);
-}
-
-bool_t Lz4CompressionInfo::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers)
-{
-    const bool_t twoPasses = p_serializer->isBinaryFormat() ? 0 : 1;
-    if (!writeSerialized_Backwards(p_serializer, twoPasses, p_header, p_hasObjectMembers)) {
-        return 0;
-    }
-    return twoPasses ? writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers) : 1;
-}
+VEK_DEFINE_OBJECT_IDENTITY(Lz4CompressionInfo, CompressionInfo, ILz4CompressionInfo,
+                           VEK_LZ4_COMPRESSION_INFO_CLASS_GUID)
+VEK_DEFINE_OBJECT_CLEARING(Lz4CompressionInfo, CompressionInfo)
+VEK_DEFINE_OBJECT_COPYING(Lz4CompressionInfo)
+VEK_DEFINE_OBJECT_SERIALIZING(Lz4CompressionInfo)
 
 uint32_t Lz4CompressionInfo::getAcceleration() const
 {

@@ -68,44 +68,6 @@ AccessTypeNames& getAccessTypeNames()
 
 }  // namespace
 
-NativeFormatInfoReserved::NativeFormatInfoReserved(NativeFormatInfo* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-NativeFormatInfoReserved::~NativeFormatInfoReserved() {}
-
-void NativeFormatInfoReserved::init_This()
-{
-    m_object->init_Backwards();
-}
-
-void NativeFormatInfoReserved::release_This()
-{
-    m_object->release_Backwards();
-}
-
-void NativeFormatInfoReserved::copy_This(const IObject* p_src)
-{
-    m_object->copy_Backwards(dynamic_cast<const NativeFormatInfo*>(Object::getObjectOf(p_src)));
-}
-
-bool_t NativeFormatInfoReserved::readSerialized_This(IDeserializer* p_deserializer)
-{
-    return m_object->readSerialized_Backwards(p_deserializer);
-}
-
-bool_t NativeFormatInfoReserved::writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                                      bool_t& p_hasObjectMembers)
-{
-    return m_object->writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers);
-}
-
-void NativeFormatInfoReserved::destroy()
-{
-    delete this;
-}
-
 NativeFormatInfo::NativeFormatInfo()
     : DataFormatInfo(),
       m_accessType(VEK_NATIVE_FORMAT_ACCESS_DATA),
@@ -126,68 +88,10 @@ NativeFormatInfo::~NativeFormatInfo()
     m_nativeFormatInfoReserved = nullptr;
 }
 
-void NativeFormatInfo::copyFromSameClass(const IObject* p_src)
-{
-    const NativeFormatInfo* source = dynamic_cast<const NativeFormatInfo*>(Object::getObjectOf(p_src));
-    if (source == this) {
-        return;
-    }
-    clear();
-    copy_Backwards(source);
-}
-
-IObject* NativeFormatInfo::clone()
-{
-    NativeFormatInfo* object = new NativeFormatInfo();
-    object->copyFromSameClass(this);
-    return object;
-}
-
-void NativeFormatInfo::clear()
-{
-    release_Backwards();
-    DataFormatInfo::clear();
-    init_Backwards();
-}
-
-const String& NativeFormatInfo::getClassName() const
-{
-    static const String s_name("NativeFormatInfo");
-    return s_name;
-}
-
-const GUID_t& NativeFormatInfo::getClassGUID() const
-{
-    return VEK_NATIVE_FORMAT_INFO_CLASS_GUID;
-}
-
-bool_t NativeFormatInfo::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_NATIVE_FORMAT_INFO_CLASS_GUID ? 1 : DataFormatInfo::findClassGUID(p_classGUID);
-}
-
-IObject* NativeFormatInfo::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_NATIVE_FORMAT_INFO_CLASS_GUID) {
-        return static_cast<INativeFormatInfo*>(this);
-    }
-    return DataFormatInfo::queryInterface(p_classGUID);
-}
-
-bool_t NativeFormatInfo::readSerialized(IDeserializer* p_deserializer)
-{
-    clear();
-    return readSerialized_Backwards(p_deserializer);
-}
-
-bool_t NativeFormatInfo::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers)
-{
-    const bool_t twoPasses = p_serializer->isBinaryFormat() ? 0 : 1;
-    if (!writeSerialized_Backwards(p_serializer, twoPasses, p_header, p_hasObjectMembers)) {
-        return 0;
-    }
-    return twoPasses ? writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers) : 1;
-}
+VEK_DEFINE_OBJECT_IDENTITY(NativeFormatInfo, DataFormatInfo, INativeFormatInfo, VEK_NATIVE_FORMAT_INFO_CLASS_GUID)
+VEK_DEFINE_OBJECT_CLEARING(NativeFormatInfo, DataFormatInfo)
+VEK_DEFINE_OBJECT_COPYING(NativeFormatInfo)
+VEK_DEFINE_OBJECT_SERIALIZING(NativeFormatInfo)
 
 NativeFormatAccessTypeEnum NativeFormatInfo::getAccessType() const
 {

@@ -8,6 +8,7 @@
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/storage/vek_i_native_format_info.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_core/object/vek_object_class.h"
 #include "vek_core/storage/vek_data_format_info.h"
 
 #include <cstdint>
@@ -16,24 +17,9 @@ namespace vek {
 
 class NativeFormatInfo;
 
-// The private part: runs NativeFormatInfo's own steps on its object.
-class NativeFormatInfoReserved {
+class NativeFormatInfoReserved : public SerializableObjectPartReserved<NativeFormatInfo> {
 public:
-    // Asserts that there is an object.
-    explicit NativeFormatInfoReserved(NativeFormatInfo* p_object);
-    virtual ~NativeFormatInfoReserved();
-    NativeFormatInfoReserved(const NativeFormatInfoReserved&) = delete;
-    NativeFormatInfoReserved& operator=(const NativeFormatInfoReserved&) = delete;
-
-    virtual void init_This();
-    virtual void release_This();
-    virtual void copy_This(const IObject* p_src);
-    virtual bool_t readSerialized_This(IDeserializer* p_deserializer);
-    virtual bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                        bool_t& p_hasObjectMembers);
-    virtual void destroy();
-
-    NativeFormatInfo* m_object;
+    using SerializableObjectPartReserved::SerializableObjectPartReserved;
 };
 
 // Fields after "formatName": "accessType" (an unsigned byte, written by its
@@ -44,16 +30,10 @@ public:
     NativeFormatInfo();
     ~NativeFormatInfo() override;
 
-    // IObject.
-    void copyFromSameClass(const IObject* p_src) override;
-    IObject* clone() override;
-    void clear() override;
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
-    bool_t readSerialized(IDeserializer* p_deserializer) override;
-    bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers) override;
+    VEK_OBJECT_IDENTITY(NativeFormatInfo)
+    VEK_OBJECT_CLEARING(NativeFormatInfo)
+    VEK_OBJECT_COPYING(NativeFormatInfo)
+    VEK_OBJECT_SERIALIZING(NativeFormatInfo)
 
     // INativeFormatInfo.
     NativeFormatAccessTypeEnum getAccessType() const override;
@@ -68,14 +48,6 @@ public:
     Array<uint8_t>& getMutableOriginalFile() override;
     void setOriginalFile(const Array<uint8_t>& p_bytes) override;
     NativeFormatInfoReserved* getNativeFormatInfoReserved() override;
-
-    // NativeFormatInfo's steps.
-    void init_Backwards();
-    void release_Backwards();
-    void copy_Backwards(const NativeFormatInfo* p_src);
-    bool_t readSerialized_Backwards(IDeserializer* p_deserializer);
-    bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                     bool_t& p_hasObjectMembers);
 
 protected:
     NativeFormatAccessTypeEnum m_accessType;

@@ -16,44 +16,6 @@ const String& fieldLevel()
 
 }  // namespace
 
-ZipCompressionInfoReserved::ZipCompressionInfoReserved(ZipCompressionInfo* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-ZipCompressionInfoReserved::~ZipCompressionInfoReserved() {}
-
-void ZipCompressionInfoReserved::init_This()
-{
-    m_object->init_Backwards();
-}
-
-void ZipCompressionInfoReserved::release_This()
-{
-    m_object->release_Backwards();
-}
-
-void ZipCompressionInfoReserved::copy_This(const IObject* p_src)
-{
-    m_object->copy_Backwards(dynamic_cast<const ZipCompressionInfo*>(Object::getObjectOf(p_src)));
-}
-
-bool_t ZipCompressionInfoReserved::readSerialized_This(IDeserializer* p_deserializer)
-{
-    return m_object->readSerialized_Backwards(p_deserializer);
-}
-
-bool_t ZipCompressionInfoReserved::writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                                        bool_t& p_hasObjectMembers)
-{
-    return m_object->writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers);
-}
-
-void ZipCompressionInfoReserved::destroy()
-{
-    delete this;
-}
-
 ZipCompressionInfo::ZipCompressionInfo() : CompressionInfo(), m_level(0), m_zipCompressionInfoReserved(nullptr)
 {
     m_zipCompressionInfoReserved = new ZipCompressionInfoReserved(this);
@@ -67,68 +29,11 @@ ZipCompressionInfo::~ZipCompressionInfo()
     m_zipCompressionInfoReserved = nullptr;
 }
 
-void ZipCompressionInfo::copyFromSameClass(const IObject* p_src)
-{
-    const ZipCompressionInfo* source = dynamic_cast<const ZipCompressionInfo*>(Object::getObjectOf(p_src));
-    if (source == this) {
-        return;
-    }
-    clear();
-    copy_Backwards(source);
-}
-
-IObject* ZipCompressionInfo::clone()
-{
-    ZipCompressionInfo* object = new ZipCompressionInfo();
-    object->copyFromSameClass(this);
-    return object;
-}
-
-void ZipCompressionInfo::clear()
-{
-    release_Backwards();
-    CompressionInfo::clear();
-    init_Backwards();
-}
-
-const String& ZipCompressionInfo::getClassName() const
-{
-    static const String s_name("ZipCompressionInfo");
-    return s_name;
-}
-
-const GUID_t& ZipCompressionInfo::getClassGUID() const
-{
-    return VEK_ZIP_COMPRESSION_INFO_CLASS_GUID;
-}
-
-bool_t ZipCompressionInfo::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_ZIP_COMPRESSION_INFO_CLASS_GUID ? 1 : CompressionInfo::findClassGUID(p_classGUID);
-}
-
-IObject* ZipCompressionInfo::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_ZIP_COMPRESSION_INFO_CLASS_GUID) {
-        return static_cast<IZipCompressionInfo*>(this);
-    }
-    return CompressionInfo::queryInterface(p_classGUID);
-}
-
-bool_t ZipCompressionInfo::readSerialized(IDeserializer* p_deserializer)
-{
-    clear();
-    return readSerialized_Backwards(p_deserializer);
-}
-
-bool_t ZipCompressionInfo::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers)
-{
-    const bool_t twoPasses = p_serializer->isBinaryFormat() ? 0 : 1;
-    if (!writeSerialized_Backwards(p_serializer, twoPasses, p_header, p_hasObjectMembers)) {
-        return 0;
-    }
-    return twoPasses ? writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers) : 1;
-}
+VEK_DEFINE_OBJECT_IDENTITY(ZipCompressionInfo, CompressionInfo, IZipCompressionInfo,
+                           VEK_ZIP_COMPRESSION_INFO_CLASS_GUID)
+VEK_DEFINE_OBJECT_CLEARING(ZipCompressionInfo, CompressionInfo)
+VEK_DEFINE_OBJECT_COPYING(ZipCompressionInfo)
+VEK_DEFINE_OBJECT_SERIALIZING(ZipCompressionInfo)
 
 uint32_t ZipCompressionInfo::getLevel() const
 {

@@ -5,6 +5,7 @@
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/storage/vek_i_zip_compression_info.h"
+#include "vek_core/object/vek_object_class.h"
 #include "vek_core/storage/vek_compression_info.h"
 
 #include <cstdint>
@@ -13,24 +14,9 @@ namespace vek {
 
 class ZipCompressionInfo;
 
-// The private part: runs ZipCompressionInfo's own steps on its object.
-class ZipCompressionInfoReserved {
+class ZipCompressionInfoReserved : public SerializableObjectPartReserved<ZipCompressionInfo> {
 public:
-    // Asserts that there is an object.
-    explicit ZipCompressionInfoReserved(ZipCompressionInfo* p_object);
-    virtual ~ZipCompressionInfoReserved();
-    ZipCompressionInfoReserved(const ZipCompressionInfoReserved&) = delete;
-    ZipCompressionInfoReserved& operator=(const ZipCompressionInfoReserved&) = delete;
-
-    virtual void init_This();
-    virtual void release_This();
-    virtual void copy_This(const IObject* p_src);
-    virtual bool_t readSerialized_This(IDeserializer* p_deserializer);
-    virtual bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                        bool_t& p_hasObjectMembers);
-    virtual void destroy();
-
-    ZipCompressionInfo* m_object;
+    using SerializableObjectPartReserved::SerializableObjectPartReserved;
 };
 
 // Reading clears first.
@@ -39,29 +25,15 @@ public:
     ZipCompressionInfo();
     ~ZipCompressionInfo() override;
 
-    // IObject.
-    void copyFromSameClass(const IObject* p_src) override;
-    IObject* clone() override;
-    void clear() override;
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
-    bool_t readSerialized(IDeserializer* p_deserializer) override;
-    bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers) override;
+    VEK_OBJECT_IDENTITY(ZipCompressionInfo)
+    VEK_OBJECT_CLEARING(ZipCompressionInfo)
+    VEK_OBJECT_COPYING(ZipCompressionInfo)
+    VEK_OBJECT_SERIALIZING(ZipCompressionInfo)
 
     // IZipCompressionInfo.
     uint32_t getLevel() const override;
     void setLevel(uint32_t p_level) override;
     ZipCompressionInfoReserved* getZipCompressionInfoReserved() override;
-
-    // ZipCompressionInfo's steps.
-    void init_Backwards();
-    void release_Backwards();
-    void copy_Backwards(const ZipCompressionInfo* p_src);
-    bool_t readSerialized_Backwards(IDeserializer* p_deserializer);
-    bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                     bool_t& p_hasObjectMembers);
 
 protected:
     uint32_t m_level;
