@@ -34,78 +34,37 @@ void deleteOptionalValue(T* p_value)
 
 }  // namespace
 
-DeserializerReserved::DeserializerReserved(Deserializer* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-DeserializerReserved::~DeserializerReserved() {}
-
-void DeserializerReserved::init_This()
-{
-    m_object->m_className = "";
-    m_object->m_classGUID = "";
-    m_object->m_baseDirectory = "";
-}
-
-void DeserializerReserved::release_This()
-{
-    m_object->m_className.clear();
-    m_object->m_classGUID.clear();
-    m_object->m_baseDirectory.clear();
-}
-
-void DeserializerReserved::destroy()
-{
-    delete this;
-}
-
 Deserializer::Deserializer()
     : Object(), m_className(), m_classGUID(), m_numberOfItems(0), m_baseDirectory(), m_deserializerReserved(nullptr)
 {
     m_deserializerReserved = new DeserializerReserved(this);
-    m_deserializerReserved->init_This();
+    init_Backwards();
 }
 
 Deserializer::~Deserializer()
 {
-    m_deserializerReserved->release_This();
+    release_Backwards();
     m_deserializerReserved->destroy();
     m_deserializerReserved = nullptr;
 }
 
-// The item count is left as it is: it has no initial value of its own.
-void Deserializer::clear()
+VEK_DEFINE_OBJECT_IDENTITY(Deserializer, Object, IDeserializer, VEK_DESERIALIZER_CLASS_GUID)
+VEK_DEFINE_OBJECT_CLEARING(Deserializer, Object)
+
+// Class name, class GUID and base directory empty.
+void Deserializer::init_Backwards()
 {
-    m_deserializerReserved->release_This();
-    Object::clear();
-    m_deserializerReserved->init_This();
+    m_className = "";
+    m_classGUID = "";
+    m_baseDirectory = "";
 }
 
-const String& Deserializer::getClassName() const
+// Empties the three strings and frees their storage.
+void Deserializer::release_Backwards()
 {
-    static const String name("Deserializer");
-    return name;
-}
-
-const GUID_t& Deserializer::getClassGUID() const
-{
-    return VEK_DESERIALIZER_CLASS_GUID;
-}
-
-bool_t Deserializer::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_DESERIALIZER_CLASS_GUID ? 1 : Object::findClassGUID(p_classGUID);
-}
-
-// The deserializer interface for its own class GUID, so that the result may
-// be taken as an IDeserializer.
-IObject* Deserializer::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_DESERIALIZER_CLASS_GUID) {
-        return static_cast<IDeserializer*>(this);
-    }
-    return Object::queryInterface(p_classGUID);
+    m_className.clear();
+    m_classGUID.clear();
+    m_baseDirectory.clear();
 }
 
 String& Deserializer::getObjectClassName()

@@ -7,27 +7,15 @@
 #include "vek_common/base/vek_types.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/text/vek_string.h"
-#include "vek_core/object/vek_object.h"
+#include "vek_core/object/vek_object_class.h"
 
 namespace vek {
 
 class Deserializer;
 
-// The private part of a Deserializer.
-class DeserializerReserved {
+class DeserializerReserved : public StateObjectPartReserved<Deserializer> {
 public:
-    // Asserts that there is an owner.
-    explicit DeserializerReserved(Deserializer* p_object);
-    virtual ~DeserializerReserved();
-
-    // Class name, class GUID and base directory empty.
-    virtual void init_This();
-    // Empties the three strings and frees their storage.
-    virtual void release_This();
-    // Deletes the part itself.
-    virtual void destroy();
-
-    Deserializer* m_object;
+    using StateObjectPartReserved::StateObjectPartReserved;
 };
 
 // Abstract: each encoding implements the stream, structure and value readers.
@@ -44,12 +32,9 @@ public:
     Deserializer();
     ~Deserializer() override;
 
-    // IObject.
-    void clear() override;
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(Deserializer)
+    // The item count is left as it is: it has no initial value of its own.
+    VEK_OBJECT_CLEARING(Deserializer)
 
     // IDeserializer: the operations shared by every encoding.
     String& getObjectClassName() override;
@@ -93,8 +78,6 @@ public:
     DeserializerReserved* getDeserializerReserved() override;
 
 protected:
-    friend class DeserializerReserved;
-
     // The class name and class GUID text read last.
     String m_className;
     String m_classGUID;

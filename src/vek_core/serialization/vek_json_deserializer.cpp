@@ -149,29 +149,7 @@ void JsonDeserializer::clear()
     Deserializer::clear();
 }
 
-const String& JsonDeserializer::getClassName() const
-{
-    static const String s_name("JsonDeserializer");
-    return s_name;
-}
-
-const GUID_t& JsonDeserializer::getClassGUID() const
-{
-    return VEK_JSON_DESERIALIZER_CLASS_GUID;
-}
-
-bool_t JsonDeserializer::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_JSON_DESERIALIZER_CLASS_GUID ? 1 : Deserializer::findClassGUID(p_classGUID);
-}
-
-IObject* JsonDeserializer::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_JSON_DESERIALIZER_CLASS_GUID) {
-        return static_cast<IDeserializer*>(this);
-    }
-    return Deserializer::queryInterface(p_classGUID);
-}
+VEK_DEFINE_OBJECT_IDENTITY(JsonDeserializer, Deserializer, IDeserializer, VEK_JSON_DESERIALIZER_CLASS_GUID)
 
 bool_t JsonDeserializer::begin(const void* p_data, size_t p_size)
 {

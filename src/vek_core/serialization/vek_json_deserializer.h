@@ -8,6 +8,7 @@
 #include "vek_common/documents/vek_i_json_parser.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_common/text/vek_wrapped_string.h"
+#include "vek_core/object/vek_object_class.h"
 #include "vek_core/documents/vek_json_element.h"
 #include "vek_core/serialization/vek_deserializer.h"
 
@@ -41,10 +42,7 @@ public:
 
     // IObject: clear releases the parser and the tree.
     void clear() override;
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(JsonDeserializer)
 
     // Parses the bytes (not copied) and stands at the root. False while a
     // stream is in progress, for null bytes with a size, or when the parse

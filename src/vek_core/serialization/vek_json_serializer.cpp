@@ -119,29 +119,7 @@ void JsonSerializer::clear()
     Serializer::clear();
 }
 
-const String& JsonSerializer::getClassName() const
-{
-    static const String s_name("JsonSerializer");
-    return s_name;
-}
-
-const GUID_t& JsonSerializer::getClassGUID() const
-{
-    return VEK_JSON_SERIALIZER_CLASS_GUID;
-}
-
-bool_t JsonSerializer::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_JSON_SERIALIZER_CLASS_GUID ? 1 : Serializer::findClassGUID(p_classGUID);
-}
-
-IObject* JsonSerializer::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_JSON_SERIALIZER_CLASS_GUID) {
-        return static_cast<ISerializer*>(this);
-    }
-    return Serializer::queryInterface(p_classGUID);
-}
+VEK_DEFINE_OBJECT_IDENTITY(JsonSerializer, Serializer, ISerializer, VEK_JSON_SERIALIZER_CLASS_GUID)
 
 bool_t JsonSerializer::begin()
 {

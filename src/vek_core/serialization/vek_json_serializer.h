@@ -7,6 +7,7 @@
 #include "vek_common/base/vek_types.h"
 #include "vek_common/documents/vek_i_json_writer.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_core/object/vek_object_class.h"
 #include "vek_core/serialization/vek_serializer.h"
 
 #include <cstdint>
@@ -35,10 +36,7 @@ public:
 
     // IObject: clear also drops a stream in progress.
     void clear() override;
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(JsonSerializer)
 
     // A writer over a fresh growable byte array; false while a stream is in
     // progress.

@@ -31,29 +31,7 @@ void RawDeserializer::clear()
     Deserializer::clear();
 }
 
-const String& RawDeserializer::getClassName() const
-{
-    static const String name("RawDeserializer");
-    return name;
-}
-
-const GUID_t& RawDeserializer::getClassGUID() const
-{
-    return VEK_RAW_DESERIALIZER_CLASS_GUID;
-}
-
-bool_t RawDeserializer::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_RAW_DESERIALIZER_CLASS_GUID ? 1 : Deserializer::findClassGUID(p_classGUID);
-}
-
-IObject* RawDeserializer::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_RAW_DESERIALIZER_CLASS_GUID) {
-        return static_cast<IDeserializer*>(this);
-    }
-    return Deserializer::queryInterface(p_classGUID);
-}
+VEK_DEFINE_OBJECT_IDENTITY(RawDeserializer, Deserializer, IDeserializer, VEK_RAW_DESERIALIZER_CLASS_GUID)
 
 bool_t RawDeserializer::begin(const void* p_data, size_t p_size)
 {

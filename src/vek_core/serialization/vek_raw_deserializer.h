@@ -8,6 +8,7 @@
 #include "vek_common/bytes/vek_bytes_stream_reader.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_core/object/vek_object_class.h"
 #include "vek_core/serialization/vek_deserializer.h"
 
 #include <cstdint>
@@ -25,10 +26,7 @@ public:
 
     // IObject: clear also drops a stream in progress.
     void clear() override;
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(RawDeserializer)
 
     // Reads the caller's bytes in place: they must stay valid and unchanged
     // until end. False while a stream is in progress, or for null data with

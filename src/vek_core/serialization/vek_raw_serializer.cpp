@@ -39,29 +39,7 @@ void RawSerializer::clear()
     Serializer::clear();
 }
 
-const String& RawSerializer::getClassName() const
-{
-    static const String name("RawSerializer");
-    return name;
-}
-
-const GUID_t& RawSerializer::getClassGUID() const
-{
-    return VEK_RAW_SERIALIZER_CLASS_GUID;
-}
-
-bool_t RawSerializer::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_RAW_SERIALIZER_CLASS_GUID ? 1 : Serializer::findClassGUID(p_classGUID);
-}
-
-IObject* RawSerializer::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_RAW_SERIALIZER_CLASS_GUID) {
-        return static_cast<ISerializer*>(this);
-    }
-    return Serializer::queryInterface(p_classGUID);
-}
+VEK_DEFINE_OBJECT_IDENTITY(RawSerializer, Serializer, ISerializer, VEK_RAW_SERIALIZER_CLASS_GUID)
 
 bool_t RawSerializer::begin()
 {

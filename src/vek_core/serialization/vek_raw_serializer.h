@@ -8,6 +8,7 @@
 #include "vek_common/base/vek_types.h"
 #include "vek_common/bytes/vek_bytes_stream_writer.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_core/object/vek_object_class.h"
 #include "vek_core/serialization/vek_serializer.h"
 
 #include <cstdint>
@@ -36,10 +37,7 @@ public:
 
     // IObject: clear also drops a stream in progress.
     void clear() override;
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(RawSerializer)
 
     // A fresh growable byte array; false while a stream is in progress.
     bool_t begin() override;

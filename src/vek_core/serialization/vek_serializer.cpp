@@ -17,33 +17,6 @@ const String& emptyStructName()
 
 }  // namespace
 
-SerializerReserved::SerializerReserved(Serializer* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-SerializerReserved::~SerializerReserved() {}
-
-void SerializerReserved::init_This()
-{
-    m_object->m_className = "";
-    m_object->m_classGUID = "";
-    m_object->m_baseDirectory = "";
-    m_object->m_savingDeferredFiles = 1;
-}
-
-void SerializerReserved::release_This()
-{
-    m_object->m_className.clear();
-    m_object->m_classGUID.clear();
-    m_object->m_baseDirectory.clear();
-}
-
-void SerializerReserved::destroy()
-{
-    delete this;
-}
-
 Serializer::Serializer()
     : Object(),
       m_className(),
@@ -54,48 +27,34 @@ Serializer::Serializer()
       m_serializerReserved(nullptr)
 {
     m_serializerReserved = new SerializerReserved(this);
-    m_serializerReserved->init_This();
+    init_Backwards();
 }
 
 Serializer::~Serializer()
 {
-    m_serializerReserved->release_This();
+    release_Backwards();
     m_serializerReserved->destroy();
     m_serializerReserved = nullptr;
 }
 
-// The item count is left as it is: it has no initial value of its own.
-void Serializer::clear()
+VEK_DEFINE_OBJECT_IDENTITY(Serializer, Object, ISerializer, VEK_SERIALIZER_CLASS_GUID)
+VEK_DEFINE_OBJECT_CLEARING(Serializer, Object)
+
+// Class name, class GUID and base directory empty; saving deferred files on.
+void Serializer::init_Backwards()
 {
-    m_serializerReserved->release_This();
-    Object::clear();
-    m_serializerReserved->init_This();
+    m_className = "";
+    m_classGUID = "";
+    m_baseDirectory = "";
+    m_savingDeferredFiles = 1;
 }
 
-const String& Serializer::getClassName() const
+// Empties the three strings and frees their storage.
+void Serializer::release_Backwards()
 {
-    static const String name("Serializer");
-    return name;
-}
-
-const GUID_t& Serializer::getClassGUID() const
-{
-    return VEK_SERIALIZER_CLASS_GUID;
-}
-
-bool_t Serializer::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_SERIALIZER_CLASS_GUID ? 1 : Object::findClassGUID(p_classGUID);
-}
-
-// The serializer interface for its own class GUID, so that the result may be
-// taken as an ISerializer.
-IObject* Serializer::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_SERIALIZER_CLASS_GUID) {
-        return static_cast<ISerializer*>(this);
-    }
-    return Object::queryInterface(p_classGUID);
+    m_className.clear();
+    m_classGUID.clear();
+    m_baseDirectory.clear();
 }
 
 String& Serializer::getObjectClassName()

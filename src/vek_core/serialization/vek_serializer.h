@@ -7,27 +7,15 @@
 #include "vek_common/base/vek_types.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/text/vek_string.h"
-#include "vek_core/object/vek_object.h"
+#include "vek_core/object/vek_object_class.h"
 
 namespace vek {
 
 class Serializer;
 
-// The private part of a Serializer.
-class SerializerReserved {
+class SerializerReserved : public StateObjectPartReserved<Serializer> {
 public:
-    // Asserts that there is an owner.
-    explicit SerializerReserved(Serializer* p_object);
-    virtual ~SerializerReserved();
-
-    // Class name, class GUID and base directory empty; saving deferred files on.
-    virtual void init_This();
-    // Empties the three strings and frees their storage.
-    virtual void release_This();
-    // Deletes the part itself.
-    virtual void destroy();
-
-    Serializer* m_object;
+    using StateObjectPartReserved::StateObjectPartReserved;
 };
 
 // Abstract: each encoding implements the stream, structure and value writers.
@@ -42,12 +30,9 @@ public:
     Serializer();
     ~Serializer() override;
 
-    // IObject.
-    void clear() override;
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(Serializer)
+    // The item count is left as it is: it has no initial value of its own.
+    VEK_OBJECT_CLEARING(Serializer)
 
     // ISerializer: the operations shared by every encoding.
     String& getObjectClassName() override;
@@ -176,8 +161,6 @@ public:
     SerializerReserved* getSerializerReserved() override;
 
 protected:
-    friend class SerializerReserved;
-
     // The class name and class GUID text of the object written last.
     String m_className;
     String m_classGUID;

@@ -58,29 +58,7 @@ void VbfDeserializer::clear()
     Deserializer::clear();
 }
 
-const String& VbfDeserializer::getClassName() const
-{
-    static const String s_name("VbfDeserializer");
-    return s_name;
-}
-
-const GUID_t& VbfDeserializer::getClassGUID() const
-{
-    return VEK_VBF_DESERIALIZER_CLASS_GUID;
-}
-
-bool_t VbfDeserializer::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_VBF_DESERIALIZER_CLASS_GUID ? 1 : Deserializer::findClassGUID(p_classGUID);
-}
-
-IObject* VbfDeserializer::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_VBF_DESERIALIZER_CLASS_GUID) {
-        return static_cast<IDeserializer*>(this);
-    }
-    return Deserializer::queryInterface(p_classGUID);
-}
+VEK_DEFINE_OBJECT_IDENTITY(VbfDeserializer, Deserializer, IDeserializer, VEK_VBF_DESERIALIZER_CLASS_GUID)
 
 bool_t VbfDeserializer::begin(const void* p_data, size_t p_size)
 {

@@ -9,6 +9,7 @@
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_core/object/vek_object_class.h"
 #include "vek_core/serialization/vek_deserializer.h"
 #include "vek_core/serialization/vek_vbf_format.h"
 #include "vek_core/serialization/vek_vbf_value_conversion.h"
@@ -36,10 +37,7 @@ public:
 
     // IObject.
     void clear() override;
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(VbfDeserializer)
 
     // The data must stay unchanged until end. A failing begin still needs end
     // before the next begin.

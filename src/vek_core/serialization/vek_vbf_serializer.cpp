@@ -58,29 +58,7 @@ void VbfSerializer::clear()
     Serializer::clear();
 }
 
-const String& VbfSerializer::getClassName() const
-{
-    static const String s_name("VbfSerializer");
-    return s_name;
-}
-
-const GUID_t& VbfSerializer::getClassGUID() const
-{
-    return VEK_VBF_SERIALIZER_CLASS_GUID;
-}
-
-bool_t VbfSerializer::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_VBF_SERIALIZER_CLASS_GUID ? 1 : Serializer::findClassGUID(p_classGUID);
-}
-
-IObject* VbfSerializer::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_VBF_SERIALIZER_CLASS_GUID) {
-        return static_cast<ISerializer*>(this);
-    }
-    return Serializer::queryInterface(p_classGUID);
-}
+VEK_DEFINE_OBJECT_IDENTITY(VbfSerializer, Serializer, ISerializer, VEK_VBF_SERIALIZER_CLASS_GUID)
 
 bool_t VbfSerializer::begin()
 {

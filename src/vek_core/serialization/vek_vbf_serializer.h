@@ -11,6 +11,7 @@
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/containers/vek_pair.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_core/object/vek_object_class.h"
 #include "vek_core/serialization/vek_serializer.h"
 #include "vek_core/serialization/vek_vbf_format.h"
 
@@ -33,10 +34,7 @@ public:
 
     // IObject.
     void clear() override;
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(VbfSerializer)
 
     // Stream.
     bool_t begin() override;

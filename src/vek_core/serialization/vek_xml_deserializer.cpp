@@ -124,29 +124,7 @@ void XmlDeserializer::clear()
     Deserializer::clear();
 }
 
-const String& XmlDeserializer::getClassName() const
-{
-    static const String name("XmlDeserializer");
-    return name;
-}
-
-const GUID_t& XmlDeserializer::getClassGUID() const
-{
-    return VEK_XML_DESERIALIZER_CLASS_GUID;
-}
-
-bool_t XmlDeserializer::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_XML_DESERIALIZER_CLASS_GUID ? 1 : Deserializer::findClassGUID(p_classGUID);
-}
-
-IObject* XmlDeserializer::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_XML_DESERIALIZER_CLASS_GUID) {
-        return static_cast<IDeserializer*>(this);
-    }
-    return Deserializer::queryInterface(p_classGUID);
-}
+VEK_DEFINE_OBJECT_IDENTITY(XmlDeserializer, Deserializer, IDeserializer, VEK_XML_DESERIALIZER_CLASS_GUID)
 
 bool_t XmlDeserializer::begin(const void* p_data, size_t p_size)
 {

@@ -7,6 +7,7 @@
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/documents/vek_i_xml_parser.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_core/object/vek_object_class.h"
 #include "vek_core/documents/vek_xml_element.h"
 #include "vek_core/serialization/vek_deserializer.h"
 
@@ -41,10 +42,7 @@ public:
 
     // IObject: clear also drops a stream in progress.
     void clear() override;
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(XmlDeserializer)
 
     // Parses the caller's bytes in place: they must stay valid and unchanged
     // until end. False while a stream is in progress, for null data with a

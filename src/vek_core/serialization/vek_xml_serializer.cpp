@@ -61,29 +61,7 @@ void XmlSerializer::clear()
     Serializer::clear();
 }
 
-const String& XmlSerializer::getClassName() const
-{
-    static const String name("XmlSerializer");
-    return name;
-}
-
-const GUID_t& XmlSerializer::getClassGUID() const
-{
-    return VEK_XML_SERIALIZER_CLASS_GUID;
-}
-
-bool_t XmlSerializer::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_XML_SERIALIZER_CLASS_GUID ? 1 : Serializer::findClassGUID(p_classGUID);
-}
-
-IObject* XmlSerializer::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_XML_SERIALIZER_CLASS_GUID) {
-        return static_cast<ISerializer*>(this);
-    }
-    return Serializer::queryInterface(p_classGUID);
-}
+VEK_DEFINE_OBJECT_IDENTITY(XmlSerializer, Serializer, ISerializer, VEK_XML_SERIALIZER_CLASS_GUID)
 
 bool_t XmlSerializer::begin()
 {

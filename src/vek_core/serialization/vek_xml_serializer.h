@@ -6,6 +6,7 @@
 #include "vek_common/base/vek_types.h"
 #include "vek_common/documents/vek_i_xml_writer.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_core/object/vek_object_class.h"
 #include "vek_core/serialization/vek_serializer.h"
 
 #include <cstdint>
@@ -34,10 +35,7 @@ public:
 
     // IObject: clear also drops a stream in progress.
     void clear() override;
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(XmlSerializer)
 
     // A writer into a fresh byte array; false while a stream is in progress.
     bool_t begin() override;
