@@ -1,6 +1,7 @@
 // HashMap insertion, lookup (hit and miss) and removal next to
 // std::unordered_map on the same keys: 32-bit integers and texts.
 #include "vek_common/containers/vek_hash_map.h"
+#include "vek_common/text/vek_string.h"
 
 #include <benchmark/benchmark.h>
 

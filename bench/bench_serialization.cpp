@@ -16,6 +16,7 @@
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_common/vek_common_initialize.h"
 #include "vek_core/vek_core_initialize.h"
 #include "../tests/vek_core/vek_test_nodes.h"
 
@@ -42,6 +43,7 @@ void setUp()
     data->setLogDirectory(String("/dev/null/"));
     vek_setApplicationData(data);
     vek_setLogLevel(LOG_LEVEL_ERROR);
+    data->m_commonInitialize = &commonInitialize;
     data->m_coreInitialize = &coreInitialize;
     if (data->coreInitialize() != 1) {
         std::fprintf(stderr, "core initialisation failed\n");

@@ -8,6 +8,7 @@
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/base/vek_log.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_common/vek_common_initialize.h"
 #include "vek_core/vek_core_initialize.h"
 
 namespace vek_fuzz {
@@ -35,6 +36,7 @@ struct QuietCore : QuietLog {
     QuietCore()
     {
         vek::ApplicationData* data = vek_getApplicationData();
+        data->m_commonInitialize = &vek::commonInitialize;
         data->m_coreInitialize = &vek::coreInitialize;
         check(data->coreInitialize() == 1);
     }

@@ -10,9 +10,9 @@
 
 #include "fuzz_object_loading.h"
 #include "vek_common/app/vek_application_data.h"
+#include "vek_common/serialization/vek_file_format_header.h"
 #include "vek_common/serialization/vek_object_serialization_helpers.h"
 #include "vek_common/text/vek_string.h"
-#include "vek_common/values/vek_core_value_records.h"
 #include "vek_core/serialization/vek_vbf_deserializer.h"
 #include "vek_core/serialization/vek_vbf_serializer.h"
 #include "vek_core/vek_core_initialize.h"

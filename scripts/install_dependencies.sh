@@ -8,6 +8,7 @@ build-essential
 g++
 cmake
 ninja-build
+python3
 ccache
 pkg-config
 libgtest-dev

@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 JOBS=$(nproc 2>/dev/null || echo 2)
 
 ./scripts/install_dependencies.sh
+python3 tools/check_layers.py
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEK_UNITY_BUILD=ON
 cmake --build build/release -j "$JOBS"

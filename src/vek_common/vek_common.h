@@ -117,6 +117,7 @@
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/serialization/vek_record_array_serialization.h"
+#include "vek_common/serialization/vek_record_fields.h"
 #include "vek_common/vek_common_initialize.h"
 
 // Class GUIDs, serialization, streams, typed values and text-format interfaces
@@ -168,6 +169,7 @@
 #include "vek_common/parsing/vek_i_lexer.h"
 #include "vek_common/parsing/vek_i_text_parser.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
+#include "vek_common/serialization/vek_file_format_header.h"
 #include "vek_common/serialization/vek_object_file_paths.h"
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/serialization/vek_object_serialization_helpers.h"
@@ -179,8 +181,8 @@
 #include "vek_common/storage/vek_i_native_format_info.h"
 #include "vek_common/storage/vek_i_zip_compression_info.h"
 #include "vek_common/typeinfo/vek_variable_type.h"
-#include "vek_common/values/vek_core_value_records.h"
 #include "vek_common/values/vek_editor_requirement.h"
+#include "vek_common/values/vek_object_references.h"
 #include "vek_common/values/vek_typed_value_creation.h"
 #include "vek_common/values/vek_variable_descriptor.h"
 #include "vek_common/values/vek_variable_path.h"

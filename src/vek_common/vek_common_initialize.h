@@ -11,8 +11,9 @@ class ApplicationData;
 // Makes p_appData the process's application data, records the calling thread
 // as the main thread, registers the "lz4" and "zip" compression callbacks,
 // ignores SIGPIPE and pushes commonDeinitialize at the front of the
-// deinitialiser list. False, with a warning, for a null pointer. Reached
-// through ApplicationData::commonInitialize, which runs it once.
+// deinitialiser list. False, with a warning, for a null pointer. Stored in
+// ApplicationData::m_commonInitialize (the prepare step) and reached through
+// ApplicationData::commonInitialize, which runs it once.
 bool_t commonInitialize(ApplicationData* p_appData);
 
 // Leaves every registration in place: the application data releases them.

@@ -5,6 +5,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/object/vek_registries.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_common/vek_common_initialize.h"
 #include "vek_core/vek_core_factory_table.h"
 
 namespace vek {
@@ -38,6 +39,10 @@ bool_t coreInitialize(ApplicationData* p_appData)
         return 0;
     }
     vek_setApplicationData(p_appData);
+    // The dependency's prepare step.
+    if (p_appData->m_commonInitialize == nullptr) {
+        p_appData->m_commonInitialize = &commonInitialize;
+    }
     if (!p_appData->commonInitialize()) {
         VEK_LOG_WARN("Unable to initialize component module dependency: common");
         return 0;

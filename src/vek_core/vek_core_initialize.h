@@ -11,7 +11,7 @@ class ApplicationData;
 // Makes the core module usable for p_appData: checks that the application
 // and the module share the framework's major and minor version, makes
 // p_appData the process-wide application data, initialises the common
-// module, registers the core classes, binds the extensions "raw", "vbf",
+// module (storing its initialiser first when none is), registers the core classes, binds the extensions "raw", "vbf",
 // "xml" and "json" to the serializers of the same names, puts
 // coreDeinitialize at the front of the module deinitialisers and fills the
 // core factory table. 0 (logged) on failure; a missing factory table ends the

@@ -68,6 +68,7 @@ TEST(CommonInitialize, BindsTheProcessAndRegistersTheCompressionFormats)
     vek_setMainThreadID(-5);
     signal(SIGPIPE, SIG_DFL);
 
+    data->m_commonInitialize = vek::commonInitialize;
     ASSERT_EQ(data->commonInitialize(), 1);
     EXPECT_EQ(vek_getApplicationData(), data);
     EXPECT_EQ(vek_getMainThreadID(), static_cast<int32_t>(vek_getCurrentThreadID()));

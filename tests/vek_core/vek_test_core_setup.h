@@ -15,6 +15,7 @@
 
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_common/vek_common_initialize.h"
 #include "vek_core/vek_core_initialize.h"
 
 namespace vek_test {
@@ -34,6 +35,7 @@ public:
         m_data->setLogDirectory(vek::String(m_directory.empty() ? "/dev/null/" : (m_directory + "/").c_str()));
         vek_setApplicationData(m_data);
         if (p_initializeCore) {
+            m_data->m_commonInitialize = &vek::commonInitialize;
             m_data->m_coreInitialize = &vek::coreInitialize;
             EXPECT_EQ(m_data->coreInitialize(), 1);
         }

@@ -13,7 +13,7 @@
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/text/vek_string.h"
-#include "vek_common/values/vek_core_value_records.h"
+#include "vek_common/values/vek_object_references.h"
 #include "vek_common/values/vek_typed_value_creation.h"
 #include "vek_common/values/vek_variable_value.h"
 

@@ -1,5 +1,6 @@
 #include "vek_common/app/vek_application_data.h"
 
+#include "vek_common/app/vek_log_file_sink.h"
 #include "vek_common/app/vek_version.h"
 
 namespace {
@@ -58,6 +59,7 @@ ApplicationData::ApplicationData(bool_t p_creationFlag, bool_t p_useApplicationD
       m_project(new ProjectFactoryTable()),
       m_picture(new PictureFactoryTable()),
       m_system(new SystemFactoryTable()),
+      m_commonInitialize(nullptr),
       m_coreInitialize(nullptr),
       m_geometryInitialize(nullptr),
       m_pictureInitialize(nullptr),
@@ -116,7 +118,11 @@ void vek_setApplicationData(vek::ApplicationData* p_data)
         return;
     }
     // The new object is in place before the old one goes, so nothing logged
-    // while it is destroyed reaches a half-destroyed object.
+    // while it is destroyed reaches a half-destroyed object. The sink looks
+    // the object up for every line: it stays installed while one is set and
+    // goes after the last one (a line caught in between finds none and takes
+    // the standard output).
     __atomic_store_n(&g_applicationData, p_data, __ATOMIC_RELEASE);
+    vek_setLogSink(p_data != nullptr ? &vek_writeLogLineToApplicationData : nullptr);
     delete current;
 }

@@ -104,10 +104,10 @@ public:
     virtual void initializeLogDirectory(const String& p_baseDirectory, const String& p_makerName,
                                         const String& p_applicationName, DirectoryPermissionTypeEnum p_permission);
 
-    // The module chain. Before an entry other than common is called, the
-    // caller stores the module's initialiser in its field when that is still
-    // null (the prepare step). Each entry runs the initialiser at most once
-    // and answers from the state afterwards.
+    // The module chain. Before an entry is called, the caller stores the
+    // module's initialiser in its field when that is still null (the prepare
+    // step). Each entry runs the initialiser at most once and answers from the
+    // state afterwards.
     bool_t commonInitialize();
     bool_t coreInitialize();
     bool_t geometryInitialize();
@@ -140,7 +140,7 @@ public:
     bool_t m_useApplicationDirectory;
     uint64_t m_frameworkVersion;
 
-    // Log settings and state, guarded by m_logMutex. vek_log reads m_logLevel
+    // Log settings and state, guarded by m_logMutex. The log sink reads m_logLevel
     // without the mutex.
     int32_t m_logLevel;
     String m_logDirectory;
@@ -215,6 +215,7 @@ public:
     SystemFactoryTable* m_system;
 
     // Module initialisers, stored by the prepare step.
+    ModuleInitializeFunction m_commonInitialize;
     ModuleInitializeFunction m_coreInitialize;
     ModuleInitializeFunction m_geometryInitialize;
     ModuleInitializeFunction m_pictureInitialize;
@@ -264,6 +265,8 @@ vek::ApplicationDirectoryServices& vek_getApplicationDirectoryServices();
 vek::ApplicationData* vek_getApplicationData();
 // Makes p_data the process's application data. A different object set before
 // is destroyed (without being deinitialised); the same pointer changes nothing.
+// While one is set, vek_log writes through its log sink
+// (vek_writeLogLineToApplicationData); null removes the sink.
 void vek_setApplicationData(vek::ApplicationData* p_data);
 
 // The application data's log level; 4 without application data.

@@ -1,4 +1,5 @@
-// Log settings, the log file and the removal of old log files.
+// Log settings, the log file and the removal of old log files, and the
+// process-wide log settings.
 #include "vek_common/app/vek_application_data.h"
 
 #include "vek_common/containers/vek_sorted_map.h"
@@ -64,7 +65,7 @@ LogLevelEnum ApplicationData::getLogLevel()
 void ApplicationData::setLogLevel(LogLevelEnum p_level)
 {
     m_logMutex.lock();
-    // vek_log reads the level without the mutex.
+    // The log sink reads the level without the mutex.
     __atomic_store_n(&m_logLevel, static_cast<int32_t>(p_level), __ATOMIC_RELAXED);
     m_logMutex.unlock();
 }
@@ -225,3 +226,49 @@ void ApplicationData::removeOldLogFiles()
 }
 
 }  // namespace vek
+
+vek::LogLevelEnum vek_getLogLevel()
+{
+    vek::ApplicationData* data = vek_getApplicationData();
+    if (data == nullptr) {
+        return vek::LOG_LEVEL_DEBUG;
+    }
+    data->m_logMutex.lock();
+    vek::LogLevelEnum level = static_cast<vek::LogLevelEnum>(data->m_logLevel);
+    data->m_logMutex.unlock();
+    return level;
+}
+
+void vek_setLogLevel(vek::LogLevelEnum p_level)
+{
+    vek::ApplicationData* data = vek_getApplicationData();
+    if (data == nullptr) {
+        return;
+    }
+    data->m_logMutex.lock();
+    __atomic_store_n(&data->m_logLevel, static_cast<int32_t>(p_level), __ATOMIC_RELAXED);
+    data->m_logMutex.unlock();
+}
+
+void vek_getLogDirectory(vek::String& p_directory)
+{
+    vek::ApplicationData* data = vek_getApplicationData();
+    if (data == nullptr) {
+        p_directory.clear();
+        return;
+    }
+    data->m_logMutex.lock();
+    p_directory = data->m_logDirectory;
+    data->m_logMutex.unlock();
+}
+
+void vek_setLogDirectory(const vek::String& p_directory)
+{
+    vek::ApplicationData* data = vek_getApplicationData();
+    if (data == nullptr) {
+        return;
+    }
+    data->m_logMutex.lock();
+    data->m_logDirectory = p_directory;
+    data->m_logMutex.unlock();
+}

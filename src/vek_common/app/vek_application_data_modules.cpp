@@ -1,8 +1,6 @@
 // The module initialisation chain and the final deinitialisation.
 #include "vek_common/app/vek_application_data.h"
 
-#include "vek_common/vek_common_initialize.h"
-
 namespace {
 
 // Frees every callback list of a registry, then empties it. A null list is
@@ -47,18 +45,8 @@ bool_t ApplicationData::runModuleInitializer(int32_t& p_state, ModuleInitializeF
 
 bool_t ApplicationData::commonInitialize()
 {
-    if (m_commonState == VEK_MODULE_FAILED) {
-        return 0;
-    }
-    if (m_commonState == VEK_MODULE_INITIALIZED) {
-        return 1;
-    }
-    if (vek::commonInitialize(this)) {
-        m_commonState = VEK_MODULE_INITIALIZED;
-        return 1;
-    }
-    m_commonState = VEK_MODULE_FAILED;
-    return 0;
+    return runModuleInitializer(m_commonState, m_commonInitialize, __PRETTY_FUNCTION__,
+                                "Cannot initialize module:common before prepare call");
 }
 
 bool_t ApplicationData::coreInitialize()
@@ -179,6 +167,7 @@ void ApplicationData::deinitialize()
 
     m_deinitializeFunctions.clear();
 
+    m_commonInitialize = nullptr;
     m_coreInitialize = nullptr;
     m_geometryInitialize = nullptr;
     m_pictureInitialize = nullptr;

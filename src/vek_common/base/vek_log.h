@@ -4,6 +4,8 @@
 
 #include "vek_common/base/vek_types.h"
 
+#include <cstdarg>
+
 namespace vek {
 
 enum LogLevelEnum : int32_t {
@@ -14,12 +16,28 @@ enum LogLevelEnum : int32_t {
     LOG_LEVEL_TRACE = 5,
 };
 
+// Where vek_log sends its lines in place of the standard output: the
+// application data installs one while the process has it. Called on the
+// logging thread with vek_log's arguments and the level's printed name. False
+// when it has nowhere to write (the arguments untouched): the line then goes
+// to the standard output.
+typedef bool_t (*LogSinkFunction)(const char* p_module, bool_t p_echo, int32_t p_level, const char* p_levelName,
+                                  const char* p_function, const char* p_format, va_list p_arguments);
+
 }  // namespace vek
 
 // Writes one diagnostic line: module name, echo-to-console flag, level,
 // the caller's full function signature, then a printf format and its arguments.
+// Without a sink the line goes to the standard output, unfiltered:
+// "<level>: <message>\n".
 void vek_log(const char* p_module, bool_t p_echo, int32_t p_level, const char* p_function,
              const char* p_format, ...) __attribute__((format(printf, 5, 6)));
+
+// The installed sink, or null. Any thread may log while another installs or
+// removes it; what a sink reaches must outlive its installation.
+vek::LogSinkFunction vek_getLogSink();
+// Installs p_sink in place of the current one; null removes it.
+void vek_setLogSink(vek::LogSinkFunction p_sink);
 
 // Printed name of a level, five characters wide ("WARN " and "INFO " end in a
 // blank); any other value is "NONE".

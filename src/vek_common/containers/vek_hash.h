@@ -7,8 +7,6 @@
 #include "vek_common/base/vek_memory.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_pair.h"
-#include "vek_common/text/vek_string.h"
-#include "vek_common/text/vek_wrapped_string.h"
 
 #include <cstring>
 #include <type_traits>
@@ -45,8 +43,9 @@ namespace vek {
 
 // Hash of a key: the fold of its stored bytes in memory order (64-bit
 // integers, float, double, enumerations, pointers by address, GUID_t,
-// records). Integers of 32 bits or fewer hash to their value, texts to the
-// fold of their characters and a Pair to the sum of its members' hashes.
+// records). Integers of 32 bits or fewer hash to their value and a Pair to
+// the sum of its members' hashes; String and WrappedString hash to the fold
+// of their characters (their specialisations sit beside those classes).
 template <typename K>
 struct Hash {
     uint32_t operator()(const K& p_key) const { return vek_hashBytes(&p_key, sizeof(K)); }
@@ -78,17 +77,6 @@ VEK_DECLARE_UNSIGNED_HASH(unsigned int)
 
 #undef VEK_DECLARE_UNSIGNED_HASH
 
-// Texts: the fold of their characters, without the terminating NUL.
-template <>
-struct Hash<String> {
-    uint32_t operator()(const String& p_key) const { return vek_hashBytes(p_key.getData(), p_key.getLength()); }
-};
-
-template <>
-struct Hash<WrappedString> {
-    uint32_t operator()(const WrappedString& p_key) const { return vek_hashBytes(p_key.getData(), p_key.getLength()); }
-};
-
 template <typename A, typename B>
 struct Hash<Pair<A, B>> {
     uint32_t operator()(const Pair<A, B>& p_key) const
@@ -98,29 +86,11 @@ struct Hash<Pair<A, B>> {
 };
 
 // Key equality: the type's own == (numbers as numbers, so a NaN equals
-// nothing; pointers by address); texts by content; a Pair member by member.
+// nothing; pointers by address); a Pair member by member; texts by content
+// (beside their classes).
 template <typename K>
 struct EqualTo {
     bool operator()(const K& p_left, const K& p_right) const { return p_left == p_right; }
-};
-
-// Same length and same bytes.
-template <>
-struct EqualTo<String> {
-    bool operator()(const String& p_left, const String& p_right) const
-    {
-        return p_left.getLength() == p_right.getLength() &&
-               std::memcmp(p_left.getData(), p_right.getData(), p_left.getLength()) == 0;
-    }
-};
-
-template <>
-struct EqualTo<WrappedString> {
-    bool operator()(const WrappedString& p_left, const WrappedString& p_right) const
-    {
-        return p_left.getLength() == p_right.getLength() &&
-               (p_left.getLength() == 0 || std::memcmp(p_left.getData(), p_right.getData(), p_left.getLength()) == 0);
-    }
 };
 
 template <typename A, typename B>
@@ -143,16 +113,6 @@ struct HashSkipsUnequal {
 
 template <>
 struct HashSkipsUnequal<GUID_t> {
-    static constexpr bool value = true;
-};
-
-template <>
-struct HashSkipsUnequal<String> {
-    static constexpr bool value = true;
-};
-
-template <>
-struct HashSkipsUnequal<WrappedString> {
     static constexpr bool value = true;
 };
 

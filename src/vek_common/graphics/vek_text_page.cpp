@@ -1,8 +1,9 @@
 #include "vek_common/graphics/vek_text_page.h"
 
 #include "vek_common/containers/vek_hash_map.h"
-#include "vek_common/object/vek_i_object.h"
 #include "vek_common/threads/vek_threading.h"
+#include "vek_common/typeinfo/vek_type_codes.h"
+#include "vek_common/typeinfo/vek_variable_type_enum.h"
 
 #include <atomic>
 

@@ -7,12 +7,11 @@
 #include "vek_common/guids/vek_guid.h"
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_object_creation.h"
+#include "vek_common/serialization/vek_file_format_header.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/serialization/vek_object_file_paths.h"
 #include "vek_common/serialization/vek_object_serialization_helpers.h"
-#include "vek_common/serialization/vek_object_serialization_helpers.h"
-#include "vek_common/values/vek_core_value_records.h"
 
 #include <cerrno>
 #include <climits>

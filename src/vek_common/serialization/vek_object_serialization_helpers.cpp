@@ -1,6 +1,6 @@
 #include "vek_common/serialization/vek_object_serialization_helpers.h"
 
-#include "vek_common/values/vek_core_value_records.h"
+#include "vek_common/serialization/vek_file_format_header.h"
 
 #include <cstring>
 

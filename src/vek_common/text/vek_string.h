@@ -6,6 +6,7 @@
 #include "vek_common/base/vek_memory.h"
 #include "vek_common/base/vek_ref_counted_data.h"
 #include "vek_common/base/vek_types.h"
+#include "vek_common/containers/vek_hash.h"
 
 #include <cstdarg>
 #include <cstring>
@@ -476,6 +477,27 @@ String operator+(const String& p_a, const uint16_t* p_b);
 String operator+(const uint16_t* p_a, const String& p_b);
 String operator+(const String& p_a, const wchar_t* p_b);
 String operator+(const wchar_t* p_a, const String& p_b);
+
+// As a hash container key: the fold of the characters without the
+// terminating NUL; equal with the same length and the same bytes.
+template <>
+struct Hash<String> {
+    uint32_t operator()(const String& p_key) const { return vek_hashBytes(p_key.getData(), p_key.getLength()); }
+};
+
+template <>
+struct EqualTo<String> {
+    bool operator()(const String& p_left, const String& p_right) const
+    {
+        return p_left.getLength() == p_right.getLength() &&
+               std::memcmp(p_left.getData(), p_right.getData(), p_left.getLength()) == 0;
+    }
+};
+
+template <>
+struct HashSkipsUnequal<String> {
+    static constexpr bool value = true;
+};
 
 }  // namespace vek
 

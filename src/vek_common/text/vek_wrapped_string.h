@@ -2,6 +2,7 @@
 #ifndef VEK_COMMON_TEXT_VEK_WRAPPED_STRING_H
 #define VEK_COMMON_TEXT_VEK_WRAPPED_STRING_H
 
+#include "vek_common/containers/vek_hash.h"
 #include "vek_common/text/vek_string.h"
 
 namespace vek {
@@ -86,6 +87,26 @@ bool operator<(const wchar_t* p_a, const WrappedString& p_b);
 bool operator<=(const wchar_t* p_a, const WrappedString& p_b);
 bool operator>(const wchar_t* p_a, const WrappedString& p_b);
 bool operator>=(const wchar_t* p_a, const WrappedString& p_b);
+
+// As a hash container key: like String, so both hash one text alike.
+template <>
+struct Hash<WrappedString> {
+    uint32_t operator()(const WrappedString& p_key) const { return vek_hashBytes(p_key.getData(), p_key.getLength()); }
+};
+
+template <>
+struct EqualTo<WrappedString> {
+    bool operator()(const WrappedString& p_left, const WrappedString& p_right) const
+    {
+        return p_left.getLength() == p_right.getLength() &&
+               (p_left.getLength() == 0 || std::memcmp(p_left.getData(), p_right.getData(), p_left.getLength()) == 0);
+    }
+};
+
+template <>
+struct HashSkipsUnequal<WrappedString> {
+    static constexpr bool value = true;
+};
 
 }  // namespace vek
 

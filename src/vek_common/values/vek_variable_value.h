@@ -13,7 +13,7 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_common/typeinfo/vek_variable_type.h"
 #include "vek_common/typeinfo/vek_variable_type_enum.h"
-#include "vek_common/values/vek_core_value_records.h"
+#include "vek_common/values/vek_object_references.h"
 
 #include <cstdint>
 

@@ -162,9 +162,9 @@ TEST(ApplicationData, FreshObject)
         EXPECT_EQ(state, 0);
     }
     for (vek::ModuleInitializeFunction initialize :
-         {data.m_coreInitialize, data.m_geometryInitialize, data.m_pictureInitialize, data.m_sampleInitialize,
-          data.m_systemInitialize, data.m_projectInitialize, data.m_engineInitialize, data.m_audioInitialize,
-          data.m_graphicsInitialize, data.m_physicsInitialize, data.m_libVulkanInitialize,
+         {data.m_commonInitialize, data.m_coreInitialize, data.m_geometryInitialize, data.m_pictureInitialize,
+          data.m_sampleInitialize, data.m_systemInitialize, data.m_projectInitialize, data.m_engineInitialize,
+          data.m_audioInitialize, data.m_graphicsInitialize, data.m_physicsInitialize, data.m_libVulkanInitialize,
           data.m_libOpenGLInitialize, data.m_libShadercInitialize, data.m_libOpenALInitialize,
           data.m_libOggVorbisInitialize, data.m_languageInitialize}) {
         EXPECT_EQ(initialize, nullptr);

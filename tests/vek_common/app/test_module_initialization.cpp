@@ -44,6 +44,8 @@ struct Entry {
 const std::vector<Entry>& entries()
 {
     static const std::vector<Entry> table = {
+        {&ApplicationData::commonInitialize, &ApplicationData::m_commonState, &ApplicationData::m_commonInitialize,
+         "commonInitialize", "Cannot initialize module:common before prepare call"},
         {&ApplicationData::coreInitialize, &ApplicationData::m_coreState, &ApplicationData::m_coreInitialize,
          "coreInitialize", "Cannot initialize module:core before prepare call"},
         {&ApplicationData::geometryInitialize, &ApplicationData::m_geometryState, &ApplicationData::m_geometryInitialize,
@@ -89,11 +91,19 @@ const std::vector<Entry>& entries()
 // Every module state, common first.
 std::vector<int32_t> states(ApplicationData* p_data)
 {
-    std::vector<int32_t> result = {p_data->m_commonState};
+    std::vector<int32_t> result;
     for (const Entry& entry : entries()) {
         result.push_back(p_data->*entry.m_state);
     }
     return result;
+}
+
+// The prepare step of the common module.
+void prepareCommon(ApplicationData* p_data)
+{
+    if (p_data->m_commonInitialize == nullptr) {
+        p_data->m_commonInitialize = vek::commonInitialize;
+    }
 }
 
 // Two modules: geometry depends on core. Each initialiser prepares and
@@ -111,6 +121,7 @@ void geometryDeinitialize()
 bool_t coreInitialize(ApplicationData* p_data)
 {
     g_events.push_back("core up");
+    prepareCommon(p_data);
     if (!p_data->commonInitialize()) {
         return 0;
     }
@@ -121,6 +132,7 @@ bool_t coreInitialize(ApplicationData* p_data)
 bool_t geometryInitialize(ApplicationData* p_data)
 {
     g_events.push_back("geometry up");
+    prepareCommon(p_data);
     if (!p_data->commonInitialize()) {
         return 0;
     }
@@ -193,6 +205,7 @@ TEST(ModuleInitialization, PreparedInitializerRunsOnceAndFailureSticks)
 TEST(ModuleInitialization, CommonEntryRunsTheCommonInitializerOnce)
 {
     LoggingApplicationData data;
+    prepareCommon(data.get());
     EXPECT_EQ(data->commonInitialize(), 1);
     EXPECT_EQ(data->commonInitialize(), 1);
     EXPECT_EQ(data->m_commonState, 1);
@@ -200,6 +213,7 @@ TEST(ModuleInitialization, CommonEntryRunsTheCommonInitializerOnce)
     EXPECT_EQ(data->m_deinitializeFunctions.front(), vek::commonDeinitialize);
 
     ApplicationData failed(1, 0);
+    prepareCommon(&failed);
     failed.m_commonState = 2;
     EXPECT_EQ(failed.commonInitialize(), 0);
     EXPECT_EQ(countDeinitializers(&failed), 0u);
@@ -209,6 +223,7 @@ TEST(ModuleInitialization, DependenciesInitializeOnceAndStopInReverseOrder)
 {
     LoggingApplicationData data;
     g_events.clear();
+    prepareCommon(data.get());
     ASSERT_EQ(data->commonInitialize(), 1);
     if (data->m_geometryInitialize == nullptr) {
         data->m_geometryInitialize = geometryInitialize;
@@ -231,6 +246,7 @@ TEST(ModuleInitialization, DependenciesInitializeOnceAndStopInReverseOrder)
 TEST(ModuleInitialization, DeinitializeResetsTheChainAndEmptiesTheRegistries)
 {
     LoggingApplicationData data;
+    prepareCommon(data.get());
     ASSERT_EQ(data->commonInitialize(), 1);
     for (const Entry& entry : entries()) {
         data.get()->*entry.m_initialize = succeed;
@@ -260,8 +276,10 @@ TEST(ModuleInitialization, DeinitializeResetsTheChainAndEmptiesTheRegistries)
     EXPECT_EQ(data->m_fileExtensionSerializers.getSize(), 1u);
     EXPECT_EQ(data->m_core->getEntry<vek::ModuleInitializeFunction>(3), succeed);
 
-    // The chain starts again from the beginning.
+    // The chain starts again from the beginning, prepare step included.
     EXPECT_EQ(data->coreInitialize(), 0);
+    EXPECT_EQ(data->commonInitialize(), 0);
+    prepareCommon(data.get());
     EXPECT_EQ(data->commonInitialize(), 1);
     EXPECT_EQ(countDeinitializers(data.get()), 1u);
 }

@@ -1,4 +1,6 @@
 #include "vek_common/containers/vek_hash_map.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_common/text/vek_wrapped_string.h"
 
 #include <gtest/gtest.h>
 

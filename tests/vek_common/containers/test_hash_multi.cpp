@@ -1,5 +1,6 @@
 #include "vek_common/containers/vek_hash_multi_map.h"
 #include "vek_common/containers/vek_hash_multi_set.h"
+#include "vek_common/text/vek_string.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "vek_common/containers/vek_hash_set.h"
+#include "vek_common/text/vek_string.h"
 
 #include <gtest/gtest.h>
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "vek_common/containers/vek_array.h"
+#include "vek_common/serialization/vek_file_format_header.h"
 #include "vek_common/serialization/vek_object_serialization_helpers.h"
 #include "vek_common/serialization/vek_record_array_serialization.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_common/typeinfo/vek_raw_type.h"
-#include "vek_common/values/vek_core_value_records.h"
 #include "vek_core/serialization/vek_vbf_deserializer.h"
 #include "vek_core/serialization/vek_vbf_serializer.h"
 #include "vek_core/vek_test_core_setup.h"

@@ -7,9 +7,9 @@
 
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/object/vek_object_creation.h"
+#include "vek_common/serialization/vek_file_format_header.h"
 #include "vek_common/serialization/vek_object_serialization_helpers.h"
 #include "vek_common/text/vek_string.h"
-#include "vek_common/values/vek_core_value_records.h"
 #include "vek_core/serialization/vek_xml_serializer.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/vek_test_items.h"

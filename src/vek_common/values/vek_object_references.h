@@ -1,18 +1,13 @@
-// Small value records embedded by value in other classes: the header records
-// at the start of a stored file, references to an object by name or GUID,
-// rank and digest pairs and resource identifiers. They are no objects: they
-// copy by value and read and write themselves as named fields.
+// References to objects by name or GUID, rank and digest pairs and resource
+// identifiers: small value records embedded by value in other classes. They
+// are no objects: they copy by value and read and write themselves as named
+// fields (vek_record_fields.h).
 //
 // GUIDs are stored as text, the zero GUID as the empty text; reading an
 // empty text leaves the GUID as it is, and a text that is not a GUID fails
 // the read.
-//
-// Writing follows the objects' rule: with the header switch on the fields
-// are declared; otherwise a binary encoding gets every field once in field
-// order, and a text encoding gets two runs, the simple values ("first"
-// fields) in the first and the rest in the second.
-#ifndef VEK_COMMON_VALUES_VEK_CORE_VALUE_RECORDS_H
-#define VEK_COMMON_VALUES_VEK_CORE_VALUE_RECORDS_H
+#ifndef VEK_COMMON_VALUES_VEK_OBJECT_REFERENCES_H
+#define VEK_COMMON_VALUES_VEK_OBJECT_REFERENCES_H
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/object/vek_i_object.h"
@@ -25,51 +20,6 @@
 namespace vek {
 
 class VariableReference;
-
-// The file header: "format" (the format or extension saved under),
-// "version" (100 by default), "info" (written as element text in XML, in the
-// second run). Reading does not clear first.
-class FileFormatHeader {
-public:
-    FileFormatHeader();
-    FileFormatHeader(const FileFormatHeader& p_source);
-    FileFormatHeader& operator=(const FileFormatHeader& p_source);
-    virtual ~FileFormatHeader();
-
-    virtual bool_t readSerialized(IDeserializer* p_deserializer);
-    virtual bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag);
-
-    void copy_This(const FileFormatHeader& p_source);
-    bool_t readSerialized_This(IDeserializer* p_deserializer);
-    bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstRun, bool_t p_header, bool_t& p_flag);
-
-    static const String& getClassNameStatic();
-
-    String m_format;
-    uint32_t m_version;
-    String m_info;
-};
-
-// The XML declaration's record: "version" ("1.0") and "encoding" ("utf-8").
-class XmlFormatHeader {
-public:
-    XmlFormatHeader();
-    XmlFormatHeader(const XmlFormatHeader& p_source);
-    XmlFormatHeader& operator=(const XmlFormatHeader& p_source);
-    virtual ~XmlFormatHeader();
-
-    virtual bool_t readSerialized(IDeserializer* p_deserializer);
-    virtual bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag);
-
-    void copy_This(const XmlFormatHeader& p_source);
-    bool_t readSerialized_This(IDeserializer* p_deserializer);
-    bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstRun, bool_t p_header, bool_t& p_flag);
-
-    static const String& getClassNameStatic();
-
-    String m_version;
-    String m_encoding;
-};
 
 // An object referred to by name ("nameRef"), with the object once resolved.
 // The reference holds a reference count on its object. The name-set flag is

@@ -1,7 +1,8 @@
-#include "vek_common/values/vek_core_value_records.h"
+#include "vek_common/values/vek_object_references.h"
 
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/guids/vek_guid.h"
+#include "vek_common/serialization/vek_record_fields.h"
 #include "vek_common/threads/vek_threading.h"
 #include "vek_common/typeinfo/vek_name_index_map.h"
 #include "vek_common/values/vek_variable_reference.h"
@@ -10,26 +11,6 @@ namespace vek {
 
 namespace {
 
-const String& fieldFormat()
-{
-    static const String s_name("format");
-    return s_name;
-}
-const String& fieldVersion()
-{
-    static const String s_name("version");
-    return s_name;
-}
-const String& fieldInfo()
-{
-    static const String s_name("info");
-    return s_name;
-}
-const String& fieldEncoding()
-{
-    static const String s_name("encoding");
-    return s_name;
-}
 const String& fieldNameRef()
 {
     static const String s_name("nameRef");
@@ -87,43 +68,6 @@ bool_t readGUIDField(IDeserializer* p_deserializer, const String& p_name, GUID_t
         return 0;
     }
     return text.isEmpty() ? 1 : vek_parseGUID(p_guid, text.getData());
-}
-
-bool_t readStringField(IDeserializer* p_deserializer, const String& p_name, String& p_value)
-{
-    bool_t exists = 0;
-    return p_deserializer->readSingleStringVariable(p_name, exists, p_value, nullptr);
-}
-
-bool_t readUInt32Field(IDeserializer* p_deserializer, const String& p_name, uint32_t& p_value,
-                       ValueTextConverter<uint32_t> p_converter)
-{
-    bool_t exists = 0;
-    return p_deserializer->readSingleUInt32Variable(p_name, exists, p_value, p_converter);
-}
-
-// Whether the simple values are written in this run: every run of a binary
-// encoding (there is one), the first run of a text encoding.
-bool_t isSimpleValueRun(ISerializer* p_serializer, bool_t p_firstRun)
-{
-    return p_firstRun || p_serializer->isBinaryFormat();
-}
-
-// Runs a record's field writer once for binary encodings, twice for text
-// encodings, and once in the declaration pass.
-template <typename R>
-bool_t writeRecord(R& p_record, ISerializer* p_serializer, bool_t p_header, bool_t& p_flag)
-{
-    if (p_header) {
-        return p_record.writeSerialized_This(p_serializer, 1, 1, p_flag);
-    }
-    if (p_serializer->isBinaryFormat()) {
-        return p_record.writeSerialized_This(p_serializer, 0, 0, p_flag);
-    }
-    if (!p_record.writeSerialized_This(p_serializer, 1, 0, p_flag)) {
-        return 0;
-    }
-    return p_record.writeSerialized_This(p_serializer, 0, 0, p_flag);
 }
 
 // Holds p_object in place of p_current: the new reference is taken before
@@ -185,137 +129,6 @@ const HashMap<String, uint32_t>& getNamedResourceIDMembers()
 
 }  // namespace
 
-// FileFormatHeader
-
-FileFormatHeader::FileFormatHeader() : m_format(), m_version(100), m_info() {}
-
-FileFormatHeader::FileFormatHeader(const FileFormatHeader& p_source) : FileFormatHeader()
-{
-    copy_This(p_source);
-}
-
-FileFormatHeader& FileFormatHeader::operator=(const FileFormatHeader& p_source)
-{
-    if (&p_source != this) {
-        copy_This(p_source);
-    }
-    return *this;
-}
-
-FileFormatHeader::~FileFormatHeader() {}
-
-bool_t FileFormatHeader::readSerialized(IDeserializer* p_deserializer)
-{
-    return readSerialized_This(p_deserializer);
-}
-
-bool_t FileFormatHeader::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag)
-{
-    return writeRecord(*this, p_serializer, p_header, p_flag);
-}
-
-void FileFormatHeader::copy_This(const FileFormatHeader& p_source)
-{
-    m_format = p_source.m_format;
-    m_version = p_source.m_version;
-    m_info = p_source.m_info;
-}
-
-bool_t FileFormatHeader::readSerialized_This(IDeserializer* p_deserializer)
-{
-    return readStringField(p_deserializer, fieldFormat(), m_format) &&
-           readUInt32Field(p_deserializer, fieldVersion(), m_version, nullptr) &&
-           readStringField(p_deserializer, fieldInfo(), m_info);
-}
-
-bool_t FileFormatHeader::writeSerialized_This(ISerializer* p_serializer, bool_t p_firstRun, bool_t p_header,
-                                              bool_t& p_flag)
-{
-    if (p_header) {
-        return p_serializer->writeHeaderSingleStringVariable(fieldFormat(), m_format, p_flag) &&
-               p_serializer->writeHeaderSingleUInt32Variable(fieldVersion(), m_version, p_flag) &&
-               p_serializer->writeHeaderSingleStringVariable(fieldInfo(), m_info, p_flag);
-    }
-    const bool_t binary = p_serializer->isBinaryFormat();
-    if (p_firstRun || binary) {
-        if (!p_serializer->writeSingleStringVariable(fieldFormat(), m_format, 1, nullptr) ||
-            !p_serializer->writeSingleUInt32Variable(fieldVersion(), m_version, 0, 1, nullptr)) {
-            return 0;
-        }
-    }
-    if (!p_firstRun || binary) {
-        return p_serializer->writeSingleStringVariable(fieldInfo(), m_info, 0, nullptr);
-    }
-    return 1;
-}
-
-const String& FileFormatHeader::getClassNameStatic()
-{
-    static const String s_name("FileFormatHeader");
-    return s_name;
-}
-
-// XmlFormatHeader
-
-XmlFormatHeader::XmlFormatHeader() : m_version("1.0"), m_encoding("utf-8") {}
-
-XmlFormatHeader::XmlFormatHeader(const XmlFormatHeader& p_source) : XmlFormatHeader()
-{
-    copy_This(p_source);
-}
-
-XmlFormatHeader& XmlFormatHeader::operator=(const XmlFormatHeader& p_source)
-{
-    if (&p_source != this) {
-        copy_This(p_source);
-    }
-    return *this;
-}
-
-XmlFormatHeader::~XmlFormatHeader() {}
-
-bool_t XmlFormatHeader::readSerialized(IDeserializer* p_deserializer)
-{
-    return readSerialized_This(p_deserializer);
-}
-
-bool_t XmlFormatHeader::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag)
-{
-    return writeRecord(*this, p_serializer, p_header, p_flag);
-}
-
-void XmlFormatHeader::copy_This(const XmlFormatHeader& p_source)
-{
-    m_version = p_source.m_version;
-    m_encoding = p_source.m_encoding;
-}
-
-bool_t XmlFormatHeader::readSerialized_This(IDeserializer* p_deserializer)
-{
-    return readStringField(p_deserializer, fieldVersion(), m_version) &&
-           readStringField(p_deserializer, fieldEncoding(), m_encoding);
-}
-
-bool_t XmlFormatHeader::writeSerialized_This(ISerializer* p_serializer, bool_t p_firstRun, bool_t p_header,
-                                             bool_t& p_flag)
-{
-    if (p_header) {
-        return p_serializer->writeHeaderSingleStringVariable(fieldVersion(), m_version, p_flag) &&
-               p_serializer->writeHeaderSingleStringVariable(fieldEncoding(), m_encoding, p_flag);
-    }
-    if (!isSimpleValueRun(p_serializer, p_firstRun)) {
-        return 1;
-    }
-    return p_serializer->writeSingleStringVariable(fieldVersion(), m_version, 1, nullptr) &&
-           p_serializer->writeSingleStringVariable(fieldEncoding(), m_encoding, 1, nullptr);
-}
-
-const String& XmlFormatHeader::getClassNameStatic()
-{
-    static const String s_name("XmlFormatHeader");
-    return s_name;
-}
-
 // ObjectNameReference
 
 ObjectNameReference::ObjectNameReference() : m_object(nullptr), m_name(), m_nameSet(1) {}
@@ -353,7 +166,7 @@ bool_t ObjectNameReference::readSerialized(IDeserializer* p_deserializer)
 
 bool_t ObjectNameReference::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag)
 {
-    return writeRecord(*this, p_serializer, p_header, p_flag);
+    return vek_writeRecordFields(*this, p_serializer, p_header, p_flag);
 }
 
 void ObjectNameReference::setObject(IObject* p_object, const String& p_name)
@@ -411,7 +224,7 @@ void ObjectNameReference::copy_This(const ObjectNameReference& p_source)
 
 bool_t ObjectNameReference::readSerialized_This(IDeserializer* p_deserializer)
 {
-    return readStringField(p_deserializer, fieldNameRef(), m_name);
+    return vek_readRecordStringField(p_deserializer, fieldNameRef(), m_name);
 }
 
 bool_t ObjectNameReference::writeSerialized_This(ISerializer* p_serializer, bool_t p_firstRun, bool_t p_header,
@@ -420,7 +233,7 @@ bool_t ObjectNameReference::writeSerialized_This(ISerializer* p_serializer, bool
     if (p_header) {
         return p_serializer->writeHeaderSingleStringVariable(fieldNameRef(), m_name, p_flag);
     }
-    if (!isSimpleValueRun(p_serializer, p_firstRun)) {
+    if (!vek_isSimpleValueRun(p_serializer, p_firstRun)) {
         return 1;
     }
     return p_serializer->writeSingleStringVariable(fieldNameRef(), m_name, 1, nullptr);
@@ -474,7 +287,7 @@ bool_t ObjectGUIDReference::readSerialized(IDeserializer* p_deserializer)
 
 bool_t ObjectGUIDReference::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag)
 {
-    return writeRecord(*this, p_serializer, p_header, p_flag);
+    return vek_writeRecordFields(*this, p_serializer, p_header, p_flag);
 }
 
 void ObjectGUIDReference::setObject(IObject* p_object, const GUID_t& p_guid)
@@ -547,7 +360,7 @@ bool_t ObjectGUIDReference::writeSerialized_This(ISerializer* p_serializer, bool
     if (p_header) {
         return p_serializer->writeHeaderSingleStringVariable(fieldGUIDRef(), text, p_flag);
     }
-    if (!isSimpleValueRun(p_serializer, p_firstRun)) {
+    if (!vek_isSimpleValueRun(p_serializer, p_firstRun)) {
         return 1;
     }
     return p_serializer->writeSingleStringVariable(fieldGUIDRef(), text, 1, nullptr);
@@ -604,7 +417,7 @@ bool_t ObjectInputGUIDReference::readSerialized(IDeserializer* p_deserializer)
 
 bool_t ObjectInputGUIDReference::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag)
 {
-    return writeRecord(*this, p_serializer, p_header, p_flag);
+    return vek_writeRecordFields(*this, p_serializer, p_header, p_flag);
 }
 
 void ObjectInputGUIDReference::setObjectAndOutput(IObject* p_object, const GUID_t& p_guid, uint32_t p_index)
@@ -634,7 +447,7 @@ void ObjectInputGUIDReference::copy_This(const ObjectInputGUIDReference& p_sourc
 bool_t ObjectInputGUIDReference::readSerialized_This(IDeserializer* p_deserializer)
 {
     return ObjectGUIDReference::readSerialized_This(p_deserializer) &&
-           readUInt32Field(p_deserializer, fieldInputIndex(), m_inputIndex, nullptr);
+           vek_readRecordUInt32Field(p_deserializer, fieldInputIndex(), m_inputIndex, nullptr);
 }
 
 bool_t ObjectInputGUIDReference::writeSerialized_This(ISerializer* p_serializer, bool_t p_firstRun, bool_t p_header,
@@ -646,7 +459,7 @@ bool_t ObjectInputGUIDReference::writeSerialized_This(ISerializer* p_serializer,
     if (p_header) {
         return p_serializer->writeHeaderSingleUInt32Variable(fieldInputIndex(), m_inputIndex, p_flag);
     }
-    if (!isSimpleValueRun(p_serializer, p_firstRun)) {
+    if (!vek_isSimpleValueRun(p_serializer, p_firstRun)) {
         return 1;
     }
     return p_serializer->writeSingleUInt32Variable(fieldInputIndex(), m_inputIndex, 0, 1, nullptr);
@@ -694,7 +507,7 @@ bool_t RankGUIDPair::readSerialized(IDeserializer* p_deserializer)
 
 bool_t RankGUIDPair::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag)
 {
-    return writeRecord(*this, p_serializer, p_header, p_flag);
+    return vek_writeRecordFields(*this, p_serializer, p_header, p_flag);
 }
 
 void RankGUIDPair::init_This()
@@ -726,7 +539,7 @@ bool_t RankGUIDPair::writeSerialized_This(ISerializer* p_serializer, bool_t p_fi
         return p_serializer->writeHeaderSingleInt32Variable(fieldRank(), m_rank, p_flag) &&
                p_serializer->writeHeaderSingleStringVariable(fieldGUIDRef(), text, p_flag);
     }
-    if (!isSimpleValueRun(p_serializer, p_firstRun)) {
+    if (!vek_isSimpleValueRun(p_serializer, p_firstRun)) {
         return 1;
     }
     return p_serializer->writeSingleInt32Variable(fieldRank(), m_rank, 0, 1, nullptr) &&
@@ -778,7 +591,7 @@ bool_t GUIDDigestPair::readSerialized(IDeserializer* p_deserializer)
 
 bool_t GUIDDigestPair::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag)
 {
-    return writeRecord(*this, p_serializer, p_header, p_flag);
+    return vek_writeRecordFields(*this, p_serializer, p_header, p_flag);
 }
 
 void GUIDDigestPair::init_This()
@@ -801,7 +614,7 @@ void GUIDDigestPair::copy_This(const GUIDDigestPair& p_source)
 
 bool_t GUIDDigestPair::readSerialized_This(IDeserializer* p_deserializer)
 {
-    return readStringField(p_deserializer, fieldName(), m_name) &&
+    return vek_readRecordStringField(p_deserializer, fieldName(), m_name) &&
            readGUIDField(p_deserializer, fieldGUIDRef(), m_guid) &&
            readGUIDField(p_deserializer, fieldDigestRef(), m_digest);
 }
@@ -816,7 +629,7 @@ bool_t GUIDDigestPair::writeSerialized_This(ISerializer* p_serializer, bool_t p_
                p_serializer->writeHeaderSingleStringVariable(fieldGUIDRef(), guid, p_flag) &&
                p_serializer->writeHeaderSingleStringVariable(fieldDigestRef(), digest, p_flag);
     }
-    if (!isSimpleValueRun(p_serializer, p_firstRun)) {
+    if (!vek_isSimpleValueRun(p_serializer, p_firstRun)) {
         return 1;
     }
     return p_serializer->writeSingleStringVariable(fieldName(), m_name, 1, nullptr) &&
@@ -885,7 +698,7 @@ bool_t ResourceID::readSerialized(IDeserializer* p_deserializer)
 
 bool_t ResourceID::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag)
 {
-    return writeRecord(*this, p_serializer, p_header, p_flag);
+    return vek_writeRecordFields(*this, p_serializer, p_header, p_flag);
 }
 
 void ResourceID::init_This()
@@ -905,7 +718,7 @@ void ResourceID::copy_This(const ResourceID& p_source)
 bool_t ResourceID::readSerialized_This(IDeserializer* p_deserializer)
 {
     return readGUIDField(p_deserializer, fieldGUIDRef(), m_guid) &&
-           readUInt32Field(p_deserializer, fieldSubDataID(), m_subDataID, &vek_convertSubDataIDName);
+           vek_readRecordUInt32Field(p_deserializer, fieldSubDataID(), m_subDataID, &vek_convertSubDataIDName);
 }
 
 bool_t ResourceID::writeSerialized_This(ISerializer* p_serializer, bool_t p_firstRun, bool_t p_header,
@@ -916,7 +729,7 @@ bool_t ResourceID::writeSerialized_This(ISerializer* p_serializer, bool_t p_firs
         return p_serializer->writeHeaderSingleStringVariable(fieldGUIDRef(), text, p_flag) &&
                p_serializer->writeHeaderSingleUInt32Variable(fieldSubDataID(), m_subDataID, p_flag);
     }
-    if (!isSimpleValueRun(p_serializer, p_firstRun)) {
+    if (!vek_isSimpleValueRun(p_serializer, p_firstRun)) {
         return 1;
     }
     return p_serializer->writeSingleStringVariable(fieldGUIDRef(), text, 1, nullptr) &&
@@ -981,7 +794,7 @@ bool_t NamedResourceID::readSerialized(IDeserializer* p_deserializer)
 
 bool_t NamedResourceID::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag)
 {
-    return writeRecord(*this, p_serializer, p_header, p_flag);
+    return vek_writeRecordFields(*this, p_serializer, p_header, p_flag);
 }
 
 void NamedResourceID::init_This() {}
@@ -999,7 +812,7 @@ void NamedResourceID::copy_This(const NamedResourceID& p_source)
 
 bool_t NamedResourceID::readSerialized_This(IDeserializer* p_deserializer)
 {
-    return ResourceID::readSerialized_This(p_deserializer) && readStringField(p_deserializer, fieldName(), m_name);
+    return ResourceID::readSerialized_This(p_deserializer) && vek_readRecordStringField(p_deserializer, fieldName(), m_name);
 }
 
 bool_t NamedResourceID::writeSerialized_This(ISerializer* p_serializer, bool_t p_firstRun, bool_t p_header,
@@ -1011,7 +824,7 @@ bool_t NamedResourceID::writeSerialized_This(ISerializer* p_serializer, bool_t p
     if (p_header) {
         return p_serializer->writeHeaderSingleStringVariable(fieldName(), m_name, p_flag);
     }
-    if (!isSimpleValueRun(p_serializer, p_firstRun)) {
+    if (!vek_isSimpleValueRun(p_serializer, p_firstRun)) {
         return 1;
     }
     return p_serializer->writeSingleStringVariable(fieldName(), m_name, 1, nullptr);

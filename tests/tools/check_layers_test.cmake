@@ -1,0 +1,26 @@
+# Runs tools/check_layers.py on small trees of one file each (cmake -P, with
+# PYTHON, SCRIPT and TREE set): includes that keep the order pass, each kind
+# of breach fails with exit 1 and a line naming the include.
+
+function(expect_check file include result text)
+  file(REMOVE_RECURSE ${TREE})
+  file(WRITE ${TREE}/src/${file} "// one include\n#include \"${include}\"\n")
+  execute_process(COMMAND ${PYTHON} ${SCRIPT} ${TREE} RESULT_VARIABLE actual OUTPUT_VARIABLE output
+                  ERROR_VARIABLE output)
+  string(FIND "${output}" "${text}" position)
+  if(NOT actual EQUAL result OR position EQUAL -1)
+    message(FATAL_ERROR "${file} -> ${include}: exit ${actual}, expected ${result} and \"${text}\":\n${output}")
+  endif()
+endfunction()
+
+expect_check(vek_common/text/vek_a.h vek_common/base/vek_types.h 0 "")
+expect_check(vek_common/text/vek_a.h vek_common/text/vek_b.h 0 "")
+expect_check(vek_common/vek_common.h vek_common/values/vek_b.h 0 "")
+expect_check(vek_core/io/vek_a.h vek_common/values/vek_b.h 0 "")
+expect_check(vek_common/base/vek_a.h vek_common/text/vek_b.h 1
+             "src/vek_common/base/vek_a.h:2 -> vek_common/text/vek_b.h: vek_common/text ranks above vek_common/base")
+expect_check(vek_common/text/vek_a.h vek_common/threads/vek_b.h 1 "have the same rank")
+expect_check(vek_common/app/vek_a.h vek_common/vek_common_initialize.h 1 "the module root ranks above every area")
+expect_check(vek_common/app/vek_a.h vek_core/io/vek_b.h 1 "vek_core ranks above vek_common")
+expect_check(vek_common/nowhere/vek_a.h vek_common/base/vek_b.h 1 "unknown area vek_common/nowhere")
+file(REMOVE_RECURSE ${TREE})

@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""Holds the area order of the modules (an include only goes to the same area
+or one below it) and the module order (a module includes only modules below).
+
+Scans every #include "vek_<module>/..." under src/ and prints one line per
+offending include; exits 1 when there is one. --list prints the order.
+
+Usage: check_layers.py [--list] [ROOT]   (ROOT: the repository, by default
+the one holding this script)
+"""
+
+import os
+import re
+import sys
+
+# Start-up order, bottom to top; modules of one rank may not include each other.
+MODULES = [
+    ["common"], ["core"], ["geometry"], ["picture", "sample"], ["system"], ["project"], ["engine"],
+    ["graphics"], ["physics"], ["audio"],
+    ["lib_oggVorbis", "lib_openAL", "lib_openGL", "lib_vulkan", "lib_shaderc"], ["language"],
+]
+
+# Areas of each module, bottom to top. The files directly in the module folder
+# (the module root) rank above every area and may include anything of their module.
+AREAS = {
+    "common": [
+        ["base"], ["containers"], ["text", "threads"], ["guids", "os", "typeinfo"], ["app", "bytes", "session"],
+        ["object"], ["io", "storage"], ["parsing", "serialization"], ["config", "documents", "math"],
+        ["geometry"], ["graphics"], ["gui"], ["values"],
+        ["system", "audio", "project", "engine", "physics", "language"],
+    ],
+    "core": [["object"], ["io", "storage"], ["parsing"], ["config", "documents"], ["serialization"]],
+}
+
+ROOT = None  # the module root's area
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]vek_([A-Za-z0-9_]+)/([^">]+)[">]')
+SOURCE_SUFFIXES = (".h", ".hpp", ".c", ".cpp", ".inl")
+
+
+def rank_of(table, name):
+    for rank, names in enumerate(table):
+        if name in names:
+            return rank
+    return None
+
+
+def area_of(module, parts):
+    """The area of a path below src/vek_<module>/ (split into parts)."""
+    if len(parts) == 1:
+        return ROOT
+    return parts[0]
+
+
+def area_text(module, area):
+    return "vek_%s module root" % module if area is ROOT else "vek_%s/%s" % (module, area)
+
+
+def check_include(module, area, target_module, target_parts):
+    """Why the include is not allowed, or None."""
+    if target_module != module:
+        own, other = rank_of(MODULES, module), rank_of(MODULES, target_module)
+        if other is None:
+            return "unknown module vek_%s" % target_module
+        if other > own:
+            return "vek_%s ranks above vek_%s" % (target_module, module)
+        if other == own:
+            return "vek_%s and vek_%s have the same rank" % (target_module, module)
+        return None
+    if area is ROOT:
+        return None
+    target = area_of(module, target_parts)
+    if target is ROOT:
+        return "the module root ranks above every area (%s)" % area_text(module, area)
+    areas = AREAS.get(module, [])
+    own, other = rank_of(areas, area), rank_of(areas, target)
+    if other is None:
+        return "unknown area %s" % area_text(module, target)
+    if other > own:
+        return "%s ranks above %s" % (area_text(module, target), area_text(module, area))
+    if other == own and target != area:
+        return "%s and %s have the same rank" % (area_text(module, target), area_text(module, area))
+    return None
+
+
+def check_tree(root):
+    problems = []
+    source = os.path.join(root, "src")
+    for directory, folders, files in os.walk(source):
+        folders.sort()
+        for name in sorted(files):
+            if not name.endswith(SOURCE_SUFFIXES):
+                continue
+            path = os.path.join(directory, name)
+            relative = os.path.relpath(path, root)
+            parts = os.path.relpath(path, source).split(os.sep)
+            if len(parts) < 2 or not parts[0].startswith("vek_"):
+                problems.append("%s: outside a module folder" % relative)
+                continue
+            module = parts[0][len("vek_"):]
+            if rank_of(MODULES, module) is None:
+                problems.append("%s: unknown module vek_%s" % (relative, module))
+                continue
+            area = area_of(module, parts[1:])
+            if area is not ROOT and rank_of(AREAS.get(module, []), area) is None:
+                problems.append("%s: unknown area %s" % (relative, area_text(module, area)))
+                continue
+            with open(path, encoding="utf-8", errors="replace") as stream:
+                for number, line in enumerate(stream, 1):
+                    match = INCLUDE.match(line)
+                    if match is None:
+                        continue
+                    target_module, target_path = match.group(1), match.group(2)
+                    why = check_include(module, area, target_module, target_path.split("/"))
+                    if why is not None:
+                        problems.append("%s:%d -> vek_%s/%s: %s" % (relative, number, target_module, target_path, why))
+    return problems
+
+
+def format_order(table):
+    return " < ".join(", ".join(names) for names in table)
+
+
+def main(arguments):
+    listing = "--list" in arguments
+    others = [argument for argument in arguments if argument != "--list"]
+    if len(others) > 1 or any(argument.startswith("-") for argument in others):
+        sys.stderr.write(__doc__)
+        return 2
+    if listing:
+        print("modules: " + format_order([["vek_" + name for name in names] for names in MODULES]))
+        for module, areas in AREAS.items():
+            print("vek_%s: %s < module root" % (module, format_order(areas)))
+        return 0
+    root = others[0] if others else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    if not os.path.isdir(os.path.join(root, "src")):
+        sys.stderr.write("check_layers: no src/ in %s\n" % root)
+        return 2
+    problems = check_tree(root)
+    for problem in problems:
+        print(problem)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
