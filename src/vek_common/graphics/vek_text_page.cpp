@@ -1,77 +1,11 @@
 #include "vek_common/graphics/vek_text_page.h"
 
 #include "vek_common/containers/vek_hash_map.h"
-#include "vek_common/threads/vek_threading.h"
+#include "vek_common/typeinfo/vek_enum_name_map.h"
 #include "vek_common/typeinfo/vek_type_codes.h"
 #include "vek_common/typeinfo/vek_variable_type_enum.h"
 
-#include <atomic>
-
 namespace {
-
-// Two-way map between the names and the values of one enumeration, filled
-// on first use under both write locks (name-to-value lock first); each
-// lookup holds the read side of the map it reads.
-class EnumNameConverter {
-public:
-    EnumNameConverter(const char* const* p_names, uint32_t p_count) : m_names(p_names), m_count(p_count), m_filled(false)
-    {
-    }
-
-    bool_t convert(vek::String& p_name, uint8_t& p_value, bool_t p_toValue)
-    {
-        fill();
-        if (p_toValue) {
-            m_nameLock.readLock();
-            vek::HashMap<vek::String, uint8_t>::const_iterator found =
-                static_cast<const vek::HashMap<vek::String, uint8_t>&>(m_nameToValue).find(p_name);
-            bool_t isFound = found.m_entry != nullptr;
-            if (isFound) {
-                p_value = found->m_second;
-            }
-            m_nameLock.unlock();
-            return isFound;
-        }
-        m_valueLock.readLock();
-        vek::HashMap<uint8_t, vek::String>::const_iterator found =
-            static_cast<const vek::HashMap<uint8_t, vek::String>&>(m_valueToName).find(p_value);
-        bool_t isFound = found.m_entry != nullptr;
-        if (isFound) {
-            p_name = found->m_second;
-        }
-        m_valueLock.unlock();
-        return isFound;
-    }
-
-private:
-    void fill()
-    {
-        if (m_filled.load(std::memory_order_acquire)) {
-            return;
-        }
-        m_nameLock.writeLock();
-        m_valueLock.writeLock();
-        if (!m_filled.load(std::memory_order_relaxed)) {
-            for (uint32_t i = 0; i < m_count; ++i) {
-                vek::String name(m_names[i]);
-                uint8_t value = static_cast<uint8_t>(i);
-                m_nameToValue.insert(name, value);
-                m_valueToName.insert(value, name);
-            }
-            m_filled.store(true, std::memory_order_release);
-        }
-        m_valueLock.unlock();
-        m_nameLock.unlock();
-    }
-
-    const char* const* m_names;
-    uint32_t m_count;
-    std::atomic<bool> m_filled;
-    vek::RWLock m_nameLock;
-    vek::RWLock m_valueLock;
-    vek::HashMap<vek::String, uint8_t> m_nameToValue;
-    vek::HashMap<uint8_t, vek::String> m_valueToName;
-};
 
 const char* const kHorizontalPlacementNames[3] = {"LEFT", "RIGHT", "CENTER"};
 const char* const kVerticalPlacementNames[3] = {"TOP", "BOTTOM", "CENTER"};
@@ -219,26 +153,26 @@ const vek::String& vek_getVariableTypeName(const vek::TextPage*)
 
 bool_t vek_convertHorizontalPlacementEnum(vek::String& p_name, uint8_t& p_value, bool_t p_toValue)
 {
-    static EnumNameConverter s_converter(kHorizontalPlacementNames, 3);
-    return s_converter.convert(p_name, p_value, p_toValue);
+    static const vek::EnumNameMap<vek::HorizontalPlacementEnum> s_names(kHorizontalPlacementNames, 3);
+    return s_names.convert(p_name, p_value, p_toValue);
 }
 
 bool_t vek_convertVerticalPlacementEnum(vek::String& p_name, uint8_t& p_value, bool_t p_toValue)
 {
-    static EnumNameConverter s_converter(kVerticalPlacementNames, 3);
-    return s_converter.convert(p_name, p_value, p_toValue);
+    static const vek::EnumNameMap<vek::VerticalPlacementEnum> s_names(kVerticalPlacementNames, 3);
+    return s_names.convert(p_name, p_value, p_toValue);
 }
 
 bool_t vek_convertTextPageTypeEnum(vek::String& p_name, uint8_t& p_value, bool_t p_toValue)
 {
-    static EnumNameConverter s_converter(kTextPageTypeNames, 5);
-    return s_converter.convert(p_name, p_value, p_toValue);
+    static const vek::EnumNameMap<vek::TextPageTypeEnum> s_names(kTextPageTypeNames, 5);
+    return s_names.convert(p_name, p_value, p_toValue);
 }
 
 bool_t vek_convertEllipsisTypeEnum(vek::String& p_name, uint8_t& p_value, bool_t p_toValue)
 {
-    static EnumNameConverter s_converter(kEllipsisTypeNames, 4);
-    return s_converter.convert(p_name, p_value, p_toValue);
+    static const vek::EnumNameMap<vek::EllipsisTypeEnum> s_names(kEllipsisTypeNames, 4);
+    return s_names.convert(p_name, p_value, p_toValue);
 }
 
 const char* vek_getTextIndentationName(vek::TextIndentationEnum p_value)

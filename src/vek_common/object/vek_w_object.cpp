@@ -3,6 +3,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/object/vek_create_object.h"
 #include "vek_common/object/vek_object_reserved.h"
+#include "vek_common/object/vek_operation_lists.h"
 
 namespace vek {
 
@@ -17,126 +18,16 @@ WObject::~WObject()
     m_interfaceObject = nullptr;
 }
 
-bool_t WObject::copy(const IObject* p_src)
-{
-    return m_interfaceObject->copy(p_src);
-}
+// Every operation but the counting ones goes to the implementation.
+#define VEK_W_OBJECT_FORWARD(p_ret, p_name, p_params, p_args, p_qual) \
+    VEK_DEFINE_FORWARDING_OPERATION(WObject, m_interfaceObject, p_ret, p_name, p_params, p_args, p_qual)
 
-void WObject::copyFromSameClass(const IObject* p_src)
-{
-    m_interfaceObject->copyFromSameClass(p_src);
-}
+VEK_I_OBJECT_OPERATIONS_BEFORE_COUNTING(VEK_W_OBJECT_FORWARD)
+VEK_I_OBJECT_OPERATIONS_AFTER_COUNTING(VEK_W_OBJECT_FORWARD)
 
-IObject* WObject::clone()
-{
-    return m_interfaceObject->clone();
-}
+#undef VEK_W_OBJECT_FORWARD
 
-void WObject::clear()
-{
-    m_interfaceObject->clear();
-}
-
-const String& WObject::getClassName() const
-{
-    return m_interfaceObject->getClassName();
-}
-
-const String& WObject::getTypeName() const
-{
-    return m_interfaceObject->getTypeName();
-}
-
-VariableTypeEnum WObject::getTypeVariableType() const
-{
-    return m_interfaceObject->getTypeVariableType();
-}
-
-size_t WObject::getTypeSize() const
-{
-    return m_interfaceObject->getTypeSize();
-}
-
-const GUID_t& WObject::getClassGUID() const
-{
-    return m_interfaceObject->getClassGUID();
-}
-
-bool_t WObject::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return m_interfaceObject->findClassGUID(p_classGUID);
-}
-
-IObject* WObject::queryInterface(const GUID_t& p_classGUID)
-{
-    return m_interfaceObject->queryInterface(p_classGUID);
-}
-
-void WObject::collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>& p_references) const
-{
-    m_interfaceObject->collectResourceGUIDReferences(p_recursive, p_references);
-}
-
-void WObject::collectGUIDsWhereAvailable(bool_t p_recursive, List<GUID_t>& p_guids) const
-{
-    m_interfaceObject->collectGUIDsWhereAvailable(p_recursive, p_guids);
-}
-
-void WObject::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_guids)
-{
-    m_interfaceObject->replaceGUIDsWhereAvailable(p_recursive, p_guids);
-}
-
-VariableReference* WObject::getVariableReference(const String& p_name)
-{
-    return m_interfaceObject->getVariableReference(p_name);
-}
-
-VariableReference* WObject::getVariableReferenceByPath(const String& p_path)
-{
-    return m_interfaceObject->getVariableReferenceByPath(p_path);
-}
-
-bool_t WObject::setVariableValue(const String& p_name, VariableValue* p_value)
-{
-    return m_interfaceObject->setVariableValue(p_name, p_value);
-}
-
-bool_t WObject::setVariableValueByPath(const String& p_path, VariableValue* p_value)
-{
-    return m_interfaceObject->setVariableValueByPath(p_path, p_value);
-}
-
-bool_t WObject::readSerialized(IDeserializer* p_deserializer)
-{
-    return m_interfaceObject->readSerialized(p_deserializer);
-}
-
-bool_t WObject::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers)
-{
-    return m_interfaceObject->writeSerialized(p_serializer, p_header, p_hasObjectMembers);
-}
-
-void WObject::clearGUID(bool_t p_recursive)
-{
-    m_interfaceObject->clearGUID(p_recursive);
-}
-
-const GUID_t& WObject::getGUID()
-{
-    return m_interfaceObject->getGUID();
-}
-
-void WObject::regenerateGUIDs(bool_t p_recursive)
-{
-    m_interfaceObject->regenerateGUIDs(p_recursive);
-}
-
-void WObject::renumberGUIDs(bool_t p_recursive)
-{
-    m_interfaceObject->renumberGUIDs(p_recursive);
-}
-
+// The wrapper's own count: the implementation's stays with its one owner.
 uint32_t WObject::getReferenceCount() const
 {
     return m_referenceCounter.load();
@@ -153,76 +44,6 @@ void WObject::release()
     if (decrement(m_referenceCounter.m_value) == 0xFFFFFFFFu) {
         delete this;
     }
-}
-
-bool_t WObject::isChanged() const
-{
-    return m_interfaceObject->isChanged();
-}
-
-void WObject::setChanged(bool_t p_changed)
-{
-    m_interfaceObject->setChanged(p_changed);
-}
-
-bool_t WObject::isFlagged() const
-{
-    return m_interfaceObject->isFlagged();
-}
-
-void WObject::setFlagged()
-{
-    m_interfaceObject->setFlagged();
-}
-
-const String* WObject::getFilePath() const
-{
-    return m_interfaceObject->getFilePath();
-}
-
-void WObject::setFilePath(const String& p_path)
-{
-    m_interfaceObject->setFilePath(p_path);
-}
-
-bool_t WObject::isReadOnly() const
-{
-    return m_interfaceObject->isReadOnly();
-}
-
-void WObject::setReadOnly(bool_t p_readOnly)
-{
-    m_interfaceObject->setReadOnly(p_readOnly);
-}
-
-IObject* WObject::getAttachedObject(bool_t p_addReference)
-{
-    return m_interfaceObject->getAttachedObject(p_addReference);
-}
-
-void WObject::setAttachedObject(IObject* p_object)
-{
-    m_interfaceObject->setAttachedObject(p_object);
-}
-
-IObject* WObject::getTopLevelInterface() const
-{
-    return m_interfaceObject->getTopLevelInterface();
-}
-
-void WObject::setTopLevelInterface(IObject* p_object)
-{
-    m_interfaceObject->setTopLevelInterface(p_object);
-}
-
-IObject* WObject::queryInterfaceObject(const GUID_t& p_classGUID, IObject** p_topLevel) const
-{
-    return m_interfaceObject->queryInterfaceObject(p_classGUID, p_topLevel);
-}
-
-ObjectReserved* WObject::getReserved() const
-{
-    return m_interfaceObject->getReserved();
 }
 
 void WObject::init_This()

@@ -1,10 +1,9 @@
 #include "vek_common/typeinfo/vek_variable_type.h"
 
-#include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/text/vek_string.h"
-#include "vek_common/threads/vek_threading.h"
+#include "vek_common/typeinfo/vek_enum_name_map.h"
 
-#include <atomic>
+#include <array>
 
 namespace {
 
@@ -111,92 +110,27 @@ constexpr const char* kVariableCategoryNames[kVariableCategoryCount] = {
     "OBJECT_GUID", "TEXTURE_GUID", "SUB_IMAGE_ID",
 };
 
-// Two-way map between text names and 8-bit codes, filled on the first call
-// under both write locks (name-to-code first); each lookup holds the read
-// side of the map it reads.
-class VariableCodeNameMaps {
-public:
-    // p_nameOf(code) is the name of code, or null for a code without one.
-    VariableCodeNameMaps(const char* (*p_nameOf)(uint32_t), uint32_t p_count)
-        : m_nameOf(p_nameOf), m_count(p_count), m_filled(false)
-    {
+// The text names alone, indexed by code, as the name map reads them.
+constexpr std::array<const char*, kVariableTypeRowCount> kVariableTypeTextNames = [] {
+    std::array<const char*, kVariableTypeRowCount> names{};
+    for (uint32_t code = 0; code < kVariableTypeRowCount; ++code) {
+        names[code] = kVariableTypeRows[code].m_textName;
     }
-
-    bool_t convert(vek::String& p_name, uint8_t& p_value, bool_t p_toValue)
-    {
-        fill();
-        if (p_toValue) {
-            m_nameLock.readLock();
-            vek::HashMap<vek::String, uint8_t>::const_iterator found =
-                static_cast<const vek::HashMap<vek::String, uint8_t>&>(m_nameToCode).find(p_name);
-            bool_t isFound = found.m_entry != nullptr ? 1 : 0;
-            if (isFound) {
-                p_value = found->m_second;
-            }
-            m_nameLock.unlock();
-            return isFound;
-        }
-        m_codeLock.readLock();
-        vek::HashMap<uint8_t, vek::String>::const_iterator found =
-            static_cast<const vek::HashMap<uint8_t, vek::String>&>(m_codeToName).find(p_value);
-        bool_t isFound = found.m_entry != nullptr ? 1 : 0;
-        if (isFound) {
-            p_name = found->m_second;
-        }
-        m_codeLock.unlock();
-        return isFound;
-    }
-
-private:
-    void fill()
-    {
-        if (m_filled.load(std::memory_order_acquire)) {
-            return;
-        }
-        m_nameLock.writeLock();
-        m_codeLock.writeLock();
-        if (!m_filled.load(std::memory_order_relaxed)) {
-            for (uint32_t code = 0; code < m_count; ++code) {
-                const char* text = m_nameOf(code);
-                if (text == nullptr) {
-                    continue;
-                }
-                vek::String name(text);
-                uint8_t value = static_cast<uint8_t>(code);
-                m_nameToCode.insert(name, value);
-                m_codeToName.insert(value, name);
-            }
-            m_filled.store(true, std::memory_order_release);
-        }
-        m_codeLock.unlock();
-        m_nameLock.unlock();
-    }
-
-    const char* (*m_nameOf)(uint32_t);
-    uint32_t m_count;
-    std::atomic<bool> m_filled;
-    vek::RWLock m_nameLock;
-    vek::RWLock m_codeLock;
-    vek::HashMap<vek::String, uint8_t> m_nameToCode;
-    vek::HashMap<uint8_t, vek::String> m_codeToName;
-};
-
-const char* getVariableTypeTextName(uint32_t p_code) { return kVariableTypeRows[p_code].m_textName; }
-
-const char* getVariableCategoryName(uint32_t p_code) { return kVariableCategoryNames[p_code]; }
+    return names;
+}();
 
 }  // namespace
 
 bool_t vek_convertVariableTypeEnum(vek::String& p_name, uint8_t& p_value, bool_t p_toValue)
 {
-    static VariableCodeNameMaps s_maps(getVariableTypeTextName, kVariableTypeRowCount);
-    return s_maps.convert(p_name, p_value, p_toValue);
+    static const vek::EnumNameMap<vek::VariableTypeEnum> s_names(kVariableTypeTextNames.data(), kVariableTypeRowCount);
+    return s_names.convert(p_name, p_value, p_toValue);
 }
 
 bool_t vek_convertVariableCategoryEnum(vek::String& p_name, uint8_t& p_value, bool_t p_toValue)
 {
-    static VariableCodeNameMaps s_maps(getVariableCategoryName, kVariableCategoryCount);
-    return s_maps.convert(p_name, p_value, p_toValue);
+    static const vek::EnumNameMap<vek::VariableCategoryEnum> s_names(kVariableCategoryNames, kVariableCategoryCount);
+    return s_names.convert(p_name, p_value, p_toValue);
 }
 
 const char* vek_getVariableTypeDisplayName(vek::VariableTypeEnum p_type)

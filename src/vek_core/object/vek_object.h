@@ -6,12 +6,14 @@
 #include "vek_common/base/vek_types.h"
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_object_reserved.h"
+#include "vek_common/object/vek_operation_lists.h"
 
 namespace vek {
 
 // Implements every IObject operation once. An implementation class derives
 // from Object (or from another implementation class), overrides what it
 // changes and declares its interface's further operations after these.
+// clone makes a plain Object, whatever the class of this one.
 //
 // Each class level has its steps: initialise, release, copy, read fields and
 // write fields (here init_Backwards, release_Backwards, copy_This,
@@ -30,59 +32,7 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    bool_t copy(const IObject* p_src) override;
-    void copyFromSameClass(const IObject* p_src) override;
-    // A plain Object, whatever the class of this one.
-    IObject* clone() override;
-    void clear() override;
-
-    const String& getClassName() const override;
-    const String& getTypeName() const override;
-    VariableTypeEnum getTypeVariableType() const override;
-    size_t getTypeSize() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
-
-    void collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>& p_references) const override;
-    void collectGUIDsWhereAvailable(bool_t p_recursive, List<GUID_t>& p_guids) const override;
-    void replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_guids) override;
-
-    VariableReference* getVariableReference(const String& p_name) override;
-    VariableReference* getVariableReferenceByPath(const String& p_path) override;
-    bool_t setVariableValue(const String& p_name, VariableValue* p_value) override;
-    bool_t setVariableValueByPath(const String& p_path, VariableValue* p_value) override;
-
-    bool_t readSerialized(IDeserializer* p_deserializer) override;
-    bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers) override;
-
-    void clearGUID(bool_t p_recursive) override;
-    const GUID_t& getGUID() override;
-    void regenerateGUIDs(bool_t p_recursive) override;
-    void renumberGUIDs(bool_t p_recursive) override;
-
-    uint32_t getReferenceCount() const override;
-    IObject* addRef() override;
-    void release() override;
-
-    bool_t isChanged() const override;
-    void setChanged(bool_t p_changed) override;
-    bool_t isFlagged() const override;
-    void setFlagged() override;
-
-    const String* getFilePath() const override;
-    void setFilePath(const String& p_path) override;
-    bool_t isReadOnly() const override;
-    void setReadOnly(bool_t p_readOnly) override;
-
-    IObject* getAttachedObject(bool_t p_addReference) override;
-    void setAttachedObject(IObject* p_object) override;
-
-    IObject* getTopLevelInterface() const override;
-    void setTopLevelInterface(IObject* p_object) override;
-    IObject* queryInterfaceObject(const GUID_t& p_classGUID, IObject** p_topLevel) const override;
-
-    ObjectReserved* getReserved() const override;
+    VEK_I_OBJECT_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
     // The Object part of an implementation object, or of the implementation
     // a wrapper holds; null for null or for an object without an Object part.

@@ -1,0 +1,35 @@
+// Expanders of operation lists: the declarations and forwarders a list of an
+// interface's operations turns into.
+//
+// An interface IX keeps its operations in one list macro, VEK_I_X_OPERATIONS(X),
+// in declaration order, one X(ret, name, params, args, qual) per operation:
+//   ret     the return type (no top-level comma: name a type with one first)
+//   name    the operation's name
+//   params  the parameter list in parentheses, (const String& p_name)
+//   args    the same parameters as call arguments, (p_name)
+//   qual    const, or nothing
+// Comments in a list are /* */ comments: a line comment would swallow the
+// line continuation.
+//
+// The interface expands it with VEK_DECLARE_PURE_OPERATION, its
+// implementation class and its wrapper WX with VEK_DECLARE_OVERRIDE_OPERATION,
+// and the wrapper's source file defines its forwarders through a five-argument
+// macro of its own built on VEK_DEFINE_FORWARDING_OPERATION.
+#ifndef VEK_COMMON_OBJECT_VEK_OPERATION_LISTS_H
+#define VEK_COMMON_OBJECT_VEK_OPERATION_LISTS_H
+
+#define VEK_DECLARE_PURE_OPERATION(p_ret, p_name, p_params, p_args, p_qual) \
+    virtual p_ret p_name p_params p_qual = 0;
+
+#define VEK_DECLARE_OVERRIDE_OPERATION(p_ret, p_name, p_params, p_args, p_qual) \
+    p_ret p_name p_params p_qual override;
+
+// A member function of p_class that calls the same operation on the object
+// p_target points to and returns its result (a void call, for a void one).
+#define VEK_DEFINE_FORWARDING_OPERATION(p_class, p_target, p_ret, p_name, p_params, p_args, p_qual) \
+    p_ret p_class::p_name p_params p_qual                                                           \
+    {                                                                                               \
+        return p_target->p_name p_args;                                                             \
+    }
+
+#endif
