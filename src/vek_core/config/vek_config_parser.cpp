@@ -6,41 +6,22 @@
 
 namespace vek {
 
-ConfigParserReserved::ConfigParserReserved(ConfigParser* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-ConfigParserReserved::~ConfigParserReserved() {}
-
-void ConfigParserReserved::init_This() {}
-
-void ConfigParserReserved::release_This()
-{
-    m_object->release_This();
-}
-
-void ConfigParserReserved::copy_Backwards(const ConfigParser* p_src)
-{
-    m_object->copy_Backwards(p_src);
-}
-
-void ConfigParserReserved::destroy()
-{
-    delete this;
-}
-
 ConfigParser::ConfigParser() : TextParser(), m_sections(), m_configParserReserved(nullptr)
 {
     m_configParserReserved = new ConfigParserReserved(this);
+    init_Backwards();
 }
 
 ConfigParser::~ConfigParser()
 {
-    release_This();
+    release_Backwards();
     m_configParserReserved->destroy();
     m_configParserReserved = nullptr;
 }
+
+VEK_DEFINE_OBJECT_IDENTITY(ConfigParser, TextParser, IConfigParser, VEK_CONFIG_PARSER_CLASS_GUID)
+VEK_DEFINE_OBJECT_CLEARING(ConfigParser, TextParser)
+VEK_DEFINE_OBJECT_COPYING(ConfigParser)
 
 void ConfigParser::releaseSections()
 {
@@ -51,7 +32,9 @@ void ConfigParser::releaseSections()
     m_sections.clear();
 }
 
-void ConfigParser::release_This()
+void ConfigParser::init_Backwards() {}
+
+void ConfigParser::release_Backwards()
 {
     releaseSections();
 }
@@ -60,54 +43,6 @@ void ConfigParser::copy_Backwards(const ConfigParser* p_src)
 {
     VEK_ASSERT(p_src != NULL);
     TextParser::copy_Backwards(p_src);
-}
-
-void ConfigParser::copyFromSameClass(const IObject* p_src)
-{
-    const ConfigParser* source = dynamic_cast<const ConfigParser*>(Object::getObjectOf(p_src));
-    VEK_ASSERT(source != NULL);
-    if (source == this) {
-        return;
-    }
-    clear();
-    copy_Backwards(source);
-}
-
-IObject* ConfigParser::clone()
-{
-    ConfigParser* parser = new ConfigParser();
-    parser->copyFromSameClass(this);
-    return parser;
-}
-
-void ConfigParser::clear()
-{
-    release_This();
-    TextParser::clear();
-}
-
-const String& ConfigParser::getClassName() const
-{
-    static const String s_className("ConfigParser");
-    return s_className;
-}
-
-const GUID_t& ConfigParser::getClassGUID() const
-{
-    return VEK_CONFIG_PARSER_CLASS_GUID;
-}
-
-bool_t ConfigParser::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_CONFIG_PARSER_CLASS_GUID ? 1 : TextParser::findClassGUID(p_classGUID);
-}
-
-IObject* ConfigParser::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_CONFIG_PARSER_CLASS_GUID) {
-        return static_cast<IConfigParser*>(this);
-    }
-    return TextParser::queryInterface(p_classGUID);
 }
 
 // The input and the lexer are read and replaced through the top-level

@@ -7,29 +7,16 @@
 #include "vek_common/containers/vek_list.h"
 #include "vek_core/config/vek_config_pair.h"
 #include "vek_core/config/vek_config_section.h"
+#include "vek_core/object/vek_object_class.h"
 #include "vek_core/parsing/vek_text_parser.h"
 
 namespace vek {
 
 class ConfigParser;
 
-// The private part of a ConfigParser.
-class ConfigParserReserved {
+class ConfigParserReserved : public CopyableObjectPartReserved<ConfigParser> {
 public:
-    // Asserts that there is an owner.
-    explicit ConfigParserReserved(ConfigParser* p_object);
-    virtual ~ConfigParserReserved();
-    ConfigParserReserved(const ConfigParserReserved&) = delete;
-    ConfigParserReserved& operator=(const ConfigParserReserved&) = delete;
-
-    // Nothing to set.
-    virtual void init_This();
-    virtual void release_This();
-    virtual void copy_Backwards(const ConfigParser* p_src);
-    // Deletes the part itself.
-    virtual void destroy();
-
-    ConfigParser* m_object;
+    using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };
 
 // The text is cut by a lexer whose only whitespace is the blank, the line
@@ -50,14 +37,12 @@ public:
     ConfigParser();
     ~ConfigParser() override;
 
-    // IObject.
-    void copyFromSameClass(const IObject* p_src) override;
-    IObject* clone() override;
-    void clear() override;
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(ConfigParser)
+    // init_Backwards has nothing to set; release_Backwards releases the
+    // sections.
+    VEK_OBJECT_CLEARING(ConfigParser)
+    // copy_Backwards: the text parser part only; sections are never copied.
+    VEK_OBJECT_COPYING(ConfigParser)
 
     // ITextParser.
     // Sets up the lexer over the input (unless one is set already), adds
@@ -73,18 +58,11 @@ public:
     const List<ConfigSection*>& getSections() const override;
     ConfigParserReserved* getConfigParserReserved() override;
 
-    // Releases the sections.
-    void release_This();
-    // The text parser part only: sections are never copied.
-    void copy_Backwards(const ConfigParser* p_src);
-
 protected:
     List<ConfigSection*> m_sections;
     ConfigParserReserved* m_configParserReserved;
 
 private:
-    friend class ConfigParserReserved;
-
     void releaseSections();
 };
 

@@ -317,43 +317,26 @@ void printHelpLine(const String& p_names, size_t p_width, const char* p_label, c
 
 }  // namespace
 
-SettingsHandlerReserved::SettingsHandlerReserved(SettingsHandler* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-SettingsHandlerReserved::~SettingsHandlerReserved() {}
-
-void SettingsHandlerReserved::init_This() {}
-
-void SettingsHandlerReserved::release_This()
-{
-    m_object->release_This();
-}
-
-void SettingsHandlerReserved::copy_Backwards(const SettingsHandler* p_src)
-{
-    m_object->copy_Backwards(p_src);
-}
-
-void SettingsHandlerReserved::destroy()
-{
-    delete this;
-}
-
 SettingsHandler::SettingsHandler() : Object(), m_settings(), m_settingsHandlerReserved(nullptr)
 {
     m_settingsHandlerReserved = new SettingsHandlerReserved(this);
+    init_Backwards();
 }
 
 SettingsHandler::~SettingsHandler()
 {
-    release_This();
+    release_Backwards();
     m_settingsHandlerReserved->destroy();
     m_settingsHandlerReserved = nullptr;
 }
 
-void SettingsHandler::release_This()
+VEK_DEFINE_OBJECT_IDENTITY(SettingsHandler, Object, ISettingsHandler, VEK_SETTINGS_HANDLER_CLASS_GUID)
+VEK_DEFINE_OBJECT_CLEARING(SettingsHandler, Object)
+VEK_DEFINE_OBJECT_COPYING(SettingsHandler)
+
+void SettingsHandler::init_Backwards() {}
+
+void SettingsHandler::release_Backwards()
 {
     for (auto it = m_settings.begin(); it != m_settings.end(); ++it) {
         VEK_ASSERT(*it != NULL);
@@ -366,54 +349,6 @@ void SettingsHandler::copy_Backwards(const SettingsHandler* p_src)
 {
     VEK_ASSERT(p_src != NULL);
     Object::copy_This(p_src);
-}
-
-void SettingsHandler::copyFromSameClass(const IObject* p_src)
-{
-    const SettingsHandler* source = dynamic_cast<const SettingsHandler*>(Object::getObjectOf(p_src));
-    VEK_ASSERT(source != NULL);
-    if (source == this) {
-        return;
-    }
-    clear();
-    copy_Backwards(source);
-}
-
-IObject* SettingsHandler::clone()
-{
-    SettingsHandler* handler = new SettingsHandler();
-    handler->copyFromSameClass(this);
-    return handler;
-}
-
-void SettingsHandler::clear()
-{
-    release_This();
-    Object::clear();
-}
-
-const String& SettingsHandler::getClassName() const
-{
-    static const String s_className("SettingsHandler");
-    return s_className;
-}
-
-const GUID_t& SettingsHandler::getClassGUID() const
-{
-    return VEK_SETTINGS_HANDLER_CLASS_GUID;
-}
-
-bool_t SettingsHandler::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_SETTINGS_HANDLER_CLASS_GUID ? 1 : Object::findClassGUID(p_classGUID);
-}
-
-IObject* SettingsHandler::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_SETTINGS_HANDLER_CLASS_GUID) {
-        return static_cast<ISettingsHandler*>(this);
-    }
-    return Object::queryInterface(p_classGUID);
 }
 
 SettingValue* SettingsHandler::appendSetting(const String& p_extraText1, const String& p_extraText2,

@@ -7,29 +7,16 @@
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/config/vek_setting_value.h"
+#include "vek_core/object/vek_object_class.h"
 #include "vek_core/object/vek_object.h"
 
 namespace vek {
 
 class SettingsHandler;
 
-// The private part of a SettingsHandler.
-class SettingsHandlerReserved {
+class SettingsHandlerReserved : public CopyableObjectPartReserved<SettingsHandler> {
 public:
-    // Asserts that there is an owner.
-    explicit SettingsHandlerReserved(SettingsHandler* p_object);
-    virtual ~SettingsHandlerReserved();
-    SettingsHandlerReserved(const SettingsHandlerReserved&) = delete;
-    SettingsHandlerReserved& operator=(const SettingsHandlerReserved&) = delete;
-
-    // Nothing to set.
-    virtual void init_This();
-    virtual void release_This();
-    virtual void copy_Backwards(const SettingsHandler* p_src);
-    // Deletes the part itself.
-    virtual void destroy();
-
-    SettingsHandler* m_object;
+    using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };
 
 // How a text becomes a setting's value:
@@ -50,14 +37,12 @@ public:
     SettingsHandler();
     ~SettingsHandler() override;
 
-    // IObject.
-    void copyFromSameClass(const IObject* p_src) override;
-    IObject* clone() override;
-    void clear() override;
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(SettingsHandler)
+    // init_Backwards has nothing to set; release_Backwards releases the
+    // settings.
+    VEK_OBJECT_CLEARING(SettingsHandler)
+    // copy_Backwards: the Object part only; a copy has no settings.
+    VEK_OBJECT_COPYING(SettingsHandler)
 
     // ISettingsHandler.
     void addSetting(bool_t* p_variable, bool_t p_default, const String& p_extraText1, const String& p_extraText2,
@@ -124,18 +109,11 @@ public:
     // changed) when it cannot be opened, initialized or parsed.
     bool_t transferFromConf(const String& p_fileName) const;
 
-    // Releases the settings.
-    void release_This();
-    // The Object part only: a copy has no settings.
-    void copy_Backwards(const SettingsHandler* p_src);
-
 protected:
     List<SettingValue*> m_settings;
     SettingsHandlerReserved* m_settingsHandlerReserved;
 
 private:
-    friend class SettingsHandlerReserved;
-
     // Creates a setting with the texts that every kind has and appends it.
     SettingValue* appendSetting(const String& p_extraText1, const String& p_extraText2,
                                 const String& p_environmentVariable, const String& p_confKey,

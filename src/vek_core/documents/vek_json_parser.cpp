@@ -29,36 +29,6 @@ const char kUtf8Error[] = "Not a valid utf-8 format. Unable to parse json";
 
 }  // namespace
 
-JsonParserReserved::JsonParserReserved(JsonParser* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-JsonParserReserved::~JsonParserReserved() {}
-
-void JsonParserReserved::init_This()
-{
-    m_object->m_root = nullptr;
-}
-
-void JsonParserReserved::release_This()
-{
-    if (m_object->m_root != nullptr) {
-        m_object->m_root->release();
-        m_object->m_root = nullptr;
-    }
-}
-
-void JsonParserReserved::copy_This(const JsonParser* p_src)
-{
-    m_object->copy_Backwards(p_src);
-}
-
-void JsonParserReserved::destroy()
-{
-    delete this;
-}
-
 JsonParser::JsonParser()
     : TextParser(),
       m_root(nullptr),
@@ -69,62 +39,31 @@ JsonParser::JsonParser()
       m_depthExceeded(0)
 {
     m_jsonParserReserved = new JsonParserReserved(this);
-    m_jsonParserReserved->init_This();
+    init_Backwards();
 }
 
 JsonParser::~JsonParser()
 {
-    m_jsonParserReserved->release_This();
+    release_Backwards();
     m_jsonParserReserved->destroy();
     m_jsonParserReserved = nullptr;
 }
 
-void JsonParser::copyFromSameClass(const IObject* p_src)
+VEK_DEFINE_OBJECT_IDENTITY(JsonParser, TextParser, IJsonParser, VEK_JSON_PARSER_CLASS_GUID)
+VEK_DEFINE_OBJECT_CLEARING(JsonParser, TextParser)
+VEK_DEFINE_OBJECT_COPYING(JsonParser)
+
+void JsonParser::init_Backwards()
 {
-    const JsonParser* source = dynamic_cast<const JsonParser*>(Object::getObjectOf(p_src));
-    if (source == this) {
-        return;
+    m_root = nullptr;
+}
+
+void JsonParser::release_Backwards()
+{
+    if (m_root != nullptr) {
+        m_root->release();
+        m_root = nullptr;
     }
-    clear();
-    copy_Backwards(source);
-}
-
-IObject* JsonParser::clone()
-{
-    JsonParser* parser = new JsonParser();
-    parser->copyFromSameClass(this);
-    return parser;
-}
-
-void JsonParser::clear()
-{
-    m_jsonParserReserved->release_This();
-    TextParser::clear();
-    m_jsonParserReserved->init_This();
-}
-
-const String& JsonParser::getClassName() const
-{
-    static const String name("JsonParser");
-    return name;
-}
-
-const GUID_t& JsonParser::getClassGUID() const
-{
-    return VEK_JSON_PARSER_CLASS_GUID;
-}
-
-bool_t JsonParser::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_JSON_PARSER_CLASS_GUID ? 1 : TextParser::findClassGUID(p_classGUID);
-}
-
-IObject* JsonParser::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_JSON_PARSER_CLASS_GUID) {
-        return static_cast<IJsonParser*>(this);
-    }
-    return TextParser::queryInterface(p_classGUID);
 }
 
 void JsonParser::copy_Backwards(const JsonParser* p_src)
@@ -145,7 +84,7 @@ JsonParserReserved* JsonParser::getJsonParserReserved()
 
 bool_t JsonParser::parse()
 {
-    m_jsonParserReserved->release_This();
+    release_Backwards();
     clearLogMessages();
     Array<unsigned char>* input = getData();
     if (input == nullptr) {

@@ -5,30 +5,16 @@
 #include "vek_common/base/vek_types.h"
 #include "vek_common/documents/vek_i_json_parser.h"
 #include "vek_core/documents/vek_json_element.h"
+#include "vek_core/object/vek_object_class.h"
 #include "vek_core/parsing/vek_text_parser.h"
 
 namespace vek {
 
 class JsonParser;
 
-// The private part of a JsonParser.
-class JsonParserReserved {
+class JsonParserReserved : public CopyableObjectPartReserved<JsonParser> {
 public:
-    // Asserts that there is an owner.
-    explicit JsonParserReserved(JsonParser* p_object);
-    virtual ~JsonParserReserved();
-
-    JsonParserReserved(const JsonParserReserved&) = delete;
-    JsonParserReserved& operator=(const JsonParserReserved&) = delete;
-
-    // No root.
-    virtual void init_This();
-    // Releases the root.
-    virtual void release_This();
-    virtual void copy_This(const JsonParser* p_src);
-    virtual void destroy();
-
-    JsonParser* m_object;
+    using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };
 
 // A tolerant single pass: the input is the body of an object (members
@@ -53,14 +39,11 @@ public:
     JsonParser();
     ~JsonParser() override;
 
-    // IObject.
-    void copyFromSameClass(const IObject* p_src) override;
-    IObject* clone() override;
-    void clear() override;
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(JsonParser)
+    // init_Backwards: no root. release_Backwards releases the root.
+    VEK_OBJECT_CLEARING(JsonParser)
+    // copy_Backwards copies the TextParser part; the tree is never copied.
+    VEK_OBJECT_COPYING(JsonParser)
 
     // ITextParser: replaces the tree; false without input or when the
     // nesting limit was passed.
@@ -70,12 +53,7 @@ public:
     JsonElement* getRootElement() override;
     JsonParserReserved* getJsonParserReserved() override;
 
-    // Copies the TextParser part; the tree is never copied.
-    void copy_Backwards(const JsonParser* p_src);
-
 private:
-    friend class JsonParserReserved;
-
     // Reads the body of one object into p_element; on return p_pos is at the
     // closing brace or at p_end.
     void parseElement(const char*& p_pos, const char* p_end, JsonElement* p_element);

@@ -102,38 +102,6 @@ void shortenIndent(String& p_indent)
 
 }  // namespace
 
-JsonWriterReserved::JsonWriterReserved(JsonWriter* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-JsonWriterReserved::~JsonWriterReserved() {}
-
-void JsonWriterReserved::init_This()
-{
-    m_object->m_depth = 0;
-    m_object->m_singleLine = 0;
-    m_object->m_pendingSeparator = 0;
-}
-
-void JsonWriterReserved::release_This()
-{
-    m_object->m_names.clear();
-    m_object->m_arrayFlags.clear();
-    m_object->m_memberFlags.clear();
-    m_object->m_indent.clear();
-}
-
-void JsonWriterReserved::copy_This(const JsonWriter* p_src)
-{
-    m_object->copy_Backwards(p_src);
-}
-
-void JsonWriterReserved::destroy()
-{
-    delete this;
-}
-
 JsonWriter::JsonWriter()
     : TextWriter(),
       m_names(),
@@ -146,64 +114,42 @@ JsonWriter::JsonWriter()
       m_jsonWriterReserved(nullptr)
 {
     m_jsonWriterReserved = new JsonWriterReserved(this);
-    m_jsonWriterReserved->init_This();
+    init_Backwards();
 }
 
 JsonWriter::~JsonWriter()
 {
-    m_jsonWriterReserved->release_This();
+    release_Backwards();
     m_jsonWriterReserved->destroy();
     m_jsonWriterReserved = nullptr;
 }
 
-void JsonWriter::copyFromSameClass(const IObject* p_src)
-{
-    const JsonWriter* source = dynamic_cast<const JsonWriter*>(Object::getObjectOf(p_src));
-    if (source == this) {
-        return;
-    }
-    clear();
-    copy_Backwards(source);
-}
+VEK_DEFINE_OBJECT_IDENTITY(JsonWriter, TextWriter, IJsonWriter, VEK_JSON_WRITER_CLASS_GUID)
+VEK_DEFINE_OBJECT_COPYING(JsonWriter)
 
-IObject* JsonWriter::clone()
-{
-    JsonWriter* writer = new JsonWriter();
-    writer->copyFromSameClass(this);
-    return writer;
-}
-
-// The output array stays attached: only the Object part of the bases is
-// cleared (the text writer base itself holds nothing else).
+// Unlike the bases' clear, the output array stays attached: only the Object
+// part of the bases is cleared (the text writer base itself holds nothing
+// else).
 void JsonWriter::clear()
 {
-    m_jsonWriterReserved->release_This();
+    release_Backwards();
     Object::clear();
-    m_jsonWriterReserved->init_This();
+    init_Backwards();
 }
 
-const String& JsonWriter::getClassName() const
+void JsonWriter::init_Backwards()
 {
-    static const String name("JsonWriter");
-    return name;
+    m_depth = 0;
+    m_singleLine = 0;
+    m_pendingSeparator = 0;
 }
 
-const GUID_t& JsonWriter::getClassGUID() const
+void JsonWriter::release_Backwards()
 {
-    return VEK_JSON_WRITER_CLASS_GUID;
-}
-
-bool_t JsonWriter::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_JSON_WRITER_CLASS_GUID ? 1 : TextWriter::findClassGUID(p_classGUID);
-}
-
-IObject* JsonWriter::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_JSON_WRITER_CLASS_GUID) {
-        return static_cast<IJsonWriter*>(this);
-    }
-    return TextWriter::queryInterface(p_classGUID);
+    m_names.clear();
+    m_arrayFlags.clear();
+    m_memberFlags.clear();
+    m_indent.clear();
 }
 
 void JsonWriter::copy_Backwards(const JsonWriter* p_src)

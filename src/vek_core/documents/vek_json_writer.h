@@ -8,29 +8,15 @@
 #include "vek_common/documents/vek_i_json_writer.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/io/vek_text_writer.h"
+#include "vek_core/object/vek_object_class.h"
 
 namespace vek {
 
 class JsonWriter;
 
-// The private part of a JsonWriter.
-class JsonWriterReserved {
+class JsonWriterReserved : public CopyableObjectPartReserved<JsonWriter> {
 public:
-    // Asserts that there is an owner.
-    explicit JsonWriterReserved(JsonWriter* p_object);
-    virtual ~JsonWriterReserved();
-
-    JsonWriterReserved(const JsonWriterReserved&) = delete;
-    JsonWriterReserved& operator=(const JsonWriterReserved&) = delete;
-
-    // Depth 0, flags clear.
-    virtual void init_This();
-    // Empties the three stacks and the indentation.
-    virtual void release_This();
-    virtual void copy_This(const JsonWriter* p_src);
-    virtual void destroy();
-
-    JsonWriter* m_object;
+    using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };
 
 // Keeps one entry per open element on three stacks: its escaped name,
@@ -41,14 +27,13 @@ public:
     JsonWriter();
     ~JsonWriter() override;
 
-    // IObject.
-    void copyFromSameClass(const IObject* p_src) override;
-    IObject* clone() override;
-    void clear() override;
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(JsonWriter)
+    // init_Backwards: depth 0, flags clear. release_Backwards empties the
+    // three stacks and the indentation.
+    VEK_OBJECT_CLEARING(JsonWriter)
+    // copy_Backwards copies the TextWriter part; the nesting state is not
+    // copied.
+    VEK_OBJECT_COPYING(JsonWriter)
 
     // IJsonWriter.
     bool_t beginElement(const String& p_name, bool_t p_isArray) override;
@@ -58,12 +43,7 @@ public:
     bool_t writeRaw(const String& p_text) override;
     JsonWriterReserved* getJsonWriterReserved() override;
 
-    // Copies the TextWriter part; the nesting state is not copied.
-    void copy_Backwards(const JsonWriter* p_src);
-
 private:
-    friend class JsonWriterReserved;
-
     List<String> m_names;
     int32_t m_depth;
     String m_indent;

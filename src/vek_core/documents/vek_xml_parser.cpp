@@ -20,36 +20,6 @@ inline WrappedString viewOf(const char* p_start, const char* p_end)
 
 }  // namespace
 
-XmlParserReserved::XmlParserReserved(XmlParser* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-XmlParserReserved::~XmlParserReserved() {}
-
-void XmlParserReserved::init_This()
-{
-    m_object->m_root = nullptr;
-}
-
-void XmlParserReserved::release_This()
-{
-    if (m_object->m_root != nullptr) {
-        m_object->m_root->release();
-        m_object->m_root = nullptr;
-    }
-}
-
-void XmlParserReserved::copy_This(const XmlParser* p_src)
-{
-    m_object->copy_Backwards(p_src);
-}
-
-void XmlParserReserved::destroy()
-{
-    delete this;
-}
-
 XmlParser::XmlParser()
     : TextParser(),
       m_root(nullptr),
@@ -60,62 +30,31 @@ XmlParser::XmlParser()
       m_depthExceeded(0)
 {
     m_xmlParserReserved = new XmlParserReserved(this);
-    m_xmlParserReserved->init_This();
+    init_Backwards();
 }
 
 XmlParser::~XmlParser()
 {
-    m_xmlParserReserved->release_This();
+    release_Backwards();
     m_xmlParserReserved->destroy();
     m_xmlParserReserved = nullptr;
 }
 
-void XmlParser::copyFromSameClass(const IObject* p_src)
+VEK_DEFINE_OBJECT_IDENTITY(XmlParser, TextParser, IXmlParser, VEK_XML_PARSER_CLASS_GUID)
+VEK_DEFINE_OBJECT_CLEARING(XmlParser, TextParser)
+VEK_DEFINE_OBJECT_COPYING(XmlParser)
+
+void XmlParser::init_Backwards()
 {
-    const XmlParser* source = dynamic_cast<const XmlParser*>(Object::getObjectOf(p_src));
-    if (source == this) {
-        return;
+    m_root = nullptr;
+}
+
+void XmlParser::release_Backwards()
+{
+    if (m_root != nullptr) {
+        m_root->release();
+        m_root = nullptr;
     }
-    clear();
-    copy_Backwards(source);
-}
-
-IObject* XmlParser::clone()
-{
-    XmlParser* parser = new XmlParser();
-    parser->copyFromSameClass(this);
-    return parser;
-}
-
-void XmlParser::clear()
-{
-    m_xmlParserReserved->release_This();
-    TextParser::clear();
-    m_xmlParserReserved->init_This();
-}
-
-const String& XmlParser::getClassName() const
-{
-    static const String name("XmlParser");
-    return name;
-}
-
-const GUID_t& XmlParser::getClassGUID() const
-{
-    return VEK_XML_PARSER_CLASS_GUID;
-}
-
-bool_t XmlParser::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_XML_PARSER_CLASS_GUID ? 1 : TextParser::findClassGUID(p_classGUID);
-}
-
-IObject* XmlParser::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_XML_PARSER_CLASS_GUID) {
-        return static_cast<IXmlParser*>(this);
-    }
-    return TextParser::queryInterface(p_classGUID);
 }
 
 void XmlParser::copy_Backwards(const XmlParser* p_src)
@@ -136,7 +75,7 @@ XmlParserReserved* XmlParser::getXmlParserReserved()
 
 bool_t XmlParser::parse()
 {
-    m_xmlParserReserved->release_This();
+    release_Backwards();
     clearLogMessages();
     Array<unsigned char>* input = getData();
     if (input == nullptr) {

@@ -5,30 +5,16 @@
 #include "vek_common/base/vek_types.h"
 #include "vek_common/documents/vek_i_xml_parser.h"
 #include "vek_core/documents/vek_xml_element.h"
+#include "vek_core/object/vek_object_class.h"
 #include "vek_core/parsing/vek_text_parser.h"
 
 namespace vek {
 
 class XmlParser;
 
-// The private part of an XmlParser.
-class XmlParserReserved {
+class XmlParserReserved : public CopyableObjectPartReserved<XmlParser> {
 public:
-    // Asserts that there is an owner.
-    explicit XmlParserReserved(XmlParser* p_object);
-    virtual ~XmlParserReserved();
-
-    XmlParserReserved(const XmlParserReserved&) = delete;
-    XmlParserReserved& operator=(const XmlParserReserved&) = delete;
-
-    // No root.
-    virtual void init_This();
-    // Drops the reference on the root.
-    virtual void release_This();
-    virtual void copy_This(const XmlParser* p_src);
-    virtual void destroy();
-
-    XmlParser* m_object;
+    using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };
 
 // A small scanner, not a conforming XML processor: it knows start tags, end
@@ -53,14 +39,11 @@ public:
     XmlParser();
     ~XmlParser() override;
 
-    // IObject.
-    void copyFromSameClass(const IObject* p_src) override;
-    IObject* clone() override;
-    void clear() override;
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(XmlParser)
+    // init_Backwards: no root. release_Backwards drops the reference on the root.
+    VEK_OBJECT_CLEARING(XmlParser)
+    // copy_Backwards copies the TextParser part; the tree is never copied.
+    VEK_OBJECT_COPYING(XmlParser)
 
     // ITextParser: replaces the tree; false without input or when the
     // nesting limit was passed.
@@ -70,12 +53,7 @@ public:
     XmlElement* getRootElement() override;
     XmlParserReserved* getXmlParserReserved() override;
 
-    // Copies the TextParser part; the tree is never copied.
-    void copy_Backwards(const XmlParser* p_src);
-
 private:
-    friend class XmlParserReserved;
-
     // Scans from p_cursor to the next complete element and returns it with
     // one reference for the caller, or null; sets p_done when the input is
     // used up or the scan had to stop.

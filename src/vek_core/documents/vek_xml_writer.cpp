@@ -91,36 +91,6 @@ const char* findLineBreak(const char* p_from, const char* p_end)
 
 }  // namespace
 
-XmlWriterReserved::XmlWriterReserved(XmlWriter* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-XmlWriterReserved::~XmlWriterReserved() {}
-
-void XmlWriterReserved::init_This()
-{
-    m_object->m_depth = 0;
-    m_object->m_startTagOpen = 0;
-    m_object->m_declarationOpen = 0;
-}
-
-void XmlWriterReserved::release_This()
-{
-    m_object->m_openNames.clear();
-    m_object->m_indentation.clear();
-}
-
-void XmlWriterReserved::copy_This(const XmlWriter* p_src)
-{
-    m_object->copy_Backwards(p_src);
-}
-
-void XmlWriterReserved::destroy()
-{
-    delete this;
-}
-
 XmlWriter::XmlWriter()
     : TextWriter(),
       m_openNames(),
@@ -131,64 +101,40 @@ XmlWriter::XmlWriter()
       m_xmlWriterReserved(nullptr)
 {
     m_xmlWriterReserved = new XmlWriterReserved(this);
-    m_xmlWriterReserved->init_This();
+    init_Backwards();
 }
 
 XmlWriter::~XmlWriter()
 {
-    m_xmlWriterReserved->release_This();
+    release_Backwards();
     m_xmlWriterReserved->destroy();
     m_xmlWriterReserved = nullptr;
 }
 
-void XmlWriter::copyFromSameClass(const IObject* p_src)
-{
-    const XmlWriter* source = dynamic_cast<const XmlWriter*>(Object::getObjectOf(p_src));
-    if (source == this) {
-        return;
-    }
-    clear();
-    copy_Backwards(source);
-}
+VEK_DEFINE_OBJECT_IDENTITY(XmlWriter, TextWriter, IXmlWriter, VEK_XML_WRITER_CLASS_GUID)
+VEK_DEFINE_OBJECT_COPYING(XmlWriter)
 
-IObject* XmlWriter::clone()
-{
-    XmlWriter* writer = new XmlWriter();
-    writer->copyFromSameClass(this);
-    return writer;
-}
-
-// The output array stays attached: only the Object part of the bases is
-// cleared (the text writer base itself holds nothing else).
+// Unlike the bases' clear, the output array stays attached: only the Object
+// part of the bases is cleared (the text writer base itself holds nothing
+// else).
 void XmlWriter::clear()
 {
-    m_xmlWriterReserved->release_This();
+    release_Backwards();
     Object::clear();
-    m_xmlWriterReserved->init_This();
+    init_Backwards();
 }
 
-const String& XmlWriter::getClassName() const
+void XmlWriter::init_Backwards()
 {
-    static const String name("XmlWriter");
-    return name;
+    m_depth = 0;
+    m_startTagOpen = 0;
+    m_declarationOpen = 0;
 }
 
-const GUID_t& XmlWriter::getClassGUID() const
+void XmlWriter::release_Backwards()
 {
-    return VEK_XML_WRITER_CLASS_GUID;
-}
-
-bool_t XmlWriter::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_XML_WRITER_CLASS_GUID ? 1 : TextWriter::findClassGUID(p_classGUID);
-}
-
-IObject* XmlWriter::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_XML_WRITER_CLASS_GUID) {
-        return static_cast<IXmlWriter*>(this);
-    }
-    return TextWriter::queryInterface(p_classGUID);
+    m_openNames.clear();
+    m_indentation.clear();
 }
 
 void XmlWriter::copy_Backwards(const XmlWriter* p_src)

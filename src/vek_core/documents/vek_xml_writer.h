@@ -7,29 +7,15 @@
 #include "vek_common/documents/vek_i_xml_writer.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/io/vek_text_writer.h"
+#include "vek_core/object/vek_object_class.h"
 
 namespace vek {
 
 class XmlWriter;
 
-// The private part of an XmlWriter.
-class XmlWriterReserved {
+class XmlWriterReserved : public CopyableObjectPartReserved<XmlWriter> {
 public:
-    // Asserts that there is an owner.
-    explicit XmlWriterReserved(XmlWriter* p_object);
-    virtual ~XmlWriterReserved();
-
-    XmlWriterReserved(const XmlWriterReserved&) = delete;
-    XmlWriterReserved& operator=(const XmlWriterReserved&) = delete;
-
-    // No open element, no open start tag.
-    virtual void init_This();
-    // Forgets the open names and the indentation.
-    virtual void release_This();
-    virtual void copy_This(const XmlWriter* p_src);
-    virtual void destroy();
-
-    XmlWriter* m_object;
+    using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };
 
 // Keeps the names of the open elements (escaped, innermost last), four
@@ -41,14 +27,13 @@ public:
     XmlWriter();
     ~XmlWriter() override;
 
-    // IObject.
-    void copyFromSameClass(const IObject* p_src) override;
-    IObject* clone() override;
-    void clear() override;
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(XmlWriter)
+    // init_Backwards: no open element, no open start tag. release_Backwards
+    // forgets the open names and the indentation.
+    VEK_OBJECT_CLEARING(XmlWriter)
+    // copy_Backwards copies the TextWriter part; the open elements are not
+    // copied.
+    VEK_OBJECT_COPYING(XmlWriter)
 
     // IXmlWriter.
     bool_t beginElement(const String& p_name, bool_t p_isDeclaration) override;
@@ -59,12 +44,7 @@ public:
     bool_t endElement(bool_t p_breakLine) override;
     XmlWriterReserved* getXmlWriterReserved() override;
 
-    // Copies the TextWriter part; the open elements are not copied.
-    void copy_Backwards(const XmlWriter* p_src);
-
 private:
-    friend class XmlWriterReserved;
-
     // Appends "?>" or ">" when a start tag is still open.
     void closePendingStartTag(Array<unsigned char>& p_output);
 

@@ -80,33 +80,6 @@ void forEachBlankSeparatedPiece(const String& p_text, F p_piece)
 
 }  // namespace
 
-LexerReserved::LexerReserved(Lexer* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-LexerReserved::~LexerReserved() {}
-
-void LexerReserved::init_This()
-{
-    m_object->init_This();
-}
-
-void LexerReserved::release_This()
-{
-    m_object->release_This();
-}
-
-void LexerReserved::copy_This(const Lexer* p_src)
-{
-    m_object->copy_Backwards(p_src);
-}
-
-void LexerReserved::destroy()
-{
-    delete this;
-}
-
 Lexer::Lexer()
     : Object(),
       m_keywords(),
@@ -127,17 +100,21 @@ Lexer::Lexer()
       m_numberScanner()
 {
     m_lexerReserved = new LexerReserved(this);
-    init_This();
+    init_Backwards();
 }
 
 Lexer::~Lexer()
 {
-    release_This();
+    release_Backwards();
     m_lexerReserved->destroy();
     m_lexerReserved = nullptr;
 }
 
-void Lexer::init_This()
+VEK_DEFINE_OBJECT_IDENTITY(Lexer, Object, ILexer, VEK_LEXER_CLASS_GUID)
+VEK_DEFINE_OBJECT_CLEARING(Lexer, Object)
+VEK_DEFINE_OBJECT_COPYING(Lexer)
+
+void Lexer::init_Backwards()
 {
     m_lineCommentBegin = "";
     m_blockCommentBegin = "";
@@ -149,7 +126,7 @@ void Lexer::init_This()
     m_column = 0;
 }
 
-void Lexer::release_This()
+void Lexer::release_Backwards()
 {
     m_keywords.clear();
     m_punctuators.clear();
@@ -191,55 +168,6 @@ void Lexer::copy_Backwards(const Lexer* p_src)
     m_end = nullptr;
     m_line = 0;
     m_column = 0;
-}
-
-void Lexer::copyFromSameClass(const IObject* p_src)
-{
-    const Lexer* source = dynamic_cast<const Lexer*>(Object::getObjectOf(p_src));
-    VEK_ASSERT(source != NULL);
-    if (source == this) {
-        return;
-    }
-    clear();
-    copy_Backwards(source);
-}
-
-IObject* Lexer::clone()
-{
-    Lexer* lexer = new Lexer();
-    lexer->copyFromSameClass(this);
-    return lexer;
-}
-
-void Lexer::clear()
-{
-    release_This();
-    Object::clear();
-    init_This();
-}
-
-const String& Lexer::getClassName() const
-{
-    static const String s_className("Lexer");
-    return s_className;
-}
-
-const GUID_t& Lexer::getClassGUID() const
-{
-    return VEK_LEXER_CLASS_GUID;
-}
-
-bool_t Lexer::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_LEXER_CLASS_GUID ? 1 : Object::findClassGUID(p_classGUID);
-}
-
-IObject* Lexer::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_LEXER_CLASS_GUID) {
-        return static_cast<ILexer*>(this);
-    }
-    return Object::queryInterface(p_classGUID);
 }
 
 const HashMap<String, unsigned char>& Lexer::getKeywords() const

@@ -8,6 +8,7 @@
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/parsing/vek_i_lexer.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_core/object/vek_object_class.h"
 #include "vek_core/object/vek_object.h"
 #include "vek_core/parsing/vek_literal_type_descriptor.h"
 #include "vek_core/parsing/vek_literal_type_number_scanner.h"
@@ -17,22 +18,9 @@ namespace vek {
 
 class Lexer;
 
-// The private part of a Lexer: each step runs the lexer's own.
-class LexerReserved {
+class LexerReserved : public CopyableObjectPartReserved<Lexer> {
 public:
-    // Asserts that there is an owner.
-    explicit LexerReserved(Lexer* p_object);
-    virtual ~LexerReserved();
-    LexerReserved(const LexerReserved&) = delete;
-    LexerReserved& operator=(const LexerReserved&) = delete;
-
-    virtual void init_This();
-    virtual void release_This();
-    virtual void copy_This(const Lexer* p_src);
-    // Deletes the part itself.
-    virtual void destroy();
-
-    Lexer* m_object;
+    using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };
 
 // Cuts its input into tokens, one per readToken, reading UTF-8 characters.
@@ -52,14 +40,15 @@ public:
     Lexer();
     ~Lexer() override;
 
-    // IObject.
-    void copyFromSameClass(const IObject* p_src) override;
-    IObject* clone() override;
-    void clear() override;
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(Lexer)
+    // init_Backwards: empty markers, no input, reading position forgotten.
+    // release_Backwards empties the keyword and punctuator tables, the
+    // markers and the descriptors and releases the input; the whitespace
+    // table stays.
+    VEK_OBJECT_CLEARING(Lexer)
+    // copy_Backwards takes the source's tables (not its whitespace), markers
+    // and descriptors, and shares its input, reading it from the start.
+    VEK_OBJECT_COPYING(Lexer)
 
     // ILexer.
     const HashMap<String, unsigned char>& getKeywords() const override;
@@ -87,15 +76,6 @@ public:
     bool_t readToken(Token& p_token) override;
     LexerReserved* getLexerReserved() override;
 
-    // Empty markers, no input, reading position forgotten.
-    void init_This();
-    // Empties the keyword and punctuator tables, the markers and the
-    // descriptors and releases the input; the whitespace table stays.
-    void release_This();
-    // Takes the source's tables (not its whitespace), markers and
-    // descriptors, and shares its input, reading it from the start.
-    void copy_Backwards(const Lexer* p_src);
-
 protected:
     HashMap<String, unsigned char> m_keywords;
     HashMap<String, unsigned char> m_punctuators;
@@ -116,8 +96,6 @@ protected:
     LexerReserved* m_lexerReserved;
 
 private:
-    friend class LexerReserved;
-
     // Adds every character of the punctuator to m_punctuatorCharacters.
     void addPunctuatorCharacters(const String& p_punctuator);
     // The longest punctuator (in bytes); a longer run is no punctuator.

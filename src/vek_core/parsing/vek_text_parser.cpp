@@ -4,33 +4,6 @@
 
 namespace vek {
 
-TextParserReserved::TextParserReserved(TextParser* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-TextParserReserved::~TextParserReserved() {}
-
-void TextParserReserved::init_This()
-{
-    m_object->init_This();
-}
-
-void TextParserReserved::release_This()
-{
-    m_object->release_This();
-}
-
-void TextParserReserved::copy_Backwards(const TextParser* p_src)
-{
-    m_object->copy_Backwards(p_src);
-}
-
-void TextParserReserved::destroy()
-{
-    delete this;
-}
-
 TextParser::TextParser()
     : Reader(),
       m_lexer(nullptr),
@@ -42,24 +15,28 @@ TextParser::TextParser()
       m_textParserReserved(nullptr)
 {
     m_textParserReserved = new TextParserReserved(this);
-    init_This();
+    init_Backwards();
 }
 
 TextParser::~TextParser()
 {
-    release_This();
+    release_Backwards();
     m_textParserReserved->destroy();
     m_textParserReserved = nullptr;
 }
 
-void TextParser::init_This()
+VEK_DEFINE_OBJECT_IDENTITY(TextParser, Reader, ITextParser, VEK_TEXT_PARSER_CLASS_GUID)
+VEK_DEFINE_OBJECT_CLEARING(TextParser, Reader)
+VEK_DEFINE_OBJECT_COPYING(TextParser)
+
+void TextParser::init_Backwards()
 {
     m_lexer = nullptr;
     m_initialized = 0;
     m_tokenIndex = 0;
 }
 
-void TextParser::release_This()
+void TextParser::release_Backwards()
 {
     if (m_lexer != nullptr) {
         m_lexer->release();
@@ -104,55 +81,6 @@ void TextParser::releaseLogMessages()
         (*itm)->release();
     }
     m_logMessages.clear();
-}
-
-void TextParser::copyFromSameClass(const IObject* p_src)
-{
-    const TextParser* source = dynamic_cast<const TextParser*>(Object::getObjectOf(p_src));
-    VEK_ASSERT(source != NULL);
-    if (source == this) {
-        return;
-    }
-    clear();
-    copy_Backwards(source);
-}
-
-IObject* TextParser::clone()
-{
-    TextParser* parser = new TextParser();
-    parser->copyFromSameClass(this);
-    return parser;
-}
-
-void TextParser::clear()
-{
-    release_This();
-    Reader::clear();
-    init_This();
-}
-
-const String& TextParser::getClassName() const
-{
-    static const String s_className("TextParser");
-    return s_className;
-}
-
-const GUID_t& TextParser::getClassGUID() const
-{
-    return VEK_TEXT_PARSER_CLASS_GUID;
-}
-
-bool_t TextParser::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_TEXT_PARSER_CLASS_GUID ? 1 : Reader::findClassGUID(p_classGUID);
-}
-
-IObject* TextParser::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_TEXT_PARSER_CLASS_GUID) {
-        return static_cast<ITextParser*>(this);
-    }
-    return Reader::queryInterface(p_classGUID);
 }
 
 bool_t TextParser::parse()

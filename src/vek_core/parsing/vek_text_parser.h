@@ -10,6 +10,7 @@
 #include "vek_common/parsing/vek_i_text_parser.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/io/vek_reader.h"
+#include "vek_core/object/vek_object_class.h"
 #include "vek_core/parsing/vek_parser_log_message.h"
 #include "vek_core/parsing/vek_token.h"
 
@@ -17,22 +18,9 @@ namespace vek {
 
 class TextParser;
 
-// The private part of a TextParser: each step runs the parser's own.
-class TextParserReserved {
+class TextParserReserved : public CopyableObjectPartReserved<TextParser> {
 public:
-    // Asserts that there is an owner.
-    explicit TextParserReserved(TextParser* p_object);
-    virtual ~TextParserReserved();
-    TextParserReserved(const TextParserReserved&) = delete;
-    TextParserReserved& operator=(const TextParserReserved&) = delete;
-
-    virtual void init_This();
-    virtual void release_This();
-    virtual void copy_Backwards(const TextParser* p_src);
-    // Deletes the part itself.
-    virtual void destroy();
-
-    TextParser* m_object;
+    using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };
 
 // Base of the XML, JSON and configuration parsers. parse itself belongs to
@@ -47,14 +35,15 @@ public:
     TextParser();
     ~TextParser() override;
 
-    // IObject.
-    void copyFromSameClass(const IObject* p_src) override;
-    IObject* clone() override;
-    void clear() override;
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(TextParser)
+    // init_Backwards: no lexer, not initialized, cursor 0. release_Backwards
+    // releases the lexer and the log messages, deletes the tokens and
+    // empties the terminators.
+    VEK_OBJECT_CLEARING(TextParser)
+    // copy_Backwards: the Reader part, a shared reference to the source's
+    // lexer and the source's terminators in their order. The parser is
+    // cleared already.
+    VEK_OBJECT_COPYING(TextParser)
 
     // ITextParser.
     bool_t parse() override;
@@ -80,15 +69,6 @@ public:
     bool_t deinitialize() override;
     TextParserReserved* getTextParserReserved() override;
 
-    // No lexer, not initialized, cursor 0.
-    void init_This();
-    // Releases the lexer and the log messages, deletes the tokens and
-    // empties the terminators.
-    void release_This();
-    // The Reader part, a shared reference to the source's lexer and the
-    // source's terminators in their order. The parser is cleared already.
-    void copy_Backwards(const TextParser* p_src);
-
 protected:
     ILexer* m_lexer;
     Array<Token*> m_tokens;
@@ -99,8 +79,6 @@ protected:
     TextParserReserved* m_textParserReserved;
 
 private:
-    friend class TextParserReserved;
-
     void deleteTokens();
     void releaseLogMessages();
 };
