@@ -536,14 +536,14 @@ TEST(ReaderWriterDeathTest, MisuseEndsTheProcess)
             Reader reader;
             reader.copyFromSameClass(nullptr);
         },
-        testing::ExitedWithCode(1), "assert\\(p_src != NULL\\)");
+        testing::ExitedWithCode(1), "assert\\(source != NULL\\)");
     EXPECT_EXIT(
         {
             dup2(2, 1);
             BinaryWriter writer;
             writer.copyFromSameClass(nullptr);
         },
-        testing::ExitedWithCode(1), "assert\\(p_src != NULL\\)");
+        testing::ExitedWithCode(1), "assert\\(source != NULL\\)");
     EXPECT_EXIT(
         {
             dup2(2, 1);
