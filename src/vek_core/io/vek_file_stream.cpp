@@ -1,6 +1,5 @@
 #include "vek_core/io/vek_file_stream.h"
 
-#include "vek_common/base/vek_log.h"
 #include "vek_common/base/vek_memory.h"
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/os/vek_process.h"

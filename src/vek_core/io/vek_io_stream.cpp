@@ -1,7 +1,5 @@
 #include "vek_core/io/vek_io_stream.h"
 
-#include "vek_common/base/vek_log.h"
-
 namespace vek {
 
 IOStream::IOStream() : Object(), m_inputStream(nullptr), m_outputStream(nullptr), m_ioStreamReserved(nullptr)

@@ -1,6 +1,5 @@
 #include "vek_core/io/vek_memory_stream.h"
 
-#include "vek_common/base/vek_log.h"
 #include "vek_core/io/vek_stream.h"
 
 #include <cstring>

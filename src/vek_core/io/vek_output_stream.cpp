@@ -1,7 +1,5 @@
 #include "vek_core/io/vek_output_stream.h"
 
-#include "vek_common/base/vek_log.h"
-
 namespace vek {
 
 OutputStream::OutputStream() : Object(), m_outputStreamReserved(nullptr)
