@@ -5,85 +5,22 @@
 
 namespace vek {
 
-BinaryReaderReserved::BinaryReaderReserved(BinaryReader* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-BinaryReaderReserved::~BinaryReaderReserved() {}
-
-void BinaryReaderReserved::init_This() {}
-
-void BinaryReaderReserved::release_This()
-{
-    m_object->m_streamReader.reset();
-}
-
-void BinaryReaderReserved::copy_This(const IObject* p_src)
-{
-    m_object->copy_Backwards(dynamic_cast<const BinaryReader*>(Object::getObjectOf(p_src)));
-}
-
-void BinaryReaderReserved::destroy()
-{
-    delete this;
-}
-
 BinaryReader::BinaryReader() : Reader(), m_streamReader(), m_binaryReaderReserved(nullptr)
 {
     m_binaryReaderReserved = new BinaryReaderReserved(this);
-    m_binaryReaderReserved->init_This();
+    init_Backwards();
 }
 
 BinaryReader::~BinaryReader()
 {
-    m_binaryReaderReserved->release_This();
+    release_Backwards();
     m_binaryReaderReserved->destroy();
     m_binaryReaderReserved = nullptr;
 }
 
-void BinaryReader::copyFromSameClass(const IObject* p_src)
-{
-    copy_Backwards(dynamic_cast<const BinaryReader*>(Object::getObjectOf(p_src)));
-}
-
-IObject* BinaryReader::clone()
-{
-    BinaryReader* reader = new BinaryReader();
-    reader->copy_Backwards(this);
-    return reader;
-}
-
-void BinaryReader::clear()
-{
-    m_binaryReaderReserved->release_This();
-    Reader::clear();
-    m_binaryReaderReserved->init_This();
-}
-
-const String& BinaryReader::getClassName() const
-{
-    static const String s_className("BinaryReader");
-    return s_className;
-}
-
-const GUID_t& BinaryReader::getClassGUID() const
-{
-    return VEK_BINARY_READER_CLASS_GUID;
-}
-
-bool_t BinaryReader::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_BINARY_READER_CLASS_GUID ? 1 : Reader::findClassGUID(p_classGUID);
-}
-
-IObject* BinaryReader::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_BINARY_READER_CLASS_GUID) {
-        return static_cast<IBinaryReader*>(this);
-    }
-    return Reader::queryInterface(p_classGUID);
-}
+VEK_DEFINE_OBJECT_IDENTITY(BinaryReader, Reader, IBinaryReader, VEK_BINARY_READER_CLASS_GUID)
+VEK_DEFINE_OBJECT_CLEARING(BinaryReader, Reader)
+VEK_DEFINE_OBJECT_COPYING(BinaryReader)
 
 void BinaryReader::setData(Array<unsigned char>* p_data)
 {
@@ -356,13 +293,16 @@ BinaryReaderReserved* BinaryReader::getBinaryReaderReserved()
     return m_binaryReaderReserved;
 }
 
+void BinaryReader::init_Backwards() {}
+
+void BinaryReader::release_Backwards()
+{
+    m_streamReader.reset();
+}
+
 void BinaryReader::copy_Backwards(const BinaryReader* p_src)
 {
     VEK_ASSERT(p_src != NULL);
-    if (p_src == this) {
-        return;
-    }
-    BinaryReader::clear();
     Reader::copy_Backwards(p_src);
     m_streamReader.setData(m_data);
 }

@@ -9,6 +9,7 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_common/typeinfo/vek_raw_type.h"
 #include "vek_core/io/vek_reader.h"
+#include "vek_core/object/vek_object_class.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,24 +18,9 @@ namespace vek {
 
 class BinaryReader;
 
-// The private part of a BinaryReader: nothing to initialise, letting the
-// byte-stream reader go of its array and blocks, and the copy step.
-class BinaryReaderReserved {
+class BinaryReaderReserved : public CopyableObjectPartReserved<BinaryReader> {
 public:
-    // Asserts that there is an owner.
-    explicit BinaryReaderReserved(BinaryReader* p_object);
-    virtual ~BinaryReaderReserved();
-    BinaryReaderReserved(const BinaryReaderReserved&) = delete;
-    BinaryReaderReserved& operator=(const BinaryReaderReserved&) = delete;
-
-    virtual void init_This();
-    virtual void release_This();
-    // BinaryReader's copy step from p_src (a BinaryReader, or a wrapper of one).
-    virtual void copy_This(const IObject* p_src);
-    // Deletes the part itself.
-    virtual void destroy();
-
-    BinaryReader* m_object;
+    using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };
 
 // Every typed read is one call into the byte-stream reader, which reads the
@@ -45,14 +31,12 @@ public:
     BinaryReader();
     ~BinaryReader() override;
 
-    void copyFromSameClass(const IObject* p_src) override;
-    // A new reader sharing the array, reading it from the start.
-    IObject* clone() override;
-    void clear() override;
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(BinaryReader)
+    // Clearing lets the byte-stream reader go of its array and blocks.
+    VEK_OBJECT_CLEARING(BinaryReader)
+    // A copy or clone shares the array and reads it from the start; a copy
+    // from the reader itself keeps it as it is. p_src is required.
+    VEK_OBJECT_COPYING(BinaryReader)
 
     // Reads the new array from its first byte, with no block open.
     void setData(Array<unsigned char>* p_data) override;
@@ -117,13 +101,7 @@ public:
 
     BinaryReaderReserved* getBinaryReaderReserved() override;
 
-    // Reader's copy, then reading the shared array from its start. p_src is
-    // required; a copy from the reader itself keeps it as it is.
-    void copy_Backwards(const BinaryReader* p_src);
-
 protected:
-    friend class BinaryReaderReserved;
-
     BytesStreamReader m_streamReader;
 
 private:

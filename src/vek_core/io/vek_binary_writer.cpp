@@ -5,85 +5,22 @@
 
 namespace vek {
 
-BinaryWriterReserved::BinaryWriterReserved(BinaryWriter* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-BinaryWriterReserved::~BinaryWriterReserved() {}
-
-void BinaryWriterReserved::init_This() {}
-
-void BinaryWriterReserved::release_This()
-{
-    m_object->m_streamWriter.reset();
-}
-
-void BinaryWriterReserved::copy_This(const IObject* p_src)
-{
-    m_object->copy_Backwards(dynamic_cast<const BinaryWriter*>(Object::getObjectOf(p_src)));
-}
-
-void BinaryWriterReserved::destroy()
-{
-    delete this;
-}
-
 BinaryWriter::BinaryWriter() : Writer(), m_streamWriter(), m_binaryWriterReserved(nullptr)
 {
     m_binaryWriterReserved = new BinaryWriterReserved(this);
-    m_binaryWriterReserved->init_This();
+    init_Backwards();
 }
 
 BinaryWriter::~BinaryWriter()
 {
-    m_binaryWriterReserved->release_This();
+    release_Backwards();
     m_binaryWriterReserved->destroy();
     m_binaryWriterReserved = nullptr;
 }
 
-void BinaryWriter::copyFromSameClass(const IObject* p_src)
-{
-    copy_Backwards(dynamic_cast<const BinaryWriter*>(Object::getObjectOf(p_src)));
-}
-
-IObject* BinaryWriter::clone()
-{
-    BinaryWriter* writer = new BinaryWriter();
-    writer->copy_Backwards(this);
-    return writer;
-}
-
-void BinaryWriter::clear()
-{
-    m_binaryWriterReserved->release_This();
-    Writer::clear();
-    m_binaryWriterReserved->init_This();
-}
-
-const String& BinaryWriter::getClassName() const
-{
-    static const String s_className("BinaryWriter");
-    return s_className;
-}
-
-const GUID_t& BinaryWriter::getClassGUID() const
-{
-    return VEK_BINARY_WRITER_CLASS_GUID;
-}
-
-bool_t BinaryWriter::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_BINARY_WRITER_CLASS_GUID ? 1 : Writer::findClassGUID(p_classGUID);
-}
-
-IObject* BinaryWriter::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_BINARY_WRITER_CLASS_GUID) {
-        return static_cast<IBinaryWriter*>(this);
-    }
-    return Writer::queryInterface(p_classGUID);
-}
+VEK_DEFINE_OBJECT_IDENTITY(BinaryWriter, Writer, IBinaryWriter, VEK_BINARY_WRITER_CLASS_GUID)
+VEK_DEFINE_OBJECT_CLEARING(BinaryWriter, Writer)
+VEK_DEFINE_OBJECT_COPYING(BinaryWriter)
 
 void BinaryWriter::setData(Array<unsigned char>* p_data)
 {
@@ -296,14 +233,19 @@ BinaryWriterReserved* BinaryWriter::getBinaryWriterReserved()
     return m_binaryWriterReserved;
 }
 
+void BinaryWriter::init_Backwards() {}
+
+void BinaryWriter::release_Backwards()
+{
+    m_streamWriter.reset();
+}
+
+// Without an array the byte-stream writer holds none either.
 void BinaryWriter::copy_Backwards(const BinaryWriter* p_src)
 {
     VEK_ASSERT(p_src != NULL);
-    if (p_src == this) {
-        return;
-    }
-    BinaryWriter::clear();
     Writer::copy_Backwards(p_src);
+    m_streamWriter.reset();
 }
 
 }  // namespace vek

@@ -8,6 +8,7 @@
 #include "vek_common/io/vek_i_binary_writer.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/io/vek_writer.h"
+#include "vek_core/object/vek_object_class.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,24 +17,9 @@ namespace vek {
 
 class BinaryWriter;
 
-// The private part of a BinaryWriter: nothing to initialise, letting the
-// byte-stream writer go of its array and blocks, and the copy step.
-class BinaryWriterReserved {
+class BinaryWriterReserved : public CopyableObjectPartReserved<BinaryWriter> {
 public:
-    // Asserts that there is an owner.
-    explicit BinaryWriterReserved(BinaryWriter* p_object);
-    virtual ~BinaryWriterReserved();
-    BinaryWriterReserved(const BinaryWriterReserved&) = delete;
-    BinaryWriterReserved& operator=(const BinaryWriterReserved&) = delete;
-
-    virtual void init_This();
-    virtual void release_This();
-    // BinaryWriter's copy step from p_src (a BinaryWriter, or a wrapper of one).
-    virtual void copy_This(const IObject* p_src);
-    // Deletes the part itself.
-    virtual void destroy();
-
-    BinaryWriter* m_object;
+    using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };
 
 // Every typed write is one call into the byte-stream writer, which appends
@@ -44,13 +30,12 @@ public:
     BinaryWriter();
     ~BinaryWriter() override;
 
-    void copyFromSameClass(const IObject* p_src) override;
-    IObject* clone() override;
-    void clear() override;
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(BinaryWriter)
+    // Clearing lets the byte-stream writer go of its array and blocks.
+    VEK_OBJECT_CLEARING(BinaryWriter)
+    // A copy or clone takes no array; a copy from the writer itself keeps it
+    // as it is. p_src is required.
+    VEK_OBJECT_COPYING(BinaryWriter)
 
     // Appends to the new array with the count back at 0 and no block open.
     void setData(Array<unsigned char>* p_data) override;
@@ -103,13 +88,7 @@ public:
 
     BinaryWriterReserved* getBinaryWriterReserved() override;
 
-    // Clears this writer and copies the Object part; no array is taken over.
-    // p_src is required; a copy from the writer itself keeps it as it is.
-    void copy_Backwards(const BinaryWriter* p_src);
-
 protected:
-    friend class BinaryWriterReserved;
-
     BytesStreamWriter m_streamWriter;
 
 private:

@@ -1,6 +1,5 @@
 #include "vek_core/io/vek_file_stream.h"
 
-#include "vek_common/base/vek_log.h"
 #include "vek_common/base/vek_memory.h"
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/os/vek_process.h"
@@ -44,41 +43,6 @@ bool_t readFileStreamSize(FILE* p_handle, uint64_t& p_size)
 
 }  // namespace
 
-FileStreamReserved::FileStreamReserved(FileStream* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-FileStreamReserved::~FileStreamReserved() {}
-
-void FileStreamReserved::init_This()
-{
-    FileStream* stream = m_object;
-    stream->m_handle = nullptr;
-    stream->m_mode = 2;
-    stream->m_size = 0;
-    stream->m_buffer = nullptr;
-    stream->m_bufferLength = 0;
-    stream->m_bufferCapacity = 0;
-    stream->m_bufferOffset = 0;
-    stream->m_position = 0;
-    stream->m_filePosition = 0;
-    stream->m_flushBeforeRead = 0;
-    stream->m_writeFailed = 0;
-}
-
-void FileStreamReserved::release_This()
-{
-    if (m_object->m_handle != nullptr) {
-        m_object->closeFile();
-    }
-}
-
-void FileStreamReserved::destroy()
-{
-    delete this;
-}
-
 FileStream::FileStream()
     : Object(),
       m_handle(nullptr),
@@ -95,39 +59,17 @@ FileStream::FileStream()
       m_fileStreamReserved(nullptr)
 {
     m_fileStreamReserved = new FileStreamReserved(this);
-    m_fileStreamReserved->init_This();
+    init_Backwards();
 }
 
 FileStream::~FileStream()
 {
-    m_fileStreamReserved->release_This();
+    release_Backwards();
     m_fileStreamReserved->destroy();
     m_fileStreamReserved = nullptr;
 }
 
-const String& FileStream::getClassName() const
-{
-    static const String s_className("FileStream");
-    return s_className;
-}
-
-const GUID_t& FileStream::getClassGUID() const
-{
-    return VEK_FILE_STREAM_CLASS_GUID;
-}
-
-bool_t FileStream::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_FILE_STREAM_CLASS_GUID ? 1 : Object::findClassGUID(p_classGUID);
-}
-
-IObject* FileStream::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_FILE_STREAM_CLASS_GUID) {
-        return static_cast<IFileStream*>(this);
-    }
-    return Object::queryInterface(p_classGUID);
-}
+VEK_DEFINE_OBJECT_IDENTITY(FileStream, Object, IFileStream, VEK_FILE_STREAM_CLASS_GUID)
 
 bool_t FileStream::open(const String& p_path, uint32_t p_mode, bool_t p_truncate)
 {
@@ -378,7 +320,7 @@ bool_t FileStream::close()
         return 0;
     }
     bool_t closed = closeFile();
-    m_fileStreamReserved->init_This();
+    init_Backwards();
     return closed;
 }
 
@@ -395,6 +337,28 @@ uint32_t FileStream::getMode()
 FileStreamReserved* FileStream::getFileStreamReserved()
 {
     return m_fileStreamReserved;
+}
+
+void FileStream::init_Backwards()
+{
+    m_handle = nullptr;
+    m_mode = 2;
+    m_size = 0;
+    m_buffer = nullptr;
+    m_bufferLength = 0;
+    m_bufferCapacity = 0;
+    m_bufferOffset = 0;
+    m_position = 0;
+    m_filePosition = 0;
+    m_flushBeforeRead = 0;
+    m_writeFailed = 0;
+}
+
+void FileStream::release_Backwards()
+{
+    if (m_handle != nullptr) {
+        closeFile();
+    }
 }
 
 bool_t FileStream::closeFile()

@@ -6,6 +6,7 @@
 #include "vek_common/io/vek_i_file_stream.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/object/vek_object.h"
+#include "vek_core/object/vek_object_class.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -14,22 +15,9 @@ namespace vek {
 
 class FileStream;
 
-// The private part of a FileStream: the closed state, and closing the file
-// without resetting the fields (for the destructor).
-class FileStreamReserved {
+class FileStreamReserved : public StateObjectPartReserved<FileStream> {
 public:
-    // Asserts that there is an owner.
-    explicit FileStreamReserved(FileStream* p_object);
-    virtual ~FileStreamReserved();
-    FileStreamReserved(const FileStreamReserved&) = delete;
-    FileStreamReserved& operator=(const FileStreamReserved&) = delete;
-
-    virtual void init_This();
-    virtual void release_This();
-    // Deletes the part itself.
-    virtual void destroy();
-
-    FileStream* m_object;
+    using StateObjectPartReserved::StateObjectPartReserved;
 };
 
 // Modes 0 and 2 hold the block that contains the position (blocks start at
@@ -44,10 +32,7 @@ public:
     FileStream();
     ~FileStream() override;
 
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(FileStream)
 
     bool_t open(const String& p_path, uint32_t p_mode, bool_t p_truncate) override;
     size_t read(void* p_destination, size_t p_size) override;
@@ -65,9 +50,12 @@ public:
     uint32_t getMode() override;
     FileStreamReserved* getFileStreamReserved() override;
 
-protected:
-    friend class FileStreamReserved;
+    // The closed state.
+    void init_Backwards();
+    // Closes the file without resetting the fields (for the destructor).
+    void release_Backwards();
 
+protected:
     FILE* m_handle;
     // 2 when closed.
     uint32_t m_mode;

@@ -1,35 +1,16 @@
 #include "vek_core/io/vek_input_stream.h"
 
-#include "vek_common/base/vek_log.h"
 #include "vek_core/io/vek_stream.h"
 
 namespace vek {
 
-InputStreamReserved::InputStreamReserved(InputStream* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-InputStreamReserved::~InputStreamReserved() {}
-
-void InputStreamReserved::init_This() {}
-
-void InputStreamReserved::release_This() {}
-
-void InputStreamReserved::destroy()
-{
-    delete this;
-}
-
 InputStream::InputStream() : Object(), m_inputStreamReserved(nullptr)
 {
     m_inputStreamReserved = new InputStreamReserved(this);
-    m_inputStreamReserved->init_This();
 }
 
 InputStream::~InputStream()
 {
-    m_inputStreamReserved->release_This();
     m_inputStreamReserved->destroy();
     m_inputStreamReserved = nullptr;
 }

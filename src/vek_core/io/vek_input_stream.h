@@ -6,26 +6,15 @@
 #include "vek_common/io/vek_i_input_stream.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/object/vek_object.h"
+#include "vek_core/object/vek_object_class.h"
 
 namespace vek {
 
 class InputStream;
 
-// The private part of an InputStream: nothing to initialise or release.
-class InputStreamReserved {
+class InputStreamReserved : public ObjectPartReserved<InputStream> {
 public:
-    // Asserts that there is an owner.
-    explicit InputStreamReserved(InputStream* p_object);
-    virtual ~InputStreamReserved();
-    InputStreamReserved(const InputStreamReserved&) = delete;
-    InputStreamReserved& operator=(const InputStreamReserved&) = delete;
-
-    virtual void init_This();
-    virtual void release_This();
-    // Deletes the part itself.
-    virtual void destroy();
-
-    InputStream* m_object;
+    using ObjectPartReserved::ObjectPartReserved;
 };
 
 // Reads nothing and reports failure; readLine is built on readString and

@@ -5,67 +5,20 @@
 
 namespace vek {
 
-InputStreamFileReserved::InputStreamFileReserved(InputStreamFile* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-InputStreamFileReserved::~InputStreamFileReserved() {}
-
-void InputStreamFileReserved::init_This()
-{
-    m_object->m_file = nullptr;
-}
-
-void InputStreamFileReserved::release_This()
-{
-    if (m_object->m_file != nullptr) {
-        m_object->m_file->release();
-        m_object->m_file = nullptr;
-    }
-}
-
-void InputStreamFileReserved::destroy()
-{
-    delete this;
-}
-
 InputStreamFile::InputStreamFile() : InputStream(), m_file(nullptr), m_inputStreamFileReserved(nullptr)
 {
     m_inputStreamFileReserved = new InputStreamFileReserved(this);
-    m_inputStreamFileReserved->init_This();
+    init_Backwards();
 }
 
 InputStreamFile::~InputStreamFile()
 {
-    m_inputStreamFileReserved->release_This();
+    release_Backwards();
     m_inputStreamFileReserved->destroy();
     m_inputStreamFileReserved = nullptr;
 }
 
-const String& InputStreamFile::getClassName() const
-{
-    static const String s_className("InputStreamFile");
-    return s_className;
-}
-
-const GUID_t& InputStreamFile::getClassGUID() const
-{
-    return VEK_INPUT_STREAM_FILE_CLASS_GUID;
-}
-
-bool_t InputStreamFile::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_INPUT_STREAM_FILE_CLASS_GUID ? 1 : Object::findClassGUID(p_classGUID);
-}
-
-IObject* InputStreamFile::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_INPUT_STREAM_FILE_CLASS_GUID) {
-        return static_cast<IInputStreamFile*>(this);
-    }
-    return Object::queryInterface(p_classGUID);
-}
+VEK_DEFINE_OBJECT_IDENTITY(InputStreamFile, InputStream, IInputStreamFile, VEK_INPUT_STREAM_FILE_CLASS_GUID)
 
 size_t InputStreamFile::read(void* p_destination, size_t p_size)
 {
@@ -120,6 +73,19 @@ void InputStreamFile::setFileStream(IFileStream* p_fileStream)
 InputStreamFileReserved* InputStreamFile::getInputStreamFileReserved()
 {
     return m_inputStreamFileReserved;
+}
+
+void InputStreamFile::init_Backwards()
+{
+    m_file = nullptr;
+}
+
+void InputStreamFile::release_Backwards()
+{
+    if (m_file != nullptr) {
+        m_file->release();
+        m_file = nullptr;
+    }
 }
 
 }  // namespace vek

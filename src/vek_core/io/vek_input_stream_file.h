@@ -7,27 +7,15 @@
 #include "vek_common/io/vek_i_input_stream_file.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/io/vek_input_stream.h"
+#include "vek_core/object/vek_object_class.h"
 
 namespace vek {
 
 class InputStreamFile;
 
-// The private part of an InputStreamFile: no file stream at first, and
-// giving up its reference.
-class InputStreamFileReserved {
+class InputStreamFileReserved : public StateObjectPartReserved<InputStreamFile> {
 public:
-    // Asserts that there is an owner.
-    explicit InputStreamFileReserved(InputStreamFile* p_object);
-    virtual ~InputStreamFileReserved();
-    InputStreamFileReserved(const InputStreamFileReserved&) = delete;
-    InputStreamFileReserved& operator=(const InputStreamFileReserved&) = delete;
-
-    virtual void init_This();
-    virtual void release_This();
-    // Deletes the part itself.
-    virtual void destroy();
-
-    InputStreamFile* m_object;
+    using StateObjectPartReserved::StateObjectPartReserved;
 };
 
 // Without a file stream every read fails; with one it counts as open. The
@@ -37,10 +25,7 @@ public:
     InputStreamFile();
     ~InputStreamFile() override;
 
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(InputStreamFile)
 
     size_t read(void* p_destination, size_t p_size) override;
     bool_t readString(String& p_text, size_t p_characterCount) override;
@@ -54,9 +39,11 @@ public:
     void setFileStream(IFileStream* p_fileStream) override;
     InputStreamFileReserved* getInputStreamFileReserved() override;
 
-protected:
-    friend class InputStreamFileReserved;
+    // No file stream at first; release gives up its reference.
+    void init_Backwards();
+    void release_Backwards();
 
+protected:
     // One reference held; null until open or setFileStream.
     IFileStream* m_file;
 

@@ -5,67 +5,20 @@
 
 namespace vek {
 
-InputStreamMemoryReserved::InputStreamMemoryReserved(InputStreamMemory* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-InputStreamMemoryReserved::~InputStreamMemoryReserved() {}
-
-void InputStreamMemoryReserved::init_This()
-{
-    m_object->m_memory = nullptr;
-}
-
-void InputStreamMemoryReserved::release_This()
-{
-    if (m_object->m_memory != nullptr) {
-        m_object->m_memory->release();
-        m_object->m_memory = nullptr;
-    }
-}
-
-void InputStreamMemoryReserved::destroy()
-{
-    delete this;
-}
-
 InputStreamMemory::InputStreamMemory() : InputStream(), m_memory(nullptr), m_inputStreamMemoryReserved(nullptr)
 {
     m_inputStreamMemoryReserved = new InputStreamMemoryReserved(this);
-    m_inputStreamMemoryReserved->init_This();
+    init_Backwards();
 }
 
 InputStreamMemory::~InputStreamMemory()
 {
-    m_inputStreamMemoryReserved->release_This();
+    release_Backwards();
     m_inputStreamMemoryReserved->destroy();
     m_inputStreamMemoryReserved = nullptr;
 }
 
-const String& InputStreamMemory::getClassName() const
-{
-    static const String s_className("InputStreamMemory");
-    return s_className;
-}
-
-const GUID_t& InputStreamMemory::getClassGUID() const
-{
-    return VEK_INPUT_STREAM_MEMORY_CLASS_GUID;
-}
-
-bool_t InputStreamMemory::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_INPUT_STREAM_MEMORY_CLASS_GUID ? 1 : Object::findClassGUID(p_classGUID);
-}
-
-IObject* InputStreamMemory::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_INPUT_STREAM_MEMORY_CLASS_GUID) {
-        return static_cast<IInputStreamMemory*>(this);
-    }
-    return Object::queryInterface(p_classGUID);
-}
+VEK_DEFINE_OBJECT_IDENTITY(InputStreamMemory, InputStream, IInputStreamMemory, VEK_INPUT_STREAM_MEMORY_CLASS_GUID)
 
 size_t InputStreamMemory::read(void* p_destination, size_t p_size)
 {
@@ -115,6 +68,19 @@ void InputStreamMemory::setMemoryStream(IMemoryStream* p_memoryStream)
 InputStreamMemoryReserved* InputStreamMemory::getInputStreamMemoryReserved()
 {
     return m_inputStreamMemoryReserved;
+}
+
+void InputStreamMemory::init_Backwards()
+{
+    m_memory = nullptr;
+}
+
+void InputStreamMemory::release_Backwards()
+{
+    if (m_memory != nullptr) {
+        m_memory->release();
+        m_memory = nullptr;
+    }
 }
 
 }  // namespace vek

@@ -8,27 +8,15 @@
 #include "vek_common/io/vek_i_memory_stream.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/io/vek_input_stream.h"
+#include "vek_core/object/vek_object_class.h"
 
 namespace vek {
 
 class InputStreamMemory;
 
-// The private part of an InputStreamMemory: no memory stream at first, and
-// giving up its reference.
-class InputStreamMemoryReserved {
+class InputStreamMemoryReserved : public StateObjectPartReserved<InputStreamMemory> {
 public:
-    // Asserts that there is an owner.
-    explicit InputStreamMemoryReserved(InputStreamMemory* p_object);
-    virtual ~InputStreamMemoryReserved();
-    InputStreamMemoryReserved(const InputStreamMemoryReserved&) = delete;
-    InputStreamMemoryReserved& operator=(const InputStreamMemoryReserved&) = delete;
-
-    virtual void init_This();
-    virtual void release_This();
-    // Deletes the part itself.
-    virtual void destroy();
-
-    InputStreamMemory* m_object;
+    using StateObjectPartReserved::StateObjectPartReserved;
 };
 
 // Without a memory stream every read fails; with one it counts as open.
@@ -37,10 +25,7 @@ public:
     InputStreamMemory();
     ~InputStreamMemory() override;
 
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(InputStreamMemory)
 
     size_t read(void* p_destination, size_t p_size) override;
     bool_t readString(String& p_text, size_t p_characterCount) override;
@@ -53,9 +38,11 @@ public:
     void setMemoryStream(IMemoryStream* p_memoryStream) override;
     InputStreamMemoryReserved* getInputStreamMemoryReserved() override;
 
-protected:
-    friend class InputStreamMemoryReserved;
+    // No memory stream at first; release gives up its reference.
+    void init_Backwards();
+    void release_Backwards();
 
+protected:
     // One reference held; null until open or setMemoryStream.
     IMemoryStream* m_memory;
 

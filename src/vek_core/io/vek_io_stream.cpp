@@ -1,48 +1,16 @@
 #include "vek_core/io/vek_io_stream.h"
 
-#include "vek_common/base/vek_log.h"
-
 namespace vek {
-
-IOStreamReserved::IOStreamReserved(IOStream* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-IOStreamReserved::~IOStreamReserved() {}
-
-void IOStreamReserved::init_This()
-{
-    m_object->m_inputStream = nullptr;
-    m_object->m_outputStream = nullptr;
-}
-
-void IOStreamReserved::release_This()
-{
-    if (m_object->m_inputStream != nullptr) {
-        m_object->m_inputStream->release();
-        m_object->m_inputStream = nullptr;
-    }
-    if (m_object->m_outputStream != nullptr) {
-        m_object->m_outputStream->release();
-        m_object->m_outputStream = nullptr;
-    }
-}
-
-void IOStreamReserved::destroy()
-{
-    delete this;
-}
 
 IOStream::IOStream() : Object(), m_inputStream(nullptr), m_outputStream(nullptr), m_ioStreamReserved(nullptr)
 {
     m_ioStreamReserved = new IOStreamReserved(this);
-    m_ioStreamReserved->init_This();
+    init_Backwards();
 }
 
 IOStream::~IOStream()
 {
-    m_ioStreamReserved->release_This();
+    release_Backwards();
     m_ioStreamReserved->destroy();
     m_ioStreamReserved = nullptr;
 }
@@ -122,6 +90,24 @@ IOutputStream* IOStream::getOutputStream()
 IOStreamReserved* IOStream::getIOStreamReserved()
 {
     return m_ioStreamReserved;
+}
+
+void IOStream::init_Backwards()
+{
+    m_inputStream = nullptr;
+    m_outputStream = nullptr;
+}
+
+void IOStream::release_Backwards()
+{
+    if (m_inputStream != nullptr) {
+        m_inputStream->release();
+        m_inputStream = nullptr;
+    }
+    if (m_outputStream != nullptr) {
+        m_outputStream->release();
+        m_outputStream = nullptr;
+    }
 }
 
 }  // namespace vek

@@ -9,27 +9,15 @@
 #include "vek_common/io/vek_i_output_stream.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/object/vek_object.h"
+#include "vek_core/object/vek_object_class.h"
 
 namespace vek {
 
 class IOStream;
 
-// The private part of an IOStream: the two halves start null and their
-// references are given up at release.
-class IOStreamReserved {
+class IOStreamReserved : public StateObjectPartReserved<IOStream> {
 public:
-    // Asserts that there is an owner.
-    explicit IOStreamReserved(IOStream* p_object);
-    virtual ~IOStreamReserved();
-    IOStreamReserved(const IOStreamReserved&) = delete;
-    IOStreamReserved& operator=(const IOStreamReserved&) = delete;
-
-    virtual void init_This();
-    virtual void release_This();
-    // Deletes the part itself.
-    virtual void destroy();
-
-    IOStream* m_object;
+    using StateObjectPartReserved::StateObjectPartReserved;
 };
 
 // Made on its own it has no halves and does nothing. Its identity is
@@ -55,9 +43,11 @@ public:
     IOutputStream* getOutputStream() override;
     IOStreamReserved* getIOStreamReserved() override;
 
-protected:
-    friend class IOStreamReserved;
+    // The two halves start null; release gives up their references.
+    void init_Backwards();
+    void release_Backwards();
 
+protected:
     // One reference held on each; null when absent.
     IInputStream* m_inputStream;
     IOutputStream* m_outputStream;

@@ -7,67 +7,20 @@
 
 namespace vek {
 
-IOStreamFileReserved::IOStreamFileReserved(IOStreamFile* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-IOStreamFileReserved::~IOStreamFileReserved() {}
-
-void IOStreamFileReserved::init_This()
-{
-    m_object->m_file = nullptr;
-}
-
-void IOStreamFileReserved::release_This()
-{
-    if (m_object->m_file != nullptr) {
-        m_object->m_file->release();
-        m_object->m_file = nullptr;
-    }
-}
-
-void IOStreamFileReserved::destroy()
-{
-    delete this;
-}
-
 IOStreamFile::IOStreamFile() : IOStream(), m_file(nullptr), m_ioStreamFileReserved(nullptr)
 {
     m_ioStreamFileReserved = new IOStreamFileReserved(this);
-    m_ioStreamFileReserved->init_This();
+    init_Backwards();
 }
 
 IOStreamFile::~IOStreamFile()
 {
-    m_ioStreamFileReserved->release_This();
+    release_Backwards();
     m_ioStreamFileReserved->destroy();
     m_ioStreamFileReserved = nullptr;
 }
 
-const String& IOStreamFile::getClassName() const
-{
-    static const String s_className("IOStreamFile");
-    return s_className;
-}
-
-const GUID_t& IOStreamFile::getClassGUID() const
-{
-    return VEK_IO_STREAM_FILE_CLASS_GUID;
-}
-
-bool_t IOStreamFile::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_IO_STREAM_FILE_CLASS_GUID ? 1 : Object::findClassGUID(p_classGUID);
-}
-
-IObject* IOStreamFile::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_IO_STREAM_FILE_CLASS_GUID) {
-        return static_cast<IIOStreamFile*>(this);
-    }
-    return Object::queryInterface(p_classGUID);
-}
+VEK_DEFINE_OBJECT_IDENTITY(IOStreamFile, IOStream, IIOStreamFile, VEK_IO_STREAM_FILE_CLASS_GUID)
 
 bool_t IOStreamFile::seek(int64_t p_offset, uint32_t p_origin)
 {
@@ -125,6 +78,19 @@ void IOStreamFile::attachHalves()
     }
     VEK_ASSERT(output != NULL);
     output->setFileStream(m_file);
+}
+
+void IOStreamFile::init_Backwards()
+{
+    m_file = nullptr;
+}
+
+void IOStreamFile::release_Backwards()
+{
+    if (m_file != nullptr) {
+        m_file->release();
+        m_file = nullptr;
+    }
 }
 
 }  // namespace vek

@@ -7,27 +7,15 @@
 #include "vek_common/io/vek_i_io_stream_file.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/io/vek_io_stream.h"
+#include "vek_core/object/vek_object_class.h"
 
 namespace vek {
 
 class IOStreamFile;
 
-// The private part of an IOStreamFile: no file stream at first, and
-// giving up its reference.
-class IOStreamFileReserved {
+class IOStreamFileReserved : public StateObjectPartReserved<IOStreamFile> {
 public:
-    // Asserts that there is an owner.
-    explicit IOStreamFileReserved(IOStreamFile* p_object);
-    virtual ~IOStreamFileReserved();
-    IOStreamFileReserved(const IOStreamFileReserved&) = delete;
-    IOStreamFileReserved& operator=(const IOStreamFileReserved&) = delete;
-
-    virtual void init_This();
-    virtual void release_This();
-    // Deletes the part itself.
-    virtual void destroy();
-
-    IOStreamFile* m_object;
+    using StateObjectPartReserved::StateObjectPartReserved;
 };
 
 // The halves are an InputStreamFile and an OutputStreamFile over the one
@@ -37,10 +25,7 @@ public:
     IOStreamFile();
     ~IOStreamFile() override;
 
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(IOStreamFile)
 
     // The halves share one position: the file stream is moved once, so an
     // offset from the current position counts once.
@@ -52,9 +37,11 @@ public:
     void setFileStream(IFileStream* p_fileStream) override;
     IOStreamFileReserved* getIOStreamFileReserved() override;
 
-protected:
-    friend class IOStreamFileReserved;
+    // No file stream at first; release gives up its reference.
+    void init_Backwards();
+    void release_Backwards();
 
+protected:
     // One reference held; null until open or setFileStream.
     IFileStream* m_file;
 

@@ -4,31 +4,13 @@
 
 namespace vek {
 
-IOStreamJoinReserved::IOStreamJoinReserved(IOStreamJoin* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-IOStreamJoinReserved::~IOStreamJoinReserved() {}
-
-void IOStreamJoinReserved::init_This() {}
-
-void IOStreamJoinReserved::release_This() {}
-
-void IOStreamJoinReserved::destroy()
-{
-    delete this;
-}
-
 IOStreamJoin::IOStreamJoin() : IOStream(), m_ioStreamJoinReserved(nullptr)
 {
     m_ioStreamJoinReserved = new IOStreamJoinReserved(this);
-    m_ioStreamJoinReserved->init_This();
 }
 
 IOStreamJoin::~IOStreamJoin()
 {
-    m_ioStreamJoinReserved->release_This();
     m_ioStreamJoinReserved->destroy();
     m_ioStreamJoinReserved = nullptr;
 }

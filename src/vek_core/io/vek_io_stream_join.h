@@ -5,26 +5,15 @@
 #include "vek_common/base/vek_types.h"
 #include "vek_common/io/vek_i_io_stream_join.h"
 #include "vek_core/io/vek_io_stream.h"
+#include "vek_core/object/vek_object_class.h"
 
 namespace vek {
 
 class IOStreamJoin;
 
-// The private part of an IOStreamJoin: nothing to initialise or release.
-class IOStreamJoinReserved {
+class IOStreamJoinReserved : public ObjectPartReserved<IOStreamJoin> {
 public:
-    // Asserts that there is an owner.
-    explicit IOStreamJoinReserved(IOStreamJoin* p_object);
-    virtual ~IOStreamJoinReserved();
-    IOStreamJoinReserved(const IOStreamJoinReserved&) = delete;
-    IOStreamJoinReserved& operator=(const IOStreamJoinReserved&) = delete;
-
-    virtual void init_This();
-    virtual void release_This();
-    // Deletes the part itself.
-    virtual void destroy();
-
-    IOStreamJoin* m_object;
+    using ObjectPartReserved::ObjectPartReserved;
 };
 
 // Empty until join gives it its two halves, joined for the rest of its life.

@@ -7,67 +7,20 @@
 
 namespace vek {
 
-IOStreamMemoryReserved::IOStreamMemoryReserved(IOStreamMemory* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-IOStreamMemoryReserved::~IOStreamMemoryReserved() {}
-
-void IOStreamMemoryReserved::init_This()
-{
-    m_object->m_memory = nullptr;
-}
-
-void IOStreamMemoryReserved::release_This()
-{
-    if (m_object->m_memory != nullptr) {
-        m_object->m_memory->release();
-        m_object->m_memory = nullptr;
-    }
-}
-
-void IOStreamMemoryReserved::destroy()
-{
-    delete this;
-}
-
 IOStreamMemory::IOStreamMemory() : IOStream(), m_memory(nullptr), m_ioStreamMemoryReserved(nullptr)
 {
     m_ioStreamMemoryReserved = new IOStreamMemoryReserved(this);
-    m_ioStreamMemoryReserved->init_This();
+    init_Backwards();
 }
 
 IOStreamMemory::~IOStreamMemory()
 {
-    m_ioStreamMemoryReserved->release_This();
+    release_Backwards();
     m_ioStreamMemoryReserved->destroy();
     m_ioStreamMemoryReserved = nullptr;
 }
 
-const String& IOStreamMemory::getClassName() const
-{
-    static const String s_className("IOStreamMemory");
-    return s_className;
-}
-
-const GUID_t& IOStreamMemory::getClassGUID() const
-{
-    return VEK_IO_STREAM_MEMORY_CLASS_GUID;
-}
-
-bool_t IOStreamMemory::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_IO_STREAM_MEMORY_CLASS_GUID ? 1 : Object::findClassGUID(p_classGUID);
-}
-
-IObject* IOStreamMemory::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_IO_STREAM_MEMORY_CLASS_GUID) {
-        return static_cast<IIOStreamMemory*>(this);
-    }
-    return Object::queryInterface(p_classGUID);
-}
+VEK_DEFINE_OBJECT_IDENTITY(IOStreamMemory, IOStream, IIOStreamMemory, VEK_IO_STREAM_MEMORY_CLASS_GUID)
 
 bool_t IOStreamMemory::seek(int64_t p_offset, uint32_t p_origin)
 {
@@ -125,6 +78,19 @@ void IOStreamMemory::attachHalves()
     }
     VEK_ASSERT(output != NULL);
     output->setMemoryStream(m_memory);
+}
+
+void IOStreamMemory::init_Backwards()
+{
+    m_memory = nullptr;
+}
+
+void IOStreamMemory::release_Backwards()
+{
+    if (m_memory != nullptr) {
+        m_memory->release();
+        m_memory = nullptr;
+    }
 }
 
 }  // namespace vek

@@ -8,27 +8,15 @@
 #include "vek_common/io/vek_i_memory_stream.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/io/vek_io_stream.h"
+#include "vek_core/object/vek_object_class.h"
 
 namespace vek {
 
 class IOStreamMemory;
 
-// The private part of an IOStreamMemory: no memory stream at first, and
-// giving up its reference.
-class IOStreamMemoryReserved {
+class IOStreamMemoryReserved : public StateObjectPartReserved<IOStreamMemory> {
 public:
-    // Asserts that there is an owner.
-    explicit IOStreamMemoryReserved(IOStreamMemory* p_object);
-    virtual ~IOStreamMemoryReserved();
-    IOStreamMemoryReserved(const IOStreamMemoryReserved&) = delete;
-    IOStreamMemoryReserved& operator=(const IOStreamMemoryReserved&) = delete;
-
-    virtual void init_This();
-    virtual void release_This();
-    // Deletes the part itself.
-    virtual void destroy();
-
-    IOStreamMemory* m_object;
+    using StateObjectPartReserved::StateObjectPartReserved;
 };
 
 // The halves are an InputStreamMemory and an OutputStreamMemory over the one
@@ -38,10 +26,7 @@ public:
     IOStreamMemory();
     ~IOStreamMemory() override;
 
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(IOStreamMemory)
 
     // The halves share one position: the memory stream is moved once, so an
     // offset from the current position counts once.
@@ -53,9 +38,11 @@ public:
     void setMemoryStream(IMemoryStream* p_memoryStream) override;
     IOStreamMemoryReserved* getIOStreamMemoryReserved() override;
 
-protected:
-    friend class IOStreamMemoryReserved;
+    // No memory stream at first; release gives up its reference.
+    void init_Backwards();
+    void release_Backwards();
 
+protected:
     // One reference held; null until open or setMemoryStream.
     IMemoryStream* m_memory;
 

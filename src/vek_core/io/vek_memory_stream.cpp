@@ -1,76 +1,26 @@
 #include "vek_core/io/vek_memory_stream.h"
 
-#include "vek_common/base/vek_log.h"
 #include "vek_core/io/vek_stream.h"
 
 #include <cstring>
 
 namespace vek {
 
-MemoryStreamReserved::MemoryStreamReserved(MemoryStream* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-MemoryStreamReserved::~MemoryStreamReserved() {}
-
-void MemoryStreamReserved::init_This()
-{
-    m_object->m_array = nullptr;
-    m_object->m_mode = 2;
-    m_object->m_position = 0;
-}
-
-void MemoryStreamReserved::release_This()
-{
-    if (m_object->m_array != nullptr) {
-        m_object->m_array->release();
-        m_object->m_array = nullptr;
-    }
-}
-
-void MemoryStreamReserved::destroy()
-{
-    delete this;
-}
-
 MemoryStream::MemoryStream()
     : Object(), m_array(nullptr), m_mode(2), m_position(0), m_memoryStreamReserved(nullptr)
 {
     m_memoryStreamReserved = new MemoryStreamReserved(this);
-    m_memoryStreamReserved->init_This();
+    init_Backwards();
 }
 
 MemoryStream::~MemoryStream()
 {
-    m_memoryStreamReserved->release_This();
+    release_Backwards();
     m_memoryStreamReserved->destroy();
     m_memoryStreamReserved = nullptr;
 }
 
-const String& MemoryStream::getClassName() const
-{
-    static const String s_className("MemoryStream");
-    return s_className;
-}
-
-const GUID_t& MemoryStream::getClassGUID() const
-{
-    return VEK_MEMORY_STREAM_CLASS_GUID;
-}
-
-bool_t MemoryStream::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_MEMORY_STREAM_CLASS_GUID ? 1 : Object::findClassGUID(p_classGUID);
-}
-
-IObject* MemoryStream::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_MEMORY_STREAM_CLASS_GUID) {
-        return static_cast<IMemoryStream*>(this);
-    }
-    return Object::queryInterface(p_classGUID);
-}
+VEK_DEFINE_OBJECT_IDENTITY(MemoryStream, Object, IMemoryStream, VEK_MEMORY_STREAM_CLASS_GUID)
 
 bool_t MemoryStream::open(Array<unsigned char>* p_array, uint32_t p_mode)
 {
@@ -155,8 +105,8 @@ bool_t MemoryStream::seek(int64_t p_offset, uint32_t p_origin)
 
 void MemoryStream::close()
 {
-    m_memoryStreamReserved->release_This();
-    m_memoryStreamReserved->init_This();
+    release_Backwards();
+    init_Backwards();
 }
 
 uint32_t MemoryStream::getMode()
@@ -167,6 +117,21 @@ uint32_t MemoryStream::getMode()
 MemoryStreamReserved* MemoryStream::getMemoryStreamReserved()
 {
     return m_memoryStreamReserved;
+}
+
+void MemoryStream::init_Backwards()
+{
+    m_array = nullptr;
+    m_mode = 2;
+    m_position = 0;
+}
+
+void MemoryStream::release_Backwards()
+{
+    if (m_array != nullptr) {
+        m_array->release();
+        m_array = nullptr;
+    }
 }
 
 }  // namespace vek

@@ -7,29 +7,15 @@
 #include "vek_common/io/vek_i_memory_stream.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/object/vek_object.h"
+#include "vek_core/object/vek_object_class.h"
 
 namespace vek {
 
 class MemoryStream;
 
-// The private part of a MemoryStream: the closed state, and giving up the
-// array.
-class MemoryStreamReserved {
+class MemoryStreamReserved : public StateObjectPartReserved<MemoryStream> {
 public:
-    // Asserts that there is an owner.
-    explicit MemoryStreamReserved(MemoryStream* p_object);
-    virtual ~MemoryStreamReserved();
-    MemoryStreamReserved(const MemoryStreamReserved&) = delete;
-    MemoryStreamReserved& operator=(const MemoryStreamReserved&) = delete;
-
-    // No array, mode 2, position 0.
-    virtual void init_This();
-    // Releases the array.
-    virtual void release_This();
-    // Deletes the part itself.
-    virtual void destroy();
-
-    MemoryStream* m_object;
+    using StateObjectPartReserved::StateObjectPartReserved;
 };
 
 // The position never passes the array's size as seen by the last read,
@@ -41,10 +27,7 @@ public:
     MemoryStream();
     ~MemoryStream() override;
 
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(MemoryStream)
 
     bool_t open(Array<unsigned char>* p_array, uint32_t p_mode) override;
     size_t read(void* p_destination, size_t p_size) override;
@@ -60,9 +43,12 @@ public:
     uint32_t getMode() override;
     MemoryStreamReserved* getMemoryStreamReserved() override;
 
-protected:
-    friend class MemoryStreamReserved;
+    // No array, mode 2, position 0.
+    void init_Backwards();
+    // Releases the array.
+    void release_Backwards();
 
+protected:
     // One reference held while open; null when closed.
     Array<unsigned char>* m_array;
     uint32_t m_mode;

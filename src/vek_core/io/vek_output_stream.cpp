@@ -1,34 +1,14 @@
 #include "vek_core/io/vek_output_stream.h"
 
-#include "vek_common/base/vek_log.h"
-
 namespace vek {
-
-OutputStreamReserved::OutputStreamReserved(OutputStream* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-OutputStreamReserved::~OutputStreamReserved() {}
-
-void OutputStreamReserved::init_This() {}
-
-void OutputStreamReserved::release_This() {}
-
-void OutputStreamReserved::destroy()
-{
-    delete this;
-}
 
 OutputStream::OutputStream() : Object(), m_outputStreamReserved(nullptr)
 {
     m_outputStreamReserved = new OutputStreamReserved(this);
-    m_outputStreamReserved->init_This();
 }
 
 OutputStream::~OutputStream()
 {
-    m_outputStreamReserved->release_This();
     m_outputStreamReserved->destroy();
     m_outputStreamReserved = nullptr;
 }

@@ -6,26 +6,15 @@
 #include "vek_common/io/vek_i_output_stream.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/object/vek_object.h"
+#include "vek_core/object/vek_object_class.h"
 
 namespace vek {
 
 class OutputStream;
 
-// The private part of an OutputStream: nothing to initialise or release.
-class OutputStreamReserved {
+class OutputStreamReserved : public ObjectPartReserved<OutputStream> {
 public:
-    // Asserts that there is an owner.
-    explicit OutputStreamReserved(OutputStream* p_object);
-    virtual ~OutputStreamReserved();
-    OutputStreamReserved(const OutputStreamReserved&) = delete;
-    OutputStreamReserved& operator=(const OutputStreamReserved&) = delete;
-
-    virtual void init_This();
-    virtual void release_This();
-    // Deletes the part itself.
-    virtual void destroy();
-
-    OutputStream* m_object;
+    using ObjectPartReserved::ObjectPartReserved;
 };
 
 // Writes nothing and reports failure; writeLine is built on writeString and

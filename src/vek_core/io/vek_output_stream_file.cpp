@@ -5,67 +5,20 @@
 
 namespace vek {
 
-OutputStreamFileReserved::OutputStreamFileReserved(OutputStreamFile* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-OutputStreamFileReserved::~OutputStreamFileReserved() {}
-
-void OutputStreamFileReserved::init_This()
-{
-    m_object->m_file = nullptr;
-}
-
-void OutputStreamFileReserved::release_This()
-{
-    if (m_object->m_file != nullptr) {
-        m_object->m_file->release();
-        m_object->m_file = nullptr;
-    }
-}
-
-void OutputStreamFileReserved::destroy()
-{
-    delete this;
-}
-
 OutputStreamFile::OutputStreamFile() : OutputStream(), m_file(nullptr), m_outputStreamFileReserved(nullptr)
 {
     m_outputStreamFileReserved = new OutputStreamFileReserved(this);
-    m_outputStreamFileReserved->init_This();
+    init_Backwards();
 }
 
 OutputStreamFile::~OutputStreamFile()
 {
-    m_outputStreamFileReserved->release_This();
+    release_Backwards();
     m_outputStreamFileReserved->destroy();
     m_outputStreamFileReserved = nullptr;
 }
 
-const String& OutputStreamFile::getClassName() const
-{
-    static const String s_className("OutputStreamFile");
-    return s_className;
-}
-
-const GUID_t& OutputStreamFile::getClassGUID() const
-{
-    return VEK_OUTPUT_STREAM_FILE_CLASS_GUID;
-}
-
-bool_t OutputStreamFile::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_OUTPUT_STREAM_FILE_CLASS_GUID ? 1 : Object::findClassGUID(p_classGUID);
-}
-
-IObject* OutputStreamFile::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_OUTPUT_STREAM_FILE_CLASS_GUID) {
-        return static_cast<IOutputStreamFile*>(this);
-    }
-    return Object::queryInterface(p_classGUID);
-}
+VEK_DEFINE_OBJECT_IDENTITY(OutputStreamFile, OutputStream, IOutputStreamFile, VEK_OUTPUT_STREAM_FILE_CLASS_GUID)
 
 size_t OutputStreamFile::write(const void* p_source, size_t p_size)
 {
@@ -120,6 +73,19 @@ void OutputStreamFile::setFileStream(IFileStream* p_fileStream)
 OutputStreamFileReserved* OutputStreamFile::getOutputStreamFileReserved()
 {
     return m_outputStreamFileReserved;
+}
+
+void OutputStreamFile::init_Backwards()
+{
+    m_file = nullptr;
+}
+
+void OutputStreamFile::release_Backwards()
+{
+    if (m_file != nullptr) {
+        m_file->release();
+        m_file = nullptr;
+    }
 }
 
 }  // namespace vek

@@ -7,27 +7,15 @@
 #include "vek_common/io/vek_i_output_stream_file.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/io/vek_output_stream.h"
+#include "vek_core/object/vek_object_class.h"
 
 namespace vek {
 
 class OutputStreamFile;
 
-// The private part of an OutputStreamFile: no file stream at first, and
-// giving up its reference.
-class OutputStreamFileReserved {
+class OutputStreamFileReserved : public StateObjectPartReserved<OutputStreamFile> {
 public:
-    // Asserts that there is an owner.
-    explicit OutputStreamFileReserved(OutputStreamFile* p_object);
-    virtual ~OutputStreamFileReserved();
-    OutputStreamFileReserved(const OutputStreamFileReserved&) = delete;
-    OutputStreamFileReserved& operator=(const OutputStreamFileReserved&) = delete;
-
-    virtual void init_This();
-    virtual void release_This();
-    // Deletes the part itself.
-    virtual void destroy();
-
-    OutputStreamFile* m_object;
+    using StateObjectPartReserved::StateObjectPartReserved;
 };
 
 // Without a file stream every write fails; with one it counts as open. The
@@ -37,10 +25,7 @@ public:
     OutputStreamFile();
     ~OutputStreamFile() override;
 
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(OutputStreamFile)
 
     size_t write(const void* p_source, size_t p_size) override;
     bool_t writeString(const String& p_text) override;
@@ -54,9 +39,11 @@ public:
     void setFileStream(IFileStream* p_fileStream) override;
     OutputStreamFileReserved* getOutputStreamFileReserved() override;
 
-protected:
-    friend class OutputStreamFileReserved;
+    // No file stream at first; release gives up its reference.
+    void init_Backwards();
+    void release_Backwards();
 
+protected:
     // One reference held; null until open or setFileStream.
     IFileStream* m_file;
 

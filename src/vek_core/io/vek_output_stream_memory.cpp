@@ -5,67 +5,20 @@
 
 namespace vek {
 
-OutputStreamMemoryReserved::OutputStreamMemoryReserved(OutputStreamMemory* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-OutputStreamMemoryReserved::~OutputStreamMemoryReserved() {}
-
-void OutputStreamMemoryReserved::init_This()
-{
-    m_object->m_memory = nullptr;
-}
-
-void OutputStreamMemoryReserved::release_This()
-{
-    if (m_object->m_memory != nullptr) {
-        m_object->m_memory->release();
-        m_object->m_memory = nullptr;
-    }
-}
-
-void OutputStreamMemoryReserved::destroy()
-{
-    delete this;
-}
-
 OutputStreamMemory::OutputStreamMemory() : OutputStream(), m_memory(nullptr), m_outputStreamMemoryReserved(nullptr)
 {
     m_outputStreamMemoryReserved = new OutputStreamMemoryReserved(this);
-    m_outputStreamMemoryReserved->init_This();
+    init_Backwards();
 }
 
 OutputStreamMemory::~OutputStreamMemory()
 {
-    m_outputStreamMemoryReserved->release_This();
+    release_Backwards();
     m_outputStreamMemoryReserved->destroy();
     m_outputStreamMemoryReserved = nullptr;
 }
 
-const String& OutputStreamMemory::getClassName() const
-{
-    static const String s_className("OutputStreamMemory");
-    return s_className;
-}
-
-const GUID_t& OutputStreamMemory::getClassGUID() const
-{
-    return VEK_OUTPUT_STREAM_MEMORY_CLASS_GUID;
-}
-
-bool_t OutputStreamMemory::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_OUTPUT_STREAM_MEMORY_CLASS_GUID ? 1 : Object::findClassGUID(p_classGUID);
-}
-
-IObject* OutputStreamMemory::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_OUTPUT_STREAM_MEMORY_CLASS_GUID) {
-        return static_cast<IOutputStreamMemory*>(this);
-    }
-    return Object::queryInterface(p_classGUID);
-}
+VEK_DEFINE_OBJECT_IDENTITY(OutputStreamMemory, OutputStream, IOutputStreamMemory, VEK_OUTPUT_STREAM_MEMORY_CLASS_GUID)
 
 size_t OutputStreamMemory::write(const void* p_source, size_t p_size)
 {
@@ -120,6 +73,19 @@ void OutputStreamMemory::setMemoryStream(IMemoryStream* p_memoryStream)
 OutputStreamMemoryReserved* OutputStreamMemory::getOutputStreamMemoryReserved()
 {
     return m_outputStreamMemoryReserved;
+}
+
+void OutputStreamMemory::init_Backwards()
+{
+    m_memory = nullptr;
+}
+
+void OutputStreamMemory::release_Backwards()
+{
+    if (m_memory != nullptr) {
+        m_memory->release();
+        m_memory = nullptr;
+    }
 }
 
 }  // namespace vek

@@ -8,27 +8,15 @@
 #include "vek_common/io/vek_i_output_stream_memory.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/io/vek_output_stream.h"
+#include "vek_core/object/vek_object_class.h"
 
 namespace vek {
 
 class OutputStreamMemory;
 
-// The private part of an OutputStreamMemory: no memory stream at first, and
-// giving up its reference.
-class OutputStreamMemoryReserved {
+class OutputStreamMemoryReserved : public StateObjectPartReserved<OutputStreamMemory> {
 public:
-    // Asserts that there is an owner.
-    explicit OutputStreamMemoryReserved(OutputStreamMemory* p_object);
-    virtual ~OutputStreamMemoryReserved();
-    OutputStreamMemoryReserved(const OutputStreamMemoryReserved&) = delete;
-    OutputStreamMemoryReserved& operator=(const OutputStreamMemoryReserved&) = delete;
-
-    virtual void init_This();
-    virtual void release_This();
-    // Deletes the part itself.
-    virtual void destroy();
-
-    OutputStreamMemory* m_object;
+    using StateObjectPartReserved::StateObjectPartReserved;
 };
 
 // Without a memory stream every write fails; with one it counts as open.
@@ -37,10 +25,7 @@ public:
     OutputStreamMemory();
     ~OutputStreamMemory() override;
 
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
+    VEK_OBJECT_IDENTITY(OutputStreamMemory)
 
     size_t write(const void* p_source, size_t p_size) override;
     bool_t writeString(const String& p_text) override;
@@ -55,9 +40,11 @@ public:
     void setMemoryStream(IMemoryStream* p_memoryStream) override;
     OutputStreamMemoryReserved* getOutputStreamMemoryReserved() override;
 
-protected:
-    friend class OutputStreamMemoryReserved;
+    // No memory stream at first; release gives up its reference.
+    void init_Backwards();
+    void release_Backwards();
 
+protected:
     // One reference held; null until open or setMemoryStream.
     IMemoryStream* m_memory;
 

@@ -5,91 +5,22 @@
 
 namespace vek {
 
-WriterReserved::WriterReserved(Writer* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-WriterReserved::~WriterReserved() {}
-
-void WriterReserved::init_This()
-{
-    m_object->m_data = nullptr;
-}
-
-void WriterReserved::release_This()
-{
-    if (m_object->m_data != nullptr) {
-        m_object->m_data->release();
-        m_object->m_data = nullptr;
-    }
-}
-
-void WriterReserved::copy_This(const IObject* p_src)
-{
-    m_object->copy_Backwards(dynamic_cast<const Writer*>(Object::getObjectOf(p_src)));
-}
-
-void WriterReserved::destroy()
-{
-    delete this;
-}
-
 Writer::Writer() : Object(), m_data(nullptr), m_writerReserved(nullptr)
 {
     m_writerReserved = new WriterReserved(this);
-    m_writerReserved->init_This();
+    init_Backwards();
 }
 
 Writer::~Writer()
 {
-    m_writerReserved->release_This();
+    release_Backwards();
     m_writerReserved->destroy();
     m_writerReserved = nullptr;
 }
 
-void Writer::copyFromSameClass(const IObject* p_src)
-{
-    copy_Backwards(dynamic_cast<const Writer*>(Object::getObjectOf(p_src)));
-}
-
-IObject* Writer::clone()
-{
-    Writer* writer = new Writer();
-    writer->copy_Backwards(this);
-    return writer;
-}
-
-void Writer::clear()
-{
-    m_writerReserved->release_This();
-    Object::clear();
-    m_writerReserved->init_This();
-}
-
-const String& Writer::getClassName() const
-{
-    static const String s_className("Writer");
-    return s_className;
-}
-
-const GUID_t& Writer::getClassGUID() const
-{
-    return VEK_WRITER_CLASS_GUID;
-}
-
-bool_t Writer::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_WRITER_CLASS_GUID ? 1 : Object::findClassGUID(p_classGUID);
-}
-
-IObject* Writer::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_WRITER_CLASS_GUID) {
-        return static_cast<IWriter*>(this);
-    }
-    return Object::queryInterface(p_classGUID);
-}
+VEK_DEFINE_OBJECT_IDENTITY(Writer, Object, IWriter, VEK_WRITER_CLASS_GUID)
+VEK_DEFINE_OBJECT_CLEARING(Writer, Object)
+VEK_DEFINE_OBJECT_COPYING(Writer)
 
 Array<unsigned char>* Writer::getData(bool_t p_addReference)
 {
@@ -114,14 +45,26 @@ WriterReserved* Writer::getWriterReserved()
     return m_writerReserved;
 }
 
+void Writer::init_Backwards()
+{
+    m_data = nullptr;
+}
+
+void Writer::release_Backwards()
+{
+    if (m_data != nullptr) {
+        m_data->release();
+        m_data = nullptr;
+    }
+}
+
+// A copy takes no array: one the writer still holds is given up, also by
+// derived writers whose clear keeps it.
 void Writer::copy_Backwards(const Writer* p_src)
 {
     VEK_ASSERT(p_src != NULL);
-    if (p_src == this) {
-        return;
-    }
-    Writer::clear();
     Object::copy_This(p_src);
+    release_Backwards();
 }
 
 }  // namespace vek

@@ -491,6 +491,52 @@ TEST_F(ReaderWriterTest, CopiesClonesAndClearing)
     bytes->release();
 }
 
+// The copy steps run through the private parts on objects that still hold
+// an array, as derived classes whose clear keeps it do.
+TEST_F(ReaderWriterTest, CopyStepsReplaceTheArrayTheObjectHolds)
+{
+    Bytes* first = makeBytes({1, 2});
+    Bytes* second = makeBytes({3});
+    // A reader takes the source's array and gives up its own.
+    BinaryReader source;
+    source.setData(second);
+    BinaryReader reader;
+    reader.setData(first);
+    reader.getBinaryReaderReserved()->copy_This(&source);
+    EXPECT_EQ(reader.getData(), second);
+    EXPECT_EQ(first->getReferenceCount(), 0u);
+    uint8_t byte;
+    ASSERT_TRUE(reader.readUInt8(byte));
+    EXPECT_EQ(byte, 3);
+    // From itself it keeps the array.
+    const uint32_t count = second->getReferenceCount();
+    reader.getReaderReserved()->copy_This(&reader);
+    EXPECT_EQ(reader.getData(), second);
+    EXPECT_EQ(second->getReferenceCount(), count);
+
+    // A writer takes no array: it gives up its own, and writes fail.
+    BinaryWriter writer;
+    writer.setData(first);
+    BinaryWriter other;
+    other.setData(second);
+    writer.getBinaryWriterReserved()->copy_This(&other);
+    EXPECT_EQ(writer.getData(0), nullptr);
+    EXPECT_FALSE(writer.writeInt8(1));
+    EXPECT_EQ(first->getReferenceCount(), 0u);
+    EXPECT_EQ(first->getSize(), 2u);
+    TextWriter text;
+    text.setData(first);
+    text.getWriterReserved()->copy_This(&other);
+    EXPECT_EQ(text.getData(0), nullptr);
+    EXPECT_EQ(first->getReferenceCount(), 0u);
+    first->release();
+    source.clear();
+    reader.clear();
+    other.clear();
+    EXPECT_EQ(second->getReferenceCount(), 0u);
+    second->release();
+}
+
 TEST_F(ReaderWriterTest, ClassIdentities)
 {
     struct Case {
@@ -536,14 +582,14 @@ TEST(ReaderWriterDeathTest, MisuseEndsTheProcess)
             Reader reader;
             reader.copyFromSameClass(nullptr);
         },
-        testing::ExitedWithCode(1), "assert\\(p_src != NULL\\)");
+        testing::ExitedWithCode(1), "assert\\(source != NULL\\)");
     EXPECT_EXIT(
         {
             dup2(2, 1);
             BinaryWriter writer;
             writer.copyFromSameClass(nullptr);
         },
-        testing::ExitedWithCode(1), "assert\\(p_src != NULL\\)");
+        testing::ExitedWithCode(1), "assert\\(source != NULL\\)");
     EXPECT_EXIT(
         {
             dup2(2, 1);
