@@ -217,6 +217,8 @@ public:
     size_t getDataSize() override { return answer<size_t>(__func__); }
     bool_t isBinaryFormat() override { return answer<bool_t>(__func__); }
     bool_t isHeaderPassRequired() override { return answer<bool_t>(__func__); }
+    const vek::String& getFormatName() override { return answer(__func__, m_text); }
+    bool_t hasXmlDeclaration() override { return answer<bool_t>(__func__); }
     bool_t writeStringValue(const vek::String&) override { return answer<bool_t>(__func__); }
     vek::String& getBaseDirectory() override { return answer(__func__, m_text); }
     void setBaseDirectory(const vek::String&) override { onCall(__func__); }
@@ -258,6 +260,8 @@ public:
     uint32_t getNumberOfItems() override { return answer<uint32_t>(__func__); }
     bool_t isBinaryFormat() override { return answer<bool_t>(__func__); }
     bool_t isHeaderPassRequired() override { return answer<bool_t>(__func__); }
+    const vek::String& getFormatName() override { return answer(__func__, m_text); }
+    bool_t hasXmlDeclaration() override { return answer<bool_t>(__func__); }
     bool_t readStringValue(vek::String&) override { return answer<bool_t>(__func__); }
     vek::String& getBaseDirectory() override { return answer(__func__, m_text); }
     void setBaseDirectory(const vek::String&) override { onCall(__func__); }

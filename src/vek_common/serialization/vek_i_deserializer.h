@@ -80,9 +80,11 @@ public:
     virtual String& getObjectClassGUID() = 0;
     virtual uint32_t getNumberOfItems() = 0;
 
-    // Format questions.
+    // Format questions (as for ISerializer).
     virtual bool_t isBinaryFormat() = 0;
     virtual bool_t isHeaderPassRequired() = 0;
+    virtual const String& getFormatName() = 0;
+    virtual bool_t hasXmlDeclaration() = 0;
     virtual bool_t readStringValue(String& p_value) = 0;
 
     // Deferred files.
@@ -134,8 +136,8 @@ public:
     template <typename T>
     bool_t readMultipleObjects(const String& p_name, bool_t& p_exists, uint32_t* p_count, T*** p_objects,
                                const String& p_defaultClassName);
-    // Reads the XML declaration (XML only; missing: false) and the record
-    // "fileHeader"; exists 0 (true) when the stream has none.
+    // Reads the XML declaration (when the encoding has one; missing: false)
+    // and the record "fileHeader"; exists 0 (true) when the stream has none.
     bool_t readHeaderFromFile(bool_t& p_exists, FileFormatHeader& p_header);
 };
 

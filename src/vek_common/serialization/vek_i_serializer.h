@@ -141,6 +141,11 @@ public:
     // Format questions.
     virtual bool_t isBinaryFormat() = 0;
     virtual bool_t isHeaderPassRequired() = 0;
+    // The name of the encoding's format ("raw", "vbf", "xml", "json"), which
+    // also names its binary container.
+    virtual const String& getFormatName() = 0;
+    // Whether a file of the encoding begins with the XML declaration.
+    virtual bool_t hasXmlDeclaration() = 0;
     virtual bool_t writeStringValue(const String& p_value) = 0;
 
     // Deferred files.
@@ -208,7 +213,7 @@ public:
     template <typename T>
     bool_t writeMultipleObjects(const String& p_name, uint32_t p_count, T** p_objects);
     // A whole file: the header pass when the encoding needs one, the XML
-    // declaration for XML, the record "fileHeader" and the object
+    // declaration when it has one, the record "fileHeader" and the object
     // "fileObject". False for a null object.
     bool_t writeFileContent(const FileFormatHeader& p_header, IObject* p_object);
 };

@@ -134,6 +134,17 @@ bool_t Deserializer::isHeaderPassRequired()
     return 0;
 }
 
+const String& Deserializer::getFormatName()
+{
+    static const String s_name;
+    return s_name;
+}
+
+bool_t Deserializer::hasXmlDeclaration()
+{
+    return 0;
+}
+
 bool_t Deserializer::readStringValue(String&)
 {
     return 0;

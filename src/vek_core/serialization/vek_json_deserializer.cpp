@@ -421,6 +421,12 @@ bool_t JsonDeserializer::isHeaderPassRequired()
     return 0;
 }
 
+const String& JsonDeserializer::getFormatName()
+{
+    static const String s_name("json");
+    return s_name;
+}
+
 bool_t JsonDeserializer::readStringValue(String&)
 {
     return 0;

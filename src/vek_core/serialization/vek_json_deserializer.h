@@ -77,6 +77,7 @@ public:
 
     bool_t isBinaryFormat() override;
     bool_t isHeaderPassRequired() override;
+    const String& getFormatName() override;
     bool_t readStringValue(String& p_value) override;
 
     VEK_SERIALIZER_VALUE_TYPES(VEK_DESERIALIZER_DECLARE_READER, OVERRIDE)

@@ -331,6 +331,12 @@ bool_t JsonSerializer::isHeaderPassRequired()
     return 0;
 }
 
+const String& JsonSerializer::getFormatName()
+{
+    static const String s_name("json");
+    return s_name;
+}
+
 bool_t JsonSerializer::writeStringValue(const String&)
 {
     return 0;

@@ -82,6 +82,7 @@ public:
 
     bool_t isBinaryFormat() override;
     bool_t isHeaderPassRequired() override;
+    const String& getFormatName() override;
     bool_t writeStringValue(const String& p_value) override;
 
     VEK_SERIALIZER_INTEGER_TYPES(VEK_SERIALIZER_DECLARE_INTEGER_WRITER, OVERRIDE)

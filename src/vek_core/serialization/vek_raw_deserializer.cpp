@@ -258,6 +258,12 @@ bool_t RawDeserializer::readNumberOfItems()
     return 1;
 }
 
+const String& RawDeserializer::getFormatName()
+{
+    static const String s_name("raw");
+    return s_name;
+}
+
 bool_t RawDeserializer::readStringValue(String& p_value)
 {
     return readLongText(p_value);

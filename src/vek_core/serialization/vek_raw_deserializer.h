@@ -55,6 +55,7 @@ public:
     void endReadSingleObjectItem() override;
     bool_t readNumberOfItems() override;
 
+    const String& getFormatName() override;
     bool_t readStringValue(String& p_value) override;
 
     // The presence flag, then the value; an absent value (null, exists

@@ -218,6 +218,12 @@ size_t RawSerializer::getDataSize()
     return m_writer != nullptr ? m_writer->m_data->getSize() : 0;
 }
 
+const String& RawSerializer::getFormatName()
+{
+    static const String s_name("raw");
+    return s_name;
+}
+
 bool_t RawSerializer::writeStringValue(const String& p_value)
 {
     return writeText(p_value, UINT32_MAX, "value");

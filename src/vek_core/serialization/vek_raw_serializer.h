@@ -81,6 +81,7 @@ public:
     const uint8_t* getData() override;
     size_t getDataSize() override;
 
+    const String& getFormatName() override;
     // A long text.
     bool_t writeStringValue(const String& p_value) override;
 

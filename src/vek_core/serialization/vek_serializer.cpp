@@ -124,6 +124,17 @@ bool_t Serializer::isHeaderPassRequired()
     return 0;
 }
 
+const String& Serializer::getFormatName()
+{
+    static const String s_name;
+    return s_name;
+}
+
+bool_t Serializer::hasXmlDeclaration()
+{
+    return 0;
+}
+
 bool_t Serializer::writeStringValue(const String&)
 {
     return 0;

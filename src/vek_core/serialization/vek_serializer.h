@@ -58,6 +58,10 @@ public:
     bool_t isBinaryFormat() override;
     // 0 unless an encoding answers otherwise.
     bool_t isHeaderPassRequired() override;
+    // Empty unless an encoding answers otherwise.
+    const String& getFormatName() override;
+    // 0 unless an encoding answers otherwise.
+    bool_t hasXmlDeclaration() override;
     // 0: only encodings that store bare strings support it.
     bool_t writeStringValue(const String& p_value) override;
     String& getBaseDirectory() override;

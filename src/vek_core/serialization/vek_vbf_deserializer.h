@@ -64,6 +64,7 @@ public:
 
     bool_t isBinaryFormat() override;
     bool_t isHeaderPassRequired() override;
+    const String& getFormatName() override;
     // At the read position, within the value selected last.
     bool_t readStringValue(String& p_value) override;
 

@@ -423,6 +423,17 @@ bool_t XmlDeserializer::isHeaderPassRequired()
     return 0;
 }
 
+const String& XmlDeserializer::getFormatName()
+{
+    static const String s_name("xml");
+    return s_name;
+}
+
+bool_t XmlDeserializer::hasXmlDeclaration()
+{
+    return 1;
+}
+
 template <typename Codec>
 bool_t XmlDeserializer::readValue(const String& p_name, bool_t& p_exists, typename Codec::Value& p_value,
                                   ValueTextConverter<typename Codec::Value> p_converter)

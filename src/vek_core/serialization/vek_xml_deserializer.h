@@ -76,6 +76,8 @@ public:
 
     bool_t isBinaryFormat() override;
     bool_t isHeaderPassRequired() override;
+    const String& getFormatName() override;
+    bool_t hasXmlDeclaration() override;
 
     VEK_SERIALIZER_VALUE_TYPES(VEK_DESERIALIZER_DECLARE_READER, OVERRIDE)
 

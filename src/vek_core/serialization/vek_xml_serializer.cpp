@@ -254,6 +254,17 @@ bool_t XmlSerializer::isHeaderPassRequired()
     return 0;
 }
 
+const String& XmlSerializer::getFormatName()
+{
+    static const String s_name("xml");
+    return s_name;
+}
+
+bool_t XmlSerializer::hasXmlDeclaration()
+{
+    return 1;
+}
+
 template <typename Codec>
 bool_t XmlSerializer::writeValue(const String& p_name, const typename Codec::Value& p_value, bool_t p_hexadecimal,
                                  bool_t p_asAttribute, ValueTextConverter<typename Codec::Value> p_converter)

@@ -81,6 +81,8 @@ public:
 
     bool_t isBinaryFormat() override;
     bool_t isHeaderPassRequired() override;
+    const String& getFormatName() override;
+    bool_t hasXmlDeclaration() override;
 
     // A value in attribute form fails when no start tag is open (after a
     // child element of the same element). A converter giving an empty text

@@ -248,6 +248,8 @@ TEST(SerializerBaseTest, IdentityAndDefaults)
 
     EXPECT_TRUE(serializer.isBinaryFormat());
     EXPECT_FALSE(serializer.isHeaderPassRequired());
+    EXPECT_TRUE(serializer.getFormatName().isEmpty());
+    EXPECT_FALSE(serializer.hasXmlDeclaration());
     EXPECT_FALSE(serializer.writeStringValue("text"));
     EXPECT_TRUE(serializer.isSavingDeferredFiles());
     EXPECT_TRUE(serializer.getBaseDirectory().isEmpty());
@@ -527,6 +529,8 @@ TEST(DeserializerBaseTest, IdentityAndDefaults)
 
     EXPECT_TRUE(deserializer.isBinaryFormat());
     EXPECT_FALSE(deserializer.isHeaderPassRequired());
+    EXPECT_TRUE(deserializer.getFormatName().isEmpty());
+    EXPECT_FALSE(deserializer.hasXmlDeclaration());
     String text("kept");
     EXPECT_FALSE(deserializer.readStringValue(text));
     EXPECT_EQ(text, "kept");
