@@ -10,6 +10,7 @@
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
+#include "vek_common/serialization/vek_serializer_value_types.h"
 #include "vek_common/text/vek_string.h"
 
 #include <cstddef>
@@ -100,17 +101,10 @@ protected:
     }
 };
 
-// The value kinds of the typed operations, as (name part, C++ type).
-#define VEK_TEST_INTEGER_KINDS(p_apply)                                                                             \
-    p_apply(Int8, int8_t) p_apply(UInt8, uint8_t) p_apply(Int16, int16_t) p_apply(UInt16, uint16_t)                \
-        p_apply(Int32, int32_t) p_apply(UInt32, uint32_t) p_apply(Int64, int64_t) p_apply(UInt64, uint64_t)
-#define VEK_TEST_OTHER_KINDS(p_apply)                                                                               \
-    p_apply(Boolean, bool_t) p_apply(Float, float) p_apply(Double, double) p_apply(String, vek::String)
-#define VEK_TEST_ALL_KINDS(p_apply) VEK_TEST_INTEGER_KINDS(p_apply) VEK_TEST_OTHER_KINDS(p_apply)
-
-// Serializer operations per kind: header declarations, then the writes
-// (integers also take a hexadecimal flag).
-#define VEK_TEST_NULL_WRITE_HEADERS(p_kind, p_type)                                                                 \
+// Serializer operations per value type (vek_serializer_value_types.h):
+// header declarations, then the writes (integers also take a hexadecimal
+// flag).
+#define VEK_TEST_NULL_WRITE_HEADERS(p_kind, p_type, p_code, p_word)                                                 \
     bool_t writeHeaderSingleOptional##p_kind##Variable(const vek::String&, const p_type*, bool_t&) override         \
     {                                                                                                               \
         return answer<bool_t>(__func__);                                                                            \
@@ -123,7 +117,7 @@ protected:
     {                                                                                                               \
         return answer<bool_t>(__func__);                                                                            \
     }
-#define VEK_TEST_NULL_WRITE_INTEGERS(p_kind, p_type)                                                                \
+#define VEK_TEST_NULL_WRITE_INTEGERS(p_kind, p_type, p_code, p_word)                                                \
     bool_t writeSingleOptional##p_kind##Variable(const vek::String&, const p_type*, bool_t, bool_t,                 \
                                                  vek::ValueTextConverter<p_type>) override                          \
     {                                                                                                               \
@@ -138,7 +132,7 @@ protected:
     {                                                                                                               \
         return answer<bool_t>(__func__);                                                                            \
     }
-#define VEK_TEST_NULL_WRITE_OTHERS(p_kind, p_type)                                                                  \
+#define VEK_TEST_NULL_WRITE_OTHERS(p_kind, p_type, p_code, p_word)                                                  \
     bool_t writeSingleOptional##p_kind##Variable(const vek::String&, const p_type*, bool_t,                         \
                                                  vek::ValueTextConverter<p_type>) override                          \
     {                                                                                                               \
@@ -154,7 +148,7 @@ protected:
         return answer<bool_t>(__func__);                                                                            \
     }
 // Deserializer operations per kind.
-#define VEK_TEST_NULL_READS(p_kind, p_type)                                                                         \
+#define VEK_TEST_NULL_READS(p_kind, p_type, p_code, p_word)                                                         \
     bool_t readSingleOptional##p_kind##Variable(const vek::String&, bool_t&, p_type*&,                              \
                                                 vek::ValueTextConverter<p_type>) override                           \
     {                                                                                                               \
@@ -223,14 +217,16 @@ public:
     size_t getDataSize() override { return answer<size_t>(__func__); }
     bool_t isBinaryFormat() override { return answer<bool_t>(__func__); }
     bool_t isHeaderPassRequired() override { return answer<bool_t>(__func__); }
+    const vek::String& getFormatName() override { return answer(__func__, m_text); }
+    bool_t hasXmlDeclaration() override { return answer<bool_t>(__func__); }
     bool_t writeStringValue(const vek::String&) override { return answer<bool_t>(__func__); }
     vek::String& getBaseDirectory() override { return answer(__func__, m_text); }
     void setBaseDirectory(const vek::String&) override { onCall(__func__); }
     bool_t isSavingDeferredFiles() override { return answer<bool_t>(__func__); }
     void setSavingDeferredFiles(bool_t) override { onCall(__func__); }
-    VEK_TEST_ALL_KINDS(VEK_TEST_NULL_WRITE_HEADERS)
-    VEK_TEST_INTEGER_KINDS(VEK_TEST_NULL_WRITE_INTEGERS)
-    VEK_TEST_OTHER_KINDS(VEK_TEST_NULL_WRITE_OTHERS)
+    VEK_SERIALIZER_VALUE_TYPES(VEK_TEST_NULL_WRITE_HEADERS)
+    VEK_SERIALIZER_INTEGER_TYPES(VEK_TEST_NULL_WRITE_INTEGERS)
+    VEK_SERIALIZER_FLAGLESS_TYPES(VEK_TEST_NULL_WRITE_OTHERS)
     bool_t writeNullSingleObject() override { return answer<bool_t>(__func__); }
     bool_t writeEmptyValue() override { return answer<bool_t>(__func__); }
     vek::SerializerReserved* getSerializerReserved() override { return answer<vek::SerializerReserved*>(__func__); }
@@ -264,10 +260,12 @@ public:
     uint32_t getNumberOfItems() override { return answer<uint32_t>(__func__); }
     bool_t isBinaryFormat() override { return answer<bool_t>(__func__); }
     bool_t isHeaderPassRequired() override { return answer<bool_t>(__func__); }
+    const vek::String& getFormatName() override { return answer(__func__, m_text); }
+    bool_t hasXmlDeclaration() override { return answer<bool_t>(__func__); }
     bool_t readStringValue(vek::String&) override { return answer<bool_t>(__func__); }
     vek::String& getBaseDirectory() override { return answer(__func__, m_text); }
     void setBaseDirectory(const vek::String&) override { onCall(__func__); }
-    VEK_TEST_ALL_KINDS(VEK_TEST_NULL_READS)
+    VEK_SERIALIZER_VALUE_TYPES(VEK_TEST_NULL_READS)
     vek::DeserializerReserved* getDeserializerReserved() override
     {
         return answer<vek::DeserializerReserved*>(__func__);
@@ -278,9 +276,6 @@ public:
 #undef VEK_TEST_NULL_WRITE_OTHERS
 #undef VEK_TEST_NULL_WRITE_INTEGERS
 #undef VEK_TEST_NULL_WRITE_HEADERS
-#undef VEK_TEST_ALL_KINDS
-#undef VEK_TEST_OTHER_KINDS
-#undef VEK_TEST_INTEGER_KINDS
 
 }  // namespace vek_test
 

@@ -8,6 +8,7 @@
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/serialization/vek_i_serializer.h"
+#include "vek_common/serialization/vek_serializer_value_types.h"
 #include "vek_common/text/vek_string.h"
 
 #include <cstddef>
@@ -17,6 +18,26 @@ namespace vek {
 
 class DeserializerReserved;
 class FileFormatHeader;
+
+// Declarations of the per-type operations, expanded over the lists of
+// vek_serializer_value_types.h like those of ISerializer (p_form PURE or
+// OVERRIDE).
+#define VEK_DESERIALIZER_DECLARE_OPTIONAL_READER(p_kind, p_type, p_code, p_word, p_form) \
+    VEK_SERIALIZER_FORM_##p_form(bool_t readSingleOptional##p_kind##Variable(            \
+        const vek::String& p_name, bool_t& p_exists, p_type*& p_value,                   \
+        vek::ValueTextConverter<p_type> p_converter = nullptr))
+#define VEK_DESERIALIZER_DECLARE_READER(p_kind, p_type, p_code, p_word, p_form) \
+    VEK_SERIALIZER_FORM_##p_form(bool_t readSingle##p_kind##Variable(           \
+        const vek::String& p_name, bool_t& p_exists, p_type& p_value,           \
+        vek::ValueTextConverter<p_type> p_converter = nullptr))
+#define VEK_DESERIALIZER_DECLARE_MULTIPLE_READER(p_kind, p_type, p_code, p_word, p_form) \
+    VEK_SERIALIZER_FORM_##p_form(bool_t readMultiple##p_kind##Variables(                 \
+        const vek::String& p_name, bool_t& p_exists, uint32_t p_count, p_type* p_values, \
+        vek::ValueTextConverter<p_type> p_converter = nullptr))
+#define VEK_DESERIALIZER_DECLARE_ARRAY_READER(p_kind, p_type, p_code, p_word, p_form) \
+    VEK_SERIALIZER_FORM_##p_form(bool_t readMultiple##p_kind##Variables(              \
+        const vek::String& p_name, bool_t& p_exists, vek::Array<p_type>& p_values,    \
+        vek::ValueTextConverter<p_type> p_converter = nullptr))
 
 // Other names met for the same operations:
 //   getReadClassName                getObjectClassName
@@ -59,9 +80,11 @@ public:
     virtual String& getObjectClassGUID() = 0;
     virtual uint32_t getNumberOfItems() = 0;
 
-    // Format questions.
+    // Format questions (as for ISerializer).
     virtual bool_t isBinaryFormat() = 0;
     virtual bool_t isHeaderPassRequired() = 0;
+    virtual const String& getFormatName() = 0;
+    virtual bool_t hasXmlDeclaration() = 0;
     virtual bool_t readStringValue(String& p_value) = 0;
 
     // Deferred files.
@@ -70,111 +93,13 @@ public:
 
     // Optional values: a new value when present (owned by the caller), null
     // when absent.
-    virtual bool_t readSingleOptionalBooleanVariable(const String& p_name, bool_t& p_exists, bool_t*& p_value,
-                                                     ValueTextConverter<bool_t> p_converter = nullptr) = 0;
-    virtual bool_t readSingleOptionalInt8Variable(const String& p_name, bool_t& p_exists, int8_t*& p_value,
-                                                  ValueTextConverter<int8_t> p_converter = nullptr) = 0;
-    virtual bool_t readSingleOptionalUInt8Variable(const String& p_name, bool_t& p_exists, uint8_t*& p_value,
-                                                   ValueTextConverter<uint8_t> p_converter = nullptr) = 0;
-    virtual bool_t readSingleOptionalInt16Variable(const String& p_name, bool_t& p_exists, int16_t*& p_value,
-                                                   ValueTextConverter<int16_t> p_converter = nullptr) = 0;
-    virtual bool_t readSingleOptionalUInt16Variable(const String& p_name, bool_t& p_exists, uint16_t*& p_value,
-                                                    ValueTextConverter<uint16_t> p_converter = nullptr) = 0;
-    virtual bool_t readSingleOptionalInt32Variable(const String& p_name, bool_t& p_exists, int32_t*& p_value,
-                                                   ValueTextConverter<int32_t> p_converter = nullptr) = 0;
-    virtual bool_t readSingleOptionalUInt32Variable(const String& p_name, bool_t& p_exists, uint32_t*& p_value,
-                                                    ValueTextConverter<uint32_t> p_converter = nullptr) = 0;
-    virtual bool_t readSingleOptionalInt64Variable(const String& p_name, bool_t& p_exists, int64_t*& p_value,
-                                                   ValueTextConverter<int64_t> p_converter = nullptr) = 0;
-    virtual bool_t readSingleOptionalUInt64Variable(const String& p_name, bool_t& p_exists, uint64_t*& p_value,
-                                                    ValueTextConverter<uint64_t> p_converter = nullptr) = 0;
-    virtual bool_t readSingleOptionalFloatVariable(const String& p_name, bool_t& p_exists, float*& p_value,
-                                                   ValueTextConverter<float> p_converter = nullptr) = 0;
-    virtual bool_t readSingleOptionalDoubleVariable(const String& p_name, bool_t& p_exists, double*& p_value,
-                                                    ValueTextConverter<double> p_converter = nullptr) = 0;
-    virtual bool_t readSingleOptionalStringVariable(const String& p_name, bool_t& p_exists, String*& p_value,
-                                                    ValueTextConverter<String> p_converter = nullptr) = 0;
-
+    VEK_SERIALIZER_VALUE_TYPES(VEK_DESERIALIZER_DECLARE_OPTIONAL_READER, PURE)
     // Plain values.
-    virtual bool_t readSingleBooleanVariable(const String& p_name, bool_t& p_exists, bool_t& p_value,
-                                             ValueTextConverter<bool_t> p_converter = nullptr) = 0;
-    virtual bool_t readSingleInt8Variable(const String& p_name, bool_t& p_exists, int8_t& p_value,
-                                          ValueTextConverter<int8_t> p_converter = nullptr) = 0;
-    virtual bool_t readSingleUInt8Variable(const String& p_name, bool_t& p_exists, uint8_t& p_value,
-                                           ValueTextConverter<uint8_t> p_converter = nullptr) = 0;
-    virtual bool_t readSingleInt16Variable(const String& p_name, bool_t& p_exists, int16_t& p_value,
-                                           ValueTextConverter<int16_t> p_converter = nullptr) = 0;
-    virtual bool_t readSingleUInt16Variable(const String& p_name, bool_t& p_exists, uint16_t& p_value,
-                                            ValueTextConverter<uint16_t> p_converter = nullptr) = 0;
-    virtual bool_t readSingleInt32Variable(const String& p_name, bool_t& p_exists, int32_t& p_value,
-                                           ValueTextConverter<int32_t> p_converter = nullptr) = 0;
-    virtual bool_t readSingleUInt32Variable(const String& p_name, bool_t& p_exists, uint32_t& p_value,
-                                            ValueTextConverter<uint32_t> p_converter = nullptr) = 0;
-    virtual bool_t readSingleInt64Variable(const String& p_name, bool_t& p_exists, int64_t& p_value,
-                                           ValueTextConverter<int64_t> p_converter = nullptr) = 0;
-    virtual bool_t readSingleUInt64Variable(const String& p_name, bool_t& p_exists, uint64_t& p_value,
-                                            ValueTextConverter<uint64_t> p_converter = nullptr) = 0;
-    virtual bool_t readSingleFloatVariable(const String& p_name, bool_t& p_exists, float& p_value,
-                                           ValueTextConverter<float> p_converter = nullptr) = 0;
-    virtual bool_t readSingleDoubleVariable(const String& p_name, bool_t& p_exists, double& p_value,
-                                            ValueTextConverter<double> p_converter = nullptr) = 0;
-    virtual bool_t readSingleStringVariable(const String& p_name, bool_t& p_exists, String& p_value,
-                                            ValueTextConverter<String> p_converter = nullptr) = 0;
-
+    VEK_SERIALIZER_VALUE_TYPES(VEK_DESERIALIZER_DECLARE_READER, PURE)
     // Arrays of a fixed count: fail when the stored count differs.
-    virtual bool_t readMultipleBooleanVariables(const String& p_name, bool_t& p_exists, uint32_t p_count,
-                                                bool_t* p_values, ValueTextConverter<bool_t> p_converter = nullptr) = 0;
-    virtual bool_t readMultipleInt8Variables(const String& p_name, bool_t& p_exists, uint32_t p_count, int8_t* p_values,
-                                             ValueTextConverter<int8_t> p_converter = nullptr) = 0;
-    virtual bool_t readMultipleUInt8Variables(const String& p_name, bool_t& p_exists, uint32_t p_count,
-                                              uint8_t* p_values, ValueTextConverter<uint8_t> p_converter = nullptr) = 0;
-    virtual bool_t readMultipleInt16Variables(const String& p_name, bool_t& p_exists, uint32_t p_count,
-                                              int16_t* p_values, ValueTextConverter<int16_t> p_converter = nullptr) = 0;
-    virtual bool_t readMultipleUInt16Variables(const String& p_name, bool_t& p_exists, uint32_t p_count,
-                                               uint16_t* p_values,
-                                               ValueTextConverter<uint16_t> p_converter = nullptr) = 0;
-    virtual bool_t readMultipleInt32Variables(const String& p_name, bool_t& p_exists, uint32_t p_count,
-                                              int32_t* p_values, ValueTextConverter<int32_t> p_converter = nullptr) = 0;
-    virtual bool_t readMultipleUInt32Variables(const String& p_name, bool_t& p_exists, uint32_t p_count,
-                                               uint32_t* p_values,
-                                               ValueTextConverter<uint32_t> p_converter = nullptr) = 0;
-    virtual bool_t readMultipleInt64Variables(const String& p_name, bool_t& p_exists, uint32_t p_count,
-                                              int64_t* p_values, ValueTextConverter<int64_t> p_converter = nullptr) = 0;
-    virtual bool_t readMultipleUInt64Variables(const String& p_name, bool_t& p_exists, uint32_t p_count,
-                                               uint64_t* p_values,
-                                               ValueTextConverter<uint64_t> p_converter = nullptr) = 0;
-    virtual bool_t readMultipleFloatVariables(const String& p_name, bool_t& p_exists, uint32_t p_count, float* p_values,
-                                              ValueTextConverter<float> p_converter = nullptr) = 0;
-    virtual bool_t readMultipleDoubleVariables(const String& p_name, bool_t& p_exists, uint32_t p_count,
-                                               double* p_values, ValueTextConverter<double> p_converter = nullptr) = 0;
-    virtual bool_t readMultipleStringVariables(const String& p_name, bool_t& p_exists, uint32_t p_count,
-                                               String* p_values, ValueTextConverter<String> p_converter = nullptr) = 0;
-
+    VEK_SERIALIZER_VALUE_TYPES(VEK_DESERIALIZER_DECLARE_MULTIPLE_READER, PURE)
     // Arrays resized to the stored count.
-    virtual bool_t readMultipleBooleanVariables(const String& p_name, bool_t& p_exists, Array<bool_t>& p_values,
-                                                ValueTextConverter<bool_t> p_converter = nullptr) = 0;
-    virtual bool_t readMultipleInt8Variables(const String& p_name, bool_t& p_exists, Array<int8_t>& p_values,
-                                             ValueTextConverter<int8_t> p_converter = nullptr) = 0;
-    virtual bool_t readMultipleUInt8Variables(const String& p_name, bool_t& p_exists, Array<uint8_t>& p_values,
-                                              ValueTextConverter<uint8_t> p_converter = nullptr) = 0;
-    virtual bool_t readMultipleInt16Variables(const String& p_name, bool_t& p_exists, Array<int16_t>& p_values,
-                                              ValueTextConverter<int16_t> p_converter = nullptr) = 0;
-    virtual bool_t readMultipleUInt16Variables(const String& p_name, bool_t& p_exists, Array<uint16_t>& p_values,
-                                               ValueTextConverter<uint16_t> p_converter = nullptr) = 0;
-    virtual bool_t readMultipleInt32Variables(const String& p_name, bool_t& p_exists, Array<int32_t>& p_values,
-                                              ValueTextConverter<int32_t> p_converter = nullptr) = 0;
-    virtual bool_t readMultipleUInt32Variables(const String& p_name, bool_t& p_exists, Array<uint32_t>& p_values,
-                                               ValueTextConverter<uint32_t> p_converter = nullptr) = 0;
-    virtual bool_t readMultipleInt64Variables(const String& p_name, bool_t& p_exists, Array<int64_t>& p_values,
-                                              ValueTextConverter<int64_t> p_converter = nullptr) = 0;
-    virtual bool_t readMultipleUInt64Variables(const String& p_name, bool_t& p_exists, Array<uint64_t>& p_values,
-                                               ValueTextConverter<uint64_t> p_converter = nullptr) = 0;
-    virtual bool_t readMultipleFloatVariables(const String& p_name, bool_t& p_exists, Array<float>& p_values,
-                                              ValueTextConverter<float> p_converter = nullptr) = 0;
-    virtual bool_t readMultipleDoubleVariables(const String& p_name, bool_t& p_exists, Array<double>& p_values,
-                                               ValueTextConverter<double> p_converter = nullptr) = 0;
-    virtual bool_t readMultipleStringVariables(const String& p_name, bool_t& p_exists, Array<String>& p_values,
-                                               ValueTextConverter<String> p_converter = nullptr) = 0;
+    VEK_SERIALIZER_VALUE_TYPES(VEK_DESERIALIZER_DECLARE_ARRAY_READER, PURE)
 
     virtual DeserializerReserved* getDeserializerReserved() = 0;
 
@@ -211,8 +136,8 @@ public:
     template <typename T>
     bool_t readMultipleObjects(const String& p_name, bool_t& p_exists, uint32_t* p_count, T*** p_objects,
                                const String& p_defaultClassName);
-    // Reads the XML declaration (XML only; missing: false) and the record
-    // "fileHeader"; exists 0 (true) when the stream has none.
+    // Reads the XML declaration (when the encoding has one; missing: false)
+    // and the record "fileHeader"; exists 0 (true) when the stream has none.
     bool_t readHeaderFromFile(bool_t& p_exists, FileFormatHeader& p_header);
 };
 

@@ -6,6 +6,7 @@
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/object/vek_i_object.h"
+#include "vek_common/serialization/vek_serializer_value_types.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_common/typeinfo/vek_raw_type.h"
 
@@ -23,6 +24,49 @@ class FileFormatHeader;
 // false lets the encoding's own text form apply. Binary encodings ignore it.
 template <typename T>
 using ValueTextConverter = bool_t (*)(String& p_text, T& p_value, bool_t p_toValue);
+
+// Declarations of the per-type operations, one macro per operation, expanded
+// over the lists of vek_serializer_value_types.h: p_form PURE declares the
+// interface's operation, OVERRIDE an implementation of it, e.g.
+//   VEK_SERIALIZER_INTEGER_TYPES(VEK_SERIALIZER_DECLARE_INTEGER_WRITER, OVERRIDE)
+#define VEK_SERIALIZER_FORM_PURE(...) virtual __VA_ARGS__ = 0;
+#define VEK_SERIALIZER_FORM_OVERRIDE(...) __VA_ARGS__ override;
+
+#define VEK_SERIALIZER_DECLARE_OPTIONAL_HEADER_WRITER(p_kind, p_type, p_code, p_word, p_form) \
+    VEK_SERIALIZER_FORM_##p_form(bool_t writeHeaderSingleOptional##p_kind##Variable(          \
+        const vek::String& p_name, const p_type* p_value, bool_t& p_hasObjectMembers))
+#define VEK_SERIALIZER_DECLARE_HEADER_WRITER(p_kind, p_type, p_code, p_word, p_form) \
+    VEK_SERIALIZER_FORM_##p_form(bool_t writeHeaderSingle##p_kind##Variable(         \
+        const vek::String& p_name, const p_type& p_value, bool_t& p_hasObjectMembers))
+#define VEK_SERIALIZER_DECLARE_MULTIPLE_HEADER_WRITER(p_kind, p_type, p_code, p_word, p_form) \
+    VEK_SERIALIZER_FORM_##p_form(bool_t writeHeaderMultiple##p_kind##Variables(               \
+        const vek::String& p_name, uint32_t p_count, const p_type* p_values, bool_t& p_hasObjectMembers))
+
+#define VEK_SERIALIZER_DECLARE_OPTIONAL_INTEGER_WRITER(p_kind, p_type, p_code, p_word, p_form)        \
+    VEK_SERIALIZER_FORM_##p_form(bool_t writeSingleOptional##p_kind##Variable(                        \
+        const vek::String& p_name, const p_type* p_value, bool_t p_hexadecimal, bool_t p_asAttribute, \
+        vek::ValueTextConverter<p_type> p_converter = nullptr))
+#define VEK_SERIALIZER_DECLARE_OPTIONAL_WRITER(p_kind, p_type, p_code, p_word, p_form) \
+    VEK_SERIALIZER_FORM_##p_form(bool_t writeSingleOptional##p_kind##Variable(         \
+        const vek::String& p_name, const p_type* p_value, bool_t p_asAttribute,        \
+        vek::ValueTextConverter<p_type> p_converter = nullptr))
+
+#define VEK_SERIALIZER_DECLARE_INTEGER_WRITER(p_kind, p_type, p_code, p_word, p_form)                 \
+    VEK_SERIALIZER_FORM_##p_form(bool_t writeSingle##p_kind##Variable(                                \
+        const vek::String& p_name, const p_type& p_value, bool_t p_hexadecimal, bool_t p_asAttribute, \
+        vek::ValueTextConverter<p_type> p_converter = nullptr))
+#define VEK_SERIALIZER_DECLARE_WRITER(p_kind, p_type, p_code, p_word, p_form)   \
+    VEK_SERIALIZER_FORM_##p_form(bool_t writeSingle##p_kind##Variable(          \
+        const vek::String& p_name, const p_type& p_value, bool_t p_asAttribute, \
+        vek::ValueTextConverter<p_type> p_converter = nullptr))
+
+#define VEK_SERIALIZER_DECLARE_MULTIPLE_INTEGER_WRITER(p_kind, p_type, p_code, p_word, p_form)        \
+    VEK_SERIALIZER_FORM_##p_form(bool_t writeMultiple##p_kind##Variables(                             \
+        const vek::String& p_name, uint32_t p_count, const p_type* p_values, uint32_t p_itemsPerLine, \
+        bool_t p_hexadecimal))
+#define VEK_SERIALIZER_DECLARE_MULTIPLE_WRITER(p_kind, p_type, p_code, p_word, p_form) \
+    VEK_SERIALIZER_FORM_##p_form(bool_t writeMultiple##p_kind##Variables(              \
+        const vek::String& p_name, uint32_t p_count, const p_type* p_values, uint32_t p_itemsPerLine))
 
 // Other names met for the same operations:
 //   isSinglePassFormat              isBinaryFormat
@@ -97,6 +141,11 @@ public:
     // Format questions.
     virtual bool_t isBinaryFormat() = 0;
     virtual bool_t isHeaderPassRequired() = 0;
+    // The name of the encoding's format ("raw", "vbf", "xml", "json"), which
+    // also names its binary container.
+    virtual const String& getFormatName() = 0;
+    // Whether a file of the encoding begins with the XML declaration.
+    virtual bool_t hasXmlDeclaration() = 0;
     virtual bool_t writeStringValue(const String& p_value) = 0;
 
     // Deferred files.
@@ -106,175 +155,21 @@ public:
     virtual void setSavingDeferredFiles(bool_t p_saving) = 0;
 
     // Header declarations of optional values: "exist_" + name, then name.
-    virtual bool_t writeHeaderSingleOptionalBooleanVariable(const String& p_name, const bool_t* p_value,
-                                                            bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderSingleOptionalInt8Variable(const String& p_name, const int8_t* p_value,
-                                                         bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderSingleOptionalUInt8Variable(const String& p_name, const uint8_t* p_value,
-                                                          bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderSingleOptionalInt16Variable(const String& p_name, const int16_t* p_value,
-                                                          bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderSingleOptionalUInt16Variable(const String& p_name, const uint16_t* p_value,
-                                                           bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderSingleOptionalInt32Variable(const String& p_name, const int32_t* p_value,
-                                                          bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderSingleOptionalUInt32Variable(const String& p_name, const uint32_t* p_value,
-                                                           bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderSingleOptionalInt64Variable(const String& p_name, const int64_t* p_value,
-                                                          bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderSingleOptionalUInt64Variable(const String& p_name, const uint64_t* p_value,
-                                                           bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderSingleOptionalFloatVariable(const String& p_name, const float* p_value,
-                                                          bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderSingleOptionalDoubleVariable(const String& p_name, const double* p_value,
-                                                           bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderSingleOptionalStringVariable(const String& p_name, const String* p_value,
-                                                           bool_t& p_hasObjectMembers) = 0;
-
+    VEK_SERIALIZER_VALUE_TYPES(VEK_SERIALIZER_DECLARE_OPTIONAL_HEADER_WRITER, PURE)
     // Header declarations of plain values (only the name is used).
-    virtual bool_t writeHeaderSingleBooleanVariable(const String& p_name, const bool_t& p_value,
-                                                    bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderSingleInt8Variable(const String& p_name, const int8_t& p_value,
-                                                 bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderSingleUInt8Variable(const String& p_name, const uint8_t& p_value,
-                                                  bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderSingleInt16Variable(const String& p_name, const int16_t& p_value,
-                                                  bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderSingleUInt16Variable(const String& p_name, const uint16_t& p_value,
-                                                   bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderSingleInt32Variable(const String& p_name, const int32_t& p_value,
-                                                  bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderSingleUInt32Variable(const String& p_name, const uint32_t& p_value,
-                                                   bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderSingleInt64Variable(const String& p_name, const int64_t& p_value,
-                                                  bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderSingleUInt64Variable(const String& p_name, const uint64_t& p_value,
-                                                   bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderSingleFloatVariable(const String& p_name, const float& p_value,
-                                                  bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderSingleDoubleVariable(const String& p_name, const double& p_value,
-                                                   bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderSingleStringVariable(const String& p_name, const String& p_value,
-                                                   bool_t& p_hasObjectMembers) = 0;
-
+    VEK_SERIALIZER_VALUE_TYPES(VEK_SERIALIZER_DECLARE_HEADER_WRITER, PURE)
     // Header declarations of arrays of values (only the name is used).
-    virtual bool_t writeHeaderMultipleBooleanVariables(const String& p_name, uint32_t p_count, const bool_t* p_values,
-                                                       bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderMultipleInt8Variables(const String& p_name, uint32_t p_count, const int8_t* p_values,
-                                                    bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderMultipleUInt8Variables(const String& p_name, uint32_t p_count, const uint8_t* p_values,
-                                                     bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderMultipleInt16Variables(const String& p_name, uint32_t p_count, const int16_t* p_values,
-                                                     bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderMultipleUInt16Variables(const String& p_name, uint32_t p_count, const uint16_t* p_values,
-                                                      bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderMultipleInt32Variables(const String& p_name, uint32_t p_count, const int32_t* p_values,
-                                                     bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderMultipleUInt32Variables(const String& p_name, uint32_t p_count, const uint32_t* p_values,
-                                                      bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderMultipleInt64Variables(const String& p_name, uint32_t p_count, const int64_t* p_values,
-                                                     bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderMultipleUInt64Variables(const String& p_name, uint32_t p_count, const uint64_t* p_values,
-                                                      bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderMultipleFloatVariables(const String& p_name, uint32_t p_count, const float* p_values,
-                                                     bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderMultipleDoubleVariables(const String& p_name, uint32_t p_count, const double* p_values,
-                                                      bool_t& p_hasObjectMembers) = 0;
-    virtual bool_t writeHeaderMultipleStringVariables(const String& p_name, uint32_t p_count, const String* p_values,
-                                                      bool_t& p_hasObjectMembers) = 0;
+    VEK_SERIALIZER_VALUE_TYPES(VEK_SERIALIZER_DECLARE_MULTIPLE_HEADER_WRITER, PURE)
 
     // Optional values: a null pointer means absent.
-    virtual bool_t writeSingleOptionalBooleanVariable(const String& p_name, const bool_t* p_value, bool_t p_asAttribute,
-                                                      ValueTextConverter<bool_t> p_converter = nullptr) = 0;
-    virtual bool_t writeSingleOptionalInt8Variable(const String& p_name, const int8_t* p_value, bool_t p_hexadecimal,
-                                                   bool_t p_asAttribute,
-                                                   ValueTextConverter<int8_t> p_converter = nullptr) = 0;
-    virtual bool_t writeSingleOptionalUInt8Variable(const String& p_name, const uint8_t* p_value, bool_t p_hexadecimal,
-                                                    bool_t p_asAttribute,
-                                                    ValueTextConverter<uint8_t> p_converter = nullptr) = 0;
-    virtual bool_t writeSingleOptionalInt16Variable(const String& p_name, const int16_t* p_value, bool_t p_hexadecimal,
-                                                    bool_t p_asAttribute,
-                                                    ValueTextConverter<int16_t> p_converter = nullptr) = 0;
-    virtual bool_t writeSingleOptionalUInt16Variable(const String& p_name, const uint16_t* p_value,
-                                                     bool_t p_hexadecimal, bool_t p_asAttribute,
-                                                     ValueTextConverter<uint16_t> p_converter = nullptr) = 0;
-    virtual bool_t writeSingleOptionalInt32Variable(const String& p_name, const int32_t* p_value, bool_t p_hexadecimal,
-                                                    bool_t p_asAttribute,
-                                                    ValueTextConverter<int32_t> p_converter = nullptr) = 0;
-    virtual bool_t writeSingleOptionalUInt32Variable(const String& p_name, const uint32_t* p_value,
-                                                     bool_t p_hexadecimal, bool_t p_asAttribute,
-                                                     ValueTextConverter<uint32_t> p_converter = nullptr) = 0;
-    virtual bool_t writeSingleOptionalInt64Variable(const String& p_name, const int64_t* p_value, bool_t p_hexadecimal,
-                                                    bool_t p_asAttribute,
-                                                    ValueTextConverter<int64_t> p_converter = nullptr) = 0;
-    virtual bool_t writeSingleOptionalUInt64Variable(const String& p_name, const uint64_t* p_value,
-                                                     bool_t p_hexadecimal, bool_t p_asAttribute,
-                                                     ValueTextConverter<uint64_t> p_converter = nullptr) = 0;
-    virtual bool_t writeSingleOptionalFloatVariable(const String& p_name, const float* p_value, bool_t p_asAttribute,
-                                                    ValueTextConverter<float> p_converter = nullptr) = 0;
-    virtual bool_t writeSingleOptionalDoubleVariable(const String& p_name, const double* p_value, bool_t p_asAttribute,
-                                                     ValueTextConverter<double> p_converter = nullptr) = 0;
-    virtual bool_t writeSingleOptionalStringVariable(const String& p_name, const String* p_value, bool_t p_asAttribute,
-                                                     ValueTextConverter<String> p_converter = nullptr) = 0;
-
+    VEK_SERIALIZER_INTEGER_TYPES(VEK_SERIALIZER_DECLARE_OPTIONAL_INTEGER_WRITER, PURE)
+    VEK_SERIALIZER_FLAGLESS_TYPES(VEK_SERIALIZER_DECLARE_OPTIONAL_WRITER, PURE)
     // Plain values.
-    virtual bool_t writeSingleBooleanVariable(const String& p_name, const bool_t& p_value, bool_t p_asAttribute,
-                                              ValueTextConverter<bool_t> p_converter = nullptr) = 0;
-    virtual bool_t writeSingleInt8Variable(const String& p_name, const int8_t& p_value, bool_t p_hexadecimal,
-                                           bool_t p_asAttribute, ValueTextConverter<int8_t> p_converter = nullptr) = 0;
-    virtual bool_t writeSingleUInt8Variable(const String& p_name, const uint8_t& p_value, bool_t p_hexadecimal,
-                                            bool_t p_asAttribute,
-                                            ValueTextConverter<uint8_t> p_converter = nullptr) = 0;
-    virtual bool_t writeSingleInt16Variable(const String& p_name, const int16_t& p_value, bool_t p_hexadecimal,
-                                            bool_t p_asAttribute,
-                                            ValueTextConverter<int16_t> p_converter = nullptr) = 0;
-    virtual bool_t writeSingleUInt16Variable(const String& p_name, const uint16_t& p_value, bool_t p_hexadecimal,
-                                             bool_t p_asAttribute,
-                                             ValueTextConverter<uint16_t> p_converter = nullptr) = 0;
-    virtual bool_t writeSingleInt32Variable(const String& p_name, const int32_t& p_value, bool_t p_hexadecimal,
-                                            bool_t p_asAttribute,
-                                            ValueTextConverter<int32_t> p_converter = nullptr) = 0;
-    virtual bool_t writeSingleUInt32Variable(const String& p_name, const uint32_t& p_value, bool_t p_hexadecimal,
-                                             bool_t p_asAttribute,
-                                             ValueTextConverter<uint32_t> p_converter = nullptr) = 0;
-    virtual bool_t writeSingleInt64Variable(const String& p_name, const int64_t& p_value, bool_t p_hexadecimal,
-                                            bool_t p_asAttribute,
-                                            ValueTextConverter<int64_t> p_converter = nullptr) = 0;
-    virtual bool_t writeSingleUInt64Variable(const String& p_name, const uint64_t& p_value, bool_t p_hexadecimal,
-                                             bool_t p_asAttribute,
-                                             ValueTextConverter<uint64_t> p_converter = nullptr) = 0;
-    virtual bool_t writeSingleFloatVariable(const String& p_name, const float& p_value, bool_t p_asAttribute,
-                                            ValueTextConverter<float> p_converter = nullptr) = 0;
-    virtual bool_t writeSingleDoubleVariable(const String& p_name, const double& p_value, bool_t p_asAttribute,
-                                             ValueTextConverter<double> p_converter = nullptr) = 0;
-    virtual bool_t writeSingleStringVariable(const String& p_name, const String& p_value, bool_t p_asAttribute,
-                                             ValueTextConverter<String> p_converter = nullptr) = 0;
-
+    VEK_SERIALIZER_INTEGER_TYPES(VEK_SERIALIZER_DECLARE_INTEGER_WRITER, PURE)
+    VEK_SERIALIZER_FLAGLESS_TYPES(VEK_SERIALIZER_DECLARE_WRITER, PURE)
     // Arrays of values; itemsPerLine only shapes text encodings.
-    virtual bool_t writeMultipleBooleanVariables(const String& p_name, uint32_t p_count, const bool_t* p_values,
-                                                 uint32_t p_itemsPerLine) = 0;
-    virtual bool_t writeMultipleInt8Variables(const String& p_name, uint32_t p_count, const int8_t* p_values,
-                                              uint32_t p_itemsPerLine, bool_t p_hexadecimal) = 0;
-    virtual bool_t writeMultipleUInt8Variables(const String& p_name, uint32_t p_count, const uint8_t* p_values,
-                                               uint32_t p_itemsPerLine, bool_t p_hexadecimal) = 0;
-    virtual bool_t writeMultipleInt16Variables(const String& p_name, uint32_t p_count, const int16_t* p_values,
-                                               uint32_t p_itemsPerLine, bool_t p_hexadecimal) = 0;
-    virtual bool_t writeMultipleUInt16Variables(const String& p_name, uint32_t p_count, const uint16_t* p_values,
-                                                uint32_t p_itemsPerLine, bool_t p_hexadecimal) = 0;
-    virtual bool_t writeMultipleInt32Variables(const String& p_name, uint32_t p_count, const int32_t* p_values,
-                                               uint32_t p_itemsPerLine, bool_t p_hexadecimal) = 0;
-    virtual bool_t writeMultipleUInt32Variables(const String& p_name, uint32_t p_count, const uint32_t* p_values,
-                                                uint32_t p_itemsPerLine, bool_t p_hexadecimal) = 0;
-    virtual bool_t writeMultipleInt64Variables(const String& p_name, uint32_t p_count, const int64_t* p_values,
-                                               uint32_t p_itemsPerLine, bool_t p_hexadecimal) = 0;
-    virtual bool_t writeMultipleUInt64Variables(const String& p_name, uint32_t p_count, const uint64_t* p_values,
-                                                uint32_t p_itemsPerLine, bool_t p_hexadecimal) = 0;
-    virtual bool_t writeMultipleFloatVariables(const String& p_name, uint32_t p_count, const float* p_values,
-                                               uint32_t p_itemsPerLine) = 0;
-    virtual bool_t writeMultipleDoubleVariables(const String& p_name, uint32_t p_count, const double* p_values,
-                                                uint32_t p_itemsPerLine) = 0;
-    virtual bool_t writeMultipleStringVariables(const String& p_name, uint32_t p_count, const String* p_values,
-                                                uint32_t p_itemsPerLine) = 0;
+    VEK_SERIALIZER_INTEGER_TYPES(VEK_SERIALIZER_DECLARE_MULTIPLE_INTEGER_WRITER, PURE)
+    VEK_SERIALIZER_FLAGLESS_TYPES(VEK_SERIALIZER_DECLARE_MULTIPLE_WRITER, PURE)
 
     // An absent object in the place of a nested object or object item.
     virtual bool_t writeNullSingleObject() = 0;
@@ -318,7 +213,7 @@ public:
     template <typename T>
     bool_t writeMultipleObjects(const String& p_name, uint32_t p_count, T** p_objects);
     // A whole file: the header pass when the encoding needs one, the XML
-    // declaration for XML, the record "fileHeader" and the object
+    // declaration when it has one, the record "fileHeader" and the object
     // "fileObject". False for a null object.
     bool_t writeFileContent(const FileFormatHeader& p_header, IObject* p_object);
 };

@@ -70,7 +70,7 @@ uint64_t readUInt64(const unsigned char* p_bytes)
 void makeContainerHeader(vek::ISerializer* p_serializer, const uint8_t* p_payload, size_t p_size,
                          unsigned char p_header[VEK_CONTAINER_HEADER_SIZE])
 {
-    const bool_t vbf = p_serializer->getClassName() == "VbfSerializer" ? 1 : 0;
+    const bool_t vbf = p_serializer->getFormatName() == "vbf" ? 1 : 0;
     static const uint8_t s_nothing = 0;
     std::memcpy(p_header, vbf ? VEK_VBF_CONTAINER_IDENTIFIER : VEK_RAW_CONTAINER_IDENTIFIER, 16);
     const uint64_t checksum = vek_xxHash64(p_payload != nullptr ? p_payload : &s_nothing, p_size,
@@ -87,9 +87,9 @@ void makeContainerHeader(vek::ISerializer* p_serializer, const uint8_t* p_payloa
 bool_t checkContainerIdentifier(vek::IDeserializer* p_deserializer, const unsigned char* p_identifier,
                                 const char* p_source, uint64_t& p_seed)
 {
-    const vek::String& className = p_deserializer->getClassName();
+    const vek::String& format = p_deserializer->getFormatName();
     if (std::memcmp(p_identifier, VEK_VBF_CONTAINER_IDENTIFIER, 16) == 0) {
-        if (className == "RawDeserializer") {
+        if (format == "raw") {
             VEK_LOG_WARN("Unable to deserialize raw format because file format is vbf");
             return 0;
         }
@@ -97,7 +97,7 @@ bool_t checkContainerIdentifier(vek::IDeserializer* p_deserializer, const unsign
         return 1;
     }
     if (std::memcmp(p_identifier, VEK_RAW_CONTAINER_IDENTIFIER, 16) == 0) {
-        if (className == "VbfDeserializer") {
+        if (format == "vbf") {
             VEK_LOG_WARN("Unable to deserialize vbf format because file format is raw");
             return 0;
         }

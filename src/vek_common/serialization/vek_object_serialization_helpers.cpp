@@ -137,7 +137,7 @@ bool_t vek_prepareStoredObject(vek::ISerializer* p_serializer, vek::IObject* p_o
     // The nested stored form is the object itself, uncompressed.
     p_object->setAttachedObject(nullptr);
     Array<unsigned char> bytes;
-    const String format(vek_getSerializationFormatName(p_serializer->getClassName(), 0));
+    const String& format = p_serializer->getFormatName();
     size_t compressedSize = 0;
     if (vek_saveToData(p_object, bytes, format, p_serializer->isSavingDeferredFiles(),
                        p_serializer->getBaseDirectory())) {
@@ -225,7 +225,7 @@ bool_t ISerializer::writeFileContent(const FileFormatHeader& p_header, IObject* 
         endWriteHeader();
     }
     bool_t hasObjectMembers = 0;
-    if (getClassName() == "XmlSerializer") {
+    if (hasXmlDeclaration()) {
         if (!beginWriteSingleVariable(getXmlDeclarationName(), 1)) {
             return 0;
         }
@@ -250,7 +250,7 @@ bool_t ISerializer::writeFileContent(const FileFormatHeader& p_header, IObject* 
 bool_t IDeserializer::readHeaderFromFile(bool_t& p_exists, FileFormatHeader& p_header)
 {
     bool_t found = 0;
-    if (getClassName() == "XmlDeserializer") {
+    if (hasXmlDeclaration()) {
         if (!beginReadSingleVariable(getXmlDeclarationName(), found)) {
             return 0;
         }

@@ -290,7 +290,7 @@ vek::IObject* vek_resolveStoredObject(vek::IDeserializer* p_deserializer, vek::I
             p_object->release();
             return nullptr;
         }
-        const vek::String format(vek_getSerializationFormatName(p_deserializer->getClassName(), 1));
+        const vek::String& format = p_deserializer->getFormatName();
         vek::IObject* loaded = vek_loadFromData(bytes, format, p_deserializer->getBaseDirectory());
         if (loaded == nullptr) {
             VEK_LOG_WARN("The object cannot be deserialized from data in %s: file object is null",

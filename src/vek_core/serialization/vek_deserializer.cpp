@@ -4,6 +4,7 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/base/vek_memory.h"
+#include "vek_common/serialization/vek_serializer_value_types.h"
 
 #include <type_traits>
 
@@ -92,6 +93,17 @@ bool_t Deserializer::isHeaderPassRequired()
     return 0;
 }
 
+const String& Deserializer::getFormatName()
+{
+    static const String s_name;
+    return s_name;
+}
+
+bool_t Deserializer::hasXmlDeclaration()
+{
+    return 0;
+}
+
 bool_t Deserializer::readStringValue(String&)
 {
     return 0;
@@ -139,99 +151,19 @@ bool_t Deserializer::readOptional(const String& p_name, bool_t& p_exists, T*& p_
     return 1;
 }
 
-bool_t Deserializer::readSingleOptionalBooleanVariable(const String& p_name, bool_t& p_exists, bool_t*& p_value,
-                                                       ValueTextConverter<bool_t> p_converter)
-{
-    return readOptional(p_name, p_exists, p_value, [&](bool_t& p_read) {
-        return readSingleBooleanVariable(p_name, p_exists, p_read, p_converter);
-    });
-}
+#define VEK_DESERIALIZER_OPTIONAL_READER(p_kind, p_type, p_code, p_word)                              \
+    bool_t Deserializer::readSingleOptional##p_kind##Variable(const String& p_name, bool_t& p_exists, \
+                                                              p_type*& p_value,                       \
+                                                              ValueTextConverter<p_type> p_converter) \
+    {                                                                                                 \
+        return readOptional(p_name, p_exists, p_value, [&](p_type& p_read) {                          \
+            return readSingle##p_kind##Variable(p_name, p_exists, p_read, p_converter);               \
+        });                                                                                           \
+    }
 
-bool_t Deserializer::readSingleOptionalInt8Variable(const String& p_name, bool_t& p_exists, int8_t*& p_value,
-                                                    ValueTextConverter<int8_t> p_converter)
-{
-    return readOptional(p_name, p_exists, p_value,
-                        [&](int8_t& p_read) { return readSingleInt8Variable(p_name, p_exists, p_read, p_converter); });
-}
+VEK_SERIALIZER_VALUE_TYPES(VEK_DESERIALIZER_OPTIONAL_READER)
 
-bool_t Deserializer::readSingleOptionalUInt8Variable(const String& p_name, bool_t& p_exists, uint8_t*& p_value,
-                                                     ValueTextConverter<uint8_t> p_converter)
-{
-    return readOptional(p_name, p_exists, p_value, [&](uint8_t& p_read) {
-        return readSingleUInt8Variable(p_name, p_exists, p_read, p_converter);
-    });
-}
-
-bool_t Deserializer::readSingleOptionalInt16Variable(const String& p_name, bool_t& p_exists, int16_t*& p_value,
-                                                     ValueTextConverter<int16_t> p_converter)
-{
-    return readOptional(p_name, p_exists, p_value, [&](int16_t& p_read) {
-        return readSingleInt16Variable(p_name, p_exists, p_read, p_converter);
-    });
-}
-
-bool_t Deserializer::readSingleOptionalUInt16Variable(const String& p_name, bool_t& p_exists, uint16_t*& p_value,
-                                                      ValueTextConverter<uint16_t> p_converter)
-{
-    return readOptional(p_name, p_exists, p_value, [&](uint16_t& p_read) {
-        return readSingleUInt16Variable(p_name, p_exists, p_read, p_converter);
-    });
-}
-
-bool_t Deserializer::readSingleOptionalInt32Variable(const String& p_name, bool_t& p_exists, int32_t*& p_value,
-                                                     ValueTextConverter<int32_t> p_converter)
-{
-    return readOptional(p_name, p_exists, p_value, [&](int32_t& p_read) {
-        return readSingleInt32Variable(p_name, p_exists, p_read, p_converter);
-    });
-}
-
-bool_t Deserializer::readSingleOptionalUInt32Variable(const String& p_name, bool_t& p_exists, uint32_t*& p_value,
-                                                      ValueTextConverter<uint32_t> p_converter)
-{
-    return readOptional(p_name, p_exists, p_value, [&](uint32_t& p_read) {
-        return readSingleUInt32Variable(p_name, p_exists, p_read, p_converter);
-    });
-}
-
-bool_t Deserializer::readSingleOptionalInt64Variable(const String& p_name, bool_t& p_exists, int64_t*& p_value,
-                                                     ValueTextConverter<int64_t> p_converter)
-{
-    return readOptional(p_name, p_exists, p_value, [&](int64_t& p_read) {
-        return readSingleInt64Variable(p_name, p_exists, p_read, p_converter);
-    });
-}
-
-bool_t Deserializer::readSingleOptionalUInt64Variable(const String& p_name, bool_t& p_exists, uint64_t*& p_value,
-                                                      ValueTextConverter<uint64_t> p_converter)
-{
-    return readOptional(p_name, p_exists, p_value, [&](uint64_t& p_read) {
-        return readSingleUInt64Variable(p_name, p_exists, p_read, p_converter);
-    });
-}
-
-bool_t Deserializer::readSingleOptionalFloatVariable(const String& p_name, bool_t& p_exists, float*& p_value,
-                                                     ValueTextConverter<float> p_converter)
-{
-    return readOptional(p_name, p_exists, p_value,
-                        [&](float& p_read) { return readSingleFloatVariable(p_name, p_exists, p_read, p_converter); });
-}
-
-bool_t Deserializer::readSingleOptionalDoubleVariable(const String& p_name, bool_t& p_exists, double*& p_value,
-                                                      ValueTextConverter<double> p_converter)
-{
-    return readOptional(p_name, p_exists, p_value, [&](double& p_read) {
-        return readSingleDoubleVariable(p_name, p_exists, p_read, p_converter);
-    });
-}
-
-bool_t Deserializer::readSingleOptionalStringVariable(const String& p_name, bool_t& p_exists, String*& p_value,
-                                                      ValueTextConverter<String> p_converter)
-{
-    return readOptional(p_name, p_exists, p_value, [&](String& p_read) {
-        return readSingleStringVariable(p_name, p_exists, p_read, p_converter);
-    });
-}
+#undef VEK_DESERIALIZER_OPTIONAL_READER
 
 DeserializerReserved* Deserializer::getDeserializerReserved()
 {

@@ -45,35 +45,17 @@ public:
     bool_t isBinaryFormat() override;
     // 0 unless an encoding answers otherwise.
     bool_t isHeaderPassRequired() override;
+    // Empty unless an encoding answers otherwise.
+    const String& getFormatName() override;
+    // 0 unless an encoding answers otherwise.
+    bool_t hasXmlDeclaration() override;
     // 0, nothing read: only encodings that store bare strings support it.
     bool_t readStringValue(String& p_value) override;
     String& getBaseDirectory() override;
     void setBaseDirectory(const String& p_directory) override;
 
-    bool_t readSingleOptionalBooleanVariable(const String& p_name, bool_t& p_exists, bool_t*& p_value,
-                                             ValueTextConverter<bool_t> p_converter = nullptr) override;
-    bool_t readSingleOptionalInt8Variable(const String& p_name, bool_t& p_exists, int8_t*& p_value,
-                                          ValueTextConverter<int8_t> p_converter = nullptr) override;
-    bool_t readSingleOptionalUInt8Variable(const String& p_name, bool_t& p_exists, uint8_t*& p_value,
-                                           ValueTextConverter<uint8_t> p_converter = nullptr) override;
-    bool_t readSingleOptionalInt16Variable(const String& p_name, bool_t& p_exists, int16_t*& p_value,
-                                           ValueTextConverter<int16_t> p_converter = nullptr) override;
-    bool_t readSingleOptionalUInt16Variable(const String& p_name, bool_t& p_exists, uint16_t*& p_value,
-                                            ValueTextConverter<uint16_t> p_converter = nullptr) override;
-    bool_t readSingleOptionalInt32Variable(const String& p_name, bool_t& p_exists, int32_t*& p_value,
-                                           ValueTextConverter<int32_t> p_converter = nullptr) override;
-    bool_t readSingleOptionalUInt32Variable(const String& p_name, bool_t& p_exists, uint32_t*& p_value,
-                                            ValueTextConverter<uint32_t> p_converter = nullptr) override;
-    bool_t readSingleOptionalInt64Variable(const String& p_name, bool_t& p_exists, int64_t*& p_value,
-                                           ValueTextConverter<int64_t> p_converter = nullptr) override;
-    bool_t readSingleOptionalUInt64Variable(const String& p_name, bool_t& p_exists, uint64_t*& p_value,
-                                            ValueTextConverter<uint64_t> p_converter = nullptr) override;
-    bool_t readSingleOptionalFloatVariable(const String& p_name, bool_t& p_exists, float*& p_value,
-                                           ValueTextConverter<float> p_converter = nullptr) override;
-    bool_t readSingleOptionalDoubleVariable(const String& p_name, bool_t& p_exists, double*& p_value,
-                                            ValueTextConverter<double> p_converter = nullptr) override;
-    bool_t readSingleOptionalStringVariable(const String& p_name, bool_t& p_exists, String*& p_value,
-                                            ValueTextConverter<String> p_converter = nullptr) override;
+    // Optional values through the plain readers (see above).
+    VEK_SERIALIZER_VALUE_TYPES(VEK_DESERIALIZER_DECLARE_OPTIONAL_READER, OVERRIDE)
 
     DeserializerReserved* getDeserializerReserved() override;
 

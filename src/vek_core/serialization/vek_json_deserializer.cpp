@@ -2,6 +2,7 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_core.h"
+#include "vek_common/serialization/vek_serializer_value_types.h"
 #include "vek_common/text/vek_text_escaping.h"
 #include "vek_core/serialization/vek_json_number_text.h"
 
@@ -398,6 +399,12 @@ bool_t JsonDeserializer::isHeaderPassRequired()
     return 0;
 }
 
+const String& JsonDeserializer::getFormatName()
+{
+    static const String s_name("json");
+    return s_name;
+}
+
 bool_t JsonDeserializer::readStringValue(String&)
 {
     return 0;
@@ -576,65 +583,31 @@ bool_t JsonDeserializer::readSingleBooleanVariable(const String& p_name, bool_t&
     return readSingle(p_name, p_exists, p_value, p_converter, convertJsonBooleanAttribute, "Boolean");
 }
 
-bool_t JsonDeserializer::readSingleInt8Variable(const String& p_name, bool_t& p_exists, int8_t& p_value,
-                                                ValueTextConverter<int8_t> p_converter)
-{
-    return readSingle(p_name, p_exists, p_value, p_converter, convertJsonNumber<int8_t>, "int8");
-}
+// The number kinds differ only in their type.
+#define VEK_JSON_READ_NUMBERS(p_kind, p_type, p_code, p_word)                                                      \
+    bool_t JsonDeserializer::readSingle##p_kind##Variable(const String& p_name, bool_t& p_exists, p_type& p_value, \
+                                                          ValueTextConverter<p_type> p_converter)                  \
+    {                                                                                                              \
+        return readSingle(p_name, p_exists, p_value, p_converter, convertJsonNumber<p_type>, p_word);              \
+    }                                                                                                              \
+    bool_t JsonDeserializer::readMultiple##p_kind##Variables(const String& p_name, bool_t& p_exists,               \
+                                                             uint32_t p_count, p_type* p_values,                   \
+                                                             ValueTextConverter<p_type> p_converter)               \
+    {                                                                                                              \
+        return readValues(p_name, p_exists, p_count, p_values, static_cast<Array<p_type>*>(nullptr), p_converter,  \
+                          0, convertJsonNumber<p_type>, p_word);                                                   \
+    }                                                                                                              \
+    bool_t JsonDeserializer::readMultiple##p_kind##Variables(const String& p_name, bool_t& p_exists,               \
+                                                             Array<p_type>& p_values,                              \
+                                                             ValueTextConverter<p_type> p_converter)               \
+    {                                                                                                              \
+        return readValues(p_name, p_exists, 0, static_cast<p_type*>(nullptr), &p_values, p_converter, 0,           \
+                          convertJsonNumber<p_type>, p_word);                                                      \
+    }
 
-bool_t JsonDeserializer::readSingleUInt8Variable(const String& p_name, bool_t& p_exists, uint8_t& p_value,
-                                                 ValueTextConverter<uint8_t> p_converter)
-{
-    return readSingle(p_name, p_exists, p_value, p_converter, convertJsonNumber<uint8_t>, "uint8");
-}
+VEK_SERIALIZER_NUMBER_TYPES(VEK_JSON_READ_NUMBERS)
 
-bool_t JsonDeserializer::readSingleInt16Variable(const String& p_name, bool_t& p_exists, int16_t& p_value,
-                                                 ValueTextConverter<int16_t> p_converter)
-{
-    return readSingle(p_name, p_exists, p_value, p_converter, convertJsonNumber<int16_t>, "int16");
-}
-
-bool_t JsonDeserializer::readSingleUInt16Variable(const String& p_name, bool_t& p_exists, uint16_t& p_value,
-                                                  ValueTextConverter<uint16_t> p_converter)
-{
-    return readSingle(p_name, p_exists, p_value, p_converter, convertJsonNumber<uint16_t>, "uint16");
-}
-
-bool_t JsonDeserializer::readSingleInt32Variable(const String& p_name, bool_t& p_exists, int32_t& p_value,
-                                                 ValueTextConverter<int32_t> p_converter)
-{
-    return readSingle(p_name, p_exists, p_value, p_converter, convertJsonNumber<int32_t>, "int32");
-}
-
-bool_t JsonDeserializer::readSingleUInt32Variable(const String& p_name, bool_t& p_exists, uint32_t& p_value,
-                                                  ValueTextConverter<uint32_t> p_converter)
-{
-    return readSingle(p_name, p_exists, p_value, p_converter, convertJsonNumber<uint32_t>, "uint32");
-}
-
-bool_t JsonDeserializer::readSingleInt64Variable(const String& p_name, bool_t& p_exists, int64_t& p_value,
-                                                 ValueTextConverter<int64_t> p_converter)
-{
-    return readSingle(p_name, p_exists, p_value, p_converter, convertJsonNumber<int64_t>, "int64");
-}
-
-bool_t JsonDeserializer::readSingleUInt64Variable(const String& p_name, bool_t& p_exists, uint64_t& p_value,
-                                                  ValueTextConverter<uint64_t> p_converter)
-{
-    return readSingle(p_name, p_exists, p_value, p_converter, convertJsonNumber<uint64_t>, "uint64");
-}
-
-bool_t JsonDeserializer::readSingleFloatVariable(const String& p_name, bool_t& p_exists, float& p_value,
-                                                 ValueTextConverter<float> p_converter)
-{
-    return readSingle(p_name, p_exists, p_value, p_converter, convertJsonNumber<float>, "float");
-}
-
-bool_t JsonDeserializer::readSingleDoubleVariable(const String& p_name, bool_t& p_exists, double& p_value,
-                                                  ValueTextConverter<double> p_converter)
-{
-    return readSingle(p_name, p_exists, p_value, p_converter, convertJsonNumber<double>, "double");
-}
+#undef VEK_JSON_READ_NUMBERS
 
 // Without an attribute the text comes from an array of lines, joined by
 // line feeds (each line decoded once).
@@ -688,76 +661,6 @@ bool_t JsonDeserializer::readMultipleBooleanVariables(const String& p_name, bool
                       convertJsonBooleanToken, "Boolean");
 }
 
-bool_t JsonDeserializer::readMultipleInt8Variables(const String& p_name, bool_t& p_exists, uint32_t p_count,
-                                                   int8_t* p_values, ValueTextConverter<int8_t> p_converter)
-{
-    return readValues(p_name, p_exists, p_count, p_values, static_cast<Array<int8_t>*>(nullptr), p_converter, 0,
-                      convertJsonNumber<int8_t>, "int8");
-}
-
-bool_t JsonDeserializer::readMultipleUInt8Variables(const String& p_name, bool_t& p_exists, uint32_t p_count,
-                                                    uint8_t* p_values, ValueTextConverter<uint8_t> p_converter)
-{
-    return readValues(p_name, p_exists, p_count, p_values, static_cast<Array<uint8_t>*>(nullptr), p_converter, 0,
-                      convertJsonNumber<uint8_t>, "uint8");
-}
-
-bool_t JsonDeserializer::readMultipleInt16Variables(const String& p_name, bool_t& p_exists, uint32_t p_count,
-                                                    int16_t* p_values, ValueTextConverter<int16_t> p_converter)
-{
-    return readValues(p_name, p_exists, p_count, p_values, static_cast<Array<int16_t>*>(nullptr), p_converter, 0,
-                      convertJsonNumber<int16_t>, "int16");
-}
-
-bool_t JsonDeserializer::readMultipleUInt16Variables(const String& p_name, bool_t& p_exists, uint32_t p_count,
-                                                     uint16_t* p_values, ValueTextConverter<uint16_t> p_converter)
-{
-    return readValues(p_name, p_exists, p_count, p_values, static_cast<Array<uint16_t>*>(nullptr), p_converter, 0,
-                      convertJsonNumber<uint16_t>, "uint16");
-}
-
-bool_t JsonDeserializer::readMultipleInt32Variables(const String& p_name, bool_t& p_exists, uint32_t p_count,
-                                                    int32_t* p_values, ValueTextConverter<int32_t> p_converter)
-{
-    return readValues(p_name, p_exists, p_count, p_values, static_cast<Array<int32_t>*>(nullptr), p_converter, 0,
-                      convertJsonNumber<int32_t>, "int32");
-}
-
-bool_t JsonDeserializer::readMultipleUInt32Variables(const String& p_name, bool_t& p_exists, uint32_t p_count,
-                                                     uint32_t* p_values, ValueTextConverter<uint32_t> p_converter)
-{
-    return readValues(p_name, p_exists, p_count, p_values, static_cast<Array<uint32_t>*>(nullptr), p_converter, 0,
-                      convertJsonNumber<uint32_t>, "uint32");
-}
-
-bool_t JsonDeserializer::readMultipleInt64Variables(const String& p_name, bool_t& p_exists, uint32_t p_count,
-                                                    int64_t* p_values, ValueTextConverter<int64_t> p_converter)
-{
-    return readValues(p_name, p_exists, p_count, p_values, static_cast<Array<int64_t>*>(nullptr), p_converter, 0,
-                      convertJsonNumber<int64_t>, "int64");
-}
-
-bool_t JsonDeserializer::readMultipleUInt64Variables(const String& p_name, bool_t& p_exists, uint32_t p_count,
-                                                     uint64_t* p_values, ValueTextConverter<uint64_t> p_converter)
-{
-    return readValues(p_name, p_exists, p_count, p_values, static_cast<Array<uint64_t>*>(nullptr), p_converter, 0,
-                      convertJsonNumber<uint64_t>, "uint64");
-}
-
-bool_t JsonDeserializer::readMultipleFloatVariables(const String& p_name, bool_t& p_exists, uint32_t p_count,
-                                                    float* p_values, ValueTextConverter<float> p_converter)
-{
-    return readValues(p_name, p_exists, p_count, p_values, static_cast<Array<float>*>(nullptr), p_converter, 0,
-                      convertJsonNumber<float>, "float");
-}
-
-bool_t JsonDeserializer::readMultipleDoubleVariables(const String& p_name, bool_t& p_exists, uint32_t p_count,
-                                                     double* p_values, ValueTextConverter<double> p_converter)
-{
-    return readValues(p_name, p_exists, p_count, p_values, static_cast<Array<double>*>(nullptr), p_converter, 0,
-                      convertJsonNumber<double>, "double");
-}
-
 bool_t JsonDeserializer::readMultipleStringVariables(const String& p_name, bool_t& p_exists, uint32_t p_count,
                                                      String* p_values, ValueTextConverter<String> p_converter)
 {
@@ -769,76 +672,6 @@ bool_t JsonDeserializer::readMultipleBooleanVariables(const String& p_name, bool
 {
     return readValues(p_name, p_exists, 0, static_cast<bool_t*>(nullptr), &p_values, p_converter, 1,
                       convertJsonBooleanToken, "Boolean");
-}
-
-bool_t JsonDeserializer::readMultipleInt8Variables(const String& p_name, bool_t& p_exists, Array<int8_t>& p_values,
-                                                   ValueTextConverter<int8_t> p_converter)
-{
-    return readValues(p_name, p_exists, 0, static_cast<int8_t*>(nullptr), &p_values, p_converter, 0,
-                      convertJsonNumber<int8_t>, "int8");
-}
-
-bool_t JsonDeserializer::readMultipleUInt8Variables(const String& p_name, bool_t& p_exists, Array<uint8_t>& p_values,
-                                                    ValueTextConverter<uint8_t> p_converter)
-{
-    return readValues(p_name, p_exists, 0, static_cast<uint8_t*>(nullptr), &p_values, p_converter, 0,
-                      convertJsonNumber<uint8_t>, "uint8");
-}
-
-bool_t JsonDeserializer::readMultipleInt16Variables(const String& p_name, bool_t& p_exists, Array<int16_t>& p_values,
-                                                    ValueTextConverter<int16_t> p_converter)
-{
-    return readValues(p_name, p_exists, 0, static_cast<int16_t*>(nullptr), &p_values, p_converter, 0,
-                      convertJsonNumber<int16_t>, "int16");
-}
-
-bool_t JsonDeserializer::readMultipleUInt16Variables(const String& p_name, bool_t& p_exists,
-                                                     Array<uint16_t>& p_values, ValueTextConverter<uint16_t> p_converter)
-{
-    return readValues(p_name, p_exists, 0, static_cast<uint16_t*>(nullptr), &p_values, p_converter, 0,
-                      convertJsonNumber<uint16_t>, "uint16");
-}
-
-bool_t JsonDeserializer::readMultipleInt32Variables(const String& p_name, bool_t& p_exists, Array<int32_t>& p_values,
-                                                    ValueTextConverter<int32_t> p_converter)
-{
-    return readValues(p_name, p_exists, 0, static_cast<int32_t*>(nullptr), &p_values, p_converter, 0,
-                      convertJsonNumber<int32_t>, "int32");
-}
-
-bool_t JsonDeserializer::readMultipleUInt32Variables(const String& p_name, bool_t& p_exists,
-                                                     Array<uint32_t>& p_values, ValueTextConverter<uint32_t> p_converter)
-{
-    return readValues(p_name, p_exists, 0, static_cast<uint32_t*>(nullptr), &p_values, p_converter, 0,
-                      convertJsonNumber<uint32_t>, "uint32");
-}
-
-bool_t JsonDeserializer::readMultipleInt64Variables(const String& p_name, bool_t& p_exists, Array<int64_t>& p_values,
-                                                    ValueTextConverter<int64_t> p_converter)
-{
-    return readValues(p_name, p_exists, 0, static_cast<int64_t*>(nullptr), &p_values, p_converter, 0,
-                      convertJsonNumber<int64_t>, "int64");
-}
-
-bool_t JsonDeserializer::readMultipleUInt64Variables(const String& p_name, bool_t& p_exists,
-                                                     Array<uint64_t>& p_values, ValueTextConverter<uint64_t> p_converter)
-{
-    return readValues(p_name, p_exists, 0, static_cast<uint64_t*>(nullptr), &p_values, p_converter, 0,
-                      convertJsonNumber<uint64_t>, "uint64");
-}
-
-bool_t JsonDeserializer::readMultipleFloatVariables(const String& p_name, bool_t& p_exists, Array<float>& p_values,
-                                                    ValueTextConverter<float> p_converter)
-{
-    return readValues(p_name, p_exists, 0, static_cast<float*>(nullptr), &p_values, p_converter, 0,
-                      convertJsonNumber<float>, "float");
-}
-
-bool_t JsonDeserializer::readMultipleDoubleVariables(const String& p_name, bool_t& p_exists, Array<double>& p_values,
-                                                     ValueTextConverter<double> p_converter)
-{
-    return readValues(p_name, p_exists, 0, static_cast<double*>(nullptr), &p_values, p_converter, 0,
-                      convertJsonNumber<double>, "double");
 }
 
 bool_t JsonDeserializer::readMultipleStringVariables(const String& p_name, bool_t& p_exists, Array<String>& p_values,

@@ -3,12 +3,14 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/guids/vek_class_guids_core.h"
+#include "vek_common/serialization/vek_serializer_value_types.h"
 #include "vek_common/text/vek_double_text.h"
 #include "vek_common/text/vek_text_escaping.h"
 #include "vek_common/typeinfo/vek_raw_type.h"
 
 #include <cinttypes>
 #include <cstdio>
+#include <type_traits>
 
 namespace vek {
 
@@ -76,6 +78,21 @@ inline void appendJsonUnsigned64(uint64_t p_value, bool_t p_hexadecimal, String&
     const int length = p_hexadecimal ? std::snprintf(text, sizeof(text), "0x%" PRIx64, p_value)
                                      : std::snprintf(text, sizeof(text), "%" PRIu64, p_value);
     p_text.pushBackUTF8SubString(text, static_cast<size_t>(length));
+}
+
+// Any integer kind: up to 32 bits through the 32-bit forms.
+template <typename T>
+inline void appendJsonInteger(T p_value, bool_t p_hexadecimal, String& p_text)
+{
+    if constexpr (sizeof(T) == 8 && std::is_signed_v<T>) {
+        appendJsonSigned64(p_value, p_hexadecimal, p_text);
+    } else if constexpr (sizeof(T) == 8) {
+        appendJsonUnsigned64(p_value, p_hexadecimal, p_text);
+    } else if constexpr (std::is_signed_v<T>) {
+        appendJsonSigned32(p_value, p_hexadecimal, p_text);
+    } else {
+        appendJsonUnsigned32(p_value, p_hexadecimal, p_text);
+    }
 }
 
 // Floats are written as the double they convert to.
@@ -292,6 +309,12 @@ bool_t JsonSerializer::isHeaderPassRequired()
     return 0;
 }
 
+const String& JsonSerializer::getFormatName()
+{
+    static const String s_name("json");
+    return s_name;
+}
+
 bool_t JsonSerializer::writeStringValue(const String&)
 {
     return 0;
@@ -324,83 +347,28 @@ bool_t JsonSerializer::writeSingleBooleanVariable(const String& p_name, const bo
                        [](bool_t p_written, String& p_text) { appendJsonBoolean(p_written, p_text); });
 }
 
-bool_t JsonSerializer::writeSingleInt8Variable(const String& p_name, const int8_t& p_value, bool_t p_hexadecimal,
-                                               bool_t p_asAttribute, ValueTextConverter<int8_t> p_converter)
-{
-    return writeSingle(p_name, p_value, p_asAttribute, p_converter, [&](int8_t p_written, String& p_text) {
-        appendJsonSigned32(p_written, p_hexadecimal, p_text);
-    });
-}
+#define VEK_JSON_WRITE_INTEGER(p_kind, p_type, p_code, p_word)                                                  \
+    bool_t JsonSerializer::writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value,           \
+                                                         bool_t p_hexadecimal, bool_t p_asAttribute,            \
+                                                         ValueTextConverter<p_type> p_converter)                \
+    {                                                                                                           \
+        return writeSingle(p_name, p_value, p_asAttribute, p_converter, [&](p_type p_written, String& p_text) { \
+            appendJsonInteger(p_written, p_hexadecimal, p_text);                                                \
+        });                                                                                                     \
+    }
+#define VEK_JSON_WRITE_REAL(p_kind, p_type, p_code, p_word)                                                            \
+    bool_t JsonSerializer::writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value,                  \
+                                                         bool_t p_asAttribute, ValueTextConverter<p_type> p_converter) \
+    {                                                                                                                  \
+        return writeSingle(p_name, p_value, p_asAttribute, p_converter,                                                \
+                           [](p_type p_written, String& p_text) { appendJsonDouble(p_written, p_text); });             \
+    }
 
-bool_t JsonSerializer::writeSingleUInt8Variable(const String& p_name, const uint8_t& p_value, bool_t p_hexadecimal,
-                                                bool_t p_asAttribute, ValueTextConverter<uint8_t> p_converter)
-{
-    return writeSingle(p_name, p_value, p_asAttribute, p_converter, [&](uint8_t p_written, String& p_text) {
-        appendJsonUnsigned32(p_written, p_hexadecimal, p_text);
-    });
-}
+VEK_SERIALIZER_INTEGER_TYPES(VEK_JSON_WRITE_INTEGER)
+VEK_SERIALIZER_REAL_TYPES(VEK_JSON_WRITE_REAL)
 
-bool_t JsonSerializer::writeSingleInt16Variable(const String& p_name, const int16_t& p_value, bool_t p_hexadecimal,
-                                                bool_t p_asAttribute, ValueTextConverter<int16_t> p_converter)
-{
-    return writeSingle(p_name, p_value, p_asAttribute, p_converter, [&](int16_t p_written, String& p_text) {
-        appendJsonSigned32(p_written, p_hexadecimal, p_text);
-    });
-}
-
-bool_t JsonSerializer::writeSingleUInt16Variable(const String& p_name, const uint16_t& p_value, bool_t p_hexadecimal,
-                                                 bool_t p_asAttribute, ValueTextConverter<uint16_t> p_converter)
-{
-    return writeSingle(p_name, p_value, p_asAttribute, p_converter, [&](uint16_t p_written, String& p_text) {
-        appendJsonUnsigned32(p_written, p_hexadecimal, p_text);
-    });
-}
-
-bool_t JsonSerializer::writeSingleInt32Variable(const String& p_name, const int32_t& p_value, bool_t p_hexadecimal,
-                                                bool_t p_asAttribute, ValueTextConverter<int32_t> p_converter)
-{
-    return writeSingle(p_name, p_value, p_asAttribute, p_converter, [&](int32_t p_written, String& p_text) {
-        appendJsonSigned32(p_written, p_hexadecimal, p_text);
-    });
-}
-
-bool_t JsonSerializer::writeSingleUInt32Variable(const String& p_name, const uint32_t& p_value, bool_t p_hexadecimal,
-                                                 bool_t p_asAttribute, ValueTextConverter<uint32_t> p_converter)
-{
-    return writeSingle(p_name, p_value, p_asAttribute, p_converter, [&](uint32_t p_written, String& p_text) {
-        appendJsonUnsigned32(p_written, p_hexadecimal, p_text);
-    });
-}
-
-bool_t JsonSerializer::writeSingleInt64Variable(const String& p_name, const int64_t& p_value, bool_t p_hexadecimal,
-                                                bool_t p_asAttribute, ValueTextConverter<int64_t> p_converter)
-{
-    return writeSingle(p_name, p_value, p_asAttribute, p_converter, [&](int64_t p_written, String& p_text) {
-        appendJsonSigned64(p_written, p_hexadecimal, p_text);
-    });
-}
-
-bool_t JsonSerializer::writeSingleUInt64Variable(const String& p_name, const uint64_t& p_value, bool_t p_hexadecimal,
-                                                 bool_t p_asAttribute, ValueTextConverter<uint64_t> p_converter)
-{
-    return writeSingle(p_name, p_value, p_asAttribute, p_converter, [&](uint64_t p_written, String& p_text) {
-        appendJsonUnsigned64(p_written, p_hexadecimal, p_text);
-    });
-}
-
-bool_t JsonSerializer::writeSingleFloatVariable(const String& p_name, const float& p_value, bool_t p_asAttribute,
-                                                ValueTextConverter<float> p_converter)
-{
-    return writeSingle(p_name, p_value, p_asAttribute, p_converter,
-                       [](float p_written, String& p_text) { appendJsonDouble(p_written, p_text); });
-}
-
-bool_t JsonSerializer::writeSingleDoubleVariable(const String& p_name, const double& p_value, bool_t p_asAttribute,
-                                                 ValueTextConverter<double> p_converter)
-{
-    return writeSingle(p_name, p_value, p_asAttribute, p_converter,
-                       [](double p_written, String& p_text) { appendJsonDouble(p_written, p_text); });
-}
+#undef VEK_JSON_WRITE_REAL
+#undef VEK_JSON_WRITE_INTEGER
 
 bool_t JsonSerializer::writeSingleStringVariable(const String& p_name, const String& p_value, bool_t p_asAttribute,
                                                  ValueTextConverter<String> p_converter)
@@ -473,75 +441,28 @@ bool_t JsonSerializer::writeMultipleBooleanVariables(const String& p_name, uint3
                       [](bool_t p_value, String& p_text) { appendJsonBoolean(p_value, p_text); });
 }
 
-bool_t JsonSerializer::writeMultipleInt8Variables(const String& p_name, uint32_t p_count, const int8_t* p_values,
-                                                  uint32_t p_itemsPerLine, bool_t p_hexadecimal)
-{
-    return writeArray(p_name, p_count, p_values, p_itemsPerLine, VEK_RAW_TYPE_INT8, 0,
-                      [&](int8_t p_value, String& p_text) { appendJsonSigned32(p_value, p_hexadecimal, p_text); });
-}
+#define VEK_JSON_WRITE_INTEGERS(p_kind, p_type, p_code, p_word)                                                       \
+    bool_t JsonSerializer::writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count,                   \
+                                                            const p_type* p_values, uint32_t p_itemsPerLine,          \
+                                                            bool_t p_hexadecimal)                                     \
+    {                                                                                                                 \
+        return writeArray(p_name, p_count, p_values, p_itemsPerLine, p_code, 0, [&](p_type p_value, String& p_text) { \
+            appendJsonInteger(p_value, p_hexadecimal, p_text);                                                        \
+        });                                                                                                           \
+    }
+#define VEK_JSON_WRITE_REALS(p_kind, p_type, p_code, p_word)                                                 \
+    bool_t JsonSerializer::writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count,          \
+                                                            const p_type* p_values, uint32_t p_itemsPerLine) \
+    {                                                                                                        \
+        return writeArray(p_name, p_count, p_values, p_itemsPerLine, p_code, 0,                              \
+                          [](p_type p_value, String& p_text) { appendJsonDouble(p_value, p_text); });        \
+    }
 
-bool_t JsonSerializer::writeMultipleUInt8Variables(const String& p_name, uint32_t p_count, const uint8_t* p_values,
-                                                   uint32_t p_itemsPerLine, bool_t p_hexadecimal)
-{
-    return writeArray(p_name, p_count, p_values, p_itemsPerLine, VEK_RAW_TYPE_UINT8, 0,
-                      [&](uint8_t p_value, String& p_text) { appendJsonUnsigned32(p_value, p_hexadecimal, p_text); });
-}
+VEK_SERIALIZER_INTEGER_TYPES(VEK_JSON_WRITE_INTEGERS)
+VEK_SERIALIZER_REAL_TYPES(VEK_JSON_WRITE_REALS)
 
-bool_t JsonSerializer::writeMultipleInt16Variables(const String& p_name, uint32_t p_count, const int16_t* p_values,
-                                                   uint32_t p_itemsPerLine, bool_t p_hexadecimal)
-{
-    return writeArray(p_name, p_count, p_values, p_itemsPerLine, VEK_RAW_TYPE_INT16, 0,
-                      [&](int16_t p_value, String& p_text) { appendJsonSigned32(p_value, p_hexadecimal, p_text); });
-}
-
-bool_t JsonSerializer::writeMultipleUInt16Variables(const String& p_name, uint32_t p_count, const uint16_t* p_values,
-                                                    uint32_t p_itemsPerLine, bool_t p_hexadecimal)
-{
-    return writeArray(p_name, p_count, p_values, p_itemsPerLine, VEK_RAW_TYPE_UINT16, 0,
-                      [&](uint16_t p_value, String& p_text) { appendJsonUnsigned32(p_value, p_hexadecimal, p_text); });
-}
-
-bool_t JsonSerializer::writeMultipleInt32Variables(const String& p_name, uint32_t p_count, const int32_t* p_values,
-                                                   uint32_t p_itemsPerLine, bool_t p_hexadecimal)
-{
-    return writeArray(p_name, p_count, p_values, p_itemsPerLine, VEK_RAW_TYPE_INT32, 0,
-                      [&](int32_t p_value, String& p_text) { appendJsonSigned32(p_value, p_hexadecimal, p_text); });
-}
-
-bool_t JsonSerializer::writeMultipleUInt32Variables(const String& p_name, uint32_t p_count, const uint32_t* p_values,
-                                                    uint32_t p_itemsPerLine, bool_t p_hexadecimal)
-{
-    return writeArray(p_name, p_count, p_values, p_itemsPerLine, VEK_RAW_TYPE_UINT32, 0,
-                      [&](uint32_t p_value, String& p_text) { appendJsonUnsigned32(p_value, p_hexadecimal, p_text); });
-}
-
-bool_t JsonSerializer::writeMultipleInt64Variables(const String& p_name, uint32_t p_count, const int64_t* p_values,
-                                                   uint32_t p_itemsPerLine, bool_t p_hexadecimal)
-{
-    return writeArray(p_name, p_count, p_values, p_itemsPerLine, VEK_RAW_TYPE_INT64, 0,
-                      [&](int64_t p_value, String& p_text) { appendJsonSigned64(p_value, p_hexadecimal, p_text); });
-}
-
-bool_t JsonSerializer::writeMultipleUInt64Variables(const String& p_name, uint32_t p_count, const uint64_t* p_values,
-                                                    uint32_t p_itemsPerLine, bool_t p_hexadecimal)
-{
-    return writeArray(p_name, p_count, p_values, p_itemsPerLine, VEK_RAW_TYPE_UINT64, 0,
-                      [&](uint64_t p_value, String& p_text) { appendJsonUnsigned64(p_value, p_hexadecimal, p_text); });
-}
-
-bool_t JsonSerializer::writeMultipleFloatVariables(const String& p_name, uint32_t p_count, const float* p_values,
-                                                   uint32_t p_itemsPerLine)
-{
-    return writeArray(p_name, p_count, p_values, p_itemsPerLine, VEK_RAW_TYPE_FLOAT, 0,
-                      [](float p_value, String& p_text) { appendJsonDouble(p_value, p_text); });
-}
-
-bool_t JsonSerializer::writeMultipleDoubleVariables(const String& p_name, uint32_t p_count, const double* p_values,
-                                                    uint32_t p_itemsPerLine)
-{
-    return writeArray(p_name, p_count, p_values, p_itemsPerLine, VEK_RAW_TYPE_DOUBLE, 0,
-                      [](double p_value, String& p_text) { appendJsonDouble(p_value, p_text); });
-}
+#undef VEK_JSON_WRITE_REALS
+#undef VEK_JSON_WRITE_INTEGERS
 
 bool_t JsonSerializer::writeMultipleStringVariables(const String& p_name, uint32_t p_count, const String* p_values,
                                                     uint32_t p_itemsPerLine)

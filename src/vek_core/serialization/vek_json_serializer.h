@@ -80,63 +80,17 @@ public:
 
     bool_t isBinaryFormat() override;
     bool_t isHeaderPassRequired() override;
+    const String& getFormatName() override;
     bool_t writeStringValue(const String& p_value) override;
 
-    bool_t writeSingleBooleanVariable(const String& p_name, const bool_t& p_value, bool_t p_asAttribute,
-                                      ValueTextConverter<bool_t> p_converter = nullptr) override;
-    bool_t writeSingleInt8Variable(const String& p_name, const int8_t& p_value, bool_t p_hexadecimal,
-                                   bool_t p_asAttribute, ValueTextConverter<int8_t> p_converter = nullptr) override;
-    bool_t writeSingleUInt8Variable(const String& p_name, const uint8_t& p_value, bool_t p_hexadecimal,
-                                    bool_t p_asAttribute, ValueTextConverter<uint8_t> p_converter = nullptr) override;
-    bool_t writeSingleInt16Variable(const String& p_name, const int16_t& p_value, bool_t p_hexadecimal,
-                                    bool_t p_asAttribute, ValueTextConverter<int16_t> p_converter = nullptr) override;
-    bool_t writeSingleUInt16Variable(const String& p_name, const uint16_t& p_value, bool_t p_hexadecimal,
-                                     bool_t p_asAttribute,
-                                     ValueTextConverter<uint16_t> p_converter = nullptr) override;
-    bool_t writeSingleInt32Variable(const String& p_name, const int32_t& p_value, bool_t p_hexadecimal,
-                                    bool_t p_asAttribute, ValueTextConverter<int32_t> p_converter = nullptr) override;
-    bool_t writeSingleUInt32Variable(const String& p_name, const uint32_t& p_value, bool_t p_hexadecimal,
-                                     bool_t p_asAttribute,
-                                     ValueTextConverter<uint32_t> p_converter = nullptr) override;
-    bool_t writeSingleInt64Variable(const String& p_name, const int64_t& p_value, bool_t p_hexadecimal,
-                                    bool_t p_asAttribute, ValueTextConverter<int64_t> p_converter = nullptr) override;
-    bool_t writeSingleUInt64Variable(const String& p_name, const uint64_t& p_value, bool_t p_hexadecimal,
-                                     bool_t p_asAttribute,
-                                     ValueTextConverter<uint64_t> p_converter = nullptr) override;
-    bool_t writeSingleFloatVariable(const String& p_name, const float& p_value, bool_t p_asAttribute,
-                                    ValueTextConverter<float> p_converter = nullptr) override;
-    bool_t writeSingleDoubleVariable(const String& p_name, const double& p_value, bool_t p_asAttribute,
-                                     ValueTextConverter<double> p_converter = nullptr) override;
-    bool_t writeSingleStringVariable(const String& p_name, const String& p_value, bool_t p_asAttribute,
-                                     ValueTextConverter<String> p_converter = nullptr) override;
+    VEK_SERIALIZER_INTEGER_TYPES(VEK_SERIALIZER_DECLARE_INTEGER_WRITER, OVERRIDE)
+    VEK_SERIALIZER_FLAGLESS_TYPES(VEK_SERIALIZER_DECLARE_WRITER, OVERRIDE)
 
     // Lines of p_itemsPerLine values (0: all on one line) inside "[" and
     // "]". Boolean and string arrays without values write nothing; the
     // others write "[]".
-    bool_t writeMultipleBooleanVariables(const String& p_name, uint32_t p_count, const bool_t* p_values,
-                                         uint32_t p_itemsPerLine) override;
-    bool_t writeMultipleInt8Variables(const String& p_name, uint32_t p_count, const int8_t* p_values,
-                                      uint32_t p_itemsPerLine, bool_t p_hexadecimal) override;
-    bool_t writeMultipleUInt8Variables(const String& p_name, uint32_t p_count, const uint8_t* p_values,
-                                       uint32_t p_itemsPerLine, bool_t p_hexadecimal) override;
-    bool_t writeMultipleInt16Variables(const String& p_name, uint32_t p_count, const int16_t* p_values,
-                                       uint32_t p_itemsPerLine, bool_t p_hexadecimal) override;
-    bool_t writeMultipleUInt16Variables(const String& p_name, uint32_t p_count, const uint16_t* p_values,
-                                        uint32_t p_itemsPerLine, bool_t p_hexadecimal) override;
-    bool_t writeMultipleInt32Variables(const String& p_name, uint32_t p_count, const int32_t* p_values,
-                                       uint32_t p_itemsPerLine, bool_t p_hexadecimal) override;
-    bool_t writeMultipleUInt32Variables(const String& p_name, uint32_t p_count, const uint32_t* p_values,
-                                        uint32_t p_itemsPerLine, bool_t p_hexadecimal) override;
-    bool_t writeMultipleInt64Variables(const String& p_name, uint32_t p_count, const int64_t* p_values,
-                                       uint32_t p_itemsPerLine, bool_t p_hexadecimal) override;
-    bool_t writeMultipleUInt64Variables(const String& p_name, uint32_t p_count, const uint64_t* p_values,
-                                        uint32_t p_itemsPerLine, bool_t p_hexadecimal) override;
-    bool_t writeMultipleFloatVariables(const String& p_name, uint32_t p_count, const float* p_values,
-                                       uint32_t p_itemsPerLine) override;
-    bool_t writeMultipleDoubleVariables(const String& p_name, uint32_t p_count, const double* p_values,
-                                        uint32_t p_itemsPerLine) override;
-    bool_t writeMultipleStringVariables(const String& p_name, uint32_t p_count, const String* p_values,
-                                        uint32_t p_itemsPerLine) override;
+    VEK_SERIALIZER_INTEGER_TYPES(VEK_SERIALIZER_DECLARE_MULTIPLE_INTEGER_WRITER, OVERRIDE)
+    VEK_SERIALIZER_FLAGLESS_TYPES(VEK_SERIALIZER_DECLARE_MULTIPLE_WRITER, OVERRIDE)
 
     // Nothing written.
     bool_t writeNullSingleObject() override;

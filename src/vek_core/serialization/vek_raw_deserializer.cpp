@@ -3,6 +3,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/guids/vek_guid.h"
+#include "vek_common/serialization/vek_serializer_value_types.h"
 #include "vek_common/text/vek_base64.h"
 #include "vek_core/serialization/vek_raw_serializer.h"
 
@@ -235,6 +236,12 @@ bool_t RawDeserializer::readNumberOfItems()
     return 1;
 }
 
+const String& RawDeserializer::getFormatName()
+{
+    static const String s_name("raw");
+    return s_name;
+}
+
 bool_t RawDeserializer::readStringValue(String& p_value)
 {
     return readLongText(p_value);
@@ -242,123 +249,40 @@ bool_t RawDeserializer::readStringValue(String& p_value)
 
 // The base reads the flag and a present value; the zero value in an absent
 // one's place is read here.
-#define VEK_RAW_READ_OPTIONAL(p_function, p_type, p_plainRead)                                                       \
-    bool_t RawDeserializer::p_function(const String& p_name, bool_t& p_exists, p_type*& p_value,                    \
-                                       ValueTextConverter<p_type> p_converter)                                      \
-    {                                                                                                               \
-        if (!Deserializer::p_function(p_name, p_exists, p_value, p_converter)) {                                    \
-            return 0;                                                                                               \
-        }                                                                                                           \
-        if (p_value != nullptr) {                                                                                   \
-            return 1;                                                                                               \
-        }                                                                                                           \
-        p_type skipped{};                                                                                           \
-        bool_t skippedExists = 0;                                                                                   \
-        return p_plainRead(p_name, skippedExists, skipped, p_converter);                                            \
+#define VEK_RAW_READ_OPTIONAL(p_kind, p_type, p_code, p_word)                                              \
+    bool_t RawDeserializer::readSingleOptional##p_kind##Variable(const String& p_name, bool_t& p_exists,   \
+                                                                 p_type*& p_value,                         \
+                                                                 ValueTextConverter<p_type> p_converter)   \
+    {                                                                                                      \
+        if (!Deserializer::readSingleOptional##p_kind##Variable(p_name, p_exists, p_value, p_converter)) { \
+            return 0;                                                                                      \
+        }                                                                                                  \
+        if (p_value != nullptr) {                                                                          \
+            return 1;                                                                                      \
+        }                                                                                                  \
+        p_type skipped{};                                                                                  \
+        bool_t skippedExists = 0;                                                                          \
+        return readSingle##p_kind##Variable(p_name, skippedExists, skipped, p_converter);                  \
     }
 
-VEK_RAW_READ_OPTIONAL(readSingleOptionalBooleanVariable, bool_t, readSingleBooleanVariable)
-VEK_RAW_READ_OPTIONAL(readSingleOptionalInt8Variable, int8_t, readSingleInt8Variable)
-VEK_RAW_READ_OPTIONAL(readSingleOptionalUInt8Variable, uint8_t, readSingleUInt8Variable)
-VEK_RAW_READ_OPTIONAL(readSingleOptionalInt16Variable, int16_t, readSingleInt16Variable)
-VEK_RAW_READ_OPTIONAL(readSingleOptionalUInt16Variable, uint16_t, readSingleUInt16Variable)
-VEK_RAW_READ_OPTIONAL(readSingleOptionalInt32Variable, int32_t, readSingleInt32Variable)
-VEK_RAW_READ_OPTIONAL(readSingleOptionalUInt32Variable, uint32_t, readSingleUInt32Variable)
-VEK_RAW_READ_OPTIONAL(readSingleOptionalInt64Variable, int64_t, readSingleInt64Variable)
-VEK_RAW_READ_OPTIONAL(readSingleOptionalUInt64Variable, uint64_t, readSingleUInt64Variable)
-VEK_RAW_READ_OPTIONAL(readSingleOptionalFloatVariable, float, readSingleFloatVariable)
-VEK_RAW_READ_OPTIONAL(readSingleOptionalDoubleVariable, double, readSingleDoubleVariable)
-VEK_RAW_READ_OPTIONAL(readSingleOptionalStringVariable, String, readSingleStringVariable)
+VEK_SERIALIZER_VALUE_TYPES(VEK_RAW_READ_OPTIONAL)
 
 #undef VEK_RAW_READ_OPTIONAL
 
-bool_t RawDeserializer::readSingleBooleanVariable(const String&, bool_t& p_exists, bool_t& p_value,
-                                                  ValueTextConverter<bool_t>)
-{
-    BytesStreamReader* reader = getReader("read a value");
-    p_exists = 1;
-    return reader != nullptr ? reader->readBoolean(p_value) : 0;
-}
+// A fixed-width value is its primitive, read by the byte stream operation
+// of the type's name.
+#define VEK_RAW_READ_VALUE(p_kind, p_type, p_code, p_word)                                                 \
+    bool_t RawDeserializer::readSingle##p_kind##Variable(const String&, bool_t& p_exists, p_type& p_value, \
+                                                         ValueTextConverter<p_type>)                       \
+    {                                                                                                      \
+        BytesStreamReader* reader = getReader("read a value");                                             \
+        p_exists = 1;                                                                                      \
+        return reader != nullptr ? reader->read##p_kind(p_value) : 0;                                      \
+    }
 
-bool_t RawDeserializer::readSingleInt8Variable(const String&, bool_t& p_exists, int8_t& p_value,
-                                               ValueTextConverter<int8_t>)
-{
-    BytesStreamReader* reader = getReader("read a value");
-    p_exists = 1;
-    return reader != nullptr ? reader->readInt8(p_value) : 0;
-}
+VEK_SERIALIZER_FIXED_WIDTH_TYPES(VEK_RAW_READ_VALUE)
 
-bool_t RawDeserializer::readSingleUInt8Variable(const String&, bool_t& p_exists, uint8_t& p_value,
-                                                ValueTextConverter<uint8_t>)
-{
-    BytesStreamReader* reader = getReader("read a value");
-    p_exists = 1;
-    return reader != nullptr ? reader->readUInt8(p_value) : 0;
-}
-
-bool_t RawDeserializer::readSingleInt16Variable(const String&, bool_t& p_exists, int16_t& p_value,
-                                                ValueTextConverter<int16_t>)
-{
-    BytesStreamReader* reader = getReader("read a value");
-    p_exists = 1;
-    return reader != nullptr ? reader->readInt16(p_value) : 0;
-}
-
-bool_t RawDeserializer::readSingleUInt16Variable(const String&, bool_t& p_exists, uint16_t& p_value,
-                                                 ValueTextConverter<uint16_t>)
-{
-    BytesStreamReader* reader = getReader("read a value");
-    p_exists = 1;
-    return reader != nullptr ? reader->readUInt16(p_value) : 0;
-}
-
-bool_t RawDeserializer::readSingleInt32Variable(const String&, bool_t& p_exists, int32_t& p_value,
-                                                ValueTextConverter<int32_t>)
-{
-    BytesStreamReader* reader = getReader("read a value");
-    p_exists = 1;
-    return reader != nullptr ? reader->readInt32(p_value) : 0;
-}
-
-bool_t RawDeserializer::readSingleUInt32Variable(const String&, bool_t& p_exists, uint32_t& p_value,
-                                                 ValueTextConverter<uint32_t>)
-{
-    BytesStreamReader* reader = getReader("read a value");
-    p_exists = 1;
-    return reader != nullptr ? reader->readUInt32(p_value) : 0;
-}
-
-bool_t RawDeserializer::readSingleInt64Variable(const String&, bool_t& p_exists, int64_t& p_value,
-                                                ValueTextConverter<int64_t>)
-{
-    BytesStreamReader* reader = getReader("read a value");
-    p_exists = 1;
-    return reader != nullptr ? reader->readInt64(p_value) : 0;
-}
-
-bool_t RawDeserializer::readSingleUInt64Variable(const String&, bool_t& p_exists, uint64_t& p_value,
-                                                 ValueTextConverter<uint64_t>)
-{
-    BytesStreamReader* reader = getReader("read a value");
-    p_exists = 1;
-    return reader != nullptr ? reader->readUInt64(p_value) : 0;
-}
-
-bool_t RawDeserializer::readSingleFloatVariable(const String&, bool_t& p_exists, float& p_value,
-                                                ValueTextConverter<float>)
-{
-    BytesStreamReader* reader = getReader("read a value");
-    p_exists = 1;
-    return reader != nullptr ? reader->readFloat(p_value) : 0;
-}
-
-bool_t RawDeserializer::readSingleDoubleVariable(const String&, bool_t& p_exists, double& p_value,
-                                                 ValueTextConverter<double>)
-{
-    BytesStreamReader* reader = getReader("read a value");
-    p_exists = 1;
-    return reader != nullptr ? reader->readDouble(p_value) : 0;
-}
+#undef VEK_RAW_READ_VALUE
 
 bool_t RawDeserializer::readSingleStringVariable(const String&, bool_t& p_exists, String& p_value,
                                                  ValueTextConverter<String>)
@@ -421,35 +345,25 @@ bool_t RawDeserializer::readArray(bool_t& p_exists, Array<T>& p_values, uint64_t
 
 // Fixed-width values of every type go through the same two templates; only
 // the byte stream operation changes.
-#define VEK_RAW_READ_VALUES(p_function, p_type, p_streamRead)                                                        \
-    bool_t RawDeserializer::p_function(const String&, bool_t& p_exists, uint32_t p_count, p_type* p_values,         \
-                                       ValueTextConverter<p_type>)                                                  \
-    {                                                                                                               \
-        return readFixedArray(p_exists, p_count, p_values, sizeof(p_type),                                          \
-                              [](BytesStreamReader* p_reader, uint32_t p_n, p_type* p_out) {                        \
-                                  return p_reader->p_streamRead(p_n, p_out);                                        \
-                              });                                                                                   \
-    }                                                                                                               \
-    bool_t RawDeserializer::p_function(const String&, bool_t& p_exists, Array<p_type>& p_values,                    \
-                                       ValueTextConverter<p_type>)                                                  \
-    {                                                                                                               \
-        return readArray(p_exists, p_values, sizeof(p_type),                                                        \
-                         [](BytesStreamReader* p_reader, uint32_t p_n, p_type* p_out) {                             \
-                             return p_reader->p_streamRead(p_n, p_out);                                             \
-                         });                                                                                        \
+#define VEK_RAW_READ_VALUES(p_kind, p_type, p_code, p_word)                                                      \
+    bool_t RawDeserializer::readMultiple##p_kind##Variables(const String&, bool_t& p_exists, uint32_t p_count,   \
+                                                            p_type* p_values, ValueTextConverter<p_type>)        \
+    {                                                                                                            \
+        return readFixedArray(p_exists, p_count, p_values, sizeof(p_type),                                       \
+                              [](BytesStreamReader* p_reader, uint32_t p_n, p_type* p_out) {                     \
+                                  return p_reader->readMultiple##p_kind(p_n, p_out);                             \
+                              });                                                                                \
+    }                                                                                                            \
+    bool_t RawDeserializer::readMultiple##p_kind##Variables(const String&, bool_t& p_exists,                     \
+                                                            Array<p_type>& p_values, ValueTextConverter<p_type>) \
+    {                                                                                                            \
+        return readArray(p_exists, p_values, sizeof(p_type),                                                     \
+                         [](BytesStreamReader* p_reader, uint32_t p_n, p_type* p_out) {                          \
+                             return p_reader->readMultiple##p_kind(p_n, p_out);                                  \
+                         });                                                                                     \
     }
 
-VEK_RAW_READ_VALUES(readMultipleBooleanVariables, bool_t, readMultipleBoolean)
-VEK_RAW_READ_VALUES(readMultipleInt8Variables, int8_t, readMultipleInt8)
-VEK_RAW_READ_VALUES(readMultipleUInt8Variables, uint8_t, readMultipleUInt8)
-VEK_RAW_READ_VALUES(readMultipleInt16Variables, int16_t, readMultipleInt16)
-VEK_RAW_READ_VALUES(readMultipleUInt16Variables, uint16_t, readMultipleUInt16)
-VEK_RAW_READ_VALUES(readMultipleInt32Variables, int32_t, readMultipleInt32)
-VEK_RAW_READ_VALUES(readMultipleUInt32Variables, uint32_t, readMultipleUInt32)
-VEK_RAW_READ_VALUES(readMultipleInt64Variables, int64_t, readMultipleInt64)
-VEK_RAW_READ_VALUES(readMultipleUInt64Variables, uint64_t, readMultipleUInt64)
-VEK_RAW_READ_VALUES(readMultipleFloatVariables, float, readMultipleFloat)
-VEK_RAW_READ_VALUES(readMultipleDoubleVariables, double, readMultipleDouble)
+VEK_SERIALIZER_FIXED_WIDTH_TYPES(VEK_RAW_READ_VALUES)
 
 #undef VEK_RAW_READ_VALUES
 

@@ -53,115 +53,24 @@ public:
     void endReadSingleObjectItem() override;
     bool_t readNumberOfItems() override;
 
+    const String& getFormatName() override;
     bool_t readStringValue(String& p_value) override;
 
     // The presence flag, then the value; an absent value (null, exists
     // unchanged) still has the zero value stored in its place, which is read
     // past so that the members after it stay in step.
-    bool_t readSingleOptionalBooleanVariable(const String& p_name, bool_t& p_exists, bool_t*& p_value,
-                                             ValueTextConverter<bool_t> p_converter = nullptr) override;
-    bool_t readSingleOptionalInt8Variable(const String& p_name, bool_t& p_exists, int8_t*& p_value,
-                                          ValueTextConverter<int8_t> p_converter = nullptr) override;
-    bool_t readSingleOptionalUInt8Variable(const String& p_name, bool_t& p_exists, uint8_t*& p_value,
-                                           ValueTextConverter<uint8_t> p_converter = nullptr) override;
-    bool_t readSingleOptionalInt16Variable(const String& p_name, bool_t& p_exists, int16_t*& p_value,
-                                           ValueTextConverter<int16_t> p_converter = nullptr) override;
-    bool_t readSingleOptionalUInt16Variable(const String& p_name, bool_t& p_exists, uint16_t*& p_value,
-                                            ValueTextConverter<uint16_t> p_converter = nullptr) override;
-    bool_t readSingleOptionalInt32Variable(const String& p_name, bool_t& p_exists, int32_t*& p_value,
-                                           ValueTextConverter<int32_t> p_converter = nullptr) override;
-    bool_t readSingleOptionalUInt32Variable(const String& p_name, bool_t& p_exists, uint32_t*& p_value,
-                                            ValueTextConverter<uint32_t> p_converter = nullptr) override;
-    bool_t readSingleOptionalInt64Variable(const String& p_name, bool_t& p_exists, int64_t*& p_value,
-                                           ValueTextConverter<int64_t> p_converter = nullptr) override;
-    bool_t readSingleOptionalUInt64Variable(const String& p_name, bool_t& p_exists, uint64_t*& p_value,
-                                            ValueTextConverter<uint64_t> p_converter = nullptr) override;
-    bool_t readSingleOptionalFloatVariable(const String& p_name, bool_t& p_exists, float*& p_value,
-                                           ValueTextConverter<float> p_converter = nullptr) override;
-    bool_t readSingleOptionalDoubleVariable(const String& p_name, bool_t& p_exists, double*& p_value,
-                                            ValueTextConverter<double> p_converter = nullptr) override;
-    bool_t readSingleOptionalStringVariable(const String& p_name, bool_t& p_exists, String*& p_value,
-                                            ValueTextConverter<String> p_converter = nullptr) override;
+    VEK_SERIALIZER_VALUE_TYPES(VEK_DESERIALIZER_DECLARE_OPTIONAL_READER, OVERRIDE)
 
     // exists becomes 1 before the value is read.
-    bool_t readSingleBooleanVariable(const String& p_name, bool_t& p_exists, bool_t& p_value,
-                                     ValueTextConverter<bool_t> p_converter = nullptr) override;
-    bool_t readSingleInt8Variable(const String& p_name, bool_t& p_exists, int8_t& p_value,
-                                  ValueTextConverter<int8_t> p_converter = nullptr) override;
-    bool_t readSingleUInt8Variable(const String& p_name, bool_t& p_exists, uint8_t& p_value,
-                                   ValueTextConverter<uint8_t> p_converter = nullptr) override;
-    bool_t readSingleInt16Variable(const String& p_name, bool_t& p_exists, int16_t& p_value,
-                                   ValueTextConverter<int16_t> p_converter = nullptr) override;
-    bool_t readSingleUInt16Variable(const String& p_name, bool_t& p_exists, uint16_t& p_value,
-                                    ValueTextConverter<uint16_t> p_converter = nullptr) override;
-    bool_t readSingleInt32Variable(const String& p_name, bool_t& p_exists, int32_t& p_value,
-                                   ValueTextConverter<int32_t> p_converter = nullptr) override;
-    bool_t readSingleUInt32Variable(const String& p_name, bool_t& p_exists, uint32_t& p_value,
-                                    ValueTextConverter<uint32_t> p_converter = nullptr) override;
-    bool_t readSingleInt64Variable(const String& p_name, bool_t& p_exists, int64_t& p_value,
-                                   ValueTextConverter<int64_t> p_converter = nullptr) override;
-    bool_t readSingleUInt64Variable(const String& p_name, bool_t& p_exists, uint64_t& p_value,
-                                    ValueTextConverter<uint64_t> p_converter = nullptr) override;
-    bool_t readSingleFloatVariable(const String& p_name, bool_t& p_exists, float& p_value,
-                                   ValueTextConverter<float> p_converter = nullptr) override;
-    bool_t readSingleDoubleVariable(const String& p_name, bool_t& p_exists, double& p_value,
-                                    ValueTextConverter<double> p_converter = nullptr) override;
-    bool_t readSingleStringVariable(const String& p_name, bool_t& p_exists, String& p_value,
-                                    ValueTextConverter<String> p_converter = nullptr) override;
+    VEK_SERIALIZER_VALUE_TYPES(VEK_DESERIALIZER_DECLARE_READER, OVERRIDE)
 
     // A stored count other than p_count fails before any value is read,
     // exists unchanged.
-    bool_t readMultipleBooleanVariables(const String& p_name, bool_t& p_exists, uint32_t p_count, bool_t* p_values,
-                                        ValueTextConverter<bool_t> p_converter = nullptr) override;
-    bool_t readMultipleInt8Variables(const String& p_name, bool_t& p_exists, uint32_t p_count, int8_t* p_values,
-                                     ValueTextConverter<int8_t> p_converter = nullptr) override;
-    bool_t readMultipleUInt8Variables(const String& p_name, bool_t& p_exists, uint32_t p_count, uint8_t* p_values,
-                                      ValueTextConverter<uint8_t> p_converter = nullptr) override;
-    bool_t readMultipleInt16Variables(const String& p_name, bool_t& p_exists, uint32_t p_count, int16_t* p_values,
-                                      ValueTextConverter<int16_t> p_converter = nullptr) override;
-    bool_t readMultipleUInt16Variables(const String& p_name, bool_t& p_exists, uint32_t p_count, uint16_t* p_values,
-                                       ValueTextConverter<uint16_t> p_converter = nullptr) override;
-    bool_t readMultipleInt32Variables(const String& p_name, bool_t& p_exists, uint32_t p_count, int32_t* p_values,
-                                      ValueTextConverter<int32_t> p_converter = nullptr) override;
-    bool_t readMultipleUInt32Variables(const String& p_name, bool_t& p_exists, uint32_t p_count, uint32_t* p_values,
-                                       ValueTextConverter<uint32_t> p_converter = nullptr) override;
-    bool_t readMultipleInt64Variables(const String& p_name, bool_t& p_exists, uint32_t p_count, int64_t* p_values,
-                                      ValueTextConverter<int64_t> p_converter = nullptr) override;
-    bool_t readMultipleUInt64Variables(const String& p_name, bool_t& p_exists, uint32_t p_count, uint64_t* p_values,
-                                       ValueTextConverter<uint64_t> p_converter = nullptr) override;
-    bool_t readMultipleFloatVariables(const String& p_name, bool_t& p_exists, uint32_t p_count, float* p_values,
-                                      ValueTextConverter<float> p_converter = nullptr) override;
-    bool_t readMultipleDoubleVariables(const String& p_name, bool_t& p_exists, uint32_t p_count, double* p_values,
-                                       ValueTextConverter<double> p_converter = nullptr) override;
-    bool_t readMultipleStringVariables(const String& p_name, bool_t& p_exists, uint32_t p_count, String* p_values,
-                                       ValueTextConverter<String> p_converter = nullptr) override;
+    VEK_SERIALIZER_VALUE_TYPES(VEK_DESERIALIZER_DECLARE_MULTIPLE_READER, OVERRIDE)
 
     // The array takes the stored count (a count of 0 leaves it as it was); an
     // array that refuses the size fails the read.
-    bool_t readMultipleBooleanVariables(const String& p_name, bool_t& p_exists, Array<bool_t>& p_values,
-                                        ValueTextConverter<bool_t> p_converter = nullptr) override;
-    bool_t readMultipleInt8Variables(const String& p_name, bool_t& p_exists, Array<int8_t>& p_values,
-                                     ValueTextConverter<int8_t> p_converter = nullptr) override;
-    bool_t readMultipleUInt8Variables(const String& p_name, bool_t& p_exists, Array<uint8_t>& p_values,
-                                      ValueTextConverter<uint8_t> p_converter = nullptr) override;
-    bool_t readMultipleInt16Variables(const String& p_name, bool_t& p_exists, Array<int16_t>& p_values,
-                                      ValueTextConverter<int16_t> p_converter = nullptr) override;
-    bool_t readMultipleUInt16Variables(const String& p_name, bool_t& p_exists, Array<uint16_t>& p_values,
-                                       ValueTextConverter<uint16_t> p_converter = nullptr) override;
-    bool_t readMultipleInt32Variables(const String& p_name, bool_t& p_exists, Array<int32_t>& p_values,
-                                      ValueTextConverter<int32_t> p_converter = nullptr) override;
-    bool_t readMultipleUInt32Variables(const String& p_name, bool_t& p_exists, Array<uint32_t>& p_values,
-                                       ValueTextConverter<uint32_t> p_converter = nullptr) override;
-    bool_t readMultipleInt64Variables(const String& p_name, bool_t& p_exists, Array<int64_t>& p_values,
-                                      ValueTextConverter<int64_t> p_converter = nullptr) override;
-    bool_t readMultipleUInt64Variables(const String& p_name, bool_t& p_exists, Array<uint64_t>& p_values,
-                                       ValueTextConverter<uint64_t> p_converter = nullptr) override;
-    bool_t readMultipleFloatVariables(const String& p_name, bool_t& p_exists, Array<float>& p_values,
-                                      ValueTextConverter<float> p_converter = nullptr) override;
-    bool_t readMultipleDoubleVariables(const String& p_name, bool_t& p_exists, Array<double>& p_values,
-                                       ValueTextConverter<double> p_converter = nullptr) override;
-    bool_t readMultipleStringVariables(const String& p_name, bool_t& p_exists, Array<String>& p_values,
-                                       ValueTextConverter<String> p_converter = nullptr) override;
+    VEK_SERIALIZER_VALUE_TYPES(VEK_DESERIALIZER_DECLARE_ARRAY_READER, OVERRIDE)
 
 private:
     // The reader of a stream in progress; logs and gives null when not begun.

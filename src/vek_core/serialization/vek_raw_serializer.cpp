@@ -4,6 +4,7 @@
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/guids/vek_guid.h"
+#include "vek_common/serialization/vek_serializer_value_types.h"
 #include "vek_common/text/vek_base64.h"
 
 #include <cstdint>
@@ -195,86 +196,40 @@ size_t RawSerializer::getDataSize()
     return m_writer != nullptr ? m_writer->m_data->getSize() : 0;
 }
 
+const String& RawSerializer::getFormatName()
+{
+    static const String s_name("raw");
+    return s_name;
+}
+
 bool_t RawSerializer::writeStringValue(const String& p_value)
 {
     return writeText(p_value, UINT32_MAX, "value");
 }
 
-bool_t RawSerializer::writeSingleBooleanVariable(const String&, const bool_t& p_value, bool_t,
-                                                 ValueTextConverter<bool_t>)
-{
-    BytesStreamWriter* writer = getWriter("write a value");
-    return writer != nullptr ? writer->writeBoolean(p_value) : 0;
-}
+// A fixed-width value is its primitive, written by the byte stream
+// operation of the type's name.
+#define VEK_RAW_WRITE_INTEGER(p_kind, p_type, p_code, p_word)                                                 \
+    bool_t RawSerializer::writeSingle##p_kind##Variable(const String&, const p_type& p_value, bool_t, bool_t, \
+                                                        ValueTextConverter<p_type>)                           \
+    {                                                                                                         \
+        BytesStreamWriter* writer = getWriter("write a value");                                               \
+        return writer != nullptr ? writer->write##p_kind(p_value) : 0;                                        \
+    }
+#define VEK_RAW_WRITE_VALUE(p_kind, p_type, p_code, p_word)                                           \
+    bool_t RawSerializer::writeSingle##p_kind##Variable(const String&, const p_type& p_value, bool_t, \
+                                                        ValueTextConverter<p_type>)                   \
+    {                                                                                                 \
+        BytesStreamWriter* writer = getWriter("write a value");                                       \
+        return writer != nullptr ? writer->write##p_kind(p_value) : 0;                                \
+    }
 
-bool_t RawSerializer::writeSingleInt8Variable(const String&, const int8_t& p_value, bool_t, bool_t,
-                                              ValueTextConverter<int8_t>)
-{
-    BytesStreamWriter* writer = getWriter("write a value");
-    return writer != nullptr ? writer->writeInt8(p_value) : 0;
-}
+VEK_SERIALIZER_BOOLEAN_TYPE(VEK_RAW_WRITE_VALUE)
+VEK_SERIALIZER_INTEGER_TYPES(VEK_RAW_WRITE_INTEGER)
+VEK_SERIALIZER_REAL_TYPES(VEK_RAW_WRITE_VALUE)
 
-bool_t RawSerializer::writeSingleUInt8Variable(const String&, const uint8_t& p_value, bool_t, bool_t,
-                                               ValueTextConverter<uint8_t>)
-{
-    BytesStreamWriter* writer = getWriter("write a value");
-    return writer != nullptr ? writer->writeUInt8(p_value) : 0;
-}
-
-bool_t RawSerializer::writeSingleInt16Variable(const String&, const int16_t& p_value, bool_t, bool_t,
-                                               ValueTextConverter<int16_t>)
-{
-    BytesStreamWriter* writer = getWriter("write a value");
-    return writer != nullptr ? writer->writeInt16(p_value) : 0;
-}
-
-bool_t RawSerializer::writeSingleUInt16Variable(const String&, const uint16_t& p_value, bool_t, bool_t,
-                                                ValueTextConverter<uint16_t>)
-{
-    BytesStreamWriter* writer = getWriter("write a value");
-    return writer != nullptr ? writer->writeUInt16(p_value) : 0;
-}
-
-bool_t RawSerializer::writeSingleInt32Variable(const String&, const int32_t& p_value, bool_t, bool_t,
-                                               ValueTextConverter<int32_t>)
-{
-    BytesStreamWriter* writer = getWriter("write a value");
-    return writer != nullptr ? writer->writeInt32(p_value) : 0;
-}
-
-bool_t RawSerializer::writeSingleUInt32Variable(const String&, const uint32_t& p_value, bool_t, bool_t,
-                                                ValueTextConverter<uint32_t>)
-{
-    BytesStreamWriter* writer = getWriter("write a value");
-    return writer != nullptr ? writer->writeUInt32(p_value) : 0;
-}
-
-bool_t RawSerializer::writeSingleInt64Variable(const String&, const int64_t& p_value, bool_t, bool_t,
-                                               ValueTextConverter<int64_t>)
-{
-    BytesStreamWriter* writer = getWriter("write a value");
-    return writer != nullptr ? writer->writeInt64(p_value) : 0;
-}
-
-bool_t RawSerializer::writeSingleUInt64Variable(const String&, const uint64_t& p_value, bool_t, bool_t,
-                                                ValueTextConverter<uint64_t>)
-{
-    BytesStreamWriter* writer = getWriter("write a value");
-    return writer != nullptr ? writer->writeUInt64(p_value) : 0;
-}
-
-bool_t RawSerializer::writeSingleFloatVariable(const String&, const float& p_value, bool_t, ValueTextConverter<float>)
-{
-    BytesStreamWriter* writer = getWriter("write a value");
-    return writer != nullptr ? writer->writeFloat(p_value) : 0;
-}
-
-bool_t RawSerializer::writeSingleDoubleVariable(const String&, const double& p_value, bool_t,
-                                                ValueTextConverter<double>)
-{
-    BytesStreamWriter* writer = getWriter("write a value");
-    return writer != nullptr ? writer->writeDouble(p_value) : 0;
-}
+#undef VEK_RAW_WRITE_VALUE
+#undef VEK_RAW_WRITE_INTEGER
 
 bool_t RawSerializer::writeSingleStringVariable(const String&, const String& p_value, bool_t,
                                                 ValueTextConverter<String>)
@@ -299,79 +254,29 @@ bool_t RawSerializer::writeArray(uint32_t p_count, const T* p_values, Write p_wr
     return p_count == 0 ? 1 : p_write(writer);
 }
 
-bool_t RawSerializer::writeMultipleBooleanVariables(const String&, uint32_t p_count, const bool_t* p_values, uint32_t)
-{
-    return writeArray(p_count, p_values,
-                      [&](BytesStreamWriter* p_writer) { return p_writer->writeMultipleBoolean(p_count, p_values); });
-}
+#define VEK_RAW_WRITE_INTEGERS(p_kind, p_type, p_code, p_word)                                                      \
+    bool_t RawSerializer::writeMultiple##p_kind##Variables(const String&, uint32_t p_count, const p_type* p_values, \
+                                                           uint32_t, bool_t)                                        \
+    {                                                                                                               \
+        return writeArray(p_count, p_values, [&](BytesStreamWriter* p_writer) {                                     \
+            return p_writer->writeMultiple##p_kind(p_count, p_values);                                              \
+        });                                                                                                         \
+    }
+#define VEK_RAW_WRITE_VALUES(p_kind, p_type, p_code, p_word)                                                        \
+    bool_t RawSerializer::writeMultiple##p_kind##Variables(const String&, uint32_t p_count, const p_type* p_values, \
+                                                           uint32_t)                                                \
+    {                                                                                                               \
+        return writeArray(p_count, p_values, [&](BytesStreamWriter* p_writer) {                                     \
+            return p_writer->writeMultiple##p_kind(p_count, p_values);                                              \
+        });                                                                                                         \
+    }
 
-bool_t RawSerializer::writeMultipleInt8Variables(const String&, uint32_t p_count, const int8_t* p_values, uint32_t,
-                                                 bool_t)
-{
-    return writeArray(p_count, p_values,
-                      [&](BytesStreamWriter* p_writer) { return p_writer->writeMultipleInt8(p_count, p_values); });
-}
+VEK_SERIALIZER_BOOLEAN_TYPE(VEK_RAW_WRITE_VALUES)
+VEK_SERIALIZER_INTEGER_TYPES(VEK_RAW_WRITE_INTEGERS)
+VEK_SERIALIZER_REAL_TYPES(VEK_RAW_WRITE_VALUES)
 
-bool_t RawSerializer::writeMultipleUInt8Variables(const String&, uint32_t p_count, const uint8_t* p_values, uint32_t,
-                                                  bool_t)
-{
-    return writeArray(p_count, p_values,
-                      [&](BytesStreamWriter* p_writer) { return p_writer->writeMultipleUInt8(p_count, p_values); });
-}
-
-bool_t RawSerializer::writeMultipleInt16Variables(const String&, uint32_t p_count, const int16_t* p_values, uint32_t,
-                                                  bool_t)
-{
-    return writeArray(p_count, p_values,
-                      [&](BytesStreamWriter* p_writer) { return p_writer->writeMultipleInt16(p_count, p_values); });
-}
-
-bool_t RawSerializer::writeMultipleUInt16Variables(const String&, uint32_t p_count, const uint16_t* p_values,
-                                                   uint32_t, bool_t)
-{
-    return writeArray(p_count, p_values,
-                      [&](BytesStreamWriter* p_writer) { return p_writer->writeMultipleUInt16(p_count, p_values); });
-}
-
-bool_t RawSerializer::writeMultipleInt32Variables(const String&, uint32_t p_count, const int32_t* p_values, uint32_t,
-                                                  bool_t)
-{
-    return writeArray(p_count, p_values,
-                      [&](BytesStreamWriter* p_writer) { return p_writer->writeMultipleInt32(p_count, p_values); });
-}
-
-bool_t RawSerializer::writeMultipleUInt32Variables(const String&, uint32_t p_count, const uint32_t* p_values,
-                                                   uint32_t, bool_t)
-{
-    return writeArray(p_count, p_values,
-                      [&](BytesStreamWriter* p_writer) { return p_writer->writeMultipleUInt32(p_count, p_values); });
-}
-
-bool_t RawSerializer::writeMultipleInt64Variables(const String&, uint32_t p_count, const int64_t* p_values, uint32_t,
-                                                  bool_t)
-{
-    return writeArray(p_count, p_values,
-                      [&](BytesStreamWriter* p_writer) { return p_writer->writeMultipleInt64(p_count, p_values); });
-}
-
-bool_t RawSerializer::writeMultipleUInt64Variables(const String&, uint32_t p_count, const uint64_t* p_values,
-                                                   uint32_t, bool_t)
-{
-    return writeArray(p_count, p_values,
-                      [&](BytesStreamWriter* p_writer) { return p_writer->writeMultipleUInt64(p_count, p_values); });
-}
-
-bool_t RawSerializer::writeMultipleFloatVariables(const String&, uint32_t p_count, const float* p_values, uint32_t)
-{
-    return writeArray(p_count, p_values,
-                      [&](BytesStreamWriter* p_writer) { return p_writer->writeMultipleFloat(p_count, p_values); });
-}
-
-bool_t RawSerializer::writeMultipleDoubleVariables(const String&, uint32_t p_count, const double* p_values, uint32_t)
-{
-    return writeArray(p_count, p_values,
-                      [&](BytesStreamWriter* p_writer) { return p_writer->writeMultipleDouble(p_count, p_values); });
-}
+#undef VEK_RAW_WRITE_VALUES
+#undef VEK_RAW_WRITE_INTEGERS
 
 bool_t RawSerializer::writeMultipleStringVariables(const String&, uint32_t p_count, const String* p_values, uint32_t)
 {

@@ -43,6 +43,10 @@ public:
     bool_t isBinaryFormat() override;
     // 0 unless an encoding answers otherwise.
     bool_t isHeaderPassRequired() override;
+    // Empty unless an encoding answers otherwise.
+    const String& getFormatName() override;
+    // 0 unless an encoding answers otherwise.
+    bool_t hasXmlDeclaration() override;
     // 0: only encodings that store bare strings support it.
     bool_t writeStringValue(const String& p_value) override;
     String& getBaseDirectory() override;
@@ -50,113 +54,14 @@ public:
     bool_t isSavingDeferredFiles() override;
     void setSavingDeferredFiles(bool_t p_saving) override;
 
-    bool_t writeHeaderSingleOptionalBooleanVariable(const String& p_name, const bool_t* p_value,
-                                                    bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderSingleOptionalInt8Variable(const String& p_name, const int8_t* p_value,
-                                                 bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderSingleOptionalUInt8Variable(const String& p_name, const uint8_t* p_value,
-                                                  bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderSingleOptionalInt16Variable(const String& p_name, const int16_t* p_value,
-                                                  bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderSingleOptionalUInt16Variable(const String& p_name, const uint16_t* p_value,
-                                                   bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderSingleOptionalInt32Variable(const String& p_name, const int32_t* p_value,
-                                                  bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderSingleOptionalUInt32Variable(const String& p_name, const uint32_t* p_value,
-                                                   bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderSingleOptionalInt64Variable(const String& p_name, const int64_t* p_value,
-                                                  bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderSingleOptionalUInt64Variable(const String& p_name, const uint64_t* p_value,
-                                                   bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderSingleOptionalFloatVariable(const String& p_name, const float* p_value,
-                                                  bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderSingleOptionalDoubleVariable(const String& p_name, const double* p_value,
-                                                   bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderSingleOptionalStringVariable(const String& p_name, const String* p_value,
-                                                   bool_t& p_hasObjectMembers) override;
-
-    bool_t writeHeaderSingleBooleanVariable(const String& p_name, const bool_t& p_value,
-                                            bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderSingleInt8Variable(const String& p_name, const int8_t& p_value,
-                                         bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderSingleUInt8Variable(const String& p_name, const uint8_t& p_value,
-                                          bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderSingleInt16Variable(const String& p_name, const int16_t& p_value,
-                                          bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderSingleUInt16Variable(const String& p_name, const uint16_t& p_value,
-                                           bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderSingleInt32Variable(const String& p_name, const int32_t& p_value,
-                                          bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderSingleUInt32Variable(const String& p_name, const uint32_t& p_value,
-                                           bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderSingleInt64Variable(const String& p_name, const int64_t& p_value,
-                                          bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderSingleUInt64Variable(const String& p_name, const uint64_t& p_value,
-                                           bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderSingleFloatVariable(const String& p_name, const float& p_value,
-                                          bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderSingleDoubleVariable(const String& p_name, const double& p_value,
-                                           bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderSingleStringVariable(const String& p_name, const String& p_value,
-                                           bool_t& p_hasObjectMembers) override;
-
-    bool_t writeHeaderMultipleBooleanVariables(const String& p_name, uint32_t p_count, const bool_t* p_values,
-                                               bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderMultipleInt8Variables(const String& p_name, uint32_t p_count, const int8_t* p_values,
-                                            bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderMultipleUInt8Variables(const String& p_name, uint32_t p_count, const uint8_t* p_values,
-                                             bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderMultipleInt16Variables(const String& p_name, uint32_t p_count, const int16_t* p_values,
-                                             bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderMultipleUInt16Variables(const String& p_name, uint32_t p_count, const uint16_t* p_values,
-                                              bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderMultipleInt32Variables(const String& p_name, uint32_t p_count, const int32_t* p_values,
-                                             bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderMultipleUInt32Variables(const String& p_name, uint32_t p_count, const uint32_t* p_values,
-                                              bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderMultipleInt64Variables(const String& p_name, uint32_t p_count, const int64_t* p_values,
-                                             bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderMultipleUInt64Variables(const String& p_name, uint32_t p_count, const uint64_t* p_values,
-                                              bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderMultipleFloatVariables(const String& p_name, uint32_t p_count, const float* p_values,
-                                             bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderMultipleDoubleVariables(const String& p_name, uint32_t p_count, const double* p_values,
-                                              bool_t& p_hasObjectMembers) override;
-    bool_t writeHeaderMultipleStringVariables(const String& p_name, uint32_t p_count, const String* p_values,
-                                              bool_t& p_hasObjectMembers) override;
-
-    bool_t writeSingleOptionalBooleanVariable(const String& p_name, const bool_t* p_value, bool_t p_asAttribute,
-                                              ValueTextConverter<bool_t> p_converter = nullptr) override;
-    bool_t writeSingleOptionalInt8Variable(const String& p_name, const int8_t* p_value, bool_t p_hexadecimal,
-                                           bool_t p_asAttribute,
-                                           ValueTextConverter<int8_t> p_converter = nullptr) override;
-    bool_t writeSingleOptionalUInt8Variable(const String& p_name, const uint8_t* p_value, bool_t p_hexadecimal,
-                                            bool_t p_asAttribute,
-                                            ValueTextConverter<uint8_t> p_converter = nullptr) override;
-    bool_t writeSingleOptionalInt16Variable(const String& p_name, const int16_t* p_value, bool_t p_hexadecimal,
-                                            bool_t p_asAttribute,
-                                            ValueTextConverter<int16_t> p_converter = nullptr) override;
-    bool_t writeSingleOptionalUInt16Variable(const String& p_name, const uint16_t* p_value, bool_t p_hexadecimal,
-                                             bool_t p_asAttribute,
-                                             ValueTextConverter<uint16_t> p_converter = nullptr) override;
-    bool_t writeSingleOptionalInt32Variable(const String& p_name, const int32_t* p_value, bool_t p_hexadecimal,
-                                            bool_t p_asAttribute,
-                                            ValueTextConverter<int32_t> p_converter = nullptr) override;
-    bool_t writeSingleOptionalUInt32Variable(const String& p_name, const uint32_t* p_value, bool_t p_hexadecimal,
-                                             bool_t p_asAttribute,
-                                             ValueTextConverter<uint32_t> p_converter = nullptr) override;
-    bool_t writeSingleOptionalInt64Variable(const String& p_name, const int64_t* p_value, bool_t p_hexadecimal,
-                                            bool_t p_asAttribute,
-                                            ValueTextConverter<int64_t> p_converter = nullptr) override;
-    bool_t writeSingleOptionalUInt64Variable(const String& p_name, const uint64_t* p_value, bool_t p_hexadecimal,
-                                             bool_t p_asAttribute,
-                                             ValueTextConverter<uint64_t> p_converter = nullptr) override;
-    bool_t writeSingleOptionalFloatVariable(const String& p_name, const float* p_value, bool_t p_asAttribute,
-                                            ValueTextConverter<float> p_converter = nullptr) override;
-    bool_t writeSingleOptionalDoubleVariable(const String& p_name, const double* p_value, bool_t p_asAttribute,
-                                             ValueTextConverter<double> p_converter = nullptr) override;
-    bool_t writeSingleOptionalStringVariable(const String& p_name, const String* p_value, bool_t p_asAttribute,
-                                             ValueTextConverter<String> p_converter = nullptr) override;
+    // Header declarations of values: the member's type code (an optional
+    // value's presence flag first, an array with its element code).
+    VEK_SERIALIZER_VALUE_TYPES(VEK_SERIALIZER_DECLARE_OPTIONAL_HEADER_WRITER, OVERRIDE)
+    VEK_SERIALIZER_VALUE_TYPES(VEK_SERIALIZER_DECLARE_HEADER_WRITER, OVERRIDE)
+    VEK_SERIALIZER_VALUE_TYPES(VEK_SERIALIZER_DECLARE_MULTIPLE_HEADER_WRITER, OVERRIDE)
+    // Optional values through the plain writers (see above).
+    VEK_SERIALIZER_INTEGER_TYPES(VEK_SERIALIZER_DECLARE_OPTIONAL_INTEGER_WRITER, OVERRIDE)
+    VEK_SERIALIZER_FLAGLESS_TYPES(VEK_SERIALIZER_DECLARE_OPTIONAL_WRITER, OVERRIDE)
 
     SerializerReserved* getSerializerReserved() override;
 

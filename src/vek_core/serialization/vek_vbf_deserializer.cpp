@@ -646,6 +646,12 @@ bool_t VbfDeserializer::isHeaderPassRequired()
     return 1;
 }
 
+const String& VbfDeserializer::getFormatName()
+{
+    static const String s_name("vbf");
+    return s_name;
+}
+
 bool_t VbfDeserializer::readStringValue(String& p_value)
 {
     return m_reader != nullptr ? readText(1, p_value) : 0;

@@ -341,6 +341,12 @@ bool_t VbfSerializer::isHeaderPassRequired()
     return 1;
 }
 
+const String& VbfSerializer::getFormatName()
+{
+    static const String s_name("vbf");
+    return s_name;
+}
+
 bool_t VbfSerializer::writeStringValue(const String& p_value)
 {
     return m_writer != nullptr ? vek_writeVbfText(*m_writer, p_value, 1) : 0;

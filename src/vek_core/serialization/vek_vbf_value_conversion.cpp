@@ -139,7 +139,7 @@ bool_t VbfDeserializer::readSingleValue(const String& p_name, bool_t& p_exists,
     }
     if (code != Traits::kOwnCode) {
         p_value = vek_convertVbfStoredValue<K>(vek_decodeVbfStoredValue(code, bytes));
-    } else if constexpr (K == VbfValueKind::BOOLEAN) {
+    } else if constexpr (K == VbfValueKind::Boolean) {
         p_value = bytes[0] != 0 ? 1 : 0;
     } else {
         std::memcpy(&p_value, bytes, sizeof(T));
@@ -188,7 +188,7 @@ bool_t VbfDeserializer::readValues(uint8_t p_elementTypeCode, uint32_t p_count,
         return 0;
     }
     if (p_elementTypeCode == Traits::kOwnCode) {
-        if constexpr (K == VbfValueKind::BOOLEAN) {
+        if constexpr (K == VbfValueKind::Boolean) {
             return m_reader->readMultipleBoolean(p_count, p_values);
         } else {
             return m_reader->readBytes(p_values, static_cast<size_t>(byteCount));
@@ -320,52 +320,28 @@ bool_t VbfDeserializer::readStrings(const String& p_name, bool_t& p_exists, uint
     return 1;
 }
 
-#define VEK_VBF_SINGLE_READER(p_operation, p_kind, p_type)                                                  \
-    bool_t VbfDeserializer::p_operation(const String& p_name, bool_t& p_exists, p_type& p_value,            \
-                                        ValueTextConverter<p_type>)                                         \
-    {                                                                                                       \
-        return readSingleValue<VbfValueKind::p_kind>(p_name, p_exists, p_value, __PRETTY_FUNCTION__);       \
+// The fixed-width types share the typed readers above.
+#define VEK_VBF_READERS(p_kind, p_type, p_code, p_word)                                                           \
+    bool_t VbfDeserializer::readSingle##p_kind##Variable(const String& p_name, bool_t& p_exists, p_type& p_value, \
+                                                         ValueTextConverter<p_type>)                              \
+    {                                                                                                             \
+        return readSingleValue<VbfValueKind::p_kind>(p_name, p_exists, p_value, __PRETTY_FUNCTION__);             \
+    }                                                                                                             \
+    bool_t VbfDeserializer::readMultiple##p_kind##Variables(const String& p_name, bool_t& p_exists,               \
+                                                            uint32_t p_count, p_type* p_values,                   \
+                                                            ValueTextConverter<p_type>)                           \
+    {                                                                                                             \
+        return readMultipleValues<VbfValueKind::p_kind>(p_name, p_exists, p_count, p_values);                     \
+    }                                                                                                             \
+    bool_t VbfDeserializer::readMultiple##p_kind##Variables(const String& p_name, bool_t& p_exists,               \
+                                                            Array<p_type>& p_values, ValueTextConverter<p_type>)  \
+    {                                                                                                             \
+        return readMultipleValues<VbfValueKind::p_kind>(p_name, p_exists, p_values);                              \
     }
 
-VEK_VBF_SINGLE_READER(readSingleBooleanVariable, BOOLEAN, bool_t)
-VEK_VBF_SINGLE_READER(readSingleInt8Variable, INT8, int8_t)
-VEK_VBF_SINGLE_READER(readSingleUInt8Variable, UINT8, uint8_t)
-VEK_VBF_SINGLE_READER(readSingleInt16Variable, INT16, int16_t)
-VEK_VBF_SINGLE_READER(readSingleUInt16Variable, UINT16, uint16_t)
-VEK_VBF_SINGLE_READER(readSingleInt32Variable, INT32, int32_t)
-VEK_VBF_SINGLE_READER(readSingleUInt32Variable, UINT32, uint32_t)
-VEK_VBF_SINGLE_READER(readSingleInt64Variable, INT64, int64_t)
-VEK_VBF_SINGLE_READER(readSingleUInt64Variable, UINT64, uint64_t)
-VEK_VBF_SINGLE_READER(readSingleFloatVariable, FLOAT, float)
-VEK_VBF_SINGLE_READER(readSingleDoubleVariable, DOUBLE, double)
+VEK_SERIALIZER_FIXED_WIDTH_TYPES(VEK_VBF_READERS)
 
-#undef VEK_VBF_SINGLE_READER
-
-#define VEK_VBF_MULTIPLE_READERS(p_operation, p_kind, p_type)                                               \
-    bool_t VbfDeserializer::p_operation(const String& p_name, bool_t& p_exists, uint32_t p_count,           \
-                                        p_type* p_values, ValueTextConverter<p_type>)                       \
-    {                                                                                                       \
-        return readMultipleValues<VbfValueKind::p_kind>(p_name, p_exists, p_count, p_values);               \
-    }                                                                                                       \
-    bool_t VbfDeserializer::p_operation(const String& p_name, bool_t& p_exists, Array<p_type>& p_values,    \
-                                        ValueTextConverter<p_type>)                                         \
-    {                                                                                                       \
-        return readMultipleValues<VbfValueKind::p_kind>(p_name, p_exists, p_values);                        \
-    }
-
-VEK_VBF_MULTIPLE_READERS(readMultipleBooleanVariables, BOOLEAN, bool_t)
-VEK_VBF_MULTIPLE_READERS(readMultipleInt8Variables, INT8, int8_t)
-VEK_VBF_MULTIPLE_READERS(readMultipleUInt8Variables, UINT8, uint8_t)
-VEK_VBF_MULTIPLE_READERS(readMultipleInt16Variables, INT16, int16_t)
-VEK_VBF_MULTIPLE_READERS(readMultipleUInt16Variables, UINT16, uint16_t)
-VEK_VBF_MULTIPLE_READERS(readMultipleInt32Variables, INT32, int32_t)
-VEK_VBF_MULTIPLE_READERS(readMultipleUInt32Variables, UINT32, uint32_t)
-VEK_VBF_MULTIPLE_READERS(readMultipleInt64Variables, INT64, int64_t)
-VEK_VBF_MULTIPLE_READERS(readMultipleUInt64Variables, UINT64, uint64_t)
-VEK_VBF_MULTIPLE_READERS(readMultipleFloatVariables, FLOAT, float)
-VEK_VBF_MULTIPLE_READERS(readMultipleDoubleVariables, DOUBLE, double)
-
-#undef VEK_VBF_MULTIPLE_READERS
+#undef VEK_VBF_READERS
 
 bool_t VbfDeserializer::readMultipleStringVariables(const String& p_name, bool_t& p_exists, uint32_t p_count,
                                                     String* p_values, ValueTextConverter<String>)

@@ -24,6 +24,7 @@
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/bytes/vek_base128.h"
+#include "vek_common/serialization/vek_serializer_value_types.h"
 #include "vek_common/typeinfo/vek_raw_type.h"
 
 #include <cstdint>
@@ -31,31 +32,24 @@
 
 namespace vek {
 
-// The types a reader asks for (Boolean and UInt8 share their C++ type).
-enum class VbfValueKind : uint8_t { BOOLEAN, INT8, UINT8, INT16, UINT16, INT32, UINT32, INT64, UINT64, FLOAT, DOUBLE };
+// The types a reader asks for, named like the protocol's value types
+// (Boolean and UInt8 share their C++ type).
+#define VEK_VBF_VALUE_KIND(p_kind, p_type, p_code, p_word) p_kind,
+enum class VbfValueKind : uint8_t { VEK_SERIALIZER_FIXED_WIDTH_TYPES(VEK_VBF_VALUE_KIND) };
+#undef VEK_VBF_VALUE_KIND
 
 template <VbfValueKind K>
 struct VbfValueTraits;
 
-#define VEK_VBF_VALUE_TRAITS(p_kind, p_type, p_ownCode, p_word) \
-    template <>                                                 \
-    struct VbfValueTraits<VbfValueKind::p_kind> {               \
-        using Type = p_type;                                    \
-        static constexpr uint8_t kOwnCode = p_ownCode;          \
-        static constexpr const char* kWord = p_word;            \
-    }
+#define VEK_VBF_VALUE_TRAITS(p_kind, p_type, p_code, p_word) \
+    template <>                                              \
+    struct VbfValueTraits<VbfValueKind::p_kind> {            \
+        using Type = p_type;                                 \
+        static constexpr uint8_t kOwnCode = p_code;          \
+        static constexpr const char* kWord = p_word;         \
+    };
 
-VEK_VBF_VALUE_TRAITS(BOOLEAN, bool_t, VEK_RAW_TYPE_BOOL, "boolean");
-VEK_VBF_VALUE_TRAITS(INT8, int8_t, VEK_RAW_TYPE_INT8, "int8");
-VEK_VBF_VALUE_TRAITS(UINT8, uint8_t, VEK_RAW_TYPE_UINT8, "uint8");
-VEK_VBF_VALUE_TRAITS(INT16, int16_t, VEK_RAW_TYPE_INT16, "int16");
-VEK_VBF_VALUE_TRAITS(UINT16, uint16_t, VEK_RAW_TYPE_UINT16, "uint16");
-VEK_VBF_VALUE_TRAITS(INT32, int32_t, VEK_RAW_TYPE_INT32, "int32");
-VEK_VBF_VALUE_TRAITS(UINT32, uint32_t, VEK_RAW_TYPE_UINT32, "uint32");
-VEK_VBF_VALUE_TRAITS(INT64, int64_t, VEK_RAW_TYPE_INT64, "int64");
-VEK_VBF_VALUE_TRAITS(UINT64, uint64_t, VEK_RAW_TYPE_UINT64, "uint64");
-VEK_VBF_VALUE_TRAITS(FLOAT, float, VEK_RAW_TYPE_FLOAT, "float");
-VEK_VBF_VALUE_TRAITS(DOUBLE, double, VEK_RAW_TYPE_DOUBLE, "double");
+VEK_SERIALIZER_FIXED_WIDTH_TYPES(VEK_VBF_VALUE_TRAITS)
 
 #undef VEK_VBF_VALUE_TRAITS
 
@@ -100,7 +94,7 @@ inline uint32_t vek_getVbfStoredWidth(uint8_t p_code)
 template <vek::VbfValueKind K>
 constexpr bool_t vek_isVbfConvertibleCode(uint8_t p_code)
 {
-    if (p_code == vek::VEK_RAW_TYPE_BOOL && K == vek::VbfValueKind::UINT8) {
+    if (p_code == vek::VEK_RAW_TYPE_BOOL && K == vek::VbfValueKind::UInt8) {
         return 0;
     }
     return vek_getVbfStoredWidth(p_code) != 0 ? 1 : 0;
@@ -120,9 +114,9 @@ typename vek::VbfValueTraits<K>::Type vek_convertVbfStoredValue(const vek::VbfSt
 {
     using T = typename vek::VbfValueTraits<K>::Type;
     const bool isFloating = p_stored.m_kind == vek::VbfStoredValue::FLOATING;
-    if constexpr (K == vek::VbfValueKind::BOOLEAN || K == vek::VbfValueKind::UINT8) {
+    if constexpr (K == vek::VbfValueKind::Boolean || K == vek::VbfValueKind::UInt8) {
         return static_cast<T>(isFloating ? (p_stored.m_floating != 0.0 ? 1 : 0) : (p_stored.m_bits != 0 ? 1 : 0));
-    } else if constexpr (K == vek::VbfValueKind::FLOAT || K == vek::VbfValueKind::DOUBLE) {
+    } else if constexpr (K == vek::VbfValueKind::Float || K == vek::VbfValueKind::Double) {
         switch (p_stored.m_kind) {
         case vek::VbfStoredValue::SIGNED:
             return static_cast<T>(static_cast<int64_t>(p_stored.m_bits));
@@ -135,9 +129,9 @@ typename vek::VbfValueTraits<K>::Type vek_convertVbfStoredValue(const vek::VbfSt
         if (!isFloating) {
             return static_cast<T>(p_stored.m_bits);
         }
-        if constexpr (K == vek::VbfValueKind::INT64 || K == vek::VbfValueKind::UINT32) {
+        if constexpr (K == vek::VbfValueKind::Int64 || K == vek::VbfValueKind::UInt32) {
             return static_cast<T>(vek_truncateVbfToInt64(p_stored.m_floating));
-        } else if constexpr (K == vek::VbfValueKind::UINT64) {
+        } else if constexpr (K == vek::VbfValueKind::UInt64) {
             return vek_truncateVbfToUInt64(p_stored.m_floating);
         } else {
             return static_cast<T>(vek_truncateVbfToInt32(p_stored.m_floating));
@@ -151,19 +145,19 @@ template <vek::VbfValueKind K>
 typename vek::VbfValueTraits<K>::Type vek_decodeVbfBase128Value(uint64_t p_number)
 {
     using T = typename vek::VbfValueTraits<K>::Type;
-    if constexpr (K == vek::VbfValueKind::BOOLEAN) {
+    if constexpr (K == vek::VbfValueKind::Boolean) {
         return static_cast<T>((p_number & 0xFFu) != 0 ? 1 : 0);
-    } else if constexpr (K == vek::VbfValueKind::INT8) {
+    } else if constexpr (K == vek::VbfValueKind::Int8) {
         return vek_unmapInt8FromBase128(static_cast<uint8_t>(p_number));
-    } else if constexpr (K == vek::VbfValueKind::INT16) {
+    } else if constexpr (K == vek::VbfValueKind::Int16) {
         return vek_unmapInt16FromBase128(static_cast<uint16_t>(p_number));
-    } else if constexpr (K == vek::VbfValueKind::INT32) {
+    } else if constexpr (K == vek::VbfValueKind::Int32) {
         return vek_unmapInt32FromBase128(static_cast<uint32_t>(p_number));
-    } else if constexpr (K == vek::VbfValueKind::INT64) {
+    } else if constexpr (K == vek::VbfValueKind::Int64) {
         return vek_unmapInt64FromBase128(p_number);
-    } else if constexpr (K == vek::VbfValueKind::FLOAT) {
+    } else if constexpr (K == vek::VbfValueKind::Float) {
         return static_cast<float>(vek_unmapInt32FromBase128(static_cast<uint32_t>(p_number)));
-    } else if constexpr (K == vek::VbfValueKind::DOUBLE) {
+    } else if constexpr (K == vek::VbfValueKind::Double) {
         return static_cast<double>(vek_unmapInt64FromBase128(p_number));
     } else {
         return static_cast<T>(p_number);

@@ -3,6 +3,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/guids/vek_class_guids_core.h"
+#include "vek_common/serialization/vek_serializer_value_types.h"
 #include "vek_common/text/vek_text_escaping.h"
 #include "vek_common/text/vek_wrapped_string.h"
 #include "vek_core/parsing/vek_parser_log_message.h"
@@ -400,6 +401,17 @@ bool_t XmlDeserializer::isHeaderPassRequired()
     return 0;
 }
 
+const String& XmlDeserializer::getFormatName()
+{
+    static const String s_name("xml");
+    return s_name;
+}
+
+bool_t XmlDeserializer::hasXmlDeclaration()
+{
+    return 1;
+}
+
 template <typename Codec>
 bool_t XmlDeserializer::readValue(const String& p_name, bool_t& p_exists, typename Codec::Value& p_value,
                                   ValueTextConverter<typename Codec::Value> p_converter)
@@ -554,54 +566,29 @@ void XmlDeserializer::readPieces(uint32_t p_count, String* p_values, ValueTextCo
     }
 }
 
-bool_t XmlDeserializer::readSingleBooleanVariable(const String& p_name, bool_t& p_exists, bool_t& p_value,
-                                                  ValueTextConverter<bool_t> p_converter)
-{
-    return readValue<XmlBooleanCodec>(p_name, p_exists, p_value, p_converter);
-}
-
-bool_t XmlDeserializer::readMultipleBooleanVariables(const String& p_name, bool_t& p_exists, uint32_t p_count,
-                                                     bool_t* p_values, ValueTextConverter<bool_t> p_converter)
-{
-    return readFixedValues<XmlBooleanCodec>(p_name, p_exists, p_count, p_values, p_converter);
-}
-
-bool_t XmlDeserializer::readMultipleBooleanVariables(const String& p_name, bool_t& p_exists,
-                                                     Array<bool_t>& p_values, ValueTextConverter<bool_t> p_converter)
-{
-    return readArrayValues<XmlBooleanCodec>(p_name, p_exists, p_values, p_converter);
-}
-
-// The number kinds differ only in their codec.
-#define VEK_XML_READ_NUMBERS(p_single, p_multiple, p_type, p_codec)                                              \
-    bool_t XmlDeserializer::p_single(const String& p_name, bool_t& p_exists, p_type& p_value,                   \
-                                     ValueTextConverter<p_type> p_converter)                                    \
-    {                                                                                                           \
-        return readValue<p_codec>(p_name, p_exists, p_value, p_converter);                                      \
-    }                                                                                                           \
-    bool_t XmlDeserializer::p_multiple(const String& p_name, bool_t& p_exists, uint32_t p_count,                \
-                                       p_type* p_values, ValueTextConverter<p_type> p_converter)                \
-    {                                                                                                           \
-        return readFixedValues<p_codec>(p_name, p_exists, p_count, p_values, p_converter);                      \
-    }                                                                                                           \
-    bool_t XmlDeserializer::p_multiple(const String& p_name, bool_t& p_exists, Array<p_type>& p_values,         \
-                                       ValueTextConverter<p_type> p_converter)                                  \
-    {                                                                                                           \
-        return readArrayValues<p_codec>(p_name, p_exists, p_values, p_converter);                               \
+// The fixed-width kinds differ only in their codec.
+#define VEK_XML_READ_VALUES(p_kind, p_type, p_code, p_word)                                                       \
+    bool_t XmlDeserializer::readSingle##p_kind##Variable(const String& p_name, bool_t& p_exists, p_type& p_value, \
+                                                         ValueTextConverter<p_type> p_converter)                  \
+    {                                                                                                             \
+        return readValue<Xml##p_kind##Codec>(p_name, p_exists, p_value, p_converter);                             \
+    }                                                                                                             \
+    bool_t XmlDeserializer::readMultiple##p_kind##Variables(const String& p_name, bool_t& p_exists,               \
+                                                            uint32_t p_count, p_type* p_values,                   \
+                                                            ValueTextConverter<p_type> p_converter)               \
+    {                                                                                                             \
+        return readFixedValues<Xml##p_kind##Codec>(p_name, p_exists, p_count, p_values, p_converter);             \
+    }                                                                                                             \
+    bool_t XmlDeserializer::readMultiple##p_kind##Variables(const String& p_name, bool_t& p_exists,               \
+                                                            Array<p_type>& p_values,                              \
+                                                            ValueTextConverter<p_type> p_converter)               \
+    {                                                                                                             \
+        return readArrayValues<Xml##p_kind##Codec>(p_name, p_exists, p_values, p_converter);                      \
     }
 
-VEK_XML_READ_NUMBERS(readSingleInt8Variable, readMultipleInt8Variables, int8_t, XmlInt8Codec)
-VEK_XML_READ_NUMBERS(readSingleUInt8Variable, readMultipleUInt8Variables, uint8_t, XmlUInt8Codec)
-VEK_XML_READ_NUMBERS(readSingleInt16Variable, readMultipleInt16Variables, int16_t, XmlInt16Codec)
-VEK_XML_READ_NUMBERS(readSingleUInt16Variable, readMultipleUInt16Variables, uint16_t, XmlUInt16Codec)
-VEK_XML_READ_NUMBERS(readSingleInt32Variable, readMultipleInt32Variables, int32_t, XmlInt32Codec)
-VEK_XML_READ_NUMBERS(readSingleUInt32Variable, readMultipleUInt32Variables, uint32_t, XmlUInt32Codec)
-VEK_XML_READ_NUMBERS(readSingleInt64Variable, readMultipleInt64Variables, int64_t, XmlInt64Codec)
-VEK_XML_READ_NUMBERS(readSingleUInt64Variable, readMultipleUInt64Variables, uint64_t, XmlUInt64Codec)
-VEK_XML_READ_NUMBERS(readSingleFloatVariable, readMultipleFloatVariables, float, XmlFloatCodec)
-VEK_XML_READ_NUMBERS(readSingleDoubleVariable, readMultipleDoubleVariables, double, XmlDoubleCodec)
+VEK_SERIALIZER_FIXED_WIDTH_TYPES(VEK_XML_READ_VALUES)
 
-#undef VEK_XML_READ_NUMBERS
+#undef VEK_XML_READ_VALUES
 
 // An absent string leaves the value as it was, like every other kind.
 bool_t XmlDeserializer::readSingleStringVariable(const String& p_name, bool_t& p_exists, String& p_value,

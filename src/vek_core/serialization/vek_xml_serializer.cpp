@@ -3,6 +3,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/guids/vek_class_guids_core.h"
+#include "vek_common/serialization/vek_serializer_value_types.h"
 #include "vek_core/serialization/vek_xml_value_text.h"
 
 #include <cstring>
@@ -231,6 +232,17 @@ bool_t XmlSerializer::isHeaderPassRequired()
     return 0;
 }
 
+const String& XmlSerializer::getFormatName()
+{
+    static const String s_name("xml");
+    return s_name;
+}
+
+bool_t XmlSerializer::hasXmlDeclaration()
+{
+    return 1;
+}
+
 template <typename Codec>
 bool_t XmlSerializer::writeValue(const String& p_name, const typename Codec::Value& p_value, bool_t p_hexadecimal,
                                  bool_t p_asAttribute, ValueTextConverter<typename Codec::Value> p_converter)
@@ -297,42 +309,27 @@ bool_t XmlSerializer::writeValues(const String& p_name, uint32_t p_count, const 
     return written;
 }
 
-bool_t XmlSerializer::writeSingleBooleanVariable(const String& p_name, const bool_t& p_value, bool_t p_asAttribute,
-                                                 ValueTextConverter<bool_t> p_converter)
-{
-    return writeValue<XmlBooleanCodec>(p_name, p_value, 0, p_asAttribute, p_converter);
-}
-
-// The integer and real kinds differ only in their codec.
-#define VEK_XML_WRITE_INTEGER(p_function, p_type, p_codec)                                                      \
-    bool_t XmlSerializer::p_function(const String& p_name, const p_type& p_value, bool_t p_hexadecimal,          \
-                                     bool_t p_asAttribute, ValueTextConverter<p_type> p_converter)              \
-    {                                                                                                           \
-        return writeValue<p_codec>(p_name, p_value, p_hexadecimal, p_asAttribute, p_converter);                 \
+// The fixed-width kinds differ only in their codec.
+#define VEK_XML_WRITE_INTEGER(p_kind, p_type, p_code, p_word)                                              \
+    bool_t XmlSerializer::writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value,       \
+                                                        bool_t p_hexadecimal, bool_t p_asAttribute,        \
+                                                        ValueTextConverter<p_type> p_converter)            \
+    {                                                                                                      \
+        return writeValue<Xml##p_kind##Codec>(p_name, p_value, p_hexadecimal, p_asAttribute, p_converter); \
+    }
+#define VEK_XML_WRITE_VALUE(p_kind, p_type, p_code, p_word)                                                           \
+    bool_t XmlSerializer::writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value,                  \
+                                                        bool_t p_asAttribute, ValueTextConverter<p_type> p_converter) \
+    {                                                                                                                 \
+        return writeValue<Xml##p_kind##Codec>(p_name, p_value, 0, p_asAttribute, p_converter);                        \
     }
 
-VEK_XML_WRITE_INTEGER(writeSingleInt8Variable, int8_t, XmlInt8Codec)
-VEK_XML_WRITE_INTEGER(writeSingleUInt8Variable, uint8_t, XmlUInt8Codec)
-VEK_XML_WRITE_INTEGER(writeSingleInt16Variable, int16_t, XmlInt16Codec)
-VEK_XML_WRITE_INTEGER(writeSingleUInt16Variable, uint16_t, XmlUInt16Codec)
-VEK_XML_WRITE_INTEGER(writeSingleInt32Variable, int32_t, XmlInt32Codec)
-VEK_XML_WRITE_INTEGER(writeSingleUInt32Variable, uint32_t, XmlUInt32Codec)
-VEK_XML_WRITE_INTEGER(writeSingleInt64Variable, int64_t, XmlInt64Codec)
-VEK_XML_WRITE_INTEGER(writeSingleUInt64Variable, uint64_t, XmlUInt64Codec)
+VEK_SERIALIZER_BOOLEAN_TYPE(VEK_XML_WRITE_VALUE)
+VEK_SERIALIZER_INTEGER_TYPES(VEK_XML_WRITE_INTEGER)
+VEK_SERIALIZER_REAL_TYPES(VEK_XML_WRITE_VALUE)
 
+#undef VEK_XML_WRITE_VALUE
 #undef VEK_XML_WRITE_INTEGER
-
-bool_t XmlSerializer::writeSingleFloatVariable(const String& p_name, const float& p_value, bool_t p_asAttribute,
-                                               ValueTextConverter<float> p_converter)
-{
-    return writeValue<XmlFloatCodec>(p_name, p_value, 0, p_asAttribute, p_converter);
-}
-
-bool_t XmlSerializer::writeSingleDoubleVariable(const String& p_name, const double& p_value, bool_t p_asAttribute,
-                                                ValueTextConverter<double> p_converter)
-{
-    return writeValue<XmlDoubleCodec>(p_name, p_value, 0, p_asAttribute, p_converter);
-}
 
 bool_t XmlSerializer::writeSingleStringVariable(const String& p_name, const String& p_value, bool_t p_asAttribute,
                                                 ValueTextConverter<String> p_converter)
@@ -373,35 +370,25 @@ bool_t XmlSerializer::writeMultipleBooleanVariables(const String& p_name, uint32
     return writeValues<XmlBooleanCodec>(p_name, p_count, p_values, p_itemsPerLine, 0, 1);
 }
 
-#define VEK_XML_WRITE_INTEGERS(p_function, p_type, p_codec)                                                      \
-    bool_t XmlSerializer::p_function(const String& p_name, uint32_t p_count, const p_type* p_values,            \
-                                     uint32_t p_itemsPerLine, bool_t p_hexadecimal)                             \
-    {                                                                                                           \
-        return writeValues<p_codec>(p_name, p_count, p_values, p_itemsPerLine, p_hexadecimal, 0);               \
+#define VEK_XML_WRITE_INTEGERS(p_kind, p_type, p_code, p_word)                                               \
+    bool_t XmlSerializer::writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count,           \
+                                                           const p_type* p_values, uint32_t p_itemsPerLine,  \
+                                                           bool_t p_hexadecimal)                             \
+    {                                                                                                        \
+        return writeValues<Xml##p_kind##Codec>(p_name, p_count, p_values, p_itemsPerLine, p_hexadecimal, 0); \
+    }
+#define VEK_XML_WRITE_REALS(p_kind, p_type, p_code, p_word)                                                 \
+    bool_t XmlSerializer::writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count,          \
+                                                           const p_type* p_values, uint32_t p_itemsPerLine) \
+    {                                                                                                       \
+        return writeValues<Xml##p_kind##Codec>(p_name, p_count, p_values, p_itemsPerLine, 0, 0);            \
     }
 
-VEK_XML_WRITE_INTEGERS(writeMultipleInt8Variables, int8_t, XmlInt8Codec)
-VEK_XML_WRITE_INTEGERS(writeMultipleUInt8Variables, uint8_t, XmlUInt8Codec)
-VEK_XML_WRITE_INTEGERS(writeMultipleInt16Variables, int16_t, XmlInt16Codec)
-VEK_XML_WRITE_INTEGERS(writeMultipleUInt16Variables, uint16_t, XmlUInt16Codec)
-VEK_XML_WRITE_INTEGERS(writeMultipleInt32Variables, int32_t, XmlInt32Codec)
-VEK_XML_WRITE_INTEGERS(writeMultipleUInt32Variables, uint32_t, XmlUInt32Codec)
-VEK_XML_WRITE_INTEGERS(writeMultipleInt64Variables, int64_t, XmlInt64Codec)
-VEK_XML_WRITE_INTEGERS(writeMultipleUInt64Variables, uint64_t, XmlUInt64Codec)
+VEK_SERIALIZER_INTEGER_TYPES(VEK_XML_WRITE_INTEGERS)
+VEK_SERIALIZER_REAL_TYPES(VEK_XML_WRITE_REALS)
 
+#undef VEK_XML_WRITE_REALS
 #undef VEK_XML_WRITE_INTEGERS
-
-bool_t XmlSerializer::writeMultipleFloatVariables(const String& p_name, uint32_t p_count, const float* p_values,
-                                                  uint32_t p_itemsPerLine)
-{
-    return writeValues<XmlFloatCodec>(p_name, p_count, p_values, p_itemsPerLine, 0, 0);
-}
-
-bool_t XmlSerializer::writeMultipleDoubleVariables(const String& p_name, uint32_t p_count, const double* p_values,
-                                                   uint32_t p_itemsPerLine)
-{
-    return writeValues<XmlDoubleCodec>(p_name, p_count, p_values, p_itemsPerLine, 0, 0);
-}
 
 bool_t XmlSerializer::writeMultipleStringVariables(const String& p_name, uint32_t p_count, const String* p_values,
                                                    uint32_t p_itemsPerLine)

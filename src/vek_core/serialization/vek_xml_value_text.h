@@ -3,6 +3,7 @@
 #define VEK_CORE_SERIALIZATION_VEK_XML_VALUE_TEXT_H
 
 #include "vek_common/base/vek_types.h"
+#include "vek_common/serialization/vek_serializer_value_types.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_common/typeinfo/vek_raw_type.h"
 
@@ -138,16 +139,16 @@ struct XmlRealCodec {
     }
 };
 
-typedef XmlIntegerCodec<int8_t, VEK_RAW_TYPE_INT8> XmlInt8Codec;
-typedef XmlIntegerCodec<uint8_t, VEK_RAW_TYPE_UINT8> XmlUInt8Codec;
-typedef XmlIntegerCodec<int16_t, VEK_RAW_TYPE_INT16> XmlInt16Codec;
-typedef XmlIntegerCodec<uint16_t, VEK_RAW_TYPE_UINT16> XmlUInt16Codec;
-typedef XmlIntegerCodec<int32_t, VEK_RAW_TYPE_INT32> XmlInt32Codec;
-typedef XmlIntegerCodec<uint32_t, VEK_RAW_TYPE_UINT32> XmlUInt32Codec;
-typedef XmlIntegerCodec<int64_t, VEK_RAW_TYPE_INT64> XmlInt64Codec;
-typedef XmlIntegerCodec<uint64_t, VEK_RAW_TYPE_UINT64> XmlUInt64Codec;
-typedef XmlRealCodec<float, VEK_RAW_TYPE_FLOAT> XmlFloatCodec;
-typedef XmlRealCodec<double, VEK_RAW_TYPE_DOUBLE> XmlDoubleCodec;
+// Xml<name>Codec for each number type of the protocol.
+#define VEK_XML_INTEGER_CODEC(p_kind, p_type, p_code, p_word) \
+    typedef XmlIntegerCodec<p_type, p_code> Xml##p_kind##Codec;
+#define VEK_XML_REAL_CODEC(p_kind, p_type, p_code, p_word) typedef XmlRealCodec<p_type, p_code> Xml##p_kind##Codec;
+
+VEK_SERIALIZER_INTEGER_TYPES(VEK_XML_INTEGER_CODEC)
+VEK_SERIALIZER_REAL_TYPES(VEK_XML_REAL_CODEC)
+
+#undef VEK_XML_REAL_CODEC
+#undef VEK_XML_INTEGER_CODEC
 
 }  // namespace vek
 

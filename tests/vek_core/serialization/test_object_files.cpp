@@ -17,12 +17,14 @@
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/bytes/vek_hashing.h"
 #include "vek_common/guids/vek_class_guids_core.h"
+#include "vek_common/object/vek_object_creation.h"
 #include "vek_common/object/vek_registries.h"
 #include "vek_common/os/vek_process.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/serialization/vek_object_files.h"
+#include "vek_common/serialization/vek_object_serialization_helpers.h"
 #include "vek_common/storage/vek_i_native_format_info.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/object/vek_object.h"
@@ -206,6 +208,29 @@ TEST(ObjectFilesTest, SerializersAreFoundByExtension)
     EXPECT_TRUE(contains(log, "Deserializer not found for file format: png"));
     EXPECT_TRUE(contains(log, "Unable to find serializer (yaml) for format: yml"));
     EXPECT_TRUE(contains(log, "Unable to find deserializer (yaml) for format: yml"));
+}
+
+// The generic file code asks the encodings, not their class names, which
+// format and container they use and whether an XML declaration comes first.
+TEST(ObjectFilesTest, EveryEncodingAnswersItsFormatQuestions)
+{
+    CoreSetup setup(true);
+    for (const SerializationEncoding& encoding : SERIALIZATION_ENCODINGS) {
+        SCOPED_TRACE(encoding.m_name);
+        const bool_t xml = std::strcmp(encoding.m_name, "xml") == 0 ? 1 : 0;
+        IObject* writing = vek_createObjectFromName(String(encoding.m_serializer));
+        IObject* reading = vek_createObjectFromName(String(encoding.m_deserializer));
+        ISerializer* serializer = dynamic_cast<ISerializer*>(writing);
+        IDeserializer* deserializer = dynamic_cast<IDeserializer*>(reading);
+        ASSERT_NE(serializer, nullptr);
+        ASSERT_NE(deserializer, nullptr);
+        EXPECT_STREQ(serializer->getFormatName().getData(), encoding.m_name);
+        EXPECT_STREQ(deserializer->getFormatName().getData(), encoding.m_name);
+        EXPECT_EQ(serializer->hasXmlDeclaration(), xml);
+        EXPECT_EQ(deserializer->hasXmlDeclaration(), xml);
+        writing->release();
+        reading->release();
+    }
 }
 
 // The binary encodings wrap the payload: identifier, XXH64 with the

@@ -92,74 +92,23 @@ public:
         return note("decl " + showValue(p_name) + " " + std::to_string(p_typeCode) + " " +
                     std::to_string(p_elementTypeCode) + " '" + showValue(p_structName) + "'");
     }
-    bool_t writeSingleBooleanVariable(const String& p_name, const bool_t& p_value, bool_t p_asAttribute,
-                                      ValueTextConverter<bool_t> p_converter) override
-    {
-        return noteValue("Boolean", p_name, p_value, "", p_asAttribute, p_converter != nullptr);
+#define VEK_TEST_NOTE_INTEGER(p_kind, p_type, p_code, p_word)                                                   \
+    bool_t writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value, bool_t p_hexadecimal,     \
+                                         bool_t p_asAttribute, ValueTextConverter<p_type> p_converter) override \
+    {                                                                                                           \
+        return noteValue(#p_kind, p_name, p_value, " hex=" + std::to_string(p_hexadecimal), p_asAttribute,      \
+                         p_converter != nullptr);                                                               \
     }
-    bool_t writeSingleInt8Variable(const String& p_name, const int8_t& p_value, bool_t p_hexadecimal,
-                                   bool_t p_asAttribute, ValueTextConverter<int8_t> p_converter) override
-    {
-        return noteValue("Int8", p_name, p_value, " hex=" + std::to_string(p_hexadecimal), p_asAttribute,
-                         p_converter != nullptr);
+#define VEK_TEST_NOTE_VALUE(p_kind, p_type, p_code, p_word)                                                 \
+    bool_t writeSingle##p_kind##Variable(const String& p_name, const p_type& p_value, bool_t p_asAttribute, \
+                                         ValueTextConverter<p_type> p_converter) override                   \
+    {                                                                                                       \
+        return noteValue(#p_kind, p_name, p_value, "", p_asAttribute, p_converter != nullptr);              \
     }
-    bool_t writeSingleUInt8Variable(const String& p_name, const uint8_t& p_value, bool_t p_hexadecimal,
-                                    bool_t p_asAttribute, ValueTextConverter<uint8_t> p_converter) override
-    {
-        return noteValue("UInt8", p_name, p_value, " hex=" + std::to_string(p_hexadecimal), p_asAttribute,
-                         p_converter != nullptr);
-    }
-    bool_t writeSingleInt16Variable(const String& p_name, const int16_t& p_value, bool_t p_hexadecimal,
-                                    bool_t p_asAttribute, ValueTextConverter<int16_t> p_converter) override
-    {
-        return noteValue("Int16", p_name, p_value, " hex=" + std::to_string(p_hexadecimal), p_asAttribute,
-                         p_converter != nullptr);
-    }
-    bool_t writeSingleUInt16Variable(const String& p_name, const uint16_t& p_value, bool_t p_hexadecimal,
-                                     bool_t p_asAttribute, ValueTextConverter<uint16_t> p_converter) override
-    {
-        return noteValue("UInt16", p_name, p_value, " hex=" + std::to_string(p_hexadecimal), p_asAttribute,
-                         p_converter != nullptr);
-    }
-    bool_t writeSingleInt32Variable(const String& p_name, const int32_t& p_value, bool_t p_hexadecimal,
-                                    bool_t p_asAttribute, ValueTextConverter<int32_t> p_converter) override
-    {
-        return noteValue("Int32", p_name, p_value, " hex=" + std::to_string(p_hexadecimal), p_asAttribute,
-                         p_converter != nullptr);
-    }
-    bool_t writeSingleUInt32Variable(const String& p_name, const uint32_t& p_value, bool_t p_hexadecimal,
-                                     bool_t p_asAttribute, ValueTextConverter<uint32_t> p_converter) override
-    {
-        return noteValue("UInt32", p_name, p_value, " hex=" + std::to_string(p_hexadecimal), p_asAttribute,
-                         p_converter != nullptr);
-    }
-    bool_t writeSingleInt64Variable(const String& p_name, const int64_t& p_value, bool_t p_hexadecimal,
-                                    bool_t p_asAttribute, ValueTextConverter<int64_t> p_converter) override
-    {
-        return noteValue("Int64", p_name, p_value, " hex=" + std::to_string(p_hexadecimal), p_asAttribute,
-                         p_converter != nullptr);
-    }
-    bool_t writeSingleUInt64Variable(const String& p_name, const uint64_t& p_value, bool_t p_hexadecimal,
-                                     bool_t p_asAttribute, ValueTextConverter<uint64_t> p_converter) override
-    {
-        return noteValue("UInt64", p_name, p_value, " hex=" + std::to_string(p_hexadecimal), p_asAttribute,
-                         p_converter != nullptr);
-    }
-    bool_t writeSingleFloatVariable(const String& p_name, const float& p_value, bool_t p_asAttribute,
-                                    ValueTextConverter<float> p_converter) override
-    {
-        return noteValue("Float", p_name, p_value, "", p_asAttribute, p_converter != nullptr);
-    }
-    bool_t writeSingleDoubleVariable(const String& p_name, const double& p_value, bool_t p_asAttribute,
-                                     ValueTextConverter<double> p_converter) override
-    {
-        return noteValue("Double", p_name, p_value, "", p_asAttribute, p_converter != nullptr);
-    }
-    bool_t writeSingleStringVariable(const String& p_name, const String& p_value, bool_t p_asAttribute,
-                                     ValueTextConverter<String> p_converter) override
-    {
-        return noteValue("String", p_name, p_value, "", p_asAttribute, p_converter != nullptr);
-    }
+    VEK_SERIALIZER_INTEGER_TYPES(VEK_TEST_NOTE_INTEGER)
+    VEK_SERIALIZER_FLAGLESS_TYPES(VEK_TEST_NOTE_VALUE)
+#undef VEK_TEST_NOTE_VALUE
+#undef VEK_TEST_NOTE_INTEGER
     // clang-format off
     bool_t begin() override { return stub<bool_t>(); }
     bool_t end() override { return stub<bool_t>(); }
@@ -182,18 +131,16 @@ public:
     bool_t writeNumberOfItems(const uint32_t&) override { return stub<bool_t>(); }
     const uint8_t* getData() override { return stub<const uint8_t*>(); }
     size_t getDataSize() override { return stub<size_t>(); }
-    bool_t writeMultipleBooleanVariables(const String&, uint32_t, const bool_t*, uint32_t) override { return stub<bool_t>(); }
-    bool_t writeMultipleInt8Variables(const String&, uint32_t, const int8_t*, uint32_t, bool_t) override { return stub<bool_t>(); }
-    bool_t writeMultipleUInt8Variables(const String&, uint32_t, const uint8_t*, uint32_t, bool_t) override { return stub<bool_t>(); }
-    bool_t writeMultipleInt16Variables(const String&, uint32_t, const int16_t*, uint32_t, bool_t) override { return stub<bool_t>(); }
-    bool_t writeMultipleUInt16Variables(const String&, uint32_t, const uint16_t*, uint32_t, bool_t) override { return stub<bool_t>(); }
-    bool_t writeMultipleInt32Variables(const String&, uint32_t, const int32_t*, uint32_t, bool_t) override { return stub<bool_t>(); }
-    bool_t writeMultipleUInt32Variables(const String&, uint32_t, const uint32_t*, uint32_t, bool_t) override { return stub<bool_t>(); }
-    bool_t writeMultipleInt64Variables(const String&, uint32_t, const int64_t*, uint32_t, bool_t) override { return stub<bool_t>(); }
-    bool_t writeMultipleUInt64Variables(const String&, uint32_t, const uint64_t*, uint32_t, bool_t) override { return stub<bool_t>(); }
-    bool_t writeMultipleFloatVariables(const String&, uint32_t, const float*, uint32_t) override { return stub<bool_t>(); }
-    bool_t writeMultipleDoubleVariables(const String&, uint32_t, const double*, uint32_t) override { return stub<bool_t>(); }
-    bool_t writeMultipleStringVariables(const String&, uint32_t, const String*, uint32_t) override { return stub<bool_t>(); }
+#define VEK_TEST_STUB_INTEGERS(p_kind, p_type, p_code, p_word)                                     \
+    bool_t writeMultiple##p_kind##Variables(const String&, uint32_t, const p_type*, uint32_t, bool_t) \
+        override { return stub<bool_t>(); }
+#define VEK_TEST_STUB_VALUES(p_kind, p_type, p_code, p_word)                               \
+    bool_t writeMultiple##p_kind##Variables(const String&, uint32_t, const p_type*, uint32_t) \
+        override { return stub<bool_t>(); }
+    VEK_SERIALIZER_INTEGER_TYPES(VEK_TEST_STUB_INTEGERS)
+    VEK_SERIALIZER_FLAGLESS_TYPES(VEK_TEST_STUB_VALUES)
+#undef VEK_TEST_STUB_VALUES
+#undef VEK_TEST_STUB_INTEGERS
     bool_t writeNullSingleObject() override { return stub<bool_t>(); }
     bool_t writeEmptyValue() override { return stub<bool_t>(); }
     // clang-format on
@@ -224,66 +171,14 @@ public:
     int m_binary = -1;
 
     bool_t isBinaryFormat() override { return m_binary < 0 ? Deserializer::isBinaryFormat() : m_binary; }
-    bool_t readSingleBooleanVariable(const String& p_name, bool_t& p_exists, bool_t& p_value,
-                                     ValueTextConverter<bool_t>) override
-    {
-        return serve(p_name, p_exists, p_value);
+#define VEK_TEST_SERVE(p_kind, p_type, p_code, p_word)                                           \
+    bool_t readSingle##p_kind##Variable(const String& p_name, bool_t& p_exists, p_type& p_value, \
+                                        ValueTextConverter<p_type>) override                     \
+    {                                                                                            \
+        return serve(p_name, p_exists, p_value);                                                 \
     }
-    bool_t readSingleInt8Variable(const String& p_name, bool_t& p_exists, int8_t& p_value,
-                                  ValueTextConverter<int8_t>) override
-    {
-        return serve(p_name, p_exists, p_value);
-    }
-    bool_t readSingleUInt8Variable(const String& p_name, bool_t& p_exists, uint8_t& p_value,
-                                   ValueTextConverter<uint8_t>) override
-    {
-        return serve(p_name, p_exists, p_value);
-    }
-    bool_t readSingleInt16Variable(const String& p_name, bool_t& p_exists, int16_t& p_value,
-                                   ValueTextConverter<int16_t>) override
-    {
-        return serve(p_name, p_exists, p_value);
-    }
-    bool_t readSingleUInt16Variable(const String& p_name, bool_t& p_exists, uint16_t& p_value,
-                                    ValueTextConverter<uint16_t>) override
-    {
-        return serve(p_name, p_exists, p_value);
-    }
-    bool_t readSingleInt32Variable(const String& p_name, bool_t& p_exists, int32_t& p_value,
-                                   ValueTextConverter<int32_t>) override
-    {
-        return serve(p_name, p_exists, p_value);
-    }
-    bool_t readSingleUInt32Variable(const String& p_name, bool_t& p_exists, uint32_t& p_value,
-                                    ValueTextConverter<uint32_t>) override
-    {
-        return serve(p_name, p_exists, p_value);
-    }
-    bool_t readSingleInt64Variable(const String& p_name, bool_t& p_exists, int64_t& p_value,
-                                   ValueTextConverter<int64_t>) override
-    {
-        return serve(p_name, p_exists, p_value);
-    }
-    bool_t readSingleUInt64Variable(const String& p_name, bool_t& p_exists, uint64_t& p_value,
-                                    ValueTextConverter<uint64_t>) override
-    {
-        return serve(p_name, p_exists, p_value);
-    }
-    bool_t readSingleFloatVariable(const String& p_name, bool_t& p_exists, float& p_value,
-                                   ValueTextConverter<float>) override
-    {
-        return serve(p_name, p_exists, p_value);
-    }
-    bool_t readSingleDoubleVariable(const String& p_name, bool_t& p_exists, double& p_value,
-                                    ValueTextConverter<double>) override
-    {
-        return serve(p_name, p_exists, p_value);
-    }
-    bool_t readSingleStringVariable(const String& p_name, bool_t& p_exists, String& p_value,
-                                    ValueTextConverter<String>) override
-    {
-        return serve(p_name, p_exists, p_value);
-    }
+    VEK_SERIALIZER_VALUE_TYPES(VEK_TEST_SERVE)
+#undef VEK_TEST_SERVE
     // clang-format off
     bool_t begin(const void*, size_t) override { return stub<bool_t>(); }
     bool_t end() override { return stub<bool_t>(); }
@@ -300,30 +195,13 @@ public:
     bool_t beginReadSingleObjectItem(uint32_t, bool_t&) override { return stub<bool_t>(); }
     void endReadSingleObjectItem() override { return stub<void>(); }
     bool_t readNumberOfItems() override { return stub<bool_t>(); }
-    bool_t readMultipleBooleanVariables(const String&, bool_t&, uint32_t, bool_t*, ValueTextConverter<bool_t>) override { return stub<bool_t>(); }
-    bool_t readMultipleInt8Variables(const String&, bool_t&, uint32_t, int8_t*, ValueTextConverter<int8_t>) override { return stub<bool_t>(); }
-    bool_t readMultipleUInt8Variables(const String&, bool_t&, uint32_t, uint8_t*, ValueTextConverter<uint8_t>) override { return stub<bool_t>(); }
-    bool_t readMultipleInt16Variables(const String&, bool_t&, uint32_t, int16_t*, ValueTextConverter<int16_t>) override { return stub<bool_t>(); }
-    bool_t readMultipleUInt16Variables(const String&, bool_t&, uint32_t, uint16_t*, ValueTextConverter<uint16_t>) override { return stub<bool_t>(); }
-    bool_t readMultipleInt32Variables(const String&, bool_t&, uint32_t, int32_t*, ValueTextConverter<int32_t>) override { return stub<bool_t>(); }
-    bool_t readMultipleUInt32Variables(const String&, bool_t&, uint32_t, uint32_t*, ValueTextConverter<uint32_t>) override { return stub<bool_t>(); }
-    bool_t readMultipleInt64Variables(const String&, bool_t&, uint32_t, int64_t*, ValueTextConverter<int64_t>) override { return stub<bool_t>(); }
-    bool_t readMultipleUInt64Variables(const String&, bool_t&, uint32_t, uint64_t*, ValueTextConverter<uint64_t>) override { return stub<bool_t>(); }
-    bool_t readMultipleFloatVariables(const String&, bool_t&, uint32_t, float*, ValueTextConverter<float>) override { return stub<bool_t>(); }
-    bool_t readMultipleDoubleVariables(const String&, bool_t&, uint32_t, double*, ValueTextConverter<double>) override { return stub<bool_t>(); }
-    bool_t readMultipleStringVariables(const String&, bool_t&, uint32_t, String*, ValueTextConverter<String>) override { return stub<bool_t>(); }
-    bool_t readMultipleBooleanVariables(const String&, bool_t&, Array<bool_t>&, ValueTextConverter<bool_t>) override { return stub<bool_t>(); }
-    bool_t readMultipleInt8Variables(const String&, bool_t&, Array<int8_t>&, ValueTextConverter<int8_t>) override { return stub<bool_t>(); }
-    bool_t readMultipleUInt8Variables(const String&, bool_t&, Array<uint8_t>&, ValueTextConverter<uint8_t>) override { return stub<bool_t>(); }
-    bool_t readMultipleInt16Variables(const String&, bool_t&, Array<int16_t>&, ValueTextConverter<int16_t>) override { return stub<bool_t>(); }
-    bool_t readMultipleUInt16Variables(const String&, bool_t&, Array<uint16_t>&, ValueTextConverter<uint16_t>) override { return stub<bool_t>(); }
-    bool_t readMultipleInt32Variables(const String&, bool_t&, Array<int32_t>&, ValueTextConverter<int32_t>) override { return stub<bool_t>(); }
-    bool_t readMultipleUInt32Variables(const String&, bool_t&, Array<uint32_t>&, ValueTextConverter<uint32_t>) override { return stub<bool_t>(); }
-    bool_t readMultipleInt64Variables(const String&, bool_t&, Array<int64_t>&, ValueTextConverter<int64_t>) override { return stub<bool_t>(); }
-    bool_t readMultipleUInt64Variables(const String&, bool_t&, Array<uint64_t>&, ValueTextConverter<uint64_t>) override { return stub<bool_t>(); }
-    bool_t readMultipleFloatVariables(const String&, bool_t&, Array<float>&, ValueTextConverter<float>) override { return stub<bool_t>(); }
-    bool_t readMultipleDoubleVariables(const String&, bool_t&, Array<double>&, ValueTextConverter<double>) override { return stub<bool_t>(); }
-    bool_t readMultipleStringVariables(const String&, bool_t&, Array<String>&, ValueTextConverter<String>) override { return stub<bool_t>(); }
+#define VEK_TEST_STUB_READS(p_kind, p_type, p_code, p_word)                                             \
+    bool_t readMultiple##p_kind##Variables(const String&, bool_t&, uint32_t, p_type*, ValueTextConverter<p_type>) \
+        override { return stub<bool_t>(); }                                                                       \
+    bool_t readMultiple##p_kind##Variables(const String&, bool_t&, Array<p_type>&, ValueTextConverter<p_type>)    \
+        override { return stub<bool_t>(); }
+    VEK_SERIALIZER_VALUE_TYPES(VEK_TEST_STUB_READS)
+#undef VEK_TEST_STUB_READS
     // clang-format on
 
 private:
@@ -370,6 +248,8 @@ TEST(SerializerBaseTest, IdentityAndDefaults)
 
     EXPECT_TRUE(serializer.isBinaryFormat());
     EXPECT_FALSE(serializer.isHeaderPassRequired());
+    EXPECT_TRUE(serializer.getFormatName().isEmpty());
+    EXPECT_FALSE(serializer.hasXmlDeclaration());
     EXPECT_FALSE(serializer.writeStringValue("text"));
     EXPECT_TRUE(serializer.isSavingDeferredFiles());
     EXPECT_TRUE(serializer.getBaseDirectory().isEmpty());
@@ -649,6 +529,8 @@ TEST(DeserializerBaseTest, IdentityAndDefaults)
 
     EXPECT_TRUE(deserializer.isBinaryFormat());
     EXPECT_FALSE(deserializer.isHeaderPassRequired());
+    EXPECT_TRUE(deserializer.getFormatName().isEmpty());
+    EXPECT_FALSE(deserializer.hasXmlDeclaration());
     String text("kept");
     EXPECT_FALSE(deserializer.readStringValue(text));
     EXPECT_EQ(text, "kept");
