@@ -16,6 +16,7 @@ libgmock-dev
 libbenchmark-dev
 clang
 libclang-rt-14-dev
+lld
 liblz4-dev
 libxxhash-dev
 zlib1g-dev

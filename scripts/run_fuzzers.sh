@@ -1,31 +1,44 @@
 #!/bin/sh
-# Builds the libFuzzer targets with clang and runs each for a bounded time.
-# Skips (successfully) when clang is not installed.
+# Runs each libFuzzer target of a build configured with -DVEK_FUZZ=ON
+# (default build/sanitize, as scripts/test.sh makes it). The targets share
+# one time budget, VEK_FUZZ_SECONDS in all (default 180), split evenly with
+# at least VEK_FUZZ_MIN_SECONDS (default 10) per target.
 set -eu
 
 cd "$(dirname "$0")/.."
-SECONDS_PER_TARGET=${VEK_FUZZ_SECONDS:-20}
-JOBS=$(nproc 2>/dev/null || echo 2)
+BUILD=${1:-build/sanitize}
+TOTAL_SECONDS=${VEK_FUZZ_SECONDS:-180}
+MIN_SECONDS=${VEK_FUZZ_MIN_SECONDS:-10}
+JOBS=${VEK_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
-if ! command -v clang++ >/dev/null 2>&1; then
-    echo "clang++ not found: fuzz targets skipped"
+if ! grep -q '^VEK_FUZZ:BOOL=ON$' "$BUILD/CMakeCache.txt" 2>/dev/null; then
+    echo "$BUILD is not a build configured with -DVEK_FUZZ=ON (scripts/test.sh makes build/sanitize)" >&2
+    exit 1
+fi
+cmake --build "$BUILD" -j "$JOBS"
+
+targets=0
+for source in fuzz/fuzz_*.cpp; do
+    [ -f "$source" ] && targets=$((targets + 1))
+done
+if [ "$targets" -eq 0 ]; then
+    echo "no fuzz targets"
     exit 0
 fi
-
-cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVEK_FUZZ=ON \
-      -DVEK_BUILD_TESTS=OFF -DVEK_BUILD_BENCHMARKS=OFF
-cmake --build build/fuzz -j "$JOBS"
+seconds=$((TOTAL_SECONDS / targets))
+if [ "$seconds" -lt "$MIN_SECONDS" ]; then
+    seconds=$MIN_SECONDS
+fi
 
 for source in fuzz/fuzz_*.cpp; do
     [ -f "$source" ] || continue
     name=$(basename "$source" .cpp)
-    fuzzer="build/fuzz/fuzz/$name"
-    corpus="build/fuzz/corpus/$name"
+    fuzzer="$BUILD/fuzz/$name"
+    corpus="$BUILD/corpus/$name"
     mkdir -p "$corpus"
     seeds=""
     [ -d "fuzz/corpus/$name" ] && seeds="fuzz/corpus/$name"
-    echo "fuzzing $name for ${SECONDS_PER_TARGET}s"
+    echo "fuzzing $name for ${seconds}s"
     # shellcheck disable=SC2086
-    "$fuzzer" -max_total_time="$SECONDS_PER_TARGET" -print_final_stats=1 "$corpus" $seeds
+    "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 "$corpus" $seeds
 done

@@ -551,6 +551,14 @@ private:
     }
 };
 
+// Instances used by several translation units are compiled once, in the
+// library (vek_container_instances.cpp and, for String, vek_string.h and
+// vek_string_instances.cpp); the others use them instead of compiling their
+// own. An instance that comes into wide use joins these lists.
+#define VEK_ARRAY_INSTANCES(X) X(uint8_t) X(int16_t) X(uint16_t) X(int32_t) X(int64_t) X(uint64_t) X(float) X(double)
+#define VEK_DECLARE_ARRAY_INSTANCE(T) extern template class Array<T>;
+VEK_ARRAY_INSTANCES(VEK_DECLARE_ARRAY_INSTANCE)
+
 }  // namespace vek
 
 #endif

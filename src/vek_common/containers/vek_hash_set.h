@@ -311,6 +311,13 @@ public:
     ~HashSet() override {}
 };
 
+// Instances compiled once, in the library (see vek_array.h).
+#define VEK_HASH_SET_INSTANCES(X) X(GUID_t)
+#define VEK_DECLARE_HASH_SET_INSTANCE(T) \
+    extern template class HashSetBase<T, Hash<T>, EqualTo<T>>; \
+    extern template class HashSet<T>;
+VEK_HASH_SET_INSTANCES(VEK_DECLARE_HASH_SET_INSTANCE)
+
 }  // namespace vek
 
 #endif

@@ -373,6 +373,11 @@ private:
     }
 };
 
+// Instances compiled once, in the library (see vek_array.h).
+#define VEK_LIST_INSTANCES(X) X(GUID_t)
+#define VEK_DECLARE_LIST_INSTANCE(T) extern template class List<T>;
+VEK_LIST_INSTANCES(VEK_DECLARE_LIST_INSTANCE)
+
 }  // namespace vek
 
 #endif

@@ -519,4 +519,15 @@ vek::String vek_getLastDirectoryNameFromPath(const vek::String& p_path, vek::Str
 void vek_getDirectoryHierarchy(const vek::String& p_path, vek::List<vek::String>& p_directories);
 bool_t vek_isAbsolutePath(const vek::String& p_path);
 
+// Array<String> and List<String> are compiled once, in the library
+// (vek_string_instances.cpp); other translation units use them instead of
+// compiling their own.
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/containers/vek_list.h"
+
+namespace vek {
+extern template class Array<String>;
+extern template class List<String>;
+}  // namespace vek
+
 #endif

@@ -1,4 +1,5 @@
 #include "vek_common/os/vek_library.h"
+#include "vek_test_built_files.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,8 @@
 
 namespace {
 
-const char* const kFixturePath = VEK_TEST_FIXTURE_LIBRARY;
+const std::string kFixture = vek_test::getBuiltFile(VEK_TEST_FIXTURE_LIBRARY);
+const char* const kFixturePath = kFixture.c_str();
 
 std::string fixtureFileName()
 {

@@ -1,7 +1,9 @@
 # The launcher tests start a small probe program that reports what it got.
+# Its path is given relative to the test binary (see vek_test_built_files.h).
 add_executable(vek_common_test_process_probe ${CMAKE_CURRENT_LIST_DIR}/fixtures/vek_test_process_probe.cpp)
 target_compile_options(vek_common_test_process_probe PRIVATE -Wall -Wextra)
 add_dependencies(vek_common_test_process_launcher vek_common_test_process_probe)
+set(_probe "$<TARGET_FILE:vek_common_test_process_probe>")
+set(_from "$<TARGET_FILE_DIR:vek_common_test_process_launcher>")
 target_compile_definitions(vek_common_test_process_launcher PRIVATE
-  VEK_TEST_PROCESS_PROBE="$<TARGET_FILE:vek_common_test_process_probe>"
-  VEK_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+                           VEK_TEST_PROCESS_PROBE="$<PATH:RELATIVE_PATH,${_probe},${_from}>")

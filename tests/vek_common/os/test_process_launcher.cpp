@@ -7,6 +7,7 @@
 #include "vek_common/session/vek_session_process_launcher.h"
 #include "vek_common/session/vek_trusted_executable.h"
 #include "vek_common/session/vek_user_process_launch_request.h"
+#include "vek_test_built_files.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ extern char** environ;
 
 namespace {
 
-const std::string kProbe = VEK_TEST_PROCESS_PROBE;
+const std::string kProbe = vek_test::getBuiltFile(VEK_TEST_PROCESS_PROBE);
 
 std::string getDirectoryOf(const std::string& p_path)
 {
@@ -200,6 +201,24 @@ private:
     uid_t m_userID = 0;
     gid_t m_groupID = 0;
     std::string m_home;
+};
+
+// A copy of the probe that another user can run: the build tree may lie in a
+// folder that only its owner can enter (such as root's home directory).
+class SharedProbe {
+public:
+    SharedProbe()
+    {
+        if (!m_directory.getPath().empty() && chmod(m_directory.getPath().c_str(), 0755) == 0) {
+            m_path = m_directory / getNameOf(kProbe);
+            writeFile(m_path, readFile(kProbe), 0755);
+        }
+    }
+    const std::string& getPath() const { return m_path; }
+
+private:
+    TemporaryDirectory m_directory;
+    std::string m_path;
 };
 
 #define VEK_REQUIRE_ROOT()                                                                       \
@@ -458,9 +477,11 @@ TEST(LaunchUserProcessTest, RunsAsAnotherUserWhenRoot)
     ASSERT_TRUE(user.isCreated());
     TemporaryDirectory scratch;
     std::string report = scratch / "report";
+    SharedProbe probe;
+    ASSERT_FALSE(probe.getPath().empty());
 
     vek::UserProcessLaunchRequest request;
-    request.m_executable = kProbe.c_str();
+    request.m_executable = probe.getPath().c_str();
     request.m_userName = user.getName().c_str();
     request.m_arguments = makeList({report});
     vek::String error;
@@ -565,10 +586,13 @@ TEST(LaunchProcessInUserSessionTest, RunsAsUserInsideTheUsersSession)
     setenv("WAYLAND_DISPLAY", "caller-wayland", 1);
     setenv("DISPLAY", ":55", 1);
 
+    SharedProbe probe;
+    ASSERT_FALSE(probe.getPath().empty());
+
     vek::List<vek::String> arguments = makeList({report, "a b"});
     testing::internal::CaptureStdout();
-    uint32_t pid = vek_launchProcessInUserSession(user.getUserID(), 0, getDirectoryOf(kProbe).c_str(),
-                                                  getNameOf(kProbe).c_str(), &arguments, 0, 0);
+    uint32_t pid = vek_launchProcessInUserSession(user.getUserID(), 0, getDirectoryOf(probe.getPath()).c_str(),
+                                                  getNameOf(probe.getPath()).c_str(), &arguments, 0, 0);
     std::string log = testing::internal::GetCapturedStdout();
     ASSERT_NE(pid, 0u) << log;
     EXPECT_EQ(waitForExit(static_cast<pid_t>(pid)), 0);
@@ -596,8 +620,8 @@ TEST(LaunchProcessInUserSessionTest, RunsAsUserInsideTheUsersSession)
     // authority file; a Wayland display found there replaces the caller's.
     writeFile(root / "proc/4242/environ", "WAYLAND_DISPLAY=wayland-3\0"s);
     testing::internal::CaptureStdout();
-    pid = vek_launchProcessInUserSession(user.getUserID(), 0, getDirectoryOf(kProbe).c_str(),
-                                         getNameOf(kProbe).c_str(), &arguments, 0, 0);
+    pid = vek_launchProcessInUserSession(user.getUserID(), 0, getDirectoryOf(probe.getPath()).c_str(),
+                                         getNameOf(probe.getPath()).c_str(), &arguments, 0, 0);
     log = testing::internal::GetCapturedStdout();
     ASSERT_NE(pid, 0u) << log;
     EXPECT_EQ(waitForExit(static_cast<pid_t>(pid)), 0);
@@ -616,10 +640,12 @@ TEST(LaunchProcessInUserSessionTest, UserWithoutSessionGetsIdentityOnly)
     ASSERT_TRUE(user.isCreated());
     TemporaryDirectory scratch;
     std::string report = scratch / "report";
+    SharedProbe probe;
+    ASSERT_FALSE(probe.getPath().empty());
     unsetenv("XDG_RUNTIME_DIR");
     vek::List<vek::String> arguments = makeList({report});
-    uint32_t pid = vek_launchProcessInUserSession(0, user.getUserID(), getDirectoryOf(kProbe).c_str(),
-                                                  getNameOf(kProbe).c_str(), &arguments, 0, 0);
+    uint32_t pid = vek_launchProcessInUserSession(0, user.getUserID(), getDirectoryOf(probe.getPath()).c_str(),
+                                                  getNameOf(probe.getPath()).c_str(), &arguments, 0, 0);
     ASSERT_NE(pid, 0u);
     EXPECT_EQ(waitForExit(static_cast<pid_t>(pid)), 0);
     std::string text = readFile(report);
@@ -665,7 +691,7 @@ TEST(TrustedExecutableTest, AcceptsOnlyCanonicalOwnerWritableProgramsInSafeDirec
 {
     // The fixture needs a directory chain not writable by group or others,
     // unlike /tmp: the build tree, or else the home directory.
-    std::string safeDirectory = VEK_TEST_BINARY_DIR;
+    std::string safeDirectory = vek_test::getProgramDirectory();
     if (!isSafeDirectoryChain(safeDirectory)) {
         const char* home = std::getenv("HOME");
         safeDirectory = home != nullptr ? home : "";

@@ -8,6 +8,7 @@
 #include "vek_common/session/vek_user_account.h"
 #include "vek_common/session/vek_user_authentication.h"
 #include "vek_common/session/vek_user_login_session.h"
+#include "vek_test_built_files.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -150,7 +151,8 @@ protected:
                   matrixLine("auth", passdb) + matrixLine("account", passdb) + matrixLine("session", passdb));
 #ifdef VEK_TEST_PAM_PROMPT_MODULE
         writeFile(services + "/vek-prompt", matrixLine("auth", passdb) + matrixLine("account", passdb) +
-                                                "session required " VEK_TEST_PAM_PROMPT_MODULE "\n");
+                                                "session required " +
+                                                vek_test::getBuiltFile(VEK_TEST_PAM_PROMPT_MODULE) + "\n");
 #endif
         // Any other service is refused.
         writeFile(services + "/other", "auth required pam_deny.so\naccount required pam_deny.so\n"

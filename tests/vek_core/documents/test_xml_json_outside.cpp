@@ -529,8 +529,8 @@ TEST(XmlOutsideTest, WrittenDocumentsParseToTheSameTreeAsWithPugixml)
 TEST(XmlOutsideTest, HandWrittenDocumentsWhereTheFormatsAgree)
 {
     const char* const documents[] = {
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings>\n\t<display mode=\"window\" width=\"1280\" "
-        "height=\"720\"/>\n\t<volume music=\"0.5\" effects=\"1\" voice=\"0.75\" />\n</settings>\n",
+        ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings>\n\t<display mode=\"window\" width=\"1280\" "
+         "height=\"720\"/>\n\t<volume music=\"0.5\" effects=\"1\" voice=\"0.75\" />\n</settings>\n"),
         "<r a=\"&lt;&amp;&gt;&quot;&apos;\"><v>x &amp; y</v><v>2</v><w>\xc3\xa9\xe2\x82\xac</w><v/></r>",
         "<a><b><c><d>deep</d></c></b><b k=\"v/w?x=y\"/></a>",
     };

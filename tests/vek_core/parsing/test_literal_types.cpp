@@ -276,7 +276,8 @@ TEST(LiteralTypeDescriptorTest, OpeningNeedsPrefixAndDelimiterInsideTheInput)
     EXPECT_EQ(character.matchOpening(quoted, quoted + 3), 1u);
     EXPECT_EQ(character.matchOpening(quoted + 1, quoted + 3), 0u);
     LiteralTypeDescriptor number = integerDescriptor("0x", "", 2);
-    EXPECT_EQ(number.matchOpening("0x1", "0x1" + 3), 0u);
+    const char hexadecimal[] = "0x1";
+    EXPECT_EQ(number.matchOpening(hexadecimal, hexadecimal + 3), 0u);
 }
 
 // The incremental scanner must answer what the whole-text test answers.

@@ -1,0 +1,34 @@
+#!/bin/sh
+# Measures scripts/test.sh as the README reports it: the committed HEAD is
+# cloned into two new folders and run in each on two cores (taskset, VEK_JOBS=2)
+# with a private ccache: first empty (cold), then holding the first run's
+# results (warm: the same commit built before in another folder). Prints the
+# load, the stage times, the ccache statistics and the line count of src and
+# tests. Usage: tools/measure_test_times.sh [work folder] (default: a new
+# folder under /tmp); VEK_MEASURE_CPUS picks the cores (default 0,1).
+set -eu
+
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+WORK=${1:-$(mktemp -d /tmp/vek-measure-XXXXXX)}
+CPUS=${VEK_MEASURE_CPUS:-0,1}
+export CCACHE_DIR="$WORK/ccache"
+mkdir -p "$CCACHE_DIR"
+
+lines=$(git -C "$ROOT" ls-files 'src/*.cpp' 'src/*.h' 'src/*.c' 'tests/*.cpp' 'tests/*.h' 'tests/*.c' |
+        (cd "$ROOT" && xargs cat) | wc -l)
+echo "commit $(git -C "$ROOT" rev-parse --short HEAD), $lines lines in src and tests"
+
+for run in cold warm; do
+    git clone -q "$ROOT" "$WORK/$run"
+    ccache -z >/dev/null
+    echo "== $run run in $WORK/$run; load before: $(uptime)"
+    start=$(date +%s)
+    if taskset -c "$CPUS" env VEK_JOBS=2 "$WORK/$run/scripts/test.sh" >"$WORK/$run.log" 2>&1; then
+        result=passed
+    else
+        result=FAILED
+    fi
+    echo "$run run $result in $(($(date +%s) - start)) s (log: $WORK/$run.log); load after: $(uptime)"
+    grep '^==== stage time' "$WORK/$run.log" || true
+    ccache -s | sed -n '1,6p'
+done
