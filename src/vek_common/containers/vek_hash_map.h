@@ -341,10 +341,9 @@ public:
     ~HashMap() override {}
 };
 
-// Instances compiled once, in the library (see vek_array.h).
-#define VEK_HASH_MAP_INSTANCES(X)                                                                \
-    X(uint8_t, String) X(uint32_t, String) X(String, uint8_t) X(String, uint32_t) X(String, String) \
-    X(GUID_t, GUID_t)
+// Instances compiled once, in the library (see vek_array.h); those with
+// String keys or values are declared in vek_string.h.
+#define VEK_HASH_MAP_INSTANCES(X) X(GUID_t, GUID_t)
 #define VEK_DECLARE_HASH_MAP_INSTANCE(K, V) \
     extern template class HashMapBase<K, V, Hash<K>, EqualTo<K>>; \
     extern template class HashMap<K, V>;

@@ -519,15 +519,20 @@ vek::String vek_getLastDirectoryNameFromPath(const vek::String& p_path, vek::Str
 void vek_getDirectoryHierarchy(const vek::String& p_path, vek::List<vek::String>& p_directories);
 bool_t vek_isAbsolutePath(const vek::String& p_path);
 
-// Array<String> and List<String> are compiled once, in the library
-// (vek_string_instances.cpp); other translation units use them instead of
-// compiling their own.
+// The String containers used across the framework are compiled once, in the
+// library (vek_string_instances.cpp); other translation units use them
+// instead of compiling their own.
 #include "vek_common/containers/vek_array.h"
+#include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/containers/vek_list.h"
+
+#define VEK_STRING_HASH_MAP_INSTANCES(X) \
+    X(uint8_t, String) X(uint32_t, String) X(String, uint8_t) X(String, uint32_t) X(String, String)
 
 namespace vek {
 extern template class Array<String>;
 extern template class List<String>;
+VEK_STRING_HASH_MAP_INSTANCES(VEK_DECLARE_HASH_MAP_INSTANCE)
 }  // namespace vek
 
 #endif
