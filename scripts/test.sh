@@ -26,8 +26,11 @@ stage_done "release: configure+build"
 ctest --test-dir build/release --output-on-failure -j "$JOBS"
 stage_done "release: tests"
 
+# Line tables are all the sanitizers' reports need, and much cheaper than
+# full debug information.
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_UNITY_BUILD=ON \
-      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVEK_FUZZ=ON -DVEK_BUILD_BENCHMARKS=OFF
+      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVEK_FUZZ=ON -DVEK_BUILD_BENCHMARKS=OFF \
+      -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only
 cmake --build build/sanitize -j "$JOBS"
 stage_done "sanitize: configure+build"
 ctest --test-dir build/sanitize --output-on-failure -j "$JOBS"

@@ -1,18 +1,12 @@
 #include "vek_common/text/vek_double_text.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_test_printing.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
-
-namespace vek {
-void PrintTo(const String& p_string, std::ostream* p_stream)
-{
-    *p_stream << '"' << std::string(p_string.getData(), p_string.getLength()) << '"';
-}
-}  // namespace vek
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_common/text/vek_wrapped_string.h"
+#include "vek_test_printing.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-namespace vek {
-void PrintTo(const String& p_string, std::ostream* p_stream)
-{
-    *p_stream << '"' << std::string(p_string.getData(), p_string.getLength()) << '"';
-}
-}  // namespace vek
 
 namespace {
 

@@ -1,0 +1,19 @@
+// How GoogleTest prints framework values in failure messages.
+#ifndef VEK_TEST_PRINTING_H
+#define VEK_TEST_PRINTING_H
+
+#include "vek_common/text/vek_string.h"
+
+#include <ostream>
+#include <string>
+
+namespace vek {
+
+inline void PrintTo(const String& p_string, std::ostream* p_stream)
+{
+    *p_stream << '"' << std::string(p_string.getData(), p_string.getLength()) << '"';
+}
+
+}  // namespace vek
+
+#endif
