@@ -1,14 +1,16 @@
 #!/bin/sh
 # Runs each libFuzzer target of a build configured with -DVEK_FUZZ=ON
 # (default build/sanitize, as scripts/test.sh makes it). The targets share
-# one time budget, VEK_FUZZ_SECONDS in all (default 180), split evenly with
-# at least VEK_FUZZ_MIN_SECONDS (default 10) per target.
+# one time budget: VEK_FUZZ_SECONDS of wall time in all (default 120), with
+# VEK_JOBS targets at a time (default: nproc), so each target runs
+# VEK_FUZZ_SECONDS * VEK_JOBS / targets seconds, at least VEK_FUZZ_MIN_SECONDS
+# (default 2). A target's output is shown when it ends.
 set -eu
 
 cd "$(dirname "$0")/.."
 BUILD=${1:-build/sanitize}
-TOTAL_SECONDS=${VEK_FUZZ_SECONDS:-180}
-MIN_SECONDS=${VEK_FUZZ_MIN_SECONDS:-10}
+TOTAL_SECONDS=${VEK_FUZZ_SECONDS:-120}
+MIN_SECONDS=${VEK_FUZZ_MIN_SECONDS:-2}
 JOBS=${VEK_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 if ! grep -q '^VEK_FUZZ:BOOL=ON$' "$BUILD/CMakeCache.txt" 2>/dev/null; then
@@ -25,20 +27,48 @@ if [ "$targets" -eq 0 ]; then
     echo "no fuzz targets"
     exit 0
 fi
-seconds=$((TOTAL_SECONDS / targets))
+seconds=$((TOTAL_SECONDS * JOBS / targets))
 if [ "$seconds" -lt "$MIN_SECONDS" ]; then
     seconds=$MIN_SECONDS
 fi
+echo "fuzzing $targets targets for ${seconds}s each, $JOBS at a time"
 
-for source in fuzz/fuzz_*.cpp; do
-    [ -f "$source" ] || continue
-    name=$(basename "$source" .cpp)
-    fuzzer="$BUILD/fuzz/$name"
+# fuzz_one NAME: runs one target into its log; prints the log; fails with it.
+fuzz_one() {
+    name=$1
     corpus="$BUILD/corpus/$name"
+    log="$BUILD/corpus/$name.log"
     mkdir -p "$corpus"
     seeds=""
     [ -d "fuzz/corpus/$name" ] && seeds="fuzz/corpus/$name"
-    echo "fuzzing $name for ${seconds}s"
     # shellcheck disable=SC2086
-    "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 "$corpus" $seeds
+    if "$BUILD/fuzz/$name" -max_total_time="$seconds" -print_final_stats=1 "$corpus" $seeds >"$log" 2>&1; then
+        echo "== $name: passed"
+        tail -n 12 "$log"
+    else
+        echo "== $name: FAILED"
+        tail -n 80 "$log"
+        return 1
+    fi
+}
+
+failed=0
+running=0
+pids=""
+for source in fuzz/fuzz_*.cpp; do
+    [ -f "$source" ] || continue
+    fuzz_one "$(basename "$source" .cpp)" &
+    pids="$pids $!"
+    running=$((running + 1))
+    if [ "$running" -ge "$JOBS" ]; then
+        for pid in $pids; do
+            wait "$pid" || failed=1
+        done
+        pids=""
+        running=0
+    fi
 done
+for pid in $pids; do
+    wait "$pid" || failed=1
+done
+exit "$failed"

@@ -181,18 +181,29 @@ TEST(ThreadPool, UnreservedTaskWithoutCapacityWarnsAndStillRuns)
 }
 
 // Data whose destruction waits for a gate: it holds a worker between the end
-// of its task and the moment the worker turns to its next wake-up.
+// of its task and the moment the worker turns to its next wake-up. Its task
+// waits for m_taskMayEnd, so that the test can give up its own references
+// first and the worker's release is the last one.
 class SlowToRelease : public vek::ThreadData {
 public:
-    SlowToRelease(vek::Semaphore* p_entered, vek::Semaphore* p_gate) : m_entered(p_entered), m_gate(p_gate) {}
+    SlowToRelease(vek::Semaphore* p_entered, vek::Semaphore* p_gate, vek::Semaphore* p_taskMayEnd)
+        : m_entered(p_entered), m_gate(p_gate), m_taskMayEnd(p_taskMayEnd)
+    {
+    }
     ~SlowToRelease() override
     {
         m_entered->post();
         EXPECT_TRUE(m_gate->timedWait(LONG_WAIT_MS));
     }
 
+    static void run(vek::ThreadData* p_data, vek::ThreadPool*)
+    {
+        EXPECT_TRUE(static_cast<SlowToRelease*>(p_data)->m_taskMayEnd->timedWait(LONG_WAIT_MS));
+    }
+
     vek::Semaphore* m_entered;
     vek::Semaphore* m_gate;
+    vek::Semaphore* m_taskMayEnd;
 };
 
 // A worker the dispatcher can see idle already has its capacity unit back,
@@ -202,12 +213,14 @@ TEST(ThreadPool, IdleWorkerHasItsCapacityBackBeforeItReleasesItsTask)
     vek::Semaphore entered(0);
     vek::Semaphore gate(0);
     vek::Semaphore ran(0);
+    vek::Semaphore taskMayEnd(0);
     InspectablePool pool(1);
     ASSERT_TRUE(pool.start());
 
-    SlowToRelease* data = new SlowToRelease(&entered, &gate);
-    pool.addTask([](vek::ThreadData*, vek::ThreadPool*) {}, data, 0);
+    SlowToRelease* data = new SlowToRelease(&entered, &gate, &taskMayEnd);
+    pool.addTask(&SlowToRelease::run, data, 0);
     data->release();
+    taskMayEnd.post();
     ASSERT_TRUE(entered.timedWait(LONG_WAIT_MS));
 
     testing::internal::CaptureStdout();
