@@ -15,6 +15,8 @@
 
 #include <unistd.h>
 
+namespace test_common_initialize {
+
 using vek_test::LoggingApplicationData;
 
 namespace {
@@ -115,3 +117,5 @@ TEST(CommonInitialize, DeinitializeWithoutApplicationDataWarns)
     vek::commonDeinitialize();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "WARN : Application data is NULL, cannot deinitialize module: common\n");
 }
+
+}  // namespace test_common_initialize

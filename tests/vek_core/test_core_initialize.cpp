@@ -50,6 +50,8 @@
 #include "vek_core/vek_core_initialize.h"
 #include "vek_test_core_setup.h"
 
+namespace test_core_initialize {
+
 using namespace vek;
 using namespace vek_test;
 
@@ -337,3 +339,5 @@ TEST(CoreInitializeDeathTest, AMissingFactoryTableEndsTheProcess)
         },
         testing::ExitedWithCode(1), "assert\\(p_appData->m_core != NULL\\)");
 }
+
+}  // namespace test_core_initialize

@@ -19,6 +19,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace test_application_data {
+
 using vek::ApplicationData;
 
 namespace {
@@ -366,3 +368,5 @@ TEST(ApplicationData, ApplicationDirectoryHoldsTheLogDirectory)
     EXPECT_EQ(stat((temporary / "log").c_str(), &status), 0);
     EXPECT_EQ(stat((temporary / "Veldmorrick").c_str(), &status), -1) << "nothing else is created";
 }
+
+}  // namespace test_application_data

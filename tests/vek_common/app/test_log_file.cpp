@@ -23,6 +23,8 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+namespace test_log_file {
+
 using vek_test::LoggingApplicationData;
 using vek_test::TemporaryDirectory;
 
@@ -455,3 +457,5 @@ TEST(LogFile, DeinitializeClosesTheFileForGood)
     EXPECT_NE(lines[0].find("before"), std::string::npos);
     EXPECT_EQ(listNames(data.directory().path()).size(), 1u);
 }
+
+}  // namespace test_log_file

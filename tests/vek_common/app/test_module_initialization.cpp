@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+namespace test_module_initialization {
+
 using vek::ApplicationData;
 using vek_test::LoggingApplicationData;
 
@@ -316,3 +318,5 @@ TEST(ModuleInitializationDeathTest, NullCallbackListIsAnAssertion)
         },
         testing::ExitedWithCode(1), "ERROR: assert\\(it1->m_second != NULL\\)");
 }
+
+}  // namespace test_module_initialization

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+namespace test_version {
+
 namespace {
 
 bool isCompatible(uint64_t p_application, uint64_t p_module)
@@ -141,3 +143,5 @@ TEST(Version, InitializedFlagAndReturnTrueAreAlwaysTrue)
     }
     EXPECT_EQ(vek_setInitializedFlag(), 1);
 }
+
+}  // namespace test_version

@@ -5,6 +5,8 @@
 #include <thread>
 #include <vector>
 
+namespace test_foundation {
+
 namespace {
 
 uint64_t headerSize(void* p_block)
@@ -240,3 +242,5 @@ TEST(RefCountedData, ConcurrentReleaseDeletesExactlyOnce)
 }
 
 }  // namespace
+
+}  // namespace test_foundation

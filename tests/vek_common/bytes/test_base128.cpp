@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+namespace test_base128 {
+
 namespace {
 
 typedef std::vector<uint8_t> Bytes;
@@ -212,3 +214,5 @@ TEST(Base128DeathTest, WritePreconditionsAreAssertions)
 }
 
 }  // namespace
+
+}  // namespace test_base128

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace test_bytes_stream {
+
 namespace {
 
 using vek::Array;
@@ -1107,3 +1109,5 @@ TEST(BytesStreamReader, HoldsItsOwnReferences)
 }
 
 }  // namespace
+
+}  // namespace test_bytes_stream

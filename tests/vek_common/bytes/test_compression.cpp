@@ -12,6 +12,8 @@
 #include <xxhash.h>
 #include <zlib.h>
 
+namespace test_compression {
+
 namespace {
 
 using Bytes = std::vector<unsigned char>;
@@ -323,3 +325,5 @@ TEST(Hashing, MatchesTheReferenceValues)
 }
 
 }  // namespace
+
+}  // namespace test_compression

@@ -7,6 +7,8 @@
 
 #include "vek_common/bytes/vek_sha1.h"
 
+namespace test_sha1 {
+
 namespace {
 
 std::string toHex(const uint8_t p_digest[20])
@@ -96,3 +98,5 @@ TEST(Sha1, NegativeLengthHashesNothing)
     vek_computeSHA1(reinterpret_cast<const uint8_t*>("abc"), -1, digest);
     EXPECT_EQ(toHex(digest), "da39a3ee5e6b4b0d3255bfef95601890afd80709");
 }
+
+}  // namespace test_sha1

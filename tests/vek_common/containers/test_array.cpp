@@ -6,6 +6,8 @@
 #include <new>
 #include <vector>
 
+namespace test_array {
+
 namespace {
 
 using IntArray = vek::Array<int>;
@@ -686,3 +688,5 @@ TEST(Array, OversizedBuffersThrow)
 }
 
 }  // namespace
+
+}  // namespace test_array

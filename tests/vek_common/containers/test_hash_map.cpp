@@ -9,6 +9,8 @@
 #include <limits>
 #include <vector>
 
+namespace test_hash_map {
+
 using vek::HashMap;
 using vek::String;
 using vek::WrappedString;
@@ -755,3 +757,5 @@ TEST(HashMapWhole, PointerValuesAreNotOwned)
     HashMap<uint32_t, int*> empty;
     EXPECT_EQ(empty.front(), nullptr);
 }
+
+}  // namespace test_hash_map

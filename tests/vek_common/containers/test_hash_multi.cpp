@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace test_hash_multi {
+
 using vek::Array;
 using vek::HashMultiMap;
 using vek::HashMultiSet;
@@ -416,3 +418,5 @@ TEST(HashMultiSet, OrderGrowthRangesAndSwap)
     EXPECT_TRUE(empty.isEmpty());
     EXPECT_EQ(g_liveBlocks, 0);
 }
+
+}  // namespace test_hash_multi

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace test_hash_set {
+
 using vek::HashSet;
 using vek::String;
 
@@ -307,3 +309,5 @@ TEST(HashSet, NaNKeysAreNeverFound)
     set.remove(first, last);
     EXPECT_TRUE(set.isEmpty());
 }
+
+}  // namespace test_hash_set

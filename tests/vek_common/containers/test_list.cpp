@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace test_list {
+
 namespace {
 
 using IntList = vek::List<int>;
@@ -440,3 +442,5 @@ TEST(List, NodesUseTheListAllocator)
 }
 
 }  // namespace
+
+}  // namespace test_list

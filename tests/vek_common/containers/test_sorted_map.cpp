@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace test_sorted_map {
+
 namespace {
 
 using IntMap = vek::SortedMap<uint64_t, uint64_t>;
@@ -413,3 +415,5 @@ TEST(SortedMap, EveryStoredValueIsDestroyed)
 }
 
 }  // namespace
+
+}  // namespace test_sorted_map

@@ -8,6 +8,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace test_tree_node {
+
 namespace {
 
 int g_destroyed = 0;
@@ -301,3 +303,5 @@ TEST(TreeNodeArray, NullEntriesArePassedOver)
 }
 
 }  // namespace
+
+}  // namespace test_tree_node

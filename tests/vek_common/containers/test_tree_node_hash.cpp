@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace test_tree_node_hash {
+
 namespace {
 
 using MapNode = vek::TreeNodeHashMap<int>;
@@ -358,3 +360,5 @@ TEST(TreeNodeHashMultiMapDeathTest, NullChildrenAreAssertions)
 }
 
 }  // namespace
+
+}  // namespace test_tree_node_hash

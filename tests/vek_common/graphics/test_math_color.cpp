@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace test_math_color {
+
 namespace {
 
 typedef vek::ColorRGBA<float> RGBAf;
@@ -134,3 +136,5 @@ TEST(Color, StopSerializesItsColourAsANestedStructure)
     failingColor.m_failOn = "color";
     EXPECT_FALSE(kept.readSerialized(&failingColor));
 }
+
+}  // namespace test_math_color

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace test_math_font {
+
 namespace {
 
 using vek_test::RecordingSerializer;
@@ -319,3 +321,5 @@ TEST(TextLayoutEnumerations, ConvertersAndNames)
     EXPECT_EQ(all.getSize(), 4u + 5u + 6u + 4u);
     EXPECT_EQ(namesOf(all)[8], "CODE");
 }
+
+}  // namespace test_math_font

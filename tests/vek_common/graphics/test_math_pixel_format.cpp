@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace test_math_pixel_format {
+
 namespace {
 
 typedef vek::ColorRGBA<float> RGBAf;
@@ -328,3 +330,5 @@ TEST(PixelFormat, PackingAndUnpacking)
                   b * 0x01010101u);
     }
 }
+
+}  // namespace test_math_pixel_format

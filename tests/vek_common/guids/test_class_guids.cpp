@@ -16,6 +16,8 @@
 #include "vek_common/guids/vek_class_guids_picture_codecs.h"
 #include "vek_common/guids/vek_class_guids_system_backends.h"
 
+namespace test_class_guids {
+
 // The constants are values known while compiling: nothing fills them at
 // start-up, and code that runs before main already sees them.
 static_assert(VEK_OBJECT_CLASS_GUID.m_bytes[0] == 0x98 && VEK_OBJECT_CLASS_GUID.m_bytes[15] == 0xb1);
@@ -165,3 +167,5 @@ TEST(ClassGuids, NamesAndValuesAreUniqueAcrossModules)
         }
     }
 }
+
+}  // namespace test_class_guids

@@ -9,12 +9,9 @@
 #include <vector>
 
 #include "vek_common/guids/vek_guid.h"
+#include "vek_test_printing.h"
 
-// Failure messages show GUIDs in their text form.
-void PrintTo(const GUID_t& p_guid, std::ostream* p_stream)
-{
-    *p_stream << vek_convertGUIDToString(p_guid).getData();
-}
+namespace test_guid {
 
 namespace {
 
@@ -284,3 +281,5 @@ TEST(GuidConstant, BuiltWhileCompiling)
     ASSERT_TRUE(vek_parseGUID(parsed, "d5358aa7-0916-48d6-b053-921356477478"));
     EXPECT_EQ(guid, parsed);
 }
+
+}  // namespace test_guid

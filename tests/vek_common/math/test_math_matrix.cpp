@@ -10,6 +10,8 @@
 #include <cmath>
 #include <random>
 
+namespace test_math_matrix {
+
 namespace {
 
 typedef vek::Matrix3x3<float> M3f;
@@ -450,3 +452,5 @@ TEST(Matrix, SerializationAsOneArray)
     EXPECT_TRUE(kept.readSerialized(&absent));
     EXPECT_TRUE(kept == m4);
 }
+
+}  // namespace test_math_matrix

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace test_math_value_types {
+
 namespace {
 
 using vek_test::RecordingSerializer;
@@ -308,3 +310,5 @@ TEST(Complex, MandelbrotEscapeCount)
     EXPECT_EQ(vek_getMandelbrotEscapeCount(0, 2.0, 0.0), 0);
     EXPECT_EQ(vek_getMandelbrotEscapeCount(-3, 0.0, 0.0), 0);
 }
+
+}  // namespace test_math_value_types

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace test_math_vector {
+
 namespace {
 
 template <typename V>
@@ -238,3 +240,5 @@ TEST(Vector4, MemberAccessByPath)
     EXPECT_FALSE(three.findMemberByPath(vek::String("w"), type, address));
     EXPECT_FALSE(three.findMemberByPath(vek::String("x.y"), type, address));
 }
+
+}  // namespace test_math_vector

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace test_value_noise {
+
 namespace {
 
 // Lattice value of point n, computed independently in 64 bits and masked.
@@ -111,3 +113,5 @@ TEST(ValueNoise, ExtremeCoordinatesStayDefined)
 }
 
 }  // namespace
+
+}  // namespace test_value_noise

@@ -14,6 +14,8 @@
 
 #include <unistd.h>
 
+namespace test_application_data_objects {
+
 using vek_test::LoggingApplicationData;
 using vek_test::TestObject;
 
@@ -193,3 +195,5 @@ TEST(ObjectCreationDeathTest, BrokenRegistrationsAreAssertions)
         },
         testing::ExitedWithCode(1), "ERROR: assert\\(rtnVar != NULL\\)");
 }
+
+}  // namespace test_application_data_objects

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace test_registries {
+
 using vek_test::LoggingApplicationData;
 using vek_test::TestObject;
 
@@ -258,3 +260,5 @@ TEST(Registries, PairKeyHashAddsTheTwoFolds)
     EXPECT_EQ(hash(key(GUID_t{}, "a")), 97u);
     EXPECT_EQ(hash(key(vek_test::makeGUID(0, 1), "a")), 98u);
 }
+
+}  // namespace test_registries

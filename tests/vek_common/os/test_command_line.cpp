@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace test_command_line {
+
 namespace {
 
 std::vector<std::string> texts(vek::Array<vek::String>& p_array)
@@ -97,3 +99,5 @@ TEST(CommandLine, Utf16ArgumentsBecomeUtf8)
     vek_getCommandLineArguments(-1, arguments.data(), untouched);
     EXPECT_TRUE(untouched.isEmpty());
 }
+
+}  // namespace test_command_line

@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+namespace test_environment {
+
 namespace {
 
 // Variable names private to this process; removed after each test.
@@ -173,3 +175,5 @@ TEST_F(Environment, RefusedNamesAndValues)
 }
 
 }  // namespace
+
+}  // namespace test_environment

@@ -17,6 +17,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace test_file_system {
+
 namespace {
 
 // A fresh directory under /tmp, removed with everything in it.
@@ -408,3 +410,5 @@ TEST(FileSystem, FileSystemRoots)
 }
 
 }  // namespace
+
+}  // namespace test_file_system

@@ -14,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace test_interprocess_mutex {
+
 namespace {
 
 // A lock name private to this process; its files in /tmp are removed after
@@ -198,3 +200,5 @@ TEST_F(InterprocessMutex, OnlyRegularFilesServeAsLocks)
 }
 
 }  // namespace
+
+}  // namespace test_interprocess_mutex

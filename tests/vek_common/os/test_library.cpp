@@ -8,6 +8,8 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+namespace test_library {
+
 namespace {
 
 const std::string kFixture = vek_test::getBuiltFile(VEK_TEST_FIXTURE_LIBRARY);
@@ -118,3 +120,5 @@ TEST(Library, NullHandlesAreLogged)
 }
 
 }  // namespace
+
+}  // namespace test_library

@@ -15,6 +15,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace test_process {
+
 namespace {
 
 std::string captured(const std::function<void()>& p_call)
@@ -180,3 +182,5 @@ TEST(Process, ContextHandleStubs)
 }
 
 }  // namespace
+
+}  // namespace test_process

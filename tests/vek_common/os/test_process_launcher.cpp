@@ -28,6 +28,8 @@
 
 extern char** environ;
 
+namespace test_process_launcher {
+
 namespace {
 
 const std::string kProbe = vek_test::getBuiltFile(VEK_TEST_PROCESS_PROBE);
@@ -744,3 +746,5 @@ TEST(TrustedExecutableTest, AcceptsOnlyCanonicalOwnerWritableProgramsInSafeDirec
     std::string withNul = canonical + "/program" + std::string(1, '\0') + "x";
     EXPECT_EQ(vek_isTrustedExecutable(vek::String(withNul.c_str(), withNul.size())), 0);
 }
+
+}  // namespace test_process_launcher

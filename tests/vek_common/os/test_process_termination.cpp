@@ -25,6 +25,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace test_process_termination {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -481,3 +483,5 @@ TEST(SessionCleanupTest, RemovingContentsKeepsTheCallersDescriptor)
     EXPECT_FALSE(vek_removeDirectoryContents(descriptor));
     rmdir(directory.c_str());
 }
+
+}  // namespace test_process_termination

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace test_registry_key {
+
 namespace {
 
 TEST(RegistryKey, EveryFunctionIsUnsupported)
@@ -42,3 +44,5 @@ TEST(RegistryKey, EveryFunctionIsUnsupported)
 }
 
 }  // namespace
+
+}  // namespace test_registry_key

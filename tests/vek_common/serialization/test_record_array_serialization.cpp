@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace test_record_array_serialization {
+
 namespace {
 
 using namespace vek;
@@ -382,3 +384,5 @@ TEST(RecordArrayReadTest, ArrayRefusingTheCountFails)
 }
 
 }  // namespace
+
+}  // namespace test_record_array_serialization

@@ -32,6 +32,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace test_login_session {
+
 using testing::HasSubstr;
 using testing::Not;
 
@@ -254,7 +256,6 @@ bool hasRealConsoleSession()
     return result >= 0;
 }
 
-
 // ---- monitor ---------------------------------------------------------------
 
 // Every test leaves the libsystemd calls in place.
@@ -318,7 +319,6 @@ TEST_F(LoginSessionMonitor, MonitorCreationFailureReturnsOne)
     EXPECT_EQ(result, 1u);
     EXPECT_EQ(output, "WARN : sd_login_monitor_new() failed with error:" + std::to_string(-ENOMEM) + "\n");
 }
-
 
 TEST_F(LoginSessionMonitorDeathTest, ClosingSessionEndsTheProcess)
 {
@@ -443,7 +443,6 @@ TEST_F(SystemTreeTest, DisplayManagerWithoutItsUserIsNotUsed)
     EXPECT_FALSE(detectDisplayManagerUserUid(uid));
 }
 
-
 // Runs p_check in a child process that sees p_passwd as /etc/passwd (a
 // private mount namespace; needs root). The child's exit status is returned,
 // 77 when the namespace could not be set up.
@@ -484,7 +483,6 @@ const char* const kGreeterUsers =
     "lightdm:x:4242:4242:Light Display Manager:/var/lib/lightdm:/bin/false\n"
     "gdm:x:4243:4243:Gnome Display Manager:/var/lib/gdm3:/bin/false\n"
     "sddm:x:4244:4244:Simple Desktop Display Manager:/var/lib/sddm:/bin/false\n";
-
 
 TEST_F(SystemTreeTest, DisplayManagerFoundByProcessNameGivesItsUser)
 {
@@ -703,3 +701,5 @@ TEST_F(SystemTreeTest, NoDrmDirectory)
 }
 
 }  // namespace
+
+}  // namespace test_login_session

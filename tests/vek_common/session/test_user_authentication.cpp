@@ -24,6 +24,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace test_user_authentication {
+
 #if defined(__SANITIZE_ADDRESS__)
 #define VEK_TEST_ADDRESS_SANITIZER 1
 #elif defined(__has_feature)
@@ -431,3 +433,5 @@ TEST(UserAccount, CurrentUserName)
     ASSERT_TRUE(vek_getCurrentUserName(name));
     EXPECT_STREQ(name.getData(), me->pw_name);
 }
+
+}  // namespace test_user_authentication

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace test_base64 {
+
 namespace {
 
 struct Vector {
@@ -256,3 +258,5 @@ TEST(Base64String, InvalidTextLeavesTheOutputUnchanged)
 }
 
 }  // namespace
+
+}  // namespace test_base64

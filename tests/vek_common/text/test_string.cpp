@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+namespace test_string {
+
 namespace {
 
 using vek::String;
@@ -725,3 +727,5 @@ TEST(String, SharedConstants)
 }
 
 }  // namespace
+
+}  // namespace test_string

@@ -8,6 +8,8 @@
 #include <limits>
 #include <string>
 
+namespace test_string_format {
+
 namespace {
 
 using vek::String;
@@ -211,3 +213,5 @@ TEST(DoubleText, AssignDouble)
 }
 
 }  // namespace
+
+}  // namespace test_string_format

@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace test_string_unicode {
+
 namespace {
 
 using vek::String;
@@ -519,3 +521,5 @@ TEST(WrappedString, ViewsOrderLikeStrings)
 }
 
 }  // namespace
+
+}  // namespace test_string_unicode

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace test_text_boundaries {
+
 namespace {
 
 using vek::String;
@@ -428,3 +430,5 @@ TEST(TextBoundaries, ArbitraryBytesKeepTheInvariants)
 }
 
 }  // namespace
+
+}  // namespace test_text_boundaries

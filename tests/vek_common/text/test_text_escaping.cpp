@@ -5,6 +5,8 @@
 #include <random>
 #include <string>
 
+namespace test_text_escaping {
+
 namespace {
 
 using Transform = void (*)(const vek::String&, vek::String&);
@@ -124,3 +126,5 @@ TEST(TextEscaping, RoundTripsArbitraryBytes)
 }
 
 }  // namespace
+
+}  // namespace test_text_escaping

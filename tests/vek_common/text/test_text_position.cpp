@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+namespace test_text_position {
+
 namespace {
 
 // The text in an exactly sized heap block without a terminating NUL, so the
@@ -171,3 +173,5 @@ TEST(TextPosition, OutputMayBeTheToken)
     source.at(0).buildCaretLine(source.at(4), token, token);
     EXPECT_EQ(text(token), "    ^~~");
 }
+
+}  // namespace test_text_position

@@ -12,6 +12,8 @@
 
 #include "vek_test_threads.h"
 
+namespace test_task_queue {
+
 namespace {
 
 using namespace vek_test;
@@ -570,3 +572,5 @@ TEST(TaskQueueStress, ClearingUnderLoadRunsOrDiscardsEachTaskOnce)
 }
 
 }  // namespace
+
+}  // namespace test_task_queue

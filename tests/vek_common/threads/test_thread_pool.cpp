@@ -13,10 +13,11 @@
 
 #include "vek_test_threads.h"
 
+namespace test_thread_pool {
+
 namespace {
 
 using namespace vek_test;
-
 
 const char* const kNotStarted = "WARN : ThreadPool is not started yet\n";
 const char* const kCreateFailed = "WARN : Unable to start new thread, create failed\n";
@@ -667,3 +668,5 @@ TEST(ThreadPoolStress, ReservedTasksFromSeveralProducersRunExactlyOnce)
 }
 
 }  // namespace
+
+}  // namespace test_thread_pool

@@ -8,10 +8,11 @@
 
 #include "vek_test_threads.h"
 
+namespace test_threading {
+
 namespace {
 
 using namespace vek_test;
-
 
 // Runs a lambda on a joinable vek::Thread.
 template <typename Body>
@@ -604,3 +605,5 @@ TEST(Time, MonotonicClockAdvances)
 }
 
 }  // namespace
+
+}  // namespace test_threading

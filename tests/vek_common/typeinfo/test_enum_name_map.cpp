@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+namespace test_enum_name_map {
+
 namespace {
 
 enum HueEnum : int32_t {
@@ -122,3 +124,5 @@ TEST(EnumNameMap, ConvertsEightBitFields)
     EXPECT_EQ(wideNames.convert(high, value, 1), 0);
     EXPECT_EQ(value, 0xEE);
 }
+
+}  // namespace test_enum_name_map

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+namespace test_name_index_map {
+
 namespace {
 
 constexpr uint32_t kUntouched = 0xA5A5A5A5;
@@ -151,3 +153,5 @@ TEST(NameIndexMap, ArrayEntryWithoutAName)
     EXPECT_EQ(vek::String("[4]").findNameIndex(arrayIndex, *map), 1u);
     EXPECT_EQ(arrayIndex, 4u);
 }
+
+}  // namespace test_name_index_map

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+namespace test_type_codes {
+
 namespace {
 
 struct Row {
@@ -83,3 +85,5 @@ TEST(TypeCodes, ConcurrentCallersShareOneName)
         EXPECT_STREQ(name->getData(), "double");
     }
 }
+
+}  // namespace test_type_codes

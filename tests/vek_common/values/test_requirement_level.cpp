@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_requirement_level {
+
 TEST(RequirementLevel, Priority)
 {
     struct Case {
@@ -39,3 +41,5 @@ TEST(RequirementLevel, NumberedLevelsFollowTheirPriority)
     EXPECT_EQ(vek_isRequirementMandatory(vek::VEK_REQUIREMENT_OPTIONAL_9), 0);
     EXPECT_EQ(vek_isRequirementMandatory(vek::VEK_REQUIREMENT_MANDATORY_9), 1);
 }
+
+}  // namespace test_requirement_level

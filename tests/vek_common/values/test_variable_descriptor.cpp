@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+namespace test_variable_descriptor {
+
 namespace {
 
 using namespace vek;
@@ -305,3 +307,5 @@ TEST(TypedValueCreation, DescriptorsCarryTheirKindsCode)
 }
 
 }  // namespace
+
+}  // namespace test_variable_descriptor

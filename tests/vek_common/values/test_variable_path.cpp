@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace test_variable_path {
+
 namespace {
 
 using vek::String;
@@ -110,3 +112,5 @@ TEST(VariablePath, StepStorageGrowsToPowersOfTwo)
 }
 
 }  // namespace
+
+}  // namespace test_variable_path

@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+namespace test_variable_reference {
+
 namespace {
 
 using namespace vek;
@@ -630,3 +632,5 @@ TEST(VariableValueAssignToReference, ObjectValuesShareOrCloneByTheirFlag)
 }
 
 }  // namespace
+
+}  // namespace test_variable_reference

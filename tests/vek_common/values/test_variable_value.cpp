@@ -18,6 +18,8 @@
 
 #include <unistd.h>
 
+namespace test_variable_value {
+
 namespace {
 
 using namespace vek;
@@ -822,3 +824,5 @@ TEST(TypedValueCreation, ValuesCarryTheirKindsCode)
 }
 
 }  // namespace
+
+}  // namespace test_variable_value

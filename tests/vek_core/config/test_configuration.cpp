@@ -15,6 +15,8 @@
 #include "vek_core/parsing/vek_lexer.h"
 #include "vek_core/vek_test_core_setup.h"
 
+namespace test_configuration {
+
 using namespace vek;
 using namespace vek_test;
 
@@ -350,3 +352,5 @@ TEST(ConfigurationDeathTest, BrokenInvariantsEndTheProcess)
         },
         testing::ExitedWithCode(1), "assert\\(m_object != NULL\\)");
 }
+
+}  // namespace test_configuration

@@ -15,6 +15,8 @@
 #include "vek_core/config/vek_settings_handler.h"
 #include "vek_core/vek_test_core_setup.h"
 
+namespace test_settings_handler {
+
 using namespace vek;
 using namespace vek_test;
 
@@ -490,3 +492,5 @@ TEST(SettingsHandlerDeathTest, BrokenInvariantsEndTheProcess)
         },
         testing::ExitedWithCode(1), "assert\\(inputStreamFile != NULL\\)");
 }
+
+}  // namespace test_settings_handler

@@ -12,6 +12,8 @@
 #include "vek_core/parsing/vek_parser_log_message.h"
 #include "vek_core/vek_test_core_setup.h"
 
+namespace test_json_parser {
+
 using namespace vek;
 
 namespace {
@@ -256,3 +258,5 @@ TEST(JsonParserIdentityTest, ClassIdentityAndFactory)
     EXPECT_EQ(dynamic_cast<IJsonParser*>(parser->queryInterface(VEK_JSON_PARSER_CLASS_GUID)), parser);
     parser->release();
 }
+
+}  // namespace test_json_parser

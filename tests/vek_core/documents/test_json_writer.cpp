@@ -9,6 +9,8 @@
 #include "vek_core/documents/vek_json_writer.h"
 #include "vek_core/vek_test_core_setup.h"
 
+namespace test_json_writer {
+
 using namespace vek;
 
 class JsonWriterTest : public testing::Test {
@@ -200,3 +202,5 @@ TEST(JsonWriterIdentityTest, ClassIdentityAndFactory)
     EXPECT_EQ(dynamic_cast<IJsonWriter*>(writer->queryInterface(VEK_JSON_WRITER_CLASS_GUID)), writer);
     writer->release();
 }
+
+}  // namespace test_json_writer

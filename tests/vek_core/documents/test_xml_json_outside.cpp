@@ -20,6 +20,8 @@
 #include "vek_core/documents/vek_xml_parser.h"
 #include "vek_core/documents/vek_xml_writer.h"
 
+namespace test_xml_json_outside {
+
 using namespace vek;
 
 namespace {
@@ -609,3 +611,5 @@ TEST(JsonOutsideTest, RapidJsonsCompactTextParsesToTheSameTree)
     }
     EXPECT_GT(compared, 50);
 }
+
+}  // namespace test_xml_json_outside

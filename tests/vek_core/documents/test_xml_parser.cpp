@@ -13,6 +13,8 @@
 #include "vek_core/parsing/vek_parser_log_message.h"
 #include "vek_core/vek_test_core_setup.h"
 
+namespace test_xml_parser {
+
 using namespace vek;
 
 namespace {
@@ -352,3 +354,5 @@ TEST(XmlParserIdentityTest, ClassIdentityAndFactory)
     EXPECT_EQ(dynamic_cast<IXmlParser*>(parser->queryInterface(VEK_XML_PARSER_CLASS_GUID)), parser);
     parser->release();
 }
+
+}  // namespace test_xml_parser

@@ -9,6 +9,8 @@
 #include "vek_core/documents/vek_json_element.h"
 #include "vek_core/documents/vek_xml_element.h"
 
+namespace test_xml_tree {
+
 using namespace vek;
 
 namespace {
@@ -253,3 +255,5 @@ TEST(JsonElementDeathTest, InsertingANullItemIsFatal)
         },
         testing::ExitedWithCode(1), "assert\\(p_item != NULL\\)");
 }
+
+}  // namespace test_xml_tree

@@ -9,6 +9,8 @@
 #include "vek_core/documents/vek_xml_writer.h"
 #include "vek_core/vek_test_core_setup.h"
 
+namespace test_xml_writer {
+
 using namespace vek;
 
 class XmlWriterTest : public testing::Test {
@@ -200,3 +202,5 @@ TEST(XmlWriterIdentityTest, ClassIdentityAndFactory)
     EXPECT_EQ(writer->getReferenceCount(), 0u);
     writer->release();
 }
+
+}  // namespace test_xml_writer

@@ -26,6 +26,8 @@
 #include "vek_core/io/vek_output_stream_file.h"
 #include "vek_core/vek_test_core_setup.h"
 
+namespace test_file_stream {
+
 using namespace vek;
 using namespace vek_test;
 
@@ -454,3 +456,5 @@ TEST_F(FileStreamTest, ClassIdentities)
         test.object->release();
     }
 }
+
+}  // namespace test_file_stream

@@ -25,6 +25,8 @@
 #include "vek_core/io/vek_output_stream_memory.h"
 #include "vek_core/vek_test_core_setup.h"
 
+namespace test_memory_stream {
+
 using namespace vek;
 using namespace vek_test;
 
@@ -572,3 +574,5 @@ TEST(MemoryStreamDeathTest, OpenWithoutTheCoreModuleEndsTheProcess)
         },
         testing::ExitedWithCode(1), "assert\\(m_memory != NULL\\)");
 }
+
+}  // namespace test_memory_stream

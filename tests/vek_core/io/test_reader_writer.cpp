@@ -25,6 +25,8 @@
 #include "vek_core/io/vek_writer.h"
 #include "vek_core/vek_test_core_setup.h"
 
+namespace test_reader_writer {
+
 using namespace vek;
 using namespace vek_test;
 
@@ -598,3 +600,5 @@ TEST(ReaderWriterDeathTest, MisuseEndsTheProcess)
         },
         testing::ExitedWithCode(1), "assert\\(p_data != NULL\\)");
 }
+
+}  // namespace test_reader_writer

@@ -15,6 +15,8 @@
 #include "vek_core/vek_test_items.h"
 #include "vek_core/vek_test_serialization.h"
 
+namespace test_object {
+
 using namespace vek;
 using namespace vek_test;
 
@@ -703,3 +705,5 @@ TEST_F(ObjectTest, MisuseEndsTheProcess)
         },
         testing::ExitedWithCode(1), "assert\\(m_object != NULL\\)");
 }
+
+}  // namespace test_object

@@ -20,6 +20,8 @@
 #include "vek_core/vek_test_value_kinds.h"
 #include "vek_test_owned.h"
 
+namespace test_object_variables {
+
 namespace {
 
 using namespace vek;
@@ -241,3 +243,5 @@ TEST_F(VariableValueEncodingTest, EveryKindRoundTrips)
 }
 
 }  // namespace
+
+}  // namespace test_object_variables

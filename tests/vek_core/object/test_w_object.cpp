@@ -14,6 +14,8 @@
 #include "vek_core/vek_test_items.h"
 #include "vek_core/vek_test_serialization.h"
 
+namespace test_w_object {
+
 VEK_DEFINE_GUID_CONSTANT(TEST_WRAPPED_CLASS_GUID, "b170f865-63b5-44c3-9e8a-994053c005db");
 
 using namespace vek;
@@ -340,3 +342,5 @@ TEST(WObjectDeathTest, AWrapperWithoutImplementationEndsTheProcess)
         },
         testing::ExitedWithCode(1), "assert\\(p_src != NULL\\)");
 }
+
+}  // namespace test_w_object

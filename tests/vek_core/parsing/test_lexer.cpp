@@ -12,6 +12,8 @@
 #include "vek_core/parsing/vek_token.h"
 #include "vek_core/vek_test_core_setup.h"
 
+namespace test_lexer {
+
 using namespace vek;
 using namespace vek_test;
 
@@ -458,3 +460,5 @@ TEST_F(LexerTest, LongTokensAreReadInLinearTime)
         EXPECT_LT(seconds, 30.0);
     }
 }
+
+}  // namespace test_lexer

@@ -9,6 +9,8 @@
 #include "vek_core/parsing/vek_literal_type_descriptor.h"
 #include "vek_core/parsing/vek_literal_type_number_scanner.h"
 
+namespace test_literal_types {
+
 using namespace vek;
 
 namespace {
@@ -313,3 +315,5 @@ TEST(NumberLiteralScannerTest, AgreesWithTheWholeTextTest)
     }
     EXPECT_GE(longestAccepted, 6u);
 }
+
+}  // namespace test_literal_types

@@ -14,6 +14,8 @@
 #include "vek_core/parsing/vek_token.h"
 #include "vek_core/vek_test_core_setup.h"
 
+namespace test_text_parser {
+
 using namespace vek;
 using namespace vek_test;
 
@@ -327,3 +329,5 @@ TEST(TextParserDeathTest, BrokenInvariantsEndTheProcess)
         },
         testing::ExitedWithCode(1), "assert\\(m_object != NULL\\)");
 }
+
+}  // namespace test_text_parser

@@ -4,6 +4,8 @@
 #include "vek_common/text/vek_wrapped_string.h"
 #include "vek_core/parsing/vek_token.h"
 
+namespace test_tokens {
+
 using namespace vek;
 
 namespace {
@@ -105,3 +107,5 @@ TEST(TokenTest, ClassNameIsOneSharedString)
     EXPECT_STREQ(Token::getClassNameStatic().getData(), "Token");
     EXPECT_EQ(&token.getClassName(), &Token::getClassNameStatic());
 }
+
+}  // namespace test_tokens

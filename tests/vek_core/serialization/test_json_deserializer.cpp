@@ -32,6 +32,8 @@
 #include "vek_core/vek_test_value_kinds.h"
 #include "vek_test_owned.h"
 
+namespace test_json_deserializer {
+
 using namespace vek;
 using vek_test::Owned;
 using namespace vek_test;
@@ -533,3 +535,5 @@ TEST_F(JsonDeserializerTest, MalformedInputFails)
         return bool_t(1);
     });
 }
+
+}  // namespace test_json_deserializer

@@ -16,6 +16,8 @@
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_test_owned.h"
 
+namespace test_json_serializer {
+
 using namespace vek;
 using vek_test::Owned;
 
@@ -299,3 +301,5 @@ TEST_F(JsonSerializerTest, StructuresObjectsAndItems)
               }),
               "<failed>");
 }
+
+}  // namespace test_json_serializer

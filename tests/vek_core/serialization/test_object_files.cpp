@@ -30,6 +30,8 @@
 #include "vek_core/object/vek_object.h"
 #include "vek_core/vek_test_core_setup.h"
 
+namespace test_object_files {
+
 using namespace vek;
 using namespace vek_test;
 
@@ -538,3 +540,5 @@ TEST(ObjectFilesTest, WithoutApplicationDataEveryFunctionWarns)
         EXPECT_TRUE(contains(output, std::string("Application data is NULL, ") + line)) << line;
     }
 }
+
+}  // namespace test_object_files

@@ -15,6 +15,8 @@
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_test_owned.h"
 
+namespace test_raw_serialization {
+
 using namespace vek;
 using vek_test::Owned;
 
@@ -545,3 +547,5 @@ TEST_F(RawSerializationTest, ObjectHeaders)
     EXPECT_EQ(seen, (std::vector<std::string>{"Canvas{double}", "98880ce6-8e7d-4d88-89a8-8a97997c03b1", "Plain", "",
                                               ""}));
 }
+
+}  // namespace test_raw_serialization

@@ -18,6 +18,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace test_serializer_base {
+
 namespace {
 
 using namespace vek;
@@ -683,3 +685,5 @@ TEST(DeserializerBaseTest, EmptyStringStaysPresent)
 }
 
 }  // namespace
+
+}  // namespace test_serializer_base

@@ -26,6 +26,8 @@
 #include "vek_core/vek_test_trees.h"
 #include "vek_test_owned.h"
 
+namespace test_single_object {
+
 using namespace vek;
 using vek_test::Owned;
 using namespace vek_test;
@@ -664,3 +666,5 @@ TEST_F(SingleObjectTest, EveryCutOfAStreamFailsCleanly)
         expectSameTree(tree.get(), dynamic_cast<TestNode*>(whole.get()));
     }
 }
+
+}  // namespace test_single_object

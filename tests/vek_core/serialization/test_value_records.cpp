@@ -18,6 +18,8 @@
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/vek_test_field_doubles.h"
 
+namespace test_value_records {
+
 using namespace vek;
 using namespace vek_test;
 
@@ -365,3 +367,5 @@ TEST(CoreValueRecordsTest, EditorRequirementWritesFourFieldsAndStopsAtAFailure)
     EXPECT_EQ(read.m_index, 6u);
     EXPECT_EQ(read.m_required, 1);
 }
+
+}  // namespace test_value_records

@@ -23,6 +23,8 @@
 #include "vek_core/vek_test_nodes.h"
 #include "vek_test_vbf_stream.h"
 
+namespace test_vbf {
+
 using namespace vek;
 using namespace vek_test;
 
@@ -1156,3 +1158,5 @@ TEST_F(VbfTest, ArraysOfStructuresAndObjects)
                       }),
               1);
 }
+
+}  // namespace test_vbf

@@ -15,6 +15,8 @@
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_test_vbf_stream.h"
 
+namespace test_vbf_conversion {
+
 using namespace vek;
 using namespace vek_test;
 
@@ -353,3 +355,5 @@ TEST(VbfConversionTest, ArraysConvertElementByElement)
                       }),
               1);
 }
+
+}  // namespace test_vbf_conversion

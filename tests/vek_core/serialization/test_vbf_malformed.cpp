@@ -21,6 +21,8 @@
 #include "vek_core/vek_test_nodes.h"
 #include "vek_test_vbf_stream.h"
 
+namespace test_vbf_malformed {
+
 using namespace vek;
 using namespace vek_test;
 
@@ -388,3 +390,5 @@ TEST_F(VbfMalformedTest, TruncatedAndCorruptedStreams)
         }
     }
 }
+
+}  // namespace test_vbf_malformed

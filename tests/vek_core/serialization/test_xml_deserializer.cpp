@@ -30,6 +30,8 @@
 #include "vek_core/vek_test_value_kinds.h"
 #include "vek_test_owned.h"
 
+namespace test_xml_deserializer {
+
 using namespace vek;
 using vek_test::Owned;
 using namespace vek_test;
@@ -77,7 +79,6 @@ bool_t upperCase(String& p_text, String& p_value, bool_t p_toValue)
     }
     return 1;
 }
-
 
 const String kName("n");
 
@@ -608,3 +609,5 @@ TEST_F(XmlDeserializerTest, MalformedInput)
     ASSERT_NE(dynamic_cast<TestLeaf*>(object.get()), nullptr);
     EXPECT_EQ(dynamic_cast<TestLeaf*>(object.get())->m_value, INT32_MAX);
 }
+
+}  // namespace test_xml_deserializer

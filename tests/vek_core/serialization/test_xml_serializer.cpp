@@ -15,6 +15,8 @@
 #include "vek_core/vek_test_items.h"
 #include "vek_test_owned.h"
 
+namespace test_xml_serializer {
+
 using namespace vek;
 using vek_test::Owned;
 
@@ -52,7 +54,6 @@ bool_t shoutText(String& p_text, String& p_value, bool_t p_toValue)
     p_text += "!";
     return 1;
 }
-
 
 const String kName("n");
 
@@ -314,3 +315,5 @@ TEST_F(XmlSerializerTest, SmallObjectAndWholeFile)
                   object);
     EXPECT_EQ(write([&](ISerializer* s) { return s->writeFileContent(header, nullptr); }), "<failed>");
 }
+
+}  // namespace test_xml_serializer

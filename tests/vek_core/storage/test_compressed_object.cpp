@@ -18,6 +18,8 @@
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/vek_test_field_doubles.h"
 
+namespace test_compressed_object {
+
 using namespace vek;
 using namespace vek_test;
 
@@ -329,3 +331,5 @@ TEST(CompressedObjectTest, BadDescriptorsFailCleanly)
     EXPECT_EQ(payload->getAttachedObject(0), static_cast<IObject*>(unknown));
     payload->release();
 }
+
+}  // namespace test_compressed_object

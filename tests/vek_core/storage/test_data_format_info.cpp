@@ -15,6 +15,8 @@
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/vek_test_field_doubles.h"
 
+namespace test_data_format_info {
+
 using namespace vek;
 using namespace vek_test;
 
@@ -275,3 +277,5 @@ TEST(DataFormatInfoTest, SurvivesSaveAndLoadInEveryEncoding)
     }
     info->release();
 }
+
+}  // namespace test_data_format_info

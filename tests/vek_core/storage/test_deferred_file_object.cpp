@@ -19,6 +19,8 @@
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/vek_test_field_doubles.h"
 
+namespace test_deferred_file_object {
+
 using namespace vek;
 using namespace vek_test;
 
@@ -305,3 +307,5 @@ TEST(DeferredFileObjectTest, ReferenceCyclesAndDeepChainsFailWithALogLine)
     EXPECT_EQ(pathOf(loaded), "link5.raw");
     loaded->release();
 }
+
+}  // namespace test_deferred_file_object
