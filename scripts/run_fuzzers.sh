@@ -4,7 +4,8 @@
 # one time budget: VEK_FUZZ_SECONDS of wall time in all (default 120), with
 # VEK_JOBS targets at a time (default: nproc), so each target runs
 # VEK_FUZZ_SECONDS * VEK_JOBS / targets seconds, at least VEK_FUZZ_MIN_SECONDS
-# (default 2). A target's output is shown when it ends.
+# (default 2). A target's output is shown when it ends; an input that fails
+# is kept as <build>/corpus/<target>-crash-<hash>.
 set -eu
 
 cd "$(dirname "$0")/.."
@@ -42,7 +43,8 @@ fuzz_one() {
     seeds=""
     [ -d "fuzz/corpus/$name" ] && seeds="fuzz/corpus/$name"
     # shellcheck disable=SC2086
-    if "$BUILD/fuzz/$name" -max_total_time="$seconds" -print_final_stats=1 "$corpus" $seeds >"$log" 2>&1; then
+    if "$BUILD/fuzz/$name" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$corpus-" \
+        "$corpus" $seeds >"$log" 2>&1; then
         echo "== $name: passed"
         tail -n 12 "$log"
     else

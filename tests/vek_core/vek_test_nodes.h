@@ -317,7 +317,8 @@ private:
         return p_serializer->writeHeaderSingleVariable(p_name, VEK_RAW_TYPE_STRUCTURE, 0, s_structName);
     }
 
-    // With a type name the structure is stored with it.
+    // With a type name the structure is stored with it; an empty type name is
+    // stored alone.
     static bool_t writePoint(ISerializer* p_serializer, const String& p_name, TestPoint& p_point,
                              const String* p_typeName)
     {
@@ -327,8 +328,11 @@ private:
         if (!begun) {
             return 0;
         }
+        // As the reader has it, an empty type name stands for an absent value:
+        // nothing follows it.
         bool_t has = 0;
-        const bool_t written = p_point.writeSerialized(p_serializer, 0, has);
+        const bool_t absent = p_typeName != nullptr && p_typeName->isEmpty();
+        const bool_t written = absent ? 1 : p_point.writeSerialized(p_serializer, 0, has);
         p_serializer->endWriteSingleVariable();
         return written;
     }
