@@ -2,10 +2,10 @@
 # Runs each libFuzzer target of a build configured with -DVEK_FUZZ=ON
 # (default build/sanitize, as scripts/test.sh makes it). The targets share
 # one time budget: VEK_FUZZ_SECONDS of wall time in all (default 120), with
-# VEK_JOBS targets at a time (default: nproc), so each target runs
-# VEK_FUZZ_SECONDS * VEK_JOBS / targets seconds, at least VEK_FUZZ_MIN_SECONDS
-# (default 2). A target's output is shown when it ends; an input that fails
-# is kept as <build>/corpus/<target>-crash-<hash>.
+# VEK_JOBS targets at a time (default: nproc), each for the budget divided by
+# the number of rounds that takes, at least VEK_FUZZ_MIN_SECONDS (default 2).
+# A target's output is shown when it ends; an input that fails is kept as
+# <build>/corpus/<target>-crash-<hash>.
 set -eu
 
 cd "$(dirname "$0")/.."
@@ -28,7 +28,8 @@ if [ "$targets" -eq 0 ]; then
     echo "no fuzz targets"
     exit 0
 fi
-seconds=$((TOTAL_SECONDS * JOBS / targets))
+rounds=$(((targets + JOBS - 1) / JOBS))
+seconds=$((TOTAL_SECONDS / rounds))
 if [ "$seconds" -lt "$MIN_SECONDS" ]; then
     seconds=$MIN_SECONDS
 fi
