@@ -30,7 +30,9 @@ public:
     // A relative path is taken under the working directory; backslashes
     // become "/". p_truncate empties the file in mode 2. False, with the
     // stream closed, when the file cannot be opened as asked or its size
-    // cannot be read, and when a file is open already.
+    // cannot be read, and when a file is open already. Only regular files
+    // are opened (character devices also for writing); anything else, a
+    // named pipe included, fails at once with a log line.
     virtual bool_t open(const String& p_path, uint32_t p_mode, bool_t p_truncate) = 0;
     virtual size_t read(void* p_destination, size_t p_size) = 0;
     virtual bool_t readString(String& p_text, size_t p_characterCount) = 0;

@@ -7,6 +7,7 @@
 #include "vek_common/guids/vek_guid.h"
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_object_creation.h"
+#include "vek_common/serialization/vek_deferred_file_paths.h"
 #include "vek_common/serialization/vek_file_format_header.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
@@ -246,8 +247,14 @@ bool_t writeFully(int p_descriptor, const void* p_data, size_t p_size)
 // A file written beside its target and moved over it once complete.
 class ReplacementFile {
 public:
-    ReplacementFile() : m_descriptor(-1), m_error(0) {}
-    ~ReplacementFile() { discard(); }
+    ReplacementFile() : m_directory(-1), m_descriptor(-1), m_error(0) {}
+    ~ReplacementFile()
+    {
+        discard();
+        if (m_directory >= 0) {
+            close(m_directory);
+        }
+    }
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
@@ -256,48 +263,34 @@ public:
     // new file, or when the target exists but may not be written.
     bool_t create(const vek::String& p_target)
     {
-        m_target = p_target;
+        vek::String target = p_target;
         struct stat targetStatus;
-        bool_t targetExists = 0;
-        if (lstat(p_target.getData(), &targetStatus) == 0) {
-            if (S_ISLNK(targetStatus.st_mode)) {
-                char* resolved = realpath(p_target.getData(), nullptr);
-                if (resolved != nullptr) {
-                    m_target = resolved;
-                    std::free(resolved);
-                }
-            }
-            if (stat(m_target.getData(), &targetStatus) == 0) {
-                if (!S_ISREG(targetStatus.st_mode) || access(m_target.getData(), W_OK) != 0) {
-                    return 0;
-                }
-                targetExists = 1;
+        if (lstat(p_target.getData(), &targetStatus) == 0 && S_ISLNK(targetStatus.st_mode)) {
+            char* resolved = realpath(p_target.getData(), nullptr);
+            if (resolved != nullptr) {
+                target = resolved;
+                std::free(resolved);
             }
         }
-        const vek::String directory = vek_getDirectoryFromPath(m_target);
-        for (int attempt = 0; attempt < 16; ++attempt) {
-            GUID_t random{};
-            vek_generateGUID(random);
-            vek::String name = directory;
-            if (!name.isEmpty() && name.getData()[name.getLength() - 1] != '/') {
-                name += "/";
-            }
-            name += ".vek-save-";
-            name += vek_convertGUIDToString(random);
-            name += ".tmp";
-            m_descriptor = open(name.getData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (m_descriptor >= 0) {
-                m_path = name;
-                if (targetExists) {
-                    fchmod(m_descriptor, targetStatus.st_mode & 07777);
-                }
-                return 1;
-            }
-            if (errno != EEXIST) {
-                return 0;
-            }
+        size_t slash = 0;
+        if (target.findCharacter('/', 1, 0, slash)) {
+            const vek::String directory(target.getData(), slash == 0 ? 1 : slash);
+            m_directory = open(directory.getData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            m_name = vek::String(target.getData() + slash + 1);
+        } else {
+            m_directory = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+            m_name = target;
         }
-        return 0;
+        return m_directory >= 0 && createBeside();
+    }
+
+    // The same for a stored deferred-file path: the target resolves beneath
+    // the stream's directory (a link in the last place followed while it
+    // stays beneath). False, logged when it would leave, otherwise.
+    bool_t createBeneath(const vek::String& p_storedPath, const vek::String& p_baseDirectory)
+    {
+        m_directory = vek_openDeferredFileDirectory(p_storedPath, p_baseDirectory, m_name);
+        return m_directory >= 0 && createBeside();
     }
 
     bool_t write(const void* p_data, size_t p_size)
@@ -323,12 +316,12 @@ public:
             success = 0;
         }
         m_descriptor = -1;
-        if (success && rename(m_path.getData(), m_target.getData()) != 0) {
+        if (success && renameat(m_directory, m_temporaryName.getData(), m_directory, m_name.getData()) != 0) {
             m_error = errno;
             success = 0;
         }
         if (success) {
-            m_path.clear();
+            m_temporaryName.clear();
         }
         return success;
     }
@@ -344,17 +337,53 @@ public:
             close(m_descriptor);
             m_descriptor = -1;
         }
-        if (!m_path.isEmpty()) {
-            unlink(m_path.getData());
-            m_path.clear();
+        if (!m_temporaryName.isEmpty()) {
+            unlinkat(m_directory, m_temporaryName.getData(), 0);
+            m_temporaryName.clear();
         }
     }
 
 private:
+    // The temporary file in m_directory, beside the target m_name: a
+    // regular file that may be written (its mode goes to the new file), or
+    // none yet.
+    bool_t createBeside()
+    {
+        struct stat targetStatus;
+        bool_t targetExists = 0;
+        if (fstatat(m_directory, m_name.getData(), &targetStatus, 0) == 0) {
+            if (!S_ISREG(targetStatus.st_mode) || faccessat(m_directory, m_name.getData(), W_OK, 0) != 0) {
+                return 0;
+            }
+            targetExists = 1;
+        }
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            GUID_t random{};
+            vek_generateGUID(random);
+            vek::String name(".vek-save-");
+            name += vek_convertGUIDToString(random);
+            name += ".tmp";
+            m_descriptor = openat(m_directory, name.getData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (m_descriptor >= 0) {
+                m_temporaryName = name;
+                if (targetExists) {
+                    fchmod(m_descriptor, targetStatus.st_mode & 07777);
+                }
+                return 1;
+            }
+            if (errno != EEXIST) {
+                return 0;
+            }
+        }
+        return 0;
+    }
+
+    // The directory of the target (O_PATH) and the names in it.
+    int m_directory;
     int m_descriptor;
     int m_error;
-    vek::String m_path;
-    vek::String m_target;
+    vek::String m_name;
+    vek::String m_temporaryName;
 };
 
 }  // namespace
@@ -464,11 +493,22 @@ bool_t vek_saveToData(vek::IObject* p_object, vek::Array<unsigned char>& p_data,
     return 1;
 }
 
-bool_t vek_saveToFile(vek::IObject* p_object, const vek::String& p_path, const vek::String& p_format,
-                      bool_t p_saveDeferredFiles, const vek::String& p_directory)
+namespace {
+
+// A deferred file's path as stored, and the directory of the stream that
+// stores it: the file is opened beneath that directory.
+struct StoredFile {
+    const vek::String& m_path;
+    const vek::String& m_directory;
+};
+
+// Saves to the resolved path (opened beneath its stream's directory for a
+// stored file); stored paths inside resolve from p_base.
+bool_t saveFile(vek::IObject* p_object, const vek::String& p_path, const vek::String& p_format,
+                bool_t p_saveDeferredFiles, const vek::String& p_base, const StoredFile* p_stored)
 {
-    const vek::String base = vek_getObjectFileBaseDirectory(p_directory);
-    const vek::String path = vek_resolveObjectFilePath(p_path, base);
+    const vek::String& base = p_base;
+    const vek::String& path = p_path;
     if (vek_getApplicationData() == nullptr) {
         VEK_LOG_WARN("Application data is NULL, cannot export file format %s to file %s", p_format.getData(),
                      path.getData());
@@ -481,7 +521,9 @@ bool_t vek_saveToFile(vek::IObject* p_object, const vek::String& p_path, const v
         return 0;
     }
     ReplacementFile file;
-    if (!file.create(path)) {
+    const bool_t created =
+        p_stored != nullptr ? file.createBeneath(p_stored->m_path, p_stored->m_directory) : file.create(path);
+    if (!created) {
         VEK_LOG_WARN("Unable to open file: %s for writing", path.getData());
         serializer->release();
         return 0;
@@ -520,6 +562,25 @@ bool_t vek_saveToFile(vek::IObject* p_object, const vek::String& p_path, const v
         return 0;
     }
     return 1;
+}
+
+}  // namespace
+
+bool_t vek_saveToFile(vek::IObject* p_object, const vek::String& p_path, const vek::String& p_format,
+                      bool_t p_saveDeferredFiles, const vek::String& p_directory)
+{
+    const vek::String base = vek_getObjectFileBaseDirectory(p_directory);
+    return saveFile(p_object, vek_resolveObjectFilePath(p_path, base), p_format, p_saveDeferredFiles, base, nullptr);
+}
+
+bool_t vek_saveToStoredFile(vek::IObject* p_object, const vek::String& p_storedPath,
+                            const vek::String& p_baseDirectory)
+{
+    vek::String path;
+    vek::String directory;
+    vek_resolveStoredFilePath(p_storedPath, p_baseDirectory, path, directory);
+    const StoredFile stored{p_storedPath, p_baseDirectory};
+    return saveFile(p_object, path, vek::String(), 1, vek_getObjectFileBaseDirectory(directory), &stored);
 }
 
 vek::IObject* vek_loadFromData(const vek::Array<unsigned char>& p_data, const vek::String& p_format,
@@ -580,10 +641,15 @@ vek::IObject* vek_loadFromData(const vek::Array<unsigned char>& p_data, const ve
     return object;
 }
 
-vek::IObject* vek_loadFromFile(const vek::String& p_path, const vek::String& p_format, const vek::String& p_directory)
+namespace {
+
+// Loads from the resolved path (opened beneath its stream's directory for a
+// stored file); stored paths inside resolve from p_base.
+vek::IObject* loadFile(const vek::String& p_path, const vek::String& p_format, const vek::String& p_base,
+                       const StoredFile* p_stored)
 {
-    const vek::String base = vek_getObjectFileBaseDirectory(p_directory);
-    const vek::String path = vek_resolveObjectFilePath(p_path, base);
+    const vek::String& base = p_base;
+    const vek::String& path = p_path;
     if (vek_getApplicationData() == nullptr) {
         VEK_LOG_WARN("Application data is NULL, cannot import file format %s from file %s", p_format.getData(),
                      path.getData());
@@ -596,10 +662,18 @@ vek::IObject* vek_loadFromFile(const vek::String& p_path, const vek::String& p_f
         VEK_LOG_WARN("Unable to find deserializer for format: %s", lookupFormat.getData());
         return nullptr;
     }
-    const int descriptor = open(path.getData(), O_RDONLY | O_CLOEXEC);
+    // Not blocking in the open: a named pipe waits there for a writer.
+    const int descriptor = p_stored != nullptr ? vek_openDeferredFile(p_stored->m_path, p_stored->m_directory)
+                                               : open(path.getData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat status;
-    if (descriptor < 0 || fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        VEK_LOG_WARN("Unable to open file: %s for reading", path.getData());
+    const bool_t examined = descriptor >= 0 && fstat(descriptor, &status) == 0 ? 1 : 0;
+    const bool_t regular = examined && S_ISREG(status.st_mode) ? 1 : 0;
+    if (!regular || fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
+        if (examined && !regular) {
+            VEK_LOG_WARN("Unable to open file: %s for reading: not a regular file", path.getData());
+        } else {
+            VEK_LOG_WARN("Unable to open file: %s for reading", path.getData());
+        }
         if (descriptor >= 0) {
             close(descriptor);
         }
@@ -677,4 +751,21 @@ vek::IObject* vek_loadFromFile(const vek::String& p_path, const vek::String& p_f
     std::free(buffer);
     deserializer->release();
     return object;
+}
+
+}  // namespace
+
+vek::IObject* vek_loadFromFile(const vek::String& p_path, const vek::String& p_format, const vek::String& p_directory)
+{
+    const vek::String base = vek_getObjectFileBaseDirectory(p_directory);
+    return loadFile(vek_resolveObjectFilePath(p_path, base), p_format, base, nullptr);
+}
+
+vek::IObject* vek_loadFromStoredFile(const vek::String& p_storedPath, const vek::String& p_baseDirectory)
+{
+    vek::String path;
+    vek::String directory;
+    vek_resolveStoredFilePath(p_storedPath, p_baseDirectory, path, directory);
+    const StoredFile stored{p_storedPath, p_baseDirectory};
+    return loadFile(path, vek::String(), vek_getObjectFileBaseDirectory(directory), &stored);
 }

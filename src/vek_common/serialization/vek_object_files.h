@@ -56,7 +56,8 @@ bool_t vek_saveToData(vek::IObject* p_object, vek::Array<unsigned char>& p_data,
 // Writes the stored form to the file; an empty format means the path's
 // extension. The file is replaced only once the whole content is written
 // and synced (through a temporary file in the same directory): on failure
-// the previous file, if any, is left as it was.
+// the previous file, if any, is left as it was. A link is written through
+// to the file it names; anything but a regular file is not replaced.
 bool_t vek_saveToFile(vek::IObject* p_object, const vek::String& p_path, const vek::String& p_format,
                       bool_t p_saveDeferredFiles, const vek::String& p_directory);
 
@@ -69,8 +70,20 @@ vek::IObject* vek_loadFromData(const vek::Array<unsigned char>& p_data, const ve
 // The object stored in the file, or null. An empty format means the path's
 // extension (and vbf when it has none); the header's format is compared
 // with it unless both are empty. A file that is being loaded already on
-// this thread (a deferred file referring back to itself) fails.
+// this thread (a deferred file referring back to itself) fails, and so does
+// anything but a regular file (a named pipe is not waited on).
 vek::IObject* vek_loadFromFile(const vek::String& p_path, const vek::String& p_format,
                                const vek::String& p_directory);
+
+// A deferred file's path as stored in a stream, and the stream's directory:
+// the file is read or written beneath that directory and never outside it,
+// links included (see vek_openBeneath; a link to an absolute path is not
+// followed). A path that would leave is logged and fails without reading or
+// writing anything. The file's own stored paths resolve beneath its
+// directory. Otherwise as vek_loadFromFile and vek_saveToFile with an empty
+// format (the path's extension), the save saving deferred files.
+vek::IObject* vek_loadFromStoredFile(const vek::String& p_storedPath, const vek::String& p_baseDirectory);
+bool_t vek_saveToStoredFile(vek::IObject* p_object, const vek::String& p_storedPath,
+                            const vek::String& p_baseDirectory);
 
 #endif

@@ -54,6 +54,7 @@ void vek_resolveStoredFilePath(const vek::String& p_path, const vek::String& p_b
                                vek::String& p_directory)
 {
     p_fullPath = vek_isAbsolutePath(p_path) ? p_path : p_baseDirectory + p_path;
+    p_fullPath.convertBackslashesToSlashes();
     size_t slash = 0;
     if (p_fullPath.findCharacter('/', 1, 0, slash)) {
         p_directory.assign(p_fullPath.getData(), slash + 1);
@@ -186,12 +187,9 @@ bool_t vek_saveDeferredObjectFile(vek::ISerializer* p_serializer, vek::IObject* 
         return 1;
     }
     const String storedPath(*p_object->getFilePath());
-    String fullPath;
-    String directory;
-    vek_resolveStoredFilePath(storedPath, p_serializer->getBaseDirectory(), fullPath, directory);
     // Without its path the object is stored inline in its own file.
     p_object->setFilePath(getEmptyString());
-    const bool_t saved = vek_saveToFile(p_object, fullPath, getEmptyString(), 1, directory);
+    const bool_t saved = vek_saveToStoredFile(p_object, storedPath, p_serializer->getBaseDirectory());
     p_object->setFilePath(storedPath);
     return saved;
 }

@@ -142,7 +142,8 @@ inline vek::IDeserializer* vek_getTopLevelDeserializer(vek::IDeserializer* p_des
 }
 
 // A path as stored, resolved: unchanged when it starts with '/', else after
-// p_baseDirectory. p_directory gets the result up to its last '/' included.
+// p_baseDirectory; backslashes then become '/'. p_directory gets the result
+// up to its last '/' included.
 void vek_resolveStoredFilePath(const vek::String& p_path, const vek::String& p_baseDirectory, vek::String& p_fullPath,
                                vek::String& p_directory);
 
@@ -243,10 +244,7 @@ vek::IObject* vek_resolveStoredObject(vek::IDeserializer* p_deserializer, vek::I
         vek::IObject* loaded = nullptr;
         if (reference != nullptr) {
             const vek::String storedPath(reference->getReferredFilePath());
-            vek::String fullPath;
-            vek::String directory;
-            vek_resolveStoredFilePath(storedPath, p_deserializer->getBaseDirectory(), fullPath, directory);
-            loaded = vek_loadFromFile(fullPath, vek::String(), directory);
+            loaded = vek_loadFromStoredFile(storedPath, p_deserializer->getBaseDirectory());
             if (loaded != nullptr && !vek_isObjectOfInterface<T>(loaded)) {
                 loaded->release();
                 loaded = nullptr;

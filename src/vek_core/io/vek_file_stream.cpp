@@ -1,12 +1,16 @@
 #include "vek_core/io/vek_file_stream.h"
 
+#include "vek_common/base/vek_log.h"
 #include "vek_common/base/vek_memory.h"
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/os/vek_process.h"
 #include "vek_core/io/vek_stream.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
 
@@ -39,6 +43,45 @@ bool_t readFileStreamSize(FILE* p_handle, uint64_t& p_size)
     }
     p_size = static_cast<uint64_t>(end);
     return 1;
+}
+
+// Opens the file as fopen would with p_modeText, but refuses what is no
+// file to stream (logged): a named pipe, a socket, a directory, a block
+// device. Character devices may be written (/dev/null, /dev/full). The
+// open does not block: a named pipe would wait there for its other end.
+FILE* openFileStream(const String& p_path, uint32_t p_mode, bool_t p_truncate, const char* p_modeText)
+{
+    int flags = p_mode == 0 ? O_RDONLY : p_mode == 1 ? O_WRONLY | O_CREAT | O_TRUNC : O_RDWR;
+    if (p_mode == 2 && p_truncate) {
+        flags |= O_CREAT | O_TRUNC;
+    }
+    const int descriptor = ::open(p_path.getData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        // A writer finds no reader on a named pipe, or a device or socket
+        // that cannot be opened this way.
+        if (errno == ENXIO) {
+            VEK_LOG_WARN("Unable to open %s: not a regular file", p_path.getData());
+        }
+        return nullptr;
+    }
+    struct stat status;
+    if (fstat(descriptor, &status) != 0) {
+        close(descriptor);
+        return nullptr;
+    }
+    if (!S_ISREG(status.st_mode) && !(p_mode != 0 && S_ISCHR(status.st_mode))) {
+        VEK_LOG_WARN("Unable to open %s: not a regular file", p_path.getData());
+        close(descriptor);
+        return nullptr;
+    }
+    FILE* handle = nullptr;
+    if (fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) == 0) {
+        handle = fdopen(descriptor, p_modeText);
+    }
+    if (handle == nullptr) {
+        close(descriptor);
+    }
+    return handle;
 }
 
 }  // namespace
@@ -92,7 +135,7 @@ bool_t FileStream::open(const String& p_path, uint32_t p_mode, bool_t p_truncate
     }
     bool_t keepsContent = p_mode == 0 || (p_mode == 2 && !p_truncate);
     const char* modeText = p_mode == 0 ? "rb" : p_mode == 1 ? "wb" : p_truncate ? "w+b" : "r+b";
-    FILE* handle = fopen(path.getData(), modeText);
+    FILE* handle = openFileStream(path, p_mode, p_truncate, modeText);
     if (handle == nullptr) {
         return 0;
     }

@@ -21,7 +21,9 @@ public:
 
 // Reading does not clear first. A "filePath" read from a stream must be a
 // relative path inside the stream's directory: an empty or absolute path,
-// a ".." component or a NUL byte fails the read (logged).
+// a ".." component or a NUL byte fails the read (logged). Its file is then
+// loaded and saved beneath that directory, links included
+// (vek_loadFromStoredFile, vek_saveToStoredFile).
 class DeferredFileObject : public Object, public virtual IDeferredFileObject {
 public:
     DeferredFileObject();

@@ -25,6 +25,7 @@
 #include "vek_core/io/vek_io_stream_file.h"
 #include "vek_core/io/vek_output_stream_file.h"
 #include "vek_core/vek_test_core_setup.h"
+#include "vek_core/vek_test_fifo.h"
 
 namespace test_file_stream {
 
@@ -426,6 +427,43 @@ TEST_F(FileStreamTest, FailedWritesAreReported)
     EXPECT_FALSE(stream.writeString(String("x")));
     EXPECT_FALSE(stream.seek(0, 0));
     EXPECT_FALSE(stream.close());
+}
+
+// A named pipe is not streamed in any mode: the open fails at once with a
+// log line, without a reader on the other end and with one.
+TEST_F(FileStreamTest, NamedPipesAreRefusedAtOnce)
+{
+    const std::string pipe = pathOf("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    struct Case {
+        uint32_t m_mode;
+        bool_t m_truncate;
+    };
+    const Case cases[] = {{0, 0}, {1, 1}, {2, 0}, {2, 1}};
+    size_t opens = 0;
+    for (bool withReader : {false, true}) {
+        const int reader = withReader ? open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+        ASSERT_EQ(reader >= 0, withReader);
+        for (const Case& entry : cases) {
+            FileStream stream;
+            const auto opened =
+                callOnFifo(pipe, [&] { return stream.open(String(pipe.c_str()), entry.m_mode, entry.m_truncate); });
+            EXPECT_TRUE(opened.m_returned) << entry.m_mode << " " << entry.m_truncate << " " << withReader;
+            EXPECT_FALSE(opened.m_value) << entry.m_mode << " " << entry.m_truncate << " " << withReader;
+            EXPECT_EQ(stream.getMode(), 2u);
+            ++opens;
+        }
+        if (reader >= 0) {
+            close(reader);
+        }
+    }
+    const std::string log = m_setup.logText();
+    const std::string line = "Unable to open " + pipe + ": not a regular file";
+    size_t lines = 0;
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, opens);
 }
 
 TEST_F(FileStreamTest, ClassIdentities)

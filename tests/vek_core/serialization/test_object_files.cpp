@@ -29,6 +29,7 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_core/object/vek_object.h"
 #include "vek_core/vek_test_core_setup.h"
+#include "vek_core/vek_test_fifo.h"
 
 namespace test_object_files {
 
@@ -462,6 +463,34 @@ TEST(ObjectFilesTest, FailedSavesKeepThePreviousFile)
         EXPECT_EQ(readFile(directory.file("kept.raw")), current);
     }
     large->release();
+}
+
+// A named pipe in place of the file fails at once with a log line instead
+// of waiting for a writer; a save does not replace it.
+TEST(ObjectFilesTest, NamedPipesFailAtOnce)
+{
+    CoreSetup setup(true);
+    TempDirectory directory;
+    INativeFormatInfo* object = makeObject("piped");
+    for (const char* name : {"pipe.raw", "pipe.xml"}) {
+        const std::string pipe = directory.file(name);
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        const auto loaded =
+            callOnFifo(pipe, [&] { return vek_loadFromFile(String(pipe.c_str()), String(), String()); });
+        EXPECT_TRUE(loaded.m_returned) << name;
+        EXPECT_EQ(loaded.m_value, nullptr) << name;
+        EXPECT_TRUE(contains(setup.logText(), "Unable to open file: " + pipe + " for reading")) << name;
+
+        const auto saved =
+            callOnFifo(pipe, [&] { return vek_saveToFile(object, String(pipe.c_str()), String(), 0, String()); });
+        EXPECT_TRUE(saved.m_returned) << name;
+        EXPECT_FALSE(saved.m_value) << name;
+        EXPECT_TRUE(contains(setup.logText(), "Unable to open file: " + pipe + " for writing")) << name;
+        struct stat status;
+        ASSERT_EQ(lstat(pipe.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISFIFO(status.st_mode)) << name;
+    }
+    object->release();
 }
 
 TEST(ObjectFilesTest, ForeignFormatsGoToTheNewestCallback)
