@@ -44,6 +44,15 @@ inline constexpr size_t VEK_CONTAINER_HEADER_SIZE = 32;
 // are loaded while the enclosing one is read; nesting deeper than this fails.
 inline constexpr uint32_t VEK_MAX_NESTED_LOADS = 32;
 
+// One top-level load and everything nested in it (deferred files, compressed
+// content) share a budget; once it is spent the top-level load fails.
+// Files loaded per top-level load, the top-level file included.
+inline constexpr uint32_t VEK_MAX_FILE_LOADS_PER_LOAD = 16384;
+// Bytes read from files per top-level load.
+inline constexpr uint64_t VEK_MAX_BYTES_READ_PER_LOAD = uint64_t(4) << 30;
+// Bytes decompressed per top-level load beyond the ratio times its input.
+inline constexpr uint64_t VEK_DECOMPRESSION_FLOOR_PER_LOAD = uint64_t(16) << 20;
+
 // A new serializer or deserializer (count 0) for the encoding registered
 // under the extension, or null (logged).
 vek::ISerializer* vek_getSerializerFromFileExtension(const vek::String& p_extension);
