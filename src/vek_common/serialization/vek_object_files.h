@@ -71,14 +71,16 @@ bool_t vek_saveToFile(vek::IObject* p_object, const vek::String& p_path, const v
 
 // The object stored in the bytes (count 0, owned by the caller), or null. A
 // non-empty format must match the stored header's format. Bytes after a
-// binary container's payload are ignored.
+// binary container's payload are ignored. Called outside any load, it opens
+// a load budget (vek_load_budget.h) and fails once that is spent.
 vek::IObject* vek_loadFromData(const vek::Array<unsigned char>& p_data, const vek::String& p_format,
                                const vek::String& p_directory);
 
 // The object stored in the file, or null. An empty format means the path's
 // extension (and vbf when it has none); the header's format is compared
 // with it unless both are empty. A file that is being loaded already on
-// this thread (a deferred file referring back to itself) fails.
+// this thread (a deferred file referring back to itself) fails, and so does
+// a load that spends its budget (vek_load_budget.h).
 vek::IObject* vek_loadFromFile(const vek::String& p_path, const vek::String& p_format,
                                const vek::String& p_directory);
 
