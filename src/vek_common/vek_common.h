@@ -170,6 +170,7 @@
 #include "vek_common/parsing/vek_i_text_parser.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
 #include "vek_common/serialization/vek_file_format_header.h"
+#include "vek_common/serialization/vek_load_budget.h"
 #include "vek_common/serialization/vek_object_file_paths.h"
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/serialization/vek_object_serialization_helpers.h"

@@ -11,6 +11,7 @@
 #include "vek_common/serialization/vek_file_format_header.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
+#include "vek_common/serialization/vek_load_budget.h"
 #include "vek_common/serialization/vek_object_file_paths.h"
 #include "vek_common/serialization/vek_object_serialization_helpers.h"
 
@@ -586,6 +587,8 @@ bool_t vek_saveToStoredFile(vek::IObject* p_object, const vek::String& p_storedP
 vek::IObject* vek_loadFromData(const vek::Array<unsigned char>& p_data, const vek::String& p_format,
                                const vek::String& p_directory)
 {
+    vek::LoadBudget budget;
+    budget.countOutsideInput(p_data.m_data != nullptr ? p_data.getSize() : 0);
     if (vek_getApplicationData() == nullptr) {
         VEK_LOG_WARN("Application data is NULL, cannot load file format %s from data", p_format.getData());
         return nullptr;
@@ -638,7 +641,7 @@ vek::IObject* vek_loadFromData(const vek::Array<unsigned char>& p_data, const ve
     deserializer->setBaseDirectory(vek_getObjectFileBaseDirectory(p_directory));
     vek::IObject* object = readFileContent(deserializer, p_format, 0);
     deserializer->release();
-    return object;
+    return budget.finish(object, "data");
 }
 
 namespace {
@@ -653,6 +656,10 @@ vek::IObject* loadFile(const vek::String& p_path, const vek::String& p_format, c
     if (vek_getApplicationData() == nullptr) {
         VEK_LOG_WARN("Application data is NULL, cannot import file format %s from file %s", p_format.getData(),
                      path.getData());
+        return nullptr;
+    }
+    vek::LoadBudget budget;
+    if (!budget.countFileLoad(path.getData())) {
         return nullptr;
     }
     const vek::String format = p_format.isEmpty() ? vek_getObjectFileExtension(path) : p_format;
@@ -717,6 +724,10 @@ vek::IObject* loadFile(const vek::String& p_path, const vek::String& p_format, c
         VEK_LOG_WARN("Unable to deserialize file: %s. Not enough data", path.getData());
         valid = 0;
     }
+    const uint64_t readCount = deserializer->isBinaryFormat() ? VEK_CONTAINER_HEADER_SIZE + count : count;
+    if (valid && !budget.countBytesRead(readCount, path.getData())) {
+        valid = 0;
+    }
     unsigned char* buffer = nullptr;
     if (valid) {
         buffer = count <= SIZE_MAX ? static_cast<unsigned char*>(std::malloc(static_cast<size_t>(count))) : nullptr;
@@ -750,7 +761,7 @@ vek::IObject* loadFile(const vek::String& p_path, const vek::String& p_format, c
     vek::IObject* object = readFileContent(deserializer, format, 1);
     std::free(buffer);
     deserializer->release();
-    return object;
+    return budget.finish(object, description.getData());
 }
 
 }  // namespace

@@ -44,6 +44,15 @@ inline constexpr size_t VEK_CONTAINER_HEADER_SIZE = 32;
 // are loaded while the enclosing one is read; nesting deeper than this fails.
 inline constexpr uint32_t VEK_MAX_NESTED_LOADS = 32;
 
+// One top-level load and everything nested in it (deferred files, compressed
+// content) share a budget; once it is spent the top-level load fails.
+// Files loaded per top-level load, the top-level file included.
+inline constexpr uint32_t VEK_MAX_FILE_LOADS_PER_LOAD = 16384;
+// Bytes read from files per top-level load.
+inline constexpr uint64_t VEK_MAX_BYTES_READ_PER_LOAD = uint64_t(4) << 30;
+// Bytes decompressed per top-level load beyond the ratio times its input.
+inline constexpr uint64_t VEK_DECOMPRESSION_FLOOR_PER_LOAD = uint64_t(16) << 20;
+
 // A new serializer or deserializer (count 0) for the encoding registered
 // under the extension, or null (logged).
 vek::ISerializer* vek_getSerializerFromFileExtension(const vek::String& p_extension);
@@ -63,7 +72,8 @@ bool_t vek_saveToFile(vek::IObject* p_object, const vek::String& p_path, const v
 
 // The object stored in the bytes (count 0, owned by the caller), or null. A
 // non-empty format must match the stored header's format. Bytes after a
-// binary container's payload are ignored.
+// binary container's payload are ignored. Called outside any load, it opens
+// a load budget (vek_load_budget.h) and fails once that is spent.
 vek::IObject* vek_loadFromData(const vek::Array<unsigned char>& p_data, const vek::String& p_format,
                                const vek::String& p_directory);
 
@@ -71,7 +81,8 @@ vek::IObject* vek_loadFromData(const vek::Array<unsigned char>& p_data, const ve
 // extension (and vbf when it has none); the header's format is compared
 // with it unless both are empty. A file that is being loaded already on
 // this thread (a deferred file referring back to itself) fails, and so does
-// anything but a regular file (a named pipe is not waited on).
+// anything but a regular file (a named pipe is not waited on), and so does
+// a load that spends its budget (vek_load_budget.h).
 vek::IObject* vek_loadFromFile(const vek::String& p_path, const vek::String& p_format,
                                const vek::String& p_directory);
 

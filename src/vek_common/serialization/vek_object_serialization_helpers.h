@@ -18,6 +18,7 @@
 #include "vek_common/serialization/vek_data_callbacks.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
+#include "vek_common/serialization/vek_load_budget.h"
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/storage/vek_i_compressed_object.h"
 #include "vek_common/storage/vek_i_compression_info.h"
@@ -34,7 +35,8 @@ inline constexpr uint32_t VEK_MAXIMUM_OBJECT_NESTING = 256;
 
 // No compression method the framework registers ("lz4", "zip") expands one
 // byte into more than this many; a stored decompressed size above it is
-// refused before anything is allocated for it.
+// refused before anything is allocated for it. Across the levels of one
+// load, LoadBudget bounds the sum by the load's input.
 inline constexpr uint64_t VEK_MAXIMUM_DECOMPRESSION_RATIO = 1032;
 
 namespace vek {
@@ -274,6 +276,13 @@ vek::IObject* vek_resolveStoredObject(vek::IDeserializer* p_deserializer, vek::I
                          "compressed bytes",
                          formatName.getData(), static_cast<unsigned long long>(size),
                          static_cast<unsigned long long>(data.getSize()));
+            p_object->release();
+            return nullptr;
+        }
+        // Read outside any load, the compressed bytes are the load's input.
+        vek::LoadBudget budget;
+        budget.countOutsideInput(data.getSize());
+        if (!budget.takeDecompressed(size, formatName.getData())) {
             p_object->release();
             return nullptr;
         }
