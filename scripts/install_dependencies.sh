@@ -26,6 +26,9 @@ libpam-wrapper
 unicode-data
 libpugixml-dev
 rapidjson-dev
+xkb-data
+shared-mime-info
+fontconfig-config
 passwd
 "
 

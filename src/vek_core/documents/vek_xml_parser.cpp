@@ -6,6 +6,8 @@
 #include "vek_core/documents/vek_xml_json_diagnostic.h"
 #include "vek_core/documents/vek_xml_json_scan.h"
 
+#include <cstring>
+
 namespace vek {
 
 namespace {
@@ -13,9 +15,23 @@ namespace {
 // Scanner states inside a tag.
 enum class TagState { TAG_NAME, ATTRIBUTE_NAME, BEFORE_VALUE, VALUE };
 
+const char kXmlUtf8Error[] = "Not a valid utf-8 format. Unable to parse xml";
+
 inline WrappedString viewOf(const char* p_start, const char* p_end)
 {
     return WrappedString(p_start, static_cast<size_t>(p_end - p_start));
+}
+
+inline bool_t startsWith(const char* p_at, const char* p_end, const char* p_prefix, size_t p_length)
+{
+    return static_cast<size_t>(p_end - p_at) >= p_length && std::memcmp(p_at, p_prefix, p_length) == 0 ? 1 : 0;
+}
+
+// Whether the scan stopped on an ASCII byte (a terminator it looked for),
+// not at the end of the input or at a character the input cuts.
+inline bool_t stoppedOnAscii(const char* p_stop, const char* p_end)
+{
+    return p_stop < p_end && static_cast<unsigned char>(*p_stop) < 0x80 ? 1 : 0;
 }
 
 }  // namespace
@@ -130,8 +146,8 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
         }
         uint32_t length = vek_utf8LengthOfLead(c);
         if (length == 0) {
-            VEK_LOG_WARN("Not a valid utf-8 format. Unable to parse xml");
-            reportError(cur, VEK_TEXT_ERROR_INVALID_UTF8, "Not a valid utf-8 format. Unable to parse xml");
+            VEK_LOG_WARN("%s", kXmlUtf8Error);
+            reportError(cur, VEK_TEXT_ERROR_INVALID_UTF8, kXmlUtf8Error);
             p_cursor = p_end;
             p_done = 1;
             return nullptr;
@@ -147,6 +163,9 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
         p_parent->setText(viewOf(textStart, cur));
     }
     ++cur;
+    if (cur < p_end && *cur == '!') {
+        return parseMarkup(cur, p_cursor, p_end, p_done);
+    }
 
     XmlElement* element = new XmlElement();
     TagState state = TagState::TAG_NAME;
@@ -183,8 +202,8 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
         if (c >= 0x80) {
             uint32_t length = vek_utf8LengthOfLead(c);
             if (length == 0) {
-                VEK_LOG_WARN("Not a valid utf-8 format. Unable to parse xml");
-                reportError(cur, VEK_TEXT_ERROR_INVALID_UTF8, "Not a valid utf-8 format. Unable to parse xml");
+                VEK_LOG_WARN("%s", kXmlUtf8Error);
+                reportError(cur, VEK_TEXT_ERROR_INVALID_UTF8, kXmlUtf8Error);
                 element->release();
                 p_cursor = p_end;
                 p_done = 1;
@@ -280,8 +299,8 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
             if (cur < p_end) {
                 uint32_t length = vek_utf8LengthOfLead(static_cast<unsigned char>(*cur));
                 if (length == 0) {
-                    VEK_LOG_WARN("Not a valid utf-8 format. Unable to parse xml");
-                    reportError(cur, VEK_TEXT_ERROR_INVALID_UTF8, "Not a valid utf-8 format. Unable to parse xml");
+                    VEK_LOG_WARN("%s", kXmlUtf8Error);
+                    reportError(cur, VEK_TEXT_ERROR_INVALID_UTF8, kXmlUtf8Error);
                     element->release();
                     p_cursor = p_end;
                     p_done = 1;
@@ -303,7 +322,9 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
     if (cur >= p_end) {
         p_done = 1;
     }
-    if (element->isEndTag() || p_done) {
+    // Only start tags of elements open a level: a declaration takes no
+    // children, even when it ends without "?".
+    if (element->isEndTag() || element->isDeclaration() || p_done) {
         p_cursor = cur;
         return element;
     }
@@ -336,6 +357,137 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
     }
     --m_depth;
     p_cursor = cur;
+    return element;
+}
+
+const char* XmlParser::skipCharacter(const char* p_at, const char* p_end)
+{
+    uint32_t length = vek_utf8LengthOfLead(static_cast<unsigned char>(*p_at));
+    if (length == 0) {
+        VEK_LOG_WARN("%s", kXmlUtf8Error);
+        reportError(p_at, VEK_TEXT_ERROR_INVALID_UTF8, kXmlUtf8Error);
+        return nullptr;
+    }
+    return length > static_cast<size_t>(p_end - p_at) ? p_at : p_at + length;
+}
+
+const char* XmlParser::findTerminator(const char* p_at, const char* p_end, const char* p_terminator, size_t p_length)
+{
+    const char* cur = p_at;
+    for (;;) {
+        cur = vek_findScanStop(cur, p_end, p_terminator[0]);
+        if (cur >= p_end) {
+            return p_end;
+        }
+        if (static_cast<unsigned char>(*cur) >= 0x80) {
+            const char* next = skipCharacter(cur, p_end);
+            if (next == nullptr || next == cur) {
+                return next;
+            }
+            cur = next;
+            continue;
+        }
+        if (startsWith(cur, p_end, p_terminator, p_length)) {
+            return cur;
+        }
+        ++cur;
+    }
+}
+
+const char* XmlParser::findDeclarationEnd(const char* p_at, const char* p_end)
+{
+    const char* cur = p_at;
+    uint32_t brackets = 0;
+    for (;;) {
+        cur = vek_findScanStop(cur, p_end, '>', '"', '\'', '[', ']', '<');
+        if (cur >= p_end) {
+            return p_end;
+        }
+        char c = *cur;
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            const char* next = skipCharacter(cur, p_end);
+            if (next == nullptr || next == cur) {
+                return next;
+            }
+            cur = next;
+            continue;
+        }
+        // A literal, or a comment or processing instruction of the
+        // internal subset, that does not end ends the declaration with it.
+        const char* close = cur;
+        size_t closeLength = 1;
+        if (c == '>') {
+            if (brackets == 0) {
+                return cur;
+            }
+        } else if (c == '"' || c == '\'') {
+            const char quote[1] = {c};
+            close = findTerminator(cur + 1, p_end, quote, 1);
+        } else if (c == '[') {
+            ++brackets;
+        } else if (c == ']') {
+            brackets -= brackets != 0 ? 1 : 0;
+        } else if (brackets != 0 && startsWith(cur, p_end, "<!--", 4)) {
+            close = findTerminator(cur + 4, p_end, "-->", 3);
+            closeLength = 3;
+        } else if (brackets != 0 && startsWith(cur, p_end, "<?", 2)) {
+            close = findTerminator(cur + 2, p_end, "?>", 2);
+            closeLength = 2;
+        }
+        if (close == nullptr || !stoppedOnAscii(close, p_end)) {
+            return close;
+        }
+        cur = close + closeLength;
+    }
+}
+
+XmlElement* XmlParser::parseMarkup(const char* p_start, const char*& p_cursor, const char* p_end, bool_t& p_done)
+{
+    const char* nameEnd = nullptr;
+    const char* bodyEnd = nullptr;
+    size_t closeLength = 3;
+    if (startsWith(p_start, p_end, "!--", 3)) {
+        nameEnd = p_start + 3;
+        bodyEnd = findTerminator(nameEnd, p_end, "-->", 3);
+    } else if (startsWith(p_start, p_end, "![CDATA[", 8)) {
+        nameEnd = p_start + 8;
+        bodyEnd = findTerminator(nameEnd, p_end, "]]>", 3);
+    } else {
+        // The keyword runs up to white space, "[" or ">".
+        nameEnd = p_start + 1;
+        for (;;) {
+            nameEnd = vek_findScanStop(nameEnd, p_end, ' ', '\t', '\n', '\r', '[', '>');
+            if (stoppedOnAscii(nameEnd, p_end) || nameEnd >= p_end) {
+                break;
+            }
+            const char* next = skipCharacter(nameEnd, p_end);
+            if (next == nullptr) {
+                p_cursor = p_end;
+                p_done = 1;
+                return nullptr;
+            }
+            if (next == nameEnd) {
+                break;
+            }
+            nameEnd = next;
+        }
+        bodyEnd = stoppedOnAscii(nameEnd, p_end) ? findDeclarationEnd(nameEnd, p_end) : nameEnd;
+        closeLength = 1;
+    }
+    if (bodyEnd == nullptr) {
+        p_cursor = p_end;
+        p_done = 1;
+        return nullptr;
+    }
+    XmlElement* element = new XmlElement();
+    element->setName(viewOf(p_start, nameEnd));
+    if (bodyEnd > nameEnd) {
+        element->setText(viewOf(nameEnd, bodyEnd));
+    }
+    p_cursor = stoppedOnAscii(bodyEnd, p_end) ? bodyEnd + closeLength : p_end;
+    if (p_cursor >= p_end) {
+        p_done = 1;
+    }
     return element;
 }
 

@@ -19,19 +19,26 @@ public:
 
 // A small scanner, not a conforming XML processor: it knows start tags, end
 // tags, self-closing tags, "<?...?>" declarations, attributes in double
-// quotes and character data. Entities stay as written; a comment, a CDATA
-// section or a document type is read as an element (named by what follows
-// "<" up to the first blank) that is never closed. Only the blank separates
-// the parts of a tag. Mismatched end tags are not errors: an unclosed element extends to
-// the end of the input and a foreign end tag becomes a child flagged as an
-// end tag. Each element keeps the last non-empty run of text before one of
-// its tags.
+// quotes and character data. Entities stay as written. Only the blank
+// separates the parts of a tag. Mismatched end tags are not errors: an
+// unclosed element extends to the end of the input and a foreign end tag
+// becomes a child flagged as an end tag. Each element keeps the last
+// non-empty run of text before one of its tags.
+//
+// A comment, a CDATA section or another "<!" declaration (a document type)
+// is an element without attributes or children, named by its opening
+// ("!--", "![CDATA[", "!DOCTYPE"), whose text is what it encloses as
+// written: up to "-->", up to "]]>", or up to the ">" outside quoted
+// literals and the internal subset. One that does not end runs to the end
+// of the input. A "<?" declaration has no children either, even when it
+// ends without "?".
 //
 // The tree holds views into the input bytes and copies none. Nesting is
-// limited to VEK_XML_MAX_DEPTH open elements: deeper input stops the parse,
-// which then fails. A byte that starts no UTF-8 character also stops it (the
-// elements completed before stay; parse still succeeds). Both are logged and
-// added to the log messages with their position.
+// limited to VEK_XML_MAX_DEPTH open elements (comments, CDATA sections and
+// declarations open none): deeper input stops the parse, which then fails.
+// A byte that starts no UTF-8 character also stops it (the elements
+// completed before stay; parse still succeeds). Both are logged and added
+// to the log messages with their position.
 class XmlParser : public TextParser, public IXmlParser {
 public:
     static constexpr uint32_t VEK_XML_MAX_DEPTH = 512;
@@ -58,6 +65,21 @@ private:
     // one reference for the caller, or null; sets p_done when the input is
     // used up or the scan had to stop.
     XmlElement* parseElement(const char*& p_cursor, const char* p_end, bool_t& p_done, XmlElement* p_parent);
+    // The same for a comment, CDATA section or declaration from p_start
+    // (the "!" after "<"): the element, or null after a byte that starts no
+    // UTF-8 character.
+    XmlElement* parseMarkup(const char* p_start, const char*& p_cursor, const char* p_end, bool_t& p_done);
+    // The first p_terminator at or past p_at; else p_end, or the start of
+    // the character the input cuts. Null after a byte that starts no UTF-8
+    // character (reported).
+    const char* findTerminator(const char* p_at, const char* p_end, const char* p_terminator, size_t p_length);
+    // The same for the ">" that ends a "<!" declaration: past quoted
+    // literals and a "[...]" internal subset with its comments and
+    // processing instructions.
+    const char* findDeclarationEnd(const char* p_at, const char* p_end);
+    // Past the character at p_at (not ASCII): p_at itself when the input
+    // cuts it, null for a byte that starts none (reported).
+    const char* skipCharacter(const char* p_at, const char* p_end);
     // Logs the stop at p_at, adds it to the log messages and ends the scan.
     void reportError(const char* p_at, uint32_t p_code, const char* p_message);
 

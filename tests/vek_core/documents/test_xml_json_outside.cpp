@@ -1,6 +1,7 @@
 // Outside checks: documents written by XmlWriter and JsonWriter (and by
-// RapidJSON) are parsed by pugixml and RapidJSON and by the framework's
-// parsers, and the trees are compared where the formats agree.
+// RapidJSON), and XML files that Debian packages install, are parsed by
+// pugixml and RapidJSON and by the framework's parsers, and the trees are
+// compared where the formats agree.
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
@@ -10,6 +11,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +22,7 @@
 #include "vek_core/documents/vek_json_writer.h"
 #include "vek_core/documents/vek_xml_parser.h"
 #include "vek_core/documents/vek_xml_writer.h"
+#include "vek_core/parsing/vek_parser_log_message.h"
 
 namespace test_xml_json_outside {
 
@@ -164,16 +168,64 @@ void writeXml(XmlWriter& p_writer, const XmlModel& p_node)
     }
 }
 
+// The framework's name for a pugixml node: comments and document types are
+// elements named by their opening.
+std::string frameworkName(const pugi::xml_node& p_node)
+{
+    switch (p_node.type()) {
+        case pugi::node_comment:
+            return "!--";
+        case pugi::node_doctype:
+            return "!DOCTYPE";
+        default:
+            return p_node.name();
+    }
+}
+
+bool isCompared(const pugi::xml_node& p_node)
+{
+    switch (p_node.type()) {
+        case pugi::node_element:
+        case pugi::node_declaration:
+        case pugi::node_comment:
+        case pugi::node_doctype:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The nodes compareXml visits under p_node, p_node included.
+int countCompared(const pugi::xml_node& p_node)
+{
+    int count = 1;
+    for (pugi::xml_node child : p_node.children()) {
+        count += isCompared(child) ? countCompared(child) : 0;
+    }
+    return count;
+}
+
 // Compares one pugixml node with one framework element: name, attributes in
 // order (the framework's unescaped), children grouped by name in order of
-// first appearance, and the text of elements without element children.
+// first appearance, comments and document types (when pugixml keeps them)
+// with their text, and the text of elements without element children. The
+// framework keeps the last run of text that is not empty; pugixml drops
+// runs of white space alone.
 void compareXml(const pugi::xml_node& p_node, const XmlElement* p_element, int& p_compared)
 {
     ++p_compared;
-    ASSERT_EQ(std::string(p_node.name()), text(p_element->getName()));
-    SCOPED_TRACE(p_node.name());
+    ASSERT_EQ(frameworkName(p_node), text(p_element->getName()));
+    SCOPED_TRACE(frameworkName(p_node));
     EXPECT_EQ(p_node.type() == pugi::node_declaration, p_element->isDeclaration() != 0);
     EXPECT_FALSE(p_element->isEndTag());
+    if (p_node.type() == pugi::node_comment || p_node.type() == pugi::node_doctype) {
+        // pugixml keeps a document type from its name on.
+        std::string body = text(p_element->getText());
+        EXPECT_EQ(std::string(p_node.value()), p_node.type() == pugi::node_comment ? body : trim(body));
+        EXPECT_TRUE(p_element->getAttributes().isEmpty());
+        EXPECT_TRUE(p_element->getNodes() == nullptr || p_element->getNodes()->isEmpty());
+        return;
+    }
 
     const XmlElement::AttributeMap& attributes = p_element->getAttributes();
     XmlElement::AttributeMap::const_iterator it = attributes.begin();
@@ -189,29 +241,38 @@ void compareXml(const pugi::xml_node& p_node, const XmlElement* p_element, int& 
 
     std::vector<std::string> names;
     std::vector<std::vector<pugi::xml_node>> groups;
+    bool elementChildren = false;
+    std::string lastText;
     for (pugi::xml_node child : p_node.children()) {
-        if (child.type() != pugi::node_element && child.type() != pugi::node_declaration) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+            lastText = child.value();
+        }
+        if (!isCompared(child)) {
             continue;
         }
+        elementChildren = elementChildren || child.type() == pugi::node_element || child.type() == pugi::node_declaration;
+        std::string name = frameworkName(child);
         size_t index = 0;
-        while (index < names.size() && names[index] != child.name()) {
+        while (index < names.size() && names[index] != name) {
             ++index;
         }
         if (index == names.size()) {
-            names.push_back(child.name());
+            names.push_back(name);
             groups.emplace_back();
         }
         groups[index].push_back(child);
     }
+    if (p_node.type() == pugi::node_element && !elementChildren) {
+        std::string ownText = text(p_element->getText());
+        EXPECT_EQ(lastText, isBlankText(ownText) ? std::string() : unescapeXml(ownText));
+    } else {
+        EXPECT_TRUE(isBlankText(text(p_element->getText())));
+    }
     XmlElement::Node::NodeMap* nodes = p_element->getNodes();
     if (names.empty()) {
         EXPECT_TRUE(nodes == nullptr || nodes->isEmpty());
-        if (p_node.type() == pugi::node_element) {
-            EXPECT_EQ(std::string(p_node.child_value()), unescapeXml(text(p_element->getText())));
-        }
         return;
     }
-    EXPECT_TRUE(isBlankText(text(p_element->getText())));
     ASSERT_NE(nodes, nullptr);
     ASSERT_EQ(nodes->count(), names.size());
     size_t group = 0;
@@ -551,6 +612,74 @@ TEST(XmlOutsideTest, HandWrittenDocumentsWhereTheFormatsAgree)
         input->release();
     }
 }
+
+// XML files that Debian packages install (scripts/install_dependencies.sh
+// installs the packages): configuration with document types, internal
+// subsets, hundreds of comments and entities.
+struct InstalledDocument {
+    const char* m_testName;
+    const char* m_path;
+    const char* m_package;
+};
+
+void PrintTo(const InstalledDocument& p_document, std::ostream* p_out)
+{
+    *p_out << p_document.m_path;
+}
+
+class XmlInstalledDocumentTest : public testing::TestWithParam<InstalledDocument> {};
+
+TEST_P(XmlInstalledDocumentTest, ParsesToTheSameTreeAsWithPugixml)
+{
+    const InstalledDocument& installed = GetParam();
+    std::ifstream file(installed.m_path, std::ios::binary);
+    ASSERT_TRUE(file.good()) << installed.m_path << " is missing; the Debian package " << installed.m_package
+                             << " installs it (scripts/install_dependencies.sh)";
+    std::ostringstream content;
+    content << file.rdbuf();
+    std::string document = content.str();
+    ASSERT_FALSE(document.empty()) << installed.m_path;
+
+    pugi::xml_document pugiDocument;
+    pugi::xml_parse_result result =
+        pugiDocument.load_buffer(document.data(), document.size(),
+                                 pugi::parse_default | pugi::parse_declaration | pugi::parse_comments | pugi::parse_doctype);
+    ASSERT_TRUE(result) << result.description();
+
+    XmlParser* parser = new XmlParser();
+    Array<unsigned char>* input = makeArray(document);
+    parser->setData(input);
+    bool_t parsed = parser->parse();
+    std::string messages;
+    for (const ParserLogMessage* message : parser->getLogMessages()) {
+        messages += std::to_string(message->m_start.m_line + 1) + ":" + std::to_string(message->m_start.m_column + 1) +
+                    ": " + message->m_message.getData() + "\n";
+    }
+    EXPECT_TRUE(parsed) << messages;
+    EXPECT_EQ(messages, "");
+    if (parsed) {
+        int compared = 0;
+        compareXml(pugiDocument, parser->getRootElement(), compared);
+        EXPECT_EQ(compared, countCompared(pugiDocument));
+    }
+    parser->release();
+    input->release();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Debian, XmlInstalledDocumentTest,
+    testing::Values(InstalledDocument{"XkbEvdev", "/usr/share/X11/xkb/rules/evdev.xml", "xkb-data"},
+                    InstalledDocument{"XkbBase", "/usr/share/X11/xkb/rules/base.xml", "xkb-data"},
+                    InstalledDocument{"MimeFreedesktop", "/usr/share/mime/packages/freedesktop.org.xml",
+                                      "shared-mime-info"},
+                    InstalledDocument{"FontsConf", "/etc/fonts/fonts.conf", "fontconfig-config"},
+                    InstalledDocument{"FontconfigLangNormalize",
+                                      "/usr/share/fontconfig/conf.avail/35-lang-normalize.conf", "fontconfig-config"},
+                    InstalledDocument{"FontconfigGeneric", "/usr/share/fontconfig/conf.avail/45-generic.conf",
+                                      "fontconfig-config"},
+                    InstalledDocument{"FontconfigNonLatin", "/usr/share/fontconfig/conf.avail/65-nonlatin.conf",
+                                      "fontconfig-config"}),
+    [](const testing::TestParamInfo<InstalledDocument>& p_info) { return std::string(p_info.param.m_testName); });
 
 TEST(JsonOutsideTest, WrittenDocumentsParseToTheSameTreeAsWithRapidJson)
 {

@@ -87,6 +87,34 @@ std::string dump(const XmlElement* p_element)
     return out;
 }
 
+std::string repeat(const std::string& p_unit, size_t p_count)
+{
+    std::string out;
+    out.reserve(p_unit.size() * p_count);
+    for (size_t i = 0; i < p_count; ++i) {
+        out += p_unit;
+    }
+    return out;
+}
+
+// The deepest level under p_element (its children are on level
+// p_level + 1) and the number of elements named p_name there.
+void measure(const XmlElement* p_element, const char* p_name, uint32_t p_level, uint32_t& p_depth, size_t& p_count)
+{
+    XmlElement::Node::NodeMap* nodes = p_element->getNodes();
+    if (nodes == nullptr) {
+        return;
+    }
+    for (XmlElement::Node::NodeMap::iterator it = nodes->begin(); it != nodes->end(); ++it) {
+        p_depth = p_depth > p_level + 1 ? p_depth : p_level + 1;
+        for (size_t i = 0; i < it->m_values.getSize(); ++i) {
+            const XmlElement* child = static_cast<const XmlElement*>(it->m_values.getData()[i]);
+            p_count += text(child->getName()) == p_name ? 1 : 0;
+            measure(child, p_name, p_level + 1, p_depth, p_count);
+        }
+    }
+}
+
 }  // namespace
 
 class XmlParserTest : public testing::Test {
@@ -149,11 +177,28 @@ TEST_F(XmlParserTest, TreesOfTheScannersCases)
         // Declarations.
         {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><r/>", "xml?[version=1.0 encoding=UTF-8] r"},
         {"<?xml?><r/>", "xml? r"},
-        {"<?xml version=\"1.0\"><r/>", "xml?[version=1.0](r)"},
-        // Comments, CDATA and document types are elements that never close.
-        {"<!-- c --><a/>", "!--(a)"},
-        {"<![CDATA[ <x> ]]><a/>", "![CDATA[\" ]]>\"(a)"},
-        {"<!DOCTYPE html><a/>", "!DOCTYPE(a)"},
+        {"<?xml version=\"1.0\"><r/>", "xml?[version=1.0] r"},
+        {"<?p><?q x=\"1\"><r/>", "p? q?[x=1] r"},
+        // Comments, CDATA sections and document types are elements without
+        // children that hold what they enclose.
+        {"<!-- c --><a/>", "!--\" c \" a"},
+        {"<a>x<!-- </a> \"q' a/b=\"c>\" -->y</a><b/>", "a\"y\"(!--\" </a> \"q' a/b=\"c>\" \") b"},
+        {"<a><!----></a>", "a(!--)"},
+        {"<![CDATA[ <x> ]]><a/>", "![CDATA[\" <x> \" a"},
+        {"<a><![CDATA[]]]]><![CDATA[>]]></a>", "a(![CDATA[\"]]\" ![CDATA[\">\")"},
+        {"<!DOCTYPE html><a/>", "!DOCTYPE\" html\" a"},
+        {"<!DOCTYPE\nr SYSTEM 'a>b' \"c>'\"><r/>", "!DOCTYPE\"\\nr SYSTEM 'a>b' \"c>'\"\" r"},
+        {"<!DOCTYPE r [<!ENTITY e \"]>\"><!-- ]> ' --><?p ]>?>]><r/>",
+         "!DOCTYPE\" r [<!ENTITY e \"]>\"><!-- ]> ' --><?p ]>?>]\" r"},
+        {"<!ELEMENT r ANY><r/>", "!ELEMENT\" r ANY\" r"},
+        // Unended ones run to the end of the input.
+        {"<a><!-- c <b/>", "a(!--\" c <b/>\")"},
+        {"<![CDATA[x]]", "![CDATA[\"x]]\""},
+        {"<!DOCTYPE r [<!-- ]> -->", "!DOCTYPE\" r [<!-- ]> -->\""},
+        {"<!DOCTYPE r \"a>", "!DOCTYPE\" r \"a>\""},
+        {"<!-- \xc3\xa9\xc3", "!--\" \xc3\xa9\""},
+        {"<!", "!"},
+        {"<!-", "!-"},
         // Attributes.
         {"<a x = \"1\" y=\"\"/>", "a[x=1 y=]"},
         {"<a x='1'/>", "a"},
@@ -207,6 +252,10 @@ TEST_F(XmlParserTest, InvalidUtf8StopsTheParseAtItsPosition)
         {"<\xc3\xa9>\xc3\xa9\xf8", "\xc3\xa9", 0, 4},
         {"<a/\x80", "", 0, 3},
         {"\xfe<a/>", "", 0, 0},
+        {"<a/><!-- \xc3\xa9 \xff -->", "a", 0, 11},
+        {"<a/><![CDATA[\x80]]>", "a", 0, 13},
+        {"<a/><!DOCTYPE r [<!-- \xbf -->]>", "a", 0, 22},
+        {"<a/><!DOC\xf8", "a", 0, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(visible(c.input));
@@ -261,6 +310,51 @@ TEST_F(XmlParserTest, NestingIsLimited)
     }
     EXPECT_FALSE(parse(deep));
     EXPECT_EQ(errorCount(), 1u);
+}
+
+TEST_F(XmlParserTest, OnlyOpenElementsCountTowardsTheNestingLimit)
+{
+    vek_test::CoreSetup setup(false);
+    const uint32_t limit = XmlParser::VEK_XML_MAX_DEPTH;
+    struct Case {
+        const char* what;
+        std::string input;
+        // Accepted: elements of this name in the tree, and its depth; null
+        // when the nesting limit refuses the input.
+        const char* markup;
+        size_t markupCount;
+        uint32_t depth;
+    };
+    const Case cases[] = {
+        {"comments at depth 1", "<r>" + repeat("<!-- c -->", 600) + "</r>", "!--", 600, 2},
+        {"CDATA sections", "<r>" + repeat("<![CDATA[x]]>", 600) + "</r>", "![CDATA[", 600, 2},
+        {"processing instructions", "<r>" + repeat("<?p v=\"1\"?>", 600) + "</r>", "p", 600, 2},
+        {"processing instructions ended without ?", "<r>" + repeat("<?p>", 200000) + "</r>", "p", 200000, 2},
+        {"document types", repeat("<!DOCTYPE r>", 600) + "<r/>", "!DOCTYPE", 600, 1},
+        {"the deepest nesting, markup at every level",
+         repeat("<a><!-- c --><![CDATA[x]]><?p?><!DOCTYPE a>", limit) + "<b/>" + repeat("</a>", limit), "!--", limit,
+         limit + 1},
+        {"one element deeper", repeat("<a><!-- c --><![CDATA[x]]><?p?>", limit + 1), nullptr, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.markup == nullptr) {
+            EXPECT_FALSE(parse(c.input));
+            ASSERT_EQ(errorCount(), 1u);
+            const ParserLogMessage* message = m_parser->getLogMessages().front();
+            EXPECT_EQ(message->m_code, VEK_TEXT_ERROR_TOO_DEEP);
+            EXPECT_EQ(std::string(message->m_message.getData()), "Nesting deeper than 512 elements. Unable to parse xml");
+            continue;
+        }
+        EXPECT_TRUE(parse(c.input));
+        EXPECT_EQ(errorCount(), 0u);
+        uint32_t depth = 0;
+        size_t count = 0;
+        measure(m_parser->getRootElement(), c.markup, 0, depth, count);
+        EXPECT_EQ(depth, c.depth);
+        EXPECT_EQ(count, c.markupCount);
+    }
+    EXPECT_NE(setup.logText().find("Nesting deeper than 512 elements. Unable to parse xml"), std::string::npos);
 }
 
 TEST_F(XmlParserTest, TheTreeViewsTheInputBytes)

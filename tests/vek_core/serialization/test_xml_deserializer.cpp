@@ -425,6 +425,34 @@ TEST_F(XmlDeserializerTest, Navigation)
               1);
 }
 
+TEST_F(XmlDeserializerTest, CommentsCdataAndDocumentTypesHideNoMembers)
+{
+    std::string comments;
+    for (int i = 0; i < 600; ++i) {
+        comments += "<!-- note -->\n";
+    }
+    const std::string document = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE r [<!ELEMENT r ANY>]>\n" +
+                                 comments +
+                                 "<r c=\"3\"><!-- <a>9</a> --><a><!-- one -->1</a><![CDATA[<b>9</b>]]>\n"
+                                 "<b>2</b>\n</r>";
+    EXPECT_EQ(readInside(document,
+                         [](IDeserializer* d) {
+                             int32_t a = 0, b = 0, c = 0;
+                             bool_t e = 0;
+                             EXPECT_EQ(d->readSingleInt32Variable(String("a"), e, a), 1);
+                             EXPECT_EQ(e, 1);
+                             EXPECT_EQ(d->readSingleInt32Variable(String("b"), e, b), 1);
+                             EXPECT_EQ(e, 1);
+                             EXPECT_EQ(d->readSingleInt32Variable(String("c"), e, c), 1);
+                             EXPECT_EQ(e, 1);
+                             EXPECT_EQ(a, 1);
+                             EXPECT_EQ(b, 2);
+                             EXPECT_EQ(c, 3);
+                             return bool_t(1);
+                         }),
+              1);
+}
+
 TEST_F(XmlDeserializerTest, TreeRoundTrips)
 {
     Owned<TestNode> tree(makeTree());
