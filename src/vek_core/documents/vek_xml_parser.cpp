@@ -322,9 +322,7 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
     if (cur >= p_end) {
         p_done = 1;
     }
-    // Only start tags of elements open a level: a declaration takes no
-    // children, even when it ends without "?".
-    if (element->isEndTag() || element->isDeclaration() || p_done) {
+    if (element->isEndTag() || p_done) {
         p_cursor = cur;
         return element;
     }

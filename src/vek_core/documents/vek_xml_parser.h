@@ -30,12 +30,12 @@ public:
 // ("!--", "![CDATA[", "!DOCTYPE"), whose text is what it encloses as
 // written: up to "-->", up to "]]>", or up to the ">" outside quoted
 // literals and the internal subset. One that does not end runs to the end
-// of the input. A "<?" declaration has no children either, even when it
-// ends without "?".
+// of the input. A "<?" declaration ended with ">" alone is an open element
+// like a start tag.
 //
 // The tree holds views into the input bytes and copies none. Nesting is
 // limited to VEK_XML_MAX_DEPTH open elements (comments, CDATA sections and
-// declarations open none): deeper input stops the parse, which then fails.
+// document types open none): deeper input stops the parse, which then fails.
 // A byte that starts no UTF-8 character also stops it (the elements
 // completed before stay; parse still succeeds). Both are logged and added
 // to the log messages with their position.

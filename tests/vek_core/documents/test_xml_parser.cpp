@@ -177,8 +177,8 @@ TEST_F(XmlParserTest, TreesOfTheScannersCases)
         // Declarations.
         {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><r/>", "xml?[version=1.0 encoding=UTF-8] r"},
         {"<?xml?><r/>", "xml? r"},
-        {"<?xml version=\"1.0\"><r/>", "xml?[version=1.0] r"},
-        {"<?p><?q x=\"1\"><r/>", "p? q?[x=1] r"},
+        {"<?xml version=\"1.0\"><r/>", "xml?[version=1.0](r)"},
+        {"<?p><?q x=\"1\"><r/>", "p?(q?[x=1](r))"},
         // Comments, CDATA sections and document types are elements without
         // children that hold what they enclose.
         {"<!-- c --><a/>", "!--\" c \" a"},
@@ -329,12 +329,13 @@ TEST_F(XmlParserTest, OnlyOpenElementsCountTowardsTheNestingLimit)
         {"comments at depth 1", "<r>" + repeat("<!-- c -->", 600) + "</r>", "!--", 600, 2},
         {"CDATA sections", "<r>" + repeat("<![CDATA[x]]>", 600) + "</r>", "![CDATA[", 600, 2},
         {"processing instructions", "<r>" + repeat("<?p v=\"1\"?>", 600) + "</r>", "p", 600, 2},
-        {"processing instructions ended without ?", "<r>" + repeat("<?p>", 200000) + "</r>", "p", 200000, 2},
         {"document types", repeat("<!DOCTYPE r>", 600) + "<r/>", "!DOCTYPE", 600, 1},
         {"the deepest nesting, markup at every level",
          repeat("<a><!-- c --><![CDATA[x]]><?p?><!DOCTYPE a>", limit) + "<b/>" + repeat("</a>", limit), "!--", limit,
          limit + 1},
         {"one element deeper", repeat("<a><!-- c --><![CDATA[x]]><?p?>", limit + 1), nullptr, 0, 0},
+        // A declaration ended with ">" alone is an open element.
+        {"open declarations", "<r>" + repeat("<?p>", 200000) + "</r>", nullptr, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
