@@ -234,28 +234,42 @@ void runOperations(OperationBytes& p_ops, Array<unsigned char>& p_data)
 }
 
 // The byte functions agree with the reader on data that holds a finished
-// value, and never read past the longest form.
+// value, and never read past the longest form. A checked read that succeeds
+// gives what the plain read gives.
 void checkByteFunctions(Array<unsigned char>& p_data)
 {
     size_t size = p_data.getSize();
     const uint8_t* bytes = p_data.getData();
     if (size >= VEK_BASE128_MAX_BYTES_64) {
         uint8_t count = 0;
-        uint64_t value = vek_readUInt64Base128Bytes(bytes, &count);
+        uint64_t value = 0;
+        bool_t decoded = vek_readUInt64Base128Bytes(bytes, value, &count);
         FUZZ_CHECK(count >= 1 && count <= VEK_BASE128_MAX_BYTES_64);
         BytesStreamReader reader;
         reader.setData(&p_data);
         uint64_t streamed = 0;
         bool_t ok = reader.readUInt64Base128(streamed, 0);
-        FUZZ_CHECK(ok == ((bytes[count - 1] & 0x80) == 0));
+        FUZZ_CHECK(ok == decoded && reader.m_position == count);
         if (ok) {
-            FUZZ_CHECK(streamed == value && reader.m_position == count);
+            FUZZ_CHECK(streamed == value);
         }
     }
     if (size >= VEK_BASE128_MAX_BYTES_32) {
         uint8_t count = 0;
-        vek_readInt32Base128Bytes(bytes, &count);
+        int32_t value = 0;
+        vek_readInt32Base128Bytes(bytes, value, &count);
         FUZZ_CHECK(count >= 1 && count <= VEK_BASE128_MAX_BYTES_32);
+
+        BytesStreamReader plain;
+        BytesStreamReader checked;
+        plain.setData(&p_data);
+        checked.setData(&p_data);
+        uint32_t plainValue = 0;
+        uint32_t checkedValue = 0;
+        bool_t plainRead = plain.readUInt32Base128(plainValue, 0);
+        if (checked.readUInt32Base128Checked(checkedValue, 0)) {
+            FUZZ_CHECK(plainRead && plainValue == checkedValue && plain.m_position == checked.m_position);
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/types.h>
+
 const char* vek_getLogLevelName(int32_t p_level)
 {
     switch (p_level) {
@@ -22,35 +24,87 @@ namespace {
 // The installed sink; read by every thread that logs.
 vek::LogSinkFunction g_logSink = nullptr;
 
+// A line being formatted: "<level>: " and the message, cut after
+// VEK_LOG_MAX_MESSAGE_LENGTH bytes; one byte stays free for the '\n'. Short
+// lines stay in m_local.
+struct LineText {
+    char m_local[1024];
+    char* m_data;
+    size_t m_capacity;
+    size_t m_length;
+    size_t m_prefixLength;
+    bool_t m_cut;
+};
+
+// The write function of the stream the message is formatted into: it
+// answers how many bytes it took. Past the limit it takes fewer than given,
+// a failed write that ends the formatting there: a field padded to 2^31
+// characters is neither formatted out nor held. Without memory for a long
+// line the line ends where it is.
+ssize_t appendToLine(void* p_line, const char* p_bytes, size_t p_size)
+{
+    LineText& line = *static_cast<LineText*>(p_line);
+    const size_t room = line.m_prefixLength + VEK_LOG_MAX_MESSAGE_LENGTH - line.m_length;
+    const size_t taken = p_size < room ? p_size : room;
+    if (line.m_length + taken >= line.m_capacity) {
+        const size_t capacity = line.m_prefixLength + VEK_LOG_MAX_MESSAGE_LENGTH + 1;
+        char* data = static_cast<char*>(std::malloc(capacity));
+        if (data == nullptr) {
+            line.m_cut = 1;
+            return 0;
+        }
+        std::memcpy(data, line.m_data, line.m_length);
+        line.m_data = data;
+        line.m_capacity = capacity;
+    }
+    std::memcpy(line.m_data + line.m_length, p_bytes, taken);
+    line.m_length += taken;
+    if (taken < p_size) {
+        line.m_cut = 1;
+    }
+    return static_cast<ssize_t>(taken);
+}
+
+// Formats the message after the prefix; false for a format that fails.
+bool_t formatMessage(LineText& p_line, const char* p_format, va_list p_arguments)
+{
+    cookie_io_functions_t functions = {nullptr, appendToLine, nullptr, nullptr};
+    FILE* stream = fopencookie(&p_line, "w", functions);
+    if (stream == nullptr) {
+        // No memory for a stream: what fits the local buffer.
+        const size_t room = sizeof(p_line.m_local) - p_line.m_prefixLength;
+        const int length = std::vsnprintf(p_line.m_local + p_line.m_prefixLength, room, p_format, p_arguments);
+        if (length < 0) {
+            return 0;
+        }
+        const size_t kept = static_cast<size_t>(length) < room ? static_cast<size_t>(length) : room - 1;
+        p_line.m_length = p_line.m_prefixLength + kept;
+        return 1;
+    }
+    const int formatted = std::vfprintf(stream, p_format, p_arguments);
+    // Closing writes what the stream still buffers.
+    const int closed = std::fclose(stream);
+    return p_line.m_cut || (formatted >= 0 && closed == 0);
+}
+
 // Without a sink the line goes to standard output, unfiltered:
 // "<level>: <message>\n".
 void logToStandardOutput(const char* p_levelName, const char* p_format, va_list p_arguments)
 {
-    char buffer[1024];
-    int prefix = std::snprintf(buffer, sizeof(buffer), "%s: ", p_levelName);
-    va_list measure;
-    va_copy(measure, p_arguments);
-    int length = std::vsnprintf(buffer + prefix, sizeof(buffer) - static_cast<size_t>(prefix) - 1, p_format, measure);
-    va_end(measure);
-    if (length < 0) {
-        return;
+    LineText line;
+    line.m_data = line.m_local;
+    line.m_capacity = sizeof(line.m_local);
+    line.m_cut = 0;
+    const int prefix = std::snprintf(line.m_local, sizeof(line.m_local), "%s: ", p_levelName);
+    line.m_prefixLength = prefix > 0 ? static_cast<size_t>(prefix) : 0;
+    line.m_length = line.m_prefixLength;
+    if (formatMessage(line, p_format, p_arguments)) {
+        line.m_data[line.m_length] = '\n';
+        std::fwrite(line.m_data, 1, line.m_length + 1, stdout);
     }
-    if (static_cast<size_t>(prefix + length) < sizeof(buffer) - 1) {
-        buffer[prefix + length] = '\n';
-        std::fwrite(buffer, 1, static_cast<size_t>(prefix + length + 1), stdout);
-        return;
+    if (line.m_data != line.m_local) {
+        std::free(line.m_data);
     }
-    // Long message: format into a block of its own.
-    size_t total = static_cast<size_t>(prefix + length) + 2;
-    char* line = static_cast<char*>(std::malloc(total));
-    if (line == nullptr) {
-        return;
-    }
-    std::memcpy(line, buffer, static_cast<size_t>(prefix));
-    std::vsnprintf(line + prefix, total - static_cast<size_t>(prefix), p_format, p_arguments);
-    line[total - 2] = '\n';
-    std::fwrite(line, 1, total - 1, stdout);
-    std::free(line);
 }
 
 }  // namespace

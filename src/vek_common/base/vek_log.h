@@ -26,10 +26,13 @@ typedef bool_t (*LogSinkFunction)(const char* p_module, bool_t p_echo, int32_t p
 
 }  // namespace vek
 
+// Longest message of a line written to the standard output; longer ones are cut.
+inline constexpr size_t VEK_LOG_MAX_MESSAGE_LENGTH = 65536;
+
 // Writes one diagnostic line: module name, echo-to-console flag, level,
 // the caller's full function signature, then a printf format and its arguments.
 // Without a sink the line goes to the standard output, unfiltered:
-// "<level>: <message>\n".
+// "<level>: <message>\n", the message cut after VEK_LOG_MAX_MESSAGE_LENGTH bytes.
 void vek_log(const char* p_module, bool_t p_echo, int32_t p_level, const char* p_function,
              const char* p_format, ...) __attribute__((format(printf, 5, 6)));
 

@@ -14,26 +14,34 @@ void writeGroups(uint8_t* p_dstBytes, uint8_t p_sizeInBytes, T p_value)
 }
 
 template <typename T, uint8_t MAX_BYTES>
-T readGroups(const uint8_t* p_srcBytes, uint8_t* p_bytesRead)
+bool_t readGroups(const uint8_t* p_srcBytes, T& p_value, uint8_t* p_bytesRead)
 {
     const uint32_t bits = sizeof(T) * 8;
     T value = 0;
     uint8_t count = 0;
+    bool_t finished = 0;
     while (count < MAX_BYTES) {
         uint8_t byte = p_srcBytes[count];
         uint32_t shift = 7u * count;
         ++count;
+        if (!vek_isBase128GroupWithin(count - 1u, byte, bits)) {
+            break;
+        }
         if (shift < bits) {
             value |= static_cast<T>(static_cast<T>(byte & 0x7Fu) << shift);
         }
         if ((byte & 0x80u) == 0) {
+            finished = 1;
             break;
         }
     }
     if (p_bytesRead != nullptr) {
         *p_bytesRead = count;
     }
-    return value;
+    if (finished) {
+        p_value = value;
+    }
+    return finished;
 }
 
 }  // namespace
@@ -94,22 +102,32 @@ void vek_writeInt64Base128Bytes(uint8_t* p_dstBytes, uint8_t p_sizeInBytes, int6
     vek_writeUInt64Base128Bytes(p_dstBytes, p_sizeInBytes, vek_mapInt64ToBase128(p_value));
 }
 
-uint32_t vek_readUInt32Base128Bytes(const uint8_t* p_srcBytes, uint8_t* p_bytesRead)
+bool_t vek_readUInt32Base128Bytes(const uint8_t* p_srcBytes, uint32_t& p_value, uint8_t* p_bytesRead)
 {
-    return readGroups<uint32_t, VEK_BASE128_MAX_BYTES_32>(p_srcBytes, p_bytesRead);
+    return readGroups<uint32_t, VEK_BASE128_MAX_BYTES_32>(p_srcBytes, p_value, p_bytesRead);
 }
 
-int32_t vek_readInt32Base128Bytes(const uint8_t* p_srcBytes, uint8_t* p_bytesRead)
+bool_t vek_readInt32Base128Bytes(const uint8_t* p_srcBytes, int32_t& p_value, uint8_t* p_bytesRead)
 {
-    return vek_unmapInt32FromBase128(vek_readUInt32Base128Bytes(p_srcBytes, p_bytesRead));
+    uint32_t value;
+    if (!vek_readUInt32Base128Bytes(p_srcBytes, value, p_bytesRead)) {
+        return 0;
+    }
+    p_value = vek_unmapInt32FromBase128(value);
+    return 1;
 }
 
-uint64_t vek_readUInt64Base128Bytes(const uint8_t* p_srcBytes, uint8_t* p_bytesRead)
+bool_t vek_readUInt64Base128Bytes(const uint8_t* p_srcBytes, uint64_t& p_value, uint8_t* p_bytesRead)
 {
-    return readGroups<uint64_t, VEK_BASE128_MAX_BYTES_64>(p_srcBytes, p_bytesRead);
+    return readGroups<uint64_t, VEK_BASE128_MAX_BYTES_64>(p_srcBytes, p_value, p_bytesRead);
 }
 
-int64_t vek_readInt64Base128Bytes(const uint8_t* p_srcBytes, uint8_t* p_bytesRead)
+bool_t vek_readInt64Base128Bytes(const uint8_t* p_srcBytes, int64_t& p_value, uint8_t* p_bytesRead)
 {
-    return vek_unmapInt64FromBase128(vek_readUInt64Base128Bytes(p_srcBytes, p_bytesRead));
+    uint64_t value;
+    if (!vek_readUInt64Base128Bytes(p_srcBytes, value, p_bytesRead)) {
+        return 0;
+    }
+    p_value = vek_unmapInt64FromBase128(value);
+    return 1;
 }

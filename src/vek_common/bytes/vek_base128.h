@@ -27,15 +27,28 @@ void vek_writeInt32Base128Bytes(uint8_t* p_dstBytes, uint8_t p_sizeInBytes, int3
 void vek_writeUInt64Base128Bytes(uint8_t* p_dstBytes, uint8_t p_sizeInBytes, uint64_t p_value);
 void vek_writeInt64Base128Bytes(uint8_t* p_dstBytes, uint8_t p_sizeInBytes, int64_t p_value);
 
-// Decodes one value; the number of bytes consumed goes to p_bytesRead when
-// it is not null. Reading stops after the first byte without bit 7, or after
-// 5 (10) bytes at the most: a value still unfinished then is corrupt, and
-// its last byte read has bit 7 set. The buffer must hold a finished value or
-// 5 (10) bytes. Bits beyond the width are dropped.
-uint32_t vek_readUInt32Base128Bytes(const uint8_t* p_srcBytes, uint8_t* p_bytesRead);
-int32_t vek_readInt32Base128Bytes(const uint8_t* p_srcBytes, uint8_t* p_bytesRead);
-uint64_t vek_readUInt64Base128Bytes(const uint8_t* p_srcBytes, uint8_t* p_bytesRead);
-int64_t vek_readInt64Base128Bytes(const uint8_t* p_srcBytes, uint8_t* p_bytesRead);
+// Decodes one value into p_value; the number of bytes consumed goes to
+// p_bytesRead when it is not null. Reading stops after the first byte
+// without bit 7, after 5 (10) bytes at the most, or at a byte holding bits
+// beyond the width (of the unsigned form: 32 or 64 bits). False, p_value
+// untouched, for a value still unfinished after 5 (10) bytes or with bits
+// beyond the width. The buffer must hold a finished value or 5 (10) bytes.
+bool_t vek_readUInt32Base128Bytes(const uint8_t* p_srcBytes, uint32_t& p_value, uint8_t* p_bytesRead);
+bool_t vek_readInt32Base128Bytes(const uint8_t* p_srcBytes, int32_t& p_value, uint8_t* p_bytesRead);
+bool_t vek_readUInt64Base128Bytes(const uint8_t* p_srcBytes, uint64_t& p_value, uint8_t* p_bytesRead);
+bool_t vek_readInt64Base128Bytes(const uint8_t* p_srcBytes, int64_t& p_value, uint8_t* p_bytesRead);
+
+// Whether group p_index of a value (the low 7 bits of p_byte, worth
+// 2^(7 * p_index) each) holds no bit at or above p_bits.
+inline bool_t vek_isBase128GroupWithin(uint32_t p_index, uint8_t p_byte, uint32_t p_bits)
+{
+    const uint32_t shift = 7u * p_index;
+    const uint32_t group = p_byte & 0x7Fu;
+    if (shift >= p_bits) {
+        return group == 0;
+    }
+    return p_bits - shift >= 7u || (group >> (p_bits - shift)) == 0;
+}
 
 // The signed mappings on their own, for every width the streams use.
 inline uint16_t vek_mapInt16ToBase128(int16_t p_value)

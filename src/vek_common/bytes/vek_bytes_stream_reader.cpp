@@ -178,13 +178,17 @@ bool_t BytesStreamReader::readBoolean(bool_t& p_value)
 }
 
 template <typename T>
-bool_t BytesStreamReader::readUnsignedBase128(T& p_value, bool_t p_backwards, uint32_t p_maxBytes)
+bool_t BytesStreamReader::readUnsignedBase128(T& p_value, bool_t p_backwards, uint32_t p_maxBytes, bool_t p_checked)
 {
     const uint32_t bits = sizeof(T) * 8;
     p_value = 0;
     for (uint32_t i = 0; i < p_maxBytes; ++i) {
         uint8_t byte;
         if (!(p_backwards ? readBytesBackwards(&byte, 1) : readBytes(&byte, 1))) {
+            return 0;
+        }
+        if (p_checked && !vek_isBase128GroupWithin(i, byte, bits)) {
+            VEK_LOG_WARN("Unable to read base128 value, it does not fit in %u bits", bits);
             return 0;
         }
         uint32_t shift = 7u * i;
@@ -201,13 +205,13 @@ bool_t BytesStreamReader::readUnsignedBase128(T& p_value, bool_t p_backwards, ui
 
 bool_t BytesStreamReader::readUInt8Base128(uint8_t& p_value, bool_t p_backwards)
 {
-    return readUnsignedBase128(p_value, p_backwards, BASE128_MAX_BYTES_8);
+    return readUnsignedBase128(p_value, p_backwards, BASE128_MAX_BYTES_8, 0);
 }
 
 bool_t BytesStreamReader::readInt8Base128(int8_t& p_value, bool_t p_backwards)
 {
     uint8_t value;
-    if (!readUnsignedBase128(value, p_backwards, BASE128_MAX_BYTES_8)) {
+    if (!readUnsignedBase128(value, p_backwards, BASE128_MAX_BYTES_8, 0)) {
         return 0;
     }
     p_value = vek_unmapInt8FromBase128(value);
@@ -217,7 +221,7 @@ bool_t BytesStreamReader::readInt8Base128(int8_t& p_value, bool_t p_backwards)
 bool_t BytesStreamReader::readBooleanBase128(bool_t& p_value, bool_t p_backwards)
 {
     uint8_t value;
-    if (!readUnsignedBase128(value, p_backwards, BASE128_MAX_BYTES_8)) {
+    if (!readUnsignedBase128(value, p_backwards, BASE128_MAX_BYTES_8, 0)) {
         return 0;
     }
     p_value = value != 0 ? 1 : 0;
@@ -226,13 +230,13 @@ bool_t BytesStreamReader::readBooleanBase128(bool_t& p_value, bool_t p_backwards
 
 bool_t BytesStreamReader::readUInt16Base128(uint16_t& p_value, bool_t p_backwards)
 {
-    return readUnsignedBase128(p_value, p_backwards, VEK_BASE128_MAX_BYTES_16);
+    return readUnsignedBase128(p_value, p_backwards, VEK_BASE128_MAX_BYTES_16, 0);
 }
 
 bool_t BytesStreamReader::readInt16Base128(int16_t& p_value, bool_t p_backwards)
 {
     uint16_t value;
-    if (!readUnsignedBase128(value, p_backwards, VEK_BASE128_MAX_BYTES_16)) {
+    if (!readUnsignedBase128(value, p_backwards, VEK_BASE128_MAX_BYTES_16, 0)) {
         return 0;
     }
     p_value = vek_unmapInt16FromBase128(value);
@@ -241,13 +245,13 @@ bool_t BytesStreamReader::readInt16Base128(int16_t& p_value, bool_t p_backwards)
 
 bool_t BytesStreamReader::readUInt32Base128(uint32_t& p_value, bool_t p_backwards)
 {
-    return readUnsignedBase128(p_value, p_backwards, VEK_BASE128_MAX_BYTES_32);
+    return readUnsignedBase128(p_value, p_backwards, VEK_BASE128_MAX_BYTES_32, 0);
 }
 
 bool_t BytesStreamReader::readInt32Base128(int32_t& p_value, bool_t p_backwards)
 {
     uint32_t value;
-    if (!readUnsignedBase128(value, p_backwards, VEK_BASE128_MAX_BYTES_32)) {
+    if (!readUnsignedBase128(value, p_backwards, VEK_BASE128_MAX_BYTES_32, 0)) {
         return 0;
     }
     p_value = vek_unmapInt32FromBase128(value);
@@ -256,13 +260,13 @@ bool_t BytesStreamReader::readInt32Base128(int32_t& p_value, bool_t p_backwards)
 
 bool_t BytesStreamReader::readUInt64Base128(uint64_t& p_value, bool_t p_backwards)
 {
-    return readUnsignedBase128(p_value, p_backwards, VEK_BASE128_MAX_BYTES_64);
+    return readUnsignedBase128(p_value, p_backwards, VEK_BASE128_MAX_BYTES_64, 1);
 }
 
 bool_t BytesStreamReader::readInt64Base128(int64_t& p_value, bool_t p_backwards)
 {
     uint64_t value;
-    if (!readUnsignedBase128(value, p_backwards, VEK_BASE128_MAX_BYTES_64)) {
+    if (!readUnsignedBase128(value, p_backwards, VEK_BASE128_MAX_BYTES_64, 1)) {
         return 0;
     }
     p_value = vek_unmapInt64FromBase128(value);
@@ -287,6 +291,21 @@ bool_t BytesStreamReader::readDoubleBase128(double& p_value, bool_t p_backwards)
     }
     p_value = static_cast<double>(value);
     return 1;
+}
+
+bool_t BytesStreamReader::readUInt8Base128Checked(uint8_t& p_value, bool_t p_backwards)
+{
+    return readUnsignedBase128(p_value, p_backwards, BASE128_MAX_BYTES_8, 1);
+}
+
+bool_t BytesStreamReader::readUInt16Base128Checked(uint16_t& p_value, bool_t p_backwards)
+{
+    return readUnsignedBase128(p_value, p_backwards, VEK_BASE128_MAX_BYTES_16, 1);
+}
+
+bool_t BytesStreamReader::readUInt32Base128Checked(uint32_t& p_value, bool_t p_backwards)
+{
+    return readUnsignedBase128(p_value, p_backwards, VEK_BASE128_MAX_BYTES_32, 1);
 }
 
 bool_t BytesStreamReader::readCompactUInt32(uint32_t& p_value)

@@ -57,8 +57,10 @@ public:
     // Base-128, byte by byte, forwards or (p_backwards) towards the start.
     // An unsigned destination keeps the groups read before a failure; the
     // others are left unchanged. A value longer than its width's longest
-    // form (2, 3, 5 or 10 bytes) is corrupt and fails. Float and double come
-    // from signed 32-bit and 64-bit values.
+    // form (2, 3, 5 or 10 bytes) is corrupt and fails. The 8-, 16- and
+    // 32-bit forms read values: bits beyond the width are dropped. A value
+    // with bits at or above 64 fails (in the 64-bit and double forms). Float
+    // and double come from signed 32-bit and 64-bit values.
     bool_t readUInt8Base128(uint8_t& p_value, bool_t p_backwards);
     bool_t readInt8Base128(int8_t& p_value, bool_t p_backwards);
     bool_t readBooleanBase128(bool_t& p_value, bool_t p_backwards);
@@ -70,6 +72,12 @@ public:
     bool_t readInt64Base128(int64_t& p_value, bool_t p_backwards);
     bool_t readFloatBase128(float& p_value, bool_t p_backwards);
     bool_t readDoubleBase128(double& p_value, bool_t p_backwards);
+
+    // The forms for structure (counts, lengths, sizes, codes): a value with
+    // bits beyond the width fails, logged, at the byte that holds them.
+    bool_t readUInt8Base128Checked(uint8_t& p_value, bool_t p_backwards);
+    bool_t readUInt16Base128Checked(uint16_t& p_value, bool_t p_backwards);
+    bool_t readUInt32Base128Checked(uint32_t& p_value, bool_t p_backwards);
 
     // Compact 32-bit form: a prefix byte p (further bytes skipped while the
     // last one read has bit 7), then (p & 0x7F) + 1 bytes, most significant
@@ -129,7 +137,7 @@ public:
 
 private:
     template <typename T>
-    bool_t readUnsignedBase128(T& p_value, bool_t p_backwards, uint32_t p_maxBytes);
+    bool_t readUnsignedBase128(T& p_value, bool_t p_backwards, uint32_t p_maxBytes, bool_t p_checked);
     bool_t failBlockStack(const char* p_operation);
     // Sets the position to p_position - 1, or in front of the first byte.
     void setPositionBefore(uint64_t p_position);

@@ -24,6 +24,8 @@ class BinaryReaderReserved;
 // follow; a signed value v is stored as 2v, or 1 - 2v when negative; float
 // and double are whole numbers stored as signed 32-bit and 64-bit values;
 // with p_backwards the bytes are taken from the position towards the start.
+// A narrower base-128 value keeps the low bits of its width; one with bits at
+// or above 64 fails.
 // Packed 32-bit values: a byte holding the count of value bytes minus 1,
 // then the value bytes, most significant first.
 class IBinaryReader : public virtual IReader {

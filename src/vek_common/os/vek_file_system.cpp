@@ -42,9 +42,21 @@ bool_t isBeingListed(const OpenDirectory* p_chain, const struct stat& p_status)
     return 0;
 }
 
+// Directories entered so far by one listing; links can make their number
+// grow exponentially with the depth.
+struct ListingBudget {
+    uint32_t m_entered;
+    bool_t m_exhausted;
+};
+
 bool_t listDirectory(const vek::String& p_directory, vek::List<vek::FileDescription>& p_files, bool_t p_recursive,
-                     const OpenDirectory* p_enclosing)
+                     const OpenDirectory* p_enclosing, ListingBudget& p_budget)
 {
+    if (p_budget.m_entered >= VEK_MAX_LISTED_DIRECTORIES) {
+        p_budget.m_exhausted = 1;
+        return 0;
+    }
+    ++p_budget.m_entered;
     vek::String directory(p_directory);
     if (directory.getData()[directory.getLength() - 1] != '/') {
         directory.pushBackAsciiCharacter('/');
@@ -91,7 +103,7 @@ bool_t listDirectory(const vek::String& p_directory, vek::List<vek::FileDescript
             if (isBeingListed(&current, status)) {
                 continue;
             }
-            if (!listDirectory(path, p_files, 1, &current)) {
+            if (!listDirectory(path, p_files, 1, &current, p_budget)) {
                 return 0;
             }
             continue;
@@ -167,7 +179,15 @@ bool_t vek_getFilesInDirectory(const vek::String& p_directory, vek::List<vek::Fi
     if (p_directory.isEmpty() || !isUsablePath(p_directory)) {
         return 0;
     }
-    return listDirectory(p_directory, p_files, p_recursive, nullptr);
+    ListingBudget budget = {0, 0};
+    if (!listDirectory(p_directory, p_files, p_recursive, nullptr, budget)) {
+        if (budget.m_exhausted) {
+            VEK_LOG_WARN("Unable to list %s, more than %u directories", p_directory.getData(),
+                         VEK_MAX_LISTED_DIRECTORIES);
+        }
+        return 0;
+    }
+    return 1;
 }
 
 bool_t vek_createDirectoryIfMissing(const vek::String& p_base, const vek::String& p_relativePath,

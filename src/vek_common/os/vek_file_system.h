@@ -21,6 +21,9 @@ enum DirectoryPermissionTypeEnum : int32_t {
 
 }  // namespace vek
 
+// Most directories one recursive listing enters, far above real trees.
+inline constexpr uint32_t VEK_MAX_LISTED_DIRECTORIES = 65536;
+
 // Paths containing a NUL byte name no file: every function treats them as
 // failing paths.
 bool_t vek_pathExists(const vek::String& p_path);
@@ -35,8 +38,11 @@ bool_t vek_getAbsoluteDirectoryPath(const vek::String& p_path, vek::String& p_ab
 // Appends the entries of p_directory (in file-system order, "." and ".."
 // skipped, entries that cannot be examined skipped). With p_recursive,
 // subdirectories are listed instead of appended; a directory reached again
-// through a link while it is being listed is not entered a second time.
-// False when the directory cannot be opened or read; entries found so far stay.
+// through a link while it is being listed is not entered a second time. A
+// directory reached through several paths is listed under each of them: a
+// listing that enters more than VEK_MAX_LISTED_DIRECTORIES directories stops
+// with false and a warning. False when the directory cannot be opened or
+// read; entries found so far stay.
 bool_t vek_getFilesInDirectory(const vek::String& p_directory, vek::List<vek::FileDescription>& p_files,
                                bool_t p_recursive);
 

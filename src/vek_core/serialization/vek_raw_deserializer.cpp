@@ -116,7 +116,7 @@ bool_t RawDeserializer::readTextBody(String& p_target, uint32_t p_length)
 bool_t RawDeserializer::readShortText(String& p_target, const char* p_what)
 {
     uint32_t length = 0;
-    if (!m_reader->readUInt32Base128(length, 0)) {
+    if (!m_reader->readUInt32Base128Checked(length, 0)) {
         return 0;
     }
     p_target.clear();
@@ -131,7 +131,7 @@ bool_t RawDeserializer::readLongText(String& p_target)
 {
     BytesStreamReader* reader = getReader("read a text");
     uint32_t length = 0;
-    if (reader == nullptr || !reader->readUInt32Base128(length, 0)) {
+    if (reader == nullptr || !reader->readUInt32Base128Checked(length, 0)) {
         return 0;
     }
     return readTextBody(p_target, length);
@@ -141,7 +141,7 @@ bool_t RawDeserializer::readObjectHeader(bool_t& p_exists)
 {
     BytesStreamReader* reader = getReader("read an object");
     uint32_t length = 0;
-    if (reader == nullptr || !reader->readUInt32Base128(length, 0)) {
+    if (reader == nullptr || !reader->readUInt32Base128Checked(length, 0)) {
         return 0;
     }
     m_className.clear();
@@ -229,7 +229,7 @@ bool_t RawDeserializer::readNumberOfItems()
 {
     BytesStreamReader* reader = getReader("read a count");
     uint32_t count = 0;
-    if (reader == nullptr || !reader->readUInt32Base128(count, 0)) {
+    if (reader == nullptr || !reader->readUInt32Base128Checked(count, 0)) {
         return 0;
     }
     m_numberOfItems = count;
@@ -298,7 +298,7 @@ bool_t RawDeserializer::readFixedArray(bool_t& p_exists, uint32_t p_count, T* p_
 {
     BytesStreamReader* reader = getReader("read an array");
     uint32_t stored = 0;
-    if (reader == nullptr || !reader->readUInt32Base128(stored, 0)) {
+    if (reader == nullptr || !reader->readUInt32Base128Checked(stored, 0)) {
         return 0;
     }
     if (stored != p_count) {
@@ -324,7 +324,7 @@ bool_t RawDeserializer::readArray(bool_t& p_exists, Array<T>& p_values, uint64_t
 {
     BytesStreamReader* reader = getReader("read an array");
     uint32_t stored = 0;
-    if (reader == nullptr || !reader->readUInt32Base128(stored, 0)) {
+    if (reader == nullptr || !reader->readUInt32Base128Checked(stored, 0)) {
         return 0;
     }
     if (stored > 0) {

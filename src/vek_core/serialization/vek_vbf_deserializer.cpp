@@ -106,7 +106,7 @@ bool_t VbfDeserializer::end()
 bool_t VbfDeserializer::readTable()
 {
     uint32_t structureCount = 0;
-    if (!m_reader->readUInt32Base128(structureCount, 0)) {
+    if (!m_reader->readUInt32Base128Checked(structureCount, 0)) {
         VEK_LOG_WARN("Unable to read the structure count. Invalid format");
         return 0;
     }
@@ -120,9 +120,10 @@ bool_t VbfDeserializer::readTable()
         m_structures.pushBack(structure);
         uint16_t nameLength = 0;
         uint32_t fieldCount = 0;
-        if (!m_reader->readUInt32Base128(structure->m_id, 0) || !m_reader->readUInt16Base128(nameLength, 0) ||
+        if (!m_reader->readUInt32Base128Checked(structure->m_id, 0) ||
+            !m_reader->readUInt16Base128Checked(nameLength, 0) ||
             !vek_readVbfTextCharacters(*m_reader, nameLength, m_valueEnd, structure->m_name) ||
-            !m_reader->readUInt32Base128(fieldCount, 0)) {
+            !m_reader->readUInt32Base128Checked(fieldCount, 0)) {
             VEK_LOG_WARN("Unable to read structure %u of the structure table. Invalid format", structureIndex + 1);
             return 0;
         }
@@ -138,11 +139,12 @@ bool_t VbfDeserializer::readTable()
         for (uint32_t fieldIndex = 0; fieldIndex < fieldCount; ++fieldIndex) {
             VbfStructureField* field = new VbfStructureField();
             uint16_t fieldNameLength = 0;
-            if (!m_reader->readUInt16Base128(fieldNameLength, 0) ||
+            if (!m_reader->readUInt16Base128Checked(fieldNameLength, 0) ||
                 !vek_readVbfTextCharacters(*m_reader, fieldNameLength, m_valueEnd, field->m_name) ||
-                !m_reader->readUInt8Base128(field->m_type, 0) || !m_reader->readUInt8Base128(field->m_elementType, 0) ||
-                !m_reader->readUInt32Base128(field->m_index, 0) ||
-                !m_reader->readUInt32Base128(field->m_structureId, 0)) {
+                !m_reader->readUInt8Base128Checked(field->m_type, 0) ||
+                !m_reader->readUInt8Base128Checked(field->m_elementType, 0) ||
+                !m_reader->readUInt32Base128Checked(field->m_index, 0) ||
+                !m_reader->readUInt32Base128Checked(field->m_structureId, 0)) {
                 VEK_LOG_WARN("Unable to read field %u of structure %s. Invalid format", fieldIndex,
                              structure->m_name.getData());
                 delete field;
@@ -298,13 +300,13 @@ bool_t VbfDeserializer::readText(bool_t p_longText, String& p_text)
     uint64_t length = 0;
     if (p_longText) {
         uint32_t value = 0;
-        if (!m_reader->readUInt32Base128(value, 0)) {
+        if (!m_reader->readUInt32Base128Checked(value, 0)) {
             return 0;
         }
         length = value;
     } else {
         uint16_t value = 0;
-        if (!m_reader->readUInt16Base128(value, 0)) {
+        if (!m_reader->readUInt16Base128Checked(value, 0)) {
             return 0;
         }
         length = value;
@@ -315,7 +317,7 @@ bool_t VbfDeserializer::readText(bool_t p_longText, String& p_text)
 bool_t VbfDeserializer::readTypeName(String& p_typeName, const char* p_what, const char* p_signature)
 {
     uint16_t length = 0;
-    if (!m_reader->readUInt16Base128(length, 0)) {
+    if (!m_reader->readUInt16Base128Checked(length, 0)) {
         return 0;
     }
     p_typeName.clear();
@@ -330,7 +332,7 @@ bool_t VbfDeserializer::readTypeName(String& p_typeName, const char* p_what, con
 bool_t VbfDeserializer::readObjectHeader(bool_t& p_exists, const char* p_signature)
 {
     uint16_t length = 0;
-    if (!m_reader->readUInt16Base128(length, 0)) {
+    if (!m_reader->readUInt16Base128Checked(length, 0)) {
         return 0;
     }
     m_className.clear();
@@ -461,7 +463,7 @@ bool_t VbfDeserializer::beginReadMultipleVariables(const String& p_name, bool_t&
         return 1;
     }
     uint32_t count = 0;
-    if (!selectValue(field->m_index) || !m_reader->readUInt32Base128(count, 0)) {
+    if (!selectValue(field->m_index) || !m_reader->readUInt32Base128Checked(count, 0)) {
         return 0;
     }
     m_numberOfItems = count;
@@ -625,7 +627,7 @@ bool_t VbfDeserializer::readNumberOfItems()
         return 0;
     }
     uint32_t count = 0;
-    if (!m_reader->readUInt32Base128(count, 0)) {
+    if (!m_reader->readUInt32Base128Checked(count, 0)) {
         return 0;
     }
     if (m_reader->m_position > m_valueEnd) {

@@ -139,8 +139,8 @@ typename vek::VbfValueTraits<K>::Type vek_convertVbfStoredValue(const vek::VbfSt
     }
 }
 
-// The value of kind K for a stored base-128 number (code 16), given as the
-// number's low 64 bits.
+// The value of kind K for a stored base-128 number (code 16); a number with
+// bits at or above 64 has already failed to read.
 template <vek::VbfValueKind K>
 typename vek::VbfValueTraits<K>::Type vek_decodeVbfBase128Value(uint64_t p_number)
 {

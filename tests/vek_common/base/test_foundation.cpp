@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -136,6 +140,43 @@ TEST(Log, WithoutApplicationDataWritesLevelAndMessage)
     testing::internal::CaptureStdout();
     vek_log("common", 0, 2, "f", "%s", longText.c_str());
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "WARN : " + longText + "\n");
+}
+
+// Peak resident memory of the process, in KiB.
+long peakResidentKiB()
+{
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A message longer than VEK_LOG_MAX_MESSAGE_LENGTH bytes is cut there; one
+// padded to nearly 2^31 characters is cut without being formatted out.
+TEST(Log, WithoutApplicationDataCutsLongMessages)
+{
+    const size_t limit = VEK_LOG_MAX_MESSAGE_LENGTH;
+    struct Case {
+        size_t length;
+        size_t kept;
+    };
+    for (Case c : {Case{limit - 1, limit - 1}, Case{limit, limit}, Case{limit + 1, limit}, Case{3 * limit, limit}}) {
+        std::string text(c.length, 'x');
+        text[0] = 'a';
+        testing::internal::CaptureStdout();
+        VEK_LOG_WARN("%s", text.c_str());
+        const std::string output = testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(output == "WARN : " + text.substr(0, c.kept) + "\n") << c.length << " gave " << output.size();
+    }
+
+    const long peakBefore = peakResidentKiB();
+    const auto start = std::chrono::steady_clock::now();
+    testing::internal::CaptureStdout();
+    VEK_LOG_WARN("%*d", 2147483645, 1);
+    std::string output = testing::internal::GetCapturedStdout();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_TRUE(output == "WARN : " + std::string(limit, ' ') + "\n") << output.size();
+    EXPECT_LT(peakResidentKiB() - peakBefore, 64 * 1024);
+    EXPECT_LT(seconds, 5.0);
 }
 
 void assertNotNull(const void* p_node)

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace test_base128 {
@@ -41,6 +42,31 @@ Bytes encodeInt64(int64_t p_value)
     return bytes;
 }
 
+// The value read, or none when the read fails.
+std::optional<uint32_t> readUInt32(const uint8_t* p_bytes, uint8_t* p_count = nullptr)
+{
+    uint32_t value = 0;
+    return vek_readUInt32Base128Bytes(p_bytes, value, p_count) ? std::optional<uint32_t>(value) : std::nullopt;
+}
+
+std::optional<uint64_t> readUInt64(const uint8_t* p_bytes, uint8_t* p_count = nullptr)
+{
+    uint64_t value = 0;
+    return vek_readUInt64Base128Bytes(p_bytes, value, p_count) ? std::optional<uint64_t>(value) : std::nullopt;
+}
+
+std::optional<int32_t> readInt32(const uint8_t* p_bytes, uint8_t* p_count = nullptr)
+{
+    int32_t value = 0;
+    return vek_readInt32Base128Bytes(p_bytes, value, p_count) ? std::optional<int32_t>(value) : std::nullopt;
+}
+
+std::optional<int64_t> readInt64(const uint8_t* p_bytes, uint8_t* p_count = nullptr)
+{
+    int64_t value = 0;
+    return vek_readInt64Base128Bytes(p_bytes, value, p_count) ? std::optional<int64_t>(value) : std::nullopt;
+}
+
 TEST(Base128, UnsignedVectors)
 {
     struct Case {
@@ -61,9 +87,9 @@ TEST(Base128, UnsignedVectors)
         EXPECT_EQ(encodeUInt32(static_cast<uint32_t>(c.value)), c.bytes);
         EXPECT_EQ(encodeUInt64(c.value), c.bytes);
         uint8_t count = 0;
-        EXPECT_EQ(vek_readUInt32Base128Bytes(c.bytes.data(), &count), c.value);
+        EXPECT_EQ(readUInt32(c.bytes.data(), &count), c.value);
         EXPECT_EQ(count, c.bytes.size());
-        EXPECT_EQ(vek_readUInt64Base128Bytes(c.bytes.data(), &count), c.value);
+        EXPECT_EQ(readUInt64(c.bytes.data(), &count), c.value);
         EXPECT_EQ(count, c.bytes.size());
     }
     EXPECT_EQ(encodeUInt64(UINT64_MAX), (Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}));
@@ -80,7 +106,7 @@ TEST(Base128, SizesAtEveryBoundary)
             ASSERT_EQ(vek_getUInt64Base128SizeInBytes(value), n);
             Bytes bytes = encodeUInt64(value);
             uint8_t count = 0;
-            EXPECT_EQ(vek_readUInt64Base128Bytes(bytes.data(), &count), value);
+            EXPECT_EQ(readUInt64(bytes.data(), &count), value);
             EXPECT_EQ(count, n);
             EXPECT_EQ(bytes.back() & 0x80, 0);
             if (value <= UINT32_MAX) {
@@ -95,7 +121,7 @@ TEST(Base128, SizesAtEveryBoundary)
     Bytes top = encodeUInt64(uint64_t(1) << 63);
     ASSERT_EQ(top.size(), 10u);
     EXPECT_EQ(top[9], 0x01);
-    EXPECT_EQ(vek_readUInt64Base128Bytes(top.data(), nullptr), uint64_t(1) << 63);
+    EXPECT_EQ(readUInt64(top.data()), uint64_t(1) << 63);
 }
 
 TEST(Base128, SignedVectors)
@@ -115,15 +141,15 @@ TEST(Base128, SignedVectors)
         EXPECT_EQ(encodeInt32(static_cast<int32_t>(c.value)), c.bytes);
         EXPECT_EQ(encodeInt64(c.value), c.bytes);
         uint8_t count = 0;
-        EXPECT_EQ(vek_readInt32Base128Bytes(c.bytes.data(), &count), c.value);
+        EXPECT_EQ(readInt32(c.bytes.data(), &count), c.value);
         EXPECT_EQ(count, c.bytes.size());
-        EXPECT_EQ(vek_readInt64Base128Bytes(c.bytes.data(), &count), c.value);
+        EXPECT_EQ(readInt64(c.bytes.data(), &count), c.value);
     }
     Bytes max64 = encodeInt64(INT64_MAX);
     EXPECT_EQ(max64.size(), 10u);
-    EXPECT_EQ(vek_readInt64Base128Bytes(max64.data(), nullptr), INT64_MAX);
+    EXPECT_EQ(readInt64(max64.data()), INT64_MAX);
     Bytes min64Plus1 = encodeInt64(INT64_MIN + 1);
-    EXPECT_EQ(vek_readInt64Base128Bytes(min64Plus1.data(), nullptr), INT64_MIN + 1);
+    EXPECT_EQ(readInt64(min64Plus1.data()), INT64_MIN + 1);
 }
 
 // The most negative value has no room for its magnitude: it is stored as the
@@ -133,8 +159,8 @@ TEST(Base128, MostNegativeValuesRoundTripThroughNegativeZero)
     EXPECT_EQ(encodeInt32(INT32_MIN), Bytes{0x01});
     EXPECT_EQ(encodeInt64(INT64_MIN), Bytes{0x01});
     const uint8_t one = 0x01;
-    EXPECT_EQ(vek_readInt32Base128Bytes(&one, nullptr), INT32_MIN);
-    EXPECT_EQ(vek_readInt64Base128Bytes(&one, nullptr), INT64_MIN);
+    EXPECT_EQ(readInt32(&one), INT32_MIN);
+    EXPECT_EQ(readInt64(&one), INT64_MIN);
     EXPECT_EQ(vek_mapInt16ToBase128(INT16_MIN), 1);
     EXPECT_EQ(vek_unmapInt16FromBase128(1), INT16_MIN);
     EXPECT_EQ(vek_unmapInt8FromBase128(1), INT8_MIN);
@@ -153,29 +179,62 @@ TEST(Base128, WriteTakesTheGivenCountAndDropsHigherBits)
     // A longer count than needed pads with continuation groups of 0.
     vek_writeUInt64Base128Bytes(bytes, 3, 1);
     EXPECT_EQ((Bytes{bytes[0], bytes[1], bytes[2]}), (Bytes{0x81, 0x80, 0x00}));
-    EXPECT_EQ(vek_readUInt64Base128Bytes(bytes, nullptr), 1u);
+    EXPECT_EQ(readUInt64(bytes), 1u);
 }
 
 // Reading ends after the longest form of the width even without a final
-// byte; bits beyond the width are dropped.
+// byte: such a value is unfinished and fails.
 TEST(Base128, ReadingStopsAtTheLongestForm)
 {
     const uint8_t run[12] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     uint8_t count = 0;
-    EXPECT_EQ(vek_readUInt32Base128Bytes(run, &count), 0xFFFFFFFFu);
+    EXPECT_EQ(readUInt32(run, &count), std::nullopt);
     EXPECT_EQ(count, 5);
-    EXPECT_EQ(vek_readUInt64Base128Bytes(run, &count), UINT64_MAX);
+    EXPECT_EQ(readUInt64(run, &count), std::nullopt);
     EXPECT_EQ(count, 10);
     count = 0;
-    vek_readInt32Base128Bytes(run, &count);
+    EXPECT_EQ(readInt32(run, &count), std::nullopt);
     EXPECT_EQ(count, 5);
-    vek_readInt64Base128Bytes(run, &count);
+    EXPECT_EQ(readInt64(run, &count), std::nullopt);
     EXPECT_EQ(count, 10);
+}
 
-    const uint8_t wide32[5] = {0x80, 0x80, 0x80, 0x80, 0x7F};
-    EXPECT_EQ(vek_readUInt32Base128Bytes(wide32, nullptr), 0xF0000000u);
-    const uint8_t wide64[10] = {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x7F};
-    EXPECT_EQ(vek_readUInt64Base128Bytes(wide64, nullptr), uint64_t(1) << 63);
+// A value that fits its width reads back; a bit beyond the width fails the
+// read (for 64 bits: bit 64 and above in the tenth byte).
+TEST(Base128, BitsBeyondTheWidthFail)
+{
+    struct Case {
+        Bytes bytes;
+        uint64_t value;
+        uint32_t bits;  // fewest bits that hold the value; 65 for none
+    };
+    const Case cases[] = {
+        {{0x7F}, 0x7F, 7},
+        {{0xFF, 0xFF, 0xFF, 0xFF, 0x0F}, 0xFFFFFFFFu, 32},
+        {{0x80, 0x80, 0x80, 0x80, 0x10}, uint64_t(1) << 32, 33},
+        {{0x80, 0x80, 0x80, 0x80, 0x7F}, uint64_t(0x7F) << 28, 35},
+        {{0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01}, uint64_t(1) << 63, 64},
+        {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}, UINT64_MAX, 64},
+        {{0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x02}, 0, 65},
+        {{0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x7F}, 0, 65},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        uint8_t count = 0;
+        if (c.bytes.size() <= VEK_BASE128_MAX_BYTES_32) {
+            EXPECT_EQ(readUInt32(c.bytes.data(), &count),
+                      c.bits <= 32 ? std::optional<uint32_t>(c.value) : std::nullopt);
+            EXPECT_EQ(count, c.bytes.size());
+            EXPECT_EQ(readInt32(c.bytes.data()).has_value(), c.bits <= 32);
+        }
+        EXPECT_EQ(readUInt64(c.bytes.data(), &count), c.bits <= 64 ? std::optional<uint64_t>(c.value) : std::nullopt);
+        EXPECT_EQ(count, c.bytes.size());
+        EXPECT_EQ(readInt64(c.bytes.data()).has_value(), c.bits <= 64);
+    }
+    // A failed read leaves the value alone.
+    uint64_t value = 77;
+    EXPECT_EQ(vek_readUInt64Base128Bytes(cases[6].bytes.data(), value, nullptr), 0);
+    EXPECT_EQ(value, 77u);
 }
 
 void writeUInt32(uint8_t* p_bytes, uint8_t p_size) { vek_writeUInt32Base128Bytes(p_bytes, p_size, 1); }

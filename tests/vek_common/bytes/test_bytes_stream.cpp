@@ -401,8 +401,8 @@ TEST(BytesStreamReader, TruncatedBase128KeepsWhatTheSpecifiedFormsKeep)
 }
 
 // A value longer than its width's longest form is corrupt: the read stops
-// there instead of running on. Within the longest form, bits beyond the
-// width are dropped.
+// there instead of running on. Within the longest form, the narrow forms
+// drop bits beyond the width; the 64-bit form has none to drop.
 TEST(BytesStreamReader, OverlongBase128Fails)
 {
     struct Case {
@@ -422,7 +422,7 @@ TEST(BytesStreamReader, OverlongBase128Fails)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.maxBytes);
         Bytes widest(c.maxBytes, 0xFF);
-        widest.back() = 0x7F;
+        widest.back() = c.maxBytes == 10 ? 0x01 : 0x7F;
         ReaderFixture ok(widest);
         uint64_t value = 0;
         EXPECT_TRUE(c.read(ok.reader, value));
@@ -434,6 +434,102 @@ TEST(BytesStreamReader, OverlongBase128Fails)
         std::string log = captureStdout([&] { EXPECT_FALSE(c.read(bad.reader, value)); });
         EXPECT_EQ(log, "WARN : Unable to read base128 value, more than " + std::to_string(c.maxBytes) + " bytes\n");
         EXPECT_EQ(bad.reader.m_position, c.maxBytes);
+    }
+}
+
+// The checking forms (for counts, lengths and sizes) and the 64-bit forms
+// refuse a value with a bit beyond the width, in both directions; values
+// that fit read back.
+TEST(BytesStreamReader, CheckedBase128RefusesBitsBeyondTheWidth)
+{
+    typedef bool_t (*Read)(BytesStreamReader&, uint64_t&, bool_t);
+    const Read readers[] = {
+        [](BytesStreamReader& r, uint64_t& v, bool_t b) {
+            uint8_t x = 0;
+            bool_t ok = r.readUInt8Base128Checked(x, b);
+            v = x;
+            return ok;
+        },
+        [](BytesStreamReader& r, uint64_t& v, bool_t b) {
+            uint16_t x = 0;
+            bool_t ok = r.readUInt16Base128Checked(x, b);
+            v = x;
+            return ok;
+        },
+        [](BytesStreamReader& r, uint64_t& v, bool_t b) {
+            uint32_t x = 0;
+            bool_t ok = r.readUInt32Base128Checked(x, b);
+            v = x;
+            return ok;
+        },
+        [](BytesStreamReader& r, uint64_t& v, bool_t b) { return r.readUInt64Base128(v, b); },
+    };
+    const uint32_t widths[] = {8, 16, 32, 64};
+    const Bytes beyond64 = {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x02};
+    struct Case {
+        Bytes bytes;
+        uint64_t value;
+        uint32_t bits;  // fewest bits that hold the value; 65 for none
+    };
+    const Case cases[] = {
+        {{0x05}, 5, 3},
+        {{0xFF, 0x01}, 0xFF, 8},
+        {{0x80, 0x02}, 0x100, 9},
+        {{0xAC, 0x02}, 300, 9},
+        {{0xFF, 0xFF, 0x03}, 0xFFFF, 16},
+        {{0x80, 0x80, 0x04}, 0x10000, 17},
+        {{0xFF, 0xFF, 0xFF, 0xFF, 0x0F}, 0xFFFFFFFFu, 32},
+        {{0x80, 0x80, 0x80, 0x80, 0x10}, uint64_t(1) << 32, 33},
+        {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}, UINT64_MAX, 64},
+        {beyond64, 0, 65},
+        {{0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x7F}, 0, 65},
+    };
+    for (const Case& c : cases) {
+        for (size_t width = 0; width < 4; ++width) {
+            const uint32_t maxBytes[] = {2, 3, 5, 10};
+            if (c.bytes.size() > maxBytes[width]) {
+                continue;  // overlong: OverlongBase128Fails
+            }
+            for (bool_t backwards : {bool_t(0), bool_t(1)}) {
+                SCOPED_TRACE(testing::Message() << c.value << " in " << widths[width] << " bits"
+                                                << (backwards ? ", backwards" : ""));
+                ReaderFixture f(backwards ? Bytes(c.bytes.rbegin(), c.bytes.rend()) : c.bytes);
+                if (backwards) {
+                    f.reader.seekBlockEnd();
+                }
+                uint64_t value = 0;
+                bool_t result = 0;
+                std::string log = captureStdout([&] { result = readers[width](f.reader, value, backwards); });
+                if (c.bits <= widths[width]) {
+                    EXPECT_TRUE(result);
+                    EXPECT_EQ(value, c.value);
+                    EXPECT_EQ(log, "");
+                } else {
+                    EXPECT_FALSE(result);
+                    EXPECT_EQ(log, "WARN : Unable to read base128 value, it does not fit in " +
+                                       std::to_string(widths[width]) + " bits\n");
+                }
+            }
+        }
+    }
+
+    // The plain narrow forms read values: bits beyond the width are dropped.
+    ReaderFixture plain({0x80, 0x02});
+    uint8_t narrow = 9;
+    EXPECT_TRUE(plain.reader.readUInt8Base128(narrow, 0));
+    EXPECT_EQ(narrow, 0);
+
+    // Every 64-bit form refuses bit 64.
+    const std::function<bool_t(BytesStreamReader&)> wide[] = {
+        [](BytesStreamReader& r) { int64_t v; return r.readInt64Base128(v, 0); },
+        [](BytesStreamReader& r) { double v; return r.readDoubleBase128(v, 0); },
+        [](BytesStreamReader& r) { uint64_t v[1]; return r.readMultipleUInt64Base128(1, v); },
+    };
+    for (const auto& read : wide) {
+        ReaderFixture f(beyond64);
+        bool_t result = 1;
+        captureStdout([&] { result = read(f.reader); });
+        EXPECT_FALSE(result);
     }
 }
 

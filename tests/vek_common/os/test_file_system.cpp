@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -262,6 +263,55 @@ TEST(FileSystem, RecursiveListingEndsOnLinkLoops)
     entries = byPath(flat);
     EXPECT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[dir / "a/self"].m_isDirectory, 1);
+}
+
+// A directory reached through two links is listed under both paths.
+TEST(FileSystem, RecursiveListingKeepsEveryPathToADirectory)
+{
+    TemporaryDirectory dir;
+    makeDirectory(dir / "shared");
+    writeFile(dir / "shared/f", "1");
+    makeDirectory(dir / "a");
+    makeLink("../shared", dir / "a/one");
+    makeLink(dir / "shared", dir / "a/two");
+
+    vek::List<vek::FileDescription> files;
+    ASSERT_EQ(vek_getFilesInDirectory(str(dir / "a"), files, 1), 1);
+    auto entries = byPath(files);
+    std::vector<std::string> paths;
+    for (const auto& entry : entries) {
+        paths.push_back(entry.first);
+    }
+    EXPECT_EQ(paths, (std::vector<std::string>{dir / "a/one/f", dir / "a/two/f"}));
+}
+
+// Directories that each link twice to the next one double the paths at every
+// level: the listing stops at the directory limit instead of walking 2^18
+// paths.
+TEST(FileSystem, RecursiveListingStopsAtTheDirectoryLimit)
+{
+    TemporaryDirectory dir;
+    const int count = 19;
+    for (int i = 0; i < count; ++i) {
+        makeDirectory(dir / ("d" + std::to_string(i)));
+    }
+    for (int i = 0; i + 1 < count; ++i) {
+        const std::string next = "../d" + std::to_string(i + 1);
+        makeLink(next, dir / ("d" + std::to_string(i) + "/a"));
+        makeLink(next, dir / ("d" + std::to_string(i) + "/b"));
+    }
+    writeFile(dir / ("d" + std::to_string(count - 1) + "/f"), "x");
+
+    vek::List<vek::FileDescription> files;
+    bool_t result = 1;
+    const auto start = std::chrono::steady_clock::now();
+    std::string output = captureWarnings([&] { result = vek_getFilesInDirectory(str(dir / "d0"), files, 1); });
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(output, "WARN : Unable to list " + dir / "d0" + ", more than 65536 directories\n");
+    EXPECT_LT(seconds, 20.0);
+    // What was found before the limit stays.
+    EXPECT_FALSE(files.isEmpty());
 }
 
 // A deep tree is listed completely, even when the process may hold fewer

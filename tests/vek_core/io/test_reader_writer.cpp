@@ -360,6 +360,25 @@ TEST_F(ReaderWriterTest, ReadingEdges)
     EXPECT_EQ(backwards, 150u);
     m_reader->getData()->release();
 
+    // Bits at or above 64 fail, in a value and in a block length whose low
+    // bits (1) would fit; a narrower value keeps the low bits of its width.
+    const V beyond64 = {0x81, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x02};
+    readFrom(beyond64);
+    uint64_t wide = 7;
+    EXPECT_FALSE(m_reader->readUInt64Base128(wide, 0));
+    m_reader->getData()->release();
+    V block = {'a'};
+    block.insert(block.end(), beyond64.rbegin(), beyond64.rend());
+    readFrom(block);
+    ASSERT_TRUE(m_reader->seekBlockEnd());
+    EXPECT_FALSE(m_reader->pushBlock(VEK_RAW_TYPE_STRING));
+    m_reader->getData()->release();
+    readFrom({0x80, 0x02});
+    uint8_t narrow = 9;
+    EXPECT_TRUE(m_reader->readUInt8Base128(narrow, 0));
+    EXPECT_EQ(narrow, 0);
+    m_reader->getData()->release();
+
     // getData adds no reference; a new array is read from its start.
     Bytes* first = makeBytes({1, 2});
     Bytes* second = makeBytes({9});

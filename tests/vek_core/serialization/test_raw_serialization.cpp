@@ -508,6 +508,48 @@ TEST_F(RawSerializationTest, MalformedInputFails)
     EXPECT_EQ(texts.getSize(), 0u);
 }
 
+// A stored length or count with bits beyond its 32 bits fails the read
+// instead of being taken as its low bits (which would read on as valid).
+TEST_F(RawSerializationTest, StoredLengthsAndCountsBeyondTheirWidthFail)
+{
+    String text;
+    Array<int32_t> values;
+    bool_t exists = 0;
+    // 2^32 + 4 and 2^32 + 1: their low 32 bits fit the data that follows.
+    const Bytes length = {0x84, 0x80, 0x80, 0x80, 0x10};
+    const Bytes count = {0x81, 0x80, 0x80, 0x80, 0x10};
+    auto join = [](Bytes p_first, const Bytes& p_second) {
+        p_first.insert(p_first.end(), p_second.begin(), p_second.end());
+        return p_first;
+    };
+    const Bytes characters = {'Y', 'W', 'J', 'j'};
+    struct Case {
+        const char* m_what;
+        Bytes m_bytes;
+        std::function<bool_t(IDeserializer*)> m_steps;
+    } cases[] = {
+        {"text length", join(length, characters),
+         [&](IDeserializer* d) { return d->readSingleStringVariable(kName, exists, text); }},
+        {"class name length", join(join(length, characters), Bytes(17, 0)),
+         [&](IDeserializer* d) { return d->beginReadSingleObject(kName, exists); }},
+        {"array count", join(count, {7, 0, 0, 0}),
+         [&](IDeserializer* d) { return d->readMultipleInt32Variables(kName, exists, values); }},
+        {"item count", count, [&](IDeserializer* d) { return d->readNumberOfItems(); }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(read(c.m_bytes, c.m_steps), 0) << c.m_what;
+    }
+    // The log file folds the repeated line.
+    EXPECT_TRUE(contains(m_setup.logText(), "Unable to read base128 value, it does not fit in 32 bits"));
+    EXPECT_EQ(values.getSize(), 0u);
+
+    // The largest 32-bit count is read as such (and then found too large).
+    EXPECT_EQ(read({0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 7, 0, 0, 0},
+                   [&](IDeserializer* d) { return d->readMultipleInt32Variables(kName, exists, values); }),
+              0);
+    EXPECT_TRUE(contains(m_setup.logText(), "Unable to read 4294967295 values of at least 4 bytes each"));
+}
+
 // An object header: class name, GUID text (empty for the zero GUID), the end
 // byte; an empty class name is an absent object.
 TEST_F(RawSerializationTest, ObjectHeaders)

@@ -356,4 +356,41 @@ TEST(VbfConversionTest, ArraysConvertElementByElement)
               1);
 }
 
+// The writer stores a UInt32 as a base-128 number; a narrower reader keeps
+// its low bits, as the conversion rules say, rather than failing.
+TEST(VbfConversionTest, NarrowerReadersKeepTheLowBitsOfWrittenNumbers)
+{
+    CoreSetup setup(false);
+    const uint32_t counts[] = {300, 65537};
+    const Bytes stream = writeVbf([&](VbfSerializer* p_s) -> bool_t {
+        bool_t has = 0;
+        if (!p_s->beginWriteHeader()) {
+            return bool_t(0);
+        }
+        const bool_t declared = p_s->writeHeaderSingleUInt32Variable(String("count"), counts[0], has) &&
+                                p_s->writeHeaderMultipleUInt32Variables(String("counts"), 2, counts, has);
+        p_s->endWriteHeader();
+        return bool_t(declared && p_s->writeSingleUInt32Variable(String("count"), counts[0], 0, 0) &&
+                      p_s->writeMultipleUInt32Variables(String("counts"), 2, counts, 0, 0));
+    });
+    ASSERT_FALSE(stream.empty());
+    uint8_t single = 0;
+    Array<uint8_t> several;
+    uint16_t wider = 0;
+    EXPECT_EQ(readVbf(stream,
+                      [&](VbfDeserializer* p_d) {
+                          bool_t exists = 0;
+                          return bool_t(p_d->readSingleUInt8Variable(String("count"), exists, single) && exists &&
+                                        p_d->readSingleUInt16Variable(String("count"), exists, wider) &&
+                                        p_d->readMultipleUInt8Variables(String("counts"), exists, several) &&
+                                        exists);
+                      }),
+              1);
+    EXPECT_EQ(single, 44);
+    EXPECT_EQ(wider, 300);
+    ASSERT_EQ(several.getSize(), 2u);
+    EXPECT_EQ(several.getData()[0], 44);
+    EXPECT_EQ(several.getData()[1], 1);
+}
+
 }  // namespace test_vbf_conversion

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,15 @@ protected:
 TableStructure mainHeader(std::vector<TableField> p_fields)
 {
     return TableStructure{"main_header", p_fields};
+}
+
+// Ten base-128 bytes holding p_low plus 2^64: their low 64 bits are p_low.
+Bytes beyond64Bits(uint8_t p_low)
+{
+    Bytes bytes(10, 0x80);
+    bytes[0] = static_cast<uint8_t>(0x80 | p_low);
+    bytes[9] = 0x02;
+    return bytes;
 }
 
 // A record read through readMultipleRecords.
@@ -159,7 +169,31 @@ TEST_F(VbfMalformedTest, BeginRefusesBrokenTables)
          joinBytes({vbfTable({mainHeader({{"a", VEK_RAW_TYPE_BASE128, 0, 0, 0}})}), Bytes{0x81}}),
          "Values of structure main_header begin in front of their block"},
     };
-    for (const Case& item : cases) {
+    // Numbers with bits beyond their width, whose low bits would read as a
+    // valid stream.
+    const Bytes mainNameCharacters(mainName.begin() + 1, mainName.end());
+    const Case overflowing[] = {
+        {"a structure count beyond 32 bits",
+         joinBytes({base128((uint64_t(1) << 32) + 1), base128(1), mainName, base128(0)}), "it does not fit in 32 bits"},
+        {"a name length beyond 16 bits",
+         joinBytes({base128(1), base128(1), base128(65536 + mainNameCharacters.size()), mainNameCharacters,
+                    base128(0)}),
+         "it does not fit in 16 bits"},
+        {"a field type beyond 8 bits",
+         joinBytes({base128(1), base128(1), mainName, base128(1), vbfText("a"), base128(256 + VEK_RAW_TYPE_BOOL),
+                    base128(0), base128(0), base128(0), Bytes{0x01}}),
+         "it does not fit in 8 bits"},
+        {"a block length with bit 64 set",
+         joinBytes({vbfTable({mainHeader({{"a", VEK_RAW_TYPE_STRING, 0, 0, 0}})}), vbfText("abc"),
+                    reversedBytes(beyond64Bits(static_cast<uint8_t>(vbfText("abc").size())))}),
+         "it does not fit in 64 bits"},
+        {"a base-128 value with bit 64 set",
+         joinBytes({vbfTable({mainHeader({{"a", VEK_RAW_TYPE_BASE128, 0, 0, 0}})}), reversedBytes(beyond64Bits(4))}),
+         "it does not fit in 64 bits"},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), std::begin(overflowing), std::end(overflowing));
+    for (const Case& item : all) {
         newLog();
         Owned<VbfDeserializer> deserializer(new VbfDeserializer());
         EXPECT_EQ(deserializer->begin(item.m_bytes.data(), item.m_bytes.size()), 0) << item.m_what;
@@ -280,6 +314,27 @@ TEST_F(VbfMalformedTest, ReadsRefuseBrokenValues)
          vbfBlock(joinBytes({base128(2), vbfBlock(Bytes{0x00})})),
          [&](VbfDeserializer* p_d) { return p_d->beginReadMultipleVariables(String("a"), exists, nullptr); }, 0,
          "Unable to locate the 2 items of array a"},
+        {"an array count beyond 32 bits",
+         {mainHeader({{"a", VEK_RAW_TYPE_ARRAY, VEK_RAW_TYPE_BASE128, 0, 0}})},
+         vbfBlock(joinBytes({base128((uint64_t(1) << 32) + 2), Bytes{0x02, 0x04}})),
+         [&](VbfDeserializer* p_d) {
+             Array<int32_t> values;
+             return p_d->readMultipleInt32Variables(String("a"), exists, values);
+         },
+         0, "Unable to read base128 value, it does not fit in 32 bits"},
+        {"a base-128 element with bit 64 set",
+         {mainHeader({{"a", VEK_RAW_TYPE_ARRAY, VEK_RAW_TYPE_BASE128, 0, 0}})},
+         vbfBlock(joinBytes({base128(1), beyond64Bits(4)})),
+         [&](VbfDeserializer* p_d) {
+             Array<int64_t> values;
+             return p_d->readMultipleInt64Variables(String("a"), exists, values);
+         },
+         0, "Unable to read base128 value, it does not fit in 64 bits"},
+        {"a text length beyond 32 bits",
+         {mainHeader({{"t", VEK_RAW_TYPE_STRING, 0, 0, 0}})},
+         vbfBlock(joinBytes({base128((uint64_t(1) << 32) + 4), Bytes{'Y', 'W', 'J', 'j'}})),
+         [&](VbfDeserializer* p_d) { return p_d->readSingleStringVariable(String("t"), exists, text); }, 0,
+         "Unable to read base128 value, it does not fit in 32 bits"},
         {"a string item of another array",
          {mainHeader({{"a", VEK_RAW_TYPE_ARRAY, VEK_RAW_TYPE_STRING, 0, 0}})},
          vbfBlock(joinBytes({base128(1), vbfText("x")})),
