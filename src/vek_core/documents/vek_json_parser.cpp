@@ -180,7 +180,7 @@ void JsonParser::parseElement(const char*& p_pos, const char* p_end, JsonElement
         unsigned char c = static_cast<unsigned char>(*pos);
         size_t length = 1;
         if (c >= 0x80) {
-            length = vek_utf8LengthOfLead(c);
+            length = vek_utf8LengthAt(pos, p_end);
             if (length == 0) {
                 VEK_LOG_WARN("%s", kUtf8Error);
                 reportError(pos, VEK_TEXT_ERROR_INVALID_UTF8, kUtf8Error);
@@ -325,7 +325,7 @@ void JsonParser::parseElementArray(const char*& p_pos, const char* p_end, JsonEl
         unsigned char c = static_cast<unsigned char>(*pos);
         size_t length = 1;
         if (c >= 0x80) {
-            length = vek_utf8LengthOfLead(c);
+            length = vek_utf8LengthAt(pos, p_end);
             if (length == 0) {
                 VEK_LOG_WARN("%s", kUtf8Error);
                 reportError(pos, VEK_TEXT_ERROR_INVALID_UTF8, kUtf8Error);

@@ -28,6 +28,22 @@ inline size_t vek_utf8LengthOfLead(unsigned char p_lead)
     return p_lead < 0xF8 ? 4 : 0;
 }
 
+// Byte length of the UTF-8 character at p_at: 0 when its lead starts none
+// or a byte of it before p_end is no continuation byte (a lead must not
+// swallow the quote or bracket after it). A character that p_end cuts
+// keeps its full length.
+inline size_t vek_utf8LengthAt(const char* p_at, const char* p_end)
+{
+    const size_t length = vek_utf8LengthOfLead(static_cast<unsigned char>(*p_at));
+    const size_t present = length < static_cast<size_t>(p_end - p_at) ? length : static_cast<size_t>(p_end - p_at);
+    for (size_t index = 1; index < present; ++index) {
+        if ((static_cast<unsigned char>(p_at[index]) & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    return length;
+}
+
 namespace xml_json_scan {
 
 const uint64_t kOnes = 0x0101010101010101ull;

@@ -144,7 +144,7 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
             ++cur;
             continue;
         }
-        uint32_t length = vek_utf8LengthOfLead(c);
+        uint32_t length = static_cast<uint32_t>(vek_utf8LengthAt(cur, p_end));
         if (length == 0) {
             VEK_LOG_WARN("%s", kXmlUtf8Error);
             reportError(cur, VEK_TEXT_ERROR_INVALID_UTF8, kXmlUtf8Error);
@@ -200,7 +200,7 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
         }
         unsigned char c = static_cast<unsigned char>(*cur);
         if (c >= 0x80) {
-            uint32_t length = vek_utf8LengthOfLead(c);
+            uint32_t length = static_cast<uint32_t>(vek_utf8LengthAt(cur, p_end));
             if (length == 0) {
                 VEK_LOG_WARN("%s", kXmlUtf8Error);
                 reportError(cur, VEK_TEXT_ERROR_INVALID_UTF8, kXmlUtf8Error);
@@ -297,7 +297,7 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
         if (selfClosing) {
             // Past the close character and one more character (the ">").
             if (cur < p_end) {
-                uint32_t length = vek_utf8LengthOfLead(static_cast<unsigned char>(*cur));
+                uint32_t length = static_cast<uint32_t>(vek_utf8LengthAt(cur, p_end));
                 if (length == 0) {
                     VEK_LOG_WARN("%s", kXmlUtf8Error);
                     reportError(cur, VEK_TEXT_ERROR_INVALID_UTF8, kXmlUtf8Error);
@@ -360,7 +360,7 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
 
 const char* XmlParser::skipCharacter(const char* p_at, const char* p_end)
 {
-    uint32_t length = vek_utf8LengthOfLead(static_cast<unsigned char>(*p_at));
+    size_t length = vek_utf8LengthAt(p_at, p_end);
     if (length == 0) {
         VEK_LOG_WARN("%s", kXmlUtf8Error);
         reportError(p_at, VEK_TEXT_ERROR_INVALID_UTF8, kXmlUtf8Error);

@@ -174,6 +174,8 @@ TEST_F(JsonParserTest, InvalidUtf8StopsTheParseAtItsPosition)
         {"\"a\":1, \"b\":\"\x80\"", "{a=1}", 0, 12, "parseElement("},
         {"\"o\":{\"x\":[1,\n\xff]}, \"p\":1", "{o:{x:{}}}", 1, 0, "parseElementArray("},
         {"\"\xc3\xa4\":{\"\xc3\xa4\":\xf8}", "{\xc3\xa4:{}}", 0, 9, "parseElement("},
+        // A lead byte must not swallow the quote after it.
+        {"\"a\":1, \"b\":\"\xe2\", \"c\":2", "{a=1}", 0, 12, "parseElement("},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(visible(c.input));

@@ -256,6 +256,11 @@ TEST_F(XmlParserTest, InvalidUtf8StopsTheParseAtItsPosition)
         {"<a/><![CDATA[\x80]]>", "a", 0, 13},
         {"<a/><!DOCTYPE r [<!-- \xbf -->]>", "a", 0, 22},
         {"<a/><!DOC\xf8", "a", 0, 9},
+        // A lead byte whose next bytes are no continuation bytes: it must
+        // not swallow the quote or the tag after it.
+        {"<a/>\n<b x=\"\xf2\"/>", "a", 1, 6},
+        {"<a>\xc3<b/></a>", "a", 0, 3},
+        {"<a/><!-- \xe2\x82-->", "a", 0, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(visible(c.input));
