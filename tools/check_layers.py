@@ -25,11 +25,11 @@ MODULES = [
 AREAS = {
     "common": [
         ["base"], ["containers"], ["text", "threads"], ["guids", "os", "typeinfo"], ["app", "bytes", "session"],
-        ["object"], ["io", "storage"], ["parsing", "serialization"], ["config", "documents", "math"],
+        ["object"], ["io", "storage"], ["parsing", "serialization"], ["collections"], ["config", "documents", "math"],
         ["geometry"], ["graphics"], ["gui"], ["values"],
         ["system", "audio", "project", "engine", "physics", "language"],
     ],
-    "core": [["object"], ["io", "storage"], ["parsing"], ["config", "documents"], ["serialization"]],
+    "core": [["object"], ["io", "storage"], ["parsing"], ["config", "documents"], ["serialization"], ["collections"]],
 }
 
 ROOT = None  # the module root's area
