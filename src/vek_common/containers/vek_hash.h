@@ -160,7 +160,7 @@ class HashPosition {
 public:
     Owner* m_map;
     Entry* m_entry;
-    Entry* m_prev;
+    Entry* m_prev;  // Other names: m_previous
 
     HashPosition() : m_map(nullptr), m_entry(nullptr), m_prev(nullptr) {}
     HashPosition(Owner* p_map, Entry* p_entry, Entry* p_prev) : m_map(p_map), m_entry(p_entry), m_prev(p_prev) {}

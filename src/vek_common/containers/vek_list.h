@@ -30,7 +30,7 @@ public:
     public:
         List* m_list;
         Node* m_node;
-        Node* m_prev;
+        Node* m_prev;  // Other names: m_previous
 
         iterator() : m_list(nullptr), m_node(nullptr), m_prev(nullptr) {}
         iterator(List* p_list, Node* p_node, Node* p_prev) : m_list(p_list), m_node(p_node), m_prev(p_prev) {}

@@ -22,6 +22,7 @@ public:
     // Orders the keys of a map.
     class Comparator {
     public:
+        // Other names: less
         virtual bool_t isLess(const K& p_a, const K& p_b) const = 0;
         // A new comparator of the same class, made with operator new.
         virtual Comparator* clone() const = 0;

@@ -263,10 +263,11 @@ int64_t bucketHolding(const Map& p_map, const Entry* p_entry)
 
 // The order's links, the m_last rule, the bucket count the growth rule
 // gives for the keys held (no removals in between when p_exactBuckets), every
-// entry once in the bucket of its stored hash, and stored hashes as the
-// reference fold computes them. Returns the keys in order.
+// entry once in the bucket of its stored hash (in the map's order when only
+// appended to), and stored hashes as the reference fold computes them.
+// Returns the keys in order.
 template <typename K, typename Map>
-std::vector<K> checkTable(const Map& p_map, bool p_exactBuckets)
+std::vector<K> checkTable(const Map& p_map, bool p_exactBuckets, bool p_bucketsInOrder = false)
 {
     std::vector<K> keys;
     if (p_map.m_size == 0) {
@@ -282,10 +283,20 @@ std::vector<K> checkTable(const Map& p_map, bool p_exactBuckets)
     EXPECT_LE(p_map.m_size, p_map.m_bucketCount * 7 / 10);
     EXPECT_EQ(p_map.m_last == nullptr, p_map.m_size < 2);
     const void* previous = nullptr;
+    std::map<const void*, size_t> ordinals;
+    for (auto* entry = p_map.m_first; entry != nullptr; entry = entry->m_next) {
+        ordinals.emplace(entry, ordinals.size());
+    }
     uint64_t chained = 0;
     for (uint64_t i = 0; i < p_map.m_bucketCount; ++i) {
+        size_t lastOrdinal = 0;
         for (auto* entry = p_map.m_buckets[i]; entry != nullptr; entry = entry->m_bucketNext) {
             EXPECT_EQ(entry->m_hash % p_map.m_bucketCount, i);
+            EXPECT_EQ(ordinals.count(entry), 1u);
+            if (p_bucketsInOrder && entry != p_map.m_buckets[i]) {
+                EXPECT_GT(ordinals[entry], lastOrdinal);
+            }
+            lastOrdinal = ordinals[entry];
             ++chained;
         }
     }
@@ -361,7 +372,7 @@ TYPED_TEST(ObjectHashMap, GrowthOrderAndPresentKeys)
         ASSERT_EQ(map.getBucketCount(), bucketsFor(i + 1)) << i;
     }
     EXPECT_EQ(map.getBucketCount(), 512u);
-    EXPECT_TRUE(sameKeys(checkTable<K>(map, true), keys));
+    EXPECT_TRUE(sameKeys(checkTable<K>(map, true, true), keys));
     for (size_t i = 0; i < keys.size(); ++i) {
         auto found = map.find(keys[i]);
         ASSERT_FALSE(found == map.end()) << i;
@@ -383,6 +394,20 @@ TYPED_TEST(ObjectHashMap, GrowthOrderAndPresentKeys)
     EXPECT_EQ(map.insert(KeyTraits<K>::make(200), nullptr), 1);
     EXPECT_EQ(map.back(), nullptr);
     EXPECT_EQ(map.contains(KeyTraits<K>::make(200)), 1);
+
+    // A copy has the order and objects with buckets of its own; a swap
+    // moves everything.
+    vek::HashMap<K, IObject*> copy;
+    copy.insert(KeyTraits<K>::make(300), nullptr);
+    copy.copy(map);
+    EXPECT_TRUE(sameKeys(checkTable<K>(copy, true, true), checkTable<K>(map, true)));
+    EXPECT_NE(copy.m_buckets, map.m_buckets);
+    EXPECT_EQ(copy.find(keys[9])->m_second, objectAt(9));
+    vek::HashMap<K, IObject*> empty;
+    empty.swap(copy);
+    EXPECT_EQ(empty.getSize(), 201u);
+    EXPECT_EQ(copy.isEmpty(), 1);
+    EXPECT_EQ(copy.m_buckets, nullptr);
 }
 
 // insertFront reverses, insertAtPosition places before or after an entry
@@ -495,7 +520,7 @@ TYPED_TEST(ObjectHashMultiMap, ValuesPerKeyGrowthAndRemoval)
             ASSERT_EQ(map.getBucketCount(), bucketsFor(round == 0 ? i + 1 : keys.size()));
         }
     }
-    EXPECT_TRUE(sameKeys(checkTable<K>(map, true), keys));
+    EXPECT_TRUE(sameKeys(checkTable<K>(map, true, true), keys));
     for (size_t i = 0; i < keys.size(); ++i) {
         ASSERT_EQ(map.count(keys[i]), 3u);
         const vek::Array<IObject*>& values = map.find(keys[i])->m_values;
