@@ -546,6 +546,18 @@ TYPED_TEST(ObjectHashMultiMap, ValuesPerKeyGrowthAndRemoval)
     expected.erase(expected.begin() + 3, expected.begin() + 6);
     EXPECT_TRUE(sameKeys(checkTable<K>(map, false), expected));
 
+    // A copy replaces what the target held, key by key and value by value;
+    // a key whose values were emptied does not come across.
+    map.find(expected[1])->m_values.clear();
+    vek::HashMultiMap<K, IObject*> copy;
+    copy.insert(KeyTraits<K>::make(31), nullptr);
+    copy.copy(map);
+    std::vector<K> copied = expected;
+    copied.erase(copied.begin() + 1);
+    EXPECT_TRUE(sameKeys(checkTable<K>(copy, true, true), copied));
+    EXPECT_EQ(copy.count(expected[2]), 3u);
+    EXPECT_EQ(copy.find(expected[2])->m_values.m_data[2], objectAt(200 + 2));
+
     first = map.begin();
     last = map.end();
     EXPECT_EQ(map.removeRange(first, last), 0u);
