@@ -910,7 +910,7 @@ TEST(ObjectHashKeys, WorkedHashesAndBuckets)
         EXPECT_EQ(c.m_bucket, c.m_expectedBucket) << c.m_what;
     }
 
-    // int keys 5 and 13 share bucket 5 of 8, then part at 16.
+    // int keys 5 and 13 share bucket 5 of 8 and separate at 16.
     vek::HashMap<int, IObject*> map;
     for (int key : {5, 13, 3, 11}) {
         map.insert(key, objectAt(static_cast<size_t>(key)));
