@@ -5,6 +5,7 @@
 #include "vek_common/base/vek_memory.h"
 #include "vek_common/base/vek_ref_counted_data.h"
 #include "vek_common/base/vek_types.h"
+#include "vek_common/containers/vek_object_key_types.h"
 
 #include <cstdint>
 #include <cstring>
@@ -555,7 +556,8 @@ private:
 // library (vek_container_instances.cpp and, for String, vek_string.h and
 // vek_string_instances.cpp); the others use them instead of compiling their
 // own. An instance that comes into wide use joins these lists.
-#define VEK_ARRAY_INSTANCES(X) X(uint8_t) X(int16_t) X(uint16_t) X(int32_t) X(int64_t) X(uint64_t) X(float) X(double)
+#define VEK_ARRAY_INSTANCES(X) \
+    X(uint8_t) X(int16_t) X(uint16_t) X(int32_t) X(int64_t) X(uint64_t) X(float) X(double) X(IObject*)
 #define VEK_DECLARE_ARRAY_INSTANCE(T) extern template class Array<T>;
 VEK_ARRAY_INSTANCES(VEK_DECLARE_ARRAY_INSTANCE)
 

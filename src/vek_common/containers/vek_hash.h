@@ -42,7 +42,7 @@ inline uint32_t vek_hashBytes(const void* p_data, size_t p_size, uint32_t p_hash
 namespace vek {
 
 // Hash of a key: the fold of its stored bytes in memory order (64-bit
-// integers, float, double, enumerations, pointers by address, GUID_t,
+// integers, float and double, enumerations, pointers by address, GUID_t,
 // records). Integers of 32 bits or fewer hash to their value and a Pair to
 // the sum of its members' hashes; String and WrappedString hash to the fold
 // of their characters (their specialisations sit beside those classes).
@@ -77,6 +77,31 @@ VEK_DECLARE_UNSIGNED_HASH(unsigned int)
 
 #undef VEK_DECLARE_UNSIGNED_HASH
 
+// Floating-point keys fold their bytes, except that -0.0 hashes as +0.0:
+// the two are equal keys, so they must meet in one bucket whatever the
+// bucket count.
+template <>
+struct Hash<float> {
+    uint32_t operator()(float p_key) const
+    {
+        if (p_key == 0.0f) {
+            p_key = 0.0f;
+        }
+        return vek_hashBytes(&p_key, sizeof(p_key));
+    }
+};
+
+template <>
+struct Hash<double> {
+    uint32_t operator()(double p_key) const
+    {
+        if (p_key == 0.0) {
+            p_key = 0.0;
+        }
+        return vek_hashBytes(&p_key, sizeof(p_key));
+    }
+};
+
 template <typename A, typename B>
 struct Hash<Pair<A, B>> {
     uint32_t operator()(const Pair<A, B>& p_key) const
@@ -104,8 +129,8 @@ struct EqualTo<Pair<A, B>> {
 // Whether equal keys always have equal hashes, so that a bucket walk may
 // pass over an entry whose stored hash differs without comparing keys.
 // Only worth it where comparing keys costs more than comparing two words.
-// Not so for float and double (+0 and -0 are equal with different bytes)
-// nor for records, whose padding bytes take part in the hash.
+// Not for numbers (comparing them costs no more than comparing hashes) nor
+// for records, whose padding bytes take part in the hash.
 template <typename K>
 struct HashSkipsUnequal {
     static constexpr bool value = false;
@@ -135,7 +160,7 @@ class HashPosition {
 public:
     Owner* m_map;
     Entry* m_entry;
-    Entry* m_prev;
+    Entry* m_prev;  // Other names: m_previous
 
     HashPosition() : m_map(nullptr), m_entry(nullptr), m_prev(nullptr) {}
     HashPosition(Owner* p_map, Entry* p_entry, Entry* p_prev) : m_map(p_map), m_entry(p_entry), m_prev(p_prev) {}

@@ -7,6 +7,7 @@
 #include "vek_common/base/vek_ref_counted_data.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_hash.h"
+#include "vek_common/containers/vek_object_key_types.h"
 
 #include <new>
 #include <type_traits>
@@ -18,17 +19,19 @@ namespace vek {
 // list (m_first, m_last), which iteration, front() and back() follow.
 // Adding a present key changes nothing and reports the stored value; no
 // operation replaces a value. Entries never move until they are removed.
+// The bucket chains run through the entries (m_bucketNext), so a bucket
+// costs one pointer and no list object of its own.
 template <typename K, typename V, typename H = Hash<K>, typename E = EqualTo<K>>
 class HashMapBase : public RefCountedData {
 public:
     struct HashMapEntry {
         // The links and the hash first: growth and unlinking touch only them.
         HashMapEntry* m_bucketNext;
-        HashMapEntry* m_prev;
+        HashMapEntry* m_prev;  // Other names: m_previous
         HashMapEntry* m_next;
         uint32_t m_hash;
-        K m_first;
-        V m_second;
+        K m_first;   // Other names: m_key
+        V m_second;  // Other names: m_value
 
         HashMapEntry(const K& p_key, const V& p_value) : m_first(p_key), m_second(p_value) {}
     };
@@ -83,6 +86,7 @@ public:
     virtual const_iterator end() const { return endPosition(); }
 
     virtual bool_t isEmpty() const { return m_size == 0; }
+    // Other names: count
     virtual uint64_t getSize() const { return m_size; }
 
     // Value of the first / last entry; on an empty map a default value that
@@ -123,6 +127,7 @@ public:
     // The adding operations return 1 when the key was new. A present key
     // gives 0, keeps its value and its place, and its value's address goes
     // to p_existing when that is not null.
+    // Other names: pushFront
     virtual bool_t insertFront(const K& p_key, const V& p_value, V** p_existing = nullptr)
     {
         return addEntry(p_key, p_value, p_existing, kFront, nullptr);
@@ -191,13 +196,15 @@ public:
         return 1;
     }
 
-    // Removes p_first through p_last, both included. A p_last past the end
-    // (or not after p_first) removes everything from p_first on.
-    virtual void remove(iterator& p_first, iterator& p_last)
+    // Removes p_first through p_last, both included; 1 when the entry at
+    // p_last was removed. A p_last past the end (or not after p_first)
+    // removes everything from p_first on and gives 0.
+    // Other names: removeRange
+    virtual bool_t remove(iterator& p_first, iterator& p_last)
     {
         if (p_first.m_map != this || p_last.m_map != this) {
             VEK_LOG_WARN("Position belongs to another hash map, nothing removed");
-            return;
+            return 0;
         }
         HashMapEntry* entry = p_first.m_entry;
         while (entry != nullptr) {
@@ -205,10 +212,11 @@ public:
             bool isLast = entry == p_last.m_entry;
             removeEntry(entry, nullptr);
             if (isLast) {
-                break;
+                return 1;
             }
             entry = next;
         }
+        return 0;
     }
 
     // Exchanges entries, buckets and allocators; reference counts stay.
@@ -236,8 +244,8 @@ public:
     uint64_t getBucketCount() const { return m_bucketCount; }
 
     // Read by callers that walk the order directly; changed only by the map.
-    HashMapEntry* m_first;
-    HashMapEntry* m_last;
+    HashMapEntry* m_first;  // Other names: m_head
+    HashMapEntry* m_last;   // Other names: m_tail
     uint64_t m_size;
     HashMapEntry** m_buckets;
     uint64_t m_bucketCount;
@@ -342,12 +350,16 @@ public:
 };
 
 // Instances compiled once, in the library (see vek_array.h); those with
-// String keys or values are declared in vek_string.h.
+// String keys or values are declared in vek_string.h, those with
+// WrappedString keys in vek_wrapped_string.h.
 #define VEK_HASH_MAP_INSTANCES(X) X(GUID_t, GUID_t)
 #define VEK_DECLARE_HASH_MAP_INSTANCE(K, V) \
     extern template class HashMapBase<K, V, Hash<K>, EqualTo<K>>; \
     extern template class HashMap<K, V>;
 VEK_HASH_MAP_INSTANCES(VEK_DECLARE_HASH_MAP_INSTANCE)
+
+#define VEK_DECLARE_OBJECT_HASH_MAP_INSTANCE(K) VEK_DECLARE_HASH_MAP_INSTANCE(K, IObject*)
+VEK_OBJECT_MAP_KEY_TYPES(VEK_DECLARE_OBJECT_HASH_MAP_INSTANCE)
 
 }  // namespace vek
 

@@ -8,6 +8,7 @@
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/containers/vek_hash.h"
+#include "vek_common/containers/vek_object_key_types.h"
 
 #include <new>
 #include <type_traits>
@@ -27,7 +28,7 @@ public:
     struct HashMultiMapEntry {
         // The links and the hash first: growth and unlinking touch only them.
         HashMultiMapEntry* m_bucketNext;
-        HashMultiMapEntry* m_prev;
+        HashMultiMapEntry* m_prev;  // Other names: m_previous
         HashMultiMapEntry* m_next;
         uint32_t m_hash;
         K m_key;
@@ -88,7 +89,7 @@ public:
     virtual const_iterator end() const { return endPosition(); }
 
     virtual bool_t isEmpty() const { return m_size == 0; }
-    // Number of keys.
+    // Number of keys. Other names: getSize
     virtual uint64_t count() const { return m_size; }
 
     // Values of the first / last key; null when empty.
@@ -101,6 +102,7 @@ public:
     }
 
     // As insert, but a new key goes to the front of the order.
+    // Other names: pushFront
     virtual Array<V>* insertFront(const K& p_key, const V& p_value, bool_t* p_existed)
     {
         return addValue(p_key, p_value, p_existed, false);
@@ -112,7 +114,7 @@ public:
     // Adds the value at the end of the key's array; a new key goes to the
     // back of the order. Never refuses. p_existed (when not null) tells
     // whether the key was present. Returns the key's array, valid until the
-    // key is removed.
+    // key is removed. Other names: pushBack
     virtual Array<V>* insert(const K& p_key, const V& p_value, bool_t* p_existed)
     {
         return addValue(p_key, p_value, p_existed, true);
@@ -145,6 +147,7 @@ public:
     // Removes p_first through p_last, both included, and returns what the
     // removal of p_last returned. A p_last past the end (or not after
     // p_first) removes everything from p_first on and returns 0.
+    // Other names: remove (two positions)
     virtual uint64_t removeRange(iterator& p_first, iterator& p_last)
     {
         if (p_first.m_map != this || p_last.m_map != this) {
@@ -199,8 +202,8 @@ public:
     uint64_t getBucketCount() const { return m_bucketCount; }
 
     // Read by callers that walk the order directly; changed only by the map.
-    HashMultiMapEntry* m_first;
-    HashMultiMapEntry* m_last;
+    HashMultiMapEntry* m_first;  // Other names: m_head
+    HashMultiMapEntry* m_last;   // Other names: m_tail
     uint64_t m_size;
     HashMultiMapEntry** m_buckets;
     uint64_t m_bucketCount;
@@ -318,6 +321,14 @@ public:
     }
     ~HashMultiMap() override {}
 };
+
+// Instances compiled once, in the library (see vek_array.h); those with
+// String or WrappedString keys are declared beside those classes.
+#define VEK_DECLARE_HASH_MULTI_MAP_INSTANCE(K, V)                        \
+    extern template class HashMultiMapBase<K, V, Hash<K>, EqualTo<K>>; \
+    extern template class HashMultiMap<K, V>;
+#define VEK_DECLARE_OBJECT_HASH_MULTI_MAP_INSTANCE(K) VEK_DECLARE_HASH_MULTI_MAP_INSTANCE(K, IObject*)
+VEK_OBJECT_MULTI_MAP_KEY_TYPES(VEK_DECLARE_OBJECT_HASH_MULTI_MAP_INSTANCE)
 
 }  // namespace vek
 

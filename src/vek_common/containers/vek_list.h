@@ -19,7 +19,7 @@ class List final : public RefCountedData {
 public:
     struct Node {
         T m_value;
-        Node* m_prev;
+        Node* m_prev;  // Other names: m_previous
         Node* m_next;
 
         explicit Node(const T& p_value) : m_value(p_value), m_prev(nullptr), m_next(nullptr) {}
@@ -30,7 +30,7 @@ public:
     public:
         List* m_list;
         Node* m_node;
-        Node* m_prev;
+        Node* m_prev;  // Other names: m_previous
 
         iterator() : m_list(nullptr), m_node(nullptr), m_prev(nullptr) {}
         iterator(List* p_list, Node* p_node, Node* p_prev) : m_list(p_list), m_node(p_node), m_prev(p_prev) {}
@@ -146,7 +146,7 @@ public:
 
     virtual bool_t isEmpty() const { return m_first == nullptr; }
 
-    // Walks the list: the count is not stored.
+    // Walks the list: the count is not stored. Other names: count
     virtual uint64_t getSize() const
     {
         uint64_t count = 0;
@@ -238,7 +238,7 @@ public:
     }
 
     // Adds a copy of the value before the position, or after it when p_after
-    // is set; inserting at or after end() appends.
+    // is set; inserting at or after end() appends. Other names: insert
     virtual void insertAtPosition(const iterator& p_position, bool_t p_after, const T& p_value)
     {
         if (p_after) {
@@ -298,7 +298,7 @@ public:
 
     // Removes p_first through p_last, both included. The walk also ends at
     // the past-the-end position, so a p_last that does not follow p_first
-    // cannot make it run forever.
+    // cannot make it run forever. Other names: removeRange
     virtual void remove(iterator& p_first, iterator& p_last)
     {
         iterator position = p_first;
@@ -353,8 +353,8 @@ public:
         m_last = nullptr;
     }
 
-    Node* m_first;
-    Node* m_last;
+    Node* m_first;  // Other names: m_head
+    Node* m_last;   // Other names: m_tail
     Allocator* m_allocator;
 
 private:

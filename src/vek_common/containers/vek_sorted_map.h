@@ -6,8 +6,10 @@
 #include "vek_common/base/vek_ref_counted_data.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_list.h"
+#include "vek_common/containers/vek_object_key_types.h"
 
 #include <new>
+#include <type_traits>
 
 namespace vek {
 
@@ -20,18 +22,28 @@ public:
     // Orders the keys of a map.
     class Comparator {
     public:
+        // Other names: less
         virtual bool_t isLess(const K& p_a, const K& p_b) const = 0;
         // A new comparator of the same class, made with operator new.
         virtual Comparator* clone() const = 0;
     };
 
-    // Orders keys by the key type's own operator<.
+    // Orders keys by the key type's own operator<, pointers by address
+    // (never by what they point to).
     class ClassVariableTypeComparator final : public Comparator {
     public:
-        bool_t isLess(const K& p_a, const K& p_b) const override { return (p_a < p_b) ? 1 : 0; }
+        bool_t isLess(const K& p_a, const K& p_b) const override
+        {
+            if constexpr (std::is_pointer_v<K>) {
+                return reinterpret_cast<uintptr_t>(p_a) < reinterpret_cast<uintptr_t>(p_b) ? 1 : 0;
+            } else {
+                return (p_a < p_b) ? 1 : 0;
+            }
+        }
         Comparator* clone() const override { return new ClassVariableTypeComparator(); }
     };
 
+    // Other names: m_first and m_second (the node's entry as a Pair).
     struct Node {
         K m_key;
         V m_value;
@@ -47,13 +59,13 @@ public:
     class iterator {
     public:
         struct NodeMarker {
-            Node* m_node;
+            Node* m_node;      // Other names: m_treeNode
             bool_t m_visited;  // 1 when the current node lies in this node's right subtree
         };
 
         SortedMap* m_map;
-        uint32_t m_index;
-        List<NodeMarker> m_path;
+        uint32_t m_index;         // Other names: m_position
+        List<NodeMarker> m_path;  // Other names: m_markers
 
         iterator() : m_map(nullptr), m_index(0) {}
         iterator(const iterator& p_other) : m_map(p_other.m_map), m_index(p_other.m_index), m_path(p_other.m_path) {}
@@ -93,13 +105,13 @@ public:
     class const_iterator {
     public:
         struct NodeMarker {
-            const Node* m_node;
-            bool_t m_visited;  // 1 when the current node lies in this node's right subtree
+            const Node* m_node;  // Other names: m_treeNode
+            bool_t m_visited;    // 1 when the current node lies in this node's right subtree
         };
 
         const SortedMap* m_map;
-        uint32_t m_index;
-        List<NodeMarker> m_path;
+        uint32_t m_index;         // Other names: m_position
+        List<NodeMarker> m_path;  // Other names: m_markers
 
         const_iterator() : m_map(nullptr), m_index(0) {}
         const_iterator(const const_iterator& p_other)
@@ -161,11 +173,12 @@ public:
         destroyNodes(m_root);
     }
 
+    // Other names: count, getCount
     virtual uint32_t getSize() const { return m_size; }
 
     virtual bool_t isEmpty() const { return m_size == 0 ? 1 : 0; }
 
-    // Adds the key or replaces its value.
+    // Adds the key or replaces its value. Other names: insert
     virtual void set(const K& p_key, const V& p_value)
     {
         bool_t grew;
@@ -174,6 +187,7 @@ public:
     }
 
     // A copy of the key's value; a default value when the key is absent.
+    // Other names: findValue, find
     virtual V get(const K& p_key) const
     {
         const Node* node = findNode(p_key);
@@ -182,6 +196,7 @@ public:
 
     virtual bool_t contains(const K& p_key) const { return findNode(p_key) != nullptr ? 1 : 0; }
 
+    // Other names: erase
     virtual void remove(const K& p_key) { removeNode(&m_root, p_key); }
 
     virtual void clear()
@@ -195,6 +210,7 @@ public:
     virtual void forEach(void (*p_function)(K, V)) const { walk(m_root, p_function); }
 
     // -1 when a orders before b, +1 when b orders before a, else 0.
+    // Other names: compareKeys
     virtual int32_t compare(const K& p_a, const K& p_b) const
     {
         if (m_comparator->isLess(p_a, p_b)) {
@@ -441,10 +457,20 @@ private:
     }
 
     Node* m_root;
-    uint32_t m_size;
+    uint32_t m_size;  // Other names: m_count
     Comparator* m_comparator;
     Allocator* m_allocator;
 };
+
+// Instances compiled once, in the library (see vek_array.h), with the marker
+// lists of their positions; those with String or WrappedString keys are
+// declared beside those classes.
+#define VEK_DECLARE_SORTED_MAP_INSTANCE(K, V)                            \
+    extern template class SortedMap<K, V>;                               \
+    extern template class List<SortedMap<K, V>::iterator::NodeMarker>; \
+    extern template class List<SortedMap<K, V>::const_iterator::NodeMarker>;
+#define VEK_DECLARE_OBJECT_SORTED_MAP_INSTANCE(K) VEK_DECLARE_SORTED_MAP_INSTANCE(K, IObject*)
+VEK_OBJECT_MAP_KEY_TYPES(VEK_DECLARE_OBJECT_SORTED_MAP_INSTANCE)
 
 }  // namespace vek
 

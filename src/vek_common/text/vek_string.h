@@ -524,7 +524,9 @@ bool_t vek_isAbsolutePath(const vek::String& p_path);
 // instead of compiling their own.
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/containers/vek_hash_map.h"
+#include "vek_common/containers/vek_hash_multi_map.h"
 #include "vek_common/containers/vek_list.h"
+#include "vek_common/containers/vek_sorted_map.h"
 
 #define VEK_STRING_HASH_MAP_INSTANCES(X) \
     X(uint8_t, String) X(uint32_t, String) X(String, uint8_t) X(String, uint32_t) X(String, String)
@@ -533,6 +535,10 @@ namespace vek {
 extern template class Array<String>;
 extern template class List<String>;
 VEK_STRING_HASH_MAP_INSTANCES(VEK_DECLARE_HASH_MAP_INSTANCE)
+// From String keys to object pointers: vek_text_object_instances.cpp.
+VEK_DECLARE_HASH_MAP_INSTANCE(String, IObject*)
+VEK_DECLARE_HASH_MULTI_MAP_INSTANCE(String, IObject*)
+VEK_DECLARE_SORTED_MAP_INSTANCE(String, IObject*)
 }  // namespace vek
 
 #endif

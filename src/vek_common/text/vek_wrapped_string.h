@@ -108,6 +108,12 @@ struct HashSkipsUnequal<WrappedString> {
     static constexpr bool value = true;
 };
 
+// The containers from views to object pointers are compiled once, in the
+// library (vek_text_object_instances.cpp).
+VEK_DECLARE_HASH_MAP_INSTANCE(WrappedString, IObject*)
+VEK_DECLARE_HASH_MULTI_MAP_INSTANCE(WrappedString, IObject*)
+VEK_DECLARE_SORTED_MAP_INSTANCE(WrappedString, IObject*)
+
 }  // namespace vek
 
 #endif
