@@ -10,6 +10,7 @@
 
 #include "vek_common/collections/vek_i_hash_map_of_objects.h"
 #include "vek_common/collections/vek_object_change_signal.h"
+#include "vek_common/containers/vek_hash_multi_set.h"
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/text/vek_string.h"
@@ -71,6 +72,16 @@ bool_t storeNew(M* p_map, const Key& p_key, int32_t p_value)
     object->release();
     return stored;
 }
+
+// Notes the flag of every resource walk that reaches it.
+class FlagRecorder : public Object {
+public:
+    void collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>&) const override
+    {
+        m_flags.push_back(p_recursive);
+    }
+    mutable std::vector<bool_t> m_flags;
+};
 
 // A signal registered with a map, held by the test as its observer.
 struct Observer {
@@ -607,6 +618,20 @@ TEST_F(HashMapOfObjectsTest, GUIDWalksVisitEveryStoredObjectInOrder)
     EXPECT_EQ(guids.getSize(), 2u);
     map->replaceGUIDsWhereAvailable(1, table);
     map->remove(mapGUID);
+}
+
+TEST_F(HashMapOfObjectsTest, ResourceWalksPassTheFlagOnToEveryOccurrence)
+{
+    Owned<IntMap> map(new IntMap());
+    FlagRecorder* recorder = new FlagRecorder();
+    map->pushBack(1, recorder, nullptr);
+    map->pushBack(2, nullptr, nullptr);
+    map->pushBack(3, recorder, nullptr);
+    recorder->release();
+    HashMultiSet<String, GUID_t> references;
+    map->collectResourceGUIDReferences(0, references);
+    map->collectResourceGUIDReferences(1, references);
+    EXPECT_EQ(recorder->m_flags, (std::vector<bool_t>{0, 0, 1, 1}));
 }
 
 TEST(HashMapOfObjectsDeathTest, AssertionsEndTheProcess)
