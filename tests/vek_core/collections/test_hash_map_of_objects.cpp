@@ -620,6 +620,28 @@ TEST_F(HashMapOfObjectsTest, GUIDWalksVisitEveryStoredObjectInOrder)
     map->remove(mapGUID);
 }
 
+TEST_F(HashMapOfObjectsTest, PointerKeysAreAddressesAndTextKeysAreTexts)
+{
+    String first("same");
+    String second("same");
+    Owned<HashMapOfObjects<String*>> byAddress(new HashMapOfObjects<String*>());
+    EXPECT_EQ(byAddress->pushBack(&first, nullptr, nullptr), 1);
+    EXPECT_EQ(byAddress->pushBack(&second, nullptr, nullptr), 1);
+    EXPECT_EQ(byAddress->getCount(), 2u);
+    Owned<HashMapOfObjects<String>> byText(new HashMapOfObjects<String>());
+    EXPECT_EQ(byText->pushBack(first, nullptr, nullptr), 1);
+    EXPECT_EQ(byText->pushBack(second, nullptr, nullptr), 0);
+    EXPECT_EQ(byText->getCount(), 1u);
+    // The map keeps its own copy of a String key.
+    first += " changed";
+    EXPECT_EQ(byText->contains(String("same")), 1);
+    // An object key is not referenced.
+    Owned<TestCounted> key(new TestCounted(1));
+    Owned<HashMapOfObjects<IObject*>> byObject(new HashMapOfObjects<IObject*>());
+    EXPECT_EQ(byObject->pushBack(key.get(), nullptr, nullptr), 1);
+    EXPECT_EQ(key->references(), 1u);
+}
+
 TEST_F(HashMapOfObjectsTest, ResourceWalksPassTheFlagOnToEveryOccurrence)
 {
     Owned<IntMap> map(new IntMap());
