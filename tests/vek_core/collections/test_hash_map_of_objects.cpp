@@ -535,7 +535,7 @@ TEST_F(HashMapOfObjectsTest, WrappersReachTheirMapAndOtherKeyTypesAreRefused)
     Owned<HashMapOfObjects<long>> other(new HashMapOfObjects<long>());
     other->pushBack(5, nullptr, nullptr);
     map->copyFromSameClass(other.get());
-    static_cast<IObject*>(map.get())->copy(static_cast<IObject*>(other.get()));
+    EXPECT_EQ(static_cast<IObject*>(map.get())->copy(static_cast<IObject*>(other.get())), 0);
     EXPECT_EQ(keysOf<int>(map.get()), (std::vector<int>{1, 2}));
     EXPECT_TRUE(core.logText().find("Source of the copy is not a HashMapOfObjects{int32}, nothing copied") !=
                 std::string::npos);
