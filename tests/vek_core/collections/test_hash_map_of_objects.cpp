@@ -566,6 +566,16 @@ TEST_F(HashMapOfObjectsTest, ClearingKeepsTheGUIDAndTheSignals)
     EXPECT_EQ(observer.rise(), 1u);
     map->pushBack(1, nullptr, nullptr);
     EXPECT_EQ(observer.rise(), 1u);
+    // The private part's release step empties the map and keeps the rest.
+    storeNew(pointerOf(map), 2, 2);
+    map->setFilePath(String("file.vbf"));
+    observer.rise();
+    map->getReserved()->release_This();
+    map->getReserved()->init_This();
+    EXPECT_EQ(map->isEmpty(), 1);
+    EXPECT_EQ(live(), 0);
+    EXPECT_EQ(observer.rise(), 1u);
+    ASSERT_NE(map->getFilePath(), nullptr);
 }
 
 TEST_F(HashMapOfObjectsTest, GUIDWalksVisitEveryStoredObjectInOrder)
