@@ -1,6 +1,7 @@
 #include "vek_core/vek_core_factory_table.h"
 
 #include "vek_common/object/vek_registries.h"
+#include "vek_core/collections/vek_hash_map_of_objects.h"
 #include "vek_core/config/vek_config_parser.h"
 #include "vek_core/config/vek_settings_handler.h"
 #include "vek_core/documents/vek_json_parser.h"
@@ -79,18 +80,18 @@ const CoreClassRow kCoreClasses[] = {
     VEK_CORE_NO_CLASS,  // 10 TreeNodeArrayOfObjects
     VEK_CORE_NO_CLASS,  // 11 ListOfObjects
     VEK_CORE_NO_CLASS,  // 12 TreeNodeListOfObjects
-    VEK_CORE_NO_CLASS,  // 13 HashMapOfObjects<int>
-    VEK_CORE_NO_CLASS,  // 14 HashMapOfObjects<long>
-    VEK_CORE_NO_CLASS,  // 15 HashMapOfObjects<unsigned int>
-    VEK_CORE_NO_CLASS,  // 16 HashMapOfObjects<unsigned long>
-    VEK_CORE_NO_CLASS,  // 17 HashMapOfObjects<float>
-    VEK_CORE_NO_CLASS,  // 18 HashMapOfObjects<double>
-    VEK_CORE_NO_CLASS,  // 19 HashMapOfObjects<String>
-    VEK_CORE_NO_CLASS,  // 20 HashMapOfObjects<WrappedString>
-    VEK_CORE_NO_CLASS,  // 21 HashMapOfObjects<GUID_t>
-    VEK_CORE_NO_CLASS,  // 22 HashMapOfObjects<unsigned char*>
-    VEK_CORE_NO_CLASS,  // 23 HashMapOfObjects<String*>
-    VEK_CORE_NO_CLASS,  // 24 HashMapOfObjects<IObject*>
+    VEK_CORE_CLASS(HashMapOfObjects<int>, IHashMapOfObjects<int>),  // 13 HashMapOfObjects<int>
+    VEK_CORE_CLASS(HashMapOfObjects<long>, IHashMapOfObjects<long>),  // 14 HashMapOfObjects<long>
+    VEK_CORE_CLASS(HashMapOfObjects<unsigned int>, IHashMapOfObjects<unsigned int>),  // 15 HashMapOfObjects<unsigned int>
+    VEK_CORE_CLASS(HashMapOfObjects<unsigned long>, IHashMapOfObjects<unsigned long>),  // 16 HashMapOfObjects<unsigned long>
+    VEK_CORE_CLASS(HashMapOfObjects<float>, IHashMapOfObjects<float>),  // 17 HashMapOfObjects<float>
+    VEK_CORE_CLASS(HashMapOfObjects<double>, IHashMapOfObjects<double>),  // 18 HashMapOfObjects<double>
+    VEK_CORE_CLASS(HashMapOfObjects<String>, IHashMapOfObjects<String>),  // 19 HashMapOfObjects<String>
+    VEK_CORE_CLASS(HashMapOfObjects<WrappedString>, IHashMapOfObjects<WrappedString>),  // 20 HashMapOfObjects<WrappedString>
+    VEK_CORE_CLASS(HashMapOfObjects<GUID_t>, IHashMapOfObjects<GUID_t>),  // 21 HashMapOfObjects<GUID_t>
+    VEK_CORE_CLASS(HashMapOfObjects<unsigned char*>, IHashMapOfObjects<unsigned char*>),  // 22 HashMapOfObjects<unsigned char*>
+    VEK_CORE_CLASS(HashMapOfObjects<String*>, IHashMapOfObjects<String*>),  // 23 HashMapOfObjects<String*>
+    VEK_CORE_CLASS(HashMapOfObjects<IObject*>, IHashMapOfObjects<IObject*>),  // 24 HashMapOfObjects<IObject*>
     VEK_CORE_NO_CLASS,  // 25 TreeNodeHashMapOfObjects<int>
     VEK_CORE_NO_CLASS,  // 26 TreeNodeHashMapOfObjects<long>
     VEK_CORE_NO_CLASS,  // 27 TreeNodeHashMapOfObjects<unsigned int>

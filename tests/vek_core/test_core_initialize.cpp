@@ -10,6 +10,7 @@
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/app/vek_core_factory_slots.h"
 #include "vek_common/app/vek_version.h"
+#include "vek_common/collections/vek_i_hash_map_of_objects.h"
 #include "vek_common/config/vek_i_config_parser.h"
 #include "vek_common/config/vek_i_settings_handler.h"
 #include "vek_common/containers/vek_pair.h"
@@ -192,6 +193,11 @@ TEST(CoreInitializeTest, InitialisesTheModule)
     VEK_TEST_SLOT(IDeserializer, VEK_CORE_SLOT_XML_DESERIALIZER, "XmlDeserializer");
     VEK_TEST_SLOT(ISerializer, VEK_CORE_SLOT_JSON_SERIALIZER, "JsonSerializer");
     VEK_TEST_SLOT(IDeserializer, VEK_CORE_SLOT_JSON_DESERIALIZER, "JsonDeserializer");
+#define VEK_TEST_HASH_MAP_SLOT(p_key, p_token, p_form, p_typeName, p_variableType)                   \
+    VEK_TEST_SLOT(IHashMapOfObjects<p_key>, VEK_CORE_SLOT_HASH_MAP_OF_OBJECTS_##p_token, \
+                  "HashMapOfObjects{" p_form "}");
+    VEK_OBJECT_MAP_KEY_TABLE(VEK_TEST_HASH_MAP_SLOT)
+#undef VEK_TEST_HASH_MAP_SLOT
 #undef VEK_TEST_SLOT
     uint32_t filled = 0;
     for (uint32_t slot = 0; slot < VEK_CORE_SLOT_COUNT; ++slot) {

@@ -44,12 +44,19 @@ Object::~Object()
 // Whichever object contains the other's most derived class receives that
 // class's part. A destination whose class derives from the source's class is
 // refused: its own copy step would read members the source does not have.
+// The instances of one class template share its class GUID: two that name
+// different template arguments (type names) are refused too.
 bool_t Object::copy(const IObject* p_src)
 {
     IObject* srcTLIObject = p_src != nullptr ? p_src->getTopLevelInterface() : nullptr;
     VEK_ASSERT(srcTLIObject != NULL);
     IObject* mine = queryInterfaceObject(srcTLIObject->getClassGUID(), nullptr);
     if (mine != nullptr && srcTLIObject->findClassGUID(mine->getClassGUID())) {
+        const String& myTypeName = mine->getTypeName();
+        const String& theirTypeName = srcTLIObject->getTypeName();
+        if (!myTypeName.isEmpty() && !theirTypeName.isEmpty() && myTypeName != theirTypeName) {
+            return 0;
+        }
         mine->copyFromSameClass(srcTLIObject);
         return 1;
     }

@@ -1,0 +1,245 @@
+// HashMapOfObjects with String and GUID_t keys next to
+// std::unordered_map<std::string, std::shared_ptr<T>>: filling with pushBack,
+// lookup (hit and miss), iteration and clearing. The objects are made before
+// timing; each side holds one reference per stored object.
+#include "vek_common/guids/vek_guid.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_core/collections/vek_hash_map_of_objects.h"
+#include "vek_core/object/vek_object.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+// Resource-like names of 16 to 30 characters, and GUIDs.
+std::string makeName(size_t p_index, std::mt19937& p_rng)
+{
+    static const char* const s_prefixes[] = {"textures/wall_", "sfx/", "materials/m", "templates/enemy_"};
+    std::string name = s_prefixes[p_rng() % 4];
+    name += std::to_string(p_index);
+    name += '_';
+    name += std::to_string(p_rng() % 100000);
+    return name;
+}
+
+GUID_t makeGUID(std::mt19937& p_rng)
+{
+    GUID_t guid{};
+    for (uint8_t& byte : guid.m_bytes) {
+        byte = static_cast<uint8_t>(p_rng());
+    }
+    return guid;
+}
+
+// The value objects of both sides, made once per size.
+struct Values {
+    std::vector<vek::IObject*> m_objects;
+    std::vector<std::shared_ptr<vek::Object>> m_shared;
+};
+
+const Values& getValues(size_t p_count)
+{
+    static std::unordered_map<size_t, Values> s_values;
+    Values& values = s_values[p_count];
+    if (values.m_objects.empty()) {
+        for (size_t index = 0; index < p_count; ++index) {
+            values.m_objects.push_back((new vek::Object())->addRef());
+            values.m_shared.push_back(std::make_shared<vek::Object>());
+        }
+    }
+    return values;
+}
+
+// Present and absent keys of one side.
+template <typename Key>
+struct Keys {
+    std::vector<Key> m_present;
+    std::vector<Key> m_absent;
+};
+
+struct VekTextKeys {
+    typedef vek::String Key;
+    static Key make(size_t p_index, std::mt19937& p_rng) { return Key(makeName(p_index, p_rng).c_str()); }
+};
+struct VekGUIDKeys {
+    typedef GUID_t Key;
+    static Key make(size_t, std::mt19937& p_rng) { return makeGUID(p_rng); }
+};
+struct StdTextKeys {
+    typedef std::string Key;
+    static Key make(size_t p_index, std::mt19937& p_rng) { return makeName(p_index, p_rng); }
+};
+struct StdGUIDKeys {
+    typedef std::string Key;
+    static Key make(size_t, std::mt19937& p_rng) { return vek_convertGUIDToString(makeGUID(p_rng)).getData(); }
+};
+
+template <typename Maker>
+Keys<typename Maker::Key> makeKeys(size_t p_count)
+{
+    std::mt19937 rng(777);
+    Keys<typename Maker::Key> keys;
+    for (size_t index = 0; index < p_count; ++index) {
+        keys.m_present.push_back(Maker::make(index, rng));
+    }
+    for (size_t index = 0; index < p_count; ++index) {
+        keys.m_absent.push_back(Maker::make(p_count + index, rng));
+    }
+    return keys;
+}
+
+// The two containers behind one interface.
+template <typename Maker>
+struct VekSide {
+    typedef typename Maker::Key Key;
+    typedef vek::HashMapOfObjects<Key> Map;
+    static Map* make() { return new Map(); }
+    static void destroy(Map* p_map) { p_map->release(); }
+    static void fill(Map& p_map, const std::vector<Key>& p_keys, const Values& p_values)
+    {
+        for (size_t index = 0; index < p_keys.size(); ++index) {
+            p_map.pushBack(p_keys[index], p_values.m_objects[index], nullptr);
+        }
+    }
+    static const void* find(Map& p_map, const Key& p_key)
+    {
+        typename Map::iterator it = p_map.find(p_key);
+        return it != p_map.end() ? it->m_second : nullptr;
+    }
+    static uintptr_t walk(const Map& p_map)
+    {
+        uintptr_t sum = 0;
+        for (typename Map::const_iterator it = p_map.begin(); it != p_map.end(); ++it) {
+            sum += reinterpret_cast<uintptr_t>(it->m_second);
+        }
+        return sum;
+    }
+    static void clear(Map& p_map) { p_map.clear(); }
+};
+
+template <typename Maker>
+struct StdSide {
+    typedef typename Maker::Key Key;
+    typedef std::unordered_map<std::string, std::shared_ptr<vek::Object>> Map;
+    static Map* make() { return new Map(); }
+    static void destroy(Map* p_map) { delete p_map; }
+    static void fill(Map& p_map, const std::vector<Key>& p_keys, const Values& p_values)
+    {
+        for (size_t index = 0; index < p_keys.size(); ++index) {
+            p_map.emplace(p_keys[index], p_values.m_shared[index]);
+        }
+    }
+    static const void* find(Map& p_map, const Key& p_key)
+    {
+        Map::iterator it = p_map.find(p_key);
+        return it != p_map.end() ? it->second.get() : nullptr;
+    }
+    static uintptr_t walk(const Map& p_map)
+    {
+        uintptr_t sum = 0;
+        for (const auto& entry : p_map) {
+            sum += reinterpret_cast<uintptr_t>(entry.second.get());
+        }
+        return sum;
+    }
+    static void clear(Map& p_map) { p_map.clear(); }
+};
+
+template <typename Side, typename Maker>
+void BM_PushBack(benchmark::State& p_state)
+{
+    const size_t count = static_cast<size_t>(p_state.range(0));
+    const Keys<typename Maker::Key> keys = makeKeys<Maker>(count);
+    const Values& values = getValues(count);
+    for (auto _ : p_state) {
+        typename Side::Map* map = Side::make();
+        Side::fill(*map, keys.m_present, values);
+        benchmark::DoNotOptimize(map);
+        p_state.PauseTiming();
+        Side::destroy(map);
+        p_state.ResumeTiming();
+    }
+    p_state.SetItemsProcessed(p_state.iterations() * p_state.range(0));
+}
+
+// Every key once, in an order unrelated to the filling order.
+template <typename Side, typename Maker, bool t_hit>
+void BM_Find(benchmark::State& p_state)
+{
+    const size_t count = static_cast<size_t>(p_state.range(0));
+    Keys<typename Maker::Key> keys = makeKeys<Maker>(count);
+    const Values& values = getValues(count);
+    typename Side::Map* map = Side::make();
+    Side::fill(*map, keys.m_present, values);
+    std::vector<typename Maker::Key>& probes = t_hit ? keys.m_present : keys.m_absent;
+    std::shuffle(probes.begin(), probes.end(), std::mt19937(7));
+    for (auto _ : p_state) {
+        size_t found = 0;
+        for (const auto& key : probes) {
+            found += Side::find(*map, key) != nullptr ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    Side::destroy(map);
+    p_state.SetItemsProcessed(p_state.iterations() * p_state.range(0));
+}
+
+template <typename Side, typename Maker>
+void BM_Iterate(benchmark::State& p_state)
+{
+    const size_t count = static_cast<size_t>(p_state.range(0));
+    const Keys<typename Maker::Key> keys = makeKeys<Maker>(count);
+    typename Side::Map* map = Side::make();
+    Side::fill(*map, keys.m_present, getValues(count));
+    for (auto _ : p_state) {
+        benchmark::DoNotOptimize(Side::walk(*map));
+    }
+    Side::destroy(map);
+    p_state.SetItemsProcessed(p_state.iterations() * p_state.range(0));
+}
+
+// Clearing a full map; the filling is not timed.
+template <typename Side, typename Maker>
+void BM_Clear(benchmark::State& p_state)
+{
+    const size_t count = static_cast<size_t>(p_state.range(0));
+    const Keys<typename Maker::Key> keys = makeKeys<Maker>(count);
+    const Values& values = getValues(count);
+    typename Side::Map* map = Side::make();
+    for (auto _ : p_state) {
+        p_state.PauseTiming();
+        Side::fill(*map, keys.m_present, values);
+        p_state.ResumeTiming();
+        Side::clear(*map);
+    }
+    Side::destroy(map);
+    p_state.SetItemsProcessed(p_state.iterations() * p_state.range(0));
+}
+
+#define VEK_BENCH_SIDES(p_benchmark)                                                              \
+    BENCHMARK_TEMPLATE(p_benchmark, VekSide<VekTextKeys>, VekTextKeys)->Arg(1000)->Arg(100000);   \
+    BENCHMARK_TEMPLATE(p_benchmark, StdSide<StdTextKeys>, StdTextKeys)->Arg(1000)->Arg(100000);   \
+    BENCHMARK_TEMPLATE(p_benchmark, VekSide<VekGUIDKeys>, VekGUIDKeys)->Arg(1000)->Arg(100000);   \
+    BENCHMARK_TEMPLATE(p_benchmark, StdSide<StdGUIDKeys>, StdGUIDKeys)->Arg(1000)->Arg(100000);
+
+VEK_BENCH_SIDES(BM_PushBack)
+VEK_BENCH_SIDES(BM_Iterate)
+VEK_BENCH_SIDES(BM_Clear)
+
+#define VEK_BENCH_FIND(p_hit)                                                                                  \
+    BENCHMARK_TEMPLATE(BM_Find, VekSide<VekTextKeys>, VekTextKeys, p_hit)->Arg(1000)->Arg(100000);             \
+    BENCHMARK_TEMPLATE(BM_Find, StdSide<StdTextKeys>, StdTextKeys, p_hit)->Arg(1000)->Arg(100000);             \
+    BENCHMARK_TEMPLATE(BM_Find, VekSide<VekGUIDKeys>, VekGUIDKeys, p_hit)->Arg(1000)->Arg(100000);             \
+    BENCHMARK_TEMPLATE(BM_Find, StdSide<StdGUIDKeys>, StdGUIDKeys, p_hit)->Arg(1000)->Arg(100000);
+
+VEK_BENCH_FIND(true)
+VEK_BENCH_FIND(false)
+
+}  // namespace

@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vek_common/collections/vek_i_hash_map_of_objects.h"
+#include "vek_common/guids/vek_class_guids_core.h"
+#include "vek_common/object/vek_object_creation.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_common/text/vek_wrapped_string.h"
+#include "vek_core/collections/vek_hash_map_of_objects.h"
+#include "vek_core/object/vek_object.h"
+#include "vek_core/vek_test_core_setup.h"
+#include "vek_core/vek_test_counted_object.h"
+#include "vek_test_owned.h"
+
+namespace test_hash_map_of_objects_keys {
+
+using namespace vek;
+using namespace vek_test;
+
+namespace hash_map_keys_test {
+
+// Per key type: distinct keys by index, and what the map must report.
+template <typename K>
+struct KeyCase;
+
+template <>
+struct KeyCase<int> {
+    // K as the compiler spells it in signatures.
+    static constexpr const char* c_spelling = "int";
+    static int make(int p_index) { return p_index * 7 - 3; }
+    static constexpr const char* c_className = "HashMapOfObjects{int32}";
+    static constexpr const char* c_typeName = "int32";
+    static constexpr uint32_t c_code = 6;
+    static constexpr size_t c_size = 4;
+};
+template <>
+struct KeyCase<long> {
+    // K as the compiler spells it in signatures.
+    static constexpr const char* c_spelling = "long int";
+    static long make(int p_index) { return -1000000007L * p_index; }
+    static constexpr const char* c_className = "HashMapOfObjects{int64}";
+    static constexpr const char* c_typeName = "int64";
+    static constexpr uint32_t c_code = 8;
+    static constexpr size_t c_size = 8;
+};
+template <>
+struct KeyCase<unsigned int> {
+    // K as the compiler spells it in signatures.
+    static constexpr const char* c_spelling = "unsigned int";
+    static unsigned int make(int p_index) { return 3000000000u + p_index; }
+    static constexpr const char* c_className = "HashMapOfObjects{uint32}";
+    static constexpr const char* c_typeName = "uint32";
+    static constexpr uint32_t c_code = 7;
+    static constexpr size_t c_size = 4;
+};
+template <>
+struct KeyCase<unsigned long> {
+    // K as the compiler spells it in signatures.
+    static constexpr const char* c_spelling = "long unsigned int";
+    static unsigned long make(int p_index) { return (1ul << 40) + p_index; }
+    static constexpr const char* c_className = "HashMapOfObjects{uint64}";
+    static constexpr const char* c_typeName = "uint64";
+    static constexpr uint32_t c_code = 9;
+    static constexpr size_t c_size = 8;
+};
+template <>
+struct KeyCase<float> {
+    // K as the compiler spells it in signatures.
+    static constexpr const char* c_spelling = "float";
+    static float make(int p_index) { return p_index + 0.5f; }
+    static constexpr const char* c_className = "HashMapOfObjects{float}";
+    static constexpr const char* c_typeName = "float";
+    static constexpr uint32_t c_code = 10;
+    static constexpr size_t c_size = 4;
+};
+template <>
+struct KeyCase<double> {
+    // K as the compiler spells it in signatures.
+    static constexpr const char* c_spelling = "double";
+    static double make(int p_index) { return p_index * 0.25 - 1.0; }
+    static constexpr const char* c_className = "HashMapOfObjects{double}";
+    static constexpr const char* c_typeName = "double";
+    static constexpr uint32_t c_code = 11;
+    static constexpr size_t c_size = 8;
+};
+template <>
+struct KeyCase<String> {
+    // K as the compiler spells it in signatures.
+    static constexpr const char* c_spelling = "vek::String";
+    static String make(int p_index) { return String(("key " + std::to_string(p_index)).c_str()); }
+    static constexpr const char* c_className = "HashMapOfObjects{String}";
+    static constexpr const char* c_typeName = "String";
+    static constexpr uint32_t c_code = 12;
+    static constexpr size_t c_size = sizeof(String);
+};
+template <>
+struct KeyCase<WrappedString> {
+    // K as the compiler spells it in signatures.
+    static constexpr const char* c_spelling = "vek::WrappedString";
+    // The texts outlive every map.
+    static WrappedString make(int p_index)
+    {
+        static const char* const s_texts[] = {"zero", "one", "two", "three", "four", "five", "six", "seven"};
+        return WrappedString(s_texts[p_index]);
+    }
+    static constexpr const char* c_className = "HashMapOfObjects{WrappedString}";
+    static constexpr const char* c_typeName = "WrappedString";
+    static constexpr uint32_t c_code = 79;
+    static constexpr size_t c_size = 16;
+};
+template <>
+struct KeyCase<GUID_t> {
+    // K as the compiler spells it in signatures.
+    static constexpr const char* c_spelling = "GUID_t";
+    static GUID_t make(int p_index)
+    {
+        GUID_t guid{};
+        guid.m_bytes[0] = static_cast<uint8_t>(p_index);
+        guid.m_bytes[15] = 0x5A;
+        return guid;
+    }
+    static constexpr const char* c_className = "HashMapOfObjects{guid}";
+    static constexpr const char* c_typeName = "guid";
+    static constexpr uint32_t c_code = 75;
+    static constexpr size_t c_size = 16;
+};
+template <>
+struct KeyCase<unsigned char*> {
+    // K as the compiler spells it in signatures.
+    static constexpr const char* c_spelling = "unsigned char*";
+    static unsigned char* make(int p_index)
+    {
+        static unsigned char s_bytes[8] = {};
+        return &s_bytes[p_index];
+    }
+    static constexpr const char* c_className = "HashMapOfObjects{uint8 *}";
+    static constexpr const char* c_typeName = "uint8Ptr";
+    static constexpr uint32_t c_code = 80;
+    static constexpr size_t c_size = 8;
+};
+template <>
+struct KeyCase<String*> {
+    // K as the compiler spells it in signatures.
+    static constexpr const char* c_spelling = "vek::String*";
+    // Equal texts at different addresses: the address is the key.
+    static String* make(int p_index)
+    {
+        static String s_strings[8];
+        return &s_strings[p_index];
+    }
+    static constexpr const char* c_className = "HashMapOfObjects{String *}";
+    static constexpr const char* c_typeName = "StringPtr";
+    static constexpr uint32_t c_code = 77;
+    static constexpr size_t c_size = 8;
+};
+template <>
+struct KeyCase<IObject*> {
+    // K as the compiler spells it in signatures.
+    static constexpr const char* c_spelling = "vek::IObject*";
+    static IObject* make(int p_index)
+    {
+        static Object s_objects[8];
+        return &s_objects[p_index];
+    }
+    static constexpr const char* c_className = "HashMapOfObjects{Object *}";
+    static constexpr const char* c_typeName = "ObjectPtr";
+    static constexpr uint32_t c_code = 78;
+    static constexpr size_t c_size = 8;
+};
+
+// The assertion line of copy_Backwards for one key type; with gcc, its
+// full signature.
+inline std::string signaturePattern(const char* p_spelling)
+{
+#if defined(__GNUC__) && !defined(__clang__)
+    std::string pattern = "void vek::HashMapOfObjects<K>::copy_Backwards(const vek::IHashMapOfObjects<K>*, bool_t) "
+                          "[with K = " + std::string(p_spelling) + "; bool_t = unsigned char] - assert(p_src != NULL)";
+#else
+    (void)p_spelling;
+    std::string pattern = "assert(p_src != NULL)";
+#endif
+    std::string escaped;
+    for (char character : pattern) {
+        if (std::string("\\^$.|?*+()[]{}").find(character) != std::string::npos) {
+            escaped += '\\';
+        }
+        escaped += character;
+    }
+    return escaped;
+}
+
+template <typename K>
+class HashMapOfObjectsKeyTest : public testing::Test {
+protected:
+    typedef HashMapOfObjects<K> Map;
+    typedef KeyCase<K> Case;
+
+    HashMapOfObjectsKeyTest() : m_liveBefore(TestCounted::tally().m_live) {}
+    ~HashMapOfObjectsKeyTest() override { EXPECT_EQ(TestCounted::tally().m_live, m_liveBefore); }
+
+    // The values of the entries, in order.
+    static std::vector<int32_t> valuesOf(const IHashMapOfObjects<K>* p_map)
+    {
+        std::vector<int32_t> values;
+        for (typename IHashMapOfObjects<K>::const_iterator it = p_map->begin(); it != p_map->end(); ++it) {
+            values.push_back(dynamic_cast<const TestCounted*>(it->m_second)->m_value);
+        }
+        return values;
+    }
+
+    int64_t m_liveBefore;
+};
+
+typedef testing::Types<int, long, unsigned int, unsigned long, float, double, String, WrappedString, GUID_t,
+                       unsigned char*, String*, IObject*>
+    KeyTypes;
+
+}  // namespace hash_map_keys_test
+
+using namespace hash_map_keys_test;
+
+TYPED_TEST_SUITE(HashMapOfObjectsKeyTest, KeyTypes);
+
+TYPED_TEST(HashMapOfObjectsKeyTest, NamesItsKeyTypeAndIsMadeByEveryFactory)
+{
+    typedef typename TestFixture::Case Case;
+    Owned<typename TestFixture::Map> map(new typename TestFixture::Map());
+    EXPECT_STREQ(map->getClassName().getData(), Case::c_className);
+    EXPECT_STREQ(map->getTypeName().getData(), Case::c_typeName);
+    EXPECT_EQ(static_cast<uint32_t>(map->getTypeVariableType()), Case::c_code);
+    EXPECT_EQ(map->getTypeSize(), Case::c_size);
+    EXPECT_EQ(map->getClassGUID(), IHashMapOfObjects<TypeParam>::getClassGUIDStatic());
+    EXPECT_EQ(map->getClassGUID(), IHashMapOfObjects<int>::getClassGUIDStatic());
+    EXPECT_EQ(&map->getTypeName(), &Owned<typename TestFixture::Map>(new typename TestFixture::Map())->getTypeName());
+
+    // No core module: no object.
+    EXPECT_EQ(vek_createObject<IHashMapOfObjects<TypeParam>>(), nullptr);
+    CoreSetup setup(true);
+    Owned<IHashMapOfObjects<TypeParam>> created(vek_createObject<IHashMapOfObjects<TypeParam>>());
+    ASSERT_NE(created.get(), nullptr);
+    EXPECT_STREQ(created->getClassName().getData(), Case::c_className);
+    EXPECT_EQ(created->getReferenceCount(), 0u);
+    Owned<IObject> byName(vek_createObjectFromName(String(Case::c_className)));
+    ASSERT_NE(byName.get(), nullptr);
+    EXPECT_NE(dynamic_cast<IHashMapOfObjects<TypeParam>*>(byName.get()), nullptr);
+    Owned<IObject> byGUID(
+        vek_createObjectFromGUIDAndTypeName(VEK_HASH_MAP_OF_OBJECTS_CLASS_GUID, String(Case::c_typeName)));
+    ASSERT_NE(byGUID.get(), nullptr);
+    EXPECT_STREQ(byGUID->getClassName().getData(), Case::c_className);
+}
+
+TYPED_TEST(HashMapOfObjectsKeyTest, HoldsOneReferencePerStoredObject)
+{
+    typedef typename TestFixture::Case Case;
+    typedef typename TestFixture::Map Map;
+    Owned<Map> map(new Map());
+    Owned<TestCounted> a(new TestCounted(0));
+    Owned<TestCounted> b(new TestCounted(1));
+    Owned<TestCounted> c(new TestCounted(2));
+    EXPECT_EQ(map->pushBack(Case::make(0), a.get(), nullptr), 1);
+    EXPECT_EQ(map->pushBack(Case::make(1), b.get(), nullptr), 1);
+    EXPECT_EQ(map->pushFront(Case::make(2), c.get(), nullptr), 1);
+    IObject* existing = nullptr;
+    EXPECT_EQ(map->pushFront(Case::make(0), b.get(), &existing), 0);
+    EXPECT_EQ(existing, a.get());
+    EXPECT_EQ(TestFixture::valuesOf(map.get()), (std::vector<int32_t>{2, 0, 1}));
+    EXPECT_EQ(a->references(), 2u);
+    EXPECT_EQ(b->references(), 2u);
+    EXPECT_EQ(map->find(Case::make(1))->m_second, b.get());
+    EXPECT_EQ(map->contains(Case::make(3)), 0);
+
+    EXPECT_EQ(map->remove(Case::make(0)), 1);
+    EXPECT_EQ(a->references(), 1u);
+    EXPECT_EQ(map->remove(Case::make(0)), 0);
+
+    // A shallow copy shares, a clone copies.
+    Owned<Map> shared(new Map());
+    shared->copy(map.get(), 0);
+    EXPECT_EQ(b->references(), 3u);
+    const int64_t live = TestCounted::tally().m_live;
+    Owned<IObject> clone(map->clone());
+    EXPECT_EQ(TestCounted::tally().m_live - live, 2);
+    EXPECT_EQ(TestFixture::valuesOf(dynamic_cast<Map*>(clone.get())), (std::vector<int32_t>{2, 1}));
+    clone.reset(nullptr);
+    EXPECT_EQ(TestCounted::tally().m_live, live);
+
+    // A pop hands over the map's reference.
+    EXPECT_EQ(map->popBack(), 1);
+    EXPECT_EQ(b->references(), 3u);
+    b->release();
+    shared.reset(nullptr);
+    map.reset(nullptr);
+    EXPECT_EQ(b->references(), 1u);
+    EXPECT_EQ(c->references(), 1u);
+}
+
+TYPED_TEST(HashMapOfObjectsKeyTest, CopyingFromANullSourceEndsTheProcessAfterClearing)
+{
+    EXPECT_EXIT(
+        {
+            CoreSetup setup(false, false);
+            dup2(2, 1);
+            typename TestFixture::Map map;
+            map.copy(static_cast<const IHashMapOfObjects<TypeParam>*>(nullptr), 1);
+        },
+        testing::ExitedWithCode(1), signaturePattern(TestFixture::Case::c_spelling));
+}
+
+}  // namespace test_hash_map_of_objects_keys
