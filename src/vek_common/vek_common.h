@@ -21,6 +21,7 @@
 #include "vek_common/containers/vek_tree_node_hash_map.h"
 #include "vek_common/containers/vek_tree_node_hash_multi_map.h"
 #include "vek_common/containers/vek_tree_node_list.h"
+#include "vek_common/editor/vek_i_editor.h"
 #include "vek_common/os/vek_registry_key.h"
 #include "vek_common/text/vek_base64.h"
 #include "vek_common/text/vek_double_text.h"

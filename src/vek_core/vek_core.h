@@ -4,6 +4,7 @@
 
 #include "vek_common/vek_common.h"
 
+#include "vek_core/editor/vek_editor.h"
 #include "vek_core/object/vek_object.h"
 #include "vek_core/serialization/vek_deserializer.h"
 #include "vek_core/serialization/vek_serializer.h"

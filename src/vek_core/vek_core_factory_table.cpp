@@ -7,6 +7,7 @@
 #include "vek_core/documents/vek_json_writer.h"
 #include "vek_core/documents/vek_xml_parser.h"
 #include "vek_core/documents/vek_xml_writer.h"
+#include "vek_core/editor/vek_editor.h"
 #include "vek_core/io/vek_binary_reader.h"
 #include "vek_core/io/vek_binary_writer.h"
 #include "vek_core/io/vek_file_stream.h"
@@ -67,7 +68,7 @@ void storeCreateFunction(CoreFactoryTable& p_table, uint32_t p_slot)
 
 const CoreClassRow kCoreClasses[] = {
     VEK_CORE_CLASS(Object, IObject),  // 0
-    VEK_CORE_NO_CLASS,  // 1 Editor
+    VEK_CORE_CLASS(Editor, IEditor),  // 1 Editor
     VEK_CORE_CLASS(DeferredFileObject, IDeferredFileObject),  // 2 DeferredFileObject
     VEK_CORE_CLASS(DataFormatInfo, IDataFormatInfo),  // 3 DataFormatInfo
     VEK_CORE_CLASS(NativeFormatInfo, INativeFormatInfo),  // 4 NativeFormatInfo

@@ -17,6 +17,7 @@
 #include "vek_common/documents/vek_i_json_writer.h"
 #include "vek_common/documents/vek_i_xml_parser.h"
 #include "vek_common/documents/vek_i_xml_writer.h"
+#include "vek_common/editor/vek_i_editor.h"
 #include "vek_common/io/vek_i_binary_reader.h"
 #include "vek_common/io/vek_i_binary_writer.h"
 #include "vek_common/io/vek_i_file_stream.h"
@@ -152,6 +153,7 @@ TEST(CoreInitializeTest, InitialisesTheModule)
         ++checked;
     };
 #define VEK_TEST_SLOT(p_interface, p_slot, p_name) check(static_cast<p_interface*>(nullptr), p_slot, p_name)
+    VEK_TEST_SLOT(IEditor, VEK_CORE_SLOT_EDITOR, "Editor");
     VEK_TEST_SLOT(IDeferredFileObject, VEK_CORE_SLOT_DEFERRED_FILE_OBJECT, "DeferredFileObject");
     VEK_TEST_SLOT(IDataFormatInfo, VEK_CORE_SLOT_DATA_FORMAT_INFO, "DataFormatInfo");
     VEK_TEST_SLOT(INativeFormatInfo, VEK_CORE_SLOT_NATIVE_FORMAT_INFO, "NativeFormatInfo");
