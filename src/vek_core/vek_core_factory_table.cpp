@@ -28,6 +28,8 @@
 #include "vek_core/object/vek_object.h"
 #include "vek_core/parsing/vek_lexer.h"
 #include "vek_core/parsing/vek_text_parser.h"
+#include "vek_core/plugins/vek_plugin_module.h"
+#include "vek_core/plugins/vek_plugin_modules_handler.h"
 #include "vek_core/serialization/vek_json_deserializer.h"
 #include "vek_core/serialization/vek_json_serializer.h"
 #include "vek_core/serialization/vek_raw_deserializer.h"
@@ -182,8 +184,8 @@ const CoreClassRow kCoreClasses[] = {
     VEK_CORE_NO_CLASS,  // 112 DynamicResource
     VEK_CORE_NO_CLASS,  // 113 ResourcesCategory
     VEK_CORE_NO_CLASS,  // 114 ResourcesPack
-    VEK_CORE_NO_CLASS,  // 115 PluginModule
-    VEK_CORE_NO_CLASS,  // 116 PluginModulesHandler
+    VEK_CORE_CLASS(PluginModule, IPluginModule),  // 115 PluginModule
+    VEK_CORE_CLASS(PluginModulesHandler, IPluginModulesHandler),  // 116 PluginModulesHandler
     VEK_CORE_CLASS(JsonSerializer, ISerializer),  // 117 JsonSerializer
     VEK_CORE_CLASS(JsonDeserializer, IDeserializer),  // 118 JsonDeserializer
     VEK_CORE_CLASS(RawSerializer, ISerializer),  // 119 RawSerializer
