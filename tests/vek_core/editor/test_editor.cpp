@@ -54,12 +54,11 @@ std::vector<std::string> namesOf(const IEditor* p_editor)
     return names;
 }
 
-// An object held by the test: count 0 plus the references taken by others.
+// An object the test owns (count 0): the count is the number of references
+// others took.
 IObject* makeObject()
 {
-    IObject* object = vek_createObject<IObject>();
-    object->addRef();
-    return object;
+    return vek_createObject<IObject>();
 }
 
 // The stored text of an editor in a text encoding.
@@ -152,13 +151,13 @@ TEST(EditorTest, RequirementListsOutsideTheLimitsAreRefusedAndChangeNothing)
         EXPECT_EQ(editor.setRequirements(entry.m_list), entry.m_accepted);
         EXPECT_EQ(namesOf(&editor), std::vector<std::string>{"keep[0]"});
         EXPECT_EQ(editor.getRequirementObject(String("keep"), 0, 0), bound);
-        EXPECT_EQ(bound->getReferenceCount(), 2u);
+        EXPECT_EQ(bound->getReferenceCount(), 1u);
     }
 
     EXPECT_TRUE(editor.setRequirements(makeList({makeRequirement("tool", 0), makeRequirement("tool", 1)})));
     EXPECT_EQ(namesOf(&editor), (std::vector<std::string>{"tool[0]", "tool[1]"}));
     // The binding of a requirement that went away is released.
-    EXPECT_EQ(bound->getReferenceCount(), 1u);
+    EXPECT_EQ(bound->getReferenceCount(), 0u);
     EXPECT_TRUE(editor.setRequirements(full));
     EXPECT_EQ(editor.getRequirements().getSize(), 1024u);
     bound->release();
@@ -171,7 +170,6 @@ TEST(EditorTest, BindsOnlyLiveObjectsOfTheRequiredClassThatAreNotItself)
     editor->addRef();
     IObject* plain = makeObject();
     IObject* other = vek_createObject<IEditor>();
-    other->addRef();
     ASSERT_TRUE(editor->setRequirements(makeList({makeRequirement("any", 0),
                                                   makeRequirement("editor", 0, VEK_EDITOR_CLASS_GUID)})));
 
@@ -190,39 +188,39 @@ TEST(EditorTest, BindsOnlyLiveObjectsOfTheRequiredClassThatAreNotItself)
     }
     EXPECT_EQ(editor->getRequirementObject(String("any"), 0, 0), other);
     EXPECT_EQ(editor->getRequirementObject(String("editor"), 0, 0), other);
-    EXPECT_EQ(plain->getReferenceCount(), 1u);
-    EXPECT_EQ(other->getReferenceCount(), 3u);
+    EXPECT_EQ(plain->getReferenceCount(), 0u);
+    EXPECT_EQ(other->getReferenceCount(), 2u);
     IObject* held = editor->getRequirementObject(String("any"), 0, 1);
-    EXPECT_EQ(other->getReferenceCount(), 4u);
+    EXPECT_EQ(other->getReferenceCount(), 3u);
     held->release();
 
     // Null clears a listed binding; an unlisted one stays false.
     EXPECT_TRUE(editor->setRequirementObject(String("any"), 0, nullptr));
     EXPECT_EQ(editor->getRequirementObject(String("any"), 0, 0), nullptr);
     EXPECT_FALSE(editor->setRequirementObject(String("missing"), 0, nullptr));
-    EXPECT_EQ(other->getReferenceCount(), 2u);
+    EXPECT_EQ(other->getReferenceCount(), 1u);
 
     // The target: the editor itself and a deleted object are refused.
     EXPECT_FALSE(editor->setTargetObject(editor));
     EXPECT_TRUE(editor->setTargetObject(plain));
-    EXPECT_EQ(plain->getReferenceCount(), 2u);
-    EXPECT_TRUE(editor->setTargetObject(other));
     EXPECT_EQ(plain->getReferenceCount(), 1u);
+    EXPECT_TRUE(editor->setTargetObject(other));
+    EXPECT_EQ(plain->getReferenceCount(), 0u);
     IObject* deleted = makeObject();
     deleted->setFlagged();
     EXPECT_FALSE(editor->setTargetObject(deleted));
     EXPECT_EQ(editor->getTargetObject(0), other);
     EXPECT_TRUE(editor->setTargetObject(nullptr));
-    EXPECT_EQ(other->getReferenceCount(), 2u);
+    EXPECT_EQ(other->getReferenceCount(), 1u);
 
     // Releasing the editor releases what it holds.
     EXPECT_TRUE(editor->setTargetObject(plain));
     EXPECT_TRUE(editor->setRequirementObject(String("any"), 0, plain));
-    EXPECT_EQ(plain->getReferenceCount(), 3u);
+    EXPECT_EQ(plain->getReferenceCount(), 2u);
     editor->release();
     editor->release();
-    EXPECT_EQ(plain->getReferenceCount(), 1u);
-    EXPECT_EQ(other->getReferenceCount(), 1u);
+    EXPECT_EQ(plain->getReferenceCount(), 0u);
+    EXPECT_EQ(other->getReferenceCount(), 0u);
     deleted->release();
     other->release();
     plain->release();
@@ -247,10 +245,10 @@ TEST(EditorTest, AWrappedEditorRefusesItsWrapperAndHoldsTopLevelInterfaces)
     EXPECT_EQ(editor.getTargetObject(0), outer);
     EXPECT_TRUE(editor.setRequirementObject(String("any"), 0, inner));
     EXPECT_EQ(editor.getRequirementObject(String("any"), 0, 0), outer);
-    EXPECT_EQ(outer->getReferenceCount(), 3u);
-    EXPECT_EQ(inner->getReferenceCount(), 1u);
+    EXPECT_EQ(outer->getReferenceCount(), 2u);
+    EXPECT_EQ(inner->getReferenceCount(), 0u);
     editor.clear();
-    EXPECT_EQ(outer->getReferenceCount(), 1u);
+    EXPECT_EQ(outer->getReferenceCount(), 0u);
     editor.setTopLevelInterface(nullptr);
     inner->setTopLevelInterface(nullptr);
     inner->release();
@@ -274,15 +272,15 @@ TEST(EditorTest, NewRequirementsKeepTheBindingsTheyStillAccept)
         makeList({makeRequirement("b", 0), makeRequirement("a", 0, VEK_EDITOR_CLASS_GUID), makeRequirement("c", 0)})));
     EXPECT_EQ(editor.getRequirementObject(String("a"), 0, 0), nullptr);
     EXPECT_EQ(editor.getRequirementObject(String("b"), 0, 0), b);
-    EXPECT_EQ(a->getReferenceCount(), 1u);
-    EXPECT_EQ(b->getReferenceCount(), 2u);
+    EXPECT_EQ(a->getReferenceCount(), 0u);
+    EXPECT_EQ(b->getReferenceCount(), 1u);
 
     // The editor's own list given back keeps every binding, and a binding
     // held only by the editor survives the exchange.
     b->release();
     ASSERT_TRUE(editor.setRequirements(editor.getRequirements()));
     EXPECT_EQ(editor.getRequirementObject(String("b"), 0, 0), b);
-    EXPECT_EQ(b->getReferenceCount(), 1u);
+    EXPECT_EQ(b->getReferenceCount(), 0u);
 
     editor.releaseRequirementObjects();
     EXPECT_EQ(editor.getRequirements().getSize(), 3u);
@@ -316,16 +314,16 @@ TEST(EditorTest, CheckNamesTheFirstRequiredSlotWithoutALiveObject)
     mesh->setFlagged();
     EXPECT_EQ(editor.getRequirementObject(String("mesh"), 2, 0), nullptr);
     EXPECT_EQ(editor.getTargetObject(0), nullptr);
-    EXPECT_EQ(mesh->getReferenceCount(), 3u);
+    EXPECT_EQ(mesh->getReferenceCount(), 2u);
     EXPECT_FALSE(editor.checkRequirements(message));
     EXPECT_STREQ(message.getData(), "Missing or unavailable editor requirement: mesh[2]");
     ASSERT_TRUE(editor.setRequirementObject(String("mesh"), 2, tool));
     EXPECT_TRUE(editor.checkRequirements(message));
     EXPECT_TRUE(message.isEmpty());
-    EXPECT_EQ(mesh->getReferenceCount(), 2u);
-    editor.clear();
     EXPECT_EQ(mesh->getReferenceCount(), 1u);
-    EXPECT_EQ(tool->getReferenceCount(), 1u);
+    editor.clear();
+    EXPECT_EQ(mesh->getReferenceCount(), 0u);
+    EXPECT_EQ(tool->getReferenceCount(), 0u);
     mesh->release();
     tool->release();
 }
@@ -351,7 +349,7 @@ TEST(EditorTest, CopiesTheDescriptionButNoHeldObject)
     EXPECT_EQ(namesOf(copy), (std::vector<std::string>{"brush[0]", "canvas[4]"}));
     EXPECT_EQ(copy->getTargetObject(0), nullptr);
     EXPECT_EQ(copy->getRequirementObject(String("brush"), 0, 0), nullptr);
-    EXPECT_EQ(object->getReferenceCount(), 3u);
+    EXPECT_EQ(object->getReferenceCount(), 2u);
 
     // The private part's copy does not clear: bindings the copied list
     // still accepts stay.
@@ -365,7 +363,7 @@ TEST(EditorTest, CopiesTheDescriptionButNoHeldObject)
     EXPECT_EQ(namesOf(copy), (std::vector<std::string>{"brush[0]", "canvas[4]"}));
     clone->release();
     source.clear();
-    EXPECT_EQ(object->getReferenceCount(), 1u);
+    EXPECT_EQ(object->getReferenceCount(), 0u);
     object->release();
 }
 

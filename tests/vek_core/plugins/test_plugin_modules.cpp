@@ -540,11 +540,16 @@ TEST(ApplicationDataPluginTest, WithoutTheCoreModuleThereIsNoHandler)
     CoreSetup setup(false);
     List<String> directories;
     EXPECT_FALSE(setup->pluginModulesInitialize(directories));
-    EXPECT_EQ(countOf(setup.logText(), "WARN  common bool_t vek::ApplicationData::pluginModulesInitialize(const "
-                                       "vek::List<vek::String>&) - Unable to create PluginModulesHandler. Maybe core "
-                                       "module is not initialized yet"),
-              1u)
-        << setup.logText();
+    // gcc's spelling of the signature; clang spells the argument type apart.
+    const std::string log = setup.logText();
+#if defined(__clang__)
+    const std::string signature = "bool_t vek::ApplicationData::pluginModulesInitialize(";
+#else
+    const std::string signature = "bool_t vek::ApplicationData::pluginModulesInitialize(const vek::List<vek::String>&)";
+#endif
+    EXPECT_EQ(countOf(log, "WARN  common " + signature), 1u) << log;
+    EXPECT_EQ(countOf(log, " - Unable to create PluginModulesHandler. Maybe core module is not initialized yet"), 1u)
+        << log;
     EXPECT_EQ(setup->getPluginModules(1), nullptr);
 }
 
