@@ -9,7 +9,6 @@
 #include "vek_common/base/vek_ref_counted_data.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/collections/vek_create_objects_from_parent.h"
-#include "vek_common/collections/vek_i_list_of_objects.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/containers/vek_hash.h"
 #include "vek_common/containers/vek_hash_map.h"

@@ -57,7 +57,7 @@ public:
         return 1;
     }
     void popBack() override { m_list.popBack(); }
-    void insert(iterator& p_position, bool_t p_after, vek::IObject* p_object) override
+    void insert(const iterator& p_position, bool_t p_after, vek::IObject* p_object) override
     {
         m_list.insertAtPosition(p_position, p_after, p_object != nullptr ? p_object->addRef() : nullptr);
     }

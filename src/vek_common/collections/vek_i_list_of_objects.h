@@ -1,4 +1,5 @@
-// A doubly linked sequence of objects; entries may be null.
+// A doubly linked sequence of objects; values may be null. The list reports
+// every change through its changed flag.
 #ifndef VEK_COMMON_COLLECTIONS_VEK_I_LIST_OF_OBJECTS_H
 #define VEK_COMMON_COLLECTIONS_VEK_I_LIST_OF_OBJECTS_H
 
@@ -15,26 +16,33 @@ namespace vek {
 
 class ListOfObjectsReserved;
 
-// The list holds one reference to every non-null entry: an object that
-// enters (pushFront, pushBack, insert, a shallow copy) gets one, an entry
-// that leaves through remove or clear is released. popFront and popBack
-// hand the list's reference to the caller. Every change sets the list
-// changed.
+// The list holds one reference to every non-null value: storing a value
+// (pushFront, pushBack, insert, a shallow copy) adds one, and a value that
+// leaves through remove or clear is released. popFront and popBack hand the
+// list's reference to the caller, who reads the value with front or back
+// first. Every changing operation sets the changed flag through setChanged
+// (so a derived class's version runs).
+//
+// Positions are those of List<IObject*>: {list, node (null past the end),
+// node before it}. A position of another list is refused with a warning.
 //
 // Other names met for the same operations:
-//   getReserved    getListOfObjectsReserved
+//   front / back    getFirst / getLast
+//   countOf         getCount (with a value)
+//   getReserved     getListOfObjectsReserved
 class IListOfObjects : public virtual IObject {
 public:
-    static const GUID_t& getClassGUIDStatic() { return VEK_LIST_OF_OBJECTS_CLASS_GUID; }
-
     typedef List<IObject*>::iterator iterator;
     typedef List<IObject*>::const_iterator const_iterator;
+
+    static const GUID_t& getClassGUIDStatic() { return VEK_LIST_OF_OBJECTS_CLASS_GUID; }
 
     using IObject::copy;
     using IObject::getReserved;
 
-    // Empties this list, then appends the source's entries in order: clones
-    // when p_deep is set, else the entries themselves with a reference added.
+    // Empties this list, then appends the source's values head to tail:
+    // clones when p_deep is set, else the values themselves with a reference
+    // added. A copy from the list itself changes nothing.
     virtual void copy(const IListOfObjects* p_src, bool_t p_deep) = 0;
     virtual iterator begin() = 0;
     virtual const_iterator begin() const = 0;
@@ -43,25 +51,33 @@ public:
     virtual bool_t isEmpty() const = 0;
     // Counted by walking the list.
     virtual uint64_t getCount() const = 0;
-    // Null when the list is empty.
+    // The first and last values; null when the list is empty. No reference
+    // is added.
     virtual IObject* front() = 0;
     virtual IObject* front() const = 0;
     virtual IObject* back() = 0;
     virtual IObject* back() const = 0;
-    virtual bool_t pushFront(IObject* p_object) = 0;
+    virtual bool_t pushFront(IObject* p_value) = 0;
+    // Removes the first node without releasing its value; an empty list logs
+    // a warning.
     virtual void popFront() = 0;
-    virtual bool_t pushBack(IObject* p_object) = 0;
+    virtual bool_t pushBack(IObject* p_value) = 0;
     virtual void popBack() = 0;
-    // Before the position, or after it with p_after.
-    virtual void insert(iterator& p_position, bool_t p_after, IObject* p_object) = 0;
+    // Before the position, or after it with p_after; at the end, appends.
+    virtual void insert(const iterator& p_position, bool_t p_after, IObject* p_value) = 0;
+    // Releases the value at the position and removes its node; the position
+    // keeps naming the freed node. At the end: a warning, nothing removed.
     virtual void remove(iterator& p_position) = 0;
-    // From p_first to p_last, both included.
+    // Removes from p_first up to and including p_last, releasing each value;
+    // a p_last at the end removes the rest (with one warning).
     virtual void remove(iterator& p_first, iterator& p_last) = 0;
+    // Exchanges the values with another ListOfObjects; change signals and
+    // the Object parts stay.
     virtual void swap(IListOfObjects* p_other) = 0;
-    // The first entry holding that pointer, or end().
-    virtual iterator find(IObject* p_object) = 0;
-    virtual const_iterator find(IObject* p_object) const = 0;
-    virtual uint64_t countOf(IObject* p_object) const = 0;
+    // The first node holding this very pointer, or the end.
+    virtual iterator find(IObject* p_value) = 0;
+    virtual const_iterator find(IObject* p_value) const = 0;
+    virtual uint64_t countOf(IObject* p_value) const = 0;
 
     virtual ListOfObjectsReserved* getReserved() = 0;
 };
