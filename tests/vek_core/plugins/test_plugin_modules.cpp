@@ -337,9 +337,21 @@ TEST(PluginModuleTest, AnswersThroughTheLibrarysEntriesAndNothingUnbound)
     ASSERT_TRUE(module->getGUID(partial));
     EXPECT_EQ(partial, full);
 
-    // Releasing the module closes its library.
+    // Binding again gives up the library bound before; releasing the module
+    // closes the one it holds.
+    void* again = vek_loadLibrary(String(builtPlugin("enum").c_str()), 1, 0, 0, 0);
+    ASSERT_TRUE(module->initLibrary(again));
     module->release();
     EXPECT_FALSE(isLoaded(builtPlugin("enum")));
+
+    // The private part's release closes the library and unbinds the entries.
+    module = vek_createObject<IPluginModule>();
+    ASSERT_TRUE(module->initLibrary(vek_loadLibrary(String(builtPlugin("complete").c_str()), 1, 0, 0, 0)));
+    module->getPluginModuleReserved()->release_This();
+    EXPECT_FALSE(isLoaded(builtPlugin("complete")));
+    EXPECT_FALSE(module->getName(text));
+    EXPECT_EQ(module->getLibraryHandle(), nullptr);
+    module->release();
 }
 
 TEST(PluginModuleTest, RefusesLibrariesMissingAnEntryOrTheirEnumerationProcedure)
