@@ -26,10 +26,11 @@ AREAS = {
     "common": [
         ["base"], ["containers"], ["text", "threads"], ["guids", "os", "typeinfo"], ["app", "bytes", "session"],
         ["object"], ["io", "storage"], ["parsing", "serialization"], ["collections"], ["config", "documents", "math"],
-        ["geometry"], ["graphics"], ["gui"], ["values"],
+        ["geometry"], ["graphics"], ["gui"], ["values"], ["editor", "plugins"],
         ["system", "audio", "project", "engine", "physics", "language"],
     ],
-    "core": [["object"], ["io", "storage"], ["parsing"], ["config", "documents"], ["serialization"], ["collections"]],
+    "core": [["object"], ["io", "storage"], ["parsing"], ["config", "documents"], ["serialization"], ["collections"],
+             ["editor", "plugins"]],
 }
 
 ROOT = None  # the module root's area

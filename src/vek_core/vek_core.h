@@ -4,7 +4,10 @@
 
 #include "vek_common/vek_common.h"
 
+#include "vek_core/editor/vek_editor.h"
 #include "vek_core/object/vek_object.h"
+#include "vek_core/plugins/vek_plugin_module.h"
+#include "vek_core/plugins/vek_plugin_modules_handler.h"
 #include "vek_core/serialization/vek_deserializer.h"
 #include "vek_core/serialization/vek_serializer.h"
 #include "vek_core/vek_core_factory_table.h"

@@ -8,6 +8,7 @@
 #include "vek_core/documents/vek_json_writer.h"
 #include "vek_core/documents/vek_xml_parser.h"
 #include "vek_core/documents/vek_xml_writer.h"
+#include "vek_core/editor/vek_editor.h"
 #include "vek_core/io/vek_binary_reader.h"
 #include "vek_core/io/vek_binary_writer.h"
 #include "vek_core/io/vek_file_stream.h"
@@ -28,6 +29,8 @@
 #include "vek_core/object/vek_object.h"
 #include "vek_core/parsing/vek_lexer.h"
 #include "vek_core/parsing/vek_text_parser.h"
+#include "vek_core/plugins/vek_plugin_module.h"
+#include "vek_core/plugins/vek_plugin_modules_handler.h"
 #include "vek_core/serialization/vek_json_deserializer.h"
 #include "vek_core/serialization/vek_json_serializer.h"
 #include "vek_core/serialization/vek_raw_deserializer.h"
@@ -68,7 +71,7 @@ void storeCreateFunction(CoreFactoryTable& p_table, uint32_t p_slot)
 
 const CoreClassRow kCoreClasses[] = {
     VEK_CORE_CLASS(Object, IObject),  // 0
-    VEK_CORE_NO_CLASS,  // 1 Editor
+    VEK_CORE_CLASS(Editor, IEditor),  // 1 Editor
     VEK_CORE_CLASS(DeferredFileObject, IDeferredFileObject),  // 2 DeferredFileObject
     VEK_CORE_CLASS(DataFormatInfo, IDataFormatInfo),  // 3 DataFormatInfo
     VEK_CORE_CLASS(NativeFormatInfo, INativeFormatInfo),  // 4 NativeFormatInfo
@@ -182,8 +185,8 @@ const CoreClassRow kCoreClasses[] = {
     VEK_CORE_NO_CLASS,  // 112 DynamicResource
     VEK_CORE_NO_CLASS,  // 113 ResourcesCategory
     VEK_CORE_NO_CLASS,  // 114 ResourcesPack
-    VEK_CORE_NO_CLASS,  // 115 PluginModule
-    VEK_CORE_NO_CLASS,  // 116 PluginModulesHandler
+    VEK_CORE_CLASS(PluginModule, IPluginModule),  // 115 PluginModule
+    VEK_CORE_CLASS(PluginModulesHandler, IPluginModulesHandler),  // 116 PluginModulesHandler
     VEK_CORE_CLASS(JsonSerializer, ISerializer),  // 117 JsonSerializer
     VEK_CORE_CLASS(JsonDeserializer, IDeserializer),  // 118 JsonDeserializer
     VEK_CORE_CLASS(RawSerializer, ISerializer),  // 119 RawSerializer

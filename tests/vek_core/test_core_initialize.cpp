@@ -18,6 +18,7 @@
 #include "vek_common/documents/vek_i_json_writer.h"
 #include "vek_common/documents/vek_i_xml_parser.h"
 #include "vek_common/documents/vek_i_xml_writer.h"
+#include "vek_common/editor/vek_i_editor.h"
 #include "vek_common/io/vek_i_binary_reader.h"
 #include "vek_common/io/vek_i_binary_writer.h"
 #include "vek_common/io/vek_i_file_stream.h"
@@ -35,6 +36,8 @@
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/parsing/vek_i_lexer.h"
 #include "vek_common/parsing/vek_i_text_parser.h"
+#include "vek_common/plugins/vek_i_plugin_module.h"
+#include "vek_common/plugins/vek_i_plugin_modules_handler.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/storage/vek_i_compressed_object.h"
@@ -153,6 +156,7 @@ TEST(CoreInitializeTest, InitialisesTheModule)
         ++checked;
     };
 #define VEK_TEST_SLOT(p_interface, p_slot, p_name) check(static_cast<p_interface*>(nullptr), p_slot, p_name)
+    VEK_TEST_SLOT(IEditor, VEK_CORE_SLOT_EDITOR, "Editor");
     VEK_TEST_SLOT(IDeferredFileObject, VEK_CORE_SLOT_DEFERRED_FILE_OBJECT, "DeferredFileObject");
     VEK_TEST_SLOT(IDataFormatInfo, VEK_CORE_SLOT_DATA_FORMAT_INFO, "DataFormatInfo");
     VEK_TEST_SLOT(INativeFormatInfo, VEK_CORE_SLOT_NATIVE_FORMAT_INFO, "NativeFormatInfo");
@@ -185,6 +189,8 @@ TEST(CoreInitializeTest, InitialisesTheModule)
     VEK_TEST_SLOT(IJsonWriter, VEK_CORE_SLOT_JSON_WRITER, "JsonWriter");
     VEK_TEST_SLOT(IXmlParser, VEK_CORE_SLOT_XML_PARSER, "XmlParser");
     VEK_TEST_SLOT(IXmlWriter, VEK_CORE_SLOT_XML_WRITER, "XmlWriter");
+    VEK_TEST_SLOT(IPluginModule, VEK_CORE_SLOT_PLUGIN_MODULE, "PluginModule");
+    VEK_TEST_SLOT(IPluginModulesHandler, VEK_CORE_SLOT_PLUGIN_MODULES_HANDLER, "PluginModulesHandler");
     VEK_TEST_SLOT(ISerializer, VEK_CORE_SLOT_RAW_SERIALIZER, "RawSerializer");
     VEK_TEST_SLOT(IDeserializer, VEK_CORE_SLOT_RAW_DESERIALIZER, "RawDeserializer");
     VEK_TEST_SLOT(ISerializer, VEK_CORE_SLOT_VBF_SERIALIZER, "VbfSerializer");

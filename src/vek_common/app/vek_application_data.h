@@ -25,6 +25,7 @@ class ApplicationData;
 class IObject;
 class IDataFormatInfo;
 class IPluginModulesHandler;
+class IListOfObjects;
 
 // Registry callbacks. The class GUID of a key is not passed to the callback.
 typedef size_t (*compressData_FUNC)(const void* p_data, size_t p_size, Array<uint8_t>& p_out, bool_t p_shrink);
@@ -128,9 +129,21 @@ public:
 
     // Runs the module deinitialisers front to back, empties the allocator and
     // callback registries (not the extension registry), resets the module
-    // states and initialisers and closes the log file. The factory tables are
-    // left to the module deinitialisers.
+    // states and initialisers, releases the plugin-modules handler and
+    // closes the log file. The factory tables are left to the module
+    // deinitialisers.
     void deinitialize();
+
+    // Plugin modules, through the handler made by the first call (these two
+    // are defined with the plugin interfaces, vek_common/plugins/). Loads
+    // each directory in list order, then initialises every module in the
+    // handler's list. False when no handler can be made (core not
+    // initialised) or at the first directory that cannot be listed: the
+    // later ones are not loaded and no module is initialised.
+    bool_t pluginModulesInitialize(const List<String>& p_directories);
+    // The handler's modules; null without a handler or before a module was
+    // accepted. With p_addRef the caller receives a reference of its own.
+    IListOfObjects* getPluginModules(bool_t p_addRef);
 
     // Deletes the oldest log files of this application beyond m_maxLogFiles.
     // The caller holds m_logMutex.
@@ -238,6 +251,9 @@ public:
     IPluginModulesHandler* m_pluginModulesHandler;
 
 private:
+    // Releases the handler, which destroys the modules and closes their
+    // libraries (defined with the plugin interfaces).
+    void releasePluginModulesHandler();
     // One chain entry: the prepared initialiser runs at most once.
     bool_t runModuleInitializer(int32_t& p_state, ModuleInitializeFunction p_initialize, const char* p_signature,
                                 const char* p_notPreparedMessage);

@@ -203,6 +203,8 @@ void ApplicationData::deinitialize()
     m_libOggVorbisState = VEK_MODULE_NOT_INITIALIZED;
     m_languageState = VEK_MODULE_NOT_INITIALIZED;
 
+    releasePluginModulesHandler();
+
     // Other threads may still log: the file is closed under the log mutex.
     m_logMutex.lock();
     closeLogFile();

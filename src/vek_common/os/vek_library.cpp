@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <dlfcn.h>
+#include <link.h>
 
 void* vek_loadLibrary(const vek::String& p_path, bool_t p_lazy, bool_t p_global, bool_t p_reserved, bool_t p_silent)
 {
@@ -53,4 +54,23 @@ void vek_freeLibrary(void* p_handle)
         return;
     }
     dlclose(p_handle);
+}
+
+void* vek_retainLibrary(void* p_handle)
+{
+    if (p_handle == nullptr) {
+        return nullptr;
+    }
+    struct link_map* map = nullptr;
+    if (dlinfo(p_handle, RTLD_DI_LINKMAP, &map) != 0 || map == nullptr || map->l_name == nullptr ||
+        map->l_name[0] == '\0') {
+        dlerror();
+        return nullptr;
+    }
+    // The file is loaded already: opening it again only counts a reference.
+    void* handle = dlopen(map->l_name, RTLD_LAZY | RTLD_NOLOAD);
+    if (handle == nullptr) {
+        dlerror();
+    }
+    return handle;
 }

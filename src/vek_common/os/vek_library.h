@@ -15,4 +15,9 @@ void* vek_getProcAddress(void* p_handle, const vek::String& p_name);
 
 void vek_freeLibrary(void* p_handle);
 
+// One more reference to a loaded library, to be given up with
+// vek_freeLibrary: the library stays loaded until both are freed. Null
+// (nothing taken) for a null handle or when the loader cannot name the file.
+void* vek_retainLibrary(void* p_handle);
+
 #endif

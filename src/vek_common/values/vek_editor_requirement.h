@@ -13,10 +13,11 @@
 namespace vek {
 
 // Fields "name", "index", "classGUID" (always the 36-character text, also
-// for the zero GUID) and "required", all written as simple values.
+// for the zero GUID) and "required", all written as simple values. A new
+// requirement accepts any class and is required.
 class EditorRequirement {
 public:
-    EditorRequirement() : m_name(), m_index(0), m_classGUID{}, m_required(0) {}
+    EditorRequirement() : m_name(), m_index(0), m_classGUID{}, m_required(1) {}
 
     // Reads the four fields in order (the deserializer is positioned on the
     // element); stops at the first failing read, leaving the later fields.

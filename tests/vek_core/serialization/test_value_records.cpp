@@ -183,7 +183,7 @@ TEST(CoreValueRecordsTest, GUIDsAreTextAndZeroIsEmpty)
         script.m_values = {{"classGUID", bad}, {"required", "1"}};
         EXPECT_FALSE(requirement.readSerialized_This(&script)) << bad;
         EXPECT_EQ(requirement.m_classGUID, kFirstGUID) << bad;
-        EXPECT_EQ(requirement.m_required, 0) << bad;
+        EXPECT_EQ(requirement.m_required, 1) << bad;
     }
 
     GUIDDigestPair pair(String("pack"), kFirstGUID, kSecondGUID);
