@@ -190,4 +190,7 @@
 #include "vek_common/values/vek_variable_reference.h"
 #include "vek_common/values/vek_variable_value.h"
 
+// Object containers
+#include "vek_common/collections/vek_i_array_of_objects.h"
+
 #endif

@@ -71,4 +71,7 @@
 #include "vek_core/storage/vek_native_format_info.h"
 #include "vek_core/storage/vek_zip_compression_info.h"
 
+// Object containers
+#include "vek_core/collections/vek_array_of_objects.h"
+
 #endif

@@ -1,6 +1,7 @@
 #include "vek_core/vek_core_factory_table.h"
 
 #include "vek_common/object/vek_registries.h"
+#include "vek_core/collections/vek_array_of_objects.h"
 #include "vek_core/config/vek_config_parser.h"
 #include "vek_core/config/vek_settings_handler.h"
 #include "vek_core/documents/vek_json_parser.h"
@@ -75,7 +76,7 @@ const CoreClassRow kCoreClasses[] = {
     VEK_CORE_CLASS(Lz4CompressionInfo, ILz4CompressionInfo),  // 6 Lz4CompressionInfo
     VEK_CORE_CLASS(ZipCompressionInfo, IZipCompressionInfo),  // 7 ZipCompressionInfo
     VEK_CORE_CLASS(CompressedObject, ICompressedObject),  // 8 CompressedObject
-    VEK_CORE_NO_CLASS,  // 9 ArrayOfObjects
+    VEK_CORE_CLASS(ArrayOfObjects, IArrayOfObjects),  // 9 ArrayOfObjects
     VEK_CORE_NO_CLASS,  // 10 TreeNodeArrayOfObjects
     VEK_CORE_NO_CLASS,  // 11 ListOfObjects
     VEK_CORE_NO_CLASS,  // 12 TreeNodeListOfObjects
