@@ -192,5 +192,6 @@
 
 // Object containers
 #include "vek_common/collections/vek_i_array_of_objects.h"
+#include "vek_common/collections/vek_i_list_of_objects.h"
 
 #endif

@@ -73,5 +73,6 @@
 
 // Object containers
 #include "vek_core/collections/vek_array_of_objects.h"
+#include "vek_core/collections/vek_list_of_objects.h"
 
 #endif

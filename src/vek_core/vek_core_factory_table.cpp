@@ -2,6 +2,7 @@
 
 #include "vek_common/object/vek_registries.h"
 #include "vek_core/collections/vek_array_of_objects.h"
+#include "vek_core/collections/vek_list_of_objects.h"
 #include "vek_core/config/vek_config_parser.h"
 #include "vek_core/config/vek_settings_handler.h"
 #include "vek_core/documents/vek_json_parser.h"
@@ -78,7 +79,7 @@ const CoreClassRow kCoreClasses[] = {
     VEK_CORE_CLASS(CompressedObject, ICompressedObject),  // 8 CompressedObject
     VEK_CORE_CLASS(ArrayOfObjects, IArrayOfObjects),  // 9 ArrayOfObjects
     VEK_CORE_NO_CLASS,  // 10 TreeNodeArrayOfObjects
-    VEK_CORE_NO_CLASS,  // 11 ListOfObjects
+    VEK_CORE_CLASS(ListOfObjects, IListOfObjects),  // 11 ListOfObjects
     VEK_CORE_NO_CLASS,  // 12 TreeNodeListOfObjects
     VEK_CORE_NO_CLASS,  // 13 HashMapOfObjects<int>
     VEK_CORE_NO_CLASS,  // 14 HashMapOfObjects<long>

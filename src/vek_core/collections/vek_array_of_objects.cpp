@@ -16,7 +16,7 @@ namespace {
 // How far past the end replace may store an object.
 constexpr uint64_t kMaximumGrowthPastEnd = 0x1000000;
 
-const String& fieldObjects()
+const String& arrayObjectsField()
 {
     static const String s_name("objects");
     return s_name;
@@ -282,7 +282,7 @@ bool_t ArrayOfObjects::readSerialized_Backwards(IDeserializer* p_deserializer)
     uint32_t count = 0;
     IObject** objects = nullptr;
     const bool_t read =
-        p_deserializer->readMultipleObjects<IObject>(fieldObjects(), exists, &count, &objects, s_noDefaultClass);
+        p_deserializer->readMultipleObjects<IObject>(arrayObjectsField(), exists, &count, &objects, s_noDefaultClass);
     if (read && exists && objects != nullptr) {
         m_array.pushBack(objects, count);
     } else if (objects != nullptr) {
@@ -312,12 +312,12 @@ bool_t ArrayOfObjects::writeSerialized_Backwards(ISerializer* p_serializer, bool
     const uint32_t count = static_cast<uint32_t>(m_array.getSize());
     if (p_header) {
         p_hasObjectMembers = 1;
-        return p_serializer->writeHeaderMultipleObjects(fieldObjects(), count, m_array.m_data, p_hasObjectMembers);
+        return p_serializer->writeHeaderMultipleObjects(arrayObjectsField(), count, m_array.m_data, p_hasObjectMembers);
     }
     if (p_firstPass) {
         return 1;
     }
-    return p_serializer->writeMultipleObjects(fieldObjects(), count, m_array.m_data);
+    return p_serializer->writeMultipleObjects(arrayObjectsField(), count, m_array.m_data);
 }
 
 }  // namespace vek

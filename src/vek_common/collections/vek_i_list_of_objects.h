@@ -1,0 +1,93 @@
+// A doubly linked sequence of objects; values may be null. The list reports
+// every change through its changed flag.
+#ifndef VEK_COMMON_COLLECTIONS_VEK_I_LIST_OF_OBJECTS_H
+#define VEK_COMMON_COLLECTIONS_VEK_I_LIST_OF_OBJECTS_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/containers/vek_list.h"
+#include "vek_common/guids/vek_class_guids_core.h"
+#include "vek_common/object/vek_core_object_factory.h"
+#include "vek_common/object/vek_create_object.h"
+#include "vek_common/object/vek_i_object.h"
+
+#include <cstdint>
+
+namespace vek {
+
+class ListOfObjectsReserved;
+
+// The list holds one reference to every non-null value: storing a value
+// (pushFront, pushBack, insert, a shallow copy) adds one, and a value that
+// leaves through remove or clear is released. popFront and popBack hand the
+// list's reference to the caller, who reads the value with front or back
+// first. Every changing operation sets the changed flag through setChanged
+// (so a derived class's version runs).
+//
+// Positions are those of List<IObject*>: {list, node (null past the end),
+// node before it}. A position of another list is refused with a warning.
+//
+// Other names met for the same operations:
+//   front / back    getFirst / getLast
+//   countOf         getCount (with a value)
+//   getReserved     getListOfObjectsReserved
+class IListOfObjects : public virtual IObject {
+public:
+    typedef List<IObject*>::iterator iterator;
+    typedef List<IObject*>::const_iterator const_iterator;
+
+    static const GUID_t& getClassGUIDStatic() { return VEK_LIST_OF_OBJECTS_CLASS_GUID; }
+
+    using IObject::copy;
+    using IObject::getReserved;
+
+    // Empties this list, then appends the source's values head to tail:
+    // clones when p_deep is set, else the values themselves with a reference
+    // added. A copy from the list itself changes nothing.
+    virtual void copy(const IListOfObjects* p_src, bool_t p_deep) = 0;
+    virtual iterator begin() = 0;
+    virtual const_iterator begin() const = 0;
+    virtual iterator end() = 0;
+    virtual const_iterator end() const = 0;
+    virtual bool_t isEmpty() const = 0;
+    // Counted by walking the list.
+    virtual uint64_t getCount() const = 0;
+    // The first and last values; null when the list is empty. No reference
+    // is added.
+    virtual IObject* front() = 0;
+    virtual IObject* front() const = 0;
+    virtual IObject* back() = 0;
+    virtual IObject* back() const = 0;
+    virtual bool_t pushFront(IObject* p_value) = 0;
+    // Removes the first node without releasing its value; an empty list logs
+    // a warning.
+    virtual void popFront() = 0;
+    virtual bool_t pushBack(IObject* p_value) = 0;
+    virtual void popBack() = 0;
+    // Before the position, or after it with p_after; at the end, appends.
+    virtual void insert(const iterator& p_position, bool_t p_after, IObject* p_value) = 0;
+    // Releases the value at the position and removes its node; the position
+    // keeps naming the freed node. At the end: a warning, nothing removed.
+    virtual void remove(iterator& p_position) = 0;
+    // Removes from p_first up to and including p_last, releasing each value;
+    // a p_last at the end removes the rest (with one warning).
+    virtual void remove(iterator& p_first, iterator& p_last) = 0;
+    // Exchanges the values with another ListOfObjects; change signals and
+    // the Object parts stay.
+    virtual void swap(IListOfObjects* p_other) = 0;
+    // The first node holding this very pointer, or the end.
+    virtual iterator find(IObject* p_value) = 0;
+    virtual const_iterator find(IObject* p_value) const = 0;
+    virtual uint64_t countOf(IObject* p_value) const = 0;
+
+    virtual ListOfObjectsReserved* getReserved() = 0;
+};
+
+}  // namespace vek
+
+template <>
+inline vek::IListOfObjects* vek_createObject<vek::IListOfObjects>()
+{
+    return vek_createCoreObjectFromSlot<vek::IListOfObjects>(vek::VEK_CORE_SLOT_LIST_OF_OBJECTS, "ListOfObjects");
+}
+
+#endif
