@@ -319,7 +319,8 @@ TEST_F(ArrayOfObjectsTest, CreationAndIdentity)
 }
 
 // The assertions log the condition with the operation's signature (the
-// log goes to the standard output here) and end the process with status 1.
+// log goes to the standard output here; clang spells a pointer "T *") and
+// end the process with status 1.
 TEST(ArrayOfObjectsDeathTest, BrokenPreconditionsEndTheProcess)
 {
     EXPECT_EXIT(
@@ -330,7 +331,7 @@ TEST(ArrayOfObjectsDeathTest, BrokenPreconditionsEndTheProcess)
             array.copy(nullptr, 1);
         },
         testing::ExitedWithCode(1),
-        "ERROR core void vek::ArrayOfObjects::copy_Backwards\\(const vek::IArrayOfObjects\\*, bool_t\\) - "
+        "ERROR core void vek::ArrayOfObjects::copy_Backwards\\(const vek::IArrayOfObjects ?\\*, bool_t\\) - "
         "assert\\(p_src != NULL\\)");
     EXPECT_EXIT(
         {
@@ -339,7 +340,7 @@ TEST(ArrayOfObjectsDeathTest, BrokenPreconditionsEndTheProcess)
             ArrayOfObjectsReserved reserved(nullptr);
         },
         testing::ExitedWithCode(1),
-        "vek::ArrayOfObjectsReserved::ArrayOfObjectsReserved\\(vek::ArrayOfObjects\\*\\) - "
+        "vek::ArrayOfObjectsReserved::ArrayOfObjectsReserved\\(vek::ArrayOfObjects ?\\*\\) - "
         "assert\\(m_object != NULL\\)");
 }
 

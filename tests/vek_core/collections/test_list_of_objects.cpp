@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -181,13 +182,18 @@ TEST_F(ListOfObjectsTest, PopsAndRemovals)
     list->popFront();
     list->popBack();
     EXPECT_EQ(list->m_changes, 2);
+    // The template's own signature, as the compiler spells it.
     const std::string log = m_setup.logText();
+    for (const char* operation : {"popFront", "popBack"}) {
+        const std::regex line(std::string("WARN  core (virtual )?void vek::List<.*>::") + operation +
+                              "\\(\\) .*- Cannot pop further, the list is empty");
+        EXPECT_TRUE(std::regex_search(log, line)) << operation;
+    }
+#if defined(__GNUC__) && !defined(__clang__)
     EXPECT_NE(log.find("WARN  core void vek::List<T>::popFront() [with T = vek::IObject*] - Cannot pop further, "
                        "the list is empty"),
               std::string::npos);
-    EXPECT_NE(log.find("WARN  core void vek::List<T>::popBack() [with T = vek::IObject*] - Cannot pop further, "
-                       "the list is empty"),
-              std::string::npos);
+#endif
     expectHeld({});
 }
 
@@ -372,7 +378,7 @@ TEST(ListOfObjectsDeathTest, BrokenPreconditionsEndTheProcess)
             list.copy(nullptr, 0);
         },
         testing::ExitedWithCode(1),
-        "ERROR core void vek::ListOfObjects::copy_Backwards\\(const vek::IListOfObjects\\*, bool_t\\) - "
+        "ERROR core void vek::ListOfObjects::copy_Backwards\\(const vek::IListOfObjects ?\\*, bool_t\\) - "
         "assert\\(p_src != NULL\\)");
     EXPECT_EXIT(
         {
@@ -381,7 +387,7 @@ TEST(ListOfObjectsDeathTest, BrokenPreconditionsEndTheProcess)
             ListOfObjectsReserved reserved(nullptr);
         },
         testing::ExitedWithCode(1),
-        "vek::ListOfObjectsReserved::ListOfObjectsReserved\\(vek::ListOfObjects\\*\\) - assert\\(m_object != NULL\\)");
+        "vek::ListOfObjectsReserved::ListOfObjectsReserved\\(vek::ListOfObjects ?\\*\\) - assert\\(m_object != NULL\\)");
 }
 
 }  // namespace test_list_of_objects
