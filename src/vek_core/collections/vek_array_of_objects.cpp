@@ -149,7 +149,7 @@ void ArrayOfObjects::replace(uint32_t p_position, IObject* p_object)
     const uint64_t size = m_array.getSize();
     if (p_position < size) {
         IObject* previous = m_array.m_data[p_position];
-        if (p_position + 1 == size && p_object == nullptr) {
+        if (static_cast<uint64_t>(p_position) + 1 == size && p_object == nullptr) {
             uint64_t end = p_position;
             while (end > 0 && m_array.m_data[end - 1] == nullptr) {
                 --end;

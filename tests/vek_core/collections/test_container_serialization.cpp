@@ -195,6 +195,10 @@ TEST_F(ContainerSerializationTest, MixedEntriesRoundTripEverywhere)
     for (bool list : {false, true}) {
         for (const char* format : kFormats) {
             Owned<IObject> container(makeMixed(list, format));
+            IObject* deferred = entriesOf(container.get())[4];
+            IObject* info = entriesOf(container.get())[5]->getAttachedObject(0);
+            ASSERT_NE(info, nullptr);
+            const uint32_t infoCount = info->getReferenceCount();
             for (bool inFile : {false, true}) {
                 SCOPED_TRACE(std::string(list ? "list " : "array ") + format + (inFile ? " file" : " memory"));
                 IObject* loaded = nullptr;
@@ -208,6 +212,11 @@ TEST_F(ContainerSerializationTest, MixedEntriesRoundTripEverywhere)
                     loaded = vek_loadFromData(data, String(format), directory);
                 }
                 Owned<IObject> owned(loaded);
+                // Saving leaves the entries as it found them.
+                EXPECT_EQ(entriesOf(container.get())[5]->getAttachedObject(0), info);
+                EXPECT_EQ(info->getReferenceCount(), infoCount);
+                ASSERT_NE(deferred->getFilePath(), nullptr);
+                EXPECT_EQ(treeText(*deferred->getFilePath()), std::string("sub/deferred.") + format);
                 struct stat status;
                 EXPECT_EQ(stat((m_directory + "sub/deferred." + format).c_str(), &status), 0);
                 expectSame(container.get(), loaded, "");
