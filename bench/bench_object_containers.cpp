@@ -81,7 +81,8 @@ struct ObjectList {
 template <typename Container>
 struct Standard {
     void push(const std::shared_ptr<Item>& p_item) { m_container.push_back(p_item); }
-    void clear() { m_container.clear(); }
+    // Gives the storage back too, as the framework's containers do.
+    void clear() { Container().swap(m_container); }
     uintptr_t walk()
     {
         uintptr_t sum = 0;
