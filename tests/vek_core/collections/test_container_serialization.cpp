@@ -375,4 +375,41 @@ TEST_F(ContainerSerializationTest, ReadingWhatOthersWrote)
     }
 }
 
+// A stored count larger than the items the data holds fails the read
+// without allocating for the count; what was read is released.
+TEST_F(ContainerSerializationTest, AStoredCountBeyondTheDataFailsCleanly)
+{
+    for (bool list : {false, true}) {
+        SCOPED_TRACE(list ? "list" : "array");
+        Owned<IObject> stored(list ? static_cast<IObject*>(vek_createObject<IListOfObjects>())
+                                   : static_cast<IObject*>(vek_createObject<IArrayOfObjects>()));
+        fill(stored.get(), {makeCounted(6, "six")});
+        Owned<RawSerializer> serializer(new RawSerializer());
+        ASSERT_EQ(serializer->begin(), 1);
+        bool_t hasObjectMembers = 0;
+        ASSERT_EQ(stored->writeSerialized(serializer.get(), 0, hasObjectMembers), 1);
+        std::vector<uint8_t> bytes(serializer->getData(), serializer->getData() + serializer->getDataSize());
+        serializer->end();
+        // An empty "guid", then the count.
+        ASSERT_GE(bytes.size(), 2u);
+        ASSERT_EQ(bytes[0], 0x00);
+        ASSERT_EQ(bytes[1], 0x01);
+
+        const std::vector<std::vector<uint8_t>> counts = {{0x02}, {0xFF, 0xFF, 0xFF, 0xFF, 0x0F}};
+        for (const std::vector<uint8_t>& count : counts) {
+            std::vector<uint8_t> damaged(bytes.begin(), bytes.begin() + 1);
+            damaged.insert(damaged.end(), count.begin(), count.end());
+            damaged.insert(damaged.end(), bytes.begin() + 2, bytes.end());
+            Owned<IObject> target(stored->clone());
+            const int64_t live = TestCounted::tally().m_live;
+            Owned<RawDeserializer> deserializer(new RawDeserializer());
+            ASSERT_EQ(deserializer->begin(damaged.data(), damaged.size()), 1);
+            EXPECT_EQ(target->readSerialized(deserializer.get()), 0);
+            deserializer->end();
+            EXPECT_TRUE(entriesOf(target.get()).empty());
+            EXPECT_EQ(TestCounted::tally().m_live, live - 1);
+        }
+    }
+}
+
 }  // namespace test_container_serialization
