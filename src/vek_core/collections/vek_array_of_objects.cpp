@@ -79,10 +79,15 @@ VEK_DEFINE_OBJECT_IDENTITY(ArrayOfObjects, Object, IArrayOfObjects, VEK_ARRAY_OF
 VEK_DEFINE_OBJECT_CLEARING(ArrayOfObjects, Object)
 VEK_DEFINE_OBJECT_SERIALIZING(ArrayOfObjects)
 
+// A source that is not an ArrayOfObjects (nor a wrapper of one) changes nothing.
 void ArrayOfObjects::copyFromSameClass(const IObject* p_src)
 {
     const ArrayOfObjects* source = dynamic_cast<const ArrayOfObjects*>(Object::getObjectOf(p_src));
-    VEK_ASSERT(source != NULL);
+    if (source == nullptr) {
+        VEK_LOG_WARN("Unable to copy from an object of class %s: not an ArrayOfObjects",
+                     p_src != nullptr ? p_src->getClassName().getData() : "NULL");
+        return;
+    }
     copy(source, 1);
 }
 

@@ -99,10 +99,15 @@ void ListOfObjects::release_Backwards()
     }
 }
 
+// A source that is not a ListOfObjects (nor a wrapper of one) changes nothing.
 void ListOfObjects::copyFromSameClass(const IObject* p_src)
 {
     const ListOfObjects* source = dynamic_cast<const ListOfObjects*>(Object::getObjectOf(p_src));
-    VEK_ASSERT(source != NULL);
+    if (source == nullptr) {
+        VEK_LOG_WARN("Unable to copy from an object of class %s: not a ListOfObjects",
+                     p_src != nullptr ? p_src->getClassName().getData() : "NULL");
+        return;
+    }
     copy(source, 1);
 }
 
@@ -316,8 +321,8 @@ void ListOfObjects::swap(IListOfObjects* p_other)
     ListOfObjects* other =
         p_other != nullptr ? dynamic_cast<ListOfObjects*>(const_cast<Object*>(Object::getObjectOf(p_other))) : nullptr;
     if (other == nullptr) {
-        VEK_LOG_WARN("Unable to swap with a %s: not a ListOfObjects",
-                     p_other != nullptr ? p_other->getClassName().getData() : "NULL list");
+        VEK_LOG_WARN("Unable to swap with an object of class %s: not a ListOfObjects",
+                     p_other != nullptr ? p_other->getClassName().getData() : "NULL");
         return;
     }
     setChanged(1);
@@ -426,7 +431,8 @@ bool_t ListOfObjects::writeSerialized_Backwards(ISerializer* p_serializer, bool_
     const uint32_t count = static_cast<uint32_t>(values.getSize());
     if (p_header) {
         p_hasObjectMembers = 1;
-        return p_serializer->writeHeaderMultipleObjects(listObjectsField(), count, values.getData(), p_hasObjectMembers);
+        return p_serializer->writeHeaderMultipleObjects(listObjectsField(), count, values.getData(),
+                                                        p_hasObjectMembers);
     }
     return p_serializer->writeMultipleObjects(listObjectsField(), count, values.getData());
 }

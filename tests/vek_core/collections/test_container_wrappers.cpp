@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "vek_common/collections/vek_i_array_of_objects.h"
@@ -60,6 +61,29 @@ TEST_F(ContainerWrappersTest, WrappersStandForTheirContainers)
     EXPECT_EQ(wrappedList->front(), b.get());
     EXPECT_EQ(b->references(), 3u);
     EXPECT_EQ(a->references(), 2u);
+}
+
+// A source of another class is refused with a warning and changes nothing.
+TEST_F(ContainerWrappersTest, SourcesOfAnotherClassChangeNothing)
+{
+    Owned<TestCounted> a(new TestCounted(1));
+    Owned<IArrayOfObjects> array(vek_createObject<IArrayOfObjects>());
+    Owned<IListOfObjects> list(vek_createObject<IListOfObjects>());
+    array->pushBack(a.get());
+    list->pushBack(a.get());
+    array->copyFromSameClass(list.get());
+    array->copyFromSameClass(nullptr);
+    list->copyFromSameClass(array.get());
+    EXPECT_EQ(array->getSize(), 1u);
+    EXPECT_EQ(list->getCount(), 1u);
+    EXPECT_EQ(array->copy(static_cast<IObject*>(list.get())), 0);
+    EXPECT_EQ(a->references(), 3u);
+    const std::string log = m_setup.logText();
+    for (const char* line : {"Unable to copy from an object of class ListOfObjects: not an ArrayOfObjects",
+                             "Unable to copy from an object of class NULL: not an ArrayOfObjects",
+                             "Unable to copy from an object of class ArrayOfObjects: not a ListOfObjects"}) {
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    }
 }
 
 }  // namespace test_container_wrappers

@@ -257,7 +257,8 @@ TEST_F(ListOfObjectsTest, FindCountAndSwap)
 
     list->swap(nullptr);
     EXPECT_EQ(values(list.get()), (std::vector<IObject*>{c}));
-    EXPECT_NE(m_setup.logText().find("Unable to swap with a NULL list: not a ListOfObjects"), std::string::npos);
+    EXPECT_NE(m_setup.logText().find("Unable to swap with an object of class NULL: not a ListOfObjects"),
+              std::string::npos);
 }
 
 // Deep copies clone, shallow ones share, a copy from the list itself
@@ -387,7 +388,8 @@ TEST(ListOfObjectsDeathTest, BrokenPreconditionsEndTheProcess)
             ListOfObjectsReserved reserved(nullptr);
         },
         testing::ExitedWithCode(1),
-        "vek::ListOfObjectsReserved::ListOfObjectsReserved\\(vek::ListOfObjects ?\\*\\) - assert\\(m_object != NULL\\)");
+        "vek::ListOfObjectsReserved::ListOfObjectsReserved\\(vek::ListOfObjects ?\\*\\) - "
+        "assert\\(m_object != NULL\\)");
 }
 
 }  // namespace test_list_of_objects
