@@ -200,4 +200,8 @@
 #include "vek_common/values/vek_variable_reference.h"
 #include "vek_common/values/vek_variable_value.h"
 
+// Object containers
+#include "vek_common/collections/vek_i_array_of_objects.h"
+#include "vek_common/collections/vek_i_list_of_objects.h"
+
 #endif

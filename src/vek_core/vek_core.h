@@ -75,4 +75,8 @@
 #include "vek_core/storage/vek_native_format_info.h"
 #include "vek_core/storage/vek_zip_compression_info.h"
 
+// Object containers
+#include "vek_core/collections/vek_array_of_objects.h"
+#include "vek_core/collections/vek_list_of_objects.h"
+
 #endif

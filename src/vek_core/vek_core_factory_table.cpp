@@ -1,7 +1,9 @@
 #include "vek_core/vek_core_factory_table.h"
 
 #include "vek_common/object/vek_registries.h"
+#include "vek_core/collections/vek_array_of_objects.h"
 #include "vek_core/collections/vek_hash_map_of_objects.h"
+#include "vek_core/collections/vek_list_of_objects.h"
 #include "vek_core/config/vek_config_parser.h"
 #include "vek_core/config/vek_settings_handler.h"
 #include "vek_core/documents/vek_json_parser.h"
@@ -79,9 +81,9 @@ const CoreClassRow kCoreClasses[] = {
     VEK_CORE_CLASS(Lz4CompressionInfo, ILz4CompressionInfo),  // 6 Lz4CompressionInfo
     VEK_CORE_CLASS(ZipCompressionInfo, IZipCompressionInfo),  // 7 ZipCompressionInfo
     VEK_CORE_CLASS(CompressedObject, ICompressedObject),  // 8 CompressedObject
-    VEK_CORE_NO_CLASS,  // 9 ArrayOfObjects
+    VEK_CORE_CLASS(ArrayOfObjects, IArrayOfObjects),  // 9 ArrayOfObjects
     VEK_CORE_NO_CLASS,  // 10 TreeNodeArrayOfObjects
-    VEK_CORE_NO_CLASS,  // 11 ListOfObjects
+    VEK_CORE_CLASS(ListOfObjects, IListOfObjects),  // 11 ListOfObjects
     VEK_CORE_NO_CLASS,  // 12 TreeNodeListOfObjects
     VEK_CORE_CLASS(HashMapOfObjects<int>, IHashMapOfObjects<int>),  // 13 HashMapOfObjects<int>
     VEK_CORE_CLASS(HashMapOfObjects<long>, IHashMapOfObjects<long>),  // 14 HashMapOfObjects<long>
