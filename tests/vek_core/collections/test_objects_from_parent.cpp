@@ -11,7 +11,6 @@
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/vek_test_core_setup.h"
-#include "vek_core/vek_test_object_list.h"
 
 namespace test_objects_from_parent {
 
@@ -51,7 +50,6 @@ std::vector<std::string> derivedClasses(ApplicationData* p_data, const GUID_t& p
 TEST(ObjectsFromParentTest, CreatesEveryDerivedClassInRegistrationOrder)
 {
     CoreSetup setup(true);
-    provideObjectList(setup.get());
     struct Case {
         const char* m_parentName;
         GUID_t m_parentGUID;

@@ -26,7 +26,6 @@
 #include "vek_core/plugins/vek_plugin_module.h"
 #include "vek_core/plugins/vek_plugin_modules_handler.h"
 #include "vek_core/vek_test_core_setup.h"
-#include "vek_core/vek_test_object_list.h"
 #include "vek_test_built_files.h"
 
 namespace test_plugin_modules {
@@ -149,7 +148,7 @@ private:
 // The core set up with an object list in its table.
 class PluginSetup : public CoreSetup {
 public:
-    PluginSetup() : CoreSetup(true) { provideObjectList(get()); }
+    PluginSetup() : CoreSetup(true) {}
 };
 
 bool isLoaded(const std::string& p_path)
@@ -584,7 +583,6 @@ TEST(PluginModulesDeathTest, BrokenInvariantsEndTheProcess)
             {
                 dup2(2, 1);
                 CoreSetup setup(true, false);
-                provideObjectList(setup.get());
                 IPluginModulesHandler* handler = vek_createObject<IPluginModulesHandler>();
                 handler->loadFromDirectory(String(folder.getPath().c_str()));
                 handler->getPluginModules(0)->pushBack(entry.m_make());
