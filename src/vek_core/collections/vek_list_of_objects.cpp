@@ -60,7 +60,17 @@ void ListOfObjectsReserved::destroy()
     delete this;
 }
 
-ListOfObjects::ListOfObjects() : Object(), m_list(), m_listOfObjectsReserved(nullptr)
+void ListOfObjectsReserved::addChangeSignal(ObjectChangeSignal* p_signal)
+{
+    m_object->m_changeSignals.add(p_signal);
+}
+
+void ListOfObjectsReserved::removeChangeSignal(ObjectChangeSignal* p_signal)
+{
+    m_object->m_changeSignals.remove(p_signal);
+}
+
+ListOfObjects::ListOfObjects() : Object(), m_list(), m_changeSignals(), m_listOfObjectsReserved(nullptr)
 {
     m_listOfObjectsReserved = new ListOfObjectsReserved(this);
     init_Backwards();
@@ -149,11 +159,12 @@ void ListOfObjects::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_
     }
 }
 
-// The registered change signals (ObjectChangeSignal) advance here when the
-// flag is set.
 void ListOfObjects::setChanged(bool_t p_changed)
 {
     Object::setChanged(p_changed);
+    if (p_changed) {
+        m_changeSignals.raise();
+    }
 }
 
 // The source is held while this list is cleared: it may be one of the

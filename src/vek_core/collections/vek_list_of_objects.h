@@ -6,6 +6,8 @@
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
+#include "vek_common/collections/vek_object_change_signal.h"
+#include "vek_common/collections/vek_object_change_signal_registry.h"
 #include "vek_common/containers/vek_list.h"
 #include "vek_core/object/vek_object.h"
 #include "vek_core/object/vek_object_class.h"
@@ -36,6 +38,9 @@ public:
                                         bool_t& p_hasObjectMembers);
     // Deletes the part itself.
     virtual void destroy();
+    // Registers or withdraws a signal of the owner (see ObjectChangeSignalRegistry).
+    virtual void addChangeSignal(ObjectChangeSignal* p_signal);
+    virtual void removeChangeSignal(ObjectChangeSignal* p_signal);
 
     ListOfObjects* m_object;
 };
@@ -65,7 +70,7 @@ public:
     void collectGUIDsWhereAvailable(bool_t p_recursive, List<GUID_t>& p_guids) const override;
     void replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_guids) override;
 
-    // Stores the flag; setting it is where the list's changes are signalled.
+    // Stores the flag; a set flag raises every registered change signal.
     void setChanged(bool_t p_changed) override;
 
     // IListOfObjects.
@@ -99,8 +104,15 @@ public:
     // must be a ListOfObjects or a wrapper of one.
     void copy_Backwards(const IListOfObjects* p_src, bool_t p_deep);
 
+    const ObjectChangeSignalRegistry& getChangeSignals() const { return m_changeSignals; }
+
 protected:
+    friend class ListOfObjectsReserved;
+
     List<IObject*> m_list;
+    // Declared after m_list: the signals are given up before the list's
+    // remaining nodes are freed.
+    ObjectChangeSignalRegistry m_changeSignals;
     ListOfObjectsReserved* m_listOfObjectsReserved;
 
 private:

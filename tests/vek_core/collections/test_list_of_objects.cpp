@@ -22,16 +22,36 @@ namespace test_list_of_objects {
 using namespace vek;
 using namespace vek_test;
 
-// Counts the calls of setChanged with a set flag: the list reports its
-// changes through the version of the most derived class.
+// Counts the calls of setChanged with a set flag (the list reports its
+// changes through the version of the most derived class) and observes the
+// list through a registered change signal, which must rise with each call.
 class NotedList : public ListOfObjects {
 public:
+    NotedList() : m_signal(new ObjectChangeSignal()) { getReserved()->addChangeSignal(m_signal); }
+    // The observer gives up its signal first; the list's registry holds the
+    // last reference.
+    ~NotedList() override { m_signal->release(); }
+
     void setChanged(bool_t p_changed) override
     {
         m_changes += p_changed ? 1 : 0;
         ListOfObjects::setChanged(p_changed);
     }
+    void resetChanges()
+    {
+        m_changes = 0;
+        m_seen = m_signal->m_changeCount;
+    }
+    // Both counts since the last reset.
+    void expectChanges(int p_changes) const
+    {
+        EXPECT_EQ(m_changes, p_changes);
+        EXPECT_EQ(m_signal->m_changeCount - m_seen, static_cast<uint64_t>(p_changes));
+    }
+
     int m_changes = 0;
+    ObjectChangeSignal* m_signal;
+    uint64_t m_seen = 1;
 };
 
 class ListOfObjectsTest : public testing::Test {
@@ -71,7 +91,7 @@ protected:
         for (IObject* value : p_values) {
             list->pushBack(value);
         }
-        list->m_changes = 0;
+        list->resetChanges();
         return list;
     }
 
@@ -128,7 +148,7 @@ TEST_F(ListOfObjectsTest, InsertAtEveryKindOfPosition)
         Owned<NotedList> list(makeList(test.m_start));
         list->insert(test.m_position(list.get()), test.m_after, x);
         EXPECT_EQ(values(list.get()), test.m_expected);
-        EXPECT_EQ(list->m_changes, 1);
+        list->expectChanges(1);
         expectHeld(test.m_expected);
         // Walking back from the end meets the same values.
         std::vector<IObject*> backwards;
@@ -162,7 +182,7 @@ TEST_F(ListOfObjectsTest, PopsAndRemovals)
     EXPECT_EQ(c->references(), 2u);
     c->release();
     EXPECT_EQ(values(list.get()), (std::vector<IObject*>{b, nullptr}));
-    EXPECT_EQ(list->m_changes, 2);
+    list->expectChanges(2);
 
     IListOfObjects::iterator position = list->end();
     list->remove(position);
@@ -178,10 +198,10 @@ TEST_F(ListOfObjectsTest, PopsAndRemovals)
     EXPECT_EQ(list->front(), nullptr);
     EXPECT_EQ(list->back(), nullptr);
 
-    list->m_changes = 0;
+    list->resetChanges();
     list->popFront();
     list->popBack();
-    EXPECT_EQ(list->m_changes, 2);
+    list->expectChanges(2);
     // The template's own signature, as the compiler spells it.
     const std::string log = m_setup.logText();
     for (const char* operation : {"popFront", "popBack"}) {
@@ -207,7 +227,7 @@ TEST_F(ListOfObjectsTest, RangeRemovals)
         IListOfObjects::iterator last = --list->end();
         list->remove(first, last);
         EXPECT_TRUE(list->isEmpty());
-        EXPECT_EQ(list->m_changes, 1);
+        list->expectChanges(1);
         expectHeld({});
     }
     {
@@ -251,8 +271,8 @@ TEST_F(ListOfObjectsTest, FindCountAndSwap)
     list->swap(other.get());
     EXPECT_EQ(values(list.get()), (std::vector<IObject*>{c}));
     EXPECT_EQ(values(other.get()), (std::vector<IObject*>{a, b, a}));
-    EXPECT_EQ(list->m_changes, 1);
-    EXPECT_EQ(other->m_changes, 1);
+    list->expectChanges(1);
+    other->expectChanges(1);
     expectHeld({a, b, a, c});
 
     list->swap(nullptr);
@@ -282,7 +302,7 @@ TEST_F(ListOfObjectsTest, CopiesAndClones)
     shallow->copy(source.get(), 0);
     EXPECT_EQ(values(shallow.get()), (std::vector<IObject*>{a, nullptr}));
     // The clearing; the appends set nothing.
-    EXPECT_EQ(shallow->m_changes, 1);
+    shallow->expectChanges(1);
     expectHeld({a, a});
 
     shallow->copy(shallow.get(), 1);
@@ -310,13 +330,13 @@ TEST_F(ListOfObjectsTest, ClearAndDestructionReleaseOnce)
     {
         Owned<NotedList> list(makeList({a, nullptr, b, a}));
         list->clear();
-        EXPECT_EQ(list->m_changes, 1);
+        list->expectChanges(1);
         EXPECT_TRUE(list->isEmpty());
         expectHeld({});
         list->pushBack(a);
         list->pushFront(c);
         EXPECT_EQ(values(list.get()), (std::vector<IObject*>{c, a}));
-        list->m_changes = 0;
+        list->resetChanges();
     }
     expectHeld({});
 }
@@ -347,6 +367,60 @@ TEST_F(ListOfObjectsTest, GUIDWalksVisitTheValues)
     list->replaceGUIDsWhereAvailable(0, replacements);
     EXPECT_TRUE(a->peekGUID() == fresh);
     EXPECT_TRUE(b->peekGUID() == expected[1]);
+}
+
+// Signals rise with set flags only, wrap past the largest value to 1, are
+// held once however often registered, and stay with their list through a
+// swap; a clone has none.
+TEST_F(ListOfObjectsTest, ChangeSignalsFollowTheChangedFlag)
+{
+    Owned<NotedList> list(makeList({a}));
+    ObjectChangeSignal* signal = list->m_signal;
+    const uint64_t seen = signal->m_changeCount;
+    list->setChanged(0);
+    EXPECT_EQ(signal->m_changeCount, seen);
+    EXPECT_FALSE(list->isChanged());
+    list->setChanged(1);
+    EXPECT_EQ(signal->m_changeCount, seen + 1);
+    EXPECT_TRUE(list->isChanged());
+
+    signal->m_changeCount = UINT64_MAX;
+    list->pushBack(b);
+    EXPECT_EQ(signal->m_changeCount, 1u);
+    list->pushBack(c);
+    EXPECT_EQ(signal->m_changeCount, 2u);
+
+    // Registered twice, held once; a second observer rises as well.
+    list->getReserved()->addChangeSignal(signal);
+    list->getReserved()->addChangeSignal(nullptr);
+    EXPECT_EQ(signal->getReferenceCount(), 1u);
+    EXPECT_EQ(list->getChangeSignals().getSignals().getSize(), 1u);
+    ObjectChangeSignal* second = new ObjectChangeSignal();
+    list->getReserved()->addChangeSignal(second);
+    list->popBack();
+    c->release();
+    EXPECT_EQ(signal->m_changeCount, 3u);
+    EXPECT_EQ(second->m_changeCount, 2u);
+
+    Owned<IObject> clone(list->clone());
+    EXPECT_EQ(dynamic_cast<ListOfObjects*>(clone.get())->getChangeSignals().getSignals().getSize(), 0u);
+    EXPECT_EQ(signal->m_changeCount, 3u);
+    Owned<NotedList> other(makeList({x}));
+    list->swap(other.get());
+    EXPECT_EQ(list->getChangeSignals().getSignals().getSize(), 2u);
+    EXPECT_EQ(other->getChangeSignals().getSignals().getSize(), 1u);
+    EXPECT_EQ(second->m_changeCount, 3u);
+    other->expectChanges(1);
+
+    // Withdrawn once, the signal no longer rises; withdrawing again or an
+    // unknown signal changes nothing.
+    list->getReserved()->removeChangeSignal(second);
+    list->getReserved()->removeChangeSignal(second);
+    EXPECT_EQ(second->getReferenceCount(), 0u);
+    list->clear();
+    EXPECT_EQ(second->m_changeCount, 3u);
+    EXPECT_EQ(signal->m_changeCount, 5u);
+    second->release();
 }
 
 TEST_F(ListOfObjectsTest, CreationAndIdentity)
