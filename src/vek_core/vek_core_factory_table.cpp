@@ -4,6 +4,8 @@
 #include "vek_core/collections/vek_array_of_objects.h"
 #include "vek_core/collections/vek_hash_map_of_objects.h"
 #include "vek_core/collections/vek_list_of_objects.h"
+#include "vek_core/collections/vek_tree_node_array_of_objects.h"
+#include "vek_core/collections/vek_tree_node_list_of_objects.h"
 #include "vek_core/config/vek_config_parser.h"
 #include "vek_core/config/vek_settings_handler.h"
 #include "vek_core/documents/vek_json_parser.h"
@@ -82,9 +84,9 @@ const CoreClassRow kCoreClasses[] = {
     VEK_CORE_CLASS(ZipCompressionInfo, IZipCompressionInfo),  // 7 ZipCompressionInfo
     VEK_CORE_CLASS(CompressedObject, ICompressedObject),  // 8 CompressedObject
     VEK_CORE_CLASS(ArrayOfObjects, IArrayOfObjects),  // 9 ArrayOfObjects
-    VEK_CORE_NO_CLASS,  // 10 TreeNodeArrayOfObjects
+    VEK_CORE_CLASS(TreeNodeArrayOfObjects, ITreeNodeArrayOfObjects),  // 10 TreeNodeArrayOfObjects
     VEK_CORE_CLASS(ListOfObjects, IListOfObjects),  // 11 ListOfObjects
-    VEK_CORE_NO_CLASS,  // 12 TreeNodeListOfObjects
+    VEK_CORE_CLASS(TreeNodeListOfObjects, ITreeNodeListOfObjects),  // 12 TreeNodeListOfObjects
     VEK_CORE_CLASS(HashMapOfObjects<int>, IHashMapOfObjects<int>),  // 13 HashMapOfObjects<int>
     VEK_CORE_CLASS(HashMapOfObjects<long>, IHashMapOfObjects<long>),  // 14 HashMapOfObjects<long>
     VEK_CORE_CLASS(HashMapOfObjects<unsigned int>, IHashMapOfObjects<unsigned int>),  // 15 HashMapOfObjects<unsigned int>

@@ -13,6 +13,8 @@
 #include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/collections/vek_i_hash_map_of_objects.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
+#include "vek_common/collections/vek_i_tree_node_array_of_objects.h"
+#include "vek_common/collections/vek_i_tree_node_list_of_objects.h"
 #include "vek_common/config/vek_i_config_parser.h"
 #include "vek_common/config/vek_i_settings_handler.h"
 #include "vek_common/containers/vek_pair.h"
@@ -167,7 +169,9 @@ TEST(CoreInitializeTest, InitialisesTheModule)
     VEK_TEST_SLOT(IZipCompressionInfo, VEK_CORE_SLOT_ZIP_COMPRESSION_INFO, "ZipCompressionInfo");
     VEK_TEST_SLOT(ICompressedObject, VEK_CORE_SLOT_COMPRESSED_OBJECT, "CompressedObject");
     VEK_TEST_SLOT(IArrayOfObjects, VEK_CORE_SLOT_ARRAY_OF_OBJECTS, "ArrayOfObjects");
+    VEK_TEST_SLOT(ITreeNodeArrayOfObjects, VEK_CORE_SLOT_TREE_NODE_ARRAY_OF_OBJECTS, "TreeNodeArrayOfObjects");
     VEK_TEST_SLOT(IListOfObjects, VEK_CORE_SLOT_LIST_OF_OBJECTS, "ListOfObjects");
+    VEK_TEST_SLOT(ITreeNodeListOfObjects, VEK_CORE_SLOT_TREE_NODE_LIST_OF_OBJECTS, "TreeNodeListOfObjects");
     VEK_TEST_SLOT(IInputStream, VEK_CORE_SLOT_INPUT_STREAM, "Object");
     VEK_TEST_SLOT(IOutputStream, VEK_CORE_SLOT_OUTPUT_STREAM, "Object");
     VEK_TEST_SLOT(IIOStream, VEK_CORE_SLOT_IO_STREAM, "Object");

@@ -1,0 +1,109 @@
+// TreeNodeArrayOfObjects: a tree node whose children live in an
+// ArrayOfObjects and are found by GUID through a HashMapOfObjects<GUID_t>;
+// stored as "guid", then "nodes" (the child array).
+#ifndef VEK_CORE_COLLECTIONS_VEK_TREE_NODE_ARRAY_OF_OBJECTS_H
+#define VEK_CORE_COLLECTIONS_VEK_TREE_NODE_ARRAY_OF_OBJECTS_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/collections/vek_i_array_of_objects.h"
+#include "vek_common/collections/vek_i_hash_map_of_objects.h"
+#include "vek_common/collections/vek_i_tree_node_array_of_objects.h"
+#include "vek_common/threads/vek_threading.h"
+#include "vek_core/object/vek_object.h"
+#include "vek_core/object/vek_object_class.h"
+
+#include <cstdint>
+
+namespace vek {
+
+class TreeNodeArrayOfObjects;
+
+// The private part: its hooks run the owner's steps.
+class TreeNodeArrayOfObjectsReserved {
+public:
+    // Asserts that there is an owner.
+    explicit TreeNodeArrayOfObjectsReserved(TreeNodeArrayOfObjects* p_object);
+    virtual ~TreeNodeArrayOfObjectsReserved();
+    TreeNodeArrayOfObjectsReserved(const TreeNodeArrayOfObjectsReserved&) = delete;
+    TreeNodeArrayOfObjectsReserved& operator=(const TreeNodeArrayOfObjectsReserved&) = delete;
+
+    virtual void init_This();
+    // Clears the children.
+    virtual void release_This();
+    virtual void copy_Backwards(const ITreeNodeArrayOfObjects* p_src, bool_t p_deep);
+    virtual bool_t readSerialized_This(IDeserializer* p_deserializer);
+    // p_omitNodes writes "nodes" as null.
+    virtual bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
+                                        bool_t& p_hasObjectMembers, bool_t p_omitNodes);
+    // Deletes the part itself.
+    virtual void destroy();
+
+    TreeNodeArrayOfObjects* m_object;
+};
+
+// The parent link alone is guarded (m_parentLock); the children and the
+// index are used by one thread at a time.
+class TreeNodeArrayOfObjects : public Object, public virtual ITreeNodeArrayOfObjects {
+public:
+    TreeNodeArrayOfObjects();
+    ~TreeNodeArrayOfObjects() override;
+
+    VEK_OBJECT_IDENTITY(TreeNodeArrayOfObjects)
+    // clear: the children go, then the Object part is cleared and the node
+    // loses its own parent link (its parent still holds it).
+    VEK_OBJECT_CLEARING(TreeNodeArrayOfObjects)
+
+    bool_t readSerialized(IDeserializer* p_deserializer) override;
+    bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers) override;
+    bool_t readSerialized_Backwards(IDeserializer* p_deserializer);
+    bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
+                                     bool_t& p_hasObjectMembers, bool_t p_omitNodes);
+
+    // A deep copy (copy with p_deep set) and a new node filled by one.
+    void copyFromSameClass(const IObject* p_src) override;
+    IObject* clone() override;
+
+    // The Object part first, then, with p_recursive, every non-null child in
+    // order. Clearing and replacing GUIDs recursively refile the children
+    // under their new GUIDs.
+    void collectResourceGUIDReferences(bool_t p_recursive,
+                                       HashMultiSet<String, GUID_t>& p_references) const override;
+    void collectGUIDsWhereAvailable(bool_t p_recursive, List<GUID_t>& p_guids) const override;
+    void replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_guids) override;
+    void clearGUID(bool_t p_recursive) override;
+
+    // ITreeNodeArrayOfObjects.
+    using Object::copy;
+    using Object::getReserved;
+    void copy(const ITreeNodeArrayOfObjects* p_src, bool_t p_deep) override;
+    bool_t pushBack(ITreeNodeArrayOfObjects* p_child) override;
+    ITreeNodeArrayOfObjects* getParent(uint32_t p_level) override;
+    void setParent(ITreeNodeArrayOfObjects* p_parent) override;
+    ITreeNodeArrayOfObjects* findNode(const GUID_t& p_guid, bool_t p_recursive) override;
+    IArrayOfObjects* getNodes() override;
+    void clearNodes() override;
+    TreeNodeArrayOfObjectsReserved* getReserved() override;
+
+    // Copies the Object part and the children; the node is cleared already.
+    void copy_Backwards(const ITreeNodeArrayOfObjects* p_src, bool_t p_deep);
+
+protected:
+    // This node as its children name it: its top-level interface.
+    ITreeNodeArrayOfObjects* getTopLevelNode() const;
+    // Whether the child's parent link names this node, through any
+    // interface of it; a child of another implementation counts as linked.
+    bool_t isLinkedHere(ITreeNodeArrayOfObjects* p_child) const;
+    void releaseIndex();
+    // Files every non-null child in the index under its GUID.
+    void fileChildren();
+
+    ITreeNodeArrayOfObjects* m_parent;
+    RWLock m_parentLock;
+    IArrayOfObjects* m_nodes;
+    IHashMapOfObjects<GUID_t>* m_guidNodes;
+    TreeNodeArrayOfObjectsReserved* m_treeNodeArrayOfObjectsReserved;
+};
+
+}  // namespace vek
+
+#endif
