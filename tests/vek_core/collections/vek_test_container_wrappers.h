@@ -1,11 +1,13 @@
-// Wrappers of an IArrayOfObjects and an IListOfObjects implementation for
-// the tests: WObjects that forward the container's own operations to the
-// container they hold.
+// Wrappers of the array, list and tree-node implementations for the tests:
+// WObjects that forward the container's own operations to the container
+// they hold.
 #ifndef VEK_TEST_CONTAINER_WRAPPERS_H
 #define VEK_TEST_CONTAINER_WRAPPERS_H
 
 #include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
+#include "vek_common/collections/vek_i_tree_node_array_of_objects.h"
+#include "vek_common/collections/vek_i_tree_node_list_of_objects.h"
 #include "vek_common/object/vek_w_object.h"
 
 namespace vek_test {
@@ -81,6 +83,66 @@ private:
     const IListOfObjects* constList() const { return m_list; }
 
     IListOfObjects* m_list;
+};
+
+// The wrapper is the node's top-level interface: its children name it as
+// their parent.
+class TestTreeArrayWrapper : public WObject, public ITreeNodeArrayOfObjects {
+public:
+    explicit TestTreeArrayWrapper(ITreeNodeArrayOfObjects* p_node) : m_node(p_node)
+    {
+        m_interfaceObject = p_node;
+        p_node->setTopLevelInterface(this);
+    }
+
+    using WObject::copy;
+    using WObject::getReserved;
+
+    void copy(const ITreeNodeArrayOfObjects* p_src, bool_t p_deep) override { m_node->copy(p_src, p_deep); }
+    bool_t pushBack(ITreeNodeArrayOfObjects* p_child) override { return m_node->pushBack(p_child); }
+    ITreeNodeArrayOfObjects* getParent(uint32_t p_level) override { return m_node->getParent(p_level); }
+    void setParent(ITreeNodeArrayOfObjects* p_parent) override { m_node->setParent(p_parent); }
+    ITreeNodeArrayOfObjects* findNode(const GUID_t& p_guid, bool_t p_recursive) override
+    {
+        return m_node->findNode(p_guid, p_recursive);
+    }
+    IArrayOfObjects* getNodes() override { return m_node->getNodes(); }
+    void clearNodes() override { m_node->clearNodes(); }
+    TreeNodeArrayOfObjectsReserved* getReserved() override { return m_node->getReserved(); }
+
+private:
+    ITreeNodeArrayOfObjects* m_node;
+};
+
+class TestTreeListWrapper : public WObject, public ITreeNodeListOfObjects {
+public:
+    explicit TestTreeListWrapper(ITreeNodeListOfObjects* p_node) : m_node(p_node)
+    {
+        m_interfaceObject = p_node;
+        p_node->setTopLevelInterface(this);
+    }
+
+    using WObject::copy;
+    using WObject::getReserved;
+
+    void copy(const ITreeNodeListOfObjects* p_src, bool_t p_deep) override { m_node->copy(p_src, p_deep); }
+    bool_t pushFront(ITreeNodeListOfObjects* p_child) override { return m_node->pushFront(p_child); }
+    bool_t pushBack(ITreeNodeListOfObjects* p_child) override { return m_node->pushBack(p_child); }
+    bool_t remove(ITreeNodeListOfObjects* p_child) override { return m_node->remove(p_child); }
+    ITreeNodeListOfObjects* getParent(uint32_t p_level) override { return m_node->getParent(p_level); }
+    void setParent(ITreeNodeListOfObjects* p_parent) override { m_node->setParent(p_parent); }
+    ITreeNodeListOfObjects* findParent(const GUID_t& p_guid) override { return m_node->findParent(p_guid); }
+    ITreeNodeListOfObjects* findNode(const GUID_t& p_guid, bool_t p_recursive) override
+    {
+        return m_node->findNode(p_guid, p_recursive);
+    }
+    IListOfObjects* getNodes() override { return m_node->getNodes(); }
+    void clearNodes() override { m_node->clearNodes(); }
+    ITreeNodeListOfObjects* getRoot() override { return m_node->getRoot(); }
+    TreeNodeListOfObjectsReserved* getReserved() override { return m_node->getReserved(); }
+
+private:
+    ITreeNodeListOfObjects* m_node;
 };
 
 }  // namespace vek_test

@@ -1,0 +1,86 @@
+// The two tree-node kinds side by side, for tests that run on both: a node
+// class that counts its live instances (clones included), the wrapper of
+// each kind, and the differences the tests need to know.
+#ifndef VEK_TEST_TREE_NODE_KINDS_H
+#define VEK_TEST_TREE_NODE_KINDS_H
+
+#include <cstdint>
+#include <vector>
+
+#include "vek_common/collections/vek_i_array_of_objects.h"
+#include "vek_common/collections/vek_i_list_of_objects.h"
+#include "vek_common/collections/vek_i_tree_node_array_of_objects.h"
+#include "vek_common/collections/vek_i_tree_node_list_of_objects.h"
+#include "vek_core/collections/vek_test_container_wrappers.h"
+#include "vek_core/collections/vek_tree_node_array_of_objects.h"
+#include "vek_core/collections/vek_tree_node_list_of_objects.h"
+
+namespace vek_test {
+
+using namespace vek;
+
+// A node of class C that counts the live instances of its kind; its clones
+// are counted nodes too.
+template <class C>
+class CountedTreeNode : public C {
+public:
+    CountedTreeNode() { ++live(); }
+    ~CountedTreeNode() override { --live(); }
+
+    IObject* clone() override
+    {
+        CountedTreeNode* node = new CountedTreeNode();
+        node->copy(this, 1);
+        return node;
+    }
+
+    static int64_t& live()
+    {
+        static int64_t s_live = 0;
+        return s_live;
+    }
+};
+
+struct TreeArrayKind {
+    typedef ITreeNodeArrayOfObjects Node;
+    typedef TreeNodeArrayOfObjects Implementation;
+    typedef TestTreeArrayWrapper Wrapper;
+    static constexpr const char* c_className = "TreeNodeArrayOfObjects";
+    // Whether a shallow copy's children name the copy as their parent.
+    static constexpr bool c_shallowCopyRelinks = false;
+
+    static std::vector<IObject*> children(Node* p_node)
+    {
+        std::vector<IObject*> result;
+        if (IArrayOfObjects* nodes = p_node->getNodes()) {
+            result.assign(nodes->getData(), nodes->getData() + nodes->getSize());
+        }
+        return result;
+    }
+    // Puts any object among the children, past the node's own checks.
+    static void addBehindTheBack(Node* p_node, IObject* p_object) { p_node->getNodes()->pushBack(p_object); }
+};
+
+struct TreeListKind {
+    typedef ITreeNodeListOfObjects Node;
+    typedef TreeNodeListOfObjects Implementation;
+    typedef TestTreeListWrapper Wrapper;
+    static constexpr const char* c_className = "TreeNodeListOfObjects";
+    static constexpr bool c_shallowCopyRelinks = true;
+
+    static std::vector<IObject*> children(Node* p_node)
+    {
+        std::vector<IObject*> result;
+        if (IListOfObjects* nodes = p_node->getNodes()) {
+            for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {
+                result.push_back(*it);
+            }
+        }
+        return result;
+    }
+    static void addBehindTheBack(Node* p_node, IObject* p_object) { p_node->getNodes()->pushBack(p_object); }
+};
+
+}  // namespace vek_test
+
+#endif
