@@ -12,6 +12,8 @@
 
 #include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
+#include "vek_common/collections/vek_i_tree_node_array_of_objects.h"
+#include "vek_common/collections/vek_i_tree_node_list_of_objects.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/guids/vek_guid.h"
 #include "vek_common/serialization/vek_object_files.h"
@@ -69,7 +71,11 @@ protected:
     static void fill(IObject* p_container, const std::vector<IObject*>& p_values)
     {
         for (IObject* value : p_values) {
-            if (IArrayOfObjects* array = dynamic_cast<IArrayOfObjects*>(p_container)) {
+            if (ITreeNodeArrayOfObjects* node = dynamic_cast<ITreeNodeArrayOfObjects*>(p_container)) {
+                node->pushBack(dynamic_cast<ITreeNodeArrayOfObjects*>(value));
+            } else if (ITreeNodeListOfObjects* node = dynamic_cast<ITreeNodeListOfObjects*>(p_container)) {
+                node->pushBack(dynamic_cast<ITreeNodeListOfObjects*>(value));
+            } else if (IArrayOfObjects* array = dynamic_cast<IArrayOfObjects*>(p_container)) {
                 array->pushBack(value);
             } else {
                 dynamic_cast<IListOfObjects*>(p_container)->pushBack(value);
@@ -112,9 +118,88 @@ protected:
         return container;
     }
 
+    // The entries of an array or list, the children of a tree node.
+    static size_t countOf(const std::string& p_text, const std::string& p_part)
+    {
+        size_t count = 0;
+        for (size_t at = p_text.find(p_part); at != std::string::npos; at = p_text.find(p_part, at + 1)) {
+            ++count;
+        }
+        return count;
+    }
+
+    static bool isTreeNode(IObject* p_object)
+    {
+        return dynamic_cast<ITreeNodeArrayOfObjects*>(p_object) != nullptr ||
+               dynamic_cast<ITreeNodeListOfObjects*>(p_object) != nullptr;
+    }
+
+    static IObject* makeNode(bool p_list)
+    {
+        IObject* node = p_list ? static_cast<IObject*>(vek_createObject<ITreeNodeListOfObjects>())
+                               : static_cast<IObject*>(vek_createObject<ITreeNodeArrayOfObjects>());
+        node->getGUID();
+        return node;
+    }
+
+    // A tree of every kind of child: nodes with and without children, a
+    // null, a node kept in a file of its own and one stored compressed.
+    IObject* makeMixedTree(bool p_list, const char* p_format)
+    {
+        IObject* root = makeNode(p_list);
+        IObject* first = makeNode(p_list);
+        fill(first, {makeNode(p_list), nullptr});
+        IObject* deferred = makeNode(p_list);
+        deferred->setFilePath(String((std::string("sub/deferred_node.") + p_format).c_str()));
+        fill(deferred, {makeNode(p_list)});
+        IObject* compressed = makeNode(p_list);
+        Owned<ILz4CompressionInfo> info(vek_createObject<ILz4CompressionInfo>());
+        info->setFormatName(String("lz4"));
+        compressed->setAttachedObject(info.get());
+        fill(compressed, {makeNode(p_list), makeNode(p_list)});
+        fill(root, {first, nullptr, deferred, compressed, makeNode(p_list)});
+        return root;
+    }
+
+    // Every child names its node as its parent and is found by its GUID,
+    // from its node and, through the tree, from the root.
+    static void expectLinkedTree(IObject* p_root, IObject* p_node)
+    {
+        for (IObject* child : entriesOf(p_node)) {
+            if (child == nullptr) {
+                continue;
+            }
+            IObject* parent = nullptr;
+            IObject* found = nullptr;
+            IObject* foundFromRoot = nullptr;
+            if (ITreeNodeArrayOfObjects* node = dynamic_cast<ITreeNodeArrayOfObjects*>(child)) {
+                parent = node->getParent(1);
+                found = dynamic_cast<ITreeNodeArrayOfObjects*>(p_node)->findNode(child->getGUID(), 0);
+                foundFromRoot = dynamic_cast<ITreeNodeArrayOfObjects*>(p_root)->findNode(child->getGUID(), 1);
+            } else if (ITreeNodeListOfObjects* node = dynamic_cast<ITreeNodeListOfObjects*>(child)) {
+                parent = node->getParent(1);
+                found = dynamic_cast<ITreeNodeListOfObjects*>(p_node)->findNode(child->getGUID(), 0);
+                foundFromRoot = dynamic_cast<ITreeNodeListOfObjects*>(p_root)->findNode(child->getGUID(), 1);
+            }
+            ASSERT_NE(parent, nullptr);
+            EXPECT_EQ(parent, p_node);
+            parent->release();
+            EXPECT_EQ(found, child);
+            EXPECT_EQ(foundFromRoot, child);
+            EXPECT_EQ(child->getReferenceCount(), 1u);
+            expectLinkedTree(p_root, child);
+        }
+    }
+
     static std::vector<IObject*> entriesOf(IObject* p_container)
     {
         std::vector<IObject*> entries;
+        if (ITreeNodeArrayOfObjects* node = dynamic_cast<ITreeNodeArrayOfObjects*>(p_container)) {
+            return node->getNodes() != nullptr ? entriesOf(node->getNodes()) : entries;
+        }
+        if (ITreeNodeListOfObjects* node = dynamic_cast<ITreeNodeListOfObjects*>(p_container)) {
+            return node->getNodes() != nullptr ? entriesOf(node->getNodes()) : entries;
+        }
         if (IArrayOfObjects* array = dynamic_cast<IArrayOfObjects*>(p_container)) {
             for (uint64_t index = 0; index < array->getSize(); ++index) {
                 entries.push_back(array->getData()[index]);
@@ -128,8 +213,9 @@ protected:
     }
 
     // Class, GUID and content, recursively. A loaded object is held by its
-    // container alone.
-    static void expectSame(IObject* p_expected, IObject* p_actual, const std::string& p_path)
+    // container alone: once, or twice as a tree node's child.
+    static void expectSame(IObject* p_expected, IObject* p_actual, const std::string& p_path,
+                           uint32_t p_references = 0)
     {
         SCOPED_TRACE(p_path);
         if (p_expected == nullptr) {
@@ -137,7 +223,7 @@ protected:
             return;
         }
         ASSERT_NE(p_actual, nullptr);
-        EXPECT_EQ(p_actual->getReferenceCount(), 0u);
+        EXPECT_EQ(p_actual->getReferenceCount(), p_references);
         EXPECT_EQ(treeText(p_actual->getClassName()), treeText(p_expected->getClassName()));
         EXPECT_TRUE(p_actual->getClassGUID() == p_expected->getClassGUID());
         if (TestNode* node = dynamic_cast<TestNode*>(p_expected)) {
@@ -164,7 +250,7 @@ protected:
         const std::vector<IObject*> actual = entriesOf(p_actual);
         ASSERT_EQ(actual.size(), expected.size());
         for (size_t index = 0; index < expected.size(); ++index) {
-            expectSame(expected[index], actual[index], p_path + "/" + std::to_string(index));
+            expectSame(expected[index], actual[index], p_path + "/" + std::to_string(index), isTreeNode(p_actual));
         }
     }
 
@@ -221,6 +307,147 @@ TEST_F(ContainerSerializationTest, MixedEntriesRoundTripEverywhere)
                 EXPECT_EQ(stat((m_directory + "sub/deferred." + format).c_str(), &status), 0);
                 expectSame(container.get(), loaded, "");
             }
+        }
+    }
+}
+
+// Trees of both kinds come back with the same classes, GUIDs and nulls at
+// every level, each child linked to its node and found by its GUID.
+TEST_F(ContainerSerializationTest, TreesRoundTripEverywhere)
+{
+    const String directory(m_directory.c_str());
+    for (bool list : {false, true}) {
+        for (const char* format : kFormats) {
+            Owned<IObject> tree(makeMixedTree(list, format));
+            for (bool inFile : {false, true}) {
+                SCOPED_TRACE(std::string(list ? "list tree " : "array tree ") + format + (inFile ? " file" : " memory"));
+                IObject* loaded = nullptr;
+                if (inFile) {
+                    const String path((std::string("tree.") + format).c_str());
+                    ASSERT_EQ(vek_saveToFile(tree.get(), path, String(), 1, directory), 1);
+                    loaded = vek_loadFromFile(path, String(), directory);
+                } else {
+                    Array<unsigned char> data;
+                    ASSERT_EQ(vek_saveToData(tree.get(), data, String(format), 1, directory), 1);
+                    loaded = vek_loadFromData(data, String(format), directory);
+                }
+                Owned<IObject> owned(loaded);
+                expectSame(tree.get(), loaded, "");
+                expectLinkedTree(loaded, loaded);
+                const std::vector<IObject*> children = entriesOf(loaded);
+                ASSERT_EQ(children.size(), 5u);
+                ASSERT_NE(children[2]->getFilePath(), nullptr);
+                EXPECT_EQ(treeText(*children[2]->getFilePath()), std::string("sub/deferred_node.") + format);
+                EXPECT_NE(children[3]->getAttachedObject(0), nullptr);
+                // The saved tree keeps its own links.
+                expectLinkedTree(tree.get(), tree.get());
+            }
+        }
+    }
+}
+
+// "guid" comes before "nodes", which holds the child container with its
+// class name and its items; a node without children stores no container.
+TEST_F(ContainerSerializationTest, TreesAsOtherParsersReadThem)
+{
+    for (bool list : {false, true}) {
+        SCOPED_TRACE(list ? "list tree" : "array tree");
+        Owned<IObject> tree(makeNode(list));
+        fill(tree.get(), {makeNode(list), nullptr});
+        const char* nodeClass = list ? "TreeNodeListOfObjects" : "TreeNodeArrayOfObjects";
+        const char* containerClass = list ? "ListOfObjects" : "ArrayOfObjects";
+
+        const std::string xml = saveText(tree.get(), "xml");
+        pugi::xml_document document;
+        ASSERT_TRUE(document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_fragment))
+            << xml;
+        pugi::xml_node object = document.child("fileObject");
+        EXPECT_STREQ(object.attribute("className").value(), nodeClass);
+        EXPECT_STREQ(object.attribute("guid").value(), vek_convertGUIDToString(tree->getGUID()).getData());
+        pugi::xml_node nodes = object.first_child();
+        ASSERT_STREQ(nodes.name(), "nodes") << xml;
+        EXPECT_EQ(nodes.next_sibling(), pugi::xml_node());
+        EXPECT_STREQ(nodes.attribute("className").value(), containerClass);
+        ASSERT_STREQ(nodes.first_child().name(), "objects") << xml;
+        std::vector<pugi::xml_node> items(nodes.first_child().children().begin(),
+                                          nodes.first_child().children().end());
+        ASSERT_EQ(items.size(), 2u);
+        EXPECT_STREQ(items[0].attribute("className").value(), nodeClass);
+        EXPECT_EQ(items[1].first_attribute(), pugi::xml_attribute());
+        EXPECT_EQ(items[0].first_child(), pugi::xml_node());
+
+        const std::string json = "{" + saveText(tree.get(), "json") + "}";
+        rapidjson::Document parsed;
+        parsed.Parse(json.c_str(), json.size());
+        ASSERT_FALSE(parsed.HasParseError()) << json;
+        const rapidjson::Value& top = parsed["fileObject"];
+        std::vector<std::string> members;
+        for (auto it = top.MemberBegin(); it != top.MemberEnd(); ++it) {
+            members.push_back(it->name.GetString());
+        }
+        EXPECT_EQ(members, (std::vector<std::string>{"className", "classGUID", "guid", "nodes"}));
+        ASSERT_TRUE(top["nodes"].IsObject()) << json;
+        EXPECT_STREQ(top["nodes"]["className"].GetString(), containerClass);
+        ASSERT_TRUE(top["nodes"]["objects"].IsArray()) << json;
+        EXPECT_EQ(top["nodes"]["objects"].Size(), 2u);
+        EXPECT_STREQ(top["nodes"]["objects"][0]["className"].GetString(), nodeClass);
+    }
+}
+
+// A stored child that is not a tree node of the node's kind fails the read
+// with a warning and leaks nothing. A missing or empty "nodes", or one of
+// another class (read as the default container), gives a node without
+// children.
+TEST_F(ContainerSerializationTest, TreesReadOnlyChildrenOfTheirKind)
+{
+    for (bool list : {false, true}) {
+        SCOPED_TRACE(list ? "list tree" : "array tree");
+        const std::string nodeClass = list ? "TreeNodeListOfObjects" : "TreeNodeArrayOfObjects";
+        const std::string otherClass = list ? "TreeNodeArrayOfObjects" : "TreeNodeListOfObjects";
+        const std::string nodeGUID =
+            list ? VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID_TEXT : VEK_TREE_NODE_ARRAY_OF_OBJECTS_CLASS_GUID_TEXT;
+        const std::string otherGUID =
+            list ? VEK_TREE_NODE_ARRAY_OF_OBJECTS_CLASS_GUID_TEXT : VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID_TEXT;
+        const std::string containerClass = list ? "ListOfObjects" : "ArrayOfObjects";
+        const std::string containerGUID =
+            list ? VEK_LIST_OF_OBJECTS_CLASS_GUID_TEXT : VEK_ARRAY_OF_OBJECTS_CLASS_GUID_TEXT;
+        const std::string object = "<fileObject className=\"" + nodeClass + "\" classGUID=\"" + nodeGUID + "\" guid=\"\"";
+        const std::string nodes = "<nodes className=\"" + containerClass + "\" classGUID=\"" + containerGUID +
+                                  "\" guid=\"\"><objects>";
+        const std::string child =
+            "<item className=\"" + nodeClass + "\" classGUID=\"" + nodeGUID + "\" guid=\"\" />";
+        struct Case {
+            const char* m_name;
+            std::string m_body;
+            const char* m_warning;
+        };
+        const Case failing[] = {
+            {"a counted child",
+             nodes + child + "<item className=\"TestCounted\" classGUID=\"" + TEST_COUNTED_CLASS_GUID_TEXT +
+                 "\" value=\"8\" /></objects></nodes>",
+             ", not a tree node of the "},
+            {"a child of the other kind",
+             nodes + "<item className=\"" + otherClass + "\" classGUID=\"" + otherGUID +
+                 "\" guid=\"\" /></objects></nodes>",
+             ", not a tree node of the "},
+        };
+        for (const Case& test : failing) {
+            SCOPED_TRACE(test.m_name);
+            const int64_t live = TestCounted::tally().m_live;
+            const size_t warnings = countOf(m_setup.logText(), test.m_warning);
+            EXPECT_EQ(loadText(kXmlHeader + object + ">" + test.m_body + "</fileObject>", "xml"), nullptr);
+            EXPECT_EQ(TestCounted::tally().m_live, live);
+            EXPECT_EQ(countOf(m_setup.logText(), test.m_warning), warnings + 1);
+        }
+        const std::string counted = "<nodes className=\"TestCounted\" classGUID=\"" +
+                                    std::string(TEST_COUNTED_CLASS_GUID_TEXT) + "\" value=\"8\" />";
+        for (const std::string& body :
+             {std::string(), nodes + "</objects></nodes>", counted, nodes + child + "</objects></nodes>"}) {
+            Owned<IObject> loaded(loadText(kXmlHeader + object + ">" + body + "</fileObject>", "xml"));
+            ASSERT_NE(loaded.get(), nullptr) << body;
+            EXPECT_STREQ(loaded->getClassName().getData(), nodeClass.c_str());
+            EXPECT_EQ(entriesOf(loaded.get()).size(), body.find("<item") != std::string::npos ? 1u : 0u);
+            expectLinkedTree(loaded.get(), loaded.get());
         }
     }
 }
