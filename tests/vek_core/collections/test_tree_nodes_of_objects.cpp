@@ -10,7 +10,9 @@
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/object/vek_object_creation.h"
+#include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_core/collections/vek_hash_map_of_objects.h"
 #include "vek_core/collections/vek_test_tree_node_kinds.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/vek_test_counted_object.h"
@@ -320,6 +322,28 @@ TYPED_TEST(TreeNodesTest, CreationAndIdentity)
     EXPECT_EQ(node->getReserved()->m_object, node);
 }
 
+typedef IHashMapOfObjects<GUID_t>* (*CreateIndex)();
+
+// GUID indexes come from p_create from here on.
+void setIndexFactory(CreateIndex p_create)
+{
+    CoreFactoryTable* table = vek_getApplicationData()->m_core;
+    table->m_lock.writeLock();
+    table->setEntry(VEK_CORE_SLOT_HASH_MAP_OF_OBJECTS_GUID, p_create);
+    table->m_lock.unlock();
+}
+
+IHashMapOfObjects<GUID_t>* createNoIndex()
+{
+    return nullptr;
+}
+
+IHashMapOfObjects<GUID_t>* createOneIndex()
+{
+    static int s_calls = 0;
+    return s_calls++ == 0 ? new HashMapOfObjects<GUID_t>() : nullptr;
+}
+
 // The violated preconditions, each in both kinds, end the process with the
 // condition and the function's signature.
 TEST(TreeNodesDeathTest, BrokenPreconditionsEndTheProcess)
@@ -378,6 +402,43 @@ TEST(TreeNodesDeathTest, BrokenPreconditionsEndTheProcess)
          },
          "ERROR core virtual bool_t vek::TreeNodeListOfObjects::pushFront\\(vek::ITreeNodeListOfObjects ?\\*\\) - "
          "assert\\(m_nodes != NULL\\)"},
+        {"array without an index", true,
+         [] {
+             setIndexFactory(&createNoIndex);
+             TreeNodeArrayOfObjects().pushBack(nullptr);
+         },
+         "ERROR core virtual bool_t vek::TreeNodeArrayOfObjects::pushBack\\(vek::ITreeNodeArrayOfObjects ?\\*\\) - "
+         "assert\\(m_guidNodes != NULL\\)"},
+        {"array GUIDs cleared without an index", true,
+         [] {
+             TreeNodeArrayOfObjects node;
+             node.pushBack(nullptr);
+             setIndexFactory(&createNoIndex);
+             node.clearGUID(1);
+         },
+         "ERROR core virtual void vek::TreeNodeArrayOfObjects::clearGUID\\(bool_t\\) - assert\\(m_guidNodes != NULL\\)"},
+        {"array read without a second index", true,
+         [] {
+             Owned<TreeNodeArrayOfObjects> node(new TreeNodeArrayOfObjects());
+             Owned<TreeNodeArrayOfObjects> child(new TreeNodeArrayOfObjects());
+             node->pushBack(child.get());
+             Array<unsigned char> data;
+             vek_saveToData(node.get(), data, String("raw"), 0, String());
+             setIndexFactory(&createOneIndex);
+             vek_loadFromData(data, String("raw"), String());
+         },
+         "ERROR core bool_t vek::TreeNodeArrayOfObjects::readSerialized_Backwards\\(vek::IDeserializer ?\\*\\) - "
+         "assert\\(m_guidNodes != NULL\\)"},
+        {"list GUIDs replaced without an index", true,
+         [] {
+             TreeNodeListOfObjects node;
+             node.pushBack(nullptr);
+             setIndexFactory(&createNoIndex);
+             HashMap<GUID_t, GUID_t> map;
+             node.replaceGUIDsWhereAvailable(1, map);
+         },
+         "ERROR core virtual void vek::TreeNodeListOfObjects::replaceGUIDsWhereAvailable\\(bool_t, "
+         "(vek::)?HashMap<.*> ?&\\) - assert\\(m_guidNodes != NULL\\)"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.m_name);
