@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "vek_common/collections/vek_i_tree_node_list_of_objects.h"
+#include "vek_common/containers/vek_hash_map.h"
 #include "vek_core/collections/vek_test_tree_node_kinds.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_test_owned.h"
@@ -92,6 +93,23 @@ TEST_F(TreeNodeListTest, RemoveDropsTheChildsTwoReferences)
     root->pushBack(nullptr);
     EXPECT_EQ(root->remove(nullptr), 1);
     EXPECT_TRUE(children(root.get()).empty());
+
+    // A child under a GUID another child filed first has no index entry:
+    // its removal leaves the other's, and destroys it once the list held it
+    // alone.
+    Owned<ITreeNodeListOfObjects> first(make());
+    root->pushBack(first.get());
+    ITreeNodeListOfObjects* twin = make();
+    HashMap<GUID_t, GUID_t> sameGUID;
+    sameGUID.insert(twin->getGUID(), first->getGUID());
+    twin->replaceGUIDsWhereAvailable(0, sameGUID);
+    root->pushBack(twin);
+    twin->release();
+    const int64_t live = Counted::live();
+    EXPECT_EQ(root->remove(twin), 0);
+    EXPECT_EQ(Counted::live(), live - 1);
+    EXPECT_EQ(root->findNode(first->getGUID(), 0), first.get());
+    EXPECT_EQ(owners(first.get()), 3u);
 }
 
 TEST_F(TreeNodeListTest, FindParentAndGetRootClimbTheTree)
