@@ -318,7 +318,10 @@ TEST(LogFile, WritesForceTheFileToDiskAtMostEvery250Milliseconds)
     EXPECT_NE(first, 0u);
     usleep(100000);
     data->writeToLogFile(vek::String("a"));
-    EXPECT_EQ(data->m_lastFsyncTime, first);
+    // A loaded machine may sleep past the interval: then a force is due.
+    if (vek_getMonotonicTimeNanoseconds() < first + 250000000u) {
+        EXPECT_EQ(data->m_lastFsyncTime, first);
+    }
     usleep(200000);
     data->writeToLogFile(vek::String("b"));
     EXPECT_GT(data->m_lastFsyncTime, first + 250000000u);
