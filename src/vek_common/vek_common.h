@@ -128,6 +128,7 @@
 
 // Class GUIDs, serialization, streams, typed values and text-format interfaces
 #include "vek_common/collections/vek_i_hash_map_of_objects.h"
+#include "vek_common/collections/vek_i_hash_multi_map_of_objects.h"
 #include "vek_common/collections/vek_object_change_signal.h"
 #include "vek_common/collections/vek_object_change_signal_registry.h"
 #include "vek_common/collections/vek_object_map_keys.h"

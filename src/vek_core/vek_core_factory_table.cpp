@@ -3,6 +3,7 @@
 #include "vek_common/object/vek_registries.h"
 #include "vek_core/collections/vek_array_of_objects.h"
 #include "vek_core/collections/vek_hash_map_of_objects.h"
+#include "vek_core/collections/vek_hash_multi_map_of_objects.h"
 #include "vek_core/collections/vek_list_of_objects.h"
 #include "vek_core/collections/vek_tree_node_array_of_objects.h"
 #include "vek_core/collections/vek_tree_node_list_of_objects.h"
@@ -110,17 +111,17 @@ const CoreClassRow kCoreClasses[] = {
     VEK_CORE_NO_CLASS,  // 33 TreeNodeHashMapOfObjects<unsigned char*>
     VEK_CORE_NO_CLASS,  // 34 TreeNodeHashMapOfObjects<String*>
     VEK_CORE_NO_CLASS,  // 35 TreeNodeHashMapOfObjects<IObject*>
-    VEK_CORE_NO_CLASS,  // 36 HashMultiMapOfObjects<int>
-    VEK_CORE_NO_CLASS,  // 37 HashMultiMapOfObjects<long>
-    VEK_CORE_NO_CLASS,  // 38 HashMultiMapOfObjects<unsigned int>
-    VEK_CORE_NO_CLASS,  // 39 HashMultiMapOfObjects<unsigned long>
-    VEK_CORE_NO_CLASS,  // 40 HashMultiMapOfObjects<float>
-    VEK_CORE_NO_CLASS,  // 41 HashMultiMapOfObjects<double>
-    VEK_CORE_NO_CLASS,  // 42 HashMultiMapOfObjects<String>
-    VEK_CORE_NO_CLASS,  // 43 HashMultiMapOfObjects<WrappedString>
-    VEK_CORE_NO_CLASS,  // 44 HashMultiMapOfObjects<unsigned char*>
-    VEK_CORE_NO_CLASS,  // 45 HashMultiMapOfObjects<String*>
-    VEK_CORE_NO_CLASS,  // 46 HashMultiMapOfObjects<IObject*>
+    VEK_CORE_CLASS(HashMultiMapOfObjects<int>, IHashMultiMapOfObjects<int>),  // 36 HashMultiMapOfObjects<int>
+    VEK_CORE_CLASS(HashMultiMapOfObjects<long>, IHashMultiMapOfObjects<long>),  // 37 HashMultiMapOfObjects<long>
+    VEK_CORE_CLASS(HashMultiMapOfObjects<unsigned int>, IHashMultiMapOfObjects<unsigned int>),  // 38 HashMultiMapOfObjects<unsigned int>
+    VEK_CORE_CLASS(HashMultiMapOfObjects<unsigned long>, IHashMultiMapOfObjects<unsigned long>),  // 39 HashMultiMapOfObjects<unsigned long>
+    VEK_CORE_CLASS(HashMultiMapOfObjects<float>, IHashMultiMapOfObjects<float>),  // 40 HashMultiMapOfObjects<float>
+    VEK_CORE_CLASS(HashMultiMapOfObjects<double>, IHashMultiMapOfObjects<double>),  // 41 HashMultiMapOfObjects<double>
+    VEK_CORE_CLASS(HashMultiMapOfObjects<String>, IHashMultiMapOfObjects<String>),  // 42 HashMultiMapOfObjects<String>
+    VEK_CORE_CLASS(HashMultiMapOfObjects<WrappedString>, IHashMultiMapOfObjects<WrappedString>),  // 43 HashMultiMapOfObjects<WrappedString>
+    VEK_CORE_CLASS(HashMultiMapOfObjects<unsigned char*>, IHashMultiMapOfObjects<unsigned char*>),  // 44 HashMultiMapOfObjects<unsigned char*>
+    VEK_CORE_CLASS(HashMultiMapOfObjects<String*>, IHashMultiMapOfObjects<String*>),  // 45 HashMultiMapOfObjects<String*>
+    VEK_CORE_CLASS(HashMultiMapOfObjects<IObject*>, IHashMultiMapOfObjects<IObject*>),  // 46 HashMultiMapOfObjects<IObject*>
     VEK_CORE_NO_CLASS,  // 47 TreeNodeHashMultiMapOfObjects<int>
     VEK_CORE_NO_CLASS,  // 48 TreeNodeHashMultiMapOfObjects<long>
     VEK_CORE_NO_CLASS,  // 49 TreeNodeHashMultiMapOfObjects<unsigned int>
