@@ -300,6 +300,20 @@ TEST_F(HashMultiMapOfObjectsTest, EveryOperationTakesAndGivesExactlyItsReference
              return p_scene.m_map->remove(first, last);
          },
          0, {3, 2, 1, 1}, {1}, 0},
+        {"range whose last comes before its first",
+         [position](Scene& p_scene) {
+             IntMap::iterator first = position(p_scene, 2);
+             IntMap::iterator last = position(p_scene, 1);
+             return p_scene.m_map->remove(first, last);
+         },
+         0, {3, 2, 1, 1}, {1}, 0},
+        {"range from the end",
+         [](Scene& p_scene) {
+             IntMap::iterator first = p_scene.m_map->end();
+             IntMap::iterator last = p_scene.m_map->end();
+             return p_scene.m_map->remove(first, last);
+         },
+         0, {3, 2, 2, 2}, {1, 2, 3}, 0},
         {"shallow copy",
          [](Scene& p_scene) {
              p_scene.m_other.reset(new IntMap());
