@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/collections/vek_i_tree_node_hash_map_of_objects.h"
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/containers/vek_list.h"
@@ -310,7 +311,7 @@ TYPED_TEST(TreeNodeHashMapOfObjectsTest, OperationsKeepExactCounts)
              p_kept.reset(copy);
              TestTreeHashMapWrapper<TypeParam>* wrapper = new TestTreeHashMapWrapper<TypeParam>(this->make());
              wrapper->copy(p_root, 1);
-             copy->copy(wrapper, 1);
+             copy->copyFromSameClass(wrapper);
              wrapper->release();
          },
          8, 3, true},
@@ -549,6 +550,46 @@ TYPED_TEST(TreeNodeHashMapOfObjectsTest, RoundTripsKeepOnlyTheGUID)
         EXPECT_EQ(copy->getParent(1), nullptr);
     }
     EXPECT_EQ(node->getNode(this->key(1)), child.get());
+}
+
+// Nodes of several key types as entries of an array come back as the same
+// class and key type, with their GUIDs and without children.
+TEST(TreeNodeHashMapOfObjectsStorageTest, NodesInAnArrayComeBackAsTheirKeyType)
+{
+    CoreSetup setup(true);
+    Owned<IArrayOfObjects> array(vek_createObject<IArrayOfObjects>());
+    ASSERT_NE(array.get(), nullptr);
+    TreeNodeHashMapOfObjects<int>* parent = new TreeNodeHashMapOfObjects<int>();
+    Owned<TreeNodeHashMapOfObjects<int>> child(new TreeNodeHashMapOfObjects<int>());
+    parent->pushBack(7, child.get());
+    const std::vector<IObject*> nodes = {parent, new TreeNodeHashMapOfObjects<String>(),
+                                         new TreeNodeHashMapOfObjects<unsigned char*>(),
+                                         new TreeNodeHashMapOfObjects<IObject*>()};
+    for (IObject* node : nodes) {
+        node->getGUID();
+        array->pushBack(node);
+        node->release();
+    }
+    for (const char* format : {"raw", "vbf", "xml", "json"}) {
+        SCOPED_TRACE(format);
+        Array<unsigned char> data;
+        ASSERT_EQ(vek_saveToData(array.get(), data, String(format), 1, String()), 1);
+        Owned<IObject> loaded(vek_loadFromData(data, String(format), String()));
+        IArrayOfObjects* copy = dynamic_cast<IArrayOfObjects*>(loaded.get());
+        ASSERT_NE(copy, nullptr);
+        ASSERT_EQ(copy->getSize(), nodes.size());
+        for (uint32_t index = 0; index < nodes.size(); ++index) {
+            IObject* entry = copy->get(index);
+            ASSERT_NE(entry, nullptr);
+            EXPECT_STREQ(entry->getClassName().getData(), nodes[index]->getClassName().getData());
+            EXPECT_STREQ(entry->getTypeName().getData(), nodes[index]->getTypeName().getData());
+            EXPECT_TRUE(entry->getGUID() == nodes[index]->getGUID());
+        }
+        ITreeNodeHashMapOfObjects<int>* first = dynamic_cast<ITreeNodeHashMapOfObjects<int>*>(copy->get(0));
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->getNodes(), nullptr);
+    }
+    EXPECT_EQ(parent->getNode(7), child.get());
 }
 
 // ---------------------------------------------------------------------------
