@@ -33,8 +33,7 @@ void TreeNodeHashMapOfObjectsReserved<K>::copy_This(const ITreeNodeHashMapOfObje
 template <typename K>
 TreeNodeHashMapOfObjects<K>::TreeNodeHashMapOfObjects()
     : Object(),
-      m_parent(nullptr),
-      m_parentLock(),
+      TreeNodeParentLink<ITreeNodeHashMapOfObjects<K>>(),
       m_nodes(nullptr),
       m_guidNodes(nullptr),
       m_treeNodeHashMapOfObjectsReserved(nullptr)
@@ -291,33 +290,16 @@ ITreeNodeHashMapOfObjects<K>* TreeNodeHashMapOfObjects<K>::findNode(const GUID_t
     return nullptr;
 }
 
-// The parent's own getParent climbs on while this node's read lock is held.
 template <typename K>
 ITreeNodeHashMapOfObjects<K>* TreeNodeHashMapOfObjects<K>::getParent(uint32_t p_level)
 {
-    if (p_level == 0) {
-        return nullptr;
-    }
-    ITreeNodeHashMapOfObjects<K>* result = nullptr;
-    m_parentLock.readLock();
-    if (m_parent != nullptr) {
-        if (p_level == 1) {
-            m_parent->addRef();
-            result = m_parent;
-        } else {
-            result = m_parent->getParent(p_level - 1);
-        }
-    }
-    m_parentLock.unlock();
-    return result;
+    return this->getParentAt(p_level);
 }
 
 template <typename K>
 void TreeNodeHashMapOfObjects<K>::setParent(ITreeNodeHashMapOfObjects<K>* p_parent)
 {
-    m_parentLock.writeLock();
-    m_parent = p_parent;
-    m_parentLock.unlock();
+    this->setParentLink(p_parent);
 }
 
 template <typename K>
@@ -338,7 +320,7 @@ void TreeNodeHashMapOfObjects<K>::clearNodes()
             }
             VEK_ASSERT(it->m_second->findClassGUID(ITreeNodeHashMapOfObjects<K>::getClassGUIDStatic()));
             ITreeNodeHashMapOfObjects<K>* child = dynamic_cast<ITreeNodeHashMapOfObjects<K>*>(it->m_second);
-            if (child != nullptr && isLinkedHere(child)) {
+            if (child != nullptr && this->isLinkedTo(child, this)) {
                 child->setParent(nullptr);
             }
         }
@@ -358,9 +340,7 @@ TreeNodeHashMapOfObjectsReserved<K>* TreeNodeHashMapOfObjects<K>::getReserved()
 template <typename K>
 void TreeNodeHashMapOfObjects<K>::init_Backwards()
 {
-    m_parentLock.writeLock();
-    m_parent = nullptr;
-    m_parentLock.unlock();
+    this->setParentLink(nullptr);
     m_nodes = nullptr;
     m_guidNodes = nullptr;
 }
@@ -425,21 +405,6 @@ ITreeNodeHashMapOfObjects<K>* TreeNodeHashMapOfObjects<K>::getTopLevelNode() con
 {
     ITreeNodeHashMapOfObjects<K>* node = dynamic_cast<ITreeNodeHashMapOfObjects<K>*>(getTopLevelInterface());
     return node != nullptr ? node : const_cast<TreeNodeHashMapOfObjects*>(this);
-}
-
-// The link is compared by the Object part it leads to, so that a link to
-// this node's wrapper counts, also while the wrapper is being destroyed.
-template <typename K>
-bool_t TreeNodeHashMapOfObjects<K>::isLinkedHere(ITreeNodeHashMapOfObjects<K>* p_child) const
-{
-    TreeNodeHashMapOfObjects* child = getImplementationOf(p_child);
-    if (child == nullptr) {
-        return 1;
-    }
-    child->m_parentLock.readLock();
-    const bool_t linked = child->m_parent != nullptr && Object::getObjectOf(child->m_parent) == this;
-    child->m_parentLock.unlock();
-    return linked;
 }
 
 template <typename K>

@@ -9,8 +9,8 @@
 #include "vek_common/collections/vek_i_tree_node_hash_map_of_objects.h"
 #include "vek_common/collections/vek_object_map_keys.h"
 #include "vek_common/object/vek_object_identity.h"
-#include "vek_common/threads/vek_threading.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_core/collections/vek_tree_node_parent_link.h"
 #include "vek_core/object/vek_object.h"
 
 #include <cstdint>
@@ -42,12 +42,13 @@ public:
     TreeNodeHashMapOfObjects<K>* m_object;
 };
 
-// The parent link alone is guarded (m_parentLock); the children and the
-// index are used by one thread at a time.
+// The parent link alone is guarded (TreeNodeParentLink); the children and
+// the index are used by one thread at a time.
 template <typename K>
-class TreeNodeHashMapOfObjects : public Object, public virtual ITreeNodeHashMapOfObjects<K> {
+class TreeNodeHashMapOfObjects : public Object,
+                                 public TreeNodeParentLink<ITreeNodeHashMapOfObjects<K>>,
+                                 public virtual ITreeNodeHashMapOfObjects<K> {
 public:
-
     TreeNodeHashMapOfObjects();
     ~TreeNodeHashMapOfObjects() override;
 
@@ -103,9 +104,6 @@ protected:
 
     // This node as its children name it: its top-level interface.
     ITreeNodeHashMapOfObjects<K>* getTopLevelNode() const;
-    // Whether the child's parent link names this node, through any
-    // interface of it; a child of another implementation counts as linked.
-    bool_t isLinkedHere(ITreeNodeHashMapOfObjects<K>* p_child) const;
     void releaseIndex();
     // Stores the child under the key first or last, making the children map
     // on the first push; 0 when the key is present.
@@ -113,8 +111,6 @@ protected:
     // Files a stored child first or last in the index, which is there.
     void file(ITreeNodeHashMapOfObjects<K>* p_node, bool_t p_front);
 
-    ITreeNodeHashMapOfObjects<K>* m_parent;
-    RWLock m_parentLock;
     IHashMapOfObjects<K>* m_nodes;
     IHashMapOfObjects<GUID_t>* m_guidNodes;
     TreeNodeHashMapOfObjectsReserved<K>* m_treeNodeHashMapOfObjectsReserved;
