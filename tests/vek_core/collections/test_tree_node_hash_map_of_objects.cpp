@@ -265,6 +265,45 @@ TYPED_TEST(TreeNodeHashMapOfObjectsTest, PushingLinksFilesAndRefusesAPresentKey)
     }
 }
 
+// pushBack keeps the order of the pushes, pushFront reverses it; copies keep
+// the source's order and keys, a deep one with clones linked to the copy.
+TYPED_TEST(TreeNodeHashMapOfObjectsTest, CopiesKeepTheOrderAndKeys)
+{
+    typedef typename TestFixture::Node Node;
+    Owned<Node> a(this->make()), b(this->make()), c(this->make());
+    for (bool front : {false, true}) {
+        SCOPED_TRACE(front);
+        Owned<Node> source(this->make());
+        int index = 0;
+        for (Node* child : {a.get(), b.get(), c.get()}) {
+            EXPECT_EQ(front ? source->pushFront(this->key(index), child) : source->pushBack(this->key(index), child),
+                      1);
+            ++index;
+        }
+        const std::vector<IObject*> order =
+            front ? std::vector<IObject*>{c.get(), b.get(), a.get()} : std::vector<IObject*>{a.get(), b.get(), c.get()};
+        EXPECT_EQ(this->children(source.get()), order);
+
+        Owned<Node> shallow(this->make()), deep(this->make());
+        shallow->copy(source.get(), 0);
+        deep->copy(source.get(), 1);
+        EXPECT_EQ(this->children(shallow.get()), order);
+        const std::vector<IObject*> clones = this->children(deep.get());
+        ASSERT_EQ(clones.size(), 3u);
+        for (size_t position = 0; position < clones.size(); ++position) {
+            Node* clone = dynamic_cast<Node*>(clones[position]);
+            ASSERT_NE(clone, nullptr);
+            EXPECT_NE(clones[position], order[position]);
+            EXPECT_TRUE(clone->getGUID() == order[position]->getGUID());
+            EXPECT_EQ(this->parentOf(clone), deep.get());
+            EXPECT_EQ(deep->getNode(this->key(static_cast<int>(front ? 2 - position : position))), clone);
+            // Clones are filed under the GUIDs they took over.
+            EXPECT_EQ(deep->findNode(order[position]->getGUID(), 0), clone);
+        }
+        EXPECT_EQ(this->parentOf(a.get()), shallow.get());
+    }
+}
+
 // What each tree operation leaves alive and how many owners a child keeps.
 // Every row starts from root {k0: a {k1: g}, k2: b}, the test holding root
 // and a; b and g are held by the tree alone.
