@@ -120,8 +120,15 @@ TYPED_TEST(TreeNodeHashMapOfObjectsIdentityTest, NamesItsKeyTypeAndIsMadeByEvery
     typedef ITreeNodeHashMapOfObjects<TypeParam> Node;
     const std::string className = treeClassName<TypeParam>();
 
-    // No core module: no object.
+    // No application data: no object, and the factory names what it was
+    // asked for.
+    testing::internal::CaptureStdout();
     EXPECT_EQ(vek_createObject<Node>(), nullptr);
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_NE(output.find(std::string("cannot create object from name TreeNodeHashMapOfObjects_") + Case::c_typeName +
+                          "_. Return NULL"),
+              std::string::npos)
+        << output;
     CoreSetup setup(true);
     Owned<IObject> byName(vek_createObjectFromName(String(className.c_str())));
     Owned<IObject> byGUID(
@@ -565,6 +572,40 @@ TYPED_TEST(TreeNodeHashMapOfObjectsTest, GUIDWalksRefileTheChildren)
     EXPECT_EQ(root->findNode(kept, 0), a.get());
     EXPECT_EQ(owners(a.get()), 3u);
     EXPECT_EQ(owners(g.get()), 3u);
+}
+
+// A node that notes the flag of every resource walk that reaches it.
+template <typename K>
+class RecordingNode : public CountedTreeNode<TreeNodeHashMapOfObjects<K>> {
+public:
+    void collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>& p_references) const override
+    {
+        m_flags.push_back(p_recursive);
+        CountedTreeNode<TreeNodeHashMapOfObjects<K>>::collectResourceGUIDReferences(p_recursive, p_references);
+    }
+    mutable std::vector<bool_t> m_flags;
+};
+
+// Resource walks reach the children only with the flag, which every child
+// passes on; keys are never visited, also when they are objects.
+TYPED_TEST(TreeNodeHashMapOfObjectsTest, ResourceWalksVisitChildrenOnlyWhenRecursive)
+{
+    typedef RecordingNode<TypeParam> Recorder;
+    Owned<Recorder> root(new Recorder()), child(new Recorder()), grandchild(new Recorder()), key(new Recorder());
+    TypeParam childKey = this->key(0);
+    if constexpr (std::is_same<TypeParam, IObject*>::value) {
+        childKey = key.get();
+    }
+    root->pushBack(childKey, child.get());
+    root->pushBack(this->key(1), nullptr);
+    child->pushBack(this->key(2), grandchild.get());
+    HashMultiSet<String, GUID_t> references;
+    root->collectResourceGUIDReferences(0, references);
+    root->collectResourceGUIDReferences(1, references);
+    EXPECT_EQ(root->m_flags, (std::vector<bool_t>{0, 1}));
+    EXPECT_EQ(child->m_flags, (std::vector<bool_t>{1}));
+    EXPECT_EQ(grandchild->m_flags, (std::vector<bool_t>{1}));
+    EXPECT_TRUE(key->m_flags.empty());
 }
 
 // Only "guid" is stored: a node with a parent and children comes back with
