@@ -13,9 +13,9 @@
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/object/vek_object_creation.h"
-#include "vek_common/object/vek_w_object.h"
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_core/collections/vek_test_container_wrappers.h"
 #include "vek_core/collections/vek_test_guid_index_factory.h"
 #include "vek_core/collections/vek_test_object_map_key_cases.h"
 #include "vek_core/collections/vek_test_tree_node_kinds.h"
@@ -59,37 +59,6 @@ std::string assertionPattern(const std::string& p_signature, const std::string& 
     return escaped("assert(" + p_condition + ")");
 #endif
 }
-
-// A wrapper of a node: takes over the creator's reference of p_node and
-// becomes its top-level interface.
-template <typename K>
-class TestTreeHashMapWrapper : public WObject, public ITreeNodeHashMapOfObjects<K> {
-public:
-    typedef ITreeNodeHashMapOfObjects<K> Node;
-
-    explicit TestTreeHashMapWrapper(Node* p_node) : m_node(p_node)
-    {
-        m_interfaceObject = p_node;
-        p_node->setTopLevelInterface(this);
-    }
-
-    using WObject::copy;
-    using WObject::getReserved;
-
-    void copy(const Node* p_src, bool_t p_deep) override { m_node->copy(p_src, p_deep); }
-    bool_t pushFront(const K& p_key, Node* p_child) override { return m_node->pushFront(p_key, p_child); }
-    bool_t pushBack(const K& p_key, Node* p_child) override { return m_node->pushBack(p_key, p_child); }
-    Node* getNode(const K& p_key) override { return m_node->getNode(p_key); }
-    Node* findNode(const GUID_t& p_guid, bool_t p_recursive) override { return m_node->findNode(p_guid, p_recursive); }
-    Node* getParent(uint32_t p_level) override { return m_node->getParent(p_level); }
-    void setParent(Node* p_parent) override { m_node->setParent(p_parent); }
-    IHashMapOfObjects<K>* getNodes() override { return m_node->getNodes(); }
-    void clearNodes() override { m_node->clearNodes(); }
-    TreeNodeHashMapOfObjectsReserved<K>* getReserved() override { return m_node->getReserved(); }
-
-private:
-    Node* m_node;
-};
 
 // The class name of the node for K: "TreeNode" before the map's.
 template <typename K>
