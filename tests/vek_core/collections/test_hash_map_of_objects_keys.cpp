@@ -33,14 +33,7 @@ inline std::string signaturePattern(const char* p_spelling)
     (void)p_spelling;
     std::string pattern = "assert(p_src != NULL)";
 #endif
-    std::string escaped;
-    for (char character : pattern) {
-        if (std::string("\\^$.|?*+()[]{}").find(character) != std::string::npos) {
-            escaped += '\\';
-        }
-        escaped += character;
-    }
-    return escaped;
+    return escapedPattern(pattern);
 }
 
 template <typename K>

@@ -35,28 +35,15 @@ uint32_t owners(IObject* p_object)
     return p_object->getReferenceCount() + 1;
 }
 
-// p_text as a regular expression that matches it alone.
-std::string escaped(const std::string& p_text)
-{
-    std::string result;
-    for (char character : p_text) {
-        if (std::string("\\^$.|?*+()[]{}").find(character) != std::string::npos) {
-            result += '\\';
-        }
-        result += character;
-    }
-    return result;
-}
-
 // The assertion line: with gcc the full signature (the compiler puts
 // "virtual " before an overriding operation's), else the condition alone.
 std::string assertionPattern(const std::string& p_signature, const std::string& p_condition)
 {
 #if defined(__GNUC__) && !defined(__clang__)
-    return "ERROR core (virtual )?" + escaped(p_signature) + " - " + escaped("assert(" + p_condition + ")");
+    return "ERROR core (virtual )?" + escapedPattern(p_signature) + " - " + escapedPattern("assert(" + p_condition + ")");
 #else
     (void)p_signature;
-    return escaped("assert(" + p_condition + ")");
+    return escapedPattern("assert(" + p_condition + ")");
 #endif
 }
 

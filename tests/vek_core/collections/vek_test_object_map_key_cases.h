@@ -166,6 +166,20 @@ struct KeyCase<IObject*> {
     static constexpr size_t c_size = 8;
 };
 
+// p_text as a regular expression that matches it alone: the keyed maps'
+// assertion lines carry signatures full of brackets and stars.
+inline std::string escapedPattern(const std::string& p_text)
+{
+    std::string result;
+    for (char character : p_text) {
+        if (std::string("\\^$.|?*+()[]{}").find(character) != std::string::npos) {
+            result += '\\';
+        }
+        result += character;
+    }
+    return result;
+}
+
 }  // namespace vek_test
 
 #endif
