@@ -10,6 +10,7 @@
 #include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/collections/vek_i_tree_node_hash_map_of_objects.h"
 #include "vek_common/containers/vek_hash_map.h"
+#include "vek_common/containers/vek_hash_multi_set.h"
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/object/vek_object_creation.h"
