@@ -6,6 +6,7 @@
 #include "vek_core/collections/vek_hash_multi_map_of_objects.h"
 #include "vek_core/collections/vek_list_of_objects.h"
 #include "vek_core/collections/vek_tree_node_array_of_objects.h"
+#include "vek_core/collections/vek_tree_node_hash_map_of_objects.h"
 #include "vek_core/collections/vek_tree_node_list_of_objects.h"
 #include "vek_core/config/vek_config_parser.h"
 #include "vek_core/config/vek_settings_handler.h"
@@ -100,17 +101,17 @@ const CoreClassRow kCoreClasses[] = {
     VEK_CORE_CLASS(HashMapOfObjects<unsigned char*>, IHashMapOfObjects<unsigned char*>),  // 22 HashMapOfObjects<unsigned char*>
     VEK_CORE_CLASS(HashMapOfObjects<String*>, IHashMapOfObjects<String*>),  // 23 HashMapOfObjects<String*>
     VEK_CORE_CLASS(HashMapOfObjects<IObject*>, IHashMapOfObjects<IObject*>),  // 24 HashMapOfObjects<IObject*>
-    VEK_CORE_NO_CLASS,  // 25 TreeNodeHashMapOfObjects<int>
-    VEK_CORE_NO_CLASS,  // 26 TreeNodeHashMapOfObjects<long>
-    VEK_CORE_NO_CLASS,  // 27 TreeNodeHashMapOfObjects<unsigned int>
-    VEK_CORE_NO_CLASS,  // 28 TreeNodeHashMapOfObjects<unsigned long>
-    VEK_CORE_NO_CLASS,  // 29 TreeNodeHashMapOfObjects<float>
-    VEK_CORE_NO_CLASS,  // 30 TreeNodeHashMapOfObjects<double>
-    VEK_CORE_NO_CLASS,  // 31 TreeNodeHashMapOfObjects<String>
-    VEK_CORE_NO_CLASS,  // 32 TreeNodeHashMapOfObjects<WrappedString>
-    VEK_CORE_NO_CLASS,  // 33 TreeNodeHashMapOfObjects<unsigned char*>
-    VEK_CORE_NO_CLASS,  // 34 TreeNodeHashMapOfObjects<String*>
-    VEK_CORE_NO_CLASS,  // 35 TreeNodeHashMapOfObjects<IObject*>
+    VEK_CORE_CLASS(TreeNodeHashMapOfObjects<int>, ITreeNodeHashMapOfObjects<int>),  // 25 TreeNodeHashMapOfObjects<int>
+    VEK_CORE_CLASS(TreeNodeHashMapOfObjects<long>, ITreeNodeHashMapOfObjects<long>),  // 26 TreeNodeHashMapOfObjects<long>
+    VEK_CORE_CLASS(TreeNodeHashMapOfObjects<unsigned int>, ITreeNodeHashMapOfObjects<unsigned int>),  // 27 TreeNodeHashMapOfObjects<unsigned int>
+    VEK_CORE_CLASS(TreeNodeHashMapOfObjects<unsigned long>, ITreeNodeHashMapOfObjects<unsigned long>),  // 28 TreeNodeHashMapOfObjects<unsigned long>
+    VEK_CORE_CLASS(TreeNodeHashMapOfObjects<float>, ITreeNodeHashMapOfObjects<float>),  // 29 TreeNodeHashMapOfObjects<float>
+    VEK_CORE_CLASS(TreeNodeHashMapOfObjects<double>, ITreeNodeHashMapOfObjects<double>),  // 30 TreeNodeHashMapOfObjects<double>
+    VEK_CORE_CLASS(TreeNodeHashMapOfObjects<String>, ITreeNodeHashMapOfObjects<String>),  // 31 TreeNodeHashMapOfObjects<String>
+    VEK_CORE_CLASS(TreeNodeHashMapOfObjects<WrappedString>, ITreeNodeHashMapOfObjects<WrappedString>),  // 32 TreeNodeHashMapOfObjects<WrappedString>
+    VEK_CORE_CLASS(TreeNodeHashMapOfObjects<unsigned char*>, ITreeNodeHashMapOfObjects<unsigned char*>),  // 33 TreeNodeHashMapOfObjects<unsigned char*>
+    VEK_CORE_CLASS(TreeNodeHashMapOfObjects<String*>, ITreeNodeHashMapOfObjects<String*>),  // 34 TreeNodeHashMapOfObjects<String*>
+    VEK_CORE_CLASS(TreeNodeHashMapOfObjects<IObject*>, ITreeNodeHashMapOfObjects<IObject*>),  // 35 TreeNodeHashMapOfObjects<IObject*>
     VEK_CORE_CLASS(HashMultiMapOfObjects<int>, IHashMultiMapOfObjects<int>),  // 36 HashMultiMapOfObjects<int>
     VEK_CORE_CLASS(HashMultiMapOfObjects<long>, IHashMultiMapOfObjects<long>),  // 37 HashMultiMapOfObjects<long>
     VEK_CORE_CLASS(HashMultiMapOfObjects<unsigned int>, IHashMultiMapOfObjects<unsigned int>),  // 38 HashMultiMapOfObjects<unsigned int>

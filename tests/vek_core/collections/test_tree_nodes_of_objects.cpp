@@ -13,6 +13,7 @@
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/collections/vek_hash_map_of_objects.h"
+#include "vek_core/collections/vek_test_guid_index_factory.h"
 #include "vek_core/collections/vek_test_tree_node_kinds.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/vek_test_counted_object.h"
@@ -320,28 +321,6 @@ TYPED_TEST(TreeNodesTest, CreationAndIdentity)
     Implementation* node = dynamic_cast<Implementation*>(bySlot.get());
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->getReserved()->m_object, node);
-}
-
-typedef IHashMapOfObjects<GUID_t>* (*CreateIndex)();
-
-// GUID indexes come from p_create from here on.
-void setIndexFactory(CreateIndex p_create)
-{
-    CoreFactoryTable* table = vek_getApplicationData()->m_core;
-    table->m_lock.writeLock();
-    table->setEntry(VEK_CORE_SLOT_HASH_MAP_OF_OBJECTS_GUID, p_create);
-    table->m_lock.unlock();
-}
-
-IHashMapOfObjects<GUID_t>* createNoIndex()
-{
-    return nullptr;
-}
-
-IHashMapOfObjects<GUID_t>* createOneIndex()
-{
-    static int s_calls = 0;
-    return s_calls++ == 0 ? new HashMapOfObjects<GUID_t>() : nullptr;
 }
 
 // The violated preconditions, each in both kinds, end the process with the
