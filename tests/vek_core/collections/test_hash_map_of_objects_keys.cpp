@@ -9,6 +9,7 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_common/text/vek_wrapped_string.h"
 #include "vek_core/collections/vek_hash_map_of_objects.h"
+#include "vek_core/collections/vek_test_map_key_cases.h"
 #include "vek_core/object/vek_object.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/vek_test_counted_object.h"
@@ -21,155 +22,6 @@ using namespace vek_test;
 
 namespace hash_map_keys_test {
 
-// Per key type: distinct keys by index, and what the map must report.
-template <typename K>
-struct KeyCase;
-
-template <>
-struct KeyCase<int> {
-    // K as the compiler spells it in signatures.
-    static constexpr const char* c_spelling = "int";
-    static int make(int p_index) { return p_index * 7 - 3; }
-    static constexpr const char* c_className = "HashMapOfObjects{int32}";
-    static constexpr const char* c_typeName = "int32";
-    static constexpr uint32_t c_code = 6;
-    static constexpr size_t c_size = 4;
-};
-template <>
-struct KeyCase<long> {
-    // K as the compiler spells it in signatures.
-    static constexpr const char* c_spelling = "long int";
-    static long make(int p_index) { return -1000000007L * p_index; }
-    static constexpr const char* c_className = "HashMapOfObjects{int64}";
-    static constexpr const char* c_typeName = "int64";
-    static constexpr uint32_t c_code = 8;
-    static constexpr size_t c_size = 8;
-};
-template <>
-struct KeyCase<unsigned int> {
-    // K as the compiler spells it in signatures.
-    static constexpr const char* c_spelling = "unsigned int";
-    static unsigned int make(int p_index) { return 3000000000u + p_index; }
-    static constexpr const char* c_className = "HashMapOfObjects{uint32}";
-    static constexpr const char* c_typeName = "uint32";
-    static constexpr uint32_t c_code = 7;
-    static constexpr size_t c_size = 4;
-};
-template <>
-struct KeyCase<unsigned long> {
-    // K as the compiler spells it in signatures.
-    static constexpr const char* c_spelling = "long unsigned int";
-    static unsigned long make(int p_index) { return (1ul << 40) + p_index; }
-    static constexpr const char* c_className = "HashMapOfObjects{uint64}";
-    static constexpr const char* c_typeName = "uint64";
-    static constexpr uint32_t c_code = 9;
-    static constexpr size_t c_size = 8;
-};
-template <>
-struct KeyCase<float> {
-    // K as the compiler spells it in signatures.
-    static constexpr const char* c_spelling = "float";
-    static float make(int p_index) { return p_index + 0.5f; }
-    static constexpr const char* c_className = "HashMapOfObjects{float}";
-    static constexpr const char* c_typeName = "float";
-    static constexpr uint32_t c_code = 10;
-    static constexpr size_t c_size = 4;
-};
-template <>
-struct KeyCase<double> {
-    // K as the compiler spells it in signatures.
-    static constexpr const char* c_spelling = "double";
-    static double make(int p_index) { return p_index * 0.25 - 1.0; }
-    static constexpr const char* c_className = "HashMapOfObjects{double}";
-    static constexpr const char* c_typeName = "double";
-    static constexpr uint32_t c_code = 11;
-    static constexpr size_t c_size = 8;
-};
-template <>
-struct KeyCase<String> {
-    // K as the compiler spells it in signatures.
-    static constexpr const char* c_spelling = "vek::String";
-    static String make(int p_index) { return String(("key " + std::to_string(p_index)).c_str()); }
-    static constexpr const char* c_className = "HashMapOfObjects{String}";
-    static constexpr const char* c_typeName = "String";
-    static constexpr uint32_t c_code = 12;
-    static constexpr size_t c_size = sizeof(String);
-};
-template <>
-struct KeyCase<WrappedString> {
-    // K as the compiler spells it in signatures.
-    static constexpr const char* c_spelling = "vek::WrappedString";
-    // The texts outlive every map.
-    static WrappedString make(int p_index)
-    {
-        static const char* const s_texts[] = {"zero", "one", "two", "three", "four", "five", "six", "seven"};
-        return WrappedString(s_texts[p_index]);
-    }
-    static constexpr const char* c_className = "HashMapOfObjects{WrappedString}";
-    static constexpr const char* c_typeName = "WrappedString";
-    static constexpr uint32_t c_code = 79;
-    static constexpr size_t c_size = 16;
-};
-template <>
-struct KeyCase<GUID_t> {
-    // K as the compiler spells it in signatures.
-    static constexpr const char* c_spelling = "GUID_t";
-    static GUID_t make(int p_index)
-    {
-        GUID_t guid{};
-        guid.m_bytes[0] = static_cast<uint8_t>(p_index);
-        guid.m_bytes[15] = 0x5A;
-        return guid;
-    }
-    static constexpr const char* c_className = "HashMapOfObjects{guid}";
-    static constexpr const char* c_typeName = "guid";
-    static constexpr uint32_t c_code = 75;
-    static constexpr size_t c_size = 16;
-};
-template <>
-struct KeyCase<unsigned char*> {
-    // K as the compiler spells it in signatures.
-    static constexpr const char* c_spelling = "unsigned char*";
-    static unsigned char* make(int p_index)
-    {
-        static unsigned char s_bytes[8] = {};
-        return &s_bytes[p_index];
-    }
-    static constexpr const char* c_className = "HashMapOfObjects{uint8 *}";
-    static constexpr const char* c_typeName = "uint8Ptr";
-    static constexpr uint32_t c_code = 80;
-    static constexpr size_t c_size = 8;
-};
-template <>
-struct KeyCase<String*> {
-    // K as the compiler spells it in signatures.
-    static constexpr const char* c_spelling = "vek::String*";
-    // Equal texts at different addresses: the address is the key.
-    static String* make(int p_index)
-    {
-        static String s_strings[8];
-        return &s_strings[p_index];
-    }
-    static constexpr const char* c_className = "HashMapOfObjects{String *}";
-    static constexpr const char* c_typeName = "StringPtr";
-    static constexpr uint32_t c_code = 77;
-    static constexpr size_t c_size = 8;
-};
-template <>
-struct KeyCase<IObject*> {
-    // K as the compiler spells it in signatures.
-    static constexpr const char* c_spelling = "vek::IObject*";
-    static IObject* make(int p_index)
-    {
-        static Object s_objects[8];
-        return &s_objects[p_index];
-    }
-    static constexpr const char* c_className = "HashMapOfObjects{Object *}";
-    static constexpr const char* c_typeName = "ObjectPtr";
-    static constexpr uint32_t c_code = 78;
-    static constexpr size_t c_size = 8;
-};
-
 // The assertion line of copy_Backwards for one key type; with gcc, its
 // full signature.
 inline std::string signaturePattern(const char* p_spelling)
@@ -181,14 +33,7 @@ inline std::string signaturePattern(const char* p_spelling)
     (void)p_spelling;
     std::string pattern = "assert(p_src != NULL)";
 #endif
-    std::string escaped;
-    for (char character : pattern) {
-        if (std::string("\\^$.|?*+()[]{}").find(character) != std::string::npos) {
-            escaped += '\\';
-        }
-        escaped += character;
-    }
-    return escaped;
+    return literalPattern(pattern);
 }
 
 template <typename K>
@@ -213,21 +58,18 @@ protected:
     int64_t m_liveBefore;
 };
 
-typedef testing::Types<int, long, unsigned int, unsigned long, float, double, String, WrappedString, GUID_t,
-                       unsigned char*, String*, IObject*>
-    KeyTypes;
 
 }  // namespace hash_map_keys_test
 
 using namespace hash_map_keys_test;
 
-TYPED_TEST_SUITE(HashMapOfObjectsKeyTest, KeyTypes);
+TYPED_TEST_SUITE(HashMapOfObjectsKeyTest, MapKeyTypes);
 
 TYPED_TEST(HashMapOfObjectsKeyTest, NamesItsKeyTypeAndIsMadeByEveryFactory)
 {
     typedef typename TestFixture::Case Case;
     Owned<typename TestFixture::Map> map(new typename TestFixture::Map());
-    EXPECT_STREQ(map->getClassName().getData(), Case::c_className);
+    EXPECT_STREQ(map->getClassName().getData(), mapClassName<TypeParam>("HashMapOfObjects").c_str());
     EXPECT_STREQ(map->getTypeName().getData(), Case::c_typeName);
     EXPECT_EQ(static_cast<uint32_t>(map->getTypeVariableType()), Case::c_code);
     EXPECT_EQ(map->getTypeSize(), Case::c_size);
@@ -240,15 +82,15 @@ TYPED_TEST(HashMapOfObjectsKeyTest, NamesItsKeyTypeAndIsMadeByEveryFactory)
     CoreSetup setup(true);
     Owned<IHashMapOfObjects<TypeParam>> created(vek_createObject<IHashMapOfObjects<TypeParam>>());
     ASSERT_NE(created.get(), nullptr);
-    EXPECT_STREQ(created->getClassName().getData(), Case::c_className);
+    EXPECT_STREQ(created->getClassName().getData(), mapClassName<TypeParam>("HashMapOfObjects").c_str());
     EXPECT_EQ(created->getReferenceCount(), 0u);
-    Owned<IObject> byName(vek_createObjectFromName(String(Case::c_className)));
+    Owned<IObject> byName(vek_createObjectFromName(String(mapClassName<TypeParam>("HashMapOfObjects").c_str())));
     ASSERT_NE(byName.get(), nullptr);
     EXPECT_NE(dynamic_cast<IHashMapOfObjects<TypeParam>*>(byName.get()), nullptr);
     Owned<IObject> byGUID(
         vek_createObjectFromGUIDAndTypeName(VEK_HASH_MAP_OF_OBJECTS_CLASS_GUID, String(Case::c_typeName)));
     ASSERT_NE(byGUID.get(), nullptr);
-    EXPECT_STREQ(byGUID->getClassName().getData(), Case::c_className);
+    EXPECT_STREQ(byGUID->getClassName().getData(), mapClassName<TypeParam>("HashMapOfObjects").c_str());
 }
 
 TYPED_TEST(HashMapOfObjectsKeyTest, HoldsOneReferencePerStoredObject)
