@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -130,6 +131,89 @@ IntMap* sourceOf(const std::vector<std::pair<int, int32_t>>& p_entries)
     }
     return source;
 }
+
+// Random keys from a small range, so that keys repeat, and the order a
+// sorted map must keep, written independently of the library's.
+template <typename K>
+struct RandomKeys;
+
+template <>
+struct RandomKeys<int> {
+    typedef int Plain;
+    typedef std::less<int> Order;
+    static Plain draw(std::mt19937& p_random) { return static_cast<int>(p_random() % 400) - 200; }
+    static int keyOf(Plain p_plain) { return p_plain; }
+};
+template <>
+struct RandomKeys<double> {
+    typedef double Plain;
+    typedef std::less<double> Order;
+    static Plain draw(std::mt19937& p_random) { return (static_cast<int>(p_random() % 400) - 200) * 0.125; }
+    static double keyOf(Plain p_plain) { return p_plain; }
+};
+template <>
+struct RandomKeys<String> {
+    typedef std::string Plain;
+    // Shorter texts first, then unsigned bytes.
+    struct Order {
+        bool operator()(const std::string& p_a, const std::string& p_b) const
+        {
+            if (p_a.size() != p_b.size()) {
+                return p_a.size() < p_b.size();
+            }
+            for (size_t index = 0; index < p_a.size(); ++index) {
+                if (p_a[index] != p_b[index]) {
+                    return static_cast<unsigned char>(p_a[index]) < static_cast<unsigned char>(p_b[index]);
+                }
+            }
+            return false;
+        }
+    };
+    static Plain draw(std::mt19937& p_random)
+    {
+        std::string text(1 + p_random() % 3, ' ');
+        for (char& character : text) {
+            character = "aZ~\xC3\x7F"[p_random() % 5];
+        }
+        return text;
+    }
+    static String keyOf(const Plain& p_plain) { return String(p_plain.c_str()); }
+};
+template <>
+struct RandomKeys<GUID_t> {
+    typedef std::array<uint8_t, 16> Plain;
+    // Byte 7 down to byte 0 decide, then byte 15 down to byte 8.
+    struct Order {
+        bool operator()(const Plain& p_a, const Plain& p_b) const
+        {
+            for (int index : {7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8}) {
+                if (p_a[index] != p_b[index]) {
+                    return p_a[index] < p_b[index];
+                }
+            }
+            return false;
+        }
+    };
+    static Plain draw(std::mt19937& p_random)
+    {
+        Plain bytes{};
+        // Few distinct values, spread over both halves.
+        bytes[p_random() % 16] = static_cast<uint8_t>(p_random() % 3 * 0x7F);
+        bytes[p_random() % 16] = static_cast<uint8_t>(p_random() % 2 + 1);
+        return bytes;
+    }
+    static GUID_t keyOf(const Plain& p_plain)
+    {
+        GUID_t guid;
+        std::memcpy(guid.m_bytes, p_plain.data(), 16);
+        return guid;
+    }
+};
+
+template <typename K>
+class SortedMapOfObjectsRandomTest : public testing::Test {};
+
+typedef testing::Types<int, double, String, GUID_t> RandomKeyTypes;
 
 }  // namespace sorted_map_test
 
@@ -540,6 +624,62 @@ TEST_F(SortedMapOfObjectsTest, ResourceWalksPassTheFlagOnToEveryEntry)
     map->collectResourceGUIDReferences(0, references);
     map->collectResourceGUIDReferences(1, references);
     EXPECT_EQ(recorder->m_flags, (std::vector<bool_t>{0, 0, 1, 1}));
+}
+
+TYPED_TEST_SUITE(SortedMapOfObjectsRandomTest, RandomKeyTypes);
+
+TYPED_TEST(SortedMapOfObjectsRandomTest, AgreesWithAnOrderedMap)
+{
+    typedef RandomKeys<TypeParam> Keys;
+    const int64_t liveBefore = TestCounted::tally().m_live;
+    std::mt19937 random(20261217);
+    std::map<typename Keys::Plain, int32_t, typename Keys::Order> expected;
+    Owned<SortedMapOfObjects<TypeParam>> map(new SortedMapOfObjects<TypeParam>());
+    for (int32_t step = 0; step < 4000; ++step) {
+        const typename Keys::Plain plain = Keys::draw(random);
+        const TypeParam key = Keys::keyOf(plain);
+        const typename std::map<typename Keys::Plain, int32_t, typename Keys::Order>::iterator found =
+            expected.find(plain);
+        const unsigned choice = random() % 8;
+        if (choice < 4) {
+            TestCounted* object = new TestCounted(step);
+            IObject* previous = nullptr;
+            ASSERT_EQ(map->insert(key, object, choice == 0 ? &previous : nullptr), 1);
+            object->release();
+            if (choice == 0 && found != expected.end()) {
+                ASSERT_NE(previous, nullptr);
+                EXPECT_EQ(dynamic_cast<TestCounted*>(previous)->m_value, found->second);
+                previous->release();
+            } else {
+                EXPECT_EQ(previous, nullptr);
+            }
+            expected[plain] = step;
+        } else if (choice < 6) {
+            ASSERT_EQ(map->remove(key), found != expected.end() ? 1 : 0);
+            if (found != expected.end()) {
+                expected.erase(found);
+            }
+        } else {
+            const TestCounted* object = dynamic_cast<const TestCounted*>(map->get(key));
+            ASSERT_EQ(object != nullptr, found != expected.end());
+            if (object != nullptr) {
+                EXPECT_EQ(object->m_value, found->second);
+            }
+        }
+        ASSERT_EQ(map->getCount(), expected.size());
+        ASSERT_EQ(TestCounted::tally().m_live - liveBefore, static_cast<int64_t>(expected.size()));
+    }
+    std::vector<TypeParam> keys;
+    std::vector<int32_t> values;
+    for (const std::pair<const typename Keys::Plain, int32_t>& entry : expected) {
+        keys.push_back(Keys::keyOf(entry.first));
+        values.push_back(entry.second);
+    }
+    EXPECT_GT(keys.size(), 10u);
+    EXPECT_EQ(keysOf<TypeParam>(map.get()), keys);
+    EXPECT_EQ(valuesOf<TypeParam>(map.get()), values);
+    map.reset(nullptr);
+    EXPECT_EQ(TestCounted::tally().m_live, liveBefore);
 }
 
 TEST(SortedMapOfObjectsDeathTest, AssertionsEndTheProcess)
