@@ -6,6 +6,7 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_core/collections/vek_hash_map_of_objects.h"
 #include "vek_core/object/vek_object.h"
+#include "vek_bench_object_map_values.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,44 +19,7 @@
 
 namespace {
 
-// Resource-like names of 16 to 30 characters, and GUIDs.
-std::string makeName(size_t p_index, std::mt19937& p_rng)
-{
-    static const char* const s_prefixes[] = {"textures/wall_", "sfx/", "materials/m", "templates/enemy_"};
-    std::string name = s_prefixes[p_rng() % 4];
-    name += std::to_string(p_index);
-    name += '_';
-    name += std::to_string(p_rng() % 100000);
-    return name;
-}
-
-GUID_t makeGUID(std::mt19937& p_rng)
-{
-    GUID_t guid{};
-    for (uint8_t& byte : guid.m_bytes) {
-        byte = static_cast<uint8_t>(p_rng());
-    }
-    return guid;
-}
-
-// The value objects of both sides, made once per size.
-struct Values {
-    std::vector<vek::IObject*> m_objects;
-    std::vector<std::shared_ptr<vek::Object>> m_shared;
-};
-
-const Values& getValues(size_t p_count)
-{
-    static std::unordered_map<size_t, Values> s_values;
-    Values& values = s_values[p_count];
-    if (values.m_objects.empty()) {
-        for (size_t index = 0; index < p_count; ++index) {
-            values.m_objects.push_back((new vek::Object())->addRef());
-            values.m_shared.push_back(std::make_shared<vek::Object>());
-        }
-    }
-    return values;
-}
+using namespace vek_bench;
 
 // Present and absent keys of one side.
 template <typename Key>
