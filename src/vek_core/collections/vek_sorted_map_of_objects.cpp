@@ -292,14 +292,12 @@ void SortedMapOfObjects<K>::init_Backwards()
 {
 }
 
+// The objects are released in ascending key order, one release per entry,
+// before the nodes go.
 template <typename K>
 void SortedMapOfObjects<K>::release_Backwards()
 {
-    for (iterator it = m_map.begin(); it != m_map.end(); ++it) {
-        if (it->m_value != nullptr) {
-            it->m_value->release();
-        }
-    }
+    m_map.forEach(&releaseObject);
     m_map.clear();
 }
 
@@ -330,6 +328,14 @@ SortedMapOfObjects<K>* SortedMapOfObjects<K>::getImplementationOf(const IObject*
 {
     const Object* object = Object::getObjectOf(p_object);
     return const_cast<SortedMapOfObjects*>(dynamic_cast<const SortedMapOfObjects*>(object));
+}
+
+template <typename K>
+void SortedMapOfObjects<K>::releaseObject(K, IObject* p_object)
+{
+    if (p_object != nullptr) {
+        p_object->release();
+    }
 }
 
 template <typename K>

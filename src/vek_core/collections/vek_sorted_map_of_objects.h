@@ -99,6 +99,8 @@ protected:
     // The implementation behind an interface pointer or a wrapper of one;
     // null for null or for anything else, such as a map of another key type.
     static SortedMapOfObjects* getImplementationOf(const IObject* p_object);
+    // Releases an entry's object when there is one.
+    static void releaseObject(K p_key, IObject* p_object);
     // A key that compares equal to nothing, not even itself (a NaN).
     static bool_t isUnordered(const K& p_key);
 
