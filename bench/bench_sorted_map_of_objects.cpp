@@ -27,22 +27,22 @@ struct Keys {
     std::vector<Key> m_absent;
 };
 
-// Even numbers are present, odd ones absent.
+// Even numbers are present, the odd ones between them absent.
 struct VekIntKeys {
     typedef int Key;
     static Key make(size_t p_index, std::mt19937&) { return static_cast<int>(p_index) * 2; }
-    static Key absent(size_t p_index, std::mt19937&) { return static_cast<int>(p_index) * 2 + 1; }
+    static Key absent(size_t p_index, size_t, std::mt19937&) { return static_cast<int>(p_index) * 2 + 1; }
 };
 struct StdIntKeys : VekIntKeys {};
 struct VekTextKeys {
     typedef vek::String Key;
     static Key make(size_t p_index, std::mt19937& p_rng) { return Key(makeName(p_index, p_rng).c_str()); }
-    static Key absent(size_t p_index, std::mt19937& p_rng) { return make(p_index, p_rng); }
+    static Key absent(size_t p_index, size_t p_count, std::mt19937& p_rng) { return make(p_count + p_index, p_rng); }
 };
 struct StdTextKeys {
     typedef std::string Key;
     static Key make(size_t p_index, std::mt19937& p_rng) { return makeName(p_index, p_rng); }
-    static Key absent(size_t p_index, std::mt19937& p_rng) { return make(p_index, p_rng); }
+    static Key absent(size_t p_index, size_t p_count, std::mt19937& p_rng) { return make(p_count + p_index, p_rng); }
 };
 
 template <typename Maker>
@@ -54,7 +54,7 @@ Keys<typename Maker::Key> makeKeys(size_t p_count)
         keys.m_present.push_back(Maker::make(index, rng));
     }
     for (size_t index = 0; index < p_count; ++index) {
-        keys.m_absent.push_back(Maker::absent(p_count + index, rng));
+        keys.m_absent.push_back(Maker::absent(index, p_count, rng));
     }
     std::shuffle(keys.m_present.begin(), keys.m_present.end(), std::mt19937(5));
     std::shuffle(keys.m_absent.begin(), keys.m_absent.end(), std::mt19937(6));
