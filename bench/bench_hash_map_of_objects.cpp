@@ -6,7 +6,7 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_core/collections/vek_hash_map_of_objects.h"
 #include "vek_core/object/vek_object.h"
-#include "vek_bench_object_values.h"
+#include "vek_bench_object_map_values.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,19 +19,7 @@
 
 namespace {
 
-using vek_bench::getValues;
-using vek_bench::makeName;
-using vek_bench::Values;
-
-// GUIDs as keys.
-GUID_t makeGUID(std::mt19937& p_rng)
-{
-    GUID_t guid{};
-    for (uint8_t& byte : guid.m_bytes) {
-        byte = static_cast<uint8_t>(p_rng());
-    }
-    return guid;
-}
+using namespace vek_bench;
 
 // Present and absent keys of one side.
 template <typename Key>

@@ -7,7 +7,7 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_core/collections/vek_hash_multi_map_of_objects.h"
 #include "vek_core/object/vek_object.h"
-#include "vek_bench_object_values.h"
+#include "vek_bench_object_map_values.h"
 
 #include <benchmark/benchmark.h>
 

@@ -132,6 +132,7 @@
 #include "vek_common/collections/vek_object_change_signal.h"
 #include "vek_common/collections/vek_object_change_signal_registry.h"
 #include "vek_common/collections/vek_object_map_keys.h"
+#include "vek_common/collections/vek_i_sorted_map_of_objects.h"
 #include "vek_common/config/vek_i_config_parser.h"
 #include "vek_common/config/vek_i_settings_handler.h"
 #include "vek_common/documents/vek_i_json_parser.h"

@@ -16,6 +16,7 @@
 // Serialization encodings, descriptors, streams, readers, writers and text formats
 #include "vek_core/collections/vek_hash_map_of_objects.h"
 #include "vek_core/collections/vek_hash_multi_map_of_objects.h"
+#include "vek_core/collections/vek_sorted_map_of_objects.h"
 #include "vek_core/config/vek_config_pair.h"
 #include "vek_core/config/vek_config_parser.h"
 #include "vek_core/config/vek_config_section.h"

@@ -5,6 +5,7 @@
 #include "vek_core/collections/vek_hash_map_of_objects.h"
 #include "vek_core/collections/vek_hash_multi_map_of_objects.h"
 #include "vek_core/collections/vek_list_of_objects.h"
+#include "vek_core/collections/vek_sorted_map_of_objects.h"
 #include "vek_core/collections/vek_tree_node_array_of_objects.h"
 #include "vek_core/collections/vek_tree_node_hash_map_of_objects.h"
 #include "vek_core/collections/vek_tree_node_list_of_objects.h"
@@ -134,18 +135,18 @@ const CoreClassRow kCoreClasses[] = {
     VEK_CORE_NO_CLASS,  // 55 TreeNodeHashMultiMapOfObjects<unsigned char*>
     VEK_CORE_NO_CLASS,  // 56 TreeNodeHashMultiMapOfObjects<String*>
     VEK_CORE_NO_CLASS,  // 57 TreeNodeHashMultiMapOfObjects<IObject*>
-    VEK_CORE_NO_CLASS,  // 58 SortedMapOfObjects<int>
-    VEK_CORE_NO_CLASS,  // 59 SortedMapOfObjects<long>
-    VEK_CORE_NO_CLASS,  // 60 SortedMapOfObjects<unsigned int>
-    VEK_CORE_NO_CLASS,  // 61 SortedMapOfObjects<unsigned long>
-    VEK_CORE_NO_CLASS,  // 62 SortedMapOfObjects<float>
-    VEK_CORE_NO_CLASS,  // 63 SortedMapOfObjects<double>
-    VEK_CORE_NO_CLASS,  // 64 SortedMapOfObjects<String>
-    VEK_CORE_NO_CLASS,  // 65 SortedMapOfObjects<WrappedString>
-    VEK_CORE_NO_CLASS,  // 66 SortedMapOfObjects<GUID_t>
-    VEK_CORE_NO_CLASS,  // 67 SortedMapOfObjects<unsigned char*>
-    VEK_CORE_NO_CLASS,  // 68 SortedMapOfObjects<String*>
-    VEK_CORE_NO_CLASS,  // 69 SortedMapOfObjects<IObject*>
+    VEK_CORE_CLASS(SortedMapOfObjects<int>, ISortedMapOfObjects<int>),  // 58 SortedMapOfObjects<int>
+    VEK_CORE_CLASS(SortedMapOfObjects<long>, ISortedMapOfObjects<long>),  // 59 SortedMapOfObjects<long>
+    VEK_CORE_CLASS(SortedMapOfObjects<unsigned int>, ISortedMapOfObjects<unsigned int>),  // 60 SortedMapOfObjects<unsigned int>
+    VEK_CORE_CLASS(SortedMapOfObjects<unsigned long>, ISortedMapOfObjects<unsigned long>),  // 61 SortedMapOfObjects<unsigned long>
+    VEK_CORE_CLASS(SortedMapOfObjects<float>, ISortedMapOfObjects<float>),  // 62 SortedMapOfObjects<float>
+    VEK_CORE_CLASS(SortedMapOfObjects<double>, ISortedMapOfObjects<double>),  // 63 SortedMapOfObjects<double>
+    VEK_CORE_CLASS(SortedMapOfObjects<String>, ISortedMapOfObjects<String>),  // 64 SortedMapOfObjects<String>
+    VEK_CORE_CLASS(SortedMapOfObjects<WrappedString>, ISortedMapOfObjects<WrappedString>),  // 65 SortedMapOfObjects<WrappedString>
+    VEK_CORE_CLASS(SortedMapOfObjects<GUID_t>, ISortedMapOfObjects<GUID_t>),  // 66 SortedMapOfObjects<GUID_t>
+    VEK_CORE_CLASS(SortedMapOfObjects<unsigned char*>, ISortedMapOfObjects<unsigned char*>),  // 67 SortedMapOfObjects<unsigned char*>
+    VEK_CORE_CLASS(SortedMapOfObjects<String*>, ISortedMapOfObjects<String*>),  // 68 SortedMapOfObjects<String*>
+    VEK_CORE_CLASS(SortedMapOfObjects<IObject*>, ISortedMapOfObjects<IObject*>),  // 69 SortedMapOfObjects<IObject*>
     VEK_CORE_NO_CLASS,  // 70 TreeNodeSortedMapOfObjects<int>
     VEK_CORE_NO_CLASS,  // 71 TreeNodeSortedMapOfObjects<long>
     VEK_CORE_NO_CLASS,  // 72 TreeNodeSortedMapOfObjects<unsigned int>

@@ -13,6 +13,7 @@
 #include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/collections/vek_i_hash_map_of_objects.h"
 #include "vek_common/collections/vek_i_hash_multi_map_of_objects.h"
+#include "vek_common/collections/vek_i_sorted_map_of_objects.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
 #include "vek_common/collections/vek_i_tree_node_array_of_objects.h"
 #include "vek_common/collections/vek_i_tree_node_hash_map_of_objects.h"
@@ -224,6 +225,11 @@ TEST(CoreInitializeTest, InitialisesTheModule)
                   "TreeNodeHashMapOfObjects{" p_form "}");
     VEK_OBJECT_MAP_KEY_TABLE_WITHOUT_GUID(VEK_TEST_TREE_NODE_HASH_MAP_SLOT)
 #undef VEK_TEST_TREE_NODE_HASH_MAP_SLOT
+#define VEK_TEST_SORTED_MAP_SLOT(p_key, p_token, p_form, p_typeName, p_variableType)                 \
+    VEK_TEST_SLOT(ISortedMapOfObjects<p_key>, VEK_CORE_SLOT_SORTED_MAP_OF_OBJECTS_##p_token, \
+                  "SortedMapOfObjects{" p_form "}");
+    VEK_OBJECT_MAP_KEY_TABLE(VEK_TEST_SORTED_MAP_SLOT)
+#undef VEK_TEST_SORTED_MAP_SLOT
 #undef VEK_TEST_SLOT
     uint32_t filled = 0;
     for (uint32_t slot = 0; slot < VEK_CORE_SLOT_COUNT; ++slot) {

@@ -58,15 +58,12 @@ protected:
     int64_t m_liveBefore;
 };
 
-typedef testing::Types<int, long, unsigned int, unsigned long, float, double, String, WrappedString, GUID_t,
-                       unsigned char*, String*, IObject*>
-    KeyTypes;
 
 }  // namespace hash_map_keys_test
 
 using namespace hash_map_keys_test;
 
-TYPED_TEST_SUITE(HashMapOfObjectsKeyTest, KeyTypes);
+TYPED_TEST_SUITE(HashMapOfObjectsKeyTest, MapKeyTypes);
 
 TYPED_TEST(HashMapOfObjectsKeyTest, NamesItsKeyTypeAndIsMadeByEveryFactory)
 {

@@ -4,6 +4,8 @@
 #ifndef VEK_TEST_OBJECT_MAP_KEYS_H
 #define VEK_TEST_OBJECT_MAP_KEYS_H
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -186,6 +188,11 @@ inline std::string escapedPattern(const std::string& p_text)
     }
     return escaped;
 }
+
+// The twelve key types, for typed tests.
+typedef testing::Types<int, long, unsigned int, unsigned long, float, double, String, WrappedString, GUID_t,
+                       unsigned char*, String*, IObject*>
+    MapKeyTypes;
 
 }  // namespace vek_test
 

@@ -1,8 +1,10 @@
-// What the object-map benchmarks share: resource-like key names and the
-// value objects of both sides, made before timing.
-#ifndef VEK_BENCH_OBJECT_VALUES_H
-#define VEK_BENCH_OBJECT_VALUES_H
+// What the benchmarks of the keyed object maps share: resource-like names
+// and GUIDs as keys, and value objects made before timing, for both the
+// framework's side and the standard library's.
+#ifndef VEK_BENCH_OBJECT_MAP_VALUES_H
+#define VEK_BENCH_OBJECT_MAP_VALUES_H
 
+#include "vek_common/base/vek_types.h"
 #include "vek_core/object/vek_object.h"
 
 #include <memory>
@@ -13,7 +15,7 @@
 
 namespace vek_bench {
 
-// Resource-like names of 16 to 30 characters.
+// Resource-like names of 16 to 30 characters, and GUIDs.
 inline std::string makeName(size_t p_index, std::mt19937& p_rng)
 {
     static const char* const s_prefixes[] = {"textures/wall_", "sfx/", "materials/m", "templates/enemy_"};
@@ -22,6 +24,15 @@ inline std::string makeName(size_t p_index, std::mt19937& p_rng)
     name += '_';
     name += std::to_string(p_rng() % 100000);
     return name;
+}
+
+inline GUID_t makeGUID(std::mt19937& p_rng)
+{
+    GUID_t guid{};
+    for (uint8_t& byte : guid.m_bytes) {
+        byte = static_cast<uint8_t>(p_rng());
+    }
+    return guid;
 }
 
 // The value objects of both sides, made once per size.
