@@ -56,51 +56,7 @@ HashMapOfObjects<K>::~HashMapOfObjects()
     m_hashMapOfObjectsReserved = nullptr;
 }
 
-template <typename K>
-const String& HashMapOfObjects<K>::getClassName() const
-{
-    static const String s_className(String("HashMapOfObjects") + ObjectMapKey<K>::c_classNameSuffix);
-    return s_className;
-}
-
-template <typename K>
-const GUID_t& HashMapOfObjects<K>::getClassGUID() const
-{
-    return VEK_HASH_MAP_OF_OBJECTS_CLASS_GUID;
-}
-
-template <typename K>
-bool_t HashMapOfObjects<K>::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_HASH_MAP_OF_OBJECTS_CLASS_GUID ? 1 : Object::findClassGUID(p_classGUID);
-}
-
-template <typename K>
-IObject* HashMapOfObjects<K>::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_HASH_MAP_OF_OBJECTS_CLASS_GUID) {
-        return static_cast<IHashMapOfObjects<K>*>(this);
-    }
-    return Object::queryInterface(p_classGUID);
-}
-
-template <typename K>
-const String& HashMapOfObjects<K>::getTypeName() const
-{
-    return ObjectMapKey<K>::getTypeName();
-}
-
-template <typename K>
-VariableTypeEnum HashMapOfObjects<K>::getTypeVariableType() const
-{
-    return ObjectMapKey<K>::c_variableType;
-}
-
-template <typename K>
-size_t HashMapOfObjects<K>::getTypeSize() const
-{
-    return ObjectMapKey<K>::c_size;
-}
+VEK_DEFINE_KEYED_OBJECT_IDENTITY(HashMapOfObjects, IHashMapOfObjects, VEK_HASH_MAP_OF_OBJECTS_CLASS_GUID)
 
 // A source of another key type shares the class GUID, so the object base's
 // copy can bring one here: it is refused.

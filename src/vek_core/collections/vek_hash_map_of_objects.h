@@ -11,6 +11,7 @@
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/object/vek_object_identity.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_core/collections/vek_keyed_object_identity.h"
 #include "vek_core/object/vek_object.h"
 
 namespace vek {
@@ -60,10 +61,7 @@ public:
     using Object::getReserved;
 
     // IObject: identity and the key type ("HashMapOfObjects{int32}", "int32").
-    VEK_OBJECT_IDENTITY(HashMapOfObjects)
-    const String& getTypeName() const override;
-    VariableTypeEnum getTypeVariableType() const override;
-    size_t getTypeSize() const override;
+    VEK_KEYED_OBJECT_IDENTITY(HashMapOfObjects)
 
     // IObject: copying and clearing. copyFromSameClass is a deep copy.
     void copyFromSameClass(const IObject* p_src) override;

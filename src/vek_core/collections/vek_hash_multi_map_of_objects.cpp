@@ -45,51 +45,7 @@ HashMultiMapOfObjects<K>::~HashMultiMapOfObjects()
     m_hashMultiMapOfObjectsReserved = nullptr;
 }
 
-template <typename K>
-const String& HashMultiMapOfObjects<K>::getClassName() const
-{
-    static const String s_className(String("HashMultiMapOfObjects") + ObjectMapKey<K>::c_classNameSuffix);
-    return s_className;
-}
-
-template <typename K>
-const GUID_t& HashMultiMapOfObjects<K>::getClassGUID() const
-{
-    return VEK_HASH_MULTI_MAP_OF_OBJECTS_CLASS_GUID;
-}
-
-template <typename K>
-bool_t HashMultiMapOfObjects<K>::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_HASH_MULTI_MAP_OF_OBJECTS_CLASS_GUID ? 1 : Object::findClassGUID(p_classGUID);
-}
-
-template <typename K>
-IObject* HashMultiMapOfObjects<K>::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_HASH_MULTI_MAP_OF_OBJECTS_CLASS_GUID) {
-        return static_cast<IHashMultiMapOfObjects<K>*>(this);
-    }
-    return Object::queryInterface(p_classGUID);
-}
-
-template <typename K>
-const String& HashMultiMapOfObjects<K>::getTypeName() const
-{
-    return ObjectMapKey<K>::getTypeName();
-}
-
-template <typename K>
-VariableTypeEnum HashMultiMapOfObjects<K>::getTypeVariableType() const
-{
-    return ObjectMapKey<K>::c_variableType;
-}
-
-template <typename K>
-size_t HashMultiMapOfObjects<K>::getTypeSize() const
-{
-    return ObjectMapKey<K>::c_size;
-}
+VEK_DEFINE_KEYED_OBJECT_IDENTITY(HashMultiMapOfObjects, IHashMultiMapOfObjects, VEK_HASH_MULTI_MAP_OF_OBJECTS_CLASS_GUID)
 
 // A source of another key type shares the class GUID, so the object base's
 // copy can bring one here: it is refused.

@@ -45,51 +45,7 @@ SortedMapOfObjects<K>::~SortedMapOfObjects()
     m_sortedMapOfObjectsReserved = nullptr;
 }
 
-template <typename K>
-const String& SortedMapOfObjects<K>::getClassName() const
-{
-    static const String s_className(String("SortedMapOfObjects") + ObjectMapKey<K>::c_classNameSuffix);
-    return s_className;
-}
-
-template <typename K>
-const GUID_t& SortedMapOfObjects<K>::getClassGUID() const
-{
-    return VEK_SORTED_MAP_OF_OBJECTS_CLASS_GUID;
-}
-
-template <typename K>
-bool_t SortedMapOfObjects<K>::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_SORTED_MAP_OF_OBJECTS_CLASS_GUID ? 1 : Object::findClassGUID(p_classGUID);
-}
-
-template <typename K>
-IObject* SortedMapOfObjects<K>::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_SORTED_MAP_OF_OBJECTS_CLASS_GUID) {
-        return static_cast<ISortedMapOfObjects<K>*>(this);
-    }
-    return Object::queryInterface(p_classGUID);
-}
-
-template <typename K>
-const String& SortedMapOfObjects<K>::getTypeName() const
-{
-    return ObjectMapKey<K>::getTypeName();
-}
-
-template <typename K>
-VariableTypeEnum SortedMapOfObjects<K>::getTypeVariableType() const
-{
-    return ObjectMapKey<K>::c_variableType;
-}
-
-template <typename K>
-size_t SortedMapOfObjects<K>::getTypeSize() const
-{
-    return ObjectMapKey<K>::c_size;
-}
+VEK_DEFINE_KEYED_OBJECT_IDENTITY(SortedMapOfObjects, ISortedMapOfObjects, VEK_SORTED_MAP_OF_OBJECTS_CLASS_GUID)
 
 // A source of another key type shares the class GUID, so the object base's
 // copy can bring one here: it is refused.

@@ -9,6 +9,7 @@
 #include "vek_common/containers/vek_sorted_map.h"
 #include "vek_common/object/vek_object_identity.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_core/collections/vek_keyed_object_identity.h"
 #include "vek_core/object/vek_object.h"
 
 namespace vek {
@@ -55,10 +56,7 @@ public:
     using Object::getReserved;
 
     // IObject: identity and the key type ("SortedMapOfObjects{int32}", "int32").
-    VEK_OBJECT_IDENTITY(SortedMapOfObjects)
-    const String& getTypeName() const override;
-    VariableTypeEnum getTypeVariableType() const override;
-    size_t getTypeSize() const override;
+    VEK_KEYED_OBJECT_IDENTITY(SortedMapOfObjects)
 
     // IObject: copying and clearing. copyFromSameClass is a deep copy.
     void copyFromSameClass(const IObject* p_src) override;

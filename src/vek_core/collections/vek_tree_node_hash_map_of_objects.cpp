@@ -50,51 +50,7 @@ TreeNodeHashMapOfObjects<K>::~TreeNodeHashMapOfObjects()
     m_treeNodeHashMapOfObjectsReserved = nullptr;
 }
 
-template <typename K>
-const String& TreeNodeHashMapOfObjects<K>::getClassName() const
-{
-    static const String s_className(String("TreeNodeHashMapOfObjects") + ObjectMapKey<K>::c_classNameSuffix);
-    return s_className;
-}
-
-template <typename K>
-const GUID_t& TreeNodeHashMapOfObjects<K>::getClassGUID() const
-{
-    return VEK_TREE_NODE_HASH_MAP_OF_OBJECTS_CLASS_GUID;
-}
-
-template <typename K>
-bool_t TreeNodeHashMapOfObjects<K>::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_TREE_NODE_HASH_MAP_OF_OBJECTS_CLASS_GUID ? 1 : Object::findClassGUID(p_classGUID);
-}
-
-template <typename K>
-IObject* TreeNodeHashMapOfObjects<K>::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_TREE_NODE_HASH_MAP_OF_OBJECTS_CLASS_GUID) {
-        return static_cast<ITreeNodeHashMapOfObjects<K>*>(this);
-    }
-    return Object::queryInterface(p_classGUID);
-}
-
-template <typename K>
-const String& TreeNodeHashMapOfObjects<K>::getTypeName() const
-{
-    return ObjectMapKey<K>::getTypeName();
-}
-
-template <typename K>
-VariableTypeEnum TreeNodeHashMapOfObjects<K>::getTypeVariableType() const
-{
-    return ObjectMapKey<K>::c_variableType;
-}
-
-template <typename K>
-size_t TreeNodeHashMapOfObjects<K>::getTypeSize() const
-{
-    return ObjectMapKey<K>::c_size;
-}
+VEK_DEFINE_KEYED_OBJECT_IDENTITY(TreeNodeHashMapOfObjects, ITreeNodeHashMapOfObjects, VEK_TREE_NODE_HASH_MAP_OF_OBJECTS_CLASS_GUID)
 
 // A node of another key type shares the class GUID, so the object base's
 // copy can bring one here: it is refused.

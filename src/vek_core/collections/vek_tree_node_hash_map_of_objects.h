@@ -11,6 +11,7 @@
 #include "vek_common/object/vek_object_identity.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/collections/vek_tree_node_parent_link.h"
+#include "vek_core/collections/vek_keyed_object_identity.h"
 #include "vek_core/object/vek_object.h"
 
 #include <cstdint>
@@ -57,10 +58,7 @@ public:
 
     // IObject: identity and the key type ("TreeNodeHashMapOfObjects{int32}",
     // "int32").
-    VEK_OBJECT_IDENTITY(TreeNodeHashMapOfObjects)
-    const String& getTypeName() const override;
-    VariableTypeEnum getTypeVariableType() const override;
-    size_t getTypeSize() const override;
+    VEK_KEYED_OBJECT_IDENTITY(TreeNodeHashMapOfObjects)
 
     // IObject: a deep copy, a new node filled by one, and clear: the
     // children go, the Object part is cleared (its GUID kept) and the node

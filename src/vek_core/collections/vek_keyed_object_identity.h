@@ -1,0 +1,60 @@
+// The identity operations of the keyed object map templates: the class name
+// carries the key's form in braces, every key type shares one class GUID,
+// and the key type is answered from the key table.
+#ifndef VEK_CORE_COLLECTIONS_VEK_KEYED_OBJECT_IDENTITY_H
+#define VEK_CORE_COLLECTIONS_VEK_KEYED_OBJECT_IDENTITY_H
+
+#include "vek_common/collections/vek_object_map_keys.h"
+#include "vek_common/object/vek_object_identity.h"
+
+// In the public part of the class template body.
+#define VEK_KEYED_OBJECT_IDENTITY(p_class)                           \
+    VEK_OBJECT_IDENTITY(p_class)                                     \
+    const ::vek::String& getTypeName() const override;               \
+    ::vek::VariableTypeEnum getTypeVariableType() const override;    \
+    size_t getTypeSize() const override;
+
+// In the template's source file, inside namespace vek; p_class<K> answers
+// p_classGUID with p_interface<K> and leaves every other GUID to Object.
+#define VEK_DEFINE_KEYED_OBJECT_IDENTITY(p_class, p_interface, p_classGUID)                      \
+    template <typename K>                                                                        \
+    const String& p_class<K>::getClassName() const                                               \
+    {                                                                                            \
+        static const String s_className(String(#p_class) + ObjectMapKey<K>::c_classNameSuffix); \
+        return s_className;                                                                      \
+    }                                                                                            \
+    template <typename K>                                                                        \
+    const GUID_t& p_class<K>::getClassGUID() const                                               \
+    {                                                                                            \
+        return p_classGUID;                                                                      \
+    }                                                                                            \
+    template <typename K>                                                                        \
+    bool_t p_class<K>::findClassGUID(const GUID_t& p_guid) const                                 \
+    {                                                                                            \
+        return p_guid == p_classGUID ? 1 : Object::findClassGUID(p_guid);                        \
+    }                                                                                            \
+    template <typename K>                                                                        \
+    IObject* p_class<K>::queryInterface(const GUID_t& p_guid)                                    \
+    {                                                                                            \
+        if (p_guid == p_classGUID) {                                                             \
+            return static_cast<p_interface<K>*>(this);                                           \
+        }                                                                                        \
+        return Object::queryInterface(p_guid);                                                   \
+    }                                                                                            \
+    template <typename K>                                                                        \
+    const String& p_class<K>::getTypeName() const                                                \
+    {                                                                                            \
+        return ObjectMapKey<K>::getTypeName();                                                   \
+    }                                                                                            \
+    template <typename K>                                                                        \
+    VariableTypeEnum p_class<K>::getTypeVariableType() const                                     \
+    {                                                                                            \
+        return ObjectMapKey<K>::c_variableType;                                                  \
+    }                                                                                            \
+    template <typename K>                                                                        \
+    size_t p_class<K>::getTypeSize() const                                                       \
+    {                                                                                            \
+        return ObjectMapKey<K>::c_size;                                                          \
+    }
+
+#endif
