@@ -521,6 +521,46 @@ TYPED_TEST(TreeNodeHashMultiMapOfObjectsTest, RoundTripsKeepOnlyTheGUID)
     EXPECT_EQ(node->getNode(this->key(1), 0), child.get());
 }
 
+// Nodes of several key types as entries of an array come back as the same
+// class and key type, with their GUIDs and without children.
+TEST(TreeNodeHashMultiMapOfObjectsStorageTest, NodesInAnArrayComeBackAsTheirKeyType)
+{
+    CoreSetup setup(true);
+    Owned<IArrayOfObjects> array(vek_createObject<IArrayOfObjects>());
+    ASSERT_NE(array.get(), nullptr);
+    TreeNodeHashMultiMapOfObjects<int>* parent = new TreeNodeHashMultiMapOfObjects<int>();
+    Owned<TreeNodeHashMultiMapOfObjects<int>> child(new TreeNodeHashMultiMapOfObjects<int>());
+    parent->pushBack(7, child.get());
+    const std::vector<IObject*> nodes = {parent, new TreeNodeHashMultiMapOfObjects<double>(),
+                                         new TreeNodeHashMultiMapOfObjects<WrappedString>(),
+                                         new TreeNodeHashMultiMapOfObjects<String*>()};
+    for (IObject* node : nodes) {
+        node->getGUID();
+        array->pushBack(node);
+        node->release();
+    }
+    for (const char* format : {"raw", "vbf", "xml", "json"}) {
+        SCOPED_TRACE(format);
+        Array<unsigned char> data;
+        ASSERT_EQ(vek_saveToData(array.get(), data, String(format), 1, String()), 1);
+        Owned<IObject> loaded(vek_loadFromData(data, String(format), String()));
+        IArrayOfObjects* copy = dynamic_cast<IArrayOfObjects*>(loaded.get());
+        ASSERT_NE(copy, nullptr);
+        ASSERT_EQ(copy->getSize(), nodes.size());
+        for (uint32_t index = 0; index < nodes.size(); ++index) {
+            IObject* entry = copy->get(index);
+            ASSERT_NE(entry, nullptr);
+            EXPECT_STREQ(entry->getClassName().getData(), nodes[index]->getClassName().getData());
+            EXPECT_STREQ(entry->getTypeName().getData(), nodes[index]->getTypeName().getData());
+            EXPECT_TRUE(entry->getGUID() == nodes[index]->getGUID());
+        }
+        ITreeNodeHashMultiMapOfObjects<int>* first = dynamic_cast<ITreeNodeHashMultiMapOfObjects<int>*>(copy->get(0));
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->getNodes(), nullptr);
+    }
+    EXPECT_EQ(parent->getNode(7, 0), child.get());
+}
+
 // ---------------------------------------------------------------------------
 // Broken preconditions end the process with exit status 1; with gcc the line
 // carries the full signature.
