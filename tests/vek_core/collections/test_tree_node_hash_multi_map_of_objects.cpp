@@ -375,6 +375,41 @@ TYPED_TEST(TreeNodeHashMultiMapOfObjectsTest, OperationsKeepExactCounts)
     }
 }
 
+// A copy from a descendant that the node alone keeps alive: the source
+// outlives the clearing and goes once the copy is made.
+TYPED_TEST(TreeNodeHashMultiMapOfObjectsTest, CopyingFromADescendantHoldsItWhileClearing)
+{
+    typedef typename TestFixture::Node Node;
+    Owned<Node> root(this->make());
+    for (bool deep : {false, true}) {
+        SCOPED_TRACE(deep);
+        Node* only = this->make();
+        Node* grandchild = this->make();
+        Owned<Node> leaf(this->make());
+        only->pushBack(this->key(1), grandchild);
+        grandchild->pushBack(this->key(2), leaf.get());
+        grandchild->release();
+        root->pushBack(this->key(0), only);
+        only->release();
+        const int64_t live = this->live();
+        root->copy(deep ? grandchild : only, deep);
+        EXPECT_EQ(this->live(), live - 1);
+        EXPECT_EQ(root->getNodes(this->key(0)), nullptr);
+        if (deep) {
+            Node* clone = root->getNode(this->key(2), 0);
+            ASSERT_NE(clone, nullptr);
+            EXPECT_NE(clone, leaf.get());
+            EXPECT_EQ(this->parentOf(clone), root.get());
+            EXPECT_EQ(owners(leaf.get()), 1u);
+        } else {
+            EXPECT_EQ(root->getNode(this->key(1), 0), grandchild);
+            EXPECT_EQ(this->parentOf(grandchild), root.get());
+            EXPECT_EQ(owners(leaf.get()), 3u);
+        }
+        root->clearNodes();
+    }
+}
+
 // findNode looks in the node's index, then, when recursive, through every
 // child of every key; getParent climbs one level per step.
 TYPED_TEST(TreeNodeHashMultiMapOfObjectsTest, FindsDescendantsAndAncestors)
