@@ -8,6 +8,7 @@
 #include "vek_core/collections/vek_sorted_map_of_objects.h"
 #include "vek_core/collections/vek_tree_node_array_of_objects.h"
 #include "vek_core/collections/vek_tree_node_hash_map_of_objects.h"
+#include "vek_core/collections/vek_tree_node_hash_multi_map_of_objects.h"
 #include "vek_core/collections/vek_tree_node_list_of_objects.h"
 #include "vek_core/config/vek_config_parser.h"
 #include "vek_core/config/vek_settings_handler.h"
@@ -124,17 +125,17 @@ const CoreClassRow kCoreClasses[] = {
     VEK_CORE_CLASS(HashMultiMapOfObjects<unsigned char*>, IHashMultiMapOfObjects<unsigned char*>),  // 44 HashMultiMapOfObjects<unsigned char*>
     VEK_CORE_CLASS(HashMultiMapOfObjects<String*>, IHashMultiMapOfObjects<String*>),  // 45 HashMultiMapOfObjects<String*>
     VEK_CORE_CLASS(HashMultiMapOfObjects<IObject*>, IHashMultiMapOfObjects<IObject*>),  // 46 HashMultiMapOfObjects<IObject*>
-    VEK_CORE_NO_CLASS,  // 47 TreeNodeHashMultiMapOfObjects<int>
-    VEK_CORE_NO_CLASS,  // 48 TreeNodeHashMultiMapOfObjects<long>
-    VEK_CORE_NO_CLASS,  // 49 TreeNodeHashMultiMapOfObjects<unsigned int>
-    VEK_CORE_NO_CLASS,  // 50 TreeNodeHashMultiMapOfObjects<unsigned long>
-    VEK_CORE_NO_CLASS,  // 51 TreeNodeHashMultiMapOfObjects<float>
-    VEK_CORE_NO_CLASS,  // 52 TreeNodeHashMultiMapOfObjects<double>
-    VEK_CORE_NO_CLASS,  // 53 TreeNodeHashMultiMapOfObjects<String>
-    VEK_CORE_NO_CLASS,  // 54 TreeNodeHashMultiMapOfObjects<WrappedString>
-    VEK_CORE_NO_CLASS,  // 55 TreeNodeHashMultiMapOfObjects<unsigned char*>
-    VEK_CORE_NO_CLASS,  // 56 TreeNodeHashMultiMapOfObjects<String*>
-    VEK_CORE_NO_CLASS,  // 57 TreeNodeHashMultiMapOfObjects<IObject*>
+    VEK_CORE_CLASS(TreeNodeHashMultiMapOfObjects<int>, ITreeNodeHashMultiMapOfObjects<int>),  // 47 TreeNodeHashMultiMapOfObjects<int>
+    VEK_CORE_CLASS(TreeNodeHashMultiMapOfObjects<long>, ITreeNodeHashMultiMapOfObjects<long>),  // 48 TreeNodeHashMultiMapOfObjects<long>
+    VEK_CORE_CLASS(TreeNodeHashMultiMapOfObjects<unsigned int>, ITreeNodeHashMultiMapOfObjects<unsigned int>),  // 49 TreeNodeHashMultiMapOfObjects<unsigned int>
+    VEK_CORE_CLASS(TreeNodeHashMultiMapOfObjects<unsigned long>, ITreeNodeHashMultiMapOfObjects<unsigned long>),  // 50 TreeNodeHashMultiMapOfObjects<unsigned long>
+    VEK_CORE_CLASS(TreeNodeHashMultiMapOfObjects<float>, ITreeNodeHashMultiMapOfObjects<float>),  // 51 TreeNodeHashMultiMapOfObjects<float>
+    VEK_CORE_CLASS(TreeNodeHashMultiMapOfObjects<double>, ITreeNodeHashMultiMapOfObjects<double>),  // 52 TreeNodeHashMultiMapOfObjects<double>
+    VEK_CORE_CLASS(TreeNodeHashMultiMapOfObjects<String>, ITreeNodeHashMultiMapOfObjects<String>),  // 53 TreeNodeHashMultiMapOfObjects<String>
+    VEK_CORE_CLASS(TreeNodeHashMultiMapOfObjects<WrappedString>, ITreeNodeHashMultiMapOfObjects<WrappedString>),  // 54 TreeNodeHashMultiMapOfObjects<WrappedString>
+    VEK_CORE_CLASS(TreeNodeHashMultiMapOfObjects<unsigned char*>, ITreeNodeHashMultiMapOfObjects<unsigned char*>),  // 55 TreeNodeHashMultiMapOfObjects<unsigned char*>
+    VEK_CORE_CLASS(TreeNodeHashMultiMapOfObjects<String*>, ITreeNodeHashMultiMapOfObjects<String*>),  // 56 TreeNodeHashMultiMapOfObjects<String*>
+    VEK_CORE_CLASS(TreeNodeHashMultiMapOfObjects<IObject*>, ITreeNodeHashMultiMapOfObjects<IObject*>),  // 57 TreeNodeHashMultiMapOfObjects<IObject*>
     VEK_CORE_CLASS(SortedMapOfObjects<int>, ISortedMapOfObjects<int>),  // 58 SortedMapOfObjects<int>
     VEK_CORE_CLASS(SortedMapOfObjects<long>, ISortedMapOfObjects<long>),  // 59 SortedMapOfObjects<long>
     VEK_CORE_CLASS(SortedMapOfObjects<unsigned int>, ISortedMapOfObjects<unsigned int>),  // 60 SortedMapOfObjects<unsigned int>
