@@ -83,6 +83,7 @@
 #include "vek_core/collections/vek_tree_node_array_of_objects.h"
 #include "vek_core/collections/vek_tree_node_hash_map_of_objects.h"
 #include "vek_core/collections/vek_tree_node_hash_multi_map_of_objects.h"
+#include "vek_core/collections/vek_tree_node_sorted_map_of_objects.h"
 #include "vek_core/collections/vek_tree_node_list_of_objects.h"
 
 #endif

@@ -10,6 +10,7 @@
 #include "vek_core/collections/vek_tree_node_hash_map_of_objects.h"
 #include "vek_core/collections/vek_tree_node_hash_multi_map_of_objects.h"
 #include "vek_core/collections/vek_tree_node_list_of_objects.h"
+#include "vek_core/collections/vek_tree_node_sorted_map_of_objects.h"
 #include "vek_core/config/vek_config_parser.h"
 #include "vek_core/config/vek_settings_handler.h"
 #include "vek_core/documents/vek_json_parser.h"
@@ -148,17 +149,17 @@ const CoreClassRow kCoreClasses[] = {
     VEK_CORE_CLASS(SortedMapOfObjects<unsigned char*>, ISortedMapOfObjects<unsigned char*>),  // 67 SortedMapOfObjects<unsigned char*>
     VEK_CORE_CLASS(SortedMapOfObjects<String*>, ISortedMapOfObjects<String*>),  // 68 SortedMapOfObjects<String*>
     VEK_CORE_CLASS(SortedMapOfObjects<IObject*>, ISortedMapOfObjects<IObject*>),  // 69 SortedMapOfObjects<IObject*>
-    VEK_CORE_NO_CLASS,  // 70 TreeNodeSortedMapOfObjects<int>
-    VEK_CORE_NO_CLASS,  // 71 TreeNodeSortedMapOfObjects<long>
-    VEK_CORE_NO_CLASS,  // 72 TreeNodeSortedMapOfObjects<unsigned int>
-    VEK_CORE_NO_CLASS,  // 73 TreeNodeSortedMapOfObjects<unsigned long>
-    VEK_CORE_NO_CLASS,  // 74 TreeNodeSortedMapOfObjects<float>
-    VEK_CORE_NO_CLASS,  // 75 TreeNodeSortedMapOfObjects<double>
-    VEK_CORE_NO_CLASS,  // 76 TreeNodeSortedMapOfObjects<String>
-    VEK_CORE_NO_CLASS,  // 77 TreeNodeSortedMapOfObjects<WrappedString>
-    VEK_CORE_NO_CLASS,  // 78 TreeNodeSortedMapOfObjects<unsigned char*>
-    VEK_CORE_NO_CLASS,  // 79 TreeNodeSortedMapOfObjects<String*>
-    VEK_CORE_NO_CLASS,  // 80 TreeNodeSortedMapOfObjects<IObject*>
+    VEK_CORE_CLASS(TreeNodeSortedMapOfObjects<int>, ITreeNodeSortedMapOfObjects<int>),  // 70 TreeNodeSortedMapOfObjects<int>
+    VEK_CORE_CLASS(TreeNodeSortedMapOfObjects<long>, ITreeNodeSortedMapOfObjects<long>),  // 71 TreeNodeSortedMapOfObjects<long>
+    VEK_CORE_CLASS(TreeNodeSortedMapOfObjects<unsigned int>, ITreeNodeSortedMapOfObjects<unsigned int>),  // 72 TreeNodeSortedMapOfObjects<unsigned int>
+    VEK_CORE_CLASS(TreeNodeSortedMapOfObjects<unsigned long>, ITreeNodeSortedMapOfObjects<unsigned long>),  // 73 TreeNodeSortedMapOfObjects<unsigned long>
+    VEK_CORE_CLASS(TreeNodeSortedMapOfObjects<float>, ITreeNodeSortedMapOfObjects<float>),  // 74 TreeNodeSortedMapOfObjects<float>
+    VEK_CORE_CLASS(TreeNodeSortedMapOfObjects<double>, ITreeNodeSortedMapOfObjects<double>),  // 75 TreeNodeSortedMapOfObjects<double>
+    VEK_CORE_CLASS(TreeNodeSortedMapOfObjects<String>, ITreeNodeSortedMapOfObjects<String>),  // 76 TreeNodeSortedMapOfObjects<String>
+    VEK_CORE_CLASS(TreeNodeSortedMapOfObjects<WrappedString>, ITreeNodeSortedMapOfObjects<WrappedString>),  // 77 TreeNodeSortedMapOfObjects<WrappedString>
+    VEK_CORE_CLASS(TreeNodeSortedMapOfObjects<unsigned char*>, ITreeNodeSortedMapOfObjects<unsigned char*>),  // 78 TreeNodeSortedMapOfObjects<unsigned char*>
+    VEK_CORE_CLASS(TreeNodeSortedMapOfObjects<String*>, ITreeNodeSortedMapOfObjects<String*>),  // 79 TreeNodeSortedMapOfObjects<String*>
+    VEK_CORE_CLASS(TreeNodeSortedMapOfObjects<IObject*>, ITreeNodeSortedMapOfObjects<IObject*>),  // 80 TreeNodeSortedMapOfObjects<IObject*>
     VEK_CORE_NO_CLASS,  // 81 Transport
     VEK_CORE_NO_CLASS,  // 82 ServerTransport
     VEK_CORE_NO_CLASS,  // 83 ClientTransport

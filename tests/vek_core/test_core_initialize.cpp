@@ -18,6 +18,7 @@
 #include "vek_common/collections/vek_i_tree_node_array_of_objects.h"
 #include "vek_common/collections/vek_i_tree_node_hash_map_of_objects.h"
 #include "vek_common/collections/vek_i_tree_node_hash_multi_map_of_objects.h"
+#include "vek_common/collections/vek_i_tree_node_sorted_map_of_objects.h"
 #include "vek_common/collections/vek_i_tree_node_list_of_objects.h"
 #include "vek_common/config/vek_i_config_parser.h"
 #include "vek_common/config/vek_i_settings_handler.h"
@@ -237,6 +238,11 @@ TEST(CoreInitializeTest, InitialisesTheModule)
                   "SortedMapOfObjects{" p_form "}");
     VEK_OBJECT_MAP_KEY_TABLE(VEK_TEST_SORTED_MAP_SLOT)
 #undef VEK_TEST_SORTED_MAP_SLOT
+#define VEK_TEST_TREE_NODE_SORTED_MAP_SLOT(p_key, p_token, p_form, p_typeName, p_variableType)                   \
+    VEK_TEST_SLOT(ITreeNodeSortedMapOfObjects<p_key>, VEK_CORE_SLOT_TREE_NODE_SORTED_MAP_OF_OBJECTS_##p_token, \
+                  "TreeNodeSortedMapOfObjects{" p_form "}");
+    VEK_OBJECT_MAP_KEY_TABLE_WITHOUT_GUID(VEK_TEST_TREE_NODE_SORTED_MAP_SLOT)
+#undef VEK_TEST_TREE_NODE_SORTED_MAP_SLOT
 #undef VEK_TEST_SLOT
     uint32_t filled = 0;
     for (uint32_t slot = 0; slot < VEK_CORE_SLOT_COUNT; ++slot) {
