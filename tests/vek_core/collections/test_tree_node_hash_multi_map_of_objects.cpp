@@ -30,34 +30,12 @@ namespace test_tree_node_hash_multi_map_of_objects {
 using namespace vek;
 using namespace vek_test;
 
-// The number of owners, creator included.
-uint32_t owners(IObject* p_object)
-{
-    return p_object->getReferenceCount() + 1;
-}
-
-// The assertion line: with gcc the full signature (the compiler puts
-// "virtual " before an overriding operation's), else the condition alone.
-std::string assertionPattern(const std::string& p_signature, const std::string& p_condition)
-{
-#if defined(__GNUC__) && !defined(__clang__)
-    return "ERROR core (virtual )?" + escapedPattern(p_signature) + " - " + escapedPattern("assert(" + p_condition + ")");
-#else
-    (void)p_signature;
-    return escapedPattern("assert(" + p_condition + ")");
-#endif
-}
-
 // The class name of the node for K.
 template <typename K>
 std::string treeClassName()
 {
     return objectMapClassName<K>("TreeNodeHashMultiMapOfObjects");
 }
-
-// A key type other than K.
-template <typename K>
-using OtherKey = typename std::conditional<std::is_same<K, int>::value, long, int>::type;
 
 // ---------------------------------------------------------------------------
 // Identity, over the eleven key types.

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <type_traits>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -188,6 +191,29 @@ inline std::string escapedPattern(const std::string& p_text)
     }
     return escaped;
 }
+
+// The number of owners of an object, creator included.
+inline uint32_t owners(IObject* p_object)
+{
+    return p_object->getReferenceCount() + 1;
+}
+
+// The assertion line of a keyed map: with gcc the full signature (the
+// compiler puts "virtual " before an overriding operation's), else the
+// condition alone.
+inline std::string assertionPattern(const std::string& p_signature, const std::string& p_condition)
+{
+#if defined(__GNUC__) && !defined(__clang__)
+    return "ERROR core (virtual )?" + escapedPattern(p_signature) + " - " + escapedPattern("assert(" + p_condition + ")");
+#else
+    (void)p_signature;
+    return escapedPattern("assert(" + p_condition + ")");
+#endif
+}
+
+// A key type other than K.
+template <typename K>
+using OtherKey = typename std::conditional<std::is_same<K, int>::value, long, int>::type;
 
 // The twelve key types, for typed tests.
 typedef testing::Types<int, long, unsigned int, unsigned long, float, double, String, WrappedString, GUID_t,
