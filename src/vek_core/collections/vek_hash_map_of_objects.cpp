@@ -56,24 +56,8 @@ HashMapOfObjects<K>::~HashMapOfObjects()
     m_hashMapOfObjectsReserved = nullptr;
 }
 
+VEK_DEFINE_KEYED_OBJECT_COPYING(HashMapOfObjects, IHashMapOfObjects)
 VEK_DEFINE_KEYED_OBJECT_IDENTITY(HashMapOfObjects, IHashMapOfObjects, VEK_HASH_MAP_OF_OBJECTS_CLASS_GUID)
-
-// A source of another key type shares the class GUID, so the object base's
-// copy can bring one here: it is refused.
-template <typename K>
-void HashMapOfObjects<K>::copyFromSameClass(const IObject* p_src)
-{
-    if (p_src == nullptr) {
-        copy(static_cast<const IHashMapOfObjects<K>*>(nullptr), 1);
-        return;
-    }
-    HashMapOfObjects* source = getImplementationOf(p_src);
-    if (source == nullptr) {
-        VEK_LOG_WARN("Source of the copy is not a %s, nothing copied", getClassName().getData());
-        return;
-    }
-    copy(source, 1);
-}
 
 template <typename K>
 IObject* HashMapOfObjects<K>::clone()
@@ -81,14 +65,6 @@ IObject* HashMapOfObjects<K>::clone()
     HashMapOfObjects* object = new HashMapOfObjects();
     object->copyFromSameClass(this);
     return object;
-}
-
-template <typename K>
-void HashMapOfObjects<K>::clear()
-{
-    release_Backwards();
-    Object::clear();
-    init_Backwards();
 }
 
 template <typename K>

@@ -45,24 +45,8 @@ HashMultiMapOfObjects<K>::~HashMultiMapOfObjects()
     m_hashMultiMapOfObjectsReserved = nullptr;
 }
 
+VEK_DEFINE_KEYED_OBJECT_COPYING(HashMultiMapOfObjects, IHashMultiMapOfObjects)
 VEK_DEFINE_KEYED_OBJECT_IDENTITY(HashMultiMapOfObjects, IHashMultiMapOfObjects, VEK_HASH_MULTI_MAP_OF_OBJECTS_CLASS_GUID)
-
-// A source of another key type shares the class GUID, so the object base's
-// copy can bring one here: it is refused.
-template <typename K>
-void HashMultiMapOfObjects<K>::copyFromSameClass(const IObject* p_src)
-{
-    if (p_src == nullptr) {
-        copy(static_cast<const IHashMultiMapOfObjects<K>*>(nullptr), 1);
-        return;
-    }
-    HashMultiMapOfObjects* source = getImplementationOf(p_src);
-    if (source == nullptr) {
-        VEK_LOG_WARN("Source of the copy is not a %s, nothing copied", getClassName().getData());
-        return;
-    }
-    copy(source, 1);
-}
 
 template <typename K>
 IObject* HashMultiMapOfObjects<K>::clone()
@@ -70,14 +54,6 @@ IObject* HashMultiMapOfObjects<K>::clone()
     HashMultiMapOfObjects* object = new HashMultiMapOfObjects();
     object->copyFromSameClass(this);
     return object;
-}
-
-template <typename K>
-void HashMultiMapOfObjects<K>::clear()
-{
-    release_Backwards();
-    Object::clear();
-    init_Backwards();
 }
 
 template <typename K>

@@ -1,9 +1,10 @@
-// The identity operations of the keyed object map templates: the class name
+// The identity and copying operations of the keyed object map templates: the class name
 // carries the key's form in braces, every key type shares one class GUID,
 // and the key type is answered from the key table.
 #ifndef VEK_CORE_COLLECTIONS_VEK_KEYED_OBJECT_IDENTITY_H
 #define VEK_CORE_COLLECTIONS_VEK_KEYED_OBJECT_IDENTITY_H
 
+#include "vek_common/base/vek_log.h"
 #include "vek_common/collections/vek_object_map_keys.h"
 #include "vek_common/object/vek_object_identity.h"
 
@@ -55,6 +56,33 @@
     size_t p_class<K>::getTypeSize() const                                                       \
     {                                                                                            \
         return ObjectMapKey<K>::c_size;                                                          \
+    }
+
+// copyFromSameClass and clear of p_class<K>: a deep copy through the class's
+// own copy, and a clear that runs the release and init steps around the
+// object base's. A source of another key type shares the class GUID, so the
+// object base's copy can bring one here: it is refused with a warning.
+#define VEK_DEFINE_KEYED_OBJECT_COPYING(p_class, p_interface)                                   \
+    template <typename K>                                                                       \
+    void p_class<K>::copyFromSameClass(const IObject* p_src)                                    \
+    {                                                                                           \
+        if (p_src == nullptr) {                                                                 \
+            copy(static_cast<const p_interface<K>*>(nullptr), 1);                               \
+            return;                                                                             \
+        }                                                                                       \
+        p_class* source = getImplementationOf(p_src);                                           \
+        if (source == nullptr) {                                                                \
+            VEK_LOG_WARN("Source of the copy is not a %s, nothing copied", getClassName().getData()); \
+            return;                                                                             \
+        }                                                                                       \
+        copy(source, 1);                                                                        \
+    }                                                                                           \
+    template <typename K>                                                                       \
+    void p_class<K>::clear()                                                                    \
+    {                                                                                           \
+        release_Backwards();                                                                    \
+        Object::clear();                                                                        \
+        init_Backwards();                                                                       \
     }
 
 #endif

@@ -45,24 +45,8 @@ SortedMapOfObjects<K>::~SortedMapOfObjects()
     m_sortedMapOfObjectsReserved = nullptr;
 }
 
+VEK_DEFINE_KEYED_OBJECT_COPYING(SortedMapOfObjects, ISortedMapOfObjects)
 VEK_DEFINE_KEYED_OBJECT_IDENTITY(SortedMapOfObjects, ISortedMapOfObjects, VEK_SORTED_MAP_OF_OBJECTS_CLASS_GUID)
-
-// A source of another key type shares the class GUID, so the object base's
-// copy can bring one here: it is refused.
-template <typename K>
-void SortedMapOfObjects<K>::copyFromSameClass(const IObject* p_src)
-{
-    if (p_src == nullptr) {
-        copy(static_cast<const ISortedMapOfObjects<K>*>(nullptr), 1);
-        return;
-    }
-    SortedMapOfObjects* source = getImplementationOf(p_src);
-    if (source == nullptr) {
-        VEK_LOG_WARN("Source of the copy is not a %s, nothing copied", getClassName().getData());
-        return;
-    }
-    copy(source, 1);
-}
 
 template <typename K>
 IObject* SortedMapOfObjects<K>::clone()
@@ -70,14 +54,6 @@ IObject* SortedMapOfObjects<K>::clone()
     SortedMapOfObjects* object = new SortedMapOfObjects();
     object->copyFromSameClass(this);
     return object;
-}
-
-template <typename K>
-void SortedMapOfObjects<K>::clear()
-{
-    release_Backwards();
-    Object::clear();
-    init_Backwards();
 }
 
 template <typename K>

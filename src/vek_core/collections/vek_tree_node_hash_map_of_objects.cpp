@@ -50,24 +50,8 @@ TreeNodeHashMapOfObjects<K>::~TreeNodeHashMapOfObjects()
     m_treeNodeHashMapOfObjectsReserved = nullptr;
 }
 
+VEK_DEFINE_KEYED_OBJECT_COPYING(TreeNodeHashMapOfObjects, ITreeNodeHashMapOfObjects)
 VEK_DEFINE_KEYED_OBJECT_IDENTITY(TreeNodeHashMapOfObjects, ITreeNodeHashMapOfObjects, VEK_TREE_NODE_HASH_MAP_OF_OBJECTS_CLASS_GUID)
-
-// A node of another key type shares the class GUID, so the object base's
-// copy can bring one here: it is refused.
-template <typename K>
-void TreeNodeHashMapOfObjects<K>::copyFromSameClass(const IObject* p_src)
-{
-    if (p_src == nullptr) {
-        copy(static_cast<const ITreeNodeHashMapOfObjects<K>*>(nullptr), 1);
-        return;
-    }
-    TreeNodeHashMapOfObjects* source = getImplementationOf(p_src);
-    if (source == nullptr) {
-        VEK_LOG_WARN("Source of the copy is not a %s, nothing copied", getClassName().getData());
-        return;
-    }
-    copy(source, 1);
-}
 
 template <typename K>
 IObject* TreeNodeHashMapOfObjects<K>::clone()
@@ -75,14 +59,6 @@ IObject* TreeNodeHashMapOfObjects<K>::clone()
     TreeNodeHashMapOfObjects* object = new TreeNodeHashMapOfObjects();
     object->copy(this, 1);
     return object;
-}
-
-template <typename K>
-void TreeNodeHashMapOfObjects<K>::clear()
-{
-    release_Backwards();
-    Object::clear();
-    init_Backwards();
 }
 
 template <typename K>

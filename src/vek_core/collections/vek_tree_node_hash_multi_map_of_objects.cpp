@@ -53,25 +53,9 @@ TreeNodeHashMultiMapOfObjects<K>::~TreeNodeHashMultiMapOfObjects()
     m_treeNodeHashMultiMapOfObjectsReserved = nullptr;
 }
 
+VEK_DEFINE_KEYED_OBJECT_COPYING(TreeNodeHashMultiMapOfObjects, ITreeNodeHashMultiMapOfObjects)
 VEK_DEFINE_KEYED_OBJECT_IDENTITY(TreeNodeHashMultiMapOfObjects, ITreeNodeHashMultiMapOfObjects,
                                  VEK_TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS_CLASS_GUID)
-
-// A node of another key type shares the class GUID, so the object base's
-// copy can bring one here: it is refused.
-template <typename K>
-void TreeNodeHashMultiMapOfObjects<K>::copyFromSameClass(const IObject* p_src)
-{
-    if (p_src == nullptr) {
-        copy(static_cast<const ITreeNodeHashMultiMapOfObjects<K>*>(nullptr), 1);
-        return;
-    }
-    TreeNodeHashMultiMapOfObjects* source = getImplementationOf(p_src);
-    if (source == nullptr) {
-        VEK_LOG_WARN("Source of the copy is not a %s, nothing copied", getClassName().getData());
-        return;
-    }
-    copy(source, 1);
-}
 
 template <typename K>
 IObject* TreeNodeHashMultiMapOfObjects<K>::clone()
@@ -79,14 +63,6 @@ IObject* TreeNodeHashMultiMapOfObjects<K>::clone()
     TreeNodeHashMultiMapOfObjects* object = new TreeNodeHashMultiMapOfObjects();
     object->copy(this, 1);
     return object;
-}
-
-template <typename K>
-void TreeNodeHashMultiMapOfObjects<K>::clear()
-{
-    release_Backwards();
-    Object::clear();
-    init_Backwards();
 }
 
 template <typename K>

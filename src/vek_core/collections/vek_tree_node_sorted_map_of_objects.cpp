@@ -55,25 +55,9 @@ TreeNodeSortedMapOfObjects<K>::~TreeNodeSortedMapOfObjects()
     m_treeNodeSortedMapOfObjectsReserved = nullptr;
 }
 
+VEK_DEFINE_KEYED_OBJECT_COPYING(TreeNodeSortedMapOfObjects, ITreeNodeSortedMapOfObjects)
 VEK_DEFINE_KEYED_OBJECT_IDENTITY(TreeNodeSortedMapOfObjects, ITreeNodeSortedMapOfObjects,
                                  VEK_TREE_NODE_SORTED_MAP_OF_OBJECTS_CLASS_GUID)
-
-// A node of another key type shares the class GUID, so the object base's
-// copy can bring one here: it is refused.
-template <typename K>
-void TreeNodeSortedMapOfObjects<K>::copyFromSameClass(const IObject* p_src)
-{
-    if (p_src == nullptr) {
-        copy(static_cast<const ITreeNodeSortedMapOfObjects<K>*>(nullptr), 1);
-        return;
-    }
-    TreeNodeSortedMapOfObjects* source = getImplementationOf(p_src);
-    if (source == nullptr) {
-        VEK_LOG_WARN("Source of the copy is not a %s, nothing copied", getClassName().getData());
-        return;
-    }
-    copy(source, 1);
-}
 
 template <typename K>
 IObject* TreeNodeSortedMapOfObjects<K>::clone()
@@ -81,14 +65,6 @@ IObject* TreeNodeSortedMapOfObjects<K>::clone()
     TreeNodeSortedMapOfObjects* object = new TreeNodeSortedMapOfObjects();
     object->copy(this, 1);
     return object;
-}
-
-template <typename K>
-void TreeNodeSortedMapOfObjects<K>::clear()
-{
-    release_Backwards();
-    Object::clear();
-    init_Backwards();
 }
 
 template <typename K>
