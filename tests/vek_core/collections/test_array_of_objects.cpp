@@ -12,7 +12,7 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_core/collections/vek_array_of_objects.h"
 #include "vek_core/vek_test_core_setup.h"
-#include "vek_core/vek_test_counted_object.h"
+#include "vek_core/collections/vek_test_counted_object.h"
 #include "vek_test_owned.h"
 
 namespace test_array_of_objects {

@@ -25,7 +25,7 @@
 #include "vek_core/serialization/vek_raw_deserializer.h"
 #include "vek_core/serialization/vek_raw_serializer.h"
 #include "vek_core/vek_test_core_setup.h"
-#include "vek_core/vek_test_counted_object.h"
+#include "vek_core/collections/vek_test_counted_object.h"
 #include "vek_core/vek_test_nodes.h"
 #include "vek_core/vek_test_trees.h"
 #include "vek_test_owned.h"

@@ -7,7 +7,7 @@
 #include "vek_common/collections/vek_i_list_of_objects.h"
 #include "vek_core/collections/vek_test_container_wrappers.h"
 #include "vek_core/vek_test_core_setup.h"
-#include "vek_core/vek_test_counted_object.h"
+#include "vek_core/collections/vek_test_counted_object.h"
 #include "vek_test_owned.h"
 
 namespace test_container_wrappers {

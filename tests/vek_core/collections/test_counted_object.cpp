@@ -4,7 +4,7 @@
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/vek_test_core_setup.h"
-#include "vek_core/vek_test_counted_object.h"
+#include "vek_core/collections/vek_test_counted_object.h"
 #include "vek_test_owned.h"
 
 namespace test_counted_object {

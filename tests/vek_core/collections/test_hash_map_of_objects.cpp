@@ -17,7 +17,7 @@
 #include "vek_core/collections/vek_hash_map_of_objects.h"
 #include "vek_core/collections/vek_test_hash_map_wrapper.h"
 #include "vek_core/vek_test_core_setup.h"
-#include "vek_core/vek_test_counted_object.h"
+#include "vek_core/collections/vek_test_counted_object.h"
 #include "vek_test_owned.h"
 
 namespace test_hash_map_of_objects {

@@ -12,7 +12,7 @@
 #include "vek_core/collections/vek_test_object_map_keys.h"
 #include "vek_core/object/vek_object.h"
 #include "vek_core/vek_test_core_setup.h"
-#include "vek_core/vek_test_counted_object.h"
+#include "vek_core/collections/vek_test_counted_object.h"
 #include "vek_test_owned.h"
 
 namespace test_hash_map_of_objects_keys {

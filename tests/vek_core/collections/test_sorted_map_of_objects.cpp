@@ -19,7 +19,7 @@
 #include "vek_core/collections/vek_sorted_map_of_objects.h"
 #include "vek_core/collections/vek_test_sorted_map_wrapper.h"
 #include "vek_core/vek_test_core_setup.h"
-#include "vek_core/vek_test_counted_object.h"
+#include "vek_core/collections/vek_test_counted_object.h"
 #include "vek_test_owned.h"
 
 namespace test_sorted_map_of_objects {

@@ -22,7 +22,7 @@
 #include "vek_core/collections/vek_test_tree_node_kinds.h"
 #include "vek_core/collections/vek_tree_node_hash_multi_map_of_objects.h"
 #include "vek_core/vek_test_core_setup.h"
-#include "vek_core/vek_test_counted_object.h"
+#include "vek_core/collections/vek_test_counted_object.h"
 #include "vek_test_owned.h"
 
 namespace test_tree_node_hash_multi_map_of_objects {

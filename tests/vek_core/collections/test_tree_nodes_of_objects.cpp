@@ -16,7 +16,7 @@
 #include "vek_core/collections/vek_test_guid_index_factory.h"
 #include "vek_core/collections/vek_test_tree_node_kinds.h"
 #include "vek_core/vek_test_core_setup.h"
-#include "vek_core/vek_test_counted_object.h"
+#include "vek_core/collections/vek_test_counted_object.h"
 #include "vek_test_owned.h"
 
 namespace test_tree_nodes_of_objects {

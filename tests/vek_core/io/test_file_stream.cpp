@@ -25,7 +25,7 @@
 #include "vek_core/io/vek_io_stream_file.h"
 #include "vek_core/io/vek_output_stream_file.h"
 #include "vek_core/vek_test_core_setup.h"
-#include "vek_core/vek_test_fifo.h"
+#include "vek_core/io/vek_test_fifo.h"
 
 namespace test_file_stream {
 

@@ -29,7 +29,7 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_core/object/vek_object.h"
 #include "vek_core/vek_test_core_setup.h"
-#include "vek_core/vek_test_fifo.h"
+#include "vek_core/io/vek_test_fifo.h"
 
 namespace test_object_files {
 

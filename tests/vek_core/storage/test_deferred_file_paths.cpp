@@ -17,7 +17,7 @@
 #include "vek_common/storage/vek_i_native_format_info.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/vek_test_core_setup.h"
-#include "vek_core/vek_test_fifo.h"
+#include "vek_core/io/vek_test_fifo.h"
 
 namespace test_deferred_file_paths {
 
