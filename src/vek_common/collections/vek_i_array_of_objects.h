@@ -55,7 +55,7 @@ public:
 template <>
 inline vek::IArrayOfObjects* vek_createObject<vek::IArrayOfObjects>()
 {
-    return vek_createCoreObjectFromSlot<vek::IArrayOfObjects>(vek::VEK_CORE_SLOT_ARRAY_OF_OBJECTS, "ArrayOfObjects");
+    return vek_createCoreObjectFromSlot<vek::IArrayOfObjects>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_ARRAY_OF_OBJECTS, "ArrayOfObjects");
 }
 
 #endif

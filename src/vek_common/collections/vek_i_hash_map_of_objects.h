@@ -119,7 +119,7 @@ public:
     template <>                                                                                        \
     inline vek::IHashMapOfObjects<p_key>* vek_createObject<vek::IHashMapOfObjects<p_key>>()            \
     {                                                                                                  \
-        return vek_createCoreObjectFromSlot<vek::IHashMapOfObjects<p_key>>(                            \
+        return vek_createCoreObjectFromSlot<vek::IHashMapOfObjects<p_key>>(__PRETTY_FUNCTION__,                             \
             vek::VEK_CORE_SLOT_HASH_MAP_OF_OBJECTS_##p_token, "HashMapOfObjects_" p_typeName "_");     \
     }
 VEK_OBJECT_MAP_KEY_TABLE(VEK_DEFINE_CREATE_HASH_MAP_OF_OBJECTS)

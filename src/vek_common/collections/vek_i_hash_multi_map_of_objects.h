@@ -121,7 +121,7 @@ public:
     template <>                                                                                        \
     inline vek::IHashMultiMapOfObjects<p_key>* vek_createObject<vek::IHashMultiMapOfObjects<p_key>>()  \
     {                                                                                                  \
-        return vek_createCoreObjectFromSlot<vek::IHashMultiMapOfObjects<p_key>>(                       \
+        return vek_createCoreObjectFromSlot<vek::IHashMultiMapOfObjects<p_key>>(__PRETTY_FUNCTION__,                        \
             vek::VEK_CORE_SLOT_HASH_MULTI_MAP_OF_OBJECTS_##p_token, "HashMultiMapOfObjects_" p_typeName "_"); \
     }
 VEK_OBJECT_MAP_KEY_TABLE_WITHOUT_GUID(VEK_DEFINE_CREATE_HASH_MULTI_MAP_OF_OBJECTS)

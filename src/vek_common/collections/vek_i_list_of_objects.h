@@ -87,7 +87,7 @@ public:
 template <>
 inline vek::IListOfObjects* vek_createObject<vek::IListOfObjects>()
 {
-    return vek_createCoreObjectFromSlot<vek::IListOfObjects>(vek::VEK_CORE_SLOT_LIST_OF_OBJECTS, "ListOfObjects");
+    return vek_createCoreObjectFromSlot<vek::IListOfObjects>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_LIST_OF_OBJECTS, "ListOfObjects");
 }
 
 #endif

@@ -86,7 +86,7 @@ public:
     template <>                                                                                        \
     inline vek::ISortedMapOfObjects<p_key>* vek_createObject<vek::ISortedMapOfObjects<p_key>>()        \
     {                                                                                                  \
-        return vek_createCoreObjectFromSlot<vek::ISortedMapOfObjects<p_key>>(                          \
+        return vek_createCoreObjectFromSlot<vek::ISortedMapOfObjects<p_key>>(__PRETTY_FUNCTION__,                           \
             vek::VEK_CORE_SLOT_SORTED_MAP_OF_OBJECTS_##p_token, "SortedMapOfObjects_" p_typeName "_"); \
     }
 VEK_OBJECT_MAP_KEY_TABLE(VEK_DEFINE_CREATE_SORTED_MAP_OF_OBJECTS)

@@ -64,7 +64,7 @@ public:
 template <>
 inline vek::ITreeNodeArrayOfObjects* vek_createObject<vek::ITreeNodeArrayOfObjects>()
 {
-    return vek_createCoreObjectFromSlot<vek::ITreeNodeArrayOfObjects>(vek::VEK_CORE_SLOT_TREE_NODE_ARRAY_OF_OBJECTS,
+    return vek_createCoreObjectFromSlot<vek::ITreeNodeArrayOfObjects>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_TREE_NODE_ARRAY_OF_OBJECTS,
                                                                       "TreeNodeArrayOfObjects");
 }
 

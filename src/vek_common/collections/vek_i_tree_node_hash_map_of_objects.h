@@ -82,7 +82,7 @@ public:
     template <>                                                                                           \
     inline vek::ITreeNodeHashMapOfObjects<p_key>* vek_createObject<vek::ITreeNodeHashMapOfObjects<p_key>>() \
     {                                                                                                     \
-        return vek_createCoreObjectFromSlot<vek::ITreeNodeHashMapOfObjects<p_key>>(                       \
+        return vek_createCoreObjectFromSlot<vek::ITreeNodeHashMapOfObjects<p_key>>(__PRETTY_FUNCTION__,                        \
             vek::VEK_CORE_SLOT_TREE_NODE_HASH_MAP_OF_OBJECTS_##p_token,                                   \
             "TreeNodeHashMapOfObjects_" p_typeName "_");                                                  \
     }

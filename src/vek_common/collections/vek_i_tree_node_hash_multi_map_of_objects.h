@@ -92,7 +92,7 @@ public:
     inline vek::ITreeNodeHashMultiMapOfObjects<p_key>*                                                         \
     vek_createObject<vek::ITreeNodeHashMultiMapOfObjects<p_key>>()                                             \
     {                                                                                                          \
-        return vek_createCoreObjectFromSlot<vek::ITreeNodeHashMultiMapOfObjects<p_key>>(                       \
+        return vek_createCoreObjectFromSlot<vek::ITreeNodeHashMultiMapOfObjects<p_key>>(__PRETTY_FUNCTION__,                        \
             vek::VEK_CORE_SLOT_TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS_##p_token,                                  \
             "TreeNodeHashMultiMapOfObjects_" p_typeName "_");                                                  \
     }

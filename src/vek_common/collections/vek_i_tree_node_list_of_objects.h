@@ -78,7 +78,7 @@ public:
 template <>
 inline vek::ITreeNodeListOfObjects* vek_createObject<vek::ITreeNodeListOfObjects>()
 {
-    return vek_createCoreObjectFromSlot<vek::ITreeNodeListOfObjects>(vek::VEK_CORE_SLOT_TREE_NODE_LIST_OF_OBJECTS,
+    return vek_createCoreObjectFromSlot<vek::ITreeNodeListOfObjects>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_TREE_NODE_LIST_OF_OBJECTS,
                                                                      "TreeNodeListOfObjects");
 }
 

@@ -76,7 +76,7 @@ public:
     template <>                                                                                             \
     inline vek::ITreeNodeSortedMapOfObjects<p_key>* vek_createObject<vek::ITreeNodeSortedMapOfObjects<p_key>>() \
     {                                                                                                       \
-        return vek_createCoreObjectFromSlot<vek::ITreeNodeSortedMapOfObjects<p_key>>(                       \
+        return vek_createCoreObjectFromSlot<vek::ITreeNodeSortedMapOfObjects<p_key>>(__PRETTY_FUNCTION__,                        \
             vek::VEK_CORE_SLOT_TREE_NODE_SORTED_MAP_OF_OBJECTS_##p_token,                                   \
             "TreeNodeSortedMapOfObjects_" p_typeName "_");                                                  \
     }

@@ -32,7 +32,7 @@ public:
 template <>
 inline vek::IConfigParser* vek_createObject<vek::IConfigParser>()
 {
-    return vek_createCoreObjectFromSlot<vek::IConfigParser>(vek::VEK_CORE_SLOT_CONFIG_PARSER, "ConfigParser");
+    return vek_createCoreObjectFromSlot<vek::IConfigParser>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_CONFIG_PARSER, "ConfigParser");
 }
 
 #endif

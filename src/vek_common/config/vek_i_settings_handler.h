@@ -111,7 +111,7 @@ public:
 template <>
 inline vek::ISettingsHandler* vek_createObject<vek::ISettingsHandler>()
 {
-    return vek_createCoreObjectFromSlot<vek::ISettingsHandler>(vek::VEK_CORE_SLOT_SETTINGS_HANDLER,
+    return vek_createCoreObjectFromSlot<vek::ISettingsHandler>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_SETTINGS_HANDLER,
                                                                "SettingsHandler");
 }
 

@@ -30,7 +30,7 @@ public:
 template <>
 inline vek::IJsonParser* vek_createObject<vek::IJsonParser>()
 {
-    return vek_createCoreObjectFromSlot<vek::IJsonParser>(vek::VEK_CORE_SLOT_JSON_PARSER, "JsonParser");
+    return vek_createCoreObjectFromSlot<vek::IJsonParser>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_JSON_PARSER, "JsonParser");
 }
 
 #endif

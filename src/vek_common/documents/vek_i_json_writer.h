@@ -43,7 +43,7 @@ public:
 template <>
 inline vek::IJsonWriter* vek_createObject<vek::IJsonWriter>()
 {
-    return vek_createCoreObjectFromSlot<vek::IJsonWriter>(vek::VEK_CORE_SLOT_JSON_WRITER, "JsonWriter");
+    return vek_createCoreObjectFromSlot<vek::IJsonWriter>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_JSON_WRITER, "JsonWriter");
 }
 
 #endif

@@ -31,7 +31,7 @@ public:
 template <>
 inline vek::IXmlParser* vek_createObject<vek::IXmlParser>()
 {
-    return vek_createCoreObjectFromSlot<vek::IXmlParser>(vek::VEK_CORE_SLOT_XML_PARSER, "XmlParser");
+    return vek_createCoreObjectFromSlot<vek::IXmlParser>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_XML_PARSER, "XmlParser");
 }
 
 #endif

@@ -48,7 +48,7 @@ public:
 template <>
 inline vek::IXmlWriter* vek_createObject<vek::IXmlWriter>()
 {
-    return vek_createCoreObjectFromSlot<vek::IXmlWriter>(vek::VEK_CORE_SLOT_XML_WRITER, "XmlWriter");
+    return vek_createCoreObjectFromSlot<vek::IXmlWriter>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_XML_WRITER, "XmlWriter");
 }
 
 #endif

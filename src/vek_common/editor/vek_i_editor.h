@@ -78,7 +78,7 @@ public:
 template <>
 inline vek::IEditor* vek_createObject<vek::IEditor>()
 {
-    return vek_createCoreObjectFromSlot<vek::IEditor>(vek::VEK_CORE_SLOT_EDITOR, "Editor");
+    return vek_createCoreObjectFromSlot<vek::IEditor>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_EDITOR, "Editor");
 }
 
 #endif

@@ -109,7 +109,7 @@ public:
 template <>
 inline vek::IBinaryReader* vek_createObject<vek::IBinaryReader>()
 {
-    return vek_createCoreObjectFromSlot<vek::IBinaryReader>(vek::VEK_CORE_SLOT_BINARY_READER, "BinaryReader");
+    return vek_createCoreObjectFromSlot<vek::IBinaryReader>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_BINARY_READER, "BinaryReader");
 }
 
 #endif

@@ -87,7 +87,7 @@ public:
 template <>
 inline vek::IBinaryWriter* vek_createObject<vek::IBinaryWriter>()
 {
-    return vek_createCoreObjectFromSlot<vek::IBinaryWriter>(vek::VEK_CORE_SLOT_BINARY_WRITER, "BinaryWriter");
+    return vek_createCoreObjectFromSlot<vek::IBinaryWriter>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_BINARY_WRITER, "BinaryWriter");
 }
 
 #endif

@@ -58,7 +58,7 @@ public:
 template <>
 inline vek::IFileStream* vek_createObject<vek::IFileStream>()
 {
-    return vek_createCoreObjectFromSlot<vek::IFileStream>(vek::VEK_CORE_SLOT_FILE_STREAM, "FileStream");
+    return vek_createCoreObjectFromSlot<vek::IFileStream>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_FILE_STREAM, "FileStream");
 }
 
 #endif

@@ -45,7 +45,7 @@ public:
 template <>
 inline vek::IInputStream* vek_createObject<vek::IInputStream>()
 {
-    return vek_createCoreObjectFromSlot<vek::IInputStream>(vek::VEK_CORE_SLOT_INPUT_STREAM, "InputStream");
+    return vek_createCoreObjectFromSlot<vek::IInputStream>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_INPUT_STREAM, "InputStream");
 }
 
 #endif

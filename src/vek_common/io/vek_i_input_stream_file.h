@@ -35,7 +35,7 @@ public:
 template <>
 inline vek::IInputStreamFile* vek_createObject<vek::IInputStreamFile>()
 {
-    return vek_createCoreObjectFromSlot<vek::IInputStreamFile>(vek::VEK_CORE_SLOT_INPUT_STREAM_FILE,
+    return vek_createCoreObjectFromSlot<vek::IInputStreamFile>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_INPUT_STREAM_FILE,
                                                                "InputStreamFile");
 }
 

@@ -31,7 +31,7 @@ public:
 template <>
 inline vek::IInputStreamMemory* vek_createObject<vek::IInputStreamMemory>()
 {
-    return vek_createCoreObjectFromSlot<vek::IInputStreamMemory>(vek::VEK_CORE_SLOT_INPUT_STREAM_MEMORY,
+    return vek_createCoreObjectFromSlot<vek::IInputStreamMemory>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_INPUT_STREAM_MEMORY,
                                                                  "InputStreamMemory");
 }
 

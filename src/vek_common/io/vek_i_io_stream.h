@@ -47,7 +47,7 @@ public:
 template <>
 inline vek::IIOStream* vek_createObject<vek::IIOStream>()
 {
-    return vek_createCoreObjectFromSlot<vek::IIOStream>(vek::VEK_CORE_SLOT_IO_STREAM, "IOStream");
+    return vek_createCoreObjectFromSlot<vek::IIOStream>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_IO_STREAM, "IOStream");
 }
 
 #endif

@@ -32,7 +32,7 @@ public:
 template <>
 inline vek::IIOStreamFile* vek_createObject<vek::IIOStreamFile>()
 {
-    return vek_createCoreObjectFromSlot<vek::IIOStreamFile>(vek::VEK_CORE_SLOT_IO_STREAM_FILE, "IOStreamFile");
+    return vek_createCoreObjectFromSlot<vek::IIOStreamFile>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_IO_STREAM_FILE, "IOStreamFile");
 }
 
 #endif

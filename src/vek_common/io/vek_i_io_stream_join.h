@@ -27,7 +27,7 @@ public:
 template <>
 inline vek::IIOStreamJoin* vek_createObject<vek::IIOStreamJoin>()
 {
-    return vek_createCoreObjectFromSlot<vek::IIOStreamJoin>(vek::VEK_CORE_SLOT_IO_STREAM_JOIN, "IOStreamJoin");
+    return vek_createCoreObjectFromSlot<vek::IIOStreamJoin>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_IO_STREAM_JOIN, "IOStreamJoin");
 }
 
 #endif

@@ -32,7 +32,7 @@ public:
 template <>
 inline vek::IIOStreamMemory* vek_createObject<vek::IIOStreamMemory>()
 {
-    return vek_createCoreObjectFromSlot<vek::IIOStreamMemory>(vek::VEK_CORE_SLOT_IO_STREAM_MEMORY, "IOStreamMemory");
+    return vek_createCoreObjectFromSlot<vek::IIOStreamMemory>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_IO_STREAM_MEMORY, "IOStreamMemory");
 }
 
 #endif

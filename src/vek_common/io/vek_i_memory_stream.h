@@ -46,7 +46,7 @@ public:
 template <>
 inline vek::IMemoryStream* vek_createObject<vek::IMemoryStream>()
 {
-    return vek_createCoreObjectFromSlot<vek::IMemoryStream>(vek::VEK_CORE_SLOT_MEMORY_STREAM, "MemoryStream");
+    return vek_createCoreObjectFromSlot<vek::IMemoryStream>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_MEMORY_STREAM, "MemoryStream");
 }
 
 #endif

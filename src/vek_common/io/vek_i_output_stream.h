@@ -41,7 +41,7 @@ public:
 template <>
 inline vek::IOutputStream* vek_createObject<vek::IOutputStream>()
 {
-    return vek_createCoreObjectFromSlot<vek::IOutputStream>(vek::VEK_CORE_SLOT_OUTPUT_STREAM, "OutputStream");
+    return vek_createCoreObjectFromSlot<vek::IOutputStream>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_OUTPUT_STREAM, "OutputStream");
 }
 
 #endif

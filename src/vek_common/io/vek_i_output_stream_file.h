@@ -33,7 +33,7 @@ public:
 template <>
 inline vek::IOutputStreamFile* vek_createObject<vek::IOutputStreamFile>()
 {
-    return vek_createCoreObjectFromSlot<vek::IOutputStreamFile>(vek::VEK_CORE_SLOT_OUTPUT_STREAM_FILE,
+    return vek_createCoreObjectFromSlot<vek::IOutputStreamFile>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_OUTPUT_STREAM_FILE,
                                                                 "OutputStreamFile");
 }
 

@@ -30,7 +30,7 @@ public:
 template <>
 inline vek::IOutputStreamMemory* vek_createObject<vek::IOutputStreamMemory>()
 {
-    return vek_createCoreObjectFromSlot<vek::IOutputStreamMemory>(vek::VEK_CORE_SLOT_OUTPUT_STREAM_MEMORY,
+    return vek_createCoreObjectFromSlot<vek::IOutputStreamMemory>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_OUTPUT_STREAM_MEMORY,
                                                                   "OutputStreamMemory");
 }
 

@@ -28,7 +28,7 @@ public:
 template <>
 inline vek::IReader* vek_createObject<vek::IReader>()
 {
-    return vek_createCoreObjectFromSlot<vek::IReader>(vek::VEK_CORE_SLOT_READER, "Reader");
+    return vek_createCoreObjectFromSlot<vek::IReader>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_READER, "Reader");
 }
 
 #endif

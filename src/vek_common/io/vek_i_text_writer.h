@@ -23,7 +23,7 @@ public:
 template <>
 inline vek::ITextWriter* vek_createObject<vek::ITextWriter>()
 {
-    return vek_createCoreObjectFromSlot<vek::ITextWriter>(vek::VEK_CORE_SLOT_TEXT_WRITER, "TextWriter");
+    return vek_createCoreObjectFromSlot<vek::ITextWriter>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_TEXT_WRITER, "TextWriter");
 }
 
 #endif

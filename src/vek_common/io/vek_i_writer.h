@@ -29,7 +29,7 @@ public:
 template <>
 inline vek::IWriter* vek_createObject<vek::IWriter>()
 {
-    return vek_createCoreObjectFromSlot<vek::IWriter>(vek::VEK_CORE_SLOT_WRITER, "Writer");
+    return vek_createCoreObjectFromSlot<vek::IWriter>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_WRITER, "Writer");
 }
 
 #endif

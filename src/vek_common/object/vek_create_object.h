@@ -8,8 +8,8 @@
 // One instance per interface. Returns a new object with reference count 0,
 // owned by the caller, or null when there is no application data (logged) or
 // the module that fills the slot has not been initialised.
-template <typename I>
-I* vek_createObject();
+template <typename T>
+T* vek_createObject();
 
 // A plain Object of the core module.
 template <>

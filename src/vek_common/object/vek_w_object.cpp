@@ -79,7 +79,7 @@ void WObject::initObjectInterface()
     if (m_interfaceObject != nullptr) {
         return;
     }
-    m_interfaceObject = vek_createObject<IObject>();
+    attachInterface(vek_createObject<IObject>());
     VEK_ASSERT(m_interfaceObject != NULL);
     m_interfaceObject->setTopLevelInterface(this);
 }

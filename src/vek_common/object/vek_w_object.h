@@ -52,6 +52,11 @@ public:
     // application data, or the core module not initialised) the process ends.
     void initObjectInterface();
 
+protected:
+    // Keeps the implementation; each derived wrapper adds its own level.
+    void attachInterface(IObject* p_implementation) { m_interfaceObject = p_implementation; }
+
+public:
     IObject* m_interfaceObject;
     Atomic<uint32_t> m_referenceCounter;
 };

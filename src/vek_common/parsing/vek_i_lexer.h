@@ -82,7 +82,7 @@ public:
 template <>
 inline vek::ILexer* vek_createObject<vek::ILexer>()
 {
-    return vek_createCoreObjectFromSlot<vek::ILexer>(vek::VEK_CORE_SLOT_LEXER, "Lexer");
+    return vek_createCoreObjectFromSlot<vek::ILexer>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_LEXER, "Lexer");
 }
 
 #endif

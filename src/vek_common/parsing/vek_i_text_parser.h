@@ -88,7 +88,7 @@ public:
 template <>
 inline vek::ITextParser* vek_createObject<vek::ITextParser>()
 {
-    return vek_createCoreObjectFromSlot<vek::ITextParser>(vek::VEK_CORE_SLOT_TEXT_PARSER, "TextParser");
+    return vek_createCoreObjectFromSlot<vek::ITextParser>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_TEXT_PARSER, "TextParser");
 }
 
 #endif

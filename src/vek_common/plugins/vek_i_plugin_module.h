@@ -63,7 +63,7 @@ public:
 template <>
 inline vek::IPluginModule* vek_createObject<vek::IPluginModule>()
 {
-    return vek_createCoreObjectFromSlot<vek::IPluginModule>(vek::VEK_CORE_SLOT_PLUGIN_MODULE, "PluginModule");
+    return vek_createCoreObjectFromSlot<vek::IPluginModule>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_PLUGIN_MODULE, "PluginModule");
 }
 
 #endif

@@ -45,7 +45,7 @@ public:
 template <>
 inline vek::IPluginModulesHandler* vek_createObject<vek::IPluginModulesHandler>()
 {
-    return vek_createCoreObjectFromSlot<vek::IPluginModulesHandler>(vek::VEK_CORE_SLOT_PLUGIN_MODULES_HANDLER,
+    return vek_createCoreObjectFromSlot<vek::IPluginModulesHandler>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_PLUGIN_MODULES_HANDLER,
                                                                     "PluginModulesHandler");
 }
 

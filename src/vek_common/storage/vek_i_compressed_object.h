@@ -35,7 +35,7 @@ public:
 template <>
 inline vek::ICompressedObject* vek_createObject<vek::ICompressedObject>()
 {
-    return vek_createCoreObjectFromSlot<vek::ICompressedObject>(vek::VEK_CORE_SLOT_COMPRESSED_OBJECT,
+    return vek_createCoreObjectFromSlot<vek::ICompressedObject>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_COMPRESSED_OBJECT,
                                                                 "CompressedObject");
 }
 

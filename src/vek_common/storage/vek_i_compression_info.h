@@ -27,7 +27,7 @@ public:
 template <>
 inline vek::ICompressionInfo* vek_createObject<vek::ICompressionInfo>()
 {
-    return vek_createCoreObjectFromSlot<vek::ICompressionInfo>(vek::VEK_CORE_SLOT_COMPRESSION_INFO, "CompressionInfo");
+    return vek_createCoreObjectFromSlot<vek::ICompressionInfo>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_COMPRESSION_INFO, "CompressionInfo");
 }
 
 #endif

@@ -7,21 +7,26 @@
 #include "vek_common/object/vek_core_object_factory.h"
 #include "vek_common/object/vek_create_object.h"
 #include "vek_common/object/vek_i_object.h"
+#include "vek_common/object/vek_operation_lists.h"
+#include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/text/vek_string.h"
+
+// The operations of IDataFormatInfo, in order (vek_operation_lists.h).
+#define VEK_I_DATA_FORMAT_INFO_OPERATIONS(X)                                         \
+    X(const String&, getFormatName, (), (), const)                                   \
+    /* Copies the text. */                                                           \
+    X(void, setFormatName, (const String& p_formatName), (p_formatName), )           \
+    X(DataFormatInfoReserved*, getDataFormatInfoReserved, (), (), )
 
 namespace vek {
 
-class DataFormatInfoReserved;
+VEK_DECLARE_PRIVATE_PART(DataFormatInfoReserved, DataFormatInfo, SerializablePartSteps)
 
 class IDataFormatInfo : public virtual IObject {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_DATA_FORMAT_INFO_CLASS_GUID; }
 
-    virtual const String& getFormatName() const = 0;
-    // Copies the text.
-    virtual void setFormatName(const String& p_formatName) = 0;
-
-    virtual DataFormatInfoReserved* getDataFormatInfoReserved() = 0;
+    VEK_I_DATA_FORMAT_INFO_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
 
 }  // namespace vek
@@ -29,7 +34,7 @@ public:
 template <>
 inline vek::IDataFormatInfo* vek_createObject<vek::IDataFormatInfo>()
 {
-    return vek_createCoreObjectFromSlot<vek::IDataFormatInfo>(vek::VEK_CORE_SLOT_DATA_FORMAT_INFO, "DataFormatInfo");
+    return vek_createCoreObjectFromSlot<vek::IDataFormatInfo>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_DATA_FORMAT_INFO, "DataFormatInfo");
 }
 
 #endif

@@ -42,7 +42,7 @@ public:
 template <>
 inline vek::IDeferredFileObject* vek_createObject<vek::IDeferredFileObject>()
 {
-    return vek_createCoreObjectFromSlot<vek::IDeferredFileObject>(vek::VEK_CORE_SLOT_DEFERRED_FILE_OBJECT,
+    return vek_createCoreObjectFromSlot<vek::IDeferredFileObject>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_DEFERRED_FILE_OBJECT,
                                                                   "DeferredFileObject");
 }
 

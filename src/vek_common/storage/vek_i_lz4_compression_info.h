@@ -26,7 +26,7 @@ public:
 template <>
 inline vek::ILz4CompressionInfo* vek_createObject<vek::ILz4CompressionInfo>()
 {
-    return vek_createCoreObjectFromSlot<vek::ILz4CompressionInfo>(vek::VEK_CORE_SLOT_LZ4_COMPRESSION_INFO,
+    return vek_createCoreObjectFromSlot<vek::ILz4CompressionInfo>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_LZ4_COMPRESSION_INFO,
                                                                   "Lz4CompressionInfo");
 }
 

@@ -8,9 +8,27 @@
 
 #include <cstdint>
 
+// The operations of INativeFormatInfo after IDataFormatInfo's, in order
+// (vek_operation_lists.h).
+#define VEK_I_NATIVE_FORMAT_INFO_OPERATIONS(X)                                                     \
+    X(NativeFormatAccessTypeEnum, getAccessType, (), (), const)                                    \
+    X(void, setAccessType, (NativeFormatAccessTypeEnum p_accessType), (p_accessType), )            \
+    X(const String&, getContentFilePath, (), (), const)                                            \
+    X(void, setContentFilePath, (const String& p_path), (p_path), )                                \
+    X(bool_t, isContentReadOnly, (), (), const)                                                    \
+    X(void, setContentReadOnly, (bool_t p_readOnly), (p_readOnly), )                               \
+    X(bool_t, getKeepNative, (), (), const)                                                        \
+    X(void, setKeepNative, (bool_t p_keepNative), (p_keepNative), )                                \
+    X(const Array<uint8_t>&, getOriginalFile, (), (), const)                                       \
+    X(Array<uint8_t>&, getMutableOriginalFile, (), (), )                                           \
+    /* Empties the array, then copies the given bytes (left empty when the                        \
+       array cannot grow to them). */                                                              \
+    X(void, setOriginalFile, (const Array<uint8_t>& p_bytes), (p_bytes), )                         \
+    X(NativeFormatInfoReserved*, getNativeFormatInfoReserved, (), (), )
+
 namespace vek {
 
-class NativeFormatInfoReserved;
+VEK_DECLARE_PRIVATE_PART(NativeFormatInfoReserved, NativeFormatInfo, SerializablePartSteps)
 
 enum NativeFormatAccessTypeEnum : uint32_t {
     VEK_NATIVE_FORMAT_ACCESS_DATA = 0,           // "DATA"
@@ -29,21 +47,7 @@ class INativeFormatInfo : public virtual IDataFormatInfo {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_NATIVE_FORMAT_INFO_CLASS_GUID; }
 
-    virtual NativeFormatAccessTypeEnum getAccessType() const = 0;
-    virtual void setAccessType(NativeFormatAccessTypeEnum p_accessType) = 0;
-    virtual const String& getContentFilePath() const = 0;
-    virtual void setContentFilePath(const String& p_path) = 0;
-    virtual bool_t isContentReadOnly() const = 0;
-    virtual void setContentReadOnly(bool_t p_readOnly) = 0;
-    virtual bool_t getKeepNative() const = 0;
-    virtual void setKeepNative(bool_t p_keepNative) = 0;
-    virtual const Array<uint8_t>& getOriginalFile() const = 0;
-    virtual Array<uint8_t>& getMutableOriginalFile() = 0;
-    // Empties the array, then copies the given bytes (left empty when the
-    // array cannot grow to them).
-    virtual void setOriginalFile(const Array<uint8_t>& p_bytes) = 0;
-
-    virtual NativeFormatInfoReserved* getNativeFormatInfoReserved() = 0;
+    VEK_I_NATIVE_FORMAT_INFO_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
 
 }  // namespace vek
@@ -51,7 +55,7 @@ public:
 template <>
 inline vek::INativeFormatInfo* vek_createObject<vek::INativeFormatInfo>()
 {
-    return vek_createCoreObjectFromSlot<vek::INativeFormatInfo>(vek::VEK_CORE_SLOT_NATIVE_FORMAT_INFO,
+    return vek_createCoreObjectFromSlot<vek::INativeFormatInfo>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_NATIVE_FORMAT_INFO,
                                                                 "NativeFormatInfo");
 }
 

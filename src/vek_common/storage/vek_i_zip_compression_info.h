@@ -26,7 +26,7 @@ public:
 template <>
 inline vek::IZipCompressionInfo* vek_createObject<vek::IZipCompressionInfo>()
 {
-    return vek_createCoreObjectFromSlot<vek::IZipCompressionInfo>(vek::VEK_CORE_SLOT_ZIP_COMPRESSION_INFO,
+    return vek_createCoreObjectFromSlot<vek::IZipCompressionInfo>(__PRETTY_FUNCTION__, vek::VEK_CORE_SLOT_ZIP_COMPRESSION_INFO,
                                                                   "ZipCompressionInfo");
 }
 

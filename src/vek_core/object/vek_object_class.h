@@ -15,6 +15,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/object/vek_object_identity.h"
+#include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_core/object/vek_object.h"
@@ -100,39 +101,45 @@ namespace vek {
 // The private part of an implementation class X: one per object, created by
 // X's constructor and destroyed by its destructor, holding nothing of its
 // own. Its hooks run X's steps on the owner; the bases below give a part the
-// hooks its class has (none, state, copy, or all five). A class's part is
-// `class XReserved : public ...ObjectPartReserved<X>` with the base's
-// constructor.
+// hooks its class has (none, state, copy, or all five). Part is the abstract
+// part that X's interface declares for the wrappers
+// (VEK_DECLARE_PRIVATE_PART), or CorePartSteps<X> for a part that no wrapper
+// reaches. A class's part is
+// `class XCoreReserved : public ...ObjectPartReserved<X, XReserved>` with the
+// base's constructor.
 template <class X>
-class ObjectPartReserved {
+class CorePartSteps : public PartSteps {
 public:
     // Asserts that there is an owner.
-    explicit ObjectPartReserved(X* p_object) : m_object(p_object) { VEK_ASSERT(m_object != NULL); }
-    virtual ~ObjectPartReserved() {}
-    ObjectPartReserved(const ObjectPartReserved&) = delete;
-    ObjectPartReserved& operator=(const ObjectPartReserved&) = delete;
-
-    // Deletes the part itself.
-    virtual void destroy() { delete this; }
+    explicit CorePartSteps(X* p_object) : m_object(p_object) { VEK_ASSERT(m_object != NULL); }
 
     X* m_object;
 };
 
-// init_This and release_This.
-template <class X>
-class StateObjectPartReserved : public ObjectPartReserved<X> {
+template <class X, class Part = CorePartSteps<X>>
+class ObjectPartReserved : public Part {
 public:
-    using ObjectPartReserved<X>::ObjectPartReserved;
+    using Part::Part;
+
+    // Deletes the part itself.
+    void destroy() override { delete this; }
+};
+
+// init_This and release_This.
+template <class X, class Part = CorePartSteps<X>>
+class StateObjectPartReserved : public ObjectPartReserved<X, Part> {
+public:
+    using ObjectPartReserved<X, Part>::ObjectPartReserved;
 
     virtual void init_This() { this->m_object->init_Backwards(); }
     virtual void release_This() { this->m_object->release_Backwards(); }
 };
 
 // The state hooks and copy_This; the source is an X or a wrapper of one.
-template <class X>
-class CopyableObjectPartReserved : public StateObjectPartReserved<X> {
+template <class X, class Part = CorePartSteps<X>>
+class CopyableObjectPartReserved : public StateObjectPartReserved<X, Part> {
 public:
-    using StateObjectPartReserved<X>::StateObjectPartReserved;
+    using StateObjectPartReserved<X, Part>::StateObjectPartReserved;
 
     virtual void copy_This(const IObject* p_src)
     {
@@ -141,10 +148,10 @@ public:
 };
 
 // All five hooks.
-template <class X>
-class SerializableObjectPartReserved : public CopyableObjectPartReserved<X> {
+template <class X, class Part = CorePartSteps<X>>
+class SerializableObjectPartReserved : public CopyableObjectPartReserved<X, Part> {
 public:
-    using CopyableObjectPartReserved<X>::CopyableObjectPartReserved;
+    using CopyableObjectPartReserved<X, Part>::CopyableObjectPartReserved;
 
     virtual bool_t readSerialized_This(IDeserializer* p_deserializer)
     {

@@ -18,7 +18,7 @@ const String& fieldFormatName()
 
 DataFormatInfo::DataFormatInfo() : Object(), m_formatName(), m_dataFormatInfoReserved(nullptr)
 {
-    m_dataFormatInfoReserved = new DataFormatInfoReserved(this);
+    m_dataFormatInfoReserved = new DataFormatInfoCoreReserved(this);
     init_Backwards();
 }
 

@@ -13,7 +13,7 @@ namespace vek {
 
 class DataFormatInfo;
 
-class DataFormatInfoReserved : public SerializableObjectPartReserved<DataFormatInfo> {
+class DataFormatInfoCoreReserved final : public SerializableObjectPartReserved<DataFormatInfo, DataFormatInfoReserved> {
 public:
     using SerializableObjectPartReserved::SerializableObjectPartReserved;
 };

@@ -77,7 +77,7 @@ NativeFormatInfo::NativeFormatInfo()
       m_originalFile(),
       m_nativeFormatInfoReserved(nullptr)
 {
-    m_nativeFormatInfoReserved = new NativeFormatInfoReserved(this);
+    m_nativeFormatInfoReserved = new NativeFormatInfoCoreReserved(this);
     init_Backwards();
 }
 

@@ -17,7 +17,7 @@ namespace vek {
 
 class NativeFormatInfo;
 
-class NativeFormatInfoReserved : public SerializableObjectPartReserved<NativeFormatInfo> {
+class NativeFormatInfoCoreReserved final : public SerializableObjectPartReserved<NativeFormatInfo, NativeFormatInfoReserved> {
 public:
     using SerializableObjectPartReserved::SerializableObjectPartReserved;
 };
