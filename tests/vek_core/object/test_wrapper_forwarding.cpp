@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "vek_common/app/vek_application_data.h"
+#include "vek_common/app/vek_core_factory_slots.h"
+#include "vek_common/object/vek_w_object.h"
+#include "vek_common/storage/vek_w_native_format_info.h"
+#include "vek_core/object/vek_test_forwarding.h"
+#include "vek_core/vek_test_core_setup.h"
+
+namespace test_wrapper_forwarding {
+
+using namespace vek;
+using namespace vek_test;
+
+namespace {
+
+#define VEK_TEST_OBJECT_FORWARDED_OPERATIONS(X) \
+    VEK_I_OBJECT_OPERATIONS_BEFORE_COUNTING(X)  \
+    VEK_I_OBJECT_OPERATIONS_AFTER_COUNTING(X)
+
+VEK_TEST_FORWARDING_CASES(ObjectCases, IObject, VEK_TEST_OBJECT_FORWARDED_OPERATIONS)
+VEK_TEST_FORWARDING_CASES(DataFormatInfoCases, IDataFormatInfo, VEK_I_DATA_FORMAT_INFO_OPERATIONS)
+VEK_TEST_FORWARDING_CASES(NativeFormatInfoCases, INativeFormatInfo, VEK_I_NATIVE_FORMAT_INFO_OPERATIONS)
+
+class RecordingDataFormatInfo : public RecordingObject, public virtual IDataFormatInfo {
+public:
+    VEK_I_DATA_FORMAT_INFO_OPERATIONS(VEK_TEST_RECORDING_OPERATION)
+};
+
+class RecordingNativeFormatInfo : public RecordingDataFormatInfo, public virtual INativeFormatInfo {
+public:
+    VEK_I_NATIVE_FORMAT_INFO_OPERATIONS(VEK_TEST_RECORDING_OPERATION)
+};
+
+// A factory slot's creator: it returns the slot's interface.
+template <class D, class I>
+I* createDouble()
+{
+    return new D();
+}
+
+// The log lines of a step member that reaches its part through p_accessor.
+std::vector<std::string> stepCalls(const std::string& p_accessor, const std::string& p_step)
+{
+    return {p_accessor + " ()", "part." + p_step};
+}
+
+// Runs every step member W has and checks that each asks the implementation
+// for the part through p_accessor and runs the matching step with its
+// arguments unchanged: the source's implementation, not the source wrapper.
+template <class W>
+void checkSteps(W* p_wrapper, W* p_source, const std::string& p_accessor)
+{
+    if constexpr (requires { p_wrapper->init_Backwards(); }) {
+        forwardedCalls().clear();
+        p_wrapper->init_Backwards();
+        EXPECT_EQ(forwardedCalls(), stepCalls(p_accessor, "init_This"));
+        forwardedCalls().clear();
+        p_wrapper->release_Backwards();
+        EXPECT_EQ(forwardedCalls(), stepCalls(p_accessor, "release_This"));
+    }
+    if constexpr (requires { p_wrapper->copy_Backwards(p_source); }) {
+        forwardedCalls().clear();
+        p_wrapper->copy_Backwards(p_source);
+        EXPECT_EQ(forwardedCalls(),
+                  stepCalls(p_accessor, "copy_This(" + addressText(p_source->m_interfaceObject) + ")"));
+    }
+    if constexpr (requires { p_wrapper->copy_Backwards(p_source, bool_t(2)); }) {
+        forwardedCalls().clear();
+        p_wrapper->copy_Backwards(p_source, 2);
+        EXPECT_EQ(forwardedCalls(),
+                  stepCalls(p_accessor, "copy_This(" + addressText(p_source->m_interfaceObject) + ",2)"));
+    }
+    if constexpr (requires { p_wrapper->readSerialized_Backwards(nullptr); }) {
+        IDeserializer* deserializer = cannedValue<IDeserializer*>(1);
+        forwardedCalls().clear();
+        EXPECT_EQ(p_wrapper->readSerialized_Backwards(deserializer), 2);
+        EXPECT_EQ(forwardedCalls(), stepCalls(p_accessor, "readSerialized_This(" + addressText(deserializer) + ")"));
+    }
+    if constexpr (requires(bool_t& p_flag) { p_wrapper->writeSerialized_Backwards(nullptr, 0, 0, p_flag); }) {
+        ISerializer* serializer = cannedValue<ISerializer*>(2);
+        bool_t hasObjectMembers = 0;
+        forwardedCalls().clear();
+        EXPECT_EQ(p_wrapper->writeSerialized_Backwards(serializer, 2, 0xFF, hasObjectMembers), 3);
+        EXPECT_EQ(forwardedCalls(),
+                  stepCalls(p_accessor, "writeSerialized_This(" + addressText(serializer) + ",2,255," +
+                                            addressText(&hasObjectMembers) + ")"));
+    }
+}
+
+// One wrapper class over a recording double put into its factory slot.
+struct WrapperFamily {
+    const char* m_name;
+    uint32_t m_slot;
+    std::vector<void (*)(std::vector<ForwardingCase>&)> m_cases;
+    std::function<void(CoreSetup&, const WrapperFamily&)> m_check;
+};
+
+// Attaches a W (and a second one as a copy source) to doubles, checks the
+// wrapper's bookkeeping, every forwarded operation and the step members.
+template <class W, class I, class D>
+void checkWrapper(CoreSetup& p_setup, const WrapperFamily& p_family, const std::string& p_accessor)
+{
+    typedef I* (*Create)();
+    Create saved = p_setup->m_core->getEntry<Create>(p_family.m_slot);
+    p_setup->m_core->setEntry(p_family.m_slot, &createDouble<D, I>);
+
+    W* wrapper = new W();
+    W* source = new W();
+    EXPECT_EQ(wrapper->m_interfaceObject, nullptr);
+    forwardedCalls().clear();
+    wrapper->initObjectInterface();
+    source->initObjectInterface();
+    IObject* implementation = wrapper->m_interfaceObject;
+    ASSERT_NE(implementation, nullptr);
+    IObject* wrapperObject = wrapper;
+    IObject* sourceObject = source;
+    const std::vector<std::string> attached = {
+        "setTopLevelInterface (" + hexOfBytes(&wrapperObject, sizeof wrapperObject) + ")",
+        "setTopLevelInterface (" + hexOfBytes(&sourceObject, sizeof sourceObject) + ")"};
+    EXPECT_EQ(forwardedCalls(), attached);
+    forwardedCalls().clear();
+    wrapper->initObjectInterface();
+    EXPECT_EQ(wrapper->m_interfaceObject, implementation);
+    EXPECT_TRUE(forwardedCalls().empty());
+
+    std::vector<ForwardingCase> cases;
+    for (auto collect : p_family.m_cases) {
+        collect(cases);
+    }
+    for (const ForwardingCase& forwardingCase : cases) {
+        SCOPED_TRACE(std::string(p_family.m_name) + "::" + forwardingCase.m_name);
+        forwardingCase.m_call(wrapper);
+    }
+    checkSteps<W>(wrapper, source, p_accessor);
+
+    // The implementation's count is not the wrapper's.
+    implementation->addRef();
+    EXPECT_EQ(wrapper->getReferenceCount(), 0u);
+    implementation->release();
+    delete source;
+    delete wrapper;
+    p_setup->m_core->setEntry(p_family.m_slot, saved);
+}
+
+// W over I, attached to doubles D.
+template <class W, class I, class D>
+std::function<void(CoreSetup&, const WrapperFamily&)> checkOf(const char* p_accessor)
+{
+    return [p_accessor](CoreSetup& p_setup, const WrapperFamily& p_family) {
+        checkWrapper<W, I, D>(p_setup, p_family, p_accessor);
+    };
+}
+
+const std::vector<WrapperFamily>& families()
+{
+    static const std::vector<WrapperFamily> s_families = {
+        {"WObject", VEK_CORE_SLOT_OBJECT, {&ObjectCases::collect}, checkOf<WObject, IObject, RecordingObject>("")},
+        {"WDataFormatInfo", VEK_CORE_SLOT_DATA_FORMAT_INFO, {&ObjectCases::collect, &DataFormatInfoCases::collect},
+         checkOf<WDataFormatInfo, IDataFormatInfo, RecordingDataFormatInfo>("getDataFormatInfoReserved")},
+        {"WNativeFormatInfo", VEK_CORE_SLOT_NATIVE_FORMAT_INFO,
+         {&ObjectCases::collect, &DataFormatInfoCases::collect, &NativeFormatInfoCases::collect},
+         checkOf<WNativeFormatInfo, INativeFormatInfo, RecordingNativeFormatInfo>("getNativeFormatInfoReserved")},
+    };
+    return s_families;
+}
+
+}  // namespace
+
+// Every operation of every wrapper reaches the implementation with the
+// caller's arguments (one-byte flags of 2, narrow extremes, the caller's own
+// referenced objects) and hands its result back as it came; each step member
+// reaches the part through its own interface's accessor.
+TEST(WrapperForwardingTest, EveryOperationReachesTheImplementationUnchanged)
+{
+    CoreSetup setup(true);
+    for (const WrapperFamily& family : families()) {
+        SCOPED_TRACE(family.m_name);
+        family.m_check(setup, family);
+    }
+}
+
+}  // namespace test_wrapper_forwarding
