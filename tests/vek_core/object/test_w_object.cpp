@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "vek_common/guids/vek_guid.h"
@@ -184,6 +185,30 @@ TEST_F(WObjectTest, WrapperCountsItsOwnReferences)
     EXPECT_EQ(destroyedItems(), 1);  // the implementation went with the wrapper
 }
 
+TEST_F(WObjectTest, ReferencesFromFourThreadsEndInOneDestruction)
+{
+    WObject* wrapper = makeWrapper();
+    TestItem* attached = new TestItem();
+    wrapper->setAttachedObject(attached);
+    attached->release();
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i) {
+        threads.emplace_back([wrapper] {
+            for (int k = 0; k < 20000; ++k) {
+                wrapper->addRef();
+                wrapper->release();
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(wrapper->getReferenceCount(), 0u);
+    EXPECT_EQ(destroyedItems(), 0);
+    wrapper->release();
+    EXPECT_EQ(destroyedItems(), 1);
+}
+
 TEST_F(WObjectTest, CopyStepCopiesTheImplementationsBaseState)
 {
     WObject* destination = makeWrapper();
@@ -324,7 +349,9 @@ TEST(WObjectDeathTest, AWrapperWithoutImplementationEndsTheProcess)
             WObject wrapper;
             wrapper.initObjectInterface();
         },
-        testing::ExitedWithCode(1), "assert\\(m_interfaceObject != NULL\\)");
+        testing::ExitedWithCode(1),
+        "T ?\\* ?vek_createObject\\(\\) \\[(with )?T = vek::IObject\\].*No creator in the core factory slot 0, "
+        "cannot create object from name Object. Return NULL(.|\n)*assert\\(m_interfaceObject != NULL\\)");
     EXPECT_EXIT(
         {
             dup2(2, 1);
