@@ -26,11 +26,11 @@ AREAS = {
     "common": [
         ["base"], ["containers"], ["text", "threads"], ["guids", "os", "typeinfo"], ["app", "bytes", "session"],
         ["object"], ["io", "storage"], ["parsing", "serialization"], ["collections"], ["config", "documents", "math"],
-        ["geometry"], ["graphics"], ["gui"], ["values"], ["editor", "plugins"],
+        ["geometry"], ["graphics"], ["gui"], ["values"], ["editor", "plugins", "resources", "transport"],
         ["system", "audio", "project", "engine", "physics", "language"],
     ],
     "core": [["object"], ["io", "storage"], ["parsing"], ["config", "documents"], ["serialization"], ["collections"],
-             ["editor", "plugins"]],
+             ["editor", "plugins", "resources", "transport"]],
 }
 
 ROOT = None  # the module root's area

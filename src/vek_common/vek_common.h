@@ -211,4 +211,27 @@
 #include "vek_common/collections/vek_i_tree_node_sorted_map_of_objects.h"
 #include "vek_common/collections/vek_i_tree_node_list_of_objects.h"
 
+// Resources packs
+#include "vek_common/resources/vek_i_dynamic_resource.h"
+#include "vek_common/resources/vek_i_resource.h"
+#include "vek_common/resources/vek_i_resources_category.h"
+#include "vek_common/resources/vek_i_resources_pack.h"
+#include "vek_common/resources/vek_w_dynamic_resource.h"
+#include "vek_common/resources/vek_w_resource.h"
+#include "vek_common/resources/vek_w_resources_category.h"
+#include "vek_common/resources/vek_w_resources_pack.h"
+
+// Message transport
+#include "vek_common/transport/vek_i_agent_description.h"
+#include "vek_common/transport/vek_i_certificates_handler.h"
+#include "vek_common/transport/vek_i_client_transport.h"
+#include "vek_common/transport/vek_i_server_transport.h"
+#include "vek_common/transport/vek_i_transport.h"
+#include "vek_common/transport/vek_transport_features.h"
+#include "vek_common/transport/vek_w_agent_description.h"
+#include "vek_common/transport/vek_w_certificates_handler.h"
+#include "vek_common/transport/vek_w_client_transport.h"
+#include "vek_common/transport/vek_w_server_transport.h"
+#include "vek_common/transport/vek_w_transport.h"
+
 #endif
