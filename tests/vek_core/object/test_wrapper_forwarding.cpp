@@ -7,7 +7,14 @@
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/app/vek_core_factory_slots.h"
 #include "vek_common/object/vek_w_object.h"
+#include "vek_common/resources/vek_w_dynamic_resource.h"
+#include "vek_common/resources/vek_w_resources_category.h"
+#include "vek_common/resources/vek_w_resources_pack.h"
 #include "vek_common/storage/vek_w_native_format_info.h"
+#include "vek_common/transport/vek_w_agent_description.h"
+#include "vek_common/transport/vek_w_certificates_handler.h"
+#include "vek_common/transport/vek_w_client_transport.h"
+#include "vek_common/transport/vek_w_server_transport.h"
 #include "vek_core/object/vek_test_forwarding.h"
 #include "vek_core/vek_test_core_setup.h"
 
@@ -18,23 +25,24 @@ using namespace vek_test;
 
 namespace {
 
-#define VEK_TEST_OBJECT_FORWARDED_OPERATIONS(X) \
-    VEK_I_OBJECT_OPERATIONS_BEFORE_COUNTING(X)  \
-    VEK_I_OBJECT_OPERATIONS_AFTER_COUNTING(X)
-
-VEK_TEST_FORWARDING_CASES(ObjectCases, IObject, VEK_TEST_OBJECT_FORWARDED_OPERATIONS)
-VEK_TEST_FORWARDING_CASES(DataFormatInfoCases, IDataFormatInfo, VEK_I_DATA_FORMAT_INFO_OPERATIONS)
-VEK_TEST_FORWARDING_CASES(NativeFormatInfoCases, INativeFormatInfo, VEK_I_NATIVE_FORMAT_INFO_OPERATIONS)
-
-class RecordingDataFormatInfo : public RecordingObject, public virtual IDataFormatInfo {
-public:
-    VEK_I_DATA_FORMAT_INFO_OPERATIONS(VEK_TEST_RECORDING_OPERATION)
-};
-
-class RecordingNativeFormatInfo : public RecordingDataFormatInfo, public virtual INativeFormatInfo {
-public:
-    VEK_I_NATIVE_FORMAT_INFO_OPERATIONS(VEK_TEST_RECORDING_OPERATION)
-};
+VEK_TEST_RECORDING_DOUBLE(RecordingDataFormatInfo, RecordingObject, IDataFormatInfo, VEK_I_DATA_FORMAT_INFO_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingNativeFormatInfo, RecordingDataFormatInfo, INativeFormatInfo,
+                          VEK_I_NATIVE_FORMAT_INFO_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingResource, RecordingObject, IResource, VEK_I_RESOURCE_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingDynamicResource, RecordingResource, IDynamicResource,
+                          VEK_I_DYNAMIC_RESOURCE_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingResourcesCategory, RecordingObject, IResourcesCategory,
+                          VEK_I_RESOURCES_CATEGORY_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingResourcesPack, RecordingObject, IResourcesPack, VEK_I_RESOURCES_PACK_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingTransport, RecordingObject, ITransport, VEK_I_TRANSPORT_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingServerTransport, RecordingTransport, IServerTransport,
+                          VEK_I_SERVER_TRANSPORT_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingClientTransport, RecordingTransport, IClientTransport,
+                          VEK_I_CLIENT_TRANSPORT_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingCertificatesHandler, RecordingObject, ICertificatesHandler,
+                          VEK_I_CERTIFICATES_HANDLER_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingAgentDescription, RecordingObject, IAgentDescription,
+                          VEK_I_AGENT_DESCRIPTION_OPERATIONS)
 
 // A factory slot's creator: it returns the slot's interface.
 template <class D, class I>
@@ -96,7 +104,6 @@ void checkSteps(W* p_wrapper, W* p_source, const std::string& p_accessor)
 struct WrapperFamily {
     const char* m_name;
     uint32_t m_slot;
-    std::vector<void (*)(std::vector<ForwardingCase>&)> m_cases;
     std::function<void(CoreSetup&, const WrapperFamily&)> m_check;
 };
 
@@ -129,9 +136,7 @@ void checkWrapper(CoreSetup& p_setup, const WrapperFamily& p_family, const std::
     EXPECT_TRUE(forwardedCalls().empty());
 
     std::vector<ForwardingCase> cases;
-    for (auto collect : p_family.m_cases) {
-        collect(cases);
-    }
+    D::collectCases(cases);
     for (const ForwardingCase& forwardingCase : cases) {
         SCOPED_TRACE(std::string(p_family.m_name) + "::" + forwardingCase.m_name);
         forwardingCase.m_call(wrapper);
@@ -147,24 +152,41 @@ void checkWrapper(CoreSetup& p_setup, const WrapperFamily& p_family, const std::
     p_setup->m_core->setEntry(p_family.m_slot, saved);
 }
 
-// W over I, attached to doubles D.
+// W over I in slot p_slot, attached to doubles D; its steps reach the part
+// through p_accessor.
 template <class W, class I, class D>
-std::function<void(CoreSetup&, const WrapperFamily&)> checkOf(const char* p_accessor)
+WrapperFamily family(const char* p_name, uint32_t p_slot, const char* p_accessor)
 {
-    return [p_accessor](CoreSetup& p_setup, const WrapperFamily& p_family) {
-        checkWrapper<W, I, D>(p_setup, p_family, p_accessor);
-    };
+    return {p_name, p_slot, [p_accessor](CoreSetup& p_setup, const WrapperFamily& p_family) {
+                checkWrapper<W, I, D>(p_setup, p_family, p_accessor);
+            }};
 }
 
 const std::vector<WrapperFamily>& families()
 {
     static const std::vector<WrapperFamily> s_families = {
-        {"WObject", VEK_CORE_SLOT_OBJECT, {&ObjectCases::collect}, checkOf<WObject, IObject, RecordingObject>("")},
-        {"WDataFormatInfo", VEK_CORE_SLOT_DATA_FORMAT_INFO, {&ObjectCases::collect, &DataFormatInfoCases::collect},
-         checkOf<WDataFormatInfo, IDataFormatInfo, RecordingDataFormatInfo>("getDataFormatInfoReserved")},
-        {"WNativeFormatInfo", VEK_CORE_SLOT_NATIVE_FORMAT_INFO,
-         {&ObjectCases::collect, &DataFormatInfoCases::collect, &NativeFormatInfoCases::collect},
-         checkOf<WNativeFormatInfo, INativeFormatInfo, RecordingNativeFormatInfo>("getNativeFormatInfoReserved")},
+        family<WObject, IObject, RecordingObject>("WObject", VEK_CORE_SLOT_OBJECT, ""),
+        family<WDataFormatInfo, IDataFormatInfo, RecordingDataFormatInfo>(
+            "WDataFormatInfo", VEK_CORE_SLOT_DATA_FORMAT_INFO, "getDataFormatInfoReserved"),
+        family<WNativeFormatInfo, INativeFormatInfo, RecordingNativeFormatInfo>(
+            "WNativeFormatInfo", VEK_CORE_SLOT_NATIVE_FORMAT_INFO, "getNativeFormatInfoReserved"),
+        family<WResource, IResource, RecordingResource>("WResource", VEK_CORE_SLOT_RESOURCE, "getResourceReserved"),
+        family<WDynamicResource, IDynamicResource, RecordingDynamicResource>(
+            "WDynamicResource", VEK_CORE_SLOT_DYNAMIC_RESOURCE, "getDynamicResourceReserved"),
+        family<WResourcesCategory, IResourcesCategory, RecordingResourcesCategory>(
+            "WResourcesCategory", VEK_CORE_SLOT_RESOURCES_CATEGORY, "getResourcesCategoryReserved"),
+        family<WResourcesPack, IResourcesPack, RecordingResourcesPack>(
+            "WResourcesPack", VEK_CORE_SLOT_RESOURCES_PACK, "getResourcesPackReserved"),
+        family<WTransport, ITransport, RecordingTransport>("WTransport", VEK_CORE_SLOT_TRANSPORT,
+                                                           "getTransportReserved"),
+        family<WServerTransport, IServerTransport, RecordingServerTransport>(
+            "WServerTransport", VEK_CORE_SLOT_SERVER_TRANSPORT, "getServerTransportReserved"),
+        family<WClientTransport, IClientTransport, RecordingClientTransport>(
+            "WClientTransport", VEK_CORE_SLOT_CLIENT_TRANSPORT, "getClientTransportReserved"),
+        family<WCertificatesHandler, ICertificatesHandler, RecordingCertificatesHandler>(
+            "WCertificatesHandler", VEK_CORE_SLOT_CERTIFICATES_HANDLER, "getCertificatesHandlerReserved"),
+        family<WAgentDescription, IAgentDescription, RecordingAgentDescription>(
+            "WAgentDescription", VEK_CORE_SLOT_AGENT_DESCRIPTION, "getAgentDescriptionReserved"),
     };
     return s_families;
 }

@@ -323,11 +323,20 @@ struct ForwardingCase {
 
 namespace vek_test {
 
+#define VEK_TEST_OBJECT_FORWARDED_OPERATIONS(X) \
+    VEK_I_OBJECT_OPERATIONS_BEFORE_COUNTING(X)  \
+    VEK_I_OBJECT_OPERATIONS_AFTER_COUNTING(X)
+
+VEK_TEST_FORWARDING_CASES(ObjectCases, IObject, VEK_TEST_OBJECT_FORWARDED_OPERATIONS)
+
 // The IObject part of every double: the operations log themselves, the
 // reference count is its own and real (the release below 0 deletes).
 class RecordingObject : public virtual vek::IObject {
 public:
     RecordingObject() : m_count(0) {}
+
+    // The cases of every operation a wrapper over this double forwards.
+    static void collectCases(std::vector<ForwardingCase>& p_cases) { ObjectCases::collect(p_cases); }
 
     VEK_I_OBJECT_OPERATIONS_BEFORE_COUNTING(VEK_TEST_RECORDING_OPERATION)
     VEK_I_OBJECT_OPERATIONS_AFTER_COUNTING(VEK_TEST_RECORDING_OPERATION)
@@ -350,5 +359,21 @@ private:
 };
 
 }  // namespace vek_test
+
+// A double p_double of p_interface, derived from p_base (RecordingObject or
+// the double of the interface's base), that logs every operation of p_list;
+// its collectCases gives the cases of every level.
+#define VEK_TEST_RECORDING_DOUBLE(p_double, p_base, p_interface, p_list)           \
+    VEK_TEST_FORWARDING_CASES(p_double##Cases, p_interface, p_list)                \
+    class p_double : public p_base, public virtual p_interface {                   \
+    public:                                                                        \
+        p_list(VEK_TEST_RECORDING_OPERATION)                                       \
+                                                                                   \
+        static void collectCases(std::vector<::vek_test::ForwardingCase>& p_cases) \
+        {                                                                          \
+            p_base::collectCases(p_cases);                                         \
+            p_double##Cases::collect(p_cases);                                     \
+        }                                                                          \
+    };
 
 #endif
