@@ -6,14 +6,44 @@
 #include "vek_common/object/vek_core_object_factory.h"
 #include "vek_common/object/vek_create_object.h"
 #include "vek_common/object/vek_i_object.h"
+#include "vek_common/object/vek_operation_lists.h"
+#include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/text/vek_string.h"
 
 #include <cstddef>
 #include <cstdint>
 
+// The operations of IFileStream, in order (vek_operation_lists.h).
+#define VEK_I_FILE_STREAM_OPERATIONS(X)                                                       \
+    /* A relative path is taken under the working directory; backslashes                   \
+       become "/". p_truncate empties the file in mode 2. False, with the                  \
+       stream closed, when the file cannot be opened as asked or its size                  \
+       cannot be read, and when a file is open already. Only regular files                 \
+       are opened (character devices also for writing); anything else, a                   \
+       named pipe included, fails at once with a log line. */                              \
+    X(bool_t, open, (const String& p_path, uint32_t p_mode, bool_t p_truncate),              \
+      (p_path, p_mode, p_truncate), )                                                       \
+    X(size_t, read, (void* p_destination, size_t p_size), (p_destination, p_size), )         \
+    X(bool_t, readString, (String& p_text, size_t p_characterCount), (p_text, p_characterCount), ) \
+    X(size_t, write, (const void* p_source, size_t p_size), (p_source, p_size), )            \
+    X(bool_t, writeString, (const String& p_text), (p_text), )                               \
+    X(uint64_t, getPosition, (), (), )                                                       \
+    X(bool_t, seek, (int64_t p_offset, uint32_t p_origin), (p_offset, p_origin), )           \
+    /* Hands the buffered bytes to the file; false when they or bytes handed               \
+       on earlier were not stored, or when no file is open. */                             \
+    X(bool_t, flush, (), (), )                                                               \
+    /* Flushes and closes the file; false when either failed, when an earlier              \
+       write was lost, or when no file was open. The stream is closed                      \
+       afterwards in any case and may be opened again. */                                  \
+    X(bool_t, close, (), (), )                                                               \
+    /* The file's size as the stream sees it, including buffered writes. */                \
+    X(uint64_t, getSize, (), (), )                                                           \
+    X(uint32_t, getMode, (), (), )                                                           \
+    X(FileStreamReserved*, getFileStreamReserved, (), (), )
+
 namespace vek {
 
-class FileStreamReserved;
+VEK_DECLARE_PRIVATE_PART(FileStreamReserved, FileStream, StatePartSteps)
 
 // Stream modes: 0 read only, 1 write only (the file is created or
 // truncated), 2 read and write. Read, write, seek and text as for
@@ -27,30 +57,7 @@ class IFileStream : public virtual IObject {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_FILE_STREAM_CLASS_GUID; }
 
-    // A relative path is taken under the working directory; backslashes
-    // become "/". p_truncate empties the file in mode 2. False, with the
-    // stream closed, when the file cannot be opened as asked or its size
-    // cannot be read, and when a file is open already. Only regular files
-    // are opened (character devices also for writing); anything else, a
-    // named pipe included, fails at once with a log line.
-    virtual bool_t open(const String& p_path, uint32_t p_mode, bool_t p_truncate) = 0;
-    virtual size_t read(void* p_destination, size_t p_size) = 0;
-    virtual bool_t readString(String& p_text, size_t p_characterCount) = 0;
-    virtual size_t write(const void* p_source, size_t p_size) = 0;
-    virtual bool_t writeString(const String& p_text) = 0;
-    virtual uint64_t getPosition() = 0;
-    virtual bool_t seek(int64_t p_offset, uint32_t p_origin) = 0;
-    // Hands the buffered bytes to the file; false when they or bytes handed
-    // on earlier were not stored, or when no file is open.
-    virtual bool_t flush() = 0;
-    // Flushes and closes the file; false when either failed, when an earlier
-    // write was lost, or when no file was open. The stream is closed
-    // afterwards in any case and may be opened again.
-    virtual bool_t close() = 0;
-    // The file's size as the stream sees it, including buffered writes.
-    virtual uint64_t getSize() = 0;
-    virtual uint32_t getMode() = 0;
-    virtual FileStreamReserved* getFileStreamReserved() = 0;
+    VEK_I_FILE_STREAM_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
 
 }  // namespace vek

@@ -6,10 +6,44 @@
 #include "vek_common/object/vek_core_object_factory.h"
 #include "vek_common/object/vek_create_object.h"
 #include "vek_common/object/vek_i_object.h"
+#include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/text/vek_string.h"
 
 #include <cstddef>
 #include <cstdint>
+
+// The byte operations of IInputStream, which the file and memory input
+// streams declare again (vek_operation_lists.h).
+#define VEK_I_INPUT_STREAM_BYTE_OPERATIONS(X)                                                          \
+    /* Copies up to p_size bytes from the position and moves past them; a                              \
+       null destination skips them. A size of 0 asks for 0xFFFFFFFF bytes.                            \
+       Returns the number of bytes consumed. */                                                        \
+    X(size_t, read, (void* p_destination, size_t p_size), (p_destination, p_size), )                   \
+    /* Appends p_characterCount whole characters (0: all that is left) and                             \
+       moves exactly past them; false when nothing could be read. */                                   \
+    X(bool_t, readString, (String& p_text, size_t p_characterCount), (p_text, p_characterCount), )
+
+#define VEK_I_INPUT_STREAM_POSITION_OPERATIONS(X)                                                      \
+    X(size_t, getPosition, (), (), )                                                                   \
+    /* Never moves past the end of the data. */                                                        \
+    X(bool_t, seek, (int64_t p_offset, uint32_t p_origin), (p_offset, p_origin), )                     \
+    /* Whether the stream has its underlying memory or file stream. */                                 \
+    X(bool_t, isOpen, (), (), )
+
+// The operations of IInputStream, in order.
+#define VEK_I_INPUT_STREAM_OPERATIONS(X)                                                               \
+    VEK_I_INPUT_STREAM_BYTE_OPERATIONS(X)                                                              \
+    /* Appends the next line with its "\n"; a last line without one is                                 \
+       appended too, but that call answers false. */                                                   \
+    X(bool_t, readLine, (String& p_line), (p_line), )                                                  \
+    VEK_I_INPUT_STREAM_POSITION_OPERATIONS(X)                                                          \
+    X(InputStreamReserved*, getInputStreamReserved, (), (), )
+
+// The operations of IInputStream that a derived input stream declares again,
+// in order: all but readLine and the accessor.
+#define VEK_I_INPUT_STREAM_REDECLARED_OPERATIONS(X)                                                    \
+    VEK_I_INPUT_STREAM_BYTE_OPERATIONS(X)                                                              \
+    VEK_I_INPUT_STREAM_POSITION_OPERATIONS(X)
 
 namespace vek {
 
@@ -21,22 +55,7 @@ class InputStreamReserved;
 // Failures are reported by the result only.
 class IInputStream : public virtual IObject {
 public:
-    // Copies up to p_size bytes from the position and moves past them; a
-    // null destination skips them. A size of 0 asks for 0xFFFFFFFF bytes.
-    // Returns the number of bytes consumed.
-    virtual size_t read(void* p_destination, size_t p_size) = 0;
-    // Appends p_characterCount whole characters (0: all that is left) and
-    // moves exactly past them; false when nothing could be read.
-    virtual bool_t readString(String& p_text, size_t p_characterCount) = 0;
-    // Appends the next line with its "\n"; a last line without one is
-    // appended too, but that call answers false.
-    virtual bool_t readLine(String& p_line) = 0;
-    virtual size_t getPosition() = 0;
-    // Never moves past the end of the data.
-    virtual bool_t seek(int64_t p_offset, uint32_t p_origin) = 0;
-    // Whether the stream has its underlying memory or file stream.
-    virtual bool_t isOpen() = 0;
-    virtual InputStreamReserved* getInputStreamReserved() = 0;
+    VEK_I_INPUT_STREAM_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
 
 }  // namespace vek

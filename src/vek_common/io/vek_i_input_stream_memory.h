@@ -8,22 +8,30 @@
 #include "vek_common/io/vek_i_memory_stream.h"
 #include "vek_common/object/vek_core_object_factory.h"
 #include "vek_common/object/vek_create_object.h"
+#include "vek_common/object/vek_operation_lists.h"
+#include "vek_common/object/vek_private_part_steps.h"
+
+// The operations of IInputStreamMemory, in order (vek_operation_lists.h):
+// the ones of IInputStream it implements itself, then its own.
+#define VEK_I_INPUT_STREAM_MEMORY_OPERATIONS(X)                                                        \
+    VEK_I_INPUT_STREAM_REDECLARED_OPERATIONS(X)                                                        \
+    /* Creates a memory stream and opens it read only over the array. The                              \
+       memory stream is kept even when its open fails (a null array): the                              \
+       stream then counts as open, reads nothing and refuses another open. */                          \
+    X(bool_t, open, (Array<unsigned char>* p_array), (p_array), )                                      \
+    /* Reads through the given memory stream (required; a reference is held). */                       \
+    X(void, setMemoryStream, (IMemoryStream* p_memoryStream), (p_memoryStream), )                      \
+    X(InputStreamMemoryReserved*, getInputStreamMemoryReserved, (), (), )
 
 namespace vek {
 
-class InputStreamMemoryReserved;
+VEK_DECLARE_PRIVATE_PART(InputStreamMemoryReserved, InputStreamMemory, StatePartSteps)
 
 class IInputStreamMemory : public virtual IInputStream {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_INPUT_STREAM_MEMORY_CLASS_GUID; }
 
-    // Creates a memory stream and opens it read only over the array. The
-    // memory stream is kept even when its open fails (a null array): the
-    // stream then counts as open, reads nothing and refuses another open.
-    virtual bool_t open(Array<unsigned char>* p_array) = 0;
-    // Reads through the given memory stream (required; a reference is held).
-    virtual void setMemoryStream(IMemoryStream* p_memoryStream) = 0;
-    virtual InputStreamMemoryReserved* getInputStreamMemoryReserved() = 0;
+    VEK_I_INPUT_STREAM_MEMORY_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
 
 }  // namespace vek

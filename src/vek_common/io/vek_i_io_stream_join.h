@@ -8,6 +8,17 @@
 #include "vek_common/io/vek_i_output_stream.h"
 #include "vek_common/object/vek_core_object_factory.h"
 #include "vek_common/object/vek_create_object.h"
+#include "vek_common/object/vek_operation_lists.h"
+
+// The operations of IIOStreamJoin after IIOStream's, in order
+// (vek_operation_lists.h).
+#define VEK_I_IO_STREAM_JOIN_OPERATIONS(X)                                                             \
+    /* Holds a reference on each stream (both required). False, keeping                                \
+       nothing, when the object is joined already or when one stream is open                           \
+       and the other is not. */                                                                        \
+    X(bool_t, join, (IInputStream* p_inputStream, IOutputStream* p_outputStream),                      \
+      (p_inputStream, p_outputStream), )                                                               \
+    X(IOStreamJoinReserved*, getIOStreamJoinReserved, (), (), )
 
 namespace vek {
 
@@ -15,11 +26,7 @@ class IOStreamJoinReserved;
 
 class IIOStreamJoin : public virtual IIOStream {
 public:
-    // Holds a reference on each stream (both required). False, keeping
-    // nothing, when the object is joined already or when one stream is open
-    // and the other is not.
-    virtual bool_t join(IInputStream* p_inputStream, IOutputStream* p_outputStream) = 0;
-    virtual IOStreamJoinReserved* getIOStreamJoinReserved() = 0;
+    VEK_I_IO_STREAM_JOIN_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
 
 }  // namespace vek

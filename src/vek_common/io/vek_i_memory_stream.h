@@ -7,14 +7,33 @@
 #include "vek_common/object/vek_core_object_factory.h"
 #include "vek_common/object/vek_create_object.h"
 #include "vek_common/object/vek_i_object.h"
+#include "vek_common/object/vek_operation_lists.h"
+#include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/text/vek_string.h"
 
 #include <cstddef>
 #include <cstdint>
 
+// The operations of IMemoryStream, in order (vek_operation_lists.h).
+#define VEK_I_MEMORY_STREAM_OPERATIONS(X)                                                              \
+    /* False for a null array or when the stream is open already. */                                   \
+    X(bool_t, open, (Array<unsigned char>* p_array, uint32_t p_mode), (p_array, p_mode), )             \
+    X(size_t, read, (void* p_destination, size_t p_size), (p_destination, p_size), )                   \
+    X(bool_t, readString, (String& p_text, size_t p_characterCount), (p_text, p_characterCount), )     \
+    /* Grows the array as needed; an array with external storage takes only                           \
+       the bytes up to its end. */                                                                     \
+    X(size_t, write, (const void* p_source, size_t p_size), (p_source, p_size), )                      \
+    X(bool_t, writeString, (const String& p_text), (p_text), )                                         \
+    X(uint64_t, getPosition, (), (), )                                                                 \
+    X(bool_t, seek, (int64_t p_offset, uint32_t p_origin), (p_offset, p_origin), )                     \
+    /* Releases the array: no array, mode 2, position 0. */                                            \
+    X(void, close, (), (), )                                                                           \
+    X(uint32_t, getMode, (), (), )                                                                     \
+    X(MemoryStreamReserved*, getMemoryStreamReserved, (), (), )
+
 namespace vek {
 
-class MemoryStreamReserved;
+VEK_DECLARE_PRIVATE_PART(MemoryStreamReserved, MemoryStream, StatePartSteps)
 
 // Stream modes: 0 read only, 1 write only, 2 read and write. The array is
 // shared: the stream holds a reference while it is open, and its owner may
@@ -25,20 +44,7 @@ class IMemoryStream : public virtual IObject {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_MEMORY_STREAM_CLASS_GUID; }
 
-    // False for a null array or when the stream is open already.
-    virtual bool_t open(Array<unsigned char>* p_array, uint32_t p_mode) = 0;
-    virtual size_t read(void* p_destination, size_t p_size) = 0;
-    virtual bool_t readString(String& p_text, size_t p_characterCount) = 0;
-    // Grows the array as needed; an array with external storage takes only
-    // the bytes up to its end.
-    virtual size_t write(const void* p_source, size_t p_size) = 0;
-    virtual bool_t writeString(const String& p_text) = 0;
-    virtual uint64_t getPosition() = 0;
-    virtual bool_t seek(int64_t p_offset, uint32_t p_origin) = 0;
-    // Releases the array: no array, mode 2, position 0.
-    virtual void close() = 0;
-    virtual uint32_t getMode() = 0;
-    virtual MemoryStreamReserved* getMemoryStreamReserved() = 0;
+    VEK_I_MEMORY_STREAM_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
 
 }  // namespace vek

@@ -101,7 +101,7 @@ FileStream::FileStream()
       m_writeFailed(0),
       m_fileStreamReserved(nullptr)
 {
-    m_fileStreamReserved = new FileStreamReserved(this);
+    m_fileStreamReserved = new FileStreamCoreReserved(this);
     init_Backwards();
 }
 

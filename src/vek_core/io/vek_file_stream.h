@@ -15,7 +15,7 @@ namespace vek {
 
 class FileStream;
 
-class FileStreamReserved : public StateObjectPartReserved<FileStream> {
+class FileStreamCoreReserved final : public StateObjectPartReserved<FileStream, FileStreamReserved> {
 public:
     using StateObjectPartReserved::StateObjectPartReserved;
 };

@@ -7,7 +7,7 @@ namespace vek {
 
 InputStreamFile::InputStreamFile() : InputStream(), m_file(nullptr), m_inputStreamFileReserved(nullptr)
 {
-    m_inputStreamFileReserved = new InputStreamFileReserved(this);
+    m_inputStreamFileReserved = new InputStreamFileCoreReserved(this);
     init_Backwards();
 }
 

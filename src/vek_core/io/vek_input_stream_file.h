@@ -13,7 +13,7 @@ namespace vek {
 
 class InputStreamFile;
 
-class InputStreamFileReserved : public StateObjectPartReserved<InputStreamFile> {
+class InputStreamFileCoreReserved final : public StateObjectPartReserved<InputStreamFile, InputStreamFileReserved> {
 public:
     using StateObjectPartReserved::StateObjectPartReserved;
 };

@@ -7,7 +7,7 @@ namespace vek {
 
 InputStreamMemory::InputStreamMemory() : InputStream(), m_memory(nullptr), m_inputStreamMemoryReserved(nullptr)
 {
-    m_inputStreamMemoryReserved = new InputStreamMemoryReserved(this);
+    m_inputStreamMemoryReserved = new InputStreamMemoryCoreReserved(this);
     init_Backwards();
 }
 

@@ -14,7 +14,8 @@ namespace vek {
 
 class InputStreamMemory;
 
-class InputStreamMemoryReserved : public StateObjectPartReserved<InputStreamMemory> {
+class InputStreamMemoryCoreReserved final
+    : public StateObjectPartReserved<InputStreamMemory, InputStreamMemoryReserved> {
 public:
     using StateObjectPartReserved::StateObjectPartReserved;
 };

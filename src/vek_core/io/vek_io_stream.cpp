@@ -4,7 +4,7 @@ namespace vek {
 
 IOStream::IOStream() : Object(), m_inputStream(nullptr), m_outputStream(nullptr), m_ioStreamReserved(nullptr)
 {
-    m_ioStreamReserved = new IOStreamReserved(this);
+    m_ioStreamReserved = new IOStreamCoreReserved(this);
     init_Backwards();
 }
 

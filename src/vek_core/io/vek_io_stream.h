@@ -15,7 +15,7 @@ namespace vek {
 
 class IOStream;
 
-class IOStreamReserved : public StateObjectPartReserved<IOStream> {
+class IOStreamCoreReserved final : public StateObjectPartReserved<IOStream, IOStreamReserved> {
 public:
     using StateObjectPartReserved::StateObjectPartReserved;
 };

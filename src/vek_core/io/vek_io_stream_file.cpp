@@ -9,7 +9,7 @@ namespace vek {
 
 IOStreamFile::IOStreamFile() : IOStream(), m_file(nullptr), m_ioStreamFileReserved(nullptr)
 {
-    m_ioStreamFileReserved = new IOStreamFileReserved(this);
+    m_ioStreamFileReserved = new IOStreamFileCoreReserved(this);
     init_Backwards();
 }
 

@@ -13,7 +13,7 @@ namespace vek {
 
 class IOStreamFile;
 
-class IOStreamFileReserved : public StateObjectPartReserved<IOStreamFile> {
+class IOStreamFileCoreReserved final : public StateObjectPartReserved<IOStreamFile, IOStreamFileReserved> {
 public:
     using StateObjectPartReserved::StateObjectPartReserved;
 };

@@ -9,7 +9,7 @@ namespace vek {
 
 IOStreamMemory::IOStreamMemory() : IOStream(), m_memory(nullptr), m_ioStreamMemoryReserved(nullptr)
 {
-    m_ioStreamMemoryReserved = new IOStreamMemoryReserved(this);
+    m_ioStreamMemoryReserved = new IOStreamMemoryCoreReserved(this);
     init_Backwards();
 }
 

@@ -14,7 +14,7 @@ namespace vek {
 
 class IOStreamMemory;
 
-class IOStreamMemoryReserved : public StateObjectPartReserved<IOStreamMemory> {
+class IOStreamMemoryCoreReserved final : public StateObjectPartReserved<IOStreamMemory, IOStreamMemoryReserved> {
 public:
     using StateObjectPartReserved::StateObjectPartReserved;
 };

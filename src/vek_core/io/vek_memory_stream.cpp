@@ -9,7 +9,7 @@ namespace vek {
 MemoryStream::MemoryStream()
     : Object(), m_array(nullptr), m_mode(2), m_position(0), m_memoryStreamReserved(nullptr)
 {
-    m_memoryStreamReserved = new MemoryStreamReserved(this);
+    m_memoryStreamReserved = new MemoryStreamCoreReserved(this);
     init_Backwards();
 }
 

@@ -13,7 +13,7 @@ namespace vek {
 
 class MemoryStream;
 
-class MemoryStreamReserved : public StateObjectPartReserved<MemoryStream> {
+class MemoryStreamCoreReserved final : public StateObjectPartReserved<MemoryStream, MemoryStreamReserved> {
 public:
     using StateObjectPartReserved::StateObjectPartReserved;
 };

@@ -7,7 +7,7 @@ namespace vek {
 
 OutputStreamFile::OutputStreamFile() : OutputStream(), m_file(nullptr), m_outputStreamFileReserved(nullptr)
 {
-    m_outputStreamFileReserved = new OutputStreamFileReserved(this);
+    m_outputStreamFileReserved = new OutputStreamFileCoreReserved(this);
     init_Backwards();
 }
 

@@ -13,7 +13,7 @@ namespace vek {
 
 class OutputStreamFile;
 
-class OutputStreamFileReserved : public StateObjectPartReserved<OutputStreamFile> {
+class OutputStreamFileCoreReserved final : public StateObjectPartReserved<OutputStreamFile, OutputStreamFileReserved> {
 public:
     using StateObjectPartReserved::StateObjectPartReserved;
 };

@@ -7,7 +7,7 @@ namespace vek {
 
 OutputStreamMemory::OutputStreamMemory() : OutputStream(), m_memory(nullptr), m_outputStreamMemoryReserved(nullptr)
 {
-    m_outputStreamMemoryReserved = new OutputStreamMemoryReserved(this);
+    m_outputStreamMemoryReserved = new OutputStreamMemoryCoreReserved(this);
     init_Backwards();
 }
 

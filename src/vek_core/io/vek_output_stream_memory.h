@@ -14,7 +14,8 @@ namespace vek {
 
 class OutputStreamMemory;
 
-class OutputStreamMemoryReserved : public StateObjectPartReserved<OutputStreamMemory> {
+class OutputStreamMemoryCoreReserved final
+    : public StateObjectPartReserved<OutputStreamMemory, OutputStreamMemoryReserved> {
 public:
     using StateObjectPartReserved::StateObjectPartReserved;
 };
