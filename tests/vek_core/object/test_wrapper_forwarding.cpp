@@ -6,6 +6,15 @@
 
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/app/vek_core_factory_slots.h"
+#include "vek_common/io/vek_w_file_stream.h"
+#include "vek_common/io/vek_w_input_stream_file.h"
+#include "vek_common/io/vek_w_input_stream_memory.h"
+#include "vek_common/io/vek_w_io_stream_file.h"
+#include "vek_common/io/vek_w_io_stream_join.h"
+#include "vek_common/io/vek_w_io_stream_memory.h"
+#include "vek_common/io/vek_w_memory_stream.h"
+#include "vek_common/io/vek_w_output_stream_file.h"
+#include "vek_common/io/vek_w_output_stream_memory.h"
 #include "vek_common/object/vek_w_object.h"
 #include "vek_common/resources/vek_w_dynamic_resource.h"
 #include "vek_common/resources/vek_w_resources_category.h"
@@ -43,6 +52,23 @@ VEK_TEST_RECORDING_DOUBLE(RecordingCertificatesHandler, RecordingObject, ICertif
                           VEK_I_CERTIFICATES_HANDLER_OPERATIONS)
 VEK_TEST_RECORDING_DOUBLE(RecordingAgentDescription, RecordingObject, IAgentDescription,
                           VEK_I_AGENT_DESCRIPTION_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingFileStream, RecordingObject, IFileStream, VEK_I_FILE_STREAM_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingMemoryStream, RecordingObject, IMemoryStream, VEK_I_MEMORY_STREAM_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingInputStream, RecordingObject, IInputStream, VEK_I_INPUT_STREAM_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingInputStreamFile, RecordingInputStream, IInputStreamFile,
+                          VEK_I_INPUT_STREAM_FILE_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingInputStreamMemory, RecordingInputStream, IInputStreamMemory,
+                          VEK_I_INPUT_STREAM_MEMORY_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingOutputStream, RecordingObject, IOutputStream, VEK_I_OUTPUT_STREAM_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingOutputStreamFile, RecordingOutputStream, IOutputStreamFile,
+                          VEK_I_OUTPUT_STREAM_FILE_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingOutputStreamMemory, RecordingOutputStream, IOutputStreamMemory,
+                          VEK_I_OUTPUT_STREAM_MEMORY_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingIOStream, RecordingObject, IIOStream, VEK_I_IO_STREAM_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingIOStreamFile, RecordingIOStream, IIOStreamFile, VEK_I_IO_STREAM_FILE_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingIOStreamMemory, RecordingIOStream, IIOStreamMemory,
+                          VEK_I_IO_STREAM_MEMORY_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingIOStreamJoin, RecordingIOStream, IIOStreamJoin, VEK_I_IO_STREAM_JOIN_OPERATIONS)
 
 // A factory slot's creator: it returns the slot's interface.
 template <class D, class I>
@@ -187,6 +213,28 @@ const std::vector<WrapperFamily>& families()
             "WCertificatesHandler", VEK_CORE_SLOT_CERTIFICATES_HANDLER, "getCertificatesHandlerReserved"),
         family<WAgentDescription, IAgentDescription, RecordingAgentDescription>(
             "WAgentDescription", VEK_CORE_SLOT_AGENT_DESCRIPTION, "getAgentDescriptionReserved"),
+        family<WFileStream, IFileStream, RecordingFileStream>("WFileStream", VEK_CORE_SLOT_FILE_STREAM,
+                                                              "getFileStreamReserved"),
+        family<WMemoryStream, IMemoryStream, RecordingMemoryStream>("WMemoryStream", VEK_CORE_SLOT_MEMORY_STREAM,
+                                                                    "getMemoryStreamReserved"),
+        family<WInputStream, IInputStream, RecordingInputStream>("WInputStream", VEK_CORE_SLOT_INPUT_STREAM, ""),
+        family<WInputStreamFile, IInputStreamFile, RecordingInputStreamFile>(
+            "WInputStreamFile", VEK_CORE_SLOT_INPUT_STREAM_FILE, "getInputStreamFileReserved"),
+        family<WInputStreamMemory, IInputStreamMemory, RecordingInputStreamMemory>(
+            "WInputStreamMemory", VEK_CORE_SLOT_INPUT_STREAM_MEMORY, "getInputStreamMemoryReserved"),
+        family<WOutputStream, IOutputStream, RecordingOutputStream>("WOutputStream", VEK_CORE_SLOT_OUTPUT_STREAM, ""),
+        family<WOutputStreamFile, IOutputStreamFile, RecordingOutputStreamFile>(
+            "WOutputStreamFile", VEK_CORE_SLOT_OUTPUT_STREAM_FILE, "getOutputStreamFileReserved"),
+        family<WOutputStreamMemory, IOutputStreamMemory, RecordingOutputStreamMemory>(
+            "WOutputStreamMemory", VEK_CORE_SLOT_OUTPUT_STREAM_MEMORY, "getOutputStreamMemoryReserved"),
+        family<WIOStream, IIOStream, RecordingIOStream>("WIOStream", VEK_CORE_SLOT_IO_STREAM, "getIOStreamReserved"),
+        family<WIOStreamFile, IIOStreamFile, RecordingIOStreamFile>("WIOStreamFile", VEK_CORE_SLOT_IO_STREAM_FILE,
+                                                                    "getIOStreamFileReserved"),
+        family<WIOStreamMemory, IIOStreamMemory, RecordingIOStreamMemory>(
+            "WIOStreamMemory", VEK_CORE_SLOT_IO_STREAM_MEMORY, "getIOStreamMemoryReserved"),
+        // The join has no part steps of its own: WIOStream's members reach IIOStream's.
+        family<WIOStreamJoin, IIOStreamJoin, RecordingIOStreamJoin>("WIOStreamJoin", VEK_CORE_SLOT_IO_STREAM_JOIN,
+                                                                    "getIOStreamReserved"),
     };
     return s_families;
 }

@@ -202,6 +202,23 @@ using RecordingPart = std::conditional_t<
                 std::conditional_t<std::is_base_of_v<vek::CopyablePartSteps, Part>, RecordingCopyablePart<Part>,
                                    RecordingStatePart<Part>>>>>>;
 
+// Whether T is a complete class here (a part no wrapper reaches stays a
+// declaration of the core module).
+template <typename T, typename = void>
+struct IsComplete : std::false_type {};
+template <typename T>
+struct IsComplete<T, std::void_t<decltype(sizeof(T))>> : std::true_type {};
+
+template <typename T>
+constexpr bool isRecordablePart()
+{
+    if constexpr (IsComplete<T>::value) {
+        return std::is_base_of_v<vek::PartSteps, T>;
+    } else {
+        return false;
+    }
+}
+
 // The result a double answers for an operation returning R.
 template <typename R>
 R cannedResult()
@@ -211,8 +228,7 @@ R cannedResult()
     } else if constexpr (std::is_reference_v<R>) {
         static std::remove_cv_t<std::remove_reference_t<R>> s_value = cannedValue<std::remove_cv_t<std::remove_reference_t<R>>>(9);
         return s_value;
-    } else if constexpr (std::is_pointer_v<R> && std::is_class_v<std::remove_pointer_t<R>> &&
-                         std::is_base_of_v<vek::PartSteps, std::remove_pointer_t<R>>) {
+    } else if constexpr (std::is_pointer_v<R> && isRecordablePart<std::remove_pointer_t<R>>()) {
         static RecordingPart<std::remove_pointer_t<R>> s_part;
         return &s_part;
     } else {
