@@ -593,13 +593,13 @@ TEST(PluginModulesDeathTest, BrokenInvariantsEndTheProcess)
     EXPECT_EXIT(
         {
             dup2(2, 1);
-            PluginModuleReserved reserved(nullptr);
+            PluginModuleCoreReserved reserved(nullptr);
         },
         testing::ExitedWithCode(1), "assert\\(m_object != NULL\\)");
     EXPECT_EXIT(
         {
             dup2(2, 1);
-            PluginModulesHandlerReserved reserved(nullptr);
+            PluginModulesHandlerCoreReserved reserved(nullptr);
         },
         testing::ExitedWithCode(1), "assert\\(m_object != NULL\\)");
 }
