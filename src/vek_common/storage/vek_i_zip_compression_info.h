@@ -3,10 +3,9 @@
 #ifndef VEK_COMMON_STORAGE_VEK_I_ZIP_COMPRESSION_INFO_H
 #define VEK_COMMON_STORAGE_VEK_I_ZIP_COMPRESSION_INFO_H
 
-#include "vek_common/storage/vek_i_compression_info.h"
-
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
+#include "vek_common/storage/vek_i_compression_info.h"
 
 #include <cstdint>
 
