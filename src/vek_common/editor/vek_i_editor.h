@@ -10,14 +10,56 @@
 #include "vek_common/object/vek_core_object_factory.h"
 #include "vek_common/object/vek_create_object.h"
 #include "vek_common/object/vek_i_object.h"
+#include "vek_common/object/vek_operation_lists.h"
+#include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_common/values/vek_editor_requirement.h"
 
 #include <cstdint>
 
+// The operations of IEditor, in order (vek_operation_lists.h).
+#define VEK_I_EDITOR_OPERATIONS(X)                                                                   \
+    X(const String&, getName, (), (), const)                                                         \
+    X(void, setName, (const String& p_name), (p_name), )                                             \
+    X(bool_t, isEnabled, (), (), const)                                                              \
+    /* The byte is stored as given. */                                                               \
+    X(void, setEnabled, (bool_t p_enabled), (p_enabled), )                                           \
+    X(bool_t, isEditorReadOnly, (), (), const)                                                       \
+    /* The byte is stored as given. */                                                               \
+    X(void, setEditorReadOnly, (bool_t p_readOnly), (p_readOnly), )                                  \
+                                                                                                     \
+    /* Null when none is held or it is marked deleted; with p_addRef the                             \
+       caller receives a reference of its own. */                                                    \
+    X(IObject*, getTargetObject, (bool_t p_addRef), (p_addRef), )                                    \
+    /* Null releases the target. False, nothing changed, when the object's                           \
+       top-level interface is null, deleted, or the editor's own. */                                 \
+    X(bool_t, setTargetObject, (IObject* p_object), (p_object), )                                    \
+                                                                                                     \
+    X(const Array<EditorRequirement>&, getRequirements, (), (), const)                               \
+    /* False, nothing changed, for more than MAX_REQUIREMENTS entries, an                            \
+       empty name, or a name and index that come twice. Bound objects whose                          \
+       name and index stay and that the new entry still accepts stay bound. */                       \
+    X(bool_t, setRequirements, (const Array<EditorRequirement>& p_requirements), (p_requirements), ) \
+    /* Null when the name and index are not listed or the bound object is                            \
+       absent, deleted or not of the required class. */                                              \
+    X(IObject*, getRequirementObject, (const String& p_name, uint32_t p_index, bool_t p_addRef),     \
+      (p_name, p_index, p_addRef), )                                                                 \
+    /* Null clears the binding. False, nothing changed, when the name and                            \
+       index are not listed or the requirement refuses the object. */                                \
+    X(bool_t, setRequirementObject, (const String& p_name, uint32_t p_index, IObject* p_object),     \
+      (p_name, p_index, p_object), )                                                                 \
+    /* Releases every bound object; the requirements stay. */                                        \
+    X(void, releaseRequirementObjects, (), (), )                                                     \
+    /* True when every required requirement holds a valid object; otherwise                          \
+       false and p_message names the first one that does not                                         \
+       ("Missing or unavailable editor requirement: name[index]"). */                                \
+    X(bool_t, checkRequirements, (String& p_message), (p_message), )                                 \
+                                                                                                     \
+    X(EditorReserved*, getEditorReserved, (), (), )
+
 namespace vek {
 
-class EditorReserved;
+VEK_DECLARE_PRIVATE_PART(EditorReserved, Editor, SerializablePartSteps)
 
 // The editor's "readOnly" flag is named isEditorReadOnly here: isReadOnly
 // and setReadOnly of IObject are the object's own deferred-file flag.
@@ -36,41 +78,7 @@ public:
     // Most requirements one editor holds.
     static constexpr size_t MAX_REQUIREMENTS = 1024;
 
-    virtual const String& getName() const = 0;
-    virtual void setName(const String& p_name) = 0;
-    virtual bool_t isEnabled() const = 0;
-    // The byte is stored as given.
-    virtual void setEnabled(bool_t p_enabled) = 0;
-    virtual bool_t isEditorReadOnly() const = 0;
-    // The byte is stored as given.
-    virtual void setEditorReadOnly(bool_t p_readOnly) = 0;
-
-    // Null when none is held or it is marked deleted; with p_addRef the
-    // caller receives a reference of its own.
-    virtual IObject* getTargetObject(bool_t p_addRef) = 0;
-    // Null releases the target. False, nothing changed, when the object's
-    // top-level interface is null, deleted, or the editor's own.
-    virtual bool_t setTargetObject(IObject* p_object) = 0;
-
-    virtual const Array<EditorRequirement>& getRequirements() const = 0;
-    // False, nothing changed, for more than MAX_REQUIREMENTS entries, an
-    // empty name, or a name and index that come twice. Bound objects whose
-    // name and index stay and that the new entry still accepts stay bound.
-    virtual bool_t setRequirements(const Array<EditorRequirement>& p_requirements) = 0;
-    // Null when the name and index are not listed or the bound object is
-    // absent, deleted or not of the required class.
-    virtual IObject* getRequirementObject(const String& p_name, uint32_t p_index, bool_t p_addRef) = 0;
-    // Null clears the binding. False, nothing changed, when the name and
-    // index are not listed or the requirement refuses the object.
-    virtual bool_t setRequirementObject(const String& p_name, uint32_t p_index, IObject* p_object) = 0;
-    // Releases every bound object; the requirements stay.
-    virtual void releaseRequirementObjects() = 0;
-    // True when every required requirement holds a valid object; otherwise
-    // false and p_message names the first one that does not
-    // ("Missing or unavailable editor requirement: name[index]").
-    virtual bool_t checkRequirements(String& p_message) = 0;
-
-    virtual EditorReserved* getEditorReserved() = 0;
+    VEK_I_EDITOR_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
 
 }  // namespace vek

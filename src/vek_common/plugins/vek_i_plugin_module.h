@@ -9,14 +9,50 @@
 #include "vek_common/object/vek_core_object_factory.h"
 #include "vek_common/object/vek_create_object.h"
 #include "vek_common/object/vek_i_object.h"
+#include "vek_common/object/vek_operation_lists.h"
+#include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/text/vek_string.h"
 
 #include <cstdint>
 
+// The operations of IPluginModule, in order (vek_operation_lists.h).
+#define VEK_I_PLUGIN_MODULE_OPERATIONS(X)                                                                    \
+    /* The entry's text (empty for NULL). */                                                                 \
+    X(bool_t, getName, (String& p_name), (p_name), )                                                         \
+    X(uint64_t, getVersion, (), (), )                                                                        \
+    X(bool_t, getLongName, (String& p_name), (p_name), )                                                     \
+    /* The entry's GUID text, read up to the first character that does not                                   \
+       fit: the bytes read so far are stored, the others keep their value.                                   \
+       NULL text gives the zero GUID. */                                                                     \
+    X(bool_t, getGUID, (GUID_t& p_guid), (p_guid), )                                                         \
+    X(bool_t, getDescription, (String& p_description), (p_description), )                                    \
+    X(bool_t, getNamespace, (String& p_namespace), (p_namespace), )                                          \
+    /* Appends the non-empty pieces of the entry's text between "," (one                                     \
+       blank after a comma is dropped); the list is not emptied first. */                                    \
+    X(bool_t, getDependenciesComponentModules, (List<String>& p_modules), (p_modules), )                     \
+    /* The same pieces, each read as getGUID reads (from the zero GUID). */                                  \
+    X(bool_t, getDependenciesPluginModules, (List<GUID_t>& p_modules), (p_modules), )                        \
+    /* The plugin's answer. */                                                                               \
+    X(bool_t, initialize, (ApplicationData* p_data), (p_data), )                                             \
+    X(bool_t, deinitialize, (), (), )                                                                        \
+    X(bool_t, isExtensionSupported, (const String& p_extension, uint32_t p_value), (p_extension, p_value), ) \
+    X(void*, getProcAddress, (const String& p_name), (p_name), )                                             \
+    /* The plugin's "enumPublicObjects" procedure; null without it. */                                       \
+    X(void*, enumPublicObjects, (void* p_argument), (p_argument), )                                          \
+    X(void*, getLibraryHandle, (), (), )                                                                     \
+    /* Binds a loaded library: all twelve entry points must be there, and                                    \
+       "enumPublicObjects" when the library supports "enum_public_objects".                                  \
+       On success the module owns the handle (destroying it closes the                                       \
+       library); on failure it holds nothing and the caller still owns it. */                                \
+    X(bool_t, initLibrary, (void* p_library), (p_library), )                                                 \
+                                                                                                             \
+    X(PluginModuleReserved*, getPluginModuleReserved, (), (), )
+
 namespace vek {
 
 class ApplicationData;
-class PluginModuleReserved;
+
+VEK_DECLARE_PRIVATE_PART(PluginModuleReserved, PluginModule, StatePartSteps)
 
 // Nothing is cached: each question goes to the library. On a module that is
 // not bound every entry operation returns false, 0 or null and logs nothing.
@@ -26,36 +62,7 @@ public:
 
     using IObject::getGUID;
 
-    // The entry's text (empty for NULL).
-    virtual bool_t getName(String& p_name) = 0;
-    virtual uint64_t getVersion() = 0;
-    virtual bool_t getLongName(String& p_name) = 0;
-    // The entry's GUID text, read up to the first character that does not
-    // fit: the bytes read so far are stored, the others keep their value.
-    // NULL text gives the zero GUID.
-    virtual bool_t getGUID(GUID_t& p_guid) = 0;
-    virtual bool_t getDescription(String& p_description) = 0;
-    virtual bool_t getNamespace(String& p_namespace) = 0;
-    // Appends the non-empty pieces of the entry's text between "," (one
-    // blank after a comma is dropped); the list is not emptied first.
-    virtual bool_t getDependenciesComponentModules(List<String>& p_modules) = 0;
-    // The same pieces, each read as getGUID reads (from the zero GUID).
-    virtual bool_t getDependenciesPluginModules(List<GUID_t>& p_modules) = 0;
-    // The plugin's answer.
-    virtual bool_t initialize(ApplicationData* p_data) = 0;
-    virtual bool_t deinitialize() = 0;
-    virtual bool_t isExtensionSupported(const String& p_extension, uint32_t p_value) = 0;
-    virtual void* getProcAddress(const String& p_name) = 0;
-    // The plugin's "enumPublicObjects" procedure; null without it.
-    virtual void* enumPublicObjects(void* p_argument) = 0;
-    virtual void* getLibraryHandle() = 0;
-    // Binds a loaded library: all twelve entry points must be there, and
-    // "enumPublicObjects" when the library supports "enum_public_objects".
-    // On success the module owns the handle (destroying it closes the
-    // library); on failure it holds nothing and the caller still owns it.
-    virtual bool_t initLibrary(void* p_library) = 0;
-
-    virtual PluginModuleReserved* getPluginModuleReserved() = 0;
+    VEK_I_PLUGIN_MODULE_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
 
 }  // namespace vek

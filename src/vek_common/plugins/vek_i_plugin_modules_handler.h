@@ -9,12 +9,33 @@
 #include "vek_common/object/vek_core_object_factory.h"
 #include "vek_common/object/vek_create_object.h"
 #include "vek_common/object/vek_i_object.h"
+#include "vek_common/object/vek_operation_lists.h"
+#include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/text/vek_string.h"
+
+// The operations of IPluginModulesHandler, in order (vek_operation_lists.h).
+#define VEK_I_PLUGIN_MODULES_HANDLER_OPERATIONS(X)                             \
+    /* Appends a module for each library of the directory whose name ends in   \
+       exactly ".so", in listing order. A name not starting with "/" is taken  \
+       under the plugins directory; "\" counts as "/". A library that cannot   \
+       be loaded or bound, or that lies where group or others may write (the   \
+       file or a directory above it), is skipped with a warning. False only    \
+       when the directory cannot be listed. */                                 \
+    X(bool_t, loadFromDirectory, (const String& p_directory), (p_directory), ) \
+    /* Calls every module's initialise entry, in list order; the modules that  \
+       answer false are removed (and destroyed) afterwards. */                 \
+    X(void, initializePluginModules, (ApplicationData* p_data), (p_data), )    \
+    /* Null until a module was accepted; with p_addRef the caller receives a   \
+       reference of its own. */                                                \
+    X(IListOfObjects*, getPluginModules, (bool_t p_addRef), (p_addRef), )      \
+                                                                               \
+    X(PluginModulesHandlerReserved*, getPluginModulesHandlerReserved, (), (), )
 
 namespace vek {
 
 class ApplicationData;
-class PluginModulesHandlerReserved;
+
+VEK_DECLARE_PRIVATE_PART(PluginModulesHandlerReserved, PluginModulesHandler, StatePartSteps)
 
 // The modules stand in the list in the order they were accepted. A library
 // whose initialise entry ran stays loaded until the handler goes, also when
@@ -23,21 +44,7 @@ class IPluginModulesHandler : public virtual IObject {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_PLUGIN_MODULES_HANDLER_CLASS_GUID; }
 
-    // Appends a module for each library of the directory whose name ends in
-    // exactly ".so", in listing order. A name not starting with "/" is taken
-    // under the plugins directory; "\" counts as "/". A library that cannot
-    // be loaded or bound, or that lies where group or others may write (the
-    // file or a directory above it), is skipped with a warning. False only
-    // when the directory cannot be listed.
-    virtual bool_t loadFromDirectory(const String& p_directory) = 0;
-    // Calls every module's initialise entry, in list order; the modules that
-    // answer false are removed (and destroyed) afterwards.
-    virtual void initializePluginModules(ApplicationData* p_data) = 0;
-    // Null until a module was accepted; with p_addRef the caller receives a
-    // reference of its own.
-    virtual IListOfObjects* getPluginModules(bool_t p_addRef) = 0;
-
-    virtual PluginModulesHandlerReserved* getPluginModulesHandlerReserved() = 0;
+    VEK_I_PLUGIN_MODULES_HANDLER_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
 
 }  // namespace vek

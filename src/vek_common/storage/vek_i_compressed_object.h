@@ -9,25 +9,30 @@
 #include "vek_common/object/vek_core_object_factory.h"
 #include "vek_common/object/vek_create_object.h"
 #include "vek_common/object/vek_i_object.h"
+#include "vek_common/object/vek_operation_lists.h"
+#include "vek_common/object/vek_private_part_steps.h"
 
 #include <cstdint>
 
+// The operations of ICompressedObject, in order (vek_operation_lists.h).
+#define VEK_I_COMPRESSED_OBJECT_OPERATIONS(X)                                \
+    X(const Array<uint8_t>&, getCompressedData, (), (), const)               \
+    /* For filling the bytes in place. */                                    \
+    X(Array<uint8_t>&, getMutableCompressedData, (), (), )                   \
+    /* Empties the array, then copies the given bytes (left empty when the   \
+       array cannot grow to them). */                                        \
+    X(void, setCompressedData, (const Array<uint8_t>& p_bytes), (p_bytes), ) \
+    X(CompressedObjectReserved*, getCompressedObjectReserved, (), (), )
+
 namespace vek {
 
-class CompressedObjectReserved;
+VEK_DECLARE_PRIVATE_PART(CompressedObjectReserved, CompressedObject, SerializablePartSteps)
 
 class ICompressedObject : public virtual IObject {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_COMPRESSED_OBJECT_CLASS_GUID; }
 
-    virtual const Array<uint8_t>& getCompressedData() const = 0;
-    // For filling the bytes in place.
-    virtual Array<uint8_t>& getMutableCompressedData() = 0;
-    // Empties the array, then copies the given bytes (left empty when the
-    // array cannot grow to them).
-    virtual void setCompressedData(const Array<uint8_t>& p_bytes) = 0;
-
-    virtual CompressedObjectReserved* getCompressedObjectReserved() = 0;
+    VEK_I_COMPRESSED_OBJECT_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
 
 }  // namespace vek

@@ -4,22 +4,28 @@
 #ifndef VEK_COMMON_STORAGE_VEK_I_COMPRESSION_INFO_H
 #define VEK_COMMON_STORAGE_VEK_I_COMPRESSION_INFO_H
 
+#include "vek_common/object/vek_operation_lists.h"
+#include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/storage/vek_i_data_format_info.h"
 
 #include <cstdint>
 
+// The operations of ICompressionInfo after IDataFormatInfo's, in order
+// (vek_operation_lists.h).
+#define VEK_I_COMPRESSION_INFO_OPERATIONS(X)                  \
+    X(uint64_t, getDecompressSize, (), (), const)             \
+    X(void, setDecompressSize, (uint64_t p_size), (p_size), ) \
+    X(CompressionInfoReserved*, getCompressionInfoReserved, (), (), )
+
 namespace vek {
 
-class CompressionInfoReserved;
+VEK_DECLARE_PRIVATE_PART(CompressionInfoReserved, CompressionInfo, SerializablePartSteps)
 
 class ICompressionInfo : public virtual IDataFormatInfo {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_COMPRESSION_INFO_CLASS_GUID; }
 
-    virtual uint64_t getDecompressSize() const = 0;
-    virtual void setDecompressSize(uint64_t p_size) = 0;
-
-    virtual CompressionInfoReserved* getCompressionInfoReserved() = 0;
+    VEK_I_COMPRESSION_INFO_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
 
 }  // namespace vek

@@ -7,11 +7,22 @@
 #include "vek_common/object/vek_core_object_factory.h"
 #include "vek_common/object/vek_create_object.h"
 #include "vek_common/object/vek_i_object.h"
+#include "vek_common/object/vek_operation_lists.h"
+#include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/text/vek_string.h"
+
+// The operations of IDeferredFileObject, in order (vek_operation_lists.h).
+#define VEK_I_DEFERRED_FILE_OBJECT_OPERATIONS(X)                      \
+    X(const String&, getReferredFilePath, (), (), const)              \
+    /* Copies the text. */                                            \
+    X(void, setReferredFilePath, (const String& p_path), (p_path), )  \
+    X(bool_t, isReferredReadOnly, (), (), const)                      \
+    X(void, setReferredReadOnly, (bool_t p_readOnly), (p_readOnly), ) \
+    X(DeferredFileObjectReserved*, getDeferredFileObjectReserved, (), (), )
 
 namespace vek {
 
-class DeferredFileObjectReserved;
+VEK_DECLARE_PRIVATE_PART(DeferredFileObjectReserved, DeferredFileObject, SerializablePartSteps)
 
 // The referred file's path and read-only flag ("filePath", "readOnly") are
 // named getReferredFilePath and isReferredReadOnly here: getFilePath and
@@ -28,13 +39,7 @@ class IDeferredFileObject : public virtual IObject {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_DEFERRED_FILE_OBJECT_CLASS_GUID; }
 
-    virtual const String& getReferredFilePath() const = 0;
-    // Copies the text.
-    virtual void setReferredFilePath(const String& p_path) = 0;
-    virtual bool_t isReferredReadOnly() const = 0;
-    virtual void setReferredReadOnly(bool_t p_readOnly) = 0;
-
-    virtual DeferredFileObjectReserved* getDeferredFileObjectReserved() = 0;
+    VEK_I_DEFERRED_FILE_OBJECT_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
 
 }  // namespace vek

@@ -3,22 +3,28 @@
 #ifndef VEK_COMMON_STORAGE_VEK_I_LZ4_COMPRESSION_INFO_H
 #define VEK_COMMON_STORAGE_VEK_I_LZ4_COMPRESSION_INFO_H
 
+#include "vek_common/object/vek_operation_lists.h"
+#include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/storage/vek_i_compression_info.h"
 
 #include <cstdint>
 
+// The operations of ILz4CompressionInfo after ICompressionInfo's, in order
+// (vek_operation_lists.h).
+#define VEK_I_LZ4_COMPRESSION_INFO_OPERATIONS(X)                            \
+    X(uint32_t, getAcceleration, (), (), const)                             \
+    X(void, setAcceleration, (uint32_t p_acceleration), (p_acceleration), ) \
+    X(Lz4CompressionInfoReserved*, getLz4CompressionInfoReserved, (), (), )
+
 namespace vek {
 
-class Lz4CompressionInfoReserved;
+VEK_DECLARE_PRIVATE_PART(Lz4CompressionInfoReserved, Lz4CompressionInfo, SerializablePartSteps)
 
 class ILz4CompressionInfo : public virtual ICompressionInfo {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_LZ4_COMPRESSION_INFO_CLASS_GUID; }
 
-    virtual uint32_t getAcceleration() const = 0;
-    virtual void setAcceleration(uint32_t p_acceleration) = 0;
-
-    virtual Lz4CompressionInfoReserved* getLz4CompressionInfoReserved() = 0;
+    VEK_I_LZ4_COMPRESSION_INFO_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
 
 }  // namespace vek

@@ -3,22 +3,28 @@
 #ifndef VEK_COMMON_STORAGE_VEK_I_ZIP_COMPRESSION_INFO_H
 #define VEK_COMMON_STORAGE_VEK_I_ZIP_COMPRESSION_INFO_H
 
+#include "vek_common/object/vek_operation_lists.h"
+#include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/storage/vek_i_compression_info.h"
 
 #include <cstdint>
 
+// The operations of IZipCompressionInfo after ICompressionInfo's, in order
+// (vek_operation_lists.h).
+#define VEK_I_ZIP_COMPRESSION_INFO_OPERATIONS(X)       \
+    X(uint32_t, getLevel, (), (), const)               \
+    X(void, setLevel, (uint32_t p_level), (p_level), ) \
+    X(ZipCompressionInfoReserved*, getZipCompressionInfoReserved, (), (), )
+
 namespace vek {
 
-class ZipCompressionInfoReserved;
+VEK_DECLARE_PRIVATE_PART(ZipCompressionInfoReserved, ZipCompressionInfo, SerializablePartSteps)
 
 class IZipCompressionInfo : public virtual ICompressionInfo {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_ZIP_COMPRESSION_INFO_CLASS_GUID; }
 
-    virtual uint32_t getLevel() const = 0;
-    virtual void setLevel(uint32_t p_level) = 0;
-
-    virtual ZipCompressionInfoReserved* getZipCompressionInfoReserved() = 0;
+    VEK_I_ZIP_COMPRESSION_INFO_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
 
 }  // namespace vek

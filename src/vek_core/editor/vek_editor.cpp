@@ -65,7 +65,7 @@ Editor::Editor()
       m_requirementObjects(),
       m_editorReserved(nullptr)
 {
-    m_editorReserved = new EditorReserved(this);
+    m_editorReserved = new EditorCoreReserved(this);
     init_Backwards();
 }
 

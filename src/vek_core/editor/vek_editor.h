@@ -16,7 +16,7 @@ namespace vek {
 
 class Editor;
 
-class EditorReserved : public SerializableObjectPartReserved<Editor> {
+class EditorCoreReserved final : public SerializableObjectPartReserved<Editor, EditorReserved> {
 public:
     using SerializableObjectPartReserved::SerializableObjectPartReserved;
 };

@@ -82,7 +82,7 @@ PluginModule::PluginModule()
       m_library(nullptr),
       m_pluginModuleReserved(nullptr)
 {
-    m_pluginModuleReserved = new PluginModuleReserved(this);
+    m_pluginModuleReserved = new PluginModuleCoreReserved(this);
     init_Backwards();
 }
 

@@ -16,7 +16,7 @@ class PluginModule;
 
 // init_This clears the entry points and the handle; release_This closes the
 // library held.
-class PluginModuleReserved : public StateObjectPartReserved<PluginModule> {
+class PluginModuleCoreReserved final : public StateObjectPartReserved<PluginModule, PluginModuleReserved> {
 public:
     using StateObjectPartReserved::StateObjectPartReserved;
 };

@@ -27,7 +27,7 @@ bool_t hasPluginExtension(const String& p_path)
 PluginModulesHandler::PluginModulesHandler()
     : Object(), m_pluginModules(nullptr), m_pluginModulesHandlerReserved(nullptr), m_keptLibraries()
 {
-    m_pluginModulesHandlerReserved = new PluginModulesHandlerReserved(this);
+    m_pluginModulesHandlerReserved = new PluginModulesHandlerCoreReserved(this);
     init_Backwards();
 }
 

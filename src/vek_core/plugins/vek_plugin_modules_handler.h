@@ -17,7 +17,8 @@ class PluginModulesHandler;
 
 // init_This: no list yet; release_This releases the list (destroying the
 // modules) and then closes the libraries kept loaded.
-class PluginModulesHandlerReserved : public StateObjectPartReserved<PluginModulesHandler> {
+class PluginModulesHandlerCoreReserved final
+    : public StateObjectPartReserved<PluginModulesHandler, PluginModulesHandlerReserved> {
 public:
     using StateObjectPartReserved::StateObjectPartReserved;
 };

@@ -26,7 +26,7 @@ const String& fieldCompressedData()
 
 CompressedObject::CompressedObject() : Object(), m_compressedData(), m_compressedObjectReserved(nullptr)
 {
-    m_compressedObjectReserved = new CompressedObjectReserved(this);
+    m_compressedObjectReserved = new CompressedObjectCoreReserved(this);
     init_Backwards();
 }
 

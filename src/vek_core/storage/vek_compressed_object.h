@@ -16,7 +16,8 @@ namespace vek {
 
 class CompressedObject;
 
-class CompressedObjectReserved : public SerializableObjectPartReserved<CompressedObject> {
+class CompressedObjectCoreReserved final
+    : public SerializableObjectPartReserved<CompressedObject, CompressedObjectReserved> {
 public:
     using SerializableObjectPartReserved::SerializableObjectPartReserved;
 };

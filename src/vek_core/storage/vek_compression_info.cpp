@@ -18,7 +18,7 @@ const String& fieldDecompressSize()
 
 CompressionInfo::CompressionInfo() : DataFormatInfo(), m_decompressSize(0), m_compressionInfoReserved(nullptr)
 {
-    m_compressionInfoReserved = new CompressionInfoReserved(this);
+    m_compressionInfoReserved = new CompressionInfoCoreReserved(this);
     init_Backwards();
 }
 

@@ -15,7 +15,8 @@ namespace vek {
 
 class CompressionInfo;
 
-class CompressionInfoReserved : public SerializableObjectPartReserved<CompressionInfo> {
+class CompressionInfoCoreReserved final
+    : public SerializableObjectPartReserved<CompressionInfo, CompressionInfoReserved> {
 public:
     using SerializableObjectPartReserved::SerializableObjectPartReserved;
 };

@@ -26,7 +26,7 @@ const String& fieldReadOnly()
 DeferredFileObject::DeferredFileObject()
     : Object(), m_referredFilePath(), m_referredReadOnly(0), m_deferredFileObjectReserved(nullptr)
 {
-    m_deferredFileObjectReserved = new DeferredFileObjectReserved(this);
+    m_deferredFileObjectReserved = new DeferredFileObjectCoreReserved(this);
     init_Backwards();
 }
 

@@ -14,7 +14,8 @@ namespace vek {
 
 class DeferredFileObject;
 
-class DeferredFileObjectReserved : public SerializableObjectPartReserved<DeferredFileObject> {
+class DeferredFileObjectCoreReserved final
+    : public SerializableObjectPartReserved<DeferredFileObject, DeferredFileObjectReserved> {
 public:
     using SerializableObjectPartReserved::SerializableObjectPartReserved;
 };

@@ -18,7 +18,7 @@ const String& fieldAcceleration()
 
 Lz4CompressionInfo::Lz4CompressionInfo() : CompressionInfo(), m_acceleration(0), m_lz4CompressionInfoReserved(nullptr)
 {
-    m_lz4CompressionInfoReserved = new Lz4CompressionInfoReserved(this);
+    m_lz4CompressionInfoReserved = new Lz4CompressionInfoCoreReserved(this);
     init_Backwards();
 }
 

@@ -14,7 +14,8 @@ namespace vek {
 
 class Lz4CompressionInfo;
 
-class Lz4CompressionInfoReserved : public SerializableObjectPartReserved<Lz4CompressionInfo> {
+class Lz4CompressionInfoCoreReserved final
+    : public SerializableObjectPartReserved<Lz4CompressionInfo, Lz4CompressionInfoReserved> {
 public:
     using SerializableObjectPartReserved::SerializableObjectPartReserved;
 };

@@ -18,7 +18,7 @@ const String& fieldLevel()
 
 ZipCompressionInfo::ZipCompressionInfo() : CompressionInfo(), m_level(0), m_zipCompressionInfoReserved(nullptr)
 {
-    m_zipCompressionInfoReserved = new ZipCompressionInfoReserved(this);
+    m_zipCompressionInfoReserved = new ZipCompressionInfoCoreReserved(this);
     init_Backwards();
 }
 

@@ -14,7 +14,8 @@ namespace vek {
 
 class ZipCompressionInfo;
 
-class ZipCompressionInfoReserved : public SerializableObjectPartReserved<ZipCompressionInfo> {
+class ZipCompressionInfoCoreReserved final
+    : public SerializableObjectPartReserved<ZipCompressionInfo, ZipCompressionInfoReserved> {
 public:
     using SerializableObjectPartReserved::SerializableObjectPartReserved;
 };

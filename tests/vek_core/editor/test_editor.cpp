@@ -465,7 +465,7 @@ TEST(EditorDeathTest, BrokenInvariantsEndTheProcess)
     EXPECT_EXIT(
         {
             dup2(2, 1);
-            EditorReserved reserved(nullptr);
+            EditorCoreReserved reserved(nullptr);
         },
         testing::ExitedWithCode(1), "assert\\(m_object != NULL\\)");
 }
