@@ -6,6 +6,7 @@
 
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/app/vek_core_factory_slots.h"
+#include "vek_common/editor/vek_w_editor.h"
 #include "vek_common/io/vek_w_file_stream.h"
 #include "vek_common/io/vek_w_input_stream_file.h"
 #include "vek_common/io/vek_w_input_stream_memory.h"
@@ -16,10 +17,16 @@
 #include "vek_common/io/vek_w_output_stream_file.h"
 #include "vek_common/io/vek_w_output_stream_memory.h"
 #include "vek_common/object/vek_w_object.h"
+#include "vek_common/plugins/vek_w_plugin_module.h"
+#include "vek_common/plugins/vek_w_plugin_modules_handler.h"
 #include "vek_common/resources/vek_w_dynamic_resource.h"
 #include "vek_common/resources/vek_w_resources_category.h"
 #include "vek_common/resources/vek_w_resources_pack.h"
+#include "vek_common/storage/vek_w_compressed_object.h"
+#include "vek_common/storage/vek_w_deferred_file_object.h"
+#include "vek_common/storage/vek_w_lz4_compression_info.h"
 #include "vek_common/storage/vek_w_native_format_info.h"
+#include "vek_common/storage/vek_w_zip_compression_info.h"
 #include "vek_common/transport/vek_w_agent_description.h"
 #include "vek_common/transport/vek_w_certificates_handler.h"
 #include "vek_common/transport/vek_w_client_transport.h"
@@ -69,6 +76,20 @@ VEK_TEST_RECORDING_DOUBLE(RecordingIOStreamFile, RecordingIOStream, IIOStreamFil
 VEK_TEST_RECORDING_DOUBLE(RecordingIOStreamMemory, RecordingIOStream, IIOStreamMemory,
                           VEK_I_IO_STREAM_MEMORY_OPERATIONS)
 VEK_TEST_RECORDING_DOUBLE(RecordingIOStreamJoin, RecordingIOStream, IIOStreamJoin, VEK_I_IO_STREAM_JOIN_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingCompressionInfo, RecordingDataFormatInfo, ICompressionInfo,
+                          VEK_I_COMPRESSION_INFO_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingLz4CompressionInfo, RecordingCompressionInfo, ILz4CompressionInfo,
+                          VEK_I_LZ4_COMPRESSION_INFO_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingZipCompressionInfo, RecordingCompressionInfo, IZipCompressionInfo,
+                          VEK_I_ZIP_COMPRESSION_INFO_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingDeferredFileObject, RecordingObject, IDeferredFileObject,
+                          VEK_I_DEFERRED_FILE_OBJECT_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingCompressedObject, RecordingObject, ICompressedObject,
+                          VEK_I_COMPRESSED_OBJECT_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingEditor, RecordingObject, IEditor, VEK_I_EDITOR_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingPluginModule, RecordingObject, IPluginModule, VEK_I_PLUGIN_MODULE_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingPluginModulesHandler, RecordingObject, IPluginModulesHandler,
+                          VEK_I_PLUGIN_MODULES_HANDLER_OPERATIONS)
 
 // A factory slot's creator: it returns the slot's interface.
 template <class D, class I>
@@ -235,6 +256,21 @@ const std::vector<WrapperFamily>& families()
         // The join has no part steps of its own: WIOStream's members reach IIOStream's.
         family<WIOStreamJoin, IIOStreamJoin, RecordingIOStreamJoin>("WIOStreamJoin", VEK_CORE_SLOT_IO_STREAM_JOIN,
                                                                     "getIOStreamReserved"),
+        family<WCompressionInfo, ICompressionInfo, RecordingCompressionInfo>(
+            "WCompressionInfo", VEK_CORE_SLOT_COMPRESSION_INFO, "getCompressionInfoReserved"),
+        family<WLz4CompressionInfo, ILz4CompressionInfo, RecordingLz4CompressionInfo>(
+            "WLz4CompressionInfo", VEK_CORE_SLOT_LZ4_COMPRESSION_INFO, "getLz4CompressionInfoReserved"),
+        family<WZipCompressionInfo, IZipCompressionInfo, RecordingZipCompressionInfo>(
+            "WZipCompressionInfo", VEK_CORE_SLOT_ZIP_COMPRESSION_INFO, "getZipCompressionInfoReserved"),
+        family<WDeferredFileObject, IDeferredFileObject, RecordingDeferredFileObject>(
+            "WDeferredFileObject", VEK_CORE_SLOT_DEFERRED_FILE_OBJECT, "getDeferredFileObjectReserved"),
+        family<WCompressedObject, ICompressedObject, RecordingCompressedObject>(
+            "WCompressedObject", VEK_CORE_SLOT_COMPRESSED_OBJECT, "getCompressedObjectReserved"),
+        family<WEditor, IEditor, RecordingEditor>("WEditor", VEK_CORE_SLOT_EDITOR, "getEditorReserved"),
+        family<WPluginModule, IPluginModule, RecordingPluginModule>("WPluginModule", VEK_CORE_SLOT_PLUGIN_MODULE,
+                                                                    "getPluginModuleReserved"),
+        family<WPluginModulesHandler, IPluginModulesHandler, RecordingPluginModulesHandler>(
+            "WPluginModulesHandler", VEK_CORE_SLOT_PLUGIN_MODULES_HANDLER, "getPluginModulesHandlerReserved"),
     };
     return s_families;
 }
