@@ -8,7 +8,7 @@ namespace vek {
 
 ConfigParser::ConfigParser() : TextParser(), m_sections(), m_configParserReserved(nullptr)
 {
-    m_configParserReserved = new ConfigParserReserved(this);
+    m_configParserReserved = new ConfigParserCoreReserved(this);
     init_Backwards();
 }
 

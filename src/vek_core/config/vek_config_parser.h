@@ -14,7 +14,7 @@ namespace vek {
 
 class ConfigParser;
 
-class ConfigParserReserved : public CopyableObjectPartReserved<ConfigParser> {
+class ConfigParserCoreReserved final : public CopyableObjectPartReserved<ConfigParser, ConfigParserReserved> {
 public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };

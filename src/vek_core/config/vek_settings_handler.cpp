@@ -319,7 +319,7 @@ void printHelpLine(const String& p_names, size_t p_width, const char* p_label, c
 
 SettingsHandler::SettingsHandler() : Object(), m_settings(), m_settingsHandlerReserved(nullptr)
 {
-    m_settingsHandlerReserved = new SettingsHandlerReserved(this);
+    m_settingsHandlerReserved = new SettingsHandlerCoreReserved(this);
     init_Backwards();
 }
 

@@ -14,7 +14,7 @@ namespace vek {
 
 class SettingsHandler;
 
-class SettingsHandlerReserved : public CopyableObjectPartReserved<SettingsHandler> {
+class SettingsHandlerCoreReserved final : public CopyableObjectPartReserved<SettingsHandler, SettingsHandlerReserved> {
 public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };

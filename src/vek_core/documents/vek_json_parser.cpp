@@ -38,7 +38,7 @@ JsonParser::JsonParser()
       m_depth(0),
       m_depthExceeded(0)
 {
-    m_jsonParserReserved = new JsonParserReserved(this);
+    m_jsonParserReserved = new JsonParserCoreReserved(this);
     init_Backwards();
 }
 

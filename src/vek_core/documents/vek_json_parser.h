@@ -12,7 +12,7 @@ namespace vek {
 
 class JsonParser;
 
-class JsonParserReserved : public CopyableObjectPartReserved<JsonParser> {
+class JsonParserCoreReserved final : public CopyableObjectPartReserved<JsonParser, JsonParserReserved> {
 public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };

@@ -113,7 +113,7 @@ JsonWriter::JsonWriter()
       m_memberFlags(),
       m_jsonWriterReserved(nullptr)
 {
-    m_jsonWriterReserved = new JsonWriterReserved(this);
+    m_jsonWriterReserved = new JsonWriterCoreReserved(this);
     init_Backwards();
 }
 

@@ -14,7 +14,7 @@ namespace vek {
 
 class JsonWriter;
 
-class JsonWriterReserved : public CopyableObjectPartReserved<JsonWriter> {
+class JsonWriterCoreReserved final : public CopyableObjectPartReserved<JsonWriter, JsonWriterReserved> {
 public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };

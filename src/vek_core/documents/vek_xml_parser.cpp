@@ -45,7 +45,7 @@ XmlParser::XmlParser()
       m_depth(0),
       m_depthExceeded(0)
 {
-    m_xmlParserReserved = new XmlParserReserved(this);
+    m_xmlParserReserved = new XmlParserCoreReserved(this);
     init_Backwards();
 }
 

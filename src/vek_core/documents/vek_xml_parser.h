@@ -12,7 +12,7 @@ namespace vek {
 
 class XmlParser;
 
-class XmlParserReserved : public CopyableObjectPartReserved<XmlParser> {
+class XmlParserCoreReserved final : public CopyableObjectPartReserved<XmlParser, XmlParserReserved> {
 public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };

@@ -100,7 +100,7 @@ XmlWriter::XmlWriter()
       m_declarationOpen(0),
       m_xmlWriterReserved(nullptr)
 {
-    m_xmlWriterReserved = new XmlWriterReserved(this);
+    m_xmlWriterReserved = new XmlWriterCoreReserved(this);
     init_Backwards();
 }
 

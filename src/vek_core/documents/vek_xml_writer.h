@@ -13,7 +13,7 @@ namespace vek {
 
 class XmlWriter;
 
-class XmlWriterReserved : public CopyableObjectPartReserved<XmlWriter> {
+class XmlWriterCoreReserved final : public CopyableObjectPartReserved<XmlWriter, XmlWriterReserved> {
 public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };

@@ -7,7 +7,7 @@ namespace vek {
 
 BinaryReader::BinaryReader() : Reader(), m_streamReader(), m_binaryReaderReserved(nullptr)
 {
-    m_binaryReaderReserved = new BinaryReaderReserved(this);
+    m_binaryReaderReserved = new BinaryReaderCoreReserved(this);
     init_Backwards();
 }
 

@@ -18,7 +18,7 @@ namespace vek {
 
 class BinaryReader;
 
-class BinaryReaderReserved : public CopyableObjectPartReserved<BinaryReader> {
+class BinaryReaderCoreReserved final : public CopyableObjectPartReserved<BinaryReader, BinaryReaderReserved> {
 public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };

@@ -7,7 +7,7 @@ namespace vek {
 
 BinaryWriter::BinaryWriter() : Writer(), m_streamWriter(), m_binaryWriterReserved(nullptr)
 {
-    m_binaryWriterReserved = new BinaryWriterReserved(this);
+    m_binaryWriterReserved = new BinaryWriterCoreReserved(this);
     init_Backwards();
 }
 

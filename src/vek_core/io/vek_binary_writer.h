@@ -17,7 +17,7 @@ namespace vek {
 
 class BinaryWriter;
 
-class BinaryWriterReserved : public CopyableObjectPartReserved<BinaryWriter> {
+class BinaryWriterCoreReserved final : public CopyableObjectPartReserved<BinaryWriter, BinaryWriterReserved> {
 public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };

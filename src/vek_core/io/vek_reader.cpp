@@ -7,7 +7,7 @@ namespace vek {
 
 Reader::Reader() : Object(), m_data(nullptr), m_readerReserved(nullptr)
 {
-    m_readerReserved = new ReaderReserved(this);
+    m_readerReserved = new ReaderCoreReserved(this);
     init_Backwards();
 }
 

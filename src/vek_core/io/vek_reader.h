@@ -13,7 +13,7 @@ namespace vek {
 
 class Reader;
 
-class ReaderReserved : public CopyableObjectPartReserved<Reader> {
+class ReaderCoreReserved final : public CopyableObjectPartReserved<Reader, ReaderReserved> {
 public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };

@@ -7,7 +7,7 @@ namespace vek {
 
 TextWriter::TextWriter() : Writer(), m_textWriterReserved(nullptr)
 {
-    m_textWriterReserved = new TextWriterReserved(this);
+    m_textWriterReserved = new TextWriterCoreReserved(this);
     init_Backwards();
 }
 

@@ -12,7 +12,7 @@ namespace vek {
 
 class TextWriter;
 
-class TextWriterReserved : public CopyableObjectPartReserved<TextWriter> {
+class TextWriterCoreReserved final : public CopyableObjectPartReserved<TextWriter, TextWriterReserved> {
 public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };

@@ -7,7 +7,7 @@ namespace vek {
 
 Writer::Writer() : Object(), m_data(nullptr), m_writerReserved(nullptr)
 {
-    m_writerReserved = new WriterReserved(this);
+    m_writerReserved = new WriterCoreReserved(this);
     init_Backwards();
 }
 

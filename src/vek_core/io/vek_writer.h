@@ -13,7 +13,7 @@ namespace vek {
 
 class Writer;
 
-class WriterReserved : public CopyableObjectPartReserved<Writer> {
+class WriterCoreReserved final : public CopyableObjectPartReserved<Writer, WriterReserved> {
 public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };

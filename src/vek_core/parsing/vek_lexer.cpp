@@ -99,7 +99,7 @@ Lexer::Lexer()
       m_longestPunctuator(0),
       m_numberScanner()
 {
-    m_lexerReserved = new LexerReserved(this);
+    m_lexerReserved = new LexerCoreReserved(this);
     init_Backwards();
 }
 

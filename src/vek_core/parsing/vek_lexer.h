@@ -18,7 +18,7 @@ namespace vek {
 
 class Lexer;
 
-class LexerReserved : public CopyableObjectPartReserved<Lexer> {
+class LexerCoreReserved final : public CopyableObjectPartReserved<Lexer, LexerReserved> {
 public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };

@@ -14,7 +14,7 @@ TextParser::TextParser()
       m_logMessages(),
       m_textParserReserved(nullptr)
 {
-    m_textParserReserved = new TextParserReserved(this);
+    m_textParserReserved = new TextParserCoreReserved(this);
     init_Backwards();
 }
 

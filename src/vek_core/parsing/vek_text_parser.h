@@ -18,7 +18,7 @@ namespace vek {
 
 class TextParser;
 
-class TextParserReserved : public CopyableObjectPartReserved<TextParser> {
+class TextParserCoreReserved final : public CopyableObjectPartReserved<TextParser, TextParserReserved> {
 public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };
