@@ -7,6 +7,13 @@
 #include "vek_common/text/vek_string.h"
 
 namespace vek {
+class ConfigPair;
+}  // namespace vek
+
+// "ConfigPair", the type name of the class: the same object on every call.
+const vek::String& vek_getVariableTypeName(const vek::ConfigPair*);
+
+namespace vek {
 
 // Reference-counted record. The value is the text as it stood in the file
 // (a quoted value without its quotes); m_number tells whether it was written
@@ -49,11 +56,7 @@ public:
     virtual bool_t isNumber() const { return m_number; }
     virtual void setNumber(bool_t p_number) { m_number = p_number; }
 
-    static const String& getClassNameStatic()
-    {
-        static const String s_className("ConfigPair");
-        return s_className;
-    }
+    static const String& getClassNameStatic() { return vek_getVariableTypeName(static_cast<const ConfigPair*>(nullptr)); }
 
 protected:
     String m_key;

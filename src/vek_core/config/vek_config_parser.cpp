@@ -4,6 +4,12 @@
 #include "vek_common/parsing/vek_i_lexer.h"
 #include "vek_core/parsing/vek_token.h"
 
+const vek::String& vek_getVariableTypeName(const vek::ConfigParser*)
+{
+    static const vek::String s_name("ConfigParser");
+    return s_name;
+}
+
 namespace vek {
 
 ConfigParser::ConfigParser() : TextParser(), m_sections(), m_configParserReserved(nullptr)

@@ -17,6 +17,12 @@
 #include <limits>
 #include <type_traits>
 
+const vek::String& vek_getVariableTypeName(const vek::SettingsHandler*)
+{
+    static const vek::String s_name("SettingsHandler");
+    return s_name;
+}
+
 namespace vek {
 
 namespace {

@@ -11,6 +11,13 @@
 #include "vek_core/object/vek_object.h"
 
 namespace vek {
+class SettingsHandler;
+}  // namespace vek
+
+// "SettingsHandler", the type name of the class: the same object on every call.
+const vek::String& vek_getVariableTypeName(const vek::SettingsHandler*);
+
+namespace vek {
 
 class SettingsHandler;
 

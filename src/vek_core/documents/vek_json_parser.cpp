@@ -6,6 +6,12 @@
 #include "vek_core/documents/vek_xml_json_diagnostic.h"
 #include "vek_core/documents/vek_xml_json_scan.h"
 
+const vek::String& vek_getVariableTypeName(const vek::JsonParser*)
+{
+    static const vek::String s_name("JsonParser");
+    return s_name;
+}
+
 namespace vek {
 
 namespace {

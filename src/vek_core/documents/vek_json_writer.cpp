@@ -6,6 +6,12 @@
 
 #include <cstring>
 
+const vek::String& vek_getVariableTypeName(const vek::JsonWriter*)
+{
+    static const vek::String s_name("JsonWriter");
+    return s_name;
+}
+
 namespace vek {
 
 namespace {

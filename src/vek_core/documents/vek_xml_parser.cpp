@@ -8,6 +8,12 @@
 
 #include <cstring>
 
+const vek::String& vek_getVariableTypeName(const vek::XmlParser*)
+{
+    static const vek::String s_name("XmlParser");
+    return s_name;
+}
+
 namespace vek {
 
 namespace {

@@ -6,6 +6,12 @@
 
 #include <cstring>
 
+const vek::String& vek_getVariableTypeName(const vek::XmlWriter*)
+{
+    static const vek::String s_name("XmlWriter");
+    return s_name;
+}
+
 namespace vek {
 
 namespace {

@@ -15,6 +15,13 @@
 #include <cstdint>
 
 namespace vek {
+class BinaryReader;
+}  // namespace vek
+
+// "BinaryReader", the type name of the class: the same object on every call.
+const vek::String& vek_getVariableTypeName(const vek::BinaryReader*);
+
+namespace vek {
 
 class BinaryReader;
 

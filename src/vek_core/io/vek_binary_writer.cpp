@@ -3,6 +3,12 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_core.h"
 
+const vek::String& vek_getVariableTypeName(const vek::BinaryWriter*)
+{
+    static const vek::String s_name("BinaryWriter");
+    return s_name;
+}
+
 namespace vek {
 
 BinaryWriter::BinaryWriter() : Writer(), m_streamWriter(), m_binaryWriterReserved(nullptr)

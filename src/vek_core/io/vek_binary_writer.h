@@ -14,6 +14,13 @@
 #include <cstdint>
 
 namespace vek {
+class BinaryWriter;
+}  // namespace vek
+
+// "BinaryWriter", the type name of the class: the same object on every call.
+const vek::String& vek_getVariableTypeName(const vek::BinaryWriter*);
+
+namespace vek {
 
 class BinaryWriter;
 

@@ -3,6 +3,12 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_core.h"
 
+const vek::String& vek_getVariableTypeName(const vek::TextWriter*)
+{
+    static const vek::String s_name("TextWriter");
+    return s_name;
+}
+
 namespace vek {
 
 TextWriter::TextWriter() : Writer(), m_textWriterReserved(nullptr)

@@ -15,6 +15,13 @@
 #include "vek_core/parsing/vek_token.h"
 
 namespace vek {
+class Lexer;
+}  // namespace vek
+
+// "Lexer", the type name of the class: the same object on every call.
+const vek::String& vek_getVariableTypeName(const vek::Lexer*);
+
+namespace vek {
 
 class Lexer;
 

@@ -15,6 +15,13 @@
 #include "vek_core/parsing/vek_token.h"
 
 namespace vek {
+class TextParser;
+}  // namespace vek
+
+// "TextParser", the type name of the class: the same object on every call.
+const vek::String& vek_getVariableTypeName(const vek::TextParser*);
+
+namespace vek {
 
 class TextParser;
 
