@@ -56,7 +56,10 @@ public:
     virtual bool_t isNumber() const { return m_number; }
     virtual void setNumber(bool_t p_number) { m_number = p_number; }
 
-    static const String& getClassNameStatic() { return vek_getVariableTypeName(static_cast<const ConfigPair*>(nullptr)); }
+    static const String& getClassNameStatic()
+    {
+        return vek_getVariableTypeName(static_cast<const ConfigPair*>(nullptr));
+    }
 
 protected:
     String m_key;

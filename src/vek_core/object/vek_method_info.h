@@ -52,7 +52,10 @@ public:
         m_signature = p_source.m_signature;
     }
 
-    static const String& getClassNameStatic() { return vek_getVariableTypeName(static_cast<const MethodInfo*>(nullptr)); }
+    static const String& getClassNameStatic()
+    {
+        return vek_getVariableTypeName(static_cast<const MethodInfo*>(nullptr));
+    }
 
     String m_name;
     void* m_pointer;
