@@ -7,11 +7,20 @@
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/object/vek_core_object_factory.h"
 #include "vek_common/object/vek_create_object.h"
+#include "vek_common/object/vek_operation_lists.h"
+#include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/parsing/vek_i_text_parser.h"
+
+// The operations of IConfigParser, in order (vek_operation_lists.h).
+#define VEK_I_CONFIG_PARSER_OPERATIONS(X)                                                           \
+    /* In file order; sections of the same name are all kept. */                                    \
+    X(const List<ConfigSection*>&, getSections, (), (), const)                                      \
+    X(ConfigParserReserved*, getConfigParserReserved, (), (), )
 
 namespace vek {
 
-class ConfigParserReserved;
+VEK_DECLARE_PRIVATE_PART(ConfigParserReserved, ConfigParser, CopyablePartSteps)
+
 class ConfigSection;
 
 // Use: setData (the text), initialize, parse, then getSections and each
@@ -22,9 +31,7 @@ class IConfigParser : public virtual ITextParser {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_CONFIG_PARSER_CLASS_GUID; }
 
-    // In file order; sections of the same name are all kept.
-    virtual const List<ConfigSection*>& getSections() const = 0;
-    virtual ConfigParserReserved* getConfigParserReserved() = 0;
+    VEK_I_CONFIG_PARSER_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
 
 }  // namespace vek

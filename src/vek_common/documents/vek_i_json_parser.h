@@ -6,12 +6,21 @@
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/object/vek_core_object_factory.h"
 #include "vek_common/object/vek_create_object.h"
+#include "vek_common/object/vek_operation_lists.h"
+#include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/parsing/vek_i_text_parser.h"
+
+// The operations of IJsonParser, in order (vek_operation_lists.h).
+#define VEK_I_JSON_PARSER_OPERATIONS(X)                                                             \
+    /* The root of the last parse, or null; no reference is added. */                               \
+    X(JsonElement*, getRootElement, (), (), )                                                       \
+    X(JsonParserReserved*, getJsonParserReserved, (), (), )
 
 namespace vek {
 
 class JsonElement;
-class JsonParserReserved;
+
+VEK_DECLARE_PRIVATE_PART(JsonParserReserved, JsonParser, CopyablePartSteps)
 
 // parse (of ITextParser) builds a new tree from the input bytes; the tree
 // holds views into them, so the input must stay alive and unchanged while
@@ -20,9 +29,7 @@ class IJsonParser : public virtual ITextParser {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_JSON_PARSER_CLASS_GUID; }
 
-    // The root of the last parse, or null; no reference is added.
-    virtual JsonElement* getRootElement() = 0;
-    virtual JsonParserReserved* getJsonParserReserved() = 0;
+    VEK_I_JSON_PARSER_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
 
 }  // namespace vek

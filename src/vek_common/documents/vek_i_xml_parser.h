@@ -6,12 +6,22 @@
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/object/vek_core_object_factory.h"
 #include "vek_common/object/vek_create_object.h"
+#include "vek_common/object/vek_operation_lists.h"
+#include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/parsing/vek_i_text_parser.h"
+
+// The operations of IXmlParser, in order (vek_operation_lists.h).
+#define VEK_I_XML_PARSER_OPERATIONS(X)                                                              \
+    /* The nameless root of the last parse (the top-level elements are its                          \
+       children), or null; no reference is added. */                                                \
+    X(XmlElement*, getRootElement, (), (), )                                                        \
+    X(XmlParserReserved*, getXmlParserReserved, (), (), )
 
 namespace vek {
 
 class XmlElement;
-class XmlParserReserved;
+
+VEK_DECLARE_PRIVATE_PART(XmlParserReserved, XmlParser, CopyablePartSteps)
 
 // parse (of ITextParser) builds a new tree from the input bytes; the tree
 // holds views into them, so the input must stay alive and unchanged while
@@ -20,10 +30,7 @@ class IXmlParser : public virtual ITextParser {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_XML_PARSER_CLASS_GUID; }
 
-    // The nameless root of the last parse (the top-level elements are its
-    // children), or null; no reference is added.
-    virtual XmlElement* getRootElement() = 0;
-    virtual XmlParserReserved* getXmlParserReserved() = 0;
+    VEK_I_XML_PARSER_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
 
 }  // namespace vek

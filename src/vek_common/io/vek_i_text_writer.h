@@ -6,16 +6,22 @@
 #include "vek_common/io/vek_i_writer.h"
 #include "vek_common/object/vek_core_object_factory.h"
 #include "vek_common/object/vek_create_object.h"
+#include "vek_common/object/vek_operation_lists.h"
+#include "vek_common/object/vek_private_part_steps.h"
+
+// The operations of ITextWriter, in order (vek_operation_lists.h).
+#define VEK_I_TEXT_WRITER_OPERATIONS(X)                                                             \
+    X(TextWriterReserved*, getTextWriterReserved, (), (), )
 
 namespace vek {
 
-class TextWriterReserved;
+VEK_DECLARE_PRIVATE_PART(TextWriterReserved, TextWriter, CopyablePartSteps)
 
 class ITextWriter : public virtual IWriter {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_TEXT_WRITER_CLASS_GUID; }
 
-    virtual TextWriterReserved* getTextWriterReserved() = 0;
+    VEK_I_TEXT_WRITER_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
 
 }  // namespace vek

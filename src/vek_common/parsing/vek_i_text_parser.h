@@ -9,12 +9,60 @@
 #include "vek_common/io/vek_i_reader.h"
 #include "vek_common/object/vek_core_object_factory.h"
 #include "vek_common/object/vek_create_object.h"
+#include "vek_common/object/vek_operation_lists.h"
+#include "vek_common/object/vek_private_part_steps.h"
+
+// The operations of ITextParser, in order (vek_operation_lists.h).
+#define VEK_I_TEXT_PARSER_OPERATIONS(X)                                                              \
+    /* The text parser base only fails. */                                                           \
+    X(bool_t, parse, (), (), )                                                                       \
+    /* With p_addReference 1 (and a lexer set) the caller receives a                                 \
+       reference of its own. */                                                                      \
+    X(ILexer*, getLexer, (bool_t p_addReference), (p_addReference), const)                           \
+    /* Holds a reference on the new lexer, lets go of the old one and tells                          \
+       the top-level interface (onLexerChanged); tokens made before stay. */                         \
+    X(void, setLexer, (ILexer* p_lexer), (p_lexer), )                                                \
+    X(bool_t, onLexerChanged, (), (), )                                                              \
+    /* A set: every value is 0. */                                                                   \
+    X(const TerminatorSet&, getTerminators, (), (), const)                                           \
+    /* Whether p_text equals *p_extra (when given) or is a terminator. */                            \
+    X(bool_t, isTerminator, (const String& p_text, const String* p_extra), (p_text, p_extra), const) \
+    X(void, addTerminator, (const String& p_text), (p_text), )                                       \
+    X(void, clearTerminators, (), (), )                                                              \
+    /* In the order added; the list holds one reference on each message. */                          \
+    X(const List<ParserLogMessage*>&, getLogMessages, (), (), const)                                 \
+    /* Adds a reference (the caller keeps and releases its own); null is ignored. */                 \
+    X(void, addLogMessage, (ParserLogMessage* p_message), (p_message), )                             \
+    X(void, clearLogMessages, (), (), )                                                              \
+    /* The cursor: index of the current token, 0 to the token count. */                              \
+    X(const uint64_t&, getTokenIndex, (), (), const)                                                 \
+    X(uint64_t&, getMutableTokenIndex, (), (), )                                                     \
+    /* Capped at the token count. */                                                                 \
+    X(void, setTokenIndex, (uint64_t p_index), (p_index), )                                          \
+    /* Moves the cursor just past the next punctuator token that is a                                \
+       terminator (or equals *p_extra), or to the token count. */                                    \
+    X(void, skipToTerminator, (const String* p_extra), (p_extra), )                                  \
+    /* The kept tokens, owned by the parser, in input order. */                                      \
+    X(const Array<Token*>&, getTokens, (), (), const)                                                \
+    /* Null when not initialized or past the last token. */                                          \
+    X(Token*, getToken, (uint64_t p_index), (p_index), const)                                        \
+    X(Token*, getCurrentToken, (), (), const)                                                        \
+    /* Reads every token of the lexer (when one is set) into the token array;                        \
+       refused with a warning when initialized already. */                                           \
+    X(bool_t, initialize, (), (), )                                                                  \
+    X(bool_t, isInitialized, (), (), const)                                                          \
+    /* Drops the tokens and log messages; refused with a warning when not                            \
+       initialized. The lexer, the terminators and the cursor stay. */                               \
+    X(bool_t, deinitialize, (), (), )                                                                \
+    X(TextParserReserved*, getTextParserReserved, (), (), )
 
 namespace vek {
 
 class ILexer;
 class ParserLogMessage;
-class TextParserReserved;
+
+VEK_DECLARE_PRIVATE_PART(TextParserReserved, TextParser, CopyablePartSteps)
+
 class Token;
 template <typename T>
 class List;
@@ -33,54 +81,9 @@ class ITextParser : public virtual IReader {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_TEXT_PARSER_CLASS_GUID; }
 
-    // The text parser base only fails.
-    virtual bool_t parse() = 0;
+    typedef HashMap<String, uint8_t> TerminatorSet;
 
-    // With p_addReference 1 (and a lexer set) the caller receives a
-    // reference of its own.
-    virtual ILexer* getLexer(bool_t p_addReference) const = 0;
-    // Holds a reference on the new lexer, lets go of the old one and tells
-    // the top-level interface (onLexerChanged); tokens made before stay.
-    virtual void setLexer(ILexer* p_lexer) = 0;
-    virtual bool_t onLexerChanged() = 0;
-
-    // A set: every value is 0.
-    virtual const HashMap<String, uint8_t>& getTerminators() const = 0;
-    // Whether p_text equals *p_extra (when given) or is a terminator.
-    virtual bool_t isTerminator(const String& p_text, const String* p_extra) const = 0;
-    virtual void addTerminator(const String& p_text) = 0;
-    virtual void clearTerminators() = 0;
-
-    // In the order added; the list holds one reference on each message.
-    virtual const List<ParserLogMessage*>& getLogMessages() const = 0;
-    // Adds a reference (the caller keeps and releases its own); null is ignored.
-    virtual void addLogMessage(ParserLogMessage* p_message) = 0;
-    virtual void clearLogMessages() = 0;
-
-    // The cursor: index of the current token, 0 to the token count.
-    virtual const uint64_t& getTokenIndex() const = 0;
-    virtual uint64_t& getMutableTokenIndex() = 0;
-    // Capped at the token count.
-    virtual void setTokenIndex(uint64_t p_index) = 0;
-    // Moves the cursor just past the next punctuator token that is a
-    // terminator (or equals *p_extra), or to the token count.
-    virtual void skipToTerminator(const String* p_extra) = 0;
-
-    // The kept tokens, owned by the parser, in input order.
-    virtual const Array<Token*>& getTokens() const = 0;
-    // Null when not initialized or past the last token.
-    virtual Token* getToken(uint64_t p_index) const = 0;
-    virtual Token* getCurrentToken() const = 0;
-
-    // Reads every token of the lexer (when one is set) into the token array;
-    // refused with a warning when initialized already.
-    virtual bool_t initialize() = 0;
-    virtual bool_t isInitialized() const = 0;
-    // Drops the tokens and log messages; refused with a warning when not
-    // initialized. The lexer, the terminators and the cursor stay.
-    virtual bool_t deinitialize() = 0;
-
-    virtual TextParserReserved* getTextParserReserved() = 0;
+    VEK_I_TEXT_PARSER_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
 
 }  // namespace vek

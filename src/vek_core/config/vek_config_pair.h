@@ -7,6 +7,13 @@
 #include "vek_common/text/vek_string.h"
 
 namespace vek {
+class ConfigPair;
+}  // namespace vek
+
+// "ConfigPair", the type name of the class: the same object on every call.
+const vek::String& vek_getVariableTypeName(const vek::ConfigPair*);
+
+namespace vek {
 
 // Reference-counted record. The value is the text as it stood in the file
 // (a quoted value without its quotes); m_number tells whether it was written
@@ -51,8 +58,7 @@ public:
 
     static const String& getClassNameStatic()
     {
-        static const String s_className("ConfigPair");
-        return s_className;
+        return vek_getVariableTypeName(static_cast<const ConfigPair*>(nullptr));
     }
 
 protected:

@@ -4,11 +4,17 @@
 #include "vek_common/parsing/vek_i_lexer.h"
 #include "vek_core/parsing/vek_token.h"
 
+const vek::String& vek_getVariableTypeName(const vek::ConfigParser*)
+{
+    static const vek::String s_name("ConfigParser");
+    return s_name;
+}
+
 namespace vek {
 
 ConfigParser::ConfigParser() : TextParser(), m_sections(), m_configParserReserved(nullptr)
 {
-    m_configParserReserved = new ConfigParserReserved(this);
+    m_configParserReserved = new ConfigParserCoreReserved(this);
     init_Backwards();
 }
 

@@ -5,16 +5,24 @@
 #include "vek_common/base/vek_types.h"
 #include "vek_common/config/vek_i_config_parser.h"
 #include "vek_common/containers/vek_list.h"
+#include "vek_common/text/vek_string.h"
 #include "vek_core/config/vek_config_pair.h"
 #include "vek_core/config/vek_config_section.h"
 #include "vek_core/object/vek_object_class.h"
 #include "vek_core/parsing/vek_text_parser.h"
 
 namespace vek {
+class ConfigParser;
+}  // namespace vek
+
+// "ConfigParser", the type name of the class: the same object on every call.
+const vek::String& vek_getVariableTypeName(const vek::ConfigParser*);
+
+namespace vek {
 
 class ConfigParser;
 
-class ConfigParserReserved : public CopyableObjectPartReserved<ConfigParser> {
+class ConfigParserCoreReserved final : public CopyableObjectPartReserved<ConfigParser, ConfigParserReserved> {
 public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };

@@ -2,6 +2,12 @@
 
 #include "vek_common/base/vek_log.h"
 
+const vek::String& vek_getVariableTypeName(const vek::ConfigSection*)
+{
+    static const vek::String s_name("ConfigSection");
+    return s_name;
+}
+
 namespace vek {
 
 namespace {
@@ -87,8 +93,7 @@ void ConfigSection::clearPairs()
 
 const String& ConfigSection::getClassNameStatic()
 {
-    static const String s_className("ConfigSection");
-    return s_className;
+    return vek_getVariableTypeName(static_cast<const ConfigSection*>(nullptr));
 }
 
 void ConfigSection::init_This()

@@ -9,6 +9,13 @@
 #include "vek_core/config/vek_config_pair.h"
 
 namespace vek {
+class ConfigSection;
+}  // namespace vek
+
+// "ConfigSection", the type name of the class: the same object on every call.
+const vek::String& vek_getVariableTypeName(const vek::ConfigSection*);
+
+namespace vek {
 
 // Reference-counted record holding one reference on each of its pairs, in
 // the order they were added. Copies take the name only.

@@ -2,6 +2,12 @@
 
 #include "vek_common/values/vek_variable_reference.h"
 
+const vek::String& vek_getVariableTypeName(const vek::SettingValue*)
+{
+    static const vek::String s_name("SettingValue");
+    return s_name;
+}
+
 namespace vek {
 
 namespace {
@@ -81,8 +87,7 @@ void* SettingValue::getVariablePointer() const
 
 const String& SettingValue::getClassNameStatic()
 {
-    static const String s_className("SettingValue");
-    return s_className;
+    return vek_getVariableTypeName(static_cast<const SettingValue*>(nullptr));
 }
 
 void SettingValue::init_This()

@@ -12,6 +12,13 @@
 #include <cstring>
 
 namespace vek {
+class SettingValue;
+}  // namespace vek
+
+// "SettingValue", the type name of the class: the same object on every call.
+const vek::String& vek_getVariableTypeName(const vek::SettingValue*);
+
+namespace vek {
 
 class VariableReference;
 

@@ -17,6 +17,12 @@
 #include <limits>
 #include <type_traits>
 
+const vek::String& vek_getVariableTypeName(const vek::SettingsHandler*)
+{
+    static const vek::String s_name("SettingsHandler");
+    return s_name;
+}
+
 namespace vek {
 
 namespace {
@@ -319,7 +325,7 @@ void printHelpLine(const String& p_names, size_t p_width, const char* p_label, c
 
 SettingsHandler::SettingsHandler() : Object(), m_settings(), m_settingsHandlerReserved(nullptr)
 {
-    m_settingsHandlerReserved = new SettingsHandlerReserved(this);
+    m_settingsHandlerReserved = new SettingsHandlerCoreReserved(this);
     init_Backwards();
 }
 

@@ -11,10 +11,17 @@
 #include "vek_core/object/vek_object.h"
 
 namespace vek {
+class SettingsHandler;
+}  // namespace vek
+
+// "SettingsHandler", the type name of the class: the same object on every call.
+const vek::String& vek_getVariableTypeName(const vek::SettingsHandler*);
+
+namespace vek {
 
 class SettingsHandler;
 
-class SettingsHandlerReserved : public CopyableObjectPartReserved<SettingsHandler> {
+class SettingsHandlerCoreReserved final : public CopyableObjectPartReserved<SettingsHandler, SettingsHandlerReserved> {
 public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };

@@ -5,6 +5,12 @@
 
 #include <new>
 
+const vek::String& vek_getVariableTypeName(const vek::JsonElement*)
+{
+    static const vek::String s_name("JsonElement");
+    return s_name;
+}
+
 namespace vek {
 
 JsonElement::JsonElement() : Node(), m_name(), m_attributes(), m_value(), m_flag(0), m_items()
@@ -80,8 +86,7 @@ void JsonElement::pushBack(const WrappedString& p_key, Node* p_node)
 
 const String& JsonElement::getClassNameStatic()
 {
-    static const String name("JsonElement");
-    return name;
+    return vek_getVariableTypeName(static_cast<const JsonElement*>(nullptr));
 }
 
 void JsonElement::init_This()
@@ -169,12 +174,13 @@ void JsonElement::insertItem(JsonElement* p_item)
     if (p_item == nullptr) {
         vek_assertionFailed("common", __PRETTY_FUNCTION__, "p_item != NULL");
     }
+    p_item->addRef();
     size_t size = m_items.getSize();
     m_items.pushBack(p_item);
     if (m_items.getSize() == size) {
-        return;
+        // Not stored (the array cannot grow): the reference goes back.
+        p_item->release();
     }
-    p_item->addRef();
     p_item->setParent(this);
 }
 

@@ -10,6 +10,13 @@
 #include "vek_common/text/vek_wrapped_string.h"
 
 namespace vek {
+class JsonElement;
+}  // namespace vek
+
+// "JsonElement", the type name of the class: the same object on every call.
+const vek::String& vek_getVariableTypeName(const vek::JsonElement*);
+
+namespace vek {
 
 // An object or an array of a JSON text. Members whose value is an object or
 // an array are children under the member name (the first of a name stays);
@@ -54,7 +61,8 @@ public:
     virtual void setAttributes(const AttributeMap& p_attributes);
     virtual void setValue(const WrappedString& p_value);
     virtual void setFlag(bool_t p_flag);
-    // Appends the item with one reference taken and makes this its parent.
+    // Appends the item with one reference taken and makes this its parent;
+    // an item the array cannot take keeps no reference but gets the parent.
     virtual void insertItem(JsonElement* p_item);
 
     void init_This();

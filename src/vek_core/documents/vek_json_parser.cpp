@@ -6,6 +6,12 @@
 #include "vek_core/documents/vek_xml_json_diagnostic.h"
 #include "vek_core/documents/vek_xml_json_scan.h"
 
+const vek::String& vek_getVariableTypeName(const vek::JsonParser*)
+{
+    static const vek::String s_name("JsonParser");
+    return s_name;
+}
+
 namespace vek {
 
 namespace {
@@ -38,7 +44,7 @@ JsonParser::JsonParser()
       m_depth(0),
       m_depthExceeded(0)
 {
-    m_jsonParserReserved = new JsonParserReserved(this);
+    m_jsonParserReserved = new JsonParserCoreReserved(this);
     init_Backwards();
 }
 

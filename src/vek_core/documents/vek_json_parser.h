@@ -4,15 +4,23 @@
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/documents/vek_i_json_parser.h"
+#include "vek_common/text/vek_string.h"
 #include "vek_core/documents/vek_json_element.h"
 #include "vek_core/object/vek_object_class.h"
 #include "vek_core/parsing/vek_text_parser.h"
 
 namespace vek {
+class JsonParser;
+}  // namespace vek
+
+// "JsonParser", the type name of the class: the same object on every call.
+const vek::String& vek_getVariableTypeName(const vek::JsonParser*);
+
+namespace vek {
 
 class JsonParser;
 
-class JsonParserReserved : public CopyableObjectPartReserved<JsonParser> {
+class JsonParserCoreReserved final : public CopyableObjectPartReserved<JsonParser, JsonParserReserved> {
 public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };

@@ -6,6 +6,12 @@
 
 #include <cstring>
 
+const vek::String& vek_getVariableTypeName(const vek::JsonWriter*)
+{
+    static const vek::String s_name("JsonWriter");
+    return s_name;
+}
+
 namespace vek {
 
 namespace {
@@ -113,7 +119,7 @@ JsonWriter::JsonWriter()
       m_memberFlags(),
       m_jsonWriterReserved(nullptr)
 {
-    m_jsonWriterReserved = new JsonWriterReserved(this);
+    m_jsonWriterReserved = new JsonWriterCoreReserved(this);
     init_Backwards();
 }
 

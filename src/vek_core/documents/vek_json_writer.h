@@ -11,10 +11,17 @@
 #include "vek_core/object/vek_object_class.h"
 
 namespace vek {
+class JsonWriter;
+}  // namespace vek
+
+// "JsonWriter", the type name of the class: the same object on every call.
+const vek::String& vek_getVariableTypeName(const vek::JsonWriter*);
+
+namespace vek {
 
 class JsonWriter;
 
-class JsonWriterReserved : public CopyableObjectPartReserved<JsonWriter> {
+class JsonWriterCoreReserved final : public CopyableObjectPartReserved<JsonWriter, JsonWriterReserved> {
 public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };

@@ -5,6 +5,12 @@
 
 #include <new>
 
+const vek::String& vek_getVariableTypeName(const vek::XmlElement*)
+{
+    static const vek::String s_name("XmlElement");
+    return s_name;
+}
+
 namespace vek {
 
 XmlElement::XmlElement() : Node(), m_name(), m_attributes(), m_text(), m_declaration(0), m_endTag(0), m_itemsCache(nullptr)
@@ -103,8 +109,7 @@ XmlElement::NodeArray* XmlElement::pushBack(const WrappedString& p_key, Node* p_
 
 const String& XmlElement::getClassNameStatic()
 {
-    static const String name("XmlElement");
-    return name;
+    return vek_getVariableTypeName(static_cast<const XmlElement*>(nullptr));
 }
 
 void XmlElement::init_This()

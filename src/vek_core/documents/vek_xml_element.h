@@ -10,6 +10,13 @@
 #include "vek_common/text/vek_wrapped_string.h"
 
 namespace vek {
+class XmlElement;
+}  // namespace vek
+
+// "XmlElement", the type name of the class: the same object on every call.
+const vek::String& vek_getVariableTypeName(const vek::XmlElement*);
+
+namespace vek {
 
 // Every text of an element (name, attribute names and values, text) is a
 // view into the parsed input, which must outlive the tree unchanged.

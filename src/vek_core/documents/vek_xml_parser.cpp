@@ -8,6 +8,12 @@
 
 #include <cstring>
 
+const vek::String& vek_getVariableTypeName(const vek::XmlParser*)
+{
+    static const vek::String s_name("XmlParser");
+    return s_name;
+}
+
 namespace vek {
 
 namespace {
@@ -45,7 +51,7 @@ XmlParser::XmlParser()
       m_depth(0),
       m_depthExceeded(0)
 {
-    m_xmlParserReserved = new XmlParserReserved(this);
+    m_xmlParserReserved = new XmlParserCoreReserved(this);
     init_Backwards();
 }
 

@@ -4,15 +4,23 @@
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/documents/vek_i_xml_parser.h"
+#include "vek_common/text/vek_string.h"
 #include "vek_core/documents/vek_xml_element.h"
 #include "vek_core/object/vek_object_class.h"
 #include "vek_core/parsing/vek_text_parser.h"
 
 namespace vek {
+class XmlParser;
+}  // namespace vek
+
+// "XmlParser", the type name of the class: the same object on every call.
+const vek::String& vek_getVariableTypeName(const vek::XmlParser*);
+
+namespace vek {
 
 class XmlParser;
 
-class XmlParserReserved : public CopyableObjectPartReserved<XmlParser> {
+class XmlParserCoreReserved final : public CopyableObjectPartReserved<XmlParser, XmlParserReserved> {
 public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };

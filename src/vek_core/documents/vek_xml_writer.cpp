@@ -6,6 +6,12 @@
 
 #include <cstring>
 
+const vek::String& vek_getVariableTypeName(const vek::XmlWriter*)
+{
+    static const vek::String s_name("XmlWriter");
+    return s_name;
+}
+
 namespace vek {
 
 namespace {
@@ -100,7 +106,7 @@ XmlWriter::XmlWriter()
       m_declarationOpen(0),
       m_xmlWriterReserved(nullptr)
 {
-    m_xmlWriterReserved = new XmlWriterReserved(this);
+    m_xmlWriterReserved = new XmlWriterCoreReserved(this);
     init_Backwards();
 }
 

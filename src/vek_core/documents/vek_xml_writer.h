@@ -10,10 +10,17 @@
 #include "vek_core/object/vek_object_class.h"
 
 namespace vek {
+class XmlWriter;
+}  // namespace vek
+
+// "XmlWriter", the type name of the class: the same object on every call.
+const vek::String& vek_getVariableTypeName(const vek::XmlWriter*);
+
+namespace vek {
 
 class XmlWriter;
 
-class XmlWriterReserved : public CopyableObjectPartReserved<XmlWriter> {
+class XmlWriterCoreReserved final : public CopyableObjectPartReserved<XmlWriter, XmlWriterReserved> {
 public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };

@@ -3,11 +3,17 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_core.h"
 
+const vek::String& vek_getVariableTypeName(const vek::BinaryReader*)
+{
+    static const vek::String s_name("BinaryReader");
+    return s_name;
+}
+
 namespace vek {
 
 BinaryReader::BinaryReader() : Reader(), m_streamReader(), m_binaryReaderReserved(nullptr)
 {
-    m_binaryReaderReserved = new BinaryReaderReserved(this);
+    m_binaryReaderReserved = new BinaryReaderCoreReserved(this);
     init_Backwards();
 }
 

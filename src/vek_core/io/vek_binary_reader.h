@@ -15,10 +15,17 @@
 #include <cstdint>
 
 namespace vek {
+class BinaryReader;
+}  // namespace vek
+
+// "BinaryReader", the type name of the class: the same object on every call.
+const vek::String& vek_getVariableTypeName(const vek::BinaryReader*);
+
+namespace vek {
 
 class BinaryReader;
 
-class BinaryReaderReserved : public CopyableObjectPartReserved<BinaryReader> {
+class BinaryReaderCoreReserved final : public CopyableObjectPartReserved<BinaryReader, BinaryReaderReserved> {
 public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };

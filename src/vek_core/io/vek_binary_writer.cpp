@@ -3,11 +3,17 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_core.h"
 
+const vek::String& vek_getVariableTypeName(const vek::BinaryWriter*)
+{
+    static const vek::String s_name("BinaryWriter");
+    return s_name;
+}
+
 namespace vek {
 
 BinaryWriter::BinaryWriter() : Writer(), m_streamWriter(), m_binaryWriterReserved(nullptr)
 {
-    m_binaryWriterReserved = new BinaryWriterReserved(this);
+    m_binaryWriterReserved = new BinaryWriterCoreReserved(this);
     init_Backwards();
 }
 

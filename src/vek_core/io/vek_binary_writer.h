@@ -14,10 +14,17 @@
 #include <cstdint>
 
 namespace vek {
+class BinaryWriter;
+}  // namespace vek
+
+// "BinaryWriter", the type name of the class: the same object on every call.
+const vek::String& vek_getVariableTypeName(const vek::BinaryWriter*);
+
+namespace vek {
 
 class BinaryWriter;
 
-class BinaryWriterReserved : public CopyableObjectPartReserved<BinaryWriter> {
+class BinaryWriterCoreReserved final : public CopyableObjectPartReserved<BinaryWriter, BinaryWriterReserved> {
 public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };

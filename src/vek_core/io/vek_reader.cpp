@@ -3,11 +3,17 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_core.h"
 
+const vek::String& vek_getVariableTypeName(const vek::Reader*)
+{
+    static const vek::String s_name("Reader");
+    return s_name;
+}
+
 namespace vek {
 
 Reader::Reader() : Object(), m_data(nullptr), m_readerReserved(nullptr)
 {
-    m_readerReserved = new ReaderReserved(this);
+    m_readerReserved = new ReaderCoreReserved(this);
     init_Backwards();
 }
 

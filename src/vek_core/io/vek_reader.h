@@ -10,10 +10,17 @@
 #include "vek_core/object/vek_object_class.h"
 
 namespace vek {
+class Reader;
+}  // namespace vek
+
+// "Reader", the type name of the class: the same object on every call.
+const vek::String& vek_getVariableTypeName(const vek::Reader*);
+
+namespace vek {
 
 class Reader;
 
-class ReaderReserved : public CopyableObjectPartReserved<Reader> {
+class ReaderCoreReserved final : public CopyableObjectPartReserved<Reader, ReaderReserved> {
 public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };

@@ -3,11 +3,17 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_core.h"
 
+const vek::String& vek_getVariableTypeName(const vek::TextWriter*)
+{
+    static const vek::String s_name("TextWriter");
+    return s_name;
+}
+
 namespace vek {
 
 TextWriter::TextWriter() : Writer(), m_textWriterReserved(nullptr)
 {
-    m_textWriterReserved = new TextWriterReserved(this);
+    m_textWriterReserved = new TextWriterCoreReserved(this);
     init_Backwards();
 }
 

@@ -9,10 +9,17 @@
 #include "vek_core/object/vek_object_class.h"
 
 namespace vek {
+class TextWriter;
+}  // namespace vek
+
+// "TextWriter", the type name of the class: the same object on every call.
+const vek::String& vek_getVariableTypeName(const vek::TextWriter*);
+
+namespace vek {
 
 class TextWriter;
 
-class TextWriterReserved : public CopyableObjectPartReserved<TextWriter> {
+class TextWriterCoreReserved final : public CopyableObjectPartReserved<TextWriter, TextWriterReserved> {
 public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };

@@ -3,11 +3,17 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_core.h"
 
+const vek::String& vek_getVariableTypeName(const vek::Writer*)
+{
+    static const vek::String s_name("Writer");
+    return s_name;
+}
+
 namespace vek {
 
 Writer::Writer() : Object(), m_data(nullptr), m_writerReserved(nullptr)
 {
-    m_writerReserved = new WriterReserved(this);
+    m_writerReserved = new WriterCoreReserved(this);
     init_Backwards();
 }
 

@@ -10,10 +10,17 @@
 #include "vek_core/object/vek_object_class.h"
 
 namespace vek {
+class Writer;
+}  // namespace vek
+
+// "Writer", the type name of the class: the same object on every call.
+const vek::String& vek_getVariableTypeName(const vek::Writer*);
+
+namespace vek {
 
 class Writer;
 
-class WriterReserved : public CopyableObjectPartReserved<Writer> {
+class WriterCoreReserved final : public CopyableObjectPartReserved<Writer, WriterReserved> {
 public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };

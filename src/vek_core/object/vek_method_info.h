@@ -6,6 +6,13 @@
 #include "vek_common/text/vek_string.h"
 
 namespace vek {
+class MethodInfo;
+}  // namespace vek
+
+// "MethodInfo", the type name of the class: the same object on every call.
+const vek::String& vek_getVariableTypeName(const vek::MethodInfo*);
+
+namespace vek {
 
 // Plain value record; the pointer is neither owned nor followed.
 class MethodInfo {
@@ -47,8 +54,7 @@ public:
 
     static const String& getClassNameStatic()
     {
-        static const String s_className("MethodInfo");
-        return s_className;
+        return vek_getVariableTypeName(static_cast<const MethodInfo*>(nullptr));
     }
 
     String m_name;

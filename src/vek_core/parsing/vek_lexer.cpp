@@ -2,6 +2,12 @@
 
 #include "vek_common/base/vek_log.h"
 
+const vek::String& vek_getVariableTypeName(const vek::Lexer*)
+{
+    static const vek::String s_name("Lexer");
+    return s_name;
+}
+
 namespace vek {
 
 namespace {
@@ -99,7 +105,7 @@ Lexer::Lexer()
       m_longestPunctuator(0),
       m_numberScanner()
 {
-    m_lexerReserved = new LexerReserved(this);
+    m_lexerReserved = new LexerCoreReserved(this);
     init_Backwards();
 }
 

@@ -15,10 +15,17 @@
 #include "vek_core/parsing/vek_token.h"
 
 namespace vek {
+class Lexer;
+}  // namespace vek
+
+// "Lexer", the type name of the class: the same object on every call.
+const vek::String& vek_getVariableTypeName(const vek::Lexer*);
+
+namespace vek {
 
 class Lexer;
 
-class LexerReserved : public CopyableObjectPartReserved<Lexer> {
+class LexerCoreReserved final : public CopyableObjectPartReserved<Lexer, LexerReserved> {
 public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };

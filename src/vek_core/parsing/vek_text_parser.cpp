@@ -2,6 +2,12 @@
 
 #include "vek_common/base/vek_log.h"
 
+const vek::String& vek_getVariableTypeName(const vek::TextParser*)
+{
+    static const vek::String s_name("TextParser");
+    return s_name;
+}
+
 namespace vek {
 
 TextParser::TextParser()
@@ -14,7 +20,7 @@ TextParser::TextParser()
       m_logMessages(),
       m_textParserReserved(nullptr)
 {
-    m_textParserReserved = new TextParserReserved(this);
+    m_textParserReserved = new TextParserCoreReserved(this);
     init_Backwards();
 }
 

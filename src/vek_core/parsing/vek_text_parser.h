@@ -15,10 +15,17 @@
 #include "vek_core/parsing/vek_token.h"
 
 namespace vek {
+class TextParser;
+}  // namespace vek
+
+// "TextParser", the type name of the class: the same object on every call.
+const vek::String& vek_getVariableTypeName(const vek::TextParser*);
+
+namespace vek {
 
 class TextParser;
 
-class TextParserReserved : public CopyableObjectPartReserved<TextParser> {
+class TextParserCoreReserved final : public CopyableObjectPartReserved<TextParser, TextParserReserved> {
 public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };

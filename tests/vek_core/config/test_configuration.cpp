@@ -348,7 +348,7 @@ TEST(ConfigurationDeathTest, BrokenInvariantsEndTheProcess)
     EXPECT_EXIT(
         {
             dup2(2, 1);
-            ConfigParserReserved reserved(nullptr);
+            ConfigParserCoreReserved reserved(nullptr);
         },
         testing::ExitedWithCode(1), "assert\\(m_object != NULL\\)");
 }

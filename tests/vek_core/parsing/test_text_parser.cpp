@@ -325,7 +325,7 @@ TEST(TextParserDeathTest, BrokenInvariantsEndTheProcess)
     EXPECT_EXIT(
         {
             dup2(2, 1);
-            TextParserReserved reserved(nullptr);
+            TextParserCoreReserved reserved(nullptr);
         },
         testing::ExitedWithCode(1), "assert\\(m_object != NULL\\)");
 }

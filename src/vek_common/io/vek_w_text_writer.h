@@ -1,0 +1,23 @@
+// The public wrapper of ITextWriter.
+#ifndef VEK_COMMON_IO_VEK_W_TEXT_WRITER_H
+#define VEK_COMMON_IO_VEK_W_TEXT_WRITER_H
+
+#include "vek_common/io/vek_i_text_writer.h"
+#include "vek_common/io/vek_parser_wrapper_members.h"
+#include "vek_common/io/vek_w_writer.h"
+#include "vek_common/object/vek_wrapper_members.h"
+
+namespace vek {
+
+class WTextWriter : public WWriter, public virtual ITextWriter {
+    VEK_WRAPPER_CLASS(WTextWriter, ITextWriter, TextWriter)
+
+    VEK_I_TEXT_WRITER_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+
+    VEK_WRAPPER_STATE_STEPS
+    VEK_WRAPPER_IMPLEMENTATION_COPY_STEP
+};
+
+}  // namespace vek
+
+#endif
