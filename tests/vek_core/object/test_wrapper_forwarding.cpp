@@ -6,7 +6,15 @@
 
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/app/vek_core_factory_slots.h"
+#include "vek_common/config/vek_w_config_parser.h"
+#include "vek_common/config/vek_w_settings_handler.h"
+#include "vek_common/documents/vek_w_json_parser.h"
+#include "vek_common/documents/vek_w_json_writer.h"
+#include "vek_common/documents/vek_w_xml_parser.h"
+#include "vek_common/documents/vek_w_xml_writer.h"
 #include "vek_common/editor/vek_w_editor.h"
+#include "vek_common/io/vek_w_binary_reader.h"
+#include "vek_common/io/vek_w_binary_writer.h"
 #include "vek_common/io/vek_w_file_stream.h"
 #include "vek_common/io/vek_w_input_stream_file.h"
 #include "vek_common/io/vek_w_input_stream_memory.h"
@@ -17,6 +25,7 @@
 #include "vek_common/io/vek_w_output_stream_file.h"
 #include "vek_common/io/vek_w_output_stream_memory.h"
 #include "vek_common/object/vek_w_object.h"
+#include "vek_common/parsing/vek_w_lexer.h"
 #include "vek_common/plugins/vek_w_plugin_module.h"
 #include "vek_common/plugins/vek_w_plugin_modules_handler.h"
 #include "vek_common/resources/vek_w_dynamic_resource.h"
@@ -32,6 +41,8 @@
 #include "vek_common/transport/vek_w_client_transport.h"
 #include "vek_common/transport/vek_w_server_transport.h"
 #include "vek_core/object/vek_test_forwarding.h"
+#include "vek_core/parsing/vek_literal_type_descriptor.h"
+#include "vek_core/parsing/vek_token.h"
 #include "vek_core/vek_test_core_setup.h"
 
 namespace test_wrapper_forwarding {
@@ -90,6 +101,20 @@ VEK_TEST_RECORDING_DOUBLE(RecordingEditor, RecordingObject, IEditor, VEK_I_EDITO
 VEK_TEST_RECORDING_DOUBLE(RecordingPluginModule, RecordingObject, IPluginModule, VEK_I_PLUGIN_MODULE_OPERATIONS)
 VEK_TEST_RECORDING_DOUBLE(RecordingPluginModulesHandler, RecordingObject, IPluginModulesHandler,
                           VEK_I_PLUGIN_MODULES_HANDLER_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingLexer, RecordingObject, ILexer, VEK_I_LEXER_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingReader, RecordingObject, IReader, VEK_I_READER_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingBinaryReader, RecordingReader, IBinaryReader, VEK_I_BINARY_READER_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingTextParser, RecordingReader, ITextParser, VEK_I_TEXT_PARSER_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingConfigParser, RecordingTextParser, IConfigParser, VEK_I_CONFIG_PARSER_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingJsonParser, RecordingTextParser, IJsonParser, VEK_I_JSON_PARSER_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingXmlParser, RecordingTextParser, IXmlParser, VEK_I_XML_PARSER_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingSettingsHandler, RecordingObject, ISettingsHandler,
+                          VEK_I_SETTINGS_HANDLER_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingWriter, RecordingObject, IWriter, VEK_I_WRITER_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingBinaryWriter, RecordingWriter, IBinaryWriter, VEK_I_BINARY_WRITER_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingTextWriter, RecordingWriter, ITextWriter, VEK_I_TEXT_WRITER_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingJsonWriter, RecordingTextWriter, IJsonWriter, VEK_I_JSON_WRITER_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingXmlWriter, RecordingTextWriter, IXmlWriter, VEK_I_XML_WRITER_OPERATIONS)
 
 // A factory slot's creator: it returns the slot's interface.
 template <class D, class I>
@@ -118,7 +143,13 @@ void checkSteps(W* p_wrapper, W* p_source, const std::string& p_accessor)
         p_wrapper->release_Backwards();
         EXPECT_EQ(forwardedCalls(), stepCalls(p_accessor, "release_This"));
     }
-    if constexpr (requires { p_wrapper->copy_Backwards(p_source); }) {
+    if constexpr (requires(const IObject* p_implementation) { p_wrapper->copy_Backwards(p_implementation); }) {
+        // The reading and writing wrappers are handed the source implementation.
+        forwardedCalls().clear();
+        p_wrapper->copy_Backwards(static_cast<const IObject*>(p_source->m_interfaceObject));
+        EXPECT_EQ(forwardedCalls(),
+                  stepCalls(p_accessor, "copy_This(" + addressText(p_source->m_interfaceObject) + ")"));
+    } else if constexpr (requires { p_wrapper->copy_Backwards(p_source); }) {
         forwardedCalls().clear();
         p_wrapper->copy_Backwards(p_source);
         EXPECT_EQ(forwardedCalls(),
@@ -271,6 +302,29 @@ const std::vector<WrapperFamily>& families()
                                                                     "getPluginModuleReserved"),
         family<WPluginModulesHandler, IPluginModulesHandler, RecordingPluginModulesHandler>(
             "WPluginModulesHandler", VEK_CORE_SLOT_PLUGIN_MODULES_HANDLER, "getPluginModulesHandlerReserved"),
+        family<WLexer, ILexer, RecordingLexer>("WLexer", VEK_CORE_SLOT_LEXER, "getLexerReserved"),
+        family<WReader, IReader, RecordingReader>("WReader", VEK_CORE_SLOT_READER, "getReaderReserved"),
+        family<WBinaryReader, IBinaryReader, RecordingBinaryReader>("WBinaryReader", VEK_CORE_SLOT_BINARY_READER,
+                                                                    "getBinaryReaderReserved"),
+        family<WTextParser, ITextParser, RecordingTextParser>("WTextParser", VEK_CORE_SLOT_TEXT_PARSER,
+                                                              "getTextParserReserved"),
+        family<WConfigParser, IConfigParser, RecordingConfigParser>("WConfigParser", VEK_CORE_SLOT_CONFIG_PARSER,
+                                                                    "getConfigParserReserved"),
+        family<WJsonParser, IJsonParser, RecordingJsonParser>("WJsonParser", VEK_CORE_SLOT_JSON_PARSER,
+                                                              "getJsonParserReserved"),
+        family<WXmlParser, IXmlParser, RecordingXmlParser>("WXmlParser", VEK_CORE_SLOT_XML_PARSER,
+                                                           "getXmlParserReserved"),
+        family<WSettingsHandler, ISettingsHandler, RecordingSettingsHandler>(
+            "WSettingsHandler", VEK_CORE_SLOT_SETTINGS_HANDLER, "getSettingsHandlerReserved"),
+        family<WWriter, IWriter, RecordingWriter>("WWriter", VEK_CORE_SLOT_WRITER, "getWriterReserved"),
+        family<WBinaryWriter, IBinaryWriter, RecordingBinaryWriter>("WBinaryWriter", VEK_CORE_SLOT_BINARY_WRITER,
+                                                                    "getBinaryWriterReserved"),
+        family<WTextWriter, ITextWriter, RecordingTextWriter>("WTextWriter", VEK_CORE_SLOT_TEXT_WRITER,
+                                                              "getTextWriterReserved"),
+        family<WJsonWriter, IJsonWriter, RecordingJsonWriter>("WJsonWriter", VEK_CORE_SLOT_JSON_WRITER,
+                                                              "getJsonWriterReserved"),
+        family<WXmlWriter, IXmlWriter, RecordingXmlWriter>("WXmlWriter", VEK_CORE_SLOT_XML_WRITER,
+                                                           "getXmlWriterReserved"),
     };
     return s_families;
 }
