@@ -121,12 +121,12 @@ TEST(TypeNameDeathTest, ConcurrentFirstCallsSeeOneObject)
     EXPECT_EXIT(
         {
             const size_t kThreads = 8;
-            const size_t kCount = sizeof(kTypeNames) / sizeof(kTypeNames[0]);
+            constexpr size_t kCount = sizeof(kTypeNames) / sizeof(kTypeNames[0]);
             std::vector<std::vector<const String*>> seen(kThreads, std::vector<const String*>(kCount, nullptr));
             std::latch start(kThreads);
             std::vector<std::thread> threads;
             for (size_t t = 0; t < kThreads; ++t) {
-                threads.emplace_back([&seen, &start, t, kCount] {
+                threads.emplace_back([&seen, &start, t] {
                     start.arrive_and_wait();
                     for (size_t n = 0; n < kCount; ++n) {
                         // Half the threads in reverse order.

@@ -98,7 +98,19 @@ VEK_TEST_RECORDING_DOUBLE(RecordingDeferredFileObject, RecordingObject, IDeferre
 VEK_TEST_RECORDING_DOUBLE(RecordingCompressedObject, RecordingObject, ICompressedObject,
                           VEK_I_COMPRESSED_OBJECT_OPERATIONS)
 VEK_TEST_RECORDING_DOUBLE(RecordingEditor, RecordingObject, IEditor, VEK_I_EDITOR_OPERATIONS)
-VEK_TEST_RECORDING_DOUBLE(RecordingPluginModule, RecordingObject, IPluginModule, VEK_I_PLUGIN_MODULE_OPERATIONS)
+// Written out: its getGUID(GUID_t&) must not hide the object's getGUID().
+VEK_TEST_FORWARDING_CASES(RecordingPluginModuleCases, IPluginModule, VEK_I_PLUGIN_MODULE_OPERATIONS)
+class RecordingPluginModule : public RecordingObject, public virtual IPluginModule {
+public:
+    using RecordingObject::getGUID;
+    VEK_I_PLUGIN_MODULE_OPERATIONS(VEK_TEST_RECORDING_OPERATION)
+
+    static void collectCases(std::vector<ForwardingCase>& p_cases)
+    {
+        RecordingObject::collectCases(p_cases);
+        RecordingPluginModuleCases::collect(p_cases);
+    }
+};
 VEK_TEST_RECORDING_DOUBLE(RecordingPluginModulesHandler, RecordingObject, IPluginModulesHandler,
                           VEK_I_PLUGIN_MODULES_HANDLER_OPERATIONS)
 VEK_TEST_RECORDING_DOUBLE(RecordingLexer, RecordingObject, ILexer, VEK_I_LEXER_OPERATIONS)
