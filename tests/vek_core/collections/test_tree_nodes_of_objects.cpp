@@ -361,10 +361,10 @@ TEST(TreeNodesDeathTest, BrokenPreconditionsEndTheProcess)
         {"list copy from null", true, [] { TreeNodeListOfObjects().copy(nullptr, 0); },
          "ERROR core void vek::TreeNodeListOfObjects::copy_Backwards\\(const vek::ITreeNodeListOfObjects ?\\*, "
          "bool_t\\) - assert\\(p_src != NULL\\)"},
-        {"array part without owner", true, [] { TreeNodeArrayOfObjectsReserved reserved(nullptr); },
+        {"array part without owner", true, [] { TreeNodeArrayOfObjectsCoreReserved reserved(nullptr); },
          "vek::TreeNodeArrayOfObjectsReserved::TreeNodeArrayOfObjectsReserved\\(vek::TreeNodeArrayOfObjects ?\\*\\) - "
          "assert\\(m_object != NULL\\)"},
-        {"list part without owner", true, [] { TreeNodeListOfObjectsReserved reserved(nullptr); },
+        {"list part without owner", true, [] { TreeNodeListOfObjectsCoreReserved reserved(nullptr); },
          "vek::TreeNodeListOfObjectsReserved::TreeNodeListOfObjectsReserved\\(vek::TreeNodeListOfObjects ?\\*\\) - "
          "assert\\(m_object != NULL\\)"},
         {"array without a child array", false,
