@@ -164,11 +164,10 @@ TYPED_TEST(TreeNodesTest, LeavingUnlinksOnlyTheNodesOwnChildren)
 TYPED_TEST(TreeNodesTest, AWrapperIsTheParentItsChildrenName)
 {
     typedef typename TypeParam::Node Node;
-    typedef typename TypeParam::Wrapper Wrapper;
     Owned<Node> child(this->make());
-    Owned<Wrapper> wrapper(new Wrapper(this->make()));
+    Owned<Node> wrapper(TypeParam::makeWrapper());
     wrapper->pushBack(child.get());
-    EXPECT_EQ(this->parentOf(child.get()), static_cast<Node*>(wrapper.get()));
+    EXPECT_EQ(this->parentOf(child.get()), wrapper.get());
     EXPECT_EQ(wrapper->findNode(child->getGUID(), 0), child.get());
     wrapper.reset(nullptr);
     EXPECT_EQ(this->parentOf(child.get()), nullptr);
