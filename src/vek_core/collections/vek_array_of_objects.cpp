@@ -190,7 +190,7 @@ uint64_t ArrayOfObjects::getCapacity() const
     return m_array.getCapacity();
 }
 
-ArrayOfObjectsCoreReserved* ArrayOfObjects::getReserved()
+ArrayOfObjectsReserved* ArrayOfObjects::getReserved()
 {
     return m_arrayOfObjectsReserved;
 }

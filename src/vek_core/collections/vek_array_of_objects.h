@@ -60,7 +60,7 @@ public:
     IObject** getData() override;
     uint64_t getSize() const override;
     uint64_t getCapacity() const override;
-    ArrayOfObjectsCoreReserved* getReserved() override;
+    ArrayOfObjectsReserved* getReserved() override;
 
     // Appends the source's entries (the Object part copied first); the
     // source must be an ArrayOfObjects or a wrapper of one.

@@ -87,6 +87,7 @@ public:
     iterator find(IObject* p_value) override;
     const_iterator find(IObject* p_value) const override;
     uint64_t countOf(IObject* p_value) const override;
+    // The core part, which also registers change signals.
     ListOfObjectsCoreReserved* getReserved() override;
 
     // Appends the source's values (the Object part copied first); the source

@@ -325,7 +325,7 @@ void TreeNodeArrayOfObjects::clearNodes()
     nodes->release();
 }
 
-TreeNodeArrayOfObjectsCoreReserved* TreeNodeArrayOfObjects::getReserved()
+TreeNodeArrayOfObjectsReserved* TreeNodeArrayOfObjects::getReserved()
 {
     return m_treeNodeArrayOfObjectsReserved;
 }

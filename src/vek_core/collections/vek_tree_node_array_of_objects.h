@@ -70,7 +70,7 @@ public:
     ITreeNodeArrayOfObjects* findNode(const GUID_t& p_guid, bool_t p_recursive) override;
     IArrayOfObjects* getNodes() override;
     void clearNodes() override;
-    TreeNodeArrayOfObjectsCoreReserved* getReserved() override;
+    TreeNodeArrayOfObjectsReserved* getReserved() override;
 
     // Copies the Object part and the children; the node is cleared already.
     void copy_Backwards(const ITreeNodeArrayOfObjects* p_src, bool_t p_deep);

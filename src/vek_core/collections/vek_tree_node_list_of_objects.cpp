@@ -410,7 +410,7 @@ ITreeNodeListOfObjects* TreeNodeListOfObjects::getRoot()
     return root;
 }
 
-TreeNodeListOfObjectsCoreReserved* TreeNodeListOfObjects::getReserved()
+TreeNodeListOfObjectsReserved* TreeNodeListOfObjects::getReserved()
 {
     return m_treeNodeListOfObjectsReserved;
 }

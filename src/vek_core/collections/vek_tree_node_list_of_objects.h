@@ -79,7 +79,7 @@ public:
     IListOfObjects* getNodes() override;
     void clearNodes() override;
     ITreeNodeListOfObjects* getRoot() override;
-    TreeNodeListOfObjectsCoreReserved* getReserved() override;
+    TreeNodeListOfObjectsReserved* getReserved() override;
 
     // Copies the Object part and adds the children through the top-level
     // pushBack; the node is cleared already.
