@@ -773,6 +773,7 @@ public:
     RecordingArray() : m_recording(new RecordingArrayPart(this, ArrayOfObjects::getReserved())) {}
     ~RecordingArray() override { m_recording->destroy(); }
 
+    using ArrayOfObjects::getReserved;
     ArrayOfObjectsReserved* getReserved() override { return m_recording; }
 
     RecordingArrayPart* m_recording;
