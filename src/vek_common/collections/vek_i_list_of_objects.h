@@ -9,12 +9,56 @@
 #include "vek_common/object/vek_core_object_factory.h"
 #include "vek_common/object/vek_create_object.h"
 #include "vek_common/object/vek_i_object.h"
+#include "vek_common/object/vek_operation_lists.h"
+#include "vek_common/object/vek_private_part_steps.h"
 
 #include <cstdint>
 
+// The operations of IListOfObjects, in order (vek_operation_lists.h).
+#define VEK_I_LIST_OF_OBJECTS_OPERATIONS(X)                                                                           \
+    /* Empties this list, then appends the source's values head to tail:                                              \
+       clones when p_deep is set, else the values themselves with a reference                                         \
+       added. A copy from the list itself changes nothing. */                                                         \
+    X(void, copy, (const IListOfObjects* p_src, bool_t p_deep), (p_src, p_deep), )                                    \
+    X(iterator, begin, (), (), )                                                                                      \
+    X(const_iterator, begin, (), (), const)                                                                           \
+    X(iterator, end, (), (), )                                                                                        \
+    X(const_iterator, end, (), (), const)                                                                             \
+    X(bool_t, isEmpty, (), (), const)                                                                                 \
+    /* Counted by walking the list. */                                                                                \
+    X(uint64_t, getCount, (), (), const)                                                                              \
+    /* The first and last values; null when the list is empty. No reference                                           \
+       is added. */                                                                                                   \
+    X(IObject*, front, (), (), )                                                                                      \
+    X(IObject*, front, (), (), const)                                                                                 \
+    X(IObject*, back, (), (), )                                                                                       \
+    X(IObject*, back, (), (), const)                                                                                  \
+    X(bool_t, pushFront, (IObject* p_value), (p_value), )                                                             \
+    /* Removes the first node without releasing its value; an empty list logs                                         \
+       a warning. */                                                                                                  \
+    X(void, popFront, (), (), )                                                                                       \
+    X(bool_t, pushBack, (IObject* p_value), (p_value), )                                                              \
+    X(void, popBack, (), (), )                                                                                        \
+    /* Before the position, or after it with p_after; at the end, appends. */                                         \
+    X(void, insert, (const iterator& p_position, bool_t p_after, IObject* p_value), (p_position, p_after, p_value), ) \
+    /* Releases the value at the position and removes its node; the position                                          \
+       keeps naming the freed node. At the end: a warning, nothing removed. */                                        \
+    X(void, remove, (iterator& p_position), (p_position), )                                                           \
+    /* Removes from p_first up to and including p_last, releasing each value;                                         \
+       a p_last at the end removes the rest (with one warning). */                                                    \
+    X(void, remove, (iterator& p_first, iterator& p_last), (p_first, p_last), )                                       \
+    /* Exchanges the values with another ListOfObjects; change signals and                                            \
+       the Object parts stay. */                                                                                      \
+    X(void, swap, (IListOfObjects* p_other), (p_other), )                                                             \
+    /* The first node holding this very pointer, or the end. */                                                       \
+    X(iterator, find, (IObject* p_value), (p_value), )                                                                \
+    X(const_iterator, find, (IObject* p_value), (p_value), const)                                                     \
+    X(uint64_t, countOf, (IObject* p_value), (p_value), const)                                                        \
+    X(ListOfObjectsReserved*, getReserved, (), (), )
+
 namespace vek {
 
-class ListOfObjectsReserved;
+VEK_DECLARE_PRIVATE_PART(ListOfObjectsReserved, ListOfObjects, SerializableContainerPartSteps)
 
 // The list holds one reference to every non-null value: storing a value
 // (pushFront, pushBack, insert, a shallow copy) adds one, and a value that
@@ -40,46 +84,7 @@ public:
     using IObject::copy;
     using IObject::getReserved;
 
-    // Empties this list, then appends the source's values head to tail:
-    // clones when p_deep is set, else the values themselves with a reference
-    // added. A copy from the list itself changes nothing.
-    virtual void copy(const IListOfObjects* p_src, bool_t p_deep) = 0;
-    virtual iterator begin() = 0;
-    virtual const_iterator begin() const = 0;
-    virtual iterator end() = 0;
-    virtual const_iterator end() const = 0;
-    virtual bool_t isEmpty() const = 0;
-    // Counted by walking the list.
-    virtual uint64_t getCount() const = 0;
-    // The first and last values; null when the list is empty. No reference
-    // is added.
-    virtual IObject* front() = 0;
-    virtual IObject* front() const = 0;
-    virtual IObject* back() = 0;
-    virtual IObject* back() const = 0;
-    virtual bool_t pushFront(IObject* p_value) = 0;
-    // Removes the first node without releasing its value; an empty list logs
-    // a warning.
-    virtual void popFront() = 0;
-    virtual bool_t pushBack(IObject* p_value) = 0;
-    virtual void popBack() = 0;
-    // Before the position, or after it with p_after; at the end, appends.
-    virtual void insert(const iterator& p_position, bool_t p_after, IObject* p_value) = 0;
-    // Releases the value at the position and removes its node; the position
-    // keeps naming the freed node. At the end: a warning, nothing removed.
-    virtual void remove(iterator& p_position) = 0;
-    // Removes from p_first up to and including p_last, releasing each value;
-    // a p_last at the end removes the rest (with one warning).
-    virtual void remove(iterator& p_first, iterator& p_last) = 0;
-    // Exchanges the values with another ListOfObjects; change signals and
-    // the Object parts stay.
-    virtual void swap(IListOfObjects* p_other) = 0;
-    // The first node holding this very pointer, or the end.
-    virtual iterator find(IObject* p_value) = 0;
-    virtual const_iterator find(IObject* p_value) const = 0;
-    virtual uint64_t countOf(IObject* p_value) const = 0;
-
-    virtual ListOfObjectsReserved* getReserved() = 0;
+    VEK_I_LIST_OF_OBJECTS_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
 
 }  // namespace vek

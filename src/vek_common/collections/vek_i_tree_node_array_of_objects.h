@@ -9,12 +9,40 @@
 #include "vek_common/object/vek_core_object_factory.h"
 #include "vek_common/object/vek_create_object.h"
 #include "vek_common/object/vek_i_object.h"
+#include "vek_common/object/vek_operation_lists.h"
+#include "vek_common/object/vek_private_part_steps.h"
 
 #include <cstdint>
 
+// The operations of ITreeNodeArrayOfObjects, in order (vek_operation_lists.h).
+#define VEK_I_TREE_NODE_ARRAY_OF_OBJECTS_OPERATIONS(X)                                                         \
+    /* Clears this node, then copies the source's child array with the same                                    \
+       deep flag and files the children in a new index: clones get this node                                   \
+       as their parent, shared children keep theirs. A copy from the node                                      \
+       itself changes nothing. */                                                                              \
+    X(void, copy, (const ITreeNodeArrayOfObjects* p_src, bool_t p_deep), (p_src, p_deep), )                    \
+    /* Links the child to this node, appends it and files it under its GUID                                    \
+       (a GUID filed already keeps its first child). A null child is appended                                  \
+       as a null entry. True. */                                                                               \
+    X(bool_t, pushBack, (ITreeNodeArrayOfObjects* p_child), (p_child), )                                       \
+    /* The ancestor p_level steps up with a reference added (the caller                                        \
+       releases it); null for level 0 and past the root. */                                                    \
+    X(ITreeNodeArrayOfObjects*, getParent, (uint32_t p_level), (p_level), )                                    \
+    /* No reference is taken. */                                                                               \
+    X(void, setParent, (ITreeNodeArrayOfObjects* p_parent), (p_parent), )                                      \
+    /* The child filed under the GUID; else, with p_recursive, the first                                       \
+       answer of the children in order. No reference is added. */                                              \
+    X(ITreeNodeArrayOfObjects*, findNode, (const GUID_t& p_guid, bool_t p_recursive), (p_guid, p_recursive), ) \
+    /* The child array; null until the first child arrives. No reference is                                    \
+       added. */                                                                                               \
+    X(IArrayOfObjects*, getNodes, (), (), )                                                                    \
+    /* Unlinks and releases every child; the array and the index go. */                                        \
+    X(void, clearNodes, (), (), )                                                                              \
+    X(TreeNodeArrayOfObjectsReserved*, getReserved, (), (), )
+
 namespace vek {
 
-class TreeNodeArrayOfObjectsReserved;
+VEK_DECLARE_PRIVATE_PART(TreeNodeArrayOfObjectsReserved, TreeNodeArrayOfObjects, TreeNodeContainerPartSteps)
 
 // Children are nodes of this kind, or null entries. A node holds two
 // references on each non-null child: one of its child array, one of its GUID
@@ -33,30 +61,7 @@ public:
     using IObject::copy;
     using IObject::getReserved;
 
-    // Clears this node, then copies the source's child array with the same
-    // deep flag and files the children in a new index: clones get this node
-    // as their parent, shared children keep theirs. A copy from the node
-    // itself changes nothing.
-    virtual void copy(const ITreeNodeArrayOfObjects* p_src, bool_t p_deep) = 0;
-    // Links the child to this node, appends it and files it under its GUID
-    // (a GUID filed already keeps its first child). A null child is appended
-    // as a null entry. True.
-    virtual bool_t pushBack(ITreeNodeArrayOfObjects* p_child) = 0;
-    // The ancestor p_level steps up with a reference added (the caller
-    // releases it); null for level 0 and past the root.
-    virtual ITreeNodeArrayOfObjects* getParent(uint32_t p_level) = 0;
-    // No reference is taken.
-    virtual void setParent(ITreeNodeArrayOfObjects* p_parent) = 0;
-    // The child filed under the GUID; else, with p_recursive, the first
-    // answer of the children in order. No reference is added.
-    virtual ITreeNodeArrayOfObjects* findNode(const GUID_t& p_guid, bool_t p_recursive) = 0;
-    // The child array; null until the first child arrives. No reference is
-    // added.
-    virtual IArrayOfObjects* getNodes() = 0;
-    // Unlinks and releases every child; the array and the index go.
-    virtual void clearNodes() = 0;
-
-    virtual TreeNodeArrayOfObjectsReserved* getReserved() = 0;
+    VEK_I_TREE_NODE_ARRAY_OF_OBJECTS_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
 
 }  // namespace vek

@@ -9,12 +9,51 @@
 #include "vek_common/object/vek_core_object_factory.h"
 #include "vek_common/object/vek_create_object.h"
 #include "vek_common/object/vek_i_object.h"
+#include "vek_common/object/vek_operation_lists.h"
+#include "vek_common/object/vek_private_part_steps.h"
 
 #include <cstdint>
 
+// The operations of ITreeNodeListOfObjects, in order (vek_operation_lists.h).
+#define VEK_I_TREE_NODE_LIST_OF_OBJECTS_OPERATIONS(X)                                                         \
+    /* Clears this node, then adds the source's children in order through                                     \
+       this node's top-level pushBack: clones when p_deep is set, else the                                    \
+       children themselves (which then name this node as their parent). A                                     \
+       copy from the node itself changes nothing. */                                                          \
+    X(void, copy, (const ITreeNodeListOfObjects* p_src, bool_t p_deep), (p_src, p_deep), )                    \
+    /* Adds the child first, links it to this node and files it under its                                     \
+       GUID (a GUID filed already keeps its first child). A null child is                                     \
+       added as a null entry. True. */                                                                        \
+    X(bool_t, pushFront, (ITreeNodeListOfObjects* p_child), (p_child), )                                      \
+    /* As pushFront, the child last. */                                                                       \
+    X(bool_t, pushBack, (ITreeNodeListOfObjects* p_child), (p_child), )                                       \
+    /* Removes the first entry holding the child; once the child stands in                                    \
+       the node no more its index entry goes as well. False when it is not a                                  \
+       child, or when the index holds no entry for it; true for a null child. */                              \
+    X(bool_t, remove, (ITreeNodeListOfObjects* p_child), (p_child), )                                         \
+    /* The ancestor p_level steps up with a reference added (the caller                                       \
+       releases it); null for level 0 and past the root. */                                                   \
+    X(ITreeNodeListOfObjects*, getParent, (uint32_t p_level), (p_level), )                                    \
+    /* No reference is taken. */                                                                              \
+    X(void, setParent, (ITreeNodeListOfObjects* p_parent), (p_parent), )                                      \
+    /* The nearest ancestor with the GUID, with a reference added; or null. */                                \
+    X(ITreeNodeListOfObjects*, findParent, (const GUID_t& p_guid), (p_guid), )                                \
+    /* The child filed under the GUID; else, with p_recursive, the first                                      \
+       answer of the children head to tail. No reference is added. */                                         \
+    X(ITreeNodeListOfObjects*, findNode, (const GUID_t& p_guid, bool_t p_recursive), (p_guid, p_recursive), ) \
+    /* The child list; null until the first child arrives. No reference is                                    \
+       added. */                                                                                              \
+    X(IListOfObjects*, getNodes, (), (), )                                                                    \
+    /* Unlinks and releases every child; the list and the index go. */                                        \
+    X(void, clearNodes, (), (), )                                                                             \
+    /* The top-level interface of the tree's root (this node's own without a                                  \
+       parent), with a reference added. */                                                                    \
+    X(ITreeNodeListOfObjects*, getRoot, (), (), )                                                             \
+    X(TreeNodeListOfObjectsReserved*, getReserved, (), (), )
+
 namespace vek {
 
-class TreeNodeListOfObjectsReserved;
+VEK_DECLARE_PRIVATE_PART(TreeNodeListOfObjectsReserved, TreeNodeListOfObjects, TreeNodeContainerPartSteps)
 
 // Children are nodes of this kind, or null entries. A node holds two
 // references on each non-null child: one of its child list, one of its GUID
@@ -36,41 +75,7 @@ public:
     using IObject::copy;
     using IObject::getReserved;
 
-    // Clears this node, then adds the source's children in order through
-    // this node's top-level pushBack: clones when p_deep is set, else the
-    // children themselves (which then name this node as their parent). A
-    // copy from the node itself changes nothing.
-    virtual void copy(const ITreeNodeListOfObjects* p_src, bool_t p_deep) = 0;
-    // Adds the child first, links it to this node and files it under its
-    // GUID (a GUID filed already keeps its first child). A null child is
-    // added as a null entry. True.
-    virtual bool_t pushFront(ITreeNodeListOfObjects* p_child) = 0;
-    // As pushFront, the child last.
-    virtual bool_t pushBack(ITreeNodeListOfObjects* p_child) = 0;
-    // Removes the first entry holding the child; once the child stands in
-    // the node no more its index entry goes as well. False when it is not a
-    // child, or when the index holds no entry for it; true for a null child.
-    virtual bool_t remove(ITreeNodeListOfObjects* p_child) = 0;
-    // The ancestor p_level steps up with a reference added (the caller
-    // releases it); null for level 0 and past the root.
-    virtual ITreeNodeListOfObjects* getParent(uint32_t p_level) = 0;
-    // No reference is taken.
-    virtual void setParent(ITreeNodeListOfObjects* p_parent) = 0;
-    // The nearest ancestor with the GUID, with a reference added; or null.
-    virtual ITreeNodeListOfObjects* findParent(const GUID_t& p_guid) = 0;
-    // The child filed under the GUID; else, with p_recursive, the first
-    // answer of the children head to tail. No reference is added.
-    virtual ITreeNodeListOfObjects* findNode(const GUID_t& p_guid, bool_t p_recursive) = 0;
-    // The child list; null until the first child arrives. No reference is
-    // added.
-    virtual IListOfObjects* getNodes() = 0;
-    // Unlinks and releases every child; the list and the index go.
-    virtual void clearNodes() = 0;
-    // The top-level interface of the tree's root (this node's own without a
-    // parent), with a reference added.
-    virtual ITreeNodeListOfObjects* getRoot() = 0;
-
-    virtual TreeNodeListOfObjectsReserved* getReserved() = 0;
+    VEK_I_TREE_NODE_LIST_OF_OBJECTS_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
 
 }  // namespace vek

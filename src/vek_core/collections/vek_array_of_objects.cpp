@@ -24,47 +24,9 @@ const String& arrayObjectsField()
 
 }  // namespace
 
-ArrayOfObjectsReserved::ArrayOfObjectsReserved(ArrayOfObjects* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-ArrayOfObjectsReserved::~ArrayOfObjectsReserved() {}
-
-void ArrayOfObjectsReserved::init_This()
-{
-    m_object->init_Backwards();
-}
-
-void ArrayOfObjectsReserved::release_This()
-{
-    m_object->release_Backwards();
-}
-
-void ArrayOfObjectsReserved::copy_Backwards(const IArrayOfObjects* p_src, bool_t p_deep)
-{
-    m_object->copy_Backwards(p_src, p_deep);
-}
-
-bool_t ArrayOfObjectsReserved::readSerialized_This(IDeserializer* p_deserializer)
-{
-    return m_object->readSerialized_Backwards(p_deserializer);
-}
-
-bool_t ArrayOfObjectsReserved::writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                                    bool_t& p_hasObjectMembers)
-{
-    return m_object->writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers);
-}
-
-void ArrayOfObjectsReserved::destroy()
-{
-    delete this;
-}
-
 ArrayOfObjects::ArrayOfObjects() : Object(), m_array(), m_arrayOfObjectsReserved(nullptr)
 {
-    m_arrayOfObjectsReserved = new ArrayOfObjectsReserved(this);
+    m_arrayOfObjectsReserved = new ArrayOfObjectsCoreReserved(this);
     init_Backwards();
 }
 

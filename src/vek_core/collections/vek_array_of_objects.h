@@ -7,6 +7,7 @@
 #include "vek_common/base/vek_types.h"
 #include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/containers/vek_array.h"
+#include "vek_core/collections/vek_container_part_reserved.h"
 #include "vek_core/object/vek_object.h"
 #include "vek_core/object/vek_object_class.h"
 
@@ -16,27 +17,14 @@ namespace vek {
 
 class ArrayOfObjects;
 
-// The private part: its hooks run the owner's steps.
-class ArrayOfObjectsReserved {
+// The private part: its hooks run the owner's steps; the wrappers reach it as
+// ArrayOfObjectsReserved. release_This releases and removes every entry (the
+// Object part stays); copy_This appends the source's entries.
+class ArrayOfObjectsCoreReserved final
+    : public SerializableContainerPartReserved<ArrayOfObjects, IArrayOfObjects,
+                                               ArrayOfObjectsReserved> {
 public:
-    // Asserts that there is an owner.
-    explicit ArrayOfObjectsReserved(ArrayOfObjects* p_object);
-    virtual ~ArrayOfObjectsReserved();
-    ArrayOfObjectsReserved(const ArrayOfObjectsReserved&) = delete;
-    ArrayOfObjectsReserved& operator=(const ArrayOfObjectsReserved&) = delete;
-
-    virtual void init_This();
-    // Releases and removes every entry; the Object part stays.
-    virtual void release_This();
-    // Appends the source's entries to the owner's.
-    virtual void copy_Backwards(const IArrayOfObjects* p_src, bool_t p_deep);
-    virtual bool_t readSerialized_This(IDeserializer* p_deserializer);
-    virtual bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                        bool_t& p_hasObjectMembers);
-    // Deletes the part itself.
-    virtual void destroy();
-
-    ArrayOfObjects* m_object;
+    using SerializableContainerPartReserved::SerializableContainerPartReserved;
 };
 
 // Entries live in m_array, owned and growable with the power-of-two policy
@@ -80,7 +68,7 @@ public:
 
 protected:
     Array<IObject*> m_array;
-    ArrayOfObjectsReserved* m_arrayOfObjectsReserved;
+    ArrayOfObjectsCoreReserved* m_arrayOfObjectsReserved;
 };
 
 }  // namespace vek

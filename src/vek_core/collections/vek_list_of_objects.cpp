@@ -22,57 +22,19 @@ const String& listObjectsField()
 
 }  // namespace
 
-ListOfObjectsReserved::ListOfObjectsReserved(ListOfObjects* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-ListOfObjectsReserved::~ListOfObjectsReserved() {}
-
-void ListOfObjectsReserved::init_This()
-{
-    m_object->init_Backwards();
-}
-
-void ListOfObjectsReserved::release_This()
-{
-    m_object->release_Backwards();
-}
-
-void ListOfObjectsReserved::copy_Backwards(const IListOfObjects* p_src, bool_t p_deep)
-{
-    m_object->copy_Backwards(p_src, p_deep);
-}
-
-bool_t ListOfObjectsReserved::readSerialized_This(IDeserializer* p_deserializer)
-{
-    return m_object->readSerialized_Backwards(p_deserializer);
-}
-
-bool_t ListOfObjectsReserved::writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                                   bool_t& p_hasObjectMembers)
-{
-    return m_object->writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers);
-}
-
-void ListOfObjectsReserved::destroy()
-{
-    delete this;
-}
-
-void ListOfObjectsReserved::addChangeSignal(ObjectChangeSignal* p_signal)
+void ListOfObjectsCoreReserved::addChangeSignal(ObjectChangeSignal* p_signal)
 {
     m_object->m_changeSignals.add(p_signal);
 }
 
-void ListOfObjectsReserved::removeChangeSignal(ObjectChangeSignal* p_signal)
+void ListOfObjectsCoreReserved::removeChangeSignal(ObjectChangeSignal* p_signal)
 {
     m_object->m_changeSignals.remove(p_signal);
 }
 
 ListOfObjects::ListOfObjects() : Object(), m_list(), m_changeSignals(), m_listOfObjectsReserved(nullptr)
 {
-    m_listOfObjectsReserved = new ListOfObjectsReserved(this);
+    m_listOfObjectsReserved = new ListOfObjectsCoreReserved(this);
     init_Backwards();
 }
 
@@ -368,7 +330,7 @@ uint64_t ListOfObjects::countOf(IObject* p_value) const
     return count;
 }
 
-ListOfObjectsReserved* ListOfObjects::getReserved()
+ListOfObjectsCoreReserved* ListOfObjects::getReserved()
 {
     return m_listOfObjectsReserved;
 }

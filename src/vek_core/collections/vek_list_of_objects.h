@@ -9,6 +9,7 @@
 #include "vek_common/collections/vek_object_change_signal.h"
 #include "vek_common/collections/vek_object_change_signal_registry.h"
 #include "vek_common/containers/vek_list.h"
+#include "vek_core/collections/vek_container_part_reserved.h"
 #include "vek_core/object/vek_object.h"
 #include "vek_core/object/vek_object_class.h"
 
@@ -18,31 +19,19 @@ namespace vek {
 
 class ListOfObjects;
 
-// The private part: its hooks run the owner's steps.
-class ListOfObjectsReserved {
+// The private part: its hooks run the owner's steps; the wrappers reach it as
+// ListOfObjectsReserved. release_This releases and removes every value (the
+// changed flag and the Object part stay); copy_This appends the source's
+// values without setting the owner changed.
+class ListOfObjectsCoreReserved final
+    : public SerializableContainerPartReserved<ListOfObjects, IListOfObjects,
+                                               ListOfObjectsReserved> {
 public:
-    // Asserts that there is an owner.
-    explicit ListOfObjectsReserved(ListOfObjects* p_object);
-    virtual ~ListOfObjectsReserved();
-    ListOfObjectsReserved(const ListOfObjectsReserved&) = delete;
-    ListOfObjectsReserved& operator=(const ListOfObjectsReserved&) = delete;
+    using SerializableContainerPartReserved::SerializableContainerPartReserved;
 
-    virtual void init_This();
-    // Releases and removes every value; the changed flag and the Object part
-    // stay.
-    virtual void release_This();
-    // Appends the source's values to the owner's, without setting it changed.
-    virtual void copy_Backwards(const IListOfObjects* p_src, bool_t p_deep);
-    virtual bool_t readSerialized_This(IDeserializer* p_deserializer);
-    virtual bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                        bool_t& p_hasObjectMembers);
-    // Deletes the part itself.
-    virtual void destroy();
     // Registers or withdraws a signal of the owner (see ObjectChangeSignalRegistry).
-    virtual void addChangeSignal(ObjectChangeSignal* p_signal);
-    virtual void removeChangeSignal(ObjectChangeSignal* p_signal);
-
-    ListOfObjects* m_object;
+    void addChangeSignal(ObjectChangeSignal* p_signal);
+    void removeChangeSignal(ObjectChangeSignal* p_signal);
 };
 
 // Values live in m_list, with the default allocator.
@@ -98,7 +87,8 @@ public:
     iterator find(IObject* p_value) override;
     const_iterator find(IObject* p_value) const override;
     uint64_t countOf(IObject* p_value) const override;
-    ListOfObjectsReserved* getReserved() override;
+    // The core part, which also registers change signals.
+    ListOfObjectsCoreReserved* getReserved() override;
 
     // Appends the source's values (the Object part copied first); the source
     // must be a ListOfObjects or a wrapper of one.
@@ -107,13 +97,13 @@ public:
     const ObjectChangeSignalRegistry& getChangeSignals() const { return m_changeSignals; }
 
 protected:
-    friend class ListOfObjectsReserved;
+    friend class ListOfObjectsCoreReserved;
 
     List<IObject*> m_list;
     // Declared after m_list: the signals are given up before the list's
     // remaining nodes are freed.
     ObjectChangeSignalRegistry m_changeSignals;
-    ListOfObjectsReserved* m_listOfObjectsReserved;
+    ListOfObjectsCoreReserved* m_listOfObjectsReserved;
 
 private:
     // Whether a position names this list; warns when it does not.

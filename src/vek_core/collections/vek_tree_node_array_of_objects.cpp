@@ -20,46 +20,6 @@ const String& arrayNodesField()
 
 }  // namespace
 
-TreeNodeArrayOfObjectsReserved::TreeNodeArrayOfObjectsReserved(TreeNodeArrayOfObjects* p_object)
-    : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-TreeNodeArrayOfObjectsReserved::~TreeNodeArrayOfObjectsReserved() {}
-
-void TreeNodeArrayOfObjectsReserved::init_This()
-{
-    m_object->init_Backwards();
-}
-
-void TreeNodeArrayOfObjectsReserved::release_This()
-{
-    m_object->release_Backwards();
-}
-
-void TreeNodeArrayOfObjectsReserved::copy_Backwards(const ITreeNodeArrayOfObjects* p_src, bool_t p_deep)
-{
-    m_object->copy_Backwards(p_src, p_deep);
-}
-
-bool_t TreeNodeArrayOfObjectsReserved::readSerialized_This(IDeserializer* p_deserializer)
-{
-    return m_object->readSerialized_Backwards(p_deserializer);
-}
-
-bool_t TreeNodeArrayOfObjectsReserved::writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass,
-                                                            bool_t p_header, bool_t& p_hasObjectMembers,
-                                                            bool_t p_omitNodes)
-{
-    return m_object->writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers, p_omitNodes);
-}
-
-void TreeNodeArrayOfObjectsReserved::destroy()
-{
-    delete this;
-}
-
 TreeNodeArrayOfObjects::TreeNodeArrayOfObjects()
     : Object(),
       m_parent(nullptr),
@@ -68,7 +28,7 @@ TreeNodeArrayOfObjects::TreeNodeArrayOfObjects()
       m_guidNodes(nullptr),
       m_treeNodeArrayOfObjectsReserved(nullptr)
 {
-    m_treeNodeArrayOfObjectsReserved = new TreeNodeArrayOfObjectsReserved(this);
+    m_treeNodeArrayOfObjectsReserved = new TreeNodeArrayOfObjectsCoreReserved(this);
     init_Backwards();
 }
 

@@ -9,6 +9,7 @@
 #include "vek_common/collections/vek_i_hash_map_of_objects.h"
 #include "vek_common/collections/vek_i_tree_node_array_of_objects.h"
 #include "vek_common/threads/vek_threading.h"
+#include "vek_core/collections/vek_container_part_reserved.h"
 #include "vek_core/object/vek_object.h"
 #include "vek_core/object/vek_object_class.h"
 
@@ -18,27 +19,14 @@ namespace vek {
 
 class TreeNodeArrayOfObjects;
 
-// The private part: its hooks run the owner's steps.
-class TreeNodeArrayOfObjectsReserved {
+// The private part: its hooks run the owner's steps; the wrappers reach it as
+// TreeNodeArrayOfObjectsReserved. release_This clears the children; the write
+// step's last flag writes "nodes" as an absent object.
+class TreeNodeArrayOfObjectsCoreReserved final
+    : public TreeNodeContainerPartReserved<TreeNodeArrayOfObjects, ITreeNodeArrayOfObjects,
+                                           TreeNodeArrayOfObjectsReserved> {
 public:
-    // Asserts that there is an owner.
-    explicit TreeNodeArrayOfObjectsReserved(TreeNodeArrayOfObjects* p_object);
-    virtual ~TreeNodeArrayOfObjectsReserved();
-    TreeNodeArrayOfObjectsReserved(const TreeNodeArrayOfObjectsReserved&) = delete;
-    TreeNodeArrayOfObjectsReserved& operator=(const TreeNodeArrayOfObjectsReserved&) = delete;
-
-    virtual void init_This();
-    // Clears the children.
-    virtual void release_This();
-    virtual void copy_Backwards(const ITreeNodeArrayOfObjects* p_src, bool_t p_deep);
-    virtual bool_t readSerialized_This(IDeserializer* p_deserializer);
-    // p_omitNodes writes "nodes" as null.
-    virtual bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                        bool_t& p_hasObjectMembers, bool_t p_omitNodes);
-    // Deletes the part itself.
-    virtual void destroy();
-
-    TreeNodeArrayOfObjects* m_object;
+    using TreeNodeContainerPartReserved::TreeNodeContainerPartReserved;
 };
 
 // The parent link alone is guarded (m_parentLock); the children and the
@@ -101,7 +89,7 @@ protected:
     RWLock m_parentLock;
     IArrayOfObjects* m_nodes;
     IHashMapOfObjects<GUID_t>* m_guidNodes;
-    TreeNodeArrayOfObjectsReserved* m_treeNodeArrayOfObjectsReserved;
+    TreeNodeArrayOfObjectsCoreReserved* m_treeNodeArrayOfObjectsReserved;
 };
 
 }  // namespace vek

@@ -20,45 +20,6 @@ const String& listNodesField()
 
 }  // namespace
 
-TreeNodeListOfObjectsReserved::TreeNodeListOfObjectsReserved(TreeNodeListOfObjects* p_object) : m_object(p_object)
-{
-    VEK_ASSERT(m_object != NULL);
-}
-
-TreeNodeListOfObjectsReserved::~TreeNodeListOfObjectsReserved() {}
-
-void TreeNodeListOfObjectsReserved::init_This()
-{
-    m_object->init_Backwards();
-}
-
-void TreeNodeListOfObjectsReserved::release_This()
-{
-    m_object->release_Backwards();
-}
-
-void TreeNodeListOfObjectsReserved::copy_Backwards(const ITreeNodeListOfObjects* p_src, bool_t p_deep)
-{
-    m_object->copy_Backwards(p_src, p_deep);
-}
-
-bool_t TreeNodeListOfObjectsReserved::readSerialized_This(IDeserializer* p_deserializer)
-{
-    return m_object->readSerialized_Backwards(p_deserializer);
-}
-
-bool_t TreeNodeListOfObjectsReserved::writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass,
-                                                           bool_t p_header, bool_t& p_hasObjectMembers,
-                                                           bool_t p_omitNodes)
-{
-    return m_object->writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers, p_omitNodes);
-}
-
-void TreeNodeListOfObjectsReserved::destroy()
-{
-    delete this;
-}
-
 TreeNodeListOfObjects::TreeNodeListOfObjects()
     : Object(),
       m_parent(nullptr),
@@ -67,7 +28,7 @@ TreeNodeListOfObjects::TreeNodeListOfObjects()
       m_guidNodes(nullptr),
       m_treeNodeListOfObjectsReserved(nullptr)
 {
-    m_treeNodeListOfObjectsReserved = new TreeNodeListOfObjectsReserved(this);
+    m_treeNodeListOfObjectsReserved = new TreeNodeListOfObjectsCoreReserved(this);
     init_Backwards();
 }
 

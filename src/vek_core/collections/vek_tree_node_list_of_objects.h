@@ -10,6 +10,7 @@
 #include "vek_common/collections/vek_i_hash_map_of_objects.h"
 #include "vek_common/collections/vek_i_tree_node_list_of_objects.h"
 #include "vek_common/threads/vek_threading.h"
+#include "vek_core/collections/vek_container_part_reserved.h"
 #include "vek_core/object/vek_object.h"
 #include "vek_core/object/vek_object_class.h"
 
@@ -19,27 +20,14 @@ namespace vek {
 
 class TreeNodeListOfObjects;
 
-// The private part: its hooks run the owner's steps.
-class TreeNodeListOfObjectsReserved {
+// The private part: its hooks run the owner's steps; the wrappers reach it as
+// TreeNodeListOfObjectsReserved. release_This clears the children; the write
+// step's last flag writes "nodes" as an absent object.
+class TreeNodeListOfObjectsCoreReserved final
+    : public TreeNodeContainerPartReserved<TreeNodeListOfObjects, ITreeNodeListOfObjects,
+                                           TreeNodeListOfObjectsReserved> {
 public:
-    // Asserts that there is an owner.
-    explicit TreeNodeListOfObjectsReserved(TreeNodeListOfObjects* p_object);
-    virtual ~TreeNodeListOfObjectsReserved();
-    TreeNodeListOfObjectsReserved(const TreeNodeListOfObjectsReserved&) = delete;
-    TreeNodeListOfObjectsReserved& operator=(const TreeNodeListOfObjectsReserved&) = delete;
-
-    virtual void init_This();
-    // Clears the children.
-    virtual void release_This();
-    virtual void copy_Backwards(const ITreeNodeListOfObjects* p_src, bool_t p_deep);
-    virtual bool_t readSerialized_This(IDeserializer* p_deserializer);
-    // p_omitNodes writes "nodes" as null.
-    virtual bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                        bool_t& p_hasObjectMembers, bool_t p_omitNodes);
-    // Deletes the part itself.
-    virtual void destroy();
-
-    TreeNodeListOfObjects* m_object;
+    using TreeNodeContainerPartReserved::TreeNodeContainerPartReserved;
 };
 
 // The parent link alone is guarded (m_parentLock); the children and the
@@ -113,7 +101,7 @@ protected:
     RWLock m_parentLock;
     IListOfObjects* m_nodes;
     IHashMapOfObjects<GUID_t>* m_guidNodes;
-    TreeNodeListOfObjectsReserved* m_treeNodeListOfObjectsReserved;
+    TreeNodeListOfObjectsCoreReserved* m_treeNodeListOfObjectsReserved;
 };
 
 }  // namespace vek

@@ -337,7 +337,7 @@ TEST(ArrayOfObjectsDeathTest, BrokenPreconditionsEndTheProcess)
         {
             dup2(2, 1);
             CoreSetup setup(true, false);
-            ArrayOfObjectsReserved reserved(nullptr);
+            ArrayOfObjectsCoreReserved reserved(nullptr);
         },
         testing::ExitedWithCode(1),
         "vek::ArrayOfObjectsReserved::ArrayOfObjectsReserved\\(vek::ArrayOfObjects ?\\*\\) - "

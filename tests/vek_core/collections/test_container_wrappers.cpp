@@ -5,7 +5,8 @@
 
 #include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
-#include "vek_core/collections/vek_test_container_wrappers.h"
+#include "vek_common/collections/vek_w_array_of_objects.h"
+#include "vek_common/collections/vek_w_list_of_objects.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/collections/vek_test_counted_object.h"
 #include "vek_test_owned.h"
@@ -31,8 +32,9 @@ TEST_F(ContainerWrappersTest, WrappersStandForTheirContainers)
 {
     Owned<TestCounted> a(new TestCounted(1)), b(new TestCounted(2));
 
-    IArrayOfObjects* wrappedArray = vek_createObject<IArrayOfObjects>();
-    Owned<TestArrayWrapper> arrayWrapper(new TestArrayWrapper(wrappedArray));
+    Owned<WArrayOfObjects> arrayWrapper(new WArrayOfObjects());
+    arrayWrapper->initObjectInterface();
+    IArrayOfObjects* wrappedArray = arrayWrapper->m_interfaceArrayOfObjects;
     arrayWrapper->pushBack(a.get());
     Owned<IArrayOfObjects> array(vek_createObject<IArrayOfObjects>());
     array->copy(arrayWrapper.get(), 0);
@@ -47,8 +49,9 @@ TEST_F(ContainerWrappersTest, WrappersStandForTheirContainers)
     EXPECT_EQ(wrappedArray->get(0), a.get());
     EXPECT_EQ(a->references(), 2u);
 
-    IListOfObjects* wrappedList = vek_createObject<IListOfObjects>();
-    Owned<TestListWrapper> listWrapper(new TestListWrapper(wrappedList));
+    Owned<WListOfObjects> listWrapper(new WListOfObjects());
+    listWrapper->initObjectInterface();
+    IListOfObjects* wrappedList = listWrapper->m_interfaceListOfObjects;
     listWrapper->pushBack(a.get());
     Owned<IListOfObjects> list(vek_createObject<IListOfObjects>());
     list->pushBack(b.get());

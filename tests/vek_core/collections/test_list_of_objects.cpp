@@ -459,7 +459,7 @@ TEST(ListOfObjectsDeathTest, BrokenPreconditionsEndTheProcess)
         {
             dup2(2, 1);
             CoreSetup setup(true, false);
-            ListOfObjectsReserved reserved(nullptr);
+            ListOfObjectsCoreReserved reserved(nullptr);
         },
         testing::ExitedWithCode(1),
         "vek::ListOfObjectsReserved::ListOfObjectsReserved\\(vek::ListOfObjects ?\\*\\) - "

@@ -4,6 +4,7 @@
 
 #include "vek_common/collections/vek_i_tree_node_list_of_objects.h"
 #include "vek_common/containers/vek_hash_map.h"
+#include "vek_core/collections/vek_test_element.h"
 #include "vek_core/collections/vek_test_tree_node_kinds.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_test_owned.h"
@@ -135,8 +136,8 @@ TEST_F(TreeNodeListTest, FindParentAndGetRootClimbTheTree)
         top->release();
     }
 
-    // The root of a wrapped tree is the wrapper.
-    Owned<TestTreeListWrapper> wrapper(new TestTreeListWrapper(make()));
+    // The root of a tree under an element (a wrapped node) is the element.
+    Owned<TestElement> wrapper(new TestElement());
     wrapper->pushBack(root.get());
     ITreeNodeListOfObjects* top = leaf->getRoot();
     EXPECT_EQ(top, static_cast<ITreeNodeListOfObjects*>(wrapper.get()));

@@ -164,11 +164,10 @@ TYPED_TEST(TreeNodesTest, LeavingUnlinksOnlyTheNodesOwnChildren)
 TYPED_TEST(TreeNodesTest, AWrapperIsTheParentItsChildrenName)
 {
     typedef typename TypeParam::Node Node;
-    typedef typename TypeParam::Wrapper Wrapper;
     Owned<Node> child(this->make());
-    Owned<Wrapper> wrapper(new Wrapper(this->make()));
+    Owned<Node> wrapper(TypeParam::makeWrapper());
     wrapper->pushBack(child.get());
-    EXPECT_EQ(this->parentOf(child.get()), static_cast<Node*>(wrapper.get()));
+    EXPECT_EQ(this->parentOf(child.get()), wrapper.get());
     EXPECT_EQ(wrapper->findNode(child->getGUID(), 0), child.get());
     wrapper.reset(nullptr);
     EXPECT_EQ(this->parentOf(child.get()), nullptr);
@@ -361,10 +360,10 @@ TEST(TreeNodesDeathTest, BrokenPreconditionsEndTheProcess)
         {"list copy from null", true, [] { TreeNodeListOfObjects().copy(nullptr, 0); },
          "ERROR core void vek::TreeNodeListOfObjects::copy_Backwards\\(const vek::ITreeNodeListOfObjects ?\\*, "
          "bool_t\\) - assert\\(p_src != NULL\\)"},
-        {"array part without owner", true, [] { TreeNodeArrayOfObjectsReserved reserved(nullptr); },
+        {"array part without owner", true, [] { TreeNodeArrayOfObjectsCoreReserved reserved(nullptr); },
          "vek::TreeNodeArrayOfObjectsReserved::TreeNodeArrayOfObjectsReserved\\(vek::TreeNodeArrayOfObjects ?\\*\\) - "
          "assert\\(m_object != NULL\\)"},
-        {"list part without owner", true, [] { TreeNodeListOfObjectsReserved reserved(nullptr); },
+        {"list part without owner", true, [] { TreeNodeListOfObjectsCoreReserved reserved(nullptr); },
          "vek::TreeNodeListOfObjectsReserved::TreeNodeListOfObjectsReserved\\(vek::TreeNodeListOfObjects ?\\*\\) - "
          "assert\\(m_object != NULL\\)"},
         {"array without a child array", false,

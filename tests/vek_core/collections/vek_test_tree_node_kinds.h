@@ -1,6 +1,6 @@
 // The two tree-node kinds side by side, for tests that run on both: a node
-// class that counts its live instances (clones included), the wrapper of
-// each kind, and the differences the tests need to know.
+// class that counts its live instances (clones included), a wrapped node
+// of each kind, and the differences the tests need to know.
 #ifndef VEK_TEST_TREE_NODE_KINDS_H
 #define VEK_TEST_TREE_NODE_KINDS_H
 
@@ -11,7 +11,8 @@
 #include "vek_common/collections/vek_i_list_of_objects.h"
 #include "vek_common/collections/vek_i_tree_node_array_of_objects.h"
 #include "vek_common/collections/vek_i_tree_node_list_of_objects.h"
-#include "vek_core/collections/vek_test_container_wrappers.h"
+#include "vek_common/collections/vek_w_tree_node_array_of_objects.h"
+#include "vek_core/collections/vek_test_element.h"
 #include "vek_core/collections/vek_tree_node_array_of_objects.h"
 #include "vek_core/collections/vek_tree_node_list_of_objects.h"
 
@@ -44,7 +45,13 @@ public:
 struct TreeArrayKind {
     typedef ITreeNodeArrayOfObjects Node;
     typedef TreeNodeArrayOfObjects Implementation;
-    typedef TestTreeArrayWrapper Wrapper;
+    // A wrapper of a new node, its only owner.
+    static Node* makeWrapper()
+    {
+        WTreeNodeArrayOfObjects* wrapper = new WTreeNodeArrayOfObjects();
+        wrapper->initObjectInterface();
+        return wrapper;
+    }
     static constexpr const char* c_className = "TreeNodeArrayOfObjects";
     // Whether a shallow copy's children name the copy as their parent.
     static constexpr bool c_shallowCopyRelinks = false;
@@ -64,7 +71,8 @@ struct TreeArrayKind {
 struct TreeListKind {
     typedef ITreeNodeListOfObjects Node;
     typedef TreeNodeListOfObjects Implementation;
-    typedef TestTreeListWrapper Wrapper;
+    // The list kind's wrapper is made only as the base of another class.
+    static Node* makeWrapper() { return new TestElement(); }
     static constexpr const char* c_className = "TreeNodeListOfObjects";
     static constexpr bool c_shallowCopyRelinks = true;
 
