@@ -245,6 +245,10 @@
 #include "vek_common/collections/vek_i_tree_node_hash_multi_map_of_objects.h"
 #include "vek_common/collections/vek_i_tree_node_sorted_map_of_objects.h"
 #include "vek_common/collections/vek_i_tree_node_list_of_objects.h"
+#include "vek_common/collections/vek_w_array_of_objects.h"
+#include "vek_common/collections/vek_w_list_of_objects.h"
+#include "vek_common/collections/vek_w_tree_node_array_of_objects.h"
+#include "vek_common/collections/vek_w_tree_node_list_of_objects.h"
 
 // Resources packs
 #include "vek_common/resources/vek_i_dynamic_resource.h"

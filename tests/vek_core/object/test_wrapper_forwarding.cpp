@@ -6,6 +6,10 @@
 
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/app/vek_core_factory_slots.h"
+#include "vek_common/collections/vek_w_array_of_objects.h"
+#include "vek_common/collections/vek_w_list_of_objects.h"
+#include "vek_common/collections/vek_w_tree_node_array_of_objects.h"
+#include "vek_common/collections/vek_w_tree_node_list_of_objects.h"
 #include "vek_common/config/vek_w_config_parser.h"
 #include "vek_common/config/vek_w_settings_handler.h"
 #include "vek_common/documents/vek_w_json_parser.h"
@@ -98,19 +102,7 @@ VEK_TEST_RECORDING_DOUBLE(RecordingDeferredFileObject, RecordingObject, IDeferre
 VEK_TEST_RECORDING_DOUBLE(RecordingCompressedObject, RecordingObject, ICompressedObject,
                           VEK_I_COMPRESSED_OBJECT_OPERATIONS)
 VEK_TEST_RECORDING_DOUBLE(RecordingEditor, RecordingObject, IEditor, VEK_I_EDITOR_OPERATIONS)
-// Written out: its getGUID(GUID_t&) must not hide the object's getGUID().
-VEK_TEST_FORWARDING_CASES(RecordingPluginModuleCases, IPluginModule, VEK_I_PLUGIN_MODULE_OPERATIONS)
-class RecordingPluginModule : public RecordingObject, public virtual IPluginModule {
-public:
-    using RecordingObject::getGUID;
-    VEK_I_PLUGIN_MODULE_OPERATIONS(VEK_TEST_RECORDING_OPERATION)
-
-    static void collectCases(std::vector<ForwardingCase>& p_cases)
-    {
-        RecordingObject::collectCases(p_cases);
-        RecordingPluginModuleCases::collect(p_cases);
-    }
-};
+VEK_TEST_RECORDING_DOUBLE(RecordingPluginModule, RecordingObject, IPluginModule, VEK_I_PLUGIN_MODULE_OPERATIONS)
 VEK_TEST_RECORDING_DOUBLE(RecordingPluginModulesHandler, RecordingObject, IPluginModulesHandler,
                           VEK_I_PLUGIN_MODULES_HANDLER_OPERATIONS)
 VEK_TEST_RECORDING_DOUBLE(RecordingLexer, RecordingObject, ILexer, VEK_I_LEXER_OPERATIONS)
@@ -127,6 +119,18 @@ VEK_TEST_RECORDING_DOUBLE(RecordingBinaryWriter, RecordingWriter, IBinaryWriter,
 VEK_TEST_RECORDING_DOUBLE(RecordingTextWriter, RecordingWriter, ITextWriter, VEK_I_TEXT_WRITER_OPERATIONS)
 VEK_TEST_RECORDING_DOUBLE(RecordingJsonWriter, RecordingTextWriter, IJsonWriter, VEK_I_JSON_WRITER_OPERATIONS)
 VEK_TEST_RECORDING_DOUBLE(RecordingXmlWriter, RecordingTextWriter, IXmlWriter, VEK_I_XML_WRITER_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingArrayOfObjects, RecordingObject, IArrayOfObjects, VEK_I_ARRAY_OF_OBJECTS_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingListOfObjects, RecordingObject, IListOfObjects, VEK_I_LIST_OF_OBJECTS_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingTreeNodeArrayOfObjects, RecordingObject, ITreeNodeArrayOfObjects,
+                          VEK_I_TREE_NODE_ARRAY_OF_OBJECTS_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingTreeNodeListOfObjects, RecordingObject, ITreeNodeListOfObjects,
+                          VEK_I_TREE_NODE_LIST_OF_OBJECTS_OPERATIONS)
+
+// The tree-node list wrapper is built only as the base of other classes.
+class TreeNodeListWrapper : public WTreeNodeListOfObjects {
+public:
+    TreeNodeListWrapper() {}
+};
 
 // A factory slot's creator: it returns the slot's interface.
 template <class D, class I>
@@ -187,6 +191,15 @@ void checkSteps(W* p_wrapper, W* p_source, const std::string& p_accessor)
         EXPECT_EQ(forwardedCalls(),
                   stepCalls(p_accessor, "writeSerialized_This(" + addressText(serializer) + ",2,255," +
                                             addressText(&hasObjectMembers) + ")"));
+    }
+    if constexpr (requires(bool_t& p_flag) { p_wrapper->writeSerialized_Backwards(nullptr, 0, 0, p_flag, 0); }) {
+        ISerializer* serializer = cannedValue<ISerializer*>(2);
+        bool_t hasObjectMembers = 0;
+        forwardedCalls().clear();
+        EXPECT_EQ(p_wrapper->writeSerialized_Backwards(serializer, 2, 0xFF, hasObjectMembers, 2), 3);
+        EXPECT_EQ(forwardedCalls(),
+                  stepCalls(p_accessor, "writeSerialized_This(" + addressText(serializer) + ",2,255," +
+                                            addressText(&hasObjectMembers) + ",2)"));
     }
 }
 
@@ -337,6 +350,14 @@ const std::vector<WrapperFamily>& families()
                                                               "getJsonWriterReserved"),
         family<WXmlWriter, IXmlWriter, RecordingXmlWriter>("WXmlWriter", VEK_CORE_SLOT_XML_WRITER,
                                                            "getXmlWriterReserved"),
+        family<WArrayOfObjects, IArrayOfObjects, RecordingArrayOfObjects>(
+            "WArrayOfObjects", VEK_CORE_SLOT_ARRAY_OF_OBJECTS, "getReserved"),
+        family<WListOfObjects, IListOfObjects, RecordingListOfObjects>("WListOfObjects",
+                                                                       VEK_CORE_SLOT_LIST_OF_OBJECTS, "getReserved"),
+        family<WTreeNodeArrayOfObjects, ITreeNodeArrayOfObjects, RecordingTreeNodeArrayOfObjects>(
+            "WTreeNodeArrayOfObjects", VEK_CORE_SLOT_TREE_NODE_ARRAY_OF_OBJECTS, "getReserved"),
+        family<TreeNodeListWrapper, ITreeNodeListOfObjects, RecordingTreeNodeListOfObjects>(
+            "WTreeNodeListOfObjects", VEK_CORE_SLOT_TREE_NODE_LIST_OF_OBJECTS, "getReserved"),
     };
     return s_families;
 }

@@ -383,6 +383,10 @@ private:
     VEK_TEST_FORWARDING_CASES(p_double##Cases, p_interface, p_list)                \
     class p_double : public p_base, public virtual p_interface {                   \
     public:                                                                        \
+        /* Interfaces overload these object operations. */                         \
+        using p_base::copy;                                                        \
+        using p_base::getGUID;                                                     \
+        using p_base::getReserved;                                                 \
         p_list(VEK_TEST_RECORDING_OPERATION)                                       \
                                                                                    \
         static void collectCases(std::vector<::vek_test::ForwardingCase>& p_cases) \
