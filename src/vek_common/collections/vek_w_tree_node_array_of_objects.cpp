@@ -14,17 +14,6 @@ VEK_I_TREE_NODE_ARRAY_OF_OBJECTS_OPERATIONS(VEK_FORWARD)
 VEK_DEFINE_WRAPPER_STATE_STEPS(WTreeNodeArrayOfObjects, m_interfaceTreeNodeArrayOfObjects->getReserved())
 VEK_DEFINE_WRAPPER_CONTAINER_COPY_STEP(WTreeNodeArrayOfObjects, m_interfaceTreeNodeArrayOfObjects->getReserved())
 
-bool_t WTreeNodeArrayOfObjects::readSerialized_Backwards(IDeserializer* p_deserializer)
-{
-    return m_interfaceTreeNodeArrayOfObjects->getReserved()->readSerialized_This(p_deserializer);
-}
-
-bool_t WTreeNodeArrayOfObjects::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass,
-                                                          bool_t p_header, bool_t& p_hasObjectMembers,
-                                                          bool_t p_withoutNodes)
-{
-    return m_interfaceTreeNodeArrayOfObjects->getReserved()->writeSerialized_This(
-        p_serializer, p_firstPass, p_header, p_hasObjectMembers, p_withoutNodes);
-}
+VEK_DEFINE_WRAPPER_TREE_NODE_SERIALIZATION_STEPS(WTreeNodeArrayOfObjects, m_interfaceTreeNodeArrayOfObjects->getReserved())
 
 }  // namespace vek

@@ -20,11 +20,7 @@ class WTreeNodeArrayOfObjects : public WObject, public virtual ITreeNodeArrayOfO
 
     VEK_WRAPPER_STATE_STEPS
     VEK_WRAPPER_CONTAINER_COPY_STEP(WTreeNodeArrayOfObjects)
-    bool_t readSerialized_Backwards(IDeserializer* p_deserializer);
-    // With p_withoutNodes set, the node is written with "nodes" as an absent
-    // object.
-    bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                     bool_t& p_hasObjectMembers, bool_t p_withoutNodes);
+    VEK_WRAPPER_TREE_NODE_SERIALIZATION_STEPS
 };
 
 }  // namespace vek

@@ -30,11 +30,7 @@ public:
 
     VEK_WRAPPER_STATE_STEPS
     VEK_WRAPPER_CONTAINER_COPY_STEP(WTreeNodeListOfObjects)
-    bool_t readSerialized_Backwards(IDeserializer* p_deserializer);
-    // With p_withoutNodes set, the node is written with "nodes" as an absent
-    // object.
-    bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                     bool_t& p_hasObjectMembers, bool_t p_withoutNodes);
+    VEK_WRAPPER_TREE_NODE_SERIALIZATION_STEPS
 
 protected:
     // No node yet.

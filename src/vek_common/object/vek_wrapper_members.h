@@ -111,6 +111,25 @@ public:                                                                         
         return p_part->writeSerialized_This(p_serializer, p_firstPass, p_header, p_hasObjectMembers);      \
     }
 
+// Tree nodes: with p_withoutNodes set, the node is written with its "nodes"
+// member as an absent object.
+#define VEK_WRAPPER_TREE_NODE_SERIALIZATION_STEPS                                                         \
+    bool_t readSerialized_Backwards(IDeserializer* p_deserializer);                                       \
+    bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,      \
+                                     bool_t& p_hasObjectMembers, bool_t p_withoutNodes);
+
+#define VEK_DEFINE_WRAPPER_TREE_NODE_SERIALIZATION_STEPS(p_class, p_part)                                  \
+    bool_t p_class::readSerialized_Backwards(IDeserializer* p_deserializer)                                \
+    {                                                                                                      \
+        return p_part->readSerialized_This(p_deserializer);                                                \
+    }                                                                                                      \
+    bool_t p_class::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header, \
+                                              bool_t& p_hasObjectMembers, bool_t p_withoutNodes)           \
+    {                                                                                                      \
+        return p_part->writeSerialized_This(p_serializer, p_firstPass, p_header, p_hasObjectMembers,       \
+                                            p_withoutNodes);                                               \
+    }
+
 // Object containers: the copy passes the deep flag on.
 #define VEK_WRAPPER_CONTAINER_COPY_STEP(p_class) void copy_Backwards(const p_class* p_src, bool_t p_deep);
 

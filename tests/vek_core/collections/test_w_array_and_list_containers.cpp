@@ -20,6 +20,7 @@
 #include "vek_core/collections/vek_tree_node_list_of_objects.h"
 #include "vek_core/collections/vek_test_counted_object.h"
 #include "vek_core/collections/vek_test_element.h"
+#include "vek_core/object/vek_test_wrappers.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_test_owned.h"
 
@@ -27,14 +28,6 @@ namespace test_w_array_and_list_containers {
 
 using namespace vek;
 using namespace vek_test;
-
-template <class W>
-W* makeWrapper()
-{
-    W* wrapper = new W();
-    wrapper->initObjectInterface();
-    return wrapper;
-}
 
 class WContainersTest : public testing::Test {
 protected:

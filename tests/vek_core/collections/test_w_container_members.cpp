@@ -23,6 +23,7 @@
 #include "vek_core/collections/vek_array_of_objects.h"
 #include "vek_core/collections/vek_test_counted_object.h"
 #include "vek_core/collections/vek_test_element.h"
+#include "vek_core/object/vek_test_wrappers.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/vek_test_serialization.h"
 #include "vek_test_owned.h"
@@ -31,14 +32,6 @@ namespace test_w_container_members {
 
 using namespace vek;
 using namespace vek_test;
-
-template <class W>
-W* makeWrapper()
-{
-    W* wrapper = new W();
-    wrapper->initObjectInterface();
-    return wrapper;
-}
 
 std::string flag(bool_t p_value)
 {

@@ -14,6 +14,7 @@
 #include "vek_common/guids/vek_guid.h"
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_core/object/vek_test_wrappers.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/vek_test_field_doubles.h"
 
@@ -62,21 +63,6 @@ std::string requirementNames(const IEditor* p_editor)
                  "] ";
     }
     return names;
-}
-
-// The stored text form with the editor's GUID replaced.
-std::string storedForm(IObject* p_object, const char* p_format)
-{
-    Array<uint8_t> data;
-    if (!vek_saveToData(p_object, data, String(p_format), 0, String("/tmp/"))) {
-        return "<not saved>";
-    }
-    std::string text(reinterpret_cast<const char*>(data.m_data), data.m_size);
-    const std::string guid = vek_convertGUIDToString(p_object->getGUID()).getData();
-    for (size_t at = text.find(guid); at != std::string::npos; at = text.find(guid, at)) {
-        text.replace(at, guid.size(), "<guid>");
-    }
-    return text;
 }
 
 std::string which(IObject* p_object, IObject* p_target, IObject* p_other)

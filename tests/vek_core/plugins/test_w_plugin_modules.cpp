@@ -15,6 +15,7 @@
 #include "vek_common/plugins/vek_w_plugin_module.h"
 #include "vek_common/plugins/vek_w_plugin_modules_handler.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_core/object/vek_test_wrappers.h"
 #include "vek_core/plugins/vek_test_plugin_folder.h"
 #include "vek_core/vek_test_core_setup.h"
 
@@ -26,14 +27,6 @@ using namespace vek_test;
 namespace {
 
 typedef std::vector<std::string> Notes;
-
-template <class W>
-W* makeWrapper()
-{
-    W* wrapper = new W();
-    wrapper->initObjectInterface();
-    return wrapper;
-}
 
 void* loadPlugin(const char* p_variant)
 {

@@ -20,6 +20,7 @@
 #include "vek_common/storage/vek_w_lz4_compression_info.h"
 #include "vek_common/storage/vek_w_zip_compression_info.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_core/object/vek_test_wrappers.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/vek_test_field_doubles.h"
 
@@ -32,35 +33,11 @@ namespace {
 
 typedef std::vector<std::string> Notes;
 
-template <class W>
-W* makeWrapper()
-{
-    W* wrapper = new W();
-    wrapper->initObjectInterface();
-    return wrapper;
-}
-
 std::string bytesText(const Array<uint8_t>& p_bytes)
 {
     std::string text;
     for (size_t index = 0; index < p_bytes.m_size; ++index) {
         text += std::to_string(p_bytes.m_data[index]) + " ";
-    }
-    return text;
-}
-
-// The stored text form with the object's GUID replaced, so that objects of
-// equal content compare equal.
-std::string storedForm(IObject* p_object, const char* p_format)
-{
-    Array<uint8_t> data;
-    if (!vek_saveToData(p_object, data, String(p_format), 0, String("/tmp/"))) {
-        return "<not saved>";
-    }
-    std::string text(reinterpret_cast<const char*>(data.m_data), data.m_size);
-    const std::string guid = vek_convertGUIDToString(p_object->getGUID()).getData();
-    for (size_t at = text.find(guid); at != std::string::npos; at = text.find(guid, at)) {
-        text.replace(at, guid.size(), "<guid>");
     }
     return text;
 }
