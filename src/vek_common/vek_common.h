@@ -132,6 +132,7 @@
 #include "vek_common/collections/vek_object_change_signal.h"
 #include "vek_common/collections/vek_object_change_signal_registry.h"
 #include "vek_common/collections/vek_object_map_keys.h"
+#include "vek_common/collections/vek_object_map_members.h"
 #include "vek_common/collections/vek_i_sorted_map_of_objects.h"
 #include "vek_common/config/vek_i_config_parser.h"
 #include "vek_common/config/vek_i_settings_handler.h"
@@ -209,6 +210,12 @@
 #include "vek_common/collections/vek_i_tree_node_hash_map_of_objects.h"
 #include "vek_common/collections/vek_i_tree_node_hash_multi_map_of_objects.h"
 #include "vek_common/collections/vek_i_tree_node_sorted_map_of_objects.h"
+#include "vek_common/collections/vek_w_hash_map_of_objects.h"
+#include "vek_common/collections/vek_w_hash_multi_map_of_objects.h"
+#include "vek_common/collections/vek_w_sorted_map_of_objects.h"
+#include "vek_common/collections/vek_w_tree_node_hash_map_of_objects.h"
+#include "vek_common/collections/vek_w_tree_node_hash_multi_map_of_objects.h"
+#include "vek_common/collections/vek_w_tree_node_sorted_map_of_objects.h"
 #include "vek_common/collections/vek_i_tree_node_list_of_objects.h"
 
 #endif

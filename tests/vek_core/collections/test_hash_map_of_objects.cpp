@@ -681,7 +681,7 @@ TEST(HashMapOfObjectsDeathTest, AssertionsEndTheProcess)
         {
             dup2(2, 1);
             CoreSetup setup(false, false);
-            HashMapOfObjectsReserved<String> reserved(nullptr);
+            HashMapOfObjectsCoreReserved<String> reserved(nullptr);
         },
         testing::ExitedWithCode(1), "assert\\(m_object != NULL\\)");
 #if defined(__GNUC__) && !defined(__clang__)
@@ -699,7 +699,7 @@ TEST(HashMapOfObjectsDeathTest, AssertionsEndTheProcess)
         {
             dup2(2, 1);
             CoreSetup setup(false, false);
-            HashMapOfObjectsReserved<unsigned char*> reserved(nullptr);
+            HashMapOfObjectsCoreReserved<unsigned char*> reserved(nullptr);
         },
         testing::ExitedWithCode(1),
         "vek::HashMapOfObjectsReserved<K>::HashMapOfObjectsReserved\\(vek::HashMapOfObjects<K>\\*\\) "

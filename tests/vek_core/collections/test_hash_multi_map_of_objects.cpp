@@ -624,7 +624,7 @@ TEST(HashMultiMapOfObjectsDeathTest, AssertionsEndTheProcess)
         {
             dup2(2, 1);
             CoreSetup setup(false, false);
-            HashMultiMapOfObjectsReserved<String> reserved(nullptr);
+            HashMultiMapOfObjectsCoreReserved<String> reserved(nullptr);
         },
         testing::ExitedWithCode(1), "assert\\(m_object != NULL\\)");
 #if defined(__GNUC__) && !defined(__clang__)
@@ -642,7 +642,7 @@ TEST(HashMultiMapOfObjectsDeathTest, AssertionsEndTheProcess)
         {
             dup2(2, 1);
             CoreSetup setup(false, false);
-            HashMultiMapOfObjectsReserved<unsigned char*> reserved(nullptr);
+            HashMultiMapOfObjectsCoreReserved<unsigned char*> reserved(nullptr);
         },
         testing::ExitedWithCode(1),
         "vek::HashMultiMapOfObjectsReserved<K>::HashMultiMapOfObjectsReserved\\(vek::HashMultiMapOfObjects<K>\\*\\) "

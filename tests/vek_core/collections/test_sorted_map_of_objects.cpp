@@ -692,7 +692,7 @@ TEST(SortedMapOfObjectsDeathTest, AssertionsEndTheProcess)
         {
             dup2(2, 1);
             CoreSetup setup(false, false);
-            SortedMapOfObjectsReserved<String> reserved(nullptr);
+            SortedMapOfObjectsCoreReserved<String> reserved(nullptr);
         },
         testing::ExitedWithCode(1), "assert\\(m_object != NULL\\)");
     EXPECT_EXIT(
@@ -718,7 +718,7 @@ TEST(SortedMapOfObjectsDeathTest, AssertionsEndTheProcess)
         {
             dup2(2, 1);
             CoreSetup setup(false, false);
-            SortedMapOfObjectsReserved<unsigned char*> reserved(nullptr);
+            SortedMapOfObjectsCoreReserved<unsigned char*> reserved(nullptr);
         },
         testing::ExitedWithCode(1),
         "vek::SortedMapOfObjectsReserved<K>::SortedMapOfObjectsReserved\\(vek::SortedMapOfObjects<K>\\*\\) "

@@ -665,7 +665,7 @@ TEST(TreeNodeHashMapOfObjectsDeathTest, BrokenPreconditionsEndTheProcess)
          "void vek::TreeNodeHashMapOfObjects<K>::copy_Backwards(const vek::ITreeNodeHashMapOfObjects<K>*, bool_t) "
          "[with K = long int; bool_t = unsigned char]",
          "p_src != NULL"},
-        {"private part without owner", false, [] { TreeNodeHashMapOfObjectsReserved<long> reserved(nullptr); },
+        {"private part without owner", false, [] { TreeNodeHashMapOfObjectsCoreReserved<long> reserved(nullptr); },
          "vek::TreeNodeHashMapOfObjectsReserved<K>::TreeNodeHashMapOfObjectsReserved("
          "vek::TreeNodeHashMapOfObjects<K>*) [with K = long int]",
          "m_object != NULL"},

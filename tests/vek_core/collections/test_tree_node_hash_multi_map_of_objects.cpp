@@ -631,7 +631,7 @@ TEST(TreeNodeHashMultiMapOfObjectsDeathTest, BrokenPreconditionsEndTheProcess)
          "void vek::TreeNodeHashMultiMapOfObjects<K>::copy_Backwards(const vek::ITreeNodeHashMultiMapOfObjects<K>*, "
          "bool_t) [with K = long int; bool_t = unsigned char]",
          "p_src != NULL"},
-        {"private part without owner", false, [] { TreeNodeHashMultiMapOfObjectsReserved<long> reserved(nullptr); },
+        {"private part without owner", false, [] { TreeNodeHashMultiMapOfObjectsCoreReserved<long> reserved(nullptr); },
          "vek::TreeNodeHashMultiMapOfObjectsReserved<K>::TreeNodeHashMultiMapOfObjectsReserved("
          "vek::TreeNodeHashMultiMapOfObjects<K>*) [with K = long int]",
          "m_object != NULL"},

@@ -513,7 +513,7 @@ TEST(TreeNodeSortedMapOfObjectsDeathTest, BrokenPreconditionsEndTheProcess)
          "void vek::TreeNodeSortedMapOfObjects<K>::copy_Backwards(const vek::ITreeNodeSortedMapOfObjects<K>*, "
          "bool_t) [with K = long int; bool_t = unsigned char]",
          "p_src != NULL"},
-        {"private part without owner", [] { TreeNodeSortedMapOfObjectsReserved<long> reserved(nullptr); },
+        {"private part without owner", [] { TreeNodeSortedMapOfObjectsCoreReserved<long> reserved(nullptr); },
          "vek::TreeNodeSortedMapOfObjectsReserved<K>::TreeNodeSortedMapOfObjectsReserved("
          "vek::TreeNodeSortedMapOfObjects<K>*) [with K = long int]",
          "m_object != NULL"},
