@@ -29,6 +29,8 @@ class TreeNodeArrayOfObjectsReserved;
 class ITreeNodeArrayOfObjects : public virtual IObject {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_TREE_NODE_ARRAY_OF_OBJECTS_CLASS_GUID; }
+    // "TreeNodeArrayOfObjects", one String for the whole process (vek_collection_class_names.cpp).
+    static const String& getClassNameStatic();
 
     using IObject::copy;
     using IObject::getReserved;

@@ -32,6 +32,8 @@ class TreeNodeListOfObjectsReserved;
 class ITreeNodeListOfObjects : public virtual IObject {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID; }
+    // "TreeNodeListOfObjects", one String for the whole process (vek_collection_class_names.cpp).
+    static const String& getClassNameStatic();
 
     using IObject::copy;
     using IObject::getReserved;
