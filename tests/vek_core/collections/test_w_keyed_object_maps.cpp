@@ -1,0 +1,481 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "vek_common/collections/vek_w_hash_map_of_objects.h"
+#include "vek_common/collections/vek_w_hash_multi_map_of_objects.h"
+#include "vek_common/collections/vek_w_sorted_map_of_objects.h"
+#include "vek_common/collections/vek_w_tree_node_hash_map_of_objects.h"
+#include "vek_common/collections/vek_w_tree_node_hash_multi_map_of_objects.h"
+#include "vek_common/collections/vek_w_tree_node_sorted_map_of_objects.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/guids/vek_class_guids_core.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_core/collections/vek_hash_map_of_objects.h"
+#include "vek_core/collections/vek_hash_multi_map_of_objects.h"
+#include "vek_core/collections/vek_sorted_map_of_objects.h"
+#include "vek_core/collections/vek_test_attached_wrapper.h"
+#include "vek_core/collections/vek_test_counted_object.h"
+#include "vek_core/collections/vek_test_object_map_keys.h"
+#include "vek_core/collections/vek_tree_node_hash_map_of_objects.h"
+#include "vek_core/collections/vek_tree_node_hash_multi_map_of_objects.h"
+#include "vek_core/collections/vek_tree_node_sorted_map_of_objects.h"
+#include "vek_core/vek_test_core_setup.h"
+#include "vek_test_owned.h"
+
+namespace test_w_keyed_object_maps {
+
+using namespace vek;
+using namespace vek_test;
+
+// ---------------------------------------------------------------------------
+// The same calls on a bare implementation and on a wrapper, over a few key
+// types: every result and every state in between must be the same.
+
+// What one run of the calls works with: its own objects and keys.
+template <typename K>
+struct Scene {
+    Scene()
+    {
+        for (int i = 0; i < 5; ++i) {
+            m_objects.push_back(new TestCounted(i + 1));
+        }
+    }
+    ~Scene()
+    {
+        for (TestCounted* object : m_objects) {
+            object->release();
+        }
+    }
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    static K key(int p_index) { return KeyCase<K>::make(p_index); }
+
+    std::vector<TestCounted*> m_objects;
+};
+
+// A key as the index it was made from.
+template <typename K>
+std::string keyText(const K& p_key)
+{
+    for (int i = 0; i < 8; ++i) {
+        if (p_key == KeyCase<K>::make(i)) {
+            return "k" + std::to_string(i);
+        }
+    }
+    return "k?";
+}
+
+// An object as its value and number of owners; comparable between runs.
+inline std::string objectText(const IObject* p_object)
+{
+    if (p_object == nullptr) {
+        return "null";
+    }
+    const TestCounted* counted = dynamic_cast<const TestCounted*>(p_object);
+    return (counted != nullptr ? std::to_string(counted->m_value) : std::string(p_object->getClassName().getData())) +
+           "#" + std::to_string(p_object->getReferenceCount() + 1);
+}
+
+inline std::string arrayText(const Array<IObject*>* p_array)
+{
+    if (p_array == nullptr) {
+        return "none";
+    }
+    std::string text = "[";
+    for (size_t i = 0; i < p_array->getSize(); ++i) {
+        text += (i > 0 ? " " : "") + objectText(p_array->m_data[i]);
+    }
+    return text + "]";
+}
+
+template <typename K>
+std::string stateText(const IHashMapOfObjects<K>* p_map)
+{
+    std::string text;
+    for (auto it = p_map->begin(); it != p_map->end(); ++it) {
+        text += keyText(it->m_first) + "=" + objectText(it->m_second) + " ";
+    }
+    return text;
+}
+
+template <typename K>
+std::string stateText(const IHashMultiMapOfObjects<K>* p_map)
+{
+    std::string text;
+    for (auto it = p_map->begin(); it != p_map->end(); ++it) {
+        text += keyText(it->m_key) + "=" + arrayText(&it->m_values) + " ";
+    }
+    return text;
+}
+
+template <typename K>
+std::string stateText(const ISortedMapOfObjects<K>* p_map)
+{
+    std::string text;
+    for (auto it = p_map->begin(); it != p_map->end(); ++it) {
+        text += keyText(it->m_key) + "=" + objectText(it->m_value) + " ";
+    }
+    return text;
+}
+
+// The identity and type group, answered by the implementation either way.
+inline std::string identityText(IObject* p_object)
+{
+    return std::string(p_object->getClassName().getData()) + " " + p_object->getTypeName().getData() + " " +
+           std::to_string(static_cast<uint32_t>(p_object->getTypeVariableType())) + " " +
+           std::to_string(p_object->getTypeSize());
+}
+
+template <class I, typename K>
+struct Call {
+    const char* m_name;
+    std::function<std::string(I* p_map, Scene<K>& p_scene)> m_run;
+};
+
+// Runs the calls on p_map, noting each result and the state after it.
+template <class I, typename K>
+std::vector<std::string> transcript(I* p_map, const std::vector<Call<I, K>>& p_calls)
+{
+    Scene<K> scene;
+    std::vector<std::string> lines;
+    for (const Call<I, K>& call : p_calls) {
+        const std::string result = call.m_run(p_map, scene);
+        lines.push_back(std::string(call.m_name) + ": " + result + " | " + stateText<K>(p_map));
+    }
+    return lines;
+}
+
+template <class I, class W, typename K>
+void expectSameTranscripts(const std::vector<Call<I, K>>& p_calls)
+{
+    Owned<I> bare(vek_createObject<I>());
+    ASSERT_NE(bare.get(), nullptr);
+    const std::vector<std::string> expected = transcript<I, K>(bare.get(), p_calls);
+    Owned<W> wrapper(newAttachedWrapper<W>());
+    const std::vector<std::string> wrapped = transcript<I, K>(wrapper.get(), p_calls);
+    ASSERT_EQ(wrapped.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(wrapped[i], expected[i]);
+    }
+}
+
+inline std::string flag(bool_t p_value)
+{
+    return p_value ? "1" : "0";
+}
+
+template <typename K>
+class WrappedKeyedMapsTest : public testing::Test {
+protected:
+    WrappedKeyedMapsTest() : m_setup(true), m_before(TestCounted::tally()) {}
+    ~WrappedKeyedMapsTest() override { EXPECT_EQ(TestCounted::tally().m_live, m_before.m_live); }
+
+    CoreSetup m_setup;
+    CountedTally m_before;
+};
+
+typedef testing::Types<int, String, IObject*> SomeKeyTypes;
+TYPED_TEST_SUITE(WrappedKeyedMapsTest, SomeKeyTypes);
+
+TYPED_TEST(WrappedKeyedMapsTest, HashMapsAnswerAlikeBareAndWrapped)
+{
+    typedef TypeParam K;
+    typedef IHashMapOfObjects<K> I;
+    typedef Scene<K> S;
+    auto o = [](S& p_scene, int p_index) -> IObject* { return p_scene.m_objects[p_index]; };
+    const std::vector<Call<I, K>> calls = {
+        {"empty",
+         [](I* p_map, S&) {
+             const I* map = p_map;
+             const std::string before = flag(p_map->isEmpty()) + std::to_string(p_map->getCount()) +
+                                        objectText(p_map->front()) + objectText(map->back()) +
+                                        flag(p_map->begin() == p_map->end()) + flag(map->begin() == map->end());
+             const bool_t popped = p_map->popFront();
+             return before + flag(popped) + flag(p_map->popBack());
+         }},
+        {"push back", [o](I* p_map, S& p_s) { return flag(p_map->pushBack(S::key(0), o(p_s, 0), nullptr)); }},
+        {"push front", [o](I* p_map, S& p_s) { return flag(p_map->pushFront(S::key(1), o(p_s, 1), nullptr)); }},
+        {"push a present key",
+         [o](I* p_map, S& p_s) {
+             IObject* existing = nullptr;
+             const bool_t pushed = p_map->pushBack(S::key(0), o(p_s, 2), &existing);
+             return flag(pushed) + objectText(existing);
+         }},
+        {"insert after a position",
+         [o](I* p_map, S& p_s) {
+             return flag(p_map->insert(S::key(2), p_map->find(S::key(1)), 1, o(p_s, 2), nullptr));
+         }},
+        {"insert null at the end",
+         [](I* p_map, S&) { return flag(p_map->insert(S::key(3), p_map->end(), 0, nullptr, nullptr)); }},
+        {"lookups",
+         [](I* p_map, S&) {
+             const I* map = p_map;
+             return flag(p_map->contains(S::key(2))) + flag(map->contains(S::key(5))) +
+                    flag(p_map->find(S::key(5)) == p_map->end()) + keyText(map->find(S::key(2))->m_first) +
+                    objectText(p_map->front()) + objectText(map->back()) + std::to_string(p_map->getCount());
+         }},
+        {"remove by key",
+         [](I* p_map, S&) {
+             const bool_t removed = p_map->remove(S::key(0));
+             return flag(removed) + flag(p_map->remove(S::key(0)));
+         }},
+        {"remove at a position",
+         [](I* p_map, S&) {
+             typename I::iterator position = p_map->find(S::key(3));
+             return flag(p_map->remove(position));
+         }},
+        {"shallow copy",
+         [o](I* p_map, S& p_s) {
+             Owned<I> source(vek_createObject<I>());
+             source->pushBack(S::key(4), o(p_s, 3), nullptr);
+             source->pushBack(S::key(0), o(p_s, 4), nullptr);
+             p_map->copy(source.get(), 0);
+             return stateText<K>(source.get());
+         }},
+        {"deep copy",
+         [o](I* p_map, S& p_s) {
+             Owned<I> source(vek_createObject<I>());
+             source->pushBack(S::key(1), o(p_s, 0), nullptr);
+             p_map->copy(source.get(), 1);
+             return stateText<K>(source.get());
+         }},
+        {"swap",
+         [o](I* p_map, S& p_s) {
+             Owned<I> other(vek_createObject<I>());
+             other->pushBack(S::key(6), o(p_s, 1), nullptr);
+             other->pushBack(S::key(7), nullptr, nullptr);
+             p_map->swap(other.get());
+             return stateText<K>(other.get());
+         }},
+        {"remove a range",
+         [](I* p_map, S&) {
+             typename I::iterator first = p_map->begin();
+             typename I::iterator last = p_map->end();
+             return flag(p_map->remove(first, last));
+         }},
+        {"pop", [o](I* p_map, S& p_s) {
+             p_map->pushBack(S::key(2), o(p_s, 2), nullptr);
+             p_map->pushBack(S::key(3), o(p_s, 3), nullptr);
+             const std::string popped = objectText(p_map->front());
+             const bool_t done = p_map->popFront();
+             o(p_s, 2)->release();
+             return flag(done) + popped;
+         }},
+        {"identity", [](I* p_map, S&) { return identityText(p_map); }},
+        {"clear", [](I* p_map, S&) {
+             p_map->clear();
+             return flag(p_map->isEmpty());
+         }},
+    };
+    expectSameTranscripts<I, WHashMapOfObjects<K>, K>(calls);
+}
+
+TYPED_TEST(WrappedKeyedMapsTest, HashMultiMapsAnswerAlikeBareAndWrapped)
+{
+    typedef TypeParam K;
+    typedef IHashMultiMapOfObjects<K> I;
+    typedef Scene<K> S;
+    auto o = [](S& p_scene, int p_index) -> IObject* { return p_scene.m_objects[p_index]; };
+    const std::vector<Call<I, K>> calls = {
+        {"empty",
+         [](I* p_map, S&) {
+             const I* map = p_map;
+             const std::string before = flag(p_map->isEmpty()) + std::to_string(p_map->getCount()) +
+                                        arrayText(p_map->front()) + arrayText(map->back()) +
+                                        flag(p_map->begin() == p_map->end());
+             const uint64_t popped = p_map->popFront();
+             return before + std::to_string(popped) + std::to_string(p_map->popBack());
+         }},
+        {"push back",
+         [o](I* p_map, S& p_s) {
+             bool_t existed = 1;
+             return arrayText(p_map->pushBack(S::key(0), o(p_s, 0), &existed)) + flag(existed);
+         }},
+        {"push back to a present key",
+         [o](I* p_map, S& p_s) {
+             bool_t existed = 0;
+             return arrayText(p_map->pushBack(S::key(0), o(p_s, 1), &existed)) + flag(existed);
+         }},
+        {"push front", [o](I* p_map, S& p_s) { return arrayText(p_map->pushFront(S::key(1), o(p_s, 2), nullptr)); }},
+        {"push null", [](I* p_map, S&) { return arrayText(p_map->pushBack(S::key(2), nullptr, nullptr)); }},
+        {"lookups",
+         [](I* p_map, S&) {
+             const I* map = p_map;
+             return std::to_string(p_map->countOf(S::key(0))) + std::to_string(map->countOf(S::key(5))) +
+                    flag(p_map->find(S::key(5)) == p_map->end()) + keyText(map->find(S::key(1))->m_key) +
+                    arrayText(p_map->front()) + arrayText(map->back()) + std::to_string(p_map->getCount());
+         }},
+        {"remove by key", [](I* p_map, S&) { return std::to_string(p_map->remove(S::key(0))); }},
+        {"remove at a position",
+         [](I* p_map, S&) {
+             typename I::iterator position = p_map->find(S::key(2));
+             return std::to_string(p_map->remove(position));
+         }},
+        {"shallow copy",
+         [o](I* p_map, S& p_s) {
+             Owned<I> source(vek_createObject<I>());
+             source->pushBack(S::key(4), o(p_s, 3), nullptr);
+             source->pushBack(S::key(4), o(p_s, 3), nullptr);
+             p_map->copy(source.get(), 0);
+             return stateText<K>(source.get());
+         }},
+        {"deep copy",
+         [o](I* p_map, S& p_s) {
+             Owned<I> source(vek_createObject<I>());
+             source->pushBack(S::key(1), o(p_s, 4), nullptr);
+             p_map->copy(source.get(), 1);
+             return stateText<K>(source.get());
+         }},
+        {"swap",
+         [o](I* p_map, S& p_s) {
+             Owned<I> other(vek_createObject<I>());
+             other->pushBack(S::key(6), o(p_s, 1), nullptr);
+             other->pushBack(S::key(7), o(p_s, 1), nullptr);
+             p_map->swap(other.get());
+             return stateText<K>(other.get());
+         }},
+        {"remove a range",
+         [](I* p_map, S&) {
+             typename I::iterator first = p_map->begin();
+             typename I::iterator last = p_map->find(S::key(7));
+             return std::to_string(p_map->remove(first, last));
+         }},
+        {"identity", [](I* p_map, S&) { return identityText(p_map); }},
+        {"clear", [](I* p_map, S&) {
+             p_map->clear();
+             return flag(p_map->isEmpty());
+         }},
+    };
+    expectSameTranscripts<I, WHashMultiMapOfObjects<K>, K>(calls);
+}
+
+TYPED_TEST(WrappedKeyedMapsTest, SortedMapsAnswerAlikeBareAndWrapped)
+{
+    typedef TypeParam K;
+    typedef ISortedMapOfObjects<K> I;
+    typedef Scene<K> S;
+    auto o = [](S& p_scene, int p_index) -> IObject* { return p_scene.m_objects[p_index]; };
+    const std::vector<Call<I, K>> calls = {
+        {"empty",
+         [](I* p_map, S&) {
+             const I* map = p_map;
+             const std::string before = flag(p_map->isEmpty()) + std::to_string(p_map->getCount()) +
+                                        flag(p_map->begin() == p_map->end()) + flag(map->begin() == map->end()) +
+                                        objectText(map->get(S::key(0)));
+             return before + flag(p_map->remove(S::key(0)));
+         }},
+        {"insert", [o](I* p_map, S& p_s) { return flag(p_map->insert(S::key(3), o(p_s, 0), nullptr)); }},
+        {"insert more",
+         [o](I* p_map, S& p_s) {
+             const bool_t inserted = p_map->insert(S::key(1), o(p_s, 1), nullptr);
+             return flag(inserted) + flag(p_map->insert(S::key(2), nullptr, nullptr));
+         }},
+        {"replace, keeping the previous",
+         [o](I* p_map, S& p_s) {
+             IObject* previous = nullptr;
+             const bool_t stored = p_map->insert(S::key(3), o(p_s, 2), &previous);
+             const std::string text = objectText(previous);
+             if (previous != nullptr) {
+                 previous->release();
+             }
+             return flag(stored) + text;
+         }},
+        {"replace, releasing the previous",
+         [o](I* p_map, S& p_s) { return flag(p_map->insert(S::key(1), o(p_s, 3), nullptr)); }},
+        {"lookups",
+         [](I* p_map, S&) {
+             const I* map = p_map;
+             return objectText(map->get(S::key(3))) + objectText(p_map->get(S::key(6))) +
+                    std::to_string(p_map->getCount());
+         }},
+        {"remove",
+         [](I* p_map, S&) {
+             const bool_t removed = p_map->remove(S::key(2));
+             return flag(removed) + flag(p_map->remove(S::key(2)));
+         }},
+        {"shallow copy",
+         [o](I* p_map, S& p_s) {
+             Owned<I> source(vek_createObject<I>());
+             source->insert(S::key(4), o(p_s, 4), nullptr);
+             source->insert(S::key(0), o(p_s, 0), nullptr);
+             p_map->copy(source.get(), 0);
+             return stateText<K>(source.get());
+         }},
+        {"deep copy",
+         [o](I* p_map, S& p_s) {
+             Owned<I> source(vek_createObject<I>());
+             source->insert(S::key(5), o(p_s, 1), nullptr);
+             p_map->copy(source.get(), 1);
+             return stateText<K>(source.get());
+         }},
+        {"identity", [](I* p_map, S&) { return identityText(p_map); }},
+        {"clear", [](I* p_map, S&) {
+             p_map->clear();
+             return flag(p_map->isEmpty());
+         }},
+    };
+    expectSameTranscripts<I, WSortedMapOfObjects<K>, K>(calls);
+}
+
+// Iterators come from the implementation by value: the wrapper's equal the
+// implementation's and walk its storage.
+TYPED_TEST(WrappedKeyedMapsTest, IteratorsAreTheImplementations)
+{
+    typedef TypeParam K;
+    Owned<TestCounted> a(new TestCounted(1));
+    const K k0 = KeyCase<K>::make(0), k1 = KeyCase<K>::make(1);
+
+    Owned<WHashMapOfObjects<K>> hash(newAttachedWrapper<WHashMapOfObjects<K>>());
+    IHashMapOfObjects<K>* hashImplementation = hash->m_interfaceHashMapOfObjects;
+    const IHashMapOfObjects<K>* constHash = hash.get();
+    const IHashMapOfObjects<K>* constHashImplementation = hashImplementation;
+    EXPECT_TRUE(hash->begin() == hash->end());
+    hash->pushBack(k0, a.get(), nullptr);
+    hash->pushBack(k1, nullptr, nullptr);
+    EXPECT_TRUE(hash->begin() == hashImplementation->begin());
+    EXPECT_TRUE(hash->end() == hashImplementation->end());
+    EXPECT_TRUE(hash->find(k1) == hashImplementation->find(k1));
+    EXPECT_TRUE(constHash->begin() == constHashImplementation->begin());
+    EXPECT_TRUE(constHash->end() == constHashImplementation->end());
+    EXPECT_TRUE(constHash->find(k0) == constHashImplementation->find(k0));
+    EXPECT_EQ(hash->begin()->m_second, a.get());
+    EXPECT_EQ(hash->begin().m_map, hash->end().m_map);
+    EXPECT_NE(hash->end().m_prev, nullptr);
+
+    Owned<WHashMultiMapOfObjects<K>> multi(newAttachedWrapper<WHashMultiMapOfObjects<K>>());
+    IHashMultiMapOfObjects<K>* multiImplementation = multi->m_interfaceHashMultiMapOfObjects;
+    const IHashMultiMapOfObjects<K>* constMulti = multi.get();
+    const IHashMultiMapOfObjects<K>* constMultiImplementation = multiImplementation;
+    EXPECT_TRUE(multi->begin() == multi->end());
+    multi->pushBack(k0, a.get(), nullptr);
+    multi->pushBack(k0, a.get(), nullptr);
+    EXPECT_TRUE(multi->begin() == multiImplementation->begin());
+    EXPECT_TRUE(multi->end() == multiImplementation->end());
+    EXPECT_TRUE(multi->find(k0) == multiImplementation->find(k0));
+    EXPECT_TRUE(constMulti->begin() == constMultiImplementation->begin());
+    EXPECT_TRUE(constMulti->find(k1) == constMultiImplementation->end());
+    EXPECT_EQ(multi->begin()->m_values.getSize(), 2u);
+
+    Owned<WSortedMapOfObjects<K>> sorted(newAttachedWrapper<WSortedMapOfObjects<K>>());
+    ISortedMapOfObjects<K>* sortedImplementation = sorted->m_interfaceSortedMapOfObjects;
+    const ISortedMapOfObjects<K>* constSorted = sorted.get();
+    const ISortedMapOfObjects<K>* constSortedImplementation = sortedImplementation;
+    EXPECT_TRUE(sorted->begin() == sorted->end());
+    sorted->insert(k1, a.get(), nullptr);
+    sorted->insert(k0, nullptr, nullptr);
+    EXPECT_TRUE(sorted->begin() == sortedImplementation->begin());
+    EXPECT_TRUE(sorted->end() == sortedImplementation->end());
+    EXPECT_TRUE(constSorted->begin() == constSortedImplementation->begin());
+    EXPECT_TRUE(constSorted->end() == constSortedImplementation->end());
+    EXPECT_EQ(keyText(sorted->begin()->m_key), keyText(sortedImplementation->begin()->m_key));
+    EXPECT_EQ(sorted->end().m_index, 2u);
+    EXPECT_EQ(a->references(), 5u);
+}
+
+}  // namespace test_w_keyed_object_maps
