@@ -478,4 +478,356 @@ TYPED_TEST(WrappedKeyedMapsTest, IteratorsAreTheImplementations)
     EXPECT_EQ(a->references(), 5u);
 }
 
+// ---------------------------------------------------------------------------
+// Tree nodes: the same calls on a bare node and on a wrapper; children are
+// bare nodes, and a child's link names the node under test by its top-level
+// interface, the wrapper when there is one.
+
+// The three tree kinds: how a node files a child and lists its children.
+template <typename K>
+struct TreeHashKind {
+    typedef ITreeNodeHashMapOfObjects<K> Node;
+    typedef WTreeNodeHashMapOfObjects<K> Wrapper;
+    static bool_t file(Node* p_node, const K& p_key, Node* p_child) { return p_node->pushBack(p_key, p_child); }
+    static std::vector<std::pair<K, IObject*>> children(Node* p_node)
+    {
+        std::vector<std::pair<K, IObject*>> result;
+        if (IHashMapOfObjects<K>* nodes = p_node->getNodes()) {
+            for (auto it = nodes->begin(); it != nodes->end(); ++it) {
+                result.push_back({it->m_first, it->m_second});
+            }
+        }
+        return result;
+    }
+};
+
+template <typename K>
+struct TreeMultiKind {
+    typedef ITreeNodeHashMultiMapOfObjects<K> Node;
+    typedef WTreeNodeHashMultiMapOfObjects<K> Wrapper;
+    static bool_t file(Node* p_node, const K& p_key, Node* p_child)
+    {
+        return p_node->pushBack(p_key, p_child) != nullptr;
+    }
+    static std::vector<std::pair<K, IObject*>> children(Node* p_node)
+    {
+        std::vector<std::pair<K, IObject*>> result;
+        if (IHashMultiMapOfObjects<K>* nodes = p_node->getNodes()) {
+            for (auto it = nodes->begin(); it != nodes->end(); ++it) {
+                for (size_t i = 0; i < it->m_values.getSize(); ++i) {
+                    result.push_back({it->m_key, it->m_values.m_data[i]});
+                }
+            }
+        }
+        return result;
+    }
+};
+
+template <typename K>
+struct TreeSortedKind {
+    typedef ITreeNodeSortedMapOfObjects<K> Node;
+    typedef WTreeNodeSortedMapOfObjects<K> Wrapper;
+    static bool_t file(Node* p_node, const K& p_key, Node* p_child) { return p_node->insert(p_key, p_child); }
+    static std::vector<std::pair<K, IObject*>> children(Node* p_node)
+    {
+        std::vector<std::pair<K, IObject*>> result;
+        if (ISortedMapOfObjects<K>* nodes = p_node->getNodes()) {
+            for (auto it = nodes->begin(); it != nodes->end(); ++it) {
+                result.push_back({it->m_key, it->m_value});
+            }
+        }
+        return result;
+    }
+};
+
+// The node under test and the bare nodes a run files under it.
+template <class Kind, typename K>
+struct TreeScene {
+    typedef typename Kind::Node Node;
+
+    explicit TreeScene(Node* p_node) : m_node(p_node)
+    {
+        for (int i = 0; i < 4; ++i) {
+            m_children.push_back(vek_createObject<Node>());
+        }
+    }
+    ~TreeScene()
+    {
+        for (Node* child : m_children) {
+            child->release();
+        }
+    }
+    TreeScene(const TreeScene&) = delete;
+    TreeScene& operator=(const TreeScene&) = delete;
+
+    static K key(int p_index) { return KeyCase<K>::make(p_index); }
+
+    // "c1" for a child of the scene, "this" for the node under test.
+    std::string name(const IObject* p_node) const
+    {
+        if (p_node == nullptr) {
+            return "null";
+        }
+        if (p_node == static_cast<const IObject*>(m_node)) {
+            return "this";
+        }
+        for (size_t i = 0; i < m_children.size(); ++i) {
+            if (p_node == static_cast<const IObject*>(m_children[i])) {
+                return "c" + std::to_string(i);
+            }
+        }
+        return "other";
+    }
+    // The ancestor p_level steps up, by name; the reference it came with is
+    // given back.
+    std::string ancestor(Node* p_child, uint32_t p_level) const
+    {
+        Node* parent = p_child->getParent(p_level);
+        const std::string text = name(parent);
+        if (parent != nullptr) {
+            parent->release();
+        }
+        return text;
+    }
+    // Every child by key, with its owners and its parent.
+    std::string state() const
+    {
+        std::string text;
+        for (const std::pair<K, IObject*>& child : Kind::children(m_node)) {
+            text += keyText(child.first) + "=" + name(child.second);
+            if (Node* node = dynamic_cast<Node*>(child.second)) {
+                text += "#" + std::to_string(node->getReferenceCount() + 1) + "^" + ancestor(node, 1);
+            }
+            text += " ";
+        }
+        return text;
+    }
+
+    Node* m_node;
+    std::vector<Node*> m_children;
+};
+
+template <class Kind, typename K>
+struct TreeCall {
+    const char* m_name;
+    std::function<std::string(TreeScene<Kind, K>& p_scene)> m_run;
+};
+
+template <class Kind, typename K>
+std::vector<std::string> treeTranscript(typename Kind::Node* p_node, const std::vector<TreeCall<Kind, K>>& p_calls)
+{
+    TreeScene<Kind, K> scene(p_node);
+    std::vector<std::string> lines;
+    for (const TreeCall<Kind, K>& call : p_calls) {
+        const std::string result = call.m_run(scene);
+        lines.push_back(std::string(call.m_name) + ": " + result + " | " + scene.state());
+    }
+    return lines;
+}
+
+template <class Kind, typename K>
+void expectSameTreeTranscripts(const std::vector<TreeCall<Kind, K>>& p_calls)
+{
+    typedef typename Kind::Node Node;
+    Owned<Node> bare(vek_createObject<Node>());
+    ASSERT_NE(bare.get(), nullptr);
+    const std::vector<std::string> expected = treeTranscript<Kind, K>(bare.get(), p_calls);
+    Owned<typename Kind::Wrapper> wrapper(newAttachedWrapper<typename Kind::Wrapper>());
+    const std::vector<std::string> wrapped = treeTranscript<Kind, K>(wrapper.get(), p_calls);
+    ASSERT_EQ(wrapped.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(wrapped[i], expected[i]);
+    }
+}
+
+// The calls every tree kind answers the same way: links, lookups by GUID
+// where the kind has them, copies, clearing.
+template <class Kind, typename K>
+std::vector<TreeCall<Kind, K>> commonTreeCalls()
+{
+    typedef TreeScene<Kind, K> S;
+    typedef typename Kind::Node Node;
+    return {
+        {"parents of a root",
+         [](S& p_s) { return p_s.ancestor(p_s.m_node, 0) + p_s.ancestor(p_s.m_node, 1) + p_s.name(p_s.m_node->getNodes()); }},
+        {"file", [](S& p_s) { return flag(Kind::file(p_s.m_node, S::key(0), p_s.m_children[0])); }},
+        {"file more",
+         [](S& p_s) {
+             const bool_t first = Kind::file(p_s.m_node, S::key(1), p_s.m_children[1]);
+             return flag(first) + flag(Kind::file(p_s.m_node, S::key(2), nullptr));
+         }},
+        {"grandchild",
+         [](S& p_s) {
+             Kind::file(p_s.m_children[0], S::key(3), p_s.m_children[2]);
+             return p_s.ancestor(p_s.m_children[2], 1) + p_s.ancestor(p_s.m_children[2], 2) +
+                    p_s.ancestor(p_s.m_children[2], 3);
+         }},
+        {"set and reset a parent",
+         [](S& p_s) {
+             p_s.m_node->setParent(p_s.m_children[3]);
+             const std::string set = p_s.ancestor(p_s.m_node, 1);
+             p_s.m_node->setParent(nullptr);
+             return set + p_s.ancestor(p_s.m_node, 1);
+         }},
+        {"shallow copy",
+         [](S& p_s) {
+             Owned<Node> source(vek_createObject<Node>());
+             Kind::file(source.get(), S::key(4), p_s.m_children[3]);
+             p_s.m_node->copy(source.get(), 0);
+             return p_s.ancestor(p_s.m_children[3], 1);
+         }},
+        {"deep copy from a child",
+         [](S& p_s) {
+             Owned<Node> source(vek_createObject<Node>());
+             Kind::file(source.get(), S::key(5), p_s.m_children[1]);
+             p_s.m_node->copy(source.get(), 1);
+             return p_s.ancestor(p_s.m_children[1], 1) + p_s.name(p_s.m_children[1]);
+         }},
+        {"clear nodes",
+         [](S& p_s) {
+             Kind::file(p_s.m_node, S::key(6), p_s.m_children[3]);
+             p_s.m_node->clearNodes();
+             return p_s.name(p_s.m_node->getNodes()) + p_s.ancestor(p_s.m_children[3], 1);
+         }},
+        {"identity", [](S& p_s) { return identityText(p_s.m_node); }},
+        {"clear",
+         [](S& p_s) {
+             Kind::file(p_s.m_node, S::key(7), p_s.m_children[3]);
+             p_s.m_node->clear();
+             return p_s.ancestor(p_s.m_children[3], 1);
+         }},
+    };
+}
+
+TYPED_TEST(WrappedKeyedMapsTest, TreeHashMapNodesAnswerAlikeBareAndWrapped)
+{
+    typedef TreeHashKind<TypeParam> Kind;
+    typedef TreeScene<Kind, TypeParam> S;
+    std::vector<TreeCall<Kind, TypeParam>> calls = commonTreeCalls<Kind, TypeParam>();
+    calls.insert(calls.begin() + 4,
+                 {{"push front and a present key",
+                   [](S& p_s) {
+                       const bool_t front = p_s.m_node->pushFront(S::key(3), p_s.m_children[3]);
+                       return flag(front) + flag(p_s.m_node->pushBack(S::key(0), p_s.m_children[1]));
+                   }},
+                  {"lookups",
+                   [](S& p_s) {
+                       return p_s.name(p_s.m_node->getNode(S::key(1))) + p_s.name(p_s.m_node->getNode(S::key(5))) +
+                              p_s.name(p_s.m_node->findNode(p_s.m_children[2]->getGUID(), 0)) +
+                              p_s.name(p_s.m_node->findNode(p_s.m_children[2]->getGUID(), 1)) +
+                              std::to_string(p_s.m_node->getNodes()->getCount());
+                   }}});
+    expectSameTreeTranscripts<Kind, TypeParam>(calls);
+}
+
+TYPED_TEST(WrappedKeyedMapsTest, TreeHashMultiMapNodesAnswerAlikeBareAndWrapped)
+{
+    typedef TreeMultiKind<TypeParam> Kind;
+    typedef TreeScene<Kind, TypeParam> S;
+    std::vector<TreeCall<Kind, TypeParam>> calls = commonTreeCalls<Kind, TypeParam>();
+    calls.insert(calls.begin() + 4,
+                 {{"push front and a filed GUID",
+                   [](S& p_s) {
+                       const std::string front = arrayText(p_s.m_node->pushFront(S::key(1), p_s.m_children[3]));
+                       return front + arrayText(p_s.m_node->pushBack(S::key(0), p_s.m_children[1]));
+                   }},
+                  {"lookups",
+                   [](S& p_s) {
+                       return arrayText(p_s.m_node->getNodes(S::key(1))) +
+                              arrayText(p_s.m_node->getNodes(S::key(5))) +
+                              p_s.name(p_s.m_node->getNode(S::key(1), 1)) +
+                              p_s.name(p_s.m_node->getNode(S::key(1), 2)) +
+                              p_s.name(p_s.m_node->findNode(p_s.m_children[2]->getGUID(), 0)) +
+                              p_s.name(p_s.m_node->findNode(p_s.m_children[2]->getGUID(), 1)) +
+                              std::to_string(p_s.m_node->getNodes()->getCount());
+                   }}});
+    expectSameTreeTranscripts<Kind, TypeParam>(calls);
+}
+
+TYPED_TEST(WrappedKeyedMapsTest, TreeSortedMapNodesAnswerAlikeBareAndWrapped)
+{
+    typedef TreeSortedKind<TypeParam> Kind;
+    typedef TreeScene<Kind, TypeParam> S;
+    std::vector<TreeCall<Kind, TypeParam>> calls = commonTreeCalls<Kind, TypeParam>();
+    calls.insert(calls.begin() + 4,
+                 {{"replace a child",
+                   [](S& p_s) {
+                       const bool_t replaced = p_s.m_node->insert(S::key(1), p_s.m_children[3]);
+                       return flag(replaced) + p_s.ancestor(p_s.m_children[1], 1);
+                   }},
+                  {"lookups",
+                   [](S& p_s) {
+                       return p_s.name(p_s.m_node->getNode(S::key(1))) + p_s.name(p_s.m_node->getNode(S::key(5))) +
+                              std::to_string(p_s.m_node->getNodes()->getCount());
+                   }}});
+    expectSameTreeTranscripts<Kind, TypeParam>(calls);
+}
+
+// A child filed under a wrapped node names the wrapper as its parent, and
+// the walk up goes through the wrappers' forwarders.
+template <class Kind, typename K>
+void expectParentsThroughWrappers()
+{
+    typedef typename Kind::Node Node;
+    typedef typename Kind::Wrapper Wrapper;
+    Owned<Wrapper> root(newAttachedWrapper<Wrapper>());
+    Owned<Wrapper> middle(newAttachedWrapper<Wrapper>());
+    Owned<Node> leaf(vek_createObject<Node>());
+    ASSERT_EQ(Kind::file(root.get(), KeyCase<K>::make(0), middle.get()), 1);
+    ASSERT_EQ(Kind::file(middle.get(), KeyCase<K>::make(1), leaf.get()), 1);
+    // The wrapper holds the only reference on its implementation.
+    EXPECT_EQ(middle->m_interfaceObject->getReferenceCount(), 0u);
+    const std::vector<Node*> expected = {static_cast<Node*>(middle.get()), static_cast<Node*>(root.get()), nullptr};
+    for (uint32_t level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        const uint32_t before = expected[level - 1] != nullptr ? expected[level - 1]->getReferenceCount() : 0;
+        Node* ancestor = leaf->getParent(level);
+        EXPECT_EQ(ancestor, expected[level - 1]);
+        if (ancestor != nullptr) {
+            // A reference for the caller, on the wrapper.
+            EXPECT_EQ(ancestor->getReferenceCount(), before + 1);
+            ancestor->release();
+        }
+    }
+    Node* parent = middle->getParent(1);
+    EXPECT_EQ(parent, static_cast<Node*>(root.get()));
+    parent->release();
+    root->clearNodes();
+    EXPECT_EQ(middle->getParent(1), nullptr);
+}
+
+TYPED_TEST(WrappedKeyedMapsTest, ParentsAreTheWrappers)
+{
+    expectParentsThroughWrappers<TreeHashKind<TypeParam>, TypeParam>();
+    expectParentsThroughWrappers<TreeMultiKind<TypeParam>, TypeParam>();
+    expectParentsThroughWrappers<TreeSortedKind<TypeParam>, TypeParam>();
+}
+
+// The private part's insertion step and the node's insert leave the same
+// tree, replacements included.
+TYPED_TEST(WrappedKeyedMapsTest, InsertBackwardsFilesAsInsert)
+{
+    typedef TreeSortedKind<TypeParam> Kind;
+    typedef TreeScene<Kind, TypeParam> S;
+    typedef WTreeNodeSortedMapOfObjects<TypeParam> Wrapper;
+    Owned<Wrapper> byInsert(newAttachedWrapper<Wrapper>());
+    Owned<Wrapper> byStep(newAttachedWrapper<Wrapper>());
+    S insertScene(byInsert.get());
+    S stepScene(byStep.get());
+    const std::vector<std::pair<int, int>> steps = {{2, 0}, {0, 1}, {2, 2}, {1, -1}, {0, 0}};
+    for (const std::pair<int, int>& step : steps) {
+        SCOPED_TRACE(step.first);
+        const bool_t inserted =
+            byInsert->insert(S::key(step.first), step.second < 0 ? nullptr : insertScene.m_children[step.second]);
+        const bool_t stepped =
+            byStep->insert_Backwards(S::key(step.first), step.second < 0 ? nullptr : stepScene.m_children[step.second]);
+        EXPECT_EQ(stepped, inserted);
+        EXPECT_EQ(stepScene.state(), insertScene.state());
+        for (size_t i = 0; i < stepScene.m_children.size(); ++i) {
+            EXPECT_EQ(stepScene.ancestor(stepScene.m_children[i], 1), insertScene.ancestor(insertScene.m_children[i], 1));
+        }
+    }
+    EXPECT_EQ(stepScene.state(), "k0=c0#2^this k1=null k2=c2#2^this ");
+}
+
 }  // namespace test_w_keyed_object_maps
