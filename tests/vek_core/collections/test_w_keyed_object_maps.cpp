@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -649,7 +650,9 @@ std::vector<TreeCall<Kind, K>> commonTreeCalls()
     typedef typename Kind::Node Node;
     return {
         {"parents of a root",
-         [](S& p_s) { return p_s.ancestor(p_s.m_node, 0) + p_s.ancestor(p_s.m_node, 1) + p_s.name(p_s.m_node->getNodes()); }},
+         [](S& p_s) {
+             return p_s.ancestor(p_s.m_node, 0) + p_s.ancestor(p_s.m_node, 1) + p_s.name(p_s.m_node->getNodes());
+         }},
         {"file", [](S& p_s) { return flag(Kind::file(p_s.m_node, S::key(0), p_s.m_children[0])); }},
         {"file more",
          [](S& p_s) {
@@ -824,10 +827,322 @@ TYPED_TEST(WrappedKeyedMapsTest, InsertBackwardsFilesAsInsert)
         EXPECT_EQ(stepped, inserted);
         EXPECT_EQ(stepScene.state(), insertScene.state());
         for (size_t i = 0; i < stepScene.m_children.size(); ++i) {
-            EXPECT_EQ(stepScene.ancestor(stepScene.m_children[i], 1), insertScene.ancestor(insertScene.m_children[i], 1));
+            EXPECT_EQ(stepScene.ancestor(stepScene.m_children[i], 1),
+                      insertScene.ancestor(insertScene.m_children[i], 1));
         }
     }
     EXPECT_EQ(stepScene.state(), "k0=c0#2^this k1=null k2=c2#2^this ");
+}
+
+// ---------------------------------------------------------------------------
+// The wrappers' own members.
+
+// What the copy step of a NotingMap's private part was handed last.
+struct CopyNote {
+    const IObject* m_source = nullptr;
+    bool_t m_deep = 0;
+    int m_copies = 0;
+};
+
+CopyNote& copyNote()
+{
+    static CopyNote s_note;
+    return s_note;
+}
+
+// Notes the copy step's arguments, then runs the core part's steps.
+class NotingPart final : public HashMapOfObjectsReserved<int> {
+public:
+    NotingPart(HashMapOfObjects<int>* p_owner, HashMapOfObjectsReserved<int>* p_core)
+        : HashMapOfObjectsReserved<int>(p_owner), m_core(p_core)
+    {
+    }
+
+    void init_This() override { m_core->init_This(); }
+    void release_This() override { m_core->release_This(); }
+    void copy_This(const IObject* p_src, bool_t p_deep) override
+    {
+        copyNote().m_source = p_src;
+        copyNote().m_deep = p_deep;
+        ++copyNote().m_copies;
+        m_core->copy_This(p_src, p_deep);
+    }
+    void addChangeSignal(ObjectChangeSignal* p_signal) override { m_core->addChangeSignal(p_signal); }
+    void removeChangeSignal(ObjectChangeSignal* p_signal) override { m_core->removeChangeSignal(p_signal); }
+    void destroy() override { delete this; }
+
+    HashMapOfObjectsReserved<int>* m_core;
+};
+
+// A hash map whose private part is a NotingPart over its own.
+class NotingMap final : public HashMapOfObjects<int> {
+public:
+    NotingMap() : m_corePart(m_hashMapOfObjectsReserved)
+    {
+        m_hashMapOfObjectsReserved = new NotingPart(this, m_corePart);
+    }
+    ~NotingMap() override
+    {
+        m_hashMapOfObjectsReserved->destroy();
+        m_hashMapOfObjectsReserved = m_corePart;
+    }
+
+    HashMapOfObjectsReserved<int>* m_corePart;
+};
+
+IHashMapOfObjects<int>* createNotingMap()
+{
+    return new NotingMap();
+}
+
+class KeyedWrapperMembersTest : public testing::Test {
+protected:
+    KeyedWrapperMembersTest() : m_setup(true), m_before(TestCounted::tally()) {}
+    ~KeyedWrapperMembersTest() override { EXPECT_EQ(TestCounted::tally().m_live, m_before.m_live); }
+
+    CoreSetup m_setup;
+    CountedTally m_before;
+};
+
+// copy_Backwards hands the private part the source wrapper's implementation
+// and the deep flag as it came.
+TEST_F(KeyedWrapperMembersTest, CopyBackwardsHandsTheSourceImplementationAndTheFlag)
+{
+    m_setup->m_core->m_lock.writeLock();
+    m_setup->m_core->setEntry(VEK_CORE_SLOT_HASH_MAP_OF_OBJECTS_INT32, &createNotingMap);
+    m_setup->m_core->m_lock.unlock();
+    Owned<TestCounted> a(new TestCounted(7));
+    Owned<WHashMapOfObjects<int>> source(newAttachedWrapper<WHashMapOfObjects<int>>());
+    source->pushBack(1, a.get(), nullptr);
+    struct Row {
+        bool_t m_deep;
+        bool m_sharesTheObject;
+    };
+    for (const Row& row : {Row{0, true}, Row{1, false}, Row{2, false}}) {
+        SCOPED_TRACE(static_cast<int>(row.m_deep));
+        Owned<WHashMapOfObjects<int>> target(newAttachedWrapper<WHashMapOfObjects<int>>());
+        ASSERT_NE(dynamic_cast<NotingMap*>(target->m_interfaceObject), nullptr);
+        copyNote() = CopyNote();
+        target->copy_Backwards(source.get(), row.m_deep);
+        EXPECT_EQ(copyNote().m_copies, 1);
+        EXPECT_EQ(copyNote().m_source, source->m_interfaceObject);
+        EXPECT_NE(copyNote().m_source, static_cast<const IObject*>(source.get()));
+        EXPECT_EQ(copyNote().m_deep, row.m_deep);
+        ASSERT_EQ(target->getCount(), 1u);
+        EXPECT_EQ(target->front() == a.get(), row.m_sharesTheObject);
+        EXPECT_EQ(dynamic_cast<TestCounted*>(target->front())->m_value, 7);
+        EXPECT_EQ(a->references(), row.m_sharesTheObject ? 3u : 2u);
+    }
+}
+
+// Over the implementation's own parts: a shallow copy step shares what the
+// source holds, a deep one clones it; the release step empties and the init
+// step of a tree node drops its parent link.
+template <typename K>
+void expectFlatSteps()
+{
+    const K k0 = KeyCase<K>::make(0);
+    Owned<TestCounted> a(new TestCounted(3));
+    {
+        Owned<WHashMapOfObjects<K>> source(newAttachedWrapper<WHashMapOfObjects<K>>());
+        Owned<WHashMapOfObjects<K>> shallow(newAttachedWrapper<WHashMapOfObjects<K>>());
+        Owned<WHashMapOfObjects<K>> deep(newAttachedWrapper<WHashMapOfObjects<K>>());
+        source->pushBack(k0, a.get(), nullptr);
+        shallow->copy_Backwards(source.get(), 0);
+        deep->copy_Backwards(source.get(), 1);
+        EXPECT_EQ(shallow->front(), a.get());
+        EXPECT_NE(deep->front(), a.get());
+        EXPECT_EQ(a->references(), 3u);
+        shallow->release_Backwards();
+        EXPECT_EQ(shallow->isEmpty(), 1);
+        EXPECT_EQ(a->references(), 2u);
+        shallow->init_Backwards();
+        EXPECT_EQ(shallow->isEmpty(), 1);
+    }
+    {
+        Owned<WHashMultiMapOfObjects<K>> source(newAttachedWrapper<WHashMultiMapOfObjects<K>>());
+        Owned<WHashMultiMapOfObjects<K>> shallow(newAttachedWrapper<WHashMultiMapOfObjects<K>>());
+        Owned<WHashMultiMapOfObjects<K>> deep(newAttachedWrapper<WHashMultiMapOfObjects<K>>());
+        source->pushBack(k0, a.get(), nullptr);
+        source->pushBack(k0, a.get(), nullptr);
+        shallow->copy_Backwards(source.get(), 0);
+        deep->copy_Backwards(source.get(), 1);
+        EXPECT_EQ(arrayText(shallow->front()), "[3#5 3#5]");
+        EXPECT_EQ(arrayText(deep->front()), "[3#1 3#1]");
+        shallow->release_Backwards();
+        EXPECT_EQ(shallow->isEmpty(), 1);
+        EXPECT_EQ(a->references(), 3u);
+    }
+    {
+        Owned<WSortedMapOfObjects<K>> source(newAttachedWrapper<WSortedMapOfObjects<K>>());
+        Owned<WSortedMapOfObjects<K>> shallow(newAttachedWrapper<WSortedMapOfObjects<K>>());
+        Owned<WSortedMapOfObjects<K>> deep(newAttachedWrapper<WSortedMapOfObjects<K>>());
+        source->insert(k0, a.get(), nullptr);
+        shallow->copy_Backwards(source.get(), 0);
+        deep->copy_Backwards(source.get(), 1);
+        EXPECT_EQ(shallow->get(k0), a.get());
+        ASSERT_NE(deep->get(k0), nullptr);
+        EXPECT_NE(deep->get(k0), a.get());
+        shallow->release_Backwards();
+        EXPECT_EQ(shallow->isEmpty(), 1);
+        EXPECT_EQ(a->references(), 2u);
+    }
+    EXPECT_EQ(a->references(), 1u);
+}
+
+template <class Kind, typename K>
+void expectTreeSteps()
+{
+    typedef typename Kind::Node Node;
+    typedef typename Kind::Wrapper Wrapper;
+    Owned<Wrapper> source(newAttachedWrapper<Wrapper>());
+    Owned<Wrapper> shallow(newAttachedWrapper<Wrapper>());
+    Owned<Wrapper> deep(newAttachedWrapper<Wrapper>());
+    Owned<Node> child(vek_createObject<Node>());
+    Kind::file(source.get(), KeyCase<K>::make(0), child.get());
+    shallow->copy_Backwards(source.get(), 0);
+    deep->copy_Backwards(source.get(), 1);
+    const std::vector<std::pair<K, IObject*>> shared = Kind::children(shallow.get());
+    const std::vector<std::pair<K, IObject*>> cloned = Kind::children(deep.get());
+    ASSERT_EQ(shared.size(), 1u);
+    ASSERT_EQ(cloned.size(), 1u);
+    EXPECT_EQ(shared[0].second, static_cast<IObject*>(child.get()));
+    EXPECT_NE(cloned[0].second, static_cast<IObject*>(child.get()));
+    Node* parent = child->getParent(1);
+    EXPECT_EQ(parent, static_cast<Node*>(shallow.get()));
+    if (parent != nullptr) {
+        parent->release();
+    }
+    shallow->release_Backwards();
+    EXPECT_EQ(shallow->getNodes(), nullptr);
+    EXPECT_EQ(child->getParent(1), nullptr);
+
+    // The init step drops the node's own link.
+    Kind::file(source.get(), KeyCase<K>::make(1), shallow.get());
+    parent = shallow->getParent(1);
+    EXPECT_EQ(parent, static_cast<Node*>(source.get()));
+    if (parent != nullptr) {
+        parent->release();
+    }
+    shallow->init_Backwards();
+    EXPECT_EQ(shallow->getParent(1), nullptr);
+}
+
+TEST_F(KeyedWrapperMembersTest, StepsReachTheImplementationsParts)
+{
+    expectFlatSteps<int>();
+    expectFlatSteps<String>();
+    expectTreeSteps<TreeHashKind<int>, int>();
+    expectTreeSteps<TreeMultiKind<int>, int>();
+    expectTreeSteps<TreeSortedKind<int>, int>();
+    expectTreeSteps<TreeSortedKind<IObject*>, IObject*>();
+}
+
+// initObjectInterface attaches once and makes the wrapper the implementation's
+// top-level interface; clone gives an implementation object; the wrapper
+// counts its own references.
+template <class W, class Implementation>
+void expectAttachment()
+{
+    SCOPED_TRACE(typeid(W).name());
+    W* wrapper = new W();
+    EXPECT_EQ(wrapper->m_interfaceObject, nullptr);
+    EXPECT_EQ(wrapper->getReferenceCount(), 0u);
+    wrapper->initObjectInterface();
+    IObject* implementation = wrapper->m_interfaceObject;
+    ASSERT_NE(dynamic_cast<Implementation*>(implementation), nullptr);
+    EXPECT_EQ(implementation->getTopLevelInterface(), static_cast<IObject*>(wrapper));
+    wrapper->initObjectInterface();
+    EXPECT_EQ(wrapper->m_interfaceObject, implementation);
+    EXPECT_EQ(implementation->getTopLevelInterface(), static_cast<IObject*>(wrapper));
+    EXPECT_EQ(wrapper->addRef(), static_cast<IObject*>(wrapper));
+    EXPECT_EQ(wrapper->getReferenceCount(), 1u);
+    EXPECT_EQ(implementation->getReferenceCount(), 0u);
+    wrapper->release();
+    EXPECT_EQ(wrapper->getReferenceCount(), 0u);
+    Owned<IObject> clone(wrapper->clone());
+    EXPECT_NE(dynamic_cast<Implementation*>(clone.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<WObject*>(clone.get()), nullptr);
+    EXPECT_EQ(clone->getTopLevelInterface(), clone.get());
+    wrapper->release();
+}
+
+TEST_F(KeyedWrapperMembersTest, AttachmentTopLevelInterfaceAndClones)
+{
+    expectAttachment<WHashMapOfObjects<String>, HashMapOfObjects<String>>();
+    expectAttachment<WHashMultiMapOfObjects<float>, HashMultiMapOfObjects<float>>();
+    expectAttachment<WSortedMapOfObjects<unsigned char*>, SortedMapOfObjects<unsigned char*>>();
+    expectAttachment<WTreeNodeHashMapOfObjects<long>, TreeNodeHashMapOfObjects<long>>();
+    expectAttachment<WTreeNodeHashMultiMapOfObjects<WrappedString>, TreeNodeHashMultiMapOfObjects<WrappedString>>();
+    expectAttachment<WTreeNodeSortedMapOfObjects<String*>, TreeNodeSortedMapOfObjects<String*>>();
+}
+
+// ---------------------------------------------------------------------------
+// Assertions: under "common", with the member's signature.
+
+std::string wrapperAssertion(const std::string& p_signature, const std::string& p_condition)
+{
+#if defined(__GNUC__) && !defined(__clang__)
+    return "ERROR common " + escapedPattern(p_signature) + " - " + escapedPattern("assert(" + p_condition + ")");
+#else
+    (void)p_signature;
+    return "ERROR common .* - " + escapedPattern("assert(" + p_condition + ")");
+#endif
+}
+
+// Every key type of a kind fails initObjectInterface with the kind's text:
+// with no application data, and with the core module's slots empty.
+template <class W>
+void expectInitialisationFailure(const char* p_kind, const char* p_key)
+{
+    SCOPED_TRACE(std::string(p_kind) + " " + p_key);
+    const std::string condition = std::string("interface") + p_kind + " != NULL";
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            W* wrapper = new W();
+            wrapper->initObjectInterface();
+        },
+        testing::ExitedWithCode(1), escapedPattern("assert(" + condition + ")"));
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            CoreSetup setup(false, false);
+            W* wrapper = new W();
+            wrapper->initObjectInterface();
+        },
+        testing::ExitedWithCode(1),
+        wrapperAssertion(std::string("void vek::W") + p_kind + "<K>::initObjectInterface() [with K = " + p_key + "]",
+                         condition));
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            CoreSetup setup(true, false);
+            W* wrapper = newAttachedWrapper<W>();
+            wrapper->copy_Backwards(nullptr, 1);
+        },
+        testing::ExitedWithCode(1),
+        wrapperAssertion(std::string("void vek::W") + p_kind + "<K>::copy_Backwards(const vek::W" + p_kind +
+                             "<K>*, bool_t) [with K = " + p_key + "; bool_t = unsigned char]",
+                         "p_src != NULL"));
+}
+
+TEST(KeyedWrapperDeathTest, AssertionsNameTheKindAndTheMember)
+{
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    expectInitialisationFailure<WHashMapOfObjects<int>>("HashMapOfObjects", "int");
+    expectInitialisationFailure<WHashMapOfObjects<IObject*>>("HashMapOfObjects", "vek::IObject*");
+    expectInitialisationFailure<WHashMultiMapOfObjects<int>>("HashMultiMapOfObjects", "int");
+    expectInitialisationFailure<WHashMultiMapOfObjects<unsigned long>>("HashMultiMapOfObjects", "long unsigned int");
+    expectInitialisationFailure<WSortedMapOfObjects<int>>("SortedMapOfObjects", "int");
+    expectInitialisationFailure<WSortedMapOfObjects<String>>("SortedMapOfObjects", "vek::String");
+    expectInitialisationFailure<WTreeNodeHashMapOfObjects<int>>("TreeNodeHashMapOfObjects", "int");
+    expectInitialisationFailure<WTreeNodeHashMapOfObjects<double>>("TreeNodeHashMapOfObjects", "double");
+    expectInitialisationFailure<WTreeNodeHashMultiMapOfObjects<int>>("TreeNodeHashMultiMapOfObjects", "int");
+    expectInitialisationFailure<WTreeNodeHashMultiMapOfObjects<unsigned char*>>("TreeNodeHashMultiMapOfObjects",
+                                                                                "unsigned char*");
+    expectInitialisationFailure<WTreeNodeSortedMapOfObjects<int>>("TreeNodeSortedMapOfObjects", "int");
+    expectInitialisationFailure<WTreeNodeSortedMapOfObjects<long>>("TreeNodeSortedMapOfObjects", "long int");
 }
 
 }  // namespace test_w_keyed_object_maps
