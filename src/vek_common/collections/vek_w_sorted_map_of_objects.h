@@ -1,5 +1,6 @@
-// The public wrapper of ISortedMapOfObjects<K>, one instance per key
-// type but GUID_t.
+// The public wrapper of ISortedMapOfObjects<K>, for the key types but GUID_t:
+// it forwards the interface's operations to the implementation it holds,
+// and its steps run that implementation's private part.
 #ifndef VEK_COMMON_COLLECTIONS_VEK_W_SORTED_MAP_OF_OBJECTS_H
 #define VEK_COMMON_COLLECTIONS_VEK_W_SORTED_MAP_OF_OBJECTS_H
 
