@@ -109,12 +109,14 @@ std::string replaced(std::string p_text, const std::string& p_from, const std::s
 }
 
 // The factory's signature as the compiler writes it: gcc names the template
-// argument, clang writes the specialization's result type.
+// argument, clang writes the specialization's result type with the key as
+// the key table spells it (::vek::String).
 std::string factorySignature(const Collection& p_collection)
 {
 #if defined(__clang__)
     std::string spelled = replaced(p_collection.m_interface, "long unsigned int", "unsigned long");
     spelled = replaced(replaced(spelled, "long int", "long"), "*", " *");
+    spelled = replaced(spelled, "<vek::", "< ::vek::");
     return spelled + " *vek_createObject()";
 #else
     return "T* vek_createObject() [with T = " + p_collection.m_interface + "]";
