@@ -48,6 +48,8 @@ VEK_DECLARE_PRIVATE_PART(ArrayOfObjectsReserved, ArrayOfObjects, SerializableCon
 class IArrayOfObjects : public virtual IObject {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_ARRAY_OF_OBJECTS_CLASS_GUID; }
+    // "ArrayOfObjects", one String for the whole process (vek_collection_class_names.cpp).
+    static const String& getClassNameStatic();
 
     using IObject::copy;
     using IObject::getReserved;

@@ -80,6 +80,8 @@ public:
     typedef List<IObject*>::const_iterator const_iterator;
 
     static const GUID_t& getClassGUIDStatic() { return VEK_LIST_OF_OBJECTS_CLASS_GUID; }
+    // "ListOfObjects", one String for the whole process (vek_collection_class_names.cpp).
+    static const String& getClassNameStatic();
 
     using IObject::copy;
     using IObject::getReserved;

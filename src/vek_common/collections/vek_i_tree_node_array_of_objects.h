@@ -57,6 +57,8 @@ VEK_DECLARE_PRIVATE_PART(TreeNodeArrayOfObjectsReserved, TreeNodeArrayOfObjects,
 class ITreeNodeArrayOfObjects : public virtual IObject {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_TREE_NODE_ARRAY_OF_OBJECTS_CLASS_GUID; }
+    // "TreeNodeArrayOfObjects", one String for the whole process (vek_collection_class_names.cpp).
+    static const String& getClassNameStatic();
 
     using IObject::copy;
     using IObject::getReserved;

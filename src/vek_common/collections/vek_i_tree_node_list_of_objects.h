@@ -71,6 +71,8 @@ VEK_DECLARE_PRIVATE_PART(TreeNodeListOfObjectsReserved, TreeNodeListOfObjects, T
 class ITreeNodeListOfObjects : public virtual IObject {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID; }
+    // "TreeNodeListOfObjects", one String for the whole process (vek_collection_class_names.cpp).
+    static const String& getClassNameStatic();
 
     using IObject::copy;
     using IObject::getReserved;

@@ -5,46 +5,36 @@
 namespace vek {
 
 template <typename K>
-HashMapOfObjectsReserved<K>::HashMapOfObjectsReserved(HashMapOfObjects<K>* p_object) : m_object(p_object)
+void HashMapOfObjectsCoreReserved<K>::init_This()
 {
-    VEK_ASSERT(m_object != NULL);
+    this->m_object->init_Backwards();
 }
 
 template <typename K>
-void HashMapOfObjectsReserved<K>::init_This()
+void HashMapOfObjectsCoreReserved<K>::release_This()
 {
-    m_object->init_Backwards();
+    this->m_object->release_Backwards();
+}
+
+VEK_DEFINE_KEYED_PART_COPY_STEP(HashMapOfObjectsCoreReserved, IHashMapOfObjects)
+
+template <typename K>
+void HashMapOfObjectsCoreReserved<K>::addChangeSignal(ObjectChangeSignal* p_signal)
+{
+    this->m_object->m_changeSignals.add(p_signal);
 }
 
 template <typename K>
-void HashMapOfObjectsReserved<K>::release_This()
+void HashMapOfObjectsCoreReserved<K>::removeChangeSignal(ObjectChangeSignal* p_signal)
 {
-    m_object->release_Backwards();
-}
-
-template <typename K>
-void HashMapOfObjectsReserved<K>::copy_This(const IHashMapOfObjects<K>* p_src, bool_t p_deep)
-{
-    m_object->copy_Backwards(p_src, p_deep);
-}
-
-template <typename K>
-void HashMapOfObjectsReserved<K>::addChangeSignal(ObjectChangeSignal* p_signal)
-{
-    m_object->m_changeSignals.add(p_signal);
-}
-
-template <typename K>
-void HashMapOfObjectsReserved<K>::removeChangeSignal(ObjectChangeSignal* p_signal)
-{
-    m_object->m_changeSignals.remove(p_signal);
+    this->m_object->m_changeSignals.remove(p_signal);
 }
 
 template <typename K>
 HashMapOfObjects<K>::HashMapOfObjects()
     : Object(), m_map(), m_changeSignals(), m_hashMapOfObjectsReserved(nullptr), m_walking(0)
 {
-    m_hashMapOfObjectsReserved = new HashMapOfObjectsReserved<K>(this);
+    m_hashMapOfObjectsReserved = new HashMapOfObjectsCoreReserved<K>(this);
     init_Backwards();
 }
 
@@ -413,7 +403,7 @@ HashMapOfObjects<K>* HashMapOfObjects<K>::getImplementationOf(const IObject* p_o
 }
 
 #define VEK_DEFINE_HASH_MAP_OF_OBJECTS_INSTANCE(p_key, p_token, p_form, p_typeName, p_variableType) \
-    template class HashMapOfObjectsReserved<p_key>;                                                \
+    template class HashMapOfObjectsCoreReserved<p_key>;                                             \
     template class HashMapOfObjects<p_key>;
 VEK_OBJECT_MAP_KEY_TABLE(VEK_DEFINE_HASH_MAP_OF_OBJECTS_INSTANCE)
 #undef VEK_DEFINE_HASH_MAP_OF_OBJECTS_INSTANCE

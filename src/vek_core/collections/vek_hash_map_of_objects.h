@@ -19,28 +19,18 @@ namespace vek {
 template <typename K>
 class HashMapOfObjects;
 
-// Written out rather than built on the private-part bases of
-// vek_object_class.h: its copy hook takes the deep flag, it registers change
-// signals, and its constructor asserts under its own signature.
+// The private part: its steps run the owner's.
 template <typename K>
-class HashMapOfObjectsReserved {
+class HashMapOfObjectsCoreReserved final : public HashMapOfObjectsReserved<K> {
 public:
-    // Asserts that there is an owner.
-    explicit HashMapOfObjectsReserved(HashMapOfObjects<K>* p_object);
-    virtual ~HashMapOfObjectsReserved() {}
-    HashMapOfObjectsReserved(const HashMapOfObjectsReserved&) = delete;
-    HashMapOfObjectsReserved& operator=(const HashMapOfObjectsReserved&) = delete;
+    explicit HashMapOfObjectsCoreReserved(HashMapOfObjects<K>* p_object) : HashMapOfObjectsReserved<K>(p_object) {}
 
-    virtual void init_This();
-    virtual void release_This();
-    virtual void copy_This(const IHashMapOfObjects<K>* p_src, bool_t p_deep);
-    // Registers or withdraws a signal of the owner (see ObjectChangeSignalRegistry).
-    virtual void addChangeSignal(ObjectChangeSignal* p_signal);
-    virtual void removeChangeSignal(ObjectChangeSignal* p_signal);
-    // Deletes the part itself.
-    virtual void destroy() { delete this; }
-
-    HashMapOfObjects<K>* m_object;
+    void init_This() override;
+    void release_This() override;
+    void copy_This(const IObject* p_src, bool_t p_deep) override;
+    void addChangeSignal(ObjectChangeSignal* p_signal) override;
+    void removeChangeSignal(ObjectChangeSignal* p_signal) override;
+    void destroy() override { delete this; }
 };
 
 // Serialized as its Object part alone ("guid"): the entries are never
@@ -112,7 +102,7 @@ public:
     const ObjectChangeSignalRegistry& getChangeSignals() const { return m_changeSignals; }
 
 protected:
-    friend class HashMapOfObjectsReserved<K>;
+    friend class HashMapOfObjectsCoreReserved<K>;
 
     // The implementation behind an interface pointer or a wrapper of one;
     // null for null or for anything else, such as a map of another key type.
@@ -127,7 +117,7 @@ protected:
 
 // Compiled once, in the library (vek_hash_map_of_objects.cpp).
 #define VEK_DECLARE_HASH_MAP_OF_OBJECTS_INSTANCE(p_key, p_token, p_form, p_typeName, p_variableType) \
-    extern template class HashMapOfObjectsReserved<p_key>;                                         \
+    extern template class HashMapOfObjectsCoreReserved<p_key>;                                       \
     extern template class HashMapOfObjects<p_key>;
 VEK_OBJECT_MAP_KEY_TABLE(VEK_DECLARE_HASH_MAP_OF_OBJECTS_INSTANCE)
 #undef VEK_DECLARE_HASH_MAP_OF_OBJECTS_INSTANCE

@@ -5,35 +5,24 @@
 namespace vek {
 
 template <typename K>
-HashMultiMapOfObjectsReserved<K>::HashMultiMapOfObjectsReserved(HashMultiMapOfObjects<K>* p_object)
-    : m_object(p_object)
+void HashMultiMapOfObjectsCoreReserved<K>::init_This()
 {
-    VEK_ASSERT(m_object != NULL);
+    this->m_object->init_Backwards();
 }
 
 template <typename K>
-void HashMultiMapOfObjectsReserved<K>::init_This()
+void HashMultiMapOfObjectsCoreReserved<K>::release_This()
 {
-    m_object->init_Backwards();
+    this->m_object->release_Backwards();
 }
 
-template <typename K>
-void HashMultiMapOfObjectsReserved<K>::release_This()
-{
-    m_object->release_Backwards();
-}
-
-template <typename K>
-void HashMultiMapOfObjectsReserved<K>::copy_This(const IHashMultiMapOfObjects<K>* p_src, bool_t p_deep)
-{
-    m_object->copy_Backwards(p_src, p_deep);
-}
+VEK_DEFINE_KEYED_PART_COPY_STEP(HashMultiMapOfObjectsCoreReserved, IHashMultiMapOfObjects)
 
 template <typename K>
 HashMultiMapOfObjects<K>::HashMultiMapOfObjects()
     : Object(), m_map(), m_hashMultiMapOfObjectsReserved(nullptr), m_walking(0)
 {
-    m_hashMultiMapOfObjectsReserved = new HashMultiMapOfObjectsReserved<K>(this);
+    m_hashMultiMapOfObjectsReserved = new HashMultiMapOfObjectsCoreReserved<K>(this);
     init_Backwards();
 }
 
@@ -364,7 +353,7 @@ void HashMultiMapOfObjects<K>::releaseValues(typename Storage::Entry* p_entry)
 }
 
 #define VEK_DEFINE_HASH_MULTI_MAP_OF_OBJECTS_INSTANCE(p_key, p_token, p_form, p_typeName, p_variableType) \
-    template class HashMultiMapOfObjectsReserved<p_key>;                                                \
+    template class HashMultiMapOfObjectsCoreReserved<p_key>;                                              \
     template class HashMultiMapOfObjects<p_key>;
 VEK_OBJECT_MAP_KEY_TABLE_WITHOUT_GUID(VEK_DEFINE_HASH_MULTI_MAP_OF_OBJECTS_INSTANCE)
 #undef VEK_DEFINE_HASH_MULTI_MAP_OF_OBJECTS_INSTANCE

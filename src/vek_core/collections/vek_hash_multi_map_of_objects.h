@@ -17,24 +17,19 @@ namespace vek {
 template <typename K>
 class HashMultiMapOfObjects;
 
-// Written out by hand, as the hash map's: its copy hook takes the deep flag
-// and its constructor asserts under its own signature.
+// The private part: its steps run the owner's.
 template <typename K>
-class HashMultiMapOfObjectsReserved {
+class HashMultiMapOfObjectsCoreReserved final : public HashMultiMapOfObjectsReserved<K> {
 public:
-    // Asserts that there is an owner.
-    explicit HashMultiMapOfObjectsReserved(HashMultiMapOfObjects<K>* p_object);
-    virtual ~HashMultiMapOfObjectsReserved() {}
-    HashMultiMapOfObjectsReserved(const HashMultiMapOfObjectsReserved&) = delete;
-    HashMultiMapOfObjectsReserved& operator=(const HashMultiMapOfObjectsReserved&) = delete;
+    explicit HashMultiMapOfObjectsCoreReserved(HashMultiMapOfObjects<K>* p_object)
+        : HashMultiMapOfObjectsReserved<K>(p_object)
+    {
+    }
 
-    virtual void init_This();
-    virtual void release_This();
-    virtual void copy_This(const IHashMultiMapOfObjects<K>* p_src, bool_t p_deep);
-    // Deletes the part itself.
-    virtual void destroy() { delete this; }
-
-    HashMultiMapOfObjects<K>* m_object;
+    void init_This() override;
+    void release_This() override;
+    void copy_This(const IObject* p_src, bool_t p_deep) override;
+    void destroy() override { delete this; }
 };
 
 // Serialized as its Object part alone ("guid"): the keys and objects are
@@ -101,7 +96,7 @@ public:
     void copy_Backwards(const IHashMultiMapOfObjects<K>* p_src, bool_t p_deep);
 
 protected:
-    friend class HashMultiMapOfObjectsReserved<K>;
+    friend class HashMultiMapOfObjectsCoreReserved<K>;
 
     // The implementation behind an interface pointer or a wrapper of one;
     // null for null or for anything else, such as a map of another key type.
@@ -119,7 +114,7 @@ protected:
 
 // Compiled once, in the library (vek_hash_multi_map_of_objects.cpp).
 #define VEK_DECLARE_HASH_MULTI_MAP_OF_OBJECTS_INSTANCE(p_key, p_token, p_form, p_typeName, p_variableType) \
-    extern template class HashMultiMapOfObjectsReserved<p_key>;                                          \
+    extern template class HashMultiMapOfObjectsCoreReserved<p_key>;                                        \
     extern template class HashMultiMapOfObjects<p_key>;
 VEK_OBJECT_MAP_KEY_TABLE_WITHOUT_GUID(VEK_DECLARE_HASH_MULTI_MAP_OF_OBJECTS_INSTANCE)
 #undef VEK_DECLARE_HASH_MULTI_MAP_OF_OBJECTS_INSTANCE

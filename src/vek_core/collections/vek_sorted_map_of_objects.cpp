@@ -7,33 +7,23 @@
 namespace vek {
 
 template <typename K>
-SortedMapOfObjectsReserved<K>::SortedMapOfObjectsReserved(SortedMapOfObjects<K>* p_object) : m_object(p_object)
+void SortedMapOfObjectsCoreReserved<K>::init_This()
 {
-    VEK_ASSERT(m_object != NULL);
+    this->m_object->init_Backwards();
 }
 
 template <typename K>
-void SortedMapOfObjectsReserved<K>::init_This()
+void SortedMapOfObjectsCoreReserved<K>::release_This()
 {
-    m_object->init_Backwards();
+    this->m_object->release_Backwards();
 }
 
-template <typename K>
-void SortedMapOfObjectsReserved<K>::release_This()
-{
-    m_object->release_Backwards();
-}
-
-template <typename K>
-void SortedMapOfObjectsReserved<K>::copy_This(const ISortedMapOfObjects<K>* p_src, bool_t p_deep)
-{
-    m_object->copy_Backwards(p_src, p_deep);
-}
+VEK_DEFINE_KEYED_PART_COPY_STEP(SortedMapOfObjectsCoreReserved, ISortedMapOfObjects)
 
 template <typename K>
 SortedMapOfObjects<K>::SortedMapOfObjects() : Object(), m_map(), m_sortedMapOfObjectsReserved(nullptr), m_walking(0)
 {
-    m_sortedMapOfObjectsReserved = new SortedMapOfObjectsReserved<K>(this);
+    m_sortedMapOfObjectsReserved = new SortedMapOfObjectsCoreReserved<K>(this);
     init_Backwards();
 }
 
@@ -282,7 +272,7 @@ bool_t SortedMapOfObjects<K>::isUnordered(const K& p_key)
 }
 
 #define VEK_DEFINE_SORTED_MAP_OF_OBJECTS_INSTANCE(p_key, p_token, p_form, p_typeName, p_variableType) \
-    template class SortedMapOfObjectsReserved<p_key>;                                                \
+    template class SortedMapOfObjectsCoreReserved<p_key>;                                             \
     template class SortedMapOfObjects<p_key>;
 VEK_OBJECT_MAP_KEY_TABLE(VEK_DEFINE_SORTED_MAP_OF_OBJECTS_INSTANCE)
 #undef VEK_DEFINE_SORTED_MAP_OF_OBJECTS_INSTANCE

@@ -17,25 +17,19 @@ namespace vek {
 template <typename K>
 class SortedMapOfObjects;
 
-// Written out rather than built on the private-part bases of
-// vek_object_class.h: its copy hook takes the deep flag and its constructor
-// asserts under its own signature.
+// The private part: its steps run the owner's.
 template <typename K>
-class SortedMapOfObjectsReserved {
+class SortedMapOfObjectsCoreReserved final : public SortedMapOfObjectsReserved<K> {
 public:
-    // Asserts that there is an owner.
-    explicit SortedMapOfObjectsReserved(SortedMapOfObjects<K>* p_object);
-    virtual ~SortedMapOfObjectsReserved() {}
-    SortedMapOfObjectsReserved(const SortedMapOfObjectsReserved&) = delete;
-    SortedMapOfObjectsReserved& operator=(const SortedMapOfObjectsReserved&) = delete;
+    explicit SortedMapOfObjectsCoreReserved(SortedMapOfObjects<K>* p_object)
+        : SortedMapOfObjectsReserved<K>(p_object)
+    {
+    }
 
-    virtual void init_This();
-    virtual void release_This();
-    virtual void copy_This(const ISortedMapOfObjects<K>* p_src, bool_t p_deep);
-    // Deletes the part itself.
-    virtual void destroy() { delete this; }
-
-    SortedMapOfObjects<K>* m_object;
+    void init_This() override;
+    void release_This() override;
+    void copy_This(const IObject* p_src, bool_t p_deep) override;
+    void destroy() override { delete this; }
 };
 
 // Serialized as its Object part alone ("guid"): the entries are never
@@ -92,7 +86,7 @@ public:
     void copy_Backwards(const ISortedMapOfObjects<K>* p_src, bool_t p_deep);
 
 protected:
-    friend class SortedMapOfObjectsReserved<K>;
+    friend class SortedMapOfObjectsCoreReserved<K>;
 
     // The implementation behind an interface pointer or a wrapper of one;
     // null for null or for anything else, such as a map of another key type.
@@ -110,7 +104,7 @@ protected:
 
 // Compiled once, in the library (vek_sorted_map_of_objects.cpp).
 #define VEK_DECLARE_SORTED_MAP_OF_OBJECTS_INSTANCE(p_key, p_token, p_form, p_typeName, p_variableType) \
-    extern template class SortedMapOfObjectsReserved<p_key>;                                         \
+    extern template class SortedMapOfObjectsCoreReserved<p_key>;                                       \
     extern template class SortedMapOfObjects<p_key>;
 VEK_OBJECT_MAP_KEY_TABLE(VEK_DECLARE_SORTED_MAP_OF_OBJECTS_INSTANCE)
 #undef VEK_DECLARE_SORTED_MAP_OF_OBJECTS_INSTANCE

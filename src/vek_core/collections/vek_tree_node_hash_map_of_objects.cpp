@@ -6,29 +6,18 @@
 namespace vek {
 
 template <typename K>
-TreeNodeHashMapOfObjectsReserved<K>::TreeNodeHashMapOfObjectsReserved(TreeNodeHashMapOfObjects<K>* p_object)
-    : m_object(p_object)
+void TreeNodeHashMapOfObjectsCoreReserved<K>::init_This()
 {
-    VEK_ASSERT(m_object != NULL);
+    this->m_object->init_Backwards();
 }
 
 template <typename K>
-void TreeNodeHashMapOfObjectsReserved<K>::init_This()
+void TreeNodeHashMapOfObjectsCoreReserved<K>::release_This()
 {
-    m_object->init_Backwards();
+    this->m_object->release_Backwards();
 }
 
-template <typename K>
-void TreeNodeHashMapOfObjectsReserved<K>::release_This()
-{
-    m_object->release_Backwards();
-}
-
-template <typename K>
-void TreeNodeHashMapOfObjectsReserved<K>::copy_This(const ITreeNodeHashMapOfObjects<K>* p_src, bool_t p_deep)
-{
-    m_object->copy_Backwards(p_src, p_deep);
-}
+VEK_DEFINE_KEYED_PART_COPY_STEP(TreeNodeHashMapOfObjectsCoreReserved, ITreeNodeHashMapOfObjects)
 
 template <typename K>
 TreeNodeHashMapOfObjects<K>::TreeNodeHashMapOfObjects()
@@ -38,7 +27,7 @@ TreeNodeHashMapOfObjects<K>::TreeNodeHashMapOfObjects()
       m_guidNodes(nullptr),
       m_treeNodeHashMapOfObjectsReserved(nullptr)
 {
-    m_treeNodeHashMapOfObjectsReserved = new TreeNodeHashMapOfObjectsReserved<K>(this);
+    m_treeNodeHashMapOfObjectsReserved = new TreeNodeHashMapOfObjectsCoreReserved<K>(this);
     init_Backwards();
 }
 
@@ -370,7 +359,7 @@ void TreeNodeHashMapOfObjects<K>::file(ITreeNodeHashMapOfObjects<K>* p_node, boo
 }
 
 #define VEK_DEFINE_TREE_NODE_HASH_MAP_OF_OBJECTS_INSTANCE(p_key, p_token, p_form, p_typeName, p_variableType) \
-    template class TreeNodeHashMapOfObjectsReserved<p_key>;                                                \
+    template class TreeNodeHashMapOfObjectsCoreReserved<p_key>;                                               \
     template class TreeNodeHashMapOfObjects<p_key>;
 VEK_OBJECT_MAP_KEY_TABLE_WITHOUT_GUID(VEK_DEFINE_TREE_NODE_HASH_MAP_OF_OBJECTS_INSTANCE)
 #undef VEK_DEFINE_TREE_NODE_HASH_MAP_OF_OBJECTS_INSTANCE

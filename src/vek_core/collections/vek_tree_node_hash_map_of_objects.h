@@ -21,26 +21,20 @@ namespace vek {
 template <typename K>
 class TreeNodeHashMapOfObjects;
 
-// The private part: its hooks run the owner's steps. Written out: its copy
-// hook takes the deep flag and its constructor asserts under its own
-// signature.
+// The private part: its steps run the owner's.
 template <typename K>
-class TreeNodeHashMapOfObjectsReserved {
+class TreeNodeHashMapOfObjectsCoreReserved final : public TreeNodeHashMapOfObjectsReserved<K> {
 public:
-    // Asserts that there is an owner.
-    explicit TreeNodeHashMapOfObjectsReserved(TreeNodeHashMapOfObjects<K>* p_object);
-    virtual ~TreeNodeHashMapOfObjectsReserved() {}
-    TreeNodeHashMapOfObjectsReserved(const TreeNodeHashMapOfObjectsReserved&) = delete;
-    TreeNodeHashMapOfObjectsReserved& operator=(const TreeNodeHashMapOfObjectsReserved&) = delete;
+    explicit TreeNodeHashMapOfObjectsCoreReserved(TreeNodeHashMapOfObjects<K>* p_object)
+        : TreeNodeHashMapOfObjectsReserved<K>(p_object)
+    {
+    }
 
-    virtual void init_This();
+    void init_This() override;
     // Clears the children.
-    virtual void release_This();
-    virtual void copy_This(const ITreeNodeHashMapOfObjects<K>* p_src, bool_t p_deep);
-    // Deletes the part itself.
-    virtual void destroy() { delete this; }
-
-    TreeNodeHashMapOfObjects<K>* m_object;
+    void release_This() override;
+    void copy_This(const IObject* p_src, bool_t p_deep) override;
+    void destroy() override { delete this; }
 };
 
 // The parent link alone is guarded (TreeNodeParentLink); the children and
@@ -116,7 +110,7 @@ protected:
 
 // Compiled once, in the library (vek_tree_node_hash_map_of_objects.cpp).
 #define VEK_DECLARE_TREE_NODE_HASH_MAP_OF_OBJECTS_INSTANCE(p_key, p_token, p_form, p_typeName, p_variableType) \
-    extern template class TreeNodeHashMapOfObjectsReserved<p_key>;                                           \
+    extern template class TreeNodeHashMapOfObjectsCoreReserved<p_key>;                                         \
     extern template class TreeNodeHashMapOfObjects<p_key>;
 VEK_OBJECT_MAP_KEY_TABLE_WITHOUT_GUID(VEK_DECLARE_TREE_NODE_HASH_MAP_OF_OBJECTS_INSTANCE)
 #undef VEK_DECLARE_TREE_NODE_HASH_MAP_OF_OBJECTS_INSTANCE

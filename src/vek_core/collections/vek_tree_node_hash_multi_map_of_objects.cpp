@@ -7,31 +7,18 @@
 namespace vek {
 
 template <typename K>
-TreeNodeHashMultiMapOfObjectsReserved<K>::TreeNodeHashMultiMapOfObjectsReserved(
-    TreeNodeHashMultiMapOfObjects<K>* p_object)
-    : m_object(p_object)
+void TreeNodeHashMultiMapOfObjectsCoreReserved<K>::init_This()
 {
-    VEK_ASSERT(m_object != NULL);
+    this->m_object->init_Backwards();
 }
 
 template <typename K>
-void TreeNodeHashMultiMapOfObjectsReserved<K>::init_This()
+void TreeNodeHashMultiMapOfObjectsCoreReserved<K>::release_This()
 {
-    m_object->init_Backwards();
+    this->m_object->release_Backwards();
 }
 
-template <typename K>
-void TreeNodeHashMultiMapOfObjectsReserved<K>::release_This()
-{
-    m_object->release_Backwards();
-}
-
-template <typename K>
-void TreeNodeHashMultiMapOfObjectsReserved<K>::copy_This(const ITreeNodeHashMultiMapOfObjects<K>* p_src,
-                                                         bool_t p_deep)
-{
-    m_object->copy_Backwards(p_src, p_deep);
-}
+VEK_DEFINE_KEYED_PART_COPY_STEP(TreeNodeHashMultiMapOfObjectsCoreReserved, ITreeNodeHashMultiMapOfObjects)
 
 template <typename K>
 TreeNodeHashMultiMapOfObjects<K>::TreeNodeHashMultiMapOfObjects()
@@ -41,7 +28,7 @@ TreeNodeHashMultiMapOfObjects<K>::TreeNodeHashMultiMapOfObjects()
       m_guidNodes(nullptr),
       m_treeNodeHashMultiMapOfObjectsReserved(nullptr)
 {
-    m_treeNodeHashMultiMapOfObjectsReserved = new TreeNodeHashMultiMapOfObjectsReserved<K>(this);
+    m_treeNodeHashMultiMapOfObjectsReserved = new TreeNodeHashMultiMapOfObjectsCoreReserved<K>(this);
     init_Backwards();
 }
 
@@ -400,7 +387,7 @@ Array<IObject*>* TreeNodeHashMultiMapOfObjects<K>::store(const K& p_key, ITreeNo
 }
 
 #define VEK_DEFINE_TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS_INSTANCE(p_key, p_token, p_form, p_typeName, p_variableType) \
-    template class TreeNodeHashMultiMapOfObjectsReserved<p_key>;                                                  \
+    template class TreeNodeHashMultiMapOfObjectsCoreReserved<p_key>;                                                \
     template class TreeNodeHashMultiMapOfObjects<p_key>;
 VEK_OBJECT_MAP_KEY_TABLE_WITHOUT_GUID(VEK_DEFINE_TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS_INSTANCE)
 #undef VEK_DEFINE_TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS_INSTANCE

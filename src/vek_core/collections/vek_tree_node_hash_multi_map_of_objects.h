@@ -23,26 +23,20 @@ namespace vek {
 template <typename K>
 class TreeNodeHashMultiMapOfObjects;
 
-// The private part: its hooks run the owner's steps. Written out: its copy
-// hook takes the deep flag and its constructor asserts under its own
-// signature.
+// The private part: its steps run the owner's.
 template <typename K>
-class TreeNodeHashMultiMapOfObjectsReserved {
+class TreeNodeHashMultiMapOfObjectsCoreReserved final : public TreeNodeHashMultiMapOfObjectsReserved<K> {
 public:
-    // Asserts that there is an owner.
-    explicit TreeNodeHashMultiMapOfObjectsReserved(TreeNodeHashMultiMapOfObjects<K>* p_object);
-    virtual ~TreeNodeHashMultiMapOfObjectsReserved() {}
-    TreeNodeHashMultiMapOfObjectsReserved(const TreeNodeHashMultiMapOfObjectsReserved&) = delete;
-    TreeNodeHashMultiMapOfObjectsReserved& operator=(const TreeNodeHashMultiMapOfObjectsReserved&) = delete;
+    explicit TreeNodeHashMultiMapOfObjectsCoreReserved(TreeNodeHashMultiMapOfObjects<K>* p_object)
+        : TreeNodeHashMultiMapOfObjectsReserved<K>(p_object)
+    {
+    }
 
-    virtual void init_This();
+    void init_This() override;
     // Clears the children.
-    virtual void release_This();
-    virtual void copy_This(const ITreeNodeHashMultiMapOfObjects<K>* p_src, bool_t p_deep);
-    // Deletes the part itself.
-    virtual void destroy() { delete this; }
-
-    TreeNodeHashMultiMapOfObjects<K>* m_object;
+    void release_This() override;
+    void copy_This(const IObject* p_src, bool_t p_deep) override;
+    void destroy() override { delete this; }
 };
 
 // The parent link alone is guarded (TreeNodeParentLink); the children and
@@ -120,7 +114,7 @@ protected:
 
 // Compiled once, in the library (vek_tree_node_hash_multi_map_of_objects.cpp).
 #define VEK_DECLARE_TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS_INSTANCE(p_key, p_token, p_form, p_typeName, p_variableType) \
-    extern template class TreeNodeHashMultiMapOfObjectsReserved<p_key>;                                            \
+    extern template class TreeNodeHashMultiMapOfObjectsCoreReserved<p_key>;                                          \
     extern template class TreeNodeHashMultiMapOfObjects<p_key>;
 VEK_OBJECT_MAP_KEY_TABLE_WITHOUT_GUID(VEK_DECLARE_TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS_INSTANCE)
 #undef VEK_DECLARE_TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS_INSTANCE

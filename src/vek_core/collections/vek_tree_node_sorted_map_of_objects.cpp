@@ -6,34 +6,23 @@
 namespace vek {
 
 template <typename K>
-TreeNodeSortedMapOfObjectsReserved<K>::TreeNodeSortedMapOfObjectsReserved(TreeNodeSortedMapOfObjects<K>* p_object)
-    : m_object(p_object)
+void TreeNodeSortedMapOfObjectsCoreReserved<K>::init_This()
 {
-    VEK_ASSERT(m_object != NULL);
+    this->m_object->init_Backwards();
 }
 
 template <typename K>
-void TreeNodeSortedMapOfObjectsReserved<K>::init_This()
+void TreeNodeSortedMapOfObjectsCoreReserved<K>::release_This()
 {
-    m_object->init_Backwards();
+    this->m_object->release_Backwards();
 }
 
-template <typename K>
-void TreeNodeSortedMapOfObjectsReserved<K>::release_This()
-{
-    m_object->release_Backwards();
-}
+VEK_DEFINE_KEYED_PART_COPY_STEP(TreeNodeSortedMapOfObjectsCoreReserved, ITreeNodeSortedMapOfObjects)
 
 template <typename K>
-void TreeNodeSortedMapOfObjectsReserved<K>::copy_This(const ITreeNodeSortedMapOfObjects<K>* p_src, bool_t p_deep)
+bool_t TreeNodeSortedMapOfObjectsCoreReserved<K>::insert(const K& p_key, ITreeNodeSortedMapOfObjects<K>* p_node)
 {
-    m_object->copy_Backwards(p_src, p_deep);
-}
-
-template <typename K>
-bool_t TreeNodeSortedMapOfObjectsReserved<K>::insert(const K& p_key, ITreeNodeSortedMapOfObjects<K>* p_node)
-{
-    return m_object->insert_Backwards(p_key, p_node);
+    return this->m_object->insert_Backwards(p_key, p_node);
 }
 
 template <typename K>
@@ -43,7 +32,7 @@ TreeNodeSortedMapOfObjects<K>::TreeNodeSortedMapOfObjects()
       m_nodes(nullptr),
       m_treeNodeSortedMapOfObjectsReserved(nullptr)
 {
-    m_treeNodeSortedMapOfObjectsReserved = new TreeNodeSortedMapOfObjectsReserved<K>(this);
+    m_treeNodeSortedMapOfObjectsReserved = new TreeNodeSortedMapOfObjectsCoreReserved<K>(this);
     init_Backwards();
 }
 
@@ -338,7 +327,7 @@ bool_t TreeNodeSortedMapOfObjects<K>::holds(const IObject* p_object) const
 }
 
 #define VEK_DEFINE_TREE_NODE_SORTED_MAP_OF_OBJECTS_INSTANCE(p_key, p_token, p_form, p_typeName, p_variableType) \
-    template class TreeNodeSortedMapOfObjectsReserved<p_key>;                                                \
+    template class TreeNodeSortedMapOfObjectsCoreReserved<p_key>;                                               \
     template class TreeNodeSortedMapOfObjects<p_key>;
 VEK_OBJECT_MAP_KEY_TABLE_WITHOUT_GUID(VEK_DEFINE_TREE_NODE_SORTED_MAP_OF_OBJECTS_INSTANCE)
 #undef VEK_DEFINE_TREE_NODE_SORTED_MAP_OF_OBJECTS_INSTANCE

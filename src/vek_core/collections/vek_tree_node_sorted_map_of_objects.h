@@ -21,27 +21,21 @@ namespace vek {
 template <typename K>
 class TreeNodeSortedMapOfObjects;
 
-// The private part: its hooks run the owner's steps. Written out: its copy
-// hook takes the deep flag, it has an insert hook and its constructor
-// asserts under its own signature.
+// The private part: its steps run the owner's.
 template <typename K>
-class TreeNodeSortedMapOfObjectsReserved {
+class TreeNodeSortedMapOfObjectsCoreReserved final : public TreeNodeSortedMapOfObjectsReserved<K> {
 public:
-    // Asserts that there is an owner.
-    explicit TreeNodeSortedMapOfObjectsReserved(TreeNodeSortedMapOfObjects<K>* p_object);
-    virtual ~TreeNodeSortedMapOfObjectsReserved() {}
-    TreeNodeSortedMapOfObjectsReserved(const TreeNodeSortedMapOfObjectsReserved&) = delete;
-    TreeNodeSortedMapOfObjectsReserved& operator=(const TreeNodeSortedMapOfObjectsReserved&) = delete;
+    explicit TreeNodeSortedMapOfObjectsCoreReserved(TreeNodeSortedMapOfObjects<K>* p_object)
+        : TreeNodeSortedMapOfObjectsReserved<K>(p_object)
+    {
+    }
 
-    virtual void init_This();
+    void init_This() override;
     // Clears the children.
-    virtual void release_This();
-    virtual void copy_This(const ITreeNodeSortedMapOfObjects<K>* p_src, bool_t p_deep);
-    virtual bool_t insert(const K& p_key, ITreeNodeSortedMapOfObjects<K>* p_node);
-    // Deletes the part itself.
-    virtual void destroy() { delete this; }
-
-    TreeNodeSortedMapOfObjects<K>* m_object;
+    void release_This() override;
+    void copy_This(const IObject* p_src, bool_t p_deep) override;
+    bool_t insert(const K& p_key, ITreeNodeSortedMapOfObjects<K>* p_node) override;
+    void destroy() override { delete this; }
 };
 
 // The parent link alone is guarded (TreeNodeParentLink); the children are
@@ -110,7 +104,7 @@ protected:
 
 // Compiled once, in the library (vek_tree_node_sorted_map_of_objects.cpp).
 #define VEK_DECLARE_TREE_NODE_SORTED_MAP_OF_OBJECTS_INSTANCE(p_key, p_token, p_form, p_typeName, p_variableType) \
-    extern template class TreeNodeSortedMapOfObjectsReserved<p_key>;                                           \
+    extern template class TreeNodeSortedMapOfObjectsCoreReserved<p_key>;                                         \
     extern template class TreeNodeSortedMapOfObjects<p_key>;
 VEK_OBJECT_MAP_KEY_TABLE_WITHOUT_GUID(VEK_DECLARE_TREE_NODE_SORTED_MAP_OF_OBJECTS_INSTANCE)
 #undef VEK_DECLARE_TREE_NODE_SORTED_MAP_OF_OBJECTS_INSTANCE

@@ -10,14 +10,15 @@
 
 #include "vek_common/collections/vek_i_hash_map_of_objects.h"
 #include "vek_common/collections/vek_object_change_signal.h"
+#include "vek_common/collections/vek_w_hash_map_of_objects.h"
 #include "vek_common/containers/vek_hash_multi_set.h"
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/collections/vek_hash_map_of_objects.h"
-#include "vek_core/collections/vek_test_hash_map_wrapper.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/collections/vek_test_counted_object.h"
+#include "vek_core/collections/vek_test_attached_wrapper.h"
 #include "vek_test_owned.h"
 
 namespace test_hash_map_of_objects {
@@ -512,7 +513,7 @@ TEST_F(HashMapOfObjectsTest, ACopyFromItselfOrFromAnObjectOnlyItHoldsIsSafe)
 TEST_F(HashMapOfObjectsTest, WrappersReachTheirMapAndOtherKeyTypesAreRefused)
 {
     CoreSetup core(true);
-    TestHashMapWrapper<int>* wrapper = new TestHashMapWrapper<int>(new IntMap());
+    WHashMapOfObjects<int>* wrapper = newAttachedWrapper<WHashMapOfObjects<int>>();
     storeNew(pointerOf(wrapper), 1, 1);
     storeNew(pointerOf(wrapper), 2, 2);
     Owned<IntMap> map(new IntMap());
@@ -681,7 +682,7 @@ TEST(HashMapOfObjectsDeathTest, AssertionsEndTheProcess)
         {
             dup2(2, 1);
             CoreSetup setup(false, false);
-            HashMapOfObjectsReserved<String> reserved(nullptr);
+            HashMapOfObjectsCoreReserved<String> reserved(nullptr);
         },
         testing::ExitedWithCode(1), "assert\\(m_object != NULL\\)");
 #if defined(__GNUC__) && !defined(__clang__)
@@ -699,7 +700,7 @@ TEST(HashMapOfObjectsDeathTest, AssertionsEndTheProcess)
         {
             dup2(2, 1);
             CoreSetup setup(false, false);
-            HashMapOfObjectsReserved<unsigned char*> reserved(nullptr);
+            HashMapOfObjectsCoreReserved<unsigned char*> reserved(nullptr);
         },
         testing::ExitedWithCode(1),
         "vek::HashMapOfObjectsReserved<K>::HashMapOfObjectsReserved\\(vek::HashMapOfObjects<K>\\*\\) "

@@ -8,15 +8,16 @@
 #include <vector>
 
 #include "vek_common/collections/vek_i_hash_multi_map_of_objects.h"
+#include "vek_common/collections/vek_w_hash_multi_map_of_objects.h"
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/containers/vek_hash_multi_set.h"
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/collections/vek_hash_multi_map_of_objects.h"
-#include "vek_core/collections/vek_test_hash_multi_map_wrapper.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/collections/vek_test_counted_object.h"
+#include "vek_core/collections/vek_test_attached_wrapper.h"
 #include "vek_test_owned.h"
 
 namespace test_hash_multi_map_of_objects {
@@ -436,7 +437,7 @@ TEST_F(HashMultiMapOfObjectsTest, ACopyFromAnObjectOnlyItHoldsIsSafe)
 TEST_F(HashMultiMapOfObjectsTest, WrappersReachTheirMapAndOtherKeyTypesAreRefused)
 {
     CoreSetup core(true);
-    TestHashMultiMapWrapper<int>* wrapper = new TestHashMultiMapWrapper<int>(new IntMap());
+    WHashMultiMapOfObjects<int>* wrapper = newAttachedWrapper<WHashMultiMapOfObjects<int>>();
     TestCounted* object = new TestCounted(1);
     wrapper->pushBack(1, object, nullptr);
     wrapper->pushBack(1, object, nullptr);
@@ -624,7 +625,7 @@ TEST(HashMultiMapOfObjectsDeathTest, AssertionsEndTheProcess)
         {
             dup2(2, 1);
             CoreSetup setup(false, false);
-            HashMultiMapOfObjectsReserved<String> reserved(nullptr);
+            HashMultiMapOfObjectsCoreReserved<String> reserved(nullptr);
         },
         testing::ExitedWithCode(1), "assert\\(m_object != NULL\\)");
 #if defined(__GNUC__) && !defined(__clang__)
@@ -642,7 +643,7 @@ TEST(HashMultiMapOfObjectsDeathTest, AssertionsEndTheProcess)
         {
             dup2(2, 1);
             CoreSetup setup(false, false);
-            HashMultiMapOfObjectsReserved<unsigned char*> reserved(nullptr);
+            HashMultiMapOfObjectsCoreReserved<unsigned char*> reserved(nullptr);
         },
         testing::ExitedWithCode(1),
         "vek::HashMultiMapOfObjectsReserved<K>::HashMultiMapOfObjectsReserved\\(vek::HashMultiMapOfObjects<K>\\*\\) "

@@ -12,14 +12,15 @@
 #include <vector>
 
 #include "vek_common/collections/vek_i_sorted_map_of_objects.h"
+#include "vek_common/collections/vek_w_sorted_map_of_objects.h"
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/containers/vek_hash_multi_set.h"
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/collections/vek_sorted_map_of_objects.h"
-#include "vek_core/collections/vek_test_sorted_map_wrapper.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/collections/vek_test_counted_object.h"
+#include "vek_core/collections/vek_test_attached_wrapper.h"
 #include "vek_test_owned.h"
 
 namespace test_sorted_map_of_objects {
@@ -517,7 +518,7 @@ TEST_F(SortedMapOfObjectsTest, CopiesShareOrCloneTheObjectsAndTakeAZeroGUID)
 TEST_F(SortedMapOfObjectsTest, WrappersReachTheirMapAndOtherKeyTypesAreRefused)
 {
     CoreSetup core(true);
-    TestSortedMapWrapper<int>* wrapper = new TestSortedMapWrapper<int>(new IntMap());
+    WSortedMapOfObjects<int>* wrapper = newAttachedWrapper<WSortedMapOfObjects<int>>();
     storeNew<int>(wrapper, 2, 2);
     storeNew<int>(wrapper, 1, 1);
     Owned<IntMap> map(new IntMap());
@@ -692,7 +693,7 @@ TEST(SortedMapOfObjectsDeathTest, AssertionsEndTheProcess)
         {
             dup2(2, 1);
             CoreSetup setup(false, false);
-            SortedMapOfObjectsReserved<String> reserved(nullptr);
+            SortedMapOfObjectsCoreReserved<String> reserved(nullptr);
         },
         testing::ExitedWithCode(1), "assert\\(m_object != NULL\\)");
     EXPECT_EXIT(
@@ -718,7 +719,7 @@ TEST(SortedMapOfObjectsDeathTest, AssertionsEndTheProcess)
         {
             dup2(2, 1);
             CoreSetup setup(false, false);
-            SortedMapOfObjectsReserved<unsigned char*> reserved(nullptr);
+            SortedMapOfObjectsCoreReserved<unsigned char*> reserved(nullptr);
         },
         testing::ExitedWithCode(1),
         "vek::SortedMapOfObjectsReserved<K>::SortedMapOfObjectsReserved\\(vek::SortedMapOfObjects<K>\\*\\) "

@@ -9,6 +9,7 @@
 
 #include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/collections/vek_i_tree_node_hash_map_of_objects.h"
+#include "vek_common/collections/vek_w_tree_node_hash_map_of_objects.h"
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/containers/vek_hash_multi_set.h"
 #include "vek_common/containers/vek_list.h"
@@ -16,13 +17,13 @@
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/text/vek_string.h"
-#include "vek_core/collections/vek_test_container_wrappers.h"
 #include "vek_core/collections/vek_test_guid_index_factory.h"
 #include "vek_core/collections/vek_test_object_map_keys.h"
 #include "vek_core/collections/vek_test_tree_node_kinds.h"
 #include "vek_core/collections/vek_tree_node_hash_map_of_objects.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/collections/vek_test_counted_object.h"
+#include "vek_core/collections/vek_test_attached_wrapper.h"
 #include "vek_test_owned.h"
 
 namespace test_tree_node_hash_map_of_objects {
@@ -290,7 +291,8 @@ TYPED_TEST(TreeNodeHashMapOfObjectsTest, OperationsKeepExactCounts)
          [this](Node* p_root, Node*, Owned<IObject>& p_kept) {
              Node* copy = this->make();
              p_kept.reset(copy);
-             TestTreeHashMapWrapper<TypeParam>* wrapper = new TestTreeHashMapWrapper<TypeParam>(this->make());
+             WTreeNodeHashMapOfObjects<TypeParam>* wrapper =
+                 newAttachedWrapper<WTreeNodeHashMapOfObjects<TypeParam>>();
              wrapper->copy(p_root, 1);
              copy->copyFromSameClass(wrapper);
              wrapper->release();
@@ -430,7 +432,7 @@ TYPED_TEST(TreeNodeHashMapOfObjectsTest, ClearingUnlinksOnlyChildrenLinkedHere)
 
     // Through a wrapper the link names the wrapper, and clearing still
     // unlinks.
-    TestTreeHashMapWrapper<TypeParam>* wrapper = new TestTreeHashMapWrapper<TypeParam>(this->make());
+    WTreeNodeHashMapOfObjects<TypeParam>* wrapper = newAttachedWrapper<WTreeNodeHashMapOfObjects<TypeParam>>();
     wrapper->pushBack(this->key(0), a.get());
     EXPECT_EQ(this->parentOf(a.get()), static_cast<Node*>(wrapper));
     wrapper->release();
@@ -665,7 +667,7 @@ TEST(TreeNodeHashMapOfObjectsDeathTest, BrokenPreconditionsEndTheProcess)
          "void vek::TreeNodeHashMapOfObjects<K>::copy_Backwards(const vek::ITreeNodeHashMapOfObjects<K>*, bool_t) "
          "[with K = long int; bool_t = unsigned char]",
          "p_src != NULL"},
-        {"private part without owner", false, [] { TreeNodeHashMapOfObjectsReserved<long> reserved(nullptr); },
+        {"private part without owner", false, [] { TreeNodeHashMapOfObjectsCoreReserved<long> reserved(nullptr); },
          "vek::TreeNodeHashMapOfObjectsReserved<K>::TreeNodeHashMapOfObjectsReserved("
          "vek::TreeNodeHashMapOfObjects<K>*) [with K = long int]",
          "m_object != NULL"},

@@ -9,6 +9,7 @@
 
 #include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/collections/vek_i_tree_node_hash_multi_map_of_objects.h"
+#include "vek_common/collections/vek_w_tree_node_hash_multi_map_of_objects.h"
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/containers/vek_hash_multi_set.h"
 #include "vek_common/containers/vek_list.h"
@@ -16,13 +17,13 @@
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/text/vek_string.h"
-#include "vek_core/collections/vek_test_container_wrappers.h"
 #include "vek_core/collections/vek_test_guid_index_factory.h"
 #include "vek_core/collections/vek_test_object_map_keys.h"
 #include "vek_core/collections/vek_test_tree_node_kinds.h"
 #include "vek_core/collections/vek_tree_node_hash_multi_map_of_objects.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/collections/vek_test_counted_object.h"
+#include "vek_core/collections/vek_test_attached_wrapper.h"
 #include "vek_test_owned.h"
 
 namespace test_tree_node_hash_multi_map_of_objects {
@@ -309,8 +310,8 @@ TYPED_TEST(TreeNodeHashMultiMapOfObjectsTest, OperationsKeepExactCounts)
          [this](Node* p_root, Node*, Owned<IObject>& p_kept) {
              Node* copy = this->make();
              p_kept.reset(copy);
-             TestTreeHashMultiMapWrapper<TypeParam>* wrapper =
-                 new TestTreeHashMultiMapWrapper<TypeParam>(this->make());
+             WTreeNodeHashMultiMapOfObjects<TypeParam>* wrapper =
+                 newAttachedWrapper<WTreeNodeHashMultiMapOfObjects<TypeParam>>();
              wrapper->copy(p_root, 1);
              copy->copyFromSameClass(wrapper);
              wrapper->release();
@@ -442,7 +443,8 @@ TYPED_TEST(TreeNodeHashMultiMapOfObjectsTest, ClearingUnlinksOnlyChildrenLinkedH
     EXPECT_EQ(this->parentOf(a.get()), nullptr);
     EXPECT_EQ(owners(a.get()), 1u);
 
-    TestTreeHashMultiMapWrapper<TypeParam>* wrapper = new TestTreeHashMultiMapWrapper<TypeParam>(this->make());
+    WTreeNodeHashMultiMapOfObjects<TypeParam>* wrapper =
+        newAttachedWrapper<WTreeNodeHashMultiMapOfObjects<TypeParam>>();
     wrapper->pushBack(this->key(0), a.get());
     EXPECT_EQ(this->parentOf(a.get()), static_cast<Node*>(wrapper));
     wrapper->release();
@@ -631,7 +633,7 @@ TEST(TreeNodeHashMultiMapOfObjectsDeathTest, BrokenPreconditionsEndTheProcess)
          "void vek::TreeNodeHashMultiMapOfObjects<K>::copy_Backwards(const vek::ITreeNodeHashMultiMapOfObjects<K>*, "
          "bool_t) [with K = long int; bool_t = unsigned char]",
          "p_src != NULL"},
-        {"private part without owner", false, [] { TreeNodeHashMultiMapOfObjectsReserved<long> reserved(nullptr); },
+        {"private part without owner", false, [] { TreeNodeHashMultiMapOfObjectsCoreReserved<long> reserved(nullptr); },
          "vek::TreeNodeHashMultiMapOfObjectsReserved<K>::TreeNodeHashMultiMapOfObjectsReserved("
          "vek::TreeNodeHashMultiMapOfObjects<K>*) [with K = long int]",
          "m_object != NULL"},

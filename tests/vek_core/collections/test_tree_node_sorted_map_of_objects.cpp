@@ -11,6 +11,7 @@
 
 #include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/collections/vek_i_tree_node_sorted_map_of_objects.h"
+#include "vek_common/collections/vek_w_tree_node_sorted_map_of_objects.h"
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/containers/vek_hash_multi_set.h"
 #include "vek_common/containers/vek_list.h"
@@ -18,12 +19,12 @@
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/text/vek_string.h"
-#include "vek_core/collections/vek_test_container_wrappers.h"
 #include "vek_core/collections/vek_test_object_map_keys.h"
 #include "vek_core/collections/vek_test_tree_node_kinds.h"
 #include "vek_core/collections/vek_tree_node_sorted_map_of_objects.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/collections/vek_test_counted_object.h"
+#include "vek_core/collections/vek_test_attached_wrapper.h"
 #include "vek_test_owned.h"
 
 namespace test_tree_node_sorted_map_of_objects {
@@ -219,7 +220,8 @@ TYPED_TEST(TreeNodeSortedMapOfObjectsTest, OperationsKeepExactCounts)
          [this](Node* p_root, Node*, Owned<IObject>& p_kept) {
              Node* copy = this->make();
              p_kept.reset(copy);
-             TestTreeSortedMapWrapper<TypeParam>* wrapper = new TestTreeSortedMapWrapper<TypeParam>(this->make());
+             WTreeNodeSortedMapOfObjects<TypeParam>* wrapper =
+                 newAttachedWrapper<WTreeNodeSortedMapOfObjects<TypeParam>>();
              wrapper->copy(p_root, 1);
              copy->copyFromSameClass(wrapper);
              wrapper->release();
@@ -302,7 +304,8 @@ TYPED_TEST(TreeNodeSortedMapOfObjectsTest, InsertsInKeyOrderAndReplaces)
 
     // Through a wrapper the link names the wrapper, and the wrapper's insert
     // reaches the node.
-    TestTreeSortedMapWrapper<TypeParam>* wrapper = new TestTreeSortedMapWrapper<TypeParam>(this->make());
+    WTreeNodeSortedMapOfObjects<TypeParam>* wrapper =
+        newAttachedWrapper<WTreeNodeSortedMapOfObjects<TypeParam>>();
     EXPECT_EQ(wrapper->insert(this->key(0), a.get()), 1);
     EXPECT_EQ(this->parentOf(a.get()), static_cast<Node*>(wrapper));
     EXPECT_EQ(wrapper->getReserved()->insert(this->key(0), nullptr), 1);
@@ -513,7 +516,7 @@ TEST(TreeNodeSortedMapOfObjectsDeathTest, BrokenPreconditionsEndTheProcess)
          "void vek::TreeNodeSortedMapOfObjects<K>::copy_Backwards(const vek::ITreeNodeSortedMapOfObjects<K>*, "
          "bool_t) [with K = long int; bool_t = unsigned char]",
          "p_src != NULL"},
-        {"private part without owner", [] { TreeNodeSortedMapOfObjectsReserved<long> reserved(nullptr); },
+        {"private part without owner", [] { TreeNodeSortedMapOfObjectsCoreReserved<long> reserved(nullptr); },
          "vek::TreeNodeSortedMapOfObjectsReserved<K>::TreeNodeSortedMapOfObjectsReserved("
          "vek::TreeNodeSortedMapOfObjects<K>*) [with K = long int]",
          "m_object != NULL"},
