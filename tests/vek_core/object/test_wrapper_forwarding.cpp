@@ -7,9 +7,15 @@
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/app/vek_core_factory_slots.h"
 #include "vek_common/collections/vek_w_array_of_objects.h"
+#include "vek_common/collections/vek_w_hash_map_of_objects.h"
+#include "vek_common/collections/vek_w_hash_multi_map_of_objects.h"
 #include "vek_common/collections/vek_w_list_of_objects.h"
+#include "vek_common/collections/vek_w_sorted_map_of_objects.h"
 #include "vek_common/collections/vek_w_tree_node_array_of_objects.h"
+#include "vek_common/collections/vek_w_tree_node_hash_map_of_objects.h"
+#include "vek_common/collections/vek_w_tree_node_hash_multi_map_of_objects.h"
 #include "vek_common/collections/vek_w_tree_node_list_of_objects.h"
+#include "vek_common/collections/vek_w_tree_node_sorted_map_of_objects.h"
 #include "vek_common/config/vek_w_config_parser.h"
 #include "vek_common/config/vek_w_settings_handler.h"
 #include "vek_common/documents/vek_w_json_parser.h"
@@ -126,6 +132,65 @@ VEK_TEST_RECORDING_DOUBLE(RecordingTreeNodeArrayOfObjects, RecordingObject, ITre
 VEK_TEST_RECORDING_DOUBLE(RecordingTreeNodeListOfObjects, RecordingObject, ITreeNodeListOfObjects,
                           VEK_I_TREE_NODE_LIST_OF_OBJECTS_OPERATIONS)
 
+// The parts of the keyed maps with steps of their own.
+template <typename K>
+class RecordingHashMapPart : public RecordingContainerPart<HashMapOfObjectsReserved<K>> {
+public:
+    void addChangeSignal(ObjectChangeSignal* p_signal) override
+    {
+        forwardedCalls().push_back("part.addChangeSignal(" + addressText(p_signal) + ")");
+    }
+    void removeChangeSignal(ObjectChangeSignal* p_signal) override
+    {
+        forwardedCalls().push_back("part.removeChangeSignal(" + addressText(p_signal) + ")");
+    }
+};
+
+template <typename K>
+class RecordingTreeNodeSortedMapPart : public RecordingContainerPart<TreeNodeSortedMapOfObjectsReserved<K>> {
+public:
+    bool_t insert(const K& p_key, ITreeNodeSortedMapOfObjects<K>* p_node) override
+    {
+        forwardedCalls().push_back("part.insert(" + addressText(&p_key) + "," + addressText(p_node) + ")");
+        return 2;
+    }
+};
+
+}  // namespace
+
+}  // namespace test_wrapper_forwarding
+
+template <typename K>
+struct vek_test::RecordingPartOf<vek::HashMapOfObjectsReserved<K>> {
+    typedef test_wrapper_forwarding::RecordingHashMapPart<K> Type;
+};
+
+template <typename K>
+struct vek_test::RecordingPartOf<vek::TreeNodeSortedMapOfObjectsReserved<K>> {
+    typedef test_wrapper_forwarding::RecordingTreeNodeSortedMapPart<K> Type;
+};
+
+namespace test_wrapper_forwarding {
+
+namespace {
+
+#define VEK_TEST_MAP_ITERATORS                                \
+    typedef typename Interface::iterator iterator;            \
+    typedef typename Interface::const_iterator const_iterator;
+
+VEK_TEST_RECORDING_DOUBLE_TEMPLATE(RecordingHashMapOfObjects, IHashMapOfObjects, VEK_I_HASH_MAP_OF_OBJECTS_OPERATIONS,
+                                   VEK_TEST_MAP_ITERATORS)
+VEK_TEST_RECORDING_DOUBLE_TEMPLATE(RecordingHashMultiMapOfObjects, IHashMultiMapOfObjects,
+                                   VEK_I_HASH_MULTI_MAP_OF_OBJECTS_OPERATIONS, VEK_TEST_MAP_ITERATORS)
+VEK_TEST_RECORDING_DOUBLE_TEMPLATE(RecordingSortedMapOfObjects, ISortedMapOfObjects,
+                                   VEK_I_SORTED_MAP_OF_OBJECTS_OPERATIONS, VEK_TEST_MAP_ITERATORS)
+VEK_TEST_RECORDING_DOUBLE_TEMPLATE(RecordingTreeNodeHashMapOfObjects, ITreeNodeHashMapOfObjects,
+                                   VEK_I_TREE_NODE_HASH_MAP_OF_OBJECTS_OPERATIONS, )
+VEK_TEST_RECORDING_DOUBLE_TEMPLATE(RecordingTreeNodeHashMultiMapOfObjects, ITreeNodeHashMultiMapOfObjects,
+                                   VEK_I_TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS_OPERATIONS, )
+VEK_TEST_RECORDING_DOUBLE_TEMPLATE(RecordingTreeNodeSortedMapOfObjects, ITreeNodeSortedMapOfObjects,
+                                   VEK_I_TREE_NODE_SORTED_MAP_OF_OBJECTS_OPERATIONS, )
+
 // The tree-node list wrapper is built only as the base of other classes.
 class TreeNodeListWrapper : public WTreeNodeListOfObjects {
 public:
@@ -144,6 +209,17 @@ std::vector<std::string> stepCalls(const std::string& p_accessor, const std::str
 {
     return {p_accessor + " ()", "part." + p_step};
 }
+
+// The key type of a tree-node sorted map wrapper, whose insertion step is a
+// member too; void for other wrappers.
+template <class W>
+struct TreeNodeSortedMapKey {
+    typedef void Type;
+};
+template <typename K>
+struct TreeNodeSortedMapKey<WTreeNodeSortedMapOfObjects<K>> {
+    typedef K Type;
+};
 
 // Runs every step member W has and checks that each asks the implementation
 // for the part through p_accessor and runs the matching step with its
@@ -191,6 +267,15 @@ void checkSteps(W* p_wrapper, W* p_source, const std::string& p_accessor)
         EXPECT_EQ(forwardedCalls(),
                   stepCalls(p_accessor, "writeSerialized_This(" + addressText(serializer) + ",2,255," +
                                             addressText(&hasObjectMembers) + ")"));
+    }
+    if constexpr (!std::is_void_v<typename TreeNodeSortedMapKey<W>::Type>) {
+        typedef typename TreeNodeSortedMapKey<W>::Type K;
+        const K key = cannedValue<K>(3);
+        ITreeNodeSortedMapOfObjects<K>* node = p_source;
+        forwardedCalls().clear();
+        EXPECT_EQ(p_wrapper->insert_Backwards(key, node), 2);
+        EXPECT_EQ(forwardedCalls(),
+                  stepCalls(p_accessor, "insert(" + addressText(&key) + "," + addressText(node) + ")"));
     }
     if constexpr (requires(bool_t& p_flag) { p_wrapper->writeSerialized_Backwards(nullptr, 0, 0, p_flag, 0); }) {
         ISerializer* serializer = cannedValue<ISerializer*>(2);
@@ -358,6 +443,32 @@ const std::vector<WrapperFamily>& families()
             "WTreeNodeArrayOfObjects", VEK_CORE_SLOT_TREE_NODE_ARRAY_OF_OBJECTS, "getReserved"),
         family<TreeNodeListWrapper, ITreeNodeListOfObjects, RecordingTreeNodeListOfObjects>(
             "WTreeNodeListOfObjects", VEK_CORE_SLOT_TREE_NODE_LIST_OF_OBJECTS, "getReserved"),
+        family<WHashMapOfObjects<int>, IHashMapOfObjects<int>, RecordingHashMapOfObjects<int>>(
+            "WHashMapOfObjects<int>", VEK_CORE_SLOT_HASH_MAP_OF_OBJECTS_INT32, "getReserved"),
+        family<WHashMapOfObjects<String>, IHashMapOfObjects<String>, RecordingHashMapOfObjects<String>>(
+            "WHashMapOfObjects<String>", VEK_CORE_SLOT_HASH_MAP_OF_OBJECTS_STRING, "getReserved"),
+        family<WHashMapOfObjects<IObject*>, IHashMapOfObjects<IObject*>, RecordingHashMapOfObjects<IObject*>>(
+            "WHashMapOfObjects<IObject*>", VEK_CORE_SLOT_HASH_MAP_OF_OBJECTS_OBJECT_PTR, "getReserved"),
+        family<WHashMultiMapOfObjects<double>, IHashMultiMapOfObjects<double>, RecordingHashMultiMapOfObjects<double>>(
+            "WHashMultiMapOfObjects<double>", VEK_CORE_SLOT_HASH_MULTI_MAP_OF_OBJECTS_DOUBLE, "getReserved"),
+        family<WHashMultiMapOfObjects<String>, IHashMultiMapOfObjects<String>, RecordingHashMultiMapOfObjects<String>>(
+            "WHashMultiMapOfObjects<String>", VEK_CORE_SLOT_HASH_MULTI_MAP_OF_OBJECTS_STRING, "getReserved"),
+        family<WSortedMapOfObjects<int>, ISortedMapOfObjects<int>, RecordingSortedMapOfObjects<int>>(
+            "WSortedMapOfObjects<int>", VEK_CORE_SLOT_SORTED_MAP_OF_OBJECTS_INT32, "getReserved"),
+        family<WSortedMapOfObjects<WrappedString>, ISortedMapOfObjects<WrappedString>,
+               RecordingSortedMapOfObjects<WrappedString>>(
+            "WSortedMapOfObjects<WrappedString>", VEK_CORE_SLOT_SORTED_MAP_OF_OBJECTS_WRAPPED_STRING, "getReserved"),
+        family<WTreeNodeHashMapOfObjects<long>, ITreeNodeHashMapOfObjects<long>,
+               RecordingTreeNodeHashMapOfObjects<long>>(
+            "WTreeNodeHashMapOfObjects<long>", VEK_CORE_SLOT_TREE_NODE_HASH_MAP_OF_OBJECTS_INT64, "getReserved"),
+        family<WTreeNodeHashMultiMapOfObjects<unsigned char*>, ITreeNodeHashMultiMapOfObjects<unsigned char*>,
+               RecordingTreeNodeHashMultiMapOfObjects<unsigned char*>>(
+            "WTreeNodeHashMultiMapOfObjects<unsigned char*>", VEK_CORE_SLOT_TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS_UINT8_PTR,
+            "getReserved"),
+        family<WTreeNodeSortedMapOfObjects<String*>, ITreeNodeSortedMapOfObjects<String*>,
+               RecordingTreeNodeSortedMapOfObjects<String*>>(
+            "WTreeNodeSortedMapOfObjects<String*>", VEK_CORE_SLOT_TREE_NODE_SORTED_MAP_OF_OBJECTS_STRING_PTR,
+            "getReserved"),
     };
     return s_families;
 }

@@ -219,6 +219,13 @@ constexpr bool isRecordablePart()
     }
 }
 
+// The recording part a double hands out for Part; a part with steps of its
+// own beyond the shared sets gets a specialisation.
+template <typename Part>
+struct RecordingPartOf {
+    typedef RecordingPart<Part> Type;
+};
+
 // The result a double answers for an operation returning R.
 template <typename R>
 R cannedResult()
@@ -229,7 +236,7 @@ R cannedResult()
         static std::remove_cv_t<std::remove_reference_t<R>> s_value = cannedValue<std::remove_cv_t<std::remove_reference_t<R>>>(9);
         return s_value;
     } else if constexpr (std::is_pointer_v<R> && isRecordablePart<std::remove_pointer_t<R>>()) {
-        static RecordingPart<std::remove_pointer_t<R>> s_part;
+        static typename RecordingPartOf<std::remove_pointer_t<R>>::Type s_part;
         return &s_part;
     } else {
         return cannedValue<R>(9);
@@ -394,6 +401,34 @@ private:
             p_base::collectCases(p_cases);                                         \
             p_double##Cases::collect(p_cases);                                     \
         }                                                                          \
+    };
+
+// The same for an interface template p_interface<K>; p_types names the
+// interface's member types the list uses (from Interface).
+#define VEK_TEST_RECORDING_DOUBLE_TEMPLATE(p_double, p_interface, p_list, p_types)        \
+    template <typename K>                                                                 \
+    struct p_double##Cases : p_interface<K> {                                             \
+        typedef p_interface<K> Interface;                                                 \
+        p_types                                                                           \
+        static void collect(std::vector<::vek_test::ForwardingCase>& p_cases)             \
+        {                                                                                 \
+            p_list(VEK_TEST_CALLING_OPERATION)                                            \
+        }                                                                                 \
+    };                                                                                    \
+    template <typename K>                                                                 \
+    class p_double : public ::vek_test::RecordingObject, public virtual p_interface<K> {  \
+    public:                                                                               \
+        typedef p_interface<K> Interface;                                                 \
+        p_types                                                                           \
+        using ::vek_test::RecordingObject::copy;                                          \
+        using ::vek_test::RecordingObject::getReserved;                                   \
+        p_list(VEK_TEST_RECORDING_OPERATION)                                              \
+                                                                                          \
+        static void collectCases(std::vector<::vek_test::ForwardingCase>& p_cases)        \
+        {                                                                                 \
+            ::vek_test::RecordingObject::collectCases(p_cases);                           \
+            p_double##Cases<K>::collect(p_cases);                                         \
+        }                                                                                 \
     };
 
 #endif
