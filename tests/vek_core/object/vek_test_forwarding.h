@@ -213,7 +213,7 @@ template <typename T>
 constexpr bool isRecordablePart()
 {
     if constexpr (IsComplete<T>::value) {
-        return std::is_base_of_v<vek::PartSteps, T>;
+        return std::is_base_of_v<vek::StatePartSteps, T>;
     } else {
         return false;
     }
@@ -257,6 +257,14 @@ bool sameResult(const std::remove_reference_t<R>& p_got, const std::remove_refer
     }
 }
 
+// The double saw exactly the expected call, and the result came back as the
+// double gave it.
+inline void checkForwardedCall(const char* p_name, const std::string& p_expected, bool p_sameResult)
+{
+    EXPECT_TRUE(p_sameResult) << p_name << ": result changed on the way";
+    EXPECT_EQ(forwardedCalls(), std::vector<std::string>{p_expected}) << p_name;
+}
+
 template <typename Signature>
 struct OperationShape;
 
@@ -295,21 +303,22 @@ struct OperationShape<R(P...)> {
         ((expected += (I == 0 ? "" : ",") + fingerprint<P>(std::get<I>(held).m_value)), ...);
         expected += ")";
         forwardedCalls().clear();
+        bool sameResultSeen = true;
         if constexpr (std::is_void_v<R>) {
             (p_target->*p_operation)(static_cast<P>(std::get<I>(held).m_value)...);
         } else {
             decltype(auto) result = (p_target->*p_operation)(static_cast<P>(std::get<I>(held).m_value)...);
-            EXPECT_TRUE(sameResult<R>(result, cannedResult<R>())) << p_name << ": result changed on the way";
+            sameResultSeen = sameResult<R>(result, cannedResult<R>());
         }
-        EXPECT_EQ(forwardedCalls(), std::vector<std::string>{expected}) << p_name;
+        checkForwardedCall(p_name, expected, sameResultSeen);
     }
 };
 
 // One operation to call through a wrapper, seen as the interface that
 // declares it.
 struct ForwardingCase {
-    std::string m_name;
-    std::function<void(vek::IObject*)> m_call;
+    const char* m_name;
+    void (*m_call)(vek::IObject*);
 };
 
 }  // namespace vek_test
