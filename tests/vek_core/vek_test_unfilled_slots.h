@@ -38,8 +38,12 @@ inline void expectUnfilledFactories(const std::vector<UnfilledFactory>& p_factor
 {
     for (const UnfilledFactory& factory : p_factories) {
         SCOPED_TRACE(factory.m_interface);
+#if defined(__clang__)
+        const std::string prefix = std::string("WARN  common vek::") + factory.m_interface + " *vek_createObject() - ";
+#else
         const std::string prefix =
             std::string("WARN  common T* vek_createObject() [with T = vek::") + factory.m_interface + "] - ";
+#endif
         {
             CoreSetup setup(true);
             EXPECT_EQ(factory.m_create(), nullptr);
@@ -108,7 +112,7 @@ inline void expectUnattachableWrappers(const std::vector<UnfilledWrapper>& p_wra
                 wrapper.m_copyFromNull();
             },
             testing::ExitedWithCode(1),
-            "ERROR common void " + name + "::copy_Backwards\\(const " + name + "\\*\\) - assert\\(p_src != NULL\\)");
+            "ERROR common void " + name + "::copy_Backwards\\(const " + name + " ?\\*\\) - assert\\(p_src != NULL\\)");
     }
 }
 

@@ -350,7 +350,7 @@ TEST(WObjectDeathTest, AWrapperWithoutImplementationEndsTheProcess)
             wrapper.initObjectInterface();
         },
         testing::ExitedWithCode(1),
-        "T ?\\* ?vek_createObject\\(\\) \\[(with )?T = vek::IObject\\].*No creator in the core factory slot 0, "
+        "(T\\* vek_createObject\\(\\) \\[with T = vek::IObject\\]|vek::IObject \\*vek_createObject\\(\\)).*No creator in the core factory slot 0, "
         "cannot create object from name Object. Return NULL(.|\n)*assert\\(m_interfaceObject != NULL\\)");
     EXPECT_EXIT(
         {
