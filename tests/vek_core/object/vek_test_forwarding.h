@@ -366,6 +366,14 @@ VEK_TEST_FORWARDING_CASES(ObjectCases, IObject, VEK_TEST_OBJECT_FORWARDED_OPERAT
 class RecordingObject : public virtual vek::IObject {
 public:
     RecordingObject() : m_count(0) {}
+    ~RecordingObject() override { ++destroyedDoubles(); }
+
+    // How many doubles have been destroyed so far.
+    static int& destroyedDoubles()
+    {
+        static int s_destroyed = 0;
+        return s_destroyed;
+    }
 
     // The cases of every operation a wrapper over this double forwards.
     static void collectCases(std::vector<ForwardingCase>& p_cases) { ObjectCases::collect(p_cases); }

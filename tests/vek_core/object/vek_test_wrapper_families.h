@@ -153,8 +153,12 @@ void checkWrapper(CoreSetup& p_setup, const WrapperFamily& p_family, const std::
     implementation->addRef();
     EXPECT_EQ(wrapper->getReferenceCount(), 0u);
     implementation->release();
+    // Each wrapper gives up its implementation once: the double goes with it.
+    const int destroyed = RecordingObject::destroyedDoubles();
     delete source;
-    delete wrapper;
+    EXPECT_EQ(RecordingObject::destroyedDoubles(), destroyed + 1);
+    wrapper->release();
+    EXPECT_EQ(RecordingObject::destroyedDoubles(), destroyed + 2);
     p_setup->m_core->setEntry(p_family.m_slot, saved);
 }
 
