@@ -16,9 +16,8 @@
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/text/vek_string.h"
-#include "vek_common/vek_common_initialize.h"
-#include "vek_core/vek_core_initialize.h"
 #include "../tests/vek_core/vek_test_nodes.h"
+#include "vek_bench_core_setup.h"
 
 using namespace vek;
 using vek_test::ITestNode;
@@ -39,16 +38,7 @@ void setUp()
         return;
     }
     s_done = true;
-    ApplicationData* data = new ApplicationData(1, 0);
-    data->setLogDirectory(String("/dev/null/"));
-    vek_setApplicationData(data);
-    vek_setLogLevel(LOG_LEVEL_ERROR);
-    data->m_commonInitialize = &commonInitialize;
-    data->m_coreInitialize = &coreInitialize;
-    if (data->coreInitialize() != 1) {
-        std::fprintf(stderr, "core initialisation failed\n");
-        std::exit(1);
-    }
+    vek_bench::setUpCore();
     vek_test::registerTestNodeClasses();
 }
 

@@ -2,43 +2,21 @@
 // implementation's interface: a getter, a 16-byte read from a memory stream
 // (rewound when it reaches the end, once in 4096 reads), and a hash-map find.
 // The wrapper's cost is one more indirect call.
-#include "vek_common/app/vek_application_data.h"
-#include "vek_common/base/vek_log.h"
 #include "vek_common/collections/vek_w_hash_map_of_objects.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/io/vek_w_input_stream_memory.h"
 #include "vek_common/storage/vek_w_data_format_info.h"
 #include "vek_common/text/vek_string.h"
-#include "vek_common/vek_common_initialize.h"
-#include "vek_core/vek_core_initialize.h"
 
 #include <benchmark/benchmark.h>
 
+#include "vek_bench_core_setup.h"
+
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 using namespace vek;
-
-void setUp()
-{
-    static bool s_done = false;
-    if (s_done) {
-        return;
-    }
-    s_done = true;
-    ApplicationData* data = new ApplicationData(1, 0);
-    data->setLogDirectory(String("/dev/null/"));
-    vek_setApplicationData(data);
-    vek_setLogLevel(LOG_LEVEL_ERROR);
-    data->m_commonInitialize = &commonInitialize;
-    data->m_coreInitialize = &coreInitialize;
-    if (data->coreInitialize() != 1) {
-        std::fprintf(stderr, "core initialisation failed\n");
-        std::exit(1);
-    }
-}
 
 // The wrapper itself, or the implementation it holds, as the interface.
 template <class I, class W>
@@ -49,7 +27,7 @@ I* target(W* p_wrapper, bool p_wrapped)
 
 void getter(benchmark::State& p_state, bool p_wrapped)
 {
-    setUp();
+    vek_bench::setUpCore();
     WDataFormatInfo* wrapper = new WDataFormatInfo();
     wrapper->initObjectInterface();
     wrapper->setFormatName(String("png"));
@@ -62,7 +40,7 @@ void getter(benchmark::State& p_state, bool p_wrapped)
 
 void memoryRead(benchmark::State& p_state, bool p_wrapped)
 {
-    setUp();
+    vek_bench::setUpCore();
     Array<unsigned char>* bytes = new Array<unsigned char>();
     for (int i = 0; i < 65536; ++i) {
         bytes->pushBack(static_cast<unsigned char>(i));
@@ -84,7 +62,7 @@ void memoryRead(benchmark::State& p_state, bool p_wrapped)
 
 void hashMapFind(benchmark::State& p_state, bool p_wrapped)
 {
-    setUp();
+    vek_bench::setUpCore();
     WHashMapOfObjects<String>* wrapper = new WHashMapOfObjects<String>();
     wrapper->initObjectInterface();
     char name[32];
