@@ -250,13 +250,14 @@ TEST_F(SystemRecordEncodingsTest, XmlWritesAttributesBeforeChildren)
     MonitorDevice read;
     std::string written;
     ASSERT_TRUE(roundTrip(device, read, "xml", &written));
-    EXPECT_NE(written.find("name=\"Dell\""), std::string::npos) << written;
-    EXPECT_NE(written.find("id=\"DP-1\""), std::string::npos) << written;
-    EXPECT_NE(written.find("<refreshRate"), std::string::npos) << written;
-    EXPECT_NE(written.find("n=\"60000\""), std::string::npos) << written;
-    EXPECT_NE(written.find("<virtual"), std::string::npos) << written;
-    EXPECT_EQ(written.find("virtual=\""), std::string::npos) << written;
-    EXPECT_EQ(written.find("sourcePath"), std::string::npos);
+    const std::string expected = "<value name=\"Dell\" id=\"DP-1\">\n"
+                                 "    <refreshRate n=\"60000\" d=\"1001\" />\n"
+                                 "    <virtual> TRUE </virtual>\n"
+                                 "    <adapterID> 18446744073709551615 </adapterID>\n"
+                                 "    <targetID> 4 </targetID>\n"
+                                 "    <customEDID> TRUE </customEDID>\n"
+                                 "</value>";
+    EXPECT_NE(written.find(expected), std::string::npos) << written;
 }
 
 // A stream that repeats a device id gives a map holding the first of them;
