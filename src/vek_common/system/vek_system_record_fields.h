@@ -3,6 +3,9 @@
 // fields go out in the first run and element fields (nested values, arrays,
 // maps) in the second; a binary encoding gets every field in its one run; the
 // header run declares them. Readers leave a field the stream lacks as it was.
+// Other names of the serializer calls: isSinglePassFormat (isBinaryFormat),
+// beginHeaderStructure (beginWriteHeaderStructure), writeHeaderField
+// (writeHeaderSingleVariable), getMultipleVariablesCount (getNumberOfItems).
 #ifndef VEK_COMMON_SYSTEM_VEK_SYSTEM_RECORD_FIELDS_H
 #define VEK_COMMON_SYSTEM_VEK_SYSTEM_RECORD_FIELDS_H
 
