@@ -258,8 +258,8 @@ TEST(SystemRecordsTest, TextRunsSplitAttributesFromElements)
     MonitorAdapter adapter = makeAdapter();
     EXPECT_EQ(runCalls(adapter, false, 1),
               (Calls{"writeSingleStringVariable name=gpu attr", "writeSingleUInt64Variable id=42 attr",
-                     "writeSingleUInt32Variable vendorID=4318 attr", "writeSingleStringVariable pnpString=PCI\\VEN attr",
-                     "writeSingleBooleanVariable gpuSupport=1 attr"}));
+                     "writeSingleUInt32Variable vendorID=4318 attr",
+                     "writeSingleStringVariable pnpString=PCI\\VEN attr", "writeSingleBooleanVariable gpuSupport=1 attr"}));
     EXPECT_EQ(runCalls(adapter, false, 0), Calls{});
 
     MonitorDevice device = makeDevice("Dell", "DP-1");
@@ -318,6 +318,15 @@ TEST(SystemRecordsTest, BinaryRunWritesEveryFieldInOrder)
     bool_t flag = 0;
     EXPECT_EQ(device.writeSerialized(&failing, 0, flag), 0);
     EXPECT_EQ(failing.m_calls.size(), 2u);
+
+    // A failing nested value still closes its field.
+    ArrayRecorder nested(true);
+    nested.m_failAt = 3;
+    EXPECT_EQ(device.writeSerialized(&nested, 0, flag), 0);
+    EXPECT_EQ(nested.m_calls,
+              (Calls{"writeSingleStringVariable name=Dell attr", "writeSingleStringVariable id=DP-1 attr",
+                     "beginWriteSingleVariable refreshRate", "writeSingleInt32Variable refreshRate.n=60000 attr",
+                     "endWriteSingleVariable"}));
 }
 
 // The header run declares simple fields by kind and a nested value as a
@@ -381,6 +390,12 @@ TEST(SystemRecordsTest, ReadingKeepsAbsentFields)
     EXPECT_EQ(device.m_refreshRate, Rational<int32_t>(144, 1));
     EXPECT_EQ(device.m_targetID, 9u);
     EXPECT_EQ(device.m_adapterID, 7u);
+
+    vek_test::ReplayDeserializer nested({{"refreshRate.n", "50"}, {"refreshRate.d", "1"}, {"targetID", "5"}});
+    nested.m_failOn = "refreshRate.d";
+    EXPECT_EQ(device.readSerialized(&nested), 0);
+    EXPECT_EQ(device.m_refreshRate.n, 50);
+    EXPECT_EQ(device.m_targetID, 9u);
 
     vek_test::ReplayDeserializer failing({{"relativePath", "x"}, {"size", "12"}, {"directory", "1"}});
     failing.m_failOn = "size";
