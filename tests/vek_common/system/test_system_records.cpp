@@ -259,7 +259,8 @@ TEST(SystemRecordsTest, TextRunsSplitAttributesFromElements)
     EXPECT_EQ(runCalls(adapter, false, 1),
               (Calls{"writeSingleStringVariable name=gpu attr", "writeSingleUInt64Variable id=42 attr",
                      "writeSingleUInt32Variable vendorID=4318 attr",
-                     "writeSingleStringVariable pnpString=PCI\\VEN attr", "writeSingleBooleanVariable gpuSupport=1 attr"}));
+                     "writeSingleStringVariable pnpString=PCI\\VEN attr",
+                     "writeSingleBooleanVariable gpuSupport=1 attr"}));
     EXPECT_EQ(runCalls(adapter, false, 0), Calls{});
 
     MonitorDevice device = makeDevice("Dell", "DP-1");
