@@ -49,6 +49,14 @@ std::pair<int, const void*> lookUp(X& p_value, const char* p_path)
     return result;
 }
 
+// Assignment to itself, through a reference the compiler cannot see through.
+template <typename X>
+void selfAssign(X& p_value)
+{
+    X* volatile alias = &p_value;
+    p_value = *alias;
+}
+
 template <typename T>
 void expectMatrixNear(const Matrix4x4<T>& p_expected, const Matrix4x4<T>& p_actual, double p_tolerance)
 {
@@ -188,7 +196,7 @@ TYPED_TEST(TransformValues, InitReleaseCopyAndSelfAssignment)
 
     Transform2D<T> copy(t2);
     EXPECT_TRUE(copy == t2);
-    copy = copy;
+    selfAssign(copy);
     EXPECT_TRUE(copy == t2);
     copy.release_This();
     EXPECT_TRUE(copy == Transform2D<T>());
@@ -199,7 +207,7 @@ TYPED_TEST(TransformValues, InitReleaseCopyAndSelfAssignment)
     ShapeTransform3D<T> shapeCopy;
     shapeCopy = shape;
     EXPECT_TRUE(shapeCopy == shape);
-    shapeCopy = shapeCopy;
+    selfAssign(shapeCopy);
     EXPECT_TRUE(shapeCopy == shape);
     shapeCopy.release_This();
     EXPECT_TRUE(shapeCopy == ShapeTransform3D<T>());
@@ -209,7 +217,7 @@ TYPED_TEST(TransformValues, InitReleaseCopyAndSelfAssignment)
     t3.rotation = Vector3<T>(1, 2, 3);
     Transform3D<T> t3Copy;
     t3Copy = t3;
-    t3Copy = t3Copy;
+    selfAssign(t3Copy);
     EXPECT_TRUE(t3Copy == t3);
     t3Copy.release_This();
     EXPECT_TRUE(t3Copy == Transform3D<T>());
@@ -217,7 +225,7 @@ TYPED_TEST(TransformValues, InitReleaseCopyAndSelfAssignment)
     Orientation3D<T> o(Vector3<T>(1, 0, 0), Vector3<T>(0, 0, 1));
     Orientation3D<T> oCopy;
     oCopy = o;
-    oCopy = oCopy;
+    selfAssign(oCopy);
     EXPECT_TRUE(oCopy == o);
     oCopy.release_This();
     EXPECT_TRUE(oCopy == Orientation3D<T>());
