@@ -115,7 +115,11 @@
 #include "vek_common/math/vek_vector4.h"
 
 // Geometry value types
+#include "vek_common/geometry/vek_box.h"
+#include "vek_common/geometry/vek_box_size.h"
 #include "vek_common/geometry/vek_orientation3d.h"
+#include "vek_common/geometry/vek_rect.h"
+#include "vek_common/geometry/vek_rect_size.h"
 #include "vek_common/geometry/vek_shape_transform3d.h"
 #include "vek_common/geometry/vek_transform2d.h"
 #include "vek_common/geometry/vek_transform3d.h"
