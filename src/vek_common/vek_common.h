@@ -114,6 +114,16 @@
 #include "vek_common/math/vek_vector3.h"
 #include "vek_common/math/vek_vector4.h"
 
+// Geometry value types
+#include "vek_common/geometry/vek_box.h"
+#include "vek_common/geometry/vek_box_size.h"
+#include "vek_common/geometry/vek_orientation3d.h"
+#include "vek_common/geometry/vek_rect.h"
+#include "vek_common/geometry/vek_rect_size.h"
+#include "vek_common/geometry/vek_shape_transform3d.h"
+#include "vek_common/geometry/vek_transform2d.h"
+#include "vek_common/geometry/vek_transform3d.h"
+
 // Object model, serialization interfaces and application data
 #include "vek_common/app/vek_core_factory_slots.h"
 #include "vek_common/app/vek_factory_table.h"
