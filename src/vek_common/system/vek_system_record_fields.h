@@ -12,11 +12,15 @@
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/containers/vek_hash_map.h"
+#include "vek_common/containers/vek_list.h"
+#include "vek_common/geometry/vek_rect.h"
+#include "vek_common/math/vek_rational.h"
 #include "vek_common/math/vek_value_type.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/serialization/vek_record_array_serialization.h"
 #include "vek_common/serialization/vek_record_fields.h"
+#include "vek_common/system/vek_system_type_names.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_common/typeinfo/vek_raw_type.h"
 
@@ -44,12 +48,12 @@ inline bool_t vek_writeSystemRecordField(vek::ISerializer* p_serializer, const v
 }
 
 // A nested value (an element field), declared as a structure under its type
-// name. A failing nested write still closes the field.
+// name (the overloads of the nested types are included above). A failing nested write still closes the field.
 template <typename V>
 inline bool_t vek_writeSystemRecordValueField(vek::ISerializer* p_serializer, const vek::String& p_name, V& p_value,
                                               bool_t p_firstRun, bool_t p_header, bool_t& p_flag)
 {
-    const vek::String& typeName = V::getClassNameStatic();
+    const vek::String& typeName = vek_getVariableTypeName(static_cast<const V*>(nullptr));
     if (p_header) {
         if (p_serializer->beginWriteHeaderStructure(typeName)) {
             p_value.writeSerialized(p_serializer, 1, p_flag);
@@ -143,6 +147,39 @@ inline bool_t vek_readSystemRecordMapField(vek::IDeserializer* p_deserializer, c
     V* data = values.getData();
     for (size_t index = 0; index < values.getSize(); ++index) {
         p_map.insert(data[index].*p_key, data[index]);
+    }
+    return 1;
+}
+
+// A list of records, stored as an array in list order.
+template <typename T>
+inline bool_t vek_writeSystemRecordListField(vek::ISerializer* p_serializer, const vek::String& p_name,
+                                             const vek::List<T>& p_list, bool_t p_firstRun, bool_t p_header,
+                                             bool_t& p_flag)
+{
+    if (!p_header && !vek_isSystemRecordFieldRun(p_serializer, 0, p_firstRun)) {
+        return 1;
+    }
+    vek::Array<T> items;
+    for (typename vek::List<T>::const_iterator it = p_list.begin(); it != p_list.end(); ++it) {
+        items.pushBack(*it);
+    }
+    return vek_writeSystemRecordArrayField(p_serializer, p_name, items, p_firstRun, p_header, p_flag);
+}
+
+// Appends the items of a wholly read array to the list, which is not emptied
+// first.
+template <typename T>
+inline bool_t vek_readSystemRecordListField(vek::IDeserializer* p_deserializer, const vek::String& p_name,
+                                            vek::List<T>& p_list)
+{
+    vek::Array<T> items;
+    if (!vek_readSystemRecordArrayField(p_deserializer, p_name, items)) {
+        return 0;
+    }
+    T* data = items.getData();
+    for (size_t index = 0; index < items.getSize(); ++index) {
+        p_list.pushBack(data[index]);
     }
     return 1;
 }

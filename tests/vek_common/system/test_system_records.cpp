@@ -1,7 +1,9 @@
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/system/vek_clipboard_file_descriptor.h"
+#include "vek_common/system/vek_display_layout.h"
 #include "vek_common/system/vek_monitor_adapter.h"
 #include "vek_common/system/vek_monitor_device.h"
+#include "vek_common/system/vek_monitor_display.h"
 #include "vek_common/system/vek_monitor_mode.h"
 #include "vek_common/system/vek_system_record_fields.h"
 #include "vek_common/system/vek_system_type_names.h"
@@ -405,6 +407,142 @@ TEST(SystemRecordsTest, ReadingKeepsAbsentFields)
     EXPECT_STREQ(file.m_relativePath.getData(), "x");
     EXPECT_EQ(file.m_size, 3u);
     EXPECT_EQ(file.m_directory, 0);
+}
+
+MonitorDisplay makeDisplay(const char* p_name)
+{
+    MonitorDisplay display;
+    display.m_name = p_name;
+    display.m_rect = Rect<int32_t>(1920, 0, 2560, 1440);
+    display.m_scaleFactor = 1.5;
+    display.m_oversized = 1;
+    display.m_refreshRate = Rational<int32_t>(59951, 1000);
+    display.m_active = 1;
+    display.m_adapterID = 2;
+    display.m_monitorDevices.insert(String("B"), makeDevice("second", "B"));
+    display.m_monitorDevices.insert(String("A"), makeDevice("first", "A"));
+    display.m_modes.pushBack(makeMode(2560, 1440, 60));
+    display.m_modes.pushBack(makeMode(1920, 1080, 144));
+    return display;
+}
+
+std::vector<std::string> deviceKeys(const HashMap<String, MonitorDevice>& p_map)
+{
+    std::vector<std::string> keys;
+    for (HashMap<String, MonitorDevice>::const_iterator it = p_map.begin(); it != p_map.end(); ++it) {
+        keys.push_back(it->m_first.getData());
+    }
+    return keys;
+}
+
+TEST(SystemRecordsTest, DisplayDefaultsAndCopies)
+{
+    const MonitorDisplay fresh;
+    EXPECT_EQ(fresh.m_scaleFactor, 1.0);
+    EXPECT_EQ(fresh.m_refreshRate, Rational<int32_t>(0, 1));
+    EXPECT_EQ(fresh.m_rect, Rect<int32_t>(0, 0, 0, 0));
+    EXPECT_EQ(fresh.m_internalScaling + fresh.m_oversized + fresh.m_hdr + fresh.m_active, 0);
+    EXPECT_TRUE(fresh.m_monitorDevices.isEmpty() && fresh.m_modes.isEmpty());
+    const MonitorDisplay freshCopy(fresh);
+    EXPECT_EQ(freshCopy.m_scaleFactor, 1.0);
+    EXPECT_EQ(freshCopy.m_refreshRate, Rational<int32_t>(0, 1));
+
+    MonitorDisplay display = makeDisplay("HDMI-1");
+    MonitorDisplay copy(display);
+    EXPECT_EQ(copy.m_rect, display.m_rect);
+    EXPECT_EQ(copy.m_scaleFactor, 1.5);
+    EXPECT_EQ(copy.m_refreshRate, Rational<int32_t>(59951, 1000));
+    EXPECT_EQ(deviceKeys(copy.m_monitorDevices), (std::vector<std::string>{"B", "A"}));
+    ASSERT_EQ(copy.m_modes.getSize(), 2u);
+    copy.m_modes.getData()[0].m_refreshRates.pushBack(Rational<int32_t>(30, 1));
+    copy.m_monitorDevices.insert(String("C"), makeDevice("third", "C"));
+    EXPECT_EQ(display.m_modes.getData()[0].m_refreshRates.getSize(), 1u);
+    EXPECT_EQ(display.m_monitorDevices.getSize(), 2u);
+
+    MonitorDisplay assigned = makeDisplay("other");
+    assigned.m_monitorDevices.insert(String("Z"), makeDevice("z", "Z"));
+    assigned = display;
+    EXPECT_STREQ(assigned.m_name.getData(), "HDMI-1");
+    EXPECT_EQ(deviceKeys(assigned.m_monitorDevices), (std::vector<std::string>{"B", "A"}));
+
+    DisplayLayout layout;
+    layout.m_monitorDisplays.insert(display.m_name, display);
+    layout.m_monitorDevices.insert(String("A"), makeDevice("first", "A"));
+    layout.m_monitorAdapters.insert(42, makeAdapter());
+    layout.m_newVirtualMonitors.pushBack(makeDevice("virtual", "V"));
+    layout.m_primaryDisplay = "HDMI-1";
+    DisplayLayout layoutCopy;
+    layoutCopy.m_primaryDisplay = "old";
+    layoutCopy.m_newVirtualMonitors.pushBack(makeDevice("stale", "S"));
+    layoutCopy = layout;
+    EXPECT_STREQ(layoutCopy.m_primaryDisplay.getData(), "HDMI-1");
+    ASSERT_EQ(layoutCopy.m_newVirtualMonitors.getSize(), 1u);
+    EXPECT_STREQ(layoutCopy.m_newVirtualMonitors.begin()->m_id.getData(), "V");
+    EXPECT_EQ(layoutCopy.m_monitorAdapters.getSize(), 1u);
+    layoutCopy.m_monitorDisplays.begin()->m_second.m_modes.clear();
+    EXPECT_EQ(layout.m_monitorDisplays.begin()->m_second.m_modes.getSize(), 2u);
+}
+
+TEST(SystemRecordsTest, DisplayAndLayoutClear)
+{
+    MonitorDisplay display = makeDisplay("HDMI-1");
+    display.clear();
+    EXPECT_TRUE(display.m_monitorDevices.isEmpty() && display.m_modes.isEmpty());
+    EXPECT_STREQ(display.m_name.getData(), "HDMI-1");
+    EXPECT_EQ(display.m_scaleFactor, 1.5);
+    EXPECT_EQ(display.m_rect, Rect<int32_t>(1920, 0, 2560, 1440));
+
+    DisplayLayout layout;
+    layout.m_monitorDisplays.insert(String("HDMI-1"), makeDisplay("HDMI-1"));
+    layout.m_monitorDevices.insert(String("A"), makeDevice("first", "A"));
+    layout.m_monitorAdapters.insert(42, makeAdapter());
+    layout.m_newVirtualMonitors.pushBack(makeDevice("virtual", "V"));
+    layout.m_primaryDisplay = "HDMI-1";
+    layout.clear();
+    EXPECT_TRUE(layout.m_monitorDisplays.isEmpty() && layout.m_monitorDevices.isEmpty() &&
+                layout.m_monitorAdapters.isEmpty() && layout.m_newVirtualMonitors.isEmpty() &&
+                layout.m_primaryDisplay.isEmpty());
+}
+
+// Displays and layouts have element fields only: nothing in a text encoding's
+// first run.
+TEST(SystemRecordsTest, DisplayAndLayoutWriteInTheSecondRun)
+{
+    MonitorDisplay display = makeDisplay("HDMI-1");
+    EXPECT_EQ(runCalls(display, false, 1), Calls{});
+    const Calls second = runCalls(display, false, 0);
+    ASSERT_GE(second.size(), 4u);
+    EXPECT_EQ(second[0], "writeSingleStringVariable name=HDMI-1");
+    EXPECT_EQ(second[1], "beginWriteSingleVariable rect");
+    EXPECT_EQ(second[2], "writeSingleInt32Variable rect.x=1920 attr");
+    EXPECT_EQ(second.back(), "endWriteMultipleVariables");
+
+    DisplayLayout layout;
+    layout.m_monitorDisplays.insert(String("HDMI-1"), display);
+    layout.m_primaryDisplay = "HDMI-1";
+    EXPECT_EQ(runCalls(layout, false, 1), Calls{});
+    const Calls layoutSecond = runCalls(layout, false, 0);
+    ASSERT_GE(layoutSecond.size(), 2u);
+    EXPECT_EQ(layoutSecond[0], "beginWriteMultipleVariables monitorDisplays 1 254");
+    EXPECT_EQ(layoutSecond.back(), "writeSingleStringVariable primaryDisplay=HDMI-1");
+}
+
+// Empty maps and lists declare no item structure and write a count of 0.
+TEST(SystemRecordsTest, EmptyLayoutDeclaresNoItemStructure)
+{
+    DisplayLayout layout;
+    EXPECT_EQ(runCalls(layout, true, 1, 1),
+              (Calls{"writeHeaderSingleVariable monitorDisplays 253 254 MonitorDisplay",
+                     "writeHeaderSingleVariable monitorDevices 253 254 MonitorDevice",
+                     "writeHeaderSingleVariable monitorAdapters 253 254 MonitorAdapter",
+                     "writeHeaderSingleVariable newVirtualMonitors 253 254 MonitorDevice",
+                     "writeHeaderSingleStringVariable primaryDisplay"}));
+    EXPECT_EQ(runCalls(layout, true, 0),
+              (Calls{"beginWriteMultipleVariables monitorDisplays 0 254", "endWriteMultipleVariables",
+                     "beginWriteMultipleVariables monitorDevices 0 254", "endWriteMultipleVariables",
+                     "beginWriteMultipleVariables monitorAdapters 0 254", "endWriteMultipleVariables",
+                     "beginWriteMultipleVariables newVirtualMonitors 0 254", "endWriteMultipleVariables",
+                     "writeSingleStringVariable primaryDisplay="}));
 }
 
 }  // namespace test_system_records
