@@ -8,6 +8,7 @@
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/system/vek_clipboard_file_descriptor.h"
+#include "vek_common/system/vek_display_layout.h"
 #include "vek_common/system/vek_monitor_adapter.h"
 #include "vek_common/system/vek_monitor_device.h"
 #include "vek_common/system/vek_monitor_mode.h"
@@ -287,6 +288,91 @@ TEST_F(SystemRecordEncodingsTest, MapReadingKeepsFirstAndExistingEntries)
         DeviceMapHolder readEmpty;
         ASSERT_TRUE(roundTrip(empty, readEmpty, encoding, &written)) << written;
         EXPECT_TRUE(readEmpty.m_devices.isEmpty());
+    }
+}
+
+// A whole layout through every encoding; reading into a layout that already
+// holds displays adds the new ones after them and keeps the repeated ones.
+TEST_F(SystemRecordEncodingsTest, DisplayLayoutRoundTrips)
+{
+    MonitorDisplay display;
+    display.m_name = "DP-1";
+    display.m_rect = Rect<int32_t>(-1920, 0, 1920, 1080);
+    display.m_scaleFactor = 1.25;
+    display.m_oversized = 1;
+    display.m_refreshRate = Rational<int32_t>(59951, 1000);
+    display.m_active = 1;
+    display.m_adapterID = 5;
+    display.m_monitorDevices.insert(String("mon-2"), makeDevice("second", "mon-2", 2));
+    display.m_monitorDevices.insert(String("mon-1"), makeDevice("first", "mon-1", 1));
+    MonitorMode mode;
+    mode.m_width = 1920;
+    mode.m_height = 1080;
+    mode.m_refreshRates.pushBack(Rational<int32_t>(60, 1));
+    mode.m_refreshRates.pushBack(Rational<int32_t>(144, 1));
+    display.m_modes.pushBack(mode);
+    MonitorDisplay second;
+    second.m_name = "HDMI-1";
+    DisplayLayout layout;
+    layout.m_monitorDisplays.insert(display.m_name, display);
+    layout.m_monitorDisplays.insert(second.m_name, second);
+    layout.m_monitorDevices.insert(String("mon-1"), makeDevice("first", "mon-1", 1));
+    MonitorAdapter adapter;
+    adapter.m_name = "gpu";
+    adapter.m_id = 5;
+    layout.m_monitorAdapters.insert(adapter.m_id, adapter);
+    layout.m_newVirtualMonitors.pushBack(makeDevice("virtual", "v-1", 7));
+    layout.m_primaryDisplay = "DP-1";
+
+    for (const char* encoding : kEncodings) {
+        SCOPED_TRACE(encoding);
+        std::string written;
+        DisplayLayout read;
+        ASSERT_TRUE(roundTrip(layout, read, encoding, &written)) << written;
+        EXPECT_STREQ(read.m_primaryDisplay.getData(), "DP-1");
+        std::vector<std::string> names;
+        for (HashMap<String, MonitorDisplay>::iterator it = read.m_monitorDisplays.begin();
+             it != read.m_monitorDisplays.end(); ++it) {
+            names.push_back(it->m_first.getData());
+        }
+        ASSERT_EQ(names, (std::vector<std::string>{"DP-1", "HDMI-1"}));
+        const MonitorDisplay& readDisplay = read.m_monitorDisplays.begin()->m_second;
+        EXPECT_EQ(readDisplay.m_rect, display.m_rect);
+        EXPECT_EQ(readDisplay.m_scaleFactor, 1.25);
+        EXPECT_EQ(readDisplay.m_oversized, 1);
+        EXPECT_EQ(readDisplay.m_active, 1);
+        EXPECT_EQ(readDisplay.m_refreshRate, display.m_refreshRate);
+        EXPECT_EQ(readDisplay.m_adapterID, 5u);
+        EXPECT_EQ(entries(readDisplay.m_monitorDevices), (std::vector<std::string>{"mon-2=second", "mon-1=first"}));
+        expectSameDevice(makeDevice("second", "mon-2", 2), readDisplay.m_monitorDevices.begin()->m_second);
+        ASSERT_EQ(readDisplay.m_modes.getSize(), 1u);
+        MonitorMode& readMode = const_cast<MonitorDisplay&>(readDisplay).m_modes.getData()[0];
+        EXPECT_TRUE(readMode == mode);
+        ASSERT_EQ(readMode.m_refreshRates.getSize(), 2u);
+        EXPECT_EQ(readMode.m_refreshRates.getData()[1], Rational<int32_t>(144, 1));
+        EXPECT_EQ(entries(read.m_monitorDevices), (std::vector<std::string>{"mon-1=first"}));
+        ASSERT_EQ(read.m_monitorAdapters.getSize(), 1u);
+        EXPECT_TRUE(read.m_monitorAdapters.begin()->m_second == adapter);
+        EXPECT_EQ(read.m_monitorAdapters.begin()->m_first, 5u);
+        ASSERT_EQ(read.m_newVirtualMonitors.getSize(), 1u);
+        expectSameDevice(makeDevice("virtual", "v-1", 7), *read.m_newVirtualMonitors.begin());
+
+        DisplayLayout holding;
+        MonitorDisplay existing;
+        existing.m_name = "HDMI-1";
+        existing.m_scaleFactor = 2.0;
+        holding.m_monitorDisplays.insert(String("eDP-1"), MonitorDisplay());
+        holding.m_monitorDisplays.insert(existing.m_name, existing);
+        holding.m_newVirtualMonitors.pushBack(makeDevice("kept", "v-0", 0));
+        ASSERT_TRUE(roundTrip(layout, holding, encoding, &written)) << written;
+        names.clear();
+        for (HashMap<String, MonitorDisplay>::iterator it = holding.m_monitorDisplays.begin();
+             it != holding.m_monitorDisplays.end(); ++it) {
+            names.push_back(it->m_first.getData());
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{"eDP-1", "HDMI-1", "DP-1"}));
+        EXPECT_EQ(holding.m_monitorDisplays.find(String("HDMI-1"))->m_second.m_scaleFactor, 2.0);
+        EXPECT_EQ(holding.m_newVirtualMonitors.getSize(), 2u);
     }
 }
 
