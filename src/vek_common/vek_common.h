@@ -117,6 +117,10 @@
 // Geometry value types
 #include "vek_common/geometry/vek_box.h"
 #include "vek_common/geometry/vek_box_size.h"
+#include "vek_common/geometry/vek_geometry_enum_converters.h"
+#include "vek_common/geometry/vek_geometry_enum_names.h"
+#include "vek_common/geometry/vek_geometry_enums.h"
+#include "vek_common/geometry/vek_geometry_variable_types.h"
 #include "vek_common/geometry/vek_orientation3d.h"
 #include "vek_common/geometry/vek_rect.h"
 #include "vek_common/geometry/vek_rect_size.h"

@@ -6,6 +6,7 @@
 #define VEK_COMMON_GRAPHICS_VEK_TEXT_PAGE_H
 
 #include "vek_common/containers/vek_list.h"
+#include "vek_common/geometry/vek_geometry_enums.h"
 #include "vek_common/math/vek_value_type.h"
 #include "vek_common/math/vek_vector2.h"
 
@@ -13,18 +14,6 @@ namespace vek {
 
 class IObject;
 class TextPage;
-
-enum HorizontalPlacementEnum : int32_t {
-    VEK_HORIZONTAL_PLACEMENT_LEFT = 0,
-    VEK_HORIZONTAL_PLACEMENT_RIGHT = 1,
-    VEK_HORIZONTAL_PLACEMENT_CENTER = 2,
-};
-
-enum VerticalPlacementEnum : int32_t {
-    VEK_VERTICAL_PLACEMENT_TOP = 0,
-    VEK_VERTICAL_PLACEMENT_BOTTOM = 1,
-    VEK_VERTICAL_PLACEMENT_CENTER = 2,
-};
 
 enum TextPageTypeEnum : int32_t {
     VEK_TEXT_PAGE_TYPE_SINGLELINE = 0,
