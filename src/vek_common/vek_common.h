@@ -124,6 +124,7 @@
 #include "vek_common/geometry/vek_orientation3d.h"
 #include "vek_common/geometry/vek_rect.h"
 #include "vek_common/geometry/vek_rect_size.h"
+#include "vek_common/geometry/vek_segment_distance.h"
 #include "vek_common/geometry/vek_shape_transform3d.h"
 #include "vek_common/geometry/vek_transform2d.h"
 #include "vek_common/geometry/vek_transform3d.h"
@@ -293,5 +294,14 @@
 #include "vek_common/transport/vek_w_client_transport.h"
 #include "vek_common/transport/vek_w_server_transport.h"
 #include "vek_common/transport/vek_w_transport.h"
+
+// Display layout and clipboard records of the system module
+#include "vek_common/system/vek_clipboard_file_descriptor.h"
+#include "vek_common/system/vek_display_layout.h"
+#include "vek_common/system/vek_monitor_adapter.h"
+#include "vek_common/system/vek_monitor_device.h"
+#include "vek_common/system/vek_monitor_display.h"
+#include "vek_common/system/vek_monitor_mode.h"
+#include "vek_common/system/vek_system_type_names.h"
 
 #endif
