@@ -47,6 +47,23 @@ vek::VariableValue* vek_createVariableValueMatrix4x4Float(const vek::String& p_n
                                                           const vek::Matrix4x4<float>& p_value);
 vek::VariableValue* vek_createVariableValueMatrix4x4Double(const vek::String& p_name,
                                                            const vek::Matrix4x4<double>& p_value);
+vek::VariableValue* vek_createVariableValueRectSizeInt32(const vek::String& p_name,
+                                                         const vek::RectSize<int32_t>& p_value);
+vek::VariableValue* vek_createVariableValueRectSizeInt64(const vek::String& p_name,
+                                                         const vek::RectSize<int64_t>& p_value);
+vek::VariableValue* vek_createVariableValueRectSizeFloat(const vek::String& p_name,
+                                                         const vek::RectSize<float>& p_value);
+vek::VariableValue* vek_createVariableValueRectSizeDouble(const vek::String& p_name,
+                                                          const vek::RectSize<double>& p_value);
+vek::VariableValue* vek_createVariableValueRectInt32(const vek::String& p_name, const vek::Rect<int32_t>& p_value);
+vek::VariableValue* vek_createVariableValueRectInt64(const vek::String& p_name, const vek::Rect<int64_t>& p_value);
+vek::VariableValue* vek_createVariableValueRectFloat(const vek::String& p_name, const vek::Rect<float>& p_value);
+vek::VariableValue* vek_createVariableValueRectDouble(const vek::String& p_name, const vek::Rect<double>& p_value);
+vek::VariableValue* vek_createVariableValueBoxSizeFloat(const vek::String& p_name, const vek::BoxSize<float>& p_value);
+vek::VariableValue* vek_createVariableValueBoxSizeDouble(const vek::String& p_name,
+                                                         const vek::BoxSize<double>& p_value);
+vek::VariableValue* vek_createVariableValueBoxFloat(const vek::String& p_name, const vek::Box<float>& p_value);
+vek::VariableValue* vek_createVariableValueBoxDouble(const vek::String& p_name, const vek::Box<double>& p_value);
 vek::VariableValue* vek_createVariableValueColorRGBFloat(const vek::String& p_name,
                                                          const vek::ColorRGB<float>& p_value);
 vek::VariableValue* vek_createVariableValueColorRGBDouble(const vek::String& p_name,

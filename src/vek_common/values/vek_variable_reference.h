@@ -26,6 +26,14 @@ class Matrix3x3;
 template <typename T>
 class Matrix4x4;
 template <typename T>
+class RectSize;
+template <typename T>
+class Rect;
+template <typename T>
+class BoxSize;
+template <typename T>
+class Box;
+template <typename T>
 class ColorRGB;
 template <typename T>
 class ColorRGBA;
@@ -39,8 +47,8 @@ namespace vek {
 
 // The member at the address has the storage of the type code: a byte for
 // BOOL (0 or 1), 1 to 8 bytes for the integers (4 for ENUM), IEEE numbers for
-// FLOAT and DOUBLE, the value type itself for STRING, the vectors, matrices
-// and colours, 16 bytes for GUID, and a String* or IObject* slot that holds
+// FLOAT and DOUBLE, the value type itself for STRING, the vectors, matrices,
+// sizes, rectangles, boxes and colours, 16 bytes for GUID, and a String* or IObject* slot that holds
 // one reference for STRING_REFERENCE and OBJECT_REFERENCE.
 //
 // The reference neither owns the member nor keeps its holder alive; it must
@@ -93,6 +101,18 @@ public:
     virtual bool_t changeValueMatrix4x4Float(const Matrix4x4<float>& p_value);
     virtual bool_t changeValueMatrix3x3Double(const Matrix3x3<double>& p_value);
     virtual bool_t changeValueMatrix4x4Double(const Matrix4x4<double>& p_value);
+    virtual bool_t changeValueRectSizeInt32(const RectSize<int32_t>& p_value);
+    virtual bool_t changeValueRectSizeInt64(const RectSize<int64_t>& p_value);
+    virtual bool_t changeValueRectSizeFloat(const RectSize<float>& p_value);
+    virtual bool_t changeValueRectSizeDouble(const RectSize<double>& p_value);
+    virtual bool_t changeValueRectInt32(const Rect<int32_t>& p_value);
+    virtual bool_t changeValueRectInt64(const Rect<int64_t>& p_value);
+    virtual bool_t changeValueRectFloat(const Rect<float>& p_value);
+    virtual bool_t changeValueRectDouble(const Rect<double>& p_value);
+    virtual bool_t changeValueBoxSizeFloat(const BoxSize<float>& p_value);
+    virtual bool_t changeValueBoxSizeDouble(const BoxSize<double>& p_value);
+    virtual bool_t changeValueBoxFloat(const Box<float>& p_value);
+    virtual bool_t changeValueBoxDouble(const Box<double>& p_value);
 
     // Colours go into any colour member: components are rounded to float or
     // widened to double, a missing alpha becomes 1 and a surplus one is

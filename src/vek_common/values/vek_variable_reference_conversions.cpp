@@ -1,5 +1,9 @@
 // The changeValue operations of VariableReference, and VariableValue
 // writing itself through a reference.
+#include "vek_common/geometry/vek_box.h"
+#include "vek_common/geometry/vek_box_size.h"
+#include "vek_common/geometry/vek_rect.h"
+#include "vek_common/geometry/vek_rect_size.h"
 #include "vek_common/graphics/vek_color.h"
 #include "vek_common/math/vek_matrix3x3.h"
 #include "vek_common/math/vek_matrix4x4.h"
@@ -275,6 +279,66 @@ bool_t VariableReference::changeValueMatrix3x3Double(const Matrix3x3<double>& p_
 bool_t VariableReference::changeValueMatrix4x4Double(const Matrix4x4<double>& p_value)
 {
     return storeSameType(p_value, VEK_VARIABLE_MATRIX4x4_DOUBLE, __PRETTY_FUNCTION__, "Matrix4x4<double>");
+}
+
+bool_t VariableReference::changeValueRectSizeInt32(const RectSize<int32_t>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_RECT_SIZE_INT32, __PRETTY_FUNCTION__, "RectSize<int32_t>");
+}
+
+bool_t VariableReference::changeValueRectSizeInt64(const RectSize<int64_t>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_RECT_SIZE_INT64, __PRETTY_FUNCTION__, "RectSize<int64_t>");
+}
+
+bool_t VariableReference::changeValueRectSizeFloat(const RectSize<float>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_RECT_SIZE_FLOAT, __PRETTY_FUNCTION__, "RectSize<float>");
+}
+
+bool_t VariableReference::changeValueRectSizeDouble(const RectSize<double>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_RECT_SIZE_DOUBLE, __PRETTY_FUNCTION__, "RectSize<double>");
+}
+
+bool_t VariableReference::changeValueRectInt32(const Rect<int32_t>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_RECT_INT32, __PRETTY_FUNCTION__, "Rect<int32_t>");
+}
+
+bool_t VariableReference::changeValueRectInt64(const Rect<int64_t>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_RECT_INT64, __PRETTY_FUNCTION__, "Rect<int64_t>");
+}
+
+bool_t VariableReference::changeValueRectFloat(const Rect<float>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_RECT_FLOAT, __PRETTY_FUNCTION__, "Rect<float>");
+}
+
+bool_t VariableReference::changeValueRectDouble(const Rect<double>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_RECT_DOUBLE, __PRETTY_FUNCTION__, "Rect<double>");
+}
+
+bool_t VariableReference::changeValueBoxSizeFloat(const BoxSize<float>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_BOX_SIZE_FLOAT, __PRETTY_FUNCTION__, "BoxSize<float>");
+}
+
+bool_t VariableReference::changeValueBoxSizeDouble(const BoxSize<double>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_BOX_SIZE_DOUBLE, __PRETTY_FUNCTION__, "BoxSize<double>");
+}
+
+bool_t VariableReference::changeValueBoxFloat(const Box<float>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_BOX_FLOAT, __PRETTY_FUNCTION__, "Box<float>");
+}
+
+bool_t VariableReference::changeValueBoxDouble(const Box<double>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_BOX_DOUBLE, __PRETTY_FUNCTION__, "Box<double>");
 }
 
 bool_t VariableReference::changeValueGUID(const GUID_t& p_value)

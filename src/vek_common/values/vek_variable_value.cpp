@@ -288,17 +288,25 @@ void VariableValue::logRefusal(const char* p_function, const char* p_word)
     vek_log(VEK_MODULE_NAME, 0, 2, p_function, "Value is not a %s", p_word);
 }
 
+const char* VariableValue::getGetterRefusalWord(VariableTypeEnum p_code)
+{
+    if (p_code == VEK_VARIABLE_RECT_INT32) {
+        return "Rect<int32_t> ";
+    }
+    return vek_getVariableTypeDisplayName(p_code);
+}
+
 // One fallback per refused getter, made on its first refusal.
 #define VEK_VARIABLE_VALUE_FALLBACKS(p_suffix, p_type, p_code)                              \
     const p_type& VariableValue::refusedGetValue##p_suffix(const char* p_function)          \
     {                                                                                      \
-        logRefusal(p_function, vek_getVariableTypeDisplayName(p_code));                    \
+        logRefusal(p_function, getGetterRefusalWord(p_code));                              \
         static const p_type s_fallback{};                                                  \
         return s_fallback;                                                                 \
     }                                                                                      \
     p_type& VariableValue::refusedGetMutableValue##p_suffix(const char* p_function)         \
     {                                                                                      \
-        logRefusal(p_function, vek_getVariableTypeDisplayName(p_code));                    \
+        logRefusal(p_function, getGetterRefusalWord(p_code));                              \
         static p_type s_fallback{};                                                        \
         return s_fallback;                                                                 \
     }

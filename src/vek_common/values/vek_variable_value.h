@@ -4,6 +4,10 @@
 
 #include "vek_common/base/vek_ref_counted_data.h"
 #include "vek_common/base/vek_types.h"
+#include "vek_common/geometry/vek_box.h"
+#include "vek_common/geometry/vek_box_size.h"
+#include "vek_common/geometry/vek_rect.h"
+#include "vek_common/geometry/vek_rect_size.h"
 #include "vek_common/graphics/vek_color.h"
 #include "vek_common/math/vek_matrix3x3.h"
 #include "vek_common/math/vek_matrix4x4.h"
@@ -60,6 +64,18 @@ const vek::String& vek_getVariableTypeName(const vek::VariableValue*);
     X(Matrix3x3Double, Matrix3x3<double>, VEK_VARIABLE_MATRIX3x3_DOUBLE)              \
     X(Matrix4x4Float, Matrix4x4<float>, VEK_VARIABLE_MATRIX4x4_FLOAT)                 \
     X(Matrix4x4Double, Matrix4x4<double>, VEK_VARIABLE_MATRIX4x4_DOUBLE)              \
+    X(RectSizeInt32, RectSize<int32_t>, VEK_VARIABLE_RECT_SIZE_INT32)                 \
+    X(RectSizeInt64, RectSize<int64_t>, VEK_VARIABLE_RECT_SIZE_INT64)                 \
+    X(RectSizeFloat, RectSize<float>, VEK_VARIABLE_RECT_SIZE_FLOAT)                   \
+    X(RectSizeDouble, RectSize<double>, VEK_VARIABLE_RECT_SIZE_DOUBLE)                \
+    X(RectInt32, Rect<int32_t>, VEK_VARIABLE_RECT_INT32)                              \
+    X(RectInt64, Rect<int64_t>, VEK_VARIABLE_RECT_INT64)                              \
+    X(RectFloat, Rect<float>, VEK_VARIABLE_RECT_FLOAT)                                \
+    X(RectDouble, Rect<double>, VEK_VARIABLE_RECT_DOUBLE)                             \
+    X(BoxSizeFloat, BoxSize<float>, VEK_VARIABLE_BOX_SIZE_FLOAT)                      \
+    X(BoxSizeDouble, BoxSize<double>, VEK_VARIABLE_BOX_SIZE_DOUBLE)                   \
+    X(BoxFloat, Box<float>, VEK_VARIABLE_BOX_FLOAT)                                   \
+    X(BoxDouble, Box<double>, VEK_VARIABLE_BOX_DOUBLE)                                \
     X(ColorRGBFloat, ColorRGB<float>, VEK_VARIABLE_COLOR_RGB_FLOAT)                   \
     X(ColorRGBDouble, ColorRGB<double>, VEK_VARIABLE_COLOR_RGB_DOUBLE)                \
     X(ColorRGBAFloat, ColorRGBA<float>, VEK_VARIABLE_COLOR_RGBA_FLOAT)                \
@@ -76,9 +92,10 @@ namespace vek {
 
 // Holds one value of the type its code names, fixed at construction:
 // numbers (BOOL to DOUBLE, ENUM as a 32-bit integer) in the value's own word;
-// a String, vector, matrix, colour, GUID or ObjectGUIDReference as an object
-// of its own, created with the value and kept until it is destroyed; a counted String* or
-// IObject* (STRING_REFERENCE, OBJECT_REFERENCE) on which the value holds one
+// a String, vector, matrix, size, rectangle, box, colour, GUID or
+// ObjectGUIDReference as an object of its own, created with the value and
+// kept until it is destroyed; a counted String* or IObject*
+// (STRING_REFERENCE, OBJECT_REFERENCE) on which the value holds one
 // reference. Other codes (NONE, the unsigned and integer vectors without a
 // display name, WRAPPED_STRING, UINT8_REFERENCE, codes above 82) hold
 // nothing.
@@ -279,6 +296,9 @@ private:
     }
     // Logs "Value is not a <p_word>" under the calling accessor's signature.
     static void logRefusal(const char* p_function, const char* p_word);
+    // The word of a refused getter: the display name, except "Rect<int32_t> "
+    // (with a trailing blank) for RECT_INT32.
+    static const char* getGetterRefusalWord(VariableTypeEnum p_code);
 
 #define VEK_VARIABLE_VALUE_FALLBACKS(p_suffix, p_type, p_code)                            \
     static const p_type& refusedGetValue##p_suffix(const char* p_function);              \

@@ -1,8 +1,8 @@
 // VariableValue's stored record: "name", "type" and one value field whose
 // name and shape follow from the type code. Numbers travel as a Scalar,
-// vectors, matrices, colours and GUID references as their own nested
-// structure, strings and GUIDs as text, a string reference as an optional
-// string.
+// vectors, matrices, sizes, rectangles, boxes, colours and GUID references as
+// their own nested structure, strings and GUIDs as text, a string reference
+// as an optional string.
 #include "vek_common/guids/vek_guid.h"
 #include "vek_common/math/vek_scalar.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
@@ -80,6 +80,17 @@ void readVariableValueGUIDText(GUID_t& p_guid, const char* p_text)
     }
 }
 
+// The structure type name of a nested value ("Vector3{float}", "Rect{int32}").
+template <typename T>
+const vek::String& getVariableValueNestedTypeName()
+{
+    if constexpr (requires { T::getClassNameStatic(); }) {
+        return T::getClassNameStatic();
+    } else {
+        return vek_getVariableTypeName(static_cast<const T*>(nullptr));
+    }
+}
+
 // A nested value field: in a header pass its structure (when the serializer
 // asks for it) and the field declaration; in a value pass, when p_write, the
 // value as a structure named after the field.
@@ -87,7 +98,7 @@ template <typename T>
 bool_t writeVariableValueNestedField(vek::ISerializer* p_serializer, const vek::String& p_field, T&& p_value,
                                      bool_t p_headerPass, bool_t p_write, bool_t& p_flag)
 {
-    const vek::String& typeName = std::remove_cvref_t<T>::getClassNameStatic();
+    const vek::String& typeName = getVariableValueNestedTypeName<std::remove_cvref_t<T>>();
     if (p_headerPass) {
         if (p_serializer->beginWriteHeaderStructure(typeName)) {
             p_value.writeSerialized(p_serializer, 1, p_flag);

@@ -1,6 +1,10 @@
 // Variable type codes and categories, member references and the conversions
 // of the changeValue operations, and VariableValue::assignToReference.
 #include "vek_test_null_objects.h"
+#include "vek_common/geometry/vek_box.h"
+#include "vek_common/geometry/vek_box_size.h"
+#include "vek_common/geometry/vek_rect.h"
+#include "vek_common/geometry/vek_rect_size.h"
 #include "vek_common/graphics/vek_color.h"
 #include "vek_common/math/vek_matrix4x4.h"
 #include "vek_common/math/vek_vector2.h"
@@ -455,6 +459,84 @@ TEST(VariableReferenceConversions, SameTypeValuesAreAssigned)
     VariableReference vectorReference(VEK_VARIABLE_VECTOR2_INT64, &vectorMember);
     EXPECT_EQ(vectorReference.changeValueVector2Int64(Vector2<int64_t>(-5, INT64_MAX)), 1);
     EXPECT_TRUE(vectorMember == Vector2<int64_t>(-5, INT64_MAX));
+}
+
+// Sizes, rectangles and boxes go only into a member of exactly their own type:
+// stored whole there, refused with their warning for a member of the other
+// element type or kind.
+template <typename T>
+void checkGeometryChange(bool_t (VariableReference::*p_change)(const T&), const T& p_sample, VariableTypeEnum p_own,
+                         VariableTypeEnum p_other, const char* p_warning)
+{
+    SCOPED_TRACE(vek_getVariableTypeDisplayName(p_own));
+    T member;
+    VariableReference own(p_own, &member);
+    EXPECT_EQ((own.*p_change)(p_sample), 1);
+    EXPECT_TRUE(member == p_sample);
+    EXPECT_EQ(own.getType(), p_own);
+
+    alignas(16) uint8_t other[64];
+    std::memset(other, 0x5A, sizeof(other));
+    VariableReference otherReference(p_other, other);
+    bool_t result = 1;
+    std::string log = captureStdout([&]() { result = (otherReference.*p_change)(p_sample); });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(log, std::string("WARN : ") + p_warning + "\n");
+    for (uint8_t byte : other) {
+        ASSERT_EQ(byte, 0x5A);
+    }
+}
+
+TEST(VariableReferenceConversions, SizesRectanglesAndBoxesGoOnlyIntoTheirOwnType)
+{
+    checkGeometryChange(&VariableReference::changeValueRectSizeInt32, RectSize<int32_t>(-1, INT32_MAX),
+                        VEK_VARIABLE_RECT_SIZE_INT32, VEK_VARIABLE_RECT_SIZE_INT64,
+                        "Unable to convert RectSize<int32_t> to type:RectSize<int64_t>");
+    checkGeometryChange(&VariableReference::changeValueRectSizeInt64, RectSize<int64_t>(INT64_MIN, 2),
+                        VEK_VARIABLE_RECT_SIZE_INT64, VEK_VARIABLE_VECTOR2_INT64,
+                        "Unable to convert RectSize<int64_t> to type:Vector2<int64_t>");
+    checkGeometryChange(&VariableReference::changeValueRectSizeFloat, RectSize<float>(0.5f, 2),
+                        VEK_VARIABLE_RECT_SIZE_FLOAT, VEK_VARIABLE_RECT_FLOAT,
+                        "Unable to convert RectSize<float> to type:Rect<float>");
+    checkGeometryChange(&VariableReference::changeValueRectSizeDouble, RectSize<double>(0.1, 2),
+                        VEK_VARIABLE_RECT_SIZE_DOUBLE, VEK_VARIABLE_RECT_SIZE_FLOAT,
+                        "Unable to convert RectSize<double> to type:RectSize<float>");
+    checkGeometryChange(&VariableReference::changeValueRectInt32, Rect<int32_t>(-1, 2, 3, 4), VEK_VARIABLE_RECT_INT32,
+                        VEK_VARIABLE_EXT_RECT_INT32, "Unable to convert Rect<int32_t> to type:ExtRect<int32_t>");
+    checkGeometryChange(&VariableReference::changeValueRectInt64, Rect<int64_t>(1, 2, INT64_MAX, 4),
+                        VEK_VARIABLE_RECT_INT64, VEK_VARIABLE_RECT_INT32,
+                        "Unable to convert Rect<int64_t> to type:Rect<int32_t>");
+    checkGeometryChange(&VariableReference::changeValueRectFloat, Rect<float>(0.5f, 1, 2, 3), VEK_VARIABLE_RECT_FLOAT,
+                        VEK_VARIABLE_VECTOR4_FLOAT, "Unable to convert Rect<float> to type:Vector4<float>");
+    checkGeometryChange(&VariableReference::changeValueRectDouble, Rect<double>(0.1, 0.2, 0.3, 0.4),
+                        VEK_VARIABLE_RECT_DOUBLE, VEK_VARIABLE_RECT_FLOAT,
+                        "Unable to convert Rect<double> to type:Rect<float>");
+    checkGeometryChange(&VariableReference::changeValueBoxSizeFloat, BoxSize<float>(1, 2, 3), VEK_VARIABLE_BOX_SIZE_FLOAT,
+                        VEK_VARIABLE_VECTOR3_FLOAT, "Unable to convert BoxSize<float> to type:Vector3<float>");
+    checkGeometryChange(&VariableReference::changeValueBoxSizeDouble, BoxSize<double>(0.1, 2, 3),
+                        VEK_VARIABLE_BOX_SIZE_DOUBLE, VEK_VARIABLE_BOX_DOUBLE,
+                        "Unable to convert BoxSize<double> to type:Box<double>");
+    checkGeometryChange(&VariableReference::changeValueBoxFloat, Box<float>(1, 2, 3, 4, 5, 6), VEK_VARIABLE_BOX_FLOAT,
+                        VEK_VARIABLE_EXT_BOX_FLOAT, "Unable to convert Box<float> to type:ExtBox<float>");
+    checkGeometryChange(&VariableReference::changeValueBoxDouble, Box<double>(0.1, 2, 3, 4, 5, -6),
+                        VEK_VARIABLE_BOX_DOUBLE, VEK_VARIABLE_BOX_FLOAT,
+                        "Unable to convert Box<double> to type:Box<float>");
+}
+
+// A rectangle value is written whole through a reference of its own type.
+TEST(VariableValueAssignToReference, RectangleValuesGoThroughTheirOwnOperation)
+{
+    VariableValue value(VEK_VARIABLE_RECT_INT32);
+    value.setValueRectInt32(Rect<int32_t>(-5, 6, 7, 8));
+    Rect<int32_t> member(1, 1, 1, 1);
+    VariableReference reference(VEK_VARIABLE_RECT_INT32, &member);
+    EXPECT_EQ(value.assignToReference(&reference), 1);
+    EXPECT_TRUE(member == Rect<int32_t>(-5, 6, 7, 8));
+
+    VariableValue box(VEK_VARIABLE_BOX_SIZE_DOUBLE);
+    std::string log = captureStdout([&]() { EXPECT_EQ(box.assignToReference(&reference), 0); });
+    EXPECT_EQ(log, "WARN : Unable to convert BoxSize<double> to type:Rect<int32_t>\n");
+    EXPECT_TRUE(member == Rect<int32_t>(-5, 6, 7, 8));
 }
 
 TEST(VariableReferenceConversions, ColoursConvertBetweenColourMembers)

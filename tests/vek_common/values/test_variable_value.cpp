@@ -325,6 +325,55 @@ TEST(VariableValue, EveryOwnedKindHoldsItsValue)
                    &VariableValue::getMutableValueGUID);
 }
 
+#define VEK_TEST_GEOMETRY_KIND(p_suffix, p_code, ...)                                                        \
+    checkOwnedKind(p_code, __VA_ARGS__, &VariableValue::setValue##p_suffix, &VariableValue::getValue##p_suffix, \
+                   &VariableValue::getMutableValue##p_suffix)
+
+TEST(VariableValue, EverySizeRectangleAndBoxKindHoldsItsValue)
+{
+    VEK_TEST_GEOMETRY_KIND(RectSizeInt32, VEK_VARIABLE_RECT_SIZE_INT32, RectSize<int32_t>(INT32_MIN, 2));
+    VEK_TEST_GEOMETRY_KIND(RectSizeInt64, VEK_VARIABLE_RECT_SIZE_INT64, RectSize<int64_t>(-1, INT64_MAX));
+    VEK_TEST_GEOMETRY_KIND(RectSizeFloat, VEK_VARIABLE_RECT_SIZE_FLOAT, RectSize<float>(0.5f, -2));
+    VEK_TEST_GEOMETRY_KIND(RectSizeDouble, VEK_VARIABLE_RECT_SIZE_DOUBLE, RectSize<double>(0.1, 2));
+    VEK_TEST_GEOMETRY_KIND(RectInt32, VEK_VARIABLE_RECT_INT32, Rect<int32_t>(-1, 2, 3, INT32_MAX));
+    VEK_TEST_GEOMETRY_KIND(RectInt64, VEK_VARIABLE_RECT_INT64, Rect<int64_t>(INT64_MIN, 2, 3, 4));
+    VEK_TEST_GEOMETRY_KIND(RectFloat, VEK_VARIABLE_RECT_FLOAT, Rect<float>(0.5f, 1, 2, 3));
+    VEK_TEST_GEOMETRY_KIND(RectDouble, VEK_VARIABLE_RECT_DOUBLE, Rect<double>(0.1, 0.2, 0.3, 0.4));
+    VEK_TEST_GEOMETRY_KIND(BoxSizeFloat, VEK_VARIABLE_BOX_SIZE_FLOAT, BoxSize<float>(1, 2, 0.25f));
+    VEK_TEST_GEOMETRY_KIND(BoxSizeDouble, VEK_VARIABLE_BOX_SIZE_DOUBLE, BoxSize<double>(0.1, 2, 3));
+    VEK_TEST_GEOMETRY_KIND(BoxFloat, VEK_VARIABLE_BOX_FLOAT, Box<float>(1, 2, 3, 4, 5, 0.5f));
+    VEK_TEST_GEOMETRY_KIND(BoxDouble, VEK_VARIABLE_BOX_DOUBLE, Box<double>(0.1, 2, 3, 4, 5, -6));
+
+    // Sizes as the size table gives them, and a reset to zero on clear.
+    VariableValue box(VEK_VARIABLE_BOX_DOUBLE);
+    EXPECT_EQ(box.getTypeSize(), 48u);
+    box.setValueBoxDouble(Box<double>(1, 2, 3, 4, 5, 6));
+    box.clear();
+    EXPECT_TRUE(box.getValueBoxDouble() == Box<double>());
+    EXPECT_EQ(VariableValue(VEK_VARIABLE_RECT_SIZE_INT64).getTypeSize(), 16u);
+}
+
+#undef VEK_TEST_GEOMETRY_KIND
+
+// The Rect<int32_t> getters' word ends in a blank, the setter's does not.
+TEST(VariableValue, RectGetterRefusalsKeepTheirTrailingBlank)
+{
+    VariableValue value(VEK_VARIABLE_FLOAT);
+    std::string log = captureStdout([&]() {
+        EXPECT_TRUE(value.getValueRectInt32() == Rect<int32_t>());
+        EXPECT_TRUE(value.getMutableValueRectInt32() == Rect<int32_t>());
+        value.setValueRectInt32(Rect<int32_t>(1, 2, 3, 4));
+        value.getValueRectInt64();
+        value.getMutableValueBoxSizeFloat();
+        value.setValueBoxDouble(Box<double>());
+    });
+    EXPECT_EQ(log,
+              "WARN : Value is not a Rect<int32_t> \nWARN : Value is not a Rect<int32_t> \n"
+              "WARN : Value is not a Rect<int32_t>\nWARN : Value is not a Rect<int64_t>\n"
+              "WARN : Value is not a BoxSize<float>\nWARN : Value is not a Box<double>\n");
+    EXPECT_EQ(value.getValueFloat(), 0.0f);
+}
+
 TEST(VariableValue, GUIDReferencesKeepTheGUIDWithoutTheObject)
 {
     CountedObject* object = new CountedObject();
@@ -792,6 +841,18 @@ TEST(TypedValueCreation, ValuesCarryTheirKindsCode)
         {vek_createVariableValueUInt32(String("u"), 1), VEK_VARIABLE_UINT32},
         {vek_createVariableValueColorRGBADouble(String("c"), ColorRGBA<double>()), VEK_VARIABLE_COLOR_RGBA_DOUBLE},
         {vek_createVariableValueMatrix4x4Float(String("m"), Matrix4x4<float>()), VEK_VARIABLE_MATRIX4x4_FLOAT},
+        {vek_createVariableValueRectSizeInt32(String("r"), RectSize<int32_t>()), VEK_VARIABLE_RECT_SIZE_INT32},
+        {vek_createVariableValueRectSizeInt64(String("r"), RectSize<int64_t>()), VEK_VARIABLE_RECT_SIZE_INT64},
+        {vek_createVariableValueRectSizeFloat(String("r"), RectSize<float>()), VEK_VARIABLE_RECT_SIZE_FLOAT},
+        {vek_createVariableValueRectSizeDouble(String("r"), RectSize<double>()), VEK_VARIABLE_RECT_SIZE_DOUBLE},
+        {vek_createVariableValueRectInt32(String("r"), Rect<int32_t>()), VEK_VARIABLE_RECT_INT32},
+        {vek_createVariableValueRectInt64(String("r"), Rect<int64_t>()), VEK_VARIABLE_RECT_INT64},
+        {vek_createVariableValueRectFloat(String("r"), Rect<float>()), VEK_VARIABLE_RECT_FLOAT},
+        {vek_createVariableValueRectDouble(String("r"), Rect<double>()), VEK_VARIABLE_RECT_DOUBLE},
+        {vek_createVariableValueBoxSizeFloat(String("b"), BoxSize<float>()), VEK_VARIABLE_BOX_SIZE_FLOAT},
+        {vek_createVariableValueBoxSizeDouble(String("b"), BoxSize<double>()), VEK_VARIABLE_BOX_SIZE_DOUBLE},
+        {vek_createVariableValueBoxFloat(String("b"), Box<float>()), VEK_VARIABLE_BOX_FLOAT},
+        {vek_createVariableValueBoxDouble(String("b"), Box<double>()), VEK_VARIABLE_BOX_DOUBLE},
         {vek_createVariableValueObjectGUIDReference(String("g"), ObjectGUIDReference()),
          VEK_VARIABLE_GUID_OBJECT_REFERENCE},
         {vek_createVariableValueStringRef(String("s"), nullptr), VEK_VARIABLE_STRING_REFERENCE},

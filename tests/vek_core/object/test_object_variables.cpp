@@ -6,6 +6,10 @@
 #include <string>
 
 #include "vek_test_null_objects.h"
+#include "vek_common/geometry/vek_box.h"
+#include "vek_common/geometry/vek_geometry_variable_types.h"
+#include "vek_common/geometry/vek_rect.h"
+#include "vek_common/geometry/vek_rect_size.h"
 #include "vek_common/math/vek_vector3.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_common/values/vek_typed_value_creation.h"
@@ -61,7 +65,8 @@ public:
 };
 
 // An object with members reachable by name: "count", "ratio", "visible",
-// "label", "position" (and its "x", "y", "z") and the object slot "child".
+// "label", "position" (and its "x", "y", "z"), "frame" (and its "x", "y",
+// "width", "height") and the object slot "child".
 class Holder : public Object {
 public:
     ~Holder() override
@@ -79,6 +84,10 @@ public:
         if (head == "position") {
             return rest.isEmpty() ? new VariableReference(VEK_VARIABLE_VECTOR3_FLOAT, &m_position)
                                   : m_position.getVariableReferenceByPath(rest);
+        }
+        if (head == "frame") {
+            return rest.isEmpty() ? new VariableReference(vek_getVariableType(&m_frame), &m_frame)
+                                  : m_frame.getVariableReferenceByPath(rest);
         }
         if (!rest.isEmpty()) {
             return nullptr;
@@ -106,7 +115,9 @@ public:
     {
         return std::to_string(m_count) + "|" + std::to_string(m_ratio) + "|" + std::to_string(m_visible) + "|" +
                text(m_label) + "|" + std::to_string(m_position.x) + "," + std::to_string(m_position.y) + "," +
-               std::to_string(m_position.z) + "|" + (m_child != nullptr ? "child" : "none");
+               std::to_string(m_position.z) + "|" + std::to_string(m_frame.x) + "," + std::to_string(m_frame.y) +
+               "," + std::to_string(m_frame.width) + "," + std::to_string(m_frame.height) + "|" +
+               (m_child != nullptr ? "child" : "none");
     }
 
     int32_t m_count = 1;
@@ -114,6 +125,7 @@ public:
     bool_t m_visible = 0;
     String m_label{"label"};
     Vector3<float> m_position{1, 2, 3};
+    Rect<float> m_frame{1, 2, 3, 4};
     IObject* m_child = nullptr;
 };
 
@@ -143,6 +155,34 @@ TEST(ObjectVariables, MembersTakeValuesByNameAndPath)
     EXPECT_EQ(holder->m_visible, 1);
     EXPECT_EQ(holder->setVariableValue(String("position.y"), count.get()), 1);
     EXPECT_TRUE(holder->m_position == Vector3<float>(4, 42, 6));
+}
+
+// A rectangle member takes a rectangle of its own element type whole, and a
+// number into one of its fields by path.
+TEST(ObjectVariables, RectMemberTakesItsOwnTypeByPath)
+{
+    Owned<Holder> holder(new Holder());
+    Owned<VariableValue> frame(vek_createVariableValueRectFloat(String("v"), Rect<float>(-1, 0.5f, 10, 20)));
+    EXPECT_EQ(holder->setVariableValue(String("frame"), frame.get()), 1);
+    EXPECT_TRUE(holder->m_frame == Rect<float>(-1, 0.5f, 10, 20));
+
+    Owned<VariableValue> width(vek_createVariableValueInt32(String("v"), 7));
+    EXPECT_EQ(holder->setVariableValue(String("frame.width"), width.get()), 1);
+    EXPECT_TRUE(holder->m_frame == Rect<float>(-1, 0.5f, 7, 20));
+
+    const std::string before = holder->state();
+    Owned<VariableValue> wide(vek_createVariableValueRectDouble(String("v"), Rect<double>(1, 1, 1, 1)));
+    Owned<VariableValue> size(vek_createVariableValueRectSizeFloat(String("v"), RectSize<float>(1, 1)));
+    Owned<VariableValue> box(vek_createVariableValueBoxFloat(String("v"), Box<float>(1, 1, 1, 1, 1, 1)));
+    std::string log = captureStdout([&]() {
+        EXPECT_EQ(holder->setVariableValue(String("frame"), wide.get()), 0);
+        EXPECT_EQ(holder->setVariableValue(String("frame"), size.get()), 0);
+        EXPECT_EQ(holder->setVariableValue(String("frame.x"), box.get()), 0);
+    });
+    EXPECT_EQ(log, "WARN : Unable to convert Rect<double> to type:Rect<float>\n"
+                   "WARN : Unable to convert RectSize<float> to type:Rect<float>\n"
+                   "WARN : Unable to convert Box<float> to type:float\n");
+    EXPECT_EQ(holder->state(), before);
 }
 
 TEST(ObjectVariables, ObjectMembersShareOrCloneByTheValuesFlag)

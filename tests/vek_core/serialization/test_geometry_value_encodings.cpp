@@ -1,0 +1,127 @@
+// Sizes, rectangles and boxes through every encoding, written as a member of
+// their own.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "vek_common/geometry/vek_box.h"
+#include "vek_common/geometry/vek_box_size.h"
+#include "vek_common/geometry/vek_rect.h"
+#include "vek_common/geometry/vek_rect_size.h"
+#include "vek_common/serialization/vek_i_deserializer.h"
+#include "vek_common/serialization/vek_i_serializer.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_core/serialization/vek_json_deserializer.h"
+#include "vek_core/serialization/vek_json_serializer.h"
+#include "vek_core/serialization/vek_raw_deserializer.h"
+#include "vek_core/serialization/vek_raw_serializer.h"
+#include "vek_core/serialization/vek_vbf_deserializer.h"
+#include "vek_core/serialization/vek_vbf_serializer.h"
+#include "vek_core/serialization/vek_xml_deserializer.h"
+#include "vek_core/serialization/vek_xml_serializer.h"
+#include "vek_core/vek_test_core_setup.h"
+
+namespace test_geometry_value_encodings {
+
+namespace {
+
+using namespace vek;
+
+ISerializer* makeSerializer(const std::string& p_encoding)
+{
+    if (p_encoding == "raw") {
+        return new RawSerializer();
+    }
+    if (p_encoding == "vbf") {
+        return new VbfSerializer();
+    }
+    if (p_encoding == "xml") {
+        return new XmlSerializer();
+    }
+    return new JsonSerializer();
+}
+
+IDeserializer* makeDeserializer(const std::string& p_encoding)
+{
+    if (p_encoding == "raw") {
+        return new RawDeserializer();
+    }
+    if (p_encoding == "vbf") {
+        return new VbfDeserializer();
+    }
+    if (p_encoding == "xml") {
+        return new XmlDeserializer();
+    }
+    return new JsonDeserializer();
+}
+
+// Writes p_source as the member "value" (with the header pass where the
+// encoding has one) and reads it back into a default value.
+template <typename T>
+void expectRoundTrip(const T& p_source)
+{
+    static const String s_field("value");
+    const String& typeName = vek_getVariableTypeName(static_cast<const T*>(nullptr));
+    for (const char* encoding : {"raw", "vbf", "xml", "json"}) {
+        SCOPED_TRACE(std::string(encoding) + " " + std::string(typeName.getData(), typeName.getLength()));
+        ISerializer* serializer = makeSerializer(encoding);
+        IDeserializer* deserializer = makeDeserializer(encoding);
+        ASSERT_EQ(serializer->begin(), 1);
+        bool_t flag = 0;
+        if (serializer->isHeaderPassRequired()) {
+            ASSERT_EQ(serializer->beginWriteHeader(), 1);
+            if (serializer->beginWriteHeaderStructure(typeName)) {
+                EXPECT_EQ(p_source.writeSerialized(serializer, 1, flag), 1);
+                serializer->endWriteHeaderStructure();
+            }
+            EXPECT_EQ(serializer->writeHeaderSingleVariable(s_field, VEK_RAW_TYPE_STRUCTURE, 0, typeName), 1);
+            serializer->endWriteHeader();
+        }
+        EXPECT_EQ(serializer->beginWriteSingleVariable(s_field, 0), 1);
+        EXPECT_EQ(p_source.writeSerialized(serializer, 0, flag), 1);
+        serializer->endWriteSingleVariable();
+        std::vector<uint8_t> bytes(serializer->getData(), serializer->getData() + serializer->getDataSize());
+        EXPECT_EQ(serializer->end(), 1);
+
+        T read;
+        bool_t exists = 0;
+        EXPECT_EQ(deserializer->begin(bytes.data(), bytes.size()), 1);
+        EXPECT_EQ(deserializer->beginReadSingleVariable(s_field, exists), 1);
+        EXPECT_EQ(exists, 1);
+        EXPECT_EQ(read.readSerialized(deserializer), 1);
+        deserializer->endReadSingleVariable();
+        EXPECT_EQ(deserializer->end(), 1);
+        EXPECT_TRUE(read == p_source) << std::string(bytes.begin(), bytes.end());
+        serializer->release();
+        deserializer->release();
+    }
+}
+
+class GeometryValueEncodingsTest : public testing::Test {
+protected:
+    GeometryValueEncodingsTest() : m_setup(true) {}
+
+    vek_test::CoreSetup m_setup;
+};
+
+TEST_F(GeometryValueEncodingsTest, EveryKindRoundTrips)
+{
+    expectRoundTrip(RectSize<int32_t>(INT32_MIN, INT32_MAX));
+    expectRoundTrip(RectSize<int64_t>(INT64_MIN, INT64_MAX));
+    expectRoundTrip(RectSize<float>(0.1f, -2));
+    expectRoundTrip(RectSize<double>(0.1, -1e10));
+    expectRoundTrip(Rect<int32_t>(-1, INT32_MIN, INT32_MAX, 4));
+    expectRoundTrip(Rect<int64_t>(INT64_MIN, -2, 3, INT64_MAX));
+    expectRoundTrip(Rect<float>(0.5f, -1, 2, 0.1f));
+    expectRoundTrip(Rect<double>(0.1, 0.2, -0.3, 0.4));
+    expectRoundTrip(BoxSize<float>(1, 0.25f, -3));
+    expectRoundTrip(BoxSize<double>(0.1, 0.2, 0.3));
+    expectRoundTrip(Box<float>(-1, 2, 0.1f, 4, 5, 6));
+    expectRoundTrip(Box<double>(0.1, -0.2, 0.3, 0.4, 0.5, -0.6));
+}
+
+}  // namespace
+
+}  // namespace test_geometry_value_encodings
