@@ -125,8 +125,8 @@ public:
     // Code NONE, an empty name, the flag set.
     VariableValue();
     // A value of the code in its initial state (0, empty String, zero GUID,
-    // default vector or colour, identity matrix, ObjectGUIDReference without
-    // GUID and object, null pointer). NONE is a violated precondition.
+    // default vector or colour, identity matrix, all-zero size, rectangle or
+    // box, ObjectGUIDReference without GUID and object, null pointer). NONE is a violated precondition.
     explicit VariableValue(VariableTypeEnum p_type);
     VariableValue(const VariableValue&) = delete;
     VariableValue& operator=(const VariableValue&) = delete;
