@@ -12,42 +12,39 @@ VEK_EXT_SCALAR_TYPE_NAME(ExtDimensionDepth)
 
 namespace vek {
 
-template <typename T> class __attribute__((packed)) ExtDimensionWidth {
-  static_assert(kIsFloatingElementType<T>,
-                "ExtDimensionWidth exists for float and double");
+template <typename T>
+class __attribute__((packed)) ExtDimensionWidth {
+    static_assert(kIsFloatingElementType<T>, "ExtDimensionWidth exists for float and double");
 
 public:
-  T width;
-  uint8_t widthAnchor; // SizeWidthAnchorEnum
+    T width;
+    uint8_t widthAnchor;  // SizeWidthAnchorEnum
 
-  VEK_EXT_SCALAR_MEMBERS(ExtDimensionWidth, width, widthAnchor,
-                         vek_convertSizeWidthAnchorEnum)
+    VEK_EXT_SCALAR_MEMBERS(ExtDimensionWidth, width, widthAnchor, vek_convertSizeWidthAnchorEnum)
 };
 
-template <typename T> class __attribute__((packed)) ExtDimensionHeight {
-  static_assert(kIsFloatingElementType<T>,
-                "ExtDimensionHeight exists for float and double");
+template <typename T>
+class __attribute__((packed)) ExtDimensionHeight {
+    static_assert(kIsFloatingElementType<T>, "ExtDimensionHeight exists for float and double");
 
 public:
-  T height;
-  uint8_t heightAnchor; // SizeHeightAnchorEnum
+    T height;
+    uint8_t heightAnchor;  // SizeHeightAnchorEnum
 
-  VEK_EXT_SCALAR_MEMBERS(ExtDimensionHeight, height, heightAnchor,
-                         vek_convertSizeHeightAnchorEnum)
+    VEK_EXT_SCALAR_MEMBERS(ExtDimensionHeight, height, heightAnchor, vek_convertSizeHeightAnchorEnum)
 };
 
-template <typename T> class __attribute__((packed)) ExtDimensionDepth {
-  static_assert(kIsFloatingElementType<T>,
-                "ExtDimensionDepth exists for float and double");
+template <typename T>
+class __attribute__((packed)) ExtDimensionDepth {
+    static_assert(kIsFloatingElementType<T>, "ExtDimensionDepth exists for float and double");
 
 public:
-  T depth;
-  uint8_t depthAnchor; // SizeDepthAnchorEnum
+    T depth;
+    uint8_t depthAnchor;  // SizeDepthAnchorEnum
 
-  VEK_EXT_SCALAR_MEMBERS(ExtDimensionDepth, depth, depthAnchor,
-                         vek_convertSizeDepthAnchorEnum)
+    VEK_EXT_SCALAR_MEMBERS(ExtDimensionDepth, depth, depthAnchor, vek_convertSizeDepthAnchorEnum)
 };
 
-} // namespace vek
+}  // namespace vek
 
 #endif
