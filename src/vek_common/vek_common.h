@@ -117,8 +117,11 @@
 // Geometry value types
 #include "vek_common/geometry/vek_box.h"
 #include "vek_common/geometry/vek_box_size.h"
+#include "vek_common/geometry/vek_ext_area_members.h"
+#include "vek_common/geometry/vek_ext_box.h"
 #include "vek_common/geometry/vek_ext_dimension.h"
 #include "vek_common/geometry/vek_ext_position.h"
+#include "vek_common/geometry/vek_ext_rect.h"
 #include "vek_common/geometry/vek_ext_vector2.h"
 #include "vek_common/geometry/vek_ext_vector3.h"
 #include "vek_common/geometry/vek_geometry_enum_converters.h"
