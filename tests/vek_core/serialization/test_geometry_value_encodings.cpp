@@ -13,14 +13,7 @@
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/text/vek_string.h"
-#include "vek_core/serialization/vek_json_deserializer.h"
-#include "vek_core/serialization/vek_json_serializer.h"
-#include "vek_core/serialization/vek_raw_deserializer.h"
-#include "vek_core/serialization/vek_raw_serializer.h"
-#include "vek_core/serialization/vek_vbf_deserializer.h"
-#include "vek_core/serialization/vek_vbf_serializer.h"
-#include "vek_core/serialization/vek_xml_deserializer.h"
-#include "vek_core/serialization/vek_xml_serializer.h"
+#include "vek_core/serialization/vek_test_encodings.h"
 #include "vek_core/vek_test_core_setup.h"
 
 namespace test_geometry_value_encodings {
@@ -28,34 +21,6 @@ namespace test_geometry_value_encodings {
 namespace {
 
 using namespace vek;
-
-ISerializer* makeSerializer(const std::string& p_encoding)
-{
-    if (p_encoding == "raw") {
-        return new RawSerializer();
-    }
-    if (p_encoding == "vbf") {
-        return new VbfSerializer();
-    }
-    if (p_encoding == "xml") {
-        return new XmlSerializer();
-    }
-    return new JsonSerializer();
-}
-
-IDeserializer* makeDeserializer(const std::string& p_encoding)
-{
-    if (p_encoding == "raw") {
-        return new RawDeserializer();
-    }
-    if (p_encoding == "vbf") {
-        return new VbfDeserializer();
-    }
-    if (p_encoding == "xml") {
-        return new XmlDeserializer();
-    }
-    return new JsonDeserializer();
-}
 
 // Writes p_source as the member "value" (with the header pass where the
 // encoding has one) and reads it back into a default value.
@@ -66,8 +31,8 @@ void expectRoundTrip(const T& p_source)
     const String& typeName = vek_getVariableTypeName(static_cast<const T*>(nullptr));
     for (const char* encoding : {"raw", "vbf", "xml", "json"}) {
         SCOPED_TRACE(std::string(encoding) + " " + std::string(typeName.getData(), typeName.getLength()));
-        ISerializer* serializer = makeSerializer(encoding);
-        IDeserializer* deserializer = makeDeserializer(encoding);
+        ISerializer* serializer = vek_test::makeSerializer(encoding);
+        IDeserializer* deserializer = vek_test::makeDeserializer(encoding);
         ASSERT_EQ(serializer->begin(), 1);
         bool_t flag = 0;
         if (serializer->isHeaderPassRequired()) {

@@ -14,14 +14,7 @@
 #include "vek_common/system/vek_monitor_mode.h"
 #include "vek_common/system/vek_system_record_fields.h"
 #include "vek_common/text/vek_string.h"
-#include "vek_core/serialization/vek_json_deserializer.h"
-#include "vek_core/serialization/vek_json_serializer.h"
-#include "vek_core/serialization/vek_raw_deserializer.h"
-#include "vek_core/serialization/vek_raw_serializer.h"
-#include "vek_core/serialization/vek_vbf_deserializer.h"
-#include "vek_core/serialization/vek_vbf_serializer.h"
-#include "vek_core/serialization/vek_xml_deserializer.h"
-#include "vek_core/serialization/vek_xml_serializer.h"
+#include "vek_core/serialization/vek_test_encodings.h"
 #include "vek_core/vek_test_core_setup.h"
 
 namespace test_system_record_encodings {
@@ -30,36 +23,6 @@ namespace {
 
 using namespace vek;
 
-const char* const kEncodings[] = {"raw", "vbf", "xml", "json"};
-
-ISerializer* makeSerializer(const std::string& p_encoding)
-{
-    if (p_encoding == "raw") {
-        return new RawSerializer();
-    }
-    if (p_encoding == "vbf") {
-        return new VbfSerializer();
-    }
-    if (p_encoding == "xml") {
-        return new XmlSerializer();
-    }
-    return new JsonSerializer();
-}
-
-IDeserializer* makeDeserializer(const std::string& p_encoding)
-{
-    if (p_encoding == "raw") {
-        return new RawDeserializer();
-    }
-    if (p_encoding == "vbf") {
-        return new VbfDeserializer();
-    }
-    if (p_encoding == "xml") {
-        return new XmlDeserializer();
-    }
-    return new JsonDeserializer();
-}
-
 // Writes p_source as the member "value" of a stream (with the header pass
 // when the encoding has one), reads it into p_target; the stream goes to
 // p_written.
@@ -67,8 +30,8 @@ template <typename W, typename R>
 bool roundTrip(W& p_source, R& p_target, const std::string& p_encoding, std::string* p_written = nullptr)
 {
     static const String s_field("value");
-    ISerializer* serializer = makeSerializer(p_encoding);
-    IDeserializer* deserializer = makeDeserializer(p_encoding);
+    ISerializer* serializer = vek_test::makeSerializer(p_encoding);
+    IDeserializer* deserializer = vek_test::makeDeserializer(p_encoding);
     bool ok = serializer->begin();
     bool_t flag = 0;
     if (ok && serializer->isHeaderPassRequired()) {
@@ -192,7 +155,7 @@ protected:
 
 TEST_F(SystemRecordEncodingsTest, RecordsRoundTrip)
 {
-    for (const char* encoding : kEncodings) {
+    for (const char* encoding : vek_test::kEncodings) {
         SCOPED_TRACE(encoding);
         std::string written;
         MonitorDevice device = makeDevice("Dell \"U2720Q\" <&>", "DP-1", 4);
@@ -265,7 +228,7 @@ TEST_F(SystemRecordEncodingsTest, XmlWritesAttributesBeforeChildren)
 // keys the map already holds keep their values, new ones follow them.
 TEST_F(SystemRecordEncodingsTest, MapReadingKeepsFirstAndExistingEntries)
 {
-    for (const char* encoding : kEncodings) {
+    for (const char* encoding : vek_test::kEncodings) {
         SCOPED_TRACE(encoding);
         DeviceArrayHolder stream;
         stream.m_devices.pushBack(makeDevice("first", "A", 1));
@@ -324,7 +287,7 @@ TEST_F(SystemRecordEncodingsTest, DisplayLayoutRoundTrips)
     layout.m_newVirtualMonitors.pushBack(makeDevice("virtual", "v-1", 7));
     layout.m_primaryDisplay = "DP-1";
 
-    for (const char* encoding : kEncodings) {
+    for (const char* encoding : vek_test::kEncodings) {
         SCOPED_TRACE(encoding);
         std::string written;
         DisplayLayout read;

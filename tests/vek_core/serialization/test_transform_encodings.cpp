@@ -10,14 +10,7 @@
 #include "vek_common/geometry/vek_transform2d.h"
 #include "vek_common/geometry/vek_transform3d.h"
 #include "vek_common/typeinfo/vek_raw_type.h"
-#include "vek_core/serialization/vek_json_deserializer.h"
-#include "vek_core/serialization/vek_json_serializer.h"
-#include "vek_core/serialization/vek_raw_deserializer.h"
-#include "vek_core/serialization/vek_raw_serializer.h"
-#include "vek_core/serialization/vek_vbf_deserializer.h"
-#include "vek_core/serialization/vek_vbf_serializer.h"
-#include "vek_core/serialization/vek_xml_deserializer.h"
-#include "vek_core/serialization/vek_xml_serializer.h"
+#include "vek_core/serialization/vek_test_encodings.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_test_owned.h"
 
@@ -28,44 +21,14 @@ using vek_test::Owned;
 
 namespace {
 
-const char* const kEncodings[] = {"raw", "vbf", "xml", "json"};
-
-ISerializer* createSerializer(const std::string& p_encoding)
-{
-    if (p_encoding == "raw") {
-        return new RawSerializer();
-    }
-    if (p_encoding == "vbf") {
-        return new VbfSerializer();
-    }
-    if (p_encoding == "xml") {
-        return new XmlSerializer();
-    }
-    return new JsonSerializer();
-}
-
-IDeserializer* createDeserializer(const std::string& p_encoding)
-{
-    if (p_encoding == "raw") {
-        return new RawDeserializer();
-    }
-    if (p_encoding == "vbf") {
-        return new VbfDeserializer();
-    }
-    if (p_encoding == "xml") {
-        return new XmlDeserializer();
-    }
-    return new JsonDeserializer();
-}
-
 // Writes p_value as the member "value" of a stream and reads it into
 // p_read; p_written receives the stream.
 template <typename X>
 void roundTrip(const std::string& p_encoding, const X& p_value, X& p_read, std::string& p_written)
 {
     static const String s_field("value");
-    Owned<ISerializer> serializer(createSerializer(p_encoding));
-    Owned<IDeserializer> deserializer(createDeserializer(p_encoding));
+    Owned<ISerializer> serializer(vek_test::makeSerializer(p_encoding));
+    Owned<IDeserializer> deserializer(vek_test::makeDeserializer(p_encoding));
     ASSERT_EQ(serializer->begin(), 1);
     bool_t flag = 0;
     if (serializer->isHeaderPassRequired()) {
@@ -123,7 +86,7 @@ struct Samples {
 template <typename X>
 void expectRoundTrip(const X& p_value)
 {
-    for (const char* encoding : kEncodings) {
+    for (const char* encoding : vek_test::kEncodings) {
         SCOPED_TRACE(std::string(encoding) + " " + std::string(p_value.getTypeName().getData()));
         X read;
         // Start from something else, so that every field must be read.
