@@ -16,7 +16,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <tuple>
 #include <type_traits>

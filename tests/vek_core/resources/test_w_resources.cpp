@@ -7,7 +7,7 @@
 #include "vek_common/resources/vek_w_resource.h"
 #include "vek_common/resources/vek_w_resources_category.h"
 #include "vek_common/resources/vek_w_resources_pack.h"
-#include "vek_core/vek_test_unfilled_slots.h"
+#include "vek_core/object/vek_test_unfilled_slots.h"
 
 // The core module has no resource classes yet: what holds without them.
 namespace test_w_resources {

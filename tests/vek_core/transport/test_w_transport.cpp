@@ -8,7 +8,7 @@
 #include "vek_common/transport/vek_w_client_transport.h"
 #include "vek_common/transport/vek_w_server_transport.h"
 #include "vek_common/transport/vek_w_transport.h"
-#include "vek_core/vek_test_unfilled_slots.h"
+#include "vek_core/object/vek_test_unfilled_slots.h"
 
 // The core module has no transport classes yet: what holds without them.
 namespace test_w_transport {
