@@ -16,9 +16,9 @@
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/collections/vek_hash_map_of_objects.h"
-#include "vek_core/vek_test_core_setup.h"
 #include "vek_core/collections/vek_test_counted_object.h"
-#include "vek_core/collections/vek_test_attached_wrapper.h"
+#include "vek_core/object/vek_test_wrappers.h"
+#include "vek_core/vek_test_core_setup.h"
 #include "vek_test_owned.h"
 
 namespace test_hash_map_of_objects {
@@ -513,7 +513,7 @@ TEST_F(HashMapOfObjectsTest, ACopyFromItselfOrFromAnObjectOnlyItHoldsIsSafe)
 TEST_F(HashMapOfObjectsTest, WrappersReachTheirMapAndOtherKeyTypesAreRefused)
 {
     CoreSetup core(true);
-    WHashMapOfObjects<int>* wrapper = newAttachedWrapper<WHashMapOfObjects<int>>();
+    WHashMapOfObjects<int>* wrapper = makeWrapper<WHashMapOfObjects<int>>();
     storeNew(pointerOf(wrapper), 1, 1);
     storeNew(pointerOf(wrapper), 2, 2);
     Owned<IntMap> map(new IntMap());

@@ -15,9 +15,9 @@
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/collections/vek_hash_multi_map_of_objects.h"
-#include "vek_core/vek_test_core_setup.h"
 #include "vek_core/collections/vek_test_counted_object.h"
-#include "vek_core/collections/vek_test_attached_wrapper.h"
+#include "vek_core/object/vek_test_wrappers.h"
+#include "vek_core/vek_test_core_setup.h"
 #include "vek_test_owned.h"
 
 namespace test_hash_multi_map_of_objects {
@@ -437,7 +437,7 @@ TEST_F(HashMultiMapOfObjectsTest, ACopyFromAnObjectOnlyItHoldsIsSafe)
 TEST_F(HashMultiMapOfObjectsTest, WrappersReachTheirMapAndOtherKeyTypesAreRefused)
 {
     CoreSetup core(true);
-    WHashMultiMapOfObjects<int>* wrapper = newAttachedWrapper<WHashMultiMapOfObjects<int>>();
+    WHashMultiMapOfObjects<int>* wrapper = makeWrapper<WHashMultiMapOfObjects<int>>();
     TestCounted* object = new TestCounted(1);
     wrapper->pushBack(1, object, nullptr);
     wrapper->pushBack(1, object, nullptr);

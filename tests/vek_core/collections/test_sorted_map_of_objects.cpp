@@ -18,9 +18,9 @@
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/collections/vek_sorted_map_of_objects.h"
-#include "vek_core/vek_test_core_setup.h"
 #include "vek_core/collections/vek_test_counted_object.h"
-#include "vek_core/collections/vek_test_attached_wrapper.h"
+#include "vek_core/object/vek_test_wrappers.h"
+#include "vek_core/vek_test_core_setup.h"
 #include "vek_test_owned.h"
 
 namespace test_sorted_map_of_objects {
@@ -518,7 +518,7 @@ TEST_F(SortedMapOfObjectsTest, CopiesShareOrCloneTheObjectsAndTakeAZeroGUID)
 TEST_F(SortedMapOfObjectsTest, WrappersReachTheirMapAndOtherKeyTypesAreRefused)
 {
     CoreSetup core(true);
-    WSortedMapOfObjects<int>* wrapper = newAttachedWrapper<WSortedMapOfObjects<int>>();
+    WSortedMapOfObjects<int>* wrapper = makeWrapper<WSortedMapOfObjects<int>>();
     storeNew<int>(wrapper, 2, 2);
     storeNew<int>(wrapper, 1, 1);
     Owned<IntMap> map(new IntMap());

@@ -17,13 +17,13 @@
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_core/collections/vek_test_counted_object.h"
 #include "vek_core/collections/vek_test_guid_index_factory.h"
 #include "vek_core/collections/vek_test_object_map_keys.h"
 #include "vek_core/collections/vek_test_tree_node_kinds.h"
 #include "vek_core/collections/vek_tree_node_hash_map_of_objects.h"
+#include "vek_core/object/vek_test_wrappers.h"
 #include "vek_core/vek_test_core_setup.h"
-#include "vek_core/collections/vek_test_counted_object.h"
-#include "vek_core/collections/vek_test_attached_wrapper.h"
 #include "vek_test_owned.h"
 
 namespace test_tree_node_hash_map_of_objects {
@@ -292,7 +292,7 @@ TYPED_TEST(TreeNodeHashMapOfObjectsTest, OperationsKeepExactCounts)
              Node* copy = this->make();
              p_kept.reset(copy);
              WTreeNodeHashMapOfObjects<TypeParam>* wrapper =
-                 newAttachedWrapper<WTreeNodeHashMapOfObjects<TypeParam>>();
+                 makeWrapper<WTreeNodeHashMapOfObjects<TypeParam>>();
              wrapper->copy(p_root, 1);
              copy->copyFromSameClass(wrapper);
              wrapper->release();
@@ -432,7 +432,7 @@ TYPED_TEST(TreeNodeHashMapOfObjectsTest, ClearingUnlinksOnlyChildrenLinkedHere)
 
     // Through a wrapper the link names the wrapper, and clearing still
     // unlinks.
-    WTreeNodeHashMapOfObjects<TypeParam>* wrapper = newAttachedWrapper<WTreeNodeHashMapOfObjects<TypeParam>>();
+    WTreeNodeHashMapOfObjects<TypeParam>* wrapper = makeWrapper<WTreeNodeHashMapOfObjects<TypeParam>>();
     wrapper->pushBack(this->key(0), a.get());
     EXPECT_EQ(this->parentOf(a.get()), static_cast<Node*>(wrapper));
     wrapper->release();

@@ -17,13 +17,13 @@
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_core/collections/vek_test_counted_object.h"
 #include "vek_core/collections/vek_test_guid_index_factory.h"
 #include "vek_core/collections/vek_test_object_map_keys.h"
 #include "vek_core/collections/vek_test_tree_node_kinds.h"
 #include "vek_core/collections/vek_tree_node_hash_multi_map_of_objects.h"
+#include "vek_core/object/vek_test_wrappers.h"
 #include "vek_core/vek_test_core_setup.h"
-#include "vek_core/collections/vek_test_counted_object.h"
-#include "vek_core/collections/vek_test_attached_wrapper.h"
 #include "vek_test_owned.h"
 
 namespace test_tree_node_hash_multi_map_of_objects {
@@ -311,7 +311,7 @@ TYPED_TEST(TreeNodeHashMultiMapOfObjectsTest, OperationsKeepExactCounts)
              Node* copy = this->make();
              p_kept.reset(copy);
              WTreeNodeHashMultiMapOfObjects<TypeParam>* wrapper =
-                 newAttachedWrapper<WTreeNodeHashMultiMapOfObjects<TypeParam>>();
+                 makeWrapper<WTreeNodeHashMultiMapOfObjects<TypeParam>>();
              wrapper->copy(p_root, 1);
              copy->copyFromSameClass(wrapper);
              wrapper->release();
@@ -444,7 +444,7 @@ TYPED_TEST(TreeNodeHashMultiMapOfObjectsTest, ClearingUnlinksOnlyChildrenLinkedH
     EXPECT_EQ(owners(a.get()), 1u);
 
     WTreeNodeHashMultiMapOfObjects<TypeParam>* wrapper =
-        newAttachedWrapper<WTreeNodeHashMultiMapOfObjects<TypeParam>>();
+        makeWrapper<WTreeNodeHashMultiMapOfObjects<TypeParam>>();
     wrapper->pushBack(this->key(0), a.get());
     EXPECT_EQ(this->parentOf(a.get()), static_cast<Node*>(wrapper));
     wrapper->release();

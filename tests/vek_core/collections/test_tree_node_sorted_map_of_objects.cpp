@@ -19,12 +19,12 @@
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_core/collections/vek_test_counted_object.h"
 #include "vek_core/collections/vek_test_object_map_keys.h"
 #include "vek_core/collections/vek_test_tree_node_kinds.h"
 #include "vek_core/collections/vek_tree_node_sorted_map_of_objects.h"
+#include "vek_core/object/vek_test_wrappers.h"
 #include "vek_core/vek_test_core_setup.h"
-#include "vek_core/collections/vek_test_counted_object.h"
-#include "vek_core/collections/vek_test_attached_wrapper.h"
 #include "vek_test_owned.h"
 
 namespace test_tree_node_sorted_map_of_objects {
@@ -221,7 +221,7 @@ TYPED_TEST(TreeNodeSortedMapOfObjectsTest, OperationsKeepExactCounts)
              Node* copy = this->make();
              p_kept.reset(copy);
              WTreeNodeSortedMapOfObjects<TypeParam>* wrapper =
-                 newAttachedWrapper<WTreeNodeSortedMapOfObjects<TypeParam>>();
+                 makeWrapper<WTreeNodeSortedMapOfObjects<TypeParam>>();
              wrapper->copy(p_root, 1);
              copy->copyFromSameClass(wrapper);
              wrapper->release();
@@ -305,7 +305,7 @@ TYPED_TEST(TreeNodeSortedMapOfObjectsTest, InsertsInKeyOrderAndReplaces)
     // Through a wrapper the link names the wrapper, and the wrapper's insert
     // reaches the node.
     WTreeNodeSortedMapOfObjects<TypeParam>* wrapper =
-        newAttachedWrapper<WTreeNodeSortedMapOfObjects<TypeParam>>();
+        makeWrapper<WTreeNodeSortedMapOfObjects<TypeParam>>();
     EXPECT_EQ(wrapper->insert(this->key(0), a.get()), 1);
     EXPECT_EQ(this->parentOf(a.get()), static_cast<Node*>(wrapper));
     EXPECT_EQ(wrapper->getReserved()->insert(this->key(0), nullptr), 1);

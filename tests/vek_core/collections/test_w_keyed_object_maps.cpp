@@ -19,12 +19,12 @@
 #include "vek_core/collections/vek_hash_map_of_objects.h"
 #include "vek_core/collections/vek_hash_multi_map_of_objects.h"
 #include "vek_core/collections/vek_sorted_map_of_objects.h"
-#include "vek_core/collections/vek_test_attached_wrapper.h"
 #include "vek_core/collections/vek_test_counted_object.h"
 #include "vek_core/collections/vek_test_object_map_keys.h"
 #include "vek_core/collections/vek_tree_node_hash_map_of_objects.h"
 #include "vek_core/collections/vek_tree_node_hash_multi_map_of_objects.h"
 #include "vek_core/collections/vek_tree_node_sorted_map_of_objects.h"
+#include "vek_core/object/vek_test_wrappers.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_test_owned.h"
 
@@ -158,7 +158,7 @@ void expectSameTranscripts(const std::vector<Call<I, K>>& p_calls)
     Owned<I> bare(vek_createObject<I>());
     ASSERT_NE(bare.get(), nullptr);
     const std::vector<std::string> expected = transcript<I, K>(bare.get(), p_calls);
-    Owned<W> wrapper(newAttachedWrapper<W>());
+    Owned<W> wrapper(makeWrapper<W>());
     const std::vector<std::string> wrapped = transcript<I, K>(wrapper.get(), p_calls);
     ASSERT_EQ(wrapped.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -432,7 +432,7 @@ TYPED_TEST(WrappedKeyedMapsTest, IteratorsAreTheImplementations)
     Owned<TestCounted> a(new TestCounted(1));
     const K k0 = KeyCase<K>::make(0), k1 = KeyCase<K>::make(1);
 
-    Owned<WHashMapOfObjects<K>> hash(newAttachedWrapper<WHashMapOfObjects<K>>());
+    Owned<WHashMapOfObjects<K>> hash(makeWrapper<WHashMapOfObjects<K>>());
     IHashMapOfObjects<K>* hashImplementation = hash->m_interfaceHashMapOfObjects;
     const IHashMapOfObjects<K>* constHash = hash.get();
     const IHashMapOfObjects<K>* constHashImplementation = hashImplementation;
@@ -449,7 +449,7 @@ TYPED_TEST(WrappedKeyedMapsTest, IteratorsAreTheImplementations)
     EXPECT_EQ(hash->begin().m_map, hash->end().m_map);
     EXPECT_NE(hash->end().m_prev, nullptr);
 
-    Owned<WHashMultiMapOfObjects<K>> multi(newAttachedWrapper<WHashMultiMapOfObjects<K>>());
+    Owned<WHashMultiMapOfObjects<K>> multi(makeWrapper<WHashMultiMapOfObjects<K>>());
     IHashMultiMapOfObjects<K>* multiImplementation = multi->m_interfaceHashMultiMapOfObjects;
     const IHashMultiMapOfObjects<K>* constMulti = multi.get();
     const IHashMultiMapOfObjects<K>* constMultiImplementation = multiImplementation;
@@ -463,7 +463,7 @@ TYPED_TEST(WrappedKeyedMapsTest, IteratorsAreTheImplementations)
     EXPECT_TRUE(constMulti->find(k1) == constMultiImplementation->end());
     EXPECT_EQ(multi->begin()->m_values.getSize(), 2u);
 
-    Owned<WSortedMapOfObjects<K>> sorted(newAttachedWrapper<WSortedMapOfObjects<K>>());
+    Owned<WSortedMapOfObjects<K>> sorted(makeWrapper<WSortedMapOfObjects<K>>());
     ISortedMapOfObjects<K>* sortedImplementation = sorted->m_interfaceSortedMapOfObjects;
     const ISortedMapOfObjects<K>* constSorted = sorted.get();
     const ISortedMapOfObjects<K>* constSortedImplementation = sortedImplementation;
@@ -633,7 +633,7 @@ void expectSameTreeTranscripts(const std::vector<TreeCall<Kind, K>>& p_calls)
     Owned<Node> bare(vek_createObject<Node>());
     ASSERT_NE(bare.get(), nullptr);
     const std::vector<std::string> expected = treeTranscript<Kind, K>(bare.get(), p_calls);
-    Owned<typename Kind::Wrapper> wrapper(newAttachedWrapper<typename Kind::Wrapper>());
+    Owned<typename Kind::Wrapper> wrapper(makeWrapper<typename Kind::Wrapper>());
     const std::vector<std::string> wrapped = treeTranscript<Kind, K>(wrapper.get(), p_calls);
     ASSERT_EQ(wrapped.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -773,8 +773,8 @@ void expectParentsThroughWrappers()
 {
     typedef typename Kind::Node Node;
     typedef typename Kind::Wrapper Wrapper;
-    Owned<Wrapper> root(newAttachedWrapper<Wrapper>());
-    Owned<Wrapper> middle(newAttachedWrapper<Wrapper>());
+    Owned<Wrapper> root(makeWrapper<Wrapper>());
+    Owned<Wrapper> middle(makeWrapper<Wrapper>());
     Owned<Node> leaf(vek_createObject<Node>());
     ASSERT_EQ(Kind::file(root.get(), KeyCase<K>::make(0), middle.get()), 1);
     ASSERT_EQ(Kind::file(middle.get(), KeyCase<K>::make(1), leaf.get()), 1);
@@ -813,8 +813,8 @@ TYPED_TEST(WrappedKeyedMapsTest, InsertBackwardsFilesAsInsert)
     typedef TreeSortedKind<TypeParam> Kind;
     typedef TreeScene<Kind, TypeParam> S;
     typedef WTreeNodeSortedMapOfObjects<TypeParam> Wrapper;
-    Owned<Wrapper> byInsert(newAttachedWrapper<Wrapper>());
-    Owned<Wrapper> byStep(newAttachedWrapper<Wrapper>());
+    Owned<Wrapper> byInsert(makeWrapper<Wrapper>());
+    Owned<Wrapper> byStep(makeWrapper<Wrapper>());
     S insertScene(byInsert.get());
     S stepScene(byStep.get());
     const std::vector<std::pair<int, int>> steps = {{2, 0}, {0, 1}, {2, 2}, {1, -1}, {0, 0}};
@@ -912,7 +912,7 @@ TEST_F(KeyedWrapperMembersTest, CopyBackwardsHandsTheSourceImplementationAndTheF
     m_setup->m_core->setEntry(VEK_CORE_SLOT_HASH_MAP_OF_OBJECTS_INT32, &createNotingMap);
     m_setup->m_core->m_lock.unlock();
     Owned<TestCounted> a(new TestCounted(7));
-    Owned<WHashMapOfObjects<int>> source(newAttachedWrapper<WHashMapOfObjects<int>>());
+    Owned<WHashMapOfObjects<int>> source(makeWrapper<WHashMapOfObjects<int>>());
     source->pushBack(1, a.get(), nullptr);
     struct Row {
         bool_t m_deep;
@@ -920,7 +920,7 @@ TEST_F(KeyedWrapperMembersTest, CopyBackwardsHandsTheSourceImplementationAndTheF
     };
     for (const Row& row : {Row{0, true}, Row{1, false}, Row{2, false}}) {
         SCOPED_TRACE(static_cast<int>(row.m_deep));
-        Owned<WHashMapOfObjects<int>> target(newAttachedWrapper<WHashMapOfObjects<int>>());
+        Owned<WHashMapOfObjects<int>> target(makeWrapper<WHashMapOfObjects<int>>());
         ASSERT_NE(dynamic_cast<NotingMap*>(target->m_interfaceObject), nullptr);
         copyNote() = CopyNote();
         target->copy_Backwards(source.get(), row.m_deep);
@@ -944,9 +944,9 @@ void expectFlatSteps()
     const K k0 = KeyCase<K>::make(0);
     Owned<TestCounted> a(new TestCounted(3));
     {
-        Owned<WHashMapOfObjects<K>> source(newAttachedWrapper<WHashMapOfObjects<K>>());
-        Owned<WHashMapOfObjects<K>> shallow(newAttachedWrapper<WHashMapOfObjects<K>>());
-        Owned<WHashMapOfObjects<K>> deep(newAttachedWrapper<WHashMapOfObjects<K>>());
+        Owned<WHashMapOfObjects<K>> source(makeWrapper<WHashMapOfObjects<K>>());
+        Owned<WHashMapOfObjects<K>> shallow(makeWrapper<WHashMapOfObjects<K>>());
+        Owned<WHashMapOfObjects<K>> deep(makeWrapper<WHashMapOfObjects<K>>());
         source->pushBack(k0, a.get(), nullptr);
         shallow->copy_Backwards(source.get(), 0);
         deep->copy_Backwards(source.get(), 1);
@@ -960,9 +960,9 @@ void expectFlatSteps()
         EXPECT_EQ(shallow->isEmpty(), 1);
     }
     {
-        Owned<WHashMultiMapOfObjects<K>> source(newAttachedWrapper<WHashMultiMapOfObjects<K>>());
-        Owned<WHashMultiMapOfObjects<K>> shallow(newAttachedWrapper<WHashMultiMapOfObjects<K>>());
-        Owned<WHashMultiMapOfObjects<K>> deep(newAttachedWrapper<WHashMultiMapOfObjects<K>>());
+        Owned<WHashMultiMapOfObjects<K>> source(makeWrapper<WHashMultiMapOfObjects<K>>());
+        Owned<WHashMultiMapOfObjects<K>> shallow(makeWrapper<WHashMultiMapOfObjects<K>>());
+        Owned<WHashMultiMapOfObjects<K>> deep(makeWrapper<WHashMultiMapOfObjects<K>>());
         source->pushBack(k0, a.get(), nullptr);
         source->pushBack(k0, a.get(), nullptr);
         shallow->copy_Backwards(source.get(), 0);
@@ -974,9 +974,9 @@ void expectFlatSteps()
         EXPECT_EQ(a->references(), 3u);
     }
     {
-        Owned<WSortedMapOfObjects<K>> source(newAttachedWrapper<WSortedMapOfObjects<K>>());
-        Owned<WSortedMapOfObjects<K>> shallow(newAttachedWrapper<WSortedMapOfObjects<K>>());
-        Owned<WSortedMapOfObjects<K>> deep(newAttachedWrapper<WSortedMapOfObjects<K>>());
+        Owned<WSortedMapOfObjects<K>> source(makeWrapper<WSortedMapOfObjects<K>>());
+        Owned<WSortedMapOfObjects<K>> shallow(makeWrapper<WSortedMapOfObjects<K>>());
+        Owned<WSortedMapOfObjects<K>> deep(makeWrapper<WSortedMapOfObjects<K>>());
         source->insert(k0, a.get(), nullptr);
         shallow->copy_Backwards(source.get(), 0);
         deep->copy_Backwards(source.get(), 1);
@@ -995,9 +995,9 @@ void expectTreeSteps()
 {
     typedef typename Kind::Node Node;
     typedef typename Kind::Wrapper Wrapper;
-    Owned<Wrapper> source(newAttachedWrapper<Wrapper>());
-    Owned<Wrapper> shallow(newAttachedWrapper<Wrapper>());
-    Owned<Wrapper> deep(newAttachedWrapper<Wrapper>());
+    Owned<Wrapper> source(makeWrapper<Wrapper>());
+    Owned<Wrapper> shallow(makeWrapper<Wrapper>());
+    Owned<Wrapper> deep(makeWrapper<Wrapper>());
     Owned<Node> child(vek_createObject<Node>());
     Kind::file(source.get(), KeyCase<K>::make(0), child.get());
     shallow->copy_Backwards(source.get(), 0);
@@ -1118,7 +1118,7 @@ void expectInitialisationFailure(const char* p_kind, const char* p_key)
         {
             dup2(2, 1);
             CoreSetup setup(true, false);
-            W* wrapper = newAttachedWrapper<W>();
+            W* wrapper = makeWrapper<W>();
             wrapper->copy_Backwards(nullptr, 1);
         },
         testing::ExitedWithCode(1),
