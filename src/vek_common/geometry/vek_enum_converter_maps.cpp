@@ -2,7 +2,7 @@
 
 namespace vek {
 
-EnumConverterMaps::EnumConverterMaps(const EnumNameTable& p_table)
+EnumConverterMaps::EnumConverterMaps(const EnumNameTable& p_table) : m_codeNames()
 {
     m_nameLock.writeLock();
     m_codeLock.writeLock();
@@ -12,7 +12,9 @@ EnumConverterMaps::EnumConverterMaps(const EnumNameTable& p_table)
             const unsigned char code = static_cast<unsigned char>(range.m_firstCode + offset);
             const String name(range.m_names[offset]);
             m_nameMap.insert(name, code);
-            m_codeMap.insert(code, name);
+            if (m_codeNames[code] == nullptr) {
+                m_codeNames[code] = new String(name);
+            }
         }
     }
     m_codeLock.unlock();
@@ -32,13 +34,19 @@ bool_t EnumConverterMaps::convert(String& p_name, uint8_t& p_value, bool_t p_toV
         return known;
     }
     m_codeLock.readLock();
-    const HashMap<unsigned char, String>::const_iterator found = m_codeMap.find(p_value);
-    const bool_t known = found.m_entry != nullptr ? 1 : 0;
-    if (known) {
-        p_name = found->m_second;
+    const String* name = m_codeNames[p_value];
+    if (name != nullptr) {
+        p_name = *name;
     }
     m_codeLock.unlock();
-    return known;
+    return name != nullptr ? 1 : 0;
+}
+
+EnumConverterMaps::~EnumConverterMaps()
+{
+    for (const String* name : m_codeNames) {
+        delete name;
+    }
 }
 
 }  // namespace vek

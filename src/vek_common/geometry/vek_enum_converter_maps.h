@@ -1,5 +1,5 @@
 // The state behind one enumeration converter: a name-to-code map and a
-// code-to-name map, each read under its own reader-writer lock.
+// code-to-name table, each read under its own reader-writer lock.
 #ifndef VEK_COMMON_GEOMETRY_VEK_ENUM_CONVERTER_MAPS_H
 #define VEK_COMMON_GEOMETRY_VEK_ENUM_CONVERTER_MAPS_H
 
@@ -25,6 +25,7 @@ public:
 
     EnumConverterMaps(const EnumConverterMaps&) = delete;
     EnumConverterMaps& operator=(const EnumConverterMaps&) = delete;
+    ~EnumConverterMaps();
 
     // The serializers' converter form: with p_toValue 1 the exact name in
     // p_name (same length and bytes) gives its code in p_value; with 0 the
@@ -34,7 +35,8 @@ public:
 
 private:
     HashMap<String, unsigned char> m_nameMap;
-    HashMap<unsigned char, String> m_codeMap;
+    // Indexed by code; null where the table has no name.
+    const String* m_codeNames[256];
     RWLock m_nameLock;
     RWLock m_codeLock;
 };
