@@ -52,7 +52,7 @@ inline bool_t vek_readExtArea(vek::IDeserializer *p_deserializer,
   }
   return vek_readPackedMembers<T, N>(p_deserializer, p_names + N,
                                      p_anchors + N) &&
-         vek_readTransformField(p_deserializer, p_names[2 * N], p_origin);
+         vek_readNestedValueField(p_deserializer, p_names[2 * N], p_origin);
 }
 
 // One write pass of the anchors and limits (attribute form) and the origin

@@ -87,8 +87,8 @@ public:
     // keeps its value.
     bool_t readSerialized_This(IDeserializer* p_deserializer)
     {
-        return vek_readTransformField(p_deserializer, getMemberNames()[0], at) &&
-               vek_readTransformField(p_deserializer, getMemberNames()[1], up);
+        return vek_readNestedValueField(p_deserializer, getMemberNames()[0], at) &&
+               vek_readNestedValueField(p_deserializer, getMemberNames()[1], up);
     }
     bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
     // Both fields are element-form nested values.

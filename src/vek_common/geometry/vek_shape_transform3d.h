@@ -119,7 +119,7 @@ public:
     bool_t readSerialized_This(IDeserializer* p_deserializer)
     {
         for (uint32_t k = 0; k < kFieldCount; ++k) {
-            if (!vek_readTransformField(p_deserializer, getMemberNames()[k], field(k))) {
+            if (!vek_readNestedValueField(p_deserializer, getMemberNames()[k], field(k))) {
                 return 0;
             }
         }

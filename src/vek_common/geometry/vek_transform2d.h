@@ -114,11 +114,11 @@ public:
     bool_t readSerialized_This(IDeserializer* p_deserializer)
     {
         const String* names = getMemberNames();
-        return vek_readTransformField(p_deserializer, names[0], baseMatrix) &&
-               vek_readTransformField(p_deserializer, names[1], position) &&
+        return vek_readNestedValueField(p_deserializer, names[0], baseMatrix) &&
+               vek_readNestedValueField(p_deserializer, names[1], position) &&
                vek_readValueMember(p_deserializer, names[2], rotation) &&
-               vek_readTransformField(p_deserializer, names[3], scale) &&
-               vek_readTransformField(p_deserializer, names[4], skew);
+               vek_readNestedValueField(p_deserializer, names[3], scale) &&
+               vek_readNestedValueField(p_deserializer, names[4], skew);
     }
     bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
     // Every field is in element form: the vectors and the matrix as nested

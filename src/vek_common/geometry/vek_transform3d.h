@@ -108,11 +108,11 @@ public:
     bool_t readSerialized_This(IDeserializer* p_deserializer)
     {
         const String* names = getMemberNames();
-        return vek_readTransformField(p_deserializer, names[0], baseMatrix) &&
-               vek_readTransformField(p_deserializer, names[1], position) &&
-               vek_readTransformField(p_deserializer, names[2], rotation) &&
-               vek_readTransformField(p_deserializer, names[3], scale) &&
-               vek_readTransformField(p_deserializer, names[4], skew);
+        return vek_readNestedValueField(p_deserializer, names[0], baseMatrix) &&
+               vek_readNestedValueField(p_deserializer, names[1], position) &&
+               vek_readNestedValueField(p_deserializer, names[2], rotation) &&
+               vek_readNestedValueField(p_deserializer, names[3], scale) &&
+               vek_readNestedValueField(p_deserializer, names[4], skew);
     }
     bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
     // Every field is an element-form nested value.

@@ -13,6 +13,7 @@
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_common/typeinfo/vek_raw_type.h"
 
 // Whether the simple values are written in this run: every run of a binary
 // encoding (there is one), the first run of a text encoding.
@@ -53,6 +54,51 @@ inline bool_t vek_readRecordUInt32Field(vek::IDeserializer* p_deserializer, cons
 {
     bool_t exists = 0;
     return p_deserializer->readSingleUInt32Variable(p_name, exists, p_value, p_converter);
+}
+
+// One write run of the nested value p_name (an element field) of type name
+// p_typeName: in the header run its structure (when the serializer asks for
+// it) and its declaration; otherwise the value, except in a text encoding's
+// first run. A failing nested write still closes the field.
+template <typename V>
+inline bool_t vek_writeNestedValueField(vek::ISerializer* p_serializer, const vek::String& p_name,
+                                        const vek::String& p_typeName, const V& p_value, bool_t p_firstRun,
+                                        bool_t p_header, bool_t& p_flag)
+{
+    if (p_header) {
+        if (p_serializer->beginWriteHeaderStructure(p_typeName)) {
+            p_value.writeSerialized(p_serializer, 1, p_flag);
+            p_serializer->endWriteHeaderStructure();
+        }
+        return p_serializer->writeHeaderSingleVariable(p_name, vek::VEK_RAW_TYPE_STRUCTURE, 0, p_typeName);
+    }
+    if (p_firstRun && !p_serializer->isBinaryFormat()) {
+        return 1;
+    }
+    if (!p_serializer->beginWriteSingleVariable(p_name, 0)) {
+        return 0;
+    }
+    const bool_t written = p_value.writeSerialized(p_serializer, 0, p_flag);
+    p_serializer->endWriteSingleVariable();
+    return written;
+}
+
+// Reads the nested value p_name; an absent field keeps the value.
+template <typename V>
+inline bool_t vek_readNestedValueField(vek::IDeserializer* p_deserializer, const vek::String& p_name, V& p_value)
+{
+    bool_t exists = 0;
+    if (!p_deserializer->beginReadSingleVariable(p_name, exists)) {
+        return 0;
+    }
+    if (!exists) {
+        return 1;
+    }
+    if (!p_value.readSerialized(p_deserializer)) {
+        return 0;
+    }
+    p_deserializer->endReadSingleVariable();
+    return 1;
 }
 
 #endif

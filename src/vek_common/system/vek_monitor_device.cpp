@@ -69,7 +69,7 @@ bool_t MonitorDevice::readSerialized_This(IDeserializer* p_deserializer)
 {
     return vek_readValueMember(p_deserializer, monitorDeviceField(0), m_name) &&
            vek_readValueMember(p_deserializer, monitorDeviceField(1), m_id) &&
-           vek_readSystemRecordValueField(p_deserializer, monitorDeviceField(2), m_refreshRate) &&
+           vek_readNestedValueField(p_deserializer, monitorDeviceField(2), m_refreshRate) &&
            vek_readValueMember(p_deserializer, monitorDeviceField(3), m_virtual) &&
            vek_readValueMember(p_deserializer, monitorDeviceField(4), m_adapterID) &&
            vek_readValueMember(p_deserializer, monitorDeviceField(5), m_targetID) &&

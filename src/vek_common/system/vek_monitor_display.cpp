@@ -84,11 +84,11 @@ bool_t MonitorDisplay::writeSerialized(ISerializer* p_serializer, bool_t p_heade
 bool_t MonitorDisplay::readSerialized_This(IDeserializer* p_deserializer)
 {
     return vek_readValueMember(p_deserializer, monitorDisplayField(0), m_name) &&
-           vek_readSystemRecordValueField(p_deserializer, monitorDisplayField(1), m_rect) &&
+           vek_readNestedValueField(p_deserializer, monitorDisplayField(1), m_rect) &&
            vek_readValueMember(p_deserializer, monitorDisplayField(2), m_scaleFactor) &&
            vek_readValueMember(p_deserializer, monitorDisplayField(3), m_internalScaling) &&
            vek_readValueMember(p_deserializer, monitorDisplayField(4), m_oversized) &&
-           vek_readSystemRecordValueField(p_deserializer, monitorDisplayField(5), m_refreshRate) &&
+           vek_readNestedValueField(p_deserializer, monitorDisplayField(5), m_refreshRate) &&
            vek_readValueMember(p_deserializer, monitorDisplayField(6), m_hdr) &&
            vek_readValueMember(p_deserializer, monitorDisplayField(7), m_active) &&
            vek_readValueMember(p_deserializer, monitorDisplayField(8), m_adapterID) &&

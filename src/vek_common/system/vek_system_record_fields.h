@@ -48,44 +48,14 @@ inline bool_t vek_writeSystemRecordField(vek::ISerializer* p_serializer, const v
 }
 
 // A nested value (an element field), declared as a structure under its type
-// name (the overloads of the nested types are included above). A failing nested write still closes the field.
+// name (the overloads of the nested types are included above); read with
+// vek_readNestedValueField.
 template <typename V>
 inline bool_t vek_writeSystemRecordValueField(vek::ISerializer* p_serializer, const vek::String& p_name, V& p_value,
                                               bool_t p_firstRun, bool_t p_header, bool_t& p_flag)
 {
-    const vek::String& typeName = vek_getVariableTypeName(static_cast<const V*>(nullptr));
-    if (p_header) {
-        if (p_serializer->beginWriteHeaderStructure(typeName)) {
-            p_value.writeSerialized(p_serializer, 1, p_flag);
-            p_serializer->endWriteHeaderStructure();
-        }
-        return p_serializer->writeHeaderSingleVariable(p_name, vek::VEK_RAW_TYPE_STRUCTURE, 0, typeName);
-    }
-    if (!vek_isSystemRecordFieldRun(p_serializer, 0, p_firstRun)) {
-        return 1;
-    }
-    if (!p_serializer->beginWriteSingleVariable(p_name, 0)) {
-        return 0;
-    }
-    const bool_t written = p_value.writeSerialized(p_serializer, 0, p_flag);
-    p_serializer->endWriteSingleVariable();
-    return written;
-}
-
-template <typename V>
-inline bool_t vek_readSystemRecordValueField(vek::IDeserializer* p_deserializer, const vek::String& p_name, V& p_value)
-{
-    bool_t exists = 0;
-    if (!p_deserializer->beginReadSingleVariable(p_name, exists)) {
-        return 0;
-    }
-    if (exists) {
-        if (!p_value.readSerialized(p_deserializer)) {
-            return 0;
-        }
-        p_deserializer->endReadSingleVariable();
-    }
-    return 1;
+    return vek_writeNestedValueField(p_serializer, p_name, vek_getVariableTypeName(static_cast<const V*>(nullptr)),
+                                     p_value, p_firstRun, p_header, p_flag);
 }
 
 // An array of records (an element field): items declared as structures of
