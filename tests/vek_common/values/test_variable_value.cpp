@@ -731,6 +731,70 @@ TEST(VariableValueSerialization, TextWritesAttributesThenElements)
     EXPECT_EQ(absentRead.getValueStringRef(), nullptr);
 }
 
+// The anchored kinds' record: the type by its name, the field "value<kind>"
+// declared as a structure of the type's name.
+TEST(VariableValueSerialization, AnchoredKindsNameTheirFieldAndStructure)
+{
+    const struct {
+        VariableTypeEnum type;
+        const char* typeText;
+        const char* field;
+        const char* structure;
+    } cases[] = {
+        {VEK_VARIABLE_EXT_POSITION_X_FLOAT, "EXT_POSITION_X_FLOAT", "valueExtPositionXFloat", "ExtPositionX{float}"},
+        {VEK_VARIABLE_EXT_POSITION_X_DOUBLE, "EXT_POSITION_X_DOUBLE", "valueExtPositionXDouble",
+         "ExtPositionX{double}"},
+        {VEK_VARIABLE_EXT_POSITION_Y_FLOAT, "EXT_POSITION_Y_FLOAT", "valueExtPositionYFloat", "ExtPositionY{float}"},
+        {VEK_VARIABLE_EXT_POSITION_Y_DOUBLE, "EXT_POSITION_Y_DOUBLE", "valueExtPositionYDouble",
+         "ExtPositionY{double}"},
+        {VEK_VARIABLE_EXT_POSITION_Z_FLOAT, "EXT_POSITION_Z_FLOAT", "valueExtPositionZFloat", "ExtPositionZ{float}"},
+        {VEK_VARIABLE_EXT_POSITION_Z_DOUBLE, "EXT_POSITION_Z_DOUBLE", "valueExtPositionZDouble",
+         "ExtPositionZ{double}"},
+        {VEK_VARIABLE_EXT_DIMENSION_WIDTH_FLOAT, "EXT_DIMENSION_WIDTH_FLOAT", "valueExtDimensionWidthFloat",
+         "ExtDimensionWidth{float}"},
+        {VEK_VARIABLE_EXT_DIMENSION_WIDTH_DOUBLE, "EXT_DIMENSION_WIDTH_DOUBLE", "valueExtDimensionWidthDouble",
+         "ExtDimensionWidth{double}"},
+        {VEK_VARIABLE_EXT_DIMENSION_HEIGHT_FLOAT, "EXT_DIMENSION_HEIGHT_FLOAT", "valueExtDimensionHeightFloat",
+         "ExtDimensionHeight{float}"},
+        {VEK_VARIABLE_EXT_DIMENSION_HEIGHT_DOUBLE, "EXT_DIMENSION_HEIGHT_DOUBLE", "valueExtDimensionHeightDouble",
+         "ExtDimensionHeight{double}"},
+        {VEK_VARIABLE_EXT_DIMENSION_DEPTH_FLOAT, "EXT_DIMENSION_DEPTH_FLOAT", "valueExtDimensionDepthFloat",
+         "ExtDimensionDepth{float}"},
+        {VEK_VARIABLE_EXT_DIMENSION_DEPTH_DOUBLE, "EXT_DIMENSION_DEPTH_DOUBLE", "valueExtDimensionDepthDouble",
+         "ExtDimensionDepth{double}"},
+        {VEK_VARIABLE_EXT_VECTOR2_INT32, "EXT_VECTOR2_INT32", "valueExtVector2Int32", "ExtVector2{int32}"},
+        {VEK_VARIABLE_EXT_VECTOR2_INT64, "EXT_VECTOR2_INT64", "valueExtVector2Int64", "ExtVector2{int64}"},
+        {VEK_VARIABLE_EXT_VECTOR2_FLOAT, "EXT_VECTOR2_FLOAT", "valueExtVector2Float", "ExtVector2{float}"},
+        {VEK_VARIABLE_EXT_VECTOR2_DOUBLE, "EXT_VECTOR2_DOUBLE", "valueExtVector2Double", "ExtVector2{double}"},
+        {VEK_VARIABLE_EXT_VECTOR3_FLOAT, "EXT_VECTOR3_FLOAT", "valueExtVector3Float", "ExtVector3{float}"},
+        {VEK_VARIABLE_EXT_VECTOR3_DOUBLE, "EXT_VECTOR3_DOUBLE", "valueExtVector3Double", "ExtVector3{double}"},
+        {VEK_VARIABLE_EXT_RECT_INT32, "EXT_RECT_INT32", "valueExtRectInt32", "ExtRect{int32}"},
+        {VEK_VARIABLE_EXT_RECT_INT64, "EXT_RECT_INT64", "valueExtRectInt64", "ExtRect{int64}"},
+        {VEK_VARIABLE_EXT_RECT_FLOAT, "EXT_RECT_FLOAT", "valueExtRectFloat", "ExtRect{float}"},
+        {VEK_VARIABLE_EXT_RECT_DOUBLE, "EXT_RECT_DOUBLE", "valueExtRectDouble", "ExtRect{double}"},
+        {VEK_VARIABLE_EXT_BOX_FLOAT, "EXT_BOX_FLOAT", "valueExtBoxFloat", "ExtBox{float}"},
+        {VEK_VARIABLE_EXT_BOX_DOUBLE, "EXT_BOX_DOUBLE", "valueExtBoxDouble", "ExtBox{double}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        VariableValue value(c.type);
+        bool_t flag = 0;
+        Recorder serializer(false);
+        EXPECT_EQ(value.writeSerialized(&serializer, 0, flag), 1);
+        EXPECT_EQ(serializer.m_values["type"], c.typeText);
+        ASSERT_GE(serializer.m_calls.size(), 3u);
+        EXPECT_EQ(serializer.m_calls[2], std::string("beginWriteSingleVariable ") + c.field);
+        EXPECT_EQ(serializer.m_calls.back(), "endWriteSingleVariable");
+
+        Recorder header(true);
+        EXPECT_EQ(value.writeSerialized(&header, 1, flag), 1);
+        ASSERT_GE(header.m_calls.size(), 3u);
+        EXPECT_EQ(header.m_calls[2], std::string("beginWriteHeaderStructure ") + c.structure);
+        EXPECT_EQ(header.m_calls.back(), std::string("writeHeaderSingleVariable ") + c.field + " 254 0 " + c.structure);
+        EXPECT_TRUE(header.m_unexpected.empty());
+    }
+}
+
 TEST(VariableValueSerialization, EveryKindRoundTrips)
 {
     String* referenced = new String("referenced");
