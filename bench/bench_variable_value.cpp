@@ -1,5 +1,7 @@
 // Typed access to a VariableValue next to the same access to a plain
 // struct member: one set and one get per iteration.
+#include "vek_common/geometry/vek_ext_rect.h"
+#include "vek_common/geometry/vek_rect.h"
 #include "vek_common/math/vek_vector3.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_common/values/vek_variable_value.h"
@@ -13,6 +15,8 @@ namespace {
 using vek::String;
 using vek::VariableValue;
 using vek::Vector3;
+using vek::Rect;
+using vek::ExtRect;
 
 struct Plain {
     float m_float = 0;
@@ -20,6 +24,8 @@ struct Plain {
     double m_double = 0;
     Vector3<float> m_vector;
     String m_string;
+    Rect<float> m_rect;
+    ExtRect<float> m_extRect;
 };
 
 // The value is reached through a pointer the compiler cannot see through,
@@ -175,5 +181,66 @@ void BM_PlainString(benchmark::State& p_state)
     delete plain;
 }
 BENCHMARK(BM_PlainString);
+
+void BM_VariableValueRectFloat(benchmark::State& p_state)
+{
+    VariableValue* value = makeValue(vek::VEK_VARIABLE_RECT_FLOAT);
+    Rect<float> rect(1, 2, 3, 4);
+    for (auto _ : p_state) {
+        rect.x += 1;
+        value->setValueRectFloat(rect);
+        const float width = value->getValueRectFloat().width;
+        benchmark::DoNotOptimize(width);
+        benchmark::ClobberMemory();
+    }
+    value->release();
+}
+BENCHMARK(BM_VariableValueRectFloat);
+
+void BM_PlainRectFloat(benchmark::State& p_state)
+{
+    Plain* plain = makePlain();
+    Rect<float> rect(1, 2, 3, 4);
+    for (auto _ : p_state) {
+        rect.x += 1;
+        plain->m_rect = rect;
+        const float width = plain->m_rect.width;
+        benchmark::DoNotOptimize(width);
+        benchmark::ClobberMemory();
+    }
+    delete plain;
+}
+BENCHMARK(BM_PlainRectFloat);
+
+// The packed anchored rectangle: 46 bytes with its nested origin.
+void BM_VariableValueExtRectFloat(benchmark::State& p_state)
+{
+    VariableValue* value = makeValue(vek::VEK_VARIABLE_EXT_RECT_FLOAT);
+    ExtRect<float> rect(Rect<float>(1, 2, 3, 4), 1, 2, 3, 4, 0, 100, 0, 100, vek::ExtVector2<float>());
+    for (auto _ : p_state) {
+        rect.x += 1;
+        value->setValueExtRectFloat(rect);
+        const float maxWidth = value->getValueExtRectFloat().maxWidth;
+        benchmark::DoNotOptimize(maxWidth);
+        benchmark::ClobberMemory();
+    }
+    value->release();
+}
+BENCHMARK(BM_VariableValueExtRectFloat);
+
+void BM_PlainExtRectFloat(benchmark::State& p_state)
+{
+    Plain* plain = makePlain();
+    ExtRect<float> rect(Rect<float>(1, 2, 3, 4), 1, 2, 3, 4, 0, 100, 0, 100, vek::ExtVector2<float>());
+    for (auto _ : p_state) {
+        rect.x += 1;
+        plain->m_extRect = rect;
+        const float maxWidth = plain->m_extRect.maxWidth;
+        benchmark::DoNotOptimize(maxWidth);
+        benchmark::ClobberMemory();
+    }
+    delete plain;
+}
+BENCHMARK(BM_PlainExtRectFloat);
 
 }  // namespace

@@ -64,6 +64,51 @@ vek::VariableValue* vek_createVariableValueBoxSizeDouble(const vek::String& p_na
                                                          const vek::BoxSize<double>& p_value);
 vek::VariableValue* vek_createVariableValueBoxFloat(const vek::String& p_name, const vek::Box<float>& p_value);
 vek::VariableValue* vek_createVariableValueBoxDouble(const vek::String& p_name, const vek::Box<double>& p_value);
+vek::VariableValue* vek_createVariableValueExtPositionXFloat(const vek::String& p_name,
+                                                             const vek::ExtPositionX<float>& p_value);
+vek::VariableValue* vek_createVariableValueExtPositionXDouble(const vek::String& p_name,
+                                                              const vek::ExtPositionX<double>& p_value);
+vek::VariableValue* vek_createVariableValueExtPositionYFloat(const vek::String& p_name,
+                                                             const vek::ExtPositionY<float>& p_value);
+vek::VariableValue* vek_createVariableValueExtPositionYDouble(const vek::String& p_name,
+                                                              const vek::ExtPositionY<double>& p_value);
+vek::VariableValue* vek_createVariableValueExtPositionZFloat(const vek::String& p_name,
+                                                             const vek::ExtPositionZ<float>& p_value);
+vek::VariableValue* vek_createVariableValueExtPositionZDouble(const vek::String& p_name,
+                                                              const vek::ExtPositionZ<double>& p_value);
+vek::VariableValue* vek_createVariableValueExtDimensionWidthFloat(const vek::String& p_name,
+                                                                  const vek::ExtDimensionWidth<float>& p_value);
+vek::VariableValue* vek_createVariableValueExtDimensionWidthDouble(const vek::String& p_name,
+                                                                   const vek::ExtDimensionWidth<double>& p_value);
+vek::VariableValue* vek_createVariableValueExtDimensionHeightFloat(const vek::String& p_name,
+                                                                   const vek::ExtDimensionHeight<float>& p_value);
+vek::VariableValue* vek_createVariableValueExtDimensionHeightDouble(const vek::String& p_name,
+                                                                    const vek::ExtDimensionHeight<double>& p_value);
+vek::VariableValue* vek_createVariableValueExtDimensionDepthFloat(const vek::String& p_name,
+                                                                  const vek::ExtDimensionDepth<float>& p_value);
+vek::VariableValue* vek_createVariableValueExtDimensionDepthDouble(const vek::String& p_name,
+                                                                   const vek::ExtDimensionDepth<double>& p_value);
+vek::VariableValue* vek_createVariableValueExtVector2Int32(const vek::String& p_name,
+                                                           const vek::ExtVector2<int32_t>& p_value);
+vek::VariableValue* vek_createVariableValueExtVector2Int64(const vek::String& p_name,
+                                                           const vek::ExtVector2<int64_t>& p_value);
+vek::VariableValue* vek_createVariableValueExtVector2Float(const vek::String& p_name,
+                                                           const vek::ExtVector2<float>& p_value);
+vek::VariableValue* vek_createVariableValueExtVector3Float(const vek::String& p_name,
+                                                           const vek::ExtVector3<float>& p_value);
+vek::VariableValue* vek_createVariableValueExtVector2Double(const vek::String& p_name,
+                                                            const vek::ExtVector2<double>& p_value);
+vek::VariableValue* vek_createVariableValueExtVector3Double(const vek::String& p_name,
+                                                            const vek::ExtVector3<double>& p_value);
+vek::VariableValue* vek_createVariableValueExtRectInt32(const vek::String& p_name,
+                                                        const vek::ExtRect<int32_t>& p_value);
+vek::VariableValue* vek_createVariableValueExtRectInt64(const vek::String& p_name,
+                                                        const vek::ExtRect<int64_t>& p_value);
+vek::VariableValue* vek_createVariableValueExtRectFloat(const vek::String& p_name, const vek::ExtRect<float>& p_value);
+vek::VariableValue* vek_createVariableValueExtRectDouble(const vek::String& p_name,
+                                                         const vek::ExtRect<double>& p_value);
+vek::VariableValue* vek_createVariableValueExtBoxFloat(const vek::String& p_name, const vek::ExtBox<float>& p_value);
+vek::VariableValue* vek_createVariableValueExtBoxDouble(const vek::String& p_name, const vek::ExtBox<double>& p_value);
 vek::VariableValue* vek_createVariableValueColorRGBFloat(const vek::String& p_name,
                                                          const vek::ColorRGB<float>& p_value);
 vek::VariableValue* vek_createVariableValueColorRGBDouble(const vek::String& p_name,

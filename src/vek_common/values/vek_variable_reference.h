@@ -26,6 +26,22 @@ class Matrix3x3;
 template <typename T>
 class Matrix4x4;
 template <typename T>
+class ExtPositionX;
+template <typename T>
+class ExtPositionY;
+template <typename T>
+class ExtPositionZ;
+template <typename T>
+class ExtDimensionWidth;
+template <typename T>
+class ExtDimensionHeight;
+template <typename T>
+class ExtDimensionDepth;
+template <typename T>
+class ExtVector2;
+template <typename T>
+class ExtVector3;
+template <typename T>
 class RectSize;
 template <typename T>
 class Rect;
@@ -33,6 +49,10 @@ template <typename T>
 class BoxSize;
 template <typename T>
 class Box;
+template <typename T>
+class ExtRect;
+template <typename T>
+class ExtBox;
 template <typename T>
 class ColorRGB;
 template <typename T>
@@ -48,8 +68,10 @@ namespace vek {
 // The member at the address has the storage of the type code: a byte for
 // BOOL (0 or 1), 1 to 8 bytes for the integers (4 for ENUM), IEEE numbers for
 // FLOAT and DOUBLE, the value type itself for STRING, the vectors, matrices,
-// sizes, rectangles, boxes and colours, 16 bytes for GUID, and a String* or IObject* slot that holds
-// one reference for STRING_REFERENCE and OBJECT_REFERENCE.
+// sizes, rectangles, boxes, anchored values and colours, 16 bytes for GUID,
+// and a String* or IObject* slot that holds one reference for
+// STRING_REFERENCE and OBJECT_REFERENCE. The anchored values are packed and
+// may sit at any address.
 //
 // The reference neither owns the member nor keeps its holder alive; it must
 // not be used once the holder is gone. Whoever resolved it hands it over and
@@ -101,6 +123,24 @@ public:
     virtual bool_t changeValueMatrix4x4Float(const Matrix4x4<float>& p_value);
     virtual bool_t changeValueMatrix3x3Double(const Matrix3x3<double>& p_value);
     virtual bool_t changeValueMatrix4x4Double(const Matrix4x4<double>& p_value);
+    virtual bool_t changeValueExtPositionXFloat(const ExtPositionX<float>& p_value);
+    virtual bool_t changeValueExtPositionXDouble(const ExtPositionX<double>& p_value);
+    virtual bool_t changeValueExtPositionYFloat(const ExtPositionY<float>& p_value);
+    virtual bool_t changeValueExtPositionYDouble(const ExtPositionY<double>& p_value);
+    virtual bool_t changeValueExtPositionZFloat(const ExtPositionZ<float>& p_value);
+    virtual bool_t changeValueExtPositionZDouble(const ExtPositionZ<double>& p_value);
+    virtual bool_t changeValueExtDimensionWidthFloat(const ExtDimensionWidth<float>& p_value);
+    virtual bool_t changeValueExtDimensionWidthDouble(const ExtDimensionWidth<double>& p_value);
+    virtual bool_t changeValueExtDimensionHeightFloat(const ExtDimensionHeight<float>& p_value);
+    virtual bool_t changeValueExtDimensionHeightDouble(const ExtDimensionHeight<double>& p_value);
+    virtual bool_t changeValueExtDimensionDepthFloat(const ExtDimensionDepth<float>& p_value);
+    virtual bool_t changeValueExtDimensionDepthDouble(const ExtDimensionDepth<double>& p_value);
+    virtual bool_t changeValueExtVector2Int32(const ExtVector2<int32_t>& p_value);
+    virtual bool_t changeValueExtVector2Int64(const ExtVector2<int64_t>& p_value);
+    virtual bool_t changeValueExtVector2Float(const ExtVector2<float>& p_value);
+    virtual bool_t changeValueExtVector3Float(const ExtVector3<float>& p_value);
+    virtual bool_t changeValueExtVector2Double(const ExtVector2<double>& p_value);
+    virtual bool_t changeValueExtVector3Double(const ExtVector3<double>& p_value);
     virtual bool_t changeValueRectSizeInt32(const RectSize<int32_t>& p_value);
     virtual bool_t changeValueRectSizeInt64(const RectSize<int64_t>& p_value);
     virtual bool_t changeValueRectSizeFloat(const RectSize<float>& p_value);
@@ -113,6 +153,12 @@ public:
     virtual bool_t changeValueBoxSizeDouble(const BoxSize<double>& p_value);
     virtual bool_t changeValueBoxFloat(const Box<float>& p_value);
     virtual bool_t changeValueBoxDouble(const Box<double>& p_value);
+    virtual bool_t changeValueExtRectInt32(const ExtRect<int32_t>& p_value);
+    virtual bool_t changeValueExtRectInt64(const ExtRect<int64_t>& p_value);
+    virtual bool_t changeValueExtRectFloat(const ExtRect<float>& p_value);
+    virtual bool_t changeValueExtRectDouble(const ExtRect<double>& p_value);
+    virtual bool_t changeValueExtBoxFloat(const ExtBox<float>& p_value);
+    virtual bool_t changeValueExtBoxDouble(const ExtBox<double>& p_value);
 
     // Colours go into any colour member: components are rounded to float or
     // widened to double, a missing alpha becomes 1 and a surplus one is

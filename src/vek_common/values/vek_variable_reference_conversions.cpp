@@ -2,6 +2,12 @@
 // writing itself through a reference.
 #include "vek_common/geometry/vek_box.h"
 #include "vek_common/geometry/vek_box_size.h"
+#include "vek_common/geometry/vek_ext_box.h"
+#include "vek_common/geometry/vek_ext_dimension.h"
+#include "vek_common/geometry/vek_ext_position.h"
+#include "vek_common/geometry/vek_ext_rect.h"
+#include "vek_common/geometry/vek_ext_vector2.h"
+#include "vek_common/geometry/vek_ext_vector3.h"
 #include "vek_common/geometry/vek_rect.h"
 #include "vek_common/geometry/vek_rect_size.h"
 #include "vek_common/graphics/vek_color.h"
@@ -281,6 +287,103 @@ bool_t VariableReference::changeValueMatrix4x4Double(const Matrix4x4<double>& p_
     return storeSameType(p_value, VEK_VARIABLE_MATRIX4x4_DOUBLE, __PRETTY_FUNCTION__, "Matrix4x4<double>");
 }
 
+// The source name ends in a blank: its warning has two before "to".
+bool_t VariableReference::changeValueExtPositionXFloat(const ExtPositionX<float>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_EXT_POSITION_X_FLOAT, __PRETTY_FUNCTION__, "ExtPositionX<float> ");
+}
+
+bool_t VariableReference::changeValueExtPositionXDouble(const ExtPositionX<double>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_EXT_POSITION_X_DOUBLE, __PRETTY_FUNCTION__, "ExtPositionX<double>");
+}
+
+bool_t VariableReference::changeValueExtPositionYFloat(const ExtPositionY<float>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_EXT_POSITION_Y_FLOAT, __PRETTY_FUNCTION__, "ExtPositionY<float>");
+}
+
+bool_t VariableReference::changeValueExtPositionYDouble(const ExtPositionY<double>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_EXT_POSITION_Y_DOUBLE, __PRETTY_FUNCTION__, "ExtPositionY<double>");
+}
+
+bool_t VariableReference::changeValueExtPositionZFloat(const ExtPositionZ<float>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_EXT_POSITION_Z_FLOAT, __PRETTY_FUNCTION__, "ExtPositionZ<float>");
+}
+
+bool_t VariableReference::changeValueExtPositionZDouble(const ExtPositionZ<double>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_EXT_POSITION_Z_DOUBLE, __PRETTY_FUNCTION__, "ExtPositionZ<double>");
+}
+
+bool_t VariableReference::changeValueExtDimensionWidthFloat(const ExtDimensionWidth<float>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_EXT_DIMENSION_WIDTH_FLOAT, __PRETTY_FUNCTION__,
+                         "ExtDimensionWidth<float>");
+}
+
+bool_t VariableReference::changeValueExtDimensionWidthDouble(const ExtDimensionWidth<double>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_EXT_DIMENSION_WIDTH_DOUBLE, __PRETTY_FUNCTION__,
+                         "ExtDimensionWidth<double>");
+}
+
+bool_t VariableReference::changeValueExtDimensionHeightFloat(const ExtDimensionHeight<float>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_EXT_DIMENSION_HEIGHT_FLOAT, __PRETTY_FUNCTION__,
+                         "ExtDimensionHeight<float>");
+}
+
+bool_t VariableReference::changeValueExtDimensionHeightDouble(const ExtDimensionHeight<double>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_EXT_DIMENSION_HEIGHT_DOUBLE, __PRETTY_FUNCTION__,
+                         "ExtDimensionHeight<double>");
+}
+
+bool_t VariableReference::changeValueExtDimensionDepthFloat(const ExtDimensionDepth<float>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_EXT_DIMENSION_DEPTH_FLOAT, __PRETTY_FUNCTION__,
+                         "ExtDimensionDepth<float>");
+}
+
+bool_t VariableReference::changeValueExtDimensionDepthDouble(const ExtDimensionDepth<double>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_EXT_DIMENSION_DEPTH_DOUBLE, __PRETTY_FUNCTION__,
+                         "ExtDimensionDepth<double>");
+}
+
+bool_t VariableReference::changeValueExtVector2Int32(const ExtVector2<int32_t>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_EXT_VECTOR2_INT32, __PRETTY_FUNCTION__, "ExtVector2<int32_t>");
+}
+
+bool_t VariableReference::changeValueExtVector2Int64(const ExtVector2<int64_t>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_EXT_VECTOR2_INT64, __PRETTY_FUNCTION__, "ExtVector2<int64_t>");
+}
+
+bool_t VariableReference::changeValueExtVector2Float(const ExtVector2<float>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_EXT_VECTOR2_FLOAT, __PRETTY_FUNCTION__, "ExtVector2<float>");
+}
+
+bool_t VariableReference::changeValueExtVector3Float(const ExtVector3<float>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_EXT_VECTOR3_FLOAT, __PRETTY_FUNCTION__, "ExtVector3<float>");
+}
+
+bool_t VariableReference::changeValueExtVector2Double(const ExtVector2<double>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_EXT_VECTOR2_DOUBLE, __PRETTY_FUNCTION__, "ExtVector2<double>");
+}
+
+bool_t VariableReference::changeValueExtVector3Double(const ExtVector3<double>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_EXT_VECTOR3_DOUBLE, __PRETTY_FUNCTION__, "ExtVector3<double>");
+}
+
 bool_t VariableReference::changeValueRectSizeInt32(const RectSize<int32_t>& p_value)
 {
     return storeSameType(p_value, VEK_VARIABLE_RECT_SIZE_INT32, __PRETTY_FUNCTION__, "RectSize<int32_t>");
@@ -339,6 +442,36 @@ bool_t VariableReference::changeValueBoxFloat(const Box<float>& p_value)
 bool_t VariableReference::changeValueBoxDouble(const Box<double>& p_value)
 {
     return storeSameType(p_value, VEK_VARIABLE_BOX_DOUBLE, __PRETTY_FUNCTION__, "Box<double>");
+}
+
+bool_t VariableReference::changeValueExtRectInt32(const ExtRect<int32_t>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_EXT_RECT_INT32, __PRETTY_FUNCTION__, "ExtRect<int32_t>");
+}
+
+bool_t VariableReference::changeValueExtRectInt64(const ExtRect<int64_t>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_EXT_RECT_INT64, __PRETTY_FUNCTION__, "ExtRect<int64_t>");
+}
+
+bool_t VariableReference::changeValueExtRectFloat(const ExtRect<float>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_EXT_RECT_FLOAT, __PRETTY_FUNCTION__, "ExtRect<float>");
+}
+
+bool_t VariableReference::changeValueExtRectDouble(const ExtRect<double>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_EXT_RECT_DOUBLE, __PRETTY_FUNCTION__, "ExtRect<double>");
+}
+
+bool_t VariableReference::changeValueExtBoxFloat(const ExtBox<float>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_EXT_BOX_FLOAT, __PRETTY_FUNCTION__, "ExtBox<float>");
+}
+
+bool_t VariableReference::changeValueExtBoxDouble(const ExtBox<double>& p_value)
+{
+    return storeSameType(p_value, VEK_VARIABLE_EXT_BOX_DOUBLE, __PRETTY_FUNCTION__, "ExtBox<double>");
 }
 
 bool_t VariableReference::changeValueGUID(const GUID_t& p_value)

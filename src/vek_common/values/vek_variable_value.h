@@ -6,6 +6,12 @@
 #include "vek_common/base/vek_types.h"
 #include "vek_common/geometry/vek_box.h"
 #include "vek_common/geometry/vek_box_size.h"
+#include "vek_common/geometry/vek_ext_box.h"
+#include "vek_common/geometry/vek_ext_dimension.h"
+#include "vek_common/geometry/vek_ext_position.h"
+#include "vek_common/geometry/vek_ext_rect.h"
+#include "vek_common/geometry/vek_ext_vector2.h"
+#include "vek_common/geometry/vek_ext_vector3.h"
 #include "vek_common/geometry/vek_rect.h"
 #include "vek_common/geometry/vek_rect_size.h"
 #include "vek_common/graphics/vek_color.h"
@@ -76,6 +82,30 @@ const vek::String& vek_getVariableTypeName(const vek::VariableValue*);
     X(BoxSizeDouble, BoxSize<double>, VEK_VARIABLE_BOX_SIZE_DOUBLE)                   \
     X(BoxFloat, Box<float>, VEK_VARIABLE_BOX_FLOAT)                                   \
     X(BoxDouble, Box<double>, VEK_VARIABLE_BOX_DOUBLE)                                \
+    X(ExtPositionXFloat, ExtPositionX<float>, VEK_VARIABLE_EXT_POSITION_X_FLOAT)      \
+    X(ExtPositionXDouble, ExtPositionX<double>, VEK_VARIABLE_EXT_POSITION_X_DOUBLE)   \
+    X(ExtPositionYFloat, ExtPositionY<float>, VEK_VARIABLE_EXT_POSITION_Y_FLOAT)      \
+    X(ExtPositionYDouble, ExtPositionY<double>, VEK_VARIABLE_EXT_POSITION_Y_DOUBLE)   \
+    X(ExtPositionZFloat, ExtPositionZ<float>, VEK_VARIABLE_EXT_POSITION_Z_FLOAT)      \
+    X(ExtPositionZDouble, ExtPositionZ<double>, VEK_VARIABLE_EXT_POSITION_Z_DOUBLE)   \
+    X(ExtDimensionWidthFloat, ExtDimensionWidth<float>, VEK_VARIABLE_EXT_DIMENSION_WIDTH_FLOAT) \
+    X(ExtDimensionWidthDouble, ExtDimensionWidth<double>, VEK_VARIABLE_EXT_DIMENSION_WIDTH_DOUBLE) \
+    X(ExtDimensionHeightFloat, ExtDimensionHeight<float>, VEK_VARIABLE_EXT_DIMENSION_HEIGHT_FLOAT) \
+    X(ExtDimensionHeightDouble, ExtDimensionHeight<double>, VEK_VARIABLE_EXT_DIMENSION_HEIGHT_DOUBLE) \
+    X(ExtDimensionDepthFloat, ExtDimensionDepth<float>, VEK_VARIABLE_EXT_DIMENSION_DEPTH_FLOAT) \
+    X(ExtDimensionDepthDouble, ExtDimensionDepth<double>, VEK_VARIABLE_EXT_DIMENSION_DEPTH_DOUBLE) \
+    X(ExtVector2Int32, ExtVector2<int32_t>, VEK_VARIABLE_EXT_VECTOR2_INT32)           \
+    X(ExtVector2Int64, ExtVector2<int64_t>, VEK_VARIABLE_EXT_VECTOR2_INT64)           \
+    X(ExtVector2Float, ExtVector2<float>, VEK_VARIABLE_EXT_VECTOR2_FLOAT)             \
+    X(ExtVector3Float, ExtVector3<float>, VEK_VARIABLE_EXT_VECTOR3_FLOAT)             \
+    X(ExtVector2Double, ExtVector2<double>, VEK_VARIABLE_EXT_VECTOR2_DOUBLE)          \
+    X(ExtVector3Double, ExtVector3<double>, VEK_VARIABLE_EXT_VECTOR3_DOUBLE)          \
+    X(ExtRectInt32, ExtRect<int32_t>, VEK_VARIABLE_EXT_RECT_INT32)                    \
+    X(ExtRectInt64, ExtRect<int64_t>, VEK_VARIABLE_EXT_RECT_INT64)                    \
+    X(ExtRectFloat, ExtRect<float>, VEK_VARIABLE_EXT_RECT_FLOAT)                      \
+    X(ExtRectDouble, ExtRect<double>, VEK_VARIABLE_EXT_RECT_DOUBLE)                   \
+    X(ExtBoxFloat, ExtBox<float>, VEK_VARIABLE_EXT_BOX_FLOAT)                         \
+    X(ExtBoxDouble, ExtBox<double>, VEK_VARIABLE_EXT_BOX_DOUBLE)                      \
     X(ColorRGBFloat, ColorRGB<float>, VEK_VARIABLE_COLOR_RGB_FLOAT)                   \
     X(ColorRGBDouble, ColorRGB<double>, VEK_VARIABLE_COLOR_RGB_DOUBLE)                \
     X(ColorRGBAFloat, ColorRGBA<float>, VEK_VARIABLE_COLOR_RGBA_FLOAT)                \
@@ -92,9 +122,10 @@ namespace vek {
 
 // Holds one value of the type its code names, fixed at construction:
 // numbers (BOOL to DOUBLE, ENUM as a 32-bit integer) in the value's own word;
-// a String, vector, matrix, size, rectangle, box, colour, GUID or
-// ObjectGUIDReference as an object of its own, created with the value and
-// kept until it is destroyed; a counted String* or IObject*
+// a String, vector, matrix, size, rectangle, box, anchored position,
+// dimension, vector, rectangle or box, colour, GUID or ObjectGUIDReference as
+// an object of its own, created with the value and kept until it is
+// destroyed; a counted String* or IObject*
 // (STRING_REFERENCE, OBJECT_REFERENCE) on which the value holds one
 // reference. Other codes (NONE, the unsigned and integer vectors without a
 // display name, WRAPPED_STRING, UINT8_REFERENCE, codes above 82) hold
@@ -126,7 +157,9 @@ public:
     VariableValue();
     // A value of the code in its initial state (0, empty String, zero GUID,
     // default vector or colour, identity matrix, all-zero size, rectangle or
-    // box, ObjectGUIDReference without GUID and object, null pointer). NONE is a violated precondition.
+    // box, anchored values at 0 with anchor 0 and limits 0 to 65536,
+    // ObjectGUIDReference without GUID and object, null pointer). NONE is a
+    // violated precondition.
     explicit VariableValue(VariableTypeEnum p_type);
     VariableValue(const VariableValue&) = delete;
     VariableValue& operator=(const VariableValue&) = delete;

@@ -1,8 +1,8 @@
 // VariableValue's stored record: "name", "type" and one value field whose
 // name and shape follow from the type code. Numbers travel as a Scalar,
-// vectors, matrices, sizes, rectangles, boxes, colours and GUID references as
-// their own nested structure, strings and GUIDs as text, a string reference
-// as an optional string.
+// vectors, matrices, sizes, rectangles, boxes, anchored values, colours and
+// GUID references as their own nested structure, strings and GUIDs as text,
+// a string reference as an optional string.
 #include "vek_common/guids/vek_guid.h"
 #include "vek_common/math/vek_scalar.h"
 #include "vek_common/serialization/vek_i_deserializer.h"

@@ -3,6 +3,12 @@
 #include "vek_test_null_objects.h"
 #include "vek_common/geometry/vek_box.h"
 #include "vek_common/geometry/vek_box_size.h"
+#include "vek_common/geometry/vek_ext_box.h"
+#include "vek_common/geometry/vek_ext_dimension.h"
+#include "vek_common/geometry/vek_ext_position.h"
+#include "vek_common/geometry/vek_ext_rect.h"
+#include "vek_common/geometry/vek_ext_vector2.h"
+#include "vek_common/geometry/vek_ext_vector3.h"
 #include "vek_common/geometry/vek_rect.h"
 #include "vek_common/geometry/vek_rect_size.h"
 #include "vek_common/graphics/vek_color.h"
@@ -521,6 +527,122 @@ TEST(VariableReferenceConversions, SizesRectanglesAndBoxesGoOnlyIntoTheirOwnType
     checkGeometryChange(&VariableReference::changeValueBoxDouble, Box<double>(0.1, 2, 3, 4, 5, -6),
                         VEK_VARIABLE_BOX_DOUBLE, VEK_VARIABLE_BOX_FLOAT,
                         "Unable to convert Box<double> to type:Box<float>");
+}
+
+// The anchored values likewise; a value and an anchor travel together, and
+// nothing converts between element types, kinds or a plain and an anchored
+// form. The float x position's warning has two blanks before "to".
+TEST(VariableReferenceConversions, AnchoredValuesGoOnlyIntoTheirOwnType)
+{
+    checkGeometryChange(&VariableReference::changeValueExtPositionXFloat, ExtPositionX<float>(-0.5f, 13),
+                        VEK_VARIABLE_EXT_POSITION_X_FLOAT, VEK_VARIABLE_FLOAT,
+                        "Unable to convert ExtPositionX<float>  to type:float");
+    checkGeometryChange(&VariableReference::changeValueExtPositionXDouble, ExtPositionX<double>(0.1, 143),
+                        VEK_VARIABLE_EXT_POSITION_X_DOUBLE, VEK_VARIABLE_EXT_POSITION_X_FLOAT,
+                        "Unable to convert ExtPositionX<double> to type:ExtPositionX<float>");
+    checkGeometryChange(&VariableReference::changeValueExtPositionYFloat, ExtPositionY<float>(2, 1),
+                        VEK_VARIABLE_EXT_POSITION_Y_FLOAT, VEK_VARIABLE_EXT_POSITION_X_FLOAT,
+                        "Unable to convert ExtPositionY<float> to type:ExtPositionX<float>");
+    checkGeometryChange(&VariableReference::changeValueExtPositionYDouble, ExtPositionY<double>(-0.2, 128),
+                        VEK_VARIABLE_EXT_POSITION_Y_DOUBLE, VEK_VARIABLE_DOUBLE,
+                        "Unable to convert ExtPositionY<double> to type:double");
+    checkGeometryChange(&VariableReference::changeValueExtPositionZFloat, ExtPositionZ<float>(0.1f, 4),
+                        VEK_VARIABLE_EXT_POSITION_Z_FLOAT, VEK_VARIABLE_EXT_DIMENSION_DEPTH_FLOAT,
+                        "Unable to convert ExtPositionZ<float> to type:ExtDimensionDepth<float>");
+    checkGeometryChange(&VariableReference::changeValueExtPositionZDouble, ExtPositionZ<double>(0.3, 2),
+                        VEK_VARIABLE_EXT_POSITION_Z_DOUBLE, VEK_VARIABLE_EXT_POSITION_Z_FLOAT,
+                        "Unable to convert ExtPositionZ<double> to type:ExtPositionZ<float>");
+    checkGeometryChange(&VariableReference::changeValueExtDimensionWidthFloat, ExtDimensionWidth<float>(0.25f, 22),
+                        VEK_VARIABLE_EXT_DIMENSION_WIDTH_FLOAT, VEK_VARIABLE_EXT_DIMENSION_HEIGHT_FLOAT,
+                        "Unable to convert ExtDimensionWidth<float> to type:ExtDimensionHeight<float>");
+    checkGeometryChange(&VariableReference::changeValueExtDimensionWidthDouble, ExtDimensionWidth<double>(-0.1, 3),
+                        VEK_VARIABLE_EXT_DIMENSION_WIDTH_DOUBLE, VEK_VARIABLE_RECT_SIZE_DOUBLE,
+                        "Unable to convert ExtDimensionWidth<double> to type:RectSize<double>");
+    checkGeometryChange(&VariableReference::changeValueExtDimensionHeightFloat, ExtDimensionHeight<float>(-2, 129),
+                        VEK_VARIABLE_EXT_DIMENSION_HEIGHT_FLOAT, VEK_VARIABLE_EXT_POSITION_Y_FLOAT,
+                        "Unable to convert ExtDimensionHeight<float> to type:ExtPositionY<float>");
+    checkGeometryChange(&VariableReference::changeValueExtDimensionHeightDouble, ExtDimensionHeight<double>(0.2, 1),
+                        VEK_VARIABLE_EXT_DIMENSION_HEIGHT_DOUBLE, VEK_VARIABLE_EXT_DIMENSION_HEIGHT_FLOAT,
+                        "Unable to convert ExtDimensionHeight<double> to type:ExtDimensionHeight<float>");
+    checkGeometryChange(&VariableReference::changeValueExtDimensionDepthFloat, ExtDimensionDepth<float>(0.1f, 2),
+                        VEK_VARIABLE_EXT_DIMENSION_DEPTH_FLOAT, VEK_VARIABLE_EXT_DIMENSION_DEPTH_DOUBLE,
+                        "Unable to convert ExtDimensionDepth<float> to type:ExtDimensionDepth<double>");
+    checkGeometryChange(&VariableReference::changeValueExtDimensionDepthDouble, ExtDimensionDepth<double>(0.4, 5),
+                        VEK_VARIABLE_EXT_DIMENSION_DEPTH_DOUBLE, VEK_VARIABLE_VECTOR2_UINT32,
+                        "Unable to convert ExtDimensionDepth<double> to type:Unknown");
+    checkGeometryChange(&VariableReference::changeValueExtVector2Int32,
+                        ExtVector2<int32_t>(Vector2<int32_t>(INT32_MIN, 2), 1, 2), VEK_VARIABLE_EXT_VECTOR2_INT32,
+                        VEK_VARIABLE_VECTOR2_INT32, "Unable to convert ExtVector2<int32_t> to type:Vector2<int32_t>");
+    checkGeometryChange(&VariableReference::changeValueExtVector2Int64,
+                        ExtVector2<int64_t>(Vector2<int64_t>(-1, INT64_MAX), 3, 4), VEK_VARIABLE_EXT_VECTOR2_INT64,
+                        VEK_VARIABLE_EXT_VECTOR2_INT32,
+                        "Unable to convert ExtVector2<int64_t> to type:ExtVector2<int32_t>");
+    checkGeometryChange(&VariableReference::changeValueExtVector2Float,
+                        ExtVector2<float>(Vector2<float>(0.5f, -2), 5, 6), VEK_VARIABLE_EXT_VECTOR2_FLOAT,
+                        VEK_VARIABLE_EXT_VECTOR3_FLOAT, "Unable to convert ExtVector2<float> to type:ExtVector3<float>");
+    checkGeometryChange(&VariableReference::changeValueExtVector3Float,
+                        ExtVector3<float>(Vector3<float>(1, 2, 0.25f), 7, 8, 9), VEK_VARIABLE_EXT_VECTOR3_FLOAT,
+                        VEK_VARIABLE_VECTOR3_FLOAT, "Unable to convert ExtVector3<float> to type:Vector3<float>");
+    checkGeometryChange(&VariableReference::changeValueExtVector2Double,
+                        ExtVector2<double>(Vector2<double>(0.1, 2), 13, 143), VEK_VARIABLE_EXT_VECTOR2_DOUBLE,
+                        VEK_VARIABLE_EXT_VECTOR2_FLOAT, "Unable to convert ExtVector2<double> to type:ExtVector2<float>");
+    checkGeometryChange(&VariableReference::changeValueExtVector3Double,
+                        ExtVector3<double>(Vector3<double>(0.1, 2, -3), 128, 0, 15), VEK_VARIABLE_EXT_VECTOR3_DOUBLE,
+                        VEK_VARIABLE_EXT_BOX_DOUBLE, "Unable to convert ExtVector3<double> to type:ExtBox<double>");
+    checkGeometryChange(&VariableReference::changeValueExtRectInt32,
+                        ExtRect<int32_t>(Rect<int32_t>(-1, 2, 3, INT32_MAX), 1, 2, 3, 4, INT32_MIN, 5, 6, 7,
+                                         ExtVector2<int32_t>(Vector2<int32_t>(-7, 8), 2, 1)),
+                        VEK_VARIABLE_EXT_RECT_INT32, VEK_VARIABLE_RECT_INT32,
+                        "Unable to convert ExtRect<int32_t> to type:Rect<int32_t>");
+    checkGeometryChange(&VariableReference::changeValueExtRectInt64,
+                        ExtRect<int64_t>(Rect<int64_t>(INT64_MIN, 2, 3, 4), 13, 14, 21, 22, 1, 2, 3, INT64_MAX,
+                                         ExtVector2<int64_t>(Vector2<int64_t>(9, -9), 4, 3)),
+                        VEK_VARIABLE_EXT_RECT_INT64, VEK_VARIABLE_EXT_RECT_DOUBLE,
+                        "Unable to convert ExtRect<int64_t> to type:ExtRect<double>");
+    checkGeometryChange(&VariableReference::changeValueExtRectFloat,
+                        ExtRect<float>(Rect<float>(0.5f, 1, 2, 3), 128, 143, 130, 135, 0.25f, 100, -1, 0.1f,
+                                       ExtVector2<float>(Vector2<float>(0.5f, 0.5f), 2, 2)),
+                        VEK_VARIABLE_EXT_RECT_FLOAT, VEK_VARIABLE_EXT_BOX_FLOAT,
+                        "Unable to convert ExtRect<float> to type:ExtBox<float>");
+    checkGeometryChange(&VariableReference::changeValueExtRectDouble,
+                        ExtRect<double>(Rect<double>(0.1, 0.2, 0.3, 0.4), 2, 3, 4, 5, 0.1, 0.2, 0.3, 0.4,
+                                        ExtVector2<double>(Vector2<double>(-0.1, 0.2), 1, 13)),
+                        VEK_VARIABLE_EXT_RECT_DOUBLE, VEK_VARIABLE_EXT_RECT_FLOAT,
+                        "Unable to convert ExtRect<double> to type:ExtRect<float>");
+    checkGeometryChange(&VariableReference::changeValueExtBoxFloat,
+                        ExtBox<float>(Box<float>(1, 2, 3, 4, 5, 0.5f), 1, 2, 3, 4, 5, 6, 0.5f, 1, -2, 3, 0.1f, 7,
+                                      ExtVector3<float>(Vector3<float>(1, 2, 3), 4, 5, 6)),
+                        VEK_VARIABLE_EXT_BOX_FLOAT, VEK_VARIABLE_BOX_FLOAT,
+                        "Unable to convert ExtBox<float> to type:Box<float>");
+    checkGeometryChange(&VariableReference::changeValueExtBoxDouble,
+                        ExtBox<double>(Box<double>(0.1, 2, 3, 4, 5, -6), 13, 13, 13, 22, 22, 22, 0.1, 0.2, 0.3, 0.4,
+                                       0.5, 0.6, ExtVector3<double>(Vector3<double>(-1, -2, -3), 128, 129, 130)),
+                        VEK_VARIABLE_EXT_BOX_DOUBLE, VEK_VARIABLE_EXT_BOX_FLOAT,
+                        "Unable to convert ExtBox<double> to type:ExtBox<float>");
+}
+
+// Anchored values placed at odd addresses, as inside a packed record: stored
+// there whole, and written through their own value's assignToReference.
+TEST(VariableReferenceConversions, AnchoredMembersMayBeMisaligned)
+{
+    alignas(16) unsigned char bytes[1 + sizeof(ExtBox<double>)];
+    std::memset(bytes, 0x5A, sizeof(bytes));
+    const ExtBox<double> box(Box<double>(0.1, 2, 3, 4, 5, -6), 13, 13, 13, 22, 22, 22, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6,
+                             ExtVector3<double>(Vector3<double>(-1, -2, -3), 128, 129, 130));
+    VariableReference boxReference(VEK_VARIABLE_EXT_BOX_DOUBLE, bytes + 1);
+    EXPECT_EQ(boxReference.changeValueExtBoxDouble(box), 1);
+    EXPECT_EQ(bytes[0], 0x5A);
+    ExtBox<double> stored;
+    std::memcpy(static_cast<void*>(&stored), bytes + 1, sizeof(stored));
+    EXPECT_TRUE(stored == box);
+
+    VariableValue value(VEK_VARIABLE_EXT_POSITION_Y_DOUBLE);
+    value.setValueExtPositionYDouble(ExtPositionY<double>(-0.25, 129));
+    VariableReference positionReference(VEK_VARIABLE_EXT_POSITION_Y_DOUBLE, bytes + 3);
+    EXPECT_EQ(value.assignToReference(&positionReference), 1);
+    ExtPositionY<double> position;
+    std::memcpy(static_cast<void*>(&position), bytes + 3, sizeof(position));
+    EXPECT_TRUE(position == ExtPositionY<double>(-0.25, 129));
 }
 
 // A rectangle value is written whole through a reference of its own type.

@@ -353,6 +353,80 @@ TEST(VariableValue, EverySizeRectangleAndBoxKindHoldsItsValue)
     EXPECT_EQ(VariableValue(VEK_VARIABLE_RECT_SIZE_INT64).getTypeSize(), 16u);
 }
 
+TEST(VariableValue, EveryAnchoredKindHoldsItsValue)
+{
+    VEK_TEST_GEOMETRY_KIND(ExtPositionXFloat, VEK_VARIABLE_EXT_POSITION_X_FLOAT, ExtPositionX<float>(-0.5f, 13));
+    VEK_TEST_GEOMETRY_KIND(ExtPositionXDouble, VEK_VARIABLE_EXT_POSITION_X_DOUBLE, ExtPositionX<double>(0.1, 143));
+    VEK_TEST_GEOMETRY_KIND(ExtPositionYFloat, VEK_VARIABLE_EXT_POSITION_Y_FLOAT, ExtPositionY<float>(2, 1));
+    VEK_TEST_GEOMETRY_KIND(ExtPositionYDouble, VEK_VARIABLE_EXT_POSITION_Y_DOUBLE, ExtPositionY<double>(-0.2, 128));
+    VEK_TEST_GEOMETRY_KIND(ExtPositionZFloat, VEK_VARIABLE_EXT_POSITION_Z_FLOAT, ExtPositionZ<float>(0.1f, 4));
+    VEK_TEST_GEOMETRY_KIND(ExtPositionZDouble, VEK_VARIABLE_EXT_POSITION_Z_DOUBLE, ExtPositionZ<double>(0.3, 2));
+    VEK_TEST_GEOMETRY_KIND(ExtDimensionWidthFloat, VEK_VARIABLE_EXT_DIMENSION_WIDTH_FLOAT,
+                           ExtDimensionWidth<float>(0.25f, 22));
+    VEK_TEST_GEOMETRY_KIND(ExtDimensionWidthDouble, VEK_VARIABLE_EXT_DIMENSION_WIDTH_DOUBLE,
+                           ExtDimensionWidth<double>(-0.1, 3));
+    VEK_TEST_GEOMETRY_KIND(ExtDimensionHeightFloat, VEK_VARIABLE_EXT_DIMENSION_HEIGHT_FLOAT,
+                           ExtDimensionHeight<float>(-2, 129));
+    VEK_TEST_GEOMETRY_KIND(ExtDimensionHeightDouble, VEK_VARIABLE_EXT_DIMENSION_HEIGHT_DOUBLE,
+                           ExtDimensionHeight<double>(0.2, 1));
+    VEK_TEST_GEOMETRY_KIND(ExtDimensionDepthFloat, VEK_VARIABLE_EXT_DIMENSION_DEPTH_FLOAT,
+                           ExtDimensionDepth<float>(0.1f, 2));
+    VEK_TEST_GEOMETRY_KIND(ExtDimensionDepthDouble, VEK_VARIABLE_EXT_DIMENSION_DEPTH_DOUBLE,
+                           ExtDimensionDepth<double>(0.4, 5));
+    VEK_TEST_GEOMETRY_KIND(ExtVector2Int32, VEK_VARIABLE_EXT_VECTOR2_INT32,
+                           ExtVector2<int32_t>(Vector2<int32_t>(INT32_MIN, 2), 1, 2));
+    VEK_TEST_GEOMETRY_KIND(ExtVector2Int64, VEK_VARIABLE_EXT_VECTOR2_INT64,
+                           ExtVector2<int64_t>(Vector2<int64_t>(-1, INT64_MAX), 3, 4));
+    VEK_TEST_GEOMETRY_KIND(ExtVector2Float, VEK_VARIABLE_EXT_VECTOR2_FLOAT,
+                           ExtVector2<float>(Vector2<float>(0.5f, -2), 5, 6));
+    VEK_TEST_GEOMETRY_KIND(ExtVector3Float, VEK_VARIABLE_EXT_VECTOR3_FLOAT,
+                           ExtVector3<float>(Vector3<float>(1, 2, 0.25f), 7, 8, 9));
+    VEK_TEST_GEOMETRY_KIND(ExtVector2Double, VEK_VARIABLE_EXT_VECTOR2_DOUBLE,
+                           ExtVector2<double>(Vector2<double>(0.1, 2), 13, 143));
+    VEK_TEST_GEOMETRY_KIND(ExtVector3Double, VEK_VARIABLE_EXT_VECTOR3_DOUBLE,
+                           ExtVector3<double>(Vector3<double>(0.1, 2, -3), 128, 0, 15));
+    VEK_TEST_GEOMETRY_KIND(ExtRectInt32, VEK_VARIABLE_EXT_RECT_INT32,
+                           ExtRect<int32_t>(Rect<int32_t>(-1, 2, 3, INT32_MAX), 1, 2, 3, 4, INT32_MIN, 5, 6, 7,
+                                            ExtVector2<int32_t>(Vector2<int32_t>(-7, 8), 2, 1)));
+    VEK_TEST_GEOMETRY_KIND(ExtRectInt64, VEK_VARIABLE_EXT_RECT_INT64,
+                           ExtRect<int64_t>(Rect<int64_t>(INT64_MIN, 2, 3, 4), 13, 14, 21, 22, 1, 2, 3, INT64_MAX,
+                                            ExtVector2<int64_t>(Vector2<int64_t>(9, -9), 4, 3)));
+    VEK_TEST_GEOMETRY_KIND(ExtRectFloat, VEK_VARIABLE_EXT_RECT_FLOAT,
+                           ExtRect<float>(Rect<float>(0.5f, 1, 2, 3), 128, 143, 130, 135, 0.25f, 100, -1, 0.1f,
+                                          ExtVector2<float>(Vector2<float>(0.5f, 0.5f), 2, 2)));
+    VEK_TEST_GEOMETRY_KIND(ExtRectDouble, VEK_VARIABLE_EXT_RECT_DOUBLE,
+                           ExtRect<double>(Rect<double>(0.1, 0.2, 0.3, 0.4), 2, 3, 4, 5, 0.1, 0.2, 0.3, 0.4,
+                                           ExtVector2<double>(Vector2<double>(-0.1, 0.2), 1, 13)));
+    VEK_TEST_GEOMETRY_KIND(ExtBoxFloat, VEK_VARIABLE_EXT_BOX_FLOAT,
+                           ExtBox<float>(Box<float>(1, 2, 3, 4, 5, 0.5f), 1, 2, 3, 4, 5, 6, 0.5f, 1, -2, 3, 0.1f, 7,
+                                         ExtVector3<float>(Vector3<float>(1, 2, 3), 4, 5, 6)));
+    VEK_TEST_GEOMETRY_KIND(ExtBoxDouble, VEK_VARIABLE_EXT_BOX_DOUBLE,
+                           ExtBox<double>(Box<double>(0.1, 2, 3, 4, 5, -6), 13, 13, 13, 22, 22, 22, 0.1, 0.2, 0.3,
+                                          0.4, 0.5, 0.6, ExtVector3<double>(Vector3<double>(-1, -2, -3), 128, 129, 130)));
+
+    // The packed sizes, and clear back to the defaults (limits 0 to 65536).
+    const struct {
+        VariableTypeEnum type;
+        uint64_t size;
+    } sizes[] = {{VEK_VARIABLE_EXT_POSITION_X_FLOAT, 5},   {VEK_VARIABLE_EXT_DIMENSION_DEPTH_DOUBLE, 9},
+                 {VEK_VARIABLE_EXT_VECTOR2_INT32, 10},     {VEK_VARIABLE_EXT_VECTOR3_FLOAT, 15},
+                 {VEK_VARIABLE_EXT_VECTOR3_DOUBLE, 27},    {VEK_VARIABLE_EXT_RECT_INT32, 46},
+                 {VEK_VARIABLE_EXT_RECT_DOUBLE, 86},       {VEK_VARIABLE_EXT_BOX_DOUBLE, 129}};
+    for (const auto& row : sizes) {
+        EXPECT_EQ(VariableValue(row.type).getTypeSize(), row.size) << row.type;
+    }
+    VariableValue rect(VEK_VARIABLE_EXT_RECT_FLOAT);
+    EXPECT_EQ(rect.getValueExtRectFloat().maxHeight, 65536.0f);
+    rect.setValueExtRectFloat(ExtRect<float>(Rect<float>(1, 2, 3, 4), 1, 2, 3, 4, 5, 6, 7, 8,
+                                             ExtVector2<float>(Vector2<float>(9, 10), 1, 1)));
+    rect.clear();
+    EXPECT_TRUE(rect.getValueExtRectFloat() == ExtRect<float>());
+    VariableValue box(VEK_VARIABLE_EXT_BOX_DOUBLE);
+    box.getMutableValueExtBoxDouble().origin.zAnchor = 3;
+    box.clear();
+    EXPECT_TRUE(box.getValueExtBoxDouble() == ExtBox<double>());
+}
+
 #undef VEK_TEST_GEOMETRY_KIND
 
 // The Rect<int32_t> getters' word ends in a blank, the setter's does not.
@@ -372,6 +446,26 @@ TEST(VariableValue, RectGetterRefusalsKeepTheirTrailingBlank)
               "WARN : Value is not a Rect<int32_t>\nWARN : Value is not a Rect<int64_t>\n"
               "WARN : Value is not a BoxSize<float>\nWARN : Value is not a Box<double>\n");
     EXPECT_EQ(value.getValueFloat(), 0.0f);
+}
+
+// Refused anchored accessors name their display type; the fallbacks hold the
+// defaults.
+TEST(VariableValue, AnchoredRefusalsNameTheirType)
+{
+    VariableValue value(VEK_VARIABLE_RECT_FLOAT);
+    std::string log = captureStdout([&]() {
+        EXPECT_TRUE(value.getValueExtPositionXFloat() == ExtPositionX<float>());
+        EXPECT_TRUE(value.getMutableValueExtDimensionHeightDouble() == ExtDimensionHeight<double>());
+        value.setValueExtVector2Int64(ExtVector2<int64_t>());
+        EXPECT_EQ(value.getValueExtRectFloat().maxWidth, 65536.0f);
+        EXPECT_TRUE(value.getValueExtBoxDouble() == ExtBox<double>());
+        value.setValueExtRectInt32(ExtRect<int32_t>());
+    });
+    EXPECT_EQ(log,
+              "WARN : Value is not a ExtPositionX<float>\nWARN : Value is not a ExtDimensionHeight<double>\n"
+              "WARN : Value is not a ExtVector2<int64_t>\nWARN : Value is not a ExtRect<float>\n"
+              "WARN : Value is not a ExtBox<double>\nWARN : Value is not a ExtRect<int32_t>\n");
+    EXPECT_TRUE(value.getValueRectFloat() == Rect<float>());
 }
 
 TEST(VariableValue, GUIDReferencesKeepTheGUIDWithoutTheObject)
@@ -637,6 +731,70 @@ TEST(VariableValueSerialization, TextWritesAttributesThenElements)
     EXPECT_EQ(absentRead.getValueStringRef(), nullptr);
 }
 
+// The anchored kinds' record: the type by its name, the field "value<kind>"
+// declared as a structure of the type's name.
+TEST(VariableValueSerialization, AnchoredKindsNameTheirFieldAndStructure)
+{
+    const struct {
+        VariableTypeEnum type;
+        const char* typeText;
+        const char* field;
+        const char* structure;
+    } cases[] = {
+        {VEK_VARIABLE_EXT_POSITION_X_FLOAT, "EXT_POSITION_X_FLOAT", "valueExtPositionXFloat", "ExtPositionX{float}"},
+        {VEK_VARIABLE_EXT_POSITION_X_DOUBLE, "EXT_POSITION_X_DOUBLE", "valueExtPositionXDouble",
+         "ExtPositionX{double}"},
+        {VEK_VARIABLE_EXT_POSITION_Y_FLOAT, "EXT_POSITION_Y_FLOAT", "valueExtPositionYFloat", "ExtPositionY{float}"},
+        {VEK_VARIABLE_EXT_POSITION_Y_DOUBLE, "EXT_POSITION_Y_DOUBLE", "valueExtPositionYDouble",
+         "ExtPositionY{double}"},
+        {VEK_VARIABLE_EXT_POSITION_Z_FLOAT, "EXT_POSITION_Z_FLOAT", "valueExtPositionZFloat", "ExtPositionZ{float}"},
+        {VEK_VARIABLE_EXT_POSITION_Z_DOUBLE, "EXT_POSITION_Z_DOUBLE", "valueExtPositionZDouble",
+         "ExtPositionZ{double}"},
+        {VEK_VARIABLE_EXT_DIMENSION_WIDTH_FLOAT, "EXT_DIMENSION_WIDTH_FLOAT", "valueExtDimensionWidthFloat",
+         "ExtDimensionWidth{float}"},
+        {VEK_VARIABLE_EXT_DIMENSION_WIDTH_DOUBLE, "EXT_DIMENSION_WIDTH_DOUBLE", "valueExtDimensionWidthDouble",
+         "ExtDimensionWidth{double}"},
+        {VEK_VARIABLE_EXT_DIMENSION_HEIGHT_FLOAT, "EXT_DIMENSION_HEIGHT_FLOAT", "valueExtDimensionHeightFloat",
+         "ExtDimensionHeight{float}"},
+        {VEK_VARIABLE_EXT_DIMENSION_HEIGHT_DOUBLE, "EXT_DIMENSION_HEIGHT_DOUBLE", "valueExtDimensionHeightDouble",
+         "ExtDimensionHeight{double}"},
+        {VEK_VARIABLE_EXT_DIMENSION_DEPTH_FLOAT, "EXT_DIMENSION_DEPTH_FLOAT", "valueExtDimensionDepthFloat",
+         "ExtDimensionDepth{float}"},
+        {VEK_VARIABLE_EXT_DIMENSION_DEPTH_DOUBLE, "EXT_DIMENSION_DEPTH_DOUBLE", "valueExtDimensionDepthDouble",
+         "ExtDimensionDepth{double}"},
+        {VEK_VARIABLE_EXT_VECTOR2_INT32, "EXT_VECTOR2_INT32", "valueExtVector2Int32", "ExtVector2{int32}"},
+        {VEK_VARIABLE_EXT_VECTOR2_INT64, "EXT_VECTOR2_INT64", "valueExtVector2Int64", "ExtVector2{int64}"},
+        {VEK_VARIABLE_EXT_VECTOR2_FLOAT, "EXT_VECTOR2_FLOAT", "valueExtVector2Float", "ExtVector2{float}"},
+        {VEK_VARIABLE_EXT_VECTOR2_DOUBLE, "EXT_VECTOR2_DOUBLE", "valueExtVector2Double", "ExtVector2{double}"},
+        {VEK_VARIABLE_EXT_VECTOR3_FLOAT, "EXT_VECTOR3_FLOAT", "valueExtVector3Float", "ExtVector3{float}"},
+        {VEK_VARIABLE_EXT_VECTOR3_DOUBLE, "EXT_VECTOR3_DOUBLE", "valueExtVector3Double", "ExtVector3{double}"},
+        {VEK_VARIABLE_EXT_RECT_INT32, "EXT_RECT_INT32", "valueExtRectInt32", "ExtRect{int32}"},
+        {VEK_VARIABLE_EXT_RECT_INT64, "EXT_RECT_INT64", "valueExtRectInt64", "ExtRect{int64}"},
+        {VEK_VARIABLE_EXT_RECT_FLOAT, "EXT_RECT_FLOAT", "valueExtRectFloat", "ExtRect{float}"},
+        {VEK_VARIABLE_EXT_RECT_DOUBLE, "EXT_RECT_DOUBLE", "valueExtRectDouble", "ExtRect{double}"},
+        {VEK_VARIABLE_EXT_BOX_FLOAT, "EXT_BOX_FLOAT", "valueExtBoxFloat", "ExtBox{float}"},
+        {VEK_VARIABLE_EXT_BOX_DOUBLE, "EXT_BOX_DOUBLE", "valueExtBoxDouble", "ExtBox{double}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        VariableValue value(c.type);
+        bool_t flag = 0;
+        Recorder serializer(false);
+        EXPECT_EQ(value.writeSerialized(&serializer, 0, flag), 1);
+        EXPECT_EQ(serializer.m_values["type"], c.typeText);
+        ASSERT_GE(serializer.m_calls.size(), 3u);
+        EXPECT_EQ(serializer.m_calls[2], std::string("beginWriteSingleVariable ") + c.field);
+        EXPECT_EQ(serializer.m_calls.back(), "endWriteSingleVariable");
+
+        Recorder header(true);
+        EXPECT_EQ(value.writeSerialized(&header, 1, flag), 1);
+        ASSERT_GE(header.m_calls.size(), 3u);
+        EXPECT_EQ(header.m_calls[2], std::string("beginWriteHeaderStructure ") + c.structure);
+        EXPECT_EQ(header.m_calls.back(), std::string("writeHeaderSingleVariable ") + c.field + " 254 0 " + c.structure);
+        EXPECT_TRUE(header.m_unexpected.empty());
+    }
+}
+
 TEST(VariableValueSerialization, EveryKindRoundTrips)
 {
     String* referenced = new String("referenced");
@@ -853,6 +1011,42 @@ TEST(TypedValueCreation, ValuesCarryTheirKindsCode)
         {vek_createVariableValueBoxSizeDouble(String("b"), BoxSize<double>()), VEK_VARIABLE_BOX_SIZE_DOUBLE},
         {vek_createVariableValueBoxFloat(String("b"), Box<float>()), VEK_VARIABLE_BOX_FLOAT},
         {vek_createVariableValueBoxDouble(String("b"), Box<double>()), VEK_VARIABLE_BOX_DOUBLE},
+        {vek_createVariableValueExtPositionXFloat(String("e"), ExtPositionX<float>()),
+         VEK_VARIABLE_EXT_POSITION_X_FLOAT},
+        {vek_createVariableValueExtPositionXDouble(String("e"), ExtPositionX<double>()),
+         VEK_VARIABLE_EXT_POSITION_X_DOUBLE},
+        {vek_createVariableValueExtPositionYFloat(String("e"), ExtPositionY<float>()),
+         VEK_VARIABLE_EXT_POSITION_Y_FLOAT},
+        {vek_createVariableValueExtPositionYDouble(String("e"), ExtPositionY<double>()),
+         VEK_VARIABLE_EXT_POSITION_Y_DOUBLE},
+        {vek_createVariableValueExtPositionZFloat(String("e"), ExtPositionZ<float>()),
+         VEK_VARIABLE_EXT_POSITION_Z_FLOAT},
+        {vek_createVariableValueExtPositionZDouble(String("e"), ExtPositionZ<double>()),
+         VEK_VARIABLE_EXT_POSITION_Z_DOUBLE},
+        {vek_createVariableValueExtDimensionWidthFloat(String("e"), ExtDimensionWidth<float>()),
+         VEK_VARIABLE_EXT_DIMENSION_WIDTH_FLOAT},
+        {vek_createVariableValueExtDimensionWidthDouble(String("e"), ExtDimensionWidth<double>()),
+         VEK_VARIABLE_EXT_DIMENSION_WIDTH_DOUBLE},
+        {vek_createVariableValueExtDimensionHeightFloat(String("e"), ExtDimensionHeight<float>()),
+         VEK_VARIABLE_EXT_DIMENSION_HEIGHT_FLOAT},
+        {vek_createVariableValueExtDimensionHeightDouble(String("e"), ExtDimensionHeight<double>()),
+         VEK_VARIABLE_EXT_DIMENSION_HEIGHT_DOUBLE},
+        {vek_createVariableValueExtDimensionDepthFloat(String("e"), ExtDimensionDepth<float>()),
+         VEK_VARIABLE_EXT_DIMENSION_DEPTH_FLOAT},
+        {vek_createVariableValueExtDimensionDepthDouble(String("e"), ExtDimensionDepth<double>()),
+         VEK_VARIABLE_EXT_DIMENSION_DEPTH_DOUBLE},
+        {vek_createVariableValueExtVector2Int32(String("e"), ExtVector2<int32_t>()), VEK_VARIABLE_EXT_VECTOR2_INT32},
+        {vek_createVariableValueExtVector2Int64(String("e"), ExtVector2<int64_t>()), VEK_VARIABLE_EXT_VECTOR2_INT64},
+        {vek_createVariableValueExtVector2Float(String("e"), ExtVector2<float>()), VEK_VARIABLE_EXT_VECTOR2_FLOAT},
+        {vek_createVariableValueExtVector3Float(String("e"), ExtVector3<float>()), VEK_VARIABLE_EXT_VECTOR3_FLOAT},
+        {vek_createVariableValueExtVector2Double(String("e"), ExtVector2<double>()), VEK_VARIABLE_EXT_VECTOR2_DOUBLE},
+        {vek_createVariableValueExtVector3Double(String("e"), ExtVector3<double>()), VEK_VARIABLE_EXT_VECTOR3_DOUBLE},
+        {vek_createVariableValueExtRectInt32(String("e"), ExtRect<int32_t>()), VEK_VARIABLE_EXT_RECT_INT32},
+        {vek_createVariableValueExtRectInt64(String("e"), ExtRect<int64_t>()), VEK_VARIABLE_EXT_RECT_INT64},
+        {vek_createVariableValueExtRectFloat(String("e"), ExtRect<float>()), VEK_VARIABLE_EXT_RECT_FLOAT},
+        {vek_createVariableValueExtRectDouble(String("e"), ExtRect<double>()), VEK_VARIABLE_EXT_RECT_DOUBLE},
+        {vek_createVariableValueExtBoxFloat(String("e"), ExtBox<float>()), VEK_VARIABLE_EXT_BOX_FLOAT},
+        {vek_createVariableValueExtBoxDouble(String("e"), ExtBox<double>()), VEK_VARIABLE_EXT_BOX_DOUBLE},
         {vek_createVariableValueObjectGUIDReference(String("g"), ObjectGUIDReference()),
          VEK_VARIABLE_GUID_OBJECT_REFERENCE},
         {vek_createVariableValueStringRef(String("s"), nullptr), VEK_VARIABLE_STRING_REFERENCE},

@@ -7,6 +7,8 @@
 
 #include "vek_test_null_objects.h"
 #include "vek_common/geometry/vek_box.h"
+#include "vek_common/geometry/vek_ext_position.h"
+#include "vek_common/geometry/vek_ext_rect.h"
 #include "vek_common/geometry/vek_geometry_variable_types.h"
 #include "vek_common/geometry/vek_rect.h"
 #include "vek_common/geometry/vek_rect_size.h"
@@ -66,7 +68,8 @@ public:
 
 // An object with members reachable by name: "count", "ratio", "visible",
 // "label", "position" (and its "x", "y", "z"), "frame" (and its "x", "y",
-// "width", "height") and the object slot "child".
+// "width", "height"), the anchored "area" (and its members) and the object
+// slot "child".
 class Holder : public Object {
 public:
     ~Holder() override
@@ -88,6 +91,10 @@ public:
         if (head == "frame") {
             return rest.isEmpty() ? new VariableReference(vek_getVariableType(&m_frame), &m_frame)
                                   : m_frame.getVariableReferenceByPath(rest);
+        }
+        if (head == "area") {
+            return rest.isEmpty() ? new VariableReference(vek_getVariableType(&m_packed.area), &m_packed.area)
+                                  : m_packed.area.getVariableReferenceByPath(rest);
         }
         if (!rest.isEmpty()) {
             return nullptr;
@@ -126,6 +133,12 @@ public:
     String m_label{"label"};
     Vector3<float> m_position{1, 2, 3};
     Rect<float> m_frame{1, 2, 3, 4};
+    // A packed record puts the anchored rectangle at an odd address.
+    struct __attribute__((packed)) PackedArea {
+        uint8_t flags;
+        ExtRect<float> area;
+    };
+    alignas(8) PackedArea m_packed{};
     IObject* m_child = nullptr;
 };
 
@@ -183,6 +196,53 @@ TEST(ObjectVariables, RectMemberTakesItsOwnTypeByPath)
                    "WARN : Unable to convert RectSize<float> to type:Rect<float>\n"
                    "WARN : Unable to convert Box<float> to type:float\n");
     EXPECT_EQ(holder->state(), before);
+}
+
+// An anchored rectangle member at an odd address takes its own type whole,
+// and by path an anchored origin, numbers into its anchors, limits and
+// fields; nothing else goes in.
+TEST(ObjectVariables, AnchoredRectMemberTakesItsOwnTypeByPath)
+{
+    Owned<Holder> holder(new Holder());
+    ASSERT_EQ(reinterpret_cast<uintptr_t>(&holder->m_packed.area) % 2, 1u);
+    const ExtRect<float> area(Rect<float>(-1, 0.5f, 10, 20), 1, 2, 3, 4, 5, 6, 7, 8,
+                              ExtVector2<float>(Vector2<float>(0.25f, 0.75f), 2, 2));
+    Owned<VariableValue> whole(vek_createVariableValueExtRectFloat(String("v"), area));
+    EXPECT_EQ(holder->setVariableValue(String("area"), whole.get()), 1);
+    EXPECT_TRUE(holder->m_packed.area == area);
+
+    ExtRect<float> expected = area;
+    Owned<VariableValue> origin(
+        vek_createVariableValueExtVector2Float(String("v"), ExtVector2<float>(Vector2<float>(-3, 4), 13, 128)));
+    EXPECT_EQ(holder->setVariableValue(String("area.origin"), origin.get()), 1);
+    expected.origin = ExtVector2<float>(Vector2<float>(-3, 4), 13, 128);
+    Owned<VariableValue> number(vek_createVariableValueDouble(String("v"), 130.5));
+    EXPECT_EQ(holder->setVariableValue(String("area.xAnchor"), number.get()), 1);
+    expected.xAnchor = 130;
+    EXPECT_EQ(holder->setVariableValue(String("area.maxHeight"), number.get()), 1);
+    expected.maxHeight = 130.5f;
+    EXPECT_EQ(holder->setVariableValue(String("area.width"), number.get()), 1);
+    expected.width = 130.5f;
+    EXPECT_EQ(holder->setVariableValue(String("area.origin.y"), number.get()), 1);
+    expected.origin.y = 130.5f;
+    EXPECT_TRUE(holder->m_packed.area == expected);
+
+    Owned<VariableValue> plain(vek_createVariableValueRectFloat(String("v"), Rect<float>(1, 1, 1, 1)));
+    Owned<VariableValue> wide(vek_createVariableValueExtRectDouble(String("v"), ExtRect<double>()));
+    Owned<VariableValue> position(vek_createVariableValueExtPositionXFloat(String("v"), ExtPositionX<float>(1, 1)));
+    Owned<VariableValue> wideOrigin(vek_createVariableValueExtVector2Double(String("v"), ExtVector2<double>()));
+    std::string log = captureStdout([&]() {
+        EXPECT_EQ(holder->setVariableValue(String("area"), plain.get()), 0);
+        EXPECT_EQ(holder->setVariableValue(String("area"), wide.get()), 0);
+        EXPECT_EQ(holder->setVariableValue(String("area.x"), position.get()), 0);
+        EXPECT_EQ(holder->setVariableValue(String("area.origin"), wideOrigin.get()), 0);
+    });
+    EXPECT_EQ(log, "WARN : Unable to convert Rect<float> to type:ExtRect<float>\n"
+                   "WARN : Unable to convert ExtRect<double> to type:ExtRect<float>\n"
+                   "WARN : Unable to convert ExtPositionX<float>  to type:float\n"
+                   "WARN : Unable to convert ExtVector2<double> to type:ExtVector2<float>\n");
+    EXPECT_TRUE(holder->m_packed.area == expected);
+    EXPECT_EQ(holder->m_packed.flags, 0);
 }
 
 TEST(ObjectVariables, ObjectMembersShareOrCloneByTheValuesFlag)
