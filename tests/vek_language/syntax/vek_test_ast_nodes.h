@@ -123,7 +123,8 @@ inline const std::vector<NodeClass>& nodeClasses()
             [](TranslationUnitASTNode& n) { n.m_body.pushBack(nullptr); }),
         nodeClass<PropertyASTNode>(
             "PropertyASTNode", VEK_AST_NODE_KIND_PROPERTY,
-            R"({"kind":"Property","key":{},"value":{},"computed":"false","kind":"","method":"false","shorthand":"false"})",
+            R"({"kind":"Property","key":{},"value":{},"computed":"false","kind":"","method":"false",)"
+            R"("shorthand":"false"})",
             [](PropertyASTNode& n, Children& c) {
                 n.m_key = c.leaf();
                 n.m_value = c.leaf();
