@@ -130,9 +130,11 @@ inline void vek_printASTList(vek::IJsonWriter* p_writer, const char* p_key, cons
     vek::p_class& vek::p_class::operator=(const vek::p_class& p_src)                  \
     {                                                                                 \
         if (this != &p_src) {                                                         \
+            /* The source may be a child that clear destroys: copy it first. */       \
+            const p_class source(p_src);                                              \
             p_class::clear();                                                         \
             ASTNode::clear();                                                         \
-            copy_Backwards(p_src);                                                    \
+            copy_Backwards(source);                                                   \
         }                                                                             \
         return *this;                                                                 \
     }                                                                                 \

@@ -148,6 +148,27 @@ TEST(ASTNodeTest, AssignmentReleasesTheOldChildrenOnceAndSharesTheSource)
     }
 }
 
+// Assigning a node from its own only child: the child's contents survive
+// the release of everything the node held.
+TEST(ASTNodeTest, AssignmentFromAChildTheNodeAloneHolds)
+{
+    Children children;
+    BlockStatementASTNode* outer = new BlockStatementASTNode();
+    BlockStatementASTNode* inner = new BlockStatementASTNode();
+    inner->m_body.pushBack(children.leaf());
+    inner->m_body.pushBack(children.leaf());
+    inner->m_line = 5;
+    outer->m_body.pushBack(inner);
+    const std::string dump = writeJson(*inner);
+    *outer = *inner;
+    EXPECT_EQ(outer->m_body.getSize(), 2u);
+    EXPECT_EQ(outer->m_line, 5u);
+    EXPECT_EQ(children.counts(), std::vector<uint32_t>(children.size(), 1u));
+    EXPECT_EQ(writeJson(*outer), dump);
+    outer->release();
+    EXPECT_EQ(children.counts(), std::vector<uint32_t>(children.size(), 0u));
+}
+
 // clear releases the class's own children and restores its fresh dump; a
 // derived class keeps the position and the diagnostic.
 TEST(ASTNodeTest, ClearReleasesTheOwnMembers)
