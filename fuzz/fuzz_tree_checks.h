@@ -8,13 +8,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz_basics.h"
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/containers/vek_array.h"
+#include "vek_common/parsing/vek_parser_log_message.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_common/text/vek_wrapped_string.h"
-#include "fuzz_basics.h"
 #include "vek_core/documents/vek_xml_json_diagnostic.h"
-#include "vek_core/parsing/vek_parser_log_message.h"
 
 namespace vek_fuzz {
 

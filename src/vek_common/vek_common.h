@@ -229,6 +229,7 @@
 #include "vek_common/os/vek_process_spawn.h"
 #include "vek_common/parsing/vek_i_lexer.h"
 #include "vek_common/parsing/vek_i_text_parser.h"
+#include "vek_common/parsing/vek_parser_log_message.h"
 #include "vek_common/parsing/vek_w_lexer.h"
 #include "vek_common/parsing/vek_w_text_parser.h"
 #include "vek_common/serialization/vek_data_callbacks.h"

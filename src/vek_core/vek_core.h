@@ -52,7 +52,6 @@
 #include "vek_core/parsing/vek_literal_type_classification.h"
 #include "vek_core/parsing/vek_literal_type_descriptor.h"
 #include "vek_core/parsing/vek_literal_type_number_scanner.h"
-#include "vek_core/parsing/vek_parser_log_message.h"
 #include "vek_core/parsing/vek_text_parser.h"
 #include "vek_core/parsing/vek_token.h"
 #include "vek_core/serialization/vek_json_deserializer.h"

@@ -73,7 +73,7 @@ private:
     // when the scan has to stop.
     bool_t parseNested(const char*& p_pos, const char* p_end, JsonElement* p_child, bool_t p_isArray);
     // Logs the stop at p_at and adds it to the log messages.
-    void reportError(const char* p_at, uint32_t p_code, const char* p_message);
+    void reportError(const char* p_at, int32_t p_code, const char* p_message);
 
     JsonElement* m_root;
     JsonParserReserved* m_jsonParserReserved;

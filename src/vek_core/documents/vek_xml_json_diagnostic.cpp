@@ -1,8 +1,8 @@
 #include "vek_core/documents/vek_xml_json_diagnostic.h"
 
+#include "vek_common/parsing/vek_parser_log_message.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_common/text/vek_text_position.h"
-#include "vek_core/parsing/vek_parser_log_message.h"
 
 #include <cstring>
 
@@ -18,7 +18,7 @@ inline bool isContinuationByte(char p_byte)
 }  // namespace
 
 void vek_addTextParseError(vek::ITextParser& p_parser, const char* p_begin, const char* p_end, const char* p_at,
-                           uint32_t p_code, const char* p_message)
+                           int32_t p_code, const char* p_message)
 {
     // Only errors reach here, so counting from the start costs nothing in
     // a parse that succeeds.
@@ -49,9 +49,9 @@ void vek_addTextParseError(vek::ITextParser& p_parser, const char* p_begin, cons
 
     vek::ParserLogMessage* message =
         new vek::ParserLogMessage(position, position, vek::ParserLogMessage::VEK_PARSER_LOG_ERROR, p_code, 0);
-    message->m_message = p_message;
-    message->m_context.assignFormat("%llu: ", static_cast<unsigned long long>(line + 1));
-    message->m_context.pushBackUTF8SubString(excerptStart, static_cast<size_t>(excerptEnd - excerptStart));
+    message->m_text = p_message;
+    message->m_sourceText.assignFormat("%llu: ", static_cast<unsigned long long>(line + 1));
+    message->m_sourceText.pushBackUTF8SubString(excerptStart, static_cast<size_t>(excerptEnd - excerptStart));
     p_parser.addLogMessage(message);
     message->release();
 }

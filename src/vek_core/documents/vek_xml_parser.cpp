@@ -124,7 +124,7 @@ bool_t XmlParser::parse()
     return m_depthExceeded ? 0 : 1;
 }
 
-void XmlParser::reportError(const char* p_at, uint32_t p_code, const char* p_message)
+void XmlParser::reportError(const char* p_at, int32_t p_code, const char* p_message)
 {
     vek_addTextParseError(*this, m_begin, m_end, p_at, p_code, p_message);
 }

@@ -89,7 +89,7 @@ private:
     // cuts it, null for a byte that starts none (reported).
     const char* skipCharacter(const char* p_at, const char* p_end);
     // Logs the stop at p_at, adds it to the log messages and ends the scan.
-    void reportError(const char* p_at, uint32_t p_code, const char* p_message);
+    void reportError(const char* p_at, int32_t p_code, const char* p_message);
 
     XmlElement* m_root;
     XmlParserReserved* m_xmlParserReserved;

@@ -8,10 +8,10 @@
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/parsing/vek_i_lexer.h"
 #include "vek_common/parsing/vek_i_text_parser.h"
+#include "vek_common/parsing/vek_parser_log_message.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/io/vek_reader.h"
 #include "vek_core/object/vek_object_class.h"
-#include "vek_core/parsing/vek_parser_log_message.h"
 #include "vek_core/parsing/vek_token.h"
 
 namespace vek {

@@ -3,10 +3,10 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/guids/vek_class_guids_core.h"
+#include "vek_common/parsing/vek_parser_log_message.h"
 #include "vek_common/serialization/vek_serializer_value_types.h"
 #include "vek_common/text/vek_text_escaping.h"
 #include "vek_common/text/vek_wrapped_string.h"
-#include "vek_core/parsing/vek_parser_log_message.h"
 #include "vek_core/serialization/vek_xml_value_text.h"
 
 #include <cstring>
@@ -153,7 +153,7 @@ bool_t XmlDeserializer::begin(const void* p_data, size_t p_size)
     // A stop the parser reported leaves part of the text unread.
     for (ParserLogMessage* message : m_parser->getLogMessages()) {
         if (message != nullptr && message->m_type == ParserLogMessage::VEK_PARSER_LOG_ERROR) {
-            VEK_LOG_WARN("Unable to begin, the xml text is malformed: %s", message->m_message.getData());
+            VEK_LOG_WARN("Unable to begin, the xml text is malformed: %s", message->m_text.getData());
             return 0;
         }
     }

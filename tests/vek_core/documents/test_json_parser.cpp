@@ -7,9 +7,9 @@
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/documents/vek_i_json_parser.h"
 #include "vek_common/guids/vek_class_guids_core.h"
+#include "vek_common/parsing/vek_parser_log_message.h"
 #include "vek_core/documents/vek_json_parser.h"
 #include "vek_core/documents/vek_xml_json_diagnostic.h"
-#include "vek_core/parsing/vek_parser_log_message.h"
 #include "vek_core/vek_test_core_setup.h"
 
 namespace test_json_parser {
@@ -183,11 +183,11 @@ TEST_F(JsonParserTest, InvalidUtf8StopsTheParseAtItsPosition)
         EXPECT_EQ(tree(), c.tree);
         ASSERT_EQ(errorCount(), 1u);
         const ParserLogMessage* message = m_parser->getLogMessages().front();
-        EXPECT_EQ(message->m_type, uint32_t(ParserLogMessage::VEK_PARSER_LOG_ERROR));
+        EXPECT_EQ(message->m_type, ParserLogMessage::VEK_PARSER_LOG_ERROR);
         EXPECT_EQ(message->m_code, VEK_TEXT_ERROR_INVALID_UTF8);
         EXPECT_EQ(message->m_start.m_line, c.line);
         EXPECT_EQ(message->m_start.m_column, c.column);
-        EXPECT_EQ(std::string(message->m_message.getData()), "Not a valid utf-8 format. Unable to parse json");
+        EXPECT_EQ(std::string(message->m_text.getData()), "Not a valid utf-8 format. Unable to parse json");
         EXPECT_NE(setup.logText().find(std::string("JsonParser::") + c.reader), std::string::npos);
     }
 }

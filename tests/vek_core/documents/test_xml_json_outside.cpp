@@ -17,12 +17,12 @@
 #include <utility>
 #include <vector>
 
+#include "vek_common/parsing/vek_parser_log_message.h"
 #include "vek_common/text/vek_text_escaping.h"
 #include "vek_core/documents/vek_json_parser.h"
 #include "vek_core/documents/vek_json_writer.h"
 #include "vek_core/documents/vek_xml_parser.h"
 #include "vek_core/documents/vek_xml_writer.h"
-#include "vek_core/parsing/vek_parser_log_message.h"
 
 namespace test_xml_json_outside {
 
@@ -653,7 +653,7 @@ TEST_P(XmlInstalledDocumentTest, ParsesToTheSameTreeAsWithPugixml)
     std::string messages;
     for (const ParserLogMessage* message : parser->getLogMessages()) {
         messages += std::to_string(message->m_start.m_line + 1) + ":" + std::to_string(message->m_start.m_column + 1) +
-                    ": " + message->m_message.getData() + "\n";
+                    ": " + message->m_text.getData() + "\n";
     }
     EXPECT_TRUE(parsed) << messages;
     EXPECT_EQ(messages, "");

@@ -8,9 +8,9 @@
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/documents/vek_i_xml_parser.h"
 #include "vek_common/guids/vek_class_guids_core.h"
+#include "vek_common/parsing/vek_parser_log_message.h"
 #include "vek_core/documents/vek_xml_json_diagnostic.h"
 #include "vek_core/documents/vek_xml_parser.h"
-#include "vek_core/parsing/vek_parser_log_message.h"
 #include "vek_core/vek_test_core_setup.h"
 
 namespace test_xml_parser {
@@ -150,7 +150,7 @@ protected:
         size_t count = 0;
         const List<ParserLogMessage*>& messages = m_parser->getLogMessages();
         for (List<ParserLogMessage*>::const_iterator it = messages.begin(); it != messages.end(); ++it) {
-            count += (*it)->m_type == uint32_t(ParserLogMessage::VEK_PARSER_LOG_ERROR) ? 1 : 0;
+            count += (*it)->m_type == ParserLogMessage::VEK_PARSER_LOG_ERROR ? 1 : 0;
         }
         return count;
     }
@@ -273,13 +273,13 @@ TEST_F(XmlParserTest, InvalidUtf8StopsTheParseAtItsPosition)
         EXPECT_EQ(message->m_start.m_line, c.line);
         EXPECT_EQ(message->m_start.m_column, c.column);
         EXPECT_EQ(message->m_end.m_current, message->m_start.m_current);
-        EXPECT_EQ(std::string(message->m_message.getData()), "Not a valid utf-8 format. Unable to parse xml");
+        EXPECT_EQ(std::string(message->m_text.getData()), "Not a valid utf-8 format. Unable to parse xml");
     }
     EXPECT_NE(setup.logText().find("Not a valid utf-8 format. Unable to parse xml"), std::string::npos);
 
     // The context holds the line number and the line around the position.
     parse("<a>\n<b>x\x80y</b>\n</a>");
-    EXPECT_EQ(std::string(m_parser->getLogMessages().front()->m_context.getData()), "2: <b>x\x80y</b>");
+    EXPECT_EQ(std::string(m_parser->getLogMessages().front()->m_sourceText.getData()), "2: <b>x\x80y</b>");
 }
 
 TEST_F(XmlParserTest, NestingIsLimited)
@@ -349,7 +349,7 @@ TEST_F(XmlParserTest, OnlyOpenElementsCountTowardsTheNestingLimit)
             ASSERT_EQ(errorCount(), 1u);
             const ParserLogMessage* message = m_parser->getLogMessages().front();
             EXPECT_EQ(message->m_code, VEK_TEXT_ERROR_TOO_DEEP);
-            EXPECT_EQ(std::string(message->m_message.getData()), "Nesting deeper than 512 elements. Unable to parse xml");
+            EXPECT_EQ(std::string(message->m_text.getData()), "Nesting deeper than 512 elements. Unable to parse xml");
             continue;
         }
         EXPECT_TRUE(parse(c.input));

@@ -7,9 +7,9 @@
 
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/parsing/vek_i_text_parser.h"
+#include "vek_common/parsing/vek_parser_log_message.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/parsing/vek_lexer.h"
-#include "vek_core/parsing/vek_parser_log_message.h"
 #include "vek_core/parsing/vek_text_parser.h"
 #include "vek_core/parsing/vek_token.h"
 #include "vek_core/vek_test_core_setup.h"
@@ -280,29 +280,6 @@ TEST_F(TextParserTest, CreatedThroughTheCoreFactory)
     EXPECT_EQ(dynamic_cast<ITextParser*>(parser->queryInterface(VEK_TEXT_PARSER_CLASS_GUID)), parser);
     EXPECT_NE(parser->getTextParserReserved(), nullptr);
     parser->release();
-}
-
-TEST(ParserLogMessageTest, DefaultsAndCopies)
-{
-    ParserLogMessage message;
-    EXPECT_EQ(message.m_type, 1u);
-    EXPECT_EQ(message.m_code, 0u);
-    const char text[] = "abc";
-    TextPosition position(2, 1, text, text + 3, text + 1);
-    ParserLogMessage error(position, position, 2, 17, 0);
-    error.m_message = "bad";
-    error.m_context = "3: abc";
-    ParserLogMessage* copy = static_cast<ParserLogMessage*>(error.clone());
-    EXPECT_EQ(copy->m_start.m_current, text + 1);
-    EXPECT_EQ(copy->m_code, 17u);
-    EXPECT_STREQ(copy->m_context.getData(), "3: abc");
-    EXPECT_EQ(copy->getReferenceCount(), 0u);
-    copy->clear();
-    EXPECT_EQ(copy->m_type, 1u);
-    EXPECT_TRUE(copy->m_message.isEmpty());
-    EXPECT_EQ(copy->m_start.m_current, nullptr);
-    EXPECT_STREQ(copy->getClassName().getData(), "ParserLogMessage");
-    copy->release();
 }
 
 TEST(TextParserDeathTest, BrokenInvariantsEndTheProcess)

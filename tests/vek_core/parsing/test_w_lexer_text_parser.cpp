@@ -5,11 +5,11 @@
 #include <string>
 
 #include "vek_common/containers/vek_array.h"
+#include "vek_common/parsing/vek_parser_log_message.h"
 #include "vek_common/parsing/vek_w_lexer.h"
 #include "vek_common/parsing/vek_w_text_parser.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/parsing/vek_lexer.h"
-#include "vek_core/parsing/vek_parser_log_message.h"
 #include "vek_core/parsing/vek_text_parser.h"
 #include "vek_core/parsing/vek_token.h"
 #include "vek_core/vek_test_core_setup.h"
