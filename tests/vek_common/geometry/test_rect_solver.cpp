@@ -514,4 +514,233 @@ TEST(RectSolver, LayoutTable)
     }
 }
 
+namespace {
+
+// The known anchor codes of each step.
+std::vector<uint8_t> knownExtentAnchors()
+{
+    std::vector<uint8_t> codes;
+    for (int code = 0; code <= 22; ++code) {
+        codes.push_back(static_cast<uint8_t>(code));
+    }
+    for (int code = 128; code < 144; ++code) {
+        codes.push_back(static_cast<uint8_t>(code));
+    }
+    return codes;
+}
+
+std::vector<uint8_t> knownPositionAnchors()
+{
+    std::vector<uint8_t> codes;
+    for (int code = 0; code <= 15; ++code) {
+        codes.push_back(static_cast<uint8_t>(code));
+    }
+    for (int code = 128; code < 144; ++code) {
+        codes.push_back(static_cast<uint8_t>(code));
+    }
+    return codes;
+}
+
+// Every input of one solve, as doubles, with separator lists that may be
+// absent.
+struct Inputs {
+    Row m_row;
+    std::vector<double> m_h;
+    std::vector<double> m_v;
+    bool m_hPresent = false;
+    bool m_vPresent = false;
+};
+
+template <typename T>
+bool_t solve(const Inputs& p_inputs, const vek::ExtRect<T>& p_value, vek::Rect<T>& p_solved)
+{
+    const Row& row = p_inputs.m_row;
+    std::unique_ptr<vek::Array<T>> h = toArray<T>(p_inputs.m_hPresent ? &p_inputs.m_h : nullptr);
+    std::unique_ptr<vek::Array<T>> v = toArray<T>(p_inputs.m_vPresent ? &p_inputs.m_v : nullptr);
+    return p_value.solveRect(p_solved, toRect<T>(row.m_parent), toRect<T>(row.m_previous), toRect<T>(row.m_next),
+                             vek::RectSize<T>(static_cast<T>(row.m_contentWidth), static_cast<T>(row.m_contentHeight)),
+                             row.m_displayScaling, h.get(), v.get(), static_cast<T>(row.m_spacing));
+}
+
+// Random layouts of whole numbers: every percentage base is a multiple of
+// 100 and every half a multiple of 0.5, so float and double round only in
+// the fits and the display scaling.
+Inputs randomLayout(std::mt19937& p_random, const std::vector<uint8_t>& p_extents,
+                    const std::vector<uint8_t>& p_positions)
+{
+    auto number = [&](int p_low, int p_high) {
+        return static_cast<double>(std::uniform_int_distribution<int>(p_low, p_high)(p_random));
+    };
+    auto pick = [&](const std::vector<uint8_t>& p_codes) {
+        return p_codes[std::uniform_int_distribution<size_t>(0, p_codes.size() - 1)(p_random)];
+    };
+    Inputs inputs;
+    Row& row = inputs.m_row;
+    row.m_value = rect(number(-500, 500), number(-500, 500), number(-100, 600), number(-100, 600));
+    row.m_xAnchor = pick(p_positions);
+    row.m_yAnchor = pick(p_positions);
+    row.m_widthAnchor = pick(p_extents);
+    row.m_heightAnchor = pick(p_extents);
+    row.m_minWidth = number(0, 200);
+    row.m_maxWidth = number(100, 2000);
+    row.m_minHeight = number(0, 200);
+    row.m_maxHeight = number(100, 2000);
+    row.m_parent = rect(number(-300, 300), number(-300, 300), 100 * number(1, 20), 100 * number(1, 20));
+    row.m_previous = rect(number(-500, 500), number(-500, 500), 100 * number(-2, 8), 100 * number(-2, 8));
+    row.m_next = rect(number(-500, 500), number(-500, 500), 100 * number(-2, 8), 100 * number(-2, 8));
+    row.m_contentWidth = number(1, 1500);
+    row.m_contentHeight = number(1, 1500);
+    const double scalings[] = {1, 1.25, 1.5, 2, 3};
+    row.m_displayScaling = scalings[std::uniform_int_distribution<int>(0, 4)(p_random)];
+    const double spacings[] = {0, 0, -4, 4, 7, 10};
+    row.m_spacing = spacings[std::uniform_int_distribution<int>(0, 5)(p_random)];
+    inputs.m_hPresent = number(0, 3) > 0;
+    inputs.m_vPresent = number(0, 3) > 0;
+    for (int k = static_cast<int>(number(0, 16)); k > 0; --k) {
+        inputs.m_h.push_back(number(-1000, 1000));
+    }
+    for (int k = static_cast<int>(number(0, 16)); k > 0; --k) {
+        inputs.m_v.push_back(number(-1000, 1000));
+    }
+    return inputs;
+}
+
+bool agrees(float p_float, double p_double)
+{
+    if (std::isnan(p_double)) {
+        return std::isnan(p_float);
+    }
+    if (std::isinf(p_double)) {
+        return p_float == p_double;
+    }
+    return std::fabs(static_cast<double>(p_float) - p_double) <= 1e-4 * std::fmax(std::fabs(p_double), 100.0);
+}
+
+template <typename T>
+class RectSolverUnknownAnchor : public ::testing::Test {};
+
+typedef ::testing::Types<int32_t, int64_t, float, double> RectSolverElements;
+TYPED_TEST_SUITE(RectSolverUnknownAnchor, RectSolverElements);
+
+}  // namespace
+
+TEST(RectSolver, FloatAndDoubleAgreeOnKnownAnchors)
+{
+    std::mt19937 random(20261217);
+    const std::vector<uint8_t> extents = knownExtentAnchors();
+    const std::vector<uint8_t> positions = knownPositionAnchors();
+    for (int round = 0; round < 20000; ++round) {
+        const Inputs inputs = randomLayout(random, extents, positions);
+        vek::Rect<float> asFloat;
+        vek::Rect<double> asDouble;
+        ASSERT_EQ(solve(inputs, toExtRect<float>(inputs.m_row), asFloat), 1);
+        ASSERT_EQ(solve(inputs, toExtRect<double>(inputs.m_row), asDouble), 1);
+        const Row& row = inputs.m_row;
+        ASSERT_TRUE(agrees(asFloat.x, asDouble.x) && agrees(asFloat.y, asDouble.y) &&
+                    agrees(asFloat.width, asDouble.width) && agrees(asFloat.height, asDouble.height))
+            << "round " << round << " anchors x " << row.m_xAnchor << " y " << row.m_yAnchor << " width "
+            << row.m_widthAnchor << " height " << row.m_heightAnchor << ": float (" << asFloat.x << ", " << asFloat.y
+            << ", " << asFloat.width << ", " << asFloat.height << ") double (" << asDouble.x << ", " << asDouble.y
+            << ", " << asDouble.width << ", " << asDouble.height << ")";
+    }
+}
+
+// Extreme numbers, zero extents and odd display scalings: every known anchor
+// solves, wrapping instead of trapping (the sanitizer build checks this).
+TEST(RectSolver, IntegerExtremesNeverTrap)
+{
+    std::mt19937 random(77);
+    const std::vector<uint8_t> extents = knownExtentAnchors();
+    const std::vector<uint8_t> positions = knownPositionAnchors();
+    const double scalings[] = {0,
+                               -0.0,
+                               std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(),
+                               1e-300,
+                               -1.5};
+    auto run = [&](auto p_zero) {
+        typedef decltype(p_zero) T;
+        const T specials[] = {std::numeric_limits<T>::min(),
+                              static_cast<T>(std::numeric_limits<T>::min() + 1),
+                              T(-1),
+                              T(0),
+                              T(0),
+                              T(1),
+                              T(100),
+                              static_cast<T>(std::numeric_limits<T>::max() - 1),
+                              std::numeric_limits<T>::max()};
+        auto special = [&]() { return specials[std::uniform_int_distribution<int>(0, 8)(random)]; };
+        auto pick = [&](const std::vector<uint8_t>& p_codes) {
+            return p_codes[std::uniform_int_distribution<size_t>(0, p_codes.size() - 1)(random)];
+        };
+        vek::Array<T> separators;
+        for (int k = 0; k < 16; ++k) {
+            separators.pushBack(special());
+        }
+        for (int round = 0; round < 20000; ++round) {
+            const vek::ExtRect<T> value(vek::Rect<T>(special(), special(), special(), special()), pick(positions),
+                                        pick(positions), pick(extents), pick(extents), special(), special(),
+                                        special(), special(), vek::ExtVector2<T>());
+            vek::Rect<T> solved;
+            const bool_t solves = value.solveRect(
+                solved, vek::Rect<T>(special(), special(), special(), special()),
+                vek::Rect<T>(special(), special(), special(), special()),
+                vek::Rect<T>(special(), special(), special(), special()), vek::RectSize<T>(special(), special()),
+                scalings[std::uniform_int_distribution<int>(0, 6)(random)], &separators, &separators, special());
+            ASSERT_EQ(solves, 1) << round;
+        }
+    };
+    run(int32_t(0));
+    run(int64_t(0));
+}
+
+// The first unknown anchor, in the order width, height, x, y, is reported
+// once; the fields of later steps keep what the caller had in them.
+TYPED_TEST(RectSolverUnknownAnchor, LogsOnceAndLeavesLaterFields)
+{
+    typedef TypeParam T;
+    std::mt19937 random(5);
+    const std::vector<uint8_t> extents = knownExtentAnchors();
+    const std::vector<uint8_t> positions = knownPositionAnchors();
+    const char* const formats[] = {"Unknown width anchor type:%d", "Unknown height anchor type:%d",
+                                   "Unknown x anchor type:%d", "Unknown y anchor type:%d"};
+    for (int round = 0; round < 2000; ++round) {
+        Inputs inputs = randomLayout(random, extents, positions);
+        const int failing = std::uniform_int_distribution<int>(0, 3)(random);
+        // An unknown code of that step, above or below the separators.
+        const int firstUnknown = failing < 2 ? 23 : 16;
+        int code = std::uniform_int_distribution<int>(firstUnknown, 127 + 112)(random);
+        if (code >= 128) {
+            code += 16;
+        }
+        int* anchors[] = {&inputs.m_row.m_widthAnchor, &inputs.m_row.m_heightAnchor, &inputs.m_row.m_xAnchor,
+                          &inputs.m_row.m_yAnchor};
+        *anchors[failing] = code;
+        // Later steps may hold unknown codes too: only the first one counts.
+        for (int later = failing + 1; later < 4; ++later) {
+            if (std::uniform_int_distribution<int>(0, 1)(random) == 1) {
+                *anchors[later] = 200;
+            }
+        }
+        const T sentinel = T(-7777);
+        vek::Rect<T> solved(sentinel, sentinel, sentinel, sentinel);
+        bool_t solves = 1;
+        {
+            LogCapture capture;
+            solves = solve(inputs, toExtRect<T>(inputs.m_row), solved);
+        }
+        ASSERT_EQ(solves, 0) << round;
+        ASSERT_EQ(loggedLines().size(), 1u) << round;
+        char expected[64];
+        std::snprintf(expected, sizeof(expected), formats[failing], code);
+        EXPECT_EQ(loggedLines()[0].m_message, expected);
+        // Steps: width, height, x, y; solved fields in the same order.
+        const T fields[] = {solved.width, solved.height, solved.x, solved.y};
+        for (int later = failing; later < 4; ++later) {
+            EXPECT_EQ(fields[later], sentinel) << round << " field " << later;
+        }
+    }
+}
+
 }  // namespace test_rect_solver
