@@ -174,7 +174,9 @@ void runRectRow(const Row& p_row)
         EXPECT_EQ(line.m_module, "common");
         EXPECT_EQ(line.m_echo, 0);
         EXPECT_EQ(line.m_level, vek::LOG_LEVEL_WARN);
-        EXPECT_NE(line.m_function.find("vek::ExtRect<T>::solveRect("), std::string::npos) << line.m_function;
+        // The member's own signature, spelled as the compiler prints it.
+        EXPECT_NE(line.m_function.find("vek::ExtRect<"), std::string::npos) << line.m_function;
+        EXPECT_NE(line.m_function.find(">::solveRect("), std::string::npos) << line.m_function;
     }
 }
 
