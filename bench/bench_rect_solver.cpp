@@ -51,11 +51,21 @@ bool plainExtent(float& p_out, bool& p_edge, uint8_t p_anchor, const PlainAxis& 
     p_edge = false;
     switch (p_anchor) {
     case 0:
-    case 20: p_out = n; return true;
-    case 1: p_out = p_axis.parentExtent + n; return true;
-    case 2: p_out = (p_axis.parentExtent * n) / 100.0f; return true;
-    case 3: p_out = plainFit(p_h.extent, p_v.extent, p_h.parentExtent, p_v.parentExtent, p_vertical); return true;
-    case 4: p_out = plainFit(p_h.content, p_v.content, p_h.parentExtent, p_v.parentExtent, p_vertical); return true;
+    case 20:
+        p_out = n;
+        return true;
+    case 1:
+        p_out = p_axis.parentExtent + n;
+        return true;
+    case 2:
+        p_out = (p_axis.parentExtent * n) / 100.0f;
+        return true;
+    case 3:
+        p_out = plainFit(p_h.extent, p_v.extent, p_h.parentExtent, p_v.parentExtent, p_vertical);
+        return true;
+    case 4:
+        p_out = plainFit(p_h.content, p_v.content, p_h.parentExtent, p_v.parentExtent, p_vertical);
+        return true;
     case 5:
         p_out = p_h.content <= p_h.parentExtent && p_v.content <= p_v.parentExtent
                     ? p_axis.content
@@ -66,21 +76,60 @@ bool plainExtent(float& p_out, bool& p_edge, uint8_t p_anchor, const PlainAxis& 
                     ? plainFit(p_h.content, p_v.content, p_h.parentExtent, p_v.parentExtent, p_vertical)
                     : p_axis.content;
         return true;
-    case 7: p_edge = true; p_out = n; return true;
-    case 8: p_edge = true; p_out = p_axis.parentExtent + n; return true;
-    case 9: p_edge = true; p_out = 0.5f * p_axis.parentExtent + n; return true;
-    case 10: p_edge = true; p_out = p_axis.previousPosition + n; return true;
-    case 11: p_edge = true; p_out = (p_axis.previousPosition + p_axis.previousExtent) + n; return true;
-    case 12: p_edge = true; p_out = (0.5f * p_axis.previousExtent + p_axis.previousPosition) + n; return true;
-    case 13: p_out = p_axis.previousExtent + n; return true;
-    case 14: p_out = (p_axis.previousExtent * n) / 100.0f; return true;
-    case 15: p_edge = true; p_out = p_axis.nextPosition + n; return true;
-    case 16: p_edge = true; p_out = (p_axis.nextPosition + p_axis.nextExtent) + n; return true;
-    case 17: p_edge = true; p_out = (0.5f * p_axis.nextExtent + p_axis.nextPosition) + n; return true;
-    case 18: p_out = p_axis.nextExtent + n; return true;
-    case 19: p_out = (p_axis.nextExtent * n) / 100.0f; return true;
-    case 21: p_out = p_axis.content + n; return true;
-    case 22: p_out = static_cast<float>(static_cast<double>(p_axis.content) / p_scaling) + n; return true;
+    case 7:
+        p_edge = true;
+        p_out = n;
+        return true;
+    case 8:
+        p_edge = true;
+        p_out = p_axis.parentExtent + n;
+        return true;
+    case 9:
+        p_edge = true;
+        p_out = 0.5f * p_axis.parentExtent + n;
+        return true;
+    case 10:
+        p_edge = true;
+        p_out = p_axis.previousPosition + n;
+        return true;
+    case 11:
+        p_edge = true;
+        p_out = (p_axis.previousPosition + p_axis.previousExtent) + n;
+        return true;
+    case 12:
+        p_edge = true;
+        p_out = (0.5f * p_axis.previousExtent + p_axis.previousPosition) + n;
+        return true;
+    case 13:
+        p_out = p_axis.previousExtent + n;
+        return true;
+    case 14:
+        p_out = (p_axis.previousExtent * n) / 100.0f;
+        return true;
+    case 15:
+        p_edge = true;
+        p_out = p_axis.nextPosition + n;
+        return true;
+    case 16:
+        p_edge = true;
+        p_out = (p_axis.nextPosition + p_axis.nextExtent) + n;
+        return true;
+    case 17:
+        p_edge = true;
+        p_out = (0.5f * p_axis.nextExtent + p_axis.nextPosition) + n;
+        return true;
+    case 18:
+        p_out = p_axis.nextExtent + n;
+        return true;
+    case 19:
+        p_out = (p_axis.nextExtent * n) / 100.0f;
+        return true;
+    case 21:
+        p_out = p_axis.content + n;
+        return true;
+    case 22:
+        p_out = static_cast<float>(static_cast<double>(p_axis.content) / p_scaling) + n;
+        return true;
     default:
         if (p_anchor >= 128 && p_anchor < 144) {
             p_edge = true;
@@ -95,22 +144,52 @@ bool plainPosition(float& p_out, uint8_t p_anchor, const PlainAxis& p_axis, floa
 {
     const float n = p_axis.position;
     switch (p_anchor) {
-    case 0: p_out = n; return true;
-    case 1: p_out = p_axis.parentExtent + n; return true;
-    case 2: p_out = 0.5f * p_axis.parentExtent + n; return true;
-    case 3: p_out = (p_axis.parentExtent * n) / 100.0f; return true;
-    case 4: p_out = p_axis.parentPosition + n; return true;
-    case 5: p_out = p_axis.previousPosition + n; return true;
-    case 6: p_out = (p_axis.previousPosition + p_axis.previousExtent) + n; return true;
-    case 7: p_out = (0.5f * p_axis.previousExtent + p_axis.previousPosition) + n; return true;
-    case 8: p_out = (p_axis.previousExtent * n) / 100.0f + p_axis.previousPosition; return true;
-    case 9: p_out = p_axis.nextPosition + n; return true;
-    case 10: p_out = (p_axis.nextPosition + p_axis.nextExtent) + n; return true;
-    case 11: p_out = (0.5f * p_axis.nextExtent + p_axis.nextPosition) + n; return true;
-    case 12: p_out = (p_axis.nextExtent * n) / 100.0f + p_axis.nextPosition; return true;
-    case 13: p_out = (p_axis.parentExtent - p_extent) + n; return true;
+    case 0:
+        p_out = n;
+        return true;
+    case 1:
+        p_out = p_axis.parentExtent + n;
+        return true;
+    case 2:
+        p_out = 0.5f * p_axis.parentExtent + n;
+        return true;
+    case 3:
+        p_out = (p_axis.parentExtent * n) / 100.0f;
+        return true;
+    case 4:
+        p_out = p_axis.parentPosition + n;
+        return true;
+    case 5:
+        p_out = p_axis.previousPosition + n;
+        return true;
+    case 6:
+        p_out = (p_axis.previousPosition + p_axis.previousExtent) + n;
+        return true;
+    case 7:
+        p_out = (0.5f * p_axis.previousExtent + p_axis.previousPosition) + n;
+        return true;
+    case 8:
+        p_out = (p_axis.previousExtent * n) / 100.0f + p_axis.previousPosition;
+        return true;
+    case 9:
+        p_out = p_axis.nextPosition + n;
+        return true;
+    case 10:
+        p_out = (p_axis.nextPosition + p_axis.nextExtent) + n;
+        return true;
+    case 11:
+        p_out = (0.5f * p_axis.nextExtent + p_axis.nextPosition) + n;
+        return true;
+    case 12:
+        p_out = (p_axis.nextExtent * n) / 100.0f + p_axis.nextPosition;
+        return true;
+    case 13:
+        p_out = (p_axis.parentExtent - p_extent) + n;
+        return true;
     case 14:
-    case 15: p_out = 0.0f; return true;
+    case 15:
+        p_out = 0.0f;
+        return true;
     default:
         if (p_anchor >= 128 && p_anchor < 144) {
             p_out = plainSeparator(p_axis, p_anchor - 128u) + n;
@@ -147,12 +226,12 @@ bool plainSolve(const PlainExtRect& p_rect, PlainRect& p_solved, const PlainRect
                 const PlainRect& p_next, float p_contentWidth, float p_contentHeight, double p_scaling,
                 const std::vector<float>& p_hSeparators, const std::vector<float>& p_vSeparators, float p_spacing)
 {
-    const PlainAxis h = {p_rect.x,       p_rect.width,     p_parent.x, p_parent.width,         p_previous.x,
-                         p_previous.width, p_next.x,       p_next.width, p_contentWidth,         p_vSeparators.data(),
-                         p_vSeparators.size()};
-    const PlainAxis v = {p_rect.y,        p_rect.height,     p_parent.y, p_parent.height,        p_previous.y,
-                         p_previous.height, p_next.y,        p_next.height, p_contentHeight,     p_hSeparators.data(),
-                         p_hSeparators.size()};
+    const PlainAxis h = {
+        p_rect.x, p_rect.width, p_parent.x,     p_parent.width,       p_previous.x,        p_previous.width,
+        p_next.x, p_next.width, p_contentWidth, p_vSeparators.data(), p_vSeparators.size()};
+    const PlainAxis v = {
+        p_rect.y, p_rect.height, p_parent.y,      p_parent.height,      p_previous.y,        p_previous.height,
+        p_next.y, p_next.height, p_contentHeight, p_hSeparators.data(), p_hSeparators.size()};
     float width = 0.0f, height = 0.0f, x = 0.0f, y = 0.0f;
     bool widthEdge = false, heightEdge = false;
     if (!plainExtent(width, widthEdge, p_rect.widthAnchor, h, h, v, false, p_scaling)) {
@@ -288,13 +367,26 @@ struct PlainExtVector {
 bool plainAxis(float& p_out, float p_value, uint8_t p_anchor, float p_extent, float p_origin, float p_previous)
 {
     switch (p_anchor) {
-    case 0: p_out = p_value; return true;
-    case 1: p_out = p_extent + p_value; return true;
-    case 2: p_out = 0.5f * p_extent + p_value; return true;
-    case 3: p_out = (p_extent * p_value) / 100.0f; return true;
-    case 4: p_out = p_origin + p_value; return true;
-    case 5: p_out = p_previous + p_value; return true;
-    default: return false;
+    case 0:
+        p_out = p_value;
+        return true;
+    case 1:
+        p_out = p_extent + p_value;
+        return true;
+    case 2:
+        p_out = 0.5f * p_extent + p_value;
+        return true;
+    case 3:
+        p_out = (p_extent * p_value) / 100.0f;
+        return true;
+    case 4:
+        p_out = p_origin + p_value;
+        return true;
+    case 5:
+        p_out = p_previous + p_value;
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -5,6 +5,7 @@
 #define VEK_COMMON_GEOMETRY_VEK_BOX_SOLVER_H
 
 #include "vek_common/geometry/vek_box.h"
+#include "vek_common/geometry/vek_geometry_enums.h"
 
 namespace vek {
 template <typename T>
@@ -35,25 +36,26 @@ inline void vek_fitBoxRatio(T p_a, T p_b, T p_c, const vek::Box<T>& p_parent, T&
     }
 }
 
-// One extent: 0 nominal, 1 and 8 parent plus nominal (8 gives the far edge),
-// 2 a percentage of the parent, 3 and 4 the component p_fitted of the fit.
-// False for any other anchor.
+// One extent (the height and depth anchors share the width's codes): the
+// nominal one, the parent's plus it ("RIGHT" gives the far edge), a
+// percentage of the parent's, or p_fitted for the ratio kinds. False for any
+// other anchor.
 template <typename T>
 inline bool_t vek_solveBoxExtent(T& p_out, uint8_t p_anchor, T p_nominal, T p_parentExtent, T p_fitted)
 {
     switch (p_anchor) {
-    case 0:
+    case vek::VEK_SIZE_WIDTH_ANCHOR_WIDTH:
         p_out = p_nominal;
         return 1;
-    case 1:
-    case 8:
+    case vek::VEK_SIZE_WIDTH_ANCHOR_PARENT_WIDTH:
+    case vek::VEK_SIZE_WIDTH_ANCHOR_RIGHT:
         p_out = p_parentExtent + p_nominal;
         return 1;
-    case 2:
+    case vek::VEK_SIZE_WIDTH_ANCHOR_PARENT_WIDTH_PERCENT:
         p_out = (p_parentExtent * p_nominal) / T(100);
         return 1;
-    case 3:
-    case 4:
+    case vek::VEK_SIZE_WIDTH_ANCHOR_RATIO:
+    case vek::VEK_SIZE_WIDTH_ANCHOR_RATIO_ASPECT:
         p_out = p_fitted;
         return 1;
     default:
@@ -61,26 +63,27 @@ inline bool_t vek_solveBoxExtent(T& p_out, uint8_t p_anchor, T p_nominal, T p_pa
     }
 }
 
-// One coordinate: 0 nominal, 1 parent extent plus it, 2 half the parent
-// extent plus it, 3 a percentage of the parent extent, 4 the parent's
-// coordinate plus it. False for any other anchor.
+// One coordinate (y and z share the x codes): the nominal one, the parent's
+// extent plus it, half the parent's extent plus it, a percentage of the
+// parent's extent, or the parent's coordinate plus it. False for any other
+// anchor.
 template <typename T>
 inline bool_t vek_solveBoxPosition(T& p_out, uint8_t p_anchor, T p_nominal, T p_parentPosition, T p_parentExtent)
 {
     switch (p_anchor) {
-    case 0:
+    case vek::VEK_POSITION_X_ANCHOR_LEFT:
         p_out = p_nominal;
         return 1;
-    case 1:
+    case vek::VEK_POSITION_X_ANCHOR_RIGHT:
         p_out = p_parentExtent + p_nominal;
         return 1;
-    case 2:
+    case vek::VEK_POSITION_X_ANCHOR_CENTER:
         p_out = T(0.5) * p_parentExtent + p_nominal;
         return 1;
-    case 3:
+    case vek::VEK_POSITION_X_ANCHOR_PARENT_WIDTH_PERCENT:
         p_out = (p_parentExtent * p_nominal) / T(100);
         return 1;
-    case 4:
+    case vek::VEK_POSITION_X_ANCHOR_ABSOLUTE:
         p_out = p_parentPosition + p_nominal;
         return 1;
     default:
@@ -117,7 +120,9 @@ inline bool_t vek_solveExtBox(const vek::ExtBox<T>& p_box, vek::Box<T>& p_solved
     T fittedWidth = T(0);
     T fittedHeight = T(0);
     T fittedDepth = T(0);
-    const auto isFit = [](uint8_t p_anchor) { return p_anchor == 3 || p_anchor == 4; };
+    const auto isFit = [](uint8_t p_anchor) {
+        return p_anchor == vek::VEK_SIZE_WIDTH_ANCHOR_RATIO || p_anchor == vek::VEK_SIZE_WIDTH_ANCHOR_RATIO_ASPECT;
+    };
     if (isFit(widthAnchor) || isFit(heightAnchor) || isFit(depthAnchor)) {
         vek_fitBoxRatio(nominalWidth, nominalHeight, nominalDepth, parent, fittedWidth, fittedHeight, fittedDepth);
     }
@@ -153,13 +158,13 @@ inline bool_t vek_solveExtBox(const vek::ExtBox<T>& p_box, vek::Box<T>& p_solved
     }
     p_solved.z = z;
 
-    if (widthAnchor == 8) {
+    if (widthAnchor == vek::VEK_SIZE_WIDTH_ANCHOR_RIGHT) {
         width = width - x;
     }
-    if (heightAnchor == 8) {
+    if (heightAnchor == vek::VEK_SIZE_WIDTH_ANCHOR_RIGHT) {
         height = height - y;
     }
-    if (depthAnchor == 8) {
+    if (depthAnchor == vek::VEK_SIZE_WIDTH_ANCHOR_RIGHT) {
         depth = depth - z;
     }
     p_solved.width = width < minWidth ? minWidth : (width > maxWidth ? maxWidth : width);

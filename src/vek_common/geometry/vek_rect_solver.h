@@ -7,15 +7,16 @@
 #define VEK_COMMON_GEOMETRY_VEK_RECT_SOLVER_H
 
 #include "vek_common/containers/vek_array.h"
+#include "vek_common/geometry/vek_geometry_enums.h"
 #include "vek_common/geometry/vek_rect.h"
 #include "vek_common/geometry/vek_rect_size.h"
 
 #include <type_traits>
 
 namespace vek {
+
 template <typename T>
 class ExtRect;
-}  // namespace vek
 
 // Which anchor a warning of the rectangle solver names.
 enum RectSolverAnchorEnum : uint32_t {
@@ -25,9 +26,36 @@ enum RectSolverAnchorEnum : uint32_t {
     VEK_RECT_SOLVER_Y = 3,
 };
 
+// One axis of a rectangle layout, horizontal or vertical: the rectangle's
+// nominal position and extent, the parent's, the neighbours', the content
+// extent and the separators across the axis (may be null).
+template <typename T>
+struct RectLayoutAxis {
+    T m_position;
+    T m_extent;
+    T m_parentPosition;
+    T m_parentExtent;
+    T m_previousPosition;
+    T m_previousExtent;
+    T m_nextPosition;
+    T m_nextExtent;
+    T m_content;
+    const Array<T>* m_separators;
+};
+
+}  // namespace vek
+
 // "Unknown width anchor type:<code>" (height, x, y likewise) at WARN on
 // module "common", without console echo, signed by p_signature.
-[[gnu::cold]] void vek_logUnknownRectAnchor(const char* p_signature, RectSolverAnchorEnum p_which, uint8_t p_code);
+[[gnu::cold]] void vek_logUnknownRectAnchor(const char* p_signature, vek::RectSolverAnchorEnum p_which, uint8_t p_code);
+
+// Codes 128 to 143: the separators 1 to 16, of the extent and the position
+// anchors alike.
+inline bool_t vek_isSeparatorAnchor(uint8_t p_anchor)
+{
+    return p_anchor >= vek::VEK_SIZE_WIDTH_ANCHOR_V_SEPARATOR_1 &&
+           p_anchor <= vek::VEK_SIZE_WIDTH_ANCHOR_V_SEPARATOR_16;
+}
 
 // Half of p_value: 0.5 * v for the floating types, v / 2 truncating toward
 // zero for integers.
@@ -58,23 +86,6 @@ inline T vek_layoutSeparator(const vek::Array<T>* p_separators, uint32_t p_index
     return p_separators->m_data[p_index];
 }
 
-// One axis of the solve, horizontal or vertical: the rectangle's nominal
-// position and extent, the parent's, the neighbours', the content extent and
-// the separators across it.
-template <typename T>
-struct RectLayoutAxis {
-    T m_position;
-    T m_extent;
-    T m_parentPosition;
-    T m_parentExtent;
-    T m_previousPosition;
-    T m_previousExtent;
-    T m_nextPosition;
-    T m_nextExtent;
-    T m_content;
-    const vek::Array<T>* m_separators;
-};
-
 // The extent along one axis of the ratio p_a : p_b fitted into the parent
 // (p_parentWidth, p_parentHeight): the height decides when the parent is
 // relatively wider, else the width. The floating types divide as written
@@ -103,14 +114,15 @@ inline T vek_fitLayoutRatio(T p_a, T p_b, T p_parentWidth, T p_parentHeight, boo
     }
 }
 
-// Step 1 or 2: the extent of p_axis from p_anchor into p_out, p_isEdge set
-// for the kinds that give the far edge. The ratio kinds 3 to 6 use both axes
-// (p_horizontal, p_vertical) alike and take the extent p_isVertical names.
-// False, p_out untouched, for an unknown anchor.
+// The extent of p_axis from p_anchor into p_out (the height anchors share
+// the width's codes), p_isEdge set for the kinds that give the far edge. The
+// ratio kinds use both axes (p_horizontal, p_vertical) alike and take the
+// extent p_isVertical names. False, p_out untouched, for an unknown anchor.
 template <typename T>
-inline bool_t vek_solveLayoutExtent(T& p_out, bool_t& p_isEdge, uint8_t p_anchor, const RectLayoutAxis<T>& p_axis,
-                                    const RectLayoutAxis<T>& p_horizontal, const RectLayoutAxis<T>& p_vertical,
-                                    bool_t p_isVertical, double p_displayScaling)
+inline bool_t vek_solveLayoutExtent(T& p_out, bool_t& p_isEdge, uint8_t p_anchor, const vek::RectLayoutAxis<T>& p_axis,
+                                    const vek::RectLayoutAxis<T>& p_horizontal,
+                                    const vek::RectLayoutAxis<T>& p_vertical, bool_t p_isVertical,
+                                    double p_displayScaling)
 {
     const T nominal = p_axis.m_extent;
     const T parentWidth = p_horizontal.m_parentExtent;
@@ -119,91 +131,90 @@ inline bool_t vek_solveLayoutExtent(T& p_out, bool_t& p_isEdge, uint8_t p_anchor
     const T contentHeight = p_vertical.m_content;
     p_isEdge = 0;
     switch (p_anchor) {
-    case 0:   // WIDTH
-    case 20:  // WIDTH_NEWLINE (wraps later)
+    case vek::VEK_SIZE_WIDTH_ANCHOR_WIDTH:
+    case vek::VEK_SIZE_WIDTH_ANCHOR_WIDTH_NEWLINE:  // wraps at the end
         p_out = nominal;
         return 1;
-    case 1:  // PARENT_WIDTH
+    case vek::VEK_SIZE_WIDTH_ANCHOR_PARENT_WIDTH:
         p_out = vek_elementAdd(p_axis.m_parentExtent, nominal);
         return 1;
-    case 2:  // PARENT_WIDTH_PERCENT
+    case vek::VEK_SIZE_WIDTH_ANCHOR_PARENT_WIDTH_PERCENT:
         p_out = vek_layoutPercent(p_axis.m_parentExtent, nominal);
         return 1;
-    case 3:  // RATIO
-        p_out = vek_fitLayoutRatio(p_horizontal.m_extent, p_vertical.m_extent, parentWidth, parentHeight,
-                                   p_isVertical);
+    case vek::VEK_SIZE_WIDTH_ANCHOR_RATIO:
+        p_out = vek_fitLayoutRatio(p_horizontal.m_extent, p_vertical.m_extent, parentWidth, parentHeight, p_isVertical);
         return 1;
-    case 4:  // RATIO_ASPECT
+    case vek::VEK_SIZE_WIDTH_ANCHOR_RATIO_ASPECT:
         p_out = vek_fitLayoutRatio(contentWidth, contentHeight, parentWidth, parentHeight, p_isVertical);
         return 1;
-    case 5:  // RATIO_ASPECT_UPPER_LIMIT
+    case vek::VEK_SIZE_WIDTH_ANCHOR_RATIO_ASPECT_UPPER_LIMIT:
         p_out = contentWidth <= parentWidth && contentHeight <= parentHeight
                     ? p_axis.m_content
                     : vek_fitLayoutRatio(contentWidth, contentHeight, parentWidth, parentHeight, p_isVertical);
         return 1;
-    case 6:  // RATIO_ASPECT_LOWER_LIMIT
+    case vek::VEK_SIZE_WIDTH_ANCHOR_RATIO_ASPECT_LOWER_LIMIT:
         p_out = contentWidth < parentWidth && contentHeight < parentHeight
                     ? vek_fitLayoutRatio(contentWidth, contentHeight, parentWidth, parentHeight, p_isVertical)
                     : p_axis.m_content;
         return 1;
-    case 7:  // LEFT
+    case vek::VEK_SIZE_WIDTH_ANCHOR_LEFT:
         p_isEdge = 1;
         p_out = nominal;
         return 1;
-    case 8:  // RIGHT
+    case vek::VEK_SIZE_WIDTH_ANCHOR_RIGHT:
         p_isEdge = 1;
         p_out = vek_elementAdd(p_axis.m_parentExtent, nominal);
         return 1;
-    case 9:  // CENTER
+    case vek::VEK_SIZE_WIDTH_ANCHOR_CENTER:
         p_isEdge = 1;
         p_out = vek_elementAdd(vek_layoutHalf(p_axis.m_parentExtent), nominal);
         return 1;
-    case 10:  // PREV_LEFT
+    case vek::VEK_SIZE_WIDTH_ANCHOR_PREV_LEFT:
         p_isEdge = 1;
         p_out = vek_elementAdd(p_axis.m_previousPosition, nominal);
         return 1;
-    case 11:  // PREV_RIGHT
+    case vek::VEK_SIZE_WIDTH_ANCHOR_PREV_RIGHT:
         p_isEdge = 1;
         p_out = vek_elementAdd(vek_elementAdd(p_axis.m_previousPosition, p_axis.m_previousExtent), nominal);
         return 1;
-    case 12:  // PREV_CENTER
+    case vek::VEK_SIZE_WIDTH_ANCHOR_PREV_CENTER:
         p_isEdge = 1;
-        p_out = vek_elementAdd(vek_elementAdd(vek_layoutHalf(p_axis.m_previousExtent), p_axis.m_previousPosition),
-                               nominal);
+        p_out =
+            vek_elementAdd(vek_elementAdd(vek_layoutHalf(p_axis.m_previousExtent), p_axis.m_previousPosition), nominal);
         return 1;
-    case 13:  // PREV_WIDTH
+    case vek::VEK_SIZE_WIDTH_ANCHOR_PREV_WIDTH:
         p_out = vek_elementAdd(p_axis.m_previousExtent, nominal);
         return 1;
-    case 14:  // PREV_WIDTH_PERCENT
+    case vek::VEK_SIZE_WIDTH_ANCHOR_PREV_WIDTH_PERCENT:
         p_out = vek_layoutPercent(p_axis.m_previousExtent, nominal);
         return 1;
-    case 15:  // NEXT_LEFT
+    case vek::VEK_SIZE_WIDTH_ANCHOR_NEXT_LEFT:
         p_isEdge = 1;
         p_out = vek_elementAdd(p_axis.m_nextPosition, nominal);
         return 1;
-    case 16:  // NEXT_RIGHT
+    case vek::VEK_SIZE_WIDTH_ANCHOR_NEXT_RIGHT:
         p_isEdge = 1;
         p_out = vek_elementAdd(vek_elementAdd(p_axis.m_nextPosition, p_axis.m_nextExtent), nominal);
         return 1;
-    case 17:  // NEXT_CENTER
+    case vek::VEK_SIZE_WIDTH_ANCHOR_NEXT_CENTER:
         p_isEdge = 1;
         p_out = vek_elementAdd(vek_elementAdd(vek_layoutHalf(p_axis.m_nextExtent), p_axis.m_nextPosition), nominal);
         return 1;
-    case 18:  // NEXT_WIDTH
+    case vek::VEK_SIZE_WIDTH_ANCHOR_NEXT_WIDTH:
         p_out = vek_elementAdd(p_axis.m_nextExtent, nominal);
         return 1;
-    case 19:  // NEXT_WIDTH_PERCENT
+    case vek::VEK_SIZE_WIDTH_ANCHOR_NEXT_WIDTH_PERCENT:
         p_out = vek_layoutPercent(p_axis.m_nextExtent, nominal);
         return 1;
-    case 21:  // CONTENT_WIDTH
+    case vek::VEK_SIZE_WIDTH_ANCHOR_CONTENT_WIDTH:
         p_out = vek_elementAdd(p_axis.m_content, nominal);
         return 1;
-    case 22:  // CONTENT_WIDTH_NO_DS: the quotient in double, saturated into T
-        p_out = vek_elementAdd(
-            vek_convertDoubleToElement<T>(static_cast<double>(p_axis.m_content) / p_displayScaling), nominal);
+    case vek::VEK_SIZE_WIDTH_ANCHOR_CONTENT_WIDTH_NO_DS:  // quotient in double, saturated into T
+        p_out = vek_elementAdd(vek_convertDoubleToElement<T>(static_cast<double>(p_axis.m_content) / p_displayScaling),
+                               nominal);
         return 1;
     default:
-        if (p_anchor >= 128 && p_anchor < 144) {  // separators 1 to 16
+        if (vek_isSeparatorAnchor(p_anchor)) {
             p_isEdge = 1;
             p_out = vek_elementAdd(vek_layoutSeparator(p_axis.m_separators, p_anchor - 128u), nominal);
             return 1;
@@ -212,63 +223,65 @@ inline bool_t vek_solveLayoutExtent(T& p_out, bool_t& p_isEdge, uint8_t p_anchor
     }
 }
 
-// Step 3 or 4: the position of p_axis from p_anchor into p_out, with
-// p_solvedExtent the extent as step 1 or 2 left it. The kinds placed late
-// (14, 15) give 0 here. False, p_out untouched, for an unknown anchor.
+// The position of p_axis from p_anchor into p_out (y shares the x codes),
+// with p_solvedExtent the extent as its anchor gave it (the far edge for an
+// edge kind). The kinds placed late (14, 15) give 0 here. False, p_out
+// untouched, for an unknown anchor.
 template <typename T>
-inline bool_t vek_solveLayoutPosition(T& p_out, uint8_t p_anchor, const RectLayoutAxis<T>& p_axis, T p_solvedExtent)
+inline bool_t vek_solveLayoutPosition(T& p_out, uint8_t p_anchor, const vek::RectLayoutAxis<T>& p_axis,
+                                      T p_solvedExtent)
 {
     const T nominal = p_axis.m_position;
     switch (p_anchor) {
-    case 0:  // LEFT
+    case vek::VEK_POSITION_X_ANCHOR_LEFT:
         p_out = nominal;
         return 1;
-    case 1:  // RIGHT
+    case vek::VEK_POSITION_X_ANCHOR_RIGHT:
         p_out = vek_elementAdd(p_axis.m_parentExtent, nominal);
         return 1;
-    case 2:  // CENTER
+    case vek::VEK_POSITION_X_ANCHOR_CENTER:
         p_out = vek_elementAdd(vek_layoutHalf(p_axis.m_parentExtent), nominal);
         return 1;
-    case 3:  // PARENT_WIDTH_PERCENT
+    case vek::VEK_POSITION_X_ANCHOR_PARENT_WIDTH_PERCENT:
         p_out = vek_layoutPercent(p_axis.m_parentExtent, nominal);
         return 1;
-    case 4:  // ABSOLUTE
+    case vek::VEK_POSITION_X_ANCHOR_ABSOLUTE:
         p_out = vek_elementAdd(p_axis.m_parentPosition, nominal);
         return 1;
-    case 5:  // PREV_LEFT
+    case vek::VEK_POSITION_X_ANCHOR_PREV_LEFT:
         p_out = vek_elementAdd(p_axis.m_previousPosition, nominal);
         return 1;
-    case 6:  // PREV_RIGHT
+    case vek::VEK_POSITION_X_ANCHOR_PREV_RIGHT:
         p_out = vek_elementAdd(vek_elementAdd(p_axis.m_previousPosition, p_axis.m_previousExtent), nominal);
         return 1;
-    case 7:  // PREV_CENTER
-        p_out = vek_elementAdd(vek_elementAdd(vek_layoutHalf(p_axis.m_previousExtent), p_axis.m_previousPosition),
-                               nominal);
+    case vek::VEK_POSITION_X_ANCHOR_PREV_CENTER:
+        p_out =
+            vek_elementAdd(vek_elementAdd(vek_layoutHalf(p_axis.m_previousExtent), p_axis.m_previousPosition), nominal);
         return 1;
-    case 8:  // PREV_LEFT_PLUS_WIDTH_PERCENT
+    case vek::VEK_POSITION_X_ANCHOR_PREV_LEFT_PLUS_WIDTH_PERCENT:
         p_out = vek_elementAdd(vek_layoutPercent(p_axis.m_previousExtent, nominal), p_axis.m_previousPosition);
         return 1;
-    case 9:  // NEXT_LEFT
+    case vek::VEK_POSITION_X_ANCHOR_NEXT_LEFT:
         p_out = vek_elementAdd(p_axis.m_nextPosition, nominal);
         return 1;
-    case 10:  // NEXT_RIGHT
+    case vek::VEK_POSITION_X_ANCHOR_NEXT_RIGHT:
         p_out = vek_elementAdd(vek_elementAdd(p_axis.m_nextPosition, p_axis.m_nextExtent), nominal);
         return 1;
-    case 11:  // NEXT_CENTER
+    case vek::VEK_POSITION_X_ANCHOR_NEXT_CENTER:
         p_out = vek_elementAdd(vek_elementAdd(vek_layoutHalf(p_axis.m_nextExtent), p_axis.m_nextPosition), nominal);
         return 1;
-    case 12:  // NEXT_LEFT_PLUS_WIDTH_PERCENT
+    case vek::VEK_POSITION_X_ANCHOR_NEXT_LEFT_PLUS_WIDTH_PERCENT:
         p_out = vek_elementAdd(vek_layoutPercent(p_axis.m_nextExtent, nominal), p_axis.m_nextPosition);
         return 1;
-    case 13:  // RIGHT_MINUS_WIDTH
+    case vek::VEK_POSITION_X_ANCHOR_RIGHT_MINUS_WIDTH:
         p_out = vek_elementAdd(vek_elementSubtract(p_axis.m_parentExtent, p_solvedExtent), nominal);
         return 1;
-    case 14:  // PARENT_WIDTH_PERCENT_MINUS_WIDTH (step 8)
-    case 15:  // PARENT_WIDTH_PERCENT_WITHOUT_WIDTH (step 8)
+    case vek::VEK_POSITION_X_ANCHOR_PARENT_WIDTH_PERCENT_MINUS_WIDTH:    // placed late
+    case vek::VEK_POSITION_X_ANCHOR_PARENT_WIDTH_PERCENT_WITHOUT_WIDTH:  // placed late
         p_out = T(0);
         return 1;
     default:
-        if (p_anchor >= 128 && p_anchor < 144) {  // separators 1 to 16
+        if (vek_isSeparatorAnchor(p_anchor)) {
             p_out = vek_elementAdd(vek_layoutSeparator(p_axis.m_separators, p_anchor - 128u), nominal);
             return 1;
         }
@@ -276,22 +289,21 @@ inline bool_t vek_solveLayoutPosition(T& p_out, uint8_t p_anchor, const RectLayo
     }
 }
 
-// Step 6 on one axis: the near edge moves in by half the spacing (to the
+// Spacing on one axis: the near edge moves in by half the spacing (to the
 // whole spacing at the parent's border), the far edge likewise; the extent
 // follows.
 template <typename T>
 inline void vek_spaceLayoutAxis(T& p_position, T& p_extent, T p_parentExtent, T p_spacing, T p_half)
 {
     const T far = vek_elementAdd(p_position, p_extent);
-    const T position =
-        vek_elementSubtract(p_position, p_half) < T(0) ? p_spacing : vek_elementAdd(p_position, p_half);
+    const T position = vek_elementSubtract(p_position, p_half) < T(0) ? p_spacing : vek_elementAdd(p_position, p_half);
     const T newFar = vek_elementAdd(far, p_half) > p_parentExtent ? vek_elementSubtract(p_parentExtent, p_spacing)
-                                                                   : vek_elementSubtract(far, p_half);
+                                                                  : vek_elementSubtract(far, p_half);
     p_position = position;
     p_extent = vek_elementSubtract(newFar, position);
 }
 
-// Step 7: below the minimum to the minimum, else above the maximum to the
+// Limits: below the minimum to the minimum, else above the maximum to the
 // maximum.
 template <typename T>
 inline T vek_limitLayoutExtent(T p_extent, T p_minimum, T p_maximum)
@@ -305,21 +317,24 @@ inline T vek_limitLayoutExtent(T p_extent, T p_minimum, T p_maximum)
     return p_extent;
 }
 
-// Step 8 on one axis: the late position kinds 14 ((P * X) / 100 - extent)
+// Late placement on one axis: the position kinds 14 ((P * X) / 100 - extent)
 // and 15 (((P - extent) + 1) * X / 100).
 template <typename T>
 inline void vek_placeLayoutLate(T& p_position, uint8_t p_anchor, T p_nominal, T p_parentExtent, T p_extent)
 {
-    if (p_anchor == 14) {
+    if (p_anchor == vek::VEK_POSITION_X_ANCHOR_PARENT_WIDTH_PERCENT_MINUS_WIDTH) {
         p_position = vek_elementSubtract(vek_layoutPercent(p_parentExtent, p_nominal), p_extent);
-    } else if (p_anchor == 15) {
+    } else if (p_anchor == vek::VEK_POSITION_X_ANCHOR_PARENT_WIDTH_PERCENT_WITHOUT_WIDTH) {
         p_position = vek_layoutPercent(vek_elementAdd(vek_elementSubtract(p_parentExtent, p_extent), T(1)), p_nominal);
     }
 }
 
-// The ten steps of ExtRect::solveRect; p_signature signs the warning of an
-// unknown anchor. Every input is read before solved is written, so solved
-// may be one of the input rectangles.
+// ExtRect::solveRect, in this order: the width, height, x and y from their
+// anchors (an unknown one is logged and ends the solve, with the fields
+// before it written), far edges turned into extents, the spacing, the
+// limits, the late positions and the newline wrap. p_signature signs the
+// warning. Every input is read before p_solved is written, so p_solved may
+// be one of the input rectangles.
 template <typename T>
 inline bool_t vek_solveExtRect(const vek::ExtRect<T>& p_rect, vek::Rect<T>& p_solved, const vek::Rect<T>& p_parent,
                                const vek::Rect<T>& p_previous, const vek::Rect<T>& p_next,
@@ -332,14 +347,12 @@ inline bool_t vek_solveExtRect(const vek::ExtRect<T>& p_rect, vek::Rect<T>& p_so
     const uint8_t yAnchor = p_rect.yAnchor;
     const uint8_t widthAnchor = p_rect.widthAnchor;
     const uint8_t heightAnchor = p_rect.heightAnchor;
-    const RectLayoutAxis<T> horizontal = {p_rect.x,         p_rect.width,      p_parent.x,
-                                          p_parent.width,   p_previous.x,      p_previous.width,
-                                          p_next.x,         p_next.width,      p_contentSize.width,
-                                          p_vSeparators};
-    const RectLayoutAxis<T> vertical = {p_rect.y,          p_rect.height,      p_parent.y,
-                                        p_parent.height,   p_previous.y,       p_previous.height,
-                                        p_next.y,          p_next.height,      p_contentSize.height,
-                                        p_hSeparators};
+    const vek::RectLayoutAxis<T> horizontal = {
+        p_rect.x,         p_rect.width, p_parent.x,   p_parent.width,      p_previous.x,
+        p_previous.width, p_next.x,     p_next.width, p_contentSize.width, p_vSeparators};
+    const vek::RectLayoutAxis<T> vertical = {
+        p_rect.y,          p_rect.height, p_parent.y,    p_parent.height,      p_previous.y,
+        p_previous.height, p_next.y,      p_next.height, p_contentSize.height, p_hSeparators};
 
     T width = T(0);
     T height = T(0);
@@ -349,26 +362,26 @@ inline bool_t vek_solveExtRect(const vek::ExtRect<T>& p_rect, vek::Rect<T>& p_so
     bool_t heightIsEdge = 0;
     if (!vek_solveLayoutExtent(width, widthIsEdge, widthAnchor, horizontal, horizontal, vertical, 0,
                                p_displayScaling)) {
-        vek_logUnknownRectAnchor(p_signature, VEK_RECT_SOLVER_WIDTH, widthAnchor);
+        vek_logUnknownRectAnchor(p_signature, vek::VEK_RECT_SOLVER_WIDTH, widthAnchor);
         return 0;
     }
     if (!vek_solveLayoutExtent(height, heightIsEdge, heightAnchor, vertical, horizontal, vertical, 1,
                                p_displayScaling)) {
         p_solved.width = width;
-        vek_logUnknownRectAnchor(p_signature, VEK_RECT_SOLVER_HEIGHT, heightAnchor);
+        vek_logUnknownRectAnchor(p_signature, vek::VEK_RECT_SOLVER_HEIGHT, heightAnchor);
         return 0;
     }
     if (!vek_solveLayoutPosition(x, xAnchor, horizontal, width)) {
         p_solved.width = width;
         p_solved.height = height;
-        vek_logUnknownRectAnchor(p_signature, VEK_RECT_SOLVER_X, xAnchor);
+        vek_logUnknownRectAnchor(p_signature, vek::VEK_RECT_SOLVER_X, xAnchor);
         return 0;
     }
     if (!vek_solveLayoutPosition(y, yAnchor, vertical, height)) {
         p_solved.width = width;
         p_solved.height = height;
         p_solved.x = x;
-        vek_logUnknownRectAnchor(p_signature, VEK_RECT_SOLVER_Y, yAnchor);
+        vek_logUnknownRectAnchor(p_signature, vek::VEK_RECT_SOLVER_Y, yAnchor);
         return 0;
     }
 
@@ -399,7 +412,8 @@ inline bool_t vek_solveExtRect(const vek::ExtRect<T>& p_rect, vek::Rect<T>& p_so
 
     // WIDTH_NEWLINE past the parent's right edge: back to the left, one
     // nominal height down (up when the nominal y is not positive).
-    if (widthAnchor == 20 && vek_elementAdd(x, width) > horizontal.m_parentExtent) {
+    if (widthAnchor == vek::VEK_SIZE_WIDTH_ANCHOR_WIDTH_NEWLINE &&
+        vek_elementAdd(x, width) > horizontal.m_parentExtent) {
         x = T(0);
         y = vertical.m_position > T(0) ? vek_elementAdd(y, vertical.m_extent)
                                        : vek_elementSubtract(y, vertical.m_extent);

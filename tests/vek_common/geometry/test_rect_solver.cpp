@@ -75,8 +75,7 @@ struct Row {
     Kind m_kind = kFloatRect;
     Six m_value = {};
     int m_xAnchor = 0, m_yAnchor = 0, m_zAnchor = 0, m_widthAnchor = 0, m_heightAnchor = 0, m_depthAnchor = 0;
-    double m_minWidth = 0, m_maxWidth = 65536, m_minHeight = 0, m_maxHeight = 65536, m_minDepth = 0,
-           m_maxDepth = 65536;
+    double m_minWidth = 0, m_maxWidth = 65536, m_minHeight = 0, m_maxHeight = 65536, m_minDepth = 0, m_maxDepth = 65536;
     Six m_parent = {};
     Six m_previous = {};
     Six m_next = {};
@@ -132,8 +131,7 @@ vek::ExtRect<T> toExtRect(const Row& p_row)
 {
     return vek::ExtRect<T>(toRect<T>(p_row.m_value), p_row.m_xAnchor, p_row.m_yAnchor, p_row.m_widthAnchor,
                            p_row.m_heightAnchor, static_cast<T>(p_row.m_minWidth), static_cast<T>(p_row.m_maxWidth),
-                           static_cast<T>(p_row.m_minHeight), static_cast<T>(p_row.m_maxHeight),
-                           vek::ExtVector2<T>());
+                           static_cast<T>(p_row.m_minHeight), static_cast<T>(p_row.m_maxHeight), vek::ExtVector2<T>());
 }
 
 template <typename T>
@@ -619,7 +617,8 @@ bool agrees(float p_float, double p_double)
 }
 
 template <typename T>
-class RectSolverUnknownAnchor : public ::testing::Test {};
+class RectSolverUnknownAnchor : public ::testing::Test {
+};
 
 typedef ::testing::Types<int32_t, int64_t, float, double> RectSolverElements;
 TYPED_TEST_SUITE(RectSolverUnknownAnchor, RectSolverElements);
@@ -682,8 +681,8 @@ TEST(RectSolver, IntegerExtremesNeverTrap)
         }
         for (int round = 0; round < 20000; ++round) {
             const vek::ExtRect<T> value(vek::Rect<T>(special(), special(), special(), special()), pick(positions),
-                                        pick(positions), pick(extents), pick(extents), special(), special(),
-                                        special(), special(), vek::ExtVector2<T>());
+                                        pick(positions), pick(extents), pick(extents), special(), special(), special(),
+                                        special(), vek::ExtVector2<T>());
             vek::Rect<T> solved;
             const bool_t solves = value.solveRect(
                 solved, vek::Rect<T>(special(), special(), special(), special()),
