@@ -63,7 +63,7 @@ constexpr double kUntouched = -7777;
 constexpr double kInt32Min = std::numeric_limits<int32_t>::min();
 constexpr double kInt32Max = std::numeric_limits<int32_t>::max();
 
-enum Kind { kFloatRect, kInt32Rect, kFloatBox };
+enum Kind { kFloatRect, kInt32Rect, kBox };
 
 struct Six {
     double x = 0, y = 0, z = 0, width = 0, height = 0, depth = 0;
@@ -178,24 +178,25 @@ void runRectRow(const Row& p_row)
     }
 }
 
+template <typename T>
 void runBoxRow(const Row& p_row)
 {
     const Six& v = p_row.m_value;
-    const vek::ExtBox<float> value(vek::Box<float>(v.x, v.y, v.z, v.width, v.height, v.depth), p_row.m_xAnchor,
-                                   p_row.m_yAnchor, p_row.m_zAnchor, p_row.m_widthAnchor, p_row.m_heightAnchor,
-                                   p_row.m_depthAnchor, p_row.m_minWidth, p_row.m_maxWidth, p_row.m_minHeight,
-                                   p_row.m_maxHeight, p_row.m_minDepth, p_row.m_maxDepth, vek::ExtVector3<float>());
+    const vek::ExtBox<T> value(vek::Box<T>(v.x, v.y, v.z, v.width, v.height, v.depth), p_row.m_xAnchor, p_row.m_yAnchor,
+                               p_row.m_zAnchor, p_row.m_widthAnchor, p_row.m_heightAnchor, p_row.m_depthAnchor,
+                               p_row.m_minWidth, p_row.m_maxWidth, p_row.m_minHeight, p_row.m_maxHeight,
+                               p_row.m_minDepth, p_row.m_maxDepth, vek::ExtVector3<T>());
     const Six& p = p_row.m_parent;
-    vek::Box<float> solved(kUntouched, kUntouched, kUntouched, kUntouched, kUntouched, kUntouched);
+    vek::Box<T> solved(kUntouched, kUntouched, kUntouched, kUntouched, kUntouched, kUntouched);
     bool_t solves = 0;
     {
         LogCapture capture;
-        solves = value.solveBox(solved, vek::Box<float>(p.x, p.y, p.z, p.width, p.height, p.depth));
+        solves = value.solveBox(solved, vek::Box<T>(p.x, p.y, p.z, p.width, p.height, p.depth));
     }
     EXPECT_EQ(solves, p_row.m_solves ? 1 : 0) << p_row.m_name;
     EXPECT_TRUE(loggedLines().empty()) << p_row.m_name;
     const Six& e = p_row.m_solved;
-    EXPECT_TRUE(solved == vek::Box<float>(e.x, e.y, e.z, e.width, e.height, e.depth))
+    EXPECT_TRUE(solved == vek::Box<T>(e.x, e.y, e.z, e.width, e.height, e.depth))
         << p_row.m_name << ": " << solved.x << " " << solved.y << " " << solved.z << " " << solved.width << " "
         << solved.height << " " << solved.depth;
 }
@@ -458,7 +459,7 @@ TEST(RectSolver, LayoutTable)
          .m_solved = rect(51, kUntouched, 103, 4),
          .m_warning = "Unknown y anchor type:144"},
         {.m_name = "box ratio",
-         .m_kind = kFloatBox,
+         .m_kind = kBox,
          .m_value = box(0, 0, 0, 1, 2, 1),
          .m_widthAnchor = 3,
          .m_heightAnchor = 3,
@@ -466,7 +467,7 @@ TEST(RectSolver, LayoutTable)
          .m_parent = box(0, 0, 0, 100, 100, 100),
          .m_solved = box(0, 0, 0, 50, 100, 50)},
         {.m_name = "box ratio limited by the depth",
-         .m_kind = kFloatBox,
+         .m_kind = kBox,
          .m_value = box(0, 0, 0, 1, 1, 4),
          .m_widthAnchor = 4,
          .m_heightAnchor = 4,
@@ -474,7 +475,7 @@ TEST(RectSolver, LayoutTable)
          .m_parent = box(0, 0, 0, 100, 100, 100),
          .m_solved = box(0, 0, 0, 25, 25, 100)},
         {.m_name = "box positions, edge and limits",
-         .m_kind = kFloatBox,
+         .m_kind = kBox,
          .m_value = box(-5, 1, 50, -10, 50, 5),
          .m_xAnchor = 2,
          .m_yAnchor = 4,
@@ -485,13 +486,9 @@ TEST(RectSolver, LayoutTable)
          .m_maxDepth = 40,
          .m_parent = box(0, 10, 0, 200, 100, 40),
          .m_solved = box(95, 11, 20, 95, 50, 40)},
-        {.m_name = "box width anchor 5",
-         .m_kind = kFloatBox,
-         .m_widthAnchor = 5,
-         .m_solves = false,
-         .m_solved = untouched},
+        {.m_name = "box width anchor 5", .m_kind = kBox, .m_widthAnchor = 5, .m_solves = false, .m_solved = untouched},
         {.m_name = "box unknown z anchor keeps the earlier fields",
-         .m_kind = kFloatBox,
+         .m_kind = kBox,
          .m_value = box(1, 2, 3, -10, 5, 6),
          .m_zAnchor = 5,
          .m_widthAnchor = 8,
@@ -507,8 +504,9 @@ TEST(RectSolver, LayoutTable)
         case kInt32Rect:
             runRectRow<int32_t>(row);
             break;
-        case kFloatBox:
-            runBoxRow(row);
+        case kBox:
+            runBoxRow<float>(row);
+            runBoxRow<double>(row);
             break;
         }
     }
