@@ -512,6 +512,30 @@ TEST(RectSolver, LayoutTable)
     }
 }
 
+// The output may be the parent or the previous rectangle itself: every input
+// is read before the output is written.
+TEST(RectSolver, SolvedMayBeAnInput)
+{
+    // Right of the previous one, as wide as the parent plus 10, centred
+    // vertically.
+    const vek::ExtRect<float> value(vek::Rect<float>(0, 0, 10, 20), 6, 2, 1, 0, 0, 65536, 0, 65536,
+                                    vek::ExtVector2<float>());
+    const vek::Rect<float> parent(0, 0, 100, 50);
+    const vek::Rect<float> previous(5, 0, 30, 20);
+    const vek::Rect<float> expected(35, 25, 110, 20);
+    vek::Rect<float> separate;
+    ASSERT_EQ(value.solveRect(separate, parent, previous, previous, vek::RectSize<float>(), 1.0, nullptr, nullptr, 0),
+              1);
+    EXPECT_TRUE(separate == expected);
+    vek::Rect<float> inPlace = parent;
+    ASSERT_EQ(value.solveRect(inPlace, inPlace, previous, previous, vek::RectSize<float>(), 1.0, nullptr, nullptr, 0),
+              1);
+    EXPECT_TRUE(inPlace == expected);
+    inPlace = previous;
+    ASSERT_EQ(value.solveRect(inPlace, parent, inPlace, inPlace, vek::RectSize<float>(), 1.0, nullptr, nullptr, 0), 1);
+    EXPECT_TRUE(inPlace == expected);
+}
+
 namespace {
 
 // The known anchor codes of each step.
