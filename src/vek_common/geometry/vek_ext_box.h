@@ -6,6 +6,7 @@
 #define VEK_COMMON_GEOMETRY_VEK_EXT_BOX_H
 
 #include "vek_common/geometry/vek_box.h"
+#include "vek_common/geometry/vek_box_solver.h"
 #include "vek_common/geometry/vek_ext_area_members.h"
 #include "vek_common/geometry/vek_ext_vector3.h"
 
@@ -126,6 +127,12 @@ public:
   bool_t writeSerialized(ISerializer *p_serializer, bool_t p_header,
                          bool_t &p_flag) const {
     return vek_writeValuePasses(*this, p_serializer, p_header, p_flag);
+  }
+
+  // Lays the box out inside p_parent (see vek_solveExtBox): false at the
+  // first unknown anchor, nothing logged.
+  bool_t solveBox(Box<T> &p_solved, const Box<T> &p_parent) const {
+    return vek_solveExtBox(*this, p_solved, p_parent);
   }
 
 private:

@@ -8,6 +8,7 @@
 #include "vek_common/geometry/vek_ext_area_members.h"
 #include "vek_common/geometry/vek_ext_vector2.h"
 #include "vek_common/geometry/vek_rect.h"
+#include "vek_common/geometry/vek_rect_solver.h"
 
 // "ExtRect{int32}", "ExtRect{int64}", "ExtRect{float}", "ExtRect{double}".
 template <typename T>
@@ -113,6 +114,19 @@ public:
   bool_t writeSerialized(ISerializer *p_serializer, bool_t p_header,
                          bool_t &p_flag) const {
     return vek_writeValuePasses(*this, p_serializer, p_header, p_flag);
+  }
+
+  // Lays the rectangle out inside p_parent (see vek_solveExtRect): true when
+  // all four anchors were known; false after a warning at the first unknown
+  // one, with the fields solved before it written.
+  bool_t solveRect(Rect<T> &p_solved, const Rect<T> &p_parent,
+                   const Rect<T> &p_previous, const Rect<T> &p_next,
+                   const RectSize<T> &p_contentSize, double p_displayScaling,
+                   const Array<T> *p_hSeparators,
+                   const Array<T> *p_vSeparators, T p_spacing) const {
+    return vek_solveExtRect(*this, p_solved, p_parent, p_previous, p_next,
+                            p_contentSize, p_displayScaling, p_hSeparators,
+                            p_vSeparators, p_spacing, __PRETTY_FUNCTION__);
   }
 
 private:
