@@ -9,6 +9,7 @@
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/geometry/vek_path2d_commands.h"
 #include "vek_common/geometry/vek_shape2d.h"
+#include "vek_common/geometry/vek_svg_path_data.h"
 #include "vek_common/object/vek_object_creation.h"
 
 namespace vek {
@@ -193,6 +194,12 @@ public:
         m_commands.pushBack(command);
     }
     virtual void pushBackClose() { m_commands.pushBack(new ClosePath2DCommand<T>()); }
+    // Appends one command per complete set of numbers of SVG path data (see
+    // vek_scanSVGPathData), unresolved: an upper-case letter gives points
+    // with anchors 0, a lower-case one anchors 5 (relative to the point
+    // where the command starts); H keeps the start's y (anchors 0, 5), V its
+    // x (5, 0). Numbers are converted to T; an arc flag is set only by 1.
+    virtual void pushBackSVGPath(const String& p_text) { vek_scanSVGPathData(p_text, &Path2D::appendSVGSet, this); }
 
     bool_t operator==(const Path2D& p_o) const
     {
@@ -271,6 +278,50 @@ public:
 
 private:
     CommandList m_commands;
+
+    static void appendSVGSet(void* p_context, char p_letter, const double* p_values, uint32_t)
+    {
+        Path2D* path = static_cast<Path2D*>(p_context);
+        const bool relative = p_letter >= 'a';
+        const uint8_t anchor = relative ? 5 : 0;
+        auto at = [p_values, anchor](uint32_t p_index) {
+            return ExtVector2<T>(Vector2<T>(static_cast<T>(p_values[p_index]), static_cast<T>(p_values[p_index + 1])),
+                                 anchor, anchor);
+        };
+        switch (relative ? p_letter : static_cast<char>(p_letter - 'A' + 'a')) {
+        case 'm':
+            path->pushBackMoveTo(at(0));
+            break;
+        case 'l':
+            path->pushBackLineTo(at(0));
+            break;
+        case 'h':
+            path->pushBackLineTo(ExtVector2<T>(Vector2<T>(static_cast<T>(p_values[0]), 0), anchor, 5));
+            break;
+        case 'v':
+            path->pushBackLineTo(ExtVector2<T>(Vector2<T>(0, static_cast<T>(p_values[0])), 5, anchor));
+            break;
+        case 'c':
+            path->pushBackCurveTo(at(0), at(2), at(4));
+            break;
+        case 's':
+            path->pushBackSmooth(at(0), at(2));
+            break;
+        case 'q':
+            path->pushBackQuadCurveTo(at(0), at(2));
+            break;
+        case 't':
+            path->pushBackQuadSmooth(at(0));
+            break;
+        case 'a':
+            path->pushBackArc(Vector2<T>(static_cast<T>(p_values[0]), static_cast<T>(p_values[1])),
+                              static_cast<T>(p_values[2]), p_values[3] == 1, p_values[4] == 1, at(5));
+            break;
+        default:
+            path->pushBackClose();
+            break;
+        }
+    }
 
     void releaseCommands()
     {
