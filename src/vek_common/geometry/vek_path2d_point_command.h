@@ -55,16 +55,16 @@ public:
 
     // Same points, anchors included (floating equality: -0 equals +0, NaN
     // equals nothing).
-    bool_t operator==(const D& p_o) const
+    friend bool_t operator==(const D& p_a, const D& p_b)
     {
         for (uint32_t k = 0; k < N; ++k) {
-            if (derived().*D::getPointMembers()[k] != p_o.*D::getPointMembers()[k]) {
+            if (p_a.*D::getPointMembers()[k] != p_b.*D::getPointMembers()[k]) {
                 return 0;
             }
         }
         return 1;
     }
-    bool_t operator!=(const D& p_o) const { return !(*this == p_o); }
+    friend bool_t operator!=(const D& p_a, const D& p_b) { return !(p_a == p_b); }
 
     void init_This() {}
     void release_This()

@@ -142,11 +142,26 @@ TYPED_TEST(ShapeEncodings, ShapesAndCommandsRoundTrip)
         case 1:
             expectRoundTrip(*static_cast<MoveToPath2DCommand<T>*>(command));
             break;
+        case 2:
+            expectRoundTrip(*static_cast<LineToPath2DCommand<T>*>(command));
+            break;
         case 3:
             expectRoundTrip(*static_cast<CurveToPath2DCommand<T>*>(command));
             break;
+        case 4:
+            expectRoundTrip(*static_cast<SmoothPath2DCommand<T>*>(command));
+            break;
+        case 5:
+            expectRoundTrip(*static_cast<QuadCurveToPath2DCommand<T>*>(command));
+            break;
+        case 6:
+            expectRoundTrip(*static_cast<QuadSmoothPath2DCommand<T>*>(command));
+            break;
         case 7:
             expectRoundTrip(*static_cast<ArcPath2DCommand<T>*>(command));
+            break;
+        case 255:
+            expectRoundTrip(*static_cast<ClosePath2DCommand<T>*>(command));
             break;
         default:
             break;
