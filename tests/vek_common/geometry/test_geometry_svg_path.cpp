@@ -365,4 +365,26 @@ TEST(SVGPathData, SpellingsOfGeneratedPathsGiveTheSameCommands)
     }
 }
 
+// Arbitrary bytes, NUL and non-ASCII included, read within the text and
+// append whole commands only.
+TEST(SVGPathData, ArbitraryBytesAreReadSafely)
+{
+    static const char kAlphabet[] = "MLHVCSQTAZmlhvcsqtaz0123456789.,+-eE \t\n#x\xc3\xa9";
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> lengthOf(0, 40);
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof(kAlphabet)));
+    for (int round = 0; round < 2000; ++round) {
+        std::string bytes(static_cast<size_t>(lengthOf(random)), ' ');
+        for (char& byte : bytes) {
+            const int index = pick(random);
+            byte = index < static_cast<int>(sizeof(kAlphabet) - 1) ? kAlphabet[index] : '\0';
+        }
+        String text;
+        text.assign(bytes.data(), bytes.size());
+        Path2D<float> path;
+        path.pushBackSVGPath(text);
+        EXPECT_LE(path.getCommands()->getSize(), bytes.size());
+    }
+}
+
 }  // namespace test_geometry_svg_path

@@ -2,6 +2,7 @@
 // encodings, with the commands recreated from their stored type names.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -314,6 +315,42 @@ TYPED_TEST(ShapeEncodings, ReadingAppendsAndAFailedReadKeepsTheList)
     path.pushBackClose();
     EXPECT_EQ(read("raw", cut, path), 0);
     EXPECT_EQ(kinds(path), (std::vector<uint32_t>{255}));
+}
+
+// Stored paths cut at every length or with bytes changed read safely: the
+// reader answers, and a failed read leaves the list as it was.
+TYPED_TEST(ShapeEncodings, DamagedDataReadsSafely)
+{
+    typedef TypeParam T;
+    std::mt19937 random(11);
+    for (const char* encoding : {"raw", "vbf"}) {
+        SCOPED_TRACE(encoding);
+        const std::vector<uint8_t> bytes = write(encoding, everyKind<T>());
+        std::vector<std::vector<uint8_t>> damaged;
+        for (size_t length = 0; length < bytes.size(); ++length) {
+            damaged.emplace_back(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
+        }
+        std::uniform_int_distribution<size_t> position(0, bytes.size() - 1);
+        std::uniform_int_distribution<int> value(0, 255);
+        for (int round = 0; round < 300; ++round) {
+            std::vector<uint8_t> changed = bytes;
+            changed[position(random)] = static_cast<uint8_t>(value(random));
+            damaged.push_back(changed);
+        }
+        for (const std::vector<uint8_t>& data : damaged) {
+            Owned<IDeserializer> deserializer(vek_test::makeDeserializer(encoding));
+            bool_t exists = 0;
+            if (!deserializer->begin(data.data(), data.size()) ||
+                !deserializer->beginReadSingleVariable(fieldName(), exists) || !exists) {
+                continue;
+            }
+            Path2D<T> path;
+            path.pushBackClose();
+            if (!path.readSerialized(deserializer.get())) {
+                EXPECT_EQ(kinds(path), (std::vector<uint32_t>{255}));
+            }
+        }
+    }
 }
 
 }  // namespace test_shape_encodings
