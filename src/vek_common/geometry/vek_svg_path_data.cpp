@@ -136,7 +136,7 @@ private:
 
 }  // namespace
 
-void vek_scanSVGPathData(const vek::String& p_text, SVGPathSetFunction p_function, void* p_context)
+void vek_scanSVGPathData(const vek::String& p_text, vek::SVGPathSetFunction p_function, void* p_context)
 {
     Scanner scanner(p_text.getData(), p_text.getLength());
     for (;;) {

@@ -8,11 +8,15 @@
 
 #include <cstdint>
 
+namespace vek {
+
 // One complete set: the command letter as written, except that a further
 // set after M or m comes as L or l; Z and z come with no numbers. The arc's
 // flags are 0 or 1 when written as SVG writes them; a flag written as
 // another number comes as that number.
 typedef void (*SVGPathSetFunction)(void* p_context, char p_letter, const double* p_values, uint32_t p_count);
+
+}  // namespace vek
 
 // Grammar: whitespace is space, tab, CR, LF and FF; at most one comma
 // between numbers; a number is a sign, digits, a point, digits and an
@@ -23,6 +27,6 @@ typedef void (*SVGPathSetFunction)(void* p_context, char p_letter, const double*
 // may be any number (only 1 counts as set). On text the grammar rejects the
 // scan drops the set being read and goes on silently at the next command
 // letter; the end of the text drops an incomplete set.
-void vek_scanSVGPathData(const vek::String& p_text, SVGPathSetFunction p_function, void* p_context);
+void vek_scanSVGPathData(const vek::String& p_text, vek::SVGPathSetFunction p_function, void* p_context);
 
 #endif
