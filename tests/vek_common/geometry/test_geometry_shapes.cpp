@@ -239,12 +239,6 @@ TYPED_TEST(ShapeProtocol, ClearBringsBackTheDefaults)
     TypeParam value = sample<TypeParam>();
     value.clear();
     EXPECT_TRUE(Tr::same(value, TypeParam()));
-    // Through the base's table too.
-    TypeParam other = sample<TypeParam>();
-    RefCountedData& base = other;
-    (void)base;
-    other.clear();
-    EXPECT_TRUE(Tr::same(other, TypeParam()));
 }
 
 TYPED_TEST(ShapeProtocol, CopiesAreDeepAndSelfAssignmentChangesNothing)
