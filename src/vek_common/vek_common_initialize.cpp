@@ -1,5 +1,9 @@
 #include "vek_common/vek_common_initialize.h"
 
+// Before vek_registries.h: its allocator template finds the commands' type
+// names only when they are declared ahead of it.
+#include "vek_common/geometry/vek_path2d_commands.h"
+
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/base/vek_log.h"
 #include "vek_common/bytes/vek_compression.h"
@@ -16,6 +20,26 @@ bool_t vek::commonInitialize(vek::ApplicationData* p_appData)
     }
     vek_setMainThreadID(static_cast<int32_t>(vek_getCurrentThreadID()));
     vek_setApplicationData(p_appData);
+
+    // The path commands by type name, so that stored paths can be read back.
+    vek_addUnknownVariableAllocator<vek::Path2DCommand<float>>();
+    vek_addUnknownVariableAllocator<vek::Path2DCommand<double>>();
+    vek_addUnknownVariableAllocator<vek::MoveToPath2DCommand<float>>();
+    vek_addUnknownVariableAllocator<vek::MoveToPath2DCommand<double>>();
+    vek_addUnknownVariableAllocator<vek::LineToPath2DCommand<float>>();
+    vek_addUnknownVariableAllocator<vek::LineToPath2DCommand<double>>();
+    vek_addUnknownVariableAllocator<vek::CurveToPath2DCommand<float>>();
+    vek_addUnknownVariableAllocator<vek::CurveToPath2DCommand<double>>();
+    vek_addUnknownVariableAllocator<vek::SmoothPath2DCommand<float>>();
+    vek_addUnknownVariableAllocator<vek::SmoothPath2DCommand<double>>();
+    vek_addUnknownVariableAllocator<vek::QuadCurveToPath2DCommand<float>>();
+    vek_addUnknownVariableAllocator<vek::QuadCurveToPath2DCommand<double>>();
+    vek_addUnknownVariableAllocator<vek::QuadSmoothPath2DCommand<float>>();
+    vek_addUnknownVariableAllocator<vek::QuadSmoothPath2DCommand<double>>();
+    vek_addUnknownVariableAllocator<vek::ArcPath2DCommand<float>>();
+    vek_addUnknownVariableAllocator<vek::ArcPath2DCommand<double>>();
+    vek_addUnknownVariableAllocator<vek::ClosePath2DCommand<float>>();
+    vek_addUnknownVariableAllocator<vek::ClosePath2DCommand<double>>();
 
     // The compressors already have the callback signatures.
     vek_addCompressDataCallback(vek::String("lz4"), vek_compressDataLZ4);

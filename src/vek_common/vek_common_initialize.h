@@ -9,7 +9,8 @@ namespace vek {
 class ApplicationData;
 
 // Makes p_appData the process's application data, records the calling thread
-// as the main thread, registers the "lz4" and "zip" compression callbacks,
+// as the main thread, registers the eighteen path-command classes by type
+// name, registers the "lz4" and "zip" compression callbacks,
 // ignores SIGPIPE and pushes commonDeinitialize at the front of the
 // deinitialiser list. False, with a warning, for a null pointer. Stored in
 // ApplicationData::m_commonInitialize (the prepare step) and reached through

@@ -3,6 +3,8 @@
 #include "test_application_data_helpers.h"
 
 #include "vek_common/app/vek_application_data.h"
+#include "vek_common/geometry/vek_path2d_commands.h"
+#include "vek_common/object/vek_object_creation.h"
 #include "vek_common/threads/vek_threading.h"
 #include "vek_common/vek_common_initialize.h"
 
@@ -108,6 +110,43 @@ TEST(CommonInitialize, DirectSecondCallRegistersAgain)
         EXPECT_EQ(data->m_compressDataCallbacks.find(vek::String(format))->m_second->getSize(), 2u);
         EXPECT_EQ(data->m_decompressDataCallbacks.find(vek::String(format))->m_second->getSize(), 2u);
     }
+}
+
+// Each of the eighteen names gives a new command of its own class.
+template <typename C>
+void expectRegistered(uint32_t p_kind)
+{
+    const vek::String& name = C::getClassNameStatic();
+    SCOPED_TRACE(name.getData());
+    C* command = static_cast<C*>(vek_createUnknownVariableFromName(name));
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->getCommandType(), p_kind);
+    EXPECT_EQ(&command->getTypeName(), &name);
+    EXPECT_EQ(command->release(), 0xFFFFFFFFu);
+}
+
+template <typename T>
+void expectCommandsRegistered()
+{
+    expectRegistered<vek::Path2DCommand<T>>(0);
+    expectRegistered<vek::MoveToPath2DCommand<T>>(1);
+    expectRegistered<vek::LineToPath2DCommand<T>>(2);
+    expectRegistered<vek::CurveToPath2DCommand<T>>(3);
+    expectRegistered<vek::SmoothPath2DCommand<T>>(4);
+    expectRegistered<vek::QuadCurveToPath2DCommand<T>>(5);
+    expectRegistered<vek::QuadSmoothPath2DCommand<T>>(6);
+    expectRegistered<vek::ArcPath2DCommand<T>>(7);
+    expectRegistered<vek::ClosePath2DCommand<T>>(255);
+}
+
+TEST(CommonInitialize, RegistersThePathCommandsByTypeName)
+{
+    LoggingApplicationData data;
+    ASSERT_EQ(vek::commonInitialize(data.get()), 1);
+    EXPECT_EQ(data->m_unknownVariableAllocators.getSize(), 18u);
+    expectCommandsRegistered<float>();
+    expectCommandsRegistered<double>();
+    EXPECT_EQ(vek_createUnknownVariableFromName(vek::String("Path2D{float}")), nullptr);
 }
 
 TEST(CommonInitialize, DeinitializeWithoutApplicationDataWarns)
