@@ -362,11 +362,11 @@ public:
     bool_t readSerialized_This(IDeserializer* p_deserializer)
     {
         const String* names = getMemberNames();
-        return vek_readTransformField(p_deserializer, names[0], radius) &&
+        return vek_readNestedValueField(p_deserializer, names[0], radius) &&
                vek_readValueMember(p_deserializer, names[1], rotation) &&
                vek_readValueMember(p_deserializer, names[2], largeArc) &&
                vek_readValueMember(p_deserializer, names[3], clockwise) &&
-               vek_readTransformField(p_deserializer, names[4], endArc);
+               vek_readNestedValueField(p_deserializer, names[4], endArc);
     }
     // "radius" and "endArc" nested (second pass in the text encodings);
     // "rotation", "largeArc" and "clockwise" as attributes (first pass).

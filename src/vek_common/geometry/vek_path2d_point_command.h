@@ -85,7 +85,7 @@ public:
     {
         const String* names = getMemberNames();
         for (uint32_t k = 0; k < N; ++k) {
-            if (!vek_readTransformField(p_deserializer, names[k], derived().*D::getPointMembers()[k])) {
+            if (!vek_readNestedValueField(p_deserializer, names[k], derived().*D::getPointMembers()[k])) {
                 return 0;
             }
         }
