@@ -5,14 +5,19 @@
 
 #include "vek_common/object/vek_registries.h"
 #include "vek_core/vek_test_core_setup.h"
+#include "vek_language/parsers/vek_program_binary_parser.h"
 #include "vek_language/programs/vek_binary_programs.h"
 #include "vek_language/programs/vek_program.h"
 #include "vek_language/programs/vek_text_programs.h"
+#include "vek_language/writers/vek_program_writers.h"
 
 namespace vek_test {
 
 inline void registerLanguageClasses()
 {
+    vek_addObjectAllocator<vek::ProgramBinaryParser>();
+    vek_addObjectAllocator<vek::ProgramBinaryWriter>();
+    vek_addObjectAllocator<vek::ProgramTextWriter>();
     vek_addObjectAllocator<vek::Program>();
     vek_addObjectAllocator<vek::BinaryProgram>();
     vek_addObjectAllocator<vek::TextProgram>();
