@@ -141,4 +141,51 @@ public:
         return object;                                                         \
     }
 
+// The members of a class X whose private part p_part (reached through
+// p_accessor) is its only own state besides what the class adds itself: the
+// part, the constructor (p_base's, then p_attach, which creates an
+// aggregated implementation where p_base is a wrapper, then the part, then
+// the init step), the destructor (release step, then the part), identity,
+// clearing and copying. The class declares m_reserved<X>.
+#define VEK_DEFINE_LANGUAGE_CLASS(p_class, p_base, p_part, p_accessor, p_guid, p_attach) \
+    namespace {                                                                           \
+    class p_class##Part : public LanguageCopyablePart<p_class, p_part> {                  \
+    public:                                                                               \
+        using LanguageCopyablePart::LanguageCopyablePart;                                 \
+    };                                                                                    \
+    }                                                                                     \
+    p_class::p_class() : p_base(), m_reserved##p_class(nullptr)                           \
+    {                                                                                     \
+        p_attach;                                                                         \
+        m_reserved##p_class = new p_class##Part(this);                                    \
+        init_Backwards();                                                                 \
+    }                                                                                     \
+    p_class::~p_class()                                                                   \
+    {                                                                                     \
+        release_Backwards();                                                              \
+        m_reserved##p_class->destroy();                                                   \
+    }                                                                                     \
+    VEK_DEFINE_LANGUAGE_IDENTITY(p_class, p_base, p_guid)                                 \
+    VEK_DEFINE_LANGUAGE_CLEARING_AND_COPYING(p_class, p_base)                             \
+    p_part* p_class::p_accessor()                                                         \
+    {                                                                                     \
+        return m_reserved##p_class;                                                       \
+    }
+
+// The steps of a class without members of its own: init and release do
+// nothing; copy asserts its source, then runs p_copyBase (an expression of
+// p_src) for the base level.
+#define VEK_DEFINE_STATELESS_LANGUAGE_STEPS(p_class, p_copyBase) \
+    void p_class::init_Backwards()                                \
+    {                                                             \
+    }                                                             \
+    void p_class::release_Backwards()                             \
+    {                                                             \
+    }                                                             \
+    void p_class::copy_Backwards(const p_class* p_src)            \
+    {                                                             \
+        VEK_ASSERT(p_src != NULL);                                \
+        p_copyBase;                                               \
+    }
+
 #endif

@@ -25,40 +25,8 @@
 
 // The wrapper creates the core implementation at construction. Copying
 // takes what the implementation's own copy takes from the source's.
-#define VEK_DEFINE_STREAM_CLASS(p_class, p_base, p_part, p_accessor, p_guid)      \
-    namespace {                                                                   \
-    class p_class##Part : public LanguageCopyablePart<p_class, p_part> {          \
-    public:                                                                       \
-        using LanguageCopyablePart::LanguageCopyablePart;                         \
-    };                                                                            \
-    }                                                                             \
-    p_class::p_class() : p_base(), m_reserved##p_class(nullptr)                   \
-    {                                                                             \
-        p_base::initObjectInterface();                                            \
-        m_reserved##p_class = new p_class##Part(this);                            \
-        init_Backwards();                                                         \
-    }                                                                             \
-    p_class::~p_class()                                                           \
-    {                                                                             \
-        release_Backwards();                                                      \
-        m_reserved##p_class->destroy();                                           \
-    }                                                                             \
-    VEK_DEFINE_LANGUAGE_IDENTITY(p_class, p_base, p_guid)                         \
-    VEK_DEFINE_LANGUAGE_CLEARING_AND_COPYING(p_class, p_base)                     \
-    void p_class::init_Backwards()                                                \
-    {                                                                             \
-    }                                                                             \
-    void p_class::release_Backwards()                                             \
-    {                                                                             \
-    }                                                                             \
-    void p_class::copy_Backwards(const p_class* p_src)                            \
-    {                                                                             \
-        VEK_ASSERT(p_src != NULL);                                                \
-        p_base::copy_Backwards(p_src->m_interfaceObject);                         \
-    }                                                                             \
-    p_part* p_class::p_accessor()                                                 \
-    {                                                                             \
-        return m_reserved##p_class;                                               \
-    }
+#define VEK_DEFINE_STREAM_CLASS(p_class, p_base, p_part, p_accessor, p_guid)                         \
+    VEK_DEFINE_LANGUAGE_CLASS(p_class, p_base, p_part, p_accessor, p_guid, p_base::initObjectInterface()) \
+    VEK_DEFINE_STATELESS_LANGUAGE_STEPS(p_class, p_base::copy_Backwards(p_src->m_interfaceObject))
 
 #endif

@@ -1,0 +1,16 @@
+#include "vek_common/language/vek_w_program_compiler.h"
+
+namespace vek {
+
+VEK_DEFINE_WRAPPER_CLASS(WProgramCompiler, WObject, IProgramCompiler, ProgramCompiler, interfaceProgramCompiler)
+
+#define VEK_FORWARD(p_ret, p_name, p_params, p_args, p_qual)                                                 \
+    VEK_DEFINE_WRAPPER_FORWARDER(WProgramCompiler, IProgramCompiler, m_interfaceProgramCompiler, p_ret, p_name, \
+                                 p_params, p_args, p_qual)
+VEK_I_PROGRAM_COMPILER_OPERATIONS(VEK_FORWARD)
+#undef VEK_FORWARD
+
+VEK_DEFINE_WRAPPER_STATE_STEPS(WProgramCompiler, m_interfaceProgramCompiler->getProgramCompilerReserved())
+VEK_DEFINE_WRAPPER_COPY_STEP(WProgramCompiler, m_interfaceProgramCompiler->getProgramCompilerReserved())
+
+}  // namespace vek
