@@ -10,7 +10,8 @@
 #include "vek_common/object/vek_private_part_steps.h"
 
 // The operations of IProgramBinaryParser after those of IBinaryReader.
-#define VEK_I_PROGRAM_BINARY_PARSER_OPERATIONS(X) X(ProgramBinaryParserReserved*, getProgramBinaryParserReserved, (), (), )
+#define VEK_I_PROGRAM_BINARY_PARSER_OPERATIONS(X) \
+    X(ProgramBinaryParserReserved*, getProgramBinaryParserReserved, (), (), )
 
 namespace vek {
 

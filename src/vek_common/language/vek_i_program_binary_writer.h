@@ -10,7 +10,8 @@
 #include "vek_common/object/vek_private_part_steps.h"
 
 // The operations of IProgramBinaryWriter after those of IBinaryWriter.
-#define VEK_I_PROGRAM_BINARY_WRITER_OPERATIONS(X) X(ProgramBinaryWriterReserved*, getProgramBinaryWriterReserved, (), (), )
+#define VEK_I_PROGRAM_BINARY_WRITER_OPERATIONS(X) \
+    X(ProgramBinaryWriterReserved*, getProgramBinaryWriterReserved, (), (), )
 
 namespace vek {
 

@@ -10,7 +10,8 @@
 #include "vek_common/object/vek_private_part_steps.h"
 
 // The operations of IProgramTextWriter after those of ITextWriter.
-#define VEK_I_PROGRAM_TEXT_WRITER_OPERATIONS(X) X(ProgramTextWriterReserved*, getProgramTextWriterReserved, (), (), )
+#define VEK_I_PROGRAM_TEXT_WRITER_OPERATIONS(X) \
+    X(ProgramTextWriterReserved*, getProgramTextWriterReserved, (), (), )
 
 namespace vek {
 

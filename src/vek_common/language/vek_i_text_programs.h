@@ -3,6 +3,7 @@
 #define VEK_COMMON_LANGUAGE_VEK_I_TEXT_PROGRAMS_H
 
 #include "vek_common/language/vek_i_program.h"
+#include "vek_common/language/vek_program_types.h"
 #include "vek_common/language/vek_typed_program_operations.h"
 
 #define VEK_I_TEXT_PROGRAM_OPERATIONS(X) X(TextProgramReserved*, getTextProgramReserved, (), (), )

@@ -7,7 +7,7 @@
 #include "vek_common/language/vek_i_executable_program_compiler.h"
 #include "vek_common/language/vek_i_program_compiler.h"
 #include "vek_common/language/vek_i_shader_program_compiler.h"
-#include "vek_common/language/vek_w_program_compiler.h"
+#include "vek_common/language/vek_w_program_compilers.h"
 #include "vek_common/object/vek_w_object.h"
 #include "vek_language/object/vek_language_class.h"
 #include "vek_language/programs/vek_program_map.h"

@@ -181,7 +181,8 @@ TEST(ProgramMapDeathTest, AMapTheCoreCannotMakeEndsTheProcess)
         {
             dup2(2, 1);
             LanguageSetup setup(false);
-            setup->m_core->setEntry(VEK_CORE_SLOT_HASH_MAP_OF_OBJECTS_STRING, static_cast<IHashMapOfObjects<String>* (*)()>(nullptr));
+            typedef IHashMapOfObjects<String>* (*Create)();
+            setup->m_core->setEntry(VEK_CORE_SLOT_HASH_MAP_OF_OBJECTS_STRING, static_cast<Create>(nullptr));
             ExecutableProgramLauncher launcher;
             launcher.getMutablePrograms(0);
         },
