@@ -95,7 +95,7 @@ TEST(LiteralCharacterDeathTest, ACursorAtTheEndEndsTheProcess)
             vek_decodeLiteralCharacter(cursor, text + 1);
         },
         testing::ExitedWithCode(1),
-        "uint32_t vek_decodeLiteralCharacter\\(const char\\*&, const char\\*\\).*assert\\(p_cursor < p_end\\)");
+        "uint32_t vek_decodeLiteralCharacter\\(const char ?\\*&, const char ?\\*\\).*assert\\(p_cursor < p_end\\)");
 }
 
 }  // namespace test_literal_character

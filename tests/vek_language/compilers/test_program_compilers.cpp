@@ -103,7 +103,7 @@ TEST(ProgramCompilerDeathTest, ANullCopySourceEndsTheProcess)
             compiler.copy_Backwards(nullptr);
         },
         testing::ExitedWithCode(1),
-        "void vek::ShaderProgramCompiler::copy_Backwards\\(const vek::ShaderProgramCompiler\\*\\).*"
+        "void vek::ShaderProgramCompiler::copy_Backwards\\(const vek::ShaderProgramCompiler ?\\*\\).*"
         "assert\\(p_src != NULL\\)");
 }
 

@@ -78,7 +78,7 @@ TEST(ExecutorDeathTest, ANullCopySourceEndsTheProcess)
             launcher.copy_Backwards(nullptr);
         },
         testing::ExitedWithCode(1),
-        "void vek::ExecutableProgramLauncher::copy_Backwards\\(const vek::ExecutableProgramLauncher\\*\\).*"
+        "void vek::ExecutableProgramLauncher::copy_Backwards\\(const vek::ExecutableProgramLauncher ?\\*\\).*"
         "assert\\(p_src != NULL\\)");
 }
 

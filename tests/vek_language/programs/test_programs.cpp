@@ -341,7 +341,7 @@ TEST(ProgramDeathTest, ANullCopySourceEndsTheProcess)
             program.copy_Backwards(nullptr);
         },
         testing::ExitedWithCode(1),
-        "void vek::ExecutableTextProgram::copy_Backwards\\(const vek::ExecutableTextProgram\\*\\).*assert\\(p_src != "
+        "void vek::ExecutableTextProgram::copy_Backwards\\(const vek::ExecutableTextProgram ?\\*\\).*assert\\(p_src != "
         "NULL\\)");
 }
 

@@ -160,7 +160,7 @@ TEST(LanguageWrapperDeathTest, MisuseEndsTheProcess)
             program.copy_Backwards(nullptr);
         },
         testing::ExitedWithCode(1),
-        "void vek::WProgram::copy_Backwards\\(const vek::WProgram\\*\\).*assert\\(p_src != NULL\\)");
+        "void vek::WProgram::copy_Backwards\\(const vek::WProgram ?\\*\\).*assert\\(p_src != NULL\\)");
 }
 
 }  // namespace test_w_language_forwarding

@@ -179,7 +179,8 @@ TEST(ProgramStreamDeathTest, ANullCopySourceEndsTheProcess)
             writer.copy_Backwards(static_cast<const ProgramTextWriter*>(nullptr));
         },
         testing::ExitedWithCode(1),
-        "void vek::ProgramTextWriter::copy_Backwards\\(const vek::ProgramTextWriter\\*\\).*assert\\(p_src != NULL\\)");
+        "void vek::ProgramTextWriter::copy_Backwards\\(const vek::ProgramTextWriter ?\\*\\).*"
+        "assert\\(p_src != NULL\\)");
 }
 
 }  // namespace test_program_streams
