@@ -19,7 +19,8 @@ void ExecutableProgramCompiler::release_Backwards()
     m_programMap.clear();
 }
 
-// Runs on a cleared object, which holds no map.
+// Also reached without clearing first (a wrapper's copy step): the map
+// ends up as the source's either way.
 void ExecutableProgramCompiler::copy_Backwards(const ExecutableProgramCompiler* p_src)
 {
     VEK_ASSERT(p_src != NULL);

@@ -61,7 +61,8 @@ void ExecutableProgramLauncher::release_Backwards()
     m_programMap.clear();
 }
 
-// Runs on a cleared object, which holds no map.
+// Also reached without clearing first (a wrapper's copy step): the map
+// ends up as the source's either way.
 void ExecutableProgramLauncher::copy_Backwards(const ExecutableProgramLauncher* p_src)
 {
     VEK_ASSERT(p_src != NULL);

@@ -67,7 +67,11 @@ void ProgramMap::clear()
 
 void ProgramMap::cloneFrom(const ProgramMap& p_src)
 {
+    if (&p_src == this) {
+        return;
+    }
     if (p_src.m_programs == nullptr) {
+        clear();
         return;
     }
     create();

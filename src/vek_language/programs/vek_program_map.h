@@ -28,9 +28,9 @@ public:
     const IHashMapOfObjects<String>* getMap() const { return m_programs; }
     IHashMapOfObjects<String>* getMutableMap(bool_t p_addReference);
     void clear();
-    // Holds a new map with a clone of every program of p_src's, under the same
-    // names in the same order, or none when p_src has none. This map holds
-    // none before.
+    // Holds a clone of every program of p_src's, under the same names in the
+    // same order, or no map when p_src has none. Programs held before are
+    // released: the copy step of a wrapper runs without clearing first.
     void cloneFrom(const ProgramMap& p_src);
 
     IHashMapOfObjects<String>* m_programs;

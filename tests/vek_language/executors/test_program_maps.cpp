@@ -159,6 +159,29 @@ TYPED_TEST(ProgramMapTest, ACloneHoldsClonesOfThePrograms)
     EXPECT_EQ(target->getPrograms(), nullptr);
 }
 
+// The copy step is also run without clearing first (by a wrapper's copy
+// step): the programs held before are released, not kept or lost.
+TYPED_TEST(ProgramMapTest, TheCopyStepReplacesTheProgramsHeldBefore)
+{
+    Owned<TypeParam> source(new TypeParam());
+    Owned<TypeParam> target(new TypeParam());
+    Owned<ExecutableTextProgram> a(this->makeProgram("a"));
+    Owned<ExecutableTextProgram> b(this->makeProgram("b"));
+    source->insertProgram(a.get());
+    target->insertProgram(b.get());
+    target->copy_Backwards(source.get());
+    EXPECT_EQ(this->namesOf(target.get()), "a;");
+    EXPECT_EQ(b->getReferenceCount(), 0u);
+    EXPECT_EQ(a->getReferenceCount(), 1u);
+
+    target->copy_Backwards(target.get());
+    EXPECT_EQ(this->namesOf(target.get()), "a;");
+
+    Owned<TypeParam> empty(new TypeParam());
+    target->copy_Backwards(empty.get());
+    EXPECT_EQ(target->getPrograms(), nullptr);
+}
+
 TYPED_TEST(ProgramMapTest, StoredHoldersComeBackWithoutPrograms)
 {
     for (const char* format : {"raw", "vbf", "xml", "json"}) {
