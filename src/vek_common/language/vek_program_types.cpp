@@ -7,7 +7,7 @@ namespace vek {
 
 namespace {
 
-const char* const kExecutableTextProgramTypeNames[] = {"ANSI_C", "CPP",     "CSHARP",  "JAVA", "CHAI",
+const char* const kExecutableTextProgramTypeNames[] = {"ANSI_C",     "CPP",     "CSHARP",  "JAVA", "CHAI",
                                                        "JAVASCRIPT", "PYTHON2", "PYTHON3", "LUA",  "ANSI_C_HEADER"};
 const char* const kExecutableBinaryProgramTypeNames[] = {"ASM"};
 const char* const kShaderBinaryProgramTypeNames[] = {"SPIRV"};

@@ -28,17 +28,17 @@ const String& programContentField()
 
 }  // namespace
 
-Program::Program() : WObject(), m_name(), m_content(), m_reserved(nullptr)
+Program::Program() : WObject(), m_name(), m_content(), m_reservedProgram(nullptr)
 {
     WObject::initObjectInterface();
-    m_reserved = new ProgramPart(this);
+    m_reservedProgram = new ProgramPart(this);
     init_Backwards();
 }
 
 Program::~Program()
 {
     release_Backwards();
-    m_reserved->destroy();
+    m_reservedProgram->destroy();
 }
 
 VEK_DEFINE_LANGUAGE_IDENTITY(Program, WObject, VEK_PROGRAM_CLASS_GUID)
@@ -119,7 +119,7 @@ void Program::setContent(const String& p_content)
 
 ProgramReserved* Program::getProgramReserved()
 {
-    return m_reserved;
+    return m_reservedProgram;
 }
 
 }  // namespace vek

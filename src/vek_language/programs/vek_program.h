@@ -37,7 +37,7 @@ protected:
     String m_content;
 
 private:
-    ProgramReserved* m_reserved;
+    ProgramReserved* m_reservedProgram;
 };
 
 }  // namespace vek
