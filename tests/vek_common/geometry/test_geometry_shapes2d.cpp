@@ -670,4 +670,73 @@ TEST(Graph2DValue, WritesSamplesInLinesAndEnumerationsByName)
     EXPECT_EQ(header.m_calls.back(), "writeHeaderMultipleDoubleVariables values 3");
 }
 
+namespace {
+
+// Serves one list "points" of float points, item i holding (i, -i); the
+// items marked false are reported absent.
+class PointListDeserializer : public vek_test::NullDeserializerBase {
+public:
+    explicit PointListDeserializer(std::vector<bool> p_present) : m_present(std::move(p_present)) {}
+
+    std::vector<bool> m_present;
+    int m_item = -1;
+
+    bool_t beginReadSingleVariable(const String&, bool_t& p_exists) override
+    {
+        p_exists = 0;
+        return 1;
+    }
+    bool_t readSingleFloatVariable(const String& p_name, bool_t& p_exists, float& p_value,
+                                   ValueTextConverter<float>) override
+    {
+        p_exists = m_item >= 0 && (toText(p_name) == "x" || toText(p_name) == "y");
+        if (p_exists) {
+            p_value = toText(p_name) == "x" ? static_cast<float>(m_item) : -static_cast<float>(m_item);
+        }
+        return 1;
+    }
+    bool_t readSingleUInt8Variable(const String&, bool_t& p_exists, uint8_t&, ValueTextConverter<uint8_t>) override
+    {
+        p_exists = 0;
+        return 1;
+    }
+    bool_t readSingleBooleanVariable(const String&, bool_t& p_exists, bool_t&, ValueTextConverter<bool_t>) override
+    {
+        p_exists = 0;
+        return 1;
+    }
+    bool_t beginReadMultipleVariables(const String& p_name, bool_t& p_exists, uint8_t*) override
+    {
+        p_exists = toText(p_name) == "points";
+        return 1;
+    }
+    uint32_t getNumberOfItems() override { return static_cast<uint32_t>(m_present.size()); }
+    bool_t beginReadSingleVariableItem(uint32_t p_index, bool_t& p_exists) override
+    {
+        p_exists = m_present[p_index];
+        m_item = p_exists ? static_cast<int>(p_index) : -1;
+        return 1;
+    }
+    void endReadSingleVariableItem() override { m_item = -1; }
+    void endReadMultipleVariables(uint8_t) override {}
+};
+
+}  // namespace
+
+// Items reported absent leave no slot: the present ones are packed in order
+// and nothing stale stays behind.
+TEST(PointShapes2D, AbsentItemsArePacked)
+{
+    PointListDeserializer deserializer({true, false, true, false, true});
+    Spline2D<float> spline;
+    spline.points = arrayOf({Vector2<float>(9, 9), Vector2<float>(9, 9), Vector2<float>(9, 9)});
+    ASSERT_EQ(spline.readSerialized(&deserializer), 1);
+    EXPECT_TRUE(deserializer.m_unexpected.empty());
+    ASSERT_EQ(spline.points.getSize(), 3u);
+    EXPECT_TRUE(spline.points.getData()[0] == Vector2<float>(0, 0));
+    EXPECT_TRUE(spline.points.getData()[1] == Vector2<float>(2, -2));
+    EXPECT_TRUE(spline.points.getData()[2] == Vector2<float>(4, -4));
+    EXPECT_EQ(spline.type, VEK_SPLINE_TYPE_LINEAR);
+}
+
 }  // namespace test_geometry_shapes2d
