@@ -295,6 +295,24 @@ TYPED_TEST(Shape2DEncodings, AbsentFieldsAndEnumerationNames)
     EXPECT_EQ(samplesKept.values.getSize(), 5u);
 }
 
+// A raw stream that claims 2^32 - 1 points and holds none fails at once,
+// without making room for the claimed count first.
+TYPED_TEST(Shape2DEncodings, AnUnbackedPointCountAllocatesNothing)
+{
+    typedef TypeParam T;
+    std::vector<uint8_t> raw = write("raw", Polygon2D<T>(point<T>(1, 2), 3, 4, Array<Vector2<T>>()));
+    ASSERT_EQ(raw.back(), 0u);
+    raw.pop_back();
+    for (uint8_t byte : {0xFF, 0xFF, 0xFF, 0xFF, 0x0F}) {
+        raw.push_back(byte);
+    }
+    Polygon2D<T> polygon;
+    polygon.points = arrayOf({Vector2<T>(5, 5)});
+    EXPECT_EQ(read("raw", raw, polygon), 0);
+    EXPECT_EQ(polygon.points.getSize(), 0u);
+    EXPECT_EQ(polygon.width, T(3));
+}
+
 // The third of five items cannot be read: false, the first two kept,
 // "closed" not read.
 TYPED_TEST(Shape2DEncodings, AFailingItemKeepsTheItemsBefore)
