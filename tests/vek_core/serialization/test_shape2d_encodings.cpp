@@ -313,6 +313,70 @@ TYPED_TEST(Shape2DEncodings, AnUnbackedPointCountAllocatesNothing)
     EXPECT_EQ(polygon.width, T(3));
 }
 
+namespace {
+
+// Reads "value" from bytes that may be anything; true when the shape read.
+template <typename X>
+bool readAnything(const std::string& p_encoding, const std::vector<uint8_t>& p_bytes, X& p_read)
+{
+    Owned<IDeserializer> deserializer(vek_test::makeDeserializer(p_encoding));
+    bool_t exists = 0;
+    if (!deserializer->begin(p_bytes.data(), p_bytes.size()) ||
+        !deserializer->beginReadSingleVariable(fieldName(), exists) || !exists) {
+        deserializer->end();
+        return false;
+    }
+    bool result = p_read.readSerialized(deserializer.get()) == 1;
+    if (result) {
+        deserializer->endReadSingleVariable();
+    }
+    deserializer->end();
+    return result;
+}
+
+// Damaged copies of a valid stream (bytes changed, cut short) read without
+// harm; what reads writes and reads again.
+template <typename X>
+void readDamaged(const X& p_value, uint32_t p_seed)
+{
+    uint32_t state = p_seed;
+    auto next = [&state]() {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    for (const char* encoding : {"raw", "vbf"}) {
+        const std::vector<uint8_t> valid = write(encoding, p_value);
+        for (int round = 0; round < 200; ++round) {
+            std::vector<uint8_t> bytes = valid;
+            const uint32_t changes = 1 + next() % 4;
+            for (uint32_t k = 0; k < changes && !bytes.empty(); ++k) {
+                bytes[next() % bytes.size()] = static_cast<uint8_t>(next());
+            }
+            if (next() % 3 == 0) {
+                bytes.resize(next() % (bytes.size() + 1));
+            }
+            X read;
+            if (readAnything(encoding, bytes, read)) {
+                X again;
+                EXPECT_TRUE(readAnything(encoding, write(encoding, read), again)) << encoding << " " << round;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+TYPED_TEST(Shape2DEncodings, DamagedStreamsReadWithoutHarm)
+{
+    typedef TypeParam T;
+    readDamaged(RoundedRectangle<T>(point<T>(-3, 4), 10, 5, 1, 2), 1);
+    readDamaged(Arc<T>(point<T>(0, 0), Vector2<T>(3, 3), 90, 270, 0), 2);
+    readDamaged(Polygon2D<T>(point<T>(5, 5), 8, 4, arrayOf({Vector2<T>(0, 0), Vector2<T>(8, 1)})), 3);
+    readDamaged(spline<T>(), 4);
+    readDamaged(extSpline<T>(), 5);
+    readDamaged(graph<T>(6), 6);
+}
+
 // The third of five items cannot be read: false, the first two kept,
 // "closed" not read.
 TYPED_TEST(Shape2DEncodings, AFailingItemKeepsTheItemsBefore)
