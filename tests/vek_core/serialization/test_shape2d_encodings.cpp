@@ -175,6 +175,13 @@ TYPED_TEST(Shape2DEncodings, EveryShapeRoundTrips)
     expectRoundTrip(ExtSpline2D<T>());
     expectRoundTrip(Graph2D<T>());
     expectRoundTrip(Arc<T>());
+    // Enumeration values without a name travel as numbers.
+    Graph2D<T> unnamed = graph<T>(2);
+    unnamed.interpolation = static_cast<GraphInterpolationEnum>(9);
+    expectRoundTrip(unnamed);
+    Spline2D<T> unnamedType = spline<T>();
+    unnamedType.type = static_cast<SplineTypeEnum>(200);
+    expectRoundTrip(unnamedType);
 }
 
 // Plain fields are attributes of the shape's element (the first pass), the
