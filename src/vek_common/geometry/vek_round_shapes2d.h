@@ -199,7 +199,7 @@ public:
     bool_t readSerialized_This(IDeserializer* p_deserializer)
     {
         return Shape2D<T>::readSerialized_This(p_deserializer) &&
-               vek_readTransformField(p_deserializer, getMemberNames()[0], axis);
+               vek_readNestedValueField(p_deserializer, getMemberNames()[0], axis);
     }
     // "origin", then "axis", both nested.
     bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header, bool_t& p_flag) const
@@ -320,7 +320,7 @@ public:
         const String* names = getMemberNames();
         T* const angles[2] = {&startAngle, &endAngle};
         return Shape2D<T>::readSerialized_This(p_deserializer) &&
-               vek_readTransformField(p_deserializer, names[0], axis) &&
+               vek_readNestedValueField(p_deserializer, names[0], axis) &&
                vek_readPlainMembers(p_deserializer, names + 1, angles, 2) &&
                vek_readValueMember(p_deserializer, names[3], closed);
     }
