@@ -799,4 +799,99 @@ TEST(Spline3DValue, WritesTheTypeByteAndThePointsLast)
     EXPECT_EQ(text.m_calls[1], "writeSingleBooleanVariable closed=1 attr");
 }
 
+namespace {
+
+// Serves a spline whose "points" list has p_count items, of which those in
+// p_present hold a point (k, k, k) for item k; item m_failItem fails to read.
+class PointListDeserializer : public vek_test::NullDeserializerBase {
+public:
+    PointListDeserializer(uint32_t p_count, std::vector<uint32_t> p_present)
+        : m_count(p_count),
+          m_present(std::move(p_present))
+    {
+    }
+
+    uint32_t m_failItem = 0xFFFFFFFF;
+    std::vector<std::string> m_calls;
+
+    bool_t beginReadSingleVariable(const String&, bool_t& p_exists) override
+    {
+        p_exists = 0;
+        return 1;
+    }
+    bool_t readSingleUInt8Variable(const String&, bool_t& p_exists, uint8_t&, ValueTextConverter<uint8_t>) override
+    {
+        p_exists = 0;
+        return 1;
+    }
+    bool_t readSingleBooleanVariable(const String&, bool_t& p_exists, bool_t&, ValueTextConverter<bool_t>) override
+    {
+        p_exists = 0;
+        return 1;
+    }
+    bool_t beginReadMultipleVariables(const String& p_name, bool_t& p_exists, uint8_t*) override
+    {
+        m_calls.push_back("begin " + toText(p_name));
+        p_exists = 1;
+        return 1;
+    }
+    void endReadMultipleVariables(uint8_t) override { m_calls.push_back("end list"); }
+    uint32_t getNumberOfItems() override { return m_count; }
+    bool_t beginReadSingleVariableItem(uint32_t p_index, bool_t& p_exists) override
+    {
+        p_exists = 0;
+        for (uint32_t present : m_present) {
+            p_exists = p_exists || present == p_index;
+        }
+        m_item = p_index;
+        return 1;
+    }
+    void endReadSingleVariableItem() override { m_calls.push_back("end item " + std::to_string(m_item)); }
+    bool_t readSingleFloatVariable(const String&, bool_t& p_exists, float& p_value, ValueTextConverter<float>) override
+    {
+        p_exists = 1;
+        p_value = static_cast<float>(m_item);
+        return m_item != m_failItem;
+    }
+
+private:
+    uint32_t m_count;
+    std::vector<uint32_t> m_present;
+    uint32_t m_item = 0;
+};
+
+}  // namespace
+
+// Items the data lacks leave no slot: the present ones are packed in order,
+// over the points held first, and the array is cut to their number.
+TEST(Spline3DValue, AbsentItemsArePackedInOrder)
+{
+    Spline3D<float> spline = Traits<Spline3D<float>>::sample();
+    PointListDeserializer gaps(5, {1, 3, 4});
+    ASSERT_EQ(spline.readSerialized(&gaps), 1);
+    ASSERT_EQ(spline.points.getSize(), 3u);
+    EXPECT_TRUE(spline.points.getData()[0] == Vector3<float>(1, 1, 1));
+    EXPECT_TRUE(spline.points.getData()[1] == Vector3<float>(3, 3, 3));
+    EXPECT_TRUE(spline.points.getData()[2] == Vector3<float>(4, 4, 4));
+    EXPECT_EQ(spline.type, VEK_SPLINE_TYPE_LINEAR);
+    EXPECT_EQ(spline.closed, 1);
+
+    // More present items than points held: the array grows.
+    Spline3D<float> empty;
+    PointListDeserializer grows(6, {0, 2, 3, 4, 5});
+    ASSERT_EQ(empty.readSerialized(&grows), 1);
+    ASSERT_EQ(empty.points.getSize(), 5u);
+    EXPECT_TRUE(empty.points.getData()[4] == Vector3<float>(5, 5, 5));
+
+    // A failing item cuts the array to the items read before it and closes
+    // the item and the list.
+    PointListDeserializer failing(5, {0, 2, 3});
+    failing.m_failItem = 3;
+    EXPECT_EQ(spline.readSerialized(&failing), 0);
+    ASSERT_EQ(spline.points.getSize(), 2u);
+    EXPECT_TRUE(spline.points.getData()[1] == Vector3<float>(2, 2, 2));
+    EXPECT_EQ(failing.m_calls,
+              (std::vector<std::string>{"begin points", "end item 0", "end item 2", "end item 3", "end list"}));
+}
+
 }  // namespace test_geometry_shapes3d
