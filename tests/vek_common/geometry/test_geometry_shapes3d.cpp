@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -372,13 +373,17 @@ bool same(const X& p_a, const X& p_b)
     return p_a == p_b && p_a.origin == p_b.origin;
 }
 
-// The member p_path reaches, as a T.
+// Stores p_number in the member p_path reaches (copied as bytes: the
+// origin is packed and may be misaligned). False when no member is reached.
 template <typename X>
-typename Traits<X>::Element* numberAt(X& p_value, const char* p_path)
+bool setNumber(X& p_value, const char* p_path, typename Traits<X>::Element p_number)
 {
     std::unique_ptr<VariableReference> reference(p_value.getVariableReferenceByPath(String(p_path)));
-    EXPECT_NE(reference, nullptr) << p_path;
-    return reference == nullptr ? nullptr : static_cast<typename Traits<X>::Element*>(reference->getValuePointer());
+    if (reference == nullptr) {
+        return false;
+    }
+    std::memcpy(reference->getValuePointer(), &p_number, sizeof(p_number));
+    return true;
 }
 
 }  // namespace
@@ -452,17 +457,15 @@ TYPED_TEST(Shape3DProtocol, EqualityIgnoresTheOriginAndNeverHoldsForNaN)
     if (Tr::kNumberPath == nullptr) {
         return;
     }
-    T* number = numberAt(a, Tr::kNumberPath);
-    ASSERT_NE(number, nullptr);
-    *number = std::numeric_limits<T>::quiet_NaN();
+    ASSERT_TRUE(setNumber(a, Tr::kNumberPath, std::numeric_limits<T>::quiet_NaN()));
     EXPECT_FALSE(a == a);
     EXPECT_TRUE(a != a);
 
     // -0 and +0 are the same number.
     TypeParam negative = Tr::sample();
     TypeParam positive = Tr::sample();
-    *numberAt(negative, Tr::kNumberPath) = T(-0.0);
-    *numberAt(positive, Tr::kNumberPath) = T(0.0);
+    ASSERT_TRUE(setNumber(negative, Tr::kNumberPath, T(-0.0)));
+    ASSERT_TRUE(setNumber(positive, Tr::kNumberPath, T(0.0)));
     EXPECT_TRUE(negative == positive);
 }
 
