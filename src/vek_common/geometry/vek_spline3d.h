@@ -101,7 +101,7 @@ public:
     }
 
     // Each point becomes the x, y, z of p_matrix * (x, y, z, 1), without a
-    // division by w.
+    // division by w. Other names: transformPoints.
     virtual void transform(const Matrix4x4<T>& p_matrix)
     {
         Vector3<T>* data = points.getData();

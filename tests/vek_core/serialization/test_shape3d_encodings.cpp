@@ -259,6 +259,34 @@ TYPED_TEST(Shape3DEncodings, SplineReadingReplacesOrKeepsThePoints)
     EXPECT_EQ(target.points.getSize(), 0u);
 }
 
+// Hand-written XML: a child the data lacks keeps its member, except a
+// fillet type, which reads as LINEAR; the fields after a missing one are
+// still read.
+TYPED_TEST(Shape3DEncodings, XmlReadingKeepsAbsentFields)
+{
+    typedef TypeParam T;
+    Torus<T> torus;
+    torus.tubeRadius = 7;
+    const std::string ring = "<value>\n    <ringRadius> 1 </ringRadius>\n    <sliceTo> 2 </sliceTo>\n</value>\n";
+    ASSERT_EQ(read("xml", bytesOf(ring), torus), 1);
+    EXPECT_EQ(torus.ringRadius, T(1));
+    EXPECT_EQ(torus.tubeRadius, T(7));
+    EXPECT_EQ(torus.sliceTo, T(2));
+
+    Extrusion<T> extrusion;
+    extrusion.startFilletType = VEK_FILLET_TYPE_CONCAVE;
+    extrusion.startFilletRadius = 3;
+    const std::string fillets = "<value>\n    <endFilletType> TWOSTEPS </endFilletType>\n</value>\n";
+    ASSERT_EQ(read("xml", bytesOf(fillets), extrusion), 1);
+    EXPECT_EQ(extrusion.startFilletType, VEK_FILLET_TYPE_LINEAR);
+    EXPECT_EQ(extrusion.startFilletRadius, T(3));
+    EXPECT_EQ(extrusion.endFilletType, VEK_FILLET_TYPE_TWOSTEPS);
+
+    Cuboid<T> cuboid(point<T>(0, 0, 0), 1, 2, 3);
+    ASSERT_EQ(read("xml", bytesOf("<value height=\"5\" />\n"), cuboid), 1);
+    EXPECT_TRUE(cuboid == Cuboid<T>(point<T>(0, 0, 0), 1, 5, 3));
+}
+
 // Raw data whose point count runs far past its end: the read fails at the
 // first missing point without reserving room for the count, and the points
 // are cut to those read.
