@@ -97,7 +97,7 @@ public:
     // "origin", nested; kept when absent.
     bool_t readSerialized_This(IDeserializer* p_deserializer)
     {
-        return vek_readTransformField(p_deserializer, getOriginName(), origin);
+        return vek_readNestedValueField(p_deserializer, getOriginName(), origin);
     }
     // "origin", nested: in the binary encodings' one pass or the text
     // encodings' second pass.

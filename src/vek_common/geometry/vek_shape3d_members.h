@@ -214,7 +214,7 @@ public:
                     break;
                 }
                 case VEK_SHAPE3D_MEMBER_TRANSFORM:
-                    read = vek_readTransformField(p_deserializer, m_names[k], p_value.*member.m_transform);
+                    read = vek_readNestedValueField(p_deserializer, m_names[k], p_value.*member.m_transform);
                     break;
             }
             if (!read) {
