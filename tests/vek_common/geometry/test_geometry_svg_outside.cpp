@@ -369,8 +369,9 @@ bool sameAsSvgElements(const std::vector<Segment>& p_ours, const std::vector<Out
 }
 
 // The texts: seeded generated paths that SVG itself accepts, in each
-// spelling, and the icon texts of the GUI's item visuals.
-std::vector<std::string> outsideTexts()
+// spelling, and the icon texts of the GUI's item visuals. p_decimals adds
+// paths with decimals that are not exact in binary.
+std::vector<std::string> outsideTexts(bool p_decimals)
 {
     std::vector<std::string> texts = {
         "M 1 1 H 9 V 9 H 1 Z   M 2 2 V 8 H 8 V 2 Z",
@@ -380,8 +381,13 @@ std::vector<std::string> outsideTexts()
     GeneratorOptions options;
     options.m_startWithMove = true;
     options.m_unsignedRadii = true;
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < 300; ++round) {
+        // A third of the paths with decimals that float rounds.
+        options.m_decimals = round % 3 == 2;
         const std::vector<GeneratedCommand> commands = generate(random, options);
+        if (options.m_decimals && !p_decimals) {
+            continue;
+        }
         for (Spelling spelling : {SPACED, COMMAS, COMPACT}) {
             texts.push_back(spell(commands, spelling));
         }
@@ -411,7 +417,7 @@ bool writeFile(const std::string& p_path, const std::string& p_content)
 
 TEST(SVGPathOutside, SegmentsMatchSvgPathAndSvgElements)
 {
-    const std::vector<std::string> texts = outsideTexts();
+    const std::vector<std::string> texts = outsideTexts(true);
     TemporaryDirectory directory;
     ASSERT_FALSE(directory.m_path.empty());
     std::string all;
@@ -529,9 +535,12 @@ std::string gridFile(const std::vector<std::string>& p_paths, const std::vector<
 
 }  // namespace
 
+// Only texts whose numbers are exact in binary: the number parser is not
+// correctly rounded ("0.410" reads one unit of the last place above 0.41),
+// and such a unit can change the pixels of a thin arc.
 TEST(SVGPathOutside, RsvgRendersTextsAndOurReEmissionAlike)
 {
-    const std::vector<std::string> texts = outsideTexts();
+    const std::vector<std::string> texts = outsideTexts(false);
     std::vector<std::vector<Segment>> segments;
     std::vector<std::string> emitted;
     for (const std::string& text : texts) {

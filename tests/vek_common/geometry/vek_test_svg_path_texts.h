@@ -43,11 +43,29 @@ inline std::string makeNumber(std::mt19937& p_random)
     return buffer;
 }
 
-// Options for texts that SVG itself accepts: a first command M or m and
-// arc radii without a sign (the reader is lenient on both).
+// Thousandths between -1000 and 1000 (most not exact in binary), spelled
+// with three decimals or as an integer with the exponent -3.
+inline std::string makeDecimal(std::mt19937& p_random)
+{
+    std::uniform_int_distribution<int> thousandths(-1000000, 1000000);
+    std::uniform_int_distribution<int> form(0, 3);
+    const int value = thousandths(p_random);
+    char buffer[64];
+    if (form(p_random) == 0) {
+        std::snprintf(buffer, sizeof(buffer), "%de-3", value);
+    } else {
+        std::snprintf(buffer, sizeof(buffer), "%.3f", value / 1000.0);
+    }
+    return buffer;
+}
+
+// Options for texts that SVG itself accepts (a first command M or m, arc
+// radii without a sign: the reader is lenient on both), and for numbers of
+// makeDecimal in place of makeNumber.
 struct GeneratorOptions {
     bool m_startWithMove = false;
     bool m_unsignedRadii = false;
+    bool m_decimals = false;
 };
 
 inline std::vector<GeneratedCommand> generate(std::mt19937& p_random, const GeneratorOptions& p_options = {})
@@ -72,15 +90,18 @@ inline std::vector<GeneratedCommand> generate(std::mt19937& p_random, const Gene
                                                                  : 4;
                 for (int n = 0; n < size; ++n) {
                     numbers.push_back(upper == 'A' && (n == 3 || n == 4) ? std::to_string(bit(p_random))
-                                                                         : makeNumber(p_random));
+                                                                         : p_options.m_decimals ? makeDecimal(p_random)
+                                                                                : makeNumber(p_random));
                 }
                 command.m_sets.push_back(numbers);
             }
         }
         if (p_options.m_startWithMove && c == 0) {
             command.m_letter = bit(p_random) ? 'M' : 'm';
-            command.m_sets.resize(1);
-            command.m_sets[0] = {makeNumber(p_random), makeNumber(p_random)};
+            command.m_sets.assign(1, std::vector<std::string>());
+            for (int n = 0; n < 2; ++n) {
+                command.m_sets[0].push_back(p_options.m_decimals ? makeDecimal(p_random) : makeNumber(p_random));
+            }
         }
         if (p_options.m_unsignedRadii && (command.m_letter & ~0x20) == 'A') {
             for (std::vector<std::string>& numbers : command.m_sets) {
