@@ -1,9 +1,10 @@
 """Outside readers of SVG path data for the path tests (run with /usr/bin/python3).
 
   svg_outside_check.py segments TEXTS
-      Reads each line of TEXTS with svg.path and with svgelements and prints
-      their absolute segments, one a line: "<reader> <text index> <kind>
-      <numbers>", reader P (svg.path) or E (svgelements); kinds M x y,
+      Reads each text of TEXTS (each one ended by a NUL) with svg.path and
+      with svgelements and prints their absolute segments, one a line:
+      "<reader> <text index> <kind> <numbers>", reader P (svg.path) or E
+      (svgelements); kinds M x y,
       L/Z sx sy ex ey, C sx sy c1x c1y c2x c2y ex ey, Q sx sy cx cy ex ey,
       arcs "A sx sy rx ry rotation large sweep ex ey" (P) and
       "A sx sy ex ey sweep-angle" (E). A text a reader rejects gives
@@ -93,7 +94,7 @@ def segments(p_file):
     except ImportError as error:
         skip("cannot import the outside readers (python3-svg.path, python3-svgelements): " + str(error))
     with open(p_file, encoding="utf-8") as texts:
-        lines = texts.read().split("\n")
+        lines = texts.read().split("\0")
     out = []
     for index, text in enumerate(lines):
         if not text:

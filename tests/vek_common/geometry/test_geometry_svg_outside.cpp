@@ -368,14 +368,25 @@ bool sameAsSvgElements(const std::vector<Segment>& p_ours, const std::vector<Out
     return true;
 }
 
-// The texts: seeded generated paths that SVG itself accepts, in each
-// spelling, and the icon texts of the GUI's item visuals. p_decimals adds
-// paths with decimals that are not exact in binary.
+// The texts: the icon texts of the GUI's item visuals, spellings that the
+// generator does not write (signs, whitespace, implicit line-tos, smooth
+// curves after curves of the other degree, a close between relative
+// commands, degenerate arcs), and seeded generated paths that SVG itself
+// accepts, in each spelling. p_decimals adds paths with decimals that are
+// not exact in binary. (svg.path takes no form feed as whitespace.)
 std::vector<std::string> outsideTexts(bool p_decimals)
 {
     std::vector<std::string> texts = {
         "M 1 1 H 9 V 9 H 1 Z   M 2 2 V 8 H 8 V 2 Z",
         "M 0 5 Q 5 -1 10 5 Q 5 11 0 5 Z M 1.5 5 Q 5 9 8.5 5 Q 5 1 1.5 5 Z M 5 3 A 2 2 0 1 1 5 7 A 2 2 0 1 1 5 3 Z",
+        "M+10+20L\t30\r\n40 50,60",
+        "M1e+2-1E+1l.5.5.5.5",
+        "M0,0a10,10,0,1,1,20,0a10 10 0 0020 0",
+        "M 1 2 h 3 4 v 5 6 H 1 2 V 3 4 z m 1 1 z l 2 2",
+        "M 0 0 C 1 2 3 4 5 6 S 7 8 9 10 T 11 12 Q 1 2 3 4 T 5 6 T 7 8 S 1 1 2 2",
+        "M0 0 10 10 20 0 m 5 5 10 10 z m 1 1 l 2 2 Z t 3 3 s 1 1 2 2",
+        "M 5 5 A 0 3 0 0 1 10 10 A 3 3 0 1 0 10 10 a 1 1 30 0 1 -0 0",
+        "M-0-0-.5-0.25e1",
     };
     std::mt19937 random(20261218);
     GeneratorOptions options;
@@ -422,7 +433,7 @@ TEST(SVGPathOutside, SegmentsMatchSvgPathAndSvgElements)
     ASSERT_FALSE(directory.m_path.empty());
     std::string all;
     for (const std::string& text : texts) {
-        all += text + "\n";
+        all += text + '\0';
     }
     const std::string file = directory.m_path + "/texts.txt";
     ASSERT_TRUE(writeFile(file, all));
