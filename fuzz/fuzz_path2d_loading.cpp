@@ -104,11 +104,22 @@ void run(bool p_vbf, const uint8_t* p_data, size_t p_size)
     check(write(p_vbf, copy) == written);
 }
 
+// The core module, and with it the common module's registration of the
+// command classes (without it every stored command would read as kind 0).
+struct CoreWithCommands : vek_fuzz::QuietCore {
+    CoreWithCommands()
+    {
+        void* arc = vek_createUnknownVariableFromName(vek::ArcPath2DCommand<double>::getClassNameStatic());
+        check(arc != nullptr);
+        static_cast<vek::ArcPath2DCommand<double>*>(arc)->release();
+    }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
-    static vek_fuzz::QuietCore s_core;
+    static CoreWithCommands s_core;
     if (p_size == 0) {
         return 0;
     }
