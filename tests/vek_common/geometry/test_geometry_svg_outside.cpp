@@ -257,7 +257,10 @@ OutsideSegments parseOutside(const std::string& p_output)
         char reader = 0;
         size_t index = 0;
         std::string kind;
-        fields >> reader >> index >> kind;
+        // Other lines (warnings of the readers) are not segments.
+        if (!(fields >> reader >> index >> kind) || (reader != 'P' && reader != 'E')) {
+            continue;
+        }
         OutsideSegment segment{kind == "error" ? 'e' : kind[0], {}, line};
         double value;
         while (segment.m_kind != 'e' && fields >> value) {
@@ -295,6 +298,19 @@ bool near(const Coordinate& p_ours, double p_theirs, double p_tolerance)
     return std::fabs(p_ours.m_value - p_theirs) <= p_tolerance + p_ours.m_error;
 }
 
+bool sameValues(const Segment& p_ours, const OutsideSegment& p_theirs, double p_tolerance)
+{
+    if (p_ours.m_values.size() != p_theirs.m_values.size()) {
+        return false;
+    }
+    for (size_t v = 0; v < p_ours.m_values.size(); ++v) {
+        if (!near(p_ours.m_values[v], p_theirs.m_values[v], p_tolerance)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // svg.path: every number of every segment.
 bool sameAsSvgPath(const std::vector<Segment>& p_ours, const std::vector<OutsideSegment>& p_theirs,
                    double p_tolerance)
@@ -305,13 +321,8 @@ bool sameAsSvgPath(const std::vector<Segment>& p_ours, const std::vector<Outside
     for (size_t i = 0; i < p_ours.size(); ++i) {
         const Segment& ours = p_ours[i];
         const OutsideSegment& theirs = p_theirs[i];
-        if (ours.m_kind != theirs.m_kind || ours.m_values.size() != theirs.m_values.size()) {
+        if (ours.m_kind != theirs.m_kind || !sameValues(ours, theirs, p_tolerance)) {
             return false;
-        }
-        for (size_t v = 0; v < ours.m_values.size(); ++v) {
-            if (!near(ours.m_values[v], theirs.m_values[v], p_tolerance)) {
-                return false;
-            }
         }
     }
     return true;
@@ -333,13 +344,8 @@ bool sameAsSvgElements(const std::vector<Segment>& p_ours, const std::vector<Out
             return false;
         }
         if (ours.m_kind != 'A') {
-            if (ours.m_values.size() != theirs.m_values.size()) {
+            if (!sameValues(ours, theirs, p_tolerance)) {
                 return false;
-            }
-            for (size_t v = 0; v < ours.m_values.size(); ++v) {
-                if (!near(ours.m_values[v], theirs.m_values[v], p_tolerance)) {
-                    return false;
-                }
             }
             continue;
         }
@@ -352,17 +358,13 @@ bool sameAsSvgElements(const std::vector<Segment>& p_ours, const std::vector<Out
                 return false;
             }
         }
+        // A half ellipse (radii grown to fit) has no larger arc.
         const double sweep = theirs.m_values[4];
-        const bool proper = ours.m_values[2].m_value > 0 && ours.m_values[3].m_value > 0 &&
-                            std::fabs(sweep) > 1e-6;
-        if (proper) {
-            if ((sweep > 0) != (ours.m_values[6].m_value == 1)) {
-                return false;
-            }
-            const double margin = 1e-6;
-            if (std::fabs(std::fabs(sweep) - M_PI) > margin && (std::fabs(sweep) > M_PI) != (ours.m_values[5].m_value == 1)) {
-                return false;
-            }
+        const bool proper = ours.m_values[2].m_value > 0 && ours.m_values[3].m_value > 0 && std::fabs(sweep) > 1e-6;
+        const bool large = ours.m_values[5].m_value == 1;
+        if (proper && ((sweep > 0) != (ours.m_values[6].m_value == 1) ||
+                       (std::fabs(std::fabs(sweep) - M_PI) > 1e-6 && (std::fabs(sweep) > M_PI) != large))) {
+            return false;
         }
     }
     return true;
