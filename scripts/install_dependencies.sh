@@ -26,6 +26,9 @@ libpam-wrapper
 unicode-data
 libpugixml-dev
 rapidjson-dev
+python3-svg.path
+python3-svgelements
+librsvg2-bin
 xkb-data
 shared-mime-info
 fontconfig-config

@@ -2,6 +2,7 @@
 // generator whose paths read the same written spaced, with commas and
 // compact.
 #include "vek_common/geometry/vek_path2d.h"
+#include "vek_common/geometry/vek_test_svg_path_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -191,123 +192,7 @@ TEST(SVGPathData, IconTexts)
 
 namespace {
 
-// One command of a generated path: its letter, its sets, and each number's
-// text (the same in every spelling but for a leading "0" before ".").
-struct GeneratedCommand {
-    char m_letter;
-    std::vector<std::vector<std::string>> m_sets;
-};
-
-// Multiples of 1/8 between -1000 and 1000, spelled plainly, in exponent
-// form or below 1 with a leading "0.".
-std::string makeNumber(std::mt19937& p_random)
-{
-    std::uniform_int_distribution<int> eighths(-8000, 8000);
-    std::uniform_int_distribution<int> form(0, 3);
-    const int value = eighths(p_random) / (form(p_random) == 0 ? 1000 : 1);
-    const double number = value / 8.0;
-    char buffer[64];
-    switch (form(p_random)) {
-    case 0: {
-        // Mantissa digits with a negative exponent: 37.625 as 37625e-3.
-        std::snprintf(buffer, sizeof(buffer), "%.0fe-3", number * 1000);
-        break;
-    }
-    case 1:
-        std::snprintf(buffer, sizeof(buffer), "%.3fE0", number);
-        break;
-    default:
-        std::snprintf(buffer, sizeof(buffer), "%g", number);
-        break;
-    }
-    return buffer;
-}
-
-std::vector<GeneratedCommand> generate(std::mt19937& p_random)
-{
-    static const char kLetters[] = "MLHVCSQTAZmlhvcsqtaz";
-    std::uniform_int_distribution<int> letterOf(0, 19);
-    std::uniform_int_distribution<int> setsOf(1, 3);
-    std::uniform_int_distribution<int> commandsOf(1, 12);
-    std::uniform_int_distribution<int> bit(0, 1);
-    std::vector<GeneratedCommand> commands;
-    const int count = commandsOf(p_random);
-    for (int c = 0; c < count; ++c) {
-        GeneratedCommand command{kLetters[letterOf(p_random)], {}};
-        if (command.m_letter != 'Z' && command.m_letter != 'z') {
-            const int sets = setsOf(p_random);
-            for (int s = 0; s < sets; ++s) {
-                std::vector<std::string> numbers;
-                const char upper = static_cast<char>(command.m_letter & ~0x20);
-                const int size = upper == 'H' || upper == 'V' ? 1 : upper == 'M' || upper == 'L' || upper == 'T' ? 2
-                                  : upper == 'C'                 ? 6
-                                  : upper == 'A'                 ? 7
-                                                                 : 4;
-                for (int n = 0; n < size; ++n) {
-                    numbers.push_back(upper == 'A' && (n == 3 || n == 4) ? std::to_string(bit(p_random))
-                                                                         : makeNumber(p_random));
-                }
-                command.m_sets.push_back(numbers);
-            }
-        }
-        commands.push_back(command);
-    }
-    return commands;
-}
-
-enum Spelling { SPACED, COMMAS, COMPACT };
-
-// The number without a leading "0" before its point.
-std::string compactNumber(const std::string& p_number)
-{
-    if (p_number.compare(0, 2, "0.") == 0) {
-        return p_number.substr(1);
-    }
-    if (p_number.compare(0, 3, "-0.") == 0) {
-        return "-" + p_number.substr(2);
-    }
-    return p_number;
-}
-
-std::string spell(const std::vector<GeneratedCommand>& p_commands, Spelling p_spelling)
-{
-    std::string text;
-    for (const GeneratedCommand& command : p_commands) {
-        if (p_spelling == SPACED && !text.empty()) {
-            text += ' ';
-        }
-        text += command.m_letter;
-        // The last number written: a following number needs a separator
-        // unless its sign or point cannot continue it.
-        std::string previous;
-        for (size_t s = 0; s < command.m_sets.size(); ++s) {
-            for (size_t n = 0; n < command.m_sets[s].size(); ++n) {
-                std::string written = command.m_sets[s][n];
-                if (p_spelling == SPACED) {
-                    text += ' ';
-                } else if (p_spelling == COMMAS) {
-                    text += (s == 0 && n == 0) ? " " : (n == 0 ? " " : ",");
-                } else {
-                    written = compactNumber(written);
-                    const bool flag = (command.m_letter & ~0x20) == 'A' && (n == 3 || n == 4);
-                    const bool previousFlag = (command.m_letter & ~0x20) == 'A' && (n == 4 || n == 5);
-                    // The first flag needs its separator; the second flag
-                    // and the number after it may touch.
-                    const bool touches = (flag && n == 4) || previousFlag;
-                    const bool needsSeparator =
-                        !previous.empty() && !touches && written[0] != '-' &&
-                        !(written[0] == '.' && previous.find_first_of(".eE") != std::string::npos);
-                    if (needsSeparator) {
-                        text += ' ';
-                    }
-                }
-                text += written;
-                previous = written;
-            }
-        }
-    }
-    return text;
-}
+using namespace vek_test;
 
 double parseNumber(const std::string& p_text) { return std::strtod(p_text.c_str(), nullptr); }
 

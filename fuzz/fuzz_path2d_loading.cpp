@@ -1,0 +1,140 @@
+// A Path2D read from arbitrary bytes as the member "value" of a raw or vbf
+// stream (the first byte chooses the encoding and float or double). The path
+// holds a close command before the read: a failed read must leave exactly
+// that. A path that reads is written again, must read back, and the copy
+// must write the same bytes. The bytes lie in an exactly sized heap buffer
+// so that the sanitizer sees any read outside them.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "fuzz_basics.h"
+#include "vek_common/geometry/vek_path2d.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_core/serialization/vek_raw_deserializer.h"
+#include "vek_core/serialization/vek_raw_serializer.h"
+#include "vek_core/serialization/vek_vbf_deserializer.h"
+#include "vek_core/serialization/vek_vbf_serializer.h"
+
+namespace {
+
+using vek_fuzz::check;
+
+const vek::String& fieldName()
+{
+    static const vek::String s_name("value");
+    return s_name;
+}
+
+vek::IDeserializer* makeDeserializer(bool p_vbf)
+{
+    if (p_vbf) {
+        return new vek::VbfDeserializer();
+    }
+    return new vek::RawDeserializer();
+}
+
+// The path as the member "value" of a whole stream.
+template <typename T>
+std::vector<uint8_t> write(bool p_vbf, const vek::Path2D<T>& p_path)
+{
+    vek::ISerializer* serializer = p_vbf ? static_cast<vek::ISerializer*>(new vek::VbfSerializer())
+                                         : static_cast<vek::ISerializer*>(new vek::RawSerializer());
+    check(serializer->begin() == 1);
+    bool_t flag = 0;
+    if (serializer->isHeaderPassRequired()) {
+        check(serializer->beginWriteHeader() == 1);
+        if (serializer->beginWriteHeaderStructure(p_path.getTypeName())) {
+            check(p_path.writeSerialized(serializer, 1, flag) == 1);
+            serializer->endWriteHeaderStructure();
+        }
+        check(serializer->writeHeaderSingleVariable(fieldName(), vek::VEK_RAW_TYPE_STRUCTURE, 0, p_path.getTypeName()) ==
+              1);
+        serializer->endWriteHeader();
+    }
+    check(serializer->beginWriteSingleVariable(fieldName(), 0) == 1);
+    check(p_path.writeSerialized(serializer, 0, flag) == 1);
+    serializer->endWriteSingleVariable();
+    std::vector<uint8_t> bytes(serializer->getData(), serializer->getData() + serializer->getDataSize());
+    check(serializer->end() == 1);
+    serializer->release();
+    return bytes;
+}
+
+// Reads "value" into p_path; whether the path's reader succeeded. A stream
+// without the member reads nothing.
+template <typename T>
+bool read(bool p_vbf, const uint8_t* p_data, size_t p_size, vek::Path2D<T>& p_path)
+{
+    vek::IDeserializer* deserializer = makeDeserializer(p_vbf);
+    bool result = false;
+    bool_t exists = 0;
+    if (deserializer->begin(p_data, p_size) && deserializer->beginReadSingleVariable(fieldName(), exists) &&
+        exists) {
+        result = p_path.readSerialized(deserializer) == 1;
+        if (result) {
+            deserializer->endReadSingleVariable();
+        }
+    }
+    deserializer->end();
+    deserializer->release();
+    return result;
+}
+
+template <typename T>
+void run(bool p_vbf, const uint8_t* p_data, size_t p_size)
+{
+    vek::Path2D<T> path;
+    path.pushBackClose();
+    if (!read(p_vbf, p_data, p_size, path)) {
+        check(path.getCommands()->getSize() == 1);
+        check(path.getCommands()->front()->getCommandType() == vek::VEK_PATH2D_COMMAND_CLOSE);
+        return;
+    }
+    const std::vector<uint8_t> written = write(p_vbf, path);
+    uint8_t* bytes = static_cast<uint8_t*>(std::malloc(written.size() > 0 ? written.size() : 1));
+    if (!written.empty()) {
+        std::memcpy(bytes, written.data(), written.size());
+    }
+    vek::Path2D<T> copy;
+    check(read(p_vbf, bytes, written.size(), copy));
+    std::free(bytes);
+    check(copy.getCommands()->getSize() == path.getCommands()->getSize());
+    check(write(p_vbf, copy) == written);
+}
+
+// The core module, and with it the common module's registration of the
+// command classes (without it every stored command would read as kind 0).
+struct CoreWithCommands : vek_fuzz::QuietCore {
+    CoreWithCommands()
+    {
+        void* arc = vek_createUnknownVariableFromName(vek::ArcPath2DCommand<double>::getClassNameStatic());
+        check(arc != nullptr);
+        static_cast<vek::ArcPath2DCommand<double>*>(arc)->release();
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
+{
+    static CoreWithCommands s_core;
+    if (p_size == 0) {
+        return 0;
+    }
+    const bool vbf = (p_data[0] & 1) != 0;
+    const bool isDouble = (p_data[0] & 2) != 0;
+    const size_t size = p_size - 1;
+    uint8_t* data = static_cast<uint8_t*>(std::malloc(size > 0 ? size : 1));
+    if (size > 0) {
+        std::memcpy(data, p_data + 1, size);
+    }
+    if (isDouble) {
+        run<double>(vbf, data, size);
+    } else {
+        run<float>(vbf, data, size);
+    }
+    std::free(data);
+    return 0;
+}
