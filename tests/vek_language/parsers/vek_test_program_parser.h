@@ -2,7 +2,7 @@
 // rules for "int" (a type name), identifiers, numbers, a left-grouping "+",
 // "end" (completes the line), "!" (an error with a message) and "?" (an
 // error that logs its own diagnostic); the operators ",", "+" and the cast
-// "(t)a"; the groupers "(" ")", "[" "]" and "{" "}" (an array inside a line,
+// "(t)a"; "else" is a keyword no rule takes; the groupers "(" ")", "[" "]" and "{" "}" (an array inside a line,
 // a block at a statement's start); the separator ";".
 #ifndef VEK_TEST_PROGRAM_PARSER_H
 #define VEK_TEST_PROGRAM_PARSER_H
@@ -160,7 +160,7 @@ inline void configureTestLanguage(vek::IProgramTextParser* p_parser, const std::
     lexer->pushBackWhitespace(" ");
     lexer->pushBackWhitespace("\n");
     lexer->pushBackPunctuators("+ , ( ) [ ] { } ; ! ?");
-    lexer->pushBackKeywords("int end");
+    lexer->pushBackKeywords("int end else");
     vek::Array<unsigned char>* input = new vek::Array<unsigned char>();
     input->pushBack(reinterpret_cast<const unsigned char*>(p_text.data()), p_text.size());
     lexer->setInputData(input);
