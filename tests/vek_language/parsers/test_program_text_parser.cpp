@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -375,6 +377,52 @@ TEST(ProgramTextParserTest, Identity)
               static_cast<IObject*>(static_cast<ProgramTextParser*>(parser)));
     EXPECT_EQ(parser->getReferenceCount(), 0u);
     parser->release();
+}
+
+}  // namespace test_program_text_parser
+
+namespace test_program_text_parser {
+
+namespace {
+
+// Answers MATCHED without a node.
+class NodelessRule : public vek::SyntaxRule {
+public:
+    vek::SyntaxRule* clone() override { return new NodelessRule(); }
+    vek::SyntaxRuleStateEnum evaluate(vek::IProgramTextParser*, vek::QueueReservedASTNode*, uint32_t, vek::ASTNode*,
+                                      const vek::String*, const vek::Token&, vek::ASTNode*&, vek::String*&) override
+    {
+        return vek::VEK_SYNTAX_RULE_STATE_MATCHED;
+    }
+};
+
+}  // namespace
+
+TEST(ProgramTextParserDeathTest, BrokenRulesEndTheProcess)
+{
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            LanguageSetup setup(false);
+            ProgramTextParser* parser = new ProgramTextParser();
+            configureTestLanguage(parser, "a");
+            parser->getSyntaxRules().pushFront(new NodelessRule());
+            parser->initialize();
+            parser->parse();
+        },
+        testing::ExitedWithCode(1),
+        "vek::ProgramTextParser::parseLine\\(.*\\).*assert\\(currASTNode != NULL\\)");
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            LanguageSetup setup(false);
+            ProgramTextParser* parser = new ProgramTextParser();
+            parser->getSyntaxRules().pushBack(nullptr);
+            parser->clone();
+        },
+        testing::ExitedWithCode(1),
+        "void vek::ProgramTextParser::copy_Backwards\\(const vek::ProgramTextParser ?\\*\\).*"
+        "assert\\(\\(\\*itr\\) != NULL\\)");
 }
 
 }  // namespace test_program_text_parser
