@@ -52,6 +52,12 @@ std::string describe(const BuiltinTypeSpecifier& p_type)
            std::to_string(p_type.m_allowsLong) + std::to_string(p_type.m_isObjectType);
 }
 
+// Shows the symbol map a parser keeps.
+class TablesParser : public ProgramTextParser {
+public:
+    const OperatorSymbolMap& symbols() const { return m_operatorSymbols; }
+};
+
 }  // namespace
 
 TEST(ParserTablesTest, RecordsStartAtTheirDefaults)
@@ -102,7 +108,7 @@ TEST(ParserTablesTest, RecordsAreValues)
 TEST(ParserTablesTest, TheAnsiCSetFillsTheTables)
 {
     LanguageSetup setup;
-    ProgramTextParser* parser = new ProgramTextParser();
+    TablesParser* parser = new TablesParser();
     EXPECT_EQ(parser->findOperators(String("+")), nullptr);
     vek_addAnsiCTables(parser);
 
@@ -131,6 +137,8 @@ TEST(ParserTablesTest, TheAnsiCSetFillsTheTables)
     }
     EXPECT_EQ(symbols, 40u);
     EXPECT_EQ(descriptors, 48u);
+    EXPECT_EQ(parser->symbols().count(), 40u);
+    EXPECT_EQ(parser->symbols().getBucketCount(), 64u);
 
     EXPECT_EQ(candidatesOf(*parser, "-"), (std::vector<std::string>{"a-b -   1,31,3,11", "-a -   0,43,3,13"}));
     EXPECT_EQ(candidatesOf(*parser, "("),

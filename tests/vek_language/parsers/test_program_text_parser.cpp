@@ -284,7 +284,9 @@ TEST(ProgramTextParserTest, RefusalsAreLogged)
     LanguageSetup setup;
     ProgramTextParser* parser = new ProgramTextParser();
     EXPECT_EQ(parser->initialize(), 0);
-    parser->setLexer(vek_createObject<ILexer>());
+    ILexer* lexer = vek_createObject<ILexer>();
+    parser->setLexer(lexer);
+    lexer->release();
     EXPECT_EQ(parser->initialize(), 0);
     BlockStatementASTNode* block = new BlockStatementASTNode();
     EXPECT_EQ(parser->parseBlock(block, nullptr), 0);
@@ -341,7 +343,9 @@ TEST(ProgramTextParserTest, ACopyHoldsFreshRules)
         ASSERT_EQ(sourceRules.size(), 5u);
         for (size_t at = 0; at < 5; ++at) {
             EXPECT_NE(copyRules[at], sourceRules[at]);
-            EXPECT_EQ(typeid(*copyRules[at]), typeid(*sourceRules[at]));
+            const SyntaxRule& copied = *copyRules[at];
+            const SyntaxRule& original = *sourceRules[at];
+            EXPECT_EQ(typeid(copied), typeid(original));
         }
         EXPECT_EQ(copy->getOperators().getSize(), 3u);
         EXPECT_EQ(copy->findOperators(String("("))->getSize(), 1u);

@@ -213,17 +213,19 @@ inline std::string shapeOf(const vek::ASTNode* p_node)
     }
     case VEK_AST_NODE_KIND_TYPE_NAME:
         return "T";
-    case VEK_AST_NODE_KIND_QUEUE_RESERVED:
+    case VEK_AST_NODE_KIND_QUEUE_RESERVED: {
+        const QueueReservedASTNode* node = static_cast<const QueueReservedASTNode*>(p_node);
+        return "Q[" + shapeOfList(node->m_list) + "]" +
+               (node->m_isGrouper
+                    ? std::string("g") + node->m_grouperOpen.getData() + node->m_grouperClosed.getData()
+                    : std::string());
+    }
     case VEK_AST_NODE_KIND_LIST_RESERVED: {
-        const bool queue = p_node->getKind() == VEK_AST_NODE_KIND_QUEUE_RESERVED;
-        const QueueReservedASTNode* q = static_cast<const QueueReservedASTNode*>(p_node);
-        const ListReservedASTNode* l = static_cast<const ListReservedASTNode*>(p_node);
-        std::string text = std::string(queue ? "Q[" : "L[") + shapeOfList(queue ? q->m_list : l->m_list) + "]";
-        if (queue ? q->m_isGrouper : l->m_isGrouper) {
-            text += std::string("g") + (queue ? q->m_grouperOpen : l->m_grouperOpen).getData() +
-                    (queue ? q->m_grouperClosed : l->m_grouperClosed).getData();
-        }
-        return text;
+        const ListReservedASTNode* node = static_cast<const ListReservedASTNode*>(p_node);
+        return "L[" + shapeOfList(node->m_list) + "]" +
+               (node->m_isGrouper
+                    ? std::string("g") + node->m_grouperOpen.getData() + node->m_grouperClosed.getData()
+                    : std::string());
     }
     case VEK_AST_NODE_KIND_EXPRESSION_STATEMENT:
         return "S:" + shapeOf(static_cast<const ExpressionStatementASTNode*>(p_node)->m_expression);
