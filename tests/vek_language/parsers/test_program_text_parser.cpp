@@ -402,6 +402,34 @@ public:
 
 }  // namespace
 
+// Consumes two more tokens, then declines.
+class GreedyRule : public vek::SyntaxRule {
+public:
+    vek::SyntaxRule* clone() override { return new GreedyRule(); }
+    vek::SyntaxRuleStateEnum evaluate(vek::IProgramTextParser* p_parser, vek::QueueReservedASTNode*, uint32_t,
+                                      vek::ASTNode*, const vek::String*, const vek::Token&, vek::ASTNode*&,
+                                      vek::String*&) override
+    {
+        p_parser->setTokenIndex(p_parser->getTokenIndex() + 2);
+        return vek::VEK_SYNTAX_RULE_STATE_NOT_MATCHED;
+    }
+};
+
+// A rule that moved the cursor and declined leaves the next rule at the
+// token after the current one.
+TEST(ProgramTextParserTest, ADecliningRuleDoesNotDisturbTheNext)
+{
+    LanguageSetup setup;
+    ProgramTextParser* parser = new ProgramTextParser();
+    configureTestLanguage(parser, "a + b; c;");
+    parser->getSyntaxRules().pushFront(new GreedyRule());
+    ASSERT_EQ(parser->initialize(), 1);
+    ASSERT_EQ(parser->parse(), 1);
+    EXPECT_EQ(shapeOf(parser->getTranslationUnit()), "unit[S:(a+b) S:c]");
+    EXPECT_TRUE(diagnosticsOf(*parser).empty());
+    parser->release();
+}
+
 TEST(ProgramTextParserDeathTest, BrokenRulesEndTheProcess)
 {
     EXPECT_EXIT(
