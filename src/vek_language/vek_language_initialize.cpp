@@ -1,0 +1,103 @@
+#include "vek_language/vek_language_initialize.h"
+
+#include "vek_common/app/vek_application_data.h"
+#include "vek_common/app/vek_version.h"
+#include "vek_common/base/vek_log.h"
+#include "vek_common/object/vek_registries.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_common/vek_common_initialize.h"
+#include "vek_core/vek_core_initialize.h"
+#include "vek_language/compilers/vek_program_compilers.h"
+#include "vek_language/executors/vek_executors.h"
+#include "vek_language/parsers/vek_program_binary_parser.h"
+#include "vek_language/parsers/vek_program_text_parser.h"
+#include "vek_language/programs/vek_binary_programs.h"
+#include "vek_language/programs/vek_program.h"
+#include "vek_language/programs/vek_text_programs.h"
+#include "vek_language/writers/vek_program_writers.h"
+
+namespace vek {
+
+namespace {
+
+bool_t isCompatibleLanguageVersion(uint64_t p_applicationVersion, uint64_t p_moduleVersion)
+{
+    return vek_getVersionMajor(p_applicationVersion) == vek_getVersionMajor(p_moduleVersion) &&
+           vek_getVersionMinor(p_applicationVersion) == vek_getVersionMinor(p_moduleVersion);
+}
+
+// In the module's order; the ProgramCompiler comes before the
+// ShaderProgramCompiler, whose construction creates one by class GUID. The
+// C script interpreter and the ANSI C parser belong here too (after the
+// ASTExecutor and after the ExecutableProgramTextParser) once they exist.
+void registerLanguageClasses()
+{
+    vek_addObjectAllocator<ProgramCompiler>();
+    vek_addObjectAllocator<ProgramBinaryParser>();
+    vek_addObjectAllocator<ProgramTextParser>();
+    vek_addObjectAllocator<ProgramBinaryWriter>();
+    vek_addObjectAllocator<ProgramTextWriter>();
+    vek_addObjectAllocator<Executor>();
+    vek_addObjectAllocator<ASTExecutor>();
+    vek_addObjectAllocator<ProgramExecutor>();
+    vek_addObjectAllocator<ExecutableProgramCompiler>();
+    vek_addObjectAllocator<ExecutableProgramLauncher>();
+    vek_addObjectAllocator<ExecutableProgramTextParser>();
+    vek_addObjectAllocator<Program>();
+    vek_addObjectAllocator<BinaryProgram>();
+    vek_addObjectAllocator<TextProgram>();
+    vek_addObjectAllocator<ExecutableBinaryProgram>();
+    vek_addObjectAllocator<ExecutableTextProgram>();
+    vek_addObjectAllocator<ShaderBinaryProgram>();
+    vek_addObjectAllocator<ShaderTextProgram>();
+    vek_addObjectAllocator<ShaderProgramCompiler>();
+}
+
+}  // namespace
+
+bool_t languageInitialize(ApplicationData* p_appData)
+{
+    if (p_appData == nullptr) {
+        VEK_LOG_WARN("Application data is NULL, cannot initialize component module: language");
+        return 0;
+    }
+    const uint64_t applicationVersion = p_appData->m_frameworkVersion;
+    const uint64_t moduleVersion = vek_getFrameworkVersion();
+    if (!isCompatibleLanguageVersion(applicationVersion, moduleVersion)) {
+        String applicationText;
+        String moduleText;
+        vek_appendVersionString(applicationVersion, applicationText);
+        vek_appendVersionString(moduleVersion, moduleText);
+        VEK_LOG_WARN("Application framework version:%s is incompatible with module framework version:%s. "
+                     "Cannot initialize component module: language",
+                     applicationText.getData(), moduleText.getData());
+        return 0;
+    }
+    vek_setApplicationData(p_appData);
+    if (p_appData->m_commonInitialize == nullptr) {
+        p_appData->m_commonInitialize = &commonInitialize;
+    }
+    if (!p_appData->commonInitialize()) {
+        VEK_LOG_WARN("Unable to initialize component module dependency: common");
+        return 0;
+    }
+    if (p_appData->m_coreInitialize == nullptr) {
+        p_appData->m_coreInitialize = &coreInitialize;
+    }
+    if (!p_appData->coreInitialize()) {
+        VEK_LOG_WARN("Unable to initialize component module dependency: core");
+        return 0;
+    }
+    registerLanguageClasses();
+    p_appData->m_deinitializeFunctions.pushFront(&languageDeinitialize);
+    return 1;
+}
+
+void languageDeinitialize()
+{
+    if (vek_getApplicationData() == nullptr) {
+        VEK_LOG_WARN("Application data is NULL, cannot deinitialize module: language");
+    }
+}
+
+}  // namespace vek
