@@ -12,7 +12,6 @@
 #include "vek_common/base/vek_ref_counted_data.h"
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/geometry/vek_poly_records2d.h"
-#include "vek_common/serialization/vek_record_array_serialization.h"
 
 namespace vek {
 template <typename T>
@@ -280,10 +279,8 @@ public:
     {
         const String* names = getFieldNames();
         if (p_header) {
-            return p_serializer->writeHeaderMultipleRecords(names[0], static_cast<uint32_t>(points.getSize()),
-                                                            points.m_data, p_flag) &&
-                   p_serializer->writeHeaderMultipleRecords(names[1], static_cast<uint32_t>(edges.getSize()),
-                                                            edges.m_data, p_flag) &&
+            return vek_writeRecordListHeader(p_serializer, names[0], points, p_flag) &&
+                   vek_writeRecordListHeader(p_serializer, names[1], edges, p_flag) &&
                    writeScalars(p_serializer, p_header, p_flag);
         }
         if (p_firstPass && !p_serializer->isBinaryFormat()) {

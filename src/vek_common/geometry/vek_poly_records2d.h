@@ -12,6 +12,8 @@
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/geometry/vek_transform_fields.h"
 
+#include "vek_common/serialization/vek_record_array_serialization.h"
+
 #include <cstring>
 
 namespace vek {
@@ -116,6 +118,20 @@ inline const vek::String& vek_getRecordNormalName()
 {
     static const vek::String s_name("normal");
     return s_name;
+}
+
+// Declares the list field p_name of records R; an empty list describes its
+// structure with a default record, since the field names it either way.
+template <typename R>
+inline bool_t vek_writeRecordListHeader(vek::ISerializer* p_serializer, const vek::String& p_name,
+                                        const vek::Array<R>& p_records, bool_t& p_flag)
+{
+    if (p_records.isEmpty()) {
+        R defaults;
+        return p_serializer->writeHeaderMultipleRecords(p_name, 1, &defaults, p_flag);
+    }
+    return p_serializer->writeHeaderMultipleRecords(p_name, static_cast<uint32_t>(p_records.getSize()),
+                                                    p_records.m_data, p_flag);
 }
 
 namespace vek {

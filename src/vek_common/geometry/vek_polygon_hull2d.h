@@ -179,9 +179,9 @@ public:
         }
         const String* names = getFieldNames();
         if (p_header) {
-            return p_serializer->writeHeaderMultipleRecords(names[0], count(points), points.m_data, p_flag) &&
-                   p_serializer->writeHeaderMultipleRecords(names[1], count(triangles), triangles.m_data, p_flag) &&
-                   p_serializer->writeHeaderMultipleRecords(names[2], count(quads), quads.m_data, p_flag) &&
+            return vek_writeRecordListHeader(p_serializer, names[0], points, p_flag) &&
+                   vek_writeRecordListHeader(p_serializer, names[1], triangles, p_flag) &&
+                   vek_writeRecordListHeader(p_serializer, names[2], quads, p_flag) &&
                    writeContoursHeader(p_serializer, p_flag);
         }
         if (p_firstPass && !p_serializer->isBinaryFormat()) {
@@ -220,19 +220,24 @@ private:
         return topLevel != nullptr ? topLevel : p_deserializer;
     }
 
-    // The structure "Contour2D{...}*" once per contour the serializer asks
-    // for, then the field as a list of it.
+    // The structure "Contour2D{...}*", described by the first contour (a
+    // default one when there is none: the field names the structure either
+    // way), then the field as a list of it.
     bool_t writeContoursHeader(ISerializer* p_serializer, bool_t& p_flag) const
     {
         ISerializer* topLevel = getTopLevel(p_serializer);
         const String& itemName = getContourItemName();
-        for (size_t i = 0; i < contours.getSize(); ++i) {
-            if (topLevel->beginWriteHeaderStructure(itemName)) {
-                if (contours.m_data[i] != nullptr) {
-                    contours.m_data[i]->writeSerialized(p_serializer, 1, p_flag);
-                }
-                topLevel->endWriteHeaderStructure();
+        if (topLevel->beginWriteHeaderStructure(itemName)) {
+            const Contour2D<T>* described = nullptr;
+            for (size_t i = 0; i < contours.getSize() && described == nullptr; ++i) {
+                described = contours.m_data[i];
             }
+            if (described != nullptr) {
+                described->writeSerialized(p_serializer, 1, p_flag);
+            } else {
+                Contour2D<T>().writeSerialized(p_serializer, 1, p_flag);
+            }
+            topLevel->endWriteHeaderStructure();
         }
         return topLevel->writeHeaderSingleVariable(getFieldNames()[3], VEK_RAW_TYPE_ARRAY, VEK_RAW_TYPE_STRUCTURE,
                                                    itemName);
