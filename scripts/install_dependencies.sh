@@ -26,6 +26,7 @@ libpam-wrapper
 unicode-data
 libpugixml-dev
 rapidjson-dev
+libglu1-mesa-dev
 xkb-data
 shared-mime-info
 fontconfig-config

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -664,6 +665,49 @@ TYPED_TEST(TransformedBounds, IdentityRotationAndPerspective)
     EXPECT_EQ(bounds.x, T(0));
     EXPECT_EQ(bounds.width, T(1));
     EXPECT_EQ(bounds.height, T(2));
+}
+
+// Random rectangles under random matrices (third component kept positive):
+// every transformed corner lies within the bounds, and each bound is met by
+// a corner.
+TYPED_TEST(TransformedBounds, HoldEveryTransformedCorner)
+{
+    typedef TypeParam T;
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> value(-10, 10);
+    std::uniform_real_distribution<double> small(-0.02, 0.02);
+    for (int round = 0; round < 200; ++round) {
+        const Rect<T> rect(static_cast<T>(value(random)), static_cast<T>(value(random)),
+                           static_cast<T>(std::fabs(value(random))), static_cast<T>(std::fabs(value(random))));
+        Matrix3x3<T> matrix;
+        for (uint32_t k : {0u, 1u, 3u, 4u, 6u, 7u}) {
+            matrix.v[k] = static_cast<T>(value(random));
+        }
+        if (round % 2 == 1) {
+            matrix.v[2] = static_cast<T>(small(random));
+            matrix.v[5] = static_cast<T>(small(random));
+        }
+        Rect<T> bounds;
+        rect.getTransformedBounds(matrix, bounds);
+        const T slack = static_cast<T>(std::is_same_v<T, float> ? 1e-3 : 1e-9);
+        bool metLeft = false;
+        bool metTop = false;
+        for (T cx : {rect.x, rect.x + rect.width}) {
+            for (T cy : {rect.y, rect.y + rect.height}) {
+                const Vector3<T> product = matrix * Vector3<T>(cx, cy, 1);
+                ASSERT_GT(product.z, 0);
+                const T px = product.x / product.z;
+                const T py = product.y / product.z;
+                EXPECT_GE(px, bounds.x - slack);
+                EXPECT_LE(px, bounds.x + bounds.width + slack);
+                EXPECT_GE(py, bounds.y - slack);
+                EXPECT_LE(py, bounds.y + bounds.height + slack);
+                metLeft = metLeft || px == bounds.x;
+                metTop = metTop || py == bounds.y;
+            }
+        }
+        EXPECT_TRUE(metLeft && metTop);
+    }
 }
 
 }  // namespace test_geometry_hulls
