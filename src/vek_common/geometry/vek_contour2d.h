@@ -26,19 +26,6 @@ inline const vek::String& vek_getVariableTypeName(const vek::Contour2D<T>*)
     return s_name;
 }
 
-// A list of element records p_name of a point, an edge, a triangle or a
-// quad array: reference to element n, or to one of its members, for
-// "name[n].<rest>". p_rest must not be empty and n below the count.
-template <typename R>
-inline vek::VariableReference* vek_getRecordElementReference(vek::Array<R>& p_records, uint32_t p_arrayIndex,
-                                                             const vek::String& p_rest)
-{
-    if (p_rest.isEmpty() || p_arrayIndex >= p_records.getSize()) {
-        return nullptr;
-    }
-    return p_records.getData()[p_arrayIndex].getVariableReferenceByPath(p_rest);
-}
-
 namespace vek {
 
 template <typename T>

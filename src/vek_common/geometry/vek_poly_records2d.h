@@ -93,7 +93,8 @@ inline const vek::String& vek_getRecordIndicesName()
 }
 
 // The header declaration, or in the element pass (the only pass of a binary
-// encoding) the values; nothing in a text encoding's attribute pass.
+// encoding) the values, at least three to a text line; nothing in a text
+// encoding's attribute pass.
 template <uint32_t N>
 inline bool_t vek_writeRecordIndices(vek::ISerializer* p_serializer, const uint32_t* p_indices, bool_t p_firstPass,
                                      bool_t p_header, bool_t& p_flag)
@@ -104,7 +105,7 @@ inline bool_t vek_writeRecordIndices(vek::ISerializer* p_serializer, const uint3
     if (p_firstPass && !p_serializer->isBinaryFormat()) {
         return 1;
     }
-    return p_serializer->writeMultipleUInt32Variables(vek_getRecordIndicesName(), N, p_indices, 3, 0);
+    return p_serializer->writeMultipleUInt32Variables(vek_getRecordIndicesName(), N, p_indices, N < 3 ? 3 : N, 0);
 }
 
 template <uint32_t N>
@@ -118,6 +119,18 @@ inline const vek::String& vek_getRecordNormalName()
 {
     static const vek::String s_name("normal");
     return s_name;
+}
+
+// "name[n].<rest>" on an array of records: element n's path access for
+// p_rest; null for an empty p_rest or n not below the count.
+template <typename R>
+inline vek::VariableReference* vek_getRecordElementReference(vek::Array<R>& p_records, uint32_t p_arrayIndex,
+                                                             const vek::String& p_rest)
+{
+    if (p_rest.isEmpty() || p_arrayIndex >= p_records.getSize()) {
+        return nullptr;
+    }
+    return p_records.getData()[p_arrayIndex].getVariableReferenceByPath(p_rest);
 }
 
 // Declares the list field p_name of records R; an empty list describes its

@@ -4,6 +4,7 @@
 #include "vek_common/geometry/vek_box_region2d.h"
 #include "vek_common/geometry/vek_contour2d.h"
 #include "vek_common/geometry/vek_polygon_hull2d.h"
+#include "vek_common/geometry/vek_polygon_hull3d.h"
 #include "vek_common/values/vek_variable_reference.h"
 
 #include "vek_common/vek_test_value_serializer.h"
@@ -182,10 +183,69 @@ struct Traits<PolygonHull2D<T>> {
     }
 };
 
+template <typename T>
+int vector3Code()
+{
+    return std::is_same_v<T, float> ? 23 : 24;
+}
+
+template <typename T>
+PolyTriangle3D<T> triangle3D(uint32_t p_a, uint32_t p_b, uint32_t p_c)
+{
+    PolyTriangle3D<T> face;
+    face.indices[0] = p_a;
+    face.indices[1] = p_b;
+    face.indices[2] = p_c;
+    return face;
+}
+
+template <typename T>
+struct Traits<PolygonHull3D<T>> {
+    typedef T Element;
+    static constexpr const char* kClass = "PolygonHull3D";
+    static constexpr bool kIsShape = true;
+    static constexpr uint32_t kKind = 12;
+    static void fill(PolygonHull3D<T>& p_value)
+    {
+        p_value.origin = ExtVector3<T>(Vector3<T>(1, 2, 3), 0, 5, 5);
+        p_value.points.pushBack(Vector3<T>(0, 0, 0));
+        p_value.points.pushBack(Vector3<T>(1, 0, 0));
+        p_value.points.pushBack(Vector3<T>(0, 1, 0.5));
+        p_value.triangles.pushBack(triangle3D<T>(0, 1, 2));
+        PolyQuad3D<T> quad;
+        quad.indices[3] = 7;
+        quad.normal = Vector3<T>(0, 0, -1);
+        p_value.quads.pushBack(quad);
+    }
+    static bool same(const PolygonHull3D<T>& p_a, const PolygonHull3D<T>& p_b)
+    {
+        return p_a == p_b && p_a.origin == p_b.origin;
+    }
+    static std::vector<std::pair<std::string, int>> paths()
+    {
+        return {{"points", vector3Code<T>()},
+                {"points[2]", vector3Code<T>()},
+                {"points[2].y", floatCode<T>()},
+                {"points[3]", -1},
+                {"triangles", -1},
+                {"triangles[0]", -1},
+                {"triangles[0].indices[2]", 7},
+                {"triangles[0].indices[3]", -1},
+                {"triangles[0].normal", vector3Code<T>()},
+                {"triangles[0].normal.z", floatCode<T>()},
+                {"quads[0].indices[3]", 7},
+                {"quads[1].indices[3]", -1},
+                {"origin", std::is_same_v<T, float> ? 51 : 52},
+                {"origin.z", floatCode<T>()},
+                {"normal", -1}};
+    }
+};
+
 template <typename X>
 class HullProtocol : public ::testing::Test {};
 
-typedef ::testing::Types<Contour2D<float>, Contour2D<double>, PolygonHull2D<float>, PolygonHull2D<double>>
+typedef ::testing::Types<Contour2D<float>, Contour2D<double>, PolygonHull2D<float>, PolygonHull2D<double>,
+                         PolygonHull3D<float>, PolygonHull3D<double>>
     HullTypes;
 TYPED_TEST_SUITE(HullProtocol, HullTypes);
 
@@ -210,8 +270,7 @@ TYPED_TEST(HullProtocol, NameKindAndDefaults)
     if constexpr (Tr::kIsShape) {
         EXPECT_EQ(value.getShapeType(), Tr::kKind);
         EXPECT_EQ(&value.getTypeName(), &TypeParam::getClassNameStatic());
-        EXPECT_TRUE(value.points.isEmpty() && value.triangles.isEmpty() && value.quads.isEmpty() &&
-                    value.contours.isEmpty());
+        EXPECT_TRUE(value.points.isEmpty() && value.triangles.isEmpty() && value.quads.isEmpty());
     } else {
         EXPECT_TRUE(value.points.isEmpty() && value.edges.isEmpty());
         EXPECT_EQ(value.area, T(0));
@@ -425,6 +484,89 @@ template <typename T>
 class ContourComputations : public ::testing::Test {};
 typedef ::testing::Types<float, double> Elements;
 TYPED_TEST_SUITE(ContourComputations, Elements);
+
+TYPED_TEST(ContourComputations, FaceNormalsBoundsAndTransformOf3DHulls)
+{
+    typedef TypeParam T;
+    PolygonHull3D<T> hull;
+    Box<T> box(9, 9, 9, 9, 9, 9);
+    EXPECT_EQ(hull.calculateNormals(), 0);
+    EXPECT_EQ(hull.getBoundingBox(box), 0);
+    EXPECT_EQ(box, Box<T>(9, 9, 9, 9, 9, 9));
+
+    hull.points.pushBack(Vector3<T>(0, 0, 0));
+    hull.points.pushBack(Vector3<T>(1, 0, 0));
+    hull.points.pushBack(Vector3<T>(0, 1, 0));
+    EXPECT_EQ(hull.calculateNormals(), 1);
+    hull.triangles.pushBack(triangle3D<T>(0, 1, 2));
+    hull.triangles.pushBack(triangle3D<T>(0, 2, 1));
+    hull.triangles.pushBack(triangle3D<T>(1, 1, 1));
+    hull.triangles.pushBack(triangle3D<T>(0, 1, 3));
+    hull.triangles.getData()[3].normal = Vector3<T>(5, 5, 5);
+    PolyQuad3D<T> quad;
+    const uint32_t closing[4] = {0, 1, 2, 7};
+    std::memcpy(quad.indices, closing, sizeof(closing));
+    hull.quads.pushBack(quad);
+    const uint32_t skipped[4] = {0, 1, 9, 2};
+    std::memcpy(quad.indices, skipped, sizeof(skipped));
+    quad.normal = Vector3<T>(2, 2, 2);
+    hull.quads.pushBack(quad);
+    ASSERT_EQ(hull.calculateNormals(), 1);
+    EXPECT_EQ(hull.triangles.getData()[0].normal, Vector3<T>(0, 0, 1));
+    EXPECT_EQ(hull.triangles.getData()[1].normal, Vector3<T>(0, 0, -1));
+    EXPECT_EQ(hull.triangles.getData()[2].normal, Vector3<T>(0, 0, 0));
+    EXPECT_EQ(hull.triangles.getData()[3].normal, Vector3<T>(5, 5, 5));
+    EXPECT_EQ(hull.quads.getData()[0].normal, Vector3<T>(0, 0, 1));
+    EXPECT_EQ(hull.quads.getData()[1].normal, Vector3<T>(2, 2, 2));
+
+    PolygonHull3D<T> two;
+    two.points.pushBack(Vector3<T>(1, 2, 3));
+    ASSERT_EQ(two.getBoundingBox(box), 1);
+    EXPECT_EQ(box, Box<T>(1, 2, 3, 0, 0, 0));
+    two.points.pushBack(Vector3<T>(-1, 5, 0));
+    two.points.pushBack(Vector3<T>(std::numeric_limits<T>::quiet_NaN(), 4, 1));
+    ASSERT_EQ(two.getBoundingBox(box), 1);
+    EXPECT_EQ(box, Box<T>(-1, 2, 0, 2, 3, 3));
+
+    // Scaling by (1, -1, -1) negates y and z; the normals stay.
+    const PolygonHull3D<T> before = hull;
+    Matrix4x4<T> mirror;
+    mirror.v[5] = -1;
+    mirror.v[10] = -1;
+    hull.transform(mirror);
+    for (size_t i = 0; i < hull.points.getSize(); ++i) {
+        EXPECT_EQ(hull.points.getData()[i].x, before.points.m_data[i].x);
+        EXPECT_EQ(hull.points.getData()[i].y, -before.points.m_data[i].y);
+        EXPECT_EQ(hull.points.getData()[i].z, -before.points.m_data[i].z);
+    }
+    EXPECT_TRUE(vek_isSameRecordBlock(hull.triangles, before.triangles));
+    // No division by w.
+    Matrix4x4<T> projective;
+    projective.v[3] = 2;
+    projective.v[15] = 4;
+    two.transform(projective);
+    EXPECT_EQ(two.points.getData()[0], Vector3<T>(1, 2, 3));
+
+    Array<Vector3<T>> corners;
+    vek_getBoxCorners(Box<T>(0, 0, 0, 1, 2, 3), corners);
+    const T expected[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 2, 0}, {0, 2, 0}, {0, 0, 3}, {1, 0, 3}, {1, 2, 3}, {0, 2, 3}};
+    ASSERT_EQ(corners.getSize(), 8u);
+    Array<Vector4<T>> homogeneous;
+    vek_getBoxCorners(Box<T>(0, 0, 0, 1, 2, 3), homogeneous);
+    ASSERT_EQ(homogeneous.getSize(), 8u);
+    for (uint32_t k = 0; k < 8; ++k) {
+        EXPECT_EQ(corners.getData()[k], Vector3<T>(expected[k][0], expected[k][1], expected[k][2]));
+        EXPECT_EQ(homogeneous.getData()[k], Vector4<T>(expected[k][0], expected[k][1], expected[k][2], 1));
+    }
+
+    // Equality: the origin ignored, -0 and +0 differ.
+    PolygonHull3D<T> moved = before;
+    moved.origin.x = 4;
+    EXPECT_TRUE(moved == before);
+    moved.points.getData()[0].x = T(-0.0);
+    EXPECT_TRUE(moved != before);
+}
+
 
 TYPED_TEST(ContourComputations, SignedAreaAndOrientation)
 {
