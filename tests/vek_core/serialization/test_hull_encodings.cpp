@@ -1,4 +1,4 @@
-// Contours and 2D polygon hulls through the raw, vbf, XML and JSON
+// Contours and 2D and 3D polygon hulls through the raw, vbf, XML and JSON
 // encodings: round trips, the text writing order, null contour entries,
 // lists that replace or keep what the value held, and damaged data.
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 
 #include "vek_common/geometry/vek_contour2d.h"
 #include "vek_common/geometry/vek_polygon_hull2d.h"
+#include "vek_common/geometry/vek_polygon_hull3d.h"
 #include "vek_common/typeinfo/vek_raw_type.h"
 #include "vek_core/serialization/vek_test_encodings.h"
 #include "vek_core/vek_test_core_setup.h"
@@ -141,6 +142,29 @@ bool sameHull(const PolygonHull2D<T>& p_a, const PolygonHull2D<T>& p_b)
 }
 
 template <typename T>
+PolygonHull3D<T> sampleHull3D()
+{
+    PolygonHull3D<T> hull;
+    hull.origin = ExtVector3<T>(Vector3<T>(1, -2, 0.5), 5, 0, 3);
+    for (int i = 0; i < 5; ++i) {
+        hull.points.pushBack(Vector3<T>(static_cast<T>(i), T(0.25) * static_cast<T>(i), static_cast<T>(-i)));
+    }
+    PolyTriangle3D<T> triangle;
+    triangle.indices[1] = 1;
+    triangle.indices[2] = 4;
+    triangle.normal = Vector3<T>(0, -1, 0.5);
+    hull.triangles.pushBack(triangle);
+    PolyQuad3D<T> quad;
+    for (uint32_t k = 0; k < 4; ++k) {
+        quad.indices[k] = k + 1;
+    }
+    quad.normal = Vector3<T>(1, 0, 0);
+    hull.quads.pushBack(quad);
+    hull.quads.pushBack(PolyQuad3D<T>());
+    return hull;
+}
+
+template <typename T>
 class HullEncodings : public testing::Test {
 protected:
     HullEncodings() : m_setup(true) {}
@@ -172,6 +196,33 @@ TYPED_TEST(HullEncodings, ContoursAndHullsRoundTrip)
         EXPECT_TRUE(sameHull(hullCopy, hull));
     }
     contour->release();
+}
+
+TYPED_TEST(HullEncodings, Hulls3DRoundTrip)
+{
+    typedef TypeParam T;
+    const PolygonHull3D<T> hull = sampleHull3D<T>();
+    for (const char* encoding : vek_test::kEncodings) {
+        SCOPED_TRACE(encoding);
+        const std::vector<uint8_t> bytes = write(encoding, hull);
+        SCOPED_TRACE(text(bytes));
+        PolygonHull3D<T> copy;
+        ASSERT_EQ(read(encoding, bytes, copy), 1);
+        EXPECT_TRUE(copy == hull);
+        EXPECT_TRUE(copy.origin == hull.origin);
+        // A stored list of 2 points leaves exactly 2; the stored empty face
+        // lists empty the faces (not in vbf, which reads an empty list as
+        // absent).
+        PolygonHull3D<T> small;
+        small.points.pushBack(Vector3<T>(7, 8, 9));
+        small.points.pushBack(Vector3<T>(1, 1, 1));
+        PolygonHull3D<T> target = sampleHull3D<T>();
+        ASSERT_EQ(read(encoding, write(encoding, small), target), 1);
+        EXPECT_TRUE(vek_isSameRecordBlock(target.points, small.points));
+        if (std::string(encoding) != "vbf") {
+            EXPECT_TRUE(target.triangles.isEmpty() && target.quads.isEmpty());
+        }
+    }
 }
 
 // Stored empty lists empty the value's lists. The vbf reader reports an
@@ -286,13 +337,13 @@ TYPED_TEST(HullEncodings, ContourItemsAlwaysBecomeContoursOfTheOwnType)
 
 // Stored hulls cut at every length or with bytes changed read safely; what
 // loads writes and reads again.
-TYPED_TEST(HullEncodings, DamagedDataReadsSafely)
+template <typename X>
+void expectDamagedDataReadsSafely(const X& p_value, uint32_t p_seed)
 {
-    typedef TypeParam T;
-    std::mt19937 random(17);
+    std::mt19937 random(p_seed);
     for (const char* encoding : {"raw", "vbf"}) {
         SCOPED_TRACE(encoding);
-        const std::vector<uint8_t> bytes = write(encoding, sampleHull<T>());
+        const std::vector<uint8_t> bytes = write(encoding, p_value);
         std::vector<std::vector<uint8_t>> damaged;
         for (size_t length = 0; length < bytes.size(); length += 3) {
             damaged.emplace_back(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
@@ -311,15 +362,22 @@ TYPED_TEST(HullEncodings, DamagedDataReadsSafely)
                 !deserializer->beginReadSingleVariable(fieldName(), exists) || !exists) {
                 continue;
             }
-            PolygonHull2D<T> hull;
-            if (hull.readSerialized(deserializer.get())) {
-                PolygonHull2D<T> again;
-                const std::vector<uint8_t> written = write(encoding, hull);
+            X loaded;
+            if (loaded.readSerialized(deserializer.get())) {
+                X again;
+                const std::vector<uint8_t> written = write(encoding, loaded);
                 ASSERT_EQ(read(encoding, written, again), 1);
                 EXPECT_EQ(write(encoding, again), written);
             }
         }
     }
+}
+
+TYPED_TEST(HullEncodings, DamagedDataReadsSafely)
+{
+    typedef TypeParam T;
+    expectDamagedDataReadsSafely(sampleHull<T>(), 17);
+    expectDamagedDataReadsSafely(sampleHull3D<T>(), 19);
 }
 
 }  // namespace test_hull_encodings
