@@ -1,13 +1,19 @@
 // Contour2D::computeNormals on a GLU outline of 10^4 points next to the same
-// algorithm with std::unordered_map as the vertex-to-edges table.
+// algorithm with std::unordered_map as the vertex-to-edges table; and a
+// PolygonHull3D of 10^5 triangles (copy, calculateNormals, getBoundingBox,
+// transform) next to std::vector records and plain loops.
 #include "vek_common/geometry/vek_contour2d.h"
+#include "vek_common/geometry/vek_polygon_hull3d.h"
 
 #include "vek_common/geometry/vek_test_glu_tessellation.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstring>
 #include <random>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -122,5 +128,172 @@ BENCHMARK_TEMPLATE(BM_ContourComputeNormals, float);
 BENCHMARK_TEMPLATE(BM_StdUnorderedMapComputeNormals, float);
 BENCHMARK_TEMPLATE(BM_ContourComputeNormals, double);
 BENCHMARK_TEMPLATE(BM_StdUnorderedMapComputeNormals, double);
+
+constexpr uint32_t kTriangles = 100000;
+
+struct PlainVector3 {
+    float x, y, z;
+};
+struct PlainTriangle {
+    uint32_t indices[3];
+    PlainVector3 normal;
+};
+
+// The same random mesh as a hull and as plain vectors.
+struct Mesh {
+    vek::PolygonHull3D<float> m_hull;
+    std::vector<PlainVector3> m_points;
+    std::vector<PlainTriangle> m_triangles;
+
+    Mesh()
+    {
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> coordinate(-100, 100);
+        const uint32_t pointCount = kTriangles / 2;
+        std::uniform_int_distribution<uint32_t> index(0, pointCount - 1);
+        for (uint32_t i = 0; i < pointCount; ++i) {
+            const PlainVector3 p{coordinate(random), coordinate(random), coordinate(random)};
+            m_points.push_back(p);
+            m_hull.points.pushBack(vek::Vector3<float>(p.x, p.y, p.z));
+        }
+        for (uint32_t i = 0; i < kTriangles; ++i) {
+            PlainTriangle plain{{index(random), index(random), index(random)}, {0, 0, 0}};
+            m_triangles.push_back(plain);
+            vek::PolyTriangle3D<float> face;
+            std::memcpy(face.indices, plain.indices, sizeof(plain.indices));
+            m_hull.triangles.pushBack(face);
+        }
+    }
+};
+
+const Mesh& mesh()
+{
+    static const Mesh s_mesh;
+    return s_mesh;
+}
+
+void BM_Hull3DCopy(benchmark::State& p_state)
+{
+    for (auto _ : p_state) {
+        vek::PolygonHull3D<float> copy(mesh().m_hull);
+        benchmark::DoNotOptimize(copy.triangles.m_data);
+    }
+}
+
+void BM_StdVectorCopy(benchmark::State& p_state)
+{
+    for (auto _ : p_state) {
+        std::vector<PlainVector3> points(mesh().m_points);
+        std::vector<PlainTriangle> triangles(mesh().m_triangles);
+        benchmark::DoNotOptimize(points.data());
+        benchmark::DoNotOptimize(triangles.data());
+    }
+}
+
+void BM_Hull3DCalculateNormals(benchmark::State& p_state)
+{
+    vek::PolygonHull3D<float> hull(mesh().m_hull);
+    for (auto _ : p_state) {
+        benchmark::DoNotOptimize(hull.calculateNormals());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_PlainCalculateNormals(benchmark::State& p_state)
+{
+    std::vector<PlainVector3> points(mesh().m_points);
+    std::vector<PlainTriangle> triangles(mesh().m_triangles);
+    for (auto _ : p_state) {
+        const size_t count = points.size();
+        for (PlainTriangle& face : triangles) {
+            if (face.indices[0] >= count || face.indices[1] >= count || face.indices[2] >= count) {
+                continue;
+            }
+            const PlainVector3 p0 = points[face.indices[0]];
+            const PlainVector3 p1 = points[face.indices[1]];
+            const PlainVector3 p2 = points[face.indices[2]];
+            const float ax = p1.x - p0.x, ay = p1.y - p0.y, az = p1.z - p0.z;
+            const float bx = p2.x - p0.x, by = p2.y - p0.y, bz = p2.z - p0.z;
+            PlainVector3 n{ay * bz - by * az, bx * az - ax * bz, ax * by - ay * bx};
+            const float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+            if (length != 0) {
+                n = PlainVector3{n.x / length, n.y / length, n.z / length};
+            }
+            face.normal = n;
+        }
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_Hull3DGetBoundingBox(benchmark::State& p_state)
+{
+    vek::Box<float> box;
+    for (auto _ : p_state) {
+        benchmark::DoNotOptimize(mesh().m_hull.getBoundingBox(box));
+        benchmark::DoNotOptimize(box);
+    }
+}
+
+void BM_PlainBoundingBox(benchmark::State& p_state)
+{
+    const std::vector<PlainVector3>& points = mesh().m_points;
+    for (auto _ : p_state) {
+        PlainVector3 low = points[0];
+        PlainVector3 high = points[0];
+        for (size_t i = 1; i < points.size(); ++i) {
+            const PlainVector3& p = points[i];
+            low.x = p.x < low.x ? p.x : low.x;
+            low.y = p.y < low.y ? p.y : low.y;
+            low.z = p.z < low.z ? p.z : low.z;
+            high.x = high.x < p.x ? p.x : high.x;
+            high.y = high.y < p.y ? p.y : high.y;
+            high.z = high.z < p.z ? p.z : high.z;
+        }
+        benchmark::DoNotOptimize(low);
+        benchmark::DoNotOptimize(high);
+    }
+}
+
+vek::Matrix4x4<float> benchMatrix()
+{
+    vek::Matrix4x4<float> matrix;
+    for (uint32_t k = 0; k < 15; ++k) {
+        matrix.v[k] = 0.01f * static_cast<float>(k + 1);
+    }
+    return matrix;
+}
+
+void BM_Hull3DTransform(benchmark::State& p_state)
+{
+    vek::PolygonHull3D<float> hull(mesh().m_hull);
+    const vek::Matrix4x4<float> matrix = benchMatrix();
+    for (auto _ : p_state) {
+        hull.transform(matrix);
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_PlainTransform(benchmark::State& p_state)
+{
+    std::vector<PlainVector3> points(mesh().m_points);
+    const vek::Matrix4x4<float> matrix = benchMatrix();
+    const float* v = matrix.v;
+    for (auto _ : p_state) {
+        for (PlainVector3& p : points) {
+            p = PlainVector3{v[0] * p.x + v[4] * p.y + v[8] * p.z + v[12], v[1] * p.x + v[5] * p.y + v[9] * p.z + v[13],
+                             v[2] * p.x + v[6] * p.y + v[10] * p.z + v[14]};
+        }
+        benchmark::ClobberMemory();
+    }
+}
+
+BENCHMARK(BM_Hull3DCopy);
+BENCHMARK(BM_StdVectorCopy);
+BENCHMARK(BM_Hull3DCalculateNormals);
+BENCHMARK(BM_PlainCalculateNormals);
+BENCHMARK(BM_Hull3DGetBoundingBox);
+BENCHMARK(BM_PlainBoundingBox);
+BENCHMARK(BM_Hull3DTransform);
+BENCHMARK(BM_PlainTransform);
 
 }  // namespace

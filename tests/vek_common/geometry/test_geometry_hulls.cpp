@@ -361,6 +361,22 @@ TEST(PolyRecords, PathsReachTheRightMembers)
     EXPECT_EQ(PolygonHull2D<float>().getVariableReferenceByPath(String("points")), nullptr);
 }
 
+TEST(PolyRecords, TypeNames)
+{
+    const std::pair<const String*, const char*> names[] = {
+        {&PolyPoint2D<float>::getClassNameStatic(), "PolyPoint2D{float}"},
+        {&PolyEdge2D<double>::getClassNameStatic(), "PolyEdge2D{double}"},
+        {&PolyTriangle2D<float>::getClassNameStatic(), "PolyTriangle2D{float}"},
+        {&PolyQuad2D<double>::getClassNameStatic(), "PolyQuad2D{double}"},
+        {&PolyTriangle3D<double>::getClassNameStatic(), "PolyTriangle3D{double}"},
+        {&PolyQuad3D<float>::getClassNameStatic(), "PolyQuad3D{float}"}};
+    for (const std::pair<const String*, const char*>& entry : names) {
+        EXPECT_EQ(toText(*entry.first), entry.second);
+    }
+    EXPECT_EQ(&PolyEdge2D<float>::getClassNameStatic(),
+              &vek_getVariableTypeName(static_cast<const PolyEdge2D<float>*>(nullptr)));
+}
+
 TEST(PolyRecords, NewRecordsAreZero)
 {
     const PolyPoint2D<double> point;
