@@ -29,6 +29,7 @@ rapidjson-dev
 python3-svg.path
 python3-svgelements
 librsvg2-bin
+libglu1-mesa-dev
 xkb-data
 shared-mime-info
 fontconfig-config

@@ -5,6 +5,7 @@
 #define VEK_COMMON_GEOMETRY_VEK_RECT_H
 
 #include "vek_common/geometry/vek_geometry_members.h"
+#include "vek_common/math/vek_matrix3x3.h"
 #include "vek_common/math/vek_vector2.h"
 
 namespace vek {
@@ -115,6 +116,37 @@ public:
     bool_t contains(const Vector2<T>& p_point) const
     {
         return x <= p_point.x && p_point.x <= getRight() && y <= p_point.y && p_point.y <= getBottom();
+    }
+
+    // The bounds of the four corners, each as (x, y, 1) times p_matrix
+    // divided by the product's third component (0 is not guarded: the
+    // division gives what it gives), into p_bounds.
+    void getTransformedBounds(const Matrix3x3<T>& p_matrix, Rect& p_bounds) const
+        requires kIsFloatingElementType<T>
+    {
+        const T right = x + width;
+        const T bottom = y + height;
+        const Vector3<T> corners[4] = {Vector3<T>(x, y, 1), Vector3<T>(right, y, 1), Vector3<T>(x, bottom, 1),
+                                       Vector3<T>(right, bottom, 1)};
+        T minX = 0;
+        T minY = 0;
+        T maxX = 0;
+        T maxY = 0;
+        for (uint32_t k = 0; k < 4; ++k) {
+            const Vector3<T> product = p_matrix * corners[k];
+            const T cx = product.x / product.z;
+            const T cy = product.y / product.z;
+            if (k == 0) {
+                minX = maxX = cx;
+                minY = maxY = cy;
+                continue;
+            }
+            minX = cx < minX ? cx : minX;
+            maxX = cx > maxX ? cx : maxX;
+            minY = cy < minY ? cy : minY;
+            maxY = cy > maxY ? cy : maxY;
+        }
+        p_bounds = Rect(minX, minY, maxX - minX, maxY - minY);
     }
 
     // Replaces this rectangle by its common part with p_o. Separate
