@@ -76,7 +76,8 @@ bool_t ISerializer::writeMultipleRecords(const String& p_name, uint32_t p_count,
 // An absent field answers true with exists 0 and leaves the array alone.
 // Otherwise the array ends up holding the records read, in item order,
 // packed to the front (absent items leave no slot); exists becomes 1 on
-// success only. An array that refuses the stored count fails the read.
+// success only. An array that refuses the room for the records (external
+// storage too small) fails the read.
 template <typename T>
 bool_t IDeserializer::readMultipleRecords(const String& p_name, bool_t& p_exists, Array<T>& p_records)
 {
@@ -89,7 +90,12 @@ bool_t IDeserializer::readMultipleRecords(const String& p_name, bool_t& p_exists
         return 1;
     }
     const uint32_t count = getNumberOfItems();
-    if (!p_records.resize(count)) {
+    // The room grows with the records actually read, so that a stored count
+    // no data backs allocates nothing ahead; records already held are read
+    // over, as the stored count would have kept them.
+    const size_t kFirstRoom = 4096;
+    size_t room = p_records.getSize() > kFirstRoom ? p_records.getSize() : kFirstRoom;
+    if (!p_records.resize(room < count ? room : count)) {
         endReadMultipleVariables(VEK_RAW_TYPE_STRUCTURE);
         return 0;
     }
@@ -103,6 +109,14 @@ bool_t IDeserializer::readMultipleRecords(const String& p_name, bool_t& p_exists
         }
         if (!itemFound) {
             continue;
+        }
+        if (read == p_records.getSize()) {
+            room = 2 * p_records.getSize();
+            if (!p_records.resize(room < count ? room : count)) {
+                endReadSingleVariableItem();
+                success = 0;
+                break;
+            }
         }
         if (!p_records.getData()[read].readSerialized(this)) {
             endReadSingleVariableItem();

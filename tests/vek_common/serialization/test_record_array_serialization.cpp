@@ -88,6 +88,7 @@ public:
     std::vector<uint32_t> m_absentItems;
     int64_t m_failItemAt = -1;
     int64_t m_failValueAt = -1;
+    int64_t m_claimedCount = -1;  // the stored count, when no values back it
 
     bool_t beginReadMultipleVariables(const String& p_name, bool_t& p_exists, uint8_t* p_elementTypeCode) override
     {
@@ -98,7 +99,10 @@ public:
         }
         return m_beginResult;
     }
-    uint32_t getNumberOfItems() override { return static_cast<uint32_t>(m_values.size()); }
+    uint32_t getNumberOfItems() override
+    {
+        return static_cast<uint32_t>(m_claimedCount >= 0 ? m_claimedCount : static_cast<int64_t>(m_values.size()));
+    }
     bool_t beginReadSingleVariableItem(uint32_t p_index, bool_t& p_exists) override
     {
         m_log.push_back("beginReadSingleVariableItem(" + std::to_string(p_index) + ")");
@@ -360,6 +364,43 @@ TEST(RecordArrayReadTest, AbsentItemsArePackedOut)
               (CallLog{"beginReadMultipleVariables(items,null)", "beginReadSingleVariableItem(0)",
                        "endReadSingleVariableItem", "beginReadSingleVariableItem(1)", "beginReadSingleVariableItem(2)",
                        "endReadSingleVariableItem", "endReadMultipleVariables(254)"}));
+}
+
+// A stored count far beyond the data (damaged or hostile input) reserves
+// nothing ahead: the read fails at the first missing item with the records
+// read so far, and the array grew only with them.
+TEST(RecordArrayReadTest, CountWithoutDataAllocatesNothingAhead)
+{
+    CallLog log;
+    ScriptedDeserializer deserializer(log);
+    deserializer.m_values = {10, 11};
+    deserializer.m_claimedCount = 0xFFFFFFFFll;
+    deserializer.m_failItemAt = 2;
+    Array<TestRecord> records;
+    bool_t exists = 7;
+
+    EXPECT_FALSE(deserializer.readMultipleRecords("items", exists, records));
+    EXPECT_EQ(exists, 7);
+    EXPECT_EQ(valuesOf(records), (std::vector<int32_t>{10, 11}));
+    EXPECT_LE(records.getCapacity(), 8192u);
+}
+
+// Records beyond the first room are read too, and records already held are
+// read over.
+TEST(RecordArrayReadTest, ManyRecordsGrowTheRoom)
+{
+    CallLog log;
+    ScriptedDeserializer deserializer(log);
+    for (int32_t value = 0; value < 10000; ++value) {
+        deserializer.m_values.push_back(value);
+    }
+    Array<TestRecord> records;
+    records.pushBack(TestRecord(-1));
+    bool_t exists = 0;
+
+    EXPECT_TRUE(deserializer.readMultipleRecords("items", exists, records));
+    EXPECT_EQ(exists, 1);
+    EXPECT_EQ(valuesOf(records), deserializer.m_values);
 }
 
 // An array that cannot take the stored count (external storage) is never

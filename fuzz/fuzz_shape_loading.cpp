@@ -1,9 +1,10 @@
-// A Path2D read from arbitrary bytes as the member "value" of a raw or vbf
-// stream (the first byte chooses the encoding and float or double). The path
-// holds a close command before the read: a failed read must leave exactly
-// that. A path that reads is written again, must read back, and the copy
-// must write the same bytes. The bytes lie in an exactly sized heap buffer
-// so that the sanitizer sees any read outside them.
+// A Path2D, PolygonHull2D or PolygonHull3D read from arbitrary bytes as the
+// member "value" of a raw or vbf stream (the first byte chooses the encoding,
+// float or double, and the shape). A path holds a close command before the
+// read: a failed read must leave exactly that. A shape that reads is written
+// again, must read back, and the copy must write the same bytes. The bytes
+// lie in an exactly sized heap buffer so that the sanitizer sees any read
+// outside them.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,8 @@
 
 #include "fuzz_basics.h"
 #include "vek_common/geometry/vek_path2d.h"
+#include "vek_common/geometry/vek_polygon_hull2d.h"
+#include "vek_common/geometry/vek_polygon_hull3d.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/serialization/vek_raw_deserializer.h"
 #include "vek_core/serialization/vek_raw_serializer.h"
@@ -35,9 +38,9 @@ vek::IDeserializer* makeDeserializer(bool p_vbf)
     return new vek::RawDeserializer();
 }
 
-// The path as the member "value" of a whole stream.
-template <typename T>
-std::vector<uint8_t> write(bool p_vbf, const vek::Path2D<T>& p_path)
+// The shape as the member "value" of a whole stream.
+template <typename S>
+std::vector<uint8_t> write(bool p_vbf, const S& p_path)
 {
     vek::ISerializer* serializer = p_vbf ? static_cast<vek::ISerializer*>(new vek::VbfSerializer())
                                          : static_cast<vek::ISerializer*>(new vek::RawSerializer());
@@ -62,10 +65,10 @@ std::vector<uint8_t> write(bool p_vbf, const vek::Path2D<T>& p_path)
     return bytes;
 }
 
-// Reads "value" into p_path; whether the path's reader succeeded. A stream
+// Reads "value" into p_path; whether the shape's reader succeeded. A stream
 // without the member reads nothing.
-template <typename T>
-bool read(bool p_vbf, const uint8_t* p_data, size_t p_size, vek::Path2D<T>& p_path)
+template <typename S>
+bool read(bool p_vbf, const uint8_t* p_data, size_t p_size, S& p_path)
 {
     vek::IDeserializer* deserializer = makeDeserializer(p_vbf);
     bool result = false;
@@ -82,8 +85,24 @@ bool read(bool p_vbf, const uint8_t* p_data, size_t p_size, vek::Path2D<T>& p_pa
     return result;
 }
 
+// Writes p_shape, reads the bytes back into a fresh shape, which must write
+// the same bytes.
+template <typename S>
+void checkRewrite(bool p_vbf, const S& p_shape)
+{
+    const std::vector<uint8_t> written = write(p_vbf, p_shape);
+    uint8_t* bytes = static_cast<uint8_t*>(std::malloc(written.size() > 0 ? written.size() : 1));
+    if (!written.empty()) {
+        std::memcpy(bytes, written.data(), written.size());
+    }
+    S copy;
+    check(read(p_vbf, bytes, written.size(), copy));
+    std::free(bytes);
+    check(write(p_vbf, copy) == written);
+}
+
 template <typename T>
-void run(bool p_vbf, const uint8_t* p_data, size_t p_size)
+void runPath(bool p_vbf, const uint8_t* p_data, size_t p_size)
 {
     vek::Path2D<T> path;
     path.pushBackClose();
@@ -92,16 +111,33 @@ void run(bool p_vbf, const uint8_t* p_data, size_t p_size)
         check(path.getCommands()->front()->getCommandType() == vek::VEK_PATH2D_COMMAND_CLOSE);
         return;
     }
-    const std::vector<uint8_t> written = write(p_vbf, path);
-    uint8_t* bytes = static_cast<uint8_t*>(std::malloc(written.size() > 0 ? written.size() : 1));
-    if (!written.empty()) {
-        std::memcpy(bytes, written.data(), written.size());
+    checkRewrite(p_vbf, path);
+}
+
+template <typename S>
+void runShape(bool p_vbf, const uint8_t* p_data, size_t p_size)
+{
+    S shape;
+    if (read(p_vbf, p_data, p_size, shape)) {
+        checkRewrite(p_vbf, shape);
     }
-    vek::Path2D<T> copy;
-    check(read(p_vbf, bytes, written.size(), copy));
-    std::free(bytes);
-    check(copy.getCommands()->getSize() == path.getCommands()->getSize());
-    check(write(p_vbf, copy) == written);
+}
+
+template <typename T>
+void run(uint8_t p_choice, const uint8_t* p_data, size_t p_size)
+{
+    const bool vbf = (p_choice & 1) != 0;
+    switch ((p_choice >> 2) & 3) {
+    case 1:
+        runShape<vek::PolygonHull2D<T>>(vbf, p_data, p_size);
+        break;
+    case 2:
+        runShape<vek::PolygonHull3D<T>>(vbf, p_data, p_size);
+        break;
+    default:
+        runPath<T>(vbf, p_data, p_size);
+        break;
+    }
 }
 
 // The core module, and with it the common module's registration of the
@@ -123,7 +159,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
     if (p_size == 0) {
         return 0;
     }
-    const bool vbf = (p_data[0] & 1) != 0;
     const bool isDouble = (p_data[0] & 2) != 0;
     const size_t size = p_size - 1;
     uint8_t* data = static_cast<uint8_t*>(std::malloc(size > 0 ? size : 1));
@@ -131,9 +166,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
         std::memcpy(data, p_data + 1, size);
     }
     if (isDouble) {
-        run<double>(vbf, data, size);
+        run<double>(p_data[0], data, size);
     } else {
-        run<float>(vbf, data, size);
+        run<float>(p_data[0], data, size);
     }
     std::free(data);
     return 0;
