@@ -96,6 +96,24 @@ public:
         if (p_source.m_data == nullptr) {
             return;
         }
+        if constexpr (kBytewise && kConstructs) {
+            // The copied slots take the source's bytes unconstructed; only
+            // the spare capacity gets default values.
+            if (p_source.m_size == 0) {
+                return;
+            }
+            const size_t capacity = capacityFor(p_source.m_size);
+            T* buffer = allocateElements(capacity, p_source.m_size);
+            if (buffer == nullptr) {
+                return;
+            }
+            copyValues(buffer, p_source.m_data, p_source.m_size);
+            m_data = buffer;
+            m_size = p_source.m_size;
+            m_capacity = capacity;
+            updatePushLimit();
+            return;
+        }
         if (!resize(p_source.m_size, 0, 0)) {
             return;
         }
@@ -449,9 +467,10 @@ private:
         return p_size + (step - remainder);
     }
 
-    // A buffer of p_count slots, each constructed when T needs it; null when
-    // the allocator has no memory.
-    T* allocateElements(size_t p_count)
+    // A buffer of p_count slots, each from p_firstConstructed on constructed
+    // when T needs it (the slots before it are the caller's to fill with
+    // bytes); null when the allocator has no memory.
+    T* allocateElements(size_t p_count, size_t p_firstConstructed = 0)
     {
         if (p_count > static_cast<size_t>(PTRDIFF_MAX) / sizeof(T)) {
             throw std::bad_array_new_length();
@@ -461,13 +480,13 @@ private:
             return nullptr;
         }
         if constexpr (kConstructs) {
-            size_t constructed = 0;
+            size_t constructed = p_firstConstructed;
             try {
                 for (; constructed < p_count; ++constructed) {
                     new (buffer + constructed) T();
                 }
             } catch (...) {
-                while (constructed > 0) {
+                while (constructed > p_firstConstructed) {
                     buffer[--constructed].~T();
                 }
                 vek_freeWithAllocator(m_allocator, buffer);

@@ -472,6 +472,28 @@ TEST(Array, SingleAppendMatchesCountedAppend)
     }
 }
 
+// A plain record with default member values: a copy takes the source's
+// bytes, and the spare capacity holds default records.
+TEST(Array, CopyOfDefaultedPlainRecordsFillsSpareSlotsWithDefaults)
+{
+    struct Record {
+        int32_t m_value = 7;
+    };
+    vek::Array<Record> source;
+    for (int32_t value : {1, 2, 3, 4, 5}) {
+        source.pushBack(Record{value});
+    }
+    vek::Array<Record> target;
+    target.copy(source);
+    ASSERT_EQ(target.getSize(), 5u);
+    ASSERT_EQ(target.getCapacity(), 8u);
+    ASSERT_TRUE(target.resize(8));
+    const std::vector<int32_t> expected{1, 2, 3, 4, 5, 7, 7, 7};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(target.getData()[i].m_value, expected[i]) << i;
+    }
+}
+
 TEST(Array, CopyIsOwnedWithDefaults)
 {
     vek::Allocator* allocator = TestAllocator::get();
