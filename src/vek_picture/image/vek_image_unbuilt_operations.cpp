@@ -92,16 +92,6 @@ bool_t Image::simulateANDMask(const IImage*)
     VEK_IMAGE_NOT_BUILT(0);
 }
 
-bool_t Image::convert(size_t, uint32_t, uint32_t, IImage*, size_t, bool_t) const
-{
-    VEK_IMAGE_NOT_BUILT(0);
-}
-
-bool_t Image::convertInPlace(PixelFormatEnum, PixelFormatEnum)
-{
-    VEK_IMAGE_NOT_BUILT(0);
-}
-
 #undef VEK_IMAGE_NOT_BUILT
 
 }  // namespace vek

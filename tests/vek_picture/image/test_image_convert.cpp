@@ -1,0 +1,199 @@
+// Pixel-format conversion: a table of format pairs with their bytes, the
+// refusals, the rectangle limits, and the in-place conversion.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "vek_picture/image/vek_image.h"
+#include "vek_picture/vek_test_picture_setup.h"
+
+namespace test_image_convert {
+
+using namespace vek;
+using namespace vek_test;
+
+namespace {
+
+typedef std::vector<unsigned char> Bytes;
+
+Bytes floatBytes(float p_value)
+{
+    Bytes bytes(4);
+    std::memcpy(bytes.data(), &p_value, 4);
+    return bytes;
+}
+
+// A 1 x n image of p_format holding p_pixels (row 0).
+Image* imageOf(PixelFormatEnum p_format, uint32_t p_width, const Bytes& p_pixels)
+{
+    Image* image = new Image();
+    image->init(p_width, 1, 0, p_format, VEK_COLOR_SPACE_RGB, VEK_PIXEL_FORMAT_NONE, 0);
+    std::memset(const_cast<void*>(image->getData()), 0, image->getDataSize());
+    std::memcpy(const_cast<void*>(image->getData()), p_pixels.data(), p_pixels.size());
+    return image;
+}
+
+Bytes firstBytes(const IImage* p_image, size_t p_count)
+{
+    const unsigned char* data = static_cast<const unsigned char*>(p_image->getData());
+    return Bytes(data, data + p_count);
+}
+
+struct Pair {
+    const char* m_what;
+    PixelFormatEnum m_src;
+    Bytes m_srcPixels;
+    uint32_t m_width;
+    PixelFormatEnum m_dst;
+    Bytes m_expected;
+    bool_t m_premultiply;
+};
+
+}  // namespace
+
+TEST(ImageConvert, FormatPairs)
+{
+    PictureSetup setup;
+    const Pair pairs[] = {
+        {"swap red and blue", VEK_PIXEL_FORMAT_RGBA_32, {1, 2, 3, 4, 5, 6, 7, 8}, 2, VEK_PIXEL_FORMAT_BGRA_32,
+         {3, 2, 1, 4, 7, 6, 5, 8}, 0},
+        {"565 white", VEK_PIXEL_FORMAT_RGB_565_16_LE, {0xFF, 0xFF}, 1, VEK_PIXEL_FORMAT_RGB_24, {255, 255, 255}, 0},
+        {"565 halves", VEK_PIXEL_FORMAT_RGB_565_16_LE, {0x10, 0x84}, 1, VEK_PIXEL_FORMAT_RGB_24, {128, 128, 128}, 0},
+        {"widen 1", VEK_PIXEL_FORMAT_LUMINANCE_8, {1}, 1, VEK_PIXEL_FORMAT_LUMINANCE_16_LE, {0xFF, 0x01}, 0},
+        {"widen 255", VEK_PIXEL_FORMAT_LUMINANCE_8, {255}, 1, VEK_PIXEL_FORMAT_LUMINANCE_16_BE, {0xFF, 0xFF}, 0},
+        {"to bits", VEK_PIXEL_FORMAT_LUMINANCE_8, {1, 0, 9}, 3, VEK_PIXEL_FORMAT_LUMINANCE_1, {0xA0}, 0},
+        {"luminance takes red", VEK_PIXEL_FORMAT_RGB_24, {10, 20, 30}, 1, VEK_PIXEL_FORMAT_LUMINANCE_8, {10}, 0},
+        {"opaque", VEK_PIXEL_FORMAT_RGB_24, {10, 20, 30}, 1, VEK_PIXEL_FORMAT_RGBA_32, {10, 20, 30, 255}, 0},
+        {"alpha over white", VEK_PIXEL_FORMAT_ALPHA_8, {7}, 1, VEK_PIXEL_FORMAT_RGBA_32, {255, 255, 255, 7}, 0},
+        {"float clamps", VEK_PIXEL_FORMAT_LUMINANCE_32_LE_FLOAT, floatBytes(1.5f), 1, VEK_PIXEL_FORMAT_LUMINANCE_8,
+         {255}, 0},
+        {"float below 0", VEK_PIXEL_FORMAT_LUMINANCE_32_LE_FLOAT, floatBytes(-0.2f), 1,
+         VEK_PIXEL_FORMAT_LUMINANCE_8, {0}, 0},
+        {"32-bit to float", VEK_PIXEL_FORMAT_LUMINANCE_32_LE, {0xFF, 0xFF, 0xFF, 0xFF}, 1,
+         VEK_PIXEL_FORMAT_LUMINANCE_32_LE_FLOAT, floatBytes(1.0f), 0},
+        {"premultiplied", VEK_PIXEL_FORMAT_RGBA_32, {200, 100, 50, 128}, 1, VEK_PIXEL_FORMAT_RGBA_32,
+         {100, 50, 25, 128}, 1},
+        {"big-endian samples", VEK_PIXEL_FORMAT_RGBA_64_BE, {0x12, 0x34, 0, 0, 0xFF, 0xFF, 0x80, 0x00}, 1,
+         VEK_PIXEL_FORMAT_RGBA_32, {0x12, 0, 0xFF, 0x80}, 0},
+        {"X keeps", VEK_PIXEL_FORMAT_BGR_24, {30, 20, 10}, 1, VEK_PIXEL_FORMAT_XRGB_32, {0, 10, 20, 30}, 0},
+        {"5551 to 16-bit samples", VEK_PIXEL_FORMAT_RGBA_5551_16_LE, {0x01, 0xF8}, 1, VEK_PIXEL_FORMAT_RGBA_64_LE,
+         {0xFF, 0xFF, 0, 0, 0, 0, 0xFF, 0xFF}, 0},
+        {"luminance alpha", VEK_PIXEL_FORMAT_ALPHA_LUMINANCE_16, {9, 200}, 1, VEK_PIXEL_FORMAT_RGBA_32,
+         {200, 200, 200, 9}, 0},
+        {"to 233", VEK_PIXEL_FORMAT_RGB_24, {255, 0, 255}, 1, VEK_PIXEL_FORMAT_BGR_233_8, {0xE3}, 0},
+    };
+    for (const Pair& pair : pairs) {
+        Image* source = imageOf(pair.m_src, pair.m_width, pair.m_srcPixels);
+        Image* destination = imageOf(pair.m_dst, pair.m_width, Bytes());
+        EXPECT_TRUE(source->convert(0, 0, 0, destination, 0, pair.m_premultiply)) << pair.m_what;
+        EXPECT_EQ(pair.m_expected, firstBytes(destination, pair.m_expected.size())) << pair.m_what;
+        source->release();
+        destination->release();
+    }
+    // The float value stays unclamped in a float destination.
+    Image* source = imageOf(VEK_PIXEL_FORMAT_LUMINANCE_32_LE_FLOAT, 1, floatBytes(1.5f));
+    Image* destination = imageOf(VEK_PIXEL_FORMAT_RGB_96_LE_FLOAT, 1, Bytes());
+    EXPECT_TRUE(source->convert(0, 0, 0, destination, 0, 0));
+    Bytes expected = floatBytes(1.5f);
+    expected.insert(expected.end(), expected.begin(), expected.end());
+    expected.insert(expected.end(), expected.begin(), expected.begin() + 4);
+    EXPECT_EQ(expected, firstBytes(destination, 12));
+    source->release();
+    destination->release();
+}
+
+TEST(ImageConvert, RefusalsChangeNothing)
+{
+    PictureSetup setup;
+    struct Case {
+        PixelFormatEnum m_src;
+        PixelFormatEnum m_dst;
+        const char* m_message;
+    };
+    const Case cases[] = {
+        {VEK_PIXEL_FORMAT_RGBA_32, VEK_PIXEL_FORMAT_RGBA_64_BE, "Unsupported dst pixel format:601"},
+        {VEK_PIXEL_FORMAT_LUMINANCE_32_LE_FLOAT, VEK_PIXEL_FORMAT_LUMINANCE_1, "Unsupported dst pixel format:50"},
+        {VEK_PIXEL_FORMAT_LUMINANCE_4, VEK_PIXEL_FORMAT_RGBA_32, "Unsupported src pixel format:52"},
+        {VEK_PIXEL_FORMAT_RGBA_64_LE_HALF_FLOAT, VEK_PIXEL_FORMAT_RGBA_32, "Unsupported src pixel format:616"},
+        {VEK_PIXEL_FORMAT_INDEX_4, VEK_PIXEL_FORMAT_RGBA_32, "Pixel format:3 incompatible with palette"},
+        {VEK_PIXEL_FORMAT_INDEX_8, VEK_PIXEL_FORMAT_RGBA_32, "index image has no palette"},
+        {VEK_PIXEL_FORMAT_YUV_I420, VEK_PIXEL_FORMAT_RGBA_32, "Unsupported src pixel format:1250"},
+        {VEK_PIXEL_FORMAT_RGBA_32, VEK_PIXEL_FORMAT_YUV_NV12, "Unsupported dst pixel format:1252"},
+    };
+    for (const Case& item : cases) {
+        Image* source = new Image();
+        source->init(4, 4, 0, item.m_src, VEK_COLOR_SPACE_RGB, VEK_PIXEL_FORMAT_NONE, 0);
+        std::memset(const_cast<void*>(source->getData()), 0x33, source->getDataSize());
+        Image* destination = new Image();
+        destination->init(4, 4, 0, item.m_dst, VEK_COLOR_SPACE_RGB, VEK_PIXEL_FORMAT_NONE, 0);
+        std::memset(const_cast<void*>(destination->getData()), 0x77, destination->getDataSize());
+        EXPECT_FALSE(source->convert(0, 0, 0, destination, 0, 0)) << item.m_message;
+        EXPECT_EQ(Bytes(destination->getDataSize(), 0x77), firstBytes(destination, destination->getDataSize()));
+        EXPECT_NE(std::string::npos, setup.logText().find(item.m_message)) << item.m_message;
+        EXPECT_FALSE(source->convertInPlace(item.m_dst, VEK_PIXEL_FORMAT_NONE)) << item.m_message;
+        EXPECT_EQ(item.m_src, source->getFormat());
+        EXPECT_EQ(Bytes(source->getDataSize(), 0x33), firstBytes(source, source->getDataSize()));
+        source->release();
+        destination->release();
+    }
+    Image* empty = new Image();
+    Image* laid = imageOf(VEK_PIXEL_FORMAT_RGB_24, 1, Bytes(3, 1));
+    EXPECT_FALSE(empty->convert(0, 0, 0, laid, 0, 0));
+    EXPECT_FALSE(laid->convert(0, 0, 0, nullptr, 0, 0));
+    EXPECT_FALSE(laid->convert(0, 0, 0, empty, 0, 0));
+    EXPECT_NE(std::string::npos, setup.logText().find("srcImage has no content"));
+    EXPECT_NE(std::string::npos, setup.logText().find("dstImage is NULL"));
+    EXPECT_NE(std::string::npos, setup.logText().find("dstImage has no content"));
+    empty->release();
+    laid->release();
+}
+
+// The rectangle stays inside both images, whatever the offsets and sizes.
+TEST(ImageConvert, RectangleStaysInsideBothImages)
+{
+    PictureSetup setup;
+    Image* source = new Image();
+    source->init(8, 8, 8, VEK_PIXEL_FORMAT_LUMINANCE_8, VEK_COLOR_SPACE_RGB, VEK_PIXEL_FORMAT_NONE, 0);
+    std::memset(const_cast<void*>(source->getData()), 9, source->getDataSize());
+    Image* destination = new Image();
+    destination->init(4, 4, 4, VEK_PIXEL_FORMAT_LUMINANCE_8, VEK_COLOR_SPACE_RGB, VEK_PIXEL_FORMAT_NONE, 0);
+    std::memset(const_cast<void*>(destination->getData()), 0, destination->getDataSize());
+
+    EXPECT_TRUE(source->convert(0, 2, 3, destination, 0, 0));
+    const Bytes twoByThree = {9, 9, 0, 0, 9, 9, 0, 0, 9, 9, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(twoByThree, firstBytes(destination, 16));
+
+    std::memset(const_cast<void*>(destination->getData()), 0, destination->getDataSize());
+    EXPECT_TRUE(source->convert(60, 0, 0, destination, 14, 0));  // offsets near both ends
+    const Bytes corner = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 9};
+    EXPECT_EQ(corner, firstBytes(destination, 16));
+    EXPECT_TRUE(source->convert(1000, 0, 0, destination, 0, 0));  // nothing to do
+    EXPECT_TRUE(source->convert(0, 0, 0, destination, 1000, 0));
+    source->release();
+    destination->release();
+}
+
+TEST(ImageConvert, InPlace)
+{
+    PictureSetup setup;
+    Image* image = imageOf(VEK_PIXEL_FORMAT_RGB_24, 2, {1, 2, 3, 4, 5, 6});
+    EXPECT_TRUE(image->convertInPlace(VEK_PIXEL_FORMAT_NONE, VEK_PIXEL_FORMAT_NONE));
+    EXPECT_EQ(VEK_PIXEL_FORMAT_RGB_24, image->getFormat());
+    EXPECT_TRUE(image->convertInPlace(VEK_PIXEL_FORMAT_BGRA_32, VEK_PIXEL_FORMAT_NONE));
+    EXPECT_EQ(VEK_PIXEL_FORMAT_BGRA_32, image->getFormat());
+    EXPECT_EQ(16u, image->getPitch());
+    EXPECT_EQ(Bytes({3, 2, 1, 255, 6, 5, 4, 255}), firstBytes(image, 8));
+    EXPECT_EQ("qoi", std::string(image->getColorDataFormatInfo(0)->getFormatName().getData()));
+
+    unsigned char bound[16] = {};
+    image->bindFixedSizeData(bound, 2, 2, 8, VEK_PIXEL_FORMAT_RGBA_32, VEK_COLOR_SPACE_RGB, VEK_PIXEL_FORMAT_NONE,
+                             0);
+    EXPECT_FALSE(image->convertInPlace(VEK_PIXEL_FORMAT_RGB_24, VEK_PIXEL_FORMAT_NONE));
+    EXPECT_EQ(VEK_PIXEL_FORMAT_RGBA_32, image->getFormat());
+    EXPECT_EQ(bound, image->getData());
+    image->release();
+}
+
+}  // namespace test_image_convert
