@@ -234,6 +234,7 @@ TEST(Image, SetInfosKeepsTheStoredOneAliveAndStopsTheDefault)
     image->setAlphaDataFormatInfo(nullptr);
     EXPECT_EQ(nullptr, image->getAlphaDataFormatInfo(0));
     EXPECT_EQ("qoix", defaultInfoName(image));
+    alpha->release();  // the creator's reference
     image->release();
 }
 

@@ -31,7 +31,9 @@ Image* imageOf(PixelFormatEnum p_format, uint32_t p_width, const Bytes& p_pixels
     Image* image = new Image();
     image->init(p_width, 1, 0, p_format, VEK_COLOR_SPACE_RGB, VEK_PIXEL_FORMAT_NONE, 0);
     std::memset(const_cast<void*>(image->getData()), 0, image->getDataSize());
-    std::memcpy(const_cast<void*>(image->getData()), p_pixels.data(), p_pixels.size());
+    if (!p_pixels.empty()) {
+        std::memcpy(const_cast<void*>(image->getData()), p_pixels.data(), p_pixels.size());
+    }
     return image;
 }
 
