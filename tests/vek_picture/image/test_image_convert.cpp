@@ -2,10 +2,14 @@
 // refusals, the rectangle limits, and the in-place conversion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "vek_common/object/vek_registries.h"
+#include "vek_common/object/vek_w_object.h"
+#include "vek_common/picture/vek_i_palette.h"
 #include "vek_picture/image/vek_image.h"
 #include "vek_picture/vek_test_picture_setup.h"
 
@@ -196,6 +200,101 @@ TEST(ImageConvert, InPlace)
     EXPECT_EQ(VEK_PIXEL_FORMAT_RGBA_32, image->getFormat());
     EXPECT_EQ(bound, image->getData());
     image->release();
+}
+
+}  // namespace test_image_convert
+
+namespace test_image_convert {
+
+namespace {
+
+// A palette with just what images and the conversion use: its entries sized
+// by init, registered in place of the module's own.
+class EntryPalette : public WObject, public virtual IPalette {
+public:
+    EntryPalette() : m_format(VEK_PIXEL_FORMAT_NONE), m_count(0) { WObject::initObjectInterface(); }
+
+    const String& getClassName() const override
+    {
+        static const String s_name("Palette");
+        return s_name;
+    }
+    const GUID_t& getClassGUID() const override { return VEK_PALETTE_CLASS_GUID; }
+
+    void init(uint32_t p_count, PixelFormatEnum p_format) override
+    {
+        PixelFormatDescriptor descriptor = {};
+        vek_getPixelFormatDescriptor(p_format, descriptor);
+        m_format = p_format;
+        m_count = p_count;
+        m_entries.assign(size_t(p_count) * descriptor.m_bitsPerPixel / 8, 0);
+    }
+    void changeSize(uint32_t) override {}
+    bool_t convert(IPalette*) const override { return 0; }
+    bool_t convertFormat(PixelFormatEnum) override { return 0; }
+    uint32_t getNumOfIndices() override { return m_count; }
+    uint8_t* getData() override { return m_entries.empty() ? nullptr : m_entries.data(); }
+    size_t getDataSize() override { return m_entries.size(); }
+    PixelFormatEnum getFormat() override { return m_format; }
+    PaletteReserved* getPaletteReserved() override { return nullptr; }
+
+private:
+    PixelFormatEnum m_format;
+    uint32_t m_count;
+    Bytes m_entries;
+};
+
+Image* indexImage(PixelFormatEnum p_format, const Bytes& p_indices, PixelFormatEnum p_paletteFormat,
+                  uint32_t p_count, const Bytes& p_entries)
+{
+    Image* image = new Image();
+    image->init(static_cast<uint32_t>(p_indices.size()) / (p_format == VEK_PIXEL_FORMAT_INDEX_8 ? 1 : 2), 1, 0,
+                p_format, VEK_COLOR_SPACE_RGB, p_paletteFormat, p_count);
+    std::memcpy(const_cast<void*>(image->getData()), p_indices.data(), p_indices.size());
+    IPalette* palette = image->getPalette();
+    EXPECT_NE(nullptr, palette);
+    if (palette != nullptr) {
+        std::memcpy(palette->getData(), p_entries.data(), std::min(p_entries.size(), palette->getDataSize()));
+    }
+    return image;
+}
+
+}  // namespace
+
+TEST(ImageConvert, IndexImagesReadTheirPalette)
+{
+    PictureSetup setup;
+    vek_addObjectAllocator<EntryPalette>();
+    const Bytes entries = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120};
+
+    Image* image = indexImage(VEK_PIXEL_FORMAT_INDEX_8, {2, 0}, VEK_PIXEL_FORMAT_RGBA_32, 3, entries);
+    Image* destination = imageOf(VEK_PIXEL_FORMAT_RGBA_32, 2, Bytes());
+    EXPECT_TRUE(image->convert(0, 0, 0, destination, 0, 0));
+    EXPECT_EQ(Bytes({90, 100, 110, 120, 10, 20, 30, 40}), firstBytes(destination, 8));
+    image->release();
+
+    image = indexImage(VEK_PIXEL_FORMAT_INDEX_16_BE, {0, 1}, VEK_PIXEL_FORMAT_RGB_24, 4, entries);
+    EXPECT_TRUE(image->convert(0, 0, 0, destination, 0, 0));
+    EXPECT_EQ(Bytes({40, 50, 60, 255}), firstBytes(destination, 4));
+    image->release();
+
+    // An index at or beyond the entry count fails before anything is written.
+    std::memset(const_cast<void*>(destination->getData()), 0x77, destination->getDataSize());
+    image = indexImage(VEK_PIXEL_FORMAT_INDEX_8, {0, 3}, VEK_PIXEL_FORMAT_RGBA_32, 3, entries);
+    EXPECT_FALSE(image->convert(0, 0, 0, destination, 0, 0));
+    EXPECT_EQ(Bytes(8, 0x77), firstBytes(destination, 8));
+    image->release();
+
+    image = indexImage(VEK_PIXEL_FORMAT_INDEX_8, {0}, VEK_PIXEL_FORMAT_ABGR_32, 1, entries);
+    EXPECT_TRUE(image->convert(0, 0, 0, destination, 0, 0));
+    EXPECT_EQ(Bytes({40, 30, 20, 10}), firstBytes(destination, 4));
+    image->release();
+
+    image = indexImage(VEK_PIXEL_FORMAT_INDEX_8, {0}, VEK_PIXEL_FORMAT_LUMINANCE_ALPHA_4, 1, entries);
+    EXPECT_FALSE(image->convert(0, 0, 0, destination, 0, 0));
+    EXPECT_NE(std::string::npos, setup.logText().find("Unsupported palette pixel format:251"));
+    image->release();
+    destination->release();
 }
 
 }  // namespace test_image_convert
