@@ -216,13 +216,15 @@ void Image::init(uint32_t p_width, uint32_t p_height, uint32_t p_pitch, PixelFor
         VEK_LOG_WARN("Unable to init: layout of %ux%u exceeds 32 bits", p_width, p_height);
         return;
     }
+    // A bound buffer keeps its size.
+    if (!m_data.isExternal() && !m_data.resize(byteSize)) {
+        VEK_LOG_WARN("Unable to init: cannot allocate %u bytes", byteSize);
+        return;
+    }
     setFormatAndPalette(p_format, p_colorSpace, descriptor, p_paletteFormat, p_paletteSize);
     m_width = p_width;
     m_height = p_height;
     m_pitch = static_cast<uint32_t>(pitch);
-    if (!m_data.isExternal()) {
-        m_data.resize(byteSize);
-    }
     updateDefaultColorDataFormatInfo();
 }
 
