@@ -31,7 +31,7 @@ AREAS = {
     ],
     "core": [["object"], ["io", "storage"], ["parsing"], ["config", "documents"], ["serialization"], ["collections"],
              ["editor", "plugins", "resources", "transport"]],
-    "picture": [["image"]],
+    "picture": [["yuv"], ["image"]],
     "language": [["object", "syntax"], ["programs", "writers"], ["parsers"], ["compilers", "executors"], ["ansi_c"]],
 }
 

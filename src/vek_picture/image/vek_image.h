@@ -48,6 +48,9 @@ private:
     void setFormatAndPalette(PixelFormatEnum p_format, ColorSpaceEnum p_colorSpace, const PixelFormatDescriptor& p_descriptor,
                              PixelFormatEnum p_paletteFormat, uint32_t p_paletteSize);
     void dropColorDataFormatInfo();
+    // convert between packed RGB and a 4:2:0 YUV layout.
+    bool_t convertYuv420(size_t p_srcOffset, const PixelFormatDescriptor& p_srcFormat, IImage* p_dstImage,
+                         size_t p_dstOffset, const PixelFormatDescriptor& p_dstFormat) const;
 
     uint32_t m_width;
     uint32_t m_height;

@@ -3,6 +3,7 @@
 
 #include "vek_common/picture/vek_i_palette.h"
 #include "vek_picture/image/vek_pixel_samples.h"
+#include "vek_picture/yuv/vek_yuv420_layout.h"
 
 #include <algorithm>
 #include <cstring>
@@ -85,7 +86,77 @@ bool_t copyHalfFloatRows(const IImage* p_src, size_t p_srcOffset, uint32_t p_wid
     return 1;
 }
 
+// The 32-bit formats whose first byte is alpha or filler.
+bool_t isAlphaFirst32(uint32_t p_format)
+{
+    return p_format == VEK_PIXEL_FORMAT_ARGB_32 || p_format == VEK_PIXEL_FORMAT_ABGR_32 ||
+           p_format == VEK_PIXEL_FORMAT_XRGB_32 || p_format == VEK_PIXEL_FORMAT_XBGR_32;
+}
+
+bool_t isBlueFirst(const PixelFormatDescriptor& p_format)
+{
+    if (p_format.m_bitsPerPixel == 24) {
+        return p_format.m_channelOrder != VEK_PIXEL_CHANNEL_ORDER_RGB;
+    }
+    return p_format.m_channelOrder != VEK_PIXEL_CHANNEL_ORDER_RGBA;
+}
+
+uint32_t colorSpaceIndexOf(ColorSpaceEnum p_colorSpace)
+{
+    switch (p_colorSpace) {
+        case VEK_COLOR_SPACE_BT_709:
+            return 0;
+        case VEK_COLOR_SPACE_BT_601:
+            return 2;
+        case VEK_COLOR_SPACE_BT_601_FR:
+            return 3;
+        default:
+            return 1;
+    }
+}
+
 }  // namespace
+
+// Whole pictures of the source's size; both buffers must hold every byte
+// the conversion touches.
+bool_t Image::convertYuv420(size_t p_srcOffset, const PixelFormatDescriptor& p_srcFormat, IImage* p_dstImage,
+                            size_t p_dstOffset, const PixelFormatDescriptor& p_dstFormat) const
+{
+    const bool_t toYuv = vek_isYuv420Format(p_dstFormat.m_format);
+    const PixelFormatDescriptor& rgb = toYuv ? p_srcFormat : p_dstFormat;
+    if (isAlphaFirst32(rgb.m_format)) {
+        VEK_LOG_WARN("Unable to convert from format:%d to format:%d: unsupported channel order",
+                     static_cast<int>(m_format), static_cast<int>(p_dstFormat.m_format));
+        return 0;
+    }
+    if (rgb.m_bitsPerPixel != 24 && rgb.m_bitsPerPixel != 32) {
+        VEK_LOG_WARN("Unable to convert from format:%d to format:%d: unsupported pixel size",
+                     static_cast<int>(m_format), static_cast<int>(p_dstFormat.m_format));
+        return 0;
+    }
+    const uint32_t bytesPerPixel = rgb.m_bitsPerPixel / 8;
+    const uint64_t rgbPitch = toYuv ? m_pitch : p_dstImage->getPitch();
+    Yuv420Layout layout;
+    vek_getYuv420Layout(toYuv ? p_dstFormat.m_format : m_format, m_width, m_height, rgbPitch % 16 == 0 ? 16 : 1,
+                        layout);
+    const uint64_t rgbBytes = vek_getYuv420RGBTouchedBytes(m_width, m_height, rgbPitch, bytesPerPixel);
+    const uint64_t srcNeeded = p_srcOffset + (toYuv ? rgbBytes : layout.m_touchedBytes);
+    const uint64_t dstNeeded = p_dstOffset + (toYuv ? layout.m_touchedBytes : rgbBytes);
+    if (srcNeeded > m_data.m_size || dstNeeded > p_dstImage->getDataSize()) {
+        VEK_LOG_WARN("Unable to convert: image data smaller than the %ux%u picture", m_width, m_height);
+        return 0;
+    }
+    const uint8_t* src = m_data.m_data + p_srcOffset;
+    uint8_t* dst = const_cast<uint8_t*>(static_cast<const uint8_t*>(p_dstImage->getData())) + p_dstOffset;
+    if (toYuv) {
+        vek_convertRGBToYuv420(layout, src, rgbPitch, bytesPerPixel, isBlueFirst(rgb), dst,
+                               colorSpaceIndexOf(p_dstImage->getColorSpace()));
+    } else {
+        vek_convertYuv420ToRGB(layout, src, colorSpaceIndexOf(m_colorSpace), dst, rgbPitch, bytesPerPixel,
+                               isBlueFirst(rgb));
+    }
+    return 1;
+}
 
 bool_t Image::convert(size_t p_srcOffset, uint32_t p_width, uint32_t p_height, IImage* p_dstImage,
                       size_t p_dstOffset, bool_t p_premultiplyAlpha) const
@@ -117,6 +188,10 @@ bool_t Image::convert(size_t p_srcOffset, uint32_t p_width, uint32_t p_height, I
         m_colorSpace == p_dstImage->getColorSpace() && !p_premultiplyAlpha) {
         return copyHalfFloatRows(this, p_srcOffset, p_width, p_height, p_dstImage, p_dstOffset,
                                  srcFormat.m_bitsPerPixel / 8);
+    }
+    if ((srcFormat.m_colorModel == VEK_PIXEL_COLOR_MODEL_RGB && vek_isYuv420Format(dstFormatValue)) ||
+        (dstFormat.m_colorModel == VEK_PIXEL_COLOR_MODEL_RGB && vek_isYuv420Format(m_format))) {
+        return convertYuv420(p_srcOffset, srcFormat, p_dstImage, p_dstOffset, dstFormat);
     }
 
     uint32_t columns = p_width != 0 && p_width < m_width ? p_width : m_width;

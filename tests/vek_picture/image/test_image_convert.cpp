@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "vek_common/graphics/vek_color.h"
 #include "vek_common/object/vek_registries.h"
 #include "vek_common/object/vek_w_object.h"
 #include "vek_common/picture/vek_i_palette.h"
@@ -125,8 +126,13 @@ TEST(ImageConvert, RefusalsChangeNothing)
         {VEK_PIXEL_FORMAT_RGBA_64_LE_HALF_FLOAT, VEK_PIXEL_FORMAT_RGBA_32, "Unsupported src pixel format:616"},
         {VEK_PIXEL_FORMAT_INDEX_4, VEK_PIXEL_FORMAT_RGBA_32, "Pixel format:3 incompatible with palette"},
         {VEK_PIXEL_FORMAT_INDEX_8, VEK_PIXEL_FORMAT_RGBA_32, "index image has no palette"},
-        {VEK_PIXEL_FORMAT_YUV_I420, VEK_PIXEL_FORMAT_RGBA_32, "Unsupported src pixel format:1250"},
-        {VEK_PIXEL_FORMAT_RGBA_32, VEK_PIXEL_FORMAT_YUV_NV12, "Unsupported dst pixel format:1252"},
+        {VEK_PIXEL_FORMAT_YUV_I422, VEK_PIXEL_FORMAT_RGBA_32, "Unsupported src pixel format:1256"},
+        {VEK_PIXEL_FORMAT_RGBA_32, VEK_PIXEL_FORMAT_YUV_I444, "Unsupported dst pixel format:1257"},
+        {VEK_PIXEL_FORMAT_ARGB_32, VEK_PIXEL_FORMAT_YUV_I420,
+         "Unable to convert from format:502 to format:1250: unsupported channel order"},
+        {VEK_PIXEL_FORMAT_XRGB_32, VEK_PIXEL_FORMAT_YUV_NV12,
+         "Unable to convert from format:503 to format:1252: unsupported channel order"},
+        {VEK_PIXEL_FORMAT_RGB_565_16_LE, VEK_PIXEL_FORMAT_YUV_NV21, "unsupported pixel size"},
     };
     for (const Case& item : cases) {
         Image* source = new Image();
@@ -295,6 +301,109 @@ TEST(ImageConvert, IndexImagesReadTheirPalette)
     EXPECT_NE(std::string::npos, setup.logText().find("Unsupported palette pixel format:251"));
     image->release();
     destination->release();
+}
+
+}  // namespace test_image_convert
+
+namespace test_image_convert {
+
+namespace {
+
+Image* yuvImage(PixelFormatEnum p_format, uint32_t p_width, uint32_t p_height, ColorSpaceEnum p_colorSpace)
+{
+    Image* image = new Image();
+    image->init(p_width, p_height, 0, p_format, p_colorSpace, VEK_PIXEL_FORMAT_NONE, 0);
+    std::memset(const_cast<void*>(image->getData()), 0xEE, image->getDataSize());
+    return image;
+}
+
+}  // namespace
+
+// A red 2 x 2 block in each layout, and back; the chroma bytes where the
+// layout puts them.
+TEST(ImageConvert, YuvLayouts)
+{
+    PictureSetup setup;
+    struct Case {
+        PixelFormatEnum m_format;
+        size_t m_uAt;
+        size_t m_vAt;
+    };
+    // 2 x 2 pictures: pitch 16, Y plane 32 bytes, planar chroma planes of 8.
+    const Case cases[] = {{VEK_PIXEL_FORMAT_YUV_I420, 32, 40},
+                          {VEK_PIXEL_FORMAT_YUV_YV12, 40, 32},
+                          {VEK_PIXEL_FORMAT_YUV_NV12, 32, 33},
+                          {VEK_PIXEL_FORMAT_YUV_NV21, 33, 32}};
+    for (const Case& item : cases) {
+        Image* red = new Image();
+        red->init(2, 2, 0, VEK_PIXEL_FORMAT_BGRA_32, VEK_COLOR_SPACE_RGB, VEK_PIXEL_FORMAT_NONE, 0);
+        red->clearWithColor(ColorRGBA<float>(1.0f, 0.0f, 0.0f, 1.0f));
+        Image* yuv = yuvImage(item.m_format, 2, 2, VEK_COLOR_SPACE_BT_709);
+        ASSERT_TRUE(red->convert(0, 0, 0, yuv, 0, 0)) << item.m_format;
+        const unsigned char* bytes = static_cast<const unsigned char*>(yuv->getData());
+        EXPECT_EQ(63, bytes[0]) << item.m_format;
+        EXPECT_EQ(63, bytes[17]) << item.m_format;
+        EXPECT_EQ(102, bytes[item.m_uAt]) << item.m_format;
+        EXPECT_EQ(240, bytes[item.m_vAt]) << item.m_format;
+
+        Image* back = new Image();
+        back->init(2, 2, 0, VEK_PIXEL_FORMAT_RGB_24, VEK_COLOR_SPACE_RGB, VEK_PIXEL_FORMAT_NONE, 0);
+        ASSERT_TRUE(yuv->convert(0, 0, 0, back, 0, 0)) << item.m_format;
+        const unsigned char* rgb = static_cast<const unsigned char*>(back->getData());
+        EXPECT_NEAR(255, rgb[16 + 3], 2) << item.m_format;
+        EXPECT_NEAR(0, rgb[16 + 4], 2) << item.m_format;
+        EXPECT_NEAR(0, rgb[16 + 5], 2) << item.m_format;
+        red->release();
+        yuv->release();
+        back->release();
+    }
+}
+
+TEST(ImageConvert, YuvGrayInFullRangeBt601)
+{
+    PictureSetup setup;
+    Image* gray = imageOf(VEK_PIXEL_FORMAT_RGB_24, 2, Bytes(6, 128));
+    gray->init(2, 2, 0, VEK_PIXEL_FORMAT_RGB_24, VEK_COLOR_SPACE_RGB, VEK_PIXEL_FORMAT_NONE, 0);
+    std::memset(const_cast<void*>(gray->getData()), 128, gray->getDataSize());
+    Image* yuv = yuvImage(VEK_PIXEL_FORMAT_YUV_I420, 2, 2, VEK_COLOR_SPACE_BT_601_FR);
+    ASSERT_TRUE(gray->convert(0, 0, 0, yuv, 0, 0));
+    const unsigned char* bytes = static_cast<const unsigned char*>(yuv->getData());
+    EXPECT_EQ(Bytes({128, 128}), Bytes(bytes, bytes + 2));
+    EXPECT_EQ(128, bytes[32]);
+    EXPECT_EQ(128, bytes[40]);
+    std::memset(const_cast<void*>(gray->getData()), 0, gray->getDataSize());
+    ASSERT_TRUE(yuv->convert(0, 0, 0, gray, 0, 0));
+    EXPECT_EQ(Bytes(6, 128), firstBytes(gray, 6));
+    gray->release();
+    yuv->release();
+}
+
+// Buffers too small for the whole picture are refused before anything is
+// written, in both directions.
+TEST(ImageConvert, YuvChecksBothBuffers)
+{
+    PictureSetup setup;
+    Image* rgb = new Image();
+    rgb->init(64, 64, 0, VEK_PIXEL_FORMAT_RGBA_32, VEK_COLOR_SPACE_RGB, VEK_PIXEL_FORMAT_NONE, 0);
+    std::vector<unsigned char> small(64 * 64, 0x55);
+    Image* yuv = new Image();
+    yuv->bindFixedSizeData(small.data(), 64, 64, 64, VEK_PIXEL_FORMAT_YUV_I420, VEK_COLOR_SPACE_BT_709,
+                           VEK_PIXEL_FORMAT_NONE, 0);
+    EXPECT_FALSE(rgb->convert(0, 0, 0, yuv, 0, 0));
+    EXPECT_EQ(std::vector<unsigned char>(64 * 64, 0x55), small);
+    EXPECT_FALSE(yuv->convert(0, 0, 0, rgb, 0, 0));
+    EXPECT_NE(std::string::npos, setup.logText().find("image data smaller than the 64x64 picture"));
+
+    // A destination smaller than the source takes nothing either.
+    Image* tiny = new Image();
+    tiny->init(8, 8, 0, VEK_PIXEL_FORMAT_RGB_24, VEK_COLOR_SPACE_RGB, VEK_PIXEL_FORMAT_NONE, 0);
+    Image* full = yuvImage(VEK_PIXEL_FORMAT_YUV_NV12, 64, 64, VEK_COLOR_SPACE_BT_601);
+    EXPECT_FALSE(full->convert(0, 0, 0, tiny, 0, 0));
+    EXPECT_TRUE(full->convert(0, 0, 0, rgb, 0, 0));
+    rgb->release();
+    yuv->release();
+    tiny->release();
+    full->release();
 }
 
 }  // namespace test_image_convert
