@@ -259,7 +259,7 @@ Image* indexImage(PixelFormatEnum p_format, const Bytes& p_indices, PixelFormatE
     std::memcpy(const_cast<void*>(image->getData()), p_indices.data(), p_indices.size());
     IPalette* palette = image->getPalette();
     EXPECT_NE(nullptr, palette);
-    if (palette != nullptr) {
+    if (palette != nullptr && palette->getDataSize() > 0) {
         std::memcpy(palette->getData(), p_entries.data(), std::min(p_entries.size(), palette->getDataSize()));
     }
     return image;
