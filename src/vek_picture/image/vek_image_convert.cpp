@@ -2,6 +2,7 @@
 #include "vek_picture/image/vek_image.h"
 
 #include "vek_common/picture/vek_i_palette.h"
+#include "vek_picture/image/vek_image_rows.h"
 #include "vek_picture/image/vek_pixel_samples.h"
 #include "vek_picture/yuv/vek_yuv420_layout.h"
 
@@ -16,35 +17,6 @@ namespace {
 bool_t isYUVLayout(uint32_t p_format)
 {
     return p_format >= VEK_PIXEL_FORMAT_YUV_I420 && p_format <= VEK_PIXEL_FORMAT_YUV_I444;
-}
-
-// Bytes of p_columns pixels at p_bitsPerPixel, rounded up.
-uint64_t rowBytesOf(uint64_t p_columns, uint32_t p_bitsPerPixel)
-{
-    return (p_columns * p_bitsPerPixel + 7) / 8;
-}
-
-// Columns and rows limited so that every row, from p_offset and p_pitch
-// apart, lies inside p_size bytes.
-void limitToData(uint64_t p_offset, uint64_t p_pitch, uint64_t p_size, uint32_t p_bitsPerPixel, uint32_t& p_columns,
-                 uint32_t& p_rows)
-{
-    if (p_offset >= p_size) {
-        p_columns = 0;
-        p_rows = 0;
-        return;
-    }
-    const uint64_t room = p_size - p_offset;
-    if (rowBytesOf(p_columns, p_bitsPerPixel) > room) {
-        p_columns = static_cast<uint32_t>(room * 8 / p_bitsPerPixel);
-    }
-    const uint64_t rowBytes = rowBytesOf(p_columns, p_bitsPerPixel);
-    if (p_rows > 1 && p_pitch > 0) {
-        const uint64_t rows = (room - rowBytes) / p_pitch + 1;
-        if (rows < p_rows) {
-            p_rows = static_cast<uint32_t>(rows);
-        }
-    }
 }
 
 // The half-float copy between two images of one format: whole pixels only,
@@ -76,8 +48,8 @@ bool_t copyHalfFloatRows(const IImage* p_src, size_t p_srcOffset, uint32_t p_wid
         rows = p_height;
     }
     const uint32_t bits = p_bytesPerPixel * 8;
-    limitToData(p_srcOffset, srcPitch, p_src->getDataSize(), bits, columns, rows);
-    limitToData(p_dstOffset, dstPitch, p_dst->getDataSize(), bits, columns, rows);
+    vek_limitRowsToData(p_srcOffset, srcPitch, p_src->getDataSize(), bits, columns, rows);
+    vek_limitRowsToData(p_dstOffset, dstPitch, p_dst->getDataSize(), bits, columns, rows);
     const uint8_t* src = static_cast<const uint8_t*>(p_src->getData()) + p_srcOffset;
     uint8_t* dst = const_cast<uint8_t*>(static_cast<const uint8_t*>(p_dst->getData())) + p_dstOffset;
     for (uint32_t row = 0; row < rows; ++row) {
@@ -198,8 +170,8 @@ bool_t Image::convert(size_t p_srcOffset, uint32_t p_width, uint32_t p_height, I
     uint32_t rows = p_height != 0 && p_height < m_height ? p_height : m_height;
     columns = columns < p_dstImage->getWidth() ? columns : p_dstImage->getWidth();
     rows = rows < p_dstImage->getHeight() ? rows : p_dstImage->getHeight();
-    limitToData(p_srcOffset, m_pitch, m_data.m_size, srcFormat.m_bitsPerPixel, columns, rows);
-    limitToData(p_dstOffset, p_dstImage->getPitch(), p_dstImage->getDataSize(), dstFormat.m_bitsPerPixel, columns,
+    vek_limitRowsToData(p_srcOffset, m_pitch, m_data.m_size, srcFormat.m_bitsPerPixel, columns, rows);
+    vek_limitRowsToData(p_dstOffset, p_dstImage->getPitch(), p_dstImage->getDataSize(), dstFormat.m_bitsPerPixel, columns,
                 rows);
     if (columns == 0 || rows == 0) {
         return 1;
