@@ -77,11 +77,6 @@ bool_t Image::setChannel(const IImage*, uint32_t)
     VEK_IMAGE_NOT_BUILT(0);
 }
 
-bool_t Image::setChannelValue(float, uint32_t)
-{
-    VEK_IMAGE_NOT_BUILT(0);
-}
-
 bool_t Image::simulateANDMask(const IImage*)
 {
     VEK_IMAGE_NOT_BUILT(0);
