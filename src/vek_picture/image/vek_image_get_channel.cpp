@@ -1,6 +1,7 @@
 // Copying one channel of every pixel into an image of one sample a pixel.
 #include "vek_picture/image/vek_image.h"
 
+#include "vek_picture/image/vek_channel_positions.h"
 #include "vek_picture/image/vek_image_rows.h"
 
 #include <cstring>
@@ -8,31 +9,6 @@
 namespace vek {
 
 namespace {
-
-// Where each channel's sample lies among a pixel's samples; 0 channels when
-// the order has no sample layout.
-uint32_t samplePositions(PixelChannelOrderEnum p_order, uint32_t p_sampleBits, uint32_t p_positions[4])
-{
-    static const uint32_t kOrders[][5] = {
-        {VEK_PIXEL_CHANNEL_ORDER_RGB, 0, 1, 2, 0},  {VEK_PIXEL_CHANNEL_ORDER_BGR, 2, 1, 0, 0},
-        {VEK_PIXEL_CHANNEL_ORDER_RGBA, 0, 1, 2, 3}, {VEK_PIXEL_CHANNEL_ORDER_ARGB, 1, 2, 3, 0},
-        {VEK_PIXEL_CHANNEL_ORDER_BGRA, 2, 1, 0, 3}, {VEK_PIXEL_CHANNEL_ORDER_ABGR, 3, 2, 1, 0},
-    };
-    if (p_order == VEK_PIXEL_CHANNEL_ORDER_VALUE_ALPHA || p_order == VEK_PIXEL_CHANNEL_ORDER_ALPHA_VALUE) {
-        // Value first in 16-bit samples, second in 32-bit ones.
-        const bool_t valueFirst = (p_order == VEK_PIXEL_CHANNEL_ORDER_VALUE_ALPHA) == (p_sampleBits == 16);
-        p_positions[0] = valueFirst ? 0 : 1;
-        p_positions[1] = valueFirst ? 1 : 0;
-        return 2;
-    }
-    for (const uint32_t* order : kOrders) {
-        if (order[0] == p_order) {
-            std::memcpy(p_positions, order + 1, 4 * sizeof(uint32_t));
-            return p_order == VEK_PIXEL_CHANNEL_ORDER_RGB || p_order == VEK_PIXEL_CHANNEL_ORDER_BGR ? 3 : 4;
-        }
-    }
-    return 0;
-}
 
 bool_t isAcceptedWidth(uint32_t p_sampleBits, uint32_t p_bitsPerPixel)
 {
@@ -88,7 +64,7 @@ bool_t Image::getChannel(IImage* p_dstImage, uint32_t p_channel) const
             src.m_channelType != VEK_PIXEL_CHANNEL_TYPE_FLOAT) {
             return 1;
         }
-        validChannels = samplePositions(src.m_channelOrder, sampleBits, positions);
+        validChannels = vek_getChannelPositions(src.m_channelOrder, sampleBits, positions);
         if (validChannels == 0 || validChannels * sampleBits != src.m_bitsPerPixel) {
             return 1;
         }

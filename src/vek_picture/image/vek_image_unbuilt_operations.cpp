@@ -72,11 +72,6 @@ bool_t Image::drawPackedBlocks(IImage*, IDiffmap*)
     VEK_IMAGE_NOT_BUILT(0);
 }
 
-bool_t Image::setChannel(const IImage*, uint32_t)
-{
-    VEK_IMAGE_NOT_BUILT(0);
-}
-
 bool_t Image::simulateANDMask(const IImage*)
 {
     VEK_IMAGE_NOT_BUILT(0);
