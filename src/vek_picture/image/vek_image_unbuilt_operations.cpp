@@ -57,22 +57,12 @@ bool_t Image::copyRect(const Rect<int>&, const IImage*, size_t, const Rect<int>&
     VEK_IMAGE_NOT_BUILT(0);
 }
 
-bool_t Image::drawMask(const Vector2<int>&, const IImage*, const Rect<int>&, const ColorRGBA<float>&)
-{
-    VEK_IMAGE_NOT_BUILT(0);
-}
-
 IImage* Image::extractPackedBlocks(IDiffmap*)
 {
     VEK_IMAGE_NOT_BUILT(nullptr);
 }
 
 bool_t Image::drawPackedBlocks(IImage*, IDiffmap*)
-{
-    VEK_IMAGE_NOT_BUILT(0);
-}
-
-bool_t Image::simulateANDMask(const IImage*)
 {
     VEK_IMAGE_NOT_BUILT(0);
 }
