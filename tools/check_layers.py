@@ -27,10 +27,11 @@ AREAS = {
         ["base"], ["containers"], ["text", "threads"], ["guids", "os", "typeinfo"], ["app", "bytes", "session"],
         ["object"], ["io", "storage"], ["parsing", "serialization"], ["collections"], ["config", "documents", "math"],
         ["geometry"], ["graphics"], ["gui"], ["values"], ["editor", "plugins", "resources", "transport"],
-        ["system", "audio", "project", "engine", "physics", "language"],
+        ["system", "audio", "project", "engine", "physics", "language", "picture"],
     ],
     "core": [["object"], ["io", "storage"], ["parsing"], ["config", "documents"], ["serialization"], ["collections"],
              ["editor", "plugins", "resources", "transport"]],
+    "picture": [["yuv"], ["image"]],
     "language": [["object", "syntax"], ["programs", "writers"], ["parsers"], ["compilers", "executors"], ["ansi_c"]],
 }
 

@@ -1,0 +1,413 @@
+#include "vek_picture/image/vek_pixel_samples.h"
+
+#include <cstring>
+
+namespace vek {
+
+namespace {
+
+enum Family {
+    FAMILY_NONE,
+    FAMILY_BIT,          // LUMINANCE_1, ALPHA_1
+    FAMILY_SINGLE,       // one integer sample of 8, 16, 24 or 32 bits
+    FAMILY_SINGLE_FLOAT,
+    FAMILY_SINGLE_DOUBLE,
+    FAMILY_PAIR,         // luminance and alpha, two samples of 8 or 16 bits
+    FAMILY_PACKED,       // one word of 8, 16 or 32 bits taken apart by masks
+    FAMILY_SAMPLES,      // 8-bit or 16-bit samples in the name's letter order
+    FAMILY_FLOAT_SAMPLES,
+};
+
+Family familyOf(const PixelFormatDescriptor& p_format)
+{
+    const uint32_t format = p_format.m_format;
+    switch (p_format.m_colorModel) {
+        case VEK_PIXEL_COLOR_MODEL_LUMINANCE:
+        case VEK_PIXEL_COLOR_MODEL_ALPHA: {
+            const uint32_t index = format % 50;  // position within the family
+            if (index == 0) {
+                return FAMILY_BIT;
+            }
+            if (index == 3 || index == 4 || index == 5 || index == 8 || index == 9 || index == 10) {
+                return FAMILY_SINGLE;
+            }
+            if (index == 11 || index == 12) {
+                return FAMILY_SINGLE_FLOAT;
+            }
+            if (index == 13 || index == 14) {
+                return FAMILY_SINGLE_DOUBLE;
+            }
+            return FAMILY_NONE;
+        }
+        case VEK_PIXEL_COLOR_MODEL_LUMINANCE_ALPHA: {
+            const uint32_t index = format % 50;
+            return index >= 3 && index <= 5 ? FAMILY_PAIR : FAMILY_NONE;
+        }
+        case VEK_PIXEL_COLOR_MODEL_RGB:
+            if (format == VEK_PIXEL_FORMAT_RGB_332_8 || format == VEK_PIXEL_FORMAT_BGR_233_8 ||
+                (format >= VEK_PIXEL_FORMAT_RGB_565_16_LE && format <= VEK_PIXEL_FORMAT_XBGR_4444_16_BE) ||
+                (format >= VEK_PIXEL_FORMAT_RGBA_32 && format <= VEK_PIXEL_FORMAT_XBGR_32)) {
+                return FAMILY_PACKED;
+            }
+            if (format == VEK_PIXEL_FORMAT_RGB_24 || format == VEK_PIXEL_FORMAT_BGR_24 ||
+                (format >= VEK_PIXEL_FORMAT_RGB_48_LE && format <= VEK_PIXEL_FORMAT_BGR_48_BE) ||
+                (format >= VEK_PIXEL_FORMAT_RGBA_64_LE && format <= VEK_PIXEL_FORMAT_XBGR_64_BE)) {
+                return FAMILY_SAMPLES;
+            }
+            if ((format >= VEK_PIXEL_FORMAT_RGB_96_LE_FLOAT && format <= VEK_PIXEL_FORMAT_BGR_96_BE_FLOAT) ||
+                (format >= VEK_PIXEL_FORMAT_RGBA_128_LE_FLOAT && format <= VEK_PIXEL_FORMAT_XBGR_128_BE_FLOAT)) {
+                return FAMILY_FLOAT_SAMPLES;
+            }
+            return FAMILY_NONE;
+        default:
+            return FAMILY_NONE;
+    }
+}
+
+// The channel slot of each sample in memory order; 3 is alpha or the X filler.
+uint32_t slotOrder(PixelChannelOrderEnum p_order, uint32_t p_slots[4])
+{
+    static const uint32_t kRGB[] = {0, 1, 2};
+    static const uint32_t kBGR[] = {2, 1, 0};
+    static const uint32_t kRGBA[] = {0, 1, 2, 3};
+    static const uint32_t kARGB[] = {3, 0, 1, 2};
+    static const uint32_t kBGRA[] = {2, 1, 0, 3};
+    static const uint32_t kABGR[] = {3, 2, 1, 0};
+    const uint32_t* order = kRGBA;
+    uint32_t count = 4;
+    switch (p_order) {
+        case VEK_PIXEL_CHANNEL_ORDER_RGB: order = kRGB; count = 3; break;
+        case VEK_PIXEL_CHANNEL_ORDER_BGR: order = kBGR; count = 3; break;
+        case VEK_PIXEL_CHANNEL_ORDER_ARGB: order = kARGB; break;
+        case VEK_PIXEL_CHANNEL_ORDER_BGRA: order = kBGRA; break;
+        case VEK_PIXEL_CHANNEL_ORDER_ABGR: order = kABGR; break;
+        default: break;
+    }
+    std::memcpy(p_slots, order, count * sizeof(uint32_t));
+    return count;
+}
+
+uint64_t maxOf(uint32_t p_bits)
+{
+    return p_bits >= 64 ? ~uint64_t(0) : (uint64_t(1) << p_bits) - 1;
+}
+
+bool_t isBigEndian(const PixelFormatDescriptor& p_format)
+{
+    return p_format.m_byteOrder == VEK_PIXEL_BYTE_ORDER_BIG_ENDIAN;
+}
+
+// An unsigned value of p_bytes bytes, little or big endian.
+uint64_t readWord(const uint8_t* p_bytes, uint32_t p_count, bool_t p_bigEndian)
+{
+    uint64_t value = 0;
+    for (uint32_t index = 0; index < p_count; ++index) {
+        const uint32_t at = p_bigEndian ? index : p_count - 1 - index;
+        value = (value << 8) | p_bytes[at];
+    }
+    return value;
+}
+
+void writeWord(uint8_t* p_bytes, uint32_t p_count, bool_t p_bigEndian, uint64_t p_value)
+{
+    for (uint32_t index = 0; index < p_count; ++index) {
+        const uint32_t at = p_bigEndian ? p_count - 1 - index : index;
+        p_bytes[at] = static_cast<uint8_t>(p_value >> (8 * index));
+    }
+}
+
+float readFloat(const uint8_t* p_bytes, bool_t p_bigEndian)
+{
+    const uint32_t bits = static_cast<uint32_t>(readWord(p_bytes, 4, p_bigEndian));
+    float value;
+    std::memcpy(&value, &bits, sizeof(value));
+    return value;
+}
+
+double readDouble(const uint8_t* p_bytes, bool_t p_bigEndian)
+{
+    const uint64_t bits = readWord(p_bytes, 8, p_bigEndian);
+    double value;
+    std::memcpy(&value, &bits, sizeof(value));
+    return value;
+}
+
+void writeFloat(uint8_t* p_bytes, bool_t p_bigEndian, float p_value)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &p_value, sizeof(bits));
+    writeWord(p_bytes, 4, p_bigEndian, bits);
+}
+
+void writeDouble(uint8_t* p_bytes, bool_t p_bigEndian, double p_value)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &p_value, sizeof(bits));
+    writeWord(p_bytes, 8, p_bigEndian, bits);
+}
+
+// Integer value of width p_from widened or narrowed to p_to bits.
+uint64_t scaleInteger(uint64_t p_value, uint32_t p_from, uint32_t p_to)
+{
+    if (p_to > p_from) {
+        const uint32_t step = p_to - p_from;
+        const uint64_t low = (uint64_t(1) << step) - 1;
+        return (p_value << step) + ((p_value & low) != 0 ? low : 0);
+    }
+    return p_value >> (p_from - p_to);
+}
+
+uint64_t floatToInteger(double p_value, uint32_t p_bits)
+{
+    const double clamped = p_value < 0.0 ? 0.0 : (p_value > 1.0 ? 1.0 : p_value);
+    return static_cast<uint64_t>(clamped * static_cast<double>(maxOf(p_bits)));
+}
+
+// Channel p_slot of the sample at p_bits bits.
+uint64_t integerChannel(const PixelSample& p_sample, uint32_t p_slot, uint32_t p_bits)
+{
+    if (p_sample.m_isDouble) {
+        return floatToInteger(p_sample.m_doubles[p_slot], p_bits);
+    }
+    if (p_sample.m_isFloat) {
+        return floatToInteger(p_sample.m_floats[p_slot], p_bits);
+    }
+    return scaleInteger(p_sample.m_values[p_slot], p_sample.m_widths[p_slot], p_bits);
+}
+
+double doubleChannel(const PixelSample& p_sample, uint32_t p_slot)
+{
+    if (p_sample.m_isDouble) {
+        return p_sample.m_doubles[p_slot];
+    }
+    if (p_sample.m_isFloat) {
+        return p_sample.m_floats[p_slot];
+    }
+    return p_sample.m_values[p_slot] * (1.0 / static_cast<double>(maxOf(p_sample.m_widths[p_slot])));
+}
+
+float floatChannel(const PixelSample& p_sample, uint32_t p_slot)
+{
+    if (p_sample.m_isDouble) {
+        return static_cast<float>(p_sample.m_doubles[p_slot]);
+    }
+    if (p_sample.m_isFloat) {
+        return p_sample.m_floats[p_slot];
+    }
+    return static_cast<float>(p_sample.m_values[p_slot]) *
+           (1.0f / static_cast<float>(maxOf(p_sample.m_widths[p_slot])));
+}
+
+void setInteger(PixelSample& p_sample, uint32_t p_slot, uint64_t p_value, uint32_t p_width)
+{
+    p_sample.m_values[p_slot] = static_cast<uint32_t>(p_value);
+    p_sample.m_widths[p_slot] = p_width;
+}
+
+}  // namespace
+
+bool_t vek_canReadPixelSample(const PixelFormatDescriptor& p_format)
+{
+    return familyOf(p_format) != FAMILY_NONE;
+}
+
+bool_t vek_canWritePixelSample(const PixelFormatDescriptor& p_format, bool_t p_fromFloat)
+{
+    const Family family = familyOf(p_format);
+    switch (family) {
+        case FAMILY_BIT:
+            return !p_fromFloat;
+        case FAMILY_SINGLE:
+        case FAMILY_SINGLE_FLOAT:
+        case FAMILY_SINGLE_DOUBLE:
+        case FAMILY_PACKED:
+            return 1;
+        case FAMILY_SAMPLES:
+        case FAMILY_FLOAT_SAMPLES:
+            return p_format.m_bitsPerPixel == 24 || !isBigEndian(p_format);
+        default:
+            return 0;
+    }
+}
+
+void vek_readPixelSample(const PixelFormatDescriptor& p_format, const uint8_t* p_row, uint32_t p_column,
+                         PixelSample& p_sample)
+{
+    std::memset(&p_sample, 0, sizeof(p_sample));
+    const bool_t bigEndian = isBigEndian(p_format);
+    const uint32_t bytes = p_format.m_bitsPerPixel / 8;
+    const uint8_t* pixel = p_row + size_t(p_column) * bytes;
+    const bool_t alphaOnly = p_format.m_colorModel == VEK_PIXEL_COLOR_MODEL_ALPHA;
+    const uint32_t valueSlot = alphaOnly ? 3 : 0;
+    switch (familyOf(p_format)) {
+        case FAMILY_BIT:
+        case FAMILY_SINGLE: {
+            const uint32_t bits = p_format.m_bitsPerPixel;
+            const uint64_t value = bits == 1 ? (p_row[p_column >> 3] >> (7 - (p_column & 7))) & 1u
+                                             : readWord(pixel, bytes, bits == 24 ? 0 : bigEndian);
+            // Luminance in every colour channel, opaque; alpha over white.
+            for (uint32_t slot = 0; slot < 4; ++slot) {
+                setInteger(p_sample, slot, maxOf(bits), bits);
+            }
+            if (alphaOnly) {
+                setInteger(p_sample, 3, value, bits);
+            } else {
+                for (uint32_t slot = 0; slot < 3; ++slot) {
+                    setInteger(p_sample, slot, value, bits);
+                }
+            }
+            return;
+        }
+        case FAMILY_SINGLE_FLOAT:
+        case FAMILY_SINGLE_DOUBLE: {
+            const bool_t isDouble = p_format.m_bitsPerPixel == 64;
+            const double value = isDouble ? readDouble(pixel, bigEndian) : readFloat(pixel, bigEndian);
+            p_sample.m_isDouble = isDouble;
+            p_sample.m_isFloat = !isDouble;
+            for (uint32_t slot = 0; slot < 4; ++slot) {
+                const double channel = slot == valueSlot || (!alphaOnly && slot < 3) ? value : (slot == 3 ? 1.0 : 0.0);
+                p_sample.m_doubles[slot] = channel;
+                p_sample.m_floats[slot] = static_cast<float>(channel);
+            }
+            return;
+        }
+        case FAMILY_PAIR: {
+            const uint32_t width = p_format.m_bitsPerPixel / 2;
+            const uint32_t sampleBytes = width / 8;
+            const uint64_t first = readWord(pixel, sampleBytes, bigEndian);
+            const uint64_t second = readWord(pixel + sampleBytes, sampleBytes, bigEndian);
+            const bool_t alphaFirst = p_format.m_channelOrder == VEK_PIXEL_CHANNEL_ORDER_ALPHA_VALUE;
+            for (uint32_t slot = 0; slot < 3; ++slot) {
+                setInteger(p_sample, slot, alphaFirst ? second : first, width);
+            }
+            setInteger(p_sample, 3, alphaFirst ? first : second, width);
+            return;
+        }
+        case FAMILY_PACKED: {
+            uint64_t value = 0;
+            if (bytes == 2) {
+                value = readWord(pixel, 2, bigEndian);
+            } else {
+                value = readWord(pixel, bytes, 1);  // first byte most significant
+            }
+            for (uint32_t slot = 0; slot < 4; ++slot) {
+                setInteger(p_sample, slot, (value & p_format.m_masks[slot]) >> p_format.m_shifts[slot],
+                           p_format.m_bits[slot]);
+            }
+            break;
+        }
+        case FAMILY_SAMPLES: {
+            uint32_t slots[4];
+            const uint32_t count = slotOrder(p_format.m_channelOrder, slots);
+            const uint32_t sampleBytes = bytes / count;
+            for (uint32_t index = 0; index < count; ++index) {
+                const uint32_t slot = slots[index];
+                if (slot == 3 && p_format.m_bits[3] == 0) {
+                    continue;
+                }
+                setInteger(p_sample, slot, readWord(pixel + index * sampleBytes, sampleBytes, bigEndian),
+                           sampleBytes * 8);
+            }
+            break;
+        }
+        case FAMILY_FLOAT_SAMPLES: {
+            uint32_t slots[4];
+            const uint32_t count = slotOrder(p_format.m_channelOrder, slots);
+            p_sample.m_isFloat = 1;
+            p_sample.m_floats[3] = 1.0f;
+            for (uint32_t index = 0; index < count; ++index) {
+                const uint32_t slot = slots[index];
+                if (slot == 3 && p_format.m_bits[3] == 0) {
+                    continue;
+                }
+                p_sample.m_floats[slot] = readFloat(pixel + index * 4, bigEndian);
+            }
+            return;
+        }
+        default:
+            return;
+    }
+    // An RGB format without alpha is opaque at the red width.
+    if (p_format.m_bits[3] == 0) {
+        setInteger(p_sample, 3, maxOf(p_sample.m_widths[0]), p_sample.m_widths[0]);
+    }
+}
+
+void vek_writePixelSample(const PixelFormatDescriptor& p_format, uint8_t* p_row, uint32_t p_column,
+                          const PixelSample& p_sample, bool_t p_premultiply)
+{
+    const bool_t bigEndian = isBigEndian(p_format);
+    const uint32_t bytes = p_format.m_bitsPerPixel / 8;
+    uint8_t* pixel = p_row + size_t(p_column) * bytes;
+    const bool_t alphaOnly = p_format.m_colorModel == VEK_PIXEL_COLOR_MODEL_ALPHA;
+    const uint32_t valueSlot = alphaOnly ? 3 : 0;
+    switch (familyOf(p_format)) {
+        case FAMILY_BIT: {
+            uint8_t& byte = p_row[p_column >> 3];
+            if ((p_column & 7) == 0) {
+                byte = 0;
+            }
+            const bool_t set = p_sample.m_values[valueSlot] != 0;
+            if (set) {
+                byte = static_cast<uint8_t>(byte | (0x80u >> (p_column & 7)));
+            }
+            return;
+        }
+        case FAMILY_SINGLE: {
+            const uint32_t bits = p_format.m_bitsPerPixel;
+            writeWord(pixel, bytes, bits == 24 ? 0 : bigEndian, integerChannel(p_sample, valueSlot, bits));
+            return;
+        }
+        case FAMILY_SINGLE_FLOAT:
+            writeFloat(pixel, bigEndian, floatChannel(p_sample, valueSlot));
+            return;
+        case FAMILY_SINGLE_DOUBLE:
+            writeDouble(pixel, bigEndian, doubleChannel(p_sample, valueSlot));
+            return;
+        case FAMILY_PACKED: {
+            uint64_t channels[4];
+            for (uint32_t slot = 0; slot < 4; ++slot) {
+                channels[slot] = p_format.m_bits[slot] == 0 ? 0 : integerChannel(p_sample, slot, p_format.m_bits[slot]);
+            }
+            const bool_t premultiply = p_premultiply && !p_sample.m_isFloat && !p_sample.m_isDouble &&
+                                       bytes == 4 && p_format.m_bits[3] != 0;
+            uint64_t value = 0;
+            for (uint32_t slot = 0; slot < 4; ++slot) {
+                const uint64_t channel = premultiply && slot < 3 ? (channels[slot] * channels[3]) >> 8 : channels[slot];
+                value |= channel << p_format.m_shifts[slot];
+            }
+            writeWord(pixel, bytes, bytes == 2 ? bigEndian : 1, value);
+            return;
+        }
+        case FAMILY_SAMPLES: {
+            uint32_t slots[4];
+            const uint32_t count = slotOrder(p_format.m_channelOrder, slots);
+            const uint32_t sampleBytes = bytes / count;
+            for (uint32_t index = 0; index < count; ++index) {
+                const uint32_t slot = slots[index];
+                if (slot == 3 && p_format.m_bits[3] == 0) {
+                    continue;  // the X sample keeps what it held
+                }
+                writeWord(pixel + index * sampleBytes, sampleBytes, bigEndian,
+                          integerChannel(p_sample, slot, sampleBytes * 8));
+            }
+            return;
+        }
+        case FAMILY_FLOAT_SAMPLES: {
+            uint32_t slots[4];
+            const uint32_t count = slotOrder(p_format.m_channelOrder, slots);
+            for (uint32_t index = 0; index < count; ++index) {
+                const uint32_t slot = slots[index];
+                if (slot == 3 && p_format.m_bits[3] == 0) {
+                    continue;
+                }
+                writeFloat(pixel + index * 4, bigEndian, floatChannel(p_sample, slot));
+            }
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+}  // namespace vek
