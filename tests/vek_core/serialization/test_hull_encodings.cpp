@@ -13,6 +13,7 @@
 #include "vek_common/geometry/vek_polygon_hull3d.h"
 #include "vek_common/typeinfo/vek_raw_type.h"
 #include "vek_core/serialization/vek_test_encodings.h"
+#include "vek_core/serialization/vek_test_value_member.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_test_owned.h"
 
@@ -23,54 +24,8 @@ using vek_test::Owned;
 
 namespace {
 
-const String& fieldName()
-{
-    static const String s_field("value");
-    return s_field;
-}
-
-// Writes p_value as the member "value" of a stream, declared in a header
-// where the encoding has one.
-template <typename X>
-std::vector<uint8_t> write(const std::string& p_encoding, const X& p_value)
-{
-    Owned<ISerializer> serializer(vek_test::makeSerializer(p_encoding));
-    EXPECT_EQ(serializer->begin(), 1);
-    bool_t flag = 0;
-    if (serializer->isHeaderPassRequired()) {
-        EXPECT_EQ(serializer->beginWriteHeader(), 1);
-        if (serializer->beginWriteHeaderStructure(X::getClassNameStatic())) {
-            EXPECT_EQ(p_value.writeSerialized(serializer.get(), 1, flag), 1);
-            serializer->endWriteHeaderStructure();
-        }
-        EXPECT_EQ(
-            serializer->writeHeaderSingleVariable(fieldName(), VEK_RAW_TYPE_STRUCTURE, 0, X::getClassNameStatic()), 1);
-        serializer->endWriteHeader();
-    }
-    EXPECT_EQ(serializer->beginWriteSingleVariable(fieldName(), 0), 1);
-    EXPECT_EQ(p_value.writeSerialized(serializer.get(), 0, flag), 1);
-    serializer->endWriteSingleVariable();
-    std::vector<uint8_t> bytes(serializer->getData(), serializer->getData() + serializer->getDataSize());
-    EXPECT_EQ(serializer->end(), 1);
-    return bytes;
-}
-
-// Reads the member "value" of p_bytes into p_read; the result of its reader.
-template <typename X>
-bool_t read(const std::string& p_encoding, const std::vector<uint8_t>& p_bytes, X& p_read)
-{
-    Owned<IDeserializer> deserializer(vek_test::makeDeserializer(p_encoding));
-    bool_t exists = 0;
-    EXPECT_EQ(deserializer->begin(p_bytes.data(), p_bytes.size()), 1);
-    EXPECT_EQ(deserializer->beginReadSingleVariable(fieldName(), exists), 1);
-    EXPECT_EQ(exists, 1);
-    bool_t result = p_read.readSerialized(deserializer.get());
-    if (result) {
-        deserializer->endReadSingleVariable();
-    }
-    deserializer->end();
-    return result;
-}
+using vek_test::read;
+using vek_test::write;
 
 std::string text(const std::vector<uint8_t>& p_bytes) { return std::string(p_bytes.begin(), p_bytes.end()); }
 
@@ -359,7 +314,7 @@ void expectDamagedDataReadsSafely(const X& p_value, uint32_t p_seed)
             Owned<IDeserializer> deserializer(vek_test::makeDeserializer(encoding));
             bool_t exists = 0;
             if (!deserializer->begin(data.data(), data.size()) ||
-                !deserializer->beginReadSingleVariable(fieldName(), exists) || !exists) {
+                !deserializer->beginReadSingleVariable(vek_test::valueMemberName(), exists) || !exists) {
                 continue;
             }
             X loaded;
