@@ -30,6 +30,7 @@ python3-svg.path
 python3-svgelements
 librsvg2-bin
 libglu1-mesa-dev
+libstb-dev
 xkb-data
 shared-mime-info
 fontconfig-config

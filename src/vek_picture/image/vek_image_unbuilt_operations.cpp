@@ -22,17 +22,7 @@ bool_t Image::writeSerialized(ISerializer*, bool_t, bool_t&)
     VEK_IMAGE_NOT_BUILT(0);
 }
 
-bool_t Image::mirrorInPlace(bool_t, bool_t)
-{
-    VEK_IMAGE_NOT_BUILT(0);
-}
-
 bool_t Image::stretchInPlace(uint32_t, uint32_t, bool_t, InterpolationEnum, SubsamplingEnum)
-{
-    VEK_IMAGE_NOT_BUILT(0);
-}
-
-bool_t Image::mirror(IImage*, bool_t, bool_t) const
 {
     VEK_IMAGE_NOT_BUILT(0);
 }
@@ -42,19 +32,9 @@ bool_t Image::stretch(IImage*, InterpolationEnum, SubsamplingEnum) const
     VEK_IMAGE_NOT_BUILT(0);
 }
 
-bool_t Image::compare(const IImage*) const
-{
-    VEK_IMAGE_NOT_BUILT(0);
-}
-
 IDiffmap* Image::extractDiffmap(IDiffmap*, const IImage*, uint32_t, uint32_t) const
 {
     VEK_IMAGE_NOT_BUILT(nullptr);
-}
-
-bool_t Image::copyRect(const Rect<int>&, const IImage*, size_t, const Rect<int>&)
-{
-    VEK_IMAGE_NOT_BUILT(0);
 }
 
 IImage* Image::extractPackedBlocks(IDiffmap*)
