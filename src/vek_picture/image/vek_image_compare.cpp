@@ -1,19 +1,11 @@
 // Comparing the pixels of two images.
 #include "vek_picture/image/vek_image.h"
 
+#include "vek_picture/image/vek_image_rows.h"
+
 #include <cstring>
 
 namespace vek {
-
-namespace {
-
-// True when p_rows rows of p_rowBytes bytes, p_pitch apart, fit in p_size.
-bool_t holdsRows(uint64_t p_size, uint64_t p_pitch, uint64_t p_rowBytes, uint32_t p_rows)
-{
-    return p_rows == 0 || p_rowBytes == 0 || uint64_t(p_rows - 1) * p_pitch + p_rowBytes <= p_size;
-}
-
-}  // namespace
 
 // Only the whole bytes of each row's pixels count, not the row padding.
 bool_t Image::compare(const IImage* p_prevImage) const
@@ -33,8 +25,8 @@ bool_t Image::compare(const IImage* p_prevImage) const
     }
     const uint64_t rowBytes = uint64_t(m_width) * descriptor.m_bitsPerPixel / 8;
     const uint64_t prevPitch = p_prevImage->getPitch();
-    if (!holdsRows(m_data.m_size, m_pitch, rowBytes, m_height) ||
-        !holdsRows(p_prevImage->getDataSize(), prevPitch, rowBytes, m_height)) {
+    if (!vek_holdsRows(m_data.m_size, m_pitch, rowBytes, m_height) ||
+        !vek_holdsRows(p_prevImage->getDataSize(), prevPitch, rowBytes, m_height)) {
         VEK_LOG_WARN("Unable to compare: image data smaller than its %ux%u pixels", m_width, m_height);
         return 0;
     }

@@ -29,6 +29,12 @@ inline void vek_limitRowsToData(uint64_t p_offset, uint64_t p_pitch, uint64_t p_
     }
 }
 
+// True when p_rows rows of p_rowBytes bytes, p_pitch apart, fit in p_size.
+inline bool vek_holdsRows(uint64_t p_size, uint64_t p_pitch, uint64_t p_rowBytes, uint32_t p_rows)
+{
+    return p_rows == 0 || p_rowBytes == 0 || uint64_t(p_rows - 1) * p_pitch + p_rowBytes <= p_size;
+}
+
 }  // namespace vek
 
 #endif

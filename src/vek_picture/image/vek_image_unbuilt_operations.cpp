@@ -22,16 +22,6 @@ bool_t Image::writeSerialized(ISerializer*, bool_t, bool_t&)
     VEK_IMAGE_NOT_BUILT(0);
 }
 
-bool_t Image::stretchInPlace(uint32_t, uint32_t, bool_t, InterpolationEnum, SubsamplingEnum)
-{
-    VEK_IMAGE_NOT_BUILT(0);
-}
-
-bool_t Image::stretch(IImage*, InterpolationEnum, SubsamplingEnum) const
-{
-    VEK_IMAGE_NOT_BUILT(0);
-}
-
 IDiffmap* Image::extractDiffmap(IDiffmap*, const IImage*, uint32_t, uint32_t) const
 {
     VEK_IMAGE_NOT_BUILT(nullptr);

@@ -1,0 +1,4 @@
+# The stretch test compares against the resizer called directly.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(VEK_TEST_STB REQUIRED IMPORTED_TARGET stb)
+target_link_libraries(${VEK_TEST_TARGET} PRIVATE PkgConfig::VEK_TEST_STB)
