@@ -285,15 +285,29 @@ bool_t Image::stretch(IImage* p_dstImage, InterpolationEnum p_interpolation, Sub
         VEK_LOG_WARN("Unable to stretch: image data smaller than its pixels");
         return 0;
     }
+    // A destination sharing this image's bytes reads the pixels as they were.
+    Array<unsigned char> snapshot;
+    uint64_t srcPitch = m_pitch;
+    if (src < dst + p_dstImage->getDataSize() && dst < src + m_data.m_size) {
+        if (!snapshot.resize(size_t(srcRowBytes * m_height))) {
+            VEK_LOG_WARN("Unable to stretch: cannot allocate %u rows", m_height);
+            return 0;
+        }
+        for (uint32_t row = 0; row < m_height; ++row) {
+            std::memcpy(snapshot.m_data + row * srcRowBytes, src + row * srcPitch, size_t(srcRowBytes));
+        }
+        src = snapshot.m_data;
+        srcPitch = srcRowBytes;
+    }
     if (p_interpolation == VEK_INTERPOLATION_POINT) {
-        stretchNearest(src, m_width, m_height, m_pitch, dst, dstWidth, dstHeight, dstPitch, pixelBytes);
+        stretchNearest(src, m_width, m_height, srcPitch, dst, dstWidth, dstHeight, dstPitch, pixelBytes);
         return 1;
     }
 
     const uint64_t srcSamples = uint64_t(m_width) * layout.m_slots;
     const uint64_t dstSamples = uint64_t(dstWidth) * layout.m_slots;
     if (srcSamples > kMaxSamplesPerRow || dstSamples > kMaxSamplesPerRow || m_height > INT_MAX ||
-        dstHeight > INT_MAX || m_pitch < srcRowBytes || dstPitch < dstRowBytes) {
+        dstHeight > INT_MAX || srcPitch < srcRowBytes || dstPitch < dstRowBytes) {
         VEK_LOG_WARN("Unable to resize with stb_image_resize2");
         return 0;
     }
@@ -302,7 +316,7 @@ bool_t Image::stretch(IImage* p_dstImage, InterpolationEnum p_interpolation, Sub
     Array<unsigned char> dstStage;
     const void* input = src;
     void* output = dst;
-    uint64_t inputPitch = m_pitch;
+    uint64_t inputPitch = srcPitch;
     uint64_t outputPitch = dstPitch;
     if (staged) {
         const uint64_t stagedBytes = layout.m_halfFloat ? 4 : layout.m_sampleBytes;
@@ -312,7 +326,7 @@ bool_t Image::stretch(IImage* p_dstImage, InterpolationEnum p_interpolation, Sub
             VEK_LOG_WARN("Unable to resize with stb_image_resize2");
             return 0;
         }
-        stageRows(layout, src, m_pitch, m_height, srcSamples, srcStage.m_data);
+        stageRows(layout, src, srcPitch, m_height, srcSamples, srcStage.m_data);
         input = srcStage.m_data;
         output = dstStage.m_data;
     }

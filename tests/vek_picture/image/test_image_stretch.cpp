@@ -333,6 +333,22 @@ TEST(ImageStretch, HalfFloatsAndPadding)
     destination->release();
 }
 
+// Into itself, the stretch reads the pixels as they were.
+TEST(ImageStretch, IntoItself)
+{
+    PictureSetup setup;
+    for (uint32_t interpolation = 0; interpolation < 2; ++interpolation) {
+        Image* image = imageOf(VEK_PIXEL_FORMAT_RGB_24, 4, 3, 0, 0);
+        fillPattern(image);
+        Image* expected = imageOf(VEK_PIXEL_FORMAT_RGB_24, 4, 3, 0, 0);
+        EXPECT_TRUE(image->stretch(expected, InterpolationEnum(interpolation), VEK_SUBSAMPLING_NONE));
+        EXPECT_TRUE(image->stretch(image, InterpolationEnum(interpolation), VEK_SUBSAMPLING_NONE));
+        EXPECT_EQ(pixelBytes(expected), pixelBytes(image)) << interpolation;
+        image->release();
+        expected->release();
+    }
+}
+
 TEST(ImageStretch, InPlace)
 {
     PictureSetup setup;
