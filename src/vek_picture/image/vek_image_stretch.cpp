@@ -4,6 +4,7 @@
 
 #include "vek_common/geometry/vek_rect.h"
 #include "vek_picture/image/vek_image_rows.h"
+#include "vek_picture/image/vek_stretch_samples.h"
 
 #include <stb_image_resize.h>
 
@@ -22,9 +23,7 @@ constexpr uint64_t kMaxSamplesPerRow = uint64_t(1) << 24;
 struct StretchLayout {
     uint32_t m_slots;  // samples per pixel, padding included
     int m_alphaChannel;
-    uint32_t m_sampleBytes;
-    bool_t m_halfFloat;
-    bool_t m_bigEndian;
+    StagedSamples m_samples;
     stbir_datatype m_type;
 };
 
@@ -79,9 +78,9 @@ bool_t describeSampleType(const PixelFormatDescriptor& p_format, StretchLayout& 
             return 0;
         }
     }
-    p_layout.m_sampleBytes = sampleBits / 8;
-    p_layout.m_halfFloat = 0;
-    p_layout.m_bigEndian = sampleBits > 8 && p_format.m_byteOrder != VEK_PIXEL_BYTE_ORDER_LITTLE_ENDIAN;
+    p_layout.m_samples.m_sampleBytes = sampleBits / 8;
+    p_layout.m_samples.m_halfFloat = 0;
+    p_layout.m_samples.m_bigEndian = sampleBits > 8 && p_format.m_byteOrder != VEK_PIXEL_BYTE_ORDER_LITTLE_ENDIAN;
     switch (p_format.m_channelType) {
         case VEK_PIXEL_CHANNEL_TYPE_UNSIGNED_INTEGER:
             if (sampleBits == 8 || sampleBits == 16) {
@@ -94,126 +93,10 @@ bool_t describeSampleType(const PixelFormatDescriptor& p_format, StretchLayout& 
             return sampleBits == 32;
         case VEK_PIXEL_CHANNEL_TYPE_HALF_FLOAT:
             p_layout.m_type = STBIR_TYPE_FLOAT;
-            p_layout.m_halfFloat = 1;
+            p_layout.m_samples.m_halfFloat = 1;
             return sampleBits == 16;
         default:
             return 0;
-    }
-}
-
-
-float halfToFloat(uint16_t p_half)
-{
-    const uint32_t sign = uint32_t(p_half & 0x8000u) << 16;
-    uint32_t exponent = (p_half >> 10) & 0x1Fu;
-    uint32_t mantissa = p_half & 0x3FFu;
-    uint32_t bits;
-    if (exponent == 0x1F) {
-        bits = sign | 0x7F800000u | (mantissa << 13);
-    } else if (exponent != 0) {
-        bits = sign | ((exponent + 112) << 23) | (mantissa << 13);
-    } else if (mantissa == 0) {
-        bits = sign;
-    } else {
-        exponent = 113;
-        while ((mantissa & 0x400u) == 0) {
-            mantissa <<= 1;
-            --exponent;
-        }
-        bits = sign | (exponent << 23) | ((mantissa & 0x3FFu) << 13);
-    }
-    float value;
-    std::memcpy(&value, &bits, sizeof(value));
-    return value;
-}
-
-// Rounds to the nearest half, ties to even.
-uint16_t floatToHalf(float p_value)
-{
-    uint32_t bits;
-    std::memcpy(&bits, &p_value, sizeof(bits));
-    const uint16_t sign = static_cast<uint16_t>((bits >> 16) & 0x8000u);
-    const uint32_t exponent = (bits >> 23) & 0xFFu;
-    uint32_t mantissa = bits & 0x7FFFFFu;
-    if (exponent == 0xFF) {
-        return static_cast<uint16_t>(sign | 0x7C00u | (mantissa != 0 ? 0x200u : 0));
-    }
-    const int32_t halfExponent = int32_t(exponent) - 112;
-    if (halfExponent >= 0x1F) {
-        return static_cast<uint16_t>(sign | 0x7C00u);
-    }
-    if (halfExponent <= 0) {
-        if (halfExponent < -10) {
-            return sign;
-        }
-        mantissa |= 0x800000u;
-        const uint32_t shift = static_cast<uint32_t>(14 - halfExponent);
-        uint32_t half = mantissa >> shift;
-        const uint32_t rest = mantissa & ((1u << shift) - 1u);
-        const uint32_t middle = 1u << (shift - 1);
-        if (rest > middle || (rest == middle && (half & 1u) != 0)) {
-            ++half;
-        }
-        return static_cast<uint16_t>(sign | half);
-    }
-    uint32_t half = (uint32_t(halfExponent) << 10) | (mantissa >> 13);
-    const uint32_t rest = mantissa & 0x1FFFu;
-    if (rest > 0x1000u || (rest == 0x1000u && (half & 1u) != 0)) {
-        ++half;
-    }
-    return static_cast<uint16_t>(sign | half);
-}
-
-// Samples of the format in the machine's order, half floats widened to
-// float, packed p_samples to a row.
-void stageRows(const StretchLayout& p_layout, const uint8_t* p_rows, uint64_t p_pitch, uint32_t p_height,
-               uint64_t p_samples, uint8_t* p_staged)
-{
-    const uint32_t bytes = p_layout.m_sampleBytes;
-    const uint32_t stagedBytes = p_layout.m_halfFloat ? 4 : bytes;
-    for (uint32_t row = 0; row < p_height; ++row) {
-        const uint8_t* sample = p_rows + row * p_pitch;
-        uint8_t* staged = p_staged + row * p_samples * stagedBytes;
-        for (uint64_t index = 0; index < p_samples; ++index, sample += bytes, staged += stagedBytes) {
-            uint8_t native[4];
-            for (uint32_t byte = 0; byte < bytes; ++byte) {
-                native[byte] = p_layout.m_bigEndian ? sample[bytes - 1 - byte] : sample[byte];
-            }
-            if (p_layout.m_halfFloat) {
-                uint16_t half;
-                std::memcpy(&half, native, 2);
-                const float value = halfToFloat(half);
-                std::memcpy(staged, &value, 4);
-            } else {
-                std::memcpy(staged, native, bytes);
-            }
-        }
-    }
-}
-
-// The way back of stageRows; the bytes after each row's pixels stay.
-void unstageRows(const StretchLayout& p_layout, const uint8_t* p_staged, uint32_t p_height, uint64_t p_samples,
-                 uint8_t* p_rows, uint64_t p_pitch)
-{
-    const uint32_t bytes = p_layout.m_sampleBytes;
-    const uint32_t stagedBytes = p_layout.m_halfFloat ? 4 : bytes;
-    for (uint32_t row = 0; row < p_height; ++row) {
-        const uint8_t* staged = p_staged + row * p_samples * stagedBytes;
-        uint8_t* sample = p_rows + row * p_pitch;
-        for (uint64_t index = 0; index < p_samples; ++index, sample += bytes, staged += stagedBytes) {
-            uint8_t native[4];
-            if (p_layout.m_halfFloat) {
-                float value;
-                std::memcpy(&value, staged, 4);
-                const uint16_t half = floatToHalf(value);
-                std::memcpy(native, &half, 2);
-            } else {
-                std::memcpy(native, staged, bytes);
-            }
-            for (uint32_t byte = 0; byte < bytes; ++byte) {
-                sample[p_layout.m_bigEndian ? bytes - 1 - byte : byte] = native[byte];
-            }
-        }
     }
 }
 
@@ -311,7 +194,7 @@ bool_t Image::stretch(IImage* p_dstImage, InterpolationEnum p_interpolation, Sub
         VEK_LOG_WARN("Unable to resize with stb_image_resize2");
         return 0;
     }
-    const bool_t staged = layout.m_halfFloat || layout.m_bigEndian;
+    const bool_t staged = layout.m_samples.m_halfFloat || layout.m_samples.m_bigEndian;
     Array<unsigned char> srcStage;
     Array<unsigned char> dstStage;
     const void* input = src;
@@ -319,14 +202,14 @@ bool_t Image::stretch(IImage* p_dstImage, InterpolationEnum p_interpolation, Sub
     uint64_t inputPitch = srcPitch;
     uint64_t outputPitch = dstPitch;
     if (staged) {
-        const uint64_t stagedBytes = layout.m_halfFloat ? 4 : layout.m_sampleBytes;
+        const uint64_t stagedBytes = vek_getStagedSampleBytes(layout.m_samples);
         inputPitch = srcSamples * stagedBytes;
         outputPitch = dstSamples * stagedBytes;
         if (!srcStage.resize(size_t(inputPitch * m_height)) || !dstStage.resize(size_t(outputPitch * dstHeight))) {
             VEK_LOG_WARN("Unable to resize with stb_image_resize2");
             return 0;
         }
-        stageRows(layout, src, srcPitch, m_height, srcSamples, srcStage.m_data);
+        vek_stageSampleRows(layout.m_samples, src, srcPitch, m_height, srcSamples, srcStage.m_data);
         input = srcStage.m_data;
         output = dstStage.m_data;
     }
@@ -345,7 +228,7 @@ bool_t Image::stretch(IImage* p_dstImage, InterpolationEnum p_interpolation, Sub
         return 0;
     }
     if (staged) {
-        unstageRows(layout, dstStage.m_data, dstHeight, dstSamples, dst, dstPitch);
+        vek_unstageSampleRows(layout.m_samples, dstStage.m_data, dstHeight, dstSamples, dst, dstPitch);
     }
     return 1;
 }
