@@ -9,13 +9,12 @@
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/guids/vek_class_guids_picture.h"
 #include "vek_common/object/vek_object_creation.h"
-#include "vek_common/object/vek_w_object.h"
-#include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_picture/diffmap/vek_diffmap.h"
 #include "vek_picture/diffmap/vek_test_diffmap_rows.h"
 #include "vek_picture/vek_test_picture_setup.h"
+#include "vek_picture/vek_test_stored_fields.h"
 
 namespace test_diffmap {
 
@@ -185,49 +184,16 @@ TEST(Diffmap, EveryEncodingKeepsTheBlocks)
 
 namespace {
 
-// Writes the fields of a diffmap with any sizes and data, so that reading
-// makes a Diffmap of them.
-class StoredDiffmap : public WObject {
-public:
-    StoredDiffmap(const std::vector<uint32_t>& p_sizes, uint32_t p_bytes) : m_sizes(p_sizes), m_bytes(p_bytes, 1)
-    {
-        WObject::initObjectInterface();
+StoredFields* storedDiffmap(const std::vector<uint32_t>& p_sizes, uint32_t p_bytes)
+{
+    static const char* const s_names[6] = {"imageWidth", "imageHeight", "hBlocks", "vBlocks", "blockWidth",
+                                           "blockHeight"};
+    std::vector<StoredField> fields;
+    for (size_t index = 0; index < 6; ++index) {
+        fields.push_back({s_names[index], false, p_sizes[index]});
     }
-
-    const String& getClassName() const override
-    {
-        static const String s_name("Diffmap");
-        return s_name;
-    }
-    const GUID_t& getClassGUID() const override { return VEK_DIFFMAP_CLASS_GUID; }
-
-    bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers) override
-    {
-        static const char* const s_names[6] = {"imageWidth", "imageHeight", "hBlocks",
-                                               "vBlocks",    "blockWidth",  "blockHeight"};
-        if (!WObject::writeSerialized_This(p_serializer, 0, p_header, p_hasObjectMembers)) {
-            return 0;
-        }
-        const uint32_t size = static_cast<uint32_t>(m_bytes.size());
-        for (uint32_t index = 0; index < 6; ++index) {
-            const bool_t written =
-                p_header ? p_serializer->writeHeaderSingleUInt32Variable(String(s_names[index]), m_sizes[index],
-                                                                         p_hasObjectMembers)
-                         : p_serializer->writeSingleUInt32Variable(String(s_names[index]), m_sizes[index], 0, 1,
-                                                                   nullptr);
-            if (!written) {
-                return 0;
-            }
-        }
-        return p_header ? p_serializer->writeHeaderMultipleUInt8Variables(String("data"), size, m_bytes.data(),
-                                                                          p_hasObjectMembers)
-                        : p_serializer->writeMultipleUInt8Variables(String("data"), size, m_bytes.data(), 1, 0);
-    }
-
-private:
-    std::vector<uint32_t> m_sizes;
-    std::vector<uint8_t> m_bytes;
-};
+    return new StoredFields("Diffmap", VEK_DIFFMAP_CLASS_GUID, fields, std::vector<uint8_t>(p_bytes, 1));
+}
 
 }  // namespace
 
@@ -254,7 +220,7 @@ TEST(Diffmap, ReadRefusesDisagreeingSizes)
     };
     for (const char* encoding : {"raw", "vbf"}) {
         for (const Case& item : cases) {
-            StoredDiffmap* stored = new StoredDiffmap(item.m_sizes, item.m_bytes);
+            StoredFields* stored = storedDiffmap(item.m_sizes, item.m_bytes);
             Array<unsigned char> data;
             ASSERT_EQ(1, vek_saveToData(stored, data, String(encoding), 0, String("/tmp/")));
             stored->release();

@@ -10,12 +10,11 @@
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/guids/vek_class_guids_picture.h"
 #include "vek_common/object/vek_object_creation.h"
-#include "vek_common/object/vek_w_object.h"
-#include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_picture/palette/vek_palette.h"
 #include "vek_picture/vek_test_picture_setup.h"
+#include "vek_picture/vek_test_stored_fields.h"
 
 namespace test_palette {
 
@@ -117,46 +116,12 @@ TEST(Palette, EveryEncodingKeepsTheEntries)
 
 namespace {
 
-// Writes the fields of a palette with any count, format and data, so that
-// reading makes a Palette of them.
-class StoredPalette : public WObject {
-public:
-    StoredPalette(uint32_t p_count, int32_t p_format, uint32_t p_bytes)
-        : m_count(p_count), m_format(p_format), m_bytes(p_bytes, 7)
-    {
-        WObject::initObjectInterface();
-    }
-
-    const String& getClassName() const override
-    {
-        static const String s_name("Palette");
-        return s_name;
-    }
-    const GUID_t& getClassGUID() const override { return VEK_PALETTE_CLASS_GUID; }
-
-    bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers) override
-    {
-        if (!WObject::writeSerialized_This(p_serializer, 0, p_header, p_hasObjectMembers)) {
-            return 0;
-        }
-        const uint32_t size = static_cast<uint32_t>(m_bytes.size());
-        if (p_header) {
-            return p_serializer->writeHeaderSingleUInt32Variable(String("numOfIndices"), m_count,
-                                                                 p_hasObjectMembers) &&
-                   p_serializer->writeHeaderSingleInt32Variable(String("format"), m_format, p_hasObjectMembers) &&
-                   p_serializer->writeHeaderMultipleUInt8Variables(String("data"), size, m_bytes.data(),
-                                                                   p_hasObjectMembers);
-        }
-        return p_serializer->writeSingleUInt32Variable(String("numOfIndices"), m_count, 0, 1, nullptr) &&
-               p_serializer->writeSingleInt32Variable(String("format"), m_format, 0, 1, nullptr) &&
-               p_serializer->writeMultipleUInt8Variables(String("data"), size, m_bytes.data(), 1, 0);
-    }
-
-private:
-    uint32_t m_count;
-    int32_t m_format;
-    std::vector<uint8_t> m_bytes;
-};
+StoredFields* storedPalette(uint32_t p_count, int32_t p_format, uint32_t p_bytes)
+{
+    return new StoredFields("Palette", VEK_PALETTE_CLASS_GUID,
+                            {{"numOfIndices", false, p_count}, {"format", true, static_cast<uint32_t>(p_format)}},
+                            std::vector<uint8_t>(p_bytes, 7));
+}
 
 }  // namespace
 
@@ -176,7 +141,7 @@ TEST(Palette, ReadRefusesDisagreeingSizes)
                           {0x80000000u, VEK_PIXEL_FORMAT_RGB_24, 0, 0}, {2, 9999, 2, 0}};
     for (const char* encoding : {"raw", "vbf"}) {
         for (const Case& item : cases) {
-            StoredPalette* stored = new StoredPalette(item.m_count, item.m_format, item.m_bytes);
+            StoredFields* stored = storedPalette(item.m_count, item.m_format, item.m_bytes);
             Array<unsigned char> data;
             ASSERT_EQ(1, vek_saveToData(stored, data, String(encoding), 0, String("/tmp/")));
             stored->release();
@@ -196,7 +161,7 @@ TEST(Palette, ReadRefusesDisagreeingSizes)
 TEST(Palette, RefusedReadSaysWhy)
 {
     PictureSetup setup;
-    StoredPalette* stored = new StoredPalette(5, VEK_PIXEL_FORMAT_RGB_24, 9);
+    StoredFields* stored = storedPalette(5, VEK_PIXEL_FORMAT_RGB_24, 9);
     Array<unsigned char> data;
     ASSERT_EQ(1, vek_saveToData(stored, data, String("raw"), 0, String("/tmp/")));
     stored->release();
