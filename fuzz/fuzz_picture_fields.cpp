@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
     }
     vek_test::StoredFields* stored =
         new vek_test::StoredFields(diffmap ? "Diffmap" : "Palette",
-                                   diffmap ? vek::VEK_DIFFMAP_CLASS_GUID : vek::VEK_PALETTE_CLASS_GUID, fields, bytes);
+                                   diffmap ? VEK_DIFFMAP_CLASS_GUID : VEK_PALETTE_CLASS_GUID, fields, bytes);
     vek::Array<unsigned char> saved;
     const vek::String directory("/nonexistent-picture-fuzz/");
     vek_fuzz::check(vek_saveToData(stored, saved, format, 0, directory) == 1);

@@ -45,6 +45,8 @@ Palette* paletteOf(PixelFormatEnum p_format, uint32_t p_count, const Bytes& p_en
     palette->init(p_count, p_format);
     if (palette->getDataSize() > 0) {
         std::memset(palette->getData(), 0xEE, palette->getDataSize());
+    }
+    if (palette->getDataSize() > 0 && !p_entries.empty()) {
         std::memcpy(palette->getData(), p_entries.data(), std::min(p_entries.size(), palette->getDataSize()));
     }
     return palette;
