@@ -31,7 +31,7 @@ AREAS = {
     ],
     "core": [["object"], ["io", "storage"], ["parsing"], ["config", "documents"], ["serialization"], ["collections"],
              ["editor", "plugins", "resources", "transport"]],
-    "picture": [["yuv"], ["image"]],
+    "picture": [["yuv"], ["palette", "diffmap"], ["image"]],
     "language": [["object", "syntax"], ["programs", "writers"], ["parsers"], ["compilers", "executors"], ["ansi_c"]],
 }
 

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "vek_common/graphics/vek_color.h"
-#include "vek_common/object/vek_registries.h"
-#include "vek_common/object/vek_w_object.h"
 #include "vek_common/picture/vek_i_palette.h"
 #include "vek_picture/image/vek_image.h"
 #include "vek_picture/vek_test_picture_setup.h"
@@ -214,42 +212,6 @@ namespace test_image_convert {
 
 namespace {
 
-// A palette with just what images and the conversion use: its entries sized
-// by init, registered in place of the module's own.
-class EntryPalette : public WObject, public virtual IPalette {
-public:
-    EntryPalette() : m_format(VEK_PIXEL_FORMAT_NONE), m_count(0) { WObject::initObjectInterface(); }
-
-    const String& getClassName() const override
-    {
-        static const String s_name("Palette");
-        return s_name;
-    }
-    const GUID_t& getClassGUID() const override { return VEK_PALETTE_CLASS_GUID; }
-
-    void init(uint32_t p_count, PixelFormatEnum p_format) override
-    {
-        PixelFormatDescriptor descriptor = {};
-        vek_getPixelFormatDescriptor(p_format, descriptor);
-        m_format = p_format;
-        m_count = p_count;
-        m_entries.assign(size_t(p_count) * descriptor.m_bitsPerPixel / 8, 0);
-    }
-    void changeSize(uint32_t) override {}
-    bool_t convert(IPalette*) const override { return 0; }
-    bool_t convertFormat(PixelFormatEnum) override { return 0; }
-    uint32_t getNumOfIndices() override { return m_count; }
-    uint8_t* getData() override { return m_entries.empty() ? nullptr : m_entries.data(); }
-    size_t getDataSize() override { return m_entries.size(); }
-    PixelFormatEnum getFormat() override { return m_format; }
-    PaletteReserved* getPaletteReserved() override { return nullptr; }
-
-private:
-    PixelFormatEnum m_format;
-    uint32_t m_count;
-    Bytes m_entries;
-};
-
 Image* indexImage(PixelFormatEnum p_format, const Bytes& p_indices, PixelFormatEnum p_paletteFormat,
                   uint32_t p_count, const Bytes& p_entries)
 {
@@ -270,7 +232,6 @@ Image* indexImage(PixelFormatEnum p_format, const Bytes& p_indices, PixelFormatE
 TEST(ImageConvert, IndexImagesReadTheirPalette)
 {
     PictureSetup setup;
-    vek_addObjectAllocator<EntryPalette>();
     const Bytes entries = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120};
 
     Image* image = indexImage(VEK_PIXEL_FORMAT_INDEX_8, {2, 0}, VEK_PIXEL_FORMAT_RGBA_32, 3, entries);
