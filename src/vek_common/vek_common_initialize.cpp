@@ -5,9 +5,11 @@
 #include "vek_common/geometry/vek_path2d_commands.h"
 
 #include "vek_common/app/vek_application_data.h"
+#include "vek_common/app/vek_version.h"
 #include "vek_common/base/vek_log.h"
 #include "vek_common/bytes/vek_compression.h"
 #include "vek_common/object/vek_registries.h"
+#include "vek_common/text/vek_string.h"
 #include "vek_common/threads/vek_threading.h"
 
 #include <csignal>
@@ -59,4 +61,37 @@ void vek::commonDeinitialize()
     if (vek_getApplicationData() == nullptr) {
         VEK_LOG_WARN("Application data is NULL, cannot deinitialize module: common");
     }
+}
+
+bool_t vek_startComponentModule(vek::ApplicationData* p_appData, const char* p_module, const char* p_signature)
+{
+    if (p_appData == nullptr) {
+        vek_log(p_module, 0, 2, p_signature, "Application data is NULL, cannot initialize component module: %s",
+                p_module);
+        return 0;
+    }
+    const uint64_t applicationVersion = p_appData->m_frameworkVersion;
+    const uint64_t moduleVersion = vek_getFrameworkVersion();
+    if (vek_getVersionMajor(applicationVersion) != vek_getVersionMajor(moduleVersion) ||
+        vek_getVersionMinor(applicationVersion) != vek_getVersionMinor(moduleVersion)) {
+        vek::String applicationText;
+        vek::String moduleText;
+        vek_appendVersionString(applicationVersion, applicationText);
+        vek_appendVersionString(moduleVersion, moduleText);
+        vek_log(p_module, 0, 2, p_signature,
+                "Application framework version:%s is incompatible with module framework version:%s. "
+                "Cannot initialize component module: %s",
+                applicationText.getData(), moduleText.getData(), p_module);
+        return 0;
+    }
+    vek_setApplicationData(p_appData);
+    // The dependency's prepare step.
+    if (p_appData->m_commonInitialize == nullptr) {
+        p_appData->m_commonInitialize = &vek::commonInitialize;
+    }
+    if (!p_appData->commonInitialize()) {
+        vek_log(p_module, 0, 2, p_signature, "Unable to initialize component module dependency: common");
+        return 0;
+    }
+    return 1;
 }

@@ -22,4 +22,12 @@ void commonDeinitialize();
 
 }  // namespace vek
 
+// The first steps of a component module's initialiser, each refusal logged at
+// WARN on p_module with the initialiser's own signature p_signature: refuses
+// a null p_appData and a framework version whose major or minor part differs
+// from this build's, makes p_appData the process-wide application data and
+// runs its common step (storing commonInitialize first when none is stored).
+// 0 on a refusal.
+bool_t vek_startComponentModule(vek::ApplicationData* p_appData, const char* p_module, const char* p_signature);
+
 #endif

@@ -1,7 +1,6 @@
 #include "vek_core/vek_core_initialize.h"
 
 #include "vek_common/app/vek_application_data.h"
-#include "vek_common/app/vek_version.h"
 #include "vek_common/base/vek_log.h"
 #include "vek_common/object/vek_registries.h"
 #include "vek_common/text/vek_string.h"
@@ -10,41 +9,9 @@
 
 namespace vek {
 
-namespace {
-
-bool_t isCompatibleVersion(uint64_t p_applicationVersion, uint64_t p_moduleVersion)
-{
-    return vek_getVersionMajor(p_applicationVersion) == vek_getVersionMajor(p_moduleVersion) &&
-           vek_getVersionMinor(p_applicationVersion) == vek_getVersionMinor(p_moduleVersion);
-}
-
-}  // namespace
-
 bool_t coreInitialize(ApplicationData* p_appData)
 {
-    if (p_appData == nullptr) {
-        VEK_LOG_WARN("Application data is NULL, cannot initialize component module: core");
-        return 0;
-    }
-    const uint64_t applicationVersion = p_appData->m_frameworkVersion;
-    const uint64_t moduleVersion = vek_getFrameworkVersion();
-    if (!isCompatibleVersion(applicationVersion, moduleVersion)) {
-        String applicationText;
-        String moduleText;
-        vek_appendVersionString(applicationVersion, applicationText);
-        vek_appendVersionString(moduleVersion, moduleText);
-        VEK_LOG_WARN("Application framework version:%s is incompatible with module framework version:%s. "
-                     "Cannot initialize component module: core",
-                     applicationText.getData(), moduleText.getData());
-        return 0;
-    }
-    vek_setApplicationData(p_appData);
-    // The dependency's prepare step.
-    if (p_appData->m_commonInitialize == nullptr) {
-        p_appData->m_commonInitialize = &commonInitialize;
-    }
-    if (!p_appData->commonInitialize()) {
-        VEK_LOG_WARN("Unable to initialize component module dependency: common");
+    if (!vek_startComponentModule(p_appData, VEK_MODULE_NAME, __PRETTY_FUNCTION__)) {
         return 0;
     }
     registerCoreClasses();
@@ -66,3 +33,18 @@ void coreDeinitialize()
 }
 
 }  // namespace vek
+
+bool_t vek_startComponentModuleOnCore(vek::ApplicationData* p_appData, const char* p_module, const char* p_signature)
+{
+    if (!vek_startComponentModule(p_appData, p_module, p_signature)) {
+        return 0;
+    }
+    if (p_appData->m_coreInitialize == nullptr) {
+        p_appData->m_coreInitialize = &vek::coreInitialize;
+    }
+    if (!p_appData->coreInitialize()) {
+        vek_log(p_module, 0, 2, p_signature, "Unable to initialize component module dependency: core");
+        return 0;
+    }
+    return 1;
+}

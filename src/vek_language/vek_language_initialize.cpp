@@ -1,11 +1,8 @@
 #include "vek_language/vek_language_initialize.h"
 
 #include "vek_common/app/vek_application_data.h"
-#include "vek_common/app/vek_version.h"
 #include "vek_common/base/vek_log.h"
 #include "vek_common/object/vek_registries.h"
-#include "vek_common/text/vek_string.h"
-#include "vek_common/vek_common_initialize.h"
 #include "vek_core/vek_core_initialize.h"
 #include "vek_language/compilers/vek_program_compilers.h"
 #include "vek_language/executors/vek_executors.h"
@@ -19,12 +16,6 @@
 namespace vek {
 
 namespace {
-
-bool_t isCompatibleLanguageVersion(uint64_t p_applicationVersion, uint64_t p_moduleVersion)
-{
-    return vek_getVersionMajor(p_applicationVersion) == vek_getVersionMajor(p_moduleVersion) &&
-           vek_getVersionMinor(p_applicationVersion) == vek_getVersionMinor(p_moduleVersion);
-}
 
 // In the module's order; the ProgramCompiler comes before the
 // ShaderProgramCompiler, whose construction creates one by class GUID. The
@@ -57,35 +48,7 @@ void registerLanguageClasses()
 
 bool_t languageInitialize(ApplicationData* p_appData)
 {
-    if (p_appData == nullptr) {
-        VEK_LOG_WARN("Application data is NULL, cannot initialize component module: language");
-        return 0;
-    }
-    const uint64_t applicationVersion = p_appData->m_frameworkVersion;
-    const uint64_t moduleVersion = vek_getFrameworkVersion();
-    if (!isCompatibleLanguageVersion(applicationVersion, moduleVersion)) {
-        String applicationText;
-        String moduleText;
-        vek_appendVersionString(applicationVersion, applicationText);
-        vek_appendVersionString(moduleVersion, moduleText);
-        VEK_LOG_WARN("Application framework version:%s is incompatible with module framework version:%s. "
-                     "Cannot initialize component module: language",
-                     applicationText.getData(), moduleText.getData());
-        return 0;
-    }
-    vek_setApplicationData(p_appData);
-    if (p_appData->m_commonInitialize == nullptr) {
-        p_appData->m_commonInitialize = &commonInitialize;
-    }
-    if (!p_appData->commonInitialize()) {
-        VEK_LOG_WARN("Unable to initialize component module dependency: common");
-        return 0;
-    }
-    if (p_appData->m_coreInitialize == nullptr) {
-        p_appData->m_coreInitialize = &coreInitialize;
-    }
-    if (!p_appData->coreInitialize()) {
-        VEK_LOG_WARN("Unable to initialize component module dependency: core");
+    if (!vek_startComponentModuleOnCore(p_appData, VEK_MODULE_NAME, __PRETTY_FUNCTION__)) {
         return 0;
     }
     registerLanguageClasses();
