@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "../tests/vek_picture/vek_test_stored_fields.h"
+#include "../tests/vek_picture/palette/vek_test_stored_fields.h"
 #include "fuzz_basics.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/guids/vek_class_guids_picture.h"

@@ -5,8 +5,8 @@
 #include "vek_common/object/vek_registries.h"
 #include "vek_language/compilers/vek_program_compilers.h"
 #include "vek_language/programs/vek_text_programs.h"
-#include "vek_language/vek_test_language_identity.h"
-#include "vek_language/vek_test_language_setup.h"
+#include "vek_language/object/vek_test_language_identity.h"
+#include "vek_language/object/vek_test_language_setup.h"
 #include "vek_test_owned.h"
 
 namespace test_program_compilers {

@@ -4,8 +4,8 @@
 
 #include "vek_common/object/vek_registries.h"
 #include "vek_language/executors/vek_executors.h"
-#include "vek_language/vek_test_language_identity.h"
-#include "vek_language/vek_test_language_setup.h"
+#include "vek_language/object/vek_test_language_identity.h"
+#include "vek_language/object/vek_test_language_setup.h"
 #include "vek_test_owned.h"
 
 namespace test_executors {

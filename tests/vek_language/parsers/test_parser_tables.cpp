@@ -9,7 +9,7 @@
 #include "vek_common/language/vek_operator_descriptor.h"
 #include "vek_language/ansi_c/vek_ansi_c_tables.h"
 #include "vek_language/parsers/vek_program_text_parser.h"
-#include "vek_language/vek_test_language_setup.h"
+#include "vek_language/object/vek_test_language_setup.h"
 
 namespace test_parser_tables {
 

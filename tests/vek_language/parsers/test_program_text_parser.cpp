@@ -11,7 +11,7 @@
 #include "vek_language/parsers/vek_test_program_parser.h"
 #include "vek_language/syntax/vek_syntax_tree.h"
 #include "vek_language/syntax/vek_test_ast_nodes.h"
-#include "vek_language/vek_test_language_setup.h"
+#include "vek_language/object/vek_test_language_setup.h"
 
 namespace test_program_text_parser {
 

@@ -13,7 +13,7 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_language/programs/vek_binary_programs.h"
 #include "vek_language/programs/vek_text_programs.h"
-#include "vek_language/vek_test_language_setup.h"
+#include "vek_language/object/vek_test_language_setup.h"
 #include "vek_test_owned.h"
 
 namespace test_program_encodings {

@@ -15,7 +15,7 @@
 #include "vek_language/programs/vek_binary_programs.h"
 #include "vek_language/programs/vek_program.h"
 #include "vek_language/programs/vek_text_programs.h"
-#include "vek_language/vek_test_language_setup.h"
+#include "vek_language/object/vek_test_language_setup.h"
 #include "vek_test_owned.h"
 
 namespace test_programs {

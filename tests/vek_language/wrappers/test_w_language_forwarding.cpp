@@ -11,7 +11,7 @@
 #include "vek_common/language/vek_w_programs.h"
 #include "vek_language/compilers/vek_program_compilers.h"
 #include "vek_language/programs/vek_text_programs.h"
-#include "vek_language/vek_test_language_setup.h"
+#include "vek_language/object/vek_test_language_setup.h"
 #include "vek_language/wrappers/vek_test_language_wrappers.h"
 #include "vek_test_owned.h"
 

@@ -9,7 +9,7 @@
 #include "vek_language/parsers/vek_program_text_parser.h"
 #include "vek_language/parsers/vek_test_program_parser.h"
 #include "vek_language/syntax/vek_syntax_tree.h"
-#include "vek_language/vek_test_language_setup.h"
+#include "vek_language/object/vek_test_language_setup.h"
 #include "vek_language/wrappers/vek_test_language_wrappers.h"
 #include "vek_test_owned.h"
 

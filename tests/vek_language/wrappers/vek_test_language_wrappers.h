@@ -16,7 +16,7 @@
 #include "vek_common/object/vek_registries.h"
 #include "vek_core/object/vek_test_forwarding.h"
 #include "vek_core/object/vek_test_wrapper_families.h"
-#include "vek_language/vek_test_language_setup.h"
+#include "vek_language/object/vek_test_language_setup.h"
 
 namespace vek_test {
 

@@ -12,7 +12,7 @@
 #include "vek_common/io/vek_i_binary_writer.h"
 #include "vek_common/io/vek_i_text_writer.h"
 #include "vek_language/parsers/vek_program_binary_parser.h"
-#include "vek_language/vek_test_language_setup.h"
+#include "vek_language/object/vek_test_language_setup.h"
 #include "vek_language/writers/vek_program_writers.h"
 #include "vek_test_owned.h"
 

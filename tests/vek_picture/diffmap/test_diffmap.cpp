@@ -13,8 +13,8 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_picture/diffmap/vek_diffmap.h"
 #include "vek_picture/diffmap/vek_test_diffmap_rows.h"
-#include "vek_picture/vek_test_picture_setup.h"
-#include "vek_picture/vek_test_stored_fields.h"
+#include "vek_picture/image/vek_test_picture_setup.h"
+#include "vek_picture/palette/vek_test_stored_fields.h"
 
 namespace test_diffmap {
 

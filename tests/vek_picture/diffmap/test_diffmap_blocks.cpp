@@ -8,7 +8,7 @@
 #include "vek_common/containers/vek_array.h"
 #include "vek_picture/diffmap/vek_diffmap.h"
 #include "vek_picture/diffmap/vek_test_diffmap_rows.h"
-#include "vek_picture/vek_test_picture_setup.h"
+#include "vek_picture/image/vek_test_picture_setup.h"
 
 namespace test_diffmap_blocks {
 

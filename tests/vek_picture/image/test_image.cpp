@@ -12,7 +12,7 @@
 #include "vek_common/storage/vek_i_native_format_info.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_picture/image/vek_image.h"
-#include "vek_picture/vek_test_picture_setup.h"
+#include "vek_picture/image/vek_test_picture_setup.h"
 
 namespace test_image {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "vek_picture/image/vek_image.h"
-#include "vek_picture/vek_test_picture_setup.h"
+#include "vek_picture/image/vek_test_picture_setup.h"
 
 namespace test_image_compare {
 

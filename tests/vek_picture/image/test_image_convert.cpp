@@ -10,7 +10,7 @@
 #include "vek_common/graphics/vek_color.h"
 #include "vek_common/picture/vek_i_palette.h"
 #include "vek_picture/image/vek_image.h"
-#include "vek_picture/vek_test_picture_setup.h"
+#include "vek_picture/image/vek_test_picture_setup.h"
 
 namespace test_image_convert {
 

@@ -8,7 +8,7 @@
 
 #include "vek_common/geometry/vek_rect.h"
 #include "vek_picture/image/vek_image.h"
-#include "vek_picture/vek_test_picture_setup.h"
+#include "vek_picture/image/vek_test_picture_setup.h"
 
 namespace test_image_copy_rect {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "vek_picture/image/vek_image.h"
-#include "vek_picture/vek_test_picture_setup.h"
+#include "vek_picture/image/vek_test_picture_setup.h"
 
 namespace test_image_stretch {
 

@@ -10,7 +10,7 @@
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_picture/image/vek_jpeg_format_info.h"
-#include "vek_picture/vek_test_picture_setup.h"
+#include "vek_picture/image/vek_test_picture_setup.h"
 
 namespace test_jpeg_format_info {
 

@@ -13,8 +13,8 @@
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_picture/palette/vek_palette.h"
-#include "vek_picture/vek_test_picture_setup.h"
-#include "vek_picture/vek_test_stored_fields.h"
+#include "vek_picture/image/vek_test_picture_setup.h"
+#include "vek_picture/palette/vek_test_stored_fields.h"
 
 namespace test_palette {
 

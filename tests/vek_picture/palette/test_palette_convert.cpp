@@ -9,7 +9,7 @@
 
 #include "vek_common/graphics/vek_pixel_format.h"
 #include "vek_picture/palette/vek_palette.h"
-#include "vek_picture/vek_test_picture_setup.h"
+#include "vek_picture/image/vek_test_picture_setup.h"
 
 namespace test_palette_convert {
 

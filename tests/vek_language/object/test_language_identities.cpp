@@ -8,7 +8,7 @@
 
 #include "vek_common/guids/vek_class_guids_language.h"
 #include "vek_common/object/vek_object_creation.h"
-#include "vek_language/vek_test_language_setup.h"
+#include "vek_language/object/vek_test_language_setup.h"
 #include "vek_test_owned.h"
 
 namespace test_language_identities {

@@ -11,7 +11,7 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_core/vek_core_initialize.h"
 #include "vek_language/vek_language_initialize.h"
-#include "vek_language/vek_test_language_setup.h"
+#include "vek_language/object/vek_test_language_setup.h"
 
 namespace test_language_initialize {
 

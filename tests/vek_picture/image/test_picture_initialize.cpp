@@ -8,7 +8,7 @@
 #include "vek_common/picture/vek_i_jpeg_format_info.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_picture/vek_picture_initialize.h"
-#include "vek_picture/vek_test_picture_setup.h"
+#include "vek_picture/image/vek_test_picture_setup.h"
 
 namespace test_picture_initialize {
 
