@@ -105,51 +105,15 @@ inline bool_t vek_writeShapePoints(vek::ISerializer* p_serializer, const vek::St
     return p_serializer->writeMultipleRecords(p_name, count, static_cast<const P*>(p_points.m_data));
 }
 
-// Reads a point array: absent, it stays; present, it holds the items read,
-// in order, packed to the front (an item the data marks absent leaves no
-// slot). A failing item keeps the items before it and fails. The array
-// grows with the items actually read, never ahead to the stored count, so a
-// count that the data does not back allocates nothing.
+// Reads a point array through the record-array reader: absent, it stays;
+// present, it holds the items read, in order, packed to the front, growing
+// with the items actually read. A failing item keeps the items before it.
 template <typename P>
 inline bool_t vek_readShapePoints(vek::IDeserializer* p_deserializer, const vek::String& p_name,
                                   vek::Array<P>& p_points)
 {
     bool_t exists = 0;
-    if (!p_deserializer->beginReadMultipleVariables(p_name, exists, nullptr)) {
-        return 0;
-    }
-    if (!exists) {
-        return 1;
-    }
-    const uint32_t count = p_deserializer->getNumberOfItems();
-    vek::Array<P> read;
-    bool_t success = 1;
-    for (uint32_t index = 0; index < count; ++index) {
-        bool_t itemExists = 0;
-        if (!p_deserializer->beginReadSingleVariableItem(index, itemExists)) {
-            success = 0;
-            break;
-        }
-        if (!itemExists) {
-            continue;
-        }
-        P item;
-        bool_t itemRead = item.readSerialized(p_deserializer);
-        p_deserializer->endReadSingleVariableItem();
-        if (!itemRead) {
-            success = 0;
-            break;
-        }
-        const size_t before = read.getSize();
-        read.pushBack(item);
-        if (read.getSize() == before) {
-            success = 0;
-            break;
-        }
-    }
-    p_deserializer->endReadMultipleVariables(vek::VEK_RAW_TYPE_STRUCTURE);
-    p_points.swap(read);
-    return success;
+    return p_deserializer->readMultipleRecords(p_name, exists, p_points);
 }
 
 #endif

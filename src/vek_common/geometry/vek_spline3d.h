@@ -195,50 +195,12 @@ public:
     }
 
 private:
-    // An absent list keeps the points. The present items are read in order
-    // into points 0, 1, ... (items the data lacks leave no slot), the array
-    // growing one point at a time rather than to the stored count, then cut
-    // to the number read; a failing item cuts it to the points read before.
+    // An absent list keeps the points; present, the points are the items
+    // read (the record-array reader: packed, growing with what is read).
     bool_t readPoints(IDeserializer* p_deserializer)
     {
         bool_t exists = 0;
-        if (!p_deserializer->beginReadMultipleVariables(getPointsFieldName(), exists, nullptr)) {
-            return 0;
-        }
-        if (!exists) {
-            return 1;
-        }
-        const uint32_t count = p_deserializer->getNumberOfItems();
-        uint32_t read = 0;
-        bool_t success = 1;
-        for (uint32_t index = 0; index < count; ++index) {
-            bool_t present = 0;
-            if (!p_deserializer->beginReadSingleVariableItem(index, present)) {
-                success = 0;
-                break;
-            }
-            if (!present) {
-                continue;
-            }
-            if (read >= points.getSize()) {
-                if (!points.resize(read + 1)) {
-                    p_deserializer->endReadSingleVariableItem();
-                    success = 0;
-                    break;
-                }
-                points.getData()[read] = Vector3<T>();
-            }
-            if (!points.getData()[read].readSerialized(p_deserializer)) {
-                p_deserializer->endReadSingleVariableItem();
-                success = 0;
-                break;
-            }
-            p_deserializer->endReadSingleVariableItem();
-            ++read;
-        }
-        points.resize(read);
-        p_deserializer->endReadMultipleVariables(VEK_RAW_TYPE_STRUCTURE);
-        return success;
+        return p_deserializer->readMultipleRecords(getPointsFieldName(), exists, points);
     }
 
     static const String& getTypeFieldName()
