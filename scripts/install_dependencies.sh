@@ -31,6 +31,9 @@ python3-svgelements
 librsvg2-bin
 libglu1-mesa-dev
 libstb-dev
+libqoi-dev
+qoi
+imagemagick
 xkb-data
 shared-mime-info
 fontconfig-config

@@ -31,7 +31,7 @@ AREAS = {
     ],
     "core": [["object"], ["io", "storage"], ["parsing"], ["config", "documents"], ["serialization"], ["collections"],
              ["editor", "plugins", "resources", "transport"]],
-    "picture": [["yuv"], ["palette", "diffmap"], ["image"]],
+    "picture": [["yuv", "qoix"], ["palette", "diffmap"], ["image"], ["formats"]],
     "language": [["object", "syntax"], ["programs", "writers"], ["parsers"], ["compilers", "executors"], ["ansi_c"]],
 }
 
