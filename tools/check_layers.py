@@ -26,8 +26,8 @@ AREAS = {
     "common": [
         ["base"], ["containers"], ["text", "threads"], ["guids", "os", "typeinfo"], ["app", "bytes", "session"],
         ["object"], ["io", "storage"], ["parsing", "serialization"], ["collections"], ["config", "documents", "math"],
-        ["geometry"], ["graphics"], ["gui"], ["values"], ["editor", "plugins", "resources", "transport"],
-        ["system", "audio", "project", "engine", "physics", "language", "picture"],
+        ["geometry"], ["graphics"], ["gui"], ["values"], ["editor", "plugins", "resources", "transport"], ["picture"],
+        ["system", "audio", "project", "engine", "physics", "language"],
     ],
     "core": [["object"], ["io", "storage"], ["parsing"], ["config", "documents"], ["serialization"], ["collections"],
              ["editor", "plugins", "resources", "transport"]],
