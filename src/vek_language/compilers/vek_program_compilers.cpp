@@ -2,11 +2,11 @@
 
 namespace vek {
 
-VEK_DEFINE_LANGUAGE_CLASS(ProgramCompiler, WObject, ProgramCompilerReserved, getProgramCompilerReserved,
+VEK_DEFINE_CLASS_WITH_PART(ProgramCompiler, WObject, ProgramCompilerReserved, getProgramCompilerReserved,
                           VEK_PROGRAM_COMPILER_CLASS_GUID, WObject::initObjectInterface())
-VEK_DEFINE_STATELESS_LANGUAGE_STEPS(ProgramCompiler, WObject::copy_This(p_src))
+VEK_DEFINE_STATELESS_CLASS_STEPS(ProgramCompiler, WObject::copy_This(p_src))
 
-VEK_DEFINE_LANGUAGE_CLASS(ExecutableProgramCompiler, ProgramCompiler, ExecutableProgramCompilerReserved,
+VEK_DEFINE_CLASS_WITH_PART(ExecutableProgramCompiler, ProgramCompiler, ExecutableProgramCompilerReserved,
                           getExecutableProgramCompilerReserved, VEK_EXECUTABLE_PROGRAM_COMPILER_CLASS_GUID, (void)0)
 VEK_DEFINE_PROGRAM_MAP_OPERATIONS(ExecutableProgramCompiler, m_programMap)
 
@@ -33,10 +33,10 @@ bool_t ExecutableProgramCompiler::reservedCompilerOperation()
     return 0;
 }
 
-VEK_DEFINE_LANGUAGE_CLASS(ShaderProgramCompiler, WProgramCompiler, ShaderProgramCompilerReserved,
+VEK_DEFINE_CLASS_WITH_PART(ShaderProgramCompiler, WProgramCompiler, ShaderProgramCompilerReserved,
                           getShaderProgramCompilerReserved, VEK_SHADER_PROGRAM_COMPILER_CLASS_GUID,
                           WProgramCompiler::initObjectInterface())
-VEK_DEFINE_STATELESS_LANGUAGE_STEPS(ShaderProgramCompiler, WProgramCompiler::copy_Backwards(p_src))
+VEK_DEFINE_STATELESS_CLASS_STEPS(ShaderProgramCompiler, WProgramCompiler::copy_Backwards(p_src))
 
 bool_t ShaderProgramCompiler::compile(const String&, const String&, const String&, ShaderStageEnum, ShaderStageEnum)
 {

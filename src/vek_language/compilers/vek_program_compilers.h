@@ -9,7 +9,7 @@
 #include "vek_common/language/vek_i_shader_program_compiler.h"
 #include "vek_common/language/vek_w_program_compilers.h"
 #include "vek_common/object/vek_w_object.h"
-#include "vek_language/object/vek_language_class.h"
+#include "vek_common/object/vek_class_macros.h"
 #include "vek_language/programs/vek_program_map.h"
 
 namespace vek {
@@ -20,8 +20,8 @@ public:
     ProgramCompiler();
     ~ProgramCompiler() override;
 
-    VEK_LANGUAGE_IDENTITY
-    VEK_LANGUAGE_CLEARING_AND_COPYING(ProgramCompiler)
+    VEK_CLASS_IDENTITY
+    VEK_CLASS_CLEARING_AND_COPYING(ProgramCompiler)
 
     ProgramCompilerReserved* getProgramCompilerReserved() override;
 
@@ -36,8 +36,8 @@ public:
     ExecutableProgramCompiler();
     ~ExecutableProgramCompiler() override;
 
-    VEK_LANGUAGE_IDENTITY
-    VEK_LANGUAGE_CLEARING_AND_COPYING(ExecutableProgramCompiler)
+    VEK_CLASS_IDENTITY
+    VEK_CLASS_CLEARING_AND_COPYING(ExecutableProgramCompiler)
 
     VEK_I_EXECUTABLE_PROGRAM_COMPILER_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
@@ -57,8 +57,8 @@ public:
     ShaderProgramCompiler();
     ~ShaderProgramCompiler() override;
 
-    VEK_LANGUAGE_IDENTITY
-    VEK_LANGUAGE_CLEARING_AND_COPYING(ShaderProgramCompiler)
+    VEK_CLASS_IDENTITY
+    VEK_CLASS_CLEARING_AND_COPYING(ShaderProgramCompiler)
 
     bool_t compile(const String& p_sourceName, const String& p_entryPoint, const String& p_source,
                    ShaderStageEnum p_stage, ShaderStageEnum p_secondStage) override;

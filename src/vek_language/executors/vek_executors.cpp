@@ -2,9 +2,9 @@
 
 namespace vek {
 
-VEK_DEFINE_LANGUAGE_CLASS(Executor, WObject, ExecutorReserved, getExecutorReserved, VEK_EXECUTOR_CLASS_GUID,
+VEK_DEFINE_CLASS_WITH_PART(Executor, WObject, ExecutorReserved, getExecutorReserved, VEK_EXECUTOR_CLASS_GUID,
                           WObject::initObjectInterface())
-VEK_DEFINE_STATELESS_LANGUAGE_STEPS(Executor, WObject::copy_This(p_src))
+VEK_DEFINE_STATELESS_CLASS_STEPS(Executor, WObject::copy_This(p_src))
 
 bool_t Executor::reservedExecutorOperation1()
 {
@@ -40,15 +40,15 @@ bool_t Executor::execute()
     return 0;
 }
 
-VEK_DEFINE_LANGUAGE_CLASS(ASTExecutor, Executor, ASTExecutorReserved, getASTExecutorReserved,
+VEK_DEFINE_CLASS_WITH_PART(ASTExecutor, Executor, ASTExecutorReserved, getASTExecutorReserved,
                           VEK_AST_EXECUTOR_CLASS_GUID, (void)0)
-VEK_DEFINE_STATELESS_LANGUAGE_STEPS(ASTExecutor, Executor::copy_Backwards(p_src))
+VEK_DEFINE_STATELESS_CLASS_STEPS(ASTExecutor, Executor::copy_Backwards(p_src))
 
-VEK_DEFINE_LANGUAGE_CLASS(ProgramExecutor, Executor, ProgramExecutorReserved, getProgramExecutorReserved,
+VEK_DEFINE_CLASS_WITH_PART(ProgramExecutor, Executor, ProgramExecutorReserved, getProgramExecutorReserved,
                           VEK_PROGRAM_EXECUTOR_CLASS_GUID, (void)0)
-VEK_DEFINE_STATELESS_LANGUAGE_STEPS(ProgramExecutor, Executor::copy_Backwards(p_src))
+VEK_DEFINE_STATELESS_CLASS_STEPS(ProgramExecutor, Executor::copy_Backwards(p_src))
 
-VEK_DEFINE_LANGUAGE_CLASS(ExecutableProgramLauncher, ProgramExecutor, ExecutableProgramLauncherReserved,
+VEK_DEFINE_CLASS_WITH_PART(ExecutableProgramLauncher, ProgramExecutor, ExecutableProgramLauncherReserved,
                           getExecutableProgramLauncherReserved, VEK_EXECUTABLE_PROGRAM_LAUNCHER_CLASS_GUID, (void)0)
 VEK_DEFINE_PROGRAM_MAP_OPERATIONS(ExecutableProgramLauncher, m_programMap)
 

@@ -8,7 +8,7 @@
 #include "vek_common/language/vek_i_executor.h"
 #include "vek_common/language/vek_i_program_executor.h"
 #include "vek_common/object/vek_w_object.h"
-#include "vek_language/object/vek_language_class.h"
+#include "vek_common/object/vek_class_macros.h"
 #include "vek_language/programs/vek_program_map.h"
 
 namespace vek {
@@ -20,8 +20,8 @@ public:
     Executor();
     ~Executor() override;
 
-    VEK_LANGUAGE_IDENTITY
-    VEK_LANGUAGE_CLEARING_AND_COPYING(Executor)
+    VEK_CLASS_IDENTITY
+    VEK_CLASS_CLEARING_AND_COPYING(Executor)
 
     VEK_I_EXECUTOR_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
@@ -34,8 +34,8 @@ public:
     ASTExecutor();
     ~ASTExecutor() override;
 
-    VEK_LANGUAGE_IDENTITY
-    VEK_LANGUAGE_CLEARING_AND_COPYING(ASTExecutor)
+    VEK_CLASS_IDENTITY
+    VEK_CLASS_CLEARING_AND_COPYING(ASTExecutor)
 
     ASTExecutorReserved* getASTExecutorReserved() override;
 
@@ -48,8 +48,8 @@ public:
     ProgramExecutor();
     ~ProgramExecutor() override;
 
-    VEK_LANGUAGE_IDENTITY
-    VEK_LANGUAGE_CLEARING_AND_COPYING(ProgramExecutor)
+    VEK_CLASS_IDENTITY
+    VEK_CLASS_CLEARING_AND_COPYING(ProgramExecutor)
 
     ProgramExecutorReserved* getProgramExecutorReserved() override;
 
@@ -64,8 +64,8 @@ public:
     ExecutableProgramLauncher();
     ~ExecutableProgramLauncher() override;
 
-    VEK_LANGUAGE_IDENTITY
-    VEK_LANGUAGE_CLEARING_AND_COPYING(ExecutableProgramLauncher)
+    VEK_CLASS_IDENTITY
+    VEK_CLASS_CLEARING_AND_COPYING(ExecutableProgramLauncher)
 
     VEK_I_EXECUTABLE_PROGRAM_LAUNCHER_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 

@@ -6,7 +6,7 @@
 
 namespace vek {
 
-VEK_DEFINE_LANGUAGE_CLASS(ProgramTextParser, WTextParser, ProgramTextParserReserved, getProgramTextParserReserved,
+VEK_DEFINE_CLASS_WITH_PART(ProgramTextParser, WTextParser, ProgramTextParserReserved, getProgramTextParserReserved,
                           VEK_PROGRAM_TEXT_PARSER_CLASS_GUID, WTextParser::initObjectInterface())
 
 void ProgramTextParser::init_Backwards()
@@ -229,9 +229,9 @@ void ProgramTextParser::addDiagnostic(IProgramTextParser* p_outer, const Token& 
     message->release();
 }
 
-VEK_DEFINE_LANGUAGE_CLASS(ExecutableProgramTextParser, ProgramTextParser, ExecutableProgramTextParserReserved,
+VEK_DEFINE_CLASS_WITH_PART(ExecutableProgramTextParser, ProgramTextParser, ExecutableProgramTextParserReserved,
                           getExecutableProgramTextParserReserved, VEK_EXECUTABLE_PROGRAM_TEXT_PARSER_CLASS_GUID,
                           (void)0)
-VEK_DEFINE_STATELESS_LANGUAGE_STEPS(ExecutableProgramTextParser, ProgramTextParser::copy_Backwards(p_src))
+VEK_DEFINE_STATELESS_CLASS_STEPS(ExecutableProgramTextParser, ProgramTextParser::copy_Backwards(p_src))
 
 }  // namespace vek

@@ -8,7 +8,7 @@
 #include "vek_common/language/vek_i_program_text_parsers.h"
 #include "vek_common/parsing/vek_w_text_parser.h"
 #include "vek_common/text/vek_string.h"
-#include "vek_language/object/vek_language_class.h"
+#include "vek_common/object/vek_class_macros.h"
 
 namespace vek {
 
@@ -43,8 +43,8 @@ public:
     ProgramTextParser();
     ~ProgramTextParser() override;
 
-    VEK_LANGUAGE_IDENTITY
-    VEK_LANGUAGE_CLEARING_AND_COPYING(ProgramTextParser)
+    VEK_CLASS_IDENTITY
+    VEK_CLASS_CLEARING_AND_COPYING(ProgramTextParser)
 
     // Needs a lexer and at least one rule; then tokenizes.
     bool_t initialize() override;
@@ -93,8 +93,8 @@ public:
     ExecutableProgramTextParser();
     ~ExecutableProgramTextParser() override;
 
-    VEK_LANGUAGE_IDENTITY
-    VEK_LANGUAGE_CLEARING_AND_COPYING(ExecutableProgramTextParser)
+    VEK_CLASS_IDENTITY
+    VEK_CLASS_CLEARING_AND_COPYING(ExecutableProgramTextParser)
 
     VEK_I_EXECUTABLE_PROGRAM_TEXT_PARSER_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 

@@ -6,9 +6,9 @@ namespace vek {
 
 namespace {
 
-class BinaryProgramPart : public LanguageSerializablePart<BinaryProgram, BinaryProgramReserved> {
+class BinaryProgramPart : public SerializableClassPart<BinaryProgram, BinaryProgramReserved> {
 public:
-    using LanguageSerializablePart::LanguageSerializablePart;
+    using SerializableClassPart::SerializableClassPart;
 };
 
 }  // namespace
@@ -25,8 +25,8 @@ BinaryProgram::~BinaryProgram()
     m_reservedBinaryProgram->destroy();
 }
 
-VEK_DEFINE_LANGUAGE_IDENTITY(BinaryProgram, Program, VEK_BINARY_PROGRAM_CLASS_GUID)
-VEK_DEFINE_LANGUAGE_CLEARING_AND_COPYING(BinaryProgram, Program)
+VEK_DEFINE_CLASS_IDENTITY(BinaryProgram, Program, VEK_BINARY_PROGRAM_CLASS_GUID)
+VEK_DEFINE_CLASS_CLEARING_AND_COPYING(BinaryProgram, Program)
 VEK_DEFINE_PROGRAM_SERIALIZING(BinaryProgram)
 
 void BinaryProgram::init_Backwards()

@@ -14,8 +14,8 @@ public:
     BinaryProgram();
     ~BinaryProgram() override;
 
-    VEK_LANGUAGE_IDENTITY
-    VEK_LANGUAGE_CLEARING_AND_COPYING(BinaryProgram)
+    VEK_CLASS_IDENTITY
+    VEK_CLASS_CLEARING_AND_COPYING(BinaryProgram)
     VEK_PROGRAM_SERIALIZING
 
     BinaryProgramReserved* getBinaryProgramReserved() override;

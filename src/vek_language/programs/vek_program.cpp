@@ -9,9 +9,9 @@ namespace vek {
 
 namespace {
 
-class ProgramPart : public LanguageSerializablePart<Program, ProgramReserved> {
+class ProgramPart : public SerializableClassPart<Program, ProgramReserved> {
 public:
-    using LanguageSerializablePart::LanguageSerializablePart;
+    using SerializableClassPart::SerializableClassPart;
 };
 
 const String& programNameField()
@@ -41,8 +41,8 @@ Program::~Program()
     m_reservedProgram->destroy();
 }
 
-VEK_DEFINE_LANGUAGE_IDENTITY(Program, WObject, VEK_PROGRAM_CLASS_GUID)
-VEK_DEFINE_LANGUAGE_CLEARING_AND_COPYING(Program, WObject)
+VEK_DEFINE_CLASS_IDENTITY(Program, WObject, VEK_PROGRAM_CLASS_GUID)
+VEK_DEFINE_CLASS_CLEARING_AND_COPYING(Program, WObject)
 VEK_DEFINE_PROGRAM_SERIALIZING(Program)
 
 void Program::init_Backwards()

@@ -6,7 +6,7 @@
 #include "vek_common/language/vek_i_program.h"
 #include "vek_common/object/vek_w_object.h"
 #include "vek_common/text/vek_string.h"
-#include "vek_language/object/vek_language_class.h"
+#include "vek_common/object/vek_class_macros.h"
 
 namespace vek {
 
@@ -19,8 +19,8 @@ public:
     Program();
     ~Program() override;
 
-    VEK_LANGUAGE_IDENTITY
-    VEK_LANGUAGE_CLEARING_AND_COPYING(Program)
+    VEK_CLASS_IDENTITY
+    VEK_CLASS_CLEARING_AND_COPYING(Program)
 
     bool_t readSerialized(IDeserializer* p_deserializer) override;
     // One pass for the binary encodings; the text ones run an attribute pass,

@@ -6,9 +6,9 @@ namespace vek {
 
 namespace {
 
-class TextProgramPart : public LanguageSerializablePart<TextProgram, TextProgramReserved> {
+class TextProgramPart : public SerializableClassPart<TextProgram, TextProgramReserved> {
 public:
-    using LanguageSerializablePart::LanguageSerializablePart;
+    using SerializableClassPart::SerializableClassPart;
 };
 
 }  // namespace
@@ -25,8 +25,8 @@ TextProgram::~TextProgram()
     m_reservedTextProgram->destroy();
 }
 
-VEK_DEFINE_LANGUAGE_IDENTITY(TextProgram, Program, VEK_TEXT_PROGRAM_CLASS_GUID)
-VEK_DEFINE_LANGUAGE_CLEARING_AND_COPYING(TextProgram, Program)
+VEK_DEFINE_CLASS_IDENTITY(TextProgram, Program, VEK_TEXT_PROGRAM_CLASS_GUID)
+VEK_DEFINE_CLASS_CLEARING_AND_COPYING(TextProgram, Program)
 VEK_DEFINE_PROGRAM_SERIALIZING(TextProgram)
 
 void TextProgram::init_Backwards()

@@ -14,8 +14,8 @@ public:
     TextProgram();
     ~TextProgram() override;
 
-    VEK_LANGUAGE_IDENTITY
-    VEK_LANGUAGE_CLEARING_AND_COPYING(TextProgram)
+    VEK_CLASS_IDENTITY
+    VEK_CLASS_CLEARING_AND_COPYING(TextProgram)
     VEK_PROGRAM_SERIALIZING
 
     TextProgramReserved* getTextProgramReserved() override;

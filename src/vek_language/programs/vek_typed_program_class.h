@@ -16,8 +16,8 @@
         p_class();                                                                \
         ~p_class() override;                                                      \
                                                                                   \
-        VEK_LANGUAGE_IDENTITY                                                     \
-        VEK_LANGUAGE_CLEARING_AND_COPYING(p_class)                                \
+        VEK_CLASS_IDENTITY                                                     \
+        VEK_CLASS_CLEARING_AND_COPYING(p_class)                                \
         VEK_PROGRAM_SERIALIZING                                                   \
         VEK_I_TYPED_PROGRAM_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)            \
         p_part* p_accessor() override;                                            \
@@ -35,9 +35,9 @@
 // absent sets it to 0.
 #define VEK_DEFINE_TYPED_PROGRAM_CLASS(p_class, p_base, p_part, p_accessor, p_guid, p_converter)               \
     namespace {                                                                                                \
-    class p_class##Part : public LanguageSerializablePart<p_class, p_part> {                                   \
+    class p_class##Part : public SerializableClassPart<p_class, p_part> {                                   \
     public:                                                                                                    \
-        using LanguageSerializablePart::LanguageSerializablePart;                                              \
+        using SerializableClassPart::SerializableClassPart;                                              \
     };                                                                                                         \
     }                                                                                                          \
     p_class::p_class() : p_base(), m_type(0), m_reserved##p_class(nullptr)                                     \
@@ -50,8 +50,8 @@
         release_Backwards();                                                                                   \
         m_reserved##p_class->destroy();                                                                        \
     }                                                                                                          \
-    VEK_DEFINE_LANGUAGE_IDENTITY(p_class, p_base, p_guid)                                                      \
-    VEK_DEFINE_LANGUAGE_CLEARING_AND_COPYING(p_class, p_base)                                                  \
+    VEK_DEFINE_CLASS_IDENTITY(p_class, p_base, p_guid)                                                      \
+    VEK_DEFINE_CLASS_CLEARING_AND_COPYING(p_class, p_base)                                                  \
     VEK_DEFINE_PROGRAM_SERIALIZING(p_class)                                                                    \
     void p_class::init_Backwards()                                                                             \
     {                                                                                                          \

@@ -10,25 +10,6 @@ namespace vek {
 
 namespace {
 
-class DiffmapPart : public DiffmapReserved {
-public:
-    using DiffmapReserved::DiffmapReserved;
-
-    void destroy() override { delete this; }
-    void init_This() override { m_object->init_Backwards(); }
-    void release_This() override { m_object->release_Backwards(); }
-    void copy_This(const IObject* p_src) override { m_object->copy_Backwards(dynamic_cast<const Diffmap*>(p_src)); }
-    bool_t readSerialized_This(IDeserializer* p_deserializer) override
-    {
-        return m_object->readSerialized_Backwards(p_deserializer);
-    }
-    bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                bool_t& p_hasObjectMembers) override
-    {
-        return m_object->writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers);
-    }
-};
-
 const String& fieldName(uint32_t p_index)
 {
     static const String s_names[7] = {String("imageWidth"),  String("imageHeight"), String("hBlocks"),
@@ -45,81 +26,8 @@ uint32_t blocksAlong(uint32_t p_size, uint32_t p_blockSize)
 
 }  // namespace
 
-Diffmap::Diffmap()
-    : WObject(),
-      m_imageWidth(0),
-      m_imageHeight(0),
-      m_hBlocks(0),
-      m_vBlocks(0),
-      m_blockWidth(0),
-      m_blockHeight(0),
-      m_data(),
-      m_reservedDiffmap(nullptr)
-{
-    WObject::initObjectInterface();
-    m_reservedDiffmap = new DiffmapPart(this);
-    init_Backwards();
-}
-
-Diffmap::~Diffmap()
-{
-    release_Backwards();
-    m_reservedDiffmap->destroy();
-}
-
-const GUID_t& Diffmap::getClassGUIDOf()
-{
-    return VEK_DIFFMAP_CLASS_GUID;
-}
-
-const String& Diffmap::getClassName() const
-{
-    static const String s_className("Diffmap");
-    return s_className;
-}
-
-const GUID_t& Diffmap::getClassGUID() const
-{
-    return VEK_DIFFMAP_CLASS_GUID;
-}
-
-bool_t Diffmap::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_DIFFMAP_CLASS_GUID ? 1 : WObject::findClassGUID(p_classGUID);
-}
-
-IObject* Diffmap::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_DIFFMAP_CLASS_GUID) {
-        return static_cast<IDiffmap*>(this);
-    }
-    return WObject::queryInterface(p_classGUID);
-}
-
-void Diffmap::clear()
-{
-    release_Backwards();
-    WObject::clear();
-    init_Backwards();
-}
-
-void Diffmap::copyFromSameClass(const IObject* p_src)
-{
-    const Diffmap* source = dynamic_cast<const Diffmap*>(p_src);
-    VEK_ASSERT(source != NULL);
-    if (source == this) {
-        return;
-    }
-    clear();
-    copy_Backwards(source);
-}
-
-IObject* Diffmap::clone()
-{
-    Diffmap* object = new Diffmap();
-    object->copyFromSameClass(this);
-    return static_cast<IDiffmap*>(object);
-}
+VEK_DEFINE_SERIALIZABLE_CLASS_WITH_PART(Diffmap, WObject, DiffmapReserved, getDiffmapReserved, VEK_DIFFMAP_CLASS_GUID,
+                                        WObject::initObjectInterface())
 
 // A grid whose sizes, block counts and data disagree is refused and left
 // cleared.
@@ -404,11 +312,6 @@ uint8_t* Diffmap::getData()
 size_t Diffmap::getDataSize()
 {
     return m_data.m_size;
-}
-
-DiffmapReserved* Diffmap::getDiffmapReserved()
-{
-    return m_reservedDiffmap;
 }
 
 }  // namespace vek

@@ -5,6 +5,7 @@
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_array.h"
+#include "vek_common/object/vek_class_macros.h"
 #include "vek_common/object/vek_w_object.h"
 #include "vek_common/picture/vek_i_diffmap.h"
 
@@ -24,21 +25,11 @@ public:
     Diffmap();
     ~Diffmap() override;
 
-    static const GUID_t& getClassGUIDOf();
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
-
-    void clear() override;
-    void copyFromSameClass(const IObject* p_src) override;
-    IObject* clone() override;
+    VEK_CLASS_IDENTITY
+    VEK_CLASS_CLEARING_AND_COPYING(Diffmap)
     bool_t readSerialized(IDeserializer* p_deserializer) override;
     bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers) override;
 
-    void init_Backwards();
-    void release_Backwards();
-    void copy_Backwards(const Diffmap* p_src);
     bool_t readSerialized_Backwards(IDeserializer* p_deserializer);
     bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_header,
                                      bool_t& p_hasObjectMembers);

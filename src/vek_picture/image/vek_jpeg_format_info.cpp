@@ -9,28 +9,6 @@ namespace {
 
 const uint8_t kDefaultQuality = 80;
 
-class JpegFormatInfoPart : public JpegFormatInfoReserved {
-public:
-    using JpegFormatInfoReserved::JpegFormatInfoReserved;
-
-    void destroy() override { delete this; }
-    void init_This() override { m_object->init_Backwards(); }
-    void release_This() override { m_object->release_Backwards(); }
-    void copy_This(const IObject* p_src) override
-    {
-        m_object->copy_Backwards(dynamic_cast<const JpegFormatInfo*>(p_src));
-    }
-    bool_t readSerialized_This(IDeserializer* p_deserializer) override
-    {
-        return m_object->readSerialized_Backwards(p_deserializer);
-    }
-    bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                bool_t& p_hasObjectMembers) override
-    {
-        return m_object->writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers);
-    }
-};
-
 const String& qualityField()
 {
     static const String s_name("quality");
@@ -45,73 +23,8 @@ const String& progressiveField()
 
 }  // namespace
 
-JpegFormatInfo::JpegFormatInfo()
-    : WNativeFormatInfo(), m_quality(kDefaultQuality), m_progressive(0), m_reservedJpegFormatInfo(nullptr)
-{
-    WNativeFormatInfo::initObjectInterface();
-    m_reservedJpegFormatInfo = new JpegFormatInfoPart(this);
-    init_Backwards();
-}
-
-JpegFormatInfo::~JpegFormatInfo()
-{
-    release_Backwards();
-    m_reservedJpegFormatInfo->destroy();
-}
-
-const GUID_t& JpegFormatInfo::getClassGUIDOf()
-{
-    return VEK_JPEG_FORMAT_INFO_CLASS_GUID;
-}
-
-const String& JpegFormatInfo::getClassName() const
-{
-    static const String s_className("JpegFormatInfo");
-    return s_className;
-}
-
-const GUID_t& JpegFormatInfo::getClassGUID() const
-{
-    return VEK_JPEG_FORMAT_INFO_CLASS_GUID;
-}
-
-bool_t JpegFormatInfo::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_JPEG_FORMAT_INFO_CLASS_GUID ? 1 : WNativeFormatInfo::findClassGUID(p_classGUID);
-}
-
-IObject* JpegFormatInfo::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_JPEG_FORMAT_INFO_CLASS_GUID) {
-        return static_cast<IJpegFormatInfo*>(this);
-    }
-    return WNativeFormatInfo::queryInterface(p_classGUID);
-}
-
-void JpegFormatInfo::clear()
-{
-    release_Backwards();
-    WNativeFormatInfo::clear();
-    init_Backwards();
-}
-
-void JpegFormatInfo::copyFromSameClass(const IObject* p_src)
-{
-    const JpegFormatInfo* source = dynamic_cast<const JpegFormatInfo*>(p_src);
-    VEK_ASSERT(source != NULL);
-    if (source == this) {
-        return;
-    }
-    clear();
-    copy_Backwards(source);
-}
-
-IObject* JpegFormatInfo::clone()
-{
-    JpegFormatInfo* object = new JpegFormatInfo();
-    object->copyFromSameClass(this);
-    return static_cast<IJpegFormatInfo*>(object);
-}
+VEK_DEFINE_SERIALIZABLE_CLASS_WITH_PART(JpegFormatInfo, WNativeFormatInfo, JpegFormatInfoReserved, getJpegFormatInfoReserved, VEK_JPEG_FORMAT_INFO_CLASS_GUID,
+                                        WNativeFormatInfo::initObjectInterface())
 
 bool_t JpegFormatInfo::readSerialized(IDeserializer* p_deserializer)
 {
@@ -198,11 +111,6 @@ bool_t JpegFormatInfo::isProgressive() const
 void JpegFormatInfo::setProgressive(bool_t p_progressive)
 {
     m_progressive = p_progressive;
-}
-
-JpegFormatInfoReserved* JpegFormatInfo::getJpegFormatInfoReserved()
-{
-    return m_reservedJpegFormatInfo;
 }
 
 }  // namespace vek

@@ -4,6 +4,7 @@
 #define VEK_PICTURE_IMAGE_VEK_JPEG_FORMAT_INFO_H
 
 #include "vek_common/base/vek_types.h"
+#include "vek_common/object/vek_class_macros.h"
 #include "vek_common/picture/vek_i_jpeg_format_info.h"
 #include "vek_common/storage/vek_w_native_format_info.h"
 
@@ -19,21 +20,11 @@ public:
     JpegFormatInfo();
     ~JpegFormatInfo() override;
 
-    static const GUID_t& getClassGUIDOf();
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
-
-    void clear() override;
-    void copyFromSameClass(const IObject* p_src) override;
-    IObject* clone() override;
+    VEK_CLASS_IDENTITY
+    VEK_CLASS_CLEARING_AND_COPYING(JpegFormatInfo)
     bool_t readSerialized(IDeserializer* p_deserializer) override;
     bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers) override;
 
-    void init_Backwards();
-    void release_Backwards();
-    void copy_Backwards(const JpegFormatInfo* p_src);
     bool_t readSerialized_Backwards(IDeserializer* p_deserializer);
     bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
                                      bool_t& p_hasObjectMembers);

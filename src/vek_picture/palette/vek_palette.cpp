@@ -13,25 +13,6 @@ namespace vek {
 
 namespace {
 
-class PalettePart : public PaletteReserved {
-public:
-    using PaletteReserved::PaletteReserved;
-
-    void destroy() override { delete this; }
-    void init_This() override { m_object->init_Backwards(); }
-    void release_This() override { m_object->release_Backwards(); }
-    void copy_This(const IObject* p_src) override { m_object->copy_Backwards(dynamic_cast<const Palette*>(p_src)); }
-    bool_t readSerialized_This(IDeserializer* p_deserializer) override
-    {
-        return m_object->readSerialized_Backwards(p_deserializer);
-    }
-    bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                bool_t& p_hasObjectMembers) override
-    {
-        return m_object->writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers);
-    }
-};
-
 const String& numOfIndicesField()
 {
     static const String s_name("numOfIndices");
@@ -69,73 +50,8 @@ uint64_t entriesHeld(size_t p_size, uint32_t p_bitsPerPixel)
 
 }  // namespace
 
-Palette::Palette()
-    : WObject(), m_numOfIndices(0), m_format(VEK_PIXEL_FORMAT_ABGR_32), m_data(), m_reservedPalette(nullptr)
-{
-    WObject::initObjectInterface();
-    m_reservedPalette = new PalettePart(this);
-    init_Backwards();
-}
-
-Palette::~Palette()
-{
-    release_Backwards();
-    m_reservedPalette->destroy();
-}
-
-const GUID_t& Palette::getClassGUIDOf()
-{
-    return VEK_PALETTE_CLASS_GUID;
-}
-
-const String& Palette::getClassName() const
-{
-    static const String s_className("Palette");
-    return s_className;
-}
-
-const GUID_t& Palette::getClassGUID() const
-{
-    return VEK_PALETTE_CLASS_GUID;
-}
-
-bool_t Palette::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_PALETTE_CLASS_GUID ? 1 : WObject::findClassGUID(p_classGUID);
-}
-
-IObject* Palette::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_PALETTE_CLASS_GUID) {
-        return static_cast<IPalette*>(this);
-    }
-    return WObject::queryInterface(p_classGUID);
-}
-
-void Palette::clear()
-{
-    release_Backwards();
-    WObject::clear();
-    init_Backwards();
-}
-
-void Palette::copyFromSameClass(const IObject* p_src)
-{
-    const Palette* source = dynamic_cast<const Palette*>(p_src);
-    VEK_ASSERT(source != NULL);
-    if (source == this) {
-        return;
-    }
-    clear();
-    copy_Backwards(source);
-}
-
-IObject* Palette::clone()
-{
-    Palette* object = new Palette();
-    object->copyFromSameClass(this);
-    return static_cast<IPalette*>(object);
-}
+VEK_DEFINE_SERIALIZABLE_CLASS_WITH_PART(Palette, WObject, PaletteReserved, getPaletteReserved, VEK_PALETTE_CLASS_GUID,
+                                        WObject::initObjectInterface())
 
 // A palette whose data does not hold exactly its entries is refused and
 // left cleared.
@@ -365,11 +281,6 @@ size_t Palette::getDataSize()
 PixelFormatEnum Palette::getFormat()
 {
     return m_format;
-}
-
-PaletteReserved* Palette::getPaletteReserved()
-{
-    return m_reservedPalette;
 }
 
 }  // namespace vek

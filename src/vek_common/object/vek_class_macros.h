@@ -1,15 +1,15 @@
-// The code every implementation class of the language module repeats,
+// The code every implementation class of a component module repeats,
 // declared once: identity, clearing, copying and the private parts.
 //
 // A class X derives from a wrapper (WObject, WBinaryWriter, ...) whose
-// implementation it reuses by aggregation, or from another language class,
-// its Base. It keeps its steps as members: init_Backwards, release_Backwards
+// implementation it reuses by aggregation, or from another such class, its
+// Base. It keeps its steps as members: init_Backwards, release_Backwards
 // and copy_Backwards (from a const X*), and for stored classes
 // readSerialized_Backwards and writeSerialized_Backwards. Construction,
 // copying, reading and writing run Base's step first; release runs before
 // Base's clear.
-#ifndef VEK_LANGUAGE_OBJECT_VEK_LANGUAGE_CLASS_H
-#define VEK_LANGUAGE_OBJECT_VEK_LANGUAGE_CLASS_H
+#ifndef VEK_COMMON_OBJECT_VEK_CLASS_MACROS_H
+#define VEK_COMMON_OBJECT_VEK_CLASS_MACROS_H
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/base/vek_types.h"
@@ -22,7 +22,7 @@ namespace vek {
 // The X that p_object is or holds: the object itself, or the X a wrapper or
 // an outer object answers for X's class GUID. Null when there is none.
 template <class X>
-const X* vek_languageObjectOf(const IObject* p_object)
+const X* vek_classObjectOf(const IObject* p_object)
 {
     if (p_object == nullptr) {
         return nullptr;
@@ -36,22 +36,22 @@ const X* vek_languageObjectOf(const IObject* p_object)
 
 // The private part of X over the abstract part its interface declares: the
 // hooks run X's steps on the owner. Serializable parts add the two
-// serialization hooks (LanguageSerializablePart).
+// serialization hooks (SerializableClassPart).
 template <class X, class Part>
-class LanguageCopyablePart : public Part {
+class CopyableClassPart : public Part {
 public:
     using Part::Part;
 
     void destroy() override { delete this; }
     void init_This() override { this->m_object->init_Backwards(); }
     void release_This() override { this->m_object->release_Backwards(); }
-    void copy_This(const IObject* p_src) override { this->m_object->copy_Backwards(vek_languageObjectOf<X>(p_src)); }
+    void copy_This(const IObject* p_src) override { this->m_object->copy_Backwards(vek_classObjectOf<X>(p_src)); }
 };
 
 template <class X, class Part>
-class LanguageSerializablePart : public LanguageCopyablePart<X, Part> {
+class SerializableClassPart : public CopyableClassPart<X, Part> {
 public:
-    using LanguageCopyablePart<X, Part>::LanguageCopyablePart;
+    using CopyableClassPart<X, Part>::CopyableClassPart;
 
     bool_t readSerialized_This(IDeserializer* p_deserializer) override
     {
@@ -68,7 +68,7 @@ public:
 
 // The class name, the class GUID (also as the static getClassGUIDOf) and the
 // is-a walk.
-#define VEK_LANGUAGE_IDENTITY                                                    \
+#define VEK_CLASS_IDENTITY                                                    \
     static const ::GUID_t& getClassGUIDOf();                                     \
     const ::vek::String& getClassName() const override;                          \
     const ::GUID_t& getClassGUID() const override;                               \
@@ -76,7 +76,7 @@ public:
     ::vek::IObject* queryInterface(const ::GUID_t& p_classGUID) override;
 
 // Own GUID first (compared by value), then Base's answer for this object.
-#define VEK_DEFINE_LANGUAGE_IDENTITY(p_class, p_base, p_guid)        \
+#define VEK_DEFINE_CLASS_IDENTITY(p_class, p_base, p_guid)        \
     const GUID_t& p_class::getClassGUIDOf()                          \
     {                                                                \
         return p_guid;                                               \
@@ -106,7 +106,7 @@ public:
     }
 
 // clear, copyFromSameClass, clone, and the three state steps.
-#define VEK_LANGUAGE_CLEARING_AND_COPYING(p_class)                \
+#define VEK_CLASS_CLEARING_AND_COPYING(p_class)                \
     void clear() override;                                        \
     void copyFromSameClass(const ::vek::IObject* p_src) override; \
     ::vek::IObject* clone() override;                             \
@@ -117,7 +117,7 @@ public:
 // clear: own release, Base's clear, own init. A copy from the object itself
 // keeps everything; otherwise the object is cleared and every level copied,
 // base level first. A clone is a new object of the class filled that way.
-#define VEK_DEFINE_LANGUAGE_CLEARING_AND_COPYING(p_class, p_base)              \
+#define VEK_DEFINE_CLASS_CLEARING_AND_COPYING(p_class, p_base)              \
     void p_class::clear()                                                      \
     {                                                                          \
         release_Backwards();                                                   \
@@ -126,7 +126,7 @@ public:
     }                                                                          \
     void p_class::copyFromSameClass(const IObject* p_src)                      \
     {                                                                          \
-        const p_class* source = vek_languageObjectOf<p_class>(p_src);          \
+        const p_class* source = vek_classObjectOf<p_class>(p_src);          \
         VEK_ASSERT(source != NULL);                                            \
         if (source == this) {                                                  \
             return;                                                            \
@@ -143,39 +143,47 @@ public:
 
 // The members of a class X whose private part p_part (reached through
 // p_accessor) is its only own state besides what the class adds itself: the
-// part, the constructor (p_base's, then p_attach, which creates an
-// aggregated implementation where p_base is a wrapper, then the part, then
-// the init step), the destructor (release step, then the part), identity,
-// clearing and copying. The class declares m_reserved<X>.
-#define VEK_DEFINE_LANGUAGE_CLASS(p_class, p_base, p_part, p_accessor, p_guid, p_attach) \
-    namespace {                                                                           \
-    class p_class##Part : public LanguageCopyablePart<p_class, p_part> {                  \
-    public:                                                                               \
-        using LanguageCopyablePart::LanguageCopyablePart;                                 \
-    };                                                                                    \
-    }                                                                                     \
-    p_class::p_class() : p_base(), m_reserved##p_class(nullptr)                           \
-    {                                                                                     \
-        p_attach;                                                                         \
-        m_reserved##p_class = new p_class##Part(this);                                    \
-        init_Backwards();                                                                 \
-    }                                                                                     \
-    p_class::~p_class()                                                                   \
-    {                                                                                     \
-        release_Backwards();                                                              \
-        m_reserved##p_class->destroy();                                                   \
-    }                                                                                     \
-    VEK_DEFINE_LANGUAGE_IDENTITY(p_class, p_base, p_guid)                                 \
-    VEK_DEFINE_LANGUAGE_CLEARING_AND_COPYING(p_class, p_base)                             \
-    p_part* p_class::p_accessor()                                                         \
-    {                                                                                     \
-        return m_reserved##p_class;                                                       \
+// part (p_partTemplate<X, p_part>), the constructor (p_base's, then p_attach,
+// which creates an aggregated implementation where p_base is a wrapper, then
+// the part, then the init step), the destructor (release step, then the
+// part), identity, clearing and copying. The class declares m_reserved<X>.
+#define VEK_DEFINE_CLASS_WITH_PART_OF(p_partTemplate, p_class, p_base, p_part, p_accessor, p_guid, p_attach) \
+    namespace {                                                                                            \
+    class p_class##Part : public p_partTemplate<p_class, p_part> {                                         \
+    public:                                                                                                \
+        using p_partTemplate<p_class, p_part>::p_partTemplate;                                             \
+    };                                                                                                     \
+    }                                                                                                      \
+    p_class::p_class() : p_base(), m_reserved##p_class(nullptr)                                            \
+    {                                                                                                      \
+        p_attach;                                                                                          \
+        m_reserved##p_class = new p_class##Part(this);                                                     \
+        init_Backwards();                                                                                  \
+    }                                                                                                      \
+    p_class::~p_class()                                                                                    \
+    {                                                                                                      \
+        release_Backwards();                                                                               \
+        m_reserved##p_class->destroy();                                                                    \
+    }                                                                                                      \
+    VEK_DEFINE_CLASS_IDENTITY(p_class, p_base, p_guid)                                                     \
+    VEK_DEFINE_CLASS_CLEARING_AND_COPYING(p_class, p_base)                                                 \
+    p_part* p_class::p_accessor()                                                                          \
+    {                                                                                                      \
+        return m_reserved##p_class;                                                                        \
     }
+
+#define VEK_DEFINE_CLASS_WITH_PART(p_class, p_base, p_part, p_accessor, p_guid, p_attach) \
+    VEK_DEFINE_CLASS_WITH_PART_OF(CopyableClassPart, p_class, p_base, p_part, p_accessor, p_guid, p_attach)
+
+// The same for a stored class: its part also runs the two serialization
+// steps.
+#define VEK_DEFINE_SERIALIZABLE_CLASS_WITH_PART(p_class, p_base, p_part, p_accessor, p_guid, p_attach) \
+    VEK_DEFINE_CLASS_WITH_PART_OF(SerializableClassPart, p_class, p_base, p_part, p_accessor, p_guid, p_attach)
 
 // The steps of a class without members of its own: init and release do
 // nothing; copy asserts its source, then runs p_copyBase (an expression of
 // p_src) for the base level.
-#define VEK_DEFINE_STATELESS_LANGUAGE_STEPS(p_class, p_copyBase) \
+#define VEK_DEFINE_STATELESS_CLASS_STEPS(p_class, p_copyBase) \
     void p_class::init_Backwards()                                \
     {                                                             \
     }                                                             \
