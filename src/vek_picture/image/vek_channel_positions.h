@@ -1,5 +1,5 @@
 // Where each channel's sample lies among the samples of one pixel, for the
-// channel operations that copy whole samples.
+// channel operations.
 #ifndef VEK_PICTURE_IMAGE_VEK_CHANNEL_POSITIONS_H
 #define VEK_PICTURE_IMAGE_VEK_CHANNEL_POSITIONS_H
 
@@ -34,6 +34,36 @@ inline uint32_t vek_getChannelPositions(PixelChannelOrderEnum p_order, uint32_t 
         }
     }
     return 0;
+}
+
+// How the samples of a one-channel image of p_sampleBits (8, 16 or 32) meet
+// the channels of a multi-channel format: as packed fields of one word (8-bit
+// samples beside anything but 24-bit pixels), or as whole samples at
+// m_positions.
+struct ChannelAccess {
+    bool_t m_packed;
+    uint32_t m_positions[4];
+    uint32_t m_channels;
+};
+
+// False when the format has no channels to take apart or put together
+// (floating or YUV samples, no sample layout, samples that do not fill the
+// pixel): the operations then leave everything as it is.
+inline bool_t vek_getChannelAccess(const PixelFormatDescriptor& p_format, uint32_t p_sampleBits,
+                                   ChannelAccess& p_access)
+{
+    p_access = {p_sampleBits == 8 && p_format.m_bitsPerPixel != 24, {0, 1, 2, 3}, 4};
+    if (p_access.m_packed) {
+        return (p_format.m_channelType == VEK_PIXEL_CHANNEL_TYPE_BIT ||
+                p_format.m_channelType == VEK_PIXEL_CHANNEL_TYPE_UNSIGNED_INTEGER) &&
+               p_format.m_colorModel != VEK_PIXEL_COLOR_MODEL_YUV;
+    }
+    if (p_sampleBits == 32 && p_format.m_channelType != VEK_PIXEL_CHANNEL_TYPE_UNSIGNED_INTEGER &&
+        p_format.m_channelType != VEK_PIXEL_CHANNEL_TYPE_FLOAT) {
+        return 0;
+    }
+    p_access.m_channels = vek_getChannelPositions(p_format.m_channelOrder, p_sampleBits, p_access.m_positions);
+    return p_access.m_channels != 0 && p_access.m_channels * p_sampleBits == p_format.m_bitsPerPixel;
 }
 
 }  // namespace vek

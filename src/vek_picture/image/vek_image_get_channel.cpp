@@ -48,33 +48,16 @@ bool_t Image::getChannel(IImage* p_dstImage, uint32_t p_channel) const
         VEK_LOG_WARN("Unsupported src bits per pixel:%d", static_cast<int>(src.m_bitsPerPixel));
         return 0;
     }
-    // Packed fields of one word, or whole samples.
-    const bool_t packed = sampleBits == 8 && src.m_bitsPerPixel != 24;
-    uint32_t positions[4] = {0, 1, 2, 3};
-    uint32_t validChannels = 4;
-    if (packed) {
-        // Formats without channel fields (floating samples, YUV) have nothing to take apart.
-        if ((src.m_channelType != VEK_PIXEL_CHANNEL_TYPE_BIT &&
-             src.m_channelType != VEK_PIXEL_CHANNEL_TYPE_UNSIGNED_INTEGER) ||
-            src.m_colorModel == VEK_PIXEL_COLOR_MODEL_YUV) {
-            return 1;
-        }
-    } else {
-        if (sampleBits == 32 && src.m_channelType != VEK_PIXEL_CHANNEL_TYPE_UNSIGNED_INTEGER &&
-            src.m_channelType != VEK_PIXEL_CHANNEL_TYPE_FLOAT) {
-            return 1;
-        }
-        validChannels = vek_getChannelPositions(src.m_channelOrder, sampleBits, positions);
-        if (validChannels == 0 || validChannels * sampleBits != src.m_bitsPerPixel) {
-            return 1;
-        }
+    ChannelAccess access;
+    if (!vek_getChannelAccess(src, sampleBits, access)) {
+        return 1;
     }
     uint32_t columns = m_width < p_dstImage->getWidth() ? m_width : p_dstImage->getWidth();
     uint32_t rows = m_height < p_dstImage->getHeight() ? m_height : p_dstImage->getHeight();
     if (rows == 0) {
         return 1;
     }
-    if (p_channel >= validChannels) {
+    if (p_channel >= access.m_channels) {
         VEK_LOG_WARN("Unsupported channel index:%d", static_cast<int>(p_channel));
         return 0;
     }
@@ -91,11 +74,11 @@ bool_t Image::getChannel(IImage* p_dstImage, uint32_t p_channel) const
     const bool_t littleEndian = src.m_byteOrder == VEK_PIXEL_BYTE_ORDER_LITTLE_ENDIAN;
     const uint32_t mask = src.m_masks[p_channel];
     const uint32_t shift = src.m_shifts[p_channel];
-    const uint32_t offset = positions[p_channel] * sampleBytes;
+    const uint32_t offset = access.m_positions[p_channel] * sampleBytes;
     for (uint32_t row = 0; row < rows; ++row, srcRow += m_pitch, dstRow += dstPitch) {
         for (uint32_t column = 0; column < columns; ++column) {
             const uint8_t* pixel = srcRow + size_t(column) * pixelBytes;
-            if (packed) {
+            if (access.m_packed) {
                 uint32_t word = 0;
                 for (uint32_t index = 0; index < pixelBytes; ++index) {
                     const uint32_t at = littleEndian ? pixelBytes - 1 - index : index;

@@ -49,32 +49,16 @@ bool_t Image::setChannel(const IImage* p_srcImage, uint32_t p_channel)
         VEK_LOG_WARN("Unsupported dst bits per pixel:%d", static_cast<int>(dst.m_bitsPerPixel));
         return 0;
     }
-    const bool_t packed = sampleBits == 8 && dst.m_bitsPerPixel != 24;
-    uint32_t positions[4] = {0, 1, 2, 3};
-    uint32_t validChannels = 4;
-    if (packed) {
-        // Formats without channel fields (floating samples, YUV) have nothing to put together.
-        if ((dst.m_channelType != VEK_PIXEL_CHANNEL_TYPE_BIT &&
-             dst.m_channelType != VEK_PIXEL_CHANNEL_TYPE_UNSIGNED_INTEGER) ||
-            dst.m_colorModel == VEK_PIXEL_COLOR_MODEL_YUV) {
-            return 1;
-        }
-    } else {
-        if (sampleBits == 32 && dst.m_channelType != VEK_PIXEL_CHANNEL_TYPE_UNSIGNED_INTEGER &&
-            dst.m_channelType != VEK_PIXEL_CHANNEL_TYPE_FLOAT) {
-            return 1;
-        }
-        validChannels = vek_getChannelPositions(dst.m_channelOrder, sampleBits, positions);
-        if (validChannels == 0 || validChannels * sampleBits != dst.m_bitsPerPixel) {
-            return 1;
-        }
+    ChannelAccess access;
+    if (!vek_getChannelAccess(dst, sampleBits, access)) {
+        return 1;
     }
     uint32_t columns = m_width < p_srcImage->getWidth() ? m_width : p_srcImage->getWidth();
     uint32_t rows = m_height < p_srcImage->getHeight() ? m_height : p_srcImage->getHeight();
     if (rows == 0) {
         return 1;
     }
-    if (p_channel >= validChannels) {
+    if (p_channel >= access.m_channels) {
         VEK_LOG_WARN("Unsupported channel index:%d", static_cast<int>(p_channel));
         return 0;
     }
@@ -96,11 +80,11 @@ bool_t Image::setChannel(const IImage* p_srcImage, uint32_t p_channel)
             keep |= dst.m_masks[slot];
         }
     }
-    const uint32_t offset = positions[p_channel] * sampleBytes;
+    const uint32_t offset = access.m_positions[p_channel] * sampleBytes;
     for (uint32_t row = 0; row < rows; ++row, srcRow += srcPitch, dstRow += m_pitch) {
         for (uint32_t column = 0; column < columns; ++column) {
             uint8_t* pixel = dstRow + size_t(column) * pixelBytes;
-            if (!packed) {
+            if (!access.m_packed) {
                 std::memcpy(pixel + offset, srcRow + size_t(column) * sampleBytes, sampleBytes);
                 continue;
             }
