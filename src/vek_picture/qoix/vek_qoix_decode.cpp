@@ -13,7 +13,7 @@ namespace {
 // Decodes the op stream p_data[p_start, p_end) into p_count pixels; false on
 // any inconsistency.
 template <uint32_t t_channels, uint32_t t_bytes>
-bool decodeOps(const uint8_t* p_data, size_t p_start, size_t p_end, size_t p_count, uint8_t* p_out)
+bool qoixDecodeOps(const uint8_t* p_data, size_t p_start, size_t p_end, size_t p_count, uint8_t* p_out)
 {
     constexpr uint32_t kMask = t_bytes == 1 ? 0xFF : 0xFFFF;
     constexpr bool kGrey = t_channels <= 2;
@@ -102,18 +102,18 @@ bool decodeOps(const uint8_t* p_data, size_t p_start, size_t p_end, size_t p_cou
 }
 
 template <uint32_t t_bytes>
-bool decodeOpsForChannels(uint32_t p_channels, const uint8_t* p_data, size_t p_start, size_t p_end, size_t p_count,
+bool qoixDecodeOpsForChannels(uint32_t p_channels, const uint8_t* p_data, size_t p_start, size_t p_end, size_t p_count,
                           uint8_t* p_out)
 {
     switch (p_channels) {
         case 1:
-            return decodeOps<1, t_bytes>(p_data, p_start, p_end, p_count, p_out);
+            return qoixDecodeOps<1, t_bytes>(p_data, p_start, p_end, p_count, p_out);
         case 2:
-            return decodeOps<2, t_bytes>(p_data, p_start, p_end, p_count, p_out);
+            return qoixDecodeOps<2, t_bytes>(p_data, p_start, p_end, p_count, p_out);
         case 3:
-            return decodeOps<3, t_bytes>(p_data, p_start, p_end, p_count, p_out);
+            return qoixDecodeOps<3, t_bytes>(p_data, p_start, p_end, p_count, p_out);
         default:
-            return decodeOps<4, t_bytes>(p_data, p_start, p_end, p_count, p_out);
+            return qoixDecodeOps<4, t_bytes>(p_data, p_start, p_end, p_count, p_out);
     }
 }
 
@@ -155,8 +155,8 @@ void* qoix_decode(const void* p_data, size_t p_size, qoix_desc* p_desc)
     }
     const size_t end = p_size - vek::kQoixTrailerSize;
     const bool decoded =
-        desc.bits == 8 ? vek::decodeOpsForChannels<1>(desc.channels, bytes, vek::kQoixHeaderSize, end, count, pixels)
-                       : vek::decodeOpsForChannels<2>(desc.channels, bytes, vek::kQoixHeaderSize, end, count, pixels);
+        desc.bits == 8 ? vek::qoixDecodeOpsForChannels<1>(desc.channels, bytes, vek::kQoixHeaderSize, end, count, pixels)
+                       : vek::qoixDecodeOpsForChannels<2>(desc.channels, bytes, vek::kQoixHeaderSize, end, count, pixels);
     if (!decoded) {
         std::free(pixels);
         return nullptr;

@@ -12,7 +12,7 @@ namespace {
 
 // Signed difference of two samples modulo 2^bits.
 template <uint32_t t_bytes>
-inline int32_t encoderDifference(uint32_t p_new, uint32_t p_old)
+inline int32_t qoixEncoderDifference(uint32_t p_new, uint32_t p_old)
 {
     if constexpr (t_bytes == 1) {
         return int8_t(uint8_t(p_new - p_old));
@@ -23,7 +23,7 @@ inline int32_t encoderDifference(uint32_t p_new, uint32_t p_old)
 
 // Writes the op stream of p_count pixels; returns its end.
 template <uint32_t t_channels, uint32_t t_bytes>
-uint8_t* encodeOps(const uint8_t* p_pixels, size_t p_count, uint8_t* p_out)
+uint8_t* qoixEncodeOps(const uint8_t* p_pixels, size_t p_count, uint8_t* p_out)
 {
     constexpr uint32_t kMaximum = t_bytes == 1 ? 0xFF : 0xFFFF;
     constexpr bool kGrey = t_channels <= 2;
@@ -69,9 +69,9 @@ uint8_t* encodeOps(const uint8_t* p_pixels, size_t p_count, uint8_t* p_out)
         } else {
             index[position] = pixel;
             if (a == pa) {
-                const int32_t dr = encoderDifference<t_bytes>(r, pr);
-                const int32_t dg = encoderDifference<t_bytes>(g, pg);
-                const int32_t db = encoderDifference<t_bytes>(b, pb);
+                const int32_t dr = qoixEncoderDifference<t_bytes>(r, pr);
+                const int32_t dg = qoixEncoderDifference<t_bytes>(g, pg);
+                const int32_t db = qoixEncoderDifference<t_bytes>(b, pb);
                 const int32_t drg = dr - dg;
                 const int32_t dbg = db - dg;
                 if (uint32_t(dr + 2) < 4 && uint32_t(dg + 2) < 4 && uint32_t(db + 2) < 4) {
@@ -107,17 +107,17 @@ uint8_t* encodeOps(const uint8_t* p_pixels, size_t p_count, uint8_t* p_out)
 }
 
 template <uint32_t t_bytes>
-uint8_t* encodeOpsForChannels(uint32_t p_channels, const uint8_t* p_pixels, size_t p_count, uint8_t* p_out)
+uint8_t* qoixEncodeOpsForChannels(uint32_t p_channels, const uint8_t* p_pixels, size_t p_count, uint8_t* p_out)
 {
     switch (p_channels) {
         case 1:
-            return encodeOps<1, t_bytes>(p_pixels, p_count, p_out);
+            return qoixEncodeOps<1, t_bytes>(p_pixels, p_count, p_out);
         case 2:
-            return encodeOps<2, t_bytes>(p_pixels, p_count, p_out);
+            return qoixEncodeOps<2, t_bytes>(p_pixels, p_count, p_out);
         case 3:
-            return encodeOps<3, t_bytes>(p_pixels, p_count, p_out);
+            return qoixEncodeOps<3, t_bytes>(p_pixels, p_count, p_out);
         default:
-            return encodeOps<4, t_bytes>(p_pixels, p_count, p_out);
+            return qoixEncodeOps<4, t_bytes>(p_pixels, p_count, p_out);
     }
 }
 
@@ -157,8 +157,8 @@ void* qoix_encode(const void* p_pixels, const qoix_desc* p_desc, size_t* p_lengt
     bytes[14] = uint8_t(bits);
     bytes[15] = p_desc->colorspace;
     const uint8_t* pixels = static_cast<const uint8_t*>(p_pixels);
-    uint8_t* end = bits == 8 ? vek::encodeOpsForChannels<1>(channels, pixels, count, bytes + vek::kQoixHeaderSize)
-                             : vek::encodeOpsForChannels<2>(channels, pixels, count, bytes + vek::kQoixHeaderSize);
+    uint8_t* end = bits == 8 ? vek::qoixEncodeOpsForChannels<1>(channels, pixels, count, bytes + vek::kQoixHeaderSize)
+                             : vek::qoixEncodeOpsForChannels<2>(channels, pixels, count, bytes + vek::kQoixHeaderSize);
     std::memcpy(end, vek::kQoixTrailer, vek::kQoixTrailerSize);
     *p_length = size_t(end - bytes) + vek::kQoixTrailerSize;
     return bytes;

@@ -13,7 +13,7 @@ namespace vek {
 namespace {
 
 // Bytes of one source row.
-uint64_t sourceRowBytes(uint32_t p_width, uint32_t p_bitsPerPixel)
+uint64_t qoixSourceRowBytes(uint32_t p_width, uint32_t p_bitsPerPixel)
 {
     if (p_bitsPerPixel < 8) {
         const uint64_t perByte = 8 / p_bitsPerPixel;
@@ -23,7 +23,7 @@ uint64_t sourceRowBytes(uint32_t p_width, uint32_t p_bitsPerPixel)
 }
 
 // A channel value of p_width bits scaled to 16 bits.
-inline uint32_t scaleTo16(uint32_t p_value, uint32_t p_width)
+inline uint32_t qoixScaleTo16(uint32_t p_value, uint32_t p_width)
 {
     if (p_width == 16) {
         return p_value;
@@ -34,14 +34,14 @@ inline uint32_t scaleTo16(uint32_t p_value, uint32_t p_width)
     return p_value * 65535u / ((1u << p_width) - 1);
 }
 
-inline uint32_t read16(const uint8_t* p_bytes, bool_t p_littleEndian)
+inline uint32_t qoixReadWord16(const uint8_t* p_bytes, bool_t p_littleEndian)
 {
     return p_littleEndian ? uint32_t(p_bytes[0]) | uint32_t(p_bytes[1]) << 8
                           : uint32_t(p_bytes[0]) << 8 | uint32_t(p_bytes[1]);
 }
 
 // Whole rows in the output layout, 16-bit samples swapped from little-endian.
-void copyRows(const QoixExtractLayout& p_layout, const uint8_t* p_data, uint32_t p_pitch, uint32_t p_height,
+void qoixCopyRows(const QoixExtractLayout& p_layout, const uint8_t* p_data, uint32_t p_pitch, uint32_t p_height,
               size_t p_rowBytes, uint8_t* p_out)
 {
     const bool_t swap = p_layout.m_sampleBits == 16 && p_layout.m_littleEndian;
@@ -60,7 +60,7 @@ void copyRows(const QoixExtractLayout& p_layout, const uint8_t* p_data, uint32_t
 }
 
 // Reads the channels of pixel p_x of p_row into p_values (16-bit scale).
-void readPixel(const QoixExtractLayout& p_layout, const uint8_t* p_row, uint32_t p_x, uint32_t p_values[4])
+void qoixReadPixel(const QoixExtractLayout& p_layout, const uint8_t* p_row, uint32_t p_x, uint32_t p_values[4])
 {
     const uint32_t bitsPerPixel = p_layout.m_bitsPerPixel;
     p_values[0] = 0;
@@ -75,7 +75,7 @@ void readPixel(const QoixExtractLayout& p_layout, const uint8_t* p_row, uint32_t
                 continue;
             }
             const uint8_t* sample = pixel + p_layout.m_positions[k] * sampleBytes;
-            p_values[k] = sampleBytes == 1 ? sample[0] * 257u : read16(sample, p_layout.m_littleEndian);
+            p_values[k] = sampleBytes == 1 ? sample[0] * 257u : qoixReadWord16(sample, p_layout.m_littleEndian);
         }
         return;
     }
@@ -86,17 +86,17 @@ void readPixel(const QoixExtractLayout& p_layout, const uint8_t* p_row, uint32_t
     } else if (bitsPerPixel == 8) {
         word = p_row[p_x];
     } else {
-        word = read16(p_row + size_t(p_x) * 2, p_layout.m_littleEndian);
+        word = qoixReadWord16(p_row + size_t(p_x) * 2, p_layout.m_littleEndian);
     }
     for (uint32_t k = 0; k < 4; ++k) {
         const uint32_t width = p_layout.m_widths[k];
         if (width != 0) {
-            p_values[k] = scaleTo16((word >> p_layout.m_shifts[k]) & ((1u << width) - 1), width);
+            p_values[k] = qoixScaleTo16((word >> p_layout.m_shifts[k]) & ((1u << width) - 1), width);
         }
     }
 }
 
-void copyPixels(const QoixExtractLayout& p_layout, const uint8_t* p_data, uint32_t p_pitch, uint32_t p_width,
+void qoixCopyPixels(const QoixExtractLayout& p_layout, const uint8_t* p_data, uint32_t p_pitch, uint32_t p_width,
                 uint32_t p_height, uint32_t p_channels, uint8_t* p_out)
 {
     // Output sample order: L; L A; R G B; R G B A.
@@ -108,7 +108,7 @@ void copyPixels(const QoixExtractLayout& p_layout, const uint8_t* p_data, uint32
         const uint8_t* row = p_data + size_t(y) * p_pitch;
         for (uint32_t x = 0; x < p_width; ++x) {
             uint32_t values[4];
-            readPixel(p_layout, row, x, values);
+            qoixReadPixel(p_layout, row, x, values);
             if (p_layout.m_grey) {
                 values[1] = values[0];
                 values[2] = values[0];
@@ -144,7 +144,7 @@ void* qoixExtractImage(vek::IImage* p_image, qoix_desc& p_desc, bool_t p_qoiMode
     const uint32_t pitch = p_image->getPitch();
     const uint8_t* data = static_cast<const uint8_t*>(p_image->getData());
     const uint64_t dataSize = p_image->getDataSize();
-    const uint64_t rowBytes = vek::sourceRowBytes(width, layout.m_bitsPerPixel);
+    const uint64_t rowBytes = vek::qoixSourceRowBytes(width, layout.m_bitsPerPixel);
     if (width == 0 || height == 0 || data == nullptr || rowBytes == 0 || pitch < rowBytes || dataSize < rowBytes ||
         (dataSize - rowBytes) / pitch < uint64_t(height) - 1) {
         return nullptr;
@@ -168,9 +168,9 @@ void* qoixExtractImage(vek::IImage* p_image, qoix_desc& p_desc, bool_t p_qoiMode
         return nullptr;
     }
     if (layout.m_samplesInOutputOrder && layout.m_bitsPerPixel == channels * layout.m_sampleBits) {
-        vek::copyRows(layout, data, pitch, height, outRowBytes, pixels);
+        vek::qoixCopyRows(layout, data, pitch, height, outRowBytes, pixels);
     } else {
-        vek::copyPixels(layout, data, pitch, width, height, channels, pixels);
+        vek::qoixCopyPixels(layout, data, pitch, width, height, channels, pixels);
     }
     return pixels;
 }

@@ -5,12 +5,12 @@ namespace vek {
 
 namespace {
 
-constexpr uint32_t kNoPosition = 0xFF;
+constexpr uint32_t kQoixNoPosition = 0xFF;
 
 // Sample places of R, G, B, A by channel order; false for other orders.
-bool_t channelPositions(const PixelFormatDescriptor& p_descriptor, uint32_t p_positions[4])
+bool_t qoixChannelPositions(const PixelFormatDescriptor& p_descriptor, uint32_t p_positions[4])
 {
-    uint32_t r = kNoPosition, g = kNoPosition, b = kNoPosition, a = kNoPosition;
+    uint32_t r = kQoixNoPosition, g = kQoixNoPosition, b = kQoixNoPosition, a = kQoixNoPosition;
     switch (p_descriptor.m_channelOrder) {
         case VEK_PIXEL_CHANNEL_ORDER_SINGLE:
         case VEK_PIXEL_CHANNEL_ORDER_VALUE_ALPHA:
@@ -45,7 +45,7 @@ bool_t channelPositions(const PixelFormatDescriptor& p_descriptor, uint32_t p_po
     return 1;
 }
 
-bool_t isExtractedPixelSize(uint32_t p_bitsPerPixel)
+bool_t isQoixExtractedPixelSize(uint32_t p_bitsPerPixel)
 {
     switch (p_bitsPerPixel) {
         case 1:
@@ -63,14 +63,14 @@ bool_t isExtractedPixelSize(uint32_t p_bitsPerPixel)
     }
 }
 
-bool_t isExtractedColorModel(PixelColorModelEnum p_model)
+bool_t isQoixExtractedColorModel(PixelColorModelEnum p_model)
 {
     return p_model == VEK_PIXEL_COLOR_MODEL_LUMINANCE || p_model == VEK_PIXEL_COLOR_MODEL_ALPHA ||
            p_model == VEK_PIXEL_COLOR_MODEL_LUMINANCE_ALPHA || p_model == VEK_PIXEL_COLOR_MODEL_RGB;
 }
 
 // Up to 16 bits per pixel every field lies inside the word and no two overlap.
-bool_t fieldsFitTheWord(const PixelFormatDescriptor& p_descriptor)
+bool_t qoixFieldsFitTheWord(const PixelFormatDescriptor& p_descriptor)
 {
     const uint32_t bitsPerPixel = p_descriptor.m_bitsPerPixel;
     uint32_t taken = 0;
@@ -94,7 +94,7 @@ bool_t fieldsFitTheWord(const PixelFormatDescriptor& p_descriptor)
 
 // Above 16 bits per pixel every channel is one whole output sample at a place
 // of its own inside the pixel.
-bool_t samplesFitThePixel(const QoixExtractLayout& p_layout)
+bool_t qoixSamplesFitThePixel(const QoixExtractLayout& p_layout)
 {
     uint32_t taken = 0;
     for (uint32_t k = 0; k < 4; ++k) {
@@ -102,7 +102,7 @@ bool_t samplesFitThePixel(const QoixExtractLayout& p_layout)
             continue;
         }
         const uint32_t position = p_layout.m_positions[k];
-        if (p_layout.m_widths[k] != p_layout.m_sampleBits || position == kNoPosition ||
+        if (p_layout.m_widths[k] != p_layout.m_sampleBits || position == kQoixNoPosition ||
             (position + 1) * p_layout.m_sampleBits > p_layout.m_bitsPerPixel || (taken & (1u << position)) != 0) {
             return 0;
         }
@@ -118,7 +118,7 @@ bool_t vek_describeQoixExtraction(const PixelFormatDescriptor& p_descriptor, Qoi
     if (p_descriptor.m_planeCount != 1 || p_descriptor.m_hasPalette ||
         (p_descriptor.m_channelType != VEK_PIXEL_CHANNEL_TYPE_BIT &&
          p_descriptor.m_channelType != VEK_PIXEL_CHANNEL_TYPE_UNSIGNED_INTEGER) ||
-        !isExtractedColorModel(p_descriptor.m_colorModel)) {
+        !isQoixExtractedColorModel(p_descriptor.m_colorModel)) {
         return 0;
     }
     uint32_t widest = 0;
@@ -132,13 +132,13 @@ bool_t vek_describeQoixExtraction(const PixelFormatDescriptor& p_descriptor, Qoi
         p_layout.m_shifts[k] = p_descriptor.m_shifts[k];
     }
     const uint32_t bitsPerPixel = p_descriptor.m_bitsPerPixel;
-    if (widest == 0 || (bitsPerPixel <= 16 && !fieldsFitTheWord(p_descriptor)) || !isExtractedPixelSize(bitsPerPixel) ||
-        !channelPositions(p_descriptor, p_layout.m_positions)) {
+    if (widest == 0 || (bitsPerPixel <= 16 && !qoixFieldsFitTheWord(p_descriptor)) || !isQoixExtractedPixelSize(bitsPerPixel) ||
+        !qoixChannelPositions(p_descriptor, p_layout.m_positions)) {
         return 0;
     }
     p_layout.m_bitsPerPixel = bitsPerPixel;
     p_layout.m_sampleBits = widest <= 8 ? 8 : 16;
-    if (bitsPerPixel > 16 && !samplesFitThePixel(p_layout)) {
+    if (bitsPerPixel > 16 && !qoixSamplesFitThePixel(p_layout)) {
         return 0;
     }
     const bool_t hasAlpha = p_descriptor.m_bits[3] != 0;
