@@ -27,7 +27,9 @@ Image* imageOf(PixelFormatEnum p_format, uint32_t p_width, uint32_t p_height, co
     unsigned char* data = static_cast<unsigned char*>(const_cast<void*>(image->getData()));
     if (data != nullptr) {
         std::memset(data, 0, image->getDataSize());
-        std::memcpy(data, p_row.data(), p_row.size() < image->getDataSize() ? p_row.size() : image->getDataSize());
+        if (!p_row.empty()) {
+            std::memcpy(data, p_row.data(), p_row.size() < image->getDataSize() ? p_row.size() : image->getDataSize());
+        }
     }
     return image;
 }
