@@ -21,6 +21,15 @@ inline int32_t qoixEncoderDifference(uint32_t p_new, uint32_t p_old)
     }
 }
 
+// The p_bytes bytes of one raw pixel as a number.
+template <size_t t_bytes>
+inline uint64_t qoixRawPixel(const uint8_t* p_in)
+{
+    uint64_t raw = 0;
+    std::memcpy(&raw, p_in, t_bytes);
+    return raw;
+}
+
 // Writes the op stream of p_count pixels; returns its end.
 template <uint32_t t_channels, uint32_t t_bytes>
 uint8_t* qoixEncodeOps(const uint8_t* p_pixels, size_t p_count, uint8_t* p_out)
@@ -32,11 +41,27 @@ uint8_t* qoixEncodeOps(const uint8_t* p_pixels, size_t p_count, uint8_t* p_out)
 
     uint64_t index[64] = {};
     uint32_t pr = 0, pg = 0, pb = 0, pa = kMaximum;
-    uint64_t previous = vek_qoixPack(pr, pg, pb, pa);
+    // The previous pixel's raw bytes: a pixel repeats it exactly when its own
+    // bytes are the same, so runs are found before any sample is unpacked.
+    uint8_t start[8] = {};
+    if constexpr (kAlpha) {
+        vek_qoixWriteSample<t_bytes>(start + (t_channels - 1) * t_bytes, kMaximum);
+    }
+    uint64_t previousRaw = qoixRawPixel<kPixelBytes>(start);
     uint32_t run = 0;
     uint8_t* out = p_out;
     const uint8_t* in = p_pixels;
     for (size_t i = 0; i < p_count; ++i, in += kPixelBytes) {
+        const uint64_t raw = qoixRawPixel<kPixelBytes>(in);
+        if (raw == previousRaw) {
+            ++run;
+            if (run == kQoixMaxRun || i + 1 == p_count) {
+                *out++ = uint8_t(kQoixOpRun | (run - 1));
+                run = 0;
+            }
+            continue;
+        }
+        previousRaw = raw;
         uint32_t r, g, b, a;
         if constexpr (kGrey) {
             r = g = b = vek_qoixReadSample<t_bytes>(in);
@@ -51,14 +76,6 @@ uint8_t* qoixEncodeOps(const uint8_t* p_pixels, size_t p_count, uint8_t* p_out)
             a = kMaximum;
         }
         const uint64_t pixel = vek_qoixPack(r, g, b, a);
-        if (pixel == previous) {
-            ++run;
-            if (run == kQoixMaxRun || i + 1 == p_count) {
-                *out++ = uint8_t(kQoixOpRun | (run - 1));
-                run = 0;
-            }
-            continue;
-        }
         if (run > 0) {
             *out++ = uint8_t(kQoixOpRun | (run - 1));
             run = 0;
@@ -97,7 +114,6 @@ uint8_t* qoixEncodeOps(const uint8_t* p_pixels, size_t p_count, uint8_t* p_out)
                 out = vek_qoixWriteSample<t_bytes>(out, a);
             }
         }
-        previous = pixel;
         pr = r;
         pg = g;
         pb = b;
