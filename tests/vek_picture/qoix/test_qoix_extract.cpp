@@ -216,6 +216,15 @@ TEST(QoixExtract, RowsFollowThePitchAndTheStorageMustHoldThem)
                               VEK_PIXEL_FORMAT_NONE, 0);
     EXPECT_EQ(nullptr, qoixExtractImage(narrow, desc, 0));
     narrow->release();
+
+    // Each row of sub-byte pixels starts at its own first byte.
+    Bytes bits = {0xA0, 0x40, 0xFF, 0xC0};
+    Image* packed = new Image();
+    packed->bindFixedSizeData(bits.data(), 10, 2, 2, VEK_PIXEL_FORMAT_LUMINANCE_1, VEK_COLOR_SPACE_RGB,
+                              VEK_PIXEL_FORMAT_NONE, 0);
+    const Bytes twoRows = {255, 0, 255, 0, 0, 0, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+    EXPECT_EQ(twoRows, extract(packed, desc, 0));
+    packed->release();
 }
 
 TEST(QoixExtract, SizeLimitRefusesAfterDescribing)
