@@ -185,7 +185,8 @@ TEST(ImagePackedBlocks, NewDiffmapFlagsTheChangedBlocks)
          {"1100001", "1000000", "0000000", "0000000"}},
         {"16-bit pixels", VEK_PIXEL_FORMAT_LUMINANCE_16_LE, {{47, 31}, {48, 32}},
          {"0000000", "0010000", "0001000", "0000000"}},
-        {"8-bit pixels", VEK_PIXEL_FORMAT_LUMINANCE_8, {{99, 0}, {0, 49}}, {"0000001", "0000000", "0000000", "1000000"}},
+        {"8-bit pixels", VEK_PIXEL_FORMAT_LUMINANCE_8, {{99, 0}, {0, 49}},
+         {"0000001", "0000000", "0000000", "1000000"}},
         {"first plane of YUV", VEK_PIXEL_FORMAT_YUV_I420, {{50, 20}}, {"0000000", "0001000", "0000000", "0000000"}},
     };
     for (const Case& item : cases) {
@@ -231,27 +232,34 @@ TEST(ImagePackedBlocks, DiffmapIgnoresPaddingAndOtherPlanes)
     }
 }
 
+// Only pixel (40, 20) differs: block (2, 1) of 16 x 16 blocks, (1, 0) of
+// 32 x 32 ones.
 TEST(ImagePackedBlocks, GivenDiffmapIsNarrowedToTheChangedBlocks)
 {
     PictureSetup setup;
     struct Case {
         const char* m_name;
         Rows m_given;
+        uint32_t m_blockSize;
         Rows m_expected;
     };
     const Case cases[] = {
-        {"every block flagged", {"5555555", "5555555", "5555555", "5555555"},
-         {"5000000", "0000000", "0000000", "0000000"}},
-        // Block (0, 0) changed but is not flagged, so it is not looked at.
-        {"another block flagged", {"0010000", "0000000", "0000000", "0000000"},
+        {"every block flagged", {"5555555", "5555555", "5555555", "5555555"}, 16,
+         {"0000000", "0050000", "0000000", "0000000"}},
+        // The changed block is not flagged, so it is not looked at.
+        {"another block flagged", {"0010000", "0000000", "0000000", "0000000"}, 16,
          {"0000000", "0000000", "0000000", "0000000"}},
+        // The blocks of the arguments, not the diffmap's own: blocks of the
+        // walk that lie outside the image are cleared.
+        {"blocks of the arguments", {"5555555", "5555555", "5555555", "5555555"}, 32,
+         {"0500000", "0000000", "0000000", "0000000"}},
     };
     for (const Case& item : cases) {
         Image* previous = noiseImage(VEK_PIXEL_FORMAT_RGBA_32, 100, 50, 11);
         Image* current = copyOf(previous);
-        touchPixel(current, 3, 4);
+        touchPixel(current, 40, 20);
         IDiffmap* given = diffmapOf(100, 50, 16, 16, item.m_given);
-        EXPECT_EQ(given, current->extractDiffmap(given, previous, 16, 16)) << item.m_name;
+        EXPECT_EQ(given, current->extractDiffmap(given, previous, item.m_blockSize, item.m_blockSize)) << item.m_name;
         EXPECT_EQ(item.m_expected, diffmapRows(given)) << item.m_name;
         given->release();
         previous->release();
@@ -326,7 +334,8 @@ TEST(ImagePackedBlocks, DiffmapRefusesDataSmallerThanTheImage)
                                    VEK_PIXEL_FORMAT_NONE, 0);
     EXPECT_EQ(nullptr, whole->extractDiffmap(nullptr, narrowPitch, 16, 16));
     EXPECT_EQ(nullptr, narrowPitch->extractDiffmap(nullptr, whole, 16, 16));
-    EXPECT_NE(std::string::npos, setup.logText().find("Unable to calculate diffmap: image data smaller than its 100x49"));
+    EXPECT_NE(std::string::npos,
+              setup.logText().find("Unable to calculate diffmap: image data smaller than its 100x49"));
     IDiffmap* diffmap = bound->extractDiffmap(nullptr, whole, 16, 16);
     ASSERT_NE(nullptr, diffmap);
     diffmap->release();
