@@ -100,20 +100,82 @@ bool_t describeSampleType(const PixelFormatDescriptor& p_format, StretchLayout& 
     }
 }
 
+template <uint32_t PixelBytes>
+void copyPixelsAt(const uint8_t* p_srcRow, const size_t* p_offsets, uint32_t p_count, uint8_t* p_dstRow)
+{
+    for (uint32_t x = 0; x < p_count; ++x) {
+        std::memcpy(p_dstRow + size_t(x) * PixelBytes, p_srcRow + p_offsets[x], PixelBytes);
+    }
+}
+
+// Copies the source pixels at the byte offsets p_offsets into one row.
+void copyPixels(const uint8_t* p_srcRow, const size_t* p_offsets, uint32_t p_count, uint32_t p_pixelBytes,
+                uint8_t* p_dstRow)
+{
+    switch (p_pixelBytes) {
+        case 1:
+            copyPixelsAt<1>(p_srcRow, p_offsets, p_count, p_dstRow);
+            return;
+        case 2:
+            copyPixelsAt<2>(p_srcRow, p_offsets, p_count, p_dstRow);
+            return;
+        case 3:
+            copyPixelsAt<3>(p_srcRow, p_offsets, p_count, p_dstRow);
+            return;
+        case 4:
+            copyPixelsAt<4>(p_srcRow, p_offsets, p_count, p_dstRow);
+            return;
+        case 8:
+            copyPixelsAt<8>(p_srcRow, p_offsets, p_count, p_dstRow);
+            return;
+        default:
+            for (uint32_t x = 0; x < p_count; ++x) {
+                std::memcpy(p_dstRow + size_t(x) * p_pixelBytes, p_srcRow + p_offsets[x], p_pixelBytes);
+            }
+            return;
+    }
+}
+
+uint64_t nearestSource(uint32_t p_index, uint32_t p_srcSize, uint32_t p_dstSize)
+{
+    return (2 * uint64_t(p_index) + 1) * p_srcSize / (2 * uint64_t(p_dstSize));
+}
+
 // The pixel of the source whose centre lies nearest to each destination
-// pixel's centre; equal sizes copy every pixel.
+// pixel's centre; equal sizes copy every pixel. The source columns are
+// found once per call, and a row that takes the same source row as the one
+// above is copied from it.
 void stretchNearest(const uint8_t* p_src, uint32_t p_srcWidth, uint32_t p_srcHeight, uint64_t p_srcPitch,
                     uint8_t* p_dst, uint32_t p_dstWidth, uint32_t p_dstHeight, uint64_t p_dstPitch,
                     uint32_t p_pixelBytes)
 {
-    for (uint32_t y = 0; y < p_dstHeight; ++y) {
-        const uint64_t srcY = (2 * uint64_t(y) + 1) * p_srcHeight / (2 * uint64_t(p_dstHeight));
-        const uint8_t* srcRow = p_src + srcY * p_srcPitch;
-        uint8_t* dstRow = p_dst + y * p_dstPitch;
-        for (uint32_t x = 0; x < p_dstWidth; ++x) {
-            const uint64_t srcX = (2 * uint64_t(x) + 1) * p_srcWidth / (2 * uint64_t(p_dstWidth));
-            std::memcpy(dstRow + uint64_t(x) * p_pixelBytes, srcRow + srcX * p_pixelBytes, p_pixelBytes);
+    Array<size_t> offsets;
+    if (!offsets.resize(p_dstWidth)) {
+        for (uint32_t y = 0; y < p_dstHeight; ++y) {
+            const uint8_t* srcRow = p_src + nearestSource(y, p_srcHeight, p_dstHeight) * p_srcPitch;
+            uint8_t* dstRow = p_dst + y * p_dstPitch;
+            for (uint32_t x = 0; x < p_dstWidth; ++x) {
+                std::memcpy(dstRow + uint64_t(x) * p_pixelBytes,
+                            srcRow + nearestSource(x, p_srcWidth, p_dstWidth) * p_pixelBytes, p_pixelBytes);
+            }
         }
+        return;
+    }
+    for (uint32_t x = 0; x < p_dstWidth; ++x) {
+        offsets.m_data[x] = size_t(nearestSource(x, p_srcWidth, p_dstWidth) * p_pixelBytes);
+    }
+    const size_t rowBytes = size_t(p_dstWidth) * p_pixelBytes;
+    const bool_t separateRows = p_dstPitch >= rowBytes;
+    uint64_t previousSrcY = UINT64_MAX;
+    for (uint32_t y = 0; y < p_dstHeight; ++y) {
+        const uint64_t srcY = nearestSource(y, p_srcHeight, p_dstHeight);
+        uint8_t* dstRow = p_dst + y * p_dstPitch;
+        if (srcY == previousSrcY && separateRows) {
+            std::memcpy(dstRow, dstRow - p_dstPitch, rowBytes);
+            continue;
+        }
+        copyPixels(p_src + srcY * p_srcPitch, offsets.m_data, p_dstWidth, p_pixelBytes, dstRow);
+        previousSrcY = srcY;
     }
 }
 

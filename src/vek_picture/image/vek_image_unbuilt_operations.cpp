@@ -22,21 +22,6 @@ bool_t Image::writeSerialized(ISerializer*, bool_t, bool_t&)
     VEK_IMAGE_NOT_BUILT(0);
 }
 
-IDiffmap* Image::extractDiffmap(IDiffmap*, const IImage*, uint32_t, uint32_t) const
-{
-    VEK_IMAGE_NOT_BUILT(nullptr);
-}
-
-IImage* Image::extractPackedBlocks(IDiffmap*)
-{
-    VEK_IMAGE_NOT_BUILT(nullptr);
-}
-
-bool_t Image::drawPackedBlocks(IImage*, IDiffmap*)
-{
-    VEK_IMAGE_NOT_BUILT(0);
-}
-
 #undef VEK_IMAGE_NOT_BUILT
 
 }  // namespace vek
