@@ -7,6 +7,7 @@
 #include "vek_core/vek_core_initialize.h"
 #include "vek_picture/diffmap/vek_diffmap.h"
 #include "vek_picture/formats/vek_qoi_image_formats.h"
+#include "vek_picture/formats/vek_qoix_image_formats.h"
 #include "vek_picture/formats/vek_stb_image_formats.h"
 #include "vek_picture/image/vek_image.h"
 #include "vek_picture/image/vek_jpeg_format_info.h"
@@ -47,6 +48,10 @@ bool_t pictureInitialize(ApplicationData* p_appData)
     vek_addExportToDataCallback(image, String("qoi"), &qoiSaveImageToData);
     vek_addImportFromFileCallback(image, String("qoi"), &qoiLoadImageFromFile);
     vek_addExportToFileCallback(image, String("qoi"), &qoiSaveImageToFile);
+    vek_addImportFromDataCallback(image, String("qoix"), &qoixLoadImageFromData);
+    vek_addExportToDataCallback(image, String("qoix"), &qoixSaveImageToData);
+    vek_addImportFromFileCallback(image, String("qoix"), &qoixLoadImageFromFile);
+    vek_addExportToFileCallback(image, String("qoix"), &qoixSaveImageToFile);
     p_appData->m_deinitializeFunctions.pushFront(&pictureDeinitialize);
     VEK_ASSERT(p_appData->m_picture != NULL);
     return 1;

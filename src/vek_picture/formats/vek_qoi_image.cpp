@@ -5,6 +5,7 @@
 #include "vek_common/picture/vek_i_image.h"
 #include "vek_picture/formats/vek_image_file_io.h"
 #include "vek_picture/formats/vek_loaded_image.h"
+#include "vek_picture/qoix/vek_qoix_extract.h"
 
 #include <climits>
 #include <cstdlib>
@@ -46,6 +47,24 @@ QoiEncoding encodeQoi(vek::IImage* p_image)
     result.m_pixelFormat = p_image->getFormat();
     const uint32_t width = p_image->getWidth();
     const uint32_t height = p_image->getHeight();
+    if (!isTightQoiInput(p_image, vek::VEK_PIXEL_FORMAT_RGB_24, 3) &&
+        !isTightQoiInput(p_image, vek::VEK_PIXEL_FORMAT_RGBA_32, 4)) {
+        // Formats of samples up to 8 bits go through the extraction; the
+        // others are converted below.
+        qoix_desc extracted = {};
+        void* pixels = qoixExtractImage(p_image, extracted, 1);
+        if (pixels != nullptr) {
+            result.m_extracted = 1;
+            result.m_bytes = encodeQoiRows(pixels, extracted.width, extracted.height, extracted.channels, result.m_size);
+            std::free(pixels);
+            if (result.m_bytes != nullptr && result.m_size <= 0) {
+                std::free(result.m_bytes);
+                result.m_bytes = nullptr;
+            }
+            result.m_failed = result.m_bytes != nullptr ? QoiSaveStep::DONE : QoiSaveStep::EXTRACTED;
+            return result;
+        }
+    }
     vek::PixelFormatDescriptor descriptor = {};
     if (!vek_getPixelFormatDescriptor(result.m_pixelFormat, descriptor)) {
         result.m_failed = QoiSaveStep::PIXEL_FORMAT;

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "vek_common/picture/vek_i_jpeg_format_info.h"
 #include "vek_common/storage/vek_i_native_format_info.h"
 #include "vek_picture/formats/vek_test_image_files.h"
+#include "vek_picture/qoix/vek_qoix.h"
 #include "vek_picture/image/vek_test_picture_setup.h"
 
 namespace test_image_formats {
@@ -88,6 +90,18 @@ TEST(ImageFormats, EverySaverWithItsLoader)
         {"qoi", VEK_PIXEL_FORMAT_RGBA_32, VEK_PIXEL_FORMAT_RGBA_32, 0},
         {"qoi", VEK_PIXEL_FORMAT_RGB_48_LE, VEK_PIXEL_FORMAT_RGB_24, 0},
         {"qoi", VEK_PIXEL_FORMAT_RGBA_64_LE, VEK_PIXEL_FORMAT_RGBA_32, 0},
+        {"qoi", VEK_PIXEL_FORMAT_LUMINANCE_8, VEK_PIXEL_FORMAT_RGB_24, 0},
+        {"qoi", VEK_PIXEL_FORMAT_LUMINANCE_ALPHA_16, VEK_PIXEL_FORMAT_RGBA_32, 0},
+        {"qoi", VEK_PIXEL_FORMAT_BGRA_32, VEK_PIXEL_FORMAT_RGBA_32, 0},
+        {"qoix", VEK_PIXEL_FORMAT_LUMINANCE_8, VEK_PIXEL_FORMAT_LUMINANCE_8, 0},
+        {"qoix", VEK_PIXEL_FORMAT_LUMINANCE_ALPHA_16, VEK_PIXEL_FORMAT_LUMINANCE_ALPHA_16, 0},
+        {"qoix", VEK_PIXEL_FORMAT_RGB_24, VEK_PIXEL_FORMAT_RGB_24, 0},
+        {"qoix", VEK_PIXEL_FORMAT_RGBA_32, VEK_PIXEL_FORMAT_RGBA_32, 0},
+        {"qoix", VEK_PIXEL_FORMAT_LUMINANCE_16_LE, VEK_PIXEL_FORMAT_LUMINANCE_16_LE, 0},
+        {"qoix", VEK_PIXEL_FORMAT_LUMINANCE_ALPHA_32_LE, VEK_PIXEL_FORMAT_LUMINANCE_ALPHA_32_LE, 0},
+        {"qoix", VEK_PIXEL_FORMAT_RGB_48_LE, VEK_PIXEL_FORMAT_RGB_48_LE, 0},
+        {"qoix", VEK_PIXEL_FORMAT_RGBA_64_LE, VEK_PIXEL_FORMAT_RGBA_64_LE, 0},
+        {"qoix", VEK_PIXEL_FORMAT_BGR_24, VEK_PIXEL_FORMAT_RGB_24, 0},
     };
     TemporaryDirectory directory;
     for (const RoundTrip& test : cases) {
@@ -106,6 +120,9 @@ TEST(ImageFormats, EverySaverWithItsLoader)
             EXPECT_EQ(VEK_COLOR_SPACE_RGB, loaded->getColorSpace());
             EXPECT_EQ(nullptr, loaded->getPalette());
             EXPECT_LE(largestDifference(asRgba(source), asRgba(loaded)), test.m_tolerance);
+            if (test.m_loaded == test.m_source && test.m_tolerance == 0) {
+                EXPECT_EQ(packedRows(source), packedRows(loaded));
+            }
             loaded->release();
         }
         source->release();
@@ -205,13 +222,59 @@ TEST(ImageFormats, LoadedLayoutsAndFormatNames)
     grey->release();
 }
 
+TEST(ImageFormats, QoixLoadsExactRowsAndLittleEndianSamples)
+{
+    PictureSetup setup;
+    IImage* grey = makeImage(VEK_PIXEL_FORMAT_LUMINANCE_8, 3, 2);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(exportData(grey, bytes, "qoix"));
+    IImage* loaded = importData(bytes, "qoix");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(3u, loaded->getPitch());
+    EXPECT_EQ(packedRows(grey), packedRows(loaded));
+    loaded->release();
+    EXPECT_EQ(nullptr, importData(bytes, "qoi"));
+    grey->release();
+
+    // The file's big-endian samples read back as the same little-endian values.
+    const uint16_t samples[] = {0x0102, 0xA0B0, 0xFFFF, 0x0000, 0x1234, 0x8001, 0x00FF, 0xFF00};
+    qoix_desc description = {2, 1, 4, 16, 1};
+    std::vector<uint8_t> bigEndian;
+    for (uint16_t sample : samples) {
+        bigEndian.push_back(uint8_t(sample >> 8));
+        bigEndian.push_back(uint8_t(sample));
+    }
+    size_t size = 0;
+    void* file = qoix_encode(bigEndian.data(), &description, &size);
+    ASSERT_NE(file, nullptr);
+    loaded = importData(std::vector<uint8_t>(static_cast<uint8_t*>(file), static_cast<uint8_t*>(file) + size), "qoix");
+    free(file);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(VEK_PIXEL_FORMAT_RGBA_64_LE, loaded->getFormat());
+    EXPECT_EQ(16u, loaded->getPitch());
+    const uint8_t* data = static_cast<const uint8_t*>(loaded->getData());
+    for (size_t index = 0; index < 8; ++index) {
+        EXPECT_EQ(samples[index], uint16_t(data[index * 2] | data[index * 2 + 1] << 8)) << index;
+    }
+    loaded->release();
+
+    IImage* floats = makeImage(VEK_PIXEL_FORMAT_RGB_96_LE_FLOAT, 2, 2);
+    std::vector<uint8_t> kept = {5};
+    EXPECT_FALSE(exportData(floats, kept, "qoix"));
+    TemporaryDirectory directory;
+    EXPECT_FALSE(exportFile(floats, directory.file("f.qoix"), "qoix"));
+    EXPECT_EQ(std::vector<uint8_t>{5}, kept);
+    EXPECT_EQ(2u, countOf(setup.logText(), "Unable to save qoix image: unsupported integer pixel layout"));
+    floats->release();
+}
+
 TEST(ImageFormats, PaddedRowsSaveAsTheirPixels)
 {
     PictureSetup setup;
     IImage* padded = makeImage(VEK_PIXEL_FORMAT_RGB_24, 5, 4, 32);
     IImage* tight = makeImage(VEK_PIXEL_FORMAT_RGB_24, 5, 4, 15);
     ASSERT_EQ(packedRows(padded), packedRows(tight));
-    for (const char* format : {"png", "bmp", "tga", "jpg", "qoi"}) {
+    for (const char* format : {"png", "bmp", "tga", "jpg", "qoi", "qoix"}) {
         SCOPED_TRACE(format);
         std::vector<uint8_t> fromPadded;
         std::vector<uint8_t> fromTight;
@@ -324,7 +387,7 @@ TEST(ImageFormats, SaversRefuseWhatIsNotAnImage)
     PictureSetup setup;
     IJpegFormatInfo* notAnImage = vek_createObject<IJpegFormatInfo>();
     TemporaryDirectory directory;
-    for (const char* format : {"png", "jpg", "hdr", "qoi"}) {
+    for (const char* format : {"png", "jpg", "hdr", "qoi", "qoix"}) {
         SCOPED_TRACE(format);
         std::vector<uint8_t> bytes = {4};
         EXPECT_FALSE(exportData(notAnImage, bytes, format));
@@ -338,6 +401,8 @@ TEST(ImageFormats, SaversRefuseWhatIsNotAnImage)
     EXPECT_EQ(4u, countOf(log, "Unable to save object that is not an image to data"));
     EXPECT_EQ(4u, countOf(log, "Unable to save NULL image to data"));
     EXPECT_EQ(4u, countOf(log, "Unable to save NULL image to file: "));
+    // Null and the other object log the same line, which the log collapses.
+    EXPECT_EQ(2u, countOf(log, "Unable to save qoix image: unsupported integer pixel layout"));
     notAnImage->release();
 }
 
@@ -348,7 +413,7 @@ TEST(ImageFormats, FailedFileSaveKeepsTheOldFile)
     IImage* image = makeImage(VEK_PIXEL_FORMAT_RGB_24, 4, 4);
     IImage* empty = vek_createObject<IImage>();
     const std::vector<uint8_t> old = {'o', 'l', 'd'};
-    for (const char* format : {"png", "bmp", "tga", "jpg", "hdr", "qoi"}) {
+    for (const char* format : {"png", "bmp", "tga", "jpg", "hdr", "qoi", "qoix"}) {
         SCOPED_TRACE(format);
         const std::string path = directory.file(std::string("keep.") + format);
         writeFile(path, old);
@@ -361,11 +426,12 @@ TEST(ImageFormats, FailedFileSaveKeepsTheOldFile)
         ASSERT_EQ(0, stat(path.c_str(), &status));
         EXPECT_EQ(0640u, status.st_mode & 07777);
     }
-    EXPECT_EQ(6u, directory.entries().size());
+    EXPECT_EQ(7u, directory.entries().size());
     EXPECT_FALSE(exportFile(image, directory.file("missing/picture.png"), "png"));
     EXPECT_FALSE(exportFile(image, directory.path(), "png"));
     EXPECT_FALSE(exportFile(image, directory.path(), "qoi"));
-    EXPECT_EQ(6u, directory.entries().size());
+    EXPECT_FALSE(exportFile(image, directory.path(), "qoix"));
+    EXPECT_EQ(7u, directory.entries().size());
     empty->release();
     image->release();
 }
@@ -379,7 +445,7 @@ TEST(ImageFormats, BadInputFailsCleanly)
     for (size_t index = 0; index < garbage.size(); ++index) {
         garbage[index] = uint8_t(index * 97 + 13);
     }
-    for (const char* format : {"png", "bmp", "tga", "jpg", "hdr", "qoi"}) {
+    for (const char* format : {"png", "bmp", "tga", "jpg", "hdr", "qoi", "qoix"}) {
         SCOPED_TRACE(format);
         std::vector<uint8_t> bytes;
         ASSERT_TRUE(exportData(image, bytes, format));
@@ -388,7 +454,7 @@ TEST(ImageFormats, BadInputFailsCleanly)
             std::vector<uint8_t>(bytes.begin(), bytes.begin() + 10), garbage, {}};
         // A header that promises far more than the bytes hold.
         std::vector<uint8_t> bigger = bytes;
-        if (std::string(format) == "qoi") {
+        if (std::string(format) == "qoi" || std::string(format) == "qoix") {
             bigger[4] = 0x7F;
             inputs.push_back(bigger);
         }
@@ -414,6 +480,7 @@ TEST(ImageFormats, BadInputFailsCleanly)
     EXPECT_NE(std::string::npos, setup.logText().find("Unable to load image from file:"));
     EXPECT_NE(std::string::npos, setup.logText().find("Unable to load image (format:png) from data with error:"));
     EXPECT_NE(std::string::npos, setup.logText().find("Unable to load image from data"));
+    EXPECT_NE(std::string::npos, setup.logText().find("Unable to decode qoix image"));
     image->release();
 }
 
