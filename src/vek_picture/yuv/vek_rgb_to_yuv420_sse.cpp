@@ -170,7 +170,7 @@ void convertRGBToYUV420SSE2(uint32_t p_width, uint32_t p_height, const uint8_t* 
                                        p_uFirst);
 }
 
-__attribute__((target("ssse3"))) void convertRGBToYUV420SSSE3(
+__attribute__((target("ssse3"), flatten)) void convertRGBToYUV420SSSE3(
     uint32_t p_width, uint32_t p_height, const uint8_t* p_rgb, int64_t p_pitch, uint8_t* p_y, uint8_t* p_u,
     uint8_t* p_v, uint32_t p_yStride, uint32_t p_uStride, uint32_t p_vStride, uint32_t p_colorSpaceIndex,
     uint32_t p_bytesPerPixel, bool_t p_blueFirst, bool_t p_interleaved, bool_t p_uFirst)
