@@ -307,6 +307,15 @@ bool_t Image::convert(size_t p_srcOffset, uint32_t p_width, uint32_t p_height, I
 
     uint8_t* dstStart = const_cast<uint8_t*>(static_cast<const uint8_t*>(p_dstImage->getData())) + p_dstOffset;
     const uint32_t dstPitch = p_dstImage->getPitch();
+    // Whole-byte channel reorders go a byte map at a time.
+    PixelByteMap byteMap;
+    if (decoding == &srcFormat && vek_getPixelByteMap(srcFormat, dstFormat, p_premultiplyAlpha, byteMap)) {
+        for (uint32_t row = 0; row < rows; ++row) {
+            vek_convertPixelBytes(byteMap, srcStart + uint64_t(row) * m_pitch, dstStart + uint64_t(row) * dstPitch,
+                                  columns);
+        }
+        return 1;
+    }
     PixelSample sample;
     for (uint32_t row = 0; row < rows; ++row) {
         const uint8_t* srcRow = srcStart + uint64_t(row) * m_pitch;
