@@ -98,9 +98,9 @@ inline void sseStoreBlocks(__m128i p_luma0, __m128i p_luma1, __m128i p_chroma, u
 
 // Column pairs of one row pair: returns how many the vector step took.
 template <__m128i (*PairSums)(__m128i, __m128i)>
-__attribute__((always_inline)) inline uint32_t sseConvertRowPair(const SseRGBToYuvConstants& p_constants, uint32_t p_columnPairs,
-                                  const uint8_t* p_row0, const uint8_t* p_row1, uint8_t* p_y0, uint8_t* p_y1,
-                                  uint8_t* p_u, uint8_t* p_v, bool_t p_interleaved, bool_t p_uFirst)
+__attribute__((always_inline)) inline uint32_t sseConvertRowPair(
+    const SseRGBToYuvConstants& p_constants, uint32_t p_columnPairs, const uint8_t* p_row0, const uint8_t* p_row1,
+    uint8_t* p_y0, uint8_t* p_y1, uint8_t* p_u, uint8_t* p_v, bool_t p_interleaved, bool_t p_uFirst)
 {
     const __m128i zero = _mm_setzero_si128();
     const uint32_t vectorPairs = p_columnPairs & ~1u;
@@ -132,10 +132,10 @@ __attribute__((always_inline)) inline uint32_t sseConvertRowPair(const SseRGBToY
 }
 
 template <__m128i (*PairSums)(__m128i, __m128i)>
-__attribute__((always_inline)) inline void sseConvertRGBToYUV420(uint32_t p_width, uint32_t p_height, const uint8_t* p_rgb, int64_t p_pitch,
-                                  uint8_t* p_y, uint8_t* p_u, uint8_t* p_v, uint32_t p_yStride, uint32_t p_uStride,
-                                  uint32_t p_vStride, uint32_t p_colorSpaceIndex, uint32_t p_bytesPerPixel,
-                                  bool_t p_blueFirst, bool_t p_interleaved, bool_t p_uFirst)
+__attribute__((always_inline)) inline void sseConvertRGBToYUV420(
+    uint32_t p_width, uint32_t p_height, const uint8_t* p_rgb, int64_t p_pitch, uint8_t* p_y, uint8_t* p_u,
+    uint8_t* p_v, uint32_t p_yStride, uint32_t p_uStride, uint32_t p_vStride, uint32_t p_colorSpaceIndex,
+    uint32_t p_bytesPerPixel, bool_t p_blueFirst, bool_t p_interleaved, bool_t p_uFirst)
 {
     int32_t matrix[3][3];
     vek_getYuv420Matrix(p_colorSpaceIndex, p_blueFirst, matrix);

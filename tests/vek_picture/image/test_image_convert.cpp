@@ -407,7 +407,8 @@ TEST(ImageConvert, WholeByteReordersMatchThePixelPath)
             Bytes expected = firstBytes(destination, destination->getDataSize());
             PixelSample sample;
             for (uint32_t row = 0; row < 3; ++row) {
-                const unsigned char* in = static_cast<const unsigned char*>(source->getData()) + row * source->getPitch();
+                const unsigned char* in =
+                    static_cast<const unsigned char*>(source->getData()) + row * source->getPitch();
                 for (uint32_t column = 0; column < 5; ++column) {
                     vek_readPixelSample(from, in, column, sample);
                     vek_writePixelSample(to, expected.data() + row * destination->getPitch(), column, sample, 0);
