@@ -420,13 +420,24 @@ bool_t isWholeByteRGB(const PixelFormatDescriptor& p_format)
            p_format.m_bits[1] == 8 && p_format.m_bits[2] == 8 && (p_format.m_bits[3] == 0 || p_format.m_bits[3] == 8);
 }
 
-template <uint32_t SrcBytes, uint32_t DstBytes>
+// How the taken destination bytes pick their source bytes: any way, the
+// same positions, or with bytes 0 and 2 swapped (fixed shifts run faster).
+enum PixelByteOrder { PIXEL_BYTES_ANY, PIXEL_BYTES_SAME, PIXEL_BYTES_SWAP_02 };
+
+template <PixelByteOrder Order>
+constexpr uint32_t fixedSourceByte(uint32_t p_byte)
+{
+    return Order == PIXEL_BYTES_SWAP_02 && p_byte != 1 && p_byte != 3 ? 2 - p_byte : p_byte;
+}
+
+// Pixels are gathered into little-endian words, byte k at bits 8k.
+template <uint32_t SrcBytes, uint32_t DstBytes, bool Keep, PixelByteOrder Order>
 void convertPixelBytesOf(const PixelByteMap& p_map, const uint8_t* p_srcRow, uint8_t* p_dstRow, uint32_t p_columns)
 {
-    uint32_t shifts[4];
-    uint32_t masks[4];
-    for (uint32_t byte = 0; byte < 4; ++byte) {
-        shifts[byte] = p_map.m_sourceByte[byte] * 8;
+    uint32_t shifts[DstBytes];
+    uint32_t masks[DstBytes];
+    for (uint32_t byte = 0; byte < DstBytes; ++byte) {
+        shifts[byte] = Order == PIXEL_BYTES_ANY ? p_map.m_sourceByte[byte] * 8 : fixedSourceByte<Order>(byte) * 8;
         masks[byte] = p_map.m_takeMask[byte];
     }
     const uint32_t constants = p_map.m_constants;
@@ -440,12 +451,46 @@ void convertPixelBytesOf(const PixelByteMap& p_map, const uint8_t* p_srcRow, uin
         }
         uint32_t value = constants;
         for (uint32_t byte = 0; byte < DstBytes; ++byte) {
-            value |= ((source >> shifts[byte]) & masks[byte]) << (8 * byte);
+            const uint32_t shift = Order == PIXEL_BYTES_ANY ? shifts[byte] : fixedSourceByte<Order>(byte) * 8;
+            value |= ((source >> shift) & masks[byte]) << (8 * byte);
         }
         for (uint32_t byte = 0; byte < DstBytes; ++byte) {
-            const uint32_t kept = (keepMask >> (8 * byte)) & 0xFF;
-            out[byte] = static_cast<uint8_t>((value >> (8 * byte)) | (out[byte] & kept));
+            const uint8_t kept = Keep ? static_cast<uint8_t>(out[byte] & (keepMask >> (8 * byte))) : 0;
+            out[byte] = static_cast<uint8_t>((value >> (8 * byte)) | kept);
         }
+    }
+}
+
+template <uint32_t SrcBytes, uint32_t DstBytes, PixelByteOrder Order>
+void convertPixelBytesOf(const PixelByteMap& p_map, const uint8_t* p_srcRow, uint8_t* p_dstRow, uint32_t p_columns)
+{
+    if (p_map.m_keepMask != 0) {
+        convertPixelBytesOf<SrcBytes, DstBytes, true, Order>(p_map, p_srcRow, p_dstRow, p_columns);
+    } else {
+        convertPixelBytesOf<SrcBytes, DstBytes, false, Order>(p_map, p_srcRow, p_dstRow, p_columns);
+    }
+}
+
+template <PixelByteOrder Order>
+bool_t isPixelByteOrder(const PixelByteMap& p_map)
+{
+    for (uint32_t byte = 0; byte < p_map.m_dstBytes; ++byte) {
+        if (p_map.m_takeMask[byte] != 0 && p_map.m_sourceByte[byte] != fixedSourceByte<Order>(byte)) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+template <uint32_t SrcBytes, uint32_t DstBytes>
+void convertPixelBytesOf(const PixelByteMap& p_map, const uint8_t* p_srcRow, uint8_t* p_dstRow, uint32_t p_columns)
+{
+    if (isPixelByteOrder<PIXEL_BYTES_SAME>(p_map)) {
+        convertPixelBytesOf<SrcBytes, DstBytes, PIXEL_BYTES_SAME>(p_map, p_srcRow, p_dstRow, p_columns);
+    } else if (isPixelByteOrder<PIXEL_BYTES_SWAP_02>(p_map)) {
+        convertPixelBytesOf<SrcBytes, DstBytes, PIXEL_BYTES_SWAP_02>(p_map, p_srcRow, p_dstRow, p_columns);
+    } else {
+        convertPixelBytesOf<SrcBytes, DstBytes, PIXEL_BYTES_ANY>(p_map, p_srcRow, p_dstRow, p_columns);
     }
 }
 
