@@ -12,6 +12,7 @@
 #include "vek_picture/image/vek_image.h"
 #include "vek_picture/image/vek_jpeg_format_info.h"
 #include "vek_picture/palette/vek_palette.h"
+#include "vek_picture/yuv/vek_yuv_entries.h"
 
 namespace vek {
 
@@ -54,6 +55,10 @@ bool_t pictureInitialize(ApplicationData* p_appData)
     vek_addExportToFileCallback(image, String("qoix"), &qoixSaveImageToFile);
     p_appData->m_deinitializeFunctions.pushFront(&pictureDeinitialize);
     VEK_ASSERT(p_appData->m_picture != NULL);
+    p_appData->m_picture->m_lock.writeLock();
+    p_appData->m_picture->setEntry(0, &extern_convertRGBToYUV);
+    p_appData->m_picture->setEntry(1, &extern_convertYUVToRGB);
+    p_appData->m_picture->m_lock.unlock();
     return 1;
 }
 

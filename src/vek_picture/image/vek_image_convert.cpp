@@ -4,9 +4,11 @@
 #include "vek_common/picture/vek_i_palette.h"
 #include "vek_picture/image/vek_image_rows.h"
 #include "vek_picture/image/vek_pixel_samples.h"
-#include "vek_picture/yuv/vek_yuv420_layout.h"
+#include "vek_picture/yuv/vek_yuv420_converters.h"
+#include "vek_picture/yuv/vek_yuv420_planes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -87,14 +89,19 @@ uint32_t colorSpaceIndexOf(ColorSpaceEnum p_colorSpace)
     }
 }
 
+bool_t isYuv420PixelFormat(PixelFormatEnum p_format)
+{
+    return vek_getYuv420PlanesModel(p_format) != VEK_PIXEL_PLANES_MODEL_NONE;
+}
+
 }  // namespace
 
-// Whole pictures of the source's size; both buffers must hold every byte
-// the conversion touches.
+// Whole pictures of the source's size, through the converter of the YUV
+// layout; both buffers must hold every byte the conversion touches.
 bool_t Image::convertYuv420(size_t p_srcOffset, const PixelFormatDescriptor& p_srcFormat, IImage* p_dstImage,
                             size_t p_dstOffset, const PixelFormatDescriptor& p_dstFormat) const
 {
-    const bool_t toYuv = vek_isYuv420Format(p_dstFormat.m_format);
+    const bool_t toYuv = isYuv420PixelFormat(p_dstFormat.m_format);
     const PixelFormatDescriptor& rgb = toYuv ? p_srcFormat : p_dstFormat;
     if (isAlphaFirst32(rgb.m_format)) {
         VEK_LOG_WARN("Unable to convert from format:%d to format:%d: unsupported channel order",
@@ -107,25 +114,84 @@ bool_t Image::convertYuv420(size_t p_srcOffset, const PixelFormatDescriptor& p_s
         return 0;
     }
     const uint32_t bytesPerPixel = rgb.m_bitsPerPixel / 8;
-    const uint64_t rgbPitch = toYuv ? m_pitch : p_dstImage->getPitch();
-    Yuv420Layout layout;
-    vek_getYuv420Layout(toYuv ? p_dstFormat.m_format : m_format, m_width, m_height, rgbPitch % 16 == 0 ? 16 : 1,
-                        layout);
+    const uint32_t rgbPitch = toYuv ? m_pitch : p_dstImage->getPitch();
+    const uint32_t widthAlignment = rgbPitch % 16 == 0 ? 16 : 1;
+    const PixelPlanesModelEnum model = vek_getYuv420PlanesModel(toYuv ? p_dstFormat.m_format : m_format);
+    Yuv420Planes planes;
+    vek_getYuv420Planes(model, m_width, m_height, widthAlignment, 1, 1, 0, 0, planes);
+    const uint64_t yuvBytes = vek_getYuv420TouchedBytes(planes, m_width, m_height);
     const uint64_t rgbBytes = vek_getYuv420RGBTouchedBytes(m_width, m_height, rgbPitch, bytesPerPixel);
-    const uint64_t srcNeeded = p_srcOffset + (toYuv ? rgbBytes : layout.m_touchedBytes);
-    const uint64_t dstNeeded = p_dstOffset + (toYuv ? layout.m_touchedBytes : rgbBytes);
-    if (srcNeeded > m_data.m_size || dstNeeded > p_dstImage->getDataSize()) {
+    const uint64_t srcNeeded = p_srcOffset + (toYuv ? rgbBytes : yuvBytes);
+    const uint64_t dstNeeded = p_dstOffset + (toYuv ? yuvBytes : rgbBytes);
+    // The converters read the pitch as a signed value.
+    if (rgbPitch > uint32_t(INT32_MAX) || srcNeeded > m_data.m_size || dstNeeded > p_dstImage->getDataSize()) {
         VEK_LOG_WARN("Unable to convert: image data smaller than the %ux%u picture", m_width, m_height);
         return 0;
     }
     const uint8_t* src = m_data.m_data + p_srcOffset;
     uint8_t* dst = const_cast<uint8_t*>(static_cast<const uint8_t*>(p_dstImage->getData())) + p_dstOffset;
     if (toYuv) {
-        vek_convertRGBToYuv420(layout, src, rgbPitch, bytesPerPixel, isBlueFirst(rgb), dst,
-                               colorSpaceIndexOf(p_dstImage->getColorSpace()));
-    } else {
-        vek_convertYuv420ToRGB(layout, src, colorSpaceIndexOf(m_colorSpace), dst, rgbPitch, bytesPerPixel,
-                               isBlueFirst(rgb));
+        const RGBToYUVParameters parameters = {m_width,
+                                               m_height,
+                                               src,
+                                               bytesPerPixel,
+                                               static_cast<int32_t>(rgbPitch),
+                                               isBlueFirst(rgb),
+                                               dst,
+                                               nullptr,
+                                               nullptr,
+                                               widthAlignment,
+                                               1,
+                                               1,
+                                               0,
+                                               0,
+                                               0,
+                                               colorSpaceIndexOf(p_dstImage->getColorSpace())};
+        switch (model) {
+            case VEK_PIXEL_PLANES_MODEL_YV12:
+                convertRGBToYV12(parameters);
+                break;
+            case VEK_PIXEL_PLANES_MODEL_NV12:
+                convertRGBToNV12(parameters);
+                break;
+            case VEK_PIXEL_PLANES_MODEL_NV21:
+                convertRGBToNV21(parameters);
+                break;
+            default:
+                convertRGBToI420(parameters);
+                break;
+        }
+        return 1;
+    }
+    const YUVToRGBParameters parameters = {m_width,
+                                           m_height,
+                                           src,
+                                           nullptr,
+                                           nullptr,
+                                           widthAlignment,
+                                           1,
+                                           1,
+                                           0,
+                                           0,
+                                           0,
+                                           colorSpaceIndexOf(m_colorSpace),
+                                           dst,
+                                           bytesPerPixel,
+                                           static_cast<int32_t>(rgbPitch),
+                                           isBlueFirst(rgb)};
+    switch (model) {
+        case VEK_PIXEL_PLANES_MODEL_YV12:
+            convertYV12ToRGB(parameters);
+            break;
+        case VEK_PIXEL_PLANES_MODEL_NV12:
+            convertNV12ToRGB(parameters);
+            break;
+        case VEK_PIXEL_PLANES_MODEL_NV21:
+            convertNV21ToRGB(parameters);
+            break;
+        default:
+            convertI420ToRGB(parameters);
+            break;
     }
     return 1;
 }
@@ -161,8 +227,8 @@ bool_t Image::convert(size_t p_srcOffset, uint32_t p_width, uint32_t p_height, I
         return copyHalfFloatRows(this, p_srcOffset, p_width, p_height, p_dstImage, p_dstOffset,
                                  srcFormat.m_bitsPerPixel / 8);
     }
-    if ((srcFormat.m_colorModel == VEK_PIXEL_COLOR_MODEL_RGB && vek_isYuv420Format(dstFormatValue)) ||
-        (dstFormat.m_colorModel == VEK_PIXEL_COLOR_MODEL_RGB && vek_isYuv420Format(m_format))) {
+    if ((srcFormat.m_colorModel == VEK_PIXEL_COLOR_MODEL_RGB && isYuv420PixelFormat(dstFormatValue)) ||
+        (dstFormat.m_colorModel == VEK_PIXEL_COLOR_MODEL_RGB && isYuv420PixelFormat(m_format))) {
         return convertYuv420(p_srcOffset, srcFormat, p_dstImage, p_dstOffset, dstFormat);
     }
 
@@ -241,6 +307,15 @@ bool_t Image::convert(size_t p_srcOffset, uint32_t p_width, uint32_t p_height, I
 
     uint8_t* dstStart = const_cast<uint8_t*>(static_cast<const uint8_t*>(p_dstImage->getData())) + p_dstOffset;
     const uint32_t dstPitch = p_dstImage->getPitch();
+    // Whole-byte channel reorders go a byte map at a time.
+    PixelByteMap byteMap;
+    if (decoding == &srcFormat && vek_getPixelByteMap(srcFormat, dstFormat, p_premultiplyAlpha, byteMap)) {
+        for (uint32_t row = 0; row < rows; ++row) {
+            vek_convertPixelBytes(byteMap, srcStart + uint64_t(row) * m_pitch, dstStart + uint64_t(row) * dstPitch,
+                                  columns);
+        }
+        return 1;
+    }
     PixelSample sample;
     for (uint32_t row = 0; row < rows; ++row) {
         const uint8_t* srcRow = srcStart + uint64_t(row) * m_pitch;

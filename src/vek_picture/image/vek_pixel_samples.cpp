@@ -410,4 +410,153 @@ void vek_writePixelSample(const PixelFormatDescriptor& p_format, uint8_t* p_row,
     }
 }
 
+namespace {
+
+bool_t isWholeByteRGB(const PixelFormatDescriptor& p_format)
+{
+    return p_format.m_colorModel == VEK_PIXEL_COLOR_MODEL_RGB &&
+           p_format.m_channelType == VEK_PIXEL_CHANNEL_TYPE_UNSIGNED_INTEGER &&
+           (p_format.m_bitsPerPixel == 24 || p_format.m_bitsPerPixel == 32) && p_format.m_bits[0] == 8 &&
+           p_format.m_bits[1] == 8 && p_format.m_bits[2] == 8 && (p_format.m_bits[3] == 0 || p_format.m_bits[3] == 8);
+}
+
+// How the taken destination bytes pick their source bytes: any way, the
+// same positions, or with bytes 0 and 2 swapped (fixed shifts run faster).
+enum PixelByteOrder { PIXEL_BYTES_ANY, PIXEL_BYTES_SAME, PIXEL_BYTES_SWAP_02 };
+
+template <PixelByteOrder Order>
+constexpr uint32_t fixedSourceByte(uint32_t p_byte)
+{
+    return Order == PIXEL_BYTES_SWAP_02 && p_byte != 1 && p_byte != 3 ? 2 - p_byte : p_byte;
+}
+
+// Pixels are gathered into little-endian words, byte k at bits 8k.
+template <uint32_t SrcBytes, uint32_t DstBytes, bool Keep, PixelByteOrder Order>
+void convertPixelBytesOf(const PixelByteMap& p_map, const uint8_t* p_srcRow, uint8_t* p_dstRow, uint32_t p_columns)
+{
+    uint32_t shifts[DstBytes];
+    uint32_t masks[DstBytes];
+    for (uint32_t byte = 0; byte < DstBytes; ++byte) {
+        shifts[byte] = Order == PIXEL_BYTES_ANY ? p_map.m_sourceByte[byte] * 8 : fixedSourceByte<Order>(byte) * 8;
+        masks[byte] = p_map.m_takeMask[byte];
+    }
+    const uint32_t constants = p_map.m_constants;
+    const uint32_t keepMask = p_map.m_keepMask;
+    for (uint32_t column = 0; column < p_columns; ++column) {
+        const uint8_t* in = p_srcRow + size_t(column) * SrcBytes;
+        uint8_t* out = p_dstRow + size_t(column) * DstBytes;
+        uint32_t source = uint32_t(in[0]) | (uint32_t(in[1]) << 8) | (uint32_t(in[2]) << 16);
+        if (SrcBytes == 4) {
+            source |= uint32_t(in[3]) << 24;
+        }
+        uint32_t value = constants;
+        for (uint32_t byte = 0; byte < DstBytes; ++byte) {
+            const uint32_t shift = Order == PIXEL_BYTES_ANY ? shifts[byte] : fixedSourceByte<Order>(byte) * 8;
+            value |= ((source >> shift) & masks[byte]) << (8 * byte);
+        }
+        for (uint32_t byte = 0; byte < DstBytes; ++byte) {
+            const uint8_t kept = Keep ? static_cast<uint8_t>(out[byte] & (keepMask >> (8 * byte))) : 0;
+            out[byte] = static_cast<uint8_t>((value >> (8 * byte)) | kept);
+        }
+    }
+}
+
+template <uint32_t SrcBytes, uint32_t DstBytes, PixelByteOrder Order>
+void convertPixelBytesOf(const PixelByteMap& p_map, const uint8_t* p_srcRow, uint8_t* p_dstRow, uint32_t p_columns)
+{
+    if (p_map.m_keepMask != 0) {
+        convertPixelBytesOf<SrcBytes, DstBytes, true, Order>(p_map, p_srcRow, p_dstRow, p_columns);
+    } else {
+        convertPixelBytesOf<SrcBytes, DstBytes, false, Order>(p_map, p_srcRow, p_dstRow, p_columns);
+    }
+}
+
+template <PixelByteOrder Order>
+bool_t isPixelByteOrder(const PixelByteMap& p_map)
+{
+    for (uint32_t byte = 0; byte < p_map.m_dstBytes; ++byte) {
+        if (p_map.m_takeMask[byte] != 0 && p_map.m_sourceByte[byte] != fixedSourceByte<Order>(byte)) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+template <uint32_t SrcBytes, uint32_t DstBytes>
+void convertPixelBytesOf(const PixelByteMap& p_map, const uint8_t* p_srcRow, uint8_t* p_dstRow, uint32_t p_columns)
+{
+    if (isPixelByteOrder<PIXEL_BYTES_SAME>(p_map)) {
+        convertPixelBytesOf<SrcBytes, DstBytes, PIXEL_BYTES_SAME>(p_map, p_srcRow, p_dstRow, p_columns);
+    } else if (isPixelByteOrder<PIXEL_BYTES_SWAP_02>(p_map)) {
+        convertPixelBytesOf<SrcBytes, DstBytes, PIXEL_BYTES_SWAP_02>(p_map, p_srcRow, p_dstRow, p_columns);
+    } else {
+        convertPixelBytesOf<SrcBytes, DstBytes, PIXEL_BYTES_ANY>(p_map, p_srcRow, p_dstRow, p_columns);
+    }
+}
+
+}  // namespace
+
+bool_t vek_getPixelByteMap(const PixelFormatDescriptor& p_srcFormat, const PixelFormatDescriptor& p_dstFormat,
+                           bool_t p_premultiply, PixelByteMap& p_map)
+{
+    if (p_premultiply || !isWholeByteRGB(p_srcFormat) || !isWholeByteRGB(p_dstFormat) ||
+        !vek_canReadPixelSample(p_srcFormat) || !vek_canWritePixelSample(p_dstFormat, 0)) {
+        return 0;
+    }
+    // Distinct bytes within each probe and between the probes.
+    static const uint8_t s_sources[3][4] = {
+        {0x01, 0x02, 0x03, 0x04}, {0xFE, 0xFD, 0xFC, 0xFB}, {0x5A, 0xA5, 0x3C, 0xC3}};
+    static const uint8_t s_destinations[3][4] = {
+        {0x11, 0x12, 0x13, 0x14}, {0xE1, 0xE2, 0xE3, 0xE4}, {0x66, 0x99, 0x77, 0x88}};
+    uint8_t written[3][4];
+    PixelSample sample;
+    for (uint32_t probe = 0; probe < 3; ++probe) {
+        std::memcpy(written[probe], s_destinations[probe], 4);
+        vek_readPixelSample(p_srcFormat, s_sources[probe], 0, sample);
+        vek_writePixelSample(p_dstFormat, written[probe], 0, sample, 0);
+    }
+    PixelByteMap map = {};
+    map.m_srcBytes = p_srcFormat.m_bitsPerPixel / 8;
+    map.m_dstBytes = p_dstFormat.m_bitsPerPixel / 8;
+    for (uint32_t byte = 0; byte < map.m_dstBytes; ++byte) {
+        bool_t found = 0;
+        for (uint32_t source = 0; source < map.m_srcBytes && !found; ++source) {
+            found = written[0][byte] == s_sources[0][source] && written[1][byte] == s_sources[1][source] &&
+                    written[2][byte] == s_sources[2][source];
+            if (found) {
+                map.m_sourceByte[byte] = source;
+                map.m_takeMask[byte] = 0xFF;
+            }
+        }
+        if (found) {
+            continue;
+        }
+        if (written[0][byte] == s_destinations[0][byte] && written[1][byte] == s_destinations[1][byte] &&
+            written[2][byte] == s_destinations[2][byte]) {
+            map.m_keepMask |= 0xFFu << (8 * byte);
+        } else if (written[0][byte] == written[1][byte] && written[1][byte] == written[2][byte]) {
+            map.m_constants |= uint32_t(written[0][byte]) << (8 * byte);
+        } else {
+            return 0;
+        }
+    }
+    p_map = map;
+    return 1;
+}
+
+void vek_convertPixelBytes(const PixelByteMap& p_map, const uint8_t* p_srcRow, uint8_t* p_dstRow, uint32_t p_columns)
+{
+    if (p_map.m_srcBytes == 3) {
+        if (p_map.m_dstBytes == 3) {
+            convertPixelBytesOf<3, 3>(p_map, p_srcRow, p_dstRow, p_columns);
+        } else {
+            convertPixelBytesOf<3, 4>(p_map, p_srcRow, p_dstRow, p_columns);
+        }
+    } else if (p_map.m_dstBytes == 3) {
+        convertPixelBytesOf<4, 3>(p_map, p_srcRow, p_dstRow, p_columns);
+    } else {
+        convertPixelBytesOf<4, 4>(p_map, p_srcRow, p_dstRow, p_columns);
+    }
+}
+
 }  // namespace vek

@@ -39,6 +39,30 @@ void vek_readPixelSample(const PixelFormatDescriptor& p_format, const uint8_t* p
 void vek_writePixelSample(const PixelFormatDescriptor& p_format, uint8_t* p_row, uint32_t p_column,
                           const PixelSample& p_sample, bool_t p_premultiply);
 
+// A conversion between two RGB formats of whole 8-bit integer channels in
+// 3- or 4-byte pixels (no premultiplying), as a map of destination bytes:
+// each taken from one source byte, set to a constant, or left as it held.
+// It is found by running the two functions above on probe pixels, so it
+// writes the bytes they write.
+struct PixelByteMap {
+    uint32_t m_srcBytes;
+    uint32_t m_dstBytes;
+    // Source byte of each destination byte.
+    uint32_t m_sourceByte[4];
+    // 0xFF where the destination byte comes from the source, else 0.
+    uint32_t m_takeMask[4];
+    // Destination bytes that are constant (in place), and those kept.
+    uint32_t m_constants;
+    uint32_t m_keepMask;
+};
+
+bool_t vek_getPixelByteMap(const PixelFormatDescriptor& p_srcFormat, const PixelFormatDescriptor& p_dstFormat,
+                           bool_t p_premultiply, PixelByteMap& p_map);
+
+// Converts p_columns pixels of one row by the map, pixel after pixel.
+void vek_convertPixelBytes(const PixelByteMap& p_map, const uint8_t* p_srcRow, uint8_t* p_dstRow,
+                           uint32_t p_columns);
+
 }  // namespace vek
 
 #endif

@@ -10,6 +10,7 @@
 #include "vek_common/graphics/vek_color.h"
 #include "vek_common/picture/vek_i_palette.h"
 #include "vek_picture/image/vek_image.h"
+#include "vek_picture/image/vek_pixel_samples.h"
 #include "vek_picture/image/vek_test_picture_setup.h"
 
 namespace test_image_convert {
@@ -365,6 +366,61 @@ TEST(ImageConvert, YuvChecksBothBuffers)
     yuv->release();
     tiny->release();
     full->release();
+}
+
+}  // namespace test_image_convert
+
+namespace test_image_convert {
+
+// Reorders of whole 8-bit channels (3- and 4-byte RGB formats, X formats
+// included) give the bytes of the pixel-by-pixel conversion, filler bytes
+// and the destination's bytes beyond the rectangle included.
+TEST(ImageConvert, WholeByteReordersMatchThePixelPath)
+{
+    PictureSetup setup;
+    std::vector<PixelFormatDescriptor> formats;
+    for (uint32_t value = 0; value < 1300; ++value) {
+        PixelFormatDescriptor descriptor = {};
+        if (vek_getPixelFormatDescriptor(static_cast<PixelFormatEnum>(value), descriptor) &&
+            descriptor.m_colorModel == VEK_PIXEL_COLOR_MODEL_RGB &&
+            descriptor.m_channelType == VEK_PIXEL_CHANNEL_TYPE_UNSIGNED_INTEGER &&
+            (descriptor.m_bitsPerPixel == 24 || descriptor.m_bitsPerPixel == 32) && descriptor.m_bits[0] == 8 &&
+            vek_canReadPixelSample(descriptor)) {
+            formats.push_back(descriptor);
+        }
+    }
+    EXPECT_LE(10u, formats.size());
+    uint32_t seed = 1;
+    for (const PixelFormatDescriptor& from : formats) {
+        for (const PixelFormatDescriptor& to : formats) {
+            Image* source = new Image();
+            source->init(5, 3, 0, from.m_format, VEK_COLOR_SPACE_RGB, VEK_PIXEL_FORMAT_NONE, 0);
+            Image* destination = new Image();
+            destination->init(6, 3, 0, to.m_format, VEK_COLOR_SPACE_RGB, VEK_PIXEL_FORMAT_NONE, 0);
+            for (Image* image : {source, destination}) {
+                unsigned char* data = const_cast<unsigned char*>(static_cast<const unsigned char*>(image->getData()));
+                for (size_t at = 0; at < image->getDataSize(); ++at) {
+                    seed = seed * 1103515245u + 12345u;
+                    data[at] = static_cast<unsigned char>(seed >> 16);
+                }
+            }
+            Bytes expected = firstBytes(destination, destination->getDataSize());
+            PixelSample sample;
+            for (uint32_t row = 0; row < 3; ++row) {
+                const unsigned char* in =
+                    static_cast<const unsigned char*>(source->getData()) + row * source->getPitch();
+                for (uint32_t column = 0; column < 5; ++column) {
+                    vek_readPixelSample(from, in, column, sample);
+                    vek_writePixelSample(to, expected.data() + row * destination->getPitch(), column, sample, 0);
+                }
+            }
+            ASSERT_TRUE(source->convert(0, 0, 0, destination, 0, 0)) << from.m_format << " " << to.m_format;
+            ASSERT_EQ(expected, firstBytes(destination, destination->getDataSize()))
+                << from.m_format << " to " << to.m_format;
+            source->release();
+            destination->release();
+        }
+    }
 }
 
 }  // namespace test_image_convert
