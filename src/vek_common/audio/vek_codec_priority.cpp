@@ -10,8 +10,7 @@ uint8_t vek_getCodecPriorityLevel(vek::CodecPriorityEnum p_priority)
 
 bool_t vek_isCodecPriorityMandatory(vek::CodecPriorityEnum p_priority)
 {
-    return p_priority >= vek::VEK_CODEC_PRIORITY_MANDATORY && p_priority <= vek::VEK_CODEC_PRIORITY_MANDATORY_16 &&
-                   p_priority % 2 == 0
-               ? 1
-               : 0;
+    const bool inRange =
+        p_priority >= vek::VEK_CODEC_PRIORITY_MANDATORY && p_priority <= vek::VEK_CODEC_PRIORITY_MANDATORY_16;
+    return inRange && p_priority % 2 == 0 ? 1 : 0;
 }
