@@ -312,4 +312,11 @@
 #include "vek_common/system/vek_monitor_mode.h"
 #include "vek_common/system/vek_system_type_names.h"
 
+// Audio enumerations, their names and text converters
+#include "vek_common/audio/vek_audio_enum_converters.h"
+#include "vek_common/audio/vek_audio_enum_names.h"
+#include "vek_common/audio/vek_audio_enums.h"
+#include "vek_common/audio/vek_audio_sample_formats.h"
+#include "vek_common/audio/vek_codec_priority.h"
+
 #endif
