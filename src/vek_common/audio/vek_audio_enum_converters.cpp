@@ -1,13 +1,13 @@
 #include "vek_common/audio/vek_audio_enum_converters.h"
 
-#include "vek_common/picture/vek_pixel_format_name_maps.h"
+#include "vek_common/typeinfo/vek_name_value_maps.h"
 #include "vek_common/picture/vek_pixel_format_names.h"
 
 namespace {
 
 // Value and text name pairs in ascending value order (the pixel-format
 // names' record, which the shared maps read).
-const vek::PixelFormatName kCodecPriorityTextNames[] = {
+const vek::NameValueEntry kCodecPriorityTextNames[] = {
     {0, "NONE"}, {1, "OPTIONAL"}, {2, "MANDATORY"}, {3, "OPTIONAL_1"}, {4, "MANDATORY_1"}, {5, "OPTIONAL_2"},
     {6, "MANDATORY_2"}, {7, "OPTIONAL_3"}, {8, "MANDATORY_3"}, {9, "OPTIONAL_4"}, {10, "MANDATORY_4"},
     {11, "OPTIONAL_5"}, {12, "MANDATORY_5"}, {13, "OPTIONAL_6"}, {14, "MANDATORY_6"}, {15, "OPTIONAL_7"},
@@ -17,19 +17,19 @@ const vek::PixelFormatName kCodecPriorityTextNames[] = {
     {31, "OPTIONAL_15"}, {32, "MANDATORY_15"}, {33, "OPTIONAL_16"}, {34, "MANDATORY_16"},
 };
 
-const vek::PixelFormatName kCodecSupportTextNames[] = {
+const vek::NameValueEntry kCodecSupportTextNames[] = {
     {0, "NONE"}, {1, "OPTIONAL"}, {2, "MANDATORY"},
 };
 
-const vek::PixelFormatName kCompressionTypeTextNames[] = {
+const vek::NameValueEntry kCompressionTypeTextNames[] = {
     {0, "NONE"}, {1, "RLE"}, {2, "LZ4"}, {3, "ZIP"},
 };
 
-const vek::PixelFormatName kAudioTypeBitsTextNames[] = {
+const vek::NameValueEntry kAudioTypeBitsTextNames[] = {
     {0, "NONE"}, {1, "UINT_8"}, {2, "INT_16"}, {3, "INT_32"}, {4, "HALF_FLOAT_16"}, {5, "FLOAT_32"}, {6, "DOUBLE_64"},
 };
 
-const vek::PixelFormatName kAudioModelTextNames[] = {
+const vek::NameValueEntry kAudioModelTextNames[] = {
     {0, "NONE"},         {1, "MONO"},         {2, "STEREO"},       {3, "QUADRAPHONIC"},
     {4, "SURROUND_5_1"}, {5, "SURROUND_6_1"}, {6, "SURROUND_7_1"}, {7, "ATMOS"},
 };

@@ -1,9 +1,9 @@
-#include "vek_common/picture/vek_pixel_format_name_maps.h"
+#include "vek_common/typeinfo/vek_name_value_maps.h"
 #include "vek_common/picture/vek_pixel_format_names.h"
 
 namespace {
 
-const vek::PixelFormatName kColorSpaceNames[] = {
+const vek::NameValueEntry kColorSpaceNames[] = {
     {0, "NONE"}, {1, "RGB"}, {2, "BT_601"}, {3, "BT_601_FR"}, {4, "BT_709"}, {5, "BT_709_FR"},
 };
 

@@ -3,7 +3,7 @@
 namespace vek {
 
 // Every pixel format's text name, in ascending value order.
-const PixelFormatName kPixelFormatNames[] = {
+const NameValueEntry kPixelFormatNames[] = {
     {0, "NONE"},
     {1, "INDEX_1"},
     {2, "INDEX_2"},

@@ -10,17 +10,13 @@
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_common/typeinfo/vek_name_value_maps.h"
 
 #include <cstdint>
 
 namespace vek {
 
-struct PixelFormatName {
-    uint32_t m_value;
-    const char* m_name;
-};
-
-extern const PixelFormatName kPixelFormatNames[];
+extern const NameValueEntry kPixelFormatNames[];
 extern const uint32_t kPixelFormatNameCount;
 
 }  // namespace vek

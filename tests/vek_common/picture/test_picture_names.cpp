@@ -46,7 +46,7 @@ TEST(PictureNames, EveryFormatHasOneNameAndEachNameOneValue)
     std::set<uint32_t> values;
     uint32_t described = 0;
     for (uint32_t index = 0; index < vek::kPixelFormatNameCount; ++index) {
-        const vek::PixelFormatName& entry = vek::kPixelFormatNames[index];
+        const vek::NameValueEntry& entry = vek::kPixelFormatNames[index];
         names.insert(entry.m_name);
         values.insert(entry.m_value);
         if (index > 0) {
@@ -66,7 +66,7 @@ TEST(PictureNames, EveryFormatHasOneNameAndEachNameOneValue)
 TEST(PictureNames, BothFormsConvertEveryNameBothWays)
 {
     for (uint32_t index = 0; index < vek::kPixelFormatNameCount; ++index) {
-        const vek::PixelFormatName& entry = vek::kPixelFormatNames[index];
+        const vek::NameValueEntry& entry = vek::kPixelFormatNames[index];
         vek::String name(entry.m_name);
         int32_t wide = -1;
         uint16_t narrow = 0xFFFF;
@@ -145,7 +145,7 @@ TEST(PictureNames, FirstCallsFromSeveralThreads)
     for (int thread = 0; thread < 8; ++thread) {
         threads.emplace_back([thread, &failures]() {
             for (uint32_t index = 0; index < vek::kPixelFormatNameCount; ++index) {
-                const vek::PixelFormatName& entry = vek::kPixelFormatNames[index];
+                const vek::NameValueEntry& entry = vek::kPixelFormatNames[index];
                 vek::String name(entry.m_name);
                 uint16_t value = 0;
                 vek::String back;

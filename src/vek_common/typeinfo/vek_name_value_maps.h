@@ -1,15 +1,20 @@
 // The two maps behind a name converter: name to value and value to name,
 // each read under its own reader-writer lock.
-#ifndef VEK_COMMON_PICTURE_VEK_PIXEL_FORMAT_NAME_MAPS_H
-#define VEK_COMMON_PICTURE_VEK_PIXEL_FORMAT_NAME_MAPS_H
+#ifndef VEK_COMMON_TYPEINFO_VEK_NAME_VALUE_MAPS_H
+#define VEK_COMMON_TYPEINFO_VEK_NAME_VALUE_MAPS_H
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_hash_map.h"
-#include "vek_common/picture/vek_pixel_format_names.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_common/threads/vek_threading.h"
 
 namespace vek {
+
+// One row of a name table.
+struct NameValueEntry {
+    uint32_t m_value;
+    const char* m_name;
+};
 
 // Filled by the constructor, under both write locks, then only read. A
 // converter keeps one as a function-local static that is never destroyed:
@@ -18,7 +23,7 @@ namespace vek {
 template <typename V>
 class NameValueMaps {
 public:
-    NameValueMaps(const PixelFormatName* p_names, uint32_t p_count)
+    NameValueMaps(const NameValueEntry* p_names, uint32_t p_count)
     {
         m_nameLock.writeLock();
         m_valueLock.writeLock();
