@@ -1,7 +1,6 @@
 // The image operations this build does not have yet: each refuses with a
 // warning and changes nothing, so that no caller takes a silent no-op for
-// success. Serialization refuses too instead of storing an image without
-// its pixels.
+// success.
 #include "vek_picture/image/vek_image.h"
 
 namespace vek {
@@ -11,16 +10,6 @@ namespace vek {
         VEK_LOG_WARN("Operation not available in this build"); \
         return p_result;                                       \
     } while (0)
-
-bool_t Image::readSerialized(IDeserializer*)
-{
-    VEK_IMAGE_NOT_BUILT(0);
-}
-
-bool_t Image::writeSerialized(ISerializer*, bool_t, bool_t&)
-{
-    VEK_IMAGE_NOT_BUILT(0);
-}
 
 IDiffmap* Image::extractDiffmap(IDiffmap*, const IImage*, uint32_t, uint32_t) const
 {
