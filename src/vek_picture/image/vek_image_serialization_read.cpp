@@ -17,9 +17,17 @@
 
 #include <cstring>
 
+// The reading's warnings carry the signature of the operation that reads.
+#define VEK_READ_WARN(...) vek_log(VEK_MODULE_NAME, 0, 2, readSignature(), __VA_ARGS__)
+
 namespace vek {
 
 namespace {
+
+const char* readSignature()
+{
+    return "bool_t vek::Image::readSerialized_Backwards(vek::IDeserializer*)";
+}
 
 // Reads the object field into p_member, which takes the object read (the
 // old one released) when the field holds one.
@@ -59,7 +67,7 @@ bool_t readBytes(IDeserializer* p_deserializer, const String& p_name, Array<uint
 bool_t mayDecompress(uint64_t p_size, size_t p_compressedSize, const String& p_formatName, LoadBudget& p_budget)
 {
     if (p_size / VEK_MAXIMUM_DECOMPRESSION_RATIO > p_compressedSize) {
-        VEK_LOG_WARN("Unable to decompress image data with %s: %llu bytes cannot come from %zu compressed bytes",
+        VEK_READ_WARN("Unable to decompress image data with %s: %llu bytes cannot come from %zu compressed bytes",
                      p_formatName.getData(), static_cast<unsigned long long>(p_size), p_compressedSize);
         return 0;
     }
@@ -107,13 +115,13 @@ bool_t Image::readSerialized_Backwards(IDeserializer* p_deserializer)
     m_useDefaultColorDataFormatInfo = 0;
     PixelFormatDescriptor descriptor = {};
     if (!vek_getPixelFormatDescriptor(m_format, descriptor)) {
-        VEK_LOG_WARN("Unable to deserialize: format has invalid descriptor");
+        VEK_READ_WARN("Unable to deserialize: format has invalid descriptor");
         return 0;
     }
     uint32_t pitch = 0;
     uint32_t byteSize = 0;
     if (!vek_getDefaultImageLayout(descriptor, m_width, m_height, pitch, byteSize)) {
-        VEK_LOG_WARN("Unable to deserialize: layout of %ux%u exceeds 32 bits", m_width, m_height);
+        VEK_READ_WARN("Unable to deserialize: layout of %ux%u exceeds 32 bits", m_width, m_height);
         return 0;
     }
     m_pitch = pitch;
@@ -139,7 +147,7 @@ bool_t Image::readColorData(IDeserializer* p_deserializer, const PackedPlanes& p
                 return 0;
             }
             if (data.getSize() != p_planes.m_packedSize) {
-                VEK_LOG_WARN("Unable to deserialize: %zu bytes of data where a %ux%u image of format:%d packs %llu",
+                VEK_READ_WARN("Unable to deserialize: %zu bytes of data where a %ux%u image of format:%d packs %llu",
                              data.getSize(), m_width, m_height, static_cast<int>(m_format),
                              static_cast<unsigned long long>(p_planes.m_packedSize));
                 return 0;
@@ -149,7 +157,7 @@ bool_t Image::readColorData(IDeserializer* p_deserializer, const PackedPlanes& p
         case VEK_IMAGE_DATA_COMPRESSED: {
             const String& formatName = compression->getFormatName();
             if (compression->getDecompressSize() != p_planes.m_packedSize) {
-                VEK_LOG_WARN("Unable to decompress image data with %s: decompressSize %llu is not the %llu bytes a "
+                VEK_READ_WARN("Unable to decompress image data with %s: decompressSize %llu is not the %llu bytes a "
                              "%ux%u image of format:%d packs",
                              formatName.getData(), static_cast<unsigned long long>(compression->getDecompressSize()),
                              static_cast<unsigned long long>(p_planes.m_packedSize), m_width, m_height,
@@ -164,7 +172,7 @@ bool_t Image::readColorData(IDeserializer* p_deserializer, const PackedPlanes& p
             if (size != 0) {
                 if (!mayDecompress(size, data.getSize(), formatName, p_budget) || !packed.resize(size) ||
                     vek_decompressData(formatName, data.m_data, data.getSize(), packed.m_data, size) != size) {
-                    VEK_LOG_WARN("Unable to decompress image data with %s", formatName.getData());
+                    VEK_READ_WARN("Unable to decompress image data with %s", formatName.getData());
                     return 0;
                 }
             }
@@ -177,7 +185,7 @@ bool_t Image::readColorData(IDeserializer* p_deserializer, const PackedPlanes& p
                    readNativeColorData(p_deserializer, native, data, p_byteSize, p_budget);
         case VEK_IMAGE_DATA_UNSUPPORTED:
         default:
-            VEK_LOG_WARN("Unsupported data format info: %s for color image",
+            VEK_READ_WARN("Unsupported data format info: %s for color image",
                          m_colorDataFormatInfo->getClassName().getData());
             return layOutForRead(p_byteSize, 0, p_budget);
     }
@@ -187,18 +195,18 @@ bool_t Image::readNativeColorData(IDeserializer* p_deserializer, INativeFormatIn
                                   const Array<uint8_t>& p_data, uint32_t p_byteSize, LoadBudget& p_budget)
 {
     bool_t unsupported = 0;
-    IImage* imported = vek_readNativeImage(p_deserializer, p_info, p_data, "color", __PRETTY_FUNCTION__, unsupported);
+    IImage* imported = vek_readNativeImage(p_deserializer, p_info, p_data, "color", readSignature(), unsupported);
     if (imported == nullptr) {
         return unsupported ? layOutForRead(p_byteSize, 0, p_budget) : 0;
     }
     bool_t result = 1;
     if (p_info->getKeepNative()) {
         if (!takeNativeContent(imported)) {
-            VEK_LOG_WARN("Unable to copy native image content: class type mismatch");
+            VEK_READ_WARN("Unable to copy native image content: class type mismatch");
             result = layOutForRead(p_byteSize, 0, p_budget);
         }
     } else if (imported->getWidth() != m_width || imported->getHeight() != m_height) {
-        VEK_LOG_WARN("Unable to convert native image content: the imported image is %ux%u, the stored one %ux%u",
+        VEK_READ_WARN("Unable to convert native image content: the imported image is %ux%u, the stored one %ux%u",
                      imported->getWidth(), imported->getHeight(), m_width, m_height);
         result = 0;
     } else if (!layOutForRead(p_byteSize, imported->getDataSize(), p_budget)) {
@@ -215,7 +223,7 @@ bool_t Image::readNativeColorData(IDeserializer* p_deserializer, INativeFormatIn
             result = imported->convert(0, 0, 0, self, 0, 0);
         }
         if (!result) {
-            VEK_LOG_WARN("Unable to convert native image content: class type mismatch");
+            VEK_READ_WARN("Unable to convert native image content: class type mismatch");
         }
     }
     imported->release();
@@ -247,7 +255,7 @@ bool_t Image::readAlphaData(IDeserializer* p_deserializer, LoadBudget& p_budget)
             if (!vek_getPixelFormatDescriptor(VEK_PIXEL_FORMAT_ALPHA_8, descriptor) ||
                 !vek_getDefaultImageLayout(descriptor, m_width, m_height, pitch, size) ||
                 compression->getDecompressSize() != size || !mayDecompress(size, alphaData.getSize(), formatName, p_budget)) {
-                VEK_LOG_WARN("Unable to decompress alpha image data with %s", formatName.getData());
+                VEK_READ_WARN("Unable to decompress alpha image data with %s", formatName.getData());
                 return 0;
             }
             IObject* object = vek_createObjectFromGUIDAndTypeName(IImage::getClassGUIDStatic(), String());
@@ -258,7 +266,7 @@ bool_t Image::readAlphaData(IDeserializer* p_deserializer, LoadBudget& p_budget)
             void* pixels = const_cast<void*>(alphaImage->getData());
             if (alphaImage->getDataSize() != size || pixels == nullptr ||
                 vek_decompressData(formatName, alphaData.m_data, alphaData.getSize(), pixels, size) != size) {
-                VEK_LOG_WARN("Unable to decompress alpha image data with %s", formatName.getData());
+                VEK_READ_WARN("Unable to decompress alpha image data with %s", formatName.getData());
                 alphaImage->release();
                 return 0;
             }
@@ -266,7 +274,7 @@ bool_t Image::readAlphaData(IDeserializer* p_deserializer, LoadBudget& p_budget)
         }
         case VEK_IMAGE_DATA_NATIVE: {
             bool_t unsupported = 0;
-            alphaImage = vek_readNativeImage(p_deserializer, native, alphaData, "alpha", __PRETTY_FUNCTION__,
+            alphaImage = vek_readNativeImage(p_deserializer, native, alphaData, "alpha", readSignature(),
                                              unsupported);
             if (alphaImage == nullptr) {
                 return unsupported;
@@ -275,7 +283,7 @@ bool_t Image::readAlphaData(IDeserializer* p_deserializer, LoadBudget& p_budget)
         }
         case VEK_IMAGE_DATA_UNSUPPORTED:
         default:
-            VEK_LOG_WARN("Unsupported data format info: %s for alpha image",
+            VEK_READ_WARN("Unsupported data format info: %s for alpha image",
                          m_alphaDataFormatInfo->getClassName().getData());
             return 1;
     }
@@ -292,7 +300,7 @@ bool_t Image::layOutForRead(uint32_t p_byteSize, uint64_t p_storedBytes, LoadBud
         return 0;
     }
     if (!m_data.resize(p_byteSize) || m_data.m_data == nullptr) {
-        VEK_LOG_WARN("Unable to deserialize: cannot lay out %u bytes of image data", p_byteSize);
+        VEK_READ_WARN("Unable to deserialize: cannot lay out %u bytes of image data", p_byteSize);
         return 0;
     }
     std::memset(m_data.m_data, 0, m_data.m_size);
@@ -371,3 +379,5 @@ void Image::decideDefaultColorDataFormatInfo()
 }
 
 }  // namespace vek
+
+#undef VEK_READ_WARN

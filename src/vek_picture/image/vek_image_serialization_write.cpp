@@ -248,3 +248,5 @@ bool_t Image::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attr
 }
 
 }  // namespace vek
+
+#undef VEK_WARN_AS

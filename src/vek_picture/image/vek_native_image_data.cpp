@@ -153,3 +153,5 @@ IImage* vek_readNativeImage(IDeserializer* p_deserializer, INativeFormatInfo* p_
 }
 
 }  // namespace vek
+
+#undef VEK_WARN_AS

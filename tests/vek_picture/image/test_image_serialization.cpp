@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -63,7 +64,12 @@ const RoundTripCase kRoundTrips[] = {
     {"alpha_png", VEK_PIXEL_FORMAT_RGBA_32, 5, 3, kLz4, kPng},
 };
 
-class ImageRoundTrip : public ::testing::TestWithParam<std::tuple<const char*, RoundTripCase>> {};
+void PrintTo(const RoundTripCase& p_case, std::ostream* p_stream)
+{
+    *p_stream << p_case.m_name;
+}
+
+class ImageRoundTrip : public ::testing::TestWithParam<std::tuple<std::string, RoundTripCase>> {};
 
 // Size, format, colour space, pixels and both infos come back.
 TEST_P(ImageRoundTrip, KeepsTheImage)
@@ -103,9 +109,10 @@ TEST_P(ImageRoundTrip, KeepsTheImage)
 }
 
 INSTANTIATE_TEST_SUITE_P(EncodingsAndInfos, ImageRoundTrip,
-                         ::testing::Combine(::testing::ValuesIn(kEncodings), ::testing::ValuesIn(kRoundTrips)),
+                         ::testing::Combine(::testing::Values("raw", "vbf", "xml", "json"),
+                                            ::testing::ValuesIn(kRoundTrips)),
                          [](const ::testing::TestParamInfo<ImageRoundTrip::ParamType>& p_info) {
-                             return std::string(std::get<0>(p_info.param)) + "_" + std::get<1>(p_info.param).m_name;
+                             return std::get<0>(p_info.param) + "_" + std::get<1>(p_info.param).m_name;
                          });
 
 // "data" holds each plane's rows without the pitch surplus; reading lays the
