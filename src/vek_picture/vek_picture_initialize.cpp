@@ -6,6 +6,9 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_core/vek_core_initialize.h"
 #include "vek_picture/diffmap/vek_diffmap.h"
+#include "vek_picture/formats/vek_qoi_image_formats.h"
+#include "vek_picture/formats/vek_qoix_image_formats.h"
+#include "vek_picture/formats/vek_stb_image_formats.h"
 #include "vek_picture/image/vek_image.h"
 #include "vek_picture/image/vek_jpeg_format_info.h"
 #include "vek_picture/palette/vek_palette.h"
@@ -34,6 +37,21 @@ bool_t pictureInitialize(ApplicationData* p_appData)
     registerPictureClasses();
     vek_associateSerializerToFileExtension(String("rmg"), String("raw"));
     vek_associateSerializerToFileExtension(String("vmg"), String("vbf"));
+    const GUID_t& image = Image::getClassGUIDOf();
+    vek_addImportFromDataCallback(image, String("bmp, jpg, jpeg, png, tga, psd, pnm, ppm, pgm, pic, hdr, ???"),
+                                  &stbLoadImageFromData);
+    vek_addExportToDataCallback(image, String("bmp, jpg, png, tga, hdr"), &stbSaveImageToData);
+    vek_addImportFromFileCallback(image, String("bmp, jpg, jpeg, png, tga, psd, pnm, ppm, pgm, pic, hdr"),
+                                  &stbLoadImageFromFile);
+    vek_addExportToFileCallback(image, String("bmp, jpg, png, tga, hdr"), &stbSaveImageToFile);
+    vek_addImportFromDataCallback(image, String("qoi"), &qoiLoadImageFromData);
+    vek_addExportToDataCallback(image, String("qoi"), &qoiSaveImageToData);
+    vek_addImportFromFileCallback(image, String("qoi"), &qoiLoadImageFromFile);
+    vek_addExportToFileCallback(image, String("qoi"), &qoiSaveImageToFile);
+    vek_addImportFromDataCallback(image, String("qoix"), &qoixLoadImageFromData);
+    vek_addExportToDataCallback(image, String("qoix"), &qoixSaveImageToData);
+    vek_addImportFromFileCallback(image, String("qoix"), &qoixLoadImageFromFile);
+    vek_addExportToFileCallback(image, String("qoix"), &qoixSaveImageToFile);
     p_appData->m_deinitializeFunctions.pushFront(&pictureDeinitialize);
     VEK_ASSERT(p_appData->m_picture != NULL);
     return 1;

@@ -1,0 +1,263 @@
+#include "vek_picture/formats/vek_qoi_image_formats.h"
+
+#include "vek_common/base/vek_log.h"
+#include "vek_common/graphics/vek_pixel_format.h"
+#include "vek_common/picture/vek_i_image.h"
+#include "vek_picture/formats/vek_image_file_io.h"
+#include "vek_picture/formats/vek_loaded_image.h"
+#include "vek_picture/qoix/vek_qoix_extract.h"
+
+#include <climits>
+#include <cstdlib>
+
+#include <qoi.h>
+
+namespace {
+
+enum class QoiSaveStep { DONE, EXTRACTED, PIXEL_FORMAT, CHANNELS, PREPARE, ENCODE };
+
+// A QOI file made by the qoi library (freed with free).
+struct QoiEncoding {
+    QoiSaveStep m_failed = QoiSaveStep::DONE;
+    vek::PixelFormatEnum m_pixelFormat = vek::VEK_PIXEL_FORMAT_NONE;
+    uint32_t m_channels = 0;
+    bool_t m_extracted = 0;
+    bool_t m_direct = 0;
+    void* m_bytes = nullptr;
+    int m_size = 0;
+};
+
+bool_t isTightQoiInput(const vek::IImage* p_image, vek::PixelFormatEnum p_format, uint32_t p_bytesPerPixel)
+{
+    return p_image->getFormat() == p_format && uint64_t(p_image->getPitch()) == uint64_t(p_image->getWidth()) * p_bytesPerPixel;
+}
+
+void* encodeQoiRows(const void* p_pixels, uint32_t p_width, uint32_t p_height, uint32_t p_channels, int& p_size)
+{
+    if (p_pixels == nullptr) {
+        return nullptr;
+    }
+    qoi_desc description = {p_width, p_height, static_cast<unsigned char>(p_channels), QOI_LINEAR};
+    return qoi_encode(p_pixels, &description, &p_size);
+}
+
+QoiEncoding encodeQoi(vek::IImage* p_image)
+{
+    QoiEncoding result;
+    result.m_pixelFormat = p_image->getFormat();
+    const uint32_t width = p_image->getWidth();
+    const uint32_t height = p_image->getHeight();
+    if (!isTightQoiInput(p_image, vek::VEK_PIXEL_FORMAT_RGB_24, 3) &&
+        !isTightQoiInput(p_image, vek::VEK_PIXEL_FORMAT_RGBA_32, 4)) {
+        // Formats of samples up to 8 bits go through the extraction; the
+        // others are converted below.
+        qoix_desc extracted = {};
+        void* pixels = qoixExtractImage(p_image, extracted, 1);
+        if (pixels != nullptr) {
+            result.m_extracted = 1;
+            result.m_bytes = encodeQoiRows(pixels, extracted.width, extracted.height, extracted.channels, result.m_size);
+            std::free(pixels);
+            if (result.m_bytes != nullptr && result.m_size <= 0) {
+                std::free(result.m_bytes);
+                result.m_bytes = nullptr;
+            }
+            result.m_failed = result.m_bytes != nullptr ? QoiSaveStep::DONE : QoiSaveStep::EXTRACTED;
+            return result;
+        }
+    }
+    vek::PixelFormatDescriptor descriptor = {};
+    if (!vek_getPixelFormatDescriptor(result.m_pixelFormat, descriptor)) {
+        result.m_failed = QoiSaveStep::PIXEL_FORMAT;
+        return result;
+    }
+    result.m_channels = descriptor.m_channelCount;
+    if (isTightQoiInput(p_image, vek::VEK_PIXEL_FORMAT_RGB_24, 3) || isTightQoiInput(p_image, vek::VEK_PIXEL_FORMAT_RGBA_32, 4)) {
+        result.m_direct = 1;
+        result.m_bytes = encodeQoiRows(p_image->getData(), width, height, result.m_channels, result.m_size);
+    } else {
+        vek::PixelFormatEnum newFormat = vek::VEK_PIXEL_FORMAT_NONE;
+        if (result.m_channels == 3) {
+            newFormat = vek::VEK_PIXEL_FORMAT_RGB_24;
+        } else if (result.m_channels == 4) {
+            newFormat = vek::VEK_PIXEL_FORMAT_RGBA_32;
+        } else {
+            result.m_failed = QoiSaveStep::CHANNELS;
+            return result;
+        }
+        vek::PixelFormatDescriptor newDesc = {};
+        VEK_ASSERT(vek_getPixelFormatDescriptor(newFormat, newDesc));
+        vek::IImage* newImage = vek_createConvertedImage(p_image, newFormat, newDesc);
+        if (newImage == nullptr) {
+            result.m_failed = QoiSaveStep::PREPARE;
+            return result;
+        }
+        result.m_bytes = encodeQoiRows(newImage->getData(), width, height, result.m_channels, result.m_size);
+        newImage->release();
+    }
+    if (result.m_bytes != nullptr && result.m_size <= 0) {
+        std::free(result.m_bytes);
+        result.m_bytes = nullptr;
+    }
+    if (result.m_bytes == nullptr) {
+        result.m_failed = QoiSaveStep::ENCODE;
+    }
+    return result;
+}
+
+}  // namespace
+
+namespace vek {
+
+IObject* qoiLoadImageFromData(VariableTypeEnum, const Array<unsigned char>& p_data, const String& p_format,
+                              IDataFormatInfo*)
+{
+    if (p_format.isEmpty()) {
+        return nullptr;
+    }
+    qoi_desc description = {};
+    void* pixels = nullptr;
+    if (p_data.m_size > 0 && p_data.m_size <= INT_MAX) {
+        pixels = qoi_decode(p_data.m_data, static_cast<int>(p_data.m_size), &description, 0);
+    }
+    if (pixels == nullptr) {
+        VEK_LOG_WARN("Unable to load image from data");
+        return nullptr;
+    }
+    const uint32_t channels = description.channels;
+    if (channels != 3 && channels != 4) {
+        VEK_LOG_WARN("Unable to load unsupported number of channels:%d from data", int(channels));
+        std::free(pixels);
+        return nullptr;
+    }
+    IObject* image = vek_createLoadedImage(pixels, description.width, description.height, 0,
+                                           channels == 3 ? VEK_PIXEL_FORMAT_RGB_24 : VEK_PIXEL_FORMAT_RGBA_32,
+                                           description.width * channels, 1);
+    std::free(pixels);
+    return image;
+}
+
+IObject* qoiLoadImageFromFile(VariableTypeEnum, const String& p_path, const String&, IDataFormatInfo*)
+{
+    // Read through the file stream: only regular files, never a blocking pipe.
+    Array<unsigned char> data;
+    qoi_desc description = {};
+    void* pixels = nullptr;
+    if (vek_readWholeFile(p_path, data)) {
+        pixels = qoi_decode(data.m_data, static_cast<int>(data.m_size), &description, 0);
+    }
+    if (pixels == nullptr) {
+        VEK_LOG_WARN("Unable to load image from file:%s", p_path.getData());
+        return nullptr;
+    }
+    const uint32_t channels = description.channels;
+    if (channels != 3 && channels != 4) {
+        VEK_LOG_WARN("Unable to load unsupported number of channels:%d from file:%s", int(channels), p_path.getData());
+        std::free(pixels);
+        return nullptr;
+    }
+    IObject* image = vek_createLoadedImage(pixels, description.width, description.height, 0,
+                                           channels == 3 ? VEK_PIXEL_FORMAT_RGB_24 : VEK_PIXEL_FORMAT_RGBA_32,
+                                           description.width * channels, 1);
+    std::free(pixels);
+    return image;
+}
+
+bool_t qoiSaveImageToData(IObject* p_image, Array<unsigned char>& p_data, const String& p_format,
+                          const IDataFormatInfo*)
+{
+    if (p_format.isEmpty()) {
+        return 0;
+    }
+    if (p_image == nullptr) {
+        VEK_LOG_WARN("Unable to save NULL image to data");
+        return 0;
+    }
+    IImage* image = vek_queryImageInterface(p_image);
+    if (image == nullptr) {
+        VEK_LOG_WARN("Unable to save object that is not an image to data");
+        return 0;
+    }
+    if (!(p_format == "qoi")) {
+        VEK_LOG_WARN("Unable to save image to data in unsupported %s format", p_format.getData());
+        return 0;
+    }
+    const QoiEncoding encoding = encodeQoi(image);
+    switch (encoding.m_failed) {
+        case QoiSaveStep::DONE:
+            break;
+        case QoiSaveStep::EXTRACTED:
+            return 0;
+        case QoiSaveStep::PIXEL_FORMAT:
+            VEK_LOG_WARN("Unable to save image to data with unsupported pixel format: %d", int(encoding.m_pixelFormat));
+            return 0;
+        case QoiSaveStep::CHANNELS:
+            VEK_LOG_WARN("Unable to save unsupported number of channels: %d", int(encoding.m_channels));
+            return 0;
+        case QoiSaveStep::PREPARE:
+            VEK_LOG_WARN("Unable to prepare image for saving into data");
+            return 0;
+        case QoiSaveStep::ENCODE:
+            VEK_LOG_WARN("Unable to save image to data in qoi format");
+            return 0;
+    }
+    const size_t size = p_data.m_size;
+    p_data.pushBack(static_cast<const unsigned char*>(encoding.m_bytes), static_cast<size_t>(encoding.m_size));
+    std::free(encoding.m_bytes);
+    // An array that cannot grow keeps its contents and reports the failure.
+    if (p_data.m_size != size + static_cast<size_t>(encoding.m_size)) {
+        VEK_LOG_WARN("Unable to save image to data in qoi format");
+        return 0;
+    }
+    return 1;
+}
+
+bool_t qoiSaveImageToFile(IObject* p_image, const String& p_path, const String& p_format, const IDataFormatInfo*)
+{
+    if (p_image == nullptr) {
+        VEK_LOG_WARN("Unable to save NULL image to file: %s", p_path.getData());
+        return 0;
+    }
+    IImage* image = vek_queryImageInterface(p_image);
+    if (image == nullptr) {
+        VEK_LOG_WARN("Unable to save object that is not an image to file: %s", p_path.getData());
+        return 0;
+    }
+    if (!(p_format == "qoi")) {
+        VEK_LOG_WARN("Unable to save image to file: %s in unsupported %s format", p_path.getData(),
+                     p_format.getData());
+        return 0;
+    }
+    const QoiEncoding encoding = encodeQoi(image);
+    switch (encoding.m_failed) {
+        case QoiSaveStep::DONE:
+            break;
+        case QoiSaveStep::EXTRACTED:
+            return 0;
+        case QoiSaveStep::PIXEL_FORMAT:
+            VEK_LOG_WARN("Unable to save image to file: %s with unsupported pixel format: %d", p_path.getData(),
+                         int(encoding.m_pixelFormat));
+            return 0;
+        case QoiSaveStep::CHANNELS:
+            VEK_LOG_WARN("Unable to save unsupported number of channels: %d", int(encoding.m_channels));
+            return 0;
+        case QoiSaveStep::PREPARE:
+            VEK_LOG_WARN("Unable to prepare image for saving into file: %s", p_path.getData());
+            return 0;
+        case QoiSaveStep::ENCODE:
+            break;
+    }
+    const bool_t written = encoding.m_bytes != nullptr &&
+                           vek_writeFileReplacing(p_path, encoding.m_bytes, static_cast<size_t>(encoding.m_size));
+    std::free(encoding.m_bytes);
+    if (written || encoding.m_extracted) {
+        return written;
+    }
+    if (encoding.m_direct) {
+        VEK_LOG_WARN("Unable to save image to file: %s in qoi format", p_path.getData());
+    } else {
+        VEK_LOG_WARN("Unable to save image: %s in qoi format", p_path.getData());
+    }
+    return 0;
+}
+
+}  // namespace vek
