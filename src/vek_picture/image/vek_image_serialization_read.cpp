@@ -74,6 +74,35 @@ bool_t mayDecompress(uint64_t p_size, size_t p_compressedSize, const String& p_f
     return p_budget.takeDecompressed(p_size, p_formatName.getData());
 }
 
+// The alpha values of an imported alpha image as one byte a pixel: its
+// alpha channel when it has one (files written from an ALPHA_8 image), else
+// its grey or red values (files written from the LUMINANCE_8 form). Null
+// when the image cannot be converted.
+IImage* alphaSamplesOf(const IImage* p_imported)
+{
+    PixelFormatDescriptor descriptor = {};
+    if (!vek_getPixelFormatDescriptor(p_imported->getFormat(), descriptor)) {
+        return nullptr;
+    }
+    const bool_t hasAlpha = descriptor.m_bits[3] != 0;
+    IObject* object = vek_createObjectFromGUIDAndTypeName(IImage::getClassGUIDStatic(), String());
+    IImage* samples = object != nullptr ? dynamic_cast<IImage*>(object) : nullptr;
+    VEK_ASSERT(samples != NULL);
+    samples->init(p_imported->getWidth(), p_imported->getHeight(), 0,
+                  hasAlpha ? VEK_PIXEL_FORMAT_ALPHA_8 : VEK_PIXEL_FORMAT_LUMINANCE_8, VEK_COLOR_SPACE_RGB,
+                  VEK_PIXEL_FORMAT_NONE, 0);
+    const bool_t converted = samples->getWidth() == p_imported->getWidth() &&
+                             samples->getHeight() == p_imported->getHeight() &&
+                             (hasAlpha || descriptor.m_colorModel == VEK_PIXEL_COLOR_MODEL_LUMINANCE
+                                  ? p_imported->convert(0, 0, 0, samples, 0, 0)
+                                  : p_imported->getChannel(samples, 0));
+    if (!converted) {
+        samples->release();
+        return nullptr;
+    }
+    return samples;
+}
+
 bool_t isQoiFormatName(const String& p_name)
 {
     return p_name == String("qoi") || p_name == String("qoix");
@@ -274,10 +303,17 @@ bool_t Image::readAlphaData(IDeserializer* p_deserializer, LoadBudget& p_budget)
         }
         case VEK_IMAGE_DATA_NATIVE: {
             bool_t unsupported = 0;
-            alphaImage = vek_readNativeImage(p_deserializer, native, alphaData, "alpha", readSignature(),
-                                             unsupported);
-            if (alphaImage == nullptr) {
+            IImage* imported = vek_readNativeImage(p_deserializer, native, alphaData, "alpha", readSignature(),
+                                                   unsupported);
+            if (imported == nullptr) {
                 return unsupported;
+            }
+            alphaImage = alphaSamplesOf(imported);
+            const int importedFormat = static_cast<int>(imported->getFormat());
+            imported->release();
+            if (alphaImage == nullptr) {
+                VEK_READ_WARN("Unable to convert native alpha image content of format:%d", importedFormat);
+                return 0;
             }
             break;
         }

@@ -64,13 +64,15 @@ struct HeldObject {
     }
 };
 
-// The alpha channel of p_image as an ALPHA_8 image of its size.
-IImage* createAlphaImage(IImage* p_image)
+// The alpha channel of p_image as an image of one byte a pixel and its
+// size: ALPHA_8, or LUMINANCE_8 to go into an image file, whose savers keep
+// a single grey channel but not always an alpha-only one (PNG loses it).
+IImage* createAlphaImage(IImage* p_image, PixelFormatEnum p_format)
 {
     IObject* object = vek_createObjectFromGUIDAndTypeName(IImage::getClassGUIDStatic(), String());
     IImage* alphaImage = object != nullptr ? dynamic_cast<IImage*>(object) : nullptr;
     VEK_ASSERT(alphaImage != NULL);
-    alphaImage->init(p_image->getWidth(), p_image->getHeight(), 0, VEK_PIXEL_FORMAT_ALPHA_8, VEK_COLOR_SPACE_RGB,
+    alphaImage->init(p_image->getWidth(), p_image->getHeight(), 0, p_format, VEK_COLOR_SPACE_RGB,
                      VEK_PIXEL_FORMAT_NONE, 0);
     // Pixels the channel copy leaves, and the pitch surplus, are stored too.
     if (alphaImage->getData() != nullptr) {
@@ -177,7 +179,9 @@ bool_t Image::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attr
     ICompressionInfo* alphaCompression = nullptr;
     INativeFormatInfo* alphaNative = nullptr;
     const ImageDataFormEnum alphaForm = vek_getImageDataForm(m_alphaDataFormatInfo, alphaCompression, alphaNative);
-    HeldObject alphaImage = {m_alphaDataFormatInfo != nullptr ? createAlphaImage(self) : nullptr};
+    const PixelFormatEnum alphaFormat =
+        alphaForm == VEK_IMAGE_DATA_NATIVE ? VEK_PIXEL_FORMAT_LUMINANCE_8 : VEK_PIXEL_FORMAT_ALPHA_8;
+    HeldObject alphaImage = {m_alphaDataFormatInfo != nullptr ? createAlphaImage(self, alphaFormat) : nullptr};
     IImage* alpha = alphaImage.m_object != nullptr ? dynamic_cast<IImage*>(alphaImage.m_object) : nullptr;
     if (alphaCompression != nullptr) {
         alphaCompression->setDecompressSize(alpha->getDataSize());

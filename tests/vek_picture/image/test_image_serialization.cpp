@@ -62,6 +62,8 @@ const RoundTripCase kRoundTrips[] = {
     {"alpha_lz4", VEK_PIXEL_FORMAT_RGBA_32, 5, 3, kZip, kLz4},
     {"alpha_zip", VEK_PIXEL_FORMAT_RGBA_32, 9, 2, kNone, kZip},
     {"alpha_png", VEK_PIXEL_FORMAT_RGBA_32, 5, 3, kLz4, kPng},
+    {"alpha_qoix", VEK_PIXEL_FORMAT_RGBA_32, 5, 3, kLz4, kQoix},
+    {"alpha_qoi", VEK_PIXEL_FORMAT_RGBA_32, 5, 3, kLz4, kQoi},
 };
 
 void PrintTo(const RoundTripCase& p_case, std::ostream* p_stream)
@@ -182,37 +184,76 @@ TEST(ImageSerialization, CompressionInfosCarryTheUnpackedSize)
     image->release();
 }
 
-// The alpha channel travels in "alphaData" and replaces channel 3 on reading.
+// The alpha channel travels in "alphaData" and replaces channel 3 on
+// reading: compressed as an ALPHA_8 image's data, or as an image file made
+// from a grey (LUMINANCE_8) or an alpha-only (ALPHA_8) image.
 TEST(ImageSerialization, AlphaDataFillsChannelThree)
 {
     PictureSetup setup;
-    for (const char* encoding : {"raw", "vbf"}) {
-        StoredImageFields* fields = new StoredImageFields();
-        fields->m_width = {true, 3};
-        fields->m_height = {true, 2};
-        fields->m_format = {true, VEK_PIXEL_FORMAT_RGBA_32};
-        fields->m_data.assign(24, 0x40);
-        // An ALPHA_8 image of pitch 16: rows of 3 alpha values, then surplus.
-        std::vector<uint8_t> alphaImage(32, 0);
-        const uint8_t alphas[6] = {1, 2, 3, 4, 5, 6};
-        std::memcpy(alphaImage.data(), alphas, 3);
-        std::memcpy(alphaImage.data() + 16, alphas + 3, 3);
-        Array<unsigned char> compressed;
-        const size_t count = vek_compressData(String("zip"), alphaImage.data(), alphaImage.size(), compressed, 1);
-        ASSERT_NE(0u, count);
-        fields->m_alphaData.assign(compressed.m_data, compressed.m_data + count);
-        ICompressionInfo* info = newCompressionInfo("zip");
-        info->setDecompressSize(32);
-        fields->m_alphaInfo = info;
-        IImage* read = loadStoredImage(fields, encoding);
-        ASSERT_NE(nullptr, read) << setup.logText();
-        const std::vector<uint8_t> rows = pixelRows(read);
-        ASSERT_EQ(24u, rows.size());
-        for (size_t pixel = 0; pixel < 6; ++pixel) {
-            EXPECT_EQ(0x40, rows[pixel * 4]);
-            EXPECT_EQ(alphas[pixel], rows[pixel * 4 + 3]) << pixel;
+    const uint8_t alphas[6] = {1, 2, 3, 250, 128, 77};
+    struct Case {
+        const char* m_info;
+        PixelFormatEnum m_fileFormat;
+    };
+    const Case cases[] = {{"zip", VEK_PIXEL_FORMAT_NONE},
+                          {"png", VEK_PIXEL_FORMAT_LUMINANCE_8},
+                          {"qoi", VEK_PIXEL_FORMAT_LUMINANCE_8},
+                          {"qoix", VEK_PIXEL_FORMAT_LUMINANCE_8},
+                          {"png", VEK_PIXEL_FORMAT_ALPHA_8},
+                          {"qoi", VEK_PIXEL_FORMAT_ALPHA_8},
+                          {"qoix", VEK_PIXEL_FORMAT_ALPHA_8}};
+    for (const Case& item : cases) {
+        if (item.m_fileFormat != VEK_PIXEL_FORMAT_NONE && !hasImageCodec(item.m_info)) {
+            GTEST_SKIP() << "needs the image loaders";
         }
-        read->release();
+        // A one-byte image of pitch 16 holding the alpha values.
+        IImage* alphaImage = newPatternImage(3, 2, item.m_fileFormat == VEK_PIXEL_FORMAT_NONE
+                                                       ? VEK_PIXEL_FORMAT_ALPHA_8
+                                                       : item.m_fileFormat);
+        uint8_t* bytes = static_cast<uint8_t*>(const_cast<void*>(alphaImage->getData()));
+        std::memset(bytes, 0, alphaImage->getDataSize());
+        std::memcpy(bytes, alphas, 3);
+        std::memcpy(bytes + 16, alphas + 3, 3);
+        std::vector<uint8_t> stored;
+        IDataFormatInfo* info = nullptr;
+        if (item.m_fileFormat == VEK_PIXEL_FORMAT_NONE) {
+            Array<unsigned char> compressed;
+            const size_t count = vek_compressData(String(item.m_info), bytes, 32, compressed, 1);
+            ASSERT_NE(0u, count);
+            stored.assign(compressed.m_data, compressed.m_data + count);
+            ICompressionInfo* compression = newCompressionInfo(item.m_info);
+            compression->setDecompressSize(32);
+            info = compression;
+        } else {
+            Array<unsigned char> file;
+            ASSERT_EQ(1, vek_exportToData(IImage::getClassGUIDStatic(), alphaImage, file, String(item.m_info),
+                                          nullptr));
+            stored.assign(file.m_data, file.m_data + file.m_size);
+            info = newNativeInfo(item.m_info);
+        }
+        alphaImage->release();
+        // The PNG saver turns an alpha-only image into grey without its values.
+        const bool lost = item.m_fileFormat == VEK_PIXEL_FORMAT_ALPHA_8 && std::string(item.m_info) == "png";
+        for (const char* encoding : {"raw", "vbf"}) {
+            StoredImageFields* fields = new StoredImageFields();
+            fields->m_width = {true, 3};
+            fields->m_height = {true, 2};
+            fields->m_format = {true, VEK_PIXEL_FORMAT_RGBA_32};
+            fields->m_data.assign(24, 0x40);
+            fields->m_alphaData = stored;
+            info->addRef();
+            fields->m_alphaInfo = info;
+            IImage* read = loadStoredImage(fields, encoding);
+            ASSERT_NE(nullptr, read) << item.m_info << " " << encoding << setup.logText();
+            const std::vector<uint8_t> rows = pixelRows(read);
+            ASSERT_EQ(24u, rows.size());
+            for (size_t pixel = 0; pixel < 6 && !lost; ++pixel) {
+                EXPECT_EQ(0x40, rows[pixel * 4]);
+                EXPECT_EQ(alphas[pixel], rows[pixel * 4 + 3]) << item.m_info << " " << pixel;
+            }
+            read->release();
+        }
+        info->release();
     }
 }
 
