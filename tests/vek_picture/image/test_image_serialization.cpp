@@ -330,6 +330,37 @@ TEST(ImageSerialization, TextScalarsAreNamedAttributes)
     image->release();
 }
 
+// An indexed image keeps its palette, entries included.
+TEST(ImageSerialization, PaletteTravelsWithTheImage)
+{
+    PictureSetup setup;
+    IImage* image = vek_createObject<IImage>();
+    image->init(5, 2, 0, VEK_PIXEL_FORMAT_INDEX_8, VEK_COLOR_SPACE_RGB, VEK_PIXEL_FORMAT_RGB_24, 4);
+    ASSERT_NE(nullptr, image->getPalette());
+    ASSERT_EQ(12u, image->getPalette()->getDataSize());
+    for (size_t index = 0; index < 12; ++index) {
+        image->getPalette()->getData()[index] = static_cast<uint8_t>(100 + index);
+    }
+    uint8_t* bytes = static_cast<uint8_t*>(const_cast<void*>(image->getData()));
+    for (size_t index = 0; index < image->getDataSize(); ++index) {
+        bytes[index] = static_cast<uint8_t>(index % 4);
+    }
+    for (const char* encoding : kEncodings) {
+        IObject* loaded = reload(image, encoding);
+        IImage* read = dynamic_cast<IImage*>(loaded);
+        ASSERT_NE(nullptr, read) << encoding;
+        EXPECT_EQ(pixelRows(image), pixelRows(read));
+        IPalette* palette = read->getPalette();
+        ASSERT_NE(nullptr, palette) << encoding;
+        EXPECT_EQ(4u, palette->getNumOfIndices());
+        EXPECT_EQ(VEK_PIXEL_FORMAT_RGB_24, palette->getFormat());
+        ASSERT_EQ(12u, palette->getDataSize());
+        EXPECT_EQ(111, palette->getData()[11]);
+        loaded->release();
+    }
+    image->release();
+}
+
 // Without "format" the read fails; without "colorSpace" it is NONE.
 TEST(ImageSerialization, MissingFormatOrColorSpace)
 {
