@@ -85,8 +85,8 @@ TEST_P(ImageRoundTrip, KeepsTheImage)
         }
     }
     IImage* image = newPatternImage(item.m_width, item.m_height, item.m_format, 11);
-    image->setColorDataFormatInfo(newInfo(item.m_color));
-    image->setAlphaDataFormatInfo(newInfo(item.m_alpha));
+    giveColorInfo(image, newInfo(item.m_color));
+    giveAlphaInfo(image, newInfo(item.m_alpha));
     IObject* loaded = reload(image, encoding);
     ASSERT_NE(nullptr, loaded) << setup.logText();
     IImage* read = dynamic_cast<IImage*>(loaded);
@@ -170,8 +170,8 @@ TEST(ImageSerialization, CompressionInfosCarryTheUnpackedSize)
     IImage* image = newPatternImage(5, 3, VEK_PIXEL_FORMAT_RGBA_32);
     ICompressionInfo* color = newCompressionInfo("zip");
     ICompressionInfo* alpha = newCompressionInfo("lz4");
-    image->setColorDataFormatInfo(color);
-    image->setAlphaDataFormatInfo(alpha);
+    giveColorInfo(image, color);
+    giveAlphaInfo(image, alpha);
     IObject* loaded = reload(image, "vbf");
     ASSERT_NE(nullptr, loaded);
     EXPECT_EQ(60u, color->getDecompressSize());
@@ -305,7 +305,7 @@ TEST(ImageSerialization, TextScalarsAreNamedAttributes)
     PictureSetup setup;
     IImage* image = vek_createObject<IImage>();
     image->init(3, 2, 0, VEK_PIXEL_FORMAT_BGRA_32, VEK_COLOR_SPACE_BT_709_FR, VEK_PIXEL_FORMAT_NONE, 0);
-    image->setColorDataFormatInfo(newCompressionInfo("lz4"));
+    giveColorInfo(image, newCompressionInfo("lz4"));
     const std::string xml = savedText(image, "xml");
     const size_t tag = xml.find("<fileObject ");
     ASSERT_NE(std::string::npos, tag) << xml;

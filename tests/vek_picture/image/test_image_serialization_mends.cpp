@@ -73,8 +73,8 @@ TEST(ImageSerializationMends, UnusableInfosKeepRawStreamsAligned)
     PictureSetup setup;
     for (const char* encoding : kEncodings) {
         IImage* image = newPatternImage(4, 3, VEK_PIXEL_FORMAT_RGBA_32, 1);
-        image->setColorDataFormatInfo(newNativeInfo("png", static_cast<NativeFormatAccessTypeEnum>(7)));
-        image->setAlphaDataFormatInfo(newCompressionInfo("lz4"));
+        giveColorInfo(image, newNativeInfo("png", static_cast<NativeFormatAccessTypeEnum>(7)));
+        giveAlphaInfo(image, newCompressionInfo("lz4"));
         IObject* loaded = reload(image, encoding);
         IImage* read = dynamic_cast<IImage*>(loaded);
         ASSERT_NE(nullptr, read) << encoding << setup.logText();
@@ -89,8 +89,8 @@ TEST(ImageSerializationMends, UnusableInfosKeepRawStreamsAligned)
         loaded->release();
 
         // An info of no kind the image knows, for the colour and the alpha data.
-        image->setColorDataFormatInfo(vek_createObject<IDataFormatInfo>());
-        image->setAlphaDataFormatInfo(vek_createObject<IDataFormatInfo>());
+        giveColorInfo(image, vek_createObject<IDataFormatInfo>());
+        giveAlphaInfo(image, vek_createObject<IDataFormatInfo>());
         loaded = reload(image, encoding);
         read = dynamic_cast<IImage*>(loaded);
         ASSERT_NE(nullptr, read) << encoding;
@@ -111,7 +111,7 @@ TEST(ImageSerializationMends, EmptyOriginalFileFailsTheRead)
     PictureSetup setup;
     for (const char* encoding : {"raw", "vbf", "json"}) {
         IImage* image = newPatternImage(2, 2, VEK_PIXEL_FORMAT_RGBA_32);
-        image->setColorDataFormatInfo(newNativeInfo("png", VEK_NATIVE_FORMAT_ACCESS_ORIGINAL_FILE));
+        giveColorInfo(image, newNativeInfo("png", VEK_NATIVE_FORMAT_ACCESS_ORIGINAL_FILE));
         Array<unsigned char> bytes;
         ASSERT_EQ(1, vek_saveToData(image, bytes, String(encoding), 0, String("/tmp/")));
         EXPECT_EQ(nullptr, vek_loadFromData(bytes, String(encoding), String("/tmp/"))) << encoding;
@@ -139,7 +139,7 @@ TEST(ImageSerializationMends, FilePathsOutsideTheStreamAreRefused)
         stored.assign(path.data(), path.size());
         info->setContentFilePath(stored);
         info->setContentReadOnly(1);
-        image->setColorDataFormatInfo(info);
+        giveColorInfo(image, info);
         Array<unsigned char> bytes;
         EXPECT_EQ(0, vek_saveToData(image, bytes, String("vbf"), 0, String("/tmp/"))) << path;
         image->release();

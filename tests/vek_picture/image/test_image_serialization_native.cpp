@@ -113,7 +113,7 @@ TEST(ImageSerializationNative, OriginalFile)
     ASSERT_EQ(1, vek_exportToData(IImage::getClassGUIDStatic(), image, file, String("png"), nullptr));
     INativeFormatInfo* info = newNativeInfo("png", VEK_NATIVE_FORMAT_ACCESS_ORIGINAL_FILE);
     info->setOriginalFile(file);
-    image->setColorDataFormatInfo(info);
+    giveColorInfo(image, info);
     EXPECT_EQ(0u, jsonArray(savedText(image, "json"), "data").size());
     for (const char* encoding : kEncodings) {
         IImage* read = asImage(reload(image, encoding));
@@ -137,7 +137,7 @@ TEST(ImageSerializationNative, FileBesideTheStream)
     IImage* image = newPatternImage(6, 5, VEK_PIXEL_FORMAT_RGBA_32, 8);
     INativeFormatInfo* info = newNativeInfo("png", VEK_NATIVE_FORMAT_ACCESS_FILE_PATH);
     info->setContentFilePath(String("pic.png"));
-    image->setColorDataFormatInfo(info);
+    giveColorInfo(image, info);
 
     Array<unsigned char> bytes;
     ASSERT_EQ(1, vek_saveToData(image, bytes, String("vbf"), 0, base));
@@ -254,7 +254,7 @@ TEST(ImageSerializationNative, ImageFiles)
     TemporaryDirectory directory;
     for (const char* name : {"image.rmg", "image.vmg"}) {
         IImage* image = newPatternImage(7, 3, VEK_PIXEL_FORMAT_RGB_24, 21);
-        image->setColorDataFormatInfo(newCompressionInfo("zip"));
+        giveColorInfo(image, newCompressionInfo("zip"));
         const String path((directory.m_path + name).c_str());
         ASSERT_EQ(1, vek_saveToFile(image, path, String(), 0, String()));
         IImage* read = asImage(vek_loadFromFile(path, String(), String()));

@@ -79,6 +79,23 @@ inline vek::INativeFormatInfo* newNativeInfo(const char* p_format,
     return info;
 }
 
+// Hands the info (or null) to the image, which holds the only reference.
+inline void giveColorInfo(vek::IImage* p_image, vek::IDataFormatInfo* p_info)
+{
+    p_image->setColorDataFormatInfo(p_info);
+    if (p_info != nullptr) {
+        p_info->release();
+    }
+}
+
+inline void giveAlphaInfo(vek::IImage* p_image, vek::IDataFormatInfo* p_info)
+{
+    p_image->setAlphaDataFormatInfo(p_info);
+    if (p_info != nullptr) {
+        p_info->release();
+    }
+}
+
 // Whether an image exporter and importer are registered for the format.
 inline bool hasImageCodec(const char* p_format)
 {
