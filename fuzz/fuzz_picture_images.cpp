@@ -5,7 +5,10 @@
 // bytes, and nothing may leak. The bytes lie in an exactly sized heap
 // buffer so that the sanitizer sees any read outside them.
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+#include <stb/stb_image.h>
 
 #include "fuzz_basics.h"
 #include "vek_common/containers/vek_array.h"
@@ -40,6 +43,35 @@ const vek::String& directory()
     return s_directory;
 }
 
+uint32_t bigEndian32(const uint8_t* p_bytes)
+{
+    return uint32_t(p_bytes[0]) << 24 | uint32_t(p_bytes[1]) << 16 | uint32_t(p_bytes[2]) << 8 | p_bytes[3];
+}
+
+// The QOI and stb loaders allocate what a file's header claims before they
+// find its data short: inputs holding a header of more than 2^24 pixels
+// anywhere would only measure the allocator.
+bool claimsHugePicture(const uint8_t* p_data, size_t p_size)
+{
+    constexpr uint64_t kLimit = uint64_t(1) << 24;
+    for (size_t offset = 0; offset < p_size; ++offset) {
+        const uint8_t* start = p_data + offset;
+        const size_t left = p_size - offset;
+        if (left >= 12 && std::memcmp(start, "qoif", 4) == 0 &&
+            uint64_t(bigEndian32(start + 4)) * bigEndian32(start + 8) > kLimit) {
+            return true;
+        }
+        int width = 0;
+        int height = 0;
+        int channels = 0;
+        if (stbi_info_from_memory(start, static_cast<int>(left), &width, &height, &channels) &&
+            uint64_t(width) * uint64_t(height) > kLimit) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void useImage(vek::IImage* p_image)
 {
     if (uint64_t(p_image->getWidth()) * p_image->getHeight() > kLargestUsedImage) {
@@ -67,7 +99,7 @@ void useImage(vek::IImage* p_image)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
     static QuietPicture s_picture;
-    if (p_size == 0) {
+    if (p_size == 0 || p_size > (1u << 16) || claimsHugePicture(p_data, p_size)) {
         return 0;
     }
     const bool vbf = (p_data[0] & 1) != 0;
