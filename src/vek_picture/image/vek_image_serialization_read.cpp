@@ -32,7 +32,7 @@ const char* readSignature()
 // Reads the object field into p_member, which takes the object read (the
 // old one released) when the field holds one.
 template <typename T>
-bool_t readMember(IDeserializer* p_deserializer, const String& p_name, T*& p_member)
+bool_t readObjectMember(IDeserializer* p_deserializer, const String& p_name, T*& p_member)
 {
     static const String s_noDefaultClass;
     bool_t exists = 0;
@@ -52,7 +52,7 @@ bool_t readMember(IDeserializer* p_deserializer, const String& p_name, T*& p_mem
     return 1;
 }
 
-bool_t readBytes(IDeserializer* p_deserializer, const String& p_name, Array<uint8_t>& p_bytes, LoadBudget& p_budget)
+bool_t readStoredBytes(IDeserializer* p_deserializer, const String& p_name, Array<uint8_t>& p_bytes, LoadBudget& p_budget)
 {
     bool_t exists = 0;
     if (!p_deserializer->readMultipleUInt8Variables(p_name, exists, p_bytes, nullptr)) {
@@ -135,9 +135,9 @@ bool_t Image::readSerialized_Backwards(IDeserializer* p_deserializer)
         return 0;
     }
     m_colorSpace = static_cast<ColorSpaceEnum>(colorSpace);
-    if (!readMember<IPalette>(p_deserializer, imagePaletteField(), m_palette) ||
-        !readMember<IDataFormatInfo>(p_deserializer, imageColorInfoField(), m_colorDataFormatInfo) ||
-        !readMember<IDataFormatInfo>(p_deserializer, imageAlphaInfoField(), m_alphaDataFormatInfo)) {
+    if (!readObjectMember<IPalette>(p_deserializer, imagePaletteField(), m_palette) ||
+        !readObjectMember<IDataFormatInfo>(p_deserializer, imageColorInfoField(), m_colorDataFormatInfo) ||
+        !readObjectMember<IDataFormatInfo>(p_deserializer, imageAlphaInfoField(), m_alphaDataFormatInfo)) {
         return 0;
     }
     // Off before anything can call init, which would replace the info read.
@@ -172,7 +172,7 @@ bool_t Image::readColorData(IDeserializer* p_deserializer, const PackedPlanes& p
     Array<uint8_t> data;
     switch (form) {
         case VEK_IMAGE_DATA_PACKED:
-            if (!readBytes(p_deserializer, imageDataField(), data, p_budget)) {
+            if (!readStoredBytes(p_deserializer, imageDataField(), data, p_budget)) {
                 return 0;
             }
             if (data.getSize() != p_planes.m_packedSize) {
@@ -193,7 +193,7 @@ bool_t Image::readColorData(IDeserializer* p_deserializer, const PackedPlanes& p
                              static_cast<int>(m_format));
                 return 0;
             }
-            if (!readBytes(p_deserializer, imageDataField(), data, p_budget)) {
+            if (!readStoredBytes(p_deserializer, imageDataField(), data, p_budget)) {
                 return 0;
             }
             const size_t size = p_planes.m_packedSize;
@@ -210,7 +210,7 @@ bool_t Image::readColorData(IDeserializer* p_deserializer, const PackedPlanes& p
         }
         case VEK_IMAGE_DATA_NATIVE:
             // Read in every access type: the writer always stores it.
-            return readBytes(p_deserializer, imageDataField(), data, p_budget) &&
+            return readStoredBytes(p_deserializer, imageDataField(), data, p_budget) &&
                    readNativeColorData(p_deserializer, native, data, p_byteSize, p_budget);
         case VEK_IMAGE_DATA_UNSUPPORTED:
         default:
@@ -262,7 +262,7 @@ bool_t Image::readNativeColorData(IDeserializer* p_deserializer, INativeFormatIn
 bool_t Image::readAlphaData(IDeserializer* p_deserializer, LoadBudget& p_budget)
 {
     Array<uint8_t> alphaData;
-    if (!readBytes(p_deserializer, imageAlphaDataField(), alphaData, p_budget)) {
+    if (!readStoredBytes(p_deserializer, imageAlphaDataField(), alphaData, p_budget)) {
         return 0;
     }
     ICompressionInfo* compression = nullptr;

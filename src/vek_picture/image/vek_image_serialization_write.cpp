@@ -54,9 +54,9 @@ uint32_t squareItemsPerLine(size_t p_count)
 }
 
 // Releases the object it holds when it goes.
-struct HeldObject {
+struct HeldImageObject {
     IObject* m_object;
-    ~HeldObject()
+    ~HeldImageObject()
     {
         if (m_object != nullptr) {
             m_object->release();
@@ -181,7 +181,7 @@ bool_t Image::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attr
     const ImageDataFormEnum alphaForm = vek_getImageDataForm(m_alphaDataFormatInfo, alphaCompression, alphaNative);
     const PixelFormatEnum alphaFormat =
         alphaForm == VEK_IMAGE_DATA_NATIVE ? VEK_PIXEL_FORMAT_LUMINANCE_8 : VEK_PIXEL_FORMAT_ALPHA_8;
-    HeldObject alphaImage = {m_alphaDataFormatInfo != nullptr ? createAlphaImage(self, alphaFormat) : nullptr};
+    HeldImageObject alphaImage = {m_alphaDataFormatInfo != nullptr ? createAlphaImage(self, alphaFormat) : nullptr};
     IImage* alpha = alphaImage.m_object != nullptr ? dynamic_cast<IImage*>(alphaImage.m_object) : nullptr;
     if (alphaCompression != nullptr) {
         alphaCompression->setDecompressSize(alpha->getDataSize());

@@ -38,7 +38,7 @@ bool_t isContainedRelativePath(const String& p_path)
 }
 
 // The object as an image, or null (the object released).
-IImage* asImage(IObject* p_object)
+IImage* importedAsImage(IObject* p_object)
 {
     if (p_object == nullptr) {
         return nullptr;
@@ -118,7 +118,7 @@ IImage* vek_readNativeImage(IDeserializer* p_deserializer, INativeFormatInfo* p_
     IImage* image = nullptr;
     switch (accessType) {
         case VEK_NATIVE_FORMAT_ACCESS_ORIGINAL_FILE:
-            image = asImage(vek_importFromData(classGUID, VEK_VARIABLE_NONE, p_info->getOriginalFile(), formatName,
+            image = importedAsImage(vek_importFromData(classGUID, VEK_VARIABLE_NONE, p_info->getOriginalFile(), formatName,
                                                p_info));
             if (image == nullptr) {
                 VEK_WARN_AS(p_signature, "Unable to deserialize %s image from original file data with format: %s",
@@ -129,7 +129,7 @@ IImage* vek_readNativeImage(IDeserializer* p_deserializer, INativeFormatInfo* p_
             const String& storedPath = p_info->getContentFilePath();
             String path;
             if (vek_resolveNativeImageFilePath(storedPath, p_deserializer->getBaseDirectory(), path, p_signature)) {
-                image = asImage(vek_importFromFile(classGUID, VEK_VARIABLE_NONE, path, formatName, p_info));
+                image = importedAsImage(vek_importFromFile(classGUID, VEK_VARIABLE_NONE, path, formatName, p_info));
             }
             if (image == nullptr) {
                 VEK_WARN_AS(p_signature, "Unable to deserialize %s image from physical file %s with format: %s", p_role,
@@ -138,7 +138,7 @@ IImage* vek_readNativeImage(IDeserializer* p_deserializer, INativeFormatInfo* p_
             return image;
         }
         case VEK_NATIVE_FORMAT_ACCESS_DATA:
-            image = asImage(vek_importFromData(classGUID, VEK_VARIABLE_NONE, p_data, formatName, p_info));
+            image = importedAsImage(vek_importFromData(classGUID, VEK_VARIABLE_NONE, p_data, formatName, p_info));
             if (image == nullptr) {
                 VEK_WARN_AS(p_signature, "Unable to deserialize %s image from native file data with format: %s", p_role,
                             formatName.getData());

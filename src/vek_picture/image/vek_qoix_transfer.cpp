@@ -98,24 +98,24 @@ bool_t areSamplesApart(const QoixLayout& p_layout)
     return 1;
 }
 
-bool_t isLittleEndian(const PixelFormatDescriptor& p_descriptor)
+bool_t isLittleEndianLayout(const PixelFormatDescriptor& p_descriptor)
 {
     return p_descriptor.m_byteOrder == VEK_PIXEL_BYTE_ORDER_LITTLE_ENDIAN;
 }
 
-uint32_t readWord(const uint8_t* p_bytes, bool_t p_littleEndian)
+uint32_t readTransferWord(const uint8_t* p_bytes, bool_t p_littleEndian)
 {
     return p_littleEndian ? uint32_t(p_bytes[0]) | (uint32_t(p_bytes[1]) << 8)
                           : (uint32_t(p_bytes[0]) << 8) | uint32_t(p_bytes[1]);
 }
 
-void writeWord(uint8_t* p_bytes, uint32_t p_value, bool_t p_littleEndian)
+void writeTransferWord(uint8_t* p_bytes, uint32_t p_value, bool_t p_littleEndian)
 {
     p_bytes[p_littleEndian ? 0 : 1] = static_cast<uint8_t>(p_value);
     p_bytes[p_littleEndian ? 1 : 0] = static_cast<uint8_t>(p_value >> 8);
 }
 
-uint32_t widen(uint32_t p_value, uint32_t p_bits)
+uint32_t widenTo16Bits(uint32_t p_value, uint32_t p_bits)
 {
     if (p_bits == 16) {
         return p_value;
@@ -127,11 +127,11 @@ uint32_t widen(uint32_t p_value, uint32_t p_bits)
 }
 
 // The four channels of pixel p_x of a row, widened to 16 bits.
-void readPixel(const QoixLayout& p_layout, const uint8_t* p_row, uint32_t p_x, uint32_t p_channels[4])
+void readTransferPixel(const QoixLayout& p_layout, const uint8_t* p_row, uint32_t p_x, uint32_t p_channels[4])
 {
     const PixelFormatDescriptor& descriptor = p_layout.m_descriptor;
     const uint32_t bpp = descriptor.m_bitsPerPixel;
-    const bool_t littleEndian = isLittleEndian(descriptor);
+    const bool_t littleEndian = isLittleEndianLayout(descriptor);
     p_channels[0] = p_channels[1] = p_channels[2] = 0;
     p_channels[3] = 65535;
     uint32_t pixel = 0;
@@ -141,7 +141,7 @@ void readPixel(const QoixLayout& p_layout, const uint8_t* p_row, uint32_t p_x, u
     } else if (bpp == 8) {
         pixel = p_row[p_x];
     } else if (bpp == 16) {
-        pixel = readWord(p_row + size_t(p_x) * 2, littleEndian);
+        pixel = readTransferWord(p_row + size_t(p_x) * 2, littleEndian);
     }
     const uint8_t* sample = p_row + size_t(p_x) * (bpp / 8);
     for (uint32_t channel = 0; channel < 4; ++channel) {
@@ -155,9 +155,9 @@ void readPixel(const QoixLayout& p_layout, const uint8_t* p_row, uint32_t p_x, u
         } else if (p_layout.m_outputBits == 8) {
             value = sample[p_layout.m_positions[channel]];
         } else {
-            value = readWord(sample + size_t(p_layout.m_positions[channel]) * 2, littleEndian);
+            value = readTransferWord(sample + size_t(p_layout.m_positions[channel]) * 2, littleEndian);
         }
-        p_channels[channel] = widen(value, bits);
+        p_channels[channel] = widenTo16Bits(value, bits);
     }
     if (descriptor.m_colorModel == VEK_PIXEL_COLOR_MODEL_LUMINANCE ||
         descriptor.m_colorModel == VEK_PIXEL_COLOR_MODEL_LUMINANCE_ALPHA) {
@@ -166,11 +166,11 @@ void readPixel(const QoixLayout& p_layout, const uint8_t* p_row, uint32_t p_x, u
     }
 }
 
-void writePixel(const QoixLayout& p_layout, uint8_t* p_row, uint32_t p_x, const uint32_t p_channels[4])
+void writeTransferPixel(const QoixLayout& p_layout, uint8_t* p_row, uint32_t p_x, const uint32_t p_channels[4])
 {
     const PixelFormatDescriptor& descriptor = p_layout.m_descriptor;
     const uint32_t bpp = descriptor.m_bitsPerPixel;
-    const bool_t littleEndian = isLittleEndian(descriptor);
+    const bool_t littleEndian = isLittleEndianLayout(descriptor);
     uint8_t* sample = p_row + size_t(p_x) * (bpp / 8);
     uint32_t pixel = 0;
     for (uint32_t channel = 0; channel < 4; ++channel) {
@@ -184,7 +184,7 @@ void writePixel(const QoixLayout& p_layout, uint8_t* p_row, uint32_t p_x, const 
         } else if (p_layout.m_outputBits == 8) {
             sample[p_layout.m_positions[channel]] = static_cast<uint8_t>(value);
         } else {
-            writeWord(sample + size_t(p_layout.m_positions[channel]) * 2, value, littleEndian);
+            writeTransferWord(sample + size_t(p_layout.m_positions[channel]) * 2, value, littleEndian);
         }
     }
     if (bpp < 8) {
@@ -196,12 +196,12 @@ void writePixel(const QoixLayout& p_layout, uint8_t* p_row, uint32_t p_x, const 
     } else if (bpp == 8) {
         p_row[p_x] = static_cast<uint8_t>(pixel);
     } else if (bpp == 16) {
-        writeWord(p_row + size_t(p_x) * 2, pixel, littleEndian);
+        writeTransferWord(p_row + size_t(p_x) * 2, pixel, littleEndian);
     }
 }
 
 // The image's data holds every row of the layout.
-bool_t holdsRows(const IImage* p_image, const QoixLayout& p_layout)
+bool_t holdsQoixRows(const IImage* p_image, const QoixLayout& p_layout)
 {
     const uint64_t width = p_image->getWidth();
     const uint64_t height = p_image->getHeight();
@@ -270,8 +270,8 @@ bool_t vek_transferQoixPixels(const IImage* p_source, IImage* p_destination)
     QoixLayout destination = {};
     if (p_source->getWidth() != p_destination->getWidth() || p_source->getHeight() != p_destination->getHeight() ||
         !vek_getQoixLayout(p_source->getFormat(), source) ||
-        !vek_getQoixLayout(p_destination->getFormat(), destination) || !holdsRows(p_source, source) ||
-        !holdsRows(p_destination, destination)) {
+        !vek_getQoixLayout(p_destination->getFormat(), destination) || !holdsQoixRows(p_source, source) ||
+        !holdsQoixRows(p_destination, destination)) {
         return 0;
     }
     const uint32_t width = p_destination->getWidth();
@@ -283,8 +283,8 @@ bool_t vek_transferQoixPixels(const IImage* p_source, IImage* p_destination)
         std::memset(destinationRow, 0, rowBytes);
         for (uint32_t x = 0; x < width; ++x) {
             uint32_t channels[4];
-            readPixel(source, sourceRow, x, channels);
-            writePixel(destination, destinationRow, x, channels);
+            readTransferPixel(source, sourceRow, x, channels);
+            writeTransferPixel(destination, destinationRow, x, channels);
         }
         if (y + 1 < height) {
             sourceRow += p_source->getPitch();
