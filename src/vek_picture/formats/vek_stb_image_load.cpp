@@ -87,32 +87,33 @@ bool_t hdrRunLengthsEnd(const unsigned char* p_data, size_t p_size)
         return 1;
     }
     char* end = nullptr;
-    const long height = std::strtol(line + 3, &end, 10);
+    // stb_image keeps both sizes as int.
+    const int height = static_cast<int>(std::strtol(line + 3, &end, 10));
     while (*end == ' ') {
         ++end;
     }
     if (std::strncmp(end, "+X ", 3) != 0) {
         return 1;
     }
-    const long width = std::strtol(end + 3, nullptr, 10);
+    const int width = static_cast<int>(std::strtol(end + 3, nullptr, 10));
     if (width < 8 || width >= 32768 || height <= 0) {
         return 1;
     }
     auto next = [&]() -> unsigned { return position < p_size ? p_data[position++] : (++position, 0u); };
-    for (long row = 0; row < height; ++row) {
+    for (int row = 0; row < height; ++row) {
         const unsigned first = next();
         const unsigned second = next();
         const unsigned high = next();
         if (first != 2 || second != 2 || (high & 0x80) != 0) {
             return 1;
         }
-        if (long((high << 8) | next()) != width) {
+        if (int((high << 8) | next()) != width) {
             return 1;
         }
         for (int component = 0; component < 4; ++component) {
-            long done = 0;
+            int done = 0;
             while (done < width) {
-                long count = long(next());
+                int count = int(next());
                 if (count > 128) {
                     count -= 128;
                     next();

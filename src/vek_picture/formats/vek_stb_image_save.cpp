@@ -70,7 +70,48 @@ bool_t fitsStb(uint32_t p_width, uint32_t p_height, uint32_t p_channels, uint32_
            samples * 4 + uint64_t(p_height) * 5 <= INT_MAX;
 }
 
-int encodeStbRows(const vek::String& p_format, vek::IOutputStreamMemory* p_stream, const vek::IImage* p_image,
+// Gathers stb_image_write's small writes (the JPEG writer hands over one
+// byte at a time) before they go to the stream.
+struct StbBufferedOutput {
+    vek::IOutputStreamMemory* m_stream;
+    size_t m_used;
+    // Every byte handed over, to find a stream that could not take them.
+    size_t m_total;
+    unsigned char m_buffer[16384];
+
+    // Flushes; false when the array did not receive every byte.
+    bool_t finish(const vek::Array<unsigned char>& p_file)
+    {
+        flush();
+        return p_file.m_size == m_total;
+    }
+
+    void flush()
+    {
+        if (m_used > 0) {
+            vek::stbWriteToOutputStream(m_stream, m_buffer, static_cast<int>(m_used));
+            m_used = 0;
+        }
+    }
+};
+
+void writeBufferedStb(void* p_context, void* p_data, int p_size)
+{
+    StbBufferedOutput* output = static_cast<StbBufferedOutput*>(p_context);
+    const size_t size = p_size > 0 ? static_cast<size_t>(p_size) : 0;
+    output->m_total += size;
+    if (output->m_used + size > sizeof(output->m_buffer)) {
+        output->flush();
+    }
+    if (size >= sizeof(output->m_buffer)) {
+        vek::stbWriteToOutputStream(output->m_stream, p_data, p_size);
+        return;
+    }
+    std::memcpy(output->m_buffer + output->m_used, p_data, size);
+    output->m_used += size;
+}
+
+int encodeStbRows(const vek::String& p_format, StbBufferedOutput* p_output, const vek::IImage* p_image,
                uint32_t p_channels, const vek::IDataFormatInfo* p_info)
 {
     const uint32_t width = p_image->getWidth();
@@ -83,19 +124,19 @@ int encodeStbRows(const vek::String& p_format, vek::IOutputStreamMemory* p_strea
     const int h = static_cast<int>(height);
     const int n = static_cast<int>(p_channels);
     if (p_format == "png") {
-        return stbi_write_png_to_func(&vek::stbWriteToOutputStream, p_stream, w, h, n, data,
+        return stbi_write_png_to_func(&writeBufferedStb, p_output, w, h, n, data,
                                       static_cast<int>(p_image->getPitch()));
     }
     if (p_format == "bmp") {
-        return stbi_write_bmp_to_func(&vek::stbWriteToOutputStream, p_stream, w, h, n, data);
+        return stbi_write_bmp_to_func(&writeBufferedStb, p_output, w, h, n, data);
     }
     if (p_format == "tga") {
-        return stbi_write_tga_to_func(&vek::stbWriteToOutputStream, p_stream, w, h, n, data);
+        return stbi_write_tga_to_func(&writeBufferedStb, p_output, w, h, n, data);
     }
     if (p_format == "jpg") {
-        return stbi_write_jpg_to_func(&vek::stbWriteToOutputStream, p_stream, w, h, n, data, stbJpegQuality(p_info));
+        return stbi_write_jpg_to_func(&writeBufferedStb, p_output, w, h, n, data, stbJpegQuality(p_info));
     }
-    return stbi_write_hdr_to_func(&vek::stbWriteToOutputStream, p_stream, w, h, n, static_cast<const float*>(data));
+    return stbi_write_hdr_to_func(&writeBufferedStb, p_output, w, h, n, static_cast<const float*>(data));
 }
 
 // The file bytes of the image in p_format (one of the five) in p_file.
@@ -113,9 +154,10 @@ StbEncoding encodeStb(vek::IImage* p_image, const vek::String& p_format, const v
     vek::IOutputStreamMemory* outputMemory = vek_createObject<vek::IOutputStreamMemory>();
     VEK_ASSERT(outputMemory != NULL);
     outputMemory->open(&p_file);
+    StbBufferedOutput output{outputMemory, 0, 0, {}};
     if (p_format == "png" && isDirectPngFormat(result.m_pixelFormat)) {
         result.m_direct = 1;
-        if (!encodeStbRows(p_format, outputMemory, p_image, result.m_channels, p_info)) {
+        if (!encodeStbRows(p_format, &output, p_image, result.m_channels, p_info) || !output.finish(p_file)) {
             result.m_failed = StbSaveStep::ENCODE;
         }
         outputMemory->release();
@@ -129,11 +171,20 @@ StbEncoding encodeStb(vek::IImage* p_image, const vek::String& p_format, const v
     }
     vek::PixelFormatDescriptor newDesc = {};
     VEK_ASSERT(vek_getPixelFormatDescriptor(newFormat, newDesc));
+    // Rows already in the target layout need no converted copy.
+    const uint64_t exactPitch = (uint64_t(p_image->getWidth()) * newDesc.m_bitsPerPixel + 7) / 8;
+    if (newFormat == result.m_pixelFormat && p_image->getPitch() == exactPitch) {
+        if (!encodeStbRows(p_format, &output, p_image, result.m_channels, p_info) || !output.finish(p_file)) {
+            result.m_failed = StbSaveStep::ENCODE;
+        }
+        outputMemory->release();
+        return result;
+    }
     vek::IImage* newImage = vek_createConvertedImage(p_image, newFormat, newDesc);
     if (newImage == nullptr) {
         result.m_failed = StbSaveStep::PREPARE;
     } else {
-        if (!encodeStbRows(p_format, outputMemory, newImage, result.m_channels, p_info)) {
+        if (!encodeStbRows(p_format, &output, newImage, result.m_channels, p_info) || !output.finish(p_file)) {
             result.m_failed = StbSaveStep::ENCODE;
         }
         newImage->release();

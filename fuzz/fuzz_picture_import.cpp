@@ -1,0 +1,78 @@
+// Image import from arbitrary bytes under every format name: the first byte
+// picks the name, the rest is the data. A loaded image must hold its rows;
+// it is released.
+#include <cstdint>
+#include <cstring>
+
+#include <stb/stb_image.h>
+
+#include "fuzz_basics.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/guids/vek_class_guids_picture.h"
+#include "vek_common/picture/vek_i_image.h"
+#include "vek_common/serialization/vek_data_callbacks.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_picture/vek_picture_initialize.h"
+
+namespace {
+
+struct QuietPicture : vek_fuzz::QuietCore {
+    QuietPicture()
+    {
+        vek::ApplicationData* data = vek_getApplicationData();
+        data->m_pictureInitialize = &vek::pictureInitialize;
+        vek_fuzz::check(data->pictureInitialize() == 1);
+    }
+};
+
+const char* const kNames[] = {"bmp", "jpg", "jpeg", "png", "tga", "psd", "pnm", "ppm",
+                              "pgm", "pic", "hdr", "???", "qoi", "qoix", ""};
+
+uint32_t bigEndian32(const uint8_t* p_bytes)
+{
+    return uint32_t(p_bytes[0]) << 24 | uint32_t(p_bytes[1]) << 16 | uint32_t(p_bytes[2]) << 8 | p_bytes[3];
+}
+
+// stb_image and qoi allocate what a header claims before they find the data
+// short: pictures above 2^24 pixels would only measure the allocator.
+bool claimsHugePicture(const uint8_t* p_data, size_t p_size)
+{
+    constexpr uint64_t kLimit = uint64_t(1) << 24;
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    if (stbi_info_from_memory(p_data, static_cast<int>(p_size), &width, &height, &channels) &&
+        uint64_t(width) * uint64_t(height) > kLimit) {
+        return true;
+    }
+    return p_size >= 12 && std::memcmp(p_data, "qoif", 4) == 0 &&
+           uint64_t(bigEndian32(p_data + 4)) * bigEndian32(p_data + 8) > kLimit;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
+{
+    static QuietPicture s_picture;
+    if (p_size == 0 || p_size > (1u << 24)) {
+        return 0;
+    }
+    const char* name = kNames[p_data[0] % (sizeof(kNames) / sizeof(kNames[0]))];
+    if (claimsHugePicture(p_data + 1, p_size - 1)) {
+        return 0;
+    }
+    vek::Array<unsigned char> data;
+    data.pushBack(p_data + 1, p_size - 1);
+    vek::IObject* object =
+        vek_importFromData(VEK_IMAGE_CLASS_GUID, vek::VEK_VARIABLE_NONE, data, vek::String(name), nullptr);
+    if (object == nullptr) {
+        return 0;
+    }
+    vek::IImage* image = dynamic_cast<vek::IImage*>(object);
+    vek_fuzz::check(image != nullptr && image->getData() != nullptr);
+    const uint64_t rowBytes = (uint64_t(image->getWidth()) * image->getBitsPerPixel() + 7) / 8;
+    vek_fuzz::check(image->getPitch() >= rowBytes &&
+                    uint64_t(image->getPitch()) * image->getHeight() <= image->getDataSize() + image->getPitch() - rowBytes);
+    object->release();
+    return 0;
+}
