@@ -13,21 +13,15 @@
 #include "vek_picture/image/vek_image_stored_form.h"
 #include "vek_picture/image/vek_native_image_data.h"
 #include "vek_picture/image/vek_packed_planes.h"
-#include "vek_picture/image/vek_qoix_transfer.h"
 
 #include <cstring>
 
 // The reading's warnings carry the signature of the operation that reads.
-#define VEK_READ_WARN(...) vek_log(VEK_MODULE_NAME, 0, 2, readSignature(), __VA_ARGS__)
+#define VEK_READ_WARN(...) vek_log(VEK_MODULE_NAME, 0, 2, vek_getImageReadSignature(), __VA_ARGS__)
 
 namespace vek {
 
 namespace {
-
-const char* readSignature()
-{
-    return "bool_t vek::Image::readSerialized_Backwards(vek::IDeserializer*)";
-}
 
 // Reads the object field into p_member, which takes the object read (the
 // old one released) when the field holds one.
@@ -52,7 +46,8 @@ bool_t readObjectMember(IDeserializer* p_deserializer, const String& p_name, T*&
     return 1;
 }
 
-bool_t readStoredBytes(IDeserializer* p_deserializer, const String& p_name, Array<uint8_t>& p_bytes, LoadBudget& p_budget)
+bool_t readStoredBytes(IDeserializer* p_deserializer, const String& p_name, Array<uint8_t>& p_bytes,
+                       LoadBudget& p_budget)
 {
     bool_t exists = 0;
     if (!p_deserializer->readMultipleUInt8Variables(p_name, exists, p_bytes, nullptr)) {
@@ -72,40 +67,6 @@ bool_t mayDecompress(uint64_t p_size, size_t p_compressedSize, const String& p_f
         return 0;
     }
     return p_budget.takeDecompressed(p_size, p_formatName.getData());
-}
-
-// The alpha values of an imported alpha image as one byte a pixel: its
-// alpha channel when it has one (files written from an ALPHA_8 image), else
-// its grey or red values (files written from the LUMINANCE_8 form). Null
-// when the image cannot be converted.
-IImage* alphaSamplesOf(const IImage* p_imported)
-{
-    PixelFormatDescriptor descriptor = {};
-    if (!vek_getPixelFormatDescriptor(p_imported->getFormat(), descriptor)) {
-        return nullptr;
-    }
-    const bool_t hasAlpha = descriptor.m_bits[3] != 0;
-    IObject* object = vek_createObjectFromGUIDAndTypeName(IImage::getClassGUIDStatic(), String());
-    IImage* samples = object != nullptr ? dynamic_cast<IImage*>(object) : nullptr;
-    VEK_ASSERT(samples != NULL);
-    samples->init(p_imported->getWidth(), p_imported->getHeight(), 0,
-                  hasAlpha ? VEK_PIXEL_FORMAT_ALPHA_8 : VEK_PIXEL_FORMAT_LUMINANCE_8, VEK_COLOR_SPACE_RGB,
-                  VEK_PIXEL_FORMAT_NONE, 0);
-    const bool_t converted = samples->getWidth() == p_imported->getWidth() &&
-                             samples->getHeight() == p_imported->getHeight() &&
-                             (hasAlpha || descriptor.m_colorModel == VEK_PIXEL_COLOR_MODEL_LUMINANCE
-                                  ? p_imported->convert(0, 0, 0, samples, 0, 0)
-                                  : p_imported->getChannel(samples, 0));
-    if (!converted) {
-        samples->release();
-        return nullptr;
-    }
-    return samples;
-}
-
-bool_t isQoiFormatName(const String& p_name)
-{
-    return p_name == String("qoi") || p_name == String("qoix");
 }
 
 }  // namespace
@@ -220,45 +181,6 @@ bool_t Image::readColorData(IDeserializer* p_deserializer, const PackedPlanes& p
     }
 }
 
-bool_t Image::readNativeColorData(IDeserializer* p_deserializer, INativeFormatInfo* p_info,
-                                  const Array<uint8_t>& p_data, uint32_t p_byteSize, LoadBudget& p_budget)
-{
-    bool_t unsupported = 0;
-    IImage* imported = vek_readNativeImage(p_deserializer, p_info, p_data, "color", readSignature(), unsupported);
-    if (imported == nullptr) {
-        return unsupported ? layOutForRead(p_byteSize, 0, p_budget) : 0;
-    }
-    bool_t result = 1;
-    if (p_info->getKeepNative()) {
-        if (!takeNativeContent(imported)) {
-            VEK_READ_WARN("Unable to copy native image content: class type mismatch");
-            result = layOutForRead(p_byteSize, 0, p_budget);
-        }
-    } else if (imported->getWidth() != m_width || imported->getHeight() != m_height) {
-        VEK_READ_WARN("Unable to convert native image content: the imported image is %ux%u, the stored one %ux%u",
-                     imported->getWidth(), imported->getHeight(), m_width, m_height);
-        result = 0;
-    } else if (!layOutForRead(p_byteSize, imported->getDataSize(), p_budget)) {
-        result = 0;
-    } else {
-        IImage* self = dynamic_cast<IImage*>(getTopLevelInterface());
-        if (self == nullptr) {
-            self = this;
-        }
-        QoixLayout layout = {};
-        if (isQoiFormatName(p_info->getFormatName()) && vek_getQoixLayout(m_format, layout)) {
-            result = vek_transferQoixPixels(imported, self);
-        } else {
-            result = imported->convert(0, 0, 0, self, 0, 0);
-        }
-        if (!result) {
-            VEK_READ_WARN("Unable to convert native image content: class type mismatch");
-        }
-    }
-    imported->release();
-    return result;
-}
-
 bool_t Image::readAlphaData(IDeserializer* p_deserializer, LoadBudget& p_budget)
 {
     Array<uint8_t> alphaData;
@@ -283,7 +205,8 @@ bool_t Image::readAlphaData(IDeserializer* p_deserializer, LoadBudget& p_budget)
             uint32_t size = 0;
             if (!vek_getPixelFormatDescriptor(VEK_PIXEL_FORMAT_ALPHA_8, descriptor) ||
                 !vek_getDefaultImageLayout(descriptor, m_width, m_height, pitch, size) ||
-                compression->getDecompressSize() != size || !mayDecompress(size, alphaData.getSize(), formatName, p_budget)) {
+                compression->getDecompressSize() != size ||
+                !mayDecompress(size, alphaData.getSize(), formatName, p_budget)) {
                 VEK_READ_WARN("Unable to decompress alpha image data with %s", formatName.getData());
                 return 0;
             }
@@ -303,12 +226,12 @@ bool_t Image::readAlphaData(IDeserializer* p_deserializer, LoadBudget& p_budget)
         }
         case VEK_IMAGE_DATA_NATIVE: {
             bool_t unsupported = 0;
-            IImage* imported = vek_readNativeImage(p_deserializer, native, alphaData, "alpha", readSignature(),
-                                                   unsupported);
+            IImage* imported = vek_readNativeImage(p_deserializer, native, alphaData, "alpha",
+                                                   vek_getImageReadSignature(), unsupported);
             if (imported == nullptr) {
                 return unsupported;
             }
-            alphaImage = alphaSamplesOf(imported);
+            alphaImage = vek_getNativeAlphaSamples(imported);
             const int importedFormat = static_cast<int>(imported->getFormat());
             imported->release();
             if (alphaImage == nullptr) {
@@ -341,77 +264,6 @@ bool_t Image::layOutForRead(uint32_t p_byteSize, uint64_t p_storedBytes, LoadBud
     }
     std::memset(m_data.m_data, 0, m_data.m_size);
     return 1;
-}
-
-// The pixels, layout and palette of an imported image; the image's own
-// infos and base members stay.
-bool_t Image::takeNativeContent(const IImage* p_imported)
-{
-    const Image* source = dynamic_cast<const Image*>(p_imported);
-    if (source == nullptr || source == this) {
-        return 0;
-    }
-    Array<unsigned char> data;
-    if (source->m_data.m_data != nullptr &&
-        (!data.resize(source->m_data.m_size) || data.m_data == nullptr)) {
-        return 0;
-    }
-    if (data.m_data != nullptr) {
-        std::memcpy(data.m_data, source->m_data.m_data, source->m_data.m_size);
-    }
-    if (m_data.isExternal()) {
-        m_data.clear();
-    }
-    m_data.swap(data);
-    m_width = source->m_width;
-    m_height = source->m_height;
-    m_pitch = source->m_pitch;
-    m_format = source->m_format;
-    m_colorSpace = source->m_colorSpace;
-    IPalette* palette = nullptr;
-    if (source->m_palette != nullptr) {
-        IObject* copy = source->m_palette->clone();
-        palette = copy != nullptr ? dynamic_cast<IPalette*>(copy) : nullptr;
-        if (palette == nullptr && copy != nullptr) {
-            copy->release();
-        }
-    }
-    if (m_palette != nullptr) {
-        m_palette->release();
-    }
-    m_palette = palette;
-    return 1;
-}
-
-// With a default-like info read, the flag says whether init would choose
-// that same info for the image as read; the info read stays either way.
-void Image::decideDefaultColorDataFormatInfo()
-{
-    IDataFormatInfo* stored = m_colorDataFormatInfo;
-    if (stored == nullptr) {
-        m_useDefaultColorDataFormatInfo = 1;
-        return;
-    }
-    if (!vek_isDefaultQoiDataFormatInfo(stored)) {
-        m_useDefaultColorDataFormatInfo = 0;
-        return;
-    }
-    const String storedName(dynamic_cast<INativeFormatInfo*>(stored)->getFormatName());
-    stored->addRef();
-    m_useDefaultColorDataFormatInfo = 1;
-    updateDefaultColorDataFormatInfo();
-    const INativeFormatInfo* chosen =
-        m_colorDataFormatInfo != nullptr ? dynamic_cast<INativeFormatInfo*>(m_colorDataFormatInfo) : nullptr;
-    const bool_t same = chosen != nullptr && chosen->getFormatName() == storedName;
-    if (m_colorDataFormatInfo != stored) {
-        if (m_colorDataFormatInfo != nullptr) {
-            m_colorDataFormatInfo->release();
-        }
-        m_colorDataFormatInfo = stored;
-    } else {
-        stored->release();
-    }
-    m_useDefaultColorDataFormatInfo = same;
 }
 
 }  // namespace vek

@@ -33,6 +33,12 @@ VEK_IMAGE_FIELD(imageAlphaDataField, "alphaData")
 
 #undef VEK_IMAGE_FIELD
 
+// The operation whose warnings the reading steps log under.
+inline const char* vek_getImageReadSignature()
+{
+    return "bool_t vek::Image::readSerialized_Backwards(vek::IDeserializer*)";
+}
+
 // How a data format info says the pixel bytes travel.
 enum ImageDataFormEnum : uint32_t {
     VEK_IMAGE_DATA_PACKED = 0,       // no info: the packed rows

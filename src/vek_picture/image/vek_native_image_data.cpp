@@ -1,6 +1,7 @@
 #include "vek_picture/image/vek_native_image_data.h"
 
 #include "vek_common/base/vek_log.h"
+#include "vek_common/object/vek_object_creation.h"
 #include "vek_common/picture/vek_i_image.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
@@ -80,8 +81,9 @@ bool_t vek_writeNativeImageData(ISerializer* p_serializer, IImage* p_image, INat
             return 1;
         case VEK_NATIVE_FORMAT_ACCESS_ORIGINAL_FILE:
             if (p_info->getOriginalFile().getSize() == 0) {
-                VEK_WARN_AS(p_signature, "Unable to serialize %s image with file format: %s. Original file data is null",
-                            p_role, formatName.getData());
+                VEK_WARN_AS(p_signature,
+                            "Unable to serialize %s image with file format: %s. Original file data is null", p_role,
+                            formatName.getData());
             }
             return 1;
         case VEK_NATIVE_FORMAT_ACCESS_FILE_PATH: {
@@ -108,6 +110,31 @@ bool_t vek_writeNativeImageData(ISerializer* p_serializer, IImage* p_image, INat
     }
 }
 
+IImage* vek_getNativeAlphaSamples(const IImage* p_imported)
+{
+    PixelFormatDescriptor descriptor = {};
+    if (!vek_getPixelFormatDescriptor(p_imported->getFormat(), descriptor)) {
+        return nullptr;
+    }
+    const bool_t hasAlpha = descriptor.m_bits[3] != 0;
+    IObject* object = vek_createObjectFromGUIDAndTypeName(IImage::getClassGUIDStatic(), String());
+    IImage* samples = object != nullptr ? dynamic_cast<IImage*>(object) : nullptr;
+    VEK_ASSERT(samples != NULL);
+    samples->init(p_imported->getWidth(), p_imported->getHeight(), 0,
+                  hasAlpha ? VEK_PIXEL_FORMAT_ALPHA_8 : VEK_PIXEL_FORMAT_LUMINANCE_8, VEK_COLOR_SPACE_RGB,
+                  VEK_PIXEL_FORMAT_NONE, 0);
+    const bool_t converted = samples->getWidth() == p_imported->getWidth() &&
+                             samples->getHeight() == p_imported->getHeight() &&
+                             (hasAlpha || descriptor.m_colorModel == VEK_PIXEL_COLOR_MODEL_LUMINANCE
+                                  ? p_imported->convert(0, 0, 0, samples, 0, 0)
+                                  : p_imported->getChannel(samples, 0));
+    if (!converted) {
+        samples->release();
+        return nullptr;
+    }
+    return samples;
+}
+
 IImage* vek_readNativeImage(IDeserializer* p_deserializer, INativeFormatInfo* p_info, const Array<uint8_t>& p_data,
                             const char* p_role, const char* p_signature, bool_t& p_unsupported)
 {
@@ -118,8 +145,8 @@ IImage* vek_readNativeImage(IDeserializer* p_deserializer, INativeFormatInfo* p_
     IImage* image = nullptr;
     switch (accessType) {
         case VEK_NATIVE_FORMAT_ACCESS_ORIGINAL_FILE:
-            image = importedAsImage(vek_importFromData(classGUID, VEK_VARIABLE_NONE, p_info->getOriginalFile(), formatName,
-                                               p_info));
+            image = importedAsImage(
+                vek_importFromData(classGUID, VEK_VARIABLE_NONE, p_info->getOriginalFile(), formatName, p_info));
             if (image == nullptr) {
                 VEK_WARN_AS(p_signature, "Unable to deserialize %s image from original file data with format: %s",
                             p_role, formatName.getData());

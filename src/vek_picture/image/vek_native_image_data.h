@@ -39,6 +39,13 @@ bool_t vek_writeNativeImageData(ISerializer* p_serializer, IImage* p_image, INat
 IImage* vek_readNativeImage(IDeserializer* p_deserializer, INativeFormatInfo* p_info, const Array<uint8_t>& p_data,
                             const char* p_role, const char* p_signature, bool_t& p_unsupported);
 
+// The alpha values of an image imported for the alpha data, as a new
+// image of one byte a pixel (count 0, the caller's): its alpha channel when
+// it has one (files made from an ALPHA_8 image), else its grey or red
+// values (files made from the LUMINANCE_8 form the writer exports). Null
+// when the image cannot be converted.
+IImage* vek_getNativeAlphaSamples(const IImage* p_imported);
+
 }  // namespace vek
 
 #endif

@@ -69,8 +69,8 @@ inline vek::ICompressionInfo* newCompressionInfo(const char* p_name)
     return info;
 }
 
-inline vek::INativeFormatInfo* newNativeInfo(const char* p_format,
-                                             vek::NativeFormatAccessTypeEnum p_access = vek::VEK_NATIVE_FORMAT_ACCESS_DATA)
+inline vek::INativeFormatInfo* newNativeInfo(
+    const char* p_format, vek::NativeFormatAccessTypeEnum p_access = vek::VEK_NATIVE_FORMAT_ACCESS_DATA)
 {
     vek::INativeFormatInfo* info = vek_createObject<vek::INativeFormatInfo>();
     EXPECT_NE(nullptr, info);
