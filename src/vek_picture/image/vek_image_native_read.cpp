@@ -41,7 +41,7 @@ bool_t Image::readNativeColorData(IDeserializer* p_deserializer, INativeFormatIn
         }
     } else if (imported->getWidth() != m_width || imported->getHeight() != m_height) {
         VEK_READ_WARN("Unable to convert native image content: the imported image is %ux%u, the stored one %ux%u",
-                     imported->getWidth(), imported->getHeight(), m_width, m_height);
+                      imported->getWidth(), imported->getHeight(), m_width, m_height);
         result = 0;
     } else if (!layOutForRead(p_byteSize, imported->getDataSize(), p_budget)) {
         result = 0;

@@ -63,7 +63,7 @@ bool_t mayDecompress(uint64_t p_size, size_t p_compressedSize, const String& p_f
 {
     if (p_size / VEK_MAXIMUM_DECOMPRESSION_RATIO > p_compressedSize) {
         VEK_READ_WARN("Unable to decompress image data with %s: %llu bytes cannot come from %zu compressed bytes",
-                     p_formatName.getData(), static_cast<unsigned long long>(p_size), p_compressedSize);
+                      p_formatName.getData(), static_cast<unsigned long long>(p_size), p_compressedSize);
         return 0;
     }
     return p_budget.takeDecompressed(p_size, p_formatName.getData());
@@ -138,8 +138,8 @@ bool_t Image::readColorData(IDeserializer* p_deserializer, const PackedPlanes& p
             }
             if (data.getSize() != p_planes.m_packedSize) {
                 VEK_READ_WARN("Unable to deserialize: %zu bytes of data where a %ux%u image of format:%d packs %llu",
-                             data.getSize(), m_width, m_height, static_cast<int>(m_format),
-                             static_cast<unsigned long long>(p_planes.m_packedSize));
+                              data.getSize(), m_width, m_height, static_cast<int>(m_format),
+                              static_cast<unsigned long long>(p_planes.m_packedSize));
                 return 0;
             }
             return layOutForRead(p_byteSize, data.getSize(), p_budget) &&
@@ -148,10 +148,10 @@ bool_t Image::readColorData(IDeserializer* p_deserializer, const PackedPlanes& p
             const String& formatName = compression->getFormatName();
             if (compression->getDecompressSize() != p_planes.m_packedSize) {
                 VEK_READ_WARN("Unable to decompress image data with %s: decompressSize %llu is not the %llu bytes a "
-                             "%ux%u image of format:%d packs",
-                             formatName.getData(), static_cast<unsigned long long>(compression->getDecompressSize()),
-                             static_cast<unsigned long long>(p_planes.m_packedSize), m_width, m_height,
-                             static_cast<int>(m_format));
+                              "%ux%u image of format:%d packs",
+                              formatName.getData(), static_cast<unsigned long long>(compression->getDecompressSize()),
+                              static_cast<unsigned long long>(p_planes.m_packedSize), m_width, m_height,
+                              static_cast<int>(m_format));
                 return 0;
             }
             if (!readStoredBytes(p_deserializer, imageDataField(), data, p_budget)) {
@@ -176,7 +176,7 @@ bool_t Image::readColorData(IDeserializer* p_deserializer, const PackedPlanes& p
         case VEK_IMAGE_DATA_UNSUPPORTED:
         default:
             VEK_READ_WARN("Unsupported data format info: %s for color image",
-                         m_colorDataFormatInfo->getClassName().getData());
+                          m_colorDataFormatInfo->getClassName().getData());
             return layOutForRead(p_byteSize, 0, p_budget);
     }
 }
@@ -243,7 +243,7 @@ bool_t Image::readAlphaData(IDeserializer* p_deserializer, LoadBudget& p_budget)
         case VEK_IMAGE_DATA_UNSUPPORTED:
         default:
             VEK_READ_WARN("Unsupported data format info: %s for alpha image",
-                         m_alphaDataFormatInfo->getClassName().getData());
+                          m_alphaDataFormatInfo->getClassName().getData());
             return 1;
     }
     self->setChannel(alphaImage, 3);
