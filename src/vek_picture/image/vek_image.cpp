@@ -21,12 +21,12 @@ public:
     void copy_This(const IObject* p_src) override { m_object->copy_Backwards(dynamic_cast<const Image*>(p_src)); }
     bool_t readSerialized_This(IDeserializer* p_deserializer) override
     {
-        return m_object->readSerialized(p_deserializer);
+        return m_object->readSerialized_Backwards(p_deserializer);
     }
-    bool_t writeSerialized_This(ISerializer* p_serializer, bool_t, bool_t p_header,
+    bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_header,
                                 bool_t& p_hasObjectMembers) override
     {
-        return m_object->writeSerialized(p_serializer, p_header, p_hasObjectMembers);
+        return m_object->writeSerialized_Backwards(p_serializer, p_attributePass, p_header, p_hasObjectMembers);
     }
 };
 

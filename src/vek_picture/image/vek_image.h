@@ -12,6 +12,10 @@
 
 namespace vek {
 
+class INativeFormatInfo;
+class LoadBudget;
+struct PackedPlanes;
+
 // Plane p of the format holds (height / its height divisor) rows of
 // (pitch / its width divisor) bytes; the planes follow one another in m_data.
 // A new image is empty: 0 x 0, LUMINANCE_8, RGB, no data. While
@@ -40,6 +44,11 @@ public:
     void copy_Backwards(const Image* p_src);
     // Chooses the default colour data format info (see the class comment).
     void updateDefaultColorDataFormatInfo();
+    // The stored fields without clearing the image first, and one pass of
+    // writing them (the attribute pass holds the scalars of text encodings).
+    bool_t readSerialized_Backwards(IDeserializer* p_deserializer);
+    bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_header,
+                                     bool_t& p_hasObjectMembers);
 
     VEK_I_IMAGE_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
@@ -49,6 +58,15 @@ private:
                              PixelFormatEnum p_paletteFormat, uint32_t p_paletteSize);
     void dropColorDataFormatInfo();
     // convert between packed RGB and a 4:2:0 YUV layout.
+    // Steps of readSerialized_Backwards.
+    bool_t readColorData(IDeserializer* p_deserializer, const PackedPlanes& p_planes, uint32_t p_byteSize,
+                         LoadBudget& p_budget);
+    bool_t readNativeColorData(IDeserializer* p_deserializer, INativeFormatInfo* p_info, const Array<uint8_t>& p_data,
+                               uint32_t p_byteSize, LoadBudget& p_budget);
+    bool_t readAlphaData(IDeserializer* p_deserializer, LoadBudget& p_budget);
+    bool_t layOutForRead(uint32_t p_byteSize, uint64_t p_storedBytes, LoadBudget& p_budget);
+    bool_t takeNativeContent(const IImage* p_imported);
+    void decideDefaultColorDataFormatInfo();
     bool_t convertYuv420(size_t p_srcOffset, const PixelFormatDescriptor& p_srcFormat, IImage* p_dstImage,
                          size_t p_dstOffset, const PixelFormatDescriptor& p_dstFormat) const;
 
