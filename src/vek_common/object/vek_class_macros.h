@@ -14,6 +14,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/object/vek_i_object.h"
+#include "vek_common/object/vek_object_identity.h"
 #include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/text/vek_string.h"
 
@@ -68,42 +69,17 @@ public:
 
 // The class name, the class GUID (also as the static getClassGUIDOf) and the
 // is-a walk.
-#define VEK_CLASS_IDENTITY                                                    \
-    static const ::GUID_t& getClassGUIDOf();                                     \
-    const ::vek::String& getClassName() const override;                          \
-    const ::GUID_t& getClassGUID() const override;                               \
-    ::bool_t findClassGUID(const ::GUID_t& p_classGUID) const override;          \
-    ::vek::IObject* queryInterface(const ::GUID_t& p_classGUID) override;
+#define VEK_CLASS_IDENTITY                   \
+    static const ::GUID_t& getClassGUIDOf(); \
+    VEK_OBJECT_IDENTITY(p_class)
 
 // Own GUID first (compared by value), then Base's answer for this object.
-#define VEK_DEFINE_CLASS_IDENTITY(p_class, p_base, p_guid)        \
-    const GUID_t& p_class::getClassGUIDOf()                          \
-    {                                                                \
-        return p_guid;                                               \
-    }                                                                \
-    const String& p_class::getClassName() const                      \
-    {                                                                \
-        static const String s_className(#p_class);                   \
-        return s_className;                                          \
-    }                                                                \
-    const GUID_t& p_class::getClassGUID() const                      \
-    {                                                                \
-        return p_guid;                                               \
-    }                                                                \
-    bool_t p_class::findClassGUID(const GUID_t& p_classGUID) const   \
-    {                                                                \
-        if (p_classGUID == p_guid) {                                 \
-            return 1;                                                \
-        }                                                            \
-        return p_base::findClassGUID(p_classGUID);                   \
-    }                                                                \
-    IObject* p_class::queryInterface(const GUID_t& p_classGUID)      \
-    {                                                                \
-        if (p_classGUID == p_guid) {                                 \
-            return this;                                             \
-        }                                                            \
-        return p_base::queryInterface(p_classGUID);                  \
-    }
+#define VEK_DEFINE_CLASS_IDENTITY(p_class, p_base, p_guid) \
+    const GUID_t& p_class::getClassGUIDOf()                \
+    {                                                      \
+        return p_guid;                                     \
+    }                                                      \
+    VEK_DEFINE_OBJECT_IDENTITY(p_class, p_base, p_class, p_guid)
 
 // clear, copyFromSameClass, clone, and the three state steps.
 #define VEK_CLASS_CLEARING_AND_COPYING(p_class)                \

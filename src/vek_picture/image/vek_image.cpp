@@ -11,25 +11,6 @@ namespace vek {
 
 namespace {
 
-class ImagePart : public ImageReserved {
-public:
-    using ImageReserved::ImageReserved;
-
-    void destroy() override { delete this; }
-    void init_This() override { m_object->init_Backwards(); }
-    void release_This() override { m_object->release_Backwards(); }
-    void copy_This(const IObject* p_src) override { m_object->copy_Backwards(dynamic_cast<const Image*>(p_src)); }
-    bool_t readSerialized_This(IDeserializer* p_deserializer) override
-    {
-        return m_object->readSerialized_Backwards(p_deserializer);
-    }
-    bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_header,
-                                bool_t& p_hasObjectMembers) override
-    {
-        return m_object->writeSerialized_Backwards(p_serializer, p_attributePass, p_header, p_hasObjectMembers);
-    }
-};
-
 template <typename T>
 void releaseMember(T*& p_member)
 {
@@ -56,84 +37,8 @@ T* cloneAs(T* p_object)
 
 }  // namespace
 
-Image::Image()
-    : WObject(),
-      m_width(0),
-      m_height(0),
-      m_pitch(0),
-      m_format(VEK_PIXEL_FORMAT_LUMINANCE_8),
-      m_colorSpace(VEK_COLOR_SPACE_RGB),
-      m_data(),
-      m_palette(nullptr),
-      m_colorDataFormatInfo(nullptr),
-      m_alphaDataFormatInfo(nullptr),
-      m_useDefaultColorDataFormatInfo(1),
-      m_reservedImage(nullptr)
-{
-    WObject::initObjectInterface();
-    m_reservedImage = new ImagePart(this);
-    init_Backwards();
-}
-
-Image::~Image()
-{
-    release_Backwards();
-    m_reservedImage->destroy();
-}
-
-const GUID_t& Image::getClassGUIDOf()
-{
-    return VEK_IMAGE_CLASS_GUID;
-}
-
-const String& Image::getClassName() const
-{
-    static const String s_className("Image");
-    return s_className;
-}
-
-const GUID_t& Image::getClassGUID() const
-{
-    return VEK_IMAGE_CLASS_GUID;
-}
-
-bool_t Image::findClassGUID(const GUID_t& p_classGUID) const
-{
-    return p_classGUID == VEK_IMAGE_CLASS_GUID ? 1 : WObject::findClassGUID(p_classGUID);
-}
-
-IObject* Image::queryInterface(const GUID_t& p_classGUID)
-{
-    if (p_classGUID == VEK_IMAGE_CLASS_GUID) {
-        return static_cast<IImage*>(this);
-    }
-    return WObject::queryInterface(p_classGUID);
-}
-
-void Image::clear()
-{
-    release_Backwards();
-    WObject::clear();
-    init_Backwards();
-}
-
-void Image::copyFromSameClass(const IObject* p_src)
-{
-    const Image* source = dynamic_cast<const Image*>(p_src);
-    VEK_ASSERT(source != NULL);
-    if (source == this) {
-        return;
-    }
-    clear();
-    copy_Backwards(source);
-}
-
-IObject* Image::clone()
-{
-    Image* object = new Image();
-    object->copyFromSameClass(this);
-    return static_cast<IImage*>(object);
-}
+VEK_DEFINE_SERIALIZABLE_CLASS_WITH_PART(Image, WObject, ImageReserved, getImageReserved, VEK_IMAGE_CLASS_GUID,
+                                        WObject::initObjectInterface())
 
 void Image::init_Backwards()
 {
@@ -503,11 +408,6 @@ void Image::setAlphaDataFormatInfo(IDataFormatInfo* p_info)
     }
     releaseMember(m_alphaDataFormatInfo);
     m_alphaDataFormatInfo = p_info;
-}
-
-ImageReserved* Image::getImageReserved()
-{
-    return m_reservedImage;
 }
 
 }  // namespace vek

@@ -5,6 +5,7 @@
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_array.h"
+#include "vek_common/object/vek_class_macros.h"
 #include "vek_common/object/vek_w_object.h"
 #include "vek_common/picture/vek_i_image.h"
 
@@ -26,22 +27,13 @@ public:
     Image();
     ~Image() override;
 
-    static const GUID_t& getClassGUIDOf();
-    const String& getClassName() const override;
-    const GUID_t& getClassGUID() const override;
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override;
-    IObject* queryInterface(const GUID_t& p_classGUID) override;
-
-    void clear() override;
-    void copyFromSameClass(const IObject* p_src) override;
-    IObject* clone() override;
+    VEK_CLASS_IDENTITY
+    // copy_Backwards expects a cleared image; the copy's storage is always
+    // owned.
+    VEK_CLASS_CLEARING_AND_COPYING(Image)
     bool_t readSerialized(IDeserializer* p_deserializer) override;
     bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers) override;
 
-    void init_Backwards();
-    void release_Backwards();
-    // Expects a cleared image; the copy's storage is always owned.
-    void copy_Backwards(const Image* p_src);
     // Chooses the default colour data format info (see the class comment).
     void updateDefaultColorDataFormatInfo();
     // The stored fields without clearing the image first, and one pass of
@@ -76,9 +68,9 @@ private:
     PixelFormatEnum m_format;
     ColorSpaceEnum m_colorSpace;
     Array<unsigned char> m_data;
-    IPalette* m_palette;
-    IDataFormatInfo* m_colorDataFormatInfo;
-    IDataFormatInfo* m_alphaDataFormatInfo;
+    IPalette* m_palette = nullptr;
+    IDataFormatInfo* m_colorDataFormatInfo = nullptr;
+    IDataFormatInfo* m_alphaDataFormatInfo = nullptr;
     bool_t m_useDefaultColorDataFormatInfo;
     ImageReserved* m_reservedImage;
 };
