@@ -69,3 +69,24 @@ int vek_openDeferredFileDirectory(const vek::String& p_storedPath, const vek::St
     }
     return directory;
 }
+
+bool_t vek_isContainedRelativePath(const vek::String& p_path)
+{
+    const char* text = p_path.getData();
+    const size_t length = p_path.getLength();
+    if (length == 0 || text[0] == '/' || text[0] == '\\' || std::memchr(text, '\0', length) != nullptr) {
+        return 0;
+    }
+    size_t start = 0;
+    while (start <= length) {
+        size_t end = start;
+        while (end < length && text[end] != '/' && text[end] != '\\') {
+            ++end;
+        }
+        if (end - start == 2 && text[start] == '.' && text[start + 1] == '.') {
+            return 0;
+        }
+        start = end + 1;
+    }
+    return 1;
+}

@@ -5,6 +5,7 @@
 #ifndef VEK_COMMON_SERIALIZATION_VEK_DEFERRED_FILE_PATHS_H
 #define VEK_COMMON_SERIALIZATION_VEK_DEFERRED_FILE_PATHS_H
 
+#include "vek_common/base/vek_types.h"
 #include "vek_common/text/vek_string.h"
 
 // The file, opened for reading without blocking (also on a named pipe: the
@@ -16,5 +17,9 @@ int vek_openDeferredFile(const vek::String& p_storedPath, const vek::String& p_b
 // place is followed while its target stays beneath the directory.
 int vek_openDeferredFileDirectory(const vek::String& p_storedPath, const vek::String& p_baseDirectory,
                                   vek::String& p_name);
+
+// Whether a stored path may be followed: not empty, relative, without a ".."
+// component (either separator) and without a NUL byte.
+bool_t vek_isContainedRelativePath(const vek::String& p_path);
 
 #endif

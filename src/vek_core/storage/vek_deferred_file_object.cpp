@@ -1,10 +1,10 @@
 #include "vek_core/storage/vek_deferred_file_object.h"
 
 #include "vek_common/base/vek_log.h"
+#include "vek_common/serialization/vek_deferred_file_paths.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 
-#include <cstring>
 
 namespace vek {
 
@@ -135,23 +135,7 @@ bool_t DeferredFileObject::writeSerialized_Backwards(ISerializer* p_serializer, 
 
 bool_t DeferredFileObject::isContainedRelativePath(const String& p_path)
 {
-    const char* text = p_path.getData();
-    const size_t length = p_path.getLength();
-    if (length == 0 || text[0] == '/' || text[0] == '\\' || std::memchr(text, '\0', length) != nullptr) {
-        return 0;
-    }
-    size_t start = 0;
-    while (start <= length) {
-        size_t end = start;
-        while (end < length && text[end] != '/' && text[end] != '\\') {
-            ++end;
-        }
-        if (end - start == 2 && text[start] == '.' && text[start + 1] == '.') {
-            return 0;
-        }
-        start = end + 1;
-    }
-    return 1;
+    return vek_isContainedRelativePath(p_path);
 }
 
 }  // namespace vek

@@ -4,39 +4,18 @@
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/picture/vek_i_image.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
+#include "vek_common/serialization/vek_deferred_file_paths.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/serialization/vek_object_serialization_helpers.h"
 #include "vek_common/storage/vek_i_native_format_info.h"
 
-#include <cstring>
 
 #define VEK_WARN_AS(p_signature, ...) vek_log(VEK_MODULE_NAME, 0, 2, (p_signature), __VA_ARGS__)
 
 namespace vek {
 
 namespace {
-
-bool_t isContainedRelativePath(const String& p_path)
-{
-    const char* text = p_path.getData();
-    const size_t length = p_path.getLength();
-    if (length == 0 || text[0] == '/' || text[0] == '\\' || std::memchr(text, '\0', length) != nullptr) {
-        return 0;
-    }
-    size_t start = 0;
-    while (start <= length) {
-        size_t end = start;
-        while (end < length && text[end] != '/' && text[end] != '\\') {
-            ++end;
-        }
-        if (end - start == 2 && text[start] == '.' && text[start + 1] == '.') {
-            return 0;
-        }
-        start = end + 1;
-    }
-    return 1;
-}
 
 // The object as an image, or null (the object released).
 IImage* importedAsImage(IObject* p_object)
@@ -56,7 +35,7 @@ IImage* importedAsImage(IObject* p_object)
 bool_t vek_resolveNativeImageFilePath(const String& p_storedPath, const String& p_baseDirectory, String& p_fullPath,
                                       const char* p_signature)
 {
-    if (!isContainedRelativePath(p_storedPath)) {
+    if (!vek_isContainedRelativePath(p_storedPath)) {
         VEK_WARN_AS(p_signature, "Image file path %s is not a relative path inside the directory of its stream",
                     p_storedPath.getData());
         return 0;
