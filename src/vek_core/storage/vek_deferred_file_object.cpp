@@ -5,7 +5,6 @@
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 
-
 namespace vek {
 
 namespace {

@@ -10,7 +10,6 @@
 #include "vek_common/serialization/vek_object_serialization_helpers.h"
 #include "vek_common/storage/vek_i_native_format_info.h"
 
-
 #define VEK_WARN_AS(p_signature, ...) vek_log(VEK_MODULE_NAME, 0, 2, (p_signature), __VA_ARGS__)
 
 namespace vek {
