@@ -64,10 +64,15 @@ std::string factorySignature(const Factory& p_factory)
 }
 
 // Each entry's function answers its own mark, an address never followed.
-template <int t_entry>
-void* markOfEntry()
+void* markOf(int p_entry)
 {
-    return reinterpret_cast<void*>(static_cast<uintptr_t>(0x1000 + 0x10 * t_entry));
+    return reinterpret_cast<void*>(static_cast<uintptr_t>(0x1000 + 0x10 * p_entry));
+}
+
+template <class I, int t_entry>
+I* markOfEntry()
+{
+    return static_cast<I*>(markOf(t_entry));
 }
 
 struct LoggedLine {
@@ -123,17 +128,16 @@ TEST(AudioFactoriesTest, EachFactoryReadsItsOwnEntry)
 {
     LoggingApplicationData data;
     data->m_audio->m_lock.writeLock();
-    data->m_audio->setEntry(0, &markOfEntry<0>);
-    data->m_audio->setEntry(1, &markOfEntry<1>);
-    data->m_audio->setEntry(2, &markOfEntry<2>);
-    data->m_audio->setEntry(3, &markOfEntry<3>);
+    data->m_audio->setEntry(0, &markOfEntry<IAudioContext, 0>);
+    data->m_audio->setEntry(1, &markOfEntry<IAudioDevice, 1>);
+    data->m_audio->setEntry(2, &markOfEntry<ISound, 2>);
+    data->m_audio->setEntry(3, &markOfEntry<IDeviceSound, 3>);
     data->m_audio->m_lock.unlock();
-    void* const marks[] = {markOfEntry<0>(), markOfEntry<1>(), markOfEntry<2>(), markOfEntry<3>()};
     for (const Factory& factory : factories()) {
         SCOPED_TRACE(factory.m_name);
         void* result = nullptr;
         EXPECT_TRUE(linesOf(factory, result).empty());
-        EXPECT_EQ(result, marks[factory.m_slot]);
+        EXPECT_EQ(result, markOf(static_cast<int>(factory.m_slot)));
     }
 }
 
