@@ -33,7 +33,7 @@
 #define VEK_I_AUDIO_DEVICE_OPERATIONS(X)                                                                         \
     X(bool_t, initialize, (IWindow * p_window, const AudioDeviceSettings& p_settings), (p_window, p_settings), ) \
     X(bool_t, deinitialize, (), (), )                                                                            \
-    /* Fills a map of 32-bit keys to 32-bit values (empties it, for now). */                                    \
+    /* Fills a map of 32-bit keys to 32-bit values (the devices only empty it). */                                  \
     X(void, queryDeviceMap, (HashMap<uint32_t, uint32_t> & p_map), (p_map), )                                   \
     X(bool_t, updateDeviceSoundFromSystemResource, (IDeviceSound * p_deviceSound, ISound * p_sound),            \
       (p_deviceSound, p_sound), )                                                                                \

@@ -2,10 +2,12 @@
 
 namespace vek {
 
-VEK_DEFINE_WRAPPER_CLASS(WAudioEncoderContext, WObject, IAudioEncoderContext, AudioEncoderContext, interfaceAudioEncoderContext)
+VEK_DEFINE_WRAPPER_CLASS(WAudioEncoderContext, WObject, IAudioEncoderContext, AudioEncoderContext,
+                         interfaceAudioEncoderContext)
 
-#define VEK_FORWARD(p_ret, p_name, p_params, p_args, p_qual) \
-    VEK_DEFINE_WRAPPER_FORWARDER(WAudioEncoderContext, IAudioEncoderContext, m_interfaceAudioEncoderContext, p_ret, p_name, p_params, p_args, p_qual)
+#define VEK_FORWARD(p_ret, p_name, p_params, p_args, p_qual)                                                        \
+    VEK_DEFINE_WRAPPER_FORWARDER(WAudioEncoderContext, IAudioEncoderContext, m_interfaceAudioEncoderContext, p_ret, \
+                                 p_name, p_params, p_args, p_qual)
 VEK_I_AUDIO_ENCODER_CONTEXT_OPERATIONS(VEK_FORWARD)
 #undef VEK_FORWARD
 

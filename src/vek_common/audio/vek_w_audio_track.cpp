@@ -4,8 +4,9 @@ namespace vek {
 
 VEK_DEFINE_WRAPPER_CLASS(WAudioTrack, WObject, IAudioTrack, AudioTrack, interfaceAudioTrack)
 
-#define VEK_FORWARD(p_ret, p_name, p_params, p_args, p_qual) \
-    VEK_DEFINE_WRAPPER_FORWARDER(WAudioTrack, IAudioTrack, m_interfaceAudioTrack, p_ret, p_name, p_params, p_args, p_qual)
+#define VEK_FORWARD(p_ret, p_name, p_params, p_args, p_qual)                                                       \
+    VEK_DEFINE_WRAPPER_FORWARDER(WAudioTrack, IAudioTrack, m_interfaceAudioTrack, p_ret, p_name, p_params, p_args, \
+                                 p_qual)
 VEK_I_AUDIO_TRACK_OPERATIONS(VEK_FORWARD)
 #undef VEK_FORWARD
 

@@ -4,8 +4,9 @@ namespace vek {
 
 VEK_DEFINE_WRAPPER_CLASS(WPackedAudioData, WObject, IPackedAudioData, PackedAudioData, interfacePackedAudioData)
 
-#define VEK_FORWARD(p_ret, p_name, p_params, p_args, p_qual) \
-    VEK_DEFINE_WRAPPER_FORWARDER(WPackedAudioData, IPackedAudioData, m_interfacePackedAudioData, p_ret, p_name, p_params, p_args, p_qual)
+#define VEK_FORWARD(p_ret, p_name, p_params, p_args, p_qual)                                                    \
+    VEK_DEFINE_WRAPPER_FORWARDER(WPackedAudioData, IPackedAudioData, m_interfacePackedAudioData, p_ret, p_name, \
+                                 p_params, p_args, p_qual)
 VEK_I_PACKED_AUDIO_DATA_OPERATIONS(VEK_FORWARD)
 #undef VEK_FORWARD
 
