@@ -27,6 +27,7 @@
 #include "vek_common/audio/vek_w_packed_audio_data.h"
 #include "vek_common/audio/vek_w_sound.h"
 #include "vek_common/containers/vek_pair.h"
+#include "vek_common/guids/vek_guid.h"
 #include "vek_common/object/vek_registries.h"
 
 namespace test_audio_wrappers {
@@ -99,11 +100,16 @@ void putInAudioTable(int p_slot, FactoryFunction p_create)
     data->m_audio->m_lock.unlock();
 }
 
+// Puts p_allocator under (p_guid, ""), in place of any there.
 void registerUnderGUID(const GUID_t& p_guid, ObjectAllocatorFunction p_allocator)
 {
     ApplicationData* data = vek_getApplicationData();
     data->m_objectAllocatorsLock.writeLock();
-    data->m_objectAllocatorsByGUIDAndTypeName.insert(Pair<GUID_t, String>(p_guid, String()), p_allocator);
+    ObjectAllocatorFunction* existing = nullptr;
+    if (!data->m_objectAllocatorsByGUIDAndTypeName.insert(Pair<GUID_t, String>(p_guid, String()), p_allocator,
+                                                          &existing)) {
+        *existing = p_allocator;
+    }
     data->m_objectAllocatorsLock.unlock();
 }
 
@@ -220,6 +226,11 @@ void checkWrapper(const char* p_name, int p_slot, const std::string& p_accessor)
     EXPECT_EQ(RecordingObject::destroyedDoubles(), destroyed + 2);
 }
 
+IObject* asObject(IObject* p_object)
+{
+    return p_object;
+}
+
 // An application data whose log goes to the console, for death tests.
 void useConsoleApplicationData()
 {
@@ -320,6 +331,52 @@ TEST(AudioWrapperTest, PlaySoundsInSourceQueueHandsTheDeviceItsOwnCopy)
         ASSERT_EQ(callers.getSize(), ids.size());
         EXPECT_EQ(callers.getData(), callersData);
         EXPECT_EQ(std::vector<unsigned int>(callers.getData(), callers.getData() + callers.getSize()), ids);
+    }
+}
+
+// The sample interfaces are created from the allocator under their class
+// GUID and the empty type name; an object there that is not of the interface
+// is given up and gives null.
+TEST(AudioWrapperTest, SampleInterfacesAreCreatedByTheirClassGUIDs)
+{
+    struct Sample {
+        const char* m_interface;
+        const char* m_guid;
+        ObjectAllocatorFunction m_double;
+        IObject* (*m_create)();
+    };
+    const Sample samples[] = {
+        {"IOggVorbisFormatInfo", "9cbcf5b5-50f4-4e39-8822-cc297f804d4c",
+         &vek_allocateObject<RecordingOggVorbisFormatInfo>,
+         [] { return asObject(vek_createObject<IOggVorbisFormatInfo>()); }},
+        {"IAudioTrack", "a62f4c55-69e9-43e2-b8b2-58ad93d12265", &vek_allocateObject<RecordingAudioTrack>,
+         [] { return asObject(vek_createObject<IAudioTrack>()); }},
+        {"IPackedAudioData", "6c99b6a6-341e-49e7-a300-b2ef0e9cdf35", &vek_allocateObject<RecordingPackedAudioData>,
+         [] { return asObject(vek_createObject<IPackedAudioData>()); }},
+        {"IAudioDecoder", "b9bf39e5-8f31-41c0-9718-42d1062bf894", &vek_allocateObject<RecordingAudioDecoder>,
+         [] { return asObject(vek_createObject<IAudioDecoder>()); }},
+        {"IAudioDecoderContext", "18558f1a-d994-4e05-bb01-92b679a4b36c",
+         &vek_allocateObject<RecordingAudioDecoderContext>,
+         [] { return asObject(vek_createObject<IAudioDecoderContext>()); }},
+        {"IAudioEncoder", "df8c8670-78ef-469c-a2dd-d89aa851f040", &vek_allocateObject<RecordingAudioEncoder>,
+         [] { return asObject(vek_createObject<IAudioEncoder>()); }},
+        {"IAudioEncoderContext", "c97dbb20-a5ad-4836-816d-c50a1e9d16b8",
+         &vek_allocateObject<RecordingAudioEncoderContext>,
+         [] { return asObject(vek_createObject<IAudioEncoderContext>()); }},
+    };
+    for (const Sample& sample : samples) {
+        SCOPED_TRACE(sample.m_interface);
+        LoggingApplicationData data;
+        EXPECT_EQ(sample.m_create(), nullptr);
+        GUID_t guid;
+        ASSERT_EQ(vek_parseGUID(guid, sample.m_guid), 1);
+        registerUnderGUID(guid, sample.m_double);
+        Owned<IObject> created(sample.m_create());
+        EXPECT_NE(created.get(), nullptr);
+        registerUnderGUID(guid, &vek_allocateObject<RecordingObject>);
+        const int destroyed = RecordingObject::destroyedDoubles();
+        EXPECT_EQ(sample.m_create(), nullptr);
+        EXPECT_EQ(RecordingObject::destroyedDoubles(), destroyed + 1);
     }
 }
 
