@@ -1,8 +1,9 @@
 // The audio and sample wrappers: every operation forwarded to a recording
 // double registered where the wrapper looks for its implementation (the
 // audio table or the class GUID), the step members each wrapper has, the
-// source-id array of playSoundsInSourceQueue, the class names, and the
-// assertion lines of misuse.
+// source-id array of playSoundsInSourceQueue, creation of the sample
+// interfaces by class GUID, the class names, and the assertion lines of
+// misuse.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
