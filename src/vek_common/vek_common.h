@@ -319,4 +319,17 @@
 #include "vek_common/audio/vek_audio_sample_formats.h"
 #include "vek_common/audio/vek_codec_priority.h"
 
+// Audio codec negotiation records
+#include "vek_common/audio/vek_audio_codec_fields.h"
+#include "vek_common/audio/vek_audio_codec_info.h"
+#include "vek_common/audio/vek_audio_codec_proposal.h"
+#include "vek_common/audio/vek_audio_codec_request.h"
+#include "vek_common/audio/vek_audio_codec_terms.h"
+
+// Audio channel layouts, mapping, panning and groups
+#include "vek_common/audio/vek_audio_channel_groups.h"
+#include "vek_common/audio/vek_audio_channel_layouts.h"
+#include "vek_common/audio/vek_audio_channel_mapping.h"
+#include "vek_common/audio/vek_audio_panning.h"
+
 #endif
