@@ -2,9 +2,8 @@
 
 #include "vek_common/audio/vek_audio_enum_names.h"
 
+namespace vek {
 namespace {
-
-using namespace vek;
 
 // The groups of the models MONO to SURROUND_7_1: the regular channels in
 // group order, the subwoofer (NONE when the model has none) and the marker
@@ -68,10 +67,12 @@ const char* atmosChannelName(AudioChannelGroupEnum p_group, uint32_t p_index)
 }
 
 }  // namespace
+}  // namespace vek
 
 const char* vek_getAudioChannelNameFromGroupIndex(vek::AudioModelEnum p_model, vek::AudioChannelGroupEnum p_group,
                                                   uint32_t p_index)
 {
+    using namespace vek;
     if (p_model == VEK_AUDIO_MODEL_NONE || p_model > VEK_AUDIO_MODEL_ATMOS ||
         p_group == VEK_AUDIO_CHANNEL_GROUP_NONE || p_group > VEK_AUDIO_CHANNEL_GROUP_OVERHEAD) {
         return "Unknown";

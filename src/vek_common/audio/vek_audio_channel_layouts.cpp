@@ -3,9 +3,8 @@
 #include "vek_common/audio/vek_audio_enum_names.h"
 #include "vek_common/base/vek_log.h"
 
+namespace vek {
 namespace {
-
-using namespace vek;
 
 struct ChannelLayout {
     uint32_t m_count;
@@ -61,10 +60,12 @@ const ChannelLayout* findLayout(AudioOrderEnum p_order)
 }
 
 }  // namespace
+}  // namespace vek
 
 bool_t vek_getAudioChannelTypeFromIndex(vek::AudioOrderEnum p_order, uint32_t p_index,
                                         vek::AudioChannelTypeEnum& p_channelType)
 {
+    using namespace vek;
     const ChannelLayout* layout = findLayout(p_order);
     if (layout == nullptr) {
         VEK_LOG_WARN("Unsupported audio order:%s(%d)", vek_getAudioOrderDisplayName(p_order),
@@ -83,6 +84,7 @@ bool_t vek_getAudioChannelTypeFromIndex(vek::AudioOrderEnum p_order, uint32_t p_
 bool_t vek_getAudioChannelIndexFromType(vek::AudioOrderEnum p_order, vek::AudioChannelTypeEnum p_channelType,
                                         uint32_t& p_index)
 {
+    using namespace vek;
     const ChannelLayout* layout = findLayout(p_order);
     if (layout == nullptr) {
         VEK_LOG_WARN("Unsupported audio order:%s(%d)", vek_getAudioOrderDisplayName(p_order),

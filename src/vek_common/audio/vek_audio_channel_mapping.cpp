@@ -5,9 +5,8 @@
 
 #include <cstdint>
 
+namespace vek {
 namespace {
-
-using namespace vek;
 
 // A speaker inside a model; each model gives its own channel type for it.
 enum Role : uint8_t { NO, L, R, FL, FR, FC, SL, SR, BL, BR, BC, LFE };
@@ -106,10 +105,12 @@ AudioChannelTypeEnum channelOf(AudioModelEnum p_model, Role p_role)
 }
 
 }  // namespace
+}  // namespace vek
 
 void vek_mapTargetChannelToSourceChannel(vek::AudioChannelTypeEnum p_target, vek::AudioModelEnum p_sourceModel,
                                          vek::List<vek::AudioChannelTypeEnum>& p_sources)
 {
+    using namespace vek;
     if (p_sourceModel == VEK_AUDIO_MODEL_MONO) {
         p_sources.pushBack(VEK_AUDIO_CHANNEL_TYPE_MONO);
         return;

@@ -3,9 +3,8 @@
 #include "vek_common/audio/vek_audio_enum_names.h"
 #include "vek_common/base/vek_log.h"
 
+namespace vek {
 namespace {
-
-using namespace vek;
 
 // Where a channel sits, for its gain and its speaker.
 enum Place { PLACE_CENTER, PLACE_LEFT, PLACE_RIGHT, PLACE_FRONT_LEFT, PLACE_FRONT_RIGHT, PLACE_FRONT_CENTER,
@@ -55,9 +54,11 @@ bool_t findPlace(AudioChannelTypeEnum p_channel, Place& p_place)
 }
 
 }  // namespace
+}  // namespace vek
 
 float vek_getGainFromPanning(const vek::Vector3<float>& p_panning, vek::AudioChannelTypeEnum p_target)
 {
+    using namespace vek;
     Place place = PLACE_CENTER;
     if (!findPlace(p_target, place)) {
         VEK_LOG_WARN("Unsupported target channel:%s", vek_getAudioChannelTypeName(p_target));
@@ -91,6 +92,7 @@ float vek_getGainFromPanning(const vek::Vector3<float>& p_panning, vek::AudioCha
 void vek_getSpeakerPositionFromAudioChannel(vek::AudioChannelTypeEnum p_channel, float* p_position,
                                             float* p_direction)
 {
+    using namespace vek;
     Place place = PLACE_CENTER;
     if (p_channel == vek::VEK_AUDIO_CHANNEL_TYPE_NONE || !findPlace(p_channel, place)) {
         VEK_LOG_WARN("Unsupported audio channel:%s", vek_getAudioChannelTypeName(p_channel));
