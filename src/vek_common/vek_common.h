@@ -320,7 +320,6 @@
 #include "vek_common/audio/vek_codec_priority.h"
 
 // Audio codec negotiation records
-#include "vek_common/audio/vek_audio_codec_fields.h"
 #include "vek_common/audio/vek_audio_codec_info.h"
 #include "vek_common/audio/vek_audio_codec_proposal.h"
 #include "vek_common/audio/vek_audio_codec_request.h"

@@ -11,7 +11,7 @@ bool_t isFieldRun(vek::ISerializer* p_serializer, bool_t p_isString, bool_t p_fi
 }
 
 // The name of the value, or its decimal text when it has none.
-vek::String enumText(uint8_t p_value, AudioCodecEnumConverter p_converter)
+vek::String enumText(uint8_t p_value, vek::AudioCodecEnumConverter p_converter)
 {
     vek::String text;
     uint8_t value = p_value;
@@ -22,7 +22,7 @@ vek::String enumText(uint8_t p_value, AudioCodecEnumConverter p_converter)
 }
 
 // A name, else a decimal value of 0 to 255.
-bool_t enumValue(const vek::String& p_text, AudioCodecEnumConverter p_converter, uint8_t& p_value)
+bool_t enumValue(const vek::String& p_text, vek::AudioCodecEnumConverter p_converter, uint8_t& p_value)
 {
     vek::String name(p_text);
     if (p_converter(name, p_value, 1)) {
@@ -62,7 +62,7 @@ bool_t vek_writeAudioCodecString(vek::ISerializer* p_serializer, const vek::Stri
 }
 
 bool_t vek_writeAudioCodecEnum(vek::ISerializer* p_serializer, const vek::String& p_name, uint32_t p_value,
-                               AudioCodecEnumConverter p_converter, bool_t p_firstRun, bool_t p_header,
+                               vek::AudioCodecEnumConverter p_converter, bool_t p_firstRun, bool_t p_header,
                                bool_t& p_flag)
 {
     const uint8_t value = static_cast<uint8_t>(p_value);
@@ -88,8 +88,8 @@ bool_t vek_writeAudioCodecFlag(vek::ISerializer* p_serializer, const vek::String
 }
 
 bool_t vek_writeAudioCodecEnums(vek::ISerializer* p_serializer, const vek::String& p_name,
-                                vek::Array<uint8_t>& p_values, AudioCodecEnumConverter p_converter, bool_t p_firstRun,
-                                bool_t p_header, bool_t& p_flag)
+                                vek::Array<uint8_t>& p_values, vek::AudioCodecEnumConverter p_converter,
+                                bool_t p_firstRun, bool_t p_header, bool_t& p_flag)
 {
     const uint32_t count = static_cast<uint32_t>(p_values.getSize());
     if (p_header) {
@@ -122,7 +122,7 @@ bool_t vek_readAudioCodecFlag(vek::IDeserializer* p_deserializer, const vek::Str
 }
 
 bool_t vek_readAudioCodecEnums(vek::IDeserializer* p_deserializer, const vek::String& p_name,
-                               vek::Array<uint8_t>& p_values, AudioCodecEnumConverter p_converter)
+                               vek::Array<uint8_t>& p_values, vek::AudioCodecEnumConverter p_converter)
 {
     p_values.clear();
     bool_t exists = 0;

@@ -15,9 +15,10 @@
 
 #include <cstdint>
 
-// The text form of an enumeration: bool_t (String& name, uint8_t& value,
-// bool_t nameToValue), as the vek_convert...Enum functions.
-typedef bool_t (*AudioCodecEnumConverter)(vek::String& p_name, uint8_t& p_value, bool_t p_nameToValue);
+namespace vek {
+// The text form of an enumeration, as the vek_convert...Enum functions.
+typedef bool_t (*AudioCodecEnumConverter)(String& p_name, uint8_t& p_value, bool_t p_nameToValue);
+}  // namespace vek
 
 // A string, as an attribute in text encodings.
 bool_t vek_writeAudioCodecString(vek::ISerializer* p_serializer, const vek::String& p_name, const vek::String& p_value,
@@ -25,15 +26,15 @@ bool_t vek_writeAudioCodecString(vek::ISerializer* p_serializer, const vek::Stri
 // An enumeration narrowed to 8 bits; a value without a name is written as a
 // number.
 bool_t vek_writeAudioCodecEnum(vek::ISerializer* p_serializer, const vek::String& p_name, uint32_t p_value,
-                               AudioCodecEnumConverter p_converter, bool_t p_firstRun, bool_t p_header,
+                               vek::AudioCodecEnumConverter p_converter, bool_t p_firstRun, bool_t p_header,
                                bool_t& p_flag);
 bool_t vek_writeAudioCodecFlag(vek::ISerializer* p_serializer, const vek::String& p_name, bool_t p_value,
                                bool_t p_firstRun, bool_t p_header, bool_t& p_flag);
 // An array of enumerations narrowed to 8 bits: bytes in binary encodings,
 // texts in text encodings (names, the decimal value for one without a name).
 bool_t vek_writeAudioCodecEnums(vek::ISerializer* p_serializer, const vek::String& p_name,
-                                vek::Array<uint8_t>& p_values, AudioCodecEnumConverter p_converter, bool_t p_firstRun,
-                                bool_t p_header, bool_t& p_flag);
+                                vek::Array<uint8_t>& p_values, vek::AudioCodecEnumConverter p_converter,
+                                bool_t p_firstRun, bool_t p_header, bool_t& p_flag);
 
 // The readers leave a member the stream lacks as it was, except the
 // enumeration, which reads as 0 (NONE) then.
@@ -42,13 +43,13 @@ bool_t vek_readAudioCodecFlag(vek::IDeserializer* p_deserializer, const vek::Str
 // The stored array into p_values (empty when the stream lacks it); false,
 // with a warning, for a text that is neither a name nor a value of 0 to 255.
 bool_t vek_readAudioCodecEnums(vek::IDeserializer* p_deserializer, const vek::String& p_name,
-                               vek::Array<uint8_t>& p_values, AudioCodecEnumConverter p_converter);
+                               vek::Array<uint8_t>& p_values, vek::AudioCodecEnumConverter p_converter);
 
 // An enumeration: an 8-bit value read into a temporary that starts at 0,
 // then widened into p_value.
 template <typename E>
 bool_t vek_readAudioCodecEnum(vek::IDeserializer* p_deserializer, const vek::String& p_name, E& p_value,
-                              AudioCodecEnumConverter p_converter)
+                              vek::AudioCodecEnumConverter p_converter)
 {
     uint8_t value = 0;
     bool_t exists = 0;

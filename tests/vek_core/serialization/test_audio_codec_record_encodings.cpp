@@ -271,7 +271,8 @@ TEST_F(AudioCodecRecordEncodingsTest, TextEncodingsWriteStringsFirstAndNames)
 
     AudioCodecInfo info = makeInfo();
     const std::string infoXml = writeRecord(info, "xml");
-    const std::string expectedInfo = "<value codecName=\"ogg\" codecImplementation=\"libvorbis\" codecOptions=\"q=5\">\n"
+    const std::string expectedInfo = "<value codecName=\"ogg\" codecImplementation=\"libvorbis\" "
+                                     "codecOptions=\"q=5\">\n"
                                      "    <formats>\n"
                                      "        \"FLOAT_32\" \"INT_16\" \"UINT_8\"\n"
                                      "    </formats>\n"
@@ -288,7 +289,8 @@ TEST_F(AudioCodecRecordEncodingsTest, TextEncodingsWriteStringsFirstAndNames)
     EXPECT_EQ(infoXml, expectedInfo);
 
     const std::string json = writeRecord(request, "json");
-    const std::string jsonStart = "\"value\":{\"codecName\":\"ogg\", \"codecImplementation\":\"lib \\\"vorbis\\\" <&>\", "
+    const std::string jsonStart = "\"value\":{\"codecName\":\"ogg\", "
+                                  "\"codecImplementation\":\"lib \\\"vorbis\\\" <&>\", "
                                   "\"codecOptions\":\"quality=0.5\", \n    \"formatUInt8\":\"MANDATORY_5\", ";
     EXPECT_EQ(json.substr(0, jsonStart.size()), jsonStart) << json;
     const std::string infoJson = writeRecord(info, "json");
