@@ -347,4 +347,16 @@
 #include "vek_common/audio/vek_w_packed_audio_data.h"
 #include "vek_common/audio/vek_w_sound.h"
 
+// Audio codec negotiation records
+#include "vek_common/audio/vek_audio_codec_info.h"
+#include "vek_common/audio/vek_audio_codec_proposal.h"
+#include "vek_common/audio/vek_audio_codec_request.h"
+#include "vek_common/audio/vek_audio_codec_terms.h"
+
+// Audio channel layouts, mapping, panning and groups
+#include "vek_common/audio/vek_audio_channel_groups.h"
+#include "vek_common/audio/vek_audio_channel_layouts.h"
+#include "vek_common/audio/vek_audio_channel_mapping.h"
+#include "vek_common/audio/vek_audio_panning.h"
+
 #endif

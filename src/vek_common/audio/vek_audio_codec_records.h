@@ -1,5 +1,5 @@
-// The codec negotiation records the codec interfaces take and give, declared
-// for the interfaces; their definitions come with the records themselves.
+// The codec negotiation records, declared for the headers that only pass
+// them on (the codec interfaces, the records among themselves).
 #ifndef VEK_COMMON_AUDIO_VEK_AUDIO_CODEC_RECORDS_H
 #define VEK_COMMON_AUDIO_VEK_AUDIO_CODEC_RECORDS_H
 
