@@ -32,6 +32,7 @@ AREAS = {
     "core": [["object"], ["io", "storage"], ["parsing"], ["config", "documents"], ["serialization"], ["collections"],
              ["editor", "plugins", "resources", "transport"]],
     "picture": [["yuv", "qoix"], ["palette", "diffmap"], ["image"], ["formats"]],
+    "system": [["fonts"], ["display"], ["x11"]],
     "language": [["object", "syntax"], ["programs", "writers"], ["parsers"], ["compilers", "executors"], ["ansi_c"]],
 }
 
