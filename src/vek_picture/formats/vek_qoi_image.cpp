@@ -8,6 +8,8 @@
 #include "vek_picture/qoix/vek_qoix_extract.h"
 
 #include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 
 #include <qoi.h>
@@ -104,6 +106,62 @@ QoiEncoding encodeQoi(vek::IImage* p_image)
     return result;
 }
 
+// Header, end marker, and the most pixels one op codes (a run).
+constexpr size_t kQoiHeaderBytes = 14;
+constexpr size_t kQoiEndBytes = 8;
+constexpr uint64_t kQoiMostPixelsPerOp = 62;
+
+uint32_t readBigEndian32(const unsigned char* p_bytes)
+{
+    return uint32_t(p_bytes[0]) << 24 | uint32_t(p_bytes[1]) << 16 | uint32_t(p_bytes[2]) << 8 | p_bytes[3];
+}
+
+// False when the header claims more pixels than the op bytes can code: the
+// library would allocate them all before finding the data short.
+bool_t qoiHeaderFitsOps(const unsigned char* p_bytes, size_t p_size)
+{
+    if (p_size < kQoiHeaderBytes + kQoiEndBytes) {
+        return 0;
+    }
+    const uint64_t pixels = uint64_t(readBigEndian32(p_bytes + 4)) * readBigEndian32(p_bytes + 8);
+    return pixels <= uint64_t(p_size - kQoiHeaderBytes - kQoiEndBytes) * kQoiMostPixelsPerOp;
+}
+
+// The image of a whole QOI file; p_path null for data. Logs the failure.
+vek::IObject* loadQoi(const vek::Array<unsigned char>& p_data, const vek::String* p_path)
+{
+    qoi_desc description = {};
+    void* pixels = nullptr;
+    if (p_data.m_size <= INT_MAX && qoiHeaderFitsOps(p_data.m_data, p_data.m_size)) {
+        pixels = qoi_decode(p_data.m_data, static_cast<int>(p_data.m_size), &description, 0);
+    }
+    if (pixels == nullptr) {
+        if (p_path == nullptr) {
+            VEK_LOG_WARN("Unable to load image from data");
+        } else {
+            VEK_LOG_WARN("Unable to load image from file:%s", p_path->getData());
+        }
+        return nullptr;
+    }
+    const uint32_t channels = description.channels;
+    if (channels != 3 && channels != 4) {
+        if (p_path == nullptr) {
+            VEK_LOG_WARN("Unable to load unsupported number of channels:%d from data", int(channels));
+        } else {
+            VEK_LOG_WARN("Unable to load unsupported number of channels:%d from file:%s", int(channels),
+                         p_path->getData());
+        }
+        std::free(pixels);
+        return nullptr;
+    }
+    vek::IObject* image = vek_createLoadedImage(pixels, description.width, description.height, 0,
+                                                channels == 3 ? vek::VEK_PIXEL_FORMAT_RGB_24
+                                                              : vek::VEK_PIXEL_FORMAT_RGBA_32,
+                                                description.width * channels, 1);
+    std::free(pixels);
+    return image;
+}
+
 }  // namespace
 
 namespace vek {
@@ -114,52 +172,18 @@ IObject* qoiLoadImageFromData(VariableTypeEnum, const Array<unsigned char>& p_da
     if (p_format.isEmpty()) {
         return nullptr;
     }
-    qoi_desc description = {};
-    void* pixels = nullptr;
-    if (p_data.m_size > 0 && p_data.m_size <= INT_MAX) {
-        pixels = qoi_decode(p_data.m_data, static_cast<int>(p_data.m_size), &description, 0);
-    }
-    if (pixels == nullptr) {
-        VEK_LOG_WARN("Unable to load image from data");
-        return nullptr;
-    }
-    const uint32_t channels = description.channels;
-    if (channels != 3 && channels != 4) {
-        VEK_LOG_WARN("Unable to load unsupported number of channels:%d from data", int(channels));
-        std::free(pixels);
-        return nullptr;
-    }
-    IObject* image = vek_createLoadedImage(pixels, description.width, description.height, 0,
-                                           channels == 3 ? VEK_PIXEL_FORMAT_RGB_24 : VEK_PIXEL_FORMAT_RGBA_32,
-                                           description.width * channels, 1);
-    std::free(pixels);
-    return image;
+    return loadQoi(p_data, nullptr);
 }
 
 IObject* qoiLoadImageFromFile(VariableTypeEnum, const String& p_path, const String&, IDataFormatInfo*)
 {
     // Read through the file stream: only regular files, never a blocking pipe.
     Array<unsigned char> data;
-    qoi_desc description = {};
-    void* pixels = nullptr;
-    if (vek_readWholeFile(p_path, data)) {
-        pixels = qoi_decode(data.m_data, static_cast<int>(data.m_size), &description, 0);
-    }
-    if (pixels == nullptr) {
+    if (!vek_readWholeFile(p_path, data)) {
         VEK_LOG_WARN("Unable to load image from file:%s", p_path.getData());
         return nullptr;
     }
-    const uint32_t channels = description.channels;
-    if (channels != 3 && channels != 4) {
-        VEK_LOG_WARN("Unable to load unsupported number of channels:%d from file:%s", int(channels), p_path.getData());
-        std::free(pixels);
-        return nullptr;
-    }
-    IObject* image = vek_createLoadedImage(pixels, description.width, description.height, 0,
-                                           channels == 3 ? VEK_PIXEL_FORMAT_RGB_24 : VEK_PIXEL_FORMAT_RGBA_32,
-                                           description.width * channels, 1);
-    std::free(pixels);
-    return image;
+    return loadQoi(data, &p_path);
 }
 
 bool_t qoiSaveImageToData(IObject* p_image, Array<unsigned char>& p_data, const String& p_format,
