@@ -144,20 +144,14 @@ vek::IObject* loadQoi(const vek::Array<unsigned char>& p_data, const vek::String
         return nullptr;
     }
     const uint32_t channels = description.channels;
+    vek::IObject* image = nullptr;
     if (channels != 3 && channels != 4) {
-        if (p_path == nullptr) {
-            VEK_LOG_WARN("Unable to load unsupported number of channels:%d from data", int(channels));
-        } else {
-            VEK_LOG_WARN("Unable to load unsupported number of channels:%d from file:%s", int(channels),
-                         p_path->getData());
-        }
-        std::free(pixels);
-        return nullptr;
+        vek_warnUnsupportedLoadedChannels(int(channels), p_path);
+    } else {
+        image = vek_createLoadedImage(pixels, description.width, description.height, 0,
+                                      channels == 3 ? vek::VEK_PIXEL_FORMAT_RGB_24 : vek::VEK_PIXEL_FORMAT_RGBA_32,
+                                      description.width * channels, 1);
     }
-    vek::IObject* image = vek_createLoadedImage(pixels, description.width, description.height, 0,
-                                                channels == 3 ? vek::VEK_PIXEL_FORMAT_RGB_24
-                                                              : vek::VEK_PIXEL_FORMAT_RGBA_32,
-                                                description.width * channels, 1);
     std::free(pixels);
     return image;
 }

@@ -132,6 +132,36 @@ bool_t hdrRunLengthsEnd(const unsigned char* p_data, size_t p_size)
     return 1;
 }
 
+// The 8-bit image stb_image decodes from the bytes; p_path null for data.
+// Logs the failure.
+vek::IObject* loadStbEightBit(const vek::Array<unsigned char>& p_data, const vek::String& p_format,
+                              const vek::String* p_path)
+{
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    const char* reason = nullptr;
+    unsigned char* pixels = decodeStb(p_data, width, height, channels, reason);
+    if (pixels == nullptr) {
+        if (p_path == nullptr) {
+            VEK_LOG_WARN("Unable to load image (format:%s) from data with error:%s", p_format.getData(), reason);
+        } else {
+            VEK_LOG_WARN("Unable to load image from file:%s with error:%s", p_path->getData(), reason);
+        }
+        return nullptr;
+    }
+    const vek::PixelFormatEnum format = stbEightBitFormat(channels);
+    vek::IObject* image = nullptr;
+    if (format == vek::VEK_PIXEL_FORMAT_NONE) {
+        vek_warnUnsupportedLoadedChannels(channels, p_path);
+    } else {
+        image = vek_createLoadedImage(pixels, uint32_t(width), uint32_t(height), 0, format,
+                                      uint32_t(width) * uint32_t(channels), 1);
+    }
+    stbi_image_free(pixels);
+    return image;
+}
+
 }  // namespace
 
 namespace vek {
@@ -170,25 +200,7 @@ IObject* stbLoadImageFromData(VariableTypeEnum, const Array<unsigned char>& p_da
     if (p_format.isEmpty()) {
         return nullptr;
     }
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    const char* reason = nullptr;
-    unsigned char* pixels = decodeStb(p_data, width, height, channels, reason);
-    if (pixels == nullptr) {
-        VEK_LOG_WARN("Unable to load image (format:%s) from data with error:%s", p_format.getData(), reason);
-        return nullptr;
-    }
-    const PixelFormatEnum format = stbEightBitFormat(channels);
-    if (format == VEK_PIXEL_FORMAT_NONE) {
-        VEK_LOG_WARN("Unable to load unsupported number of channels:%d from data", channels);
-        stbi_image_free(pixels);
-        return nullptr;
-    }
-    IObject* image = vek_createLoadedImage(pixels, uint32_t(width), uint32_t(height), 0, format,
-                                           uint32_t(width) * uint32_t(channels), 1);
-    stbi_image_free(pixels);
-    return image;
+    return loadStbEightBit(p_data, p_format, nullptr);
 }
 
 IObject* stbLoadImageFromFile(VariableTypeEnum, const String& p_path, const String& p_format, IDataFormatInfo*)
@@ -203,25 +215,7 @@ IObject* stbLoadImageFromFile(VariableTypeEnum, const String& p_path, const Stri
         VEK_LOG_WARN("Unable to load image from file:%s with error:%s", p_path.getData(), "cannot read file");
         return nullptr;
     }
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    const char* reason = nullptr;
-    unsigned char* pixels = decodeStb(data, width, height, channels, reason);
-    if (pixels == nullptr) {
-        VEK_LOG_WARN("Unable to load image from file:%s with error:%s", p_path.getData(), reason);
-        return nullptr;
-    }
-    const PixelFormatEnum format = stbEightBitFormat(channels);
-    if (format == VEK_PIXEL_FORMAT_NONE) {
-        VEK_LOG_WARN("Unable to load unsupported number of channels:%d from file:%s", channels, p_path.getData());
-        stbi_image_free(pixels);
-        return nullptr;
-    }
-    IObject* image = vek_createLoadedImage(pixels, uint32_t(width), uint32_t(height), 0, format,
-                                           uint32_t(width) * uint32_t(channels), 1);
-    stbi_image_free(pixels);
-    return image;
+    return loadStbEightBit(data, p_format, &p_path);
 }
 
 }  // namespace vek
