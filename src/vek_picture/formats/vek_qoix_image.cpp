@@ -25,11 +25,19 @@ vek::PixelFormatEnum qoixImageFormat(uint32_t p_channels, uint32_t p_bits)
     return p_bits == 8 ? s_eightBit[p_channels - 1] : s_sixteenBit[p_channels - 1];
 }
 
-// The qoix file of the pixels (freed with free), or null; frees the pixels.
-void* encodeQoixPixels(void* p_pixels, const qoix_desc& p_desc, size_t& p_size)
+// The qoix file of the image (freed with free), or null; warns when the
+// image's pixels cannot be extracted.
+void* encodeQoixImage(vek::IObject* p_image, size_t& p_size)
 {
-    void* encoded = qoix_encode(p_pixels, &p_desc, &p_size);
-    std::free(p_pixels);
+    vek::IImage* image = vek_queryImageInterface(p_image);
+    qoix_desc description = {};
+    void* pixels = image != nullptr ? qoixExtractImage(image, description, 0) : nullptr;
+    if (pixels == nullptr) {
+        VEK_LOG_WARN("Unable to save qoix image: unsupported integer pixel layout");
+        return nullptr;
+    }
+    void* encoded = qoix_encode(pixels, &description, &p_size);
+    std::free(pixels);
     if (encoded != nullptr && p_size == 0) {
         std::free(encoded);
         encoded = nullptr;
@@ -70,16 +78,19 @@ IObject* qoixLoadImageFromData(VariableTypeEnum, const Array<unsigned char>& p_d
     return qoixCreateImage(pixels, description);
 }
 
-IObject* qoixLoadImageFromFile(VariableTypeEnum, const String& p_path, const String& p_format, IDataFormatInfo*)
+IObject* qoixLoadImageFromFile(VariableTypeEnum p_type, const String& p_path, const String& p_format,
+                               IDataFormatInfo* p_info)
 {
     if (!(p_format == "qoix")) {
         return nullptr;
     }
     // Read through the file stream: only regular files, never a blocking pipe.
     Array<unsigned char> data;
-    qoix_desc description = {};
-    void* pixels = vek_readWholeFile(p_path, data) ? qoix_decode(data.m_data, data.m_size, &description) : nullptr;
-    return qoixCreateImage(pixels, description);
+    if (!vek_readWholeFile(p_path, data)) {
+        VEK_LOG_WARN("Unable to decode qoix image");
+        return nullptr;
+    }
+    return qoixLoadImageFromData(p_type, data, p_format, p_info);
 }
 
 bool_t qoixSaveImageToData(IObject* p_image, Array<unsigned char>& p_data, const String& p_format,
@@ -88,15 +99,8 @@ bool_t qoixSaveImageToData(IObject* p_image, Array<unsigned char>& p_data, const
     if (!(p_format == "qoix")) {
         return 0;
     }
-    IImage* image = vek_queryImageInterface(p_image);
-    qoix_desc description = {};
-    void* pixels = image != nullptr ? qoixExtractImage(image, description, 0) : nullptr;
-    if (pixels == nullptr) {
-        VEK_LOG_WARN("Unable to save qoix image: unsupported integer pixel layout");
-        return 0;
-    }
     size_t size = 0;
-    void* encoded = encodeQoixPixels(pixels, description, size);
+    void* encoded = encodeQoixImage(p_image, size);
     if (encoded == nullptr) {
         return 0;
     }
@@ -116,15 +120,8 @@ bool_t qoixSaveImageToFile(IObject* p_image, const String& p_path, const String&
     if (!(p_format == "qoix")) {
         return 0;
     }
-    IImage* image = vek_queryImageInterface(p_image);
-    qoix_desc description = {};
-    void* pixels = image != nullptr ? qoixExtractImage(image, description, 0) : nullptr;
-    if (pixels == nullptr) {
-        VEK_LOG_WARN("Unable to save qoix image: unsupported integer pixel layout");
-        return 0;
-    }
     size_t size = 0;
-    void* encoded = encodeQoixPixels(pixels, description, size);
+    void* encoded = encodeQoixImage(p_image, size);
     const bool_t written = encoded != nullptr && vek_writeFileReplacing(p_path, encoded, size);
     std::free(encoded);
     return written;
