@@ -35,15 +35,6 @@ vek::IImage* createImageForFormats(bool_t p_required, vek::IObject*& p_object)
 
 }  // namespace
 
-void vek_warnUnsupportedLoadedChannels(int p_channels, const vek::String* p_path)
-{
-    if (p_path == nullptr) {
-        VEK_LOG_WARN("Unable to load unsupported number of channels:%d from data", p_channels);
-    } else {
-        VEK_LOG_WARN("Unable to load unsupported number of channels:%d from file:%s", p_channels, p_path->getData());
-    }
-}
-
 vek::IImage* vek_queryImageInterface(vek::IObject* p_object)
 {
     if (p_object == nullptr) {

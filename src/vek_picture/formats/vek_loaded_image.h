@@ -6,7 +6,6 @@
 #include "vek_common/base/vek_types.h"
 #include "vek_common/graphics/vek_pixel_format.h"
 #include "vek_common/picture/vek_i_image.h"
-#include "vek_common/text/vek_string.h"
 
 #include <cstdint>
 
@@ -28,10 +27,6 @@ enum LoadedRowCopyEnum : uint32_t {
 vek::IObject* vek_createLoadedImage(const void* p_rows, uint32_t p_width, uint32_t p_height, uint32_t p_pitch,
                                     vek::PixelFormatEnum p_format, uint32_t p_rowBytes, bool_t p_required,
                                     vek::LoadedRowCopyEnum p_copy = vek::LOADED_ROW_COPY_BYTES);
-
-// Warns that a loader cannot take the decoded channel count; p_path is the
-// file's, or null for data.
-void vek_warnUnsupportedLoadedChannels(int p_channels, const vek::String* p_path);
 
 // The object's Image interface, or null for null and for other objects.
 vek::IImage* vek_queryImageInterface(vek::IObject* p_object);

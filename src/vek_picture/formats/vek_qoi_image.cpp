@@ -127,33 +127,41 @@ bool_t qoiHeaderFitsOps(const unsigned char* p_bytes, size_t p_size)
     return pixels <= uint64_t(p_size - kQoiHeaderBytes - kQoiEndBytes) * kQoiMostPixelsPerOp;
 }
 
-// The image of a whole QOI file; p_path null for data. Logs the failure.
-vek::IObject* loadQoi(const vek::Array<unsigned char>& p_data, const vek::String* p_path)
+// A whole QOI file decoded, or why not. The loaders log the failure: their
+// log lines carry their own signatures.
+struct QoiLoad {
+    vek::IObject* m_image = nullptr;
+    // False when the bytes do not decode (or claim too many pixels).
+    bool_t m_decoded = 0;
+    // Set for a decoded channel count other than 3 or 4.
+    bool_t m_unsupported = 0;
+    uint32_t m_channels = 0;
+};
+
+QoiLoad loadQoi(const vek::Array<unsigned char>& p_data)
 {
+    QoiLoad result;
     qoi_desc description = {};
     void* pixels = nullptr;
     if (p_data.m_size <= INT_MAX && qoiHeaderFitsOps(p_data.m_data, p_data.m_size)) {
         pixels = qoi_decode(p_data.m_data, static_cast<int>(p_data.m_size), &description, 0);
     }
     if (pixels == nullptr) {
-        if (p_path == nullptr) {
-            VEK_LOG_WARN("Unable to load image from data");
-        } else {
-            VEK_LOG_WARN("Unable to load image from file:%s", p_path->getData());
-        }
-        return nullptr;
+        return result;
     }
+    result.m_decoded = 1;
     const uint32_t channels = description.channels;
-    vek::IObject* image = nullptr;
     if (channels != 3 && channels != 4) {
-        vek_warnUnsupportedLoadedChannels(int(channels), p_path);
+        result.m_unsupported = 1;
+        result.m_channels = channels;
     } else {
-        image = vek_createLoadedImage(pixels, description.width, description.height, 0,
-                                      channels == 3 ? vek::VEK_PIXEL_FORMAT_RGB_24 : vek::VEK_PIXEL_FORMAT_RGBA_32,
-                                      description.width * channels, 1);
+        result.m_image = vek_createLoadedImage(pixels, description.width, description.height, 0,
+                                               channels == 3 ? vek::VEK_PIXEL_FORMAT_RGB_24
+                                                             : vek::VEK_PIXEL_FORMAT_RGBA_32,
+                                               description.width * channels, 1);
     }
     std::free(pixels);
-    return image;
+    return result;
 }
 
 }  // namespace
@@ -166,18 +174,30 @@ IObject* qoiLoadImageFromData(VariableTypeEnum, const Array<unsigned char>& p_da
     if (p_format.isEmpty()) {
         return nullptr;
     }
-    return loadQoi(p_data, nullptr);
+    const QoiLoad load = loadQoi(p_data);
+    if (!load.m_decoded) {
+        VEK_LOG_WARN("Unable to load image from data");
+    } else if (load.m_unsupported) {
+        VEK_LOG_WARN("Unable to load unsupported number of channels:%d from data", int(load.m_channels));
+    }
+    return load.m_image;
 }
 
 IObject* qoiLoadImageFromFile(VariableTypeEnum, const String& p_path, const String&, IDataFormatInfo*)
 {
     // Read through the file stream: only regular files, never a blocking pipe.
     Array<unsigned char> data;
-    if (!vek_readWholeFile(p_path, data)) {
-        VEK_LOG_WARN("Unable to load image from file:%s", p_path.getData());
-        return nullptr;
+    QoiLoad load;
+    if (vek_readWholeFile(p_path, data)) {
+        load = loadQoi(data);
     }
-    return loadQoi(data, &p_path);
+    if (!load.m_decoded) {
+        VEK_LOG_WARN("Unable to load image from file:%s", p_path.getData());
+    } else if (load.m_unsupported) {
+        VEK_LOG_WARN("Unable to load unsupported number of channels:%d from file:%s", int(load.m_channels),
+                     p_path.getData());
+    }
+    return load.m_image;
 }
 
 bool_t qoiSaveImageToData(IObject* p_image, Array<unsigned char>& p_data, const String& p_format,

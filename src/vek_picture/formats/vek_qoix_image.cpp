@@ -25,15 +25,16 @@ vek::PixelFormatEnum qoixImageFormat(uint32_t p_channels, uint32_t p_bits)
     return p_bits == 8 ? s_eightBit[p_channels - 1] : s_sixteenBit[p_channels - 1];
 }
 
-// The qoix file of the image (freed with free), or null; warns when the
-// image's pixels cannot be extracted.
-void* encodeQoixImage(vek::IObject* p_image, size_t& p_size)
+// The qoix file of the image (freed with free), or null; p_extracted false
+// when the image's pixels cannot be extracted. The savers log: their log
+// lines carry their own signatures.
+void* encodeQoixImage(vek::IObject* p_image, size_t& p_size, bool_t& p_extracted)
 {
     vek::IImage* image = vek_queryImageInterface(p_image);
     qoix_desc description = {};
     void* pixels = image != nullptr ? qoixExtractImage(image, description, 0) : nullptr;
+    p_extracted = pixels != nullptr;
     if (pixels == nullptr) {
-        VEK_LOG_WARN("Unable to save qoix image: unsupported integer pixel layout");
         return nullptr;
     }
     void* encoded = qoix_encode(pixels, &description, &p_size);
@@ -78,19 +79,16 @@ IObject* qoixLoadImageFromData(VariableTypeEnum, const Array<unsigned char>& p_d
     return qoixCreateImage(pixels, description);
 }
 
-IObject* qoixLoadImageFromFile(VariableTypeEnum p_type, const String& p_path, const String& p_format,
-                               IDataFormatInfo* p_info)
+IObject* qoixLoadImageFromFile(VariableTypeEnum, const String& p_path, const String& p_format, IDataFormatInfo*)
 {
     if (!(p_format == "qoix")) {
         return nullptr;
     }
     // Read through the file stream: only regular files, never a blocking pipe.
     Array<unsigned char> data;
-    if (!vek_readWholeFile(p_path, data)) {
-        VEK_LOG_WARN("Unable to decode qoix image");
-        return nullptr;
-    }
-    return qoixLoadImageFromData(p_type, data, p_format, p_info);
+    qoix_desc description = {};
+    void* pixels = vek_readWholeFile(p_path, data) ? qoix_decode(data.m_data, data.m_size, &description) : nullptr;
+    return qoixCreateImage(pixels, description);
 }
 
 bool_t qoixSaveImageToData(IObject* p_image, Array<unsigned char>& p_data, const String& p_format,
@@ -100,7 +98,12 @@ bool_t qoixSaveImageToData(IObject* p_image, Array<unsigned char>& p_data, const
         return 0;
     }
     size_t size = 0;
-    void* encoded = encodeQoixImage(p_image, size);
+    bool_t extracted = 0;
+    void* encoded = encodeQoixImage(p_image, size, extracted);
+    if (!extracted) {
+        VEK_LOG_WARN("Unable to save qoix image: unsupported integer pixel layout");
+        return 0;
+    }
     if (encoded == nullptr) {
         return 0;
     }
@@ -121,7 +124,12 @@ bool_t qoixSaveImageToFile(IObject* p_image, const String& p_path, const String&
         return 0;
     }
     size_t size = 0;
-    void* encoded = encodeQoixImage(p_image, size);
+    bool_t extracted = 0;
+    void* encoded = encodeQoixImage(p_image, size, extracted);
+    if (!extracted) {
+        VEK_LOG_WARN("Unable to save qoix image: unsupported integer pixel layout");
+        return 0;
+    }
     const bool_t written = encoded != nullptr && vek_writeFileReplacing(p_path, encoded, size);
     std::free(encoded);
     return written;
