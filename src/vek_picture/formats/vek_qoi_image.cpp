@@ -34,13 +34,19 @@ bool_t isTightQoiInput(const vek::IImage* p_image, vek::PixelFormatEnum p_format
     return p_image->getFormat() == p_format && uint64_t(p_image->getPitch()) == uint64_t(p_image->getWidth()) * p_bytesPerPixel;
 }
 
+// The qoi library's file of the rows (freed with free), or null.
 void* encodeQoiRows(const void* p_pixels, uint32_t p_width, uint32_t p_height, uint32_t p_channels, int& p_size)
 {
     if (p_pixels == nullptr) {
         return nullptr;
     }
     qoi_desc description = {p_width, p_height, static_cast<unsigned char>(p_channels), QOI_LINEAR};
-    return qoi_encode(p_pixels, &description, &p_size);
+    void* bytes = qoi_encode(p_pixels, &description, &p_size);
+    if (bytes != nullptr && p_size <= 0) {
+        std::free(bytes);
+        bytes = nullptr;
+    }
+    return bytes;
 }
 
 QoiEncoding encodeQoi(vek::IImage* p_image)
@@ -59,10 +65,6 @@ QoiEncoding encodeQoi(vek::IImage* p_image)
             result.m_extracted = 1;
             result.m_bytes = encodeQoiRows(pixels, extracted.width, extracted.height, extracted.channels, result.m_size);
             std::free(pixels);
-            if (result.m_bytes != nullptr && result.m_size <= 0) {
-                std::free(result.m_bytes);
-                result.m_bytes = nullptr;
-            }
             result.m_failed = result.m_bytes != nullptr ? QoiSaveStep::DONE : QoiSaveStep::EXTRACTED;
             return result;
         }
@@ -73,32 +75,25 @@ QoiEncoding encodeQoi(vek::IImage* p_image)
         return result;
     }
     result.m_channels = descriptor.m_channelCount;
-    if (isTightQoiInput(p_image, vek::VEK_PIXEL_FORMAT_RGB_24, 3) || isTightQoiInput(p_image, vek::VEK_PIXEL_FORMAT_RGBA_32, 4)) {
-        result.m_direct = 1;
-        result.m_bytes = encodeQoiRows(p_image->getData(), width, height, result.m_channels, result.m_size);
+    vek::PixelFormatEnum newFormat = vek::VEK_PIXEL_FORMAT_NONE;
+    if (result.m_channels == 3) {
+        newFormat = vek::VEK_PIXEL_FORMAT_RGB_24;
+    } else if (result.m_channels == 4) {
+        newFormat = vek::VEK_PIXEL_FORMAT_RGBA_32;
     } else {
-        vek::PixelFormatEnum newFormat = vek::VEK_PIXEL_FORMAT_NONE;
-        if (result.m_channels == 3) {
-            newFormat = vek::VEK_PIXEL_FORMAT_RGB_24;
-        } else if (result.m_channels == 4) {
-            newFormat = vek::VEK_PIXEL_FORMAT_RGBA_32;
-        } else {
-            result.m_failed = QoiSaveStep::CHANNELS;
-            return result;
-        }
-        vek::PixelFormatDescriptor newDesc = {};
-        VEK_ASSERT(vek_getPixelFormatDescriptor(newFormat, newDesc));
-        vek::IImage* newImage = vek_createConvertedImage(p_image, newFormat, newDesc);
-        if (newImage == nullptr) {
-            result.m_failed = QoiSaveStep::PREPARE;
-            return result;
-        }
-        result.m_bytes = encodeQoiRows(newImage->getData(), width, height, result.m_channels, result.m_size);
-        newImage->release();
+        result.m_failed = QoiSaveStep::CHANNELS;
+        return result;
     }
-    if (result.m_bytes != nullptr && result.m_size <= 0) {
-        std::free(result.m_bytes);
-        result.m_bytes = nullptr;
+    vek::IImage* copy = nullptr;
+    const vek::IImage* rows = vek_getImageWithExactRows(p_image, newFormat, copy);
+    if (rows == nullptr) {
+        result.m_failed = QoiSaveStep::PREPARE;
+        return result;
+    }
+    result.m_direct = copy == nullptr;
+    result.m_bytes = encodeQoiRows(rows->getData(), width, height, result.m_channels, result.m_size);
+    if (copy != nullptr) {
+        copy->release();
     }
     if (result.m_bytes == nullptr) {
         result.m_failed = QoiSaveStep::ENCODE;
