@@ -44,8 +44,8 @@ const vek::String& directory()
 
 // The stb loaders allocate what a file's header claims before they find its
 // data short: inputs holding a header of more than 2^24 pixels anywhere
-// would only measure the allocator. (The QOI loader refuses such headers
-// itself.)
+// would only measure the allocator. (The QOI loader itself refuses a header
+// claiming more pixels than its ops code.)
 bool claimsHugePicture(const uint8_t* p_data, size_t p_size)
 {
     constexpr uint64_t kLimit = uint64_t(1) << 24;

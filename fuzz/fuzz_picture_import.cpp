@@ -29,7 +29,7 @@ const char* const kNames[] = {"bmp", "jpg", "jpeg", "png", "tga", "psd", "pnm", 
 
 // stb_image allocates what a header claims before it finds the data short:
 // pictures above 2^24 pixels would only measure the allocator. (The QOI
-// loader refuses such headers itself.)
+// loader itself refuses a header claiming more pixels than its ops code.)
 bool claimsHugePicture(const uint8_t* p_data, size_t p_size)
 {
     constexpr uint64_t kLimit = uint64_t(1) << 24;
