@@ -5,7 +5,6 @@
 // bytes, and nothing may leak. The bytes lie in an exactly sized heap
 // buffer so that the sanitizer sees any read outside them.
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include <stb/stb_image.h>
@@ -43,24 +42,16 @@ const vek::String& directory()
     return s_directory;
 }
 
-uint32_t bigEndian32(const uint8_t* p_bytes)
-{
-    return uint32_t(p_bytes[0]) << 24 | uint32_t(p_bytes[1]) << 16 | uint32_t(p_bytes[2]) << 8 | p_bytes[3];
-}
-
-// The QOI and stb loaders allocate what a file's header claims before they
-// find its data short: inputs holding a header of more than 2^24 pixels
-// anywhere would only measure the allocator.
+// The stb loaders allocate what a file's header claims before they find its
+// data short: inputs holding a header of more than 2^24 pixels anywhere
+// would only measure the allocator. (The QOI loader itself refuses a header
+// claiming more pixels than its ops code.)
 bool claimsHugePicture(const uint8_t* p_data, size_t p_size)
 {
     constexpr uint64_t kLimit = uint64_t(1) << 24;
     for (size_t offset = 0; offset < p_size; ++offset) {
         const uint8_t* start = p_data + offset;
         const size_t left = p_size - offset;
-        if (left >= 12 && std::memcmp(start, "qoif", 4) == 0 &&
-            uint64_t(bigEndian32(start + 4)) * bigEndian32(start + 8) > kLimit) {
-            return true;
-        }
         int width = 0;
         int height = 0;
         int channels = 0;

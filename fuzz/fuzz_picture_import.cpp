@@ -2,7 +2,6 @@
 // picks the name, the rest is the data. A loaded image must hold its rows;
 // it is released.
 #include <cstdint>
-#include <cstring>
 
 #include <stb/stb_image.h>
 
@@ -28,25 +27,17 @@ struct QuietPicture : vek_fuzz::QuietCore {
 const char* const kNames[] = {"bmp", "jpg", "jpeg", "png", "tga", "psd", "pnm", "ppm",
                               "pgm", "pic", "hdr", "???", "qoi", "qoix", ""};
 
-uint32_t bigEndian32(const uint8_t* p_bytes)
-{
-    return uint32_t(p_bytes[0]) << 24 | uint32_t(p_bytes[1]) << 16 | uint32_t(p_bytes[2]) << 8 | p_bytes[3];
-}
-
-// stb_image and qoi allocate what a header claims before they find the data
-// short: pictures above 2^24 pixels would only measure the allocator.
+// stb_image allocates what a header claims before it finds the data short:
+// pictures above 2^24 pixels would only measure the allocator. (The QOI
+// loader itself refuses a header claiming more pixels than its ops code.)
 bool claimsHugePicture(const uint8_t* p_data, size_t p_size)
 {
     constexpr uint64_t kLimit = uint64_t(1) << 24;
     int width = 0;
     int height = 0;
     int channels = 0;
-    if (stbi_info_from_memory(p_data, static_cast<int>(p_size), &width, &height, &channels) &&
-        uint64_t(width) * uint64_t(height) > kLimit) {
-        return true;
-    }
-    return p_size >= 12 && std::memcmp(p_data, "qoif", 4) == 0 &&
-           uint64_t(bigEndian32(p_data + 4)) * bigEndian32(p_data + 8) > kLimit;
+    return stbi_info_from_memory(p_data, static_cast<int>(p_size), &width, &height, &channels) &&
+           uint64_t(width) * uint64_t(height) > kLimit;
 }
 
 }  // namespace

@@ -75,13 +75,19 @@ vek::IObject* vek_createLoadedImage(const void* p_rows, uint32_t p_width, uint32
     return object;
 }
 
-vek::IImage* vek_createConvertedImage(const vek::IImage* p_source, vek::PixelFormatEnum p_format,
-                                      const vek::PixelFormatDescriptor& p_descriptor)
+const vek::IImage* vek_getImageWithExactRows(const vek::IImage* p_source, vek::PixelFormatEnum p_format,
+                                             vek::IImage*& p_copy)
 {
+    p_copy = nullptr;
+    vek::PixelFormatDescriptor descriptor = {};
+    VEK_ASSERT(vek_getPixelFormatDescriptor(p_format, descriptor));
+    const uint64_t pitch = (uint64_t(p_source->getWidth()) * descriptor.m_bitsPerPixel + 7) / 8;
+    if (p_source->getFormat() == p_format && p_source->getPitch() == pitch) {
+        return p_source;
+    }
     vek::IObject* object = nullptr;
     vek::IImage* newImage = createImageForFormats(1, object);
     VEK_ASSERT(newImage != NULL);
-    const uint64_t pitch = (uint64_t(p_source->getWidth()) * p_descriptor.m_bitsPerPixel + 7) / 8;
     if (pitch == 0 || pitch > UINT32_MAX) {
         object->release();
         return nullptr;
@@ -94,5 +100,6 @@ vek::IImage* vek_createConvertedImage(const vek::IImage* p_source, vek::PixelFor
         object->release();
         return nullptr;
     }
+    p_copy = newImage;
     return newImage;
 }

@@ -31,10 +31,12 @@ vek::IObject* vek_createLoadedImage(const void* p_rows, uint32_t p_width, uint32
 // The object's Image interface, or null for null and for other objects.
 vek::IImage* vek_queryImageInterface(vek::IObject* p_object);
 
-// A new image of p_format with exact rows holding the whole of p_source
-// converted, or null when the layout or the conversion fails. A registry that
-// cannot create an Image ends the process.
-vek::IImage* vek_createConvertedImage(const vek::IImage* p_source, vek::PixelFormatEnum p_format,
-                                      const vek::PixelFormatDescriptor& p_descriptor);
+// The whole of p_source in p_format with exact rows (pitch = the bytes of a
+// row): p_source itself when it already is so, else a new converted copy,
+// also given in p_copy for the caller to release (else null). Null when the
+// layout or the conversion fails. A registry that cannot create an Image
+// ends the process.
+const vek::IImage* vek_getImageWithExactRows(const vek::IImage* p_source, vek::PixelFormatEnum p_format,
+                                             vek::IImage*& p_copy);
 
 #endif

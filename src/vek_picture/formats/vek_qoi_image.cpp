@@ -8,6 +8,8 @@
 #include "vek_picture/qoix/vek_qoix_extract.h"
 
 #include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 
 #include <qoi.h>
@@ -32,13 +34,19 @@ bool_t isTightQoiInput(const vek::IImage* p_image, vek::PixelFormatEnum p_format
     return p_image->getFormat() == p_format && uint64_t(p_image->getPitch()) == uint64_t(p_image->getWidth()) * p_bytesPerPixel;
 }
 
+// The qoi library's file of the rows (freed with free), or null.
 void* encodeQoiRows(const void* p_pixels, uint32_t p_width, uint32_t p_height, uint32_t p_channels, int& p_size)
 {
     if (p_pixels == nullptr) {
         return nullptr;
     }
     qoi_desc description = {p_width, p_height, static_cast<unsigned char>(p_channels), QOI_LINEAR};
-    return qoi_encode(p_pixels, &description, &p_size);
+    void* bytes = qoi_encode(p_pixels, &description, &p_size);
+    if (bytes != nullptr && p_size <= 0) {
+        std::free(bytes);
+        bytes = nullptr;
+    }
+    return bytes;
 }
 
 QoiEncoding encodeQoi(vek::IImage* p_image)
@@ -57,10 +65,6 @@ QoiEncoding encodeQoi(vek::IImage* p_image)
             result.m_extracted = 1;
             result.m_bytes = encodeQoiRows(pixels, extracted.width, extracted.height, extracted.channels, result.m_size);
             std::free(pixels);
-            if (result.m_bytes != nullptr && result.m_size <= 0) {
-                std::free(result.m_bytes);
-                result.m_bytes = nullptr;
-            }
             result.m_failed = result.m_bytes != nullptr ? QoiSaveStep::DONE : QoiSaveStep::EXTRACTED;
             return result;
         }
@@ -71,36 +75,87 @@ QoiEncoding encodeQoi(vek::IImage* p_image)
         return result;
     }
     result.m_channels = descriptor.m_channelCount;
-    if (isTightQoiInput(p_image, vek::VEK_PIXEL_FORMAT_RGB_24, 3) || isTightQoiInput(p_image, vek::VEK_PIXEL_FORMAT_RGBA_32, 4)) {
-        result.m_direct = 1;
-        result.m_bytes = encodeQoiRows(p_image->getData(), width, height, result.m_channels, result.m_size);
+    vek::PixelFormatEnum newFormat = vek::VEK_PIXEL_FORMAT_NONE;
+    if (result.m_channels == 3) {
+        newFormat = vek::VEK_PIXEL_FORMAT_RGB_24;
+    } else if (result.m_channels == 4) {
+        newFormat = vek::VEK_PIXEL_FORMAT_RGBA_32;
     } else {
-        vek::PixelFormatEnum newFormat = vek::VEK_PIXEL_FORMAT_NONE;
-        if (result.m_channels == 3) {
-            newFormat = vek::VEK_PIXEL_FORMAT_RGB_24;
-        } else if (result.m_channels == 4) {
-            newFormat = vek::VEK_PIXEL_FORMAT_RGBA_32;
-        } else {
-            result.m_failed = QoiSaveStep::CHANNELS;
-            return result;
-        }
-        vek::PixelFormatDescriptor newDesc = {};
-        VEK_ASSERT(vek_getPixelFormatDescriptor(newFormat, newDesc));
-        vek::IImage* newImage = vek_createConvertedImage(p_image, newFormat, newDesc);
-        if (newImage == nullptr) {
-            result.m_failed = QoiSaveStep::PREPARE;
-            return result;
-        }
-        result.m_bytes = encodeQoiRows(newImage->getData(), width, height, result.m_channels, result.m_size);
-        newImage->release();
+        result.m_failed = QoiSaveStep::CHANNELS;
+        return result;
     }
-    if (result.m_bytes != nullptr && result.m_size <= 0) {
-        std::free(result.m_bytes);
-        result.m_bytes = nullptr;
+    vek::IImage* copy = nullptr;
+    const vek::IImage* rows = vek_getImageWithExactRows(p_image, newFormat, copy);
+    if (rows == nullptr) {
+        result.m_failed = QoiSaveStep::PREPARE;
+        return result;
+    }
+    result.m_direct = copy == nullptr;
+    result.m_bytes = encodeQoiRows(rows->getData(), width, height, result.m_channels, result.m_size);
+    if (copy != nullptr) {
+        copy->release();
     }
     if (result.m_bytes == nullptr) {
         result.m_failed = QoiSaveStep::ENCODE;
     }
+    return result;
+}
+
+// Header, end marker, and the most pixels one op codes (a run).
+constexpr size_t kQoiHeaderBytes = 14;
+constexpr size_t kQoiEndBytes = 8;
+constexpr uint64_t kQoiMostPixelsPerOp = 62;
+
+uint32_t readBigEndian32(const unsigned char* p_bytes)
+{
+    return uint32_t(p_bytes[0]) << 24 | uint32_t(p_bytes[1]) << 16 | uint32_t(p_bytes[2]) << 8 | p_bytes[3];
+}
+
+// False when the header claims more pixels than the op bytes can code: the
+// library would allocate them all before finding the data short.
+bool_t qoiHeaderFitsOps(const unsigned char* p_bytes, size_t p_size)
+{
+    if (p_size < kQoiHeaderBytes + kQoiEndBytes) {
+        return 0;
+    }
+    const uint64_t pixels = uint64_t(readBigEndian32(p_bytes + 4)) * readBigEndian32(p_bytes + 8);
+    return pixels <= uint64_t(p_size - kQoiHeaderBytes - kQoiEndBytes) * kQoiMostPixelsPerOp;
+}
+
+// A whole QOI file decoded, or why not. The loaders log the failure: their
+// log lines carry their own signatures.
+struct QoiLoad {
+    vek::IObject* m_image = nullptr;
+    // False when the bytes do not decode (or claim too many pixels).
+    bool_t m_decoded = 0;
+    // Set for a decoded channel count other than 3 or 4.
+    bool_t m_unsupported = 0;
+    uint32_t m_channels = 0;
+};
+
+QoiLoad loadQoi(const vek::Array<unsigned char>& p_data)
+{
+    QoiLoad result;
+    qoi_desc description = {};
+    void* pixels = nullptr;
+    if (p_data.m_size <= INT_MAX && qoiHeaderFitsOps(p_data.m_data, p_data.m_size)) {
+        pixels = qoi_decode(p_data.m_data, static_cast<int>(p_data.m_size), &description, 0);
+    }
+    if (pixels == nullptr) {
+        return result;
+    }
+    result.m_decoded = 1;
+    const uint32_t channels = description.channels;
+    if (channels != 3 && channels != 4) {
+        result.m_unsupported = 1;
+        result.m_channels = channels;
+    } else {
+        result.m_image = vek_createLoadedImage(pixels, description.width, description.height, 0,
+                                               channels == 3 ? vek::VEK_PIXEL_FORMAT_RGB_24
+                                                             : vek::VEK_PIXEL_FORMAT_RGBA_32,
+                                               description.width * channels, 1);
+    }
+    std::free(pixels);
     return result;
 }
 
@@ -114,52 +169,30 @@ IObject* qoiLoadImageFromData(VariableTypeEnum, const Array<unsigned char>& p_da
     if (p_format.isEmpty()) {
         return nullptr;
     }
-    qoi_desc description = {};
-    void* pixels = nullptr;
-    if (p_data.m_size > 0 && p_data.m_size <= INT_MAX) {
-        pixels = qoi_decode(p_data.m_data, static_cast<int>(p_data.m_size), &description, 0);
-    }
-    if (pixels == nullptr) {
+    const QoiLoad load = loadQoi(p_data);
+    if (!load.m_decoded) {
         VEK_LOG_WARN("Unable to load image from data");
-        return nullptr;
+    } else if (load.m_unsupported) {
+        VEK_LOG_WARN("Unable to load unsupported number of channels:%d from data", int(load.m_channels));
     }
-    const uint32_t channels = description.channels;
-    if (channels != 3 && channels != 4) {
-        VEK_LOG_WARN("Unable to load unsupported number of channels:%d from data", int(channels));
-        std::free(pixels);
-        return nullptr;
-    }
-    IObject* image = vek_createLoadedImage(pixels, description.width, description.height, 0,
-                                           channels == 3 ? VEK_PIXEL_FORMAT_RGB_24 : VEK_PIXEL_FORMAT_RGBA_32,
-                                           description.width * channels, 1);
-    std::free(pixels);
-    return image;
+    return load.m_image;
 }
 
 IObject* qoiLoadImageFromFile(VariableTypeEnum, const String& p_path, const String&, IDataFormatInfo*)
 {
     // Read through the file stream: only regular files, never a blocking pipe.
     Array<unsigned char> data;
-    qoi_desc description = {};
-    void* pixels = nullptr;
+    QoiLoad load;
     if (vek_readWholeFile(p_path, data)) {
-        pixels = qoi_decode(data.m_data, static_cast<int>(data.m_size), &description, 0);
+        load = loadQoi(data);
     }
-    if (pixels == nullptr) {
+    if (!load.m_decoded) {
         VEK_LOG_WARN("Unable to load image from file:%s", p_path.getData());
-        return nullptr;
+    } else if (load.m_unsupported) {
+        VEK_LOG_WARN("Unable to load unsupported number of channels:%d from file:%s", int(load.m_channels),
+                     p_path.getData());
     }
-    const uint32_t channels = description.channels;
-    if (channels != 3 && channels != 4) {
-        VEK_LOG_WARN("Unable to load unsupported number of channels:%d from file:%s", int(channels), p_path.getData());
-        std::free(pixels);
-        return nullptr;
-    }
-    IObject* image = vek_createLoadedImage(pixels, description.width, description.height, 0,
-                                           channels == 3 ? VEK_PIXEL_FORMAT_RGB_24 : VEK_PIXEL_FORMAT_RGBA_32,
-                                           description.width * channels, 1);
-    std::free(pixels);
-    return image;
+    return load.m_image;
 }
 
 bool_t qoiSaveImageToData(IObject* p_image, Array<unsigned char>& p_data, const String& p_format,

@@ -25,11 +25,20 @@ vek::PixelFormatEnum qoixImageFormat(uint32_t p_channels, uint32_t p_bits)
     return p_bits == 8 ? s_eightBit[p_channels - 1] : s_sixteenBit[p_channels - 1];
 }
 
-// The qoix file of the pixels (freed with free), or null; frees the pixels.
-void* encodeQoixPixels(void* p_pixels, const qoix_desc& p_desc, size_t& p_size)
+// The qoix file of the image (freed with free), or null; p_extracted false
+// when the image's pixels cannot be extracted. The savers log: their log
+// lines carry their own signatures.
+void* encodeQoixImage(vek::IObject* p_image, size_t& p_size, bool_t& p_extracted)
 {
-    void* encoded = qoix_encode(p_pixels, &p_desc, &p_size);
-    std::free(p_pixels);
+    vek::IImage* image = vek_queryImageInterface(p_image);
+    qoix_desc description = {};
+    void* pixels = image != nullptr ? qoixExtractImage(image, description, 0) : nullptr;
+    p_extracted = pixels != nullptr;
+    if (pixels == nullptr) {
+        return nullptr;
+    }
+    void* encoded = qoix_encode(pixels, &description, &p_size);
+    std::free(pixels);
     if (encoded != nullptr && p_size == 0) {
         std::free(encoded);
         encoded = nullptr;
@@ -88,15 +97,13 @@ bool_t qoixSaveImageToData(IObject* p_image, Array<unsigned char>& p_data, const
     if (!(p_format == "qoix")) {
         return 0;
     }
-    IImage* image = vek_queryImageInterface(p_image);
-    qoix_desc description = {};
-    void* pixels = image != nullptr ? qoixExtractImage(image, description, 0) : nullptr;
-    if (pixels == nullptr) {
+    size_t size = 0;
+    bool_t extracted = 0;
+    void* encoded = encodeQoixImage(p_image, size, extracted);
+    if (!extracted) {
         VEK_LOG_WARN("Unable to save qoix image: unsupported integer pixel layout");
         return 0;
     }
-    size_t size = 0;
-    void* encoded = encodeQoixPixels(pixels, description, size);
     if (encoded == nullptr) {
         return 0;
     }
@@ -116,15 +123,13 @@ bool_t qoixSaveImageToFile(IObject* p_image, const String& p_path, const String&
     if (!(p_format == "qoix")) {
         return 0;
     }
-    IImage* image = vek_queryImageInterface(p_image);
-    qoix_desc description = {};
-    void* pixels = image != nullptr ? qoixExtractImage(image, description, 0) : nullptr;
-    if (pixels == nullptr) {
+    size_t size = 0;
+    bool_t extracted = 0;
+    void* encoded = encodeQoixImage(p_image, size, extracted);
+    if (!extracted) {
         VEK_LOG_WARN("Unable to save qoix image: unsupported integer pixel layout");
         return 0;
     }
-    size_t size = 0;
-    void* encoded = encodeQoixPixels(pixels, description, size);
     const bool_t written = encoded != nullptr && vek_writeFileReplacing(p_path, encoded, size);
     std::free(encoded);
     return written;

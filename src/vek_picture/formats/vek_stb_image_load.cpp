@@ -132,6 +132,39 @@ bool_t hdrRunLengthsEnd(const unsigned char* p_data, size_t p_size)
     return 1;
 }
 
+// The 8-bit image stb_image decodes from the bytes, or why not. The loaders
+// log the failure: their log lines carry their own signatures.
+struct StbLoad {
+    vek::IObject* m_image = nullptr;
+    // Why the bytes did not decode, or null.
+    const char* m_reason = nullptr;
+    // Set for a decoded channel count outside 1 to 4.
+    bool_t m_unsupported = 0;
+    int m_channels = 0;
+};
+
+StbLoad loadStbEightBit(const vek::Array<unsigned char>& p_data)
+{
+    StbLoad result;
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    unsigned char* pixels = decodeStb(p_data, width, height, channels, result.m_reason);
+    if (pixels == nullptr) {
+        return result;
+    }
+    const vek::PixelFormatEnum format = stbEightBitFormat(channels);
+    if (format == vek::VEK_PIXEL_FORMAT_NONE) {
+        result.m_unsupported = 1;
+        result.m_channels = channels;
+    } else {
+        result.m_image = vek_createLoadedImage(pixels, uint32_t(width), uint32_t(height), 0, format,
+                                               uint32_t(width) * uint32_t(channels), 1);
+    }
+    stbi_image_free(pixels);
+    return result;
+}
+
 }  // namespace
 
 namespace vek {
@@ -170,25 +203,13 @@ IObject* stbLoadImageFromData(VariableTypeEnum, const Array<unsigned char>& p_da
     if (p_format.isEmpty()) {
         return nullptr;
     }
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    const char* reason = nullptr;
-    unsigned char* pixels = decodeStb(p_data, width, height, channels, reason);
-    if (pixels == nullptr) {
-        VEK_LOG_WARN("Unable to load image (format:%s) from data with error:%s", p_format.getData(), reason);
-        return nullptr;
+    const StbLoad load = loadStbEightBit(p_data);
+    if (load.m_reason != nullptr) {
+        VEK_LOG_WARN("Unable to load image (format:%s) from data with error:%s", p_format.getData(), load.m_reason);
+    } else if (load.m_unsupported) {
+        VEK_LOG_WARN("Unable to load unsupported number of channels:%d from data", load.m_channels);
     }
-    const PixelFormatEnum format = stbEightBitFormat(channels);
-    if (format == VEK_PIXEL_FORMAT_NONE) {
-        VEK_LOG_WARN("Unable to load unsupported number of channels:%d from data", channels);
-        stbi_image_free(pixels);
-        return nullptr;
-    }
-    IObject* image = vek_createLoadedImage(pixels, uint32_t(width), uint32_t(height), 0, format,
-                                           uint32_t(width) * uint32_t(channels), 1);
-    stbi_image_free(pixels);
-    return image;
+    return load.m_image;
 }
 
 IObject* stbLoadImageFromFile(VariableTypeEnum, const String& p_path, const String& p_format, IDataFormatInfo*)
@@ -203,25 +224,14 @@ IObject* stbLoadImageFromFile(VariableTypeEnum, const String& p_path, const Stri
         VEK_LOG_WARN("Unable to load image from file:%s with error:%s", p_path.getData(), "cannot read file");
         return nullptr;
     }
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    const char* reason = nullptr;
-    unsigned char* pixels = decodeStb(data, width, height, channels, reason);
-    if (pixels == nullptr) {
-        VEK_LOG_WARN("Unable to load image from file:%s with error:%s", p_path.getData(), reason);
-        return nullptr;
+    const StbLoad load = loadStbEightBit(data);
+    if (load.m_reason != nullptr) {
+        VEK_LOG_WARN("Unable to load image from file:%s with error:%s", p_path.getData(), load.m_reason);
+    } else if (load.m_unsupported) {
+        VEK_LOG_WARN("Unable to load unsupported number of channels:%d from file:%s", load.m_channels,
+                     p_path.getData());
     }
-    const PixelFormatEnum format = stbEightBitFormat(channels);
-    if (format == VEK_PIXEL_FORMAT_NONE) {
-        VEK_LOG_WARN("Unable to load unsupported number of channels:%d from file:%s", channels, p_path.getData());
-        stbi_image_free(pixels);
-        return nullptr;
-    }
-    IObject* image = vek_createLoadedImage(pixels, uint32_t(width), uint32_t(height), 0, format,
-                                           uint32_t(width) * uint32_t(channels), 1);
-    stbi_image_free(pixels);
-    return image;
+    return load.m_image;
 }
 
 }  // namespace vek

@@ -169,25 +169,15 @@ StbEncoding encodeStb(vek::IImage* p_image, const vek::String& p_format, const v
         outputMemory->release();
         return result;
     }
-    vek::PixelFormatDescriptor newDesc = {};
-    VEK_ASSERT(vek_getPixelFormatDescriptor(newFormat, newDesc));
-    // Rows already in the target layout need no converted copy.
-    const uint64_t exactPitch = (uint64_t(p_image->getWidth()) * newDesc.m_bitsPerPixel + 7) / 8;
-    if (newFormat == result.m_pixelFormat && p_image->getPitch() == exactPitch) {
-        if (!encodeStbRows(p_format, &output, p_image, result.m_channels, p_info) || !output.finish(p_file)) {
-            result.m_failed = StbSaveStep::ENCODE;
-        }
-        outputMemory->release();
-        return result;
-    }
-    vek::IImage* newImage = vek_createConvertedImage(p_image, newFormat, newDesc);
-    if (newImage == nullptr) {
+    vek::IImage* copy = nullptr;
+    const vek::IImage* rows = vek_getImageWithExactRows(p_image, newFormat, copy);
+    if (rows == nullptr) {
         result.m_failed = StbSaveStep::PREPARE;
-    } else {
-        if (!encodeStbRows(p_format, &output, newImage, result.m_channels, p_info) || !output.finish(p_file)) {
-            result.m_failed = StbSaveStep::ENCODE;
-        }
-        newImage->release();
+    } else if (!encodeStbRows(p_format, &output, rows, result.m_channels, p_info) || !output.finish(p_file)) {
+        result.m_failed = StbSaveStep::ENCODE;
+    }
+    if (copy != nullptr) {
+        copy->release();
     }
     outputMemory->release();
     return result;

@@ -4,12 +4,18 @@
 #include "vek_common/graphics/vek_pixel_format.h"
 #include "vek_common/picture/vek_i_palette.h"
 #include "vek_common/storage/vek_i_native_format_info.h"
+#include "vek_picture/image/vek_qoix_transfer.h"
+#include "vek_picture/qoix/vek_qoix_layout.h"
+#include "vek_picture/qoix/vek_qoix_ops.h"
 
 #include <cstring>
 
 namespace vek {
 
 namespace {
+
+// The qoi library refuses images of this many pixels or more.
+constexpr uint32_t kQoiLibraryMostPixels = 400000000u;
 
 template <typename T>
 void releaseMember(T*& p_member)
@@ -174,135 +180,19 @@ void Image::updateDefaultColorDataFormatInfo()
         dropColorDataFormatInfo();
         return;
     }
-    PixelFormatDescriptor d = {};
-    if (!vek_getPixelFormatDescriptor(self->getFormat(), d) || d.m_planeCount != 1 || d.m_hasPalette ||
-        (d.m_channelType != VEK_PIXEL_CHANNEL_TYPE_BIT && d.m_channelType != VEK_PIXEL_CHANNEL_TYPE_UNSIGNED_INTEGER)) {
+    QoixLayout layout = {};
+    if (!vek_getImageQoixLayout(self->getFormat(), layout) || !vek_holdsQoixRows(self, layout) ||
+        !vek_qoixWithinSizeLimit(self->getWidth(), self->getHeight(),
+                                 layout.m_outputBits / 8 * layout.m_outputChannels)) {
         dropColorDataFormatInfo();
         return;
     }
-    const uint32_t model = d.m_colorModel;
-    if (model != 2 && model != 3 && model != 5 && model != 6 && model != 7) {
-        dropColorDataFormatInfo();
-        return;
-    }
-    uint32_t maxBits = 0;
-    for (uint32_t bits : d.m_bits) {
-        if (bits > 16) {
-            dropColorDataFormatInfo();
-            return;
-        }
-        maxBits = bits > maxBits ? bits : maxBits;
-    }
-    const uint32_t bpp = d.m_bitsPerPixel;
-    if (maxBits == 0) {
-        dropColorDataFormatInfo();
-        return;
-    }
-    if (bpp <= 16) {
-        for (uint32_t channel = 0; channel < 4; ++channel) {
-            const uint32_t bits = d.m_bits[channel];
-            if (bits == 0) {
-                continue;
-            }
-            if (d.m_shifts[channel] + bits > bpp) {
-                dropColorDataFormatInfo();
-                return;
-            }
-            const uint32_t mask = ((1u << bits) - 1u) << d.m_shifts[channel];
-            for (uint32_t earlier = 0; earlier < channel; ++earlier) {
-                if (d.m_bits[earlier] != 0 &&
-                    (mask & (((1u << d.m_bits[earlier]) - 1u) << d.m_shifts[earlier])) != 0) {
-                    dropColorDataFormatInfo();
-                    return;
-                }
-            }
-        }
-    }
-    if (bpp != 1 && bpp != 2 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32 && bpp != 48 &&
-        bpp != 64) {
-        dropColorDataFormatInfo();
-        return;
-    }
-    const uint32_t outBits = maxBits < 9 ? 8 : 16;
-    uint32_t outChannels = 1;
-    if (model == 3 || model == 5) {
-        outChannels = 2;
-    } else if (model == 6 || model == 7) {
-        outChannels = d.m_bits[3] != 0 ? 4 : 3;
-    }
-    uint32_t position[4] = {0, 1, 2, 3};
-    switch (d.m_channelOrder) {
-        case 1:
-        case 2:
-        case 4:
-        case 9:
-            if (model == 5 && d.m_channelOrder == 2) {
-                position[3] = 1;
-            }
-            break;
-        case 3:
-            position[0] = 1;
-            position[3] = 0;
-            break;
-        case 5:
-        case 11:
-            position[0] = 2;
-            position[2] = 0;
-            break;
-        case 10:
-            position[0] = 1;
-            position[1] = 2;
-            position[2] = 3;
-            position[3] = 0;
-            break;
-        case 12:
-            position[0] = 3;
-            position[1] = 2;
-            position[2] = 1;
-            position[3] = 0;
-            break;
-        default:
-            dropColorDataFormatInfo();
-            return;
-    }
-    if (bpp > 16) {
-        for (uint32_t channel = 0; channel < 4; ++channel) {
-            if (d.m_bits[channel] == 0) {
-                continue;
-            }
-            if (d.m_bits[channel] != outBits || (position[channel] + 1) * outBits > bpp) {
-                dropColorDataFormatInfo();
-                return;
-            }
-            for (uint32_t earlier = 0; earlier < channel; ++earlier) {
-                if (d.m_bits[earlier] != 0 && position[earlier] == position[channel]) {
-                    dropColorDataFormatInfo();
-                    return;
-                }
-            }
-        }
-    }
-    const uint64_t width = self->getWidth();
-    const uint64_t height = self->getHeight();
-    const uint64_t pitch = self->getPitch();
-    const uint64_t dataSize = self->getDataSize();
-    if (width == 0 || height == 0 || self->getData() == nullptr) {
-        dropColorDataFormatInfo();
-        return;
-    }
-    const uint64_t rowBytes = bpp < 8 ? (width + (8 / bpp) - 1) / (8 / bpp) : (bpp / 8) * width;
-    if (rowBytes == 0 || rowBytes > pitch || rowBytes > dataSize || (height - 1) > (dataSize - rowBytes) / pitch) {
-        dropColorDataFormatInfo();
-        return;
-    }
-    const uint64_t k = (outBits / 8) * outChannels + 1;
-    const uint64_t limit = 0x7FFFFFE7u / k;
-    if (width > limit || height > limit / width) {
-        dropColorDataFormatInfo();
-        return;
-    }
-    const bool_t qoi = outBits == 8 && (outChannels == 3 || outChannels == 4);
-    if (qoi && height >= 400000000u / width) {
+    // The codec choice is the image's own: "qoi" only when the qoix layout is
+    // already 8-bit RGB or RGBA (the QOI saver instead widens any 8-bit
+    // format to 3 or 4 channels), and past the qoi library's pixel cap no
+    // codec rather than "qoix".
+    const bool_t qoi = layout.m_outputBits == 8 && (layout.m_outputChannels == 3 || layout.m_outputChannels == 4);
+    if (qoi && self->getHeight() >= kQoiLibraryMostPixels / self->getWidth()) {
         dropColorDataFormatInfo();
         return;
     }

@@ -51,7 +51,7 @@ bool_t Image::readNativeColorData(IDeserializer* p_deserializer, INativeFormatIn
             self = this;
         }
         QoixLayout layout = {};
-        if (isQoiFormatName(p_info->getFormatName()) && vek_getQoixLayout(m_format, layout)) {
+        if (isQoiFormatName(p_info->getFormatName()) && vek_getImageQoixLayout(m_format, layout)) {
             result = vek_transferQoixPixels(imported, self);
         } else {
             result = imported->convert(0, 0, 0, self, 0, 0);

@@ -8,96 +8,6 @@ namespace vek {
 
 namespace {
 
-bool_t isColorModelHeld(uint32_t p_model)
-{
-    return p_model == VEK_PIXEL_COLOR_MODEL_LUMINANCE || p_model == VEK_PIXEL_COLOR_MODEL_ALPHA ||
-           p_model == VEK_PIXEL_COLOR_MODEL_LUMINANCE_ALPHA || p_model == VEK_PIXEL_COLOR_MODEL_RGB || p_model == 7;
-}
-
-// Bit fields of at most 16-bit pixels lie inside the pixel, apart.
-bool_t areFieldsApart(const PixelFormatDescriptor& p_descriptor)
-{
-    for (uint32_t channel = 0; channel < 4; ++channel) {
-        const uint32_t bits = p_descriptor.m_bits[channel];
-        if (bits == 0) {
-            continue;
-        }
-        if (p_descriptor.m_shifts[channel] + bits > p_descriptor.m_bitsPerPixel) {
-            return 0;
-        }
-        const uint32_t mask = ((1u << bits) - 1u) << p_descriptor.m_shifts[channel];
-        for (uint32_t earlier = 0; earlier < channel; ++earlier) {
-            const uint32_t earlierBits = p_descriptor.m_bits[earlier];
-            if (earlierBits != 0 && (mask & (((1u << earlierBits) - 1u) << p_descriptor.m_shifts[earlier])) != 0) {
-                return 0;
-            }
-        }
-    }
-    return 1;
-}
-
-bool_t setPositions(const PixelFormatDescriptor& p_descriptor, uint32_t p_positions[4])
-{
-    for (uint32_t channel = 0; channel < 4; ++channel) {
-        p_positions[channel] = channel;
-    }
-    switch (p_descriptor.m_channelOrder) {
-        case VEK_PIXEL_CHANNEL_ORDER_SINGLE:
-        case VEK_PIXEL_CHANNEL_ORDER_VALUE_ALPHA:
-        case VEK_PIXEL_CHANNEL_ORDER_RGB:
-        case VEK_PIXEL_CHANNEL_ORDER_RGBA:
-            if (p_descriptor.m_colorModel == VEK_PIXEL_COLOR_MODEL_LUMINANCE_ALPHA &&
-                p_descriptor.m_channelOrder == VEK_PIXEL_CHANNEL_ORDER_VALUE_ALPHA) {
-                p_positions[3] = 1;
-            }
-            return 1;
-        case VEK_PIXEL_CHANNEL_ORDER_ALPHA_VALUE:
-            p_positions[0] = 1;
-            p_positions[3] = 0;
-            return 1;
-        case VEK_PIXEL_CHANNEL_ORDER_BGR:
-        case VEK_PIXEL_CHANNEL_ORDER_BGRA:
-            p_positions[0] = 2;
-            p_positions[2] = 0;
-            return 1;
-        case VEK_PIXEL_CHANNEL_ORDER_ARGB:
-            p_positions[0] = 1;
-            p_positions[1] = 2;
-            p_positions[2] = 3;
-            p_positions[3] = 0;
-            return 1;
-        case VEK_PIXEL_CHANNEL_ORDER_ABGR:
-            p_positions[0] = 3;
-            p_positions[1] = 2;
-            p_positions[2] = 1;
-            p_positions[3] = 0;
-            return 1;
-        default:
-            return 0;
-    }
-}
-
-// Whole samples of the output width at distinct positions inside the pixel.
-bool_t areSamplesApart(const QoixLayout& p_layout)
-{
-    const PixelFormatDescriptor& descriptor = p_layout.m_descriptor;
-    for (uint32_t channel = 0; channel < 4; ++channel) {
-        if (descriptor.m_bits[channel] == 0) {
-            continue;
-        }
-        if (descriptor.m_bits[channel] != p_layout.m_outputBits ||
-            (p_layout.m_positions[channel] + 1) * p_layout.m_outputBits > descriptor.m_bitsPerPixel) {
-            return 0;
-        }
-        for (uint32_t earlier = 0; earlier < channel; ++earlier) {
-            if (descriptor.m_bits[earlier] != 0 && p_layout.m_positions[earlier] == p_layout.m_positions[channel]) {
-                return 0;
-            }
-        }
-    }
-    return 1;
-}
-
 bool_t isLittleEndianLayout(const PixelFormatDescriptor& p_descriptor)
 {
     return p_descriptor.m_byteOrder == VEK_PIXEL_BYTE_ORDER_LITTLE_ENDIAN;
@@ -200,68 +110,13 @@ void writeTransferPixel(const QoixLayout& p_layout, uint8_t* p_row, uint32_t p_x
     }
 }
 
-// The image's data holds every row of the layout.
-bool_t holdsQoixRows(const IImage* p_image, const QoixLayout& p_layout)
-{
-    const uint64_t width = p_image->getWidth();
-    const uint64_t height = p_image->getHeight();
-    const uint64_t pitch = p_image->getPitch();
-    const uint64_t dataSize = p_image->getDataSize();
-    const uint64_t rowBytes = vek_getQoixRowBytes(p_layout, width);
-    return width != 0 && height != 0 && p_image->getData() != nullptr && rowBytes != 0 && rowBytes <= pitch &&
-           rowBytes <= dataSize && (dataSize - rowBytes) / pitch >= height - 1;
-}
-
 }  // namespace
 
-bool_t vek_getQoixLayout(PixelFormatEnum p_format, QoixLayout& p_layout)
+bool_t vek_getImageQoixLayout(PixelFormatEnum p_format, QoixLayout& p_layout)
 {
-    PixelFormatDescriptor& descriptor = p_layout.m_descriptor;
-    if (!vek_getPixelFormatDescriptor(p_format, descriptor) || descriptor.m_planeCount != 1 ||
-        descriptor.m_hasPalette ||
-        (descriptor.m_channelType != VEK_PIXEL_CHANNEL_TYPE_BIT &&
-         descriptor.m_channelType != VEK_PIXEL_CHANNEL_TYPE_UNSIGNED_INTEGER) ||
-        !isColorModelHeld(descriptor.m_colorModel)) {
-        return 0;
-    }
-    uint32_t maxBits = 0;
-    for (uint32_t bits : descriptor.m_bits) {
-        if (bits > 16) {
-            return 0;
-        }
-        maxBits = bits > maxBits ? bits : maxBits;
-    }
-    const uint32_t bpp = descriptor.m_bitsPerPixel;
-    if (maxBits == 0 || (bpp <= 16 && !areFieldsApart(descriptor))) {
-        return 0;
-    }
-    if (bpp != 1 && bpp != 2 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32 && bpp != 48 &&
-        bpp != 64) {
-        return 0;
-    }
-    p_layout.m_outputBits = maxBits < 9 ? 8 : 16;
-    const uint32_t model = descriptor.m_colorModel;
-    if (model == VEK_PIXEL_COLOR_MODEL_LUMINANCE) {
-        p_layout.m_outputChannels = 1;
-    } else if (model == VEK_PIXEL_COLOR_MODEL_ALPHA || model == VEK_PIXEL_COLOR_MODEL_LUMINANCE_ALPHA) {
-        p_layout.m_outputChannels = 2;
-    } else {
-        p_layout.m_outputChannels = descriptor.m_bits[3] != 0 ? 4 : 3;
-    }
-    if (!setPositions(descriptor, p_layout.m_positions)) {
-        return 0;
-    }
-    return bpp <= 16 || areSamplesApart(p_layout);
-}
-
-uint64_t vek_getQoixRowBytes(const QoixLayout& p_layout, uint64_t p_width)
-{
-    const uint32_t bpp = p_layout.m_descriptor.m_bitsPerPixel;
-    if (bpp < 8) {
-        const uint32_t perByte = 8 / bpp;
-        return (p_width + perByte - 1) / perByte;
-    }
-    return (bpp / 8) * p_width;
+    PixelFormatDescriptor descriptor = {};
+    return vek_getPixelFormatDescriptor(p_format, descriptor) &&
+           vek_getQoixLayout(descriptor, QOIX_COLOR_MODELS_WITH_7, p_layout);
 }
 
 bool_t vek_transferQoixPixels(const IImage* p_source, IImage* p_destination)
@@ -269,9 +124,9 @@ bool_t vek_transferQoixPixels(const IImage* p_source, IImage* p_destination)
     QoixLayout source = {};
     QoixLayout destination = {};
     if (p_source->getWidth() != p_destination->getWidth() || p_source->getHeight() != p_destination->getHeight() ||
-        !vek_getQoixLayout(p_source->getFormat(), source) ||
-        !vek_getQoixLayout(p_destination->getFormat(), destination) || !holdsQoixRows(p_source, source) ||
-        !holdsQoixRows(p_destination, destination)) {
+        !vek_getImageQoixLayout(p_source->getFormat(), source) ||
+        !vek_getImageQoixLayout(p_destination->getFormat(), destination) || !vek_holdsQoixRows(p_source, source) ||
+        !vek_holdsQoixRows(p_destination, destination)) {
         return 0;
     }
     const uint32_t width = p_destination->getWidth();

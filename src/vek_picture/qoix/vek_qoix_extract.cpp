@@ -12,16 +12,6 @@ namespace vek {
 
 namespace {
 
-// Bytes of one source row.
-uint64_t qoixSourceRowBytes(uint32_t p_width, uint32_t p_bitsPerPixel)
-{
-    if (p_bitsPerPixel < 8) {
-        const uint64_t perByte = 8 / p_bitsPerPixel;
-        return (uint64_t(p_width) + perByte - 1) / perByte;
-    }
-    return uint64_t(p_width) * p_bitsPerPixel / 8;
-}
-
 // A channel value of p_width bits scaled to 16 bits.
 inline uint32_t qoixScaleTo16(uint32_t p_value, uint32_t p_width)
 {
@@ -44,7 +34,7 @@ inline uint32_t qoixReadWord16(const uint8_t* p_bytes, bool_t p_littleEndian)
 void qoixCopyRows(const QoixExtractLayout& p_layout, const uint8_t* p_data, uint32_t p_pitch, uint32_t p_height,
               size_t p_rowBytes, uint8_t* p_out)
 {
-    const bool_t swap = p_layout.m_sampleBits == 16 && p_layout.m_littleEndian;
+    const bool_t swap = p_layout.m_layout.m_outputBits == 16 && p_layout.m_littleEndian;
     for (uint32_t y = 0; y < p_height; ++y) {
         const uint8_t* row = p_data + size_t(y) * p_pitch;
         uint8_t* out = p_out + size_t(y) * p_rowBytes;
@@ -62,19 +52,20 @@ void qoixCopyRows(const QoixExtractLayout& p_layout, const uint8_t* p_data, uint
 // Reads the channels of pixel p_x of p_row into p_values (16-bit scale).
 void qoixReadPixel(const QoixExtractLayout& p_layout, const uint8_t* p_row, uint32_t p_x, uint32_t p_values[4])
 {
-    const uint32_t bitsPerPixel = p_layout.m_bitsPerPixel;
+    const PixelFormatDescriptor& descriptor = p_layout.m_layout.m_descriptor;
+    const uint32_t bitsPerPixel = descriptor.m_bitsPerPixel;
     p_values[0] = 0;
     p_values[1] = 0;
     p_values[2] = 0;
     p_values[3] = 65535;
     if (bitsPerPixel > 16) {
         const uint8_t* pixel = p_row + size_t(p_x) * (bitsPerPixel / 8);
-        const uint32_t sampleBytes = p_layout.m_sampleBits / 8;
+        const uint32_t sampleBytes = p_layout.m_layout.m_outputBits / 8;
         for (uint32_t k = 0; k < 4; ++k) {
-            if (p_layout.m_widths[k] == 0) {
+            if (descriptor.m_bits[k] == 0) {
                 continue;
             }
-            const uint8_t* sample = pixel + p_layout.m_positions[k] * sampleBytes;
+            const uint8_t* sample = pixel + p_layout.m_layout.m_positions[k] * sampleBytes;
             p_values[k] = sampleBytes == 1 ? sample[0] * 257u : qoixReadWord16(sample, p_layout.m_littleEndian);
         }
         return;
@@ -89,9 +80,9 @@ void qoixReadPixel(const QoixExtractLayout& p_layout, const uint8_t* p_row, uint
         word = qoixReadWord16(p_row + size_t(p_x) * 2, p_layout.m_littleEndian);
     }
     for (uint32_t k = 0; k < 4; ++k) {
-        const uint32_t width = p_layout.m_widths[k];
+        const uint32_t width = descriptor.m_bits[k];
         if (width != 0) {
-            p_values[k] = qoixScaleTo16((word >> p_layout.m_shifts[k]) & ((1u << width) - 1), width);
+            p_values[k] = qoixScaleTo16((word >> descriptor.m_shifts[k]) & ((1u << width) - 1), width);
         }
     }
 }
@@ -102,7 +93,7 @@ void qoixCopyPixels(const QoixExtractLayout& p_layout, const uint8_t* p_data, ui
     // Output sample order: L; L A; R G B; R G B A.
     static const uint32_t kOrders[5][4] = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 3, 0, 0}, {0, 1, 2, 0}, {0, 1, 2, 3}};
     const uint32_t* order = kOrders[p_channels];
-    const bool_t wide = p_layout.m_sampleBits == 16;
+    const bool_t wide = p_layout.m_layout.m_outputBits == 16;
     uint8_t* out = p_out;
     for (uint32_t y = 0; y < p_height; ++y) {
         const uint8_t* row = p_data + size_t(y) * p_pitch;
@@ -143,21 +134,19 @@ void* qoixExtractImage(vek::IImage* p_image, qoix_desc& p_desc, bool_t p_qoiMode
     const uint32_t height = p_image->getHeight();
     const uint32_t pitch = p_image->getPitch();
     const uint8_t* data = static_cast<const uint8_t*>(p_image->getData());
-    const uint64_t dataSize = p_image->getDataSize();
-    const uint64_t rowBytes = vek::qoixSourceRowBytes(width, layout.m_bitsPerPixel);
-    if (width == 0 || height == 0 || data == nullptr || rowBytes == 0 || pitch < rowBytes || dataSize < rowBytes ||
-        (dataSize - rowBytes) / pitch < uint64_t(height) - 1) {
+    if (!vek::vek_holdsQoixRows(p_image, layout.m_layout)) {
         return nullptr;
     }
-    if (p_qoiMode && layout.m_sampleBits == 16) {
+    const uint32_t sampleBits = layout.m_layout.m_outputBits;
+    if (p_qoiMode && sampleBits == 16) {
         return nullptr;
     }
-    const uint32_t channels = p_qoiMode ? layout.m_qoiChannels : layout.m_qoixChannels;
-    const uint32_t sampleBytes = layout.m_sampleBits / 8;
+    const uint32_t channels = p_qoiMode ? layout.m_qoiChannels : layout.m_layout.m_outputChannels;
+    const uint32_t sampleBytes = sampleBits / 8;
     p_desc.width = width;
     p_desc.height = height;
     p_desc.channels = uint8_t(channels);
-    p_desc.bits = uint8_t(layout.m_sampleBits);
+    p_desc.bits = uint8_t(sampleBits);
     p_desc.colorspace = 1;
     if (!vek::vek_qoixWithinSizeLimit(width, height, channels * sampleBytes)) {
         return nullptr;
@@ -167,7 +156,7 @@ void* qoixExtractImage(vek::IImage* p_image, qoix_desc& p_desc, bool_t p_qoiMode
     if (pixels == nullptr) {
         return nullptr;
     }
-    if (layout.m_samplesInOutputOrder && layout.m_bitsPerPixel == channels * layout.m_sampleBits) {
+    if (layout.m_samplesInOutputOrder && descriptor.m_bitsPerPixel == channels * sampleBits) {
         vek::qoixCopyRows(layout, data, pitch, height, outRowBytes, pixels);
     } else {
         vek::qoixCopyPixels(layout, data, pitch, width, height, channels, pixels);

@@ -5,23 +5,17 @@
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/graphics/vek_pixel_format.h"
+#include "vek_picture/qoix/vek_qoix_layout.h"
 
 #include <cstdint>
 
 namespace vek {
 
-// Channels are indexed 0 R (or the single value), 1 G, 2 B, 3 A.
+// The qoix layout and what the extraction adds to it.
 struct QoixExtractLayout {
-    uint32_t m_bitsPerPixel;
-    // 8 or 16.
-    uint32_t m_sampleBits;
-    uint32_t m_qoixChannels;
+    QoixLayout m_layout;
+    // QOI mode: 4 when the format has alpha, else 3, for every colour model.
     uint32_t m_qoiChannels;
-    uint32_t m_widths[4];
-    // Up to 16 bits per pixel: the channel's bit position in the pixel word.
-    uint32_t m_shifts[4];
-    // Above 16 bits per pixel: the channel's place in output-sample units.
-    uint32_t m_positions[4];
     bool_t m_littleEndian;
     // Luminance formats copy their value into G and B.
     bool_t m_grey;

@@ -458,6 +458,13 @@ TEST(ImageFormats, BadInputFailsCleanly)
             bigger[4] = 0x7F;
             inputs.push_back(bigger);
         }
+        // A QOI header of 4096 x 4096 pixels, more than its ops can code.
+        if (std::string(format) == "qoi") {
+            std::vector<uint8_t> unfilled = bytes;
+            const uint8_t size[] = {0, 0, 0x10, 0, 0, 0, 0x10, 0};
+            std::memcpy(unfilled.data() + 4, size, sizeof(size));
+            inputs.push_back(unfilled);
+        }
         for (const std::vector<uint8_t>& input : inputs) {
             const std::string path = directory.file(std::string("bad.") + format);
             writeFile(path, input);
