@@ -14,6 +14,7 @@
 #include "vek_test_owned.h"
 #include "vek_common/audio/vek_test_audio_arguments.h"
 #include "vek_common/test_application_data_helpers.h"
+#include "vek_core/object/vek_test_wrapper_checks.h"
 
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/audio/vek_w_audio_context.h"
@@ -148,83 +149,14 @@ static_assert(c_hasBasicSet<WAudioContext> && c_hasBasicSet<WAudioDevice> && c_h
 static_assert(c_hasFullSet<WSound> && c_hasFullSet<WOggVorbisFormatInfo> && c_hasFullSet<WAudioTrack> &&
               c_hasFullSet<WPackedAudioData>);
 
-std::vector<std::string> stepCalls(const std::string& p_accessor, const std::string& p_step)
-{
-    return {p_accessor + " ()", "part." + p_step};
-}
-
-// Runs the step members W has; each asks the implementation for its part
-// through p_accessor and runs the step of the same role, with the source's
-// implementation (not the source wrapper) for the copy.
-template <class W>
-void checkSteps(W* p_wrapper, W* p_source, const std::string& p_accessor)
-{
-    forwardedCalls().clear();
-    p_wrapper->init_Backwards();
-    EXPECT_EQ(forwardedCalls(), stepCalls(p_accessor, "init_This"));
-    forwardedCalls().clear();
-    p_wrapper->release_Backwards();
-    EXPECT_EQ(forwardedCalls(), stepCalls(p_accessor, "release_This"));
-    if constexpr (c_hasFullSet<W>) {
-        forwardedCalls().clear();
-        p_wrapper->copy_Backwards(p_source);
-        EXPECT_EQ(forwardedCalls(),
-                  stepCalls(p_accessor, "copy_This(" + addressText(p_source->m_interfaceObject) + ")"));
-        IDeserializer* deserializer = cannedValue<IDeserializer*>(1);
-        forwardedCalls().clear();
-        EXPECT_EQ(p_wrapper->readSerialized_Backwards(deserializer), 2);
-        EXPECT_EQ(forwardedCalls(), stepCalls(p_accessor, "readSerialized_This(" + addressText(deserializer) + ")"));
-        ISerializer* serializer = cannedValue<ISerializer*>(2);
-        bool_t hasObjectMembers = 0;
-        forwardedCalls().clear();
-        EXPECT_EQ(p_wrapper->writeSerialized_Backwards(serializer, 2, 0xFF, hasObjectMembers), 3);
-        EXPECT_EQ(forwardedCalls(), stepCalls(p_accessor, "writeSerialized_This(" + addressText(serializer) +
-                                                              ",2,255," + addressText(&hasObjectMembers) + ")"));
-    }
-}
-
-// A W attached to a double D: attaching, every forwarded operation of every
-// level, the step members through p_accessor, the wrapper's own count.
+// A W attached to a double D provided in slot p_slot: see
+// checkAttachedWrapper.
 template <class W, class I, class D>
 void checkWrapper(const char* p_name, int p_slot, const std::string& p_accessor)
 {
     SCOPED_TRACE(p_name);
     provide<I, D>(p_slot);
-    W* wrapper = new W();
-    W* source = new W();
-    EXPECT_EQ(wrapper->m_interfaceObject, nullptr);
-    forwardedCalls().clear();
-    wrapper->initObjectInterface();
-    source->initObjectInterface();
-    IObject* implementation = wrapper->m_interfaceObject;
-    ASSERT_NE(implementation, nullptr);
-    IObject* wrapperObject = wrapper;
-    IObject* sourceObject = source;
-    const std::vector<std::string> attached = {
-        "setTopLevelInterface (" + hexOfBytes(&wrapperObject, sizeof wrapperObject) + ")",
-        "setTopLevelInterface (" + hexOfBytes(&sourceObject, sizeof sourceObject) + ")"};
-    EXPECT_EQ(forwardedCalls(), attached);
-    forwardedCalls().clear();
-    wrapper->initObjectInterface();
-    EXPECT_EQ(wrapper->m_interfaceObject, implementation);
-    EXPECT_TRUE(forwardedCalls().empty());
-
-    std::vector<ForwardingCase> cases;
-    D::collectCases(cases);
-    for (const ForwardingCase& forwardingCase : cases) {
-        SCOPED_TRACE(forwardingCase.m_name);
-        forwardingCase.m_call(wrapper);
-    }
-    checkSteps<W>(wrapper, source, p_accessor);
-
-    implementation->addRef();
-    EXPECT_EQ(wrapper->getReferenceCount(), 0u);
-    implementation->release();
-    const int destroyed = RecordingObject::destroyedDoubles();
-    delete source;
-    EXPECT_EQ(RecordingObject::destroyedDoubles(), destroyed + 1);
-    wrapper->release();
-    EXPECT_EQ(RecordingObject::destroyedDoubles(), destroyed + 2);
+    checkAttachedWrapper<W, D>("", p_accessor);
 }
 
 IObject* asObject(IObject* p_object)

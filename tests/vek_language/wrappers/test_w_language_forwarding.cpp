@@ -12,7 +12,8 @@
 #include "vek_language/compilers/vek_program_compilers.h"
 #include "vek_language/programs/vek_text_programs.h"
 #include "vek_language/object/vek_test_language_setup.h"
-#include "vek_language/wrappers/vek_test_language_wrappers.h"
+#include "vek_core/object/vek_test_wrapper_checks.h"
+#include "vek_language/object/vek_test_language_setup.h"
 #include "vek_test_owned.h"
 
 namespace test_w_language_forwarding {
@@ -61,33 +62,33 @@ VEK_TEST_RECORDING_DOUBLE(RecordingProgramTextWriter, RecordingTextWriter, IProg
 TEST(LanguageWrapperForwardingTest, EveryOperationReachesTheImplementationUnchanged)
 {
     LanguageSetup setup;
-    checkLanguageWrapper<WProgram, IProgram, RecordingProgram>("WProgram", "getProgramReserved");
-    checkLanguageWrapper<WBinaryProgram, IBinaryProgram, RecordingBinaryProgram>("WBinaryProgram",
+    checkRegisteredWrapper<WProgram, IProgram, RecordingProgram>("WProgram", "getProgramReserved");
+    checkRegisteredWrapper<WBinaryProgram, IBinaryProgram, RecordingBinaryProgram>("WBinaryProgram",
                                                                                  "getBinaryProgramReserved");
-    checkLanguageWrapper<WTextProgram, ITextProgram, RecordingTextProgram>("WTextProgram", "getTextProgramReserved");
-    checkLanguageWrapper<WExecutableBinaryProgram, IExecutableBinaryProgram, RecordingExecutableBinaryProgram>(
+    checkRegisteredWrapper<WTextProgram, ITextProgram, RecordingTextProgram>("WTextProgram", "getTextProgramReserved");
+    checkRegisteredWrapper<WExecutableBinaryProgram, IExecutableBinaryProgram, RecordingExecutableBinaryProgram>(
         "WExecutableBinaryProgram", "getExecutableBinaryProgramReserved");
-    checkLanguageWrapper<WShaderBinaryProgram, IShaderBinaryProgram, RecordingShaderBinaryProgram>(
+    checkRegisteredWrapper<WShaderBinaryProgram, IShaderBinaryProgram, RecordingShaderBinaryProgram>(
         "WShaderBinaryProgram", "getShaderBinaryProgramReserved");
-    checkLanguageWrapper<WExecutableTextProgram, IExecutableTextProgram, RecordingExecutableTextProgram>(
+    checkRegisteredWrapper<WExecutableTextProgram, IExecutableTextProgram, RecordingExecutableTextProgram>(
         "WExecutableTextProgram", "getExecutableTextProgramReserved");
-    checkLanguageWrapper<WShaderTextProgram, IShaderTextProgram, RecordingShaderTextProgram>(
+    checkRegisteredWrapper<WShaderTextProgram, IShaderTextProgram, RecordingShaderTextProgram>(
         "WShaderTextProgram", "getShaderTextProgramReserved");
-    checkLanguageWrapper<WProgramCompiler, IProgramCompiler, RecordingProgramCompiler>("WProgramCompiler",
+    checkRegisteredWrapper<WProgramCompiler, IProgramCompiler, RecordingProgramCompiler>("WProgramCompiler",
                                                                                        "getProgramCompilerReserved");
-    checkLanguageWrapper<WExecutableProgramCompiler, IExecutableProgramCompiler, RecordingExecutableProgramCompiler>(
+    checkRegisteredWrapper<WExecutableProgramCompiler, IExecutableProgramCompiler, RecordingExecutableProgramCompiler>(
         "WExecutableProgramCompiler", "getExecutableProgramCompilerReserved");
-    checkLanguageWrapper<WShaderProgramCompiler, IShaderProgramCompiler, RecordingShaderProgramCompiler>(
+    checkRegisteredWrapper<WShaderProgramCompiler, IShaderProgramCompiler, RecordingShaderProgramCompiler>(
         "WShaderProgramCompiler", "getShaderProgramCompilerReserved");
-    checkLanguageWrapper<WExecutor, IExecutor, RecordingExecutor>("WExecutor", "getExecutorReserved");
-    checkLanguageWrapper<WASTExecutor, IASTExecutor, RecordingASTExecutor>("WASTExecutor", "getASTExecutorReserved");
-    checkLanguageWrapper<WProgramExecutor, IProgramExecutor, RecordingProgramExecutor>("WProgramExecutor",
+    checkRegisteredWrapper<WExecutor, IExecutor, RecordingExecutor>("WExecutor", "getExecutorReserved");
+    checkRegisteredWrapper<WASTExecutor, IASTExecutor, RecordingASTExecutor>("WASTExecutor", "getASTExecutorReserved");
+    checkRegisteredWrapper<WProgramExecutor, IProgramExecutor, RecordingProgramExecutor>("WProgramExecutor",
                                                                                        "getProgramExecutorReserved");
-    checkLanguageWrapper<WExecutableProgramLauncher, IExecutableProgramLauncher, RecordingExecutableProgramLauncher>(
+    checkRegisteredWrapper<WExecutableProgramLauncher, IExecutableProgramLauncher, RecordingExecutableProgramLauncher>(
         "WExecutableProgramLauncher", "getExecutableProgramLauncherReserved");
-    checkLanguageWrapper<WProgramBinaryWriter, IProgramBinaryWriter, RecordingProgramBinaryWriter>(
+    checkRegisteredWrapper<WProgramBinaryWriter, IProgramBinaryWriter, RecordingProgramBinaryWriter>(
         "WProgramBinaryWriter", "getProgramBinaryWriterReserved");
-    checkLanguageWrapper<WProgramTextWriter, IProgramTextWriter, RecordingProgramTextWriter>(
+    checkRegisteredWrapper<WProgramTextWriter, IProgramTextWriter, RecordingProgramTextWriter>(
         "WProgramTextWriter", "getProgramTextWriterReserved");
 }
 

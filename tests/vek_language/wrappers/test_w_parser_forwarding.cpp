@@ -10,7 +10,8 @@
 #include "vek_language/parsers/vek_test_program_parser.h"
 #include "vek_language/syntax/vek_syntax_tree.h"
 #include "vek_language/object/vek_test_language_setup.h"
-#include "vek_language/wrappers/vek_test_language_wrappers.h"
+#include "vek_core/object/vek_test_wrapper_checks.h"
+#include "vek_language/object/vek_test_language_setup.h"
 #include "vek_test_owned.h"
 
 namespace test_w_parser_forwarding {
@@ -51,11 +52,11 @@ public:
 TEST(ParserWrapperForwardingTest, EveryOperationReachesTheImplementationUnchanged)
 {
     LanguageSetup setup;
-    checkLanguageWrapper<WProgramBinaryParser, IProgramBinaryParser, RecordingProgramBinaryParser>(
+    checkRegisteredWrapper<WProgramBinaryParser, IProgramBinaryParser, RecordingProgramBinaryParser>(
         "WProgramBinaryParser", "getProgramBinaryParserReserved");
-    checkLanguageWrapper<WProgramTextParser, IProgramTextParser, RecordingProgramTextParser>(
+    checkRegisteredWrapper<WProgramTextParser, IProgramTextParser, RecordingProgramTextParser>(
         "WProgramTextParser", "getProgramTextParserReserved");
-    checkLanguageWrapper<WExecutableProgramTextParser, IExecutableProgramTextParser,
+    checkRegisteredWrapper<WExecutableProgramTextParser, IExecutableProgramTextParser,
                          RecordingExecutableProgramTextParser>("WExecutableProgramTextParser",
                                                                "getExecutableProgramTextParserReserved");
 }

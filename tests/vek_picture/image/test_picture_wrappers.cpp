@@ -18,7 +18,7 @@
 #include "vek_common/picture/vek_w_jpeg_format_info.h"
 #include "vek_common/picture/vek_w_palette.h"
 #include "vek_core/object/vek_test_forwarding.h"
-#include "vek_core/object/vek_test_wrapper_families.h"
+#include "vek_core/object/vek_test_wrapper_checks.h"
 #include "vek_picture/image/vek_test_picture_setup.h"
 #include "vek_test_owned.h"
 
@@ -37,69 +37,6 @@ VEK_TEST_RECORDING_DOUBLE(RecordingNativeFormatInfo, RecordingDataFormatInfo, IN
                           VEK_I_NATIVE_FORMAT_INFO_OPERATIONS)
 VEK_TEST_RECORDING_DOUBLE(RecordingJpegFormatInfo, RecordingNativeFormatInfo, IJpegFormatInfo,
                           VEK_I_JPEG_FORMAT_INFO_OPERATIONS)
-
-// Puts p_allocator under (p_guid, "") and answers the one it replaced.
-ObjectAllocatorFunction swapAllocator(const GUID_t& p_guid, ObjectAllocatorFunction p_allocator)
-{
-    ApplicationData* data = vek_getApplicationData();
-    Pair<GUID_t, String> key(p_guid, String());
-    ObjectAllocatorFunction previous = nullptr;
-    auto found = data->m_objectAllocatorsByGUIDAndTypeName.find(key);
-    if (found != data->m_objectAllocatorsByGUIDAndTypeName.end()) {
-        previous = found->m_second;
-        found->m_second = p_allocator;
-    } else {
-        data->m_objectAllocatorsByGUIDAndTypeName.insert(key, p_allocator);
-    }
-    return previous;
-}
-
-// A W attached to a double D registered in place of the picture module's
-// class: attaching, every forwarded operation of every level, the step
-// members through p_accessor, the wrapper's own count.
-template <class W, class I, class D>
-void checkPictureWrapper(const char* p_name, const std::string& p_accessor)
-{
-    SCOPED_TRACE(p_name);
-    const ObjectAllocatorFunction saved = swapAllocator(I::getClassGUIDStatic(), &vek_allocateObject<D>);
-
-    W* wrapper = new W();
-    W* source = new W();
-    EXPECT_EQ(wrapper->m_interfaceObject, nullptr);
-    forwardedCalls().clear();
-    wrapper->initObjectInterface();
-    source->initObjectInterface();
-    IObject* implementation = wrapper->m_interfaceObject;
-    ASSERT_NE(implementation, nullptr);
-    IObject* wrapperObject = wrapper;
-    IObject* sourceObject = source;
-    const std::vector<std::string> attached = {
-        "setTopLevelInterface (" + hexOfBytes(&wrapperObject, sizeof wrapperObject) + ")",
-        "setTopLevelInterface (" + hexOfBytes(&sourceObject, sizeof sourceObject) + ")"};
-    EXPECT_EQ(forwardedCalls(), attached);
-    forwardedCalls().clear();
-    wrapper->initObjectInterface();
-    EXPECT_EQ(wrapper->m_interfaceObject, implementation);
-    EXPECT_TRUE(forwardedCalls().empty());
-
-    std::vector<ForwardingCase> cases;
-    D::collectCases(cases);
-    for (const ForwardingCase& forwardingCase : cases) {
-        SCOPED_TRACE(forwardingCase.m_name);
-        forwardingCase.m_call(wrapper);
-    }
-    checkSteps<W>(wrapper, source, p_accessor);
-
-    implementation->addRef();
-    EXPECT_EQ(wrapper->getReferenceCount(), 0u);
-    implementation->release();
-    const int destroyed = RecordingObject::destroyedDoubles();
-    delete source;
-    EXPECT_EQ(RecordingObject::destroyedDoubles(), destroyed + 1);
-    wrapper->release();
-    EXPECT_EQ(RecordingObject::destroyedDoubles(), destroyed + 2);
-    swapAllocator(I::getClassGUIDStatic(), saved);
-}
 
 // The pixel bytes row by row, without the padding after each row (which
 // nothing writes).
@@ -146,10 +83,10 @@ IImage* newImage(bool p_wrapped)
 TEST(PictureWrapperForwardingTest, EveryOperationReachesTheImplementationUnchanged)
 {
     PictureSetup setup;
-    checkPictureWrapper<WDiffmap, IDiffmap, RecordingDiffmap>("WDiffmap", "getDiffmapReserved");
-    checkPictureWrapper<WPalette, IPalette, RecordingPalette>("WPalette", "getPaletteReserved");
-    checkPictureWrapper<WImage, IImage, RecordingImage>("WImage", "getImageReserved");
-    checkPictureWrapper<WJpegFormatInfo, IJpegFormatInfo, RecordingJpegFormatInfo>("WJpegFormatInfo",
+    checkRegisteredWrapper<WDiffmap, IDiffmap, RecordingDiffmap>("WDiffmap", "getDiffmapReserved");
+    checkRegisteredWrapper<WPalette, IPalette, RecordingPalette>("WPalette", "getPaletteReserved");
+    checkRegisteredWrapper<WImage, IImage, RecordingImage>("WImage", "getImageReserved");
+    checkRegisteredWrapper<WJpegFormatInfo, IJpegFormatInfo, RecordingJpegFormatInfo>("WJpegFormatInfo",
                                                                                    "getJpegFormatInfoReserved");
 }
 
