@@ -323,7 +323,7 @@
 #include "vek_common/audio/vek_audio_codec_records.h"
 #include "vek_common/audio/vek_audio_device_types.h"
 #include "vek_common/audio/vek_audio_object_factory.h"
-#include "vek_common/audio/vek_create_sample_object.h"
+#include "vek_common/object/vek_create_registered_object.h"
 #include "vek_common/audio/vek_i_audio_context.h"
 #include "vek_common/audio/vek_i_audio_decoder.h"
 #include "vek_common/audio/vek_i_audio_decoder_context.h"

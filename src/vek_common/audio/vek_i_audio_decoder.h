@@ -4,7 +4,7 @@
 #define VEK_COMMON_AUDIO_VEK_I_AUDIO_DECODER_H
 
 #include "vek_common/audio/vek_audio_codec_records.h"
-#include "vek_common/audio/vek_create_sample_object.h"
+#include "vek_common/object/vek_create_registered_object.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/guids/vek_class_guids_sample.h"
@@ -53,6 +53,6 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_SAMPLE_OBJECT(IAudioDecoder)
+VEK_DEFINE_CREATE_REGISTERED_OBJECT(IAudioDecoder)
 
 #endif

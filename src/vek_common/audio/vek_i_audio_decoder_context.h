@@ -2,7 +2,7 @@
 #ifndef VEK_COMMON_AUDIO_VEK_I_AUDIO_DECODER_CONTEXT_H
 #define VEK_COMMON_AUDIO_VEK_I_AUDIO_DECODER_CONTEXT_H
 
-#include "vek_common/audio/vek_create_sample_object.h"
+#include "vek_common/object/vek_create_registered_object.h"
 #include "vek_common/audio/vek_i_audio_decoder.h"
 #include "vek_common/audio/vek_i_audio_track.h"
 #include "vek_common/audio/vek_i_packed_audio_data.h"
@@ -39,6 +39,6 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_SAMPLE_OBJECT(IAudioDecoderContext)
+VEK_DEFINE_CREATE_REGISTERED_OBJECT(IAudioDecoderContext)
 
 #endif

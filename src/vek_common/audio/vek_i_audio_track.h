@@ -4,7 +4,7 @@
 #define VEK_COMMON_AUDIO_VEK_I_AUDIO_TRACK_H
 
 #include "vek_common/audio/vek_audio_enums.h"
-#include "vek_common/audio/vek_create_sample_object.h"
+#include "vek_common/object/vek_create_registered_object.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/guids/vek_class_guids_sample.h"
 #include "vek_common/object/vek_i_object.h"
@@ -82,6 +82,6 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_SAMPLE_OBJECT(IAudioTrack)
+VEK_DEFINE_CREATE_REGISTERED_OBJECT(IAudioTrack)
 
 #endif

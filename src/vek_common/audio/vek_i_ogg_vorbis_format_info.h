@@ -3,7 +3,7 @@
 #ifndef VEK_COMMON_AUDIO_VEK_I_OGG_VORBIS_FORMAT_INFO_H
 #define VEK_COMMON_AUDIO_VEK_I_OGG_VORBIS_FORMAT_INFO_H
 
-#include "vek_common/audio/vek_create_sample_object.h"
+#include "vek_common/object/vek_create_registered_object.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/guids/vek_class_guids_sample.h"
 #include "vek_common/object/vek_operation_lists.h"
@@ -37,6 +37,6 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_SAMPLE_OBJECT(IOggVorbisFormatInfo)
+VEK_DEFINE_CREATE_REGISTERED_OBJECT(IOggVorbisFormatInfo)
 
 #endif

@@ -4,7 +4,7 @@
 #define VEK_COMMON_AUDIO_VEK_I_PACKED_AUDIO_DATA_H
 
 #include "vek_common/audio/vek_audio_enums.h"
-#include "vek_common/audio/vek_create_sample_object.h"
+#include "vek_common/object/vek_create_registered_object.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/guids/vek_class_guids_sample.h"
@@ -71,6 +71,6 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_SAMPLE_OBJECT(IPackedAudioData)
+VEK_DEFINE_CREATE_REGISTERED_OBJECT(IPackedAudioData)
 
 #endif

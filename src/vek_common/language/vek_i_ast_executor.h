@@ -19,6 +19,6 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_LANGUAGE_OBJECT(IASTExecutor)
+VEK_DEFINE_CREATE_REGISTERED_OBJECT(IASTExecutor)
 
 #endif

@@ -25,6 +25,6 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_LANGUAGE_OBJECT(IExecutableProgramCompiler)
+VEK_DEFINE_CREATE_REGISTERED_OBJECT(IExecutableProgramCompiler)
 
 #endif

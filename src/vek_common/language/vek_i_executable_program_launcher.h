@@ -22,6 +22,6 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_LANGUAGE_OBJECT(IExecutableProgramLauncher)
+VEK_DEFINE_CREATE_REGISTERED_OBJECT(IExecutableProgramLauncher)
 
 #endif

@@ -4,7 +4,7 @@
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/guids/vek_class_guids_language.h"
-#include "vek_common/language/vek_create_language_object.h"
+#include "vek_common/object/vek_create_registered_object.h"
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
@@ -35,6 +35,6 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_LANGUAGE_OBJECT(IExecutor)
+VEK_DEFINE_CREATE_REGISTERED_OBJECT(IExecutor)
 
 #endif

@@ -5,7 +5,7 @@
 
 #include "vek_common/guids/vek_class_guids_language.h"
 #include "vek_common/io/vek_i_binary_reader.h"
-#include "vek_common/language/vek_create_language_object.h"
+#include "vek_common/object/vek_create_registered_object.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
 
@@ -26,6 +26,6 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_LANGUAGE_OBJECT(IProgramBinaryParser)
+VEK_DEFINE_CREATE_REGISTERED_OBJECT(IProgramBinaryParser)
 
 #endif

@@ -3,7 +3,7 @@
 #define VEK_COMMON_LANGUAGE_VEK_I_PROGRAM_COMPILER_H
 
 #include "vek_common/guids/vek_class_guids_language.h"
-#include "vek_common/language/vek_create_language_object.h"
+#include "vek_common/object/vek_create_registered_object.h"
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
@@ -23,6 +23,6 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_LANGUAGE_OBJECT(IProgramCompiler)
+VEK_DEFINE_CREATE_REGISTERED_OBJECT(IProgramCompiler)
 
 #endif

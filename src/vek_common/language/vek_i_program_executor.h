@@ -19,6 +19,6 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_LANGUAGE_OBJECT(IProgramExecutor)
+VEK_DEFINE_CREATE_REGISTERED_OBJECT(IProgramExecutor)
 
 #endif

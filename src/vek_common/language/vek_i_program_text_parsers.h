@@ -10,7 +10,7 @@
 #include "vek_common/containers/vek_hash_multi_map.h"
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/guids/vek_class_guids_language.h"
-#include "vek_common/language/vek_create_language_object.h"
+#include "vek_common/object/vek_create_registered_object.h"
 #include "vek_common/language/vek_grouper_descriptor.h"
 #include "vek_common/language/vek_operator_descriptor.h"
 #include "vek_common/language/vek_syntax_rule.h"
@@ -97,7 +97,7 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_LANGUAGE_OBJECT(IProgramTextParser)
-VEK_DEFINE_CREATE_LANGUAGE_OBJECT(IExecutableProgramTextParser)
+VEK_DEFINE_CREATE_REGISTERED_OBJECT(IProgramTextParser)
+VEK_DEFINE_CREATE_REGISTERED_OBJECT(IExecutableProgramTextParser)
 
 #endif

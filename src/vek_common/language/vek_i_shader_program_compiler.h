@@ -38,6 +38,6 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_LANGUAGE_OBJECT(IShaderProgramCompiler)
+VEK_DEFINE_CREATE_REGISTERED_OBJECT(IShaderProgramCompiler)
 
 #endif

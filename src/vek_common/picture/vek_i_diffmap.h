@@ -11,7 +11,7 @@
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
-#include "vek_common/picture/vek_create_picture_object.h"
+#include "vek_common/object/vek_create_registered_object.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -65,6 +65,6 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_PICTURE_OBJECT(IDiffmap)
+VEK_DEFINE_CREATE_REGISTERED_OBJECT(IDiffmap)
 
 #endif

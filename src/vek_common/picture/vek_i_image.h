@@ -13,7 +13,7 @@
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
-#include "vek_common/picture/vek_create_picture_object.h"
+#include "vek_common/object/vek_create_registered_object.h"
 #include "vek_common/picture/vek_i_diffmap.h"
 #include "vek_common/picture/vek_i_palette.h"
 #include "vek_common/picture/vek_picture_enums.h"
@@ -102,6 +102,6 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_PICTURE_OBJECT(IImage)
+VEK_DEFINE_CREATE_REGISTERED_OBJECT(IImage)
 
 #endif

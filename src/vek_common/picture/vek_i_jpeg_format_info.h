@@ -7,7 +7,7 @@
 #include "vek_common/guids/vek_class_guids_picture.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
-#include "vek_common/picture/vek_create_picture_object.h"
+#include "vek_common/object/vek_create_registered_object.h"
 #include "vek_common/storage/vek_i_native_format_info.h"
 
 #include <cstdint>
@@ -40,6 +40,6 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_PICTURE_OBJECT(IJpegFormatInfo)
+VEK_DEFINE_CREATE_REGISTERED_OBJECT(IJpegFormatInfo)
 
 #endif

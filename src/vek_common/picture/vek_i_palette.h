@@ -9,7 +9,7 @@
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
-#include "vek_common/picture/vek_create_picture_object.h"
+#include "vek_common/object/vek_create_registered_object.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +45,6 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_PICTURE_OBJECT(IPalette)
+VEK_DEFINE_CREATE_REGISTERED_OBJECT(IPalette)
 
 #endif

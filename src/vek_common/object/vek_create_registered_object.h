@@ -1,8 +1,7 @@
-// Creation of the sample and codec objects by interface: the allocator that
-// the sample module (or a codec module) registers under the interface's class
-// GUID and the empty type name.
-#ifndef VEK_COMMON_AUDIO_VEK_CREATE_SAMPLE_OBJECT_H
-#define VEK_COMMON_AUDIO_VEK_CREATE_SAMPLE_OBJECT_H
+// Creation by interface of the objects a component module registers: the
+// allocator under the interface's class GUID and the empty type name.
+#ifndef VEK_COMMON_OBJECT_VEK_CREATE_REGISTERED_OBJECT_H
+#define VEK_COMMON_OBJECT_VEK_CREATE_REGISTERED_OBJECT_H
 
 #include "vek_common/object/vek_create_object.h"
 #include "vek_common/object/vek_i_object.h"
@@ -13,7 +12,7 @@
 // under I's class GUID (or without application data, logged). An object
 // that is not an I is released and gives null.
 template <typename I>
-I* vek_createSampleObject()
+I* vek_createRegisteredObject()
 {
     static const vek::String s_typeName;
     vek::IObject* object = vek_createObjectFromGUIDAndTypeName(I::getClassGUIDStatic(), s_typeName);
@@ -24,12 +23,13 @@ I* vek_createSampleObject()
     return result;
 }
 
-// The vek_createObject instance of a sample or codec interface.
-#define VEK_DEFINE_CREATE_SAMPLE_OBJECT(p_interface)              \
+// The vek_createObject instance of an interface whose objects are created
+// that way.
+#define VEK_DEFINE_CREATE_REGISTERED_OBJECT(p_interface)          \
     template <>                                                   \
     inline vek::p_interface* vek_createObject<vek::p_interface>() \
     {                                                             \
-        return vek_createSampleObject<vek::p_interface>();        \
+        return vek_createRegisteredObject<vek::p_interface>();    \
     }
 
 #endif
