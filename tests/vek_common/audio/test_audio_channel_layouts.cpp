@@ -1,6 +1,7 @@
 // The channel layouts: every interleaved order both ways, the mapping of
 // target channels to source channels, panning gains, speaker places, the
 // channel names of the groups, and the warnings of unsupported input.
+#include "vek_common/base/vek_test_log_capture.h"
 #include "vek_common/audio/vek_audio_channel_groups.h"
 #include "vek_common/audio/vek_audio_channel_layouts.h"
 #include "vek_common/audio/vek_audio_channel_mapping.h"
@@ -24,43 +25,10 @@ namespace test_audio_channel_layouts {
 namespace {
 
 using namespace vek;
+using vek_test::LogCapture;
+using vek_test::LoggedLine;
+using vek_test::loggedLines;
 
-struct LoggedLine {
-    std::string m_module;
-    bool_t m_echo;
-    int32_t m_level;
-    std::string m_function;
-    std::string m_message;
-};
-
-std::vector<LoggedLine>& loggedLines()
-{
-    static std::vector<LoggedLine> s_lines;
-    return s_lines;
-}
-
-bool_t captureLine(const char* p_module, bool_t p_echo, int32_t p_level, const char*, const char* p_function,
-                   const char* p_format, va_list p_arguments)
-{
-    char message[512];
-    std::vsnprintf(message, sizeof(message), p_format, p_arguments);
-    loggedLines().push_back({p_module, p_echo, p_level, p_function, message});
-    return 1;
-}
-
-// Collects the log lines written while it lives.
-class LogCapture {
-public:
-    LogCapture() : m_previous(vek_getLogSink())
-    {
-        loggedLines().clear();
-        vek_setLogSink(captureLine);
-    }
-    ~LogCapture() { vek_setLogSink(m_previous); }
-
-private:
-    LogSinkFunction m_previous;
-};
 
 // The signature as GCC prints it; clang puts a blank before "&" and "*".
 std::string signature(const std::string& p_gcc)

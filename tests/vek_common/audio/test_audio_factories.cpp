@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "vek_common/base/vek_test_log_capture.h"
 #include "vek_common/test_application_data_helpers.h"
 
 #include "vek_common/app/vek_application_data.h"
@@ -23,6 +24,9 @@
 namespace test_audio_factories {
 
 using namespace vek;
+using vek_test::LogCapture;
+using vek_test::LoggedLine;
+using vek_test::loggedLines;
 using namespace vek_test;
 
 namespace {
@@ -75,37 +79,12 @@ I* markOfEntry()
     return static_cast<I*>(markOf(t_entry));
 }
 
-struct LoggedLine {
-    std::string m_module;
-    bool_t m_echo;
-    int32_t m_level;
-    std::string m_function;
-    std::string m_message;
-};
-
-std::vector<LoggedLine>& loggedLines()
-{
-    static std::vector<LoggedLine> s_lines;
-    return s_lines;
-}
-
-bool_t recordLine(const char* p_module, bool_t p_echo, int32_t p_level, const char*, const char* p_function,
-                  const char* p_format, va_list p_arguments)
-{
-    char message[512];
-    std::vsnprintf(message, sizeof(message), p_format, p_arguments);
-    loggedLines().push_back({p_module, p_echo, p_level, p_function, message});
-    return 1;
-}
 
 // The lines a factory call logs, and its result.
 std::vector<LoggedLine> linesOf(const Factory& p_factory, void*& p_result)
 {
-    const LogSinkFunction previous = vek_getLogSink();
-    vek_setLogSink(&recordLine);
-    loggedLines().clear();
+    LogCapture capture;
     p_result = p_factory.m_create();
-    vek_setLogSink(previous);
     return loggedLines();
 }
 

@@ -1,3 +1,4 @@
+#include "vek_common/base/vek_test_log_capture.h"
 #include "vek_common/base/vek_log.h"
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/containers/vek_hash_multi_map.h"
@@ -19,6 +20,10 @@
 #include <vector>
 
 namespace test_object_instances {
+
+using vek_test::LogCapture;
+using vek_test::LoggedLine;
+using vek_test::loggedLines;
 
 namespace {
 
@@ -736,40 +741,6 @@ TYPED_TEST(ObjectSortedMap, MarkerPaths)
 
 // ---------------------------------------------------------------- marker lists
 
-struct LoggedLine {
-    std::string m_module;
-    int32_t m_level;
-    std::string m_function;
-    std::string m_message;
-};
-
-std::vector<LoggedLine>& loggedLines()
-{
-    static std::vector<LoggedLine> s_lines;
-    return s_lines;
-}
-
-bool_t captureLine(const char* p_module, bool_t, int32_t p_level, const char*, const char* p_function,
-                   const char* p_format, va_list p_arguments)
-{
-    char message[512];
-    std::vsnprintf(message, sizeof(message), p_format, p_arguments);
-    loggedLines().push_back({p_module, p_level, p_function, message});
-    return 1;
-}
-
-class LogCapture {
-public:
-    LogCapture() : m_previous(vek_getLogSink())
-    {
-        loggedLines().clear();
-        vek_setLogSink(captureLine);
-    }
-    ~LogCapture() { vek_setLogSink(m_previous); }
-
-private:
-    vek::LogSinkFunction m_previous;
-};
 
 // Empty pops and a removal at the end of a non-empty marker list warn once,
 // with the function's signature naming the instance.

@@ -1,6 +1,7 @@
 // The layout solvers of anchored rectangles and boxes: a table of layouts,
 // float against double, integer extremes, and the warning of an unknown
 // anchor.
+#include "vek_common/base/vek_test_log_capture.h"
 #include "vek_common/base/vek_log.h"
 #include "vek_common/geometry/vek_ext_box.h"
 #include "vek_common/geometry/vek_ext_rect.h"
@@ -19,44 +20,12 @@
 
 namespace test_rect_solver {
 
+using vek_test::LogCapture;
+using vek_test::LoggedLine;
+using vek_test::loggedLines;
+
 namespace {
 
-struct LoggedLine {
-    std::string m_module;
-    bool_t m_echo;
-    int32_t m_level;
-    std::string m_function;
-    std::string m_message;
-};
-
-std::vector<LoggedLine>& loggedLines()
-{
-    static std::vector<LoggedLine> s_lines;
-    return s_lines;
-}
-
-bool_t captureLine(const char* p_module, bool_t p_echo, int32_t p_level, const char*, const char* p_function,
-                   const char* p_format, va_list p_arguments)
-{
-    char message[512];
-    std::vsnprintf(message, sizeof(message), p_format, p_arguments);
-    loggedLines().push_back({p_module, p_echo, p_level, p_function, message});
-    return 1;
-}
-
-// Collects the log lines written while it lives.
-class LogCapture {
-public:
-    LogCapture() : m_previous(vek_getLogSink())
-    {
-        loggedLines().clear();
-        vek_setLogSink(captureLine);
-    }
-    ~LogCapture() { vek_setLogSink(m_previous); }
-
-private:
-    vek::LogSinkFunction m_previous;
-};
 
 // A field of solved that the solver must not write.
 constexpr double kUntouched = -7777;

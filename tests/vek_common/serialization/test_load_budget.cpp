@@ -1,5 +1,6 @@
 #include "vek_common/serialization/vek_load_budget.h"
 
+#include "vek_common/base/vek_test_log_capture.h"
 #include "vek_test_null_objects.h"
 #include "vek_common/base/vek_log.h"
 #include "vek_common/serialization/vek_object_files.h"
@@ -16,36 +17,8 @@ namespace test_load_budget {
 namespace {
 
 using namespace vek;
+using vek_test::LogCapture;
 
-std::string& loggedText()
-{
-    static std::string s_text;
-    return s_text;
-}
-
-bool_t captureLine(const char*, bool_t, int32_t, const char*, const char*, const char* p_format, va_list p_arguments)
-{
-    char line[512];
-    std::vsnprintf(line, sizeof(line), p_format, p_arguments);
-    loggedText() += line;
-    loggedText() += '\n';
-    return 1;
-}
-
-// Captures the log lines of a test.
-class LogCapture {
-public:
-    LogCapture() : m_previous(vek_getLogSink())
-    {
-        loggedText().clear();
-        vek_setLogSink(captureLine);
-    }
-    ~LogCapture() { vek_setLogSink(m_previous); }
-    bool contains(const std::string& p_part) const { return loggedText().find(p_part) != std::string::npos; }
-
-private:
-    LogSinkFunction m_previous;
-};
 
 class ReleasedObject : public vek_test::NullObject {
 public:

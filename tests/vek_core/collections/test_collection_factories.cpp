@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "vek_common/base/vek_test_log_capture.h"
 #include "vek_common/app/vek_core_factory_slots.h"
 #include "vek_common/app/vek_factory_table.h"
 #include "vek_common/base/vek_log.h"
@@ -30,6 +31,9 @@
 namespace test_collection_factories {
 
 using namespace vek;
+using vek_test::LogCapture;
+using vek_test::LoggedLine;
+using vek_test::loggedLines;
 using namespace vek_test;
 
 // One collection interface: what its factory, its objects and its static
@@ -165,35 +169,10 @@ TEST(CollectionFactoriesTest, SeventyTwoInterfacesReadTheirSlotsAndNameTheirClas
     }
 }
 
-// What the factories log without application data.
-struct LoggedLine {
-    std::string m_module;
-    bool_t m_echo;
-    int32_t m_level;
-    std::string m_function;
-    std::string m_message;
-};
-
-std::vector<LoggedLine>& loggedLines()
-{
-    static std::vector<LoggedLine> s_lines;
-    return s_lines;
-}
-
-bool_t recordLine(const char* p_module, bool_t p_echo, int32_t p_level, const char*, const char* p_function,
-                  const char* p_format, va_list p_arguments)
-{
-    char message[512];
-    std::vsnprintf(message, sizeof(message), p_format, p_arguments);
-    loggedLines().push_back({p_module, p_echo, p_level, p_function, message});
-    return 1;
-}
-
 TEST(CollectionFactoriesTest, WithoutApplicationDataEachFactoryWarnsWithItsName)
 {
     ASSERT_EQ(vek_getApplicationData(), nullptr);
-    const LogSinkFunction previous = vek_getLogSink();
-    vek_setLogSink(&recordLine);
+    LogCapture capture;
     for (const Collection& row : collections()) {
         SCOPED_TRACE(row.m_interface);
         loggedLines().clear();
@@ -207,7 +186,6 @@ TEST(CollectionFactoriesTest, WithoutApplicationDataEachFactoryWarnsWithItsName)
         EXPECT_EQ(line.m_message,
                   "Application data is NULL, cannot create object from name " + row.m_factoryName + ". Return NULL");
     }
-    vek_setLogSink(previous);
 }
 
 // Threads started together make the first calls: each name is built once and
