@@ -33,7 +33,22 @@ I* vek_getTopLevelAs(const IObject* p_object, I* p_self)
     return topLevel != nullptr ? topLevel : p_self;
 }
 
+// Marks the arguments of an operation that ignores them as used.
+template <class... T>
+inline void vek_ignoreArguments(const T&...)
+{
+}
+
 }  // namespace vek
+
+// An operation of p_class (given as an operation-list entry) that answers
+// false, null or 0 and does nothing else.
+#define VEK_DEFINE_ANSWER_ZERO_OPERATION(p_class, p_ret, p_name, p_params, p_args, p_qual) \
+    p_ret p_class::p_name p_params p_qual                                                   \
+    {                                                                                       \
+        ::vek::vek_ignoreArguments p_args;                                                  \
+        return p_ret();                                                                     \
+    }
 
 #define VEK_SYSTEM_CLASS_STEPS \
     void init_Backwards();     \
