@@ -33,6 +33,13 @@ I* vek_getTopLevelAs(const IObject* p_object, I* p_self)
     return topLevel != nullptr ? topLevel : p_self;
 }
 
+// The implementation name of the bases: empty.
+inline const String& vek_getEmptyImplementationName()
+{
+    static const String s_name;
+    return s_name;
+}
+
 // Marks the arguments of an operation that ignores them as used.
 template <class... T>
 inline void vek_ignoreArguments(const T&...)
@@ -47,7 +54,7 @@ inline void vek_ignoreArguments(const T&...)
     p_ret p_class::p_name p_params p_qual                                                   \
     {                                                                                       \
         ::vek::vek_ignoreArguments p_args;                                                  \
-        return p_ret();                                                                     \
+        return static_cast<p_ret>(0);                                                       \
     }
 
 #define VEK_SYSTEM_CLASS_STEPS \
