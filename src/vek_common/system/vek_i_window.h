@@ -130,7 +130,7 @@
     X(WindowReserved*, getWindowReserved, (), (), )                                                                \
     X(void, noOperation, (), (), )                                                                                 \
     /* The text-input serial, 0 on failure. */                                                                     \
-    X(uint32_t, beginTextInput, (bool_t p_flag, bool_t p_noComposition), (p_flag, p_noComposition), )                        \
+    X(uint32_t, beginTextInput, (bool_t p_flag, bool_t p_noComposition), (p_flag, p_noComposition), )              \
     X(void, resetTextInput, (), (), )                                                                              \
     /* Where the input method shows its candidates. */                                                             \
     X(void, setTextInputArea, (const Rect<float>& p_caret), (p_caret), )                                           \

@@ -347,7 +347,8 @@ TEST(Window, GeometryRefusedInSpecialStates)
         EXPECT_EQ(0, window->m_rectApplied);
         const std::string log = logSince(setup, mark);
         for (const char* what : {"position", "size", "rect"}) {
-            const std::string expected = std::string("Unable to change window ") + what + " in " + item.m_mode + " mode";
+            const std::string expected =
+                std::string("Unable to change window ") + what + " in " + item.m_mode + " mode";
             EXPECT_NE(std::string::npos, log.find(expected)) << expected;
         }
         for (const char* other : {"fullscreen", "minimized", "maximized"}) {

@@ -3,6 +3,8 @@
 // pointer delta.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -412,6 +414,39 @@ TEST(WindowDecoration, PointerDelta)
     EXPECT_EQ(0, window->consumePointerDelta(delta));
     EXPECT_EQ(7, delta.x);
     EXPECT_EQ(4u, bound.m_display->m_warps.size());
+}
+
+// The operations that need the window's display end the process without one.
+TEST(WindowDecoration, NeedsADisplay)
+{
+    struct Misuse {
+        void (*m_run)(TestWindow*);
+        const char* m_line;
+    };
+    const Misuse misuses[] = {
+        {[](TestWindow* p_window) { p_window->beginDragAction(VEK_DECORATION_ZONE_LEFT); },
+         "beginDragAction.*assert\\(m_systemDisplay != NULL\\)"},
+        {[](TestWindow* p_window) { p_window->iterateDragAction(); },
+         "iterateDragAction.*assert\\(m_systemDisplay != NULL\\)"},
+        {[](TestWindow* p_window) {
+             Vector2<int32_t> delta;
+             p_window->consumePointerDelta(delta);
+         },
+         "consumePointerDelta.*assert\\(m_systemDisplay != NULL\\)"},
+        {[](TestWindow* p_window) { Window::checkDragResize(p_window); },
+         "checkDragResize.*assert\\(p_window->m_systemDisplay != NULL\\)"},
+        {[](TestWindow* p_window) { p_window->setExtRect(ExtRect<double>(), 0); },
+         "setExtRect.*assert\\(m_systemDisplay != NULL\\)"},
+    };
+    for (const Misuse& misuse : misuses) {
+        EXPECT_EXIT(
+            {
+                dup2(2, 1);
+                CoreSetup setup(true, false);
+                misuse.m_run(new TestWindow());
+            },
+            testing::ExitedWithCode(1), misuse.m_line);
+    }
 }
 
 }  // namespace test_window_decoration
