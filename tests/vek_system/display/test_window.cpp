@@ -270,6 +270,35 @@ TEST(Window, HooksAndStoredValues)
     window->release();
 }
 
+// An outer object (as a wrapper or a back-end would be) receives the hooks
+// and answers the scale queries of the window it holds.
+TEST(Window, HooksReachTheOutermostWindow)
+{
+    CoreSetup setup(true);
+    TestWindow* outer = new TestWindow();
+    Window* inner = new Window();
+    inner->setTopLevelInterface(outer);
+    EXPECT_EQ(static_cast<IWindow*>(outer), inner->getTopLevelWindow());
+    inner->setTitle(String("Two"));
+    inner->setImage(nullptr);
+    inner->setSize(RectSize<double>(300, 200), 0);
+    EXPECT_EQ(1, outer->m_titleApplied);
+    EXPECT_EQ(1, outer->m_imageApplied);
+    EXPECT_EQ(1, outer->m_rectApplied);
+    outer->m_started = 1;
+    inner->setApplicationId(String("refused"));
+    EXPECT_STREQ("Default", inner->getApplicationId().getData());
+    outer->m_decorationScaling = 2.0;
+    EXPECT_EQ(64u, inner->getTitleBarHeight());
+    inner->setCustomDecoration(1);
+    outer->m_scalingRatio = 2.0;
+    inner->updateClientRect();
+    expectRect(inner->getClientRect(), 0.5, 32.5, 299, 167);
+    inner->setTopLevelInterface(nullptr);
+    inner->release();
+    outer->release();
+}
+
 // Decoration on, default metrics: insets 1 on the sides and bottom, 33 on top.
 TEST(Window, ClientAreaGeometry)
 {
