@@ -51,10 +51,10 @@ inline void vek_ignoreArguments(const T&...)
 // An operation of p_class (given as an operation-list entry) that answers
 // false, null or 0 and does nothing else.
 #define VEK_DEFINE_ANSWER_ZERO_OPERATION(p_class, p_ret, p_name, p_params, p_args, p_qual) \
-    p_ret p_class::p_name p_params p_qual                                                   \
-    {                                                                                       \
-        ::vek::vek_ignoreArguments p_args;                                                  \
-        return static_cast<p_ret>(0);                                                       \
+    p_ret p_class::p_name p_params p_qual                                                  \
+    {                                                                                      \
+        ::vek::vek_ignoreArguments p_args;                                                 \
+        return static_cast<p_ret>(0);                                                      \
     }
 
 #define VEK_SYSTEM_CLASS_STEPS \
