@@ -22,7 +22,6 @@ Image* newImage(uint32_t p_width, uint32_t p_height)
 {
     Image* image = new Image();
     image->init(p_width, p_height, 0, VEK_PIXEL_FORMAT_BGRA_32, VEK_COLOR_SPACE_RGB, VEK_PIXEL_FORMAT_NONE, 0);
-    image->addRef();
     return image;
 }
 
@@ -41,7 +40,6 @@ TEST(ScreenData, StoredFieldsAndReferences)
 
     Image* image = newImage(4, 3);
     Diffmap* diffmap = new Diffmap();
-    diffmap->addRef();
     ScreenDataReserved* reserved = data->getScreenDataReserved();
     reserved->setWidth(4);
     reserved->setHeight(3);
@@ -50,22 +48,22 @@ TEST(ScreenData, StoredFieldsAndReferences)
     reserved->setDiffmap(diffmap);
     EXPECT_EQ(4u, data->getWidth());
     EXPECT_EQ(3u, data->getHeight());
-    EXPECT_EQ(2u, image->getReferenceCount());
+    EXPECT_EQ(1u, image->getReferenceCount());
     EXPECT_EQ(static_cast<IImage*>(image), data->getSystemMemory(0, 0));
-    EXPECT_EQ(2u, image->getReferenceCount());
+    EXPECT_EQ(1u, image->getReferenceCount());
     EXPECT_EQ(static_cast<IImage*>(image), data->getSystemMemory(1, 1));
-    EXPECT_EQ(3u, image->getReferenceCount());
+    EXPECT_EQ(2u, image->getReferenceCount());
     image->release();
     EXPECT_EQ(static_cast<IDiffmap*>(diffmap), data->getDiffmap(0));
-    EXPECT_EQ(2u, diffmap->getReferenceCount());
+    EXPECT_EQ(1u, diffmap->getReferenceCount());
     EXPECT_EQ(static_cast<IDiffmap*>(diffmap), data->getDiffmap(1));
-    EXPECT_EQ(3u, diffmap->getReferenceCount());
+    EXPECT_EQ(2u, diffmap->getReferenceCount());
     diffmap->release();
 
     // clear gives every reference up and zeroes the sizes.
     data->clear();
-    EXPECT_EQ(1u, image->getReferenceCount());
-    EXPECT_EQ(1u, diffmap->getReferenceCount());
+    EXPECT_EQ(0u, image->getReferenceCount());
+    EXPECT_EQ(0u, diffmap->getReferenceCount());
     EXPECT_EQ(0u, data->getWidth());
     EXPECT_EQ(nullptr, data->getSystemMemory(0, 0));
 
@@ -73,8 +71,8 @@ TEST(ScreenData, StoredFieldsAndReferences)
     reserved->setSystemMemory(image);
     reserved->setDiffmap(diffmap);
     data->release();
-    EXPECT_EQ(1u, image->getReferenceCount());
-    EXPECT_EQ(1u, diffmap->getReferenceCount());
+    EXPECT_EQ(0u, image->getReferenceCount());
+    EXPECT_EQ(0u, diffmap->getReferenceCount());
     image->release();
     diffmap->release();
     EXPECT_EQ(std::string(), logSince(setup, mark));
@@ -108,12 +106,12 @@ TEST(PointerCursorData, ImagesHotSpotAndType)
     EXPECT_EQ(8u, cursor->getWidth());
     EXPECT_EQ(9u, cursor->getHeight());
     EXPECT_EQ(static_cast<IImage*>(second), cursor->getSecondImage(0));
-    EXPECT_EQ(2u, second->getReferenceCount());
+    EXPECT_EQ(1u, second->getReferenceCount());
     EXPECT_EQ(static_cast<IImage*>(third), cursor->getThirdImage(1));
-    EXPECT_EQ(3u, third->getReferenceCount());
+    EXPECT_EQ(2u, third->getReferenceCount());
     third->release();
     reserved->setFirstImage(nullptr);
-    EXPECT_EQ(1u, first->getReferenceCount());
+    EXPECT_EQ(0u, first->getReferenceCount());
     EXPECT_EQ(5u, cursor->getWidth());
 
     reserved->setHotSpot(Vector2<int32_t>(3, 4));
@@ -123,13 +121,13 @@ TEST(PointerCursorData, ImagesHotSpotAndType)
     EXPECT_EQ(VEK_POINTER_CURSOR_TYPE_MONOCHROME, cursor->getCursorType());
 
     cursor->clear();
-    EXPECT_EQ(1u, second->getReferenceCount());
-    EXPECT_EQ(1u, third->getReferenceCount());
+    EXPECT_EQ(0u, second->getReferenceCount());
+    EXPECT_EQ(0u, third->getReferenceCount());
     EXPECT_EQ(0, cursor->getHotSpot().x);
     EXPECT_EQ(VEK_POINTER_CURSOR_TYPE_COLOR, cursor->getCursorType());
     reserved->setSecondImage(second);
     cursor->release();
-    EXPECT_EQ(1u, second->getReferenceCount());
+    EXPECT_EQ(0u, second->getReferenceCount());
     first->release();
     second->release();
     third->release();
@@ -187,11 +185,10 @@ TEST(ScreenCapture, InitializedStateAndDisplay)
               logSince(setup, mark).find("Cannot initialize screen capture with NULL system display"));
 
     TestDisplay* display = new TestDisplay();
-    display->addRef();
     capture->setSystemDisplay(display);
     capture->setSystemDisplay(display);
     EXPECT_EQ(static_cast<ISystemDisplay*>(display), capture->getSystemDisplay());
-    EXPECT_EQ(2u, display->getReferenceCount());
+    EXPECT_EQ(1u, display->getReferenceCount());
 
     EXPECT_EQ(1, capture->initialize());
     mark = setup.logText().size();
@@ -205,12 +202,12 @@ TEST(ScreenCapture, InitializedStateAndDisplay)
 
     // clear: not initialized, no display.
     capture->clear();
-    EXPECT_EQ(1u, display->getReferenceCount());
+    EXPECT_EQ(0u, display->getReferenceCount());
     EXPECT_EQ(nullptr, capture->getSystemDisplay());
     EXPECT_EQ(0, capture->deinitialize());
     capture->setSystemDisplay(display);
     capture->release();
-    EXPECT_EQ(1u, display->getReferenceCount());
+    EXPECT_EQ(0u, display->getReferenceCount());
     display->release();
 }
 

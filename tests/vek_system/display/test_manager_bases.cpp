@@ -72,22 +72,21 @@ TEST(ClipboardManager, BaseAnswersAndStoredState)
 
     // The remote connection is not counted; the display is.
     TestDisplay* display = new TestDisplay();
-    display->addRef();
     manager->setRemoteConnection(display);
     EXPECT_EQ(static_cast<IObject*>(display), manager->getRemoteConnection());
-    EXPECT_EQ(1u, display->getReferenceCount());
+    EXPECT_EQ(0u, display->getReferenceCount());
     manager->setSystemDisplay(display);
     EXPECT_EQ(static_cast<ISystemDisplay*>(display), manager->getSystemDisplay());
-    EXPECT_EQ(2u, display->getReferenceCount());
+    EXPECT_EQ(1u, display->getReferenceCount());
 
     manager->clear();
-    EXPECT_EQ(1u, display->getReferenceCount());
+    EXPECT_EQ(0u, display->getReferenceCount());
     EXPECT_EQ(nullptr, manager->getSystemDisplay());
     EXPECT_EQ(nullptr, manager->getRemoteConnection());
     EXPECT_EQ(nullptr, manager->getClipboardUpdateCallback());
     manager->setSystemDisplay(display);
     manager->release();
-    EXPECT_EQ(1u, display->getReferenceCount());
+    EXPECT_EQ(0u, display->getReferenceCount());
     display->release();
 }
 
@@ -149,9 +148,8 @@ TEST(DisplayLayoutManager, CachedLayout)
     EXPECT_EQ(&marker, manager->getAuxiliaryPointer());
     EXPECT_EQ(&onLayoutChanged, manager->getDisplayLayoutChangedCallback());
     TestDisplay* display = new TestDisplay();
-    display->addRef();
     manager->setSystemDisplay(display);
-    EXPECT_EQ(2u, display->getReferenceCount());
+    EXPECT_EQ(1u, display->getReferenceCount());
 
     // clear: empty cache, out of date again, nothing stored.
     manager->clear();
@@ -161,10 +159,10 @@ TEST(DisplayLayoutManager, CachedLayout)
     EXPECT_EQ(0u, manager->getAuxiliaryValue());
     EXPECT_EQ(nullptr, manager->getAuxiliaryPointer());
     EXPECT_EQ(nullptr, manager->getDisplayLayoutChangedCallback());
-    EXPECT_EQ(1u, display->getReferenceCount());
+    EXPECT_EQ(0u, display->getReferenceCount());
     manager->setSystemDisplay(display);
     manager->release();
-    EXPECT_EQ(1u, display->getReferenceCount());
+    EXPECT_EQ(0u, display->getReferenceCount());
     display->release();
 }
 

@@ -231,14 +231,13 @@ TEST(Window, HooksAndStoredValues)
 
     // The same image twice keeps one reference and is applied both times.
     Image* image = new Image();
-    image->addRef();
     window->setImage(image);
     window->setImage(image);
     EXPECT_EQ(image, window->getImage());
-    EXPECT_EQ(2u, image->getReferenceCount());
+    EXPECT_EQ(1u, image->getReferenceCount());
     EXPECT_EQ(2, window->m_imageApplied);
     window->setImage(nullptr);
-    EXPECT_EQ(1u, image->getReferenceCount());
+    EXPECT_EQ(0u, image->getReferenceCount());
     EXPECT_EQ(3, window->m_imageApplied);
     image->release();
 
@@ -393,7 +392,6 @@ TEST(Window, DisplayReferenceAndRelease)
 {
     CoreSetup setup(true);
     TestDisplay* display = new TestDisplay();
-    display->addRef();
     TestWindow* window = new TestWindow();
     IWindow* windowInterface = window;
     const size_t mark = setup.logText().size();
@@ -403,11 +401,11 @@ TEST(Window, DisplayReferenceAndRelease)
     window->getWindowReserved()->setSystemDisplay(display);
     window->getWindowReserved()->setSystemDisplay(display);
     EXPECT_EQ(display, window->getSystemDisplay());
-    EXPECT_EQ(2u, display->getReferenceCount());
+    EXPECT_EQ(1u, display->getReferenceCount());
     window->release();
     ASSERT_EQ(1u, display->m_untracked.size());
     EXPECT_EQ(windowInterface, display->m_untracked[0]);
-    EXPECT_EQ(1u, display->getReferenceCount());
+    EXPECT_EQ(0u, display->getReferenceCount());
     display->release();
 }
 

@@ -149,8 +149,6 @@ public:
 struct WindowOnDisplay {
     WindowOnDisplay() : m_display(new TestDisplay()), m_window(new TestWindow())
     {
-        m_display->addRef();
-        m_window->addRef();
         m_window->getWindowReserved()->setSystemDisplay(m_display);
     }
     ~WindowOnDisplay()
