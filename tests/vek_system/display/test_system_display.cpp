@@ -163,4 +163,24 @@ TEST(SystemDisplay, MonitorAtPositionWithoutMonitors)
     display->release();
 }
 
+// The monitors come from the outermost display, as a back-end reports them.
+TEST(SystemDisplay, MonitorsFromTheOutermostDisplay)
+{
+    CoreSetup setup(true);
+    TestDisplay* outer = new TestDisplay();
+    outer->m_monitors = {{"CRTC1", Rect<int32_t>(0, 0, 960, 720), 1.0, false, false}};
+    outer->m_primary = "CRTC1";
+    SystemDisplay* inner = new SystemDisplay();
+    inner->setTopLevelInterface(outer);
+    MonitorDisplay monitor;
+    bool_t isPrimary = 0;
+    EXPECT_EQ(1, inner->getMonitorDisplayAtPosition(Vector2<int32_t>(960, 720), monitor, isPrimary));
+    EXPECT_STREQ("CRTC1", monitor.m_name.getData());
+    EXPECT_EQ(1, isPrimary);
+    EXPECT_EQ(1, outer->m_monitorQueries);
+    inner->setTopLevelInterface(nullptr);
+    inner->release();
+    outer->release();
+}
+
 }  // namespace test_system_display
