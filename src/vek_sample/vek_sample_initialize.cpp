@@ -1,0 +1,25 @@
+#include "vek_sample/vek_sample_initialize.h"
+
+#include "vek_common/app/vek_application_data.h"
+#include "vek_common/base/vek_log.h"
+#include "vek_core/vek_core_initialize.h"
+
+namespace vek {
+
+bool_t sampleInitialize(ApplicationData* p_appData)
+{
+    if (!vek_startComponentModuleOnCore(p_appData, VEK_MODULE_NAME, __PRETTY_FUNCTION__)) {
+        return 0;
+    }
+    p_appData->m_deinitializeFunctions.pushFront(&sampleDeinitialize);
+    return 1;
+}
+
+void sampleDeinitialize()
+{
+    if (vek_getApplicationData() == nullptr) {
+        VEK_LOG_WARN("Application data is NULL, cannot deinitialize module: sample");
+    }
+}
+
+}  // namespace vek
