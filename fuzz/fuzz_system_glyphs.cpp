@@ -84,10 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
         return 0;
     }
     vek::GlyphBitmapModeEnum mode = static_cast<vek::GlyphBitmapModeEnum>(p_data[4] % 3);
-    uint32_t width = p_data[5] | uint32_t(p_data[6] & 0x03) << 8;
-    uint32_t rows = p_data[7] | uint32_t(p_data[8] & 0x03) << 8;
+    uint32_t width = p_data[5] | uint32_t(p_data[6] & 0x01) << 8;
+    uint32_t rows = p_data[7] | uint32_t(p_data[8] & 0x01) << 8;
     // Mostly small margins, sometimes ones that must be refused.
-    uint32_t margin = p_data[9] < 250 ? p_data[9] % 8 : 32760u + p_data[9] - 250u;
+    uint32_t margin = p_data[9] < 250 ? p_data[9] % 8 : 32763u + p_data[9] - 250u;
     uint32_t padding = p_data[10] % 8;
     bool bottomUp = (p_data[11] & 1) != 0;
     size_t rowBytes = mode == vek::VEK_GLYPH_BITMAP_MODE_COLOR  ? size_t(width) * 4
@@ -97,11 +97,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
     size_t pitch = padding == 7 ? (rowBytes > 0 ? rowBytes - 1 : 0) : rowBytes + padding;
     std::vector<uint8_t> buffer(pitch * rows);
     size_t available = p_size - 12;
-    std::memcpy(buffer.data(), p_data + 12, available < buffer.size() ? available : buffer.size());
+    if (!buffer.empty() && available != 0) {
+        std::memcpy(buffer.data(), p_data + 12, available < buffer.size() ? available : buffer.size());
+    }
     int32_t signedPitch = bottomUp ? -static_cast<int32_t>(pitch) : static_cast<int32_t>(pitch);
     vek::IImage* image =
         vek::vek_convertBitmapToImage(buffer.empty() ? nullptr : buffer.data(), width, rows, signedPitch, mode, margin);
-    bool refused = buffer.empty() || width == 0 || rows == 0 || margin > 32767 || pitch < rowBytes;
+    uint32_t largest = width > rows ? width : rows;
+    bool refused = buffer.empty() || width == 0 || rows == 0 || margin > 32767 || largest + 2 * margin > 65535 ||
+                   pitch < rowBytes;
     check((image == nullptr) == refused);
     if (image != nullptr) {
         checkImage(image, buffer, width, rows, pitch, bottomUp, mode, margin);
