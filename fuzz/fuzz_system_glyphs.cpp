@@ -104,8 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
     vek::IImage* image =
         vek::vek_convertBitmapToImage(buffer.empty() ? nullptr : buffer.data(), width, rows, signedPitch, mode, margin);
     uint32_t largest = width > rows ? width : rows;
+    uint64_t imageBytes = uint64_t(width + 2 * margin) * (rows + 2 * margin) *
+                          (mode == vek::VEK_GLYPH_BITMAP_MODE_COLOR ? 4 : 1);
     bool refused = buffer.empty() || width == 0 || rows == 0 || margin > 32767 || largest + 2 * margin > 65535 ||
-                   pitch < rowBytes;
+                   imageBytes > VEK_GLYPH_IMAGE_MAX_BYTES || pitch < rowBytes;
     check((image == nullptr) == refused);
     if (image != nullptr) {
         checkImage(image, buffer, width, rows, pitch, bottomUp, mode, margin);

@@ -145,6 +145,9 @@ TEST(GlyphBitmaps, RefusedBitmaps)
         {bytes.data(), 65536, 1, 65536, VEK_GLYPH_BITMAP_MODE_GRAY, 0},
         {bytes.data(), 1, 65534, 1, VEK_GLYPH_BITMAP_MODE_GRAY, 1},
         {bytes.data(), 4, 2, 3, VEK_GLYPH_BITMAP_MODE_GRAY, 0},
+        // 65535 x 65535 pixels: far above any glyph, its allocation would fail.
+        {bytes.data(), 1, 1, 1, VEK_GLYPH_BITMAP_MODE_GRAY, 32767},
+        {bytes.data(), 1, 1, 4, VEK_GLYPH_BITMAP_MODE_COLOR, 8200},
         {bytes.data(), 2, 2, -7, VEK_GLYPH_BITMAP_MODE_COLOR, 0},
         {bytes.data(), 9, 2, 1, VEK_GLYPH_BITMAP_MODE_MONO, 0},
     };
