@@ -2,6 +2,8 @@
 // fixture tree with links, a loop, duplicates, odd names and broken files.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iterator>
 #include <map>
 
 #include "vek_system/fonts/vek_test_font_setup.h"
@@ -122,6 +124,92 @@ TEST(FontDirectories, UnreadableOrMissingDirectoriesAreSkipped)
     vek_scanFontDirectory(String(), visited, families);
     EXPECT_EQ(visited.getSize(), 0u);
     EXPECT_EQ(families.getSize(), 0u);
+}
+
+// A copy of a font file whose OS/2 weight is p_weight, or (p_weight < 0)
+// whose OS/2 table is renamed away.
+void writePatchedFont(const std::string& p_source, int p_weight, const std::string& p_target)
+{
+    std::ifstream in(p_source, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 12u);
+    uint32_t tables = uint32_t(bytes[4]) << 8 | bytes[5];
+    bool found = false;
+    for (uint32_t i = 0; i < tables && 12 + 16 * (i + 1) <= bytes.size(); ++i) {
+        unsigned char* entry = bytes.data() + 12 + 16 * i;
+        if (std::memcmp(entry, "OS/2", 4) != 0) {
+            continue;
+        }
+        found = true;
+        if (p_weight < 0) {
+            entry[0] = 'X';
+        } else {
+            uint32_t offset = uint32_t(entry[8]) << 24 | uint32_t(entry[9]) << 16 | uint32_t(entry[10]) << 8 | entry[11];
+            ASSERT_LT(offset + 6, bytes.size());
+            bytes[offset + 4] = static_cast<unsigned char>(p_weight >> 8);
+            bytes[offset + 5] = static_cast<unsigned char>(p_weight);
+        }
+    }
+    ASSERT_TRUE(found);
+    std::filesystem::create_directories(std::filesystem::path(p_target).parent_path());
+    std::ofstream out(p_target, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Directories scanned in order; the best weight wins, the first met on a tie,
+// and a face without an OS/2 table scores 0.
+TEST(FontDirectories, WeightScoresChooseTheFaceOfEachStyle)
+{
+    vek_test::FontSetup setup;
+    vek_test::TemporaryTree tree;
+    const std::string regular = std::string(vek_test::kDejaVuDirectory) + "DejaVuSans.ttf";
+    const std::string bold = std::string(vek_test::kDejaVuDirectory) + "DejaVuSans-Bold.ttf";
+    struct Step {
+        const char* directory;
+        const std::string& source;
+        int weight;  // -1: no OS/2 table
+        uint32_t style;
+        const char* winner;  // the directory whose face holds the style afterwards
+        int32_t score;
+    };
+    const Step steps[] = {
+        {"1", regular, 500, 0, "1", 100},
+        {"2", regular, 400, 0, "2", 0},
+        {"3", regular, -1, 0, "2", 0},
+        {"4", bold, 600, 1, "4", 100},
+        {"5", bold, 800, 1, "4", 100},
+        {"6", bold, -1, 1, "6", 0},
+    };
+    HashSet<String> visited;
+    InstalledFamilyMap families;
+    for (const Step& step : steps) {
+        writePatchedFont(step.source, step.weight, tree.path(std::string(step.directory) + "/face.ttf"));
+        vek_scanFontDirectory(String(tree.path(step.directory).c_str()), visited, families);
+        InstalledFamilyMap::iterator family = families.find(String("DejaVu Sans"));
+        ASSERT_TRUE(family != families.end());
+        const InstalledStyle& slot = family->m_second.m_styles[step.style];
+        EXPECT_EQ(std::string(slot.m_path.getData()), tree.path(std::string(step.winner) + "/face.ttf"))
+            << "after " << step.directory;
+        EXPECT_EQ(slot.m_score, step.score) << "after " << step.directory;
+    }
+}
+
+TEST(FontDirectories, EveryFaceOfACollectionIsIndexed)
+{
+    vek_test::FontSetup setup;
+    vek_test::TemporaryTree tree;
+    tree.link("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "fonts/wqy.TTC");
+    HashSet<String> visited;
+    InstalledFamilyMap families;
+    vek_scanFontDirectory(String(tree.path("fonts").c_str()), visited, families);
+    ASSERT_EQ(families.getSize(), 2u);
+    InstalledFamilyMap::iterator it = families.begin();
+    EXPECT_STREQ(it->m_first.getData(), "WenQuanYi Micro Hei");
+    EXPECT_EQ(it->m_second.m_styles[0].m_faceIndex, 0);
+    ++it;
+    EXPECT_STREQ(it->m_first.getData(), "WenQuanYi Micro Hei Mono");
+    EXPECT_EQ(it->m_second.m_styles[0].m_faceIndex, 1);
+    EXPECT_EQ(it->m_second.m_styleMask, 1u);
 }
 
 // Families and style bits of every DejaVu file as fontconfig reads them:

@@ -2,8 +2,10 @@
 // FreeType itself, the glyph key rules and the emoji and fallback faces.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -235,6 +237,42 @@ TEST_F(FontFaces, PresentationFlagsChooseBetweenEmojiAndText)
     glyph->release();
     // With text presentation the emoji face is passed over: a fallback draws it.
     EXPECT_NE(vek_selectFaceForCharacter(record(), 0x1F44D | 0x200000), record().m_emojiFace);
+}
+
+// Faces made and used on several threads at once: the index is built once,
+// the built-in fonts decompressed once, and every thread gets its glyphs.
+TEST(FontFacesOnThreads, EachThreadUsesItsOwnFace)
+{
+    vek_test::FontSetup setup;
+    vek_test::TemporaryTree tree;
+    tree.link(std::string(vek_test::kDejaVuDirectory) + "DejaVuSans.ttf", "home/.fonts/DejaVuSans.ttf");
+    vek_test::setFontEnvironment(tree.path("home"), nullptr, tree.path("nothing"));
+    std::atomic<int> rendered(0);
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 4; ++thread) {
+        threads.emplace_back([&rendered, thread]() {
+            FontDescription description;
+            description.family = thread % 2 == 0 ? "DejaVu Sans" : "VEK Built-in: Liberation Serif";
+            FontFace face = extern_createFontFaceFromDescription(description);
+            if (face == nullptr || !extern_setFontSize(face, 14.0f)) {
+                return;
+            }
+            for (uint32_t code : {uint32_t('a'), uint32_t(0x4E2D), uint32_t(0x1F44D), uint32_t(0x2192)}) {
+                GlyphBitmapInfo* glyph = extern_convertGlyphToBitmap(face, code, 1);
+                if (glyph != nullptr && glyph->m_bitmap != nullptr) {
+                    ++rendered;
+                }
+                if (glyph != nullptr) {
+                    glyph->release();
+                }
+            }
+            extern_deleteFontFace(face);
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(rendered.load(), 16);
 }
 
 TEST(FontFacesWithoutHandle, NullHandlesFail)
