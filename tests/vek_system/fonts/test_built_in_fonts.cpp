@@ -5,6 +5,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "vek_common/bytes/vek_compression.h"
 #include "vek_system/fonts/vek_built_in_fonts.h"
 #include "vek_system/fonts/vek_font_matching.h"
 #include "vek_system/fonts/vek_free_type_library.h"
@@ -55,6 +56,30 @@ TEST(BuiltInFonts, EveryEntryOpensAsAScalableFaceOfItsStyle)
         vek_releaseFontFace(face);
     }
     EXPECT_EQ(vek_createBuiltInFontFace(nullptr), nullptr);
+}
+
+// Entries whose data is not a zlib stream, does not fit its capacity or is
+// not a font give no face, every time they are asked.
+TEST(BuiltInFonts, BadEntriesGiveNoFace)
+{
+    vek_test::FontSetup setup;
+    Array<unsigned char> notAFont;
+    ASSERT_GT(vek_compressDataZip("not a font at all", 17, notAFont, 1), 0u);
+    Array<unsigned char> truncated;
+    ASSERT_GT(vek_compressDataZip("not a font at all", 17, truncated, 1), 0u);
+    const unsigned char garbage[] = {0x78, 0x9C, 1, 2, 3, 4, 5, 6};
+    const BuiltInFont entries[] = {
+        {"Bad", 0, garbage, sizeof(garbage), 100},
+        {"Bad", 0, truncated.getData(), truncated.getSize() - 3, 100},
+        {"Bad", 0, notAFont.getData(), notAFont.getSize(), 5},  // capacity below the length
+        {"Bad", 0, notAFont.getData(), notAFont.getSize(), 0},
+        {"Bad", 0, notAFont.getData(), notAFont.getSize(), 100},
+    };
+    for (const BuiltInFont& entry : entries) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            EXPECT_EQ(vek_createBuiltInFontFace(&entry), nullptr) << entry.m_dataSize << " " << attempt;
+        }
+    }
 }
 
 TEST(BuiltInFonts, EntriesCoverTheirScripts)

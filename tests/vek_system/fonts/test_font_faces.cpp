@@ -191,6 +191,15 @@ TEST_F(FontFaces, SpaceHasAnAdvanceButNoPixels)
     glyph->release();
 }
 
+TEST_F(FontFaces, HugeMarginsFailForGlyphsWithPixels)
+{
+    EXPECT_EQ(extern_convertGlyphToBitmap(m_face, 'A', 32768), nullptr);
+    GlyphBitmapInfo* space = extern_convertGlyphToBitmap(m_face, ' ', 32768);
+    ASSERT_NE(space, nullptr);
+    EXPECT_EQ(space->m_bitmap, nullptr);
+    space->release();
+}
+
 TEST_F(FontFaces, MissingCodesComeFromFallbackFacesAndAreCached)
 {
     // DejaVu Sans has no ideographs: the CJK fallback draws it.
