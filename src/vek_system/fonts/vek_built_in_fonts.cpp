@@ -26,7 +26,7 @@ BuiltInFontData& getBuiltInFontData()
 
 // The entry's bytes, decompressed on first use; null on failure (nothing
 // stored, so the next request tries again). The caller holds the mutex.
-Array<unsigned char>* getDecompressedBytes(BuiltInFontData& p_data, const BuiltInFont* p_font)
+Array<unsigned char>* getBuiltInFontBytes(BuiltInFontData& p_data, const BuiltInFont* p_font)
 {
     HashMap<const BuiltInFont*, Array<unsigned char>*>::iterator found = p_data.m_bytes.find(p_font);
     if (found != p_data.m_bytes.end()) {
@@ -56,7 +56,7 @@ FT_FaceRec_* vek_createBuiltInFontFace(const BuiltInFont* p_font)
     }
     BuiltInFontData& data = getBuiltInFontData();
     data.m_mutex.lock();
-    Array<unsigned char>* bytes = getDecompressedBytes(data, p_font);
+    Array<unsigned char>* bytes = getBuiltInFontBytes(data, p_font);
     data.m_mutex.unlock();
     if (bytes == nullptr) {
         return nullptr;

@@ -13,19 +13,19 @@ namespace vek {
 
 namespace {
 
-bool_t hasGlyph(FT_FaceRec_* p_face, uint32_t p_code)
+bool_t faceHasGlyph(FT_FaceRec_* p_face, uint32_t p_code)
 {
     return FT_Get_Char_Index(p_face, p_code) != 0;
 }
 
-bool_t hasColorGlyphs(FT_FaceRec_* p_face)
+bool_t faceHasColorGlyphs(FT_FaceRec_* p_face)
 {
     return (p_face->face_flags & FT_FACE_FLAG_COLOR) != 0;
 }
 
 // Opens the family's regular face at the record's size; null when it cannot
 // be opened or sized (the next miss tries again).
-FT_FaceRec_* openExtraFace(const SystemFontFace& p_face, const char* p_family)
+FT_FaceRec_* openExtraFontFace(const SystemFontFace& p_face, const char* p_family)
 {
     FontDescription description;
     description.family = p_family;
@@ -44,8 +44,8 @@ FT_FaceRec_* vek_selectFaceForCharacter(SystemFontFace& p_face, uint32_t p_key)
     uint32_t code = p_key & VEK_GLYPH_KEY_CODE_MASK;
     bool_t textPresentation = (p_key & VEK_GLYPH_KEY_TEXT_PRESENTATION) != 0;
     FT_FaceRec_* primary = p_face.m_primaryFace;
-    if ((p_key & VEK_GLYPH_KEY_EMOJI_PRESENTATION) == 0 && (!textPresentation || !hasColorGlyphs(primary)) &&
-        hasGlyph(primary, code)) {
+    if ((p_key & VEK_GLYPH_KEY_EMOJI_PRESENTATION) == 0 && (!textPresentation || !faceHasColorGlyphs(primary)) &&
+        faceHasGlyph(primary, code)) {
         return primary;
     }
     HashMap<uint32_t, FT_FaceRec_*>::iterator cached = p_face.m_faceCache.find(p_key);
@@ -53,27 +53,27 @@ FT_FaceRec_* vek_selectFaceForCharacter(SystemFontFace& p_face, uint32_t p_key)
         return cached->m_second;
     }
     if (textPresentation) {
-        if (!hasColorGlyphs(primary) && hasGlyph(primary, code)) {
+        if (!faceHasColorGlyphs(primary) && faceHasGlyph(primary, code)) {
             return primary;
         }
     } else {
         if (p_face.m_emojiFace == nullptr) {
-            p_face.m_emojiFace = openExtraFace(p_face, "VEK Color Emoji");
+            p_face.m_emojiFace = openExtraFontFace(p_face, "VEK Color Emoji");
         }
-        if (p_face.m_emojiFace != nullptr && hasGlyph(p_face.m_emojiFace, code)) {
+        if (p_face.m_emojiFace != nullptr && faceHasGlyph(p_face.m_emojiFace, code)) {
             p_face.m_faceCache.insert(p_key, p_face.m_emojiFace);
             return p_face.m_emojiFace;
         }
-        if (hasGlyph(primary, code)) {
+        if (faceHasGlyph(primary, code)) {
             return primary;
         }
     }
     FT_FaceRec_* result = primary;
     for (uint32_t index = 0; index < VEK_FALLBACK_FONT_COUNT; ++index) {
         if (p_face.m_fallbackFaces[index] == nullptr) {
-            p_face.m_fallbackFaces[index] = openExtraFace(p_face, g_fallbackFamilyNames[index]);
+            p_face.m_fallbackFaces[index] = openExtraFontFace(p_face, g_fallbackFamilyNames[index]);
         }
-        if (p_face.m_fallbackFaces[index] != nullptr && hasGlyph(p_face.m_fallbackFaces[index], code)) {
+        if (p_face.m_fallbackFaces[index] != nullptr && faceHasGlyph(p_face.m_fallbackFaces[index], code)) {
             result = p_face.m_fallbackFaces[index];
             break;
         }

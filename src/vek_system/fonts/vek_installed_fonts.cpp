@@ -16,9 +16,9 @@ namespace vek {
 namespace {
 
 // Nested directories followed at most; deeper trees are cut off.
-constexpr uint32_t kMaxDirectoryDepth = 64;
+constexpr uint32_t kMaxFontDirectoryDepth = 64;
 // Faces walked in one file at most (a collection's count is outside input).
-constexpr int64_t kMaxFacesPerFile = 4096;
+constexpr int64_t kMaxFacesPerFontFile = 4096;
 
 bool_t isFontExtension(const String& p_path)
 {
@@ -33,7 +33,7 @@ bool_t isFontExtension(const String& p_path)
            extension == "dfont";
 }
 
-void recordFace(FT_Face p_face, const String& p_path, int64_t p_faceIndex, InstalledFamilyMap& p_families)
+void recordInstalledFace(FT_Face p_face, const String& p_path, int64_t p_faceIndex, InstalledFamilyMap& p_families)
 {
     String familyName(p_face->family_name);
     InstalledFamily* family = nullptr;
@@ -69,23 +69,24 @@ void recordFace(FT_Face p_face, const String& p_path, int64_t p_faceIndex, Insta
 void indexFontFile(const String& p_path, InstalledFamilyMap& p_families)
 {
     int64_t faceCount = 1;
-    for (int64_t index = 0; index < faceCount && index < kMaxFacesPerFile; ++index) {
+    for (int64_t index = 0; index < faceCount && index < kMaxFacesPerFontFile; ++index) {
         FT_FaceRec_* face = vek_openFontFile(p_path.getData(), index);
         if (face == nullptr) {
             continue;
         }
         faceCount = face->num_faces;
         if (face->family_name != nullptr && (face->face_flags & FT_FACE_FLAG_SCALABLE) != 0) {
-            recordFace(face, p_path, index, p_families);
+            recordInstalledFace(face, p_path, index, p_families);
         }
         vek_releaseFontFace(face);
     }
 }
 
-void scanDirectory(const String& p_path, HashSet<String>& p_visited, InstalledFamilyMap& p_families, uint32_t p_depth)
+void scanFontDirectoryTree(const String& p_path, HashSet<String>& p_visited, InstalledFamilyMap& p_families,
+                           uint32_t p_depth)
 {
     String canonical;
-    if (p_depth > kMaxDirectoryDepth || !vek_getAbsoluteDirectoryPath(p_path, canonical)) {
+    if (p_depth > kMaxFontDirectoryDepth || !vek_getAbsoluteDirectoryPath(p_path, canonical)) {
         return;
     }
     if (!p_visited.pushBack(canonical)) {
@@ -96,7 +97,7 @@ void scanDirectory(const String& p_path, HashSet<String>& p_visited, InstalledFa
     for (List<FileDescription>::iterator it = entries.begin(); it != entries.end(); ++it) {
         const FileDescription& entry = *it;
         if (entry.m_isDirectory) {
-            scanDirectory(entry.m_path, p_visited, p_families, p_depth + 1);
+            scanFontDirectoryTree(entry.m_path, p_visited, p_families, p_depth + 1);
         } else if (isFontExtension(entry.m_path) && vek_fileExists(entry.m_path)) {
             indexFontFile(entry.m_path, p_families);
         }
@@ -154,7 +155,7 @@ void vek_getFontDirectories(List<String>& p_directories)
 
 void vek_scanFontDirectory(const String& p_path, HashSet<String>& p_visited, InstalledFamilyMap& p_families)
 {
-    scanDirectory(p_path, p_visited, p_families, 0);
+    scanFontDirectoryTree(p_path, p_visited, p_families, 0);
 }
 
 const InstalledFamilyMap& vek_getInstalledFamilies()

@@ -17,14 +17,14 @@ const char* const g_fallbackFamilyNames[VEK_FALLBACK_FONT_COUNT] = {"Liberation 
 namespace {
 
 // Sizes in (0, 65535]; NaN fails.
-bool_t isValidSize(float p_size)
+bool_t isValidFontSize(float p_size)
 {
     return p_size > 0.0f && p_size <= 65535.0f;
 }
 
-bool_t setSize(FontFace p_handle, float p_size, bool_t p_isCharSize)
+bool_t setFaceSizes(FontFace p_handle, float p_size, bool_t p_isCharSize)
 {
-    if (p_handle == nullptr || !isValidSize(p_size)) {
+    if (p_handle == nullptr || !isValidFontSize(p_size)) {
         return 0;
     }
     SystemFontFace* face = static_cast<SystemFontFace*>(p_handle);
@@ -88,12 +88,12 @@ bool_t extern_deleteFontFace(FontFace p_handle)
 
 bool_t extern_setFontSize(FontFace p_handle, float p_size)
 {
-    return setSize(p_handle, p_size, 0);
+    return setFaceSizes(p_handle, p_size, 0);
 }
 
 bool_t extern_setCharSize(FontFace p_handle, float p_size)
 {
-    return setSize(p_handle, p_size, 1);
+    return setFaceSizes(p_handle, p_size, 1);
 }
 
 bool_t extern_getFontSizeMetrics(FontFace p_handle, FontSizeMetrics& p_metrics)

@@ -144,7 +144,8 @@ void writePatchedFont(const std::string& p_source, int p_weight, const std::stri
         if (p_weight < 0) {
             entry[0] = 'X';
         } else {
-            uint32_t offset = uint32_t(entry[8]) << 24 | uint32_t(entry[9]) << 16 | uint32_t(entry[10]) << 8 | entry[11];
+            uint32_t offset =
+                uint32_t(entry[8]) << 24 | uint32_t(entry[9]) << 16 | uint32_t(entry[10]) << 8 | entry[11];
             ASSERT_LT(offset + 6, bytes.size());
             bytes[offset + 4] = static_cast<unsigned char>(p_weight >> 8);
             bytes[offset + 5] = static_cast<unsigned char>(p_weight);
@@ -219,9 +220,10 @@ TEST(FontDirectories, DejaVuFamiliesMatchFcScan)
     vek_test::FontSetup setup;
     vek_test::TemporaryTree tree;
     std::map<std::string, uint32_t> expected;
-    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(vek_test::kDejaVuDirectory)) {
+    for (const auto& entry : std::filesystem::directory_iterator(vek_test::kDejaVuDirectory)) {
         std::string file = entry.path().string();
-        std::string output = vek_test::runProgram({"/usr/bin/fc-scan", "--format", "%{family[0]}|%{weight}|%{slant}\n", file});
+        std::string output =
+            vek_test::runProgram({"/usr/bin/fc-scan", "--format", "%{family[0]}|%{weight}|%{slant}\n", file});
         ASSERT_FALSE(output.empty()) << file;
         size_t first = output.find('|');
         size_t second = output.find('|', first + 1);

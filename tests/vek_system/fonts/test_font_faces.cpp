@@ -65,7 +65,8 @@ TEST_F(FontFaces, GrayGlyphsEqualFreeTypeRenderingPlusTheMargin)
     FT_Library library;
     ASSERT_EQ(FT_Init_FreeType(&library), 0);
     FT_Face reference;
-    ASSERT_EQ(FT_New_Face(library, (std::string(vek_test::kDejaVuDirectory) + "DejaVuSans.ttf").c_str(), 0, &reference), 0);
+    const std::string path = std::string(vek_test::kDejaVuDirectory) + "DejaVuSans.ttf";
+    ASSERT_EQ(FT_New_Face(library, path.c_str(), 0, &reference), 0);
     ASSERT_EQ(FT_Set_Pixel_Sizes(reference, 0, 16), 0);
     for (uint32_t margin : {0u, 1u, 3u}) {
         for (uint32_t code : {uint32_t('A'), uint32_t('g'), uint32_t('@'), uint32_t(0xE9), uint32_t(0x3A9)}) {
@@ -80,7 +81,8 @@ TEST_F(FontFaces, GrayGlyphsEqualFreeTypeRenderingPlusTheMargin)
             EXPECT_EQ(glyph->m_bitmap->getHeight(), bitmap.rows + 2 * margin);
             std::vector<unsigned char> expected;
             for (uint32_t y = 0; y < bitmap.rows; ++y) {
-                expected.insert(expected.end(), bitmap.buffer + y * bitmap.pitch, bitmap.buffer + y * bitmap.pitch + bitmap.width);
+                const unsigned char* row = bitmap.buffer + y * bitmap.pitch;
+                expected.insert(expected.end(), row, row + bitmap.width);
             }
             EXPECT_EQ(pixelsInside(glyph->m_bitmap, margin, 1), expected) << code;
             EXPECT_EQ(glyph->m_bearing.x, float(reference->glyph->bitmap_left) - float(margin));
