@@ -6,6 +6,8 @@
 #include <iterator>
 #include <map>
 
+#include <sys/stat.h>
+
 #include "vek_system/fonts/vek_test_font_setup.h"
 #include "vek_system/fonts/vek_installed_fonts.h"
 
@@ -84,6 +86,8 @@ TEST(FontDirectories, FixtureTreeIsIndexedOncePerDirectory)
     tree.link(tree.path("home/.fonts/sub"), "home/.fonts/again");
     tree.link(dejavu + "DejaVuSansMono.ttf", "data/fonts/mono.ttf");
     tree.link("self", "data/fonts/self");  // a link to itself resolves to nothing
+    // Opening a pipe would wait for a writer forever.
+    ASSERT_EQ(mkfifo(tree.path("data/fonts/pipe.ttf").c_str(), 0600), 0);
 
     vek_test::setFontEnvironment(tree.path("home"), "relative/data", "relative:" + tree.path("data") + ":" +
                                                                          tree.path("data") + ":" +

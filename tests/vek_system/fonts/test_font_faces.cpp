@@ -286,6 +286,32 @@ TEST(FontFacesOnThreads, EachThreadUsesItsOwnFace)
     EXPECT_EQ(rendered.load(), 16);
 }
 
+// A primary face with colour glyphs is passed over for text presentation:
+// the first fallback face that has the character draws it.
+TEST(FontFacesWithoutHandle, TextPresentationSkipsAColorPrimaryFace)
+{
+    vek_test::FontSetup setup;
+    FontDescription description;
+    description.family = "VEK Built-in: VEK Color Emoji";
+    FontFace face = extern_createFontFaceFromDescription(description);
+    ASSERT_NE(face, nullptr);
+    ASSERT_TRUE(extern_setFontSize(face, 16.0f));
+    SystemFontFace& record = *static_cast<SystemFontFace*>(face);
+    ASSERT_NE(record.m_primaryFace->face_flags & FT_FACE_FLAG_COLOR, 0);
+    EXPECT_EQ(vek_selectFaceForCharacter(record, 0x1F600), record.m_primaryFace);
+    FT_FaceRec_* text = vek_selectFaceForCharacter(record, 0x263A | 0x200000);
+    ASSERT_NE(record.m_fallbackFaces[0], nullptr);
+    EXPECT_EQ(text, record.m_fallbackFaces[0]);  // Liberation Sans
+    text = vek_selectFaceForCharacter(record, 0x1F600 | 0x200000);
+    ASSERT_NE(record.m_fallbackFaces[2], nullptr);
+    EXPECT_EQ(text, record.m_fallbackFaces[2]);  // Symbols2
+    GlyphBitmapInfo* glyph = extern_convertGlyphToBitmap(face, 0x1F600 | 0x200000, 1);
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_FALSE(glyph->m_color);
+    glyph->release();
+    EXPECT_TRUE(extern_deleteFontFace(face));
+}
+
 TEST(FontFacesWithoutHandle, NullHandlesFail)
 {
     EXPECT_FALSE(extern_deleteFontFace(nullptr));
