@@ -97,7 +97,7 @@ def emoji_font():
 
 
 def cjk_font():
-    codes = ranges((0x3000, 0x30FF), (0xFF00, 0xFFEF), (0xFFFD, 0xFFFD)) | frequent_ideographs(2)
+    codes = ranges((0x3000, 0x30FF), (0xFF00, 0xFFEF), (0xFFFD, 0xFFFD)) | frequent_ideographs(3)
     return subset_font(TTCollection(WQY).fonts[0], codes)
 
 
