@@ -5,6 +5,10 @@ Reads installed Debian font files (fonts-liberation, fonts-dejavu-core,
 fonts-symbola, fonts-wqy-microhei, unicode-data), subsets the large ones with
 fontTools, compresses each font as one zlib stream and writes a C++ source
 that defines vek::g_builtInFonts (13 entries, families in table order).
+"Cascadia" is DejaVu Sans Mono under that name; the colour emoji font is
+Symbola's emoji outlines with a colour layer table (COLR/CPAL), which
+FreeType renders in colour at any size; the CJK font keeps kana, CJK
+punctuation, fullwidth forms and the most frequent ideographs.
 
 Usage: gen_built_in_fonts.py OUTPUT.cpp
 """
