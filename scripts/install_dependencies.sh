@@ -46,6 +46,9 @@ xdotool
 openbox
 fonts-dejavu-core
 fonts-liberation
+fonts-wqy-microhei
+fonts-symbola
+fontconfig
 python3-fonttools
 xkb-data
 shared-mime-info
