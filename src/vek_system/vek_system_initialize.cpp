@@ -1,0 +1,127 @@
+#include "vek_system/vek_system_initialize.h"
+
+#include "vek_common/app/vek_application_data.h"
+#include "vek_common/base/vek_log.h"
+#include "vek_common/system/vek_system_functions.h"
+#include "vek_core/vek_core_initialize.h"
+#include "vek_picture/vek_picture_initialize.h"
+#include "vek_sample/vek_sample_initialize.h"
+#include "vek_system/vek_system_wayland_libraries.h"
+#include "vek_system/x11/vek_x11_error_record.h"
+
+#include <X11/Xlib.h>
+
+#include <clocale>
+#include <cstring>
+
+namespace vek {
+
+namespace {
+
+// The entries this module does not offer: false, without a log line.
+bool_t noOpenFileDialogBox(const String&, const String&, uint32_t, String&, String&, bool_t, bool_t)
+{
+    return 0;
+}
+bool_t noOpenMultiFileDialogBox(const String&, const String&, uint32_t, List<String>&, String&, bool_t, bool_t)
+{
+    return 0;
+}
+bool_t noSaveFileDialogBox(const String&, const String&, uint32_t, String&, String&, bool_t, bool_t, bool_t)
+{
+    return 0;
+}
+bool_t noChooseColor(const ColorRGBA<float>&, ColorRGBA<float>&)
+{
+    return 0;
+}
+bool_t noChooseFont(const FontDescription&, FontDescription&)
+{
+    return 0;
+}
+bool_t noFontDataFromDescription(const FontDescription&, Array<unsigned char>&)
+{
+    return 0;
+}
+bool_t noSendSAS(bool_t)
+{
+    return 0;
+}
+
+// The chain step of one dependency, its initialiser stored first when none is.
+bool_t initializeDependency(ApplicationData* p_appData, ModuleInitializeFunction& p_slot,
+                            ModuleInitializeFunction p_initialize, bool_t (ApplicationData::*p_step)(),
+                            const char* p_name)
+{
+    if (p_slot == nullptr) {
+        p_slot = p_initialize;
+    }
+    if (!(p_appData->*p_step)()) {
+        VEK_LOG_WARN("Unable to initialize component module dependency: %s", p_name);
+        return 0;
+    }
+    return 1;
+}
+
+// The allocator of each class built so far, in the module's order.
+void registerSystemClasses()
+{
+}
+
+// Takes LC_CTYPE from the environment when it is exactly "C".
+void adoptCharacterTypeLocale()
+{
+    const char* current = std::setlocale(LC_CTYPE, nullptr);
+    if (current != nullptr && std::strcmp(current, "C") == 0) {
+        std::setlocale(LC_CTYPE, "");
+    }
+}
+
+void fillSystemTable(SystemFactoryTable* p_table)
+{
+    p_table->m_lock.writeLock();
+    p_table->setEntry(VEK_SYSTEM_SLOT_OPEN_FILE_DIALOG_BOX, &noOpenFileDialogBox);
+    p_table->setEntry(VEK_SYSTEM_SLOT_OPEN_MULTI_FILE_DIALOG_BOX, &noOpenMultiFileDialogBox);
+    p_table->setEntry(VEK_SYSTEM_SLOT_SAVE_FILE_DIALOG_BOX, &noSaveFileDialogBox);
+    p_table->setEntry(VEK_SYSTEM_SLOT_CHOOSE_COLOR, &noChooseColor);
+    p_table->setEntry(VEK_SYSTEM_SLOT_CHOOSE_FONT, &noChooseFont);
+    p_table->setEntry(VEK_SYSTEM_SLOT_GET_FONT_DATA_FROM_DESCRIPTION, &noFontDataFromDescription);
+    p_table->setEntry(VEK_SYSTEM_SLOT_SEND_SAS, &noSendSAS);
+    p_table->m_lock.unlock();
+}
+
+}  // namespace
+
+bool_t systemInitialize(ApplicationData* p_appData)
+{
+    if (!vek_startComponentModuleOnCore(p_appData, VEK_MODULE_NAME, __PRETTY_FUNCTION__)) {
+        return 0;
+    }
+    if (!initializeDependency(p_appData, p_appData->m_pictureInitialize, &pictureInitialize,
+                              &ApplicationData::pictureInitialize, "picture") ||
+        !initializeDependency(p_appData, p_appData->m_sampleInitialize, &sampleInitialize,
+                              &ApplicationData::sampleInitialize, "sample")) {
+        return 0;
+    }
+    registerSystemClasses();
+    adoptCharacterTypeLocale();
+    // Before any other Xlib call: the manager threads use Xlib too.
+    XInitThreads();
+    vek_loadWaylandLibraries();
+    XSetErrorHandler(&vek_recordX11Error);
+    p_appData->m_deinitializeFunctions.pushFront(&systemDeinitialize);
+    VEK_ASSERT(p_appData->m_system != NULL);
+    fillSystemTable(p_appData->m_system);
+    return 1;
+}
+
+void systemDeinitialize()
+{
+    if (vek_getApplicationData() == nullptr) {
+        VEK_LOG_WARN("Application data is NULL, cannot deinitialize module: system");
+        return;
+    }
+    vek_freeWaylandLibraries();
+}
+
+}  // namespace vek
