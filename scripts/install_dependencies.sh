@@ -46,6 +46,9 @@ xdotool
 openbox
 fonts-dejavu-core
 fonts-liberation
+fonts-noto-color-emoji
+fonts-wqy-microhei
+fonts-symbola
 python3-fonttools
 xkb-data
 shared-mime-info
