@@ -6,6 +6,7 @@
 #include "vek_core/vek_core_initialize.h"
 #include "vek_picture/vek_picture_initialize.h"
 #include "vek_sample/vek_sample_initialize.h"
+#include "vek_system/fonts/vek_system_fonts.h"
 #include "vek_system/vek_system_wayland_libraries.h"
 #include "vek_system/x11/vek_x11_error_record.h"
 
@@ -87,6 +88,13 @@ void fillSystemTable(SystemFactoryTable* p_table)
     p_table->setEntry(VEK_SYSTEM_SLOT_CHOOSE_FONT, &noChooseFont);
     p_table->setEntry(VEK_SYSTEM_SLOT_GET_FONT_DATA_FROM_DESCRIPTION, &noFontDataFromDescription);
     p_table->setEntry(VEK_SYSTEM_SLOT_SEND_SAS, &noSendSAS);
+    p_table->setEntry(VEK_SYSTEM_SLOT_CREATE_FONT_FACE_FROM_DESCRIPTION, &extern_createFontFaceFromDescription);
+    p_table->setEntry(VEK_SYSTEM_SLOT_DELETE_FONT_FACE, &extern_deleteFontFace);
+    p_table->setEntry(VEK_SYSTEM_SLOT_SET_FONT_SIZE, &extern_setFontSize);
+    p_table->setEntry(VEK_SYSTEM_SLOT_SET_CHAR_SIZE, &extern_setCharSize);
+    p_table->setEntry(VEK_SYSTEM_SLOT_GET_FONT_SIZE_METRICS, &extern_getFontSizeMetrics);
+    p_table->setEntry(VEK_SYSTEM_SLOT_CONVERT_GLYPH_TO_BITMAP, &extern_convertGlyphToBitmap);
+    p_table->setEntry(VEK_SYSTEM_SLOT_ENUMERATE_FONT_FAMILIES, &extern_enumerateFontFamilies);
     p_table->m_lock.unlock();
 }
 
@@ -107,6 +115,8 @@ bool_t systemInitialize(ApplicationData* p_appData)
     adoptCharacterTypeLocale();
     // Before any other Xlib call: the manager threads use Xlib too.
     XInitThreads();
+    // A failure is logged by it and does not stop the start.
+    initializeFreeType();
     vek_loadWaylandLibraries();
     XSetErrorHandler(&vek_recordX11Error);
     p_appData->m_deinitializeFunctions.pushFront(&systemDeinitialize);
@@ -121,6 +131,7 @@ void systemDeinitialize()
         VEK_LOG_WARN("Application data is NULL, cannot deinitialize module: system");
         return;
     }
+    deinitializeFreeType();
     vek_freeWaylandLibraries();
 }
 

@@ -13,17 +13,18 @@ class ApplicationData;
 // p_appData the process-wide application data, initialises the common, core,
 // picture and sample modules (storing their initialisers first when none is),
 // registers the module's classes, takes the character-type locale from the
-// environment when it is "C", makes Xlib thread-safe, loads the Wayland
-// libraries when present, installs the X error handler that records and logs
-// errors (vek_system/x11/vek_x11_error_record.h), puts systemDeinitialize at
-// the front of the module deinitialisers and fills the system table. 0
+// environment when it is "C", makes Xlib thread-safe, creates the FreeType
+// library object (going on when that fails), loads the Wayland libraries
+// when present, installs the X error handler that records and logs errors
+// (vek_system/x11/vek_x11_error_record.h), puts systemDeinitialize at the
+// front of the module deinitialisers and fills the system table. 0
 // (logged) on failure; a missing system table ends the process. Not called
 // directly: the application data's module chain runs it once
 // (ApplicationData::systemInitialize).
 bool_t systemInitialize(ApplicationData* p_appData);
 
-// Unloads the Wayland libraries (their handles and pointers become null);
-// the table keeps its entries.
+// Destroys the FreeType library object and unloads the Wayland libraries
+// (their handles and pointers become null); the table keeps its entries.
 void systemDeinitialize();
 
 }  // namespace vek

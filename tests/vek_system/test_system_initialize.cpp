@@ -80,6 +80,22 @@ TEST(SystemInitialize, InitialisesItsDependenciesAndFillsTheTable)
     EXPECT_FALSE(vek_system_sendSAS(1));
     EXPECT_EQ(before, setup.logText());
 
+    // The font entries reach the fonts.
+    List<FontFamilyInfo> families;
+    vek_system_getAvailableFonts(1, families);
+    EXPECT_FALSE(families.isEmpty());
+    FontFace face = vek_system_createFontFaceFromDescription(font);
+    ASSERT_NE(nullptr, face);
+    EXPECT_TRUE(vek_system_setFontSize(face, 16.0f));
+    FontSizeMetrics metrics;
+    EXPECT_TRUE(vek_system_getFontSizeMetrics(face, metrics));
+    EXPECT_GT(metrics.m_lineHeight, 0.0f);
+    GlyphBitmapInfo* glyph = vek_system_convertGlyphToBitmap(face, 'A', 1);
+    ASSERT_NE(nullptr, glyph);
+    EXPECT_GT(glyph->m_width, 2.0f);
+    glyph->release();
+    EXPECT_TRUE(vek_system_deleteFontFace(face));
+
     // The module's X error handler is installed.
     const XErrorHandler installed = XSetErrorHandler(nullptr);
     EXPECT_EQ(&vek_recordX11Error, installed);
