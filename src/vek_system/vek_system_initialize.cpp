@@ -2,10 +2,16 @@
 
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/base/vek_log.h"
+#include "vek_common/object/vek_object_creation.h"
+#include "vek_common/object/vek_registries.h"
+#include "vek_common/os/vek_environment.h"
+#include "vek_common/system/vek_i_system_display.h"
 #include "vek_common/system/vek_system_functions.h"
 #include "vek_core/vek_core_initialize.h"
 #include "vek_picture/vek_picture_initialize.h"
 #include "vek_sample/vek_sample_initialize.h"
+#include "vek_system/display/vek_system_display.h"
+#include "vek_system/display/vek_window.h"
 #include "vek_system/fonts/vek_system_fonts.h"
 #include "vek_system/vek_system_wayland_libraries.h"
 #include "vek_system/x11/vek_x11_error_record.h"
@@ -67,6 +73,19 @@ bool_t initializeDependency(ApplicationData* p_appData, ModuleInitializeFunction
 // The allocator of each class built so far, in the module's order.
 void registerSystemClasses()
 {
+    vek_addObjectAllocator<SystemDisplay>();
+    vek_addObjectAllocator<Window>();
+}
+
+// A new display of the class, or null when none is made.
+ISystemDisplay* createDisplay(const char* p_className)
+{
+    IObject* object = vek_createObjectFromName(String(p_className));
+    ISystemDisplay* display = dynamic_cast<ISystemDisplay*>(object);
+    if (display == nullptr && object != nullptr) {
+        object->release();
+    }
+    return display;
 }
 
 // Takes LC_CTYPE from the environment when it is exactly "C".
@@ -81,6 +100,7 @@ void adoptCharacterTypeLocale()
 void fillSystemTable(SystemFactoryTable* p_table)
 {
     p_table->m_lock.writeLock();
+    p_table->setEntry(VEK_SYSTEM_SLOT_START_SYSTEM_DISPLAY, &extern_startSystemDisplay);
     p_table->setEntry(VEK_SYSTEM_SLOT_OPEN_FILE_DIALOG_BOX, &noOpenFileDialogBox);
     p_table->setEntry(VEK_SYSTEM_SLOT_OPEN_MULTI_FILE_DIALOG_BOX, &noOpenMultiFileDialogBox);
     p_table->setEntry(VEK_SYSTEM_SLOT_SAVE_FILE_DIALOG_BOX, &noSaveFileDialogBox);
@@ -123,6 +143,33 @@ bool_t systemInitialize(ApplicationData* p_appData)
     VEK_ASSERT(p_appData->m_system != NULL);
     fillSystemTable(p_appData->m_system);
     return 1;
+}
+
+ISystemDisplay* extern_startSystemDisplay(const String& p_name, bool_t p_shared)
+{
+    ISystemDisplay* waylandDisplay = createDisplay("WaylandSystemDisplay");
+    if (waylandDisplay != nullptr && waylandDisplay->start(p_name, p_shared)) {
+        return waylandDisplay;
+    }
+    if (waylandDisplay != nullptr) {
+        waylandDisplay->release();
+    }
+    String virtualWayland;
+    vek_getEnvironmentVariable(String("VEK_VIRTUAL_WAYLAND"), virtualWayland);
+    if (p_shared && virtualWayland == "1") {
+        VEK_LOG_WARN("Unable to start the private Wayland display");
+        return nullptr;
+    }
+    const char* shownName = p_name.getSize() <= 1 ? "default" : p_name.getData();
+    VEK_LOG_WARN("Unable to start %s display with Wayland. Fallback to X11", shownName);
+    ISystemDisplay* systemDisplay = createDisplay("X11SystemDisplay");
+    VEK_ASSERT(systemDisplay != NULL);
+    if (systemDisplay->start(p_name, p_shared)) {
+        return systemDisplay;
+    }
+    VEK_LOG_WARN("Unable to start %s display with X11", shownName);
+    systemDisplay->release();
+    return nullptr;
 }
 
 void systemDeinitialize()

@@ -7,6 +7,8 @@
 namespace vek {
 
 class ApplicationData;
+class ISystemDisplay;
+class String;
 
 // Makes the system module usable for p_appData: checks that the application
 // and the module share the framework's major and minor version, makes
@@ -26,6 +28,14 @@ bool_t systemInitialize(ApplicationData* p_appData);
 // Destroys the FreeType library object and unloads the Wayland libraries
 // (their handles and pointers become null); the table keeps its entries.
 void systemDeinitialize();
+
+// The system table's first entry: creates and starts the Wayland display
+// (class "WaylandSystemDisplay"), else, unless p_shared is set and
+// VEK_VIRTUAL_WAYLAND is "1" (then null), the X11 display (class
+// "X11SystemDisplay", which must be registered: an assertion otherwise).
+// Null when it does not start. The caller owns the display. Each fallback
+// is logged with the name, "default" for the empty name.
+ISystemDisplay* extern_startSystemDisplay(const String& p_name, bool_t p_shared);
 
 }  // namespace vek
 

@@ -11,6 +11,7 @@
 
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/app/vek_version.h"
+#include "vek_common/object/vek_object_creation.h"
 #include "vek_common/system/vek_system_functions.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_system/vek_system_initialize.h"
@@ -63,6 +64,14 @@ TEST(SystemInitialize, InitialisesItsDependenciesAndFillsTheTable)
     EXPECT_EQ(VEK_MODULE_INITIALIZED, setup->m_sampleState);
     EXPECT_EQ(VEK_MODULE_INITIALIZED, setup->m_systemState);
     EXPECT_EQ(&systemDeinitialize, setup->m_deinitializeFunctions.front());
+
+    // The classes built so far are registered by name.
+    for (const char* name : {"SystemDisplay", "Window"}) {
+        IObject* object = vek_createObjectFromName(String(name));
+        ASSERT_NE(nullptr, object) << name;
+        EXPECT_EQ(name, std::string(object->getClassName().getData()));
+        object->release();
+    }
 
     // Entries 2 to 8: false, without a log line.
     const std::string before = setup.logText();
