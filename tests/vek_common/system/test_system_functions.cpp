@@ -200,7 +200,7 @@ TEST(SystemFunctions, EmptyEntriesAreRefused)
         EXPECT_NE(std::string::npos, log.find(std::string("Function pointer ") + dispatcher.m_name +
                                               " is NULL, unable to execute. Return " + ending))
             << dispatcher.m_name << "\n" << log;
-        EXPECT_NE(std::string::npos, log.find(std::string(" vek_system_") + dispatcher.m_name + "("))
+        EXPECT_NE(std::string::npos, log.find(std::string("vek_system_") + dispatcher.m_name + "("))
             << dispatcher.m_name;
     }
     EXPECT_NE(std::string::npos, data.logText().find("WARN  common"));
