@@ -12,19 +12,19 @@
 #include <cstdint>
 
 // The operations of IAudioCapture, in order (vek_operation_lists.h).
-#define VEK_I_AUDIO_CAPTURE_OPERATIONS(X)                                                            \
-    /* Opens the capture stream with a buffer of p_bufferDuration microseconds. */                   \
-    X(bool_t, initialize, (uint32_t p_bufferDuration), (p_bufferDuration), )                         \
-    X(bool_t, deinitialize, (), (), )                                                                \
-    X(bool_t, start, (), (), )                                                                       \
-    X(bool_t, stop, (), (), )                                                                        \
-    X(uint32_t, getChannelCount, (), (), )                                                           \
-    X(uint32_t, getSampleRate, (), (), )                                                             \
-    X(AudioFormatEnum, getAudioFormat, (), (), )                                                     \
-    X(AudioModelEnum, getAudioModel, (), (), )                                                       \
-    X(AudioOrderEnum, getAudioOrder, (), (), )                                                       \
-    X(bool_t, isSupported, (), (), )                                                                 \
-    /* The next p_duration microseconds as a new track (one reference for the caller). */           \
+#define VEK_I_AUDIO_CAPTURE_OPERATIONS(X)                                                                \
+    /* Opens the capture stream with a buffer of p_bufferDuration microseconds. */                       \
+    X(bool_t, initialize, (uint32_t p_bufferDuration), (p_bufferDuration), )                             \
+    X(bool_t, deinitialize, (), (), )                                                                    \
+    X(bool_t, start, (), (), )                                                                           \
+    X(bool_t, stop, (), (), )                                                                            \
+    X(uint32_t, getChannelCount, (), (), )                                                               \
+    X(uint32_t, getSampleRate, (), (), )                                                                 \
+    X(AudioFormatEnum, getAudioFormat, (), (), )                                                         \
+    X(AudioModelEnum, getAudioModel, (), (), )                                                           \
+    X(AudioOrderEnum, getAudioOrder, (), (), )                                                           \
+    X(bool_t, isSupported, (), (), )                                                                     \
+    /* The next p_duration microseconds as a new track (one reference for the caller). */                \
     X(IAudioTrack*, captureAudioTrack, (uint32_t p_duration, bool_t * p_error), (p_duration, p_error), ) \
     X(AudioCaptureReserved*, getAudioCaptureReserved, (), (), )
 

@@ -15,23 +15,23 @@
 #include <cstdint>
 
 // The operations of IClipboardManager, in order (vek_operation_lists.h).
-#define VEK_I_CLIPBOARD_MANAGER_OPERATIONS(X)                                                                 \
-    /* "xlib" for the Xlib manager; empty in the base. */                                                     \
-    X(const String&, getImplementationName, (), (), )                                                         \
-    X(uint32_t, getImplementationFlags, (), (), )                                                             \
-    X(uint32_t, getSystemDisplayType, (), (), )                                                               \
-    X(bool_t, isSupported, (), (), )                                                                          \
-    X(ISystemDisplay*, getSystemDisplay, (), (), )                                                            \
-    /* Adds a reference to the new display and gives up the old one. */                                      \
-    X(void, setSystemDisplay, (ISystemDisplay * p_systemDisplay), (p_systemDisplay), )                        \
-    X(bool_t, start, (), (), )                                                                                \
-    X(void, restart, (), (), )                                                                                \
-    X(ClipboardUpdateCallback, getClipboardUpdateCallback, (), (), )                                          \
-    X(void, setClipboardUpdateCallback, (ClipboardUpdateCallback p_callback), (p_callback), )                 \
-    /* The object that fetches a remote peer's files; no reference is held. */                                \
-    X(IObject*, getRemoteConnection, (), (), )                                                                \
-    X(void, setRemoteConnection, (IObject * p_remoteConnection), (p_remoteConnection), )                      \
-    VEK_CLIPBOARD_OPERATIONS(X)                                                                               \
+#define VEK_I_CLIPBOARD_MANAGER_OPERATIONS(X)                                                 \
+    /* "xlib" for the Xlib manager; empty in the base. */                                     \
+    X(const String&, getImplementationName, (), (), )                                         \
+    X(uint32_t, getImplementationFlags, (), (), )                                             \
+    X(uint32_t, getSystemDisplayType, (), (), )                                               \
+    X(bool_t, isSupported, (), (), )                                                          \
+    X(ISystemDisplay*, getSystemDisplay, (), (), )                                            \
+    /* Adds a reference to the new display and gives up the old one. */                       \
+    X(void, setSystemDisplay, (ISystemDisplay * p_systemDisplay), (p_systemDisplay), )        \
+    X(bool_t, start, (), (), )                                                                \
+    X(void, restart, (), (), )                                                                \
+    X(ClipboardUpdateCallback, getClipboardUpdateCallback, (), (), )                          \
+    X(void, setClipboardUpdateCallback, (ClipboardUpdateCallback p_callback), (p_callback), ) \
+    /* The object that fetches a remote peer's files; no reference is held. */                \
+    X(IObject*, getRemoteConnection, (), (), )                                                \
+    X(void, setRemoteConnection, (IObject * p_remoteConnection), (p_remoteConnection), )      \
+    VEK_CLIPBOARD_OPERATIONS(X)                                                               \
     X(ClipboardManagerReserved*, getClipboardManagerReserved, (), (), )
 
 namespace vek {

@@ -22,14 +22,14 @@
     X(uint32_t, getSystemDisplayType, (), (), )                                                                \
     X(bool_t, isSupported, (), (), )                                                                           \
     X(ISystemDisplay*, getSystemDisplay, (), (), )                                                             \
-    /* Adds a reference to the new display and gives up the old one. */                                       \
+    /* Adds a reference to the new display and gives up the old one. */                                        \
     X(void, setSystemDisplay, (ISystemDisplay * p_systemDisplay), (p_systemDisplay), )                         \
     X(bool_t, start, (), (), )                                                                                 \
     X(void, restart, (), (), )                                                                                 \
     /* A copy of the cached layout. */                                                                         \
     X(bool_t, getDisplayLayout, (DisplayLayout & p_layout), (p_layout), const)                                 \
     /* p_error may be null. */                                                                                 \
-    X(bool_t, changeDisplayLayout, (const DisplayLayout& p_layout, ChangeDisplayLayoutErrorTypeEnum* p_error),  \
+    X(bool_t, changeDisplayLayout, (const DisplayLayout& p_layout, ChangeDisplayLayoutErrorTypeEnum* p_error), \
       (p_layout, p_error), )                                                                                   \
     X(uint64_t, getAuxiliaryValue, (), (), )                                                                   \
     X(void, setAuxiliaryValue, (uint64_t p_value), (p_value), )                                                \

@@ -15,17 +15,17 @@
 #include <cstdint>
 
 // The operations of IPointerCursorData, in order (vek_operation_lists.h).
-#define VEK_I_POINTER_CURSOR_DATA_OPERATIONS(X)                                        \
-    /* Of the first image present (first, second, third); 0 when none is. */           \
-    X(uint32_t, getWidth, (), (), )                                                    \
-    X(uint32_t, getHeight, (), (), )                                                   \
-    /* With p_addRef set and the image present, a reference for the caller. */         \
-    X(IImage*, getFirstImage, (bool_t p_addRef), (p_addRef), )                         \
-    X(IImage*, getSecondImage, (bool_t p_addRef), (p_addRef), )                        \
-    X(IImage*, getThirdImage, (bool_t p_addRef), (p_addRef), )                         \
-    X(const Vector2<int32_t>&, getHotSpot, (), (), )                                   \
-    /* A PointerCursorTypeEnum value. */                                               \
-    X(uint32_t, getCursorType, (), (), )                                               \
+#define VEK_I_POINTER_CURSOR_DATA_OPERATIONS(X)                                \
+    /* Of the first image present (first, second, third); 0 when none is. */   \
+    X(uint32_t, getWidth, (), (), )                                            \
+    X(uint32_t, getHeight, (), (), )                                           \
+    /* With p_addRef set and the image present, a reference for the caller. */ \
+    X(IImage*, getFirstImage, (bool_t p_addRef), (p_addRef), )                 \
+    X(IImage*, getSecondImage, (bool_t p_addRef), (p_addRef), )                \
+    X(IImage*, getThirdImage, (bool_t p_addRef), (p_addRef), )                 \
+    X(const Vector2<int32_t>&, getHotSpot, (), (), )                           \
+    /* A PointerCursorTypeEnum value. */                                       \
+    X(uint32_t, getCursorType, (), (), )                                       \
     X(PointerCursorDataReserved*, getPointerCursorDataReserved, (), (), )
 
 namespace vek {

@@ -15,27 +15,27 @@
 #include <cstdint>
 
 // The operations of IScreenCapture, in order (vek_operation_lists.h).
-#define VEK_I_SCREEN_CAPTURE_OPERATIONS(X)                                                                   \
-    /* "xlib", "pipewire"; empty in the base. */                                                             \
-    X(const String&, getImplementationName, (), (), )                                                        \
-    X(uint32_t, getImplementationFlags, (), (), )                                                            \
-    /* 2 X11, 3 Wayland, 0 none. */                                                                          \
-    X(uint32_t, getSystemDisplayType, (), (), )                                                              \
-    X(bool_t, isSupported, (), (), )                                                                         \
-    X(const String&, getMonitorName, (), (), )                                                               \
-    X(void, setMonitorName, (const String& p_name), (p_name), )                                              \
-    X(ISystemDisplay*, getSystemDisplay, (), (), )                                                           \
-    /* Adds a reference to the new display and gives up the old one. */                                     \
-    X(void, setSystemDisplay, (ISystemDisplay * p_systemDisplay), (p_systemDisplay), )                       \
-    X(uint32_t, getWidth, (), (), )                                                                          \
-    X(uint32_t, getHeight, (), (), )                                                                         \
-    X(void, describeCaptureSource, (CaptureSourceDescription & p_description), (p_description), )            \
-    X(bool_t, initialize, (), (), )                                                                          \
-    X(bool_t, deinitialize, (), (), )                                                                        \
-    X(bool_t, refresh, (), (), )                                                                             \
-    /* A new frame (one reference for the caller) or null; either output may be null. */                     \
-    X(IScreenData*, captureScreenData, (bool_t * p_refreshNeeded, bool_t * p_captured),                      \
-      (p_refreshNeeded, p_captured), )                                                                       \
+#define VEK_I_SCREEN_CAPTURE_OPERATIONS(X)                                                        \
+    /* "xlib", "pipewire"; empty in the base. */                                                  \
+    X(const String&, getImplementationName, (), (), )                                             \
+    X(uint32_t, getImplementationFlags, (), (), )                                                 \
+    /* 2 X11, 3 Wayland, 0 none. */                                                               \
+    X(uint32_t, getSystemDisplayType, (), (), )                                                   \
+    X(bool_t, isSupported, (), (), )                                                              \
+    X(const String&, getMonitorName, (), (), )                                                    \
+    X(void, setMonitorName, (const String& p_name), (p_name), )                                   \
+    X(ISystemDisplay*, getSystemDisplay, (), (), )                                                \
+    /* Adds a reference to the new display and gives up the old one. */                           \
+    X(void, setSystemDisplay, (ISystemDisplay * p_systemDisplay), (p_systemDisplay), )            \
+    X(uint32_t, getWidth, (), (), )                                                               \
+    X(uint32_t, getHeight, (), (), )                                                              \
+    X(void, describeCaptureSource, (CaptureSourceDescription & p_description), (p_description), ) \
+    X(bool_t, initialize, (), (), )                                                               \
+    X(bool_t, deinitialize, (), (), )                                                             \
+    X(bool_t, refresh, (), (), )                                                                  \
+    /* A new frame (one reference for the caller) or null; either output may be null. */          \
+    X(IScreenData*, captureScreenData, (bool_t * p_refreshNeeded, bool_t * p_captured),           \
+      (p_refreshNeeded, p_captured), )                                                            \
     X(ScreenCaptureReserved*, getScreenCaptureReserved, (), (), )
 
 namespace vek {

@@ -15,14 +15,14 @@
 #include <cstdint>
 
 // The operations of IScreenData, in order (vek_operation_lists.h).
-#define VEK_I_SCREEN_DATA_OPERATIONS(X)                                                                    \
-    X(uint32_t, getWidth, (), (), )                                                                        \
-    X(uint32_t, getHeight, (), (), )                                                                       \
-    /* The frame's image, null when there is none; with p_addRef set and an image                         \
-       present the caller receives a reference of its own. */                                             \
-    X(IImage*, getSystemMemory, (bool_t p_addRef, bool_t p_fromGpu), (p_addRef, p_fromGpu), const)         \
-    /* The same rule for the block map. */                                                                 \
-    X(IDiffmap*, getDiffmap, (bool_t p_addRef), (p_addRef), )                                              \
+#define VEK_I_SCREEN_DATA_OPERATIONS(X)                                                            \
+    X(uint32_t, getWidth, (), (), )                                                                \
+    X(uint32_t, getHeight, (), (), )                                                               \
+    /* The frame's image, null when there is none; with p_addRef set and an image                  \
+       present the caller receives a reference of its own. */                                      \
+    X(IImage*, getSystemMemory, (bool_t p_addRef, bool_t p_fromGpu), (p_addRef, p_fromGpu), const) \
+    /* The same rule for the block map. */                                                         \
+    X(IDiffmap*, getDiffmap, (bool_t p_addRef), (p_addRef), )                                      \
     X(ScreenDataReserved*, getScreenDataReserved, (), (), )
 
 namespace vek {

@@ -24,47 +24,47 @@
 #include <cstdint>
 
 // The operations of ISystemDisplay, in order (vek_operation_lists.h).
-#define VEK_I_SYSTEM_DISPLAY_OPERATIONS(X)                                                                       \
-    /* New objects bound to this display, owned by the caller. */                                                \
-    X(IWindow*, createWindow, (), (), const)                                                                     \
-    X(IClipboardManager*, createClipboardManager, (), (), const)                                                 \
-    X(IDisplayLayoutManager*, createDisplayLayoutManager, (), (), const)                                         \
-    X(IScreenCapture*, createScreenCapture, (), (), const)                                                       \
-    /* An empty name is the default display. */                                                                  \
-    X(bool_t, start, (const String& p_name, bool_t p_shared), (p_name, p_shared), )                              \
-    X(bool_t, handleEvents, (), (), )                                                                            \
-    X(bool_t, trackWindow, (IWindow * p_window), (p_window), )                                                   \
-    X(bool_t, untrackWindow, (IWindow * p_window), (p_window), )                                                 \
-    X(bool_t, isKeyDown, (SystemKeyEnum p_key), (p_key), )                                                       \
-    X(bool_t, isKeyPressed, (SystemKeyEnum p_key), (p_key), )                                                    \
-    X(bool_t, setSystemPointerCursor, (SystemPointerCursorEnum p_cursor), (p_cursor), )                          \
-    X(bool_t, showPointerCursor, (bool_t p_show), (p_show), )                                                    \
-    /* A new record (one reference for the caller) or null. */                                                   \
-    X(IPointerCursorData*, capturePointerCursor, (), (), )                                                       \
-    /* In screen pixels. */                                                                                      \
-    X(bool_t, getPointerPosition, (Vector2<double> & p_position), (p_position), )                                \
-    X(bool_t, setPointerPosition, (const Vector2<double>& p_position), (p_position), )                            \
-    X(bool_t, simulateMouseButtons,                                                                              \
-      (InputPressStateEnum p_left, InputPressStateEnum p_middle, InputPressStateEnum p_right),                   \
-      (p_left, p_middle, p_right), )                                                                             \
-    X(bool_t, simulateMouseMovement, (const Vector2<double>& p_position, bool_t p_absolute),                     \
-      (p_position, p_absolute), )                                                                                \
-    X(bool_t, simulateMouseWheel, (int32_t p_delta), (p_delta), )                                                \
-    X(bool_t, simulateKeyState,                                                                                  \
-      (const String& p_key, bool_t p_press, KeyboardSectionEnum p_section, bool_t p_special),                    \
-      (p_key, p_press, p_section, p_special), )                                                                  \
-    /* The monitors by name, and the primary one's name. */                                                      \
-    X(bool_t, getActiveMonitorDisplays, (HashMap<String, MonitorDisplay> & p_monitors, String & p_primaryName),  \
-      (p_monitors, p_primaryName), const)                                                                        \
-    /* The first monitor (in the order of getActiveMonitorDisplays) whose logical                                \
-       rectangle holds the point, edges included. */                                                             \
-    X(bool_t, getMonitorDisplayAtPosition,                                                                       \
-      (const Vector2<int32_t>& p_point, MonitorDisplay& p_monitor, bool_t& p_isPrimary),                         \
-      (p_point, p_monitor, p_isPrimary), )                                                                       \
-    /* The native connection (X11: the Xlib display), 0 when none. */                                            \
-    X(uintptr_t, getOSDisplay, (), (), )                                                                         \
-    /* 2 X11, 3 Wayland, 0 none. */                                                                              \
-    X(uint32_t, getSystemDisplayType, (), (), )                                                                  \
+#define VEK_I_SYSTEM_DISPLAY_OPERATIONS(X)                                                                      \
+    /* New objects bound to this display, owned by the caller. */                                               \
+    X(IWindow*, createWindow, (), (), const)                                                                    \
+    X(IClipboardManager*, createClipboardManager, (), (), const)                                                \
+    X(IDisplayLayoutManager*, createDisplayLayoutManager, (), (), const)                                        \
+    X(IScreenCapture*, createScreenCapture, (), (), const)                                                      \
+    /* An empty name is the default display. */                                                                 \
+    X(bool_t, start, (const String& p_name, bool_t p_shared), (p_name, p_shared), )                             \
+    X(bool_t, handleEvents, (), (), )                                                                           \
+    X(bool_t, trackWindow, (IWindow * p_window), (p_window), )                                                  \
+    X(bool_t, untrackWindow, (IWindow * p_window), (p_window), )                                                \
+    X(bool_t, isKeyDown, (SystemKeyEnum p_key), (p_key), )                                                      \
+    X(bool_t, isKeyPressed, (SystemKeyEnum p_key), (p_key), )                                                   \
+    X(bool_t, setSystemPointerCursor, (SystemPointerCursorEnum p_cursor), (p_cursor), )                         \
+    X(bool_t, showPointerCursor, (bool_t p_show), (p_show), )                                                   \
+    /* A new record (one reference for the caller) or null. */                                                  \
+    X(IPointerCursorData*, capturePointerCursor, (), (), )                                                      \
+    /* In screen pixels. */                                                                                     \
+    X(bool_t, getPointerPosition, (Vector2<double> & p_position), (p_position), )                               \
+    X(bool_t, setPointerPosition, (const Vector2<double>& p_position), (p_position), )                          \
+    X(bool_t, simulateMouseButtons,                                                                             \
+      (InputPressStateEnum p_left, InputPressStateEnum p_middle, InputPressStateEnum p_right),                  \
+      (p_left, p_middle, p_right), )                                                                            \
+    X(bool_t, simulateMouseMovement, (const Vector2<double>& p_position, bool_t p_absolute),                    \
+      (p_position, p_absolute), )                                                                               \
+    X(bool_t, simulateMouseWheel, (int32_t p_delta), (p_delta), )                                               \
+    X(bool_t, simulateKeyState,                                                                                 \
+      (const String& p_key, bool_t p_press, KeyboardSectionEnum p_section, bool_t p_special),                   \
+      (p_key, p_press, p_section, p_special), )                                                                 \
+    /* The monitors by name, and the primary one's name. */                                                     \
+    X(bool_t, getActiveMonitorDisplays, (HashMap<String, MonitorDisplay> & p_monitors, String & p_primaryName), \
+      (p_monitors, p_primaryName), const)                                                                       \
+    /* The first monitor (in the order of getActiveMonitorDisplays) whose logical                               \
+       rectangle holds the point, edges included. */                                                            \
+    X(bool_t, getMonitorDisplayAtPosition,                                                                      \
+      (const Vector2<int32_t>& p_point, MonitorDisplay& p_monitor, bool_t& p_isPrimary),                        \
+      (p_point, p_monitor, p_isPrimary), )                                                                      \
+    /* The native connection (X11: the Xlib display), 0 when none. */                                           \
+    X(uintptr_t, getOSDisplay, (), (), )                                                                        \
+    /* 2 X11, 3 Wayland, 0 none. */                                                                             \
+    X(uint32_t, getSystemDisplayType, (), (), )                                                                 \
     X(SystemDisplayReserved*, getSystemDisplayReserved, (), (), )
 
 namespace vek {

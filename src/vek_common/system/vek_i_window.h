@@ -30,111 +30,111 @@
     X(void, p_set, (p_type p_value), (p_value), )
 
 // A decoration colour: read-only access, modifiable access, setter.
-#define VEK_I_WINDOW_COLOR(X, p_get, p_set)                                 \
-    X(const ColorRGB<float>&, p_get, (), (), const)                         \
-    X(ColorRGB<float>&, p_get, (), (), )                                    \
+#define VEK_I_WINDOW_COLOR(X, p_get, p_set)         \
+    X(const ColorRGB<float>&, p_get, (), (), const) \
+    X(ColorRGB<float>&, p_get, (), (), )            \
     X(void, p_set, (const ColorRGB<float>& p_color), (p_color), )
 
 // The operations of IWindow, in order (vek_operation_lists.h).
-#define VEK_I_WINDOW_OPERATIONS(X)                                                                                 \
-    X(bool_t, start, (), (), )                                                                                     \
-    X(bool_t, stop, (), (), )                                                                                      \
-    /* The native window exists. */                                                                                \
-    X(bool_t, isStarted, (), (), )                                                                                 \
-    /* Hooks a back-end overrides: geometry, title and image reach the native window. */                           \
-    X(void, applyRect, (), (), )                                                                                   \
-    X(void, applyTitle, (), (), )                                                                                  \
-    X(void, applyImage, (), (), )                                                                                  \
-    X(const String&, getApplicationId, (), (), )                                                                   \
-    /* Ignored once the window started. */                                                                        \
-    X(void, setApplicationId, (const String& p_applicationId), (p_applicationId), )                                \
-    X(const String&, getTitle, (), (), )                                                                           \
-    X(void, setTitle, (const String& p_title), (p_title), )                                                        \
-    X(IImage*, getImage, (), (), )                                                                                 \
-    /* Adds a reference to the new image (null allowed), gives up the old one. */                                  \
-    X(void, setImage, (IImage * p_image), (p_image), )                                                             \
-    X(bool_t, drawImage, (const IImage* p_image), (p_image), )                                                     \
-    X(bool_t, setPointerCursor,                                                                                    \
-      (const IImage* p_colorImage, const IImage* p_andMaskImage, const IImage* p_xorMaskImage,                     \
-       const Vector2<int32_t>& p_hotSpot, PointerCursorTypeEnum p_type, double p_scale, bool_t p_flag),            \
-      (p_colorImage, p_andMaskImage, p_xorMaskImage, p_hotSpot, p_type, p_scale, p_flag), )                        \
-    X(bool_t, setSystemPointerCursor, (SystemPointerCursorEnum p_cursor, bool_t p_temporary),                      \
-      (p_cursor, p_temporary), )                                                                                   \
-    X(void, showPointerCursor, (bool_t p_show), (p_show), )                                                        \
-    X(bool_t, isPointerCursorShown, (), (), )                                                                      \
-    /* Stored only. */                                                                                             \
-    VEK_I_WINDOW_VALUE(X, bool_t, isAuxiliaryFlagA, setAuxiliaryFlagA)                                             \
-    VEK_I_WINDOW_VALUE(X, bool_t, isAuxiliaryFlagB, setAuxiliaryFlagB)                                             \
-    VEK_I_WINDOW_VALUE(X, bool_t, isMinimized, setMinimized)                                                       \
-    VEK_I_WINDOW_VALUE(X, bool_t, isMaximized, setMaximized)                                                       \
-    VEK_I_WINDOW_VALUE(X, bool_t, isFullScreen, setFullScreen)                                                     \
-    VEK_I_WINDOW_VALUE(X, bool_t, isVisible, setVisible)                                                           \
-    VEK_I_WINDOW_VALUE(X, bool_t, isDecorated, setDecorated)                                                       \
-    VEK_I_WINDOW_VALUE(X, bool_t, hasCustomDecoration, setCustomDecoration)                                        \
-    VEK_I_WINDOW_VALUE(X, bool_t, isClipboardMonitored, setClipboardMonitored)                                     \
-    /* Sizes in pixels; the title bar, frame and resize margin are read scaled. */                                 \
-    VEK_I_WINDOW_VALUE(X, uint32_t, getTitleBarHeight, setTitleBarHeight)                                          \
-    VEK_I_WINDOW_COLOR(X, getTitleBarColor, setTitleBarColor)                                                      \
-    VEK_I_WINDOW_VALUE(X, uint32_t, getBorderWidth, setBorderWidth)                                                \
-    VEK_I_WINDOW_COLOR(X, getBorderColor, setBorderColor)                                                          \
-    VEK_I_WINDOW_VALUE(X, uint32_t, getFrameWidth, setFrameWidth)                                                  \
-    VEK_I_WINDOW_COLOR(X, getFrameColor, setFrameColor)                                                            \
-    VEK_I_WINDOW_VALUE(X, uint32_t, getInnerBorderWidth, setInnerBorderWidth)                                      \
-    VEK_I_WINDOW_COLOR(X, getInnerBorderColor, setInnerBorderColor)                                                \
-    VEK_I_WINDOW_VALUE(X, uint32_t, getResizeMarginWidth, setResizeMarginWidth)                                    \
-    /* Move and resize by the drawn decoration. */                                                                 \
-    X(bool_t, isDragActionEnabled, (), (), )                                                                       \
-    X(bool_t, beginDragAction, (DecorationZoneEnum p_zone), (p_zone), )                                            \
-    X(void, iterateDragAction, (), (), )                                                                           \
-    X(void, endDragAction, (), (), )                                                                               \
-    /* No keyboard focus. */                                                                                       \
-    X(bool_t, isInactive, (), (), )                                                                                \
-    X(bool_t, isSurfaceReady, (), (), )                                                                            \
-    X(bool_t, isDragResizing, (), (), )                                                                            \
-    X(bool_t, isPointerInside, (), (), )                                                                           \
-    X(bool_t, isPointerOverWindow, (), (), )                                                                       \
-    /* The pointer's offset from the window centre, then the pointer is put back there. */                        \
-    X(bool_t, consumePointerDelta, (Vector2<int32_t> & p_delta), (p_delta), )                                      \
-    /* x and y in screen pixels, width and height in logical units. */                                             \
-    X(const Rect<double>&, getRect, (), (), )                                                                      \
-    /* Relative to the window's origin. */                                                                         \
-    X(const Rect<double>&, getClientRect, (), (), )                                                                \
-    /* With p_clientArea set, the values name the client area. */                                                  \
-    X(void, setPosition, (const Vector2<double>& p_position, bool_t p_clientArea), (p_position, p_clientArea), )   \
-    X(void, setSize, (const RectSize<double>& p_size, bool_t p_clientArea), (p_size, p_clientArea), )              \
-    X(void, setRect, (const Rect<double>& p_rect, bool_t p_clientArea), (p_rect, p_clientArea), )                  \
-    /* Anchored on the monitor under the pointer, else on the primary one. */                                      \
-    X(void, setExtRect, (const ExtRect<double>& p_extRect, bool_t p_clientArea), (p_extRect, p_clientArea), )      \
-    X(double, getDisplayScaling, (), (), )                                                                         \
-    X(double, getDecorationScaling, (), (), )                                                                      \
-    X(double, getBufferScaling, (), (), )                                                                          \
-    /* Native pixels per logical unit. */                                                                          \
-    X(double, getDisplayScalingRatio, (), (), )                                                                    \
-    VEK_WINDOW_CALLBACKS(VEK_WINDOW_CALLBACK_SETTER, X)                                                            \
-    VEK_WINDOW_CALLBACKS(VEK_WINDOW_CALLBACK_GETTER, X)                                                            \
-    /* Named pointers, not owned: a second pointer under a name is refused, null removes the name. */              \
-    X(bool_t, setUserData, (const String& p_name, void* p_data), (p_name, p_data), )                               \
-    X(void*, getUserData, (const String& p_name), (p_name), )                                                      \
-    X(uintptr_t, getOSWindow, (), (), )                                                                            \
-    X(uintptr_t, getOSSecondaryHandle, (), (), )                                                                   \
-    X(uintptr_t, getOSTertiaryHandle, (), (), )                                                                    \
-    X(uintptr_t, getOSDisplay, (), (), const)                                                                      \
-    X(uint32_t, getOSScreen, (), (), )                                                                             \
-    /* The thread that started the window. */                                                                      \
-    X(uint32_t, getOwnerThreadId, (), (), )                                                                        \
-    X(uint32_t, getSystemDisplayType, (), (), )                                                                    \
-    VEK_CLIPBOARD_OPERATIONS(X)                                                                                    \
-    X(ISystemDisplay*, getSystemDisplay, (), (), )                                                                 \
-    X(bool_t, isGraphicsDeviceAttached, (), (), )                                                                  \
-    X(void, setGraphicsDeviceAttached, (bool_t p_attached), (p_attached), )                                        \
-    X(WindowReserved*, getWindowReserved, (), (), )                                                                \
-    X(void, noOperation, (), (), )                                                                                 \
-    /* The text-input serial, 0 on failure. */                                                                     \
-    X(uint32_t, beginTextInput, (bool_t p_flag, bool_t p_noComposition), (p_flag, p_noComposition), )                        \
-    X(void, resetTextInput, (), (), )                                                                              \
-    /* Where the input method shows its candidates. */                                                             \
-    X(void, setTextInputArea, (const Rect<float>& p_caret), (p_caret), )                                           \
-    X(void, setTextInputCallback, (WindowTextInputCallback p_callback), (p_callback), )                            \
+#define VEK_I_WINDOW_OPERATIONS(X)                                                                               \
+    X(bool_t, start, (), (), )                                                                                   \
+    X(bool_t, stop, (), (), )                                                                                    \
+    /* The native window exists. */                                                                              \
+    X(bool_t, isStarted, (), (), )                                                                               \
+    /* Hooks a back-end overrides: geometry, title and image reach the native window. */                         \
+    X(void, applyRect, (), (), )                                                                                 \
+    X(void, applyTitle, (), (), )                                                                                \
+    X(void, applyImage, (), (), )                                                                                \
+    X(const String&, getApplicationId, (), (), )                                                                 \
+    /* Ignored once the window started. */                                                                       \
+    X(void, setApplicationId, (const String& p_applicationId), (p_applicationId), )                              \
+    X(const String&, getTitle, (), (), )                                                                         \
+    X(void, setTitle, (const String& p_title), (p_title), )                                                      \
+    X(IImage*, getImage, (), (), )                                                                               \
+    /* Adds a reference to the new image (null allowed), gives up the old one. */                                \
+    X(void, setImage, (IImage * p_image), (p_image), )                                                           \
+    X(bool_t, drawImage, (const IImage* p_image), (p_image), )                                                   \
+    X(bool_t, setPointerCursor,                                                                                  \
+      (const IImage* p_colorImage, const IImage* p_andMaskImage, const IImage* p_xorMaskImage,                   \
+       const Vector2<int32_t>& p_hotSpot, PointerCursorTypeEnum p_type, double p_scale, bool_t p_flag),          \
+      (p_colorImage, p_andMaskImage, p_xorMaskImage, p_hotSpot, p_type, p_scale, p_flag), )                      \
+    X(bool_t, setSystemPointerCursor, (SystemPointerCursorEnum p_cursor, bool_t p_temporary),                    \
+      (p_cursor, p_temporary), )                                                                                 \
+    X(void, showPointerCursor, (bool_t p_show), (p_show), )                                                      \
+    X(bool_t, isPointerCursorShown, (), (), )                                                                    \
+    /* Stored only. */                                                                                           \
+    VEK_I_WINDOW_VALUE(X, bool_t, isAuxiliaryFlagA, setAuxiliaryFlagA)                                           \
+    VEK_I_WINDOW_VALUE(X, bool_t, isAuxiliaryFlagB, setAuxiliaryFlagB)                                           \
+    VEK_I_WINDOW_VALUE(X, bool_t, isMinimized, setMinimized)                                                     \
+    VEK_I_WINDOW_VALUE(X, bool_t, isMaximized, setMaximized)                                                     \
+    VEK_I_WINDOW_VALUE(X, bool_t, isFullScreen, setFullScreen)                                                   \
+    VEK_I_WINDOW_VALUE(X, bool_t, isVisible, setVisible)                                                         \
+    VEK_I_WINDOW_VALUE(X, bool_t, isDecorated, setDecorated)                                                     \
+    VEK_I_WINDOW_VALUE(X, bool_t, hasCustomDecoration, setCustomDecoration)                                      \
+    VEK_I_WINDOW_VALUE(X, bool_t, isClipboardMonitored, setClipboardMonitored)                                   \
+    /* Sizes in pixels; the title bar, frame and resize margin are read scaled. */                               \
+    VEK_I_WINDOW_VALUE(X, uint32_t, getTitleBarHeight, setTitleBarHeight)                                        \
+    VEK_I_WINDOW_COLOR(X, getTitleBarColor, setTitleBarColor)                                                    \
+    VEK_I_WINDOW_VALUE(X, uint32_t, getBorderWidth, setBorderWidth)                                              \
+    VEK_I_WINDOW_COLOR(X, getBorderColor, setBorderColor)                                                        \
+    VEK_I_WINDOW_VALUE(X, uint32_t, getFrameWidth, setFrameWidth)                                                \
+    VEK_I_WINDOW_COLOR(X, getFrameColor, setFrameColor)                                                          \
+    VEK_I_WINDOW_VALUE(X, uint32_t, getInnerBorderWidth, setInnerBorderWidth)                                    \
+    VEK_I_WINDOW_COLOR(X, getInnerBorderColor, setInnerBorderColor)                                              \
+    VEK_I_WINDOW_VALUE(X, uint32_t, getResizeMarginWidth, setResizeMarginWidth)                                  \
+    /* Move and resize by the drawn decoration. */                                                               \
+    X(bool_t, isDragActionEnabled, (), (), )                                                                     \
+    X(bool_t, beginDragAction, (DecorationZoneEnum p_zone), (p_zone), )                                          \
+    X(void, iterateDragAction, (), (), )                                                                         \
+    X(void, endDragAction, (), (), )                                                                             \
+    /* No keyboard focus. */                                                                                     \
+    X(bool_t, isInactive, (), (), )                                                                              \
+    X(bool_t, isSurfaceReady, (), (), )                                                                          \
+    X(bool_t, isDragResizing, (), (), )                                                                          \
+    X(bool_t, isPointerInside, (), (), )                                                                         \
+    X(bool_t, isPointerOverWindow, (), (), )                                                                     \
+    /* The pointer's offset from the window centre, then the pointer is put back there. */                       \
+    X(bool_t, consumePointerDelta, (Vector2<int32_t> & p_delta), (p_delta), )                                    \
+    /* x and y in screen pixels, width and height in logical units. */                                           \
+    X(const Rect<double>&, getRect, (), (), )                                                                    \
+    /* Relative to the window's origin. */                                                                       \
+    X(const Rect<double>&, getClientRect, (), (), )                                                              \
+    /* With p_clientArea set, the values name the client area. */                                                \
+    X(void, setPosition, (const Vector2<double>& p_position, bool_t p_clientArea), (p_position, p_clientArea), ) \
+    X(void, setSize, (const RectSize<double>& p_size, bool_t p_clientArea), (p_size, p_clientArea), )            \
+    X(void, setRect, (const Rect<double>& p_rect, bool_t p_clientArea), (p_rect, p_clientArea), )                \
+    /* Anchored on the monitor under the pointer, else on the primary one. */                                    \
+    X(void, setExtRect, (const ExtRect<double>& p_extRect, bool_t p_clientArea), (p_extRect, p_clientArea), )    \
+    X(double, getDisplayScaling, (), (), )                                                                       \
+    X(double, getDecorationScaling, (), (), )                                                                    \
+    X(double, getBufferScaling, (), (), )                                                                        \
+    /* Native pixels per logical unit. */                                                                        \
+    X(double, getDisplayScalingRatio, (), (), )                                                                  \
+    VEK_WINDOW_CALLBACKS(VEK_WINDOW_CALLBACK_SETTER, X)                                                          \
+    VEK_WINDOW_CALLBACKS(VEK_WINDOW_CALLBACK_GETTER, X)                                                          \
+    /* Named pointers, not owned: a second pointer under a name is refused, null removes the name. */            \
+    X(bool_t, setUserData, (const String& p_name, void* p_data), (p_name, p_data), )                             \
+    X(void*, getUserData, (const String& p_name), (p_name), )                                                    \
+    X(uintptr_t, getOSWindow, (), (), )                                                                          \
+    X(uintptr_t, getOSSecondaryHandle, (), (), )                                                                 \
+    X(uintptr_t, getOSTertiaryHandle, (), (), )                                                                  \
+    X(uintptr_t, getOSDisplay, (), (), const)                                                                    \
+    X(uint32_t, getOSScreen, (), (), )                                                                           \
+    /* The thread that started the window. */                                                                    \
+    X(uint32_t, getOwnerThreadId, (), (), )                                                                      \
+    X(uint32_t, getSystemDisplayType, (), (), )                                                                  \
+    VEK_CLIPBOARD_OPERATIONS(X)                                                                                  \
+    X(ISystemDisplay*, getSystemDisplay, (), (), )                                                               \
+    X(bool_t, isGraphicsDeviceAttached, (), (), )                                                                \
+    X(void, setGraphicsDeviceAttached, (bool_t p_attached), (p_attached), )                                      \
+    X(WindowReserved*, getWindowReserved, (), (), )                                                              \
+    X(void, noOperation, (), (), )                                                                               \
+    /* The text-input serial, 0 on failure. */                                                                   \
+    X(uint32_t, beginTextInput, (bool_t p_flag, bool_t p_noComposition), (p_flag, p_noComposition), )            \
+    X(void, resetTextInput, (), (), )                                                                            \
+    /* Where the input method shows its candidates. */                                                           \
+    X(void, setTextInputArea, (const Rect<float>& p_caret), (p_caret), )                                         \
+    X(void, setTextInputCallback, (WindowTextInputCallback p_callback), (p_callback), )                          \
     X(WindowTextInputCallback, getTextInputCallback, (), (), )
 
 namespace vek {

@@ -32,29 +32,29 @@ typedef void (*WindowWheelCallback)(IWindow* p_window, int32_t p_delta, int32_t 
 
 // C(X, type, Name, member) per callback: the setter is setName, the getter
 // getName.
-#define VEK_WINDOW_CALLBACKS(C, X)                                                        \
-    C(X, WindowEventCallback, AuxiliaryCallbackA, m_auxiliaryCallbackA)                   \
-    C(X, WindowEventCallback, AuxiliaryCallbackB, m_auxiliaryCallbackB)                   \
-    C(X, WindowButtonCallback, ClickCallback, m_clickCallback)                            \
-    C(X, WindowButtonCallback, DoubleClickCallback, m_doubleClickCallback)                \
-    C(X, WindowEventCallback, FocusInCallback, m_focusInCallback)                         \
-    C(X, WindowEventCallback, FocusOutCallback, m_focusOutCallback)                       \
-    C(X, WindowEventCallback, ClipboardChangedCallback, m_clipboardChangedCallback)       \
-    C(X, WindowKeyCallback, KeyDownCallback, m_keyDownCallback)                           \
-    C(X, WindowKeyCallback, KeyUpCallback, m_keyUpCallback)                               \
-    C(X, WindowEventCallback, AuxiliaryCallbackC, m_auxiliaryCallbackC)                   \
-    C(X, WindowEventCallback, DestroyedCallback, m_destroyedCallback)                     \
-    C(X, WindowMouseCallback, MouseButtonDownCallback, m_mouseButtonDownCallback)         \
-    C(X, WindowMouseCallback, PointerMoveCallback, m_pointerMoveCallback)                 \
-    C(X, WindowMouseCallback, MouseButtonUpCallback, m_mouseButtonUpCallback)             \
-    C(X, WindowWheelCallback, MouseWheelCallback, m_mouseWheelCallback)                   \
-    C(X, WindowMouseCallback, TimerCallback, m_timerCallback)                             \
-    C(X, WindowEventCallback, ExposeCallback, m_exposeCallback)                           \
-    C(X, WindowEventCallback, DisplayScalingCallback, m_displayScalingCallback)           \
+#define VEK_WINDOW_CALLBACKS(C, X)                                                          \
+    C(X, WindowEventCallback, AuxiliaryCallbackA, m_auxiliaryCallbackA)                     \
+    C(X, WindowEventCallback, AuxiliaryCallbackB, m_auxiliaryCallbackB)                     \
+    C(X, WindowButtonCallback, ClickCallback, m_clickCallback)                              \
+    C(X, WindowButtonCallback, DoubleClickCallback, m_doubleClickCallback)                  \
+    C(X, WindowEventCallback, FocusInCallback, m_focusInCallback)                           \
+    C(X, WindowEventCallback, FocusOutCallback, m_focusOutCallback)                         \
+    C(X, WindowEventCallback, ClipboardChangedCallback, m_clipboardChangedCallback)         \
+    C(X, WindowKeyCallback, KeyDownCallback, m_keyDownCallback)                             \
+    C(X, WindowKeyCallback, KeyUpCallback, m_keyUpCallback)                                 \
+    C(X, WindowEventCallback, AuxiliaryCallbackC, m_auxiliaryCallbackC)                     \
+    C(X, WindowEventCallback, DestroyedCallback, m_destroyedCallback)                       \
+    C(X, WindowMouseCallback, MouseButtonDownCallback, m_mouseButtonDownCallback)           \
+    C(X, WindowMouseCallback, PointerMoveCallback, m_pointerMoveCallback)                   \
+    C(X, WindowMouseCallback, MouseButtonUpCallback, m_mouseButtonUpCallback)               \
+    C(X, WindowWheelCallback, MouseWheelCallback, m_mouseWheelCallback)                     \
+    C(X, WindowMouseCallback, TimerCallback, m_timerCallback)                               \
+    C(X, WindowEventCallback, ExposeCallback, m_exposeCallback)                             \
+    C(X, WindowEventCallback, DisplayScalingCallback, m_displayScalingCallback)             \
     C(X, WindowEventCallback, DisplayLayoutChangedCallback, m_displayLayoutChangedCallback) \
-    C(X, WindowEventCallback, PointerActivityCallback, m_pointerActivityCallback)         \
-    C(X, WindowEventCallback, ResizedCallback, m_resizedCallback)                         \
-    C(X, WindowEventCallback, AuxiliaryCallbackD, m_auxiliaryCallbackD)                   \
+    C(X, WindowEventCallback, PointerActivityCallback, m_pointerActivityCallback)           \
+    C(X, WindowEventCallback, ResizedCallback, m_resizedCallback)                           \
+    C(X, WindowEventCallback, AuxiliaryCallbackD, m_auxiliaryCallbackD)                     \
     C(X, WindowEventCallback, CloseRequestCallback, m_closeRequestCallback)
 
 // The setter and the getter of one callback as operations of a list.

@@ -33,6 +33,13 @@ I* vek_getTopLevelAs(const IObject* p_object, I* p_self)
     return topLevel != nullptr ? topLevel : p_self;
 }
 
+// The implementation name of the bases: empty.
+inline const String& vek_getEmptyImplementationName()
+{
+    static const String s_name;
+    return s_name;
+}
+
 // Marks the arguments of an operation that ignores them as used.
 template <class... T>
 inline void vek_ignoreArguments(const T&...)
@@ -44,10 +51,10 @@ inline void vek_ignoreArguments(const T&...)
 // An operation of p_class (given as an operation-list entry) that answers
 // false, null or 0 and does nothing else.
 #define VEK_DEFINE_ANSWER_ZERO_OPERATION(p_class, p_ret, p_name, p_params, p_args, p_qual) \
-    p_ret p_class::p_name p_params p_qual                                                   \
-    {                                                                                       \
-        ::vek::vek_ignoreArguments p_args;                                                  \
-        return p_ret();                                                                     \
+    p_ret p_class::p_name p_params p_qual                                                  \
+    {                                                                                      \
+        ::vek::vek_ignoreArguments p_args;                                                 \
+        return static_cast<p_ret>(0);                                                      \
     }
 
 #define VEK_SYSTEM_CLASS_STEPS \

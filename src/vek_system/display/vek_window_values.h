@@ -40,15 +40,15 @@ uint32_t vek_scaleWindowPixels(uint32_t p_value, double p_scale);
     }
 
 // A size stored unscaled and read times the decoration scaling.
-#define VEK_DEFINE_WINDOW_SCALED_SIZE(p_get, p_set, p_member, p_after)                    \
-    uint32_t Window::p_get()                                                              \
-    {                                                                                     \
+#define VEK_DEFINE_WINDOW_SCALED_SIZE(p_get, p_set, p_member, p_after)                       \
+    uint32_t Window::p_get()                                                                 \
+    {                                                                                        \
         return vek_scaleWindowPixels(p_member, getTopLevelWindow()->getDecorationScaling()); \
-    }                                                                                     \
-    void Window::p_set(uint32_t p_value)                                                  \
-    {                                                                                     \
-        p_member = p_value;                                                               \
-        p_after;                                                                          \
+    }                                                                                        \
+    void Window::p_set(uint32_t p_value)                                                     \
+    {                                                                                        \
+        p_member = p_value;                                                                  \
+        p_after;                                                                             \
     }
 
 #define VEK_DEFINE_WINDOW_COLOR(p_get, p_set, p_member) \

@@ -1,0 +1,62 @@
+#include "vek_system/display/vek_screen_data.h"
+
+#include "vek_system/display/vek_counted_reference.h"
+
+namespace vek {
+
+namespace {
+
+class ScreenDataPart : public SystemClassPart<ScreenData, ScreenDataReserved> {
+public:
+    using SystemClassPart<ScreenData, ScreenDataReserved>::SystemClassPart;
+
+    void setWidth(uint32_t p_width) override { m_object->m_width = p_width; }
+    void setHeight(uint32_t p_height) override { m_object->m_height = p_height; }
+    void setSystemMemory(IImage* p_image) override { vek_replaceReference(m_object->m_systemMemory, p_image); }
+    void setDiffmap(IDiffmap* p_diffmap) override { vek_replaceReference(m_object->m_diffmap, p_diffmap); }
+};
+
+}  // namespace
+
+VEK_DEFINE_SYSTEM_CLASS(ScreenData, WObject, ScreenDataReserved, getScreenDataReserved, VEK_SCREEN_DATA_CLASS_GUID,
+                        WObject::initObjectInterface())
+VEK_DEFINE_SYSTEM_CLASS_CLEAR(ScreenData, WObject)
+
+void ScreenData::init_Backwards()
+{
+    m_width = 0;
+    m_height = 0;
+    m_systemMemory = nullptr;
+    m_diffmap = nullptr;
+}
+
+void ScreenData::release_Backwards()
+{
+    vek_replaceReference(m_systemMemory, static_cast<IImage*>(nullptr));
+    vek_replaceReference(m_diffmap, static_cast<IDiffmap*>(nullptr));
+}
+
+uint32_t ScreenData::getWidth()
+{
+    return m_width;
+}
+
+uint32_t ScreenData::getHeight()
+{
+    return m_height;
+}
+
+IImage* ScreenData::getSystemMemory(bool_t p_addRef, bool_t) const
+{
+    m_mutex.lock();
+    IImage* image = vek_getReference(m_systemMemory, p_addRef);
+    m_mutex.unlock();
+    return image;
+}
+
+IDiffmap* ScreenData::getDiffmap(bool_t p_addRef)
+{
+    return vek_getReference(m_diffmap, p_addRef);
+}
+
+}  // namespace vek
