@@ -36,6 +36,11 @@ IImage* vek_convertBitmapToImage(const unsigned char* p_buffer, uint32_t p_width
     size_t rowBytes = p_mode == VEK_GLYPH_BITMAP_MODE_COLOR  ? size_t(p_width) * 4
                       : p_mode == VEK_GLYPH_BITMAP_MODE_MONO ? (size_t(p_width) + 7) / 8
                                                              : size_t(p_width);
+    uint64_t imageBytes = uint64_t(p_width + 2 * p_margin) * uint64_t(p_rows + 2 * p_margin) *
+                          (p_mode == VEK_GLYPH_BITMAP_MODE_COLOR ? 4 : 1);
+    if (imageBytes > VEK_GLYPH_IMAGE_MAX_BYTES) {
+        return nullptr;
+    }
     size_t pitch = static_cast<size_t>(std::llabs(static_cast<long long>(p_pitch)));
     if (pitch < rowBytes) {
         return nullptr;

@@ -12,6 +12,10 @@
 #define VEK_GLYPH_KEY_EMOJI_PRESENTATION 0x400000u
 #define VEK_GLYPH_KEY_INVALID_BITS 0xFF800000u
 
+// Largest glyph image made, in pixel bytes: a failed allocation of a larger
+// one would end the process.
+#define VEK_GLYPH_IMAGE_MAX_BYTES (uint64_t(1) << 28)
+
 namespace vek {
 
 class IImage;
