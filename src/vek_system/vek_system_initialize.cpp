@@ -10,6 +10,11 @@
 #include "vek_core/vek_core_initialize.h"
 #include "vek_picture/vek_picture_initialize.h"
 #include "vek_sample/vek_sample_initialize.h"
+#include "vek_system/display/vek_audio_capture.h"
+#include "vek_system/display/vek_display_layout_manager.h"
+#include "vek_system/display/vek_pointer_cursor_data.h"
+#include "vek_system/display/vek_screen_capture.h"
+#include "vek_system/display/vek_screen_data.h"
 #include "vek_system/display/vek_system_display.h"
 #include "vek_system/display/vek_window.h"
 #include "vek_system/fonts/vek_system_fonts.h"
@@ -70,9 +75,15 @@ bool_t initializeDependency(ApplicationData* p_appData, ModuleInitializeFunction
     return 1;
 }
 
-// The allocator of each class built so far, in the module's order.
+// The allocator of each class built so far, in the module's order. The
+// clipboard manager base is not registered.
 void registerSystemClasses()
 {
+    vek_addObjectAllocator<AudioCapture>();
+    vek_addObjectAllocator<DisplayLayoutManager>();
+    vek_addObjectAllocator<ScreenData>();
+    vek_addObjectAllocator<PointerCursorData>();
+    vek_addObjectAllocator<ScreenCapture>();
     vek_addObjectAllocator<SystemDisplay>();
     vek_addObjectAllocator<Window>();
 }

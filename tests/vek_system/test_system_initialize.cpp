@@ -12,6 +12,7 @@
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/app/vek_version.h"
 #include "vek_common/object/vek_object_creation.h"
+#include "vek_common/system/vek_i_system_display.h"
 #include "vek_common/system/vek_system_functions.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_system/vek_system_initialize.h"
@@ -66,12 +67,18 @@ TEST(SystemInitialize, InitialisesItsDependenciesAndFillsTheTable)
     EXPECT_EQ(&systemDeinitialize, setup->m_deinitializeFunctions.front());
 
     // The classes built so far are registered by name.
-    for (const char* name : {"SystemDisplay", "Window"}) {
+    for (const char* name : {"AudioCapture", "DisplayLayoutManager", "ScreenData", "PointerCursorData",
+                             "ScreenCapture", "SystemDisplay", "Window"}) {
         IObject* object = vek_createObjectFromName(String(name));
         ASSERT_NE(nullptr, object) << name;
         EXPECT_EQ(name, std::string(object->getClassName().getData()));
         object->release();
     }
+    EXPECT_EQ(nullptr, vek_createObjectFromName(String("ClipboardManager")));
+    // And by class GUID, as the wrappers create them.
+    ISystemDisplay* display = vek_createSystemObject<ISystemDisplay>();
+    ASSERT_NE(nullptr, display);
+    display->release();
 
     // Entries 2 to 8: false, without a log line.
     const std::string before = setup.logText();
