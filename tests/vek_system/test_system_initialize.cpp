@@ -7,6 +7,7 @@
 #include <string>
 
 #include <X11/Xlib.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include "vek_common/app/vek_application_data.h"
@@ -204,6 +205,13 @@ TEST(SystemInitialize, WaylandLibrariesLoadWholeAndUnload)
             const SystemRuntimeLibrary& loaded = vek_getWaylandLibrary(static_cast<WaylandLibraryEnum>(library));
             EXPECT_EQ(counts[library], loaded.m_symbolCount);
             expectLibraryConsistent(loaded);
+            // Where the file is installed, every symbol of the list resolves
+            // (a misspelt name would unload the library).
+            void* installed = dlopen(loaded.m_fileName, RTLD_LAZY);
+            if (installed != nullptr) {
+                EXPECT_NE(nullptr, loaded.m_handle) << loaded.m_fileName << "\n" << setup.logText();
+                dlclose(installed);
+            }
             if (loaded.m_handle == nullptr) {
                 EXPECT_NE(std::string::npos,
                           setup.logText().find(std::string("Unable to load library:") + loaded.m_fileName));
