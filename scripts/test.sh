@@ -20,6 +20,47 @@ stage_done() {
 stage_done "install"
 JOBS=${VEK_JOBS:-$JOBS}
 
+# Two private X servers for the system module's tests, stopped by their
+# process ids when the script ends, also on failure: 96 dpi (scale 1.00) and
+# 144 dpi (scale 1.50). Xvfb picks a free display number itself.
+XVFB_PIDS=""
+XVFB_DIR=$(mktemp -d)
+stop_xvfb() {
+    for pid in $XVFB_PIDS; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$XVFB_DIR"
+}
+trap stop_xvfb EXIT
+trap 'exit 130' INT TERM
+
+# start_xvfb DPI VARIABLE: starts one server and sets VARIABLE to its display
+# name (":N"), or to nothing when it does not come up within 10 s.
+start_xvfb() {
+    eval "$2=''"
+    out="$XVFB_DIR/display-$1"
+    Xvfb -displayfd 3 -screen 0 960x720x24 -dpi "$1" -nolisten tcp 3>"$out" >/dev/null 2>&1 &
+    XVFB_PIDS="$XVFB_PIDS $!"
+    tries=0
+    while [ "$tries" -lt 100 ]; do
+        number=$(head -n 1 "$out" 2>/dev/null || true)
+        if [ -n "$number" ]; then
+            eval "$2=:$number"
+            return 0
+        fi
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+}
+if command -v Xvfb >/dev/null 2>&1; then
+    start_xvfb 96 VEK_TEST_X_DISPLAY
+    start_xvfb 144 VEK_TEST_X_DISPLAY_HIDPI
+    export VEK_TEST_X_DISPLAY VEK_TEST_X_DISPLAY_HIDPI
+    echo "X servers: $VEK_TEST_X_DISPLAY (96 dpi), $VEK_TEST_X_DISPLAY_HIDPI (144 dpi)"
+fi
+stage_done "X servers"
+
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEK_UNITY_BUILD=ON
 cmake --build build/release -j "$JOBS"
 stage_done "release: configure+build"

@@ -1,0 +1,117 @@
+#include "vek_system/x11/vek_x11_error_record.h"
+
+#include "vek_common/base/vek_log.h"
+#include "vek_common/threads/vek_threading.h"
+
+namespace {
+
+// One connection's record. A slot is free while m_display is null.
+struct X11ErrorSlot {
+    Display* m_display;
+    unsigned long m_lastSerial;
+    uint64_t m_count;
+};
+
+// Connections of a process are few (the display plus one per clipboard and
+// layout manager); beyond this the oldest-used slot is taken over.
+constexpr uint32_t kSlotCount = 32;
+
+struct X11ErrorRecord {
+    vek::Mutex m_mutex;
+    X11ErrorSlot m_slots[kSlotCount] = {};
+    uint32_t m_nextVictim = 0;
+};
+
+X11ErrorRecord& record()
+{
+    static X11ErrorRecord s_record;
+    return s_record;
+}
+
+// The caller holds the mutex.
+X11ErrorSlot* findSlot(X11ErrorRecord& p_record, Display* p_display)
+{
+    for (X11ErrorSlot& slot : p_record.m_slots) {
+        if (slot.m_display == p_display) {
+            return &slot;
+        }
+    }
+    return nullptr;
+}
+
+// The caller holds the mutex.
+X11ErrorSlot& takeSlot(X11ErrorRecord& p_record, Display* p_display)
+{
+    X11ErrorSlot* slot = findSlot(p_record, p_display);
+    if (slot == nullptr) {
+        slot = findSlot(p_record, nullptr);
+    }
+    if (slot == nullptr) {
+        slot = &p_record.m_slots[p_record.m_nextVictim];
+        p_record.m_nextVictim = (p_record.m_nextVictim + 1) % kSlotCount;
+    }
+    if (slot->m_display != p_display) {
+        *slot = X11ErrorSlot{p_display, 0, 0};
+    }
+    return *slot;
+}
+
+}  // namespace
+
+int vek_recordX11Error(Display* p_display, XErrorEvent* p_error)
+{
+    if (p_error == nullptr) {
+        return 0;
+    }
+    X11ErrorRecord& errors = record();
+    errors.m_mutex.lock();
+    X11ErrorSlot& slot = takeSlot(errors, p_display);
+    if (slot.m_count == 0 || p_error->serial > slot.m_lastSerial) {
+        slot.m_lastSerial = p_error->serial;
+    }
+    ++slot.m_count;
+    errors.m_mutex.unlock();
+    VEK_LOG_WARN("X error %u on request %u.%u (serial %lu, resource 0x%lx)",
+                 static_cast<uint32_t>(p_error->error_code), static_cast<uint32_t>(p_error->request_code),
+                 static_cast<uint32_t>(p_error->minor_code), p_error->serial, p_error->resourceid);
+    return 0;
+}
+
+unsigned long vek_markX11Errors(Display* p_display)
+{
+    return NextRequest(p_display);
+}
+
+bool_t vek_hasX11ErrorSince(Display* p_display, unsigned long p_mark)
+{
+    X11ErrorRecord& errors = record();
+    errors.m_mutex.lock();
+    const X11ErrorSlot* slot = findSlot(errors, p_display);
+    const bool_t found = slot != nullptr && slot->m_count != 0 && slot->m_lastSerial >= p_mark;
+    errors.m_mutex.unlock();
+    return found;
+}
+
+uint64_t vek_getX11ErrorCount(Display* p_display)
+{
+    X11ErrorRecord& errors = record();
+    errors.m_mutex.lock();
+    const X11ErrorSlot* slot = findSlot(errors, p_display);
+    const uint64_t count = slot != nullptr ? slot->m_count : 0;
+    errors.m_mutex.unlock();
+    return count;
+}
+
+void vek_forgetX11Errors(Display* p_display)
+{
+    if (p_display == nullptr) {
+        return;
+    }
+    X11ErrorRecord& errors = record();
+    errors.m_mutex.lock();
+    X11ErrorSlot* slot = findSlot(errors, p_display);
+    if (slot != nullptr) {
+        *slot = X11ErrorSlot{nullptr, 0, 0};
+    }
+    errors.m_mutex.unlock();
+}
