@@ -77,7 +77,7 @@ TEST(SystemInitialize, InitialisesItsDependenciesAndFillsTheTable)
     }
     EXPECT_EQ(nullptr, vek_createObjectFromName(String("ClipboardManager")));
     // And by class GUID, as the wrappers create them.
-    ISystemDisplay* display = vek_createSystemObject<ISystemDisplay>();
+    ISystemDisplay* display = vek_createRegisteredObject<ISystemDisplay>();
     ASSERT_NE(nullptr, display);
     display->release();
 

@@ -36,16 +36,25 @@ const X* vek_classObjectOf(const IObject* p_object)
 }
 
 // The private part of X over the abstract part its interface declares: the
-// hooks run X's steps on the owner. Serializable parts add the two
-// serialization hooks (SerializableClassPart).
+// hooks run X's steps on the owner. Parts of classes that are not copied
+// have only the state steps (StepsClassPart); copyable parts add the copy
+// (CopyableClassPart), serializable ones the two serialization hooks
+// (SerializableClassPart).
 template <class X, class Part>
-class CopyableClassPart : public Part {
+class StepsClassPart : public Part {
 public:
     using Part::Part;
 
     void destroy() override { delete this; }
     void init_This() override { this->m_object->init_Backwards(); }
     void release_This() override { this->m_object->release_Backwards(); }
+};
+
+template <class X, class Part>
+class CopyableClassPart : public StepsClassPart<X, Part> {
+public:
+    using StepsClassPart<X, Part>::StepsClassPart;
+
     void copy_This(const IObject* p_src) override { this->m_object->copy_Backwards(vek_classObjectOf<X>(p_src)); }
 };
 
@@ -81,25 +90,33 @@ public:
     }                                                      \
     VEK_DEFINE_OBJECT_IDENTITY(p_class, p_base, p_class, p_guid)
 
+// The two state steps.
+#define VEK_CLASS_STATE_STEPS \
+    void init_Backwards();    \
+    void release_Backwards();
+
 // clear, copyFromSameClass, clone, and the three state steps.
-#define VEK_CLASS_CLEARING_AND_COPYING(p_class)                \
+#define VEK_CLASS_CLEARING_AND_COPYING(p_class)                   \
     void clear() override;                                        \
     void copyFromSameClass(const ::vek::IObject* p_src) override; \
     ::vek::IObject* clone() override;                             \
-    void init_Backwards();                                        \
-    void release_Backwards();                                     \
+    VEK_CLASS_STATE_STEPS                                         \
     void copy_Backwards(const p_class* p_src);
 
-// clear: own release, Base's clear, own init. A copy from the object itself
-// keeps everything; otherwise the object is cleared and every level copied,
-// base level first. A clone is a new object of the class filled that way.
+// clear: own release, Base's clear, own init.
+#define VEK_DEFINE_CLASS_CLEAR(p_class, p_base) \
+    void p_class::clear()                       \
+    {                                           \
+        release_Backwards();                    \
+        p_base::clear();                        \
+        init_Backwards();                       \
+    }
+
+// clear (VEK_DEFINE_CLASS_CLEAR). A copy from the object itself keeps
+// everything; otherwise the object is cleared and every level copied, base
+// level first. A clone is a new object of the class filled that way.
 #define VEK_DEFINE_CLASS_CLEARING_AND_COPYING(p_class, p_base)              \
-    void p_class::clear()                                                      \
-    {                                                                          \
-        release_Backwards();                                                   \
-        p_base::clear();                                                       \
-        init_Backwards();                                                      \
-    }                                                                          \
+    VEK_DEFINE_CLASS_CLEAR(p_class, p_base)                                    \
     void p_class::copyFromSameClass(const IObject* p_src)                      \
     {                                                                          \
         const p_class* source = vek_classObjectOf<p_class>(p_src);          \
@@ -117,12 +134,33 @@ public:
         return object;                                                         \
     }
 
+// The constructor (p_base's, then p_attach, which creates an aggregated
+// implementation where p_base is a wrapper, then the private part, a new
+// p_partClass, then the init step), the destructor (release step, then the
+// part), identity and the part's accessor p_accessor (returning p_part*).
+// The class declares m_reserved<X>.
+#define VEK_DEFINE_CLASS_LIFETIME(p_class, p_base, p_partClass, p_part, p_accessor, p_guid, p_attach) \
+    p_class::p_class() : p_base(), m_reserved##p_class(nullptr)                                     \
+    {                                                                                               \
+        p_attach;                                                                                   \
+        m_reserved##p_class = new p_partClass(this);                                                \
+        init_Backwards();                                                                           \
+    }                                                                                               \
+    p_class::~p_class()                                                                             \
+    {                                                                                               \
+        release_Backwards();                                                                        \
+        m_reserved##p_class->destroy();                                                             \
+    }                                                                                               \
+    VEK_DEFINE_CLASS_IDENTITY(p_class, p_base, p_guid)                                              \
+    p_part* p_class::p_accessor()                                                                   \
+    {                                                                                               \
+        return m_reserved##p_class;                                                                 \
+    }
+
 // The members of a class X whose private part p_part (reached through
 // p_accessor) is its only own state besides what the class adds itself: the
-// part (p_partTemplate<X, p_part>), the constructor (p_base's, then p_attach,
-// which creates an aggregated implementation where p_base is a wrapper, then
-// the part, then the init step), the destructor (release step, then the
-// part), identity, clearing and copying. The class declares m_reserved<X>.
+// part (p_partTemplate<X, p_part>), the lifetime (VEK_DEFINE_CLASS_LIFETIME),
+// clearing and copying.
 #define VEK_DEFINE_CLASS_WITH_PART_OF(p_partTemplate, p_class, p_base, p_part, p_accessor, p_guid, p_attach) \
     namespace {                                                                                            \
     class p_class##Part : public p_partTemplate<p_class, p_part> {                                         \
@@ -130,23 +168,8 @@ public:
         using p_partTemplate<p_class, p_part>::p_partTemplate;                                             \
     };                                                                                                     \
     }                                                                                                      \
-    p_class::p_class() : p_base(), m_reserved##p_class(nullptr)                                            \
-    {                                                                                                      \
-        p_attach;                                                                                          \
-        m_reserved##p_class = new p_class##Part(this);                                                     \
-        init_Backwards();                                                                                  \
-    }                                                                                                      \
-    p_class::~p_class()                                                                                    \
-    {                                                                                                      \
-        release_Backwards();                                                                               \
-        m_reserved##p_class->destroy();                                                                    \
-    }                                                                                                      \
-    VEK_DEFINE_CLASS_IDENTITY(p_class, p_base, p_guid)                                                     \
-    VEK_DEFINE_CLASS_CLEARING_AND_COPYING(p_class, p_base)                                                 \
-    p_part* p_class::p_accessor()                                                                          \
-    {                                                                                                      \
-        return m_reserved##p_class;                                                                        \
-    }
+    VEK_DEFINE_CLASS_LIFETIME(p_class, p_base, p_class##Part, p_part, p_accessor, p_guid, p_attach)        \
+    VEK_DEFINE_CLASS_CLEARING_AND_COPYING(p_class, p_base)
 
 #define VEK_DEFINE_CLASS_WITH_PART(p_class, p_base, p_part, p_accessor, p_guid, p_attach) \
     VEK_DEFINE_CLASS_WITH_PART_OF(CopyableClassPart, p_class, p_base, p_part, p_accessor, p_guid, p_attach)

@@ -9,7 +9,7 @@
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/system/vek_clipboard_operations.h"
-#include "vek_common/system/vek_create_system_object.h"
+#include "vek_common/object/vek_create_registered_object.h"
 #include "vek_common/text/vek_string.h"
 
 #include <cstdint>
@@ -55,6 +55,6 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_SYSTEM_OBJECT(IClipboardManager)
+VEK_DEFINE_CREATE_REGISTERED_OBJECT(IClipboardManager)
 
 #endif

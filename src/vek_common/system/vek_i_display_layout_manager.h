@@ -8,7 +8,7 @@
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
-#include "vek_common/system/vek_create_system_object.h"
+#include "vek_common/object/vek_create_registered_object.h"
 #include "vek_common/system/vek_display_layout.h"
 #include "vek_common/system/vek_system_enums.h"
 #include "vek_common/text/vek_string.h"
@@ -76,6 +76,6 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_SYSTEM_OBJECT(IDisplayLayoutManager)
+VEK_DEFINE_CREATE_REGISTERED_OBJECT(IDisplayLayoutManager)
 
 #endif

@@ -10,7 +10,7 @@
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/picture/vek_i_image.h"
-#include "vek_common/system/vek_create_system_object.h"
+#include "vek_common/object/vek_create_registered_object.h"
 
 #include <cstdint>
 
@@ -61,6 +61,6 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_SYSTEM_OBJECT(IPointerCursorData)
+VEK_DEFINE_CREATE_REGISTERED_OBJECT(IPointerCursorData)
 
 #endif

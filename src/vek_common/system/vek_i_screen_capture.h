@@ -8,7 +8,7 @@
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/system/vek_capture_source_description.h"
-#include "vek_common/system/vek_create_system_object.h"
+#include "vek_common/object/vek_create_registered_object.h"
 #include "vek_common/system/vek_i_screen_data.h"
 #include "vek_common/text/vek_string.h"
 
@@ -55,6 +55,6 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_SYSTEM_OBJECT(IScreenCapture)
+VEK_DEFINE_CREATE_REGISTERED_OBJECT(IScreenCapture)
 
 #endif

@@ -11,7 +11,7 @@
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
-#include "vek_common/system/vek_create_system_object.h"
+#include "vek_common/object/vek_create_registered_object.h"
 #include "vek_common/system/vek_i_clipboard_manager.h"
 #include "vek_common/system/vek_i_display_layout_manager.h"
 #include "vek_common/system/vek_i_pointer_cursor_data.h"
@@ -95,6 +95,6 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_SYSTEM_OBJECT(ISystemDisplay)
+VEK_DEFINE_CREATE_REGISTERED_OBJECT(ISystemDisplay)
 
 #endif

@@ -16,7 +16,7 @@
 #include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/picture/vek_i_image.h"
 #include "vek_common/system/vek_clipboard_operations.h"
-#include "vek_common/system/vek_create_system_object.h"
+#include "vek_common/object/vek_create_registered_object.h"
 #include "vek_common/system/vek_decoration_zone.h"
 #include "vek_common/system/vek_system_enums.h"
 #include "vek_common/system/vek_window_callbacks.h"
@@ -168,6 +168,6 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_SYSTEM_OBJECT(IWindow)
+VEK_DEFINE_CREATE_REGISTERED_OBJECT(IWindow)
 
 #endif

@@ -4,16 +4,16 @@ namespace vek {
 
 namespace {
 
-class AudioCapturePart : public SystemClassPart<AudioCapture, AudioCaptureReserved> {
+class AudioCapturePart : public StepsClassPart<AudioCapture, AudioCaptureReserved> {
 public:
-    using SystemClassPart<AudioCapture, AudioCaptureReserved>::SystemClassPart;
+    using StepsClassPart<AudioCapture, AudioCaptureReserved>::StepsClassPart;
 };
 
 }  // namespace
 
-VEK_DEFINE_SYSTEM_CLASS(AudioCapture, WObject, AudioCaptureReserved, getAudioCaptureReserved,
+VEK_DEFINE_CLASS_LIFETIME(AudioCapture, WObject, AudioCapturePart, AudioCaptureReserved, getAudioCaptureReserved,
                         VEK_AUDIO_CAPTURE_CLASS_GUID, WObject::initObjectInterface())
-VEK_DEFINE_SYSTEM_CLASS_CLEAR(AudioCapture, WObject)
+VEK_DEFINE_CLASS_CLEAR(AudioCapture, WObject)
 
 void AudioCapture::init_Backwards()
 {

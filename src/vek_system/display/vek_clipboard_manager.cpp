@@ -6,16 +6,16 @@ namespace vek {
 
 namespace {
 
-class ClipboardManagerPart : public SystemClassPart<ClipboardManager, ClipboardManagerReserved> {
+class ClipboardManagerPart : public StepsClassPart<ClipboardManager, ClipboardManagerReserved> {
 public:
-    using SystemClassPart<ClipboardManager, ClipboardManagerReserved>::SystemClassPart;
+    using StepsClassPart<ClipboardManager, ClipboardManagerReserved>::StepsClassPart;
 };
 
 }  // namespace
 
-VEK_DEFINE_SYSTEM_CLASS(ClipboardManager, WObject, ClipboardManagerReserved, getClipboardManagerReserved,
+VEK_DEFINE_CLASS_LIFETIME(ClipboardManager, WObject, ClipboardManagerPart, ClipboardManagerReserved, getClipboardManagerReserved,
                         VEK_CLIPBOARD_MANAGER_CLASS_GUID, WObject::initObjectInterface())
-VEK_DEFINE_SYSTEM_CLASS_CLEAR(ClipboardManager, WObject)
+VEK_DEFINE_CLASS_CLEAR(ClipboardManager, WObject)
 
 void ClipboardManager::init_Backwards()
 {

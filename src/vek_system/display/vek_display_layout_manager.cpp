@@ -6,9 +6,9 @@ namespace vek {
 
 namespace {
 
-class DisplayLayoutManagerPart : public SystemClassPart<DisplayLayoutManager, DisplayLayoutManagerReserved> {
+class DisplayLayoutManagerPart : public StepsClassPart<DisplayLayoutManager, DisplayLayoutManagerReserved> {
 public:
-    using SystemClassPart<DisplayLayoutManager, DisplayLayoutManagerReserved>::SystemClassPart;
+    using StepsClassPart<DisplayLayoutManager, DisplayLayoutManagerReserved>::StepsClassPart;
 
     void setDisplayLayout(const DisplayLayout& p_layout) override
     {
@@ -25,9 +25,9 @@ public:
 
 }  // namespace
 
-VEK_DEFINE_SYSTEM_CLASS(DisplayLayoutManager, WObject, DisplayLayoutManagerReserved, getDisplayLayoutManagerReserved,
+VEK_DEFINE_CLASS_LIFETIME(DisplayLayoutManager, WObject, DisplayLayoutManagerPart, DisplayLayoutManagerReserved, getDisplayLayoutManagerReserved,
                         VEK_DISPLAY_LAYOUT_MANAGER_CLASS_GUID, WObject::initObjectInterface())
-VEK_DEFINE_SYSTEM_CLASS_CLEAR(DisplayLayoutManager, WObject)
+VEK_DEFINE_CLASS_CLEAR(DisplayLayoutManager, WObject)
 
 // A new or cleared manager reports its layout as out of date.
 void DisplayLayoutManager::init_Backwards()

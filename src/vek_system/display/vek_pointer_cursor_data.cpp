@@ -7,9 +7,9 @@ namespace vek {
 
 namespace {
 
-class PointerCursorDataPart : public SystemClassPart<PointerCursorData, PointerCursorDataReserved> {
+class PointerCursorDataPart : public StepsClassPart<PointerCursorData, PointerCursorDataReserved> {
 public:
-    using SystemClassPart<PointerCursorData, PointerCursorDataReserved>::SystemClassPart;
+    using StepsClassPart<PointerCursorData, PointerCursorDataReserved>::StepsClassPart;
 
     void setFirstImage(IImage* p_image) override { vek_replaceReference(m_object->m_firstImage, p_image); }
     void setSecondImage(IImage* p_image) override { vek_replaceReference(m_object->m_secondImage, p_image); }
@@ -20,9 +20,9 @@ public:
 
 }  // namespace
 
-VEK_DEFINE_SYSTEM_CLASS(PointerCursorData, WObject, PointerCursorDataReserved, getPointerCursorDataReserved,
+VEK_DEFINE_CLASS_LIFETIME(PointerCursorData, WObject, PointerCursorDataPart, PointerCursorDataReserved, getPointerCursorDataReserved,
                         VEK_POINTER_CURSOR_DATA_CLASS_GUID, WObject::initObjectInterface())
-VEK_DEFINE_SYSTEM_CLASS_CLEAR(PointerCursorData, WObject)
+VEK_DEFINE_CLASS_CLEAR(PointerCursorData, WObject)
 
 void PointerCursorData::init_Backwards()
 {

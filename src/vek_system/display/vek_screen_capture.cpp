@@ -6,16 +6,16 @@ namespace vek {
 
 namespace {
 
-class ScreenCapturePart : public SystemClassPart<ScreenCapture, ScreenCaptureReserved> {
+class ScreenCapturePart : public StepsClassPart<ScreenCapture, ScreenCaptureReserved> {
 public:
-    using SystemClassPart<ScreenCapture, ScreenCaptureReserved>::SystemClassPart;
+    using StepsClassPart<ScreenCapture, ScreenCaptureReserved>::StepsClassPart;
 };
 
 }  // namespace
 
-VEK_DEFINE_SYSTEM_CLASS(ScreenCapture, WObject, ScreenCaptureReserved, getScreenCaptureReserved,
+VEK_DEFINE_CLASS_LIFETIME(ScreenCapture, WObject, ScreenCapturePart, ScreenCaptureReserved, getScreenCaptureReserved,
                         VEK_SCREEN_CAPTURE_CLASS_GUID, WObject::initObjectInterface())
-VEK_DEFINE_SYSTEM_CLASS_CLEAR(ScreenCapture, WObject)
+VEK_DEFINE_CLASS_CLEAR(ScreenCapture, WObject)
 
 void ScreenCapture::init_Backwards()
 {

@@ -6,9 +6,9 @@ namespace vek {
 
 namespace {
 
-class ScreenDataPart : public SystemClassPart<ScreenData, ScreenDataReserved> {
+class ScreenDataPart : public StepsClassPart<ScreenData, ScreenDataReserved> {
 public:
-    using SystemClassPart<ScreenData, ScreenDataReserved>::SystemClassPart;
+    using StepsClassPart<ScreenData, ScreenDataReserved>::StepsClassPart;
 
     void setWidth(uint32_t p_width) override { m_object->m_width = p_width; }
     void setHeight(uint32_t p_height) override { m_object->m_height = p_height; }
@@ -18,9 +18,9 @@ public:
 
 }  // namespace
 
-VEK_DEFINE_SYSTEM_CLASS(ScreenData, WObject, ScreenDataReserved, getScreenDataReserved, VEK_SCREEN_DATA_CLASS_GUID,
+VEK_DEFINE_CLASS_LIFETIME(ScreenData, WObject, ScreenDataPart, ScreenDataReserved, getScreenDataReserved, VEK_SCREEN_DATA_CLASS_GUID,
                         WObject::initObjectInterface())
-VEK_DEFINE_SYSTEM_CLASS_CLEAR(ScreenData, WObject)
+VEK_DEFINE_CLASS_CLEAR(ScreenData, WObject)
 
 void ScreenData::init_Backwards()
 {

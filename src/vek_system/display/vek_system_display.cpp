@@ -7,9 +7,9 @@ namespace vek {
 
 namespace {
 
-class SystemDisplayPart : public SystemClassPart<SystemDisplay, SystemDisplayReserved> {
+class SystemDisplayPart : public StepsClassPart<SystemDisplay, SystemDisplayReserved> {
 public:
-    using SystemClassPart<SystemDisplay, SystemDisplayReserved>::SystemClassPart;
+    using StepsClassPart<SystemDisplay, SystemDisplayReserved>::StepsClassPart;
 
     Mutex* getMutex() override { return &m_object->m_mutex; }
 };
@@ -24,9 +24,9 @@ bool_t containsPoint(const Rect<int32_t>& p_rect, const Vector2<int32_t>& p_poin
 
 }  // namespace
 
-VEK_DEFINE_SYSTEM_CLASS(SystemDisplay, WObject, SystemDisplayReserved, getSystemDisplayReserved,
+VEK_DEFINE_CLASS_LIFETIME(SystemDisplay, WObject, SystemDisplayPart, SystemDisplayReserved, getSystemDisplayReserved,
                         VEK_SYSTEM_DISPLAY_CLASS_GUID, WObject::initObjectInterface())
-VEK_DEFINE_SYSTEM_CLASS_CLEAR(SystemDisplay, WObject)
+VEK_DEFINE_CLASS_CLEAR(SystemDisplay, WObject)
 
 void SystemDisplay::init_Backwards()
 {

@@ -6,9 +6,9 @@ namespace vek {
 
 namespace {
 
-class WindowPart : public SystemClassPart<Window, WindowReserved> {
+class WindowPart : public StepsClassPart<Window, WindowReserved> {
 public:
-    using SystemClassPart<Window, WindowReserved>::SystemClassPart;
+    using StepsClassPart<Window, WindowReserved>::StepsClassPart;
 
     // A display held before is given up.
     void setSystemDisplay(ISystemDisplay* p_systemDisplay) override
@@ -30,7 +30,7 @@ public:
 
 }  // namespace
 
-VEK_DEFINE_SYSTEM_CLASS(Window, WObject, WindowReserved, getWindowReserved, VEK_WINDOW_CLASS_GUID,
+VEK_DEFINE_CLASS_LIFETIME(Window, WObject, WindowPart, WindowReserved, getWindowReserved, VEK_WINDOW_CLASS_GUID,
                         WObject::initObjectInterface())
 
 void Window::init_Backwards()
