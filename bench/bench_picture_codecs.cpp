@@ -12,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include "vek_bench_picture_setup.h"
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/base/vek_log.h"
 #include "vek_common/containers/vek_array.h"
@@ -26,26 +27,6 @@
 namespace {
 
 constexpr uint32_t kSide = 1024;
-
-void setUpPicture()
-{
-    static bool s_done = false;
-    if (s_done) {
-        return;
-    }
-    s_done = true;
-    vek::ApplicationData* data = new vek::ApplicationData(1, 0);
-    data->setLogDirectory(vek::String("/dev/null/"));
-    vek_setApplicationData(data);
-    vek_setLogLevel(vek::LOG_LEVEL_ERROR);
-    data->m_commonInitialize = &vek::commonInitialize;
-    data->m_coreInitialize = &vek::coreInitialize;
-    data->m_pictureInitialize = &vek::pictureInitialize;
-    if (data->pictureInitialize() != 1) {
-        std::fprintf(stderr, "picture initialisation failed\n");
-        std::exit(1);
-    }
-}
 
 // Smooth gradients with grain, flat areas, blocks of noise and a soft
 // translucent disc.
@@ -85,7 +66,7 @@ const std::vector<unsigned char>& picture()
 
 vek::IImage* pictureImage()
 {
-    setUpPicture();
+    vek_bench::setUpPicture();
     vek::IImage* image = vek_createObject<vek::IImage>();
     image->init(kSide, kSide, kSide * 4, vek::VEK_PIXEL_FORMAT_RGBA_32, vek::VEK_COLOR_SPACE_RGB,
                 vek::VEK_PIXEL_FORMAT_NONE, 0);
@@ -129,7 +110,7 @@ std::vector<unsigned char> fileOf(int64_t p_format)
 
 void decodeOurs(benchmark::State& p_state)
 {
-    setUpPicture();
+    vek_bench::setUpPicture();
     const std::vector<unsigned char> file = fileOf(p_state.range(0));
     vek::Array<unsigned char> data;
     data.pushBack(file.data(), file.size());

@@ -1,6 +1,6 @@
 // Image convert at 2048 x 2048 next to a plain loop doing the same: RGB_24
 // to RGBA_32 (alpha 255) and RGBA_32 to BGRA_32 (red and blue swapped).
-#include "vek_bench_core_setup.h"
+#include "vek_bench_picture_setup.h"
 #include "vek_picture/image/vek_image.h"
 #include "vek_picture/vek_picture_initialize.h"
 
@@ -16,26 +16,9 @@ namespace {
 
 const uint32_t kSize = 2048;
 
-// The picture module started once, after the core.
-void setUpPicture()
-{
-    static bool s_done = false;
-    if (s_done) {
-        return;
-    }
-    s_done = true;
-    vek_bench::setUpCore();
-    vek::ApplicationData* data = vek_getApplicationData();
-    data->m_pictureInitialize = &vek::pictureInitialize;
-    if (data->pictureInitialize() != 1) {
-        std::fprintf(stderr, "picture initialisation failed\n");
-        std::exit(1);
-    }
-}
-
 vek::Image* randomImage(vek::PixelFormatEnum p_format)
 {
-    setUpPicture();
+    vek_bench::setUpPicture();
     vek::Image* image = new vek::Image();
     image->init(kSize, kSize, 0, p_format, vek::VEK_COLOR_SPACE_RGB, vek::VEK_PIXEL_FORMAT_NONE, 0);
     std::mt19937 random(3);

@@ -12,29 +12,13 @@
 #include <cstring>
 #include <vector>
 
-#include "vek_bench_core_setup.h"
+#include "vek_bench_picture_setup.h"
 #include "vek_common/picture/vek_i_image.h"
 #include "vek_picture/vek_picture_initialize.h"
 
 namespace {
 
 constexpr uint32_t kSourceSize = 1024;
-
-void setUpPicture()
-{
-    static bool s_done = false;
-    if (s_done) {
-        return;
-    }
-    s_done = true;
-    vek_bench::setUpCore();
-    vek::ApplicationData* data = vek_getApplicationData();
-    data->m_pictureInitialize = &vek::pictureInitialize;
-    if (data->pictureInitialize() != 1) {
-        std::fprintf(stderr, "picture initialisation failed\n");
-        std::exit(1);
-    }
-}
 
 uint8_t* bytesOf(vek::IImage* p_image)
 {
@@ -61,7 +45,7 @@ struct Pair {
 
     explicit Pair(const benchmark::State& p_state)
     {
-        setUpPicture();
+        vek_bench::setUpPicture();
         m_source = rgbaImage(kSourceSize, kSourceSize);
         m_destination = rgbaImage(static_cast<uint32_t>(p_state.range(0)), static_cast<uint32_t>(p_state.range(1)));
     }

@@ -1,7 +1,7 @@
 // Glyph bitmaps at 16 pixels, margin 1, for the 52 Latin letters of
 // Liberation Sans: convertGlyphToBitmap next to FreeType's own load and
 // render plus a copy of the bitmap into a zeroed buffer with the margin.
-#include "vek_bench_core_setup.h"
+#include "vek_bench_picture_setup.h"
 #include "vek_common/system/vek_glyph_bitmap_info.h"
 #include "vek_picture/vek_picture_initialize.h"
 #include "vek_system/fonts/vek_system_fonts.h"
@@ -27,11 +27,9 @@ void setUpFonts()
         return;
     }
     s_done = true;
-    vek_bench::setUpCore();
-    vek::ApplicationData* data = vek_getApplicationData();
-    data->m_pictureInitialize = &vek::pictureInitialize;
-    if (data->pictureInitialize() != 1 || !initializeFreeType()) {
-        std::fprintf(stderr, "picture or FreeType initialisation failed\n");
+    vek_bench::setUpPicture();
+    if (!initializeFreeType()) {
+        std::fprintf(stderr, "FreeType initialisation failed\n");
         std::exit(1);
     }
 }
