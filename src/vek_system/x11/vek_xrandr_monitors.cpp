@@ -79,20 +79,15 @@ String vek_readXRandROutputEdidName(Display* p_display, uint64_t p_output)
     return name;
 }
 
-bool_t vek_readXRandRScreen(Display* p_display, bool_t p_withEdidNames, XRandRScreenRecord& p_screen)
+namespace {
+
+// The record of the screen resources p_resources of the root window p_root.
+void readScreen(Display* p_display, XRRScreenResources* p_resources, ::Window p_root, bool_t p_withEdidNames,
+                XRandRScreenRecord& p_screen)
 {
-    if (p_display == nullptr) {
-        return 0;
-    }
     const int screen = DefaultScreen(p_display);
-    const ::Window root = RootWindow(p_display, screen);
-    XRRScreenResources* resources = XRRGetScreenResourcesCurrent(p_display, root);
-    if (resources == nullptr) {
-        return 0;
-    }
-    XRandRScreenRecord record;
-    for (int index = 0; index < resources->nmode && resources->modes != nullptr; ++index) {
-        const XRRModeInfo& info = resources->modes[index];
+    for (int index = 0; index < p_resources->nmode && p_resources->modes != nullptr; ++index) {
+        const XRRModeInfo& info = p_resources->modes[index];
         XRandRModeRecord mode;
         mode.m_id = info.id;
         mode.m_width = info.width;
@@ -100,24 +95,74 @@ bool_t vek_readXRandRScreen(Display* p_display, bool_t p_withEdidNames, XRandRSc
         mode.m_dotClock = info.dotClock;
         mode.m_hTotal = info.hTotal;
         mode.m_vTotal = info.vTotal;
-        record.m_modes.pushBack(mode);
+        p_screen.m_modes.pushBack(mode);
     }
-    for (int index = 0; index < resources->noutput && resources->outputs != nullptr; ++index) {
+    for (int index = 0; index < p_resources->noutput && p_resources->outputs != nullptr; ++index) {
         XRandROutputRecord output;
-        readOutput(p_display, resources, resources->outputs[index], p_withEdidNames, output);
-        record.m_outputs.pushBack(output);
+        readOutput(p_display, p_resources, p_resources->outputs[index], p_withEdidNames, output);
+        p_screen.m_outputs.pushBack(output);
     }
-    for (int index = 0; index < resources->ncrtc && resources->crtcs != nullptr; ++index) {
+    for (int index = 0; index < p_resources->ncrtc && p_resources->crtcs != nullptr; ++index) {
         XRandRCrtcRecord crtc;
-        readCrtc(p_display, resources, resources->crtcs[index], crtc);
-        record.m_crtcs.pushBack(crtc);
+        readCrtc(p_display, p_resources, p_resources->crtcs[index], crtc);
+        p_screen.m_crtcs.pushBack(crtc);
     }
-    record.m_primaryOutput = XRRGetOutputPrimary(p_display, root);
-    record.m_widthPixels = DisplayWidth(p_display, screen);
-    record.m_widthMillimetres = DisplayWidthMM(p_display, screen);
+    p_screen.m_primaryOutput = XRRGetOutputPrimary(p_display, p_root);
+    p_screen.m_widthPixels = DisplayWidth(p_display, screen);
+    p_screen.m_widthMillimetres = DisplayWidthMM(p_display, screen);
+}
+
+}  // namespace
+
+bool_t vek_readXRandRScreen(Display* p_display, bool_t p_withEdidNames, XRandRScreenRecord& p_screen)
+{
+    if (p_display == nullptr) {
+        return 0;
+    }
+    const ::Window root = RootWindow(p_display, DefaultScreen(p_display));
+    XRRScreenResources* resources = XRRGetScreenResourcesCurrent(p_display, root);
+    if (resources == nullptr) {
+        return 0;
+    }
+    XRandRScreenRecord record;
+    readScreen(p_display, resources, root, p_withEdidNames, record);
     XRRFreeScreenResources(resources);
     p_screen = record;
     return 1;
+}
+
+XRandRLayoutChangeEnum vek_changeXRandRLayout(Display* p_display, const DisplayLayout& p_request)
+{
+    if (p_display == nullptr) {
+        return VEK_XRANDR_LAYOUT_CHANGE_NO_RESOURCES;
+    }
+    const ::Window root = RootWindow(p_display, DefaultScreen(p_display));
+    XRRScreenResources* resources = XRRGetScreenResourcesCurrent(p_display, root);
+    if (resources == nullptr) {
+        return VEK_XRANDR_LAYOUT_CHANGE_NO_RESOURCES;
+    }
+    XRandRScreenRecord screen;
+    readScreen(p_display, resources, root, 0, screen);
+    Array<XRandRCrtcChange> changes;
+    const bool_t planned = vek_planDisplayLayoutChange(screen, p_request, changes);
+    XRandRLayoutChangeEnum result = planned ? VEK_XRANDR_LAYOUT_CHANGE_APPLIED : VEK_XRANDR_LAYOUT_CHANGE_NO_VALID_MODE;
+    for (size_t index = 0; index < changes.m_size; ++index) {
+        const XRandRCrtcChange& change = changes.m_data[index];
+        Array<RROutput> outputs;
+        for (size_t position = 0; position < change.m_outputs.m_size; ++position) {
+            outputs.pushBack(static_cast<RROutput>(change.m_outputs.m_data[position]));
+        }
+        const Status status = XRRSetCrtcConfig(p_display, resources, static_cast<RRCrtc>(change.m_crtc), CurrentTime,
+                                               change.m_x, change.m_y, static_cast<RRMode>(change.m_mode),
+                                               static_cast<Rotation>(change.m_rotation), outputs.m_data,
+                                               static_cast<int>(outputs.m_size));
+        if (status != RRSetConfigSuccess) {
+            result = VEK_XRANDR_LAYOUT_CHANGE_REFUSED;
+            break;
+        }
+    }
+    XRRFreeScreenResources(resources);
+    return result;
 }
 
 bool_t vek_enumerateXRandRDisplayLayout(Display* p_display, DisplayLayout& p_layout)

@@ -17,6 +17,8 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_system/x11/vek_xrandr_screen_records.h"
 
+#include <cstdint>
+
 // Xlib's connection type, without Xlib's names.
 typedef struct _XDisplay Display;
 
@@ -40,6 +42,21 @@ bool_t vek_enumerateXRandRDisplayLayout(Display* p_display, DisplayLayout& p_lay
 // name. False, with both untouched, when the screen resources cannot be read.
 bool_t vek_enumerateXRandRActiveMonitors(Display* p_display, HashMap<String, MonitorDisplay>& p_displays,
                                          String& p_primaryName);
+
+// The outcome of a layout change.
+enum XRandRLayoutChangeEnum : uint32_t {
+    VEK_XRANDR_LAYOUT_CHANGE_APPLIED = 0,
+    VEK_XRANDR_LAYOUT_CHANGE_NO_RESOURCES = 1,
+    // A requested display maps to no output, or no mode can be chosen for it.
+    VEK_XRANDR_LAYOUT_CHANGE_NO_VALID_MODE = 2,
+    // The server refused a CRTC change.
+    VEK_XRANDR_LAYOUT_CHANGE_REFUSED = 3,
+};
+
+// Applies p_request to the CRTCs of the default screen (vek_planDisplayLayoutChange):
+// each planned CRTC keeps its position and rotation and gets the chosen mode
+// and outputs. A CRTC changed before a failure stays changed.
+XRandRLayoutChangeEnum vek_changeXRandRLayout(Display* p_display, const DisplayLayout& p_request);
 
 }  // namespace vek
 
