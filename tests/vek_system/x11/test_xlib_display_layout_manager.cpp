@@ -146,7 +146,7 @@ void onLayoutChanged(IDisplayLayoutManager* p_manager)
 // over.
 class ManagerSetup : public CoreSetup {
 public:
-    ManagerSetup() : CoreSetup(false), m_name(testXDisplayName(false))
+    explicit ManagerSetup(bool p_logToFile = true) : CoreSetup(false, p_logToFile), m_name(testXDisplayName(false))
     {
         g_seen = &m_seen;
         get()->m_systemInitialize = &systemInitialize;
@@ -278,7 +278,8 @@ TEST(XlibDisplayLayoutManager, NotStarted)
     EXPECT_EQ(0, manager->changeDisplayLayout(layout, nullptr));
     const std::string log = logSince(setup, mark);
     EXPECT_NE(std::string::npos, log.find("WARN  system virtual bool_t vek::XlibDisplayLayoutManager::getDisplayLayout("
-                                          "vek::DisplayLayout&) const - Cannot get display layout with NULL track window"))
+                                          "vek::DisplayLayout&) const - Cannot get display layout with NULL track "
+                                          "window"))
         << log;
     EXPECT_NE(std::string::npos, log.find("changeDisplayLayout(const vek::DisplayLayout&, "
                                           "vek::ChangeDisplayLayoutErrorTypeEnum*) - Cannot get display layout with "
@@ -476,8 +477,8 @@ TEST(XlibDisplayLayoutManager, StartRefusals)
     mark = setup.logText().size();
     EXPECT_EQ(0, manager->start());
     log = logSince(setup, mark);
-    EXPECT_NE(std::string::npos,
-              log.find("virtual bool_t vek::XlibDisplayLayoutManager::start() - Display layout manager already started"))
+    EXPECT_NE(std::string::npos, log.find("virtual bool_t vek::XlibDisplayLayoutManager::start() - Display layout "
+                                          "manager already started"))
         << log;
     manager->release();
     EXPECT_EQ(1, setup.m_seen.m_liveDisplays.load());
@@ -516,6 +517,25 @@ TEST(XlibDisplayLayoutManager, TrackWindowThatDoesNotStartAndAPumpThatEnds)
     EXPECT_EQ(1, manager->start());
     EXPECT_EQ(1, manager->getDisplayLayout(layout));
     manager->release();
+}
+
+TEST(XlibDisplayLayoutManagerDeathTest, ReadingWithoutTheCreatingDisplayIsAnAssertion)
+{
+    // The server is had here, so that it belongs to this process.
+    if (testXDisplayName(false).empty()) {
+        GTEST_SKIP() << vek_test::testXDisplaySkipReason();
+    }
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            ManagerSetup setup(false);
+            XlibDisplayLayoutManager* manager = new XlibDisplayLayoutManager();
+            if (manager->start()) {
+                DisplayLayout layout;
+                manager->getDisplayLayout(layout);
+            }
+        },
+        testing::ExitedWithCode(1), "assert\\(m_systemDisplay != NULL\\)");
 }
 
 }  // namespace test_xlib_display_layout_manager
