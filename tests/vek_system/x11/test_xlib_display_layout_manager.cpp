@@ -58,11 +58,18 @@ struct Seen {
 
 Seen* g_seen = nullptr;
 
-// What was logged after a point.
+// What was logged after a point, with signatures spelled as gcc does
+// ("Type&", "Type*": clang puts a blank before them).
 std::string logSince(const CoreSetup& p_setup, size_t p_mark)
 {
     const std::string text = p_setup.logText();
-    return text.size() > p_mark ? text.substr(p_mark) : std::string();
+    std::string since = text.size() > p_mark ? text.substr(p_mark) : std::string();
+    for (const char* spelled : {" &", " *"}) {
+        for (size_t at = since.find(spelled); at != std::string::npos; at = since.find(spelled, at)) {
+            since.erase(at, 1);
+        }
+    }
+    return since;
 }
 
 class TrackWindow : public vek::Window {
@@ -160,7 +167,6 @@ public:
         if (!m_name.empty()) {
             setenv("DISPLAY", m_name.c_str(), 1);
             m_display = new ConnectionDisplay();
-            m_display->addRef();
             EXPECT_EQ(1, m_display->start(String(m_name.c_str()), 0));
         }
     }
