@@ -98,7 +98,8 @@ String vek_getEdidMonitorName(const uint8_t* p_data, size_t p_size)
         while (length < kEdidNameLength && text[length] != 0x0A && text[length] != 0) {
             ++length;
         }
-        return String(reinterpret_cast<const char*>(text), length);
+        // A length of 0 would make String measure the text itself.
+        return length > 0 ? String(reinterpret_cast<const char*>(text), length) : String();
     }
     return String();
 }

@@ -187,6 +187,8 @@ TEST(XRandRMonitorRules, EdidNames)
     std::memcpy(&twoNames[54], &first[54], 18);
     std::vector<uint8_t> zeroEnded = edidWithName(108, "AB");
     zeroEnded[108 + 5 + 2] = 0;
+    std::vector<uint8_t> zeroFirst = edidWithName(108, "AB");
+    zeroFirst[108 + 5] = 0;
     std::vector<uint8_t> badByte0 = edidWithName(54, "NOPE\n");
     badByte0[54] = 0;
     badByte0[55] = 1;  // byte 1 is not examined
@@ -197,6 +199,8 @@ TEST(XRandRMonitorRules, EdidNames)
         {"line feed ends it", lineFeed, "PANEL 27"},
         {"13 characters taken whole", edidWithName(54, "ABCDEFGHIJKLM"), "ABCDEFGHIJKLM"},
         {"a zero ends it", zeroEnded, "AB"},
+        {"line feed first: empty", edidWithName(108, "\nAB"), ""},
+        {"zero first: empty", zeroFirst, ""},
         {"without a line feed the blanks stay", edidWithName(54, "AB"), "AB           "},
         {"first name descriptor wins", twoNames, "FIRST"},
         {"other descriptor tag", edidWithName(54, "SERIAL", 0xFF), ""},
