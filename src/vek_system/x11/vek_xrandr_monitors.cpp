@@ -22,7 +22,10 @@ void readOutput(Display* p_display, XRRScreenResources* p_resources, RROutput p_
         return;
     }
     p_output.m_readable = 1;
-    p_output.m_name = String(info->name != nullptr ? info->name : "", info->name != nullptr ? info->nameLen : 0);
+    // By its length: String would measure a length of 0 itself.
+    if (info->name != nullptr && info->nameLen > 0) {
+        p_output.m_name = String(info->name, static_cast<size_t>(info->nameLen));
+    }
     p_output.m_connection = info->connection;
     for (int index = 0; index < info->nmode && info->modes != nullptr; ++index) {
         p_output.m_modes.pushBack(static_cast<uint64_t>(info->modes[index]));
