@@ -544,4 +544,23 @@ TEST(XlibDisplayLayoutManagerDeathTest, ReadingWithoutTheCreatingDisplayIsAnAsse
         testing::ExitedWithCode(1), "assert\\(m_systemDisplay != NULL\\)");
 }
 
+TEST(XlibDisplayLayoutManagerDeathTest, ChangeEventOfAWindowWithoutManagerIsAnAssertion)
+{
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            CoreSetup setup(true, false);
+            vek::Window* window = new vek::Window();
+            XlibDisplayLayoutManager::eventDisplayLayoutChange(window);
+        },
+        testing::ExitedWithCode(1), "assert\\(displayLayoutManager != NULL\\)");
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            CoreSetup setup(true, false);
+            XlibDisplayLayoutManager::eventDisplayLayoutChange(nullptr);
+        },
+        testing::ExitedWithCode(1), "assert\\(displayLayoutManager != NULL\\)");
+}
+
 }  // namespace test_xlib_display_layout_manager
