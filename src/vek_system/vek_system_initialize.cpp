@@ -20,6 +20,8 @@
 #include "vek_system/fonts/vek_system_fonts.h"
 #include "vek_system/vek_system_wayland_libraries.h"
 #include "vek_system/x11/vek_x11_error_record.h"
+#include "vek_system/x11/vek_x11_system_display.h"
+#include "vek_system/x11/vek_x11_window.h"
 
 #include <X11/Xlib.h>
 
@@ -86,6 +88,8 @@ void registerSystemClasses()
     vek_addObjectAllocator<ScreenCapture>();
     vek_addObjectAllocator<SystemDisplay>();
     vek_addObjectAllocator<Window>();
+    vek_addObjectAllocator<X11SystemDisplay>();
+    vek_addObjectAllocator<X11Window>();
 }
 
 // A new display of the class, or null when none is made.
