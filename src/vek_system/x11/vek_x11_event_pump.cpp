@@ -72,6 +72,8 @@ bool_t X11SystemDisplay::handleEvents()
             window->handleQueuedEvents(xrandrBase);
         }
     }
+    // Requests made while handling (ungrabs, cursors) go out now, not at the next pump.
+    XFlush(m_display);
     return 1;
 }
 

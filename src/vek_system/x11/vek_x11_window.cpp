@@ -339,6 +339,10 @@ void X11Window::getWindowRect(X11Window* p_window, Rect<double>& p_rect)
     }
     XWindowAttributes attributes = {};
     XGetWindowAttributes(display, p_window->m_window, &attributes);
+    // The origin of the border, where XMoveWindow places the window: the
+    // inner origin would move it by the border on every applied rect.
+    x -= attributes.border_width;
+    y -= attributes.border_width;
     p_rect = Rect<double>(x, y, attributes.width, attributes.height);
 }
 
