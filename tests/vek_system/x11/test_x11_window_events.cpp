@@ -127,7 +127,9 @@ int grabFromPeer(X11Setup& p_setup)
 
 TEST(X11WindowEvents, KeysGiveCharacterAndKey)
 {
-    X11Setup setup;
+    // Input and focus are per server: a server of its own.
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
     VEK_REQUIRE_X11_WINDOW(setup);
     setup.m_window->setKeyDownCallback(&onKeyDown);
     setup.m_window->setKeyUpCallback(&onKeyUp);
@@ -158,7 +160,9 @@ TEST(X11WindowEvents, KeysGiveCharacterAndKey)
 
 TEST(X11WindowEvents, ButtonsWheelAndGrab)
 {
-    X11Setup setup;
+    // Input and focus are per server: a server of its own.
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
     VEK_REQUIRE_X11_WINDOW(setup);
     IWindow* window = setup.m_window;
     window->setMouseButtonDownCallback(&onButtonDown);
@@ -203,7 +207,9 @@ TEST(X11WindowEvents, ButtonsWheelAndGrab)
 
 TEST(X11WindowEvents, CloseRequestAndMoveFromAnotherConnection)
 {
-    X11Setup setup;
+    // Input and focus are per server: a server of its own.
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
     VEK_REQUIRE_X11_WINDOW(setup);
     IWindow* window = setup.m_window;
     window->setCloseRequestCallback(&onClose);
@@ -256,7 +262,9 @@ TEST(X11WindowEvents, RandrEventReachesTheWindow)
 
 TEST(X11WindowEvents, StopUntracksAndStartMakesANewWindow)
 {
-    X11Setup setup;
+    // Input and focus are per server: a server of its own.
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
     VEK_REQUIRE_X11_WINDOW(setup);
     IWindow* window = setup.m_window;
     const uintptr_t first = window->getOSWindow();
