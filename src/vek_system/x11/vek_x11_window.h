@@ -61,6 +61,12 @@ public:
     uint32_t getOSScreen() override;
     uint32_t getOwnerThreadId() override;
     uint32_t getSystemDisplayType() override;
+    uint32_t beginTextInput(bool_t p_flag, bool_t p_noComposition) override;
+    void resetTextInput() override;
+    void setTextInputArea(const Rect<float>& p_caret) override;
+    bool_t setPointerCursor(const IImage* p_colorImage, const IImage* p_andMaskImage, const IImage* p_xorMaskImage,
+                            const Vector2<int32_t>& p_hotSpot, PointerCursorTypeEnum p_type, double p_scale,
+                            bool_t p_flag) override;
 
     // Fills p_rect with the window's position (of the frame when the window
     // manager decorates it) and inner size, in pixels.
