@@ -162,7 +162,8 @@ bool_t X11Window::setPointerCursor(const IImage* p_colorImage, const IImage* p_a
     colorImage->init(width, height, 0, VEK_PIXEL_FORMAT_BGRA_32, static_cast<ColorSpaceEnum>(1),
                      static_cast<PixelFormatEnum>(0), 0);
     colorImage->clearWithColor(ColorRGBA<float>(0.0f, 0.0f, 0.0f, 0.0f));
-    const Rect<int> maskRect(0, 0, static_cast<int>(width) - 2, static_cast<int>(height) - 2);
+    // The inner rectangle of the image; the mask is read from the origins.
+    const Rect<int> maskRect(1, 1, static_cast<int>(width) - 2, static_cast<int>(height) - 2);
     const ColorRGBA<float> white(1.0f, 1.0f, 1.0f, 1.0f);
     const Vector2<int> whiteOrigins[] = {Vector2<int>(0, 1), Vector2<int>(2, 1), Vector2<int>(1, 0),
                                          Vector2<int>(1, 2)};
