@@ -22,6 +22,7 @@
 #include "vek_system/x11/vek_x11_error_record.h"
 #include "vek_system/x11/vek_x11_system_display.h"
 #include "vek_system/x11/vek_x11_window.h"
+#include "vek_system/x11/vek_xlib_display_layout_manager.h"
 
 #include <X11/Xlib.h>
 
@@ -90,6 +91,7 @@ void registerSystemClasses()
     vek_addObjectAllocator<Window>();
     vek_addObjectAllocator<X11SystemDisplay>();
     vek_addObjectAllocator<X11Window>();
+    vek_addObjectAllocator<XlibDisplayLayoutManager>();
 }
 
 // A new display of the class, or null when none is made.

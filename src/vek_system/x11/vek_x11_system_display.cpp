@@ -9,6 +9,7 @@
 #include "vek_system/x11/vek_x11_error_record.h"
 #include "vek_system/x11/vek_x11_keys.h"
 #include "vek_system/x11/vek_x11_window.h"
+#include "vek_system/x11/vek_xrandr_monitors.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>
@@ -107,6 +108,56 @@ IWindow* X11SystemDisplay::createWindow() const
     X11SystemDisplay* self = const_cast<X11SystemDisplay*>(this);
     newWindow->getWindowReserved()->setSystemDisplay(vek_getTopLevelAs<ISystemDisplay>(self, self));
     return newWindow;
+}
+
+IDisplayLayoutManager* X11SystemDisplay::createDisplayLayoutManager() const
+{
+    IDisplayLayoutManager* newDisplayLayoutManager =
+        dynamic_cast<IDisplayLayoutManager*>(vek_createObjectFromName(String("XlibDisplayLayoutManager")));
+    VEK_ASSERT(newDisplayLayoutManager != NULL);
+    X11SystemDisplay* self = const_cast<X11SystemDisplay*>(this);
+    newDisplayLayoutManager->setSystemDisplay(vek_getTopLevelAs<ISystemDisplay>(self, self));
+    return newDisplayLayoutManager;
+}
+
+// From the cache until the pump sees an XRandR event.
+bool_t X11SystemDisplay::getActiveMonitorDisplays(HashMap<String, MonitorDisplay>& p_monitors,
+                                                  String& p_primaryName) const
+{
+    if (!checkStarted()) {
+        return 0;
+    }
+    X11SystemDisplay* self = const_cast<X11SystemDisplay*>(this);
+    self->m_monitorsMutex.lock();
+    if (!m_monitorsChanged) {
+        p_monitors.clear();
+        for (HashMap<String, MonitorDisplay>::const_iterator it = m_activeMonitors.begin(); it != m_activeMonitors.end();
+             ++it) {
+            p_monitors.insert(it->m_first, it->m_second);
+        }
+        p_primaryName = m_primaryMonitorName;
+        self->m_monitorsMutex.unlock();
+        return 1;
+    }
+    self->m_monitorsMutex.unlock();
+    HashMap<String, MonitorDisplay> monitors;
+    String primaryName;
+    if (!vek_enumerateXRandRActiveMonitors(m_display, monitors, primaryName)) {
+        VEK_LOG_WARN("Unable to get screen resources");
+        return 0;
+    }
+    p_monitors.clear();
+    self->m_monitorsMutex.lock();
+    self->m_activeMonitors.clear();
+    for (HashMap<String, MonitorDisplay>::iterator it = monitors.begin(); it != monitors.end(); ++it) {
+        p_monitors.insert(it->m_first, it->m_second);
+        self->m_activeMonitors.insert(it->m_first, it->m_second);
+    }
+    self->m_primaryMonitorName = primaryName;
+    self->m_monitorsChanged = 0;
+    self->m_monitorsMutex.unlock();
+    p_primaryName = primaryName;
+    return 1;
 }
 
 // Fails, closing the connection again, when the set-up requests drew an X error.

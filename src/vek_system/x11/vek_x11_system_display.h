@@ -28,6 +28,7 @@ public:
     VEK_CLASS_STATE_STEPS
 
     IWindow* createWindow() const override;
+    IDisplayLayoutManager* createDisplayLayoutManager() const override;
     bool_t start(const String& p_name, bool_t p_shared) override;
     bool_t handleEvents() override;
     bool_t trackWindow(IWindow* p_window) override;
@@ -38,6 +39,8 @@ public:
     IPointerCursorData* capturePointerCursor() override;
     bool_t getPointerPosition(Vector2<double>& p_position) override;
     bool_t setPointerPosition(const Vector2<double>& p_position) override;
+    bool_t getActiveMonitorDisplays(HashMap<String, MonitorDisplay>& p_monitors,
+                                    String& p_primaryName) const override;
     uintptr_t getOSDisplay() override;
     uint32_t getSystemDisplayType() override;
 
