@@ -191,3 +191,55 @@ TEST(X11SystemDisplay, CapturedCursorIsBgraWithHotSpot)
 }
 
 }  // namespace test_x11_system_display
+
+namespace test_x11_system_display {
+
+TEST(X11SystemDisplay, MonitorsAndScaledWindows)
+{
+    struct Case {
+        bool m_hidpi;
+        double m_scale;
+        double m_decoration;
+        uint32_t m_pixelWidth;  // of a 200-unit-wide window
+    };
+    const Case cases[] = {{false, 1.0, 1.0, 200}, {true, 1.5, 2.0, 266}};
+    for (const Case& item : cases) {
+        X11Setup setup(item.m_hidpi);
+        if (!setup.hasServer()) {
+            GTEST_SKIP() << testXDisplaySkipReason();
+        }
+        ISystemDisplay* unstarted =
+            dynamic_cast<ISystemDisplay*>(vek_createObjectFromName(String("X11SystemDisplay")));
+        HashMap<String, MonitorDisplay> monitors;
+        String primary;
+        EXPECT_FALSE(unstarted->getActiveMonitorDisplays(monitors, primary));
+        unstarted->release();
+        EXPECT_NE(std::string::npos, setup.logText().find("Display is not started yet"));
+
+        ASSERT_TRUE(setup.startDisplay());
+        ASSERT_TRUE(setup.m_display->getActiveMonitorDisplays(monitors, primary));
+        EXPECT_EQ(1u, monitors.getSize());
+        EXPECT_TRUE(monitors.find(String("CRTC1")) != monitors.end());
+        // The second answer comes from the cache.
+        ASSERT_TRUE(setup.m_display->getActiveMonitorDisplays(monitors, primary));
+        EXPECT_EQ(1u, monitors.getSize());
+
+        // Not started through the helper: the pump must not run input here.
+        IWindow* window = setup.m_display->createWindow();
+        window->setDecorated(0);
+        window->setRect(Rect<double>(10, 20, 200, 100), 0);
+        ASSERT_TRUE(window->start());
+        EXPECT_DOUBLE_EQ(item.m_scale, window->getDisplayScaling());
+        EXPECT_DOUBLE_EQ(item.m_decoration, window->getDecorationScaling());
+        XWindowAttributes attributes = {};
+        XGetWindowAttributes(setup.m_peer, static_cast<::Window>(window->getOSWindow()), &attributes);
+        EXPECT_EQ(item.m_pixelWidth, static_cast<uint32_t>(attributes.width));
+        EXPECT_NEAR(200.0, window->getRect().width, 1.0);
+        EXPECT_EQ(10.0, window->getRect().x);
+        window->release();
+        XSync(setup.m_peer, False);
+        EXPECT_TRUE(setup.m_display->handleEvents());
+    }
+}
+
+}  // namespace test_x11_system_display
