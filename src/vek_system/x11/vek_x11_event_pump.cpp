@@ -28,6 +28,10 @@ bool_t X11SystemDisplay::handleEvents()
     }
     const uint32_t tid = static_cast<uint32_t>(vek_getCurrentThreadID());
     const int32_t xrandrBase = m_xrandrEventBase;
+    // The window of the previous event, so that a run of events for one
+    // window looks its class up once.
+    IWindow* lastWindow = nullptr;
+    X11Window* lastX11Window = nullptr;
     m_mutex.lock();
     while (XPending(m_display) > 0) {
         XEvent event;
@@ -41,7 +45,11 @@ bool_t X11SystemDisplay::handleEvents()
         } else {
             HashMap<uint64_t, IWindow*>::iterator it = m_windows.find(static_cast<uint64_t>(event.xany.window));
             if (it != m_windows.end()) {
-                x11WindowOf(it->m_second)->queueEvent(event);
+                if (it->m_second != lastWindow) {
+                    lastWindow = it->m_second;
+                    lastX11Window = x11WindowOf(lastWindow);
+                }
+                lastX11Window->queueEvent(event);
             }
         }
         m_windowsLock.unlock();

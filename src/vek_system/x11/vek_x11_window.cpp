@@ -95,6 +95,11 @@ X11Window::X11Window() : Window()
     m_spotLocationY = 0;
     m_window = 0;
     m_cursor = 0;
+    m_handlingEvents = 0;
+    m_topLevelWindow = nullptr;
+    // The two queues keep their storage between pumps.
+    m_queuedEvents.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_DOUBLING);
+    m_handledEvents.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_DOUBLING);
     init_Backwards();
 }
 
@@ -144,7 +149,7 @@ void X11Window::releaseX11Window()
 {
     resetTextInput();
     m_queuedEventsMutex.lock();
-    m_queuedEvents.clear();
+    m_queuedEvents.resize(0);
     m_queuedEventsMutex.unlock();
     if (m_display != nullptr) {
         if (m_cursor != 0) {
@@ -243,7 +248,8 @@ bool_t X11Window::start()
         XSync(display, False);
     }
     m_ownerThreadId = static_cast<int32_t>(vek_getCurrentThreadID());
-    m_systemDisplay->trackWindow(getTopLevelWindow());
+    m_topLevelWindow = getTopLevelWindow();
+    m_systemDisplay->trackWindow(m_topLevelWindow);
     return 1;
 }
 

@@ -6,7 +6,7 @@
 #define VEK_SYSTEM_X11_VEK_X11_WINDOW_H
 
 #include "vek_common/base/vek_types.h"
-#include "vek_common/containers/vek_list.h"
+#include "vek_common/containers/vek_array.h"
 #include "vek_common/system/vek_native_text_input.h"
 #include "vek_common/threads/vek_threading.h"
 #include "vek_system/display/vek_window.h"
@@ -101,8 +101,13 @@ public:
     bool_t m_pointerEntered;
     uint64_t m_cursor;
     uint64_t m_lastPointerStateTime;
-    List<X11EventCopy> m_queuedEvents;
+    Array<X11EventCopy> m_queuedEvents;
     Mutex m_queuedEventsMutex;
+    // The queue taken by the handling thread (its storage is reused).
+    Array<X11EventCopy> m_handledEvents;
+    bool_t m_handlingEvents;
+    // The outermost window, found once at start (callbacks receive it).
+    IWindow* m_topLevelWindow;
 
 private:
     void resetX11WindowState();

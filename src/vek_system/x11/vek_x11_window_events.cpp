@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace vek {
@@ -58,17 +59,21 @@ void X11Window::queueEvent(const XEvent& p_event)
     m_queuedEventsMutex.unlock();
 }
 
-// The queue is taken whole under its lock; callbacks run without it.
+// The queue is taken whole under its lock; callbacks run without it. A pump
+// from inside a callback handles its events from a queue of its own.
 void X11Window::handleQueuedEvents(int32_t p_xrandrEventBase)
 {
-    List<X11EventCopy> events;
+    Array<X11EventCopy> nested;
+    const bool_t outermost = !m_handlingEvents;
+    Array<X11EventCopy>& events = outermost ? m_handledEvents : nested;
     m_queuedEventsMutex.lock();
     events.swap(m_queuedEvents);
     m_queuedEventsMutex.unlock();
-    IWindow* topLevel = getTopLevelWindow();
-    for (List<X11EventCopy>::iterator it = events.begin(); it != events.end(); ++it) {
+    m_handlingEvents = 1;
+    IWindow* topLevel = m_topLevelWindow != nullptr ? m_topLevelWindow : getTopLevelWindow();
+    for (size_t i = 0; i < events.getSize(); ++i) {
         XEvent event;
-        std::memcpy(&event, &*it, sizeof(event));
+        std::memcpy(&event, &events.m_data[i], sizeof(event));
         if (p_xrandrEventBase != 0 &&
             (event.type == p_xrandrEventBase || event.type == p_xrandrEventBase + 1)) {
             if (m_displayLayoutChangedCallback != nullptr) {
@@ -78,6 +83,10 @@ void X11Window::handleQueuedEvents(int32_t p_xrandrEventBase)
         }
         handleEvent(this, &event);
         Window::checkDragResize(this);
+    }
+    events.resize(0);
+    if (outermost) {
+        m_handlingEvents = 0;
     }
 }
 
@@ -115,9 +124,11 @@ void X11Window::handleTimerEvent(X11Window* p_window)
 void X11Window::handleDisplayScalingEvent(X11Window* p_window)
 {
     VEK_ASSERT(p_window != NULL);
+    // Both values from one monitor query.
+    const double scaling = p_window->getTopLevelWindow()->getDisplayScaling();
+    const double decoration = std::ceil(scaling);
+    const double ratio = decoration / scaling;
     IWindow* topLevel = p_window->getTopLevelWindow();
-    const double decoration = topLevel->getDecorationScaling();
-    const double ratio = topLevel->getDisplayScalingRatio();
     if (decoration != p_window->m_lastDecorationScaling || ratio != p_window->m_lastDisplayScalingRatio) {
         if (p_window->m_displayScalingCallback != nullptr) {
             p_window->m_displayScalingCallback(topLevel);
@@ -133,10 +144,12 @@ namespace {
 class X11EventHandler {
 public:
     X11EventHandler(X11Window* p_window, XEvent* p_event)
-        : m_window(p_window), m_event(p_event), m_topLevel(p_window->getTopLevelWindow())
+        : m_window(p_window), m_event(p_event),
+          m_topLevel(p_window->m_topLevelWindow != nullptr ? p_window->m_topLevelWindow : p_window->getTopLevelWindow())
     {
-        const double scale = m_topLevel->getBufferScaling() * m_topLevel->getDisplayScalingRatio();
+        // The scale asks for the monitors: only when the offset needs it.
         if (m_window->isDecorationDrawn()) {
+            const double scale = m_topLevel->getBufferScaling() * m_topLevel->getDisplayScalingRatio();
             m_offsetX = static_cast<int32_t>(scale * m_window->m_clientRect.x);
             m_offsetY = static_cast<int32_t>(scale * m_window->m_clientRect.y);
         }
@@ -146,6 +159,9 @@ public:
 
     void deliverTextInput()
     {
+        if (m_window->m_textInput.m_events.getSize() == 0) {
+            return;
+        }
         vek_dispatchNativeTextInputEvents(m_window->m_textInput, &textInputCallbackThunk, m_topLevel);
     }
 
