@@ -228,7 +228,7 @@ bool_t X11Window::start()
     attributes.background_pixmap = None;
     XChangeWindowAttributes(display, window, CWBackPixmap, &attributes);
     XSync(display, False);
-    // The Part's success for a window never made: refuse it instead.
+    // A request of the set-up failed: no window is made.
     if (vek_hasX11ErrorSince(display, mark)) {
         VEK_LOG_WARN("Unable to create X11 window: %s", m_title.getData());
         XDestroyWindow(display, window);

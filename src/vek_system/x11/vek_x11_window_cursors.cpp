@@ -86,7 +86,7 @@ static bool_t defineImageCursor(X11Window* p_window, const IImage* p_image, uint
     XRenderFreePicture(display, picture);
     XFreePixmap(display, pixmap);
     XSync(display, False);
-    // The Part's success for a cursor never made: refuse it instead.
+    // A request failed: the previous cursor stays.
     if (vek_hasX11ErrorSince(display, mark)) {
         VEK_LOG_WARN("Unable to create the cursor of %ux%u", p_width, p_height);
         return 0;
