@@ -2,7 +2,9 @@
 // display's pump, with the key, character, button and position arguments.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <X11/extensions/Xrandr.h>
@@ -241,7 +243,7 @@ TEST(X11WindowEvents, CloseRequestAndMoveFromAnotherConnection)
 
 TEST(X11WindowEvents, RandrEventReachesTheWindow)
 {
-    // A server of its own: the screen size changes for a moment.
+    // A server of its own: screen-size requests make it notify.
     PrivateXvfb server("96");
     X11Setup setup(server.name());
     VEK_REQUIRE_X11_WINDOW(setup);
@@ -282,6 +284,61 @@ TEST(X11WindowEvents, StopUntracksAndStartMakesANewWindow)
     setup.key(XK_b, true);
     setup.key(XK_b, false);
     EXPECT_TRUE(setup.pumpUntil([] { return seen("down 98 66"); })) << joined();
+}
+
+TEST(X11WindowEvents, PointerOverWindow)
+{
+    // Input and focus are per server: a server of its own.
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
+    VEK_REQUIRE_X11_WINDOW(setup);
+    setup.pointerAt(30, 30);
+    EXPECT_TRUE(setup.m_window->isPointerOverWindow());
+    XTestFakeMotionEvent(setup.m_peer, -1, 900, 700, CurrentTime);
+    XSync(setup.m_peer, False);
+    EXPECT_FALSE(setup.m_window->isPointerOverWindow());
+}
+
+TEST(X11WindowEvents, EachThreadRunsItsOwnWindows)
+{
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
+    VEK_REQUIRE_X11_WINDOW(setup);
+    setup.m_window->setDisplayLayoutChangedCallback(&onLayoutChanged);
+    g_calls.clear();
+    // A second window started and pumped by another thread.
+    std::atomic<int> otherLayouts(0);
+    std::atomic<bool> started(false);
+    std::atomic<bool> stop(false);
+    static std::atomic<int>* s_counter = nullptr;
+    s_counter = &otherLayouts;
+    std::thread other([&] {
+        IWindow* window = setup.m_display->createWindow();
+        window->setDisplayLayoutChangedCallback([](IWindow*) { ++*s_counter; });
+        window->start();
+        started = true;
+        while (!stop) {
+            setup.m_display->handleEvents();
+            poll(nullptr, 0, 5);
+        }
+        window->release();
+    });
+    while (!started) {
+        poll(nullptr, 0, 5);
+    }
+    Display* peer = setup.m_peer;
+    const int screen = DefaultScreen(peer);
+    const int width = DisplayWidth(peer, screen);
+    const int height = DisplayHeight(peer, screen);
+    XRRSetScreenSize(peer, DefaultRootWindow(peer), width - 16, height - 16, DisplayWidthMM(peer, screen),
+                     DisplayHeightMM(peer, screen));
+    XSync(peer, False);
+    XRRSetScreenSize(peer, DefaultRootWindow(peer), width, height, DisplayWidthMM(peer, screen),
+                     DisplayHeightMM(peer, screen));
+    XSync(peer, False);
+    EXPECT_TRUE(setup.pumpUntil([&] { return seen("layout") && otherLayouts > 0; })) << joined() << otherLayouts;
+    stop = true;
+    other.join();
 }
 
 }  // namespace test_x11_window_events
