@@ -274,6 +274,11 @@ bool_t X11SystemDisplay::isKeyDown(SystemKeyEnum p_key)
     return secondKeycode != 0 && isKeycodeDown(keys, secondKeycode);
 }
 
+bool_t X11SystemDisplay::isKeyPressed(SystemKeyEnum p_key)
+{
+    return isKeyDown(p_key);
+}
+
 bool_t X11SystemDisplay::getPointerPosition(Vector2<double>& p_position)
 {
     if (!checkStarted()) {

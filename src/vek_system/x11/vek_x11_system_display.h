@@ -34,6 +34,7 @@ public:
     bool_t trackWindow(IWindow* p_window) override;
     bool_t untrackWindow(IWindow* p_window) override;
     bool_t isKeyDown(SystemKeyEnum p_key) override;
+    bool_t isKeyPressed(SystemKeyEnum p_key) override;
     bool_t setSystemPointerCursor(SystemPointerCursorEnum p_cursor) override;
     bool_t showPointerCursor(bool_t p_show) override;
     IPointerCursorData* capturePointerCursor() override;

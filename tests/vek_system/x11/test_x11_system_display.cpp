@@ -90,6 +90,7 @@ TEST(X11SystemDisplay, KeyStateFromTheServerKeymap)
             setup.key(item.m_held, true);
         }
         EXPECT_EQ(item.m_down, display->isKeyDown(item.m_key) != 0) << item.m_held << " " << item.m_key;
+        EXPECT_EQ(item.m_down, display->isKeyPressed(item.m_key) != 0) << item.m_held << " " << item.m_key;
         if (item.m_held != NoSymbol) {
             setup.key(item.m_held, false);
         }
