@@ -497,7 +497,9 @@ bool_t X11Window::isPointerOverWindow()
             }
         }
     }
-    if (!skipWmState && !vek_hasX11Property(m_display, candidate, s_wmState)) {
+    // Over the bare root nothing is searched: a search below the root would
+    // find the top-most client anywhere on the screen.
+    if (!skipWmState && candidate != root && !vek_hasX11Property(m_display, candidate, s_wmState)) {
         const ::Window client = findClientWindow(m_display, candidate, s_wmState, 0);
         if (client != 0) {
             candidate = client;
