@@ -341,4 +341,43 @@ TEST(X11WindowEvents, EachThreadRunsItsOwnWindows)
     other.join();
 }
 
+TEST(X11WindowEvents, SlowPressesAndDrawnDecoration)
+{
+    // Input and focus are per server: a server of its own.
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
+    VEK_REQUIRE_X11_WINDOW(setup);
+    IWindow* window = setup.m_window;
+    window->setMouseButtonDownCallback(&onButtonDown);
+    window->setDoubleClickCallback(&onDoubleClick);
+    window->setClickCallback(&onClick);
+    setup.pointerAt(120, 100);
+    setup.pump(20);
+
+    // Presses 300 ms apart are no double click.
+    g_calls.clear();
+    setup.button(1, true);
+    setup.button(1, false);
+    EXPECT_TRUE(setup.pumpUntil([] { return seen("click 1"); })) << joined();
+    poll(nullptr, 0, 300);
+    setup.button(1, true);
+    setup.button(1, false);
+    EXPECT_TRUE(setup.pumpUntil([] { return linesOf("click").size() == 2; })) << joined();
+    EXPECT_TRUE(linesOf("double").empty()) << joined();
+
+    // With the drawn decoration, positions are relative to the client area.
+    window->setCustomDecoration(1);
+    window->setDecorated(1);
+    const Rect<double> client = window->getClientRect();
+    ASSERT_GT(client.y, 0.0);
+    setup.pump(20);
+    g_calls.clear();
+    setup.button(3, true);
+    setup.button(3, false);
+    EXPECT_TRUE(setup.pumpUntil([] { return seen("click 3"); })) << joined();
+    const std::string expected = "press 001 " + std::to_string(120 - static_cast<int>(client.x)) + "," +
+                                 std::to_string(100 - static_cast<int>(client.y));
+    EXPECT_TRUE(seen(expected)) << expected << "\n" << joined();
+}
+
 }  // namespace test_x11_window_events
