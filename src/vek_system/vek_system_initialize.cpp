@@ -20,6 +20,8 @@
 #include "vek_system/fonts/vek_system_fonts.h"
 #include "vek_system/vek_system_wayland_libraries.h"
 #include "vek_system/x11/vek_x11_error_record.h"
+#include "vek_system/x11/vek_x11_system_display.h"
+#include "vek_system/x11/vek_x11_window.h"
 #include "vek_system/x11/vek_xlib_display_layout_manager.h"
 
 #include <X11/Xlib.h>
@@ -87,6 +89,8 @@ void registerSystemClasses()
     vek_addObjectAllocator<ScreenCapture>();
     vek_addObjectAllocator<SystemDisplay>();
     vek_addObjectAllocator<Window>();
+    vek_addObjectAllocator<X11SystemDisplay>();
+    vek_addObjectAllocator<X11Window>();
     vek_addObjectAllocator<XlibDisplayLayoutManager>();
 }
 

@@ -65,6 +65,8 @@ public:
         if (p_wayland) {
             get()->m_objectAllocatorsByName.insert(String("WaylandSystemDisplay"), &createWayland);
         }
+        // The module registers the real X11 display; the fake replaces it.
+        get()->m_objectAllocatorsByName.remove(String("X11SystemDisplay"));
         if (p_x11) {
             get()->m_objectAllocatorsByName.insert(String("X11SystemDisplay"), &createX11);
         }

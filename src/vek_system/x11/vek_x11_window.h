@@ -1,0 +1,126 @@
+// The X11 window: one top-level X window on the connection of the X11
+// system display. It turns the base's property changes into X requests,
+// receives the events that the display's pump routes to it, and handles
+// them on the thread that started it.
+#ifndef VEK_SYSTEM_X11_VEK_X11_WINDOW_H
+#define VEK_SYSTEM_X11_VEK_X11_WINDOW_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/system/vek_native_text_input.h"
+#include "vek_common/threads/vek_threading.h"
+#include "vek_system/display/vek_window.h"
+
+#include <cstdint>
+
+struct _XDisplay;
+struct _XIM;
+struct _XIC;
+union _XEvent;
+
+namespace vek {
+
+// One XEvent copied whole (Xlib's union is 24 longs).
+struct X11EventCopy {
+    long m_data[24];
+};
+
+class X11Window : public Window {
+public:
+    X11Window();
+    ~X11Window() override;
+
+    VEK_CLASS_IDENTITY
+    VEK_CLASS_STATE_STEPS
+
+    bool_t start() override;
+    bool_t stop() override;
+    bool_t isStarted() override;
+    void applyRect() override;
+    void applyTitle() override;
+    void applyImage() override;
+    bool_t drawImage(const IImage* p_image) override;
+    bool_t setSystemPointerCursor(SystemPointerCursorEnum p_cursor, bool_t p_temporary) override;
+    void showPointerCursor(bool_t p_show) override;
+    void setMinimized(bool_t p_value) override;
+    void setMaximized(bool_t p_value) override;
+    void setFullScreen(bool_t p_value) override;
+    void setVisible(bool_t p_value) override;
+    void setDecorated(bool_t p_value) override;
+    void setCustomDecoration(bool_t p_value) override;
+    bool_t isSurfaceReady() override;
+    bool_t isPointerOverWindow() override;
+    double getDisplayScaling() override;
+    double getDecorationScaling() override;
+    double getBufferScaling() override;
+    double getDisplayScalingRatio() override;
+    uintptr_t getOSWindow() override;
+    uintptr_t getOSSecondaryHandle() override;
+    uintptr_t getOSTertiaryHandle() override;
+    uintptr_t getOSDisplay() const override;
+    uint32_t getOSScreen() override;
+    uint32_t getOwnerThreadId() override;
+    uint32_t getSystemDisplayType() override;
+    uint32_t beginTextInput(bool_t p_flag, bool_t p_noComposition) override;
+    void resetTextInput() override;
+    void setTextInputArea(const Rect<float>& p_caret) override;
+    bool_t setPointerCursor(const IImage* p_colorImage, const IImage* p_andMaskImage, const IImage* p_xorMaskImage,
+                            const Vector2<int32_t>& p_hotSpot, PointerCursorTypeEnum p_type, double p_scale,
+                            bool_t p_flag) override;
+
+    // Fills p_rect with the window's position (of the frame when the window
+    // manager decorates it) and inner size, in pixels.
+    static void getWindowRect(X11Window* p_window, Rect<double>& p_rect);
+
+    // The event pump's side (vek_x11_window_events.cpp). Any thread may
+    // queue; the owner thread handles.
+    void queueEvent(const _XEvent& p_event);
+    // Handles the queued events in arrival order on the calling thread.
+    void handleQueuedEvents(int32_t p_xrandrEventBase);
+    static bool_t handleEvent(X11Window* p_window, _XEvent* p_event);
+    static void handleTimerEvent(X11Window* p_window);
+    static void handleDisplayScalingEvent(X11Window* p_window);
+
+    _XDisplay* m_display;
+    int32_t m_screen;
+    _XIM* m_inputMethod;
+    _XIC* m_inputContext;
+    int16_t m_spotLocationX;
+    int16_t m_spotLocationY;
+    bool_t m_spotLocationValid;
+    NativeTextInputState m_textInput;
+    bool_t m_closingInputMethod;
+    uint64_t m_window;
+    int32_t m_ownerThreadId;
+    uint64_t m_wmDeleteWindow;
+    uint64_t m_lastLeftPressTime;
+    uint64_t m_lastMiddlePressTime;
+    uint64_t m_lastRightPressTime;
+    double m_lastDecorationScaling;
+    double m_lastDisplayScalingRatio;
+    bool_t m_pointerEntered;
+    uint64_t m_cursor;
+    uint64_t m_lastPointerStateTime;
+    Array<X11EventCopy> m_queuedEvents;
+    Mutex m_queuedEventsMutex;
+    // The queue taken by the handling thread (its storage is reused).
+    Array<X11EventCopy> m_handledEvents;
+    bool_t m_handlingEvents;
+    // The outermost window, found once at start (callbacks receive it).
+    IWindow* m_topLevelWindow;
+
+private:
+    void resetX11WindowState();
+    void releaseX11Window();
+    void getFrameExtents(int32_t& p_left, int32_t& p_top);
+    void updateMotifDecorations();
+    void updateMotifDecorationsProperty();
+    // Sends a _NET_WM_STATE client message for up to two state atoms.
+    void sendNetWmState(bool_t p_add, const char* p_first, const char* p_second);
+    // Applies the pixel rect of the window to m_rect in logical units.
+    void readBackRect(double p_ratio);
+};
+
+}  // namespace vek
+
+#endif

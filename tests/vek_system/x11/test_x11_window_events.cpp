@@ -1,0 +1,383 @@
+// XTest input into a started X11 window reaches its callbacks through the
+// display's pump, with the key, character, button and position arguments.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <X11/extensions/Xrandr.h>
+#include <X11/keysym.h>
+
+#include "vek_system/x11/vek_test_x11_setup.h"
+
+namespace test_x11_window_events {
+
+using namespace vek;
+using namespace vek_test;
+
+namespace {
+
+// Every callback appends one line.
+std::vector<std::string> g_calls;
+
+void record(const std::string& p_line)
+{
+    g_calls.push_back(p_line);
+}
+
+void onKeyDown(IWindow*, uint32_t p_character, SystemKeyEnum p_key)
+{
+    record("down " + std::to_string(p_character) + " " + std::to_string(p_key));
+}
+
+void onKeyUp(IWindow*, uint32_t p_character, SystemKeyEnum p_key)
+{
+    record("up " + std::to_string(p_character) + " " + std::to_string(p_key));
+}
+
+std::string mouseLine(const char* p_what, uint32_t p_left, uint32_t p_middle, uint32_t p_right, int32_t p_x,
+                      int32_t p_y)
+{
+    return std::string(p_what) + " " + std::to_string(p_left) + std::to_string(p_middle) + std::to_string(p_right) +
+           " " + std::to_string(p_x) + "," + std::to_string(p_y);
+}
+
+void onButtonDown(IWindow*, uint32_t p_left, uint32_t p_middle, uint32_t p_right, int32_t p_x, int32_t p_y)
+{
+    record(mouseLine("press", p_left, p_middle, p_right, p_x, p_y));
+}
+
+void onButtonUp(IWindow*, uint32_t p_left, uint32_t p_middle, uint32_t p_right, int32_t p_x, int32_t p_y)
+{
+    record(mouseLine("release", p_left, p_middle, p_right, p_x, p_y));
+}
+
+void onClick(IWindow*, uint32_t p_button)
+{
+    record("click " + std::to_string(p_button));
+}
+
+void onDoubleClick(IWindow*, uint32_t p_button)
+{
+    record("double " + std::to_string(p_button));
+}
+
+void onWheel(IWindow*, int32_t p_delta, int32_t p_x, int32_t p_y)
+{
+    record("wheel " + std::to_string(p_delta) + " " + std::to_string(p_x) + "," + std::to_string(p_y));
+}
+
+void onClose(IWindow*)
+{
+    record("close");
+}
+
+void onResized(IWindow*)
+{
+    record("resized");
+}
+
+void onLayoutChanged(IWindow*)
+{
+    record("layout");
+}
+
+bool seen(const std::string& p_line)
+{
+    for (const std::string& line : g_calls) {
+        if (line == p_line) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string joined()
+{
+    std::string text;
+    for (const std::string& line : g_calls) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+// Only the lines that start with p_prefix, in order.
+std::vector<std::string> linesOf(const std::string& p_prefix)
+{
+    std::vector<std::string> lines;
+    for (const std::string& line : g_calls) {
+        if (line.compare(0, p_prefix.size(), p_prefix) == 0) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+// What a grab of the pointer from the second connection answers.
+int grabFromPeer(X11Setup& p_setup)
+{
+    const int result = XGrabPointer(p_setup.m_peer, DefaultRootWindow(p_setup.m_peer), False, ButtonPressMask,
+                                    GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+    XUngrabPointer(p_setup.m_peer, CurrentTime);
+    XSync(p_setup.m_peer, False);
+    return result;
+}
+
+}  // namespace
+
+TEST(X11WindowEvents, KeysGiveCharacterAndKey)
+{
+    // Input and focus are per server: a server of its own.
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
+    VEK_REQUIRE_X11_WINDOW(setup);
+    setup.m_window->setKeyDownCallback(&onKeyDown);
+    setup.m_window->setKeyUpCallback(&onKeyUp);
+    struct Case {
+        std::vector<KeySym> m_keys;  // pressed in order, released in reverse
+        const char* m_down;          // the key down of the last key
+        const char* m_up;            // its key up
+    };
+    const Case cases[] = {
+        {{XK_a}, "down 97 65", "up 97 65"},
+        {{XK_Shift_L, XK_1}, "down 33 0", "up 33 0"},
+        {{XK_Delete}, "down 0 46", "up 0 46"},
+        {{XK_Return}, "down 0 13", "up 0 13"},
+    };
+    for (const Case& item : cases) {
+        g_calls.clear();
+        for (KeySym keysym : item.m_keys) {
+            setup.key(keysym, true);
+        }
+        setup.key(item.m_keys.back(), false);
+        for (size_t i = item.m_keys.size() - 1; i > 0; --i) {
+            setup.key(item.m_keys[i - 1], false);
+        }
+        EXPECT_TRUE(setup.pumpUntil([&] { return seen(item.m_up); })) << joined();
+        EXPECT_TRUE(seen(item.m_down)) << joined();
+    }
+}
+
+TEST(X11WindowEvents, ButtonsWheelAndGrab)
+{
+    // Input and focus are per server: a server of its own.
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
+    VEK_REQUIRE_X11_WINDOW(setup);
+    IWindow* window = setup.m_window;
+    window->setMouseButtonDownCallback(&onButtonDown);
+    window->setMouseButtonUpCallback(&onButtonUp);
+    window->setClickCallback(&onClick);
+    window->setDoubleClickCallback(&onDoubleClick);
+    window->setMouseWheelCallback(&onWheel);
+    setup.pointerAt(40, 50);
+    setup.pump(30);
+
+    // Two quick presses: one double click, at the content position.
+    g_calls.clear();
+    for (int i = 0; i < 2; ++i) {
+        setup.button(1, true);
+        setup.button(1, false);
+    }
+    EXPECT_TRUE(setup.pumpUntil([] { return linesOf("click").size() == 2; })) << joined();
+    EXPECT_EQ(std::vector<std::string>({"double 1"}), linesOf("double")) << joined();
+    EXPECT_TRUE(seen("press 100 40,50")) << joined();
+    EXPECT_TRUE(seen("release 100 40,50")) << joined();
+
+    // A wheel notch down: only the wheel callback.
+    g_calls.clear();
+    setup.button(5, true);
+    setup.button(5, false);
+    EXPECT_TRUE(setup.pumpUntil([] { return !g_calls.empty(); })) << joined();
+    setup.pump(30);
+    EXPECT_EQ(std::vector<std::string>({"wheel -1 40,50"}), g_calls);
+
+    // Left held, right pressed, left released: still grabbed until right is up.
+    g_calls.clear();
+    setup.button(1, true);
+    setup.button(3, true);
+    setup.button(1, false);
+    EXPECT_TRUE(setup.pumpUntil([] { return seen("click 1"); })) << joined();
+    EXPECT_EQ(AlreadyGrabbed, grabFromPeer(setup));
+    setup.button(3, false);
+    EXPECT_TRUE(setup.pumpUntil([] { return seen("click 3"); })) << joined();
+    XSync(static_cast<Display*>(reinterpret_cast<void*>(setup.m_display->getOSDisplay())), False);
+    EXPECT_EQ(GrabSuccess, grabFromPeer(setup));
+}
+
+TEST(X11WindowEvents, CloseRequestAndMoveFromAnotherConnection)
+{
+    // Input and focus are per server: a server of its own.
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
+    VEK_REQUIRE_X11_WINDOW(setup);
+    IWindow* window = setup.m_window;
+    window->setCloseRequestCallback(&onClose);
+    window->setResizedCallback(&onResized);
+    const ::Window id = static_cast<::Window>(window->getOSWindow());
+
+    g_calls.clear();
+    XEvent message = {};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = id;
+    message.xclient.message_type = XInternAtom(setup.m_peer, "SOMETHING_ELSE", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = static_cast<long>(XInternAtom(setup.m_peer, "WM_DELETE_WINDOW", False));
+    XSendEvent(setup.m_peer, id, False, NoEventMask, &message);
+    XSync(setup.m_peer, False);
+    EXPECT_TRUE(setup.pumpUntil([] { return seen("close"); })) << joined();
+
+    // A pure move fires resized; the rect follows, size unchanged.
+    g_calls.clear();
+    XMoveWindow(setup.m_peer, id, 70, 90);
+    XSync(setup.m_peer, False);
+    EXPECT_TRUE(setup.pumpUntil([] { return seen("resized"); })) << joined();
+    EXPECT_EQ(Rect<double>(70, 90, 200, 150), window->getRect());
+
+    // Applying the rect again keeps it where it is.
+    window->setRect(window->getRect(), 0);
+    EXPECT_EQ(Rect<double>(70, 90, 200, 150), window->getRect());
+}
+
+TEST(X11WindowEvents, RandrEventReachesTheWindow)
+{
+    // A server of its own: screen-size requests make it notify.
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
+    VEK_REQUIRE_X11_WINDOW(setup);
+    setup.m_window->setDisplayLayoutChangedCallback(&onLayoutChanged);
+    g_calls.clear();
+    Display* peer = setup.m_peer;
+    const int screen = DefaultScreen(peer);
+    const int width = DisplayWidth(peer, screen);
+    const int height = DisplayHeight(peer, screen);
+    const int widthMM = DisplayWidthMM(peer, screen);
+    const int heightMM = DisplayHeightMM(peer, screen);
+    XRRSetScreenSize(peer, DefaultRootWindow(peer), width - 16, height - 16, widthMM, heightMM);
+    XSync(peer, False);
+    XRRSetScreenSize(peer, DefaultRootWindow(peer), width, height, widthMM, heightMM);
+    XSync(peer, False);
+    EXPECT_TRUE(setup.pumpUntil([] { return seen("layout"); })) << joined();
+}
+
+TEST(X11WindowEvents, StopUntracksAndStartMakesANewWindow)
+{
+    // Input and focus are per server: a server of its own.
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
+    VEK_REQUIRE_X11_WINDOW(setup);
+    IWindow* window = setup.m_window;
+    const uintptr_t first = window->getOSWindow();
+    EXPECT_FALSE(window->start());
+    EXPECT_TRUE(window->stop());
+    EXPECT_FALSE(window->isStarted());
+    EXPECT_FALSE(window->stop());
+    setup.pump(20);
+    ASSERT_TRUE(window->start());
+    EXPECT_NE(first, window->getOSWindow());
+    window->setKeyDownCallback(&onKeyDown);
+    XSetInputFocus(setup.m_peer, static_cast<::Window>(window->getOSWindow()), RevertToParent, CurrentTime);
+    XSync(setup.m_peer, False);
+    g_calls.clear();
+    setup.key(XK_b, true);
+    setup.key(XK_b, false);
+    EXPECT_TRUE(setup.pumpUntil([] { return seen("down 98 66"); })) << joined();
+}
+
+TEST(X11WindowEvents, PointerOverWindow)
+{
+    // Input and focus are per server: a server of its own.
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
+    VEK_REQUIRE_X11_WINDOW(setup);
+    setup.pointerAt(30, 30);
+    EXPECT_TRUE(setup.m_window->isPointerOverWindow());
+    XTestFakeMotionEvent(setup.m_peer, -1, 900, 700, CurrentTime);
+    XSync(setup.m_peer, False);
+    EXPECT_FALSE(setup.m_window->isPointerOverWindow());
+}
+
+TEST(X11WindowEvents, EachThreadRunsItsOwnWindows)
+{
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
+    VEK_REQUIRE_X11_WINDOW(setup);
+    setup.m_window->setDisplayLayoutChangedCallback(&onLayoutChanged);
+    g_calls.clear();
+    // A second window started and pumped by another thread.
+    std::atomic<int> otherLayouts(0);
+    std::atomic<bool> started(false);
+    std::atomic<bool> stop(false);
+    static std::atomic<int>* s_counter = nullptr;
+    s_counter = &otherLayouts;
+    std::thread other([&] {
+        IWindow* window = setup.m_display->createWindow();
+        window->setDisplayLayoutChangedCallback([](IWindow*) { ++*s_counter; });
+        window->start();
+        started = true;
+        while (!stop) {
+            setup.m_display->handleEvents();
+            poll(nullptr, 0, 5);
+        }
+        window->release();
+    });
+    while (!started) {
+        poll(nullptr, 0, 5);
+    }
+    Display* peer = setup.m_peer;
+    const int screen = DefaultScreen(peer);
+    const int width = DisplayWidth(peer, screen);
+    const int height = DisplayHeight(peer, screen);
+    XRRSetScreenSize(peer, DefaultRootWindow(peer), width - 16, height - 16, DisplayWidthMM(peer, screen),
+                     DisplayHeightMM(peer, screen));
+    XSync(peer, False);
+    XRRSetScreenSize(peer, DefaultRootWindow(peer), width, height, DisplayWidthMM(peer, screen),
+                     DisplayHeightMM(peer, screen));
+    XSync(peer, False);
+    EXPECT_TRUE(setup.pumpUntil([&] { return seen("layout") && otherLayouts > 0; })) << joined() << otherLayouts;
+    stop = true;
+    other.join();
+}
+
+TEST(X11WindowEvents, SlowPressesAndDrawnDecoration)
+{
+    // Input and focus are per server: a server of its own.
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
+    VEK_REQUIRE_X11_WINDOW(setup);
+    IWindow* window = setup.m_window;
+    window->setMouseButtonDownCallback(&onButtonDown);
+    window->setDoubleClickCallback(&onDoubleClick);
+    window->setClickCallback(&onClick);
+    setup.pointerAt(120, 100);
+    setup.pump(20);
+
+    // Presses 300 ms apart are no double click.
+    g_calls.clear();
+    setup.button(1, true);
+    setup.button(1, false);
+    EXPECT_TRUE(setup.pumpUntil([] { return seen("click 1"); })) << joined();
+    poll(nullptr, 0, 300);
+    setup.button(1, true);
+    setup.button(1, false);
+    EXPECT_TRUE(setup.pumpUntil([] { return linesOf("click").size() == 2; })) << joined();
+    EXPECT_TRUE(linesOf("double").empty()) << joined();
+
+    // With the drawn decoration, positions are relative to the client area.
+    window->setCustomDecoration(1);
+    window->setDecorated(1);
+    const Rect<double> client = window->getClientRect();
+    ASSERT_GT(client.y, 0.0);
+    setup.pump(20);
+    g_calls.clear();
+    setup.button(3, true);
+    setup.button(3, false);
+    EXPECT_TRUE(setup.pumpUntil([] { return seen("click 3"); })) << joined();
+    const std::string expected = "press 001 " + std::to_string(120 - static_cast<int>(client.x)) + "," +
+                                 std::to_string(100 - static_cast<int>(client.y));
+    EXPECT_TRUE(seen(expected)) << expected << "\n" << joined();
+}
+
+}  // namespace test_x11_window_events

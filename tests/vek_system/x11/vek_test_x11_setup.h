@@ -1,0 +1,131 @@
+// The system module started on a test X server, an X11 display and a
+// started window on it, a second connection for input and checks, and a
+// pump that waits for a condition.
+#ifndef VEK_TEST_X11_SETUP_H
+#define VEK_TEST_X11_SETUP_H
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <poll.h>
+
+#include "vek_common/object/vek_object_creation.h"
+#include "vek_common/system/vek_i_system_display.h"
+#include "vek_common/system/vek_i_window.h"
+#include "vek_core/vek_test_core_setup.h"
+#include "vek_system/vek_system_initialize.h"
+#include "vek_system/x11/vek_test_x_display.h"
+
+namespace vek_test {
+
+class X11Setup : public CoreSetup {
+public:
+    explicit X11Setup(bool p_hidpi = false) : X11Setup(testXDisplayName(p_hidpi)) {}
+    explicit X11Setup(const std::string& p_name) : CoreSetup(false), m_name(p_name)
+    {
+        get()->m_systemInitialize = &vek::systemInitialize;
+        EXPECT_EQ(1, get()->systemInitialize());
+    }
+    ~X11Setup()
+    {
+        if (m_window != nullptr) {
+            m_window->release();
+        }
+        if (m_display != nullptr) {
+            m_display->release();
+        }
+        if (m_peer != nullptr) {
+            XCloseDisplay(m_peer);
+        }
+    }
+
+    bool hasServer() const { return !m_name.empty(); }
+
+    // The display started on the test server, and a second connection.
+    bool startDisplay()
+    {
+        m_display = dynamic_cast<vek::ISystemDisplay*>(vek_createObjectFromName(vek::String("X11SystemDisplay")));
+        m_peer = XOpenDisplay(m_name.c_str());
+        return m_display != nullptr && m_peer != nullptr && m_display->start(vek::String(m_name.c_str()), 0);
+    }
+
+    // A started window at (p_x, p_y), p_width x p_height logical units,
+    // undecorated so that its rect is its own, with the keyboard focus.
+    bool startWindow(double p_x = 20, double p_y = 30, double p_width = 200, double p_height = 150)
+    {
+        m_window = m_display->createWindow();
+        m_window->setDecorated(0);
+        m_window->setRect(vek::Rect<double>(p_x, p_y, p_width, p_height), 0);
+        if (!m_window->start()) {
+            return false;
+        }
+        const ::Window id = static_cast<::Window>(m_window->getOSWindow());
+        XSetInputFocus(m_peer, id, RevertToParent, CurrentTime);
+        XSync(m_peer, False);
+        pump(50);
+        return true;
+    }
+
+    // Pumps until p_done answers true, at most p_milliseconds.
+    bool pumpUntil(const std::function<bool()>& p_done, int p_milliseconds = 3000)
+    {
+        for (int waited = 0; waited < p_milliseconds; waited += 5) {
+            m_display->handleEvents();
+            if (p_done()) {
+                return true;
+            }
+            poll(nullptr, 0, 5);
+        }
+        return false;
+    }
+
+    void pump(int p_milliseconds)
+    {
+        pumpUntil([] { return false; }, p_milliseconds);
+    }
+
+    // Presses and releases keys through XTest on the second connection.
+    void key(KeySym p_keysym, bool p_press)
+    {
+        XTestFakeKeyEvent(m_peer, XKeysymToKeycode(m_peer, p_keysym), p_press ? True : False, CurrentTime);
+        XSync(m_peer, False);
+    }
+
+    void button(unsigned int p_button, bool p_press)
+    {
+        XTestFakeButtonEvent(m_peer, p_button, p_press ? True : False, CurrentTime);
+        XSync(m_peer, False);
+    }
+
+    // Moves the pointer to a point of the window's content.
+    void pointerAt(int p_x, int p_y)
+    {
+        int rootX = 0;
+        int rootY = 0;
+        ::Window child = 0;
+        XTranslateCoordinates(m_peer, static_cast<::Window>(m_window->getOSWindow()), DefaultRootWindow(m_peer), p_x,
+                              p_y, &rootX, &rootY, &child);
+        XTestFakeMotionEvent(m_peer, -1, rootX, rootY, CurrentTime);
+        XSync(m_peer, False);
+    }
+
+    std::string m_name;
+    vek::ISystemDisplay* m_display = nullptr;
+    vek::IWindow* m_window = nullptr;
+    Display* m_peer = nullptr;
+};
+
+}  // namespace vek_test
+
+#define VEK_REQUIRE_X11_WINDOW(p_setup)                              \
+    if (!(p_setup).hasServer()) {                                    \
+        GTEST_SKIP() << vek_test::testXDisplaySkipReason();          \
+    }                                                                \
+    ASSERT_TRUE((p_setup).startDisplay());                           \
+    ASSERT_TRUE((p_setup).startWindow())
+
+#endif
