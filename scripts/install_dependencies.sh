@@ -36,6 +36,7 @@ qoi
 imagemagick
 libx11-dev
 libxrandr-dev
+libspeexdsp-dev
 libxrender-dev
 libxfixes-dev
 libxtst-dev

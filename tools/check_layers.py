@@ -33,6 +33,7 @@ AREAS = {
              ["editor", "plugins", "resources", "transport"]],
     "picture": [["yuv", "qoix"], ["palette", "diffmap"], ["image"], ["formats"]],
     "system": [["fonts"], ["display"], ["x11"]],
+    "sample": [["track"], ["wav", "packed"], ["codecs"]],
     "language": [["object", "syntax"], ["programs", "writers"], ["parsers"], ["compilers", "executors"], ["ansi_c"]],
 }
 
