@@ -2,7 +2,10 @@
 
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/base/vek_log.h"
+#include "vek_common/object/vek_registries.h"
+#include "vek_common/text/vek_string.h"
 #include "vek_core/vek_core_initialize.h"
+#include "vek_sample/track/vek_audio_track.h"
 
 namespace vek {
 
@@ -11,6 +14,9 @@ bool_t sampleInitialize(ApplicationData* p_appData)
     if (!vek_startComponentModuleOnCore(p_appData, VEK_MODULE_NAME, __PRETTY_FUNCTION__)) {
         return 0;
     }
+    vek_addObjectAllocator<AudioTrack>();
+    vek_associateSerializerToFileExtension(String("rtk"), String("raw"));
+    vek_associateSerializerToFileExtension(String("vtk"), String("vbf"));
     p_appData->m_deinitializeFunctions.pushFront(&sampleDeinitialize);
     return 1;
 }

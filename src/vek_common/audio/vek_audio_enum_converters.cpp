@@ -34,6 +34,27 @@ const vek::NameValueEntry kAudioModelTextNames[] = {
     {4, "SURROUND_5_1"}, {5, "SURROUND_6_1"}, {6, "SURROUND_7_1"}, {7, "ATMOS"},
 };
 
+const vek::NameValueEntry kAudioFormatTextNames[] = {
+    {0, "NONE"},          {1, "UINT_8"},           {2, "INT_16_LE"},        {3, "INT_16_BE"},
+    {4, "INT_32_LE"},     {5, "INT_32_BE"},        {6, "HALF_FLOAT_16_LE"}, {7, "HALF_FLOAT_16_BE"},
+    {8, "FLOAT_32_LE"},   {9, "FLOAT_32_BE"},      {10, "DOUBLE_64_LE"},    {11, "DOUBLE_64_BE"},
+};
+
+const vek::NameValueEntry kAudioOrderTextNames[] = {
+    {0, "NONE"},
+    {1, "MONO"},
+    {2, "STEREO_L_R"},
+    {3, "STEREO_R_L"},
+    {4, "QUADRAPHONIC_FL_FR_BL_BR"},
+    {5, "SURROUND_5_1_FL_FC_FR_SL_SR_LFE"},
+    {6, "SURROUND_5_1_FL_FR_FC_LFE_SL_SR"},
+    {7, "SURROUND_6_1_FL_FC_FR_SL_SR_BC_LFE"},
+    {8, "SURROUND_6_1_FL_FR_FC_LFE_BC_SL_SR"},
+    {9, "SURROUND_7_1_FL_FC_FR_SL_SR_BL_BR_LFE"},
+    {10, "SURROUND_7_1_FL_FR_FC_LFE_BL_BR_SL_SR"},
+    {11, "ATMOS_R_LFE_O"},
+};
+
 }  // namespace
 
 // A converter over one table: its two maps and locks are built on the first
@@ -51,3 +72,5 @@ VEK_DEFINE_AUDIO_ENUM_CONVERTER(vek_convertCodecSupportEnum, kCodecSupportTextNa
 VEK_DEFINE_AUDIO_ENUM_CONVERTER(vek_convertCompressionTypeEnum, kCompressionTypeTextNames)
 VEK_DEFINE_AUDIO_ENUM_CONVERTER(vek_convertAudioTypeBitsEnum, kAudioTypeBitsTextNames)
 VEK_DEFINE_AUDIO_ENUM_CONVERTER(vek_convertAudioModelEnum, kAudioModelTextNames)
+VEK_DEFINE_AUDIO_ENUM_CONVERTER(vek_convertAudioFormatEnum, kAudioFormatTextNames)
+VEK_DEFINE_AUDIO_ENUM_CONVERTER(vek_convertAudioOrderEnum, kAudioOrderTextNames)

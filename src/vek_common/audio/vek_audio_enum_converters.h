@@ -20,5 +20,7 @@ bool_t vek_convertCodecSupportEnum(vek::String& p_name, uint8_t& p_value, bool_t
 bool_t vek_convertCompressionTypeEnum(vek::String& p_name, uint8_t& p_value, bool_t p_nameToValue);
 bool_t vek_convertAudioTypeBitsEnum(vek::String& p_name, uint8_t& p_value, bool_t p_nameToValue);
 bool_t vek_convertAudioModelEnum(vek::String& p_name, uint8_t& p_value, bool_t p_nameToValue);
+bool_t vek_convertAudioFormatEnum(vek::String& p_name, uint8_t& p_value, bool_t p_nameToValue);
+bool_t vek_convertAudioOrderEnum(vek::String& p_name, uint8_t& p_value, bool_t p_nameToValue);
 
 #endif

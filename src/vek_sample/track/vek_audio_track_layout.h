@@ -1,0 +1,56 @@
+// Byte counts of interleaved samples, checked against overflow and against
+// the bytes a buffer actually holds.
+#ifndef VEK_SAMPLE_TRACK_VEK_AUDIO_TRACK_LAYOUT_H
+#define VEK_SAMPLE_TRACK_VEK_AUDIO_TRACK_LAYOUT_H
+
+#include "vek_common/audio/vek_audio_enums.h"
+#include "vek_common/audio/vek_audio_sample_formats.h"
+#include "vek_common/base/vek_types.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vek {
+
+// Bytes per sample of the formats 1 to 11, 0 for any other value.
+inline uint32_t vek_getAudioSampleWidth(AudioFormatEnum p_format)
+{
+    AudioSampleFormatInfo info = {};
+    return vek_getAudioSampleFormatInfo(p_format, info) ? info.bytesPerSample : 0;
+}
+
+// p_frames x p_channels x p_width in p_size; false when it does not fit in
+// memory (size_t) or 64 bits.
+inline bool_t vek_getAudioByteCount(uint64_t p_frames, uint64_t p_channels, uint64_t p_width, uint64_t& p_size)
+{
+    uint64_t frameBytes = 0;
+    if (__builtin_mul_overflow(p_channels, p_width, &frameBytes) ||
+        __builtin_mul_overflow(p_frames, frameBytes, &p_size) || p_size > SIZE_MAX) {
+        return 0;
+    }
+    return 1;
+}
+
+// The frames of p_frames whose sample at p_offset (p_width bytes, frames
+// p_stride bytes apart) lies inside p_size bytes.
+inline uint64_t vek_getFramesInside(uint64_t p_frames, uint64_t p_size, uint64_t p_stride, uint64_t p_offset,
+                                    uint64_t p_width)
+{
+    if (p_frames == 0 || p_offset > p_size || p_width > p_size - p_offset) {
+        return 0;
+    }
+    if (p_stride == 0) {
+        return p_frames;
+    }
+    const uint64_t inside = (p_size - p_offset - p_width) / p_stride + 1;
+    return inside < p_frames ? inside : p_frames;
+}
+
+inline uint64_t vek_minBytes(uint64_t p_a, uint64_t p_b)
+{
+    return p_a < p_b ? p_a : p_b;
+}
+
+}  // namespace vek
+
+#endif
