@@ -2,7 +2,6 @@
 // compressed, and the checks on what is read back.
 #include "test_audio_track_support.h"
 
-
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/storage/vek_i_lz4_compression_info.h"
