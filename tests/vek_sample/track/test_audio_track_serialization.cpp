@@ -151,6 +151,45 @@ TEST(AudioTrackSerialization, FilePathsStayInsideTheDirectory)
     }
 }
 
+// The native forms without a codec for their format: what the save and the
+// load report.
+TEST(AudioTrackSerialization, NativeFormsReportTheirFailures)
+{
+    struct Case {
+        NativeFormatAccessTypeEnum m_access;
+        bool_t m_saved;
+        const char* m_message;
+    };
+    const Case cases[] = {
+        {VEK_NATIVE_FORMAT_ACCESS_DATA, 0, "Unable to serialize audio track to native file data with file format: nope"},
+        {VEK_NATIVE_FORMAT_ACCESS_ORIGINAL_FILE, 1,
+         "Unable to deserialize audio track from original file data with format: nope"},
+        {VEK_NATIVE_FORMAT_ACCESS_FILE_PATH, 1, "Unable to deserialize audio track from physical file"},
+    };
+    for (const Case& item : cases) {
+        SampleSetup setup;
+        HeldTrack track(newPatternTrack(4, 8000, VEK_AUDIO_FORMAT_UINT_8, VEK_AUDIO_MODEL_MONO, VEK_AUDIO_ORDER_MONO));
+        INativeFormatInfo* info = vek_createObject<INativeFormatInfo>();
+        ASSERT_NE(nullptr, info);
+        info->setFormatName(String("nope"));
+        info->setAccessType(item.m_access);
+        info->setContentFilePath(String("track.nope"));
+        giveInfo(track.get(), info);
+        Array<unsigned char> bytes;
+        ASSERT_EQ(item.m_saved, vek_saveToData(track.get(), bytes, String("vbf"), 0, String("/tmp/")))
+            << setup.logText();
+        if (item.m_saved) {
+            HeldTrack read(loaded(std::vector<uint8_t>(bytes.m_data, bytes.m_data + bytes.m_size), "vbf"));
+            EXPECT_EQ(nullptr, read.get());
+        }
+        EXPECT_TRUE(setup.logged(item.m_message)) << item.m_message << "\n" << setup.logText();
+        if (item.m_access == VEK_NATIVE_FORMAT_ACCESS_ORIGINAL_FILE) {
+            EXPECT_TRUE(setup.logged("Unable to serialize audio track with file format: nope. Original file data is "
+                                     "null"));
+        }
+    }
+}
+
 // Members enlarged through the private part: the save stores the bytes the
 // track holds and reads back the same.
 TEST(AudioTrackSerialization, EnlargedMembersSaveTheHeldBytes)
