@@ -32,7 +32,7 @@ AREAS = {
     "core": [["object"], ["io", "storage"], ["parsing"], ["config", "documents"], ["serialization"], ["collections"],
              ["editor", "plugins", "resources", "transport"]],
     "picture": [["yuv", "qoix"], ["palette", "diffmap"], ["image"], ["formats"]],
-    "system": [["fonts"], ["display"], ["x11"]],
+    "system": [["fonts"], ["display"], ["x11", "wayland"]],
     "sample": [["track"], ["wav", "packed"], ["codecs"]],
     "language": [["object", "syntax"], ["programs", "writers"], ["parsers"], ["compilers", "executors"], ["ansi_c"]],
 }

@@ -18,7 +18,7 @@
 #include "vek_system/display/vek_system_display.h"
 #include "vek_system/display/vek_window.h"
 #include "vek_system/fonts/vek_system_fonts.h"
-#include "vek_system/vek_system_wayland_libraries.h"
+#include "vek_system/wayland/vek_wayland_libraries.h"
 #include "vek_system/x11/vek_x11_error_record.h"
 #include "vek_system/x11/vek_x11_system_display.h"
 #include "vek_system/x11/vek_x11_window.h"

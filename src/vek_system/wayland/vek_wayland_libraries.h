@@ -1,8 +1,8 @@
 // The Wayland client libraries, loaded at run time by the module initialiser:
 // one handle and one function pointer per symbol each. The Wayland back-end
 // calls the libraries only through these pointers.
-#ifndef VEK_SYSTEM_VEK_SYSTEM_WAYLAND_LIBRARIES_H
-#define VEK_SYSTEM_VEK_SYSTEM_WAYLAND_LIBRARIES_H
+#ifndef VEK_SYSTEM_WAYLAND_VEK_WAYLAND_LIBRARIES_H
+#define VEK_SYSTEM_WAYLAND_VEK_WAYLAND_LIBRARIES_H
 
 #include "vek_common/base/vek_types.h"
 

@@ -17,7 +17,7 @@
 #include "vek_common/system/vek_system_functions.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_system/vek_system_initialize.h"
-#include "vek_system/vek_system_wayland_libraries.h"
+#include "vek_system/wayland/vek_wayland_libraries.h"
 #include "vek_system/x11/vek_x11_error_record.h"
 
 namespace test_system_initialize {

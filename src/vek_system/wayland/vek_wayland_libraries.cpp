@@ -1,4 +1,4 @@
-#include "vek_system/vek_system_wayland_libraries.h"
+#include "vek_system/wayland/vek_wayland_libraries.h"
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/os/vek_library.h"
