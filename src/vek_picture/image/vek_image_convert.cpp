@@ -77,16 +77,8 @@ bool_t isBlueFirst(const PixelFormatDescriptor& p_format)
 
 uint32_t colorSpaceIndexOf(ColorSpaceEnum p_colorSpace)
 {
-    switch (p_colorSpace) {
-        case VEK_COLOR_SPACE_BT_709:
-            return 0;
-        case VEK_COLOR_SPACE_BT_601:
-            return 2;
-        case VEK_COLOR_SPACE_BT_601_FR:
-            return 3;
-        default:
-            return 1;
-    }
+    const int32_t index = vek_getYuvColorSpaceIndex(p_colorSpace);
+    return index < 0 ? 1 : static_cast<uint32_t>(index);
 }
 
 bool_t isYuv420PixelFormat(PixelFormatEnum p_format)
@@ -147,20 +139,7 @@ bool_t Image::convertYuv420(size_t p_srcOffset, const PixelFormatDescriptor& p_s
                                                0,
                                                0,
                                                colorSpaceIndexOf(p_dstImage->getColorSpace())};
-        switch (model) {
-            case VEK_PIXEL_PLANES_MODEL_YV12:
-                convertRGBToYV12(parameters);
-                break;
-            case VEK_PIXEL_PLANES_MODEL_NV12:
-                convertRGBToNV12(parameters);
-                break;
-            case VEK_PIXEL_PLANES_MODEL_NV21:
-                convertRGBToNV21(parameters);
-                break;
-            default:
-                convertRGBToI420(parameters);
-                break;
-        }
+        convertRGBToYuv420Model(parameters, model);
         return 1;
     }
     const YUVToRGBParameters parameters = {m_width,
@@ -179,20 +158,7 @@ bool_t Image::convertYuv420(size_t p_srcOffset, const PixelFormatDescriptor& p_s
                                            bytesPerPixel,
                                            static_cast<int32_t>(rgbPitch),
                                            isBlueFirst(rgb)};
-    switch (model) {
-        case VEK_PIXEL_PLANES_MODEL_YV12:
-            convertYV12ToRGB(parameters);
-            break;
-        case VEK_PIXEL_PLANES_MODEL_NV12:
-            convertNV12ToRGB(parameters);
-            break;
-        case VEK_PIXEL_PLANES_MODEL_NV21:
-            convertNV21ToRGB(parameters);
-            break;
-        default:
-            convertI420ToRGB(parameters);
-            break;
-    }
+    convertYuv420ModelToRGB(parameters, model);
     return 1;
 }
 

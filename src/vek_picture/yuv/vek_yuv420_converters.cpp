@@ -20,6 +20,8 @@ T* firstRGBRow(T* p_buffer, uint32_t p_width, uint32_t p_height, int32_t p_pitch
     return p_buffer;
 }
 
+}  // namespace
+
 void convertRGBToYuv420Model(const RGBToYUVParameters& p_parameters, PixelPlanesModelEnum p_model)
 {
     Yuv420Planes planes;
@@ -68,7 +70,21 @@ void convertYuv420ModelToRGB(const YUVToRGBParameters& p_parameters, PixelPlanes
                                   planes.m_interleaved, planes.m_uFirst);
 }
 
-}  // namespace
+int32_t vek_getYuvColorSpaceIndex(ColorSpaceEnum p_colorSpace)
+{
+    switch (p_colorSpace) {
+        case VEK_COLOR_SPACE_BT_601:
+            return 2;
+        case VEK_COLOR_SPACE_BT_601_FR:
+            return 3;
+        case VEK_COLOR_SPACE_BT_709:
+            return 0;
+        case VEK_COLOR_SPACE_BT_709_FR:
+            return 1;
+        default:
+            return -1;
+    }
+}
 
 void convertRGBToI420(const RGBToYUVParameters& p_parameters)
 {

@@ -5,9 +5,18 @@
 #ifndef VEK_PICTURE_YUV_VEK_YUV420_CONVERTERS_H
 #define VEK_PICTURE_YUV_VEK_YUV420_CONVERTERS_H
 
+#include "vek_common/picture/vek_picture_enums.h"
 #include "vek_picture/yuv/vek_yuv_parameters.h"
 
 namespace vek {
+
+// The converter of p_model, one of the four layouts.
+void convertRGBToYuv420Model(const RGBToYUVParameters& p_parameters, PixelPlanesModelEnum p_model);
+void convertYuv420ModelToRGB(const YUVToRGBParameters& p_parameters, PixelPlanesModelEnum p_model);
+
+// 0 BT.709 limited, 1 BT.709 full, 2 BT.601 limited, 3 BT.601 full; -1 for
+// the spaces not served.
+int32_t vek_getYuvColorSpaceIndex(ColorSpaceEnum p_colorSpace);
 
 void convertRGBToI420(const RGBToYUVParameters& p_parameters);
 void convertRGBToYV12(const RGBToYUVParameters& p_parameters);

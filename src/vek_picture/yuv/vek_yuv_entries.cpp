@@ -7,24 +7,6 @@ namespace vek {
 
 namespace {
 
-// 0 BT.709 limited, 1 BT.709 full, 2 BT.601 limited, 3 BT.601 full; -1 for
-// the spaces not served.
-int32_t yuvColorSpaceIndexOf(ColorSpaceEnum p_colorSpace)
-{
-    switch (p_colorSpace) {
-        case VEK_COLOR_SPACE_BT_601:
-            return 2;
-        case VEK_COLOR_SPACE_BT_601_FR:
-            return 3;
-        case VEK_COLOR_SPACE_BT_709:
-            return 0;
-        case VEK_COLOR_SPACE_BT_709_FR:
-            return 1;
-        default:
-            return -1;
-    }
-}
-
 bool_t isServedYuvPlanesModel(PixelPlanesModelEnum p_planesModel)
 {
     return p_planesModel >= VEK_PIXEL_PLANES_MODEL_I420 && p_planesModel <= VEK_PIXEL_PLANES_MODEL_NV21;
@@ -39,7 +21,7 @@ bool_t extern_convertRGBToYUV(uint32_t p_width, uint32_t p_height, const void* p
                               uint32_t p_uStride, uint32_t p_vStride, PixelPlanesModelEnum p_planesModel,
                               ColorSpaceEnum p_colorSpace)
 {
-    const int32_t index = yuvColorSpaceIndexOf(p_colorSpace);
+    const int32_t index = vek_getYuvColorSpaceIndex(p_colorSpace);
     if (index < 0) {
         VEK_LOG_WARN("Color space:%d not supported", static_cast<int>(p_colorSpace));
         return 0;
@@ -64,20 +46,7 @@ bool_t extern_convertRGBToYUV(uint32_t p_width, uint32_t p_height, const void* p
                                            p_uStride,
                                            p_vStride,
                                            static_cast<uint32_t>(index)};
-    switch (p_planesModel) {
-        case VEK_PIXEL_PLANES_MODEL_YV12:
-            convertRGBToYV12(parameters);
-            break;
-        case VEK_PIXEL_PLANES_MODEL_NV12:
-            convertRGBToNV12(parameters);
-            break;
-        case VEK_PIXEL_PLANES_MODEL_NV21:
-            convertRGBToNV21(parameters);
-            break;
-        default:
-            convertRGBToI420(parameters);
-            break;
-    }
+    convertRGBToYuv420Model(parameters, p_planesModel);
     return 1;
 }
 
@@ -87,7 +56,7 @@ bool_t extern_convertYUVToRGB(uint32_t p_width, uint32_t p_height, const void* p
                               void* p_destination, uint32_t p_destinationBytesPerPixel, uint32_t p_destinationPitch,
                               bool_t p_blueFirst, PixelPlanesModelEnum p_planesModel, ColorSpaceEnum p_colorSpace)
 {
-    const int32_t index = yuvColorSpaceIndexOf(p_colorSpace);
+    const int32_t index = vek_getYuvColorSpaceIndex(p_colorSpace);
     if (index < 0) {
         VEK_LOG_WARN("Color space:%d not supported", static_cast<int>(p_colorSpace));
         return 0;
@@ -112,20 +81,7 @@ bool_t extern_convertYUVToRGB(uint32_t p_width, uint32_t p_height, const void* p
                                            p_destinationBytesPerPixel,
                                            static_cast<int32_t>(p_destinationPitch),
                                            p_blueFirst};
-    switch (p_planesModel) {
-        case VEK_PIXEL_PLANES_MODEL_YV12:
-            convertYV12ToRGB(parameters);
-            break;
-        case VEK_PIXEL_PLANES_MODEL_NV12:
-            convertNV12ToRGB(parameters);
-            break;
-        case VEK_PIXEL_PLANES_MODEL_NV21:
-            convertNV21ToRGB(parameters);
-            break;
-        default:
-            convertI420ToRGB(parameters);
-            break;
-    }
+    convertYuv420ModelToRGB(parameters, p_planesModel);
     return 1;
 }
 
