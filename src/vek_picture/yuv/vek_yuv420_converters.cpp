@@ -24,7 +24,7 @@ T* firstRGBRow(T* p_buffer, uint32_t p_width, uint32_t p_height, int32_t p_pitch
 
 void convertRGBToYuv420Model(const RGBToYUVParameters& p_parameters, PixelPlanesModelEnum p_model)
 {
-    Yuv420Planes planes;
+    Yuv420Planes planes = {};
     vek_getYuv420Planes(p_model, p_parameters.m_width, p_parameters.m_height, p_parameters.m_widthAlignment,
                         p_parameters.m_heightAlignment, p_parameters.m_planeAlignment, p_parameters.m_yStride,
                         p_parameters.m_uStride, planes);
@@ -47,7 +47,7 @@ void convertRGBToYuv420Model(const RGBToYUVParameters& p_parameters, PixelPlanes
 
 void convertYuv420ModelToRGB(const YUVToRGBParameters& p_parameters, PixelPlanesModelEnum p_model)
 {
-    Yuv420Planes planes;
+    Yuv420Planes planes = {};
     vek_getYuv420Planes(p_model, p_parameters.m_width, p_parameters.m_height, p_parameters.m_widthAlignment,
                         p_parameters.m_heightAlignment, p_parameters.m_planeAlignment, p_parameters.m_yStride,
                         p_parameters.m_uStride, planes);
