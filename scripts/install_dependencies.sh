@@ -37,6 +37,11 @@ imagemagick
 libx11-dev
 libxrandr-dev
 libspeexdsp-dev
+libogg-dev
+libvorbis-dev
+vorbis-tools
+sox
+libsox-fmt-base
 libxrender-dev
 libxfixes-dev
 libxtst-dev

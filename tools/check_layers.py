@@ -34,6 +34,7 @@ AREAS = {
     "picture": [["yuv", "qoix"], ["palette", "diffmap"], ["image"], ["formats"]],
     "system": [["fonts"], ["display"], ["x11", "wayland"]],
     "sample": [["track"], ["wav", "packed"], ["codecs"]],
+    "lib_oggVorbis": [["tracks"], ["codecs"]],
     "language": [["object", "syntax"], ["programs", "writers"], ["parsers"], ["compilers", "executors"], ["ansi_c"]],
 }
 

@@ -63,11 +63,13 @@ void vek::commonDeinitialize()
     }
 }
 
-bool_t vek_startComponentModule(vek::ApplicationData* p_appData, const char* p_module, const char* p_signature)
+bool_t vek_startComponentModule(vek::ApplicationData* p_appData, const char* p_module, const char* p_signature,
+                                const char* p_moduleText)
 {
+    const char* shownName = p_moduleText != nullptr ? p_moduleText : p_module;
     if (p_appData == nullptr) {
         vek_log(p_module, 0, 2, p_signature, "Application data is NULL, cannot initialize component module: %s",
-                p_module);
+                shownName);
         return 0;
     }
     const uint64_t applicationVersion = p_appData->m_frameworkVersion;
@@ -81,7 +83,7 @@ bool_t vek_startComponentModule(vek::ApplicationData* p_appData, const char* p_m
         vek_log(p_module, 0, 2, p_signature,
                 "Application framework version:%s is incompatible with module framework version:%s. "
                 "Cannot initialize component module: %s",
-                applicationText.getData(), moduleText.getData(), p_module);
+                applicationText.getData(), moduleText.getData(), shownName);
         return 0;
     }
     vek_setApplicationData(p_appData);

@@ -27,7 +27,9 @@ void commonDeinitialize();
 // a null p_appData and a framework version whose major or minor part differs
 // from this build's, makes p_appData the process-wide application data and
 // runs its common step (storing commonInitialize first when none is stored).
-// 0 on a refusal.
-bool_t vek_startComponentModule(vek::ApplicationData* p_appData, const char* p_module, const char* p_signature);
+// 0 on a refusal. The messages name the module as p_moduleText when given
+// (a module may log under another name than the one its messages show).
+bool_t vek_startComponentModule(vek::ApplicationData* p_appData, const char* p_module, const char* p_signature,
+                                const char* p_moduleText = nullptr);
 
 #endif

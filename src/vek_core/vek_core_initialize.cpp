@@ -34,9 +34,10 @@ void coreDeinitialize()
 
 }  // namespace vek
 
-bool_t vek_startComponentModuleOnCore(vek::ApplicationData* p_appData, const char* p_module, const char* p_signature)
+bool_t vek_startComponentModuleOnCore(vek::ApplicationData* p_appData, const char* p_module, const char* p_signature,
+                                      const char* p_moduleText)
 {
-    if (!vek_startComponentModule(p_appData, p_module, p_signature)) {
+    if (!vek_startComponentModule(p_appData, p_module, p_signature, p_moduleText)) {
         return 0;
     }
     if (p_appData->m_coreInitialize == nullptr) {

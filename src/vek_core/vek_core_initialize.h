@@ -28,6 +28,7 @@ void coreDeinitialize();
 // vek_startComponentModule, then the core step (storing coreInitialize first
 // when none is stored), for the modules that stand on the core module; the
 // refusals are logged as vek_startComponentModule's.
-bool_t vek_startComponentModuleOnCore(vek::ApplicationData* p_appData, const char* p_module, const char* p_signature);
+bool_t vek_startComponentModuleOnCore(vek::ApplicationData* p_appData, const char* p_module, const char* p_signature,
+                                      const char* p_moduleText = nullptr);
 
 #endif

@@ -1,0 +1,33 @@
+#include "vek_lib_oggVorbis/vek_lib_oggVorbis_initialize.h"
+
+#include "vek_common/app/vek_application_data.h"
+#include "vek_common/base/vek_log.h"
+#include "vek_core/vek_core_initialize.h"
+#include "vek_sample/vek_sample_initialize.h"
+
+namespace vek {
+
+bool_t libOggVorbisInitialize(ApplicationData* p_appData)
+{
+    if (!vek_startComponentModuleOnCore(p_appData, VEK_MODULE_NAME, __PRETTY_FUNCTION__, "libOggVorbis")) {
+        return 0;
+    }
+    if (p_appData->m_sampleInitialize == nullptr) {
+        p_appData->m_sampleInitialize = &sampleInitialize;
+    }
+    if (!p_appData->sampleInitialize()) {
+        VEK_LOG_WARN("Unable to initialize component module dependency: sample");
+        return 0;
+    }
+    p_appData->m_deinitializeFunctions.pushFront(&oggVorbisDeinitialize);
+    return 1;
+}
+
+void oggVorbisDeinitialize()
+{
+    if (vek_getApplicationData() == nullptr) {
+        VEK_LOG_WARN("Application data is NULL, cannot deinitialize module: libOggVorbis");
+    }
+}
+
+}  // namespace vek
