@@ -3,7 +3,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/graphics/vek_pixel_format.h"
 #include "vek_common/picture/vek_i_image.h"
-#include "vek_picture/formats/vek_image_file_io.h"
+#include "vek_common/io/vek_whole_file_io.h"
 #include "vek_picture/formats/vek_loaded_image.h"
 #include "vek_picture/qoix/vek_qoix_extract.h"
 

@@ -5,7 +5,7 @@
 #include "vek_common/io/vek_i_output_stream_memory.h"
 #include "vek_common/picture/vek_i_image.h"
 #include "vek_common/picture/vek_i_jpeg_format_info.h"
-#include "vek_picture/formats/vek_image_file_io.h"
+#include "vek_common/io/vek_whole_file_io.h"
 #include "vek_picture/formats/vek_loaded_image.h"
 
 #include <climits>

@@ -1,7 +1,7 @@
-// Whole image files in and out: reading a regular file into memory, and
+// Whole files in and out: reading a regular file into memory, and
 // writing one so that a failure keeps the file it would replace.
-#ifndef VEK_PICTURE_FORMATS_VEK_IMAGE_FILE_IO_H
-#define VEK_PICTURE_FORMATS_VEK_IMAGE_FILE_IO_H
+#ifndef VEK_COMMON_IO_VEK_WHOLE_FILE_IO_H
+#define VEK_COMMON_IO_VEK_WHOLE_FILE_IO_H
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_array.h"

@@ -1,4 +1,4 @@
-#include "vek_picture/formats/vek_image_file_io.h"
+#include "vek_common/io/vek_whole_file_io.h"
 
 #include "vek_common/guids/vek_guid.h"
 #include "vek_common/io/vek_i_file_stream.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-bool_t writeImageFileFully(int p_descriptor, const unsigned char* p_data, size_t p_size)
+bool_t writeFileFully(int p_descriptor, const unsigned char* p_data, size_t p_size)
 {
     while (p_size > 0) {
         const ssize_t written = write(p_descriptor, p_data, p_size);
@@ -33,7 +33,7 @@ bool_t writeImageFileFully(int p_descriptor, const unsigned char* p_data, size_t
 }
 
 // A new, empty file named after the target in its directory.
-int createTemporaryImageFile(const char* p_target, vek::String& p_temporary)
+int createTemporaryFileBeside(const char* p_target, vek::String& p_temporary)
 {
     const char* slash = std::strrchr(p_target, '/');
     const int directoryLength = slash == nullptr ? 0 : static_cast<int>(slash + 1 - p_target);
@@ -66,11 +66,11 @@ bool_t vek_writeFileReplacing(const vek::String& p_path, const void* p_data, siz
         return 0;
     }
     vek::String temporary;
-    const int descriptor = createTemporaryImageFile(target, temporary);
+    const int descriptor = createTemporaryFileBeside(target, temporary);
     if (descriptor < 0) {
         return 0;
     }
-    bool_t success = writeImageFileFully(descriptor, static_cast<const unsigned char*>(p_data), p_size);
+    bool_t success = writeFileFully(descriptor, static_cast<const unsigned char*>(p_data), p_size);
     if (success && targetExists) {
         success = fchmod(descriptor, targetStatus.st_mode & 07777) == 0;
     }
