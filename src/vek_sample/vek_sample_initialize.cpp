@@ -5,6 +5,7 @@
 #include "vek_common/object/vek_registries.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/vek_core_initialize.h"
+#include "vek_sample/packed/vek_packed_audio_data.h"
 #include "vek_sample/track/vek_audio_track.h"
 
 namespace vek {
@@ -15,6 +16,7 @@ bool_t sampleInitialize(ApplicationData* p_appData)
         return 0;
     }
     vek_addObjectAllocator<AudioTrack>();
+    vek_addObjectAllocator<PackedAudioData>();
     vek_associateSerializerToFileExtension(String("rtk"), String("raw"));
     vek_associateSerializerToFileExtension(String("vtk"), String("vbf"));
     p_appData->m_deinitializeFunctions.pushFront(&sampleDeinitialize);
