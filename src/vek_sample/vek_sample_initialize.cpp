@@ -5,6 +5,7 @@
 #include "vek_common/object/vek_registries.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/vek_core_initialize.h"
+#include "vek_sample/codecs/vek_ogg_vorbis_format_info.h"
 #include "vek_sample/track/vek_audio_track.h"
 
 namespace vek {
@@ -14,6 +15,7 @@ bool_t sampleInitialize(ApplicationData* p_appData)
     if (!vek_startComponentModuleOnCore(p_appData, VEK_MODULE_NAME, __PRETTY_FUNCTION__)) {
         return 0;
     }
+    vek_addObjectAllocator<OggVorbisFormatInfo>();
     vek_addObjectAllocator<AudioTrack>();
     vek_associateSerializerToFileExtension(String("rtk"), String("raw"));
     vek_associateSerializerToFileExtension(String("vtk"), String("vbf"));
