@@ -10,6 +10,7 @@
 #include "vek_sample/codecs/vek_audio_encoder.h"
 #include "vek_sample/codecs/vek_audio_encoder_context.h"
 #include "vek_sample/codecs/vek_ogg_vorbis_format_info.h"
+#include "vek_sample/packed/vek_packed_audio_data.h"
 #include "vek_sample/track/vek_audio_track.h"
 
 namespace vek {
@@ -21,6 +22,7 @@ bool_t sampleInitialize(ApplicationData* p_appData)
     }
     vek_addObjectAllocator<OggVorbisFormatInfo>();
     vek_addObjectAllocator<AudioTrack>();
+    vek_addObjectAllocator<PackedAudioData>();
     vek_addObjectAllocator<AudioDecoder>();
     vek_addObjectAllocator<AudioDecoderContext>();
     vek_addObjectAllocator<AudioEncoder>();
