@@ -2,7 +2,12 @@
 
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/base/vek_log.h"
+#include "vek_common/object/vek_registries.h"
 #include "vek_core/vek_core_initialize.h"
+#include "vek_lib_oggVorbis/codecs/vek_ogg_vorbis_audio_decoder.h"
+#include "vek_lib_oggVorbis/codecs/vek_ogg_vorbis_audio_decoder_context.h"
+#include "vek_lib_oggVorbis/codecs/vek_ogg_vorbis_audio_encoder.h"
+#include "vek_lib_oggVorbis/codecs/vek_ogg_vorbis_audio_encoder_context.h"
 #include "vek_sample/vek_sample_initialize.h"
 
 namespace vek {
@@ -19,6 +24,10 @@ bool_t libOggVorbisInitialize(ApplicationData* p_appData)
         VEK_LOG_WARN("Unable to initialize component module dependency: sample");
         return 0;
     }
+    vek_addObjectAllocator<OggVorbisAudioDecoder>();
+    vek_addObjectAllocator<OggVorbisAudioDecoderContext>();
+    vek_addObjectAllocator<OggVorbisAudioEncoder>();
+    vek_addObjectAllocator<OggVorbisAudioEncoderContext>();
     p_appData->m_deinitializeFunctions.pushFront(&oggVorbisDeinitialize);
     return 1;
 }
