@@ -1,8 +1,12 @@
 #include "vek_lib_oggVorbis/vek_lib_oggVorbis_initialize.h"
 
 #include "vek_common/app/vek_application_data.h"
+#include "vek_common/audio/vek_i_audio_track.h"
 #include "vek_common/base/vek_log.h"
+#include "vek_common/object/vek_registries.h"
+#include "vek_common/text/vek_string.h"
 #include "vek_core/vek_core_initialize.h"
+#include "vek_lib_oggVorbis/tracks/vek_ogg_vorbis_tracks.h"
 #include "vek_sample/vek_sample_initialize.h"
 
 namespace vek {
@@ -19,6 +23,11 @@ bool_t libOggVorbisInitialize(ApplicationData* p_appData)
         VEK_LOG_WARN("Unable to initialize component module dependency: sample");
         return 0;
     }
+    const GUID_t& audioTrackGUID = IAudioTrack::getClassGUIDStatic();
+    vek_addImportFromFileCallback(audioTrackGUID, String("ogg"), &oggVorbisLoadAudioTrackFromFile);
+    vek_addImportFromDataCallback(audioTrackGUID, String("ogg"), &oggVorbisLoadAudioTrackFromData);
+    vek_addExportToFileCallback(audioTrackGUID, String("ogg"), &oggVorbisSaveAudioTrackToFile);
+    vek_addExportToDataCallback(audioTrackGUID, String("ogg"), &oggVorbisSaveAudioTrackToData);
     p_appData->m_deinitializeFunctions.pushFront(&oggVorbisDeinitialize);
     return 1;
 }
