@@ -13,6 +13,7 @@
 #include "vek_common/audio/vek_i_packed_audio_data.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/guids/vek_class_guids_sample.h"
+#include "vek_common/object/vek_registries.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
 #include "vek_lib_oggVorbis/codecs/test_ogg_vorbis_codecs_support.h"
 #include "vek_lib_oggVorbis/codecs/vek_ogg_vorbis_audio_decoder.h"
@@ -254,6 +255,38 @@ TEST(OggVorbisCodecRoundTrip, QualityReachesTheStream)
     EXPECT_TRUE(bytesOf(fresh->getPackedData()) == bytesOf(sixty->getPackedData()));
     EXPECT_FALSE(bytesOf(best->getPackedData()) == bytesOf(sixty->getPackedData()));
     EXPECT_GT(best->getPackedData()->getSize(), sixty->getPackedData()->getSize());
+}
+
+namespace {
+
+size_t failingCompression(const void*, size_t, Array<uint8_t>&, bool_t)
+{
+    return 0;
+}
+
+}  // namespace
+
+// A failing writer or extra compression gives NULL with its messages, and
+// nothing made on the way is left behind.
+TEST(OggVorbisCodecRoundTrip, EncodeFailuresGiveNull)
+{
+    OggVorbisSetup setup;
+    {
+        Encoding encoding(codecInfo({VEK_AUDIO_TYPE_BITS_INT_16}, kModels, {}));
+        Held<IAudioTrack> empty(vek_createObject<IAudioTrack>());
+        empty->init(0, 8000, VEK_AUDIO_FORMAT_INT_16_LE, VEK_AUDIO_MODEL_MONO, VEK_AUDIO_ORDER_MONO);
+        EXPECT_EQ(nullptr, encoding.encode(empty.get()));
+        EXPECT_TRUE(setup.logged("Unable to encode audio track to data")) << setup.logText();
+    }
+    {
+        vek_addCompressDataCallback(String("lz4"), &failingCompression);
+        Encoding encoding(codecInfo({VEK_AUDIO_TYPE_BITS_FLOAT_32}, kModels, {VEK_COMPRESSION_TYPE_LZ4}));
+        Held<IAudioTrack> track(newToneTrack(1000, 8000, VEK_AUDIO_MODEL_STEREO, VEK_AUDIO_ORDER_STEREO_L_R,
+                                             VEK_AUDIO_FORMAT_INT_16_LE));
+        EXPECT_EQ(nullptr, encoding.encode(track.get()));
+        EXPECT_TRUE(setup.logged("Unable to compress encoded data with lz4")) << setup.logText();
+        EXPECT_EQ(VEK_AUDIO_FORMAT_INT_16_LE, track->getFormat());
+    }
 }
 
 }  // namespace test_ogg_vorbis_codec_round_trip
