@@ -6,6 +6,10 @@
 #include "vek_common/object/vek_registries.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/vek_core_initialize.h"
+#include "vek_lib_oggVorbis/codecs/vek_ogg_vorbis_audio_decoder.h"
+#include "vek_lib_oggVorbis/codecs/vek_ogg_vorbis_audio_decoder_context.h"
+#include "vek_lib_oggVorbis/codecs/vek_ogg_vorbis_audio_encoder.h"
+#include "vek_lib_oggVorbis/codecs/vek_ogg_vorbis_audio_encoder_context.h"
 #include "vek_lib_oggVorbis/tracks/vek_ogg_vorbis_tracks.h"
 #include "vek_sample/vek_sample_initialize.h"
 
@@ -23,6 +27,10 @@ bool_t libOggVorbisInitialize(ApplicationData* p_appData)
         VEK_LOG_WARN("Unable to initialize component module dependency: sample");
         return 0;
     }
+    vek_addObjectAllocator<OggVorbisAudioDecoder>();
+    vek_addObjectAllocator<OggVorbisAudioDecoderContext>();
+    vek_addObjectAllocator<OggVorbisAudioEncoder>();
+    vek_addObjectAllocator<OggVorbisAudioEncoderContext>();
     const GUID_t& audioTrackGUID = IAudioTrack::getClassGUIDStatic();
     vek_addImportFromFileCallback(audioTrackGUID, String("ogg"), &oggVorbisLoadAudioTrackFromFile);
     vek_addImportFromDataCallback(audioTrackGUID, String("ogg"), &oggVorbisLoadAudioTrackFromData);
