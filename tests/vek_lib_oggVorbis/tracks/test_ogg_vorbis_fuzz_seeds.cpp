@@ -62,6 +62,14 @@ void writeRawSeeds(const std::string& p_folder, const std::string& p_name, const
     }
 }
 
+// The vbf target reads the stream without the container.
+std::vector<uint8_t> vbfStream(const std::vector<uint8_t>& p_saved)
+{
+    EXPECT_GT(p_saved.size(), VEK_CONTAINER_HEADER_SIZE);
+    EXPECT_EQ(0, std::memcmp(p_saved.data(), VEK_VBF_CONTAINER_IDENTIFIER, 16));
+    return std::vector<uint8_t>(p_saved.begin() + VEK_CONTAINER_HEADER_SIZE, p_saved.end());
+}
+
 void giveInfo(IAudioTrack* p_track, IDataFormatInfo* p_info)
 {
     p_track->setDataFormatInfo(p_info);
@@ -141,7 +149,7 @@ TEST(OggVorbisFuzzSeeds, DeserializerSeeds)
     };
     for (const auto& item : objects) {
         writeRawSeeds(raw, item.first, savedAs(item.second, "raw"));
-        writeFile(vbf + "/" + item.first, savedAs(item.second, "vbf"));
+        writeFile(vbf + "/" + item.first, vbfStream(savedAs(item.second, "vbf")));
     }
     packed->release();
 }
