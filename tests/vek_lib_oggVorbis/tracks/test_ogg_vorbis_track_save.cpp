@@ -210,16 +210,49 @@ TEST(OggVorbisTrackSave, NoneFormatIsRefused)
     EXPECT_EQ(0u, data.m_size);
 }
 
-// Rates below 10 give chunks of one frame: the save ends either way.
+// Rates below 10 (which vorbisenc takes) give chunks of one frame: the save
+// ends, and the stream holds every frame.
 TEST(OggVorbisTrackSave, VeryLowRatesTerminate)
 {
     OggSetup setup;
     for (uint32_t rate : {1u, 5u, 9u}) {
         HeldTrack track(newToneTrack(30, rate, kStereo));
-        Array<unsigned char> data;
-        const bool_t saved = oggVorbisSaveAudioTrackToData(track.get(), data, String("ogg"), nullptr);
-        EXPECT_TRUE(saved || setup.logged("Vorbis encoding init failed.")) << rate;
+        const std::vector<OggPage> pages = readOggPages(savedBytes(track.get()));
+        ASSERT_FALSE(pages.empty()) << rate;
+        EXPECT_EQ(30, pages.back().m_granule) << rate;
     }
+}
+
+// Members enlarged through the private part: the save reads only the
+// samples the track holds.
+TEST(OggVorbisTrackSave, EnlargedMembersStayInsideTheSamples)
+{
+    struct Case {
+        bool m_float;
+        uint64_t m_samples;
+        uint8_t m_channels;
+        bool_t m_saved;
+    };
+    const Case cases[] = {
+        {false, 100000, 2, 1},
+        {true, 100000, 2, 1},
+        {true, 800, 8, 1},
+        {false, 800, 8, 0},
+    };
+    OggSetup setup;
+    for (const Case& item : cases) {
+        HeldTrack track(item.m_float ? newFloatToneTrack(800, 8000, kStereo, false) : newToneTrack(800, 8000, kStereo));
+        track->getAudioTrackReserved()->setNumOfSamples(item.m_samples);
+        track->getAudioTrackReserved()->setNumOfChannels(item.m_channels);
+        Array<unsigned char> data;
+        EXPECT_EQ(item.m_saved, oggVorbisSaveAudioTrackToData(track.get(), data, String("ogg"), nullptr))
+            << item.m_float << " " << item.m_samples << " " << int(item.m_channels);
+        if (item.m_saved) {
+            // The frames held: 800 stereo frames, or 200 of 8 channels.
+            EXPECT_EQ(item.m_channels == 2 ? 800 : 200, readOggPages(toVector(data)).back().m_granule);
+        }
+    }
+    EXPECT_TRUE(setup.logged("Unable to convert audio into floating-point format"));
 }
 
 TEST(OggVorbisTrackSave, FailedWriteFailsTheSave)
