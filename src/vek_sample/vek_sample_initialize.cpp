@@ -12,6 +12,7 @@
 #include "vek_sample/codecs/vek_ogg_vorbis_format_info.h"
 #include "vek_sample/packed/vek_packed_audio_data.h"
 #include "vek_sample/track/vek_audio_track.h"
+#include "vek_sample/wav/vek_wav_loader.h"
 
 namespace vek {
 
@@ -29,6 +30,7 @@ bool_t sampleInitialize(ApplicationData* p_appData)
     vek_addObjectAllocator<AudioEncoderContext>();
     vek_associateSerializerToFileExtension(String("rtk"), String("raw"));
     vek_associateSerializerToFileExtension(String("vtk"), String("vbf"));
+    vek_addImportFromFileCallback(IAudioTrack::getClassGUIDStatic(), String("wav"), &wavLoadAudioTrackFromFile);
     p_appData->m_deinitializeFunctions.pushFront(&sampleDeinitialize);
     return 1;
 }

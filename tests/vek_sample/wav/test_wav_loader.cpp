@@ -1,0 +1,331 @@
+// The WAV loader: files sox writes load equal to sox's own decode, the import
+// by extension reaches it, and headers it cannot use give the empty track
+// or the frames the file holds.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <ftw.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "vek_common/serialization/vek_data_callbacks.h"
+#include "vek_sample/track/test_audio_track_support.h"
+#include "vek_sample/wav/vek_wav_loader.h"
+
+extern char** environ;
+
+namespace test_wav_loader {
+
+using namespace vek;
+using namespace vek_test;
+
+const char* const kSox = "/usr/bin/sox";
+
+// Runs the program with the arguments, without a shell; true when it exits
+// with status 0.
+bool runTool(const std::vector<std::string>& p_arguments)
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : p_arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0) {
+        return false;
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A directory under /tmp, removed with its contents at the end.
+class TemporaryDirectory {
+public:
+    TemporaryDirectory()
+    {
+        char pattern[] = "/tmp/vek_wav_loader_XXXXXX";
+        const char* made = mkdtemp(pattern);
+        EXPECT_NE(made, nullptr);
+        m_path = made != nullptr ? made : "/nonexistent";
+    }
+    ~TemporaryDirectory() { nftw(m_path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS); }
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+
+    std::string file(const std::string& p_name) const { return m_path + "/" + p_name; }
+
+private:
+    static int removeEntry(const char* p_path, const struct stat*, int, struct FTW*)
+    {
+        std::remove(p_path);
+        return 0;
+    }
+
+    std::string m_path;
+};
+
+std::vector<uint8_t> readFile(const std::string& p_path)
+{
+    std::ifstream stream(p_path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+}
+
+void writeFile(const std::string& p_path, const std::vector<uint8_t>& p_bytes)
+{
+    std::ofstream stream(p_path, std::ios::binary);
+    stream.write(reinterpret_cast<const char*>(p_bytes.data()), std::streamsize(p_bytes.size()));
+}
+
+IAudioTrack* asTrack(IObject* p_object)
+{
+    IAudioTrack* track = dynamic_cast<IAudioTrack*>(p_object);
+    if (track == nullptr && p_object != nullptr) {
+        p_object->release();
+    }
+    return track;
+}
+
+IAudioTrack* load(const std::string& p_path)
+{
+    return asTrack(wavLoadAudioTrackFromFile(VEK_VARIABLE_NONE, String(p_path.c_str()), String("wav"), nullptr));
+}
+
+// A new track never initialised: 1 channel, 0 samples, 14400 Hz, UINT_8,
+// MONO, MONO, no data.
+void expectEmpty(IAudioTrack* p_track)
+{
+    EXPECT_EQ(1, p_track->getNumOfChannels());
+    EXPECT_EQ(0u, p_track->getNumOfSamples());
+    EXPECT_EQ(14400u, p_track->getSamplesPerSec());
+    EXPECT_EQ(VEK_AUDIO_FORMAT_UINT_8, p_track->getFormat());
+    EXPECT_EQ(VEK_AUDIO_MODEL_MONO, p_track->getModel());
+    EXPECT_EQ(VEK_AUDIO_ORDER_MONO, p_track->getOrder());
+    EXPECT_EQ(0u, p_track->getDataSize());
+}
+
+struct Layout {
+    uint16_t m_bits;
+    uint16_t m_channels;
+    AudioFormatEnum m_format;
+    AudioModelEnum m_model;
+    AudioOrderEnum m_order;
+};
+
+const Layout kLayouts[] = {
+    {8, 1, VEK_AUDIO_FORMAT_UINT_8, VEK_AUDIO_MODEL_MONO, VEK_AUDIO_ORDER_MONO},
+    {8, 2, VEK_AUDIO_FORMAT_UINT_8, VEK_AUDIO_MODEL_STEREO, VEK_AUDIO_ORDER_STEREO_L_R},
+    {16, 1, VEK_AUDIO_FORMAT_INT_16_LE, VEK_AUDIO_MODEL_MONO, VEK_AUDIO_ORDER_MONO},
+    {16, 2, VEK_AUDIO_FORMAT_INT_16_LE, VEK_AUDIO_MODEL_STEREO, VEK_AUDIO_ORDER_STEREO_L_R},
+};
+
+TEST(WavLoaderTest, SoxFilesLoadEqualToSoxsDecode)
+{
+    if (access(kSox, X_OK) != 0) {
+        GTEST_SKIP() << "sox is not installed (scripts/install_dependencies.sh installs it)";
+    }
+    SampleSetup setup;
+    TemporaryDirectory directory;
+    for (const Layout& layout : kLayouts) {
+        const std::string name = std::to_string(layout.m_bits) + "_" + std::to_string(layout.m_channels);
+        SCOPED_TRACE(name);
+        const std::string wav = directory.file(name + ".wav");
+        const std::string raw = directory.file(name + ".raw");
+        ASSERT_TRUE(runTool({kSox, "-n", "-r", "22050", "-b", std::to_string(layout.m_bits), "-c",
+                             std::to_string(layout.m_channels), wav, "synth", "0.1", "sine", "440", "sine", "660"}));
+        ASSERT_TRUE(runTool({kSox, wav, "-t", "raw", raw}));
+        const std::vector<uint8_t> decoded = readFile(raw);
+        const size_t frameBytes = size_t(layout.m_bits / 8) * layout.m_channels;
+        HeldTrack track(load(wav));
+        ASSERT_NE(nullptr, track.get());
+        EXPECT_EQ(layout.m_channels, track->getNumOfChannels());
+        EXPECT_EQ(decoded.size() / frameBytes, track->getNumOfSamples());
+        EXPECT_EQ(22050u, track->getSamplesPerSec());
+        EXPECT_EQ(layout.m_format, track->getFormat());
+        EXPECT_EQ(layout.m_model, track->getModel());
+        EXPECT_EQ(layout.m_order, track->getOrder());
+        EXPECT_EQ(decoded, trackBytes(track.get()));
+        EXPECT_FALSE(track->isMute());
+
+        // The registered callback, chosen by the extension.
+        HeldTrack imported(asTrack(vek_importFromFile(IAudioTrack::getClassGUIDStatic(), VEK_VARIABLE_NONE,
+                                                      String(wav.c_str()), String(), nullptr)));
+        ASSERT_NE(nullptr, imported.get()) << setup.logText();
+        EXPECT_EQ(decoded, trackBytes(imported.get()));
+        EXPECT_EQ(layout.m_model, imported->getModel());
+    }
+}
+
+// A canonical header and p_dataBytes bytes of samples (each byte its index
+// times 7).
+struct WavFile {
+    char m_riff[5] = "RIFF";
+    char m_wave[5] = "WAVE";
+    uint16_t m_formatTag = 1;
+    uint16_t m_channels = 2;
+    uint32_t m_rate = 8000;
+    uint16_t m_blockAlign = 4;
+    uint16_t m_bits = 16;
+    uint32_t m_dataSize = 400;
+    size_t m_dataBytes = 400;
+    size_t m_cutTo = SIZE_MAX;  // the file's length, when shorter
+
+    std::vector<uint8_t> bytes() const
+    {
+        std::vector<uint8_t> out;
+        auto tag = [&](const char* p_tag) { out.insert(out.end(), p_tag, p_tag + 4); };
+        auto u16 = [&](uint32_t p_value) {
+            out.push_back(uint8_t(p_value));
+            out.push_back(uint8_t(p_value >> 8));
+        };
+        auto u32 = [&](uint32_t p_value) {
+            u16(p_value & 0xFFFF);
+            u16(p_value >> 16);
+        };
+        tag(m_riff);
+        u32(uint32_t(36 + m_dataBytes));
+        tag(m_wave);
+        tag("fmt ");
+        u32(16);
+        u16(m_formatTag);
+        u16(m_channels);
+        u32(m_rate);
+        u32(m_rate * m_blockAlign);
+        u16(m_blockAlign);
+        u16(m_bits);
+        tag("data");
+        u32(m_dataSize);
+        for (size_t index = 0; index < m_dataBytes; ++index) {
+            out.push_back(uint8_t(index * 7));
+        }
+        if (m_cutTo < out.size()) {
+            out.resize(m_cutTo);
+        }
+        return out;
+    }
+};
+
+// Headers the loader cannot use give the empty track (frames -1 below);
+// data sizes beyond the file give the whole frames it holds.
+TEST(WavLoaderTest, UnusableHeadersGiveTheEmptyTrackAndDataStopsAtTheFile)
+{
+    struct Case {
+        const char* m_name;
+        void (*m_change)(WavFile& p_file);
+        int64_t m_frames;
+    };
+    const Case cases[] = {
+        {"canonical 16-bit stereo", [](WavFile&) {}, 100},
+        {"RIFX", [](WavFile& p_file) { p_file.m_riff[3] = 'X'; }, -1},
+        {"RF64", [](WavFile& p_file) { std::snprintf(p_file.m_riff, 5, "RF64"); }, -1},
+        {"not WAVE", [](WavFile& p_file) { p_file.m_wave[0] = 'A'; }, -1},
+        {"24-bit",
+         [](WavFile& p_file) {
+             p_file.m_bits = 24;
+             p_file.m_blockAlign = 6;
+         },
+         -1},
+        {"32-bit float",
+         [](WavFile& p_file) {
+             p_file.m_formatTag = 3;
+             p_file.m_bits = 32;
+             p_file.m_blockAlign = 8;
+         },
+         -1},
+        {"3 channels",
+         [](WavFile& p_file) {
+             p_file.m_channels = 3;
+             p_file.m_blockAlign = 6;
+         },
+         -1},
+        {"block alignment 0", [](WavFile& p_file) { p_file.m_blockAlign = 0; }, -1},
+        {"block alignment 2 for 16-bit stereo", [](WavFile& p_file) { p_file.m_blockAlign = 2; }, -1},
+        {"block alignment 8 for 16-bit stereo", [](WavFile& p_file) { p_file.m_blockAlign = 8; }, -1},
+        {"rate 0", [](WavFile& p_file) { p_file.m_rate = 0; }, -1},
+        {"43 bytes", [](WavFile& p_file) { p_file.m_cutTo = 43; }, -1},
+        {"22 bytes", [](WavFile& p_file) { p_file.m_cutTo = 22; }, -1},
+        {"3 bytes", [](WavFile& p_file) { p_file.m_cutTo = 3; }, -1},
+        {"header only", [](WavFile& p_file) { p_file.m_cutTo = 44; }, 0},
+        {"4 GB declared in 100 bytes",
+         [](WavFile& p_file) {
+             p_file.m_dataSize = 0xFFFFFFFFu;
+             p_file.m_cutTo = 100;
+         },
+         14},
+        {"1000 bytes declared, 401 held",
+         [](WavFile& p_file) {
+             p_file.m_dataSize = 1000;
+             p_file.m_dataBytes = 401;
+         },
+         100},
+        {"odd data size, 16-bit mono",
+         [](WavFile& p_file) {
+             p_file.m_channels = 1;
+             p_file.m_blockAlign = 2;
+             p_file.m_dataSize = 1001;
+             p_file.m_dataBytes = 1001;
+         },
+         500},
+        {"8-bit mono, 1001 bytes",
+         [](WavFile& p_file) {
+             p_file.m_channels = 1;
+             p_file.m_bits = 8;
+             p_file.m_blockAlign = 1;
+             p_file.m_dataSize = 1001;
+             p_file.m_dataBytes = 1001;
+         },
+         1001},
+        {"fewer bytes declared than held", [](WavFile& p_file) { p_file.m_dataSize = 41; }, 10},
+        {"format tag not PCM", [](WavFile& p_file) { p_file.m_formatTag = 0xFFFE; }, 100},
+    };
+    SampleSetup setup;
+    TemporaryDirectory directory;
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.m_name);
+        WavFile file;
+        item.m_change(file);
+        const std::vector<uint8_t> bytes = file.bytes();
+        const std::string path = directory.file("case.wav");
+        writeFile(path, bytes);
+        HeldTrack track(load(path));
+        ASSERT_NE(nullptr, track.get());
+        if (item.m_frames < 0) {
+            expectEmpty(track.get());
+            continue;
+        }
+        const size_t frameBytes = size_t(file.m_bits / 8) * file.m_channels;
+        EXPECT_EQ(uint64_t(item.m_frames), track->getNumOfSamples());
+        EXPECT_EQ(file.m_channels, track->getNumOfChannels());
+        EXPECT_EQ(file.m_rate, track->getSamplesPerSec());
+        ASSERT_EQ(uint64_t(item.m_frames) * frameBytes, track->getDataSize());
+        EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 44, bytes.begin() + 44 + track->getDataSize()),
+                  trackBytes(track.get()));
+    }
+}
+
+TEST(WavLoaderTest, AMissingFileGivesNull)
+{
+    SampleSetup setup;
+    TemporaryDirectory directory;
+    EXPECT_EQ(nullptr, wavLoadAudioTrackFromFile(VEK_VARIABLE_NONE, String(directory.file("none.wav").c_str()),
+                                                 String("wav"), nullptr));
+    EXPECT_EQ(nullptr, vek_importFromFile(IAudioTrack::getClassGUIDStatic(), VEK_VARIABLE_NONE,
+                                          String(directory.file("none.wav").c_str()), String(), nullptr));
+}
+
+}  // namespace test_wav_loader
