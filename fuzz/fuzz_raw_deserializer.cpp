@@ -1,5 +1,6 @@
 // Arbitrary bytes loaded as raw data through vek_loadFromData, with the test
-// classes registered so that stored class names create them. The first byte
+// classes and the sample and Ogg Vorbis modules registered so that stored
+// class names create them (audio tracks in every data form, packed audio). The first byte
 // chooses how the rest is handed over: odd, as it is (the container checks
 // see arbitrary bytes); even, as the payload of a valid container (so that
 // the reading of the stream itself is reached). The bytes lie in an exactly
@@ -9,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "fuzz_object_loading.h"
+#include "fuzz_audio_objects.h"
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/bytes/vek_hashing.h"
 #include "vek_common/containers/vek_array.h"
@@ -67,7 +68,7 @@ uint8_t* makeData(const uint8_t* p_input, size_t p_size, size_t& p_loadSize)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
-    static vek_fuzz::CoreWithTestClasses s_core;
+    static vek_fuzz::CoreWithAudioClasses s_core;
     if (p_size == 0) {
         return 0;
     }
@@ -77,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
     data.attachExternal(bytes, size);
     vek::IObject* object = vek_loadFromData(data, rawFormat(), baseDirectory());
     if (object != nullptr) {
-        vek_fuzz::reloadObject(object, rawFormat(), baseDirectory());
+        vek_fuzz::reloadAudioObject(object, rawFormat(), baseDirectory());
         object->release();
     }
     std::free(bytes);

@@ -1,6 +1,8 @@
 // Arbitrary bytes read as a vbf stream, the way the load functions read one:
 // the file header, then the stored object, created from its class identity
-// or, in a second reading, as a TestNode (every member kind of the protocol).
+// (the test classes, audio tracks and packed audio of the sample and Ogg
+// Vorbis modules) or, in a second reading, as a TestNode (every member kind
+// of the protocol).
 // The bytes lie in an exactly sized heap buffer so that the sanitizer sees
 // any read outside them. An object that reads back is written again and
 // must read back from what the writer made of it.
@@ -8,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "fuzz_object_loading.h"
+#include "fuzz_audio_objects.h"
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/serialization/vek_file_format_header.h"
 #include "vek_common/serialization/vek_object_serialization_helpers.h"
@@ -48,7 +50,8 @@ vek::IObject* readObject(const uint8_t* p_data, size_t p_size, const vek::String
     return object;
 }
 
-// Writes the object as a whole stream and reads it back.
+// Writes the object as a whole stream and reads it back; an audio class may
+// refuse either with its own warning.
 void rewrite(vek::IObject* p_object)
 {
     vek::VbfSerializer* serializer = new vek::VbfSerializer();
@@ -57,19 +60,28 @@ void rewrite(vek::IObject* p_object)
     serializer->setBaseDirectory(baseDirectory());
     vek::FileFormatHeader header;
     header.m_format = "vbf";
+    vek_fuzz::audioWarned() = false;
     // Only objects without a file of their own or compressed content are
     // stored inline.
     if (p_object->getFilePath() == nullptr && p_object->getAttachedObject(0) == nullptr) {
-        vek_fuzz::check(serializer->writeFileContent(header, p_object) == 1);
-        const size_t size = serializer->getDataSize();
-        uint8_t* bytes = static_cast<uint8_t*>(std::malloc(size > 0 ? size : 1));
-        std::memcpy(bytes, serializer->getData(), size);
-        bool read = false;
-        vek::IObject* copy = readObject(bytes, size, vek::String(), read);
-        vek_fuzz::check(read && copy != nullptr);
-        vek_fuzz::check(copy->getClassName() == p_object->getClassName());
-        copy->release();
-        std::free(bytes);
+        if (serializer->writeFileContent(header, p_object) != 1) {
+            vek_fuzz::check(vek_fuzz::audioWarned());
+        } else {
+            const size_t size = serializer->getDataSize();
+            uint8_t* bytes = static_cast<uint8_t*>(std::malloc(size > 0 ? size : 1));
+            std::memcpy(bytes, serializer->getData(), size);
+            bool read = false;
+            vek::IObject* copy = readObject(bytes, size, vek::String(), read);
+            if (read && copy != nullptr) {
+                vek_fuzz::check(copy->getClassName() == p_object->getClassName());
+            } else {
+                vek_fuzz::check(vek_fuzz::audioWarned());
+            }
+            if (copy != nullptr) {
+                copy->release();
+            }
+            std::free(bytes);
+        }
     }
     vek_fuzz::check(serializer->end() == 1);
     serializer->release();
@@ -79,7 +91,7 @@ void rewrite(vek::IObject* p_object)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
-    static vek_fuzz::CoreWithTestClasses s_core;
+    static vek_fuzz::CoreWithAudioClasses s_core;
     uint8_t* data = static_cast<uint8_t*>(std::malloc(p_size > 0 ? p_size : 1));
     if (p_size > 0) {
         std::memcpy(data, p_data, p_size);

@@ -75,7 +75,8 @@ inline const std::vector<Layout>& loadedLayouts()
 // half scale.
 inline double toneValue(uint64_t p_frame, uint32_t p_channel, uint32_t p_rate)
 {
-    const double frequency = 220.0 + 110.0 * p_channel;
+    // Low enough for a low-frequency effects channel too.
+    const double frequency = 50.0 + 9.0 * p_channel;
     return 0.5 * std::sin(2.0 * M_PI * frequency * double(p_frame) / double(p_rate));
 }
 

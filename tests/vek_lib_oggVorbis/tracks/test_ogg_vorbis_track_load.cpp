@@ -214,7 +214,7 @@ TEST(OggVorbisTrackLoad, ClaimedLengthBeyondTheDataGivesTheDecodedFrames)
 TEST(OggVorbisTrackLoad, DamagedStreamsLoadCleanly)
 {
     OggSetup setup;
-    const std::vector<uint8_t> whole = encodeDirect(2, 44100, 66150);
+    const std::vector<uint8_t> whole = encodeDirect(2, 44100, 88200, 1.0f);
     HeldTrack reference(loadBytes(whole));
     ASSERT_NE(nullptr, reference.get());
     const size_t half = whole.size() / 2;
@@ -228,7 +228,7 @@ TEST(OggVorbisTrackLoad, DamagedStreamsLoadCleanly)
     };
     const Case cases[] = {
         {"zeroed middle", zeroed},
-        {"cut at half", std::vector<uint8_t>(whole.begin(), whole.begin() + long(half))},
+        {"cut at three quarters", std::vector<uint8_t>(whole.begin(), whole.begin() + long(half + half / 2))},
         {"cut in the headers", std::vector<uint8_t>(whole.begin(), whole.begin() + 3000)},
         {"zero padded", padded},
     };

@@ -3,6 +3,7 @@
 // track's native DATA form through the module's callbacks.
 #include "test_ogg_vorbis_support.h"
 
+#include "vek_common/audio/vek_i_ogg_vorbis_format_info.h"
 #include "vek_common/io/vek_w_output_stream_memory.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
 #include "vek_common/serialization/vek_object_files.h"
@@ -163,6 +164,40 @@ TEST(OggVorbisTrackSave, HeaderPagesCommentAndQuality)
     EXPECT_EQ(high, nominalBitrate(readOggPages(toVector(data))[0].m_packets[0]));
 }
 
+// The callbacks take the quality from an OggVorbisFormatInfo (divided by
+// 100), 0.5 without one or from another format info.
+TEST(OggVorbisTrackSave, QualityComesFromTheFormatInfo)
+{
+    OggSetup setup;
+    HeldTrack track(newToneTrack(1600, 16000, kStereo));
+    IOggVorbisFormatInfo* ogg = vek_createObject<IOggVorbisFormatInfo>();
+    ASSERT_NE(nullptr, ogg) << setup.logText();
+    INativeFormatInfo* native = vek_createObject<INativeFormatInfo>();
+    ASSERT_NE(nullptr, native);
+    struct Case {
+        const IDataFormatInfo* m_info;
+        uint8_t m_quality;
+        float m_expected;
+    };
+    const Case cases[] = {
+        {nullptr, 0, 0.5f}, {ogg, 80, 0.8f}, {ogg, 0, 0.0f}, {ogg, 100, 1.0f}, {native, 0, 0.5f},
+    };
+    for (const Case& item : cases) {
+        ogg->setQuality(item.m_quality);
+        const long expected = expectedNominalBitrate(2, 16000, item.m_expected);
+        Array<unsigned char> data;
+        ASSERT_EQ(1, oggVorbisSaveAudioTrackToData(track.get(), data, String("ogg"), item.m_info));
+        EXPECT_EQ(expected, nominalBitrate(readOggPages(toVector(data))[0].m_packets[0])) << item.m_expected;
+        TemporaryDirectory directory;
+        const std::string path = directory.file("q.ogg");
+        ASSERT_EQ(1, oggVorbisSaveAudioTrackToFile(track.get(), String(path.c_str()), String("ogg"), item.m_info));
+        EXPECT_EQ(expected, nominalBitrate(readOggPages(readFile(path))[0].m_packets[0])) << item.m_expected;
+    }
+    EXPECT_NE(expectedNominalBitrate(2, 16000, 0.8f), expectedNominalBitrate(2, 16000, 0.5f));
+    ogg->release();
+    native->release();
+}
+
 TEST(OggVorbisTrackSave, NoneFormatIsRefused)
 {
     OggSetup setup;
@@ -175,16 +210,49 @@ TEST(OggVorbisTrackSave, NoneFormatIsRefused)
     EXPECT_EQ(0u, data.m_size);
 }
 
-// Rates below 10 give chunks of one frame: the save ends either way.
+// Rates below 10 (which vorbisenc takes) give chunks of one frame: the save
+// ends, and the stream holds every frame.
 TEST(OggVorbisTrackSave, VeryLowRatesTerminate)
 {
     OggSetup setup;
     for (uint32_t rate : {1u, 5u, 9u}) {
         HeldTrack track(newToneTrack(30, rate, kStereo));
-        Array<unsigned char> data;
-        const bool_t saved = oggVorbisSaveAudioTrackToData(track.get(), data, String("ogg"), nullptr);
-        EXPECT_TRUE(saved || setup.logged("Vorbis encoding init failed.")) << rate;
+        const std::vector<OggPage> pages = readOggPages(savedBytes(track.get()));
+        ASSERT_FALSE(pages.empty()) << rate;
+        EXPECT_EQ(30, pages.back().m_granule) << rate;
     }
+}
+
+// Members enlarged through the private part: the save reads only the
+// samples the track holds.
+TEST(OggVorbisTrackSave, EnlargedMembersStayInsideTheSamples)
+{
+    struct Case {
+        bool m_float;
+        uint64_t m_samples;
+        uint8_t m_channels;
+        bool_t m_saved;
+    };
+    const Case cases[] = {
+        {false, 100000, 2, 1},
+        {true, 100000, 2, 1},
+        {true, 800, 8, 1},
+        {false, 800, 8, 0},
+    };
+    OggSetup setup;
+    for (const Case& item : cases) {
+        HeldTrack track(item.m_float ? newFloatToneTrack(800, 8000, kStereo, false) : newToneTrack(800, 8000, kStereo));
+        track->getAudioTrackReserved()->setNumOfSamples(item.m_samples);
+        track->getAudioTrackReserved()->setNumOfChannels(item.m_channels);
+        Array<unsigned char> data;
+        EXPECT_EQ(item.m_saved, oggVorbisSaveAudioTrackToData(track.get(), data, String("ogg"), nullptr))
+            << item.m_float << " " << item.m_samples << " " << int(item.m_channels);
+        if (item.m_saved) {
+            // The frames held: 800 stereo frames, or 200 of 8 channels.
+            EXPECT_EQ(item.m_channels == 2 ? 800 : 200, readOggPages(toVector(data)).back().m_granule);
+        }
+    }
+    EXPECT_TRUE(setup.logged("Unable to convert audio into floating-point format"));
 }
 
 TEST(OggVorbisTrackSave, FailedWriteFailsTheSave)
@@ -284,25 +352,36 @@ TEST(OggVorbisTrackSave, CallbacksRefuseWhatTheyCannotSave)
 
 // The track's own serialization with a DATA "ogg" native format: the
 // samples go out and come back through the module's callbacks.
-class OggNativeDataRoundTrip : public ::testing::TestWithParam<const char*> {};
+// An OggVorbisFormatInfo comes back with its quality.
+class OggNativeDataRoundTrip : public ::testing::TestWithParam<std::tuple<const char*, bool>> {};
 
 TEST_P(OggNativeDataRoundTrip, RestoresTheTrack)
 {
+    const char* encoding = std::get<0>(GetParam());
+    const bool oggInfo = std::get<1>(GetParam());
     OggSetup setup;
     HeldTrack track(newToneTrack(2205, 22050, kStereo));
-    INativeFormatInfo* info = vek_createObject<INativeFormatInfo>();
+    INativeFormatInfo* info = nullptr;
+    if (oggInfo) {
+        IOggVorbisFormatInfo* ogg = vek_createObject<IOggVorbisFormatInfo>();
+        ASSERT_NE(nullptr, ogg);
+        ogg->setQuality(30);
+        info = ogg;
+    } else {
+        info = vek_createObject<INativeFormatInfo>();
+    }
     ASSERT_NE(nullptr, info);
     info->setFormatName(String("ogg"));
     info->setAccessType(VEK_NATIVE_FORMAT_ACCESS_DATA);
     track->setDataFormatInfo(info);
     info->release();
     Array<unsigned char> bytes;
-    ASSERT_EQ(1, vek_saveToData(track.get(), bytes, String(GetParam()), 0, String("/tmp/"))) << setup.logText();
+    ASSERT_EQ(1, vek_saveToData(track.get(), bytes, String(encoding), 0, String("/tmp/"))) << setup.logText();
     // The binary forms are smaller than the samples: they went out as Ogg Vorbis.
-    if (std::string(GetParam()) == "raw" || std::string(GetParam()) == "vbf") {
+    if (std::string(encoding) == "raw" || std::string(encoding) == "vbf") {
         EXPECT_LT(bytes.m_size, track->getDataSize());
     }
-    IObject* object = vek_loadFromData(bytes, String(GetParam()), String("/tmp/"));
+    IObject* object = vek_loadFromData(bytes, String(encoding), String("/tmp/"));
     HeldTrack read(dynamic_cast<IAudioTrack*>(object));
     ASSERT_NE(nullptr, read.get()) << setup.logText();
     EXPECT_EQ(2205u, read->getNumOfSamples());
@@ -311,9 +390,16 @@ TEST_P(OggNativeDataRoundTrip, RestoresTheTrack)
     EXPECT_EQ(VEK_AUDIO_MODEL_STEREO, read->getModel());
     EXPECT_EQ(VEK_AUDIO_ORDER_STEREO_L_R, read->getOrder());
     ASSERT_NE(nullptr, read->getDataFormatInfo(0));
+    const IOggVorbisFormatInfo* readOgg = dynamic_cast<const IOggVorbisFormatInfo*>(read->getDataFormatInfo(0));
+    EXPECT_EQ(oggInfo, readOgg != nullptr);
+    if (readOgg != nullptr) {
+        EXPECT_EQ(30, readOgg->getQuality());
+    }
     EXPECT_GE(snrDb(trackSamples(track.get()), trackSamples(read.get())), 20.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Encodings, OggNativeDataRoundTrip, ::testing::Values("raw", "vbf", "xml", "json"));
+INSTANTIATE_TEST_SUITE_P(Encodings, OggNativeDataRoundTrip,
+                         ::testing::Combine(::testing::Values("raw", "vbf", "xml", "json"),
+                                            ::testing::Values(false, true)));
 
 }  // namespace test_ogg_vorbis_track_save
