@@ -49,3 +49,18 @@ bool_t vek_startComponentModuleOnCore(vek::ApplicationData* p_appData, const cha
     }
     return 1;
 }
+
+bool_t vek_initializeModuleDependency(vek::ApplicationData* p_appData, vek::ModuleInitializeFunction& p_slot,
+                                      vek::ModuleInitializeFunction p_initialize,
+                                      bool_t (vek::ApplicationData::*p_step)(), const char* p_dependency,
+                                      const char* p_module, const char* p_signature)
+{
+    if (p_slot == nullptr) {
+        p_slot = p_initialize;
+    }
+    if (!(p_appData->*p_step)()) {
+        vek_log(p_module, 0, 2, p_signature, "Unable to initialize component module dependency: %s", p_dependency);
+        return 0;
+    }
+    return 1;
+}

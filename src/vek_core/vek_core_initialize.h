@@ -7,6 +7,7 @@
 namespace vek {
 
 class ApplicationData;
+typedef bool_t (*ModuleInitializeFunction)(ApplicationData* p_appData);
 
 // Makes the core module usable for p_appData: checks that the application
 // and the module share the framework's major and minor version, makes
@@ -30,5 +31,13 @@ void coreDeinitialize();
 // refusals are logged as vek_startComponentModule's.
 bool_t vek_startComponentModuleOnCore(vek::ApplicationData* p_appData, const char* p_module, const char* p_signature,
                                       const char* p_moduleText = nullptr);
+
+// The chain step p_step of a dependency named p_dependency, with
+// p_initialize stored in p_slot first when none is; a failure is logged at
+// WARN on p_module with the initialiser's signature p_signature.
+bool_t vek_initializeModuleDependency(vek::ApplicationData* p_appData, vek::ModuleInitializeFunction& p_slot,
+                                      vek::ModuleInitializeFunction p_initialize,
+                                      bool_t (vek::ApplicationData::*p_step)(), const char* p_dependency,
+                                      const char* p_module, const char* p_signature);
 
 #endif

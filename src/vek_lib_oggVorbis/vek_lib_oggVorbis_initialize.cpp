@@ -20,11 +20,9 @@ bool_t libOggVorbisInitialize(ApplicationData* p_appData)
     if (!vek_startComponentModuleOnCore(p_appData, VEK_MODULE_NAME, __PRETTY_FUNCTION__, "libOggVorbis")) {
         return 0;
     }
-    if (p_appData->m_sampleInitialize == nullptr) {
-        p_appData->m_sampleInitialize = &sampleInitialize;
-    }
-    if (!p_appData->sampleInitialize()) {
-        VEK_LOG_WARN("Unable to initialize component module dependency: sample");
+    if (!vek_initializeModuleDependency(p_appData, p_appData->m_sampleInitialize, &sampleInitialize,
+                                        &ApplicationData::sampleInitialize, "sample", VEK_MODULE_NAME,
+                                        __PRETTY_FUNCTION__)) {
         return 0;
     }
     vek_addObjectAllocator<OggVorbisAudioDecoder>();

@@ -63,21 +63,6 @@ bool_t noSendSAS(bool_t)
     return 0;
 }
 
-// The chain step of one dependency, its initialiser stored first when none is.
-bool_t initializeDependency(ApplicationData* p_appData, ModuleInitializeFunction& p_slot,
-                            ModuleInitializeFunction p_initialize, bool_t (ApplicationData::*p_step)(),
-                            const char* p_name)
-{
-    if (p_slot == nullptr) {
-        p_slot = p_initialize;
-    }
-    if (!(p_appData->*p_step)()) {
-        VEK_LOG_WARN("Unable to initialize component module dependency: %s", p_name);
-        return 0;
-    }
-    return 1;
-}
-
 // The allocator of each class built so far, in the module's order. The
 // clipboard manager base is not registered.
 void registerSystemClasses()
@@ -142,10 +127,12 @@ bool_t systemInitialize(ApplicationData* p_appData)
     if (!vek_startComponentModuleOnCore(p_appData, VEK_MODULE_NAME, __PRETTY_FUNCTION__)) {
         return 0;
     }
-    if (!initializeDependency(p_appData, p_appData->m_pictureInitialize, &pictureInitialize,
-                              &ApplicationData::pictureInitialize, "picture") ||
-        !initializeDependency(p_appData, p_appData->m_sampleInitialize, &sampleInitialize,
-                              &ApplicationData::sampleInitialize, "sample")) {
+    if (!vek_initializeModuleDependency(p_appData, p_appData->m_pictureInitialize, &pictureInitialize,
+                                        &ApplicationData::pictureInitialize, "picture", VEK_MODULE_NAME,
+                                        __PRETTY_FUNCTION__) ||
+        !vek_initializeModuleDependency(p_appData, p_appData->m_sampleInitialize, &sampleInitialize,
+                                        &ApplicationData::sampleInitialize, "sample", VEK_MODULE_NAME,
+                                        __PRETTY_FUNCTION__)) {
         return 0;
     }
     registerSystemClasses();
