@@ -4,6 +4,7 @@
 #define VEK_TESTS_TEST_APPLICATION_DATA_HELPERS_H
 
 #include "vek_test_null_objects.h"
+#include "vek_common/os/vek_test_outside_tools.h"
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/os/vek_process.h"
@@ -24,36 +25,7 @@
 
 namespace vek_test {
 
-// A fresh directory under /tmp, removed with everything in it.
-class TemporaryDirectory {
-public:
-    TemporaryDirectory()
-    {
-        char pattern[] = "/tmp/vek_appdata_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        m_path = made != nullptr ? made : "/nonexistent";
-    }
-    ~TemporaryDirectory() { nftw(m_path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS); }
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-
-    const std::string& path() const { return m_path; }
-    // The path with a final '/'.
-    std::string directory() const { return m_path + "/"; }
-    std::string operator/(const std::string& p_name) const { return m_path + "/" + p_name; }
-
-private:
-    static int removeEntry(const char* p_path, const struct stat*, int, struct FTW*)
-    {
-        std::remove(p_path);
-        return 0;
-    }
-
-    std::string m_path;
-};
-
-inline std::string readFile(const std::string& p_path)
+inline std::string readTextFile(const std::string& p_path)
 {
     std::ifstream stream(p_path, std::ios::binary);
     std::stringstream contents;
@@ -113,7 +85,7 @@ public:
         if (path.isEmpty()) {
             return std::string();
         }
-        return readFile(std::string(path.getData()) + ".log");
+        return readTextFile(std::string(path.getData()) + ".log");
     }
 
 private:

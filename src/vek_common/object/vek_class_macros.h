@@ -195,4 +195,26 @@ public:
         p_copyBase;                                               \
     }
 
+// Slot 20 of a stored class: clear, then its member reader.
+#define VEK_DEFINE_CLASS_READ(p_class)                                \
+    bool_t p_class::readSerialized(IDeserializer* p_deserializer) \
+    {                                                             \
+        clear();                                                  \
+        return readSerialized_Backwards(p_deserializer);          \
+    }
+
+// Slot 21 of a stored class: the binary encodings take one run of its member
+// writer, the text ones an attribute run, then a second one.
+#define VEK_DEFINE_CLASS_WRITE(p_class)                                                                    \
+    bool_t p_class::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers) \
+    {                                                                                                      \
+        if (p_serializer->isBinaryFormat()) {                                                              \
+            return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers);               \
+        }                                                                                                  \
+        if (!writeSerialized_Backwards(p_serializer, 1, p_header, p_hasObjectMembers)) {                   \
+            return 0;                                                                                      \
+        }                                                                                                  \
+        return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers);                   \
+    }
+
 #endif

@@ -1,5 +1,6 @@
 #include "vek_picture/diffmap/vek_diffmap.h"
 
+#include "vek_common/object/vek_class_macros.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 
@@ -48,18 +49,7 @@ bool_t Diffmap::readSerialized(IDeserializer* p_deserializer)
     return 1;
 }
 
-// The binary encodings take one pass; the text ones an attribute pass, then
-// a second one.
-bool_t Diffmap::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers)
-{
-    if (p_serializer->isBinaryFormat()) {
-        return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers);
-    }
-    if (!writeSerialized_Backwards(p_serializer, 1, p_header, p_hasObjectMembers)) {
-        return 0;
-    }
-    return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers);
-}
+VEK_DEFINE_CLASS_WRITE(Diffmap)
 
 void Diffmap::init_Backwards()
 {

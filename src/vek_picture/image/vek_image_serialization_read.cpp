@@ -5,6 +5,7 @@
 #include "vek_picture/image/vek_image.h"
 
 #include "vek_common/graphics/vek_pixel_format.h"
+#include "vek_common/object/vek_class_macros.h"
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/picture/vek_pixel_format_names.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
@@ -71,11 +72,7 @@ bool_t mayDecompress(uint64_t p_size, size_t p_compressedSize, const String& p_f
 
 }  // namespace
 
-bool_t Image::readSerialized(IDeserializer* p_deserializer)
-{
-    clear();
-    return readSerialized_Backwards(p_deserializer);
-}
+VEK_DEFINE_CLASS_READ(Image)
 
 bool_t Image::readSerialized_Backwards(IDeserializer* p_deserializer)
 {

@@ -3,6 +3,7 @@
 #include "vek_picture/image/vek_image.h"
 
 #include "vek_common/graphics/vek_pixel_format.h"
+#include "vek_common/object/vek_class_macros.h"
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/picture/vek_pixel_format_names.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
@@ -111,18 +112,7 @@ bool_t writeNativeBytes(const BytesPass& p_pass, const String& p_name, IImage* p
 
 }  // namespace
 
-// The binary encodings take one pass; the text ones an attribute pass, then
-// a second one.
-bool_t Image::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers)
-{
-    if (p_serializer->isBinaryFormat()) {
-        return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers);
-    }
-    if (!writeSerialized_Backwards(p_serializer, 1, p_header, p_hasObjectMembers)) {
-        return 0;
-    }
-    return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers);
-}
+VEK_DEFINE_CLASS_WRITE(Image)
 
 bool_t Image::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_header,
                                         bool_t& p_hasObjectMembers)

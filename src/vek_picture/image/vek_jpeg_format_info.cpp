@@ -1,5 +1,6 @@
 #include "vek_picture/image/vek_jpeg_format_info.h"
 
+#include "vek_common/object/vek_class_macros.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 
@@ -26,24 +27,9 @@ const String& progressiveField()
 VEK_DEFINE_SERIALIZABLE_CLASS_WITH_PART(JpegFormatInfo, WNativeFormatInfo, JpegFormatInfoReserved, getJpegFormatInfoReserved, VEK_JPEG_FORMAT_INFO_CLASS_GUID,
                                         WNativeFormatInfo::initObjectInterface())
 
-bool_t JpegFormatInfo::readSerialized(IDeserializer* p_deserializer)
-{
-    clear();
-    return readSerialized_Backwards(p_deserializer);
-}
+VEK_DEFINE_CLASS_READ(JpegFormatInfo)
 
-// The binary encodings take one pass; the text ones an attribute pass, then
-// a second one.
-bool_t JpegFormatInfo::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers)
-{
-    if (p_serializer->isBinaryFormat()) {
-        return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers);
-    }
-    if (!writeSerialized_Backwards(p_serializer, 1, p_header, p_hasObjectMembers)) {
-        return 0;
-    }
-    return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers);
-}
+VEK_DEFINE_CLASS_WRITE(JpegFormatInfo)
 
 void JpegFormatInfo::init_Backwards()
 {

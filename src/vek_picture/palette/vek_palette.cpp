@@ -1,6 +1,7 @@
 #include "vek_picture/palette/vek_palette.h"
 
 #include "vek_common/graphics/vek_pixel_format.h"
+#include "vek_common/object/vek_class_macros.h"
 #include "vek_common/picture/vek_pixel_format_names.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
@@ -73,18 +74,7 @@ bool_t Palette::readSerialized(IDeserializer* p_deserializer)
     return 1;
 }
 
-// The binary encodings take one pass; the text ones an attribute pass, then
-// a second one.
-bool_t Palette::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers)
-{
-    if (p_serializer->isBinaryFormat()) {
-        return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers);
-    }
-    if (!writeSerialized_Backwards(p_serializer, 1, p_header, p_hasObjectMembers)) {
-        return 0;
-    }
-    return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers);
-}
+VEK_DEFINE_CLASS_WRITE(Palette)
 
 void Palette::init_Backwards()
 {

@@ -1,5 +1,6 @@
 #include "vek_sample/codecs/vek_ogg_vorbis_format_info.h"
 
+#include "vek_common/object/vek_class_macros.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 
@@ -21,24 +22,9 @@ VEK_DEFINE_SERIALIZABLE_CLASS_WITH_PART(OggVorbisFormatInfo, WNativeFormatInfo, 
                                         getOggVorbisFormatInfoReserved, VEK_OGG_VORBIS_FORMAT_INFO_CLASS_GUID,
                                         WNativeFormatInfo::initObjectInterface())
 
-bool_t OggVorbisFormatInfo::readSerialized(IDeserializer* p_deserializer)
-{
-    clear();
-    return readSerialized_Backwards(p_deserializer);
-}
+VEK_DEFINE_CLASS_READ(OggVorbisFormatInfo)
 
-// The binary encodings take one pass; the text ones an attribute pass, then
-// a second one.
-bool_t OggVorbisFormatInfo::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers)
-{
-    if (p_serializer->isBinaryFormat()) {
-        return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers);
-    }
-    if (!writeSerialized_Backwards(p_serializer, 1, p_header, p_hasObjectMembers)) {
-        return 0;
-    }
-    return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers);
-}
+VEK_DEFINE_CLASS_WRITE(OggVorbisFormatInfo)
 
 void OggVorbisFormatInfo::init_Backwards()
 {

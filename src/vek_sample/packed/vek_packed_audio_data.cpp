@@ -2,6 +2,7 @@
 
 #include "vek_common/audio/vek_audio_enum_converters.h"
 #include "vek_common/base/vek_log.h"
+#include "vek_common/object/vek_class_macros.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 
@@ -89,24 +90,9 @@ const String& fieldName(PackedAudioDataFieldEnum p_field)
 
 }  // namespace
 
-bool_t PackedAudioData::readSerialized(IDeserializer* p_deserializer)
-{
-    clear();
-    return readSerialized_Backwards(p_deserializer);
-}
+VEK_DEFINE_CLASS_READ(PackedAudioData)
 
-// The binary encodings take one pass; the text ones an attribute pass, then
-// a second one.
-bool_t PackedAudioData::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers)
-{
-    if (p_serializer->isBinaryFormat()) {
-        return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers);
-    }
-    if (!writeSerialized_Backwards(p_serializer, 1, p_header, p_hasObjectMembers)) {
-        return 0;
-    }
-    return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers);
-}
+VEK_DEFINE_CLASS_WRITE(PackedAudioData)
 
 void PackedAudioData::init_Backwards()
 {

@@ -3,6 +3,7 @@
 // size is checked before anything is allocated for it.
 #include "vek_common/audio/vek_audio_enum_converters.h"
 #include "vek_common/base/vek_log.h"
+#include "vek_common/object/vek_class_macros.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
 #include "vek_common/serialization/vek_deferred_file_paths.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
@@ -32,11 +33,7 @@ IAudioTrack* importedAsTrack(IObject* p_object)
 
 }  // namespace
 
-bool_t AudioTrack::readSerialized(IDeserializer* p_deserializer)
-{
-    clear();
-    return readSerialized_Backwards(p_deserializer);
-}
+VEK_DEFINE_CLASS_READ(AudioTrack)
 
 bool_t AudioTrack::readSerialized_Backwards(IDeserializer* p_deserializer)
 {

@@ -2,6 +2,7 @@
 // its samples in the form that info chooses.
 #include "vek_common/audio/vek_audio_enum_converters.h"
 #include "vek_common/base/vek_log.h"
+#include "vek_common/object/vek_class_macros.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
 #include "vek_common/serialization/vek_deferred_file_paths.h"
 #include "vek_common/serialization/vek_i_serializer.h"
@@ -32,16 +33,7 @@ bool_t writeTrackBytes(ISerializer* p_serializer, bool_t p_header, bool_t& p_has
 
 }  // namespace
 
-bool_t AudioTrack::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers)
-{
-    if (p_serializer->isBinaryFormat()) {
-        return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers);
-    }
-    if (!writeSerialized_Backwards(p_serializer, 1, p_header, p_hasObjectMembers)) {
-        return 0;
-    }
-    return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers);
-}
+VEK_DEFINE_CLASS_WRITE(AudioTrack)
 
 bool_t AudioTrack::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
                                              bool_t& p_hasObjectMembers)

@@ -273,9 +273,9 @@ TEST(LogFile, OpeningAgainClosesAndUnlocksTheOldFileAndTruncatesTheNewOne)
     data->m_logMutex.unlock();
     EXPECT_EQ(flock(probe, LOCK_EX | LOCK_NB), 0) << "the old file's lock is released";
     close(probe);
-    EXPECT_EQ(vek_test::readFile(second), "");
+    EXPECT_EQ(vek_test::readTextFile(second), "");
     data->writeToLogFile(vek::String("new"));
-    EXPECT_EQ(vek_test::readFile(second), "new");
+    EXPECT_EQ(vek_test::readTextFile(second), "new");
     vek::String path;
     data->getLogFilePath(path);
     EXPECT_EQ(std::string(path.getData()), data.directory().directory() + "app_second");
@@ -298,7 +298,7 @@ TEST(LogFile, ExclusivelyLockedFileIsUsedWithoutTheLock)
     EXPECT_EQ(data->m_logFileLocked, 0);
     EXPECT_TRUE(data->isLoggingToFile());
     data->writeToLogFile(vek::String("still written"));
-    EXPECT_EQ(vek_test::readFile(path), "still written");
+    EXPECT_EQ(vek_test::readTextFile(path), "still written");
     close(holder);
 }
 
@@ -325,7 +325,7 @@ TEST(LogFile, WritesForceTheFileToDiskAtMostEvery250Milliseconds)
     usleep(200000);
     data->writeToLogFile(vek::String("b"));
     EXPECT_GT(data->m_lastFsyncTime, first + 250000000u);
-    EXPECT_EQ(vek_test::readFile(data.directory() / "app_sync.log"), "ab");
+    EXPECT_EQ(vek_test::readTextFile(data.directory() / "app_sync.log"), "ab");
 }
 
 TEST(LogFile, PruningKeepsTheNewestFilesOfTheApplication)

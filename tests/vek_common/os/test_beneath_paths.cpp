@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "vek_common/os/vek_test_outside_tools.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,30 +20,7 @@ namespace test_beneath_paths {
 
 namespace {
 
-int removeEntry(const char* p_path, const struct stat*, int, struct FTW*)
-{
-    std::remove(p_path);
-    return 0;
-}
-
-// A fresh directory under /tmp, removed with everything in it.
-class TemporaryDirectory {
-public:
-    TemporaryDirectory()
-    {
-        char pattern[] = "/tmp/vek_beneath_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        m_path = made != nullptr ? made : "/nonexistent";
-    }
-    ~TemporaryDirectory() { nftw(m_path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS); }
-
-    std::string operator/(const std::string& p_name) const { return m_path + "/" + p_name; }
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
+using vek_test::TemporaryDirectory;
 
 bool openat2Works()
 {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "vek_common/os/vek_test_outside_tools.h"
+
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -22,34 +24,7 @@ namespace test_file_system {
 
 namespace {
 
-// A fresh directory under /tmp, removed with everything in it.
-class TemporaryDirectory {
-public:
-    TemporaryDirectory()
-    {
-        char pattern[] = "/tmp/vek_files_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        m_path = made != nullptr ? made : "/nonexistent";
-    }
-    ~TemporaryDirectory()
-    {
-        nftw(m_path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
-    }
-
-    // The path of a name inside the directory.
-    std::string operator/(const std::string& p_name) const { return m_path + "/" + p_name; }
-    const std::string& path() const { return m_path; }
-
-private:
-    static int removeEntry(const char* p_path, const struct stat*, int, struct FTW*)
-    {
-        std::remove(p_path);
-        return 0;
-    }
-
-    std::string m_path;
-};
+using vek_test::TemporaryDirectory;
 
 void writeFile(const std::string& p_path, const std::string& p_contents)
 {

@@ -1,23 +1,16 @@
 // What the Ogg Vorbis track tests share: the module set up over core and
 // sample, tone tracks, a direct vorbisenc encoder for layouts our tracks
-// cannot hold, an Ogg page reader and the outside tools run without a shell.
+// cannot hold and an Ogg page reader.
 #ifndef TEST_OGG_VORBIS_SUPPORT_H
 #define TEST_OGG_VORBIS_SUPPORT_H
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <ftw.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -28,11 +21,10 @@
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/audio/vek_i_audio_track.h"
 #include "vek_common/containers/vek_array.h"
+#include "vek_common/os/vek_test_outside_tools.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_lib_oggVorbis/vek_lib_oggVorbis_initialize.h"
 #include "vek_sample/track/test_audio_track_support.h"
-
-extern char** environ;
 
 namespace vek_test {
 
@@ -119,21 +111,6 @@ inline double snrDb(const std::vector<int16_t>& p_expected, const std::vector<in
         noise += difference * difference;
     }
     return noise == 0.0 ? 200.0 : 10.0 * std::log10(signal / noise);
-}
-
-inline vek::Array<unsigned char> toArray(const std::vector<uint8_t>& p_bytes)
-{
-    vek::Array<unsigned char> array;
-    if (!p_bytes.empty()) {
-        array.pushBack(p_bytes.data(), p_bytes.size());
-    }
-    return array;
-}
-
-inline std::vector<uint8_t> toVector(const vek::Array<unsigned char>& p_array)
-{
-    return p_array.m_size == 0 ? std::vector<uint8_t>()
-                               : std::vector<uint8_t>(p_array.m_data, p_array.m_data + p_array.m_size);
 }
 
 // Ogg Vorbis bytes straight from libvorbis: p_frames frames of silence-free
@@ -316,103 +293,6 @@ inline long expectedNominalBitrate(uint32_t p_channels, uint32_t p_rate, float p
     }
     vorbis_info_clear(&info);
     return nominal;
-}
-
-// A directory under /tmp, removed with its contents at the end.
-class TemporaryDirectory {
-public:
-    TemporaryDirectory()
-    {
-        char pattern[] = "/tmp/vek_ogg_tracks_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        m_path = made != nullptr ? made : "/nonexistent";
-    }
-    ~TemporaryDirectory() { nftw(m_path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS); }
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-
-    std::string file(const std::string& p_name) const { return m_path + "/" + p_name; }
-
-    // The number of entries in the directory.
-    int entryCount() const
-    {
-        s_count = 0;
-        nftw(m_path.c_str(), countEntry, 16, FTW_PHYS);
-        return s_count;
-    }
-
-private:
-    static int removeEntry(const char* p_path, const struct stat*, int, struct FTW*)
-    {
-        std::remove(p_path);
-        return 0;
-    }
-    static int countEntry(const char*, const struct stat*, int, struct FTW* p_ftw)
-    {
-        s_count += p_ftw->level == 1 ? 1 : 0;
-        return 0;
-    }
-
-    static inline int s_count = 0;
-    std::string m_path;
-};
-
-inline std::vector<uint8_t> readFile(const std::string& p_path)
-{
-    std::ifstream stream(p_path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-}
-
-inline void writeFile(const std::string& p_path, const std::vector<uint8_t>& p_bytes)
-{
-    std::ofstream stream(p_path, std::ios::binary);
-    stream.write(reinterpret_cast<const char*>(p_bytes.data()), std::streamsize(p_bytes.size()));
-}
-
-inline bool toolExists(const char* p_path)
-{
-    return access(p_path, X_OK) == 0;
-}
-
-struct ToolResult {
-    bool m_ran;
-    int m_status;
-    // Standard output and error together.
-    std::string m_output;
-};
-
-// Runs the program (an absolute path) with the arguments, its output
-// collected in a file of p_directory.
-inline ToolResult runTool(const std::vector<std::string>& p_arguments, const TemporaryDirectory& p_directory)
-{
-    ToolResult result = {false, -1, std::string()};
-    std::vector<char*> argv;
-    for (const std::string& argument : p_arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    const std::string outputPath = p_directory.file("tool_output.txt");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t child = 0;
-    const int started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0) {
-        return result;
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-    }
-    result.m_ran = true;
-    result.m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    const std::vector<uint8_t> output = readFile(outputPath);
-    result.m_output.assign(output.begin(), output.end());
-    std::remove(outputPath.c_str());
-    return result;
 }
 
 }  // namespace vek_test

@@ -285,11 +285,11 @@ TEST(OggVorbisTrackSave, FileIsReplacedOnlyBySuccess)
     EXPECT_EQ(0, oggVorbisSaveAudioTrackToFile(bad.get(), String(path.c_str()), String("ogg"), nullptr));
     EXPECT_TRUE(setup.logged("Unable to save audio track to file: " + path)) << setup.logText();
     EXPECT_EQ(old, readFile(path));
-    EXPECT_EQ(1, directory.entryCount());
+    EXPECT_EQ(1u, directory.entries().size());
 
     HeldTrack good(newToneTrack(800, 8000, kStereo));
     EXPECT_EQ(1, oggVorbisSaveAudioTrackToFile(good.get(), String(path.c_str()), String(""), nullptr));
-    EXPECT_EQ(1, directory.entryCount());
+    EXPECT_EQ(1u, directory.entries().size());
     HeldTrack read(loadBytes(readFile(path)));
     ASSERT_NE(nullptr, read.get());
     EXPECT_GE(snrDb(trackSamples(good.get()), trackSamples(read.get())), 20.0);
@@ -346,7 +346,7 @@ TEST(OggVorbisTrackSave, CallbacksRefuseWhatTheyCannotSave)
     const String path(directory.file("x.ogg").c_str());
     EXPECT_EQ(0, oggVorbisSaveAudioTrackToFile(info, path, String("ogg"), nullptr));
     EXPECT_EQ(0, oggVorbisSaveAudioTrackToFile(empty.get(), path, String("ogg"), nullptr));
-    EXPECT_EQ(0, directory.entryCount());
+    EXPECT_EQ(0u, directory.entries().size());
     info->release();
 }
 

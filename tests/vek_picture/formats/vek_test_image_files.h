@@ -1,18 +1,10 @@
 // Helpers of the image format tests: images with a known pattern, the
-// registry's four calls for the Image class, a temporary directory and the
-// outside tools (ImageMagick, qoiconv) run without a shell.
+// registry's four calls for the Image class and the paths of the outside
+// tools (ImageMagick, qoiconv).
 #ifndef VEK_TEST_IMAGE_FILES_H
 #define VEK_TEST_IMAGE_FILES_H
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <ftw.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -24,113 +16,15 @@
 
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/guids/vek_class_guids_picture.h"
+#include "vek_common/os/vek_test_outside_tools.h"
 #include "vek_common/picture/vek_i_image.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
 #include "vek_common/text/vek_string.h"
-
-extern char** environ;
 
 namespace vek_test {
 
 inline const char* const kConvert = "/usr/bin/convert";
 inline const char* const kQoiconv = "/usr/bin/qoiconv";
-
-inline bool toolExists(const char* p_path) { return access(p_path, X_OK) == 0; }
-
-// Runs the program with the arguments; true when it exits with status 0.
-inline bool runTool(const std::vector<std::string>& p_arguments)
-{
-    std::vector<char*> argv;
-    for (const std::string& argument : p_arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0) {
-        return false;
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// A directory under /tmp, removed with its contents at the end.
-class TemporaryDirectory {
-public:
-    TemporaryDirectory()
-    {
-        char pattern[] = "/tmp/vek_image_files_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        m_path = made != nullptr ? made : "/nonexistent";
-    }
-    ~TemporaryDirectory() { nftw(m_path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS); }
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-
-    std::string file(const std::string& p_name) const { return m_path + "/" + p_name; }
-    const std::string& path() const { return m_path; }
-
-    // The names in the directory.
-    std::vector<std::string> entries() const
-    {
-        std::vector<std::string> names;
-        s_names = &names;
-        nftw(m_path.c_str(), listEntry, 16, FTW_PHYS);
-        s_names = nullptr;
-        return names;
-    }
-
-private:
-    static int removeEntry(const char* p_path, const struct stat*, int, struct FTW*)
-    {
-        std::remove(p_path);
-        return 0;
-    }
-    static int listEntry(const char* p_path, const struct stat*, int, struct FTW* p_ftw)
-    {
-        if (p_ftw->level == 1) {
-            s_names->push_back(p_path + p_ftw->base);
-        }
-        return 0;
-    }
-
-    static inline std::vector<std::string>* s_names = nullptr;
-    std::string m_path;
-};
-
-inline std::vector<uint8_t> readFile(const std::string& p_path)
-{
-    std::ifstream stream(p_path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-}
-
-inline void writeFile(const std::string& p_path, const std::vector<uint8_t>& p_bytes)
-{
-    std::ofstream stream(p_path, std::ios::binary);
-    stream.write(reinterpret_cast<const char*>(p_bytes.data()), std::streamsize(p_bytes.size()));
-}
-
-inline vek::Array<unsigned char> toArray(const std::vector<uint8_t>& p_bytes)
-{
-    vek::Array<unsigned char> array;
-    if (!p_bytes.empty()) {
-        array.pushBack(p_bytes.data(), p_bytes.size());
-    }
-    return array;
-}
-
-inline std::vector<uint8_t> toVector(const vek::Array<unsigned char>& p_array)
-{
-    return p_array.m_size == 0 ? std::vector<uint8_t>()
-                               : std::vector<uint8_t>(p_array.m_data, p_array.m_data + p_array.m_size);
-}
 
 // A picture whose bytes differ from pixel to pixel and row to row, smooth
 // (without wrapping) up to 16 x 8 pixels of 4 bytes.

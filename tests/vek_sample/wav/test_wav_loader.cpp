@@ -3,25 +3,15 @@
 // or the frames the file holds.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <ftw.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "vek_common/os/vek_test_outside_tools.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
 #include "vek_sample/track/test_audio_track_support.h"
 #include "vek_sample/wav/vek_wav_loader.h"
-
-extern char** environ;
 
 namespace test_wav_loader {
 
@@ -29,68 +19,6 @@ using namespace vek;
 using namespace vek_test;
 
 const char* const kSox = "/usr/bin/sox";
-
-// Runs the program with the arguments, without a shell; true when it exits
-// with status 0.
-bool runTool(const std::vector<std::string>& p_arguments)
-{
-    std::vector<char*> argv;
-    for (const std::string& argument : p_arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0) {
-        return false;
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// A directory under /tmp, removed with its contents at the end.
-class TemporaryDirectory {
-public:
-    TemporaryDirectory()
-    {
-        char pattern[] = "/tmp/vek_wav_loader_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        m_path = made != nullptr ? made : "/nonexistent";
-    }
-    ~TemporaryDirectory() { nftw(m_path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS); }
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-
-    std::string file(const std::string& p_name) const { return m_path + "/" + p_name; }
-
-private:
-    static int removeEntry(const char* p_path, const struct stat*, int, struct FTW*)
-    {
-        std::remove(p_path);
-        return 0;
-    }
-
-    std::string m_path;
-};
-
-std::vector<uint8_t> readFile(const std::string& p_path)
-{
-    std::ifstream stream(p_path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const std::string& p_path, const std::vector<uint8_t>& p_bytes)
-{
-    std::ofstream stream(p_path, std::ios::binary);
-    stream.write(reinterpret_cast<const char*>(p_bytes.data()), std::streamsize(p_bytes.size()));
-}
 
 IAudioTrack* asTrack(IObject* p_object)
 {
@@ -136,7 +64,7 @@ const Layout kLayouts[] = {
 
 TEST(WavLoaderTest, SoxFilesLoadEqualToSoxsDecode)
 {
-    if (access(kSox, X_OK) != 0) {
+    if (!toolExists(kSox)) {
         GTEST_SKIP() << "sox is not installed (scripts/install_dependencies.sh installs it)";
     }
     SampleSetup setup;
