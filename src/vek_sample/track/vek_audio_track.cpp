@@ -25,32 +25,6 @@ VEK_DEFINE_CLASS_LIFETIME(AudioTrack, WObject, AudioTrackPart, AudioTrackReserve
                           VEK_AUDIO_TRACK_CLASS_GUID, WObject::initObjectInterface())
 VEK_DEFINE_CLASS_CLEARING_AND_COPYING(AudioTrack, WObject)
 
-namespace {
-
-// The channels a track of the model interleaves; 0 for NONE, ATMOS and any
-// other value.
-uint8_t channelsOfModel(AudioModelEnum p_model)
-{
-    switch (p_model) {
-        case VEK_AUDIO_MODEL_MONO:
-            return 1;
-        case VEK_AUDIO_MODEL_STEREO:
-            return 2;
-        case VEK_AUDIO_MODEL_QUADRAPHONIC:
-            return 4;
-        case VEK_AUDIO_MODEL_SURROUND_5_1:
-            return 6;
-        case VEK_AUDIO_MODEL_SURROUND_6_1:
-            return 7;
-        case VEK_AUDIO_MODEL_SURROUND_7_1:
-            return 8;
-        default:
-            return 0;
-    }
-}
-
-}  // namespace
-
 void AudioTrack::init_Backwards()
 {
     m_numOfChannels = 1;
@@ -107,7 +81,7 @@ bool_t AudioTrack::layOut(uint64_t p_numOfSamples, uint32_t p_samplesPerSec, Aud
                      static_cast<int>(p_format));
         return 0;
     }
-    const uint8_t channels = channelsOfModel(p_model);
+    const uint8_t channels = vek_getAudioTrackChannels(p_model);
     if (channels == 0) {
         VEK_LOG_WARN("Unsupported audio model:%s", vek_getAudioModelDisplayName(p_model));
         return 0;
@@ -136,7 +110,7 @@ void AudioTrack::init(uint64_t p_numOfSamples, uint32_t p_samplesPerSec, AudioFo
                       AudioModelEnum p_model, AudioOrderEnum p_order)
 {
     const uint32_t width = vek_getAudioSampleWidth(p_format);
-    const uint8_t channels = channelsOfModel(p_model);
+    const uint8_t channels = vek_getAudioTrackChannels(p_model);
     uint64_t size = 0;
     if (width != 0 && channels != 0 && !vek_getAudioByteCount(p_numOfSamples, channels, width, size)) {
         VEK_LOG_WARN("Unable to init: %llu samples of %u channels of %u bytes do not fit in memory",

@@ -48,6 +48,9 @@ private:
     // read back through the info's format.
     bool_t writeNativeData(ISerializer* p_serializer, INativeFormatInfo* p_info, Array<uint8_t>& p_bytes);
     bool_t readNativeData(IDeserializer* p_deserializer, INativeFormatInfo* p_info, const Array<uint8_t>& p_bytes);
+    // The stored layout with zero samples, its bytes beyond p_importedBytes
+    // taken from the load's budget; false (logged) when they are refused.
+    bool_t layOutForRead(uint64_t p_importedBytes);
     bool_t resampleInto(uint64_t p_frames, uint32_t p_rate, Array<uint8_t>& p_buffer) const;
     bool_t reorderInto(IAudioTrack* p_dstTrack) const;
 

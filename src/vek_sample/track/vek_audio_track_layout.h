@@ -12,6 +12,28 @@
 
 namespace vek {
 
+// The channels a track of the model interleaves; 0 for NONE, ATMOS and any
+// other value.
+inline uint8_t vek_getAudioTrackChannels(AudioModelEnum p_model)
+{
+    switch (p_model) {
+        case VEK_AUDIO_MODEL_MONO:
+            return 1;
+        case VEK_AUDIO_MODEL_STEREO:
+            return 2;
+        case VEK_AUDIO_MODEL_QUADRAPHONIC:
+            return 4;
+        case VEK_AUDIO_MODEL_SURROUND_5_1:
+            return 6;
+        case VEK_AUDIO_MODEL_SURROUND_6_1:
+            return 7;
+        case VEK_AUDIO_MODEL_SURROUND_7_1:
+            return 8;
+        default:
+            return 0;
+    }
+}
+
 // Bytes per sample of the formats 1 to 11, 0 for any other value.
 inline uint32_t vek_getAudioSampleWidth(AudioFormatEnum p_format)
 {

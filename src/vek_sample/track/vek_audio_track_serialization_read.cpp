@@ -7,8 +7,10 @@
 #include "vek_common/serialization/vek_data_callbacks.h"
 #include "vek_common/serialization/vek_deferred_file_paths.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
+#include "vek_common/serialization/vek_load_budget.h"
 #include "vek_common/serialization/vek_object_serialization_helpers.h"
 #include "vek_sample/track/vek_audio_track.h"
+#include "vek_sample/track/vek_audio_track_layout.h"
 #include "vek_sample/track/vek_audio_track_stored_form.h"
 
 #include <cstring>
@@ -161,9 +163,7 @@ bool_t AudioTrack::readNativeData(IDeserializer* p_deserializer, INativeFormatIn
             VEK_LOG_WARN("Unsupported native format access type: %d for audio track",
                          static_cast<int>(p_info->getAccessType()));
             // The layout read, with samples of zero.
-            if (layOut(m_numOfSamples, m_samplesPerSec, m_format, m_model, m_order) && m_data.m_size != 0) {
-                std::memset(m_data.m_data, 0, m_data.m_size);
-            }
+            layOutForRead(0);
             return 1;
     }
     if (imported == nullptr) {
@@ -171,14 +171,33 @@ bool_t AudioTrack::readNativeData(IDeserializer* p_deserializer, INativeFormatIn
     }
     // The layout read, filled from the imported track; the info and the base
     // object read stay.
-    if (layOut(m_numOfSamples, m_samplesPerSec, m_format, m_model, m_order)) {
-        if (m_data.m_size != 0) {
-            std::memset(m_data.m_data, 0, m_data.m_size);
-        }
+    if (layOutForRead(imported->getDataSize())) {
         IAudioTrack* self = dynamic_cast<IAudioTrack*>(getTopLevelInterface());
         imported->convert(self != nullptr ? self : this);
     }
     imported->release();
+    return 1;
+}
+
+// The stored members name the layout; only the imported samples came from
+// the input, so what goes beyond them is paid for like decompressed bytes.
+bool_t AudioTrack::layOutForRead(uint64_t p_importedBytes)
+{
+    uint64_t size = 0;
+    const uint32_t width = vek_getAudioSampleWidth(m_format);
+    if (width != 0 && vek_getAudioByteCount(m_numOfSamples, vek_getAudioTrackChannels(m_model), width, size) &&
+        size > p_importedBytes) {
+        LoadBudget budget;
+        if (!budget.takeDecompressed(size - p_importedBytes, "audio track layout")) {
+            return 0;
+        }
+    }
+    if (!layOut(m_numOfSamples, m_samplesPerSec, m_format, m_model, m_order)) {
+        return 0;
+    }
+    if (m_data.m_size != 0) {
+        std::memset(m_data.m_data, 0, m_data.m_size);
+    }
     return 1;
 }
 

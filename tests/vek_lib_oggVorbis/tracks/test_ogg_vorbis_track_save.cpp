@@ -402,4 +402,47 @@ INSTANTIATE_TEST_SUITE_P(Encodings, OggNativeDataRoundTrip,
                          ::testing::Combine(::testing::Values("raw", "vbf", "xml", "json"),
                                             ::testing::Values(false, true)));
 
+// The stored sample count lays the track out before the imported samples
+// fill it: a count beyond what the input can pay for is refused, a modest
+// one is zero after the imported frames.
+TEST(OggNativeData, StoredSampleCountIsPaidForByTheInput)
+{
+    OggSetup setup;
+    HeldTrack track(newToneTrack(2205, 22050, kStereo));
+    INativeFormatInfo* info = vek_createObject<INativeFormatInfo>();
+    ASSERT_NE(nullptr, info);
+    info->setFormatName(String("ogg"));
+    info->setAccessType(VEK_NATIVE_FORMAT_ACCESS_DATA);
+    track->setDataFormatInfo(info);
+    info->release();
+    Array<unsigned char> bytes;
+    ASSERT_EQ(1, vek_saveToData(track.get(), bytes, String("json"), 0, String("/tmp/"))) << setup.logText();
+    const std::string text(reinterpret_cast<const char*>(bytes.m_data), bytes.m_size);
+    const std::string field = "\"numOfSamples\"";
+    const size_t at = text.find(field);
+    ASSERT_NE(std::string::npos, at);
+    const size_t value = text.find("2205", at);
+    ASSERT_NE(std::string::npos, value);
+    struct Case {
+        const char* m_count;
+        bool m_loads;
+    };
+    for (const Case& item : {Case{"1125899906842624", false}, Case{"4410", true}}) {
+        const std::string patched = text.substr(0, value) + item.m_count + text.substr(value + 4);
+        IObject* object = vek_loadFromData(toArray(std::vector<uint8_t>(patched.begin(), patched.end())),
+                                           String("json"), String("/tmp/"));
+        HeldTrack read(dynamic_cast<IAudioTrack*>(object));
+        EXPECT_EQ(item.m_loads, read.get() != nullptr) << item.m_count << setup.logText();
+        if (read.get() != nullptr) {
+            ASSERT_EQ(4410u, read->getNumOfSamples());
+            const std::vector<int16_t> samples = trackSamples(read.get());
+            ASSERT_EQ(4410u * 2, samples.size());
+            for (size_t index = 2205 * 2; index < samples.size(); ++index) {
+                ASSERT_EQ(0, samples[index]) << index;
+            }
+        }
+    }
+    EXPECT_TRUE(setup.logged("audio track layout")) << setup.logText();
+}
+
 }  // namespace test_ogg_vorbis_track_save
