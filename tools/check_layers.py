@@ -15,9 +15,9 @@ import sys
 
 # Start-up order, bottom to top; modules of one rank may not include each other.
 MODULES = [
-    ["common"], ["core"], ["geometry"], ["picture", "sample"], ["system"], ["project"], ["engine"],
+    ["common"], ["core"], ["geometry", "language"], ["picture", "sample"], ["system"], ["project"], ["engine"],
     ["graphics"], ["physics"], ["audio"],
-    ["lib_oggVorbis", "lib_openAL", "lib_openGL", "lib_vulkan", "lib_shaderc"], ["language"],
+    ["lib_oggVorbis", "lib_openAL", "lib_openGL", "lib_vulkan", "lib_shaderc"],
 ]
 
 # Areas of each module, bottom to top. The files directly in the module folder
@@ -35,6 +35,7 @@ AREAS = {
     "system": [["fonts"], ["display"], ["x11", "wayland"]],
     "sample": [["track"], ["wav", "packed"], ["codecs"]],
     "lib_oggVorbis": [["tracks"], ["codecs"]],
+    "project": [["scenes"]],
     "language": [["object", "syntax"], ["programs", "writers"], ["parsers"], ["compilers", "executors"], ["ansi_c"]],
 }
 
