@@ -27,7 +27,6 @@ TEST(ResourceInterfacesTest, ClassGUIDs)
 TEST(ResourceFactoriesTest, GiveNullAndNameWhatTheyWereAskedFor)
 {
     expectUnfilledFactories({
-        {"IResourcesCategory", 113, "ResourcesCategory", &createThroughFactory<IResourcesCategory>},
         {"IResourcesPack", 114, "ResourcesPack", &createThroughFactory<IResourcesPack>},
     });
 }
@@ -35,8 +34,6 @@ TEST(ResourceFactoriesTest, GiveNullAndNameWhatTheyWereAskedFor)
 TEST(ResourceWrappersDeathTest, CannotAttachAndRefuseANullSource)
 {
     expectUnattachableWrappers({
-        {"WResourcesCategory", "interfaceResourcesCategory", 113, "ResourcesCategory",
-         &attachWrapper<WResourcesCategory>, &copyWrapperFromNull<WResourcesCategory>},
         {"WResourcesPack", "interfaceResourcesPack", 114, "ResourcesPack", &attachWrapper<WResourcesPack>,
          &copyWrapperFromNull<WResourcesPack>},
     });
