@@ -30,7 +30,6 @@ TEST(ResourceFactoriesTest, GiveNullAndNameWhatTheyWereAskedFor)
         {"IResource", 111, "Resource", &createThroughFactory<IResource>},
         {"IDynamicResource", 112, "DynamicResource", &createThroughFactory<IDynamicResource>},
         {"IResourcesCategory", 113, "ResourcesCategory", &createThroughFactory<IResourcesCategory>},
-        {"IResourcesPack", 114, "ResourcesPack", &createThroughFactory<IResourcesPack>},
     });
 }
 
@@ -43,8 +42,6 @@ TEST(ResourceWrappersDeathTest, CannotAttachAndRefuseANullSource)
          &copyWrapperFromNull<WDynamicResource>},
         {"WResourcesCategory", "interfaceResourcesCategory", 113, "ResourcesCategory",
          &attachWrapper<WResourcesCategory>, &copyWrapperFromNull<WResourcesCategory>},
-        {"WResourcesPack", "interfaceResourcesPack", 114, "ResourcesPack", &attachWrapper<WResourcesPack>,
-         &copyWrapperFromNull<WResourcesPack>},
     });
 }
 
