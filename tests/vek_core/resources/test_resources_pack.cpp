@@ -90,9 +90,10 @@ void expectSamplePack(IResourcesPack* p_pack)
     IDynamicResource* holder = dynamic_cast<IDynamicResource*>(dynamic->findResource(0, guidOf(0x21)));
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(holder->getResourceGUID(), guidOf(0x22));
-    EXPECT_EQ(holder->getResource(0), nullptr);
+    EXPECT_EQ(Owned<IResource>(holder->getResource()).get(), nullptr);
     ASSERT_EQ(holder->unpackResourceFromPackedData(), 1);
-    TestTexture* wood = dynamic_cast<TestTexture*>(holder->getResource(0));
+    Owned<IResource> content(holder->getResource());
+    TestTexture* wood = dynamic_cast<TestTexture*>(content.get());
     ASSERT_NE(wood, nullptr);
     EXPECT_EQ(wood->m_width, 16u);
 
