@@ -24,29 +24,45 @@ using namespace vek_test;
 
 namespace {
 
+// The container takes a reference of its own; the creator's goes.
+IResourcesCategory* putCategory(IResourcesPack* p_pack, const char* p_name)
+{
+    IResourcesCategory* category = newCategory(p_name);
+    EXPECT_EQ(p_pack->insertCategory(category), 1);
+    category->release();
+    return category;
+}
+
+IResource* putResource(IResourcesCategory* p_category, IResource* p_resource)
+{
+    EXPECT_EQ(p_category->pushBackResource(p_resource), 1);
+    p_resource->release();
+    return p_resource;
+}
+
 // Plain and dynamic resources (the fuzz target registers no test classes),
 // thumbnails in a cycle and to a missing texture, an empty category and a
 // digest table.
 IResourcesPack* newSeedPack()
 {
     IResourcesPack* pack = vek_createObject<IResourcesPack>();
-    IResourcesCategory* textures = addCategory(pack, "Textures");
-    IResource* brick = addResource(textures, newResource("brick", guidOf(0x11)));
-    IResource* stone = addResource(textures, newResource("stone", guidOf(0x12)));
+    IResourcesCategory* textures = putCategory(pack, "Textures");
+    IResource* brick = putResource(textures, newResource("brick", guidOf(0x11)));
+    IResource* stone = putResource(textures, newResource("stone", guidOf(0x12)));
     addThumbnail(brick, "small", guidOf(0x12));
     addThumbnail(stone, "back", guidOf(0x11));
     addThumbnail(stone, "missing", guidOf(0x13));
     stone->setReadme(String("grey\nand rough"));
 
-    IResourcesCategory* dynamic = addCategory(pack, "Dynamic");
+    IResourcesCategory* dynamic = putCategory(pack, "Dynamic");
     IDynamicResource* holder = vek_createObject<IDynamicResource>();
     IResource* wood = newResource("wood", guidOf(0x22));
     addThumbnail(wood, "grain", guidOf(0x11));
     holder->setResource(wood);
     wood->release();
     EXPECT_EQ(holder->packResourceToPackedData(), 1);
-    addResource(dynamic, holder);
-    addCategory(pack, "Empty");
+    putResource(dynamic, holder);
+    putCategory(pack, "Empty");
 
     GUIDToDigestMap digests;
     digests.insert(guidOf(0x11), GUIDDigestPair(String("brick"), guidOf(0x11), guidOf(0x71)));
