@@ -255,6 +255,13 @@ TEST(ResourcesCategoryTest, CategoriesComeBackInEveryEncoding)
     ASSERT_TRUE(category->pushBackResource(dynamic.get()));
     Owned<IResourcesCategory> empty(vek_createObject<IResourcesCategory>());
     empty->setName(String("Empty"));
+    // The name is an attribute, the resources an element.
+    const std::string xml = savedText(category.get(), "xml");
+    const size_t open = xml.find("<fileObject");
+    ASSERT_NE(open, std::string::npos);
+    const size_t close = xml.find('>', open);
+    EXPECT_NE(xml.substr(open, close - open).find("name=\"Textures\""), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<resources", close), std::string::npos) << xml;
     for (const char* format : kEncodings) {
         SCOPED_TRACE(format);
         Owned<IObject> loaded(roundTrip(category.get(), format));
