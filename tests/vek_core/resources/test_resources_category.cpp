@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/resources/vek_i_dynamic_resource.h"
 #include "vek_common/resources/vek_i_resources_category.h"
+#include "vek_core/resources/vek_dynamic_resource.h"
+#include "vek_core/resources/vek_resources_category.h"
 #include "vek_core/resources/vek_test_resources.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_common/base/vek_test_log_capture.h"
@@ -312,6 +316,40 @@ TEST(ResourcesCategoryTest, ReadingKeepsResourcesOnceEach)
         ASSERT_NE(kept, nullptr);
         EXPECT_STREQ(kept->getName().getData(), "first");
         EXPECT_TRUE(capture.contains("is no resource, dropped"));
+    }
+}
+
+}  // namespace test_resources_category
+
+namespace test_resources_category {
+
+// Violated preconditions end the process with status 1.
+TEST(ResourcesCategoryDeathTest, BrokenPreconditionsEndTheProcess)
+{
+    struct Case {
+        const char* m_condition;
+        void (*m_run)();
+    } cases[] = {
+        {"assert\\(p_resource != NULL\\)",
+         [] {
+             CoreSetup setup(true, false);
+             IResourcesCategory* category = vek_createObject<IResourcesCategory>();
+             category->pushBackResource(nullptr);
+         }},
+        {"assert\\(p_src != NULL\\)", [] { ResourcesCategory().copy_Backwards(nullptr); }},
+        {"assert\\(p_src != NULL\\)", [] { DynamicResource().copy_Backwards(nullptr); }},
+        {"assert\\(p_src != NULL\\)", [] { Resource().copy_Backwards(nullptr); }},
+        {"assert\\(m_object != NULL\\)", [] { ResourceCoreReserved reserved(nullptr); }},
+        {"assert\\(m_object != NULL\\)", [] { DynamicResourceCoreReserved reserved(nullptr); }},
+        {"assert\\(m_object != NULL\\)", [] { ResourcesCategoryCoreReserved reserved(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EXIT(
+            {
+                dup2(2, 1);
+                c.m_run();
+            },
+            testing::ExitedWithCode(1), c.m_condition);
     }
 }
 
