@@ -466,6 +466,32 @@ TEST(ResourcesPackCorruptionTest, DeferredPathsOutsideTheBaseAreRefused)
     expectRefused(loaded(raw, "raw"), guidOf(4));
 }
 
+// An object of another class among the resources of a category is dropped
+// with a warning; the rest of the pack stays.
+TEST(ResourcesPackCorruptionTest, ANonResourceAmongTheResourcesIsDropped)
+{
+    CoreSetup setup(true);
+    Owned<IResourcesPack> pack(vek_createObject<IResourcesPack>());
+    IResourcesCategory* category = addCategory(pack.get(), "Textures");
+    addResource(category, newResource("first", guidOf(6)));
+    addResource(category, newResource("second", guidOf(7)));
+    std::string xml = textOf(saved(pack.get(), "xml"));
+    const std::string resourceClass = std::string("className=\"Resource\" classGUID=\"") +
+                                      vek_convertGUIDToString(IResource::getClassGUIDStatic()).getData() + "\"";
+    const std::string objectClass = std::string("className=\"Object\" classGUID=\"") +
+                                    vek_convertGUIDToString(IObject::getClassGUIDStatic()).getData() + "\"";
+    ASSERT_TRUE(replaceText(xml, resourceClass, objectClass)) << xml;
+    LogCapture capture;
+    Owned<IObject> back(loaded(bytesOf(xml), "xml"));
+    IResourcesPack* read = dynamic_cast<IResourcesPack*>(back.get());
+    ASSERT_NE(read, nullptr);
+    IResourcesCategory* textures = read->findCategory(0, String("Textures"));
+    ASSERT_NE(textures, nullptr);
+    EXPECT_EQ(resourceCount(textures), 1u);
+    EXPECT_NE(textures->findResource(0, guidOf(7)), nullptr);
+    EXPECT_FALSE(loggedLines().empty());
+}
+
 // Saving goes through one temporary file: when a deferred resource cannot
 // be written the previous pack file stays as it was.
 TEST(ResourcesPackSaveTest, AFailedDeferredSaveKeepsThePreviousFile)
