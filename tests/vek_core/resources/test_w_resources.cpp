@@ -7,9 +7,9 @@
 #include "vek_common/resources/vek_w_resource.h"
 #include "vek_common/resources/vek_w_resources_category.h"
 #include "vek_common/resources/vek_w_resources_pack.h"
-#include "vek_core/object/vek_test_unfilled_slots.h"
+#include "vek_core/vek_test_core_setup.h"
 
-// The core module has no resource classes yet: what holds without them.
+// The class GUIDs of the resource interfaces.
 namespace test_w_resources {
 
 using namespace vek;
@@ -22,30 +22,6 @@ TEST(ResourceInterfacesTest, ClassGUIDs)
     EXPECT_EQ(vek_convertGUIDToString(IResourcesCategory::getClassGUIDStatic()),
               "99fb8de3-288b-4ac7-8461-eeb287195b27");
     EXPECT_EQ(vek_convertGUIDToString(IResourcesPack::getClassGUIDStatic()), "00153802-13ce-4a53-9a05-a37966d7d47b");
-}
-
-TEST(ResourceFactoriesTest, GiveNullAndNameWhatTheyWereAskedFor)
-{
-    expectUnfilledFactories({
-        {"IResource", 111, "Resource", &createThroughFactory<IResource>},
-        {"IDynamicResource", 112, "DynamicResource", &createThroughFactory<IDynamicResource>},
-        {"IResourcesCategory", 113, "ResourcesCategory", &createThroughFactory<IResourcesCategory>},
-        {"IResourcesPack", 114, "ResourcesPack", &createThroughFactory<IResourcesPack>},
-    });
-}
-
-TEST(ResourceWrappersDeathTest, CannotAttachAndRefuseANullSource)
-{
-    expectUnattachableWrappers({
-        {"WResource", "interfaceResource", 111, "Resource", &attachWrapper<WResource>,
-         &copyWrapperFromNull<WResource>},
-        {"WDynamicResource", "interfaceDynamicResource", 112, "DynamicResource", &attachWrapper<WDynamicResource>,
-         &copyWrapperFromNull<WDynamicResource>},
-        {"WResourcesCategory", "interfaceResourcesCategory", 113, "ResourcesCategory",
-         &attachWrapper<WResourcesCategory>, &copyWrapperFromNull<WResourcesCategory>},
-        {"WResourcesPack", "interfaceResourcesPack", 114, "ResourcesPack", &attachWrapper<WResourcesPack>,
-         &copyWrapperFromNull<WResourcesPack>},
-    });
 }
 
 }  // namespace test_w_resources
