@@ -21,9 +21,9 @@
     X(Array<unsigned char>&, getMutablePackedData, (), (), )                        \
     /* Empties the bytes, then copies the given ones. */                            \
     X(void, setPackedData, (const Array<unsigned char>& p_data), (p_data), )        \
-    /* The content, or null; with p_addReference 1 the caller receives a            \
-       reference of its own. */                                                     \
-    X(IResource*, getResource, (bool_t p_addReference), (p_addReference), )         \
+    /* The content, or null; the caller always receives a reference of its          \
+       own. */                                                                      \
+    X(IResource*, getResource, (), (), )                                            \
     /* Holds a reference to the new content (null: none) and gives up the           \
        previous one; the descriptive members and the resource GUID are taken        \
        from the new content. */                                                     \

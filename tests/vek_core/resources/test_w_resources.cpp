@@ -9,7 +9,7 @@
 #include "vek_common/resources/vek_w_resources_pack.h"
 #include "vek_core/object/vek_test_unfilled_slots.h"
 
-// The core module has no resource classes yet: what holds without them.
+// The resource classes the core module does not have yet: what holds without them.
 namespace test_w_resources {
 
 using namespace vek;
@@ -27,24 +27,15 @@ TEST(ResourceInterfacesTest, ClassGUIDs)
 TEST(ResourceFactoriesTest, GiveNullAndNameWhatTheyWereAskedFor)
 {
     expectUnfilledFactories({
-        {"IResource", 111, "Resource", &createThroughFactory<IResource>},
-        {"IDynamicResource", 112, "DynamicResource", &createThroughFactory<IDynamicResource>},
         {"IResourcesCategory", 113, "ResourcesCategory", &createThroughFactory<IResourcesCategory>},
-        {"IResourcesPack", 114, "ResourcesPack", &createThroughFactory<IResourcesPack>},
     });
 }
 
 TEST(ResourceWrappersDeathTest, CannotAttachAndRefuseANullSource)
 {
     expectUnattachableWrappers({
-        {"WResource", "interfaceResource", 111, "Resource", &attachWrapper<WResource>,
-         &copyWrapperFromNull<WResource>},
-        {"WDynamicResource", "interfaceDynamicResource", 112, "DynamicResource", &attachWrapper<WDynamicResource>,
-         &copyWrapperFromNull<WDynamicResource>},
         {"WResourcesCategory", "interfaceResourcesCategory", 113, "ResourcesCategory",
          &attachWrapper<WResourcesCategory>, &copyWrapperFromNull<WResourcesCategory>},
-        {"WResourcesPack", "interfaceResourcesPack", 114, "ResourcesPack", &attachWrapper<WResourcesPack>,
-         &copyWrapperFromNull<WResourcesPack>},
     });
 }
 
