@@ -1,6 +1,10 @@
 #include "vek_project/vek_project_factory_table.h"
 
 #include "vek_common/object/vek_registries.h"
+#include "vek_project/scenes/vek_scene.h"
+#include "vek_project/scenes/vek_scene_environment_part.h"
+#include "vek_project/scenes/vek_scene_level.h"
+#include "vek_project/scenes/vek_scene_stage.h"
 
 namespace vek {
 
@@ -63,10 +67,10 @@ const ProjectClassRow kProjectClasses[] = {
     VEK_PROJECT_NO_CLASS,  // 34 MultiAspectElement3D<float>
     VEK_PROJECT_NO_CLASS,  // 35 MultiAspectElement3D<double>
     VEK_PROJECT_NO_CLASS,  // 36 Project
-    VEK_PROJECT_NO_CLASS,  // 37 SceneLevel
-    VEK_PROJECT_NO_CLASS,  // 38 SceneEnvironmentPart
-    VEK_PROJECT_NO_CLASS,  // 39 SceneStage
-    VEK_PROJECT_NO_CLASS,  // 40 Scene
+    VEK_PROJECT_CLASS(SceneLevel, ISceneLevel),  // 37 SceneLevel
+    VEK_PROJECT_CLASS(SceneEnvironmentPart, ISceneEnvironmentPart),  // 38 SceneEnvironmentPart
+    VEK_PROJECT_CLASS(SceneStage, ISceneStage),  // 39 SceneStage
+    VEK_PROJECT_CLASS(Scene, IScene),  // 40 Scene
     VEK_PROJECT_NO_CLASS,  // 41 Canvas<float>
     VEK_PROJECT_NO_CLASS,  // 42 Canvas<double>
     VEK_PROJECT_NO_CLASS,  // 43 SceneEnvironmentPart2D<float>
