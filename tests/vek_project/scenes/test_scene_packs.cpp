@@ -7,6 +7,8 @@
 #include <type_traits>
 
 #include "vek_common/guids/vek_class_guids_core.h"
+#include "vek_common/resources/vek_i_resource.h"
+#include "vek_common/resources/vek_i_resources_category.h"
 #include "vek_common/values/vek_object_references.h"
 #include "vek_project/scenes/vek_test_scene_setup.h"
 #include "vek_test_owned.h"
@@ -54,6 +56,36 @@ std::string digestNames(const IResourcesPack* p_pack)
         text += matches ? entry->m_second.m_name.getData() : "(changed)";
     }
     return text;
+}
+
+// Puts a resource "wall" of GUID guidOf(50) into a new category "Textures"
+// of the pack; the containers take references of their own, the creator's
+// shares go.
+void addWall(IResourcesPack* p_pack)
+{
+    IResourcesCategory* category = vek_createObject<IResourcesCategory>();
+    ASSERT_NE(nullptr, category);
+    category->setName(String("Textures"));
+    ASSERT_EQ(1, p_pack->insertCategory(category));
+    category->release();
+    IResource* resource = vek_createObject<IResource>();
+    ASSERT_NE(nullptr, resource);
+    resource->setName(String("wall"));
+    HashMap<GUID_t, GUID_t> guids;
+    guids.insert(resource->getGUID(), guidOf(50));
+    resource->replaceGUIDsWhereAvailable(0, guids);
+    ASSERT_EQ(1, category->pushBackResource(resource));
+    resource->release();
+}
+
+// The wall resource of the pack, or null.
+IResource* wallOf(IResourcesPack* p_pack)
+{
+    if (p_pack == nullptr) {
+        return nullptr;
+    }
+    IResourcesCategory* category = p_pack->findCategory(0, String("Textures"));
+    return category != nullptr ? category->findResource(0, guidOf(50)) : nullptr;
 }
 
 template <class C>
@@ -190,6 +222,28 @@ TYPED_TEST(ScenePackTest, TruncatedInputWithAPackNeverCrashes)
             Owned<TypeParam> read(loadedAs<TypeParam>(bytes.substr(0, size), encoding));
         }
     }
+}
+
+TYPED_TEST(ScenePackTest, AResourceInThePackComesBackAndIsCopiedDeeply)
+{
+    Owned<TypeParam> object(new TypeParam());
+    addWall(object->getMutableEmbeddedResourcesPack(0));
+    IResource* wall = wallOf(object->getEmbeddedResourcesPack());
+    ASSERT_NE(nullptr, wall);
+    for (const char* encoding : {"raw", "vbf", "xml", "json"}) {
+        SCOPED_TRACE(encoding);
+        Owned<TypeParam> read(loadedAs<TypeParam>(savedText(object.get(), encoding), encoding));
+        ASSERT_NE(nullptr, read.get()) << this->m_setup.logText();
+        IResource* readWall = wallOf(read->getEmbeddedResourcesPack());
+        ASSERT_NE(nullptr, readWall) << savedText(object.get(), "xml");
+        EXPECT_STREQ("wall", readWall->getName().getData());
+    }
+    Owned<IObject> cloned(object->clone());
+    IResource* clonedWall = wallOf(dynamic_cast<TypeParam*>(cloned.get())->getEmbeddedResourcesPack());
+    ASSERT_NE(nullptr, clonedWall);
+    EXPECT_NE(wall, clonedWall);
+    clonedWall->setName(String("changed"));
+    EXPECT_STREQ("wall", wall->getName().getData());
 }
 
 }  // namespace test_scene_packs
