@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/guids/vek_class_guids_core.h"
@@ -13,6 +14,7 @@
 #include "vek_common/serialization/vek_file_format_header.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_project/scenes/vek_test_scene_setup.h"
+#include "vek_core/vek_test_serialization.h"
 #include "vek_test_owned.h"
 
 namespace test_scene_level {
@@ -292,6 +294,79 @@ TEST(SceneLevelDeathTest, AListThatCannotBeMadeEndsTheProcess)
             level.getMutableScenes(1);
         },
         testing::ExitedWithCode(1), "assert\\(m_scenes != NULL\\)");
+}
+
+}  // namespace test_scene_level
+
+namespace test_scene_level {
+
+// The recording serializer, noting null objects among the fields.
+class NullNotingSerializer : public RecordingSerializer {
+public:
+    explicit NullNotingSerializer(bool_t p_binary) : RecordingSerializer(p_binary) {}
+
+    bool_t writeNullSingleObject() override
+    {
+        m_fields.push_back({"null object", "", "", false});
+        return 1;
+    }
+};
+
+// What a serializer double sees of a level without members: in the one run
+// of a binary encoding the name as an attribute, then the two null members;
+// in a text encoding the name in the first run, the null members in the
+// second. A failed write ends the run.
+TEST_F(SceneLevelTest, WritesRunOnceForBinaryAndTwiceForText)
+{
+    Owned<SceneLevel> level(new SceneLevel());
+    level->setName(String("runs"));
+    const std::vector<WrittenField> expected = {{"string", "guid", "", true},
+                                                {"string", "name", "runs", true},
+                                                {"null object", "", "", false},
+                                                {"null object", "", "", false}};
+    for (bool_t binary : {bool_t(1), bool_t(0)}) {
+        SCOPED_TRACE(binary);
+        NullNotingSerializer serializer(binary);
+        bool_t hasObjectMembers = 0;
+        EXPECT_EQ(1, level->writeSerialized(&serializer, 0, hasObjectMembers));
+        EXPECT_EQ(expected, serializer.m_fields);
+
+        NullNotingSerializer failing(binary);
+        failing.m_failAt = 1;
+        EXPECT_EQ(0, level->writeSerialized(&failing, 0, hasObjectMembers));
+        EXPECT_EQ(std::vector<WrittenField>(expected.begin(), expected.begin() + 2), failing.m_fields);
+    }
+}
+
+// A read that fails inside the list keeps the name read before it, and the
+// list object it was reading.
+TEST_F(SceneLevelTest, AFailedReadKeepsWhatWasReadBeforeIt)
+{
+    Owned<SceneLevel> level(newFilledLevel());
+    std::string xml = savedText(level.get(), "xml");
+    // The stage's GUID is no GUID.
+    const std::string stage = "className=\"SceneStage\" classGUID=\"25bc7135-daf0-4880-95ef-296149dec9f4\" guid=\"";
+    const size_t at = xml.find(stage);
+    ASSERT_NE(std::string::npos, at) << xml;
+    xml.insert(at + stage.size(), "x");
+    EXPECT_EQ(nullptr, loadedAs<SceneLevel>(xml, "xml"));
+
+    IDeserializer* deserializer = vek_getDeserializerFromFileExtension(String("xml"));
+    ASSERT_NE(nullptr, deserializer);
+    bool_t exists = 0;
+    FileFormatHeader header;
+    ASSERT_EQ(1, deserializer->begin(xml.data(), xml.size()));
+    ASSERT_EQ(1, deserializer->readHeaderFromFile(exists, header));
+    ISceneLevel* partial = nullptr;
+    EXPECT_EQ(0, deserializer->readSingleObject<ISceneLevel>(String("fileObject"), exists, &partial, String()));
+    deserializer->end();
+    deserializer->release();
+    Owned<ISceneLevel> read(partial);
+    ASSERT_NE(nullptr, read.get());
+    EXPECT_STREQ("levelName", read->getName().getData());
+    EXPECT_EQ(nullptr, read->getEmbeddedResourcesPack());
+    // The list the failed read made stays with the level.
+    EXPECT_NE(nullptr, read->getScenes());
 }
 
 }  // namespace test_scene_level

@@ -49,7 +49,8 @@ std::string digestNames(const IResourcesPack* p_pack)
     for (const GUIDToDigestMap::HashMapEntry* entry = table.m_first; entry != nullptr; entry = entry->m_next) {
         bool matches = false;
         for (unsigned seed = 0; seed < 100 && !matches; ++seed) {
-            matches = entry->m_first == guidOf(static_cast<uint8_t>(seed)) && entry->m_second.m_guid == entry->m_first &&
+            matches = entry->m_first == guidOf(static_cast<uint8_t>(seed)) &&
+                      entry->m_second.m_guid == entry->m_first &&
                       entry->m_second.m_digest == guidOf(static_cast<uint8_t>(seed + 100));
         }
         text += text.empty() ? "" : " ";
