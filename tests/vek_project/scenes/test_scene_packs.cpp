@@ -3,12 +3,14 @@
 // encodings.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <type_traits>
 
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/resources/vek_i_resource.h"
 #include "vek_common/resources/vek_i_resources_category.h"
+#include "vek_common/storage/vek_i_lz4_compression_info.h"
 #include "vek_common/values/vek_object_references.h"
 #include "vek_project/scenes/vek_test_scene_setup.h"
 #include "vek_test_owned.h"
@@ -245,6 +247,40 @@ TYPED_TEST(ScenePackTest, AResourceInThePackComesBackAndIsCopiedDeeply)
     EXPECT_NE(wall, clonedWall);
     clonedWall->setName(String("changed"));
     EXPECT_STREQ("wall", wall->getName().getData());
+}
+
+// A pack with a compression descriptor is stored compressed and comes back;
+// a stored size its bytes cannot hold fails the read with a warning of the
+// project module.
+TYPED_TEST(ScenePackTest, ACompressedPackComesBackAndAForgedSizeFails)
+{
+    Owned<TypeParam> object(new TypeParam());
+    IResourcesPack* pack = object->getMutableEmbeddedResourcesPack(0);
+    addWall(pack);
+    Owned<ILz4CompressionInfo> info(vek_createObject<ILz4CompressionInfo>());
+    ASSERT_NE(nullptr, info.get());
+    info->setFormatName(String("lz4"));
+    pack->setAttachedObject(info.get());
+    for (const char* encoding : {"raw", "vbf", "xml", "json"}) {
+        SCOPED_TRACE(encoding);
+        Owned<TypeParam> read(loadedAs<TypeParam>(savedText(object.get(), encoding), encoding));
+        ASSERT_NE(nullptr, read.get()) << this->m_setup.logText();
+        ASSERT_NE(nullptr, wallOf(read->getEmbeddedResourcesPack()));
+    }
+    std::string xml = savedText(object.get(), "xml");
+    ASSERT_NE(std::string::npos, xml.find("className=\"CompressedObject\"")) << xml;
+    const std::string size = "decompressSize=\"";
+    const size_t at = xml.find(size);
+    ASSERT_NE(std::string::npos, at) << xml;
+    xml.replace(at + size.size(), xml.find('"', at + size.size()) - at - size.size(), "1099511627776");
+    EXPECT_EQ(nullptr, loadedAs<TypeParam>(xml, "xml"));
+    std::istringstream log(this->m_setup.logText());
+    bool found = false;
+    for (std::string line; std::getline(log, line);) {
+        found = found || (line.find(" project ") != std::string::npos &&
+                          line.find("1099511627776 bytes cannot come from") != std::string::npos);
+    }
+    EXPECT_TRUE(found) << this->m_setup.logText();
 }
 
 }  // namespace test_scene_packs
