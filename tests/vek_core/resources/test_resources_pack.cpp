@@ -14,6 +14,7 @@
 #include "vek_common/guids/vek_guid.h"
 #include "vek_common/os/vek_test_outside_tools.h"
 #include "vek_common/serialization/vek_object_files.h"
+#include "vek_common/storage/vek_i_lz4_compression_info.h"
 #include "vek_core/resources/vek_test_resources_pack.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_test_owned.h"
@@ -90,9 +91,10 @@ void expectSamplePack(IResourcesPack* p_pack)
     IDynamicResource* holder = dynamic_cast<IDynamicResource*>(dynamic->findResource(0, guidOf(0x21)));
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(holder->getResourceGUID(), guidOf(0x22));
-    EXPECT_EQ(holder->getResource(0), nullptr);
+    EXPECT_EQ(Owned<IResource>(holder->getResource()).get(), nullptr);
     ASSERT_EQ(holder->unpackResourceFromPackedData(), 1);
-    TestTexture* wood = dynamic_cast<TestTexture*>(holder->getResource(0));
+    Owned<IResource> content(holder->getResource());
+    TestTexture* wood = dynamic_cast<TestTexture*>(content.get());
     ASSERT_NE(wood, nullptr);
     EXPECT_EQ(wood->m_width, 16u);
 
@@ -130,6 +132,27 @@ std::vector<uint8_t> saved(IObject* p_object, const char* p_format)
 IObject* loaded(const std::vector<uint8_t>& p_bytes, const char* p_format)
 {
     return vek_loadFromData(toArray(p_bytes), String(p_format), String("/tmp/"));
+}
+
+// The raw encoding stores texts in base64.
+std::string base64(const std::string& p_text)
+{
+    static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (size_t at = 0; at < p_text.size(); at += 3) {
+        uint32_t group = static_cast<uint8_t>(p_text[at]) << 16;
+        if (at + 1 < p_text.size()) {
+            group |= static_cast<uint8_t>(p_text[at + 1]) << 8;
+        }
+        if (at + 2 < p_text.size()) {
+            group |= static_cast<uint8_t>(p_text[at + 2]);
+        }
+        out += kDigits[(group >> 18) & 63];
+        out += kDigits[(group >> 12) & 63];
+        out += at + 1 < p_text.size() ? kDigits[(group >> 6) & 63] : '=';
+        out += at + 2 < p_text.size() ? kDigits[group & 63] : '=';
+    }
+    return out;
 }
 
 std::string textOf(const std::vector<uint8_t>& p_bytes)
@@ -319,10 +342,18 @@ TEST(ResourcesPackCorruptionTest, EveryTruncationFails)
             EXPECT_EQ(loaded(cut, format), nullptr) << size;
             EXPECT_FALSE(loggedLines().empty()) << size;
             if (size > VEK_CONTAINER_HEADER_SIZE) {
+                // A cut with a fitting checksum may end where the vbf image
+                // packed inside ends, and then holds that object: anything
+                // but a pack is fine, a failure is logged.
                 reseal(cut, seed);
                 loggedLines().clear();
-                EXPECT_EQ(loaded(cut, format), nullptr) << size;
-                EXPECT_FALSE(loggedLines().empty()) << size;
+                IObject* back = loaded(cut, format);
+                EXPECT_EQ(dynamic_cast<IResourcesPack*>(back), nullptr) << size;
+                if (back != nullptr) {
+                    back->release();
+                } else {
+                    EXPECT_FALSE(loggedLines().empty()) << size;
+                }
             }
         }
     }
@@ -354,7 +385,7 @@ TEST(ResourcesPackCorruptionTest, ForgedCountsFail)
     addResource(category, holder);
     bytes = saved(pack.get(), "raw");
     const std::string text = textOf(bytes);
-    const std::string guid = vek_convertGUIDToString(guidOf(0x5a)).getData();
+    const std::string guid = base64(vek_convertGUIDToString(guidOf(0x5a)).getData());
     const size_t at = text.find(guid);
     ASSERT_NE(at, std::string::npos);
     const size_t countAt = at + guid.size() + 1;
@@ -368,16 +399,32 @@ TEST(ResourcesPackCorruptionTest, ForgedCountsFail)
     EXPECT_TRUE(capture.contains("Unable to read 4294967295 values"));
 }
 
+// A forged resource is refused with a log line: the load fails, or the
+// pack comes back without it.
+void expectRefused(IObject* p_loaded, const GUID_t& p_guid)
+{
+    EXPECT_FALSE(loggedLines().empty());
+    IResourcesPack* pack = dynamic_cast<IResourcesPack*>(p_loaded);
+    if (pack != nullptr) {
+        IResourcesCategory* category = pack->findCategory(0, String("Textures"));
+        EXPECT_TRUE(category == nullptr || category->findResource(0, p_guid) == nullptr);
+    }
+    if (p_loaded != nullptr) {
+        p_loaded->release();
+    }
+}
+
 // A compressed resource whose stored decompressed size is beyond any
-// method's ratio fails before anything is made for it.
-TEST(ResourcesPackCorruptionTest, ATooLargeDecompressSizeFails)
+// method's ratio is refused before anything is made for it.
+TEST(ResourcesPackCorruptionTest, ATooLargeDecompressSizeIsRefused)
 {
     CoreSetup setup(true);
     Owned<IResourcesPack> pack(vek_createObject<IResourcesPack>());
     IResourcesCategory* category = addCategory(pack.get(), "Textures");
     IResource* resource = addResource(category, newResource("packed", guidOf(3)));
-    IObject* info = vek_createObjectFromName(String("Lz4CompressionInfo"));
+    ILz4CompressionInfo* info = vek_createObject<ILz4CompressionInfo>();
     ASSERT_NE(info, nullptr);
+    info->setFormatName(String("lz4"));
     resource->setAttachedObject(info);
     std::string text = textOf(saved(pack.get(), "xml"));
     const size_t at = text.find("decompressSize=\"");
@@ -385,13 +432,13 @@ TEST(ResourcesPackCorruptionTest, ATooLargeDecompressSizeFails)
     const size_t end = text.find('"', at + 16);
     text.replace(at + 16, end - at - 16, "4000000000");
     LogCapture capture;
-    EXPECT_EQ(loaded(bytesOf(text), "xml"), nullptr);
-    EXPECT_FALSE(loggedLines().empty());
+    expectRefused(loaded(bytesOf(text), "xml"), guidOf(3));
+    EXPECT_TRUE(capture.contains("4000000000 bytes cannot come from"));
 }
 
 // Deferred files named by paths that leave the base directory, or that
 // hold a NUL, are not loaded.
-TEST(ResourcesPackCorruptionTest, DeferredPathsOutsideTheBaseFail)
+TEST(ResourcesPackCorruptionTest, DeferredPathsOutsideTheBaseAreRefused)
 {
     CoreSetup setup(true);
     Owned<IResourcesPack> pack(vek_createObject<IResourcesPack>());
@@ -399,14 +446,24 @@ TEST(ResourcesPackCorruptionTest, DeferredPathsOutsideTheBaseFail)
     IResource* resource = addResource(category, newResource("deferred", guidOf(4)));
     resource->setFilePath(String("placeholder.rraw"));
     const std::string json = textOf(saved(pack.get(), "json"));
-    for (const char* path : {"../x", "/etc/passwd", "a/../../b", "x\\u0000y"}) {
+    for (const char* path : {"../x", "/etc/passwd", "a/../../b"}) {
         SCOPED_TRACE(path);
         std::string forged = json;
         ASSERT_TRUE(replaceText(forged, "placeholder.rraw", path)) << json;
         LogCapture capture;
-        EXPECT_EQ(loaded(bytesOf(forged), "json"), nullptr);
-        EXPECT_FALSE(loggedLines().empty());
+        expectRefused(loaded(bytesOf(forged), "json"), guidOf(4));
+        EXPECT_TRUE(capture.contains(std::string("Deferred file path ") + path + " is not a relative path"));
     }
+
+    // The raw encoding can carry the NUL: a base64 text after its length.
+    std::vector<uint8_t> raw = saved(pack.get(), "raw");
+    std::string rawText = textOf(raw);
+    const std::string old = std::string(1, '\x18') + base64("placeholder.rraw");
+    ASSERT_TRUE(replaceText(rawText, old, std::string(1, '\x04') + base64(std::string("x\0y", 3))));
+    raw = bytesOf(rawText);
+    reseal(raw, VEK_RAW_CONTAINER_SEED);
+    LogCapture capture;
+    expectRefused(loaded(raw, "raw"), guidOf(4));
 }
 
 // Saving goes through one temporary file: when a deferred resource cannot
