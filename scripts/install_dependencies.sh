@@ -19,6 +19,7 @@ libclang-rt-14-dev
 lld
 liblz4-dev
 libxxhash-dev
+xxhash
 zlib1g-dev
 libsystemd-dev
 libpam0g-dev

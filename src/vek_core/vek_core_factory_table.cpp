@@ -42,6 +42,7 @@
 #include "vek_core/plugins/vek_plugin_modules_handler.h"
 #include "vek_core/resources/vek_dynamic_resource.h"
 #include "vek_core/resources/vek_resource.h"
+#include "vek_core/resources/vek_resources_category.h"
 #include "vek_core/resources/vek_resources_pack.h"
 #include "vek_core/serialization/vek_json_deserializer.h"
 #include "vek_core/serialization/vek_json_serializer.h"
@@ -195,7 +196,7 @@ const CoreClassRow kCoreClasses[] = {
     VEK_CORE_CLASS(XmlWriter, IXmlWriter),  // 110 XmlWriter
     VEK_CORE_CLASS(Resource, IResource),  // 111 Resource
     VEK_CORE_CLASS(DynamicResource, IDynamicResource),  // 112 DynamicResource
-    VEK_CORE_NO_CLASS,  // 113 ResourcesCategory
+    VEK_CORE_CLASS(ResourcesCategory, IResourcesCategory),  // 113 ResourcesCategory
     VEK_CORE_CLASS(ResourcesPack, IResourcesPack),  // 114 ResourcesPack
     VEK_CORE_CLASS(PluginModule, IPluginModule),  // 115 PluginModule
     VEK_CORE_CLASS(PluginModulesHandler, IPluginModulesHandler),  // 116 PluginModulesHandler

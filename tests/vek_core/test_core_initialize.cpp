@@ -47,6 +47,8 @@
 #include "vek_common/parsing/vek_i_text_parser.h"
 #include "vek_common/plugins/vek_i_plugin_module.h"
 #include "vek_common/plugins/vek_i_plugin_modules_handler.h"
+#include "vek_common/resources/vek_i_dynamic_resource.h"
+#include "vek_common/resources/vek_i_resources_category.h"
 #include "vek_common/resources/vek_i_resources_pack.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
@@ -203,6 +205,9 @@ TEST(CoreInitializeTest, InitialisesTheModule)
     VEK_TEST_SLOT(IJsonWriter, VEK_CORE_SLOT_JSON_WRITER, "JsonWriter");
     VEK_TEST_SLOT(IXmlParser, VEK_CORE_SLOT_XML_PARSER, "XmlParser");
     VEK_TEST_SLOT(IXmlWriter, VEK_CORE_SLOT_XML_WRITER, "XmlWriter");
+    VEK_TEST_SLOT(IResource, VEK_CORE_SLOT_RESOURCE, "Resource");
+    VEK_TEST_SLOT(IDynamicResource, VEK_CORE_SLOT_DYNAMIC_RESOURCE, "DynamicResource");
+    VEK_TEST_SLOT(IResourcesCategory, VEK_CORE_SLOT_RESOURCES_CATEGORY, "ResourcesCategory");
     VEK_TEST_SLOT(IResourcesPack, VEK_CORE_SLOT_RESOURCES_PACK, "ResourcesPack");
     VEK_TEST_SLOT(IPluginModule, VEK_CORE_SLOT_PLUGIN_MODULE, "PluginModule");
     VEK_TEST_SLOT(IPluginModulesHandler, VEK_CORE_SLOT_PLUGIN_MODULES_HANDLER, "PluginModulesHandler");

@@ -14,22 +14,22 @@ namespace vek {
 
 namespace {
 
-const String& fieldResourceGUID()
+const String& dynamicResourceGUIDField()
 {
     static const String s_name("resourceGUID");
     return s_name;
 }
-const String& fieldReadOnly()
+const String& dynamicResourceReadOnlyField()
 {
     static const String s_name("readOnly");
     return s_name;
 }
-const String& fieldPackedData()
+const String& dynamicResourcePackedDataField()
 {
     static const String s_name("packedData");
     return s_name;
 }
-const String& vbfFormat()
+const String& dynamicResourceVbfFormat()
 {
     static const String s_name("vbf");
     return s_name;
@@ -136,7 +136,7 @@ bool_t DynamicResource::unpackResourceFromPackedData()
         VEK_LOG_DEBUG("Unable to deserialize resource from empty packed data");
         return 0;
     }
-    IObject* object = vek_loadFromData(m_packedData, vbfFormat(), String());
+    IObject* object = vek_loadFromData(m_packedData, dynamicResourceVbfFormat(), String());
     if (object == nullptr) {
         VEK_LOG_WARN("Unable to deserialize resource from packed data with vbf format");
         return 0;
@@ -203,7 +203,7 @@ void DynamicResource::dropContent()
 
 bool_t DynamicResource::packContent(Array<unsigned char>& p_data, bool_t p_saveDeferredFiles)
 {
-    if (!vek_saveToData(m_content, p_data, vbfFormat(), p_saveDeferredFiles, String())) {
+    if (!vek_saveToData(m_content, p_data, dynamicResourceVbfFormat(), p_saveDeferredFiles, String())) {
         VEK_LOG_WARN("Unable to serialize resource to packed data with vbf format");
         return 0;
     }
@@ -242,7 +242,7 @@ bool_t DynamicResource::readSerialized_Backwards(IDeserializer* p_deserializer)
     }
     bool_t exists = 0;
     String text;
-    if (!p_deserializer->readSingleStringVariable(fieldResourceGUID(), exists, text, nullptr)) {
+    if (!p_deserializer->readSingleStringVariable(dynamicResourceGUIDField(), exists, text, nullptr)) {
         return 0;
     }
     if (!text.isEmpty()) {
@@ -253,8 +253,8 @@ bool_t DynamicResource::readSerialized_Backwards(IDeserializer* p_deserializer)
         }
         m_resourceGUID = guid;
     }
-    return p_deserializer->readSingleBooleanVariable(fieldReadOnly(), exists, m_resourceReadOnly, nullptr) &&
-           p_deserializer->readMultipleUInt8Variables(fieldPackedData(), exists, m_packedData, nullptr);
+    return p_deserializer->readSingleBooleanVariable(dynamicResourceReadOnlyField(), exists, m_resourceReadOnly, nullptr) &&
+           p_deserializer->readMultipleUInt8Variables(dynamicResourcePackedDataField(), exists, m_packedData, nullptr);
 }
 
 bool_t DynamicResource::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
@@ -265,16 +265,16 @@ bool_t DynamicResource::writeSerialized_Backwards(ISerializer* p_serializer, boo
     }
     const String guidText = m_resourceGUID == GUID_t{} ? String() : vek_convertGUIDToString(m_resourceGUID);
     if (p_header) {
-        return p_serializer->writeHeaderSingleStringVariable(fieldResourceGUID(), guidText, p_hasObjectMembers) &&
-               p_serializer->writeHeaderSingleBooleanVariable(fieldReadOnly(), m_resourceReadOnly,
+        return p_serializer->writeHeaderSingleStringVariable(dynamicResourceGUIDField(), guidText, p_hasObjectMembers) &&
+               p_serializer->writeHeaderSingleBooleanVariable(dynamicResourceReadOnlyField(), m_resourceReadOnly,
                                                               p_hasObjectMembers) &&
-               p_serializer->writeHeaderMultipleUInt8Variables(fieldPackedData(),
+               p_serializer->writeHeaderMultipleUInt8Variables(dynamicResourcePackedDataField(),
                                                                static_cast<uint32_t>(m_packedData.getSize()),
                                                                m_packedData.m_data, p_hasObjectMembers);
     }
     if (p_serializer->isBinaryFormat() || p_firstPass) {
-        if (!p_serializer->writeSingleStringVariable(fieldResourceGUID(), guidText, 1, nullptr) ||
-            !p_serializer->writeSingleBooleanVariable(fieldReadOnly(), m_resourceReadOnly, 1, nullptr)) {
+        if (!p_serializer->writeSingleStringVariable(dynamicResourceGUIDField(), guidText, 1, nullptr) ||
+            !p_serializer->writeSingleBooleanVariable(dynamicResourceReadOnlyField(), m_resourceReadOnly, 1, nullptr)) {
             return 0;
         }
     }
@@ -295,7 +295,7 @@ bool_t DynamicResource::writeSerialized_Backwards(ISerializer* p_serializer, boo
     }
     const uint32_t size = static_cast<uint32_t>(m_packedData.getSize());
     const uint32_t perLine = static_cast<uint32_t>(std::sqrt(static_cast<double>(size)));
-    return p_serializer->writeMultipleUInt8Variables(fieldPackedData(), size, m_packedData.m_data, perLine, 0);
+    return p_serializer->writeMultipleUInt8Variables(dynamicResourcePackedDataField(), size, m_packedData.m_data, perLine, 0);
 }
 
 }  // namespace vek

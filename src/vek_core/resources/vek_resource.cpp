@@ -12,37 +12,37 @@ namespace vek {
 
 namespace {
 
-const String& fieldName()
+const String& resourceNameField()
 {
     static const String s_name("name");
     return s_name;
 }
-const String& fieldLabel()
+const String& resourceLabelField()
 {
     static const String s_name("label");
     return s_name;
 }
-const String& fieldGroupName()
+const String& resourceGroupNameField()
 {
     static const String s_name("groupName");
     return s_name;
 }
-const String& fieldGroupLabel()
+const String& resourceGroupLabelField()
 {
     static const String s_name("groupLabel");
     return s_name;
 }
-const String& fieldReadme()
+const String& resourceReadmeField()
 {
     static const String s_name("readme");
     return s_name;
 }
-const String& fieldThumbnails()
+const String& resourceThumbnailsField()
 {
     static const String s_name("thumbnailResourceIDs");
     return s_name;
 }
-const String& texturesCategory()
+const String& resourceTexturesCategory()
 {
     static const String s_name("Textures");
     return s_name;
@@ -172,7 +172,7 @@ void Resource::collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<St
     for (ThumbnailResourceIDMap::const_iterator it = m_thumbnailResourceIDs.begin();
          it != m_thumbnailResourceIDs.end(); ++it) {
         if (!(it->m_second.m_guid == GUID_t{})) {
-            p_references.insert(texturesCategory(), it->m_second.m_guid, nullptr);
+            p_references.insert(resourceTexturesCategory(), it->m_second.m_guid, nullptr);
         }
     }
 }
@@ -229,16 +229,16 @@ bool_t Resource::readSerialized_Backwards(IDeserializer* p_deserializer)
         return 0;
     }
     bool_t exists = 0;
-    if (!p_deserializer->readSingleStringVariable(fieldName(), exists, m_name, nullptr) ||
-        !p_deserializer->readSingleStringVariable(fieldLabel(), exists, m_label, nullptr) ||
-        !p_deserializer->readSingleStringVariable(fieldGroupName(), exists, m_groupName, nullptr) ||
-        !p_deserializer->readSingleStringVariable(fieldGroupLabel(), exists, m_groupLabel, nullptr) ||
-        !p_deserializer->readSingleStringVariable(fieldReadme(), exists, m_readme, nullptr)) {
+    if (!p_deserializer->readSingleStringVariable(resourceNameField(), exists, m_name, nullptr) ||
+        !p_deserializer->readSingleStringVariable(resourceLabelField(), exists, m_label, nullptr) ||
+        !p_deserializer->readSingleStringVariable(resourceGroupNameField(), exists, m_groupName, nullptr) ||
+        !p_deserializer->readSingleStringVariable(resourceGroupLabelField(), exists, m_groupLabel, nullptr) ||
+        !p_deserializer->readSingleStringVariable(resourceReadmeField(), exists, m_readme, nullptr)) {
         return 0;
     }
     Array<NamedResourceID> thumbnails;
     bool_t found = 0;
-    if (!p_deserializer->readMultipleRecords(fieldThumbnails(), found, thumbnails)) {
+    if (!p_deserializer->readMultipleRecords(resourceThumbnailsField(), found, thumbnails)) {
         return 0;
     }
     for (size_t index = 0; index < thumbnails.getSize(); ++index) {
@@ -255,10 +255,10 @@ bool_t Resource::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_f
         return 0;
     }
     const String* const attributes[][2] = {
-        {&fieldName(), &m_name},
-        {&fieldLabel(), &m_label},
-        {&fieldGroupName(), &m_groupName},
-        {&fieldGroupLabel(), &m_groupLabel},
+        {&resourceNameField(), &m_name},
+        {&resourceLabelField(), &m_label},
+        {&resourceGroupNameField(), &m_groupName},
+        {&resourceGroupLabelField(), &m_groupLabel},
     };
     const bool_t binary = p_serializer->isBinaryFormat();
     if (p_header || binary || p_firstPass) {
@@ -288,12 +288,12 @@ bool_t Resource::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_f
     }
     const uint32_t count = static_cast<uint32_t>(thumbnails.getSize());
     if (p_header) {
-        return p_serializer->writeHeaderSingleStringVariable(fieldReadme(), m_readme, p_hasObjectMembers) &&
-               p_serializer->writeHeaderMultipleRecords(fieldThumbnails(), count, thumbnails.getData(),
+        return p_serializer->writeHeaderSingleStringVariable(resourceReadmeField(), m_readme, p_hasObjectMembers) &&
+               p_serializer->writeHeaderMultipleRecords(resourceThumbnailsField(), count, thumbnails.getData(),
                                                         p_hasObjectMembers);
     }
-    return p_serializer->writeSingleStringVariable(fieldReadme(), m_readme, 0, nullptr) &&
-           p_serializer->writeMultipleRecords(fieldThumbnails(), count, thumbnails.getData());
+    return p_serializer->writeSingleStringVariable(resourceReadmeField(), m_readme, 0, nullptr) &&
+           p_serializer->writeMultipleRecords(resourceThumbnailsField(), count, thumbnails.getData());
 }
 
 }  // namespace vek

@@ -7,9 +7,9 @@
 #include "vek_common/resources/vek_w_resource.h"
 #include "vek_common/resources/vek_w_resources_category.h"
 #include "vek_common/resources/vek_w_resources_pack.h"
-#include "vek_core/object/vek_test_unfilled_slots.h"
+#include "vek_core/vek_test_core_setup.h"
 
-// The resource classes the core module does not have yet: what holds without them.
+// The class GUIDs of the resource interfaces.
 namespace test_w_resources {
 
 using namespace vek;
@@ -22,21 +22,6 @@ TEST(ResourceInterfacesTest, ClassGUIDs)
     EXPECT_EQ(vek_convertGUIDToString(IResourcesCategory::getClassGUIDStatic()),
               "99fb8de3-288b-4ac7-8461-eeb287195b27");
     EXPECT_EQ(vek_convertGUIDToString(IResourcesPack::getClassGUIDStatic()), "00153802-13ce-4a53-9a05-a37966d7d47b");
-}
-
-TEST(ResourceFactoriesTest, GiveNullAndNameWhatTheyWereAskedFor)
-{
-    expectUnfilledFactories({
-        {"IResourcesCategory", 113, "ResourcesCategory", &createThroughFactory<IResourcesCategory>},
-    });
-}
-
-TEST(ResourceWrappersDeathTest, CannotAttachAndRefuseANullSource)
-{
-    expectUnattachableWrappers({
-        {"WResourcesCategory", "interfaceResourcesCategory", 113, "ResourcesCategory",
-         &attachWrapper<WResourcesCategory>, &copyWrapperFromNull<WResourcesCategory>},
-    });
 }
 
 }  // namespace test_w_resources

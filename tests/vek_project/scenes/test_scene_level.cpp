@@ -38,9 +38,12 @@ SceneLevel* newFilledLevel()
     SceneEnvironmentPart* environment = new SceneEnvironmentPart();
     environment->setName(String("environment"));
     IListOfObjects* scenes = level->getMutableScenes(0);
-    scenes->pushBack(scene);
-    scenes->pushBack(stage);
-    scenes->pushBack(environment);
+    // The list takes a reference of its own; the creator's share goes.
+    for (IObject* entry : {static_cast<IObject*>(scene), static_cast<IObject*>(stage),
+                           static_cast<IObject*>(environment)}) {
+        scenes->pushBack(entry);
+        entry->release();
+    }
     return level;
 }
 
