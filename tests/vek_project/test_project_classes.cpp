@@ -35,7 +35,7 @@ struct ProjectClass {
     CreateFunction m_createObject;
     // Whether an object is of the slot's class.
     bool (*m_isOfClass)(IObject* p_object);
-    const char* m_signature;
+    const char* m_interfaceName;
 };
 
 template <typename C>
@@ -53,14 +53,14 @@ IObject* createThroughInterface()
 // The rows of the classes built so far.
 const ProjectClass kClasses[] = {
     {VEK_PROJECT_SLOT_SCENE_LEVEL, "SceneLevel", &VEK_SCENE_LEVEL_CLASS_GUID, &createThroughInterface<ISceneLevel>,
-     &isOf<SceneLevel>, "T* vek_createObject() [with T = vek::ISceneLevel]"},
+     &isOf<SceneLevel>, "vek::ISceneLevel"},
     {VEK_PROJECT_SLOT_SCENE_ENVIRONMENT_PART, "SceneEnvironmentPart", &VEK_SCENE_ENVIRONMENT_PART_CLASS_GUID,
      &createThroughInterface<ISceneEnvironmentPart>, &isOf<SceneEnvironmentPart>,
-     "T* vek_createObject() [with T = vek::ISceneEnvironmentPart]"},
+     "vek::ISceneEnvironmentPart"},
     {VEK_PROJECT_SLOT_SCENE_STAGE, "SceneStage", &VEK_SCENE_STAGE_CLASS_GUID, &createThroughInterface<ISceneStage>,
-     &isOf<SceneStage>, "T* vek_createObject() [with T = vek::ISceneStage]"},
+     &isOf<SceneStage>, "vek::ISceneStage"},
     {VEK_PROJECT_SLOT_SCENE, "Scene", &VEK_SCENE_CLASS_GUID, &createThroughInterface<IScene>, &isOf<Scene>,
-     "T* vek_createObject() [with T = vek::IScene]"},
+     "vek::IScene"},
 };
 
 class ProjectSetup : public CoreSetup {
@@ -118,7 +118,12 @@ TEST(ProjectClasses, FactoriesWithoutTheModuleGiveNull)
         LogCapture capture;
         EXPECT_EQ(nullptr, item.m_createObject());
         ASSERT_EQ(1u, loggedLines().size());
-        EXPECT_EQ(item.m_signature, loggedLines()[0].m_function);
+        // The instance's signature, as gcc or clang writes it.
+        const std::string& function = loggedLines()[0].m_function;
+        const std::string name(item.m_interfaceName);
+        EXPECT_TRUE(function == "T* vek_createObject() [with T = " + name + "]" ||
+                    function == name + " *vek_createObject()")
+            << function;
         EXPECT_EQ(std::string("Application data is NULL, cannot create object from name ") + item.m_className +
                       ". Return NULL",
                   loggedLines()[0].m_message);

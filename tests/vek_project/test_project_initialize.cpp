@@ -90,6 +90,25 @@ TEST(ProjectInitialize, StartsItsDependenciesAndBindsTheExtensions)
     EXPECT_EQ(count, deinitializers(setup.get()).size());
 }
 
+// Called directly a second time, every step runs again: the registries keep
+// their entries, the table its factories, and the deinitialiser is listed
+// twice.
+TEST(ProjectInitialize, ADirectSecondCallRepeatsTheSteps)
+{
+    CoreSetup setup(false);
+    ASSERT_EQ(1, startProject(setup));
+    const uint64_t names = setup->m_objectAllocatorsByName.getSize();
+    const uint64_t pairs = setup->m_objectAllocatorsByGUIDAndTypeName.getSize();
+    EXPECT_EQ(1, projectInitialize(setup.get()));
+    EXPECT_EQ(names, setup->m_objectAllocatorsByName.getSize());
+    EXPECT_EQ(pairs, setup->m_objectAllocatorsByGUIDAndTypeName.getSize());
+    EXPECT_EQ(24u, setup->m_fileExtensionSerializers.getSize());
+    const std::vector<ModuleDeinitializeFunction> functions = deinitializers(setup.get());
+    ASSERT_GE(functions.size(), 2u);
+    EXPECT_EQ(&projectDeinitialize, functions[0]);
+    EXPECT_EQ(&projectDeinitialize, functions[1]);
+}
+
 // The module started last stops first; with the application data present
 // the project deinitialiser logs nothing.
 TEST(ProjectInitialize, DeinitialisersRunProjectFirst)
