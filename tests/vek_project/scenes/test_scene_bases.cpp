@@ -128,6 +128,33 @@ TYPED_TEST(SceneBaseTest, ClonesAndCopiesAreIndependent)
     EXPECT_STREQ("second", clone->getName().getData());
 }
 
+// A copy between two different bases is refused and changes nothing.
+TEST(SceneBasesTest, CopiesBetweenDifferentBasesAreRefused)
+{
+    SceneSetup setup;
+    Owned<SceneLevel> level(new SceneLevel());
+    Owned<Scene> scene(new Scene());
+    Owned<SceneStage> stage(new SceneStage());
+    Owned<SceneEnvironmentPart> environment(new SceneEnvironmentPart());
+    level->setName(String("level"));
+    scene->setName(String("scene"));
+    stage->setName(String("stage"));
+    environment->setName(String("environment"));
+    IObject* const objects[] = {level.get(), scene.get(), stage.get(), environment.get()};
+    for (IObject* target : objects) {
+        for (IObject* source : objects) {
+            if (target != source) {
+                SCOPED_TRACE(std::string(source->getClassName().getData()) + " to " + target->getClassName().getData());
+                EXPECT_EQ(0, target->copy(source));
+            }
+        }
+    }
+    EXPECT_STREQ("level", level->getName().getData());
+    EXPECT_STREQ("scene", scene->getName().getData());
+    EXPECT_STREQ("stage", stage->getName().getData());
+    EXPECT_STREQ("environment", environment->getName().getData());
+}
+
 // Every truncation of a stored object fails cleanly or gives an object.
 TYPED_TEST(SceneBaseTest, TruncatedBinaryInputNeverCrashes)
 {
