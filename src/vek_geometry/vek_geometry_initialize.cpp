@@ -1,0 +1,26 @@
+#include "vek_geometry/vek_geometry_initialize.h"
+
+#include "vek_common/app/vek_application_data.h"
+#include "vek_common/base/vek_log.h"
+#include "vek_core/vek_core_initialize.h"
+
+namespace vek {
+
+bool_t geometryInitialize(ApplicationData* p_appData)
+{
+    if (!vek_startComponentModuleOnCore(p_appData, VEK_MODULE_NAME, __PRETTY_FUNCTION__)) {
+        return 0;
+    }
+    // The collision detector and shape generator register here once they exist.
+    p_appData->m_deinitializeFunctions.pushFront(&geometryDeinitialize);
+    return 1;
+}
+
+void geometryDeinitialize()
+{
+    if (vek_getApplicationData() == nullptr) {
+        VEK_LOG_WARN("Application data is NULL, cannot deinitialize module: geometry");
+    }
+}
+
+}  // namespace vek

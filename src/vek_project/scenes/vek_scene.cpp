@@ -1,0 +1,20 @@
+#include "vek_project/scenes/vek_scene.h"
+
+#include "vek_common/object/vek_class_macros.h"
+
+namespace vek {
+
+VEK_DEFINE_SCENE_BASE(Scene, SceneReserved, getSceneReserved, VEK_SCENE_CLASS_GUID)
+
+void Scene::copy_Backwards(const Scene* p_src)
+{
+    VEK_ASSERT(p_src != NULL);
+    WObject::copy_This(p_src);
+    if (p_src == this) {
+        return;
+    }
+    m_name = p_src->m_name;
+    vek_cloneSceneObjectMember<IResourcesPack>(m_embeddedResourcesPack, p_src->m_embeddedResourcesPack);
+}
+
+}  // namespace vek

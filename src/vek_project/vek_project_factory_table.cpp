@@ -1,0 +1,181 @@
+#include "vek_project/vek_project_factory_table.h"
+
+#include "vek_common/object/vek_registries.h"
+#include "vek_project/scenes/vek_scene.h"
+#include "vek_project/scenes/vek_scene_environment_part.h"
+#include "vek_project/scenes/vek_scene_level.h"
+#include "vek_project/scenes/vek_scene_stage.h"
+
+namespace vek {
+
+namespace {
+
+// One row per slot, in slot order: how the class is registered and how its
+// create function goes into the table. Classes not yet in the build have an
+// empty row.
+struct ProjectClassRow {
+    void (*m_register)();
+    void (*m_store)(ProjectFactoryTable& p_table, uint32_t p_slot);
+};
+
+template <typename T, typename I>
+void storeCreateFunction(ProjectFactoryTable& p_table, uint32_t p_slot)
+{
+    p_table.setEntry(p_slot, &createProjectObject<T, I>);
+}
+
+#define VEK_PROJECT_CLASS(p_class, p_interface) \
+    ProjectClassRow { &vek_addObjectAllocator<p_class>, &storeCreateFunction<p_class, p_interface> }
+#define VEK_PROJECT_NO_CLASS \
+    ProjectClassRow { nullptr, nullptr }
+
+const ProjectClassRow kProjectClasses[] = {
+    VEK_PROJECT_NO_CLASS,  // 0 AnimationNode<float>
+    VEK_PROJECT_NO_CLASS,  // 1 AnimationNode<double>
+    VEK_PROJECT_NO_CLASS,  // 2 AnimationAction<float>
+    VEK_PROJECT_NO_CLASS,  // 3 AnimationAction<double>
+    VEK_PROJECT_NO_CLASS,  // 4 Animation<float>
+    VEK_PROJECT_NO_CLASS,  // 5 Animation<double>
+    VEK_PROJECT_NO_CLASS,  // 6 Template
+    VEK_PROJECT_NO_CLASS,  // 7 Template2D<float>
+    VEK_PROJECT_NO_CLASS,  // 8 Template2D<double>
+    VEK_PROJECT_NO_CLASS,  // 9 Template3D<float>
+    VEK_PROJECT_NO_CLASS,  // 10 Template3D<double>
+    VEK_PROJECT_NO_CLASS,  // 11 GraphicsAttribute
+    VEK_PROJECT_NO_CLASS,  // 12 AudioAttribute
+    VEK_PROJECT_NO_CLASS,  // 13 PhysicsAttribute
+    VEK_PROJECT_NO_CLASS,  // 14 ViewItem<float>
+    VEK_PROJECT_NO_CLASS,  // 15 ViewItem<double>
+    VEK_PROJECT_NO_CLASS,  // 16 ViewColumn<float>
+    VEK_PROJECT_NO_CLASS,  // 17 ViewColumn<double>
+    VEK_PROJECT_NO_CLASS,  // 18 ContainerViewElement2D<float>
+    VEK_PROJECT_NO_CLASS,  // 19 ContainerViewElement2D<double>
+    VEK_PROJECT_NO_CLASS,  // 20 DockingLayoutElement2D<float>
+    VEK_PROJECT_NO_CLASS,  // 21 DockingLayoutElement2D<double>
+    VEK_PROJECT_NO_CLASS,  // 22 Element
+    VEK_PROJECT_NO_CLASS,  // 23 Element2D<float>
+    VEK_PROJECT_NO_CLASS,  // 24 Element2D<double>
+    VEK_PROJECT_NO_CLASS,  // 25 Element3D<float>
+    VEK_PROJECT_NO_CLASS,  // 26 Element3D<double>
+    VEK_PROJECT_NO_CLASS,  // 27 InstanceElement2D<float>
+    VEK_PROJECT_NO_CLASS,  // 28 InstanceElement2D<double>
+    VEK_PROJECT_NO_CLASS,  // 29 InstanceElement3D<float>
+    VEK_PROJECT_NO_CLASS,  // 30 InstanceElement3D<double>
+    VEK_PROJECT_NO_CLASS,  // 31 ElementAspect
+    VEK_PROJECT_NO_CLASS,  // 32 MultiAspectElement2D<float>
+    VEK_PROJECT_NO_CLASS,  // 33 MultiAspectElement2D<double>
+    VEK_PROJECT_NO_CLASS,  // 34 MultiAspectElement3D<float>
+    VEK_PROJECT_NO_CLASS,  // 35 MultiAspectElement3D<double>
+    VEK_PROJECT_NO_CLASS,  // 36 Project
+    VEK_PROJECT_CLASS(SceneLevel, ISceneLevel),  // 37 SceneLevel
+    VEK_PROJECT_CLASS(SceneEnvironmentPart, ISceneEnvironmentPart),  // 38 SceneEnvironmentPart
+    VEK_PROJECT_CLASS(SceneStage, ISceneStage),  // 39 SceneStage
+    VEK_PROJECT_CLASS(Scene, IScene),  // 40 Scene
+    VEK_PROJECT_NO_CLASS,  // 41 Canvas<float>
+    VEK_PROJECT_NO_CLASS,  // 42 Canvas<double>
+    VEK_PROJECT_NO_CLASS,  // 43 SceneEnvironmentPart2D<float>
+    VEK_PROJECT_NO_CLASS,  // 44 SceneEnvironmentPart2D<double>
+    VEK_PROJECT_NO_CLASS,  // 45 SceneStage2D<float>
+    VEK_PROJECT_NO_CLASS,  // 46 SceneStage2D<double>
+    VEK_PROJECT_NO_CLASS,  // 47 Scene2D<float>
+    VEK_PROJECT_NO_CLASS,  // 48 Scene2D<double>
+    VEK_PROJECT_NO_CLASS,  // 49 SceneEnvironmentPart3D<float>
+    VEK_PROJECT_NO_CLASS,  // 50 SceneEnvironmentPart3D<double>
+    VEK_PROJECT_NO_CLASS,  // 51 LightVolumeSceneEnvironmentPart3D<float>
+    VEK_PROJECT_NO_CLASS,  // 52 LightVolumeSceneEnvironmentPart3D<double>
+    VEK_PROJECT_NO_CLASS,  // 53 SceneStage3D<float>
+    VEK_PROJECT_NO_CLASS,  // 54 SceneStage3D<double>
+    VEK_PROJECT_NO_CLASS,  // 55 GridSceneStage3D<float>
+    VEK_PROJECT_NO_CLASS,  // 56 GridSceneStage3D<double>
+    VEK_PROJECT_NO_CLASS,  // 57 Scene3D<float>
+    VEK_PROJECT_NO_CLASS,  // 58 Scene3D<double>
+    VEK_PROJECT_NO_CLASS,  // 59 ShapeElement2D<float>
+    VEK_PROJECT_NO_CLASS,  // 60 ShapeElement2D<double>
+    VEK_PROJECT_NO_CLASS,  // 61 RectangleElement2D<float>
+    VEK_PROJECT_NO_CLASS,  // 62 RectangleElement2D<double>
+    VEK_PROJECT_NO_CLASS,  // 63 CircleElement2D<float>
+    VEK_PROJECT_NO_CLASS,  // 64 CircleElement2D<double>
+    VEK_PROJECT_NO_CLASS,  // 65 EllipseElement2D<float>
+    VEK_PROJECT_NO_CLASS,  // 66 EllipseElement2D<double>
+    VEK_PROJECT_NO_CLASS,  // 67 ArcElement2D<float>
+    VEK_PROJECT_NO_CLASS,  // 68 ArcElement2D<double>
+    VEK_PROJECT_NO_CLASS,  // 69 SplineElement2D<float>
+    VEK_PROJECT_NO_CLASS,  // 70 SplineElement2D<double>
+    VEK_PROJECT_NO_CLASS,  // 71 PathElement2D<float>
+    VEK_PROJECT_NO_CLASS,  // 72 PathElement2D<double>
+    VEK_PROJECT_NO_CLASS,  // 73 GraphElement2D<float>
+    VEK_PROJECT_NO_CLASS,  // 74 GraphElement2D<double>
+    VEK_PROJECT_NO_CLASS,  // 75 LineElement2D<float>
+    VEK_PROJECT_NO_CLASS,  // 76 LineElement2D<double>
+    VEK_PROJECT_NO_CLASS,  // 77 ItemElement2D<float>
+    VEK_PROJECT_NO_CLASS,  // 78 ItemElement2D<double>
+    VEK_PROJECT_NO_CLASS,  // 79 RectElement2D<float>
+    VEK_PROJECT_NO_CLASS,  // 80 RectElement2D<double>
+    VEK_PROJECT_NO_CLASS,  // 81 ClientAreaElement2D<float>
+    VEK_PROJECT_NO_CLASS,  // 82 ClientAreaElement2D<double>
+    VEK_PROJECT_NO_CLASS,  // 83 FramedRectElement2D<float>
+    VEK_PROJECT_NO_CLASS,  // 84 FramedRectElement2D<double>
+    VEK_PROJECT_NO_CLASS,  // 85 TextElement2D<float>
+    VEK_PROJECT_NO_CLASS,  // 86 TextElement2D<double>
+    VEK_PROJECT_NO_CLASS,  // 87 ShapeElement3D<float>
+    VEK_PROJECT_NO_CLASS,  // 88 ShapeElement3D<double>
+    VEK_PROJECT_NO_CLASS,  // 89 CuboidElement3D<float>
+    VEK_PROJECT_NO_CLASS,  // 90 CuboidElement3D<double>
+    VEK_PROJECT_NO_CLASS,  // 91 SphereElement3D<float>
+    VEK_PROJECT_NO_CLASS,  // 92 SphereElement3D<double>
+    VEK_PROJECT_NO_CLASS,  // 93 TorusElement3D<float>
+    VEK_PROJECT_NO_CLASS,  // 94 TorusElement3D<double>
+    VEK_PROJECT_NO_CLASS,  // 95 CapsuleElement3D<float>
+    VEK_PROJECT_NO_CLASS,  // 96 CapsuleElement3D<double>
+    VEK_PROJECT_NO_CLASS,  // 97 CylinderElement3D<float>
+    VEK_PROJECT_NO_CLASS,  // 98 CylinderElement3D<double>
+    VEK_PROJECT_NO_CLASS,  // 99 ConeElement3D<float>
+    VEK_PROJECT_NO_CLASS,  // 100 ConeElement3D<double>
+    VEK_PROJECT_NO_CLASS,  // 101 TubeElement3D<float>
+    VEK_PROJECT_NO_CLASS,  // 102 TubeElement3D<double>
+    VEK_PROJECT_NO_CLASS,  // 103 PlaneElement3D<float>
+    VEK_PROJECT_NO_CLASS,  // 104 PlaneElement3D<double>
+    VEK_PROJECT_NO_CLASS,  // 105 ExtrusionElement3D<float>
+    VEK_PROJECT_NO_CLASS,  // 106 ExtrusionElement3D<double>
+    VEK_PROJECT_NO_CLASS,  // 107 LatheElement3D<float>
+    VEK_PROJECT_NO_CLASS,  // 108 LatheElement3D<double>
+    VEK_PROJECT_NO_CLASS,  // 109 BoneBinding3D<float>
+    VEK_PROJECT_NO_CLASS,  // 110 BoneBinding3D<double>
+    VEK_PROJECT_NO_CLASS,  // 111 PolygonHullElement3D<float>
+    VEK_PROJECT_NO_CLASS,  // 112 PolygonHullElement3D<double>
+    VEK_PROJECT_NO_CLASS,  // 113 MeshVertexAttributes
+    VEK_PROJECT_NO_CLASS,  // 114 MeshSlice3D<float>
+    VEK_PROJECT_NO_CLASS,  // 115 MeshSlice3D<double>
+    VEK_PROJECT_NO_CLASS,  // 116 MeshElement3D<float>
+    VEK_PROJECT_NO_CLASS,  // 117 MeshElement3D<double>
+};
+
+#undef VEK_PROJECT_CLASS
+#undef VEK_PROJECT_NO_CLASS
+
+static_assert(sizeof(kProjectClasses) / sizeof(kProjectClasses[0]) == VEK_PROJECT_SLOT_COUNT,
+              "one row per project slot");
+
+}  // namespace
+
+void registerProjectClasses()
+{
+    for (const ProjectClassRow& row : kProjectClasses) {
+        if (row.m_register != nullptr) {
+            row.m_register();
+        }
+    }
+}
+
+void fillProjectFactoryTable(ProjectFactoryTable& p_table)
+{
+    p_table.m_lock.writeLock();
+    for (uint32_t slot = 0; slot < VEK_PROJECT_SLOT_COUNT; ++slot) {
+        if (kProjectClasses[slot].m_store != nullptr) {
+            kProjectClasses[slot].m_store(p_table, slot);
+        }
+    }
+    p_table.m_lock.unlock();
+}
+
+}  // namespace vek

@@ -1,0 +1,245 @@
+// The project module's start: version check, dependencies, extensions,
+// deinitialiser and the factory table's lock.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "vek_common/app/vek_application_data.h"
+#include "vek_common/app/vek_version.h"
+#include "vek_common/base/vek_test_log_capture.h"
+#include "vek_common/vek_common_initialize.h"
+#include "vek_core/vek_test_core_setup.h"
+#include "vek_geometry/vek_geometry_initialize.h"
+#include "vek_language/vek_language_initialize.h"
+#include "vek_project/vek_project_initialize.h"
+
+namespace test_project_initialize {
+
+using namespace vek;
+using namespace vek_test;
+
+namespace {
+
+// The twenty extensions in the order they are bound.
+const char* const kExtensions[][2] = {
+    {"rprj", "raw"},  {"vprj", "vbf"},  {"xprj", "xml"},  {"jprj", "json"},  {"rsc2d", "raw"},
+    {"vsc2d", "vbf"}, {"xsc2d", "xml"}, {"jsc2d", "json"}, {"rsc3d", "raw"}, {"vsc3d", "vbf"},
+    {"xsc3d", "xml"}, {"jsc3d", "json"}, {"r2d", "raw"},   {"v2d", "vbf"},   {"x2d", "xml"},
+    {"j2d", "json"},  {"r3d", "raw"},   {"v3d", "vbf"},   {"x3d", "xml"},   {"j3d", "json"},
+};
+
+std::string serializerOf(ApplicationData* p_data, const char* p_extension)
+{
+    auto found = p_data->m_fileExtensionSerializers.find(String(p_extension));
+    return found.m_entry == nullptr ? std::string() : std::string(found->m_second.getData());
+}
+
+std::vector<ModuleDeinitializeFunction> deinitializers(ApplicationData* p_data)
+{
+    std::vector<ModuleDeinitializeFunction> functions;
+    for (auto it = p_data->m_deinitializeFunctions.begin(); it != p_data->m_deinitializeFunctions.end(); ++it) {
+        functions.push_back(*it);
+    }
+    return functions;
+}
+
+// Runs the chain's project step with nothing but the project initialiser
+// stored.
+bool_t startProject(CoreSetup& p_setup)
+{
+    p_setup->m_projectInitialize = &projectInitialize;
+    return p_setup->projectInitialize();
+}
+
+// Initialisers that count their calls before running the module's own.
+int s_calls[3];
+template <int N, ModuleInitializeFunction F>
+bool_t countedInitialize(ApplicationData* p_appData)
+{
+    ++s_calls[N];
+    return F(p_appData);
+}
+
+}  // namespace
+
+TEST(ProjectInitialize, StartsItsDependenciesAndBindsTheExtensions)
+{
+    CoreSetup setup(false);
+    ASSERT_EQ(1, startProject(setup)) << setup.logText();
+    EXPECT_EQ(&coreInitialize, setup->m_coreInitialize);
+    EXPECT_EQ(&geometryInitialize, setup->m_geometryInitialize);
+    EXPECT_EQ(&languageInitialize, setup->m_languageInitialize);
+    for (int32_t ApplicationData::*state : {&ApplicationData::m_commonState, &ApplicationData::m_coreState,
+                                            &ApplicationData::m_geometryState, &ApplicationData::m_languageState,
+                                            &ApplicationData::m_projectState}) {
+        EXPECT_EQ(VEK_MODULE_INITIALIZED, setup.get()->*state);
+    }
+    for (const auto& extension : kExtensions) {
+        EXPECT_EQ(extension[1], serializerOf(setup.get(), extension[0])) << extension[0];
+    }
+    // The core's four and the module's twenty.
+    EXPECT_EQ(24u, setup->m_fileExtensionSerializers.getSize());
+    EXPECT_EQ(std::string::npos, setup.logText().find("project")) << setup.logText();
+
+    // Run once: a second chain call answers from the state.
+    const size_t count = deinitializers(setup.get()).size();
+    EXPECT_EQ(1, setup->projectInitialize());
+    EXPECT_EQ(count, deinitializers(setup.get()).size());
+}
+
+// Called directly a second time, every step runs again: the registries keep
+// their entries, the table its factories, and the deinitialiser is listed
+// twice.
+TEST(ProjectInitialize, ADirectSecondCallRepeatsTheSteps)
+{
+    CoreSetup setup(false);
+    ASSERT_EQ(1, startProject(setup));
+    const uint64_t names = setup->m_objectAllocatorsByName.getSize();
+    const uint64_t pairs = setup->m_objectAllocatorsByGUIDAndTypeName.getSize();
+    EXPECT_EQ(1, projectInitialize(setup.get()));
+    EXPECT_EQ(names, setup->m_objectAllocatorsByName.getSize());
+    EXPECT_EQ(pairs, setup->m_objectAllocatorsByGUIDAndTypeName.getSize());
+    EXPECT_EQ(24u, setup->m_fileExtensionSerializers.getSize());
+    const std::vector<ModuleDeinitializeFunction> functions = deinitializers(setup.get());
+    ASSERT_GE(functions.size(), 2u);
+    EXPECT_EQ(&projectDeinitialize, functions[0]);
+    EXPECT_EQ(&projectDeinitialize, functions[1]);
+}
+
+// The module started last stops first; with the application data present
+// the project deinitialiser logs nothing.
+TEST(ProjectInitialize, DeinitialisersRunProjectFirst)
+{
+    CoreSetup setup(false);
+    ASSERT_EQ(1, startProject(setup));
+    const std::vector<ModuleDeinitializeFunction> expected = {&projectDeinitialize, &languageDeinitialize,
+                                                              &geometryDeinitialize, &coreDeinitialize,
+                                                              &commonDeinitialize};
+    EXPECT_EQ(expected, deinitializers(setup.get()));
+    LogCapture capture;
+    setup->deinitialize();
+    for (const LoggedLine& line : loggedLines()) {
+        EXPECT_NE("project", line.m_module) << line.m_message;
+    }
+}
+
+TEST(ProjectInitialize, ChecksMajorAndMinorVersion)
+{
+    struct Case {
+        uint64_t m_version;
+        const char* m_message;
+    };
+    const Case cases[] = {
+        {vek_makeVersion(1, 6, 7), nullptr},
+        {vek_makeVersion(1, 5, 0),
+         "Application framework version:1.5.0 is incompatible with module framework version:1.6.0. "
+         "Cannot initialize component module: project"},
+        {vek_makeVersion(2, 6, 0),
+         "Application framework version:2.6.0 is incompatible with module framework version:1.6.0. "
+         "Cannot initialize component module: project"},
+    };
+    for (const Case& item : cases) {
+        CoreSetup setup(false);
+        setup->m_frameworkVersion = item.m_version;
+        EXPECT_EQ(item.m_message == nullptr, startProject(setup) == 1) << setup.logText();
+        if (item.m_message != nullptr) {
+            EXPECT_NE(std::string::npos, setup.logText().find(item.m_message)) << setup.logText();
+            EXPECT_EQ(VEK_MODULE_NOT_INITIALIZED, setup->m_commonState);
+            EXPECT_TRUE(setup->m_deinitializeFunctions.isEmpty());
+            EXPECT_TRUE(setup->m_fileExtensionSerializers.isEmpty());
+        }
+    }
+}
+
+// A failing dependency stops the start with its name; the ones before it
+// stay initialised, the later ones are not run and nothing of the module is
+// registered.
+TEST(ProjectInitialize, AFailedDependencyStopsTheStart)
+{
+    int32_t ApplicationData::*const states[] = {&ApplicationData::m_commonState, &ApplicationData::m_coreState,
+                                                &ApplicationData::m_geometryState,
+                                                &ApplicationData::m_languageState};
+    const char* const names[] = {"common", "core", "geometry", "language"};
+    for (int failing = 0; failing < 4; ++failing) {
+        CoreSetup setup(false);
+        setup.get()->*states[failing] = VEK_MODULE_FAILED;
+        EXPECT_EQ(0, startProject(setup));
+        EXPECT_EQ(VEK_MODULE_FAILED, setup->m_projectState);
+        const std::string message = std::string("Unable to initialize component module dependency: ") + names[failing];
+        EXPECT_NE(std::string::npos, setup.logText().find(message)) << setup.logText();
+        for (int other = 0; other < 4; ++other) {
+            const int32_t expected = other < failing    ? VEK_MODULE_INITIALIZED
+                                     : other == failing ? VEK_MODULE_FAILED
+                                                        : VEK_MODULE_NOT_INITIALIZED;
+            EXPECT_EQ(expected, setup.get()->*states[other]) << names[failing] << " " << names[other];
+        }
+        EXPECT_EQ("", serializerOf(setup.get(), "v3d"));
+        for (ModuleDeinitializeFunction function : deinitializers(setup.get())) {
+            EXPECT_NE(&projectDeinitialize, function);
+        }
+    }
+}
+
+// An initialiser stored before (by main or another module) is the one that
+// runs, and it stays stored.
+TEST(ProjectInitialize, KeepsAStoredInitialiser)
+{
+    struct Case {
+        ModuleInitializeFunction ApplicationData::*m_slot;
+        ModuleInitializeFunction m_stored;
+        int m_counter;
+    };
+    const Case cases[] = {
+        {&ApplicationData::m_coreInitialize, &countedInitialize<0, &coreInitialize>, 0},
+        {&ApplicationData::m_geometryInitialize, &countedInitialize<1, &geometryInitialize>, 1},
+        {&ApplicationData::m_languageInitialize, &countedInitialize<2, &languageInitialize>, 2},
+    };
+    for (const Case& item : cases) {
+        CoreSetup setup(false);
+        s_calls[item.m_counter] = 0;
+        setup.get()->*item.m_slot = item.m_stored;
+        ASSERT_EQ(1, startProject(setup)) << setup.logText();
+        EXPECT_EQ(1, s_calls[item.m_counter]);
+        EXPECT_EQ(item.m_stored, setup.get()->*item.m_slot);
+    }
+}
+
+TEST(ProjectInitialize, RefusesNullApplicationData)
+{
+    CoreSetup setup(false);
+    EXPECT_EQ(0, projectInitialize(nullptr));
+    EXPECT_NE(std::string::npos,
+              setup.logText().find("Application data is NULL, cannot initialize component module: project"));
+}
+
+TEST(ProjectInitialize, DeinitialiserWarnsOnlyWithoutApplicationData)
+{
+    {
+        CoreSetup setup(false);
+        projectDeinitialize();
+        EXPECT_EQ("", setup.logText());
+    }
+    testing::internal::CaptureStdout();
+    projectDeinitialize();
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_NE(std::string::npos, output.find("Application data is NULL, cannot deinitialize module: project"))
+        << output;
+}
+
+TEST(ProjectInitializeDeathTest, AMissingFactoryTableEndsTheProcess)
+{
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            CoreSetup setup(false, false);
+            [[maybe_unused]] static ProjectFactoryTable* s_table = setup->m_project;  // kept reachable
+            setup->m_project = nullptr;
+            startProject(setup);
+        },
+        testing::ExitedWithCode(1), "assert\\(p_appData->m_project != NULL\\)");
+}
+
+}  // namespace test_project_initialize
