@@ -9,7 +9,6 @@
 #include "vek_common/base/vek_test_log_capture.h"
 #include "vek_common/guids/vek_class_guids_project.h"
 #include "vek_common/object/vek_object_creation.h"
-#include "vek_common/project/vek_scene_bases_create_object.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_project/scenes/vek_scene.h"
 #include "vek_project/scenes/vek_scene_environment_part.h"

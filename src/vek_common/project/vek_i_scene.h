@@ -2,11 +2,14 @@
 #ifndef VEK_COMMON_PROJECT_VEK_I_SCENE_H
 #define VEK_COMMON_PROJECT_VEK_I_SCENE_H
 
+#include "vek_common/app/vek_project_factory_slots.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/guids/vek_class_guids_project.h"
+#include "vek_common/object/vek_create_object.h"
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
+#include "vek_common/object/vek_project_object_factory.h"
 #include "vek_common/resources/vek_i_resources_pack.h"
 #include "vek_common/text/vek_string.h"
 
@@ -40,5 +43,11 @@ public:
 };
 
 }  // namespace vek
+
+template <>
+inline vek::IScene* vek_createObject<vek::IScene>()
+{
+    return vek_createProjectObjectFromSlot<vek::IScene>(__PRETTY_FUNCTION__, vek::VEK_PROJECT_SLOT_SCENE, "Scene");
+}
 
 #endif
