@@ -6,6 +6,7 @@
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/app/vek_version.h"
 #include "vek_core/vek_test_core_setup.h"
+#include "vek_core/vek_test_module_start.h"
 #include "vek_geometry/vek_geometry_initialize.h"
 
 namespace test_geometry_initialize {
@@ -86,24 +87,12 @@ TEST(GeometryInitialize, AFailedDependencyStopsTheStart)
 
 TEST(GeometryInitialize, RefusesNullApplicationData)
 {
-    CoreSetup setup(false);
-    EXPECT_EQ(0, geometryInitialize(nullptr));
-    EXPECT_NE(std::string::npos,
-              setup.logText().find("Application data is NULL, cannot initialize component module: geometry"));
+    expectInitializerRefusesNullApplicationData(&geometryInitialize, "geometry");
 }
 
 TEST(GeometryInitialize, DeinitialiserWarnsOnlyWithoutApplicationData)
 {
-    {
-        CoreSetup setup(false);
-        geometryDeinitialize();
-        EXPECT_EQ("", setup.logText());
-    }
-    testing::internal::CaptureStdout();
-    geometryDeinitialize();
-    const std::string output = testing::internal::GetCapturedStdout();
-    EXPECT_NE(std::string::npos, output.find("Application data is NULL, cannot deinitialize module: geometry"))
-        << output;
+    expectDeinitializerWarnsOnlyWithoutApplicationData(&geometryDeinitialize, "geometry");
 }
 
 }  // namespace test_geometry_initialize

@@ -12,6 +12,7 @@
 #include "vek_common/base/vek_test_log_capture.h"
 #include "vek_common/vek_common_initialize.h"
 #include "vek_core/vek_test_core_setup.h"
+#include "vek_core/vek_test_module_start.h"
 #include "vek_geometry/vek_geometry_initialize.h"
 #include "vek_language/vek_language_initialize.h"
 #include "vek_project/vek_project_initialize.h"
@@ -209,24 +210,12 @@ TEST(ProjectInitialize, KeepsAStoredInitialiser)
 
 TEST(ProjectInitialize, RefusesNullApplicationData)
 {
-    CoreSetup setup(false);
-    EXPECT_EQ(0, projectInitialize(nullptr));
-    EXPECT_NE(std::string::npos,
-              setup.logText().find("Application data is NULL, cannot initialize component module: project"));
+    expectInitializerRefusesNullApplicationData(&projectInitialize, "project");
 }
 
 TEST(ProjectInitialize, DeinitialiserWarnsOnlyWithoutApplicationData)
 {
-    {
-        CoreSetup setup(false);
-        projectDeinitialize();
-        EXPECT_EQ("", setup.logText());
-    }
-    testing::internal::CaptureStdout();
-    projectDeinitialize();
-    const std::string output = testing::internal::GetCapturedStdout();
-    EXPECT_NE(std::string::npos, output.find("Application data is NULL, cannot deinitialize module: project"))
-        << output;
+    expectDeinitializerWarnsOnlyWithoutApplicationData(&projectDeinitialize, "project");
 }
 
 TEST(ProjectInitializeDeathTest, AMissingFactoryTableEndsTheProcess)

@@ -4,6 +4,7 @@
 
 #include "vek_common/app/vek_version.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
+#include "vek_core/vek_test_module_start.h"
 
 namespace test_ogg_vorbis_initialize {
 
@@ -81,10 +82,7 @@ TEST(OggVorbisInitialize, FailedSampleStepStopsTheStart)
 
 TEST(OggVorbisInitialize, RefusesNullApplicationData)
 {
-    CoreSetup setup(false);
-    EXPECT_EQ(0, libOggVorbisInitialize(nullptr));
-    EXPECT_NE(std::string::npos,
-              setup.logText().find("Application data is NULL, cannot initialize component module: libOggVorbis"));
+    expectInitializerRefusesNullApplicationData(&libOggVorbisInitialize, "libOggVorbis");
 }
 
 // A file named *.ogg imported as an audio track with no format name goes

@@ -6,6 +6,7 @@
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/app/vek_version.h"
 #include "vek_core/vek_test_core_setup.h"
+#include "vek_core/vek_test_module_start.h"
 #include "vek_sample/vek_sample_initialize.h"
 
 namespace test_sample_initialize {
@@ -70,15 +71,7 @@ TEST(SampleInitialize, ChecksMajorAndMinorVersion)
 
 TEST(SampleInitialize, DeinitialiserWarnsOnlyWithoutApplicationData)
 {
-    {
-        CoreSetup setup(false);
-        sampleDeinitialize();
-        EXPECT_EQ("", setup.logText());
-    }
-    testing::internal::CaptureStdout();
-    sampleDeinitialize();
-    const std::string output = testing::internal::GetCapturedStdout();
-    EXPECT_NE(std::string::npos, output.find("Application data is NULL, cannot deinitialize module: sample")) << output;
+    expectDeinitializerWarnsOnlyWithoutApplicationData(&sampleDeinitialize, "sample");
 }
 
 }  // namespace test_sample_initialize
