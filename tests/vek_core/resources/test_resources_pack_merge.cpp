@@ -159,6 +159,7 @@ TEST(ResourcesPackMergeTest, ADynamicResourceIsAddedOnce)
     setGUID(holder, guidOf(0x21));
     IResource* content = newResource("door", guidOf(0x22));
     holder->setResource(content);
+    content->release();
     addResource(sourceTemplates, holder);
 
     LogCapture capture;
