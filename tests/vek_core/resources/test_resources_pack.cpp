@@ -287,6 +287,25 @@ TEST(ResourcesPackTest, AnEmptyPackComesBackEmpty)
     }
 }
 
+// In XML the categories and the digest table are elements, in that order,
+// each digest entry an item with three attributes.
+TEST(ResourcesPackTest, XmlHoldsCategoriesThenTheDigestTable)
+{
+    CoreSetup setup(true);
+    Owned<IResourcesPack> pack(vek_createObject<IResourcesPack>());
+    addCategory(pack.get(), "Textures");
+    pack->setGUIDToDigestMap(sampleDigests());
+    const std::string xml = textOf(saved(pack.get(), "xml"));
+    const size_t categories = xml.find("\n    <categories className=\"ListOfObjects\"");
+    const size_t table = xml.find("\n    <guidToDigestMap>\n        <item name=\"brick\" "
+                                  "guidRef=\"71717171-7171-7171-7171-717171717171\" "
+                                  "digestRef=\"81818181-8181-8181-8181-818181818181\" />\n");
+    ASSERT_NE(categories, std::string::npos) << xml;
+    ASSERT_NE(table, std::string::npos) << xml;
+    EXPECT_LT(categories, table);
+    EXPECT_NE(xml.find("<item className=\"ResourcesCategory\""), std::string::npos) << xml;
+}
+
 // Reading keeps only categories, and of two with one name the first.
 TEST(ResourcesPackTest, ReadingKeepsOnlyTheFirstCategoryOfEachName)
 {
