@@ -48,7 +48,7 @@ vek::Array<unsigned char> storedForm(bool p_vbf, bool p_whole, const uint8_t* p_
 
 void exercise(vek::IResourcesPack* p_pack)
 {
-    std::vector<vek::GUID_t> guids;
+    std::vector<GUID_t> guids;
     const vek::IHashMapOfObjects<vek::String>* categories = p_pack->getCategories(0);
     if (categories != nullptr) {
         for (auto it = categories->begin(); it != categories->end(); ++it) {
