@@ -537,43 +537,4 @@ TEST(ResourcesPackSaveTest, AFailedDeferredSaveKeepsThePreviousFile)
     EXPECT_EQ(directory.entries().size(), 2u);
 }
 
-// Writes the seeds of the fuzz target fuzz_resources_pack when
-// VEK_FUZZ_CORPUS names the corpus folder (fuzz/corpus); skipped otherwise:
-//   VEK_FUZZ_CORPUS=$PWD/fuzz/corpus build/.../vek_core_resources_tests --gtest_filter='ResourcesPackFuzzSeeds.*'
-// A seed's first byte: bit 0 vbf, bit 1 a whole stored form (otherwise the
-// payload of a container the target makes).
-TEST(ResourcesPackFuzzSeeds, WriteSeeds)
-{
-    const char* root = std::getenv("VEK_FUZZ_CORPUS");
-    if (root == nullptr || root[0] == 0) {
-        GTEST_SKIP() << "VEK_FUZZ_CORPUS is not set";
-    }
-    CoreSetup setup(true);
-    const std::string folder = std::string(root) + "/fuzz_resources_pack";
-    mkdir(folder.c_str(), 0755);
-    Owned<IResourcesPack> pack(vek_createObject<IResourcesPack>());
-    IResourcesCategory* textures = addCategory(pack.get(), "Textures");
-    IResource* first = addResource(textures, newResource("first", guidOf(1)));
-    addThumbnail(first, "next", guidOf(2));
-    IResource* second = addResource(textures, newResource("second", guidOf(2)));
-    addThumbnail(second, "back", guidOf(1));
-    IResourcesCategory* templates = addCategory(pack.get(), "Templates");
-    IDynamicResource* holder = vek_createObject<IDynamicResource>();
-    IResource* content = newResource("content", guidOf(3));
-    holder->setResource(content);
-    content->release();
-    addResource(templates, holder);
-    addCategory(pack.get(), "Empty");
-    pack->setGUIDToDigestMap(sampleDigests());
-    for (uint8_t vbf = 0; vbf < 2; ++vbf) {
-        const std::vector<uint8_t> bytes = saved(pack.get(), vbf ? "vbf" : "raw");
-        std::vector<uint8_t> whole = {static_cast<uint8_t>(2 | vbf)};
-        whole.insert(whole.end(), bytes.begin(), bytes.end());
-        writeFile(folder + "/whole_" + (vbf ? "vbf" : "raw"), whole);
-        std::vector<uint8_t> payload = {vbf};
-        payload.insert(payload.end(), bytes.begin() + VEK_CONTAINER_HEADER_SIZE, bytes.end());
-        writeFile(folder + "/payload_" + (vbf ? "vbf" : "raw"), payload);
-    }
-}
-
 }  // namespace test_resources_pack
