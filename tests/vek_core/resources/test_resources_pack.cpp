@@ -315,7 +315,7 @@ TEST(ResourcesPackTest, ReadingKeepsOnlyTheFirstCategoryOfEachName)
     IHashMapOfObjects<String>* categories = pack->getMutableCategories(0);
     Owned<IResourcesCategory> first(newCategory("Textures"));
     Owned<IResourcesCategory> second(newCategory("Textures"));
-    first->pushBackResource(newResource("kept", guidOf(1)));
+    addResource(first.get(), newResource("kept", guidOf(1)));
     categories->pushBack(String("a"), first.get(), nullptr);
     categories->pushBack(String("b"), second.get(), nullptr);
     Owned<IObject> plain(vek_createObjectFromName(String("Object")));
@@ -447,6 +447,7 @@ TEST(ResourcesPackCorruptionTest, ATooLargeDecompressSizeIsRefused)
     ASSERT_NE(info, nullptr);
     info->setFormatName(String("lz4"));
     resource->setAttachedObject(info);
+    info->release();
     std::string text = textOf(saved(pack.get(), "xml"));
     const size_t at = text.find("decompressSize=\"");
     ASSERT_NE(at, std::string::npos) << text;

@@ -181,6 +181,7 @@ TEST(ResourcesPackMergeTest, FailedDigestsRecycleNothing)
         ICompressionInfo* unknown = vek_createObject<ICompressionInfo>();
         unknown->setFormatName(String("unknown"));
         p_resource->setAttachedObject(unknown);
+        unknown->release();
     };
     Owned<IResourcesPack> pack(vek_createObject<IResourcesPack>());
     failing(material(addCategory(pack.get(), "Materials"), 1, "a", "same"));
