@@ -380,6 +380,34 @@ TEST(ResourcesPackCorruptionTest, EveryTruncationFails)
     }
 }
 
+// Packed bytes whose own checksum no longer fits: the pack loads, unpacking
+// fails with a log line and keeps the content there was.
+TEST(ResourcesPackCorruptionTest, ABadPackedDataChecksumFailsTheUnpack)
+{
+    CoreSetup setup(true);
+    vek_addObjectAllocator<TestTexture>();
+    Owned<IResourcesPack> pack(newSamplePack());
+    for (const char* format : {"raw", "vbf"}) {
+        SCOPED_TRACE(format);
+        Owned<IObject> back(roundTrip(pack.get(), format));
+        IResourcesPack* read = dynamic_cast<IResourcesPack*>(back.get());
+        ASSERT_NE(read, nullptr);
+        IDynamicResource* holder =
+            dynamic_cast<IDynamicResource*>(read->findCategory(0, String("Dynamic"))->findResource(0, guidOf(0x21)));
+        ASSERT_NE(holder, nullptr);
+        ASSERT_EQ(holder->unpackResourceFromPackedData(), 1);
+        Owned<IResource> before(holder->getResource());
+        Array<unsigned char>& bytes = holder->getMutablePackedData();
+        ASSERT_GT(bytes.getSize(), VEK_CONTAINER_HEADER_SIZE + 1);
+        bytes.getData()[bytes.getSize() - 2] ^= 0x20;
+        LogCapture capture;
+        EXPECT_EQ(holder->unpackResourceFromPackedData(), 0);
+        EXPECT_FALSE(loggedLines().empty());
+        Owned<IResource> after(holder->getResource());
+        EXPECT_EQ(after.get(), before.get());
+    }
+}
+
 // A digest table claiming 2^32 - 1 records in five bytes, and packed bytes
 // claiming 2^32 - 1 bytes: refused with a log line, nothing sized by them.
 TEST(ResourcesPackCorruptionTest, ForgedCountsFail)
