@@ -352,3 +352,44 @@ TEST(DynamicResourceTest, GUIDOperationsAreThoseOfTheResource)
 }
 
 }  // namespace test_resource
+
+namespace test_resource {
+
+// Contents that are dynamic resources in turn are packed level by level
+// inside one another: a chain deeper than the nesting limit fails cleanly.
+TEST(DynamicResourceTest, AContentChainDeeperThanTheNestingLimitFailsToPack)
+{
+    CoreSetup setup(true);
+    const int depth = 300;
+    std::vector<IDynamicResource*> chain;
+    for (int index = 0; index < depth; ++index) {
+        chain.push_back(vek_createObject<IDynamicResource>());
+    }
+    for (int index = depth - 1; index > 0; --index) {
+        chain[index - 1]->setResource(chain[index]);
+        chain[index]->release();
+    }
+    {
+        LogCapture capture;
+        EXPECT_FALSE(chain[0]->packResourceToPackedData());
+        EXPECT_TRUE(chain[0]->getPackedData().isEmpty());
+        EXPECT_TRUE(capture.contains("Unable to serialize resource to packed data with vbf format"));
+    }
+    IResource* second = chain[0]->getResource();
+    ASSERT_NE(second, nullptr);
+    IDynamicResource* shorter = dynamic_cast<IDynamicResource*>(second);
+    ASSERT_NE(shorter, nullptr);
+    // Cut to 100 levels, the chain packs and unpacks one level at a time.
+    chain[99]->setResource(nullptr);
+    EXPECT_TRUE(chain[0]->packResourceToPackedData());
+    Owned<IDynamicResource> copy(dynamic_cast<IDynamicResource*>(chain[0]->clone()));
+    ASSERT_TRUE(copy->unpackResourceFromPackedData());
+    Owned<IResource> unpacked(copy->getResource());
+    IDynamicResource* level = dynamic_cast<IDynamicResource*>(unpacked.get());
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->getResourceGUID(), chain[2]->getGUID());
+    second->release();
+    chain[0]->release();
+}
+
+}  // namespace test_resource
