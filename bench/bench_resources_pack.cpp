@@ -2,7 +2,9 @@
 // same bytes: (a) 64 dynamic resources of 128 KB packed bytes each, (b)
 // 20,000 resources with two thumbnails each, in the raw and vbf encodings;
 // and the content digests of (b) next to bare XXH3-128 of the bytes they
-// hash.
+// hash. With glibc's default thresholds the 128 KB arrays and the file
+// buffer of (a) come from fresh mappings each time, and page faults make up
+// most of its load time.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

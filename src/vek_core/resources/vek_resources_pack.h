@@ -37,7 +37,8 @@ public:
 
     VEK_I_RESOURCES_PACK_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
-    // The category stored in a map entry; asserts that it is one.
+    // The category stored in a map entry; asserts that it is one (callers
+    // assert the entry first, so that the line names it).
     static IResourcesCategory* categoryOf(IObject* p_object);
     // The resource stored in a map entry; asserts that it is one.
     static IResource* resourceOf(IObject* p_object);

@@ -131,6 +131,8 @@ bool_t ResourcesPack::updateResourceContentDigest(const GUID_t& p_guid) const
             while (found == nullptr && frame.m_category != categories->end()) {
                 IHashMapOfObjects<String>::const_iterator it = frame.m_category;
                 ++frame.m_category;
+                VEK_ASSERT(it->m_second != NULL);
+                VEK_ASSERT(it->m_second->findClassGUID(IResourcesCategory::getClassGUIDStatic()));
                 IResource* resource = categoryOf(it->m_second)->findResource(0, frame.m_guid);
                 if (resource != nullptr && resource->isContentChanged()) {
                     found = resource;

@@ -65,6 +65,8 @@ bool_t ResourcesPack::mergeResourcesPack(const IResourcesPack* p_src, HashMap<GU
             return 1;
         }
         for (IHashMapOfObjects<String>::const_iterator it = categories->begin(); it != categories->end(); ++it) {
+            VEK_ASSERT(it->m_second != NULL);
+            VEK_ASSERT(it->m_second->findClassGUID(IResourcesCategory::getClassGUIDStatic()));
             IHashMapOfObjects<GUID_t>* resources = categoryOf(it->m_second)->getResources();
             if (resources == nullptr) {
                 continue;
@@ -81,6 +83,8 @@ bool_t ResourcesPack::mergeResourcesPack(const IResourcesPack* p_src, HashMap<GU
     }
     List<IResource*> added;
     for (IHashMapOfObjects<String>::const_iterator it = sourceCategories->begin(); it != sourceCategories->end(); ++it) {
+        VEK_ASSERT(it->m_second != NULL);
+        VEK_ASSERT(it->m_second->findClassGUID(IResourcesCategory::getClassGUIDStatic()));
         IResourcesCategory* sourceCategory = categoryOf(it->m_second);
         IResourcesCategory* dstCategory = pack->findCategory(1, it->m_first);
         if (dstCategory == nullptr) {

@@ -57,6 +57,8 @@ void ResourcesPack::collectResourceGUIDReferences(bool_t p_recursive, HashMultiS
     }
     const IHashMapOfObjects<String>* categories = m_categories;
     for (IHashMapOfObjects<String>::const_iterator it = categories->begin(); it != categories->end(); ++it) {
+        VEK_ASSERT(it->m_second != NULL);
+        VEK_ASSERT(it->m_second->findClassGUID(IResourcesCategory::getClassGUIDStatic()));
         categoryOf(it->m_second)->collectResourceGUIDReferences(p_recursive, p_references);
     }
 }
@@ -69,6 +71,8 @@ void ResourcesPack::collectGUIDsWhereAvailable(bool_t p_recursive, List<GUID_t>&
     }
     const IHashMapOfObjects<String>* categories = m_categories;
     for (IHashMapOfObjects<String>::const_iterator it = categories->begin(); it != categories->end(); ++it) {
+        VEK_ASSERT(it->m_second != NULL);
+        VEK_ASSERT(it->m_second->findClassGUID(IResourcesCategory::getClassGUIDStatic()));
         categoryOf(it->m_second)->collectGUIDsWhereAvailable(p_recursive, p_guids);
     }
 }
@@ -81,6 +85,8 @@ void ResourcesPack::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_
         return;
     }
     for (IHashMapOfObjects<String>::iterator it = m_categories->begin(); it != m_categories->end(); ++it) {
+        VEK_ASSERT(it->m_second != NULL);
+        VEK_ASSERT(it->m_second->findClassGUID(IResourcesCategory::getClassGUIDStatic()));
         categoryOf(it->m_second)->replaceGUIDsWhereAvailable(p_recursive, p_guids);
     }
 }

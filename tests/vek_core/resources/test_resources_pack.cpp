@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -61,6 +62,7 @@ IResourcesPack* newSamplePack()
     wood->setName(String("wood"));
     setGUID(wood, guidOf(0x22));
     holder->setResource(wood);
+    wood->release();
     addResource(dynamic, holder);
     addCategory(pack, "Empty");
     pack->setGUIDToDigestMap(sampleDigests());
@@ -285,6 +287,25 @@ TEST(ResourcesPackTest, AnEmptyPackComesBackEmpty)
     }
 }
 
+// In XML the categories and the digest table are elements, in that order,
+// each digest entry an item with three attributes.
+TEST(ResourcesPackTest, XmlHoldsCategoriesThenTheDigestTable)
+{
+    CoreSetup setup(true);
+    Owned<IResourcesPack> pack(vek_createObject<IResourcesPack>());
+    addCategory(pack.get(), "Textures");
+    pack->setGUIDToDigestMap(sampleDigests());
+    const std::string xml = textOf(saved(pack.get(), "xml"));
+    const size_t categories = xml.find("\n    <categories className=\"ListOfObjects\"");
+    const size_t table = xml.find("\n    <guidToDigestMap>\n        <item name=\"brick\" "
+                                  "guidRef=\"71717171-7171-7171-7171-717171717171\" "
+                                  "digestRef=\"81818181-8181-8181-8181-818181818181\" />\n");
+    ASSERT_NE(categories, std::string::npos) << xml;
+    ASSERT_NE(table, std::string::npos) << xml;
+    EXPECT_LT(categories, table);
+    EXPECT_NE(xml.find("<item className=\"ResourcesCategory\""), std::string::npos) << xml;
+}
+
 // Reading keeps only categories, and of two with one name the first.
 TEST(ResourcesPackTest, ReadingKeepsOnlyTheFirstCategoryOfEachName)
 {
@@ -294,7 +315,7 @@ TEST(ResourcesPackTest, ReadingKeepsOnlyTheFirstCategoryOfEachName)
     IHashMapOfObjects<String>* categories = pack->getMutableCategories(0);
     Owned<IResourcesCategory> first(newCategory("Textures"));
     Owned<IResourcesCategory> second(newCategory("Textures"));
-    first->pushBackResource(newResource("kept", guidOf(1)));
+    addResource(first.get(), newResource("kept", guidOf(1)));
     categories->pushBack(String("a"), first.get(), nullptr);
     categories->pushBack(String("b"), second.get(), nullptr);
     Owned<IObject> plain(vek_createObjectFromName(String("Object")));
@@ -356,6 +377,34 @@ TEST(ResourcesPackCorruptionTest, EveryTruncationFails)
                 }
             }
         }
+    }
+}
+
+// Packed bytes whose own checksum no longer fits: the pack loads, unpacking
+// fails with a log line and keeps the content there was.
+TEST(ResourcesPackCorruptionTest, ABadPackedDataChecksumFailsTheUnpack)
+{
+    CoreSetup setup(true);
+    vek_addObjectAllocator<TestTexture>();
+    Owned<IResourcesPack> pack(newSamplePack());
+    for (const char* format : {"raw", "vbf"}) {
+        SCOPED_TRACE(format);
+        Owned<IObject> back(roundTrip(pack.get(), format));
+        IResourcesPack* read = dynamic_cast<IResourcesPack*>(back.get());
+        ASSERT_NE(read, nullptr);
+        IDynamicResource* holder =
+            dynamic_cast<IDynamicResource*>(read->findCategory(0, String("Dynamic"))->findResource(0, guidOf(0x21)));
+        ASSERT_NE(holder, nullptr);
+        ASSERT_EQ(holder->unpackResourceFromPackedData(), 1);
+        Owned<IResource> before(holder->getResource());
+        Array<unsigned char>& bytes = holder->getMutablePackedData();
+        ASSERT_GT(bytes.getSize(), VEK_CONTAINER_HEADER_SIZE + 1);
+        bytes.getData()[bytes.getSize() - 2] ^= 0x20;
+        LogCapture capture;
+        EXPECT_EQ(holder->unpackResourceFromPackedData(), 0);
+        EXPECT_FALSE(loggedLines().empty());
+        Owned<IResource> after(holder->getResource());
+        EXPECT_EQ(after.get(), before.get());
     }
 }
 
@@ -426,6 +475,7 @@ TEST(ResourcesPackCorruptionTest, ATooLargeDecompressSizeIsRefused)
     ASSERT_NE(info, nullptr);
     info->setFormatName(String("lz4"));
     resource->setAttachedObject(info);
+    info->release();
     std::string text = textOf(saved(pack.get(), "xml"));
     const size_t at = text.find("decompressSize=\"");
     ASSERT_NE(at, std::string::npos) << text;

@@ -200,6 +200,7 @@ TEST(ResourcesPackDigestTest, AFailedWriteKeepsDigestAndFlag)
     ICompressionInfo* unknown = vek_createObject<ICompressionInfo>();
     unknown->setFormatName(String("unknown"));
     failing->setAttachedObject(unknown);
+    unknown->release();
     IResource* material = pack.material(10, "m");
     material->setContentDigest(guidOf(0x55));
     addThumbnail(material, "a", guidOf(1));

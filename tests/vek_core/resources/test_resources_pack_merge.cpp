@@ -148,6 +148,27 @@ TEST(ResourcesPackMergeTest, EqualContentIsRecycledAndTheRestAdded)
     EXPECT_EQ(sounds->getResources(), nullptr);
 }
 
+// A source category whose name is empty has nowhere to go: what was cloned
+// for it goes with it (outside the pack no digest of a clone is computed,
+// so nothing is recycled into it either).
+TEST(ResourcesPackMergeTest, ASourceCategoryWithoutNameLeavesNothing)
+{
+    CoreSetup setup(true);
+    Owned<IResourcesPack> pack(vek_createObject<IResourcesPack>());
+    Owned<IResourcesPack> source(vek_createObject<IResourcesPack>());
+    IResourcesCategory* sounds = addCategory(source.get(), "Sounds");
+    material(sounds, 1, "first", "same");
+    material(sounds, 2, "second", "same");
+    sounds->setName(String());
+    LogCapture capture;
+    HashMap<GUID_t, GUID_t> guidMap;
+    EXPECT_EQ(pack->mergeResourcesPack(source.get(), guidMap), 1);
+    EXPECT_EQ(mergeLines(),
+              (std::vector<std::string>{category("Sounds"), added("first", 1), added("second", 2)}));
+    EXPECT_TRUE(guidMap.isEmpty());
+    EXPECT_EQ(pack->getCategories(0), nullptr);
+}
+
 // A dynamic resource is met under both of its keys: added once, then found.
 TEST(ResourcesPackMergeTest, ADynamicResourceIsAddedOnce)
 {
@@ -159,6 +180,7 @@ TEST(ResourcesPackMergeTest, ADynamicResourceIsAddedOnce)
     setGUID(holder, guidOf(0x21));
     IResource* content = newResource("door", guidOf(0x22));
     holder->setResource(content);
+    content->release();
     addResource(sourceTemplates, holder);
 
     LogCapture capture;
@@ -180,6 +202,7 @@ TEST(ResourcesPackMergeTest, FailedDigestsRecycleNothing)
         ICompressionInfo* unknown = vek_createObject<ICompressionInfo>();
         unknown->setFormatName(String("unknown"));
         p_resource->setAttachedObject(unknown);
+        unknown->release();
     };
     Owned<IResourcesPack> pack(vek_createObject<IResourcesPack>());
     failing(material(addCategory(pack.get(), "Materials"), 1, "a", "same"));

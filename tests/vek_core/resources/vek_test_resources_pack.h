@@ -55,18 +55,21 @@ inline void addThumbnail(vek::IResource* p_resource, const char* p_name, const G
     p_resource->getMutableThumbnailResourceIDs().insert(vek::String(p_name), vek::ResourceID(p_guid, 0));
 }
 
-// Inserts the category (count 0) into the pack, which then owns it.
+// Inserts the new category into the pack, which then owns it alone.
 inline vek::IResourcesCategory* addCategory(vek::IResourcesPack* p_pack, const char* p_name)
 {
     vek::IResourcesCategory* category = newCategory(p_name);
     EXPECT_EQ(p_pack->insertCategory(category), 1);
+    category->release();
     return category;
 }
 
-// Pushes the resource (count 0) into the category, which then owns it.
+// Pushes the new resource (count 0) into the category, which then owns it
+// alone.
 inline vek::IResource* addResource(vek::IResourcesCategory* p_category, vek::IResource* p_resource)
 {
     EXPECT_EQ(p_category->pushBackResource(p_resource), 1);
+    p_resource->release();
     return p_resource;
 }
 
