@@ -7,6 +7,7 @@
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/app/vek_version.h"
 #include "vek_common/base/vek_log.h"
+#include "vek_common/base/vek_memory.h"
 #include "vek_common/bytes/vek_compression.h"
 #include "vek_common/object/vek_registries.h"
 #include "vek_common/text/vek_string.h"
@@ -22,6 +23,7 @@ bool_t vek::commonInitialize(vek::ApplicationData* p_appData)
     }
     vek_setMainThreadID(static_cast<int32_t>(vek_getCurrentThreadID()));
     vek_setApplicationData(p_appData);
+    vek_setUpMemoryAllocator();
 
     // The path commands by type name, so that stored paths can be read back.
     vek_addUnknownVariableAllocator<vek::Path2DCommand<float>>();

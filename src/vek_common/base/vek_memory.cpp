@@ -1,6 +1,7 @@
 #include "vek_common/base/vek_memory.h"
 
 #include <cstdlib>
+#include <malloc.h>
 #include <new>
 
 namespace {
@@ -122,6 +123,13 @@ void vek_freeMemory(void* p_block)
     if (p_block != nullptr) {
         std::free(regionOf(p_block));
     }
+}
+
+void vek_setUpMemoryAllocator()
+{
+    // Fresh pages fault in at a cost that dwarfs copying into them.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
 }
 
 vek::Allocator* vek_getDefaultAllocator()

@@ -26,6 +26,12 @@ void* vek_reallocateMemoryOrAbort(void* p_block, size_t p_size);
 void* vek_reallocateZeroedMemoryOrAbort(void* p_block, size_t p_size);
 void vek_freeMemory(void* p_block);
 
+// Sets the process's heap up for loads that allocate and free large arrays in
+// turn: blocks below 32 MB come from the heap, and freed memory stays for
+// reuse up to 64 MB instead of going back to the system at once. The common
+// module's start calls it.
+void vek_setUpMemoryAllocator();
+
 vek::Allocator* vek_getDefaultAllocator();
 
 inline void* vek_allocateWithAllocator(vek::Allocator* p_allocator, size_t p_size)
