@@ -1,6 +1,6 @@
-// Checks every component module's start and stop share: null application
-// data refused by the initialiser, and the deinitialiser silent with
-// application data and warning without it.
+// Checks every component module's start and stop share: the framework
+// version check, null application data refused by the initialiser, and the
+// deinitialiser silent with application data and warning without it.
 #ifndef VEK_TEST_MODULE_START_H
 #define VEK_TEST_MODULE_START_H
 
@@ -8,9 +8,41 @@
 
 #include <string>
 
+#include "vek_common/app/vek_version.h"
+
 #include "vek_core/vek_test_core_setup.h"
 
 namespace vek_test {
+
+// p_start(setup) starts the module on a fresh CoreSetup: a version differing
+// in the patch number is accepted; one differing in the major or minor number
+// is refused with the message naming the application's version first, and
+// nothing is started or registered.
+template <class Start>
+void expectMajorAndMinorVersionChecked(Start p_start, const std::string& p_module)
+{
+    struct Case {
+        uint64_t m_version;
+        const char* m_text;
+    };
+    const Case cases[] = {{vek_makeVersion(1, 6, 7), nullptr}, {vek_makeVersion(1, 5, 0), "1.5.0"},
+                          {vek_makeVersion(2, 6, 0), "2.6.0"}};
+    for (const Case& item : cases) {
+        CoreSetup setup(false);
+        setup->m_frameworkVersion = item.m_version;
+        EXPECT_EQ(item.m_text == nullptr, p_start(setup) == 1) << setup.logText();
+        if (item.m_text != nullptr) {
+            const std::string message = std::string("Application framework version:") + item.m_text +
+                                        " is incompatible with module framework version:1.6.0. "
+                                        "Cannot initialize component module: " +
+                                        p_module;
+            EXPECT_NE(std::string::npos, setup.logText().find(message)) << setup.logText();
+            EXPECT_EQ(vek::VEK_MODULE_NOT_INITIALIZED, setup->m_commonState);
+            EXPECT_TRUE(setup->m_deinitializeFunctions.isEmpty());
+            EXPECT_TRUE(setup->m_fileExtensionSerializers.isEmpty());
+        }
+    }
+}
 
 inline void expectInitializerRefusesNullApplicationData(bool_t (*p_initialize)(vek::ApplicationData*),
                                                          const std::string& p_module)

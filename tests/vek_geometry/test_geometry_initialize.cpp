@@ -36,30 +36,10 @@ TEST(GeometryInitialize, StoresCoreAndRunsOnceThroughTheChain)
 // number is not compared.
 TEST(GeometryInitialize, ChecksMajorAndMinorVersion)
 {
-    struct Case {
-        uint64_t m_version;
-        const char* m_message;
-    };
-    const Case cases[] = {
-        {vek_makeVersion(1, 6, 7), nullptr},
-        {vek_makeVersion(1, 5, 0),
-         "Application framework version:1.5.0 is incompatible with module framework version:1.6.0. "
-         "Cannot initialize component module: geometry"},
-        {vek_makeVersion(2, 6, 0),
-         "Application framework version:2.6.0 is incompatible with module framework version:1.6.0. "
-         "Cannot initialize component module: geometry"},
-    };
-    for (const Case& item : cases) {
-        CoreSetup setup(false);
-        setup->m_frameworkVersion = item.m_version;
-        setup->m_geometryInitialize = &geometryInitialize;
-        EXPECT_EQ(item.m_message == nullptr, setup->geometryInitialize() == 1) << setup.logText();
-        if (item.m_message != nullptr) {
-            EXPECT_NE(std::string::npos, setup.logText().find(item.m_message)) << setup.logText();
-            EXPECT_EQ(VEK_MODULE_NOT_INITIALIZED, setup->m_commonState);
-            EXPECT_TRUE(setup->m_deinitializeFunctions.isEmpty());
-        }
-    }
+    expectMajorAndMinorVersionChecked([](CoreSetup& p_setup) {
+        p_setup->m_geometryInitialize = &geometryInitialize;
+        return p_setup->geometryInitialize();
+    }, "geometry");
 }
 
 TEST(GeometryInitialize, AFailedDependencyStopsTheStart)
