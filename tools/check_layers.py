@@ -27,7 +27,7 @@ AREAS = {
         ["base"], ["containers"], ["text", "threads"], ["guids", "os", "typeinfo"], ["app", "bytes", "session"],
         ["object"], ["io", "storage"], ["parsing", "serialization"], ["collections"], ["config", "documents", "math"],
         ["geometry"], ["graphics"], ["gui"], ["values"], ["editor", "plugins", "resources", "transport"], ["picture"],
-        ["system", "audio", "project", "engine", "physics", "language"],
+        ["system", "audio", "project", "rendering", "engine", "physics", "language"],
     ],
     "core": [["object"], ["io", "storage"], ["parsing"], ["config", "documents"], ["serialization"], ["collections"],
              ["editor", "plugins", "resources", "transport"]],
@@ -36,6 +36,7 @@ AREAS = {
     "sample": [["track"], ["wav", "packed"], ["codecs"]],
     "lib_oggVorbis": [["tracks"], ["codecs"]],
     "project": [["scenes"]],
+    "graphics": [["textures", "buffers"], ["device"]],
     "language": [["object", "syntax"], ["programs", "writers"], ["parsers"], ["compilers", "executors"], ["ansi_c"]],
 }
 
