@@ -2,6 +2,9 @@
 
 #include "vek_common/object/vek_registries.h"
 #include "vek_common/rendering/vek_graphics_functions.h"
+#include "vek_graphics/device/vek_graphics_device.h"
+#include "vek_graphics/device/vek_graphics_device_selection.h"
+#include "vek_graphics/device/vek_graphics_shader_generator.h"
 
 namespace vek {
 
@@ -67,8 +70,8 @@ const GraphicsClassRow kGraphicsClasses[] = {
     VEK_GRAPHICS_NO_CLASS,  // 35 UniformBufferDescriptor
     VEK_GRAPHICS_NO_CLASS,  // 36 VertexAttributesLayout
     VEK_GRAPHICS_NO_CLASS,  // 37 GraphicsContext
-    VEK_GRAPHICS_NO_CLASS,  // 38 GraphicsShaderGenerator
-    VEK_GRAPHICS_NO_CLASS,  // 39 GraphicsDevice
+    VEK_GRAPHICS_CLASS(GraphicsShaderGenerator, IGraphicsShaderGenerator),  // 38 GraphicsShaderGenerator
+    VEK_GRAPHICS_CLASS(GraphicsDevice, IGraphicsDevice),  // 39 GraphicsDevice
     VEK_GRAPHICS_NO_CLASS,  // 40 Draw2DRenderingLayer
     VEK_GRAPHICS_NO_CLASS,  // 41 Draw3DRenderingLayer
     VEK_GRAPHICS_NO_CLASS,  // 42 DeviceTexture
@@ -107,8 +110,8 @@ static_assert(sizeof(kGraphicsClasses) / sizeof(kGraphicsClasses[0]) == VEK_GRAP
 
 // Slots 67 to 70, each typed as its dispatcher calls it; null while the
 // function is not part of the build.
-const CreateGPUGraphicsDeviceFunction kCreateGPUGraphicsDevice = nullptr;
-const CreateSoftwareGraphicsDeviceFunction kCreateSoftwareGraphicsDevice = nullptr;
+const CreateGPUGraphicsDeviceFunction kCreateGPUGraphicsDevice = &extern_createGPUGraphicsDevice;
+const CreateSoftwareGraphicsDeviceFunction kCreateSoftwareGraphicsDevice = &extern_createSoftwareGraphicsDevice;
 const BuildGPUPathShaderDataFunction kBuildGPUPathShaderData = nullptr;
 const BuildGPUPathDataFromShape2DFunction kBuildGPUPathDataFromShape2D = nullptr;
 

@@ -1,0 +1,275 @@
+// The graphics module's start: version check, dependencies, registrations,
+// deinitialiser and the function table.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "vek_common/app/vek_application_data.h"
+#include "vek_common/app/vek_graphics_factory_slots.h"
+#include "vek_common/app/vek_version.h"
+#include "vek_common/base/vek_test_log_capture.h"
+#include "vek_common/guids/vek_class_guids_graphics.h"
+#include "vek_common/object/vek_i_object.h"
+#include "vek_common/object/vek_object_creation.h"
+#include "vek_common/object/vek_registries.h"
+#include "vek_common/vek_common_initialize.h"
+#include "vek_core/vek_test_core_setup.h"
+#include "vek_core/vek_test_module_start.h"
+#include "vek_graphics/vek_graphics_initialize.h"
+#include "vek_picture/vek_picture_initialize.h"
+#include "vek_project/vek_project_initialize.h"
+#include "vek_system/vek_system_initialize.h"
+
+namespace test_graphics_initialize {
+
+using namespace vek;
+using namespace vek_test;
+
+namespace {
+
+std::vector<ModuleDeinitializeFunction> deinitializers(ApplicationData* p_data)
+{
+    std::vector<ModuleDeinitializeFunction> functions;
+    for (auto it = p_data->m_deinitializeFunctions.begin(); it != p_data->m_deinitializeFunctions.end(); ++it) {
+        functions.push_back(*it);
+    }
+    return functions;
+}
+
+std::vector<FactoryFunction> tableEntries(ApplicationData* p_data)
+{
+    std::vector<FactoryFunction> entries;
+    for (uint32_t slot = 0; slot < VEK_GRAPHICS_SLOT_COUNT; ++slot) {
+        entries.push_back(p_data->m_graphics->getEntry<FactoryFunction>(slot));
+    }
+    return entries;
+}
+
+// Runs the chain's graphics step with nothing but the graphics initialiser
+// stored.
+bool_t startGraphics(CoreSetup& p_setup)
+{
+    p_setup->m_graphicsInitialize = &graphicsInitialize;
+    return p_setup->graphicsInitialize();
+}
+
+// The class name of what p_name creates, "" for nothing; the object is
+// released.
+std::string createdByName(const char* p_name)
+{
+    IObject* object = vek_createObjectFromName(String(p_name));
+    if (object == nullptr) {
+        return "";
+    }
+    const std::string name = object->getClassName().getData();
+    vek_releaseObject(object);
+    return name;
+}
+
+// Initialisers that count their calls before running the module's own.
+int s_calls[4];
+template <int N, ModuleInitializeFunction F>
+bool_t countedInitialize(ApplicationData* p_appData)
+{
+    ++s_calls[N];
+    return F(p_appData);
+}
+
+}  // namespace
+
+TEST(GraphicsInitialize, StartsItsDependenciesRegistersAndFillsTheTable)
+{
+    CoreSetup setup(false);
+    ASSERT_EQ(1, startGraphics(setup)) << setup.logText();
+    EXPECT_EQ(&coreInitialize, setup->m_coreInitialize);
+    EXPECT_EQ(&pictureInitialize, setup->m_pictureInitialize);
+    EXPECT_EQ(&projectInitialize, setup->m_projectInitialize);
+    EXPECT_EQ(&systemInitialize, setup->m_systemInitialize);
+    for (int32_t ApplicationData::*state :
+         {&ApplicationData::m_commonState, &ApplicationData::m_coreState, &ApplicationData::m_pictureState,
+          &ApplicationData::m_projectState, &ApplicationData::m_systemState, &ApplicationData::m_graphicsState}) {
+        EXPECT_EQ(VEK_MODULE_INITIALIZED, setup.get()->*state);
+    }
+    EXPECT_EQ(std::string::npos, setup.logText().find("graphics")) << setup.logText();
+
+    // By name, and by class GUID with the empty type name only.
+    EXPECT_EQ("GraphicsDevice", createdByName("GraphicsDevice"));
+    EXPECT_EQ("GraphicsShaderGenerator", createdByName("GraphicsShaderGenerator"));
+    IObject* byGUID = vek_createObjectFromGUIDAndTypeName(VEK_GRAPHICS_DEVICE_CLASS_GUID, String(""));
+    ASSERT_NE(nullptr, byGUID);
+    EXPECT_EQ(VEK_GRAPHICS_DEVICE_CLASS_GUID, byGUID->getClassGUID());
+    vek_releaseObject(byGUID);
+    EXPECT_EQ(nullptr, vek_createObjectFromGUIDAndTypeName(VEK_GRAPHICS_DEVICE_CLASS_GUID, String("float")));
+
+    // The rows of the classes and functions in the build are filled.
+    const std::vector<FactoryFunction> entries = tableEntries(setup.get());
+    for (uint32_t slot : {VEK_GRAPHICS_SLOT_GRAPHICS_SHADER_GENERATOR, VEK_GRAPHICS_SLOT_GRAPHICS_DEVICE,
+                          VEK_GRAPHICS_SLOT_CREATE_GPU_GRAPHICS_DEVICE,
+                          VEK_GRAPHICS_SLOT_CREATE_SOFTWARE_GRAPHICS_DEVICE}) {
+        EXPECT_NE(nullptr, entries[slot]) << slot;
+    }
+
+    // Run once: a second chain call answers from the state.
+    const size_t count = deinitializers(setup.get()).size();
+    EXPECT_EQ(1, setup->graphicsInitialize());
+    EXPECT_EQ(count, deinitializers(setup.get()).size());
+}
+
+// Called directly a second time, every step runs again: the registries keep
+// their entries, the table gets the same functions, and the deinitialiser
+// is listed twice.
+TEST(GraphicsInitialize, ADirectSecondCallRepeatsTheSteps)
+{
+    CoreSetup setup(false);
+    ASSERT_EQ(1, startGraphics(setup));
+    const uint64_t names = setup->m_objectAllocatorsByName.getSize();
+    const uint64_t pairs = setup->m_objectAllocatorsByGUIDAndTypeName.getSize();
+    const std::vector<FactoryFunction> entries = tableEntries(setup.get());
+    EXPECT_EQ(1, graphicsInitialize(setup.get()));
+    EXPECT_EQ(names, setup->m_objectAllocatorsByName.getSize());
+    EXPECT_EQ(pairs, setup->m_objectAllocatorsByGUIDAndTypeName.getSize());
+    EXPECT_EQ(entries, tableEntries(setup.get()));
+    const std::vector<ModuleDeinitializeFunction> functions = deinitializers(setup.get());
+    ASSERT_GE(functions.size(), 2u);
+    EXPECT_EQ(&graphicsDeinitialize, functions[0]);
+    EXPECT_EQ(&graphicsDeinitialize, functions[1]);
+}
+
+// The module started last stops first; with the application data present
+// its deinitialiser logs nothing.
+TEST(GraphicsInitialize, DeinitialisersRunGraphicsFirst)
+{
+    CoreSetup setup(false);
+    ASSERT_EQ(1, startGraphics(setup));
+    const std::vector<ModuleDeinitializeFunction> functions = deinitializers(setup.get());
+    ASSERT_FALSE(functions.empty());
+    EXPECT_EQ(&graphicsDeinitialize, functions[0]);
+    EXPECT_EQ(&commonDeinitialize, functions.back());
+    LogCapture capture;
+    setup->deinitialize();
+    for (const LoggedLine& line : loggedLines()) {
+        EXPECT_NE("graphics", line.m_module) << line.m_message;
+    }
+}
+
+// A patch difference is accepted; a minor or major one is refused with the
+// application's version first and nothing started.
+TEST(GraphicsInitialize, ChecksMajorAndMinorVersion)
+{
+    struct Case {
+        uint64_t m_version;
+        const char* m_text;
+    };
+    const Case cases[] = {{vek_makeVersion(1, 6, 9), nullptr},
+                          {vek_makeVersion(1, 7, 0), "1.7.0"},
+                          {vek_makeVersion(2, 6, 0), "2.6.0"}};
+    for (const Case& item : cases) {
+        CoreSetup setup(false);
+        setup->m_frameworkVersion = item.m_version;
+        LogCapture capture;
+        EXPECT_EQ(item.m_text == nullptr, startGraphics(setup) == 1);
+        if (item.m_text == nullptr) {
+            continue;
+        }
+        ASSERT_EQ(1u, loggedLines().size());
+        const LoggedLine& line = loggedLines()[0];
+        EXPECT_EQ("graphics", line.m_module);
+        EXPECT_EQ(LOG_LEVEL_WARN, line.m_level);
+        EXPECT_FALSE(line.m_echo);
+        EXPECT_NE(std::string::npos, line.m_function.find("graphicsInitialize")) << line.m_function;
+        EXPECT_EQ(std::string("Application framework version:") + item.m_text +
+                      " is incompatible with module framework version:1.6.0. "
+                      "Cannot initialize component module: graphics",
+                  line.m_message);
+        EXPECT_EQ(VEK_MODULE_NOT_INITIALIZED, setup->m_commonState);
+        EXPECT_TRUE(setup->m_deinitializeFunctions.isEmpty());
+        EXPECT_EQ(nullptr, setup->m_graphics->getEntry<FactoryFunction>(VEK_GRAPHICS_SLOT_GRAPHICS_DEVICE));
+    }
+}
+
+// A failing dependency stops the start with its name; the ones before it
+// stay initialised, the later ones are not run and nothing of the module is
+// registered or stored.
+TEST(GraphicsInitialize, AFailedDependencyStopsTheStart)
+{
+    int32_t ApplicationData::*const states[] = {&ApplicationData::m_commonState, &ApplicationData::m_coreState,
+                                                &ApplicationData::m_pictureState, &ApplicationData::m_projectState,
+                                                &ApplicationData::m_systemState};
+    const char* const names[] = {"common", "core", "picture", "project", "system"};
+    for (int failing = 0; failing < 5; ++failing) {
+        CoreSetup setup(false);
+        setup.get()->*states[failing] = VEK_MODULE_FAILED;
+        EXPECT_EQ(0, startGraphics(setup));
+        EXPECT_EQ(VEK_MODULE_FAILED, setup->m_graphicsState);
+        EXPECT_EQ(setup.get(), vek_getApplicationData());
+        const std::string message = std::string("Unable to initialize component module dependency: ") + names[failing];
+        EXPECT_NE(std::string::npos, setup.logText().find(message)) << setup.logText();
+        for (int other = 0; other < 5; ++other) {
+            const int32_t expected = other < failing    ? VEK_MODULE_INITIALIZED
+                                     : other == failing ? VEK_MODULE_FAILED
+                                                        : VEK_MODULE_NOT_INITIALIZED;
+            EXPECT_EQ(expected, setup.get()->*states[other]) << names[failing] << " " << names[other];
+        }
+        EXPECT_EQ("", createdByName("GraphicsDevice"));
+        EXPECT_EQ(nullptr, setup->m_graphics->getEntry<FactoryFunction>(VEK_GRAPHICS_SLOT_GRAPHICS_DEVICE));
+        for (ModuleDeinitializeFunction function : deinitializers(setup.get())) {
+            EXPECT_NE(&graphicsDeinitialize, function);
+        }
+    }
+}
+
+// An initialiser stored before (by main or another module) is the one that
+// runs, and it stays stored.
+TEST(GraphicsInitialize, KeepsAStoredInitialiser)
+{
+    struct Case {
+        ModuleInitializeFunction ApplicationData::*m_slot;
+        ModuleInitializeFunction m_stored;
+        int m_counter;
+    };
+    const Case cases[] = {
+        {&ApplicationData::m_coreInitialize, &countedInitialize<0, &coreInitialize>, 0},
+        {&ApplicationData::m_pictureInitialize, &countedInitialize<1, &pictureInitialize>, 1},
+        {&ApplicationData::m_projectInitialize, &countedInitialize<2, &projectInitialize>, 2},
+        {&ApplicationData::m_systemInitialize, &countedInitialize<3, &systemInitialize>, 3},
+    };
+    for (const Case& item : cases) {
+        CoreSetup setup(false);
+        s_calls[item.m_counter] = 0;
+        setup.get()->*item.m_slot = item.m_stored;
+        ASSERT_EQ(1, startGraphics(setup)) << setup.logText();
+        EXPECT_EQ(1, s_calls[item.m_counter]);
+        EXPECT_EQ(item.m_stored, setup.get()->*item.m_slot);
+    }
+}
+
+TEST(GraphicsInitialize, RefusesNullApplicationData)
+{
+    expectInitializerRefusesNullApplicationData(&graphicsInitialize, "graphics");
+    CoreSetup setup(false);
+    EXPECT_EQ(0, graphicsInitialize(nullptr));
+    EXPECT_EQ(setup.get(), vek_getApplicationData());
+}
+
+TEST(GraphicsInitialize, DeinitialiserWarnsOnlyWithoutApplicationData)
+{
+    expectDeinitializerWarnsOnlyWithoutApplicationData(&graphicsDeinitialize, "graphics");
+}
+
+TEST(GraphicsInitializeDeathTest, AMissingFunctionTableEndsTheProcess)
+{
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            CoreSetup setup(false, false);
+            [[maybe_unused]] static GraphicsFactoryTable* s_table = setup->m_graphics;  // kept reachable
+            setup->m_graphics = nullptr;
+            startGraphics(setup);
+        },
+        testing::ExitedWithCode(1), "assert\\(p_appData->m_graphics != NULL\\)");
+}
+
+}  // namespace test_graphics_initialize
