@@ -17,8 +17,11 @@
     X(VEK_UNIFORM_BUFFER_DESCRIPTOR_CLASS_GUID,               "09a64193-54f5-4994-874e-af082c1b50af") \
     X(VEK_UNIFORM_BUFFER_CLASS_GUID,                          "fcdf0287-cc62-460d-bf28-f30eac48568a") \
     X(VEK_VERTEX_ATTRIBUTES_LAYOUT_CLASS_GUID,                "34a22199-4d3a-4512-9ac7-5effbdd54d78") \
+    X(VEK_GRAPHICS_CONTEXT_CLASS_GUID,                        "2908c43f-e2d3-41dd-b78b-38c7ebad52ac") \
     X(VEK_GRAPHICS_SHADER_GENERATOR_CLASS_GUID,               "3f15fadd-7a44-4aa3-90db-567b2b0ba88f") \
     X(VEK_GRAPHICS_DEVICE_CLASS_GUID,                         "c8cbc4a1-11d0-4541-a75a-596564ca94b2") \
+    X(VEK_DRAW_2D_RENDERING_LAYER_CLASS_GUID,                 "0c9c26db-cfb3-4d35-aae5-8d4e5f6a279e") \
+    X(VEK_DRAW_3D_RENDERING_LAYER_CLASS_GUID,                 "4998801b-15f7-403d-8800-3c5c22e9d106") \
     X(VEK_GLSL_GENERATOR_CLASS_GUID,                          "9b1c52e9-38b6-436b-9ad4-6bd55cadd424") \
     X(VEK_GRAPHICS_ENGINE_CLASS_GUID,                         "d11730c7-fb48-49ad-b540-6417c8e6a3fa") \
     X(VEK_ILLUSTRATOR_ENGINE_CLASS_GUID,                      "fe6af28b-e4af-4c89-a114-66937d260bc2") \
@@ -59,6 +62,7 @@
     X(VEK_DEVICE_COMMAND_BUFFER_2D_CLASS_GUID,                "492a5690-a8b5-4a13-861a-177d900131d5") \
     X(VEK_DEVICE_DRAW_3D_COMMAND_CLASS_GUID,                  "2840641b-43ca-425f-a281-a3582a9fe1db") \
     X(VEK_DEVICE_COMMAND_BUFFER_3D_CLASS_GUID,                "a07bb6d3-9502-4c90-b3f6-fab66be1f209") \
+    X(VEK_DEVICE_DRAWABLE_CLASS_GUID,                         "c7c1e67e-27ed-4d12-8021-998d1adc1f22") \
     X(VEK_DEVICE_WINDOW_DRAWABLE_CLASS_GUID,                  "70c87896-f2f2-4dee-87ab-a4f4bf2f38af") \
     X(VEK_DEVICE_OFFSCREEN_DRAWABLE_CLASS_GUID,               "9d43d6eb-52f1-47f0-84b3-e99f42dbdd3d") \
     X(VEK_DEVICE_TEXTURE_CLASS_GUID,                          "d4f0a65a-167d-4650-a510-3ebd58de359c") \

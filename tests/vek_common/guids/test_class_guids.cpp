@@ -132,8 +132,8 @@ TEST(ClassGuids, TablesHoldTheConstantsOfTheirLists)
         }
         total += module.entries.size();
     }
-    // 296 public classes and 62 of back-ends and module internals.
-    EXPECT_EQ(total, 358u);
+    // 300 public classes and 62 of back-ends and module internals.
+    EXPECT_EQ(total, 362u);
 }
 
 TEST(ClassGuids, EveryTextIsTheLowerCaseFormOfItsVersion4Value)

@@ -1,0 +1,141 @@
+#include "vek_graphics/vek_graphics_function_table.h"
+
+#include "vek_common/object/vek_registries.h"
+#include "vek_common/rendering/vek_graphics_functions.h"
+
+namespace vek {
+
+namespace {
+
+// One row per class slot, in slot order: how the class is registered and
+// how its create function goes into the table. Classes not yet in the build
+// have an empty row; DeviceLight is in the table only.
+struct GraphicsClassRow {
+    void (*m_register)();
+    void (*m_store)(GraphicsFactoryTable& p_table, uint32_t p_slot);
+};
+
+template <typename T, typename I>
+void storeCreateFunction(GraphicsFactoryTable& p_table, uint32_t p_slot)
+{
+    p_table.setEntry(p_slot, &createGraphicsObject<T, I>);
+}
+
+#define VEK_GRAPHICS_CLASS(p_class, p_interface) \
+    GraphicsClassRow { &vek_addObjectAllocator<p_class>, &storeCreateFunction<p_class, p_interface> }
+#define VEK_GRAPHICS_TABLE_ONLY_CLASS(p_class, p_interface) \
+    GraphicsClassRow { nullptr, &storeCreateFunction<p_class, p_interface> }
+#define VEK_GRAPHICS_NO_CLASS \
+    GraphicsClassRow { nullptr, nullptr }
+
+const GraphicsClassRow kGraphicsClasses[] = {
+    VEK_GRAPHICS_NO_CLASS,  // 0 MaterialGraphicsAttribute
+    VEK_GRAPHICS_NO_CLASS,  // 1 TextureGraphicsAttribute
+    VEK_GRAPHICS_NO_CLASS,  // 2 DrawingAttribute
+    VEK_GRAPHICS_NO_CLASS,  // 3 MeshGraphicsAttribute
+    VEK_GRAPHICS_NO_CLASS,  // 4 MaterialNode
+    VEK_GRAPHICS_NO_CLASS,  // 5 ScalarMaterialNode
+    VEK_GRAPHICS_NO_CLASS,  // 6 Vector2MaterialNode
+    VEK_GRAPHICS_NO_CLASS,  // 7 Vector3MaterialNode
+    VEK_GRAPHICS_NO_CLASS,  // 8 Vector4MaterialNode
+    VEK_GRAPHICS_NO_CLASS,  // 9 Matrix3x3MaterialNode
+    VEK_GRAPHICS_NO_CLASS,  // 10 Matrix4x4MaterialNode
+    VEK_GRAPHICS_NO_CLASS,  // 11 ColorRGBMaterialNode
+    VEK_GRAPHICS_NO_CLASS,  // 12 ColorRGBAMaterialNode
+    VEK_GRAPHICS_NO_CLASS,  // 13 PatternTexture2DMaterialNode
+    VEK_GRAPHICS_NO_CLASS,  // 14 LinearPatternTexture2DMaterialNode
+    VEK_GRAPHICS_NO_CLASS,  // 15 RadialPatternTexture2DMaterialNode
+    VEK_GRAPHICS_NO_CLASS,  // 16 ShaderProgramTexture2DMaterialNode
+    VEK_GRAPHICS_NO_CLASS,  // 17 ImageTexture2DMaterialNode
+    VEK_GRAPHICS_NO_CLASS,  // 18 OperatorMaterialNode
+    VEK_GRAPHICS_NO_CLASS,  // 19 FunctionMaterialNode
+    VEK_GRAPHICS_NO_CLASS,  // 20 MaterialStage
+    VEK_GRAPHICS_NO_CLASS,  // 21 DisplacementMaterialStage
+    VEK_GRAPHICS_NO_CLASS,  // 22 BaseColorMaterialStage
+    VEK_GRAPHICS_NO_CLASS,  // 23 LightingMaterialStage
+    VEK_GRAPHICS_NO_CLASS,  // 24 OpacityMaterialStage
+    VEK_GRAPHICS_NO_CLASS,  // 25 EmissiveMaterialStage
+    VEK_GRAPHICS_NO_CLASS,  // 26 Material
+    VEK_GRAPHICS_NO_CLASS,  // 27 Texture
+    VEK_GRAPHICS_NO_CLASS,  // 28 Texture1D
+    VEK_GRAPHICS_NO_CLASS,  // 29 ImageTexture1D
+    VEK_GRAPHICS_NO_CLASS,  // 30 Texture2D
+    VEK_GRAPHICS_NO_CLASS,  // 31 ImageTexture2D
+    VEK_GRAPHICS_NO_CLASS,  // 32 Texture3D
+    VEK_GRAPHICS_NO_CLASS,  // 33 ImageTexture3D
+    VEK_GRAPHICS_NO_CLASS,  // 34 UniformBuffer
+    VEK_GRAPHICS_NO_CLASS,  // 35 UniformBufferDescriptor
+    VEK_GRAPHICS_NO_CLASS,  // 36 VertexAttributesLayout
+    VEK_GRAPHICS_NO_CLASS,  // 37 GraphicsContext
+    VEK_GRAPHICS_NO_CLASS,  // 38 GraphicsShaderGenerator
+    VEK_GRAPHICS_NO_CLASS,  // 39 GraphicsDevice
+    VEK_GRAPHICS_NO_CLASS,  // 40 Draw2DRenderingLayer
+    VEK_GRAPHICS_NO_CLASS,  // 41 Draw3DRenderingLayer
+    VEK_GRAPHICS_NO_CLASS,  // 42 DeviceTexture
+    VEK_GRAPHICS_NO_CLASS,  // 43 DeviceTexture1D
+    VEK_GRAPHICS_NO_CLASS,  // 44 DeviceImageTexture1D
+    VEK_GRAPHICS_NO_CLASS,  // 45 DeviceTexture2D
+    VEK_GRAPHICS_NO_CLASS,  // 46 DeviceImageTexture2D
+    VEK_GRAPHICS_NO_CLASS,  // 47 DeviceTexture3D
+    VEK_GRAPHICS_NO_CLASS,  // 48 DeviceImageTexture3D
+    VEK_GRAPHICS_NO_CLASS,  // 49 DeviceVertexBuffer
+    VEK_GRAPHICS_NO_CLASS,  // 50 DeviceIndexBuffer
+    VEK_GRAPHICS_NO_CLASS,  // 51 DeviceUniformBuffer
+    VEK_GRAPHICS_NO_CLASS,  // 52 DeviceMaterial
+    VEK_GRAPHICS_NO_CLASS,  // 53 DeviceCommandBuffer2D
+    VEK_GRAPHICS_NO_CLASS,  // 54 DeviceCommandBuffer3D
+    VEK_GRAPHICS_NO_CLASS,  // 55 DeviceDrawable
+    VEK_GRAPHICS_NO_CLASS,  // 56 DeviceWindowDrawable
+    VEK_GRAPHICS_NO_CLASS,  // 57 DeviceOffscreenDrawable
+    VEK_GRAPHICS_NO_CLASS,  // 58 GLSLGenerator
+    VEK_GRAPHICS_NO_CLASS,  // 59 GraphicsEngine
+    VEK_GRAPHICS_NO_CLASS,  // 60 IllustratorEngine
+    VEK_GRAPHICS_NO_CLASS,  // 61 GraphicsEngine2D
+    VEK_GRAPHICS_NO_CLASS,  // 62 GraphicsEngine3D
+    VEK_GRAPHICS_NO_CLASS,  // 63 DeviceFontFace
+    VEK_GRAPHICS_NO_CLASS,  // 64 DeviceLight
+    VEK_GRAPHICS_NO_CLASS,  // 65 DevicePathBuffer
+    VEK_GRAPHICS_NO_CLASS,  // 66 DeviceStorageBuffer
+};
+
+#undef VEK_GRAPHICS_CLASS
+#undef VEK_GRAPHICS_TABLE_ONLY_CLASS
+#undef VEK_GRAPHICS_NO_CLASS
+
+static_assert(sizeof(kGraphicsClasses) / sizeof(kGraphicsClasses[0]) == VEK_GRAPHICS_CLASS_SLOT_COUNT,
+              "one row per graphics class slot");
+
+// Slots 67 to 70, each typed as its dispatcher calls it; null while the
+// function is not part of the build.
+const CreateGPUGraphicsDeviceFunction kCreateGPUGraphicsDevice = nullptr;
+const CreateSoftwareGraphicsDeviceFunction kCreateSoftwareGraphicsDevice = nullptr;
+const BuildGPUPathShaderDataFunction kBuildGPUPathShaderData = nullptr;
+const BuildGPUPathDataFromShape2DFunction kBuildGPUPathDataFromShape2D = nullptr;
+
+}  // namespace
+
+void registerGraphicsClasses()
+{
+    for (const GraphicsClassRow& row : kGraphicsClasses) {
+        if (row.m_register != nullptr) {
+            row.m_register();
+        }
+    }
+}
+
+void fillGraphicsFunctionTable(GraphicsFactoryTable& p_table)
+{
+    p_table.m_lock.writeLock();
+    for (uint32_t slot = 0; slot < VEK_GRAPHICS_CLASS_SLOT_COUNT; ++slot) {
+        if (kGraphicsClasses[slot].m_store != nullptr) {
+            kGraphicsClasses[slot].m_store(p_table, slot);
+        }
+    }
+    p_table.setEntry(VEK_GRAPHICS_SLOT_CREATE_GPU_GRAPHICS_DEVICE, kCreateGPUGraphicsDevice);
+    p_table.setEntry(VEK_GRAPHICS_SLOT_CREATE_SOFTWARE_GRAPHICS_DEVICE, kCreateSoftwareGraphicsDevice);
+    p_table.setEntry(VEK_GRAPHICS_SLOT_BUILD_GPU_PATH_SHADER_DATA, kBuildGPUPathShaderData);
+    p_table.setEntry(VEK_GRAPHICS_SLOT_BUILD_GPU_PATH_DATA_FROM_SHAPE_2D, kBuildGPUPathDataFromShape2D);
+    p_table.m_lock.unlock();
+}
+
+}  // namespace vek
