@@ -5,6 +5,12 @@
 #include "vek_graphics/device/vek_graphics_device.h"
 #include "vek_graphics/device/vek_graphics_device_selection.h"
 #include "vek_graphics/device/vek_graphics_shader_generator.h"
+#include "vek_graphics/textures/vek_device_image_textures.h"
+#include "vek_graphics/textures/vek_device_light.h"
+#include "vek_graphics/textures/vek_device_texture.h"
+#include "vek_graphics/textures/vek_image_texture_2d.h"
+#include "vek_graphics/textures/vek_image_textures_1d_3d.h"
+#include "vek_graphics/textures/vek_texture.h"
 
 namespace vek {
 
@@ -59,13 +65,13 @@ const GraphicsClassRow kGraphicsClasses[] = {
     VEK_GRAPHICS_NO_CLASS,  // 24 OpacityMaterialStage
     VEK_GRAPHICS_NO_CLASS,  // 25 EmissiveMaterialStage
     VEK_GRAPHICS_NO_CLASS,  // 26 Material
-    VEK_GRAPHICS_NO_CLASS,  // 27 Texture
-    VEK_GRAPHICS_NO_CLASS,  // 28 Texture1D
-    VEK_GRAPHICS_NO_CLASS,  // 29 ImageTexture1D
-    VEK_GRAPHICS_NO_CLASS,  // 30 Texture2D
-    VEK_GRAPHICS_NO_CLASS,  // 31 ImageTexture2D
-    VEK_GRAPHICS_NO_CLASS,  // 32 Texture3D
-    VEK_GRAPHICS_NO_CLASS,  // 33 ImageTexture3D
+    VEK_GRAPHICS_CLASS(Texture, ITexture),  // 27 Texture
+    VEK_GRAPHICS_CLASS(Texture1D, ITexture1D),  // 28 Texture1D
+    VEK_GRAPHICS_CLASS(ImageTexture1D, IImageTexture1D),  // 29 ImageTexture1D
+    VEK_GRAPHICS_CLASS(Texture2D, ITexture2D),  // 30 Texture2D
+    VEK_GRAPHICS_CLASS(ImageTexture2D, IImageTexture2D),  // 31 ImageTexture2D
+    VEK_GRAPHICS_CLASS(Texture3D, ITexture3D),  // 32 Texture3D
+    VEK_GRAPHICS_CLASS(ImageTexture3D, IImageTexture3D),  // 33 ImageTexture3D
     VEK_GRAPHICS_NO_CLASS,  // 34 UniformBuffer
     VEK_GRAPHICS_NO_CLASS,  // 35 UniformBufferDescriptor
     VEK_GRAPHICS_NO_CLASS,  // 36 VertexAttributesLayout
@@ -74,13 +80,13 @@ const GraphicsClassRow kGraphicsClasses[] = {
     VEK_GRAPHICS_CLASS(GraphicsDevice, IGraphicsDevice),  // 39 GraphicsDevice
     VEK_GRAPHICS_NO_CLASS,  // 40 Draw2DRenderingLayer
     VEK_GRAPHICS_NO_CLASS,  // 41 Draw3DRenderingLayer
-    VEK_GRAPHICS_NO_CLASS,  // 42 DeviceTexture
-    VEK_GRAPHICS_NO_CLASS,  // 43 DeviceTexture1D
-    VEK_GRAPHICS_NO_CLASS,  // 44 DeviceImageTexture1D
-    VEK_GRAPHICS_NO_CLASS,  // 45 DeviceTexture2D
-    VEK_GRAPHICS_NO_CLASS,  // 46 DeviceImageTexture2D
-    VEK_GRAPHICS_NO_CLASS,  // 47 DeviceTexture3D
-    VEK_GRAPHICS_NO_CLASS,  // 48 DeviceImageTexture3D
+    VEK_GRAPHICS_CLASS(DeviceTexture, IDeviceTexture),  // 42 DeviceTexture
+    VEK_GRAPHICS_CLASS(DeviceTexture1D, IDeviceTexture1D),  // 43 DeviceTexture1D
+    VEK_GRAPHICS_CLASS(DeviceImageTexture1D, IDeviceImageTexture1D),  // 44 DeviceImageTexture1D
+    VEK_GRAPHICS_CLASS(DeviceTexture2D, IDeviceTexture2D),  // 45 DeviceTexture2D
+    VEK_GRAPHICS_CLASS(DeviceImageTexture2D, IDeviceImageTexture2D),  // 46 DeviceImageTexture2D
+    VEK_GRAPHICS_CLASS(DeviceTexture3D, IDeviceTexture3D),  // 47 DeviceTexture3D
+    VEK_GRAPHICS_CLASS(DeviceImageTexture3D, IDeviceImageTexture3D),  // 48 DeviceImageTexture3D
     VEK_GRAPHICS_NO_CLASS,  // 49 DeviceVertexBuffer
     VEK_GRAPHICS_NO_CLASS,  // 50 DeviceIndexBuffer
     VEK_GRAPHICS_NO_CLASS,  // 51 DeviceUniformBuffer
@@ -96,7 +102,7 @@ const GraphicsClassRow kGraphicsClasses[] = {
     VEK_GRAPHICS_NO_CLASS,  // 61 GraphicsEngine2D
     VEK_GRAPHICS_NO_CLASS,  // 62 GraphicsEngine3D
     VEK_GRAPHICS_NO_CLASS,  // 63 DeviceFontFace
-    VEK_GRAPHICS_NO_CLASS,  // 64 DeviceLight
+    VEK_GRAPHICS_TABLE_ONLY_CLASS(DeviceLight, IDeviceLight),  // 64 DeviceLight
     VEK_GRAPHICS_NO_CLASS,  // 65 DevicePathBuffer
     VEK_GRAPHICS_NO_CLASS,  // 66 DeviceStorageBuffer
 };

@@ -15,6 +15,7 @@
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/object/vek_registries.h"
+#include "vek_common/rendering/vek_graphics_object_factories.h"
 #include "vek_common/vek_common_initialize.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/vek_test_module_start.h"
@@ -244,6 +245,67 @@ TEST(GraphicsInitialize, KeepsAStoredInitialiser)
         EXPECT_EQ(1, s_calls[item.m_counter]);
         EXPECT_EQ(item.m_stored, setup.get()->*item.m_slot);
     }
+}
+
+// Each factory of a class in the build makes a new object of its class with
+// reference count 0; DeviceLight comes only from its factory, not by name.
+TEST(GraphicsInitialize, FactoriesCreateTheirClasses)
+{
+    CoreSetup setup(false);
+    ASSERT_EQ(1, startGraphics(setup));
+    struct Case {
+        IObject* (*m_create)();
+        const char* m_name;
+        const GUID_t& m_guid;
+    };
+    const Case cases[] = {
+        {[]() -> IObject* { return vek_createObject<ITexture>(); }, "Texture", VEK_TEXTURE_CLASS_GUID},
+        {[]() -> IObject* { return vek_createObject<ITexture1D>(); }, "Texture1D", VEK_TEXTURE_1D_CLASS_GUID},
+        {[]() -> IObject* { return vek_createObject<IImageTexture1D>(); }, "ImageTexture1D",
+         VEK_IMAGE_TEXTURE_1D_CLASS_GUID},
+        {[]() -> IObject* { return vek_createObject<ITexture2D>(); }, "Texture2D", VEK_TEXTURE_2D_CLASS_GUID},
+        {[]() -> IObject* { return vek_createObject<IImageTexture2D>(); }, "ImageTexture2D",
+         VEK_IMAGE_TEXTURE_2D_CLASS_GUID},
+        {[]() -> IObject* { return vek_createObject<ITexture3D>(); }, "Texture3D", VEK_TEXTURE_3D_CLASS_GUID},
+        {[]() -> IObject* { return vek_createObject<IImageTexture3D>(); }, "ImageTexture3D",
+         VEK_IMAGE_TEXTURE_3D_CLASS_GUID},
+        {[]() -> IObject* { return vek_createObject<IGraphicsShaderGenerator>(); }, "GraphicsShaderGenerator",
+         VEK_GRAPHICS_SHADER_GENERATOR_CLASS_GUID},
+        {[]() -> IObject* { return vek_createObject<IGraphicsDevice>(); }, "GraphicsDevice",
+         VEK_GRAPHICS_DEVICE_CLASS_GUID},
+        {[]() -> IObject* { return vek_createObject<IDeviceTexture>(); }, "DeviceTexture",
+         VEK_DEVICE_TEXTURE_CLASS_GUID},
+        {[]() -> IObject* { return vek_createObject<IDeviceTexture1D>(); }, "DeviceTexture1D",
+         VEK_DEVICE_TEXTURE_1D_CLASS_GUID},
+        {[]() -> IObject* { return vek_createObject<IDeviceImageTexture1D>(); }, "DeviceImageTexture1D",
+         VEK_DEVICE_IMAGE_TEXTURE_1D_CLASS_GUID},
+        {[]() -> IObject* { return vek_createObject<IDeviceTexture2D>(); }, "DeviceTexture2D",
+         VEK_DEVICE_TEXTURE_2D_CLASS_GUID},
+        {[]() -> IObject* { return vek_createObject<IDeviceImageTexture2D>(); }, "DeviceImageTexture2D",
+         VEK_DEVICE_IMAGE_TEXTURE_2D_CLASS_GUID},
+        {[]() -> IObject* { return vek_createObject<IDeviceTexture3D>(); }, "DeviceTexture3D",
+         VEK_DEVICE_TEXTURE_3D_CLASS_GUID},
+        {[]() -> IObject* { return vek_createObject<IDeviceImageTexture3D>(); }, "DeviceImageTexture3D",
+         VEK_DEVICE_IMAGE_TEXTURE_3D_CLASS_GUID},
+        {[]() -> IObject* { return vek_createObject<IDeviceLight>(); }, "DeviceLight", VEK_DEVICE_LIGHT_CLASS_GUID},
+    };
+    LogCapture capture;
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.m_name);
+        IObject* first = item.m_create();
+        IObject* second = item.m_create();
+        ASSERT_NE(nullptr, first);
+        ASSERT_NE(nullptr, second);
+        EXPECT_NE(first, second);
+        EXPECT_EQ(item.m_name, std::string(first->getClassName().getData()));
+        EXPECT_EQ(item.m_guid, first->getClassGUID());
+        EXPECT_EQ(0u, first->getReferenceCount());
+        vek_releaseObject(first);
+        vek_releaseObject(second);
+        const bool byName = std::string(item.m_name) != "DeviceLight";
+        EXPECT_EQ(byName ? item.m_name : "", createdByName(item.m_name));
+    }
+    EXPECT_TRUE(loggedLines().empty());
 }
 
 TEST(GraphicsInitialize, RefusesNullApplicationData)
