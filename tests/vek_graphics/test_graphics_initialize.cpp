@@ -15,7 +15,16 @@
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/object/vek_registries.h"
-#include "vek_common/rendering/vek_graphics_object_factories.h"
+#include "vek_common/object/vek_graphics_object_factory.h"
+#include "vek_common/rendering/vek_i_device_image_textures.h"
+#include "vek_common/rendering/vek_i_device_light.h"
+#include "vek_common/rendering/vek_i_device_texture.h"
+#include "vek_common/rendering/vek_i_graphics_device.h"
+#include "vek_common/rendering/vek_i_graphics_shader_generator.h"
+#include "vek_common/rendering/vek_i_image_texture_1d.h"
+#include "vek_common/rendering/vek_i_image_texture_2d.h"
+#include "vek_common/rendering/vek_i_image_texture_3d.h"
+#include "vek_common/rendering/vek_i_texture.h"
 #include "vek_common/vek_common_initialize.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/vek_test_module_start.h"
@@ -269,10 +278,16 @@ TEST(GraphicsInitialize, FactoriesCreateTheirClasses)
         {[]() -> IObject* { return vek_createObject<ITexture3D>(); }, "Texture3D", VEK_TEXTURE_3D_CLASS_GUID},
         {[]() -> IObject* { return vek_createObject<IImageTexture3D>(); }, "ImageTexture3D",
          VEK_IMAGE_TEXTURE_3D_CLASS_GUID},
-        {[]() -> IObject* { return vek_createObject<IGraphicsShaderGenerator>(); }, "GraphicsShaderGenerator",
-         VEK_GRAPHICS_SHADER_GENERATOR_CLASS_GUID},
-        {[]() -> IObject* { return vek_createObject<IGraphicsDevice>(); }, "GraphicsDevice",
-         VEK_GRAPHICS_DEVICE_CLASS_GUID},
+        {[]() -> IObject* {
+             return vek_createGraphicsObjectFromSlot<IGraphicsShaderGenerator>(
+                 "", VEK_GRAPHICS_SLOT_GRAPHICS_SHADER_GENERATOR, "GraphicsShaderGenerator");
+         },
+         "GraphicsShaderGenerator", VEK_GRAPHICS_SHADER_GENERATOR_CLASS_GUID},
+        {[]() -> IObject* {
+             return vek_createGraphicsObjectFromSlot<IGraphicsDevice>("", VEK_GRAPHICS_SLOT_GRAPHICS_DEVICE,
+                                                                      "GraphicsDevice");
+         },
+         "GraphicsDevice", VEK_GRAPHICS_DEVICE_CLASS_GUID},
         {[]() -> IObject* { return vek_createObject<IDeviceTexture>(); }, "DeviceTexture",
          VEK_DEVICE_TEXTURE_CLASS_GUID},
         {[]() -> IObject* { return vek_createObject<IDeviceTexture1D>(); }, "DeviceTexture1D",
