@@ -71,4 +71,25 @@ public:
 
 }  // namespace vek
 
+template <>
+inline vek::IDeviceImageTexture1D* vek_createObject<vek::IDeviceImageTexture1D>()
+{
+    return vek_createGraphicsObjectFromSlot<vek::IDeviceImageTexture1D>(
+        __PRETTY_FUNCTION__, vek::VEK_GRAPHICS_SLOT_DEVICE_IMAGE_TEXTURE_1D, "DeviceImageTexture1D");
+}
+
+template <>
+inline vek::IDeviceImageTexture2D* vek_createObject<vek::IDeviceImageTexture2D>()
+{
+    return vek_createGraphicsObjectFromSlot<vek::IDeviceImageTexture2D>(
+        __PRETTY_FUNCTION__, vek::VEK_GRAPHICS_SLOT_DEVICE_IMAGE_TEXTURE_2D, "DeviceImageTexture2D");
+}
+
+template <>
+inline vek::IDeviceImageTexture3D* vek_createObject<vek::IDeviceImageTexture3D>()
+{
+    return vek_createGraphicsObjectFromSlot<vek::IDeviceImageTexture3D>(
+        __PRETTY_FUNCTION__, vek::VEK_GRAPHICS_SLOT_DEVICE_IMAGE_TEXTURE_3D, "DeviceImageTexture3D");
+}
+
 #endif

@@ -4,6 +4,8 @@
 #define VEK_COMMON_RENDERING_VEK_I_DEVICE_LIGHT_H
 
 #include "vek_common/guids/vek_class_guids_graphics.h"
+#include "vek_common/object/vek_create_object.h"
+#include "vek_common/object/vek_graphics_object_factory.h"
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
@@ -27,5 +29,12 @@ public:
 };
 
 }  // namespace vek
+
+template <>
+inline vek::IDeviceLight* vek_createObject<vek::IDeviceLight>()
+{
+    return vek_createGraphicsObjectFromSlot<vek::IDeviceLight>(
+        __PRETTY_FUNCTION__, vek::VEK_GRAPHICS_SLOT_DEVICE_LIGHT, "DeviceLight");
+}
 
 #endif

@@ -7,6 +7,8 @@
 #define VEK_COMMON_RENDERING_VEK_I_DEVICE_TEXTURE_H
 
 #include "vek_common/guids/vek_class_guids_graphics.h"
+#include "vek_common/object/vek_create_object.h"
+#include "vek_common/object/vek_graphics_object_factory.h"
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
@@ -60,5 +62,33 @@ public:
 };
 
 }  // namespace vek
+
+template <>
+inline vek::IDeviceTexture* vek_createObject<vek::IDeviceTexture>()
+{
+    return vek_createGraphicsObjectFromSlot<vek::IDeviceTexture>(
+        __PRETTY_FUNCTION__, vek::VEK_GRAPHICS_SLOT_DEVICE_TEXTURE, "DeviceTexture");
+}
+
+template <>
+inline vek::IDeviceTexture1D* vek_createObject<vek::IDeviceTexture1D>()
+{
+    return vek_createGraphicsObjectFromSlot<vek::IDeviceTexture1D>(
+        __PRETTY_FUNCTION__, vek::VEK_GRAPHICS_SLOT_DEVICE_TEXTURE_1D, "DeviceTexture1D");
+}
+
+template <>
+inline vek::IDeviceTexture2D* vek_createObject<vek::IDeviceTexture2D>()
+{
+    return vek_createGraphicsObjectFromSlot<vek::IDeviceTexture2D>(
+        __PRETTY_FUNCTION__, vek::VEK_GRAPHICS_SLOT_DEVICE_TEXTURE_2D, "DeviceTexture2D");
+}
+
+template <>
+inline vek::IDeviceTexture3D* vek_createObject<vek::IDeviceTexture3D>()
+{
+    return vek_createGraphicsObjectFromSlot<vek::IDeviceTexture3D>(
+        __PRETTY_FUNCTION__, vek::VEK_GRAPHICS_SLOT_DEVICE_TEXTURE_3D, "DeviceTexture3D");
+}
 
 #endif

@@ -24,4 +24,11 @@ public:
 
 }  // namespace vek
 
+template <>
+inline vek::IImageTexture1D* vek_createObject<vek::IImageTexture1D>()
+{
+    return vek_createGraphicsObjectFromSlot<vek::IImageTexture1D>(
+        __PRETTY_FUNCTION__, vek::VEK_GRAPHICS_SLOT_IMAGE_TEXTURE_1D, "ImageTexture1D");
+}
+
 #endif

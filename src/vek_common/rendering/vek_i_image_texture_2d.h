@@ -66,4 +66,11 @@ public:
 
 }  // namespace vek
 
+template <>
+inline vek::IImageTexture2D* vek_createObject<vek::IImageTexture2D>()
+{
+    return vek_createGraphicsObjectFromSlot<vek::IImageTexture2D>(
+        __PRETTY_FUNCTION__, vek::VEK_GRAPHICS_SLOT_IMAGE_TEXTURE_2D, "ImageTexture2D");
+}
+
 #endif

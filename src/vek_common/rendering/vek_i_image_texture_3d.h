@@ -28,4 +28,11 @@ public:
 
 }  // namespace vek
 
+template <>
+inline vek::IImageTexture3D* vek_createObject<vek::IImageTexture3D>()
+{
+    return vek_createGraphicsObjectFromSlot<vek::IImageTexture3D>(
+        __PRETTY_FUNCTION__, vek::VEK_GRAPHICS_SLOT_IMAGE_TEXTURE_3D, "ImageTexture3D");
+}
+
 #endif

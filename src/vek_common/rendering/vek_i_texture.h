@@ -5,6 +5,8 @@
 #define VEK_COMMON_RENDERING_VEK_I_TEXTURE_H
 
 #include "vek_common/guids/vek_class_guids_graphics.h"
+#include "vek_common/object/vek_create_object.h"
+#include "vek_common/object/vek_graphics_object_factory.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/resources/vek_i_resource.h"
@@ -52,5 +54,33 @@ public:
 };
 
 }  // namespace vek
+
+template <>
+inline vek::ITexture* vek_createObject<vek::ITexture>()
+{
+    return vek_createGraphicsObjectFromSlot<vek::ITexture>(
+        __PRETTY_FUNCTION__, vek::VEK_GRAPHICS_SLOT_TEXTURE, "Texture");
+}
+
+template <>
+inline vek::ITexture1D* vek_createObject<vek::ITexture1D>()
+{
+    return vek_createGraphicsObjectFromSlot<vek::ITexture1D>(
+        __PRETTY_FUNCTION__, vek::VEK_GRAPHICS_SLOT_TEXTURE_1D, "Texture1D");
+}
+
+template <>
+inline vek::ITexture2D* vek_createObject<vek::ITexture2D>()
+{
+    return vek_createGraphicsObjectFromSlot<vek::ITexture2D>(
+        __PRETTY_FUNCTION__, vek::VEK_GRAPHICS_SLOT_TEXTURE_2D, "Texture2D");
+}
+
+template <>
+inline vek::ITexture3D* vek_createObject<vek::ITexture3D>()
+{
+    return vek_createGraphicsObjectFromSlot<vek::ITexture3D>(
+        __PRETTY_FUNCTION__, vek::VEK_GRAPHICS_SLOT_TEXTURE_3D, "Texture3D");
+}
 
 #endif
