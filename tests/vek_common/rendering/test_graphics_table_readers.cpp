@@ -208,8 +208,8 @@ TEST(GraphicsDispatchers, WithoutApplicationDataGiveNullWithOneWarning)
         EXPECT_EQ("common", loggedLines()[0].m_module);
         EXPECT_EQ(LOG_LEVEL_WARN, loggedLines()[0].m_level);
         EXPECT_FALSE(loggedLines()[0].m_echo);
-        EXPECT_NE(std::string::npos, loggedLines()[0].m_function.find(std::string("vek_graphics_") + dispatcher.m_field))
-            << loggedLines()[0].m_function;
+        const std::string& function = loggedLines()[0].m_function;
+        EXPECT_NE(std::string::npos, function.find(std::string("vek_graphics_") + dispatcher.m_field)) << function;
         EXPECT_EQ(std::string("Application data is NULL, cannot execute call ") + dispatcher.m_field + ". Return NULL",
                   loggedLines()[0].m_message);
     }
@@ -229,7 +229,8 @@ TEST(GraphicsDispatchers, CallTheirSlotOnlyWhenFilled)
             ASSERT_EQ(1u, loggedLines().size());
             EXPECT_EQ("common", loggedLines()[0].m_module);
             EXPECT_EQ(LOG_LEVEL_WARN, loggedLines()[0].m_level);
-            EXPECT_EQ(std::string("Function pointer ") + dispatcher.m_field + " is NULL, unable to execute. Return NULL",
+            EXPECT_EQ(std::string("Function pointer ") + dispatcher.m_field +
+                          " is NULL, unable to execute. Return NULL",
                       loggedLines()[0].m_message);
         }
         setSlot(data.get(), dispatcher.m_slot, dispatcher.m_stored);
