@@ -2,6 +2,9 @@
 
 #include "vek_common/object/vek_registries.h"
 #include "vek_common/rendering/vek_graphics_functions.h"
+#include "vek_graphics/buffers/vek_uniform_buffer.h"
+#include "vek_graphics/buffers/vek_uniform_buffer_descriptor.h"
+#include "vek_graphics/buffers/vek_vertex_attributes_layout.h"
 #include "vek_graphics/device/vek_graphics_device.h"
 #include "vek_graphics/device/vek_graphics_device_selection.h"
 #include "vek_graphics/device/vek_graphics_shader_generator.h"
@@ -72,9 +75,9 @@ const GraphicsClassRow kGraphicsClasses[] = {
     VEK_GRAPHICS_CLASS(ImageTexture2D, IImageTexture2D),  // 31 ImageTexture2D
     VEK_GRAPHICS_CLASS(Texture3D, ITexture3D),  // 32 Texture3D
     VEK_GRAPHICS_CLASS(ImageTexture3D, IImageTexture3D),  // 33 ImageTexture3D
-    VEK_GRAPHICS_NO_CLASS,  // 34 UniformBuffer
-    VEK_GRAPHICS_NO_CLASS,  // 35 UniformBufferDescriptor
-    VEK_GRAPHICS_NO_CLASS,  // 36 VertexAttributesLayout
+    VEK_GRAPHICS_CLASS(UniformBuffer, IUniformBuffer),  // 34 UniformBuffer
+    VEK_GRAPHICS_CLASS(UniformBufferDescriptor, IUniformBufferDescriptor),  // 35 UniformBufferDescriptor
+    VEK_GRAPHICS_CLASS(VertexAttributesLayout, IVertexAttributesLayout),  // 36 VertexAttributesLayout
     VEK_GRAPHICS_NO_CLASS,  // 37 GraphicsContext
     VEK_GRAPHICS_CLASS(GraphicsShaderGenerator, IGraphicsShaderGenerator),  // 38 GraphicsShaderGenerator
     VEK_GRAPHICS_CLASS(GraphicsDevice, IGraphicsDevice),  // 39 GraphicsDevice

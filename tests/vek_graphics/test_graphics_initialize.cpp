@@ -25,6 +25,9 @@
 #include "vek_common/rendering/vek_i_image_texture_2d.h"
 #include "vek_common/rendering/vek_i_image_texture_3d.h"
 #include "vek_common/rendering/vek_i_texture.h"
+#include "vek_common/rendering/vek_i_uniform_buffer.h"
+#include "vek_common/rendering/vek_i_uniform_buffer_descriptor.h"
+#include "vek_common/rendering/vek_i_vertex_attributes_layout.h"
 #include "vek_common/vek_common_initialize.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/vek_test_module_start.h"
@@ -278,6 +281,20 @@ TEST(GraphicsInitialize, FactoriesCreateTheirClasses)
         {[]() -> IObject* { return vek_createObject<ITexture3D>(); }, "Texture3D", VEK_TEXTURE_3D_CLASS_GUID},
         {[]() -> IObject* { return vek_createObject<IImageTexture3D>(); }, "ImageTexture3D",
          VEK_IMAGE_TEXTURE_3D_CLASS_GUID},
+        {[]() -> IObject* {
+             return vek_createGraphicsObjectFromSlot<IUniformBuffer>("", VEK_GRAPHICS_SLOT_UNIFORM_BUFFER, "UniformBuffer");
+         },
+         "UniformBuffer", VEK_UNIFORM_BUFFER_CLASS_GUID},
+        {[]() -> IObject* {
+             return vek_createGraphicsObjectFromSlot<IUniformBufferDescriptor>(
+                 "", VEK_GRAPHICS_SLOT_UNIFORM_BUFFER_DESCRIPTOR, "UniformBufferDescriptor");
+         },
+         "UniformBufferDescriptor", VEK_UNIFORM_BUFFER_DESCRIPTOR_CLASS_GUID},
+        {[]() -> IObject* {
+             return vek_createGraphicsObjectFromSlot<IVertexAttributesLayout>(
+                 "", VEK_GRAPHICS_SLOT_VERTEX_ATTRIBUTES_LAYOUT, "VertexAttributesLayout");
+         },
+         "VertexAttributesLayout", VEK_VERTEX_ATTRIBUTES_LAYOUT_CLASS_GUID},
         {[]() -> IObject* {
              return vek_createGraphicsObjectFromSlot<IGraphicsShaderGenerator>(
                  "", VEK_GRAPHICS_SLOT_GRAPHICS_SHADER_GENERATOR, "GraphicsShaderGenerator");
