@@ -19,6 +19,8 @@
 #include "vek_common/math/vek_matrix3x3.h"
 #include "vek_common/math/vek_matrix4x4.h"
 #include "vek_common/math/vek_vector2.h"
+#include "vek_common/object/vek_create_object.h"
+#include "vek_common/object/vek_graphics_object_factory.h"
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
@@ -261,5 +263,13 @@ public:
 };
 
 }  // namespace vek
+
+// The base implementation, from the graphics function table.
+template <>
+inline vek::IGraphicsDevice* vek_createObject<vek::IGraphicsDevice>()
+{
+    return vek_createGraphicsObjectFromSlot<vek::IGraphicsDevice>(__PRETTY_FUNCTION__, vek::VEK_GRAPHICS_SLOT_GRAPHICS_DEVICE,
+                                                     "GraphicsDevice");
+}
 
 #endif

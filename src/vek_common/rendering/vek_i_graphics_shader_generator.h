@@ -6,6 +6,8 @@
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/guids/vek_class_guids_graphics.h"
+#include "vek_common/object/vek_create_object.h"
+#include "vek_common/object/vek_graphics_object_factory.h"
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
@@ -55,5 +57,13 @@ public:
 };
 
 }  // namespace vek
+
+// The base implementation, from the graphics function table.
+template <>
+inline vek::IGraphicsShaderGenerator* vek_createObject<vek::IGraphicsShaderGenerator>()
+{
+    return vek_createGraphicsObjectFromSlot<vek::IGraphicsShaderGenerator>(__PRETTY_FUNCTION__, vek::VEK_GRAPHICS_SLOT_GRAPHICS_SHADER_GENERATOR,
+                                                     "GraphicsShaderGenerator");
+}
 
 #endif
