@@ -1,0 +1,21 @@
+// The public wrapper of IDeviceUniformBuffer, also the base of the device back-ends' classes.
+#ifndef VEK_COMMON_RENDERING_VEK_W_DEVICE_UNIFORM_BUFFER_H
+#define VEK_COMMON_RENDERING_VEK_W_DEVICE_UNIFORM_BUFFER_H
+
+#include "vek_common/object/vek_w_object.h"
+#include "vek_common/object/vek_wrapper_members.h"
+#include "vek_common/rendering/vek_i_device_uniform_buffer.h"
+
+namespace vek {
+
+class WDeviceUniformBuffer : public WObject, public virtual IDeviceUniformBuffer {
+    VEK_WRAPPER_CLASS(WDeviceUniformBuffer, IDeviceUniformBuffer, DeviceUniformBuffer)
+
+    VEK_I_DEVICE_UNIFORM_BUFFER_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+
+    VEK_WRAPPER_STATE_STEPS
+};
+
+}  // namespace vek
+
+#endif

@@ -1,0 +1,32 @@
+// The device-independent half of a device's index buffer over the core
+// module's object base, which it reuses through WObject. Copies, clears and
+// saves act on the base state only.
+#ifndef VEK_GRAPHICS_BUFFERS_VEK_DEVICE_INDEX_BUFFER_H
+#define VEK_GRAPHICS_BUFFERS_VEK_DEVICE_INDEX_BUFFER_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/object/vek_class_macros.h"
+#include "vek_common/object/vek_w_object.h"
+#include "vek_common/rendering/vek_i_device_index_buffer.h"
+
+namespace vek {
+
+class DeviceIndexBuffer : public WObject, public virtual IDeviceIndexBuffer {
+public:
+    DeviceIndexBuffer();
+    ~DeviceIndexBuffer() override;
+
+    VEK_CLASS_IDENTITY
+    VEK_CLASS_STATE_STEPS
+
+    VEK_I_DEVICE_INDEX_BUFFER_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+
+private:
+    VariableTypeEnum m_indexType = VEK_VARIABLE_NONE;
+    IObject* m_graphicsDevice;
+    DeviceIndexBufferReserved* m_reservedDeviceIndexBuffer;
+};
+
+}  // namespace vek
+
+#endif
