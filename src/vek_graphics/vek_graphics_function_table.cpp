@@ -2,6 +2,11 @@
 
 #include "vek_common/object/vek_registries.h"
 #include "vek_common/rendering/vek_graphics_functions.h"
+#include "vek_graphics/buffers/vek_device_command_buffer_2d.h"
+#include "vek_graphics/buffers/vek_device_command_buffer_3d.h"
+#include "vek_graphics/buffers/vek_device_index_buffer.h"
+#include "vek_graphics/buffers/vek_device_uniform_buffer.h"
+#include "vek_graphics/buffers/vek_device_vertex_buffer.h"
 #include "vek_graphics/buffers/vek_uniform_buffer.h"
 #include "vek_graphics/buffers/vek_uniform_buffer_descriptor.h"
 #include "vek_graphics/buffers/vek_vertex_attributes_layout.h"
@@ -90,12 +95,12 @@ const GraphicsClassRow kGraphicsClasses[] = {
     VEK_GRAPHICS_CLASS(DeviceImageTexture2D, IDeviceImageTexture2D),  // 46 DeviceImageTexture2D
     VEK_GRAPHICS_CLASS(DeviceTexture3D, IDeviceTexture3D),  // 47 DeviceTexture3D
     VEK_GRAPHICS_CLASS(DeviceImageTexture3D, IDeviceImageTexture3D),  // 48 DeviceImageTexture3D
-    VEK_GRAPHICS_NO_CLASS,  // 49 DeviceVertexBuffer
-    VEK_GRAPHICS_NO_CLASS,  // 50 DeviceIndexBuffer
-    VEK_GRAPHICS_NO_CLASS,  // 51 DeviceUniformBuffer
+    VEK_GRAPHICS_CLASS(DeviceVertexBuffer, IDeviceVertexBuffer),  // 49 DeviceVertexBuffer
+    VEK_GRAPHICS_CLASS(DeviceIndexBuffer, IDeviceIndexBuffer),  // 50 DeviceIndexBuffer
+    VEK_GRAPHICS_CLASS(DeviceUniformBuffer, IDeviceUniformBuffer),  // 51 DeviceUniformBuffer
     VEK_GRAPHICS_NO_CLASS,  // 52 DeviceMaterial
-    VEK_GRAPHICS_NO_CLASS,  // 53 DeviceCommandBuffer2D
-    VEK_GRAPHICS_NO_CLASS,  // 54 DeviceCommandBuffer3D
+    VEK_GRAPHICS_CLASS(DeviceCommandBuffer2D, IDeviceCommandBuffer2D),  // 53 DeviceCommandBuffer2D
+    VEK_GRAPHICS_CLASS(DeviceCommandBuffer3D, IDeviceCommandBuffer3D),  // 54 DeviceCommandBuffer3D
     VEK_GRAPHICS_NO_CLASS,  // 55 DeviceDrawable
     VEK_GRAPHICS_NO_CLASS,  // 56 DeviceWindowDrawable
     VEK_GRAPHICS_NO_CLASS,  // 57 DeviceOffscreenDrawable

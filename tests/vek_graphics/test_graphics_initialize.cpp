@@ -16,9 +16,14 @@
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/object/vek_registries.h"
 #include "vek_common/object/vek_graphics_object_factory.h"
+#include "vek_common/rendering/vek_i_device_command_buffer_2d.h"
+#include "vek_common/rendering/vek_i_device_command_buffer_3d.h"
 #include "vek_common/rendering/vek_i_device_image_textures.h"
+#include "vek_common/rendering/vek_i_device_index_buffer.h"
 #include "vek_common/rendering/vek_i_device_light.h"
 #include "vek_common/rendering/vek_i_device_texture.h"
+#include "vek_common/rendering/vek_i_device_uniform_buffer.h"
+#include "vek_common/rendering/vek_i_device_vertex_buffer.h"
 #include "vek_common/rendering/vek_i_graphics_device.h"
 #include "vek_common/rendering/vek_i_graphics_shader_generator.h"
 #include "vek_common/rendering/vek_i_image_texture_1d.h"
@@ -282,7 +287,8 @@ TEST(GraphicsInitialize, FactoriesCreateTheirClasses)
         {[]() -> IObject* { return vek_createObject<IImageTexture3D>(); }, "ImageTexture3D",
          VEK_IMAGE_TEXTURE_3D_CLASS_GUID},
         {[]() -> IObject* {
-             return vek_createGraphicsObjectFromSlot<IUniformBuffer>("", VEK_GRAPHICS_SLOT_UNIFORM_BUFFER, "UniformBuffer");
+             return vek_createGraphicsObjectFromSlot<IUniformBuffer>(
+                 "", VEK_GRAPHICS_SLOT_UNIFORM_BUFFER, "UniformBuffer");
          },
          "UniformBuffer", VEK_UNIFORM_BUFFER_CLASS_GUID},
         {[]() -> IObject* {
@@ -319,6 +325,31 @@ TEST(GraphicsInitialize, FactoriesCreateTheirClasses)
          VEK_DEVICE_TEXTURE_3D_CLASS_GUID},
         {[]() -> IObject* { return vek_createObject<IDeviceImageTexture3D>(); }, "DeviceImageTexture3D",
          VEK_DEVICE_IMAGE_TEXTURE_3D_CLASS_GUID},
+        {[]() -> IObject* {
+             return vek_createGraphicsObjectFromSlot<IDeviceVertexBuffer>(
+                 "", VEK_GRAPHICS_SLOT_DEVICE_VERTEX_BUFFER, "DeviceVertexBuffer");
+         },
+         "DeviceVertexBuffer", VEK_DEVICE_VERTEX_BUFFER_CLASS_GUID},
+        {[]() -> IObject* {
+             return vek_createGraphicsObjectFromSlot<IDeviceIndexBuffer>(
+                 "", VEK_GRAPHICS_SLOT_DEVICE_INDEX_BUFFER, "DeviceIndexBuffer");
+         },
+         "DeviceIndexBuffer", VEK_DEVICE_INDEX_BUFFER_CLASS_GUID},
+        {[]() -> IObject* {
+             return vek_createGraphicsObjectFromSlot<IDeviceUniformBuffer>(
+                 "", VEK_GRAPHICS_SLOT_DEVICE_UNIFORM_BUFFER, "DeviceUniformBuffer");
+         },
+         "DeviceUniformBuffer", VEK_DEVICE_UNIFORM_BUFFER_CLASS_GUID},
+        {[]() -> IObject* {
+             return vek_createGraphicsObjectFromSlot<IDeviceCommandBuffer2D>(
+                 "", VEK_GRAPHICS_SLOT_DEVICE_COMMAND_BUFFER_2D, "DeviceCommandBuffer2D");
+         },
+         "DeviceCommandBuffer2D", VEK_DEVICE_COMMAND_BUFFER_2D_CLASS_GUID},
+        {[]() -> IObject* {
+             return vek_createGraphicsObjectFromSlot<IDeviceCommandBuffer3D>(
+                 "", VEK_GRAPHICS_SLOT_DEVICE_COMMAND_BUFFER_3D, "DeviceCommandBuffer3D");
+         },
+         "DeviceCommandBuffer3D", VEK_DEVICE_COMMAND_BUFFER_3D_CLASS_GUID},
         {[]() -> IObject* { return vek_createObject<IDeviceLight>(); }, "DeviceLight", VEK_DEVICE_LIGHT_CLASS_GUID},
     };
     LogCapture capture;

@@ -1,6 +1,6 @@
 #include "vek_graphics/buffers/vek_device_command_buffer_3d.h"
 
-#include "vek_graphics/buffers/vek_counted_reference.h"
+#include "vek_common/object/vek_counted_reference.h"
 #include "vek_graphics/buffers/vek_draw_command_lists.h"
 
 namespace vek {

@@ -1,6 +1,6 @@
 #include "vek_graphics/buffers/vek_device_index_buffer.h"
 
-#include "vek_graphics/buffers/vek_counted_reference.h"
+#include "vek_common/object/vek_counted_reference.h"
 
 namespace vek {
 

@@ -1,6 +1,6 @@
 #include "vek_graphics/textures/vek_device_texture.h"
 
-#include "vek_graphics/textures/vek_counted_reference.h"
+#include "vek_common/object/vek_counted_reference.h"
 
 namespace vek {
 

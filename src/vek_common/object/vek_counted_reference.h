@@ -1,6 +1,6 @@
-// The counted references the device resources hold.
-#ifndef VEK_GRAPHICS_TEXTURES_VEK_COUNTED_REFERENCE_H
-#define VEK_GRAPHICS_TEXTURES_VEK_COUNTED_REFERENCE_H
+// The counted references that objects hold as members.
+#ifndef VEK_COMMON_OBJECT_VEK_COUNTED_REFERENCE_H
+#define VEK_COMMON_OBJECT_VEK_COUNTED_REFERENCE_H
 
 #include "vek_common/base/vek_types.h"
 
