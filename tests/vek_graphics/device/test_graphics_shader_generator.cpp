@@ -58,7 +58,7 @@ TEST_F(GraphicsShaderGeneratorBase, DefaultsAndSettersChangeOnlyTheirOwn)
     }
 }
 
-TEST_F(GraphicsShaderGeneratorBase, ClearRestoresDefaults)
+TEST_F(GraphicsShaderGeneratorBase, ClearAndInitStepRestoreDefaults)
 {
     m_generator->setImageTexturesCount(2);
     m_generator->setShaderTarget(3);
@@ -66,6 +66,9 @@ TEST_F(GraphicsShaderGeneratorBase, ClearRestoresDefaults)
     for (const PropertyCase& p : kProperties) {
         EXPECT_EQ((m_generator->*p.m_get)(), p.m_default) << p.m_name;
     }
+    m_generator->setUniformBindingsCount(9);
+    m_generator->getGraphicsShaderGeneratorReserved()->init_This();
+    EXPECT_EQ(m_generator->getUniformBindingsCount(), 3u);
 }
 
 TEST_F(GraphicsShaderGeneratorBase, GeneratesNothing)
