@@ -152,7 +152,7 @@ uint32_t ImageTexture2D::getHeight() const
 
 PixelFormatEnum ImageTexture2D::getPixelFormat() const
 {
-    return m_image == nullptr ? static_cast<PixelFormatEnum>(0) : m_image->getFormat();
+    return m_image == nullptr ? VEK_PIXEL_FORMAT_NONE : m_image->getFormat();
 }
 
 IImage* ImageTexture2D::getImage() const

@@ -16,6 +16,39 @@ namespace test_image_texture_serialization {
 using namespace vek;
 using namespace vek_test;
 
+// The base classes are stored as their resource members alone; a clone is a
+// distinct object of the same class.
+TEST(ImageTextureSerializationTest, BaseTexturesComeBackAsTheirResourceMembers)
+{
+    TexturesSetup setup;
+    Owned<Texture> plain(new Texture());
+    Owned<Texture1D> line(new Texture1D());
+    Owned<Texture2D> flat(new Texture2D());
+    Owned<Texture3D> volume(new Texture3D());
+    Texture* const textures[] = {plain.get(), line.get(), flat.get(), volume.get()};
+    for (Texture* texture : textures) {
+        SCOPED_TRACE(texture->getClassName().getData());
+        texture->setName(String("stone"));
+        texture->setLabel(String("Stone"));
+        const GUID_t guid = texture->getGUID();
+        Owned<IObject> cloned(texture->clone());
+        ASSERT_NE(cloned.get(), static_cast<IObject*>(texture));
+        EXPECT_STREQ(cloned->getClassName().getData(), texture->getClassName().getData());
+        EXPECT_STREQ(dynamic_cast<IResource*>(cloned.get())->getLabel().getData(), "Stone");
+        for (const char* format : kEncodings) {
+            SCOPED_TRACE(format);
+            Owned<IObject> loaded(roundTrip(texture, format));
+            ASSERT_NE(loaded.get(), nullptr);
+            EXPECT_EQ(loaded->getClassGUID(), texture->getClassGUID());
+            IResource* read = dynamic_cast<IResource*>(loaded.get());
+            ASSERT_NE(read, nullptr);
+            EXPECT_STREQ(read->getName().getData(), "stone");
+            EXPECT_STREQ(read->getLabel().getData(), "Stone");
+            EXPECT_EQ(read->getGUID(), guid);
+        }
+    }
+}
+
 TEST(ImageTextureSerializationTest, OneAndThreeDimensionsComeBack)
 {
     TexturesSetup setup;
