@@ -13,9 +13,10 @@ namespace vek {
 template <typename T>
 void vek_releaseDrawCommands(List<T*>& p_commands)
 {
-    for (typename List<T*>::iterator it = p_commands.begin(); it != p_commands.end(); ++it) {
-        VEK_ASSERT(*it != NULL);
-        (*it)->release();
+    for (typename List<T*>::Node* node = p_commands.m_first; node != nullptr; node = node->m_next) {
+        T* command = node->m_value;
+        VEK_ASSERT(command != NULL);
+        command->release();
     }
     p_commands.clear();
 }

@@ -11,6 +11,11 @@
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/vek_test_core_setup.h"
+#include "vek_graphics/buffers/vek_device_command_buffer_2d.h"
+#include "vek_graphics/buffers/vek_device_command_buffer_3d.h"
+#include "vek_graphics/buffers/vek_device_index_buffer.h"
+#include "vek_graphics/buffers/vek_device_uniform_buffer.h"
+#include "vek_graphics/buffers/vek_device_vertex_buffer.h"
 #include "vek_graphics/buffers/vek_uniform_buffer.h"
 #include "vek_graphics/buffers/vek_uniform_buffer_descriptor.h"
 #include "vek_graphics/buffers/vek_vertex_attributes_layout.h"
@@ -24,6 +29,11 @@ public:
         vek_addObjectAllocator<vek::UniformBufferDescriptor>();
         vek_addObjectAllocator<vek::UniformBuffer>();
         vek_addObjectAllocator<vek::VertexAttributesLayout>();
+        vek_addObjectAllocator<vek::DeviceUniformBuffer>();
+        vek_addObjectAllocator<vek::DeviceVertexBuffer>();
+        vek_addObjectAllocator<vek::DeviceIndexBuffer>();
+        vek_addObjectAllocator<vek::DeviceCommandBuffer2D>();
+        vek_addObjectAllocator<vek::DeviceCommandBuffer3D>();
     }
 };
 

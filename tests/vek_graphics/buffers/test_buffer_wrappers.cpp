@@ -1,0 +1,87 @@
+// The buffer wrappers: every operation forwarded to a recording double and
+// each step member reaching the part through its own accessor. The layout
+// and vertex buffer wrappers take a map argument the recording doubles cannot
+// hold; WrappedLayoutAndVertexBuffer runs them over the real classes.
+#include <gtest/gtest.h>
+
+#include "vek_common/rendering/vek_w_device_command_buffer_2d.h"
+#include "vek_common/rendering/vek_w_device_command_buffer_3d.h"
+#include "vek_common/rendering/vek_w_device_index_buffer.h"
+#include "vek_common/rendering/vek_w_device_uniform_buffer.h"
+#include "vek_common/rendering/vek_w_device_vertex_buffer.h"
+#include "vek_common/rendering/vek_w_uniform_buffer.h"
+#include "vek_common/rendering/vek_w_uniform_buffer_descriptor.h"
+#include "vek_common/rendering/vek_w_vertex_attributes_layout.h"
+#include "vek_core/object/vek_test_forwarding.h"
+#include "vek_core/object/vek_test_wrapper_checks.h"
+#include "vek_graphics/buffers/vek_test_buffers_setup.h"
+
+namespace test_buffer_wrappers {
+
+using namespace vek;
+using namespace vek_test;
+
+namespace {
+
+VEK_TEST_RECORDING_DOUBLE(RecordingUniformBufferDescriptor, RecordingObject, IUniformBufferDescriptor,
+                          VEK_I_UNIFORM_BUFFER_DESCRIPTOR_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingUniformBuffer, RecordingObject, IUniformBuffer, VEK_I_UNIFORM_BUFFER_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingDeviceUniformBuffer, RecordingObject, IDeviceUniformBuffer,
+                          VEK_I_DEVICE_UNIFORM_BUFFER_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingDeviceIndexBuffer, RecordingObject, IDeviceIndexBuffer,
+                          VEK_I_DEVICE_INDEX_BUFFER_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingDeviceCommandBuffer2D, RecordingObject, IDeviceCommandBuffer2D,
+                          VEK_I_DEVICE_COMMAND_BUFFER_2D_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingDeviceCommandBuffer3D, RecordingObject, IDeviceCommandBuffer3D,
+                          VEK_I_DEVICE_COMMAND_BUFFER_3D_OPERATIONS)
+
+}  // namespace
+
+TEST(BufferWrapperForwarding, EveryOperationReachesTheImplementationUnchanged)
+{
+    BuffersSetup setup;
+    checkRegisteredWrapper<WUniformBufferDescriptor, IUniformBufferDescriptor, RecordingUniformBufferDescriptor>(
+        "WUniformBufferDescriptor", "getUniformBufferDescriptorReserved");
+    checkRegisteredWrapper<WUniformBuffer, IUniformBuffer, RecordingUniformBuffer>("WUniformBuffer",
+                                                                                   "getUniformBufferReserved");
+    checkRegisteredWrapper<WDeviceUniformBuffer, IDeviceUniformBuffer, RecordingDeviceUniformBuffer>(
+        "WDeviceUniformBuffer", "getDeviceUniformBufferReserved");
+    checkRegisteredWrapper<WDeviceIndexBuffer, IDeviceIndexBuffer, RecordingDeviceIndexBuffer>(
+        "WDeviceIndexBuffer", "getDeviceIndexBufferReserved");
+    checkRegisteredWrapper<WDeviceCommandBuffer2D, IDeviceCommandBuffer2D, RecordingDeviceCommandBuffer2D>(
+        "WDeviceCommandBuffer2D", "getDeviceCommandBuffer2DReserved");
+    checkRegisteredWrapper<WDeviceCommandBuffer3D, IDeviceCommandBuffer3D, RecordingDeviceCommandBuffer3D>(
+        "WDeviceCommandBuffer3D", "getDeviceCommandBuffer3DReserved");
+}
+
+TEST(BufferWrapperForwarding, WrappedLayoutAndVertexBuffer)
+{
+    BuffersSetup setup;
+    WVertexAttributesLayout* layout = new WVertexAttributesLayout();
+    layout->initObjectInterface();
+    layout->insertVertexAttribute(VEK_VERTEX_ATTRIBUTE_FORMAT_POSITION, VEK_VARIABLE_VECTOR3_FLOAT, 0, 1);
+    layout->insertVertexAttribute(VEK_VERTEX_ATTRIBUTE_FORMAT_NORMAL, VEK_VARIABLE_VECTOR3_FLOAT, 0, 1);
+    EXPECT_EQ(24u, layout->getVertexStride());
+    layout->setVertexStride(30);
+    EXPECT_EQ(30u, layout->getVertexStride());
+    IObject* copy = layout->clone();
+    IVertexAttributesLayout* cloned = dynamic_cast<IVertexAttributesLayout*>(copy);
+    ASSERT_NE(nullptr, cloned);
+    EXPECT_EQ(2u, cloned->getVertexAttributes().getSize());
+
+    WDeviceVertexBuffer* vertices = new WDeviceVertexBuffer();
+    vertices->initObjectInterface();
+    vertices->setVertexAttributes(layout->getVertexAttributes());
+    layout->getMutableVertexAttributes().clear();
+    EXPECT_EQ(2u, vertices->getVertexAttributes().getSize());
+    EXPECT_EQ(12u, vertices->getMutableVertexAttributes().get(1).offset);
+    vertices->setGraphicsDevice(copy);
+    EXPECT_EQ(copy, vertices->getGraphicsDevice(0));
+    EXPECT_EQ(1u, copy->getReferenceCount());
+    vertices->release();
+    EXPECT_EQ(0u, copy->getReferenceCount());
+    copy->release();
+    layout->release();
+}
+
+}  // namespace test_buffer_wrappers
