@@ -77,9 +77,43 @@ uint32_t layoutRecomputedSize(const VertexAttributeInfo& p_record)
 
 }  // namespace
 
-VEK_DEFINE_SERIALIZABLE_CLASS_WITH_PART(VertexAttributesLayout, WObject, VertexAttributesLayoutReserved,
-                                        getVertexAttributesLayoutReserved, VEK_VERTEX_ATTRIBUTES_LAYOUT_CLASS_GUID,
-                                        WObject::initObjectInterface())
+namespace {
+
+class VertexAttributesLayoutPart : public SerializableClassPart<VertexAttributesLayout, VertexAttributesLayoutReserved> {
+public:
+    using SerializableClassPart<VertexAttributesLayout, VertexAttributesLayoutReserved>::SerializableClassPart;
+};
+
+}  // namespace
+
+VEK_DEFINE_CLASS_LIFETIME(VertexAttributesLayout, WObject, VertexAttributesLayoutPart, VertexAttributesLayoutReserved,
+                          getVertexAttributesLayoutReserved, VEK_VERTEX_ATTRIBUTES_LAYOUT_CLASS_GUID,
+                          WObject::initObjectInterface())
+
+// Only the records and the stride: the base object's state stays.
+void VertexAttributesLayout::clear()
+{
+    release_Backwards();
+    init_Backwards();
+}
+
+void VertexAttributesLayout::copyFromSameClass(const IObject* p_src)
+{
+    const VertexAttributesLayout* source = vek_classObjectOf<VertexAttributesLayout>(p_src);
+    VEK_ASSERT(source != NULL);
+    if (source == this) {
+        return;
+    }
+    clear();
+    copy_Backwards(source);
+}
+
+IObject* VertexAttributesLayout::clone()
+{
+    VertexAttributesLayout* object = new VertexAttributesLayout();
+    object->copyFromSameClass(this);
+    return object;
+}
 
 VEK_DEFINE_CLASS_READ(VertexAttributesLayout)
 VEK_DEFINE_CLASS_WRITE(VertexAttributesLayout)

@@ -116,6 +116,7 @@ TEST(DeviceBuffers, EveryCountedSlotHoldsOneReference)
         CountingUniformBuffer* target = new CountingUniformBuffer();
         UniformBuffer* inner = new UniformBuffer();
         target->setUniformBuffer(inner);
+        inner->release();  // the target's reference is the one left
         // The object counted: the target itself, or for the uniform buffer
         // slot the uniform buffer the target holds.
         const bool innerSlot = std::string(item.m_name) == "uniform buffer's uniform buffer";

@@ -153,7 +153,10 @@ TEST(VertexAttributesLayout, CopiesAndSetters)
     IObject* copy = layout->clone();
     IVertexAttributesLayout* cloned = dynamic_cast<IVertexAttributesLayout*>(copy);
     ASSERT_NE(nullptr, cloned);
+    // The base object's state stays: a cleared base would be marked changed.
+    layout->setChanged(0);
     layout->clear();
+    EXPECT_FALSE(layout->isChanged());
     EXPECT_EQ(0u, layout->getVertexAttributes().getSize());
     EXPECT_EQ(0u, layout->getVertexStride());
     EXPECT_EQ(3u, cloned->getVertexAttributes().getSize());
