@@ -4,11 +4,13 @@
 #ifndef VEK_COMMON_RENDERING_VEK_I_DEVICE_COMMAND_BUFFER_2D_H
 #define VEK_COMMON_RENDERING_VEK_I_DEVICE_COMMAND_BUFFER_2D_H
 
+#include "vek_common/app/vek_graphics_factory_slots.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/guids/vek_class_guids_graphics.h"
 #include "vek_common/math/vek_matrix3x3.h"
-#include "vek_common/object/vek_create_registered_object.h"
+#include "vek_common/object/vek_create_object.h"
+#include "vek_common/object/vek_graphics_object_factory.h"
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
@@ -43,6 +45,10 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_REGISTERED_OBJECT(IDeviceCommandBuffer2D)
+template <>
+inline vek::IDeviceCommandBuffer2D* vek_createObject<vek::IDeviceCommandBuffer2D>()
+{
+    return vek_createGraphicsObjectFromSlot<vek::IDeviceCommandBuffer2D>(__PRETTY_FUNCTION__, vek::VEK_GRAPHICS_SLOT_DEVICE_COMMAND_BUFFER_2D, "DeviceCommandBuffer2D");
+}
 
 #endif

@@ -3,9 +3,11 @@
 #ifndef VEK_COMMON_RENDERING_VEK_I_DEVICE_INDEX_BUFFER_H
 #define VEK_COMMON_RENDERING_VEK_I_DEVICE_INDEX_BUFFER_H
 
+#include "vek_common/app/vek_graphics_factory_slots.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/guids/vek_class_guids_graphics.h"
-#include "vek_common/object/vek_create_registered_object.h"
+#include "vek_common/object/vek_create_object.h"
+#include "vek_common/object/vek_graphics_object_factory.h"
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
@@ -36,6 +38,10 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_REGISTERED_OBJECT(IDeviceIndexBuffer)
+template <>
+inline vek::IDeviceIndexBuffer* vek_createObject<vek::IDeviceIndexBuffer>()
+{
+    return vek_createGraphicsObjectFromSlot<vek::IDeviceIndexBuffer>(__PRETTY_FUNCTION__, vek::VEK_GRAPHICS_SLOT_DEVICE_INDEX_BUFFER, "DeviceIndexBuffer");
+}
 
 #endif

@@ -4,9 +4,11 @@
 #ifndef VEK_COMMON_RENDERING_VEK_I_DEVICE_UNIFORM_BUFFER_H
 #define VEK_COMMON_RENDERING_VEK_I_DEVICE_UNIFORM_BUFFER_H
 
+#include "vek_common/app/vek_graphics_factory_slots.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/guids/vek_class_guids_graphics.h"
-#include "vek_common/object/vek_create_registered_object.h"
+#include "vek_common/object/vek_create_object.h"
+#include "vek_common/object/vek_graphics_object_factory.h"
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
@@ -35,6 +37,10 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_REGISTERED_OBJECT(IDeviceUniformBuffer)
+template <>
+inline vek::IDeviceUniformBuffer* vek_createObject<vek::IDeviceUniformBuffer>()
+{
+    return vek_createGraphicsObjectFromSlot<vek::IDeviceUniformBuffer>(__PRETTY_FUNCTION__, vek::VEK_GRAPHICS_SLOT_DEVICE_UNIFORM_BUFFER, "DeviceUniformBuffer");
+}
 
 #endif

@@ -3,10 +3,12 @@
 #ifndef VEK_COMMON_RENDERING_VEK_I_UNIFORM_BUFFER_H
 #define VEK_COMMON_RENDERING_VEK_I_UNIFORM_BUFFER_H
 
+#include "vek_common/app/vek_graphics_factory_slots.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/guids/vek_class_guids_graphics.h"
-#include "vek_common/object/vek_create_registered_object.h"
+#include "vek_common/object/vek_create_object.h"
+#include "vek_common/object/vek_graphics_object_factory.h"
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
@@ -44,6 +46,10 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_REGISTERED_OBJECT(IUniformBuffer)
+template <>
+inline vek::IUniformBuffer* vek_createObject<vek::IUniformBuffer>()
+{
+    return vek_createGraphicsObjectFromSlot<vek::IUniformBuffer>(__PRETTY_FUNCTION__, vek::VEK_GRAPHICS_SLOT_UNIFORM_BUFFER, "UniformBuffer");
+}
 
 #endif

@@ -4,10 +4,12 @@
 #ifndef VEK_COMMON_RENDERING_VEK_I_UNIFORM_BUFFER_DESCRIPTOR_H
 #define VEK_COMMON_RENDERING_VEK_I_UNIFORM_BUFFER_DESCRIPTOR_H
 
+#include "vek_common/app/vek_graphics_factory_slots.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/guids/vek_class_guids_graphics.h"
-#include "vek_common/object/vek_create_registered_object.h"
+#include "vek_common/object/vek_create_object.h"
+#include "vek_common/object/vek_graphics_object_factory.h"
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
@@ -54,6 +56,10 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_REGISTERED_OBJECT(IUniformBufferDescriptor)
+template <>
+inline vek::IUniformBufferDescriptor* vek_createObject<vek::IUniformBufferDescriptor>()
+{
+    return vek_createGraphicsObjectFromSlot<vek::IUniformBufferDescriptor>(__PRETTY_FUNCTION__, vek::VEK_GRAPHICS_SLOT_UNIFORM_BUFFER_DESCRIPTOR, "UniformBufferDescriptor");
+}
 
 #endif

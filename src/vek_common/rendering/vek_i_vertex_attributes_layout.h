@@ -4,10 +4,12 @@
 #ifndef VEK_COMMON_RENDERING_VEK_I_VERTEX_ATTRIBUTES_LAYOUT_H
 #define VEK_COMMON_RENDERING_VEK_I_VERTEX_ATTRIBUTES_LAYOUT_H
 
+#include "vek_common/app/vek_graphics_factory_slots.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_sorted_map.h"
 #include "vek_common/guids/vek_class_guids_graphics.h"
-#include "vek_common/object/vek_create_registered_object.h"
+#include "vek_common/object/vek_create_object.h"
+#include "vek_common/object/vek_graphics_object_factory.h"
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
@@ -53,6 +55,10 @@ public:
 
 }  // namespace vek
 
-VEK_DEFINE_CREATE_REGISTERED_OBJECT(IVertexAttributesLayout)
+template <>
+inline vek::IVertexAttributesLayout* vek_createObject<vek::IVertexAttributesLayout>()
+{
+    return vek_createGraphicsObjectFromSlot<vek::IVertexAttributesLayout>(__PRETTY_FUNCTION__, vek::VEK_GRAPHICS_SLOT_VERTEX_ATTRIBUTES_LAYOUT, "VertexAttributesLayout");
+}
 
 #endif

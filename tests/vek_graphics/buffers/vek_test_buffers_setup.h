@@ -1,5 +1,6 @@
-// Application data with the core module started and the buffer classes
-// registered by name and class GUID, as the graphics module start will.
+// Application data with the core module started, the buffer classes
+// registered by name and class GUID and the graphics function table filled,
+// as the graphics module start does.
 #ifndef VEK_TEST_BUFFERS_SETUP_H
 #define VEK_TEST_BUFFERS_SETUP_H
 
@@ -19,6 +20,7 @@
 #include "vek_graphics/buffers/vek_uniform_buffer.h"
 #include "vek_graphics/buffers/vek_uniform_buffer_descriptor.h"
 #include "vek_graphics/buffers/vek_vertex_attributes_layout.h"
+#include "vek_graphics/vek_graphics_function_table.h"
 
 namespace vek_test {
 
@@ -34,6 +36,8 @@ public:
         vek_addObjectAllocator<vek::DeviceIndexBuffer>();
         vek_addObjectAllocator<vek::DeviceCommandBuffer2D>();
         vek_addObjectAllocator<vek::DeviceCommandBuffer3D>();
+        // vek_createObject reads the function table.
+        vek::fillGraphicsFunctionTable(*(*this)->m_graphics);
     }
 };
 
