@@ -1,33 +1,10 @@
 #include "vek_common/rendering/vek_device_draw_commands.h"
 
 #include "vek_common/guids/vek_class_guids_graphics.h"
+#include "vek_common/object/vek_counted_reference.h"
 #include "vek_common/rendering/vek_i_device_uniform_buffer.h"
 
 namespace vek {
-
-namespace {
-
-// Takes a reference on the new buffer, then gives up the old one.
-void replaceDrawUniformBuffer(IDeviceUniformBuffer*& p_slot, IDeviceUniformBuffer* p_uniformBuffer)
-{
-    if (p_uniformBuffer != nullptr) {
-        p_uniformBuffer->addRef();
-    }
-    if (p_slot != nullptr) {
-        p_slot->release();
-    }
-    p_slot = p_uniformBuffer;
-}
-
-IDeviceUniformBuffer* heldDrawUniformBuffer(IDeviceUniformBuffer* p_held, bool_t p_addRef)
-{
-    if (p_addRef && p_held != nullptr) {
-        p_held->addRef();
-    }
-    return p_held;
-}
-
-}  // namespace
 
 DeviceDraw2DCommand::DeviceDraw2DCommand() : m_uniformBuffer(nullptr)
 {
@@ -36,7 +13,7 @@ DeviceDraw2DCommand::DeviceDraw2DCommand() : m_uniformBuffer(nullptr)
 DeviceDraw2DCommand::~DeviceDraw2DCommand()
 {
     m_transform.setIdentity();
-    replaceDrawUniformBuffer(m_uniformBuffer, nullptr);
+    vek_releaseCountedReference(m_uniformBuffer);
 }
 
 const String& DeviceDraw2DCommand::getClassName() const
@@ -57,12 +34,12 @@ bool_t DeviceDraw2DCommand::findClassGUID(const GUID_t& p_guid) const
 
 IDeviceUniformBuffer* DeviceDraw2DCommand::getUniformBuffer(bool_t p_addRef) const
 {
-    return heldDrawUniformBuffer(m_uniformBuffer, p_addRef);
+    return vek_getCountedReference(m_uniformBuffer, p_addRef);
 }
 
 void DeviceDraw2DCommand::setUniformBuffer(IDeviceUniformBuffer* p_uniformBuffer)
 {
-    replaceDrawUniformBuffer(m_uniformBuffer, p_uniformBuffer);
+    vek_replaceCountedReference(m_uniformBuffer, p_uniformBuffer);
 }
 
 DeviceDraw2DTextCommand::DeviceDraw2DTextCommand()
@@ -98,7 +75,7 @@ DeviceDraw3DCommand::DeviceDraw3DCommand() : m_uniformBuffer(nullptr)
 DeviceDraw3DCommand::~DeviceDraw3DCommand()
 {
     m_transform.setIdentity();
-    replaceDrawUniformBuffer(m_uniformBuffer, nullptr);
+    vek_releaseCountedReference(m_uniformBuffer);
 }
 
 const String& DeviceDraw3DCommand::getClassName() const
@@ -119,12 +96,12 @@ bool_t DeviceDraw3DCommand::findClassGUID(const GUID_t& p_guid) const
 
 IDeviceUniformBuffer* DeviceDraw3DCommand::getUniformBuffer(bool_t p_addRef) const
 {
-    return heldDrawUniformBuffer(m_uniformBuffer, p_addRef);
+    return vek_getCountedReference(m_uniformBuffer, p_addRef);
 }
 
 void DeviceDraw3DCommand::setUniformBuffer(IDeviceUniformBuffer* p_uniformBuffer)
 {
-    replaceDrawUniformBuffer(m_uniformBuffer, p_uniformBuffer);
+    vek_replaceCountedReference(m_uniformBuffer, p_uniformBuffer);
 }
 
 }  // namespace vek

@@ -6,6 +6,7 @@
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/guids/vek_class_guids_lib_ogg_vorbis.h"
 #include "vek_common/guids/vek_class_guids_sample.h"
+#include "vek_common/object/vek_counted_reference.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
 #include "vek_common/serialization/vek_object_serialization_helpers.h"
 #include "vek_lib_oggVorbis/codecs/vek_ogg_vorbis_codec_terms.h"
@@ -27,21 +28,13 @@ VEK_DEFINE_CLASS_IDENTITY(OggVorbisAudioDecoderContext, WAudioDecoderContext,
 
 bool_t OggVorbisAudioDecoderContext::setDecoder(IAudioDecoder* p_decoder)
 {
-    if (p_decoder != nullptr) {
-        p_decoder->addRef();
-    }
-    releaseDecoder();
-    m_decoder = p_decoder;
+    vek_replaceCountedReference(m_decoder, p_decoder);
     return 1;
 }
 
 bool_t OggVorbisAudioDecoderContext::releaseDecoder()
 {
-    if (m_decoder != nullptr) {
-        IAudioDecoder* decoder = m_decoder;
-        m_decoder = nullptr;
-        decoder->release();
-    }
+    vek_releaseCountedReference(m_decoder);
     return 1;
 }
 

@@ -7,6 +7,7 @@
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/guids/vek_class_guids_lib_ogg_vorbis.h"
 #include "vek_common/guids/vek_class_guids_sample.h"
+#include "vek_common/object/vek_counted_reference.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
 #include "vek_lib_oggVorbis/codecs/vek_ogg_vorbis_codec_terms.h"
 
@@ -30,21 +31,13 @@ VEK_DEFINE_CLASS_IDENTITY(OggVorbisAudioEncoderContext, WAudioEncoderContext,
 
 bool_t OggVorbisAudioEncoderContext::setEncoder(IAudioEncoder* p_encoder)
 {
-    if (p_encoder != nullptr) {
-        p_encoder->addRef();
-    }
-    releaseEncoder();
-    m_encoder = p_encoder;
+    vek_replaceCountedReference(m_encoder, p_encoder);
     return 1;
 }
 
 bool_t OggVorbisAudioEncoderContext::releaseEncoder()
 {
-    if (m_encoder != nullptr) {
-        IAudioEncoder* encoder = m_encoder;
-        m_encoder = nullptr;
-        encoder->release();
-    }
+    vek_releaseCountedReference(m_encoder);
     return 1;
 }
 

@@ -1,6 +1,6 @@
 #include "vek_system/display/vek_clipboard_manager.h"
 
-#include "vek_system/display/vek_counted_reference.h"
+#include "vek_common/object/vek_counted_reference.h"
 
 namespace vek {
 
@@ -26,7 +26,7 @@ void ClipboardManager::init_Backwards()
 
 void ClipboardManager::release_Backwards()
 {
-    vek_replaceReference(m_systemDisplay, static_cast<ISystemDisplay*>(nullptr));
+    vek_replaceCountedReference(m_systemDisplay, static_cast<ISystemDisplay*>(nullptr));
 }
 
 const String& ClipboardManager::getImplementationName()
@@ -56,7 +56,7 @@ ISystemDisplay* ClipboardManager::getSystemDisplay()
 
 void ClipboardManager::setSystemDisplay(ISystemDisplay* p_systemDisplay)
 {
-    vek_replaceReference(m_systemDisplay, p_systemDisplay);
+    vek_replaceCountedReference(m_systemDisplay, p_systemDisplay);
 }
 
 bool_t ClipboardManager::start()

@@ -1,6 +1,6 @@
 #include "vek_system/display/vek_display_layout_manager.h"
 
-#include "vek_system/display/vek_counted_reference.h"
+#include "vek_common/object/vek_counted_reference.h"
 
 namespace vek {
 
@@ -44,7 +44,7 @@ void DisplayLayoutManager::release_Backwards()
     m_displayLayoutMutex.lock();
     m_displayLayout.clear();
     m_displayLayoutMutex.unlock();
-    vek_replaceReference(m_systemDisplay, static_cast<ISystemDisplay*>(nullptr));
+    vek_replaceCountedReference(m_systemDisplay, static_cast<ISystemDisplay*>(nullptr));
 }
 
 const String& DisplayLayoutManager::getImplementationName()
@@ -74,7 +74,7 @@ ISystemDisplay* DisplayLayoutManager::getSystemDisplay()
 
 void DisplayLayoutManager::setSystemDisplay(ISystemDisplay* p_systemDisplay)
 {
-    vek_replaceReference(m_systemDisplay, p_systemDisplay);
+    vek_replaceCountedReference(m_systemDisplay, p_systemDisplay);
 }
 
 bool_t DisplayLayoutManager::start()

@@ -1,7 +1,7 @@
 #include "vek_system/display/vek_pointer_cursor_data.h"
 
 #include "vek_common/system/vek_system_enums.h"
-#include "vek_system/display/vek_counted_reference.h"
+#include "vek_common/object/vek_counted_reference.h"
 
 namespace vek {
 
@@ -11,9 +11,9 @@ class PointerCursorDataPart : public StepsClassPart<PointerCursorData, PointerCu
 public:
     using StepsClassPart<PointerCursorData, PointerCursorDataReserved>::StepsClassPart;
 
-    void setFirstImage(IImage* p_image) override { vek_replaceReference(m_object->m_firstImage, p_image); }
-    void setSecondImage(IImage* p_image) override { vek_replaceReference(m_object->m_secondImage, p_image); }
-    void setThirdImage(IImage* p_image) override { vek_replaceReference(m_object->m_thirdImage, p_image); }
+    void setFirstImage(IImage* p_image) override { vek_replaceCountedReference(m_object->m_firstImage, p_image); }
+    void setSecondImage(IImage* p_image) override { vek_replaceCountedReference(m_object->m_secondImage, p_image); }
+    void setThirdImage(IImage* p_image) override { vek_replaceCountedReference(m_object->m_thirdImage, p_image); }
     void setHotSpot(const Vector2<int32_t>& p_hotSpot) override { m_object->m_hotSpot = p_hotSpot; }
     void setCursorType(uint32_t p_cursorType) override { m_object->m_cursorType = p_cursorType; }
 };
@@ -35,9 +35,9 @@ void PointerCursorData::init_Backwards()
 
 void PointerCursorData::release_Backwards()
 {
-    vek_replaceReference(m_firstImage, static_cast<IImage*>(nullptr));
-    vek_replaceReference(m_secondImage, static_cast<IImage*>(nullptr));
-    vek_replaceReference(m_thirdImage, static_cast<IImage*>(nullptr));
+    vek_replaceCountedReference(m_firstImage, static_cast<IImage*>(nullptr));
+    vek_replaceCountedReference(m_secondImage, static_cast<IImage*>(nullptr));
+    vek_replaceCountedReference(m_thirdImage, static_cast<IImage*>(nullptr));
     m_hotSpot = Vector2<int32_t>(0, 0);
 }
 
@@ -63,17 +63,17 @@ uint32_t PointerCursorData::getHeight()
 
 IImage* PointerCursorData::getFirstImage(bool_t p_addRef)
 {
-    return vek_getReference(m_firstImage, p_addRef);
+    return vek_getCountedReference(m_firstImage, p_addRef);
 }
 
 IImage* PointerCursorData::getSecondImage(bool_t p_addRef)
 {
-    return vek_getReference(m_secondImage, p_addRef);
+    return vek_getCountedReference(m_secondImage, p_addRef);
 }
 
 IImage* PointerCursorData::getThirdImage(bool_t p_addRef)
 {
-    return vek_getReference(m_thirdImage, p_addRef);
+    return vek_getCountedReference(m_thirdImage, p_addRef);
 }
 
 const Vector2<int32_t>& PointerCursorData::getHotSpot()

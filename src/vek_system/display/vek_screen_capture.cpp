@@ -1,6 +1,6 @@
 #include "vek_system/display/vek_screen_capture.h"
 
-#include "vek_system/display/vek_counted_reference.h"
+#include "vek_common/object/vek_counted_reference.h"
 
 namespace vek {
 
@@ -27,7 +27,7 @@ void ScreenCapture::init_Backwards()
 void ScreenCapture::release_Backwards()
 {
     m_monitorName = String();
-    vek_replaceReference(m_systemDisplay, static_cast<ISystemDisplay*>(nullptr));
+    vek_replaceCountedReference(m_systemDisplay, static_cast<ISystemDisplay*>(nullptr));
 }
 
 const String& ScreenCapture::getImplementationName()
@@ -67,7 +67,7 @@ ISystemDisplay* ScreenCapture::getSystemDisplay()
 
 void ScreenCapture::setSystemDisplay(ISystemDisplay* p_systemDisplay)
 {
-    vek_replaceReference(m_systemDisplay, p_systemDisplay);
+    vek_replaceCountedReference(m_systemDisplay, p_systemDisplay);
 }
 
 uint32_t ScreenCapture::getWidth()

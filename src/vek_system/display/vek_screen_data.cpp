@@ -1,6 +1,6 @@
 #include "vek_system/display/vek_screen_data.h"
 
-#include "vek_system/display/vek_counted_reference.h"
+#include "vek_common/object/vek_counted_reference.h"
 
 namespace vek {
 
@@ -12,8 +12,8 @@ public:
 
     void setWidth(uint32_t p_width) override { m_object->m_width = p_width; }
     void setHeight(uint32_t p_height) override { m_object->m_height = p_height; }
-    void setSystemMemory(IImage* p_image) override { vek_replaceReference(m_object->m_systemMemory, p_image); }
-    void setDiffmap(IDiffmap* p_diffmap) override { vek_replaceReference(m_object->m_diffmap, p_diffmap); }
+    void setSystemMemory(IImage* p_image) override { vek_replaceCountedReference(m_object->m_systemMemory, p_image); }
+    void setDiffmap(IDiffmap* p_diffmap) override { vek_replaceCountedReference(m_object->m_diffmap, p_diffmap); }
 };
 
 }  // namespace
@@ -32,8 +32,8 @@ void ScreenData::init_Backwards()
 
 void ScreenData::release_Backwards()
 {
-    vek_replaceReference(m_systemMemory, static_cast<IImage*>(nullptr));
-    vek_replaceReference(m_diffmap, static_cast<IDiffmap*>(nullptr));
+    vek_replaceCountedReference(m_systemMemory, static_cast<IImage*>(nullptr));
+    vek_replaceCountedReference(m_diffmap, static_cast<IDiffmap*>(nullptr));
 }
 
 uint32_t ScreenData::getWidth()
@@ -49,14 +49,14 @@ uint32_t ScreenData::getHeight()
 IImage* ScreenData::getSystemMemory(bool_t p_addRef, bool_t) const
 {
     m_mutex.lock();
-    IImage* image = vek_getReference(m_systemMemory, p_addRef);
+    IImage* image = vek_getCountedReference(m_systemMemory, p_addRef);
     m_mutex.unlock();
     return image;
 }
 
 IDiffmap* ScreenData::getDiffmap(bool_t p_addRef)
 {
-    return vek_getReference(m_diffmap, p_addRef);
+    return vek_getCountedReference(m_diffmap, p_addRef);
 }
 
 }  // namespace vek

@@ -1,5 +1,6 @@
 #include "vek_system/display/vek_window.h"
 
+#include "vek_common/object/vek_counted_reference.h"
 #include "vek_system/display/vek_window_values.h"
 
 namespace vek {
@@ -17,11 +18,7 @@ public:
             VEK_LOG_WARN("Cannot set NULL system display");
             return;
         }
-        p_systemDisplay->addRef();
-        if (m_object->m_systemDisplay != nullptr) {
-            m_object->m_systemDisplay->release();
-        }
-        m_object->m_systemDisplay = p_systemDisplay;
+        vek_replaceCountedReference(m_object->m_systemDisplay, p_systemDisplay);
     }
     uint32_t getMinimizeButtonState() override { return m_object->m_minimizeButtonState; }
     uint32_t getMaximizeButtonState() override { return m_object->m_maximizeButtonState; }
@@ -172,13 +169,7 @@ IImage* Window::getImage()
 // The new reference first, so that setting the same image keeps one.
 void Window::setImage(IImage* p_image)
 {
-    if (p_image != nullptr) {
-        p_image->addRef();
-    }
-    if (m_image != nullptr) {
-        m_image->release();
-    }
-    m_image = p_image;
+    vek_replaceCountedReference(m_image, p_image);
     getTopLevelWindow()->applyImage();
 }
 
