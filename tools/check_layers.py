@@ -35,6 +35,7 @@ AREAS = {
     "system": [["fonts"], ["display"], ["x11", "wayland"]],
     "sample": [["track"], ["wav", "packed"], ["codecs"]],
     "lib_oggVorbis": [["tracks"], ["codecs"]],
+    "geometry": [["shapes"], ["collision"]],
     "project": [["scenes"]],
     "graphics": [["textures", "buffers"], ["device"]],
     "language": [["object", "syntax"], ["programs", "writers"], ["parsers"], ["compilers", "executors"], ["ansi_c"]],

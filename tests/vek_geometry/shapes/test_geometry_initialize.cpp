@@ -6,7 +6,7 @@
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/app/vek_version.h"
 #include "vek_core/vek_test_core_setup.h"
-#include "vek_core/vek_test_module_start.h"
+#include "vek_core/object/vek_test_module_start.h"
 #include "vek_geometry/vek_geometry_initialize.h"
 
 namespace test_geometry_initialize {

@@ -35,7 +35,7 @@
 #include "vek_common/rendering/vek_i_vertex_attributes_layout.h"
 #include "vek_common/vek_common_initialize.h"
 #include "vek_core/vek_test_core_setup.h"
-#include "vek_core/vek_test_module_start.h"
+#include "vek_core/object/vek_test_module_start.h"
 #include "vek_graphics/vek_graphics_initialize.h"
 #include "vek_picture/vek_picture_initialize.h"
 #include "vek_project/vek_project_initialize.h"

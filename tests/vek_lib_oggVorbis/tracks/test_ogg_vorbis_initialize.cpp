@@ -4,7 +4,7 @@
 
 #include "vek_common/app/vek_version.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
-#include "vek_core/vek_test_module_start.h"
+#include "vek_core/object/vek_test_module_start.h"
 
 namespace test_ogg_vorbis_initialize {
 

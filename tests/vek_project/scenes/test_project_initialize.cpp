@@ -12,7 +12,7 @@
 #include "vek_common/base/vek_test_log_capture.h"
 #include "vek_common/vek_common_initialize.h"
 #include "vek_core/vek_test_core_setup.h"
-#include "vek_core/vek_test_module_start.h"
+#include "vek_core/object/vek_test_module_start.h"
 #include "vek_geometry/vek_geometry_initialize.h"
 #include "vek_language/vek_language_initialize.h"
 #include "vek_project/vek_project_initialize.h"
