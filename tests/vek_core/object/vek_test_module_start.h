@@ -1,11 +1,13 @@
 // Checks every component module's start and stop share: the framework
-// version check, null application data refused by the initialiser, and the
-// deinitialiser silent with application data and warning without it.
+// version check, initialisers stored before the start kept, null application
+// data refused by the initialiser, and the deinitialiser silent with
+// application data and warning without it.
 #ifndef VEK_TEST_MODULE_START_H
 #define VEK_TEST_MODULE_START_H
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "vek_common/app/vek_version.h"
@@ -41,6 +43,44 @@ void expectMajorAndMinorVersionChecked(Start p_start, const std::string& p_modul
             EXPECT_TRUE(setup->m_deinitializeFunctions.isEmpty());
             EXPECT_TRUE(setup->m_fileExtensionSerializers.isEmpty());
         }
+    }
+}
+
+// Calls of each countedInitialize<N, F> since its counter was reset.
+inline int& countedInitializerCalls(int p_index)
+{
+    static int s_calls[8];
+    return s_calls[p_index];
+}
+
+// An initialiser that counts its calls before running the module's own.
+template <int N, vek::ModuleInitializeFunction F>
+bool_t countedInitialize(vek::ApplicationData* p_appData)
+{
+    ++countedInitializerCalls(N);
+    return F(p_appData);
+}
+
+// A dependency's initialiser stored before the start: a countedInitialize
+// under counter m_counter.
+struct StoredInitializer {
+    vek::ModuleInitializeFunction vek::ApplicationData::*m_slot;
+    vek::ModuleInitializeFunction m_stored;
+    int m_counter;
+};
+
+// p_start(setup) starts the module on a fresh CoreSetup whose dependency
+// slot holds the stored initialiser: that one runs once and stays stored.
+template <class Start>
+void expectStoredInitializersKept(std::initializer_list<StoredInitializer> p_cases, Start p_start)
+{
+    for (const StoredInitializer& item : p_cases) {
+        CoreSetup setup(false);
+        countedInitializerCalls(item.m_counter) = 0;
+        setup.get()->*item.m_slot = item.m_stored;
+        ASSERT_EQ(1, p_start(setup)) << setup.logText();
+        EXPECT_EQ(1, countedInitializerCalls(item.m_counter));
+        EXPECT_EQ(item.m_stored, setup.get()->*item.m_slot);
     }
 }
 

@@ -87,15 +87,6 @@ std::string createdByName(const char* p_name)
     return name;
 }
 
-// Initialisers that count their calls before running the module's own.
-int s_calls[4];
-template <int N, ModuleInitializeFunction F>
-bool_t countedInitialize(ApplicationData* p_appData)
-{
-    ++s_calls[N];
-    return F(p_appData);
-}
-
 }  // namespace
 
 TEST(GraphicsInitialize, StartsItsDependenciesRegistersAndFillsTheTable)
@@ -243,25 +234,14 @@ TEST(GraphicsInitialize, AFailedDependencyStopsTheStart)
 // runs, and it stays stored.
 TEST(GraphicsInitialize, KeepsAStoredInitialiser)
 {
-    struct Case {
-        ModuleInitializeFunction ApplicationData::*m_slot;
-        ModuleInitializeFunction m_stored;
-        int m_counter;
-    };
-    const Case cases[] = {
-        {&ApplicationData::m_coreInitialize, &countedInitialize<0, &coreInitialize>, 0},
-        {&ApplicationData::m_pictureInitialize, &countedInitialize<1, &pictureInitialize>, 1},
-        {&ApplicationData::m_projectInitialize, &countedInitialize<2, &projectInitialize>, 2},
-        {&ApplicationData::m_systemInitialize, &countedInitialize<3, &systemInitialize>, 3},
-    };
-    for (const Case& item : cases) {
-        CoreSetup setup(false);
-        s_calls[item.m_counter] = 0;
-        setup.get()->*item.m_slot = item.m_stored;
-        ASSERT_EQ(1, startGraphics(setup)) << setup.logText();
-        EXPECT_EQ(1, s_calls[item.m_counter]);
-        EXPECT_EQ(item.m_stored, setup.get()->*item.m_slot);
-    }
+    expectStoredInitializersKept(
+        {
+            {&ApplicationData::m_coreInitialize, &countedInitialize<0, &coreInitialize>, 0},
+            {&ApplicationData::m_pictureInitialize, &countedInitialize<1, &pictureInitialize>, 1},
+            {&ApplicationData::m_projectInitialize, &countedInitialize<2, &projectInitialize>, 2},
+            {&ApplicationData::m_systemInitialize, &countedInitialize<3, &systemInitialize>, 3},
+        },
+        [](CoreSetup& p_setup) { return startGraphics(p_setup); });
 }
 
 // Each factory of a class in the build makes a new object of its class with

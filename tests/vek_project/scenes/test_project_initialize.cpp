@@ -55,15 +55,6 @@ bool_t startProject(CoreSetup& p_setup)
     return p_setup->projectInitialize();
 }
 
-// Initialisers that count their calls before running the module's own.
-int s_calls[3];
-template <int N, ModuleInitializeFunction F>
-bool_t countedInitialize(ApplicationData* p_appData)
-{
-    ++s_calls[N];
-    return F(p_appData);
-}
-
 }  // namespace
 
 TEST(ProjectInitialize, StartsItsDependenciesAndBindsTheExtensions)
@@ -165,24 +156,13 @@ TEST(ProjectInitialize, AFailedDependencyStopsTheStart)
 // runs, and it stays stored.
 TEST(ProjectInitialize, KeepsAStoredInitialiser)
 {
-    struct Case {
-        ModuleInitializeFunction ApplicationData::*m_slot;
-        ModuleInitializeFunction m_stored;
-        int m_counter;
-    };
-    const Case cases[] = {
-        {&ApplicationData::m_coreInitialize, &countedInitialize<0, &coreInitialize>, 0},
-        {&ApplicationData::m_geometryInitialize, &countedInitialize<1, &geometryInitialize>, 1},
-        {&ApplicationData::m_languageInitialize, &countedInitialize<2, &languageInitialize>, 2},
-    };
-    for (const Case& item : cases) {
-        CoreSetup setup(false);
-        s_calls[item.m_counter] = 0;
-        setup.get()->*item.m_slot = item.m_stored;
-        ASSERT_EQ(1, startProject(setup)) << setup.logText();
-        EXPECT_EQ(1, s_calls[item.m_counter]);
-        EXPECT_EQ(item.m_stored, setup.get()->*item.m_slot);
-    }
+    expectStoredInitializersKept(
+        {
+            {&ApplicationData::m_coreInitialize, &countedInitialize<0, &coreInitialize>, 0},
+            {&ApplicationData::m_geometryInitialize, &countedInitialize<1, &geometryInitialize>, 1},
+            {&ApplicationData::m_languageInitialize, &countedInitialize<2, &languageInitialize>, 2},
+        },
+        [](CoreSetup& p_setup) { return startProject(p_setup); });
 }
 
 TEST(ProjectInitialize, RefusesNullApplicationData)
