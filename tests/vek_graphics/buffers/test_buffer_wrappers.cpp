@@ -23,98 +23,80 @@ using namespace vek_test;
 
 namespace {
 
-VEK_TEST_RECORDING_DOUBLE(RecordingUniformBufferDescriptor, RecordingObject,
-                          IUniformBufferDescriptor,
+VEK_TEST_RECORDING_DOUBLE(RecordingUniformBufferDescriptor, RecordingObject, IUniformBufferDescriptor,
                           VEK_I_UNIFORM_BUFFER_DESCRIPTOR_OPERATIONS)
-VEK_TEST_RECORDING_DOUBLE(RecordingUniformBuffer, RecordingObject,
-                          IUniformBuffer, VEK_I_UNIFORM_BUFFER_OPERATIONS)
-VEK_TEST_RECORDING_DOUBLE(RecordingDeviceUniformBuffer, RecordingObject,
-                          IDeviceUniformBuffer,
+VEK_TEST_RECORDING_DOUBLE(RecordingUniformBuffer, RecordingObject, IUniformBuffer, VEK_I_UNIFORM_BUFFER_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingDeviceUniformBuffer, RecordingObject, IDeviceUniformBuffer,
                           VEK_I_DEVICE_UNIFORM_BUFFER_OPERATIONS)
-VEK_TEST_RECORDING_DOUBLE(RecordingDeviceIndexBuffer, RecordingObject,
-                          IDeviceIndexBuffer,
+VEK_TEST_RECORDING_DOUBLE(RecordingDeviceIndexBuffer, RecordingObject, IDeviceIndexBuffer,
                           VEK_I_DEVICE_INDEX_BUFFER_OPERATIONS)
-VEK_TEST_RECORDING_DOUBLE(RecordingDeviceCommandBuffer2D, RecordingObject,
-                          IDeviceCommandBuffer2D,
+VEK_TEST_RECORDING_DOUBLE(RecordingDeviceCommandBuffer2D, RecordingObject, IDeviceCommandBuffer2D,
                           VEK_I_DEVICE_COMMAND_BUFFER_2D_OPERATIONS)
-VEK_TEST_RECORDING_DOUBLE(RecordingDeviceCommandBuffer3D, RecordingObject,
-                          IDeviceCommandBuffer3D,
+VEK_TEST_RECORDING_DOUBLE(RecordingDeviceCommandBuffer3D, RecordingObject, IDeviceCommandBuffer3D,
                           VEK_I_DEVICE_COMMAND_BUFFER_3D_OPERATIONS)
 
 // checkAttachedWrapper for a wrapper whose implementation comes from slot
 // p_slot of the graphics function table: the slot makes the double D for
 // the check, then the table is filled again.
 template <class W, class I, class D>
-void checkSlotWrapper(uint32_t p_slot, const char *p_name,
-                      const std::string &p_accessor) {
-  SCOPED_TRACE(p_name);
-  GraphicsFactoryTable *table = vek_getApplicationData()->m_graphics;
-  table->m_lock.writeLock();
-  table->setEntry(p_slot, &createGraphicsObject<D, I>);
-  table->m_lock.unlock();
-  checkAttachedWrapper<W, D>("", p_accessor);
-  fillGraphicsFunctionTable(*table);
+void checkSlotWrapper(uint32_t p_slot, const char* p_name, const std::string& p_accessor)
+{
+    SCOPED_TRACE(p_name);
+    GraphicsFactoryTable* table = vek_getApplicationData()->m_graphics;
+    table->m_lock.writeLock();
+    table->setEntry(p_slot, &createGraphicsObject<D, I>);
+    table->m_lock.unlock();
+    checkAttachedWrapper<W, D>("", p_accessor);
+    fillGraphicsFunctionTable(*table);
 }
 
-} // namespace
+}  // namespace
 
-TEST(BufferWrapperForwarding, EveryOperationReachesTheImplementationUnchanged) {
-  BuffersSetup setup;
-  checkSlotWrapper<WUniformBufferDescriptor, IUniformBufferDescriptor,
-                   RecordingUniformBufferDescriptor>(
-      VEK_GRAPHICS_SLOT_UNIFORM_BUFFER_DESCRIPTOR, "WUniformBufferDescriptor",
-      "getUniformBufferDescriptorReserved");
-  checkSlotWrapper<WUniformBuffer, IUniformBuffer, RecordingUniformBuffer>(
-      VEK_GRAPHICS_SLOT_UNIFORM_BUFFER, "WUniformBuffer",
-      "getUniformBufferReserved");
-  checkSlotWrapper<WDeviceUniformBuffer, IDeviceUniformBuffer,
-                   RecordingDeviceUniformBuffer>(
-      VEK_GRAPHICS_SLOT_DEVICE_UNIFORM_BUFFER, "WDeviceUniformBuffer",
-      "getDeviceUniformBufferReserved");
-  checkSlotWrapper<WDeviceIndexBuffer, IDeviceIndexBuffer,
-                   RecordingDeviceIndexBuffer>(
-      VEK_GRAPHICS_SLOT_DEVICE_INDEX_BUFFER, "WDeviceIndexBuffer",
-      "getDeviceIndexBufferReserved");
-  checkSlotWrapper<WDeviceCommandBuffer2D, IDeviceCommandBuffer2D,
-                   RecordingDeviceCommandBuffer2D>(
-      VEK_GRAPHICS_SLOT_DEVICE_COMMAND_BUFFER_2D, "WDeviceCommandBuffer2D",
-      "getDeviceCommandBuffer2DReserved");
-  checkSlotWrapper<WDeviceCommandBuffer3D, IDeviceCommandBuffer3D,
-                   RecordingDeviceCommandBuffer3D>(
-      VEK_GRAPHICS_SLOT_DEVICE_COMMAND_BUFFER_3D, "WDeviceCommandBuffer3D",
-      "getDeviceCommandBuffer3DReserved");
+TEST(BufferWrapperForwarding, EveryOperationReachesTheImplementationUnchanged)
+{
+    BuffersSetup setup;
+    checkSlotWrapper<WUniformBufferDescriptor, IUniformBufferDescriptor, RecordingUniformBufferDescriptor>(
+        VEK_GRAPHICS_SLOT_UNIFORM_BUFFER_DESCRIPTOR, "WUniformBufferDescriptor", "getUniformBufferDescriptorReserved");
+    checkSlotWrapper<WUniformBuffer, IUniformBuffer, RecordingUniformBuffer>(
+        VEK_GRAPHICS_SLOT_UNIFORM_BUFFER, "WUniformBuffer", "getUniformBufferReserved");
+    checkSlotWrapper<WDeviceUniformBuffer, IDeviceUniformBuffer, RecordingDeviceUniformBuffer>(
+        VEK_GRAPHICS_SLOT_DEVICE_UNIFORM_BUFFER, "WDeviceUniformBuffer", "getDeviceUniformBufferReserved");
+    checkSlotWrapper<WDeviceIndexBuffer, IDeviceIndexBuffer, RecordingDeviceIndexBuffer>(
+        VEK_GRAPHICS_SLOT_DEVICE_INDEX_BUFFER, "WDeviceIndexBuffer", "getDeviceIndexBufferReserved");
+    checkSlotWrapper<WDeviceCommandBuffer2D, IDeviceCommandBuffer2D, RecordingDeviceCommandBuffer2D>(
+        VEK_GRAPHICS_SLOT_DEVICE_COMMAND_BUFFER_2D, "WDeviceCommandBuffer2D", "getDeviceCommandBuffer2DReserved");
+    checkSlotWrapper<WDeviceCommandBuffer3D, IDeviceCommandBuffer3D, RecordingDeviceCommandBuffer3D>(
+        VEK_GRAPHICS_SLOT_DEVICE_COMMAND_BUFFER_3D, "WDeviceCommandBuffer3D", "getDeviceCommandBuffer3DReserved");
 }
 
-TEST(BufferWrapperForwarding, WrappedLayoutAndVertexBuffer) {
-  BuffersSetup setup;
-  WVertexAttributesLayout *layout = new WVertexAttributesLayout();
-  layout->initObjectInterface();
-  layout->insertVertexAttribute(VEK_VERTEX_ATTRIBUTE_FORMAT_POSITION,
-                                VEK_VARIABLE_VECTOR3_FLOAT, 0, 1);
-  layout->insertVertexAttribute(VEK_VERTEX_ATTRIBUTE_FORMAT_NORMAL,
-                                VEK_VARIABLE_VECTOR3_FLOAT, 0, 1);
-  EXPECT_EQ(24u, layout->getVertexStride());
-  layout->setVertexStride(30);
-  EXPECT_EQ(30u, layout->getVertexStride());
-  IObject *copy = layout->clone();
-  IVertexAttributesLayout *cloned =
-      dynamic_cast<IVertexAttributesLayout *>(copy);
-  ASSERT_NE(nullptr, cloned);
-  EXPECT_EQ(2u, cloned->getVertexAttributes().getSize());
+TEST(BufferWrapperForwarding, WrappedLayoutAndVertexBuffer)
+{
+    BuffersSetup setup;
+    WVertexAttributesLayout* layout = new WVertexAttributesLayout();
+    layout->initObjectInterface();
+    layout->insertVertexAttribute(VEK_VERTEX_ATTRIBUTE_FORMAT_POSITION, VEK_VARIABLE_VECTOR3_FLOAT, 0, 1);
+    layout->insertVertexAttribute(VEK_VERTEX_ATTRIBUTE_FORMAT_NORMAL, VEK_VARIABLE_VECTOR3_FLOAT, 0, 1);
+    EXPECT_EQ(24u, layout->getVertexStride());
+    layout->setVertexStride(30);
+    EXPECT_EQ(30u, layout->getVertexStride());
+    IObject* copy = layout->clone();
+    IVertexAttributesLayout* cloned = dynamic_cast<IVertexAttributesLayout*>(copy);
+    ASSERT_NE(nullptr, cloned);
+    EXPECT_EQ(2u, cloned->getVertexAttributes().getSize());
 
-  WDeviceVertexBuffer *vertices = new WDeviceVertexBuffer();
-  vertices->initObjectInterface();
-  vertices->setVertexAttributes(layout->getVertexAttributes());
-  layout->getMutableVertexAttributes().clear();
-  EXPECT_EQ(2u, vertices->getVertexAttributes().getSize());
-  EXPECT_EQ(12u, vertices->getMutableVertexAttributes().get(1).offset);
-  vertices->setGraphicsDevice(copy);
-  EXPECT_EQ(copy, vertices->getGraphicsDevice(0));
-  EXPECT_EQ(1u, copy->getReferenceCount());
-  vertices->release();
-  EXPECT_EQ(0u, copy->getReferenceCount());
-  copy->release();
-  layout->release();
+    WDeviceVertexBuffer* vertices = new WDeviceVertexBuffer();
+    vertices->initObjectInterface();
+    vertices->setVertexAttributes(layout->getVertexAttributes());
+    layout->getMutableVertexAttributes().clear();
+    EXPECT_EQ(2u, vertices->getVertexAttributes().getSize());
+    EXPECT_EQ(12u, vertices->getMutableVertexAttributes().get(1).offset);
+    vertices->setGraphicsDevice(copy);
+    EXPECT_EQ(copy, vertices->getGraphicsDevice(0));
+    EXPECT_EQ(1u, copy->getReferenceCount());
+    vertices->release();
+    EXPECT_EQ(0u, copy->getReferenceCount());
+    copy->release();
+    layout->release();
 }
 
-} // namespace test_buffer_wrappers
+}  // namespace test_buffer_wrappers
