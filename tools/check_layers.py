@@ -37,7 +37,7 @@ AREAS = {
     "lib_oggVorbis": [["tracks"], ["codecs"]],
     "geometry": [["shapes"], ["collision"]],
     "project": [["scenes"]],
-    "graphics": [["textures", "buffers"], ["device"]],
+    "graphics": [["textures", "buffers", "paths"], ["device"]],
     "language": [["object", "syntax"], ["programs", "writers"], ["parsers"], ["compilers", "executors"], ["ansi_c"]],
 }
 
