@@ -46,7 +46,7 @@ inline void vek_extendGPUPathBounds(Rect<float>& p_rect, const Vector2<float>& p
 
 // One segment: a line p0-p1 (p2 and p3 repeat p1), a cubic p0..p3, or a box
 // record (the four x radii in p0 and p1, the four y radii in p2 and p3).
-#pragma pack(push, 1)
+// Every field lies on a 4-byte boundary: no padding.
 struct GPUPathSegment {
     uint32_t type;
     Vector2<float> p0;
@@ -82,12 +82,12 @@ struct GPUPathSegment {
         vek_extendGPUPathBounds(bounds, p_p3);
     }
 };
-#pragma pack(pop)
-static_assert(sizeof(GPUPathSegment) == 56, "packed segment record");
+static_assert(sizeof(GPUPathSegment) == 56, "segment record without padding");
 
 // One contour: its run of segments, whether it was closed, where it began
-// and ended, and the box around its control points.
-#pragma pack(push, 1)
+// and ended, and the box around its control points. The points stay on their
+// 4-byte boundary (three bytes follow the flag): a packed record would put
+// them at odd addresses in an array.
 struct GPUPathContour {
     uint32_t firstSegment;
     uint32_t segmentsCount;
@@ -107,8 +107,7 @@ struct GPUPathContour {
         bounds = Rect<float>();
     }
 };
-#pragma pack(pop)
-static_assert(sizeof(GPUPathContour) == 41, "packed contour record");
+static_assert(sizeof(GPUPathContour) == 44, "contour record");
 
 VEK_DECLARE_ARRAY_INSTANCE(GPUPathSegment)
 VEK_DECLARE_ARRAY_INSTANCE(GPUPathContour)
