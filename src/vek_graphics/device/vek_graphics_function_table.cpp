@@ -13,6 +13,8 @@
 #include "vek_graphics/device/vek_graphics_device.h"
 #include "vek_graphics/device/vek_graphics_device_selection.h"
 #include "vek_graphics/device/vek_graphics_shader_generator.h"
+#include "vek_graphics/paths/vek_gpu_path_shader_data.h"
+#include "vek_graphics/paths/vek_gpu_path_shapes.h"
 #include "vek_graphics/textures/vek_device_image_textures.h"
 #include "vek_graphics/textures/vek_device_light.h"
 #include "vek_graphics/textures/vek_device_texture.h"
@@ -126,8 +128,8 @@ static_assert(sizeof(kGraphicsClasses) / sizeof(kGraphicsClasses[0]) == VEK_GRAP
 // function is not part of the build.
 const CreateGPUGraphicsDeviceFunction kCreateGPUGraphicsDevice = &extern_createGPUGraphicsDevice;
 const CreateSoftwareGraphicsDeviceFunction kCreateSoftwareGraphicsDevice = &extern_createSoftwareGraphicsDevice;
-const BuildGPUPathShaderDataFunction kBuildGPUPathShaderData = nullptr;
-const BuildGPUPathDataFromShape2DFunction kBuildGPUPathDataFromShape2D = nullptr;
+const BuildGPUPathShaderDataFunction kBuildGPUPathShaderData = &extern_buildGPUPathShaderData;
+const BuildGPUPathDataFromShape2DFunction kBuildGPUPathDataFromShape2D = &extern_buildGPUPathDataFromShape2D;
 
 }  // namespace
 

@@ -121,6 +121,17 @@ void GPUPathDataBuilder::finish()
     }
 }
 
+void GPUPathDataBuilder::addRectangle(const Rect<float>& p_rect)
+{
+    const float right = p_rect.x + p_rect.width;
+    const float bottom = p_rect.y + p_rect.height;
+    moveTo(Vector2<float>(p_rect.x, p_rect.y));
+    lineTo(Vector2<float>(right, p_rect.y));
+    lineTo(Vector2<float>(right, bottom));
+    lineTo(Vector2<float>(p_rect.x, bottom));
+    closePath();
+}
+
 void GPUPathDataBuilder::appendSegment(const GPUPathSegment& p_segment)
 {
     m_target->segments.pushBack(p_segment);

@@ -36,6 +36,10 @@ public:
     // Ends the open contour; a path that never got a point has bounds 0.
     void finish();
 
+    // One closed contour of four lines, clockwise on screen: moveTo the
+    // corner (x, y), lineTo the three other corners, closePath.
+    void addRectangle(const Rect<float>& p_rect);
+
     // Appends p_segment to the last contour, growing its bounds and the
     // path's.
     void appendSegment(const GPUPathSegment& p_segment);

@@ -1,0 +1,101 @@
+#include "vek_graphics/paths/vek_gpu_path_arcs.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace vek {
+
+namespace {
+
+constexpr double kArcPi = 3.14159265;
+
+Vector2<float> arcPoint(Vector2<double> p_unit, double p_rotation, const Vector2<float>& p_centre,
+                        const Vector2<float>& p_radii)
+{
+    p_unit.rotate(p_rotation);
+    return Vector2<float>(static_cast<float>(static_cast<double>(p_radii.x) * p_unit.x + p_centre.x),
+                          static_cast<float>(static_cast<double>(p_radii.y) * p_unit.y + p_centre.y));
+}
+
+bool_t isFiniteFloat(float p_value)
+{
+    return p_value >= -FLT_MAX && p_value <= FLT_MAX;
+}
+
+}  // namespace
+
+bool_t vekGPUPathAddArc(GPUPathDataBuilder& p_builder, const Vector2<float>& p_centre, const Vector2<float>& p_radii,
+                        bool_t p_moveToStart, double p_angleA, double p_angleB)
+{
+    if (p_radii.x == 0 || p_radii.y == 0) {
+        return 1;
+    }
+    if (!std::isfinite(p_radii.x) || !std::isfinite(p_radii.y) || !std::isfinite(p_angleA) ||
+        !std::isfinite(p_angleB)) {
+        return 1;
+    }
+    const double low = p_angleA < p_angleB ? p_angleA : p_angleB;
+    const double sweep = (p_angleA < p_angleB ? p_angleB : p_angleA) - low;
+    // The quotient is compared before the conversion, so a huge (or
+    // overflowed) sweep never reaches the unsigned count.
+    const double pieces = std::ceil(sweep / 90.0);
+    if (!(pieces <= static_cast<double>(VEK_GPU_PATH_MAX_ARC_PIECES))) {
+        return 0;
+    }
+    const uint32_t count = static_cast<uint32_t>(pieces);
+    if (count == 0) {
+        return 1;
+    }
+    const double step = sweep / count;
+    double middle = low + step / 2;
+    const double half = step * kArcPi / 360.0;
+    const double s = std::sin(half);
+    const double k = std::cos(half);
+    const double controlX = (4 - k) / 3;
+    const double controlY = (1 - k) * (3 - k) / (3 * s);
+    const Vector2<double> unit[4] = {Vector2<double>(k, -s), Vector2<double>(controlX, -controlY),
+                                     Vector2<double>(controlX, controlY), Vector2<double>(k, s)};
+    for (uint32_t i = 0; i < count; ++i) {
+        const Vector2<float> q0 = arcPoint(unit[0], middle, p_centre, p_radii);
+        if (i == 0) {
+            if (p_moveToStart) {
+                p_builder.moveTo(q0);
+            } else {
+                p_builder.lineTo(q0);
+            }
+        }
+        p_builder.cubicTo(arcPoint(unit[1], middle, p_centre, p_radii), arcPoint(unit[2], middle, p_centre, p_radii),
+                          arcPoint(unit[3], middle, p_centre, p_radii));
+        middle += step;
+    }
+    return 1;
+}
+
+bool_t vekGPUPathIsValidRoundedRect(const Rect<float>& p_rect, const Vector2<float> p_radii[4])
+{
+    if (!isFiniteFloat(p_rect.x) || !isFiniteFloat(p_rect.y) || !isFiniteFloat(p_rect.width) ||
+        !isFiniteFloat(p_rect.height) || !isFiniteFloat(p_rect.x + p_rect.width) ||
+        !isFiniteFloat(p_rect.y + p_rect.height)) {
+        return 0;
+    }
+    if (!(p_rect.width > 0) || !(p_rect.height > 0)) {
+        return 0;
+    }
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vector2<float>& radius = p_radii[corner];
+        if (!(radius.x >= 0 && radius.x <= p_rect.width) || !(radius.y >= 0 && radius.y <= p_rect.height)) {
+            return 0;
+        }
+        if ((radius.x == 0) != (radius.y == 0)) {
+            return 0;
+        }
+    }
+    const double width = static_cast<double>(p_rect.width) * 1.000001;
+    const double height = static_cast<double>(p_rect.height) * 1.000001;
+    return static_cast<double>(p_radii[0].x) + p_radii[1].x <= width &&
+           static_cast<double>(p_radii[1].y) + p_radii[2].y <= height &&
+           static_cast<double>(p_radii[2].x) + p_radii[3].x <= width &&
+           static_cast<double>(p_radii[3].y) + p_radii[0].y <= height;
+}
+
+}  // namespace vek

@@ -1,0 +1,57 @@
+#include "vek_graphics/paths/vek_gpu_path_shader_data.h"
+
+namespace vek {
+
+namespace {
+
+Vector4<float> rectVector(const Rect<float>& p_rect)
+{
+    return Vector4<float>(p_rect.x, p_rect.y, p_rect.width, p_rect.height);
+}
+
+Vector4<float> pointsVector(const Vector2<float>& p_first, const Vector2<float>& p_second)
+{
+    return Vector4<float>(p_first.x, p_first.y, p_second.x, p_second.y);
+}
+
+}  // namespace
+
+bool_t extern_buildGPUPathShaderData(const GPUPathData& p_data, Array<GPUPathContourShaderData>& p_contours,
+                                     Array<GPUPathSegmentShaderData>& p_segments)
+{
+    p_contours.clear();
+    p_segments.clear();
+    const size_t contoursCount = p_data.contours.getSize();
+    const size_t segmentsCount = p_data.segments.getSize();
+    if (contoursCount == 0 || segmentsCount == 0) {
+        return 0;
+    }
+    if (!p_contours.resize(contoursCount) || !p_segments.resize(segmentsCount)) {
+        p_contours.clear();
+        p_segments.clear();
+        return 0;
+    }
+    for (size_t i = 0; i < contoursCount; ++i) {
+        const GPUPathContour& contour = p_data.contours.m_data[i];
+        GPUPathContourShaderData& record = p_contours.m_data[i];
+        record.clear();
+        record.bounds = rectVector(contour.bounds);
+        record.startEnd = pointsVector(contour.startPoint, contour.endPoint);
+        record.firstSegment = contour.firstSegment;
+        record.segmentsCount = contour.segmentsCount;
+        record.closed = contour.closed != 0 ? 1 : 0;
+    }
+    for (size_t i = 0; i < segmentsCount; ++i) {
+        const GPUPathSegment& segment = p_data.segments.m_data[i];
+        GPUPathSegmentShaderData& record = p_segments.m_data[i];
+        record.clear();
+        record.p0p1 = pointsVector(segment.p0, segment.p1);
+        record.p2p3 = pointsVector(segment.p2, segment.p3);
+        record.bounds = rectVector(segment.bounds);
+        record.type = segment.type;
+        record.contourIndex = segment.contourIndex;
+    }
+    return 1;
+}
+
+}  // namespace vek
