@@ -55,17 +55,24 @@ bool_t vekGPUPathAddArc(GPUPathDataBuilder& p_builder, const Vector2<float>& p_c
     const double controlY = (1 - k) * (3 - k) / (3 * s);
     const Vector2<double> unit[4] = {Vector2<double>(k, -s), Vector2<double>(controlX, -controlY),
                                      Vector2<double>(controlX, controlY), Vector2<double>(k, s)};
+    // Whole turns end exactly on their start: the rounding of the last
+    // angle would otherwise leave a gap that a close fills with a line of
+    // almost no length.
+    const bool_t wholeTurns = std::fmod(sweep, 360.0) == 0;
+    Vector2<float> start;
     for (uint32_t i = 0; i < count; ++i) {
-        const Vector2<float> q0 = arcPoint(unit[0], middle, p_centre, p_radii);
         if (i == 0) {
+            start = arcPoint(unit[0], middle, p_centre, p_radii);
             if (p_moveToStart) {
-                p_builder.moveTo(q0);
+                p_builder.moveTo(start);
             } else {
-                p_builder.lineTo(q0);
+                p_builder.lineTo(start);
             }
         }
+        const Vector2<float> end =
+            wholeTurns && i + 1 == count ? start : arcPoint(unit[3], middle, p_centre, p_radii);
         p_builder.cubicTo(arcPoint(unit[1], middle, p_centre, p_radii), arcPoint(unit[2], middle, p_centre, p_radii),
-                          arcPoint(unit[3], middle, p_centre, p_radii));
+                          end);
         middle += step;
     }
     return 1;

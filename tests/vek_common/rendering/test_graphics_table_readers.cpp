@@ -15,6 +15,7 @@
 #include "vek_common/base/vek_test_log_capture.h"
 #include "vek_common/object/vek_graphics_object_factory.h"
 #include "vek_common/object/vek_i_object.h"
+#include "vek_common/rendering/vek_gpu_path_data.h"
 #include "vek_common/rendering/vek_graphics_functions.h"
 
 namespace test_graphics_table_readers {
@@ -85,6 +86,14 @@ bool_t recordPathData(Shape2D<float>* p_a, const Rect<float>& p_b, GPUPathData& 
                       reinterpret_cast<uintptr_t>(std::addressof(p_c))}};
     return 1;
 }
+bool_t recordShaderData(const GPUPathData& p_a, Array<GPUPathContourShaderData>& p_b,
+                        Array<GPUPathSegmentShaderData>& p_c)
+{
+    s_call = Call{1,
+                  {reinterpret_cast<uintptr_t>(std::addressof(p_a)), reinterpret_cast<uintptr_t>(std::addressof(p_b)),
+                   reinterpret_cast<uintptr_t>(std::addressof(p_c))}};
+    return 1;
+}
 
 // Stand-ins: the dispatchers pass these on without touching them.
 alignas(16) unsigned char s_first[16];
@@ -100,10 +109,6 @@ T& standIn(unsigned char* p_bytes)
 {
     return *static_cast<T*>(static_cast<void*>(p_bytes));
 }
-
-// buildGPUPathShaderData takes arrays of the path shader records, which a
-// call can only name once those records are complete types; it shares the
-// reading step the other three go through.
 
 // One dispatcher: its slot, its field name, the function to store, a call
 // with the stand-ins (the result as a number) and the arguments it must
@@ -138,6 +143,16 @@ const Dispatcher kDispatchers[] = {
          return static_cast<uintptr_t>(vek_graphics_buildGPUPathDataFromShape2D(
              reinterpret_cast<Shape2D<float>*>(s_first), standIn<const Rect<float>>(s_second),
              standIn<GPUPathData>(s_third)));
+     },
+     3,
+     {reinterpret_cast<uintptr_t>(s_first), reinterpret_cast<uintptr_t>(s_second),
+      reinterpret_cast<uintptr_t>(s_third)}},
+    {VEK_GRAPHICS_SLOT_BUILD_GPU_PATH_SHADER_DATA, "buildGPUPathShaderData",
+     reinterpret_cast<void (*)()>(&recordShaderData),
+     [] {
+         return static_cast<uintptr_t>(vek_graphics_buildGPUPathShaderData(
+             standIn<const GPUPathData>(s_first), standIn<Array<GPUPathContourShaderData>>(s_second),
+             standIn<Array<GPUPathSegmentShaderData>>(s_third)));
      },
      3,
      {reinterpret_cast<uintptr_t>(s_first), reinterpret_cast<uintptr_t>(s_second),
