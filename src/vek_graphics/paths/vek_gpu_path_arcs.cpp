@@ -7,8 +7,6 @@ namespace vek {
 
 namespace {
 
-constexpr double kArcPi = 3.14159265;
-
 Vector2<float> arcPoint(Vector2<double> p_unit, double p_rotation, const Vector2<float>& p_centre,
                         const Vector2<float>& p_radii)
 {
@@ -48,7 +46,8 @@ bool_t vekGPUPathAddArc(GPUPathDataBuilder& p_builder, const Vector2<float>& p_c
     }
     const double step = sweep / count;
     double middle = low + step / 2;
-    const double half = step * kArcPi / 360.0;
+    // kValuePi is 3.14159265, the value every angle here is converted with.
+    const double half = step * kValuePi / 360.0;
     const double s = std::sin(half);
     const double k = std::cos(half);
     const double controlX = (4 - k) / 3;

@@ -9,6 +9,7 @@
 #include "vek_common/geometry/vek_rectangle_shapes2d.h"
 #include "vek_common/geometry/vek_round_shapes2d.h"
 #include "vek_graphics/paths/vek_gpu_path_arcs.h"
+#include "vek_graphics/paths/vek_gpu_path_path2d.h"
 
 namespace vek {
 
@@ -99,7 +100,8 @@ void addGraph(GPUPathDataBuilder& p_builder, const Graph2D<float>& p_shape)
 
 // Draws every kind but the box region; false when the kind is not built or
 // an arc exceeds its cap.
-bool_t addShapeOutline(GPUPathDataBuilder& p_builder, Shape2D<float>& p_shape, uint32_t p_kind)
+bool_t addShapeOutline(GPUPathDataBuilder& p_builder, Shape2D<float>& p_shape, uint32_t p_kind,
+                       const Rect<float>& p_rect)
 {
     switch (p_kind) {
     case VEK_SHAPE2D_KIND_RECTANGLE: {
@@ -159,6 +161,12 @@ bool_t addShapeOutline(GPUPathDataBuilder& p_builder, Shape2D<float>& p_shape, u
         if (shape.closed) {
             p_builder.closePath();
         }
+        return 1;
+    }
+    case VEK_SHAPE2D_KIND_PATH: {
+        // The commands are solved against the reference rectangle.
+        const Path2D<float>& shape = static_cast<const Path2D<float>&>(p_shape);
+        vekGPUPathAddPath2D(p_builder, shape, p_rect, solvedOrigin(shape, shape.width, shape.height));
         return 1;
     }
     case VEK_SHAPE2D_KIND_GRAPH:
@@ -250,7 +258,7 @@ bool_t extern_buildGPUPathDataFromShape2D(Shape2D<float>* p_shape, const Rect<fl
     p_data.shapeType = kind;
     GPUPathDataBuilder builder;
     builder.begin(&p_data);
-    if (!addShapeOutline(builder, *p_shape, kind)) {
+    if (!addShapeOutline(builder, *p_shape, kind, p_rect)) {
         // Nothing of an arc over its cap stays behind.
         p_data.contours.clear();
         p_data.segments.clear();
