@@ -7,12 +7,16 @@ namespace vek {
 
 namespace {
 
-Vector2<float> arcPoint(Vector2<double> p_unit, double p_rotation, const Vector2<float>& p_centre,
+// p_unit turned by the angle whose cosine and sine are given (the rotation
+// of Vector2<double>::rotate, its trigonometry done once per piece), then
+// scaled by the radii and moved to the centre.
+Vector2<float> arcPoint(const Vector2<double>& p_unit, double p_cos, double p_sin, const Vector2<float>& p_centre,
                         const Vector2<float>& p_radii)
 {
-    p_unit.rotate(p_rotation);
-    return Vector2<float>(static_cast<float>(static_cast<double>(p_radii.x) * p_unit.x + p_centre.x),
-                          static_cast<float>(static_cast<double>(p_radii.y) * p_unit.y + p_centre.y));
+    const double x = p_unit.x * p_cos - p_unit.y * p_sin;
+    const double y = p_unit.x * p_sin + p_unit.y * p_cos;
+    return Vector2<float>(static_cast<float>(static_cast<double>(p_radii.x) * x + p_centre.x),
+                          static_cast<float>(static_cast<double>(p_radii.y) * y + p_centre.y));
 }
 
 bool_t isFiniteFloat(float p_value)
@@ -60,18 +64,19 @@ bool_t vekGPUPathAddArc(GPUPathDataBuilder& p_builder, const Vector2<float>& p_c
     const bool_t wholeTurns = std::fmod(sweep, 360.0) == 0;
     Vector2<float> start;
     for (uint32_t i = 0; i < count; ++i) {
+        const double theta = middle * kValuePi / 180.0;
+        const double c = middle == 0 ? 1.0 : std::cos(theta);
+        const double t = middle == 0 ? 0.0 : std::sin(theta);
         if (i == 0) {
-            start = arcPoint(unit[0], middle, p_centre, p_radii);
+            start = arcPoint(unit[0], c, t, p_centre, p_radii);
             if (p_moveToStart) {
                 p_builder.moveTo(start);
             } else {
                 p_builder.lineTo(start);
             }
         }
-        const Vector2<float> end =
-            wholeTurns && i + 1 == count ? start : arcPoint(unit[3], middle, p_centre, p_radii);
-        p_builder.cubicTo(arcPoint(unit[1], middle, p_centre, p_radii), arcPoint(unit[2], middle, p_centre, p_radii),
-                          end);
+        const Vector2<float> end = wholeTurns && i + 1 == count ? start : arcPoint(unit[3], c, t, p_centre, p_radii);
+        p_builder.cubicTo(arcPoint(unit[1], c, t, p_centre, p_radii), arcPoint(unit[2], c, t, p_centre, p_radii), end);
         middle += step;
     }
     return 1;
