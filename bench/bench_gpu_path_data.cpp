@@ -25,7 +25,6 @@ ExtVector2<float> at(float p_x, float p_y)
 Path2D<float>* newMixedPath()
 {
     Path2D<float>* path = new Path2D<float>(at(0, 0), 1000, 1000);
-    path->addRef();
     std::mt19937 random(7);
     std::uniform_real_distribution<float> coordinate(0, 1000);
     std::uniform_real_distribution<float> radius(50, 400);

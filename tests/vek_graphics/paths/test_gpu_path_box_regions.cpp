@@ -26,11 +26,11 @@ ExtVector2<float> at(float p_x, float p_y)
     return ExtVector2<float>(V(p_x, p_y), 0, 0);
 }
 
-// An octagon inside (0, 0, 100, 50): eight lines, closed.
+// An octagon inside (0, 0, 100, 50): eight lines, closed. Count 0: the
+// caller's one release deletes it.
 Path2D<float>* newOctagon()
 {
     Path2D<float>* path = new Path2D<float>(at(0, 0), 100, 50);
-    path->addRef();
     path->pushBackMoveTo(at(10, 0));
     path->pushBackLineTo(at(90, 0));
     path->pushBackLineTo(at(100, 10));
@@ -201,7 +201,6 @@ TEST(GPUPathBoxRegions, AnInvalidBoxLeavesThePathAlone)
 TEST(GPUPathBoxRegions, ARegionWithoutPathFails)
 {
     Path2D<float>* empty = new Path2D<float>();
-    empty->addRef();
     for (Path2D<float>* path : {empty, static_cast<Path2D<float>*>(nullptr)}) {
         const BoxRegion2D region(path, kOuter, kOuterRadii, nullptr, nullptr, 0);
         GPUPathData data;
