@@ -7,6 +7,10 @@
 
 namespace vek {
 
+// Named so that helpers of the other path builders in the same unity
+// translation unit cannot clash with these.
+namespace path2d_replay {
+
 namespace {
 
 constexpr double kArcPi = 3.14159265;
@@ -52,8 +56,9 @@ bool_t computeArcPieces(const ArcPath2DCommand<float>& p_arc, const Vector2<floa
                         const Vector2<float>& p_to, Vector2<float> (&p_pieces)[kMaxArcPieces][3], uint32_t& p_count)
 {
     p_count = 0;
-    const double rx = p_arc.radius.x;
-    const double ry = p_arc.radius.y;
+    // Only the size of a radius counts: a negative one draws as its magnitude.
+    const double rx = std::fabs(static_cast<double>(p_arc.radius.x));
+    const double ry = std::fabs(static_cast<double>(p_arc.radius.y));
     const double rotation = p_arc.rotation;
     const Vector2<double> from = toDouble(p_from);
     const Vector2<double> to = toDouble(p_to);
@@ -168,10 +173,8 @@ bool_t previousIs(const Path2DCommand<float>* p_previous, uint32_t p_type1, uint
     return type == p_type1 || type == p_type2;
 }
 
-}  // namespace
-
-void vekGPUPathAddPath2D(GPUPathDataBuilder& p_builder, const Path2D<float>& p_path, const Rect<float>& p_rect,
-                         const Vector2<float>& p_origin)
+void replay(GPUPathDataBuilder& p_builder, const Path2D<float>& p_path, const Rect<float>& p_rect,
+            const Vector2<float>& p_origin)
 {
     // The path gives its list only through a non-const accessor; it is only read.
     const Path2D<float>::CommandList& commands = *const_cast<Path2D<float>&>(p_path).getCommands();
@@ -252,6 +255,15 @@ void vekGPUPathAddPath2D(GPUPathDataBuilder& p_builder, const Path2D<float>& p_p
         }
         previous = command;
     }
+}
+
+}  // namespace
+}  // namespace path2d_replay
+
+void vekGPUPathAddPath2D(GPUPathDataBuilder& p_builder, const Path2D<float>& p_path, const Rect<float>& p_rect,
+                         const Vector2<float>& p_origin)
+{
+    path2d_replay::replay(p_builder, p_path, p_rect, p_origin);
 }
 
 }  // namespace vek

@@ -378,6 +378,7 @@ TEST(GPUPathPath2DTest, ArcCases)
         {"large arc", {v(0, 0), v(2, 0), v(1.5f, 1.5f), 0, 1, 1}, 4, {1, -h}, 1.5, {1, -h - 1.5}},
         {"small arc counter-clockwise", {v(0, 0), v(2, 0), v(1.5f, 1.5f), 0, 0, 0}, 1, {1, -h}, 1.5, {1, 1.5 - h}},
         {"radius grows to the half chord", {v(0, 0), v(2, 0), v(0.5f, 0.5f), 0, 0, 1}, 2, {1, 0}, 1, {1, -1}},
+        {"negative radii draw as their size", {v(0, 0), v(2, 0), v(-1.5f, -1.5f), 0, 0, 1}, 1, {1, h}, 1.5, {1, h - 1.5}},
         {"grown radius, counter-clockwise", {v(0, 0), v(2, 0), v(0.5f, 0.5f), 0, 1, 0}, 2, {1, 0}, 1, {1, 1}},
     };
     for (const Case& test : cases) {
@@ -527,6 +528,7 @@ TEST(GPUPathPath2DTest, ArcsMatchTheEndpointToCentreConversion)
         {v(0, 0), v(0, 10), v(8, 5), 90, 1, 1},  // a half ellipse
         {v(100, 50), v(40, 80), v(70, 30), 170, 1, 0},
         {v(0, 0), v(6, 0), v(3, 1), 0, 0, 1},  // the chord is the major axis
+        {v(1, 1), v(4, 3), v(-3, 1), 30, 0, 1},  // a negative radius
     };
     for (size_t a = 0; a < arcs.size(); ++a) {
         const ArcInput& arc = arcs[a];
