@@ -696,9 +696,11 @@ TEST(VariableReferenceConversions, ColoursIntoAGuiColorMakeItLiteral)
         ColorRGBA<float> color;
     };
     const Case cases[] = {
-        {"ColorRGB<float>", [](VariableReference& r) { return r.changeValueColorRGBFloat(ColorRGB<float>(0.25f, 0.5f, 0.75f)); },
+        {"ColorRGB<float>",
+         [](VariableReference& r) { return r.changeValueColorRGBFloat(ColorRGB<float>(0.25f, 0.5f, 0.75f)); },
          ColorRGBA<float>(0.25f, 0.5f, 0.75f, 1)},
-        {"ColorRGB<double>", [](VariableReference& r) { return r.changeValueColorRGBDouble(ColorRGB<double>(0.1, 0.2, 0.3)); },
+        {"ColorRGB<double>",
+         [](VariableReference& r) { return r.changeValueColorRGBDouble(ColorRGB<double>(0.1, 0.2, 0.3)); },
          ColorRGBA<float>(0.1f, 0.2f, 0.3f, 1)},
         {"ColorRGBA<float>",
          [](VariableReference& r) { return r.changeValueColorRGBAFloat(ColorRGBA<float>(0.1f, 0.2f, 0.3f, 0.4f)); },
