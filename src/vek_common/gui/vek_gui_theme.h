@@ -26,7 +26,7 @@ class GuiTheme {
 public:
     // Variants: 0 dark (also every value other than 1 to 4), 1 grey dark,
     // 2 grey light, 3 light, 4 green dark.
-    explicit GuiTheme(uint32_t p_variant = 0);
+    explicit GuiTheme(uint32_t p_variant);
 
     // Entry p_index, entry 0 for 68 and above.
     const ColorRGBA<float>& getColor(uint32_t p_index) const

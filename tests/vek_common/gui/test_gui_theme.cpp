@@ -32,7 +32,6 @@ bool sameThemes(const GuiTheme& p_a, const GuiTheme& p_b)
 TEST(GuiTheme, VariantZeroIsTheDefaultOfEveryOtherNumber)
 {
     const GuiTheme dark(0);
-    EXPECT_TRUE(sameThemes(dark, GuiTheme()));
     EXPECT_TRUE(sameThemes(dark, GuiTheme(5)));
     EXPECT_TRUE(sameThemes(dark, GuiTheme(100)));
     EXPECT_TRUE(sameThemes(dark, GuiTheme(0xFFFFFFFFu)));
@@ -91,7 +90,8 @@ TEST(GuiTheme, VariantEntries)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.variant) + " " + vek_getGuiColorTypeName(c.entry));
-        const RGBAf& color = GuiTheme(c.variant).getColor(c.entry);
+        const GuiTheme theme(c.variant);
+        const RGBAf& color = theme.getColor(c.entry);
         EXPECT_FLOAT_EQ(color.r, c.color.r);
         EXPECT_FLOAT_EQ(color.g, c.color.g);
         EXPECT_FLOAT_EQ(color.b, c.color.b);
@@ -122,7 +122,7 @@ TEST(GuiTheme, FixedProgressFills)
 
 TEST(GuiTheme, EntryBounds)
 {
-    GuiTheme theme;
+    GuiTheme theme(0);
     const RGBAf& zero = theme.getColor(0);
     for (uint32_t index : {68u, 1000u, 0xFFFFFFFFu}) {
         EXPECT_EQ(&theme.getColor(index), &zero) << index;
@@ -134,7 +134,7 @@ TEST(GuiTheme, EntryBounds)
     };
     const Case cases[] = {{0, 0}, {68, 0}, {0xFFFFFFFFu, 0}, {1, 1}, {67, 1}};
     for (const Case& c : cases) {
-        GuiTheme edited;
+        GuiTheme edited(0);
         EXPECT_EQ(edited.setColor(c.index, red), c.result) << c.index;
         for (uint32_t index = 0; index < kGuiColorTypeCount; ++index) {
             const bool changed = c.result && index == c.index;
