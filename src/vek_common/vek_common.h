@@ -114,6 +114,11 @@
 #include "vek_common/math/vek_vector3.h"
 #include "vek_common/math/vek_vector4.h"
 
+// GUI colours and theme
+#include "vek_common/gui/vek_gui_color.h"
+#include "vek_common/gui/vek_gui_color_type_enum.h"
+#include "vek_common/gui/vek_gui_theme.h"
+
 // Geometry value types
 #include "vek_common/geometry/vek_box.h"
 #include "vek_common/geometry/vek_box_size.h"

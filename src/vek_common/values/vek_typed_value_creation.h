@@ -115,6 +115,7 @@ vek::VariableValue* vek_createVariableValueColorRGBDouble(const vek::String& p_n
                                                           const vek::ColorRGB<double>& p_value);
 vek::VariableValue* vek_createVariableValueColorRGBAFloat(const vek::String& p_name,
                                                           const vek::ColorRGBA<float>& p_value);
+vek::VariableValue* vek_createVariableValueGuiColor(const vek::String& p_name, const vek::GuiColor& p_value);
 vek::VariableValue* vek_createVariableValueColorRGBADouble(const vek::String& p_name,
                                                            const vek::ColorRGBA<double>& p_value);
 vek::VariableValue* vek_createVariableValueGUID(const vek::String& p_name, const GUID_t& p_value);

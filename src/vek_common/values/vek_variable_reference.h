@@ -57,6 +57,7 @@ template <typename T>
 class ColorRGB;
 template <typename T>
 class ColorRGBA;
+class GuiColor;
 
 }  // namespace vek
 
@@ -162,10 +163,14 @@ public:
 
     // Colours go into any colour member: components are rounded to float or
     // widened to double, a missing alpha becomes 1 and a surplus one is
-    // dropped.
+    // dropped. A GuiColor member becomes a literal colour (type 0).
     virtual bool_t changeValueColorRGBFloat(const ColorRGB<float>& p_value);
     virtual bool_t changeValueColorRGBDouble(const ColorRGB<double>& p_value);
     virtual bool_t changeValueColorRGBAFloat(const ColorRGBA<float>& p_value);
+    // Into a GuiColor member: colour and type. Into another member only a
+    // literal colour (type 0), as changeValueColorRGBAFloat; a theme role is
+    // refused there without a warning.
+    virtual bool_t changeValueGuiColor(const GuiColor& p_value);
     virtual bool_t changeValueColorRGBADouble(const ColorRGBA<double>& p_value);
 
     // Only into a GUID member.

@@ -11,6 +11,7 @@
 #include "vek_common/geometry/vek_rect.h"
 #include "vek_common/geometry/vek_rect_size.h"
 #include "vek_common/graphics/vek_color.h"
+#include "vek_common/gui/vek_gui_color.h"
 #include "vek_common/math/vek_matrix3x3.h"
 #include "vek_common/math/vek_matrix4x4.h"
 #include "vek_common/math/vek_vector2.h"
@@ -506,8 +507,12 @@ bool_t VariableReference::storeColor(const C& p_value, const char* p_function, c
             ColorRGBA<double>(static_cast<double>(p_value.r), static_cast<double>(p_value.g),
                               static_cast<double>(p_value.b), static_cast<double>(alpha));
         return 1;
+    case VEK_VARIABLE_GUI_COLOR:
+        *static_cast<GuiColor*>(m_valuePointer) =
+            ColorRGBA<float>(static_cast<float>(p_value.r), static_cast<float>(p_value.g),
+                             static_cast<float>(p_value.b), static_cast<float>(alpha));
+        return 1;
     default:
-        // GUI colour members join these once GuiColor exists.
         logRefusal(p_function, p_sourceName);
         return 0;
     }
@@ -526,6 +531,18 @@ bool_t VariableReference::changeValueColorRGBDouble(const ColorRGB<double>& p_va
 bool_t VariableReference::changeValueColorRGBAFloat(const ColorRGBA<float>& p_value)
 {
     return storeColor(p_value, __PRETTY_FUNCTION__, "ColorRGBA<float>");
+}
+
+bool_t VariableReference::changeValueGuiColor(const GuiColor& p_value)
+{
+    if (m_type == VEK_VARIABLE_GUI_COLOR) {
+        *static_cast<GuiColor*>(m_valuePointer) = p_value;
+        return 1;
+    }
+    if (p_value.type != 0) {
+        return 0;
+    }
+    return changeValueColorRGBAFloat(p_value.color);
 }
 
 bool_t VariableReference::changeValueColorRGBADouble(const ColorRGBA<double>& p_value)

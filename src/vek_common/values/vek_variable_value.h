@@ -15,6 +15,7 @@
 #include "vek_common/geometry/vek_rect.h"
 #include "vek_common/geometry/vek_rect_size.h"
 #include "vek_common/graphics/vek_color.h"
+#include "vek_common/gui/vek_gui_color.h"
 #include "vek_common/math/vek_matrix3x3.h"
 #include "vek_common/math/vek_matrix4x4.h"
 #include "vek_common/math/vek_vector2.h"
@@ -109,6 +110,7 @@ const vek::String& vek_getVariableTypeName(const vek::VariableValue*);
     X(ColorRGBFloat, ColorRGB<float>, VEK_VARIABLE_COLOR_RGB_FLOAT)                   \
     X(ColorRGBDouble, ColorRGB<double>, VEK_VARIABLE_COLOR_RGB_DOUBLE)                \
     X(ColorRGBAFloat, ColorRGBA<float>, VEK_VARIABLE_COLOR_RGBA_FLOAT)                \
+    X(GuiColor, GuiColor, VEK_VARIABLE_GUI_COLOR)                                     \
     X(ColorRGBADouble, ColorRGBA<double>, VEK_VARIABLE_COLOR_RGBA_DOUBLE)
 
 // Every owned kind, in accessor order.
@@ -123,8 +125,8 @@ namespace vek {
 // Holds one value of the type its code names, fixed at construction:
 // numbers (BOOL to DOUBLE, ENUM as a 32-bit integer) in the value's own word;
 // a String, vector, matrix, size, rectangle, box, anchored position,
-// dimension, vector, rectangle or box, colour, GUID or ObjectGUIDReference as
-// an object of its own, created with the value and kept until it is
+// dimension, vector, rectangle or box, colour, GUI colour, GUID or
+// ObjectGUIDReference as an object of its own, created with the value and kept until it is
 // destroyed; a counted String* or IObject*
 // (STRING_REFERENCE, OBJECT_REFERENCE) on which the value holds one
 // reference. Other codes (NONE, the unsigned and integer vectors without a
@@ -158,8 +160,8 @@ public:
     // A value of the code in its initial state (0, empty String, zero GUID,
     // default vector or colour, identity matrix, all-zero size, rectangle or
     // box, anchored values at 0 with anchor 0 and limits 0 to 65536,
-    // ObjectGUIDReference without GUID and object, null pointer). NONE is a
-    // violated precondition.
+    // ObjectGUIDReference without GUID and object, opaque black literal
+    // GuiColor, null pointer). NONE is a violated precondition.
     explicit VariableValue(VariableTypeEnum p_type);
     VariableValue(const VariableValue&) = delete;
     VariableValue& operator=(const VariableValue&) = delete;
@@ -170,7 +172,8 @@ public:
     VariableValue* clone() const override;
 
     // Empties the name, resets the value (owned values to their released
-    // state) and sets the flag; the code and the storage stay.
+    // state: a GuiColor to (0, 0, 0, 0), type 0) and sets the flag; the code
+    // and the storage stay.
     virtual void clear();
     virtual void* getReservedPointer() const { return nullptr; }
     // A new reference to the held value, or null for codes without storage

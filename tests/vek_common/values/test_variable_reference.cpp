@@ -12,6 +12,7 @@
 #include "vek_common/geometry/vek_rect.h"
 #include "vek_common/geometry/vek_rect_size.h"
 #include "vek_common/graphics/vek_color.h"
+#include "vek_common/gui/vek_gui_color.h"
 #include "vek_common/math/vek_matrix4x4.h"
 #include "vek_common/math/vek_vector2.h"
 #include "vek_common/math/vek_vector3.h"
@@ -686,6 +687,76 @@ TEST(VariableReferenceConversions, ColoursConvertBetweenColourMembers)
     EXPECT_TRUE(rgbaDouble == ColorRGBA<double>(0.1, 0.2, 0.3, 0.4));
 }
 
+// Every colour makes a GuiColor member a literal colour (type 0).
+TEST(VariableReferenceConversions, ColoursIntoAGuiColorMakeItLiteral)
+{
+    struct Case {
+        const char* what;
+        std::function<bool_t(VariableReference&)> change;
+        ColorRGBA<float> color;
+    };
+    const Case cases[] = {
+        {"ColorRGB<float>",
+         [](VariableReference& r) { return r.changeValueColorRGBFloat(ColorRGB<float>(0.25f, 0.5f, 0.75f)); },
+         ColorRGBA<float>(0.25f, 0.5f, 0.75f, 1)},
+        {"ColorRGB<double>",
+         [](VariableReference& r) { return r.changeValueColorRGBDouble(ColorRGB<double>(0.1, 0.2, 0.3)); },
+         ColorRGBA<float>(0.1f, 0.2f, 0.3f, 1)},
+        {"ColorRGBA<float>",
+         [](VariableReference& r) { return r.changeValueColorRGBAFloat(ColorRGBA<float>(0.1f, 0.2f, 0.3f, 0.4f)); },
+         ColorRGBA<float>(0.1f, 0.2f, 0.3f, 0.4f)},
+        {"ColorRGBA<double>",
+         [](VariableReference& r) { return r.changeValueColorRGBADouble(ColorRGBA<double>(0.1, 0.2, 0.3, 0.4)); },
+         ColorRGBA<float>(0.1f, 0.2f, 0.3f, 0.4f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GuiColor member(12);
+        VariableReference reference(VEK_VARIABLE_GUI_COLOR, &member);
+        EXPECT_EQ(c.change(reference), 1);
+        EXPECT_EQ(member.type, 0);
+        EXPECT_TRUE(member.color == c.color);
+    }
+}
+
+// A GuiColor goes whole into a GuiColor member; elsewhere only a literal
+// colour goes, as a ColorRGBA<float>, and a theme role is refused silently.
+TEST(VariableReferenceConversions, GuiColorSource)
+{
+    GuiColor role(5);
+    role.color = ColorRGBA<float>(0.5f, 0.5f, 0.5f, 1);
+    const GuiColor literal(0.1f, 0.2f, 0.3f, 0.4f);
+
+    GuiColor guiMember(0.9f, 0.9f, 0.9f, 0.9f);
+    VariableReference toGui(VEK_VARIABLE_GUI_COLOR, &guiMember);
+    EXPECT_EQ(toGui.changeValueGuiColor(role), 1);
+    EXPECT_TRUE(guiMember == role);
+    EXPECT_EQ(toGui.changeValueGuiColor(GuiColor(68)), 1);
+    EXPECT_EQ(guiMember.type, 68);
+
+    ColorRGBA<float> rgbaMember(0.7f, 0.7f, 0.7f, 0.7f);
+    VariableReference toRgba(VEK_VARIABLE_COLOR_RGBA_FLOAT, &rgbaMember);
+    std::string log = captureStdout([&]() { EXPECT_EQ(toRgba.changeValueGuiColor(role), 0); });
+    EXPECT_EQ(log, "");
+    EXPECT_TRUE(rgbaMember == ColorRGBA<float>(0.7f, 0.7f, 0.7f, 0.7f));
+    EXPECT_EQ(toRgba.changeValueGuiColor(literal), 1);
+    EXPECT_TRUE(rgbaMember == literal.color);
+
+    ColorRGB<double> rgbMember;
+    VariableReference toRgb(VEK_VARIABLE_COLOR_RGB_DOUBLE, &rgbMember);
+    EXPECT_EQ(toRgb.changeValueGuiColor(literal), 1);
+    EXPECT_TRUE(rgbMember == ColorRGB<double>(0.1f, 0.2f, 0.3f));
+
+    Vector3<float> vectorMember(1, 2, 3);
+    VariableReference toVector(VEK_VARIABLE_VECTOR3_FLOAT, &vectorMember);
+    log = captureStdout([&]() {
+        EXPECT_EQ(toVector.changeValueGuiColor(role), 0);
+        EXPECT_EQ(toVector.changeValueGuiColor(literal), 0);
+    });
+    EXPECT_EQ(log, "WARN : Unable to convert ColorRGBA<float> to type:Vector3<float>\n");
+    EXPECT_TRUE(vectorMember == Vector3<float>(1, 2, 3));
+}
+
 // --- reference slots ----------------------------------------------------------------------
 
 TEST(VariableReferenceConversions, StringReferenceSlotTakesItsReferenceFirst)
@@ -766,6 +837,20 @@ TEST(VariableValueAssignToReference, UsesTheOperationOfTheValuesOwnType)
     VariableReference toColor(VEK_VARIABLE_COLOR_RGBA_FLOAT, &colorMember);
     EXPECT_EQ(colorValue.assignToReference(&toColor), 1);
     EXPECT_TRUE(colorMember == ColorRGBA<float>(0.5f, 0.25f, 1.0f, 1.0f));
+
+    // A GUI colour value goes with its type into a GuiColor member, as a
+    // colour into a colour member only when literal.
+    VariableValue guiValue(VEK_VARIABLE_GUI_COLOR);
+    guiValue.setValueGuiColor(GuiColor(18));
+    GuiColor guiMember;
+    VariableReference toGui(VEK_VARIABLE_GUI_COLOR, &guiMember);
+    EXPECT_EQ(guiValue.assignToReference(&toGui), 1);
+    EXPECT_TRUE(guiMember == GuiColor(18));
+    EXPECT_EQ(guiValue.assignToReference(&toColor), 0);
+    EXPECT_TRUE(colorMember == ColorRGBA<float>(0.5f, 0.25f, 1.0f, 1.0f));
+    guiValue.setValueGuiColor(GuiColor(0.75f, 0, 0, 0.5f));
+    EXPECT_EQ(guiValue.assignToReference(&toColor), 1);
+    EXPECT_TRUE(colorMember == ColorRGBA<float>(0.75f, 0, 0, 0.5f));
 
     VariableValue textValue(VEK_VARIABLE_STRING);
     textValue.setValueString(String("hello"));

@@ -318,6 +318,10 @@ TEST(VariableValue, EveryOwnedKindHoldsItsValue)
     checkOwnedKind(VEK_VARIABLE_COLOR_RGBA_FLOAT, ColorRGBA<float>(0.1f, 0.2f, 0.3f, 0.4f),
                    &VariableValue::setValueColorRGBAFloat, &VariableValue::getValueColorRGBAFloat,
                    &VariableValue::getMutableValueColorRGBAFloat);
+    GuiColor role(10);
+    role.color = ColorRGBA<float>(0.1f, 0.2f, 0.3f, 0.4f);
+    checkOwnedKind(VEK_VARIABLE_GUI_COLOR, role, &VariableValue::setValueGuiColor, &VariableValue::getValueGuiColor,
+                   &VariableValue::getMutableValueGuiColor);
     checkOwnedKind(VEK_VARIABLE_COLOR_RGBA_DOUBLE, ColorRGBA<double>(0.1, 0.2, 0.3, 0.4),
                    &VariableValue::setValueColorRGBADouble, &VariableValue::getValueColorRGBADouble,
                    &VariableValue::getMutableValueColorRGBADouble);
@@ -667,6 +671,49 @@ TEST(VariableValue, ClearAndCloneKeepTheCode)
     noneCopy->release();
 }
 
+// A GUI colour value starts opaque black and clears to transparent black.
+TEST(VariableValue, GuiColorValue)
+{
+    VariableValue value(VEK_VARIABLE_GUI_COLOR);
+    EXPECT_TRUE(value.getValueGuiColor() == GuiColor(0, 0, 0, 1));
+    value.setName(String("tint"));
+    value.setValueGuiColor(GuiColor(33));
+    VariableValue* copy = value.clone();
+    EXPECT_TRUE(copy->getValueGuiColor() == GuiColor(33));
+    copy->release();
+    value.clear();
+    EXPECT_TRUE(value.getValueGuiColor() == GuiColor(0, 0, 0, 0));
+    EXPECT_TRUE(value.getName().isEmpty());
+
+    // The packed bytes: the colour, then the type.
+    value.setValueGuiColor(GuiColor(0.5f, 0.25f, 1, 0.75f));
+    value.getMutableValueGuiColor().type = 7;
+    uint8_t bytes[32];
+    std::memset(bytes, 0xCC, sizeof(bytes));
+    EXPECT_EQ(value.copyValueData(bytes), 20u);
+    float components[4];
+    int32_t type = 0;
+    std::memcpy(components, bytes, 16);
+    std::memcpy(&type, bytes + 16, 4);
+    EXPECT_EQ(components[0], 0.5f);
+    EXPECT_EQ(components[3], 0.75f);
+    EXPECT_EQ(type, 7);
+    EXPECT_EQ(bytes[20], 0xCC);
+
+    for (bool target : {false, true}) {
+        VariableReference* reference = target ? value.createTargetVariableReference() : value.createVariableReference();
+        ASSERT_NE(reference, nullptr);
+        EXPECT_EQ(reference->getType(), VEK_VARIABLE_GUI_COLOR);
+        EXPECT_EQ(reference->getValuePointer(), &value.getValueGuiColor());
+        delete reference;
+    }
+
+    std::string log = captureStdout([&]() { value.setValueColorRGBAFloat(ColorRGBA<float>()); });
+    EXPECT_EQ(log, "WARN : Value is not a ColorRGBA<float>\n");
+    log = captureStdout([&]() { EXPECT_TRUE(VariableValue(VEK_VARIABLE_FLOAT).getValueGuiColor() == GuiColor()); });
+    EXPECT_EQ(log, "WARN : Value is not a GuiColor\n");
+}
+
 // --- serialization -------------------------------------------------------------------------
 
 TEST(VariableValueSerialization, BinaryWritesTheRecordInOnePass)
@@ -834,6 +881,8 @@ TEST(VariableValueSerialization, EveryKindRoundTrips)
         vek_createVariableValueColorRGBDouble(String("rgbd"), ColorRGB<double>(0.1, 0.2, 0.3)),
         vek_createVariableValueColorRGBAFloat(String("rgbaf"), ColorRGBA<float>(0.1f, 0.2f, 0.3f, 0.4f)),
         vek_createVariableValueColorRGBADouble(String("rgbad"), ColorRGBA<double>(0.1, 0.2, 0.3, 0.4)),
+        vek_createVariableValueGuiColor(String("gui"), GuiColor(52)),
+        vek_createVariableValueGuiColor(String("gui literal"), GuiColor(0.1f, 0.2f, 0.3f, 0.4f)),
         vek_createVariableValueGUID(String("guid"), sampleGUID()),
         vek_createVariableValueGUID(String("zero guid"), GUID_t{}),
         guidReference,
@@ -976,6 +1025,15 @@ TEST(VariableValueSerialization, FailedReadsLeaveAUsableValue)
     bool_t flag = 0;
     EXPECT_EQ(value.writeSerialized(&failing, 0, flag), 0);
     EXPECT_EQ(failing.m_calls.back(), "endWriteSingleVariable");
+
+    // A GUI colour without a type name fails both ways.
+    Replayer stored68(vek_test::ValueMap{{"name", "n"}, {"type", "GUI_COLOR"}, {"valueGuiColor.type", "68"}});
+    VariableValue guiValue(VEK_VARIABLE_GUI_COLOR);
+    EXPECT_EQ(guiValue.readSerialized(&stored68), 0);
+    EXPECT_EQ(guiValue.getValueGuiColor().type, 0);
+    guiValue.getMutableValueGuiColor().type = 68;
+    Recorder writer(true);
+    captureStdout([&]() { EXPECT_EQ(guiValue.writeSerialized(&writer, 0, flag), 0); });
 }
 
 // --- creation functions ---------------------------------------------------------------------------
@@ -998,6 +1056,7 @@ TEST(TypedValueCreation, ValuesCarryTheirKindsCode)
         {vek_createVariableValueUInt8(String("u"), 1), VEK_VARIABLE_UINT8},
         {vek_createVariableValueUInt32(String("u"), 1), VEK_VARIABLE_UINT32},
         {vek_createVariableValueColorRGBADouble(String("c"), ColorRGBA<double>()), VEK_VARIABLE_COLOR_RGBA_DOUBLE},
+        {vek_createVariableValueGuiColor(String("g"), GuiColor(10)), VEK_VARIABLE_GUI_COLOR},
         {vek_createVariableValueMatrix4x4Float(String("m"), Matrix4x4<float>()), VEK_VARIABLE_MATRIX4x4_FLOAT},
         {vek_createVariableValueRectSizeInt32(String("r"), RectSize<int32_t>()), VEK_VARIABLE_RECT_SIZE_INT32},
         {vek_createVariableValueRectSizeInt64(String("r"), RectSize<int64_t>()), VEK_VARIABLE_RECT_SIZE_INT64},
