@@ -114,7 +114,8 @@ bool_t MaterialInput<T>::readSerialized_This(IDeserializer* p_deserializer)
     // An absent field leaves the byte at 0: STATIC_VALUE.
     bool_t exists = 0;
     uint8_t type = 0;
-    if (!p_deserializer->readSingleUInt8Variable(materialInputField(1), exists, type, &vek_convertMaterialInputTypeEnum)) {
+    if (!p_deserializer->readSingleUInt8Variable(materialInputField(1), exists, type,
+                                                 &vek_convertMaterialInputTypeEnum)) {
         return 0;
     }
     inputType = static_cast<MaterialInputTypeEnum>(type);
@@ -155,8 +156,8 @@ bool_t MaterialInput<T>::writeSerialized_This(ISerializer* p_serializer, bool_t 
                 return 0;
             }
         } else {
-            if (!ValueRecordElement<T>::writeNested(p_serializer, materialInputField(0), staticValue, p_attributePass, 1,
-                                                    p_flag)) {
+            if (!ValueRecordElement<T>::writeNested(p_serializer, materialInputField(0), staticValue,
+                                                    p_attributePass, 1, p_flag)) {
                 return 0;
             }
         }
@@ -177,7 +178,8 @@ bool_t MaterialInput<T>::writeSerialized_This(ISerializer* p_serializer, bool_t 
         }
     }
     if (!p_attributePass || p_serializer->isBinaryFormat()) {
-        if (!p_serializer->writeSingleUInt8Variable(materialInputField(1), type, 0, 0, &vek_convertMaterialInputTypeEnum)) {
+        if (!p_serializer->writeSingleUInt8Variable(materialInputField(1), type, 0, 0,
+                                                    &vek_convertMaterialInputTypeEnum)) {
             return 0;
         }
     }

@@ -108,8 +108,8 @@ bool_t SamplerControl<T>::writeSerialized_This(ISerializer* p_serializer, bool_t
                 return 0;
             }
         } else {
-            if (!ValueRecordElement<T>::writeNested(p_serializer, samplerControlField(0), staticValue, p_attributePass, 1,
-                                                    p_flag)) {
+            if (!ValueRecordElement<T>::writeNested(p_serializer, samplerControlField(0), staticValue,
+                                                    p_attributePass, 1, p_flag)) {
                 return 0;
             }
         }
