@@ -17,6 +17,9 @@
 namespace test_material_input {
 
 using namespace vek;
+
+// Fields of the packed records are compared as copies (unary +): a reference
+// to one may be misaligned.
 using vek_test::RecordingSerializer;
 using vek_test::ReplayDeserializer;
 
@@ -54,14 +57,14 @@ bool checkConverterCase(const ConverterCase& p_case)
 // First in the file so that the threads race the fill.
 TEST(MaterialInputConverter, ConcurrentFirstUse)
 {
-    const size_t count = sizeof(kConverterCases) / sizeof(kConverterCases[0]);
     std::atomic<bool> go(false);
     std::atomic<int> failures(0);
     std::vector<std::thread> threads;
     for (size_t thread = 0; thread < 8; ++thread) {
-        threads.emplace_back([&go, &failures, thread, count] {
+        threads.emplace_back([&go, &failures, thread] {
             while (!go.load()) {
             }
+            const size_t count = sizeof(kConverterCases) / sizeof(kConverterCases[0]);
             for (int round = 0; round < 200; ++round) {
                 for (size_t index = 0; index < count; ++index) {
                     if (!checkConverterCase(kConverterCases[(index + thread) % count])) {
@@ -98,15 +101,15 @@ TEST(MaterialInput, InitialValuesAndRelease)
     const MaterialInput<ExtRect<float>> freshRect;
     const MaterialInput<ExtDimensionWidth<double>> freshWidth;
 
-    EXPECT_EQ(0.0f, scalar.staticValue);
-    EXPECT_EQ(0.0f, freshScalar.staticValue);
-    EXPECT_EQ(0, freshInt16.staticValue);
+    EXPECT_EQ(0.0f, +scalar.staticValue);
+    EXPECT_EQ(0.0f, +freshScalar.staticValue);
+    EXPECT_EQ(0, +freshInt16.staticValue);
     EXPECT_TRUE(vector.staticValue == Vector2<float>(0, 0));
     EXPECT_TRUE(freshVector.staticValue == Vector3<float>(0, 0, 0));
     EXPECT_TRUE(freshMatrix.staticValue == Matrix3x3<float>(1, 0, 0, 0, 1, 0, 0, 0, 1));
-    EXPECT_EQ(65536.0f, freshRect.staticValue.maxWidth);
-    EXPECT_EQ(65536.0f, freshRect.staticValue.maxHeight);
-    EXPECT_EQ(0.0f, freshRect.staticValue.minWidth);
+    EXPECT_EQ(65536.0f, +freshRect.staticValue.maxWidth);
+    EXPECT_EQ(65536.0f, +freshRect.staticValue.maxHeight);
+    EXPECT_EQ(0.0f, +freshRect.staticValue.minWidth);
     EXPECT_TRUE(freshWidth.staticValue == ExtDimensionWidth<double>());
     const int32_t types[] = {scalar.inputType, vector.inputType, freshScalar.inputType, freshMatrix.inputType,
                              freshRect.inputType};
@@ -193,7 +196,7 @@ TEST(MaterialInput, MemberPaths)
     ASSERT_NE(nullptr, reference);
     *static_cast<float*>(reference->getValuePointer()) = 7;
     delete reference;
-    EXPECT_EQ(7.0f, vector.staticValue.y);
+    EXPECT_EQ(7.0f, +vector.staticValue.y);
 }
 
 TEST(MaterialInput, TypeNames)
@@ -328,9 +331,9 @@ TEST(MaterialInput, Reading)
     MaterialInput<int16_t> scalar(-3, VEK_MATERIAL_INPUT_TYPE_UNIFORM_BUFFER, 4);
     ReplayDeserializer missing(vek_test::ValueMap{{"staticValue", "-12"}, {"inputIndex", "8"}});
     EXPECT_EQ(1, scalar.readSerialized(&missing));
-    EXPECT_EQ(-12, scalar.staticValue);
-    EXPECT_EQ(VEK_MATERIAL_INPUT_TYPE_STATIC_VALUE, scalar.inputType);
-    EXPECT_EQ(8u, scalar.inputIndex);
+    EXPECT_EQ(-12, +scalar.staticValue);
+    EXPECT_EQ(VEK_MATERIAL_INPUT_TYPE_STATIC_VALUE, +scalar.inputType);
+    EXPECT_EQ(8u, +scalar.inputIndex);
 
     // A failing read keeps the fields read before it and the later ones.
     MaterialInput<Vector2<float>> vector(Vector2<float>(1, 2), VEK_MATERIAL_INPUT_TYPE_STATIC_VALUE, 4);
@@ -339,14 +342,14 @@ TEST(MaterialInput, Reading)
     failing.m_failOn = "inputIndex";
     EXPECT_EQ(0, vector.readSerialized(&failing));
     EXPECT_TRUE(vector.staticValue == Vector2<float>(5, 6));
-    EXPECT_EQ(VEK_MATERIAL_INPUT_TYPE_VERTEX_ATTRIBUTE, vector.inputType);
-    EXPECT_EQ(4u, vector.inputIndex);
+    EXPECT_EQ(VEK_MATERIAL_INPUT_TYPE_VERTEX_ATTRIBUTE, +vector.inputType);
+    EXPECT_EQ(4u, +vector.inputIndex);
 
     // A failing inputType read leaves it as it was.
     ReplayDeserializer failingType(vek_test::ValueMap{{"inputType", "UNIFORM_BUFFER"}});
     failingType.m_failOn = "inputType";
     EXPECT_EQ(0, vector.readSerialized(&failingType));
-    EXPECT_EQ(VEK_MATERIAL_INPUT_TYPE_VERTEX_ATTRIBUTE, vector.inputType);
+    EXPECT_EQ(VEK_MATERIAL_INPUT_TYPE_VERTEX_ATTRIBUTE, +vector.inputType);
     EXPECT_TRUE(vector.staticValue == Vector2<float>(5, 6));
 
     // An unknown name fails the read.

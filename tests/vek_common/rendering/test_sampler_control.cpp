@@ -15,6 +15,9 @@
 namespace test_sampler_control {
 
 using namespace vek;
+
+// Fields of the packed records are compared as copies (unary +): a reference
+// to one may be misaligned.
 using vek_test::RecordingSerializer;
 using vek_test::ReplayDeserializer;
 
@@ -57,13 +60,13 @@ TEST(SamplerControl, InitialValuesAndRelease)
     SamplerControl<Rect<double>> rect(Rect<double>(1, 2, 3, 4), 0);
     rect.release_This();
 
-    EXPECT_EQ(0u, scalar.staticValue);
-    EXPECT_EQ(0, freshScalar.staticValue);
+    EXPECT_EQ(0u, +scalar.staticValue);
+    EXPECT_EQ(0, +freshScalar.staticValue);
     EXPECT_TRUE(vector.staticValue == Vector2<float>(0, 0));
     EXPECT_TRUE(matrix.staticValue == Matrix3x3<float>(1, 0, 0, 0, 1, 0, 0, 0, 1));
-    EXPECT_EQ(65535.0f, box.staticValue.maxWidth);
-    EXPECT_EQ(65535.0f, box.staticValue.maxDepth);
-    EXPECT_EQ(0.0f, box.staticValue.minDepth);
+    EXPECT_EQ(65535.0f, +box.staticValue.maxWidth);
+    EXPECT_EQ(65535.0f, +box.staticValue.maxDepth);
+    EXPECT_EQ(0.0f, +box.staticValue.minDepth);
     EXPECT_TRUE(rect.staticValue == Rect<double>());
     const uint32_t slots[] = {scalar.attributeSlot, freshScalar.attributeSlot, vector.attributeSlot,
                               matrix.attributeSlot, box.attributeSlot, rect.attributeSlot};
@@ -71,7 +74,7 @@ TEST(SamplerControl, InitialValuesAndRelease)
         EXPECT_EQ(0xFFFFFFFEu, slot);
     }
     // 0xFFFFFFFF is an index like any other.
-    EXPECT_EQ(0xFFFFFFFFu, SamplerControl<float>(1, 0xFFFFFFFFu).attributeSlot);
+    EXPECT_EQ(0xFFFFFFFFu, +SamplerControl<float>(1, 0xFFFFFFFFu).attributeSlot);
 }
 
 TEST(SamplerControl, SelfAssignment)
@@ -83,8 +86,8 @@ TEST(SamplerControl, SelfAssignment)
     SamplerControl<ExtRect<float>>& self = record;
     record = self;
     EXPECT_TRUE(record.staticValue == before.staticValue);
-    EXPECT_EQ(12u, record.attributeSlot);
-    EXPECT_EQ(8.0f, record.staticValue.maxHeight);
+    EXPECT_EQ(12u, +record.attributeSlot);
+    EXPECT_EQ(8.0f, +record.staticValue.maxHeight);
 }
 
 // Copies take the GUID but not the object; release clears the reference.
@@ -115,7 +118,7 @@ TEST(SamplerControl, GUIDReferenceCopies)
     source.release_This();
     EXPECT_EQ(nullptr, source.staticValue.getObject());
     EXPECT_TRUE(source.staticValue.getGUID() == GUID_t{});
-    EXPECT_EQ(0xFFFFFFFEu, source.attributeSlot);
+    EXPECT_EQ(0xFFFFFFFEu, +source.attributeSlot);
     EXPECT_EQ(0, object->m_count);
     object->release();
 }
@@ -208,20 +211,20 @@ TEST(SamplerControl, Reading)
     ReplayDeserializer slotOnly(vek_test::ValueMap{{"attributeSlot", "9"}});
     EXPECT_EQ(1, vector.readSerialized(&slotOnly));
     EXPECT_TRUE(vector.staticValue == Vector2<float>(1, 2));
-    EXPECT_EQ(9u, vector.attributeSlot);
+    EXPECT_EQ(9u, +vector.attributeSlot);
 
     // A failing "staticValue" leaves the slot alone and skips the end call.
     ReplayDeserializer failing(vek_test::ValueMap{{"staticValue.x", "5"}, {"attributeSlot", "1"}});
     failing.m_failOn = "staticValue.x";
     EXPECT_EQ(0, vector.readSerialized(&failing));
-    EXPECT_EQ(9u, vector.attributeSlot);
+    EXPECT_EQ(9u, +vector.attributeSlot);
     EXPECT_EQ((std::vector<std::string>{"begin staticValue", "staticValue.x"}), failing.m_reads);
 
     SamplerControl<uint16_t> scalar(1, 2);
     ReplayDeserializer values(vek_test::ValueMap{{"staticValue", "65535"}, {"attributeSlot", "4294967295"}});
     EXPECT_EQ(1, scalar.readSerialized(&values));
-    EXPECT_EQ(65535, scalar.staticValue);
-    EXPECT_EQ(0xFFFFFFFFu, scalar.attributeSlot);
+    EXPECT_EQ(65535, +scalar.staticValue);
+    EXPECT_EQ(0xFFFFFFFFu, +scalar.attributeSlot);
 }
 
 }  // namespace test_sampler_control

@@ -19,6 +19,9 @@ namespace {
 
 using namespace vek;
 
+// Fields of the packed records are compared as copies (unary +): a reference
+// to one may be misaligned.
+
 bool sameValue(const ObjectGUIDReference& p_a, const ObjectGUIDReference& p_b)
 {
     return p_a.getGUID() == p_b.getGUID();
@@ -130,9 +133,9 @@ TEST_F(GraphicsValueRecordEncodingsTest, SourceKindByNameInXml)
     EXPECT_NE(std::string::npos, text.find("UNIFORM_BUFFER")) << text;
     MaterialInput<float> read;
     EXPECT_EQ(1, vek_test::read("xml", bytes, read));
-    EXPECT_EQ(VEK_MATERIAL_INPUT_TYPE_UNIFORM_BUFFER, read.inputType);
-    EXPECT_EQ(2.5f, read.staticValue);
-    EXPECT_EQ(3u, read.inputIndex);
+    EXPECT_EQ(VEK_MATERIAL_INPUT_TYPE_UNIFORM_BUFFER, +read.inputType);
+    EXPECT_EQ(2.5f, +read.staticValue);
+    EXPECT_EQ(3u, +read.inputIndex);
 
     // Written by hand: names, and a number for the kind.
     const struct {
@@ -146,8 +149,8 @@ TEST_F(GraphicsValueRecordEncodingsTest, SourceKindByNameInXml)
         MaterialInput<double> fromText(0, VEK_MATERIAL_INPUT_TYPE_UNIFORM_BUFFER, 0);
         EXPECT_EQ(item.m_read, vek_test::read("xml", std::vector<uint8_t>(hand.begin(), hand.end()), fromText))
             << item.m_kind;
-        EXPECT_EQ(item.m_type, fromText.inputType) << item.m_kind;
-        EXPECT_EQ(4.0, fromText.staticValue) << item.m_kind;
+        EXPECT_EQ(item.m_type, +fromText.inputType) << item.m_kind;
+        EXPECT_EQ(4.0, +fromText.staticValue) << item.m_kind;
     }
 }
 
@@ -160,9 +163,9 @@ TEST_F(GraphicsValueRecordEncodingsTest, MissingSourceKindReadsAsStaticValue)
                             vek_getVariableTypeName(static_cast<const MaterialInput<float>*>(nullptr)));
         MaterialInput<float> read(0, VEK_MATERIAL_INPUT_TYPE_UNIFORM_BUFFER, 0);
         EXPECT_EQ(1, vek_test::read(encoding, bytes, read));
-        EXPECT_EQ(VEK_MATERIAL_INPUT_TYPE_STATIC_VALUE, read.inputType);
-        EXPECT_EQ(1.5f, read.staticValue);
-        EXPECT_EQ(6u, read.inputIndex);
+        EXPECT_EQ(VEK_MATERIAL_INPUT_TYPE_STATIC_VALUE, +read.inputType);
+        EXPECT_EQ(1.5f, +read.staticValue);
+        EXPECT_EQ(6u, +read.inputIndex);
     }
 }
 
