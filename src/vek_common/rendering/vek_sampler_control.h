@@ -61,6 +61,9 @@ struct alignas(kValueRecordAlignment<T>) SamplerControl {
 static_assert(sizeof(SamplerControl<int16_t>) == 6, "no padding after a 16-bit value");
 static_assert(sizeof(SamplerControl<double>) == 12, "no padding after a double");
 static_assert(sizeof(SamplerControl<ExtRect<float>>) == sizeof(ExtRect<float>) + 4, "no padding after a packed class");
+// An 8-byte aligned class keeps its alignment: the padding comes after the slot.
+static_assert(sizeof(SamplerControl<Vector2<double>>) == 24 && alignof(SamplerControl<Vector2<double>>) == 8,
+              "the slot right after the vector");
 
 #define VEK_SAMPLER_CONTROL_EXTERN(p_type) extern template struct SamplerControl<p_type>;
 VEK_VALUE_RECORD_ELEMENT_TYPES(VEK_SAMPLER_CONTROL_EXTERN)

@@ -216,6 +216,8 @@ TEST(MaterialInput, TypeNames)
          "MaterialInput{ExtDimensionWidth{double}}"},
         {vek_getVariableTypeName(static_cast<const MaterialInput<ColorRGBA<float>>*>(nullptr)),
          "MaterialInput{ColorRGBA{float}}"},
+        // A name without a record instance.
+        {vek_getVariableTypeName(static_cast<const MaterialInput<String>*>(nullptr)), "MaterialInput{String}"},
     };
     for (const auto& item : cases) {
         EXPECT_EQ(item.m_expected, text(item.m_name));
