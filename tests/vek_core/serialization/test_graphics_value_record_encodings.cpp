@@ -140,14 +140,13 @@ TEST_F(GraphicsValueRecordEncodingsTest, SourceKindByNameInXml)
     // Written by hand: names, and a number for the kind.
     const struct {
         const char* m_kind;
-        bool_t m_read;
         int32_t m_type;
-    } cases[] = {{"UNIFORM_BUFFER", 1, 2}, {"VERTEX_ATTRIBUTE", 1, 1}, {"1", 1, 1}};
+    } cases[] = {{"UNIFORM_BUFFER", 2}, {"VERTEX_ATTRIBUTE", 1}, {"1", 1}};
     for (const auto& item : cases) {
         const std::string hand = std::string("<value><staticValue>4</staticValue><inputType>") + item.m_kind +
                                  "</inputType><inputIndex>5</inputIndex></value>";
         MaterialInput<double> fromText(0, VEK_MATERIAL_INPUT_TYPE_UNIFORM_BUFFER, 0);
-        EXPECT_EQ(item.m_read, vek_test::read("xml", std::vector<uint8_t>(hand.begin(), hand.end()), fromText))
+        EXPECT_EQ(1, vek_test::read("xml", std::vector<uint8_t>(hand.begin(), hand.end()), fromText))
             << item.m_kind;
         EXPECT_EQ(item.m_type, +fromText.inputType) << item.m_kind;
         EXPECT_EQ(4.0, +fromText.staticValue) << item.m_kind;
