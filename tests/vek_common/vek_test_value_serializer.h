@@ -99,7 +99,10 @@ public:
         return note("writeHeaderSingle" #p_kind "Variable " + path(p_name));                         \
     }
     VEK_TEST_HEADER(Boolean, bool_t)
+    VEK_TEST_HEADER(Int8, int8_t)
     VEK_TEST_HEADER(UInt8, uint8_t)
+    VEK_TEST_HEADER(Int16, int16_t)
+    VEK_TEST_HEADER(UInt16, uint16_t)
     VEK_TEST_HEADER(Int32, int32_t)
     VEK_TEST_HEADER(UInt32, uint32_t)
     VEK_TEST_HEADER(Int64, int64_t)
@@ -123,7 +126,10 @@ public:
         }                                                                                                      \
         return value("writeSingle" #p_kind "Variable", p_name, text, p_asAttribute, p_hexadecimal);            \
     }
+    VEK_TEST_INTEGER(Int8, int8_t, int64_t)
     VEK_TEST_INTEGER(UInt8, uint8_t, uint64_t)
+    VEK_TEST_INTEGER(Int16, int16_t, int64_t)
+    VEK_TEST_INTEGER(UInt16, uint16_t, uint64_t)
     VEK_TEST_INTEGER(Int32, int32_t, int64_t)
     VEK_TEST_INTEGER(UInt32, uint32_t, uint64_t)
     VEK_TEST_INTEGER(Int64, int64_t, int64_t)
@@ -261,7 +267,10 @@ public:
         return parse(*text, p_value, p_converter);                                                           \
     }
     VEK_TEST_READ(Boolean, bool_t)
+    VEK_TEST_READ(Int8, int8_t)
     VEK_TEST_READ(UInt8, uint8_t)
+    VEK_TEST_READ(Int16, int16_t)
+    VEK_TEST_READ(UInt16, uint16_t)
     VEK_TEST_READ(Int32, int32_t)
     VEK_TEST_READ(UInt32, uint32_t)
     VEK_TEST_READ(Int64, int64_t)

@@ -305,6 +305,21 @@ inline bool_t vek_writeElementArray(vek::ISerializer* p_serializer, bool_t p_att
 // flag is not consulted: a member the data lacks keeps its value), the
 // header declaration, and the value with the as-attribute choice (integers
 // never hexadecimal, no converter).
+inline bool_t vek_readValueMember(vek::IDeserializer* p_deserializer, const vek::String& p_name, int8_t& p_value)
+{
+    bool_t exists = 0;
+    return p_deserializer->readSingleInt8Variable(p_name, exists, p_value, nullptr);
+}
+inline bool_t vek_readValueMember(vek::IDeserializer* p_deserializer, const vek::String& p_name, int16_t& p_value)
+{
+    bool_t exists = 0;
+    return p_deserializer->readSingleInt16Variable(p_name, exists, p_value, nullptr);
+}
+inline bool_t vek_readValueMember(vek::IDeserializer* p_deserializer, const vek::String& p_name, uint16_t& p_value)
+{
+    bool_t exists = 0;
+    return p_deserializer->readSingleUInt16Variable(p_name, exists, p_value, nullptr);
+}
 inline bool_t vek_readValueMember(vek::IDeserializer* p_deserializer, const vek::String& p_name, uint32_t& p_value)
 {
     bool_t exists = 0;
@@ -335,7 +350,8 @@ inline bool_t vek_readValueMember(vek::IDeserializer* p_deserializer, const vek:
     bool_t exists = 0;
     return p_deserializer->readSingleDoubleVariable(p_name, exists, p_value, nullptr);
 }
-// bool_t members are read as booleans.
+// bool_t members are read as booleans (bool_t is uint8_t, so an unsigned
+// byte has no overload of its own here).
 inline bool_t vek_readValueMember(vek::IDeserializer* p_deserializer, const vek::String& p_name, bool_t& p_value)
 {
     bool_t exists = 0;
@@ -347,6 +363,21 @@ inline bool_t vek_readValueMember(vek::IDeserializer* p_deserializer, const vek:
     return p_deserializer->readSingleStringVariable(p_name, exists, p_value, nullptr);
 }
 
+inline bool_t vek_writeValueMemberHeader(vek::ISerializer* p_serializer, const vek::String& p_name,
+                                         const int8_t& p_value, bool_t& p_flag)
+{
+    return p_serializer->writeHeaderSingleInt8Variable(p_name, p_value, p_flag);
+}
+inline bool_t vek_writeValueMemberHeader(vek::ISerializer* p_serializer, const vek::String& p_name,
+                                         const int16_t& p_value, bool_t& p_flag)
+{
+    return p_serializer->writeHeaderSingleInt16Variable(p_name, p_value, p_flag);
+}
+inline bool_t vek_writeValueMemberHeader(vek::ISerializer* p_serializer, const vek::String& p_name,
+                                         const uint16_t& p_value, bool_t& p_flag)
+{
+    return p_serializer->writeHeaderSingleUInt16Variable(p_name, p_value, p_flag);
+}
 inline bool_t vek_writeValueMemberHeader(vek::ISerializer* p_serializer, const vek::String& p_name,
                                          const uint32_t& p_value, bool_t& p_flag)
 {
@@ -388,6 +419,21 @@ inline bool_t vek_writeValueMemberHeader(vek::ISerializer* p_serializer, const v
     return p_serializer->writeHeaderSingleStringVariable(p_name, p_value, p_flag);
 }
 
+inline bool_t vek_writeValueMember(vek::ISerializer* p_serializer, const vek::String& p_name, const int8_t& p_value,
+                                   bool_t p_asAttribute)
+{
+    return p_serializer->writeSingleInt8Variable(p_name, p_value, 0, p_asAttribute, nullptr);
+}
+inline bool_t vek_writeValueMember(vek::ISerializer* p_serializer, const vek::String& p_name, const int16_t& p_value,
+                                   bool_t p_asAttribute)
+{
+    return p_serializer->writeSingleInt16Variable(p_name, p_value, 0, p_asAttribute, nullptr);
+}
+inline bool_t vek_writeValueMember(vek::ISerializer* p_serializer, const vek::String& p_name, const uint16_t& p_value,
+                                   bool_t p_asAttribute)
+{
+    return p_serializer->writeSingleUInt16Variable(p_name, p_value, 0, p_asAttribute, nullptr);
+}
 inline bool_t vek_writeValueMember(vek::ISerializer* p_serializer, const vek::String& p_name, const uint32_t& p_value,
                                    bool_t p_asAttribute)
 {

@@ -25,13 +25,14 @@ inline const vek::String& valueMemberName()
     return s_name;
 }
 
+// Declared under p_typeName in the header.
 template <typename X>
-std::vector<uint8_t> write(const std::string& p_encoding, const X& p_value)
+std::vector<uint8_t> write(const std::string& p_encoding, const X& p_value, const vek::String& p_typeName)
 {
     Owned<vek::ISerializer> serializer(makeSerializer(p_encoding));
     EXPECT_EQ(serializer->begin(), 1);
     bool_t flag = 0;
-    const vek::String& typeName = X::getClassNameStatic();
+    const vek::String& typeName = p_typeName;
     if (serializer->isHeaderPassRequired()) {
         EXPECT_EQ(serializer->beginWriteHeader(), 1);
         if (serializer->beginWriteHeaderStructure(typeName)) {
@@ -47,6 +48,12 @@ std::vector<uint8_t> write(const std::string& p_encoding, const X& p_value)
     std::vector<uint8_t> bytes(serializer->getData(), serializer->getData() + serializer->getDataSize());
     EXPECT_EQ(serializer->end(), 1);
     return bytes;
+}
+
+template <typename X>
+std::vector<uint8_t> write(const std::string& p_encoding, const X& p_value)
+{
+    return write(p_encoding, p_value, X::getClassNameStatic());
 }
 
 // The result of p_read's reader on the member "value" of p_bytes.
