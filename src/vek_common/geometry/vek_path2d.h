@@ -138,6 +138,7 @@ public:
     // The path's own list: what a caller puts in it belongs to the path and
     // must not be null.
     virtual CommandList* getCommands() { return &m_commands; }
+    const CommandList* getCommands() const { return &m_commands; }
     // Releases every command; origin, width and height stay.
     virtual void clearCommands() { releaseCommands(); }
 

@@ -135,24 +135,34 @@ void GPUPathDataBuilder::addRectangle(const Rect<float>& p_rect)
 void GPUPathDataBuilder::appendSegment(const GPUPathSegment& p_segment)
 {
     m_target->segments.pushBack(p_segment);
+    // The bounds grow in locals and are stored once.
     Array<GPUPathContour>& contours = m_target->contours;
     if (!contours.isEmpty()) {
         GPUPathContour& last = contours.m_data[contours.getSize() - 1];
         ++last.segmentsCount;
         last.endPoint = p_segment.p3;
+        Rect<float> bounds = last.bounds;
         if (last.segmentsCount == 1) {
-            last.bounds = Rect<float>(p_segment.p0.x, p_segment.p0.y, 0, 0);
+            bounds = Rect<float>(p_segment.p0.x, p_segment.p0.y, 0, 0);
         } else {
-            vek_extendGPUPathBounds(last.bounds, p_segment.p0);
+            vek_extendGPUPathBounds(bounds, p_segment.p0);
         }
-        vek_extendGPUPathBounds(last.bounds, p_segment.p1);
-        vek_extendGPUPathBounds(last.bounds, p_segment.p2);
-        vek_extendGPUPathBounds(last.bounds, p_segment.p3);
+        vek_extendGPUPathBounds(bounds, p_segment.p1);
+        vek_extendGPUPathBounds(bounds, p_segment.p2);
+        vek_extendGPUPathBounds(bounds, p_segment.p3);
+        last.bounds = bounds;
     }
-    extendPathBounds(p_segment.p0);
-    extendPathBounds(p_segment.p1);
-    extendPathBounds(p_segment.p2);
-    extendPathBounds(p_segment.p3);
+    Rect<float> bounds = m_target->bounds;
+    if (m_boundsSet) {
+        vek_extendGPUPathBounds(bounds, p_segment.p0);
+    } else {
+        bounds = Rect<float>(p_segment.p0.x, p_segment.p0.y, 0, 0);
+        m_boundsSet = 1;
+    }
+    vek_extendGPUPathBounds(bounds, p_segment.p1);
+    vek_extendGPUPathBounds(bounds, p_segment.p2);
+    vek_extendGPUPathBounds(bounds, p_segment.p3);
+    m_target->bounds = bounds;
 }
 
 uint32_t GPUPathDataBuilder::getLastContourIndex() const

@@ -13,7 +13,6 @@ namespace path2d_replay {
 
 namespace {
 
-constexpr double kArcPi = 3.14159265;
 // A sweep is at most 360 degrees, cut into pieces of at most 90.
 constexpr uint32_t kMaxArcPieces = 4;
 
@@ -38,13 +37,31 @@ Vector2<double> toDouble(const Vector2<float>& p_point)
     return Vector2<double>(p_point.x, p_point.y);
 }
 
-Vector2<double> rotateDegrees(const Vector2<double>& p_point, double p_degrees)
-{
-    const double radians = p_degrees * kArcPi / 180.0;
-    const double cosine = std::cos(radians);
-    const double sine = std::sin(radians);
-    return Vector2<double>(p_point.x * cosine - p_point.y * sine, p_point.x * sine + p_point.y * cosine);
-}
+// The cosine and sine of an angle in degrees (pi = 3.14159265).
+struct Turn {
+    double cosine;
+    double sine;
+
+    explicit Turn(double p_degrees)
+    {
+        const double radians = p_degrees * kValuePi / 180.0;
+        cosine = std::cos(radians);
+        sine = std::sin(radians);
+    }
+    // The opposite turn (cosine and sine are even and odd).
+    Turn back() const
+    {
+        Turn turn = *this;
+        turn.sine = -sine;
+        return turn;
+    }
+
+    // p_point rotated as Vector2<double>::rotate turns it.
+    Vector2<double> apply(const Vector2<double>& p_point) const
+    {
+        return Vector2<double>(p_point.x * cosine - p_point.y * sine, p_point.x * sine + p_point.y * cosine);
+    }
+};
 
 // The cubic pieces of the elliptical arc from p_from to p_to, three points
 // each (the start of a piece is the end of the one before). False when the
@@ -72,8 +89,10 @@ bool_t computeArcPieces(const ArcPath2DCommand<float>& p_arc, const Vector2<floa
 
     // Unrotated, with y scaled so that the ellipse is a circle of radius rx.
     const Vector2<double> middle((from.x + to.x) / 2, (from.y + to.y) / 2);
-    const Vector2<double> from1 = rotateDegrees(from - middle, -rotation) + middle;
-    const Vector2<double> to1 = rotateDegrees(to - middle, -rotation) + middle;
+    const Turn turn(rotation);
+    const Turn unturn = turn.back();
+    const Vector2<double> from1 = unturn.apply(from - middle) + middle;
+    const Vector2<double> to1 = unturn.apply(to - middle) + middle;
     const double ratio = rx / ry;
     const Vector2<double> from2(from1.x, ratio * from1.y);
     const Vector2<double> to2(to1.x, ratio * to1.y);
@@ -92,7 +111,7 @@ bool_t computeArcPieces(const ArcPath2DCommand<float>& p_arc, const Vector2<floa
     const double height2 = radius * radius - halfChord * halfChord;
     const double height = height2 > 0 ? std::sqrt(height2) : 0.0;
 
-    double sweep = height == 0 ? 180.0 : 2 * std::atan(chord / (2 * height)) * 180.0 / kArcPi;
+    double sweep = height == 0 ? 180.0 : 2 * std::atan(chord / (2 * height)) * 180.0 / kValuePi;
     const bool_t largeArc = p_arc.largeArc != 0;
     const bool_t clockwise = p_arc.clockwise != 0;
     if (largeArc) {
@@ -121,17 +140,18 @@ bool_t computeArcPieces(const ArcPath2DCommand<float>& p_arc, const Vector2<floa
     // One piece centred on the x axis, rotated to each piece's middle angle.
     const double step = (end - start) / count;
     double mid = start + step / 2;
-    const double s = std::sin(step * kArcPi / 360.0);
-    const double k = std::cos(step * kArcPi / 360.0);
+    const double s = std::sin(step * kValuePi / 360.0);
+    const double k = std::cos(step * kValuePi / 360.0);
     const double bulge = (1 - k) * (3 - k) / (3 * s);
     const Vector2<double> unit[3] = {Vector2<double>((4 - k) / 3, -bulge), Vector2<double>((4 - k) / 3, bulge),
                                      Vector2<double>(k, s)};
+    const double centreY = centre.y / ratio;
     for (uint32_t piece = 0; piece < count; ++piece, mid += step) {
+        const Turn pieceTurn(mid);
         for (uint32_t i = 0; i < 3; ++i) {
-            const Vector2<double> turned = rotateDegrees(unit[i], mid);
-            const Vector2<double> scaled(radius * turned.x + centre.x,
-                                         radius * turned.y / ratio + centre.y / ratio);
-            const Vector2<double> point = rotateDegrees(scaled - middle, rotation) + middle;
+            const Vector2<double> turned = pieceTurn.apply(unit[i]);
+            const Vector2<double> scaled(radius * turned.x + centre.x, radius * turned.y / ratio + centreY);
+            const Vector2<double> point = turn.apply(scaled - middle) + middle;
             if (!isFinitePoint(point) || std::fabs(point.x) > FLT_MAX || std::fabs(point.y) > FLT_MAX) {
                 return 0;
             }
@@ -176,8 +196,7 @@ bool_t previousIs(const Path2DCommand<float>* p_previous, uint32_t p_type1, uint
 void replay(GPUPathDataBuilder& p_builder, const Path2D<float>& p_path, const Rect<float>& p_rect,
             const Vector2<float>& p_origin)
 {
-    // The path gives its list only through a non-const accessor; it is only read.
-    const Path2D<float>::CommandList& commands = *const_cast<Path2D<float>&>(p_path).getCommands();
+    const Path2D<float>::CommandList& commands = *p_path.getCommands();
     Vector2<float> current(0.0f, 0.0f);
     Vector2<float> control(0.0f, 0.0f);
     const Path2DCommand<float>* previous = nullptr;
