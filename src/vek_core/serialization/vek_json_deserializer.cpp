@@ -1,5 +1,7 @@
 #include "vek_core/serialization/vek_json_deserializer.h"
 
+#include "vek_core/serialization/vek_number_text_form.h"
+
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/serialization/vek_serializer_value_types.h"
@@ -431,6 +433,9 @@ bool_t JsonDeserializer::readSingle(const String& p_name, bool_t& p_exists, T& p
             p_exists = 1;
             return 1;
         }
+        if (!vek_checkNameOrNumberText(p_name, text->getData(), text->getLength())) {
+            return 0;
+        }
     }
     T value = p_value;
     if (!p_convert(text->getData(), text->getLength(), value)) {
@@ -495,6 +500,10 @@ bool_t JsonDeserializer::readValues(const String& p_name, bool_t& p_exists, uint
             if (p_converter(token, converted, 1)) {
                 p_values[filled++] = converted;
                 return true;
+            }
+            if (!vek_checkNameOrNumberText(p_name, p_token, p_length)) {
+                fits = 0;
+                return false;
             }
         }
         T value = p_values[filled];

@@ -1,5 +1,7 @@
 #include "vek_core/serialization/vek_xml_deserializer.h"
 
+#include "vek_core/serialization/vek_number_text_form.h"
+
 #include "vek_common/base/vek_log.h"
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/guids/vek_class_guids_core.h"
@@ -430,6 +432,9 @@ bool_t XmlDeserializer::readValue(const String& p_name, bool_t& p_exists, typena
             p_exists = 1;
             return 1;
         }
+        if (!vek_checkNameOrNumberText(p_name, text.getData(), text.getLength())) {
+            return 0;
+        }
     }
     const XmlValueStatus status = Codec::read(text.getData(), text.getLength(), p_value);
     if (status != XmlValueStatus::READ) {
@@ -463,6 +468,9 @@ bool_t XmlDeserializer::readTokens(const String& p_name, uint32_t p_count, typen
             if (p_converter(text, p_values[filled], 1)) {
                 ++filled;
                 continue;
+            }
+            if (!vek_checkNameOrNumberText(p_name, token, length)) {
+                return 0;
             }
         }
         const XmlValueStatus status = Codec::read(token, length, p_values[filled]);

@@ -56,7 +56,8 @@ TEST_F(GuiColorEncodings, ColoursRoundTrip)
     EXPECT_NE(text(write("xml", role)).find("\"TEXT\""), std::string::npos) << text(write("xml", role));
 }
 
-// A stored type above 67 fails the read and leaves the type as it was.
+// A stored type above 67, or a name that is not one, fails the read and
+// leaves the type as it was.
 TEST_F(GuiColorEncodings, StoredTypesWithoutANameFail)
 {
     {
@@ -78,6 +79,11 @@ TEST_F(GuiColorEncodings, StoredTypesWithoutANameFail)
         numbered.replace(position, 13, "68");
         GuiColor readBack(3);
         EXPECT_EQ(read(encoding, std::vector<uint8_t>(numbered.begin(), numbered.end()), readBack), 0) << numbered;
+        EXPECT_EQ(readBack.type, 3);
+        // Names compare byte for byte: a lower-case name is neither a name nor a number.
+        std::string lower = stored;
+        lower.replace(position, 13, "window_border");
+        EXPECT_EQ(read(encoding, std::vector<uint8_t>(lower.begin(), lower.end()), readBack), 0) << lower;
         EXPECT_EQ(readBack.type, 3);
         readBack.type = 3;
         ASSERT_EQ(read(encoding, std::vector<uint8_t>(stored.begin(), stored.end()), readBack), 1);

@@ -242,6 +242,17 @@ TEST_F(JsonDeserializerTest, ValueTexts)
              d->readSingleInt32Variable(String("v"), exists, value, doublingConverter);
              return std::to_string(value);
          }, "42"},
+        // A text the converter refuses must be a number.
+        {"\"v\":\" 7 \", \"w\":\"seven\", \"x\":[\"=1\", \"2x\"]", [](IDeserializer* d) {
+             bool_t exists = 0;
+             int32_t value = 0, word = -1;
+             int32_t values[2] = {-1, -1};
+             const bool_t number = d->readSingleInt32Variable(String("v"), exists, value, doublingConverter);
+             const bool_t text = d->readSingleInt32Variable(String("w"), exists, word, doublingConverter);
+             const bool_t list = d->readMultipleInt32Variables(String("x"), exists, 2, values, doublingConverter);
+             return std::to_string(number) + " " + std::to_string(value) + " " + std::to_string(text) + " " +
+                    std::to_string(word) + " " + std::to_string(list);
+         }, "1 7 0 -1 0"},
         {"\"v\":0xFFFFFFFE", [](IDeserializer* d) {
              bool_t exists = 0;
              int8_t small = 0;

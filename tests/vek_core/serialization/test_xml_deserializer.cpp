@@ -329,16 +329,25 @@ TEST_F(XmlDeserializerTest, ReadingRules)
              EXPECT_EQ(d->readSingleStringVariable(String("s"), exists, converted, upperCase), 1);
              EXPECT_EQ(text(converted), "ONE\nTWO");
          }},
-        {"converters", "<c> GREEN </c><d> 4 </d>",
+        {"converters", "<c> GREEN </c><d> 4 </d><h> 0x1F </h><w> green </w><x> 12abc </x><y>5 blue</y>",
          [](IDeserializer* d) {
-             uint8_t a = 9, c = 9, dd = 9;
+             uint8_t a = 9, c = 9, dd = 9, h = 9, w = 9, x = 9;
+             uint8_t y[2] = {9, 9};
              bool_t e = 0;
              EXPECT_EQ(d->readSingleUInt8Variable(String("colour"), e, a, readColour), 1);
              EXPECT_EQ(d->readSingleUInt8Variable(String("c"), e, c, readColour), 1);
              EXPECT_EQ(d->readSingleUInt8Variable(String("d"), e, dd, readColour), 1);
+             EXPECT_EQ(d->readSingleUInt8Variable(String("h"), e, h, readColour), 1);
              EXPECT_EQ(a, 0);
              EXPECT_EQ(c, 1);
              EXPECT_EQ(dd, 4);
+             EXPECT_EQ(h, 31);
+             // A text the converter refuses must be a number.
+             EXPECT_EQ(d->readSingleUInt8Variable(String("w"), e, w, readColour), 0);
+             EXPECT_EQ(d->readSingleUInt8Variable(String("x"), e, x, readColour), 0);
+             EXPECT_EQ(d->readMultipleUInt8Variables(String("y"), e, 2, y, readColour), 0);
+             EXPECT_EQ(w, 9);
+             EXPECT_EQ(x, 9);
          }},
     };
     for (const Case& c : cases) {
