@@ -1,5 +1,6 @@
 #include "vek_common/rendering/vek_material_input.h"
 
+#include "vek_common/math/vek_value_type.h"
 #include "vek_common/typeinfo/vek_name_index_map.h"
 #include "vek_common/typeinfo/vek_name_value_maps.h"
 
@@ -130,16 +131,7 @@ bool_t MaterialInput<T>::readSerialized_This(IDeserializer* p_deserializer)
 template <typename T>
 bool_t MaterialInput<T>::writeSerialized(ISerializer* p_serializer, bool_t p_headerPass, bool_t& p_flag) const
 {
-    bool_t attributePass = p_serializer->isBinaryFormat() ? 0 : 1;
-    for (;;) {
-        if (!writeSerialized_This(p_serializer, attributePass, p_headerPass, p_flag)) {
-            return 0;
-        }
-        if (!attributePass) {
-            return 1;
-        }
-        attributePass = 0;
-    }
+    return vek_writeValuePasses(*this, p_serializer, p_headerPass, p_flag);
 }
 
 // Only the low 8 bits of inputType are written.

@@ -1,6 +1,7 @@
 #include "vek_common/rendering/vek_uv_mapping2d.h"
 
 #include "vek_common/rendering/vek_value_record_elements.h"
+#include "vek_common/math/vek_value_type.h"
 #include "vek_common/typeinfo/vek_name_index_map.h"
 
 namespace {
@@ -95,16 +96,7 @@ bool_t UVMapping2D::readSerialized_This(IDeserializer* p_deserializer)
 
 bool_t UVMapping2D::writeSerialized(ISerializer* p_serializer, bool_t p_headerPass, bool_t& p_flag) const
 {
-    bool_t attributePass = p_serializer->isBinaryFormat() ? 0 : 1;
-    for (;;) {
-        if (!writeSerialized_This(p_serializer, attributePass, p_headerPass, p_flag)) {
-            return 0;
-        }
-        if (!attributePass) {
-            return 1;
-        }
-        attributePass = 0;
-    }
+    return vek_writeValuePasses(*this, p_serializer, p_headerPass, p_flag);
 }
 
 bool_t UVMapping2D::writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_headerPass,

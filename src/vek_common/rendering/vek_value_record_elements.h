@@ -25,6 +25,7 @@
 #include "vek_common/math/vek_vector4.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
+#include "vek_common/serialization/vek_record_fields.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_common/typeinfo/vek_raw_type.h"
 #include "vek_common/typeinfo/vek_type_codes.h"
@@ -199,18 +200,7 @@ struct ValueRecordElement {
     // failing value read ends without the field's end call.
     static bool_t readNested(IDeserializer* p_deserializer, const String& p_name, T& p_value)
     {
-        bool_t exists = 0;
-        if (!p_deserializer->beginReadSingleVariable(p_name, exists)) {
-            return 0;
-        }
-        if (!exists) {
-            return 1;
-        }
-        if (!p_value.readSerialized(p_deserializer)) {
-            return 0;
-        }
-        p_deserializer->endReadSingleVariable();
-        return 1;
+        return vek_readNestedValueField(p_deserializer, p_name, p_value);
     }
 
 private:

@@ -182,16 +182,7 @@ bool_t VertexAttributeInfo::readSerialized_This(IDeserializer* p_deserializer)
 
 bool_t VertexAttributeInfo::writeSerialized(ISerializer* p_serializer, bool_t p_headerPass, bool_t& p_flag) const
 {
-    bool_t attributePass = p_serializer->isBinaryFormat() ? 0 : 1;
-    for (;;) {
-        if (!writeSerialized_This(p_serializer, attributePass, p_headerPass, p_flag)) {
-            return 0;
-        }
-        if (!attributePass) {
-            return 1;
-        }
-        attributePass = 0;
-    }
+    return vek_writeValuePasses(*this, p_serializer, p_headerPass, p_flag);
 }
 
 bool_t VertexAttributeInfo::writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass,
