@@ -1,8 +1,11 @@
 // Decimal text of double values.
 #include "vek_common/text/vek_double_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <system_error>
 
 namespace {
 
@@ -15,6 +18,9 @@ inline bool isDigit(char p_character)
 
 }  // namespace
 
+// The digits are read once to find the number's extent; the value is then
+// converted in one step, so it is the double nearest to the decimal text
+// (adding digit / 10^k one by one drifts: 4.125 would read as 4.1249999...).
 double vek_parseDouble(const char* p_text)
 {
     if (p_text == nullptr) {
@@ -24,32 +30,37 @@ double vek_parseDouble(const char* p_text)
     while (*p == ' ' || *p == '\t') {
         ++p;
     }
-    double sign = 1.0;
+    bool negative = false;
     if (*p == '-') {
-        sign = -1.0;
+        negative = true;
         ++p;
     } else if (*p == '+') {
         ++p;
     }
-    double value = 0.0;
+    // The mantissa's digits and point, copied without leading zeros (they
+    // change nothing), and the exponent capped at 308.
+    std::string text;
+    bool seenDigit = false;
     while (isDigit(*p)) {
-        value = value * 10.0 + (*p - '0');
+        if (seenDigit || *p != '0') {
+            text.push_back(*p);
+            seenDigit = true;
+        }
         ++p;
     }
     if (*p == '.') {
+        text.push_back('.');
         ++p;
-        double power = 1.0;
         while (isDigit(*p)) {
-            power *= 10.0;
-            value += (*p - '0') / power;
+            text.push_back(*p);
             ++p;
         }
     }
+    bool negativeExponent = false;
     if (*p == 'e' || *p == 'E') {
         const char* exponentText = p + 1;
-        bool negative = false;
         if (*exponentText == '-') {
-            negative = true;
+            negativeExponent = true;
             ++exponentText;
         } else if (*exponentText == '+') {
             ++exponentText;
@@ -66,23 +77,23 @@ double vek_parseDouble(const char* p_text)
             if (exponent > 308) {
                 exponent = 308;
             }
-            double scale = 1.0;
-            while (exponent >= 50) {
-                scale *= 1e50;
-                exponent -= 50;
+            text.push_back('e');
+            if (negativeExponent) {
+                text.push_back('-');
             }
-            while (exponent >= 8) {
-                scale *= 1e8;
-                exponent -= 8;
-            }
-            while (exponent > 0) {
-                scale *= 10.0;
-                --exponent;
-            }
-            value = negative ? value / scale : value * scale;
+            text += std::to_string(exponent);
+        } else {
+            negativeExponent = false;
         }
     }
-    return sign * value;
+    double value = 0.0;
+    if (text.find_first_of("123456789") != std::string::npos) {
+        const std::from_chars_result result = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (result.ec == std::errc::result_out_of_range) {
+            value = negativeExponent ? 0.0 : HUGE_VAL;
+        }
+    }
+    return negative ? -value : value;
 }
 
 size_t vek_convertDoubleToText(char* p_buffer, uint32_t p_fractionDigits, double p_value)

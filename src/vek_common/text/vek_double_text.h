@@ -6,7 +6,8 @@
 
 // Reads blanks and tabs, an optional sign, digits, an optional fraction and
 // an optional exponent (capped at 308); stops at the first character that
-// does not fit. A text without digits gives 0 with its sign.
+// does not fit. A text without digits gives 0 with its sign. The result is
+// the double nearest to the text read (0 or infinity beyond the range).
 double vek_parseDouble(const char* p_text);
 
 // Writes the value with at most p_fractionDigits (capped at 9) fraction

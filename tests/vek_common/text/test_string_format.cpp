@@ -147,6 +147,20 @@ TEST(DoubleText, Parse)
     EXPECT_TRUE(std::signbit(vek_parseDouble("-")));
     EXPECT_TRUE(std::signbit(vek_parseDouble(" -x")));
     EXPECT_EQ(vek_parseDouble(nullptr), 0.0);
+    // The nearest double, bit for bit, also where adding digit / 10^k drifts.
+    const Case exact[] = {
+        {"4.125", 4.125},
+        {"0.1", 0.1},
+        {"123456.789e-3", 123.456789},
+        {"2.2250738585072014e-308", 2.2250738585072014e-308},
+        {"1.7976931348623157e308", 1.7976931348623157e308},
+        {"0.000000000000000000001", 1e-21},
+        {"9e400", HUGE_VAL},
+        {"-00012.50", -12.5},
+    };
+    for (const Case& c : exact) {
+        EXPECT_EQ(vek_parseDouble(c.text), c.value) << c.text;
+    }
 }
 
 TEST(DoubleText, Format)
