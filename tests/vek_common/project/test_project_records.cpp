@@ -22,7 +22,7 @@
 namespace test_project_records {
 
 using namespace vek;
-using vek_test::RecordingSerializer;
+using vek_test::ArrayRecordingSerializer;
 
 // Stands for a member whose address the test cannot take (only the code is checked).
 const void* const kPrivateMember = &kPrivateMember;
@@ -58,7 +58,7 @@ void checkPaths(R& p_record, const std::vector<PathCase>& p_cases)
 template <typename R>
 std::vector<std::string> passCalls(const R& p_record, bool p_binary, bool_t p_firstPass, bool_t p_header)
 {
-    RecordingSerializer recorder(p_binary);
+    ArrayRecordingSerializer recorder(p_binary);
     bool_t flag = 0;
     EXPECT_TRUE(p_record.writeSerialized_This(&recorder, p_firstPass, p_header, flag));
     return recorder.m_calls;
@@ -67,7 +67,7 @@ std::vector<std::string> passCalls(const R& p_record, bool p_binary, bool_t p_fi
 template <typename R>
 std::vector<std::string> allCalls(const R& p_record, bool p_binary, bool_t p_header = 0)
 {
-    RecordingSerializer recorder(p_binary);
+    ArrayRecordingSerializer recorder(p_binary);
     bool_t flag = 0;
     EXPECT_TRUE(p_record.writeSerialized(&recorder, p_header, flag));
     return recorder.m_calls;
@@ -340,7 +340,7 @@ TEST(ItemAttribute, PassesAndDeclarations)
                                         "writeHeaderSingleUInt8Variable iconType"}),
               fields);
     // A failing nested write ends its variable and the write.
-    RecordingSerializer failing(true);
+    ArrayRecordingSerializer failing(true);
     failing.m_failAt = 1;
     bool_t flag = 0;
     EXPECT_FALSE(attribute.writeSerialized(&failing, 0, flag));
@@ -665,7 +665,7 @@ TYPED_TEST(ProjectRecords, GridStageBlockPasses)
     EXPECT_EQ("writeHeaderSingleVariable edges 253 254 " + edgeType, header.back());
     // A failing item ends the array; a failing edge its item and the array.
     for (int failAt : {1, 2}) {
-        RecordingSerializer failing(false);
+        ArrayRecordingSerializer failing(false);
         failing.m_failAt = static_cast<int>(first.size()) + failAt;
         bool_t flag = 0;
         EXPECT_FALSE(block.writeSerialized(&failing, 0, flag));

@@ -38,7 +38,7 @@ std::vector<uint8_t> bytes(const std::string& p_text) { return std::vector<uint8
 template <typename R>
 std::vector<std::string> recorded(const R& p_record)
 {
-    vek_test::RecordingSerializer recorder(true);
+    vek_test::ArrayRecordingSerializer recorder(true);
     bool_t flag = 0;
     EXPECT_TRUE(p_record.writeSerialized(&recorder, 0, flag));
     return recorder.m_calls;
