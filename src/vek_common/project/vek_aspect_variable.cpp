@@ -113,9 +113,9 @@ void AspectVariable::copy_This(const AspectVariable& p_src)
         p_src.m_variableDescriptor->addRef();
     }
     m_variableDescriptor = p_src.m_variableDescriptor;
+    // A new value's count of 0 is this variable's reference.
     if (p_src.m_value != nullptr) {
         m_value = p_src.m_value->clone();
-        m_value->addRef();
     }
 }
 
@@ -235,7 +235,6 @@ bool_t AspectVariable::readSerialized_This(IDeserializer* p_deserializer)
     if (value == nullptr) {
         value = new VariableValue();
     }
-    value->addRef();
     m_value = value;
     if (!value->readSerialized(p_deserializer)) {
         return 0;

@@ -69,9 +69,9 @@ TEST(ProjectEnumConverters, ConcurrentFirstUse)
     std::atomic<bool> go(false);
     std::atomic<int> failures(0);
     std::vector<std::thread> threads;
-    const size_t count = sizeof(kConverterCases) / sizeof(kConverterCases[0]);
+    constexpr size_t count = sizeof(kConverterCases) / sizeof(kConverterCases[0]);
     for (int thread = 0; thread < 8; ++thread) {
-        threads.emplace_back([&go, &failures, thread, count] {
+        threads.emplace_back([&go, &failures, thread] {
             while (!go.load()) {
             }
             for (int round = 0; round < 200; ++round) {

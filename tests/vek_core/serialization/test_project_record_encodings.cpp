@@ -362,6 +362,7 @@ AspectVariable* newVariable(bool p_withValue)
     variable->setName(String("speed"));
     VariableDescriptor* descriptor = new VariableDescriptor(VEK_VARIABLE_INT32, VEK_VARIABLE_CATEGORY_SCALAR, 0);
     variable->setVariableDescriptor(descriptor);
+    descriptor->release();  // the variable holds the last reference
     if (p_withValue) {
         VariableValue* value = new VariableValue(VEK_VARIABLE_INT32);
         value->setValueInt32(-42);
