@@ -40,6 +40,7 @@ typedef UnexpectedNoting<NullDeserializer> NullDeserializerBase;
 inline std::string toText(const String& p_text) { return std::string(p_text.getData(), p_text.getLength()); }
 inline std::string numberText(uint64_t p_value) { return std::to_string(p_value); }
 inline std::string numberText(int64_t p_value) { return std::to_string(p_value); }
+inline std::string numberText(uint32_t p_value) { return std::to_string(p_value); }
 inline std::string numberText(float p_value)
 {
     char buffer[64];
@@ -176,7 +177,7 @@ public:
         return values("writeMultipleDoubleVariables", p_name, p_count, p_values, p_itemsPerLine);
     }
 
-private:
+protected:
     std::vector<std::string> m_prefix;
 
     std::string path(const String& p_name) const
@@ -220,6 +221,64 @@ private:
         m_values[path(p_name)] = text;
         return note(std::string(p_operation) + " " + path(p_name) + " " + std::to_string(p_count) + "/" +
                     std::to_string(p_itemsPerLine));
+    }
+};
+
+// The recording serializer that also notes arrays of structures and their
+// items ("<name>.<index>" paths), typed variables, integer arrays, and
+// answers for its own top-level interface.
+class ArrayRecordingSerializer : public RecordingSerializer {
+public:
+    explicit ArrayRecordingSerializer(bool p_binary) : RecordingSerializer(p_binary) {}
+
+    // The serializer itself stands for its top-level interface.
+    vek::IObject* getTopLevelInterface() const override { return const_cast<ArrayRecordingSerializer*>(this); }
+    bool_t beginWriteUnknownSingleVariable(const String& p_name, const String& p_typeName,
+                                           bool_t p_isDeclaration) override
+    {
+        bool_t result = note("beginWriteUnknownSingleVariable " + path(p_name) + " " + toText(p_typeName) +
+                             (p_isDeclaration ? " declaration" : ""));
+        m_prefix.push_back(toText(p_name));
+        return result;
+    }
+    // Items are noted under "<name>.<index>".
+    bool_t beginWriteMultipleVariables(const String& p_name, uint32_t p_count, uint8_t p_elementTypeCode) override
+    {
+        bool_t result = note("beginWriteMultipleVariables " + path(p_name) + " " + std::to_string(p_count) + " " +
+                             std::to_string(p_elementTypeCode));
+        m_prefix.push_back(toText(p_name));
+        return result;
+    }
+    void endWriteMultipleVariables() override
+    {
+        note("endWriteMultipleVariables");
+        if (!m_prefix.empty()) {
+            m_prefix.pop_back();
+        }
+    }
+    bool_t beginWriteSingleVariableItem(uint32_t p_index) override
+    {
+        bool_t result = note("beginWriteSingleVariableItem " + std::to_string(p_index));
+        m_prefix.push_back(std::to_string(p_index));
+        return result;
+    }
+    void endWriteSingleVariableItem() override
+    {
+        note("endWriteSingleVariableItem");
+        if (!m_prefix.empty()) {
+            m_prefix.pop_back();
+        }
+    }
+    bool_t writeHeaderMultipleUInt32Variables(const String& p_name, uint32_t p_count, const uint32_t*,
+                                              bool_t&) override
+    {
+        return note("writeHeaderMultipleUInt32Variables " + path(p_name) + " " + std::to_string(p_count));
+    }
+    bool_t writeMultipleUInt32Variables(const String& p_name, uint32_t p_count, const uint32_t* p_values,
+                                        uint32_t p_itemsPerLine, bool_t p_hexadecimal) override
+    {
+        return values(p_hexadecimal ? "writeMultipleUInt32Variables(hex)" : "writeMultipleUInt32Variables", p_name,
+                      p_count, p_values, p_itemsPerLine);
     }
 };
 

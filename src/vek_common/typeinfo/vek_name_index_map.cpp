@@ -1,6 +1,5 @@
 #include "vek_common/typeinfo/vek_name_index_map.h"
 
-#include <cstdlib>
 #include <cstring>
 
 vek::HashMap<vek::String, uint32_t>* vek_createNameIndexMap(uint32_t p_count, const char* const p_names[])
@@ -70,7 +69,22 @@ uint32_t vek::String::findNameIndex(uint32_t& p_arrayIndex, const HashMap<String
     if (found.m_entry == nullptr) {
         return VEK_NAME_INDEX_NOT_FOUND;
     }
-    // The text is NUL-terminated, so strtol stops inside it at the latest.
-    p_arrayIndex = static_cast<uint32_t>(std::strtol(opening + 1, nullptr, 10));
+    // Only decimal digits up to the "]", and the number must fit 32 bits;
+    // anything else ("[-1]", "[ 5]", "[]", "[4294967298]") names no member.
+    const char* closing = static_cast<const char*>(std::memchr(opening + 1, ']', length - position - 1));
+    if (closing == opening + 1) {
+        return VEK_NAME_INDEX_NOT_FOUND;
+    }
+    uint64_t number = 0;
+    for (const char* digit = opening + 1; digit != closing; ++digit) {
+        if (*digit < '0' || *digit > '9') {
+            return VEK_NAME_INDEX_NOT_FOUND;
+        }
+        number = number * 10 + static_cast<uint64_t>(*digit - '0');
+        if (number > 0xFFFFFFFFu) {
+            return VEK_NAME_INDEX_NOT_FOUND;
+        }
+    }
+    p_arrayIndex = static_cast<uint32_t>(number);
     return found->m_second;
 }

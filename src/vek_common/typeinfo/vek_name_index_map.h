@@ -21,8 +21,9 @@ vek::HashMap<vek::String, uint32_t>* vek_createNameIndexMap(uint32_t p_count, co
 //   whole text and rest is cleared. Either output may be the string itself.
 // - findNameIndex(arrayIndex, map): the index stored for the text; otherwise,
 //   when the text holds a "[" and a "]" after it and "<text before the [>[i]"
-//   is a key, that key's index, with the number after the "[" (strtol, base
-//   10) in arrayIndex; otherwise VEK_NAME_INDEX_NOT_FOUND. arrayIndex changes
-//   only for an array member.
+//   is a key, that key's index, with the number between the "[" and the
+//   first "]" after it in arrayIndex; that text must be one or more decimal
+//   digits of a value below 2^32. Otherwise VEK_NAME_INDEX_NOT_FOUND.
+//   arrayIndex changes only for an array member.
 
 #endif
