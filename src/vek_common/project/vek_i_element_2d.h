@@ -25,92 +25,92 @@
 
 // The operations of IElement2D<T> after those of IElement, in order
 // (vek_operation_lists.h).
-#define VEK_I_ELEMENT_2D_OPERATIONS(X)                                                                        \
-    X(const Transform2D<T>&, getTransform, (), (), )                                                          \
-    X(Transform2D<T>&, getMutableTransform, (), (), )                                                         \
-    X(void, setTransform, (const Transform2D<T>& p_transform), (p_transform), )                               \
-    X(const ExtRect<T>&, getBoundary, (), (), )                                                               \
-    X(ExtRect<T>&, getMutableBoundary, (), (), )                                                              \
-    X(void, setBoundary, (const ExtRect<T>& p_boundary), (p_boundary), )                                      \
-    X(const Rect<T>&, getOffsetRect, (), (), )                                                                \
-    X(Rect<T>&, getMutableOffsetRect, (), (), )                                                               \
-    X(void, setOffsetRect, (const Rect<T>& p_rect), (p_rect), )                                               \
-    X(bool_t, isStretchToBoundary, (), (), )                                                                  \
-    X(void, setStretchToBoundary, (bool_t p_stretch), (p_stretch), )                                          \
-    X(FitToResourceEnum, getFitToResourceWidth, (), (), )                                                     \
-    X(void, setFitToResourceWidth, (FitToResourceEnum p_fit), (p_fit), )                                      \
-    X(FitToResourceEnum, getFitToResourceHeight, (), (), )                                                    \
-    X(void, setFitToResourceHeight, (FitToResourceEnum p_fit), (p_fit), )                                     \
-    X(bool_t, isClipContent, (), (), )                                                                        \
-    X(void, setClipContent, (bool_t p_clip), (p_clip), )                                                      \
-    X(bool_t, isParentTransform, (), (), )                                                                    \
-    X(void, setParentTransform, (bool_t p_parentTransform), (p_parentTransform), )                            \
-    X(bool_t, isIntegerPixels, (), (), )                                                                      \
-    X(void, setIntegerPixels, (bool_t p_integerPixels), (p_integerPixels), )                                  \
-    X(bool_t, isDisplayScalingWidth, (), (), )                                                                \
-    X(void, setDisplayScalingWidth, (bool_t p_scaling), (p_scaling), )                                        \
-    X(bool_t, isDisplayScalingHeight, (), (), )                                                               \
-    X(void, setDisplayScalingHeight, (bool_t p_scaling), (p_scaling), )                                       \
-    /* The siblings the boundary's relative anchors refer to; a setter takes                                 \
-       the GUID only, with the relocation flag set. */                                                       \
-    X(const ObjectGUIDReference&, getHConstraintPrev, (), (), )                                               \
-    X(ObjectGUIDReference&, getMutableHConstraintPrev, (), (), )                                              \
-    X(void, setHConstraintPrev, (const ObjectGUIDReference& p_reference), (p_reference), )                    \
-    X(const ObjectGUIDReference&, getVConstraintPrev, (), (), )                                               \
-    X(ObjectGUIDReference&, getMutableVConstraintPrev, (), (), )                                              \
-    X(void, setVConstraintPrev, (const ObjectGUIDReference& p_reference), (p_reference), )                    \
-    X(const ObjectGUIDReference&, getHConstraintNext, (), (), )                                               \
-    X(ObjectGUIDReference&, getMutableHConstraintNext, (), (), )                                              \
-    X(void, setHConstraintNext, (const ObjectGUIDReference& p_reference), (p_reference), )                    \
-    X(const ObjectGUIDReference&, getVConstraintNext, (), (), )                                               \
-    X(ObjectGUIDReference&, getMutableVConstraintNext, (), (), )                                              \
-    X(void, setVConstraintNext, (const ObjectGUIDReference& p_reference), (p_reference), )                    \
-    VEK_I_ELEMENT_ANIMATION_OPERATIONS(X)                                                                     \
-    /* Run-time flags, neither stored nor copied. */                                                         \
-    X(bool_t, getUpdateFlag, (), (), )                                                                        \
-    X(void, setUpdateFlag, (bool_t p_update), (p_update), )                                                   \
-    X(bool_t, isGraphicsUpdateNeeded, (), (), )                                                               \
-    X(void, setGraphicsUpdateNeeded, (bool_t p_needed), (p_needed), )                                         \
-    X(bool_t, isTransformUpdated, (), (), )                                                                   \
-    X(void, setTransformUpdated, (bool_t p_updated), (p_updated), )                                           \
-    /* (x, y, 1) through the solved matrix (its inverse), divided by the                                      \
-       third component. */                                                                                    \
-    X(Vector2<T>, convertLocalToScenePosition, (const Vector2<T>& p_position), (p_position), const)           \
-    X(Vector2<T>, convertSceneToLocalPosition, (const Vector2<T>& p_position), (p_position), const)           \
+#define VEK_I_ELEMENT_2D_OPERATIONS(X)                                                              \
+    X(const Transform2D<T>&, getTransform, (), (), )                                                \
+    X(Transform2D<T>&, getMutableTransform, (), (), )                                               \
+    X(void, setTransform, (const Transform2D<T>& p_transform), (p_transform), )                     \
+    X(const ExtRect<T>&, getBoundary, (), (), )                                                     \
+    X(ExtRect<T>&, getMutableBoundary, (), (), )                                                    \
+    X(void, setBoundary, (const ExtRect<T>& p_boundary), (p_boundary), )                            \
+    X(const Rect<T>&, getOffsetRect, (), (), )                                                      \
+    X(Rect<T>&, getMutableOffsetRect, (), (), )                                                     \
+    X(void, setOffsetRect, (const Rect<T>& p_rect), (p_rect), )                                     \
+    X(bool_t, isStretchToBoundary, (), (), )                                                        \
+    X(void, setStretchToBoundary, (bool_t p_stretch), (p_stretch), )                                \
+    X(FitToResourceEnum, getFitToResourceWidth, (), (), )                                           \
+    X(void, setFitToResourceWidth, (FitToResourceEnum p_fit), (p_fit), )                            \
+    X(FitToResourceEnum, getFitToResourceHeight, (), (), )                                          \
+    X(void, setFitToResourceHeight, (FitToResourceEnum p_fit), (p_fit), )                           \
+    X(bool_t, isClipContent, (), (), )                                                              \
+    X(void, setClipContent, (bool_t p_clip), (p_clip), )                                            \
+    X(bool_t, isParentTransform, (), (), )                                                          \
+    X(void, setParentTransform, (bool_t p_parentTransform), (p_parentTransform), )                  \
+    X(bool_t, isIntegerPixels, (), (), )                                                            \
+    X(void, setIntegerPixels, (bool_t p_integerPixels), (p_integerPixels), )                        \
+    X(bool_t, isDisplayScalingWidth, (), (), )                                                      \
+    X(void, setDisplayScalingWidth, (bool_t p_scaling), (p_scaling), )                              \
+    X(bool_t, isDisplayScalingHeight, (), (), )                                                     \
+    X(void, setDisplayScalingHeight, (bool_t p_scaling), (p_scaling), )                             \
+    /* The siblings the boundary's relative anchors refer to; a setter takes                        \
+       the GUID only, with the relocation flag set. */                                              \
+    X(const ObjectGUIDReference&, getHConstraintPrev, (), (), )                                     \
+    X(ObjectGUIDReference&, getMutableHConstraintPrev, (), (), )                                    \
+    X(void, setHConstraintPrev, (const ObjectGUIDReference& p_reference), (p_reference), )          \
+    X(const ObjectGUIDReference&, getVConstraintPrev, (), (), )                                     \
+    X(ObjectGUIDReference&, getMutableVConstraintPrev, (), (), )                                    \
+    X(void, setVConstraintPrev, (const ObjectGUIDReference& p_reference), (p_reference), )          \
+    X(const ObjectGUIDReference&, getHConstraintNext, (), (), )                                     \
+    X(ObjectGUIDReference&, getMutableHConstraintNext, (), (), )                                    \
+    X(void, setHConstraintNext, (const ObjectGUIDReference& p_reference), (p_reference), )          \
+    X(const ObjectGUIDReference&, getVConstraintNext, (), (), )                                     \
+    X(ObjectGUIDReference&, getMutableVConstraintNext, (), (), )                                    \
+    X(void, setVConstraintNext, (const ObjectGUIDReference& p_reference), (p_reference), )          \
+    VEK_I_ELEMENT_ANIMATION_OPERATIONS(X)                                                           \
+    /* Run-time flags, neither stored nor copied. */                                                \
+    X(bool_t, getUpdateFlag, (), (), )                                                              \
+    X(void, setUpdateFlag, (bool_t p_update), (p_update), )                                         \
+    X(bool_t, isGraphicsUpdateNeeded, (), (), )                                                     \
+    X(void, setGraphicsUpdateNeeded, (bool_t p_needed), (p_needed), )                               \
+    X(bool_t, isTransformUpdated, (), (), )                                                         \
+    X(void, setTransformUpdated, (bool_t p_updated), (p_updated), )                                 \
+    /* (x, y, 1) through the solved matrix (its inverse), divided by the                            \
+       third component. */                                                                          \
+    X(Vector2<T>, convertLocalToScenePosition, (const Vector2<T>& p_position), (p_position), const) \
+    X(Vector2<T>, convertSceneToLocalPosition, (const Vector2<T>& p_position), (p_position), const) \
     X(Element2DReserved<T>*, getElement2DReserved, (), (), )
 
 // The operations of Element2DReserved<T> beyond its steps: the layout
 // results the engines write on every pass. A getter gives the member itself.
-#define VEK_ELEMENT_2D_RESERVED_OPERATIONS(X)                                              \
-    X(const Matrix3x3<T>&, getSolvedMatrix, (), (), )                                      \
-    X(Matrix3x3<T>&, getMutableSolvedMatrix, (), (), )                                     \
-    X(void, setSolvedMatrix, (const Matrix3x3<T>& p_matrix), (p_matrix), )                 \
-    X(const Rect<T>&, getSolvedParentRect, (), (), )                                       \
-    X(Rect<T>&, getMutableSolvedParentRect, (), (), )                                      \
-    X(void, setSolvedParentRect, (const Rect<T>& p_rect), (p_rect), )                      \
-    X(const Rect<T>&, getSolvedRect, (), (), )                                             \
-    X(Rect<T>&, getMutableSolvedRect, (), (), )                                            \
-    X(void, setSolvedRect, (const Rect<T>& p_rect), (p_rect), )                            \
-    X(const Vector2<T>&, getSolvedOrigin, (), (), )                                        \
-    X(Vector2<T>&, getMutableSolvedOrigin, (), (), )                                       \
-    X(void, setSolvedOrigin, (const Vector2<T>& p_origin), (p_origin), )                   \
-    X(const Rect<T>&, getContentRect, (), (), )                                            \
-    X(Rect<T>&, getMutableContentRect, (), (), )                                           \
-    X(void, setContentRect, (const Rect<T>& p_rect), (p_rect), )                           \
-    X(const Rect<T>&, getChildrenContentRect, (), (), )                                    \
-    X(Rect<T>&, getMutableChildrenContentRect, (), (), )                                   \
-    X(void, setChildrenContentRect, (const Rect<T>& p_rect), (p_rect), )                   \
-    X(const Rect<T>&, getResourceRect, (), (), )                                           \
-    X(Rect<T>&, getMutableResourceRect, (), (), )                                          \
-    X(void, setResourceRect, (const Rect<T>& p_rect), (p_rect), )                          \
-    X(const Matrix3x3<T>&, getSolvedRenderMatrix, (), (), )                                \
-    X(Matrix3x3<T>&, getMutableSolvedRenderMatrix, (), (), )                               \
-    X(void, setSolvedRenderMatrix, (const Matrix3x3<T>& p_matrix), (p_matrix), )           \
-    X(const T&, getSolvedDisplayScaling, (), (), )                                         \
-    X(T&, getMutableSolvedDisplayScaling, (), (), )                                        \
-    X(void, setSolvedDisplayScaling, (const T& p_scaling), (p_scaling), )                  \
-    /* The preceding 2D sibling in layout order; no reference taken. */                    \
-    X(IElement2D<T>*, getPreviousElement, (), (), )                                        \
+#define VEK_ELEMENT_2D_RESERVED_OPERATIONS(X)                                    \
+    X(const Matrix3x3<T>&, getSolvedMatrix, (), (), )                            \
+    X(Matrix3x3<T>&, getMutableSolvedMatrix, (), (), )                           \
+    X(void, setSolvedMatrix, (const Matrix3x3<T>& p_matrix), (p_matrix), )       \
+    X(const Rect<T>&, getSolvedParentRect, (), (), )                             \
+    X(Rect<T>&, getMutableSolvedParentRect, (), (), )                            \
+    X(void, setSolvedParentRect, (const Rect<T>& p_rect), (p_rect), )            \
+    X(const Rect<T>&, getSolvedRect, (), (), )                                   \
+    X(Rect<T>&, getMutableSolvedRect, (), (), )                                  \
+    X(void, setSolvedRect, (const Rect<T>& p_rect), (p_rect), )                  \
+    X(const Vector2<T>&, getSolvedOrigin, (), (), )                              \
+    X(Vector2<T>&, getMutableSolvedOrigin, (), (), )                             \
+    X(void, setSolvedOrigin, (const Vector2<T>& p_origin), (p_origin), )         \
+    X(const Rect<T>&, getContentRect, (), (), )                                  \
+    X(Rect<T>&, getMutableContentRect, (), (), )                                 \
+    X(void, setContentRect, (const Rect<T>& p_rect), (p_rect), )                 \
+    X(const Rect<T>&, getChildrenContentRect, (), (), )                          \
+    X(Rect<T>&, getMutableChildrenContentRect, (), (), )                         \
+    X(void, setChildrenContentRect, (const Rect<T>& p_rect), (p_rect), )         \
+    X(const Rect<T>&, getResourceRect, (), (), )                                 \
+    X(Rect<T>&, getMutableResourceRect, (), (), )                                \
+    X(void, setResourceRect, (const Rect<T>& p_rect), (p_rect), )                \
+    X(const Matrix3x3<T>&, getSolvedRenderMatrix, (), (), )                      \
+    X(Matrix3x3<T>&, getMutableSolvedRenderMatrix, (), (), )                     \
+    X(void, setSolvedRenderMatrix, (const Matrix3x3<T>& p_matrix), (p_matrix), ) \
+    X(const T&, getSolvedDisplayScaling, (), (), )                               \
+    X(T&, getMutableSolvedDisplayScaling, (), (), )                              \
+    X(void, setSolvedDisplayScaling, (const T& p_scaling), (p_scaling), )        \
+    /* The preceding 2D sibling in layout order; no reference taken. */          \
+    X(IElement2D<T>*, getPreviousElement, (), (), )                              \
     X(void, setPreviousElement, (IElement2D<T>* p_element), (p_element), )
 
 namespace vek {

@@ -118,7 +118,10 @@ VEK_TEST_RECORDING_DOUBLE(RecordingElement, RecordingTreeNode, IElement, VEK_TES
 template <typename T>
 struct RecordingElement2DCases : IElement2D<T> {
     typedef IElement2D<T> Interface;
-    static void collect(std::vector<ForwardingCase>& p_cases) { VEK_TEST_ELEMENT_2D_OPERATIONS(VEK_TEST_CALLING_OPERATION) }
+    static void collect(std::vector<ForwardingCase>& p_cases)
+    {
+        VEK_TEST_ELEMENT_2D_OPERATIONS(VEK_TEST_CALLING_OPERATION)
+    }
 };
 
 template <typename T>
@@ -139,7 +142,10 @@ public:
 template <typename T>
 struct RecordingElement3DCases : IElement3D<T> {
     typedef IElement3D<T> Interface;
-    static void collect(std::vector<ForwardingCase>& p_cases) { VEK_TEST_ELEMENT_3D_OPERATIONS(VEK_TEST_CALLING_OPERATION) }
+    static void collect(std::vector<ForwardingCase>& p_cases)
+    {
+        VEK_TEST_ELEMENT_3D_OPERATIONS(VEK_TEST_CALLING_OPERATION)
+    }
 };
 
 template <typename T>
@@ -321,6 +327,27 @@ TEST(ElementWrapperStepsTest, ACopyFromItselfChangesNothing)
               stepCalls("getElementReserved", "copy_This(" + addressText(other.m_wrapper->m_interfaceObject) + ")"));
 }
 
+// A class of another module derived from an element wrapper links itself in
+// its constructor: the implementation's outermost object is that class.
+TEST(ElementWrapperStepsTest, ADerivedClassIsTheTopLevelInterface)
+{
+    class DerivedElement : public WElement3D<double> {
+    public:
+        DerivedElement() { initObjectInterface(); }
+    };
+    LoggingApplicationData data;
+    putInProjectTable(VEK_PROJECT_SLOT_ELEMENT_3D_DOUBLE,
+                      reinterpret_cast<FactoryFunction>(&createDouble<RecordingElement3D<double>, IElement3D<double>>));
+    forwardedCalls().clear();
+    DerivedElement* derived = new DerivedElement();
+    IObject* outermost = derived;
+    EXPECT_EQ(forwardedCalls(),
+              std::vector<std::string>{"setTopLevelInterface (" + hexOfBytes(&outermost, sizeof outermost) + ")"});
+    EXPECT_NE(nullptr, dynamic_cast<RecordingElement3D<double>*>(derived->m_interfaceElement3D));
+    EXPECT_EQ(static_cast<IObject*>(derived->m_interfaceElement3D), derived->m_interfaceObject);
+    derived->release();
+}
+
 // The lists have as many operations as the interfaces add; the 3D accessor
 // of the private part is the 28th of 36.
 TEST(ElementWrapperForwardingTest, OperationListsHaveTheirInterfacesLength)
@@ -360,45 +387,42 @@ TEST(ElementWrapperForwardingTest, OperationListsHaveTheirInterfacesLength)
 // null copy source.
 TEST(ElementWrapperDeathTest, MisuseEndsTheProcessWithItsAssertionLine)
 {
+    // p_type is the instance's element type, empty for WElement.
+    auto signature = [](const std::string& p_stem, const std::string& p_type, const std::string& p_member,
+                        [[maybe_unused]] const std::string& p_parameters) {
+#if defined(__clang__)
+        const std::string instance = p_type.empty() ? "" : "<.*>";
+        return "void vek::W" + p_stem + instance + "::" + p_member + "\\(.*\\).*";
+#else
+        const std::string instance = p_type.empty() ? "" : "<T>";
+        std::string text = "void vek::W" + p_stem + instance + "::" + p_member + "\\(" + p_parameters + "\\)";
+        if (!p_type.empty()) {
+            text += " \\[with T = " + p_type + "\\]";
+        }
+        return text;
+#endif
+    };
+    auto attach = [&](const std::string& p_stem, const std::string& p_type) {
+        return "ERROR common " + signature(p_stem, p_type, "initObjectInterface", "") + " - assert\\(interface" +
+               p_stem + " != NULL\\)";
+    };
+    auto copy = [&](const std::string& p_stem, const std::string& p_type) {
+        const std::string source = "const vek::W" + p_stem + (p_type.empty() ? "" : "<T>") + "\\*";
+        return "ERROR common " + signature(p_stem, p_type, "copy_Backwards", source) + " - assert\\(p_src != NULL\\)";
+    };
     struct Misuse {
         void (*m_run)();
         std::string m_line;
     };
-#if defined(__clang__)
-    auto attach = [](const char* p_wrapper, const char* p_stem) {
-        return std::string("ERROR common void vek::") + p_wrapper + "::initObjectInterface\\(\\).* - assert\\(interface" +
-               p_stem + " != NULL\\)";
-    };
-    auto copy = [](const char* p_wrapper, const char*) {
-        return std::string("ERROR common void vek::") + p_wrapper + "::copy_Backwards\\(.*\\).* - assert\\(p_src != NULL\\)";
-    };
-#else
-    auto attach = [](const char* p_wrapper, const char* p_stem) {
-        std::string line = std::string("ERROR common void vek::") + p_wrapper + "::initObjectInterface\\(\\)";
-        if (std::strchr(p_wrapper, '<') != nullptr) {
-            line += std::string(" \\[with T = ") + (std::strstr(p_stem, "float") ? "float" : "double") + "\\]";
-        }
-        return line + " - assert\\(interface" + std::string(p_stem).substr(0, std::string(p_stem).find('/')) +
-               " != NULL\\)";
-    };
-    auto copy = [](const char* p_wrapper, const char* p_type) {
-        std::string line = std::string("ERROR common void vek::") + p_wrapper + "::copy_Backwards\\(const vek::" +
-                           p_wrapper + "\\*\\)";
-        if (p_type[0] != '\0') {
-            line += std::string(" \\[with T = ") + p_type + "\\]";
-        }
-        return line + " - assert\\(p_src != NULL\\)";
-    };
-#endif
     const Misuse misuses[] = {
-        {[] { WElement().initObjectInterface(); }, attach("WElement", "Element")},
-        {[] { WElement2D<float>().initObjectInterface(); }, attach("WElement2D<T>", "Element2D/float")},
-        {[] { WElement2D<double>().initObjectInterface(); }, attach("WElement2D<T>", "Element2D/double")},
-        {[] { WElement3D<float>().initObjectInterface(); }, attach("WElement3D<T>", "Element3D/float")},
-        {[] { WElement3D<double>().initObjectInterface(); }, attach("WElement3D<T>", "Element3D/double")},
-        {[] { WElement().copy_Backwards(nullptr); }, copy("WElement", "")},
-        {[] { WElement2D<float>().copy_Backwards(nullptr); }, copy("WElement2D<T>", "float")},
-        {[] { WElement3D<double>().copy_Backwards(nullptr); }, copy("WElement3D<T>", "double")},
+        {[] { WElement().initObjectInterface(); }, attach("Element", "")},
+        {[] { WElement2D<float>().initObjectInterface(); }, attach("Element2D", "float")},
+        {[] { WElement2D<double>().initObjectInterface(); }, attach("Element2D", "double")},
+        {[] { WElement3D<float>().initObjectInterface(); }, attach("Element3D", "float")},
+        {[] { WElement3D<double>().initObjectInterface(); }, attach("Element3D", "double")},
+        {[] { WElement().copy_Backwards(nullptr); }, copy("Element", "")},
+        {[] { WElement2D<float>().copy_Backwards(nullptr); }, copy("Element2D", "float")},
+        {[] { WElement3D<double>().copy_Backwards(nullptr); }, copy("Element3D", "double")},
     };
     for (const Misuse& misuse : misuses) {
         SCOPED_TRACE(misuse.m_line);
