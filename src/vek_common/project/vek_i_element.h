@@ -256,6 +256,9 @@ public:
 //   clearAudioAttributes           releaseAudioAttributes
 //   isLayoutChanged / setLayoutChanged  isBoundaryChanged / setBoundaryChanged
 //   fetchLayoutChanged             consumeBoundaryChanged
+//   getUserObject / setUserObject  getAttachedObject / setAttachedObject (the
+//                                  object's own slot of that name keeps its
+//                                  compression descriptor)
 //   clearEmbeddedResourcesPack     releaseEmbeddedResourcesPack
 //   getElementReserved             getReserved
 class IElement : public virtual ITreeNodeListOfObjects {
