@@ -21,16 +21,7 @@
        children themselves (which then name this node as their parent). A                                     \
        copy from the node itself changes nothing. */                                                          \
     X(void, copy, (const ITreeNodeListOfObjects* p_src, bool_t p_deep), (p_src, p_deep), )                    \
-    /* Adds the child first, links it to this node and files it under its                                     \
-       GUID (a GUID filed already keeps its first child). A null child is                                     \
-       added as a null entry. True. */                                                                        \
-    X(bool_t, pushFront, (ITreeNodeListOfObjects* p_child), (p_child), )                                      \
-    /* As pushFront, the child last. */                                                                       \
-    X(bool_t, pushBack, (ITreeNodeListOfObjects* p_child), (p_child), )                                       \
-    /* Removes the first entry holding the child; once the child stands in                                    \
-       the node no more its index entry goes as well. False when it is not a                                  \
-       child, or when the index holds no entry for it; true for a null child. */                              \
-    X(bool_t, remove, (ITreeNodeListOfObjects* p_child), (p_child), )                                         \
+    VEK_I_TREE_NODE_LIST_OF_OBJECTS_CHILD_OPERATIONS(X)                                                       \
     /* The ancestor p_level steps up with a reference added (the caller                                       \
        releases it); null for level 0 and past the root. */                                                   \
     X(ITreeNodeListOfObjects*, getParent, (uint32_t p_level), (p_level), )                                    \
@@ -44,12 +35,28 @@
     /* The child list; null until the first child arrives. No reference is                                    \
        added. */                                                                                              \
     X(IListOfObjects*, getNodes, (), (), )                                                                    \
-    /* Unlinks and releases every child; the list and the index go. */                                        \
-    X(void, clearNodes, (), (), )                                                                             \
+    VEK_I_TREE_NODE_LIST_OF_OBJECTS_CLEAR_NODES_OPERATIONS(X)                                                 \
     /* The top-level interface of the tree's root (this node's own without a                                  \
        parent), with a reference added. */                                                                    \
     X(ITreeNodeListOfObjects*, getRoot, (), (), )                                                             \
     X(TreeNodeListOfObjectsReserved*, getReserved, (), (), )
+
+// The parts of the list that a derived node interface declares again.
+#define VEK_I_TREE_NODE_LIST_OF_OBJECTS_CHILD_OPERATIONS(X)                                                   \
+    /* Adds the child first, links it to this node and files it under its                                     \
+       GUID (a GUID filed already keeps its first child). A null child is                                     \
+       added as a null entry. True. */                                                                        \
+    X(bool_t, pushFront, (ITreeNodeListOfObjects* p_child), (p_child), )                                      \
+    /* As pushFront, the child last. */                                                                       \
+    X(bool_t, pushBack, (ITreeNodeListOfObjects* p_child), (p_child), )                                       \
+    /* Removes the first entry holding the child; once the child stands in                                    \
+       the node no more its index entry goes as well. False when it is not a                                  \
+       child, or when the index holds no entry for it; true for a null child. */                              \
+    X(bool_t, remove, (ITreeNodeListOfObjects* p_child), (p_child), )
+
+#define VEK_I_TREE_NODE_LIST_OF_OBJECTS_CLEAR_NODES_OPERATIONS(X)                                             \
+    /* Unlinks and releases every child; the list and the index go. */                                        \
+    X(void, clearNodes, (), (), )
 
 namespace vek {
 

@@ -19,49 +19,17 @@
        two objects contains the other's most derived class receives that                                              \
        class's part. 0, with nothing changed, when neither does. */                                                   \
     X(bool_t, copy, (const IObject* p_src), (p_src), )                                                                \
-    /* src is of this object's most derived class (or derives from it):                                               \
-       clears this object, then copies every class level, base level first. */                                        \
-    X(void, copyFromSameClass, (const IObject* p_src), (p_src), )                                                     \
-    /* A new object (count 0) filled by copyFromSameClass; keeps the GUID. */                                         \
-    X(IObject*, clone, (), (), )                                                                                      \
-    /* Gives the members their initial values again; the GUID, the count, the                                         \
-       flagged state and the top-level interface stay. */                                                             \
-    X(void, clear, (), (), )                                                                                          \
-                                                                                                                      \
-    X(const String&, getClassName, (), (), const)                                                                     \
-    /* The template argument's name ("int32", "guid"); empty for other classes. */                                    \
-    X(const String&, getTypeName, (), (), const)                                                                      \
-    /* The template argument's variable type and size in bytes; 0 for other classes. */                               \
-    X(VariableTypeEnum, getTypeVariableType, (), (), const)                                                           \
-    X(size_t, getTypeSize, (), (), const)                                                                             \
-    X(const GUID_t&, getClassGUID, (), (), const)                                                                     \
-    /* Whether the GUID is the class GUID of this object's class or of a                                              \
-       class it derives from or aggregates. */                                                                        \
-    X(bool_t, findClassGUID, (const GUID_t& p_classGUID), (p_classGUID), const)                                       \
-    /* The object viewed as the class of that GUID, or null. */                                                       \
-    X(IObject*, queryInterface, (const GUID_t& p_classGUID), (p_classGUID), )                                         \
-                                                                                                                      \
-    /* Adds a (category, GUID) pair for every resource referred to by a                                               \
-       non-zero GUID. */                                                                                              \
-    X(void, collectResourceGUIDReferences, (bool_t p_recursive, HashMultiSet<String, GUID_t>& p_references),          \
-      (p_recursive, p_references), const)                                                                             \
-    /* Appends the non-zero GUIDs of this object and of what it contains. */                                          \
-    X(void, collectGUIDsWhereAvailable, (bool_t p_recursive, List<GUID_t>& p_guids), (p_recursive, p_guids), const)   \
-    /* Replaces each owned or referred GUID that is a key of the map. */                                              \
-    X(void, replaceGUIDsWhereAvailable, (bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_guids),                       \
-      (p_recursive, p_guids), )                                                                                       \
-                                                                                                                      \
+    VEK_I_OBJECT_SAME_CLASS_COPY_OPERATIONS(X)                                                                        \
+    VEK_I_OBJECT_CLASS_NAME_OPERATIONS(X)                                                                             \
+    VEK_I_OBJECT_TYPE_OPERATIONS(X)                                                                                   \
+    VEK_I_OBJECT_CLASS_IDENTITY_OPERATIONS(X)                                                                         \
+    VEK_I_OBJECT_GUID_WALK_OPERATIONS(X)                                                                              \
     /* Members by name: the caller deletes a returned reference. */                                                   \
-    X(VariableReference*, getVariableReference, (const String& p_name), (p_name), )                                   \
-    X(VariableReference*, getVariableReferenceByPath, (const String& p_path), (p_path), )                             \
-    X(bool_t, setVariableValue, (const String& p_name, VariableValue* p_value), (p_name, p_value), )                  \
-    X(bool_t, setVariableValueByPath, (const String& p_path, VariableValue* p_value), (p_path, p_value), )            \
-                                                                                                                      \
-    /* Clears the object, then reads the fields of every class level. */                                              \
-    X(bool_t, readSerialized, (IDeserializer* p_deserializer), (p_deserializer), )                                    \
-    /* Declares (p_header 1) or writes the fields of every class level. */                                            \
-    X(bool_t, writeSerialized, (ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers),              \
-      (p_serializer, p_header, p_hasObjectMembers), )                                                                 \
+    VEK_I_OBJECT_GET_VARIABLE_OPERATIONS(X)                                                                           \
+    VEK_I_OBJECT_GET_VARIABLE_BY_PATH_OPERATIONS(X)                                                                   \
+    VEK_I_OBJECT_SET_VARIABLE_OPERATIONS(X)                                                                           \
+    VEK_I_OBJECT_SET_VARIABLE_BY_PATH_OPERATIONS(X)                                                                   \
+    VEK_I_OBJECT_SERIALIZATION_OPERATIONS(X)                                                                          \
                                                                                                                       \
     X(void, clearGUID, (bool_t p_recursive), (p_recursive), )                                                         \
     /* A zero GUID is replaced by a new random one first. */                                                          \
@@ -70,6 +38,67 @@
        inside the tree following: random ones, or 1, 2, 3 ... in list order. */                                       \
     X(void, regenerateGUIDs, (bool_t p_recursive), (p_recursive), )                                                   \
     X(void, renumberGUIDs, (bool_t p_recursive), (p_recursive), )
+
+// The groups below are the parts of the list that a derived interface
+// declares again (with unchanged signatures) when its class gives them
+// behaviour of its own; its operation list names the groups it redeclares.
+#define VEK_I_OBJECT_SAME_CLASS_COPY_OPERATIONS(X)                                                                    \
+    /* src is of this object's most derived class (or derives from it):                                               \
+       clears this object, then copies every class level, base level first. */                                        \
+    X(void, copyFromSameClass, (const IObject* p_src), (p_src), )                                                     \
+    /* A new object (count 0) filled by copyFromSameClass; keeps the GUID. */                                         \
+    X(IObject*, clone, (), (), )                                                                                      \
+    /* Gives the members their initial values again; the GUID, the count, the                                         \
+       flagged state and the top-level interface stay. */                                                             \
+    X(void, clear, (), (), )
+
+#define VEK_I_OBJECT_CLASS_NAME_OPERATIONS(X)                                                                         \
+    X(const String&, getClassName, (), (), const)
+
+#define VEK_I_OBJECT_TYPE_OPERATIONS(X)                                                                               \
+    /* The template argument's name ("int32", "guid"); empty for other classes. */                                    \
+    X(const String&, getTypeName, (), (), const)                                                                      \
+    /* The template argument's variable type and size in bytes; 0 for other classes. */                               \
+    X(VariableTypeEnum, getTypeVariableType, (), (), const)                                                           \
+    X(size_t, getTypeSize, (), (), const)
+
+#define VEK_I_OBJECT_CLASS_IDENTITY_OPERATIONS(X)                                                                     \
+    X(const GUID_t&, getClassGUID, (), (), const)                                                                     \
+    /* Whether the GUID is the class GUID of this object's class or of a                                              \
+       class it derives from or aggregates. */                                                                        \
+    X(bool_t, findClassGUID, (const GUID_t& p_classGUID), (p_classGUID), const)                                       \
+    /* The object viewed as the class of that GUID, or null. */                                                       \
+    X(IObject*, queryInterface, (const GUID_t& p_classGUID), (p_classGUID), )
+
+#define VEK_I_OBJECT_GUID_WALK_OPERATIONS(X)                                                                          \
+    /* Adds a (category, GUID) pair for every resource referred to by a                                               \
+       non-zero GUID. */                                                                                              \
+    X(void, collectResourceGUIDReferences, (bool_t p_recursive, HashMultiSet<String, GUID_t>& p_references),          \
+      (p_recursive, p_references), const)                                                                             \
+    /* Appends the non-zero GUIDs of this object and of what it contains. */                                          \
+    X(void, collectGUIDsWhereAvailable, (bool_t p_recursive, List<GUID_t>& p_guids), (p_recursive, p_guids), const)   \
+    /* Replaces each owned or referred GUID that is a key of the map. */                                              \
+    X(void, replaceGUIDsWhereAvailable, (bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_guids),                       \
+      (p_recursive, p_guids), )
+
+#define VEK_I_OBJECT_GET_VARIABLE_OPERATIONS(X)                                                                       \
+    X(VariableReference*, getVariableReference, (const String& p_name), (p_name), )
+
+#define VEK_I_OBJECT_GET_VARIABLE_BY_PATH_OPERATIONS(X)                                                               \
+    X(VariableReference*, getVariableReferenceByPath, (const String& p_path), (p_path), )
+
+#define VEK_I_OBJECT_SET_VARIABLE_OPERATIONS(X)                                                                       \
+    X(bool_t, setVariableValue, (const String& p_name, VariableValue* p_value), (p_name, p_value), )
+
+#define VEK_I_OBJECT_SET_VARIABLE_BY_PATH_OPERATIONS(X)                                                               \
+    X(bool_t, setVariableValueByPath, (const String& p_path, VariableValue* p_value), (p_path, p_value), )
+
+#define VEK_I_OBJECT_SERIALIZATION_OPERATIONS(X)                                                                      \
+    /* Clears the object, then reads the fields of every class level. */                                              \
+    X(bool_t, readSerialized, (IDeserializer* p_deserializer), (p_deserializer), )                                    \
+    /* Declares (p_header 1) or writes the fields of every class level. */                                            \
+    X(bool_t, writeSerialized, (ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers),              \
+      (p_serializer, p_header, p_hasObjectMembers), )
 
 #define VEK_I_OBJECT_COUNTING_OPERATIONS(X)                                                                           \
     X(uint32_t, getReferenceCount, (), (), const)                                                                     \

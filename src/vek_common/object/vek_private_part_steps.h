@@ -72,6 +72,15 @@ public:
                                         bool_t& p_hasObjectMembers, bool_t p_withoutNodes) = 0;
 };
 
+// Tree nodes that aggregate one (elements, view items): a copy without
+// the deep flag, and a write with p_withoutNodes as above.
+class AggregatedTreeNodePartSteps : public CopyablePartSteps {
+public:
+    virtual bool_t readSerialized_This(IDeserializer* p_deserializer) = 0;
+    virtual bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
+                                        bool_t& p_hasObjectMembers, bool_t p_withoutNodes) = 0;
+};
+
 }  // namespace vek
 
 // Declares, inside namespace vek, the abstract private part p_part of the

@@ -86,12 +86,17 @@ public:                                                                         
     }
 
 // The source wrapper's implementation, never the wrapper, reaches the part.
+// A copy from the wrapper itself changes nothing (a part's copy may walk
+// the members it fills, as an element's does its children).
 #define VEK_WRAPPER_COPY_STEP(p_class) void copy_Backwards(const p_class* p_src);
 
 #define VEK_DEFINE_WRAPPER_COPY_STEP(p_class, p_part)  \
     void p_class::copy_Backwards(const p_class* p_src) \
     {                                                  \
         VEK_ASSERT(p_src != NULL);                     \
+        if (p_src == this) {                           \
+            return;                                    \
+        }                                              \
         p_part->copy_This(p_src->m_interfaceObject);   \
     }
 
@@ -137,6 +142,9 @@ public:                                                                         
     void p_class::copy_Backwards(const p_class* p_src, bool_t p_deep) \
     {                                                                \
         VEK_ASSERT(p_src != NULL);                                   \
+        if (p_src == this) {                                         \
+            return;                                                  \
+        }                                                            \
         p_part->copy_This(p_src->m_interfaceObject, p_deep);         \
     }
 
@@ -177,7 +185,32 @@ public:                                                                         
     void copy_Backwards(const p_class* p_src, bool_t p_deep)     \
     {                                                            \
         VEK_ASSERT(p_src != NULL);                               \
+        if (p_src == this) {                                     \
+            return;                                              \
+        }                                                        \
         p_part->copy_This(p_src->m_interfaceObject, p_deep);     \
+    }
+
+#define VEK_INLINE_WRAPPER_COPY_STEP(p_class, p_part)     \
+    void copy_Backwards(const p_class* p_src)             \
+    {                                                     \
+        VEK_ASSERT(p_src != NULL);                        \
+        if (p_src == this) {                              \
+            return;                                       \
+        }                                                 \
+        p_part->copy_This(p_src->m_interfaceObject);      \
+    }
+
+#define VEK_INLINE_WRAPPER_TREE_NODE_SERIALIZATION_STEPS(p_part)                                           \
+    bool_t readSerialized_Backwards(IDeserializer* p_deserializer)                                         \
+    {                                                                                                      \
+        return p_part->readSerialized_This(p_deserializer);                                                \
+    }                                                                                                      \
+    bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,       \
+                                     bool_t& p_hasObjectMembers, bool_t p_withoutNodes)                    \
+    {                                                                                                      \
+        return p_part->writeSerialized_This(p_serializer, p_firstPass, p_header, p_hasObjectMembers,       \
+                                            p_withoutNodes);                                               \
     }
 
 #endif

@@ -1,0 +1,439 @@
+// The element wrappers over recording doubles put into their project factory
+// entries: every operation forwarded unchanged, the step members reaching
+// the part of their own level (the write with its fifth flag), a copy from
+// the wrapper itself, the operation counts, and the assertion lines of
+// misuse.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "vek_common/test_application_data_helpers.h"
+#include "vek_core/object/vek_test_forwarding.h"
+#include "vek_core/object/vek_test_wrapper_checks.h"
+
+#include "vek_common/app/vek_application_data.h"
+#include "vek_common/app/vek_project_factory_slots.h"
+#include "vek_common/project/vek_w_element.h"
+#include "vek_common/project/vek_w_element_2d.h"
+#include "vek_common/project/vek_w_element_3d.h"
+#include "vek_common/values/vek_variable_path.h"
+
+namespace vek_test {
+
+// A parsed path cannot be copied: a held one is parsed again from its text.
+template <>
+struct HeldArgument<const vek::VariablePath&> {
+    typedef vek::VariablePath Value;
+    explicit HeldArgument(int) : m_value(vek::String("nodes[door*,1..2].visible")) {}
+    HeldArgument(HeldArgument&&) : m_value(vek::String("nodes[door*,1..2].visible")) {}
+    Value m_value;
+};
+
+}  // namespace vek_test
+
+namespace test_element_wrappers {
+
+using namespace vek;
+using namespace vek_test;
+
+namespace {
+
+// The steps of the element parts: a copy without the deep flag, a write
+// with the without-children flag.
+template <typename Part>
+class RecordingAggregatedNodePart : public RecordingReadStep<RecordingCopyablePart<Part>> {
+public:
+    bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
+                                bool_t& p_hasObjectMembers, bool_t p_withoutNodes) override
+    {
+        forwardedCalls().push_back(writeStepText(p_serializer, p_firstPass, p_header, p_hasObjectMembers) + "," +
+                                   std::to_string(p_withoutNodes) + ")");
+        return 3;
+    }
+};
+
+class RecordingElementPart : public RecordingAggregatedNodePart<ElementReserved> {
+public:
+    VEK_ELEMENT_RESERVED_OPERATIONS(VEK_TEST_RECORDING_OPERATION)
+};
+
+template <typename T>
+class RecordingElement2DPart : public RecordingAggregatedNodePart<Element2DReserved<T>> {
+public:
+    VEK_ELEMENT_2D_RESERVED_OPERATIONS(VEK_TEST_RECORDING_OPERATION)
+};
+
+template <typename T>
+class RecordingElement3DPart : public RecordingAggregatedNodePart<Element3DReserved<T>> {
+public:
+    VEK_ELEMENT_3D_RESERVED_OPERATIONS(VEK_TEST_RECORDING_OPERATION)
+};
+
+}  // namespace
+
+}  // namespace test_element_wrappers
+
+template <>
+struct vek_test::RecordingPartOf<vek::ElementReserved> {
+    typedef test_element_wrappers::RecordingElementPart Type;
+};
+
+template <typename T>
+struct vek_test::RecordingPartOf<vek::Element2DReserved<T>> {
+    typedef test_element_wrappers::RecordingElement2DPart<T> Type;
+};
+
+template <typename T>
+struct vek_test::RecordingPartOf<vek::Element3DReserved<T>> {
+    typedef test_element_wrappers::RecordingElement3DPart<T> Type;
+};
+
+namespace test_element_wrappers {
+
+namespace {
+
+#define VEK_TEST_ELEMENT_OPERATIONS(X)     \
+    VEK_I_ELEMENT_REDECLARED_OPERATIONS(X) \
+    VEK_I_ELEMENT_OPERATIONS(X)
+
+#define VEK_TEST_ELEMENT_2D_OPERATIONS(X)        \
+    VEK_I_ELEMENT_LEVEL_REDECLARED_OPERATIONS(X) \
+    VEK_I_ELEMENT_2D_OPERATIONS(X)
+
+#define VEK_TEST_ELEMENT_3D_OPERATIONS(X)        \
+    VEK_I_ELEMENT_LEVEL_REDECLARED_OPERATIONS(X) \
+    VEK_I_ELEMENT_3D_OPERATIONS(X)
+
+VEK_TEST_RECORDING_DOUBLE(RecordingTreeNode, RecordingObject, ITreeNodeListOfObjects,
+                          VEK_I_TREE_NODE_LIST_OF_OBJECTS_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingElement, RecordingTreeNode, IElement, VEK_TEST_ELEMENT_OPERATIONS)
+
+// The doubles of the two templates, over the element's double.
+template <typename T>
+struct RecordingElement2DCases : IElement2D<T> {
+    typedef IElement2D<T> Interface;
+    static void collect(std::vector<ForwardingCase>& p_cases)
+    {
+        VEK_TEST_ELEMENT_2D_OPERATIONS(VEK_TEST_CALLING_OPERATION)
+    }
+};
+
+template <typename T>
+class RecordingElement2D : public RecordingElement, public virtual IElement2D<T> {
+public:
+    using RecordingElement::copy;
+    using RecordingElement::getGUID;
+    using RecordingElement::getReserved;
+    VEK_TEST_ELEMENT_2D_OPERATIONS(VEK_TEST_RECORDING_OPERATION)
+
+    static void collectCases(std::vector<ForwardingCase>& p_cases)
+    {
+        RecordingElement::collectCases(p_cases);
+        RecordingElement2DCases<T>::collect(p_cases);
+    }
+};
+
+template <typename T>
+struct RecordingElement3DCases : IElement3D<T> {
+    typedef IElement3D<T> Interface;
+    static void collect(std::vector<ForwardingCase>& p_cases)
+    {
+        VEK_TEST_ELEMENT_3D_OPERATIONS(VEK_TEST_CALLING_OPERATION)
+    }
+};
+
+template <typename T>
+class RecordingElement3D : public RecordingElement, public virtual IElement3D<T> {
+public:
+    using RecordingElement::copy;
+    using RecordingElement::getGUID;
+    using RecordingElement::getReserved;
+    VEK_TEST_ELEMENT_3D_OPERATIONS(VEK_TEST_RECORDING_OPERATION)
+
+    static void collectCases(std::vector<ForwardingCase>& p_cases)
+    {
+        RecordingElement::collectCases(p_cases);
+        RecordingElement3DCases<T>::collect(p_cases);
+    }
+};
+
+template <class D, class I>
+I* createDouble()
+{
+    return new D();
+}
+
+void putInProjectTable(uint32_t p_slot, FactoryFunction p_create)
+{
+    ProjectFactoryTable* table = vek_getApplicationData()->m_project;
+    table->m_lock.writeLock();
+    table->setEntry(p_slot, p_create);
+    table->m_lock.unlock();
+}
+
+// checkAttachedWrapper with the double D in W's entry.
+template <class W, class I, class D>
+void checkWrapper(const char* p_name, uint32_t p_slot, const std::string& p_accessor)
+{
+    SCOPED_TRACE(p_name);
+    putInProjectTable(p_slot, reinterpret_cast<FactoryFunction>(&createDouble<D, I>));
+    checkAttachedWrapper<W, D>("", p_accessor);
+    putInProjectTable(p_slot, nullptr);
+}
+
+// A W linked to a double D in its entry, released at the end.
+template <class W, class I, class D>
+struct LinkedWrapper {
+    explicit LinkedWrapper(uint32_t p_slot)
+    {
+        putInProjectTable(p_slot, reinterpret_cast<FactoryFunction>(&createDouble<D, I>));
+        m_wrapper = new W();
+        m_wrapper->initObjectInterface();
+    }
+    ~LinkedWrapper() { m_wrapper->release(); }
+    LinkedWrapper(const LinkedWrapper&) = delete;
+    LinkedWrapper& operator=(const LinkedWrapper&) = delete;
+
+    W* m_wrapper;
+};
+
+// An application data whose log goes to the console, for death tests.
+void useConsoleApplicationData()
+{
+    ApplicationData* data = new ApplicationData(1, 0);
+    data->setLogDirectory(String("/dev/null/"));
+    vek_setApplicationData(data);
+}
+
+}  // namespace
+
+// Every operation of each wrapper (its own, the redeclared ones and those of
+// its bases) reaches the implementation with the caller's arguments (a
+// mutable getter's add-reference flag included) and hands its result back
+// as it came; the step members reach the part through the accessor of the
+// wrapper's own level, the write with its fifth flag unchanged.
+TEST(ElementWrapperForwardingTest, EveryOperationReachesTheImplementationUnchanged)
+{
+    LoggingApplicationData data;
+    checkWrapper<WElement, IElement, RecordingElement>("WElement", VEK_PROJECT_SLOT_ELEMENT, "getElementReserved");
+    checkWrapper<WElement2D<float>, IElement2D<float>, RecordingElement2D<float>>(
+        "WElement2D<float>", VEK_PROJECT_SLOT_ELEMENT_2D_FLOAT, "getElement2DReserved");
+    checkWrapper<WElement2D<double>, IElement2D<double>, RecordingElement2D<double>>(
+        "WElement2D<double>", VEK_PROJECT_SLOT_ELEMENT_2D_DOUBLE, "getElement2DReserved");
+    checkWrapper<WElement3D<float>, IElement3D<float>, RecordingElement3D<float>>(
+        "WElement3D<float>", VEK_PROJECT_SLOT_ELEMENT_3D_FLOAT, "getElement3DReserved");
+    checkWrapper<WElement3D<double>, IElement3D<double>, RecordingElement3D<double>>(
+        "WElement3D<double>", VEK_PROJECT_SLOT_ELEMENT_3D_DOUBLE, "getElement3DReserved");
+}
+
+// Each factory calls its own entry: two calls give two distinct doubles of
+// that entry, each of count 0 and released on its own.
+TEST(ElementFactoriesTest, TwoCallsGiveDistinctObjectsOfCountZero)
+{
+    LoggingApplicationData data;
+    struct Entry {
+        const char* m_name;
+        uint32_t m_slot;
+        FactoryFunction m_create;
+        IObject* (*m_factory)();
+        bool (*m_isEntryDouble)(IObject*);
+    };
+#define VEK_TEST_ENTRY(p_interface, p_double, p_slot)                                                     \
+    {#p_interface, p_slot, reinterpret_cast<FactoryFunction>(&createDouble<p_double, p_interface>),      \
+     []() -> IObject* { return vek_createObject<p_interface>(); },                                       \
+     [](IObject* p_object) { return dynamic_cast<p_double*>(p_object) != nullptr; }}
+    const Entry entries[] = {
+        VEK_TEST_ENTRY(IElement, RecordingElement, VEK_PROJECT_SLOT_ELEMENT),
+        VEK_TEST_ENTRY(IElement2D<float>, RecordingElement2D<float>, VEK_PROJECT_SLOT_ELEMENT_2D_FLOAT),
+        VEK_TEST_ENTRY(IElement2D<double>, RecordingElement2D<double>, VEK_PROJECT_SLOT_ELEMENT_2D_DOUBLE),
+        VEK_TEST_ENTRY(IElement3D<float>, RecordingElement3D<float>, VEK_PROJECT_SLOT_ELEMENT_3D_FLOAT),
+        VEK_TEST_ENTRY(IElement3D<double>, RecordingElement3D<double>, VEK_PROJECT_SLOT_ELEMENT_3D_DOUBLE),
+    };
+#undef VEK_TEST_ENTRY
+    for (const Entry& entry : entries) {
+        putInProjectTable(entry.m_slot, entry.m_create);
+    }
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.m_name);
+        IObject* first = entry.m_factory();
+        IObject* second = entry.m_factory();
+        ASSERT_NE(nullptr, first);
+        ASSERT_NE(nullptr, second);
+        EXPECT_NE(first, second);
+        EXPECT_TRUE(entry.m_isEntryDouble(first));
+        EXPECT_EQ(0u, first->getReferenceCount());
+        EXPECT_EQ(0u, second->getReferenceCount());
+        const int destroyed = RecordingObject::destroyedDoubles();
+        first->release();
+        EXPECT_EQ(destroyed + 1, RecordingObject::destroyedDoubles());
+        EXPECT_EQ(0u, second->getReferenceCount());
+        second->release();
+    }
+}
+
+// A NaN with a payload, and the infinities, reach the implementation bit
+// for bit.
+TEST(ElementWrapperForwardingTest, NonFiniteTimesArriveUnchanged)
+{
+    LoggingApplicationData data;
+    LinkedWrapper<WElement2D<float>, IElement2D<float>, RecordingElement2D<float>> element2D(
+        VEK_PROJECT_SLOT_ELEMENT_2D_FLOAT);
+    LinkedWrapper<WElement3D<double>, IElement3D<double>, RecordingElement3D<double>> element3D(
+        VEK_PROJECT_SLOT_ELEMENT_3D_DOUBLE);
+    uint64_t payloadBits = 0x7FF8000000000123ull;
+    double payloadNaN;
+    std::memcpy(&payloadNaN, &payloadBits, sizeof payloadNaN);
+    for (double time : {payloadNaN, -std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                        -std::numeric_limits<double>::infinity(), -0.0}) {
+        const std::string expected = "setAnimationTime (" + hexOfBytes(&time, sizeof time) + ")";
+        forwardedCalls().clear();
+        element2D.m_wrapper->setAnimationTime(time);
+        EXPECT_EQ(forwardedCalls(), std::vector<std::string>{expected});
+        forwardedCalls().clear();
+        element3D.m_wrapper->setAnimationTime(time);
+        EXPECT_EQ(forwardedCalls(), std::vector<std::string>{expected});
+    }
+}
+
+// A copy from the wrapper itself reaches no part (an element's copy would
+// append clones of the children it walks); from another wrapper it does.
+TEST(ElementWrapperStepsTest, ACopyFromItselfChangesNothing)
+{
+    LoggingApplicationData data;
+    LinkedWrapper<WElement, IElement, RecordingElement> element(VEK_PROJECT_SLOT_ELEMENT);
+    LinkedWrapper<WElement2D<double>, IElement2D<double>, RecordingElement2D<double>> element2D(
+        VEK_PROJECT_SLOT_ELEMENT_2D_DOUBLE);
+    LinkedWrapper<WElement3D<float>, IElement3D<float>, RecordingElement3D<float>> element3D(
+        VEK_PROJECT_SLOT_ELEMENT_3D_FLOAT);
+    forwardedCalls().clear();
+    element.m_wrapper->copy_Backwards(element.m_wrapper);
+    element2D.m_wrapper->copy_Backwards(element2D.m_wrapper);
+    element3D.m_wrapper->copy_Backwards(element3D.m_wrapper);
+    EXPECT_TRUE(forwardedCalls().empty());
+
+    // The base level's step, called on the derived wrapper, reaches the
+    // element's own part.
+    LinkedWrapper<WElement2D<double>, IElement2D<double>, RecordingElement2D<double>> other(
+        VEK_PROJECT_SLOT_ELEMENT_2D_DOUBLE);
+    forwardedCalls().clear();
+    static_cast<WElement*>(element2D.m_wrapper)->copy_Backwards(other.m_wrapper);
+    EXPECT_EQ(forwardedCalls(),
+              stepCalls("getElementReserved", "copy_This(" + addressText(other.m_wrapper->m_interfaceObject) + ")"));
+}
+
+// A class of another module derived from an element wrapper links itself in
+// its constructor: the implementation's outermost object is that class.
+TEST(ElementWrapperStepsTest, ADerivedClassIsTheTopLevelInterface)
+{
+    class DerivedElement : public WElement3D<double> {
+    public:
+        DerivedElement() { initObjectInterface(); }
+    };
+    LoggingApplicationData data;
+    putInProjectTable(VEK_PROJECT_SLOT_ELEMENT_3D_DOUBLE,
+                      reinterpret_cast<FactoryFunction>(&createDouble<RecordingElement3D<double>, IElement3D<double>>));
+    forwardedCalls().clear();
+    DerivedElement* derived = new DerivedElement();
+    IObject* outermost = derived;
+    EXPECT_EQ(forwardedCalls(),
+              std::vector<std::string>{"setTopLevelInterface (" + hexOfBytes(&outermost, sizeof outermost) + ")"});
+    EXPECT_NE(nullptr, dynamic_cast<RecordingElement3D<double>*>(derived->m_interfaceElement3D));
+    EXPECT_EQ(static_cast<IObject*>(derived->m_interfaceElement3D), derived->m_interfaceObject);
+    derived->release();
+}
+
+// The lists have as many operations as the interfaces add; the 3D accessor
+// of the private part is the 28th of 36.
+TEST(ElementWrapperForwardingTest, OperationListsHaveTheirInterfacesLength)
+{
+#define VEK_TEST_COUNT_OPERATION(p_ret, p_name, p_params, p_args, p_qual) +1
+    struct Count {
+        const char* m_list;
+        int m_operations;
+        int m_expected;
+    };
+    const Count counts[] = {
+        {"IElement", 0 VEK_I_ELEMENT_OPERATIONS(VEK_TEST_COUNT_OPERATION), 83},
+        {"IElement2D", 0 VEK_I_ELEMENT_2D_OPERATIONS(VEK_TEST_COUNT_OPERATION), 58},
+        {"IElement3D", 0 VEK_I_ELEMENT_3D_OPERATIONS(VEK_TEST_COUNT_OPERATION), 36},
+        {"IElement redeclared", 0 VEK_I_ELEMENT_REDECLARED_OPERATIONS(VEK_TEST_COUNT_OPERATION), 16 + 4},
+        {"IElement2D/3D redeclared", 0 VEK_I_ELEMENT_LEVEL_REDECLARED_OPERATIONS(VEK_TEST_COUNT_OPERATION), 17 + 2},
+        {"ElementReserved", 0 VEK_ELEMENT_RESERVED_OPERATIONS(VEK_TEST_COUNT_OPERATION), 18},
+        {"Element2DReserved", 0 VEK_ELEMENT_2D_RESERVED_OPERATIONS(VEK_TEST_COUNT_OPERATION), 29},
+        {"Element3DReserved", 0 VEK_ELEMENT_3D_RESERVED_OPERATIONS(VEK_TEST_COUNT_OPERATION), 12},
+    };
+#undef VEK_TEST_COUNT_OPERATION
+    for (const Count& count : counts) {
+        EXPECT_EQ(count.m_operations, count.m_expected) << count.m_list;
+    }
+
+    std::vector<std::string> names;
+#define VEK_TEST_NAME_OPERATION(p_ret, p_name, p_params, p_args, p_qual) names.push_back(#p_name);
+    VEK_I_ELEMENT_3D_OPERATIONS(VEK_TEST_NAME_OPERATION)
+#undef VEK_TEST_NAME_OPERATION
+    ASSERT_EQ(36u, names.size());
+    EXPECT_EQ("getElement3DReserved", names[27]);
+    EXPECT_EQ("setHumanoidJoint", names[35]);
+}
+
+// Misuse ends the process (status 1) with the assertion line under the
+// member's signature: no implementation to link (an empty factory entry), a
+// null copy source.
+TEST(ElementWrapperDeathTest, MisuseEndsTheProcessWithItsAssertionLine)
+{
+    // p_type is the instance's element type, empty for WElement.
+    auto signature = [](const std::string& p_stem, const std::string& p_type, const std::string& p_member,
+                        [[maybe_unused]] const std::string& p_parameters) {
+#if defined(__clang__)
+        const std::string instance = p_type.empty() ? "" : "<.*>";
+        return "void vek::W" + p_stem + instance + "::" + p_member + "\\(.*\\).*";
+#else
+        const std::string instance = p_type.empty() ? "" : "<T>";
+        std::string text = "void vek::W" + p_stem + instance + "::" + p_member + "\\(" + p_parameters + "\\)";
+        if (!p_type.empty()) {
+            text += " \\[with T = " + p_type + "\\]";
+        }
+        return text;
+#endif
+    };
+    auto attach = [&](const std::string& p_stem, const std::string& p_type) {
+        return "ERROR common " + signature(p_stem, p_type, "initObjectInterface", "") + " - assert\\(interface" +
+               p_stem + " != NULL\\)";
+    };
+    auto copy = [&](const std::string& p_stem, const std::string& p_type) {
+        const std::string source = "const vek::W" + p_stem + (p_type.empty() ? "" : "<T>") + "\\*";
+        return "ERROR common " + signature(p_stem, p_type, "copy_Backwards", source) + " - assert\\(p_src != NULL\\)";
+    };
+    struct Misuse {
+        void (*m_run)();
+        std::string m_line;
+    };
+    const Misuse misuses[] = {
+        {[] { WElement().initObjectInterface(); }, attach("Element", "")},
+        {[] { WElement2D<float>().initObjectInterface(); }, attach("Element2D", "float")},
+        {[] { WElement2D<double>().initObjectInterface(); }, attach("Element2D", "double")},
+        {[] { WElement3D<float>().initObjectInterface(); }, attach("Element3D", "float")},
+        {[] { WElement3D<double>().initObjectInterface(); }, attach("Element3D", "double")},
+        {[] { WElement().copy_Backwards(nullptr); }, copy("Element", "")},
+        {[] { WElement2D<float>().copy_Backwards(nullptr); }, copy("Element2D", "float")},
+        {[] { WElement3D<double>().copy_Backwards(nullptr); }, copy("Element3D", "double")},
+    };
+    for (const Misuse& misuse : misuses) {
+        SCOPED_TRACE(misuse.m_line);
+        EXPECT_EXIT(
+            {
+                dup2(2, 1);
+                useConsoleApplicationData();
+                misuse.m_run();
+            },
+            testing::ExitedWithCode(1), misuse.m_line);
+    }
+}
+
+}  // namespace test_element_wrappers
