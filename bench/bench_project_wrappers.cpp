@@ -5,7 +5,7 @@
 // indirect call, with no allocation.
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/app/vek_project_factory_slots.h"
-#include "vek_common/project/vek_w_element_3d.h"
+#include "vek_common/elements/vek_w_element_3d.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 #include "vek_common/base/vek_types.h"
 #include "vek_common/object/vek_class_macros.h"
 #include "vek_common/object/vek_w_object.h"
-#include "vek_common/project/vek_i_scene_stage.h"
+#include "vek_common/scenes/vek_i_scene_stage.h"
 #include "vek_common/resources/vek_i_resources_pack.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_project/scenes/vek_scene_members.h"

@@ -19,9 +19,9 @@
 
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/app/vek_project_factory_slots.h"
-#include "vek_common/project/vek_w_element.h"
-#include "vek_common/project/vek_w_element_2d.h"
-#include "vek_common/project/vek_w_element_3d.h"
+#include "vek_common/elements/vek_w_element.h"
+#include "vek_common/elements/vek_w_element_2d.h"
+#include "vek_common/elements/vek_w_element_3d.h"
 #include "vek_common/values/vek_variable_path.h"
 
 namespace vek_test {

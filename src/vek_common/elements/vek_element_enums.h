@@ -1,8 +1,8 @@
 // The enumerations of the element interfaces. Elements hold them in 32 bits
 // and store them by name; their name tables and converters come with the
 // element classes.
-#ifndef VEK_COMMON_PROJECT_VEK_ELEMENT_ENUMS_H
-#define VEK_COMMON_PROJECT_VEK_ELEMENT_ENUMS_H
+#ifndef VEK_COMMON_ELEMENTS_VEK_ELEMENT_ENUMS_H
+#define VEK_COMMON_ELEMENTS_VEK_ELEMENT_ENUMS_H
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "vek_common/project/vek_w_element.h"
+#include "vek_common/elements/vek_w_element.h"
 
 namespace vek {
 

@@ -1,10 +1,10 @@
 // The public wrapper of IElement, the base of the 2D and 3D element wrappers.
-#ifndef VEK_COMMON_PROJECT_VEK_W_ELEMENT_H
-#define VEK_COMMON_PROJECT_VEK_W_ELEMENT_H
+#ifndef VEK_COMMON_ELEMENTS_VEK_W_ELEMENT_H
+#define VEK_COMMON_ELEMENTS_VEK_W_ELEMENT_H
 
 #include "vek_common/collections/vek_w_tree_node_list_of_objects.h"
 #include "vek_common/object/vek_wrapper_members.h"
-#include "vek_common/project/vek_i_element.h"
+#include "vek_common/elements/vek_i_element.h"
 
 namespace vek {
 

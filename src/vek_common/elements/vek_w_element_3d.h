@@ -1,11 +1,11 @@
 // The public wrapper of IElement3D<T>, the base of the 3D element kinds'
 // wrappers.
-#ifndef VEK_COMMON_PROJECT_VEK_W_ELEMENT_3D_H
-#define VEK_COMMON_PROJECT_VEK_W_ELEMENT_3D_H
+#ifndef VEK_COMMON_ELEMENTS_VEK_W_ELEMENT_3D_H
+#define VEK_COMMON_ELEMENTS_VEK_W_ELEMENT_3D_H
 
 #include "vek_common/object/vek_wrapper_members.h"
-#include "vek_common/project/vek_i_element_3d.h"
-#include "vek_common/project/vek_w_element.h"
+#include "vek_common/elements/vek_i_element_3d.h"
+#include "vek_common/elements/vek_w_element.h"
 
 namespace vek {
 

@@ -2,8 +2,8 @@
 // canvases and item views are all elements. Adds to the tree node a name and
 // an index, display and behaviour flags, the draw order of the children,
 // shortcut navigation, attribute collections and an embedded pack.
-#ifndef VEK_COMMON_PROJECT_VEK_I_ELEMENT_H
-#define VEK_COMMON_PROJECT_VEK_I_ELEMENT_H
+#ifndef VEK_COMMON_ELEMENTS_VEK_I_ELEMENT_H
+#define VEK_COMMON_ELEMENTS_VEK_I_ELEMENT_H
 
 #include "vek_common/app/vek_project_factory_slots.h"
 #include "vek_common/base/vek_types.h"

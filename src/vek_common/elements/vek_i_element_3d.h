@@ -1,8 +1,8 @@
 // The base of every element of a 3D scene: a transform, the animation state,
 // a bounding box, an optional light and camera, and the element's role in a
 // rig.
-#ifndef VEK_COMMON_PROJECT_VEK_I_ELEMENT_3D_H
-#define VEK_COMMON_PROJECT_VEK_I_ELEMENT_3D_H
+#ifndef VEK_COMMON_ELEMENTS_VEK_I_ELEMENT_3D_H
+#define VEK_COMMON_ELEMENTS_VEK_I_ELEMENT_3D_H
 
 #include "vek_common/app/vek_project_factory_slots.h"
 #include "vek_common/base/vek_types.h"
@@ -16,8 +16,8 @@
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/object/vek_project_object_factory.h"
-#include "vek_common/project/vek_element_enums.h"
-#include "vek_common/project/vek_i_element.h"
+#include "vek_common/elements/vek_element_enums.h"
+#include "vek_common/elements/vek_i_element.h"
 #include "vek_common/project/vek_project_declarations.h"
 #include "vek_common/text/vek_string.h"
 

@@ -1,6 +1,6 @@
 // The base of the scene kinds (2D, 3D, canvas): a name and an embedded resources pack.
-#ifndef VEK_COMMON_PROJECT_VEK_I_SCENE_H
-#define VEK_COMMON_PROJECT_VEK_I_SCENE_H
+#ifndef VEK_COMMON_SCENES_VEK_I_SCENE_H
+#define VEK_COMMON_SCENES_VEK_I_SCENE_H
 
 #include "vek_common/app/vek_project_factory_slots.h"
 #include "vek_common/base/vek_types.h"

@@ -11,9 +11,9 @@
 #include "vek_common/test_application_data_helpers.h"
 
 #include "vek_common/app/vek_application_data.h"
-#include "vek_common/project/vek_i_element.h"
-#include "vek_common/project/vek_i_element_2d.h"
-#include "vek_common/project/vek_i_element_3d.h"
+#include "vek_common/elements/vek_i_element.h"
+#include "vek_common/elements/vek_i_element_2d.h"
+#include "vek_common/elements/vek_i_element_3d.h"
 
 namespace test_element_factories {
 

@@ -1,6 +1,6 @@
-// The base of the environment parts of a scene: a name and an embedded resources pack.
-#ifndef VEK_COMMON_PROJECT_VEK_I_SCENE_ENVIRONMENT_PART_H
-#define VEK_COMMON_PROJECT_VEK_I_SCENE_ENVIRONMENT_PART_H
+// The base of the stages of a scene: a name and an embedded resources pack.
+#ifndef VEK_COMMON_SCENES_VEK_I_SCENE_STAGE_H
+#define VEK_COMMON_SCENES_VEK_I_SCENE_STAGE_H
 
 #include "vek_common/app/vek_project_factory_slots.h"
 #include "vek_common/base/vek_types.h"
@@ -13,42 +13,42 @@
 #include "vek_common/resources/vek_i_resources_pack.h"
 #include "vek_common/text/vek_string.h"
 
-// The operations of ISceneEnvironmentPart, in order (vek_operation_lists.h). The pack is
+// The operations of ISceneStage, in order (vek_operation_lists.h). The pack is
 // made on first use by getMutableEmbeddedResourcesPack, which with
 // p_addReference 1 adds a reference for the caller; getEmbeddedResourcesPack
 // gives null while there is none and adds no reference. Derived interfaces
 // continue after these.
-#define VEK_I_SCENE_ENVIRONMENT_PART_OPERATIONS(X)                                                   \
+#define VEK_I_SCENE_STAGE_OPERATIONS(X)                                                              \
     X(const String&, getName, (), (), const)                                                         \
     X(void, setName, (const String& p_name), (p_name), )                                             \
     X(IResourcesPack*, getEmbeddedResourcesPack, (), (), const)                                      \
     X(IResourcesPack*, getMutableEmbeddedResourcesPack, (bool_t p_addReference), (p_addReference), ) \
     X(void, releaseEmbeddedResourcesPack, (), (), )                                                  \
-    X(SceneEnvironmentPartReserved*, getSceneEnvironmentPartReserved, (), (), )
+    X(SceneStageReserved*, getSceneStageReserved, (), (), )
 
 namespace vek {
 
-VEK_DECLARE_PRIVATE_PART(SceneEnvironmentPartReserved, SceneEnvironmentPart, SerializablePartSteps)
+VEK_DECLARE_PRIVATE_PART(SceneStageReserved, SceneStage, SerializablePartSteps)
 
 // Stored as "name" (an attribute in the text encodings) and
 // "embeddedResourcesPack".
 //
 // Other names met for the same operations:
-//   getReserved    getSceneEnvironmentPartReserved
-class ISceneEnvironmentPart : public virtual IObject {
+//   getReserved    getSceneStageReserved
+class ISceneStage : public virtual IObject {
 public:
-    static const GUID_t& getClassGUIDStatic() { return VEK_SCENE_ENVIRONMENT_PART_CLASS_GUID; }
+    static const GUID_t& getClassGUIDStatic() { return VEK_SCENE_STAGE_CLASS_GUID; }
 
-    VEK_I_SCENE_ENVIRONMENT_PART_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
+    VEK_I_SCENE_STAGE_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
 
 }  // namespace vek
 
 template <>
-inline vek::ISceneEnvironmentPart* vek_createObject<vek::ISceneEnvironmentPart>()
+inline vek::ISceneStage* vek_createObject<vek::ISceneStage>()
 {
-    return vek_createProjectObjectFromSlot<vek::ISceneEnvironmentPart>(
-        __PRETTY_FUNCTION__, vek::VEK_PROJECT_SLOT_SCENE_ENVIRONMENT_PART, "SceneEnvironmentPart");
+    return vek_createProjectObjectFromSlot<vek::ISceneStage>(__PRETTY_FUNCTION__, vek::VEK_PROJECT_SLOT_SCENE_STAGE,
+                                                             "SceneStage");
 }
 
 #endif

@@ -1,7 +1,7 @@
 // One entry of a project's list of scene levels: a named set of scenes with
 // a resources pack of its own.
-#ifndef VEK_COMMON_PROJECT_VEK_I_SCENE_LEVEL_H
-#define VEK_COMMON_PROJECT_VEK_I_SCENE_LEVEL_H
+#ifndef VEK_COMMON_SCENES_VEK_I_SCENE_LEVEL_H
+#define VEK_COMMON_SCENES_VEK_I_SCENE_LEVEL_H
 
 #include "vek_common/app/vek_project_factory_slots.h"
 #include "vek_common/base/vek_types.h"
