@@ -71,6 +71,7 @@ VEK_DECLARE_PRIVATE_PART(AudioAttributeReserved, AudioAttribute, SerializablePar
 //
 // Other names met for the same operations:
 //   clearMaterialUniforms          releaseMaterialUniforms
+//   getGraphicsAttributeReserved   getReserved
 class IGraphicsAttribute : public virtual IObject {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_GRAPHICS_ATTRIBUTE_CLASS_GUID; }
@@ -85,6 +86,8 @@ inline IGraphicsAttribute::~IGraphicsAttribute()
 {
 }
 
+// Other names met for the same operations:
+//   getPhysicsAttributeReserved    getReserved
 class IPhysicsAttribute : public virtual IObject {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_PHYSICS_ATTRIBUTE_CLASS_GUID; }
@@ -99,6 +102,8 @@ inline IPhysicsAttribute::~IPhysicsAttribute()
 {
 }
 
+// Other names met for the same operations:
+//   getAudioAttributeReserved      getReserved
 class IAudioAttribute : public virtual IObject {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_AUDIO_ATTRIBUTE_CLASS_GUID; }

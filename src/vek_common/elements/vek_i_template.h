@@ -70,6 +70,7 @@ VEK_DECLARE_PRIVATE_PART(TemplateReserved, Template, SerializablePartSteps)
 //
 // Other names met for the same operations:
 //   insertVariableDescriptor       addVariableDescriptor
+//   getTemplateReserved            getReserved
 class ITemplate : public virtual IResource {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_TEMPLATE_CLASS_GUID; }

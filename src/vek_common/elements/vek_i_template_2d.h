@@ -37,6 +37,9 @@ public:
 };
 
 // T is float or double. Stored as the template, then "suggestedItemBoundary".
+//
+// Other names met for the same operations:
+//   getTemplate2DReserved          getReserved
 template <typename T>
 class ITemplate2D : public virtual ITemplate {
 public:

@@ -43,6 +43,7 @@ public:
 // Other names met for the same operations:
 //   getContentVersion              getRevision
 //   increaseContentVersion         increaseRevision
+//   getTemplate3DReserved          getReserved
 template <typename T>
 class ITemplate3D : public virtual ITemplate {
 public:
