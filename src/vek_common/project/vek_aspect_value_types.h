@@ -89,5 +89,8 @@
     VEK_ASPECT_SETTER_OPERATION(VEK_DECLARE_PURE_OPERATION, p_type)
 #define VEK_DECLARE_OVERRIDE_OPERATION_ASPECT_SETTER(p_type, p_suffix) \
     VEK_ASPECT_SETTER_OPERATION(VEK_DECLARE_OVERRIDE_OPERATION, p_type)
+// In every class that declares the setters: a text literal would otherwise
+// choose the bool overload over the String one.
+#define VEK_ASPECT_SETTER_TEXT_GUARD bool_t setAspectVariableValue(const String& p_name, const char* p_text) = delete;
 
 #endif

@@ -138,6 +138,10 @@ VEK_TEST_RECORDING_DOUBLE_TEMPLATE(RecordingAnimationAction, IAnimationAction, V
                                    typedef K T;)
 VEK_TEST_RECORDING_DOUBLE_TEMPLATE(RecordingAnimation, IAnimation, VEK_TEST_ANIMATION_OPERATIONS, typedef K T;)
 
+// Whether an aspect A takes a text of type P in setAspectVariableValue.
+template <class A, typename P>
+constexpr bool takesText = requires(A* p_aspect, P p_text) { p_aspect->setAspectVariableValue(String(), p_text); };
+
 }  // namespace
 
 // Every operation of each wrapper (its own, the redeclared ones and those of
@@ -201,6 +205,11 @@ TEST(AttributeTemplateWrapperForwardingTest, EveryTypedAspectSetterHasItsOwnOver
     EXPECT_EQ("setAspectVariableValue IObject*", setters[62]);
     EXPECT_EQ("setAspectVariableValue const ObjectGUIDReference&", setters[63]);
     EXPECT_EQ("setAspectVariableValue ", setters[64]);
+
+    // A text literal takes neither the bool overload nor any other.
+    static_assert(!takesText<IElementAspect, const char*>);
+    static_assert(!takesText<WElementAspect, const char*>);
+    static_assert(takesText<WElementAspect, String>);
 }
 
 // A NaN with a payload, the infinities and extreme narrow integers reach the
