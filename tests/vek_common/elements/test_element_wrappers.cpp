@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "vek_common/elements/vek_test_project_wrappers.h"
 #include "vek_common/test_application_data_helpers.h"
 #include "vek_core/object/vek_test_forwarding.h"
 #include "vek_core/object/vek_test_wrapper_checks.h"
@@ -162,54 +163,6 @@ public:
         RecordingElement3DCases<T>::collect(p_cases);
     }
 };
-
-template <class D, class I>
-I* createDouble()
-{
-    return new D();
-}
-
-void putInProjectTable(uint32_t p_slot, FactoryFunction p_create)
-{
-    ProjectFactoryTable* table = vek_getApplicationData()->m_project;
-    table->m_lock.writeLock();
-    table->setEntry(p_slot, p_create);
-    table->m_lock.unlock();
-}
-
-// checkAttachedWrapper with the double D in W's entry.
-template <class W, class I, class D>
-void checkWrapper(const char* p_name, uint32_t p_slot, const std::string& p_accessor)
-{
-    SCOPED_TRACE(p_name);
-    putInProjectTable(p_slot, reinterpret_cast<FactoryFunction>(&createDouble<D, I>));
-    checkAttachedWrapper<W, D>("", p_accessor);
-    putInProjectTable(p_slot, nullptr);
-}
-
-// A W linked to a double D in its entry, released at the end.
-template <class W, class I, class D>
-struct LinkedWrapper {
-    explicit LinkedWrapper(uint32_t p_slot)
-    {
-        putInProjectTable(p_slot, reinterpret_cast<FactoryFunction>(&createDouble<D, I>));
-        m_wrapper = new W();
-        m_wrapper->initObjectInterface();
-    }
-    ~LinkedWrapper() { m_wrapper->release(); }
-    LinkedWrapper(const LinkedWrapper&) = delete;
-    LinkedWrapper& operator=(const LinkedWrapper&) = delete;
-
-    W* m_wrapper;
-};
-
-// An application data whose log goes to the console, for death tests.
-void useConsoleApplicationData()
-{
-    ApplicationData* data = new ApplicationData(1, 0);
-    data->setLogDirectory(String("/dev/null/"));
-    vek_setApplicationData(data);
-}
 
 }  // namespace
 
@@ -387,29 +340,8 @@ TEST(ElementWrapperForwardingTest, OperationListsHaveTheirInterfacesLength)
 // null copy source.
 TEST(ElementWrapperDeathTest, MisuseEndsTheProcessWithItsAssertionLine)
 {
-    // p_type is the instance's element type, empty for WElement.
-    auto signature = [](const std::string& p_stem, const std::string& p_type, const std::string& p_member,
-                        [[maybe_unused]] const std::string& p_parameters) {
-#if defined(__clang__)
-        const std::string instance = p_type.empty() ? "" : "<.*>";
-        return "void vek::W" + p_stem + instance + "::" + p_member + "\\(.*\\).*";
-#else
-        const std::string instance = p_type.empty() ? "" : "<T>";
-        std::string text = "void vek::W" + p_stem + instance + "::" + p_member + "\\(" + p_parameters + "\\)";
-        if (!p_type.empty()) {
-            text += " \\[with T = " + p_type + "\\]";
-        }
-        return text;
-#endif
-    };
-    auto attach = [&](const std::string& p_stem, const std::string& p_type) {
-        return "ERROR common " + signature(p_stem, p_type, "initObjectInterface", "") + " - assert\\(interface" +
-               p_stem + " != NULL\\)";
-    };
-    auto copy = [&](const std::string& p_stem, const std::string& p_type) {
-        const std::string source = "const vek::W" + p_stem + (p_type.empty() ? "" : "<T>") + "\\*";
-        return "ERROR common " + signature(p_stem, p_type, "copy_Backwards", source) + " - assert\\(p_src != NULL\\)";
-    };
+    auto attach = &attachFailurePattern;
+    auto copy = &copyFailurePattern;
     struct Misuse {
         void (*m_run)();
         std::string m_line;
