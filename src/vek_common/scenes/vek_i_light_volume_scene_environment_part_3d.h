@@ -56,17 +56,21 @@ inline ILightVolumeSceneEnvironmentPart3D<T>::~ILightVolumeSceneEnvironmentPart3
 }  // namespace vek
 
 template <>
-inline vek::ILightVolumeSceneEnvironmentPart3D<float>* vek_createObject<vek::ILightVolumeSceneEnvironmentPart3D<float>>()
+inline vek::ILightVolumeSceneEnvironmentPart3D<float>*
+vek_createObject<vek::ILightVolumeSceneEnvironmentPart3D<float>>()
 {
     return vek_createProjectObjectFromSlot<vek::ILightVolumeSceneEnvironmentPart3D<float>>(
-        __PRETTY_FUNCTION__, vek::VEK_PROJECT_SLOT_LIGHT_VOLUME_SCENE_ENVIRONMENT_PART_3D_FLOAT, "LightVolumeSceneEnvironmentPart3D_float_");
+        __PRETTY_FUNCTION__, vek::VEK_PROJECT_SLOT_LIGHT_VOLUME_SCENE_ENVIRONMENT_PART_3D_FLOAT,
+        "LightVolumeSceneEnvironmentPart3D_float_");
 }
 
 template <>
-inline vek::ILightVolumeSceneEnvironmentPart3D<double>* vek_createObject<vek::ILightVolumeSceneEnvironmentPart3D<double>>()
+inline vek::ILightVolumeSceneEnvironmentPart3D<double>*
+vek_createObject<vek::ILightVolumeSceneEnvironmentPart3D<double>>()
 {
     return vek_createProjectObjectFromSlot<vek::ILightVolumeSceneEnvironmentPart3D<double>>(
-        __PRETTY_FUNCTION__, vek::VEK_PROJECT_SLOT_LIGHT_VOLUME_SCENE_ENVIRONMENT_PART_3D_DOUBLE, "LightVolumeSceneEnvironmentPart3D_double_");
+        __PRETTY_FUNCTION__, vek::VEK_PROJECT_SLOT_LIGHT_VOLUME_SCENE_ENVIRONMENT_PART_3D_DOUBLE,
+        "LightVolumeSceneEnvironmentPart3D_double_");
 }
 
 #endif

@@ -8,8 +8,8 @@
 
 namespace vek {
 
-// Forwards the operations ICanvas<T> declares, the redeclared ones included;
-// the IScene ones are WScene's.
+// Forwards the operations ICanvas<T> declares, the redeclared ones
+// included; the IScene ones are WScene's.
 template <typename T>
 class WCanvas : public WScene, public virtual ICanvas<T> {
     VEK_INLINE_WRAPPER_CLASS(WCanvas, WScene, ICanvas<T>, Canvas, interfaceCanvas)

@@ -8,15 +8,17 @@
 
 namespace vek {
 
-// Forwards the operations IGridSceneStage3D<T> declares, the redeclared ones included;
-// the ISceneStage3D<T> ones are WSceneStage3D<T>'s.
+// Forwards the operations IGridSceneStage3D<T> declares, the redeclared
+// ones included; the ISceneStage3D<T> ones are WSceneStage3D<T>'s.
 template <typename T>
 class WGridSceneStage3D : public WSceneStage3D<T>, public virtual IGridSceneStage3D<T> {
-    VEK_INLINE_WRAPPER_CLASS(WGridSceneStage3D, WSceneStage3D<T>, IGridSceneStage3D<T>, GridSceneStage3D, interfaceGridSceneStage3D)
+    VEK_INLINE_WRAPPER_CLASS(WGridSceneStage3D, WSceneStage3D<T>, IGridSceneStage3D<T>, GridSceneStage3D,
+                             interfaceGridSceneStage3D)
 
 public:
 #define VEK_W_GRID_SCENE_STAGE_3D_FORWARD(p_ret, p_name, p_params, p_args, p_qual) \
-    VEK_INLINE_WRAPPER_FORWARDER(IGridSceneStage3D<T>, m_interfaceGridSceneStage3D, p_ret, p_name, p_params, p_args, p_qual)
+    VEK_INLINE_WRAPPER_FORWARDER(IGridSceneStage3D<T>, m_interfaceGridSceneStage3D, p_ret, p_name, p_params, p_args, \
+                                 p_qual)
     VEK_I_SCENE_KIND_REDECLARED_OPERATIONS(VEK_W_GRID_SCENE_STAGE_3D_FORWARD)
     VEK_I_GRID_SCENE_STAGE_3D_OPERATIONS(VEK_W_GRID_SCENE_STAGE_3D_FORWARD)
 #undef VEK_W_GRID_SCENE_STAGE_3D_FORWARD

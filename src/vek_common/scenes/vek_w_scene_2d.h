@@ -8,8 +8,8 @@
 
 namespace vek {
 
-// Forwards the operations IScene2D<T> declares, the redeclared ones included;
-// the IScene ones are WScene's.
+// Forwards the operations IScene2D<T> declares, the redeclared ones
+// included; the IScene ones are WScene's.
 template <typename T>
 class WScene2D : public WScene, public virtual IScene2D<T> {
     VEK_INLINE_WRAPPER_CLASS(WScene2D, WScene, IScene2D<T>, Scene2D, interfaceScene2D)

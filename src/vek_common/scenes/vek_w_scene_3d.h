@@ -8,8 +8,8 @@
 
 namespace vek {
 
-// Forwards the operations IScene3D<T> declares, the redeclared ones included;
-// the IScene ones are WScene's.
+// Forwards the operations IScene3D<T> declares, the redeclared ones
+// included; the IScene ones are WScene's.
 template <typename T>
 class WScene3D : public WScene, public virtual IScene3D<T> {
     VEK_INLINE_WRAPPER_CLASS(WScene3D, WScene, IScene3D<T>, Scene3D, interfaceScene3D)

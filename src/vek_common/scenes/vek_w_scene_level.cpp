@@ -5,7 +5,8 @@ namespace vek {
 VEK_DEFINE_WRAPPER_CLASS(WSceneLevel, WObject, ISceneLevel, SceneLevel, interfaceSceneLevel)
 
 #define VEK_FORWARD(p_ret, p_name, p_params, p_args, p_qual) \
-    VEK_DEFINE_WRAPPER_FORWARDER(WSceneLevel, ISceneLevel, m_interfaceSceneLevel, p_ret, p_name, p_params, p_args, p_qual)
+    VEK_DEFINE_WRAPPER_FORWARDER(WSceneLevel, ISceneLevel, m_interfaceSceneLevel, p_ret, p_name, p_params, p_args, \
+                                 p_qual)
 VEK_I_SCENE_BASE_REDECLARED_OPERATIONS(VEK_FORWARD)
 VEK_I_SCENE_LEVEL_OPERATIONS(VEK_FORWARD)
 #undef VEK_FORWARD

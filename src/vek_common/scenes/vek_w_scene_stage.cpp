@@ -5,7 +5,8 @@ namespace vek {
 VEK_DEFINE_WRAPPER_CLASS(WSceneStage, WObject, ISceneStage, SceneStage, interfaceSceneStage)
 
 #define VEK_FORWARD(p_ret, p_name, p_params, p_args, p_qual) \
-    VEK_DEFINE_WRAPPER_FORWARDER(WSceneStage, ISceneStage, m_interfaceSceneStage, p_ret, p_name, p_params, p_args, p_qual)
+    VEK_DEFINE_WRAPPER_FORWARDER(WSceneStage, ISceneStage, m_interfaceSceneStage, p_ret, p_name, p_params, p_args, \
+                                 p_qual)
 VEK_I_SCENE_BASE_REDECLARED_OPERATIONS(VEK_FORWARD)
 VEK_I_SCENE_STAGE_OPERATIONS(VEK_FORWARD)
 #undef VEK_FORWARD

@@ -8,8 +8,8 @@
 
 namespace vek {
 
-// Forwards the operations ISceneStage2D<T> declares, the redeclared ones included;
-// the ISceneStage ones are WSceneStage's.
+// Forwards the operations ISceneStage2D<T> declares, the redeclared ones
+// included; the ISceneStage ones are WSceneStage's.
 template <typename T>
 class WSceneStage2D : public WSceneStage, public virtual ISceneStage2D<T> {
     VEK_INLINE_WRAPPER_CLASS(WSceneStage2D, WSceneStage, ISceneStage2D<T>, SceneStage2D, interfaceSceneStage2D)

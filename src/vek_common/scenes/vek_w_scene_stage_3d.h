@@ -8,8 +8,8 @@
 
 namespace vek {
 
-// Forwards the operations ISceneStage3D<T> declares, the redeclared ones included;
-// the ISceneStage ones are WSceneStage's.
+// Forwards the operations ISceneStage3D<T> declares, the redeclared ones
+// included; the ISceneStage ones are WSceneStage's.
 template <typename T>
 class WSceneStage3D : public WSceneStage, public virtual ISceneStage3D<T> {
     VEK_INLINE_WRAPPER_CLASS(WSceneStage3D, WSceneStage, ISceneStage3D<T>, SceneStage3D, interfaceSceneStage3D)
