@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vek_common/elements/vek_test_element_doubles.h"
@@ -259,6 +260,29 @@ TEST(ShapeWrapperForwardingTest, OperationListsHaveTheirInterfacesLength)
                   {82, "copyFromPolygonHull3D"}, {83, "calculateNormals"}};
     for (const auto& start : starts) {
         EXPECT_EQ(start.m_name, slice[start.m_index]) << start.m_index;
+    }
+}
+
+// Misuse ends the process (status 1) with the assertion line under the
+// member's signature: no implementation to link (an empty factory entry), a
+// null copy source.
+TEST(ShapeWrapperDeathTest, MisuseEndsTheProcessWithItsAssertionLine)
+{
+    for (const WrapperRow& row : wrapperRows()) {
+        const std::pair<void (*)(), std::string> misuses[] = {
+            {row.m_attachWithoutImplementation, attachAssertionLine(row.m_stem, row.m_type)},
+            {row.m_copyFromNull, copyAssertionLine(row.m_stem, row.m_type)},
+        };
+        for (const auto& misuse : misuses) {
+            SCOPED_TRACE(misuse.second);
+            EXPECT_EXIT(
+                {
+                    dup2(2, 1);
+                    useConsoleApplicationData();
+                    misuse.first();
+                },
+                testing::ExitedWithCode(1), misuse.second);
+        }
     }
 }
 
