@@ -145,9 +145,10 @@ TEST(ShapeWrapperForwardingTest, NonFiniteThresholdsArriveUnchanged)
     PolygonHull3D<float> hullFloat;
     PolygonHull3D<double> hullDouble;
     const bool_t recalculate = 2;
-    for (float threshold : {payloadNaN, -std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-                            -std::numeric_limits<float>::infinity(), -0.0f}) {
-        const std::string tail = "," + hexOfBytes(&recalculate, 1) + "," + hexOfBytes(&threshold, sizeof threshold) + ")";
+    const float infinity = std::numeric_limits<float>::infinity();
+    for (float threshold : {payloadNaN, -std::numeric_limits<float>::quiet_NaN(), infinity, -infinity, -0.0f}) {
+        const std::string tail =
+            "," + hexOfBytes(&recalculate, 1) + "," + hexOfBytes(&threshold, sizeof threshold) + ")";
         forwardedCalls().clear();
         EXPECT_EQ(sliceFloat.m_wrapper->calculateNormals(hullFloat, recalculate, threshold), cannedResult<bool_t>());
         EXPECT_EQ(forwardedCalls(), std::vector<std::string>{"calculateNormals (" + addressText(&hullFloat) + tail});
@@ -197,8 +198,9 @@ TEST(ShapeWrapperStepsTest, ADerivedClassIsTheTopLevelInterface)
         DerivedSlice() { initObjectInterface(); }
     };
     LoggingApplicationData data;
-    putInProjectTable(VEK_PROJECT_SLOT_MESH_SLICE_3D_FLOAT,
-                      reinterpret_cast<FactoryFunction>(&createDouble<RecordingMeshSlice3D<float>, IMeshSlice3D<float>>));
+    FactoryFunction create =
+        reinterpret_cast<FactoryFunction>(&createDouble<RecordingMeshSlice3D<float>, IMeshSlice3D<float>>);
+    putInProjectTable(VEK_PROJECT_SLOT_MESH_SLICE_3D_FLOAT, create);
     forwardedCalls().clear();
     DerivedSlice* derived = new DerivedSlice();
     IObject* outermost = derived;
@@ -261,6 +263,14 @@ TEST(ShapeWrapperForwardingTest, OperationListsHaveTheirInterfacesLength)
     for (const auto& start : starts) {
         EXPECT_EQ(start.m_name, slice[start.m_index]) << start.m_index;
     }
+
+    // The forwarding table calls every one of them, the redeclared object
+    // operations through the slice's own interface as well.
+    std::vector<ForwardingCase> objectCases;
+    std::vector<ForwardingCase> sliceCases;
+    RecordingObject::collectCases(objectCases);
+    RecordingMeshSlice3D<float>::collectCases(sliceCases);
+    EXPECT_EQ(objectCases.size() + 17 + 85, sliceCases.size());
 }
 
 // Misuse ends the process (status 1) with the assertion line under the
