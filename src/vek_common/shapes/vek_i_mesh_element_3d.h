@@ -48,7 +48,7 @@ class MeshElement3D;
 
 // The mesh element's private part.
 template <typename T>
-class MeshElement3DReserved : public AggregatedTreeNodePartSteps {
+class MeshElement3DReserved : public SerializablePartSteps {
 public:
     explicit MeshElement3DReserved(MeshElement3D<T>* p_object) : m_object(p_object) { VEK_ASSERT(m_object != NULL); }
 

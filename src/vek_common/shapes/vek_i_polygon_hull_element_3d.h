@@ -52,7 +52,7 @@ class PolygonHullElement3D;
 
 // The hull element's private part.
 template <typename T>
-class PolygonHullElement3DReserved : public AggregatedTreeNodePartSteps {
+class PolygonHullElement3DReserved : public SerializablePartSteps {
 public:
     explicit PolygonHullElement3DReserved(PolygonHullElement3D<T>* p_object) : m_object(p_object)
     {

@@ -30,7 +30,7 @@ class ShapeElement3D;
 
 // The shape element's private part.
 template <typename T>
-class ShapeElement3DReserved : public AggregatedTreeNodePartSteps {
+class ShapeElement3DReserved : public SerializablePartSteps {
 public:
     explicit ShapeElement3DReserved(ShapeElement3D<T>* p_object) : m_object(p_object) { VEK_ASSERT(m_object != NULL); }
 
@@ -73,7 +73,7 @@ VEK_DEFINE_PROJECT_TEMPLATE_FACTORIES(IShapeElement3D, VEK_PROJECT_SLOT_SHAPE_EL
     template <typename T>                                                                                 \
     class p_stem##Element3D;                                                                              \
     template <typename T>                                                                                 \
-    class p_stem##Element3DReserved : public AggregatedTreeNodePartSteps {                                \
+    class p_stem##Element3DReserved : public SerializablePartSteps {                                \
     public:                                                                                               \
         explicit p_stem##Element3DReserved(p_stem##Element3D<T>* p_object) : m_object(p_object)           \
         {                                                                                                 \

@@ -26,7 +26,7 @@ public:
 
     VEK_INLINE_WRAPPER_STATE_STEPS(m_interfaceMeshElement3D->getMeshElement3DReserved())
     VEK_INLINE_WRAPPER_COPY_STEP(WMeshElement3D, m_interfaceMeshElement3D->getMeshElement3DReserved())
-    VEK_INLINE_WRAPPER_TREE_NODE_SERIALIZATION_STEPS(m_interfaceMeshElement3D->getMeshElement3DReserved())
+    VEK_INLINE_WRAPPER_SERIALIZATION_STEPS(m_interfaceMeshElement3D->getMeshElement3DReserved())
 };
 
 // Compiled once, in the library (vek_w_mesh_element_3d.cpp).

@@ -27,7 +27,7 @@ public:
     VEK_INLINE_WRAPPER_STATE_STEPS(m_interfacePolygonHullElement3D->getPolygonHullElement3DReserved())
     VEK_INLINE_WRAPPER_COPY_STEP(WPolygonHullElement3D,
                                  m_interfacePolygonHullElement3D->getPolygonHullElement3DReserved())
-    VEK_INLINE_WRAPPER_TREE_NODE_SERIALIZATION_STEPS(
+    VEK_INLINE_WRAPPER_SERIALIZATION_STEPS(
         m_interfacePolygonHullElement3D->getPolygonHullElement3DReserved())
 };
 

@@ -27,7 +27,7 @@ public:
 
     VEK_INLINE_WRAPPER_STATE_STEPS(m_interfaceShapeElement3D->getShapeElement3DReserved())
     VEK_INLINE_WRAPPER_COPY_STEP(WShapeElement3D, m_interfaceShapeElement3D->getShapeElement3DReserved())
-    VEK_INLINE_WRAPPER_TREE_NODE_SERIALIZATION_STEPS(m_interfaceShapeElement3D->getShapeElement3DReserved())
+    VEK_INLINE_WRAPPER_SERIALIZATION_STEPS(m_interfaceShapeElement3D->getShapeElement3DReserved())
 };
 
 // Compiled once, in the library (vek_w_shape_element_3d.cpp).
@@ -59,7 +59,7 @@ extern template class WShapeElement3D<double>;
         VEK_INLINE_WRAPPER_STATE_STEPS(m_interface##p_stem##Element3D->get##p_stem##Element3DReserved())         \
         VEK_INLINE_WRAPPER_COPY_STEP(W##p_stem##Element3D,                                                       \
                                      m_interface##p_stem##Element3D->get##p_stem##Element3DReserved())           \
-        VEK_INLINE_WRAPPER_TREE_NODE_SERIALIZATION_STEPS(                                                        \
+        VEK_INLINE_WRAPPER_SERIALIZATION_STEPS(                                                                  \
             m_interface##p_stem##Element3D->get##p_stem##Element3DReserved())                                    \
     };                                                                                                           \
     extern template class W##p_stem##Element3D<float>;                                                           \

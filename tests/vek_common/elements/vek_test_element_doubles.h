@@ -39,6 +39,20 @@ namespace vek_test_elements {
 using namespace vek;
 using namespace vek_test;
 
+// The steps of the element parts: a copy without the deep flag, a write
+// with the without-children flag.
+template <typename Part>
+class RecordingAggregatedNodePart : public RecordingReadStep<RecordingCopyablePart<Part>> {
+public:
+    bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
+                                bool_t& p_hasObjectMembers, bool_t p_withoutNodes) override
+    {
+        forwardedCalls().push_back(writeStepText(p_serializer, p_firstPass, p_header, p_hasObjectMembers) + "," +
+                                   std::to_string(p_withoutNodes) + ")");
+        return 3;
+    }
+};
+
 class RecordingElementPart : public RecordingAggregatedNodePart<ElementReserved> {
 public:
     VEK_ELEMENT_RESERVED_OPERATIONS(VEK_TEST_RECORDING_OPERATION)

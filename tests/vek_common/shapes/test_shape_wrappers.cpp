@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -272,6 +273,19 @@ TEST(ShapeWrapperForwardingTest, OperationListsHaveTheirInterfacesLength)
     RecordingMeshSlice3D<float>::collectCases(sliceCases);
     EXPECT_EQ(objectCases.size() + 17 + 85, sliceCases.size());
 }
+
+// Only the element, 2D and 3D element wrappers write with the fifth flag:
+// the levels here hide it with the four-argument step.
+template <class W>
+constexpr bool writesWithFourArguments()
+{
+    return std::is_same_v<decltype(&W::writeSerialized_Backwards),
+                          bool_t (W::*)(ISerializer*, bool_t, bool_t, bool_t&)>;
+}
+static_assert(writesWithFourArguments<WShapeElement3D<float>>());
+static_assert(writesWithFourArguments<WLatheElement3D<double>>());
+static_assert(writesWithFourArguments<WPolygonHullElement3D<float>>());
+static_assert(writesWithFourArguments<WMeshElement3D<double>>());
 
 // Misuse ends the process (status 1) with the assertion line under the
 // member's signature: no implementation to link (an empty factory entry), a

@@ -188,35 +188,18 @@ public:
     }
 };
 
-// The steps of an aggregated tree node's part (an element's): a copy
-// without the deep flag, a write with the without-children flag.
-template <typename Part>
-class RecordingAggregatedNodePart : public RecordingReadStep<RecordingCopyablePart<Part>> {
-public:
-    bool_t writeSerialized_This(vek::ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                bool_t& p_hasObjectMembers, bool_t p_withoutNodes) override
-    {
-        forwardedCalls().push_back(writeStepText(p_serializer, p_firstPass, p_header, p_hasObjectMembers) + "," +
-                                   std::to_string(p_withoutNodes) + ")");
-        return 3;
-    }
-};
-
 template <typename Part>
 using RecordingPart = std::conditional_t<
     std::is_base_of_v<vek::TreeNodeContainerPartSteps, Part>, RecordingTreeNodePart<Part>,
     std::conditional_t<
-        std::is_base_of_v<vek::AggregatedTreeNodePartSteps, Part>, RecordingAggregatedNodePart<Part>,
+        std::is_base_of_v<vek::SerializableContainerPartSteps, Part>,
+        RecordingWriteStep<RecordingContainerPart<Part>>,
         std::conditional_t<
-            std::is_base_of_v<vek::SerializableContainerPartSteps, Part>,
-            RecordingWriteStep<RecordingContainerPart<Part>>,
+            std::is_base_of_v<vek::ContainerPartSteps, Part>, RecordingContainerPart<Part>,
             std::conditional_t<
-                std::is_base_of_v<vek::ContainerPartSteps, Part>, RecordingContainerPart<Part>,
-                std::conditional_t<
-                    std::is_base_of_v<vek::SerializablePartSteps, Part>,
-                    RecordingWriteStep<RecordingCopyablePart<Part>>,
-                    std::conditional_t<std::is_base_of_v<vek::CopyablePartSteps, Part>, RecordingCopyablePart<Part>,
-                                       RecordingStatePart<Part>>>>>>>;
+                std::is_base_of_v<vek::SerializablePartSteps, Part>, RecordingWriteStep<RecordingCopyablePart<Part>>,
+                std::conditional_t<std::is_base_of_v<vek::CopyablePartSteps, Part>, RecordingCopyablePart<Part>,
+                                   RecordingStatePart<Part>>>>>>;
 
 // Whether T is a complete class here (a part no wrapper reaches stays a
 // declaration of the core module).
