@@ -3,40 +3,17 @@
 // engines call on every element every frame. The implementation is a
 // minimal element put into the factory entry; the wrapper's cost is one more
 // indirect call, with no allocation.
-#include "vek_common/app/vek_application_data.h"
-#include "vek_common/app/vek_project_factory_slots.h"
+#include "bench_project_wrapper_support.h"
 #include "vek_common/elements/vek_w_element_3d.h"
 
 #include <benchmark/benchmark.h>
-
-#include <type_traits>
 
 namespace {
 
 using namespace vek;
 
-// What a minimal operation answers: a static object for a reference, a
-// zero value otherwise.
-template <typename R>
-R defaultResult()
-{
-    if constexpr (std::is_void_v<R>) {
-        return;
-    } else if constexpr (std::is_reference_v<R>) {
-        static std::remove_cvref_t<R> s_value;
-        return s_value;
-    } else {
-        return R{};
-    }
-}
-
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
-#define VEK_BENCH_MINIMAL_OPERATION(p_ret, p_name, p_params, p_args, p_qual) \
-    auto p_name p_params p_qual->p_ret override                              \
-    {                                                                        \
-        return defaultResult<p_ret>();                                       \
-    }
 
 // An element that answers every operation with a default; only its count is
 // real, so that the wrapper's release destroys it.
@@ -45,31 +22,11 @@ public:
     // The number type the operation lists name.
     typedef float T;
 
-    MinimalElement3D() : m_count(0) {}
-
-    VEK_I_OBJECT_OPERATIONS_BEFORE_COUNTING(VEK_BENCH_MINIMAL_OPERATION)
-    VEK_I_OBJECT_OPERATIONS_AFTER_COUNTING(VEK_BENCH_MINIMAL_OPERATION)
+    VEK_BENCH_MINIMAL_OBJECT
     VEK_I_TREE_NODE_LIST_OF_OBJECTS_OPERATIONS(VEK_BENCH_MINIMAL_OPERATION)
     VEK_I_ELEMENT_OPERATIONS(VEK_BENCH_MINIMAL_OPERATION)
     VEK_I_ELEMENT_3D_OPERATIONS(VEK_BENCH_MINIMAL_OPERATION)
-
-    uint32_t getReferenceCount() const override { return static_cast<uint32_t>(m_count); }
-    IObject* addRef() override
-    {
-        ++m_count;
-        return this;
-    }
-    void release() override
-    {
-        if (--m_count < 0) {
-            delete this;
-        }
-    }
-
-private:
-    int m_count;
 };
-#undef VEK_BENCH_MINIMAL_OPERATION
 #pragma GCC diagnostic pop
 
 IElement3D<float>* createMinimalElement3D()
@@ -77,22 +34,10 @@ IElement3D<float>* createMinimalElement3D()
     return new MinimalElement3D();
 }
 
-// One application data for the program, its 3D element entry making the
-// minimal element.
-void setUpEntry()
+VEK_BENCH_INDIRECT_CALLS void getTransform(benchmark::State& p_state, bool p_wrapped)
 {
-    if (vek_getApplicationData() == nullptr) {
-        vek_setApplicationData(new ApplicationData(1, 0));
-    }
-    ProjectFactoryTable* table = vek_getApplicationData()->m_project;
-    table->m_lock.writeLock();
-    table->setEntry(VEK_PROJECT_SLOT_ELEMENT_3D_FLOAT, &createMinimalElement3D);
-    table->m_lock.unlock();
-}
-
-void getTransform(benchmark::State& p_state, bool p_wrapped)
-{
-    setUpEntry();
+    bench_project::setUpEntry(VEK_PROJECT_SLOT_ELEMENT_3D_FLOAT,
+                              reinterpret_cast<FactoryFunction>(&createMinimalElement3D));
 
     WElement3D<float>* wrapper = new WElement3D<float>();
     wrapper->initObjectInterface();

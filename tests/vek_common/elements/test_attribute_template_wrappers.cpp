@@ -329,18 +329,8 @@ TEST(AttributeTemplateWrapperStepsTest, ADerivedGraphicsAttributeIsTheTopLevelIn
 TEST(AttributeTemplateFactoriesTest, TwoCallsGiveDistinctObjectsOfCountZero)
 {
     LoggingApplicationData data;
-    struct Entry {
-        const char* m_name;
-        uint32_t m_slot;
-        FactoryFunction m_create;
-        IObject* (*m_factory)();
-        bool (*m_isEntryDouble)(IObject*);
-    };
-#define VEK_TEST_ENTRY(p_interface, p_double, p_slot)                                                \
-    {#p_interface, p_slot, reinterpret_cast<FactoryFunction>(&createDouble<p_double, p_interface>), \
-     []() -> IObject* { return vek_createObject<p_interface>(); },                                  \
-     [](IObject* p_object) { return dynamic_cast<p_double*>(p_object) != nullptr; }}
-    const Entry entries[] = {
+#define VEK_TEST_ENTRY VEK_TEST_FACTORY_ENTRY
+    const std::vector<FactoryEntryCase> entries = {
         VEK_TEST_ENTRY(IAnimationNode<float>, RecordingAnimationNode<float>, VEK_PROJECT_SLOT_ANIMATION_NODE_FLOAT),
         VEK_TEST_ENTRY(IAnimationNode<double>, RecordingAnimationNode<double>, VEK_PROJECT_SLOT_ANIMATION_NODE_DOUBLE),
         VEK_TEST_ENTRY(IAnimationAction<float>, RecordingAnimationAction<float>,
@@ -360,25 +350,7 @@ TEST(AttributeTemplateFactoriesTest, TwoCallsGiveDistinctObjectsOfCountZero)
         VEK_TEST_ENTRY(IElementAspect, RecordingElementAspect, VEK_PROJECT_SLOT_ELEMENT_ASPECT),
     };
 #undef VEK_TEST_ENTRY
-    for (const Entry& entry : entries) {
-        putInProjectTable(entry.m_slot, entry.m_create);
-    }
-    for (const Entry& entry : entries) {
-        SCOPED_TRACE(entry.m_name);
-        IObject* first = entry.m_factory();
-        IObject* second = entry.m_factory();
-        ASSERT_NE(nullptr, first);
-        ASSERT_NE(nullptr, second);
-        EXPECT_NE(first, second);
-        EXPECT_TRUE(entry.m_isEntryDouble(first));
-        EXPECT_EQ(0u, first->getReferenceCount());
-        EXPECT_EQ(0u, second->getReferenceCount());
-        const int destroyed = RecordingObject::destroyedDoubles();
-        first->release();
-        EXPECT_EQ(destroyed + 1, RecordingObject::destroyedDoubles());
-        EXPECT_EQ(0u, second->getReferenceCount());
-        second->release();
-    }
+    checkFactoriesGiveDistinctObjects(entries);
 }
 
 // The lists have as many operations as the interfaces add; the private-part

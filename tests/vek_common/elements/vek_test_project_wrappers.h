@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "vek_core/object/vek_test_forwarding.h"
 #include "vek_core/object/vek_test_wrapper_checks.h"
 
 #include "vek_common/app/vek_application_data.h"
@@ -54,6 +56,48 @@ struct LinkedWrapper {
 
     W* m_wrapper;
 };
+
+// One factory under test: the double put into its entry, the factory, and
+// whether an object is that double.
+struct FactoryEntryCase {
+    std::string m_name;
+    uint32_t m_slot;
+    vek::FactoryFunction m_create;
+    vek::IObject* (*m_factory)();
+    bool (*m_isEntryDouble)(vek::IObject*);
+};
+
+#define VEK_TEST_FACTORY_ENTRY(p_interface, p_double, p_slot)                                                   \
+    vek_test::FactoryEntryCase{#p_interface, p_slot,                                                             \
+                               reinterpret_cast<vek::FactoryFunction>(&vek_test::createDouble<p_double, p_interface>), \
+                               []() -> vek::IObject* { return vek_createObject<p_interface>(); },               \
+                               [](vek::IObject* p_object) { return dynamic_cast<p_double*>(p_object) != nullptr; }}
+
+// With every double in its entry, each factory calls its own entry: two
+// calls give two distinct doubles of that entry, each of count 0 and
+// released on its own.
+inline void checkFactoriesGiveDistinctObjects(const std::vector<FactoryEntryCase>& p_entries)
+{
+    for (const FactoryEntryCase& entry : p_entries) {
+        putInProjectTable(entry.m_slot, entry.m_create);
+    }
+    for (const FactoryEntryCase& entry : p_entries) {
+        SCOPED_TRACE(entry.m_name);
+        vek::IObject* first = entry.m_factory();
+        vek::IObject* second = entry.m_factory();
+        ASSERT_NE(nullptr, first);
+        ASSERT_NE(nullptr, second);
+        EXPECT_NE(first, second);
+        EXPECT_TRUE(entry.m_isEntryDouble(first));
+        EXPECT_EQ(0u, first->getReferenceCount());
+        EXPECT_EQ(0u, second->getReferenceCount());
+        const int destroyed = RecordingObject::destroyedDoubles();
+        first->release();
+        EXPECT_EQ(destroyed + 1, RecordingObject::destroyedDoubles());
+        EXPECT_EQ(0u, second->getReferenceCount());
+        second->release();
+    }
+}
 
 // An application data whose log goes to the console, for death tests.
 inline void useConsoleApplicationData()

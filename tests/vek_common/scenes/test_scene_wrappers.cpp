@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "vek_common/elements/vek_test_project_wrappers.h"
 #include "vek_common/test_application_data_helpers.h"
 #include "vek_core/object/vek_test_forwarding.h"
 #include "vek_core/object/vek_test_wrapper_checks.h"
@@ -144,54 +145,6 @@ VEK_TEST_RECORDING_KIND(RecordingSceneEnvironmentPart3D, RecordingSceneEnvironme
                         VEK_I_SCENE_ENVIRONMENT_PART_3D_OPERATIONS)
 VEK_TEST_RECORDING_KIND(RecordingLightVolumeSceneEnvironmentPart3D, RecordingSceneEnvironmentPart3D<T>,
                         ILightVolumeSceneEnvironmentPart3D, VEK_I_LIGHT_VOLUME_SCENE_ENVIRONMENT_PART_3D_OPERATIONS)
-
-template <class D, class I>
-I* createDouble()
-{
-    return new D();
-}
-
-void putInProjectTable(uint32_t p_slot, FactoryFunction p_create)
-{
-    ProjectFactoryTable* table = vek_getApplicationData()->m_project;
-    table->m_lock.writeLock();
-    table->setEntry(p_slot, p_create);
-    table->m_lock.unlock();
-}
-
-// checkAttachedWrapper with the double D in W's entry.
-template <class W, class I, class D>
-void checkWrapper(const char* p_name, uint32_t p_slot, const std::string& p_accessor)
-{
-    SCOPED_TRACE(p_name);
-    putInProjectTable(p_slot, reinterpret_cast<FactoryFunction>(&createDouble<D, I>));
-    checkAttachedWrapper<W, D>("", p_accessor);
-    putInProjectTable(p_slot, nullptr);
-}
-
-// A W linked to a double D in its entry, released at the end.
-template <class W, class I, class D>
-struct LinkedWrapper {
-    explicit LinkedWrapper(uint32_t p_slot)
-    {
-        putInProjectTable(p_slot, reinterpret_cast<FactoryFunction>(&createDouble<D, I>));
-        m_wrapper = new W();
-        m_wrapper->initObjectInterface();
-    }
-    ~LinkedWrapper() { m_wrapper->release(); }
-    LinkedWrapper(const LinkedWrapper&) = delete;
-    LinkedWrapper& operator=(const LinkedWrapper&) = delete;
-
-    W* m_wrapper;
-};
-
-// An application data whose log goes to the console, for death tests.
-void useConsoleApplicationData()
-{
-    ApplicationData* data = new ApplicationData(1, 0);
-    data->setLogDirectory(String("/dev/null/"));
-    vek_setApplicationData(data);
-}
 
 }  // namespace
 
@@ -378,21 +331,11 @@ TEST(SceneWrapperStepsTest, ADerivedClassIsTheTopLevelInterface)
 TEST(SceneFactoriesTest, TwoCallsGiveDistinctObjectsOfCountZero)
 {
     LoggingApplicationData data;
-    struct Entry {
-        const char* m_name;
-        uint32_t m_slot;
-        FactoryFunction m_create;
-        IObject* (*m_factory)();
-        bool (*m_isEntryDouble)(IObject*);
-    };
-#define VEK_TEST_ENTRY(p_interface, p_double, p_slot)                                                \
-    {#p_interface, p_slot, reinterpret_cast<FactoryFunction>(&createDouble<p_double, p_interface>), \
-     []() -> IObject* { return vek_createObject<p_interface>(); },                                  \
-     [](IObject* p_object) { return dynamic_cast<p_double*>(p_object) != nullptr; }}
+#define VEK_TEST_ENTRY VEK_TEST_FACTORY_ENTRY
 #define VEK_TEST_KIND_ENTRIES(p_stem, p_slot)                                                \
     VEK_TEST_ENTRY(I##p_stem<float>, Recording##p_stem<float>, VEK_PROJECT_SLOT_##p_slot##_FLOAT), \
         VEK_TEST_ENTRY(I##p_stem<double>, Recording##p_stem<double>, VEK_PROJECT_SLOT_##p_slot##_DOUBLE)
-    const Entry entries[] = {
+    const std::vector<FactoryEntryCase> entries = {
         VEK_TEST_ENTRY(IProject, RecordingProject, VEK_PROJECT_SLOT_PROJECT),
         VEK_TEST_ENTRY(ISceneLevel, RecordingSceneLevel, VEK_PROJECT_SLOT_SCENE_LEVEL),
         VEK_TEST_ENTRY(ISceneEnvironmentPart, RecordingSceneEnvironmentPart, VEK_PROJECT_SLOT_SCENE_ENVIRONMENT_PART),
@@ -411,25 +354,7 @@ TEST(SceneFactoriesTest, TwoCallsGiveDistinctObjectsOfCountZero)
     };
 #undef VEK_TEST_KIND_ENTRIES
 #undef VEK_TEST_ENTRY
-    for (const Entry& entry : entries) {
-        putInProjectTable(entry.m_slot, entry.m_create);
-    }
-    for (const Entry& entry : entries) {
-        SCOPED_TRACE(entry.m_name);
-        IObject* first = entry.m_factory();
-        IObject* second = entry.m_factory();
-        ASSERT_NE(nullptr, first);
-        ASSERT_NE(nullptr, second);
-        EXPECT_NE(first, second);
-        EXPECT_TRUE(entry.m_isEntryDouble(first));
-        EXPECT_EQ(0u, first->getReferenceCount());
-        EXPECT_EQ(0u, second->getReferenceCount());
-        const int destroyed = RecordingObject::destroyedDoubles();
-        first->release();
-        EXPECT_EQ(destroyed + 1, RecordingObject::destroyedDoubles());
-        EXPECT_EQ(0u, second->getReferenceCount());
-        second->release();
-    }
+    checkFactoriesGiveDistinctObjects(entries);
 }
 
 // The lists have as many operations as the interfaces add, the private
@@ -487,29 +412,8 @@ TEST(SceneWrapperForwardingTest, OperationListsHaveTheirInterfacesLength)
 // null copy source.
 TEST(SceneWrapperDeathTest, MisuseEndsTheProcessWithItsAssertionLine)
 {
-    // p_type is the instance's element type, empty for a plain wrapper.
-    auto signature = [](const std::string& p_stem, const std::string& p_type, const std::string& p_member,
-                        [[maybe_unused]] const std::string& p_parameters) {
-#if defined(__clang__)
-        const std::string instance = p_type.empty() ? "" : "<.*>";
-        return "void vek::W" + p_stem + instance + "::" + p_member + "\\(.*\\).*";
-#else
-        const std::string instance = p_type.empty() ? "" : "<T>";
-        std::string text = "void vek::W" + p_stem + instance + "::" + p_member + "\\(" + p_parameters + "\\)";
-        if (!p_type.empty()) {
-            text += " \\[with T = " + p_type + "\\]";
-        }
-        return text;
-#endif
-    };
-    auto attach = [&](const std::string& p_stem, const std::string& p_type) {
-        return "ERROR common " + signature(p_stem, p_type, "initObjectInterface", "") + " - assert\\(interface" +
-               p_stem + " != NULL\\)";
-    };
-    auto copy = [&](const std::string& p_stem, const std::string& p_type) {
-        const std::string source = "const vek::W" + p_stem + (p_type.empty() ? "" : "<T>") + "\\*";
-        return "ERROR common " + signature(p_stem, p_type, "copy_Backwards", source) + " - assert\\(p_src != NULL\\)";
-    };
+    auto attach = &attachFailurePattern;
+    auto copy = &copyFailurePattern;
     struct Misuse {
         void (*m_run)();
         std::string m_line;

@@ -109,25 +109,12 @@ TEST(ShapeWrapperForwardingTest, EveryOperationReachesTheImplementationUnchanged
 TEST(ShapeFactoriesTest, TwoCallsGiveDistinctObjectsOfCountZero)
 {
     LoggingApplicationData data;
+    std::vector<FactoryEntryCase> entries;
     for (const WrapperRow& row : wrapperRows()) {
-        putInProjectTable(row.m_slot, row.m_createDouble);
+        entries.push_back({row.m_stem + "<" + row.m_type + ">", row.m_slot, row.m_createDouble, row.m_create,
+                           row.m_isEntryDouble});
     }
-    for (const WrapperRow& row : wrapperRows()) {
-        SCOPED_TRACE(row.m_stem + "<" + row.m_type + ">");
-        IObject* first = row.m_create();
-        IObject* second = row.m_create();
-        ASSERT_NE(nullptr, first);
-        ASSERT_NE(nullptr, second);
-        EXPECT_NE(first, second);
-        EXPECT_TRUE(row.m_isEntryDouble(first));
-        EXPECT_EQ(0u, first->getReferenceCount());
-        EXPECT_EQ(0u, second->getReferenceCount());
-        const int destroyed = RecordingObject::destroyedDoubles();
-        first->release();
-        EXPECT_EQ(destroyed + 1, RecordingObject::destroyedDoubles());
-        EXPECT_EQ(0u, second->getReferenceCount());
-        second->release();
-    }
+    checkFactoriesGiveDistinctObjects(entries);
 }
 
 // A NaN with a payload and the infinities reach the slice's normal
