@@ -164,14 +164,6 @@ IObject* asObject(IObject* p_object)
     return p_object;
 }
 
-// An application data whose log goes to the console, for death tests.
-void useConsoleApplicationData()
-{
-    ApplicationData* data = new ApplicationData(1, 0);
-    data->setLogDirectory(String("/dev/null/"));
-    vek_setApplicationData(data);
-}
-
 }  // namespace
 
 // Every operation of each wrapper reaches the implementation with the
@@ -339,10 +331,6 @@ TEST(AudioWrapperTest, SampleClassNames)
 // with its assertion line; so does copy_Backwards from null.
 TEST(AudioWrapperDeathTest, MisuseEndsTheProcessWithItsAssertionLine)
 {
-    struct Misuse {
-        void (*m_run)();
-        std::string m_line;
-    };
     auto attach = [](const char* p_wrapper, const char* p_interface) {
         return std::string("ERROR common void vek::") + p_wrapper + "::initObjectInterface\\(\\) - assert\\(interface" +
                p_interface + " != NULL\\)";
@@ -351,7 +339,7 @@ TEST(AudioWrapperDeathTest, MisuseEndsTheProcessWithItsAssertionLine)
         return std::string("ERROR common void vek::") + p_wrapper + "::copy_Backwards\\(const vek::" + p_wrapper +
                " ?\\*\\) - assert\\(p_src != NULL\\)";
     };
-    const Misuse misuses[] = {
+    expectMisusesEndTheProcess({
         {[] { WAudioContext().initObjectInterface(); }, attach("WAudioContext", "AudioContext")},
         {[] { WAudioDevice().initObjectInterface(); }, attach("WAudioDevice", "AudioDevice")},
         {[] { WSound().initObjectInterface(); }, attach("WSound", "Sound")},
@@ -367,17 +355,7 @@ TEST(AudioWrapperDeathTest, MisuseEndsTheProcessWithItsAssertionLine)
         {[] { WOggVorbisFormatInfo().copy_Backwards(nullptr); }, copy("WOggVorbisFormatInfo")},
         {[] { WAudioTrack().copy_Backwards(nullptr); }, copy("WAudioTrack")},
         {[] { WPackedAudioData().copy_Backwards(nullptr); }, copy("WPackedAudioData")},
-    };
-    for (const Misuse& misuse : misuses) {
-        SCOPED_TRACE(misuse.m_line);
-        EXPECT_EXIT(
-            {
-                dup2(2, 1);
-                useConsoleApplicationData();
-                misuse.m_run();
-            },
-            testing::ExitedWithCode(1), misuse.m_line);
-    }
+    });
 }
 
 }  // namespace test_audio_wrappers

@@ -400,11 +400,7 @@ TEST(AttributeTemplateWrapperForwardingTest, OperationListsHaveTheirInterfacesLe
 // null copy source.
 TEST(AttributeTemplateWrapperDeathTest, MisuseEndsTheProcessWithItsAssertionLine)
 {
-    struct Misuse {
-        void (*m_run)();
-        std::string m_line;
-    };
-    const Misuse misuses[] = {
+    expectMisusesEndTheProcess({
         {[] { WGraphicsAttribute().initObjectInterface(); }, attachFailurePattern("GraphicsAttribute", "")},
         {[] { WPhysicsAttribute().initObjectInterface(); }, attachFailurePattern("PhysicsAttribute", "")},
         {[] { WAudioAttribute().initObjectInterface(); }, attachFailurePattern("AudioAttribute", "")},
@@ -427,17 +423,7 @@ TEST(AttributeTemplateWrapperDeathTest, MisuseEndsTheProcessWithItsAssertionLine
         {[] { WTemplate3D<float>().copy_Backwards(nullptr); }, copyFailurePattern("Template3D", "float")},
         {[] { WAnimationNode<double>().copy_Backwards(nullptr); }, copyFailurePattern("AnimationNode", "double")},
         {[] { WAnimation<float>().copy_Backwards(nullptr); }, copyFailurePattern("Animation", "float")},
-    };
-    for (const Misuse& misuse : misuses) {
-        SCOPED_TRACE(misuse.m_line);
-        EXPECT_EXIT(
-            {
-                dup2(2, 1);
-                useConsoleApplicationData();
-                misuse.m_run();
-            },
-            testing::ExitedWithCode(1), misuse.m_line);
-    }
+    });
 }
 
 }  // namespace test_attribute_template_wrappers

@@ -180,11 +180,7 @@ TEST(ElementWrapperDeathTest, MisuseEndsTheProcessWithItsAssertionLine)
 {
     auto attach = &attachFailurePattern;
     auto copy = &copyFailurePattern;
-    struct Misuse {
-        void (*m_run)();
-        std::string m_line;
-    };
-    const Misuse misuses[] = {
+    expectMisusesEndTheProcess({
         {[] { WElement().initObjectInterface(); }, attach("Element", "")},
         {[] { WElement2D<float>().initObjectInterface(); }, attach("Element2D", "float")},
         {[] { WElement2D<double>().initObjectInterface(); }, attach("Element2D", "double")},
@@ -193,17 +189,7 @@ TEST(ElementWrapperDeathTest, MisuseEndsTheProcessWithItsAssertionLine)
         {[] { WElement().copy_Backwards(nullptr); }, copy("Element", "")},
         {[] { WElement2D<float>().copy_Backwards(nullptr); }, copy("Element2D", "float")},
         {[] { WElement3D<double>().copy_Backwards(nullptr); }, copy("Element3D", "double")},
-    };
-    for (const Misuse& misuse : misuses) {
-        SCOPED_TRACE(misuse.m_line);
-        EXPECT_EXIT(
-            {
-                dup2(2, 1);
-                useConsoleApplicationData();
-                misuse.m_run();
-            },
-            testing::ExitedWithCode(1), misuse.m_line);
-    }
+    });
 }
 
 }  // namespace test_element_wrappers

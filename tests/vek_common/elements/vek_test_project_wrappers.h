@@ -99,14 +99,6 @@ inline void checkFactoriesGiveDistinctObjects(const std::vector<FactoryEntryCase
     }
 }
 
-// An application data whose log goes to the console, for death tests.
-inline void useConsoleApplicationData()
-{
-    vek::ApplicationData* data = new vek::ApplicationData(1, 0);
-    data->setLogDirectory(vek::String("/dev/null/"));
-    vek_setApplicationData(data);
-}
-
 // The signature of a wrapper member in an assertion line, as a pattern:
 // p_type is the instance's element type, empty for a plain wrapper.
 inline std::string wrapperMemberPattern(const std::string& p_stem, const std::string& p_type,

@@ -414,11 +414,7 @@ TEST(SceneWrapperDeathTest, MisuseEndsTheProcessWithItsAssertionLine)
 {
     auto attach = &attachFailurePattern;
     auto copy = &copyFailurePattern;
-    struct Misuse {
-        void (*m_run)();
-        std::string m_line;
-    };
-    const Misuse misuses[] = {
+    expectMisusesEndTheProcess({
         {[] { WProject().initObjectInterface(); }, attach("Project", "")},
         {[] { WSceneLevel().initObjectInterface(); }, attach("SceneLevel", "")},
         {[] { WScene().initObjectInterface(); }, attach("Scene", "")},
@@ -441,17 +437,7 @@ TEST(SceneWrapperDeathTest, MisuseEndsTheProcessWithItsAssertionLine)
         {[] { WGridSceneStage3D<float>().copy_Backwards(nullptr); }, copy("GridSceneStage3D", "float")},
         {[] { WLightVolumeSceneEnvironmentPart3D<double>().copy_Backwards(nullptr); },
          copy("LightVolumeSceneEnvironmentPart3D", "double")},
-    };
-    for (const Misuse& misuse : misuses) {
-        SCOPED_TRACE(misuse.m_line);
-        EXPECT_EXIT(
-            {
-                dup2(2, 1);
-                useConsoleApplicationData();
-                misuse.m_run();
-            },
-            testing::ExitedWithCode(1), misuse.m_line);
-    }
+    });
 }
 
 }  // namespace test_scene_wrappers

@@ -279,22 +279,12 @@ static_assert(writesWithFourArguments<WMeshElement3D<double>>());
 // null copy source.
 TEST(ShapeWrapperDeathTest, MisuseEndsTheProcessWithItsAssertionLine)
 {
+    std::vector<Misuse> misuses;
     for (const WrapperRow& row : wrapperRows()) {
-        const std::pair<void (*)(), std::string> misuses[] = {
-            {row.m_attachWithoutImplementation, attachFailurePattern(row.m_stem, row.m_type)},
-            {row.m_copyFromNull, copyFailurePattern(row.m_stem, row.m_type)},
-        };
-        for (const auto& misuse : misuses) {
-            SCOPED_TRACE(misuse.second);
-            EXPECT_EXIT(
-                {
-                    dup2(2, 1);
-                    useConsoleApplicationData();
-                    misuse.first();
-                },
-                testing::ExitedWithCode(1), misuse.second);
-        }
+        misuses.push_back({row.m_attachWithoutImplementation, attachFailurePattern(row.m_stem, row.m_type)});
+        misuses.push_back({row.m_copyFromNull, copyFailurePattern(row.m_stem, row.m_type)});
     }
+    expectMisusesEndTheProcess(misuses);
 }
 
 }  // namespace test_shape_wrappers

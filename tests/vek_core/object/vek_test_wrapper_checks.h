@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -170,6 +172,37 @@ void checkRegisteredWrapper(const char* p_name, const std::string& p_accessor)
     const vek::ObjectAllocatorFunction saved = swapAllocator(I::getClassGUIDStatic(), &vek_allocateObject<D>);
     checkAttachedWrapper<W, D>("", p_accessor);
     swapAllocator(I::getClassGUIDStatic(), saved);
+}
+
+// An application data whose log goes to the console, for death tests.
+inline void useConsoleApplicationData()
+{
+    vek::ApplicationData* data = new vek::ApplicationData(1, 0);
+    data->setLogDirectory(vek::String("/dev/null/"));
+    vek_setApplicationData(data);
+}
+
+// A misuse of a wrapper and the assertion line (a pattern) it must end the
+// process with.
+struct Misuse {
+    void (*m_run)();
+    std::string m_line;
+};
+
+// Each misuse, in a process of its own with the log on the console, ends it
+// with status 1 and its line.
+inline void expectMisusesEndTheProcess(const std::vector<Misuse>& p_misuses)
+{
+    for (const Misuse& misuse : p_misuses) {
+        SCOPED_TRACE(misuse.m_line);
+        EXPECT_EXIT(
+            {
+                dup2(2, 1);
+                useConsoleApplicationData();
+                misuse.m_run();
+            },
+            testing::ExitedWithCode(1), misuse.m_line);
+    }
 }
 
 }  // namespace vek_test
