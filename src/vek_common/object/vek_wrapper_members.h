@@ -213,4 +213,16 @@ public:                                                                         
                                             p_withoutNodes);                                               \
     }
 
+// The four-argument serialization steps written in a class-template body.
+#define VEK_INLINE_WRAPPER_SERIALIZATION_STEPS(p_part)                                                        \
+    bool_t readSerialized_Backwards(IDeserializer* p_deserializer)                                         \
+    {                                                                                                      \
+        return p_part->readSerialized_This(p_deserializer);                                                \
+    }                                                                                                      \
+    bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,       \
+                                     bool_t& p_hasObjectMembers)                                           \
+    {                                                                                                      \
+        return p_part->writeSerialized_This(p_serializer, p_firstPass, p_header, p_hasObjectMembers);      \
+    }
+
 #endif
