@@ -27,7 +27,8 @@
     /* The top-level interface takes p_own, every other 2D instance under its                                          \
        parent p_others ("Normal" when refused); false without a parent                                                 \
        element with children. */                                                                                       \
-    X(bool_t, setSelectedAspectActionAmongSiblings, (const String& p_own, const String& p_others), (p_own, p_others), ) \
+    X(bool_t, setSelectedAspectActionAmongSiblings, (const String& p_own, const String& p_others),                     \
+      (p_own, p_others), )                                                                                             \
     VEK_I_INSTANCE_ELEMENT_TRAILING_OPERATIONS(X, IElement2D<T>)                                                       \
     X(InstanceElement2DReserved<T>*, getInstanceElement2DReserved, (), (), )
 

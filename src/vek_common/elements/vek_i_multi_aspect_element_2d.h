@@ -21,7 +21,8 @@
     VEK_I_MULTI_ASPECT_ELEMENT_LEADING_OPERATIONS(X)                                                                   \
     /* The top-level interface takes p_own, every other 2D multi-aspect                                                \
        element under its parent p_others ("Normal" when refused). */                                                   \
-    X(bool_t, setSelectedAspectActionAmongSiblings, (const String& p_own, const String& p_others), (p_own, p_others), ) \
+    X(bool_t, setSelectedAspectActionAmongSiblings, (const String& p_own, const String& p_others),                     \
+      (p_own, p_others), )                                                                                             \
     VEK_I_MULTI_ASPECT_ELEMENT_TRAILING_OPERATIONS(X, MultiAspectElement2DReserved<T>,                                 \
                                                    getMultiAspectElement2DReserved)
 
