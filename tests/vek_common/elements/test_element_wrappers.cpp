@@ -744,4 +744,28 @@ TEST(InstanceElementWrapperForwardingTest, OperationListsHaveTheirInterfacesLeng
     }
 }
 
+// A class derived from an instance wrapper that links itself is its
+// implementation's outermost object.
+TEST(InstanceElementWrapperStepsTest, ADerivedClassIsTheTopLevelInterface)
+{
+    class DerivedInstance : public WInstanceElement2D<float> {
+    public:
+        DerivedInstance() { initObjectInterface(); }
+    };
+    LoggingApplicationData data;
+    putInProjectTable(VEK_PROJECT_SLOT_INSTANCE_ELEMENT_2D_FLOAT,
+                      reinterpret_cast<FactoryFunction>(
+                          &createDouble<RecordingInstanceElement2D<float>, IInstanceElement2D<float>>));
+    forwardedCalls().clear();
+    DerivedInstance* derived = new DerivedInstance();
+    IObject* outermost = derived;
+    EXPECT_EQ(forwardedCalls(),
+              std::vector<std::string>{"setTopLevelInterface (" + hexOfBytes(&outermost, sizeof outermost) + ")"});
+    EXPECT_NE(nullptr, dynamic_cast<RecordingInstanceElement2D<float>*>(derived->m_interfaceInstanceElement2D));
+    EXPECT_EQ(static_cast<IObject*>(derived->m_interfaceInstanceElement2D), derived->m_interfaceObject);
+    EXPECT_EQ(static_cast<IElement2D<float>*>(derived->m_interfaceInstanceElement2D), derived->m_interfaceElement2D);
+    derived->release();
+    putInProjectTable(VEK_PROJECT_SLOT_INSTANCE_ELEMENT_2D_FLOAT, nullptr);
+}
+
 }  // namespace test_element_wrappers
