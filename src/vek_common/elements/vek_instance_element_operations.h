@@ -4,7 +4,7 @@
 #ifndef VEK_COMMON_ELEMENTS_VEK_INSTANCE_ELEMENT_OPERATIONS_H
 #define VEK_COMMON_ELEMENTS_VEK_INSTANCE_ELEMENT_OPERATIONS_H
 
-#include "vek_common/elements/vek_aspect_value_setters.h"
+#include "vek_common/elements/vek_i_element_aspect.h"
 #include "vek_common/object/vek_i_object_operations.h"
 
 // The IObject operations an instance interface declares again.
@@ -19,7 +19,9 @@
     VEK_I_OBJECT_SERIALIZATION_OPERATIONS(X)
 
 // The first operations of both instance interfaces, up to the selection
-// setters.
+// setters; the typed setters come from the one list of
+// vek_aspect_value_types.h, so an expander X needs its companion
+// X##_ASPECT_SETTER.
 #define VEK_I_INSTANCE_ELEMENT_LEADING_OPERATIONS(X)                                                          \
     /* The template shown, by GUID; a setter takes the GUID only and sets the                                 \
        relocation flag: the engines look the template up on their next pass. */                               \
@@ -31,7 +33,7 @@
     X(AspectVariableMap*, getAspectVariables, (bool_t p_addRef), (p_addRef), const)                           \
     /* Each wraps its value in a new VariableValue (the const object one                                      \
        clears its sharing flag) and calls the VariableValue* overload. */                                     \
-    VEK_ASPECT_VALUE_SETTER_OPERATIONS(X)                                                                     \
+    VEK_ASPECT_SETTER_OPERATIONS(X)                                                                     \
     /* Takes over the caller's reference to p_value in every case; false                                      \
        unless the relocated template declares a variable of that name and                                     \
        type. */                                                                                               \

@@ -7,13 +7,13 @@
 #include "vek_common/collections/vek_i_hash_map_of_objects.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/containers/vek_hash_map.h"
+#include "vek_common/elements/vek_i_element_aspect.h"
 #include "vek_common/object/vek_i_object_operations.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_common/values/vek_object_references.h"
 
 namespace vek {
 
-class IElementAspect;
 class VariableDescriptor;
 
 // The variable descriptors of a multi-aspect element by name.

@@ -213,8 +213,7 @@ public:                                                                         
                                             p_withoutNodes);                                               \
     }
 
-// The four-argument serialization steps written in a class-template body.
-#define VEK_INLINE_WRAPPER_SERIALIZATION_STEPS(p_part)                                                        \
+#define VEK_INLINE_WRAPPER_SERIALIZATION_STEPS(p_part)                                                     \
     bool_t readSerialized_Backwards(IDeserializer* p_deserializer)                                         \
     {                                                                                                      \
         return p_part->readSerialized_This(p_deserializer);                                                \

@@ -6,12 +6,14 @@
 // every composite value by constant reference. The two object overloads
 // differ in the new value's sharing flag: the constant one clears it (the
 // variable takes a clone), the other keeps it (the variable shares the
-// object). There are no overloads for the rectangle and box sizes.
+// object). There are no overloads for the rectangle and box sizes. bool_t
+// is uint8_t, so the Bool entry takes a C++ bool: as overloads, the two
+// entries would otherwise be one signature.
 #ifndef VEK_COMMON_PROJECT_VEK_ASPECT_VALUE_TYPES_H
 #define VEK_COMMON_PROJECT_VEK_ASPECT_VALUE_TYPES_H
 
 #define VEK_ASPECT_VALUE_TYPES(X)                            \
-    X(bool_t, Bool)                                          \
+    X(bool, Bool)                                            \
     X(uint8_t, UInt8)                                        \
     X(int8_t, Int8)                                          \
     X(uint16_t, UInt16)                                      \
@@ -75,5 +77,20 @@
     X(const IObject*, ObjectRef)                             \
     X(IObject*, ObjectRef)                                   \
     X(const ObjectGUIDReference&, ObjectGUIDReference)
+
+// The typed setters as operation-list entries (vek_operation_lists.h):
+// VEK_ASPECT_SETTER_OPERATIONS(X) expands to one X entry per value type,
+// through the companion macro X##_ASPECT_SETTER(argument type, suffix) that
+// each expander X defines with VEK_ASPECT_SETTER_OPERATION.
+#define VEK_ASPECT_SETTER_OPERATION(p_x, p_type) \
+    p_x(bool_t, setAspectVariableValue, (const String& p_name, p_type p_value), (p_name, p_value), )
+#define VEK_ASPECT_SETTER_OPERATIONS(X) VEK_ASPECT_VALUE_TYPES(X##_ASPECT_SETTER)
+#define VEK_DECLARE_PURE_OPERATION_ASPECT_SETTER(p_type, p_suffix) \
+    VEK_ASPECT_SETTER_OPERATION(VEK_DECLARE_PURE_OPERATION, p_type)
+#define VEK_DECLARE_OVERRIDE_OPERATION_ASPECT_SETTER(p_type, p_suffix) \
+    VEK_ASPECT_SETTER_OPERATION(VEK_DECLARE_OVERRIDE_OPERATION, p_type)
+// In every class that declares the setters: a text literal would otherwise
+// choose the bool overload over the String one.
+#define VEK_ASPECT_SETTER_TEXT_GUARD bool_t setAspectVariableValue(const String& p_name, const char* p_text) = delete;
 
 #endif

@@ -11,6 +11,7 @@
 #include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/object/vek_project_object_factory.h"
 #include "vek_common/resources/vek_i_resources_pack.h"
+#include "vek_common/scenes/vek_scene_operation_groups.h"
 #include "vek_common/text/vek_string.h"
 
 // The operations of IScene, in order (vek_operation_lists.h). The pack is
@@ -39,8 +40,15 @@ class IScene : public virtual IObject {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_SCENE_CLASS_GUID; }
 
+    virtual ~IScene() = 0;
+
+    VEK_I_SCENE_BASE_REDECLARED_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
     VEK_I_SCENE_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
+
+inline IScene::~IScene()
+{
+}
 
 }  // namespace vek
 

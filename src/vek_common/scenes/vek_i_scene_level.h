@@ -13,6 +13,7 @@
 #include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/object/vek_project_object_factory.h"
 #include "vek_common/resources/vek_i_resources_pack.h"
+#include "vek_common/scenes/vek_scene_operation_groups.h"
 #include "vek_common/text/vek_string.h"
 
 // The operations of ISceneLevel, in order (vek_operation_lists.h). The
@@ -23,7 +24,7 @@
     X(const String&, getName, (), (), const)                                                         \
     X(void, setName, (const String& p_name), (p_name), )                                             \
     /* The level's scenes; their class is not checked. */                                            \
-    X(IListOfObjects*, getScenes, (), (), const)                                                     \
+    X(const IListOfObjects*, getScenes, (), (), const)                                             \
     X(IListOfObjects*, getMutableScenes, (bool_t p_addReference), (p_addReference), )                \
     X(void, releaseScenes, (), (), )                                                                 \
     X(IResourcesPack*, getEmbeddedResourcesPack, (), (), const)                                      \
@@ -44,8 +45,15 @@ class ISceneLevel : public virtual IObject {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_SCENE_LEVEL_CLASS_GUID; }
 
+    virtual ~ISceneLevel() = 0;
+
+    VEK_I_SCENE_BASE_REDECLARED_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
     VEK_I_SCENE_LEVEL_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
+
+inline ISceneLevel::~ISceneLevel()
+{
+}
 
 }  // namespace vek
 

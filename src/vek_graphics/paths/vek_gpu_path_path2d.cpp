@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <typeinfo>
 
 namespace vek {
 
@@ -177,10 +178,14 @@ void addArc(GPUPathDataBuilder& p_builder, const ArcPath2DCommand<float>& p_arc,
 }
 
 // The command when it is of class C; null for another class reporting C's
-// type code, which is then skipped.
+// type code, which is then skipped. The exact class is checked first: the
+// full cast is slow next to the rest of a command's work.
 template <typename C>
 const C* asCommand(const Path2DCommand<float>* p_command)
 {
+    if (typeid(*p_command) == typeid(C)) {
+        return static_cast<const C*>(p_command);
+    }
     return dynamic_cast<const C*>(p_command);
 }
 

@@ -9,6 +9,7 @@ VEK_DEFINE_SERIALIZABLE_CLASS_WITH_PART(SceneLevel, WObject, SceneLevelReserved,
 VEK_DEFINE_CLASS_READ(SceneLevel)
 VEK_DEFINE_CLASS_WRITE(SceneLevel)
 VEK_DEFINE_SCENE_EMBEDDED_PACK_OPERATIONS(SceneLevel)
+VEK_DEFINE_SCENE_GUID_WALK(SceneLevel)
 
 void SceneLevel::init_Backwards()
 {
@@ -75,7 +76,7 @@ void SceneLevel::setName(const String& p_name)
     m_name = p_name;
 }
 
-IListOfObjects* SceneLevel::getScenes() const
+const IListOfObjects* SceneLevel::getScenes() const
 {
     return m_scenes;
 }

@@ -6,6 +6,8 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/base/vek_types.h"
+#include "vek_common/object/vek_i_object_operations.h"
+#include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/serialization/vek_object_serialization_helpers.h"
@@ -76,6 +78,7 @@ void vek_cloneSceneObjectMember(T*& p_member, T* p_source)
 // clearing and copying (from a p_source), reading, writing and their steps.
 #define VEK_SCENE_BASE_MEMBERS(p_class, p_source)                                                 \
     VEK_CLASS_IDENTITY                                                                            \
+    VEK_I_OBJECT_GUID_WALK_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)                             \
     void clear() override;                                                                        \
     void copyFromSameClass(const ::vek::IObject* p_src) override;                                 \
     ::vek::IObject* clone() override;                                                             \
@@ -144,7 +147,24 @@ void vek_cloneSceneObjectMember(T*& p_member, T* p_source)
     {                                                                                                     \
         m_name = p_name;                                                                                  \
     }                                                                                                     \
-    VEK_DEFINE_SCENE_EMBEDDED_PACK_OPERATIONS(p_class)
+    VEK_DEFINE_SCENE_EMBEDDED_PACK_OPERATIONS(p_class)                                                    \
+    VEK_DEFINE_SCENE_GUID_WALK(p_class)
+
+// The GUID walks of p_class, which its interface declares again: the
+// object base's.
+#define VEK_DEFINE_SCENE_GUID_WALK(p_class)                                                                      \
+    void p_class::collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>& p_references) const \
+    {                                                                                                          \
+        WObject::collectResourceGUIDReferences(p_recursive, p_references);                                     \
+    }                                                                                                          \
+    void p_class::collectGUIDsWhereAvailable(bool_t p_recursive, List<GUID_t>& p_guids) const                  \
+    {                                                                                                          \
+        WObject::collectGUIDsWhereAvailable(p_recursive, p_guids);                                             \
+    }                                                                                                          \
+    void p_class::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_guids)              \
+    {                                                                                                          \
+        WObject::replaceGUIDsWhereAvailable(p_recursive, p_guids);                                             \
+    }
 
 // The three operations of the embedded pack of p_class.
 #define VEK_DEFINE_SCENE_EMBEDDED_PACK_OPERATIONS(p_class)                          \

@@ -1,6 +1,7 @@
-// The five element factories: their entries, and their warning without
-// application data and with an empty entry (the objects they make:
-// test_element_wrappers.cpp).
+// The element, attribute, element aspect, template and animation
+// factories: their entries, and their warning without application data and
+// with an empty entry (the objects they make: test_element_wrappers.cpp,
+// test_attribute_template_wrappers.cpp).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,9 +12,14 @@
 #include "vek_common/test_application_data_helpers.h"
 
 #include "vek_common/app/vek_application_data.h"
+#include "vek_common/elements/vek_i_animation.h"
+#include "vek_common/elements/vek_i_attributes.h"
 #include "vek_common/elements/vek_i_element.h"
 #include "vek_common/elements/vek_i_element_2d.h"
 #include "vek_common/elements/vek_i_element_3d.h"
+#include "vek_common/elements/vek_i_element_aspect.h"
+#include "vek_common/elements/vek_i_template_2d.h"
+#include "vek_common/elements/vek_i_template_3d.h"
 #include "vek_common/elements/vek_i_instance_element_2d.h"
 #include "vek_common/elements/vek_i_instance_element_3d.h"
 #include "vek_common/elements/vek_i_multi_aspect_element_2d.h"
@@ -49,6 +55,22 @@ const std::vector<Factory>& factories()
         {"vek::IElement2D<double>", 24, "Element2D_double_", &createThroughFactory<IElement2D<double>>},
         {"vek::IElement3D<float>", 25, "Element3D_float_", &createThroughFactory<IElement3D<float>>},
         {"vek::IElement3D<double>", 26, "Element3D_double_", &createThroughFactory<IElement3D<double>>},
+        {"vek::IAnimationNode<float>", 0, "AnimationNode_float_", &createThroughFactory<IAnimationNode<float>>},
+        {"vek::IAnimationNode<double>", 1, "AnimationNode_double_", &createThroughFactory<IAnimationNode<double>>},
+        {"vek::IAnimationAction<float>", 2, "AnimationAction_float_", &createThroughFactory<IAnimationAction<float>>},
+        {"vek::IAnimationAction<double>", 3, "AnimationAction_double_",
+         &createThroughFactory<IAnimationAction<double>>},
+        {"vek::IAnimation<float>", 4, "Animation_float_", &createThroughFactory<IAnimation<float>>},
+        {"vek::IAnimation<double>", 5, "Animation_double_", &createThroughFactory<IAnimation<double>>},
+        {"vek::ITemplate", 6, "Template", &createThroughFactory<ITemplate>},
+        {"vek::ITemplate2D<float>", 7, "Template2D_float_", &createThroughFactory<ITemplate2D<float>>},
+        {"vek::ITemplate2D<double>", 8, "Template2D_double_", &createThroughFactory<ITemplate2D<double>>},
+        {"vek::ITemplate3D<float>", 9, "Template3D_float_", &createThroughFactory<ITemplate3D<float>>},
+        {"vek::ITemplate3D<double>", 10, "Template3D_double_", &createThroughFactory<ITemplate3D<double>>},
+        {"vek::IGraphicsAttribute", 11, "GraphicsAttribute", &createThroughFactory<IGraphicsAttribute>},
+        {"vek::IAudioAttribute", 12, "AudioAttribute", &createThroughFactory<IAudioAttribute>},
+        {"vek::IPhysicsAttribute", 13, "PhysicsAttribute", &createThroughFactory<IPhysicsAttribute>},
+        {"vek::IElementAspect", 31, "ElementAspect", &createThroughFactory<IElementAspect>},
         {"vek::IInstanceElement2D<float>", 27, "InstanceElement2D_float_",
          &createThroughFactory<IInstanceElement2D<float>>},
         {"vek::IInstanceElement2D<double>", 28, "InstanceElement2D_double_",

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "vek_common/elements/vek_test_project_wrappers.h"
 #include "vek_common/test_application_data_helpers.h"
 #include "vek_core/object/vek_test_forwarding.h"
 #include "vek_core/object/vek_test_wrapper_checks.h"
@@ -189,27 +190,6 @@ public:
     }
 };
 
-// The typed aspect-variable setters log their parameter list with their
-// name, so that each overload is told from the others (the two object
-// pointers make the same bytes).
-#define VEK_TEST_RECORDING_TYPED_SETTER(p_ret, p_name, p_params, p_args, p_qual)                       \
-    auto p_name p_params p_qual->p_ret override                                                        \
-    {                                                                                                  \
-        return ::vek_test::OperationShape<p_ret p_params>::record(#p_name #p_params,                  \
-                                                                  std::forward_as_tuple p_args);       \
-    }
-#define VEK_TEST_CALLING_TYPED_SETTER(p_ret, p_name, p_params, p_args, p_qual)                         \
-    p_cases.push_back({#p_name #p_params, [](::vek::IObject* p_target) {                               \
-                           ::vek_test::OperationShape<p_ret p_params>::call(                          \
-                               dynamic_cast<Interface*>(p_target),                                    \
-                               static_cast<p_ret (Interface::*) p_params p_qual>(&Interface::p_name), \
-                               #p_name #p_params);                                                    \
-                       }});
-#define VEK_TEST_RECORDING_OPERATION_ASPECT_SETTER(p_type, p_suffix) \
-    VEK_ASPECT_VALUE_SETTER_ENTRY(VEK_TEST_RECORDING_TYPED_SETTER, p_type, p_suffix)
-#define VEK_TEST_CALLING_OPERATION_ASPECT_SETTER(p_type, p_suffix) \
-    VEK_ASPECT_VALUE_SETTER_ENTRY(VEK_TEST_CALLING_TYPED_SETTER, p_type, p_suffix)
-
 #define VEK_TEST_INSTANCE_ELEMENT_2D_OPERATIONS(X)       \
     VEK_I_INSTANCE_ELEMENT_2D_REDECLARED_OPERATIONS(X) \
     VEK_I_INSTANCE_ELEMENT_2D_OPERATIONS(X)
@@ -259,54 +239,6 @@ VEK_TEST_RECORDING_ELEMENT_KIND(RecordingMultiAspectElement2D, RecordingElement2
                                 VEK_TEST_MULTI_ASPECT_ELEMENT_2D_OPERATIONS)
 VEK_TEST_RECORDING_ELEMENT_KIND(RecordingMultiAspectElement3D, RecordingElement3D, IMultiAspectElement3D,
                                 VEK_TEST_MULTI_ASPECT_ELEMENT_3D_OPERATIONS)
-
-template <class D, class I>
-I* createDouble()
-{
-    return new D();
-}
-
-void putInProjectTable(uint32_t p_slot, FactoryFunction p_create)
-{
-    ProjectFactoryTable* table = vek_getApplicationData()->m_project;
-    table->m_lock.writeLock();
-    table->setEntry(p_slot, p_create);
-    table->m_lock.unlock();
-}
-
-// checkAttachedWrapper with the double D in W's entry.
-template <class W, class I, class D>
-void checkWrapper(const char* p_name, uint32_t p_slot, const std::string& p_accessor)
-{
-    SCOPED_TRACE(p_name);
-    putInProjectTable(p_slot, reinterpret_cast<FactoryFunction>(&createDouble<D, I>));
-    checkAttachedWrapper<W, D>("", p_accessor);
-    putInProjectTable(p_slot, nullptr);
-}
-
-// A W linked to a double D in its entry, released at the end.
-template <class W, class I, class D>
-struct LinkedWrapper {
-    explicit LinkedWrapper(uint32_t p_slot)
-    {
-        putInProjectTable(p_slot, reinterpret_cast<FactoryFunction>(&createDouble<D, I>));
-        m_wrapper = new W();
-        m_wrapper->initObjectInterface();
-    }
-    ~LinkedWrapper() { m_wrapper->release(); }
-    LinkedWrapper(const LinkedWrapper&) = delete;
-    LinkedWrapper& operator=(const LinkedWrapper&) = delete;
-
-    W* m_wrapper;
-};
-
-// An application data whose log goes to the console, for death tests.
-void useConsoleApplicationData()
-{
-    ApplicationData* data = new ApplicationData(1, 0);
-    data->setLogDirectory(String("/dev/null/"));
-    vek_setApplicationData(data);
-}
 
 }  // namespace
 
@@ -520,29 +452,8 @@ TEST(ElementWrapperForwardingTest, OperationListsHaveTheirInterfacesLength)
 // null copy source.
 TEST(ElementWrapperDeathTest, MisuseEndsTheProcessWithItsAssertionLine)
 {
-    // p_type is the instance's element type, empty for WElement.
-    auto signature = [](const std::string& p_stem, const std::string& p_type, const std::string& p_member,
-                        [[maybe_unused]] const std::string& p_parameters) {
-#if defined(__clang__)
-        const std::string instance = p_type.empty() ? "" : "<.*>";
-        return "void vek::W" + p_stem + instance + "::" + p_member + "\\(.*\\).*";
-#else
-        const std::string instance = p_type.empty() ? "" : "<T>";
-        std::string text = "void vek::W" + p_stem + instance + "::" + p_member + "\\(" + p_parameters + "\\)";
-        if (!p_type.empty()) {
-            text += " \\[with T = " + p_type + "\\]";
-        }
-        return text;
-#endif
-    };
-    auto attach = [&](const std::string& p_stem, const std::string& p_type) {
-        return "ERROR common " + signature(p_stem, p_type, "initObjectInterface", "") + " - assert\\(interface" +
-               p_stem + " != NULL\\)";
-    };
-    auto copy = [&](const std::string& p_stem, const std::string& p_type) {
-        const std::string source = "const vek::W" + p_stem + (p_type.empty() ? "" : "<T>") + "\\*";
-        return "ERROR common " + signature(p_stem, p_type, "copy_Backwards", source) + " - assert\\(p_src != NULL\\)";
-    };
+    auto attach = &attachFailurePattern;
+    auto copy = &copyFailurePattern;
     struct Misuse {
         void (*m_run)();
         std::string m_line;
@@ -591,7 +502,6 @@ TEST(InstanceElementWrapperForwardingTest, TypedSettersPassExtremeValuesUnchange
     LinkedWrapper<WInstanceElement3D<double>, IInstanceElement3D<double>, RecordingInstanceElement3D<double>>
         instance3D(VEK_PROJECT_SLOT_INSTANCE_ELEMENT_3D_DOUBLE);
     const String name("speed");
-    const std::string prefix = "setAspectVariableValue(const String& p_name, ";
     uint64_t payloadBits = 0x7FF8000000000123ull;
     double payloadNaN;
     std::memcpy(&payloadNaN, &payloadBits, sizeof payloadNaN);
@@ -600,35 +510,39 @@ TEST(InstanceElementWrapperForwardingTest, TypedSettersPassExtremeValuesUnchange
     std::memcpy(&floatNaN, &floatBits, sizeof floatNaN);
     IInstanceElement2D<float>* target2D = instance2D.m_wrapper;
     IInstanceElement3D<double>* target3D = instance3D.m_wrapper;
-    auto expect = [&](const std::string& p_parameter, const void* p_bytes, size_t p_size) {
-        return std::vector<std::string>{prefix + p_parameter + ")(" + addressText(&name) + "," +
+    auto expect = [&](const std::string& p_type, const void* p_bytes, size_t p_size) {
+        return std::vector<std::string>{"setAspectVariableValue " + p_type + "(" + addressText(&name) + "," +
                                         hexOfBytes(p_bytes, p_size) + ")"};
     };
     for (double value : {payloadNaN, -std::numeric_limits<double>::infinity(), -0.0}) {
         forwardedCalls().clear();
         EXPECT_EQ(cannedResult<bool_t>(), target3D->setAspectVariableValue(name, value));
-        EXPECT_EQ(forwardedCalls(), expect("double p_value", &value, sizeof value));
+        EXPECT_EQ(forwardedCalls(), expect("double", &value, sizeof value));
     }
     for (float value : {floatNaN, std::numeric_limits<float>::infinity()}) {
         forwardedCalls().clear();
         EXPECT_EQ(cannedResult<bool_t>(), target2D->setAspectVariableValue(name, value));
-        EXPECT_EQ(forwardedCalls(), expect("float p_value", &value, sizeof value));
+        EXPECT_EQ(forwardedCalls(), expect("float", &value, sizeof value));
     }
     for (int16_t value : {std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()}) {
         forwardedCalls().clear();
         target2D->setAspectVariableValue(name, value);
-        EXPECT_EQ(forwardedCalls(), expect("int16_t p_value", &value, sizeof value));
+        EXPECT_EQ(forwardedCalls(), expect("int16_t", &value, sizeof value));
     }
     for (int8_t value : {std::numeric_limits<int8_t>::min(), std::numeric_limits<int8_t>::max()}) {
         forwardedCalls().clear();
         target3D->setAspectVariableValue(name, value);
-        EXPECT_EQ(forwardedCalls(), expect("int8_t p_value", &value, sizeof value));
+        EXPECT_EQ(forwardedCalls(), expect("int8_t", &value, sizeof value));
     }
-    // One byte that is neither 0 nor 1 reaches the flag overload as it is.
-    const bool_t flag = 2;
+    // A C++ bool takes the Bool overload; a bool_t, being uint8_t, the UInt8
+    // one, with a byte that is neither 0 nor 1 as it is.
+    const bool flag = true;
+    const bool_t byte = 2;
     forwardedCalls().clear();
     target2D->setAspectVariableValue(name, flag);
-    EXPECT_EQ(forwardedCalls(), expect("bool_t p_value", &flag, sizeof flag));
+    target2D->setAspectVariableValue(name, byte);
+    EXPECT_EQ(forwardedCalls(), (std::vector<std::string>{expect("bool", &flag, sizeof flag)[0],
+                                                          expect("uint8_t", &byte, sizeof byte)[0]}));
     // The constant object goes to the cloning overload, the other to the
     // sharing one.
     IObject* object = instance3D.m_wrapper;
@@ -637,8 +551,8 @@ TEST(InstanceElementWrapperForwardingTest, TypedSettersPassExtremeValuesUnchange
     target3D->setAspectVariableValue(name, constObject);
     target3D->setAspectVariableValue(name, object);
     EXPECT_EQ(forwardedCalls(), (std::vector<std::string>{
-                                    expect("const IObject* p_value", &object, sizeof object)[0],
-                                    expect("IObject* p_value", &object, sizeof object)[0]}));
+                                    expect("const IObject*", &object, sizeof object)[0],
+                                    expect("IObject*", &object, sizeof object)[0]}));
 }
 
 // A copy from the wrapper itself reaches no part; each level's steps,
@@ -686,24 +600,24 @@ TEST(InstanceElementWrapperStepsTest, EachLevelsStepsReachItsOwnPart)
                                                           "part." + written + ")"}));
 }
 
-// The lists have as many operations as the interfaces add (one typed
-// setter fewer than the value types: bool_t is uint8_t); each private-part
-// accessor stands where its interface puts it.
+// The lists have as many operations as the interfaces add, the 64 typed
+// setters among them; each private-part accessor stands where its
+// interface puts it.
 TEST(InstanceElementWrapperForwardingTest, OperationListsHaveTheirInterfacesLength)
 {
     std::vector<std::string> setters;
 #define VEK_TEST_NAME_OPERATION(p_ret, p_name, p_params, p_args, p_qual) names.push_back(#p_name);
 #define VEK_TEST_PARAMETERS_OPERATION(p_ret, p_name, p_params, p_args, p_qual) setters.push_back(#p_params);
 #define VEK_TEST_PARAMETERS_OPERATION_ASPECT_SETTER(p_type, p_suffix) \
-    VEK_ASPECT_VALUE_SETTER_ENTRY(VEK_TEST_PARAMETERS_OPERATION, p_type, p_suffix)
+    VEK_ASPECT_SETTER_OPERATION(VEK_TEST_PARAMETERS_OPERATION, p_type)
 #define VEK_TEST_NAME_OPERATION_ASPECT_SETTER(p_type, p_suffix) \
-    VEK_ASPECT_VALUE_SETTER_ENTRY(VEK_TEST_NAME_OPERATION, p_type, p_suffix)
-    VEK_ASPECT_VALUE_SETTER_OPERATIONS(VEK_TEST_PARAMETERS_OPERATION)
-    ASSERT_EQ(63u, setters.size());
-    EXPECT_EQ("(const String& p_name, bool_t p_value)", setters[0]);
-    EXPECT_EQ("(const String& p_name, int8_t p_value)", setters[1]);
-    EXPECT_EQ("(const String& p_name, const IObject* p_value)", setters[60]);
-    EXPECT_EQ("(const String& p_name, const ObjectGUIDReference& p_value)", setters[62]);
+    VEK_ASPECT_SETTER_OPERATION(VEK_TEST_NAME_OPERATION, p_type)
+    VEK_ASPECT_SETTER_OPERATIONS(VEK_TEST_PARAMETERS_OPERATION)
+    ASSERT_EQ(64u, setters.size());
+    EXPECT_EQ("(const String& p_name, bool p_value)", setters[0]);
+    EXPECT_EQ("(const String& p_name, uint8_t p_value)", setters[1]);
+    EXPECT_EQ("(const String& p_name, const IObject* p_value)", setters[61]);
+    EXPECT_EQ("(const String& p_name, const ObjectGUIDReference& p_value)", setters[63]);
 
     struct Count {
         const char* m_list;
@@ -716,12 +630,12 @@ TEST(InstanceElementWrapperForwardingTest, OperationListsHaveTheirInterfacesLeng
     {
         std::vector<std::string> names;
         VEK_I_INSTANCE_ELEMENT_2D_OPERATIONS(VEK_TEST_NAME_OPERATION)
-        counts.push_back({"IInstanceElement2D", names, 89, 88, "getInstanceElement2DReserved"});
+        counts.push_back({"IInstanceElement2D", names, 90, 89, "getInstanceElement2DReserved"});
     }
     {
         std::vector<std::string> names;
         VEK_I_INSTANCE_ELEMENT_3D_OPERATIONS(VEK_TEST_NAME_OPERATION)
-        counts.push_back({"IInstanceElement3D", names, 88, 87, "getInstanceElement3DReserved"});
+        counts.push_back({"IInstanceElement3D", names, 89, 88, "getInstanceElement3DReserved"});
     }
     {
         std::vector<std::string> names;

@@ -118,12 +118,20 @@ struct HeldArgument {
 
 // The private parts a double's accessor hands out: their steps log
 // themselves. RecordingPart<Part> picks the layer of Part's step set.
+// A part declared as an interface (ICanvasReserved<T>) keeps no owner.
 template <typename Part>
 class RecordingStatePart : public Part {
 public:
-    typedef std::remove_pointer_t<decltype(std::declval<Part&>().m_object)> Owner;
-
-    RecordingStatePart() : Part(reinterpret_cast<Owner*>(static_cast<uintptr_t>(0x7E0000))) {}
+    RecordingStatePart()
+        requires requires(Part& p_part) { p_part.m_object; }
+        : Part(reinterpret_cast<std::remove_pointer_t<decltype(std::declval<Part&>().m_object)>*>(
+              static_cast<uintptr_t>(0x7E0000)))
+    {
+    }
+    RecordingStatePart()
+        requires(!requires(Part& p_part) { p_part.m_object; })
+    {
+    }
 
     void destroy() override {}
     void init_This() override { forwardedCalls().push_back("part.init_This"); }
