@@ -10,6 +10,7 @@
 
 #include "vek_common/base/vek_test_log_capture.h"
 #include "vek_common/test_application_data_helpers.h"
+#include "vek_common/elements/vek_test_project_factories.h"
 
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/elements/vek_i_animation.h"
@@ -29,23 +30,9 @@ namespace test_element_factories {
 
 using namespace vek;
 using namespace vek_test;
+using namespace vek_test_elements;
 
 namespace {
-
-// One factory: the interface as the compiler spells it, its entry, its name
-// in the lines, and the factory itself (its object as an IObject).
-struct Factory {
-    const char* m_interface;
-    uint32_t m_entry;
-    const char* m_name;
-    IObject* (*m_create)();
-};
-
-template <class I>
-IObject* createThroughFactory()
-{
-    return vek_createObject<I>();
-}
 
 const std::vector<Factory>& factories()
 {
@@ -91,15 +78,6 @@ const std::vector<Factory>& factories()
     return s_factories;
 }
 
-std::string factorySignature(const Factory& p_factory)
-{
-#if defined(__clang__)
-    return std::string(p_factory.m_interface) + " *vek_createObject()";
-#else
-    return std::string("T* vek_createObject() [with T = ") + p_factory.m_interface + "]";
-#endif
-}
-
 }  // namespace
 
 TEST(ElementFactoriesTest, TheEntriesAreTheSlotsOfTheirInterfaces)
@@ -123,21 +101,7 @@ TEST(ElementFactoriesTest, TheEntriesAreTheSlotsOfTheirInterfaces)
 // under "common", not echoed, naming its own factory.
 TEST(ElementFactoriesTest, WithoutApplicationDataEachWarnsOnceWithItsName)
 {
-    ASSERT_EQ(nullptr, vek_getApplicationData());
-    for (const Factory& factory : factories()) {
-        SCOPED_TRACE(factory.m_name);
-        LogCapture capture;
-        EXPECT_EQ(nullptr, factory.m_create());
-        ASSERT_EQ(1u, loggedLines().size());
-        const LoggedLine& line = loggedLines()[0];
-        EXPECT_EQ("common", line.m_module);
-        EXPECT_EQ(LOG_LEVEL_WARN, line.m_level);
-        EXPECT_FALSE(line.m_echo);
-        EXPECT_EQ(factorySignature(factory), line.m_function);
-        EXPECT_EQ("Application data is NULL, cannot create object from name " + std::string(factory.m_name) +
-                      ". Return NULL",
-                  line.m_message);
-    }
+    checkWarningsWithoutApplicationData(factories());
 }
 
 // Before the project module fills the table an entry is empty: null, with a
@@ -145,17 +109,7 @@ TEST(ElementFactoriesTest, WithoutApplicationDataEachWarnsOnceWithItsName)
 TEST(ElementFactoriesTest, AnEmptyEntryGivesNullWithItsWarning)
 {
     LoggingApplicationData data;
-    for (const Factory& factory : factories()) {
-        SCOPED_TRACE(factory.m_name);
-        LogCapture capture;
-        EXPECT_EQ(nullptr, factory.m_create());
-        ASSERT_EQ(1u, loggedLines().size());
-        EXPECT_EQ(LOG_LEVEL_WARN, loggedLines()[0].m_level);
-        EXPECT_EQ(factorySignature(factory), loggedLines()[0].m_function);
-        EXPECT_EQ("No creator in the project factory slot " + std::to_string(factory.m_entry) +
-                      ", cannot create object from name " + factory.m_name + ". Return NULL",
-                  loggedLines()[0].m_message);
-    }
+    checkEmptyEntryWarnings(factories());
 }
 
 }  // namespace test_element_factories
