@@ -34,7 +34,15 @@ void String::assign(const char* p_text, size_t p_length)
     }
     uint64_t size = p_length + 1;
     if (isInBuffer(p_text)) {
-        // A part of this string's own text: the buffer is large enough.
+        // A part of this string's own text: the buffer is large enough. A
+        // length past the text's end is cut there.
+        const uint64_t offset = static_cast<uint64_t>(p_text - m_data);
+        const uint64_t end = m_size == 0 ? 0 : m_size - 1;
+        const uint64_t available = offset < end && end < m_capacity ? end - offset : 0;
+        if (p_length > available) {
+            p_length = available;
+            size = p_length + 1;
+        }
         if (size <= kInlineCapacity && m_capacity != kInlineCapacity) {
             std::memcpy(m_buffer, p_text, p_length);
             freeBuffer(m_data);

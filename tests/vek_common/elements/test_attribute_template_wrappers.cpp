@@ -25,23 +25,6 @@
 #include "vek_common/elements/vek_w_template_2d.h"
 #include "vek_common/elements/vek_w_template_3d.h"
 
-// The typed aspect setters log their argument type, so that a setter
-// forwarded to another overload shows.
-#define VEK_TEST_RECORDING_OPERATION_ASPECT_SETTER(p_type, p_suffix)                                      \
-    bool_t setAspectVariableValue(const String& p_name, p_type p_value) override                          \
-    {                                                                                                     \
-        return ::vek_test::OperationShape<bool_t(const String&, p_type)>::record(                         \
-            "setAspectVariableValue " #p_type, std::forward_as_tuple(p_name, p_value));                   \
-    }
-#define VEK_TEST_CALLING_OPERATION_ASPECT_SETTER(p_type, p_suffix)                                        \
-    p_cases.push_back({"setAspectVariableValue " #p_type, [](::vek::IObject* p_target) {                  \
-                           ::vek_test::OperationShape<bool_t(const String&, p_type)>::call(              \
-                               dynamic_cast<Interface*>(p_target),                                        \
-                               static_cast<bool_t (Interface::*)(const String&, p_type)>(                 \
-                                   &Interface::setAspectVariableValue),                                   \
-                               "setAspectVariableValue " #p_type);                                        \
-                       }});
-
 namespace test_attribute_template_wrappers {
 
 using namespace vek;

@@ -21,6 +21,10 @@
 #include "vek_common/elements/vek_i_element_aspect.h"
 #include "vek_common/elements/vek_i_template_2d.h"
 #include "vek_common/elements/vek_i_template_3d.h"
+#include "vek_common/elements/vek_i_instance_element_2d.h"
+#include "vek_common/elements/vek_i_instance_element_3d.h"
+#include "vek_common/elements/vek_i_multi_aspect_element_2d.h"
+#include "vek_common/elements/vek_i_multi_aspect_element_3d.h"
 
 namespace test_element_factories {
 
@@ -54,6 +58,22 @@ const std::vector<Factory>& factories()
         {"vek::IAudioAttribute", 12, "AudioAttribute", &createThroughFactory<IAudioAttribute>},
         {"vek::IPhysicsAttribute", 13, "PhysicsAttribute", &createThroughFactory<IPhysicsAttribute>},
         {"vek::IElementAspect", 31, "ElementAspect", &createThroughFactory<IElementAspect>},
+        {"vek::IInstanceElement2D<float>", 27, "InstanceElement2D_float_",
+         &createThroughFactory<IInstanceElement2D<float>>},
+        {"vek::IInstanceElement2D<double>", 28, "InstanceElement2D_double_",
+         &createThroughFactory<IInstanceElement2D<double>>},
+        {"vek::IInstanceElement3D<float>", 29, "InstanceElement3D_float_",
+         &createThroughFactory<IInstanceElement3D<float>>},
+        {"vek::IInstanceElement3D<double>", 30, "InstanceElement3D_double_",
+         &createThroughFactory<IInstanceElement3D<double>>},
+        {"vek::IMultiAspectElement2D<float>", 32, "MultiAspectElement2D_float_",
+         &createThroughFactory<IMultiAspectElement2D<float>>},
+        {"vek::IMultiAspectElement2D<double>", 33, "MultiAspectElement2D_double_",
+         &createThroughFactory<IMultiAspectElement2D<double>>},
+        {"vek::IMultiAspectElement3D<float>", 34, "MultiAspectElement3D_float_",
+         &createThroughFactory<IMultiAspectElement3D<float>>},
+        {"vek::IMultiAspectElement3D<double>", 35, "MultiAspectElement3D_double_",
+         &createThroughFactory<IMultiAspectElement3D<double>>},
     };
     return s_factories;
 }
@@ -67,6 +87,14 @@ TEST(ElementFactoriesTest, TheEntriesAreTheSlotsOfTheirInterfaces)
     EXPECT_EQ(24u, VEK_PROJECT_SLOT_ELEMENT_2D_DOUBLE);
     EXPECT_EQ(25u, VEK_PROJECT_SLOT_ELEMENT_3D_FLOAT);
     EXPECT_EQ(26u, VEK_PROJECT_SLOT_ELEMENT_3D_DOUBLE);
+    EXPECT_EQ(27u, VEK_PROJECT_SLOT_INSTANCE_ELEMENT_2D_FLOAT);
+    EXPECT_EQ(28u, VEK_PROJECT_SLOT_INSTANCE_ELEMENT_2D_DOUBLE);
+    EXPECT_EQ(29u, VEK_PROJECT_SLOT_INSTANCE_ELEMENT_3D_FLOAT);
+    EXPECT_EQ(30u, VEK_PROJECT_SLOT_INSTANCE_ELEMENT_3D_DOUBLE);
+    EXPECT_EQ(32u, VEK_PROJECT_SLOT_MULTI_ASPECT_ELEMENT_2D_FLOAT);
+    EXPECT_EQ(33u, VEK_PROJECT_SLOT_MULTI_ASPECT_ELEMENT_2D_DOUBLE);
+    EXPECT_EQ(34u, VEK_PROJECT_SLOT_MULTI_ASPECT_ELEMENT_3D_FLOAT);
+    EXPECT_EQ(35u, VEK_PROJECT_SLOT_MULTI_ASPECT_ELEMENT_3D_DOUBLE);
 }
 
 // Without application data every factory answers null with one warning

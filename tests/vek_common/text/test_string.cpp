@@ -167,6 +167,12 @@ TEST(String, AssignmentFromItsOwnText)
     longer.assign(longer.getData() + 10, 80);
     EXPECT_EQ(text(longer), std::string("q").append(79, 'z'));
     expectValid(longer);
+
+    // A length past the end of its own text is cut there.
+    String tail("abcdef");
+    tail.assign(tail.getData() + 2, 100);
+    EXPECT_EQ(text(tail), "cdef");
+    expectValid(tail);
 }
 
 TEST(String, ClearAndResize)
