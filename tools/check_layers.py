@@ -26,7 +26,7 @@ AREAS = {
     "common": [
         ["base"], ["containers"], ["text", "threads"], ["guids", "os", "typeinfo"], ["app", "bytes", "session"],
         ["object"], ["io", "storage"], ["parsing", "serialization"], ["collections"], ["config", "documents", "math"],
-        ["geometry"], ["graphics"], ["gui"], ["values"], ["editor", "plugins", "resources", "transport"], ["picture"],
+        ["geometry"], ["graphics"], ["gui"], ["values"], ["editor", "plugins", "resources", "transport", "graphics_values"], ["picture"],
         ["system", "audio", "language", "project"], ["elements"], ["shapes"], ["scenes"], ["rendering", "physics"],
         ["engine"],
     ],

@@ -8,11 +8,11 @@
 
 namespace {
 
-const char* const kMemberNames[2] = {"color", "type"};
+const char* const kGuiColorMemberNames[2] = {"color", "type"};
 
-const vek::String& memberName(uint32_t p_index)
+const vek::String& guiColorMemberName(uint32_t p_index)
 {
-    static const vek::String s_names[2] = {vek::String(kMemberNames[0]), vek::String(kMemberNames[1])};
+    static const vek::String s_names[2] = {vek::String(kGuiColorMemberNames[0]), vek::String(kGuiColorMemberNames[1])};
     return s_names[p_index];
 }
 
@@ -36,7 +36,7 @@ const ColorRGBA<float>& GuiColor::resolve(const GuiTheme& p_theme) const
 
 VariableReference* GuiColor::getVariableReferenceByPath(const String& p_path)
 {
-    static HashMap<String, uint32_t>* const s_map = vek_createNameIndexMap(2, kMemberNames);
+    static HashMap<String, uint32_t>* const s_map = vek_createNameIndexMap(2, kGuiColorMemberNames);
     String rest;
     uint32_t arrayIndex = VEK_NAME_INDEX_NOT_FOUND;
     switch (vek_findMemberIndexByPath(p_path, *s_map, rest, arrayIndex)) {
@@ -54,12 +54,12 @@ VariableReference* GuiColor::getVariableReferenceByPath(const String& p_path)
 
 bool_t GuiColor::readSerialized_This(IDeserializer* p_deserializer)
 {
-    if (!vek_readNestedValueField(p_deserializer, memberName(0), color)) {
+    if (!vek_readNestedValueField(p_deserializer, guiColorMemberName(0), color)) {
         return 0;
     }
     bool_t exists = 0;
     uint32_t stored = static_cast<uint32_t>(type);
-    if (!p_deserializer->readSingleUInt32Variable(memberName(1), exists, stored, &vek_convertGuiColorTypeEnum)) {
+    if (!p_deserializer->readSingleUInt32Variable(guiColorMemberName(1), exists, stored, &vek_convertGuiColorTypeEnum)) {
         return 0;
     }
     if (stored >= kGuiColorTypeCount) {
@@ -83,20 +83,20 @@ bool_t GuiColor::writeSerialized_This(ISerializer* p_serializer, bool_t p_attrib
     }
     const uint32_t typeValue = static_cast<uint32_t>(type);
     if (p_headerPass) {
-        return vek_writeNestedValueField(p_serializer, memberName(0), ColorRGBA<float>::getClassNameStatic(), color,
+        return vek_writeNestedValueField(p_serializer, guiColorMemberName(0), ColorRGBA<float>::getClassNameStatic(), color,
                                          0, 1, p_flag) &&
-               p_serializer->writeHeaderSingleUInt32Variable(memberName(1), typeValue, p_flag);
+               p_serializer->writeHeaderSingleUInt32Variable(guiColorMemberName(1), typeValue, p_flag);
     }
     const bool_t binary = p_serializer->isBinaryFormat();
     if (!p_attributesPass || binary) {
         bool_t nestedFlag = 0;
-        if (!vek_writeNestedValueField(p_serializer, memberName(0), ColorRGBA<float>::getClassNameStatic(), color, 0,
+        if (!vek_writeNestedValueField(p_serializer, guiColorMemberName(0), ColorRGBA<float>::getClassNameStatic(), color, 0,
                                        0, nestedFlag)) {
             return 0;
         }
     }
     if (p_attributesPass || binary) {
-        return p_serializer->writeSingleUInt32Variable(memberName(1), typeValue, 0, 1, &vek_convertGuiColorTypeEnum);
+        return p_serializer->writeSingleUInt32Variable(guiColorMemberName(1), typeValue, 0, 1, &vek_convertGuiColorTypeEnum);
     }
     return 1;
 }

@@ -13,7 +13,7 @@
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
-#include "vek_common/rendering/vek_vertex_attribute_info.h"
+#include "vek_common/graphics_values/vek_vertex_attribute_info.h"
 #include "vek_common/typeinfo/vek_variable_type_enum.h"
 
 #include <cstdint>

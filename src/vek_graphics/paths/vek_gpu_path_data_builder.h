@@ -5,7 +5,7 @@
 #ifndef VEK_GRAPHICS_PATHS_VEK_GPU_PATH_DATA_BUILDER_H
 #define VEK_GRAPHICS_PATHS_VEK_GPU_PATH_DATA_BUILDER_H
 
-#include "vek_common/rendering/vek_gpu_path_data.h"
+#include "vek_common/graphics_values/vek_gpu_path_data.h"
 
 namespace vek {
 

@@ -4,7 +4,7 @@
 #ifndef VEK_GRAPHICS_PATHS_VEK_GPU_PATH_SHADER_DATA_H
 #define VEK_GRAPHICS_PATHS_VEK_GPU_PATH_SHADER_DATA_H
 
-#include "vek_common/rendering/vek_gpu_path_data.h"
+#include "vek_common/graphics_values/vek_gpu_path_data.h"
 
 namespace vek {
 

@@ -5,7 +5,7 @@
 #define VEK_GRAPHICS_PATHS_VEK_GPU_PATH_SHAPES_H
 
 #include "vek_common/geometry/vek_shape2d.h"
-#include "vek_common/rendering/vek_gpu_path_data.h"
+#include "vek_common/graphics_values/vek_gpu_path_data.h"
 
 namespace vek {
 

@@ -15,7 +15,7 @@
 #include "vek_common/base/vek_test_log_capture.h"
 #include "vek_common/object/vek_graphics_object_factory.h"
 #include "vek_common/object/vek_i_object.h"
-#include "vek_common/rendering/vek_gpu_path_data.h"
+#include "vek_common/graphics_values/vek_gpu_path_data.h"
 #include "vek_common/rendering/vek_graphics_functions.h"
 
 namespace test_graphics_table_readers {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "vek_common/rendering/vek_material_input.h"
-#include "vek_common/rendering/vek_sampler_control.h"
-#include "vek_common/rendering/vek_uv_mapping2d.h"
+#include "vek_common/graphics_values/vek_material_input.h"
+#include "vek_common/graphics_values/vek_sampler_control.h"
+#include "vek_common/graphics_values/vek_uv_mapping2d.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/serialization/vek_test_value_member.h"
 #include "vek_core/vek_test_core_setup.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "vek_common/rendering/vek_gpu_path_data.h"
+#include "vek_common/graphics_values/vek_gpu_path_data.h"
 #include "vek_graphics/paths/vek_gpu_path_shader_data.h"
 #include "vek_graphics/paths/vek_test_gpu_path_points.h"
 

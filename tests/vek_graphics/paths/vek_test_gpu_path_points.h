@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "vek_common/rendering/vek_gpu_path_data.h"
+#include "vek_common/graphics_values/vek_gpu_path_data.h"
 
 namespace vek_test {
 

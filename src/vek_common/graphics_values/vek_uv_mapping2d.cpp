@@ -1,6 +1,6 @@
-#include "vek_common/rendering/vek_uv_mapping2d.h"
+#include "vek_common/graphics_values/vek_uv_mapping2d.h"
 
-#include "vek_common/rendering/vek_value_record_elements.h"
+#include "vek_common/graphics_values/vek_value_record_elements.h"
 #include "vek_common/math/vek_value_type.h"
 #include "vek_common/typeinfo/vek_name_index_map.h"
 

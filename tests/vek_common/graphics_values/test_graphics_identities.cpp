@@ -6,7 +6,7 @@
 
 #include "vek_common/guids/vek_class_guids.h"
 #include "vek_common/guids/vek_class_guids_graphics.h"
-#include "vek_common/rendering/vek_graphics_class_names.h"
+#include "vek_common/graphics_values/vek_graphics_class_names.h"
 
 namespace test_graphics_identities {
 

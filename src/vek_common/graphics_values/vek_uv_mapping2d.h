@@ -1,7 +1,7 @@
 // How a texture lies over a 2D drawing: a transform of the texture
 // coordinates, an anchored origin and three flags.
-#ifndef VEK_COMMON_RENDERING_VEK_UV_MAPPING2D_H
-#define VEK_COMMON_RENDERING_VEK_UV_MAPPING2D_H
+#ifndef VEK_COMMON_GRAPHICS_VALUES_VEK_UV_MAPPING2D_H
+#define VEK_COMMON_GRAPHICS_VALUES_VEK_UV_MAPPING2D_H
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/geometry/vek_ext_vector2.h"

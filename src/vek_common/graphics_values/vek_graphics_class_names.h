@@ -2,8 +2,8 @@
 // 67 object classes and the three draw-command records. Each returns the
 // same String on every call (built on first use, thread-safe), holding the
 // class name without namespace: "DeviceImageTexture2D", "Material".
-#ifndef VEK_COMMON_RENDERING_VEK_GRAPHICS_CLASS_NAMES_H
-#define VEK_COMMON_RENDERING_VEK_GRAPHICS_CLASS_NAMES_H
+#ifndef VEK_COMMON_GRAPHICS_VALUES_VEK_GRAPHICS_CLASS_NAMES_H
+#define VEK_COMMON_GRAPHICS_VALUES_VEK_GRAPHICS_CLASS_NAMES_H
 
 #include "vek_common/text/vek_string.h"
 

@@ -2,8 +2,8 @@
 // line and cubic segments, each with the box around its control points, and
 // the fixed-layout records the shaders read from storage buffers or
 // unsigned-integer textures. Plain packed records, never saved.
-#ifndef VEK_COMMON_RENDERING_VEK_GPU_PATH_DATA_H
-#define VEK_COMMON_RENDERING_VEK_GPU_PATH_DATA_H
+#ifndef VEK_COMMON_GRAPHICS_VALUES_VEK_GPU_PATH_DATA_H
+#define VEK_COMMON_GRAPHICS_VALUES_VEK_GPU_PATH_DATA_H
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_array.h"

@@ -1,4 +1,4 @@
-#include "vek_common/rendering/vek_graphics_class_names.h"
+#include "vek_common/graphics_values/vek_graphics_class_names.h"
 
 #define VEK_DEFINE_GRAPHICS_CLASS_NAME(p_class)                 \
     const vek::String& vek_getClassName(const vek::p_class*) \

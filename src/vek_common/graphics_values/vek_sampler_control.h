@@ -1,9 +1,9 @@
 // One parameter of a texture sampler: a constant and the slot through which
 // a drawn element may supply its own value instead.
-#ifndef VEK_COMMON_RENDERING_VEK_SAMPLER_CONTROL_H
-#define VEK_COMMON_RENDERING_VEK_SAMPLER_CONTROL_H
+#ifndef VEK_COMMON_GRAPHICS_VALUES_VEK_SAMPLER_CONTROL_H
+#define VEK_COMMON_GRAPHICS_VALUES_VEK_SAMPLER_CONTROL_H
 
-#include "vek_common/rendering/vek_value_record_elements.h"
+#include "vek_common/graphics_values/vek_value_record_elements.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // One attribute of a vertex: what it means, the type and number of its
 // values, where it lies inside the vertex and its location number.
-#ifndef VEK_COMMON_RENDERING_VEK_VERTEX_ATTRIBUTE_INFO_H
-#define VEK_COMMON_RENDERING_VEK_VERTEX_ATTRIBUTE_INFO_H
+#ifndef VEK_COMMON_GRAPHICS_VALUES_VEK_VERTEX_ATTRIBUTE_INFO_H
+#define VEK_COMMON_GRAPHICS_VALUES_VEK_VERTEX_ATTRIBUTE_INFO_H
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/serialization/vek_i_deserializer.h"

@@ -1,4 +1,4 @@
-#include "vek_common/rendering/vek_material_input.h"
+#include "vek_common/graphics_values/vek_material_input.h"
 
 #include "vek_common/math/vek_value_type.h"
 #include "vek_common/typeinfo/vek_name_index_map.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "vek_common/rendering/vek_uv_mapping2d.h"
+#include "vek_common/graphics_values/vek_uv_mapping2d.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_common/values/vek_variable_reference.h"
 

@@ -1,8 +1,8 @@
 // The element types of the material inputs and sampler controls: their type
 // names, whether they are scalars, and the operations a field of that type
 // goes through (scalar read, header and write; release; nested writing).
-#ifndef VEK_COMMON_RENDERING_VEK_VALUE_RECORD_ELEMENTS_H
-#define VEK_COMMON_RENDERING_VEK_VALUE_RECORD_ELEMENTS_H
+#ifndef VEK_COMMON_GRAPHICS_VALUES_VEK_VALUE_RECORD_ELEMENTS_H
+#define VEK_COMMON_GRAPHICS_VALUES_VEK_VALUE_RECORD_ELEMENTS_H
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/geometry/vek_box.h"

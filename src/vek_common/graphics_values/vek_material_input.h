@@ -1,9 +1,9 @@
 // Where one value of a material node comes from: a constant kept in the
 // record, a vertex attribute or a uniform-buffer variable.
-#ifndef VEK_COMMON_RENDERING_VEK_MATERIAL_INPUT_H
-#define VEK_COMMON_RENDERING_VEK_MATERIAL_INPUT_H
+#ifndef VEK_COMMON_GRAPHICS_VALUES_VEK_MATERIAL_INPUT_H
+#define VEK_COMMON_GRAPHICS_VALUES_VEK_MATERIAL_INPUT_H
 
-#include "vek_common/rendering/vek_value_record_elements.h"
+#include "vek_common/graphics_values/vek_value_record_elements.h"
 
 #include <cstdint>
 

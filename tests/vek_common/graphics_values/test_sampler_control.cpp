@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "vek_common/rendering/vek_sampler_control.h"
+#include "vek_common/graphics_values/vek_sampler_control.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_common/values/vek_variable_reference.h"
 

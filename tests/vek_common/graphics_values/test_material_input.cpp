@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "vek_common/rendering/vek_material_input.h"
+#include "vek_common/graphics_values/vek_material_input.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_common/values/vek_variable_reference.h"
 

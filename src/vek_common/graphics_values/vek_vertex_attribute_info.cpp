@@ -1,4 +1,4 @@
-#include "vek_common/rendering/vek_vertex_attribute_info.h"
+#include "vek_common/graphics_values/vek_vertex_attribute_info.h"
 
 #include "vek_common/math/vek_value_type.h"
 #include "vek_common/typeinfo/vek_name_index_map.h"
@@ -70,9 +70,9 @@ const vek::NameValueEntry kTypeNames[] = {
     {74, "COLOR_RGBA_DOUBLE"},
 };
 
-const char* const kMemberNames[] = {"format", "type", "location", "items", "offset", "size"};
+const char* const kVertexAttributeMemberNames[] = {"format", "type", "location", "items", "offset", "size"};
 
-const vek::String& fieldName(uint32_t p_index)
+const vek::String& vertexAttributeFieldName(uint32_t p_index)
 {
     static const vek::String s_names[4] = {vek::String("format"), vek::String("type"), vek::String("location"),
                                            vek::String("items")};
@@ -132,7 +132,7 @@ void VertexAttributeInfo::copy_This(const VertexAttributeInfo& p_src)
 
 VariableReference* VertexAttributeInfo::getVariableReferenceByPath(const String& p_path)
 {
-    static HashMap<String, uint32_t>* const s_map = vek_createNameIndexMap(6, kMemberNames);
+    static HashMap<String, uint32_t>* const s_map = vek_createNameIndexMap(6, kVertexAttributeMemberNames);
     String name;
     String rest;
     p_path.splitAtFirstDot(name, rest);
@@ -164,20 +164,20 @@ bool_t VertexAttributeInfo::readSerialized_This(IDeserializer* p_deserializer)
 {
     bool_t exists = 0;
     int16_t value = 0;
-    if (!p_deserializer->readSingleInt16Variable(fieldName(0), exists, value, &vek_convertVertexAttributeFormatEnum)) {
+    if (!p_deserializer->readSingleInt16Variable(vertexAttributeFieldName(0), exists, value, &vek_convertVertexAttributeFormatEnum)) {
         return 0;
     }
     format = value;
     value = 0;
-    if (!p_deserializer->readSingleInt16Variable(fieldName(1), exists, value,
+    if (!p_deserializer->readSingleInt16Variable(vertexAttributeFieldName(1), exists, value,
                                                  &vek_convertVertexAttributeVariableTypeEnum)) {
         return 0;
     }
     type = value;
-    if (!p_deserializer->readSingleUInt32Variable(fieldName(2), exists, location, nullptr)) {
+    if (!p_deserializer->readSingleUInt32Variable(vertexAttributeFieldName(2), exists, location, nullptr)) {
         return 0;
     }
-    return p_deserializer->readSingleUInt32Variable(fieldName(3), exists, items, nullptr);
+    return p_deserializer->readSingleUInt32Variable(vertexAttributeFieldName(3), exists, items, nullptr);
 }
 
 bool_t VertexAttributeInfo::writeSerialized(ISerializer* p_serializer, bool_t p_headerPass, bool_t& p_flag) const
@@ -191,20 +191,20 @@ bool_t VertexAttributeInfo::writeSerialized_This(ISerializer* p_serializer, bool
     const int16_t formatBits = static_cast<int16_t>(format);
     const int16_t typeBits = static_cast<int16_t>(type);
     if (p_headerPass) {
-        return p_serializer->writeHeaderSingleInt16Variable(fieldName(0), formatBits, p_flag) &&
-               p_serializer->writeHeaderSingleInt16Variable(fieldName(1), typeBits, p_flag) &&
-               p_serializer->writeHeaderSingleUInt32Variable(fieldName(2), location, p_flag) &&
-               p_serializer->writeHeaderSingleUInt32Variable(fieldName(3), items, p_flag);
+        return p_serializer->writeHeaderSingleInt16Variable(vertexAttributeFieldName(0), formatBits, p_flag) &&
+               p_serializer->writeHeaderSingleInt16Variable(vertexAttributeFieldName(1), typeBits, p_flag) &&
+               p_serializer->writeHeaderSingleUInt32Variable(vertexAttributeFieldName(2), location, p_flag) &&
+               p_serializer->writeHeaderSingleUInt32Variable(vertexAttributeFieldName(3), items, p_flag);
     }
     if (!p_serializer->isBinaryFormat() && !p_attributePass) {
         return 1;
     }
-    return p_serializer->writeSingleInt16Variable(fieldName(0), formatBits, 0, 1,
+    return p_serializer->writeSingleInt16Variable(vertexAttributeFieldName(0), formatBits, 0, 1,
                                                   &vek_convertVertexAttributeFormatEnum) &&
-           p_serializer->writeSingleInt16Variable(fieldName(1), typeBits, 0, 1,
+           p_serializer->writeSingleInt16Variable(vertexAttributeFieldName(1), typeBits, 0, 1,
                                                   &vek_convertVertexAttributeVariableTypeEnum) &&
-           p_serializer->writeSingleUInt32Variable(fieldName(2), location, 0, 1, nullptr) &&
-           p_serializer->writeSingleUInt32Variable(fieldName(3), items, 0, 1, nullptr);
+           p_serializer->writeSingleUInt32Variable(vertexAttributeFieldName(2), location, 0, 1, nullptr) &&
+           p_serializer->writeSingleUInt32Variable(vertexAttributeFieldName(3), items, 0, 1, nullptr);
 }
 
 }  // namespace vek

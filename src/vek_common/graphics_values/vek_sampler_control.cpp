@@ -1,4 +1,4 @@
-#include "vek_common/rendering/vek_sampler_control.h"
+#include "vek_common/graphics_values/vek_sampler_control.h"
 
 #include "vek_common/typeinfo/vek_name_index_map.h"
 
