@@ -31,10 +31,19 @@
 #define VEK_DECLARE_OVERRIDE_OPERATION(p_ret, p_name, p_params, p_args, p_qual) \
     p_ret p_name p_params p_qual override;
 
+// A forwarder only jumps to its implementation. GCC's speculative
+// devirtualization would put a compare-and-loop through the virtual base in
+// front of that jump (a third more time per forwarded call).
+#if defined(__GNUC__) && !defined(__clang__)
+#define VEK_FORWARDER_ATTRIBUTES __attribute__((optimize("no-devirtualize-speculatively")))
+#else
+#define VEK_FORWARDER_ATTRIBUTES
+#endif
+
 // A member function of p_class that calls the same operation on the object
 // p_target points to and returns its result (a void call, for a void one).
 #define VEK_DEFINE_FORWARDING_OPERATION(p_class, p_target, p_ret, p_name, p_params, p_args, p_qual) \
-    p_ret p_class::p_name p_params p_qual                                                           \
+    VEK_FORWARDER_ATTRIBUTES p_ret p_class::p_name p_params p_qual                                  \
     {                                                                                               \
         return p_target->p_name p_args;                                                             \
     }
@@ -45,14 +54,14 @@
 // result is returned as it comes. The trailing return type lets a list name
 // the interface's member types (iterator) unqualified.
 #define VEK_DEFINE_WRAPPER_FORWARDER(p_class, p_interface, p_member, p_ret, p_name, p_params, p_args, p_qual) \
-    auto p_class::p_name p_params p_qual->p_ret                                                              \
+    VEK_FORWARDER_ATTRIBUTES auto p_class::p_name p_params p_qual->p_ret                                     \
     {                                                                                                        \
         return static_cast<p_qual p_interface*>(p_member)->p_name p_args;                                    \
     }
 
 // The same forwarder written in a class body.
 #define VEK_INLINE_WRAPPER_FORWARDER(p_interface, p_member, p_ret, p_name, p_params, p_args, p_qual) \
-    auto p_name p_params p_qual->p_ret override                                                      \
+    VEK_FORWARDER_ATTRIBUTES auto p_name p_params p_qual->p_ret override                             \
     {                                                                                                \
         return static_cast<p_qual p_interface*>(p_member)->p_name p_args;                            \
     }
