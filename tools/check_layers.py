@@ -37,7 +37,7 @@ AREAS = {
     "sample": [["track"], ["wav", "packed"], ["codecs"]],
     "lib_oggVorbis": [["tracks"], ["codecs"]],
     "geometry": [["shapes"], ["collision"]],
-    "project": [["scenes"]],
+    "project": [["attributes"], ["elements"], ["templates"], ["instances"], ["scenes"]],
     "graphics": [["textures", "buffers", "paths"], ["device"]],
     "language": [["object", "syntax"], ["programs", "writers"], ["parsers"], ["compilers", "executors"], ["ansi_c"]],
 }
