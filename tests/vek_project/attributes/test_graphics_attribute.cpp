@@ -30,10 +30,10 @@ public:
 // or the shared empty array, which stays empty.
 void expectMaterialDefaults(IGraphicsAttribute* p_attribute)
 {
+    // Count 0: the caller is the one holder, and one release deletes it.
     VariableValue* value = new VariableValue(VEK_VARIABLE_INT32);
-    value->addRef();
     EXPECT_EQ(0, p_attribute->insertMaterialUniform(0, value));
-    EXPECT_EQ(1u, value->getReferenceCount());
+    EXPECT_EQ(0u, value->getReferenceCount());
     value->release();
     EXPECT_EQ(nullptr, p_attribute->getMaterialUniform(0));
     p_attribute->clearMaterialUniforms();
