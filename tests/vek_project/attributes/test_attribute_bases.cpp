@@ -8,6 +8,8 @@
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/guids/vek_class_guids_project.h"
+#include "vek_common/serialization/vek_file_format_header.h"
+#include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_project/attributes/vek_test_attribute_setup.h"
 #include "vek_project/scenes/vek_test_scene_setup.h"
 #include "vek_test_owned.h"
@@ -128,6 +130,37 @@ TYPED_TEST(AttributeBaseTest, GUIDComesBackFromEveryEncoding)
         EXPECT_EQ(guid, read->getGUID());
         EXPECT_EQ(0u, read->getReferenceCount());
         EXPECT_EQ(static_cast<IObject*>(read.get()), read->m_interfaceObject->getTopLevelInterface());
+    }
+}
+
+// Reading in place first clears: what the stream does not hold (the
+// read-only flag, the file path) goes back to its initial value. (Binary data
+// starts with a container the file reader opens first.)
+TYPED_TEST(AttributeBaseTest, ReadingInPlaceClearsFirst)
+{
+    Owned<TypeParam> source(new TypeParam());
+    const GUID_t guid = source->getGUID();
+    for (const char* encoding : {"xml", "json"}) {
+        SCOPED_TRACE(encoding);
+        const std::string stored = savedText(source.get(), encoding);
+        Owned<TypeParam> object(new TypeParam());
+        object->getGUID();
+        object->setReadOnly(1);
+        object->setFilePath(String("old.vprj"));
+        IDeserializer* deserializer = vek_getDeserializerFromFileExtension(String(encoding));
+        ASSERT_NE(nullptr, deserializer);
+        bool_t exists = 0;
+        FileFormatHeader header;
+        ASSERT_EQ(1, deserializer->begin(stored.data(), stored.size()));
+        ASSERT_EQ(1, deserializer->readHeaderFromFile(exists, header));
+        ASSERT_EQ(1, deserializer->beginReadSingleObject(String("fileObject"), exists));
+        EXPECT_EQ(1, object->readSerialized(deserializer));
+        deserializer->endReadSingleObject();
+        deserializer->end();
+        deserializer->release();
+        EXPECT_EQ(guid, object->getGUID());
+        EXPECT_EQ(0, object->isReadOnly());
+        EXPECT_EQ(nullptr, object->getFilePath());
     }
 }
 
