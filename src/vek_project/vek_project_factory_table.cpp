@@ -1,6 +1,9 @@
 #include "vek_project/vek_project_factory_table.h"
 
 #include "vek_common/object/vek_registries.h"
+#include "vek_project/attributes/vek_audio_attribute.h"
+#include "vek_project/attributes/vek_graphics_attribute.h"
+#include "vek_project/attributes/vek_physics_attribute.h"
 #include "vek_project/scenes/vek_scene.h"
 #include "vek_project/scenes/vek_scene_environment_part.h"
 #include "vek_project/scenes/vek_scene_level.h"
@@ -41,9 +44,9 @@ const ProjectClassRow kProjectClasses[] = {
     VEK_PROJECT_NO_CLASS,  // 8 Template2D<double>
     VEK_PROJECT_NO_CLASS,  // 9 Template3D<float>
     VEK_PROJECT_NO_CLASS,  // 10 Template3D<double>
-    VEK_PROJECT_NO_CLASS,  // 11 GraphicsAttribute
-    VEK_PROJECT_NO_CLASS,  // 12 AudioAttribute
-    VEK_PROJECT_NO_CLASS,  // 13 PhysicsAttribute
+    VEK_PROJECT_CLASS(GraphicsAttribute, IGraphicsAttribute),  // 11 GraphicsAttribute
+    VEK_PROJECT_CLASS(AudioAttribute, IAudioAttribute),  // 12 AudioAttribute
+    VEK_PROJECT_CLASS(PhysicsAttribute, IPhysicsAttribute),  // 13 PhysicsAttribute
     VEK_PROJECT_NO_CLASS,  // 14 ViewItem<float>
     VEK_PROJECT_NO_CLASS,  // 15 ViewItem<double>
     VEK_PROJECT_NO_CLASS,  // 16 ViewColumn<float>

@@ -10,6 +10,9 @@
 #include "vek_common/guids/vek_class_guids_project.h"
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_core/vek_test_core_setup.h"
+#include "vek_project/attributes/vek_audio_attribute.h"
+#include "vek_project/attributes/vek_graphics_attribute.h"
+#include "vek_project/attributes/vek_physics_attribute.h"
 #include "vek_project/scenes/vek_scene.h"
 #include "vek_project/scenes/vek_scene_environment_part.h"
 #include "vek_project/scenes/vek_scene_level.h"
@@ -51,6 +54,12 @@ IObject* createThroughInterface()
 
 // The rows of the classes built so far.
 const ProjectClass kClasses[] = {
+    {VEK_PROJECT_SLOT_GRAPHICS_ATTRIBUTE, "GraphicsAttribute", &VEK_GRAPHICS_ATTRIBUTE_CLASS_GUID,
+     &createThroughInterface<IGraphicsAttribute>, &isOf<GraphicsAttribute>, "vek::IGraphicsAttribute"},
+    {VEK_PROJECT_SLOT_AUDIO_ATTRIBUTE, "AudioAttribute", &VEK_AUDIO_ATTRIBUTE_CLASS_GUID,
+     &createThroughInterface<IAudioAttribute>, &isOf<AudioAttribute>, "vek::IAudioAttribute"},
+    {VEK_PROJECT_SLOT_PHYSICS_ATTRIBUTE, "PhysicsAttribute", &VEK_PHYSICS_ATTRIBUTE_CLASS_GUID,
+     &createThroughInterface<IPhysicsAttribute>, &isOf<PhysicsAttribute>, "vek::IPhysicsAttribute"},
     {VEK_PROJECT_SLOT_SCENE_LEVEL, "SceneLevel", &VEK_SCENE_LEVEL_CLASS_GUID, &createThroughInterface<ISceneLevel>,
      &isOf<SceneLevel>, "vek::ISceneLevel"},
     {VEK_PROJECT_SLOT_SCENE_ENVIRONMENT_PART, "SceneEnvironmentPart", &VEK_SCENE_ENVIRONMENT_PART_CLASS_GUID,
