@@ -217,4 +217,20 @@ public:
         return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers);                   \
     }
 
+// The GUID walks of p_class (a WObject), which its interface declares again:
+// the object base's.
+#define VEK_DEFINE_OBJECT_BASE_GUID_WALKS(p_class)                                                               \
+    void p_class::collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>& p_references) const \
+    {                                                                                                          \
+        WObject::collectResourceGUIDReferences(p_recursive, p_references);                                     \
+    }                                                                                                          \
+    void p_class::collectGUIDsWhereAvailable(bool_t p_recursive, List<GUID_t>& p_guids) const                  \
+    {                                                                                                          \
+        WObject::collectGUIDsWhereAvailable(p_recursive, p_guids);                                             \
+    }                                                                                                          \
+    void p_class::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_guids)              \
+    {                                                                                                          \
+        WObject::replaceGUIDsWhereAvailable(p_recursive, p_guids);                                             \
+    }
+
 #endif

@@ -48,19 +48,7 @@
     {                                                                                                           \
         return WObject::writeSerialized_This(p_serializer, p_simpleValues, p_header, p_hasObjectMembers);       \
     }                                                                                                           \
-    void p_class::collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>& p_references) \
-        const                                                                                                   \
-    {                                                                                                           \
-        WObject::collectResourceGUIDReferences(p_recursive, p_references);                                      \
-    }                                                                                                           \
-    void p_class::collectGUIDsWhereAvailable(bool_t p_recursive, List<GUID_t>& p_guids) const                   \
-    {                                                                                                           \
-        WObject::collectGUIDsWhereAvailable(p_recursive, p_guids);                                              \
-    }                                                                                                           \
-    void p_class::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_guids)              \
-    {                                                                                                           \
-        WObject::replaceGUIDsWhereAvailable(p_recursive, p_guids);                                              \
-    }                                                                                                           \
+    VEK_DEFINE_OBJECT_BASE_GUID_WALKS(p_class)                                                                 \
     VariableReference* p_class::getVariableReferenceByPath(const String& p_path)                                \
     {                                                                                                           \
         return WObject::getVariableReferenceByPath(p_path);                                                     \

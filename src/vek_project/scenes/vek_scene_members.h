@@ -6,6 +6,7 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/base/vek_types.h"
+#include "vek_common/object/vek_class_macros.h"
 #include "vek_common/object/vek_i_object_operations.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
@@ -148,23 +149,7 @@ void vek_cloneSceneObjectMember(T*& p_member, T* p_source)
         m_name = p_name;                                                                                  \
     }                                                                                                     \
     VEK_DEFINE_SCENE_EMBEDDED_PACK_OPERATIONS(p_class)                                                    \
-    VEK_DEFINE_SCENE_GUID_WALK(p_class)
-
-// The GUID walks of p_class, which its interface declares again: the
-// object base's.
-#define VEK_DEFINE_SCENE_GUID_WALK(p_class)                                                                      \
-    void p_class::collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>& p_references) const \
-    {                                                                                                          \
-        WObject::collectResourceGUIDReferences(p_recursive, p_references);                                     \
-    }                                                                                                          \
-    void p_class::collectGUIDsWhereAvailable(bool_t p_recursive, List<GUID_t>& p_guids) const                  \
-    {                                                                                                          \
-        WObject::collectGUIDsWhereAvailable(p_recursive, p_guids);                                             \
-    }                                                                                                          \
-    void p_class::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_guids)              \
-    {                                                                                                          \
-        WObject::replaceGUIDsWhereAvailable(p_recursive, p_guids);                                             \
-    }
+    VEK_DEFINE_OBJECT_BASE_GUID_WALKS(p_class)
 
 // The three operations of the embedded pack of p_class.
 #define VEK_DEFINE_SCENE_EMBEDDED_PACK_OPERATIONS(p_class)                          \
