@@ -69,12 +69,10 @@ template <typename T>
 VariableReference* MaterialInput<T>::getVariableReferenceByPath(const String& p_path)
 {
     static HashMap<String, uint32_t>* const s_map = vek_createNameIndexMap(3, kMaterialInputMembers);
-    String name;
     String rest;
-    p_path.splitAtFirstDot(name, rest);
     uint32_t arrayIndex = 0;
     unsigned char* const bytes = reinterpret_cast<unsigned char*>(this);
-    switch (name.findNameIndex(arrayIndex, *s_map)) {
+    switch (vek_findMemberIndexByPath(p_path, *s_map, rest, arrayIndex)) {
     case 0:
         if constexpr (ValueRecordElement<T>::kIsScalar) {
             return nullptr;

@@ -1,5 +1,6 @@
 #include "vek_common/graphics_values/vek_sampler_control.h"
 
+#include "vek_common/math/vek_value_type.h"
 #include "vek_common/typeinfo/vek_name_index_map.h"
 
 namespace {
@@ -49,11 +50,9 @@ template <typename T>
 VariableReference* SamplerControl<T>::getVariableReferenceByPath(const String& p_path)
 {
     static HashMap<String, uint32_t>* const s_map = vek_createNameIndexMap(1, kSamplerControlMembers);
-    String name;
     String rest;
-    p_path.splitAtFirstDot(name, rest);
     uint32_t arrayIndex = 0;
-    if (name.findNameIndex(arrayIndex, *s_map) != 0 || !rest.isEmpty()) {
+    if (vek_findMemberIndexByPath(p_path, *s_map, rest, arrayIndex) != 0 || !rest.isEmpty()) {
         return nullptr;
     }
     return vek_createMemberReference(VEK_VARIABLE_UINT32, reinterpret_cast<unsigned char*>(this) + sizeof(T));

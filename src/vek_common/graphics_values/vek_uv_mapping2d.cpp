@@ -50,11 +50,9 @@ void UVMapping2D::copy_This(const UVMapping2D& p_src)
 VariableReference* UVMapping2D::getVariableReferenceByPath(const String& p_path)
 {
     static HashMap<String, uint32_t>* const s_map = vek_createNameIndexMap(5, kUVMappingMembers);
-    String name;
     String rest;
-    p_path.splitAtFirstDot(name, rest);
     uint32_t arrayIndex = 0;
-    const uint32_t index = name.findNameIndex(arrayIndex, *s_map);
+    const uint32_t index = vek_findMemberIndexByPath(p_path, *s_map, rest, arrayIndex);
     switch (index) {
     case 0:
         if (rest.isEmpty()) {

@@ -133,11 +133,9 @@ void VertexAttributeInfo::copy_This(const VertexAttributeInfo& p_src)
 VariableReference* VertexAttributeInfo::getVariableReferenceByPath(const String& p_path)
 {
     static HashMap<String, uint32_t>* const s_map = vek_createNameIndexMap(6, kVertexAttributeMemberNames);
-    String name;
     String rest;
-    p_path.splitAtFirstDot(name, rest);
     uint32_t arrayIndex = 0;
-    const uint32_t index = name.findNameIndex(arrayIndex, *s_map);
+    const uint32_t index = vek_findMemberIndexByPath(p_path, *s_map, rest, arrayIndex);
     switch (index) {
     case 0:
         return vek_createMemberReference(VEK_VARIABLE_INT32, &format);

@@ -31,25 +31,27 @@ bool_t extern_buildGPUPathShaderData(const GPUPathData& p_data, Array<GPUPathCon
         p_segments.clear();
         return 0;
     }
+    // Every field of every record is written: no record is cleared first.
     for (size_t i = 0; i < contoursCount; ++i) {
         const GPUPathContour& contour = p_data.contours.m_data[i];
         GPUPathContourShaderData& record = p_contours.m_data[i];
-        record.clear();
         record.bounds = rectVector(contour.bounds);
         record.startEnd = pointsVector(contour.startPoint, contour.endPoint);
         record.firstSegment = contour.firstSegment;
         record.segmentsCount = contour.segmentsCount;
         record.closed = contour.closed != 0 ? 1 : 0;
+        record.reserved0 = 0;
     }
     for (size_t i = 0; i < segmentsCount; ++i) {
         const GPUPathSegment& segment = p_data.segments.m_data[i];
         GPUPathSegmentShaderData& record = p_segments.m_data[i];
-        record.clear();
         record.p0p1 = pointsVector(segment.p0, segment.p1);
         record.p2p3 = pointsVector(segment.p2, segment.p3);
         record.bounds = rectVector(segment.bounds);
         record.type = segment.type;
         record.contourIndex = segment.contourIndex;
+        record.reserved0 = 0;
+        record.reserved1 = 0;
     }
     return 1;
 }
