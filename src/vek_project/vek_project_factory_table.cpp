@@ -4,6 +4,7 @@
 #include "vek_project/attributes/vek_audio_attribute.h"
 #include "vek_project/attributes/vek_graphics_attribute.h"
 #include "vek_project/attributes/vek_physics_attribute.h"
+#include "vek_project/elements/vek_element.h"
 #include "vek_project/scenes/vek_scene.h"
 #include "vek_project/scenes/vek_scene_environment_part.h"
 #include "vek_project/scenes/vek_scene_level.h"
@@ -55,7 +56,7 @@ const ProjectClassRow kProjectClasses[] = {
     VEK_PROJECT_NO_CLASS,  // 19 ContainerViewElement2D<double>
     VEK_PROJECT_NO_CLASS,  // 20 DockingLayoutElement2D<float>
     VEK_PROJECT_NO_CLASS,  // 21 DockingLayoutElement2D<double>
-    VEK_PROJECT_NO_CLASS,  // 22 Element
+    VEK_PROJECT_CLASS(Element, IElement),  // 22 Element
     VEK_PROJECT_NO_CLASS,  // 23 Element2D<float>
     VEK_PROJECT_NO_CLASS,  // 24 Element2D<double>
     VEK_PROJECT_NO_CLASS,  // 25 Element3D<float>

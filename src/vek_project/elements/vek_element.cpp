@@ -1,0 +1,425 @@
+#include "vek_project/elements/vek_element.h"
+
+#include "vek_common/base/vek_log.h"
+#include "vek_common/collections/vek_i_list_of_objects.h"
+#include "vek_common/resources/vek_i_resources_pack.h"
+
+namespace vek {
+
+// The element's private part: the run-time state the update engines write,
+// and the steps of the element's class level.
+class ElementPrivatePart final : public ElementReserved {
+public:
+    using ElementReserved::ElementReserved;
+
+    void destroy() override { delete this; }
+    void init_This() override { m_object->init_Backwards(); }
+    void release_This() override { m_object->release_Backwards(); }
+    void copy_This(const IObject* p_src) override { m_object->copy_Backwards(vek_classObjectOf<Element>(p_src)); }
+    bool_t readSerialized_This(IDeserializer* p_deserializer) override
+    {
+        return m_object->readSerialized_Backwards(p_deserializer);
+    }
+    bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
+                                bool_t& p_hasObjectMembers, bool_t p_withoutNodes) override
+    {
+        return m_object->writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers,
+                                                   p_withoutNodes);
+    }
+
+    bool_t isHiddenApplied() override { return m_object->m_hiddenApplied; }
+    void setHiddenApplied(bool_t p_applied) override { m_object->m_hiddenApplied = p_applied; }
+    IListOfObjects* getMinimizedChain() override { return m_object->m_minimizedChain; }
+    IListOfObjects* getMutableMinimizedChain(bool_t p_addRef) override
+    {
+        if (m_object->m_minimizedChain == nullptr) {
+            m_object->m_minimizedChain = vek_createObject<IListOfObjects>();
+            VEK_ASSERT(m_object->m_minimizedChain != NULL);
+        }
+        if (p_addRef) {
+            m_object->m_minimizedChain->addRef();
+        }
+        return m_object->m_minimizedChain;
+    }
+    bool_t isEffectivelyEnabled() override { return m_object->m_effectivelyEnabled; }
+    void setEffectivelyEnabled(bool_t p_enabled) override { m_object->m_effectivelyEnabled = p_enabled; }
+    bool_t isEffectivelyVisible() override { return m_object->m_effectivelyVisible; }
+    void setEffectivelyVisible(bool_t p_visible) override { m_object->m_effectivelyVisible = p_visible; }
+    bool_t isEffectivelyAudible() override { return m_object->m_effectivelyAudible; }
+    void setEffectivelyAudible(bool_t p_audible) override { m_object->m_effectivelyAudible = p_audible; }
+    bool_t hasEffectiveCollision() override { return m_object->m_effectiveCollision; }
+    void setEffectiveCollision(bool_t p_collision) override { m_object->m_effectiveCollision = p_collision; }
+    bool_t isEffectiveHiddenApplied() override { return m_object->m_effectiveHiddenApplied; }
+    void setEffectiveHiddenApplied(bool_t p_applied) override { m_object->m_effectiveHiddenApplied = p_applied; }
+    bool_t getEffectiveHLoop() override { return m_object->m_effectiveHLoop; }
+    void setEffectiveHLoop(bool_t p_loop) override { m_object->m_effectiveHLoop = p_loop; }
+    bool_t getEffectiveVLoop() override { return m_object->m_effectiveVLoop; }
+    void setEffectiveVLoop(bool_t p_loop) override { m_object->m_effectiveVLoop = p_loop; }
+};
+
+namespace {
+
+template <typename T>
+void vek_releaseElementMember(T*& p_member)
+{
+    if (p_member != nullptr) {
+        p_member->release();
+        p_member = nullptr;
+    }
+}
+
+}  // namespace
+
+VEK_DEFINE_CLASS_LIFETIME(Element, WTreeNodeListOfObjects, ElementPrivatePart, ElementReserved, getElementReserved,
+                          VEK_ELEMENT_CLASS_GUID, initObjectInterface())
+VEK_DEFINE_CLASS_CLEAR(Element, WTreeNodeListOfObjects)
+
+void Element::init_Backwards()
+{
+    m_name = "Unnamed";
+    m_index = 0;
+    m_enabled = 1;
+    m_visible = 1;
+    m_audible = 1;
+    m_collision = 1;
+    m_clientPage = 0;
+    m_hidden = 0;
+    m_overlayed = 0;
+    m_hLoop = 0;
+    m_vLoop = 0;
+    m_drawOrderRank = 0;
+    m_drawOrder = nullptr;
+    m_unfoldedDrawOrder = nullptr;
+    m_shortcutArrivalKeyword.clear();
+    m_shortcutDepartureTargetParentKeyword.clear();
+    m_shortcutDepartureTargetName.clear();
+    m_shortcutDepartureTargetIndex = 0;
+    m_parentToResize = 0;
+    m_signalEventToParent = 0;
+    m_relevantForContentRect = 0;
+    m_graphicsAttributes = nullptr;
+    m_physicsAttributes = nullptr;
+    m_audioAttributes = nullptr;
+    m_graphicsFeedbackPath.clear();
+    m_graphicsFeedbackParentCount = 0;
+    m_unfoldedAspect = 0;
+    m_templateSource = 0;
+    m_userObject = nullptr;
+    m_hiddenApplied = 0;
+    m_minimizedChain = nullptr;
+    m_layoutChanged = 0;
+    m_effectivelyEnabled = 0;
+    m_effectivelyVisible = 0;
+    m_effectivelyAudible = 0;
+    m_effectiveCollision = 0;
+    m_effectiveHiddenApplied = 0;
+    m_effectiveHLoop = 0;
+    m_effectiveVLoop = 0;
+    m_shortcutCache = nullptr;
+    m_embeddedResourcesPack = nullptr;
+}
+
+void Element::release_Backwards()
+{
+    vek_releaseElementMember(m_drawOrder);
+    vek_releaseElementMember(m_unfoldedDrawOrder);
+    vek_releaseElementMember(m_graphicsAttributes);
+    vek_releaseElementMember(m_physicsAttributes);
+    vek_releaseElementMember(m_audioAttributes);
+    vek_releaseElementMember(m_userObject);
+    vek_releaseElementMember(m_minimizedChain);
+    vek_releaseElementMember(m_shortcutCache);
+    vek_releaseElementMember(m_embeddedResourcesPack);
+    m_name.clear();
+    m_shortcutArrivalKeyword.clear();
+    m_shortcutDepartureTargetParentKeyword.clear();
+    m_shortcutDepartureTargetName.clear();
+    m_graphicsFeedbackPath.clear();
+}
+
+const String& Element::getName() const
+{
+    return m_name;
+}
+
+void Element::setName(const String& p_name)
+{
+    m_name = p_name;
+}
+
+uint32_t Element::getIndex() const
+{
+    return m_index;
+}
+
+void Element::setIndex(uint32_t p_index)
+{
+    m_index = p_index;
+}
+
+bool_t Element::isEnabled()
+{
+    return m_enabled;
+}
+
+void Element::setEnabled(bool_t p_enabled)
+{
+    m_enabled = p_enabled;
+}
+
+// Under an applied hiding a hidden element reports itself invisible; an
+// unfolded aspect is never affected.
+bool_t Element::isVisible(bool_t p_raw)
+{
+    if (!p_raw && !m_unfoldedAspect && m_effectiveHiddenApplied && m_hidden) {
+        return 0;
+    }
+    return m_visible;
+}
+
+void Element::setVisible(bool_t p_visible)
+{
+    m_visible = p_visible;
+}
+
+bool_t Element::isAudible()
+{
+    return m_audible;
+}
+
+void Element::setAudible(bool_t p_audible)
+{
+    m_audible = p_audible;
+}
+
+bool_t Element::hasCollision()
+{
+    return m_collision;
+}
+
+void Element::setCollision(bool_t p_collision)
+{
+    m_collision = p_collision;
+}
+
+bool_t Element::isClientPage()
+{
+    return m_clientPage;
+}
+
+void Element::setClientPage(bool_t p_clientPage)
+{
+    m_clientPage = p_clientPage;
+}
+
+bool_t Element::isHidden(bool_t p_raw)
+{
+    if (!p_raw && !m_unfoldedAspect && m_effectiveHiddenApplied) {
+        return 0;
+    }
+    return m_hidden;
+}
+
+void Element::setHidden(bool_t p_hidden)
+{
+    m_hidden = p_hidden;
+}
+
+bool_t Element::isOverlayed()
+{
+    return m_overlayed;
+}
+
+void Element::setOverlayed(bool_t p_overlayed)
+{
+    m_overlayed = p_overlayed;
+}
+
+bool_t Element::getHLoop()
+{
+    return m_hLoop;
+}
+
+void Element::setHLoop(bool_t p_loop)
+{
+    m_hLoop = p_loop;
+}
+
+bool_t Element::getVLoop()
+{
+    return m_vLoop;
+}
+
+void Element::setVLoop(bool_t p_loop)
+{
+    m_vLoop = p_loop;
+}
+
+IGraphicsAttribute* Element::getGraphicsAttribute(uint32_t)
+{
+    return nullptr;
+}
+
+IArrayOfObjects* Element::getGraphicsAttributes()
+{
+    return m_graphicsAttributes;
+}
+
+void Element::setGraphicsAttribute(uint32_t, IGraphicsAttribute*)
+{
+}
+
+void Element::clearGraphicsAttributes()
+{
+    vek_releaseElementMember(m_graphicsAttributes);
+}
+
+IPhysicsAttribute* Element::getPhysicsAttribute(uint32_t)
+{
+    return nullptr;
+}
+
+IArrayOfObjects* Element::getPhysicsAttributes()
+{
+    return m_physicsAttributes;
+}
+
+void Element::setPhysicsAttribute(uint32_t, IPhysicsAttribute*)
+{
+}
+
+void Element::clearPhysicsAttributes()
+{
+    vek_releaseElementMember(m_physicsAttributes);
+}
+
+IAudioAttribute* Element::getAudioAttribute(uint32_t)
+{
+    return nullptr;
+}
+
+IArrayOfObjects* Element::getAudioAttributes()
+{
+    return m_audioAttributes;
+}
+
+void Element::setAudioAttribute(uint32_t, IAudioAttribute*)
+{
+}
+
+void Element::clearAudioAttributes()
+{
+    vek_releaseElementMember(m_audioAttributes);
+}
+
+bool_t Element::isLayoutChanged()
+{
+    return m_layoutChanged;
+}
+
+void Element::setLayoutChanged(bool_t p_changed)
+{
+    m_layoutChanged = p_changed;
+}
+
+bool_t Element::fetchLayoutChanged()
+{
+    const bool_t changed = m_layoutChanged;
+    m_layoutChanged = 0;
+    return changed;
+}
+
+const String& Element::getGraphicsFeedbackPath() const
+{
+    return m_graphicsFeedbackPath;
+}
+
+void Element::setGraphicsFeedbackPath(const String& p_path)
+{
+    m_graphicsFeedbackPath = p_path;
+}
+
+uint32_t Element::getGraphicsFeedbackParentCount()
+{
+    return m_graphicsFeedbackParentCount;
+}
+
+void Element::setGraphicsFeedbackParentCount(uint32_t p_count)
+{
+    m_graphicsFeedbackParentCount = p_count;
+}
+
+uint32_t Element::getParentToResize()
+{
+    return m_parentToResize;
+}
+
+void Element::setParentToResize(uint32_t p_levels)
+{
+    m_parentToResize = p_levels;
+}
+
+uint32_t Element::getSignalEventToParent()
+{
+    return m_signalEventToParent;
+}
+
+void Element::setSignalEventToParent(uint32_t p_levels)
+{
+    m_signalEventToParent = p_levels;
+}
+
+bool_t Element::isRelevantForContentRect()
+{
+    return m_relevantForContentRect;
+}
+
+void Element::setRelevantForContentRect(bool_t p_relevant)
+{
+    m_relevantForContentRect = p_relevant;
+}
+
+IObject* Element::getUserObject(bool_t p_addRef)
+{
+    if (p_addRef && m_userObject != nullptr) {
+        m_userObject->addRef();
+    }
+    return m_userObject;
+}
+
+// The new object's reference is taken before the old one goes, so setting
+// the attached object again keeps it alive.
+void Element::setUserObject(IObject* p_object)
+{
+    if (p_object != nullptr) {
+        p_object->addRef();
+    }
+    if (m_userObject != nullptr) {
+        m_userObject->release();
+    }
+    m_userObject = p_object;
+}
+
+IResourcesPack* Element::getEmbeddedResourcesPack()
+{
+    return m_embeddedResourcesPack;
+}
+
+IResourcesPack* Element::getMutableEmbeddedResourcesPack(bool_t p_addRef)
+{
+    if (m_embeddedResourcesPack == nullptr) {
+        m_embeddedResourcesPack = vek_createObject<IResourcesPack>();
+        VEK_ASSERT(m_embeddedResourcesPack != NULL);
+    }
+    if (p_addRef) {
+        m_embeddedResourcesPack->addRef();
+    }
+    return m_embeddedResourcesPack;
+}
+
+void Element::clearEmbeddedResourcesPack()
+{
+    vek_releaseElementMember(m_embeddedResourcesPack);
+}
+
+}  // namespace vek

@@ -1,0 +1,121 @@
+// The node of every element tree: a tree node of children (held by the
+// aggregated node of WTreeNodeListOfObjects) with a name, an index, flags,
+// the children's draw order, shortcut navigation, attribute collections and
+// an embedded resources pack.
+#ifndef VEK_PROJECT_ELEMENTS_VEK_ELEMENT_H
+#define VEK_PROJECT_ELEMENTS_VEK_ELEMENT_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/collections/vek_w_tree_node_list_of_objects.h"
+#include "vek_common/elements/vek_i_element.h"
+#include "vek_common/object/vek_class_macros.h"
+#include "vek_common/text/vek_string.h"
+
+#include <cstdint>
+
+namespace vek {
+
+class ElementPrivatePart;
+
+// A new element is named "Unnamed" with index 0; enabled, visible, audible
+// and collision are set, every other flag is clear and every object member
+// null. The object members hold one reference each; the attribute
+// collections and the pack are the element's alone and copies clone them.
+//
+// Steps of a class level (derived classes call the base level's first):
+// init_Backwards, release_Backwards, copy_Backwards, readSerialized_Backwards
+// and writeSerialized_Backwards. Operations that walk the tree go through
+// getTopLevelInterface(), so derived classes and wrappers take part.
+class Element : public WTreeNodeListOfObjects, public virtual IElement {
+public:
+    Element();
+    ~Element() override;
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+
+    static const GUID_t& getClassGUIDOf();
+    VEK_OBJECT_IDENTITY(Element)
+    VEK_CLASS_CLEARING_AND_COPYING(Element)
+
+    // Lifecycle, identity, flags, accessors (vek_element.cpp).
+    VEK_I_ELEMENT_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+
+    // Serialization (vek_element_serialization.cpp).
+    bool_t readSerialized(IDeserializer* p_deserializer) override;
+    bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers) override;
+    bool_t readSerialized_Backwards(IDeserializer* p_deserializer);
+    // p_firstPass: the attribute pass of the text encodings; p_withoutNodes
+    // writes the children as an absent list.
+    bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
+                                     bool_t& p_hasObjectMembers, bool_t p_withoutNodes);
+
+    // GUID walks (vek_element_copy.cpp, with copy_Backwards).
+    VEK_I_OBJECT_GUID_WALK_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+
+    // Member paths and lookups (vek_element_lookup.cpp).
+    VEK_I_OBJECT_GET_VARIABLE_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+    VEK_I_OBJECT_GET_VARIABLE_BY_PATH_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+    VEK_I_OBJECT_SET_VARIABLE_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+    VEK_I_OBJECT_SET_VARIABLE_BY_PATH_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+
+    // Children with the draw-order update (vek_element_draw_order.cpp).
+    VEK_I_TREE_NODE_LIST_OF_OBJECTS_CHILD_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+    VEK_I_TREE_NODE_LIST_OF_OBJECTS_CLEAR_NODES_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+
+protected:
+    friend class ElementPrivatePart;
+
+    String m_name;
+    uint32_t m_index;
+    bool_t m_enabled;
+    bool_t m_visible;
+    bool_t m_audible;
+    bool_t m_collision;
+    bool_t m_clientPage;
+    bool_t m_hidden;
+    bool_t m_overlayed;
+    bool_t m_hLoop;
+    bool_t m_vLoop;
+    int32_t m_drawOrderRank;
+    // The children by rank; made on first use.
+    ISortedMapOfObjects<int>* m_drawOrder;
+    // The flattened draw order, kept until the next change.
+    IArrayOfObjects* m_unfoldedDrawOrder;
+    String m_shortcutArrivalKeyword;
+    String m_shortcutDepartureTargetParentKeyword;
+    String m_shortcutDepartureTargetName;
+    uint32_t m_shortcutDepartureTargetIndex;
+    uint32_t m_parentToResize;
+    uint32_t m_signalEventToParent;
+    bool_t m_relevantForContentRect;
+    IArrayOfObjects* m_graphicsAttributes;
+    IArrayOfObjects* m_physicsAttributes;
+    IArrayOfObjects* m_audioAttributes;
+    String m_graphicsFeedbackPath;
+    uint32_t m_graphicsFeedbackParentCount;
+    // Run-time state: neither stored nor copied, unless said otherwise.
+    bool_t m_unfoldedAspect;
+    bool_t m_templateSource;
+    IObject* m_userObject;
+    // Copied with the element.
+    bool_t m_hiddenApplied;
+    IListOfObjects* m_minimizedChain;
+    bool_t m_layoutChanged;
+    bool_t m_effectivelyEnabled;
+    bool_t m_effectivelyVisible;
+    bool_t m_effectivelyAudible;
+    bool_t m_effectiveCollision;
+    bool_t m_effectiveHiddenApplied;
+    bool_t m_effectiveHLoop;
+    bool_t m_effectiveVLoop;
+    // The last shortcut target found, one reference held.
+    IElement* m_shortcutCache;
+    IResourcesPack* m_embeddedResourcesPack;
+
+private:
+    ElementReserved* m_reservedElement;
+};
+
+}  // namespace vek
+
+#endif
