@@ -62,6 +62,13 @@ public:
     VEK_I_TREE_NODE_LIST_OF_OBJECTS_CHILD_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
     VEK_I_TREE_NODE_LIST_OF_OBJECTS_CLEAR_NODES_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
+    // Gives up what this element and its subtree hold of their surroundings:
+    // the shortcut caches, and in 2D elements the objects of the sibling
+    // links (GUIDs kept, relocation flag set). Run on a child that leaves
+    // its parent and on every child when the parent is cleared or destroyed,
+    // so that references between siblings never keep a tree alive.
+    virtual void releaseSurroundingReferences();
+
 protected:
     friend class ElementPrivatePart;
 

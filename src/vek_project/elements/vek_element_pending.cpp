@@ -182,6 +182,14 @@ void Element::clearNodes()
     WTreeNodeListOfObjects::clearNodes();
 }
 
+void Element::releaseSurroundingReferences()
+{
+    if (m_shortcutCache != nullptr) {
+        m_shortcutCache->release();
+        m_shortcutCache = nullptr;
+    }
+}
+
 int32_t Element::getDrawOrderRank()
 {
     return m_drawOrderRank;
