@@ -10,17 +10,17 @@ namespace vek {
 
 namespace {
 
-typedef IHashMapOfObjects<GUID_t> DrawOrderLayer;
+typedef IHashMapOfObjects<GUID_t> ElementDrawOrderLayer;
 
 // The layer an entry of the rank map holds; a missing layer or one of
 // another class ends the process under the caller's name.
-DrawOrderLayer* vek_checkedDrawOrderLayer(IObject* p_layer, const char* p_function)
+ElementDrawOrderLayer* vek_checkedDrawOrderLayer(IObject* p_layer, const char* p_function)
 {
     if (p_layer == nullptr) {
         vek_assertionFailed(VEK_MODULE_NAME, p_function, "it1->m_second != NULL");
     }
-    DrawOrderLayer* layer = p_layer->getClassGUID() == DrawOrderLayer::getClassGUIDStatic()
-                                ? dynamic_cast<DrawOrderLayer*>(p_layer)
+    ElementDrawOrderLayer* layer = p_layer->getClassGUID() == ElementDrawOrderLayer::getClassGUIDStatic()
+                                ? dynamic_cast<ElementDrawOrderLayer*>(p_layer)
                                 : nullptr;
     if (layer == nullptr) {
         vek_assertionFailed(VEK_MODULE_NAME, p_function,
@@ -278,7 +278,7 @@ IElement* Element::findDrawOrderChild(const GUID_t& p_guid, IElement* p_node, co
 void Element::takeOutOfDrawOrder(const GUID_t& p_guid, const char* p_function)
 {
     for (ISortedMapOfObjects<int>::iterator it = m_drawOrder->begin(); it != m_drawOrder->end(); ++it) {
-        DrawOrderLayer* layer = vek_checkedDrawOrderLayer(it->m_value, p_function);
+        ElementDrawOrderLayer* layer = vek_checkedDrawOrderLayer(it->m_value, p_function);
         if (layer->remove(p_guid)) {
             if (layer->isEmpty()) {
                 const int rank = it->m_key;
@@ -299,10 +299,10 @@ void Element::placeChildInDrawOrder(int32_t p_rank, const GUID_t& p_guid, IEleme
     }
     node->addRef();
     takeOutOfDrawOrder(p_guid, p_function);
-    DrawOrderLayer* layer = nullptr;
+    ElementDrawOrderLayer* layer = nullptr;
     IObject* layerObject = m_drawOrder->get(p_rank);
     if (layerObject == nullptr) {
-        layer = vek_createObject<DrawOrderLayer>();
+        layer = vek_createObject<ElementDrawOrderLayer>();
         if (layer == nullptr) {
             vek_assertionFailed(VEK_MODULE_NAME, p_function, "drawOrderLayer != NULL");
         }
@@ -311,8 +311,8 @@ void Element::placeChildInDrawOrder(int32_t p_rank, const GUID_t& p_guid, IEleme
         }
         layer->release();
     } else {
-        layer = layerObject->getClassGUID() == DrawOrderLayer::getClassGUIDStatic()
-                    ? dynamic_cast<DrawOrderLayer*>(layerObject)
+        layer = layerObject->getClassGUID() == ElementDrawOrderLayer::getClassGUIDStatic()
+                    ? dynamic_cast<ElementDrawOrderLayer*>(layerObject)
                     : nullptr;
         if (layer == nullptr) {
             vek_assertionFailed(
@@ -344,18 +344,18 @@ void Element::moveChildInDrawOrder(const GUID_t& p_guid, IElement* p_node, bool_
     if (layerObject == nullptr) {
         return;
     }
-    DrawOrderLayer* layer = layerObject->getClassGUID() == DrawOrderLayer::getClassGUIDStatic()
-                                ? dynamic_cast<DrawOrderLayer*>(layerObject)
+    ElementDrawOrderLayer* layer = layerObject->getClassGUID() == ElementDrawOrderLayer::getClassGUIDStatic()
+                                ? dynamic_cast<ElementDrawOrderLayer*>(layerObject)
                                 : nullptr;
     if (layer == nullptr) {
         vek_assertionFailed(VEK_MODULE_NAME, p_function,
                             "drawOrderLayerObject->getClassGUID() == IHashMapOfObjects<GUID_t>::getClassGUIDStatic()");
     }
-    DrawOrderLayer::iterator position = layer->find(p_guid);
+    ElementDrawOrderLayer::iterator position = layer->find(p_guid);
     if (position == layer->end() || position->m_second != static_cast<IObject*>(node)) {
         return;
     }
-    DrawOrderLayer::iterator neighbour = position;
+    ElementDrawOrderLayer::iterator neighbour = position;
     if (p_forward) {
         ++neighbour;
         if (neighbour == layer->end()) {
@@ -407,8 +407,8 @@ void Element::removeFromDrawOrder(ITreeNodeListOfObjects* p_child, const char* p
     bool_t removed = 0;
     for (int32_t pass = 0; pass < 2 && !removed; ++pass) {
         for (ISortedMapOfObjects<int>::iterator it = m_drawOrder->begin(); it != m_drawOrder->end(); ++it) {
-            DrawOrderLayer* layer = vek_checkedDrawOrderLayer(it->m_value, p_function);
-            DrawOrderLayer::iterator position = layer->find(guid);
+            ElementDrawOrderLayer* layer = vek_checkedDrawOrderLayer(it->m_value, p_function);
+            ElementDrawOrderLayer::iterator position = layer->find(guid);
             if (pass == 1) {
                 for (position = layer->begin(); position != layer->end(); ++position) {
                     if (position->m_second == child) {
@@ -447,8 +447,8 @@ const IArrayOfObjects* Element::getUnfoldedDrawOrder() const
         vek_assertionFailed(VEK_MODULE_NAME, __PRETTY_FUNCTION__, "m_unfoldedDrawOrder != NULL");
     }
     for (ISortedMapOfObjects<int>::iterator it = m_drawOrder->begin(); it != m_drawOrder->end(); ++it) {
-        DrawOrderLayer* layer = vek_checkedDrawOrderLayer(it->m_value, __PRETTY_FUNCTION__);
-        for (DrawOrderLayer::iterator entry = layer->begin(); entry != layer->end(); ++entry) {
+        ElementDrawOrderLayer* layer = vek_checkedDrawOrderLayer(it->m_value, __PRETTY_FUNCTION__);
+        for (ElementDrawOrderLayer::iterator entry = layer->begin(); entry != layer->end(); ++entry) {
             self->m_unfoldedDrawOrder->pushBack(entry->m_second);
         }
     }
@@ -492,8 +492,8 @@ void Element::collectDrawOrderRecords(Array<RankGUIDPair>& p_records, const char
         return;
     }
     for (ISortedMapOfObjects<int>::iterator it = m_drawOrder->begin(); it != m_drawOrder->end(); ++it) {
-        DrawOrderLayer* layer = vek_checkedDrawOrderLayer(it->m_value, p_function);
-        for (DrawOrderLayer::iterator entry = layer->begin(); entry != layer->end(); ++entry) {
+        ElementDrawOrderLayer* layer = vek_checkedDrawOrderLayer(it->m_value, p_function);
+        for (ElementDrawOrderLayer::iterator entry = layer->begin(); entry != layer->end(); ++entry) {
             p_records.pushBack(RankGUIDPair(it->m_key, entry->m_first));
         }
     }

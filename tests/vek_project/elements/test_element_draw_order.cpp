@@ -426,4 +426,147 @@ TEST_F(DrawOrderTest, LeavingChildrenReleaseTheirSurroundings)
     }
 }
 
+// The stored records put the order back: named children at their ranks in
+// record order, in front of the children the records miss; records of
+// strangers are passed over.
+TEST_F(DrawOrderTest, RecordsPutTheOrderBack)
+{
+    build({"A", "B", "C"});
+    child("C")->setDrawOrderFront(2);
+    child("B")->setDrawOrderBack(0);
+    Array<RankGUIDPair> records;
+    m_parent->collectDrawOrderRecords(records, "records");
+    ASSERT_EQ(3u, records.m_size);
+    records.pushBack(RankGUIDPair(1, m_parent->getGUID()));
+
+    add("D", 0, 0);
+    child("C")->setDrawOrderBack(-1);
+    child("A")->setDrawOrderBack(0);
+    EXPECT_EQ("C-1 A0 B0 D0", orderOf(m_parent.get()));
+    m_parent->applyDrawOrderRecords(records);
+    EXPECT_EQ("D0 B0 A0 C2", orderOf(m_parent.get()));
+}
+
+TEST_F(DrawOrderTest, ACopyTakesTheSourceOrder)
+{
+    build({"A", "B", "C"});
+    child("A")->setDrawOrderFront(1);
+    child("C")->setDrawOrderBack(0);
+    Owned<Element> copy(new Element());
+    copy->copy(static_cast<ITreeNodeListOfObjects*>(m_parent.get()), 1);
+    ASSERT_EQ(3u, copy->getNodes()->getCount());
+    copy->copyDrawOrderFrom(m_parent.get(), "copy");
+    EXPECT_EQ("C0 B0 A1", orderOf(copy.get()));
+    EXPECT_EQ(orderOf(m_parent.get()), orderOf(copy.get()));
+
+    // Nothing to take from a source without order, nor into a copy
+    // without children.
+    Owned<Element> empty(new Element());
+    empty->copyDrawOrderFrom(m_parent.get(), "copy");
+    EXPECT_EQ(nullptr, empty->getDrawOrder());
+    copy->copyDrawOrderFrom(empty.get(), "copy");
+    EXPECT_EQ("C0 B0 A1", orderOf(copy.get()));
+}
+
+TEST_F(DrawOrderTest, TheOrderSurvivesNewGUIDs)
+{
+    build({"A", "B", "C"});
+    child("A")->setDrawOrderFront(3);
+    child("C")->setDrawOrderBack(0);
+    HashMap<GUID_t, GUID_t> guids;
+    const GUID_t newA = {{1, 2, 3, 4}};
+    const GUID_t newC = {{5, 6, 7, 8}};
+    guids.insert(child("A")->getGUID(), newA);
+    guids.insert(child("C")->getGUID(), newC);
+    m_parent->replaceGUIDsWhereAvailable(1, guids);
+    m_parent->replaceDrawOrderGUIDs(guids, "replace");
+    ASSERT_EQ(newA, child("A")->getGUID());
+    EXPECT_EQ("C0 B0 A3", orderOf(m_parent.get()));
+    EXPECT_EQ("C0 B0 A3", recordsOf(m_parent.get()));
+    EXPECT_EQ(1, m_parent->remove(child("A")));
+    EXPECT_EQ("C0 B0", orderOf(m_parent.get()));
+}
+
+// A condition as a death-test pattern: blanks before '*' and '&' are
+// optional (compilers print signatures either way).
+std::string signaturePattern(const std::string& p_text)
+{
+    std::string pattern;
+    for (char c : p_text) {
+        if (c == '*' || c == '&') {
+            pattern += " ?";
+        }
+        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) {
+            pattern += '\\';
+        }
+        pattern += c;
+    }
+    return pattern;
+}
+
+// A parent with child A of rank 0 and, at p_rank, a layer p_layer.
+Element* parentWithLayer(int32_t p_rank, IObject* p_layer)
+{
+    Element* parent = new Element();
+    Element* a = new Element();
+    parent->pushBack(a);
+    a->release();
+    parent->getMutableDrawOrder(0)->insert(p_rank, p_layer, nullptr);
+    return parent;
+}
+
+TEST(ElementDrawOrderDeathTest, BrokenLayersEndTheProcess)
+{
+    struct DeathCase {
+        const char* m_function;
+        const char* m_condition;
+        std::function<void()> m_action;
+    };
+    const char* const kNullLayer = "it1->m_second != NULL";
+    const char* const kLayerClass = "it1->m_second->getClassGUID() == IHashMapOfObjects<GUID_t>::getClassGUIDStatic()";
+    const DeathCase cases[] = {
+        {"virtual const vek::IArrayOfObjects* vek::Element::getUnfoldedDrawOrder() const", kNullLayer,
+         [] { parentWithLayer(-1, nullptr)->getUnfoldedDrawOrder(); }},
+        {"virtual bool_t vek::Element::remove(vek::ITreeNodeListOfObjects*)", kLayerClass,
+         [] {
+             Element* parent = parentWithLayer(-1, vek_createObject<IArrayOfObjects>());
+             parent->remove(dynamic_cast<ITreeNodeListOfObjects*>(parent->getNodes()->front()));
+         }},
+        {"virtual void vek::Element::setChildDrawOrderFront(int32_t, const GUID_t&, vek::IElement*)", kNullLayer,
+         [] {
+             Element* parent = parentWithLayer(-1, nullptr);
+             parent->setChildDrawOrderFront(1, dynamic_cast<IObject*>(parent->getNodes()->front())->getGUID(), nullptr);
+         }},
+        {"virtual void vek::Element::moveChildDrawOrderForward(const GUID_t&, vek::IElement*)",
+         "drawOrderLayerObject->getClassGUID() == IHashMapOfObjects<GUID_t>::getClassGUIDStatic()",
+         [] {
+             Element* parent = parentWithLayer(0, vek_createObject<IArrayOfObjects>());
+             parent->moveChildDrawOrderForward(parent->getNodes()->front()->getGUID(), nullptr);
+         }},
+        {"virtual void vek::Element::setDrawOrderFront(int32_t)", "parent->findClassGUID(IElement::getClassGUIDStatic())",
+         [] {
+             ITreeNodeListOfObjects* plain = vek_createObject<ITreeNodeListOfObjects>();
+             Element* a = new Element();
+             plain->pushBack(a);
+             a->setDrawOrderFront(1);
+         }},
+        {"writer", kLayerClass,
+         [] {
+             Array<RankGUIDPair> records;
+             parentWithLayer(2, vek_createObject<IListOfObjects>())->collectDrawOrderRecords(records, "writer");
+         }},
+    };
+    for (const DeathCase& deathCase : cases) {
+        SCOPED_TRACE(deathCase.m_function);
+        EXPECT_EXIT(
+            {
+                dup2(2, 1);
+                CoreSetup setup(true, false);
+                deathCase.m_action();
+            },
+            testing::ExitedWithCode(1),
+            signaturePattern(deathCase.m_function) + ".*" + signaturePattern(std::string("assert(") + deathCase.m_condition + ")"));
+    }
+}
+
 }  // namespace test_element_draw_order
