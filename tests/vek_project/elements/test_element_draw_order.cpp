@@ -312,13 +312,16 @@ TEST_F(DrawOrderTest, PushingItselfOrAnAncestorIsRefused)
         EXPECT_EQ(0, a->pushBack(m_parent.get()));
         EXPECT_EQ(0, grandchild->pushFront(m_parent.get()));
         EXPECT_EQ(0, grandchild->pushBack(a));
-        EXPECT_EQ(0, m_parent->pushBack(nullptr));
         EXPECT_TRUE(capture.contains("to itself or to one of its descendants"));
     }
     EXPECT_EQ("A0", orderOf(m_parent.get()));
     EXPECT_EQ("G0", orderOf(a));
     EXPECT_EQ(nullptr, grandchild->getNodes());
     EXPECT_EQ(1u, m_parent->getNodes()->getCount());
+    // A null child is a null entry of the list only.
+    EXPECT_EQ(0, m_parent->pushBack(nullptr));
+    EXPECT_EQ(2u, m_parent->getNodes()->getCount());
+    EXPECT_EQ("A0", orderOf(m_parent.get()));
     EXPECT_EQ(0u, m_parent->getReferenceCount());
 }
 
