@@ -68,7 +68,8 @@ bool_t Element::pushChildInDrawOrder(ITreeNodeListOfObjects* p_child, bool_t p_f
 {
     if (p_child != nullptr && isSelfOrAncestor(p_child)) {
         vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_function,
-                "Unable to add element %s to itself or to one of its descendants", m_name.getData());
+                "Unable to add a child to element %s: the child is the element itself or one of its ancestors",
+                m_name.getData());
         return 0;
     }
     if (!(p_front ? WTreeNodeListOfObjects::pushFront(p_child) : WTreeNodeListOfObjects::pushBack(p_child)) ||

@@ -312,7 +312,7 @@ TEST_F(DrawOrderTest, PushingItselfOrAnAncestorIsRefused)
         EXPECT_EQ(0, a->pushBack(m_parent.get()));
         EXPECT_EQ(0, grandchild->pushFront(m_parent.get()));
         EXPECT_EQ(0, grandchild->pushBack(a));
-        EXPECT_TRUE(capture.contains("to itself or to one of its descendants"));
+        EXPECT_TRUE(capture.contains("the element itself or one of its ancestors"));
     }
     EXPECT_EQ("A0", orderOf(m_parent.get()));
     EXPECT_EQ("G0", orderOf(a));
