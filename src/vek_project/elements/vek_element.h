@@ -7,9 +7,11 @@
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/collections/vek_w_tree_node_list_of_objects.h"
+#include "vek_common/containers/vek_array.h"
 #include "vek_common/elements/vek_i_element.h"
 #include "vek_common/object/vek_class_macros.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_common/values/vek_object_references.h"
 
 #include <cstdint>
 
@@ -48,9 +50,21 @@ public:
     // writes the children as an absent list.
     bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
                                      bool_t& p_hasObjectMembers, bool_t p_withoutNodes);
+    // The children's draw order as records (rank, child GUID): ranks
+    // ascending, each layer from back to front; empty without a draw order.
+    // A layer that is null or not keyed by GUID ends the process, logged
+    // under p_function.
+    void collectDrawOrderRecords(Array<RankGUIDPair>& p_records, const char* p_function) const;
+    // Hands each stored field, in stored order, to the visitor.
+    template <class Visitor>
+    bool_t visitStoredFields(Visitor& p_visitor);
 
     // GUID walks (vek_element_copy.cpp, with copy_Backwards).
     VEK_I_OBJECT_GUID_WALK_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+    // A clone of p_source when it is an ancestor or a descendant of this
+    // element (clearing this element would free or change it), else null;
+    // the caller copies from the clone and releases it.
+    IObject* cloneWhenRelative(const Element* p_source) const;
 
     // Member paths and lookups (vek_element_lookup.cpp).
     VEK_I_OBJECT_GET_VARIABLE_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
