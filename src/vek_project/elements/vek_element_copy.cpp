@@ -5,7 +5,6 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
-#include "vek_common/collections/vek_i_sorted_map_of_objects.h"
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/containers/vek_hash_multi_set.h"
 #include "vek_common/containers/vek_list.h"
@@ -14,12 +13,6 @@
 namespace vek {
 
 namespace {
-
-IElement* vek_getOutermostElementToCopy(const Element* p_element)
-{
-    IElement* outermost = dynamic_cast<IElement*>(p_element->getTopLevelInterface());
-    return outermost != nullptr ? outermost : const_cast<Element*>(p_element);
-}
 
 // Whether p_ancestor stands above p_node, following the parent links.
 bool_t vek_isElementAncestorOf(const Element* p_ancestor, const Element* p_node)
@@ -123,15 +116,7 @@ void Element::copy_Backwards(const Element* p_src)
     m_graphicsFeedbackPath = p_src->m_graphicsFeedbackPath;
     m_graphicsFeedbackParentCount = p_src->m_graphicsFeedbackParentCount;
     m_drawOrderRank = p_src->m_drawOrderRank;
-    IElement* outermost = vek_getOutermostElementToCopy(this);
-    if (outermost->getNodes() != nullptr && p_src->m_drawOrder != nullptr) {
-        Array<RankGUIDPair> records;
-        p_src->collectDrawOrderRecords(records, __PRETTY_FUNCTION__);
-        for (size_t index = 0; index < records.getSize(); ++index) {
-            outermost->setChildDrawOrderFront(records.getData()[index].m_rank, records.getData()[index].m_guid,
-                                              nullptr);
-        }
-    }
+    copyDrawOrderFrom(p_src, __PRETTY_FUNCTION__);
     m_hiddenApplied = p_src->m_hiddenApplied;
     m_embeddedResourcesPack = vek_cloneElementMember(p_src->m_embeddedResourcesPack);
 }
@@ -159,9 +144,7 @@ void Element::collectGUIDsWhereAvailable(bool_t p_recursive, List<GUID_t>& p_gui
 }
 
 // Without p_recursive the children keep their GUIDs and the draw order stays
-// as it is. With it, the draw order is set aside and every entry placed
-// again under its child's new GUID; an entry whose GUID names no child any
-// more is dropped.
+// as it is; with it, the order is keyed again by the children's new GUIDs.
 void Element::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_guids)
 {
     WTreeNodeListOfObjects::replaceGUIDsWhereAvailable(p_recursive, p_guids);
@@ -176,21 +159,7 @@ void Element::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUI
     if (m_embeddedResourcesPack != nullptr) {
         m_embeddedResourcesPack->replaceGUIDsWhereAvailable(1, p_guids);
     }
-    IElement* outermost = vek_getOutermostElementToCopy(this);
-    if (outermost->getNodes() == nullptr || m_drawOrder == nullptr) {
-        return;
-    }
-    Array<RankGUIDPair> records;
-    collectDrawOrderRecords(records, __PRETTY_FUNCTION__);
-    ISortedMapOfObjects<int>* detached = m_drawOrder;
-    m_drawOrder = nullptr;
-    for (size_t index = 0; index < records.getSize(); ++index) {
-        const RankGUIDPair& record = records.getData()[index];
-        HashMap<GUID_t, GUID_t>::iterator renamed = p_guids.find(record.m_guid);
-        const GUID_t guid = renamed != p_guids.end() ? renamed->m_second : record.m_guid;
-        outermost->setChildDrawOrderFront(record.m_rank, guid, nullptr);
-    }
-    detached->release();
+    replaceDrawOrderGUIDs(p_guids, __PRETTY_FUNCTION__);
 }
 
 }  // namespace vek

@@ -4,8 +4,6 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/collections/vek_i_array_of_objects.h"
-#include "vek_common/collections/vek_i_hash_map_of_objects.h"
-#include "vek_common/collections/vek_i_sorted_map_of_objects.h"
 #include "vek_common/resources/vek_i_resources_pack.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
@@ -52,12 +50,6 @@ const ElementFieldKeys& vek_getElementFieldKeys()
 {
     static const ElementFieldKeys s_keys;
     return s_keys;
-}
-
-IElement* vek_getOutermostElementToRead(Element* p_element)
-{
-    IElement* outermost = dynamic_cast<IElement*>(p_element->getTopLevelInterface());
-    return outermost != nullptr ? outermost : p_element;
 }
 
 // Header pass: every field declared, object fields after raising the flag.
@@ -153,12 +145,11 @@ private:
 };
 
 // Reads every field into its member; an absent field leaves the member as
-// clearing left it. The draw-order records are applied to the children
-// already read, each through the outermost object.
+// clearing left it. The draw-order records apply to the children read.
 class ElementFieldReader {
 public:
-    ElementFieldReader(IDeserializer* p_deserializer, IElement* p_outermost)
-        : m_deserializer(p_deserializer), m_outermost(p_outermost)
+    ElementFieldReader(IDeserializer* p_deserializer, Element* p_element)
+        : m_deserializer(p_deserializer), m_element(p_element)
     {
     }
     bool_t text(const String& p_key, String& p_value, bool_t)
@@ -196,7 +187,7 @@ public:
         }
         return read;
     }
-    // A record naming no direct child changes no layer.
+    // The draw order's own step places the children the records name.
     bool_t drawOrder(const String& p_key)
     {
         Array<RankGUIDPair> records;
@@ -204,16 +195,13 @@ public:
         if (!m_deserializer->readMultipleRecords<RankGUIDPair>(p_key, exists, records)) {
             return 0;
         }
-        for (size_t index = 0; index < records.getSize(); ++index) {
-            const RankGUIDPair& record = records.getData()[index];
-            m_outermost->setChildDrawOrderFront(record.m_rank, record.m_guid, nullptr);
-        }
+        m_element->applyDrawOrderRecords(records);
         return 1;
     }
 
 private:
     IDeserializer* m_deserializer;
-    IElement* m_outermost;
+    Element* m_element;
 };
 
 }  // namespace
@@ -266,7 +254,7 @@ bool_t Element::readSerialized_Backwards(IDeserializer* p_deserializer)
     if (!WTreeNodeListOfObjects::readSerialized_Backwards(p_deserializer)) {
         return 0;
     }
-    ElementFieldReader reader(p_deserializer, vek_getOutermostElementToRead(this));
+    ElementFieldReader reader(p_deserializer, this);
     return visitStoredFields(reader);
 }
 
@@ -286,27 +274,6 @@ bool_t Element::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_fi
     const bool_t singlePass = p_serializer->isBinaryFormat();
     ElementFieldWriter writer(p_serializer, singlePass || p_firstPass, singlePass || !p_firstPass, records);
     return visitStoredFields(writer);
-}
-
-void Element::collectDrawOrderRecords(Array<RankGUIDPair>& p_records, const char* p_function) const
-{
-    if (m_drawOrder == nullptr) {
-        return;
-    }
-    for (ISortedMapOfObjects<int>::iterator it1 = m_drawOrder->begin(); it1 != m_drawOrder->end(); ++it1) {
-        IObject* layerObject = it1->m_value;
-        if (layerObject == nullptr) {
-            vek_assertionFailed(VEK_MODULE_NAME, p_function, "it1->m_second != NULL");
-        }
-        IHashMapOfObjects<GUID_t>* layer = dynamic_cast<IHashMapOfObjects<GUID_t>*>(layerObject);
-        if (layerObject->getClassGUID() != IHashMapOfObjects<GUID_t>::getClassGUIDStatic() || layer == nullptr) {
-            vek_assertionFailed(VEK_MODULE_NAME, p_function,
-                                "it1->m_second->getClassGUID() == IHashMapOfObjects<GUID_t>::getClassGUIDStatic()");
-        }
-        for (IHashMapOfObjects<GUID_t>::iterator it2 = layer->begin(); it2 != layer->end(); ++it2) {
-            p_records.pushBack(RankGUIDPair(it1->m_key, it2->m_first));
-        }
-    }
 }
 
 }  // namespace vek
