@@ -150,6 +150,20 @@ protected:
     IResourcesPack* m_embeddedResourcesPack;
 
 private:
+    // Draw-order helpers (vek_element_draw_order.cpp); p_function names the
+    // public operation in log and assertion lines.
+    IElement* getOutermostElement() const;
+    bool_t isSelfOrAncestor(ITreeNodeListOfObjects* p_node);
+    bool_t pushChildInDrawOrder(ITreeNodeListOfObjects* p_child, bool_t p_front, const char* p_function);
+    IElement* findDrawOrderChild(const GUID_t& p_guid, IElement* p_node, const char* p_function);
+    IElement* getDrawOrderParent(const char* p_function);
+    void createDrawOrder(const char* p_function);
+    void placeChildInDrawOrder(int32_t p_rank, const GUID_t& p_guid, IElement* p_node, bool_t p_front,
+                               const char* p_function);
+    void moveChildInDrawOrder(const GUID_t& p_guid, IElement* p_node, bool_t p_forward, const char* p_function);
+    void takeOutOfDrawOrder(const GUID_t& p_guid, const char* p_function);
+    void removeFromDrawOrder(ITreeNodeListOfObjects* p_child, const char* p_function);
+
     ElementReserved* m_reservedElement;
 };
 
