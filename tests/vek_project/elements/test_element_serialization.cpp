@@ -262,6 +262,36 @@ TEST_F(ElementRoundTripTest, EveryEncodingKeepsEveryField)
     }
 }
 
+// An element without a draw order stores an empty one; reading it leaves
+// the order that adding the children gave, by their own ranks.
+TEST_F(ElementRoundTripTest, NoDrawOrderReadsBackInTheOrderOfAdding)
+{
+    ElementTree tree;
+    tree.m_c->setDrawOrderBack(1);
+    tree.m_root->clearDrawOrder();
+    ASSERT_EQ(nullptr, tree.m_root->getDrawOrder());
+    const std::vector<std::string> byRank = {"b", "a", "c"};
+    for (const char* encoding : {"raw", "vbf", "xml", "json"}) {
+        SCOPED_TRACE(encoding);
+        Owned<Element> read(loadedAs<Element>(savedText(tree.m_root.get(), encoding), encoding));
+        ASSERT_NE(nullptr, read.get()) << m_setup.logText();
+        EXPECT_EQ(byRank, drawOrderNames(read.get()));
+    }
+}
+
+// Stored bytes cut short give an element or nothing, never a crash.
+TEST_F(ElementRoundTripTest, CutStreamsReadSafely)
+{
+    StoredTree stored;
+    for (const char* encoding : {"raw", "vbf", "xml", "json"}) {
+        SCOPED_TRACE(encoding);
+        const std::string bytes = savedText(stored.m_root.get(), encoding);
+        for (size_t size = 0; size < bytes.size(); size += 1 + bytes.size() / 97) {
+            Owned<Element> read(loadedAs<Element>(bytes.substr(0, size), encoding));
+        }
+    }
+}
+
 // In XML "guid", "name" and "index" are attributes of the element's entry,
 // in decimal; the other fields follow as child entries in stored order,
 // "nodes" first. JSON holds the same names.
