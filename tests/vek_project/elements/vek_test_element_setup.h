@@ -311,8 +311,11 @@ inline void expectSameTree(vek::IElement* p_expected, vek::IElement* p_actual)
     for (vek::IListOfObjects::iterator at = actual->begin(); at != actual->end(); ++at, ++it) {
         vek::IElement* child = dynamic_cast<vek::IElement*>(*at);
         ASSERT_NE(nullptr, child);
-        EXPECT_EQ(static_cast<vek::ITreeNodeListOfObjects*>(p_actual), child->getParent(1));
-        child->release();
+        vek::ITreeNodeListOfObjects* parent = child->getParent(1);
+        EXPECT_EQ(static_cast<vek::ITreeNodeListOfObjects*>(p_actual), parent);
+        if (parent != nullptr) {
+            parent->release();
+        }
         expectSameTree(dynamic_cast<vek::IElement*>(*it), child);
     }
 }
