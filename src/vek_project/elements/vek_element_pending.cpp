@@ -4,57 +4,108 @@
 
 namespace vek {
 
-// ---- copy and GUID walks
-void Element::copyFromSameClass(const IObject* p_src)
+// ---- lookup, member paths, shortcuts
+VariableReference* Element::getVariableReference(const String& p_name)
 {
-    const Element* source = vek_classObjectOf<Element>(p_src);
-    VEK_ASSERT(source != NULL);
-    if (source == this) {
-        return;
-    }
-    clear();
-    copy_Backwards(source);
+    return WTreeNodeListOfObjects::getVariableReference(p_name);
 }
 
-IObject* Element::clone()
+VariableReference* Element::getVariableReferenceByPath(const String& p_path)
 {
-    Element* element = new Element();
-    element->copyFromSameClass(this);
-    return element;
+    return WTreeNodeListOfObjects::getVariableReferenceByPath(p_path);
 }
 
-void Element::copy_Backwards(const Element* p_src)
+bool_t Element::setVariableValue(const String& p_name, VariableValue* p_value)
 {
-    VEK_ASSERT(p_src != NULL);
-    WTreeNodeListOfObjects::copy_Backwards(p_src, 1);
-    m_name = p_src->m_name;
-    m_index = p_src->m_index;
+    return WTreeNodeListOfObjects::setVariableValue(p_name, p_value);
 }
 
-VEK_DEFINE_OBJECT_BASE_GUID_WALKS(Element)
-
-// ---- serialization
-bool_t Element::readSerialized(IDeserializer* p_deserializer)
+bool_t Element::setVariableValueByPath(const String& p_path, VariableValue* p_value)
 {
-    clear();
-    return readSerialized_Backwards(p_deserializer);
+    return WTreeNodeListOfObjects::setVariableValueByPath(p_path, p_value);
 }
 
-bool_t Element::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers)
+VariableReference* Element::getVariableReferenceByVariablePath(const VariablePath&, uint32_t)
 {
-    return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers, 0);
+    return nullptr;
 }
 
-bool_t Element::readSerialized_Backwards(IDeserializer* p_deserializer)
+bool_t Element::setVariableValueByVariablePath(const VariablePath&, uint32_t, VariableValue*)
 {
-    return WTreeNodeListOfObjects::readSerialized_Backwards(p_deserializer);
+    return 0;
 }
 
-bool_t Element::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                          bool_t& p_hasObjectMembers, bool_t p_withoutNodes)
+IElement* Element::findByNameAndIndex(const String&, uint32_t, bool_t) const
 {
-    return WTreeNodeListOfObjects::writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers,
-                                                             p_withoutNodes);
+    return nullptr;
+}
+
+IListOfObjects* Element::findElementsByNameAndIndexRange(const String&, uint32_t, uint32_t, bool_t,
+                                                         IListOfObjects* p_list) const
+{
+    return p_list;
+}
+
+IElement* Element::findShortcutArrivalAncestor(const String&)
+{
+    return nullptr;
+}
+
+IElement* Element::findByShortcut() const
+{
+    return nullptr;
+}
+
+const String& Element::getShortcutDepartureTargetParentKeyword() const
+{
+    return m_shortcutDepartureTargetParentKeyword;
+}
+
+const String& Element::getShortcutDepartureTargetName() const
+{
+    return m_shortcutDepartureTargetName;
+}
+
+uint32_t Element::getShortcutDepartureTargetIndex() const
+{
+    return m_shortcutDepartureTargetIndex;
+}
+
+void Element::setShortcutDeparture(const String& p_parentKeyword, const String& p_targetName, uint32_t p_targetIndex)
+{
+    m_shortcutDepartureTargetParentKeyword = p_parentKeyword;
+    m_shortcutDepartureTargetName = p_targetName;
+    m_shortcutDepartureTargetIndex = p_targetIndex;
+}
+
+const String& Element::getShortcutArrivalKeyword()
+{
+    return m_shortcutArrivalKeyword;
+}
+
+void Element::setShortcutArrivalKeyword(const String& p_keyword)
+{
+    m_shortcutArrivalKeyword = p_keyword;
+}
+
+bool_t Element::isUnfoldedAspect()
+{
+    return m_unfoldedAspect;
+}
+
+void Element::setAsUnfoldedAspect(bool_t p_unfolded)
+{
+    m_unfoldedAspect = p_unfolded;
+}
+
+bool_t Element::isTemplateSource()
+{
+    return m_templateSource;
+}
+
+void Element::setAsTemplateSource(bool_t p_source)
+{
+    m_templateSource = p_source;
 }
 
 }  // namespace vek
