@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -443,6 +447,38 @@ TEST_F(ElementAnimationTest, RoundTripsInTheFourEncodings)
 {
     checkAnimationStateRoundTrips<float>();
     checkAnimationStateRoundTrips<double>();
+}
+
+// An animation with a file of its own is stored as a reference to that file,
+// which is saved beside, and reads back as the animation loaded from it.
+TEST_F(ElementAnimationTest, AnimationInAFileOfItsOwn)
+{
+    char pattern[] = "/tmp/vek_element_animation_XXXXXX";
+    const char* made = mkdtemp(pattern);
+    ASSERT_NE(nullptr, made);
+    const String directory((std::string(made) + "/").c_str());
+    for (const char* encoding : kElementAnimationEncodings) {
+        SCOPED_TRACE(encoding);
+        AnimationStateHost<float>* host = new AnimationStateHost<float>();
+        TestAnimation<float>* animation = fillAnimationState(host->m_state);
+        const std::string fileName = std::string("walk.") + encoding;
+        animation->setFilePath(String(fileName.c_str()));
+        Array<unsigned char> bytes;
+        ASSERT_EQ(1, vek_saveToData(host, bytes, String(encoding), 1, directory));
+        const std::string text(reinterpret_cast<const char*>(bytes.m_data), bytes.m_size);
+        EXPECT_EQ(std::string::npos, text.find("Walk"));
+        IObject* object = vek_loadFromData(bytes, String(encoding), directory);
+        AnimationStateHost<float>* loaded = dynamic_cast<AnimationStateHost<float>*>(object);
+        ASSERT_NE(nullptr, loaded);
+        expectEqualAnimations<float>(animation, loaded->m_state.getAnimation());
+        const String* path = loaded->m_state.getAnimation()->getFilePath();
+        ASSERT_NE(nullptr, path);
+        EXPECT_EQ(fileName, path->getData());
+        loaded->release();
+        host->release();
+        std::remove((std::string(made) + "/" + fileName).c_str());
+    }
+    rmdir(made);
 }
 
 TEST_F(ElementAnimationTest, TextEncodingsWriteTheEnumerationsByName)
