@@ -528,18 +528,35 @@ TEST_F(ElementAnimationTest, AbsentKeysReadAsDefaults)
     }
 }
 
-// A status or cycle text that is neither a name nor a number fails the read.
-TEST_F(ElementAnimationTest, UnknownEnumerationTextFailsTheRead)
+// Malformed texts fail the whole read, in the state's own fields and deep
+// inside the animation; whatever was read of the animation is freed with the host.
+TEST_F(ElementAnimationTest, MalformedTextsFailTheRead)
 {
-    AnimationStateHost<float>* host = new AnimationStateHost<float>();
-    host->m_state.setAnimationCycle(VEK_ANIMATION_CYCLE_LOOP);
-    std::string text = vek_test::savedText(host, "xml");
-    host->release();
-    const size_t at = text.find("LOOP");
-    ASSERT_NE(std::string::npos, at);
-    text.replace(at, 4, "SPIN");
-    vek_test::LogCapture capture;
-    EXPECT_EQ(nullptr, vek_test::loadedAs<AnimationStateHost<float>>(text, "xml"));
+    struct Case {
+        const char* m_encoding;
+        const char* m_from;
+        const char* m_to;
+    };
+    const Case cases[] = {
+        {"xml", "<animationCycle> PINGPONG", "<animationCycle> SPIN"},
+        {"json", "\"animationStatus\":\"PAUSE\"", "\"animationStatus\":\"HALT\""},
+        // The node's target GUID, deep inside the animation.
+        {"xml", "<nodeTarget> \"00000000", "<nodeTarget> \"zz000000"},
+        {"json", "\"nodeTarget\":\"00000000", "\"nodeTarget\":\"zz000000"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.m_to);
+        AnimationStateHost<float>* host = new AnimationStateHost<float>();
+        fillAnimationState(host->m_state);
+        std::string text = vek_test::savedText(host, entry.m_encoding);
+        host->release();
+        const size_t at = text.find(entry.m_from);
+        ASSERT_NE(std::string::npos, at) << text;
+        text.replace(at, std::string(entry.m_from).size(), entry.m_to);
+        vek_test::LogCapture capture;
+        EXPECT_EQ(nullptr, vek_test::loadedAs<AnimationStateHost<float>>(text, entry.m_encoding));
+        EXPECT_EQ(0, liveTestAnimationObjects());
+    }
 }
 
 }  // namespace
