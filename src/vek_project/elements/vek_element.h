@@ -51,9 +51,16 @@ public:
     // writes the children as an absent list.
     bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
                                      bool_t& p_hasObjectMembers, bool_t p_withoutNodes);
+    // Hands each stored field, in stored order, to the visitor.
+    template <class Visitor>
+    bool_t visitStoredFields(Visitor& p_visitor);
 
     // GUID walks (vek_element_copy.cpp, with copy_Backwards).
     VEK_I_OBJECT_GUID_WALK_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+    // A clone of p_source when it is an ancestor or a descendant of this
+    // element (clearing this element would free or change it), else null;
+    // the caller copies from the clone and releases it.
+    IObject* cloneWhenRelative(const Element* p_source) const;
 
     // Member paths and lookups (vek_element_lookup.cpp).
     VEK_I_OBJECT_GET_VARIABLE_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
