@@ -282,6 +282,7 @@ TEST_F(Element2DTest, CopyFromItselfOrItsOwnTreeIsSafe)
     child->setName(String("child"));
     child->setIntegerPixels(0);
     element->pushBack(child);
+    child->release();
     element->copyFromSameClass(child);
     EXPECT_STREQ("child", element->getName().getData());
     EXPECT_EQ(0, element->isIntegerPixels());
@@ -292,6 +293,7 @@ TEST_F(Element2DTest, CopyFromItselfOrItsOwnTreeIsSafe)
     parent->setStretchToBoundary(1);
     Element2D<float>* inner = new Element2D<float>();
     parent->pushBack(inner);
+    inner->release();
     inner->copyFromSameClass(parent.get());
     EXPECT_STREQ("parent", inner->getName().getData());
     EXPECT_EQ(1, inner->isStretchToBoundary());
@@ -345,22 +347,30 @@ TEST_F(Element2DTest, ReleasingSurroundingReferencesDropsLinkObjectsAndKeepsGUID
     EXPECT_EQ(0, element->getVConstraintPrev().isGUIDSet());
 }
 
-// Siblings linked both ways (A next -> B, B prev -> A) go with their parent.
+// Siblings linked both ways (A next -> B, B prev -> A) go with their parent,
+// whether it is cleared, released, or A leaves it first.
 TEST_F(Element2DTest, SiblingsLinkedBothWaysAreFreedWithTheirParent)
 {
-    for (bool clearInstead : {false, true}) {
-        SCOPED_TRACE(clearInstead ? "parent cleared" : "parent released");
+    for (const char* mode : {"released", "cleared", "first removed"}) {
+        SCOPED_TRACE(mode);
         CountedElement2D::s_destroyed = 0;
         Element2D<float>* parent = new Element2D<float>();
         CountedElement2D* first = new CountedElement2D();
         CountedElement2D* second = new CountedElement2D();
+        // The parent holds the only references.
         parent->pushBack(first);
         parent->pushBack(second);
+        first->release();
+        second->release();
         first->getMutableHConstraintNext().setObject(second, second->getGUID());
         second->getMutableHConstraintPrev().setObject(first, first->getGUID());
-        if (clearInstead) {
+        if (std::string(mode) == "cleared") {
             parent->clear();
             EXPECT_EQ(2, CountedElement2D::s_destroyed);
+        } else if (std::string(mode) == "first removed") {
+            EXPECT_EQ(1, parent->remove(first));
+            EXPECT_EQ(nullptr, first->getHConstraintNext().getObject());
+            EXPECT_TRUE(first->getHConstraintNext().getGUID() == second->getGUID());
         }
         parent->release();
         EXPECT_EQ(2, CountedElement2D::s_destroyed);
