@@ -55,27 +55,6 @@ public:
     void setPreviousElement(IElement2D<T>* p_element) override { this->m_object->m_previousElement = p_element; }
 };
 
-namespace {
-
-// Whether p_ancestor is p_node's parent, grandparent, ... (compared as whole
-// objects, so a wrapper and the class it holds count as one).
-bool_t vek_isElement2DAncestorOf(const IObject* p_ancestor, ITreeNodeListOfObjects* p_node)
-{
-    const void* ancestor = dynamic_cast<const void*>(p_ancestor);
-    ITreeNodeListOfObjects* current = p_node->getParent(1);
-    while (current != nullptr) {
-        if (dynamic_cast<const void*>(current) == ancestor) {
-            current->release();
-            return 1;
-        }
-        ITreeNodeListOfObjects* next = current->getParent(1);
-        current->release();
-        current = next;
-    }
-    return 0;
-}
-
-}  // namespace
 
 // Lifetime and identity.
 
@@ -162,8 +141,8 @@ void Element2D<T>::clear()
     init_Backwards();
 }
 
-// A source that is this element's ancestor or descendant would be changed
-// (or freed) by the clear: a clone of it taken first is copied instead.
+// A source in this element's line of the tree is cloned first and the
+// clone copied: the clear would change or free it.
 template <typename T>
 void Element2D<T>::copyFromSameClass(const IObject* p_src)
 {
@@ -172,24 +151,16 @@ void Element2D<T>::copyFromSameClass(const IObject* p_src)
     if (source == this) {
         return;
     }
-    Element2D* mutableSource = const_cast<Element2D*>(source);
-    IObject* top = getTopLevelInterface();
-    IObject* sourceTop = mutableSource->getTopLevelInterface();
-    ITreeNodeListOfObjects* sourceNode = dynamic_cast<ITreeNodeListOfObjects*>(sourceTop);
-    ITreeNodeListOfObjects* thisNode = dynamic_cast<ITreeNodeListOfObjects*>(top);
-    const bool_t related = (sourceNode != nullptr && vek_isElement2DAncestorOf(top, sourceNode)) ||
-                           (thisNode != nullptr && vek_isElement2DAncestorOf(sourceTop, thisNode));
-    if (!related) {
-        clear();
-        copy_Backwards(source);
-        return;
+    IObject* held = cloneWhenRelative(source);
+    if (held != nullptr) {
+        source = vek_classObjectOf<Element2D>(held);
+        VEK_ASSERT(source != NULL);
     }
-    IObject* snapshot = sourceTop->clone();
-    const Element2D* snapshotElement = vek_classObjectOf<Element2D>(snapshot);
-    VEK_ASSERT(snapshotElement != NULL);
     clear();
-    copy_Backwards(snapshotElement);
-    snapshot->release();
+    copy_Backwards(source);
+    if (held != nullptr) {
+        held->release();
+    }
 }
 
 template <typename T>

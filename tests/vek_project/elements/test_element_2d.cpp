@@ -223,7 +223,10 @@ TEST_F(Element2DTest, CopyTakesTheStoredStateAndLinkGUIDsWithoutObjects)
     source->getMutableVConstraintNext().setObject(sibling.get(), sibling->getGUID());
     source->getMutableVConstraintNext().setGUIDSet(0);
 
+    const GUID_t guid = source->getGUID();
     Owned<Element2D<float>> copy(dynamic_cast<Element2D<float>*>(source->clone()));
+    ASSERT_NE(nullptr, copy.get());
+    EXPECT_TRUE(copy->getGUID() == guid);
     EXPECT_TRUE(copy->getTransform() == source->getTransform());
     EXPECT_TRUE(copy->getBoundary() == source->getBoundary());
     EXPECT_TRUE(copy->getOffsetRect() == source->getOffsetRect());
