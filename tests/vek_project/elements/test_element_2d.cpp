@@ -8,6 +8,7 @@
 #include <string>
 
 #include "vek_common/containers/vek_hash_map.h"
+#include "vek_common/elements/vek_w_element_2d.h"
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/guids/vek_class_guids_project.h"
 #include "vek_common/object/vek_object_creation.h"
@@ -378,6 +379,33 @@ TEST_F(Element2DTest, SiblingsLinkedBothWaysAreFreedWithTheirParent)
         parent->release();
         EXPECT_EQ(2, CountedElement2D::s_destroyed);
     }
+}
+
+// Code outside the module holds 2D elements through WElement2D: it reaches
+// this class and, through the private part, its steps.
+TEST_F(Element2DTest, TheWrapperReachesTheClassAndItsSteps)
+{
+    WElement2D<float>* source = new WElement2D<float>();
+    WElement2D<float>* target = new WElement2D<float>();
+    source->initObjectInterface();
+    target->initObjectInterface();
+    ASSERT_NE(nullptr, dynamic_cast<Element2D<float>*>(source->m_interfaceElement2D));
+    source->setClipContent(1);
+    source->getElement2DReserved()->setSolvedRect(Rect<float>(1, 2, 3, 4));
+    source->getElement2DReserved()->setContentRect(Rect<float>(5, 6, 7, 8));
+    EXPECT_EQ(1, source->isClipContent());
+
+    target->copy_Backwards(source);
+    EXPECT_EQ(1, target->isClipContent());
+    EXPECT_TRUE(target->getElement2DReserved()->getSolvedRect() == Rect<float>(1, 2, 3, 4));
+    EXPECT_TRUE(target->getElement2DReserved()->getContentRect() == Rect<float>());
+
+    target->release_Backwards();
+    target->init_Backwards();
+    EXPECT_EQ(0, target->isClipContent());
+    EXPECT_TRUE(target->getElement2DReserved()->getSolvedRect() == Rect<float>());
+    source->release();
+    target->release();
 }
 
 TEST(Element2DDeathTest, ANullCopySourceEndsTheProcess)
