@@ -67,12 +67,19 @@ public:
     VEK_I_OBJECT_GET_VARIABLE_BY_PATH_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
     VEK_I_OBJECT_SET_VARIABLE_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
     VEK_I_OBJECT_SET_VARIABLE_BY_PATH_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+    // Drops the shortcut caches of this element and of every element below
+    // it (releaseSurroundingReferences runs it).
+    void releaseShortcutCaches();
+    // The outermost object as an element; this one when that is no element.
+    IElement* getOutermostElement() const;
+    // A child entry as an element; null for null entries and other nodes.
+    static IElement* getElementOfNode(IObject* p_node);
 
     // Children with the draw-order update (vek_element_draw_order.cpp).
-    // pushFront and pushBack refuse a null child, the element itself and its
-    // ancestors; a child that is no element joins the list but not the draw
-    // order. The parent operations act only on a direct child carrying the
-    // GUID.
+    // pushFront and pushBack refuse the element itself and its ancestors;
+    // a null child stays a null entry of the list and answers false; a child
+    // that is no element joins the list but not the draw order. The parent
+    // operations act only on a direct child carrying the GUID.
     VEK_I_TREE_NODE_LIST_OF_OBJECTS_CHILD_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
     VEK_I_TREE_NODE_LIST_OF_OBJECTS_CLEAR_NODES_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
@@ -152,7 +159,6 @@ protected:
 private:
     // Draw-order helpers (vek_element_draw_order.cpp); p_function names the
     // public operation in log and assertion lines.
-    IElement* getOutermostElement() const;
     bool_t isSelfOrAncestor(ITreeNodeListOfObjects* p_node);
     bool_t pushChildInDrawOrder(ITreeNodeListOfObjects* p_child, bool_t p_front, const char* p_function);
     IElement* findDrawOrderChild(const GUID_t& p_guid, IElement* p_node, const char* p_function);

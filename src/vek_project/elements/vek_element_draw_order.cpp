@@ -10,32 +10,30 @@ namespace vek {
 
 namespace {
 
-typedef IHashMapOfObjects<GUID_t> DrawOrderLayer;
+typedef IHashMapOfObjects<GUID_t> ElementDrawOrderLayer;
+
+// The object as a layer: a GUID-keyed map of objects, or null.
+ElementDrawOrderLayer* vek_drawOrderLayerOf(IObject* p_layer)
+{
+    if (p_layer->getClassGUID() != ElementDrawOrderLayer::getClassGUIDStatic()) {
+        return nullptr;
+    }
+    return dynamic_cast<ElementDrawOrderLayer*>(p_layer);
+}
 
 // The layer an entry of the rank map holds; a missing layer or one of
 // another class ends the process under the caller's name.
-DrawOrderLayer* vek_checkedDrawOrderLayer(IObject* p_layer, const char* p_function)
+ElementDrawOrderLayer* vek_checkedDrawOrderLayer(IObject* p_layer, const char* p_function)
 {
     if (p_layer == nullptr) {
         vek_assertionFailed(VEK_MODULE_NAME, p_function, "it1->m_second != NULL");
     }
-    DrawOrderLayer* layer = p_layer->getClassGUID() == DrawOrderLayer::getClassGUIDStatic()
-                                ? dynamic_cast<DrawOrderLayer*>(p_layer)
-                                : nullptr;
+    ElementDrawOrderLayer* layer = vek_drawOrderLayerOf(p_layer);
     if (layer == nullptr) {
         vek_assertionFailed(VEK_MODULE_NAME, p_function,
                             "it1->m_second->getClassGUID() == IHashMapOfObjects<GUID_t>::getClassGUIDStatic()");
     }
     return layer;
-}
-
-// The element a child object is, or null.
-IElement* vek_drawOrderElementOf(IObject* p_object)
-{
-    if (p_object == nullptr || !p_object->findClassGUID(IElement::getClassGUIDStatic())) {
-        return nullptr;
-    }
-    return dynamic_cast<IElement*>(p_object);
 }
 
 Element* vek_drawOrderElementClassOf(IObject* p_object)
@@ -44,12 +42,6 @@ Element* vek_drawOrderElementClassOf(IObject* p_object)
 }
 
 }  // namespace
-
-IElement* Element::getOutermostElement() const
-{
-    IElement* element = dynamic_cast<IElement*>(getTopLevelInterface());
-    return element != nullptr ? element : const_cast<Element*>(this);
-}
 
 // Walks the parent links up from the outermost object.
 bool_t Element::isSelfOrAncestor(ITreeNodeListOfObjects* p_node)
@@ -74,20 +66,17 @@ bool_t Element::isSelfOrAncestor(ITreeNodeListOfObjects* p_node)
 
 bool_t Element::pushChildInDrawOrder(ITreeNodeListOfObjects* p_child, bool_t p_front, const char* p_function)
 {
-    if (p_child == nullptr) {
-        vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_function, "Unable to add a NULL child to element %s",
+    if (p_child != nullptr && isSelfOrAncestor(p_child)) {
+        vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_function,
+                "Unable to add a child to element %s: the child is the element itself or one of its ancestors",
                 m_name.getData());
         return 0;
     }
-    if (isSelfOrAncestor(p_child)) {
-        vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_function,
-                "Unable to add element %s to itself or to one of its descendants", m_name.getData());
+    if (!(p_front ? WTreeNodeListOfObjects::pushFront(p_child) : WTreeNodeListOfObjects::pushBack(p_child)) ||
+        p_child == nullptr) {
         return 0;
     }
-    if (!(p_front ? WTreeNodeListOfObjects::pushFront(p_child) : WTreeNodeListOfObjects::pushBack(p_child))) {
-        return 0;
-    }
-    IElement* child = vek_drawOrderElementOf(p_child);
+    IElement* child = getElementOfNode(p_child);
     if (child == nullptr) {
         return 1;
     }
@@ -159,10 +148,7 @@ void Element::releaseChildrenSurroundingReferences()
 
 void Element::releaseSurroundingReferences()
 {
-    if (m_shortcutCache != nullptr) {
-        m_shortcutCache->release();
-        m_shortcutCache = nullptr;
-    }
+    releaseShortcutCaches();
 }
 
 int32_t Element::getDrawOrderRank()
@@ -182,7 +168,7 @@ IElement* Element::getDrawOrderParent(const char* p_function)
     if (parent == nullptr) {
         return nullptr;
     }
-    IElement* element = vek_drawOrderElementOf(parent);
+    IElement* element = getElementOfNode(parent);
     if (element == nullptr) {
         vek_assertionFailed(VEK_MODULE_NAME, p_function, "parent->findClassGUID(IElement::getClassGUIDStatic())");
     }
@@ -250,7 +236,7 @@ IElement* Element::findDrawOrderChild(const GUID_t& p_guid, IElement* p_node, co
         if (filed == nullptr) {
             return nullptr;
         }
-        IElement* child = vek_drawOrderElementOf(filed);
+        IElement* child = getElementOfNode(filed);
         if (child == nullptr) {
             vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_function, "Child of class %s is no element: no draw order",
                     filed->getClassName().getData());
@@ -278,7 +264,7 @@ IElement* Element::findDrawOrderChild(const GUID_t& p_guid, IElement* p_node, co
 void Element::takeOutOfDrawOrder(const GUID_t& p_guid, const char* p_function)
 {
     for (ISortedMapOfObjects<int>::iterator it = m_drawOrder->begin(); it != m_drawOrder->end(); ++it) {
-        DrawOrderLayer* layer = vek_checkedDrawOrderLayer(it->m_value, p_function);
+        ElementDrawOrderLayer* layer = vek_checkedDrawOrderLayer(it->m_value, p_function);
         if (layer->remove(p_guid)) {
             if (layer->isEmpty()) {
                 const int rank = it->m_key;
@@ -299,10 +285,10 @@ void Element::placeChildInDrawOrder(int32_t p_rank, const GUID_t& p_guid, IEleme
     }
     node->addRef();
     takeOutOfDrawOrder(p_guid, p_function);
-    DrawOrderLayer* layer = nullptr;
+    ElementDrawOrderLayer* layer = nullptr;
     IObject* layerObject = m_drawOrder->get(p_rank);
     if (layerObject == nullptr) {
-        layer = vek_createObject<DrawOrderLayer>();
+        layer = vek_createObject<ElementDrawOrderLayer>();
         if (layer == nullptr) {
             vek_assertionFailed(VEK_MODULE_NAME, p_function, "drawOrderLayer != NULL");
         }
@@ -311,9 +297,7 @@ void Element::placeChildInDrawOrder(int32_t p_rank, const GUID_t& p_guid, IEleme
         }
         layer->release();
     } else {
-        layer = layerObject->getClassGUID() == DrawOrderLayer::getClassGUIDStatic()
-                    ? dynamic_cast<DrawOrderLayer*>(layerObject)
-                    : nullptr;
+        layer = vek_drawOrderLayerOf(layerObject);
         if (layer == nullptr) {
             vek_assertionFailed(
                 VEK_MODULE_NAME, p_function,
@@ -344,18 +328,16 @@ void Element::moveChildInDrawOrder(const GUID_t& p_guid, IElement* p_node, bool_
     if (layerObject == nullptr) {
         return;
     }
-    DrawOrderLayer* layer = layerObject->getClassGUID() == DrawOrderLayer::getClassGUIDStatic()
-                                ? dynamic_cast<DrawOrderLayer*>(layerObject)
-                                : nullptr;
+    ElementDrawOrderLayer* layer = vek_drawOrderLayerOf(layerObject);
     if (layer == nullptr) {
         vek_assertionFailed(VEK_MODULE_NAME, p_function,
                             "drawOrderLayerObject->getClassGUID() == IHashMapOfObjects<GUID_t>::getClassGUIDStatic()");
     }
-    DrawOrderLayer::iterator position = layer->find(p_guid);
+    ElementDrawOrderLayer::iterator position = layer->find(p_guid);
     if (position == layer->end() || position->m_second != static_cast<IObject*>(node)) {
         return;
     }
-    DrawOrderLayer::iterator neighbour = position;
+    ElementDrawOrderLayer::iterator neighbour = position;
     if (p_forward) {
         ++neighbour;
         if (neighbour == layer->end()) {
@@ -407,8 +389,8 @@ void Element::removeFromDrawOrder(ITreeNodeListOfObjects* p_child, const char* p
     bool_t removed = 0;
     for (int32_t pass = 0; pass < 2 && !removed; ++pass) {
         for (ISortedMapOfObjects<int>::iterator it = m_drawOrder->begin(); it != m_drawOrder->end(); ++it) {
-            DrawOrderLayer* layer = vek_checkedDrawOrderLayer(it->m_value, p_function);
-            DrawOrderLayer::iterator position = layer->find(guid);
+            ElementDrawOrderLayer* layer = vek_checkedDrawOrderLayer(it->m_value, p_function);
+            ElementDrawOrderLayer::iterator position = layer->find(guid);
             if (pass == 1) {
                 for (position = layer->begin(); position != layer->end(); ++position) {
                     if (position->m_second == child) {
@@ -447,8 +429,8 @@ const IArrayOfObjects* Element::getUnfoldedDrawOrder() const
         vek_assertionFailed(VEK_MODULE_NAME, __PRETTY_FUNCTION__, "m_unfoldedDrawOrder != NULL");
     }
     for (ISortedMapOfObjects<int>::iterator it = m_drawOrder->begin(); it != m_drawOrder->end(); ++it) {
-        DrawOrderLayer* layer = vek_checkedDrawOrderLayer(it->m_value, __PRETTY_FUNCTION__);
-        for (DrawOrderLayer::iterator entry = layer->begin(); entry != layer->end(); ++entry) {
+        ElementDrawOrderLayer* layer = vek_checkedDrawOrderLayer(it->m_value, __PRETTY_FUNCTION__);
+        for (ElementDrawOrderLayer::iterator entry = layer->begin(); entry != layer->end(); ++entry) {
             self->m_unfoldedDrawOrder->pushBack(entry->m_second);
         }
     }
@@ -492,8 +474,8 @@ void Element::collectDrawOrderRecords(Array<RankGUIDPair>& p_records, const char
         return;
     }
     for (ISortedMapOfObjects<int>::iterator it = m_drawOrder->begin(); it != m_drawOrder->end(); ++it) {
-        DrawOrderLayer* layer = vek_checkedDrawOrderLayer(it->m_value, p_function);
-        for (DrawOrderLayer::iterator entry = layer->begin(); entry != layer->end(); ++entry) {
+        ElementDrawOrderLayer* layer = vek_checkedDrawOrderLayer(it->m_value, p_function);
+        for (ElementDrawOrderLayer::iterator entry = layer->begin(); entry != layer->end(); ++entry) {
             p_records.pushBack(RankGUIDPair(it->m_key, entry->m_first));
         }
     }

@@ -127,7 +127,6 @@ public:
     Owned<CountedElement> m_parent;
 };
 
-
 // Each case starts from children A, B, C added at the back of the list, all
 // of rank 0.
 struct OrderCase {
@@ -143,18 +142,17 @@ TEST_F(DrawOrderTest, OperationsGiveTheirOrder)
     const GUID_t stranger = {{0x11, 0x22, 0x33}};
     const OrderCase cases[] = {
         {"children as added", [](DrawOrderTest&) {}, "A0 B0 C0"},
-        {"pushFront goes to the back end",
-         [](DrawOrderTest& t) { t.add("D", 1, 0); }, "D0 A0 B0 C0"},
+        {"pushFront goes to the back end", [](DrawOrderTest& t) { t.add("D", 1, 0); }, "D0 A0 B0 C0"},
         {"front then back within rank 0",
          [](DrawOrderTest& t) {
-                          t.add("D", 1, 0);
+             t.add("D", 1, 0);
              t.child("A")->setDrawOrderFront(0);
              t.child("C")->setDrawOrderBack(0);
          },
          "C0 D0 B0 A0"},
         {"ranks -1..5 sort as signed, whatever the list says",
          [](DrawOrderTest& t) {
-                          t.add("R5", 0, 5);
+             t.add("R5", 0, 5);
              t.add("R3", 1, 3);
              t.add("Rm1", 0, -1);
              t.add("R1", 0, 1);
@@ -162,39 +160,36 @@ TEST_F(DrawOrderTest, OperationsGiveTheirOrder)
              t.add("R2", 0, 2);
          },
          "Rm1-1 A0 B0 C0 R11 R22 R33 R44 R55"},
-        {"a child moved to another rank",
-         [](DrawOrderTest& t) { t.child("A")->setDrawOrderBack(2); }, "B0 C0 A2"},
+        {"a child moved to another rank", [](DrawOrderTest& t) { t.child("A")->setDrawOrderBack(2); }, "B0 C0 A2"},
         {"back end of a rank in use",
          [](DrawOrderTest& t) {
-                          t.child("A")->setDrawOrderFront(2);
+             t.child("A")->setDrawOrderFront(2);
              t.child("C")->setDrawOrderBack(2);
          },
          "B0 C2 A2"},
-        {"forward one step", [](DrawOrderTest& t) { t.child("A")->moveDrawOrderForward(); },
-         "B0 A0 C0"},
-        {"backward one step",
-         [](DrawOrderTest& t) { t.child("C")->moveDrawOrderBackward(); }, "A0 C0 B0"},
+        {"forward one step", [](DrawOrderTest& t) { t.child("A")->moveDrawOrderForward(); }, "B0 A0 C0"},
+        {"backward one step", [](DrawOrderTest& t) { t.child("C")->moveDrawOrderBackward(); }, "A0 C0 B0"},
         {"forward at the front end, backward at the back end",
          [](DrawOrderTest& t) {
-                          t.child("C")->moveDrawOrderForward();
+             t.child("C")->moveDrawOrderForward();
              t.child("A")->moveDrawOrderBackward();
          },
          "A0 B0 C0"},
         {"the parent places by GUID",
          [](DrawOrderTest& t) {
-                          t.m_parent->setChildDrawOrderFront(1, t.child("A")->getGUID(), nullptr);
+             t.m_parent->setChildDrawOrderFront(1, t.child("A")->getGUID(), nullptr);
              t.m_parent->moveChildDrawOrderBackward(t.child("C")->getGUID(), nullptr);
          },
          "C0 B0 A1"},
         {"a rank set alone moves nothing, nor does a move in the wrong layer",
          [](DrawOrderTest& t) {
-                          t.child("A")->setDrawOrderRank(4);
+             t.child("A")->setDrawOrderRank(4);
              t.child("A")->moveDrawOrderForward();
          },
          "A4 B0 C0", "A0 B0 C0"},
         {"an unknown GUID changes nothing",
          [stranger](DrawOrderTest& t) {
-                          t.m_parent->setChildDrawOrderBack(3, stranger, nullptr);
+             t.m_parent->setChildDrawOrderBack(3, stranger, nullptr);
              t.m_parent->moveChildDrawOrderForward(stranger, nullptr);
          },
          "A0 B0 C0"},
@@ -203,21 +198,21 @@ TEST_F(DrawOrderTest, OperationsGiveTheirOrder)
         // are passed over.
         {"the parent itself is no child",
          [](DrawOrderTest& t) {
-                          t.m_parent->setChildDrawOrderFront(0, t.child("A")->getGUID(), t.m_parent.get());
+             t.m_parent->setChildDrawOrderFront(0, t.child("A")->getGUID(), t.m_parent.get());
              t.m_parent->setChildDrawOrderBack(0, t.m_parent->getGUID(), t.m_parent.get());
              t.m_parent->moveChildDrawOrderForward(t.m_parent->getGUID(), t.m_parent.get());
          },
          "A0 B0 C0"},
         {"a stranger element is no child",
          [](DrawOrderTest& t) {
-                          Owned<CountedElement> stranger(new CountedElement("X"));
+             Owned<CountedElement> stranger(new CountedElement("X"));
              t.m_parent->setChildDrawOrderFront(0, stranger->getGUID(), stranger.get());
              t.m_parent->setChildDrawOrderFront(0, t.child("A")->getGUID(), stranger.get());
          },
          "A0 B0 C0"},
         {"a child under another child's GUID",
          [](DrawOrderTest& t) {
-                          t.m_parent->setChildDrawOrderFront(0, t.child("A")->getGUID(), t.child("B"));
+             t.m_parent->setChildDrawOrderFront(0, t.child("A")->getGUID(), t.child("B"));
              t.m_parent->moveChildDrawOrderBackward(t.child("C")->getGUID(), t.child("B"));
          },
          "A0 B0 C0"},
@@ -228,7 +223,8 @@ TEST_F(DrawOrderTest, OperationsGiveTheirOrder)
         orderCase.m_operations(*this);
         EXPECT_EQ(orderCase.m_order, orderOf(m_parent.get()));
         // The stored records follow the same order.
-        EXPECT_EQ(orderCase.m_records != nullptr ? orderCase.m_records : orderCase.m_order, recordsOf(m_parent.get()));
+        EXPECT_EQ(orderCase.m_records != nullptr ? orderCase.m_records : orderCase.m_order,
+                  recordsOf(m_parent.get()));
         m_parent.reset(nullptr);
         EXPECT_EQ(0, s_liveElements);
     }
@@ -316,13 +312,16 @@ TEST_F(DrawOrderTest, PushingItselfOrAnAncestorIsRefused)
         EXPECT_EQ(0, a->pushBack(m_parent.get()));
         EXPECT_EQ(0, grandchild->pushFront(m_parent.get()));
         EXPECT_EQ(0, grandchild->pushBack(a));
-        EXPECT_EQ(0, m_parent->pushBack(nullptr));
-        EXPECT_TRUE(capture.contains("to itself or to one of its descendants"));
+        EXPECT_TRUE(capture.contains("the element itself or one of its ancestors"));
     }
     EXPECT_EQ("A0", orderOf(m_parent.get()));
     EXPECT_EQ("G0", orderOf(a));
     EXPECT_EQ(nullptr, grandchild->getNodes());
     EXPECT_EQ(1u, m_parent->getNodes()->getCount());
+    // A null child is a null entry of the list only.
+    EXPECT_EQ(0, m_parent->pushBack(nullptr));
+    EXPECT_EQ(2u, m_parent->getNodes()->getCount());
+    EXPECT_EQ("A0", orderOf(m_parent.get()));
     EXPECT_EQ(0u, m_parent->getReferenceCount());
 }
 
@@ -387,17 +386,15 @@ TEST_F(DrawOrderTest, LeavingChildrenReleaseTheirSurroundings)
         const char* m_title;
         std::function<void(DrawOrderTest&)> m_operation;
         const char* m_released;
+        // Elements alive afterwards, the kept child A included.
         int m_alive;
+        bool m_childrenLeft;
     };
     const ReleaseCase cases[] = {
-        {"remove", [](DrawOrderTest& t) { t.m_parent->remove(
-                                              t.child("B")); },
-         "B", 3},
-        {"clearNodes", [](DrawOrderTest& t) { t.m_parent->clearNodes(); }, "A B C",
-         1},
-        {"clear", [](DrawOrderTest& t) { t.m_parent->clear(); }, "A B C", 1},
-        {"release", [](DrawOrderTest& t) { t.m_parent.reset(nullptr); }, "A B C",
-         0},
+        {"remove", [](DrawOrderTest& t) { t.m_parent->remove(t.child("B")); }, "B", 3, false},
+        {"clearNodes", [](DrawOrderTest& t) { t.m_parent->clearNodes(); }, "A B C", 2, true},
+        {"clear", [](DrawOrderTest& t) { t.m_parent->clear(); }, "A B C", 2, true},
+        {"release", [](DrawOrderTest& t) { t.m_parent.reset(nullptr); }, "A B C", 1, true},
     };
     for (const ReleaseCase& releaseCase : cases) {
         SCOPED_TRACE(releaseCase.m_title);
@@ -411,18 +408,173 @@ TEST_F(DrawOrderTest, LeavingChildrenReleaseTheirSurroundings)
             released += (released.empty() ? "" : " ") + name;
         }
         EXPECT_EQ(releaseCase.m_released, released);
-        // The kept child is alive besides what the operation left.
-        EXPECT_EQ(releaseCase.m_alive + (releaseCase.m_alive == 3 ? 0 : 1), s_liveElements);
-        if (m_parent.get() != nullptr && releaseCase.m_alive != 3) {
-            EXPECT_EQ(nullptr, m_parent->getDrawOrder());
-            EXPECT_EQ(nullptr, m_parent->getUnfoldedDrawOrder());
-        }
-        if (releaseCase.m_alive != 3) {
+        EXPECT_EQ(releaseCase.m_alive, s_liveElements);
+        if (releaseCase.m_childrenLeft) {
             EXPECT_EQ(nullptr, kept->getParent(1));
+            if (m_parent.get() != nullptr) {
+                EXPECT_EQ(nullptr, m_parent->getDrawOrder());
+                EXPECT_EQ(nullptr, m_parent->getUnfoldedDrawOrder());
+            }
         }
         kept.reset(nullptr);
         m_parent.reset(nullptr);
         EXPECT_EQ(0, s_liveElements);
+    }
+}
+
+// The stored records put the order back: named children at their ranks in
+// record order, in front of the children the records miss; records of
+// strangers are passed over.
+TEST_F(DrawOrderTest, RecordsPutTheOrderBack)
+{
+    build({"A", "B", "C"});
+    child("C")->setDrawOrderFront(2);
+    child("B")->setDrawOrderBack(0);
+    Array<RankGUIDPair> records;
+    m_parent->collectDrawOrderRecords(records, "records");
+    ASSERT_EQ(3u, records.m_size);
+    records.pushBack(RankGUIDPair(1, m_parent->getGUID()));
+
+    add("D", 0, 0);
+    child("C")->setDrawOrderBack(-1);
+    child("A")->setDrawOrderBack(0);
+    EXPECT_EQ("C-1 A0 B0 D0", orderOf(m_parent.get()));
+    m_parent->applyDrawOrderRecords(records);
+    EXPECT_EQ("D0 B0 A0 C2", orderOf(m_parent.get()));
+}
+
+TEST_F(DrawOrderTest, ACopyTakesTheSourceOrder)
+{
+    build({"A", "B", "C"});
+    child("A")->setDrawOrderFront(1);
+    child("C")->setDrawOrderBack(0);
+    Owned<Element> copy(new Element());
+    copy->copy(static_cast<ITreeNodeListOfObjects*>(m_parent.get()), 1);
+    ASSERT_EQ(3u, copy->getNodes()->getCount());
+    copy->copyDrawOrderFrom(m_parent.get(), "copy");
+    EXPECT_EQ("C0 B0 A1", orderOf(copy.get()));
+    EXPECT_EQ(orderOf(m_parent.get()), orderOf(copy.get()));
+
+    // Nothing to take from a source without order, nor into a copy
+    // without children.
+    Owned<Element> empty(new Element());
+    empty->copyDrawOrderFrom(m_parent.get(), "copy");
+    EXPECT_EQ(nullptr, empty->getDrawOrder());
+    copy->copyDrawOrderFrom(empty.get(), "copy");
+    EXPECT_EQ("C0 B0 A1", orderOf(copy.get()));
+}
+
+TEST_F(DrawOrderTest, TheOrderSurvivesNewGUIDs)
+{
+    build({"A", "B", "C"});
+    child("A")->setDrawOrderFront(3);
+    child("C")->setDrawOrderBack(0);
+    HashMap<GUID_t, GUID_t> guids;
+    const GUID_t newA = {{1, 2, 3, 4}};
+    const GUID_t newC = {{5, 6, 7, 8}};
+    guids.insert(child("A")->getGUID(), newA);
+    guids.insert(child("C")->getGUID(), newC);
+    m_parent->replaceGUIDsWhereAvailable(1, guids);
+    m_parent->replaceDrawOrderGUIDs(guids, "replace");
+    ASSERT_EQ(newA, child("A")->getGUID());
+    EXPECT_EQ("C0 B0 A3", orderOf(m_parent.get()));
+    EXPECT_EQ("C0 B0 A3", recordsOf(m_parent.get()));
+    EXPECT_EQ(1, m_parent->remove(child("A")));
+    EXPECT_EQ("C0 B0", orderOf(m_parent.get()));
+}
+
+// A signature or condition as a death-test pattern: blanks around '*' and
+// '&' are optional (compilers print signatures either way).
+std::string signaturePattern(const std::string& p_text)
+{
+    std::string pattern;
+    for (size_t i = 0; i < p_text.size(); ++i) {
+        const char c = p_text[i];
+        const bool pointer = c == '*' || c == '&';
+        if (c == ' ' && i + 1 < p_text.size() && (p_text[i + 1] == '*' || p_text[i + 1] == '&')) {
+            continue;
+        }
+        if (pointer) {
+            pattern += " ?";
+        }
+        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) {
+            pattern += '\\';
+        }
+        pattern += c;
+        if (pointer) {
+            pattern += " ?";
+            if (i + 1 < p_text.size() && p_text[i + 1] == ' ') {
+                ++i;
+            }
+        }
+    }
+    return pattern;
+}
+
+// A parent with child A of rank 0 and, at p_rank, a layer p_layer.
+Element* parentWithLayer(int32_t p_rank, IObject* p_layer)
+{
+    Element* parent = new Element();
+    Element* a = new Element();
+    parent->pushBack(a);
+    a->release();
+    parent->getMutableDrawOrder(0)->insert(p_rank, p_layer, nullptr);
+    return parent;
+}
+
+TEST(ElementDrawOrderDeathTest, BrokenLayersEndTheProcess)
+{
+    struct DeathCase {
+        const char* m_function;
+        const char* m_condition;
+        std::function<void()> m_action;
+    };
+    const char* const kNullLayer = "it1->m_second != NULL";
+    const char* const kLayerClass = "it1->m_second->getClassGUID() == IHashMapOfObjects<GUID_t>::getClassGUIDStatic()";
+    const DeathCase cases[] = {
+        {"virtual const vek::IArrayOfObjects* vek::Element::getUnfoldedDrawOrder() const", kNullLayer,
+         [] { parentWithLayer(-1, nullptr)->getUnfoldedDrawOrder(); }},
+        {"virtual bool_t vek::Element::remove(vek::ITreeNodeListOfObjects*)", kLayerClass,
+         [] {
+             Element* parent = parentWithLayer(-1, vek_createObject<IArrayOfObjects>());
+             parent->remove(dynamic_cast<ITreeNodeListOfObjects*>(parent->getNodes()->front()));
+         }},
+        {"virtual void vek::Element::setChildDrawOrderFront(int32_t, const GUID_t&, vek::IElement*)", kNullLayer,
+         [] {
+             Element* parent = parentWithLayer(-1, nullptr);
+             parent->setChildDrawOrderFront(1, dynamic_cast<IObject*>(parent->getNodes()->front())->getGUID(), nullptr);
+         }},
+        {"virtual void vek::Element::moveChildDrawOrderForward(const GUID_t&, vek::IElement*)",
+         "drawOrderLayerObject->getClassGUID() == IHashMapOfObjects<GUID_t>::getClassGUIDStatic()",
+         [] {
+             Element* parent = parentWithLayer(0, vek_createObject<IArrayOfObjects>());
+             parent->moveChildDrawOrderForward(parent->getNodes()->front()->getGUID(), nullptr);
+         }},
+        {"virtual void vek::Element::setDrawOrderFront(int32_t)",
+         "parent->findClassGUID(IElement::getClassGUIDStatic())",
+         [] {
+             ITreeNodeListOfObjects* plain = vek_createObject<ITreeNodeListOfObjects>();
+             Element* a = new Element();
+             plain->pushBack(a);
+             a->setDrawOrderFront(1);
+         }},
+        {"writer", kLayerClass,
+         [] {
+             Array<RankGUIDPair> records;
+             parentWithLayer(2, vek_createObject<IListOfObjects>())->collectDrawOrderRecords(records, "writer");
+         }},
+    };
+    for (const DeathCase& deathCase : cases) {
+        SCOPED_TRACE(deathCase.m_function);
+        EXPECT_EXIT(
+            {
+                dup2(2, 1);
+                CoreSetup setup(true, false);
+                deathCase.m_action();
+            },
+            testing::ExitedWithCode(1),
+            signaturePattern(deathCase.m_function) + ".*" +
+                signaturePattern(std::string("assert(") + deathCase.m_condition + ")"));
     }
 }
 
