@@ -13,6 +13,7 @@
 #include "vek_common/guids/vek_class_guids_project.h"
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/values/vek_variable_reference.h"
+#include "vek_common/values/vek_variable_value.h"
 #include "vek_project/attributes/vek_physics_attribute.h"
 #include "vek_project/attributes/vek_test_attribute_setup.h"
 #include "vek_project/elements/vek_element_2d.h"
@@ -167,6 +168,39 @@ TEST_F(Element2DTest, MembersByPath)
     EXPECT_EQ(1, flag->changeValueBool(0));
     delete flag;
     EXPECT_EQ(0, element->isClipContent());
+}
+
+// Values reach the members of the class through the element's setter,
+// also in children chosen by a selector.
+TEST_F(Element2DTest, ValuesSetByPath)
+{
+    Owned<Element2D<float>> parent(new Element2D<float>());
+    Element2D<float>* boxes[2] = {new Element2D<float>(), new Element2D<float>()};
+    Element2D<float>* other = new Element2D<float>();
+    for (Element2D<float>* box : boxes) {
+        box->setName(String("Box"));
+    }
+    other->setName(String("Label"));
+    for (Element2D<float>* child : {boxes[0], boxes[1], other}) {
+        parent->pushBack(child);
+        child->release();
+    }
+    VariableValue on(VEK_VARIABLE_UINT8);
+    on.setValueUInt8(1);
+    EXPECT_EQ(1, parent->setVariableValue(String("nodes[Bo*].clipContent"), &on));
+    EXPECT_EQ(1, boxes[0]->isClipContent());
+    EXPECT_EQ(1, boxes[1]->isClipContent());
+    EXPECT_EQ(0, other->isClipContent());
+    EXPECT_EQ(0, parent->isClipContent());
+
+    VariableValue width(VEK_VARIABLE_FLOAT);
+    width.setValueFloat(42.5f);
+    EXPECT_EQ(1, parent->setVariableValue(String("solvedRect.width"), &width));
+    EXPECT_EQ(42.5f, parent->getElement2DReserved()->getSolvedRect().width);
+    EXPECT_EQ(1, parent->setVariableValue(String("transform.rotation"), &width));
+    EXPECT_EQ(42.5f, parent->getTransform().rotation);
+    EXPECT_EQ(0, parent->setVariableValue(String("transform"), &width));
+    EXPECT_EQ(0, parent->setVariableValue(String("offsetRect.x"), &width));
 }
 
 TEST_F(Element2DTest, PositionConversionsAreEachOthersInverse)
