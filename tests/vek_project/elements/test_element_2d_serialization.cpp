@@ -119,6 +119,46 @@ TEST_F(Element2DSerializationTest, EveryStoredFieldComesBackInEachEncoding)
     roundTripEveryEncoding<double>();
 }
 
+// Each stored field alone changed comes back alone: no field is read into
+// another's member.
+TEST_F(Element2DSerializationTest, EachFieldComesBackOnItsOwn)
+{
+    typedef void (*Change)(Element2D<double>*);
+    const std::vector<std::pair<const char*, Change>> changes = {
+        {"transform", [](Element2D<double>* p_e) { p_e->getMutableTransform().position.x = 3; }},
+        {"boundary", [](Element2D<double>* p_e) { p_e->getMutableBoundary().height = 9; }},
+        {"offsetRect", [](Element2D<double>* p_e) { p_e->getMutableOffsetRect().y = -2; }},
+        {"stretchToBoundary", [](Element2D<double>* p_e) { p_e->setStretchToBoundary(1); }},
+        {"fitToResourceWidth", [](Element2D<double>* p_e) { p_e->setFitToResourceWidth(VEK_FIT_TO_RESOURCE_IMAGE); }},
+        {"fitToResourceHeight", [](Element2D<double>* p_e) { p_e->setFitToResourceHeight(VEK_FIT_TO_RESOURCE_IMAGE); }},
+        {"clipContent", [](Element2D<double>* p_e) { p_e->setClipContent(1); }},
+        {"parentTransform", [](Element2D<double>* p_e) { p_e->setParentTransform(0); }},
+        {"integerPixels", [](Element2D<double>* p_e) { p_e->setIntegerPixels(0); }},
+        {"displayScalingWidth", [](Element2D<double>* p_e) { p_e->setDisplayScalingWidth(0); }},
+        {"displayScalingHeight", [](Element2D<double>* p_e) { p_e->setDisplayScalingHeight(0); }},
+        {"hConstraintPrev", [](Element2D<double>* p_e) { p_e->getMutableHConstraintPrev().setGUID(guidOf(1)); }},
+        {"vConstraintPrev", [](Element2D<double>* p_e) { p_e->getMutableVConstraintPrev().setGUID(guidOf(2)); }},
+        {"hConstraintNext", [](Element2D<double>* p_e) { p_e->getMutableHConstraintNext().setGUID(guidOf(3)); }},
+        {"vConstraintNext", [](Element2D<double>* p_e) { p_e->getMutableVConstraintNext().setGUID(guidOf(4)); }},
+        {"selectedAnimationAction", [](Element2D<double>* p_e) { p_e->selectAnimationAction(String("Jump")); }},
+        {"animationTime", [](Element2D<double>* p_e) { p_e->setAnimationTime(0.25); }},
+        {"animationStatus", [](Element2D<double>* p_e) { p_e->setAnimationStatus(VEK_ANIMATION_STATUS_PLAY); }},
+        {"animationCycle", [](Element2D<double>* p_e) { p_e->setAnimationCycle(VEK_ANIMATION_CYCLE_LOOP); }},
+        {"playBackwards", [](Element2D<double>* p_e) { p_e->setPlayBackwards(1); }},
+        {"solvedRect", [](Element2D<double>* p_e) { p_e->getElement2DReserved()->getMutableSolvedRect().x = 5; }},
+    };
+    for (const auto& [field, change] : changes) {
+        for (const char* encoding : kEncodings) {
+            SCOPED_TRACE(std::string(field) + " " + encoding);
+            Owned<Element2D<double>> element(new Element2D<double>());
+            change(element.get());
+            Owned<Element2D<double>> read(loadedAs<Element2D<double>>(savedText(element.get(), encoding), encoding));
+            ASSERT_NE(nullptr, read.get());
+            expectSameStoredMembers(element.get(), read.get());
+        }
+    }
+}
+
 // In the text encodings the fields follow the element's, in stored order,
 // the enumerations by name where they have one.
 TEST_F(Element2DSerializationTest, TextFormsHoldTheFieldsInOrderWithNames)
@@ -134,6 +174,8 @@ TEST_F(Element2DSerializationTest, TextFormsHoldTheFieldsInOrderWithNames)
             const size_t at = text.find(mark);
             ASSERT_NE(std::string::npos, at) << key;
             EXPECT_LT(previous, at) << key;
+            // Written in one of the two passes only.
+            EXPECT_EQ(std::string::npos, text.find(mark, at + 1)) << key;
             previous = at;
         }
         const std::vector<std::pair<const char*, const char*>> names = {{"fitToResourceWidth", "NONE"},
