@@ -6,6 +6,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -199,6 +201,43 @@ TEST_F(Element2DSerializationTest, TextFormsHoldTheFieldsInOrderWithNames)
     EXPECT_NE(std::string::npos, xml.find("<fitToResourceWidth> NONE </fitToResourceWidth>"));
     const std::string json = savedText(element.get(), "json");
     EXPECT_NE(std::string::npos, json.find("\"animationStatus\":9,"));
+}
+
+// p_text in base64, as vbf stores names.
+std::string base64Of(const std::string& p_text)
+{
+    static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (size_t i = 0; i < p_text.size(); i += 3) {
+        const size_t count = std::min<size_t>(3, p_text.size() - i);
+        uint32_t bits = 0;
+        for (size_t k = 0; k < 3; ++k) {
+            bits = (bits << 8) | (k < count ? static_cast<unsigned char>(p_text[i + k]) : 0u);
+        }
+        for (size_t k = 0; k < 4; ++k) {
+            out += k <= count ? kDigits[(bits >> (18 - 6 * k)) & 63] : '=';
+        }
+    }
+    return out;
+}
+
+// The vbf header declares the value types by the instance's type names.
+TEST_F(Element2DSerializationTest, TheBinaryHeaderNamesTheInstancesValueTypes)
+{
+    Owned<Element2D<float>> single(new Element2D<float>());
+    Owned<Element2D<double>> wide(new Element2D<double>());
+    const std::string singleBytes = savedText(single.get(), "vbf");
+    const std::string wideBytes = savedText(wide.get(), "vbf");
+    for (const char* name : {"Transform2D", "ExtRect", "Rect"}) {
+        SCOPED_TRACE(name);
+        const std::string single = base64Of(std::string(name) + "{float}");
+        const std::string wide = base64Of(std::string(name) + "{double}");
+        EXPECT_NE(std::string::npos, singleBytes.find(single));
+        EXPECT_EQ(std::string::npos, singleBytes.find(wide));
+        EXPECT_NE(std::string::npos, wideBytes.find(wide));
+        EXPECT_EQ(std::string::npos, wideBytes.find(single));
+    }
+    EXPECT_NE(std::string::npos, singleBytes.find(base64Of("ObjectGUIDReference")));
 }
 
 // Reading the enumerations of the text encodings: a name of the key's own
