@@ -1,0 +1,440 @@
+#include "vek_project/elements/vek_element_2d.h"
+
+#include "vek_common/base/vek_log.h"
+#include "vek_common/collections/vek_i_array_of_objects.h"
+#include "vek_common/containers/vek_hash_map.h"
+#include "vek_common/math/vek_value_type.h"
+#include "vek_common/math/vek_vector3.h"
+#include "vek_common/typeinfo/vek_type_codes.h"
+
+namespace vek {
+
+// The 2D element's private part: the layout results the engines write, and
+// the steps of the 2D class level.
+template <typename T>
+class Element2DPrivatePart final : public Element2DReserved<T> {
+public:
+    using Element2DReserved<T>::Element2DReserved;
+
+    void destroy() override { delete this; }
+    void init_This() override { this->m_object->init_Backwards(); }
+    void release_This() override { this->m_object->release_Backwards(); }
+    void copy_This(const IObject* p_src) override
+    {
+        this->m_object->copy_Backwards(vek_classObjectOf<Element2D<T>>(p_src));
+    }
+    bool_t readSerialized_This(IDeserializer* p_deserializer) override
+    {
+        return this->m_object->readSerialized_Backwards(p_deserializer);
+    }
+    bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
+                                bool_t& p_hasObjectMembers, bool_t p_withoutNodes) override
+    {
+        return this->m_object->writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers,
+                                                         p_withoutNodes);
+    }
+
+#define VEK_ELEMENT_2D_PART_MEMBER(p_type, p_name, p_member)                        \
+    const p_type& get##p_name() override { return this->m_object->p_member; }       \
+    p_type& getMutable##p_name() override { return this->m_object->p_member; }      \
+    void set##p_name(const p_type& p_value) override { this->m_object->p_member = p_value; }
+    VEK_ELEMENT_2D_PART_MEMBER(Matrix3x3<T>, SolvedMatrix, m_solvedMatrix)
+    VEK_ELEMENT_2D_PART_MEMBER(Rect<T>, SolvedParentRect, m_solvedParentRect)
+    VEK_ELEMENT_2D_PART_MEMBER(Rect<T>, SolvedRect, m_solvedRect)
+    VEK_ELEMENT_2D_PART_MEMBER(Vector2<T>, SolvedOrigin, m_solvedOrigin)
+    VEK_ELEMENT_2D_PART_MEMBER(Rect<T>, ContentRect, m_contentRect)
+    VEK_ELEMENT_2D_PART_MEMBER(Rect<T>, ChildrenContentRect, m_childrenContentRect)
+    VEK_ELEMENT_2D_PART_MEMBER(Rect<T>, ResourceRect, m_resourceRect)
+    VEK_ELEMENT_2D_PART_MEMBER(Matrix3x3<T>, SolvedRenderMatrix, m_solvedRenderMatrix)
+    VEK_ELEMENT_2D_PART_MEMBER(T, SolvedDisplayScaling, m_solvedDisplayScaling)
+#undef VEK_ELEMENT_2D_PART_MEMBER
+
+    IElement2D<T>* getPreviousElement() override { return this->m_object->m_previousElement; }
+    void setPreviousElement(IElement2D<T>* p_element) override { this->m_object->m_previousElement = p_element; }
+};
+
+
+// Lifetime and identity.
+
+template <typename T>
+Element2D<T>::Element2D() : Element(), m_reservedElement2D(nullptr)
+{
+    m_reservedElement2D = new Element2DPrivatePart<T>(this);
+    init_Backwards();
+}
+
+template <typename T>
+Element2D<T>::~Element2D()
+{
+    release_Backwards();
+    m_reservedElement2D->destroy();
+}
+
+template <typename T>
+const GUID_t& Element2D<T>::getClassGUIDOf()
+{
+    return VEK_ELEMENT_2D_CLASS_GUID;
+}
+
+template <typename T>
+const String& Element2D<T>::getClassName() const
+{
+    static const String s_className(vek_buildValueTypeName("Element2D", ValueElement<T>::kWord));
+    return s_className;
+}
+
+template <typename T>
+const GUID_t& Element2D<T>::getClassGUID() const
+{
+    return VEK_ELEMENT_2D_CLASS_GUID;
+}
+
+template <typename T>
+bool_t Element2D<T>::findClassGUID(const GUID_t& p_guid) const
+{
+    return p_guid == VEK_ELEMENT_2D_CLASS_GUID ? 1 : Element::findClassGUID(p_guid);
+}
+
+template <typename T>
+IObject* Element2D<T>::queryInterface(const GUID_t& p_guid)
+{
+    if (p_guid == VEK_ELEMENT_2D_CLASS_GUID) {
+        return static_cast<IElement2D<T>*>(this);
+    }
+    return Element::queryInterface(p_guid);
+}
+
+template <typename T>
+const String& Element2D<T>::getTypeName() const
+{
+    static const String s_typeName(ValueElement<T>::kWord);
+    return s_typeName;
+}
+
+template <typename T>
+VariableTypeEnum Element2D<T>::getTypeVariableType() const
+{
+    return vek_getVariableType(static_cast<const T*>(nullptr));
+}
+
+template <typename T>
+size_t Element2D<T>::getTypeSize() const
+{
+    return sizeof(T);
+}
+
+template <typename T>
+Element2DReserved<T>* Element2D<T>::getElement2DReserved()
+{
+    return m_reservedElement2D;
+}
+
+// Clearing and copying.
+
+template <typename T>
+void Element2D<T>::clear()
+{
+    release_Backwards();
+    Element::clear();
+    init_Backwards();
+}
+
+// A source in this element's line of the tree is cloned first and the
+// clone copied: the clear would change or free it.
+template <typename T>
+void Element2D<T>::copyFromSameClass(const IObject* p_src)
+{
+    const Element2D* source = vek_classObjectOf<Element2D>(p_src);
+    VEK_ASSERT(source != NULL);
+    if (source == this) {
+        return;
+    }
+    IObject* held = cloneWhenRelative(source);
+    if (held != nullptr) {
+        source = vek_classObjectOf<Element2D>(held);
+        VEK_ASSERT(source != NULL);
+    }
+    clear();
+    copy_Backwards(source);
+    if (held != nullptr) {
+        held->release();
+    }
+}
+
+template <typename T>
+IObject* Element2D<T>::clone()
+{
+    Element2D* element = new Element2D();
+    element->copyFromSameClass(this);
+    return element;
+}
+
+template <typename T>
+void Element2D<T>::init_Backwards()
+{
+    m_stretchToBoundary = 0;
+    m_fitToResourceWidth = VEK_FIT_TO_RESOURCE_NONE;
+    m_fitToResourceHeight = VEK_FIT_TO_RESOURCE_NONE;
+    m_clipContent = 0;
+    m_parentTransform = 1;
+    m_integerPixels = 1;
+    m_displayScalingWidth = 1;
+    m_displayScalingHeight = 1;
+    m_animationState.init();
+    m_updateFlag = 1;
+    m_graphicsUpdateNeeded = 1;
+    m_transformUpdated = 0;
+    m_solvedDisplayScaling = T(1);
+    m_previousElement = nullptr;
+}
+
+template <typename T>
+void Element2D<T>::release_Backwards()
+{
+    m_transform = Transform2D<T>();
+    m_boundary = ExtRect<T>();
+    m_offsetRect = Rect<T>();
+    m_hConstraintPrev.clear();
+    m_vConstraintPrev.clear();
+    m_hConstraintNext.clear();
+    m_vConstraintNext.clear();
+    m_animationState.release();
+    m_solvedMatrix = Matrix3x3<T>();
+    m_solvedParentRect = Rect<T>();
+    m_solvedRect = Rect<T>();
+    m_solvedOrigin = Vector2<T>();
+    m_contentRect = Rect<T>();
+    m_childrenContentRect = Rect<T>();
+    m_resourceRect = Rect<T>();
+    m_solvedRenderMatrix = Matrix3x3<T>();
+}
+
+// The links take the source's GUIDs only: the copy's siblings are others.
+template <typename T>
+void Element2D<T>::copy_Backwards(const Element2D* p_src)
+{
+    VEK_ASSERT(p_src != NULL);
+    Element::copy_Backwards(p_src);
+    m_transform = p_src->m_transform;
+    m_boundary = p_src->m_boundary;
+    m_offsetRect = p_src->m_offsetRect;
+    m_stretchToBoundary = p_src->m_stretchToBoundary;
+    m_fitToResourceWidth = p_src->m_fitToResourceWidth;
+    m_fitToResourceHeight = p_src->m_fitToResourceHeight;
+    m_clipContent = p_src->m_clipContent;
+    m_parentTransform = p_src->m_parentTransform;
+    m_integerPixels = p_src->m_integerPixels;
+    m_displayScalingWidth = p_src->m_displayScalingWidth;
+    m_displayScalingHeight = p_src->m_displayScalingHeight;
+    m_hConstraintPrev = p_src->m_hConstraintPrev;
+    m_vConstraintPrev = p_src->m_vConstraintPrev;
+    m_hConstraintNext = p_src->m_hConstraintNext;
+    m_vConstraintNext = p_src->m_vConstraintNext;
+    m_animationState.copy(p_src->m_animationState);
+    m_solvedParentRect = p_src->m_solvedParentRect;
+    m_solvedRect = p_src->m_solvedRect;
+    m_solvedOrigin = p_src->m_solvedOrigin;
+}
+
+// GUID walks: the links and the animation are not visited, except that a
+// replacement rewrites the links' GUIDs.
+
+template <typename T>
+void Element2D<T>::collectResourceGUIDReferences(bool_t p_recursive,
+                                                 HashMultiSet<String, GUID_t>& p_references) const
+{
+    Element::collectResourceGUIDReferences(p_recursive, p_references);
+}
+
+template <typename T>
+void Element2D<T>::collectGUIDsWhereAvailable(bool_t p_recursive, List<GUID_t>& p_guids) const
+{
+    Element::collectGUIDsWhereAvailable(p_recursive, p_guids);
+}
+
+template <typename T>
+void Element2D<T>::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_guids)
+{
+    Element::replaceGUIDsWhereAvailable(p_recursive, p_guids);
+    ObjectGUIDReference* links[4] = {&m_hConstraintPrev, &m_vConstraintPrev, &m_hConstraintNext,
+                                     &m_vConstraintNext};
+    for (ObjectGUIDReference* link : links) {
+        if (link->getGUID() == GUID_t{}) {
+            continue;
+        }
+        HashMap<GUID_t, GUID_t>::iterator it = p_guids.find(link->getGUID());
+        if (it != p_guids.end()) {
+            link->setGUID(it->m_second);
+        }
+    }
+}
+
+// Members by path.
+
+template <typename T>
+VariableReference* Element2D<T>::getVariableReferenceByPath(const String& p_path)
+{
+    static const char* const s_names[11] = {"transform",     "boundary",           "stretchToBoundary",
+                                            "clipContent",   "parentTransform",    "integerPixels",
+                                            "displayScalingWidth", "displayScalingHeight", "solvedRect",
+                                            "solvedOrigin",  "contentRect"};
+    static HashMap<String, uint32_t>* const s_map = vek_createNameIndexMap(11, s_names);
+    String rest;
+    uint32_t arrayIndex = VEK_NAME_INDEX_NOT_FOUND;
+    const uint32_t index = vek_findMemberIndexByPath(p_path, *s_map, rest, arrayIndex);
+    if (index == VEK_NAME_INDEX_NOT_FOUND || arrayIndex != VEK_NAME_INDEX_NOT_FOUND) {
+        return Element::getVariableReferenceByPath(p_path);
+    }
+    bool_t* flags[6] = {&m_stretchToBoundary, &m_clipContent,         &m_parentTransform,
+                        &m_integerPixels,     &m_displayScalingWidth, &m_displayScalingHeight};
+    switch (index) {
+    case 0:
+        return rest.isEmpty() ? nullptr : m_transform.getVariableReferenceByPath(rest);
+    case 1:
+        return rest.isEmpty() ? vek_createMemberReference(vek_getVariableType(&m_boundary), &m_boundary)
+                              : m_boundary.getVariableReferenceByPath(rest);
+    case 8:
+        return rest.isEmpty() ? vek_createMemberReference(vek_getVariableType(&m_solvedRect), &m_solvedRect)
+                              : m_solvedRect.getVariableReferenceByPath(rest);
+    case 9:
+        return rest.isEmpty() ? vek_createMemberReference(vek_getVariableType(&m_solvedOrigin), &m_solvedOrigin)
+                              : m_solvedOrigin.getVariableReferenceByPath(rest);
+    case 10:
+        return rest.isEmpty() ? vek_createMemberReference(vek_getVariableType(&m_contentRect), &m_contentRect)
+                              : m_contentRect.getVariableReferenceByPath(rest);
+    default:
+        return rest.isEmpty() ? vek_createMemberReference(VEK_VARIABLE_UINT8, flags[index - 2]) : nullptr;
+    }
+}
+
+template <typename T>
+bool_t Element2D<T>::setVariableValueByPath(const String& p_path, VariableValue* p_value)
+{
+    return Element::setVariableValueByPath(p_path, p_value);
+}
+
+// Physics attribute: slot 1 only.
+
+template <typename T>
+IPhysicsAttribute* Element2D<T>::getPhysicsAttribute(uint32_t p_index)
+{
+    if (p_index != 1 || m_physicsAttributes == nullptr) {
+        return nullptr;
+    }
+    return dynamic_cast<IPhysicsAttribute*>(m_physicsAttributes->get(1));
+}
+
+template <typename T>
+void Element2D<T>::setPhysicsAttribute(uint32_t p_index, IPhysicsAttribute* p_attribute)
+{
+    if (p_index != 1) {
+        return;
+    }
+    if (m_physicsAttributes == nullptr) {
+        m_physicsAttributes = vek_createObject<IArrayOfObjects>();
+        VEK_ASSERT(m_physicsAttributes != NULL);
+    }
+    m_physicsAttributes->replace(1, p_attribute);
+}
+
+// The links hold their siblings: dropping the objects lets a tree go.
+template <typename T>
+void Element2D<T>::releaseSurroundingReferences()
+{
+    Element::releaseSurroundingReferences();
+    ObjectGUIDReference* links[4] = {&m_hConstraintPrev, &m_vConstraintPrev, &m_hConstraintNext,
+                                     &m_vConstraintNext};
+    for (ObjectGUIDReference* link : links) {
+        if (link->getObject() != nullptr) {
+            const GUID_t guid = link->getGUID();
+            link->clear();
+            link->setGUID(guid);
+        }
+    }
+}
+
+// Accessors.
+
+#define VEK_ELEMENT_2D_VALUE_ACCESSORS(p_type, p_name, p_member)  \
+    template <typename T>                                         \
+    const p_type& Element2D<T>::get##p_name()                     \
+    {                                                             \
+        return p_member;                                          \
+    }                                                             \
+    template <typename T>                                         \
+    p_type& Element2D<T>::getMutable##p_name()                    \
+    {                                                             \
+        return p_member;                                          \
+    }                                                             \
+    template <typename T>                                         \
+    void Element2D<T>::set##p_name(const p_type& p_value)         \
+    {                                                             \
+        p_member = p_value;                                       \
+    }
+VEK_ELEMENT_2D_VALUE_ACCESSORS(Transform2D<T>, Transform, m_transform)
+VEK_ELEMENT_2D_VALUE_ACCESSORS(ExtRect<T>, Boundary, m_boundary)
+VEK_ELEMENT_2D_VALUE_ACCESSORS(Rect<T>, OffsetRect, m_offsetRect)
+// A link set from another takes its GUID only, with the relocation flag set.
+VEK_ELEMENT_2D_VALUE_ACCESSORS(ObjectGUIDReference, HConstraintPrev, m_hConstraintPrev)
+VEK_ELEMENT_2D_VALUE_ACCESSORS(ObjectGUIDReference, VConstraintPrev, m_vConstraintPrev)
+VEK_ELEMENT_2D_VALUE_ACCESSORS(ObjectGUIDReference, HConstraintNext, m_hConstraintNext)
+VEK_ELEMENT_2D_VALUE_ACCESSORS(ObjectGUIDReference, VConstraintNext, m_vConstraintNext)
+#undef VEK_ELEMENT_2D_VALUE_ACCESSORS
+
+#define VEK_ELEMENT_2D_PLAIN_ACCESSORS(p_type, p_getter, p_setter, p_member) \
+    template <typename T>                                                    \
+    p_type Element2D<T>::p_getter()                                          \
+    {                                                                        \
+        return static_cast<p_type>(p_member);                                \
+    }                                                                        \
+    template <typename T>                                                    \
+    void Element2D<T>::p_setter(p_type p_value)                              \
+    {                                                                        \
+        p_member = p_value;                                                  \
+    }
+VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isStretchToBoundary, setStretchToBoundary, m_stretchToBoundary)
+VEK_ELEMENT_2D_PLAIN_ACCESSORS(FitToResourceEnum, getFitToResourceWidth, setFitToResourceWidth, m_fitToResourceWidth)
+VEK_ELEMENT_2D_PLAIN_ACCESSORS(FitToResourceEnum, getFitToResourceHeight, setFitToResourceHeight,
+                               m_fitToResourceHeight)
+VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isClipContent, setClipContent, m_clipContent)
+VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isParentTransform, setParentTransform, m_parentTransform)
+VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isIntegerPixels, setIntegerPixels, m_integerPixels)
+VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isDisplayScalingWidth, setDisplayScalingWidth, m_displayScalingWidth)
+VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isDisplayScalingHeight, setDisplayScalingHeight, m_displayScalingHeight)
+VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, getUpdateFlag, setUpdateFlag, m_updateFlag)
+VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isGraphicsUpdateNeeded, setGraphicsUpdateNeeded, m_graphicsUpdateNeeded)
+VEK_ELEMENT_2D_PLAIN_ACCESSORS(bool_t, isTransformUpdated, setTransformUpdated, m_transformUpdated)
+#undef VEK_ELEMENT_2D_PLAIN_ACCESSORS
+
+// The animation state's operations.
+#define VEK_ELEMENT_2D_ANIMATION_FORWARDER(p_ret, p_name, p_params, p_args, p_qual) \
+    template <typename T>                                                           \
+    p_ret Element2D<T>::p_name p_params p_qual                                      \
+    {                                                                               \
+        return m_animationState.p_name p_args;                                      \
+    }
+VEK_I_ELEMENT_ANIMATION_OPERATIONS(VEK_ELEMENT_2D_ANIMATION_FORWARDER)
+#undef VEK_ELEMENT_2D_ANIMATION_FORWARDER
+
+// Positions: (x, y, 1) through the solved matrix, divided by the third
+// component.
+template <typename T>
+Vector2<T> Element2D<T>::convertLocalToScenePosition(const Vector2<T>& p_position) const
+{
+    const Vector3<T> scene = m_solvedMatrix * Vector3<T>(p_position.x, p_position.y, T(1));
+    return Vector2<T>(scene.x / scene.z, scene.y / scene.z);
+}
+
+template <typename T>
+Vector2<T> Element2D<T>::convertSceneToLocalPosition(const Vector2<T>& p_position) const
+{
+    Matrix3x3<T> inverse(m_solvedMatrix);
+    inverse.invert();
+    const Vector3<T> local = inverse * Vector3<T>(p_position.x, p_position.y, T(1));
+    return Vector2<T>(local.x / local.z, local.y / local.z);
+}
+
+template class Element2D<float>;
+template class Element2D<double>;
+
+}  // namespace vek
