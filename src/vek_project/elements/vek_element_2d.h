@@ -1,0 +1,126 @@
+// The base of every element of a 2D scene or canvas: the element with a
+// local transform, a boundary anchored to its parent, layout flags, four
+// constraint links to siblings, the animation state and the layout results
+// the update engines write through the private part.
+#ifndef VEK_PROJECT_ELEMENTS_VEK_ELEMENT_2D_H
+#define VEK_PROJECT_ELEMENTS_VEK_ELEMENT_2D_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/elements/vek_i_animation.h"
+#include "vek_common/elements/vek_i_element_2d.h"
+#include "vek_common/object/vek_object_identity.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_common/values/vek_object_references.h"
+#include "vek_project/elements/vek_element.h"
+#include "vek_project/elements/vek_element_animation.h"
+
+#include <cstdint>
+
+namespace vek {
+
+template <typename T>
+class Element2DPrivatePart;
+
+// T is float or double. A new 2D element has parentTransform, integerPixels,
+// both display scalings, the update flag and graphicsUpdateNeeded set, every
+// other flag clear, both fit modes NONE, no animation (STOP, ONCE, time 0)
+// and a display scaling of 1.
+//
+// Stored after the element's fields: "transform", "boundary", "offsetRect",
+// the flags, the four links (GUID only), the animation state and
+// "solvedRect". A copy takes the links' GUIDs without their objects and a
+// clone of the animation; the selected action is found again by name.
+template <typename T>
+class Element2D : public Element, public virtual IElement2D<T> {
+public:
+    Element2D();
+    ~Element2D() override;
+    Element2D(const Element2D&) = delete;
+    Element2D& operator=(const Element2D&) = delete;
+
+    static const GUID_t& getClassGUIDOf();
+
+    // Identity: "Element2D{float}" or "Element2D{double}", type name "float"
+    // or "double".
+    VEK_OBJECT_IDENTITY(Element2D)
+    const String& getTypeName() const override;
+    VariableTypeEnum getTypeVariableType() const override;
+    size_t getTypeSize() const override;
+
+    void clear() override;
+    void copyFromSameClass(const IObject* p_src) override;
+    IObject* clone() override;
+
+    // The element's walks; the links follow a GUID replacement.
+    VEK_I_OBJECT_GUID_WALK_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+    // "transform", "boundary", "solvedRect", "solvedOrigin", "contentRect"
+    // and the six layout flags; every other name is the element's.
+    VEK_I_OBJECT_GET_VARIABLE_BY_PATH_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+    VEK_I_OBJECT_SET_VARIABLE_BY_PATH_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+    VEK_I_OBJECT_SERIALIZATION_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+    // One physics attribute, at slot 1.
+    IPhysicsAttribute* getPhysicsAttribute(uint32_t p_index) override;
+    void setPhysicsAttribute(uint32_t p_index, IPhysicsAttribute* p_attribute) override;
+
+    VEK_I_ELEMENT_2D_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+
+    // The element's, then the objects of the four links go (GUIDs kept,
+    // relocation flag set).
+    void releaseSurroundingReferences() override;
+
+    // The steps of this class level, each after the element's.
+    void init_Backwards();
+    void release_Backwards();
+    void copy_Backwards(const Element2D* p_src);
+    bool_t readSerialized_Backwards(IDeserializer* p_deserializer);
+    bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
+                                     bool_t& p_hasObjectMembers, bool_t p_withoutNodes);
+
+protected:
+    friend class Element2DPrivatePart<T>;
+
+    Transform2D<T> m_transform;
+    ExtRect<T> m_boundary;
+    Rect<T> m_offsetRect;
+    bool_t m_stretchToBoundary;
+    uint32_t m_fitToResourceWidth;
+    uint32_t m_fitToResourceHeight;
+    bool_t m_clipContent;
+    bool_t m_parentTransform;
+    bool_t m_integerPixels;
+    bool_t m_displayScalingWidth;
+    bool_t m_displayScalingHeight;
+    ObjectGUIDReference m_hConstraintPrev;
+    ObjectGUIDReference m_vConstraintPrev;
+    ObjectGUIDReference m_hConstraintNext;
+    ObjectGUIDReference m_vConstraintNext;
+    ElementAnimationState<T> m_animationState;
+    // Run-time flags: neither stored nor copied.
+    bool_t m_updateFlag;
+    bool_t m_graphicsUpdateNeeded;
+    bool_t m_transformUpdated;
+    // Layout results of the engines; solvedRect alone is stored, and the
+    // parent rectangle, solvedRect and the origin are copied.
+    Matrix3x3<T> m_solvedMatrix;
+    Rect<T> m_solvedParentRect;
+    Rect<T> m_solvedRect;
+    Vector2<T> m_solvedOrigin;
+    Rect<T> m_contentRect;
+    Rect<T> m_childrenContentRect;
+    Rect<T> m_resourceRect;
+    Matrix3x3<T> m_solvedRenderMatrix;
+    T m_solvedDisplayScaling;
+    // No reference held.
+    IElement2D<T>* m_previousElement;
+
+private:
+    Element2DReserved<T>* m_reservedElement2D;
+};
+
+// Compiled once (vek_element_2d.cpp).
+extern template class Element2D<float>;
+extern template class Element2D<double>;
+
+}  // namespace vek
+
+#endif
