@@ -97,7 +97,7 @@ TYPED_TEST(TemplateStorageTest, EveryFieldComesBackFromEveryEncoding)
         ASSERT_NE(nullptr, read.get()) << this->m_setup.logText();
         EXPECT_EQ(0u, read->getReferenceCount());
         EXPECT_STREQ("crate", read->getName().getData());
-        expectSameTemplate(object.get(), read.get(), false);
+        expectSameTemplate(object.get(), read.get());
         expectSameLevelFields(object.get(), read.get());
     }
 }
