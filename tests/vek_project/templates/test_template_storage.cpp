@@ -7,6 +7,8 @@
 #include "vek_common/serialization/vek_file_format_header.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_object_files.h"
+#include "vek_project/elements/vek_element_2d.h"
+#include "vek_project/elements/vek_element_3d.h"
 #include "vek_project/templates/vek_test_template_fixture.h"
 
 namespace test_template_storage {
@@ -102,6 +104,35 @@ TYPED_TEST(TemplateStorageTest, EveryFieldComesBackFromEveryEncoding)
     }
 }
 
+// The content comes back as its own element class, flagged.
+template <class C, class E>
+void checkContentClass()
+{
+    Owned<C> object(new C());
+    E* content = new E();
+    content->setName(String("shape"));
+    object->setContent(content);
+    content->release();
+    for (const char* encoding : s_templateEncodings) {
+        SCOPED_TRACE(encoding);
+        Owned<C> read(loadedAs<C>(savedText(object.get(), encoding), encoding));
+        ASSERT_NE(nullptr, read.get());
+        E* readContent = dynamic_cast<E*>(read->getContent(0));
+        ASSERT_NE(nullptr, readContent);
+        EXPECT_STREQ("shape", readContent->getName().getData());
+        EXPECT_EQ(1, readContent->isTemplateSource());
+    }
+}
+
+TEST(TemplateStorageEditsTest, ContentKeepsItsElementClass)
+{
+    AttributeSetup setup;
+    checkContentClass<Template2D<float>, Element2D<float>>();
+    checkContentClass<Template2D<double>, Element2D<double>>();
+    checkContentClass<Template3D<float>, Element3D<float>>();
+    checkContentClass<Template3D<double>, Element3D<double>>();
+}
+
 // A new template reads back empty; both GUIDs are stored as empty texts.
 TYPED_TEST(TemplateStorageTest, ANewTemplateComesBackEmpty)
 {
@@ -186,10 +217,10 @@ const StreamEdit s_edits[] = {
      "4c 6f 09 e9 49 c1 00 00 00 00 00 00 00 00 00 00", 0, false},
     {"GUID too long", "xml", "008a\" </compatibleClassGUID>", "008a0\" </compatibleClassGUID>", 0,
      "4c 6f 09 e9 49 c1 48 76 b1 8f a4 92 58 47 00 8a", 0, false},
-    {"descriptor of another type", "xml", "struct=\"VariableDescriptor\"", "struct=\"Path2DCommand{float}\"", 0,
-     nullptr, 0, false},
-    {"descriptor of another type", "json", "\"struct\":\"VariableDescriptor\"", "\"struct\":\"Path2DCommand{float}\"",
-     0, nullptr, 0, false},
+    {"descriptor of another type", "xml", "struct=\"VariableDescriptor\" name=\"label\"",
+     "struct=\"Path2DCommand{float}\" name=\"label\"", 0, nullptr, 0, false},
+    {"descriptor of another type", "json", "\"struct\":\"VariableDescriptor\", \"name\":\"label\"",
+     "\"struct\":\"Path2DCommand{float}\", \"name\":\"label\"", 0, nullptr, 0, false},
     {"descriptor of an unknown type", "xml", "struct=\"VariableDescriptor\"", "struct=\"OldDescriptor\"", 1, nullptr,
      2, true},
     {"descriptor of an unknown type", "json", "\"struct\":\"VariableDescriptor\"", "\"struct\":\"OldDescriptor\"", 1,
