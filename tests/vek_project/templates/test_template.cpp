@@ -395,8 +395,9 @@ TYPED_TEST(TemplateDeathTest, ANullCopySourceEndsTheProcess)
     const std::string className = TemplateTraits<TypeParam>::identity().m_className;
     const std::string level = className.substr(0, 10);
     const std::string type = TemplateTraits<TypeParam>::identity().m_typeName;
-    const std::string expected = "void vek::" + level + "<T>::copy_Backwards\\(const vek::" + level +
-                                 "<T> ?\\*\\) \\[with T = " + type + "\\].*assert\\(p_src != NULL\\)";
+    // gcc and clang write the signature slightly differently.
+    const std::string expected = "void vek::" + level + "<(T|" + type + ")>::copy_Backwards\\(const (vek::)?" +
+                                 level + "<T> ?\\*\\) \\[(with )?T = " + type + "\\].*assert\\(p_src != NULL\\)";
     EXPECT_EXIT(
         {
             dup2(2, 1);
