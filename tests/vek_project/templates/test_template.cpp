@@ -245,6 +245,24 @@ TYPED_TEST(TemplateTest, ClonesAreDeep)
     expectSameTemplate(object.get(), target.get());
 }
 
+// A source held only inside the target's content outlives the clear.
+TYPED_TEST(TemplateTest, CopyFromAnObjectInsideTheContent)
+{
+    Owned<TypeParam> object(new TypeParam());
+    fillTemplate(object.get());
+    TypeParam* inner = new TypeParam();
+    fillTemplate(inner);
+    inner->setName(String("inner"));
+    inner->removeVariableDescriptor(String("label"));
+    object->getContent(0)->setUserObject(inner);
+    inner->release();
+    object->copyFromSameClass(inner);
+    EXPECT_STREQ("inner", object->getName().getData());
+    EXPECT_EQ(1u, object->getVariableDescriptors()->getSize());
+    ASSERT_NE(nullptr, object->getContent(0));
+    EXPECT_EQ(nullptr, object->getContent(0)->getUserObject(0));
+}
+
 // The resource's GUIDs, then the content's with the same flag.
 TYPED_TEST(TemplateTest, GUIDWalksReachTheContent)
 {
