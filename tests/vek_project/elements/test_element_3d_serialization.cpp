@@ -24,7 +24,7 @@ using namespace vek_test;
 
 class Element3DFileSetup {
 public:
-    Element3DFileSetup() : m_core(false)
+    explicit Element3DFileSetup(bool p_logToFile = true) : m_core(false, p_logToFile)
     {
         m_core->m_projectInitialize = &vek::projectInitialize;
         EXPECT_EQ(1, m_core->projectInitialize());
@@ -324,6 +324,102 @@ TYPED_TEST(Element3DSerializationTest, AbsentFlagsReadAsTheirDefaults)
         EXPECT_EQ(0, loaded->isPlayBackwards());
         EXPECT_EQ(filled->getTransform(), loaded->getTransform());
     }
+}
+
+// A copy and a clone hold everything stored but clearDepthBuffer, in records
+// of their own; a copy into a changed element clears it first.
+TYPED_TEST(Element3DSerializationTest, CopiesKeepTheStoredMembersButTheDepthFlag)
+{
+    Owned<Element3D<TypeParam>> filled(newFilledElement3D<TypeParam>());
+    Owned<Element3D<TypeParam>> clone(dynamic_cast<Element3D<TypeParam>*>(filled->clone()));
+    ASSERT_NE(nullptr, clone.get());
+    EXPECT_EQ(0u, clone->getReferenceCount());
+    Owned<Element3D<TypeParam>> copy(new Element3D<TypeParam>());
+    copy->setClearDepthBuffer(1);
+    copy->getElement3DReserved()->setBoneIndex(4);
+    copy->copyFromSameClass(filled.get());
+    for (Element3D<TypeParam>* duplicate : {clone.get(), copy.get()}) {
+        expectSameElement3DMembers<TypeParam>(filled.get(), duplicate);
+        EXPECT_EQ(0, duplicate->isClearDepthBuffer());
+        EXPECT_NE(filled->getLight(), duplicate->getLight());
+        EXPECT_NE(filled->getCamera(), duplicate->getCamera());
+        EXPECT_EQ(0, duplicate->getElement3DReserved()->getBoneIndex());
+    }
+    Owned<Element3D<TypeParam>> plain(new Element3D<TypeParam>());
+    copy->copyFromSameClass(plain.get());
+    EXPECT_EQ(nullptr, copy->getLight());
+    EXPECT_EQ(nullptr, copy->getCamera());
+    EXPECT_EQ(VEK_RIG_NODE_NONE, copy->getRigNode());
+    copy->copyFromSameClass(copy.get());
+    EXPECT_EQ(nullptr, copy->getLight());
+}
+
+// Copying from an ancestor or a descendant works on a snapshot taken before
+// the element clears: the copy ends and holds the source's former state.
+TYPED_TEST(Element3DSerializationTest, CopiesFromItsOwnTreeUseASnapshot)
+{
+    for (bool fromAncestor : {true, false}) {
+        SCOPED_TRACE(fromAncestor ? "from the parent" : "from the child");
+        Owned<Element3D<TypeParam>> root(newFilledElement3D<TypeParam>());
+        Element3D<TypeParam>* child = new Element3D<TypeParam>();
+        child->setRigNode(VEK_RIG_NODE_ROOT);
+        Element3D<TypeParam>* grandchild = new Element3D<TypeParam>();
+        child->pushBack(grandchild);
+        grandchild->release();
+        root->pushBack(child);
+        child->release();
+        if (fromAncestor) {
+            child->copyFromSameClass(root.get());
+            EXPECT_EQ(VEK_RIG_NODE_JOINT, child->getRigNode());
+            ASSERT_NE(nullptr, child->getNodes());
+            ASSERT_EQ(1u, child->getNodes()->getCount());
+            Element3D<TypeParam>* copiedChild = dynamic_cast<Element3D<TypeParam>*>(child->getNodes()->front());
+            ASSERT_NE(nullptr, copiedChild);
+            EXPECT_EQ(VEK_RIG_NODE_ROOT, copiedChild->getRigNode());
+            ASSERT_NE(nullptr, copiedChild->getNodes());
+            EXPECT_EQ(1u, copiedChild->getNodes()->getCount());
+        } else {
+            child->addRef();
+            root->copyFromSameClass(child);
+            EXPECT_EQ(VEK_RIG_NODE_ROOT, root->getRigNode());
+            EXPECT_EQ(nullptr, root->getLight());
+            ASSERT_NE(nullptr, root->getNodes());
+            EXPECT_EQ(1u, root->getNodes()->getCount());
+            EXPECT_NE(static_cast<IObject*>(child), root->getNodes()->front());
+            child->release();
+        }
+    }
+}
+
+template <typename T>
+class Element3DDeathTest : public testing::Test {};
+
+TYPED_TEST_SUITE(Element3DDeathTest, Element3DStoredTypes);
+
+TYPED_TEST(Element3DDeathTest, ANullCopySourceEndsTheProcess)
+{
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            Element3DFileSetup setup(false);
+            Element3D<TypeParam> element;
+            element.copy_Backwards(nullptr);
+        },
+        testing::ExitedWithCode(1),
+        "project.*void vek::Element3D<T>::copy_Backwards\\(const vek::Element3D<T>\\*\\).*assert\\(p_src != NULL\\)");
+}
+
+TYPED_TEST(Element3DDeathTest, APhysicsCollectionThatCannotBeMadeEndsTheProcess)
+{
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            Element3DFileSetup setup(false);
+            Element3D<TypeParam> element;
+            vek_setApplicationData(nullptr);
+            element.setPhysicsAttribute(1, nullptr);
+        },
+        testing::ExitedWithCode(1), "assert\\(m_physicsAttributes != NULL\\)");
 }
 
 }  // namespace test_element_3d_serialization
