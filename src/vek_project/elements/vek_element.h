@@ -57,6 +57,13 @@ public:
     VEK_I_OBJECT_GET_VARIABLE_BY_PATH_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
     VEK_I_OBJECT_SET_VARIABLE_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
     VEK_I_OBJECT_SET_VARIABLE_BY_PATH_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+    // Drops the shortcut caches of this element and of every element below
+    // it (releaseSurroundingReferences runs it).
+    void releaseShortcutCaches();
+    // The outermost object as an element; this one when that is no element.
+    IElement* getOutermostElement() const;
+    // A child entry as an element; null for null entries and other nodes.
+    static IElement* getElementOfNode(IObject* p_node);
 
     // Children with the draw-order update (vek_element_draw_order.cpp).
     VEK_I_TREE_NODE_LIST_OF_OBJECTS_CHILD_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
