@@ -159,7 +159,6 @@ protected:
 private:
     // Draw-order helpers (vek_element_draw_order.cpp); p_function names the
     // public operation in log and assertion lines.
-    IElement* getOutermostElement() const;
     bool_t isSelfOrAncestor(ITreeNodeListOfObjects* p_node);
     bool_t pushChildInDrawOrder(ITreeNodeListOfObjects* p_child, bool_t p_front, const char* p_function);
     IElement* findDrawOrderChild(const GUID_t& p_guid, IElement* p_node, const char* p_function);

@@ -45,12 +45,6 @@ Element* vek_drawOrderElementClassOf(IObject* p_object)
 
 }  // namespace
 
-IElement* Element::getOutermostElement() const
-{
-    IElement* element = dynamic_cast<IElement*>(getTopLevelInterface());
-    return element != nullptr ? element : const_cast<Element*>(this);
-}
-
 // Walks the parent links up from the outermost object.
 bool_t Element::isSelfOrAncestor(ITreeNodeListOfObjects* p_node)
 {
