@@ -81,6 +81,8 @@ Element3D<T>* newFilledElement3D()
     element->setCamera(&camera);
     element->setRigNode(VEK_RIG_NODE_JOINT);
     element->setHumanoidJoint(VEK_HUMANOID_JOINT_LEFT_HAND);
+    // A GUID is made on first asking; the stored one is then compared.
+    element->getGUID();
     return element;
 }
 
@@ -117,6 +119,8 @@ void expectSameCamera(const ElementCamera3D* p_expected, const ElementCamera3D* 
 template <typename T>
 void expectSameElement3DMembers(IElement3D<T>* p_expected, IElement3D<T>* p_actual)
 {
+    EXPECT_STREQ(p_expected->getName().getData(), p_actual->getName().getData());
+    EXPECT_EQ(p_expected->getGUID(), p_actual->getGUID());
     EXPECT_EQ(p_expected->getTransform(), p_actual->getTransform());
     EXPECT_EQ(p_expected->isParentTransform(), p_actual->isParentTransform());
     EXPECT_STREQ(p_expected->getSelectedAnimationAction().getData(), p_actual->getSelectedAnimationAction().getData());
@@ -135,6 +139,7 @@ TYPED_TEST(Element3DSerializationTest, EveryStoredMemberSurvivesEachEncoding)
 {
     Owned<Element3D<TypeParam>> filled(newFilledElement3D<TypeParam>());
     Owned<Element3D<TypeParam>> plain(new Element3D<TypeParam>());
+    plain->getGUID();
     char pattern[] = "/tmp/vek_element_3d_XXXXXX";
     const char* directory = mkdtemp(pattern);
     ASSERT_NE(nullptr, directory);
