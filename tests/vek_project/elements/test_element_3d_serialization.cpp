@@ -411,7 +411,7 @@ TYPED_TEST(Element3DDeathTest, ANullCopySourceEndsTheProcess)
             element.copy_Backwards(nullptr);
         },
         testing::ExitedWithCode(1),
-        "project.*void vek::Element3D<T>::copy_Backwards\\(const vek::Element3D<T>\\*\\).*assert\\(p_src != NULL\\)");
+        "project.*vek::Element3D<.*>::copy_Backwards\\(const (vek::)?Element3D<T> ?\\*\\).*assert\\(p_src != NULL\\)");
 }
 
 TYPED_TEST(Element3DDeathTest, APhysicsCollectionThatCannotBeMadeEndsTheProcess)
