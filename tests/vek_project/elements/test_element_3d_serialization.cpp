@@ -1,11 +1,15 @@
 // The 3D element's stored fields in the four encodings: round trips, the
 // order and form of the keys, absent and out-of-range values, and the copy.
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
+#include <rapidjson/document.h>
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -173,34 +177,79 @@ const char* const kElement3DKeys[] = {
     "cameraFarPlane",     "rigNode",             "humanoidJoint",
 };
 
-// In the text encodings every key is a field of its own (none an attribute
-// of the object), once, in the stored order, enumerations by name.
-TYPED_TEST(Element3DSerializationTest, TextEncodingsHoldTheKeysInOrderAsFields)
+// The last entries of the stored object, as many as there are keys.
+std::vector<std::string> lastElement3DEntries(const std::vector<std::string>& p_entries)
+{
+    const size_t count = sizeof(kElement3DKeys) / sizeof(kElement3DKeys[0]);
+    if (p_entries.size() < count) {
+        return p_entries;
+    }
+    return std::vector<std::string>(p_entries.end() - count, p_entries.end());
+}
+
+// Read back by outside parsers: every key is an entry of its own after the
+// element's (none an attribute of the object), in the stored order, the
+// enumerations by name.
+TYPED_TEST(Element3DSerializationTest, TextEncodingsHoldTheKeysInOrderAsEntries)
 {
     Owned<Element3D<TypeParam>> filled(newFilledElement3D<TypeParam>());
-    struct {
-        const char* m_encoding;
-        const char* m_before;
-        const char* m_after;
-    } const forms[] = {{"xml", "<", ""}, {"json", "\"", "\":"}};
-    for (const auto& form : forms) {
-        SCOPED_TRACE(form.m_encoding);
-        const std::string text = savedText(filled.get(), form.m_encoding);
-        size_t position = 0;
-        for (const char* key : kElement3DKeys) {
-            const std::string field = std::string(form.m_before) + key + form.m_after;
-            const size_t found = text.find(field, position);
-            ASSERT_NE(std::string::npos, found) << key;
-            // An XML field name ends at a blank or the tag's end.
-            EXPECT_TRUE(*form.m_after != 0 || std::strchr(" >", text[found + field.size()]) != nullptr) << key;
-            EXPECT_EQ(std::string::npos, text.find(field, found + 1)) << key;
-            position = found;
-        }
-        const std::string type = "Element3D{" + std::string(sizeof(TypeParam) == 4 ? "float" : "double") + "}";
-        for (const char* name : {"SPOT", "PINGPONG", "PLAY", "JOINT", "LEFT_HAND", type.c_str()}) {
-            EXPECT_NE(std::string::npos, text.find(name)) << name;
+    const std::vector<std::string> keys(std::begin(kElement3DKeys), std::end(kElement3DKeys));
+    const std::string className = std::string("Element3D{") + (sizeof(TypeParam) == 4 ? "float" : "double") + "}";
+
+    const std::string xml = savedText(filled.get(), "xml");
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_buffer(xml.data(), xml.size())) << xml;
+    pugi::xml_node object = document.child("fileObject");
+    ASSERT_TRUE(object) << xml;
+    EXPECT_EQ(className, object.attribute("className").value());
+    EXPECT_STREQ("lamp", object.attribute("name").value());
+    for (const std::string& key : keys) {
+        EXPECT_FALSE(object.attribute(key.c_str())) << key;
+    }
+    std::vector<std::string> entries;
+    for (pugi::xml_node child : object.children()) {
+        entries.push_back(child.name());
+    }
+    EXPECT_EQ(keys, lastElement3DEntries(entries)) << xml;
+    const struct {
+        const char* m_key;
+        const char* m_text;
+    } names[] = {{"lightType", "SPOT"},
+                 {"animationStatus", "PLAY"},
+                 {"animationCycle", "PINGPONG"},
+                 {"rigNode", "JOINT"},
+                 {"humanoidJoint", "LEFT_HAND"}};
+    for (const auto& name : names) {
+        EXPECT_EQ(std::string(" ") + name.m_text + " ", object.child(name.m_key).text().get()) << name.m_key;
+    }
+    EXPECT_STREQ("1", object.child("lightColor").attribute("r").value());
+
+    // Booleans are written in capitals, which RapidJSON reads in lower case.
+    std::string json = "{" + savedText(filled.get(), "json") + "}";
+    for (const char* word : {":TRUE", ":FALSE"}) {
+        for (size_t at = json.find(word); at != std::string::npos; at = json.find(word, at)) {
+            for (size_t letter = at + 1; letter < at + std::strlen(word); ++letter) {
+                json[letter] = static_cast<char>(std::tolower(json[letter]));
+            }
         }
     }
+    rapidjson::Document parsed;
+    parsed.Parse(json.c_str(), json.size());
+    ASSERT_FALSE(parsed.HasParseError()) << json;
+    ASSERT_TRUE(parsed.IsObject() && parsed.HasMember("fileObject")) << json;
+    const rapidjson::Value& top = parsed["fileObject"];
+    EXPECT_EQ(className, top["className"].GetString());
+    std::vector<std::string> members;
+    for (rapidjson::Value::ConstMemberIterator it = top.MemberBegin(); it != top.MemberEnd(); ++it) {
+        members.push_back(it->name.GetString());
+    }
+    EXPECT_EQ(keys, lastElement3DEntries(members)) << json;
+    for (const auto& name : names) {
+        ASSERT_TRUE(top[name.m_key].IsString()) << name.m_key;
+        EXPECT_STREQ(name.m_text, top[name.m_key].GetString());
+    }
+    EXPECT_TRUE(top["lightCastShadows"].IsTrue());
+    EXPECT_FLOAT_EQ(0.5f, top["cameraNearPlane"].GetFloat());
 }
 
 TYPED_TEST(Element3DSerializationTest, AMissingLightAndCameraAreStoredAsDefaults)
