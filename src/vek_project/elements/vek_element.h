@@ -76,10 +76,10 @@ public:
     static IElement* getElementOfNode(IObject* p_node);
 
     // Children with the draw-order update (vek_element_draw_order.cpp).
-    // pushFront and pushBack refuse a null child, the element itself and its
-    // ancestors; a child that is no element joins the list but not the draw
-    // order. The parent operations act only on a direct child carrying the
-    // GUID.
+    // pushFront and pushBack refuse the element itself and its ancestors;
+    // a null child stays a null entry of the list and answers false; a child
+    // that is no element joins the list but not the draw order. The parent
+    // operations act only on a direct child carrying the GUID.
     VEK_I_TREE_NODE_LIST_OF_OBJECTS_CHILD_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
     VEK_I_TREE_NODE_LIST_OF_OBJECTS_CLEAR_NODES_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 

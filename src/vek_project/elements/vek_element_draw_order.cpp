@@ -12,6 +12,15 @@ namespace {
 
 typedef IHashMapOfObjects<GUID_t> ElementDrawOrderLayer;
 
+// The object as a layer: a GUID-keyed map of objects, or null.
+ElementDrawOrderLayer* vek_drawOrderLayerOf(IObject* p_layer)
+{
+    if (p_layer->getClassGUID() != ElementDrawOrderLayer::getClassGUIDStatic()) {
+        return nullptr;
+    }
+    return dynamic_cast<ElementDrawOrderLayer*>(p_layer);
+}
+
 // The layer an entry of the rank map holds; a missing layer or one of
 // another class ends the process under the caller's name.
 ElementDrawOrderLayer* vek_checkedDrawOrderLayer(IObject* p_layer, const char* p_function)
@@ -19,23 +28,12 @@ ElementDrawOrderLayer* vek_checkedDrawOrderLayer(IObject* p_layer, const char* p
     if (p_layer == nullptr) {
         vek_assertionFailed(VEK_MODULE_NAME, p_function, "it1->m_second != NULL");
     }
-    ElementDrawOrderLayer* layer = p_layer->getClassGUID() == ElementDrawOrderLayer::getClassGUIDStatic()
-                                ? dynamic_cast<ElementDrawOrderLayer*>(p_layer)
-                                : nullptr;
+    ElementDrawOrderLayer* layer = vek_drawOrderLayerOf(p_layer);
     if (layer == nullptr) {
         vek_assertionFailed(VEK_MODULE_NAME, p_function,
                             "it1->m_second->getClassGUID() == IHashMapOfObjects<GUID_t>::getClassGUIDStatic()");
     }
     return layer;
-}
-
-// The element a child object is, or null.
-IElement* vek_drawOrderElementOf(IObject* p_object)
-{
-    if (p_object == nullptr || !p_object->findClassGUID(IElement::getClassGUIDStatic())) {
-        return nullptr;
-    }
-    return dynamic_cast<IElement*>(p_object);
 }
 
 Element* vek_drawOrderElementClassOf(IObject* p_object)
@@ -68,20 +66,17 @@ bool_t Element::isSelfOrAncestor(ITreeNodeListOfObjects* p_node)
 
 bool_t Element::pushChildInDrawOrder(ITreeNodeListOfObjects* p_child, bool_t p_front, const char* p_function)
 {
-    if (p_child == nullptr) {
-        vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_function, "Unable to add a NULL child to element %s",
+    if (p_child != nullptr && isSelfOrAncestor(p_child)) {
+        vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_function,
+                "Unable to add a child to element %s: the child is the element itself or one of its ancestors",
                 m_name.getData());
         return 0;
     }
-    if (isSelfOrAncestor(p_child)) {
-        vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_function,
-                "Unable to add element %s to itself or to one of its descendants", m_name.getData());
+    if (!(p_front ? WTreeNodeListOfObjects::pushFront(p_child) : WTreeNodeListOfObjects::pushBack(p_child)) ||
+        p_child == nullptr) {
         return 0;
     }
-    if (!(p_front ? WTreeNodeListOfObjects::pushFront(p_child) : WTreeNodeListOfObjects::pushBack(p_child))) {
-        return 0;
-    }
-    IElement* child = vek_drawOrderElementOf(p_child);
+    IElement* child = getElementOfNode(p_child);
     if (child == nullptr) {
         return 1;
     }
@@ -153,10 +148,7 @@ void Element::releaseChildrenSurroundingReferences()
 
 void Element::releaseSurroundingReferences()
 {
-    if (m_shortcutCache != nullptr) {
-        m_shortcutCache->release();
-        m_shortcutCache = nullptr;
-    }
+    releaseShortcutCaches();
 }
 
 int32_t Element::getDrawOrderRank()
@@ -176,7 +168,7 @@ IElement* Element::getDrawOrderParent(const char* p_function)
     if (parent == nullptr) {
         return nullptr;
     }
-    IElement* element = vek_drawOrderElementOf(parent);
+    IElement* element = getElementOfNode(parent);
     if (element == nullptr) {
         vek_assertionFailed(VEK_MODULE_NAME, p_function, "parent->findClassGUID(IElement::getClassGUIDStatic())");
     }
@@ -244,7 +236,7 @@ IElement* Element::findDrawOrderChild(const GUID_t& p_guid, IElement* p_node, co
         if (filed == nullptr) {
             return nullptr;
         }
-        IElement* child = vek_drawOrderElementOf(filed);
+        IElement* child = getElementOfNode(filed);
         if (child == nullptr) {
             vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_function, "Child of class %s is no element: no draw order",
                     filed->getClassName().getData());
@@ -305,9 +297,7 @@ void Element::placeChildInDrawOrder(int32_t p_rank, const GUID_t& p_guid, IEleme
         }
         layer->release();
     } else {
-        layer = layerObject->getClassGUID() == ElementDrawOrderLayer::getClassGUIDStatic()
-                    ? dynamic_cast<ElementDrawOrderLayer*>(layerObject)
-                    : nullptr;
+        layer = vek_drawOrderLayerOf(layerObject);
         if (layer == nullptr) {
             vek_assertionFailed(
                 VEK_MODULE_NAME, p_function,
@@ -338,9 +328,7 @@ void Element::moveChildInDrawOrder(const GUID_t& p_guid, IElement* p_node, bool_
     if (layerObject == nullptr) {
         return;
     }
-    ElementDrawOrderLayer* layer = layerObject->getClassGUID() == ElementDrawOrderLayer::getClassGUIDStatic()
-                                ? dynamic_cast<ElementDrawOrderLayer*>(layerObject)
-                                : nullptr;
+    ElementDrawOrderLayer* layer = vek_drawOrderLayerOf(layerObject);
     if (layer == nullptr) {
         vek_assertionFailed(VEK_MODULE_NAME, p_function,
                             "drawOrderLayerObject->getClassGUID() == IHashMapOfObjects<GUID_t>::getClassGUIDStatic()");

@@ -127,7 +127,6 @@ public:
     Owned<CountedElement> m_parent;
 };
 
-
 // Each case starts from children A, B, C added at the back of the list, all
 // of rank 0.
 struct OrderCase {
@@ -143,18 +142,17 @@ TEST_F(DrawOrderTest, OperationsGiveTheirOrder)
     const GUID_t stranger = {{0x11, 0x22, 0x33}};
     const OrderCase cases[] = {
         {"children as added", [](DrawOrderTest&) {}, "A0 B0 C0"},
-        {"pushFront goes to the back end",
-         [](DrawOrderTest& t) { t.add("D", 1, 0); }, "D0 A0 B0 C0"},
+        {"pushFront goes to the back end", [](DrawOrderTest& t) { t.add("D", 1, 0); }, "D0 A0 B0 C0"},
         {"front then back within rank 0",
          [](DrawOrderTest& t) {
-                          t.add("D", 1, 0);
+             t.add("D", 1, 0);
              t.child("A")->setDrawOrderFront(0);
              t.child("C")->setDrawOrderBack(0);
          },
          "C0 D0 B0 A0"},
         {"ranks -1..5 sort as signed, whatever the list says",
          [](DrawOrderTest& t) {
-                          t.add("R5", 0, 5);
+             t.add("R5", 0, 5);
              t.add("R3", 1, 3);
              t.add("Rm1", 0, -1);
              t.add("R1", 0, 1);
@@ -162,39 +160,36 @@ TEST_F(DrawOrderTest, OperationsGiveTheirOrder)
              t.add("R2", 0, 2);
          },
          "Rm1-1 A0 B0 C0 R11 R22 R33 R44 R55"},
-        {"a child moved to another rank",
-         [](DrawOrderTest& t) { t.child("A")->setDrawOrderBack(2); }, "B0 C0 A2"},
+        {"a child moved to another rank", [](DrawOrderTest& t) { t.child("A")->setDrawOrderBack(2); }, "B0 C0 A2"},
         {"back end of a rank in use",
          [](DrawOrderTest& t) {
-                          t.child("A")->setDrawOrderFront(2);
+             t.child("A")->setDrawOrderFront(2);
              t.child("C")->setDrawOrderBack(2);
          },
          "B0 C2 A2"},
-        {"forward one step", [](DrawOrderTest& t) { t.child("A")->moveDrawOrderForward(); },
-         "B0 A0 C0"},
-        {"backward one step",
-         [](DrawOrderTest& t) { t.child("C")->moveDrawOrderBackward(); }, "A0 C0 B0"},
+        {"forward one step", [](DrawOrderTest& t) { t.child("A")->moveDrawOrderForward(); }, "B0 A0 C0"},
+        {"backward one step", [](DrawOrderTest& t) { t.child("C")->moveDrawOrderBackward(); }, "A0 C0 B0"},
         {"forward at the front end, backward at the back end",
          [](DrawOrderTest& t) {
-                          t.child("C")->moveDrawOrderForward();
+             t.child("C")->moveDrawOrderForward();
              t.child("A")->moveDrawOrderBackward();
          },
          "A0 B0 C0"},
         {"the parent places by GUID",
          [](DrawOrderTest& t) {
-                          t.m_parent->setChildDrawOrderFront(1, t.child("A")->getGUID(), nullptr);
+             t.m_parent->setChildDrawOrderFront(1, t.child("A")->getGUID(), nullptr);
              t.m_parent->moveChildDrawOrderBackward(t.child("C")->getGUID(), nullptr);
          },
          "C0 B0 A1"},
         {"a rank set alone moves nothing, nor does a move in the wrong layer",
          [](DrawOrderTest& t) {
-                          t.child("A")->setDrawOrderRank(4);
+             t.child("A")->setDrawOrderRank(4);
              t.child("A")->moveDrawOrderForward();
          },
          "A4 B0 C0", "A0 B0 C0"},
         {"an unknown GUID changes nothing",
          [stranger](DrawOrderTest& t) {
-                          t.m_parent->setChildDrawOrderBack(3, stranger, nullptr);
+             t.m_parent->setChildDrawOrderBack(3, stranger, nullptr);
              t.m_parent->moveChildDrawOrderForward(stranger, nullptr);
          },
          "A0 B0 C0"},
@@ -203,21 +198,21 @@ TEST_F(DrawOrderTest, OperationsGiveTheirOrder)
         // are passed over.
         {"the parent itself is no child",
          [](DrawOrderTest& t) {
-                          t.m_parent->setChildDrawOrderFront(0, t.child("A")->getGUID(), t.m_parent.get());
+             t.m_parent->setChildDrawOrderFront(0, t.child("A")->getGUID(), t.m_parent.get());
              t.m_parent->setChildDrawOrderBack(0, t.m_parent->getGUID(), t.m_parent.get());
              t.m_parent->moveChildDrawOrderForward(t.m_parent->getGUID(), t.m_parent.get());
          },
          "A0 B0 C0"},
         {"a stranger element is no child",
          [](DrawOrderTest& t) {
-                          Owned<CountedElement> stranger(new CountedElement("X"));
+             Owned<CountedElement> stranger(new CountedElement("X"));
              t.m_parent->setChildDrawOrderFront(0, stranger->getGUID(), stranger.get());
              t.m_parent->setChildDrawOrderFront(0, t.child("A")->getGUID(), stranger.get());
          },
          "A0 B0 C0"},
         {"a child under another child's GUID",
          [](DrawOrderTest& t) {
-                          t.m_parent->setChildDrawOrderFront(0, t.child("A")->getGUID(), t.child("B"));
+             t.m_parent->setChildDrawOrderFront(0, t.child("A")->getGUID(), t.child("B"));
              t.m_parent->moveChildDrawOrderBackward(t.child("C")->getGUID(), t.child("B"));
          },
          "A0 B0 C0"},
@@ -228,7 +223,8 @@ TEST_F(DrawOrderTest, OperationsGiveTheirOrder)
         orderCase.m_operations(*this);
         EXPECT_EQ(orderCase.m_order, orderOf(m_parent.get()));
         // The stored records follow the same order.
-        EXPECT_EQ(orderCase.m_records != nullptr ? orderCase.m_records : orderCase.m_order, recordsOf(m_parent.get()));
+        EXPECT_EQ(orderCase.m_records != nullptr ? orderCase.m_records : orderCase.m_order,
+                  recordsOf(m_parent.get()));
         m_parent.reset(nullptr);
         EXPECT_EQ(0, s_liveElements);
     }
@@ -316,13 +312,16 @@ TEST_F(DrawOrderTest, PushingItselfOrAnAncestorIsRefused)
         EXPECT_EQ(0, a->pushBack(m_parent.get()));
         EXPECT_EQ(0, grandchild->pushFront(m_parent.get()));
         EXPECT_EQ(0, grandchild->pushBack(a));
-        EXPECT_EQ(0, m_parent->pushBack(nullptr));
-        EXPECT_TRUE(capture.contains("to itself or to one of its descendants"));
+        EXPECT_TRUE(capture.contains("the element itself or one of its ancestors"));
     }
     EXPECT_EQ("A0", orderOf(m_parent.get()));
     EXPECT_EQ("G0", orderOf(a));
     EXPECT_EQ(nullptr, grandchild->getNodes());
     EXPECT_EQ(1u, m_parent->getNodes()->getCount());
+    // A null child is a null entry of the list only.
+    EXPECT_EQ(0, m_parent->pushBack(nullptr));
+    EXPECT_EQ(2u, m_parent->getNodes()->getCount());
+    EXPECT_EQ("A0", orderOf(m_parent.get()));
     EXPECT_EQ(0u, m_parent->getReferenceCount());
 }
 
@@ -387,17 +386,15 @@ TEST_F(DrawOrderTest, LeavingChildrenReleaseTheirSurroundings)
         const char* m_title;
         std::function<void(DrawOrderTest&)> m_operation;
         const char* m_released;
+        // Elements alive afterwards, the kept child A included.
         int m_alive;
+        bool m_childrenLeft;
     };
     const ReleaseCase cases[] = {
-        {"remove", [](DrawOrderTest& t) { t.m_parent->remove(
-                                              t.child("B")); },
-         "B", 3},
-        {"clearNodes", [](DrawOrderTest& t) { t.m_parent->clearNodes(); }, "A B C",
-         1},
-        {"clear", [](DrawOrderTest& t) { t.m_parent->clear(); }, "A B C", 1},
-        {"release", [](DrawOrderTest& t) { t.m_parent.reset(nullptr); }, "A B C",
-         0},
+        {"remove", [](DrawOrderTest& t) { t.m_parent->remove(t.child("B")); }, "B", 3, false},
+        {"clearNodes", [](DrawOrderTest& t) { t.m_parent->clearNodes(); }, "A B C", 2, true},
+        {"clear", [](DrawOrderTest& t) { t.m_parent->clear(); }, "A B C", 2, true},
+        {"release", [](DrawOrderTest& t) { t.m_parent.reset(nullptr); }, "A B C", 1, true},
     };
     for (const ReleaseCase& releaseCase : cases) {
         SCOPED_TRACE(releaseCase.m_title);
@@ -411,14 +408,13 @@ TEST_F(DrawOrderTest, LeavingChildrenReleaseTheirSurroundings)
             released += (released.empty() ? "" : " ") + name;
         }
         EXPECT_EQ(releaseCase.m_released, released);
-        // The kept child is alive besides what the operation left.
-        EXPECT_EQ(releaseCase.m_alive + (releaseCase.m_alive == 3 ? 0 : 1), s_liveElements);
-        if (m_parent.get() != nullptr && releaseCase.m_alive != 3) {
-            EXPECT_EQ(nullptr, m_parent->getDrawOrder());
-            EXPECT_EQ(nullptr, m_parent->getUnfoldedDrawOrder());
-        }
-        if (releaseCase.m_alive != 3) {
+        EXPECT_EQ(releaseCase.m_alive, s_liveElements);
+        if (releaseCase.m_childrenLeft) {
             EXPECT_EQ(nullptr, kept->getParent(1));
+            if (m_parent.get() != nullptr) {
+                EXPECT_EQ(nullptr, m_parent->getDrawOrder());
+                EXPECT_EQ(nullptr, m_parent->getUnfoldedDrawOrder());
+            }
         }
         kept.reset(nullptr);
         m_parent.reset(nullptr);
@@ -487,19 +483,30 @@ TEST_F(DrawOrderTest, TheOrderSurvivesNewGUIDs)
     EXPECT_EQ("C0 B0", orderOf(m_parent.get()));
 }
 
-// A condition as a death-test pattern: blanks before '*' and '&' are
-// optional (compilers print signatures either way).
+// A signature or condition as a death-test pattern: blanks around '*' and
+// '&' are optional (compilers print signatures either way).
 std::string signaturePattern(const std::string& p_text)
 {
     std::string pattern;
-    for (char c : p_text) {
-        if (c == '*' || c == '&') {
+    for (size_t i = 0; i < p_text.size(); ++i) {
+        const char c = p_text[i];
+        const bool pointer = c == '*' || c == '&';
+        if (c == ' ' && i + 1 < p_text.size() && (p_text[i + 1] == '*' || p_text[i + 1] == '&')) {
+            continue;
+        }
+        if (pointer) {
             pattern += " ?";
         }
         if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) {
             pattern += '\\';
         }
         pattern += c;
+        if (pointer) {
+            pattern += " ?";
+            if (i + 1 < p_text.size() && p_text[i + 1] == ' ') {
+                ++i;
+            }
+        }
     }
     return pattern;
 }
@@ -543,7 +550,8 @@ TEST(ElementDrawOrderDeathTest, BrokenLayersEndTheProcess)
              Element* parent = parentWithLayer(0, vek_createObject<IArrayOfObjects>());
              parent->moveChildDrawOrderForward(parent->getNodes()->front()->getGUID(), nullptr);
          }},
-        {"virtual void vek::Element::setDrawOrderFront(int32_t)", "parent->findClassGUID(IElement::getClassGUIDStatic())",
+        {"virtual void vek::Element::setDrawOrderFront(int32_t)",
+         "parent->findClassGUID(IElement::getClassGUIDStatic())",
          [] {
              ITreeNodeListOfObjects* plain = vek_createObject<ITreeNodeListOfObjects>();
              Element* a = new Element();
@@ -565,7 +573,8 @@ TEST(ElementDrawOrderDeathTest, BrokenLayersEndTheProcess)
                 deathCase.m_action();
             },
             testing::ExitedWithCode(1),
-            signaturePattern(deathCase.m_function) + ".*" + signaturePattern(std::string("assert(") + deathCase.m_condition + ")"));
+            signaturePattern(deathCase.m_function) + ".*" +
+                signaturePattern(std::string("assert(") + deathCase.m_condition + ")"));
     }
 }
 
