@@ -45,6 +45,8 @@ public:
         return noteEntry({"array", p_name.getData(), std::to_string(p_count), false});
     }
     void endWriteMultipleVariables() override {}
+    bool_t beginWriteSingleVariableItem(uint32_t) override { return 1; }
+    void endWriteSingleVariableItem() override {}
     bool_t writeHeaderSingleBooleanVariable(const String& p_name, const bool_t&, bool_t&) override
     {
         return noteEntry({"header boolean", p_name.getData(), "", false});
@@ -184,69 +186,11 @@ TEST(ElementSerialization, WithoutChildrenWritesNoList)
     ElementRecordingSerializer serializer(1);
     bool_t hasObjectMembers = 0;
     EXPECT_EQ(1, tree.m_root->writeSerialized_Backwards(&serializer, 0, 0, hasObjectMembers, 1));
-    ASSERT_EQ(28u, serializer.m_fields.size());
+    // The three records add a rank and a GUID each.
+    ASSERT_EQ(28u + 6u, serializer.m_fields.size());
     EXPECT_EQ("null object", serializer.m_fields[1].m_kind);
     EXPECT_EQ("root", serializer.m_fields[2].m_value);
-}
-
-// A tree whose root has every stored field changed, three collections and
-// a pack with a category.
-struct StoredTree {
-    StoredTree() : m_root(new ElementWithCollections())
-    {
-        changeOwnFields(m_root.get());
-        m_root->setCollections(newCollectionOf(newElement("graphicsEntry")),
-                               newCollectionOf(newElement("physicsEntry")),
-                               newCollectionOf(newElement("audioEntry")));
-        GUID_t texture;
-        vek_generateGUID(texture);
-        addToEmbeddedPack(m_root.get(), "Textures", newResourceReferring("packed", texture));
-        Element* first = addChild(m_root.get(), "first", 1, 2);
-        first->setVisible(0);
-        addChild(first, "grandchild", 3);
-        addChild(m_root.get(), "second", 0, -1);
-        m_root->getGUID();
-    }
-
-    Owned<ElementWithCollections> m_root;
-};
-
-std::string entryName(IArrayOfObjects* p_collection)
-{
-    if (p_collection == nullptr || p_collection->getSize() != 1) {
-        return "(no single entry)";
-    }
-    return elementName(p_collection->get(0));
-}
-
-// Element against element: fields, GUIDs, children, collections, pack.
-void expectSameTree(IElement* p_expected, IElement* p_actual)
-{
-    EXPECT_EQ(ownFields(p_expected), ownFields(p_actual));
-    EXPECT_TRUE(p_expected->getGUID() == p_actual->getGUID());
-    EXPECT_EQ(childNames(p_expected), childNames(p_actual));
-    EXPECT_EQ(entryName(p_expected->getGraphicsAttributes()), entryName(p_actual->getGraphicsAttributes()));
-    EXPECT_EQ(entryName(p_expected->getPhysicsAttributes()), entryName(p_actual->getPhysicsAttributes()));
-    EXPECT_EQ(entryName(p_expected->getAudioAttributes()), entryName(p_actual->getAudioAttributes()));
-    EXPECT_EQ(p_expected->getEmbeddedResourcesPack() == nullptr, p_actual->getEmbeddedResourcesPack() == nullptr);
-    if (p_expected->getEmbeddedResourcesPack() != nullptr && p_actual->getEmbeddedResourcesPack() != nullptr) {
-        IResourcesCategory* category = p_actual->getEmbeddedResourcesPack()->findCategory(0, String("Textures"));
-        ASSERT_NE(nullptr, category);
-        EXPECT_NE(nullptr, category->findResourceByName(0, String("packed")));
-    }
-    IListOfObjects* expected = p_expected->getNodes();
-    IListOfObjects* actual = p_actual->getNodes();
-    if (expected == nullptr || actual == nullptr || expected->getCount() != actual->getCount()) {
-        return;
-    }
-    IListOfObjects::iterator it = expected->begin();
-    for (IListOfObjects::iterator at = actual->begin(); at != actual->end(); ++at, ++it) {
-        IElement* child = dynamic_cast<IElement*>(*at);
-        ASSERT_NE(nullptr, child);
-        EXPECT_EQ(static_cast<ITreeNodeListOfObjects*>(p_actual), child->getParent(1));
-        child->release();
-        expectSameTree(dynamic_cast<IElement*>(*it), child);
-    }
+    EXPECT_EQ((WrittenField{"array", "drawOrder", "3", false}), serializer.m_fields[19]);
 }
 
 class ElementRoundTripTest : public testing::Test {
@@ -314,6 +258,36 @@ TEST_F(ElementRoundTripTest, EveryEncodingKeepsEveryField)
             EXPECT_EQ(nullptr, readPlain->getPhysicsAttributes());
             EXPECT_EQ(nullptr, readPlain->getAudioAttributes());
             EXPECT_EQ(nullptr, readPlain->getEmbeddedResourcesPack());
+        }
+    }
+}
+
+// An element without a draw order stores an empty one; reading it leaves
+// the order that adding the children gave, by their own ranks.
+TEST_F(ElementRoundTripTest, NoDrawOrderReadsBackInTheOrderOfAdding)
+{
+    ElementTree tree;
+    tree.m_c->setDrawOrderBack(1);
+    tree.m_root->clearDrawOrder();
+    ASSERT_EQ(nullptr, tree.m_root->getDrawOrder());
+    const std::vector<std::string> byRank = {"b", "a", "c"};
+    for (const char* encoding : {"raw", "vbf", "xml", "json"}) {
+        SCOPED_TRACE(encoding);
+        Owned<Element> read(loadedAs<Element>(savedText(tree.m_root.get(), encoding), encoding));
+        ASSERT_NE(nullptr, read.get()) << m_setup.logText();
+        EXPECT_EQ(byRank, drawOrderNames(read.get()));
+    }
+}
+
+// Stored bytes cut short give an element or nothing, never a crash.
+TEST_F(ElementRoundTripTest, CutStreamsReadSafely)
+{
+    StoredTree stored;
+    for (const char* encoding : {"raw", "vbf", "xml", "json"}) {
+        SCOPED_TRACE(encoding);
+        const std::string bytes = savedText(stored.m_root.get(), encoding);
+        for (size_t size = 0; size < bytes.size(); size += 1 + bytes.size() / 97) {
+            Owned<Element> read(loadedAs<Element>(bytes.substr(0, size), encoding));
         }
     }
 }
