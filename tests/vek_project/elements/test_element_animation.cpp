@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -8,6 +12,7 @@
 #include "vek_project/scenes/vek_test_scene_setup.h"
 
 #include "vek_common/base/vek_test_log_capture.h"
+#include "vek_project/elements/vek_element_3d.h"
 #include "vek_project/elements/vek_element_animation.h"
 
 namespace {
@@ -117,12 +122,12 @@ TestAnimation<T>* makeAnimationForSelection()
     return animation;
 }
 
-// Gives p_state a new animation (count 0): the state is then its only
-// holder.
-template <typename T>
-TestAnimation<T>* giveTestAnimation(ElementAnimationState<T>& p_state, TestAnimation<T>* p_animation)
+// Gives p_holder (a state or an element) a new animation (count 0): the
+// holder is then its only owner.
+template <typename H, typename A>
+A* giveTestAnimation(H& p_holder, A* p_animation)
 {
-    p_state.setAnimation(p_animation);
+    p_holder.setAnimation(p_animation);
     p_animation->release();
     return p_animation;
 }
@@ -444,6 +449,38 @@ TEST_F(ElementAnimationTest, RoundTripsInTheFourEncodings)
     checkAnimationStateRoundTrips<double>();
 }
 
+// An animation with a file of its own is stored as a reference to that file,
+// which is saved beside, and reads back as the animation loaded from it.
+TEST_F(ElementAnimationTest, AnimationInAFileOfItsOwn)
+{
+    char pattern[] = "/tmp/vek_element_animation_XXXXXX";
+    const char* made = mkdtemp(pattern);
+    ASSERT_NE(nullptr, made);
+    const String directory((std::string(made) + "/").c_str());
+    for (const char* encoding : kElementAnimationEncodings) {
+        SCOPED_TRACE(encoding);
+        AnimationStateHost<float>* host = new AnimationStateHost<float>();
+        TestAnimation<float>* animation = fillAnimationState(host->m_state);
+        const std::string fileName = std::string("walk.") + encoding;
+        animation->setFilePath(String(fileName.c_str()));
+        Array<unsigned char> bytes;
+        ASSERT_EQ(1, vek_saveToData(host, bytes, String(encoding), 1, directory));
+        const std::string text(reinterpret_cast<const char*>(bytes.m_data), bytes.m_size);
+        EXPECT_EQ(std::string::npos, text.find("Walk"));
+        IObject* object = vek_loadFromData(bytes, String(encoding), directory);
+        AnimationStateHost<float>* loaded = dynamic_cast<AnimationStateHost<float>*>(object);
+        ASSERT_NE(nullptr, loaded);
+        expectEqualAnimations<float>(animation, loaded->m_state.getAnimation());
+        const String* path = loaded->m_state.getAnimation()->getFilePath();
+        ASSERT_NE(nullptr, path);
+        EXPECT_EQ(fileName, path->getData());
+        loaded->release();
+        host->release();
+        std::remove((std::string(made) + "/" + fileName).c_str());
+    }
+    rmdir(made);
+}
+
 TEST_F(ElementAnimationTest, TextEncodingsWriteTheEnumerationsByName)
 {
     AnimationStateHost<float>* host = new AnimationStateHost<float>();
@@ -491,18 +528,233 @@ TEST_F(ElementAnimationTest, AbsentKeysReadAsDefaults)
     }
 }
 
-// A status or cycle text that is neither a name nor a number fails the read.
-TEST_F(ElementAnimationTest, UnknownEnumerationTextFailsTheRead)
+// Malformed texts fail the whole read, in the state's own fields and deep
+// inside the animation; whatever was read of the animation is freed with the host.
+TEST_F(ElementAnimationTest, MalformedTextsFailTheRead)
 {
-    AnimationStateHost<float>* host = new AnimationStateHost<float>();
-    host->m_state.setAnimationCycle(VEK_ANIMATION_CYCLE_LOOP);
-    std::string text = vek_test::savedText(host, "xml");
-    host->release();
-    const size_t at = text.find("LOOP");
-    ASSERT_NE(std::string::npos, at);
-    text.replace(at, 4, "SPIN");
+    struct Case {
+        const char* m_encoding;
+        const char* m_from;
+        const char* m_to;
+    };
+    const Case cases[] = {
+        {"xml", "<animationCycle> PINGPONG", "<animationCycle> SPIN"},
+        {"json", "\"animationStatus\":\"PAUSE\"", "\"animationStatus\":\"HALT\""},
+        // The node's target GUID, deep inside the animation.
+        {"xml", "<nodeTarget> \"00000000", "<nodeTarget> \"zz000000"},
+        {"json", "\"nodeTarget\":\"00000000", "\"nodeTarget\":\"zz000000"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.m_to);
+        AnimationStateHost<float>* host = new AnimationStateHost<float>();
+        fillAnimationState(host->m_state);
+        std::string text = vek_test::savedText(host, entry.m_encoding);
+        host->release();
+        const size_t at = text.find(entry.m_from);
+        ASSERT_NE(std::string::npos, at) << text;
+        text.replace(at, std::string(entry.m_from).size(), entry.m_to);
+        vek_test::LogCapture capture;
+        EXPECT_EQ(nullptr, vek_test::loadedAs<AnimationStateHost<float>>(text, entry.m_encoding));
+        EXPECT_EQ(0, liveTestAnimationObjects());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A 3D element that counts the living ones.
+template <typename T>
+class CountedAnimationElement3D : public Element3D<T> {
+public:
+    CountedAnimationElement3D() { ++s_alive; }
+    ~CountedAnimationElement3D() override { --s_alive; }
+    static int s_alive;
+};
+
+template <typename T>
+int CountedAnimationElement3D<T>::s_alive = 0;
+
+// A new child of p_parent (which then holds it alone) named p_name.
+template <typename E>
+E* addAnimationTreeChild(IElement* p_parent, E* p_child, const char* p_name)
+{
+    p_child->setName(String(p_name));
+    p_parent->pushBack(p_child);
+    p_child->release();
+    return p_child;
+}
+
+// The destination tree: root with the 3D child "leg" (its 3D child "toe")
+// and the plain element "flat".
+template <typename T>
+struct AnimationCopyTree {
+    AnimationCopyTree()
+    {
+        m_root = new CountedAnimationElement3D<T>();
+        m_root->setName(String("root"));
+        m_leg = addAnimationTreeChild(m_root, new CountedAnimationElement3D<T>(), "leg");
+        m_flat = addAnimationTreeChild(m_root, new Element(), "flat");
+        m_toe = addAnimationTreeChild(m_leg, new CountedAnimationElement3D<T>(), "toe");
+    }
+    ~AnimationCopyTree() { m_root->release(); }
+
+    CountedAnimationElement3D<T>* m_root;
+    CountedAnimationElement3D<T>* m_leg;
+    Element* m_flat;
+    CountedAnimationElement3D<T>* m_toe;
+};
+
+// A source 3D element (count 0) whose animation has Walk (1000, nodes
+// naming leg, flat, nobody, toe and root, each with a stale target GUID)
+// and Run (500).
+template <typename T>
+CountedAnimationElement3D<T>* makeAnimationSource(const GUID_t& p_staleGUID)
+{
+    CountedAnimationElement3D<T>* source = new CountedAnimationElement3D<T>();
+    TestAnimation<T>* animation = new TestAnimation<T>();
+    animation->setDuration(1500.0);
+    TestAnimationAction<T>* walk =
+        makeTestAnimationAction<T>("Walk", 1000.0, {"leg", "flat", "nobody", "toe", "root"});
+    for (uint32_t index = 0; index < 5; ++index) {
+        dynamic_cast<IAnimationNode<T>*>(walk->getMutableNodes(0)->get(index))
+            ->getMutableNodeRef()
+            .setGUID(p_staleGUID);
+    }
+    addTestAnimationEntry<T>(animation, "Walk", walk);
+    addTestAnimationEntry<T>(animation, "Run", makeTestAnimationAction<T>("Run", 500.0));
+    source->setAnimation(animation);
+    animation->release();
+    return source;
+}
+
+template <typename T>
+void checkAnimationCopyFromElement3D()
+{
+    GUID_t stale{};
+    stale.m_bytes[3] = 0x5a;
+    {
+        AnimationCopyTree<T> tree;
+        CountedAnimationElement3D<T>* source = makeAnimationSource<T>(stale);
+        IElement3D<T>* destination = tree.m_root;
+        destination->selectAnimationAction(String("Jump"));
+        destination->setAnimationTime(5.0);
+        destination->setAnimationStatus(VEK_ANIMATION_STATUS_PLAY);
+
+        ASSERT_EQ(1, vek_copyAnimationFromElement3D<T>(destination, source));
+        IAnimation<T>* animation = destination->getAnimation();
+        ASSERT_NE(nullptr, animation);
+        // Made through the project table; the element is its only holder.
+        EXPECT_NE(nullptr, dynamic_cast<TestAnimation<T>*>(animation));
+        EXPECT_EQ(0u, animation->getReferenceCount());
+        EXPECT_EQ(1500.0, animation->getDuration());
+        ASSERT_EQ(2u, animation->getActions()->getCount());
+        IObject* walkEntry = animationEntryNamed<T>(animation, "Walk");
+        IObject* runEntry = animationEntryNamed<T>(animation, "Run");
+        EXPECT_NE(animationEntryNamed<T>(source->getAnimation(), "Walk"), walkEntry);
+        IAnimationAction<T>* walk = dynamic_cast<IAnimationAction<T>*>(walkEntry);
+        ASSERT_NE(nullptr, walk);
+        ASSERT_EQ(5u, walk->getNodes()->getSize());
+
+        // Only the 3D elements of the subtree are bound; the rest are cleared.
+        const GUID_t zero{};
+        struct Binding {
+            const char* m_name;
+            IElement* m_target;
+        };
+        const Binding bindings[] = {
+            {"leg", tree.m_leg}, {"flat", nullptr}, {"nobody", nullptr}, {"toe", tree.m_toe}, {"root", nullptr},
+        };
+        for (uint32_t index = 0; index < 5; ++index) {
+            SCOPED_TRACE(bindings[index].m_name);
+            IAnimationNode<T>* node = dynamic_cast<IAnimationNode<T>*>(walk->getNodes()->get(index));
+            ASSERT_NE(nullptr, node);
+            EXPECT_EQ(std::string(bindings[index].m_name), node->getNodeName().getData());
+            IObject* target = bindings[index].m_target;
+            EXPECT_EQ(target, node->getNodeRef().getObject());
+            EXPECT_EQ(target != nullptr ? target->getGUID() : zero, node->getNodeRef().getGUID());
+        }
+        // The source keeps its own nodes as they were.
+        IAnimationAction<T>* sourceWalk =
+            dynamic_cast<IAnimationAction<T>*>(animationEntryNamed<T>(source->getAnimation(), "Walk"));
+        for (uint32_t index = 0; index < 5; ++index) {
+            IAnimationNode<T>* node = dynamic_cast<IAnimationNode<T>*>(sourceWalk->getNodes()->get(index));
+            EXPECT_EQ(stale, node->getNodeRef().getGUID());
+            EXPECT_EQ(nullptr, node->getNodeRef().getObject());
+        }
+        EXPECT_EQ(1500.0, source->getAnimation()->getDuration());
+        // The selection and playback state stay.
+        EXPECT_EQ(std::string("Jump"), destination->getSelectedAnimationAction().getData());
+        EXPECT_EQ(5.0, destination->getAnimationTime());
+        EXPECT_EQ(VEK_ANIMATION_STATUS_PLAY, destination->getAnimationStatus());
+
+        // Again: the present actions stay, the duration still grows.
+        ASSERT_EQ(1, vek_copyAnimationFromElement3D<T>(destination, source));
+        EXPECT_EQ(animation, destination->getAnimation());
+        EXPECT_EQ(3000.0, animation->getDuration());
+        EXPECT_EQ(2u, animation->getActions()->getCount());
+        EXPECT_EQ(walkEntry, animationEntryNamed<T>(animation, "Walk"));
+        EXPECT_EQ(runEntry, animationEntryNamed<T>(animation, "Run"));
+
+        // From itself: nothing added, the actions' durations added again.
+        ASSERT_EQ(1, vek_copyAnimationFromElement3D<T>(destination, destination));
+        EXPECT_EQ(4500.0, animation->getDuration());
+        EXPECT_EQ(2u, animation->getActions()->getCount());
+        source->release();
+    }
+    EXPECT_EQ(0, CountedAnimationElement3D<T>::s_alive);
+}
+
+TEST_F(ElementAnimationTest, CopyFromElement3DBindsNodesToTheSubtree)
+{
+    checkAnimationCopyFromElement3D<float>();
+    checkAnimationCopyFromElement3D<double>();
+}
+
+TEST_F(ElementAnimationTest, CopyFromElement3DWithNothingToCopy)
+{
+    AnimationCopyTree<float> tree;
+    EXPECT_EQ(0, vek_copyAnimationFromElement3D<float>(tree.m_root, nullptr));
+    // A source without animation, then one whose animation has no actions.
+    EXPECT_EQ(1, vek_copyAnimationFromElement3D<float>(tree.m_root, tree.m_leg));
+    TestAnimation<float>* bare = new TestAnimation<float>();
+    tree.m_leg->setAnimation(bare);
+    bare->release();
+    EXPECT_EQ(1, vek_copyAnimationFromElement3D<float>(tree.m_root, tree.m_leg));
+    EXPECT_EQ(nullptr, tree.m_root->getAnimation());
+}
+
+// Null entries, entries that are no actions and actions of the other width
+// are skipped with a warning each; the rest is copied.
+TEST_F(ElementAnimationTest, CopyFromElement3DSkipsEntriesThatAreNoActions)
+{
+    AnimationCopyTree<float> tree;
+    CountedAnimationElement3D<float>* source = new CountedAnimationElement3D<float>();
+    TestAnimation<float>* animation = giveTestAnimation(*source, makeAnimationForSelection<float>());
+    ASSERT_EQ(5u, animation->getActions()->getCount());
     vek_test::LogCapture capture;
-    EXPECT_EQ(nullptr, vek_test::loadedAs<AnimationStateHost<float>>(text, "xml"));
+    EXPECT_EQ(1, vek_copyAnimationFromElement3D<float>(tree.m_root, source));
+    IAnimation<float>* copied = tree.m_root->getAnimation();
+    ASSERT_NE(nullptr, copied);
+    EXPECT_EQ(2u, copied->getActions()->getCount());
+    EXPECT_NE(nullptr, animationEntryNamed<float>(copied, "Walk"));
+    EXPECT_NE(nullptr, animationEntryNamed<float>(copied, "Run"));
+    EXPECT_EQ(1500.0, copied->getDuration());
+    std::vector<std::string> warned;
+    for (const vek_test::LoggedLine& line : vek_test::loggedLines()) {
+        if (line.m_level == LOG_LEVEL_WARN && line.m_module == "project") {
+            warned.push_back(line.m_message);
+        }
+    }
+    ASSERT_EQ(3u, warned.size());
+    for (const char* name : {"Empty", "Node", "Wide"}) {
+        bool named = false;
+        for (const std::string& message : warned) {
+            named = named || message.find(name) != std::string::npos;
+        }
+        EXPECT_TRUE(named) << name;
+    }
+    source->release();
 }
 
 }  // namespace
