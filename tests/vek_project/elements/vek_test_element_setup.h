@@ -211,7 +211,8 @@ inline ElementFields ownFields(vek::IElement* p_element)
             {"relevantForContentRect", flag(p_element->isRelevantForContentRect())}};
 }
 
-// The fields of a new element.
+// The fields of a new element, read through its getters: the empty arrival
+// keyword reads as the class name.
 inline const ElementFields& defaultFields()
 {
     static const ElementFields s_fields = {{"name", "Unnamed"},
@@ -228,7 +229,7 @@ inline const ElementFields& defaultFields()
                                            {"graphicsFeedbackPath", ""},
                                            {"graphicsFeedbackParentCount", "0"},
                                            {"drawOrderRank", "0"},
-                                           {"shortcutArrivalKeyword", ""},
+                                           {"shortcutArrivalKeyword", "Element"},
                                            {"shortcutDepartureTargetParentKeyword", ""},
                                            {"shortcutDepartureTargetName", ""},
                                            {"shortcutDepartureTargetIndex", "0"},
