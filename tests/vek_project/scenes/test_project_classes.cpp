@@ -2,7 +2,9 @@
 // by (class GUID, type name) and through their slots and vek_createObject.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/app/vek_project_factory_slots.h"
@@ -13,10 +15,18 @@
 #include "vek_project/attributes/vek_audio_attribute.h"
 #include "vek_project/attributes/vek_graphics_attribute.h"
 #include "vek_project/attributes/vek_physics_attribute.h"
+#include "vek_project/elements/vek_element.h"
+#include "vek_project/elements/vek_element_2d.h"
+#include "vek_project/elements/vek_element_3d.h"
+#include "vek_project/instances/vek_instance_element_2d.h"
+#include "vek_project/instances/vek_instance_element_3d.h"
 #include "vek_project/scenes/vek_scene.h"
 #include "vek_project/scenes/vek_scene_environment_part.h"
 #include "vek_project/scenes/vek_scene_level.h"
 #include "vek_project/scenes/vek_scene_stage.h"
+#include "vek_project/templates/vek_template.h"
+#include "vek_project/templates/vek_template_2d.h"
+#include "vek_project/templates/vek_template_3d.h"
 #include "vek_project/vek_project_initialize.h"
 #include "vek_test_owned.h"
 
@@ -32,6 +42,11 @@ typedef IObject* (*CreateFunction)();
 struct ProjectClass {
     uint32_t m_slot;
     const char* m_className;
+    // Empty for plain classes; the registry keys classes by (class GUID,
+    // type name).
+    const char* m_typeName;
+    // The name the slot's factory gives in its messages.
+    const char* m_factoryName;
     const GUID_t* m_classGUID;
     // vek_createObject of the slot's interface.
     CreateFunction m_createObject;
@@ -52,24 +67,44 @@ IObject* createThroughInterface()
     return vek_createObject<I>();
 }
 
+#define VEK_TEST_PLAIN_CLASS(p_slot, p_class, p_guid) \
+    {p_slot, #p_class, "", #p_class, &p_guid, &createThroughInterface<I##p_class>, &isOf<p_class>, "vek::I" #p_class}
+#define VEK_TEST_CLASS_OF(p_slot, p_class, p_type, p_guid)                                                    \
+    {p_slot, #p_class "{" #p_type "}", #p_type, #p_class "_" #p_type "_", &p_guid,                           \
+     &createThroughInterface<I##p_class<p_type>>, &isOf<p_class<p_type>>, "vek::I" #p_class "<" #p_type ">"}
+
 // The rows of the classes built so far.
 const ProjectClass kClasses[] = {
-    {VEK_PROJECT_SLOT_GRAPHICS_ATTRIBUTE, "GraphicsAttribute", &VEK_GRAPHICS_ATTRIBUTE_CLASS_GUID,
-     &createThroughInterface<IGraphicsAttribute>, &isOf<GraphicsAttribute>, "vek::IGraphicsAttribute"},
-    {VEK_PROJECT_SLOT_AUDIO_ATTRIBUTE, "AudioAttribute", &VEK_AUDIO_ATTRIBUTE_CLASS_GUID,
-     &createThroughInterface<IAudioAttribute>, &isOf<AudioAttribute>, "vek::IAudioAttribute"},
-    {VEK_PROJECT_SLOT_PHYSICS_ATTRIBUTE, "PhysicsAttribute", &VEK_PHYSICS_ATTRIBUTE_CLASS_GUID,
-     &createThroughInterface<IPhysicsAttribute>, &isOf<PhysicsAttribute>, "vek::IPhysicsAttribute"},
-    {VEK_PROJECT_SLOT_SCENE_LEVEL, "SceneLevel", &VEK_SCENE_LEVEL_CLASS_GUID, &createThroughInterface<ISceneLevel>,
-     &isOf<SceneLevel>, "vek::ISceneLevel"},
-    {VEK_PROJECT_SLOT_SCENE_ENVIRONMENT_PART, "SceneEnvironmentPart", &VEK_SCENE_ENVIRONMENT_PART_CLASS_GUID,
-     &createThroughInterface<ISceneEnvironmentPart>, &isOf<SceneEnvironmentPart>,
-     "vek::ISceneEnvironmentPart"},
-    {VEK_PROJECT_SLOT_SCENE_STAGE, "SceneStage", &VEK_SCENE_STAGE_CLASS_GUID, &createThroughInterface<ISceneStage>,
-     &isOf<SceneStage>, "vek::ISceneStage"},
-    {VEK_PROJECT_SLOT_SCENE, "Scene", &VEK_SCENE_CLASS_GUID, &createThroughInterface<IScene>, &isOf<Scene>,
-     "vek::IScene"},
+    VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_TEMPLATE, Template, VEK_TEMPLATE_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_TEMPLATE_2D_FLOAT, Template2D, float, VEK_TEMPLATE_2D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_TEMPLATE_2D_DOUBLE, Template2D, double, VEK_TEMPLATE_2D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_TEMPLATE_3D_FLOAT, Template3D, float, VEK_TEMPLATE_3D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_TEMPLATE_3D_DOUBLE, Template3D, double, VEK_TEMPLATE_3D_CLASS_GUID),
+    VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_GRAPHICS_ATTRIBUTE, GraphicsAttribute, VEK_GRAPHICS_ATTRIBUTE_CLASS_GUID),
+    VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_AUDIO_ATTRIBUTE, AudioAttribute, VEK_AUDIO_ATTRIBUTE_CLASS_GUID),
+    VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_PHYSICS_ATTRIBUTE, PhysicsAttribute, VEK_PHYSICS_ATTRIBUTE_CLASS_GUID),
+    VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_ELEMENT, Element, VEK_ELEMENT_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_ELEMENT_2D_FLOAT, Element2D, float, VEK_ELEMENT_2D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_ELEMENT_2D_DOUBLE, Element2D, double, VEK_ELEMENT_2D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_ELEMENT_3D_FLOAT, Element3D, float, VEK_ELEMENT_3D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_ELEMENT_3D_DOUBLE, Element3D, double, VEK_ELEMENT_3D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_INSTANCE_ELEMENT_2D_FLOAT, InstanceElement2D, float,
+                      VEK_INSTANCE_ELEMENT_2D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_INSTANCE_ELEMENT_2D_DOUBLE, InstanceElement2D, double,
+                      VEK_INSTANCE_ELEMENT_2D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_INSTANCE_ELEMENT_3D_FLOAT, InstanceElement3D, float,
+                      VEK_INSTANCE_ELEMENT_3D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_INSTANCE_ELEMENT_3D_DOUBLE, InstanceElement3D, double,
+                      VEK_INSTANCE_ELEMENT_3D_CLASS_GUID),
+    VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_SCENE_LEVEL, SceneLevel, VEK_SCENE_LEVEL_CLASS_GUID),
+    VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_SCENE_ENVIRONMENT_PART, SceneEnvironmentPart,
+                         VEK_SCENE_ENVIRONMENT_PART_CLASS_GUID),
+    VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_SCENE_STAGE, SceneStage, VEK_SCENE_STAGE_CLASS_GUID),
+    VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_SCENE, Scene, VEK_SCENE_CLASS_GUID),
 };
+
+#undef VEK_TEST_PLAIN_CLASS
+#undef VEK_TEST_CLASS_OF
 
 class ProjectSetup : public CoreSetup {
 public:
@@ -90,10 +125,11 @@ TEST(ProjectClasses, RegisteredByNameAndByClassGUID)
         ASSERT_NE(nullptr, byName.get()) << item.m_className;
         EXPECT_TRUE(item.m_isOfClass(byName.get())) << item.m_className;
         EXPECT_EQ(0u, byName->getReferenceCount());
-        Owned<IObject> byGUID(vek_createObjectFromGUIDAndTypeName(*item.m_classGUID, String("")));
+        Owned<IObject> byGUID(vek_createObjectFromGUIDAndTypeName(*item.m_classGUID, String(item.m_typeName)));
         ASSERT_NE(nullptr, byGUID.get()) << item.m_className;
         EXPECT_TRUE(item.m_isOfClass(byGUID.get())) << item.m_className;
-        EXPECT_EQ(nullptr, vek_createObjectFromGUIDAndTypeName(*item.m_classGUID, String("float")));
+        EXPECT_EQ(item.m_typeName, std::string(byGUID->getTypeName().getData()));
+        EXPECT_EQ(nullptr, vek_createObjectFromGUIDAndTypeName(*item.m_classGUID, String("int32")));
     }
 }
 
@@ -132,7 +168,7 @@ TEST(ProjectClasses, FactoriesWithoutTheModuleGiveNull)
         EXPECT_TRUE(function == "T* vek_createObject() [with T = " + name + "]" ||
                     function == name + " *vek_createObject()")
             << function;
-        EXPECT_EQ(std::string("Application data is NULL, cannot create object from name ") + item.m_className +
+        EXPECT_EQ(std::string("Application data is NULL, cannot create object from name ") + item.m_factoryName +
                       ". Return NULL",
                   loggedLines()[0].m_message);
     }
@@ -143,7 +179,7 @@ TEST(ProjectClasses, FactoriesWithoutTheModuleGiveNull)
         ASSERT_EQ(1u, loggedLines().size());
         EXPECT_EQ("common", loggedLines()[0].m_module);
         EXPECT_EQ(std::string("No creator in the project factory slot ") + std::to_string(item.m_slot) +
-                      ", cannot create object from name " + item.m_className + ". Return NULL",
+                      ", cannot create object from name " + item.m_factoryName + ". Return NULL",
                   loggedLines()[0].m_message);
     }
 }
@@ -158,6 +194,92 @@ TEST(ProjectClasses, AFailedStartRegistersNoClass)
     for (const ProjectClass& item : kClasses) {
         EXPECT_EQ(nullptr, vek_createObjectFromName(String(item.m_className)));
         EXPECT_EQ(nullptr, setup->m_project->getEntry<CreateFunction>(item.m_slot));
+    }
+}
+
+}  // namespace test_project_classes
+
+namespace test_project_classes {
+
+namespace {
+
+// The class GUIDs an identity walk can meet, by bit.
+struct IdentityGUID {
+    const char* m_name;
+    const GUID_t* m_guid;
+};
+
+const IdentityGUID kIdentityGUIDs[] = {
+    {"InstanceElement2D", &VEK_INSTANCE_ELEMENT_2D_CLASS_GUID},
+    {"InstanceElement3D", &VEK_INSTANCE_ELEMENT_3D_CLASS_GUID},
+    {"Element2D", &VEK_ELEMENT_2D_CLASS_GUID},
+    {"Element3D", &VEK_ELEMENT_3D_CLASS_GUID},
+    {"Element", &VEK_ELEMENT_CLASS_GUID},
+    {"TreeNodeListOfObjects", &VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID},
+    {"Template2D", &VEK_TEMPLATE_2D_CLASS_GUID},
+    {"Template3D", &VEK_TEMPLATE_3D_CLASS_GUID},
+    {"Template", &VEK_TEMPLATE_CLASS_GUID},
+    {"Resource", &VEK_RESOURCE_CLASS_GUID},
+    {"GraphicsAttribute", &VEK_GRAPHICS_ATTRIBUTE_CLASS_GUID},
+    {"PhysicsAttribute", &VEK_PHYSICS_ATTRIBUTE_CLASS_GUID},
+    {"AudioAttribute", &VEK_AUDIO_ATTRIBUTE_CLASS_GUID},
+    {"Object", &VEK_OBJECT_CLASS_GUID},
+};
+
+// The GUIDs a class answers true for, by name: first its own levels, which
+// answer queryInterface with the object itself, then those of its inner
+// object, which answer it with that object.
+struct IdentityChain {
+    const char* m_className;
+    size_t m_ownLevels;
+    std::vector<std::string> m_chain;
+};
+
+const IdentityChain kIdentityChains[] = {
+    {"Element", 1, {"Element", "TreeNodeListOfObjects", "Object"}},
+    {"Element2D{float}", 2, {"Element2D", "Element", "TreeNodeListOfObjects", "Object"}},
+    {"Element3D{double}", 2, {"Element3D", "Element", "TreeNodeListOfObjects", "Object"}},
+    {"InstanceElement2D{double}", 3, {"InstanceElement2D", "Element2D", "Element", "TreeNodeListOfObjects", "Object"}},
+    {"InstanceElement3D{float}", 3, {"InstanceElement3D", "Element3D", "Element", "TreeNodeListOfObjects", "Object"}},
+    {"Template", 1, {"Template", "Resource", "Object"}},
+    {"Template2D{double}", 2, {"Template2D", "Template", "Resource", "Object"}},
+    {"Template3D{float}", 2, {"Template3D", "Template", "Resource", "Object"}},
+    {"GraphicsAttribute", 1, {"GraphicsAttribute", "Object"}},
+    {"PhysicsAttribute", 1, {"PhysicsAttribute", "Object"}},
+    {"AudioAttribute", 1, {"AudioAttribute", "Object"}},
+};
+
+}  // namespace
+
+// Each class answers its own chain of class GUIDs and no other; the levels
+// of the class answer queryInterface with the object itself, the inner
+// object's GUIDs with the inner object, and the zero GUID with null.
+TEST(ProjectClasses, IdentityChains)
+{
+    ProjectSetup setup;
+    const GUID_t zero = {};
+    for (const IdentityChain& row : kIdentityChains) {
+        Owned<IObject> object(vek_createObjectFromName(String(row.m_className)));
+        ASSERT_NE(nullptr, object.get()) << row.m_className;
+        for (const IdentityGUID& guid : kIdentityGUIDs) {
+            const auto at = std::find(row.m_chain.begin(), row.m_chain.end(), guid.m_name);
+            const bool inChain = at != row.m_chain.end();
+            EXPECT_EQ(inChain, object->findClassGUID(*guid.m_guid) != 0) << row.m_className << " " << guid.m_name;
+            IObject* answer = object->queryInterface(*guid.m_guid);
+            if (!inChain) {
+                EXPECT_EQ(nullptr, answer) << row.m_className << " " << guid.m_name;
+            } else if (static_cast<size_t>(at - row.m_chain.begin()) < row.m_ownLevels) {
+                EXPECT_EQ(object.get(), answer) << row.m_className << " " << guid.m_name;
+                if (at == row.m_chain.begin()) {
+                    EXPECT_EQ(*guid.m_guid, object->getClassGUID()) << row.m_className;
+                }
+            } else {
+                EXPECT_NE(nullptr, answer) << row.m_className << " " << guid.m_name;
+                EXPECT_NE(object.get(), answer) << row.m_className << " " << guid.m_name;
+            }
+        }
+        EXPECT_EQ(0, object->findClassGUID(zero));
+        EXPECT_EQ(nullptr, object->queryInterface(zero));
     }
 }
 
