@@ -6,6 +6,7 @@
 #include "vek_project/attributes/vek_physics_attribute.h"
 #include "vek_project/elements/vek_element.h"
 #include "vek_project/elements/vek_element_2d.h"
+#include "vek_project/elements/vek_element_3d.h"
 #include "vek_project/instances/vek_instance_element_2d.h"
 #include "vek_project/scenes/vek_scene.h"
 #include "vek_project/scenes/vek_scene_environment_part.h"
@@ -61,8 +62,8 @@ const ProjectClassRow kProjectClasses[] = {
     VEK_PROJECT_CLASS(Element, IElement),  // 22 Element
     VEK_PROJECT_CLASS(Element2D<float>, IElement2D<float>),  // 23 Element2D<float>
     VEK_PROJECT_CLASS(Element2D<double>, IElement2D<double>),  // 24 Element2D<double>
-    VEK_PROJECT_NO_CLASS,  // 25 Element3D<float>
-    VEK_PROJECT_NO_CLASS,  // 26 Element3D<double>
+    VEK_PROJECT_CLASS(Element3D<float>, IElement3D<float>),  // 25 Element3D<float>
+    VEK_PROJECT_CLASS(Element3D<double>, IElement3D<double>),  // 26 Element3D<double>
     VEK_PROJECT_CLASS(InstanceElement2D<float>, IInstanceElement2D<float>),  // 27 InstanceElement2D<float>
     VEK_PROJECT_CLASS(InstanceElement2D<double>, IInstanceElement2D<double>),  // 28 InstanceElement2D<double>
     VEK_PROJECT_NO_CLASS,  // 29 InstanceElement3D<float>

@@ -1,0 +1,653 @@
+#include "vek_project/elements/vek_element_3d.h"
+
+#include "vek_common/base/vek_log.h"
+#include "vek_common/collections/vek_i_array_of_objects.h"
+#include "vek_common/collections/vek_i_hash_map_of_objects.h"
+#include "vek_common/collections/vek_i_list_of_objects.h"
+#include "vek_common/elements/vek_i_attributes.h"
+#include "vek_common/math/vek_value_type.h"
+#include "vek_common/typeinfo/vek_type_codes.h"
+
+namespace vek {
+
+// The 3D element's private part: the per-frame state and the steps of the
+// class level.
+template <typename T>
+class Element3DPrivatePart final : public Element3DReserved<T> {
+public:
+    using Element3DReserved<T>::Element3DReserved;
+
+    void destroy() override { delete this; }
+    void init_This() override { this->m_object->init_Backwards(); }
+    void release_This() override { this->m_object->release_Backwards(); }
+    void copy_This(const IObject* p_src) override
+    {
+        this->m_object->copy_Backwards(vek_classObjectOf<Element3D<T>>(p_src));
+    }
+    bool_t readSerialized_This(IDeserializer* p_deserializer) override
+    {
+        return this->m_object->readSerialized_Backwards(p_deserializer);
+    }
+    bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
+                                bool_t& p_hasObjectMembers, bool_t p_withoutNodes) override
+    {
+        return this->m_object->writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers,
+                                                         p_withoutNodes);
+    }
+
+    const Matrix4x4<T>& getWorldMatrix() override { return this->m_object->m_worldMatrix; }
+    Matrix4x4<T>& getMutableWorldMatrix() override { return this->m_object->m_worldMatrix; }
+    void setWorldMatrix(const Matrix4x4<T>& p_matrix) override { this->m_object->m_worldMatrix = p_matrix; }
+    const Matrix4x4<T>& getBoneOffsetMatrix() override { return this->m_object->m_boneOffsetMatrix; }
+    Matrix4x4<T>& getMutableBoneOffsetMatrix() override { return this->m_object->m_boneOffsetMatrix; }
+    void setBoneOffsetMatrix(const Matrix4x4<T>& p_matrix) override { this->m_object->m_boneOffsetMatrix = p_matrix; }
+    int32_t getBoneIndex() override { return this->m_object->m_boneIndex; }
+    void setBoneIndex(int32_t p_index) override { this->m_object->m_boneIndex = p_index; }
+    bool_t isPingPongForward() override { return this->m_object->m_pingPongDirection >= 0 ? 1 : 0; }
+    void setPingPongForward(bool_t p_forward) override { this->m_object->m_pingPongDirection = p_forward ? 0 : -1; }
+    bool_t isInheritedClearDepthBuffer() override { return this->m_object->m_inheritedClearDepthBuffer; }
+    void setInheritedClearDepthBuffer(bool_t p_clear) override
+    {
+        this->m_object->m_inheritedClearDepthBuffer = p_clear;
+    }
+};
+
+namespace {
+
+template <typename R>
+void vek_releaseElement3DMember(R*& p_member)
+{
+    if (p_member != nullptr) {
+        p_member->release();
+        p_member = nullptr;
+    }
+}
+
+// Whether p_ancestor is p_node's parent, grandparent, ... (compared by their
+// outermost objects).
+bool_t vek_isElement3DAncestorOf(IObject* p_ancestor, ITreeNodeListOfObjects* p_node)
+{
+    const IObject* wanted = p_ancestor->getTopLevelInterface();
+    ITreeNodeListOfObjects* parent = p_node->getParent(1);
+    while (parent != nullptr) {
+        if (parent->getTopLevelInterface() == wanted) {
+            parent->release();
+            return 1;
+        }
+        ITreeNodeListOfObjects* next = parent->getParent(1);
+        parent->release();
+        parent = next;
+    }
+    return 0;
+}
+
+}  // namespace
+
+template <typename T>
+Element3D<T>::Element3D()
+    : Element(),
+      m_transform(),
+      m_selectedAnimationAction(),
+      m_worldMatrix(),
+      m_boneOffsetMatrix(),
+      m_reservedElement3D(nullptr)
+{
+    m_reservedElement3D = new Element3DPrivatePart<T>(this);
+    init_Backwards();
+}
+
+template <typename T>
+Element3D<T>::~Element3D()
+{
+    release_Backwards();
+    m_reservedElement3D->destroy();
+}
+
+template <typename T>
+const GUID_t& Element3D<T>::getClassGUIDOf()
+{
+    return VEK_ELEMENT_3D_CLASS_GUID;
+}
+
+template <typename T>
+const String& Element3D<T>::getClassName() const
+{
+    static const String s_className(vek_buildValueTypeName("Element3D", ValueElement<T>::kWord));
+    return s_className;
+}
+
+template <typename T>
+const String& Element3D<T>::getTypeName() const
+{
+    static const String s_typeName(ValueElement<T>::kWord);
+    return s_typeName;
+}
+
+template <typename T>
+VariableTypeEnum Element3D<T>::getTypeVariableType() const
+{
+    return vek_getVariableType(static_cast<const T*>(nullptr));
+}
+
+template <typename T>
+size_t Element3D<T>::getTypeSize() const
+{
+    return sizeof(T);
+}
+
+template <typename T>
+const GUID_t& Element3D<T>::getClassGUID() const
+{
+    return VEK_ELEMENT_3D_CLASS_GUID;
+}
+
+template <typename T>
+bool_t Element3D<T>::findClassGUID(const GUID_t& p_guid) const
+{
+    return p_guid == VEK_ELEMENT_3D_CLASS_GUID ? 1 : Element::findClassGUID(p_guid);
+}
+
+template <typename T>
+IObject* Element3D<T>::queryInterface(const GUID_t& p_guid)
+{
+    if (p_guid == VEK_ELEMENT_3D_CLASS_GUID) {
+        return static_cast<IElement3D<T>*>(this);
+    }
+    return Element::queryInterface(p_guid);
+}
+
+template <typename T>
+Element3DReserved<T>* Element3D<T>::getElement3DReserved()
+{
+    return m_reservedElement3D;
+}
+
+template <typename T>
+void Element3D<T>::init_Backwards()
+{
+    m_parentTransform = 1;
+    m_animation = nullptr;
+    m_selectedAnimationActionObject = nullptr;
+    m_selectedAnimationAction.clear();
+    m_animationTime = 0;
+    m_animationStatus = VEK_ANIMATION_STATUS_STOP;
+    m_animationCycle = VEK_ANIMATION_CYCLE_ONCE;
+    m_playBackwards = 0;
+    m_clearDepthBuffer = 0;
+    m_updateFlag = 1;
+    m_light = nullptr;
+    m_camera = nullptr;
+    m_rigNode = VEK_RIG_NODE_NONE;
+    m_humanoidJoint = VEK_HUMANOID_JOINT_NONE;
+    m_boneIndex = 0;
+    m_pingPongDirection = 0;
+    m_inheritedClearDepthBuffer = 0;
+}
+
+template <typename T>
+void Element3D<T>::release_Backwards()
+{
+    delete m_light;
+    m_light = nullptr;
+    delete m_camera;
+    m_camera = nullptr;
+    m_transform.release_This();
+    m_worldMatrix.release_This();
+    m_boneOffsetMatrix.release_This();
+    releaseAnimationReferences();
+}
+
+template <typename T>
+void Element3D<T>::releaseAnimationReferences()
+{
+    vek_releaseElement3DMember(m_selectedAnimationActionObject);
+    vek_releaseElement3DMember(m_animation);
+}
+
+template <typename T>
+void Element3D<T>::clear()
+{
+    release_Backwards();
+    Element::clear();
+    init_Backwards();
+}
+
+// A source above or below this element in its tree changes while this
+// element clears: the copy then comes from a clone taken first.
+template <typename T>
+void Element3D<T>::copyFromSameClass(const IObject* p_src)
+{
+    const Element3D* source = vek_classObjectOf<Element3D>(p_src);
+    VEK_ASSERT(source != NULL);
+    if (source == this) {
+        return;
+    }
+    Element3D* mutableSource = const_cast<Element3D*>(source);
+    if (vek_isElement3DAncestorOf(mutableSource, this) || vek_isElement3DAncestorOf(this, mutableSource)) {
+        IObject* snapshot = mutableSource->clone();
+        clear();
+        copy_Backwards(vek_classObjectOf<Element3D>(snapshot));
+        snapshot->release();
+        return;
+    }
+    clear();
+    copy_Backwards(source);
+}
+
+template <typename T>
+IObject* Element3D<T>::clone()
+{
+    Element3D* element = new Element3D();
+    element->copyFromSameClass(this);
+    return element;
+}
+
+template <typename T>
+void Element3D<T>::collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>& p_references) const
+{
+    Element::collectResourceGUIDReferences(p_recursive, p_references);
+}
+
+template <typename T>
+void Element3D<T>::collectGUIDsWhereAvailable(bool_t p_recursive, List<GUID_t>& p_guids) const
+{
+    Element::collectGUIDsWhereAvailable(p_recursive, p_guids);
+    if (m_animation != nullptr) {
+        m_animation->collectGUIDsWhereAvailable(p_recursive, p_guids);
+    }
+}
+
+template <typename T>
+void Element3D<T>::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_guids)
+{
+    Element::replaceGUIDsWhereAvailable(p_recursive, p_guids);
+    if (m_animation != nullptr) {
+        m_animation->replaceGUIDsWhereAvailable(p_recursive, p_guids);
+    }
+}
+
+template <typename T>
+VariableReference* Element3D<T>::getVariableReferenceByPath(const String& p_path)
+{
+    return Element::getVariableReferenceByPath(p_path);
+}
+
+template <typename T>
+bool_t Element3D<T>::setVariableValueByPath(const String& p_path, VariableValue* p_value)
+{
+    return Element::setVariableValueByPath(p_path, p_value);
+}
+
+template <typename T>
+IPhysicsAttribute* Element3D<T>::getPhysicsAttribute(uint32_t p_index)
+{
+    if (p_index != 1 || m_physicsAttributes == nullptr) {
+        return nullptr;
+    }
+    return dynamic_cast<IPhysicsAttribute*>(m_physicsAttributes->get(1));
+}
+
+template <typename T>
+void Element3D<T>::setPhysicsAttribute(uint32_t p_index, IPhysicsAttribute* p_attribute)
+{
+    if (p_index != 1) {
+        return;
+    }
+    if (m_physicsAttributes == nullptr) {
+        m_physicsAttributes = vek_createObject<IArrayOfObjects>();
+        VEK_ASSERT(m_physicsAttributes != NULL);
+    }
+    m_physicsAttributes->replace(1, p_attribute);
+}
+
+// ---- skinning
+
+template <typename T>
+void Element3D<T>::assignBoneIndices(int32_t& p_counter)
+{
+    m_boneIndex = p_counter;
+    ++p_counter;
+    IElement* top = dynamic_cast<IElement*>(getTopLevelInterface());
+    IListOfObjects* nodes = top != nullptr ? top->getNodes() : nullptr;
+    if (nodes == nullptr) {
+        return;
+    }
+    for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {
+        IElement3D<T>* child = dynamic_cast<IElement3D<T>*>(*it);
+        if (child != nullptr && child->findClassGUID(VEK_ELEMENT_3D_CLASS_GUID)) {
+            child->assignBoneIndices(p_counter);
+        }
+    }
+}
+
+template <typename T>
+void Element3D<T>::collectBoneMatrices(const Matrix4x4<T>& p_base, Array<Matrix4x4<T>>& p_matrices)
+{
+    p_matrices.pushBack(p_base * (m_worldMatrix * m_boneOffsetMatrix));
+    IElement* top = dynamic_cast<IElement*>(getTopLevelInterface());
+    IListOfObjects* nodes = top != nullptr ? top->getNodes() : nullptr;
+    if (nodes == nullptr) {
+        return;
+    }
+    for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {
+        IElement3D<T>* child = dynamic_cast<IElement3D<T>*>(*it);
+        if (child != nullptr && child->findClassGUID(VEK_ELEMENT_3D_CLASS_GUID)) {
+            child->collectBoneMatrices(p_base, p_matrices);
+        }
+    }
+}
+
+// ---- transform, flags, bounds
+
+template <typename T>
+const Transform3D<T>& Element3D<T>::getTransform()
+{
+    return m_transform;
+}
+
+template <typename T>
+Transform3D<T>& Element3D<T>::getMutableTransform()
+{
+    return m_transform;
+}
+
+template <typename T>
+void Element3D<T>::setTransform(const Transform3D<T>& p_transform)
+{
+    m_transform = p_transform;
+}
+
+template <typename T>
+bool_t Element3D<T>::isParentTransform()
+{
+    return m_parentTransform;
+}
+
+template <typename T>
+void Element3D<T>::setParentTransform(bool_t p_parentTransform)
+{
+    m_parentTransform = p_parentTransform;
+}
+
+template <typename T>
+bool_t Element3D<T>::isClearDepthBuffer()
+{
+    return m_clearDepthBuffer;
+}
+
+template <typename T>
+void Element3D<T>::setClearDepthBuffer(bool_t p_clear)
+{
+    m_clearDepthBuffer = p_clear;
+}
+
+template <typename T>
+bool_t Element3D<T>::getUpdateFlag()
+{
+    return m_updateFlag;
+}
+
+template <typename T>
+void Element3D<T>::setUpdateFlag(bool_t p_update)
+{
+    m_updateFlag = p_update;
+}
+
+// Plain 3D elements have no geometry: one zero box and one empty corner
+// array per number type, made on first use.
+template <typename T>
+const Box<T>& Element3D<T>::getBoundingBox()
+{
+    static const Box<T> s_zeroBox;
+    return s_zeroBox;
+}
+
+template <typename T>
+const Array<Vector4<T>>& Element3D<T>::getBoundingBoxCorners()
+{
+    static const Array<Vector4<T>> s_noCorners;
+    return s_noCorners;
+}
+
+template <typename T>
+void Element3D<T>::updateBoundingBox()
+{
+}
+
+// ---- animation state
+
+template <typename T>
+IAnimation<T>* Element3D<T>::getAnimation()
+{
+    return m_animation;
+}
+
+// The new animation's reference is taken before the old one goes, so setting
+// the animation held again keeps it alive.
+template <typename T>
+void Element3D<T>::setAnimation(IAnimation<T>* p_animation)
+{
+    if (p_animation != nullptr) {
+        p_animation->addRef();
+    }
+    releaseAnimationReferences();
+    m_animation = p_animation;
+}
+
+template <typename T>
+const String& Element3D<T>::getSelectedAnimationAction() const
+{
+    return m_selectedAnimationAction;
+}
+
+template <typename T>
+double Element3D<T>::getAnimationTime()
+{
+    return m_animationTime;
+}
+
+template <typename T>
+void Element3D<T>::setAnimationTime(double p_time)
+{
+    m_animationTime = p_time;
+}
+
+template <typename T>
+AnimationStatusEnum Element3D<T>::getAnimationStatus()
+{
+    return static_cast<AnimationStatusEnum>(m_animationStatus);
+}
+
+template <typename T>
+void Element3D<T>::setAnimationStatus(AnimationStatusEnum p_status)
+{
+    m_animationStatus = p_status;
+}
+
+template <typename T>
+AnimationCycleEnum Element3D<T>::getAnimationCycle()
+{
+    return static_cast<AnimationCycleEnum>(m_animationCycle);
+}
+
+template <typename T>
+void Element3D<T>::setAnimationCycle(AnimationCycleEnum p_cycle)
+{
+    m_animationCycle = p_cycle;
+}
+
+template <typename T>
+bool_t Element3D<T>::isPlayBackwards()
+{
+    return m_playBackwards;
+}
+
+template <typename T>
+void Element3D<T>::setPlayBackwards(bool_t p_backwards)
+{
+    m_playBackwards = p_backwards;
+}
+
+// Stores the name, resets the time and the ping-pong direction, then holds
+// the action of that exact name. No animation, no action map or an empty
+// name selects nothing and answers true; a missing, null or non-action entry
+// answers false.
+template <typename T>
+bool_t Element3D<T>::selectAnimationAction(const String& p_name)
+{
+    vek_releaseElement3DMember(m_selectedAnimationActionObject);
+    m_selectedAnimationAction = p_name;
+    m_animationTime = 0;
+    m_pingPongDirection = 0;
+    if (m_animation == nullptr || m_animation->getActions() == nullptr || p_name.isEmpty()) {
+        return 1;
+    }
+    IHashMapOfObjects<String>* actions = m_animation->getMutableActions(0);
+    IHashMapOfObjects<String>::iterator it = actions->find(p_name);
+    if (it == actions->end() || it->m_second == nullptr ||
+        !it->m_second->findClassGUID(IAnimationAction<T>::getClassGUIDStatic())) {
+        return 0;
+    }
+    IAnimationAction<T>* action = dynamic_cast<IAnimationAction<T>*>(it->m_second);
+    if (action == nullptr) {
+        return 0;
+    }
+    action->addRef();
+    m_selectedAnimationActionObject = action;
+    return 1;
+}
+
+// Merges clones of the source's actions into this element's animation (made
+// when missing), binding each node to the 3D element of its name in this
+// subtree. An action name already present keeps its action, but the
+// duration grows by every source action's. Null and non-action entries are
+// skipped with a warning.
+template <typename T>
+bool_t Element3D<T>::copyAnimationFromElement3D(const IElement3D<T>* p_source)
+{
+    if (p_source == nullptr) {
+        return 0;
+    }
+    IAnimation<T>* sourceAnimation = const_cast<IElement3D<T>*>(p_source)->getAnimation();
+    const IHashMapOfObjects<String>* sourceActions = sourceAnimation != nullptr ? sourceAnimation->getActions() : nullptr;
+    if (sourceActions == nullptr) {
+        return 1;
+    }
+    IElement3D<T>* top = dynamic_cast<IElement3D<T>*>(getTopLevelInterface());
+    VEK_ASSERT(top != NULL);
+    IAnimation<T>* dstAnimation = top->getAnimation();
+    if (dstAnimation == nullptr) {
+        dstAnimation = vek_createObject<IAnimation<T>>();
+        VEK_ASSERT(dstAnimation != NULL);
+        top->setAnimation(dstAnimation);
+        dstAnimation->release();
+    }
+    for (IHashMapOfObjects<String>::const_iterator it = sourceActions->begin(); it != sourceActions->end(); ++it) {
+        IAnimationAction<T>* action = it->m_second != nullptr &&
+                                              it->m_second->findClassGUID(IAnimationAction<T>::getClassGUIDStatic())
+                                          ? dynamic_cast<IAnimationAction<T>*>(it->m_second)
+                                          : nullptr;
+        if (action == nullptr) {
+            VEK_LOG_WARN("Skipping the entry \"%s\" of the source's actions: not an animation action",
+                         it->m_first.getData());
+            continue;
+        }
+        IAnimationAction<T>* clone = dynamic_cast<IAnimationAction<T>*>(action->clone());
+        VEK_ASSERT(clone != NULL);
+        if (clone->getNodes() != nullptr) {
+            IArrayOfObjects* nodes = clone->getMutableNodes(0);
+            for (uint64_t i = 0; i < nodes->getSize(); ++i) {
+                IAnimationNode<T>* node = dynamic_cast<IAnimationNode<T>*>(nodes->get(static_cast<uint32_t>(i)));
+                if (node == nullptr) {
+                    continue;
+                }
+                IElement* target = top->findByNameAndIndex(node->getNodeName(), 0xFFFFFFFEu, 1);
+                if (target != nullptr && target->findClassGUID(VEK_ELEMENT_3D_CLASS_GUID)) {
+                    node->getMutableNodeRef().setObject(target, target->getGUID());
+                } else {
+                    node->getMutableNodeRef().clear();
+                }
+            }
+        }
+        dstAnimation->setDuration(dstAnimation->getDuration() + clone->getDuration());
+        dstAnimation->getMutableActions(0)->pushBack(clone->getName(), clone, nullptr);
+        clone->release();
+    }
+    return 1;
+}
+
+// ---- light, camera, rig
+
+template <typename T>
+const ElementLight3D* Element3D<T>::getLight()
+{
+    return m_light;
+}
+
+template <typename T>
+void Element3D<T>::setLight(const ElementLight3D* p_light)
+{
+    if (p_light == nullptr || p_light->type == VEK_LIGHT_TYPE_NONE) {
+        delete m_light;
+        m_light = nullptr;
+        return;
+    }
+    if (m_light == nullptr) {
+        m_light = new ElementLight3D(*p_light);
+        return;
+    }
+    *m_light = *p_light;
+}
+
+template <typename T>
+const ElementCamera3D* Element3D<T>::getCamera()
+{
+    return m_camera;
+}
+
+template <typename T>
+void Element3D<T>::setCamera(const ElementCamera3D* p_camera)
+{
+    if (p_camera == nullptr) {
+        delete m_camera;
+        m_camera = nullptr;
+        return;
+    }
+    if (m_camera == nullptr) {
+        m_camera = new ElementCamera3D(*p_camera);
+        return;
+    }
+    *m_camera = *p_camera;
+}
+
+template <typename T>
+RigNodeEnum Element3D<T>::getRigNode()
+{
+    return static_cast<RigNodeEnum>(m_rigNode);
+}
+
+template <typename T>
+void Element3D<T>::setRigNode(RigNodeEnum p_rigNode)
+{
+    if (m_rigNode == VEK_RIG_NODE_JOINT && p_rigNode != VEK_RIG_NODE_JOINT) {
+        m_humanoidJoint = VEK_HUMANOID_JOINT_NONE;
+    }
+    m_rigNode = p_rigNode == VEK_RIG_NODE_ROOT || p_rigNode == VEK_RIG_NODE_JOINT ? p_rigNode : VEK_RIG_NODE_NONE;
+}
+
+template <typename T>
+HumanoidJointEnum Element3D<T>::getHumanoidJoint()
+{
+    return static_cast<HumanoidJointEnum>(m_humanoidJoint);
+}
+
+template <typename T>
+void Element3D<T>::setHumanoidJoint(HumanoidJointEnum p_joint)
+{
+    m_humanoidJoint = p_joint <= VEK_HUMANOID_JOINT_RIGHT_TOE ? p_joint : VEK_HUMANOID_JOINT_NONE;
+}
+
+template class Element3D<float>;
+template class Element3D<double>;
+
+}  // namespace vek

@@ -1,0 +1,337 @@
+// The stored fields and the copy of the 3D element's class level.
+#include "vek_common/base/vek_log.h"
+#include "vek_common/elements/vek_element_enum_names.h"
+#include "vek_common/serialization/vek_i_deserializer.h"
+#include "vek_common/serialization/vek_i_serializer.h"
+#include "vek_common/serialization/vek_object_serialization_helpers.h"
+#include "vek_common/serialization/vek_record_fields.h"
+#include "vek_project/elements/vek_element_3d.h"
+
+namespace vek {
+
+namespace {
+
+// The keys of the level's stored fields, in their stored order.
+struct Element3DFieldKeys {
+    String m_transform{"transform"};
+    String m_parentTransform{"parentTransform"};
+    String m_clearDepthBuffer{"clearDepthBuffer"};
+    String m_animation{"animation"};
+    String m_selectedAnimationAction{"selectedAnimationAction"};
+    String m_animationTime{"animationTime"};
+    String m_animationStatus{"animationStatus"};
+    String m_animationCycle{"animationCycle"};
+    String m_playBackwards{"playBackwards"};
+    String m_lightType{"lightType"};
+    String m_lightColor{"lightColor"};
+    String m_lightIntensity{"lightIntensity"};
+    String m_lightRange{"lightRange"};
+    String m_lightInnerConeAngle{"lightInnerConeAngle"};
+    String m_lightOuterConeAngle{"lightOuterConeAngle"};
+    String m_lightCastShadows{"lightCastShadows"};
+    String m_lightShadowExtent{"lightShadowExtent"};
+    String m_lightShadowBias{"lightShadowBias"};
+    String m_sceneCamera{"sceneCamera"};
+    String m_cameraVerticalFov{"cameraVerticalFov"};
+    String m_cameraNearPlane{"cameraNearPlane"};
+    String m_cameraFarPlane{"cameraFarPlane"};
+    String m_rigNode{"rigNode"};
+    String m_humanoidJoint{"humanoidJoint"};
+};
+
+const Element3DFieldKeys& vek_getElement3DFieldKeys()
+{
+    static const Element3DFieldKeys s_keys;
+    return s_keys;
+}
+
+// The plain fields of one pass: declared in the header pass, written in the
+// value pass unless it is a text encoding's attribute pass.
+class Element3DFieldWriter {
+public:
+    Element3DFieldWriter(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header, bool_t& p_flag)
+        : m_serializer(p_serializer),
+          m_header(p_header),
+          m_skipValues(p_firstPass && !p_serializer->isBinaryFormat()),
+          m_flag(p_flag)
+    {
+    }
+
+    bool_t boolean(const String& p_key, bool_t p_value)
+    {
+        if (m_header) {
+            return m_serializer->writeHeaderSingleBooleanVariable(p_key, p_value, m_flag);
+        }
+        return m_skipValues || m_serializer->writeSingleBooleanVariable(p_key, p_value, 0);
+    }
+    bool_t real(const String& p_key, float p_value)
+    {
+        if (m_header) {
+            return m_serializer->writeHeaderSingleFloatVariable(p_key, p_value, m_flag);
+        }
+        return m_skipValues || m_serializer->writeSingleFloatVariable(p_key, p_value, 0);
+    }
+    bool_t real(const String& p_key, double p_value)
+    {
+        if (m_header) {
+            return m_serializer->writeHeaderSingleDoubleVariable(p_key, p_value, m_flag);
+        }
+        return m_skipValues || m_serializer->writeSingleDoubleVariable(p_key, p_value, 0);
+    }
+    bool_t text(const String& p_key, const String& p_value)
+    {
+        if (m_header) {
+            return m_serializer->writeHeaderSingleStringVariable(p_key, p_value, m_flag);
+        }
+        return m_skipValues || m_serializer->writeSingleStringVariable(p_key, p_value, 0);
+    }
+    bool_t byteEnum(const String& p_key, uint32_t p_value, ValueTextConverter<uint8_t> p_names)
+    {
+        const uint8_t value = static_cast<uint8_t>(p_value);
+        if (m_header) {
+            return m_serializer->writeHeaderSingleUInt8Variable(p_key, value, m_flag);
+        }
+        return m_skipValues || m_serializer->writeSingleUInt8Variable(p_key, value, 0, 0, p_names);
+    }
+    bool_t wordEnum(const String& p_key, uint32_t p_value, ValueTextConverter<uint32_t> p_names)
+    {
+        if (m_header) {
+            return m_serializer->writeHeaderSingleUInt32Variable(p_key, p_value, m_flag);
+        }
+        return m_skipValues || m_serializer->writeSingleUInt32Variable(p_key, p_value, 0, 0, p_names);
+    }
+
+private:
+    ISerializer* m_serializer;
+    bool_t m_header;
+    bool_t m_skipValues;
+    bool_t& m_flag;
+};
+
+bool_t vek_readElement3DBoolean(IDeserializer* p_deserializer, const String& p_key, bool_t& p_value)
+{
+    bool_t exists = 0;
+    return p_deserializer->readSingleBooleanVariable(p_key, exists, p_value);
+}
+
+bool_t vek_readElement3DFloat(IDeserializer* p_deserializer, const String& p_key, float& p_value)
+{
+    bool_t exists = 0;
+    return p_deserializer->readSingleFloatVariable(p_key, exists, p_value);
+}
+
+// An enumeration stored in one byte, into a temporary starting at p_initial.
+bool_t vek_readElement3DByteEnum(IDeserializer* p_deserializer, const String& p_key, uint32_t p_initial,
+                                 ValueTextConverter<uint8_t> p_names, uint32_t& p_value)
+{
+    bool_t exists = 0;
+    uint8_t value = static_cast<uint8_t>(p_initial);
+    if (!p_deserializer->readSingleUInt8Variable(p_key, exists, value, p_names)) {
+        return 0;
+    }
+    p_value = value;
+    return 1;
+}
+
+}  // namespace
+
+template <typename T>
+bool_t Element3D<T>::readSerialized(IDeserializer* p_deserializer)
+{
+    clear();
+    return readSerialized_Backwards(p_deserializer);
+}
+
+// The binary encodings take one pass of the fields, the text encodings an
+// attribute pass and then a value pass.
+template <typename T>
+bool_t Element3D<T>::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers)
+{
+    if (p_serializer->isBinaryFormat()) {
+        return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers, 0);
+    }
+    if (!writeSerialized_Backwards(p_serializer, 1, p_header, p_hasObjectMembers, 0)) {
+        return 0;
+    }
+    return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers, 0);
+}
+
+// A field the stream lacks keeps its cleared default; the light and the
+// camera are replaced as a whole, and a light type other than DIRECTIONAL,
+// POINT or SPOT leaves the element without a light.
+template <typename T>
+bool_t Element3D<T>::readSerialized_Backwards(IDeserializer* p_deserializer)
+{
+    const Element3DFieldKeys& keys = vek_getElement3DFieldKeys();
+    static const String s_noDefaultClass;
+    bool_t exists = 0;
+    if (!Element::readSerialized_Backwards(p_deserializer) ||
+        !vek_readNestedValueField(p_deserializer, keys.m_transform, m_transform) ||
+        !vek_readElement3DBoolean(p_deserializer, keys.m_parentTransform, m_parentTransform) ||
+        !vek_readElement3DBoolean(p_deserializer, keys.m_clearDepthBuffer, m_clearDepthBuffer)) {
+        return 0;
+    }
+
+    IAnimation<T>* animation = nullptr;
+    const bool_t animationRead =
+        p_deserializer->readSingleObject<IAnimation<T>>(keys.m_animation, exists, &animation, s_noDefaultClass);
+    if (animation != nullptr) {
+        // Kept even when half read: the element gives it up when cleared.
+        releaseAnimationReferences();
+        m_animation = animation;
+    }
+    if (!animationRead ||
+        !p_deserializer->readSingleStringVariable(keys.m_selectedAnimationAction, exists, m_selectedAnimationAction) ||
+        !p_deserializer->readSingleDoubleVariable(keys.m_animationTime, exists, m_animationTime) ||
+        !vek_readElement3DByteEnum(p_deserializer, keys.m_animationStatus, VEK_ANIMATION_STATUS_STOP,
+                                   &vek_convertAnimationStatusEnum, m_animationStatus) ||
+        !vek_readElement3DByteEnum(p_deserializer, keys.m_animationCycle, VEK_ANIMATION_CYCLE_ONCE,
+                                   &vek_convertAnimationCycleEnum, m_animationCycle) ||
+        !vek_readElement3DBoolean(p_deserializer, keys.m_playBackwards, m_playBackwards)) {
+        return 0;
+    }
+
+    ElementLight3D light;
+    uint32_t lightType = VEK_LIGHT_TYPE_NONE;
+    if (!p_deserializer->readSingleUInt32Variable(keys.m_lightType, exists, lightType, &vek_convertLightTypeEnum)) {
+        return 0;
+    }
+    light.type = lightType;
+    if (!vek_readNestedValueField(p_deserializer, keys.m_lightColor, light.color) ||
+        !vek_readElement3DFloat(p_deserializer, keys.m_lightIntensity, light.intensity) ||
+        !vek_readElement3DFloat(p_deserializer, keys.m_lightRange, light.range) ||
+        !vek_readElement3DFloat(p_deserializer, keys.m_lightInnerConeAngle, light.innerConeAngle) ||
+        !vek_readElement3DFloat(p_deserializer, keys.m_lightOuterConeAngle, light.outerConeAngle) ||
+        !vek_readElement3DBoolean(p_deserializer, keys.m_lightCastShadows, light.castShadows) ||
+        !vek_readElement3DFloat(p_deserializer, keys.m_lightShadowExtent, light.shadowExtent) ||
+        !vek_readElement3DFloat(p_deserializer, keys.m_lightShadowBias, light.shadowBias)) {
+        return 0;
+    }
+    const bool_t lightKnown = light.type >= VEK_LIGHT_TYPE_DIRECTIONAL && light.type <= VEK_LIGHT_TYPE_SPOT;
+    setLight(lightKnown ? &light : nullptr);
+
+    ElementCamera3D camera;
+    bool_t sceneCamera = 0;
+    if (!vek_readElement3DBoolean(p_deserializer, keys.m_sceneCamera, sceneCamera) ||
+        !vek_readElement3DFloat(p_deserializer, keys.m_cameraVerticalFov, camera.verticalFov) ||
+        !vek_readElement3DFloat(p_deserializer, keys.m_cameraNearPlane, camera.nearPlane) ||
+        !vek_readElement3DFloat(p_deserializer, keys.m_cameraFarPlane, camera.farPlane)) {
+        return 0;
+    }
+    setCamera(sceneCamera ? &camera : nullptr);
+
+    uint32_t rigNode = VEK_RIG_NODE_NONE;
+    if (!vek_readElement3DByteEnum(p_deserializer, keys.m_rigNode, VEK_RIG_NODE_NONE, &vek_convertRigNodeEnum,
+                                   rigNode)) {
+        return 0;
+    }
+    setRigNode(static_cast<RigNodeEnum>(rigNode));
+    uint32_t joint = VEK_HUMANOID_JOINT_NONE;
+    if (!vek_readElement3DByteEnum(p_deserializer, keys.m_humanoidJoint, VEK_HUMANOID_JOINT_NONE,
+                                   &vek_convertHumanoidJointEnum, joint)) {
+        return 0;
+    }
+    setHumanoidJoint(static_cast<HumanoidJointEnum>(joint));
+    return 1;
+}
+
+// Every field in every file: a missing light or camera is written as the
+// defaults with the type NONE or "sceneCamera" false. None of the fields is
+// an attribute, so a text encoding's attribute pass writes none of them.
+template <typename T>
+bool_t Element3D<T>::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
+                                                bool_t& p_hasObjectMembers, bool_t p_withoutNodes)
+{
+    if (!Element::writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers,
+                                            p_withoutNodes)) {
+        return 0;
+    }
+    const Element3DFieldKeys& keys = vek_getElement3DFieldKeys();
+    Element3DFieldWriter fields(p_serializer, p_firstPass, p_header, p_hasObjectMembers);
+    if (!vek_writeNestedValueField(p_serializer, keys.m_transform, Transform3D<T>::getClassNameStatic(), m_transform,
+                                   p_firstPass, p_header, p_hasObjectMembers) ||
+        !fields.boolean(keys.m_parentTransform, m_parentTransform) ||
+        !fields.boolean(keys.m_clearDepthBuffer, m_clearDepthBuffer)) {
+        return 0;
+    }
+    if (p_header) {
+        p_hasObjectMembers = 1;
+        if (!p_serializer->writeHeaderSingleObject<IAnimation<T>>(keys.m_animation, m_animation,
+                                                                  p_hasObjectMembers)) {
+            return 0;
+        }
+    } else if (!p_firstPass && !p_serializer->writeSingleObject<IAnimation<T>>(keys.m_animation, m_animation)) {
+        return 0;
+    }
+    if (!fields.text(keys.m_selectedAnimationAction, m_selectedAnimationAction) ||
+        !fields.real(keys.m_animationTime, m_animationTime) ||
+        !fields.byteEnum(keys.m_animationStatus, m_animationStatus, &vek_convertAnimationStatusEnum) ||
+        !fields.byteEnum(keys.m_animationCycle, m_animationCycle, &vek_convertAnimationCycleEnum) ||
+        !fields.boolean(keys.m_playBackwards, m_playBackwards)) {
+        return 0;
+    }
+
+    const ElementLight3D noLight;
+    const ElementLight3D& light = m_light != nullptr ? *m_light : noLight;
+    if (!fields.wordEnum(keys.m_lightType, light.type, &vek_convertLightTypeEnum) ||
+        !vek_writeNestedValueField(p_serializer, keys.m_lightColor, ColorRGB<float>::getClassNameStatic(),
+                                   light.color, p_firstPass, p_header, p_hasObjectMembers) ||
+        !fields.real(keys.m_lightIntensity, light.intensity) || !fields.real(keys.m_lightRange, light.range) ||
+        !fields.real(keys.m_lightInnerConeAngle, light.innerConeAngle) ||
+        !fields.real(keys.m_lightOuterConeAngle, light.outerConeAngle) ||
+        !fields.boolean(keys.m_lightCastShadows, light.castShadows) ||
+        !fields.real(keys.m_lightShadowExtent, light.shadowExtent) ||
+        !fields.real(keys.m_lightShadowBias, light.shadowBias)) {
+        return 0;
+    }
+
+    const ElementCamera3D noCamera;
+    const ElementCamera3D& camera = m_camera != nullptr ? *m_camera : noCamera;
+    return fields.boolean(keys.m_sceneCamera, m_camera != nullptr ? 1 : 0) &&
+           fields.real(keys.m_cameraVerticalFov, camera.verticalFov) &&
+           fields.real(keys.m_cameraNearPlane, camera.nearPlane) &&
+           fields.real(keys.m_cameraFarPlane, camera.farPlane) &&
+           fields.byteEnum(keys.m_rigNode, m_rigNode, &vek_convertRigNodeEnum) &&
+           fields.byteEnum(keys.m_humanoidJoint, m_humanoidJoint, &vek_convertHumanoidJointEnum);
+}
+
+// clearDepthBuffer stays at its default and no action is selected; the
+// light and the camera go through the element's own setters.
+template <typename T>
+void Element3D<T>::copy_Backwards(const Element3D* p_src)
+{
+    VEK_ASSERT(p_src != NULL);
+    Element::copy_Backwards(p_src);
+    m_transform = p_src->m_transform;
+    setLight(p_src->m_light);
+    setCamera(p_src->m_camera);
+    m_rigNode = p_src->m_rigNode;
+    m_humanoidJoint = p_src->m_humanoidJoint;
+    m_parentTransform = p_src->m_parentTransform;
+    IAnimation<T>* animation = nullptr;
+    if (p_src->m_animation != nullptr) {
+        animation = dynamic_cast<IAnimation<T>*>(p_src->m_animation->clone());
+        VEK_ASSERT(animation != NULL);
+    }
+    releaseAnimationReferences();
+    m_animation = animation;
+    m_selectedAnimationAction = p_src->m_selectedAnimationAction;
+    m_animationTime = p_src->m_animationTime;
+    m_animationStatus = p_src->m_animationStatus;
+    m_animationCycle = p_src->m_animationCycle;
+    m_playBackwards = p_src->m_playBackwards;
+}
+
+#define VEK_ELEMENT_3D_SERIALIZATION_MEMBERS(p_type)                                                                 \
+    template bool_t Element3D<p_type>::readSerialized(IDeserializer*);                                                \
+    template bool_t Element3D<p_type>::writeSerialized(ISerializer*, bool_t, bool_t&);                                \
+    template bool_t Element3D<p_type>::readSerialized_Backwards(IDeserializer*);                                      \
+    template bool_t Element3D<p_type>::writeSerialized_Backwards(ISerializer*, bool_t, bool_t, bool_t&, bool_t);      \
+    template void Element3D<p_type>::copy_Backwards(const Element3D<p_type>*);
+
+VEK_ELEMENT_3D_SERIALIZATION_MEMBERS(float)
+VEK_ELEMENT_3D_SERIALIZATION_MEMBERS(double)
+
+#undef VEK_ELEMENT_3D_SERIALIZATION_MEMBERS
+
+}  // namespace vek
