@@ -12,6 +12,9 @@
 #include "vek_project/scenes/vek_scene_environment_part.h"
 #include "vek_project/scenes/vek_scene_level.h"
 #include "vek_project/scenes/vek_scene_stage.h"
+#include "vek_project/templates/vek_template.h"
+#include "vek_project/templates/vek_template_2d.h"
+#include "vek_project/templates/vek_template_3d.h"
 
 namespace vek {
 
@@ -43,11 +46,11 @@ const ProjectClassRow kProjectClasses[] = {
     VEK_PROJECT_NO_CLASS,  // 3 AnimationAction<double>
     VEK_PROJECT_NO_CLASS,  // 4 Animation<float>
     VEK_PROJECT_NO_CLASS,  // 5 Animation<double>
-    VEK_PROJECT_NO_CLASS,  // 6 Template
-    VEK_PROJECT_NO_CLASS,  // 7 Template2D<float>
-    VEK_PROJECT_NO_CLASS,  // 8 Template2D<double>
-    VEK_PROJECT_NO_CLASS,  // 9 Template3D<float>
-    VEK_PROJECT_NO_CLASS,  // 10 Template3D<double>
+    VEK_PROJECT_CLASS(Template, ITemplate),  // 6 Template
+    VEK_PROJECT_CLASS(Template2D<float>, ITemplate2D<float>),  // 7 Template2D<float>
+    VEK_PROJECT_CLASS(Template2D<double>, ITemplate2D<double>),  // 8 Template2D<double>
+    VEK_PROJECT_CLASS(Template3D<float>, ITemplate3D<float>),  // 9 Template3D<float>
+    VEK_PROJECT_CLASS(Template3D<double>, ITemplate3D<double>),  // 10 Template3D<double>
     VEK_PROJECT_CLASS(GraphicsAttribute, IGraphicsAttribute),  // 11 GraphicsAttribute
     VEK_PROJECT_CLASS(AudioAttribute, IAudioAttribute),  // 12 AudioAttribute
     VEK_PROJECT_CLASS(PhysicsAttribute, IPhysicsAttribute),  // 13 PhysicsAttribute

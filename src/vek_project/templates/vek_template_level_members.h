@@ -1,0 +1,186 @@
+// What Template2D<T> and Template3D<T> share: the members they declare
+// besides their interface's own operations, and their definitions
+// (identity with the class name "Name{float}" or "Name{double}", clearing,
+// copying, reading and writing around Template's).
+#ifndef VEK_PROJECT_TEMPLATES_VEK_TEMPLATE_LEVEL_MEMBERS_H
+#define VEK_PROJECT_TEMPLATES_VEK_TEMPLATE_LEVEL_MEMBERS_H
+
+#include "vek_common/base/vek_log.h"
+#include "vek_common/base/vek_types.h"
+#include "vek_common/math/vek_value_type.h"
+#include "vek_common/object/vek_class_macros.h"
+#include "vek_common/object/vek_i_object_operations.h"
+#include "vek_common/object/vek_operation_lists.h"
+#include "vek_common/serialization/vek_i_deserializer.h"
+#include "vek_common/serialization/vek_i_serializer.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_common/typeinfo/vek_variable_type_enum.h"
+#include "vek_project/templates/vek_template.h"
+
+#include <cstddef>
+#include <type_traits>
+
+namespace vek {
+
+// The class name of a template level p_name over T: "p_name{float}".
+template <typename T>
+String vek_makeTemplateLevelClassName(const char* p_name)
+{
+    String name(p_name);
+    name += "{";
+    name += ValueElement<T>::kWord;
+    name += "}";
+    return name;
+}
+
+}  // namespace vek
+
+// In the public part of the body of the level p_class.
+#define VEK_TEMPLATE_LEVEL_MEMBERS(p_class)                                                                      \
+    p_class();                                                                                                   \
+    ~p_class() override;                                                                                         \
+    p_class(const p_class&) = delete;                                                                            \
+    p_class& operator=(const p_class&) = delete;                                                                 \
+                                                                                                                 \
+    static const ::GUID_t& getClassGUIDOf();                                                                     \
+    VEK_I_TEMPLATE_LEVEL_REDECLARED_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)                                   \
+    VEK_CLASS_STATE_STEPS                                                                                        \
+    void copy_Backwards(const p_class* p_src);                                                                   \
+    ::bool_t readSerialized_Backwards(::vek::IDeserializer* p_deserializer);                                     \
+    ::bool_t writeSerialized_Backwards(::vek::ISerializer* p_serializer, ::bool_t p_firstPass, ::bool_t p_header, \
+                                       ::bool_t& p_hasObjectMembers);
+
+// In the level's source file, inside namespace vek: p_class<T> with its
+// interface p_interface<T>, its private part p_partClass<T> (over
+// p_part<T>, reached through p_accessor), its class GUID p_guid and its
+// name p_name. The steps (init, release, copy and the two serialization
+// steps) are the level's own.
+#define VEK_DEFINE_TEMPLATE_LEVEL(p_class, p_interface, p_partClass, p_part, p_accessor, p_guid, p_name)     \
+    template <typename T>                                                                                   \
+    p_class<T>::p_class() : Template(), m_reserved##p_class(nullptr)                                        \
+    {                                                                                                       \
+        m_reserved##p_class = new p_partClass<T>(this);                                                     \
+        init_Backwards();                                                                                   \
+    }                                                                                                       \
+    template <typename T>                                                                                   \
+    p_class<T>::~p_class()                                                                                  \
+    {                                                                                                       \
+        release_Backwards();                                                                                \
+        m_reserved##p_class->destroy();                                                                     \
+    }                                                                                                       \
+    template <typename T>                                                                                   \
+    p_part<T>* p_class<T>::p_accessor()                                                                     \
+    {                                                                                                       \
+        return m_reserved##p_class;                                                                         \
+    }                                                                                                       \
+    template <typename T>                                                                                   \
+    const GUID_t& p_class<T>::getClassGUIDOf()                                                              \
+    {                                                                                                       \
+        return p_guid;                                                                                      \
+    }                                                                                                       \
+    template <typename T>                                                                                   \
+    const String& p_class<T>::getClassName() const                                                          \
+    {                                                                                                       \
+        static const String s_className = vek_makeTemplateLevelClassName<T>(p_name);                        \
+        return s_className;                                                                                 \
+    }                                                                                                       \
+    template <typename T>                                                                                   \
+    const String& p_class<T>::getTypeName() const                                                           \
+    {                                                                                                       \
+        static const String s_typeName(ValueElement<T>::kWord);                                             \
+        return s_typeName;                                                                                  \
+    }                                                                                                       \
+    template <typename T>                                                                                   \
+    VariableTypeEnum p_class<T>::getTypeVariableType() const                                                \
+    {                                                                                                       \
+        return std::is_same_v<T, float> ? VEK_VARIABLE_FLOAT : VEK_VARIABLE_DOUBLE;                         \
+    }                                                                                                       \
+    template <typename T>                                                                                   \
+    size_t p_class<T>::getTypeSize() const                                                                  \
+    {                                                                                                       \
+        return sizeof(T);                                                                                   \
+    }                                                                                                       \
+    template <typename T>                                                                                   \
+    const GUID_t& p_class<T>::getClassGUID() const                                                          \
+    {                                                                                                       \
+        return p_guid;                                                                                      \
+    }                                                                                                       \
+    template <typename T>                                                                                   \
+    bool_t p_class<T>::findClassGUID(const GUID_t& p_classGUID) const                                       \
+    {                                                                                                       \
+        return p_classGUID == p_guid ? 1 : Template::findClassGUID(p_classGUID);                            \
+    }                                                                                                       \
+    template <typename T>                                                                                   \
+    IObject* p_class<T>::queryInterface(const GUID_t& p_classGUID)                                          \
+    {                                                                                                       \
+        if (p_classGUID == p_guid) {                                                                        \
+            return static_cast<p_interface<T>*>(this);                                                      \
+        }                                                                                                   \
+        return Template::queryInterface(p_classGUID);                                                       \
+    }                                                                                                       \
+    template <typename T>                                                                                   \
+    void p_class<T>::clear()                                                                                \
+    {                                                                                                       \
+        release_Backwards();                                                                                \
+        Template::clear();                                                                                  \
+        init_Backwards();                                                                                   \
+    }                                                                                                       \
+    /* The other element type shares the class GUID, so a copy through the */                              \
+    /* object base can bring one here: it is refused with a warning. */                                    \
+    template <typename T>                                                                                   \
+    void p_class<T>::copyFromSameClass(const IObject* p_src)                                                \
+    {                                                                                                       \
+        VEK_ASSERT(p_src != NULL);                                                                          \
+        const p_class* source = vek_classObjectOf<p_class>(p_src);                                          \
+        if (source == nullptr) {                                                                            \
+            VEK_LOG_WARN("Source of the copy is not a %s, nothing copied", getClassName().getData());       \
+            return;                                                                                         \
+        }                                                                                                   \
+        if (source == this) {                                                                               \
+            return;                                                                                         \
+        }                                                                                                   \
+        clear();                                                                                            \
+        copy_Backwards(source);                                                                             \
+    }                                                                                                       \
+    template <typename T>                                                                                   \
+    IObject* p_class<T>::clone()                                                                            \
+    {                                                                                                       \
+        p_class* object = new p_class();                                                                    \
+        object->copyFromSameClass(this);                                                                    \
+        return object;                                                                                      \
+    }                                                                                                       \
+    template <typename T>                                                                                   \
+    void p_class<T>::collectResourceGUIDReferences(bool_t p_recursive,                                      \
+                                                   HashMultiSet<String, GUID_t>& p_references) const        \
+    {                                                                                                       \
+        Template::collectResourceGUIDReferences(p_recursive, p_references);                                 \
+    }                                                                                                       \
+    template <typename T>                                                                                   \
+    void p_class<T>::collectGUIDsWhereAvailable(bool_t p_recursive, List<GUID_t>& p_guids) const            \
+    {                                                                                                       \
+        Template::collectGUIDsWhereAvailable(p_recursive, p_guids);                                         \
+    }                                                                                                       \
+    template <typename T>                                                                                   \
+    void p_class<T>::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_guids)       \
+    {                                                                                                       \
+        Template::replaceGUIDsWhereAvailable(p_recursive, p_guids);                                         \
+    }                                                                                                       \
+    template <typename T>                                                                                   \
+    bool_t p_class<T>::readSerialized(IDeserializer* p_deserializer)                                        \
+    {                                                                                                       \
+        clear();                                                                                            \
+        return readSerialized_Backwards(p_deserializer);                                                    \
+    }                                                                                                       \
+    template <typename T>                                                                                   \
+    bool_t p_class<T>::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers) \
+    {                                                                                                       \
+        if (p_serializer->isBinaryFormat()) {                                                               \
+            return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers);                \
+        }                                                                                                   \
+        if (!writeSerialized_Backwards(p_serializer, 1, p_header, p_hasObjectMembers)) {                    \
+            return 0;                                                                                       \
+        }                                                                                                   \
+        return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers);                    \
+    }
+
+#endif
