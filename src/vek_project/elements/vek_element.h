@@ -7,9 +7,12 @@
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/collections/vek_w_tree_node_list_of_objects.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/elements/vek_i_element.h"
 #include "vek_common/object/vek_class_macros.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_common/values/vek_object_references.h"
 
 #include <cstdint>
 
@@ -48,9 +51,16 @@ public:
     // writes the children as an absent list.
     bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
                                      bool_t& p_hasObjectMembers, bool_t p_withoutNodes);
+    // Hands each stored field, in stored order, to the visitor.
+    template <class Visitor>
+    bool_t visitStoredFields(Visitor& p_visitor);
 
     // GUID walks (vek_element_copy.cpp, with copy_Backwards).
     VEK_I_OBJECT_GUID_WALK_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+    // A clone of p_source when it is an ancestor or a descendant of this
+    // element (clearing this element would free or change it), else null;
+    // the caller copies from the clone and releases it.
+    IObject* cloneWhenRelative(const Element* p_source) const;
 
     // Member paths and lookups (vek_element_lookup.cpp).
     VEK_I_OBJECT_GET_VARIABLE_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
@@ -59,8 +69,28 @@ public:
     VEK_I_OBJECT_SET_VARIABLE_BY_PATH_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
     // Children with the draw-order update (vek_element_draw_order.cpp).
+    // pushFront and pushBack refuse a null child, the element itself and its
+    // ancestors; a child that is no element joins the list but not the draw
+    // order. The parent operations act only on a direct child carrying the
+    // GUID.
     VEK_I_TREE_NODE_LIST_OF_OBJECTS_CHILD_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
     VEK_I_TREE_NODE_LIST_OF_OBJECTS_CLEAR_NODES_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+
+    // The stored order: one record (rank, child GUID) per layer entry, ranks
+    // ascending, each layer from its back end. p_function names the caller
+    // in assertion lines.
+    void collectDrawOrderRecords(Array<RankGUIDPair>& p_records, const char* p_function) const;
+    // After reading: each record's direct child moves to the front end of
+    // the record's rank, in record order; other records are passed over.
+    void applyDrawOrderRecords(const Array<RankGUIDPair>& p_records);
+    // After the children are copied: the source's order, by GUID.
+    void copyDrawOrderFrom(const Element* p_src, const char* p_function);
+    // After the children's GUIDs were replaced: the order again under the
+    // new GUIDs (an entry whose GUID is no key keeps it).
+    void replaceDrawOrderGUIDs(const HashMap<GUID_t, GUID_t>& p_guids, const char* p_function);
+    // Runs releaseSurroundingReferences on every child element; before the
+    // children go (clear, clearNodes, destruction).
+    void releaseChildrenSurroundingReferences();
 
     // Gives up what this element and its subtree hold of their surroundings:
     // the shortcut caches, and in 2D elements the objects of the sibling
