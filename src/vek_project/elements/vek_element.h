@@ -67,6 +67,13 @@ public:
     VEK_I_OBJECT_GET_VARIABLE_BY_PATH_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
     VEK_I_OBJECT_SET_VARIABLE_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
     VEK_I_OBJECT_SET_VARIABLE_BY_PATH_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+    // Drops the shortcut caches of this element and of every element below
+    // it (releaseSurroundingReferences runs it).
+    void releaseShortcutCaches();
+    // The outermost object as an element; this one when that is no element.
+    IElement* getOutermostElement() const;
+    // A child entry as an element; null for null entries and other nodes.
+    static IElement* getElementOfNode(IObject* p_node);
 
     // Children with the draw-order update (vek_element_draw_order.cpp).
     // pushFront and pushBack refuse a null child, the element itself and its
