@@ -10,6 +10,7 @@
 
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/guids/vek_class_guids_project.h"
+#include "vek_common/object/vek_object_creation.h"
 #include "vek_project/instances/vek_test_instance_doubles.h"
 #include "vek_project/instances/vek_test_instance_pass.h"
 
@@ -99,6 +100,25 @@ TYPED_TEST(InstanceElementTest, StartsEmptyWithItsIdentity)
     EXPECT_EQ(static_cast<IObject*>(static_cast<typename TypeParam::IInstance*>(instance.get())),
               instance->queryInterface(own));
     EXPECT_EQ(nullptr, instance->getVariableReferenceByPath(String("selectedAspectState")));
+}
+
+// The project start registers the class under its name and its (class
+// GUID, type name), and fills its factory slot.
+TYPED_TEST(InstanceElementTest, IsCreatedByNameGUIDAndSlot)
+{
+    typedef typename TypeParam::Instance Instance;
+    const String className(expectedClassName<TypeParam>().c_str());
+    const GUID_t& guid = TypeParam::IInstance::getClassGUIDStatic();
+    const String typeName(isFloatKind<TypeParam>() ? "float" : "double");
+    IObject* created[] = {vek_createObjectFromName(className), vek_createObjectFromGUIDAndTypeName(guid, typeName),
+                          vek_createObject<typename TypeParam::IInstance>()};
+    for (IObject* object : created) {
+        EXPECT_NE(nullptr, dynamic_cast<Instance*>(object));
+        if (object != nullptr) {
+            EXPECT_EQ(0u, object->getReferenceCount());
+            object->release();
+        }
+    }
 }
 
 TYPED_TEST(InstanceElementTest, CountersNeverGoBelowZero)
