@@ -506,8 +506,8 @@ void InstanceElement2D<T>::setUnfoldedAspect(IElement2D<T>* p_aspect)
 {
     IObject* top = this->getTopLevelInterface();
     if (p_aspect != nullptr && m_instance.isSelfInstancing(top, p_aspect)) {
-        VEK_LOG_WARN("The content of the template shows this instance itself, nothing unfolded");
-        p_aspect = nullptr;
+        m_instance.refuseUnfoldedAspect();
+        return;
     }
     IElement2D<T>* copy = m_instance.replaceUnfoldedAspect(top, p_aspect);
     if (copy == nullptr) {

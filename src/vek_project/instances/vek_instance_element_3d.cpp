@@ -470,8 +470,8 @@ void InstanceElement3D<T>::setUnfoldedAspect(IElement3D<T>* p_aspect)
     m_unfoldedTemplateVersion = 0;
     IObject* top = this->getTopLevelInterface();
     if (p_aspect != nullptr && m_instance.isSelfInstancing(top, p_aspect)) {
-        VEK_LOG_WARN("The content of the template shows this instance itself, nothing unfolded");
-        p_aspect = nullptr;
+        m_instance.refuseUnfoldedAspect();
+        return;
     }
     IElement3D<T>* copy = m_instance.replaceUnfoldedAspect(top, p_aspect);
     if (copy == nullptr) {

@@ -510,6 +510,16 @@ void InstanceElementCore<E, P>::dropUnfoldedAspect()
 }
 
 template <class E, class P>
+void InstanceElementCore<E, P>::refuseUnfoldedAspect()
+{
+    VEK_LOG_WARN("The content of the template shows this instance itself, nothing unfolded");
+    dropUnfoldedAspect();
+    const GUID_t guid = m_reference.getGUID();
+    m_reference.clear();
+    m_reference.setGUID(guid);
+}
+
+template <class E, class P>
 E* InstanceElementCore<E, P>::replaceUnfoldedAspect(IObject* p_owner, E* p_aspect)
 {
     E* taken = nullptr;

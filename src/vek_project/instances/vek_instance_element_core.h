@@ -93,6 +93,10 @@ public:
     E* replaceUnfoldedAspect(IObject* p_owner, E* p_aspect);
     // Gives up the unfolded aspect, unlinking a molded copy.
     void dropUnfoldedAspect();
+    // Refuses p_aspect: shows nothing and lets the template go (GUID kept,
+    // relocation flag set), so that content holding this instance never
+    // keeps its own template alive through it.
+    void refuseUnfoldedAspect();
 
     // The unfolded aspect's part of findElementsByNameAndIndexRange.
     IListOfObjects* findInUnfoldedAspect(const String& p_pattern, uint32_t p_minIndex, uint32_t p_maxIndex,

@@ -1,8 +1,9 @@
 // Templates that show themselves: content holding an instance of its own
 // template, shared or molded, two templates showing each other, and the
-// instance as its own content. Every pass ends and the instance that would
-// close the circle shows nothing; nested instances of one template as
-// plain children are not affected.
+// instance as its own content. Every pass ends, the instance that would
+// close the circle shows nothing and holds no template, and releasing the
+// roots frees everything; nested instances of one template as plain
+// children are not affected.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,6 +68,11 @@ TYPED_TEST(InstanceCyclesTest, SharedContentHoldingItsOwnInstance)
     EXPECT_EQ(static_cast<IObject*>(this->contentOf(loop)), static_cast<IObject*>(outer->getUnfoldedAspect()));
     EXPECT_EQ(nullptr, inner->getUnfoldedAspect());
     EXPECT_NE(std::string::npos, this->m_setup.logText().find(kRefusal));
+    // The refused instance lets its template go: nothing holds the template
+    // through its own content.
+    EXPECT_EQ(nullptr, inner->getReference().getObject());
+    EXPECT_EQ(loop->getGUID(), inner->getReference().getGUID());
+    EXPECT_EQ(1, inner->getReference().isGUIDSet());
 }
 
 TYPED_TEST(InstanceCyclesTest, MoldedContentHoldingItsOwnInstance)
