@@ -9,6 +9,7 @@
 #include <string>
 
 #include "vek_project/instances/vek_test_instance_pass.h"
+#include "vek_project/scenes/vek_test_scene_setup.h"
 
 namespace test_instance_cycles {
 
@@ -134,6 +135,34 @@ TYPED_TEST(InstanceCyclesTest, AnInstanceIsNotItsOwnContent)
         instance->setUnfoldedAspect(instance.get());
         EXPECT_EQ(nullptr, instance->getUnfoldedAspect());
         EXPECT_EQ(0u, instance->getReferenceCount());
+    }
+}
+
+// A file can hold such a template: loaded from each encoding, the pass
+// still ends.
+TYPED_TEST(InstanceCyclesTest, LoadedSelfShowingTemplatesEndTheirPass)
+{
+    const bool_t molded[] = {1, 0};
+    const char* const encodings[] = {"raw", "vbf", "xml", "json"};
+    for (bool_t isMolded : molded) {
+        typename TypeParam::Template* loop = this->addTemplate("loop");
+        this->addInstance(this->contentOf(loop), loop, isMolded);
+        for (const char* encoding : encodings) {
+            SCOPED_TRACE(encoding);
+            Owned<IResourcesCategory> templates(newTemplatesCategory());
+            typename TypeParam::Template* read =
+                loadedAs<typename TypeParam::Template>(savedText(loop, encoding), encoding);
+            ASSERT_NE(nullptr, read);
+            EXPECT_EQ(loop->getGUID(), read->getGUID());
+            EXPECT_EQ(1, templates->pushBackResource(read));
+            Owned<typename TypeParam::Content> scene(new typename TypeParam::Content());
+            typename TypeParam::Instance* outer = this->addInstance(scene.get(), read, isMolded);
+            for (int pass = 0; pass < 3; ++pass) {
+                runInstancePass<TypeParam>(scene.get(), templates.get());
+            }
+            EXPECT_NE(nullptr, outer->getUnfoldedAspect());
+        }
+        this->m_templates->clearResources();
     }
 }
 

@@ -4,6 +4,8 @@
 // template of the 3D instance.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -368,6 +370,29 @@ TYPED_TEST(InstanceElementTest, ClearingGivesUpEverythingButTheGUID)
     EXPECT_EQ(1u, content->getReferenceCount());
     target->release();
     content->release();
+}
+
+template <class K>
+class InstanceElementDeathTest : public testing::Test {
+};
+
+TYPED_TEST_SUITE(InstanceElementDeathTest, InstanceKinds);
+
+TYPED_TEST(InstanceElementDeathTest, ANullCopySourceEndsTheProcess)
+{
+    const std::string dimension = TypeParam::kIs3D ? "3D" : "2D";
+    const std::string word = isFloatKind<TypeParam>() ? "float" : "double";
+    const std::string expected = "void vek::InstanceElement" + dimension +
+                                 "<T>::copy_Backwards\\(const vek::InstanceElement" + dimension +
+                                 "<T>\\*\\) \\[with T = " + word + "\\].*assert\\(p_src != NULL\\)";
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            InstanceSetup setup(false);
+            typename TypeParam::Instance instance;
+            instance.copy_Backwards(nullptr);
+        },
+        testing::ExitedWithCode(1), expected);
 }
 
 TEST(InstanceElement2DTest, SelectionReachesTheBoundViewItem)
