@@ -155,6 +155,7 @@ TYPED_TEST(InstanceCyclesTest, LoadedSelfShowingTemplatesEndTheirPass)
             ASSERT_NE(nullptr, read);
             EXPECT_EQ(loop->getGUID(), read->getGUID());
             EXPECT_EQ(1, templates->pushBackResource(read));
+            read->release();
             Owned<typename TypeParam::Content> scene(new typename TypeParam::Content());
             typename TypeParam::Instance* outer = this->addInstance(scene.get(), read, isMolded);
             for (int pass = 0; pass < 3; ++pass) {

@@ -382,9 +382,10 @@ TYPED_TEST(InstanceElementDeathTest, ANullCopySourceEndsTheProcess)
 {
     const std::string dimension = TypeParam::kIs3D ? "3D" : "2D";
     const std::string word = isFloatKind<TypeParam>() ? "float" : "double";
-    const std::string expected = "void vek::InstanceElement" + dimension +
-                                 "<T>::copy_Backwards\\(const vek::InstanceElement" + dimension +
-                                 "<T>\\*\\) \\[with T = " + word + "\\].*assert\\(p_src != NULL\\)";
+    // GCC and Clang spell the signature differently around the template.
+    const std::string expected = "void vek::InstanceElement" + dimension + "<[A-Za-z]+>::copy_Backwards\\(const " +
+                                 "(vek::)?InstanceElement" + dimension + "<T> ?\\*\\).*" + word +
+                                 ".*assert\\(p_src != NULL\\)";
     EXPECT_EXIT(
         {
             dup2(2, 1);
