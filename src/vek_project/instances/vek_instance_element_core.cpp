@@ -711,8 +711,10 @@ bool_t InstanceElementCore<E, P>::write(ISerializer* p_serializer, bool_t p_firs
         for (AspectVariableMap::iterator it = m_aspectVariables->begin(); it != m_aspectVariables->end(); ++it) {
             AspectVariable* variable = it->m_second;
             VEK_ASSERT(variable != NULL);
-            if (variable->getVariableDescriptor() != nullptr && variable->getValue() != nullptr &&
-                !variable->getVariableDescriptor()->isTemporary()) {
+            // A variable read or copied has no descriptor until the next
+            // unfolding: it is stored again rather than lost.
+            const VariableDescriptor* descriptor = variable->getVariableDescriptor();
+            if (variable->getValue() != nullptr && (descriptor == nullptr || !descriptor->isTemporary())) {
                 stored.pushBack(variable);
             }
         }

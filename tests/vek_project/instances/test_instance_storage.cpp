@@ -116,6 +116,12 @@ TYPED_TEST(InstanceStorageTest, RoundTripsThroughEveryEncoding)
         for (AspectVariableMap::iterator it = variables->begin(); it != variables->end(); ++it) {
             EXPECT_EQ(nullptr, it->m_second->getVariableDescriptor());
         }
+        // Stored again before any unfolding, the variables are kept.
+        Owned<typename TypeParam::Instance> again(
+            loadedAs<typename TypeParam::Instance>(savedText(read.get(), encoding), encoding));
+        ASSERT_NE(nullptr, again.get());
+        ASSERT_NE(nullptr, again->getAspectVariables(0));
+        EXPECT_EQ("seven", storedValueText(again->getAspectVariables(0), "title"));
 
         // The next unfolding gives the variables their descriptors and shows
         // the values.
