@@ -245,6 +245,9 @@ void InstanceElementCore<E, P>::release()
             VEK_ASSERT(it->m_second != NULL);
             it->m_second->release();
         }
+        // A holder that kept the map finds it empty, not full of released
+        // variables.
+        m_aspectVariables->clear();
         m_aspectVariables->release();
         m_aspectVariables = nullptr;
     }

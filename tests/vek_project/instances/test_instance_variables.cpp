@@ -131,6 +131,13 @@ TYPED_TEST(InstanceVariablesTest, StoresAndAppliesValuesOfTheDeclaredType)
     EXPECT_EQ(1u, variables->getSize());
     EXPECT_EQ(second, variables->find(String("tint"))->m_second->getValue());
     second->release();
+
+    // A map kept beyond a clear is left empty.
+    EXPECT_EQ(variables, scene.m_instance->getAspectVariables(1));
+    scene.m_instance->clear();
+    EXPECT_EQ(nullptr, scene.m_instance->getAspectVariables(0));
+    EXPECT_TRUE(variables->isEmpty());
+    variables->release();
 }
 
 TYPED_TEST(InstanceVariablesTest, StoredValuesShowInEveryNewCopy)
