@@ -119,8 +119,10 @@ void Element::init_Backwards()
     m_embeddedResourcesPack = nullptr;
 }
 
+// The children give up their surroundings before the tree node lets them go.
 void Element::release_Backwards()
 {
+    releaseChildrenSurroundingReferences();
     vek_releaseElementMember(m_drawOrder);
     vek_releaseElementMember(m_unfoldedDrawOrder);
     vek_releaseElementMember(m_graphicsAttributes);

@@ -76,10 +76,10 @@ public:
     static IElement* getElementOfNode(IObject* p_node);
 
     // Children with the draw-order update (vek_element_draw_order.cpp).
-    // pushFront and pushBack refuse a null child, the element itself and its
-    // ancestors; a child that is no element joins the list but not the draw
-    // order. The parent operations act only on a direct child carrying the
-    // GUID.
+    // pushFront and pushBack refuse the element itself and its ancestors;
+    // a null child stays a null entry of the list and answers false; a child
+    // that is no element joins the list but not the draw order. The parent
+    // operations act only on a direct child carrying the GUID.
     VEK_I_TREE_NODE_LIST_OF_OBJECTS_CHILD_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
     VEK_I_TREE_NODE_LIST_OF_OBJECTS_CLEAR_NODES_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
@@ -157,6 +157,19 @@ protected:
     IResourcesPack* m_embeddedResourcesPack;
 
 private:
+    // Draw-order helpers (vek_element_draw_order.cpp); p_function names the
+    // public operation in log and assertion lines.
+    bool_t isSelfOrAncestor(ITreeNodeListOfObjects* p_node);
+    bool_t pushChildInDrawOrder(ITreeNodeListOfObjects* p_child, bool_t p_front, const char* p_function);
+    IElement* findDrawOrderChild(const GUID_t& p_guid, IElement* p_node, const char* p_function);
+    IElement* getDrawOrderParent(const char* p_function);
+    void createDrawOrder(const char* p_function);
+    void placeChildInDrawOrder(int32_t p_rank, const GUID_t& p_guid, IElement* p_node, bool_t p_front,
+                               const char* p_function);
+    void moveChildInDrawOrder(const GUID_t& p_guid, IElement* p_node, bool_t p_forward, const char* p_function);
+    void takeOutOfDrawOrder(const GUID_t& p_guid, const char* p_function);
+    void removeFromDrawOrder(ITreeNodeListOfObjects* p_child, const char* p_function);
+
     ElementReserved* m_reservedElement;
 };
 

@@ -5,8 +5,6 @@
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/math/vek_value_type.h"
 #include "vek_common/math/vek_vector3.h"
-#include "vek_common/serialization/vek_record_fields.h"
-#include "vek_common/elements/vek_element_enum_names.h"
 #include "vek_common/typeinfo/vek_type_codes.h"
 
 namespace vek {
@@ -55,27 +53,6 @@ public:
     void setPreviousElement(IElement2D<T>* p_element) override { this->m_object->m_previousElement = p_element; }
 };
 
-namespace {
-
-// Whether p_ancestor is p_node's parent, grandparent, ... (compared as whole
-// objects, so a wrapper and the class it holds count as one).
-bool_t vek_isElement2DAncestorOf(const IObject* p_ancestor, ITreeNodeListOfObjects* p_node)
-{
-    const void* ancestor = dynamic_cast<const void*>(p_ancestor);
-    ITreeNodeListOfObjects* current = p_node->getParent(1);
-    while (current != nullptr) {
-        if (dynamic_cast<const void*>(current) == ancestor) {
-            current->release();
-            return 1;
-        }
-        ITreeNodeListOfObjects* next = current->getParent(1);
-        current->release();
-        current = next;
-    }
-    return 0;
-}
-
-}  // namespace
 
 // Lifetime and identity.
 
@@ -162,8 +139,8 @@ void Element2D<T>::clear()
     init_Backwards();
 }
 
-// A source that is this element's ancestor or descendant would be changed
-// (or freed) by the clear: a clone of it taken first is copied instead.
+// A source in this element's line of the tree is cloned first and the
+// clone copied: the clear would change or free it.
 template <typename T>
 void Element2D<T>::copyFromSameClass(const IObject* p_src)
 {
@@ -172,24 +149,16 @@ void Element2D<T>::copyFromSameClass(const IObject* p_src)
     if (source == this) {
         return;
     }
-    Element2D* mutableSource = const_cast<Element2D*>(source);
-    IObject* top = getTopLevelInterface();
-    IObject* sourceTop = mutableSource->getTopLevelInterface();
-    ITreeNodeListOfObjects* sourceNode = dynamic_cast<ITreeNodeListOfObjects*>(sourceTop);
-    ITreeNodeListOfObjects* thisNode = dynamic_cast<ITreeNodeListOfObjects*>(top);
-    const bool_t related = (sourceNode != nullptr && vek_isElement2DAncestorOf(top, sourceNode)) ||
-                           (thisNode != nullptr && vek_isElement2DAncestorOf(sourceTop, thisNode));
-    if (!related) {
-        clear();
-        copy_Backwards(source);
-        return;
+    IObject* held = cloneWhenRelative(source);
+    if (held != nullptr) {
+        source = vek_classObjectOf<Element2D>(held);
+        VEK_ASSERT(source != NULL);
     }
-    IObject* snapshot = sourceTop->clone();
-    const Element2D* snapshotElement = vek_classObjectOf<Element2D>(snapshot);
-    VEK_ASSERT(snapshotElement != NULL);
     clear();
-    copy_Backwards(snapshotElement);
-    snapshot->release();
+    copy_Backwards(source);
+    if (held != nullptr) {
+        held->release();
+    }
 }
 
 template <typename T>
@@ -463,243 +432,6 @@ Vector2<T> Element2D<T>::convertSceneToLocalPosition(const Vector2<T>& p_positio
     inverse.invert();
     const Vector3<T> local = inverse * Vector3<T>(p_position.x, p_position.y, T(1));
     return Vector2<T>(local.x / local.z, local.y / local.z);
-}
-
-// Serialization.
-
-namespace {
-
-// The keys of the stored fields, in field order.
-enum Element2DFieldEnum : uint32_t {
-    VEK_ELEMENT_2D_FIELD_TRANSFORM,
-    VEK_ELEMENT_2D_FIELD_BOUNDARY,
-    VEK_ELEMENT_2D_FIELD_OFFSET_RECT,
-    VEK_ELEMENT_2D_FIELD_STRETCH_TO_BOUNDARY,
-    VEK_ELEMENT_2D_FIELD_FIT_TO_RESOURCE_WIDTH,
-    VEK_ELEMENT_2D_FIELD_FIT_TO_RESOURCE_HEIGHT,
-    VEK_ELEMENT_2D_FIELD_CLIP_CONTENT,
-    VEK_ELEMENT_2D_FIELD_PARENT_TRANSFORM,
-    VEK_ELEMENT_2D_FIELD_INTEGER_PIXELS,
-    VEK_ELEMENT_2D_FIELD_DISPLAY_SCALING_WIDTH,
-    VEK_ELEMENT_2D_FIELD_DISPLAY_SCALING_HEIGHT,
-    VEK_ELEMENT_2D_FIELD_H_CONSTRAINT_PREV,
-    VEK_ELEMENT_2D_FIELD_V_CONSTRAINT_PREV,
-    VEK_ELEMENT_2D_FIELD_H_CONSTRAINT_NEXT,
-    VEK_ELEMENT_2D_FIELD_V_CONSTRAINT_NEXT,
-    VEK_ELEMENT_2D_FIELD_SOLVED_RECT,
-    VEK_ELEMENT_2D_FIELD_COUNT
-};
-
-const String& vek_getElement2DField(Element2DFieldEnum p_field)
-{
-    static const String s_keys[VEK_ELEMENT_2D_FIELD_COUNT] = {
-        String("transform"),           String("boundary"),
-        String("offsetRect"),          String("stretchToBoundary"),
-        String("fitToResourceWidth"),  String("fitToResourceHeight"),
-        String("clipContent"),         String("parentTransform"),
-        String("integerPixels"),       String("displayScalingWidth"),
-        String("displayScalingHeight"), String("hConstraintPrev"),
-        String("vConstraintPrev"),     String("hConstraintNext"),
-        String("vConstraintNext"),     String("solvedRect")};
-    return s_keys[p_field];
-}
-
-// One nested value (a value type or a link) in one writer call: its
-// structure and declaration in the header pass, its fields in the value
-// pass unless this is a text encoding's attribute pass. The value's own
-// fields get a header flag of their own. A failing nested write still
-// closes the field.
-template <typename V>
-bool_t vek_writeElement2DStructure(ISerializer* p_serializer, const String& p_key, const String& p_typeName,
-                                   V& p_value, bool_t p_firstPass, bool_t p_header, bool_t& p_hasObjectMembers)
-{
-    if (p_header) {
-        if (p_serializer->beginWriteHeaderStructure(p_typeName)) {
-            const bool_t declared = p_value.writeSerialized(p_serializer, 1, p_hasObjectMembers);
-            p_serializer->endWriteHeaderStructure();
-            if (!declared) {
-                return 0;
-            }
-        }
-        return p_serializer->writeHeaderSingleVariable(p_key, VEK_RAW_TYPE_STRUCTURE, 0, p_typeName);
-    }
-    if (p_firstPass && !p_serializer->isBinaryFormat()) {
-        return 1;
-    }
-    if (!p_serializer->beginWriteSingleVariable(p_key, 0)) {
-        return 0;
-    }
-    bool_t valueFlag = 0;
-    const bool_t written = p_value.writeSerialized(p_serializer, 0, valueFlag);
-    p_serializer->endWriteSingleVariable();
-    return written;
-}
-
-bool_t vek_writeElement2DBoolean(ISerializer* p_serializer, const String& p_key, bool_t p_value, bool_t p_firstPass,
-                                 bool_t p_header, bool_t& p_hasObjectMembers)
-{
-    if (p_header) {
-        return p_serializer->writeHeaderSingleBooleanVariable(p_key, p_value, p_hasObjectMembers);
-    }
-    if (p_firstPass && !p_serializer->isBinaryFormat()) {
-        return 1;
-    }
-    return p_serializer->writeSingleBooleanVariable(p_key, p_value, 0);
-}
-
-// An enumeration member as one byte, by name in the text encodings.
-bool_t vek_writeElement2DEnum(ISerializer* p_serializer, const String& p_key, uint32_t p_value,
-                              ValueTextConverter<uint8_t> p_converter, bool_t p_firstPass, bool_t p_header,
-                              bool_t& p_hasObjectMembers)
-{
-    const uint8_t value = static_cast<uint8_t>(p_value);
-    if (p_header) {
-        return p_serializer->writeHeaderSingleUInt8Variable(p_key, value, p_hasObjectMembers);
-    }
-    if (p_firstPass && !p_serializer->isBinaryFormat()) {
-        return 1;
-    }
-    return p_serializer->writeSingleUInt8Variable(p_key, value, 0, 0, p_converter);
-}
-
-// A one-byte enumeration read into a 32-bit member: an absent field reads 0.
-bool_t vek_readElement2DEnum(IDeserializer* p_deserializer, const String& p_key, uint32_t& p_member,
-                             ValueTextConverter<uint8_t> p_converter)
-{
-    bool_t exists = 0;
-    uint8_t value = 0;
-    if (!p_deserializer->readSingleUInt8Variable(p_key, exists, value, p_converter)) {
-        return 0;
-    }
-    p_member = value;
-    return 1;
-}
-
-bool_t vek_readElement2DBoolean(IDeserializer* p_deserializer, const String& p_key, bool_t& p_member)
-{
-    bool_t exists = 0;
-    return p_deserializer->readSingleBooleanVariable(p_key, exists, p_member);
-}
-
-}  // namespace
-
-template <typename T>
-bool_t Element2D<T>::readSerialized(IDeserializer* p_deserializer)
-{
-    clear();
-    return readSerialized_Backwards(p_deserializer);
-}
-
-template <typename T>
-bool_t Element2D<T>::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers)
-{
-    if (p_serializer->isBinaryFormat()) {
-        return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers, 0);
-    }
-    if (!writeSerialized_Backwards(p_serializer, 1, p_header, p_hasObjectMembers, 0)) {
-        return 0;
-    }
-    return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers, 0);
-}
-
-// Expects a cleared element; stops at the first failing field.
-template <typename T>
-bool_t Element2D<T>::readSerialized_Backwards(IDeserializer* p_deserializer)
-{
-    if (!Element::readSerialized_Backwards(p_deserializer)) {
-        return 0;
-    }
-    return vek_readNestedValueField(p_deserializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_TRANSFORM),
-                                    m_transform) &&
-           vek_readNestedValueField(p_deserializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_BOUNDARY),
-                                    m_boundary) &&
-           vek_readNestedValueField(p_deserializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_OFFSET_RECT),
-                                    m_offsetRect) &&
-           vek_readElement2DBoolean(p_deserializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_STRETCH_TO_BOUNDARY),
-                                    m_stretchToBoundary) &&
-           vek_readElement2DEnum(p_deserializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_FIT_TO_RESOURCE_WIDTH),
-                                 m_fitToResourceWidth, &vek_convertFitToResourceEnum) &&
-           vek_readElement2DEnum(p_deserializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_FIT_TO_RESOURCE_HEIGHT),
-                                 m_fitToResourceHeight, &vek_convertFitToResourceEnum) &&
-           vek_readElement2DBoolean(p_deserializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_CLIP_CONTENT),
-                                    m_clipContent) &&
-           vek_readElement2DBoolean(p_deserializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_PARENT_TRANSFORM),
-                                    m_parentTransform) &&
-           vek_readElement2DBoolean(p_deserializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_INTEGER_PIXELS),
-                                    m_integerPixels) &&
-           vek_readElement2DBoolean(p_deserializer,
-                                    vek_getElement2DField(VEK_ELEMENT_2D_FIELD_DISPLAY_SCALING_WIDTH),
-                                    m_displayScalingWidth) &&
-           vek_readElement2DBoolean(p_deserializer,
-                                    vek_getElement2DField(VEK_ELEMENT_2D_FIELD_DISPLAY_SCALING_HEIGHT),
-                                    m_displayScalingHeight) &&
-           vek_readNestedValueField(p_deserializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_H_CONSTRAINT_PREV),
-                                    m_hConstraintPrev) &&
-           vek_readNestedValueField(p_deserializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_V_CONSTRAINT_PREV),
-                                    m_vConstraintPrev) &&
-           vek_readNestedValueField(p_deserializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_H_CONSTRAINT_NEXT),
-                                    m_hConstraintNext) &&
-           vek_readNestedValueField(p_deserializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_V_CONSTRAINT_NEXT),
-                                    m_vConstraintNext) &&
-           m_animationState.readSerialized(p_deserializer) &&
-           vek_readNestedValueField(p_deserializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_SOLVED_RECT),
-                                    m_solvedRect);
-}
-
-// The same order in every pass; a text encoding's attribute pass carries
-// none of these fields.
-template <typename T>
-bool_t Element2D<T>::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                               bool_t& p_hasObjectMembers, bool_t p_withoutNodes)
-{
-    if (!Element::writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers,
-                                            p_withoutNodes)) {
-        return 0;
-    }
-    const String& rectName = vek_getVariableTypeName(static_cast<const Rect<T>*>(nullptr));
-    const String& linkName = ObjectGUIDReference::getClassNameStatic();
-    ObjectGUIDReference* links[4] = {&m_hConstraintPrev, &m_vConstraintPrev, &m_hConstraintNext,
-                                     &m_vConstraintNext};
-    if (!vek_writeElement2DStructure(p_serializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_TRANSFORM),
-                                     Transform2D<T>::getClassNameStatic(), m_transform, p_firstPass, p_header,
-                                     p_hasObjectMembers) ||
-        !vek_writeElement2DStructure(p_serializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_BOUNDARY),
-                                     ExtRect<T>::getClassNameStatic(), m_boundary, p_firstPass, p_header,
-                                     p_hasObjectMembers) ||
-        !vek_writeElement2DStructure(p_serializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_OFFSET_RECT), rectName,
-                                     m_offsetRect, p_firstPass, p_header, p_hasObjectMembers) ||
-        !vek_writeElement2DBoolean(p_serializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_STRETCH_TO_BOUNDARY),
-                                   m_stretchToBoundary, p_firstPass, p_header, p_hasObjectMembers) ||
-        !vek_writeElement2DEnum(p_serializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_FIT_TO_RESOURCE_WIDTH),
-                                m_fitToResourceWidth, &vek_convertFitToResourceEnum, p_firstPass, p_header,
-                                p_hasObjectMembers) ||
-        !vek_writeElement2DEnum(p_serializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_FIT_TO_RESOURCE_HEIGHT),
-                                m_fitToResourceHeight, &vek_convertFitToResourceEnum, p_firstPass, p_header,
-                                p_hasObjectMembers)) {
-        return 0;
-    }
-    const bool_t* layoutFlags[5] = {&m_clipContent, &m_parentTransform, &m_integerPixels, &m_displayScalingWidth,
-                                    &m_displayScalingHeight};
-    for (uint32_t i = 0; i < 5; ++i) {
-        const String& key = vek_getElement2DField(static_cast<Element2DFieldEnum>(VEK_ELEMENT_2D_FIELD_CLIP_CONTENT + i));
-        if (!vek_writeElement2DBoolean(p_serializer, key, *layoutFlags[i], p_firstPass, p_header,
-                                       p_hasObjectMembers)) {
-            return 0;
-        }
-    }
-    for (uint32_t i = 0; i < 4; ++i) {
-        const String& key =
-            vek_getElement2DField(static_cast<Element2DFieldEnum>(VEK_ELEMENT_2D_FIELD_H_CONSTRAINT_PREV + i));
-        if (!vek_writeElement2DStructure(p_serializer, key, linkName, *links[i], p_firstPass, p_header,
-                                         p_hasObjectMembers)) {
-            return 0;
-        }
-    }
-    if (!m_animationState.writeSerialized(p_serializer, p_firstPass, p_header, p_hasObjectMembers)) {
-        return 0;
-    }
-    return vek_writeElement2DStructure(p_serializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_SOLVED_RECT),
-                                       rectName, m_solvedRect, p_firstPass, p_header, p_hasObjectMembers);
 }
 
 template class Element2D<float>;

@@ -117,7 +117,8 @@ private:
     Element2DReserved<T>* m_reservedElement2D;
 };
 
-// Compiled once (vek_element_2d.cpp).
+// Compiled once (vek_element_2d.cpp, the stored fields in
+// vek_element_2d_serialization.cpp).
 extern template class Element2D<float>;
 extern template class Element2D<double>;
 

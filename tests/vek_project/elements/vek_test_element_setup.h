@@ -12,6 +12,7 @@
 
 #include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
+#include "vek_common/guids/vek_guid.h"
 #include "vek_common/resources/vek_i_resource.h"
 #include "vek_common/resources/vek_i_resources_category.h"
 #include "vek_common/resources/vek_i_resources_pack.h"
@@ -248,6 +249,75 @@ inline std::vector<std::string> drawOrderNames(vek::IElement* p_element)
         }
     }
     return names;
+}
+
+// A tree whose root has every stored field changed, three collections (an
+// element each) and a pack with a resource; its draw order differs from
+// its child order: second, third, first.
+struct StoredTree {
+    StoredTree() : m_root(new ElementWithCollections())
+    {
+        changeOwnFields(m_root.get());
+        m_root->setCollections(newCollectionOf(newElement("graphicsEntry")),
+                               newCollectionOf(newElement("physicsEntry")),
+                               newCollectionOf(newElement("audioEntry")));
+        GUID_t texture;
+        vek_generateGUID(texture);
+        addToEmbeddedPack(m_root.get(), "Textures", newResourceReferring("packed", texture));
+        vek::Element* first = addChild(m_root.get(), "first", 1, 2);
+        first->setVisible(0);
+        addChild(first, "grandchild", 3);
+        addChild(m_root.get(), "second", 0, -1);
+        addChild(m_root.get(), "third", 0, 0)->setDrawOrderFront(2);
+        first->setDrawOrderFront(2);
+        m_root->getGUID();
+    }
+
+    Owned<ElementWithCollections> m_root;
+};
+
+inline std::string entryName(vek::IArrayOfObjects* p_collection)
+{
+    if (p_collection == nullptr || p_collection->getSize() != 1) {
+        return "(no single entry)";
+    }
+    return elementName(p_collection->get(0));
+}
+
+// Element against element, whole subtrees: fields, GUIDs, children and
+// their draw order, the collections' entries, the pack's resource.
+inline void expectSameTree(vek::IElement* p_expected, vek::IElement* p_actual)
+{
+    EXPECT_EQ(ownFields(p_expected), ownFields(p_actual));
+    EXPECT_TRUE(p_expected->getGUID() == p_actual->getGUID());
+    EXPECT_EQ(childNames(p_expected), childNames(p_actual));
+    EXPECT_EQ(drawOrderNames(p_expected), drawOrderNames(p_actual));
+    EXPECT_EQ(entryName(p_expected->getGraphicsAttributes()), entryName(p_actual->getGraphicsAttributes()));
+    EXPECT_EQ(entryName(p_expected->getPhysicsAttributes()), entryName(p_actual->getPhysicsAttributes()));
+    EXPECT_EQ(entryName(p_expected->getAudioAttributes()), entryName(p_actual->getAudioAttributes()));
+    EXPECT_EQ(p_expected->getEmbeddedResourcesPack() == nullptr, p_actual->getEmbeddedResourcesPack() == nullptr);
+    if (p_expected->getEmbeddedResourcesPack() != nullptr && p_actual->getEmbeddedResourcesPack() != nullptr) {
+        vek::IResourcesCategory* category =
+            p_actual->getEmbeddedResourcesPack()->findCategory(0, vek::String("Textures"));
+        ASSERT_NE(nullptr, category);
+        EXPECT_NE(nullptr, category->findResourceByName(0, vek::String("packed")));
+    }
+    vek::IListOfObjects* expected = p_expected->getNodes();
+    vek::IListOfObjects* actual = p_actual->getNodes();
+    if (expected == nullptr || actual == nullptr || expected->getCount() != actual->getCount()) {
+        return;
+    }
+    vek::IListOfObjects::iterator it = expected->begin();
+    for (vek::IListOfObjects::iterator at = actual->begin(); at != actual->end(); ++at, ++it) {
+        vek::IElement* child = dynamic_cast<vek::IElement*>(*at);
+        ASSERT_NE(nullptr, child);
+        vek::ITreeNodeListOfObjects* parent = child->getParent(1);
+        EXPECT_EQ(static_cast<vek::ITreeNodeListOfObjects*>(p_actual), parent);
+        if (parent != nullptr) {
+            parent->release();
+        }
+        expectSameTree(dynamic_cast<vek::IElement*>(*it), child);
+    }
 }
 
 }  // namespace vek_test
