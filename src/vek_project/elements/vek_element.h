@@ -68,7 +68,7 @@ public:
     VEK_I_OBJECT_SET_VARIABLE_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
     VEK_I_OBJECT_SET_VARIABLE_BY_PATH_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
     // Drops the shortcut caches of this element and of every element below
-    // it (releaseSurroundingReferences runs it).
+    // it; part of releaseSurroundingReferences.
     void releaseShortcutCaches();
     // The outermost object as an element; this one when that is no element.
     IElement* getOutermostElement() const;

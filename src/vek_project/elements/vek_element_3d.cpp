@@ -2,7 +2,6 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/collections/vek_i_array_of_objects.h"
-#include "vek_common/collections/vek_i_hash_map_of_objects.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
 #include "vek_common/elements/vek_i_attributes.h"
 #include "vek_common/math/vek_value_type.h"
@@ -43,8 +42,11 @@ public:
     void setBoneOffsetMatrix(const Matrix4x4<T>& p_matrix) override { this->m_object->m_boneOffsetMatrix = p_matrix; }
     int32_t getBoneIndex() override { return this->m_object->m_boneIndex; }
     void setBoneIndex(int32_t p_index) override { this->m_object->m_boneIndex = p_index; }
-    bool_t isPingPongForward() override { return this->m_object->m_pingPongDirection >= 0 ? 1 : 0; }
-    void setPingPongForward(bool_t p_forward) override { this->m_object->m_pingPongDirection = p_forward ? 0 : -1; }
+    bool_t isPingPongForward() override { return this->m_object->m_animationState.isPingPongForward(); }
+    void setPingPongForward(bool_t p_forward) override
+    {
+        this->m_object->m_animationState.setPingPongForward(p_forward);
+    }
     bool_t isInheritedClearDepthBuffer() override { return this->m_object->m_inheritedClearDepthBuffer; }
     void setInheritedClearDepthBuffer(bool_t p_clear) override
     {
@@ -52,42 +54,11 @@ public:
     }
 };
 
-namespace {
-
-template <typename R>
-void vek_releaseElement3DMember(R*& p_member)
-{
-    if (p_member != nullptr) {
-        p_member->release();
-        p_member = nullptr;
-    }
-}
-
-// Whether p_ancestor is p_node's parent, grandparent, ... (compared by their
-// outermost objects).
-bool_t vek_isElement3DAncestorOf(IObject* p_ancestor, ITreeNodeListOfObjects* p_node)
-{
-    const IObject* wanted = p_ancestor->getTopLevelInterface();
-    ITreeNodeListOfObjects* parent = p_node->getParent(1);
-    while (parent != nullptr) {
-        if (parent->getTopLevelInterface() == wanted) {
-            parent->release();
-            return 1;
-        }
-        ITreeNodeListOfObjects* next = parent->getParent(1);
-        parent->release();
-        parent = next;
-    }
-    return 0;
-}
-
-}  // namespace
-
 template <typename T>
 Element3D<T>::Element3D()
     : Element(),
       m_transform(),
-      m_selectedAnimationAction(),
+      m_animationState(),
       m_worldMatrix(),
       m_boneOffsetMatrix(),
       m_reservedElement3D(nullptr)
@@ -166,13 +137,7 @@ template <typename T>
 void Element3D<T>::init_Backwards()
 {
     m_parentTransform = 1;
-    m_animation = nullptr;
-    m_selectedAnimationActionObject = nullptr;
-    m_selectedAnimationAction.clear();
-    m_animationTime = 0;
-    m_animationStatus = VEK_ANIMATION_STATUS_STOP;
-    m_animationCycle = VEK_ANIMATION_CYCLE_ONCE;
-    m_playBackwards = 0;
+    m_animationState.init();
     m_clearDepthBuffer = 0;
     m_updateFlag = 1;
     m_light = nullptr;
@@ -180,7 +145,6 @@ void Element3D<T>::init_Backwards()
     m_rigNode = VEK_RIG_NODE_NONE;
     m_humanoidJoint = VEK_HUMANOID_JOINT_NONE;
     m_boneIndex = 0;
-    m_pingPongDirection = 0;
     m_inheritedClearDepthBuffer = 0;
 }
 
@@ -194,14 +158,7 @@ void Element3D<T>::release_Backwards()
     m_transform.release_This();
     m_worldMatrix.release_This();
     m_boneOffsetMatrix.release_This();
-    releaseAnimationReferences();
-}
-
-template <typename T>
-void Element3D<T>::releaseAnimationReferences()
-{
-    vek_releaseElement3DMember(m_selectedAnimationActionObject);
-    vek_releaseElement3DMember(m_animation);
+    m_animationState.release();
 }
 
 template <typename T>
@@ -222,16 +179,16 @@ void Element3D<T>::copyFromSameClass(const IObject* p_src)
     if (source == this) {
         return;
     }
-    Element3D* mutableSource = const_cast<Element3D*>(source);
-    if (vek_isElement3DAncestorOf(mutableSource, this) || vek_isElement3DAncestorOf(this, mutableSource)) {
-        IObject* snapshot = mutableSource->clone();
-        clear();
-        copy_Backwards(vek_classObjectOf<Element3D>(snapshot));
-        snapshot->release();
-        return;
+    IObject* held = cloneWhenRelative(source);
+    if (held != nullptr) {
+        source = vek_classObjectOf<Element3D>(held);
+        VEK_ASSERT(source != NULL);
     }
     clear();
     copy_Backwards(source);
+    if (held != nullptr) {
+        held->release();
+    }
 }
 
 template <typename T>
@@ -252,18 +209,14 @@ template <typename T>
 void Element3D<T>::collectGUIDsWhereAvailable(bool_t p_recursive, List<GUID_t>& p_guids) const
 {
     Element::collectGUIDsWhereAvailable(p_recursive, p_guids);
-    if (m_animation != nullptr) {
-        m_animation->collectGUIDsWhereAvailable(p_recursive, p_guids);
-    }
+    m_animationState.collectGUIDsWhereAvailable(p_recursive, p_guids);
 }
 
 template <typename T>
 void Element3D<T>::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_guids)
 {
     Element::replaceGUIDsWhereAvailable(p_recursive, p_guids);
-    if (m_animation != nullptr) {
-        m_animation->replaceGUIDsWhereAvailable(p_recursive, p_guids);
-    }
+    m_animationState.replaceGUIDsWhereAvailable(p_recursive, p_guids);
 }
 
 template <typename T>
@@ -416,164 +369,19 @@ void Element3D<T>::updateBoundingBox()
 
 // ---- animation state
 
-template <typename T>
-IAnimation<T>* Element3D<T>::getAnimation()
-{
-    return m_animation;
-}
-
-// The new animation's reference is taken before the old one goes, so setting
-// the animation held again keeps it alive.
-template <typename T>
-void Element3D<T>::setAnimation(IAnimation<T>* p_animation)
-{
-    if (p_animation != nullptr) {
-        p_animation->addRef();
+#define VEK_ELEMENT_3D_ANIMATION_FORWARDER(p_ret, p_name, p_params, p_args, p_qual) \
+    template <typename T>                                                          \
+    p_ret Element3D<T>::p_name p_params p_qual                                     \
+    {                                                                              \
+        return m_animationState.p_name p_args;                                     \
     }
-    releaseAnimationReferences();
-    m_animation = p_animation;
-}
+VEK_I_ELEMENT_ANIMATION_OPERATIONS(VEK_ELEMENT_3D_ANIMATION_FORWARDER)
+#undef VEK_ELEMENT_3D_ANIMATION_FORWARDER
 
-template <typename T>
-const String& Element3D<T>::getSelectedAnimationAction() const
-{
-    return m_selectedAnimationAction;
-}
-
-template <typename T>
-double Element3D<T>::getAnimationTime()
-{
-    return m_animationTime;
-}
-
-template <typename T>
-void Element3D<T>::setAnimationTime(double p_time)
-{
-    m_animationTime = p_time;
-}
-
-template <typename T>
-AnimationStatusEnum Element3D<T>::getAnimationStatus()
-{
-    return static_cast<AnimationStatusEnum>(m_animationStatus);
-}
-
-template <typename T>
-void Element3D<T>::setAnimationStatus(AnimationStatusEnum p_status)
-{
-    m_animationStatus = p_status;
-}
-
-template <typename T>
-AnimationCycleEnum Element3D<T>::getAnimationCycle()
-{
-    return static_cast<AnimationCycleEnum>(m_animationCycle);
-}
-
-template <typename T>
-void Element3D<T>::setAnimationCycle(AnimationCycleEnum p_cycle)
-{
-    m_animationCycle = p_cycle;
-}
-
-template <typename T>
-bool_t Element3D<T>::isPlayBackwards()
-{
-    return m_playBackwards;
-}
-
-template <typename T>
-void Element3D<T>::setPlayBackwards(bool_t p_backwards)
-{
-    m_playBackwards = p_backwards;
-}
-
-// Stores the name, resets the time and the ping-pong direction, then holds
-// the action of that exact name. No animation, no action map or an empty
-// name selects nothing and answers true; a missing, null or non-action entry
-// answers false.
-template <typename T>
-bool_t Element3D<T>::selectAnimationAction(const String& p_name)
-{
-    vek_releaseElement3DMember(m_selectedAnimationActionObject);
-    m_selectedAnimationAction = p_name;
-    m_animationTime = 0;
-    m_pingPongDirection = 0;
-    if (m_animation == nullptr || m_animation->getActions() == nullptr || p_name.isEmpty()) {
-        return 1;
-    }
-    IHashMapOfObjects<String>* actions = m_animation->getMutableActions(0);
-    IHashMapOfObjects<String>::iterator it = actions->find(p_name);
-    if (it == actions->end() || it->m_second == nullptr ||
-        !it->m_second->findClassGUID(IAnimationAction<T>::getClassGUIDStatic())) {
-        return 0;
-    }
-    IAnimationAction<T>* action = dynamic_cast<IAnimationAction<T>*>(it->m_second);
-    if (action == nullptr) {
-        return 0;
-    }
-    action->addRef();
-    m_selectedAnimationActionObject = action;
-    return 1;
-}
-
-// Merges clones of the source's actions into this element's animation (made
-// when missing), binding each node to the 3D element of its name in this
-// subtree. An action name already present keeps its action, but the
-// duration grows by every source action's. Null and non-action entries are
-// skipped with a warning.
 template <typename T>
 bool_t Element3D<T>::copyAnimationFromElement3D(const IElement3D<T>* p_source)
 {
-    if (p_source == nullptr) {
-        return 0;
-    }
-    IAnimation<T>* sourceAnimation = const_cast<IElement3D<T>*>(p_source)->getAnimation();
-    const IHashMapOfObjects<String>* sourceActions = sourceAnimation != nullptr ? sourceAnimation->getActions() : nullptr;
-    if (sourceActions == nullptr) {
-        return 1;
-    }
-    IElement3D<T>* top = dynamic_cast<IElement3D<T>*>(getTopLevelInterface());
-    VEK_ASSERT(top != NULL);
-    IAnimation<T>* dstAnimation = top->getAnimation();
-    if (dstAnimation == nullptr) {
-        dstAnimation = vek_createObject<IAnimation<T>>();
-        VEK_ASSERT(dstAnimation != NULL);
-        top->setAnimation(dstAnimation);
-        dstAnimation->release();
-    }
-    for (IHashMapOfObjects<String>::const_iterator it = sourceActions->begin(); it != sourceActions->end(); ++it) {
-        IAnimationAction<T>* action = it->m_second != nullptr &&
-                                              it->m_second->findClassGUID(IAnimationAction<T>::getClassGUIDStatic())
-                                          ? dynamic_cast<IAnimationAction<T>*>(it->m_second)
-                                          : nullptr;
-        if (action == nullptr) {
-            VEK_LOG_WARN("Skipping the entry \"%s\" of the source's actions: not an animation action",
-                         it->m_first.getData());
-            continue;
-        }
-        IAnimationAction<T>* clone = dynamic_cast<IAnimationAction<T>*>(action->clone());
-        VEK_ASSERT(clone != NULL);
-        if (clone->getNodes() != nullptr) {
-            IArrayOfObjects* nodes = clone->getMutableNodes(0);
-            for (uint64_t i = 0; i < nodes->getSize(); ++i) {
-                IAnimationNode<T>* node = dynamic_cast<IAnimationNode<T>*>(nodes->get(static_cast<uint32_t>(i)));
-                if (node == nullptr) {
-                    continue;
-                }
-                IElement* target = top->findByNameAndIndex(node->getNodeName(), 0xFFFFFFFEu, 1);
-                if (target != nullptr && target->findClassGUID(VEK_ELEMENT_3D_CLASS_GUID)) {
-                    node->getMutableNodeRef().setObject(target, target->getGUID());
-                } else {
-                    node->getMutableNodeRef().clear();
-                }
-            }
-        }
-        dstAnimation->setDuration(dstAnimation->getDuration() + clone->getDuration());
-        dstAnimation->getMutableActions(0)->pushBack(clone->getName(), clone, nullptr);
-        clone->release();
-    }
-    return 1;
+    return vek_copyAnimationFromElement3D<T>(this, p_source);
 }
 
 // ---- light, camera, rig

@@ -12,6 +12,7 @@
 #include "vek_common/math/vek_matrix4x4.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_project/elements/vek_element.h"
+#include "vek_project/elements/vek_element_animation.h"
 
 #include <cstdint>
 
@@ -63,14 +64,9 @@ protected:
 
     Transform3D<T> m_transform;
     bool_t m_parentTransform;
-    // One reference held on each.
-    IAnimation<T>* m_animation;
-    IAnimationAction<T>* m_selectedAnimationActionObject;
-    String m_selectedAnimationAction;
-    double m_animationTime;
-    uint32_t m_animationStatus;
-    uint32_t m_animationCycle;
-    bool_t m_playBackwards;
+    // The animation, the selected action, time, status, cycle, direction and
+    // the ping-pong direction.
+    ElementAnimationState<T> m_animationState;
     bool_t m_clearDepthBuffer;
     bool_t m_updateFlag;
     // Owned; null for none. A light never has the type NONE.
@@ -82,14 +78,9 @@ protected:
     Matrix4x4<T> m_worldMatrix;
     Matrix4x4<T> m_boneOffsetMatrix;
     int32_t m_boneIndex;
-    // 0 forward, -1 backward.
-    int64_t m_pingPongDirection;
     bool_t m_inheritedClearDepthBuffer;
 
 private:
-    // Gives up the selected action and the animation.
-    void releaseAnimationReferences();
-
     Element3DReserved<T>* m_reservedElement3D;
 };
 

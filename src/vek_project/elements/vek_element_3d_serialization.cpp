@@ -16,12 +16,6 @@ struct Element3DFieldKeys {
     String m_transform{"transform"};
     String m_parentTransform{"parentTransform"};
     String m_clearDepthBuffer{"clearDepthBuffer"};
-    String m_animation{"animation"};
-    String m_selectedAnimationAction{"selectedAnimationAction"};
-    String m_animationTime{"animationTime"};
-    String m_animationStatus{"animationStatus"};
-    String m_animationCycle{"animationCycle"};
-    String m_playBackwards{"playBackwards"};
     String m_lightType{"lightType"};
     String m_lightColor{"lightColor"};
     String m_lightIntensity{"lightIntensity"};
@@ -70,20 +64,6 @@ public:
             return m_serializer->writeHeaderSingleFloatVariable(p_key, p_value, m_flag);
         }
         return m_skipValues || m_serializer->writeSingleFloatVariable(p_key, p_value, 0);
-    }
-    bool_t real(const String& p_key, double p_value)
-    {
-        if (m_header) {
-            return m_serializer->writeHeaderSingleDoubleVariable(p_key, p_value, m_flag);
-        }
-        return m_skipValues || m_serializer->writeSingleDoubleVariable(p_key, p_value, 0);
-    }
-    bool_t text(const String& p_key, const String& p_value)
-    {
-        if (m_header) {
-            return m_serializer->writeHeaderSingleStringVariable(p_key, p_value, m_flag);
-        }
-        return m_skipValues || m_serializer->writeSingleStringVariable(p_key, p_value, 0);
     }
     bool_t byteEnum(const String& p_key, uint32_t p_value, ValueTextConverter<uint8_t> p_names)
     {
@@ -163,34 +143,15 @@ template <typename T>
 bool_t Element3D<T>::readSerialized_Backwards(IDeserializer* p_deserializer)
 {
     const Element3DFieldKeys& keys = vek_getElement3DFieldKeys();
-    static const String s_noDefaultClass;
-    bool_t exists = 0;
     if (!Element::readSerialized_Backwards(p_deserializer) ||
         !vek_readNestedValueField(p_deserializer, keys.m_transform, m_transform) ||
         !vek_readElement3DBoolean(p_deserializer, keys.m_parentTransform, m_parentTransform) ||
-        !vek_readElement3DBoolean(p_deserializer, keys.m_clearDepthBuffer, m_clearDepthBuffer)) {
+        !vek_readElement3DBoolean(p_deserializer, keys.m_clearDepthBuffer, m_clearDepthBuffer) ||
+        !m_animationState.readSerialized(p_deserializer)) {
         return 0;
     }
 
-    IAnimation<T>* animation = nullptr;
-    const bool_t animationRead =
-        p_deserializer->readSingleObject<IAnimation<T>>(keys.m_animation, exists, &animation, s_noDefaultClass);
-    if (animation != nullptr) {
-        // Kept even when half read: the element gives it up when cleared.
-        releaseAnimationReferences();
-        m_animation = animation;
-    }
-    if (!animationRead ||
-        !p_deserializer->readSingleStringVariable(keys.m_selectedAnimationAction, exists, m_selectedAnimationAction) ||
-        !p_deserializer->readSingleDoubleVariable(keys.m_animationTime, exists, m_animationTime) ||
-        !vek_readElement3DByteEnum(p_deserializer, keys.m_animationStatus, VEK_ANIMATION_STATUS_STOP,
-                                   &vek_convertAnimationStatusEnum, m_animationStatus) ||
-        !vek_readElement3DByteEnum(p_deserializer, keys.m_animationCycle, VEK_ANIMATION_CYCLE_ONCE,
-                                   &vek_convertAnimationCycleEnum, m_animationCycle) ||
-        !vek_readElement3DBoolean(p_deserializer, keys.m_playBackwards, m_playBackwards)) {
-        return 0;
-    }
-
+    bool_t exists = 0;
     ElementLight3D light;
     uint32_t lightType = VEK_LIGHT_TYPE_NONE;
     if (!p_deserializer->readSingleUInt32Variable(keys.m_lightType, exists, lightType, &vek_convertLightTypeEnum)) {
@@ -251,23 +212,8 @@ bool_t Element3D<T>::writeSerialized_Backwards(ISerializer* p_serializer, bool_t
     if (!vek_writeNestedValueField(p_serializer, keys.m_transform, Transform3D<T>::getClassNameStatic(), m_transform,
                                    p_firstPass, p_header, p_hasObjectMembers) ||
         !fields.boolean(keys.m_parentTransform, m_parentTransform) ||
-        !fields.boolean(keys.m_clearDepthBuffer, m_clearDepthBuffer)) {
-        return 0;
-    }
-    if (p_header) {
-        p_hasObjectMembers = 1;
-        if (!p_serializer->writeHeaderSingleObject<IAnimation<T>>(keys.m_animation, m_animation,
-                                                                  p_hasObjectMembers)) {
-            return 0;
-        }
-    } else if (!p_firstPass && !p_serializer->writeSingleObject<IAnimation<T>>(keys.m_animation, m_animation)) {
-        return 0;
-    }
-    if (!fields.text(keys.m_selectedAnimationAction, m_selectedAnimationAction) ||
-        !fields.real(keys.m_animationTime, m_animationTime) ||
-        !fields.byteEnum(keys.m_animationStatus, m_animationStatus, &vek_convertAnimationStatusEnum) ||
-        !fields.byteEnum(keys.m_animationCycle, m_animationCycle, &vek_convertAnimationCycleEnum) ||
-        !fields.boolean(keys.m_playBackwards, m_playBackwards)) {
+        !fields.boolean(keys.m_clearDepthBuffer, m_clearDepthBuffer) ||
+        !m_animationState.writeSerialized(p_serializer, p_firstPass, p_header, p_hasObjectMembers)) {
         return 0;
     }
 
@@ -308,18 +254,7 @@ void Element3D<T>::copy_Backwards(const Element3D* p_src)
     m_rigNode = p_src->m_rigNode;
     m_humanoidJoint = p_src->m_humanoidJoint;
     m_parentTransform = p_src->m_parentTransform;
-    IAnimation<T>* animation = nullptr;
-    if (p_src->m_animation != nullptr) {
-        animation = dynamic_cast<IAnimation<T>*>(p_src->m_animation->clone());
-        VEK_ASSERT(animation != NULL);
-    }
-    releaseAnimationReferences();
-    m_animation = animation;
-    m_selectedAnimationAction = p_src->m_selectedAnimationAction;
-    m_animationTime = p_src->m_animationTime;
-    m_animationStatus = p_src->m_animationStatus;
-    m_animationCycle = p_src->m_animationCycle;
-    m_playBackwards = p_src->m_playBackwards;
+    m_animationState.copy(p_src->m_animationState);
 }
 
 #define VEK_ELEMENT_3D_SERIALIZATION_MEMBERS(p_type)                                                                 \

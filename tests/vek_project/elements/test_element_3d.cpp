@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "vek_common/elements/vek_i_attributes.h"
+#include "vek_common/elements/vek_w_element_3d.h"
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/guids/vek_class_guids_project.h"
 #include "vek_common/object/vek_object_creation.h"
@@ -297,6 +298,40 @@ TYPED_TEST(Element3DTest, PlainElementsShareOneZeroBoxAndNoCorners)
     EXPECT_EQ(0, first->getBoundingBox().width);
     EXPECT_EQ(&first->getBoundingBoxCorners(), &second->getBoundingBoxCorners());
     EXPECT_EQ(0u, first->getBoundingBoxCorners().m_size);
+}
+
+// A wrapper holds an Element3D made through the factory: its operations
+// reach the element, the tree walks start from the wrapper, and the private
+// part's steps run the element's level.
+TYPED_TEST(Element3DTest, WorksBehindItsWrapper)
+{
+    Owned<WElement3D<TypeParam>> wrapper(new WElement3D<TypeParam>());
+    wrapper->initObjectInterface();
+    Element3D<TypeParam>* inner = dynamic_cast<Element3D<TypeParam>*>(wrapper->m_interfaceElement3D);
+    ASSERT_NE(nullptr, inner);
+    EXPECT_EQ(static_cast<IObject*>(wrapper.get()), inner->getTopLevelInterface());
+    ElementLight3D light;
+    light.type = VEK_LIGHT_TYPE_POINT;
+    wrapper->setLight(&light);
+    EXPECT_NE(nullptr, inner->getLight());
+    EXPECT_EQ(1, wrapper->findClassGUID(VEK_ELEMENT_3D_CLASS_GUID));
+
+    Element3D<TypeParam>* child = new Element3D<TypeParam>();
+    wrapper->pushBack(child);
+    child->release();
+    int32_t counter = 5;
+    wrapper->assignBoneIndices(counter);
+    EXPECT_EQ(7, counter);
+    EXPECT_EQ(6, child->getElement3DReserved()->getBoneIndex());
+
+    Owned<WElement3D<TypeParam>> copy(new WElement3D<TypeParam>());
+    copy->initObjectInterface();
+    copy->copy_Backwards(wrapper.get());
+    ASSERT_NE(nullptr, copy->getLight());
+    EXPECT_EQ(VEK_LIGHT_TYPE_POINT, copy->getLight()->type);
+    copy->getElement3DReserved()->release_This();
+    copy->getElement3DReserved()->init_This();
+    EXPECT_EQ(nullptr, copy->getLight());
 }
 
 }  // namespace test_element_3d

@@ -1,11 +1,15 @@
 // The 3D element's stored fields in the four encodings: round trips, the
 // order and form of the keys, absent and out-of-range values, and the copy.
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
+#include <rapidjson/document.h>
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,7 +28,7 @@ using namespace vek_test;
 
 class Element3DFileSetup {
 public:
-    Element3DFileSetup() : m_core(false)
+    explicit Element3DFileSetup(bool p_logToFile = true) : m_core(false, p_logToFile)
     {
         m_core->m_projectInitialize = &vek::projectInitialize;
         EXPECT_EQ(1, m_core->projectInitialize());
@@ -81,6 +85,8 @@ Element3D<T>* newFilledElement3D()
     element->setCamera(&camera);
     element->setRigNode(VEK_RIG_NODE_JOINT);
     element->setHumanoidJoint(VEK_HUMANOID_JOINT_LEFT_HAND);
+    // A GUID is made on first asking; the stored one is then compared.
+    element->getGUID();
     return element;
 }
 
@@ -117,6 +123,8 @@ void expectSameCamera(const ElementCamera3D* p_expected, const ElementCamera3D* 
 template <typename T>
 void expectSameElement3DMembers(IElement3D<T>* p_expected, IElement3D<T>* p_actual)
 {
+    EXPECT_STREQ(p_expected->getName().getData(), p_actual->getName().getData());
+    EXPECT_EQ(p_expected->getGUID(), p_actual->getGUID());
     EXPECT_EQ(p_expected->getTransform(), p_actual->getTransform());
     EXPECT_EQ(p_expected->isParentTransform(), p_actual->isParentTransform());
     EXPECT_STREQ(p_expected->getSelectedAnimationAction().getData(), p_actual->getSelectedAnimationAction().getData());
@@ -135,6 +143,7 @@ TYPED_TEST(Element3DSerializationTest, EveryStoredMemberSurvivesEachEncoding)
 {
     Owned<Element3D<TypeParam>> filled(newFilledElement3D<TypeParam>());
     Owned<Element3D<TypeParam>> plain(new Element3D<TypeParam>());
+    plain->getGUID();
     char pattern[] = "/tmp/vek_element_3d_XXXXXX";
     const char* directory = mkdtemp(pattern);
     ASSERT_NE(nullptr, directory);
@@ -168,34 +177,79 @@ const char* const kElement3DKeys[] = {
     "cameraFarPlane",     "rigNode",             "humanoidJoint",
 };
 
-// In the text encodings every key is a field of its own (none an attribute
-// of the object), once, in the stored order, enumerations by name.
-TYPED_TEST(Element3DSerializationTest, TextEncodingsHoldTheKeysInOrderAsFields)
+// The last entries of the stored object, as many as there are keys.
+std::vector<std::string> lastElement3DEntries(const std::vector<std::string>& p_entries)
+{
+    const size_t count = sizeof(kElement3DKeys) / sizeof(kElement3DKeys[0]);
+    if (p_entries.size() < count) {
+        return p_entries;
+    }
+    return std::vector<std::string>(p_entries.end() - count, p_entries.end());
+}
+
+// Read back by outside parsers: every key is an entry of its own after the
+// element's (none an attribute of the object), in the stored order, the
+// enumerations by name.
+TYPED_TEST(Element3DSerializationTest, TextEncodingsHoldTheKeysInOrderAsEntries)
 {
     Owned<Element3D<TypeParam>> filled(newFilledElement3D<TypeParam>());
-    struct {
-        const char* m_encoding;
-        const char* m_before;
-        const char* m_after;
-    } const forms[] = {{"xml", "<", ""}, {"json", "\"", "\":"}};
-    for (const auto& form : forms) {
-        SCOPED_TRACE(form.m_encoding);
-        const std::string text = savedText(filled.get(), form.m_encoding);
-        size_t position = 0;
-        for (const char* key : kElement3DKeys) {
-            const std::string field = std::string(form.m_before) + key + form.m_after;
-            const size_t found = text.find(field, position);
-            ASSERT_NE(std::string::npos, found) << key;
-            // An XML field name ends at a blank or the tag's end.
-            EXPECT_TRUE(*form.m_after != 0 || std::strchr(" >", text[found + field.size()]) != nullptr) << key;
-            EXPECT_EQ(std::string::npos, text.find(field, found + 1)) << key;
-            position = found;
-        }
-        const std::string type = "Element3D{" + std::string(sizeof(TypeParam) == 4 ? "float" : "double") + "}";
-        for (const char* name : {"SPOT", "PINGPONG", "PLAY", "JOINT", "LEFT_HAND", type.c_str()}) {
-            EXPECT_NE(std::string::npos, text.find(name)) << name;
+    const std::vector<std::string> keys(std::begin(kElement3DKeys), std::end(kElement3DKeys));
+    const std::string className = std::string("Element3D{") + (sizeof(TypeParam) == 4 ? "float" : "double") + "}";
+
+    const std::string xml = savedText(filled.get(), "xml");
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_buffer(xml.data(), xml.size())) << xml;
+    pugi::xml_node object = document.child("fileObject");
+    ASSERT_TRUE(object) << xml;
+    EXPECT_EQ(className, object.attribute("className").value());
+    EXPECT_STREQ("lamp", object.attribute("name").value());
+    for (const std::string& key : keys) {
+        EXPECT_FALSE(object.attribute(key.c_str())) << key;
+    }
+    std::vector<std::string> entries;
+    for (pugi::xml_node child : object.children()) {
+        entries.push_back(child.name());
+    }
+    EXPECT_EQ(keys, lastElement3DEntries(entries)) << xml;
+    const struct {
+        const char* m_key;
+        const char* m_text;
+    } names[] = {{"lightType", "SPOT"},
+                 {"animationStatus", "PLAY"},
+                 {"animationCycle", "PINGPONG"},
+                 {"rigNode", "JOINT"},
+                 {"humanoidJoint", "LEFT_HAND"}};
+    for (const auto& name : names) {
+        EXPECT_EQ(std::string(" ") + name.m_text + " ", object.child(name.m_key).text().get()) << name.m_key;
+    }
+    EXPECT_STREQ("1", object.child("lightColor").attribute("r").value());
+
+    // Booleans are written in capitals, which RapidJSON reads in lower case.
+    std::string json = "{" + savedText(filled.get(), "json") + "}";
+    for (const char* word : {":TRUE", ":FALSE"}) {
+        for (size_t at = json.find(word); at != std::string::npos; at = json.find(word, at)) {
+            for (size_t letter = at + 1; letter < at + std::strlen(word); ++letter) {
+                json[letter] = static_cast<char>(std::tolower(json[letter]));
+            }
         }
     }
+    rapidjson::Document parsed;
+    parsed.Parse(json.c_str(), json.size());
+    ASSERT_FALSE(parsed.HasParseError()) << json;
+    ASSERT_TRUE(parsed.IsObject() && parsed.HasMember("fileObject")) << json;
+    const rapidjson::Value& top = parsed["fileObject"];
+    EXPECT_EQ(className, top["className"].GetString());
+    std::vector<std::string> members;
+    for (rapidjson::Value::ConstMemberIterator it = top.MemberBegin(); it != top.MemberEnd(); ++it) {
+        members.push_back(it->name.GetString());
+    }
+    EXPECT_EQ(keys, lastElement3DEntries(members)) << json;
+    for (const auto& name : names) {
+        ASSERT_TRUE(top[name.m_key].IsString()) << name.m_key;
+        EXPECT_STREQ(name.m_text, top[name.m_key].GetString());
+    }
+    EXPECT_TRUE(top["lightCastShadows"].IsTrue());
+    EXPECT_FLOAT_EQ(0.5f, top["cameraNearPlane"].GetFloat());
 }
 
 TYPED_TEST(Element3DSerializationTest, AMissingLightAndCameraAreStoredAsDefaults)
@@ -324,6 +378,102 @@ TYPED_TEST(Element3DSerializationTest, AbsentFlagsReadAsTheirDefaults)
         EXPECT_EQ(0, loaded->isPlayBackwards());
         EXPECT_EQ(filled->getTransform(), loaded->getTransform());
     }
+}
+
+// A copy and a clone hold everything stored but clearDepthBuffer, in records
+// of their own; a copy into a changed element clears it first.
+TYPED_TEST(Element3DSerializationTest, CopiesKeepTheStoredMembersButTheDepthFlag)
+{
+    Owned<Element3D<TypeParam>> filled(newFilledElement3D<TypeParam>());
+    Owned<Element3D<TypeParam>> clone(dynamic_cast<Element3D<TypeParam>*>(filled->clone()));
+    ASSERT_NE(nullptr, clone.get());
+    EXPECT_EQ(0u, clone->getReferenceCount());
+    Owned<Element3D<TypeParam>> copy(new Element3D<TypeParam>());
+    copy->setClearDepthBuffer(1);
+    copy->getElement3DReserved()->setBoneIndex(4);
+    copy->copyFromSameClass(filled.get());
+    for (Element3D<TypeParam>* duplicate : {clone.get(), copy.get()}) {
+        expectSameElement3DMembers<TypeParam>(filled.get(), duplicate);
+        EXPECT_EQ(0, duplicate->isClearDepthBuffer());
+        EXPECT_NE(filled->getLight(), duplicate->getLight());
+        EXPECT_NE(filled->getCamera(), duplicate->getCamera());
+        EXPECT_EQ(0, duplicate->getElement3DReserved()->getBoneIndex());
+    }
+    Owned<Element3D<TypeParam>> plain(new Element3D<TypeParam>());
+    copy->copyFromSameClass(plain.get());
+    EXPECT_EQ(nullptr, copy->getLight());
+    EXPECT_EQ(nullptr, copy->getCamera());
+    EXPECT_EQ(VEK_RIG_NODE_NONE, copy->getRigNode());
+    copy->copyFromSameClass(copy.get());
+    EXPECT_EQ(nullptr, copy->getLight());
+}
+
+// Copying from an ancestor or a descendant works on a snapshot taken before
+// the element clears: the copy ends and holds the source's former state.
+TYPED_TEST(Element3DSerializationTest, CopiesFromItsOwnTreeUseASnapshot)
+{
+    for (bool fromAncestor : {true, false}) {
+        SCOPED_TRACE(fromAncestor ? "from the parent" : "from the child");
+        Owned<Element3D<TypeParam>> root(newFilledElement3D<TypeParam>());
+        Element3D<TypeParam>* child = new Element3D<TypeParam>();
+        child->setRigNode(VEK_RIG_NODE_ROOT);
+        Element3D<TypeParam>* grandchild = new Element3D<TypeParam>();
+        child->pushBack(grandchild);
+        grandchild->release();
+        root->pushBack(child);
+        child->release();
+        if (fromAncestor) {
+            child->copyFromSameClass(root.get());
+            EXPECT_EQ(VEK_RIG_NODE_JOINT, child->getRigNode());
+            ASSERT_NE(nullptr, child->getNodes());
+            ASSERT_EQ(1u, child->getNodes()->getCount());
+            Element3D<TypeParam>* copiedChild = dynamic_cast<Element3D<TypeParam>*>(child->getNodes()->front());
+            ASSERT_NE(nullptr, copiedChild);
+            EXPECT_EQ(VEK_RIG_NODE_ROOT, copiedChild->getRigNode());
+            ASSERT_NE(nullptr, copiedChild->getNodes());
+            EXPECT_EQ(1u, copiedChild->getNodes()->getCount());
+        } else {
+            child->addRef();
+            root->copyFromSameClass(child);
+            EXPECT_EQ(VEK_RIG_NODE_ROOT, root->getRigNode());
+            EXPECT_EQ(nullptr, root->getLight());
+            ASSERT_NE(nullptr, root->getNodes());
+            EXPECT_EQ(1u, root->getNodes()->getCount());
+            EXPECT_NE(static_cast<IObject*>(child), root->getNodes()->front());
+            child->release();
+        }
+    }
+}
+
+template <typename T>
+class Element3DDeathTest : public testing::Test {};
+
+TYPED_TEST_SUITE(Element3DDeathTest, Element3DStoredTypes);
+
+TYPED_TEST(Element3DDeathTest, ANullCopySourceEndsTheProcess)
+{
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            Element3DFileSetup setup(false);
+            Element3D<TypeParam> element;
+            element.copy_Backwards(nullptr);
+        },
+        testing::ExitedWithCode(1),
+        "project.*vek::Element3D<.*>::copy_Backwards\\(const (vek::)?Element3D<T> ?\\*\\).*assert\\(p_src != NULL\\)");
+}
+
+TYPED_TEST(Element3DDeathTest, APhysicsCollectionThatCannotBeMadeEndsTheProcess)
+{
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            Element3DFileSetup setup(false);
+            Element3D<TypeParam> element;
+            vek_setApplicationData(nullptr);
+            element.setPhysicsAttribute(1, nullptr);
+        },
+        testing::ExitedWithCode(1), "assert\\(m_physicsAttributes != NULL\\)");
 }
 
 }  // namespace test_element_3d_serialization

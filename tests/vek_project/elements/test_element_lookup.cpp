@@ -128,6 +128,34 @@ TEST(ElementLookup, FindElementsKeepsTheCallersList)
 
 namespace {
 
+// An element that keeps its subtree from every search.
+class OpaqueLookupElement : public LookupElement {
+public:
+    IElement* findByNameAndIndex(const String&, uint32_t, bool_t) const override { return nullptr; }
+    IListOfObjects* findElementsByNameAndIndexRange(const String&, uint32_t, uint32_t, bool_t,
+                                                    IListOfObjects* p_list) const override
+    {
+        return p_list;
+    }
+};
+
+}  // namespace
+
+// The recursive searches ask each child's own operation.
+TEST(ElementLookup, ChildrenSearchTheirOwnSubtrees)
+{
+    LookupSetup setup;
+    Owned<LookupElement> root(makeLookupElement("root", 0));
+    LookupElement* opaque = adoptLookupChild(root.get(), new OpaqueLookupElement());
+    addLookupChild(opaque, "X", 0);
+    EXPECT_EQ(nullptr, root->findByNameAndIndex(String("X"), kAny, 1));
+    IListOfObjects* found = root->findElementsByNameAndIndexRange(String("*"), kAny, kAny, 1, nullptr);
+    EXPECT_EQ(std::vector<std::string>{"Unnamed/0"}, lookupLabels(found));
+    found->release();
+}
+
+namespace {
+
 class BracedLookupElement : public LookupElement {
 public:
     const String& getClassName() const override

@@ -1,0 +1,256 @@
+// One engine-like pass over 100,000 Element3D<float> (8 to 16 children per
+// inner node, draw-order ranks -1 to 5) against the same pass over a
+// std::vector of plain records in pre-order with parent indices. Both compose
+// each local matrix from its Transform3D with one shared helper, store
+// world = parent x local (the element through its private part) and the
+// effective visibility. Also: the bare walks, one order rebuild, the bytes
+// per element and the bytes allocated by the passes.
+#include <malloc.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "vek_bench_core_setup.h"
+#include "vek_common/collections/vek_i_array_of_objects.h"
+#include "vek_common/elements/vek_i_element_3d.h"
+#include "vek_common/geometry/vek_transform3d.h"
+#include "vek_common/math/vek_matrix4x4.h"
+#include "vek_project/elements/vek_element_3d.h"
+
+namespace {
+
+using namespace vek;
+
+constexpr int kPassElements = 100000;
+
+// The local matrix of a transform: base x translation x rotation (degrees,
+// about x, then y, then z) x scale. Shared by both sides.
+Matrix4x4<float> composeLocalMatrix(const Transform3D<float>& p_transform)
+{
+    const float toRadians = 3.14159265f / 180.0f;
+    const float cx = std::cos(p_transform.rotation.x * toRadians);
+    const float sx = std::sin(p_transform.rotation.x * toRadians);
+    const float cy = std::cos(p_transform.rotation.y * toRadians);
+    const float sy = std::sin(p_transform.rotation.y * toRadians);
+    const float cz = std::cos(p_transform.rotation.z * toRadians);
+    const float sz = std::sin(p_transform.rotation.z * toRadians);
+    Matrix4x4<float> local;
+    // Column-major: columns 0 to 2 are the scaled axes, column 3 the position.
+    local.v[0] = (cy * cz) * p_transform.scale.x;
+    local.v[1] = (sx * sy * cz + cx * sz) * p_transform.scale.x;
+    local.v[2] = (-cx * sy * cz + sx * sz) * p_transform.scale.x;
+    local.v[4] = (-cy * sz) * p_transform.scale.y;
+    local.v[5] = (-sx * sy * sz + cx * cz) * p_transform.scale.y;
+    local.v[6] = (cx * sy * sz + sx * cz) * p_transform.scale.y;
+    local.v[8] = sy * p_transform.scale.z;
+    local.v[9] = -sx * cy * p_transform.scale.z;
+    local.v[10] = cx * cy * p_transform.scale.z;
+    local.v[12] = p_transform.position.x;
+    local.v[13] = p_transform.position.y;
+    local.v[14] = p_transform.position.z;
+    return p_transform.baseMatrix * local;
+}
+
+// The peer's record of one element.
+struct PeerNode {
+    Transform3D<float> m_transform;
+    Matrix4x4<float> m_world;
+    int32_t m_parent;
+    bool m_parentTransform;
+    bool m_visible;
+    bool m_effectivelyVisible;
+};
+
+// A fixed pseudo-random sequence.
+uint32_t nextPassRandom(uint32_t& p_state)
+{
+    p_state = p_state * 1664525u + 1013904223u;
+    return p_state >> 8;
+}
+
+IElement3D<float>* childAt(const IArrayOfObjects* p_order, uint64_t p_index)
+{
+    return dynamic_cast<IElement3D<float>*>(p_order->get(static_cast<uint32_t>(p_index)));
+}
+
+// The tree, its peer in the pre-order of the draw order, and the bytes the
+// tree took.
+class PassFixture {
+public:
+    PassFixture()
+    {
+        vek_bench::setUpCore();
+        const size_t before = mallinfo2().uordblks;
+        uint32_t random = 12345;
+        m_root = newElement(random);
+        std::vector<IElement3D<float>*> parents = {m_root};
+        int count = 1;
+        for (size_t next = 0; count < kPassElements && next < parents.size(); ++next) {
+            const int children = 8 + static_cast<int>(nextPassRandom(random) % 9);
+            for (int i = 0; i < children && count < kPassElements; ++i, ++count) {
+                IElement3D<float>* child = newElement(random);
+                parents[next]->pushBack(child);
+                child->release();
+                parents.push_back(child);
+            }
+        }
+        m_bytesPerElement = static_cast<double>(mallinfo2().uordblks - before) / kPassElements;
+        m_peer.reserve(kPassElements);
+        addToPeer(m_root, -1);
+    }
+    ~PassFixture() { m_root->release(); }
+
+    static PassFixture& get()
+    {
+        static PassFixture s_fixture;
+        return s_fixture;
+    }
+
+    IElement3D<float>* m_root;
+    std::vector<PeerNode> m_peer;
+    double m_bytesPerElement;
+
+private:
+    static IElement3D<float>* newElement(uint32_t& p_random)
+    {
+        Element3D<float>* element = new Element3D<float>();
+        Transform3D<float>& transform = element->getMutableTransform();
+        transform.position = Vector3<float>(static_cast<float>(nextPassRandom(p_random) % 100), 1.0f, 2.0f);
+        transform.rotation = Vector3<float>(0.0f, static_cast<float>(nextPassRandom(p_random) % 360), 0.0f);
+        element->setParentTransform(nextPassRandom(p_random) % 8 != 0);
+        element->setVisible(nextPassRandom(p_random) % 16 != 0);
+        element->setDrawOrderRank(static_cast<int32_t>(nextPassRandom(p_random) % 7) - 1);
+        return element;
+    }
+
+    void addToPeer(IElement3D<float>* p_element, int32_t p_parent)
+    {
+        PeerNode node;
+        node.m_transform = p_element->getTransform();
+        node.m_parent = p_parent;
+        node.m_parentTransform = p_element->isParentTransform() != 0;
+        node.m_visible = p_element->isVisible(0) != 0;
+        node.m_effectivelyVisible = false;
+        m_peer.push_back(node);
+        const int32_t index = static_cast<int32_t>(m_peer.size() - 1);
+        const IArrayOfObjects* order = p_element->getUnfoldedDrawOrder();
+        const uint64_t size = order != nullptr ? order->getSize() : 0;
+        for (uint64_t i = 0; i < size; ++i) {
+            addToPeer(childAt(order, i), index);
+        }
+    }
+};
+
+void passOverElement(IElement3D<float>* p_element, const Matrix4x4<float>& p_parentWorld, bool p_parentVisible)
+{
+    const Matrix4x4<float> local = composeLocalMatrix(p_element->getTransform());
+    Element3DReserved<float>* reserved = p_element->getElement3DReserved();
+    reserved->setWorldMatrix(p_element->isParentTransform() ? p_parentWorld * local : local);
+    const bool visible = p_parentVisible && p_element->isVisible(0) != 0;
+    p_element->getElementReserved()->setEffectivelyVisible(visible ? 1 : 0);
+    const IArrayOfObjects* order = p_element->getUnfoldedDrawOrder();
+    if (order == nullptr) {
+        return;
+    }
+    const Matrix4x4<float>& world = reserved->getWorldMatrix();
+    const uint64_t size = order->getSize();
+    for (uint64_t i = 0; i < size; ++i) {
+        passOverElement(childAt(order, i), world, visible);
+    }
+}
+
+void passOverPeer(std::vector<PeerNode>& p_nodes)
+{
+    for (PeerNode& node : p_nodes) {
+        const Matrix4x4<float> local = composeLocalMatrix(node.m_transform);
+        const PeerNode* parent = node.m_parent >= 0 ? &p_nodes[static_cast<size_t>(node.m_parent)] : nullptr;
+        node.m_world = parent != nullptr && node.m_parentTransform ? parent->m_world * local : local;
+        node.m_effectivelyVisible = (parent == nullptr || parent->m_effectivelyVisible) && node.m_visible;
+    }
+}
+
+uint64_t walkElement(IElement3D<float>* p_element)
+{
+    uint64_t visited = 1;
+    const IArrayOfObjects* order = p_element->getUnfoldedDrawOrder();
+    const uint64_t size = order != nullptr ? order->getSize() : 0;
+    for (uint64_t i = 0; i < size; ++i) {
+        visited += walkElement(childAt(order, i));
+    }
+    return visited;
+}
+
+void BM_Element3DPass(benchmark::State& p_state)
+{
+    PassFixture& fixture = PassFixture::get();
+    const Matrix4x4<float> identity;
+    passOverElement(fixture.m_root, identity, true);
+    const size_t before = mallinfo2().uordblks;
+    for (auto _ : p_state) {
+        passOverElement(fixture.m_root, identity, true);
+        benchmark::ClobberMemory();
+    }
+    p_state.counters["bytesAllocatedByPasses"] = static_cast<double>(mallinfo2().uordblks - before);
+    p_state.counters["bytesPerElement"] = fixture.m_bytesPerElement;
+    p_state.SetItemsProcessed(p_state.iterations() * kPassElements);
+}
+BENCHMARK(BM_Element3DPass)->Unit(benchmark::kMillisecond);
+
+void BM_Element3DPassPeer(benchmark::State& p_state)
+{
+    PassFixture& fixture = PassFixture::get();
+    for (auto _ : p_state) {
+        passOverPeer(fixture.m_peer);
+        benchmark::ClobberMemory();
+    }
+    p_state.counters["bytesPerRecord"] = static_cast<double>(sizeof(PeerNode));
+    p_state.SetItemsProcessed(p_state.iterations() * kPassElements);
+}
+BENCHMARK(BM_Element3DPassPeer)->Unit(benchmark::kMillisecond);
+
+void BM_Element3DBareWalk(benchmark::State& p_state)
+{
+    PassFixture& fixture = PassFixture::get();
+    for (auto _ : p_state) {
+        benchmark::DoNotOptimize(walkElement(fixture.m_root));
+    }
+    p_state.SetItemsProcessed(p_state.iterations() * kPassElements);
+}
+BENCHMARK(BM_Element3DBareWalk)->Unit(benchmark::kMillisecond);
+
+void BM_Element3DBareWalkPeer(benchmark::State& p_state)
+{
+    PassFixture& fixture = PassFixture::get();
+    for (auto _ : p_state) {
+        int64_t parents = 0;
+        for (const PeerNode& node : fixture.m_peer) {
+            parents += node.m_parent;
+        }
+        benchmark::DoNotOptimize(parents);
+    }
+    p_state.SetItemsProcessed(p_state.iterations() * kPassElements);
+}
+BENCHMARK(BM_Element3DBareWalkPeer)->Unit(benchmark::kMillisecond);
+
+// The root's first child moves between the front of two ranks; the next
+// walk builds the root's order again.
+void BM_Element3DOrderRebuild(benchmark::State& p_state)
+{
+    PassFixture& fixture = PassFixture::get();
+    IElement3D<float>* root = fixture.m_root;
+    IElement* child = childAt(root->getUnfoldedDrawOrder(), 0);
+    const GUID_t guid = child->getGUID();
+    int32_t rank = 5;
+    for (auto _ : p_state) {
+        rank = rank == 5 ? -1 : 5;
+        root->setChildDrawOrderFront(rank, guid, child);
+        benchmark::DoNotOptimize(root->getUnfoldedDrawOrder());
+    }
+    p_state.counters["children"] = static_cast<double>(root->getUnfoldedDrawOrder()->getSize());
+}
+BENCHMARK(BM_Element3DOrderRebuild);
+
+}  // namespace
