@@ -6,8 +6,33 @@
 
 namespace vek {
 
-VEK_DEFINE_SERIALIZABLE_CLASS_WITH_PART(Template, WResource, TemplateReserved, getTemplateReserved,
-                                        VEK_TEMPLATE_CLASS_GUID, WResource::initObjectInterface())
+namespace {
+
+// The template's private part: its steps on the owner.
+class TemplatePrivatePart final : public SerializableClassPart<Template, TemplateReserved> {
+public:
+    using SerializableClassPart<Template, TemplateReserved>::SerializableClassPart;
+};
+
+}  // namespace
+
+VEK_DEFINE_CLASS_LIFETIME(Template, WResource, TemplatePrivatePart, TemplateReserved, getTemplateReserved,
+                          VEK_TEMPLATE_CLASS_GUID, WResource::initObjectInterface())
+VEK_DEFINE_CLASS_CLEAR(Template, WResource)
+
+void Template::copyFromSameClass(const IObject* p_src)
+{
+    const Template* source = vek_classObjectOf<Template>(p_src);
+    VEK_ASSERT(source != NULL);
+    vek_copyTemplateFrom(this, source);
+}
+
+IObject* Template::clone()
+{
+    Template* object = new Template();
+    object->copyFromSameClass(this);
+    return object;
+}
 
 void Template::init_Backwards()
 {

@@ -52,6 +52,23 @@ private:
     TemplateReserved* m_reservedTemplate;
 };
 
+// Clears p_target, then copies every level of p_source into it; nothing
+// when p_source is p_target. The source may live only inside the target's
+// content (an object attached to an element of it): it is held until the
+// copy is done.
+template <class C>
+void vek_copyTemplateFrom(C* p_target, const C* p_source)
+{
+    if (p_source == p_target) {
+        return;
+    }
+    C* source = const_cast<C*>(p_source);
+    source->addRef();
+    p_target->clear();
+    p_target->copy_Backwards(p_source);
+    source->release();
+}
+
 }  // namespace vek
 
 #endif

@@ -136,11 +136,7 @@ String vek_makeTemplateLevelClassName(const char* p_name)
             VEK_LOG_WARN("Source of the copy is not a %s, nothing copied", getClassName().getData());       \
             return;                                                                                         \
         }                                                                                                   \
-        if (source == this) {                                                                               \
-            return;                                                                                         \
-        }                                                                                                   \
-        clear();                                                                                            \
-        copy_Backwards(source);                                                                             \
+        vek_copyTemplateFrom(this, source);                                                                 \
     }                                                                                                       \
     template <typename T>                                                                                   \
     IObject* p_class<T>::clone()                                                                            \

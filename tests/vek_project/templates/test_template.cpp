@@ -245,6 +245,24 @@ TYPED_TEST(TemplateTest, ClonesAreDeep)
     expectSameTemplate(object.get(), target.get());
 }
 
+// A source held only inside the target's content outlives the clear.
+TYPED_TEST(TemplateTest, CopyFromAnObjectInsideTheContent)
+{
+    Owned<TypeParam> object(new TypeParam());
+    fillTemplate(object.get());
+    TypeParam* inner = new TypeParam();
+    fillTemplate(inner);
+    inner->setName(String("inner"));
+    inner->removeVariableDescriptor(String("label"));
+    object->getContent(0)->setUserObject(inner);
+    inner->release();
+    object->copyFromSameClass(inner);
+    EXPECT_STREQ("inner", object->getName().getData());
+    EXPECT_EQ(1u, object->getVariableDescriptors()->getSize());
+    ASSERT_NE(nullptr, object->getContent(0));
+    EXPECT_EQ(nullptr, object->getContent(0)->getUserObject(0));
+}
+
 // The resource's GUIDs, then the content's with the same flag.
 TYPED_TEST(TemplateTest, GUIDWalksReachTheContent)
 {
@@ -395,8 +413,9 @@ TYPED_TEST(TemplateDeathTest, ANullCopySourceEndsTheProcess)
     const std::string className = TemplateTraits<TypeParam>::identity().m_className;
     const std::string level = className.substr(0, 10);
     const std::string type = TemplateTraits<TypeParam>::identity().m_typeName;
-    const std::string expected = "void vek::" + level + "<T>::copy_Backwards\\(const vek::" + level +
-                                 "<T> ?\\*\\) \\[with T = " + type + "\\].*assert\\(p_src != NULL\\)";
+    // gcc and clang write the signature slightly differently.
+    const std::string expected = "void vek::" + level + "<(T|" + type + ")>::copy_Backwards\\(const (vek::)?" +
+                                 level + "<T> ?\\*\\) \\[(with )?T = " + type + "\\].*assert\\(p_src != NULL\\)";
     EXPECT_EXIT(
         {
             dup2(2, 1);

@@ -90,9 +90,8 @@ inline void expectSameDescriptors(vek::Template* p_expected, vek::Template* p_ac
 }
 
 // p_actual holds what p_expected holds, in objects of its own; its content
-// is flagged as template source. Copies keep the content's GUID
-// (p_contentGUID); the stored form is the element's business.
-inline void expectSameTemplate(vek::Template* p_expected, vek::Template* p_actual, bool p_contentGUID = true)
+// is flagged as template source.
+inline void expectSameTemplate(vek::Template* p_expected, vek::Template* p_actual)
 {
     EXPECT_EQ(p_expected->getGUID(), p_actual->getGUID());
     EXPECT_EQ(p_expected->getCompatibleClassGUID(), p_actual->getCompatibleClassGUID());
@@ -107,9 +106,8 @@ inline void expectSameTemplate(vek::Template* p_expected, vek::Template* p_actua
     EXPECT_NE(expected, actual);
     EXPECT_EQ(0u, actual->getReferenceCount());
     EXPECT_EQ(1, actual->isTemplateSource());
-    if (p_contentGUID) {
-        EXPECT_EQ(expected->getGUID(), actual->getGUID());
-    }
+    EXPECT_EQ(expected->getGUID(), actual->getGUID());
+    EXPECT_EQ(expected->getName(), actual->getName());
     EXPECT_EQ(childCount(expected), childCount(actual));
 }
 
