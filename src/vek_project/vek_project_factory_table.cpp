@@ -7,6 +7,8 @@
 #include "vek_project/elements/vek_element.h"
 #include "vek_project/elements/vek_element_2d.h"
 #include "vek_project/elements/vek_element_3d.h"
+#include "vek_project/instances/vek_instance_element_2d.h"
+#include "vek_project/instances/vek_instance_element_3d.h"
 #include "vek_project/scenes/vek_scene.h"
 #include "vek_project/scenes/vek_scene_environment_part.h"
 #include "vek_project/scenes/vek_scene_level.h"
@@ -66,10 +68,10 @@ const ProjectClassRow kProjectClasses[] = {
     VEK_PROJECT_CLASS(Element2D<double>, IElement2D<double>),  // 24 Element2D<double>
     VEK_PROJECT_CLASS(Element3D<float>, IElement3D<float>),  // 25 Element3D<float>
     VEK_PROJECT_CLASS(Element3D<double>, IElement3D<double>),  // 26 Element3D<double>
-    VEK_PROJECT_NO_CLASS,  // 27 InstanceElement2D<float>
-    VEK_PROJECT_NO_CLASS,  // 28 InstanceElement2D<double>
-    VEK_PROJECT_NO_CLASS,  // 29 InstanceElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 30 InstanceElement3D<double>
+    VEK_PROJECT_CLASS(InstanceElement2D<float>, IInstanceElement2D<float>),  // 27 InstanceElement2D<float>
+    VEK_PROJECT_CLASS(InstanceElement2D<double>, IInstanceElement2D<double>),  // 28 InstanceElement2D<double>
+    VEK_PROJECT_CLASS(InstanceElement3D<float>, IInstanceElement3D<float>),  // 29 InstanceElement3D<float>
+    VEK_PROJECT_CLASS(InstanceElement3D<double>, IInstanceElement3D<double>),  // 30 InstanceElement3D<double>
     VEK_PROJECT_NO_CLASS,  // 31 ElementAspect
     VEK_PROJECT_NO_CLASS,  // 32 MultiAspectElement2D<float>
     VEK_PROJECT_NO_CLASS,  // 33 MultiAspectElement2D<double>
