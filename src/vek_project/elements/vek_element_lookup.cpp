@@ -57,7 +57,6 @@ IElement* Element::findByNameAndIndex(const String& p_name, uint32_t p_index, bo
         return nullptr;
     }
     for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {
-        VEK_ASSERT(*it != NULL);
         IElement* child = getElementOfNode(*it);
         if (child == nullptr) {
             continue;
@@ -192,7 +191,6 @@ IElement* Element::findByShortcut() const
     IListOfObjects* nodes = ancestor->getNodes();
     if (nodes != nullptr) {
         for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {
-            VEK_ASSERT(*it != NULL);
             IElement* child = getElementOfNode(*it);
             if (child != nullptr && child->getName() == m_shortcutDepartureTargetName &&
                 child->getIndex() == m_shortcutDepartureTargetIndex) {
@@ -247,7 +245,6 @@ void Element::setAsUnfoldedAspect(bool_t p_unfolded)
         return;
     }
     for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {
-        VEK_ASSERT(*it != NULL);
         IElement* child = getElementOfNode(*it);
         if (child != nullptr) {
             child->setAsUnfoldedAspect(p_unfolded);
@@ -268,7 +265,6 @@ void Element::setAsTemplateSource(bool_t p_source)
         return;
     }
     for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {
-        VEK_ASSERT(*it != NULL);
         IElement* child = getElementOfNode(*it);
         if (child != nullptr) {
             child->setAsTemplateSource(p_source);

@@ -3,7 +3,6 @@
 // subtree.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <functional>
 #include <string>
@@ -385,36 +384,25 @@ TEST(ElementLookup, SubtreeFlags)
     }
 }
 
-// A null child entry where the walk expects elements ends the process.
-TEST(ElementLookupDeathTest, NullChildrenEndTheProcess)
+// A null child entry (added so, or read from a file) is passed over by the
+// walks: the elements after it are still found and flagged.
+TEST(ElementLookup, NullChildrenArePassedOver)
 {
-    struct Case {
-        const char* m_function;
-        std::function<void(LookupElement* p_root, LookupElement* p_child)> m_call;
-    };
-    const Case cases[] = {
-        {"findByNameAndIndex", [](LookupElement* p_root, LookupElement*) {
-             p_root->findByNameAndIndex(String("x"), kAny, 1);
-         }},
-        {"findByShortcut", [](LookupElement*, LookupElement* p_child) { p_child->findByShortcut(); }},
-        {"setAsUnfoldedAspect", [](LookupElement* p_root, LookupElement*) { p_root->setAsUnfoldedAspect(1); }},
-        {"setAsTemplateSource", [](LookupElement* p_root, LookupElement*) { p_root->setAsTemplateSource(1); }},
-    };
-    for (const Case& item : cases) {
-        EXPECT_EXIT(
-            {
-                dup2(2, 1);
-                LookupSetup setup(false);
-                LookupElement* root = makeLookupElement("root", 0);
-                root->setShortcutArrivalKeyword(String("Panel"));
-                root->pushBack(nullptr);
-                LookupElement* child = addLookupChild(root, "child", 0);
-                child->setShortcutDeparture(String("Panel"), String("x"), 0);
-                item.m_call(root, child);
-            },
-            testing::ExitedWithCode(1),
-            std::string("project .*Element::") + item.m_function + ".* - assert\\(\\*it != NULL\\)");
-    }
+    LookupSetup setup;
+    LookupElement* root = makeLookupElement("root", 0);
+    root->setShortcutArrivalKeyword(String("Panel"));
+    root->pushBack(nullptr);
+    LookupElement* target = addLookupChild(root, "x", 0);
+    LookupElement* child = addLookupChild(root, "child", 0);
+    child->setShortcutDeparture(String("Panel"), String("x"), 0);
+
+    EXPECT_EQ(target, root->findByNameAndIndex(String("x"), kAny, 1));
+    EXPECT_EQ(target, child->findByShortcut());
+    root->setAsUnfoldedAspect(1);
+    root->setAsTemplateSource(1);
+    EXPECT_EQ(1, target->isUnfoldedAspect());
+    EXPECT_EQ(1, child->isTemplateSource());
+    root->release();
 }
 
 }  // namespace test_element_lookup
