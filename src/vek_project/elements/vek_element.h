@@ -175,4 +175,28 @@ private:
 
 }  // namespace vek
 
+// The body of copyFromSameClass(const IObject* p_src) of the element class
+// p_class: a copy from the element itself keeps everything; a source in the
+// same line of the tree (clearing would free a descendant, and an ancestor
+// holds this element) is cloned first and the clone copied. A macro, so that
+// an assertion names the class's own operation.
+#define VEK_ELEMENT_COPY_FROM_SAME_CLASS_BODY(p_class)                 \
+    {                                                                  \
+        const p_class* source = ::vek::vek_classObjectOf<p_class>(p_src); \
+        VEK_ASSERT(source != NULL);                                    \
+        if (source == this) {                                          \
+            return;                                                    \
+        }                                                              \
+        ::vek::IObject* held = this->cloneWhenRelative(source);        \
+        if (held != nullptr) {                                         \
+            source = ::vek::vek_classObjectOf<p_class>(held);          \
+            VEK_ASSERT(source != NULL);                                \
+        }                                                              \
+        this->clear();                                                 \
+        this->copy_Backwards(source);                                  \
+        if (held != nullptr) {                                         \
+            held->release();                                           \
+        }                                                              \
+    }
+
 #endif

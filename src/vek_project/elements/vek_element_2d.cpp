@@ -139,27 +139,9 @@ void Element2D<T>::clear()
     init_Backwards();
 }
 
-// A source in this element's line of the tree is cloned first and the
-// clone copied: the clear would change or free it.
 template <typename T>
 void Element2D<T>::copyFromSameClass(const IObject* p_src)
-{
-    const Element2D* source = vek_classObjectOf<Element2D>(p_src);
-    VEK_ASSERT(source != NULL);
-    if (source == this) {
-        return;
-    }
-    IObject* held = cloneWhenRelative(source);
-    if (held != nullptr) {
-        source = vek_classObjectOf<Element2D>(held);
-        VEK_ASSERT(source != NULL);
-    }
-    clear();
-    copy_Backwards(source);
-    if (held != nullptr) {
-        held->release();
-    }
-}
+VEK_ELEMENT_COPY_FROM_SAME_CLASS_BODY(Element2D)
 
 template <typename T>
 IObject* Element2D<T>::clone()

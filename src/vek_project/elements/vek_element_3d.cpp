@@ -169,27 +169,9 @@ void Element3D<T>::clear()
     init_Backwards();
 }
 
-// A source above or below this element in its tree changes while this
-// element clears: the copy then comes from a clone taken first.
 template <typename T>
 void Element3D<T>::copyFromSameClass(const IObject* p_src)
-{
-    const Element3D* source = vek_classObjectOf<Element3D>(p_src);
-    VEK_ASSERT(source != NULL);
-    if (source == this) {
-        return;
-    }
-    IObject* held = cloneWhenRelative(source);
-    if (held != nullptr) {
-        source = vek_classObjectOf<Element3D>(held);
-        VEK_ASSERT(source != NULL);
-    }
-    clear();
-    copy_Backwards(source);
-    if (held != nullptr) {
-        held->release();
-    }
-}
+VEK_ELEMENT_COPY_FROM_SAME_CLASS_BODY(Element3D)
 
 template <typename T>
 IObject* Element3D<T>::clone()

@@ -56,27 +56,8 @@ IObject* Element::cloneWhenRelative(const Element* p_source) const
     return const_cast<Element*>(p_source)->clone();
 }
 
-// A copy from the element itself keeps everything. A source in the same line
-// of the tree (clearing would free a descendant, and an ancestor holds this
-// element) is cloned first and the clone copied.
 void Element::copyFromSameClass(const IObject* p_src)
-{
-    const Element* source = vek_classObjectOf<Element>(p_src);
-    VEK_ASSERT(source != NULL);
-    if (source == this) {
-        return;
-    }
-    IObject* held = cloneWhenRelative(source);
-    if (held != nullptr) {
-        source = vek_classObjectOf<Element>(held);
-        VEK_ASSERT(source != NULL);
-    }
-    clear();
-    copy_Backwards(source);
-    if (held != nullptr) {
-        held->release();
-    }
-}
+VEK_ELEMENT_COPY_FROM_SAME_CLASS_BODY(Element)
 
 IObject* Element::clone()
 {

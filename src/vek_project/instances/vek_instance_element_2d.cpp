@@ -132,28 +132,9 @@ void InstanceElement2D<T>::copy_Backwards(const InstanceElement2D* p_src)
     m_instance.copyFrom(p_src->m_instance);
 }
 
-// A source inside this instance's tree, or holding it, is copied through a
-// clone taken before the clear.
 template <typename T>
 void InstanceElement2D<T>::copyFromSameClass(const IObject* p_src)
-{
-    const InstanceElement2D* source = vek_classObjectOf<InstanceElement2D>(p_src);
-    VEK_ASSERT(source != NULL);
-    if (source == this) {
-        return;
-    }
-    IObject* snapshot = nullptr;
-    if (vek_sharesInstanceTree(const_cast<InstanceElement2D*>(source), this)) {
-        snapshot = const_cast<InstanceElement2D*>(source)->getTopLevelInterface()->clone();
-        source = vek_classObjectOf<InstanceElement2D>(snapshot);
-        VEK_ASSERT(source != NULL);
-    }
-    clear();
-    copy_Backwards(source);
-    if (snapshot != nullptr) {
-        snapshot->release();
-    }
-}
+VEK_ELEMENT_COPY_FROM_SAME_CLASS_BODY(InstanceElement2D)
 
 template <typename T>
 IObject* InstanceElement2D<T>::clone()

@@ -134,28 +134,9 @@ void InstanceElement3D<T>::copy_Backwards(const InstanceElement3D* p_src)
     m_instance.copyFrom(p_src->m_instance);
 }
 
-// A source inside this instance's tree, or holding it, is copied through a
-// clone taken before the clear.
 template <typename T>
 void InstanceElement3D<T>::copyFromSameClass(const IObject* p_src)
-{
-    const InstanceElement3D* source = vek_classObjectOf<InstanceElement3D>(p_src);
-    VEK_ASSERT(source != NULL);
-    if (source == this) {
-        return;
-    }
-    IObject* snapshot = nullptr;
-    if (vek_sharesInstanceTree(const_cast<InstanceElement3D*>(source), this)) {
-        snapshot = const_cast<InstanceElement3D*>(source)->getTopLevelInterface()->clone();
-        source = vek_classObjectOf<InstanceElement3D>(snapshot);
-        VEK_ASSERT(source != NULL);
-    }
-    clear();
-    copy_Backwards(source);
-    if (snapshot != nullptr) {
-        snapshot->release();
-    }
-}
+VEK_ELEMENT_COPY_FROM_SAME_CLASS_BODY(InstanceElement3D)
 
 template <typename T>
 IObject* InstanceElement3D<T>::clone()

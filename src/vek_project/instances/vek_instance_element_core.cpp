@@ -192,24 +192,6 @@ bool_t vek_getInstanceTemplateGUID(IObject* p_node, GUID_t& p_guid)
            vek_templateGUIDIf<IInstanceElement3D<double>>(p_node, p_guid);
 }
 
-bool_t vek_sharesInstanceTree(IObject* p_first, IObject* p_second)
-{
-    ITreeNodeListOfObjects* first = vek_instanceNodeOf(p_first->getTopLevelInterface());
-    ITreeNodeListOfObjects* second = vek_instanceNodeOf(p_second->getTopLevelInterface());
-    if (first == nullptr || second == nullptr) {
-        return 0;
-    }
-    ITreeNodeListOfObjects* firstRoot = first->getRoot();
-    ITreeNodeListOfObjects* secondRoot = second->getRoot();
-    const bool_t shared = firstRoot != nullptr && firstRoot == secondRoot;
-    if (firstRoot != nullptr) {
-        firstRoot->release();
-    }
-    if (secondRoot != nullptr) {
-        secondRoot->release();
-    }
-    return shared;
-}
 
 template <class E, class P>
 InstanceElementCore<E, P>::InstanceElementCore()

@@ -48,9 +48,6 @@ inline VariableValue* vek_createInstanceAspectValue(const String& p_name, const 
 IElement* vek_getInstanceUnfoldedAspect(IObject* p_node);
 // The template GUID of p_node when it is an instance element; false otherwise.
 bool_t vek_getInstanceTemplateGUID(IObject* p_node, GUID_t& p_guid);
-// Whether the two objects' top-level interfaces hang in one tree (a molded
-// copy hangs under its instance): a copy between them needs a snapshot.
-bool_t vek_sharesInstanceTree(IObject* p_first, IObject* p_second);
 
 template <class E, class P>
 class InstanceElementCore {
