@@ -235,6 +235,10 @@ TYPED_TEST(InstanceStorageTest, VariablesOfSeveralTypesRoundTrip)
         EXPECT_EQ("7", storedValueText(read->getAspectVariables(0), "rank"));
         EXPECT_EQ("hello", storedValueText(read->getAspectVariables(0), "caption"));
     }
+    // vbf refuses the second field set of the value structure: the save
+    // fails instead of writing a file that reads back wrong.
+    Array<unsigned char> bytes;
+    EXPECT_EQ(0, vek_saveToData(source, bytes, String("vbf"), 0, String("/tmp/")));
 }
 
 TYPED_TEST(InstanceStorageTest, ClonesCarryTheStoredStateOnly)
