@@ -378,7 +378,9 @@ void Element::moveChildDrawOrderBackward(const GUID_t& p_guid, IElement* p_node)
 }
 
 // The entry is found by its GUID when it holds the child, else by the
-// child itself (its GUID changed since it was placed).
+// child itself (its GUID changed since it was placed). The flattened order
+// goes at once: it holds the leaving child, which must not outlive its
+// removal there. A caller still walking it holds its own reference.
 void Element::removeFromDrawOrder(ITreeNodeListOfObjects* p_child, const char* p_function)
 {
     if (m_drawOrder == nullptr) {
@@ -410,6 +412,10 @@ void Element::removeFromDrawOrder(ITreeNodeListOfObjects* p_child, const char* p
         }
     }
     m_drawOrder->setChanged(1);
+    if (removed && m_unfoldedDrawOrder != nullptr) {
+        m_unfoldedDrawOrder->release();
+        m_unfoldedDrawOrder = nullptr;
+    }
 }
 
 const IArrayOfObjects* Element::getUnfoldedDrawOrder() const
