@@ -65,7 +65,7 @@
 // p_class<T> over p_base<T> (Element2D or Element3D), p_dim being 2D or 3D.
 // The constructor, init_Backwards, release_Backwards, selectAspect,
 // setUnfoldedAspect and what only one dimension has stay with the class.
-#define VEK_DEFINE_INSTANCE_ELEMENT_LEVEL(p_class, p_base, p_dim)\
+#define VEK_DEFINE_INSTANCE_ELEMENT_LEVEL(p_class, p_base, p_dim)                                                      \
     template <typename T>                                                                                              \
     p_class<T>::~p_class()                                                                                             \
     {                                                                                                                  \
