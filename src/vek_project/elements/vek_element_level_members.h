@@ -1,14 +1,16 @@
 // What Element2D<T> and Element3D<T> share word for word: the destructor,
 // identity ("Name{float}" or "Name{double}", type name "float" or
-// "double"), clearing, copying, cloning, setting a member by path and the
-// one physics attribute. A macro, so that assertions name the class's own
-// operation.
+// "double"), clearing, copying, cloning, setting a member by path, the
+// one physics attribute, reading and writing around the level's steps.
+// Macros, so that assertions name the class's own operation.
 #ifndef VEK_PROJECT_ELEMENTS_VEK_ELEMENT_LEVEL_MEMBERS_H
 #define VEK_PROJECT_ELEMENTS_VEK_ELEMENT_LEVEL_MEMBERS_H
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/math/vek_value_type.h"
+#include "vek_common/serialization/vek_i_deserializer.h"
+#include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/typeinfo/vek_type_codes.h"
 #include "vek_project/elements/vek_element.h"
 
@@ -113,6 +115,28 @@
             VEK_ASSERT(m_physicsAttributes != NULL);                                                                   \
         }                                                                                                              \
         m_physicsAttributes->replace(1, p_attribute);                                                                  \
+    }
+
+// In the level's serialization source, inside namespace vek: reading
+// clears first; the binary encodings take one pass of the fields, the text
+// encodings an attribute pass and then a value pass.
+#define VEK_DEFINE_ELEMENT_LEVEL_SERIALIZED(p_class)                                                                   \
+    template <typename T>                                                                                              \
+    bool_t p_class<T>::readSerialized(IDeserializer* p_deserializer)                                                   \
+    {                                                                                                                  \
+        clear();                                                                                                       \
+        return readSerialized_Backwards(p_deserializer);                                                               \
+    }                                                                                                                  \
+    template <typename T>                                                                                              \
+    bool_t p_class<T>::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers)         \
+    {                                                                                                                  \
+        if (p_serializer->isBinaryFormat()) {                                                                          \
+            return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers, 0);                        \
+        }                                                                                                              \
+        if (!writeSerialized_Backwards(p_serializer, 1, p_header, p_hasObjectMembers, 0)) {                            \
+            return 0;                                                                                                  \
+        }                                                                                                              \
+        return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers, 0);                            \
     }
 
 #endif
