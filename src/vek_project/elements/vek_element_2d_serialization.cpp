@@ -80,7 +80,7 @@ bool_t vek_writeElement2DStructure(ISerializer* p_serializer, const String& p_ke
 
 }  // namespace
 
-VEK_DEFINE_ELEMENT_LEVEL_SERIALIZED(Element2D)
+VEK_DEFINE_ELEMENT_LEVEL_SERIALIZED(Element2D, 0)
 
 // Expects a cleared element; stops at the first failing field.
 template <typename T>

@@ -43,7 +43,7 @@ const Element3DFieldKeys& vek_getElement3DFieldKeys()
 
 }  // namespace
 
-VEK_DEFINE_ELEMENT_LEVEL_SERIALIZED(Element3D)
+VEK_DEFINE_ELEMENT_LEVEL_SERIALIZED(Element3D, 0)
 
 // A field the stream lacks keeps its cleared default; the light and the
 // camera are replaced as a whole, and a light type other than DIRECTIONAL,

@@ -1,8 +1,10 @@
-// What Element2D<T> and Element3D<T> share word for word: the destructor,
-// identity ("Name{float}" or "Name{double}", type name "float" or
-// "double"), clearing, copying, cloning, setting a member by path, the
-// one physics attribute, reading and writing around the level's steps.
-// Macros, so that assertions name the class's own operation.
+// What the element class levels share word for word. Element2D<T> and
+// Element3D<T>: the destructor, identity ("Name{float}" or "Name{double}",
+// type name "float" or "double"), clearing, copying, cloning, setting a
+// member by path, the one physics attribute, reading and writing around the
+// level's steps; the instance levels over them the part of it that does not
+// depend on Element. Macros, so that assertions name the class's own
+// operation.
 #ifndef VEK_PROJECT_ELEMENTS_VEK_ELEMENT_LEVEL_MEMBERS_H
 #define VEK_PROJECT_ELEMENTS_VEK_ELEMENT_LEVEL_MEMBERS_H
 
@@ -14,9 +16,11 @@
 #include "vek_common/typeinfo/vek_type_codes.h"
 #include "vek_project/elements/vek_element.h"
 
-// In the level's source file, inside namespace vek: p_class<T> (Element2D
-// or Element3D) over Element, p_dim being 2D or 3D.
-#define VEK_DEFINE_ELEMENT_LEVEL(p_class, p_dim)                                                                       \
+// In the source file of an element class level, inside namespace vek: the
+// members every level defines alike (destructor, identity, private part,
+// clearing, copying, cloning) for p_class<T> over p_base, with the class
+// GUID p_classGuid and the interface p_interface<T>.
+#define VEK_DEFINE_ELEMENT_CLASS_BASICS(p_class, p_base, p_classGuid, p_interface)                                     \
     template <typename T>                                                                                              \
     p_class<T>::~p_class()                                                                                             \
     {                                                                                                                  \
@@ -26,7 +30,7 @@
     template <typename T>                                                                                              \
     const GUID_t& p_class<T>::getClassGUIDOf()                                                                         \
     {                                                                                                                  \
-        return VEK_ELEMENT_##p_dim##_CLASS_GUID;                                                                       \
+        return p_classGuid;                                                                                            \
     }                                                                                                                  \
     template <typename T>                                                                                              \
     const String& p_class<T>::getClassName() const                                                                     \
@@ -37,21 +41,48 @@
     template <typename T>                                                                                              \
     const GUID_t& p_class<T>::getClassGUID() const                                                                     \
     {                                                                                                                  \
-        return VEK_ELEMENT_##p_dim##_CLASS_GUID;                                                                       \
+        return p_classGuid;                                                                                            \
     }                                                                                                                  \
     template <typename T>                                                                                              \
     bool_t p_class<T>::findClassGUID(const GUID_t& p_guid) const                                                       \
     {                                                                                                                  \
-        return p_guid == VEK_ELEMENT_##p_dim##_CLASS_GUID ? 1 : Element::findClassGUID(p_guid);                        \
+        return p_guid == p_classGuid ? 1 : p_base::findClassGUID(p_guid);                                              \
     }                                                                                                                  \
     template <typename T>                                                                                              \
     IObject* p_class<T>::queryInterface(const GUID_t& p_guid)                                                          \
     {                                                                                                                  \
-        if (p_guid == VEK_ELEMENT_##p_dim##_CLASS_GUID) {                                                              \
-            return static_cast<IElement##p_dim<T>*>(this);                                                             \
+        if (p_guid == p_classGuid) {                                                                                   \
+            return static_cast<p_interface<T>*>(this);                                                                 \
         }                                                                                                              \
-        return Element::queryInterface(p_guid);                                                                        \
+        return p_base::queryInterface(p_guid);                                                                         \
     }                                                                                                                  \
+    template <typename T>                                                                                              \
+    p_class##Reserved<T>* p_class<T>::get##p_class##Reserved()                                                         \
+    {                                                                                                                  \
+        return m_reserved##p_class;                                                                                    \
+    }                                                                                                                  \
+    template <typename T>                                                                                              \
+    void p_class<T>::clear()                                                                                           \
+    {                                                                                                                  \
+        release_Backwards();                                                                                           \
+        p_base::clear();                                                                                               \
+        init_Backwards();                                                                                              \
+    }                                                                                                                  \
+    template <typename T>                                                                                              \
+    void p_class<T>::copyFromSameClass(const IObject* p_src)                                                           \
+    VEK_ELEMENT_COPY_FROM_SAME_CLASS_BODY(p_class)                                                                     \
+    template <typename T>                                                                                              \
+    IObject* p_class<T>::clone()                                                                                       \
+    {                                                                                                                  \
+        p_class* object = new p_class();                                                                               \
+        object->copyFromSameClass(this);                                                                               \
+        return object;                                                                                                 \
+    }
+
+// In the level's source file, inside namespace vek: p_class<T> (Element2D
+// or Element3D) over Element, p_dim being 2D or 3D.
+#define VEK_DEFINE_ELEMENT_LEVEL(p_class, p_dim)                                                                       \
+    VEK_DEFINE_ELEMENT_CLASS_BASICS(p_class, Element, VEK_ELEMENT_##p_dim##_CLASS_GUID, IElement##p_dim)               \
     template <typename T>                                                                                              \
     const String& p_class<T>::getTypeName() const                                                                      \
     {                                                                                                                  \
@@ -67,28 +98,6 @@
     size_t p_class<T>::getTypeSize() const                                                                             \
     {                                                                                                                  \
         return sizeof(T);                                                                                              \
-    }                                                                                                                  \
-    template <typename T>                                                                                              \
-    p_class##Reserved<T>* p_class<T>::get##p_class##Reserved()                                                         \
-    {                                                                                                                  \
-        return m_reserved##p_class;                                                                                    \
-    }                                                                                                                  \
-    template <typename T>                                                                                              \
-    void p_class<T>::clear()                                                                                           \
-    {                                                                                                                  \
-        release_Backwards();                                                                                           \
-        Element::clear();                                                                                              \
-        init_Backwards();                                                                                              \
-    }                                                                                                                  \
-    template <typename T>                                                                                              \
-    void p_class<T>::copyFromSameClass(const IObject* p_src)                                                           \
-    VEK_ELEMENT_COPY_FROM_SAME_CLASS_BODY(p_class)                                                                     \
-    template <typename T>                                                                                              \
-    IObject* p_class<T>::clone()                                                                                       \
-    {                                                                                                                  \
-        p_class* element = new p_class();                                                                              \
-        element->copyFromSameClass(this);                                                                              \
-        return element;                                                                                                \
     }                                                                                                                  \
     template <typename T>                                                                                              \
     bool_t p_class<T>::setVariableValueByPath(const String& p_path, VariableValue* p_value)                            \
@@ -117,10 +126,11 @@
         m_physicsAttributes->replace(1, p_attribute);                                                                  \
     }
 
-// In the level's serialization source, inside namespace vek: reading
-// clears first; the binary encodings take one pass of the fields, the text
-// encodings an attribute pass and then a value pass.
-#define VEK_DEFINE_ELEMENT_LEVEL_SERIALIZED(p_class)                                                                   \
+// In the serialization source of an element class level, inside namespace
+// vek: reading clears first; the binary encodings take one pass of the
+// fields, the text encodings an attribute pass and then a value pass. Any
+// further arguments follow the flag in each call of writeSerialized_Backwards.
+#define VEK_DEFINE_ELEMENT_LEVEL_SERIALIZED(p_class, ...)                                                              \
     template <typename T>                                                                                              \
     bool_t p_class<T>::readSerialized(IDeserializer* p_deserializer)                                                   \
     {                                                                                                                  \
@@ -131,12 +141,13 @@
     bool_t p_class<T>::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers)         \
     {                                                                                                                  \
         if (p_serializer->isBinaryFormat()) {                                                                          \
-            return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers, 0);                        \
+            return writeSerialized_Backwards(p_serializer, 0, p_header,                                                \
+                                             p_hasObjectMembers __VA_OPT__(, ) __VA_ARGS__);                           \
         }                                                                                                              \
-        if (!writeSerialized_Backwards(p_serializer, 1, p_header, p_hasObjectMembers, 0)) {                            \
+        if (!writeSerialized_Backwards(p_serializer, 1, p_header, p_hasObjectMembers __VA_OPT__(, ) __VA_ARGS__)) {    \
             return 0;                                                                                                  \
         }                                                                                                              \
-        return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers, 0);                            \
+        return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers __VA_OPT__(, ) __VA_ARGS__);    \
     }
 
 #endif

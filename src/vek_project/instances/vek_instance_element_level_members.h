@@ -1,9 +1,10 @@
 // What InstanceElement2D<T> and InstanceElement3D<T> share: the members they
 // declare besides their own, and the definitions that differ only in the
-// dimension (identity, clearing, copying, GUID walks, reading and writing,
-// the children's search, the template reference, the aspect variables, the
-// nesting counters, the selections and the unfolded aspect's accessors).
-// Macros, so that assertions and log lines name the class's own operation.
+// dimension (identity, clearing, copying and the reading and writing frame
+// as every element class level has them, GUID walks, the children's search,
+// the template reference, the aspect variables, the nesting counters, the
+// selections and the unfolded aspect's accessors). Macros, so that
+// assertions and log lines name the class's own operation.
 #ifndef VEK_PROJECT_INSTANCES_VEK_INSTANCE_ELEMENT_LEVEL_MEMBERS_H
 #define VEK_PROJECT_INSTANCES_VEK_INSTANCE_ELEMENT_LEVEL_MEMBERS_H
 
@@ -21,6 +22,7 @@
 #include "vek_common/values/vek_typed_value_creation.h"
 #include "vek_common/values/vek_variable_value.h"
 #include "vek_project/elements/vek_element.h"
+#include "vek_project/elements/vek_element_level_members.h"
 #include "vek_project/instances/vek_instance_element_core.h"
 
 #include <cstdint>
@@ -66,23 +68,9 @@
 // The constructor, init_Backwards, release_Backwards, selectAspect,
 // setUnfoldedAspect and what only one dimension has stay with the class.
 #define VEK_DEFINE_INSTANCE_ELEMENT_LEVEL(p_class, p_base, p_dim)                                                      \
-    template <typename T>                                                                                              \
-    p_class<T>::~p_class()                                                                                             \
-    {                                                                                                                  \
-        release_Backwards();                                                                                           \
-        m_reserved##p_class->destroy();                                                                                \
-    }                                                                                                                  \
-    template <typename T>                                                                                              \
-    const GUID_t& p_class<T>::getClassGUIDOf()                                                                         \
-    {                                                                                                                  \
-        return VEK_INSTANCE_ELEMENT_##p_dim##_CLASS_GUID;                                                              \
-    }                                                                                                                  \
-    template <typename T>                                                                                              \
-    const String& p_class<T>::getClassName() const                                                                     \
-    {                                                                                                                  \
-        static const String s_className(vek_buildValueTypeName(#p_class, ValueElement<T>::kWord));                     \
-        return s_className;                                                                                            \
-    }                                                                                                                  \
+    VEK_DEFINE_ELEMENT_CLASS_BASICS(p_class, p_base<T>, VEK_INSTANCE_ELEMENT_##p_dim##_CLASS_GUID,                     \
+                                    IInstanceElement##p_dim)                                                           \
+    VEK_DEFINE_ELEMENT_LEVEL_SERIALIZED(p_class)                                                                       \
     template <typename T>                                                                                              \
     const String& p_class<T>::getTypeName() const                                                                      \
     {                                                                                                                  \
@@ -99,51 +87,11 @@
         return p_base<T>::getTypeSize();                                                                               \
     }                                                                                                                  \
     template <typename T>                                                                                              \
-    const GUID_t& p_class<T>::getClassGUID() const                                                                     \
-    {                                                                                                                  \
-        return VEK_INSTANCE_ELEMENT_##p_dim##_CLASS_GUID;                                                              \
-    }                                                                                                                  \
-    template <typename T>                                                                                              \
-    bool_t p_class<T>::findClassGUID(const GUID_t& p_guid) const                                                       \
-    {                                                                                                                  \
-        return p_guid == VEK_INSTANCE_ELEMENT_##p_dim##_CLASS_GUID ? 1 : p_base<T>::findClassGUID(p_guid);             \
-    }                                                                                                                  \
-    template <typename T>                                                                                              \
-    IObject* p_class<T>::queryInterface(const GUID_t& p_guid)                                                          \
-    {                                                                                                                  \
-        if (p_guid == VEK_INSTANCE_ELEMENT_##p_dim##_CLASS_GUID) {                                                     \
-            return static_cast<IInstanceElement##p_dim<T>*>(this);                                                     \
-        }                                                                                                              \
-        return p_base<T>::queryInterface(p_guid);                                                                      \
-    }                                                                                                                  \
-    template <typename T>                                                                                              \
-    p_class##Reserved<T>* p_class<T>::get##p_class##Reserved()                                                         \
-    {                                                                                                                  \
-        return m_reserved##p_class;                                                                                    \
-    }                                                                                                                  \
-    template <typename T>                                                                                              \
-    void p_class<T>::clear()                                                                                           \
-    {                                                                                                                  \
-        release_Backwards();                                                                                           \
-        p_base<T>::clear();                                                                                            \
-        init_Backwards();                                                                                              \
-    }                                                                                                                  \
-    template <typename T>                                                                                              \
     void p_class<T>::copy_Backwards(const p_class* p_src)                                                              \
     {                                                                                                                  \
         VEK_ASSERT(p_src != NULL);                                                                                     \
         p_base<T>::copy_Backwards(p_src);                                                                              \
         m_instance.copyFrom(p_src->m_instance);                                                                        \
-    }                                                                                                                  \
-    template <typename T>                                                                                              \
-    void p_class<T>::copyFromSameClass(const IObject* p_src)                                                           \
-    VEK_ELEMENT_COPY_FROM_SAME_CLASS_BODY(p_class)                                                                     \
-    template <typename T>                                                                                              \
-    IObject* p_class<T>::clone()                                                                                       \
-    {                                                                                                                  \
-        p_class* instance = new p_class();                                                                             \
-        instance->copyFromSameClass(this);                                                                             \
-        return instance;                                                                                               \
     }                                                                                                                  \
     /* GUID walks: the template reference is a resource reference, not a GUID */                                       \
     /* of the instance's own. */                                                                                       \
@@ -174,23 +122,6 @@
     bool_t p_class<T>::setVariableValueByPath(const String& p_path, VariableValue* p_value)                            \
     {                                                                                                                  \
         return p_base<T>::setVariableValueByPath(p_path, p_value);                                                     \
-    }                                                                                                                  \
-    template <typename T>                                                                                              \
-    bool_t p_class<T>::readSerialized(IDeserializer* p_deserializer)                                                   \
-    {                                                                                                                  \
-        clear();                                                                                                       \
-        return readSerialized_Backwards(p_deserializer);                                                               \
-    }                                                                                                                  \
-    template <typename T>                                                                                              \
-    bool_t p_class<T>::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers)         \
-    {                                                                                                                  \
-        if (p_serializer->isBinaryFormat()) {                                                                          \
-            return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers);                           \
-        }                                                                                                              \
-        if (!writeSerialized_Backwards(p_serializer, 1, p_header, p_hasObjectMembers)) {                               \
-            return 0;                                                                                                  \
-        }                                                                                                              \
-        return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers);                               \
     }                                                                                                                  \
     template <typename T>                                                                                              \
     bool_t p_class<T>::readSerialized_Backwards(IDeserializer* p_deserializer)                                         \
