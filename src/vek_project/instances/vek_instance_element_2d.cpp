@@ -59,11 +59,8 @@ VEK_ASPECT_VALUE_TYPES(VEK_INSTANCE_ELEMENT_2D_SETTER)
 template <typename T>
 bool_t InstanceElement2D<T>::selectAspect(InstanceSelectionEnum p_which, const String& p_name, String& p_member)
 {
-    if (m_instance.m_unfoldedAspect == nullptr || !m_instance.m_moldedAspect) {
-        return 0;
-    }
-    if (!vek_selectInstanceAspect<IMultiAspectElement2D<T>>(m_instance.m_unfoldedAspect, p_which, p_name,
-                                                             p_member)) {
+    if (!vek_selectInstanceAspect<IMultiAspectElement2D<T>>(m_instance.m_unfoldedAspect, m_instance.m_moldedAspect,
+                                                             p_which, p_name, p_member)) {
         return 0;
     }
     IInstanceElement2D<T>* top = dynamic_cast<IInstanceElement2D<T>*>(this->getTopLevelInterface());

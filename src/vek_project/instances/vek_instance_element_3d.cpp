@@ -60,14 +60,8 @@ VEK_ASPECT_VALUE_TYPES(VEK_INSTANCE_ELEMENT_3D_SETTER)
 template <typename T>
 bool_t InstanceElement3D<T>::selectAspect(InstanceSelectionEnum p_which, const String& p_name, String& p_member)
 {
-    if (m_instance.m_unfoldedAspect == nullptr || !m_instance.m_moldedAspect) {
-        return 0;
-    }
-    if (!vek_selectInstanceAspect<IMultiAspectElement3D<T>>(m_instance.m_unfoldedAspect, p_which, p_name,
-                                                             p_member)) {
-        return 0;
-    }
-    return 1;
+    return vek_selectInstanceAspect<IMultiAspectElement3D<T>>(m_instance.m_unfoldedAspect, m_instance.m_moldedAspect,
+                                                                p_which, p_name, p_member);
 }
 
 // Content that holds this instance, or that an enclosing unfolding of the
