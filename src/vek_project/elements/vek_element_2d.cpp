@@ -13,27 +13,9 @@ namespace vek {
 // The 2D element's private part: the layout results the engines write, and
 // the steps of the 2D class level.
 template <typename T>
-class Element2DPrivatePart final : public Element2DReserved<T> {
+class Element2DPrivatePart final : public AggregatedTreeNodeClassPart<Element2D<T>, Element2DReserved<T>> {
 public:
-    using Element2DReserved<T>::Element2DReserved;
-
-    void destroy() override { delete this; }
-    void init_This() override { this->m_object->init_Backwards(); }
-    void release_This() override { this->m_object->release_Backwards(); }
-    void copy_This(const IObject* p_src) override
-    {
-        this->m_object->copy_Backwards(vek_classObjectOf<Element2D<T>>(p_src));
-    }
-    bool_t readSerialized_This(IDeserializer* p_deserializer) override
-    {
-        return this->m_object->readSerialized_Backwards(p_deserializer);
-    }
-    bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                bool_t& p_hasObjectMembers, bool_t p_withoutNodes) override
-    {
-        return this->m_object->writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers,
-                                                         p_withoutNodes);
-    }
+    using AggregatedTreeNodeClassPart<Element2D<T>, Element2DReserved<T>>::AggregatedTreeNodeClassPart;
 
 #define VEK_ELEMENT_2D_PART_MEMBER(p_type, p_name, p_member)                        \
     const p_type& get##p_name() override { return this->m_object->p_member; }       \

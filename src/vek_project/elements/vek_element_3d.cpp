@@ -13,27 +13,9 @@ namespace vek {
 // The 3D element's private part: the per-frame state and the steps of the
 // class level.
 template <typename T>
-class Element3DPrivatePart final : public Element3DReserved<T> {
+class Element3DPrivatePart final : public AggregatedTreeNodeClassPart<Element3D<T>, Element3DReserved<T>> {
 public:
-    using Element3DReserved<T>::Element3DReserved;
-
-    void destroy() override { delete this; }
-    void init_This() override { this->m_object->init_Backwards(); }
-    void release_This() override { this->m_object->release_Backwards(); }
-    void copy_This(const IObject* p_src) override
-    {
-        this->m_object->copy_Backwards(vek_classObjectOf<Element3D<T>>(p_src));
-    }
-    bool_t readSerialized_This(IDeserializer* p_deserializer) override
-    {
-        return this->m_object->readSerialized_Backwards(p_deserializer);
-    }
-    bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                bool_t& p_hasObjectMembers, bool_t p_withoutNodes) override
-    {
-        return this->m_object->writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers,
-                                                         p_withoutNodes);
-    }
+    using AggregatedTreeNodeClassPart<Element3D<T>, Element3DReserved<T>>::AggregatedTreeNodeClassPart;
 
     const Matrix4x4<T>& getWorldMatrix() override { return this->m_object->m_worldMatrix; }
     Matrix4x4<T>& getMutableWorldMatrix() override { return this->m_object->m_worldMatrix; }
