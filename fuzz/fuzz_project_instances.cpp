@@ -14,14 +14,10 @@
 // end; then the root is cloned, the clone's GUIDs replaced, the root copied
 // onto it, the clone saved and loaded again, and everything released.
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 
-#include "fuzz_object_loading.h"
+#include "fuzz_project_loading.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
 #include "vek_common/containers/vek_array.h"
-#include "vek_common/containers/vek_hash_map.h"
-#include "vek_common/containers/vek_list.h"
 #include "vek_common/elements/vek_i_instance_element_2d.h"
 #include "vek_common/elements/vek_i_instance_element_3d.h"
 #include "vek_common/elements/vek_i_template_2d.h"
@@ -31,18 +27,8 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_common/values/vek_variable_descriptor.h"
 #include "vek_common/values/vek_variable_value.h"
-#include "vek_project/vek_project_initialize.h"
 
 namespace {
-
-struct QuietProjectForInstances : vek_fuzz::QuietCore {
-    QuietProjectForInstances()
-    {
-        vek::ApplicationData* data = vek_getApplicationData();
-        data->m_projectInitialize = &vek::projectInitialize;
-        vek_fuzz::check(data->projectInitialize() == 1);
-    }
-};
 
 const vek::String& instanceFuzzDirectory()
 {
@@ -212,42 +198,19 @@ void provideFuzzedTemplates(vek::IObject* p_node, vek::IResourcesCategory* p_tem
     }
 }
 
-void replaceInstanceFuzzGUIDs(vek::IObject* p_object)
-{
-    vek::List<GUID_t> guids;
-    p_object->collectGUIDsWhereAvailable(1, guids);
-    vek::HashMap<GUID_t, GUID_t> replacements;
-    for (vek::List<GUID_t>::iterator it = guids.begin(); it != guids.end(); ++it) {
-        GUID_t turned{};
-        for (size_t index = 0; index < 16; ++index) {
-            turned.m_bytes[index] = it->m_bytes[15 - index];
-        }
-        replacements.insert(*it, turned);
-    }
-    p_object->replaceGUIDsWhereAvailable(1, replacements);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
-    static QuietProjectForInstances s_project;
-    static const vek::String s_formats[] = {vek::String("raw"), vek::String("vbf"), vek::String("xml"),
-                                            vek::String("json")};
+    static vek_fuzz::QuietProject s_project;
     static const vek::String s_category("Templates");
     if (p_size == 0) {
         return 0;
     }
-    const vek::String& format = s_formats[p_data[0] & 3];
+    const vek::String& format = vek_fuzz::projectObjectFormat(p_data[0]);
     const bool_t molded = (p_data[0] & 4) != 0 ? 1 : 0;
-    const size_t size = p_size - 1;
-    uint8_t* bytes = static_cast<uint8_t*>(std::malloc(size > 0 ? size : 1));
-    if (size > 0) {
-        std::memcpy(bytes, p_data + 1, size);
-    }
-    vek::Array<unsigned char> data;
-    data.attachExternal(bytes, size);
-    vek::IObject* object = vek_loadFromData(data, format, instanceFuzzDirectory());
+    vek_fuzz::SizedInput input(p_data, p_size);
+    vek::IObject* object = vek_loadFromData(input.getData(), format, instanceFuzzDirectory());
     if (object != nullptr) {
         vek::IResourcesCategory* templates = vek_createObject<vek::IResourcesCategory>();
         vek_fuzz::check(templates != nullptr);
@@ -278,7 +241,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
         if (root != nullptr) {
             vek::IObject* clone = root->clone();
             vek_fuzz::check(clone != nullptr);
-            replaceInstanceFuzzGUIDs(clone);
+            vek_fuzz::turnAroundGUIDs(clone);
             clone->copy(root);
             vek::Array<unsigned char> saved;
             if (vek_saveToData(clone, saved, format, 0, instanceFuzzDirectory())) {
@@ -294,6 +257,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
         templates->release();
         object->release();
     }
-    std::free(bytes);
     return 0;
 }

@@ -5,28 +5,14 @@
 // cloned, its GUIDs collected and replaced in the clone, and both are saved
 // again and must load back as their class; everything is released.
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 
-#include "fuzz_object_loading.h"
+#include "fuzz_project_loading.h"
 #include "vek_common/containers/vek_array.h"
-#include "vek_common/containers/vek_hash_map.h"
-#include "vek_common/containers/vek_list.h"
 #include "vek_common/elements/vek_i_template.h"
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/text/vek_string.h"
-#include "vek_project/vek_project_initialize.h"
 
 namespace {
-
-struct QuietProject : vek_fuzz::QuietCore {
-    QuietProject()
-    {
-        vek::ApplicationData* data = vek_getApplicationData();
-        data->m_projectInitialize = &vek::projectInitialize;
-        vek_fuzz::check(data->projectInitialize() == 1);
-    }
-};
 
 const vek::String& baseDirectory()
 {
@@ -34,52 +20,27 @@ const vek::String& baseDirectory()
     return s_directory;
 }
 
-// Every collected GUID is mapped to its bytes turned around.
-void replaceGUIDs(vek::IObject* p_object)
-{
-    vek::List<GUID_t> guids;
-    p_object->collectGUIDsWhereAvailable(1, guids);
-    vek::HashMap<GUID_t, GUID_t> replacements;
-    for (vek::List<GUID_t>::iterator it = guids.begin(); it != guids.end(); ++it) {
-        GUID_t turned{};
-        for (size_t index = 0; index < 16; ++index) {
-            turned.m_bytes[index] = it->m_bytes[15 - index];
-        }
-        replacements.insert(*it, turned);
-    }
-    p_object->replaceGUIDsWhereAvailable(1, replacements);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
-    static QuietProject s_project;
-    static const vek::String s_formats[] = {vek::String("raw"), vek::String("vbf"), vek::String("xml"),
-                                            vek::String("json")};
+    static vek_fuzz::QuietProject s_project;
     if (p_size == 0) {
         return 0;
     }
-    const vek::String& format = s_formats[p_data[0] & 3];
-    const size_t size = p_size - 1;
-    uint8_t* bytes = static_cast<uint8_t*>(std::malloc(size > 0 ? size : 1));
-    if (size > 0) {
-        std::memcpy(bytes, p_data + 1, size);
-    }
-    vek::Array<unsigned char> data;
-    data.attachExternal(bytes, size);
-    vek::IObject* object = vek_loadFromData(data, format, baseDirectory());
+    const vek::String& format = vek_fuzz::projectObjectFormat(p_data[0]);
+    vek_fuzz::SizedInput input(p_data, p_size);
+    vek::IObject* object = vek_loadFromData(input.getData(), format, baseDirectory());
     if (object != nullptr) {
         if (object->findClassGUID(vek::ITemplate::getClassGUIDStatic())) {
             vek::IObject* clone = object->clone();
             vek_fuzz::check(clone != nullptr);
-            replaceGUIDs(clone);
+            vek_fuzz::turnAroundGUIDs(clone);
             vek_fuzz::reloadObject(clone, format, baseDirectory());
             clone->release();
         }
         vek_fuzz::reloadObject(object, format, baseDirectory());
         object->release();
     }
-    std::free(bytes);
     return 0;
 }

@@ -39,7 +39,7 @@ const X* vek_classObjectOf(const IObject* p_object)
 // hooks run X's steps on the owner. Parts of classes that are not copied
 // have only the state steps (StepsClassPart); copyable parts add the copy
 // (CopyableClassPart), serializable ones the two serialization hooks
-// (SerializableClassPart).
+// (SerializableClassPart, AggregatedTreeNodeClassPart for elements).
 template <class X, class Part>
 class StepsClassPart : public Part {
 public:
@@ -71,6 +71,25 @@ public:
                                 bool_t& p_hasObjectMembers) override
     {
         return this->m_object->writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers);
+    }
+};
+
+// Parts of aggregated tree nodes (elements): the write also takes
+// p_withoutNodes.
+template <class X, class Part>
+class AggregatedTreeNodeClassPart : public CopyableClassPart<X, Part> {
+public:
+    using CopyableClassPart<X, Part>::CopyableClassPart;
+
+    bool_t readSerialized_This(IDeserializer* p_deserializer) override
+    {
+        return this->m_object->readSerialized_Backwards(p_deserializer);
+    }
+    bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
+                                bool_t& p_hasObjectMembers, bool_t p_withoutNodes) override
+    {
+        return this->m_object->writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers,
+                                                         p_withoutNodes);
     }
 };
 

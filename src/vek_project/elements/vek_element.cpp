@@ -8,24 +8,9 @@ namespace vek {
 
 // The element's private part: the run-time state the update engines write,
 // and the steps of the element's class level.
-class ElementPrivatePart final : public ElementReserved {
+class ElementPrivatePart final : public AggregatedTreeNodeClassPart<Element, ElementReserved> {
 public:
-    using ElementReserved::ElementReserved;
-
-    void destroy() override { delete this; }
-    void init_This() override { m_object->init_Backwards(); }
-    void release_This() override { m_object->release_Backwards(); }
-    void copy_This(const IObject* p_src) override { m_object->copy_Backwards(vek_classObjectOf<Element>(p_src)); }
-    bool_t readSerialized_This(IDeserializer* p_deserializer) override
-    {
-        return m_object->readSerialized_Backwards(p_deserializer);
-    }
-    bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                bool_t& p_hasObjectMembers, bool_t p_withoutNodes) override
-    {
-        return m_object->writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers,
-                                                   p_withoutNodes);
-    }
+    using AggregatedTreeNodeClassPart<Element, ElementReserved>::AggregatedTreeNodeClassPart;
 
     bool_t isHiddenApplied() override { return m_object->m_hiddenApplied; }
     void setHiddenApplied(bool_t p_applied) override { m_object->m_hiddenApplied = p_applied; }

@@ -6,33 +6,16 @@
 #include "vek_common/math/vek_value_type.h"
 #include "vek_common/math/vek_vector3.h"
 #include "vek_common/typeinfo/vek_type_codes.h"
+#include "vek_project/elements/vek_element_level_members.h"
 
 namespace vek {
 
 // The 2D element's private part: the layout results the engines write, and
 // the steps of the 2D class level.
 template <typename T>
-class Element2DPrivatePart final : public Element2DReserved<T> {
+class Element2DPrivatePart final : public AggregatedTreeNodeClassPart<Element2D<T>, Element2DReserved<T>> {
 public:
-    using Element2DReserved<T>::Element2DReserved;
-
-    void destroy() override { delete this; }
-    void init_This() override { this->m_object->init_Backwards(); }
-    void release_This() override { this->m_object->release_Backwards(); }
-    void copy_This(const IObject* p_src) override
-    {
-        this->m_object->copy_Backwards(vek_classObjectOf<Element2D<T>>(p_src));
-    }
-    bool_t readSerialized_This(IDeserializer* p_deserializer) override
-    {
-        return this->m_object->readSerialized_Backwards(p_deserializer);
-    }
-    bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                bool_t& p_hasObjectMembers, bool_t p_withoutNodes) override
-    {
-        return this->m_object->writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers,
-                                                         p_withoutNodes);
-    }
+    using AggregatedTreeNodeClassPart<Element2D<T>, Element2DReserved<T>>::AggregatedTreeNodeClassPart;
 
 #define VEK_ELEMENT_2D_PART_MEMBER(p_type, p_name, p_member)                        \
     const p_type& get##p_name() override { return this->m_object->p_member; }       \
@@ -63,93 +46,9 @@ Element2D<T>::Element2D() : Element(), m_reservedElement2D(nullptr)
     init_Backwards();
 }
 
-template <typename T>
-Element2D<T>::~Element2D()
-{
-    release_Backwards();
-    m_reservedElement2D->destroy();
-}
+VEK_DEFINE_ELEMENT_LEVEL(Element2D, 2D)
 
-template <typename T>
-const GUID_t& Element2D<T>::getClassGUIDOf()
-{
-    return VEK_ELEMENT_2D_CLASS_GUID;
-}
-
-template <typename T>
-const String& Element2D<T>::getClassName() const
-{
-    static const String s_className(vek_buildValueTypeName("Element2D", ValueElement<T>::kWord));
-    return s_className;
-}
-
-template <typename T>
-const GUID_t& Element2D<T>::getClassGUID() const
-{
-    return VEK_ELEMENT_2D_CLASS_GUID;
-}
-
-template <typename T>
-bool_t Element2D<T>::findClassGUID(const GUID_t& p_guid) const
-{
-    return p_guid == VEK_ELEMENT_2D_CLASS_GUID ? 1 : Element::findClassGUID(p_guid);
-}
-
-template <typename T>
-IObject* Element2D<T>::queryInterface(const GUID_t& p_guid)
-{
-    if (p_guid == VEK_ELEMENT_2D_CLASS_GUID) {
-        return static_cast<IElement2D<T>*>(this);
-    }
-    return Element::queryInterface(p_guid);
-}
-
-template <typename T>
-const String& Element2D<T>::getTypeName() const
-{
-    static const String s_typeName(ValueElement<T>::kWord);
-    return s_typeName;
-}
-
-template <typename T>
-VariableTypeEnum Element2D<T>::getTypeVariableType() const
-{
-    return vek_getVariableType(static_cast<const T*>(nullptr));
-}
-
-template <typename T>
-size_t Element2D<T>::getTypeSize() const
-{
-    return sizeof(T);
-}
-
-template <typename T>
-Element2DReserved<T>* Element2D<T>::getElement2DReserved()
-{
-    return m_reservedElement2D;
-}
-
-// Clearing and copying.
-
-template <typename T>
-void Element2D<T>::clear()
-{
-    release_Backwards();
-    Element::clear();
-    init_Backwards();
-}
-
-template <typename T>
-void Element2D<T>::copyFromSameClass(const IObject* p_src)
-VEK_ELEMENT_COPY_FROM_SAME_CLASS_BODY(Element2D)
-
-template <typename T>
-IObject* Element2D<T>::clone()
-{
-    Element2D* element = new Element2D();
-    element->copyFromSameClass(this);
-    return element;
-}
+// The steps of this level.
 
 template <typename T>
 void Element2D<T>::init_Backwards()
@@ -287,36 +186,6 @@ VariableReference* Element2D<T>::getVariableReferenceByPath(const String& p_path
     default:
         return rest.isEmpty() ? vek_createMemberReference(VEK_VARIABLE_UINT8, flags[index - 2]) : nullptr;
     }
-}
-
-template <typename T>
-bool_t Element2D<T>::setVariableValueByPath(const String& p_path, VariableValue* p_value)
-{
-    return Element::setVariableValueByPath(p_path, p_value);
-}
-
-// Physics attribute: slot 1 only.
-
-template <typename T>
-IPhysicsAttribute* Element2D<T>::getPhysicsAttribute(uint32_t p_index)
-{
-    if (p_index != 1 || m_physicsAttributes == nullptr) {
-        return nullptr;
-    }
-    return dynamic_cast<IPhysicsAttribute*>(m_physicsAttributes->get(1));
-}
-
-template <typename T>
-void Element2D<T>::setPhysicsAttribute(uint32_t p_index, IPhysicsAttribute* p_attribute)
-{
-    if (p_index != 1) {
-        return;
-    }
-    if (m_physicsAttributes == nullptr) {
-        m_physicsAttributes = vek_createObject<IArrayOfObjects>();
-        VEK_ASSERT(m_physicsAttributes != NULL);
-    }
-    m_physicsAttributes->replace(1, p_attribute);
 }
 
 // The links hold their siblings: dropping the objects lets a tree go.

@@ -5,6 +5,8 @@
 
 #include "vek_common/elements/vek_element_enum_names.h"
 #include "vek_common/serialization/vek_record_fields.h"
+#include "vek_project/elements/vek_element_level_fields.h"
+#include "vek_project/elements/vek_element_level_members.h"
 
 namespace vek {
 
@@ -76,72 +78,9 @@ bool_t vek_writeElement2DStructure(ISerializer* p_serializer, const String& p_ke
     return written;
 }
 
-bool_t vek_writeElement2DBoolean(ISerializer* p_serializer, const String& p_key, bool_t p_value, bool_t p_firstPass,
-                                 bool_t p_header, bool_t& p_hasObjectMembers)
-{
-    if (p_header) {
-        return p_serializer->writeHeaderSingleBooleanVariable(p_key, p_value, p_hasObjectMembers);
-    }
-    if (p_firstPass && !p_serializer->isBinaryFormat()) {
-        return 1;
-    }
-    return p_serializer->writeSingleBooleanVariable(p_key, p_value, 0);
-}
-
-// An enumeration member as one byte, by name in the text encodings.
-bool_t vek_writeElement2DEnum(ISerializer* p_serializer, const String& p_key, uint32_t p_value,
-                              ValueTextConverter<uint8_t> p_converter, bool_t p_firstPass, bool_t p_header,
-                              bool_t& p_hasObjectMembers)
-{
-    const uint8_t value = static_cast<uint8_t>(p_value);
-    if (p_header) {
-        return p_serializer->writeHeaderSingleUInt8Variable(p_key, value, p_hasObjectMembers);
-    }
-    if (p_firstPass && !p_serializer->isBinaryFormat()) {
-        return 1;
-    }
-    return p_serializer->writeSingleUInt8Variable(p_key, value, 0, 0, p_converter);
-}
-
-// A one-byte enumeration read into a 32-bit member: an absent field reads 0.
-bool_t vek_readElement2DEnum(IDeserializer* p_deserializer, const String& p_key, uint32_t& p_member,
-                             ValueTextConverter<uint8_t> p_converter)
-{
-    bool_t exists = 0;
-    uint8_t value = 0;
-    if (!p_deserializer->readSingleUInt8Variable(p_key, exists, value, p_converter)) {
-        return 0;
-    }
-    p_member = value;
-    return 1;
-}
-
-bool_t vek_readElement2DBoolean(IDeserializer* p_deserializer, const String& p_key, bool_t& p_member)
-{
-    bool_t exists = 0;
-    return p_deserializer->readSingleBooleanVariable(p_key, exists, p_member);
-}
-
 }  // namespace
 
-template <typename T>
-bool_t Element2D<T>::readSerialized(IDeserializer* p_deserializer)
-{
-    clear();
-    return readSerialized_Backwards(p_deserializer);
-}
-
-template <typename T>
-bool_t Element2D<T>::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers)
-{
-    if (p_serializer->isBinaryFormat()) {
-        return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers, 0);
-    }
-    if (!writeSerialized_Backwards(p_serializer, 1, p_header, p_hasObjectMembers, 0)) {
-        return 0;
-    }
-    return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers, 0);
-}
+VEK_DEFINE_ELEMENT_LEVEL_SERIALIZED(Element2D, 0)
 
 // Expects a cleared element; stops at the first failing field.
 template <typename T>
@@ -156,24 +95,27 @@ bool_t Element2D<T>::readSerialized_Backwards(IDeserializer* p_deserializer)
                                     m_boundary) &&
            vek_readNestedValueField(p_deserializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_OFFSET_RECT),
                                     m_offsetRect) &&
-           vek_readElement2DBoolean(p_deserializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_STRETCH_TO_BOUNDARY),
-                                    m_stretchToBoundary) &&
-           vek_readElement2DEnum(p_deserializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_FIT_TO_RESOURCE_WIDTH),
-                                 m_fitToResourceWidth, &vek_convertFitToResourceEnum) &&
-           vek_readElement2DEnum(p_deserializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_FIT_TO_RESOURCE_HEIGHT),
-                                 m_fitToResourceHeight, &vek_convertFitToResourceEnum) &&
-           vek_readElement2DBoolean(p_deserializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_CLIP_CONTENT),
-                                    m_clipContent) &&
-           vek_readElement2DBoolean(p_deserializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_PARENT_TRANSFORM),
-                                    m_parentTransform) &&
-           vek_readElement2DBoolean(p_deserializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_INTEGER_PIXELS),
-                                    m_integerPixels) &&
-           vek_readElement2DBoolean(p_deserializer,
-                                    vek_getElement2DField(VEK_ELEMENT_2D_FIELD_DISPLAY_SCALING_WIDTH),
-                                    m_displayScalingWidth) &&
-           vek_readElement2DBoolean(p_deserializer,
-                                    vek_getElement2DField(VEK_ELEMENT_2D_FIELD_DISPLAY_SCALING_HEIGHT),
-                                    m_displayScalingHeight) &&
+           vek_readElementLevelBoolean(p_deserializer,
+                                       vek_getElement2DField(VEK_ELEMENT_2D_FIELD_STRETCH_TO_BOUNDARY),
+                                       m_stretchToBoundary) &&
+           vek_readElementLevelByteEnum(p_deserializer,
+                                        vek_getElement2DField(VEK_ELEMENT_2D_FIELD_FIT_TO_RESOURCE_WIDTH), 0,
+                                        &vek_convertFitToResourceEnum, m_fitToResourceWidth) &&
+           vek_readElementLevelByteEnum(p_deserializer,
+                                        vek_getElement2DField(VEK_ELEMENT_2D_FIELD_FIT_TO_RESOURCE_HEIGHT), 0,
+                                        &vek_convertFitToResourceEnum, m_fitToResourceHeight) &&
+           vek_readElementLevelBoolean(p_deserializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_CLIP_CONTENT),
+                                       m_clipContent) &&
+           vek_readElementLevelBoolean(p_deserializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_PARENT_TRANSFORM),
+                                       m_parentTransform) &&
+           vek_readElementLevelBoolean(p_deserializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_INTEGER_PIXELS),
+                                       m_integerPixels) &&
+           vek_readElementLevelBoolean(p_deserializer,
+                                       vek_getElement2DField(VEK_ELEMENT_2D_FIELD_DISPLAY_SCALING_WIDTH),
+                                       m_displayScalingWidth) &&
+           vek_readElementLevelBoolean(p_deserializer,
+                                       vek_getElement2DField(VEK_ELEMENT_2D_FIELD_DISPLAY_SCALING_HEIGHT),
+                                       m_displayScalingHeight) &&
            vek_readNestedValueField(p_deserializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_H_CONSTRAINT_PREV),
                                     m_hConstraintPrev) &&
            vek_readNestedValueField(p_deserializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_V_CONSTRAINT_PREV),
@@ -201,6 +143,7 @@ bool_t Element2D<T>::writeSerialized_Backwards(ISerializer* p_serializer, bool_t
     const String& linkName = ObjectGUIDReference::getClassNameStatic();
     ObjectGUIDReference* links[4] = {&m_hConstraintPrev, &m_vConstraintPrev, &m_hConstraintNext,
                                      &m_vConstraintNext};
+    ElementLevelFieldWriter fields(p_serializer, p_firstPass, p_header, p_hasObjectMembers);
     if (!vek_writeElement2DStructure(p_serializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_TRANSFORM),
                                      Transform2D<T>::getClassNameStatic(), m_transform, p_firstPass, p_header,
                                      p_hasObjectMembers) ||
@@ -209,14 +152,11 @@ bool_t Element2D<T>::writeSerialized_Backwards(ISerializer* p_serializer, bool_t
                                      p_hasObjectMembers) ||
         !vek_writeElement2DStructure(p_serializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_OFFSET_RECT), rectName,
                                      m_offsetRect, p_firstPass, p_header, p_hasObjectMembers) ||
-        !vek_writeElement2DBoolean(p_serializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_STRETCH_TO_BOUNDARY),
-                                   m_stretchToBoundary, p_firstPass, p_header, p_hasObjectMembers) ||
-        !vek_writeElement2DEnum(p_serializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_FIT_TO_RESOURCE_WIDTH),
-                                m_fitToResourceWidth, &vek_convertFitToResourceEnum, p_firstPass, p_header,
-                                p_hasObjectMembers) ||
-        !vek_writeElement2DEnum(p_serializer, vek_getElement2DField(VEK_ELEMENT_2D_FIELD_FIT_TO_RESOURCE_HEIGHT),
-                                m_fitToResourceHeight, &vek_convertFitToResourceEnum, p_firstPass, p_header,
-                                p_hasObjectMembers)) {
+        !fields.boolean(vek_getElement2DField(VEK_ELEMENT_2D_FIELD_STRETCH_TO_BOUNDARY), m_stretchToBoundary) ||
+        !fields.byteEnum(vek_getElement2DField(VEK_ELEMENT_2D_FIELD_FIT_TO_RESOURCE_WIDTH), m_fitToResourceWidth,
+                         &vek_convertFitToResourceEnum) ||
+        !fields.byteEnum(vek_getElement2DField(VEK_ELEMENT_2D_FIELD_FIT_TO_RESOURCE_HEIGHT), m_fitToResourceHeight,
+                         &vek_convertFitToResourceEnum)) {
         return 0;
     }
     const bool_t* layoutFlags[5] = {&m_clipContent, &m_parentTransform, &m_integerPixels, &m_displayScalingWidth,
@@ -224,8 +164,7 @@ bool_t Element2D<T>::writeSerialized_Backwards(ISerializer* p_serializer, bool_t
     for (uint32_t i = 0; i < 5; ++i) {
         const String& key =
             vek_getElement2DField(static_cast<Element2DFieldEnum>(VEK_ELEMENT_2D_FIELD_CLIP_CONTENT + i));
-        if (!vek_writeElement2DBoolean(p_serializer, key, *layoutFlags[i], p_firstPass, p_header,
-                                       p_hasObjectMembers)) {
+        if (!fields.boolean(key, *layoutFlags[i])) {
             return 0;
         }
     }

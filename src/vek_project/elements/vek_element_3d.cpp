@@ -6,33 +6,16 @@
 #include "vek_common/elements/vek_i_attributes.h"
 #include "vek_common/math/vek_value_type.h"
 #include "vek_common/typeinfo/vek_type_codes.h"
+#include "vek_project/elements/vek_element_level_members.h"
 
 namespace vek {
 
 // The 3D element's private part: the per-frame state and the steps of the
 // class level.
 template <typename T>
-class Element3DPrivatePart final : public Element3DReserved<T> {
+class Element3DPrivatePart final : public AggregatedTreeNodeClassPart<Element3D<T>, Element3DReserved<T>> {
 public:
-    using Element3DReserved<T>::Element3DReserved;
-
-    void destroy() override { delete this; }
-    void init_This() override { this->m_object->init_Backwards(); }
-    void release_This() override { this->m_object->release_Backwards(); }
-    void copy_This(const IObject* p_src) override
-    {
-        this->m_object->copy_Backwards(vek_classObjectOf<Element3D<T>>(p_src));
-    }
-    bool_t readSerialized_This(IDeserializer* p_deserializer) override
-    {
-        return this->m_object->readSerialized_Backwards(p_deserializer);
-    }
-    bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                bool_t& p_hasObjectMembers, bool_t p_withoutNodes) override
-    {
-        return this->m_object->writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers,
-                                                         p_withoutNodes);
-    }
+    using AggregatedTreeNodeClassPart<Element3D<T>, Element3DReserved<T>>::AggregatedTreeNodeClassPart;
 
     const Matrix4x4<T>& getWorldMatrix() override { return this->m_object->m_worldMatrix; }
     Matrix4x4<T>& getMutableWorldMatrix() override { return this->m_object->m_worldMatrix; }
@@ -67,71 +50,7 @@ Element3D<T>::Element3D()
     init_Backwards();
 }
 
-template <typename T>
-Element3D<T>::~Element3D()
-{
-    release_Backwards();
-    m_reservedElement3D->destroy();
-}
-
-template <typename T>
-const GUID_t& Element3D<T>::getClassGUIDOf()
-{
-    return VEK_ELEMENT_3D_CLASS_GUID;
-}
-
-template <typename T>
-const String& Element3D<T>::getClassName() const
-{
-    static const String s_className(vek_buildValueTypeName("Element3D", ValueElement<T>::kWord));
-    return s_className;
-}
-
-template <typename T>
-const String& Element3D<T>::getTypeName() const
-{
-    static const String s_typeName(ValueElement<T>::kWord);
-    return s_typeName;
-}
-
-template <typename T>
-VariableTypeEnum Element3D<T>::getTypeVariableType() const
-{
-    return vek_getVariableType(static_cast<const T*>(nullptr));
-}
-
-template <typename T>
-size_t Element3D<T>::getTypeSize() const
-{
-    return sizeof(T);
-}
-
-template <typename T>
-const GUID_t& Element3D<T>::getClassGUID() const
-{
-    return VEK_ELEMENT_3D_CLASS_GUID;
-}
-
-template <typename T>
-bool_t Element3D<T>::findClassGUID(const GUID_t& p_guid) const
-{
-    return p_guid == VEK_ELEMENT_3D_CLASS_GUID ? 1 : Element::findClassGUID(p_guid);
-}
-
-template <typename T>
-IObject* Element3D<T>::queryInterface(const GUID_t& p_guid)
-{
-    if (p_guid == VEK_ELEMENT_3D_CLASS_GUID) {
-        return static_cast<IElement3D<T>*>(this);
-    }
-    return Element::queryInterface(p_guid);
-}
-
-template <typename T>
-Element3DReserved<T>* Element3D<T>::getElement3DReserved()
-{
-    return m_reservedElement3D;
-}
+VEK_DEFINE_ELEMENT_LEVEL(Element3D, 3D)
 
 template <typename T>
 void Element3D<T>::init_Backwards()
@@ -162,26 +81,6 @@ void Element3D<T>::release_Backwards()
 }
 
 template <typename T>
-void Element3D<T>::clear()
-{
-    release_Backwards();
-    Element::clear();
-    init_Backwards();
-}
-
-template <typename T>
-void Element3D<T>::copyFromSameClass(const IObject* p_src)
-VEK_ELEMENT_COPY_FROM_SAME_CLASS_BODY(Element3D)
-
-template <typename T>
-IObject* Element3D<T>::clone()
-{
-    Element3D* element = new Element3D();
-    element->copyFromSameClass(this);
-    return element;
-}
-
-template <typename T>
 void Element3D<T>::collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>& p_references) const
 {
     Element::collectResourceGUIDReferences(p_recursive, p_references);
@@ -205,34 +104,6 @@ template <typename T>
 VariableReference* Element3D<T>::getVariableReferenceByPath(const String& p_path)
 {
     return Element::getVariableReferenceByPath(p_path);
-}
-
-template <typename T>
-bool_t Element3D<T>::setVariableValueByPath(const String& p_path, VariableValue* p_value)
-{
-    return Element::setVariableValueByPath(p_path, p_value);
-}
-
-template <typename T>
-IPhysicsAttribute* Element3D<T>::getPhysicsAttribute(uint32_t p_index)
-{
-    if (p_index != 1 || m_physicsAttributes == nullptr) {
-        return nullptr;
-    }
-    return dynamic_cast<IPhysicsAttribute*>(m_physicsAttributes->get(1));
-}
-
-template <typename T>
-void Element3D<T>::setPhysicsAttribute(uint32_t p_index, IPhysicsAttribute* p_attribute)
-{
-    if (p_index != 1) {
-        return;
-    }
-    if (m_physicsAttributes == nullptr) {
-        m_physicsAttributes = vek_createObject<IArrayOfObjects>();
-        VEK_ASSERT(m_physicsAttributes != NULL);
-    }
-    m_physicsAttributes->replace(1, p_attribute);
 }
 
 // ---- skinning

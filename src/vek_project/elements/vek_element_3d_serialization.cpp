@@ -6,6 +6,8 @@
 #include "vek_common/serialization/vek_object_serialization_helpers.h"
 #include "vek_common/serialization/vek_record_fields.h"
 #include "vek_project/elements/vek_element_3d.h"
+#include "vek_project/elements/vek_element_level_fields.h"
+#include "vek_project/elements/vek_element_level_members.h"
 
 namespace vek {
 
@@ -39,102 +41,9 @@ const Element3DFieldKeys& vek_getElement3DFieldKeys()
     return s_keys;
 }
 
-// The plain fields of one pass: declared in the header pass, written in the
-// value pass unless it is a text encoding's attribute pass.
-class Element3DFieldWriter {
-public:
-    Element3DFieldWriter(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header, bool_t& p_flag)
-        : m_serializer(p_serializer),
-          m_header(p_header),
-          m_skipValues(p_firstPass && !p_serializer->isBinaryFormat()),
-          m_flag(p_flag)
-    {
-    }
-
-    bool_t boolean(const String& p_key, bool_t p_value)
-    {
-        if (m_header) {
-            return m_serializer->writeHeaderSingleBooleanVariable(p_key, p_value, m_flag);
-        }
-        return m_skipValues || m_serializer->writeSingleBooleanVariable(p_key, p_value, 0);
-    }
-    bool_t real(const String& p_key, float p_value)
-    {
-        if (m_header) {
-            return m_serializer->writeHeaderSingleFloatVariable(p_key, p_value, m_flag);
-        }
-        return m_skipValues || m_serializer->writeSingleFloatVariable(p_key, p_value, 0);
-    }
-    bool_t byteEnum(const String& p_key, uint32_t p_value, ValueTextConverter<uint8_t> p_names)
-    {
-        const uint8_t value = static_cast<uint8_t>(p_value);
-        if (m_header) {
-            return m_serializer->writeHeaderSingleUInt8Variable(p_key, value, m_flag);
-        }
-        return m_skipValues || m_serializer->writeSingleUInt8Variable(p_key, value, 0, 0, p_names);
-    }
-    bool_t wordEnum(const String& p_key, uint32_t p_value, ValueTextConverter<uint32_t> p_names)
-    {
-        if (m_header) {
-            return m_serializer->writeHeaderSingleUInt32Variable(p_key, p_value, m_flag);
-        }
-        return m_skipValues || m_serializer->writeSingleUInt32Variable(p_key, p_value, 0, 0, p_names);
-    }
-
-private:
-    ISerializer* m_serializer;
-    bool_t m_header;
-    bool_t m_skipValues;
-    bool_t& m_flag;
-};
-
-bool_t vek_readElement3DBoolean(IDeserializer* p_deserializer, const String& p_key, bool_t& p_value)
-{
-    bool_t exists = 0;
-    return p_deserializer->readSingleBooleanVariable(p_key, exists, p_value);
-}
-
-bool_t vek_readElement3DFloat(IDeserializer* p_deserializer, const String& p_key, float& p_value)
-{
-    bool_t exists = 0;
-    return p_deserializer->readSingleFloatVariable(p_key, exists, p_value);
-}
-
-// An enumeration stored in one byte, into a temporary starting at p_initial.
-bool_t vek_readElement3DByteEnum(IDeserializer* p_deserializer, const String& p_key, uint32_t p_initial,
-                                 ValueTextConverter<uint8_t> p_names, uint32_t& p_value)
-{
-    bool_t exists = 0;
-    uint8_t value = static_cast<uint8_t>(p_initial);
-    if (!p_deserializer->readSingleUInt8Variable(p_key, exists, value, p_names)) {
-        return 0;
-    }
-    p_value = value;
-    return 1;
-}
-
 }  // namespace
 
-template <typename T>
-bool_t Element3D<T>::readSerialized(IDeserializer* p_deserializer)
-{
-    clear();
-    return readSerialized_Backwards(p_deserializer);
-}
-
-// The binary encodings take one pass of the fields, the text encodings an
-// attribute pass and then a value pass.
-template <typename T>
-bool_t Element3D<T>::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers)
-{
-    if (p_serializer->isBinaryFormat()) {
-        return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers, 0);
-    }
-    if (!writeSerialized_Backwards(p_serializer, 1, p_header, p_hasObjectMembers, 0)) {
-        return 0;
-    }
-    return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers, 0);
-}
+VEK_DEFINE_ELEMENT_LEVEL_SERIALIZED(Element3D, 0)
 
 // A field the stream lacks keeps its cleared default; the light and the
 // camera are replaced as a whole, and a light type other than DIRECTIONAL,
@@ -145,8 +54,8 @@ bool_t Element3D<T>::readSerialized_Backwards(IDeserializer* p_deserializer)
     const Element3DFieldKeys& keys = vek_getElement3DFieldKeys();
     if (!Element::readSerialized_Backwards(p_deserializer) ||
         !vek_readNestedValueField(p_deserializer, keys.m_transform, m_transform) ||
-        !vek_readElement3DBoolean(p_deserializer, keys.m_parentTransform, m_parentTransform) ||
-        !vek_readElement3DBoolean(p_deserializer, keys.m_clearDepthBuffer, m_clearDepthBuffer) ||
+        !vek_readElementLevelBoolean(p_deserializer, keys.m_parentTransform, m_parentTransform) ||
+        !vek_readElementLevelBoolean(p_deserializer, keys.m_clearDepthBuffer, m_clearDepthBuffer) ||
         !m_animationState.readSerialized(p_deserializer)) {
         return 0;
     }
@@ -159,13 +68,13 @@ bool_t Element3D<T>::readSerialized_Backwards(IDeserializer* p_deserializer)
     }
     light.type = lightType;
     if (!vek_readNestedValueField(p_deserializer, keys.m_lightColor, light.color) ||
-        !vek_readElement3DFloat(p_deserializer, keys.m_lightIntensity, light.intensity) ||
-        !vek_readElement3DFloat(p_deserializer, keys.m_lightRange, light.range) ||
-        !vek_readElement3DFloat(p_deserializer, keys.m_lightInnerConeAngle, light.innerConeAngle) ||
-        !vek_readElement3DFloat(p_deserializer, keys.m_lightOuterConeAngle, light.outerConeAngle) ||
-        !vek_readElement3DBoolean(p_deserializer, keys.m_lightCastShadows, light.castShadows) ||
-        !vek_readElement3DFloat(p_deserializer, keys.m_lightShadowExtent, light.shadowExtent) ||
-        !vek_readElement3DFloat(p_deserializer, keys.m_lightShadowBias, light.shadowBias)) {
+        !vek_readElementLevelFloat(p_deserializer, keys.m_lightIntensity, light.intensity) ||
+        !vek_readElementLevelFloat(p_deserializer, keys.m_lightRange, light.range) ||
+        !vek_readElementLevelFloat(p_deserializer, keys.m_lightInnerConeAngle, light.innerConeAngle) ||
+        !vek_readElementLevelFloat(p_deserializer, keys.m_lightOuterConeAngle, light.outerConeAngle) ||
+        !vek_readElementLevelBoolean(p_deserializer, keys.m_lightCastShadows, light.castShadows) ||
+        !vek_readElementLevelFloat(p_deserializer, keys.m_lightShadowExtent, light.shadowExtent) ||
+        !vek_readElementLevelFloat(p_deserializer, keys.m_lightShadowBias, light.shadowBias)) {
         return 0;
     }
     const bool_t lightKnown = light.type >= VEK_LIGHT_TYPE_DIRECTIONAL && light.type <= VEK_LIGHT_TYPE_SPOT;
@@ -173,22 +82,22 @@ bool_t Element3D<T>::readSerialized_Backwards(IDeserializer* p_deserializer)
 
     ElementCamera3D camera;
     bool_t sceneCamera = 0;
-    if (!vek_readElement3DBoolean(p_deserializer, keys.m_sceneCamera, sceneCamera) ||
-        !vek_readElement3DFloat(p_deserializer, keys.m_cameraVerticalFov, camera.verticalFov) ||
-        !vek_readElement3DFloat(p_deserializer, keys.m_cameraNearPlane, camera.nearPlane) ||
-        !vek_readElement3DFloat(p_deserializer, keys.m_cameraFarPlane, camera.farPlane)) {
+    if (!vek_readElementLevelBoolean(p_deserializer, keys.m_sceneCamera, sceneCamera) ||
+        !vek_readElementLevelFloat(p_deserializer, keys.m_cameraVerticalFov, camera.verticalFov) ||
+        !vek_readElementLevelFloat(p_deserializer, keys.m_cameraNearPlane, camera.nearPlane) ||
+        !vek_readElementLevelFloat(p_deserializer, keys.m_cameraFarPlane, camera.farPlane)) {
         return 0;
     }
     setCamera(sceneCamera ? &camera : nullptr);
 
     uint32_t rigNode = VEK_RIG_NODE_NONE;
-    if (!vek_readElement3DByteEnum(p_deserializer, keys.m_rigNode, VEK_RIG_NODE_NONE, &vek_convertRigNodeEnum,
+    if (!vek_readElementLevelByteEnum(p_deserializer, keys.m_rigNode, VEK_RIG_NODE_NONE, &vek_convertRigNodeEnum,
                                    rigNode)) {
         return 0;
     }
     setRigNode(static_cast<RigNodeEnum>(rigNode));
     uint32_t joint = VEK_HUMANOID_JOINT_NONE;
-    if (!vek_readElement3DByteEnum(p_deserializer, keys.m_humanoidJoint, VEK_HUMANOID_JOINT_NONE,
+    if (!vek_readElementLevelByteEnum(p_deserializer, keys.m_humanoidJoint, VEK_HUMANOID_JOINT_NONE,
                                    &vek_convertHumanoidJointEnum, joint)) {
         return 0;
     }
@@ -208,7 +117,7 @@ bool_t Element3D<T>::writeSerialized_Backwards(ISerializer* p_serializer, bool_t
         return 0;
     }
     const Element3DFieldKeys& keys = vek_getElement3DFieldKeys();
-    Element3DFieldWriter fields(p_serializer, p_firstPass, p_header, p_hasObjectMembers);
+    ElementLevelFieldWriter fields(p_serializer, p_firstPass, p_header, p_hasObjectMembers);
     if (!vek_writeNestedValueField(p_serializer, keys.m_transform, Transform3D<T>::getClassNameStatic(), m_transform,
                                    p_firstPass, p_header, p_hasObjectMembers) ||
         !fields.boolean(keys.m_parentTransform, m_parentTransform) ||

@@ -11,6 +11,7 @@
 #include "vek_common/project/vek_aspect_value_types.h"
 #include "vek_project/elements/vek_element_2d.h"
 #include "vek_project/instances/vek_instance_element_core.h"
+#include "vek_project/instances/vek_instance_element_level_members.h"
 
 namespace vek {
 
@@ -24,24 +25,7 @@ namespace vek {
 template <typename T>
 class InstanceElement2D : public Element2D<T>, public virtual IInstanceElement2D<T> {
 public:
-    InstanceElement2D();
-    ~InstanceElement2D() override;
-    InstanceElement2D(const InstanceElement2D&) = delete;
-    InstanceElement2D& operator=(const InstanceElement2D&) = delete;
-
-    static const GUID_t& getClassGUIDOf();
-
-    VEK_I_INSTANCE_ELEMENT_2D_REDECLARED_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
-    VEK_I_INSTANCE_ELEMENT_2D_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
-    VEK_ASPECT_SETTER_TEXT_GUARD
-
-    // The steps of this class level, each after the 2D element's.
-    void init_Backwards();
-    void release_Backwards();
-    void copy_Backwards(const InstanceElement2D* p_src);
-    bool_t readSerialized_Backwards(IDeserializer* p_deserializer);
-    bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                     bool_t& p_hasObjectMembers);
+    VEK_INSTANCE_ELEMENT_LEVEL_MEMBERS(InstanceElement2D, 2D)
 
     // The private part's view item (one reference held).
     IViewItem<T>* getBoundViewItemOf(bool_t p_addRef);

@@ -10,6 +10,7 @@
 #include "vek_common/project/vek_aspect_value_types.h"
 #include "vek_project/elements/vek_element_3d.h"
 #include "vek_project/instances/vek_instance_element_core.h"
+#include "vek_project/instances/vek_instance_element_level_members.h"
 
 namespace vek {
 
@@ -23,27 +24,7 @@ namespace vek {
 template <typename T>
 class InstanceElement3D : public Element3D<T>, public virtual IInstanceElement3D<T> {
 public:
-    InstanceElement3D();
-    ~InstanceElement3D() override;
-    InstanceElement3D(const InstanceElement3D&) = delete;
-    InstanceElement3D& operator=(const InstanceElement3D&) = delete;
-
-    static const GUID_t& getClassGUIDOf();
-
-    VEK_I_INSTANCE_ELEMENT_REDECLARED_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
-    // The children as an element searches them, then the unfolded aspect.
-    IListOfObjects* findElementsByNameAndIndexRange(const String& p_pattern, uint32_t p_minIndex, uint32_t p_maxIndex,
-                                                    bool_t p_recursive, IListOfObjects* p_list) const override;
-    VEK_I_INSTANCE_ELEMENT_3D_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
-    VEK_ASPECT_SETTER_TEXT_GUARD
-
-    // The steps of this class level, each after the 3D element's.
-    void init_Backwards();
-    void release_Backwards();
-    void copy_Backwards(const InstanceElement3D* p_src);
-    bool_t readSerialized_Backwards(IDeserializer* p_deserializer);
-    bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                     bool_t& p_hasObjectMembers);
+    VEK_INSTANCE_ELEMENT_LEVEL_MEMBERS(InstanceElement3D, 3D)
 
     // The private part's remembered template.
     bool_t isUpToDateWithTemplateOf(ITemplate3D<T>* p_template);

@@ -54,13 +54,17 @@ M* vek_getInstanceMultiAspect(IElement* p_aspect)
     return dynamic_cast<M*>(p_aspect);
 }
 
-// Selects p_name on a molded unfolded aspect and stores what it took in
-// p_member (the name itself when the aspect is not multi-aspect). False,
-// with nothing stored, when the aspect refuses.
+// Selects p_name on the unfolded aspect p_aspect, molded (p_molded), and
+// stores what it took in p_member (the name itself when the aspect is not
+// multi-aspect). False, with nothing stored, without such an aspect or when
+// the aspect refuses.
 template <class M>
-bool_t vek_selectInstanceAspect(IElement* p_aspect, InstanceSelectionEnum p_which, const String& p_name,
-                                String& p_member)
+bool_t vek_selectInstanceAspect(IElement* p_aspect, bool_t p_molded, InstanceSelectionEnum p_which,
+                                const String& p_name, String& p_member)
 {
+    if (p_aspect == nullptr || !p_molded) {
+        return 0;
+    }
     M* multi = vek_getInstanceMultiAspect<M>(p_aspect);
     if (multi == nullptr) {
         p_member = p_name;
