@@ -10,7 +10,7 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/collections/vek_i_array_of_objects.h"
-#include "vek_common/math/vek_value_type.h"
+#include "vek_common/math/vek_number_class_identity.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/typeinfo/vek_type_codes.h"
@@ -27,35 +27,7 @@
         release_Backwards();                                                                                           \
         m_reserved##p_class->destroy();                                                                                \
     }                                                                                                                  \
-    template <typename T>                                                                                              \
-    const GUID_t& p_class<T>::getClassGUIDOf()                                                                         \
-    {                                                                                                                  \
-        return p_classGuid;                                                                                            \
-    }                                                                                                                  \
-    template <typename T>                                                                                              \
-    const String& p_class<T>::getClassName() const                                                                     \
-    {                                                                                                                  \
-        static const String s_className(vek_buildValueTypeName(#p_class, ValueElement<T>::kWord));                     \
-        return s_className;                                                                                            \
-    }                                                                                                                  \
-    template <typename T>                                                                                              \
-    const GUID_t& p_class<T>::getClassGUID() const                                                                     \
-    {                                                                                                                  \
-        return p_classGuid;                                                                                            \
-    }                                                                                                                  \
-    template <typename T>                                                                                              \
-    bool_t p_class<T>::findClassGUID(const GUID_t& p_guid) const                                                       \
-    {                                                                                                                  \
-        return p_guid == p_classGuid ? 1 : p_base::findClassGUID(p_guid);                                              \
-    }                                                                                                                  \
-    template <typename T>                                                                                              \
-    IObject* p_class<T>::queryInterface(const GUID_t& p_guid)                                                          \
-    {                                                                                                                  \
-        if (p_guid == p_classGuid) {                                                                                   \
-            return static_cast<p_interface<T>*>(this);                                                                 \
-        }                                                                                                              \
-        return p_base::queryInterface(p_guid);                                                                         \
-    }                                                                                                                  \
+    VEK_DEFINE_NUMBER_CLASS_IDENTITY(p_class, p_base, p_interface, p_classGuid)                                        \
     template <typename T>                                                                                              \
     p_class##Reserved<T>* p_class<T>::get##p_class##Reserved()                                                         \
     {                                                                                                                  \
@@ -83,22 +55,7 @@
 // or Element3D) over Element, p_dim being 2D or 3D.
 #define VEK_DEFINE_ELEMENT_LEVEL(p_class, p_dim)                                                                       \
     VEK_DEFINE_ELEMENT_CLASS_BASICS(p_class, Element, VEK_ELEMENT_##p_dim##_CLASS_GUID, IElement##p_dim)               \
-    template <typename T>                                                                                              \
-    const String& p_class<T>::getTypeName() const                                                                      \
-    {                                                                                                                  \
-        static const String s_typeName(ValueElement<T>::kWord);                                                        \
-        return s_typeName;                                                                                             \
-    }                                                                                                                  \
-    template <typename T>                                                                                              \
-    VariableTypeEnum p_class<T>::getTypeVariableType() const                                                           \
-    {                                                                                                                  \
-        return vek_getVariableType(static_cast<const T*>(nullptr));                                                    \
-    }                                                                                                                  \
-    template <typename T>                                                                                              \
-    size_t p_class<T>::getTypeSize() const                                                                             \
-    {                                                                                                                  \
-        return sizeof(T);                                                                                              \
-    }                                                                                                                  \
+    VEK_DEFINE_NUMBER_CLASS_TYPE(p_class)                                                                              \
     template <typename T>                                                                                              \
     bool_t p_class<T>::setVariableValueByPath(const String& p_path, VariableValue* p_value)                            \
     {                                                                                                                  \

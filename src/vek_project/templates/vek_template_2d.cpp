@@ -20,7 +20,7 @@ public:
 };
 
 VEK_DEFINE_TEMPLATE_LEVEL(Template2D, ITemplate2D, Template2DPrivatePart, Template2DReserved, getTemplate2DReserved,
-                          VEK_TEMPLATE_2D_CLASS_GUID, "Template2D")
+                          VEK_TEMPLATE_2D_CLASS_GUID)
 
 template <typename T>
 void Template2D<T>::init_Backwards()

@@ -12,7 +12,7 @@ public:
 };
 
 VEK_DEFINE_TEMPLATE_LEVEL(Template3D, ITemplate3D, Template3DPrivatePart, Template3DReserved, getTemplate3DReserved,
-                          VEK_TEMPLATE_3D_CLASS_GUID, "Template3D")
+                          VEK_TEMPLATE_3D_CLASS_GUID)
 
 template <typename T>
 void Template3D<T>::init_Backwards()

@@ -7,7 +7,7 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/base/vek_types.h"
-#include "vek_common/math/vek_value_type.h"
+#include "vek_common/math/vek_number_class_identity.h"
 #include "vek_common/object/vek_class_macros.h"
 #include "vek_common/object/vek_i_object_operations.h"
 #include "vek_common/object/vek_operation_lists.h"
@@ -17,23 +17,6 @@
 #include "vek_common/typeinfo/vek_variable_type_enum.h"
 #include "vek_project/templates/vek_template.h"
 
-#include <cstddef>
-#include <type_traits>
-
-namespace vek {
-
-// The class name of a template level p_name over T: "p_name{float}".
-template <typename T>
-String vek_makeTemplateLevelClassName(const char* p_name)
-{
-    String name(p_name);
-    name += "{";
-    name += ValueElement<T>::kWord;
-    name += "}";
-    return name;
-}
-
-}  // namespace vek
 
 // In the public part of the body of the level p_class.
 #define VEK_TEMPLATE_LEVEL_MEMBERS(p_class)                                                                      \
@@ -52,10 +35,10 @@ String vek_makeTemplateLevelClassName(const char* p_name)
 
 // In the level's source file, inside namespace vek: p_class<T> with its
 // interface p_interface<T>, its private part p_partClass<T> (over
-// p_part<T>, reached through p_accessor), its class GUID p_guid and its
-// name p_name. The steps (init, release, copy and the two serialization
-// steps) are the level's own.
-#define VEK_DEFINE_TEMPLATE_LEVEL(p_class, p_interface, p_partClass, p_part, p_accessor, p_guid, p_name)     \
+// p_part<T>, reached through p_accessor) and its class GUID p_guid. The
+// steps (init, release, copy and the two serialization steps) are the
+// level's own.
+#define VEK_DEFINE_TEMPLATE_LEVEL(p_class, p_interface, p_partClass, p_part, p_accessor, p_guid)             \
     template <typename T>                                                                                   \
     p_class<T>::p_class() : Template(), m_reserved##p_class(nullptr)                                        \
     {                                                                                                       \
@@ -73,51 +56,8 @@ String vek_makeTemplateLevelClassName(const char* p_name)
     {                                                                                                       \
         return m_reserved##p_class;                                                                         \
     }                                                                                                       \
-    template <typename T>                                                                                   \
-    const GUID_t& p_class<T>::getClassGUIDOf()                                                              \
-    {                                                                                                       \
-        return p_guid;                                                                                      \
-    }                                                                                                       \
-    template <typename T>                                                                                   \
-    const String& p_class<T>::getClassName() const                                                          \
-    {                                                                                                       \
-        static const String s_className = vek_makeTemplateLevelClassName<T>(p_name);                        \
-        return s_className;                                                                                 \
-    }                                                                                                       \
-    template <typename T>                                                                                   \
-    const String& p_class<T>::getTypeName() const                                                           \
-    {                                                                                                       \
-        static const String s_typeName(ValueElement<T>::kWord);                                             \
-        return s_typeName;                                                                                  \
-    }                                                                                                       \
-    template <typename T>                                                                                   \
-    VariableTypeEnum p_class<T>::getTypeVariableType() const                                                \
-    {                                                                                                       \
-        return std::is_same_v<T, float> ? VEK_VARIABLE_FLOAT : VEK_VARIABLE_DOUBLE;                         \
-    }                                                                                                       \
-    template <typename T>                                                                                   \
-    size_t p_class<T>::getTypeSize() const                                                                  \
-    {                                                                                                       \
-        return sizeof(T);                                                                                   \
-    }                                                                                                       \
-    template <typename T>                                                                                   \
-    const GUID_t& p_class<T>::getClassGUID() const                                                          \
-    {                                                                                                       \
-        return p_guid;                                                                                      \
-    }                                                                                                       \
-    template <typename T>                                                                                   \
-    bool_t p_class<T>::findClassGUID(const GUID_t& p_classGUID) const                                       \
-    {                                                                                                       \
-        return p_classGUID == p_guid ? 1 : Template::findClassGUID(p_classGUID);                            \
-    }                                                                                                       \
-    template <typename T>                                                                                   \
-    IObject* p_class<T>::queryInterface(const GUID_t& p_classGUID)                                          \
-    {                                                                                                       \
-        if (p_classGUID == p_guid) {                                                                        \
-            return static_cast<p_interface<T>*>(this);                                                      \
-        }                                                                                                   \
-        return Template::queryInterface(p_classGUID);                                                       \
-    }                                                                                                       \
+    VEK_DEFINE_NUMBER_CLASS_IDENTITY(p_class, Template, p_interface, p_guid)                                \
+    VEK_DEFINE_NUMBER_CLASS_TYPE(p_class)                                                                   \
     template <typename T>                                                                                   \
     void p_class<T>::clear()                                                                                \
     {                                                                                                       \

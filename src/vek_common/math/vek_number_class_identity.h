@@ -1,0 +1,71 @@
+// The identity operations of a class template p_class<T> over a number type
+// T (float or double): class name "p_class{float}", type name "float", the
+// number's variable type and size, and the class GUID, which the float and
+// double classes share.
+#ifndef VEK_COMMON_MATH_VEK_NUMBER_CLASS_IDENTITY_H
+#define VEK_COMMON_MATH_VEK_NUMBER_CLASS_IDENTITY_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/math/vek_value_type.h"
+#include "vek_common/object/vek_i_object.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_common/typeinfo/vek_type_codes.h"
+
+#include <cstddef>
+
+// In the class's source file, inside namespace vek: getClassGUIDOf,
+// getClassName, getClassGUID, and the is-a walk that answers p_classGUID
+// with the object as p_interface<T> and leaves every other GUID to p_base
+// (called as that class's own operation).
+#define VEK_DEFINE_NUMBER_CLASS_IDENTITY(p_class, p_base, p_interface, p_classGUID)          \
+    template <typename T>                                                                   \
+    const GUID_t& p_class<T>::getClassGUIDOf()                                              \
+    {                                                                                       \
+        return p_classGUID;                                                                 \
+    }                                                                                       \
+    template <typename T>                                                                   \
+    const String& p_class<T>::getClassName() const                                          \
+    {                                                                                       \
+        static const String s_className(vek_buildValueTypeName(#p_class, ValueElement<T>::kWord)); \
+        return s_className;                                                                 \
+    }                                                                                       \
+    template <typename T>                                                                   \
+    const GUID_t& p_class<T>::getClassGUID() const                                          \
+    {                                                                                       \
+        return p_classGUID;                                                                 \
+    }                                                                                       \
+    template <typename T>                                                                   \
+    bool_t p_class<T>::findClassGUID(const GUID_t& p_guid) const                            \
+    {                                                                                       \
+        return p_guid == p_classGUID ? 1 : p_base::findClassGUID(p_guid);                   \
+    }                                                                                       \
+    template <typename T>                                                                   \
+    IObject* p_class<T>::queryInterface(const GUID_t& p_guid)                               \
+    {                                                                                       \
+        if (p_guid == p_classGUID) {                                                        \
+            return static_cast<p_interface<T>*>(this);                                      \
+        }                                                                                   \
+        return p_base::queryInterface(p_guid);                                              \
+    }
+
+// The type operations: type name "float" or "double", the variable type and
+// size of T.
+#define VEK_DEFINE_NUMBER_CLASS_TYPE(p_class)                                  \
+    template <typename T>                                                      \
+    const String& p_class<T>::getTypeName() const                              \
+    {                                                                          \
+        static const String s_typeName(ValueElement<T>::kWord);                \
+        return s_typeName;                                                     \
+    }                                                                          \
+    template <typename T>                                                      \
+    VariableTypeEnum p_class<T>::getTypeVariableType() const                   \
+    {                                                                          \
+        return vek_getVariableType(static_cast<const T*>(nullptr));            \
+    }                                                                          \
+    template <typename T>                                                      \
+    size_t p_class<T>::getTypeSize() const                                     \
+    {                                                                          \
+        return sizeof(T);                                                      \
+    }
+
+#endif
