@@ -17,7 +17,6 @@
 #include "vek_common/typeinfo/vek_variable_type_enum.h"
 #include "vek_project/templates/vek_template.h"
 
-
 // In the public part of the body of the level p_class.
 #define VEK_TEMPLATE_LEVEL_MEMBERS(p_class)                                                                      \
     p_class();                                                                                                   \
