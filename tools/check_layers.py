@@ -28,7 +28,7 @@ AREAS = {
         ["object"], ["io", "storage"], ["parsing", "serialization"], ["collections"], ["config", "documents", "math"],
         ["geometry"], ["graphics"], ["gui"], ["values"], ["editor", "plugins", "resources", "transport", "graphics_values"], ["picture"],
         ["system", "audio", "language", "project"], ["elements"], ["shapes"], ["scenes"], ["rendering", "physics"],
-        ["engine"],
+        ["materials"], ["engine"],
     ],
     "core": [["object"], ["io", "storage"], ["parsing"], ["config", "documents"], ["serialization"], ["collections"],
              ["editor", "plugins", "resources", "transport"]],
@@ -38,7 +38,7 @@ AREAS = {
     "lib_oggVorbis": [["tracks"], ["codecs"]],
     "geometry": [["shapes"], ["collision"]],
     "project": [["attributes"], ["elements"], ["templates"], ["instances"], ["scenes"]],
-    "graphics": [["textures", "buffers", "paths"], ["device"]],
+    "graphics": [["textures", "buffers", "paths"], ["materials"], ["attributes"], ["device"]],
     "language": [["object", "syntax"], ["programs", "writers"], ["parsers"], ["compilers", "executors"], ["ansi_c"]],
 }
 
