@@ -2,6 +2,8 @@
 // and every encoding.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -238,6 +240,32 @@ TEST(ValueMaterialNodes, XmlValueIsAChildWithTheInputKindByName)
     EXPECT_NE(std::string::npos, text.find("<value")) << text;
     EXPECT_NE(std::string::npos, text.find("VERTEX_ATTRIBUTE")) << text;
     EXPECT_EQ(std::string::npos, text.find("value=\"")) << text;
+}
+
+using ColorRGBAPart = SerializableClassPart<ColorRGBAMaterialNode, ColorRGBAMaterialNodeReserved>;
+
+// The assertions name the kind's own signatures (logged to the console here).
+TEST(ValueMaterialNodesDeathTest, AssertionsNameTheKind)
+{
+    EXPECT_EXIT(
+        {
+            CoreSetup setup(true, false);
+            dup2(2, 1);
+            ScalarMaterialNode node;
+            node.copy_Backwards(nullptr);
+        },
+        testing::ExitedWithCode(1),
+        "void vek::ScalarMaterialNode::copy_Backwards\\(const vek::ScalarMaterialNode\\*\\) - "
+        "assert\\(p_src != NULL\\)");
+    EXPECT_EXIT(
+        {
+            CoreSetup setup(true, false);
+            dup2(2, 1);
+            ColorRGBAPart part(nullptr);
+        },
+        testing::ExitedWithCode(1),
+        "vek::ColorRGBAMaterialNodeReserved::ColorRGBAMaterialNodeReserved\\(vek::ColorRGBAMaterialNode\\*\\) - "
+        "assert\\(m_object != NULL\\)");
 }
 
 }  // namespace test_value_material_nodes
