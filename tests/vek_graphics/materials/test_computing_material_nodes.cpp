@@ -449,4 +449,32 @@ TEST(ComputingMaterialNodes, FieldOrderAndPass)
     functionNode->release();
 }
 
+// Every cut of a saved node loads as a node or fails; nothing is read past
+// the data.
+TEST(ComputingMaterialNodes, CutFilesLoadOrFail)
+{
+    MaterialNodesSetup setup;
+    OperatorMaterialNode* node = new OperatorMaterialNode();
+    node->setInputs(threeInputs());
+    for (const char* encoding : {"raw", "vbf", "xml", "json"}) {
+        SCOPED_TRACE(encoding);
+        Array<unsigned char> data;
+        ASSERT_EQ(1, vek_saveToData(node, data, String(encoding), 0, String("/tmp/")));
+        for (size_t size = 0; size < data.getSize(); ++size) {
+            Array<unsigned char> cut;
+            cut.pushBack(data.m_data, size);
+            IObject* loaded = vek_loadFromData(cut, String(encoding), String("/tmp/"));
+            if (loaded != nullptr) {
+                IOperatorMaterialNode* read = dynamic_cast<IOperatorMaterialNode*>(loaded);
+                EXPECT_NE(nullptr, read) << size;
+                if (read != nullptr) {
+                    EXPECT_LE(read->getInputs().getSize(), 3u);
+                }
+                loaded->release();
+            }
+        }
+    }
+    node->release();
+}
+
 }  // namespace test_computing_material_nodes
