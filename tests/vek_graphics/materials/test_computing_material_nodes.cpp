@@ -5,13 +5,12 @@
 
 #include <cstring>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "vek_common/materials/vek_i_computing_material_nodes.h"
 #include "vek_common/materials/vek_material_node_references.h"
-#include "vek_core/vek_test_serialization.h"
+#include "vek_graphics/materials/vek_test_field_order_serializer.h"
 #include "vek_graphics/materials/vek_test_material_nodes_setup.h"
 
 namespace test_computing_material_nodes {
@@ -324,84 +323,6 @@ TEST(ComputingMaterialNodes, AbsentFields)
     loaded->release();
 }
 
-// Notes the fields, nested variables, arrays and items in write order.
-class FieldOrderSerializer : public RecordingSerializer {
-public:
-    using RecordingSerializer::RecordingSerializer;
-
-    bool_t writeSingleInt16Variable(const String& p_name, const int16_t& p_value, bool_t, bool_t p_asAttribute,
-                                    ValueTextConverter<int16_t> p_converter) override
-    {
-        m_converterGiven = m_converterGiven || p_converter != nullptr;
-        return add("int16", p_name.getData(), std::to_string(p_value), p_asAttribute);
-    }
-    bool_t writeHeaderSingleInt16Variable(const String& p_name, const int16_t&, bool_t&) override
-    {
-        return add("header int16", p_name.getData(), "", 0);
-    }
-    bool_t writeSingleUInt32Variable(const String& p_name, const uint32_t& p_value, bool_t, bool_t p_asAttribute,
-                                     ValueTextConverter<uint32_t>) override
-    {
-        return add("uint32", p_name.getData(), std::to_string(p_value), p_asAttribute);
-    }
-    bool_t writeHeaderSingleUInt32Variable(const String& p_name, const uint32_t&, bool_t&) override
-    {
-        return add("header uint32", p_name.getData(), "", 0);
-    }
-    bool_t beginWriteHeaderStructure(const String& p_name) override
-    {
-        const bool first = m_declared.insert(p_name.getData()).second;
-        if (first) {
-            add("structure", p_name.getData(), "", 0);
-        }
-        return first ? 1 : 0;
-    }
-    void endWriteHeaderStructure() override { add("end structure", "", "", 0); }
-    bool_t writeHeaderSingleVariable(const String& p_name, uint8_t p_code, uint8_t p_elementCode,
-                                     const String& p_structName) override
-    {
-        return add("declare", p_name.getData(),
-                   std::to_string(p_code) + " " + std::to_string(p_elementCode) + " " + p_structName.getData(), 0);
-    }
-    bool_t beginWriteMultipleVariables(const String& p_name, uint32_t p_count, uint8_t p_code) override
-    {
-        return add("array", p_name.getData(), std::to_string(p_count) + " " + std::to_string(p_code), 0);
-    }
-    void endWriteMultipleVariables() override { add("end array", "", "", 0); }
-    bool_t beginWriteSingleVariableItem(uint32_t p_index) override
-    {
-        return add("item", "", std::to_string(p_index), 0);
-    }
-    void endWriteSingleVariableItem() override { add("end item", "", "", 0); }
-
-    std::vector<std::string> names() const
-    {
-        std::vector<std::string> result;
-        for (const WrittenField& field : m_fields) {
-            result.push_back(field.m_kind + (field.m_name.empty() ? "" : " " + field.m_name) +
-                             (field.m_value.empty() ? "" : "=" + field.m_value) + (field.m_asAttribute ? " @" : ""));
-        }
-        return result;
-    }
-
-private:
-    bool_t add(const char* p_kind, const std::string& p_name, const std::string& p_value, bool_t p_asAttribute)
-    {
-        m_fields.push_back({p_kind, p_name, p_value, p_asAttribute != 0});
-        return 1;
-    }
-
-    std::set<std::string> m_declared;
-};
-
-std::vector<std::string> written(IObject* p_node, bool_t p_binary, bool_t p_header)
-{
-    FieldOrderSerializer serializer(p_binary);
-    bool_t flag = 0;
-    EXPECT_EQ(1, p_node->writeSerialized(&serializer, p_header, flag));
-    return serializer.names();
-}
-
 // The simple field goes in the single pass or a text encoding's first pass,
 // the inputs after it or alone in the second pass; the declarations name the
 // structure once.
@@ -419,12 +340,12 @@ TEST(ComputingMaterialNodes, FieldOrderAndPass)
         "array inputs=2 254", "item=0", "string guidRef=" + guid + " @", "uint32 inputIndex=3 @", "end item",
         "item=1", "string guidRef @", "uint32 inputIndex=0 @", "end item", "end array"};
 
-    std::vector<std::string> binary = written(operatorNode, 1, 0);
+    std::vector<std::string> binary = vek_writtenFields(operatorNode, 1, 0);
     ASSERT_GE(binary.size(), 1u + items.size());
     EXPECT_EQ("int16 operator=4 @", binary[binary.size() - items.size() - 1]);
     EXPECT_EQ(items, std::vector<std::string>(binary.end() - items.size(), binary.end()));
 
-    std::vector<std::string> text = written(operatorNode, 0, 0);
+    std::vector<std::string> text = vek_writtenFields(operatorNode, 0, 0);
     ASSERT_GE(text.size(), 1u + items.size());
     // The second pass writes the inputs alone; the first ends with the operator.
     EXPECT_EQ("int16 operator=4 @", text[text.size() - items.size() - 1]);
@@ -433,18 +354,18 @@ TEST(ComputingMaterialNodes, FieldOrderAndPass)
     const std::vector<std::string> declarations = {
         "header int16 operator", "structure ObjectInputGUIDReference", "header string guidRef=" + guid,
         "header uint32 inputIndex", "end structure", "declare inputs=253 254 ObjectInputGUIDReference"};
-    std::vector<std::string> header = written(operatorNode, 1, 1);
+    std::vector<std::string> header = vek_writtenFields(operatorNode, 1, 1);
     ASSERT_GE(header.size(), declarations.size());
     EXPECT_EQ(declarations, std::vector<std::string>(header.end() - declarations.size(), header.end()));
     operatorNode->release();
 
     FunctionMaterialNode* functionNode = new FunctionMaterialNode();
     functionNode->setFunctionName(String("clamp"));
-    std::vector<std::string> function = written(functionNode, 1, 0);
+    std::vector<std::string> function = vek_writtenFields(functionNode, 1, 0);
     const std::vector<std::string> tail = {"string functionName=clamp @", "array inputs=0 254", "end array"};
     ASSERT_GE(function.size(), tail.size());
     EXPECT_EQ(tail, std::vector<std::string>(function.end() - tail.size(), function.end()));
-    std::vector<std::string> emptyHeader = written(functionNode, 1, 1);
+    std::vector<std::string> emptyHeader = vek_writtenFields(functionNode, 1, 1);
     EXPECT_EQ("declare inputs=253 254 ObjectInputGUIDReference", emptyHeader.back());
     functionNode->release();
 }
