@@ -556,4 +556,111 @@ TEST(TextureMaterialNodes, EveryEncoding)
     }
 }
 
+std::string savedText(IObject* p_object, const char* p_encoding)
+{
+    Array<unsigned char> data;
+    EXPECT_EQ(1, vek_saveToData(p_object, data, String(p_encoding), 0, String("/tmp/")));
+    return std::string(reinterpret_cast<const char*>(data.m_data), data.m_size);
+}
+
+IObject* loadText(const std::string& p_text, const char* p_encoding)
+{
+    Array<unsigned char> data;
+    data.pushBack(reinterpret_cast<const unsigned char*>(p_text.data()), p_text.size());
+    return vek_loadFromData(data, String(p_encoding), String("/tmp/"));
+}
+
+// The own keys of each class in stored order, all written as children in
+// the second pass of the text encodings.
+TEST(TextureMaterialNodes, TextKeysInOrderAndNotAttributes)
+{
+    TextureNodesSetup setup;
+    struct Case {
+        const char* m_name;
+        std::function<IObject*()> m_make;
+        std::vector<const char*> m_keys;
+    };
+    const Case cases[] = {
+        {"pattern", [] { return new PatternTexture2DMaterialNode(); },
+         {"texCoordIndex", "transform", "extend", "colorStops"}},
+        {"linear", [] { return new LinearPatternTexture2DMaterialNode(); },
+         {"texCoordIndex", "transform", "extend", "colorStops", "startPoint", "endPoint"}},
+        {"radial", [] { return new RadialPatternTexture2DMaterialNode(); },
+         {"texCoordIndex", "transform", "extend", "colorStops", "startCircle", "endCircle"}},
+        {"shader program", [] { return new ShaderProgramTexture2DMaterialNode(); },
+         {"textureSize", "texCoordIndex", "transform", "extend", "inputs", "shaderCode", "mainFunction"}},
+        {"image", [] { return new ImageTexture2DMaterialNode(); },
+         {"texture", "texCoordIndex", "subImageID", "transform", "hExtend.staticValue", "hExtend.attributeSlot",
+          "vExtend.staticValue", "vExtend.attributeSlot", "filtering.staticValue", "filtering.attributeSlot",
+          "subsampling.staticValue", "subsampling.attributeSlot", "colorEncoding"}},
+    };
+    for (const char* encoding : {"xml", "json"}) {
+        for (const Case& item : cases) {
+            SCOPED_TRACE(std::string(encoding) + ": " + item.m_name);
+            IObject* node = item.m_make();
+            const std::string text = savedText(node, encoding);
+            node->release();
+            const bool xml = std::string(encoding) == "xml";
+            size_t position = text.find("fileObject");
+            ASSERT_NE(std::string::npos, position) << text;
+            // The object's attributes: up to the end of its XML start tag, up
+            // to its "guid" in JSON.
+            const size_t tagEnd = xml ? text.find('>', position) : text.find("\"guid\"", position);
+            ASSERT_NE(std::string::npos, tagEnd) << text;
+            for (const char* key : item.m_keys) {
+                const std::string marker = xml ? std::string("<") + key : std::string("\"") + key + "\":";
+                const size_t found = text.find(marker, position);
+                ASSERT_NE(std::string::npos, found) << key << "\n" << text;
+                EXPECT_GT(found, tagEnd) << key;
+                position = found + marker.size();
+                if (xml) {
+                    EXPECT_EQ(std::string::npos, text.find(std::string(" ") + key + "=\"")) << key;
+                }
+            }
+        }
+    }
+}
+
+// Content edited by hand: without "colorStops" a gradient reads with no
+// stops and keeps the rest; a stored colour encoding other than 1 reads as
+// LINEAR.
+TEST(TextureMaterialNodes, EditedTextContent)
+{
+    TextureNodesSetup setup;
+    LinearPatternTexture2DMaterialNode* linear = new LinearPatternTexture2DMaterialNode();
+    linear->setColorStops(sampleStopArray());
+    linear->setEndPoint(Vector2<float>(4, 5));
+    std::string text = savedText(linear, "xml");
+    linear->release();
+    const size_t begin = text.find("<colorStops>");
+    const size_t end = text.find("</colorStops>");
+    ASSERT_NE(std::string::npos, begin) << text;
+    ASSERT_NE(std::string::npos, end) << text;
+    text.erase(begin, end + std::strlen("</colorStops>") - begin);
+    IObject* loaded = loadText(text, "xml");
+    LinearPatternTexture2DMaterialNode* read = dynamic_cast<LinearPatternTexture2DMaterialNode*>(loaded);
+    ASSERT_NE(nullptr, read) << text;
+    EXPECT_EQ(0u, read->getColorStops().getSize());
+    EXPECT_TRUE(read->getEndPoint() == Vector2<float>(4, 5));
+    loaded->release();
+
+    for (const char* stored : {"5", "SRGB", "0x1", "LINEAR"}) {
+        SCOPED_TRACE(stored);
+        ImageTexture2DMaterialNode* image = new ImageTexture2DMaterialNode();
+        image->setColorEncoding(VEK_COLOR_ENCODING_SRGB);
+        std::string imageText = savedText(image, "xml");
+        image->release();
+        const std::string original = "<colorEncoding> SRGB </colorEncoding>";
+        const size_t at = imageText.find(original);
+        ASSERT_NE(std::string::npos, at) << imageText;
+        imageText.replace(at, original.size(), std::string("<colorEncoding> ") + stored + " </colorEncoding>");
+        IObject* imageLoaded = loadText(imageText, "xml");
+        ImageTexture2DMaterialNode* imageRead = dynamic_cast<ImageTexture2DMaterialNode*>(imageLoaded);
+        ASSERT_NE(nullptr, imageRead) << imageText;
+        const bool srgb = std::string(stored) == "SRGB" || std::string(stored) == "0x1";
+        EXPECT_EQ(srgb ? VEK_COLOR_ENCODING_SRGB : VEK_COLOR_ENCODING_LINEAR, imageRead->getColorEncoding());
+        imageLoaded->release();
+    }
+}
+
 }  // namespace test_texture_material_nodes
