@@ -182,17 +182,17 @@ TEST(TextureMaterialNodes, Defaults)
     ImageTexture2DMaterialNode* image = new ImageTexture2DMaterialNode();
     EXPECT_EQ(GUID_t{}, image->getTexture().staticValue.getGUID());
     EXPECT_EQ(nullptr, image->getTexture().staticValue.getObject());
-    EXPECT_EQ(0xFFFFFFFEu, image->getTexture().attributeSlot);
+    EXPECT_EQ(0xFFFFFFFEu, uint32_t(image->getTexture().attributeSlot));
     EXPECT_EQ(0xFFFFFFFEu, image->getTexCoordIndex());
-    EXPECT_EQ(0xFFFFFFFEu, image->getSubImageID().staticValue);
-    EXPECT_EQ(0xFFFFFFFEu, image->getSubImageID().attributeSlot);
+    EXPECT_EQ(0xFFFFFFFEu, uint32_t(image->getSubImageID().staticValue));
+    EXPECT_EQ(0xFFFFFFFEu, uint32_t(image->getSubImageID().attributeSlot));
     expectTransform(identity, image->getTransform());
     const SamplerControl<int16_t>* settings[] = {&image->getHExtend(), &image->getVExtend(), &image->getFiltering(),
                                                  &image->getSubsampling()};
     const int16_t statics[] = {VEK_EXTEND_NONE, VEK_EXTEND_NONE, VEK_INTERPOLATION_LINEAR, VEK_SUBSAMPLING_NONE};
     for (int index = 0; index < 4; ++index) {
-        EXPECT_EQ(statics[index], settings[index]->staticValue) << index;
-        EXPECT_EQ(0xFFFFFFFEu, settings[index]->attributeSlot) << index;
+        EXPECT_EQ(statics[index], int16_t(settings[index]->staticValue)) << index;
+        EXPECT_EQ(0xFFFFFFFEu, uint32_t(settings[index]->attributeSlot)) << index;
     }
     EXPECT_EQ(VEK_COLOR_ENCODING_LINEAR, image->getColorEncoding());
     image->release();
@@ -274,8 +274,8 @@ TEST(TextureMaterialNodes, ClearRestoresDefaults)
     image->setColorEncoding(VEK_COLOR_ENCODING_SRGB);
     image->clear();
     EXPECT_EQ(GUID_t{}, image->getTexture().staticValue.getGUID());
-    EXPECT_EQ(VEK_INTERPOLATION_LINEAR, image->getFiltering().staticValue);
-    EXPECT_EQ(0xFFFFFFFEu, image->getFiltering().attributeSlot);
+    EXPECT_EQ(VEK_INTERPOLATION_LINEAR, int16_t(image->getFiltering().staticValue));
+    EXPECT_EQ(0xFFFFFFFEu, uint32_t(image->getFiltering().attributeSlot));
     EXPECT_EQ(VEK_COLOR_ENCODING_LINEAR, image->getColorEncoding());
     image->release();
 }
@@ -340,11 +340,11 @@ TEST(TextureMaterialNodes, CopiesAndClones)
     ImageTexture2DMaterialNode* imageCopy = dynamic_cast<ImageTexture2DMaterialNode*>(imageClone);
     ASSERT_NE(nullptr, imageCopy);
     EXPECT_EQ(guidOf(6), imageCopy->getTexture().staticValue.getGUID());
-    EXPECT_EQ(1u, imageCopy->getTexture().attributeSlot);
-    EXPECT_EQ(VEK_EXTEND_MIRROR, imageCopy->getVExtend().staticValue);
-    EXPECT_EQ(4u, imageCopy->getSubsampling().attributeSlot);
+    EXPECT_EQ(1u, uint32_t(imageCopy->getTexture().attributeSlot));
+    EXPECT_EQ(VEK_EXTEND_MIRROR, int16_t(imageCopy->getVExtend().staticValue));
+    EXPECT_EQ(4u, uint32_t(imageCopy->getSubsampling().attributeSlot));
     imageCopy->getMutableHExtend().attributeSlot = 9;
-    EXPECT_EQ(2u, image->getHExtend().attributeSlot);
+    EXPECT_EQ(2u, uint32_t(image->getHExtend().attributeSlot));
     imageCopy->release();
     image->release();
 }
@@ -516,10 +516,10 @@ TEST(TextureMaterialNodes, EveryEncoding)
              ASSERT_NE(nullptr, node);
              EXPECT_EQ(guidOf(0x5a), node->getTexture().staticValue.getGUID());
              EXPECT_EQ(nullptr, node->getTexture().staticValue.getObject());
-             EXPECT_EQ(2u, node->getTexture().attributeSlot);
+             EXPECT_EQ(2u, uint32_t(node->getTexture().attributeSlot));
              EXPECT_EQ(1u, node->getTexCoordIndex());
-             EXPECT_EQ(7u, node->getSubImageID().staticValue);
-             EXPECT_EQ(0u, node->getSubImageID().attributeSlot);
+             EXPECT_EQ(7u, uint32_t(node->getSubImageID().staticValue));
+             EXPECT_EQ(0u, uint32_t(node->getSubImageID().attributeSlot));
              expectTransform(boundTransform(), node->getTransform());
              const SamplerControl<int16_t> expected[] = {{VEK_EXTEND_REPEAT, 1},
                                                          {VEK_EXTEND_MIRROR, 0xFFFFFFFEu},
@@ -528,8 +528,8 @@ TEST(TextureMaterialNodes, EveryEncoding)
              const SamplerControl<int16_t>* actual[] = {&node->getHExtend(), &node->getVExtend(),
                                                         &node->getFiltering(), &node->getSubsampling()};
              for (int index = 0; index < 4; ++index) {
-                 EXPECT_EQ(expected[index].staticValue, actual[index]->staticValue) << index;
-                 EXPECT_EQ(expected[index].attributeSlot, actual[index]->attributeSlot) << index;
+                 EXPECT_EQ(int16_t(expected[index].staticValue), int16_t(actual[index]->staticValue)) << index;
+                 EXPECT_EQ(uint32_t(expected[index].attributeSlot), uint32_t(actual[index]->attributeSlot)) << index;
              }
              EXPECT_EQ(VEK_COLOR_ENCODING_SRGB, node->getColorEncoding());
              if (p_encoding == "xml" || p_encoding == "json") {
@@ -661,6 +661,35 @@ TEST(TextureMaterialNodes, EditedTextContent)
         EXPECT_EQ(srgb ? VEK_COLOR_ENCODING_SRGB : VEK_COLOR_ENCODING_LINEAR, imageRead->getColorEncoding());
         imageLoaded->release();
     }
+}
+
+// Stored content cut short at every length loads as nothing or as a node,
+// never past its end.
+TEST(TextureMaterialNodes, TruncatedBinaryContent)
+{
+    TextureNodesSetup setup;
+    LinearPatternTexture2DMaterialNode* linear = new LinearPatternTexture2DMaterialNode();
+    linear->setColorStops(sampleStopArray());
+    ShaderProgramTexture2DMaterialNode* shader = new ShaderProgramTexture2DMaterialNode();
+    shader->setShaderCode(String("vec4 f(vec2 c, vec2 s) { return vec4(c / s, 0.0, 1.0); }"));
+    shader->setInputs(inputsOf({{1, 0}, {2, 1}}));
+    ImageTexture2DMaterialNode* image = new ImageTexture2DMaterialNode();
+    image->getMutableTexture().staticValue.setGUID(guidOf(3));
+    for (IObject* node : std::initializer_list<IObject*>{linear, shader, image}) {
+        for (const char* encoding : {"raw", "vbf"}) {
+            SCOPED_TRACE(std::string(encoding) + ": " + vek_materialNodeText(node->getClassName()));
+            const std::string text = savedText(node, encoding);
+            for (size_t length = 0; length < text.size(); ++length) {
+                IObject* loaded = loadText(text.substr(0, length), encoding);
+                if (loaded != nullptr) {
+                    loaded->release();
+                }
+            }
+        }
+    }
+    linear->release();
+    shader->release();
+    image->release();
 }
 
 }  // namespace test_texture_material_nodes
