@@ -14,7 +14,10 @@
 #include "vek_graphics/device/vek_graphics_device_selection.h"
 #include "vek_graphics/device/vek_graphics_shader_generator.h"
 #include "vek_graphics/materials/vek_computing_material_nodes.h"
+#include "vek_graphics/materials/vek_image_texture_2d_material_node.h"
 #include "vek_graphics/materials/vek_material_node.h"
+#include "vek_graphics/materials/vek_pattern_texture_2d_material_nodes.h"
+#include "vek_graphics/materials/vek_shader_program_texture_2d_material_node.h"
 #include "vek_graphics/materials/vek_value_material_nodes.h"
 #include "vek_graphics/paths/vek_gpu_path_shader_data.h"
 #include "vek_graphics/paths/vek_gpu_path_shapes.h"
@@ -64,11 +67,11 @@ const GraphicsClassRow kGraphicsClasses[] = {
     VEK_GRAPHICS_CLASS(Matrix4x4MaterialNode, IMatrix4x4MaterialNode),  // 10 Matrix4x4MaterialNode
     VEK_GRAPHICS_CLASS(ColorRGBMaterialNode, IColorRGBMaterialNode),  // 11 ColorRGBMaterialNode
     VEK_GRAPHICS_CLASS(ColorRGBAMaterialNode, IColorRGBAMaterialNode),  // 12 ColorRGBAMaterialNode
-    VEK_GRAPHICS_NO_CLASS,  // 13 PatternTexture2DMaterialNode
-    VEK_GRAPHICS_NO_CLASS,  // 14 LinearPatternTexture2DMaterialNode
-    VEK_GRAPHICS_NO_CLASS,  // 15 RadialPatternTexture2DMaterialNode
-    VEK_GRAPHICS_NO_CLASS,  // 16 ShaderProgramTexture2DMaterialNode
-    VEK_GRAPHICS_NO_CLASS,  // 17 ImageTexture2DMaterialNode
+    VEK_GRAPHICS_CLASS(PatternTexture2DMaterialNode, IPatternTexture2DMaterialNode),  // 13 PatternTexture2DMaterialNode
+    VEK_GRAPHICS_CLASS(LinearPatternTexture2DMaterialNode, ILinearPatternTexture2DMaterialNode),  // 14 LinearPatternTexture2DMaterialNode
+    VEK_GRAPHICS_CLASS(RadialPatternTexture2DMaterialNode, IRadialPatternTexture2DMaterialNode),  // 15 RadialPatternTexture2DMaterialNode
+    VEK_GRAPHICS_CLASS(ShaderProgramTexture2DMaterialNode, IShaderProgramTexture2DMaterialNode),  // 16 ShaderProgramTexture2DMaterialNode
+    VEK_GRAPHICS_CLASS(ImageTexture2DMaterialNode, IImageTexture2DMaterialNode),  // 17 ImageTexture2DMaterialNode
     VEK_GRAPHICS_CLASS(OperatorMaterialNode, IOperatorMaterialNode),  // 18 OperatorMaterialNode
     VEK_GRAPHICS_CLASS(FunctionMaterialNode, IFunctionMaterialNode),  // 19 FunctionMaterialNode
     VEK_GRAPHICS_NO_CLASS,  // 20 MaterialStage
