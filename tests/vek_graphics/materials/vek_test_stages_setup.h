@@ -11,9 +11,9 @@
 #include "vek_common/base/vek_types.h"
 #include "vek_common/guids/vek_guid.h"
 #include "vek_core/vek_test_core_setup.h"
-#include "vek_graphics/buffers/vek_uniform_buffer.h"
 #include "vek_graphics/device/vek_graphics_function_table.h"
 #include "vek_graphics/materials/vek_lighting_material_stage.h"
+#include "vek_graphics/materials/vek_material_node.h"
 #include "vek_graphics/materials/vek_material_stage.h"
 #include "vek_graphics/materials/vek_material_stage_kinds.h"
 #include "vek_test_owned.h"
@@ -40,10 +40,10 @@ inline GUID_t vek_stageTestGUID(uint8_t p_byte)
     return guid;
 }
 
-// A counted object standing for a node: references only hold and release it.
+// A node for references to hold and release.
 inline vek::IObject* vek_newStageTestNode()
 {
-    return new vek::UniformBuffer();
+    return new vek::MaterialNode();
 }
 
 // One stage class: its name, class GUID and a factory through its slot.
