@@ -295,7 +295,7 @@ TEST(MaterialStagesDeathTest, CopyFromNothingIsAnAssertion)
             stage.copy_Backwards(nullptr);
         },
         testing::ExitedWithCode(1),
-        "void vek::LightingMaterialStage::copy_Backwards\\(const vek::LightingMaterialStage\\*\\).*"
+        "void vek::LightingMaterialStage::copy_Backwards\\(const vek::LightingMaterialStage ?\\*\\).*"
         "assert\\(p_src != NULL\\)");
     EXPECT_EXIT(
         {
