@@ -8,15 +8,15 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/graphics_values/vek_uv_mapping2d.h"
 #include "vek_common/materials/vek_i_material_graphics_attribute.h"
+#include "vek_common/materials/vek_material_enums.h"
 
 // The operations of IDrawingAttribute after those of
 // IMaterialGraphicsAttribute, in order. The setters store unchecked values.
 #define VEK_I_DRAWING_ATTRIBUTE_OPERATIONS(X)                                                  \
     X(bool_t, isEnabled, (), (), const)                                                        \
     X(void, setEnabled, (bool_t p_enabled), (p_enabled), )                                     \
-    /* CompositingOperatorEnum value. */                                                       \
-    X(int32_t, getCompositingOperator, (), (), const)                                          \
-    X(void, setCompositingOperator, (int32_t p_operator), (p_operator), )                      \
+    X(CompositingOperatorEnum, getCompositingOperator, (), (), const)                          \
+    X(void, setCompositingOperator, (CompositingOperatorEnum p_operator), (p_operator), )      \
     X(const UVMapping2D&, getUVMapping, (), (), const)                                         \
     X(UVMapping2D&, getMutableUVMapping, (), (), )                                             \
     X(void, setUVMapping, (const UVMapping2D& p_mapping), (p_mapping), )                       \
@@ -25,12 +25,10 @@
     /* Whether the devices scale the thickness by the display scaling. */                      \
     X(bool_t, isThicknessDS, (), (), const)                                                    \
     X(void, setThicknessDS, (bool_t p_scaled), (p_scaled), )                                   \
-    /* LineCapEnum value. */                                                                   \
-    X(int32_t, getLineCap, (), (), const)                                                      \
-    X(void, setLineCap, (int32_t p_cap), (p_cap), )                                            \
-    /* LineJoinEnum value. */                                                                  \
-    X(int32_t, getLineJoin, (), (), const)                                                     \
-    X(void, setLineJoin, (int32_t p_join), (p_join), )                                         \
+    X(LineCapEnum, getLineCap, (), (), const)                                                  \
+    X(void, setLineCap, (LineCapEnum p_cap), (p_cap), )                                        \
+    X(LineJoinEnum, getLineJoin, (), (), const)                                                \
+    X(void, setLineJoin, (LineJoinEnum p_join), (p_join), )                                    \
     X(DrawingAttributeReserved*, getDrawingAttributeReserved, (), (), )
 
 namespace vek {
