@@ -352,6 +352,12 @@ void MaterialGraphicsAttribute::clearSrcRectSlots()
     m_srcRectSlots.clear();
 }
 
+// The base's part: its steps run the aggregated graphics attribute's.
+GraphicsAttributeReserved* MaterialGraphicsAttribute::getGraphicsAttributeReserved()
+{
+    return WGraphicsAttribute::getGraphicsAttributeReserved();
+}
+
 const GUIDReference<IMaterial>& MaterialGraphicsAttribute::getMaterial() const
 {
     return m_material;
