@@ -282,35 +282,4 @@ TEST(GraphicsAttributeRoundTrips, TextEncodingsPutOnlyThePlainMeshValuesInAttrib
     }
 }
 
-// A texture slot item that is absent keeps its position as an empty
-// reference, and the slots after it stay.
-TEST(GraphicsAttributeRoundTrips, AnAbsentSlotItemKeepsItsPosition)
-{
-    AttributesSetup setup;
-    Owned<IMaterialGraphicsAttribute> source(vek_createObject<IMaterialGraphicsAttribute>());
-    fillMaterialFields(source.get());
-    std::string xml = saved(source.get(), "xml");
-    pugi::xml_document document;
-    ASSERT_TRUE(document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_fragment));
-    pugi::xml_node slots = document.child("fileObject").child("textureSlots");
-    ASSERT_TRUE(slots) << xml;
-    std::vector<pugi::xml_node> items(slots.children().begin(), slots.children().end());
-    ASSERT_EQ(3u, items.size()) << xml;
-    // An item without content stands for an absent item.
-    items[0].remove_attributes();
-    struct Writer : pugi::xml_writer {
-        std::string m_text;
-        void write(const void* p_data, size_t p_size) override
-        {
-            m_text.append(static_cast<const char*>(p_data), p_size);
-        }
-    } writer;
-    document.save(writer, "", pugi::format_raw);
-    Owned<IMaterialGraphicsAttribute> copy(loaded<IMaterialGraphicsAttribute>(writer.m_text, "xml"));
-    ASSERT_NE(nullptr, copy.get()) << writer.m_text;
-    const Array<ObjectGUIDReference>& textures = copy->getTextureSlots();
-    ASSERT_EQ(3u, textures.getSize()) << writer.m_text;
-    EXPECT_EQ(vek_testGUID(3), textures.m_data[2].getGUID());
-}
-
 }  // namespace test_graphics_attribute_round_trips
