@@ -12,6 +12,7 @@
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/guids/vek_class_guids_graphics.h"
 #include "vek_common/guids/vek_class_guids_project.h"
+#include "vek_common/object/vek_object_creation.h"
 #include "vek_common/rendering/vek_i_device_image_textures.h"
 #include "vek_common/rendering/vek_i_device_texture.h"
 #include "vek_common/rendering/vek_i_uniform_buffer.h"
@@ -24,6 +25,29 @@ namespace test_drawing_mesh_texture_attributes {
 
 using namespace vek;
 using namespace vek_test;
+
+TEST(GraphicsAttributeKinds, AreCreatedByNameAndByClassGUID)
+{
+    AttributesSetup setup;
+    struct Case {
+        const char* m_name;
+        GUID_t m_guid;
+    };
+    const Case cases[] = {
+        {"MaterialGraphicsAttribute", VEK_MATERIAL_GRAPHICS_ATTRIBUTE_CLASS_GUID},
+        {"TextureGraphicsAttribute", VEK_TEXTURE_GRAPHICS_ATTRIBUTE_CLASS_GUID},
+        {"DrawingAttribute", VEK_DRAWING_ATTRIBUTE_CLASS_GUID},
+        {"MeshGraphicsAttribute", VEK_MESH_GRAPHICS_ATTRIBUTE_CLASS_GUID},
+    };
+    for (const Case& c : cases) {
+        Owned<IObject> object(vek_createObjectFromName(String(c.m_name)));
+        ASSERT_NE(nullptr, object.get()) << c.m_name;
+        EXPECT_EQ(c.m_name, std::string(object->getClassName().getData()));
+        EXPECT_EQ(c.m_guid, object->getClassGUID());
+        EXPECT_EQ(object.get(), object->queryInterface(c.m_guid)) << c.m_name;
+        EXPECT_EQ(1, object->findClassGUID(VEK_GRAPHICS_ATTRIBUTE_CLASS_GUID)) << c.m_name;
+    }
+}
 
 TEST(DrawingAttribute, StartsDisabledWithUnitThicknessAndDefaultEnums)
 {
