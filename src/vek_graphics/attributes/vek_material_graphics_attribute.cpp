@@ -125,8 +125,9 @@ void MaterialGraphicsAttribute::copy_Backwards(const MaterialGraphicsAttribute* 
     WGraphicsAttribute::copy_Backwards(p_src);
     m_material = p_src->m_material;
     if (p_src->m_materialUniforms != nullptr) {
-        replaceMaterialAttributeObject<IUniformBuffer>(
-            m_materialUniforms, dynamic_cast<IUniformBuffer*>(p_src->m_materialUniforms->clone()));
+        // The clone belongs to this attribute as it comes (count 0).
+        replaceMaterialAttributeObject<IUniformBuffer>(m_materialUniforms, nullptr);
+        m_materialUniforms = dynamic_cast<IUniformBuffer*>(p_src->m_materialUniforms->clone());
     }
     m_textureSlots.copy(p_src->m_textureSlots);
     m_subImageIDSlots.copy(p_src->m_subImageIDSlots);

@@ -26,6 +26,18 @@ namespace test_drawing_mesh_texture_attributes {
 using namespace vek;
 using namespace vek_test;
 
+namespace {
+
+// The list takes its own reference; the creator's is given up.
+void pushNewBuffer(IListOfObjects* p_list)
+{
+    IUniformBuffer* buffer = vek_createObject<IUniformBuffer>();
+    p_list->pushBack(buffer);
+    buffer->release();
+}
+
+}  // namespace
+
 TEST(GraphicsAttributeKinds, AreCreatedByNameAndByClassGUID)
 {
     AttributesSetup setup;
@@ -115,7 +127,7 @@ TEST(MeshGraphicsAttribute, MakesItsListOnceAndCopiesItDeeply)
     IListOfObjects* wraps = source->getMutableTextureWraps(0);
     ASSERT_NE(nullptr, wraps);
     EXPECT_EQ(wraps, source->getMutableTextureWraps(0));
-    wraps->pushBack(vek_createObject<IUniformBuffer>());
+    pushNewBuffer(wraps);
     source->setGenerateNormals(1);
     source->setNormalsAngle(30.0f);
 
@@ -124,7 +136,7 @@ TEST(MeshGraphicsAttribute, MakesItsListOnceAndCopiesItDeeply)
     ASSERT_NE(nullptr, copy->getTextureWraps());
     EXPECT_NE(source->getTextureWraps(), copy->getTextureWraps());
     EXPECT_EQ(1u, copy->getTextureWraps()->getCount());
-    wraps->pushBack(vek_createObject<IUniformBuffer>());
+    pushNewBuffer(wraps);
     EXPECT_EQ(1u, copy->getTextureWraps()->getCount());
     EXPECT_EQ(1, copy->isGenerateNormals());
     EXPECT_EQ(30.0f, copy->getNormalsAngle());
@@ -185,7 +197,6 @@ TEST(TextureGraphicsAttribute, ClonesTakeTheGUIDButNoObjectsAndWalksSkipZero)
 
     Owned<IDeviceTexture2D> device(vek_createObject<IDeviceTexture2D>());
     Owned<IDeviceTexture2D> bound(vek_createObject<IDeviceTexture2D>());
-    bound->addRef();
     attribute->getMutableTexture().setObject(bound.get(), vek_testGUID(3));
     attribute->setDeviceTexture(device.get());
     const uint32_t count = device->getReferenceCount();

@@ -165,7 +165,9 @@ TEST(GraphicsAttributeRoundTrips, MeshAttributeKeepsItsListAndNormalSettings)
     source->setGenerateNormals(1);
     source->setNormalsAngle(45.0f);
     IListOfObjects* wraps = source->getMutableTextureWraps(0);
-    wraps->pushBack(vek_createObject<IUniformBuffer>());
+    IUniformBuffer* wrap = vek_createObject<IUniformBuffer>();
+    wraps->pushBack(wrap);
+    wrap->release();
     Owned<IMeshGraphicsAttribute> bare(vek_createObject<IMeshGraphicsAttribute>());
     for (const char* encoding : kEncodings) {
         SCOPED_TRACE(encoding);

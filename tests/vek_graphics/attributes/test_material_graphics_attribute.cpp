@@ -146,7 +146,6 @@ TEST(MaterialGraphicsAttribute, ATextureSlotTakesTheGUIDButNotTheObject)
     AttributesSetup setup;
     Owned<IMaterialGraphicsAttribute> attribute(newAttribute());
     Owned<IDeviceTexture2D> texture(vek_createObject<IDeviceTexture2D>());
-    texture->addRef();
     ObjectGUIDReference bound(texture.get(), vek_testGUID(40));
     const uint32_t count = texture->getReferenceCount();
     EXPECT_EQ(1, attribute->setTextureSlot(2, bound));
@@ -194,7 +193,6 @@ TEST(MaterialGraphicsAttribute, CopiesTakeGUIDsAndAnOwnUniformBufferButNoDeviceO
     AttributesSetup setup;
     Owned<IMaterialGraphicsAttribute> source(newAttribute());
     Owned<IDeviceTexture2D> texture(vek_createObject<IDeviceTexture2D>());
-    texture->addRef();
     GUIDReference<IMaterial> material;
     material.setGUID(vek_testGUID(1));
     source->setMaterial(material);
