@@ -4,6 +4,7 @@
 #include "vek_common/object/vek_class_macros.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
+#include "vek_common/serialization/vek_record_fields.h"
 
 namespace vek {
 

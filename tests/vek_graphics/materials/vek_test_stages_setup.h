@@ -1,8 +1,10 @@
-// Application data with the core module started, the graphics classes
-// registered by name and class GUID and the graphics function table filled,
-// as the graphics module start does; and what the stage tests share.
+// Application data with the graphics module started (its dependencies
+// first: the project module gives the graphics attributes their base), and
+// what the stage tests share.
 #ifndef VEK_TEST_STAGES_SETUP_H
 #define VEK_TEST_STAGES_SETUP_H
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -11,11 +13,11 @@
 #include "vek_common/base/vek_types.h"
 #include "vek_common/guids/vek_guid.h"
 #include "vek_core/vek_test_core_setup.h"
-#include "vek_graphics/device/vek_graphics_function_table.h"
 #include "vek_graphics/materials/vek_lighting_material_stage.h"
 #include "vek_graphics/materials/vek_material_node.h"
 #include "vek_graphics/materials/vek_material_stage.h"
 #include "vek_graphics/materials/vek_material_stage_kinds.h"
+#include "vek_graphics/vek_graphics_initialize.h"
 #include "vek_test_owned.h"
 
 namespace vek_test {
@@ -23,10 +25,10 @@ namespace vek_test {
 class StagesSetup : public CoreSetup {
 public:
     // Without a log file the log goes to the standard output.
-    explicit StagesSetup(bool p_logToFile = true) : CoreSetup(true, p_logToFile)
+    explicit StagesSetup(bool p_logToFile = true) : CoreSetup(false, p_logToFile)
     {
-        vek::registerGraphicsClasses();
-        vek::fillGraphicsFunctionTable(*(*this)->m_graphics);
+        (*this)->m_graphicsInitialize = &vek::graphicsInitialize;
+        EXPECT_EQ(1, (*this)->graphicsInitialize());
     }
 };
 
