@@ -10,6 +10,7 @@
 #include "vek_common/collections/vek_i_hash_map_of_objects.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
 #include "vek_common/guids/vek_class_guids_graphics.h"
+#include "vek_common/materials/vek_material_enums.h"
 #include "vek_common/object/vek_create_object.h"
 #include "vek_common/object/vek_graphics_object_factory.h"
 #include "vek_common/object/vek_operation_lists.h"
@@ -75,8 +76,6 @@ class IOpacityMaterialStage;
 class IEmissiveMaterialStage;
 class IVertexAttributesLayout;
 class IUniformBufferDescriptor;
-enum AlphaModeEnum : uint32_t;
-enum ShadingModelEnum : uint32_t;
 
 VEK_DECLARE_PRIVATE_PART(MaterialReserved, Material, SerializablePartSteps)
 
