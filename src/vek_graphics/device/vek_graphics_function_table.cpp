@@ -13,6 +13,7 @@
 #include "vek_graphics/device/vek_graphics_device.h"
 #include "vek_graphics/device/vek_graphics_device_selection.h"
 #include "vek_graphics/device/vek_graphics_shader_generator.h"
+#include "vek_graphics/materials/vek_material.h"
 #include "vek_graphics/paths/vek_gpu_path_shader_data.h"
 #include "vek_graphics/paths/vek_gpu_path_shapes.h"
 #include "vek_graphics/textures/vek_device_image_textures.h"
@@ -74,7 +75,7 @@ const GraphicsClassRow kGraphicsClasses[] = {
     VEK_GRAPHICS_NO_CLASS,  // 23 LightingMaterialStage
     VEK_GRAPHICS_NO_CLASS,  // 24 OpacityMaterialStage
     VEK_GRAPHICS_NO_CLASS,  // 25 EmissiveMaterialStage
-    VEK_GRAPHICS_NO_CLASS,  // 26 Material
+    VEK_GRAPHICS_CLASS(Material, IMaterial),  // 26 Material
     VEK_GRAPHICS_CLASS(Texture, ITexture),  // 27 Texture
     VEK_GRAPHICS_CLASS(Texture1D, ITexture1D),  // 28 Texture1D
     VEK_GRAPHICS_CLASS(ImageTexture1D, IImageTexture1D),  // 29 ImageTexture1D
