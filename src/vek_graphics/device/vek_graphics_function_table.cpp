@@ -13,7 +13,10 @@
 #include "vek_graphics/device/vek_graphics_device.h"
 #include "vek_graphics/device/vek_graphics_device_selection.h"
 #include "vek_graphics/device/vek_graphics_shader_generator.h"
+#include "vek_graphics/materials/vek_lighting_material_stage.h"
 #include "vek_graphics/materials/vek_material.h"
+#include "vek_graphics/materials/vek_material_stage.h"
+#include "vek_graphics/materials/vek_material_stage_kinds.h"
 #include "vek_graphics/paths/vek_gpu_path_shader_data.h"
 #include "vek_graphics/paths/vek_gpu_path_shapes.h"
 #include "vek_graphics/textures/vek_device_image_textures.h"
@@ -69,12 +72,12 @@ const GraphicsClassRow kGraphicsClasses[] = {
     VEK_GRAPHICS_NO_CLASS,  // 17 ImageTexture2DMaterialNode
     VEK_GRAPHICS_NO_CLASS,  // 18 OperatorMaterialNode
     VEK_GRAPHICS_NO_CLASS,  // 19 FunctionMaterialNode
-    VEK_GRAPHICS_NO_CLASS,  // 20 MaterialStage
-    VEK_GRAPHICS_NO_CLASS,  // 21 DisplacementMaterialStage
-    VEK_GRAPHICS_NO_CLASS,  // 22 BaseColorMaterialStage
-    VEK_GRAPHICS_NO_CLASS,  // 23 LightingMaterialStage
-    VEK_GRAPHICS_NO_CLASS,  // 24 OpacityMaterialStage
-    VEK_GRAPHICS_NO_CLASS,  // 25 EmissiveMaterialStage
+    VEK_GRAPHICS_CLASS(MaterialStage, IMaterialStage),  // 20 MaterialStage
+    VEK_GRAPHICS_CLASS(DisplacementMaterialStage, IDisplacementMaterialStage),  // 21 DisplacementMaterialStage
+    VEK_GRAPHICS_CLASS(BaseColorMaterialStage, IBaseColorMaterialStage),  // 22 BaseColorMaterialStage
+    VEK_GRAPHICS_CLASS(LightingMaterialStage, ILightingMaterialStage),  // 23 LightingMaterialStage
+    VEK_GRAPHICS_CLASS(OpacityMaterialStage, IOpacityMaterialStage),  // 24 OpacityMaterialStage
+    VEK_GRAPHICS_CLASS(EmissiveMaterialStage, IEmissiveMaterialStage),  // 25 EmissiveMaterialStage
     VEK_GRAPHICS_CLASS(Material, IMaterial),  // 26 Material
     VEK_GRAPHICS_CLASS(Texture, ITexture),  // 27 Texture
     VEK_GRAPHICS_CLASS(Texture1D, ITexture1D),  // 28 Texture1D
