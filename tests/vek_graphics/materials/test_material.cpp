@@ -1,0 +1,205 @@
+// The material's members: creation on first use and reference counts, the
+// checked enumeration setters, copies and clones, and the GUID walks.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "vek_common/collections/vek_i_hash_map_of_objects.h"
+#include "vek_common/collections/vek_i_list_of_objects.h"
+#include "vek_graphics/materials/vek_test_material_fixture.h"
+#include "vek_test_owned.h"
+
+namespace test_material {
+
+using namespace vek;
+using namespace vek_test;
+
+struct MemberAccess {
+    const char* m_name;
+    std::function<const IObject*(const IMaterial*)> m_get;
+    std::function<IObject*(IMaterial*, bool_t)> m_getMutable;
+    std::function<void(IMaterial*)> m_release;
+};
+
+const MemberAccess kMembers[] = {
+    {"displacement", [](const IMaterial* m) -> const IObject* { return m->getDisplacementStage(); },
+     [](IMaterial* m, bool_t r) -> IObject* { return m->getMutableDisplacementStage(r); },
+     [](IMaterial* m) { m->releaseDisplacementStage(); }},
+    {"base colour", [](const IMaterial* m) -> const IObject* { return m->getBaseColorStage(); },
+     [](IMaterial* m, bool_t r) -> IObject* { return m->getMutableBaseColorStage(r); },
+     [](IMaterial* m) { m->releaseBaseColorStage(); }},
+    {"lighting", [](const IMaterial* m) -> const IObject* { return m->getLightingStage(); },
+     [](IMaterial* m, bool_t r) -> IObject* { return m->getMutableLightingStage(r); },
+     [](IMaterial* m) { m->releaseLightingStage(); }},
+    {"opacity", [](const IMaterial* m) -> const IObject* { return m->getOpacityStage(); },
+     [](IMaterial* m, bool_t r) -> IObject* { return m->getMutableOpacityStage(r); },
+     [](IMaterial* m) { m->releaseOpacityStage(); }},
+    {"emissive", [](const IMaterial* m) -> const IObject* { return m->getEmissiveStage(); },
+     [](IMaterial* m, bool_t r) -> IObject* { return m->getMutableEmissiveStage(r); },
+     [](IMaterial* m) { m->releaseEmissiveStage(); }},
+    {"nodes", [](const IMaterial* m) -> const IObject* { return m->getNodes(); },
+     [](IMaterial* m, bool_t r) -> IObject* { return m->getMutableNodes(r); },
+     [](IMaterial* m) { m->releaseNodes(); }},
+    {"layout", [](const IMaterial* m) -> const IObject* { return m->getVertexAttributesLayout(); },
+     [](IMaterial* m, bool_t r) -> IObject* { return m->getMutableVertexAttributesLayout(r); },
+     [](IMaterial* m) { m->releaseVertexAttributesLayout(); }},
+    {"descriptor", [](const IMaterial* m) -> const IObject* { return m->getUniformBufferDescriptor(); },
+     [](IMaterial* m, bool_t r) -> IObject* { return m->getMutableUniformBufferDescriptor(r); },
+     [](IMaterial* m) { m->releaseUniformBufferDescriptor(); }},
+};
+
+// Const getters never create; getMutable creates once and counts the
+// caller's reference; release drops the material's, twice is harmless; a
+// caller's reference outlives the release.
+TEST(MaterialTest, MembersAreCreatedOnFirstUseAndCounted)
+{
+    MaterialSetup setup;
+    for (const MemberAccess& member : kMembers) {
+        SCOPED_TRACE(member.m_name);
+        Owned<IMaterial> material(vek_createObject<IMaterial>());
+        ASSERT_NE(material.get(), nullptr);
+        EXPECT_EQ(member.m_get(material.get()), nullptr);
+        member.m_release(material.get());
+        IObject* created = member.m_getMutable(material.get(), 0);
+        ASSERT_NE(created, nullptr);
+        EXPECT_EQ(created->getReferenceCount(), 0u);
+        EXPECT_EQ(member.m_getMutable(material.get(), 0), created);
+        EXPECT_EQ(member.m_get(material.get()), created);
+        EXPECT_EQ(member.m_getMutable(material.get(), 1), created);
+        EXPECT_EQ(created->getReferenceCount(), 1u);
+        member.m_release(material.get());
+        EXPECT_EQ(member.m_get(material.get()), nullptr);
+        EXPECT_EQ(created->getReferenceCount(), 0u);
+        member.m_release(material.get());
+        created->release();
+    }
+}
+
+TEST(MaterialTest, EnumerationSettersCheckRangeAndMarkChanges)
+{
+    MaterialSetup setup;
+    struct Case {
+        uint32_t m_start;
+        uint32_t m_value;
+        uint32_t m_expected;
+        bool m_changed;
+    };
+    const Case alphaCases[] = {{0, 4, 0, false}, {0, 0xFFFFFFFFu, 0, false}, {2, 2, 2, false},
+                               {0, 3, 3, true},  {3, 1, 1, true}};
+    const Case shadingCases[] = {{0, 2, 0, false}, {1, 1, 1, false}, {0, 1, 1, true}, {1, 0, 0, true}};
+    for (const Case& test : alphaCases) {
+        SCOPED_TRACE(test.m_value);
+        Owned<IMaterial> material(vek_createObject<IMaterial>());
+        material->setAlphaMode(static_cast<AlphaModeEnum>(test.m_start));
+        material->setChanged(0);
+        material->setAlphaMode(static_cast<AlphaModeEnum>(test.m_value));
+        EXPECT_EQ(static_cast<uint32_t>(material->getAlphaMode()), test.m_expected);
+        EXPECT_EQ(material->isChanged() != 0, test.m_changed);
+    }
+    for (const Case& test : shadingCases) {
+        SCOPED_TRACE(test.m_value);
+        Owned<IMaterial> material(vek_createObject<IMaterial>());
+        material->setShadingModel(static_cast<ShadingModelEnum>(test.m_start));
+        material->setChanged(0);
+        material->setShadingModel(static_cast<ShadingModelEnum>(test.m_value));
+        EXPECT_EQ(static_cast<uint32_t>(material->getShadingModel()), test.m_expected);
+        EXPECT_EQ(material->isChanged() != 0, test.m_changed);
+    }
+    Owned<IMaterial> material(vek_createObject<IMaterial>());
+    material->setChanged(0);
+    material->setDiscardAlphaThreshold(-7.5f);
+    EXPECT_EQ(material->getDiscardAlphaThreshold(), -7.5f);
+    EXPECT_EQ(material->isChanged(), 0);
+}
+
+// A clone copies every member as a distinct object, references unbound,
+// and has no image texture node list.
+TEST(MaterialTest, CloneCopiesEveryMemberDeeply)
+{
+    MaterialSetup setup;
+    Owned<IMaterial> source(newFixtureMaterial());
+    source->getMutableNodes(0);
+    source->relocateMaterialNodes();
+    ASSERT_NE(source->getMaterialNodesWithTextures(), nullptr);
+    const GUID_t guid = source->getGUID();
+    Owned<IMaterial> copy(dynamic_cast<IMaterial*>(source->clone()));
+    ASSERT_NE(copy.get(), nullptr);
+    EXPECT_EQ(copy->getMaterialNodesWithTextures(), nullptr);
+    EXPECT_EQ(copy->getGUID(), guid);
+    EXPECT_STREQ(copy->getName().getData(), "fixture");
+    EXPECT_EQ(copy->getDiscardAlphaThreshold(), 0.25f);
+    EXPECT_EQ(copy->getAlphaMode(), VEK_ALPHA_MODE_BLEND);
+    EXPECT_EQ(copy->getShadingModel(), VEK_SHADING_MODEL_METALLIC_ROUGHNESS);
+    for (const MemberAccess& member : kMembers) {
+        SCOPED_TRACE(member.m_name);
+        ASSERT_NE(member.m_get(copy.get()), nullptr);
+        EXPECT_NE(member.m_get(copy.get()), member.m_get(source.get()));
+        EXPECT_EQ(member.m_get(copy.get())->getClassGUID(), member.m_get(source.get())->getClassGUID());
+    }
+    EXPECT_EQ(copy->getBaseColorStage()->getInput().getGUID(), materialGUID(1));
+    EXPECT_EQ(copy->getBaseColorStage()->getInput().getInputIndex(), 1u);
+    EXPECT_EQ(copy->getVertexAttributesLayout()->getVertexStride(), 32u);
+    EXPECT_EQ(copy->getUniformBufferDescriptor()->getBindingPoint(), 3u);
+    // Clearing gives the defaults back.
+    copy->clear();
+    for (const MemberAccess& member : kMembers) {
+        EXPECT_EQ(member.m_get(copy.get()), nullptr) << member.m_name;
+    }
+    EXPECT_EQ(copy->getAlphaMode(), VEK_ALPHA_MODE_DEFAULT);
+    EXPECT_EQ(copy->getDiscardAlphaThreshold(), 0.0f);
+}
+
+// Relocation without a node map changes nothing; with an empty one the
+// image node list exists and is empty, and a second run keeps the list.
+TEST(MaterialTest, RelocationWithoutNodesLeavesTheList)
+{
+    MaterialSetup setup;
+    Owned<IMaterial> material(newFixtureMaterial());
+    material->relocateMaterialNodes();
+    EXPECT_EQ(material->getMaterialNodesWithTextures(), nullptr);
+    EXPECT_EQ(material->getMutableMaterialNodesWithTextures(1), nullptr);
+    material->getMutableNodes(0);
+    material->relocateMaterialNodes();
+    const IListOfObjects* list = material->getMaterialNodesWithTextures();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isEmpty());
+    material->relocateMaterialNodes();
+    EXPECT_EQ(material->getMaterialNodesWithTextures(), list);
+    IListOfObjects* held = material->getMutableMaterialNodesWithTextures(1);
+    EXPECT_EQ(held->getReferenceCount(), 1u);
+    material->releaseNodes();
+    material->relocateMaterialNodes();
+    EXPECT_EQ(material->getMaterialNodesWithTextures(), list);
+    held->release();
+}
+
+// Without the recursive flag the walk reaches the material and its stages
+// but no node.
+TEST(MaterialTest, CollectingGUIDsVisitsStagesAndOnlyRecursivelyNodes)
+{
+    MaterialSetup setup;
+    Owned<IMaterial> material(newFixtureMaterial());
+    // GUIDs are made on first request; the walk skips zero ones.
+    const GUID_t own = material->getGUID();
+    const GUID_t lighting = material->getMutableLightingStage(0)->getGUID();
+    const GUID_t emissive = material->getMutableEmissiveStage(0)->getGUID();
+    const GUID_t layout = material->getMutableVertexAttributesLayout(0)->getGUID();
+    List<GUID_t> guids;
+    material->collectGUIDsWhereAvailable(0, guids);
+    auto contains = [&guids](const GUID_t& p_guid) {
+        for (List<GUID_t>::iterator it = guids.begin(); it != guids.end(); ++it) {
+            if (*it == p_guid) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(contains(own));
+    EXPECT_TRUE(contains(lighting));
+    EXPECT_TRUE(contains(emissive));
+    EXPECT_FALSE(contains(materialGUID(12)));
+    EXPECT_FALSE(contains(layout));
+}
+
+}  // namespace test_material
