@@ -155,9 +155,11 @@ TEST(MaterialTest, CloneCopiesEveryMemberDeeply)
 TEST(MaterialTest, RelocationWithoutNodesLeavesTheList)
 {
     MaterialSetup setup;
-    Owned<IMaterial> material(newFixtureMaterial());
+    Owned<IMaterial> material(vek_createObject<IMaterial>());
+    setFixtureStages(material.get());
     material->relocateMaterialNodes();
     EXPECT_EQ(material->getMaterialNodesWithTextures(), nullptr);
+    EXPECT_EQ(material->getBaseColorStage()->getInput().getObject(), nullptr);
     EXPECT_EQ(material->getMutableMaterialNodesWithTextures(1), nullptr);
     material->getMutableNodes(0);
     material->relocateMaterialNodes();
