@@ -139,7 +139,7 @@ TEST(MaterialTest, CloneCopiesEveryMemberDeeply)
     }
     EXPECT_EQ(copy->getBaseColorStage()->getInput().getGUID(), materialGUID(1));
     EXPECT_EQ(copy->getBaseColorStage()->getInput().getInputIndex(), 1u);
-    EXPECT_EQ(copy->getVertexAttributesLayout()->getVertexStride(), 32u);
+    EXPECT_EQ(copy->getVertexAttributesLayout()->getVertexStride(), 20u);
     EXPECT_EQ(copy->getUniformBufferDescriptor()->getBindingPoint(), 3u);
     // Clearing gives the defaults back.
     copy->clear();

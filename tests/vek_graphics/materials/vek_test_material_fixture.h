@@ -9,6 +9,7 @@
 #include <array>
 
 #include "vek_common/containers/vek_hash_map.h"
+#include "vek_common/graphics_values/vek_vertex_attribute_info.h"
 #include "vek_common/materials/vek_i_computing_material_nodes.h"
 #include "vek_common/materials/vek_i_image_texture_2d_material_node.h"
 #include "vek_common/materials/vek_i_lighting_material_stage.h"
@@ -149,7 +150,9 @@ inline vek::IMaterial* newFixtureMaterial()
     material->setDiscardAlphaThreshold(0.25f);
     material->setAlphaMode(vek::VEK_ALPHA_MODE_BLEND);
     material->setShadingModel(vek::VEK_SHADING_MODEL_METALLIC_ROUGHNESS);
-    material->getMutableVertexAttributesLayout(0)->setVertexStride(32);
+    vek::IVertexAttributesLayout* layout = material->getMutableVertexAttributesLayout(0);
+    layout->insertVertexAttribute(vek::VEK_VERTEX_ATTRIBUTE_FORMAT_POSITION, vek::VEK_VARIABLE_VECTOR3_FLOAT, 0, 1);
+    layout->insertVertexAttribute(vek::VEK_VERTEX_ATTRIBUTE_FORMAT_TEXCOORD1, vek::VEK_VARIABLE_VECTOR2_FLOAT, 6, 1);
     material->getMutableUniformBufferDescriptor(0)->setName(vek::String("MaterialBlock"));
     material->getMutableUniformBufferDescriptor(0)->setBindingPoint(3);
     return material;
