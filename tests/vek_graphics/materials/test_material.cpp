@@ -204,4 +204,79 @@ TEST(MaterialTest, CollectingGUIDsVisitsStagesAndOnlyRecursivelyNodes)
     EXPECT_FALSE(contains(layout));
 }
 
+IObject* nodeUnder(const IMaterial* p_material, uint8_t p_byte)
+{
+    IHashMapOfObjects<GUID_t>::const_iterator it = p_material->getNodes()->find(materialGUID(p_byte));
+    return it == p_material->getNodes()->end() ? nullptr : it->m_second;
+}
+
+// Without the recursive flag only the stages' references change (and lose
+// their objects); with it the nodes take the new GUIDs and the map is keyed
+// by them again, a node whose new GUID is taken being dropped.
+TEST(MaterialTest, ReplacingGUIDsRekeysTheNodeMap)
+{
+    MaterialSetup setup;
+    Owned<IMaterial> material(newFixtureMaterial());
+    material->relocateMaterialNodes();
+    HashMap<GUID_t, GUID_t> guids;
+    guids.insert(materialGUID(1), materialGUID(50));
+    guids.insert(materialGUID(20), materialGUID(51));
+    material->replaceGUIDsWhereAvailable(0, guids);
+    EXPECT_EQ(material->getBaseColorStage()->getInput().getGUID(), materialGUID(50));
+    EXPECT_EQ(material->getBaseColorStage()->getInput().getObject(), nullptr);
+    ASSERT_NE(nodeUnder(material.get(), 1), nullptr);
+    EXPECT_EQ(nodeUnder(material.get(), 1)->getGUID(), materialGUID(1));
+
+    material->replaceGUIDsWhereAvailable(1, guids);
+    EXPECT_EQ(material->getNodes()->getCount(), std::size(kFixtureNodeBytes));
+    for (IHashMapOfObjects<GUID_t>::iterator it = material->getMutableNodes(0)->begin();
+         it != material->getMutableNodes(0)->end(); ++it) {
+        EXPECT_EQ(it->m_first, it->m_second->getGUID());
+    }
+    EXPECT_EQ(nodeUnder(material.get(), 1), nullptr);
+    ASSERT_NE(nodeUnder(material.get(), 50), nullptr);
+    material->relocateMaterialNodes();
+    IOperatorMaterialNode* sum = dynamic_cast<IOperatorMaterialNode*>(nodeUnder(material.get(), 50));
+    ASSERT_NE(sum, nullptr);
+    EXPECT_EQ(material->getBaseColorStage()->getInput().getObject(), sum);
+    EXPECT_EQ(sum->getMutableInputs().getData()[0].getObject(), nodeUnder(material.get(), 51));
+
+    HashMap<GUID_t, GUID_t> collision;
+    collision.insert(materialGUID(2), materialGUID(3));
+    material->replaceGUIDsWhereAvailable(1, collision);
+    EXPECT_EQ(material->getNodes()->getCount(), std::size(kFixtureNodeBytes) - 1);
+    ASSERT_NE(nodeUnder(material.get(), 3), nullptr);
+    EXPECT_EQ(nodeUnder(material.get(), 3)->getClassGUID(), VEK_VECTOR3_MATERIAL_NODE_CLASS_GUID);
+    EXPECT_NE(setup.logText().find("GUID is taken"), std::string::npos) << setup.logText();
+}
+
+// The map's items are replaced: shared objects or clones; a map handed its
+// own items keeps them; no map empties it.
+TEST(MaterialTest, SetNodesItemsSharesClonesOrKeeps)
+{
+    MaterialSetup setup;
+    Owned<IMaterial> source(newFixtureMaterial());
+    IObject* sourceNode = nodeUnder(source.get(), 21);
+    Owned<IMaterial> shared(vek_createObject<IMaterial>());
+    shared->setNodesItems(source->getNodes(), 0);
+    EXPECT_EQ(nodeUnder(shared.get(), 21), sourceNode);
+    EXPECT_EQ(sourceNode->getReferenceCount(), 1u);
+    shared->setNodesItems(shared->getNodes(), 0);
+    shared->setNodesItems(shared->getNodes(), 1);
+    ASSERT_EQ(shared->getNodes()->getCount(), std::size(kFixtureNodeBytes));
+    EXPECT_EQ(nodeUnder(shared.get(), 21), sourceNode);
+
+    Owned<IMaterial> cloned(vek_createObject<IMaterial>());
+    cloned->setNodesItems(source->getNodes(), 1);
+    ASSERT_NE(nodeUnder(cloned.get(), 21), nullptr);
+    EXPECT_NE(nodeUnder(cloned.get(), 21), sourceNode);
+    EXPECT_EQ(nodeUnder(cloned.get(), 21)->getGUID(), materialGUID(21));
+
+    cloned->setNodesItems(nullptr, 0);
+    ASSERT_NE(cloned->getNodes(), nullptr);
+    EXPECT_TRUE(cloned->getNodes()->isEmpty());
+    shared.reset(nullptr);
+    EXPECT_EQ(sourceNode->getReferenceCount(), 0u);
+}
+
 }  // namespace test_material
