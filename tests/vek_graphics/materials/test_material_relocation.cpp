@@ -195,10 +195,13 @@ TEST(MaterialRelocationTest, CyclesAreCutAtTheReferenceThatClosesThem)
         if (last != first) {
             EXPECT_EQ(first->getMutableInputs().getData()[0].getObject(), last);
         }
+        // Held here only: no reference keeps a node alive after the material.
         first->addRef();
-        last->addRef();
+        if (last != first) {
+            last->addRef();
+        }
         material.reset(nullptr);
-        EXPECT_EQ(first->getReferenceCount(), last == first ? 1u : 0u);
+        EXPECT_EQ(first->getReferenceCount(), 0u);
         first->release();
         if (last != first) {
             EXPECT_EQ(last->getReferenceCount(), 0u);
