@@ -8,6 +8,7 @@
 
 #include "vek_common/collections/vek_i_list_of_objects.h"
 #include "vek_core/resources/vek_test_resources.h"
+#include "vek_core/vek_test_serialization.h"
 #include "vek_graphics/materials/vek_test_material_fixture.h"
 #include "vek_test_owned.h"
 
@@ -218,6 +219,88 @@ TEST(MaterialFilesTest, NodeListDropsNonNodesAndRepeatedGUIDs)
     const std::string log = setup.logText();
     EXPECT_NE(log.find("is no material node"), std::string::npos) << log;
     EXPECT_NE(log.find("taken by an earlier node"), std::string::npos) << log;
+}
+
+// Notes, besides the strings and int32 values, the declarations of the
+// material's own fields, the floats, the unsigned values (with whether a
+// converter came along) and the null objects written.
+class MaterialRecordingSerializer : public RecordingSerializer {
+public:
+    explicit MaterialRecordingSerializer(bool_t p_binary) : RecordingSerializer(p_binary) {}
+
+    bool_t writeHeaderSingleVariable(const String& p_name, uint8_t, uint8_t, const String&) override
+    {
+        m_notes.push_back("header " + std::string(p_name.getData()));
+        return 1;
+    }
+    bool_t writeHeaderSingleFloatVariable(const String& p_name, const float&, bool_t&) override
+    {
+        m_notes.push_back("header " + std::string(p_name.getData()));
+        return 1;
+    }
+    bool_t writeHeaderSingleUInt32Variable(const String& p_name, const uint32_t&, bool_t&) override
+    {
+        m_notes.push_back("header " + std::string(p_name.getData()));
+        return 1;
+    }
+    bool_t writeSingleFloatVariable(const String& p_name, const float& p_value, bool_t p_asAttribute,
+                                    ValueTextConverter<float>) override
+    {
+        m_notes.push_back(std::string(p_name.getData()) + "=" + std::to_string(p_value) +
+                          (p_asAttribute ? " attribute" : ""));
+        return 1;
+    }
+    bool_t writeSingleUInt32Variable(const String& p_name, const uint32_t& p_value, bool_t p_hexadecimal,
+                                     bool_t p_asAttribute, ValueTextConverter<uint32_t> p_converter) override
+    {
+        m_notes.push_back(std::string(p_name.getData()) + "=" + std::to_string(p_value) +
+                          (p_hexadecimal || p_asAttribute ? " options" : "") + (p_converter ? " named" : ""));
+        return 1;
+    }
+    // The resource's thumbnail map is an empty array.
+    bool_t beginWriteMultipleVariables(const String&, uint32_t, uint8_t) override { return 1; }
+    bool_t writeNullSingleObject() override
+    {
+        m_notes.push_back("null");
+        return 1;
+    }
+
+    std::vector<std::string> m_notes;
+};
+
+// A header run declares all eleven fields (null objects too) and reports
+// object members; a value run writes the three plain values without options
+// (the enumerations with their converters) between the null objects; the
+// first run of a text encoding writes none of them.
+TEST(MaterialFilesTest, RunsOfTheFieldWriter)
+{
+    MaterialSetup setup;
+    Owned<IMaterial> material(vek_createObject<IMaterial>());
+    material->setDiscardAlphaThreshold(0.5f);
+    material->setAlphaMode(VEK_ALPHA_MODE_CUTOUT);
+    MaterialReserved* part = material->getMaterialReserved();
+
+    MaterialRecordingSerializer header(1);
+    bool_t hasObjectMembers = 0;
+    ASSERT_TRUE(part->writeSerialized_This(&header, 0, 1, hasObjectMembers));
+    EXPECT_TRUE(hasObjectMembers);
+    const std::vector<std::string> declared = {
+        "header displacementStage", "header baseColorStage", "header lightingStage", "header opacityStage",
+        "header emissiveStage", "header discardAlphaThreshold", "header alphaMode", "header shadingModel",
+        "header nodes", "header vertexAttributesLayout", "header uniformBufferDescriptor"};
+    ASSERT_GE(header.m_notes.size(), declared.size());
+    EXPECT_EQ(std::vector<std::string>(header.m_notes.end() - declared.size(), header.m_notes.end()), declared);
+
+    MaterialRecordingSerializer values(1);
+    ASSERT_TRUE(part->writeSerialized_This(&values, 0, 0, hasObjectMembers));
+    const std::vector<std::string> written = {"null", "null", "null", "null", "null",
+                                              "discardAlphaThreshold=0.500000", "alphaMode=2 named",
+                                              "shadingModel=0 named", "null", "null", "null"};
+    EXPECT_EQ(values.m_notes, written);
+
+    MaterialRecordingSerializer firstRun(0);
+    ASSERT_TRUE(part->writeSerialized_This(&firstRun, 1, 0, hasObjectMembers));
+    EXPECT_TRUE(firstRun.m_notes.empty());
 }
 
 }  // namespace test_material_files
