@@ -49,6 +49,11 @@ struct ValueMaterialNodeKind;
     struct ValueMaterialNodeKind<p_type> {                                                         \
         static constexpr GraphicsFactorySlot kSlot = p_slot;                                       \
         static constexpr const char* kClassName = #p_name "MaterialNode";                          \
+        /* The signatures that assertions name for the kind. */                                   \
+        static constexpr const char* kPartConstructor = "vek::" #p_name "MaterialNodeReserved::" #p_name \
+            "MaterialNodeReserved(vek::" #p_name "MaterialNode*)";                                  \
+        static constexpr const char* kCopyBackwards = "void vek::" #p_name                            \
+            "MaterialNode::copy_Backwards(const vek::" #p_name "MaterialNode*)";                     \
         static const GUID_t& getClassGUID() { return p_guid; }                                     \
     };
 VEK_VALUE_MATERIAL_NODE_KINDS(VEK_VALUE_MATERIAL_NODE_KIND)
@@ -60,7 +65,9 @@ class ValueMaterialNodeReserved : public SerializablePartSteps {
 public:
     explicit ValueMaterialNodeReserved(ValueMaterialNode<T>* p_object) : m_object(p_object)
     {
-        VEK_ASSERT(m_object != NULL);
+        if (m_object == nullptr) {
+            vek_assertionFailed(VEK_MODULE_NAME, ValueMaterialNodeKind<T>::kPartConstructor, "m_object != NULL");
+        }
     }
 
     ValueMaterialNode<T>* m_object;

@@ -118,7 +118,9 @@ void ValueMaterialNode<T>::release_Backwards()
 template <typename T>
 void ValueMaterialNode<T>::copy_Backwards(const ValueMaterialNode* p_src)
 {
-    VEK_ASSERT(p_src != NULL);
+    if (p_src == nullptr) {
+        vek_assertionFailed(VEK_MODULE_NAME, ValueMaterialNodeKind<T>::kCopyBackwards, "p_src != NULL");
+    }
     MaterialNode::copy_Backwards(p_src);
     m_value = p_src->m_value;
 }

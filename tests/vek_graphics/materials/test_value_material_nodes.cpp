@@ -2,12 +2,15 @@
 // and every encoding.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "vek_common/materials/vek_i_value_material_nodes.h"
+#include "vek_graphics/materials/vek_test_field_order_serializer.h"
 #include "vek_graphics/materials/vek_test_material_nodes_setup.h"
 
 namespace test_value_material_nodes {
@@ -238,6 +241,66 @@ TEST(ValueMaterialNodes, XmlValueIsAChildWithTheInputKindByName)
     EXPECT_NE(std::string::npos, text.find("<value")) << text;
     EXPECT_NE(std::string::npos, text.find("VERTEX_ATTRIBUTE")) << text;
     EXPECT_EQ(std::string::npos, text.find("value=\"")) << text;
+}
+
+// The value is a structured field: nothing in a text encoding's first pass,
+// opened as "value" with its three members in order otherwise, and declared
+// as a structure of the kind's type name.
+TEST(ValueMaterialNodes, FieldOrderAndPass)
+{
+    MaterialNodesSetup setup;
+    ScalarMaterialNode* node = new ScalarMaterialNode();
+    node->setValue(MaterialInput<float>(0.5f, VEK_MATERIAL_INPUT_TYPE_UNIFORM_BUFFER, 9));
+    const std::vector<std::string> value = {"begin value", "float staticValue=0.500000", "uint8 inputType=2",
+                                            "uint32 inputIndex=9", "end"};
+    const std::vector<std::string> binary = vek_writtenFields(node, 1, 0);
+    ASSERT_GE(binary.size(), value.size());
+    EXPECT_EQ(value, std::vector<std::string>(binary.end() - value.size(), binary.end()));
+
+    // Two passes: the second writes the value alone.
+    bool_t flag = 0;
+    FieldOrderSerializer firstPass(0);
+    EXPECT_EQ(1, node->writeSerialized_Backwards(&firstPass, 1, 0, flag));
+    for (const std::string& field : firstPass.names()) {
+        EXPECT_EQ(std::string::npos, field.find("value")) << field;
+    }
+    FieldOrderSerializer secondPass(0);
+    EXPECT_EQ(1, node->writeSerialized_Backwards(&secondPass, 0, 0, flag));
+    EXPECT_EQ(value, secondPass.names());
+
+    const std::vector<std::string> header = vek_writtenFields(node, 1, 1);
+    const std::vector<std::string> declarations = {"structure MaterialInput{float}", "header float staticValue",
+                                                   "header uint8 inputType", "header uint32 inputIndex",
+                                                   "end structure", "declare value=254 0 MaterialInput{float}"};
+    ASSERT_GE(header.size(), declarations.size());
+    EXPECT_EQ(declarations, std::vector<std::string>(header.end() - declarations.size(), header.end()));
+    node->release();
+}
+
+using ColorRGBAPart = SerializableClassPart<ColorRGBAMaterialNode, ColorRGBAMaterialNodeReserved>;
+
+// The assertions name the kind's own signatures (logged to the console here).
+TEST(ValueMaterialNodesDeathTest, AssertionsNameTheKind)
+{
+    EXPECT_EXIT(
+        {
+            CoreSetup setup(true, false);
+            dup2(2, 1);
+            ScalarMaterialNode node;
+            node.copy_Backwards(nullptr);
+        },
+        testing::ExitedWithCode(1),
+        "void vek::ScalarMaterialNode::copy_Backwards\\(const vek::ScalarMaterialNode\\*\\) - "
+        "assert\\(p_src != NULL\\)");
+    EXPECT_EXIT(
+        {
+            CoreSetup setup(true, false);
+            dup2(2, 1);
+            ColorRGBAPart part(nullptr);
+        },
+        testing::ExitedWithCode(1),
+        "vek::ColorRGBAMaterialNodeReserved::ColorRGBAMaterialNodeReserved\\(vek::ColorRGBAMaterialNode\\*\\) - "
+        "assert\\(m_object != NULL\\)");
 }
 
 }  // namespace test_value_material_nodes
