@@ -1,8 +1,8 @@
 #include "vek_graphics/materials/vek_lighting_material_stage.h"
 
+#include "vek_common/materials/vek_material_node_references.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
-#include "vek_common/serialization/vek_record_fields.h"
 #include "vek_graphics/materials/vek_material_stage_fields.h"
 
 #include <cstring>
@@ -73,7 +73,7 @@ bool_t LightingMaterialStage::readSerialized_Backwards(IDeserializer* p_deserial
     const Field* fields = getFields();
     for (size_t index = 0; index < FIELD_COUNT; ++index) {
         const bool_t read = fields[index].m_reference != nullptr
-                                ? vek_readNestedValueField(p_deserializer, fields[index].m_key,
+                                ? vek_readMaterialNodeReferenceField(p_deserializer, fields[index].m_key,
                                                            this->*fields[index].m_reference)
                                 : vek_readStageFloatField(p_deserializer, fields[index].m_key,
                                                           this->*fields[index].m_number);
@@ -93,7 +93,7 @@ bool_t LightingMaterialStage::writeSerialized_Backwards(ISerializer* p_serialize
     const Field* fields = getFields();
     for (size_t index = 0; index < FIELD_COUNT; ++index) {
         const bool_t written = fields[index].m_reference != nullptr
-                                   ? vek_writeStageReferenceField(p_serializer, fields[index].m_key,
+                                   ? vek_writeMaterialNodeReferenceField(p_serializer, fields[index].m_key,
                                                                   this->*fields[index].m_reference, p_firstPass,
                                                                   p_header, p_hasObjectMembers)
                                    : vek_writeStageFloatField(p_serializer, fields[index].m_key,

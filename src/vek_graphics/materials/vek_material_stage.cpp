@@ -1,8 +1,8 @@
 #include "vek_graphics/materials/vek_material_stage.h"
 
+#include "vek_common/materials/vek_material_node_references.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
-#include "vek_common/serialization/vek_record_fields.h"
 #include "vek_graphics/materials/vek_material_stage_fields.h"
 
 namespace vek {
@@ -52,7 +52,7 @@ bool_t MaterialStage::readSerialized_Backwards(IDeserializer* p_deserializer)
     if (!WObject::readSerialized_This(p_deserializer)) {
         return 0;
     }
-    if (!vek_readNestedValueField(p_deserializer, materialStageInputField(), m_input)) {
+    if (!vek_readMaterialNodeReferenceField(p_deserializer, materialStageInputField(), m_input)) {
         return 0;
     }
     return vek_readStageBooleanField(p_deserializer, materialStageEnabledField(), m_enabled);
@@ -64,7 +64,7 @@ bool_t MaterialStage::writeSerialized_Backwards(ISerializer* p_serializer, bool_
     if (!WObject::writeSerialized_This(p_serializer, p_firstPass, p_header, p_hasObjectMembers)) {
         return 0;
     }
-    if (!vek_writeStageReferenceField(p_serializer, materialStageInputField(), m_input, p_firstPass, p_header,
+    if (!vek_writeMaterialNodeReferenceField(p_serializer, materialStageInputField(), m_input, p_firstPass, p_header,
                                       p_hasObjectMembers)) {
         return 0;
     }

@@ -1,8 +1,8 @@
 #include "vek_graphics/materials/vek_material_stage_kinds.h"
 
+#include "vek_common/materials/vek_material_node_references.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
-#include "vek_common/serialization/vek_record_fields.h"
 #include "vek_graphics/materials/vek_material_stage_fields.h"
 
 namespace vek {
@@ -86,7 +86,7 @@ void EmissiveMaterialStage::copy_Backwards(const EmissiveMaterialStage* p_src)
 bool_t EmissiveMaterialStage::readSerialized_Backwards(IDeserializer* p_deserializer)
 {
     return MaterialStage::readSerialized_Backwards(p_deserializer) &&
-           vek_readNestedValueField(p_deserializer, emissiveStageMaskField(), m_mask) &&
+           vek_readMaterialNodeReferenceField(p_deserializer, emissiveStageMaskField(), m_mask) &&
            vek_readStageBooleanField(p_deserializer, emissiveStageFromEmissionField(), m_fromEmission) &&
            vek_readStageBooleanField(p_deserializer, emissiveStageRadiateLightField(), m_radiateLight);
 }
@@ -95,7 +95,7 @@ bool_t EmissiveMaterialStage::writeSerialized_Backwards(ISerializer* p_serialize
                                                         bool_t p_header, bool_t& p_hasObjectMembers)
 {
     return MaterialStage::writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers) &&
-           vek_writeStageReferenceField(p_serializer, emissiveStageMaskField(), m_mask, p_firstPass, p_header,
+           vek_writeMaterialNodeReferenceField(p_serializer, emissiveStageMaskField(), m_mask, p_firstPass, p_header,
                                         p_hasObjectMembers) &&
            vek_writeStageBooleanField(p_serializer, emissiveStageFromEmissionField(), m_fromEmission, p_firstPass,
                                       p_header, p_hasObjectMembers) &&
