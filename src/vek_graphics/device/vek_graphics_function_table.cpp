@@ -20,6 +20,7 @@
 #include "vek_graphics/materials/vek_computing_material_nodes.h"
 #include "vek_graphics/materials/vek_image_texture_2d_material_node.h"
 #include "vek_graphics/materials/vek_lighting_material_stage.h"
+#include "vek_graphics/materials/vek_material.h"
 #include "vek_graphics/materials/vek_material_node.h"
 #include "vek_graphics/materials/vek_material_stage.h"
 #include "vek_graphics/materials/vek_material_stage_kinds.h"
@@ -87,7 +88,7 @@ const GraphicsClassRow kGraphicsClasses[] = {
     VEK_GRAPHICS_CLASS(LightingMaterialStage, ILightingMaterialStage),  // 23 LightingMaterialStage
     VEK_GRAPHICS_CLASS(OpacityMaterialStage, IOpacityMaterialStage),  // 24 OpacityMaterialStage
     VEK_GRAPHICS_CLASS(EmissiveMaterialStage, IEmissiveMaterialStage),  // 25 EmissiveMaterialStage
-    VEK_GRAPHICS_NO_CLASS,  // 26 Material
+    VEK_GRAPHICS_CLASS(Material, IMaterial),  // 26 Material
     VEK_GRAPHICS_CLASS(Texture, ITexture),  // 27 Texture
     VEK_GRAPHICS_CLASS(Texture1D, ITexture1D),  // 28 Texture1D
     VEK_GRAPHICS_CLASS(ImageTexture1D, IImageTexture1D),  // 29 ImageTexture1D
