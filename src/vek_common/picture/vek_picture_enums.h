@@ -32,15 +32,23 @@ enum PixelPlanesModelEnum : uint32_t {
     VEK_PIXEL_PLANES_MODEL_I444 = 9,
 };
 
-// The filter of a stretch: point sampling or linear (tent) filtering.
+// Texel filtering of textures and the filter of a stretch. A stretch takes
+// point sampling (NEAREST) or linear (tent) filtering only.
 enum InterpolationEnum : uint32_t {
-    VEK_INTERPOLATION_POINT = 0,
+    VEK_INTERPOLATION_NEAREST = 0,
+    VEK_INTERPOLATION_POINT = VEK_INTERPOLATION_NEAREST,
     VEK_INTERPOLATION_LINEAR = 1,
+    VEK_INTERPOLATION_GAUSSIAN = 2,
+    VEK_INTERPOLATION_FAST = 3,
+    VEK_INTERPOLATION_GOOD = 4,
+    VEK_INTERPOLATION_BEST = 5,
 };
 
-// Passed along with a stretch and not used by it.
+// Subsampling of a reduced texture; passed along with a stretch and not used
+// by it.
 enum SubsamplingEnum : uint32_t {
     VEK_SUBSAMPLING_NONE = 0,
+    VEK_SUBSAMPLING_AREA = 1,
 };
 
 }  // namespace vek
