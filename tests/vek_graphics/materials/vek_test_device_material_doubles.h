@@ -28,6 +28,7 @@ inline int& deviceMaterialDestroyed()
 template <class Base>
 class DestructionCounting : public Base {
 public:
+    using Base::Base;
     ~DestructionCounting() override { ++deviceMaterialDestroyed(); }
 };
 
