@@ -2,6 +2,10 @@
 
 #include "vek_common/object/vek_registries.h"
 #include "vek_common/rendering/vek_graphics_functions.h"
+#include "vek_graphics/attributes/vek_drawing_attribute.h"
+#include "vek_graphics/attributes/vek_material_graphics_attribute.h"
+#include "vek_graphics/attributes/vek_mesh_graphics_attribute.h"
+#include "vek_graphics/attributes/vek_texture_graphics_attribute.h"
 #include "vek_graphics/buffers/vek_device_command_buffer_2d.h"
 #include "vek_graphics/buffers/vek_device_command_buffer_3d.h"
 #include "vek_graphics/buffers/vek_device_index_buffer.h"
@@ -51,10 +55,10 @@ void storeCreateFunction(GraphicsFactoryTable& p_table, uint32_t p_slot)
     GraphicsClassRow { nullptr, nullptr }
 
 const GraphicsClassRow kGraphicsClasses[] = {
-    VEK_GRAPHICS_NO_CLASS,  // 0 MaterialGraphicsAttribute
-    VEK_GRAPHICS_NO_CLASS,  // 1 TextureGraphicsAttribute
-    VEK_GRAPHICS_NO_CLASS,  // 2 DrawingAttribute
-    VEK_GRAPHICS_NO_CLASS,  // 3 MeshGraphicsAttribute
+    VEK_GRAPHICS_CLASS(MaterialGraphicsAttribute, IMaterialGraphicsAttribute),  // 0 MaterialGraphicsAttribute
+    VEK_GRAPHICS_CLASS(TextureGraphicsAttribute, ITextureGraphicsAttribute),  // 1 TextureGraphicsAttribute
+    VEK_GRAPHICS_CLASS(DrawingAttribute, IDrawingAttribute),  // 2 DrawingAttribute
+    VEK_GRAPHICS_CLASS(MeshGraphicsAttribute, IMeshGraphicsAttribute),  // 3 MeshGraphicsAttribute
     VEK_GRAPHICS_NO_CLASS,  // 4 MaterialNode
     VEK_GRAPHICS_NO_CLASS,  // 5 ScalarMaterialNode
     VEK_GRAPHICS_NO_CLASS,  // 6 Vector2MaterialNode
