@@ -1,5 +1,6 @@
 #include "vek_graphics/materials/vek_device_material_samplers.h"
 
+#include "vek_common/materials/vek_i_material_graphics_attribute.h"
 #include "vek_common/rendering/vek_i_device_texture.h"
 
 namespace vek {
@@ -19,6 +20,19 @@ SamplerControl<T> vek_deviceMaterialControlAt(const HashMap<uint32_t, SamplerCon
 }
 
 }  // namespace
+
+DeviceMaterialElementSlots vek_getDeviceMaterialElementSlots(IMaterialGraphicsAttribute* p_attribute)
+{
+    DeviceMaterialElementSlots slots;
+    if (p_attribute != nullptr) {
+        slots.m_deviceTextures = &p_attribute->getDeviceTextures();
+        slots.m_subImageIDSlots = &p_attribute->getSubImageIDSlots();
+        slots.m_extendSlots = &p_attribute->getExtendSlots();
+        slots.m_filteringSlots = &p_attribute->getFilteringSlots();
+        slots.m_subsamplingSlots = &p_attribute->getSubsamplingSlots();
+    }
+    return slots;
+}
 
 void vek_collectDeviceMaterialSamplers(const IDeviceMaterial* p_deviceMaterial,
                                        Array<DeviceMaterialSampler>& p_samplers)

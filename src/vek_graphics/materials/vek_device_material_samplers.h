@@ -15,6 +15,7 @@
 namespace vek {
 
 class IDeviceTexture;
+class IMaterialGraphicsAttribute;
 
 // One entry of the device material's index table, with what its other
 // tables hold for the index. A missing control reads as a static 0 (for the
@@ -44,6 +45,10 @@ struct DeviceMaterialElementSlots {
     const Array<int16_t>* m_filteringSlots = nullptr;
     const Array<int16_t>* m_subsamplingSlots = nullptr;
 };
+
+// The slot arrays of p_attribute, the drawn element's attribute (all empty
+// for null). They stay valid while the attribute's slots do not change.
+DeviceMaterialElementSlots vek_getDeviceMaterialElementSlots(IMaterialGraphicsAttribute* p_attribute);
 
 // A sampler as bound for one element. A null texture binds nothing; a
 // sub-image ID of 0xFFFFFFFE, or one past the bound texture's sub-images,

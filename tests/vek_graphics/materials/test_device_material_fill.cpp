@@ -7,6 +7,7 @@
 
 #include "vek_graphics/materials/vek_device_material_fill.h"
 #include "vek_graphics/materials/vek_device_material_samplers.h"
+#include "vek_graphics/attributes/vek_test_attributes_setup.h"
 #include "vek_graphics/materials/vek_test_device_material_doubles.h"
 
 namespace test_device_material_fill {
@@ -354,6 +355,43 @@ TEST(DeviceMaterialSamplers, CollectFallsBackForMissingEntries)
     EXPECT_EQ(kNoSlot, second.m_subsampling.attributeSlot);
     material->release();
     texture->release();
+}
+
+// An element's attribute gives each control its own slot array.
+TEST(DeviceMaterialSamplers, ReadTheSlotArraysOfAnAttribute)
+{
+    AttributesSetup setup;
+    IMaterialGraphicsAttribute* attribute = vek_createObject<IMaterialGraphicsAttribute>();
+    ASSERT_NE(nullptr, attribute);
+    IDeviceTexture* texture = new CountingDeviceTexture();
+    attribute->getMutableDeviceTextures().pushBack(texture);  // the attribute's reference
+    attribute->setSubImageIDSlot(1, 11);
+    attribute->setExtendSlot(0, 1);
+    attribute->setExtendSlot(1, 2);
+    attribute->setFilteringSlot(1, 4);
+    attribute->setSubsamplingSlot(0, 1);
+    DeviceMaterialSampler sampler;
+    sampler.m_index = 0;
+    sampler.m_textureSlot = 0;
+    sampler.m_staticTexture = nullptr;
+    sampler.m_subImageID = SamplerControl<uint32_t>(0, 1);
+    sampler.m_hExtend = slot16(1);
+    sampler.m_vExtend = slot16(0);
+    sampler.m_filtering = slot16(1);
+    sampler.m_subsampling = slot16(0);
+    DeviceMaterialResolvedSampler result;
+    vek_resolveDeviceMaterialSampler(sampler, vek_getDeviceMaterialElementSlots(attribute), result);
+    EXPECT_EQ(texture, result.m_texture);
+    EXPECT_EQ(11u, result.m_subImageID);
+    EXPECT_EQ(2, result.m_hExtend);
+    EXPECT_EQ(1, result.m_vExtend);
+    EXPECT_EQ(4, result.m_filtering);
+    EXPECT_EQ(1, result.m_subsampling);
+    vek_resolveDeviceMaterialSampler(sampler, vek_getDeviceMaterialElementSlots(nullptr), result);
+    EXPECT_EQ(nullptr, result.m_texture);
+    EXPECT_EQ(kNoSlot, result.m_subImageID);
+    EXPECT_EQ(0, result.m_filtering);
+    attribute->release();
 }
 
 }  // namespace test_device_material_fill
