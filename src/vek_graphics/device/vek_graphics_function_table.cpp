@@ -19,7 +19,17 @@
 #include "vek_graphics/device/vek_graphics_device.h"
 #include "vek_graphics/device/vek_graphics_device_selection.h"
 #include "vek_graphics/device/vek_graphics_shader_generator.h"
+#include "vek_graphics/materials/vek_computing_material_nodes.h"
 #include "vek_graphics/materials/vek_device_material.h"
+#include "vek_graphics/materials/vek_image_texture_2d_material_node.h"
+#include "vek_graphics/materials/vek_lighting_material_stage.h"
+#include "vek_graphics/materials/vek_material.h"
+#include "vek_graphics/materials/vek_material_node.h"
+#include "vek_graphics/materials/vek_material_stage.h"
+#include "vek_graphics/materials/vek_material_stage_kinds.h"
+#include "vek_graphics/materials/vek_pattern_texture_2d_material_nodes.h"
+#include "vek_graphics/materials/vek_shader_program_texture_2d_material_node.h"
+#include "vek_graphics/materials/vek_value_material_nodes.h"
 #include "vek_graphics/paths/vek_gpu_path_shader_data.h"
 #include "vek_graphics/paths/vek_gpu_path_shapes.h"
 #include "vek_graphics/textures/vek_device_image_textures.h"
@@ -59,29 +69,29 @@ const GraphicsClassRow kGraphicsClasses[] = {
     VEK_GRAPHICS_CLASS(TextureGraphicsAttribute, ITextureGraphicsAttribute),  // 1 TextureGraphicsAttribute
     VEK_GRAPHICS_CLASS(DrawingAttribute, IDrawingAttribute),  // 2 DrawingAttribute
     VEK_GRAPHICS_CLASS(MeshGraphicsAttribute, IMeshGraphicsAttribute),  // 3 MeshGraphicsAttribute
-    VEK_GRAPHICS_NO_CLASS,  // 4 MaterialNode
-    VEK_GRAPHICS_NO_CLASS,  // 5 ScalarMaterialNode
-    VEK_GRAPHICS_NO_CLASS,  // 6 Vector2MaterialNode
-    VEK_GRAPHICS_NO_CLASS,  // 7 Vector3MaterialNode
-    VEK_GRAPHICS_NO_CLASS,  // 8 Vector4MaterialNode
-    VEK_GRAPHICS_NO_CLASS,  // 9 Matrix3x3MaterialNode
-    VEK_GRAPHICS_NO_CLASS,  // 10 Matrix4x4MaterialNode
-    VEK_GRAPHICS_NO_CLASS,  // 11 ColorRGBMaterialNode
-    VEK_GRAPHICS_NO_CLASS,  // 12 ColorRGBAMaterialNode
-    VEK_GRAPHICS_NO_CLASS,  // 13 PatternTexture2DMaterialNode
-    VEK_GRAPHICS_NO_CLASS,  // 14 LinearPatternTexture2DMaterialNode
-    VEK_GRAPHICS_NO_CLASS,  // 15 RadialPatternTexture2DMaterialNode
-    VEK_GRAPHICS_NO_CLASS,  // 16 ShaderProgramTexture2DMaterialNode
-    VEK_GRAPHICS_NO_CLASS,  // 17 ImageTexture2DMaterialNode
-    VEK_GRAPHICS_NO_CLASS,  // 18 OperatorMaterialNode
-    VEK_GRAPHICS_NO_CLASS,  // 19 FunctionMaterialNode
-    VEK_GRAPHICS_NO_CLASS,  // 20 MaterialStage
-    VEK_GRAPHICS_NO_CLASS,  // 21 DisplacementMaterialStage
-    VEK_GRAPHICS_NO_CLASS,  // 22 BaseColorMaterialStage
-    VEK_GRAPHICS_NO_CLASS,  // 23 LightingMaterialStage
-    VEK_GRAPHICS_NO_CLASS,  // 24 OpacityMaterialStage
-    VEK_GRAPHICS_NO_CLASS,  // 25 EmissiveMaterialStage
-    VEK_GRAPHICS_NO_CLASS,  // 26 Material
+    VEK_GRAPHICS_CLASS(MaterialNode, IMaterialNode),  // 4 MaterialNode
+    VEK_GRAPHICS_CLASS(ScalarMaterialNode, IScalarMaterialNode),  // 5 ScalarMaterialNode
+    VEK_GRAPHICS_CLASS(Vector2MaterialNode, IVector2MaterialNode),  // 6 Vector2MaterialNode
+    VEK_GRAPHICS_CLASS(Vector3MaterialNode, IVector3MaterialNode),  // 7 Vector3MaterialNode
+    VEK_GRAPHICS_CLASS(Vector4MaterialNode, IVector4MaterialNode),  // 8 Vector4MaterialNode
+    VEK_GRAPHICS_CLASS(Matrix3x3MaterialNode, IMatrix3x3MaterialNode),  // 9 Matrix3x3MaterialNode
+    VEK_GRAPHICS_CLASS(Matrix4x4MaterialNode, IMatrix4x4MaterialNode),  // 10 Matrix4x4MaterialNode
+    VEK_GRAPHICS_CLASS(ColorRGBMaterialNode, IColorRGBMaterialNode),  // 11 ColorRGBMaterialNode
+    VEK_GRAPHICS_CLASS(ColorRGBAMaterialNode, IColorRGBAMaterialNode),  // 12 ColorRGBAMaterialNode
+    VEK_GRAPHICS_CLASS(PatternTexture2DMaterialNode, IPatternTexture2DMaterialNode),  // 13 PatternTexture2DMaterialNode
+    VEK_GRAPHICS_CLASS(LinearPatternTexture2DMaterialNode, ILinearPatternTexture2DMaterialNode),  // 14 LinearPatternTexture2DMaterialNode
+    VEK_GRAPHICS_CLASS(RadialPatternTexture2DMaterialNode, IRadialPatternTexture2DMaterialNode),  // 15 RadialPatternTexture2DMaterialNode
+    VEK_GRAPHICS_CLASS(ShaderProgramTexture2DMaterialNode, IShaderProgramTexture2DMaterialNode),  // 16 ShaderProgramTexture2DMaterialNode
+    VEK_GRAPHICS_CLASS(ImageTexture2DMaterialNode, IImageTexture2DMaterialNode),  // 17 ImageTexture2DMaterialNode
+    VEK_GRAPHICS_CLASS(OperatorMaterialNode, IOperatorMaterialNode),  // 18 OperatorMaterialNode
+    VEK_GRAPHICS_CLASS(FunctionMaterialNode, IFunctionMaterialNode),  // 19 FunctionMaterialNode
+    VEK_GRAPHICS_CLASS(MaterialStage, IMaterialStage),  // 20 MaterialStage
+    VEK_GRAPHICS_CLASS(DisplacementMaterialStage, IDisplacementMaterialStage),  // 21 DisplacementMaterialStage
+    VEK_GRAPHICS_CLASS(BaseColorMaterialStage, IBaseColorMaterialStage),  // 22 BaseColorMaterialStage
+    VEK_GRAPHICS_CLASS(LightingMaterialStage, ILightingMaterialStage),  // 23 LightingMaterialStage
+    VEK_GRAPHICS_CLASS(OpacityMaterialStage, IOpacityMaterialStage),  // 24 OpacityMaterialStage
+    VEK_GRAPHICS_CLASS(EmissiveMaterialStage, IEmissiveMaterialStage),  // 25 EmissiveMaterialStage
+    VEK_GRAPHICS_CLASS(Material, IMaterial),  // 26 Material
     VEK_GRAPHICS_CLASS(Texture, ITexture),  // 27 Texture
     VEK_GRAPHICS_CLASS(Texture1D, ITexture1D),  // 28 Texture1D
     VEK_GRAPHICS_CLASS(ImageTexture1D, IImageTexture1D),  // 29 ImageTexture1D
