@@ -7,6 +7,7 @@
 
 #include "vek_graphics/materials/vek_device_material_fill.h"
 #include "vek_graphics/materials/vek_device_material_samplers.h"
+#include "vek_common/materials/vek_i_value_material_nodes.h"
 #include "vek_graphics/attributes/vek_test_attributes_setup.h"
 #include "vek_graphics/materials/vek_test_device_material_doubles.h"
 
@@ -355,6 +356,76 @@ TEST(DeviceMaterialSamplers, CollectFallsBackForMissingEntries)
     EXPECT_EQ(kNoSlot, second.m_subsampling.attributeSlot);
     material->release();
     texture->release();
+}
+
+// A material of the graphics module: relocation gathers its image texture
+// nodes in map order, the graphics engine resolves their textures in place,
+// and the fill numbers their sources.
+TEST(DeviceMaterialFill, ReadsTheNodesARelocatedMaterialGathers)
+{
+    AttributesSetup setup;
+    IMaterial* material = vek_createObject<IMaterial>();
+    ASSERT_NE(nullptr, material);
+    ITexture* textures[3];
+    IObject* deviceTextures[3];
+    IHashMapOfObjects<IObject*>* map = vek_createObject<IHashMapOfObjects<IObject*>>();
+    for (int i = 0; i < 3; ++i) {
+        textures[i] = vek_createObject<ITexture>();
+        deviceTextures[i] = vek_createObject<IDeviceTexture>();
+        if (i != 1) {  // the second texture has no device texture
+            map->pushBack(textures[i], deviceTextures[i], nullptr);
+        }
+    }
+    // (texture, slot) per node in map order; a value node between them.
+    const int nodeTextures[] = {0, -1, 0, 1, 2};
+    const uint32_t nodeSlots[] = {kNoSlot, 2, kNoSlot, kNoSlot, kNoSlot};
+    IHashMapOfObjects<GUID_t>* nodes = material->getMutableNodes(0);
+    GUID_t key{};
+    for (int i = 0; i < 5; ++i) {
+        IImageTexture2DMaterialNode* node = vek_createObject<IImageTexture2DMaterialNode>();
+        node->getMutableFiltering().staticValue = static_cast<int16_t>(i);
+        key.m_bytes[0] = static_cast<uint8_t>(i + 1);
+        nodes->pushBack(key, node, nullptr);
+        if (i == 0) {
+            key.m_bytes[0] = 100;
+            nodes->pushBack(key, vek_createObject<IScalarMaterialNode>(), nullptr);
+        }
+    }
+    material->relocateMaterialNodes();
+    const IListOfObjects* gathered = material->getMaterialNodesWithTextures();
+    ASSERT_NE(nullptr, gathered);
+    ASSERT_EQ(5u, gathered->getCount());
+    int position = 0;
+    for (IListOfObjects::const_iterator item = gathered->begin(); item != gathered->end(); ++item, ++position) {
+        SamplerControl<ObjectGUIDReference>& texture =
+            dynamic_cast<IImageTexture2DMaterialNode*>(*item)->getMutableTexture();
+        if (nodeTextures[position] >= 0) {
+            texture.staticValue.setObject(textures[nodeTextures[position]], GUID_t());
+        }
+        texture.attributeSlot = nodeSlots[position];
+    }
+
+    IDeviceMaterial* deviceMaterial = vek_createObject<IDeviceMaterial>();
+    deviceMaterial->setMaterial(material);
+    ASSERT_TRUE(vek_fillDeviceMaterial(deviceMaterial, material, map));
+    const std::vector<IndexEntry> expected = {{textures[0], kNoSlot, 0}, {nullptr, 2, 1}, {textures[2], kNoSlot, 2}};
+    EXPECT_EQ(expected, indexEntries(deviceMaterial));
+    EXPECT_EQ("0:0/4294967294 1:1/4294967294 2:4/4294967294 ", controlText(deviceMaterial->getFilteringControls()));
+    IHashMapOfObjects<unsigned int>* bound = deviceMaterial->getImageTextures();
+    ASSERT_NE(nullptr, bound);
+    EXPECT_EQ(2u, bound->getCount());
+    EXPECT_EQ(deviceTextures[0], bound->find(0)->m_second);
+    EXPECT_EQ(deviceTextures[2], bound->find(2)->m_second);
+
+    deviceMaterial->release();
+    map->release();
+    for (int i = 0; i < 3; ++i) {
+        deviceTextures[i]->release();
+    }
+    material->release();
+    for (ITexture* texture : textures) {
+        texture->release();
+    }
 }
 
 // An element's attribute gives each control its own slot array.
