@@ -229,8 +229,9 @@ void runStdLookups(benchmark::State& p_state)
             for (uint32_t index : tables.m_indices) {
                 DeviceMaterialResolvedSampler result;
                 const uint32_t slot = lookUp(tables.m_textureSlots, index);
-                result.m_texture = slot == kNoSlot ? lookUp(tables.m_staticTextures, index)
-                                                   : readStdSlot<IDeviceTexture*>(element.m_textureVector, slot, nullptr);
+                result.m_texture = slot == kNoSlot
+                                       ? lookUp(tables.m_staticTextures, index)
+                                       : readStdSlot<IDeviceTexture*>(element.m_textureVector, slot, nullptr);
                 result.m_subImageID =
                     resolveStd<uint32_t>(lookUp(tables.m_subImageIDs, index), element.m_subImageIDVector, kNoSlot);
                 result.m_hExtend = resolveStd<int16_t>(lookUp(tables.m_hExtends, index), element.m_extendVector, 0);

@@ -59,14 +59,18 @@ void BM_RelocateAndFill2000Nodes(benchmark::State& p_state)
     vek::IHashMapOfObjects<vek::IObject*>* deviceTextures = vek_createObject<vek::IHashMapOfObjects<vek::IObject*>>();
     for (int i = 0; i < kTextures; ++i) {
         textures.push_back(vek_createObject<vek::ITexture>());
-        deviceTextures->pushBack(textures.back(), vek_createObject<vek::IDeviceTexture>(), nullptr);
+        vek::IObject* deviceTexture = vek_createObject<vek::IDeviceTexture>();
+        deviceTextures->pushBack(textures.back(), deviceTexture, nullptr);
+        deviceTexture->release();  // the map's reference is the one left
     }
     vek::IMaterial* material = vek_createObject<vek::IMaterial>();
     vek::IHashMapOfObjects<GUID_t>* nodes = material->getMutableNodes(0);
     uint32_t number = 0;
     for (int i = 0; i < kImageNodes + kValueNodes; ++i) {
         if (i % 2 == 1) {
-            nodes->pushBack(nodeKey(number++), vek_createObject<vek::IScalarMaterialNode>(), nullptr);
+            vek::IObject* value = vek_createObject<vek::IScalarMaterialNode>();
+            nodes->pushBack(nodeKey(number++), value, nullptr);
+            value->release();
             continue;
         }
         vek::IImageTexture2DMaterialNode* node = vek_createObject<vek::IImageTexture2DMaterialNode>();
@@ -79,6 +83,7 @@ void BM_RelocateAndFill2000Nodes(benchmark::State& p_state)
         }
         node->getMutableFiltering().staticValue = static_cast<int16_t>(i % 3);
         nodes->pushBack(nodeKey(number++), node, nullptr);
+        node->release();
     }
     vek::IDeviceMaterial* deviceMaterial = vek_createObject<vek::IDeviceMaterial>();
     for (auto _ : p_state) {

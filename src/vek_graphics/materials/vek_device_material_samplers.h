@@ -103,8 +103,8 @@ inline void vek_resolveDeviceMaterialSampler(const DeviceMaterialSampler& p_samp
                              ? p_sampler.m_staticTexture
                              : vek_readDeviceMaterialSlot<IDeviceTexture*>(p_slots.m_deviceTextures,
                                                                            p_sampler.m_textureSlot, nullptr);
-    p_result.m_subImageID = vek_resolveDeviceMaterialControl<uint32_t>(p_sampler.m_subImageID, p_slots.m_subImageIDSlots,
-                                                                       DeviceMaterialSampler::kNoSlot);
+    p_result.m_subImageID = vek_resolveDeviceMaterialControl<uint32_t>(
+        p_sampler.m_subImageID, p_slots.m_subImageIDSlots, DeviceMaterialSampler::kNoSlot);
     p_result.m_hExtend = vek_resolveDeviceMaterialControl<int16_t>(p_sampler.m_hExtend, p_slots.m_extendSlots, 0);
     p_result.m_vExtend = vek_resolveDeviceMaterialControl<int16_t>(p_sampler.m_vExtend, p_slots.m_extendSlots, 0);
     p_result.m_filtering =

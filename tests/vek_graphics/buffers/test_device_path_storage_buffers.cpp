@@ -38,7 +38,9 @@ BufferCase bufferCase(const char* p_name, const GUID_t& p_guid)
             [](IObject* p_buffer, bool_t p_addRef) {
                 return dynamic_cast<I*>(p_buffer)->getMutableGraphicsDevice(p_addRef);
             },
-            [](IObject* p_buffer, IGraphicsDevice* p_device) { dynamic_cast<I*>(p_buffer)->setGraphicsDevice(p_device); }};
+            [](IObject* p_buffer, IGraphicsDevice* p_device) {
+                dynamic_cast<I*>(p_buffer)->setGraphicsDevice(p_device);
+            }};
 }
 
 const BufferCase* bufferCases(size_t& p_count)

@@ -157,8 +157,8 @@ TEST(DeviceMaterial, TableSettersCopyEntriesInOrder)
         std::vector<uint32_t> order;
         for (const auto& entry : *p_map) {
             order.push_back(entry.m_first);
-            EXPECT_EQ(static_cast<int16_t>(entry.m_first * 10), entry.m_second.staticValue);
-            EXPECT_EQ(entry.m_first + 100, entry.m_second.attributeSlot);
+            EXPECT_EQ(static_cast<int16_t>(entry.m_first * 10), static_cast<int16_t>(entry.m_second.staticValue));
+            EXPECT_EQ(entry.m_first + 100, static_cast<uint32_t>(entry.m_second.attributeSlot));
         }
         return order;
     };
@@ -197,7 +197,7 @@ TEST(DeviceMaterial, TableSettersCopyEntriesInOrder)
     std::vector<uint32_t> subImageOrder;
     for (const auto& entry : *material->getSubImageIDControls()) {
         subImageOrder.push_back(entry.m_first);
-        EXPECT_EQ(entry.m_first * 10, entry.m_second.staticValue);
+        EXPECT_EQ(entry.m_first * 10, static_cast<uint32_t>(entry.m_second.staticValue));
     }
     EXPECT_EQ(expected, subImageOrder);
     std::vector<uint32_t> indexOrder;

@@ -70,8 +70,11 @@ public:
             node->setFiltering(spec.m_filtering);
             node->setSubsampling(spec.m_subsampling);
             m_nodes->pushBack(node);
+            node->release();  // the list's reference is the one left
         }
-        m_nodes->pushBack(new CountingTexture());  // not a node: skipped
+        IObject* stray = new CountingTexture();  // not a node: skipped
+        m_nodes->pushBack(stray);
+        stray->release();
         m_material = new ListingMaterial(m_nodes);
         m_deviceMaterial = new DeviceMaterial();
     }
@@ -345,15 +348,15 @@ TEST(DeviceMaterialSamplers, CollectFallsBackForMissingEntries)
     EXPECT_EQ(7u, first.m_index);
     EXPECT_EQ(kNoSlot, first.m_textureSlot);
     EXPECT_EQ(nullptr, first.m_staticTexture);
-    EXPECT_EQ(kNoSlot, first.m_subImageID.staticValue);
-    EXPECT_EQ(kNoSlot, first.m_subImageID.attributeSlot);
-    EXPECT_EQ(0, first.m_hExtend.staticValue);
-    EXPECT_EQ(kNoSlot, first.m_hExtend.attributeSlot);
+    EXPECT_EQ(kNoSlot, static_cast<uint32_t>(first.m_subImageID.staticValue));
+    EXPECT_EQ(kNoSlot, static_cast<uint32_t>(first.m_subImageID.attributeSlot));
+    EXPECT_EQ(0, static_cast<int16_t>(first.m_hExtend.staticValue));
+    EXPECT_EQ(kNoSlot, static_cast<uint32_t>(first.m_hExtend.attributeSlot));
     const DeviceMaterialSampler& second = samplers.m_data[1];
     EXPECT_EQ(2u, second.m_index);
     EXPECT_EQ(4u, second.m_textureSlot);
-    EXPECT_EQ(9u, second.m_filtering.attributeSlot);
-    EXPECT_EQ(kNoSlot, second.m_subsampling.attributeSlot);
+    EXPECT_EQ(9u, static_cast<uint32_t>(second.m_filtering.attributeSlot));
+    EXPECT_EQ(kNoSlot, static_cast<uint32_t>(second.m_subsampling.attributeSlot));
     material->release();
     texture->release();
 }
@@ -386,9 +389,12 @@ TEST(DeviceMaterialFill, ReadsTheNodesARelocatedMaterialGathers)
         node->getMutableFiltering().staticValue = static_cast<int16_t>(i);
         key.m_bytes[0] = static_cast<uint8_t>(i + 1);
         nodes->pushBack(key, node, nullptr);
+        node->release();  // the map's reference is the one left
         if (i == 0) {
+            IObject* value = vek_createObject<IScalarMaterialNode>();
             key.m_bytes[0] = 100;
-            nodes->pushBack(key, vek_createObject<IScalarMaterialNode>(), nullptr);
+            nodes->pushBack(key, value, nullptr);
+            value->release();
         }
     }
     material->relocateMaterialNodes();
