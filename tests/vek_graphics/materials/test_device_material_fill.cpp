@@ -7,6 +7,7 @@
 
 #include "vek_graphics/materials/vek_device_material_fill.h"
 #include "vek_graphics/materials/vek_device_material_samplers.h"
+#include "vek_common/base/vek_test_log_capture.h"
 #include "vek_common/materials/vek_i_value_material_nodes.h"
 #include "vek_graphics/attributes/vek_test_attributes_setup.h"
 #include "vek_graphics/materials/vek_test_device_material_doubles.h"
@@ -238,12 +239,26 @@ TEST(DeviceMaterialFill, EmptiesTheTablesWhenNothingIsGiven)
     device->release();  // the device material's reference is the one left
 }
 
-TEST(DeviceMaterialFill, RefusesMissingObjects)
+// Missing objects are refused; a static "texture" that is no texture is
+// skipped, both with a warning.
+TEST(DeviceMaterialFill, RefusesMissingObjectsAndNonTextures)
 {
     DeviceMaterialSetup setup;
-    FillFixture fixture({});
+    FillFixture fixture({{0, kNoSlot, {5, kNoSlot}, fixed(1), fixed(2), fixed(1), fixed(0)}});
+    LogCapture capture;
     EXPECT_FALSE(vek_fillDeviceMaterial(nullptr, fixture.m_material, fixture.m_map));
     EXPECT_FALSE(vek_fillDeviceMaterial(fixture.m_deviceMaterial, nullptr, fixture.m_map));
+    EXPECT_TRUE(capture.contains("Device material or material is NULL. Unable to fill device material"));
+
+    IDeviceTexture* notATexture = fixture.m_deviceTextures[1];
+    fixture.m_map->pushBack(notATexture, fixture.m_deviceTextures[0], nullptr);
+    IImageTexture2DMaterialNode* node = dynamic_cast<IImageTexture2DMaterialNode*>(fixture.m_nodes->front());
+    ASSERT_NE(nullptr, node);
+    node->getMutableTexture().staticValue.setObject(notATexture, GUID_t());
+    EXPECT_TRUE(vek_fillDeviceMaterial(fixture.m_deviceMaterial, fixture.m_material, fixture.m_map));
+    EXPECT_TRUE(fixture.m_deviceMaterial->getImageTextureIndices()->isEmpty());
+    EXPECT_TRUE(fixture.m_deviceMaterial->getSubImageIDControls()->isEmpty());
+    EXPECT_TRUE(capture.contains("Image texture node refers to an object that is not a texture, node skipped"));
 }
 
 // The filled fixture's samplers resolved for elements with different slot
