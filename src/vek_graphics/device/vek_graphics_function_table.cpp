@@ -9,6 +9,8 @@
 #include "vek_graphics/buffers/vek_device_command_buffer_2d.h"
 #include "vek_graphics/buffers/vek_device_command_buffer_3d.h"
 #include "vek_graphics/buffers/vek_device_index_buffer.h"
+#include "vek_graphics/buffers/vek_device_path_buffer.h"
+#include "vek_graphics/buffers/vek_device_storage_buffer.h"
 #include "vek_graphics/buffers/vek_device_uniform_buffer.h"
 #include "vek_graphics/buffers/vek_device_vertex_buffer.h"
 #include "vek_graphics/buffers/vek_uniform_buffer.h"
@@ -18,6 +20,7 @@
 #include "vek_graphics/device/vek_graphics_device_selection.h"
 #include "vek_graphics/device/vek_graphics_shader_generator.h"
 #include "vek_graphics/materials/vek_computing_material_nodes.h"
+#include "vek_graphics/materials/vek_device_material.h"
 #include "vek_graphics/materials/vek_image_texture_2d_material_node.h"
 #include "vek_graphics/materials/vek_lighting_material_stage.h"
 #include "vek_graphics/materials/vek_material.h"
@@ -114,7 +117,7 @@ const GraphicsClassRow kGraphicsClasses[] = {
     VEK_GRAPHICS_CLASS(DeviceVertexBuffer, IDeviceVertexBuffer),  // 49 DeviceVertexBuffer
     VEK_GRAPHICS_CLASS(DeviceIndexBuffer, IDeviceIndexBuffer),  // 50 DeviceIndexBuffer
     VEK_GRAPHICS_CLASS(DeviceUniformBuffer, IDeviceUniformBuffer),  // 51 DeviceUniformBuffer
-    VEK_GRAPHICS_NO_CLASS,  // 52 DeviceMaterial
+    VEK_GRAPHICS_CLASS(DeviceMaterial, IDeviceMaterial),  // 52 DeviceMaterial
     VEK_GRAPHICS_CLASS(DeviceCommandBuffer2D, IDeviceCommandBuffer2D),  // 53 DeviceCommandBuffer2D
     VEK_GRAPHICS_CLASS(DeviceCommandBuffer3D, IDeviceCommandBuffer3D),  // 54 DeviceCommandBuffer3D
     VEK_GRAPHICS_NO_CLASS,  // 55 DeviceDrawable
@@ -127,8 +130,8 @@ const GraphicsClassRow kGraphicsClasses[] = {
     VEK_GRAPHICS_NO_CLASS,  // 62 GraphicsEngine3D
     VEK_GRAPHICS_NO_CLASS,  // 63 DeviceFontFace
     VEK_GRAPHICS_TABLE_ONLY_CLASS(DeviceLight, IDeviceLight),  // 64 DeviceLight
-    VEK_GRAPHICS_NO_CLASS,  // 65 DevicePathBuffer
-    VEK_GRAPHICS_NO_CLASS,  // 66 DeviceStorageBuffer
+    VEK_GRAPHICS_CLASS(DevicePathBuffer, IDevicePathBuffer),  // 65 DevicePathBuffer
+    VEK_GRAPHICS_CLASS(DeviceStorageBuffer, IDeviceStorageBuffer),  // 66 DeviceStorageBuffer
 };
 
 #undef VEK_GRAPHICS_CLASS
