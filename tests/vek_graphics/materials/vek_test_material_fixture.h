@@ -6,6 +6,8 @@
 #ifndef VEK_TEST_MATERIAL_FIXTURE_H
 #define VEK_TEST_MATERIAL_FIXTURE_H
 
+#include <gtest/gtest.h>
+
 #include <array>
 
 #include "vek_common/containers/vek_hash_map.h"
@@ -21,16 +23,18 @@
 #include "vek_common/rendering/vek_i_uniform_buffer_descriptor.h"
 #include "vek_common/rendering/vek_i_vertex_attributes_layout.h"
 #include "vek_core/vek_test_core_setup.h"
-#include "vek_graphics/device/vek_graphics_function_table.h"
+#include "vek_graphics/vek_graphics_initialize.h"
 
 namespace vek_test {
 
 class MaterialSetup : public CoreSetup {
 public:
-    MaterialSetup() : CoreSetup(true)
+    // The graphics module with its dependencies: the project module gives
+    // the graphics attributes their base.
+    MaterialSetup() : CoreSetup(false)
     {
-        vek::registerGraphicsClasses();
-        vek::fillGraphicsFunctionTable(*(*this)->m_graphics);
+        (*this)->m_graphicsInitialize = &vek::graphicsInitialize;
+        EXPECT_EQ(1, (*this)->graphicsInitialize());
     }
 };
 
