@@ -3,20 +3,20 @@
 // table per converter, and concurrent first use.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cctype>
 #include <cstdint>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "vek_common/elements/vek_element_enum_names.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_common/typeinfo/vek_test_enum_converter_checks.h"
 
 namespace test_element_enum_names {
 
 using namespace vek;
+using namespace vek_test;
 
 typedef bool_t (*WideConverter)(String&, uint32_t&, bool_t);
 
@@ -60,55 +60,16 @@ const std::vector<ElementEnumTable>& elementEnumTables()
     return s_tables;
 }
 
-// The failures of one pass over every name of p_table in both directions.
-int checkEveryName(const ElementEnumTable& p_table)
-{
-    int failures = 0;
-    for (const std::pair<std::string, uint32_t>& entry : p_table.m_names) {
-        String name(entry.first.c_str());
-        uint32_t value = 77;
-        if (!p_table.m_convert(name, value, 1) || value != entry.second) {
-            ++failures;
-        }
-        String back("untouched");
-        value = entry.second;
-        if (!p_table.m_convert(back, value, 0) || entry.first != back.getData()) {
-            ++failures;
-        }
-    }
-    return failures;
-}
-
-// Runs first in its process (each test runs alone) so the threads race the
-// filling of every table.
+// Runs first in its process (each test runs alone).
 TEST(ElementEnumNames, ConcurrentFirstUse)
 {
-    std::atomic<bool> go(false);
-    std::atomic<int> failures(0);
-    std::vector<std::thread> threads;
-    const std::vector<ElementEnumTable>& tables = elementEnumTables();
-    for (size_t thread = 0; thread < 8; ++thread) {
-        threads.emplace_back([&go, &failures, &tables, thread] {
-            while (!go.load()) {
-            }
-            for (int round = 0; round < 100; ++round) {
-                for (size_t index = 0; index < tables.size(); ++index) {
-                    failures += checkEveryName(tables[(index + thread) % tables.size()]);
-                }
-            }
-        });
-    }
-    go.store(true);
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
-    EXPECT_EQ(0, failures.load());
+    EXPECT_EQ(0, countConcurrentFirstUseFailures(elementEnumTables()));
 }
 
 TEST(ElementEnumNames, EveryNameBothWays)
 {
     for (const ElementEnumTable& table : elementEnumTables()) {
-        EXPECT_EQ(0, checkEveryName(table)) << table.m_label;
+        EXPECT_EQ(0, countEnumNameFailures(table)) << table.m_label;
     }
 }
 

@@ -4,22 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <cstdint>
 #include <limits>
 #include <set>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "vek_common/materials/vek_material_enum_names.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_common/typeinfo/vek_test_enum_converter_checks.h"
 
 namespace test_material_enum_names {
 
 using namespace vek;
+using namespace vek_test;
 
 typedef bool_t (*WideMaterialConverter)(String&, int64_t&, bool_t);
 
@@ -88,55 +88,16 @@ const std::vector<MaterialEnumTable>& materialEnumTables()
     return s_tables;
 }
 
-// The failures of one pass over every name of p_table in both directions.
-int checkEveryMaterialName(const MaterialEnumTable& p_table)
-{
-    int failures = 0;
-    for (const std::pair<std::string, int64_t>& entry : p_table.m_names) {
-        String name(entry.first.c_str());
-        int64_t value = 77;
-        if (!p_table.m_convert(name, value, 1) || value != entry.second) {
-            ++failures;
-        }
-        String back("untouched");
-        value = entry.second;
-        if (!p_table.m_convert(back, value, 0) || entry.first != back.getData()) {
-            ++failures;
-        }
-    }
-    return failures;
-}
-
-// Runs first in its process (each test runs alone) so the threads race the
-// filling of every table.
+// Runs first in its process (each test runs alone).
 TEST(MaterialEnumNames, ConcurrentFirstUse)
 {
-    std::atomic<bool> go(false);
-    std::atomic<int> failures(0);
-    std::vector<std::thread> threads;
-    const std::vector<MaterialEnumTable>& tables = materialEnumTables();
-    for (size_t thread = 0; thread < 8; ++thread) {
-        threads.emplace_back([&go, &failures, &tables, thread] {
-            while (!go.load()) {
-            }
-            for (int round = 0; round < 100; ++round) {
-                for (size_t index = 0; index < tables.size(); ++index) {
-                    failures += checkEveryMaterialName(tables[(index + thread) % tables.size()]);
-                }
-            }
-        });
-    }
-    go.store(true);
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
-    EXPECT_EQ(0, failures.load());
+    EXPECT_EQ(0, countConcurrentFirstUseFailures(materialEnumTables()));
 }
 
 TEST(MaterialEnumNames, EveryNameBothWays)
 {
     for (const MaterialEnumTable& table : materialEnumTables()) {
-        EXPECT_EQ(0, checkEveryMaterialName(table)) << table.m_label;
+        EXPECT_EQ(0, countEnumNameFailures(table)) << table.m_label;
     }
 }
 
