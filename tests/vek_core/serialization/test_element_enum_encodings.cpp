@@ -3,21 +3,20 @@
 // value has no name) and read back, numbers read, other texts refused.
 #include <gtest/gtest.h>
 
-#include <pugixml.hpp>
-#include <rapidjson/document.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "vek_common/elements/vek_element_enum_names.h"
+#include "vek_core/serialization/vek_test_enum_field_texts.h"
 #include "vek_core/serialization/vek_test_value_member.h"
 #include "vek_core/vek_test_core_setup.h"
 
 namespace test_element_enum_encodings {
 
 using namespace vek;
+using namespace vek_test;
 
 enum ElementEnumField : uint32_t {
     FIELD_FIT_TO_RESOURCE,
@@ -130,16 +129,6 @@ TEST_F(ElementEnumEncodingsTest, RoundTrips)
     }
 }
 
-std::string trimmedElementEnumText(const char* p_text)
-{
-    std::string text(p_text);
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) {
-        return std::string();
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 // Names where the value has one (in JSON as strings), decimal numbers
 // otherwise (in JSON as numbers), as the outside parsers read them.
 TEST_F(ElementEnumEncodingsTest, OutsideParsersReadNamesAndNumbers)
@@ -158,31 +147,7 @@ TEST_F(ElementEnumEncodingsTest, OutsideParsersReadNamesAndNumbers)
         const ElementEnumRecord record = makeElementEnumRecord(c.m_values);
         const std::string xml = elementEnumText(vek_test::write("xml", record));
         const std::string json = elementEnumText(vek_test::write("json", record));
-        pugi::xml_document document;
-        ASSERT_TRUE(document.load_string(xml.c_str())) << xml;
-        const pugi::xml_node value = document.child("value");
-        rapidjson::Document parsed;
-        parsed.Parse(("{" + json + "}").c_str());
-        ASSERT_FALSE(parsed.HasParseError()) << json;
-        ASSERT_TRUE(parsed.HasMember("value") && parsed["value"].IsObject()) << json;
-        const rapidjson::Value& object = parsed["value"];
-        for (uint32_t field = 0; field < FIELD_COUNT; ++field) {
-            const char* name = kElementEnumFieldNames[field];
-            const std::string& expected = c.m_texts[field];
-            SCOPED_TRACE(std::string(name) + " " + expected);
-            EXPECT_TRUE(value.attribute(name).empty());
-            const bool number = expected[0] == '#';
-            const std::string shown = number ? expected.substr(1) : expected;
-            EXPECT_EQ(shown, trimmedElementEnumText(value.child(name).text().get())) << xml;
-            ASSERT_TRUE(object.HasMember(name)) << json;
-            if (number) {
-                ASSERT_TRUE(object[name].IsUint()) << json;
-                EXPECT_EQ(std::stoul(shown), object[name].GetUint());
-            } else {
-                ASSERT_TRUE(object[name].IsString()) << json;
-                EXPECT_EQ(shown, object[name].GetString());
-            }
-        }
+        expectEnumFieldTexts(xml, json, kElementEnumFieldNames, c.m_texts);
     }
 }
 

@@ -4,21 +4,20 @@
 // other texts refused.
 #include <gtest/gtest.h>
 
-#include <pugixml.hpp>
-#include <rapidjson/document.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "vek_common/materials/vek_material_enum_names.h"
+#include "vek_core/serialization/vek_test_enum_field_texts.h"
 #include "vek_core/serialization/vek_test_value_member.h"
 #include "vek_core/vek_test_core_setup.h"
 
 namespace test_material_enum_encodings {
 
 using namespace vek;
+using namespace vek_test;
 
 enum MaterialEnumField : uint32_t {
     FIELD_INTERPOLATION,
@@ -187,16 +186,6 @@ TEST_F(MaterialEnumEncodingsTest, RoundTrips)
     }
 }
 
-std::string trimmedMaterialEnumText(const char* p_text)
-{
-    std::string text(p_text);
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) {
-        return std::string();
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 // Names where the value has one (in JSON as strings), decimal numbers
 // otherwise (in JSON as numbers), as the outside parsers read them.
 TEST_F(MaterialEnumEncodingsTest, OutsideParsersReadNamesAndNumbers)
@@ -219,31 +208,7 @@ TEST_F(MaterialEnumEncodingsTest, OutsideParsersReadNamesAndNumbers)
         const MaterialEnumRecord record = makeMaterialEnumRecord(c.m_values);
         const std::string xml = materialEnumText(vek_test::write("xml", record));
         const std::string json = materialEnumText(vek_test::write("json", record));
-        pugi::xml_document document;
-        ASSERT_TRUE(document.load_string(xml.c_str())) << xml;
-        const pugi::xml_node value = document.child("value");
-        rapidjson::Document parsed;
-        parsed.Parse(("{" + json + "}").c_str());
-        ASSERT_FALSE(parsed.HasParseError()) << json;
-        ASSERT_TRUE(parsed.HasMember("value") && parsed["value"].IsObject()) << json;
-        const rapidjson::Value& object = parsed["value"];
-        for (uint32_t field = 0; field < FIELD_COUNT; ++field) {
-            const char* name = kMaterialEnumFieldNames[field];
-            const std::string& expected = c.m_texts[field];
-            SCOPED_TRACE(std::string(name) + " " + expected);
-            EXPECT_TRUE(value.attribute(name).empty());
-            const bool number = expected[0] == '#';
-            const std::string shown = number ? expected.substr(1) : expected;
-            EXPECT_EQ(shown, trimmedMaterialEnumText(value.child(name).text().get())) << xml;
-            ASSERT_TRUE(object.HasMember(name)) << json;
-            if (number) {
-                ASSERT_TRUE(object[name].IsInt64()) << json;
-                EXPECT_EQ(std::stoll(shown), object[name].GetInt64());
-            } else {
-                ASSERT_TRUE(object[name].IsString()) << json;
-                EXPECT_EQ(shown, object[name].GetString());
-            }
-        }
+        expectEnumFieldTexts(xml, json, kMaterialEnumFieldNames, c.m_texts);
     }
 }
 
