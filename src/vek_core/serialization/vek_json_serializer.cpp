@@ -414,7 +414,7 @@ bool_t JsonSerializer::writeArray(const String& p_name, uint32_t p_count, const 
             for (uint32_t index = first; index < last; ++index) {
                 T value = p_values[index];
                 named.clear();
-                if (p_converter != nullptr && p_converter(named, value, 0)) {
+                if (p_converter != nullptr && p_converter(named, value, 0) && !named.isEmpty()) {
                     appendJsonQuoted(named, line);
                 } else {
                     p_format(p_values[index], line);
@@ -429,7 +429,7 @@ bool_t JsonSerializer::writeArray(const String& p_name, uint32_t p_count, const 
             // Quoted items are escaped already.
             if (written) {
                 written = quoted ? writer->writeText(s_empty, 1) && writer->writeRaw(line)
-                                   : writer->writeText(line, 1);
+                                 : writer->writeText(line, 1);
             }
         }
         if (!written) {
