@@ -36,12 +36,30 @@ bool_t namedArrayMarkConverter(String& p_text, String& p_value, bool_t p_toValue
     return 1;
 }
 
+// Names 1 "ONE"; gives an empty name for 5.
+bool_t namedArrayEmptyFiveConverter(String& p_text, int16_t& p_value, bool_t p_toValue)
+{
+    if (p_toValue) {
+        if (std::string(p_text.getData(), p_text.getLength()) != "ONE") {
+            return 0;
+        }
+        p_value = 1;
+        return 1;
+    }
+    if (p_value == 1) {
+        p_text = String("ONE");
+        return 1;
+    }
+    return p_value == 5 ? 1 : 0;
+}
+
 // "extend" (int16 through the extend names) and "texts" (marked strings).
 struct NamedArrayRecord {
     std::vector<int16_t> m_extends;
     std::vector<std::string> m_texts;
     uint32_t m_perLine = 0;
     ValueTextConverter<int16_t> m_converter = &vek_convertExtendEnum;
+    ValueTextConverter<int16_t> m_readConverter = &vek_convertExtendEnum;
 
     static const String& getClassNameStatic()
     {
@@ -74,7 +92,7 @@ struct NamedArrayRecord {
         bool_t exists = 0;
         Array<int16_t> extends;
         Array<String> texts;
-        if (!p_deserializer->readMultipleInt16Variables(String("extend"), exists, extends, &vek_convertExtendEnum) ||
+        if (!p_deserializer->readMultipleInt16Variables(String("extend"), exists, extends, m_readConverter) ||
             !p_deserializer->readMultipleStringVariables(String("texts"), exists, texts, &namedArrayMarkConverter)) {
             return 0;
         }
@@ -158,6 +176,24 @@ TEST_F(NamedArrayEncodingsTest, OutsideParsersReadNames)
     const rapidjson::Value& texts = parsed["value"]["texts"];
     ASSERT_TRUE(texts.IsArray() && texts.Size() == 1) << json;
     EXPECT_EQ(std::string("=t\"1"), texts[0].GetString());
+}
+
+// An empty name would leave no item: the number is written instead.
+TEST_F(NamedArrayEncodingsTest, EmptyNameWritesTheNumber)
+{
+    NamedArrayRecord written;
+    written.m_extends = {5, 1, 5};
+    written.m_converter = &namedArrayEmptyFiveConverter;
+    written.m_readConverter = &namedArrayEmptyFiveConverter;
+    for (const char* encoding : {"xml", "json"}) {
+        SCOPED_TRACE(encoding);
+        const std::vector<uint8_t> bytes = vek_test::write(encoding, written);
+        EXPECT_NE(std::string::npos, namedArrayText(bytes).find("ONE"));
+        NamedArrayRecord read;
+        read.m_readConverter = &namedArrayEmptyFiveConverter;
+        ASSERT_TRUE(vek_test::read(encoding, bytes, read));
+        EXPECT_EQ(written.m_extends, read.m_extends);
+    }
 }
 
 // Raw and vbf ignore the converter: the same bytes as without one.
