@@ -128,7 +128,8 @@ protected:
     {                                                                                                               \
         return answer<bool_t>(__func__);                                                                            \
     }                                                                                                               \
-    bool_t writeMultiple##p_kind##Variables(const vek::String&, uint32_t, const p_type*, uint32_t, bool_t) override \
+    bool_t writeMultiple##p_kind##Variables(const vek::String&, uint32_t, const p_type*, uint32_t, bool_t,           \
+                                            vek::ValueTextConverter<p_type>) override                               \
     {                                                                                                               \
         return answer<bool_t>(__func__);                                                                            \
     }
@@ -143,7 +144,8 @@ protected:
     {                                                                                                               \
         return answer<bool_t>(__func__);                                                                            \
     }                                                                                                               \
-    bool_t writeMultiple##p_kind##Variables(const vek::String&, uint32_t, const p_type*, uint32_t) override         \
+    bool_t writeMultiple##p_kind##Variables(const vek::String&, uint32_t, const p_type*, uint32_t,                   \
+                                            vek::ValueTextConverter<p_type>) override                               \
     {                                                                                                               \
         return answer<bool_t>(__func__);                                                                            \
     }

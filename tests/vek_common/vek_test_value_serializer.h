@@ -167,12 +167,12 @@ public:
         return note("writeHeaderMultipleDoubleVariables " + path(p_name) + " " + std::to_string(p_count));
     }
     bool_t writeMultipleFloatVariables(const String& p_name, uint32_t p_count, const float* p_values,
-                                       uint32_t p_itemsPerLine) override
+                                       uint32_t p_itemsPerLine, ValueTextConverter<float>) override
     {
         return values("writeMultipleFloatVariables", p_name, p_count, p_values, p_itemsPerLine);
     }
     bool_t writeMultipleDoubleVariables(const String& p_name, uint32_t p_count, const double* p_values,
-                                        uint32_t p_itemsPerLine) override
+                                        uint32_t p_itemsPerLine, ValueTextConverter<double>) override
     {
         return values("writeMultipleDoubleVariables", p_name, p_count, p_values, p_itemsPerLine);
     }
@@ -275,7 +275,8 @@ public:
         return note("writeHeaderMultipleUInt32Variables " + path(p_name) + " " + std::to_string(p_count));
     }
     bool_t writeMultipleUInt32Variables(const String& p_name, uint32_t p_count, const uint32_t* p_values,
-                                        uint32_t p_itemsPerLine, bool_t p_hexadecimal) override
+                                        uint32_t p_itemsPerLine, bool_t p_hexadecimal,
+                                        ValueTextConverter<uint32_t>) override
     {
         return values(p_hexadecimal ? "writeMultipleUInt32Variables(hex)" : "writeMultipleUInt32Variables", p_name,
                       p_count, p_values, p_itemsPerLine);

@@ -80,7 +80,7 @@ public:
         return note("int32", p_name, std::to_string(p_value), p_asAttribute);
     }
     bool_t writeMultipleUInt8Variables(const vek::String& p_name, uint32_t p_count, const uint8_t*,
-                                       uint32_t p_itemsPerLine, bool_t) override
+                                       uint32_t p_itemsPerLine, bool_t, vek::ValueTextConverter<uint8_t>) override
     {
         return note("bytes", p_name, std::to_string(p_count) + "/" + std::to_string(p_itemsPerLine), 0);
     }

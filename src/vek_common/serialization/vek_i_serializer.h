@@ -18,7 +18,7 @@ namespace vek {
 class SerializerReserved;
 class FileFormatHeader;
 
-// Value/text callback of the single-value writers and readers: a writer calls
+// Value/text callback of the value writers and readers: a writer calls
 // it with toValue 0 to turn the value into text, a reader with toValue 1 to
 // turn the text into the value. True means the callback did the conversion;
 // false lets the encoding's own text form apply. Binary encodings ignore it.
@@ -63,10 +63,11 @@ using ValueTextConverter = bool_t (*)(String& p_text, T& p_value, bool_t p_toVal
 #define VEK_SERIALIZER_DECLARE_MULTIPLE_INTEGER_WRITER(p_kind, p_type, p_code, p_word, p_form)        \
     VEK_SERIALIZER_FORM_##p_form(bool_t writeMultiple##p_kind##Variables(                             \
         const vek::String& p_name, uint32_t p_count, const p_type* p_values, uint32_t p_itemsPerLine, \
-        bool_t p_hexadecimal))
-#define VEK_SERIALIZER_DECLARE_MULTIPLE_WRITER(p_kind, p_type, p_code, p_word, p_form) \
-    VEK_SERIALIZER_FORM_##p_form(bool_t writeMultiple##p_kind##Variables(              \
-        const vek::String& p_name, uint32_t p_count, const p_type* p_values, uint32_t p_itemsPerLine))
+        bool_t p_hexadecimal, vek::ValueTextConverter<p_type> p_converter = nullptr))
+#define VEK_SERIALIZER_DECLARE_MULTIPLE_WRITER(p_kind, p_type, p_code, p_word, p_form)               \
+    VEK_SERIALIZER_FORM_##p_form(bool_t writeMultiple##p_kind##Variables(                             \
+        const vek::String& p_name, uint32_t p_count, const p_type* p_values, uint32_t p_itemsPerLine, \
+        vek::ValueTextConverter<p_type> p_converter = nullptr))
 
 // Other names met for the same operations:
 //   isSinglePassFormat              isBinaryFormat
@@ -167,7 +168,8 @@ public:
     // Plain values.
     VEK_SERIALIZER_INTEGER_TYPES(VEK_SERIALIZER_DECLARE_INTEGER_WRITER, PURE)
     VEK_SERIALIZER_FLAGLESS_TYPES(VEK_SERIALIZER_DECLARE_WRITER, PURE)
-    // Arrays of values; itemsPerLine only shapes text encodings.
+    // Arrays of values; itemsPerLine only shapes text encodings, which also
+    // write each value as the converter's text when it gives one.
     VEK_SERIALIZER_INTEGER_TYPES(VEK_SERIALIZER_DECLARE_MULTIPLE_INTEGER_WRITER, PURE)
     VEK_SERIALIZER_FLAGLESS_TYPES(VEK_SERIALIZER_DECLARE_MULTIPLE_WRITER, PURE)
 

@@ -494,8 +494,13 @@ bool_t JsonDeserializer::readValues(const String& p_name, bool_t& p_exists, uint
             return true;
         }
         if (p_converter != nullptr) {
+            // A name is written as a JSON string: the converter gets its text.
             String token;
-            token.assign(p_token, p_length);
+            if (p_length >= 2 && p_token[0] == '"' && p_token[p_length - 1] == '"') {
+                decodeJsonText(p_token + 1, p_length - 2, token);
+            } else {
+                token.assign(p_token, p_length);
+            }
             T converted = p_values[filled];
             if (p_converter(token, converted, 1)) {
                 p_values[filled++] = converted;

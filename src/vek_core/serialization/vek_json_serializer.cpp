@@ -392,7 +392,8 @@ bool_t JsonSerializer::writeSingleStringVariable(const String& p_name, const Str
 // ", "), a line feed between lines; "]" closes on a line of its own.
 template <typename T, typename Format>
 bool_t JsonSerializer::writeArray(const String& p_name, uint32_t p_count, const T* p_values, uint32_t p_itemsPerLine,
-                                  uint8_t p_typeCode, bool_t p_quoted, Format p_format)
+                                  uint8_t p_typeCode, bool_t p_quoted, ValueTextConverter<T> p_converter,
+                                  Format p_format)
 {
     IJsonWriter* writer = getWriter("write an array");
     if (writer == nullptr || !beginWriteMultipleVariables(p_name, p_count, p_typeCode)) {
@@ -402,13 +403,22 @@ bool_t JsonSerializer::writeArray(const String& p_name, uint32_t p_count, const 
         static const String s_lineFeed("\n");
         static const String s_empty;
         const uint32_t perLine = p_itemsPerLine == 0 || p_itemsPerLine > p_count ? p_count : p_itemsPerLine;
+        // Names come quoted and escaped, so such lines are written as they are.
+        const bool_t quoted = p_quoted || p_converter != nullptr ? 1 : 0;
         bool_t written = writer->writeRaw(s_lineFeed);
         String line;
+        String named;
         for (uint32_t first = 0; written && first < p_count; first += perLine) {
             const uint32_t last = p_count - first > perLine ? first + perLine : p_count;
             line.clear();
             for (uint32_t index = first; index < last; ++index) {
-                p_format(p_values[index], line);
+                T value = p_values[index];
+                named.clear();
+                if (p_converter != nullptr && p_converter(named, value, 0) && !named.isEmpty()) {
+                    appendJsonQuoted(named, line);
+                } else {
+                    p_format(p_values[index], line);
+                }
                 if (index + 1 < p_count) {
                     line += ", ";
                 }
@@ -418,8 +428,8 @@ bool_t JsonSerializer::writeArray(const String& p_name, uint32_t p_count, const 
             }
             // Quoted items are escaped already.
             if (written) {
-                written = p_quoted ? writer->writeText(s_empty, 1) && writer->writeRaw(line)
-                                   : writer->writeText(line, 1);
+                written = quoted ? writer->writeText(s_empty, 1) && writer->writeRaw(line)
+                                 : writer->writeText(line, 1);
             }
         }
         if (!written) {
@@ -432,29 +442,32 @@ bool_t JsonSerializer::writeArray(const String& p_name, uint32_t p_count, const 
 }
 
 bool_t JsonSerializer::writeMultipleBooleanVariables(const String& p_name, uint32_t p_count, const bool_t* p_values,
-                                                     uint32_t p_itemsPerLine)
+                                                     uint32_t p_itemsPerLine, ValueTextConverter<bool_t> p_converter)
 {
     if (p_values == nullptr || p_count == 0) {
         return 1;
     }
-    return writeArray(p_name, p_count, p_values, p_itemsPerLine, VEK_RAW_TYPE_BOOL, 0,
+    return writeArray(p_name, p_count, p_values, p_itemsPerLine, VEK_RAW_TYPE_BOOL, 0, p_converter,
                       [](bool_t p_value, String& p_text) { appendJsonBoolean(p_value, p_text); });
 }
 
-#define VEK_JSON_WRITE_INTEGERS(p_kind, p_type, p_code, p_word)                                                       \
-    bool_t JsonSerializer::writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count,                   \
-                                                            const p_type* p_values, uint32_t p_itemsPerLine,          \
-                                                            bool_t p_hexadecimal)                                     \
-    {                                                                                                                 \
-        return writeArray(p_name, p_count, p_values, p_itemsPerLine, p_code, 0, [&](p_type p_value, String& p_text) { \
-            appendJsonInteger(p_value, p_hexadecimal, p_text);                                                        \
-        });                                                                                                           \
+#define VEK_JSON_WRITE_INTEGERS(p_kind, p_type, p_code, p_word)                                              \
+    bool_t JsonSerializer::writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count,          \
+                                                            const p_type* p_values, uint32_t p_itemsPerLine, \
+                                                            bool_t p_hexadecimal,                            \
+                                                            ValueTextConverter<p_type> p_converter)          \
+    {                                                                                                        \
+        return writeArray(p_name, p_count, p_values, p_itemsPerLine, p_code, 0, p_converter,                 \
+                          [&](p_type p_value, String& p_text) {                                              \
+                              appendJsonInteger(p_value, p_hexadecimal, p_text);                             \
+                          });                                                                                \
     }
 #define VEK_JSON_WRITE_REALS(p_kind, p_type, p_code, p_word)                                                 \
     bool_t JsonSerializer::writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count,          \
-                                                            const p_type* p_values, uint32_t p_itemsPerLine) \
+                                                            const p_type* p_values, uint32_t p_itemsPerLine, \
+                                                            ValueTextConverter<p_type> p_converter)          \
     {                                                                                                        \
-        return writeArray(p_name, p_count, p_values, p_itemsPerLine, p_code, 0,                              \
+        return writeArray(p_name, p_count, p_values, p_itemsPerLine, p_code, 0, p_converter,                 \
                           [](p_type p_value, String& p_text) { appendJsonDouble(p_value, p_text); });        \
     }
 
@@ -465,12 +478,12 @@ VEK_SERIALIZER_REAL_TYPES(VEK_JSON_WRITE_REALS)
 #undef VEK_JSON_WRITE_INTEGERS
 
 bool_t JsonSerializer::writeMultipleStringVariables(const String& p_name, uint32_t p_count, const String* p_values,
-                                                    uint32_t p_itemsPerLine)
+                                                    uint32_t p_itemsPerLine, ValueTextConverter<String> p_converter)
 {
     if (p_values == nullptr || p_count == 0) {
         return 1;
     }
-    return writeArray(p_name, p_count, p_values, p_itemsPerLine, VEK_RAW_TYPE_STRING, 1,
+    return writeArray(p_name, p_count, p_values, p_itemsPerLine, VEK_RAW_TYPE_STRING, 1, p_converter,
                       [](const String& p_value, String& p_text) { appendJsonQuoted(p_value, p_text); });
 }
 

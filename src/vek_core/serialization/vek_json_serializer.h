@@ -104,10 +104,11 @@ private:
     template <typename T, typename Format>
     bool_t writeSingle(const String& p_name, const T& p_value, bool_t p_asAttribute,
                        ValueTextConverter<T> p_converter, Format p_format);
-    // p_format(value, text) appends one value's text.
+    // p_format(value, text) appends one value's text; a value the converter
+    // names is written as that name, quoted.
     template <typename T, typename Format>
     bool_t writeArray(const String& p_name, uint32_t p_count, const T* p_values, uint32_t p_itemsPerLine,
-                      uint8_t p_typeCode, bool_t p_quoted, Format p_format);
+                      uint8_t p_typeCode, bool_t p_quoted, ValueTextConverter<T> p_converter, Format p_format);
     void dropWriter();
 
     IJsonWriter* m_writer;

@@ -256,7 +256,7 @@ bool_t RawSerializer::writeArray(uint32_t p_count, const T* p_values, Write p_wr
 
 #define VEK_RAW_WRITE_INTEGERS(p_kind, p_type, p_code, p_word)                                                      \
     bool_t RawSerializer::writeMultiple##p_kind##Variables(const String&, uint32_t p_count, const p_type* p_values, \
-                                                           uint32_t, bool_t)                                        \
+                                                           uint32_t, bool_t, ValueTextConverter<p_type>)            \
     {                                                                                                               \
         return writeArray(p_count, p_values, [&](BytesStreamWriter* p_writer) {                                     \
             return p_writer->writeMultiple##p_kind(p_count, p_values);                                              \
@@ -264,7 +264,7 @@ bool_t RawSerializer::writeArray(uint32_t p_count, const T* p_values, Write p_wr
     }
 #define VEK_RAW_WRITE_VALUES(p_kind, p_type, p_code, p_word)                                                        \
     bool_t RawSerializer::writeMultiple##p_kind##Variables(const String&, uint32_t p_count, const p_type* p_values, \
-                                                           uint32_t)                                                \
+                                                           uint32_t, ValueTextConverter<p_type>)                    \
     {                                                                                                               \
         return writeArray(p_count, p_values, [&](BytesStreamWriter* p_writer) {                                     \
             return p_writer->writeMultiple##p_kind(p_count, p_values);                                              \
@@ -278,7 +278,8 @@ VEK_SERIALIZER_REAL_TYPES(VEK_RAW_WRITE_VALUES)
 #undef VEK_RAW_WRITE_VALUES
 #undef VEK_RAW_WRITE_INTEGERS
 
-bool_t RawSerializer::writeMultipleStringVariables(const String&, uint32_t p_count, const String* p_values, uint32_t)
+bool_t RawSerializer::writeMultipleStringVariables(const String&, uint32_t p_count, const String* p_values, uint32_t,
+                                                   ValueTextConverter<String>)
 {
     return writeArray(p_count, p_values, [&](BytesStreamWriter*) {
         for (uint32_t index = 0; index < p_count; ++index) {

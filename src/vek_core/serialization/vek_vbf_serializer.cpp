@@ -447,7 +447,7 @@ bool_t VbfSerializer::writeArray(const String& p_name, uint32_t p_count, const T
 }
 
 bool_t VbfSerializer::writeMultipleBooleanVariables(const String& p_name, uint32_t p_count, const bool_t* p_values,
-                                                    uint32_t)
+                                                    uint32_t, ValueTextConverter<bool_t>)
 {
     return writeArray(p_name, p_count, p_values, VEK_RAW_TYPE_BOOL, [this](uint32_t p_n, const bool_t* p_v) {
         return m_writer->writeMultipleBoolean(p_n, p_v);
@@ -455,7 +455,7 @@ bool_t VbfSerializer::writeMultipleBooleanVariables(const String& p_name, uint32
 }
 
 bool_t VbfSerializer::writeMultipleInt8Variables(const String& p_name, uint32_t p_count, const int8_t* p_values,
-                                                 uint32_t, bool_t)
+                                                 uint32_t, bool_t, ValueTextConverter<int8_t>)
 {
     return writeArray(p_name, p_count, p_values, VEK_RAW_TYPE_INT8, [this](uint32_t p_n, const int8_t* p_v) {
         return m_writer->writeMultipleInt8(p_n, p_v);
@@ -463,7 +463,7 @@ bool_t VbfSerializer::writeMultipleInt8Variables(const String& p_name, uint32_t 
 }
 
 bool_t VbfSerializer::writeMultipleUInt8Variables(const String& p_name, uint32_t p_count, const uint8_t* p_values,
-                                                  uint32_t, bool_t)
+                                                  uint32_t, bool_t, ValueTextConverter<uint8_t>)
 {
     return writeArray(p_name, p_count, p_values, VEK_RAW_TYPE_UINT8, [this](uint32_t p_n, const uint8_t* p_v) {
         return m_writer->writeMultipleUInt8(p_n, p_v);
@@ -471,7 +471,7 @@ bool_t VbfSerializer::writeMultipleUInt8Variables(const String& p_name, uint32_t
 }
 
 bool_t VbfSerializer::writeMultipleInt16Variables(const String& p_name, uint32_t p_count, const int16_t* p_values,
-                                                  uint32_t, bool_t)
+                                                  uint32_t, bool_t, ValueTextConverter<int16_t>)
 {
     return writeArray(p_name, p_count, p_values, VEK_RAW_TYPE_INT16, [this](uint32_t p_n, const int16_t* p_v) {
         return m_writer->writeMultipleInt16Base128(p_n, p_v);
@@ -479,7 +479,7 @@ bool_t VbfSerializer::writeMultipleInt16Variables(const String& p_name, uint32_t
 }
 
 bool_t VbfSerializer::writeMultipleUInt16Variables(const String& p_name, uint32_t p_count, const uint16_t* p_values,
-                                                   uint32_t, bool_t)
+                                                   uint32_t, bool_t, ValueTextConverter<uint16_t>)
 {
     return writeArray(p_name, p_count, p_values, VEK_RAW_TYPE_UINT16, [this](uint32_t p_n, const uint16_t* p_v) {
         return m_writer->writeMultipleUInt16Base128(p_n, p_v);
@@ -487,7 +487,7 @@ bool_t VbfSerializer::writeMultipleUInt16Variables(const String& p_name, uint32_
 }
 
 bool_t VbfSerializer::writeMultipleInt32Variables(const String& p_name, uint32_t p_count, const int32_t* p_values,
-                                                  uint32_t, bool_t)
+                                                  uint32_t, bool_t, ValueTextConverter<int32_t>)
 {
     return writeArray(p_name, p_count, p_values, VEK_RAW_TYPE_INT32, [this](uint32_t p_n, const int32_t* p_v) {
         return m_writer->writeMultipleInt32Base128(p_n, p_v);
@@ -495,7 +495,7 @@ bool_t VbfSerializer::writeMultipleInt32Variables(const String& p_name, uint32_t
 }
 
 bool_t VbfSerializer::writeMultipleUInt32Variables(const String& p_name, uint32_t p_count, const uint32_t* p_values,
-                                                   uint32_t, bool_t)
+                                                   uint32_t, bool_t, ValueTextConverter<uint32_t>)
 {
     return writeArray(p_name, p_count, p_values, VEK_RAW_TYPE_UINT32, [this](uint32_t p_n, const uint32_t* p_v) {
         return m_writer->writeMultipleUInt32Base128(p_n, p_v);
@@ -503,7 +503,7 @@ bool_t VbfSerializer::writeMultipleUInt32Variables(const String& p_name, uint32_
 }
 
 bool_t VbfSerializer::writeMultipleInt64Variables(const String& p_name, uint32_t p_count, const int64_t* p_values,
-                                                  uint32_t, bool_t)
+                                                  uint32_t, bool_t, ValueTextConverter<int64_t>)
 {
     return writeArray(p_name, p_count, p_values, VEK_RAW_TYPE_INT64, [this](uint32_t p_n, const int64_t* p_v) {
         return m_writer->writeMultipleInt64Base128(p_n, p_v);
@@ -511,7 +511,7 @@ bool_t VbfSerializer::writeMultipleInt64Variables(const String& p_name, uint32_t
 }
 
 bool_t VbfSerializer::writeMultipleUInt64Variables(const String& p_name, uint32_t p_count, const uint64_t* p_values,
-                                                   uint32_t, bool_t)
+                                                   uint32_t, bool_t, ValueTextConverter<uint64_t>)
 {
     return writeArray(p_name, p_count, p_values, VEK_RAW_TYPE_UINT64, [this](uint32_t p_n, const uint64_t* p_v) {
         return m_writer->writeMultipleUInt64Base128(p_n, p_v);
@@ -519,7 +519,7 @@ bool_t VbfSerializer::writeMultipleUInt64Variables(const String& p_name, uint32_
 }
 
 bool_t VbfSerializer::writeMultipleFloatVariables(const String& p_name, uint32_t p_count, const float* p_values,
-                                                  uint32_t)
+                                                  uint32_t, ValueTextConverter<float>)
 {
     return writeArray(p_name, p_count, p_values, VEK_RAW_TYPE_FLOAT, [this](uint32_t p_n, const float* p_v) {
         return m_writer->writeMultipleFloat(p_n, p_v);
@@ -527,7 +527,7 @@ bool_t VbfSerializer::writeMultipleFloatVariables(const String& p_name, uint32_t
 }
 
 bool_t VbfSerializer::writeMultipleDoubleVariables(const String& p_name, uint32_t p_count, const double* p_values,
-                                                   uint32_t)
+                                                   uint32_t, ValueTextConverter<double>)
 {
     return writeArray(p_name, p_count, p_values, VEK_RAW_TYPE_DOUBLE, [this](uint32_t p_n, const double* p_v) {
         return m_writer->writeMultipleDouble(p_n, p_v);
@@ -535,7 +535,7 @@ bool_t VbfSerializer::writeMultipleDoubleVariables(const String& p_name, uint32_
 }
 
 bool_t VbfSerializer::writeMultipleStringVariables(const String& p_name, uint32_t p_count, const String* p_values,
-                                                   uint32_t)
+                                                   uint32_t, ValueTextConverter<String>)
 {
     return writeArray(p_name, p_count, p_values, VEK_RAW_TYPE_STRING, [this](uint32_t p_n, const String* p_v) {
         for (uint32_t index = 0; index < p_n; ++index) {

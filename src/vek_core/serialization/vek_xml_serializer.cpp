@@ -277,7 +277,8 @@ bool_t XmlSerializer::writeValue(const String& p_name, const typename Codec::Val
 
 template <typename Codec>
 bool_t XmlSerializer::writeValues(const String& p_name, uint32_t p_count, const typename Codec::Value* p_values,
-                                  uint32_t p_itemsPerLine, bool_t p_hexadecimal, bool_t p_skipWhenEmpty)
+                                  uint32_t p_itemsPerLine, bool_t p_hexadecimal, bool_t p_skipWhenEmpty,
+                                  ValueTextConverter<typename Codec::Value> p_converter)
 {
     const bool_t empty = p_values == nullptr || p_count == 0 ? 1 : 0;
     if (empty && p_skipWhenEmpty) {
@@ -292,6 +293,7 @@ bool_t XmlSerializer::writeValues(const String& p_name, uint32_t p_count, const 
         const uint32_t perLine = p_itemsPerLine == 0 || p_itemsPerLine >= p_count ? p_count : p_itemsPerLine;
         written = m_writer->writeRaw(names.m_lineFeed);
         String line;
+        String named;
         for (uint32_t first = 0; written && first < p_count; first += perLine) {
             if (first > 0) {
                 written = m_writer->writeRaw(names.m_lineFeed);
@@ -299,7 +301,14 @@ bool_t XmlSerializer::writeValues(const String& p_name, uint32_t p_count, const 
             line.clear();
             const uint32_t last = p_count - first < perLine ? p_count : first + perLine;
             for (uint32_t index = first; index < last; ++index) {
-                Codec::append(line, p_values[index], p_hexadecimal);
+                // The converter's name when it has one, else the number.
+                typename Codec::Value value = p_values[index];
+                named.clear();
+                if (p_converter != nullptr && p_converter(named, value, 0) && !named.isEmpty()) {
+                    line += named;
+                } else {
+                    Codec::append(line, p_values[index], p_hexadecimal);
+                }
                 line.pushBackAsciiCharacter(' ');
             }
             written = written && m_writer->writeText(line, 1);
@@ -365,23 +374,26 @@ bool_t XmlSerializer::writeSingleStringVariable(const String& p_name, const Stri
 }
 
 bool_t XmlSerializer::writeMultipleBooleanVariables(const String& p_name, uint32_t p_count, const bool_t* p_values,
-                                                    uint32_t p_itemsPerLine)
+                                                    uint32_t p_itemsPerLine, ValueTextConverter<bool_t> p_converter)
 {
-    return writeValues<XmlBooleanCodec>(p_name, p_count, p_values, p_itemsPerLine, 0, 1);
+    return writeValues<XmlBooleanCodec>(p_name, p_count, p_values, p_itemsPerLine, 0, 1, p_converter);
 }
 
-#define VEK_XML_WRITE_INTEGERS(p_kind, p_type, p_code, p_word)                                               \
-    bool_t XmlSerializer::writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count,           \
-                                                           const p_type* p_values, uint32_t p_itemsPerLine,  \
-                                                           bool_t p_hexadecimal)                             \
-    {                                                                                                        \
-        return writeValues<Xml##p_kind##Codec>(p_name, p_count, p_values, p_itemsPerLine, p_hexadecimal, 0); \
+#define VEK_XML_WRITE_INTEGERS(p_kind, p_type, p_code, p_word)                                                  \
+    bool_t XmlSerializer::writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count,              \
+                                                           const p_type* p_values, uint32_t p_itemsPerLine,     \
+                                                           bool_t p_hexadecimal,                                \
+                                                           ValueTextConverter<p_type> p_converter)              \
+    {                                                                                                           \
+        return writeValues<Xml##p_kind##Codec>(p_name, p_count, p_values, p_itemsPerLine, p_hexadecimal, 0,     \
+                                               p_converter);                                                    \
     }
-#define VEK_XML_WRITE_REALS(p_kind, p_type, p_code, p_word)                                                 \
-    bool_t XmlSerializer::writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count,          \
-                                                           const p_type* p_values, uint32_t p_itemsPerLine) \
-    {                                                                                                       \
-        return writeValues<Xml##p_kind##Codec>(p_name, p_count, p_values, p_itemsPerLine, 0, 0);            \
+#define VEK_XML_WRITE_REALS(p_kind, p_type, p_code, p_word)                                                     \
+    bool_t XmlSerializer::writeMultiple##p_kind##Variables(const String& p_name, uint32_t p_count,              \
+                                                           const p_type* p_values, uint32_t p_itemsPerLine,     \
+                                                           ValueTextConverter<p_type> p_converter)              \
+    {                                                                                                           \
+        return writeValues<Xml##p_kind##Codec>(p_name, p_count, p_values, p_itemsPerLine, 0, 0, p_converter);   \
     }
 
 VEK_SERIALIZER_INTEGER_TYPES(VEK_XML_WRITE_INTEGERS)
@@ -391,7 +403,7 @@ VEK_SERIALIZER_REAL_TYPES(VEK_XML_WRITE_REALS)
 #undef VEK_XML_WRITE_INTEGERS
 
 bool_t XmlSerializer::writeMultipleStringVariables(const String& p_name, uint32_t p_count, const String* p_values,
-                                                   uint32_t p_itemsPerLine)
+                                                   uint32_t p_itemsPerLine, ValueTextConverter<String> p_converter)
 {
     if (p_values == nullptr || p_count == 0) {
         return 1;
@@ -402,11 +414,20 @@ bool_t XmlSerializer::writeMultipleStringVariables(const String& p_name, uint32_
     const XmlSerializerNames& names = getXmlSerializerNames();
     const uint32_t perLine = p_itemsPerLine == 0 || p_itemsPerLine >= p_count ? p_count : p_itemsPerLine;
     bool_t written = 1;
+    String converted;
     for (uint32_t index = 0; written && index < p_count; ++index) {
+        const String* text = &p_values[index];
+        if (p_converter != nullptr) {
+            String value(p_values[index]);
+            converted.clear();
+            if (p_converter(converted, value, 0)) {
+                text = &converted;
+            }
+        }
         if (index % perLine == 0) {
-            written = m_writer->writeRaw(names.m_lineFeed) && m_writer->writeQuotedText(p_values[index], 1, nullptr);
+            written = m_writer->writeRaw(names.m_lineFeed) && m_writer->writeQuotedText(*text, 1, nullptr);
         } else {
-            written = m_writer->writeRaw(names.m_blank) && m_writer->writeQuotedText(p_values[index], 0, nullptr);
+            written = m_writer->writeRaw(names.m_blank) && m_writer->writeQuotedText(*text, 0, nullptr);
         }
     }
     endWriteMultipleVariables();

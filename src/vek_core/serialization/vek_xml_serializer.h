@@ -112,7 +112,8 @@ private:
                       bool_t p_asAttribute, ValueTextConverter<typename Codec::Value> p_converter);
     template <typename Codec>
     bool_t writeValues(const String& p_name, uint32_t p_count, const typename Codec::Value* p_values,
-                       uint32_t p_itemsPerLine, bool_t p_hexadecimal, bool_t p_skipWhenEmpty);
+                       uint32_t p_itemsPerLine, bool_t p_hexadecimal, bool_t p_skipWhenEmpty,
+                       ValueTextConverter<typename Codec::Value> p_converter);
     void dropWriter();
 
     IXmlWriter* m_writer;

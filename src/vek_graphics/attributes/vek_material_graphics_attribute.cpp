@@ -73,12 +73,13 @@ bool_t readMaterialAttributeEnumSlots(IDeserializer* p_deserializer, const Strin
     return 1;
 }
 
-// The serializer's array writer takes no converter: the values go out as
-// numbers, and the reader takes names or numbers.
-bool_t writeMaterialAttributeEnumSlots(ISerializer* p_serializer, const String& p_name, const Array<int16_t>& p_slots)
+// Text encodings write the names (numbers for values without one).
+bool_t writeMaterialAttributeEnumSlots(ISerializer* p_serializer, const String& p_name, const Array<int16_t>& p_slots,
+                                       ValueTextConverter<int16_t> p_converter)
 {
     const uint32_t count = static_cast<uint32_t>(p_slots.getSize());
-    return p_serializer->writeMultipleInt16Variables(p_name, count, count == 0 ? nullptr : p_slots.m_data, 0, 0);
+    return p_serializer->writeMultipleInt16Variables(p_name, count, count == 0 ? nullptr : p_slots.m_data, 0, 0,
+                                                     p_converter);
 }
 
 }  // namespace
@@ -269,9 +270,11 @@ bool_t MaterialGraphicsAttribute::writeSerialized_Backwards(ISerializer* p_seria
            p_serializer->writeMultipleUInt32Variables(keys.m_subImageIDSlots, ids,
                                                       ids == 0 ? nullptr : m_subImageIDSlots.m_data, 0, 0) &&
            vek_writeSlotRecords(p_serializer, keys.m_srcRectSlots, m_srcRectSlots) &&
-           writeMaterialAttributeEnumSlots(p_serializer, keys.m_extendSlots, m_extendSlots) &&
-           writeMaterialAttributeEnumSlots(p_serializer, keys.m_filteringSlots, m_filteringSlots) &&
-           writeMaterialAttributeEnumSlots(p_serializer, keys.m_subsamplingSlots, m_subsamplingSlots);
+           writeMaterialAttributeEnumSlots(p_serializer, keys.m_extendSlots, m_extendSlots, &vek_convertExtendEnum) &&
+           writeMaterialAttributeEnumSlots(p_serializer, keys.m_filteringSlots, m_filteringSlots,
+                                           &vek_convertInterpolationEnum) &&
+           writeMaterialAttributeEnumSlots(p_serializer, keys.m_subsamplingSlots, m_subsamplingSlots,
+                                           &vek_convertSubsamplingEnum);
 }
 
 VariableValue* MaterialGraphicsAttribute::getMaterialUniform(uint32_t p_index)

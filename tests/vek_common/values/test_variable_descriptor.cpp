@@ -50,7 +50,7 @@ public:
         return 1;
     }
     bool_t writeMultipleStringVariables(const String& p_name, uint32_t p_count, const String* p_values,
-                                        uint32_t p_itemsPerLine) override
+                                        uint32_t p_itemsPerLine, ValueTextConverter<String>) override
     {
         std::string joined;
         for (uint32_t i = 0; i < p_count; ++i) {

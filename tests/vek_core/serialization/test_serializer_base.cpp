@@ -134,11 +134,11 @@ public:
     const uint8_t* getData() override { return stub<const uint8_t*>(); }
     size_t getDataSize() override { return stub<size_t>(); }
 #define VEK_TEST_STUB_INTEGERS(p_kind, p_type, p_code, p_word)                                     \
-    bool_t writeMultiple##p_kind##Variables(const String&, uint32_t, const p_type*, uint32_t, bool_t) \
-        override { return stub<bool_t>(); }
+    bool_t writeMultiple##p_kind##Variables(const String&, uint32_t, const p_type*, uint32_t, bool_t, \
+        ValueTextConverter<p_type>) override { return stub<bool_t>(); }
 #define VEK_TEST_STUB_VALUES(p_kind, p_type, p_code, p_word)                               \
-    bool_t writeMultiple##p_kind##Variables(const String&, uint32_t, const p_type*, uint32_t) \
-        override { return stub<bool_t>(); }
+    bool_t writeMultiple##p_kind##Variables(const String&, uint32_t, const p_type*, uint32_t, \
+        ValueTextConverter<p_type>) override { return stub<bool_t>(); }
     VEK_SERIALIZER_INTEGER_TYPES(VEK_TEST_STUB_INTEGERS)
     VEK_SERIALIZER_FLAGLESS_TYPES(VEK_TEST_STUB_VALUES)
 #undef VEK_TEST_STUB_VALUES

@@ -36,15 +36,18 @@ public:
     bool_t beginWriteSingleVariableItem(uint32_t) override { return 1; }
     void endWriteSingleVariableItem() override {}
     bool_t writeNullSingleObject() override { return noteKey("null", false); }
-    bool_t writeMultipleUInt32Variables(const String& p_name, uint32_t, const uint32_t*, uint32_t, bool_t) override
+    bool_t writeMultipleUInt32Variables(const String& p_name, uint32_t, const uint32_t*, uint32_t, bool_t,
+                                        ValueTextConverter<uint32_t>) override
     {
         return noteKey(p_name.getData(), false);
     }
-    bool_t writeMultipleInt16Variables(const String& p_name, uint32_t, const int16_t*, uint32_t, bool_t) override
+    bool_t writeMultipleInt16Variables(const String& p_name, uint32_t, const int16_t*, uint32_t, bool_t,
+                                       ValueTextConverter<int16_t>) override
     {
         return noteKey(p_name.getData(), false);
     }
-    bool_t writeMultipleFloatVariables(const String& p_name, uint32_t, const float*, uint32_t) override
+    bool_t writeMultipleFloatVariables(const String& p_name, uint32_t, const float*, uint32_t,
+                                       ValueTextConverter<float>) override
     {
         return noteKey(p_name.getData(), false);
     }

@@ -120,6 +120,75 @@ TEST(GraphicsAttributeRoundTrips, MaterialAttributeKeepsEveryFieldInEveryEncodin
     }
 }
 
+// The sampler slot arrays are written by name in XML and JSON (a number
+// where the value has none) and read back.
+TEST(GraphicsAttributeRoundTrips, MaterialAttributeWritesSamplerSlotsByName)
+{
+    AttributesSetup setup;
+    Owned<IMaterialGraphicsAttribute> source(vek_createObject<IMaterialGraphicsAttribute>());
+    const int16_t extends[] = {0, 2, 3};
+    const int16_t filterings[] = {0, 1, 6};
+    const int16_t subsamplings[] = {0, 1, 2};
+    for (uint32_t slot = 0; slot < 3; ++slot) {
+        source->setExtendSlot(slot, extends[slot]);
+        source->setFilteringSlot(slot, filterings[slot]);
+        source->setSubsamplingSlot(slot, subsamplings[slot]);
+    }
+    struct Case {
+        const char* m_key;
+        std::vector<std::string> m_texts;  // names, or numbers
+        const Array<int16_t>& (*m_get)(IMaterialGraphicsAttribute*);
+        const int16_t* m_values;
+    };
+    const Case cases[] = {
+        {"extendSlots", {"NONE", "MIRROR", "3"},
+         [](IMaterialGraphicsAttribute* a) -> const Array<int16_t>& { return a->getExtendSlots(); }, extends},
+        {"filteringSlots", {"NEAREST", "LINEAR", "6"},
+         [](IMaterialGraphicsAttribute* a) -> const Array<int16_t>& { return a->getFilteringSlots(); }, filterings},
+        {"subsamplingSlots", {"NONE", "AREA", "2"},
+         [](IMaterialGraphicsAttribute* a) -> const Array<int16_t>& { return a->getSubsamplingSlots(); },
+         subsamplings},
+    };
+    const std::string xml = saved(source.get(), "xml");
+    const std::string json = saved(source.get(), "json");
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_fragment)) << xml;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_key);
+        std::string xmlTokens;
+        std::string jsonTokens;
+        for (const std::string& text : c.m_texts) {
+            const bool number = text[0] >= '0' && text[0] <= '9';
+            xmlTokens += (xmlTokens.empty() ? "" : " ") + text;
+            jsonTokens += (jsonTokens.empty() ? "" : ",") + (number ? text : "\"" + text + "\"");
+        }
+        std::string element = document.child("fileObject").child(c.m_key).text().get();
+        std::replace(element.begin(), element.end(), '\n', ' ');
+        element.erase(0, element.find_first_not_of(' '));
+        element.erase(element.find_last_not_of(' ') + 1);
+        EXPECT_EQ(xmlTokens, element) << xml;
+        const size_t key = json.find(std::string("\"") + c.m_key + "\"");
+        ASSERT_NE(std::string::npos, key) << json;
+        const size_t open = json.find('[', key);
+        ASSERT_NE(std::string::npos, open) << json;
+        std::string array = json.substr(open + 1, json.find(']', open) - open - 1);
+        array.erase(std::remove_if(array.begin(), array.end(), [](char p_c) { return p_c == ' ' || p_c == '\n'; }),
+                    array.end());
+        EXPECT_EQ(jsonTokens, array) << json;
+    }
+    for (const char* encoding : kEncodings) {
+        SCOPED_TRACE(encoding);
+        Owned<IMaterialGraphicsAttribute> copy(loaded<IMaterialGraphicsAttribute>(saved(source.get(), encoding), encoding));
+        ASSERT_NE(nullptr, copy.get());
+        for (const Case& c : cases) {
+            const Array<int16_t>& values = c.m_get(copy.get());
+            EXPECT_EQ(std::vector<int16_t>(c.m_values, c.m_values + 3),
+                      std::vector<int16_t>(values.m_data, values.m_data + values.getSize()))
+                << c.m_key;
+        }
+    }
+}
+
 TEST(GraphicsAttributeRoundTrips, DrawingAttributeKeepsItsSettingsAndResetsDisplayScaling)
 {
     AttributesSetup setup;
