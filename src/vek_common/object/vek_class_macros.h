@@ -122,6 +122,26 @@ public:
     VEK_CLASS_STATE_STEPS                                         \
     void copy_Backwards(const p_class* p_src);
 
+// The public members of a stored class p_class besides its interface's
+// operations: construction (no copies), identity, clearing and copying,
+// reading and writing with their steps (p_firstPass: the attribute pass of
+// the text encodings).
+#define VEK_STORED_CLASS_MEMBERS(p_class)                                                                        \
+public:                                                                                                          \
+    p_class();                                                                                                   \
+    ~p_class() override;                                                                                         \
+    p_class(const p_class&) = delete;                                                                            \
+    p_class& operator=(const p_class&) = delete;                                                                 \
+                                                                                                                 \
+    VEK_CLASS_IDENTITY                                                                                           \
+    VEK_CLASS_CLEARING_AND_COPYING(p_class)                                                                      \
+    ::bool_t readSerialized(::vek::IDeserializer* p_deserializer) override;                                      \
+    ::bool_t writeSerialized(::vek::ISerializer* p_serializer, ::bool_t p_header, ::bool_t& p_hasObjectMembers)   \
+        override;                                                                                                \
+    ::bool_t readSerialized_Backwards(::vek::IDeserializer* p_deserializer);                                     \
+    ::bool_t writeSerialized_Backwards(::vek::ISerializer* p_serializer, ::bool_t p_firstPass, ::bool_t p_header, \
+                                       ::bool_t& p_hasObjectMembers);
+
 // clear: own release, Base's clear, own init.
 #define VEK_DEFINE_CLASS_CLEAR(p_class, p_base) \
     void p_class::clear()                       \

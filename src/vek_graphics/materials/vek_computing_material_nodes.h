@@ -14,20 +14,9 @@
 
 namespace vek {
 
-#define VEK_COMPUTING_MATERIAL_NODE_MEMBERS(p_class)                                                          \
-public:                                                                                                       \
-    p_class();                                                                                                \
-    ~p_class() override;                                                                                      \
-    p_class(const p_class&) = delete;                                                                         \
-    p_class& operator=(const p_class&) = delete;                                                              \
-                                                                                                              \
-    VEK_CLASS_IDENTITY                                                                                        \
-    VEK_CLASS_CLEARING_AND_COPYING(p_class)                                                                   \
-    bool_t readSerialized(IDeserializer* p_deserializer) override;                                            \
-    bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers) override;  \
-    bool_t readSerialized_Backwards(IDeserializer* p_deserializer);                                           \
-    bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,          \
-                                     bool_t& p_hasObjectMembers);                                             \
+// The members every class of the family declares besides its interface's
+// operations.
+#define VEK_COMPUTING_MATERIAL_NODE_MEMBERS(p_class) VEK_STORED_CLASS_MEMBERS(p_class) \
     void replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_guids) override;
 
 class OperatorMaterialNode final : public MaterialNode, public virtual IOperatorMaterialNode {

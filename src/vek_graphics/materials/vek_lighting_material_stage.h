@@ -13,7 +13,7 @@
 namespace vek {
 
 class LightingMaterialStage : public MaterialStage, public virtual ILightingMaterialStage {
-    VEK_MATERIAL_STAGE_CLASS_MEMBERS(LightingMaterialStage)
+    VEK_STORED_CLASS_MEMBERS(LightingMaterialStage)
     VEK_I_LIGHTING_MATERIAL_STAGE_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
     // The base stage's replacement, then each reference's GUID in member

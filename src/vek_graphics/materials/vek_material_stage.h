@@ -13,25 +13,8 @@
 
 namespace vek {
 
-// Declares the members every stored stage class p_class has besides its
-// interface's operations.
-#define VEK_MATERIAL_STAGE_CLASS_MEMBERS(p_class)                                                            \
-public:                                                                                                      \
-    p_class();                                                                                               \
-    ~p_class() override;                                                                                     \
-    p_class(const p_class&) = delete;                                                                        \
-    p_class& operator=(const p_class&) = delete;                                                             \
-                                                                                                             \
-    VEK_CLASS_IDENTITY                                                                                       \
-    VEK_CLASS_CLEARING_AND_COPYING(p_class)                                                                  \
-    bool_t readSerialized(IDeserializer* p_deserializer) override;                                           \
-    bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers) override; \
-    bool_t readSerialized_Backwards(IDeserializer* p_deserializer);                                          \
-    bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,         \
-                                     bool_t& p_hasObjectMembers);
-
 class MaterialStage : public WObject, public virtual IMaterialStage {
-    VEK_MATERIAL_STAGE_CLASS_MEMBERS(MaterialStage)
+    VEK_STORED_CLASS_MEMBERS(MaterialStage)
     VEK_I_MATERIAL_STAGE_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
     // The object base's GUID, then the input's: a mapped input GUID

@@ -11,7 +11,7 @@
 namespace vek {
 
 class DisplacementMaterialStage : public MaterialStage, public virtual IDisplacementMaterialStage {
-    VEK_MATERIAL_STAGE_CLASS_MEMBERS(DisplacementMaterialStage)
+    VEK_STORED_CLASS_MEMBERS(DisplacementMaterialStage)
     VEK_I_DISPLACEMENT_MATERIAL_STAGE_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
 private:
@@ -19,7 +19,7 @@ private:
 };
 
 class BaseColorMaterialStage : public MaterialStage, public virtual IBaseColorMaterialStage {
-    VEK_MATERIAL_STAGE_CLASS_MEMBERS(BaseColorMaterialStage)
+    VEK_STORED_CLASS_MEMBERS(BaseColorMaterialStage)
     VEK_I_BASE_COLOR_MATERIAL_STAGE_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
 private:
@@ -27,7 +27,7 @@ private:
 };
 
 class OpacityMaterialStage : public MaterialStage, public virtual IOpacityMaterialStage {
-    VEK_MATERIAL_STAGE_CLASS_MEMBERS(OpacityMaterialStage)
+    VEK_STORED_CLASS_MEMBERS(OpacityMaterialStage)
     VEK_I_OPACITY_MATERIAL_STAGE_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
 private:
@@ -35,7 +35,7 @@ private:
 };
 
 class EmissiveMaterialStage : public MaterialStage, public virtual IEmissiveMaterialStage {
-    VEK_MATERIAL_STAGE_CLASS_MEMBERS(EmissiveMaterialStage)
+    VEK_STORED_CLASS_MEMBERS(EmissiveMaterialStage)
     VEK_I_EMISSIVE_MATERIAL_STAGE_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
     // The base stage's replacement, then the mask's GUID (its node stays).

@@ -13,24 +13,8 @@
 
 namespace vek {
 
-// The members every stored node level declares.
-#define VEK_PATTERN_NODE_CLASS_MEMBERS(p_class)                                                              \
-public:                                                                                                      \
-    p_class();                                                                                               \
-    ~p_class() override;                                                                                     \
-    p_class(const p_class&) = delete;                                                                        \
-    p_class& operator=(const p_class&) = delete;                                                             \
-                                                                                                             \
-    VEK_CLASS_IDENTITY                                                                                       \
-    VEK_CLASS_CLEARING_AND_COPYING(p_class)                                                                  \
-    bool_t readSerialized(IDeserializer* p_deserializer) override;                                           \
-    bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers) override; \
-    bool_t readSerialized_Backwards(IDeserializer* p_deserializer);                                          \
-    bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,         \
-                                     bool_t& p_hasObjectMembers);
-
 class PatternTexture2DMaterialNode : public MaterialNode, public virtual IPatternTexture2DMaterialNode {
-    VEK_PATTERN_NODE_CLASS_MEMBERS(PatternTexture2DMaterialNode)
+    VEK_STORED_CLASS_MEMBERS(PatternTexture2DMaterialNode)
     VEK_I_PATTERN_TEXTURE_2D_MATERIAL_NODE_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
 private:
@@ -43,7 +27,7 @@ private:
 
 class LinearPatternTexture2DMaterialNode : public PatternTexture2DMaterialNode,
                                            public virtual ILinearPatternTexture2DMaterialNode {
-    VEK_PATTERN_NODE_CLASS_MEMBERS(LinearPatternTexture2DMaterialNode)
+    VEK_STORED_CLASS_MEMBERS(LinearPatternTexture2DMaterialNode)
     VEK_I_LINEAR_PATTERN_TEXTURE_2D_MATERIAL_NODE_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
 private:
@@ -54,7 +38,7 @@ private:
 
 class RadialPatternTexture2DMaterialNode : public PatternTexture2DMaterialNode,
                                            public virtual IRadialPatternTexture2DMaterialNode {
-    VEK_PATTERN_NODE_CLASS_MEMBERS(RadialPatternTexture2DMaterialNode)
+    VEK_STORED_CLASS_MEMBERS(RadialPatternTexture2DMaterialNode)
     VEK_I_RADIAL_PATTERN_TEXTURE_2D_MATERIAL_NODE_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
 private:
@@ -63,7 +47,6 @@ private:
     RadialPatternTexture2DMaterialNodeReserved* m_reservedRadialPatternTexture2DMaterialNode;
 };
 
-#undef VEK_PATTERN_NODE_CLASS_MEMBERS
 
 }  // namespace vek
 

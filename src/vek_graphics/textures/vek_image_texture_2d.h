@@ -11,7 +11,7 @@
 namespace vek {
 
 class ImageTexture2D : public Texture2D, public virtual IImageTexture2D {
-    VEK_TEXTURE_CLASS_MEMBERS(ImageTexture2D)
+    VEK_STORED_CLASS_MEMBERS(ImageTexture2D)
     VEK_I_IMAGE_TEXTURE_2D_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
 private:

@@ -12,7 +12,7 @@
 namespace vek {
 
 class ImageTexture1D : public Texture1D, public virtual IImageTexture1D {
-    VEK_TEXTURE_CLASS_MEMBERS(ImageTexture1D)
+    VEK_STORED_CLASS_MEMBERS(ImageTexture1D)
     VEK_I_IMAGE_TEXTURE_1D_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
 private:
@@ -21,7 +21,7 @@ private:
 };
 
 class ImageTexture3D : public Texture3D, public virtual IImageTexture3D {
-    VEK_TEXTURE_CLASS_MEMBERS(ImageTexture3D)
+    VEK_STORED_CLASS_MEMBERS(ImageTexture3D)
     VEK_I_IMAGE_TEXTURE_3D_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
 private:

@@ -9,25 +9,8 @@
 
 namespace vek {
 
-// Declares a stored texture class p_class over p_base with its interface's
-// operations p_operations.
-#define VEK_TEXTURE_CLASS_MEMBERS(p_class)                                                                       \
-public:                                                                                                          \
-    p_class();                                                                                                   \
-    ~p_class() override;                                                                                         \
-    p_class(const p_class&) = delete;                                                                            \
-    p_class& operator=(const p_class&) = delete;                                                                 \
-                                                                                                                 \
-    VEK_CLASS_IDENTITY                                                                                           \
-    VEK_CLASS_CLEARING_AND_COPYING(p_class)                                                                      \
-    bool_t readSerialized(IDeserializer* p_deserializer) override;                                               \
-    bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers) override;     \
-    bool_t readSerialized_Backwards(IDeserializer* p_deserializer);                                              \
-    bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,             \
-                                     bool_t& p_hasObjectMembers);
-
 class Texture : public WResource, public virtual ITexture {
-    VEK_TEXTURE_CLASS_MEMBERS(Texture)
+    VEK_STORED_CLASS_MEMBERS(Texture)
     VEK_I_TEXTURE_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
 private:
@@ -35,7 +18,7 @@ private:
 };
 
 class Texture1D : public Texture, public virtual ITexture1D {
-    VEK_TEXTURE_CLASS_MEMBERS(Texture1D)
+    VEK_STORED_CLASS_MEMBERS(Texture1D)
     VEK_I_TEXTURE_1D_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
 private:
@@ -43,7 +26,7 @@ private:
 };
 
 class Texture2D : public Texture, public virtual ITexture2D {
-    VEK_TEXTURE_CLASS_MEMBERS(Texture2D)
+    VEK_STORED_CLASS_MEMBERS(Texture2D)
     VEK_I_TEXTURE_2D_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
 private:
@@ -51,7 +34,7 @@ private:
 };
 
 class Texture3D : public Texture, public virtual ITexture3D {
-    VEK_TEXTURE_CLASS_MEMBERS(Texture3D)
+    VEK_STORED_CLASS_MEMBERS(Texture3D)
     VEK_I_TEXTURE_3D_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
 private:
