@@ -39,6 +39,8 @@ AREAS = {
     "geometry": [["shapes"], ["collision"]],
     "project": [["attributes"], ["elements"], ["templates"], ["instances"], ["scenes"]],
     "graphics": [["textures", "buffers", "paths"], ["materials"], ["attributes"], ["device"]],
+    "audio": [["containers"], ["sounds", "devices"], ["context"]],
+    "lib_openAL": [["loader"], ["device"]],
     "language": [["object", "syntax"], ["programs", "writers"], ["parsers"], ["compilers", "executors"], ["ansi_c"]],
 }
 
