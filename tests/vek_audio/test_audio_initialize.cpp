@@ -1,0 +1,222 @@
+// The audio module's start: dependencies, registrations, file extensions,
+// the factory table and the deinitialiser.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vek_audio/vek_audio_initialize.h"
+#include "vek_common/app/vek_application_data.h"
+#include "vek_common/audio/vek_audio_object_factory.h"
+#include "vek_common/audio/vek_i_audio_device.h"
+#include "vek_common/base/vek_test_log_capture.h"
+#include "vek_common/guids/vek_class_guids_audio.h"
+#include "vek_common/object/vek_i_object.h"
+#include "vek_common/object/vek_object_creation.h"
+#include "vek_common/object/vek_registries.h"
+#include "vek_common/vek_common_initialize.h"
+#include "vek_core/object/vek_test_module_start.h"
+#include "vek_core/vek_core_initialize.h"
+#include "vek_core/vek_test_core_setup.h"
+#include "vek_project/vek_project_initialize.h"
+#include "vek_sample/vek_sample_initialize.h"
+#include "vek_system/vek_system_initialize.h"
+
+namespace test_audio_initialize {
+
+using namespace vek;
+using namespace vek_test;
+
+namespace {
+
+std::vector<ModuleDeinitializeFunction> deinitializers(ApplicationData* p_data)
+{
+    std::vector<ModuleDeinitializeFunction> functions;
+    for (auto it = p_data->m_deinitializeFunctions.begin(); it != p_data->m_deinitializeFunctions.end(); ++it) {
+        functions.push_back(*it);
+    }
+    return functions;
+}
+
+std::vector<FactoryFunction> tableEntries(ApplicationData* p_data)
+{
+    std::vector<FactoryFunction> entries;
+    for (uint32_t slot = 0; slot < AudioFactoryTable::kSlotCount; ++slot) {
+        entries.push_back(p_data->m_audio->getEntry<FactoryFunction>(slot));
+    }
+    return entries;
+}
+
+// The chain's audio step with only the common and audio initialisers stored
+// (the common one is the program's to store).
+bool_t startAudio(CoreSetup& p_setup)
+{
+    p_setup->m_commonInitialize = &commonInitialize;
+    p_setup->m_audioInitialize = &audioInitialize;
+    return p_setup->audioInitialize();
+}
+
+// The class name of what p_name creates, "" for nothing; the object is
+// released.
+std::string createdByName(const char* p_name)
+{
+    IObject* object = vek_createObjectFromName(String(p_name));
+    if (object == nullptr) {
+        return "";
+    }
+    const std::string name = object->getClassName().getData();
+    vek_releaseObject(object);
+    return name;
+}
+
+std::string serializerOf(ApplicationData* p_data, const char* p_extension)
+{
+    auto found = p_data->m_fileExtensionSerializers.find(String(p_extension));
+    if (found == p_data->m_fileExtensionSerializers.end()) {
+        return "";
+    }
+    return found->m_second.getData();
+}
+
+}  // namespace
+
+TEST(AudioInitialize, StartsItsDependenciesRegistersAndFillsTheTable)
+{
+    CoreSetup setup(false);
+    ASSERT_EQ(1, startAudio(setup)) << setup.logText();
+    EXPECT_EQ(&coreInitialize, setup->m_coreInitialize);
+    EXPECT_EQ(&sampleInitialize, setup->m_sampleInitialize);
+    EXPECT_EQ(&projectInitialize, setup->m_projectInitialize);
+    EXPECT_EQ(&systemInitialize, setup->m_systemInitialize);
+    for (int32_t ApplicationData::*state :
+         {&ApplicationData::m_commonState, &ApplicationData::m_coreState, &ApplicationData::m_sampleState,
+          &ApplicationData::m_projectState, &ApplicationData::m_systemState, &ApplicationData::m_audioState}) {
+        EXPECT_EQ(VEK_MODULE_INITIALIZED, setup.get()->*state);
+    }
+    EXPECT_EQ(std::string::npos, setup.logText().find("audio")) << setup.logText();
+
+    // By name, and by class GUID with the empty type name only.
+    EXPECT_EQ("AudioDevice", createdByName("AudioDevice"));
+    IObject* byGUID = vek_createObjectFromGUIDAndTypeName(VEK_AUDIO_DEVICE_CLASS_GUID, String(""));
+    ASSERT_NE(nullptr, byGUID);
+    EXPECT_EQ(VEK_AUDIO_DEVICE_CLASS_GUID, byGUID->getClassGUID());
+    EXPECT_EQ(0, byGUID->getReferenceCount());
+    vek_releaseObject(byGUID);
+    EXPECT_EQ(nullptr, vek_createObjectFromGUIDAndTypeName(VEK_AUDIO_DEVICE_CLASS_GUID, String("float")));
+
+    EXPECT_EQ("raw", serializerOf(setup.get(), "rsn"));
+    EXPECT_EQ("vbf", serializerOf(setup.get(), "vsn"));
+
+    // The table creates the device; a second creation is a new object.
+    IAudioDevice* device = vek_createObject<IAudioDevice>();
+    ASSERT_NE(nullptr, device);
+    EXPECT_EQ("AudioDevice", std::string(device->getClassName().getData()));
+    IAudioDevice* other = vek_createObject<IAudioDevice>();
+    EXPECT_NE(device, other);
+    vek_releaseObject(device);
+    vek_releaseObject(other);
+
+    // Run once: a second chain call answers from the state.
+    const std::vector<FactoryFunction> entries = tableEntries(setup.get());
+    const size_t count = deinitializers(setup.get()).size();
+    EXPECT_EQ(1, setup->audioInitialize());
+    EXPECT_EQ(count, deinitializers(setup.get()).size());
+    EXPECT_EQ(entries, tableEntries(setup.get()));
+}
+
+// The module started last stops first; with the application data present
+// its deinitialiser logs nothing.
+TEST(AudioInitialize, DeinitialisersRunAudioFirst)
+{
+    CoreSetup setup(false);
+    ASSERT_EQ(1, startAudio(setup));
+    const std::vector<ModuleDeinitializeFunction> functions = deinitializers(setup.get());
+    ASSERT_FALSE(functions.empty());
+    EXPECT_EQ(&audioDeinitialize, functions[0]);
+    EXPECT_EQ(&commonDeinitialize, functions.back());
+    LogCapture capture;
+    setup->deinitialize();
+    for (const LoggedLine& line : loggedLines()) {
+        EXPECT_NE("audio", line.m_module) << line.m_message;
+    }
+}
+
+// A failing dependency stops the start with its name, logged once under
+// "audio" at WARN; the ones before it stay initialised, the later ones are
+// not run and nothing of the module is registered or stored.
+TEST(AudioInitialize, AFailedDependencyStopsTheStart)
+{
+    int32_t ApplicationData::*const states[] = {&ApplicationData::m_commonState, &ApplicationData::m_coreState,
+                                                &ApplicationData::m_sampleState, &ApplicationData::m_projectState,
+                                                &ApplicationData::m_systemState};
+    const char* const names[] = {"common", "core", "sample", "project", "system"};
+    for (int failing = 0; failing < 5; ++failing) {
+        CoreSetup setup(false);
+        setup.get()->*states[failing] = VEK_MODULE_FAILED;
+        LogCapture capture;
+        EXPECT_EQ(0, startAudio(setup));
+        EXPECT_EQ(VEK_MODULE_FAILED, setup->m_audioState);
+        EXPECT_EQ(setup.get(), vek_getApplicationData());
+        std::vector<LoggedLine> audioLines;
+        for (const LoggedLine& line : loggedLines()) {
+            if (line.m_module == "audio") {
+                audioLines.push_back(line);
+            }
+        }
+        ASSERT_EQ(1u, audioLines.size()) << names[failing];
+        EXPECT_EQ(LOG_LEVEL_WARN, audioLines[0].m_level);
+        EXPECT_FALSE(audioLines[0].m_echo);
+        EXPECT_NE(std::string::npos, audioLines[0].m_function.find("audioInitialize"));
+        EXPECT_EQ(std::string("Unable to initialize component module dependency: ") + names[failing],
+                  audioLines[0].m_message);
+        for (int other = 0; other < 5; ++other) {
+            const int32_t expected = other < failing    ? VEK_MODULE_INITIALIZED
+                                     : other == failing ? VEK_MODULE_FAILED
+                                                        : VEK_MODULE_NOT_INITIALIZED;
+            EXPECT_EQ(expected, setup.get()->*states[other]) << names[failing] << " " << names[other];
+        }
+        EXPECT_EQ("", createdByName("AudioDevice"));
+        EXPECT_EQ("", serializerOf(setup.get(), "rsn"));
+        EXPECT_EQ(std::vector<FactoryFunction>(AudioFactoryTable::kSlotCount, nullptr), tableEntries(setup.get()));
+        for (ModuleDeinitializeFunction function : deinitializers(setup.get())) {
+            EXPECT_NE(&audioDeinitialize, function);
+        }
+    }
+}
+
+// Without a stored common initialiser the common step itself refuses.
+TEST(AudioInitialize, NeedsTheProgramsCommonInitialiser)
+{
+    CoreSetup setup(false);
+    setup->m_audioInitialize = &audioInitialize;
+    EXPECT_EQ(0, setup->audioInitialize());
+    EXPECT_NE(std::string::npos, setup.logText().find("Unable to initialize component module dependency: common"))
+        << setup.logText();
+    EXPECT_EQ(VEK_MODULE_NOT_INITIALIZED, setup->m_coreState);
+}
+
+// An initialiser stored before (by main or another module) is the one that
+// runs, and it stays stored.
+TEST(AudioInitialize, KeepsAStoredInitialiser)
+{
+    expectStoredInitializersKept(
+        {
+            {&ApplicationData::m_coreInitialize, &countedInitialize<0, &coreInitialize>, 0},
+            {&ApplicationData::m_sampleInitialize, &countedInitialize<1, &sampleInitialize>, 1},
+            {&ApplicationData::m_projectInitialize, &countedInitialize<2, &projectInitialize>, 2},
+            {&ApplicationData::m_systemInitialize, &countedInitialize<3, &systemInitialize>, 3},
+        },
+        [](CoreSetup& p_setup) { return startAudio(p_setup); });
+}
+
+TEST(AudioInitialize, RefusesNullApplicationData)
+{
+    expectInitializerRefusesNullApplicationData(&audioInitialize, "audio");
+}
+
+TEST(AudioInitialize, DeinitialiserWarnsOnlyWithoutApplicationData)
+{
+    expectDeinitializerWarnsOnlyWithoutApplicationData(&audioDeinitialize, "audio");
+}
+
+}  // namespace test_audio_initialize
