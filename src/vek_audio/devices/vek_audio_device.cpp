@@ -96,15 +96,17 @@ bool_t AudioDevice::setListenerVelocity(const Vector3<float>&)
     return 0;
 }
 
+// Both orientations start all zero, not as the type's default.
 const Orientation3D<float>& AudioDevice::getListenerOrientation() const
 {
-    static const Orientation3D<float> s_orientation;
+    static const Orientation3D<float> s_orientation(Vector3<float>(0.0f, 0.0f, 0.0f),
+                                                     Vector3<float>(0.0f, 0.0f, 0.0f));
     return s_orientation;
 }
 
 Orientation3D<float>& AudioDevice::getMutableListenerOrientation()
 {
-    static Orientation3D<float> s_orientation;
+    static Orientation3D<float> s_orientation(Vector3<float>(0.0f, 0.0f, 0.0f), Vector3<float>(0.0f, 0.0f, 0.0f));
     return s_orientation;
 }
 
