@@ -1,6 +1,8 @@
 #include "vek_audio/vek_audio_initialize.h"
 
 #include "vek_audio/devices/vek_audio_device.h"
+#include "vek_audio/sounds/vek_device_sound.h"
+#include "vek_audio/sounds/vek_sound.h"
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/audio/vek_audio_object_factory.h"
 #include "vek_common/base/vek_log.h"
@@ -50,8 +52,9 @@ bool_t audioInitialize(ApplicationData* p_appData)
                                         __PRETTY_FUNCTION__)) {
         return 0;
     }
-    // The audio context comes with its own class; Sound and DeviceSound
-    // register here once they are part of the module.
+    // The audio context comes with its own class.
+    vek_addObjectAllocator<Sound>();
+    vek_addObjectAllocator<DeviceSound>();
     vek_addObjectAllocator<AudioDevice>();
     vek_associateSerializerToFileExtension(String("rsn"), String("raw"));
     vek_associateSerializerToFileExtension(String("vsn"), String("vbf"));
@@ -59,6 +62,8 @@ bool_t audioInitialize(ApplicationData* p_appData)
     VEK_ASSERT(p_appData->m_audio != NULL);
     AudioFactoryTable& table = *p_appData->m_audio;
     table.m_lock.writeLock();
+    table.setEntry(VEK_AUDIO_SLOT_SOUND, &vek_audioCreateObject<Sound, ISound>);
+    table.setEntry(VEK_AUDIO_SLOT_DEVICE_SOUND, &vek_audioCreateObject<DeviceSound, IDeviceSound>);
     table.setEntry(VEK_AUDIO_SLOT_AUDIO_DEVICE, &vek_audioCreateObject<AudioDevice, IAudioDevice>);
     table.m_lock.unlock();
     return 1;
