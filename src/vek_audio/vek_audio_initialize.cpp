@@ -52,19 +52,20 @@ bool_t audioInitialize(ApplicationData* p_appData)
                                         __PRETTY_FUNCTION__)) {
         return 0;
     }
-    // The audio context comes with its own class.
+    // In the order of the factory table; the audio context comes with its
+    // own class.
+    vek_addObjectAllocator<AudioDevice>();
     vek_addObjectAllocator<Sound>();
     vek_addObjectAllocator<DeviceSound>();
-    vek_addObjectAllocator<AudioDevice>();
     vek_associateSerializerToFileExtension(String("rsn"), String("raw"));
     vek_associateSerializerToFileExtension(String("vsn"), String("vbf"));
     p_appData->m_deinitializeFunctions.pushFront(&audioDeinitialize);
     VEK_ASSERT(p_appData->m_audio != NULL);
     AudioFactoryTable& table = *p_appData->m_audio;
     table.m_lock.writeLock();
+    table.setEntry(VEK_AUDIO_SLOT_AUDIO_DEVICE, &vek_audioCreateObject<AudioDevice, IAudioDevice>);
     table.setEntry(VEK_AUDIO_SLOT_SOUND, &vek_audioCreateObject<Sound, ISound>);
     table.setEntry(VEK_AUDIO_SLOT_DEVICE_SOUND, &vek_audioCreateObject<DeviceSound, IDeviceSound>);
-    table.setEntry(VEK_AUDIO_SLOT_AUDIO_DEVICE, &vek_audioCreateObject<AudioDevice, IAudioDevice>);
     table.m_lock.unlock();
     return 1;
 }

@@ -9,6 +9,8 @@
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/audio/vek_audio_object_factory.h"
 #include "vek_common/audio/vek_i_audio_device.h"
+#include "vek_common/audio/vek_i_device_sound.h"
+#include "vek_common/audio/vek_i_sound.h"
 #include "vek_common/base/vek_test_log_capture.h"
 #include "vek_common/guids/vek_class_guids_audio.h"
 #include "vek_common/object/vek_i_object.h"
@@ -95,26 +97,50 @@ TEST(AudioInitialize, StartsItsDependenciesRegistersAndFillsTheTable)
     }
     EXPECT_EQ(std::string::npos, setup.logText().find("audio")) << setup.logText();
 
-    // By name, and by class GUID with the empty type name only.
-    EXPECT_EQ("AudioDevice", createdByName("AudioDevice"));
-    IObject* byGUID = vek_createObjectFromGUIDAndTypeName(VEK_AUDIO_DEVICE_CLASS_GUID, String(""));
-    ASSERT_NE(nullptr, byGUID);
-    EXPECT_EQ(VEK_AUDIO_DEVICE_CLASS_GUID, byGUID->getClassGUID());
-    EXPECT_EQ(0, byGUID->getReferenceCount());
-    vek_releaseObject(byGUID);
-    EXPECT_EQ(nullptr, vek_createObjectFromGUIDAndTypeName(VEK_AUDIO_DEVICE_CLASS_GUID, String("float")));
+    // By name, and by class GUID with the empty type name only; the audio
+    // context is not registered yet.
+    struct Registered {
+        const char* m_name;
+        const GUID_t& m_guid;
+    };
+    const Registered registered[] = {{"AudioDevice", VEK_AUDIO_DEVICE_CLASS_GUID},
+                                     {"Sound", VEK_SOUND_CLASS_GUID},
+                                     {"DeviceSound", VEK_DEVICE_SOUND_CLASS_GUID}};
+    for (const Registered& item : registered) {
+        EXPECT_EQ(item.m_name, createdByName(item.m_name));
+        IObject* byGUID = vek_createObjectFromGUIDAndTypeName(item.m_guid, String(""));
+        ASSERT_NE(nullptr, byGUID) << item.m_name;
+        EXPECT_EQ(item.m_guid, byGUID->getClassGUID());
+        EXPECT_EQ(item.m_name, std::string(byGUID->getClassName().getData()));
+        EXPECT_EQ(0u, byGUID->getReferenceCount());
+        vek_releaseObject(byGUID);
+        EXPECT_EQ(nullptr, vek_createObjectFromGUIDAndTypeName(item.m_guid, String("float"))) << item.m_name;
+    }
 
     EXPECT_EQ("raw", serializerOf(setup.get(), "rsn"));
     EXPECT_EQ("vbf", serializerOf(setup.get(), "vsn"));
 
-    // The table creates the device; a second creation is a new object.
-    IAudioDevice* device = vek_createObject<IAudioDevice>();
-    ASSERT_NE(nullptr, device);
-    EXPECT_EQ("AudioDevice", std::string(device->getClassName().getData()));
-    IAudioDevice* other = vek_createObject<IAudioDevice>();
-    EXPECT_NE(device, other);
-    vek_releaseObject(device);
-    vek_releaseObject(other);
+    // Each filled entry creates a new object of its class; entry 0 (the
+    // audio context) stays empty.
+    struct Created {
+        IObject* (*m_create)();
+        const char* m_name;
+    };
+    const Created created[] = {
+        {[]() -> IObject* { return vek_createObject<IAudioDevice>(); }, "AudioDevice"},
+        {[]() -> IObject* { return vek_createObject<ISound>(); }, "Sound"},
+        {[]() -> IObject* { return vek_createObject<IDeviceSound>(); }, "DeviceSound"},
+    };
+    for (const Created& item : created) {
+        IObject* first = item.m_create();
+        IObject* second = item.m_create();
+        ASSERT_NE(nullptr, first) << item.m_name;
+        EXPECT_NE(first, second);
+        EXPECT_EQ(item.m_name, std::string(first->getClassName().getData()));
+        vek_releaseObject(first);
+        vek_releaseObject(second);
+    }
+    EXPECT_EQ(nullptr, setup->m_audio->getEntry<FactoryFunction>(VEK_AUDIO_SLOT_AUDIO_CONTEXT));
 
     // Run once: a second chain call answers from the state.
     const std::vector<FactoryFunction> entries = tableEntries(setup.get());
