@@ -19,7 +19,8 @@ TEST(AudioContainers, ListWarningsNameTheModuleAndElementType)
 {
     struct Case {
         std::function<void()> m_misuse;
-        const char* m_function;
+        const char* m_operation;
+        const char* m_element;
         const char* m_message;
     };
     List<IDeviceSound*> deviceSounds;
@@ -27,26 +28,28 @@ TEST(AudioContainers, ListWarningsNameTheModuleAndElementType)
     List<AudioChannelTypeEnum> oneChannel;
     oneChannel.pushBack(VEK_AUDIO_CHANNEL_TYPE_MONO);
     const Case cases[] = {
-        {[&] { deviceSounds.popFront(); }, "void vek::List<T>::popFront() [with T = vek::IDeviceSound*]",
+        {[&] { deviceSounds.popFront(); }, "::popFront()", "vek::IDeviceSound",
          "Cannot pop further, the list is empty"},
-        {[&] { channels.popBack(); }, "void vek::List<T>::popBack() [with T = vek::AudioChannelTypeEnum]",
+        {[&] { channels.popBack(); }, "::popBack()", "vek::AudioChannelTypeEnum",
          "Cannot pop further, the list is empty"},
         {[&] {
              List<AudioChannelTypeEnum>::iterator end = oneChannel.end();
              oneChannel.remove(end);
          },
-         "void vek::List<T>::remove(iterator&) [with T = vek::AudioChannelTypeEnum",
+         "::remove(", "vek::AudioChannelTypeEnum",
          "Unable to remove NULL entry from the list"},
     };
     for (const Case& item : cases) {
         LogCapture capture;
         item.m_misuse();
-        ASSERT_EQ(1u, loggedLines().size()) << item.m_function;
+        ASSERT_EQ(1u, loggedLines().size()) << item.m_operation;
         const LoggedLine& line = loggedLines()[0];
         EXPECT_EQ("audio", line.m_module);
         EXPECT_EQ(LOG_LEVEL_WARN, line.m_level);
         EXPECT_FALSE(line.m_echo);
-        EXPECT_NE(std::string::npos, line.m_function.find(item.m_function)) << line.m_function;
+        // The signature's wording is the compiler's.
+        EXPECT_NE(std::string::npos, line.m_function.find(item.m_operation)) << line.m_function;
+        EXPECT_NE(std::string::npos, line.m_function.find(item.m_element)) << line.m_function;
         EXPECT_EQ(item.m_message, line.m_message);
     }
     EXPECT_TRUE(deviceSounds.isEmpty());
