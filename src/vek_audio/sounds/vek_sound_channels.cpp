@@ -2,6 +2,7 @@
 #include "vek_audio/sounds/vek_sound.h"
 #include "vek_audio/sounds/vek_sound_layouts.h"
 #include "vek_common/audio/vek_audio_enum_names.h"
+#include "vek_common/audio/vek_audio_sample_formats.h"
 #include "vek_common/base/vek_log.h"
 #include "vek_common/object/vek_create_registered_object.h"
 
@@ -20,6 +21,27 @@ void soundImportChannelName(const char* p_name, char (&p_out)[64])
             letter = ' ';
         }
     }
+}
+
+// Whether p_track holds exactly the bytes its members describe: a read
+// track may not, and its channels would be taken from beyond its data.
+bool_t soundTrackDataMatches(IAudioTrack* p_track, uint32_t p_numOfChannels)
+{
+    AudioSampleFormatInfo info = {};
+    if (!vek_getAudioSampleFormatInfo(p_track->getFormat(), info)) {
+        return 1;
+    }
+    uint64_t frameBytes = 0;
+    uint64_t size = 0;
+    if (__builtin_mul_overflow(static_cast<uint64_t>(p_numOfChannels), static_cast<uint64_t>(info.bytesPerSample),
+                               &frameBytes) ||
+        __builtin_mul_overflow(p_track->getNumOfSamples(), frameBytes, &size) || size != p_track->getDataSize()) {
+        VEK_LOG_WARN("Unable to import from audio track: it holds %llu bytes, its %llu samples need more or fewer",
+                     static_cast<unsigned long long>(p_track->getDataSize()),
+                     static_cast<unsigned long long>(p_track->getNumOfSamples()));
+        return 0;
+    }
+    return 1;
 }
 
 // Element p_index of p_channels, which must be an audio track.
@@ -48,6 +70,9 @@ bool_t Sound::importFromAudioTrack(IAudioTrack* p_track)
     if (layout == nullptr) {
         VEK_LOG_WARN("Unable to import from unsupported audio model:%s(%d)", vek_getAudioModelDisplayName(m_model),
                      static_cast<int>(m_model));
+        return 0;
+    }
+    if (!soundTrackDataMatches(p_track, layout->m_numOfChannels)) {
         return 0;
     }
     ISound* outer = outermostSound();

@@ -221,6 +221,20 @@ TEST(SoundTest, ImportRefusals)
     EXPECT_EQ(VEK_AUDIO_MODEL_ATMOS, sound->getModel());
     EXPECT_EQ(3u, sound->getNumOfSamples());
     EXPECT_EQ(nullptr, sound->getRegularChannels());
+
+    // A track whose members promise more samples than its data holds (as a
+    // crafted file can give) is refused before any channel is taken.
+    const uint64_t counts[] = {4, 2, uint64_t(1) << 62};
+    for (uint64_t count : counts) {
+        SCOPED_TRACE(count);
+        Owned<IAudioTrack> stereo(newSoundTestTrack(3, VEK_AUDIO_FORMAT_INT_16_LE, VEK_AUDIO_MODEL_STEREO,
+                                                    VEK_AUDIO_ORDER_STEREO_L_R));
+        stereo->getAudioTrackReserved()->setNumOfSamples(count);
+        Owned<ISound> target(new Sound());
+        EXPECT_FALSE(target->importFromAudioTrack(stereo.get()));
+        EXPECT_EQ(nullptr, target->getRegularChannels());
+    }
+    EXPECT_EQ(3u, setup.count("Unable to import from audio track: it holds 12 bytes"));
 }
 
 // Every shortage is refused with its model's message once the track is

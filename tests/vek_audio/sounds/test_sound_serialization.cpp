@@ -143,6 +143,7 @@ TEST(SoundSerializationTest, ArraysOfOtherThanTracksAreRefused)
         } else {
             IArrayOfObjects* other = vek_createObject<IArrayOfObjects>();
             target->pushBack(other);
+            other->release();
         }
         for (const char* encoding : kSoundEncodings) {
             SCOPED_TRACE(encoding);
