@@ -61,6 +61,12 @@ bool_t Sound::importFromAudioTrack(IAudioTrack* p_track)
         VEK_LOG_WARN("Unable to import from null audio track");
         return 0;
     }
+    // Checked before anything is taken, so that no size the data does not
+    // back reaches the sound.
+    const SoundLayout* trackLayout = vek_getSoundLayout(p_track->getModel());
+    if (trackLayout != nullptr && !soundTrackDataMatches(p_track, trackLayout->m_numOfChannels)) {
+        return 0;
+    }
     m_numOfChannels = p_track->getNumOfChannels();
     m_numOfSamples = p_track->getNumOfSamples();
     m_samplesPerSec = p_track->getSamplesPerSec();
@@ -70,9 +76,6 @@ bool_t Sound::importFromAudioTrack(IAudioTrack* p_track)
     if (layout == nullptr) {
         VEK_LOG_WARN("Unable to import from unsupported audio model:%s(%d)", vek_getAudioModelDisplayName(m_model),
                      static_cast<int>(m_model));
-        return 0;
-    }
-    if (!soundTrackDataMatches(p_track, layout->m_numOfChannels)) {
         return 0;
     }
     ISound* outer = outermostSound();

@@ -223,7 +223,7 @@ TEST(SoundTest, ImportRefusals)
     EXPECT_EQ(nullptr, sound->getRegularChannels());
 
     // A track whose members promise more samples than its data holds (as a
-    // crafted file can give) is refused before any channel is taken.
+    // crafted file can give) is refused before anything is taken from it.
     const uint64_t counts[] = {4, 2, uint64_t(1) << 62};
     for (uint64_t count : counts) {
         SCOPED_TRACE(count);
@@ -233,6 +233,8 @@ TEST(SoundTest, ImportRefusals)
         Owned<ISound> target(new Sound());
         EXPECT_FALSE(target->importFromAudioTrack(stereo.get()));
         EXPECT_EQ(nullptr, target->getRegularChannels());
+        EXPECT_EQ(VEK_AUDIO_MODEL_MONO, target->getModel());
+        EXPECT_EQ(0u, target->getNumOfSamples());
     }
     EXPECT_EQ(3u, setup.count("Unable to import from audio track: it holds 12 bytes"));
 }
