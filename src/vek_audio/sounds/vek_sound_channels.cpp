@@ -44,6 +44,19 @@ bool_t soundTrackDataMatches(IAudioTrack* p_track, uint32_t p_numOfChannels)
     return 1;
 }
 
+// Whether some track of p_channels holds p_numOfSamples samples.
+bool_t soundChannelsHoldSamples(const IArrayOfObjects* p_channels, uint64_t p_numOfSamples)
+{
+    const uint64_t count = p_channels == nullptr ? 0 : p_channels->getSize();
+    for (uint64_t index = 0; index < count; ++index) {
+        IAudioTrack* track = dynamic_cast<IAudioTrack*>(p_channels->get(static_cast<uint32_t>(index)));
+        if (track != nullptr && track->getNumOfSamples() >= p_numOfSamples && track->getDataSize() > 0) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
 // Element p_index of p_channels, which must be an audio track.
 const IAudioTrack* soundExportChannel(const IArrayOfObjects* p_channels, uint32_t p_index)
 {
@@ -107,6 +120,15 @@ bool_t Sound::exportToAudioTrack(IAudioTrack* p_track) const
     const int model = static_cast<int>(m_model);
     if (model < 1 || model > 7) {
         VEK_LOG_WARN("Unsupported audio model:%s", vek_getAudioModelDisplayName(m_model));
+    }
+    // A read sound may carry a sample count that none of its channels
+    // backs; the track would be sized for it before any channel check.
+    if (m_numOfSamples > 0 && vek_getSoundLayout(m_model) != nullptr &&
+        !soundChannelsHoldSamples(outer->getRegularChannels(), m_numOfSamples) &&
+        !soundChannelsHoldSamples(outer->getSubwooferChannels(), m_numOfSamples)) {
+        VEK_LOG_WARN("Unable to export: no channel holds the sound's %llu samples",
+                     static_cast<unsigned long long>(m_numOfSamples));
+        return 0;
     }
     p_track->init(m_numOfSamples, m_samplesPerSec, m_format, m_model, vek_getSoundExportOrder(m_model));
     const SoundLayout* layout = vek_getSoundLayout(m_model);

@@ -253,14 +253,23 @@ TEST(SoundTest, ExportRefusals)
     EXPECT_FALSE(sound->exportToAudioTrack(track.get()));
     EXPECT_EQ(1u, setup.count("No regular channels to export"));
 
+    // A sample count that no channel holds (as a stored sound may carry) is
+    // refused before the track is sized for it.
+    sound->init(uint64_t(1) << 40, 22050, VEK_AUDIO_FORMAT_INT_16_LE, VEK_AUDIO_MODEL_STEREO);
+    EXPECT_FALSE(sound->exportToAudioTrack(track.get()));
+    EXPECT_EQ(1u, setup.count("Unable to export: no channel holds the sound's 1099511627776 samples"));
+    EXPECT_EQ(0u, track->getNumOfSamples());
+
     for (const ModelCase& entry : kModelCases) {
         SCOPED_TRACE(entry.m_model);
         Owned<IAudioTrack> source(newSoundTestTrack(6, VEK_AUDIO_FORMAT_INT_16_LE, entry.m_model,
                                                     entry.m_exportOrder, 1));
         Owned<ISound> full(new Sound());
         ASSERT_TRUE(full->importFromAudioTrack(source.get()));
+        // Without any track (MONO) only an empty sound reaches the checks.
+        const uint64_t samples = entry.m_numOfRegular > 1 ? 6 : 0;
         Owned<ISound> shortOne(new Sound());
-        shortOne->init(6, 22050, VEK_AUDIO_FORMAT_INT_16_LE, entry.m_model);
+        shortOne->init(samples, 22050, VEK_AUDIO_FORMAT_INT_16_LE, entry.m_model);
         IArrayOfObjects* regular = shortOne->getMutableRegularChannels(0);
         for (uint32_t index = 0; index + 1 < entry.m_numOfRegular; ++index) {
             regular->pushBack(full->getMutableRegularChannels(0)->get(index));
@@ -269,7 +278,7 @@ TEST(SoundTest, ExportRefusals)
         EXPECT_FALSE(shortOne->exportToAudioTrack(target.get()));
         EXPECT_EQ(1u, setup.count(entry.m_shortage));
         EXPECT_EQ(entry.m_exportOrder, target->getOrder());
-        EXPECT_EQ(6u, target->getNumOfSamples());
+        EXPECT_EQ(samples, target->getNumOfSamples());
 
         if (channelCount(entry) > entry.m_numOfRegular) {
             full->deleteSubwooferChannels();
