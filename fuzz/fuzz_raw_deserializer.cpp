@@ -1,11 +1,12 @@
 // Arbitrary bytes loaded as raw data through vek_loadFromData, with the test
-// classes and the sample and Ogg Vorbis modules registered so that stored
-// class names create them (audio tracks in every data form, packed audio). The first byte
-// chooses how the rest is handed over: odd, as it is (the container checks
-// see arbitrary bytes); even, as the payload of a valid container (so that
-// the reading of the stream itself is reached). The bytes lie in an exactly
-// sized array so that the sanitizer sees any read outside them. An object
-// that loads is saved again and must load back from what the writer made.
+// classes and the sample, Ogg Vorbis and audio modules registered so that
+// stored class names create them (audio tracks in every data form, packed
+// audio, sounds). The first byte chooses how the rest is handed over: odd,
+// as it is (the container checks see arbitrary bytes); even, as the payload
+// of a valid container (so that the reading of the stream itself is
+// reached). The bytes lie in an exactly sized array so that the sanitizer
+// sees any read outside them. An object that loads is saved again and must
+// load back from what the writer made.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>

@@ -1,8 +1,8 @@
 // Arbitrary bytes read as a vbf stream, the way the load functions read one:
 // the file header, then the stored object, created from its class identity
 // (the test classes, audio tracks and packed audio of the sample and Ogg
-// Vorbis modules) or, in a second reading, as a TestNode (every member kind
-// of the protocol).
+// Vorbis modules, sounds of the audio module) or, in a second reading, as a
+// TestNode (every member kind of the protocol).
 // The bytes lie in an exactly sized heap buffer so that the sanitizer sees
 // any read outside them. An object that reads back is written again and
 // must read back from what the writer made of it.

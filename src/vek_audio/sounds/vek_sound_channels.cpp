@@ -2,6 +2,7 @@
 #include "vek_audio/sounds/vek_sound.h"
 #include "vek_audio/sounds/vek_sound_layouts.h"
 #include "vek_common/audio/vek_audio_enum_names.h"
+#include "vek_common/audio/vek_audio_sample_formats.h"
 #include "vek_common/base/vek_log.h"
 #include "vek_common/object/vek_create_registered_object.h"
 
@@ -22,6 +23,40 @@ void soundImportChannelName(const char* p_name, char (&p_out)[64])
     }
 }
 
+// Whether p_track holds exactly the bytes its members describe: a read
+// track may not, and its channels would be taken from beyond its data.
+bool_t soundTrackDataMatches(IAudioTrack* p_track, uint32_t p_numOfChannels)
+{
+    AudioSampleFormatInfo info = {};
+    if (!vek_getAudioSampleFormatInfo(p_track->getFormat(), info)) {
+        return 1;
+    }
+    uint64_t frameBytes = 0;
+    uint64_t size = 0;
+    if (__builtin_mul_overflow(static_cast<uint64_t>(p_numOfChannels), static_cast<uint64_t>(info.bytesPerSample),
+                               &frameBytes) ||
+        __builtin_mul_overflow(p_track->getNumOfSamples(), frameBytes, &size) || size != p_track->getDataSize()) {
+        VEK_LOG_WARN("Unable to import from audio track: it holds %llu bytes, its %llu samples need more or fewer",
+                     static_cast<unsigned long long>(p_track->getDataSize()),
+                     static_cast<unsigned long long>(p_track->getNumOfSamples()));
+        return 0;
+    }
+    return 1;
+}
+
+// Whether some track of p_channels holds p_numOfSamples samples.
+bool_t soundChannelsHoldSamples(const IArrayOfObjects* p_channels, uint64_t p_numOfSamples)
+{
+    const uint64_t count = p_channels == nullptr ? 0 : p_channels->getSize();
+    for (uint64_t index = 0; index < count; ++index) {
+        IAudioTrack* track = dynamic_cast<IAudioTrack*>(p_channels->get(static_cast<uint32_t>(index)));
+        if (track != nullptr && track->getNumOfSamples() >= p_numOfSamples && track->getDataSize() > 0) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
 // Element p_index of p_channels, which must be an audio track.
 const IAudioTrack* soundExportChannel(const IArrayOfObjects* p_channels, uint32_t p_index)
 {
@@ -37,6 +72,12 @@ bool_t Sound::importFromAudioTrack(IAudioTrack* p_track)
 {
     if (p_track == nullptr) {
         VEK_LOG_WARN("Unable to import from null audio track");
+        return 0;
+    }
+    // Checked before anything is taken, so that no size the data does not
+    // back reaches the sound.
+    const SoundLayout* trackLayout = vek_getSoundLayout(p_track->getModel());
+    if (trackLayout != nullptr && !soundTrackDataMatches(p_track, trackLayout->m_numOfChannels)) {
         return 0;
     }
     m_numOfChannels = p_track->getNumOfChannels();
@@ -79,6 +120,15 @@ bool_t Sound::exportToAudioTrack(IAudioTrack* p_track) const
     const int model = static_cast<int>(m_model);
     if (model < 1 || model > 7) {
         VEK_LOG_WARN("Unsupported audio model:%s", vek_getAudioModelDisplayName(m_model));
+    }
+    // A read sound may carry a sample count that none of its channels
+    // backs; the track would be sized for it before any channel check.
+    if (m_numOfSamples > 0 && vek_getSoundLayout(m_model) != nullptr &&
+        !soundChannelsHoldSamples(outer->getRegularChannels(), m_numOfSamples) &&
+        !soundChannelsHoldSamples(outer->getSubwooferChannels(), m_numOfSamples)) {
+        VEK_LOG_WARN("Unable to export: no channel holds the sound's %llu samples",
+                     static_cast<unsigned long long>(m_numOfSamples));
+        return 0;
     }
     p_track->init(m_numOfSamples, m_samplesPerSec, m_format, m_model, vek_getSoundExportOrder(m_model));
     const SoundLayout* layout = vek_getSoundLayout(m_model);
