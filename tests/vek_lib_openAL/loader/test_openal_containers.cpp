@@ -22,7 +22,7 @@ TEST(OpenALContainers, EmptyBufferListWarnsUnderTheModule)
     EXPECT_TRUE(buffers.isEmpty());
     const std::string log = setup.logText();
     EXPECT_NE(std::string::npos, log.find(" lib_openAL ")) << log;
-    EXPECT_NE(std::string::npos, log.find("List<vek::SoundBuffer")) << log;
+    EXPECT_NE(std::string::npos, log.find("T = vek::SoundBuffer")) << log;
     EXPECT_NE(std::string::npos, log.find("Cannot pop further, the list is empty")) << log;
 }
 
