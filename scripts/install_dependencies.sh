@@ -40,6 +40,8 @@ libxrandr-dev
 libspeexdsp-dev
 libogg-dev
 libvorbis-dev
+libopenal1
+libopenal-dev
 vorbis-tools
 sox
 libsox-fmt-base
