@@ -31,22 +31,9 @@ using namespace vek_test;
 
 namespace {
 
-std::vector<ModuleDeinitializeFunction> deinitializers(ApplicationData* p_data)
-{
-    std::vector<ModuleDeinitializeFunction> functions;
-    for (auto it = p_data->m_deinitializeFunctions.begin(); it != p_data->m_deinitializeFunctions.end(); ++it) {
-        functions.push_back(*it);
-    }
-    return functions;
-}
-
 std::vector<FactoryFunction> tableEntries(ApplicationData* p_data)
 {
-    std::vector<FactoryFunction> entries;
-    for (uint32_t slot = 0; slot < AudioFactoryTable::kSlotCount; ++slot) {
-        entries.push_back(p_data->m_audio->getEntry<FactoryFunction>(slot));
-    }
-    return entries;
+    return factoryTableEntries(p_data->m_audio, AudioFactoryTable::kSlotCount);
 }
 
 // The chain's audio step with only the common and audio initialisers stored

@@ -9,12 +9,34 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "vek_common/app/vek_version.h"
 
 #include "vek_core/vek_test_core_setup.h"
 
 namespace vek_test {
+
+// The deinitialisers p_data holds, in their order.
+inline std::vector<vek::ModuleDeinitializeFunction> deinitializers(vek::ApplicationData* p_data)
+{
+    std::vector<vek::ModuleDeinitializeFunction> functions;
+    for (auto it = p_data->m_deinitializeFunctions.begin(); it != p_data->m_deinitializeFunctions.end(); ++it) {
+        functions.push_back(*it);
+    }
+    return functions;
+}
+
+// The entries of the factory table p_table, slot by slot.
+template <class Table>
+std::vector<vek::FactoryFunction> factoryTableEntries(Table* p_table, uint32_t p_slotCount)
+{
+    std::vector<vek::FactoryFunction> entries;
+    for (uint32_t slot = 0; slot < p_slotCount; ++slot) {
+        entries.push_back(p_table->template getEntry<vek::FactoryFunction>(slot));
+    }
+    return entries;
+}
 
 // p_start(setup) starts the module on a fresh CoreSetup: a version differing
 // in the patch number is accepted; one differing in the major or minor number

@@ -38,15 +38,6 @@ std::string serializerOf(ApplicationData* p_data, const char* p_extension)
     return found.m_entry == nullptr ? std::string() : std::string(found->m_second.getData());
 }
 
-std::vector<ModuleDeinitializeFunction> deinitializers(ApplicationData* p_data)
-{
-    std::vector<ModuleDeinitializeFunction> functions;
-    for (auto it = p_data->m_deinitializeFunctions.begin(); it != p_data->m_deinitializeFunctions.end(); ++it) {
-        functions.push_back(*it);
-    }
-    return functions;
-}
-
 // Runs the chain's project step with nothing but the project initialiser
 // stored.
 bool_t startProject(CoreSetup& p_setup)
