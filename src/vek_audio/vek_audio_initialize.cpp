@@ -1,5 +1,6 @@
 #include "vek_audio/vek_audio_initialize.h"
 
+#include "vek_audio/context/vek_audio_context.h"
 #include "vek_audio/devices/vek_audio_device.h"
 #include "vek_audio/sounds/vek_device_sound.h"
 #include "vek_audio/sounds/vek_sound.h"
@@ -52,8 +53,8 @@ bool_t audioInitialize(ApplicationData* p_appData)
                                         __PRETTY_FUNCTION__)) {
         return 0;
     }
-    // In the order of the factory table; the audio context comes with its
-    // own class.
+    // In the order of the factory table.
+    vek_addObjectAllocator<AudioContext>();
     vek_addObjectAllocator<AudioDevice>();
     vek_addObjectAllocator<Sound>();
     vek_addObjectAllocator<DeviceSound>();
@@ -63,6 +64,7 @@ bool_t audioInitialize(ApplicationData* p_appData)
     VEK_ASSERT(p_appData->m_audio != NULL);
     AudioFactoryTable& table = *p_appData->m_audio;
     table.m_lock.writeLock();
+    table.setEntry(VEK_AUDIO_SLOT_AUDIO_CONTEXT, &vek_audioCreateObject<AudioContext, IAudioContext>);
     table.setEntry(VEK_AUDIO_SLOT_AUDIO_DEVICE, &vek_audioCreateObject<AudioDevice, IAudioDevice>);
     table.setEntry(VEK_AUDIO_SLOT_SOUND, &vek_audioCreateObject<Sound, ISound>);
     table.setEntry(VEK_AUDIO_SLOT_DEVICE_SOUND, &vek_audioCreateObject<DeviceSound, IDeviceSound>);
