@@ -3,6 +3,7 @@
 #ifndef VEK_AUDIO_CONTEXT_VEK_AUDIO_CONTEXT_H
 #define VEK_AUDIO_CONTEXT_VEK_AUDIO_CONTEXT_H
 
+#include "vek_audio/context/vek_audio_context_ids.h"
 #include "vek_audio/context/vek_sound_playback.h"
 #include "vek_common/audio/vek_i_audio_context.h"
 #include "vek_common/object/vek_class_macros.h"
@@ -35,11 +36,6 @@ public:
     VEK_I_AUDIO_CONTEXT_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
 private:
-    // The next identifier after p_last (1 after the largest value), skipping
-    // those p_used still holds; 0 when every identifier is in use.
-    template <typename V>
-    static uint32_t vek_nextAudioContextID(uint32_t& p_last, const HashMap<unsigned int, V>& p_used);
-
     // Deletes the device sources of every playback of p_slot; at a refusal
     // warns and, when p_stop, returns false. With p_unindex the playbacks
     // whose sources are all gone leave m_soundPlaybacks.
@@ -53,20 +49,6 @@ private:
     IAudioDevice* m_device;  // one reference
     AudioContextReserved* m_reservedAudioContext;
 };
-
-template <typename V>
-uint32_t AudioContext::vek_nextAudioContextID(uint32_t& p_last, const HashMap<unsigned int, V>& p_used)
-{
-    // An identifier still in use after a wrap is skipped: inserting under it
-    // would lose the new object.
-    for (uint64_t tries = 0; tries < 0xFFFFFFFFull; ++tries) {
-        p_last = p_last == 0xFFFFFFFFu ? 1u : p_last + 1u;
-        if (!p_used.contains(p_last)) {
-            return p_last;
-        }
-    }
-    return 0;
-}
 
 }  // namespace vek
 
