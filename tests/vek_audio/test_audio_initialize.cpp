@@ -8,6 +8,7 @@
 #include "vek_audio/vek_audio_initialize.h"
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/audio/vek_audio_object_factory.h"
+#include "vek_common/audio/vek_i_audio_context.h"
 #include "vek_common/audio/vek_i_audio_device.h"
 #include "vek_common/audio/vek_i_device_sound.h"
 #include "vek_common/audio/vek_i_sound.h"
@@ -84,13 +85,13 @@ TEST(AudioInitialize, StartsItsDependenciesRegistersAndFillsTheTable)
     }
     EXPECT_EQ(std::string::npos, setup.logText().find("audio")) << setup.logText();
 
-    // By name, and by class GUID with the empty type name only; the audio
-    // context is not registered yet.
+    // By name, and by class GUID with the empty type name only.
     struct Registered {
         const char* m_name;
         const GUID_t& m_guid;
     };
-    const Registered registered[] = {{"AudioDevice", VEK_AUDIO_DEVICE_CLASS_GUID},
+    const Registered registered[] = {{"AudioContext", VEK_AUDIO_CONTEXT_CLASS_GUID},
+                                     {"AudioDevice", VEK_AUDIO_DEVICE_CLASS_GUID},
                                      {"Sound", VEK_SOUND_CLASS_GUID},
                                      {"DeviceSound", VEK_DEVICE_SOUND_CLASS_GUID}};
     for (const Registered& item : registered) {
@@ -107,13 +108,13 @@ TEST(AudioInitialize, StartsItsDependenciesRegistersAndFillsTheTable)
     EXPECT_EQ("raw", serializerOf(setup.get(), "rsn"));
     EXPECT_EQ("vbf", serializerOf(setup.get(), "vsn"));
 
-    // Each filled entry creates a new object of its class; entry 0 (the
-    // audio context) stays empty.
+    // Each entry creates a new object of its class.
     struct Created {
         IObject* (*m_create)();
         const char* m_name;
     };
     const Created created[] = {
+        {[]() -> IObject* { return vek_createObject<IAudioContext>(); }, "AudioContext"},
         {[]() -> IObject* { return vek_createObject<IAudioDevice>(); }, "AudioDevice"},
         {[]() -> IObject* { return vek_createObject<ISound>(); }, "Sound"},
         {[]() -> IObject* { return vek_createObject<IDeviceSound>(); }, "DeviceSound"},
@@ -127,7 +128,6 @@ TEST(AudioInitialize, StartsItsDependenciesRegistersAndFillsTheTable)
         vek_releaseObject(first);
         vek_releaseObject(second);
     }
-    EXPECT_EQ(nullptr, setup->m_audio->getEntry<FactoryFunction>(VEK_AUDIO_SLOT_AUDIO_CONTEXT));
 
     // Run once: a second chain call answers from the state.
     const std::vector<FactoryFunction> entries = tableEntries(setup.get());
