@@ -121,6 +121,9 @@ TEST(AudioContextTest, GuardedOperationsFailBeforeInitialize)
         EXPECT_EQ(before + 1, setup.count(c_notInitialized)) << index;
         ++index;
     }
+    // Each warning names its operation.
+    EXPECT_EQ(1u, setup.countIn("AudioContext::getMasterVolume() const", c_notInitialized));
+    EXPECT_EQ(1u, setup.countIn("AudioContext::createAudioRenderingSlot(float, float)", c_notInitialized));
     context->getMutableListenerPosition() = one;
     EXPECT_EQ(0.0f, fixture.m_device->getListenerPosition().x);
     EXPECT_EQ(2.0f, context->getMutableListenerPosition().y);
