@@ -67,10 +67,6 @@ bool_t OpenALAudioDevice::isInitializedOrWarn(const char* p_signature) const
         vek_log(VEK_MODULE_NAME, 0, 2, p_signature, "This audio device has not been initialized yet");
         return 0;
     }
-    if (openALGetLibraryHandle() == nullptr) {
-        vek_log(VEK_MODULE_NAME, 0, 2, p_signature, "The OpenAL library has been unloaded");
-        return 0;
-    }
     return 1;
 }
 
@@ -160,16 +156,6 @@ bool_t OpenALAudioDevice::deinitialize()
     if (!m_initialized) {
         VEK_LOG_WARN("This audio device has not been initialized before, cannot deinitialize");
         return 0;
-    }
-    if (openALGetLibraryHandle() == nullptr) {
-        // The device and context went with the library: nothing to call.
-        VEK_LOG_WARN("The OpenAL library has been unloaded");
-        m_alContext = nullptr;
-        m_alDevice = nullptr;
-        m_alEventStateChanged = 0;
-        m_alEventBufferCompleted = 0;
-        m_initialized = 0;
-        return 1;
     }
     if (m_alDevice != nullptr && m_alEventStateChanged != 0) {
         const ALenum stateChanged = m_alEventStateChanged;

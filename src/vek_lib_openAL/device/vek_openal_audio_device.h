@@ -2,9 +2,7 @@
 // current for the whole process, with the listener, the master volume and
 // the distance model, which survive deinitialize and are applied again by
 // the next initialize. Sound sources and device sounds are not handled here
-// yet: those operations keep the wrapper base's neutral answers. After the
-// library is unloaded the device makes no OpenAL call: deinitialize only
-// forgets the device and context, the setters are refused.
+// yet: those operations keep the wrapper base's neutral answers.
 #ifndef VEK_LIB_OPENAL_DEVICE_VEK_OPENAL_AUDIO_DEVICE_H
 #define VEK_LIB_OPENAL_DEVICE_VEK_OPENAL_AUDIO_DEVICE_H
 

@@ -188,22 +188,6 @@ TEST_F(OpenALAudioDeviceTest, ListenerAndVolumeReachOpenAL)
     }
 }
 
-// A device still open when the library is unloaded makes no OpenAL call:
-// the setters are refused and deinitialize (also the destructor's) only
-// forgets the handles.
-TEST_F(OpenALAudioDeviceTest, UnloadedLibraryIsNotCalled)
-{
-    vek::OpenALAudioDevice device;
-    ASSERT_EQ(1, device.initialize(nullptr, vek::AudioDeviceSettings{}));
-    vek::openALDeinitialize();
-    EXPECT_EQ(0, device.setMasterVolume(0.5f));
-    EXPECT_EQ(0, device.updateListener());
-    EXPECT_EQ(1.0f, device.getMasterVolume());
-    EXPECT_EQ(1, device.deinitialize());
-    EXPECT_EQ(3u, occurrences(m_setup.logText(), "The OpenAL library has been unloaded")) << m_setup.logText();
-    EXPECT_EQ(0, device.deinitialize());
-}
-
 // The module's start registers the device by class name and by class GUID.
 TEST_F(OpenALAudioDeviceTest, CreatedByNameAndByGUID)
 {
