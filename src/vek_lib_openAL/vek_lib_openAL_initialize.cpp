@@ -3,7 +3,9 @@
 #include "vek_audio/vek_audio_initialize.h"
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/base/vek_log.h"
+#include "vek_common/object/vek_registries.h"
 #include "vek_core/vek_core_initialize.h"
+#include "vek_lib_openAL/device/vek_openal_audio_device.h"
 #include "vek_lib_openAL/loader/vek_openal_functions.h"
 #include "vek_sample/vek_sample_initialize.h"
 
@@ -27,6 +29,7 @@ bool_t libOpenALInitialize(ApplicationData* p_appData)
     if (!openALLoadLibrary(p_appData->m_librariesDirectory, __PRETTY_FUNCTION__)) {
         return 0;
     }
+    vek_addObjectAllocator<OpenALAudioDevice>();
     p_appData->m_deinitializeFunctions.pushFront(&openALDeinitialize);
     return 1;
 }

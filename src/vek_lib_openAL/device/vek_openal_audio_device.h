@@ -1,0 +1,72 @@
+// The audio device over OpenAL: one output device and one context, made
+// current for the whole process, with the listener, the master volume and
+// the distance model, which survive deinitialize and are applied again by
+// the next initialize. Sound sources and device sounds are not handled here
+// yet: those operations keep the wrapper base's neutral answers.
+#ifndef VEK_LIB_OPENAL_DEVICE_VEK_OPENAL_AUDIO_DEVICE_H
+#define VEK_LIB_OPENAL_DEVICE_VEK_OPENAL_AUDIO_DEVICE_H
+
+#include "vek_common/audio/vek_w_audio_device.h"
+#include "vek_common/base/vek_types.h"
+#include "vek_common/object/vek_class_macros.h"
+#include "vek_lib_openAL/loader/vek_openal_functions.h"
+
+#include <cstdint>
+
+namespace vek {
+
+class OpenALAudioDevice : public WAudioDevice {
+public:
+    OpenALAudioDevice();
+    ~OpenALAudioDevice() override;
+    OpenALAudioDevice(const OpenALAudioDevice&) = delete;
+    OpenALAudioDevice& operator=(const OpenALAudioDevice&) = delete;
+
+    VEK_CLASS_IDENTITY
+
+    bool_t initialize(IWindow* p_window, const AudioDeviceSettings& p_settings) override;
+    bool_t deinitialize() override;
+    void queryDeviceMap(HashMap<uint32_t, uint32_t>& p_map) override;
+    float getMasterVolume() const override;
+    // No clamping.
+    bool_t setMasterVolume(float p_volume) override;
+    const Vector3<float>& getListenerPosition() const override;
+    Vector3<float>& getMutableListenerPosition() override;
+    bool_t setListenerPosition(const Vector3<float>& p_position) override;
+    const Vector3<float>& getListenerVelocity() const override;
+    Vector3<float>& getMutableListenerVelocity() override;
+    bool_t setListenerVelocity(const Vector3<float>& p_velocity) override;
+    const Orientation3D<float>& getListenerOrientation() const override;
+    Orientation3D<float>& getMutableListenerOrientation() override;
+    bool_t setListenerOrientation(const Orientation3D<float>& p_orientation) override;
+    // Sends the stored position, velocity and orientation again.
+    bool_t updateListener() override;
+    // The value last requested, also an unsupported one.
+    DistanceModelEnum getDistanceModel() const override;
+    // Stores the value, then applies it; an unsupported value applies no
+    // distance model (with a warning) and still succeeds.
+    bool_t setDistanceModel(DistanceModelEnum p_distanceModel) override;
+
+private:
+    bool_t isInitializedOrWarn(const char* p_signature) const;
+    void applyOpenALDistanceModel(const char* p_signature);
+    void enableOpenALEvents();
+
+    AudioDeviceSettings m_settings;
+    bool_t m_initialized;
+    ALCcontext* m_alContext;
+    ALCdevice* m_alDevice;
+    float m_masterVolume;
+    DistanceModelEnum m_distanceModel;
+    Vector3<float> m_listenerPosition;
+    Vector3<float> m_listenerVelocity;
+    Orientation3D<float> m_listenerOrientation;
+    // The OpenAL event types enabled by initialize (state changed, buffer
+    // completed); 0 when none could be enabled.
+    int32_t m_alEventStateChanged;
+    int32_t m_alEventBufferCompleted;
+};
+
+}  // namespace vek
+
+#endif
