@@ -242,62 +242,32 @@ void Element::setVLoop(bool_t p_loop)
     m_vLoop = p_loop;
 }
 
-IGraphicsAttribute* Element::getGraphicsAttribute(uint32_t)
-{
-    return nullptr;
-}
+// One attribute family p_kind (Graphics, Physics, Audio) held in p_member:
+// a plain element accepts no attribute of its own, so the single-slot
+// operations answer null or do nothing; the collection is handed out and
+// released.
+#define VEK_DEFINE_ELEMENT_ATTRIBUTE_FAMILY(p_kind, p_member)   \
+    I##p_kind##Attribute* Element::get##p_kind##Attribute(uint32_t) \
+    {                                                           \
+        return nullptr;                                         \
+    }                                                           \
+    IArrayOfObjects* Element::get##p_kind##Attributes()         \
+    {                                                           \
+        return p_member;                                        \
+    }                                                           \
+    void Element::set##p_kind##Attribute(uint32_t, I##p_kind##Attribute*) \
+    {                                                           \
+    }                                                           \
+    void Element::clear##p_kind##Attributes()                   \
+    {                                                           \
+        vek_releaseElementMember(p_member);                     \
+    }
 
-IArrayOfObjects* Element::getGraphicsAttributes()
-{
-    return m_graphicsAttributes;
-}
+VEK_DEFINE_ELEMENT_ATTRIBUTE_FAMILY(Graphics, m_graphicsAttributes)
+VEK_DEFINE_ELEMENT_ATTRIBUTE_FAMILY(Physics, m_physicsAttributes)
+VEK_DEFINE_ELEMENT_ATTRIBUTE_FAMILY(Audio, m_audioAttributes)
 
-void Element::setGraphicsAttribute(uint32_t, IGraphicsAttribute*)
-{
-}
-
-void Element::clearGraphicsAttributes()
-{
-    vek_releaseElementMember(m_graphicsAttributes);
-}
-
-IPhysicsAttribute* Element::getPhysicsAttribute(uint32_t)
-{
-    return nullptr;
-}
-
-IArrayOfObjects* Element::getPhysicsAttributes()
-{
-    return m_physicsAttributes;
-}
-
-void Element::setPhysicsAttribute(uint32_t, IPhysicsAttribute*)
-{
-}
-
-void Element::clearPhysicsAttributes()
-{
-    vek_releaseElementMember(m_physicsAttributes);
-}
-
-IAudioAttribute* Element::getAudioAttribute(uint32_t)
-{
-    return nullptr;
-}
-
-IArrayOfObjects* Element::getAudioAttributes()
-{
-    return m_audioAttributes;
-}
-
-void Element::setAudioAttribute(uint32_t, IAudioAttribute*)
-{
-}
-
-void Element::clearAudioAttributes()
-{
-    vek_releaseElementMember(m_audioAttributes);
-}
+#undef VEK_DEFINE_ELEMENT_ATTRIBUTE_FAMILY
 
 bool_t Element::isLayoutChanged()
 {

@@ -143,15 +143,7 @@ TEST(AudioInitialize, DeinitialisersRunAudioFirst)
 {
     CoreSetup setup(false);
     ASSERT_EQ(1, startAudio(setup));
-    const std::vector<ModuleDeinitializeFunction> functions = deinitializers(setup.get());
-    ASSERT_FALSE(functions.empty());
-    EXPECT_EQ(&audioDeinitialize, functions[0]);
-    EXPECT_EQ(&commonDeinitialize, functions.back());
-    LogCapture capture;
-    setup->deinitialize();
-    for (const LoggedLine& line : loggedLines()) {
-        EXPECT_NE("audio", line.m_module) << line.m_message;
-    }
+    expectModuleStopsFirstAndQuietly(setup.get(), &audioDeinitialize, "audio");
 }
 
 // A failing dependency stops the start with its name, logged once under

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "vek_common/app/vek_version.h"
+#include "vek_common/base/vek_test_log_capture.h"
+#include "vek_common/vek_common_initialize.h"
 
 #include "vek_core/vek_test_core_setup.h"
 
@@ -25,6 +27,24 @@ inline std::vector<vek::ModuleDeinitializeFunction> deinitializers(vek::Applicat
         functions.push_back(*it);
     }
     return functions;
+}
+
+// After a module's start on p_data: its deinitialiser p_deinitialize runs
+// first and the common module's last, and with the application data present
+// the stop logs nothing under p_module.
+inline void expectModuleStopsFirstAndQuietly(vek::ApplicationData* p_data,
+                                             vek::ModuleDeinitializeFunction p_deinitialize,
+                                             const std::string& p_module)
+{
+    const std::vector<vek::ModuleDeinitializeFunction> functions = deinitializers(p_data);
+    ASSERT_FALSE(functions.empty());
+    EXPECT_EQ(p_deinitialize, functions[0]);
+    EXPECT_EQ(&vek::commonDeinitialize, functions.back());
+    LogCapture capture;
+    p_data->deinitialize();
+    for (const LoggedLine& line : loggedLines()) {
+        EXPECT_NE(p_module, line.m_module) << line.m_message;
+    }
 }
 
 // The entries of the factory table p_table, slot by slot.

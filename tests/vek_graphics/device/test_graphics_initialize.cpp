@@ -140,15 +140,7 @@ TEST(GraphicsInitialize, DeinitialisersRunGraphicsFirst)
 {
     CoreSetup setup(false);
     ASSERT_EQ(1, startGraphics(setup));
-    const std::vector<ModuleDeinitializeFunction> functions = deinitializers(setup.get());
-    ASSERT_FALSE(functions.empty());
-    EXPECT_EQ(&graphicsDeinitialize, functions[0]);
-    EXPECT_EQ(&commonDeinitialize, functions.back());
-    LogCapture capture;
-    setup->deinitialize();
-    for (const LoggedLine& line : loggedLines()) {
-        EXPECT_NE("graphics", line.m_module) << line.m_message;
-    }
+    expectModuleStopsFirstAndQuietly(setup.get(), &graphicsDeinitialize, "graphics");
 }
 
 // A patch difference is accepted; a minor or major one is refused with the
