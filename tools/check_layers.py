@@ -40,7 +40,7 @@ AREAS = {
     "project": [["attributes"], ["elements"], ["templates"], ["instances"], ["scenes"]],
     "graphics": [["textures", "buffers", "paths"], ["materials"], ["attributes"], ["device"]],
     "audio": [["containers"], ["sounds", "devices"], ["context"]],
-    "lib_openAL": [["loader"], ["device"]],
+    "lib_openAL": [["loader"], ["sounds"], ["sources"], ["device"]],
     "language": [["object", "syntax"], ["programs", "writers"], ["parsers"], ["compilers", "executors"], ["ansi_c"]],
 }
 

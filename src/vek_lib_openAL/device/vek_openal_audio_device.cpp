@@ -2,6 +2,7 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_lib_openal.h"
+#include "vek_lib_openAL/loader/vek_openal_context_generation.h"
 #include "vek_lib_openAL/loader/vek_openal_functions.h"
 
 #include <cstring>
@@ -47,7 +48,8 @@ OpenALAudioDevice::OpenALAudioDevice()
       m_listenerVelocity(0.0f, 0.0f, 0.0f),
       m_listenerOrientation(Vector3<float>(0.0f, 0.0f, -1.0f), Vector3<float>(0.0f, 1.0f, 0.0f)),
       m_alEventStateChanged(0),
-      m_alEventBufferCompleted(0)
+      m_alEventBufferCompleted(0),
+      m_alContextGeneration(0)
 {
     WAudioDevice::initObjectInterface();
 }
@@ -140,6 +142,7 @@ bool_t OpenALAudioDevice::initialize(IWindow*, const AudioDeviceSettings& p_sett
         m_alDevice = nullptr;
         return 0;
     }
+    m_alContextGeneration = openALBeginContextGeneration();
     alListenerf(AL_GAIN, m_masterVolume);
     vek_openALDeviceSendVector(AL_POSITION, m_listenerPosition);
     vek_openALDeviceSendVector(AL_VELOCITY, m_listenerVelocity);
@@ -166,6 +169,10 @@ bool_t OpenALAudioDevice::deinitialize()
         VEK_LOG_WARN("Unable to remove process-wide current OpenAL context");
         return 0;
     }
+    if (openALCurrentContextGeneration() == m_alContextGeneration) {
+        openALEndContextGeneration();
+    }
+    m_alContextGeneration = 0;
     if (m_alContext != nullptr) {
         alcDestroyContext(m_alContext);
         m_alContext = nullptr;

@@ -1,8 +1,9 @@
 // The audio device over OpenAL: one output device and one context, made
 // current for the whole process, with the listener, the master volume and
 // the distance model, which survive deinitialize and are applied again by
-// the next initialize. Sound sources and device sounds are not handled here
-// yet: those operations keep the wrapper base's neutral answers.
+// the next initialize. It makes the device sounds (OpenALSound) and owns the
+// sound sources with their buffer queues; OpenAL's event thread reports
+// through openALEventCallback.
 #ifndef VEK_LIB_OPENAL_DEVICE_VEK_OPENAL_AUDIO_DEVICE_H
 #define VEK_LIB_OPENAL_DEVICE_VEK_OPENAL_AUDIO_DEVICE_H
 
@@ -27,6 +28,9 @@ public:
     bool_t initialize(IWindow* p_window, const AudioDeviceSettings& p_settings) override;
     bool_t deinitialize() override;
     void queryDeviceMap(HashMap<uint32_t, uint32_t>& p_map) override;
+
+    // Device sounds (vek_openal_audio_device_sounds.cpp).
+
     float getMasterVolume() const override;
     // No clamping.
     bool_t setMasterVolume(float p_volume) override;
@@ -47,6 +51,10 @@ public:
     // distance model (with a warning) and still succeeds.
     bool_t setDistanceModel(DistanceModelEnum p_distanceModel) override;
 
+    // Sound sources (vek_openal_audio_device_sources.cpp) and their queues
+    // (vek_openal_audio_device_queues.cpp).
+
+
 private:
     bool_t isInitializedOrWarn(const char* p_signature) const;
     void applyOpenALDistanceModel(const char* p_signature);
@@ -65,6 +73,11 @@ private:
     // completed); 0 when none could be enabled.
     int32_t m_alEventStateChanged;
     int32_t m_alEventBufferCompleted;
+    // The generation of the context this device made current (0: none).
+    uint64_t m_alContextGeneration;
+
+    // Sound-source members.
+
 };
 
 }  // namespace vek

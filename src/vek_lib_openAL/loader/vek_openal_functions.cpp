@@ -2,6 +2,7 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/os/vek_library.h"
+#include "vek_lib_openAL/loader/vek_openal_context_generation.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void openALUnloadLibrary()
     if (g_openALLibraryHandle == nullptr) {
         return;
     }
+    openALEndContextGeneration();
     vek_freeLibrary(g_openALLibraryHandle);
     g_openALLibraryHandle = nullptr;
 #define VEK_CLEAR_OPENAL_ENTRY_POINT(p_type, p_name, p_optional) p_name = nullptr;
