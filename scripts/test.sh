@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the dependencies, builds everything and runs every test: the gcc
 # release build, then one clang build with ASan + UBSan that runs the unit
-# tests again and the libFuzzer targets. Prints the time of each stage.
+# tests again and the libFuzzer targets, and a clang build with
+# ThreadSanitizer of the threaded tests only. Prints the time of each stage.
 set -eu
 STAGE_START=$(date +%s)
 
@@ -76,6 +77,21 @@ cmake --build build/sanitize -j "$JOBS"
 stage_done "sanitize: configure+build"
 ctest --test-dir build/sanitize --output-on-failure -j "$JOBS"
 stage_done "sanitize: tests"
+
+# ThreadSanitizer over the tests that run threads of their own: the audio
+# context under a device thread, and the OpenAL device whose event thread
+# deletes finished effects while the main thread creates more. Only their two
+# programs are built, and only those tests run; a report fails the stage.
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_UNITY_BUILD=ON \
+      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVEK_SANITIZE_THREAD=ON -DVEK_BUILD_BENCHMARKS=OFF \
+      -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only
+cmake --build build/tsan -j "$JOBS" --target vek_audio_context_tests vek_lib_openAL_device_tests
+stage_done "tsan: configure+build"
+export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
+build/tsan/tests/vek_audio/vek_audio_context_tests --gtest_filter='*Thread*'
+build/tsan/tests/vek_lib_openAL/vek_lib_openAL_device_tests --gtest_filter='OpenALEndToEnd.*:OpenALEventThreadStress.*'
+unset TSAN_OPTIONS
+stage_done "tsan: tests"
 
 ./scripts/run_fuzzers.sh build/sanitize
 stage_done "fuzzing"
