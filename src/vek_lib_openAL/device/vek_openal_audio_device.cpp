@@ -2,6 +2,7 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_lib_openal.h"
+#include "vek_lib_openAL/device/vek_openal_device_registry.h"
 #include "vek_lib_openAL/loader/vek_openal_context_generation.h"
 #include "vek_lib_openAL/loader/vek_openal_functions.h"
 
@@ -151,6 +152,7 @@ bool_t OpenALAudioDevice::initialize(IWindow*, const AudioDeviceSettings& p_sett
     enableOpenALEvents();
     m_initialized = 1;
     m_settings = p_settings;
+    openALRegisterInitializedDevice(this);
     return 1;
 }
 
@@ -183,6 +185,7 @@ bool_t OpenALAudioDevice::deinitialize()
     }
     m_alEventBufferCompleted = 0;
     m_initialized = 0;
+    openALUnregisterInitializedDevice(this);
     return 1;
 }
 
