@@ -81,15 +81,25 @@ stage_done "sanitize: tests"
 # ThreadSanitizer over the tests that run threads of their own: the audio
 # context under a device thread, and the OpenAL device whose event thread
 # deletes finished effects while the main thread creates more. Only their two
-# programs are built, and only those tests run; a report fails the stage.
+# programs are built, and only those tests run; a report fails the stage
+# (OpenAL Soft itself is not instrumented: see the suppressions file).
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_UNITY_BUILD=ON \
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVEK_SANITIZE_THREAD=ON -DVEK_BUILD_BENCHMARKS=OFF \
       -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only
 cmake --build build/tsan -j "$JOBS" --target vek_audio_context_tests vek_lib_openAL_device_tests
 stage_done "tsan: configure+build"
-export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
-build/tsan/tests/vek_audio/vek_audio_context_tests --gtest_filter='*Thread*'
-build/tsan/tests/vek_lib_openAL/vek_lib_openAL_device_tests --gtest_filter='OpenALEndToEnd.*:OpenALEventThreadStress.*'
+export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1 suppressions=$PWD/scripts/tsan_suppressions.txt"
+# run_threaded PROGRAM FILTER: runs the tests FILTER selects; selecting none
+# fails (a renamed test would otherwise leave the stage empty).
+run_threaded() {
+    if [ "$("$1" --gtest_filter="$2" --gtest_list_tests | grep -c '^  ')" -eq 0 ]; then
+        echo "no test of $1 matches $2"
+        exit 1
+    fi
+    "$1" --gtest_filter="$2"
+}
+run_threaded build/tsan/tests/vek_audio/vek_audio_context_tests 'AudioPlaybackTest.*Thread*'
+run_threaded build/tsan/tests/vek_lib_openAL/vek_lib_openAL_device_tests 'OpenALEndToEnd.*:OpenALEventThreadStress.*'
 unset TSAN_OPTIONS
 stage_done "tsan: tests"
 
