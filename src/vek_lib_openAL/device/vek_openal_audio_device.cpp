@@ -4,6 +4,7 @@
 #include "vek_common/guids/vek_class_guids_lib_openal.h"
 #include "vek_lib_openAL/loader/vek_openal_context_generation.h"
 #include "vek_lib_openAL/loader/vek_openal_functions.h"
+#include "vek_lib_openAL/sources/vek_scoped_lock.h"
 
 #include <cstring>
 
@@ -49,7 +50,11 @@ OpenALAudioDevice::OpenALAudioDevice()
       m_listenerOrientation(Vector3<float>(0.0f, 0.0f, -1.0f), Vector3<float>(0.0f, 1.0f, 0.0f)),
       m_alEventStateChanged(0),
       m_alEventBufferCompleted(0),
-      m_alContextGeneration(0)
+      m_alContextGeneration(0),
+      m_soundSources(),
+      m_lastSoundSourceID(0),
+      m_mutex(),
+      m_soundSourcesByALSource()
 {
     WAudioDevice::initObjectInterface();
 }
@@ -81,6 +86,19 @@ void OpenALAudioDevice::applyOpenALDistanceModel(const char* p_signature)
         vek_log(VEK_MODULE_NAME, 0, 2, p_signature, "Unsupported distance model:%d", static_cast<int>(m_distanceModel));
     }
     alDistanceModel(model);
+}
+
+// Waits for an event being delivered: afterwards the event thread no longer
+// enters this device.
+void OpenALAudioDevice::disableOpenALEvents()
+{
+    const ALenum enabled[2] = {m_alEventStateChanged, m_alEventBufferCompleted};
+    if (enabled[0] != 0) {
+        alEventControlSOFT(2, enabled, AL_FALSE);
+    }
+    alEventCallbackSOFT(nullptr, nullptr);
+    m_alEventStateChanged = 0;
+    m_alEventBufferCompleted = 0;
 }
 
 void OpenALAudioDevice::enableOpenALEvents()
@@ -149,6 +167,7 @@ bool_t OpenALAudioDevice::initialize(IWindow*, const AudioDeviceSettings& p_sett
     vek_openALDeviceSendOrientation(m_listenerOrientation);
     applyOpenALDistanceModel(__PRETTY_FUNCTION__);
     enableOpenALEvents();
+    alEventCallbackSOFT(openALEventCallback, this);
     m_initialized = 1;
     m_settings = p_settings;
     return 1;
@@ -160,10 +179,15 @@ bool_t OpenALAudioDevice::deinitialize()
         VEK_LOG_WARN("This audio device has not been initialized before, cannot deinitialize");
         return 0;
     }
-    if (m_alDevice != nullptr && m_alEventStateChanged != 0) {
-        const ALenum stateChanged = m_alEventStateChanged;
-        alEventControlSOFT(1, &stateChanged, AL_FALSE);
-        m_alEventStateChanged = 0;
+    // Events off first: the stops below report nothing, and no event is
+    // being handled while the sources go.
+    if (m_alDevice != nullptr) {
+        disableOpenALEvents();
+    }
+    releaseSoundSources();
+    {
+        ScopedLock<RecursiveMutex> lock(m_mutex);
+        m_lastSoundSourceID = 0;
     }
     if (!alcMakeContextCurrent(nullptr)) {
         VEK_LOG_WARN("Unable to remove process-wide current OpenAL context");
@@ -181,7 +205,6 @@ bool_t OpenALAudioDevice::deinitialize()
         alcCloseDevice(m_alDevice);
         m_alDevice = nullptr;
     }
-    m_alEventBufferCompleted = 0;
     m_initialized = 0;
     return 1;
 }
