@@ -2,6 +2,7 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_lib_openal.h"
+#include "vek_lib_openAL/device/vek_openal_device_registry.h"
 #include "vek_lib_openAL/loader/vek_openal_context_generation.h"
 #include "vek_lib_openAL/loader/vek_openal_functions.h"
 #include "vek_lib_openAL/sources/vek_scoped_lock.h"
@@ -170,6 +171,7 @@ bool_t OpenALAudioDevice::initialize(IWindow*, const AudioDeviceSettings& p_sett
     alEventCallbackSOFT(openALEventCallback, this);
     m_initialized = 1;
     m_settings = p_settings;
+    openALRegisterInitializedDevice(this);
     return 1;
 }
 
@@ -206,6 +208,7 @@ bool_t OpenALAudioDevice::deinitialize()
         m_alDevice = nullptr;
     }
     m_initialized = 0;
+    openALUnregisterInitializedDevice(this);
     return 1;
 }
 

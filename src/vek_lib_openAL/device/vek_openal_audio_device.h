@@ -21,6 +21,8 @@
 
 namespace vek {
 
+class OpenALSound;
+
 class OpenALAudioDevice : public WAudioDevice {
 public:
     OpenALAudioDevice();
@@ -34,7 +36,13 @@ public:
     bool_t deinitialize() override;
     void queryDeviceMap(HashMap<uint32_t, uint32_t>& p_map) override;
 
-    // Device sounds (vek_openal_audio_device_sounds.cpp).
+    // Device sounds (vek_openal_audio_device_sounds.cpp). Every device sound
+    // is an OpenALSound made here; a live source's device sound is neither
+    // reloaded nor deleted (warning, false).
+    IDeviceSound* createDeviceSoundFromSystemResource(ISound* p_sound) override;
+    bool_t updateDeviceSoundFromSystemResource(IDeviceSound* p_deviceSound, ISound* p_sound) override;
+    // Deletes the buffers; the device sound stays with its owner.
+    bool_t deleteDeviceSound(IDeviceSound* p_deviceSound) override;
 
     float getMasterVolume() const override;
     // No clamping.
@@ -130,6 +138,7 @@ private:
     // Takes every source out of both maps, stops it and gives up the maps'
     // references.
     void releaseSoundSources();
+    OpenALSound* ownOpenALSound(IDeviceSound* p_deviceSound, const char* p_refusal, const char* p_signature);
 
     AudioDeviceSettings m_settings;
     bool_t m_initialized;
