@@ -280,7 +280,8 @@ TEST_F(OpenALSoundSourcesTest, UnknownIdentifiersFailSilently)
 }
 
 // The controls set the cached state; seeking leaves it and moves OpenAL's
-// offset; the cursor reads that offset in microseconds.
+// offset (a source that has not started takes it when it starts); the cursor
+// reads that offset in microseconds.
 TEST_F(OpenALSoundSourcesTest, ControlsStateSeekAndCursor)
 {
     Owned<vek::IDeviceSound> sound(newMonoDeviceSound(22050 * 3));
@@ -291,28 +292,30 @@ TEST_F(OpenALSoundSourcesTest, ControlsStateSeekAndCursor)
                                                                     nullptr, 0);
     ASSERT_NE(0u, id);
     const ALuint name = alSource(id);
-    EXPECT_EQ(0.5f, openALTestSourceFloat(name, AL_SEC_OFFSET));
     EXPECT_EQ(vek::VEK_SOUND_SOURCE_STATE_INITIAL, m_device->getSoundSourceState(id));
+    EXPECT_EQ(1, m_device->playSoundSource(id));
+    EXPECT_EQ(vek::VEK_SOUND_SOURCE_STATE_PLAYING, m_device->getSoundSourceState(id));
+    EXPECT_EQ(1, m_device->pauseSoundSource(id));
+    EXPECT_EQ(vek::VEK_SOUND_SOURCE_STATE_PAUSED, m_device->getSoundSourceState(id));
+    EXPECT_EQ(AL_PAUSED, openALTestSourceInt(name, AL_SOURCE_STATE));
+    uint64_t cursor = m_device->getSoundSourceCursor(id);
+    EXPECT_GE(cursor, 500000u);
+    EXPECT_LT(cursor, 1000000u);
 
     EXPECT_EQ(1, m_device->seekSoundSource(id, 1500000));
     EXPECT_EQ(1.5f, openALTestSourceFloat(name, AL_SEC_OFFSET));
     EXPECT_EQ(1500000u, m_device->getSoundSourceCursor(id));
-    EXPECT_EQ(vek::VEK_SOUND_SOURCE_STATE_INITIAL, m_device->getSoundSourceState(id));
-
-    EXPECT_EQ(1, m_device->playSoundSource(id));
-    EXPECT_EQ(vek::VEK_SOUND_SOURCE_STATE_PLAYING, m_device->getSoundSourceState(id));
-    EXPECT_EQ(1, m_device->seekSoundSource(id, 250000));
-    EXPECT_EQ(vek::VEK_SOUND_SOURCE_STATE_PLAYING, m_device->getSoundSourceState(id));
-    const uint64_t cursor = m_device->getSoundSourceCursor(id);
-    EXPECT_GE(cursor, 250000u);
-    EXPECT_LT(cursor, 2000000u);
-    EXPECT_EQ(1, m_device->pauseSoundSource(id));
     EXPECT_EQ(vek::VEK_SOUND_SOURCE_STATE_PAUSED, m_device->getSoundSourceState(id));
-    EXPECT_EQ(AL_PAUSED, openALTestSourceInt(name, AL_SOURCE_STATE));
+
     EXPECT_EQ(1, m_device->rewindSoundSource(id));
     EXPECT_EQ(vek::VEK_SOUND_SOURCE_STATE_INITIAL, m_device->getSoundSourceState(id));
     EXPECT_EQ(0u, m_device->getSoundSourceCursor(id));
+    EXPECT_EQ(1, m_device->seekSoundSource(id, 2000000));
+    EXPECT_EQ(vek::VEK_SOUND_SOURCE_STATE_INITIAL, m_device->getSoundSourceState(id));
     EXPECT_EQ(1, m_device->playSoundSource(id));
+    cursor = m_device->getSoundSourceCursor(id);
+    EXPECT_GE(cursor, 2000000u);
+    EXPECT_LT(cursor, 3000000u);
     EXPECT_EQ(1, m_device->stopSoundSource(id));
     EXPECT_EQ(vek::VEK_SOUND_SOURCE_STATE_STOPPED, m_device->getSoundSourceState(id));
     EXPECT_EQ(AL_STOPPED, openALTestSourceInt(name, AL_SOURCE_STATE));
