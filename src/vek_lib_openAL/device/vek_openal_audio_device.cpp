@@ -3,6 +3,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_lib_openal.h"
 #include "vek_lib_openAL/device/vek_openal_device_registry.h"
+#include "vek_lib_openAL/device/vek_openal_event_callback.h"
 #include "vek_lib_openAL/loader/vek_openal_context_generation.h"
 #include "vek_lib_openAL/loader/vek_openal_functions.h"
 #include "vek_lib_openAL/sources/vek_scoped_lock.h"
@@ -179,6 +180,10 @@ bool_t OpenALAudioDevice::deinitialize()
 {
     if (!m_initialized) {
         VEK_LOG_WARN("This audio device has not been initialized before, cannot deinitialize");
+        return 0;
+    }
+    if (openALIsHandlingEvent()) {
+        VEK_LOG_WARN("Unable to deinitialize from OpenAL's event thread");
         return 0;
     }
     // Events off first: the stops below report nothing, and no event is

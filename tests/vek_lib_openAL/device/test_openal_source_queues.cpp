@@ -328,6 +328,30 @@ TEST_F(OpenALSourceQueuesTest, SourceDeletedByItsOwnStateEvent)
     EXPECT_EQ(0u, dynamic_cast<vek::OpenALSound*>(sound.get())->getSourceUseCount());
 }
 
+// Deinitialize asked for inside a callback (on OpenAL's thread, which would
+// wait for itself) is refused; the device stays usable.
+TEST_F(OpenALSourceQueuesTest, DeinitializeInsideACallbackIsRefused)
+{
+    std::atomic<int> results(-1);
+    m_recorder.m_onSoundEvent = [&](uint32_t) {
+        if (results.load() < 0) {
+            results = m_device->deinitialize();
+        }
+    };
+    Owned<vek::IDeviceSound> sound(newMonoDeviceSound());
+    ASSERT_NE(nullptr, sound.get());
+    const uint32_t id = newQueueSource();
+    ASSERT_EQ(1, m_device->pushBackSoundInSourceQueue(id, sound.get(), vek::VEK_AUDIO_CHANNEL_TYPE_MONO, nullptr,
+                                                      nullptr));
+    ASSERT_EQ(1, m_device->playSoundsInSourceQueue(ids({id})));
+    ASSERT_TRUE(openALTestWaitFor([&] { return results.load() >= 0; }));
+    EXPECT_EQ(0, results.load());
+    EXPECT_EQ(1u, logCount("Unable to deinitialize from OpenAL's event thread")) << logText();
+    EXPECT_TRUE(openALTestWaitFor([&] { return m_recorder.hasStateEvent(id, vek::VEK_SOUND_SOURCE_STATE_STOPPED); }));
+    m_recorder.m_onSoundEvent = nullptr;
+    EXPECT_EQ(1, m_device->deinitialize());
+}
+
 // Deinitialize with playing and queued sources while the event thread is
 // busy with them: it neither crashes nor waits forever, every source goes
 // with its holds, nothing is called afterwards, and IDs start again at 1.
