@@ -83,7 +83,8 @@ TEST_F(OpenALSoundSourcesTest, RefusedCreationsAndTheIdentifiersTheyUse)
     for (vek::OpenALSound* sound : {foreign.get(), orphan.get()}) {
         EXPECT_EQ(0u, m_device->createSoundSourceForDeviceSpeaker(sound, 1.0f, 1.0f, 0, 0,
                                                                   vek::VEK_AUDIO_CHANNEL_TYPE_MONO,
-                                                                  vek::VEK_AUDIO_CHANNEL_TYPE_MONO, nullptr, nullptr, 0));
+                                                                  vek::VEK_AUDIO_CHANNEL_TYPE_MONO, nullptr, nullptr,
+                                                                  0));
         EXPECT_EQ(0u, m_device->createSoundSourceForListener(sound, 1.0f, 1.0f, 0, 0, vek::VEK_AUDIO_CHANNEL_TYPE_MONO,
                                                              Vector3<float>(), Vector3<float>(), Vector3<float>(),
                                                              0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, nullptr,
@@ -112,8 +113,8 @@ TEST_F(OpenALSoundSourcesTest, RefusedCreationsAndTheIdentifiersTheyUse)
 TEST_F(OpenALSoundSourcesTest, BothKindsReachOpenAL)
 {
     const uint32_t speaker = m_device->createSoundSourceForDeviceSpeaker(
-        nullptr, 0.5f, 1.25f, 0, 1, vek::VEK_AUDIO_CHANNEL_TYPE_MONO, vek::VEK_AUDIO_CHANNEL_TYPE_SURROUND_5_1_FRONT_LEFT,
-        nullptr, nullptr, 3);
+        nullptr, 0.5f, 1.25f, 0, 1, vek::VEK_AUDIO_CHANNEL_TYPE_MONO,
+        vek::VEK_AUDIO_CHANNEL_TYPE_SURROUND_5_1_FRONT_LEFT, nullptr, nullptr, 3);
     ASSERT_NE(0u, speaker);
     float position[3] = {};
     float direction[3] = {};
