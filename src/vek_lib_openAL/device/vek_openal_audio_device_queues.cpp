@@ -40,7 +40,11 @@ bool_t OpenALAudioDevice::pushBackSoundInSourceQueue(uint32_t p_soundSourceID, I
                      vek_getAudioChannelTypeName(p_soundChannel), static_cast<int>(p_soundChannel));
         return 0;
     }
-    source->queueBuffer(buffer, p_sound, p_callback, p_userData);
+    if (!source->queueBuffer(buffer, p_sound, p_callback, p_userData)) {
+        VEK_LOG_WARN("OpenAL refused the buffer of sound channel:%s(%d) on soundSourceID:%u",
+                     vek_getAudioChannelTypeName(p_soundChannel), static_cast<int>(p_soundChannel), p_soundSourceID);
+        return 0;
+    }
     return 1;
 }
 

@@ -56,12 +56,23 @@ void SoundSource::generateALSource()
     m_alContextGeneration = openALCurrentContextGeneration();
 }
 
-void SoundSource::queueBuffer(ALuint p_buffer, IDeviceSound* p_deviceSound, QueueBufferCallback p_callback,
-                              void* p_userData)
+bool_t SoundSource::queueBuffer(ALuint p_buffer, IDeviceSound* p_deviceSound, QueueBufferCallback p_callback,
+                                void* p_userData)
 {
     ScopedLock<RecursiveMutex> lock(m_mutex);
+    // Only this lock's holders change the queue: its length tells whether
+    // OpenAL took the buffer (it refuses one of another format, or any on a
+    // source that plays a buffer of its own).
+    ALint before = 0;
+    alGetSourcei(m_alSource, AL_BUFFERS_QUEUED, &before);
     alSourceQueueBuffers(m_alSource, 1, &p_buffer);
+    ALint after = 0;
+    alGetSourcei(m_alSource, AL_BUFFERS_QUEUED, &after);
+    if (after != before + 1) {
+        return 0;
+    }
     m_queue.pushBack(new SoundBuffer(p_deviceSound, p_callback, p_userData));
+    return 1;
 }
 
 void SoundSource::markRemoved()

@@ -39,8 +39,10 @@ public:
     // alGenSources, remembering the context generation it was made in.
     void generateALSource();
 
-    // Queues p_buffer and appends its record (under m_mutex).
-    void queueBuffer(ALuint p_buffer, IDeviceSound* p_deviceSound, QueueBufferCallback p_callback, void* p_userData);
+    // Queues p_buffer and appends its record (under m_mutex); false, and no
+    // record, when OpenAL refuses the buffer.
+    bool_t queueBuffer(ALuint p_buffer, IDeviceSound* p_deviceSound, QueueBufferCallback p_callback,
+                       void* p_userData);
 
     // The deletion has stopped the source (under m_mutex): from now on its
     // events call nobody.

@@ -187,6 +187,16 @@ TEST_F(OpenALSourceQueuesTest, PushRefusals)
     }
     EXPECT_TRUE(queueIsEmpty(id));
     EXPECT_EQ(0, openALTestSourceInt(alSource(id), AL_BUFFERS_QUEUED));
+
+    // OpenAL refuses to queue on a source that plays a buffer of its own.
+    const uint32_t attached = m_device->createSoundSourceForDeviceSpeaker(
+        sound.get(), 1.0f, 1.0f, 0, 0, vek::VEK_AUDIO_CHANNEL_TYPE_MONO, vek::VEK_AUDIO_CHANNEL_TYPE_MONO, nullptr,
+        nullptr, 0);
+    EXPECT_EQ(0, m_device->pushBackSoundInSourceQueue(attached, sound.get(), vek::VEK_AUDIO_CHANNEL_TYPE_MONO,
+                                                      &OpenALTestRecorder::onQueueBuffer, nullptr));
+    EXPECT_EQ(1u, logCount("OpenAL refused the buffer of sound channel:MONO(1) on soundSourceID:")) << logText();
+    EXPECT_TRUE(queueIsEmpty(attached));
+    ASSERT_EQ(1, m_device->deleteSoundSource(attached));
     EXPECT_EQ(count, sound->getReferenceCount());
     EXPECT_EQ(0u, dynamic_cast<vek::OpenALSound*>(sound.get())->getSourceUseCount());
 }
