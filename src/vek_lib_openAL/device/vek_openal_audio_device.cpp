@@ -23,6 +23,29 @@ const ALenum kOpenALDeviceOldEventStateChanged = 0x1223;
 
 const char kOpenALDevicePreferredName[] = "OpenAL Soft";
 
+// A reference on the device for one scope (none for null); its end may
+// destroy the device.
+class OpenALDeviceSelfReference {
+public:
+    explicit OpenALDeviceSelfReference(IObject* p_object) : m_object(p_object)
+    {
+        if (m_object != nullptr) {
+            m_object->addRef();
+        }
+    }
+    ~OpenALDeviceSelfReference()
+    {
+        if (m_object != nullptr) {
+            m_object->release();
+        }
+    }
+    OpenALDeviceSelfReference(const OpenALDeviceSelfReference&) = delete;
+    OpenALDeviceSelfReference& operator=(const OpenALDeviceSelfReference&) = delete;
+
+private:
+    IObject* m_object;
+};
+
 void vek_openALDeviceSendVector(ALenum p_name, const Vector3<float>& p_vector)
 {
     const ALfloat values[3] = {p_vector.x, p_vector.y, p_vector.z};
@@ -56,13 +79,15 @@ OpenALAudioDevice::OpenALAudioDevice()
       m_soundSources(),
       m_lastSoundSourceID(0),
       m_mutex(),
-      m_soundSourcesByALSource()
+      m_soundSourcesByALSource(),
+      m_destroying(0)
 {
     WAudioDevice::initObjectInterface();
 }
 
 OpenALAudioDevice::~OpenALAudioDevice()
 {
+    m_destroying = 1;
     if (m_initialized) {
         deinitialize();
     }
@@ -186,6 +211,9 @@ bool_t OpenALAudioDevice::deinitialize()
         VEK_LOG_WARN("Unable to deinitialize from OpenAL's event thread");
         return 0;
     }
+    // The sources may hold the last references to this device (through
+    // their device sounds): it stays alive until this returns.
+    OpenALDeviceSelfReference self(m_destroying ? nullptr : getTopLevelInterface());
     // Events off first: the stops below report nothing, and no event is
     // being handled while the sources go.
     if (m_alDevice != nullptr) {

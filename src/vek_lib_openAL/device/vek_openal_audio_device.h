@@ -163,6 +163,8 @@ private:
     uint32_t m_lastSoundSourceID;
     mutable RecursiveMutex m_mutex;
     HashMap<unsigned int, SoundSource*> m_soundSourcesByALSource;
+    // Set by the destructor: deinitialize then takes no reference on it.
+    bool_t m_destroying;
 };
 
 }  // namespace vek

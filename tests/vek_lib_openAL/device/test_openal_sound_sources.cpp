@@ -345,4 +345,21 @@ TEST_F(OpenALSoundSourcesTest, SourceHoldsItsDeviceSound)
     EXPECT_EQ(0u, openALSound->getSourceUseCount());
 }
 
+// A device whose last reference is held by the device sound of one of its
+// sources outlives its own deinitialize, which gives that up.
+TEST_F(OpenALSoundSourcesTest, DeviceHeldOnlyThroughItsSourcesOutlivesDeinitialize)
+{
+    Owned<vek::IDeviceSound> sound(newMonoDeviceSound());
+    ASSERT_NE(nullptr, sound.get());
+    ASSERT_NE(0u, m_device->createSoundSourceForDeviceSpeaker(sound.get(), 1.0f, 1.0f, 0, 0,
+                                                              vek::VEK_AUDIO_CHANNEL_TYPE_MONO,
+                                                              vek::VEK_AUDIO_CHANNEL_TYPE_MONO, nullptr, nullptr, 0));
+    sound.reset(nullptr);
+    vek::OpenALAudioDevice* device = m_device;
+    m_device = nullptr;
+    device->release();
+    EXPECT_EQ(1, device->deinitialize());
+    EXPECT_EQ(nullptr, vek::alcGetCurrentContext());
+}
+
 }  // namespace test_openal_sound_sources
