@@ -358,8 +358,8 @@ TEST_F(OpenALSourceQueuesTest, DeinitializeInsideACallbackIsRefused)
     EXPECT_EQ(0, results.load());
     EXPECT_EQ(1u, logCount("Unable to deinitialize from OpenAL's event thread")) << logText();
     EXPECT_TRUE(openALTestWaitFor([&] { return m_recorder.hasStateEvent(id, vek::VEK_SOUND_SOURCE_STATE_STOPPED); }));
-    m_recorder.m_onSoundEvent = nullptr;
     EXPECT_EQ(1, m_device->deinitialize());
+    m_recorder.m_onSoundEvent = nullptr;
 }
 
 // Deinitialize with playing and queued sources while the event thread is
