@@ -148,9 +148,11 @@ TEST_F(OpenALSourceQueuesTest, PlayingQueuesStopsAtAnUnknownIdentifier)
     EXPECT_EQ(AL_PLAYING, openALTestSourceInt(alSource(first), AL_SOURCE_STATE));
     EXPECT_EQ(AL_INITIAL, openALTestSourceInt(alSource(second), AL_SOURCE_STATE));
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const ALfloat played = openALTestSourceFloat(alSource(first), AL_SEC_OFFSET);
-    EXPECT_GT(played, 0.0f);
+    ALfloat played = 0.0f;
+    EXPECT_TRUE(openALTestWaitFor([&] {
+        played = openALTestSourceFloat(alSource(first), AL_SEC_OFFSET);
+        return played > 0.0f;
+    }));
     EXPECT_EQ(1, m_device->playSoundsInSourceQueue(ids({first})));
     EXPECT_GE(openALTestSourceFloat(alSource(first), AL_SEC_OFFSET), played);
     EXPECT_EQ(1, m_device->playSoundsInSourceQueue(ids({})));
