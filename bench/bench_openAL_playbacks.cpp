@@ -1,9 +1,9 @@
 // The audio context over the OpenAL device (OpenAL Soft's null driver) next
 // to OpenAL called directly:
 // - pushing one mono chunk onto a stream playback against alSourceQueueBuffers
-//   + alSourceUnqueueBuffers on a raw source (the pushed chunks are played
-//   out and unqueued by the device between batches, untimed, so that the
-//   queue does not grow);
+//   + alSourceUnqueueBuffers on a raw source (each pushed chunk is then
+//   completed, unqueued and reported by the device's event function, so that
+//   the queue does not grow: untimed, and timed in a second run);
 // - setAudioRenderingVolume over a slot of 64 stereo playbacks against 128
 //   alSourcef(AL_GAIN);
 // - the refill latency of a stream: from the queue-buffer function's call
@@ -16,6 +16,8 @@
 #include "vek_common/audio/vek_i_device_sound.h"
 #include "vek_common/audio/vek_i_sound.h"
 #include "vek_common/object/vek_object_creation.h"
+#include "vek_lib_openAL/device/vek_openal_audio_device.h"
+#include "vek_lib_openAL/device/vek_openal_event_callback.h"
 #include "vek_lib_openAL/loader/vek_openal_functions.h"
 #include "vek_lib_openAL/vek_lib_openAL_initialize.h"
 
@@ -66,6 +68,8 @@ public:
         return s_audio;
     }
     vek::IAudioContext* context() const { return m_context; }
+    // What OpenAL's event thread hands the device's event function.
+    void* openALDevice() const { return m_openALDevice; }
 
     // A device sound of p_frames frames of a tone, mono or stereo; the
     // caller releases it.
@@ -108,8 +112,10 @@ private:
             failBench("OpenAL module not started (libopenal.so beside the program?)");
         }
         m_context = vek_createObject<vek::IAudioContext>();
-        m_device = dynamic_cast<vek::IAudioDevice*>(vek_createObjectFromName(vek::String("OpenALAudioDevice")));
-        if (m_context == nullptr || m_device == nullptr) {
+        vek::IObject* device = vek_createObjectFromName(vek::String("OpenALAudioDevice"));
+        m_device = dynamic_cast<vek::IAudioDevice*>(device);
+        m_openALDevice = dynamic_cast<vek::OpenALAudioDevice*>(device);
+        if (m_context == nullptr || m_device == nullptr || m_openALDevice == nullptr) {
             failBench("no audio context or OpenAL device");
         }
         m_context->setDevice(m_device);
@@ -128,6 +134,7 @@ private:
 
     vek::IAudioContext* m_context = nullptr;
     vek::IAudioDevice* m_device = nullptr;
+    vek::OpenALAudioDevice* m_openALDevice = nullptr;
 };
 
 bool waitFor(const std::function<bool()>& p_done, double p_seconds)
@@ -144,9 +151,9 @@ bool waitFor(const std::function<bool()>& p_done, double p_seconds)
 
 // --- Pushing one chunk -------------------------------------------------------
 
-// 16 frames: a batch of pushed chunks plays out within one mixer update.
 const uint64_t kChunkFrames = 16;
-const uint64_t kPushBatch = 1024;
+// OpenAL Soft's buffer-completed event type (alext.h may lack it).
+const ALenum kBufferCompletedEvent = 0x19A4;
 std::atomic<uint64_t> g_chunksPlayed{0};
 
 void countPlayedChunk(vek::IAudioContext*, uint32_t, uint32_t, vek::IDeviceSound*, void*)
@@ -154,57 +161,70 @@ void countPlayedChunk(vek::IAudioContext*, uint32_t, uint32_t, vek::IDeviceSound
     ++g_chunksPlayed;
 }
 
-// The timed pushes queue onto a stream that is not playing; every kPushBatch
-// pushes the stream plays them out, untimed, and the device unqueues them.
+// The stream's one OpenAL source: the only one alive.
+ALuint onlyOpenALSource()
+{
+    ALuint found = 0;
+    for (ALuint name = 1; name <= 1024; ++name) {
+        if (vek::alIsSource(name)) {
+            if (found != 0) {
+                return 0;
+            }
+            found = name;
+        }
+    }
+    return found;
+}
+
+// Each pushed chunk is completed at once the way OpenAL's event thread
+// completes it (the device's event function, for a buffer-completed event):
+// the stream's source is stopped, so that OpenAL counts every queued buffer
+// as processed, and the queue holds one chunk at most, as the raw source's.
+// With t_timeCompletion the completion is timed too; otherwise the push
+// alone is timed by hand (pausing the timers costs more than a push).
+template <bool t_timeCompletion>
 void BM_ContextPushChunkInStream(benchmark::State& p_state)
 {
     vek::IAudioContext* context = BenchAudio::get().context();
     vek::IDeviceSound* chunk = BenchAudio::get().newToneSound(kChunkFrames, false);
     const uint32_t slot = context->createAudioRenderingSlot(1.0f, 1.0f);
-    // At a high pitch a batch plays out quickly.
     const uint32_t playback = context->createSoundPlaybackStreamForDeviceSpeakers(
-        slot, 1.0f, 100.0f, 0, vek::Vector3<float>(0.0f, 0.0f, 0.0f), vek::VEK_AUDIO_MODEL_MONO,
+        slot, 1.0f, 1.0f, 0, vek::Vector3<float>(0.0f, 0.0f, 0.0f), vek::VEK_AUDIO_MODEL_MONO,
         vek::VEK_AUDIO_CHANNEL_TYPE_NONE, vek::VEK_AUDIO_CHANNEL_TYPE_NONE, nullptr, &countPlayedChunk);
-    if (playback == 0) {
-        p_state.SkipWithError("no stream playback");
-    }
+    const ALuint source = onlyOpenALSource();
+    // One chunk played for real leaves the source stopped.
     g_chunksPlayed = 0;
-    uint64_t pushed = 0;
-    auto playOut = [&]() {
-        if (!context->playSoundPlayback(playback) ||
-            !waitFor([&]() { return g_chunksPlayed.load() == pushed; }, 5.0) ||
-            !context->stopSoundPlayback(playback)) {
-            p_state.SkipWithError("the pushed chunks were not played out");
-            return false;
-        }
-        return true;
-    };
+    if (playback == 0 || source == 0 || !context->pushBackSoundInPlaybackStream(playback, chunk, nullptr) ||
+        !context->playSoundPlayback(playback) || !waitFor([]() { return g_chunksPlayed.load() == 1; }, 5.0) ||
+        !waitFor([&]() { return context->getSoundPlaybackState(playback) == vek::VEK_SOUND_PLAYBACK_STATE_STOPPED; },
+                 5.0) ||
+        !context->stopSoundPlayback(playback)) {
+        p_state.SkipWithError("no stopped stream playback");
+    }
+    void* device = BenchAudio::get().openALDevice();
+    uint64_t pushed = 1;
     for (auto _ : p_state) {
-        if (playback == 0) {
-            break;
-        }
+        const auto start = std::chrono::steady_clock::now();
         if (!context->pushBackSoundInPlaybackStream(playback, chunk, nullptr)) {
             p_state.SkipWithError("push refused");
             break;
         }
-        if (++pushed % kPushBatch == 0) {
-            p_state.PauseTiming();
-            const bool played = playOut();
-            p_state.ResumeTiming();
-            if (!played) {
-                break;
-            }
+        if (!t_timeCompletion) {
+            p_state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
+        ++pushed;
+        vek::openALEventCallback(kBufferCompletedEvent, source, 1, 0, nullptr, device);
     }
-    if (playback != 0 && pushed % kPushBatch != 0) {
-        playOut();
+    if (g_chunksPlayed.load() != pushed) {
+        p_state.SkipWithError("a pushed chunk was not completed");
     }
     context->deleteSoundPlayback(playback);
     context->deleteAudioRenderingSlot(slot);
     chunk->release();
     p_state.SetItemsProcessed(int64_t(p_state.iterations()));
 }
-BENCHMARK(BM_ContextPushChunkInStream);
+BENCHMARK_TEMPLATE(BM_ContextPushChunkInStream, false)->UseManualTime();
+BENCHMARK_TEMPLATE(BM_ContextPushChunkInStream, true);
 
 // The same chunk queued and unqueued again on a stopped raw source.
 void BM_RawQueueAndUnqueueChunk(benchmark::State& p_state)
