@@ -56,31 +56,41 @@ AudioContext::SlotDeletion AudioContext::deleteSlot(uint32_t p_audioRenderingSlo
     }
     // Out of the map the slot and its map are this call's alone; its
     // playbacks stay reachable through m_soundPlaybacks until they leave it.
+    // A playback whose sources are gone leaves the slot too, and a refusal
+    // drops the sources already deleted, so that a second try meets only
+    // sources the device still has.
     PlaybackSourceList sources;
-    for (auto it = slot->m_soundPlaybacks.begin(); it != slot->m_soundPlaybacks.end(); ++it) {
-        VEK_ASSERT(it->m_second != NULL);
+    while (!slot->m_soundPlaybacks.isEmpty()) {
+        auto it = slot->m_soundPlaybacks.begin();
+        const uint32_t playbackID = it->m_first;
+        SoundPlayback* playback = it->m_second;
+        VEK_ASSERT(playback != NULL);
         sources.clear();
         {
             std::lock_guard<std::mutex> lock(m_playbacksMutex);
-            const Array<PlaybackSoundSource>& owned = it->m_second->m_soundSources;
-            for (size_t index = 0; index < owned.getSize(); ++index) {
-                sources.pushBack(owned.m_data[index]);
+            for (size_t index = 0; index < playback->m_soundSources.getSize(); ++index) {
+                sources.pushBack(playback->m_soundSources.m_data[index]);
             }
         }
         for (size_t index = 0; index < sources.getSize() && m_device != nullptr; ++index) {
             if (!m_device->deleteSoundSource(sources[index].soundSourceID)) {
                 vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_function,
-                        "Unable to delete sound playback id:%d with sound source id:%d", it->m_first,
+                        "Unable to delete sound playback id:%d with sound source id:%d", playbackID,
                         sources[index].soundSourceID);
                 if (p_stop) {
                     std::lock_guard<std::mutex> lock(m_playbacksMutex);
+                    playback->m_soundSources.erase(0, index, 0);
                     m_audioRenderingSlots.insert(p_audioRenderingSlotID, slot);
                     return SLOT_KEPT;
                 }
             }
         }
-        std::lock_guard<std::mutex> lock(m_playbacksMutex);
-        m_soundPlaybacks.remove(it->m_first);
+        {
+            std::lock_guard<std::mutex> lock(m_playbacksMutex);
+            m_soundPlaybacks.remove(playbackID);
+        }
+        slot->m_soundPlaybacks.remove(it);
+        delete playback;
     }
     delete slot;
     return SLOT_DELETED;
