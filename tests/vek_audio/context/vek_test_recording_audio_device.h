@@ -84,12 +84,13 @@ public:
     // calling thread and holding no lock of the device.
     std::function<void(const std::string&)> m_beforeSourceCall;
 
-    // Refuses the p_occurrence-th call from now whose text starts with p_prefix.
+    // Refuses the p_occurrence-th call from now whose text starts with
+    // p_prefix; an empty prefix refuses none.
     void refuse(const std::string& p_prefix, size_t p_occurrence = 1)
     {
         std::lock_guard<std::mutex> lock(m_callsLock);
         m_refusedPrefix = p_prefix;
-        m_refusedCountdown = p_occurrence;
+        m_refusedCountdown = p_prefix.empty() ? 0 : p_occurrence;
     }
 
     // While set, every playSoundSource is followed by a report of STOPPED
