@@ -128,6 +128,9 @@ TEST(AudioPlaybackControlTest, VolumePitchAndLoop)
         EXPECT_EQ(0, entry.m_set()) << entry.m_warning;
         EXPECT_EQ(1u, fixture.count(entry.m_warning));
     }
+    // A warning names the operation it belongs to.
+    EXPECT_EQ(1u, fixture.m_setup.countIn("AudioContext::setSoundPlaybackVolume(",
+                                          "Unable to set volume in sound playback id:1 with sound source id:2"));
     EXPECT_EQ(0.75f, context->getSoundPlaybackVolume(id));
     EXPECT_EQ(3.0f, context->getSoundPlaybackPitch(id));
     EXPECT_FLOAT_EQ(0.6f, fixture.m_device->getSource(1).m_volume);

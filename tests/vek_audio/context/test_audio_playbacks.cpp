@@ -251,6 +251,7 @@ TEST(AudioPlaybackTest, Deletion)
     IAudioContext* context = fixture.m_context.get();
     EXPECT_EQ(0, context->deleteSoundPlayback(5));
     EXPECT_EQ(1u, fixture.count("Unable to find sound playback id:5"));
+    EXPECT_EQ(1u, fixture.m_setup.countIn("AudioContext::deleteSoundPlayback(", "Unable to find sound playback id:5"));
 
     const uint32_t first = fixture.speakers(fixture.m_stereo.get());
     const uint32_t second = fixture.speakers(fixture.m_stereo.get());
