@@ -372,4 +372,36 @@ TEST_F(OpenALSoundTest, BuffersInUseStay)
     EXPECT_EQ(1, deviceSound.releaseDeviceResources());
 }
 
+// A channel array whose element is no track ends the process (a stored
+// sound with such an array is refused when read).
+TEST(OpenALSoundDeathTest, ChannelElementsMustBeTracks)
+{
+    struct Case {
+        bool m_null;
+        const char* m_assertion;
+    };
+    const Case cases[] = {
+        {true, "assert\\(audioObject != NULL\\)"},
+        {false, "assert\\(audioObject->findClassGUID\\(IAudioTrack::getClassGUIDStatic\\(\\)\\)\\)"},
+    };
+    for (const Case& item : cases) {
+        EXPECT_EXIT(
+            {
+                dup2(2, 1);
+                setenv("ALSOFT_DRIVERS", "null", 1);
+                CoreSetup setup(false, false);
+                setup->m_librariesDirectory = vek::String((getProgramDirectory() + "/").c_str());
+                setup->m_libOpenALInitialize = &vek::libOpenALInitialize;
+                setup->libOpenALInitialize();
+                vek::OpenALAudioDevice* device = new vek::OpenALAudioDevice();
+                device->initialize(nullptr, vek::AudioDeviceSettings{});
+                vek::IArrayOfObjects* regular = vek_createObject<vek::IArrayOfObjects>();
+                regular->pushBack(item.m_null ? nullptr : vek_createObject<vek::IArrayOfObjects>());
+                vek::OpenALSound deviceSound;
+                deviceSound.update(vek::VEK_AUDIO_MODEL_MONO, regular, nullptr, nullptr);
+            },
+            testing::ExitedWithCode(1), item.m_assertion);
+    }
+}
+
 }  // namespace test_openal_sound
