@@ -6,6 +6,7 @@
 #include "vek_common/object/vek_registries.h"
 #include "vek_core/vek_core_initialize.h"
 #include "vek_lib_openAL/device/vek_openal_audio_device.h"
+#include "vek_lib_openAL/device/vek_openal_device_registry.h"
 #include "vek_lib_openAL/loader/vek_openal_functions.h"
 #include "vek_sample/vek_sample_initialize.h"
 
@@ -40,6 +41,7 @@ void openALDeinitialize()
         VEK_LOG_WARN("Application data is NULL, cannot deinitialize module: libOpenAL");
         return;
     }
+    openALDeinitializeRegisteredDevices(__PRETTY_FUNCTION__);
     openALUnloadLibrary();
 }
 

@@ -19,8 +19,9 @@ class ApplicationData;
 // chain (ApplicationData::libOpenALInitialize).
 bool_t libOpenALInitialize(ApplicationData* p_appData);
 
-// The module's deinitialiser: closes the library; without process-wide
-// application data it warns and leaves the library open.
+// The module's deinitialiser: deinitializes the OpenAL devices still
+// initialized (a warning each), then closes the library; without
+// process-wide application data it warns and leaves the library open.
 void openALDeinitialize();
 
 }  // namespace vek

@@ -2,8 +2,11 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_lib_openal.h"
+#include "vek_lib_openAL/device/vek_openal_device_registry.h"
+#include "vek_lib_openAL/device/vek_openal_event_callback.h"
 #include "vek_lib_openAL/loader/vek_openal_context_generation.h"
 #include "vek_lib_openAL/loader/vek_openal_functions.h"
+#include "vek_lib_openAL/sources/vek_scoped_lock.h"
 
 #include <cstring>
 
@@ -19,6 +22,29 @@ const ALenum kOpenALDeviceOldEventBufferCompleted = 0x1222;
 const ALenum kOpenALDeviceOldEventStateChanged = 0x1223;
 
 const char kOpenALDevicePreferredName[] = "OpenAL Soft";
+
+// A reference on the device for one scope (none for null); its end may
+// destroy the device.
+class OpenALDeviceSelfReference {
+public:
+    explicit OpenALDeviceSelfReference(IObject* p_object) : m_object(p_object)
+    {
+        if (m_object != nullptr) {
+            m_object->addRef();
+        }
+    }
+    ~OpenALDeviceSelfReference()
+    {
+        if (m_object != nullptr) {
+            m_object->release();
+        }
+    }
+    OpenALDeviceSelfReference(const OpenALDeviceSelfReference&) = delete;
+    OpenALDeviceSelfReference& operator=(const OpenALDeviceSelfReference&) = delete;
+
+private:
+    IObject* m_object;
+};
 
 void vek_openALDeviceSendVector(ALenum p_name, const Vector3<float>& p_vector)
 {
@@ -49,13 +75,19 @@ OpenALAudioDevice::OpenALAudioDevice()
       m_listenerOrientation(Vector3<float>(0.0f, 0.0f, -1.0f), Vector3<float>(0.0f, 1.0f, 0.0f)),
       m_alEventStateChanged(0),
       m_alEventBufferCompleted(0),
-      m_alContextGeneration(0)
+      m_alContextGeneration(0),
+      m_soundSources(),
+      m_lastSoundSourceID(0),
+      m_mutex(),
+      m_soundSourcesByALSource(),
+      m_destroying(0)
 {
     WAudioDevice::initObjectInterface();
 }
 
 OpenALAudioDevice::~OpenALAudioDevice()
 {
+    m_destroying = 1;
     if (m_initialized) {
         deinitialize();
     }
@@ -81,6 +113,19 @@ void OpenALAudioDevice::applyOpenALDistanceModel(const char* p_signature)
         vek_log(VEK_MODULE_NAME, 0, 2, p_signature, "Unsupported distance model:%d", static_cast<int>(m_distanceModel));
     }
     alDistanceModel(model);
+}
+
+// Waits for an event being delivered: afterwards the event thread no longer
+// enters this device.
+void OpenALAudioDevice::disableOpenALEvents()
+{
+    const ALenum enabled[2] = {m_alEventStateChanged, m_alEventBufferCompleted};
+    if (enabled[0] != 0) {
+        alEventControlSOFT(2, enabled, AL_FALSE);
+    }
+    alEventCallbackSOFT(nullptr, nullptr);
+    m_alEventStateChanged = 0;
+    m_alEventBufferCompleted = 0;
 }
 
 void OpenALAudioDevice::enableOpenALEvents()
@@ -149,8 +194,10 @@ bool_t OpenALAudioDevice::initialize(IWindow*, const AudioDeviceSettings& p_sett
     vek_openALDeviceSendOrientation(m_listenerOrientation);
     applyOpenALDistanceModel(__PRETTY_FUNCTION__);
     enableOpenALEvents();
+    alEventCallbackSOFT(openALEventCallback, this);
     m_initialized = 1;
     m_settings = p_settings;
+    openALRegisterInitializedDevice(this);
     return 1;
 }
 
@@ -160,10 +207,22 @@ bool_t OpenALAudioDevice::deinitialize()
         VEK_LOG_WARN("This audio device has not been initialized before, cannot deinitialize");
         return 0;
     }
-    if (m_alDevice != nullptr && m_alEventStateChanged != 0) {
-        const ALenum stateChanged = m_alEventStateChanged;
-        alEventControlSOFT(1, &stateChanged, AL_FALSE);
-        m_alEventStateChanged = 0;
+    if (openALIsHandlingEvent()) {
+        VEK_LOG_WARN("Unable to deinitialize from OpenAL's event thread");
+        return 0;
+    }
+    // The sources may hold the last references to this device (through
+    // their device sounds): it stays alive until this returns.
+    OpenALDeviceSelfReference self(m_destroying ? nullptr : getTopLevelInterface());
+    // Events off first: the stops below report nothing, and no event is
+    // being handled while the sources go.
+    if (m_alDevice != nullptr) {
+        disableOpenALEvents();
+    }
+    releaseSoundSources();
+    {
+        ScopedLock<RecursiveMutex> lock(m_mutex);
+        m_lastSoundSourceID = 0;
     }
     if (!alcMakeContextCurrent(nullptr)) {
         VEK_LOG_WARN("Unable to remove process-wide current OpenAL context");
@@ -181,8 +240,8 @@ bool_t OpenALAudioDevice::deinitialize()
         alcCloseDevice(m_alDevice);
         m_alDevice = nullptr;
     }
-    m_alEventBufferCompleted = 0;
     m_initialized = 0;
+    openALUnregisterInitializedDevice(this);
     return 1;
 }
 

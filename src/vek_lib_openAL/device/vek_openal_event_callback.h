@@ -1,0 +1,22 @@
+// What OpenAL Soft's event thread calls for the device's events; the user
+// parameter is the OpenALAudioDevice. Finished queued buffers go to their
+// callbacks, state changes update the source and call its event callback.
+// Events of sources the device no longer lists are dropped.
+#ifndef VEK_LIB_OPENAL_DEVICE_VEK_OPENAL_EVENT_CALLBACK_H
+#define VEK_LIB_OPENAL_DEVICE_VEK_OPENAL_EVENT_CALLBACK_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_lib_openAL/loader/vek_openal_functions.h"
+
+namespace vek {
+
+void openALEventCallback(ALenum p_eventType, ALuint p_object, ALuint p_param, ALsizei p_length,
+                         const ALchar* p_message, void* p_userParam);
+
+// True on a thread inside openALEventCallback (OpenAL's event thread while
+// it runs the callbacks): turning the events off there would wait for itself.
+bool_t openALIsHandlingEvent();
+
+}  // namespace vek
+
+#endif
