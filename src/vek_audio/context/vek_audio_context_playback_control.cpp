@@ -40,20 +40,21 @@ bool_t AudioContext::controlPlayback(uint32_t p_soundPlaybackID, const char* p_f
 
 // Each control operation: the device operation per source, the state it
 // leaves, the warning at a refusal.
-#define VEK_AUDIO_CONTEXT_CONTROL_OPERATIONS(X)                                                                 \
-    X(playSoundPlayback, playSoundSource, PLAYING, "Unable to play sound playback id:%d with sound source id:%d")  \
-    X(stopSoundPlayback, stopSoundSource, STOPPED, "Unable to stop sound playback id:%d with sound source id:%d")  \
-    X(pauseSoundPlayback, pauseSoundSource, PAUSED, "Unable to pause sound playback id:%d with sound source id:%d") \
+#define VEK_AUDIO_CONTEXT_CONTROL_OPERATIONS(X)                                                                        \
+    X(playSoundPlayback, playSoundSource, PLAYING, "Unable to play sound playback id:%d with sound source id:%d")      \
+    X(stopSoundPlayback, stopSoundSource, STOPPED, "Unable to stop sound playback id:%d with sound source id:%d")      \
+    X(pauseSoundPlayback, pauseSoundSource, PAUSED, "Unable to pause sound playback id:%d with sound source id:%d")    \
     X(rewindSoundPlayback, rewindSoundSource, INITIAL, "Unable to seek sound playback id:%d with sound source id:%d")
 
-#define VEK_AUDIO_CONTEXT_CONTROL(p_name, p_deviceOperation, p_state, p_refusal)                                  \
-    bool_t AudioContext::p_name(uint32_t p_soundPlaybackID)                                                      \
-    {                                                                                                            \
-        VEK_AUDIO_CONTEXT_GUARD(0);                                                                              \
-        return controlPlayback(                                                                                  \
-            p_soundPlaybackID, __PRETTY_FUNCTION__, p_refusal,                                                   \
-            [](IAudioDevice* p_device, uint32_t p_sourceID, uint64_t) { return p_device->p_deviceOperation(p_sourceID); }, \
-            0, 0, VEK_SOUND_PLAYBACK_STATE_##p_state);                                                            \
+#define VEK_AUDIO_CONTEXT_CONTROL(p_name, p_deviceOperation, p_state, p_refusal)                                       \
+    bool_t AudioContext::p_name(uint32_t p_soundPlaybackID)                                                            \
+    {                                                                                                                  \
+        VEK_AUDIO_CONTEXT_GUARD(0);                                                                                    \
+        return controlPlayback(p_soundPlaybackID, __PRETTY_FUNCTION__, p_refusal,                                      \
+                               [](IAudioDevice* p_device, uint32_t p_sourceID, uint64_t) {                             \
+                                   return p_device->p_deviceOperation(p_sourceID);                                     \
+                               },                                                                                      \
+                               0, 0, VEK_SOUND_PLAYBACK_STATE_##p_state);                                              \
     }
 VEK_AUDIO_CONTEXT_CONTROL_OPERATIONS(VEK_AUDIO_CONTEXT_CONTROL)
 #undef VEK_AUDIO_CONTEXT_CONTROL
@@ -64,7 +65,9 @@ bool_t AudioContext::seekSoundPlayback(uint32_t p_soundPlaybackID, uint64_t p_cu
     VEK_AUDIO_CONTEXT_GUARD(0);
     return controlPlayback(
         p_soundPlaybackID, __PRETTY_FUNCTION__, "Unable to seek sound playback id:%d with sound source id:%d",
-        [](IAudioDevice* p_device, uint32_t p_sourceID, uint64_t p_to) { return p_device->seekSoundSource(p_sourceID, p_to); },
+        [](IAudioDevice* p_device, uint32_t p_sourceID, uint64_t p_to) {
+            return p_device->seekSoundSource(p_sourceID, p_to);
+        },
         p_cursor, 1, VEK_SOUND_PLAYBACK_STATE_INITIAL);
 }
 
@@ -150,7 +153,9 @@ bool_t AudioContext::setSoundPlaybackPitch(uint32_t p_soundPlaybackID, float p_p
     const float pitch = p_pitch * playback.m_slotPitch;
     return vek_applyToPlaybackSources(playback, p_soundPlaybackID, __PRETTY_FUNCTION__,
                                       "Unable to get pitch in sound playback id:%d with sound source id:%d",
-                                      [&](uint32_t p_sourceID) { return m_device->setSoundSourcePitch(p_sourceID, pitch); });
+                                      [&](uint32_t p_sourceID) {
+                                          return m_device->setSoundSourcePitch(p_sourceID, pitch);
+                                      });
 }
 
 bool_t AudioContext::getSoundPlaybackLoop(uint32_t p_soundPlaybackID) const
@@ -172,7 +177,9 @@ bool_t AudioContext::setSoundPlaybackLoop(uint32_t p_soundPlaybackID, bool_t p_l
     }
     return vek_applyToPlaybackSources(playback, p_soundPlaybackID, __PRETTY_FUNCTION__,
                                       "Unable to set loop in sound playback id:%d with sound source id:%d",
-                                      [&](uint32_t p_sourceID) { return m_device->setSoundSourceLoop(p_sourceID, p_loop); });
+                                      [&](uint32_t p_sourceID) {
+                                          return m_device->setSoundSourceLoop(p_sourceID, p_loop);
+                                      });
 }
 
 Vector3<float> AudioContext::getSoundPlaybackPanning(uint32_t p_soundPlaybackID) const
@@ -210,57 +217,58 @@ bool_t AudioContext::setSoundPlaybackPanning(uint32_t p_soundPlaybackID, const V
 // The 3D properties of listener playbacks: value type, setter parameter,
 // name, the setter's warning for a device-speaker playback and its warning
 // at a refused source.
-#define VEK_AUDIO_CONTEXT_3D_PROPERTIES(X)                                                                       \
-    X(Vector3<float>, const Vector3<float>&, Position,                                                           \
-      "Unable to set position in sound playback id:%d for device speakers",                                      \
-      "Unable to set position in sound playback id:%d with sound source id:%d")                                  \
-    X(Vector3<float>, const Vector3<float>&, Velocity, "Unable to set speed in sound playback id:%d for device speakers", \
-      "Unable to set speed in sound playback id:%d with sound source id:%d")                                     \
-    X(Vector3<float>, const Vector3<float>&, Direction,                                                          \
-      "Unable to set speed in sound playback id:%d for device speakers",                                         \
-      "Unable to set direction in sound playback id:%d with sound source id:%d")                                 \
-    X(float, float, InnerRadius, "Unable to set inner radius in sound playback id:%d for device speakers",       \
-      "Unable to set inner radius in sound playback id:%d with sound source id:%d")                              \
-    X(float, float, OuterRadius, "Unable to set outer radius in sound playback id:%d for device speakers",       \
-      "Unable to set outer radius in sound playback id:%d with sound source id:%d")                              \
-    X(float, float, InnerConeAngle, "Unable to set inner cone angle in sound playback id:%d for device speakers", \
-      "Unable to set inner cone angle in sound playback id:%d with sound source id:%d")                          \
-    X(float, float, OuterConeAngle, "Unable to set outer cone angle in sound playback id:%d for device speakers", \
-      "Unable to set outer cone angle in sound playback id:%d with sound source id:%d")                          \
-    X(float, float, RolloffFactor, "Unable to set rolloff factor in sound playback id:%d for device speakers",   \
-      "Unable to set rolloff factor in sound playback id:%d with sound source id:%d")                            \
-    X(float, float, MinGain, "Unable to set min gain in sound playback id:%d for device speakers",               \
-      "Unable to set min gain in sound playback id:%d with sound source id:%d")                                  \
-    X(float, float, MaxGain, "Unable to set max gain in sound playback id:%d for device speakers",               \
+#define VEK_AUDIO_CONTEXT_3D_PROPERTIES(X)                                                                             \
+    X(Vector3<float>, const Vector3<float>&, Position,                                                                 \
+      "Unable to set position in sound playback id:%d for device speakers",                                            \
+      "Unable to set position in sound playback id:%d with sound source id:%d")                                        \
+    X(Vector3<float>, const Vector3<float>&, Velocity,                                                                 \
+      "Unable to set speed in sound playback id:%d for device speakers",                                               \
+      "Unable to set speed in sound playback id:%d with sound source id:%d")                                           \
+    X(Vector3<float>, const Vector3<float>&, Direction,                                                                \
+      "Unable to set speed in sound playback id:%d for device speakers",                                               \
+      "Unable to set direction in sound playback id:%d with sound source id:%d")                                       \
+    X(float, float, InnerRadius, "Unable to set inner radius in sound playback id:%d for device speakers",             \
+      "Unable to set inner radius in sound playback id:%d with sound source id:%d")                                    \
+    X(float, float, OuterRadius, "Unable to set outer radius in sound playback id:%d for device speakers",             \
+      "Unable to set outer radius in sound playback id:%d with sound source id:%d")                                    \
+    X(float, float, InnerConeAngle, "Unable to set inner cone angle in sound playback id:%d for device speakers",      \
+      "Unable to set inner cone angle in sound playback id:%d with sound source id:%d")                                \
+    X(float, float, OuterConeAngle, "Unable to set outer cone angle in sound playback id:%d for device speakers",      \
+      "Unable to set outer cone angle in sound playback id:%d with sound source id:%d")                                \
+    X(float, float, RolloffFactor, "Unable to set rolloff factor in sound playback id:%d for device speakers",         \
+      "Unable to set rolloff factor in sound playback id:%d with sound source id:%d")                                  \
+    X(float, float, MinGain, "Unable to set min gain in sound playback id:%d for device speakers",                     \
+      "Unable to set min gain in sound playback id:%d with sound source id:%d")                                        \
+    X(float, float, MaxGain, "Unable to set max gain in sound playback id:%d for device speakers",                     \
       "Unable to max gain in sound playback id:%d with sound source id:%d")
 
 // The getter reads the first source whatever the kind; the setter refuses
 // device-speaker playbacks.
-#define VEK_AUDIO_CONTEXT_3D_PROPERTY(p_type, p_parameter, p_name, p_wrongKind, p_refusal)                      \
-    p_type AudioContext::getSoundPlayback##p_name(uint32_t p_soundPlaybackID) const                              \
-    {                                                                                                            \
-        VEK_AUDIO_CONTEXT_GUARD(p_type());                                                                       \
-        SoundPlaybackCopy playback;                                                                              \
-        if (!copyPlayback(p_soundPlaybackID, playback, __PRETTY_FUNCTION__) || playback.m_soundSources.isEmpty()) { \
-            return p_type();                                                                                     \
-        }                                                                                                        \
-        return m_device->getSoundSource##p_name(playback.m_soundSources[0].soundSourceID);                       \
-    }                                                                                                            \
-    bool_t AudioContext::setSoundPlayback##p_name(uint32_t p_soundPlaybackID, p_parameter p_value)               \
-    {                                                                                                            \
-        VEK_AUDIO_CONTEXT_GUARD(0);                                                                              \
-        SoundPlaybackCopy playback;                                                                              \
-        if (!copyPlayback(p_soundPlaybackID, playback, __PRETTY_FUNCTION__)) {                                   \
-            return 0;                                                                                            \
-        }                                                                                                        \
-        if (!playback.m_isForListener) {                                                                         \
-            VEK_LOG_WARN(p_wrongKind, p_soundPlaybackID);                                                        \
-            return 0;                                                                                            \
-        }                                                                                                        \
-        return vek_applyToPlaybackSources(playback, p_soundPlaybackID, __PRETTY_FUNCTION__, p_refusal,           \
-                                          [&](uint32_t p_sourceID) {                                             \
-                                              return m_device->setSoundSource##p_name(p_sourceID, p_value);      \
-                                          });                                                                    \
+#define VEK_AUDIO_CONTEXT_3D_PROPERTY(p_type, p_parameter, p_name, p_wrongKind, p_refusal)                             \
+    p_type AudioContext::getSoundPlayback##p_name(uint32_t p_soundPlaybackID) const                                    \
+    {                                                                                                                  \
+        VEK_AUDIO_CONTEXT_GUARD(p_type());                                                                             \
+        SoundPlaybackCopy playback;                                                                                    \
+        if (!copyPlayback(p_soundPlaybackID, playback, __PRETTY_FUNCTION__) || playback.m_soundSources.isEmpty()) {    \
+            return p_type();                                                                                           \
+        }                                                                                                              \
+        return m_device->getSoundSource##p_name(playback.m_soundSources[0].soundSourceID);                             \
+    }                                                                                                                  \
+    bool_t AudioContext::setSoundPlayback##p_name(uint32_t p_soundPlaybackID, p_parameter p_value)                     \
+    {                                                                                                                  \
+        VEK_AUDIO_CONTEXT_GUARD(0);                                                                                    \
+        SoundPlaybackCopy playback;                                                                                    \
+        if (!copyPlayback(p_soundPlaybackID, playback, __PRETTY_FUNCTION__)) {                                         \
+            return 0;                                                                                                  \
+        }                                                                                                              \
+        if (!playback.m_isForListener) {                                                                               \
+            VEK_LOG_WARN(p_wrongKind, p_soundPlaybackID);                                                              \
+            return 0;                                                                                                  \
+        }                                                                                                              \
+        return vek_applyToPlaybackSources(playback, p_soundPlaybackID, __PRETTY_FUNCTION__, p_refusal,                 \
+                                          [&](uint32_t p_sourceID) {                                                   \
+                                              return m_device->setSoundSource##p_name(p_sourceID, p_value);            \
+                                          });                                                                          \
     }
 VEK_AUDIO_CONTEXT_3D_PROPERTIES(VEK_AUDIO_CONTEXT_3D_PROPERTY)
 #undef VEK_AUDIO_CONTEXT_3D_PROPERTY

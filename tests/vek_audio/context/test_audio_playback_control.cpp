@@ -169,13 +169,13 @@ TEST(AudioPlaybackControlTest, ThreeDimensionalProperties)
         const char* m_refusal;
     };
     const Vector3<float> eight(8.0f, 0.0f, 0.0f);
-#define VEK_TEST_3D_VECTOR(p_name) \
-    [&](IAudioContext* p_context, uint32_t p_id) { return p_context->setSoundPlayback##p_name(p_id, eight); }, \
-        [](IAudioContext* p_context, uint32_t p_id) { return p_context->getSoundPlayback##p_name(p_id).x; }, \
+#define VEK_TEST_3D_VECTOR(p_name)                                                                                     \
+    [&](IAudioContext* p_context, uint32_t p_id) { return p_context->setSoundPlayback##p_name(p_id, eight); },         \
+        [](IAudioContext* p_context, uint32_t p_id) { return p_context->getSoundPlayback##p_name(p_id).x; },           \
         "setSoundSource" #p_name "(4,"
-#define VEK_TEST_3D_FLOAT(p_name) \
-    [](IAudioContext* p_context, uint32_t p_id) { return p_context->setSoundPlayback##p_name(p_id, 8.0f); }, \
-        [](IAudioContext* p_context, uint32_t p_id) { return p_context->getSoundPlayback##p_name(p_id); }, \
+#define VEK_TEST_3D_FLOAT(p_name)                                                                                      \
+    [](IAudioContext* p_context, uint32_t p_id) { return p_context->setSoundPlayback##p_name(p_id, 8.0f); },           \
+        [](IAudioContext* p_context, uint32_t p_id) { return p_context->getSoundPlayback##p_name(p_id); },             \
         "setSoundSource" #p_name "(4,"
     const Case cases[] = {
         {VEK_TEST_3D_VECTOR(Position), "Unable to set position in sound playback id:1 for device speakers",

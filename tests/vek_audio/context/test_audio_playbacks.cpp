@@ -64,9 +64,11 @@ TEST(AudioPlaybackTest, OneSourcePerChannelOnItsSpeaker)
         {false, VEK_AUDIO_CHANNEL_TYPE_NONE, VEK_AUDIO_CHANNEL_TYPE_NONE,
          {"createSoundSourceForDeviceSpeaker(0.4,1,7,1,1,1,1,1)"}},
         {true, VEK_AUDIO_CHANNEL_TYPE_NONE, VEK_AUDIO_CHANNEL_TYPE_NONE,
-         {"createSoundSourceForDeviceSpeaker(0.4,1,7,1,2,2,1,2)", "createSoundSourceForDeviceSpeaker(0.4,1,7,1,3,3,0,2)"}},
+         {"createSoundSourceForDeviceSpeaker(0.4,1,7,1,2,2,1,2)",
+          "createSoundSourceForDeviceSpeaker(0.4,1,7,1,3,3,0,2)"}},
         {true, VEK_AUDIO_CHANNEL_TYPE_NONE, VEK_AUDIO_CHANNEL_TYPE_STEREO_LEFT,
-         {"createSoundSourceForDeviceSpeaker(0.4,1,7,1,2,2,1,3)", "createSoundSourceForDeviceSpeaker(0.4,1,7,1,3,2,0,3)"}},
+         {"createSoundSourceForDeviceSpeaker(0.4,1,7,1,2,2,1,3)",
+          "createSoundSourceForDeviceSpeaker(0.4,1,7,1,3,2,0,3)"}},
         {true, VEK_AUDIO_CHANNEL_TYPE_STEREO_RIGHT, VEK_AUDIO_CHANNEL_TYPE_NONE,
          {"createSoundSourceForDeviceSpeaker(0.4,1,7,1,3,3,1,4)"}},
     };
@@ -96,7 +98,8 @@ TEST(AudioPlaybackTest, PlayingAtOnceStartsTheSourcesLast)
     PlaybackFixture fixture;
     const uint32_t id = fixture.speakers(fixture.m_stereo.get(), nullptr, 1);
     EXPECT_EQ(Calls({"createSoundSourceForDeviceSpeaker(0.4,1,0,0,2,2,1,1)",
-                     "createSoundSourceForDeviceSpeaker(0.4,1,0,0,3,3,0,1)", "playSoundSource(1)", "playSoundSource(2)"}),
+                     "createSoundSourceForDeviceSpeaker(0.4,1,0,0,3,3,0,1)", "playSoundSource(1)",
+                     "playSoundSource(2)"}),
               fixture.takeCalls());
     EXPECT_EQ(VEK_SOUND_PLAYBACK_STATE_PLAYING, fixture.m_context->getSoundPlaybackState(id));
 }

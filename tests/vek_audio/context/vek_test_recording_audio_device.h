@@ -364,15 +364,15 @@ public:
     }
 
 // A source value's getter and setter, logged as "getX(id)" and "setX(id,value)".
-#define VEK_TEST_RECORDED_SOURCE_VALUE(p_type, p_parameter, p_name, p_member)                          \
-    p_type getSoundSource##p_name(uint32_t p_id) const override                                         \
-    {                                                                                                   \
-        return read(p_id, "getSoundSource" #p_name, &RecordedSource::p_member);                        \
-    }                                                                                                   \
-    bool_t setSoundSource##p_name(uint32_t p_id, p_parameter p_value) override                          \
-    {                                                                                                   \
-        return change(p_id, "setSoundSource" #p_name "(" + std::to_string(p_id) + "," + text(p_value) + ")", \
-                      [&](RecordedSource& p_source) { p_source.p_member = p_value; });                  \
+#define VEK_TEST_RECORDED_SOURCE_VALUE(p_type, p_parameter, p_name, p_member)                                          \
+    p_type getSoundSource##p_name(uint32_t p_id) const override                                                        \
+    {                                                                                                                  \
+        return read(p_id, "getSoundSource" #p_name, &RecordedSource::p_member);                                        \
+    }                                                                                                                  \
+    bool_t setSoundSource##p_name(uint32_t p_id, p_parameter p_value) override                                         \
+    {                                                                                                                  \
+        return change(p_id, "setSoundSource" #p_name "(" + std::to_string(p_id) + "," + text(p_value) + ")",           \
+                      [&](RecordedSource& p_source) { p_source.p_member = p_value; });                                 \
     }
     VEK_TEST_RECORDED_SOURCE_VALUE(float, float, Volume, m_volume)
     VEK_TEST_RECORDED_SOURCE_VALUE(float, float, Pitch, m_pitch)
@@ -406,7 +406,10 @@ private:
     {
         return text(p_value.x) + "," + text(p_value.y) + "," + text(p_value.z);
     }
-    static std::string call(const char* p_name, uint32_t p_id) { return std::string(p_name) + "(" + std::to_string(p_id) + ")"; }
+    static std::string call(const char* p_name, uint32_t p_id)
+    {
+        return std::string(p_name) + "(" + std::to_string(p_id) + ")";
+    }
 
     // Logs the call; false when it is the refused one.
     bool_t accept(const std::string& p_call) const
