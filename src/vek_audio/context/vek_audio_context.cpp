@@ -28,40 +28,25 @@ void AudioContext::init_Backwards()
 
 void AudioContext::release_Backwards()
 {
-    for (auto it = m_audioRenderingSlots.begin(); it != m_audioRenderingSlots.end(); ++it) {
-        if (m_device != nullptr) {
-            deleteSlotSources(it->m_second, 0, 0);
+    for (;;) {
+        uint32_t slotID = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_playbacksMutex);
+            if (m_audioRenderingSlots.isEmpty()) {
+                break;
+            }
+            slotID = m_audioRenderingSlots.begin()->m_first;
         }
-        delete it->m_second;
+        deleteSlot(slotID, 0, __PRETTY_FUNCTION__);
     }
-    m_audioRenderingSlots.clear();
-    m_soundPlaybacks.clear();
+    {
+        std::lock_guard<std::mutex> lock(m_playbacksMutex);
+        m_soundPlaybacks.clear();
+    }
     if (m_device != nullptr) {
         m_device->release();
         m_device = nullptr;
     }
-}
-
-bool_t AudioContext::deleteSlotSources(AudioRenderingSlot* p_slot, bool_t p_stop, bool_t p_unindex)
-{
-    VEK_ASSERT(p_slot != NULL);
-    for (auto it = p_slot->m_soundPlaybacks.begin(); it != p_slot->m_soundPlaybacks.end(); ++it) {
-        VEK_ASSERT(it->m_second != NULL);
-        Array<PlaybackSoundSource>& sources = it->m_second->m_soundSources;
-        for (size_t index = 0; index < sources.getSize(); ++index) {
-            const uint32_t sourceID = sources.getData()[index].soundSourceID;
-            if (!m_device->deleteSoundSource(sourceID)) {
-                VEK_LOG_WARN("Unable to delete sound playback id:%d with sound source id:%d", it->m_first, sourceID);
-                if (p_stop) {
-                    return 0;
-                }
-            }
-        }
-        if (p_unindex) {
-            m_soundPlaybacks.remove(it->m_first);
-        }
-    }
-    return 1;
 }
 
 IAudioDevice* AudioContext::getDevice(bool_t p_addReference)
@@ -114,16 +99,20 @@ bool_t AudioContext::deinitialize()
     VEK_ASSERT(m_device != NULL);
     // A slot is destroyed, and leaves both maps, once its sources are gone;
     // at a refusal the slots left stay whole and reachable.
-    while (!m_audioRenderingSlots.isEmpty()) {
-        auto it = m_audioRenderingSlots.begin();
-        AudioRenderingSlot* slot = it->m_second;
-        if (!deleteSlotSources(slot, 1, 1)) {
+    for (;;) {
+        uint32_t slotID = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_playbacksMutex);
+            if (m_audioRenderingSlots.isEmpty()) {
+                m_soundPlaybacks.clear();
+                break;
+            }
+            slotID = m_audioRenderingSlots.begin()->m_first;
+        }
+        if (deleteSlot(slotID, 1, __PRETTY_FUNCTION__) == SLOT_KEPT) {
             return 0;
         }
-        m_audioRenderingSlots.remove(it);
-        delete slot;
     }
-    m_soundPlaybacks.clear();
     if (!m_device->deinitialize()) {
         VEK_LOG_WARN("Unable to deinitialize the audio device");
         return 0;

@@ -23,6 +23,20 @@ SoundPlayback::~SoundPlayback()
     }
 }
 
+SoundPlaybackForDeviceSpeakers::SoundPlaybackForDeviceSpeakers() : m_panning(0.0f, 0.0f, 0.0f)
+{
+}
+
+bool_t SoundPlaybackForDeviceSpeakers::isForListener() const
+{
+    return 0;
+}
+
+bool_t SoundPlaybackForListener::isForListener() const
+{
+    return 1;
+}
+
 AudioRenderingSlot::AudioRenderingSlot() : m_volume(0.0f), m_pitch(0.0f)
 {
 }

@@ -6,19 +6,23 @@
 #include "vek_audio/containers/vek_audio_containers.h"
 #include "vek_common/audio/vek_audio_device_types.h"
 #include "vek_common/audio/vek_i_device_sound.h"
+#include "vek_common/math/vek_vector3.h"
 
 #include <cstdint>
 
 namespace vek {
 
 // One playback: its sources on the device and the values the context
-// combines with its slot's. Deleting it releases its device sound.
+// combines with its slot's. Deleting it releases its device sound, never
+// its device sources.
 class SoundPlayback {
 public:
     SoundPlayback();
-    ~SoundPlayback();
+    virtual ~SoundPlayback();
     SoundPlayback(const SoundPlayback&) = delete;
     SoundPlayback& operator=(const SoundPlayback&) = delete;
+
+    virtual bool_t isForListener() const = 0;
 
     uint32_t m_audioRenderingSlotID;
     IDeviceSound* m_deviceSound;  // one reference; null for streams
@@ -29,6 +33,21 @@ public:
     QueueBufferCallback m_queueBufferCallback;
     Array<PlaybackSoundSource> m_soundSources;  // in creation order
     bool_t m_isStream;
+};
+
+// Sources on the device's speakers, weighted by a panning.
+class SoundPlaybackForDeviceSpeakers : public SoundPlayback {
+public:
+    SoundPlaybackForDeviceSpeakers();
+    bool_t isForListener() const override;
+
+    Vector3<float> m_panning;  // x: left (negative) to right
+};
+
+// Sources placed in the listener's space; the device keeps their 3D values.
+class SoundPlaybackForListener : public SoundPlayback {
+public:
+    bool_t isForListener() const override;
 };
 
 // A mixing unit: its volume and pitch scale every playback it owns.

@@ -61,8 +61,9 @@ bool_t OpenALAudioDevice::updateDeviceSoundFromSystemResource(IDeviceSound* p_de
         VEK_LOG_WARN("Device sound is NULL. Unable to update");
         return 0;
     }
-    OpenALSound* sound = ownOpenALSound(
-        p_deviceSound, "Device sound has been created by a different audio device. Unable to update", __PRETTY_FUNCTION__);
+    OpenALSound* sound = ownOpenALSound(p_deviceSound,
+                                        "Device sound has been created by a different audio device. Unable to update",
+                                        __PRETTY_FUNCTION__);
     if (sound == nullptr) {
         return 0;
     }
@@ -83,8 +84,9 @@ bool_t OpenALAudioDevice::deleteDeviceSound(IDeviceSound* p_deviceSound)
         VEK_LOG_WARN("Device audio sound is NULL. Unable to delete");
         return 0;
     }
-    OpenALSound* sound = ownOpenALSound(
-        p_deviceSound, "Device sound has been created by a different audio device. Unable to delete", __PRETTY_FUNCTION__);
+    OpenALSound* sound = ownOpenALSound(p_deviceSound,
+                                        "Device sound has been created by a different audio device. Unable to delete",
+                                        __PRETTY_FUNCTION__);
     if (sound == nullptr) {
         return 0;
     }

@@ -58,33 +58,33 @@ const int32_t kOpenALSoundSubwoofer = -1;
 // past the table).
 const OpenALSoundChannelBuffer kOpenALSoundChannelBuffers[] = {
     {0, nullptr},
-    {0, kOpenALSoundNeeds1},                         // MONO
-    {0, kOpenALSoundNeeds1},                         // STEREO_LEFT
-    {1, kOpenALSoundNeeds2},                         // STEREO_RIGHT
-    {0, kOpenALSoundNeeds1Plural},                   // QUADRAPHONIC_FRONT_LEFT
-    {1, kOpenALSoundNeeds2},                         // QUADRAPHONIC_FRONT_RIGHT
-    {2, kOpenALSoundNeeds3},                         // QUADRAPHONIC_BACK_LEFT
-    {3, kOpenALSoundNeeds4},                         // QUADRAPHONIC_BACK_RIGHT
-    {0, kOpenALSoundNeeds1},                         // SURROUND_5_1_FRONT_LEFT
-    {1, kOpenALSoundNeeds2},                         // SURROUND_5_1_FRONT_RIGHT
-    {2, kOpenALSoundNeeds3},                         // SURROUND_5_1_FRONT_CENTER
-    {3, kOpenALSoundNeeds4},                         // SURROUND_5_1_SIDE_LEFT
-    {4, kOpenALSoundNeeds5},                         // SURROUND_5_1_SIDE_RIGHT
+    {0, kOpenALSoundNeeds1},                              // MONO
+    {0, kOpenALSoundNeeds1},                              // STEREO_LEFT
+    {1, kOpenALSoundNeeds2},                              // STEREO_RIGHT
+    {0, kOpenALSoundNeeds1Plural},                        // QUADRAPHONIC_FRONT_LEFT
+    {1, kOpenALSoundNeeds2},                              // QUADRAPHONIC_FRONT_RIGHT
+    {2, kOpenALSoundNeeds3},                              // QUADRAPHONIC_BACK_LEFT
+    {3, kOpenALSoundNeeds4},                              // QUADRAPHONIC_BACK_RIGHT
+    {0, kOpenALSoundNeeds1},                              // SURROUND_5_1_FRONT_LEFT
+    {1, kOpenALSoundNeeds2},                              // SURROUND_5_1_FRONT_RIGHT
+    {2, kOpenALSoundNeeds3},                              // SURROUND_5_1_FRONT_CENTER
+    {3, kOpenALSoundNeeds4},                              // SURROUND_5_1_SIDE_LEFT
+    {4, kOpenALSoundNeeds5},                              // SURROUND_5_1_SIDE_RIGHT
     {kOpenALSoundSubwoofer, kOpenALSoundNeedsSubwoofer},  // SURROUND_5_1_SUBWOOFER
-    {0, kOpenALSoundNeeds1},                         // SURROUND_6_1_FRONT_LEFT
-    {1, kOpenALSoundNeeds2},                         // SURROUND_6_1_FRONT_RIGHT
-    {2, kOpenALSoundNeeds3},                         // SURROUND_6_1_FRONT_CENTER
-    {3, kOpenALSoundNeeds4},                         // SURROUND_6_1_SIDE_LEFT
-    {4, kOpenALSoundNeeds5},                         // SURROUND_6_1_SIDE_RIGHT
-    {5, kOpenALSoundNeeds6},                         // SURROUND_6_1_BACK_CENTER
+    {0, kOpenALSoundNeeds1},                              // SURROUND_6_1_FRONT_LEFT
+    {1, kOpenALSoundNeeds2},                              // SURROUND_6_1_FRONT_RIGHT
+    {2, kOpenALSoundNeeds3},                              // SURROUND_6_1_FRONT_CENTER
+    {3, kOpenALSoundNeeds4},                              // SURROUND_6_1_SIDE_LEFT
+    {4, kOpenALSoundNeeds5},                              // SURROUND_6_1_SIDE_RIGHT
+    {5, kOpenALSoundNeeds6},                              // SURROUND_6_1_BACK_CENTER
     {kOpenALSoundSubwoofer, kOpenALSoundNeedsSubwoofer},  // SURROUND_6_1_SUBWOOFER
-    {0, kOpenALSoundNeeds1},                         // SURROUND_7_1_FRONT_LEFT
-    {1, kOpenALSoundNeeds2},                         // SURROUND_7_1_FRONT_RIGHT
-    {2, kOpenALSoundNeeds3},                         // SURROUND_7_1_FRONT_CENTER
-    {3, kOpenALSoundNeeds4},                         // SURROUND_7_1_SIDE_LEFT
-    {4, kOpenALSoundNeeds5},                         // SURROUND_7_1_SIDE_RIGHT
-    {5, kOpenALSoundNeeds6},                         // SURROUND_7_1_BACK_LEFT
-    {6, kOpenALSoundNeeds7},                         // SURROUND_7_1_BACK_RIGHT
+    {0, kOpenALSoundNeeds1},                              // SURROUND_7_1_FRONT_LEFT
+    {1, kOpenALSoundNeeds2},                              // SURROUND_7_1_FRONT_RIGHT
+    {2, kOpenALSoundNeeds3},                              // SURROUND_7_1_FRONT_CENTER
+    {3, kOpenALSoundNeeds4},                              // SURROUND_7_1_SIDE_LEFT
+    {4, kOpenALSoundNeeds5},                              // SURROUND_7_1_SIDE_RIGHT
+    {5, kOpenALSoundNeeds6},                              // SURROUND_7_1_BACK_LEFT
+    {6, kOpenALSoundNeeds7},                              // SURROUND_7_1_BACK_RIGHT
     {kOpenALSoundSubwoofer, kOpenALSoundNeedsSubwoofer},  // SURROUND_7_1_SUBWOOFER
 };
 
@@ -254,8 +254,8 @@ bool_t OpenALSound::getALBufferFromChannel(AudioChannelTypeEnum p_channel, ALuin
 {
     const uint32_t value = static_cast<uint32_t>(p_channel);
     if (value == 0 || value >= kOpenALSoundChannelBufferCount) {
-        VEK_LOG_WARN("Unable to get OpenAL buffer from unsupported channel:%s(%d)", vek_getAudioChannelTypeName(p_channel),
-                     static_cast<int>(p_channel));
+        VEK_LOG_WARN("Unable to get OpenAL buffer from unsupported channel:%s(%d)",
+                     vek_getAudioChannelTypeName(p_channel), static_cast<int>(p_channel));
         return 0;
     }
     const OpenALSoundChannelBuffer& row = kOpenALSoundChannelBuffers[value];

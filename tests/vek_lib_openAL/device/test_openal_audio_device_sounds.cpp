@@ -59,8 +59,10 @@ TEST_F(OpenALDeviceSoundsTest, CreatesADeviceSoundFromASound)
     ASSERT_NE(nullptr, openALSound(deviceSound.get()));
     EXPECT_EQ(static_cast<vek::IAudioDevice*>(m_device.get()), deviceSound->getDevice(0));
     EXPECT_EQ(sound.get(), deviceSound->getSound(0));
-    EXPECT_EQ(200, openALTestBufferValue(bufferOf(deviceSound.get(), vek::VEK_AUDIO_CHANNEL_TYPE_STEREO_LEFT), AL_SIZE));
-    EXPECT_EQ(202, openALTestBufferValue(bufferOf(deviceSound.get(), vek::VEK_AUDIO_CHANNEL_TYPE_STEREO_RIGHT), AL_SIZE));
+    const ALuint left = bufferOf(deviceSound.get(), vek::VEK_AUDIO_CHANNEL_TYPE_STEREO_LEFT);
+    const ALuint right = bufferOf(deviceSound.get(), vek::VEK_AUDIO_CHANNEL_TYPE_STEREO_RIGHT);
+    EXPECT_EQ(200, openALTestBufferValue(left, AL_SIZE));
+    EXPECT_EQ(202, openALTestBufferValue(right, AL_SIZE));
 
     // A sound the device sound cannot take gives none.
     Owned<vek::ISound> short51(newOpenALTestSound(vek::VEK_AUDIO_MODEL_SURROUND_5_1, 5, 0));
@@ -237,6 +239,10 @@ TEST_F(OpenALDeviceSoundsTest, ModuleStopDeinitializesLiveDevices)
     EXPECT_EQ(0, second->deinitialize());
 
     // With the library closed every entry point is null: a call would crash.
+    EXPECT_EQ(0, openALSound(deviceSound)->update(vek::VEK_AUDIO_MODEL_MONO, sound->getRegularChannels(), nullptr,
+                                                  nullptr));
+    EXPECT_EQ(1u, count("No OpenAL context is current. Unable to update data"));
+    EXPECT_EQ(kUntouched, bufferOf(deviceSound, vek::VEK_AUDIO_CHANNEL_TYPE_MONO));
     deviceSound->release();
     EXPECT_EQ(1u, count("This audio device has not been initialized yet"));
     m_device.reset(nullptr);

@@ -186,7 +186,8 @@ TEST_F(OpenALSoundTest, BufferOfEveryChannelForEveryLayout)
         {0, one}, {1, "2 regular channels."}, {2, "3 regular channels."}, {3, "4 regular channels."},
         {4, "5 regular channels."}, {5, "6 regular channels."}, {-1, "1 subwoofer channel."},
         {0, one}, {1, "2 regular channels."}, {2, "3 regular channels."}, {3, "4 regular channels."},
-        {4, "5 regular channels."}, {5, "6 regular channels."}, {6, "7 regular channels."}, {-1, "1 subwoofer channel."},
+        {4, "5 regular channels."}, {5, "6 regular channels."}, {6, "7 regular channels."},
+        {-1, "1 subwoofer channel."},
     };
     const vek::AudioModelEnum modelOf[8] = {
         vek::VEK_AUDIO_MODEL_NONE, vek::VEK_AUDIO_MODEL_MONO, vek::VEK_AUDIO_MODEL_STEREO, vek::VEK_AUDIO_MODEL_NONE,
@@ -331,7 +332,8 @@ TEST_F(OpenALSoundTest, LoadsReplaceOrReuseBuffers)
     EXPECT_EQ(60, openALTestBufferValue(left, AL_SIZE));
     ALuint none = kUntouched;
     EXPECT_EQ(0, deviceSound.getALBufferFromChannel(vek::VEK_AUDIO_CHANNEL_TYPE_SURROUND_5_1_SUBWOOFER, none));
-    EXPECT_EQ(1u, count("Channel:SURROUND_5_1_SUBWOOFER(13) at least 1 subwoofer channel. Unable to get OpenAL buffer"));
+    EXPECT_EQ(1u,
+              count("Channel:SURROUND_5_1_SUBWOOFER(13) at least 1 subwoofer channel. Unable to get OpenAL buffer"));
 
     ASSERT_EQ(1, load(deviceSound, otherStereo.get()));
     EXPECT_EQ(left, bufferOf(deviceSound, vek::VEK_AUDIO_CHANNEL_TYPE_STEREO_LEFT));
@@ -368,6 +370,38 @@ TEST_F(OpenALSoundTest, BuffersInUseStay)
     deviceSound.releaseSourceUse();
     EXPECT_EQ(1, load(deviceSound, stereo.get()));
     EXPECT_EQ(1, deviceSound.releaseDeviceResources());
+}
+
+// A channel array whose element is no track ends the process (a stored
+// sound with such an array is refused when read).
+TEST(OpenALSoundDeathTest, ChannelElementsMustBeTracks)
+{
+    struct Case {
+        bool m_null;
+        const char* m_assertion;
+    };
+    const Case cases[] = {
+        {true, "assert\\(audioObject != NULL\\)"},
+        {false, "assert\\(audioObject->findClassGUID\\(IAudioTrack::getClassGUIDStatic\\(\\)\\)\\)"},
+    };
+    for (const Case& item : cases) {
+        EXPECT_EXIT(
+            {
+                dup2(2, 1);
+                setenv("ALSOFT_DRIVERS", "null", 1);
+                CoreSetup setup(false, false);
+                setup->m_librariesDirectory = vek::String((getProgramDirectory() + "/").c_str());
+                setup->m_libOpenALInitialize = &vek::libOpenALInitialize;
+                setup->libOpenALInitialize();
+                vek::OpenALAudioDevice* device = new vek::OpenALAudioDevice();
+                device->initialize(nullptr, vek::AudioDeviceSettings{});
+                vek::IArrayOfObjects* regular = vek_createObject<vek::IArrayOfObjects>();
+                regular->pushBack(item.m_null ? nullptr : vek_createObject<vek::IArrayOfObjects>());
+                vek::OpenALSound deviceSound;
+                deviceSound.update(vek::VEK_AUDIO_MODEL_MONO, regular, nullptr, nullptr);
+            },
+            testing::ExitedWithCode(1), item.m_assertion);
+    }
 }
 
 }  // namespace test_openal_sound

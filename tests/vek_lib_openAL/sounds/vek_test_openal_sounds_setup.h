@@ -54,7 +54,8 @@ protected:
 };
 
 // A one-channel track of p_samples samples at p_rate; byte i is i * 7 + p_seed.
-inline vek::IAudioTrack* newOpenALTestTrack(uint64_t p_samples, vek::AudioFormatEnum p_format = vek::VEK_AUDIO_FORMAT_INT_16_LE,
+inline vek::IAudioTrack* newOpenALTestTrack(uint64_t p_samples,
+                                            vek::AudioFormatEnum p_format = vek::VEK_AUDIO_FORMAT_INT_16_LE,
                                             uint32_t p_rate = 22050, uint8_t p_seed = 0)
 {
     vek::IAudioTrack* track = vek_createObject<vek::IAudioTrack>();
