@@ -377,8 +377,8 @@ void BM_ContextStreamRefillLatency(benchmark::State& p_state)
         }
         const bool started = playback != 0 && context->playSoundPlayback(playback);
         const uint32_t total = kRefillAhead + kRefillChunks;
-        const bool finished =
-            started && waitFor([&]() { return refill.m_played.load() == total; }, 4.0 * total * kRefillChunkFrames / kRate);
+        const double seconds = 4.0 * total * kRefillChunkFrames / kRate;
+        const bool finished = started && waitFor([&]() { return refill.m_played.load() == total; }, seconds);
         context->deleteSoundPlayback(playback);
         context->deleteAudioRenderingSlot(slot);
         g_refill = nullptr;

@@ -88,7 +88,8 @@ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_UNITY_BUILD=ON 
       -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only
 cmake --build build/tsan -j "$JOBS" --target vek_audio_context_tests vek_lib_openAL_device_tests
 stage_done "tsan: configure+build"
-export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1 suppressions='$PWD/scripts/tsan_suppressions.txt'"
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1"
+export TSAN_OPTIONS="$TSAN_OPTIONS suppressions='$PWD/scripts/tsan_suppressions.txt'"
 # run_threaded PROGRAM FILTER: runs the tests FILTER selects; selecting none
 # fails (a renamed test would otherwise leave the stage empty).
 run_threaded() {
