@@ -58,6 +58,8 @@ private:
 
     // The creations' shared work; warnings go under p_function.
     uint32_t createPlayback(const SoundPlaybackRequest& p_request, const char* p_function);
+    static bool_t setRequestDeviceSound(SoundPlaybackRequest& p_request, IDeviceSound* p_deviceSound,
+                                        const char* p_function);
     // Deletes p_sources in order; the first refusal is warned and ends it.
     bool_t deletePlaybackSources(uint32_t p_soundPlaybackID, const PlaybackSourceList& p_sources,
                                  const char* p_function);

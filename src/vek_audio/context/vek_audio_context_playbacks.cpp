@@ -141,29 +141,38 @@ uint32_t AudioContext::createPlayback(const SoundPlaybackRequest& p_request, con
     return playbackID;
 }
 
+// The device sound's checks of the two creations of a device sound's
+// playback; p_request takes the device sound and the model of its sound.
+bool_t AudioContext::setRequestDeviceSound(SoundPlaybackRequest& p_request, IDeviceSound* p_deviceSound,
+                                           const char* p_function)
+{
+    if (p_deviceSound == nullptr) {
+        vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_function, "Device sound is NULL. Unable to create sound playback");
+        return 0;
+    }
+    const ISound* sound = p_deviceSound->getSound(0);
+    if (sound == nullptr) {
+        vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_function,
+                "System resource associated to device sound is NULL. Unable to create sound playback");
+        return 0;
+    }
+    p_request.m_deviceSound = p_deviceSound;
+    p_request.m_model = sound->getModel();
+    return 1;
+}
+
 uint32_t AudioContext::createSoundPlaybackForDeviceSpeakers(
     uint32_t p_audioRenderingSlotID, IDeviceSound* p_deviceSound, float p_volume, float p_pitch, bool_t p_play,
     uint64_t p_cursor, bool_t p_loop, const Vector3<float>& p_panning, AudioChannelTypeEnum p_targetChannel,
     AudioChannelTypeEnum p_speakerChannel, const AudioChannelMap*, SoundEventCallback p_callback)
 {
     VEK_AUDIO_CONTEXT_GUARD(0);
-    if (p_deviceSound == nullptr) {
-        VEK_LOG_WARN("Device sound is NULL. Unable to create sound playback");
-        return 0;
-    }
-    const ISound* sound = p_deviceSound->getSound(0);
-    if (sound == nullptr) {
-        VEK_LOG_WARN("System resource associated to device sound is NULL. Unable to create sound playback");
-        return 0;
-    }
     SoundPlaybackRequest request = {};
-    request.m_audioRenderingSlotID = p_audioRenderingSlotID;
-    request.m_deviceSound = p_deviceSound;
-    request.m_model = sound->getModel();
-    request.m_targetChannel = p_targetChannel;
-    request.m_volume = p_volume;
-    request.m_pitch = p_pitch;
-    request.m_play = p_play;
+    if (!setRequestDeviceSound(request, p_deviceSound, __PRETTY_FUNCTION__)) {
+        return 0;
+    }
+    vek_setSoundPlaybackRequest(request, p_audioRenderingSlotID, request.m_model, p_targetChannel, p_volume, p_pitch,
+                                p_play);
     request.m_cursor = p_cursor;
     request.m_loop = p_loop;
     request.m_soundEventCallback = p_callback;
@@ -180,36 +189,17 @@ uint32_t AudioContext::createSoundPlaybackForListener(
     SoundEventCallback p_callback)
 {
     VEK_AUDIO_CONTEXT_GUARD(0);
-    if (p_deviceSound == nullptr) {
-        VEK_LOG_WARN("Device sound is NULL. Unable to create sound playback");
-        return 0;
-    }
-    const ISound* sound = p_deviceSound->getSound(0);
-    if (sound == nullptr) {
-        VEK_LOG_WARN("System resource associated to device sound is NULL. Unable to create sound playback");
-        return 0;
-    }
     SoundPlaybackRequest request = {};
-    request.m_audioRenderingSlotID = p_audioRenderingSlotID;
-    request.m_deviceSound = p_deviceSound;
-    request.m_model = sound->getModel();
-    request.m_targetChannel = p_targetChannel;
-    request.m_volume = p_volume;
-    request.m_pitch = p_pitch;
-    request.m_play = p_play;
+    if (!setRequestDeviceSound(request, p_deviceSound, __PRETTY_FUNCTION__)) {
+        return 0;
+    }
+    vek_setSoundPlaybackRequest(request, p_audioRenderingSlotID, request.m_model, p_targetChannel, p_volume, p_pitch,
+                                p_play);
     request.m_cursor = p_cursor;
     request.m_loop = p_loop;
     request.m_soundEventCallback = p_callback;
-    request.m_position = &p_position;
-    request.m_velocity = &p_velocity;
-    request.m_direction = &p_direction;
-    request.m_innerRadius = p_innerRadius;
-    request.m_outerRadius = p_outerRadius;
-    request.m_innerConeAngle = p_innerConeAngle;
-    request.m_outerConeAngle = p_outerConeAngle;
-    request.m_rolloffFactor = p_rolloffFactor;
-    request.m_minGain = p_minGain;
-    request.m_maxGain = p_maxGain;
+    vek_setSoundPlaybackRequestPlace(request, p_position, p_velocity, p_direction, p_innerRadius, p_outerRadius,
+                                     p_innerConeAngle, p_outerConeAngle, p_rolloffFactor, p_minGain, p_maxGain);
     return createPlayback(request, __PRETTY_FUNCTION__);
 }
 

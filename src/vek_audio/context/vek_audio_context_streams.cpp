@@ -9,12 +9,7 @@ uint32_t AudioContext::createSoundPlaybackStreamForDeviceSpeakers(
 {
     VEK_AUDIO_CONTEXT_GUARD(0);
     SoundPlaybackRequest request = {};
-    request.m_audioRenderingSlotID = p_audioRenderingSlotID;
-    request.m_model = p_model;
-    request.m_targetChannel = p_targetChannel;
-    request.m_volume = p_volume;
-    request.m_pitch = p_pitch;
-    request.m_play = p_play;
+    vek_setSoundPlaybackRequest(request, p_audioRenderingSlotID, p_model, p_targetChannel, p_volume, p_pitch, p_play);
     request.m_isStream = 1;
     request.m_queueBufferCallback = p_callback;
     request.m_panning = &p_panning;
@@ -30,24 +25,11 @@ uint32_t AudioContext::createSoundPlaybackStreamForListener(
 {
     VEK_AUDIO_CONTEXT_GUARD(0);
     SoundPlaybackRequest request = {};
-    request.m_audioRenderingSlotID = p_audioRenderingSlotID;
-    request.m_model = p_model;
-    request.m_targetChannel = p_targetChannel;
-    request.m_volume = p_volume;
-    request.m_pitch = p_pitch;
-    request.m_play = p_play;
+    vek_setSoundPlaybackRequest(request, p_audioRenderingSlotID, p_model, p_targetChannel, p_volume, p_pitch, p_play);
     request.m_isStream = 1;
     request.m_queueBufferCallback = p_callback;
-    request.m_position = &p_position;
-    request.m_velocity = &p_velocity;
-    request.m_direction = &p_direction;
-    request.m_innerRadius = p_innerRadius;
-    request.m_outerRadius = p_outerRadius;
-    request.m_innerConeAngle = p_innerConeAngle;
-    request.m_outerConeAngle = p_outerConeAngle;
-    request.m_rolloffFactor = p_rolloffFactor;
-    request.m_minGain = p_minGain;
-    request.m_maxGain = p_maxGain;
+    vek_setSoundPlaybackRequestPlace(request, p_position, p_velocity, p_direction, p_innerRadius, p_outerRadius,
+                                     p_innerConeAngle, p_outerConeAngle, p_rolloffFactor, p_minGain, p_maxGain);
     return createPlayback(request, __PRETTY_FUNCTION__);
 }
 

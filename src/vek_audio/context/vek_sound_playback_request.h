@@ -43,6 +43,38 @@ struct SoundPlaybackRequest {
     float m_maxGain;
 };
 
+// The values every creation is given.
+inline void vek_setSoundPlaybackRequest(SoundPlaybackRequest& p_request, uint32_t p_audioRenderingSlotID,
+                                        AudioModelEnum p_model, AudioChannelTypeEnum p_targetChannel, float p_volume,
+                                        float p_pitch, bool_t p_play)
+{
+    p_request.m_audioRenderingSlotID = p_audioRenderingSlotID;
+    p_request.m_model = p_model;
+    p_request.m_targetChannel = p_targetChannel;
+    p_request.m_volume = p_volume;
+    p_request.m_pitch = p_pitch;
+    p_request.m_play = p_play;
+}
+
+// The place and attenuation of a listener playback.
+inline void vek_setSoundPlaybackRequestPlace(SoundPlaybackRequest& p_request, const Vector3<float>& p_position,
+                                             const Vector3<float>& p_velocity, const Vector3<float>& p_direction,
+                                             float p_innerRadius, float p_outerRadius, float p_innerConeAngle,
+                                             float p_outerConeAngle, float p_rolloffFactor, float p_minGain,
+                                             float p_maxGain)
+{
+    p_request.m_position = &p_position;
+    p_request.m_velocity = &p_velocity;
+    p_request.m_direction = &p_direction;
+    p_request.m_innerRadius = p_innerRadius;
+    p_request.m_outerRadius = p_outerRadius;
+    p_request.m_innerConeAngle = p_innerConeAngle;
+    p_request.m_outerConeAngle = p_outerConeAngle;
+    p_request.m_rolloffFactor = p_rolloffFactor;
+    p_request.m_minGain = p_minGain;
+    p_request.m_maxGain = p_maxGain;
+}
+
 }  // namespace vek
 
 #endif

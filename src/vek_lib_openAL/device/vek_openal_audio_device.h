@@ -117,6 +117,9 @@ private:
     // The source by ID or by OpenAL name, referenced under m_mutex for the
     // caller; empty when none.
     SoundSourceReference findSoundSource(uint32_t p_soundSourceID) const;
+    // findSoundSource on an initialized device; before initialize warns
+    // under p_signature and finds nothing.
+    SoundSourceReference findUsableSoundSource(uint32_t p_soundSourceID, const char* p_signature) const;
     SoundSourceReference findSoundSourceByALSource(ALuint p_alSource) const;
     // The next ID after m_lastSoundSourceID that no live source has.
     uint32_t drawSoundSourceID();

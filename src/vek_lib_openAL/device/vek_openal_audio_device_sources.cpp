@@ -88,6 +88,14 @@ SoundSourceReference OpenALAudioDevice::findSoundSource(uint32_t p_soundSourceID
     return SoundSourceReference(it != m_soundSources.end() ? it->m_second : nullptr);
 }
 
+SoundSourceReference OpenALAudioDevice::findUsableSoundSource(uint32_t p_soundSourceID, const char* p_signature) const
+{
+    if (!isInitializedOrWarn(p_signature)) {
+        return SoundSourceReference(nullptr);
+    }
+    return findSoundSource(p_soundSourceID);
+}
+
 SoundSourceReference OpenALAudioDevice::findSoundSourceByALSource(ALuint p_alSource) const
 {
     ScopedLock<RecursiveMutex> lock(m_mutex);
@@ -260,10 +268,7 @@ uint32_t OpenALAudioDevice::createSoundSourceForListener(
 
 bool_t OpenALAudioDevice::deleteSoundSource(uint32_t p_soundSourceID)
 {
-    if (!isInitializedOrWarn(__PRETTY_FUNCTION__)) {
-        return 0;
-    }
-    SoundSourceReference source = findSoundSource(p_soundSourceID);
+    SoundSourceReference source = findUsableSoundSource(p_soundSourceID, __PRETTY_FUNCTION__);
     if (!source) {
         return 0;
     }
@@ -323,10 +328,7 @@ void OpenALAudioDevice::releaseSoundSources()
 bool_t OpenALAudioDevice::controlSoundSource(uint32_t p_soundSourceID, void(AL_APIENTRY* p_control)(ALuint),
                                              SoundSourceStateEnum p_state, const char* p_signature)
 {
-    if (!isInitializedOrWarn(p_signature)) {
-        return 0;
-    }
-    SoundSourceReference source = findSoundSource(p_soundSourceID);
+    SoundSourceReference source = findUsableSoundSource(p_soundSourceID, p_signature);
     if (!source) {
         return 0;
     }
@@ -358,10 +360,7 @@ bool_t OpenALAudioDevice::rewindSoundSource(uint32_t p_soundSourceID)
 
 bool_t OpenALAudioDevice::seekSoundSource(uint32_t p_soundSourceID, uint64_t p_cursor)
 {
-    if (!isInitializedOrWarn(__PRETTY_FUNCTION__)) {
-        return 0;
-    }
-    SoundSourceReference source = findSoundSource(p_soundSourceID);
+    SoundSourceReference source = findUsableSoundSource(p_soundSourceID, __PRETTY_FUNCTION__);
     if (!source) {
         return 0;
     }
@@ -372,10 +371,7 @@ bool_t OpenALAudioDevice::seekSoundSource(uint32_t p_soundSourceID, uint64_t p_c
 
 SoundSourceStateEnum OpenALAudioDevice::getSoundSourceState(uint32_t p_soundSourceID) const
 {
-    if (!isInitializedOrWarn(__PRETTY_FUNCTION__)) {
-        return VEK_SOUND_SOURCE_STATE_INITIAL;
-    }
-    SoundSourceReference source = findSoundSource(p_soundSourceID);
+    SoundSourceReference source = findUsableSoundSource(p_soundSourceID, __PRETTY_FUNCTION__);
     if (!source) {
         return VEK_SOUND_SOURCE_STATE_INITIAL;
     }
@@ -385,10 +381,7 @@ SoundSourceStateEnum OpenALAudioDevice::getSoundSourceState(uint32_t p_soundSour
 
 uint64_t OpenALAudioDevice::getSoundSourceCursor(uint32_t p_soundSourceID) const
 {
-    if (!isInitializedOrWarn(__PRETTY_FUNCTION__)) {
-        return 0;
-    }
-    SoundSourceReference source = findSoundSource(p_soundSourceID);
+    SoundSourceReference source = findUsableSoundSource(p_soundSourceID, __PRETTY_FUNCTION__);
     if (!source) {
         return 0;
     }
@@ -400,10 +393,7 @@ uint64_t OpenALAudioDevice::getSoundSourceCursor(uint32_t p_soundSourceID) const
 
 AudioChannelTypeEnum OpenALAudioDevice::getSoundSourceSoundChannel(uint32_t p_soundSourceID) const
 {
-    if (!isInitializedOrWarn(__PRETTY_FUNCTION__)) {
-        return VEK_AUDIO_CHANNEL_TYPE_NONE;
-    }
-    SoundSourceReference source = findSoundSource(p_soundSourceID);
+    SoundSourceReference source = findUsableSoundSource(p_soundSourceID, __PRETTY_FUNCTION__);
     if (!source) {
         return VEK_AUDIO_CHANNEL_TYPE_NONE;
     }
@@ -413,10 +403,7 @@ AudioChannelTypeEnum OpenALAudioDevice::getSoundSourceSoundChannel(uint32_t p_so
 
 AudioChannelTypeEnum OpenALAudioDevice::getSoundSourceSpeakerChannel(uint32_t p_soundSourceID) const
 {
-    if (!isInitializedOrWarn(__PRETTY_FUNCTION__)) {
-        return VEK_AUDIO_CHANNEL_TYPE_NONE;
-    }
-    SoundSourceReference source = findSoundSource(p_soundSourceID);
+    SoundSourceReference source = findUsableSoundSource(p_soundSourceID, __PRETTY_FUNCTION__);
     SoundSourceForDeviceSpeaker* speaker = vek_openALSourcesAs<SoundSourceForDeviceSpeaker>(source.get());
     if (speaker == nullptr) {
         return VEK_AUDIO_CHANNEL_TYPE_NONE;
@@ -430,10 +417,7 @@ AudioChannelTypeEnum OpenALAudioDevice::getSoundSourceSpeakerChannel(uint32_t p_
 #define VEK_OPENAL_DEFINE_SOURCE_PROPERTY(p_get, p_set, p_type, p_argument, p_kind, p_member, p_alName) \
     p_type OpenALAudioDevice::p_get(uint32_t p_soundSourceID) const                                     \
     {                                                                                                    \
-        if (!isInitializedOrWarn(__PRETTY_FUNCTION__)) {                                                 \
-            return p_type();                                                                             \
-        }                                                                                                \
-        SoundSourceReference source = findSoundSource(p_soundSourceID);                                  \
+        SoundSourceReference source = findUsableSoundSource(p_soundSourceID, __PRETTY_FUNCTION__);       \
         p_kind* kind = vek_openALSourcesAs<p_kind>(source.get());                                        \
         if (kind == nullptr) {                                                                           \
             return p_type();                                                                             \
@@ -443,10 +427,7 @@ AudioChannelTypeEnum OpenALAudioDevice::getSoundSourceSpeakerChannel(uint32_t p_
     }                                                                                                    \
     bool_t OpenALAudioDevice::p_set(uint32_t p_soundSourceID, p_argument p_value)                        \
     {                                                                                                    \
-        if (!isInitializedOrWarn(__PRETTY_FUNCTION__)) {                                                 \
-            return 0;                                                                                    \
-        }                                                                                                \
-        SoundSourceReference source = findSoundSource(p_soundSourceID);                                  \
+        SoundSourceReference source = findUsableSoundSource(p_soundSourceID, __PRETTY_FUNCTION__);       \
         p_kind* kind = vek_openALSourcesAs<p_kind>(source.get());                                        \
         if (kind == nullptr) {                                                                           \
             return 0;                                                                                    \
