@@ -102,12 +102,17 @@ bool_t AudioContext::applyPlaybackGains(uint32_t p_soundPlaybackID, const SoundP
         return 0;
     }
     const float volume = p_copy.m_volume * p_copy.m_slotVolume;
+    // The sources come in order: index names the one being set.
+    size_t index = 0;
     return vek_applyToPlaybackSources(
         p_copy, p_soundPlaybackID, p_function, "Unable to set volume in sound playback id:%d with sound source id:%d",
         [&](uint32_t p_sourceID) {
+            const AudioChannelTypeEnum channel = p_copy.m_soundSources[index++].channel;
             float gain = 1.0f;
             if (!p_copy.m_isForListener) {
-                gain = vek_getGainFromPanning(p_copy.m_panning, m_device->getSoundSourceSpeakerChannel(p_sourceID));
+                const AudioChannelTypeEnum speaker =
+                    p_copy.m_speakerChannel != VEK_AUDIO_CHANNEL_TYPE_NONE ? p_copy.m_speakerChannel : channel;
+                gain = vek_getGainFromPanning(p_copy.m_panning, speaker);
             }
             return m_device->setSoundSourceVolume(p_sourceID, volume * gain);
         });

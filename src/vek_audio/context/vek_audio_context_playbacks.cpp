@@ -57,6 +57,7 @@ uint32_t AudioContext::createPlayback(const SoundPlaybackRequest& p_request, con
     } else {
         SoundPlaybackForDeviceSpeakers* speakers = new SoundPlaybackForDeviceSpeakers();
         speakers->m_panning = *p_request.m_panning;
+        speakers->m_speakerChannel = p_request.m_speakerChannel;
         playback = speakers;
     }
     playback->m_audioRenderingSlotID = p_request.m_audioRenderingSlotID;

@@ -23,7 +23,8 @@ SoundPlayback::~SoundPlayback()
     }
 }
 
-SoundPlaybackForDeviceSpeakers::SoundPlaybackForDeviceSpeakers() : m_panning(0.0f, 0.0f, 0.0f)
+SoundPlaybackForDeviceSpeakers::SoundPlaybackForDeviceSpeakers()
+    : m_panning(0.0f, 0.0f, 0.0f), m_speakerChannel(VEK_AUDIO_CHANNEL_TYPE_NONE)
 {
 }
 

@@ -42,6 +42,9 @@ public:
     bool_t isForListener() const override;
 
     Vector3<float> m_panning;  // x: left (negative) to right
+    // The speaker every source plays on; NONE: each on its own channel's.
+    // The device keeps the same per source: the gains need not ask it.
+    AudioChannelTypeEnum m_speakerChannel;
 };
 
 // Sources placed in the listener's space; the device keeps their 3D values.

@@ -10,9 +10,14 @@ void vek_copySoundPlayback(const SoundPlayback& p_playback, const AudioRendering
     p_copy.m_audioRenderingSlotID = p_playback.m_audioRenderingSlotID;
     p_copy.m_volume = p_playback.m_volume;
     p_copy.m_pitch = p_playback.m_pitch;
-    p_copy.m_panning = p_copy.m_isForListener
-                           ? Vector3<float>(0.0f, 0.0f, 0.0f)
-                           : static_cast<const SoundPlaybackForDeviceSpeakers&>(p_playback).m_panning;
+    if (p_copy.m_isForListener) {
+        p_copy.m_panning = Vector3<float>(0.0f, 0.0f, 0.0f);
+        p_copy.m_speakerChannel = VEK_AUDIO_CHANNEL_TYPE_NONE;
+    } else {
+        const SoundPlaybackForDeviceSpeakers& speakers = static_cast<const SoundPlaybackForDeviceSpeakers&>(p_playback);
+        p_copy.m_panning = speakers.m_panning;
+        p_copy.m_speakerChannel = speakers.m_speakerChannel;
+    }
     p_copy.m_state = p_playback.m_state;
     p_copy.m_soundEventCallback = p_playback.m_soundEventCallback;
     p_copy.m_queueBufferCallback = p_playback.m_queueBufferCallback;

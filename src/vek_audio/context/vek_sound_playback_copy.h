@@ -59,6 +59,7 @@ struct SoundPlaybackCopy {
     float m_volume;
     float m_pitch;
     Vector3<float> m_panning;  // zero for listener playbacks
+    AudioChannelTypeEnum m_speakerChannel;  // NONE for listener playbacks
     SoundPlaybackStateEnum m_state;
     SoundEventCallback m_soundEventCallback;
     QueueBufferCallback m_queueBufferCallback;

@@ -102,8 +102,7 @@ TEST(AudioPlaybackControlTest, VolumePitchAndLoop)
     EXPECT_EQ(1, context->setSoundPlaybackVolume(id, 0.5f));
     EXPECT_EQ(1, context->setSoundPlaybackPitch(id, 0.25f));
     EXPECT_EQ(1, context->setSoundPlaybackLoop(id, 1));
-    EXPECT_EQ(Calls({"getSoundSourceSpeakerChannel(1)", "setSoundSourceVolume(1,0.4)",
-                     "getSoundSourceSpeakerChannel(2)", "setSoundSourceVolume(2,0.4)", "setSoundSourcePitch(1,0.5)",
+    EXPECT_EQ(Calls({"setSoundSourceVolume(1,0.4)", "setSoundSourceVolume(2,0.4)", "setSoundSourcePitch(1,0.5)",
                      "setSoundSourcePitch(2,0.5)", "setSoundSourceLoop(1,1)", "setSoundSourceLoop(2,1)"}),
               fixture.takeCalls());
     EXPECT_EQ(0.5f, context->getSoundPlaybackVolume(id));
@@ -148,6 +147,18 @@ TEST(AudioPlaybackControlTest, PanningBelongsToDeviceSpeakerPlaybacks)
     EXPECT_EQ(-1.0f, context->getSoundPlaybackPanning(speakers).x);
     EXPECT_FLOAT_EQ(0.4f, fixture.m_device->getSource(1).m_volume);
     EXPECT_EQ(0.0f, fixture.m_device->getSource(2).m_volume);
+    // Both channels on the left speaker keep the left speaker's gain.
+    const uint32_t onLeft = context->createSoundPlaybackForDeviceSpeakers(
+        fixture.m_slot, fixture.m_stereo.get(), 0.5f, 0.5f, 0, 0, 0, left, VEK_AUDIO_CHANNEL_TYPE_NONE,
+        VEK_AUDIO_CHANNEL_TYPE_STEREO_LEFT, nullptr, nullptr);
+    const Vector3<float> right(1.0f, 0.0f, 0.0f);
+    EXPECT_EQ(1, context->setSoundPlaybackPanning(onLeft, right));
+    EXPECT_EQ(0.0f, fixture.m_device->getSource(5).m_volume);
+    EXPECT_EQ(0.0f, fixture.m_device->getSource(6).m_volume);
+    EXPECT_EQ(1, context->setSoundPlaybackPanning(onLeft, left));
+    EXPECT_FLOAT_EQ(0.4f, fixture.m_device->getSource(5).m_volume);
+    EXPECT_FLOAT_EQ(0.4f, fixture.m_device->getSource(6).m_volume);
+    EXPECT_EQ(1, context->deleteSoundPlayback(onLeft));
 
     fixture.takeCalls();
     EXPECT_EQ(0, context->setSoundPlaybackPanning(listener, left));

@@ -335,10 +335,9 @@ TEST(AudioPlaybackTest, SlotValuesReachEverySource)
     EXPECT_EQ(1, context->setAudioRenderingVolume(fixture.m_slot, 0.0f));
     EXPECT_EQ(1, context->setAudioRenderingVolume(fixture.m_slot, 1.0f));
     EXPECT_EQ(1, context->setAudioRenderingPitch(fixture.m_slot, 4.0f));
-    EXPECT_EQ(Calls({"setSoundSourceVolume(1,0)", "getSoundSourceSpeakerChannel(2)", "setSoundSourceVolume(2,0)",
-                     "getSoundSourceSpeakerChannel(3)", "setSoundSourceVolume(3,0)", "setSoundSourceVolume(1,0.5)",
-                     "getSoundSourceSpeakerChannel(2)", "setSoundSourceVolume(2,0.5)",
-                     "getSoundSourceSpeakerChannel(3)", "setSoundSourceVolume(3,0.5)", "setSoundSourcePitch(1,2)",
+    EXPECT_EQ(Calls({"setSoundSourceVolume(1,0)", "setSoundSourceVolume(2,0)", "setSoundSourceVolume(3,0)",
+                     "setSoundSourceVolume(1,0.5)", "setSoundSourceVolume(2,0.5)", "setSoundSourceVolume(3,0.5)",
+                     "setSoundSourcePitch(1,2)",
                      "setSoundSourcePitch(2,2)", "setSoundSourcePitch(3,2)"}),
               fixture.takeCalls());
     EXPECT_EQ(0.5f, context->getSoundPlaybackVolume(listener));
