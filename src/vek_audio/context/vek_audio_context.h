@@ -58,7 +58,12 @@ private:
 
     // The creations' shared work; warnings go under p_function.
     uint32_t createPlayback(const SoundPlaybackRequest& p_request, const char* p_function);
+    // The implementation behind a device report's context argument (an
+    // outer object too); a null context, source 0 or another class end the
+    // process.
+    static AudioContext* reportedAudioContext(IAudioContext* p_audioContext, uint32_t p_soundSourceID);
     static bool_t setRequestDeviceSound(SoundPlaybackRequest& p_request, IDeviceSound* p_deviceSound,
+                                        uint64_t p_cursor, bool_t p_loop, SoundEventCallback p_callback,
                                         const char* p_function);
     // Deletes p_sources in order; the first refusal is warned and ends it.
     bool_t deletePlaybackSources(uint32_t p_soundPlaybackID, const PlaybackSourceList& p_sources,

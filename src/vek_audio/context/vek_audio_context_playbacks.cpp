@@ -143,8 +143,10 @@ uint32_t AudioContext::createPlayback(const SoundPlaybackRequest& p_request, con
 }
 
 // The device sound's checks of the two creations of a device sound's
-// playback; p_request takes the device sound and the model of its sound.
+// playback; p_request takes the device sound, the model of its sound and the
+// values only these creations have.
 bool_t AudioContext::setRequestDeviceSound(SoundPlaybackRequest& p_request, IDeviceSound* p_deviceSound,
+                                           uint64_t p_cursor, bool_t p_loop, SoundEventCallback p_callback,
                                            const char* p_function)
 {
     if (p_deviceSound == nullptr) {
@@ -159,6 +161,9 @@ bool_t AudioContext::setRequestDeviceSound(SoundPlaybackRequest& p_request, IDev
     }
     p_request.m_deviceSound = p_deviceSound;
     p_request.m_model = sound->getModel();
+    p_request.m_cursor = p_cursor;
+    p_request.m_loop = p_loop;
+    p_request.m_soundEventCallback = p_callback;
     return 1;
 }
 
@@ -169,14 +174,11 @@ uint32_t AudioContext::createSoundPlaybackForDeviceSpeakers(
 {
     VEK_AUDIO_CONTEXT_GUARD(0);
     SoundPlaybackRequest request = {};
-    if (!setRequestDeviceSound(request, p_deviceSound, __PRETTY_FUNCTION__)) {
+    if (!setRequestDeviceSound(request, p_deviceSound, p_cursor, p_loop, p_callback, __PRETTY_FUNCTION__)) {
         return 0;
     }
     vek_setSoundPlaybackRequest(request, p_audioRenderingSlotID, request.m_model, p_targetChannel, p_volume, p_pitch,
                                 p_play);
-    request.m_cursor = p_cursor;
-    request.m_loop = p_loop;
-    request.m_soundEventCallback = p_callback;
     request.m_panning = &p_panning;
     request.m_speakerChannel = p_speakerChannel;
     return createPlayback(request, __PRETTY_FUNCTION__);
@@ -191,14 +193,11 @@ uint32_t AudioContext::createSoundPlaybackForListener(
 {
     VEK_AUDIO_CONTEXT_GUARD(0);
     SoundPlaybackRequest request = {};
-    if (!setRequestDeviceSound(request, p_deviceSound, __PRETTY_FUNCTION__)) {
+    if (!setRequestDeviceSound(request, p_deviceSound, p_cursor, p_loop, p_callback, __PRETTY_FUNCTION__)) {
         return 0;
     }
     vek_setSoundPlaybackRequest(request, p_audioRenderingSlotID, request.m_model, p_targetChannel, p_volume, p_pitch,
                                 p_play);
-    request.m_cursor = p_cursor;
-    request.m_loop = p_loop;
-    request.m_soundEventCallback = p_callback;
     vek_setSoundPlaybackRequestPlace(request, p_position, p_velocity, p_direction, p_innerRadius, p_outerRadius,
                                      p_innerConeAngle, p_outerConeAngle, p_rolloffFactor, p_minGain, p_maxGain);
     return createPlayback(request, __PRETTY_FUNCTION__);

@@ -74,14 +74,20 @@ bool_t AudioContext::pushBackSoundInPlaybackStream(uint32_t p_soundPlaybackID, I
     return 1;
 }
 
-void AudioContext::soundEventCallback(IAudioContext* p_audioContext, uint32_t p_soundPlaybackID,
-                                      uint32_t p_soundSourceID)
+AudioContext* AudioContext::reportedAudioContext(IAudioContext* p_audioContext, uint32_t p_soundSourceID)
 {
     VEK_ASSERT(p_audioContext != NULL);
     VEK_ASSERT(p_soundSourceID != 0);
     AudioContext* slotAudioContext =
         dynamic_cast<AudioContext*>(p_audioContext->queryInterfaceObject(AudioContext::getClassGUIDOf(), nullptr));
     VEK_ASSERT(slotAudioContext != NULL);
+    return slotAudioContext;
+}
+
+void AudioContext::soundEventCallback(IAudioContext* p_audioContext, uint32_t p_soundPlaybackID,
+                                      uint32_t p_soundSourceID)
+{
+    AudioContext* slotAudioContext = reportedAudioContext(p_audioContext, p_soundSourceID);
     SoundEventCallback callback = nullptr;
     uint32_t slotID = 0;
     {
@@ -116,11 +122,7 @@ void AudioContext::soundEventCallback(IAudioContext* p_audioContext, uint32_t p_
 void AudioContext::queueBufferCallback(IAudioContext* p_audioContext, uint32_t p_soundPlaybackID,
                                        uint32_t p_soundSourceID, IDeviceSound* p_deviceSound, void* p_userData)
 {
-    VEK_ASSERT(p_audioContext != NULL);
-    VEK_ASSERT(p_soundSourceID != 0);
-    AudioContext* slotAudioContext =
-        dynamic_cast<AudioContext*>(p_audioContext->queryInterfaceObject(AudioContext::getClassGUIDOf(), nullptr));
-    VEK_ASSERT(slotAudioContext != NULL);
+    AudioContext* slotAudioContext = reportedAudioContext(p_audioContext, p_soundSourceID);
     QueueBufferCallback callback = nullptr;
     uint32_t slotID = 0;
     {
