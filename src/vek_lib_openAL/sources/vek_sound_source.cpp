@@ -118,7 +118,10 @@ void SoundSource::processOpenALSourceState()
     }
     ALint state = 0;
     alGetSourcei(m_alSource, AL_SOURCE_STATE, &state);
-    if (storeOpenALState(state)) {
+    if (state != AL_INITIAL && state != AL_PLAYING && state != AL_PAUSED && state != AL_STOPPED) {
+        VEK_LOG_WARN("Unsupported source state:%d", static_cast<int>(state));
+        callEventCallback();
+    } else if (storeOpenALState(state)) {
         callEventCallback();
     }
 }
@@ -164,16 +167,30 @@ bool_t SoundSource::processMissedOpenALStop(bool_t p_wait)
         return 0;
     }
     bool_t reported = 0;
-    if (!m_removed && m_stopAwaited.load(std::memory_order_relaxed)) {
-        ALint state = 0;
-        alGetSourcei(m_alSource, AL_SOURCE_STATE, &state);
-        if (state == AL_STOPPED && storeOpenALState(state)) {
+    if (isStoppedUnreported()) {
+        // Every queued buffer has been played: their records go first, as
+        // their events would have. Their callbacks may delete or restart
+        // the source.
+        if (!m_queue.isEmpty()) {
+            processOpenALQueuedBuffers();
+        }
+        if (isStoppedUnreported() && storeOpenALState(AL_STOPPED)) {
             callEventCallback();
             reported = 1;
         }
     }
     m_mutex.unlock();
     return reported;
+}
+
+bool_t SoundSource::isStoppedUnreported() const
+{
+    if (m_removed || !m_stopAwaited.load(std::memory_order_relaxed)) {
+        return 0;
+    }
+    ALint state = 0;
+    alGetSourcei(m_alSource, AL_SOURCE_STATE, &state);
+    return state == AL_STOPPED ? 1 : 0;
 }
 
 bool_t SoundSource::storeOpenALState(ALint p_state)
@@ -202,7 +219,6 @@ bool_t SoundSource::storeOpenALState(ALint p_state)
         m_stopReported = 1;
         break;
     default:
-        VEK_LOG_WARN("Unsupported source state:%d", static_cast<int>(p_state));
         break;
     }
     return 1;

@@ -65,8 +65,9 @@ public:
     bool_t isStopAwaited() const;
     // A stop whose event OpenAL dropped (its event queue is full when many
     // sources end at once): when the source was started and OpenAL reports
-    // it stopped, handled as that state change. Takes m_mutex; with
-    // p_wait 0 it gives up (false) when another thread holds it.
+    // it stopped, its played buffers and then the state change are handled
+    // as their events would be. Takes m_mutex; with p_wait 0 it gives up
+    // (false) when another thread holds it.
     bool_t processMissedOpenALStop(bool_t p_wait);
 
     IDeviceSound* m_deviceSound;
@@ -87,6 +88,8 @@ private:
     // Stores OpenAL's state p_state; false when it is a stop already
     // reported, which calls nobody.
     bool_t storeOpenALState(ALint p_state);
+    // Started, listed, and OpenAL reports it stopped (under m_mutex).
+    bool_t isStoppedUnreported() const;
     void callEventCallback();
 
     // The context generation of m_alSource (0: none made).

@@ -87,11 +87,11 @@ TEST_F(OpenALMissedStopsTest, ManySourcesEndingTogetherEachReportTheirStopOnce)
     }
 }
 
-// A stop found by a creation's check while the source's own event waits
+// A stop found by a creation's check while the source's own events wait
 // (the test holds the source), or found by the event first: reported once
-// either way, also against later events and checks; a new start reports
-// its own stop again. The callback may delete its source and create
-// another one.
+// either way, also against later events and checks, after the records of
+// the buffers played; a new start reports its own stop again. The callback
+// may delete its source and create another one.
 TEST_F(OpenALMissedStopsTest, CheckAndLateEventReportAStopOnce)
 {
     Owned<vek::IDeviceSound> sound(newMonoDeviceSound(64));
@@ -99,10 +99,12 @@ TEST_F(OpenALMissedStopsTest, CheckAndLateEventReportAStopOnce)
     const struct {
         bool m_checkFirst;
         bool m_deleteWhenStopped;
-    } cases[] = {{true, false}, {false, false}, {true, true}};
+        // Two buffers queued instead of the device sound's own.
+        bool m_queued;
+    } cases[] = {{true, false, false}, {false, false, false}, {true, true, false}, {true, false, true}};
     for (const auto& entry : cases) {
         SCOPED_TRACE(testing::Message() << "check first " << entry.m_checkFirst << ", delete "
-                                        << entry.m_deleteWhenStopped);
+                                        << entry.m_deleteWhenStopped << ", queued " << entry.m_queued);
         m_recorder.clear();
         std::atomic<uint32_t> created(0);
         if (entry.m_deleteWhenStopped) {
@@ -113,8 +115,13 @@ TEST_F(OpenALMissedStopsTest, CheckAndLateEventReportAStopOnce)
                 }
             };
         }
-        const uint32_t id = newEffectSource(sound.get(), 1);
+        const uint32_t id = entry.m_queued ? newQueueSource(1) : newEffectSource(sound.get(), 1);
         ASSERT_NE(0u, id);
+        const int buffers = entry.m_queued ? 2 : 0;
+        for (int push = 0; push < buffers; ++push) {
+            ASSERT_EQ(1, m_device->pushBackSoundInSourceQueue(id, sound.get(), vek::VEK_AUDIO_CHANNEL_TYPE_MONO,
+                                                              &OpenALTestRecorder::onQueueBuffer, nullptr));
+        }
         vek::SoundSource* source = OpenALAudioDeviceProbe::source(*m_device, id);
         ASSERT_NE(nullptr, source);
         source->addRef();
@@ -130,10 +137,13 @@ TEST_F(OpenALMissedStopsTest, CheckAndLateEventReportAStopOnce)
             const uint32_t other = newQueueSource(3);
             source->m_mutex.unlock();
             const std::vector<OpenALTestRecorder::Call> calls = m_recorder.calls();
-            ASSERT_EQ(1u, calls.size());
-            EXPECT_EQ(mainThread, calls[0].m_thread);
-            EXPECT_EQ(id, calls[0].m_soundSourceID);
-            EXPECT_EQ(vek::VEK_SOUND_SOURCE_STATE_STOPPED, calls[0].m_state);
+            ASSERT_EQ(size_t(buffers + 1), calls.size());
+            for (const OpenALTestRecorder::Call& call : calls) {
+                EXPECT_EQ(mainThread, call.m_thread);
+                EXPECT_EQ(id, call.m_soundSourceID);
+                EXPECT_EQ(&call != &calls.back(), call.m_queueBuffer);
+            }
+            EXPECT_EQ(vek::VEK_SOUND_SOURCE_STATE_STOPPED, calls.back().m_state);
             ASSERT_EQ(1, m_device->deleteSoundSource(other));
         } else {
             ASSERT_EQ(1, m_device->playSoundSource(id));
@@ -149,6 +159,7 @@ TEST_F(OpenALMissedStopsTest, CheckAndLateEventReportAStopOnce)
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
         EXPECT_EQ(1, stopReports()[id]);
+        EXPECT_EQ(size_t(buffers), m_recorder.countQueueBuffers());
 
         if (entry.m_deleteWhenStopped) {
             EXPECT_NE(0u, created.load());
@@ -158,6 +169,10 @@ TEST_F(OpenALMissedStopsTest, CheckAndLateEventReportAStopOnce)
             EXPECT_EQ(1, m_device->deleteSoundSource(created.load()));
         } else {
             // Started again: this stop is a new one.
+            if (entry.m_queued) {
+                ASSERT_EQ(1, m_device->pushBackSoundInSourceQueue(id, sound.get(), vek::VEK_AUDIO_CHANNEL_TYPE_MONO,
+                                                                  nullptr, nullptr));
+            }
             ASSERT_EQ(1, m_device->playSoundSource(id));
             EXPECT_TRUE(openALTestWaitFor([&] { return stopReports()[id] == 2; }));
             std::this_thread::sleep_for(std::chrono::milliseconds(60));
