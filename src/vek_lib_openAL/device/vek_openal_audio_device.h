@@ -179,7 +179,8 @@ private:
     // Set by the destructor: deinitialize then takes no reference on it.
     bool_t m_destroying;
     // Events handled since the event thread last looked for missed stops,
-    // and the steady-clock time (nanoseconds) of the last look.
+    // and the steady-clock time (nanoseconds) when a look last ended or a
+    // creation's began.
     std::atomic<uint32_t> m_openALEventsSinceStopCheck;
     std::atomic<int64_t> m_lastStopCheckTime;
 };

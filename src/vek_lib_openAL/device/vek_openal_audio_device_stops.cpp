@@ -34,7 +34,6 @@ int64_t vek_openALStopsNow()
 
 void OpenALAudioDevice::processMissedSourceStops(bool_t p_wait)
 {
-    m_lastStopCheckTime.store(vek_openALStopsNow(), std::memory_order_relaxed);
     std::vector<SoundSource*> candidates;
     {
         ScopedLock<RecursiveMutex> lock(m_mutex);
@@ -54,6 +53,8 @@ void OpenALAudioDevice::processMissedSourceStops(bool_t p_wait)
         source->processMissedOpenALStop(p_wait);
         source->release();
     }
+    // A check still waiting for a source does not hold the creations back.
+    m_lastStopCheckTime.store(vek_openALStopsNow(), std::memory_order_relaxed);
 }
 
 void OpenALAudioDevice::noteOpenALEventHandled()
