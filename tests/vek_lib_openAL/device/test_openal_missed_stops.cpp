@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "vek_lib_openAL/device/vek_openal_event_callback.h"
@@ -129,13 +130,14 @@ TEST_F(OpenALMissedStopsTest, CheckAndLateEventReportAStopOnce)
         const std::thread::id mainThread = std::this_thread::get_id();
 
         if (entry.m_checkFirst) {
-            // OpenAL's thread waits for the source while the check runs here.
-            source->m_mutex.lock();
+            // OpenAL's thread waits for the source while the check runs here
+            // (released also when an assertion returns early).
+            std::unique_lock<vek::RecursiveMutex> hold(source->m_mutex);
             ASSERT_EQ(1, m_device->playSoundSource(id));
             ASSERT_TRUE(openALStopped(id));
             std::this_thread::sleep_for(std::chrono::milliseconds(6));
             const uint32_t other = newQueueSource(3);
-            source->m_mutex.unlock();
+            hold.unlock();
             const std::vector<OpenALTestRecorder::Call> calls = m_recorder.calls();
             ASSERT_EQ(size_t(buffers + 1), calls.size());
             for (const OpenALTestRecorder::Call& call : calls) {
