@@ -6,6 +6,8 @@
 //   the queue does not grow: untimed, and timed in a second run);
 // - setAudioRenderingVolume over a slot of 64 stereo playbacks against 128
 //   alSourcef(AL_GAIN);
+// - creating and deleting a mono effect playback while 50 looped stereo
+//   playbacks (100 sources) play;
 // - the refill latency of a stream: from the queue-buffer function's call
 //   (a chunk has been played) to the next chunk queued, over 1,000 chunks,
 //   as median and 99th percentile (counters, microseconds).
@@ -315,6 +317,46 @@ void BM_RawGainOf128Sources(benchmark::State& p_state)
     p_state.SetItemsProcessed(int64_t(p_state.iterations()) * int64_t(sources.size()));
 }
 BENCHMARK(BM_RawGainOf128Sources);
+
+// --- Effect creation -----------------------------------------------------
+
+const uint32_t kLoopedPlaybacks = 50;
+
+void BM_ContextEffectCreateAndDeleteAmong100Sources(benchmark::State& p_state)
+{
+    vek::IAudioContext* context = BenchAudio::get().context();
+    vek::IDeviceSound* looped = BenchAudio::get().newToneSound(kRate, true);
+    vek::IDeviceSound* effect = BenchAudio::get().newToneSound(64, false);
+    const uint32_t slot = context->createAudioRenderingSlot(1.0f, 1.0f);
+    std::vector<uint32_t> playbacks;
+    for (uint32_t index = 0; index < kLoopedPlaybacks; ++index) {
+        const uint32_t playback = context->createSoundPlaybackForDeviceSpeakers(
+            slot, looped, 0.5f, 1.0f, 1, 0, 1, vek::Vector3<float>(0.0f, 0.0f, 0.0f), vek::VEK_AUDIO_CHANNEL_TYPE_NONE,
+            vek::VEK_AUDIO_CHANNEL_TYPE_NONE, nullptr, nullptr);
+        if (playback == 0) {
+            p_state.SkipWithError("no looped playback");
+            break;
+        }
+        playbacks.push_back(playback);
+    }
+    for (auto _ : p_state) {
+        const uint32_t playback = context->createSoundPlaybackForDeviceSpeakers(
+            slot, effect, 0.5f, 1.0f, 1, 0, 0, vek::Vector3<float>(0.0f, 0.0f, 0.0f), vek::VEK_AUDIO_CHANNEL_TYPE_NONE,
+            vek::VEK_AUDIO_CHANNEL_TYPE_NONE, nullptr, nullptr);
+        if (playback == 0 || !context->deleteSoundPlayback(playback)) {
+            p_state.SkipWithError("effect not created or not deleted");
+            break;
+        }
+    }
+    for (uint32_t playback : playbacks) {
+        context->deleteSoundPlayback(playback);
+    }
+    context->deleteAudioRenderingSlot(slot);
+    effect->release();
+    looped->release();
+    p_state.SetItemsProcessed(int64_t(p_state.iterations()));
+}
+BENCHMARK(BM_ContextEffectCreateAndDeleteAmong100Sources);
 
 // --- Refill latency ----------------------------------------------------------
 

@@ -80,7 +80,9 @@ OpenALAudioDevice::OpenALAudioDevice()
       m_lastSoundSourceID(0),
       m_mutex(),
       m_soundSourcesByALSource(),
-      m_destroying(0)
+      m_destroying(0),
+      m_openALEventsSinceStopCheck(0),
+      m_lastStopCheckTime(0)
 {
     WAudioDevice::initObjectInterface();
 }

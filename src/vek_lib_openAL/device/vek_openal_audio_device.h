@@ -17,6 +17,7 @@
 #include "vek_lib_openAL/loader/vek_openal_functions.h"
 #include "vek_lib_openAL/sources/vek_sound_source_reference.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace vek {
@@ -141,6 +142,15 @@ private:
     // Takes every source out of both maps, stops it and gives up the maps'
     // references.
     void releaseSoundSources();
+    // Stops whose events OpenAL dropped (vek_openal_audio_device_stops.cpp):
+    // each started source that OpenAL reports stopped is handled as its
+    // state change, under its own mutex and no other. With p_wait 0 the
+    // sources another thread holds are left to a later check.
+    void processMissedSourceStops(bool_t p_wait);
+    // The event thread checks every few events it handles; a source creation
+    // checks when no check ran for a few milliseconds, never waiting.
+    void noteOpenALEventHandled();
+    void checkMissedSourceStopsOnCreation();
     OpenALSound* ownOpenALSound(IDeviceSound* p_deviceSound, const char* p_refusal, const char* p_signature);
 
     AudioDeviceSettings m_settings;
@@ -168,6 +178,11 @@ private:
     HashMap<unsigned int, SoundSource*> m_soundSourcesByALSource;
     // Set by the destructor: deinitialize then takes no reference on it.
     bool_t m_destroying;
+    // Events handled since the event thread last looked for missed stops,
+    // and the steady-clock time (nanoseconds) when a look last ended or a
+    // creation's began.
+    std::atomic<uint32_t> m_openALEventsSinceStopCheck;
+    std::atomic<int64_t> m_lastStopCheckTime;
 };
 
 }  // namespace vek

@@ -8,6 +8,7 @@
 #include "vek_common/guids/vek_class_guids_lib_openal.h"
 #include "vek_common/object/vek_class_macros.h"
 #include "vek_lib_openAL/sounds/vek_openal_sound.h"
+#include "vek_lib_openAL/sources/vek_scoped_lock.h"
 #include "vek_lib_openAL/sources/vek_sound_source.h"
 
 namespace vek {
@@ -60,12 +61,13 @@ bool_t OpenALAudioDevice::playSoundsInSourceQueue(Array<unsigned int> p_soundSou
             VEK_LOG_WARN("Unable to find soundSourceID:%u", ids[index]);
             return 0;
         }
-        // The OpenAL name never changes: no source lock; the state is left
-        // to the state-change event.
+        // The state is left to the state-change event.
+        ScopedLock<RecursiveMutex> lock(soundSource->m_mutex);
         ALint state = 0;
         alGetSourcei(soundSource->m_alSource, AL_SOURCE_STATE, &state);
         if (state != AL_PLAYING) {
             alSourcePlay(soundSource->m_alSource);
+            soundSource->noteQueueStarted();
         }
     }
     return 1;

@@ -196,6 +196,7 @@ uint32_t OpenALAudioDevice::createSoundSourceForDeviceSpeaker(IDeviceSound* p_de
         !isOwnDeviceSoundOrWarn(p_deviceSound, __PRETTY_FUNCTION__, "Cannot create sound source")) {
         return 0;
     }
+    checkMissedSourceStopsOnCreation();
     SoundSourceForDeviceSpeaker* source = new SoundSourceForDeviceSpeaker();
     source->m_speakerChannel = p_speakerChannel;
     const uint32_t id = prepareSoundSource(source, p_deviceSound, p_volume, p_pitch, p_loop, p_soundChannel,
@@ -231,6 +232,7 @@ uint32_t OpenALAudioDevice::createSoundSourceForListener(
         !isOwnDeviceSoundOrWarn(p_deviceSound, __PRETTY_FUNCTION__, "Cannot create sound source")) {
         return 0;
     }
+    checkMissedSourceStopsOnCreation();
     SoundSourceForListener* source = new SoundSourceForListener();
     source->m_position = p_position;
     source->m_velocity = p_velocity;
@@ -334,7 +336,7 @@ bool_t OpenALAudioDevice::controlSoundSource(uint32_t p_soundSourceID, void(AL_A
     }
     ScopedLock<RecursiveMutex> lock(source->m_mutex);
     p_control(source->m_alSource);
-    source->m_state = p_state;
+    source->storeControlState(p_state);
     return 1;
 }
 

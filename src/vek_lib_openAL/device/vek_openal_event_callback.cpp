@@ -16,34 +16,38 @@ const ALenum kOpenALEventOldStateChanged = 0x1223;
 
 thread_local uint32_t t_openALEventDepth = 0;
 
-class OpenALEventDepthScope {
-public:
-    OpenALEventDepthScope() { ++t_openALEventDepth; }
-    ~OpenALEventDepthScope() { --t_openALEventDepth; }
-    OpenALEventDepthScope(const OpenALEventDepthScope&) = delete;
-    OpenALEventDepthScope& operator=(const OpenALEventDepthScope&) = delete;
-};
-
 }  // namespace
+
+OpenALEventScope::OpenALEventScope()
+{
+    ++t_openALEventDepth;
+}
+
+OpenALEventScope::~OpenALEventScope()
+{
+    --t_openALEventDepth;
+}
 
 void openALEventCallback(ALenum p_eventType, ALuint p_object, ALuint, ALsizei, const ALchar*, void* p_userParam)
 {
     if (p_userParam == nullptr) {
         return;
     }
-    const OpenALEventDepthScope depth;
+    const OpenALEventScope scope;
     OpenALAudioDevice* device = static_cast<OpenALAudioDevice*>(p_userParam);
-    // The device mutex only for the lookup; the reference keeps the source
-    // alive while it is handled under its own mutex.
-    SoundSourceReference source = device->findSoundSourceByALSource(p_object);
-    if (!source) {
-        return;
+    {
+        // The device mutex only for the lookup; the reference keeps the
+        // source alive while it is handled under its own mutex.
+        SoundSourceReference source = device->findSoundSourceByALSource(p_object);
+        if (source) {
+            if (p_eventType == kOpenALEventBufferCompleted || p_eventType == kOpenALEventOldBufferCompleted) {
+                source->processOpenALQueuedBuffers();
+            } else if (p_eventType == kOpenALEventStateChanged || p_eventType == kOpenALEventOldStateChanged) {
+                source->processOpenALSourceState();
+            }
+        }
     }
-    if (p_eventType == kOpenALEventBufferCompleted || p_eventType == kOpenALEventOldBufferCompleted) {
-        source->processOpenALQueuedBuffers();
-    } else if (p_eventType == kOpenALEventStateChanged || p_eventType == kOpenALEventOldStateChanged) {
-        source->processOpenALSourceState();
-    }
+    device->noteOpenALEventHandled();
 }
 
 bool_t openALIsHandlingEvent()

@@ -14,8 +14,18 @@ void openALEventCallback(ALenum p_eventType, ALuint p_object, ALuint p_param, AL
                          const ALchar* p_message, void* p_userParam);
 
 // True on a thread inside openALEventCallback (OpenAL's event thread while
-// it runs the callbacks): turning the events off there would wait for itself.
+// it runs the callbacks) or inside an OpenALEventScope: turning the events
+// off there would wait for itself, or for a source that thread holds.
 bool_t openALIsHandlingEvent();
+
+// Marks the current thread as handling OpenAL's reports for one scope.
+class OpenALEventScope {
+public:
+    OpenALEventScope();
+    ~OpenALEventScope();
+    OpenALEventScope(const OpenALEventScope&) = delete;
+    OpenALEventScope& operator=(const OpenALEventScope&) = delete;
+};
 
 }  // namespace vek
 

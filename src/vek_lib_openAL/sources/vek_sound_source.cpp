@@ -24,7 +24,9 @@ SoundSource::SoundSource()
       m_queue(),
       m_mutex(),
       m_alContextGeneration(0),
-      m_removed(0)
+      m_removed(0),
+      m_stopAwaited(false),
+      m_stopReported(0)
 {
 }
 
@@ -116,23 +118,114 @@ void SoundSource::processOpenALSourceState()
     }
     ALint state = 0;
     alGetSourcei(m_alSource, AL_SOURCE_STATE, &state);
-    switch (state) {
+    if (state != AL_INITIAL && state != AL_PLAYING && state != AL_PAUSED && state != AL_STOPPED) {
+        VEK_LOG_WARN("Unsupported source state:%d", static_cast<int>(state));
+        callEventCallback();
+    } else if (storeOpenALState(state)) {
+        callEventCallback();
+    }
+}
+
+void SoundSource::storeControlState(SoundSourceStateEnum p_state)
+{
+    ScopedLock<RecursiveMutex> lock(m_mutex);
+    m_state = p_state;
+    switch (p_state) {
+    case VEK_SOUND_SOURCE_STATE_PLAYING:
+        noteQueueStarted();
+        break;
+    case VEK_SOUND_SOURCE_STATE_INITIAL:
+        m_stopAwaited.store(false, std::memory_order_relaxed);
+        m_stopReported = 0;
+        break;
+    case VEK_SOUND_SOURCE_STATE_STOPPED:
+        // A late event of this stop still reports it.
+        m_stopAwaited.store(false, std::memory_order_relaxed);
+        break;
+    default:
+        break;
+    }
+}
+
+void SoundSource::noteQueueStarted()
+{
+    ScopedLock<RecursiveMutex> lock(m_mutex);
+    m_stopAwaited.store(true, std::memory_order_relaxed);
+    m_stopReported = 0;
+}
+
+bool_t SoundSource::isStopAwaited() const
+{
+    return m_stopAwaited.load(std::memory_order_relaxed) ? 1 : 0;
+}
+
+bool_t SoundSource::processMissedOpenALStop(bool_t p_wait)
+{
+    if (p_wait) {
+        m_mutex.lock();
+    } else if (!m_mutex.tryLock()) {
+        return 0;
+    }
+    bool_t reported = 0;
+    if (isStoppedUnreported()) {
+        // Every queued buffer has been played: their records go first, as
+        // their events would have. Their callbacks may delete or restart
+        // the source.
+        if (!m_queue.isEmpty()) {
+            processOpenALQueuedBuffers();
+        }
+        if (isStoppedUnreported() && storeOpenALState(AL_STOPPED)) {
+            callEventCallback();
+            reported = 1;
+        }
+    }
+    m_mutex.unlock();
+    return reported;
+}
+
+bool_t SoundSource::isStoppedUnreported() const
+{
+    if (m_removed || !m_stopAwaited.load(std::memory_order_relaxed)) {
+        return 0;
+    }
+    ALint state = 0;
+    alGetSourcei(m_alSource, AL_SOURCE_STATE, &state);
+    return state == AL_STOPPED ? 1 : 0;
+}
+
+bool_t SoundSource::storeOpenALState(ALint p_state)
+{
+    switch (p_state) {
     case AL_INITIAL:
         m_state = VEK_SOUND_SOURCE_STATE_INITIAL;
+        m_stopAwaited.store(false, std::memory_order_relaxed);
+        m_stopReported = 0;
         break;
     case AL_PLAYING:
         m_state = VEK_SOUND_SOURCE_STATE_PLAYING;
+        m_stopAwaited.store(true, std::memory_order_relaxed);
+        m_stopReported = 0;
         break;
     case AL_PAUSED:
         m_state = VEK_SOUND_SOURCE_STATE_PAUSED;
+        m_stopReported = 0;
         break;
     case AL_STOPPED:
         m_state = VEK_SOUND_SOURCE_STATE_STOPPED;
+        m_stopAwaited.store(false, std::memory_order_relaxed);
+        if (m_stopReported) {
+            return 0;
+        }
+        m_stopReported = 1;
         break;
     default:
-        VEK_LOG_WARN("Unsupported source state:%d", static_cast<int>(state));
         break;
     }
+    return 1;
+}
+
+void SoundSource::callEventCallback()
+{
     if (m_eventCallback != nullptr) {
         m_eventCallback(m_audioContext, m_playbackID, m_id);
     }

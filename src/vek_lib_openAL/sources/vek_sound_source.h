@@ -14,6 +14,7 @@
 #include "vek_lib_openAL/loader/vek_openal_containers.h"
 #include "vek_lib_openAL/loader/vek_openal_functions.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace vek {
@@ -50,9 +51,24 @@ public:
 
     // OpenAL's events (event thread; each takes m_mutex). Processed buffers
     // go to their records' callbacks, oldest first; a state change updates
-    // m_state and calls m_eventCallback.
+    // m_state and calls m_eventCallback, except for a stop already reported.
     void processOpenALQueuedBuffers();
     void processOpenALSourceState();
+
+    // A state set by the device's controls (under m_mutex, no callback).
+    void storeControlState(SoundSourceStateEnum p_state);
+    // The device has started the queue (under m_mutex); m_state is left to
+    // OpenAL's event.
+    void noteQueueStarted();
+    // Started, and no stop stored since: worth asking OpenAL whether it has
+    // stopped without an event. Read without m_mutex.
+    bool_t isStopAwaited() const;
+    // A stop whose event OpenAL dropped (its event queue is full when many
+    // sources end at once): when the source was started and OpenAL reports
+    // it stopped, its played buffers and then the state change are handled
+    // as their events would be. Takes m_mutex; with p_wait 0 it gives up
+    // (false) when another thread holds it.
+    bool_t processMissedOpenALStop(bool_t p_wait);
 
     IDeviceSound* m_deviceSound;
     float m_volume;
@@ -69,9 +85,20 @@ public:
     mutable RecursiveMutex m_mutex;
 
 private:
+    // Stores OpenAL's state p_state; false when it is a stop already
+    // reported, which calls nobody.
+    bool_t storeOpenALState(ALint p_state);
+    // Started, listed, and OpenAL reports it stopped (under m_mutex).
+    bool_t isStoppedUnreported() const;
+    void callEventCallback();
+
     // The context generation of m_alSource (0: none made).
     uint64_t m_alContextGeneration;
     bool_t m_removed;
+    // Set by a start, cleared when a stop is stored.
+    std::atomic<bool> m_stopAwaited;
+    // A STOPPED state has reached m_eventCallback and no start came since.
+    bool_t m_stopReported;
 };
 
 // Plays at the fixed place of one speaker, relative to the listener.

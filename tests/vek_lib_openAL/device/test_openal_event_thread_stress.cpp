@@ -53,11 +53,10 @@ TEST(OpenALEventThreadStress, EffectsCreatedAndDeletedOnTwoThreadsLeaveNothing)
                                    context->createAudioRenderingSlot(0.4f, 1.0f)};
 
         const uint32_t kRounds = 1500;
-        // OpenAL Soft 1.19 queues at most 63 events: when more sources end
-        // within one mixer update, the stop events beyond that are lost and
-        // their playbacks are never deleted. At most 24 effects (32 sources
-        // on average, 48 at most) stay below it.
-        const uint32_t kMostAlive = 24;
+        // OpenAL Soft 1.19 queues at most 63 events: up to 96 effects (128
+        // sources on average, 192 at most) ending together overflow it, and
+        // the device reports the stops whose events were lost.
+        const uint32_t kMostAlive = 96;
         uint32_t created = 0;
         uint32_t deletedByMain = 0;
         uint32_t sources = 0;
