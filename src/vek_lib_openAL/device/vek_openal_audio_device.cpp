@@ -210,7 +210,7 @@ bool_t OpenALAudioDevice::deinitialize()
         return 0;
     }
     if (openALIsHandlingEvent()) {
-        VEK_LOG_WARN("Unable to deinitialize from OpenAL's event thread");
+        VEK_LOG_WARN("Unable to deinitialize from inside a sound source report");
         return 0;
     }
     // The sources may hold the last references to this device (through

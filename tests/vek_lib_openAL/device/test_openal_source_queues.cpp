@@ -358,7 +358,7 @@ TEST_F(OpenALSourceQueuesTest, DeinitializeInsideACallbackIsRefused)
     ASSERT_EQ(1, m_device->playSoundsInSourceQueue(ids({id})));
     ASSERT_TRUE(openALTestWaitFor([&] { return results.load() >= 0; }));
     EXPECT_EQ(0, results.load());
-    EXPECT_EQ(1u, logCount("Unable to deinitialize from OpenAL's event thread")) << logText();
+    EXPECT_EQ(1u, logCount("Unable to deinitialize from inside a sound source report")) << logText();
     EXPECT_TRUE(openALTestWaitFor([&] { return m_recorder.hasStateEvent(id, vek::VEK_SOUND_SOURCE_STATE_STOPPED); }));
     EXPECT_EQ(1, m_device->deinitialize());
     m_recorder.m_onSoundEvent = nullptr;
