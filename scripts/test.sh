@@ -23,7 +23,9 @@ JOBS=${VEK_JOBS:-$JOBS}
 
 # Two private X servers for the system module's tests, stopped by their
 # process ids when the script ends, also on failure: 96 dpi (scale 1.00) and
-# 144 dpi (scale 1.50). Xvfb picks a free display number itself.
+# 144 dpi (scale 1.50). Xvfb picks a free display number itself. Without
+# -noreset a server starts over whenever its last client leaves, and a test
+# connecting meanwhile is refused.
 XVFB_PIDS=""
 XVFB_DIR=$(mktemp -d)
 stop_xvfb() {
@@ -41,7 +43,7 @@ trap 'exit 130' INT TERM
 start_xvfb() {
     eval "$2=''"
     out="$XVFB_DIR/display-$1"
-    Xvfb -displayfd 3 -screen 0 960x720x24 -dpi "$1" -nolisten tcp 3>"$out" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 960x720x24 -dpi "$1" -nolisten tcp -noreset 3>"$out" >/dev/null 2>&1 &
     XVFB_PIDS="$XVFB_PIDS $!"
     tries=0
     while [ "$tries" -lt 100 ]; do
