@@ -70,6 +70,17 @@ public:
         return contents.str();
     }
 
+    // How often p_text stands in the log so far.
+    size_t countInLog(const std::string& p_text) const
+    {
+        const std::string text = logText();
+        size_t found = 0;
+        for (size_t at = text.find(p_text); at != std::string::npos; at = text.find(p_text, at + 1)) {
+            ++found;
+        }
+        return found;
+    }
+
 private:
     static int removeEntry(const char* p_path, const struct stat*, int, struct FTW*)
     {

@@ -13,6 +13,7 @@
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_lib_openAL/device/vek_openal_audio_device.h"
 #include "vek_lib_openAL/loader/vek_openal_functions.h"
+#include "vek_lib_openAL/loader/vek_test_openal_module.h"
 #include "vek_lib_openAL/vek_lib_openAL_initialize.h"
 #include "vek_test_built_files.h"
 
@@ -22,15 +23,6 @@ using namespace vek_test;
 
 namespace {
 
-size_t occurrences(const std::string& p_text, const std::string& p_part)
-{
-    size_t count = 0;
-    for (size_t at = p_text.find(p_part); at != std::string::npos; at = p_text.find(p_part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
 // The module started on the system's library under the null driver.
 class OpenALAudioDeviceTest : public testing::Test {
 protected:
@@ -38,10 +30,7 @@ protected:
 
     void SetUp() override
     {
-        setenv("ALSOFT_DRIVERS", "null", 1);
-        m_setup->m_librariesDirectory = vek::String((getProgramDirectory() + "/").c_str());
-        m_setup->m_libOpenALInitialize = &vek::libOpenALInitialize;
-        ASSERT_EQ(1, m_setup->libOpenALInitialize()) << m_setup.logText();
+        ASSERT_EQ(1, startOpenALOnNullDriver(m_setup)) << m_setup.logText();
     }
 
     void TearDown() override { vek::openALDeinitialize(); }
@@ -70,19 +59,18 @@ TEST_F(OpenALAudioDeviceTest, OpensTheNamedDeviceOnceAndClosesIt)
     vek::OpenALAudioDevice device;
     vek::AudioDeviceSettings settings{};
     ASSERT_EQ(1, device.initialize(nullptr, settings)) << m_setup.logText();
-    EXPECT_EQ(1u, occurrences(m_setup.logText(), "Selected audio device: OpenAL Soft")) << m_setup.logText();
+    EXPECT_EQ(1u, m_setup.countInLog("Selected audio device: OpenAL Soft")) << m_setup.logText();
     ALCcontext* context = vek::alcGetCurrentContext();
     ASSERT_NE(nullptr, context);
 
     EXPECT_EQ(0, device.initialize(nullptr, settings));
-    EXPECT_EQ(1u, occurrences(m_setup.logText(), "This audio device has been already initialized"));
+    EXPECT_EQ(1u, m_setup.countInLog("This audio device has been already initialized"));
     EXPECT_EQ(context, vek::alcGetCurrentContext());
 
     EXPECT_EQ(1, device.deinitialize());
     EXPECT_EQ(nullptr, vek::alcGetCurrentContext());
     EXPECT_EQ(0, device.deinitialize());
-    EXPECT_EQ(1u, occurrences(m_setup.logText(),
-                              "This audio device has not been initialized before, cannot deinitialize"));
+    EXPECT_EQ(1u, m_setup.countInLog("This audio device has not been initialized before, cannot deinitialize"));
 
     // Open again after a deinitialize; the destructor closes it.
     {
@@ -105,7 +93,7 @@ TEST_F(OpenALAudioDeviceTest, SettersAreRefusedBeforeInitialize)
                      vek::Orientation3D<float>(vek::Vector3<float>(1.0f, 0.0f, 0.0f), vek::Vector3<float>(0.0f, 0.0f, 1.0f))));
     EXPECT_EQ(0, device.updateListener());
     EXPECT_EQ(0, device.setDistanceModel(vek::VEK_DISTANCE_MODEL_INVERSE_DISTANCE));
-    EXPECT_EQ(6u, occurrences(m_setup.logText(), "This audio device has not been initialized yet")) << m_setup.logText();
+    EXPECT_EQ(6u, m_setup.countInLog("This audio device has not been initialized yet")) << m_setup.logText();
     EXPECT_EQ(1.0f, device.getMasterVolume());
     EXPECT_EQ(0.0f, device.getListenerPosition().x);
     EXPECT_EQ(-1.0f, device.getListenerOrientation().at.z);
@@ -136,14 +124,14 @@ TEST_F(OpenALAudioDeviceTest, DistanceModelsReachOpenAL)
         EXPECT_EQ(item.m_openAL, currentDistanceModel()) << item.m_value;
         EXPECT_EQ(model, device.getDistanceModel());
     }
-    EXPECT_EQ(1u, occurrences(m_setup.logText(), "Unsupported distance model:9")) << m_setup.logText();
-    EXPECT_EQ(1u, occurrences(m_setup.logText(), "Unsupported distance model:0")) << m_setup.logText();
+    EXPECT_EQ(1u, m_setup.countInLog("Unsupported distance model:9")) << m_setup.logText();
+    EXPECT_EQ(1u, m_setup.countInLog("Unsupported distance model:0")) << m_setup.logText();
 
     // The unsupported value last set is applied again by the next initialize.
     ASSERT_EQ(1, device.deinitialize());
     ASSERT_EQ(1, device.initialize(nullptr, vek::AudioDeviceSettings{}));
     EXPECT_EQ(AL_NONE, currentDistanceModel());
-    EXPECT_EQ(2u, occurrences(m_setup.logText(), "Unsupported distance model:9"));
+    EXPECT_EQ(2u, m_setup.countInLog("Unsupported distance model:9"));
 }
 
 // The listener values reach OpenAL when set and survive a deinitialize.

@@ -49,15 +49,7 @@ public:
     OpenALPlaybackSetup& operator=(const OpenALPlaybackSetup&) = delete;
 
     std::string logText() const { return m_core.logText(); }
-    size_t count(const std::string& p_text) const
-    {
-        const std::string text = logText();
-        size_t found = 0;
-        for (size_t at = text.find(p_text); at != std::string::npos; at = text.find(p_text, at + 1)) {
-            ++found;
-        }
-        return found;
-    }
+    size_t count(const std::string& p_text) const { return m_core.countInLog(p_text); }
 
 private:
     CoreSetup m_core;

@@ -19,6 +19,7 @@
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_lib_openAL/loader/vek_openal_functions.h"
 #include "vek_lib_openAL/vek_lib_openAL_initialize.h"
+#include "vek_lib_openAL/loader/vek_test_openal_module.h"
 #include "vek_test_built_files.h"
 #include "vek_test_owned.h"
 
@@ -30,25 +31,14 @@ protected:
 
     void SetUp() override
     {
-        setenv("ALSOFT_DRIVERS", "null", 1);
-        m_setup->m_librariesDirectory = vek::String((getProgramDirectory() + "/").c_str());
-        m_setup->m_libOpenALInitialize = &vek::libOpenALInitialize;
-        ASSERT_EQ(1, m_setup->libOpenALInitialize()) << m_setup.logText();
+        ASSERT_EQ(1, startOpenALOnNullDriver(m_setup)) << m_setup.logText();
     }
 
     void TearDown() override { vek::openALDeinitialize(); }
 
     std::string logText() const { return m_setup.logText(); }
 
-    size_t count(const std::string& p_part) const
-    {
-        const std::string text = logText();
-        size_t found = 0;
-        for (size_t at = text.find(p_part); at != std::string::npos; at = text.find(p_part, at + 1)) {
-            ++found;
-        }
-        return found;
-    }
+    size_t count(const std::string& p_part) const { return m_setup.countInLog(p_part); }
 
     CoreSetup m_setup;
 };

@@ -25,6 +25,7 @@
 #include "vek_lib_openAL/device/vek_openal_audio_device.h"
 #include "vek_lib_openAL/loader/vek_openal_functions.h"
 #include "vek_lib_openAL/sources/vek_sound_source.h"
+#include "vek_lib_openAL/loader/vek_test_openal_module.h"
 #include "vek_lib_openAL/vek_lib_openAL_initialize.h"
 #include "vek_test_built_files.h"
 #include "vek_test_owned.h"
@@ -60,15 +61,6 @@ public:
 }  // namespace vek
 
 namespace vek_test {
-
-inline size_t openALTestOccurrences(const std::string& p_text, const std::string& p_part)
-{
-    size_t count = 0;
-    for (size_t at = p_text.find(p_part); at != std::string::npos; at = p_text.find(p_part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
 
 // Waits until p_done holds, at most a few seconds; the result says whether
 // it did.
@@ -182,10 +174,7 @@ protected:
 
     void SetUp() override
     {
-        setenv("ALSOFT_DRIVERS", "null", 1);
-        m_setup->m_librariesDirectory = vek::String((getProgramDirectory() + "/").c_str());
-        m_setup->m_libOpenALInitialize = &vek::libOpenALInitialize;
-        ASSERT_EQ(1, m_setup->libOpenALInitialize()) << m_setup.logText();
+        ASSERT_EQ(1, startOpenALOnNullDriver(m_setup)) << m_setup.logText();
         m_device = new vek::OpenALAudioDevice();
         ASSERT_EQ(1, m_device->initialize(nullptr, vek::AudioDeviceSettings{})) << m_setup.logText();
         m_recorder.m_device = m_device;
@@ -201,7 +190,7 @@ protected:
     }
 
     std::string logText() const { return m_setup.logText(); }
-    size_t logCount(const std::string& p_text) const { return openALTestOccurrences(logText(), p_text); }
+    size_t logCount(const std::string& p_text) const { return m_setup.countInLog(p_text); }
 
     // A source on a speaker without a device sound, reporting to the
     // recorder under p_playbackID.
