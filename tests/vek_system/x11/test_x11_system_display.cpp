@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <unistd.h>
+
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>
 #include <X11/keysym.h>
@@ -160,7 +162,23 @@ TEST(X11SystemDisplay, CapturedCursorIsBgraWithHotSpot)
     EXPECT_TRUE(display->setSystemPointerCursor(VEK_SYSTEM_POINTER_CURSOR_TEXT));
     EXPECT_TRUE(display->showPointerCursor(1));
     setup.m_display->setPointerPosition(Vector2<double>(700, 600));
-    XSync(setup.m_peer, False);
+    // The move travels on the display's own connection: the server shows the
+    // window's cursor once the pointer is there.
+    for (int tries = 0; tries < 200; ++tries) {
+        ::Window root = 0;
+        ::Window child = 0;
+        int rootX = 0;
+        int rootY = 0;
+        int windowX = 0;
+        int windowY = 0;
+        unsigned int mask = 0;
+        XQueryPointer(setup.m_peer, DefaultRootWindow(setup.m_peer), &root, &child, &rootX, &rootY, &windowX,
+                      &windowY, &mask);
+        if (rootX == 700 && rootY == 600) {
+            break;
+        }
+        usleep(10000);
+    }
 
     XFixesCursorImage* expected = XFixesGetCursorImage(setup.m_peer);
     ASSERT_NE(nullptr, expected);
