@@ -102,7 +102,8 @@ run_threaded() {
     "$1" --gtest_filter="$2"
 }
 run_threaded build/tsan/tests/vek_audio/vek_audio_context_tests 'AudioPlaybackTest.*Thread*'
-run_threaded build/tsan/tests/vek_lib_openAL/vek_lib_openAL_device_tests 'OpenALEndToEnd.*:OpenALEventThreadStress.*'
+run_threaded build/tsan/tests/vek_lib_openAL/vek_lib_openAL_device_tests \
+    'OpenALEndToEnd.*:OpenALEventThreadStress.*:OpenALMissedStopsTest.*:OpenALSourceQueuesTest.*'
 unset TSAN_OPTIONS
 stage_done "tsan: tests"
 
