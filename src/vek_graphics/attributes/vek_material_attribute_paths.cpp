@@ -26,17 +26,15 @@ enum MaterialAttributePathKind : uint32_t {
 const char* const kMaterialAttributePathNames[] = {"uniforms[i]", "textureSlots[i]", "subImageIDSlots[i]",
                                                    "srcRectSlots[i]"};
 
-HashMap<String, uint32_t>* buildMaterialAttributePathTable()
-{
-    return vek_createNameIndexMap(4, kMaterialAttributePathNames);
-}
-
 // The kind of the path's head and its slot number; VEK_NAME_INDEX_NOT_FOUND
 // when the head is none of the patterns. p_literal tells a head that is the
 // pattern itself.
-uint32_t findMaterialAttributePath(const HashMap<String, uint32_t>& p_table, const String& p_path,
-                                   uint32_t& p_slot, bool_t& p_literal)
+uint32_t findMaterialAttributePath(const String& p_path, uint32_t& p_slot, bool_t& p_literal)
 {
+    static HashMap<String, uint32_t>* s_table = nullptr;
+    static std::once_flag s_once;
+    std::call_once(s_once, [] { s_table = vek_createNameIndexMap(4, kMaterialAttributePathNames); });
+    const HashMap<String, uint32_t>& p_table = *s_table;
     String head;
     String rest;
     p_path.splitAtFirstDot(head, rest);
@@ -46,16 +44,31 @@ uint32_t findMaterialAttributePath(const HashMap<String, uint32_t>& p_table, con
     return kind;
 }
 
+// Element p_slot of one of the slot arrays (p_name in the warnings, logged
+// for p_function), or null.
+template <typename T>
+T* materialAttributeSlot(Array<T>& p_slots, uint32_t p_slot, const char* p_name, const char* p_function)
+{
+    if (p_slots.getData() == nullptr) {
+        vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_function, "This graphics attribute doesn't have %s slots to get",
+                p_name);
+        return nullptr;
+    }
+    if (p_slot >= p_slots.getSize()) {
+        vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_function, "Cannot access to slot:%d in %s slots with size:%d",
+                static_cast<int32_t>(p_slot), p_name, static_cast<int32_t>(p_slots.getSize()));
+        return nullptr;
+    }
+    return &p_slots.getData()[p_slot];
+}
+
 }  // namespace
 
 VariableReference* MaterialGraphicsAttribute::getVariableReferenceByPath(const String& p_path)
 {
-    static HashMap<String, uint32_t>* s_table = nullptr;
-    static std::once_flag s_once;
-    std::call_once(s_once, [] { s_table = buildMaterialAttributePathTable(); });
     uint32_t slot = 0;
     bool_t literal = 0;
-    const uint32_t kind = findMaterialAttributePath(*s_table, p_path, slot, literal);
+    const uint32_t kind = findMaterialAttributePath(p_path, slot, literal);
     if (kind == VEK_NAME_INDEX_NOT_FOUND) {
         return WGraphicsAttribute::getVariableReferenceByPath(p_path);
     }
@@ -76,50 +89,26 @@ VariableReference* MaterialGraphicsAttribute::getVariableReferenceByPath(const S
         }
         return value->createVariableReference();
     }
-    case VEK_MATERIAL_PATH_TEXTURE_SLOTS:
-        if (m_textureSlots.getData() == nullptr) {
-            VEK_LOG_WARN("This graphics attribute doesn't have texture slots to get");
-            return nullptr;
-        }
-        if (slot >= m_textureSlots.getSize()) {
-            VEK_LOG_WARN("Cannot access to slot:%d in texture slots with size:%d", static_cast<int32_t>(slot),
-                         static_cast<int32_t>(m_textureSlots.getSize()));
-            return nullptr;
-        }
-        return new VariableReference(VEK_VARIABLE_GUID, &m_textureSlots.getData()[slot].m_guid);
-    case VEK_MATERIAL_PATH_SUB_IMAGE_ID_SLOTS:
-        if (m_subImageIDSlots.getData() == nullptr) {
-            VEK_LOG_WARN("This graphics attribute doesn't have subImageID slots to get");
-            return nullptr;
-        }
-        if (slot >= m_subImageIDSlots.getSize()) {
-            VEK_LOG_WARN("Cannot access to slot:%d in subImageID slots with size:%d", static_cast<int32_t>(slot),
-                         static_cast<int32_t>(m_subImageIDSlots.getSize()));
-            return nullptr;
-        }
-        return new VariableReference(VEK_VARIABLE_UINT32, &m_subImageIDSlots.getData()[slot]);
-    default:
-        if (m_srcRectSlots.getData() == nullptr) {
-            VEK_LOG_WARN("This graphics attribute doesn't have srcRect slots to get");
-            return nullptr;
-        }
-        if (slot >= m_srcRectSlots.getSize()) {
-            VEK_LOG_WARN("Cannot access to slot:%d in srcRect slots with size:%d", static_cast<int32_t>(slot),
-                         static_cast<int32_t>(m_srcRectSlots.getSize()));
-            return nullptr;
-        }
-        return new VariableReference(VEK_VARIABLE_RECT_FLOAT, &m_srcRectSlots.getData()[slot]);
+    case VEK_MATERIAL_PATH_TEXTURE_SLOTS: {
+        ObjectGUIDReference* texture = materialAttributeSlot(m_textureSlots, slot, "texture", __PRETTY_FUNCTION__);
+        return texture != nullptr ? new VariableReference(VEK_VARIABLE_GUID, &texture->m_guid) : nullptr;
+    }
+    case VEK_MATERIAL_PATH_SUB_IMAGE_ID_SLOTS: {
+        uint32_t* subImageID = materialAttributeSlot(m_subImageIDSlots, slot, "subImageID", __PRETTY_FUNCTION__);
+        return subImageID != nullptr ? new VariableReference(VEK_VARIABLE_UINT32, subImageID) : nullptr;
+    }
+    default: {
+        Rect<float>* srcRect = materialAttributeSlot(m_srcRectSlots, slot, "srcRect", __PRETTY_FUNCTION__);
+        return srcRect != nullptr ? new VariableReference(VEK_VARIABLE_RECT_FLOAT, srcRect) : nullptr;
+    }
     }
 }
 
 bool_t MaterialGraphicsAttribute::setVariableValueByPath(const String& p_path, VariableValue* p_value)
 {
-    static HashMap<String, uint32_t>* s_table = nullptr;
-    static std::once_flag s_once;
-    std::call_once(s_once, [] { s_table = buildMaterialAttributePathTable(); });
     uint32_t slot = 0;
     bool_t literal = 0;
-    const uint32_t kind = findMaterialAttributePath(*s_table, p_path, slot, literal);
+    const uint32_t kind = findMaterialAttributePath(p_path, slot, literal);
     if (kind == VEK_NAME_INDEX_NOT_FOUND) {
         return WGraphicsAttribute::setVariableValueByPath(p_path, p_value);
     }
