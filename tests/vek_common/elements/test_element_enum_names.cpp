@@ -85,69 +85,15 @@ TEST(ElementEnumNames, UnknownValuesRefused)
         if (table.m_convert == &vek_convertLightTypeEnum) {
             values.insert(values.end(), {0x100u, 0x103u, 0x10000u, 0xFFFFFFFFu});
         }
-        size_t named = 0;
-        for (uint32_t value : values) {
-            bool listed = false;
-            for (const std::pair<std::string, uint32_t>& entry : table.m_names) {
-                listed = listed || entry.second == value;
-            }
-            String name("untouched");
-            uint32_t asked = value;
-            const bool_t known = table.m_convert(name, asked, 0);
-            named += known ? 1 : 0;
-            EXPECT_EQ(listed, known != 0) << table.m_label << " " << value;
-            if (!listed) {
-                EXPECT_STREQ("untouched", name.getData()) << table.m_label << " " << value;
-            }
-            EXPECT_EQ(value, asked);
-        }
-        EXPECT_EQ(table.m_names.size(), named) << table.m_label;
+        expectOnlyListedValuesNamed(table, values);
     }
-}
-
-std::string lowered(const std::string& p_text)
-{
-    std::string result = p_text;
-    for (char& c : result) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return result;
 }
 
 // Names are exact: other letter cases, blanks, numbers, empty texts and the
 // names of the other tables are refused and leave the value as it was.
 TEST(ElementEnumNames, UnknownNamesRefused)
 {
-    const std::vector<ElementEnumTable>& tables = elementEnumTables();
-    for (const ElementEnumTable& table : tables) {
-        std::vector<std::string> texts = {"", " ", "0", "1", "255", "0x1", "NONE ", "UNKNOWN"};
-        for (const std::pair<std::string, uint32_t>& entry : table.m_names) {
-            texts.push_back(lowered(entry.first));
-            texts.push_back(entry.first.substr(0, 1) + lowered(entry.first.substr(1)));
-            texts.push_back(" " + entry.first);
-            texts.push_back(entry.first + " ");
-            texts.push_back(entry.first.substr(0, entry.first.size() - 1));
-        }
-        for (const ElementEnumTable& other : tables) {
-            for (const std::pair<std::string, uint32_t>& entry : other.m_names) {
-                texts.push_back(entry.first);
-            }
-        }
-        for (const std::string& text : texts) {
-            bool listed = false;
-            for (const std::pair<std::string, uint32_t>& entry : table.m_names) {
-                listed = listed || entry.first == text;
-            }
-            if (listed) {
-                continue;
-            }
-            String name(text.c_str());
-            uint32_t value = 77;
-            EXPECT_EQ(0, table.m_convert(name, value, 1)) << table.m_label << " '" << text << "'";
-            EXPECT_EQ(77u, value) << table.m_label << " '" << text << "'";
-            EXPECT_EQ(text, name.getData());
-        }
-    }
+    expectOnlyListedNamesKnown(elementEnumTables(), {"", " ", "0", "1", "255", "0x1", "NONE ", "UNKNOWN"});
 }
 
 // "NONE" has a value in four tables; each converter answers from its own.

@@ -111,33 +111,8 @@ TEST(MaterialEnumNames, UnknownValuesRefused)
         for (int64_t value = std::max<int64_t>(-300, table.m_min); value <= 300; ++value) {
             values.insert(value);
         }
-        size_t named = 0;
-        for (int64_t value : values) {
-            bool listed = false;
-            for (const std::pair<std::string, int64_t>& entry : table.m_names) {
-                listed = listed || entry.second == value;
-            }
-            String name("untouched");
-            int64_t asked = value;
-            const bool_t known = table.m_convert(name, asked, 0);
-            named += known ? 1 : 0;
-            EXPECT_EQ(listed, known != 0) << table.m_label << " " << value;
-            if (!listed) {
-                EXPECT_STREQ("untouched", name.getData()) << table.m_label << " " << value;
-            }
-            EXPECT_EQ(value, asked);
-        }
-        EXPECT_EQ(table.m_names.size(), named) << table.m_label;
+        expectOnlyListedValuesNamed(table, std::vector<int64_t>(values.begin(), values.end()));
     }
-}
-
-std::string loweredMaterialName(const std::string& p_text)
-{
-    std::string result = p_text;
-    for (char& c : result) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return result;
 }
 
 // Names are exact: other letter cases, blanks, numbers, empty texts, cut
@@ -145,36 +120,8 @@ std::string loweredMaterialName(const std::string& p_text)
 // it was.
 TEST(MaterialEnumNames, UnknownNamesRefused)
 {
-    const std::vector<MaterialEnumTable>& tables = materialEnumTables();
-    for (const MaterialEnumTable& table : tables) {
-        std::vector<std::string> texts = {"", " ", "0", "1", "2", "0x2", "29", "UNKNOWN", std::string("LINEAR\0", 7)};
-        for (const std::pair<std::string, int64_t>& entry : table.m_names) {
-            texts.push_back(loweredMaterialName(entry.first));
-            texts.push_back(entry.first.substr(0, 1) + loweredMaterialName(entry.first.substr(1)));
-            texts.push_back(" " + entry.first);
-            texts.push_back(entry.first + " ");
-            texts.push_back(entry.first.substr(0, entry.first.size() - 1));
-            texts.push_back(entry.first + "S");
-        }
-        for (const MaterialEnumTable& other : tables) {
-            for (const std::pair<std::string, int64_t>& entry : other.m_names) {
-                texts.push_back(entry.first);
-            }
-        }
-        for (const std::string& text : texts) {
-            bool listed = false;
-            for (const std::pair<std::string, int64_t>& entry : table.m_names) {
-                listed = listed || entry.first == text;
-            }
-            if (listed) {
-                continue;
-            }
-            String name(text.data(), text.size());
-            int64_t value = 77;
-            EXPECT_EQ(0, table.m_convert(name, value, 1)) << table.m_label << " '" << text << "'";
-            EXPECT_EQ(77, value) << table.m_label << " '" << text << "'";
-        }
-    }
+    expectOnlyListedNamesKnown(materialEnumTables(), {"", " ", "0", "1", "2", "0x2", "29", "UNKNOWN",
+                                                      std::string("LINEAR\0", 7)});
 }
 
 // Names found in several tables: each converter answers from its own.
