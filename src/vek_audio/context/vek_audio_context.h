@@ -75,6 +75,10 @@ private:
     bool_t copyPlayback(uint32_t p_soundPlaybackID, SoundPlaybackCopy& p_copy, const char* p_function,
                         Update p_update) const;
     bool_t copyPlayback(uint32_t p_soundPlaybackID, SoundPlaybackCopy& p_copy, const char* p_function) const;
+    // Under the mutex: p_use(slot) on the slot. An absent slot is warned
+    // under p_function and answers false.
+    template <typename Use>
+    bool_t useSlot(uint32_t p_audioRenderingSlotID, const char* p_function, Use p_use) const;
     // Stores m_state when the playback still exists.
     void storePlaybackState(uint32_t p_soundPlaybackID, SoundPlaybackStateEnum p_state) const;
 
@@ -104,6 +108,23 @@ private:
     IAudioDevice* m_device;  // one reference
     AudioContextReserved* m_reservedAudioContext;
 };
+
+template <typename Use>
+bool_t AudioContext::useSlot(uint32_t p_audioRenderingSlotID, const char* p_function, Use p_use) const
+{
+    {
+        std::lock_guard<std::mutex> lock(m_playbacksMutex);
+        auto it = m_audioRenderingSlots.find(p_audioRenderingSlotID);
+        if (it != m_audioRenderingSlots.end()) {
+            VEK_ASSERT(it->m_second != NULL);
+            p_use(it->m_second);
+            return 1;
+        }
+    }
+    vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_function, "Unable to find audio rendering slot id:%d",
+            p_audioRenderingSlotID);
+    return 0;
+}
 
 template <typename Update>
 bool_t AudioContext::copyPlayback(uint32_t p_soundPlaybackID, SoundPlaybackCopy& p_copy, const char* p_function,

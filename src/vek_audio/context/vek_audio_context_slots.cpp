@@ -108,49 +108,30 @@ bool_t AudioContext::deleteAudioRenderingSlot(uint32_t p_audioRenderingSlotID)
 
 float AudioContext::getAudioRenderingVolume(uint32_t p_audioRenderingSlotID) const
 {
-    {
-        std::lock_guard<std::mutex> lock(m_playbacksMutex);
-        auto it = m_audioRenderingSlots.find(p_audioRenderingSlotID);
-        if (it != m_audioRenderingSlots.end()) {
-            VEK_ASSERT(it->m_second != NULL);
-            return it->m_second->m_volume;
-        }
-    }
-    VEK_LOG_WARN("Unable to find audio rendering slot id:%d", p_audioRenderingSlotID);
-    return 0.0f;
+    float volume = 0.0f;
+    useSlot(p_audioRenderingSlotID, __PRETTY_FUNCTION__,
+            [&](AudioRenderingSlot* p_slot) { volume = p_slot->m_volume; });
+    return volume;
 }
 
 float AudioContext::getAudioRenderingPitch(uint32_t p_audioRenderingSlotID) const
 {
-    {
-        std::lock_guard<std::mutex> lock(m_playbacksMutex);
-        auto it = m_audioRenderingSlots.find(p_audioRenderingSlotID);
-        if (it != m_audioRenderingSlots.end()) {
-            VEK_ASSERT(it->m_second != NULL);
-            return it->m_second->m_pitch;
-        }
-    }
-    VEK_LOG_WARN("Unable to find audio rendering slot id:%d", p_audioRenderingSlotID);
-    return 0.0f;
+    float pitch = 0.0f;
+    useSlot(p_audioRenderingSlotID, __PRETTY_FUNCTION__, [&](AudioRenderingSlot* p_slot) { pitch = p_slot->m_pitch; });
+    return pitch;
 }
 
 bool_t AudioContext::setAudioRenderingVolume(uint32_t p_audioRenderingSlotID, float p_volume)
 {
     AudioContextInlineList<SlotsPlaybackValue, 64> playbacks;
-    {
-        std::unique_lock<std::mutex> lock(m_playbacksMutex);
-        auto it = m_audioRenderingSlots.find(p_audioRenderingSlotID);
-        if (it == m_audioRenderingSlots.end()) {
-            lock.unlock();
-            VEK_LOG_WARN("Unable to find audio rendering slot id:%d", p_audioRenderingSlotID);
-            return 0;
-        }
-        VEK_ASSERT(it->m_second != NULL);
-        AudioRenderingSlot* slot = it->m_second;
-        slot->m_volume = p_volume;
-        for (auto playback = slot->m_soundPlaybacks.begin(); playback != slot->m_soundPlaybacks.end(); ++playback) {
-            playbacks.pushBack(SlotsPlaybackValue{playback->m_first, playback->m_second->m_volume});
-        }
+    if (!useSlot(p_audioRenderingSlotID, __PRETTY_FUNCTION__, [&](AudioRenderingSlot* p_slot) {
+            p_slot->m_volume = p_volume;
+            for (auto playback = p_slot->m_soundPlaybacks.begin(); playback != p_slot->m_soundPlaybacks.end();
+                 ++playback) {
+                playbacks.pushBack(SlotsPlaybackValue{playback->m_first, playback->m_second->m_volume});
+            }
+        })) {
+        return 0;
     }
     IAudioContext* self = this;
     for (size_t index = 0; index < playbacks.getSize(); ++index) {
@@ -169,24 +150,18 @@ bool_t AudioContext::setAudioRenderingVolume(uint32_t p_audioRenderingSlotID, fl
 bool_t AudioContext::setAudioRenderingPitch(uint32_t p_audioRenderingSlotID, float p_pitch)
 {
     AudioContextInlineList<SlotsSourcePitch, 64> sources;
-    {
-        std::unique_lock<std::mutex> lock(m_playbacksMutex);
-        auto it = m_audioRenderingSlots.find(p_audioRenderingSlotID);
-        if (it == m_audioRenderingSlots.end()) {
-            lock.unlock();
-            VEK_LOG_WARN("Unable to find audio rendering slot id:%d", p_audioRenderingSlotID);
-            return 0;
-        }
-        VEK_ASSERT(it->m_second != NULL);
-        AudioRenderingSlot* slot = it->m_second;
-        slot->m_pitch = p_pitch;
-        for (auto playback = slot->m_soundPlaybacks.begin(); playback != slot->m_soundPlaybacks.end(); ++playback) {
-            const Array<PlaybackSoundSource>& owned = playback->m_second->m_soundSources;
-            for (size_t index = 0; index < owned.getSize(); ++index) {
-                sources.pushBack(SlotsSourcePitch{playback->m_first, owned.m_data[index].soundSourceID,
-                                                  playback->m_second->m_pitch * p_pitch});
+    if (!useSlot(p_audioRenderingSlotID, __PRETTY_FUNCTION__, [&](AudioRenderingSlot* p_slot) {
+            p_slot->m_pitch = p_pitch;
+            for (auto playback = p_slot->m_soundPlaybacks.begin(); playback != p_slot->m_soundPlaybacks.end();
+                 ++playback) {
+                const Array<PlaybackSoundSource>& owned = playback->m_second->m_soundSources;
+                for (size_t index = 0; index < owned.getSize(); ++index) {
+                    sources.pushBack(SlotsSourcePitch{playback->m_first, owned.m_data[index].soundSourceID,
+                                                      playback->m_second->m_pitch * p_pitch});
+                }
             }
-        }
+        })) {
+        return 0;
     }
     for (size_t index = 0; index < sources.getSize(); ++index) {
         const SlotsSourcePitch& source = sources[index];
