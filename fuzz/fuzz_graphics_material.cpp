@@ -9,7 +9,7 @@
 #include "vek_common/materials/vek_i_material.h"
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/text/vek_string.h"
-#include "vek_graphics/device/vek_graphics_function_table.h"
+#include "vek_graphics/registry/vek_graphics_function_table.h"
 
 namespace {
 

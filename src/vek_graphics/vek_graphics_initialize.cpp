@@ -3,7 +3,7 @@
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/base/vek_log.h"
 #include "vek_core/vek_core_initialize.h"
-#include "vek_graphics/device/vek_graphics_function_table.h"
+#include "vek_graphics/registry/vek_graphics_function_table.h"
 #include "vek_picture/vek_picture_initialize.h"
 #include "vek_project/vek_project_initialize.h"
 #include "vek_system/vek_system_initialize.h"

@@ -20,7 +20,7 @@
 #include "vek_graphics/buffers/vek_uniform_buffer.h"
 #include "vek_graphics/buffers/vek_uniform_buffer_descriptor.h"
 #include "vek_graphics/buffers/vek_vertex_attributes_layout.h"
-#include "vek_graphics/device/vek_graphics_function_table.h"
+#include "vek_graphics/registry/vek_graphics_function_table.h"
 
 namespace vek_test {
 

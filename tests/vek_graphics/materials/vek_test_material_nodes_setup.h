@@ -12,7 +12,7 @@
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/vek_test_core_setup.h"
-#include "vek_graphics/device/vek_graphics_function_table.h"
+#include "vek_graphics/registry/vek_graphics_function_table.h"
 #include "vek_graphics/materials/vek_computing_material_nodes.h"
 #include "vek_graphics/materials/vek_material_node.h"
 #include "vek_graphics/materials/vek_value_material_nodes.h"

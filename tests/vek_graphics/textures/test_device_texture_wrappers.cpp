@@ -10,7 +10,7 @@
 #include "vek_graphics/textures/vek_device_image_textures.h"
 #include "vek_graphics/textures/vek_device_light.h"
 #include "vek_graphics/textures/vek_test_textures_setup.h"
-#include "vek_graphics/device/vek_graphics_function_table.h"
+#include "vek_graphics/registry/vek_graphics_function_table.h"
 #include "vek_test_owned.h"
 
 namespace test_device_texture_wrappers {

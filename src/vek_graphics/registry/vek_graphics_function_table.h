@@ -1,7 +1,7 @@
 // The graphics module's classes and functions: their registration with the
 // application data and the entries of the graphics function table.
-#ifndef VEK_GRAPHICS_DEVICE_VEK_GRAPHICS_FUNCTION_TABLE_H
-#define VEK_GRAPHICS_DEVICE_VEK_GRAPHICS_FUNCTION_TABLE_H
+#ifndef VEK_GRAPHICS_REGISTRY_VEK_GRAPHICS_FUNCTION_TABLE_H
+#define VEK_GRAPHICS_REGISTRY_VEK_GRAPHICS_FUNCTION_TABLE_H
 
 #include "vek_common/app/vek_factory_table.h"
 #include "vek_common/app/vek_graphics_factory_slots.h"

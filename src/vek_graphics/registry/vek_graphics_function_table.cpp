@@ -1,4 +1,4 @@
-#include "vek_graphics/device/vek_graphics_function_table.h"
+#include "vek_graphics/registry/vek_graphics_function_table.h"
 
 #include "vek_common/object/vek_registries.h"
 #include "vek_common/rendering/vek_graphics_functions.h"
