@@ -3,6 +3,9 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/gui/vek_gui_theme.h"
 #include "vek_common/object/vek_counted_reference.h"
+#include "vek_common/rendering/vek_i_device_drawables.h"
+#include "vek_common/rendering/vek_i_draw_2d_rendering_layer.h"
+#include "vek_common/rendering/vek_i_draw_3d_rendering_layer.h"
 #include "vek_common/rendering/vek_i_graphics_device.h"
 
 namespace vek {
@@ -43,6 +46,9 @@ void GraphicsContext::init_Backwards()
 void GraphicsContext::release_Backwards()
 {
     clearBlendedMeshDraws();
+    vek_releaseCountedReference(m_drawableForRendering);
+    vek_releaseCountedReference(m_currentDraw2DRenderingLayer);
+    vek_releaseCountedReference(m_currentDraw3DRenderingLayer);
     vek_releaseCountedReference(m_fonts);
     vek_releaseCountedReference(m_colorMaterial);
     vek_releaseCountedReference(m_colorDeviceMaterial);
