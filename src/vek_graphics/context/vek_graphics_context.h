@@ -115,6 +115,16 @@ private:
     // Runs or, with p_call false, only releases the queued barrier queries.
     void runRenderingBarrierQueries(List<RenderingBarrierQuery>& p_queries, bool_t p_call);
 
+    // Frame sequence and device binding.
+
+    // Device resources and 2D drawing.
+
+    // Text recording and font faces.
+
+    // Text layout.
+
+    // 3D layers.
+
     ColorRGBA<float> m_themePalette[kGuiColorTypeCount];
     uint64_t m_themePaletteRevision;
     bool_t m_initialized;
