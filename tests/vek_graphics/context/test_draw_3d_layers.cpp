@@ -135,6 +135,9 @@ protected:
         draw(p_id, m_blended, &transform);
     }
 
+    // Repeated log lines fold into one: a line between two warnings keeps both.
+    void separateLog() { vek_log("test", 0, 2, "separator", "next"); }
+
     // The ids of the draws the device recorded, in order.
     std::vector<uint32_t> drawnIDs() const
     {
@@ -320,6 +323,8 @@ TEST_F(Draw3DLayerFixture, AnEmptyLayerRecordsOnlyTheBeginAndTheEnd)
     environment.m_worldViewMatrix = draw3DTranslation(1.0f, 2.0f, 3.0f);
     environment.m_projectionMatrix = draw3DScale(4.0f);
     IDraw3DRenderingLayer* layer = begin(environment);
+    EXPECT_EQ(1u, device().count("beginCommandBuffer3D"));
+    device().clearCalls();
     EXPECT_TRUE(0 == std::memcmp(environment.m_worldViewMatrix.v, layer->getWorldViewMatrix()->v,
                                  sizeof(environment.m_worldViewMatrix.v)));
     EXPECT_TRUE(0 == std::memcmp(environment.m_projectionMatrix.v, layer->getProjectionMatrix()->v,
@@ -366,6 +371,7 @@ TEST_F(Draw3DLayerFixture, BeginIsRefusedWhileALayerIsCurrent)
     IDraw3DRenderingLayer* other = keep(vek_createObject<IDraw3DRenderingLayer>());
     device().clearCalls();
     EXPECT_EQ(nullptr, m_context->beginDraw3DRenderingLayer(nullptr, Draw3DEnvironment()));
+    separateLog();
     EXPECT_EQ(nullptr, m_context->beginDraw3DRenderingLayer(other, Draw3DEnvironment()));
     EXPECT_EQ(2u, m_setup.countInLog("End the current 3D rendering layer before beginning another one"));
     EXPECT_EQ(0u, device().count("beginCommandBuffer3D"));
@@ -489,6 +495,7 @@ TEST_F(Draw3DLayerFixture, RecordingOperationsWarnInTheWrongState)
 TEST_F(Draw3DLayerFixture, DrawArgumentsAreCheckedBeforeTheDevice)
 {
     begin();
+    device().clearCalls();
     struct Case {
         const char* m_message;
         IDeviceVertexBuffer* m_vertexBuffer;
@@ -501,13 +508,14 @@ TEST_F(Draw3DLayerFixture, DrawArgumentsAreCheckedBeforeTheDevice)
     };
     for (const Case& item : cases) {
         for (IMaterialGraphicsAttribute* attribute : {m_opaque, m_blended}) {
+            const size_t before = m_setup.countInLog(item.m_message);
             m_context->cmdDraw3DVertexBuffer(item.m_vertexBuffer, item.m_indexBuffer, 0, 3, nullptr, attribute,
                                              nullptr, nullptr, nullptr);
+            separateLog();
+            EXPECT_EQ(before + 1, m_setup.countInLog(item.m_message)) << item.m_message;
         }
     }
     m_context->endDraw3DRenderingLayer();
-    EXPECT_EQ(4u, m_setup.countInLog("Vertex buffer is NULL"));
-    EXPECT_EQ(2u, m_setup.countInLog("Index buffer is NULL"));
     EXPECT_EQ(std::vector<std::string>({"endCommandBuffer3D"}), device().names());
 }
 
@@ -518,7 +526,9 @@ TEST_F(Draw3DLayerFixture, DrawNeedsTheDeviceCapability)
     device().m_capabilities[10] = 0;
     startContext();
     begin();
+    device().clearCalls();
     draw(0, m_opaque);
+    separateLog();
     draw(1, m_blended);
     m_context->endDraw3DRenderingLayer();
     EXPECT_EQ(2u, m_setup.countInLog("Draw3DVertexBuffer is not supported at device level"));
