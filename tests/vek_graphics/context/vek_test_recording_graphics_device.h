@@ -1033,7 +1033,7 @@ private:
     RecordedCall& logCall(const char* p_name)
     {
         if (!m_logCalls) {
-            m_scratch = RecordedCall();
+            // Written, never read: kept from call to call to cost what a device's own bookkeeping would.
             m_scratch.m_name = p_name;
             return m_scratch;
         }
