@@ -297,6 +297,18 @@ TEST(RecordingGraphicsDevice, DrawnRunsReportTheCursorAndTheSelection)
     // The runs add to the text record, not to the buffer's list.
     EXPECT_EQ(1u, buffer->getDrawCommands().getSize());
     EXPECT_EQ(7u, device.count("cmdDraw2DTextBitmapRendering"));
+    const RecordedCall* last = device.find("cmdDraw2DTextBitmapRendering", 5);
+    EXPECT_EQ("cd", last->m_text);
+    EXPECT_EQ(-2, last->m_selectionStartOffset);
+    EXPECT_EQ(1, last->m_selectionEndOffset);
+    EXPECT_EQ(4, device.find("cmdDraw2DTextBitmapRendering")->m_cursorOffset);
+
+    // Without the log the records are appended all the same.
+    device.m_logCalls = false;
+    device.clearCalls();
+    device.cmdDraw2DRect(buffer, rect, rect, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(2u, buffer->getDrawCommands().getSize());
+    EXPECT_TRUE(device.m_calls.empty());
     vek_releaseObject(buffer);
 }
 

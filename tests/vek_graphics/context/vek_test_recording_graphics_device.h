@@ -332,11 +332,14 @@ struct RecordedCall {
     float m_lineHeight = 0.0f;
     bool m_cursorDrawn = false;
     float m_cursorX = 0.0f;
+    // The cursor and selection pointers as byte offsets from the run, taken
+    // at the call (the text may be gone when a test reads them); 0 for a
+    // NULL pointer.
+    ptrdiff_t m_cursorOffset = 0;
+    ptrdiff_t m_selectionStartOffset = 0;
+    ptrdiff_t m_selectionEndOffset = 0;
     // Glyph keys of a glyph update or preparation, ascending.
     std::vector<unsigned int> m_glyphs;
-
-    // The cursor's offset in the run, -1 without a cursor pointer.
-    long cursorOffset() const { return m_cursorPointer == nullptr ? -1 : m_cursorPointer - m_textPointer; }
 };
 
 // p_function(p_name, the arguments of the parenthesised list p_args).
@@ -1225,7 +1228,8 @@ public:
     bool m_refuseOtherCreates;
     // cmdDraw2DText answers NULL.
     bool m_refuseText;
-    // Off, calls are not logged (benchmarks); the operations work the same.
+    // Off, calls are not logged (benchmarks: the log grows by one entry per
+    // call until clearCalls); the operations work the same.
     bool m_logCalls;
 
     std::vector<RecordedCall> m_calls;
@@ -1268,6 +1272,11 @@ private:
         if (p_text != nullptr) {
             p_call.m_text.assign(p_text, p_length);
         }
+    }
+
+    static ptrdiff_t runOffset(const char* p_run, const char* p_pointer)
+    {
+        return p_run == nullptr || p_pointer == nullptr ? 0 : p_pointer - p_run;
     }
 
     static void setMask(RecordedCall& p_call, const char* p_mask)
@@ -1422,6 +1431,9 @@ private:
         setRun(call, p_text, p_length);
         setMask(call, p_mask);
         call.m_cursorPointer = p_cursor;
+        call.m_cursorOffset = runOffset(p_text, p_cursor);
+        call.m_selectionStartOffset = runOffset(p_text, p_selectionStart);
+        call.m_selectionEndOffset = runOffset(p_text, p_selectionEnd);
         call.m_flag = p_cursorVisible != 0;
         call.m_cursorEnabled = p_cursorEnabled != 0;
         call.m_selectionEnabled = p_selectionEnabled != 0;
