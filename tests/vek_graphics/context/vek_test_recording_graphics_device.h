@@ -437,6 +437,17 @@ public:
         }
         return runs;
     }
+    // The text run draws (both renderings), in order.
+    std::vector<const RecordedCall*> runDraws() const
+    {
+        std::vector<const RecordedCall*> runs;
+        for (const RecordedCall& call : m_calls) {
+            if (isRunDraw(call)) {
+                runs.push_back(&call);
+            }
+        }
+        return runs;
+    }
     static bool isRunDraw(const RecordedCall& p_call)
     {
         return std::string(p_call.m_name) == "cmdDraw2DTextBitmapRendering" ||
