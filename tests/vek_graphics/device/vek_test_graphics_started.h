@@ -1,6 +1,6 @@
 // Application data with the graphics module started (the modules below it,
-// the classes registered, the function table filled), and a counted device
-// to hand to the objects that hold one.
+// the classes registered, the function table filled), and counted objects
+// (a device) to hand to the objects that hold them.
 #ifndef VEK_TEST_GRAPHICS_STARTED_H
 #define VEK_TEST_GRAPHICS_STARTED_H
 
@@ -21,24 +21,34 @@ public:
     }
 };
 
-// A device base object that a test holds with one reference of its own, so
-// that its count can be read after the objects under test let go of it.
-struct HeldDevice {
-    HeldDevice() : m_device(vek_createObject<vek::IGraphicsDevice>())
+// A counted object that a test holds with one reference of its own besides
+// the one it was handed (the creation reference, or one added for the
+// caller), so that its count can be read after the objects under test let
+// go of it.
+template <typename I>
+struct Held {
+    explicit Held(I* p_object) : m_object(p_object)
     {
-        EXPECT_NE(m_device, nullptr);
-        m_device->addRef();
+        EXPECT_NE(m_object, nullptr);
+        m_object->addRef();
     }
-    ~HeldDevice()
+    ~Held()
     {
-        m_device->release();
-        m_device->release();
+        m_object->release();
+        m_object->release();
     }
-    HeldDevice(const HeldDevice&) = delete;
-    HeldDevice& operator=(const HeldDevice&) = delete;
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
 
     // References held by others than the test.
-    uint32_t othersReferences() const { return m_device->getReferenceCount() - 1; }
+    uint32_t othersReferences() const { return m_object->getReferenceCount() - 1; }
+
+    I* m_object;
+};
+
+// A device base object held so.
+struct HeldDevice : Held<vek::IGraphicsDevice> {
+    HeldDevice() : Held<vek::IGraphicsDevice>(vek_createObject<vek::IGraphicsDevice>()), m_device(m_object) {}
 
     vek::IGraphicsDevice* m_device;
 };
