@@ -18,6 +18,7 @@
 #include "vek_graphics/buffers/vek_vertex_attributes_layout.h"
 #include "vek_graphics/context/vek_draw_2d_rendering_layer.h"
 #include "vek_graphics/context/vek_draw_3d_rendering_layer.h"
+#include "vek_graphics/context/vek_graphics_context.h"
 #include "vek_graphics/device/vek_device_drawables.h"
 #include "vek_graphics/device/vek_device_font_face.h"
 #include "vek_graphics/device/vek_graphics_device.h"
@@ -106,7 +107,7 @@ const GraphicsClassRow kGraphicsClasses[] = {
     VEK_GRAPHICS_CLASS(UniformBuffer, IUniformBuffer),  // 34 UniformBuffer
     VEK_GRAPHICS_CLASS(UniformBufferDescriptor, IUniformBufferDescriptor),  // 35 UniformBufferDescriptor
     VEK_GRAPHICS_CLASS(VertexAttributesLayout, IVertexAttributesLayout),  // 36 VertexAttributesLayout
-    VEK_GRAPHICS_NO_CLASS,  // 37 GraphicsContext
+    VEK_GRAPHICS_CLASS(GraphicsContext, IGraphicsContext),  // 37 GraphicsContext
     VEK_GRAPHICS_CLASS(GraphicsShaderGenerator, IGraphicsShaderGenerator),  // 38 GraphicsShaderGenerator
     VEK_GRAPHICS_CLASS(GraphicsDevice, IGraphicsDevice),  // 39 GraphicsDevice
     VEK_GRAPHICS_CLASS(Draw2DRenderingLayer, IDraw2DRenderingLayer),  // 40 Draw2DRenderingLayer
