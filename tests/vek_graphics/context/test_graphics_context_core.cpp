@@ -167,7 +167,8 @@ TEST_F(CoreContextTest, InitializeRefusals)
 
 TEST_F(CoreContextTest, ColorMaterialReadsItsColourFromMemberZeroOfTheUniformBuffer)
 {
-    initializeContext();
+    context().setDevice(&device());
+    ASSERT_TRUE(context().initialize(nullptr, vek::GraphicsDeviceSettings()));
     vek::IMaterial* material = vek::GraphicsContextStateView::colorMaterial(context());
     ASSERT_NE(nullptr, material);
 
@@ -240,9 +241,11 @@ TEST_F(CoreContextTest, DeinitializeKeepsEverythingAndInitializeAgainReplacesThe
     EXPECT_EQ(1u, device().count("initialize"));
     EXPECT_NE(initialized.m_colorMaterial, vek::GraphicsContextStateView::colorMaterial(context()));
     EXPECT_NE(initialized.m_colorDeviceMaterial, vek::GraphicsContextStateView::colorDeviceMaterial(context()));
-    // The context gave up its references on the replaced ones.
-    EXPECT_EQ(0u, oldMaterial->getReferenceCount());
+    // The context gave up its references on the replaced ones (the old
+    // device material still holds the material it was made from).
     EXPECT_EQ(0u, oldDeviceMaterial->getReferenceCount());
+    oldDeviceMaterial.reset(nullptr);
+    EXPECT_EQ(0u, oldMaterial->getReferenceCount());
 }
 
 // A wrapper that counts the device materials asked of it.

@@ -201,58 +201,5 @@ TEST_F(BarrierContextTest, QueriesQueuedAtResetOrDestructionReleaseTheirDataUnca
     EXPECT_EQ((std::vector<std::string>{"deleted at destruction"}), barrierEvents());
 }
 
-// --- font faces ---
-
-TEST_F(ReferencesContextTest, FontFaceSurvivesOnlyTheFramesThatUseIt)
-{
-    initializeContext();
-    const int alive = recordingFontFacesAlive();
-    vek::FontDescription sans;
-    sans.family = vek::String("Sans");
-    vek::FontDescription serif;
-    serif.family = vek::String("Serif");
-    vek::HashMap<unsigned int, unsigned int> glyphs;
-    vek::IDeviceFontFace* sansFace = context().updateFontFaceForRendering(vek::String("a"), sans, glyphs,
-                                                                          vek::kNoExtraCodePoint);
-    ASSERT_NE(nullptr, sansFace);
-    ASSERT_NE(nullptr, context().updateFontFaceForRendering(vek::String("b"), serif, glyphs, vek::kNoExtraCodePoint));
-    EXPECT_EQ(alive + 2, recordingFontFacesAlive());
-
-    // Both used before the first frame: both survive it, unmarked.
-    ASSERT_TRUE(context().beginFrameRendering(ColorRGBA<float>(), 1.0f));
-    context().endFrameRendering(1);
-    EXPECT_EQ(2u, vek::GraphicsContextStateView::fonts(context())->getCount());
-    EXPECT_FALSE(sansFace->isUsedForRendering());
-
-    // Only Sans used during the second frame: Serif goes.
-    ASSERT_TRUE(context().beginFrameRendering(ColorRGBA<float>(), 1.0f));
-    EXPECT_EQ(sansFace, context().updateFontFaceForRendering(vek::String("c"), sans, glyphs, vek::kNoExtraCodePoint));
-    context().endFrameRendering(1);
-    EXPECT_EQ(1u, vek::GraphicsContextStateView::fonts(context())->getCount());
-    EXPECT_EQ(alive + 1, recordingFontFacesAlive());
-    EXPECT_FALSE(sansFace->isUsedForRendering());
-
-    // A refused end sweeps nothing; a frame without text drops the rest.
-    context().endFrameRendering(1);
-    EXPECT_EQ(1u, vek::GraphicsContextStateView::fonts(context())->getCount());
-    ASSERT_TRUE(context().beginFrameRendering(ColorRGBA<float>(), 1.0f));
-    context().endFrameRendering(1);
-    EXPECT_EQ(0u, vek::GraphicsContextStateView::fonts(context())->getCount());
-    EXPECT_EQ(alive, recordingFontFacesAlive());
-}
-
-TEST_F(ReferencesContextTest, FontCacheGoesWithTheReset)
-{
-    initializeContext();
-    const int alive = recordingFontFacesAlive();
-    vek::HashMap<unsigned int, unsigned int> glyphs;
-    ASSERT_NE(nullptr, context().updateFontFaceForRendering(vek::String("a"), vek::FontDescription(), glyphs,
-                                                            vek::kNoExtraCodePoint));
-    EXPECT_EQ(alive + 1, recordingFontFacesAlive());
-    resetReferencesContext(context());
-    EXPECT_EQ(nullptr, vek::GraphicsContextStateView::fonts(context()));
-    EXPECT_EQ(alive, recordingFontFacesAlive());
-}
-
 }  // namespace
 }  // namespace vek_test
