@@ -297,8 +297,8 @@ TEST(RecordingGraphicsDevice, DrawnRunsReportTheCursorAndTheSelection)
     // The runs add to the text record, not to the buffer's list.
     EXPECT_EQ(1u, buffer->getDrawCommands().getSize());
     EXPECT_EQ(7u, device.count("cmdDraw2DTextBitmapRendering"));
-    const RecordedCall* last = device.find("cmdDraw2DTextBitmapRendering", 5);
-    EXPECT_EQ("cd", last->m_text);
+    EXPECT_EQ("cd", device.drawnRuns()[5]);
+    const RecordedCall* last = device.runDraws()[5];
     EXPECT_EQ(-2, last->m_selectionStartOffset);
     EXPECT_EQ(1, last->m_selectionEndOffset);
     EXPECT_EQ(4, device.find("cmdDraw2DTextBitmapRendering")->m_cursorOffset);
