@@ -15,6 +15,7 @@
 #include "vek_core/object/vek_test_forwarding.h"
 #include "vek_core/object/vek_test_wrapper_checks.h"
 #include "vek_graphics/buffers/vek_test_buffers_setup.h"
+#include "vek_graphics/registry/vek_test_slot_wrappers.h"
 
 namespace test_buffer_wrappers {
 
@@ -34,21 +35,6 @@ VEK_TEST_RECORDING_DOUBLE(RecordingDeviceCommandBuffer2D, RecordingObject, IDevi
                           VEK_I_DEVICE_COMMAND_BUFFER_2D_OPERATIONS)
 VEK_TEST_RECORDING_DOUBLE(RecordingDeviceCommandBuffer3D, RecordingObject, IDeviceCommandBuffer3D,
                           VEK_I_DEVICE_COMMAND_BUFFER_3D_OPERATIONS)
-
-// checkAttachedWrapper for a wrapper whose implementation comes from slot
-// p_slot of the graphics function table: the slot makes the double D for
-// the check, then the table is filled again.
-template <class W, class I, class D>
-void checkSlotWrapper(uint32_t p_slot, const char* p_name, const std::string& p_accessor)
-{
-    SCOPED_TRACE(p_name);
-    GraphicsFactoryTable* table = vek_getApplicationData()->m_graphics;
-    table->m_lock.writeLock();
-    table->setEntry(p_slot, &createGraphicsObject<D, I>);
-    table->m_lock.unlock();
-    checkAttachedWrapper<W, D>("", p_accessor);
-    fillGraphicsFunctionTable(*table);
-}
 
 }  // namespace
 
