@@ -183,6 +183,74 @@ TEST(MaterialWrapperForwarding, ValueNodeOverTheGraphicsClass)
     node->release();
 }
 
+// A device back-end's material: its own identity, every device material
+// operation served by the aggregated graphics class.
+GUID_t backEndMaterialGUID()
+{
+    GUID_t guid{};
+    reinterpret_cast<unsigned char*>(&guid)[0] = 0x5A;
+    return guid;
+}
+
+class BackEndMaterial : public WDeviceMaterial {
+public:
+    BackEndMaterial() { initObjectInterface(); }
+
+    const String& getClassName() const override
+    {
+        static const String s_name("BackEndMaterial");
+        return s_name;
+    }
+    const GUID_t& getClassGUID() const override
+    {
+        static const GUID_t s_guid = backEndMaterialGUID();
+        return s_guid;
+    }
+    bool_t findClassGUID(const GUID_t& p_guid) const override
+    {
+        return p_guid == getClassGUID() ? 1 : WDeviceMaterial::findClassGUID(p_guid);
+    }
+    IObject* queryInterface(const GUID_t& p_guid) override
+    {
+        return p_guid == getClassGUID() ? static_cast<IDeviceMaterial*>(this) : WDeviceMaterial::queryInterface(p_guid);
+    }
+};
+
+TEST(MaterialWrapperForwarding, BackEndMaterialReusesTheGraphicsClass)
+{
+    MaterialSetup setup;
+    BackEndMaterial* backEnd = new BackEndMaterial();
+    IDeviceMaterial* implementation = backEnd->m_interfaceDeviceMaterial;
+    ASSERT_NE(implementation, nullptr);
+    EXPECT_STREQ(backEnd->getClassName().getData(), "BackEndMaterial");
+    EXPECT_STREQ(implementation->getClassName().getData(), "DeviceMaterial");
+    EXPECT_TRUE(backEnd->findClassGUID(VEK_DEVICE_MATERIAL_CLASS_GUID));
+
+    // The graphics class starts its interface queries at the back-end object.
+    EXPECT_EQ(implementation->getTopLevelInterface(), static_cast<IObject*>(backEnd));
+    IObject* topLevel = nullptr;
+    EXPECT_EQ(implementation->queryInterfaceObject(backEndMaterialGUID(), &topLevel), static_cast<IObject*>(backEnd));
+    EXPECT_EQ(topLevel, static_cast<IObject*>(backEnd));
+
+    EXPECT_EQ(backEnd->getImageTextures(), nullptr);
+    IHashMapOfObjects<unsigned int>* textures = backEnd->getMutableImageTextures(0);
+    ASSERT_NE(textures, nullptr);
+    EXPECT_EQ(implementation->getImageTextures(), textures);
+    EXPECT_EQ(backEnd->getMutableHExtendControls(), implementation->getMutableHExtendControls());
+
+    IMaterial* material = vek_createObject<IMaterial>();
+    backEnd->setMaterial(material);
+    EXPECT_EQ(implementation->getMaterial(0), material);
+    EXPECT_EQ(material->getReferenceCount(), 1u);
+    backEnd->addRef();
+    EXPECT_EQ(backEnd->getReferenceCount(), 1u);
+    EXPECT_EQ(implementation->getReferenceCount(), 0u);
+    backEnd->release();
+    backEnd->release();
+    EXPECT_EQ(material->getReferenceCount(), 0u);
+    material->release();
+}
+
 TEST(MaterialWrapperDeathTest, MisusesEndTheProcessWithTheirAssertionLines)
 {
     expectWrapperMisusesEndTheProcess({
