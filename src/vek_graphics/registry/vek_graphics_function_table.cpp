@@ -16,6 +16,7 @@
 #include "vek_graphics/buffers/vek_uniform_buffer.h"
 #include "vek_graphics/buffers/vek_uniform_buffer_descriptor.h"
 #include "vek_graphics/buffers/vek_vertex_attributes_layout.h"
+#include "vek_graphics/context/vek_graphics_context.h"
 #include "vek_graphics/device/vek_graphics_device.h"
 #include "vek_graphics/device/vek_graphics_device_selection.h"
 #include "vek_graphics/device/vek_graphics_shader_generator.h"
@@ -102,7 +103,7 @@ const GraphicsClassRow kGraphicsClasses[] = {
     VEK_GRAPHICS_CLASS(UniformBuffer, IUniformBuffer),  // 34 UniformBuffer
     VEK_GRAPHICS_CLASS(UniformBufferDescriptor, IUniformBufferDescriptor),  // 35 UniformBufferDescriptor
     VEK_GRAPHICS_CLASS(VertexAttributesLayout, IVertexAttributesLayout),  // 36 VertexAttributesLayout
-    VEK_GRAPHICS_NO_CLASS,  // 37 GraphicsContext
+    VEK_GRAPHICS_CLASS(GraphicsContext, IGraphicsContext),  // 37 GraphicsContext
     VEK_GRAPHICS_CLASS(GraphicsShaderGenerator, IGraphicsShaderGenerator),  // 38 GraphicsShaderGenerator
     VEK_GRAPHICS_CLASS(GraphicsDevice, IGraphicsDevice),  // 39 GraphicsDevice
     VEK_GRAPHICS_NO_CLASS,  // 40 Draw2DRenderingLayer
