@@ -1248,7 +1248,7 @@ private:
     RecordedCall& logCall(const char* p_name)
     {
         if (!m_logCalls) {
-            m_scratch = RecordedCall();
+            // Written and never read: no reset.
             m_scratch.m_name = p_name;
             return m_scratch;
         }
