@@ -54,6 +54,14 @@ TEST(RecordingGraphicsDevice, ReportsTheDefaultCapabilities)
         ASSERT_NE(capabilities.end(), capabilities.find(id)) << id;
         EXPECT_EQ(id == 5 || id == 8 ? 0u : 1u, capabilities.find(id)->m_second) << id;
     }
+
+    // Whatever the test sets is reported as it stands.
+    setup.device().m_capabilities = {{0, 1}, {7, 2}, {11, 1}};
+    setup.device().getCapabilities(capabilities);
+    EXPECT_EQ(3u, capabilities.getSize());
+    EXPECT_EQ(1u, capabilities.find(0)->m_second);
+    EXPECT_EQ(2u, capabilities.find(7)->m_second);
+    EXPECT_EQ(1u, capabilities.find(11)->m_second);
 }
 
 TEST(RecordingGraphicsDevice, MakesFacesOfTheFixedFontAndDrawablesThatHoldTheDevice)
