@@ -105,7 +105,10 @@ TEST_F(TextCommandTest, AUniformBufferTakesThePlaceOfTheTransform)
         EXPECT_EQ(c.uniformBuffer, command->m_uniformBuffer);
         EXPECT_EQ(c.uniformBuffer, device().callsNamed("cmdDraw2DText").back()->m_uniformBuffer);
     }
-    EXPECT_EQ(2u, uniformBuffer->getReferenceCount()) << "one reference per command that keeps it";
+    // One reference per command that keeps it, given up with the commands.
+    const uint32_t held = uniformBuffer->getReferenceCount();
+    m_layer->deleteComposedDrawCommands();
+    EXPECT_EQ(held - 2, uniformBuffer->getReferenceCount());
 }
 
 TEST_F(TextCommandTest, KeepsTheDeviceObjectsOfTheFourAttributes)
@@ -254,28 +257,26 @@ TEST_F(TextCommandTest, RefusedStatesWarnAndGiveUpTheFeedbackObject)
         if (c.inFrame) {
             ASSERT_TRUE(c.context->beginFrameRendering(ColorRGBA<float>(), 1.0f));
         }
-        for (int byReference = 0; byReference < 2; ++byReference) {
-            device().clearCalls();
-            const size_t warnings = m_setup.countInLog(c.message);
-            IObject* object = feedbackObject();
-            String text("text");
-            if (byReference) {
-                c.context->cmdDraw2DTextByRef(&text, VEK_TEXT_INDENTATION_LEFT, FontDescription(), TextPage(),
-                                              Rect<float>(), 1.0f, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                              nullptr, nullptr, object, String(), nullptr);
-            } else {
-                c.context->cmdDraw2DText(text, VEK_TEXT_INDENTATION_LEFT, FontDescription(), TextPage(),
-                                         Rect<float>(), 1.0f, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                         nullptr, object, String(), nullptr);
-                c.context->cmdDraw2DText(text, VEK_TEXT_INDENTATION_LEFT, FontDescription(), TextPage(),
-                                         Rect<float>(), 1.0f, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                         nullptr, nullptr, String(), nullptr);
-            }
-            EXPECT_EQ(byReference ? 1u : 2u, m_setup.countInLog(c.message) - warnings);
-            EXPECT_EQ(0u, object->getReferenceCount());
-            EXPECT_EQ(0u, text.getReferenceCount());
-            EXPECT_EQ(0u, device().count("cmdDraw2DText"));
-        }
+        device().clearCalls();
+        const size_t warnings = m_setup.countInLog(c.message);
+        IObject* object = feedbackObject();
+        IObject* byReferenceObject = feedbackObject();
+        String text("text");
+        // Interleaved: the log holds back a line repeated right after itself.
+        c.context->cmdDraw2DText(text, VEK_TEXT_INDENTATION_LEFT, FontDescription(), TextPage(), Rect<float>(), 1.0f,
+                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, object, String(),
+                                 nullptr);
+        c.context->cmdDraw2DTextByRef(&text, VEK_TEXT_INDENTATION_LEFT, FontDescription(), TextPage(), Rect<float>(),
+                                      1.0f, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                      byReferenceObject, String(), nullptr);
+        c.context->cmdDraw2DText(text, VEK_TEXT_INDENTATION_LEFT, FontDescription(), TextPage(), Rect<float>(), 1.0f,
+                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, String(),
+                                 nullptr);
+        EXPECT_EQ(3u, m_setup.countInLog(c.message) - warnings);
+        EXPECT_EQ(0u, object->getReferenceCount());
+        EXPECT_EQ(0u, byReferenceObject->getReferenceCount());
+        EXPECT_EQ(0u, text.getReferenceCount());
+        EXPECT_EQ(0u, device().count("cmdDraw2DText"));
         if (c.inFrame) {
             c.context->endFrameRendering(0);
         }

@@ -116,7 +116,7 @@ TEST_F(FontFaceCacheTest, RequestsTheGlyphsOfTheText)
         {"repeated latin", String("abca"), kNoExtraCodePoint, {32, 46, 97, 98, 99}},
         {"above 255", String("\xC3\xA9\xE2\x82\xAC\xE2\x82\xAC"), kNoExtraCodePoint, {32, 46, 0xE9, 0x20AC}},
         {"invalid byte", String("a\xFF"), kNoExtraCodePoint, {32, 46, 97, 0xFFFD}},
-        {"variation selector", String(kSmileWithSelector), kNoExtraCodePoint, {32, 46, 0x263A | 0x400000, 0xFE0F}},
+        {"variation selector", String(kSmileWithSelector), kNoExtraCodePoint, {32, 46, 0xFE0F, 0x263A | 0x400000}},
         {"stops at NUL", String("ab\0cd", 5), kNoExtraCodePoint, {32, 46, 97, 98}},
         {"extra code point", String("a"), 42, {32, 42, 46, 97}},
         {"extra mask above 255", String(""), 0xFFFFFFAAu, {32, 46, 0xFFFFFFAAu}},

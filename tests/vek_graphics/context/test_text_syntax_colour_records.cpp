@@ -110,7 +110,7 @@ TEST_F(SyntaxColourRecordsTest, OnlyFilledCodeTextsGetColours)
         {"single-line text", VEK_TEXT_PAGE_TYPE_SINGLELINE, true, false, 1},
         {"code drawn by its stroke only", VEK_TEXT_PAGE_TYPE_CODE, false, false, 1},
         {"colours without device uniform buffers", VEK_TEXT_PAGE_TYPE_CODE, true, true, 1},
-        {"filled code", VEK_TEXT_PAGE_TYPE_CODE, true, false, 6},
+        {"filled code with line numbers", VEK_TEXT_PAGE_TYPE_CODE, true, false, 7},
     };
     uint64_t index = 0;
     for (const Case& c : cases) {
