@@ -33,6 +33,7 @@
 #include "vek_common/rendering/vek_i_device_uniform_buffer.h"
 #include "vek_common/rendering/vek_i_device_vertex_buffer.h"
 #include "vek_common/rendering/vek_i_image_texture_2d.h"
+#include "vek_common/rendering/vek_i_uniform_buffer.h"
 #include "vek_common/rendering/vek_i_vertex_attributes_layout.h"
 #include "vek_common/rendering/vek_w_device_command_buffer_2d.h"
 #include "vek_common/rendering/vek_w_device_command_buffer_3d.h"
@@ -40,6 +41,7 @@
 #include "vek_common/rendering/vek_w_device_font_face.h"
 #include "vek_common/rendering/vek_w_graphics_device.h"
 #include "vek_common/system/vek_i_window.h"
+#include "vek_common/values/vek_variable_value.h"
 
 namespace vek_test {
 
@@ -233,6 +235,7 @@ struct RecordedCall {
     vek::Matrix4x4<float> m_transform3D;
     const vek::Box<float>* m_boundsPointer = nullptr;
     vek::Box<float> m_bounds;
+    // Clear and filter colours; the fill colour of a text record.
     vek::ColorRGBA<float> m_color;
     // Depth, width of a line, scaling, radius, maximum width, hit test height.
     double m_value = 0.0;
@@ -852,6 +855,7 @@ public:
         setTransform(call, p_transform);
         call.m_uniformBuffer = p_uniformBuffer;
         call.m_fill = p_fill;
+        call.m_color = uniformColor(p_fill);
         call.m_stroke = p_stroke;
         call.m_cursor = p_cursor;
         call.m_selection = p_selection;
@@ -1207,6 +1211,18 @@ private:
     static ptrdiff_t runOffset(const char* p_run, const char* p_pointer)
     {
         return p_run == nullptr || p_pointer == nullptr ? 0 : p_pointer - p_run;
+    }
+
+    // Member 0 of the attribute's uniforms when it is a colour (a colour
+    // attribute's), else all zero.
+    static vek::ColorRGBA<float> uniformColor(vek::IDrawingAttribute* p_attribute)
+    {
+        vek::IUniformBuffer* uniforms = p_attribute != nullptr ? p_attribute->getMutableMaterialUniforms(0) : nullptr;
+        vek::VariableValue* value = uniforms != nullptr ? uniforms->getUniform(0) : nullptr;
+        if (value == nullptr || value->getType() != vek::VEK_VARIABLE_COLOR_RGBA_FLOAT) {
+            return vek::ColorRGBA<float>(0.0f, 0.0f, 0.0f, 0.0f);
+        }
+        return value->getValueColorRGBAFloat();
     }
 
     static void setMask(RecordedCall& p_call, const char* p_mask)
