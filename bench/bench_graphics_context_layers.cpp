@@ -123,9 +123,11 @@ void recordFrame2D(benchmark::State& p_state, int p_texts)
     size_t records = 0;
     for (auto _ : p_state) {
         IDraw2DRenderingLayer* current = bench.m_context->beginDraw2DRenderingLayer(layer, environment);
-        if (layer == nullptr) {
-            layer = current;
+        if (current == nullptr) {
+            p_state.SkipWithError("the 2D layer did not begin (the previous one did not end)");
+            break;
         }
+        layer = current;
         for (int index = 0; index < kRects; ++index) {
             const float x = static_cast<float>(index % 100) * 10.0f;
             const float y = static_cast<float>(index / 100) * 10.0f;
@@ -178,9 +180,11 @@ void layer3D(benchmark::State& p_state)
     IDraw3DRenderingLayer* layer = nullptr;
     for (auto _ : p_state) {
         IDraw3DRenderingLayer* current = bench.m_context->beginDraw3DRenderingLayer(layer, environment);
-        if (layer == nullptr) {
-            layer = current;
+        if (current == nullptr) {
+            p_state.SkipWithError("the 3D layer did not begin (the previous one did not end)");
+            break;
         }
+        layer = current;
         for (int index = 0; index < kOpaqueDraws; ++index) {
             bench.m_context->cmdDraw3DVertexBuffer(vertices, indices, 0, 36, &transforms[index], opaque, nullptr,
                                                    nullptr, &bounds);
