@@ -479,17 +479,6 @@ void GraphicsContext::recordSyntaxColourCommands(ComposedDraw2DTextCommand*, IDr
 }
 
 
-// ---- layout ----
-
-void GraphicsContext::endDraw2DRenderingLayer()
-{
-}
-
-void GraphicsContext::expandTextCommand(ComposedDraw2DTextCommand*)
-{
-}
-
-
 // ---- 3d ----
 
 IDraw3DRenderingLayer* GraphicsContext::beginDraw3DRenderingLayer(IDraw3DRenderingLayer * p_layer, const Draw3DEnvironment& p_environment)
