@@ -60,6 +60,14 @@ public:
     const ColorRGBA<float>& getColor() const { return color; }
     // The theme's entry for a type of 1 to 67, else the own colour.
     const ColorRGBA<float>& resolve(const GuiTheme& p_theme) const;
+    // The same against a palette of kGuiColorTypeCount colours indexed by type.
+    const ColorRGBA<float>& resolve(const ColorRGBA<float>* p_palette) const
+    {
+        if (type >= 1 && type < static_cast<int32_t>(kGuiColorTypeCount)) {
+            return p_palette[type];
+        }
+        return color;
+    }
 
     // Equal types and equal colours (the colour counts for roles too).
     bool_t operator==(const GuiColor& p_o) const { return type == p_o.type && color == p_o.color; }

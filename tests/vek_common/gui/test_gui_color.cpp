@@ -36,6 +36,10 @@ TEST(GuiColor, ConstructionAndResolution)
 {
     const GuiTheme dark(0);
     const GuiTheme light(3);
+    RGBAf palette[kGuiColorTypeCount];
+    for (uint32_t i = 0; i < kGuiColorTypeCount; ++i) {
+        palette[i] = RGBAf(float(i) / 100.0f, 0, 0, 1);
+    }
     struct Case {
         const char* what;
         GuiColor color;
@@ -60,6 +64,7 @@ TEST(GuiColor, ConstructionAndResolution)
         EXPECT_TRUE(c.color.resolve(dark) == c.resolvedDark);
         const bool role = c.type >= 1 && c.type <= 67;
         EXPECT_EQ(&c.color.resolve(light), role ? &light.getColor(c.type) : &c.color.color);
+        EXPECT_EQ(&c.color.resolve(palette), role ? &palette[c.type] : &c.color.color);
     }
     EXPECT_TRUE(GuiColor(10).resolve(light) == RGBAf(0.08f, 0.118f, 0.175f, 1));
 
