@@ -12,6 +12,7 @@
 #include "vek_common/rendering/vek_i_graphics_device.h"
 #include "vek_graphics/context/vek_code_syntax.h"
 #include "vek_graphics/context/vek_composed_draw_2d_commands.h"
+#include "vek_graphics/context/vek_text_ellipsis_layout.h"
 #include "vek_graphics/context/vek_text_layout_lines.h"
 #include "vek_graphics/context/vek_text_layout_metrics.h"
 #include "vek_graphics/context/vek_text_measurer.h"
@@ -169,6 +170,7 @@ void GraphicsContext::expandTextCommand(ComposedDraw2DTextCommand* p_command)
     input.command = p_command;
     input.measurer = measurer;
     input.metrics = metrics;
+    input.firstBaselineOffset = vek_getTextBaselineOffset(*face->getFontSizeMetrics(), page.vPlacement, content.height);
     input.contentRect = content;
     input.numberColumn = numberColumn;
     input.categories = code && !measurer.pathRendering && categories.getSize() == text.getLength()
@@ -181,7 +183,9 @@ void GraphicsContext::expandTextCommand(ComposedDraw2DTextCommand* p_command)
     }
 
     if (page.pageType == VEK_TEXT_PAGE_TYPE_ELLIPSIS) {
-        // The ellipsis layout draws one run and reports nothing.
+        // One run, ending in "..." when too wide; nothing is reported.
+        vek_layOutEllipsisText(m_device, buffer, p_command->m_deviceTextCommand, face, measurer.pathRendering,
+                               text.getData(), text.getLength(), p_command->m_indentation, page.vPlacement, content);
         return;
     }
     layoutTextLines(input, feedback);

@@ -81,7 +81,7 @@ public:
     void run()
     {
         const uint32_t scrollLine = m_page.skipPosition.y;
-        float baseline = m_content.y + getFirstBaselineOffset(m_page.vPlacement, m_content.height, m_in.metrics);
+        float baseline = m_content.y + m_in.firstBaselineOffset;
         uint32_t firstDrawn = 0;
         if (scrollLine > 0) {
             // One line above the view, so that a partly scrolled line shows.

@@ -25,6 +25,8 @@ struct TextLineLayoutInput {
     // Its device also draws.
     TextMeasurer measurer;
     TextLayoutMetrics metrics;
+    // The first baseline below the content top, for the page's vertical placement.
+    float firstBaselineOffset;
     // After the line-number column was taken off.
     Rect<float> contentRect;
     // The line-number column; its width is 0 when it is not drawn.

@@ -26,21 +26,6 @@ Rect<float> makeTextContentRect(const Rect<float>& p_rect, const TextPage& p_pag
     return Rect<float>(p_rect.x + left, p_rect.y + top, p_rect.width - (left + right), p_rect.height - (top + bottom));
 }
 
-float getFirstBaselineOffset(VerticalPlacementEnum p_placement, float p_contentHeight,
-                             const TextLayoutMetrics& p_metrics)
-{
-    switch (p_placement) {
-    case VEK_VERTICAL_PLACEMENT_TOP:
-        return p_metrics.ascender + p_metrics.descender;
-    case VEK_VERTICAL_PLACEMENT_BOTTOM:
-        return p_contentHeight - p_metrics.descender;
-    case VEK_VERTICAL_PLACEMENT_CENTER:
-        return p_contentHeight * 0.5f + p_metrics.ascender * 0.5f;
-    default:
-        return 0.0f;
-    }
-}
-
 uint32_t countCodeTextLines(const char* p_text, size_t p_length)
 {
     uint32_t count = 1;

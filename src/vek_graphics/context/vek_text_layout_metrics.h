@@ -35,11 +35,6 @@ TextLayoutMetrics makeTextLayoutMetrics(const FontSizeMetrics& p_font, float p_s
 // p_rect inside the page's four margins.
 Rect<float> makeTextContentRect(const Rect<float>& p_rect, const TextPage& p_page);
 
-// Baseline of the first line below the content top: top, bottom and centre
-// placements; 0 for any other value.
-float getFirstBaselineOffset(VerticalPlacementEnum p_placement, float p_contentHeight,
-                             const TextLayoutMetrics& p_metrics);
-
 // Lines of a code text: 1, plus one per line feed and per carriage return
 // not followed by a line feed.
 uint32_t countCodeTextLines(const char* p_text, size_t p_length);

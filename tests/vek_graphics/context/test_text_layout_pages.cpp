@@ -183,6 +183,32 @@ TEST(TextLayoutPages, StrokeOnAPathDeviceDrawsPathsWithoutColours)
     EXPECT_EQ((std::vector<TextLayoutRun>{{"int", 10, 34}, {"x", 42, 34}}), layout.runs());
 }
 
+TEST(TextLayoutPages, EllipsisPagesDrawOneRunAndReportNothing)
+{
+    const struct {
+        const char* m_text;
+        vek::TextIndentationEnum m_indentation;
+        TextLayoutRun m_run;
+    } cases[] = {
+        {"ab", vek::VEK_TEXT_INDENTATION_LEFT, {"ab", 10, 34}},
+        {"ab", vek::VEK_TEXT_INDENTATION_RIGHT, {"ab", 44, 34}},
+        {"abcdefghij", vek::VEK_TEXT_INDENTATION_LEFT, {"abc...", 10, 34}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.m_text);
+        TextLayoutSetup layout;
+        TextLayoutRequest request;
+        request.m_text = test.m_text;
+        request.m_indentation = test.m_indentation;
+        request.m_page.pageType = vek::VEK_TEXT_PAGE_TYPE_ELLIPSIS;
+        request.m_rect.width = 50.0f;
+        layout.layOut(request);
+
+        EXPECT_EQ(std::vector<TextLayoutRun>{test.m_run}, layout.runs());
+        EXPECT_EQ(0, TextLayoutSetup::s_feedbackCalls());
+    }
+}
+
 TEST(TextLayoutPages, EndingALayerWithoutCommandsOnlyEndsItsBuffer)
 {
     TextLayoutSetup layout;
