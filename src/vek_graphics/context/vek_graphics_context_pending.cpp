@@ -14,54 +14,6 @@ IDraw2DRenderingLayer* GraphicsContext::createWindowDecorationLayer()
 }
 
 
-// ---- text ----
-
-bool_t GraphicsContext::calculateTextExtents(const String& p_text, const FontDescription& p_fontDescription, Rect<float>& p_extents,                                Vector2<float>& p_advance)
-{
-    (void)p_text;
-    (void)p_fontDescription;
-    (void)p_extents;
-    (void)p_advance;
-    return {};
-}
-
-void GraphicsContext::cmdDraw2DText VEK_GRAPHICS_CONTEXT_TEXT_PARAMS(const String& p_text)
-{
-}
-
-void GraphicsContext::cmdDraw2DTextByRef VEK_GRAPHICS_CONTEXT_TEXT_PARAMS(String * p_text)
-{
-}
-
-IDeviceFontFace* GraphicsContext::updateFontFaceForRendering(const String& p_text, const FontDescription& p_fontDescription,
-                                                             HashMap<unsigned int, unsigned int>& p_glyphs,
-                                                             uint32_t p_extraCodePoint)
-{
-    (void)p_text;
-    (void)p_fontDescription;
-    (void)p_glyphs;
-    (void)p_extraCodePoint;
-    return nullptr;
-}
-
-String GraphicsContext::makeFontKey(const FontDescription& p_fontDescription)
-{
-    (void)p_fontDescription;
-    return String();
-}
-
-void GraphicsContext::recordTextCommand(ComposedDraw2DTextCommand*, TextIndentationEnum, const FontDescription&, const TextPage&,
-                                        const Rect<float>&, float, const Matrix3x3<float>*, IDeviceUniformBuffer*,
-                                        IDrawingAttribute*, IDrawingAttribute*, IDrawingAttribute*, IDrawingAttribute*,
-                                        Draw2DTextFeedbackCallback, IObject*, const String&, const PointerFeedbackQuery*)
-{
-}
-
-void GraphicsContext::recordSyntaxColourCommands(ComposedDraw2DTextCommand*, IDrawingAttribute*, IDrawingAttribute*)
-{
-}
-
-
 // ---- 3d ----
 
 IDraw3DRenderingLayer* GraphicsContext::beginDraw3DRenderingLayer(IDraw3DRenderingLayer * p_layer, const Draw3DEnvironment& p_environment)

@@ -13,9 +13,9 @@
 #include "vek_common/rendering/vek_w_draw_2d_rendering_layer.h"
 #include "vek_common/rendering/vek_w_draw_3d_rendering_layer.h"
 #include "vek_core/object/vek_test_forwarding.h"
-#include "vek_core/object/vek_test_wrapper_checks.h"
 #include "vek_graphics/device/vek_test_graphics_started.h"
 #include "vek_graphics/registry/vek_graphics_function_table.h"
+#include "vek_graphics/registry/vek_test_slot_wrappers.h"
 
 namespace test_rendering_object_wrappers {
 
@@ -42,18 +42,6 @@ void setSlot(uint32_t p_slot, F p_create)
     table->m_lock.writeLock();
     table->setEntry(p_slot, p_create);
     table->m_lock.unlock();
-}
-
-// checkAttachedWrapper for a wrapper whose implementation comes from slot
-// p_slot of the graphics function table: the slot makes the double D for
-// the check, then the table is filled again.
-template <class W, class I, class D>
-void checkSlotWrapper(uint32_t p_slot, const char* p_name, const std::string& p_accessor)
-{
-    SCOPED_TRACE(p_name);
-    setSlot(p_slot, &createGraphicsObject<D, I>);
-    checkAttachedWrapper<W, D>("", p_accessor);
-    fillGraphicsFunctionTable(*vek_getApplicationData()->m_graphics);
 }
 
 // A device's font face: the wrapper, constructed attached, and glyph
@@ -142,6 +130,14 @@ TEST(RenderingObjectWrappersDeathTest, AWrapperWithoutImplementationCannotAttach
         EXPECT_EXIT(wrapper.m_attach(wrapper.m_slot), testing::ExitedWithCode(1),
                     std::string("assert\\(") + wrapper.m_variable + " != NULL\\)");
     }
+    // Without application data, after the factory's warning.
+    expectWrapperMisusesEndTheProcess(
+        {wrapperMisuses<WDeviceDrawable>("WDeviceDrawable"),
+         wrapperMisuses<WDeviceWindowDrawable>("WDeviceWindowDrawable"),
+         wrapperMisuses<WDeviceOffscreenDrawable>("WDeviceOffscreenDrawable"),
+         wrapperMisuses<WDeviceFontFace>("WDeviceFontFace"),
+         wrapperMisuses<WDraw2DRenderingLayer>("WDraw2DRenderingLayer"),
+         wrapperMisuses<WDraw3DRenderingLayer>("WDraw3DRenderingLayer")});
 }
 
 }  // namespace test_rendering_object_wrappers
