@@ -106,7 +106,8 @@ public:
                 widest = static_cast<uint32_t>(std::min(width, 4294967295.0f));
             }
             const size_t cursor = static_cast<size_t>(m_cursor - m_text);
-            const bool_t holdsCursor = cursor >= line.start && (cursor < line.next || line.last);
+            const bool_t holdsCursor =
+                m_page.enableCursor && cursor >= line.start && (cursor < line.next || line.last);
             if (index >= firstDrawn) {
                 layOutLine(line, index, baseline, visible, holdsCursor);
                 baseline += m_lineHeight;
