@@ -6,6 +6,8 @@
 // - the 10,000 rectangles alone;
 // - one 3D layer: 10,000 opaque and 1,000 blended draws, the blended ones
 //   sorted and recorded at the end;
+// - the same rectangles and 3D draws given straight to the device, to tell
+//   the context's share from the device's records;
 // - a plain array of 11,000 records, each written in place.
 // "per_command" is the time of one iteration divided by its commands;
 // "records" counts what the device's buffer holds after the iteration.
@@ -123,9 +125,11 @@ void recordFrame2D(benchmark::State& p_state, int p_texts)
     size_t records = 0;
     for (auto _ : p_state) {
         IDraw2DRenderingLayer* current = bench.m_context->beginDraw2DRenderingLayer(layer, environment);
-        if (layer == nullptr) {
-            layer = current;
+        if (current == nullptr) {
+            p_state.SkipWithError("the 2D layer did not begin (the previous one did not end)");
+            break;
         }
+        layer = current;
         for (int index = 0; index < kRects; ++index) {
             const float x = static_cast<float>(index % 100) * 10.0f;
             const float y = static_cast<float>(index / 100) * 10.0f;
@@ -178,9 +182,11 @@ void layer3D(benchmark::State& p_state)
     IDraw3DRenderingLayer* layer = nullptr;
     for (auto _ : p_state) {
         IDraw3DRenderingLayer* current = bench.m_context->beginDraw3DRenderingLayer(layer, environment);
-        if (layer == nullptr) {
-            layer = current;
+        if (current == nullptr) {
+            p_state.SkipWithError("the 3D layer did not begin (the previous one did not end)");
+            break;
         }
+        layer = current;
         for (int index = 0; index < kOpaqueDraws; ++index) {
             bench.m_context->cmdDraw3DVertexBuffer(vertices, indices, 0, 36, &transforms[index], opaque, nullptr,
                                                    nullptr, &bounds);
@@ -203,6 +209,64 @@ void layer3D(benchmark::State& p_state)
     blended->release();
     opaque->release();
     setCommandCounters(p_state, kOpaqueDraws + kBlendedDraws, records);
+}
+
+// The rectangles straight into a device buffer, begin to end.
+void deviceRects2D(benchmark::State& p_state)
+{
+    BenchContext bench;
+    IDrawingAttribute* fill = bench.newAttribute<IDrawingAttribute>(VEK_ALPHA_MODE_OPAQUE);
+    fill->setEnabled(1);
+    const Draw2DEnvironment environment;
+    IDeviceCommandBuffer2D* buffer = nullptr;
+    for (auto _ : p_state) {
+        buffer = bench.m_device->beginCommandBuffer2D(buffer, environment);
+        for (int index = 0; index < kRects; ++index) {
+            const float x = static_cast<float>(index % 100) * 10.0f;
+            const float y = static_cast<float>(index / 100) * 10.0f;
+            const Rect<float> rect(x, y, 8.0f, 8.0f);
+            bench.m_device->cmdDraw2DRect(buffer, rect, rect, nullptr, nullptr, fill, nullptr);
+        }
+        bench.m_device->endCommandBuffer2D(buffer);
+        benchmark::ClobberMemory();
+    }
+    const size_t records = buffer != nullptr ? buffer->getDrawCommands().getSize() : 0;
+    if (buffer != nullptr) {
+        buffer->release();
+    }
+    fill->release();
+    setCommandCounters(p_state, kRects, records);
+}
+
+// The 3D layer's draws straight into a device buffer, in submission order.
+void deviceDraws3D(benchmark::State& p_state)
+{
+    BenchContext bench;
+    IMaterialGraphicsAttribute* opaque = bench.newAttribute<IMaterialGraphicsAttribute>(VEK_ALPHA_MODE_OPAQUE);
+    IDeviceVertexBuffer* vertices = bench.m_device->createDeviceVertexBuffer(VertexAttributesMap(), 0, nullptr);
+    IDeviceIndexBuffer* indices = bench.m_device->createDeviceIndexBuffer(VEK_VARIABLE_UINT32, 0, nullptr);
+    Matrix4x4<float> transform;
+    const Box<float> bounds(0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f);
+    const Draw3DEnvironment environment;
+    IDeviceCommandBuffer3D* buffer = nullptr;
+    const int draws = kOpaqueDraws + kBlendedDraws;
+    for (auto _ : p_state) {
+        buffer = bench.m_device->beginCommandBuffer3D(buffer, environment);
+        for (int index = 0; index < draws; ++index) {
+            bench.m_device->cmdDraw3DVertexBuffer(buffer, vertices, indices, 0, 36, &transform, opaque, nullptr,
+                                                  nullptr, &bounds);
+        }
+        bench.m_device->endCommandBuffer3D(buffer);
+        benchmark::ClobberMemory();
+    }
+    const size_t records = buffer != nullptr ? buffer->getDrawCommands().getSize() : 0;
+    if (buffer != nullptr) {
+        buffer->release();
+    }
+    indices->release();
+    vertices->release();
+    opaque->release();
+    setCommandCounters(p_state, draws, records);
 }
 
 // The fields of a device draw record, written in place.
@@ -245,4 +309,6 @@ void plainArrayFill(benchmark::State& p_state)
 BENCHMARK(frame2D)->Name("GraphicsContext/frame2D_rects10000_texts1000")->Unit(benchmark::kMicrosecond);
 BENCHMARK(rects2D)->Name("GraphicsContext/frame2D_rects10000")->Unit(benchmark::kMicrosecond);
 BENCHMARK(layer3D)->Name("GraphicsContext/layer3D_opaque10000_blended1000")->Unit(benchmark::kMicrosecond);
+BENCHMARK(deviceRects2D)->Name("RecordingDevice/rects10000")->Unit(benchmark::kMicrosecond);
+BENCHMARK(deviceDraws3D)->Name("RecordingDevice/draws3D11000")->Unit(benchmark::kMicrosecond);
 BENCHMARK(plainArrayFill)->Name("PlainArray/fill11000Records")->Unit(benchmark::kMicrosecond);

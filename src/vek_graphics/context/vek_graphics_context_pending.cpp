@@ -14,15 +14,4 @@ IDraw2DRenderingLayer* GraphicsContext::createWindowDecorationLayer()
 }
 
 
-// ---- layout ----
-
-void GraphicsContext::endDraw2DRenderingLayer()
-{
-}
-
-void GraphicsContext::expandTextCommand(ComposedDraw2DTextCommand*)
-{
-}
-
-
 }  // namespace vek
