@@ -169,14 +169,6 @@ void GraphicsContext::runRenderingBarrierQueries(List<RenderingBarrierQuery>& p_
 }
 
 
-// ---- decoration ----
-
-IDraw2DRenderingLayer* GraphicsContext::createWindowDecorationLayer()
-{
-    return {};
-}
-
-
 // ---- text ----
 
 bool_t GraphicsContext::calculateTextExtents(const String& p_text, const FontDescription& p_fontDescription, Rect<float>& p_extents,                                Vector2<float>& p_advance)
