@@ -14,12 +14,22 @@ using namespace vek_test;
 
 namespace {
 
-// A stand-in for a face: the device only tells NULL from the rest so far.
-IDeviceFontFace* someFace()
-{
-    static int s_face = 0;
-    return reinterpret_cast<IDeviceFontFace*>(&s_face);
-}
+// A face of p_device, released at the end of the scope.
+class FaceHolder {
+public:
+    explicit FaceHolder(RecordingGraphicsDevice& p_device) : m_face(p_device.createDeviceFontFace(FontDescription()))
+    {
+        EXPECT_NE(nullptr, m_face);
+    }
+    ~FaceHolder() { vek_releaseObject(m_face); }
+    FaceHolder(const FaceHolder&) = delete;
+    FaceHolder& operator=(const FaceHolder&) = delete;
+
+    IDeviceFontFace* get() const { return m_face; }
+
+private:
+    IDeviceFontFace* m_face;
+};
 
 std::vector<uint32_t> recordIDs(const DeviceDraw2DCommandList& p_commands)
 {
@@ -46,9 +56,49 @@ TEST(RecordingGraphicsDevice, ReportsTheDefaultCapabilities)
     }
 }
 
+TEST(RecordingGraphicsDevice, MakesFacesOfTheFixedFontAndDrawablesThatHoldTheDevice)
+{
+    GraphicsContextSetup setup;
+    RecordingGraphicsDevice& device = setup.device();
+    const int faces = recordingFontFacesAlive();
+    const int drawables = recordingDrawablesAlive();
+    IDeviceFontFace* face = device.createDeviceFontFace(FontDescription());
+    ASSERT_NE(nullptr, face);
+    EXPECT_EQ(0u, face->getReferenceCount());
+    EXPECT_EQ(static_cast<IGraphicsDevice*>(&device), face->getGraphicsDevice(0));
+    const FontSizeMetrics* metrics = face->getFontSizeMetrics();
+    EXPECT_EQ(10.0f, metrics->m_ascender);
+    EXPECT_EQ(-4.0f, metrics->m_descender);
+    EXPECT_EQ(14.0f, metrics->m_lineHeight);
+    EXPECT_EQ(8.0f, metrics->m_maxAdvance);
+    EXPECT_EQ(faces + 1, recordingFontFacesAlive());
+    vek_releaseObject(face);
+    EXPECT_EQ(faces, recordingFontFacesAlive());
+
+    IDeviceDrawable* offscreen = device.createOffscreenDrawable(64, 32, PixelFormatEnum(0));
+    ASSERT_NE(nullptr, offscreen);
+    IDeviceOffscreenDrawable* sized = dynamic_cast<IDeviceOffscreenDrawable*>(offscreen);
+    ASSERT_NE(nullptr, sized);
+    EXPECT_EQ(64, sized->getWidth());
+    EXPECT_EQ(32, sized->getHeight());
+    IDeviceDrawable* window = device.createWindowDrawable(nullptr);
+    ASSERT_NE(nullptr, window);
+    EXPECT_EQ(static_cast<IGraphicsDevice*>(&device), window->getGraphicsDevice(0));
+    EXPECT_EQ(drawables + 2, recordingDrawablesAlive());
+    vek_releaseObject(offscreen);
+    vek_releaseObject(window);
+    EXPECT_EQ(drawables, recordingDrawablesAlive());
+
+    device.m_refuseFontFace = true;
+    EXPECT_EQ(nullptr, device.createDeviceFontFace(FontDescription()));
+    EXPECT_EQ(1u, setup.countInLog("Unable to create font face"));
+    EXPECT_EQ(faces, recordingFontFacesAlive());
+}
+
 TEST(RecordingGraphicsDevice, MeasuresEightPixelsPerCharacterAndStopsAtTheMaximumWidth)
 {
     GraphicsContextSetup setup;
+    FaceHolder face(setup.device());
     struct Case {
         const char* m_text;
         size_t m_length;
@@ -73,9 +123,9 @@ TEST(RecordingGraphicsDevice, MeasuresEightPixelsPerCharacterAndStopsAtTheMaximu
             TextExtents extents;
             RecordingGraphicsDevice& device = setup.device();
             const char* stop =
-                path ? device.calculateTextExtentsPathRendering(someFace(), item.m_text, item.m_length, item.m_mask,
+                path ? device.calculateTextExtentsPathRendering(face.get(), item.m_text, item.m_length, item.m_mask,
                                                                 item.m_maximumWidth, extents)
-                     : device.calculateTextExtentsBitmapRendering(someFace(), item.m_text, item.m_length,
+                     : device.calculateTextExtentsBitmapRendering(face.get(), item.m_text, item.m_length,
                                                                   item.m_mask, item.m_maximumWidth, extents);
             EXPECT_EQ(item.m_text + item.m_stop, stop) << item.m_text << " " << item.m_maximumWidth;
             EXPECT_EQ(0.0f, extents.m_x);
@@ -93,11 +143,19 @@ TEST(RecordingGraphicsDevice, MeasuresEightPixelsPerCharacterAndStopsAtTheMaximu
     EXPECT_EQ(text, setup.device().calculateTextExtentsBitmapRendering(nullptr, text, 2, nullptr, 0.0f, untouched));
     EXPECT_EQ(5.0f, untouched.m_width);
     EXPECT_EQ(1u, setup.countInLog("The argument fontFace is NULL. Unable to calculate text extents"));
+
+    // A face of another device is refused.
+    RecordingGraphicsDevice* other = new RecordingGraphicsDevice();
+    EXPECT_EQ(text, other->calculateTextExtentsPathRendering(face.get(), text, 2, nullptr, 0.0f, untouched));
+    EXPECT_EQ(5.0f, untouched.m_width);
+    EXPECT_EQ(1u, setup.countInLog("The font face belongs to another graphics device. Unable to calculate text"));
+    other->release();
 }
 
 TEST(RecordingGraphicsDevice, FindsTheCharacterUnderAPoint)
 {
     GraphicsContextSetup setup;
+    FaceHolder face(setup.device());
     // "a", e acute, "b" from x 10 to 34, y 20 to 34.
     const char* text = "a\xC3\xA9" "b";
     struct Case {
@@ -111,7 +169,7 @@ TEST(RecordingGraphicsDevice, FindsTheCharacterUnderAPoint)
                           {9.9f, 25.0f, false, 0}, {12.0f, 19.9f, false, 0}, {12.0f, 34.0f, false, 0}};
     for (const Case& item : cases) {
         uint32_t index = 77;
-        const bool_t hit = setup.device().pointInTextToRender(someFace(), Vector2<float>(10.0f, 20.0f), text, 4,
+        const bool_t hit = setup.device().pointInTextToRender(face.get(), Vector2<float>(10.0f, 20.0f), text, 4,
                                                               nullptr, Vector2<float>(item.m_x, item.m_y), 14.0f,
                                                               index);
         EXPECT_EQ(item.m_hit, hit != 0) << item.m_x << "," << item.m_y;
@@ -239,6 +297,18 @@ TEST(RecordingGraphicsDevice, DrawnRunsReportTheCursorAndTheSelection)
     // The runs add to the text record, not to the buffer's list.
     EXPECT_EQ(1u, buffer->getDrawCommands().getSize());
     EXPECT_EQ(7u, device.count("cmdDraw2DTextBitmapRendering"));
+    const RecordedCall* last = device.find("cmdDraw2DTextBitmapRendering", 5);
+    EXPECT_EQ("cd", last->m_text);
+    EXPECT_EQ(-2, last->m_selectionStartOffset);
+    EXPECT_EQ(1, last->m_selectionEndOffset);
+    EXPECT_EQ(4, device.find("cmdDraw2DTextBitmapRendering")->m_cursorOffset);
+
+    // Without the log the records are appended all the same.
+    device.m_logCalls = false;
+    device.clearCalls();
+    device.cmdDraw2DRect(buffer, rect, rect, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(2u, buffer->getDrawCommands().getSize());
+    EXPECT_TRUE(device.m_calls.empty());
     vek_releaseObject(buffer);
 }
 

@@ -7,7 +7,8 @@
 // cmdDraw3D* appends one record to the buffer's draw command list as a device
 // does (the text run, cursor and selection calls add to the text record, not
 // to the list). Created resources are the module's objects with the device
-// set, count 0, owned by the caller.
+// set, count 0, owned by the caller; font faces and drawables are the test
+// classes below, which count their live instances.
 #ifndef VEK_TEST_RECORDING_GRAPHICS_DEVICE_H
 #define VEK_TEST_RECORDING_GRAPHICS_DEVICE_H
 
@@ -25,6 +26,8 @@
 #include "vek_common/object/vek_counted_reference.h"
 #include "vek_common/object/vek_registries.h"
 #include "vek_common/rendering/vek_device_draw_commands.h"
+#include "vek_common/rendering/vek_i_device_drawables.h"
+#include "vek_common/rendering/vek_i_device_font_face.h"
 #include "vek_common/rendering/vek_i_device_image_textures.h"
 #include "vek_common/rendering/vek_i_device_index_buffer.h"
 #include "vek_common/rendering/vek_i_device_path_buffer.h"
@@ -36,6 +39,7 @@
 #include "vek_common/rendering/vek_w_device_command_buffer_2d.h"
 #include "vek_common/rendering/vek_w_device_command_buffer_3d.h"
 #include "vek_common/rendering/vek_w_graphics_device.h"
+#include "vek_common/system/vek_i_window.h"
 
 namespace vek_test {
 
@@ -126,6 +130,147 @@ public:
     int m_beginCount;
 };
 
+// Live faces and drawables of the recording device, for reference checks.
+inline int& recordingFontFacesAlive()
+{
+    static int s_alive = 0;
+    return s_alive;
+}
+
+inline int& recordingDrawablesAlive()
+{
+    static int s_alive = 0;
+    return s_alive;
+}
+
+// The identity members of a test class that stands for the module class of
+// the interface p_interface.
+#define VEK_TEST_RECORDING_IDENTITY(p_interface, p_guid)                                               \
+    const GUID_t& getClassGUID() const override { return p_guid; }                                     \
+    bool_t findClassGUID(const GUID_t& p_classGUID) const override                                     \
+    {                                                                                                  \
+        return p_classGUID == p_guid ? 1 : vek::WObject::findClassGUID(p_classGUID);                  \
+    }                                                                                                  \
+    vek::IObject* queryInterface(const GUID_t& p_classGUID) override                                   \
+    {                                                                                                  \
+        if (p_classGUID == p_guid || p_classGUID == p_interface::getClassGUIDStatic()) {               \
+            return static_cast<p_interface*>(this);                                                    \
+        }                                                                                              \
+        return vek::WObject::queryInterface(p_classGUID);                                              \
+    }
+
+// A face of the fixed font: metrics {10, -4, 14, 8}, the device held with a
+// reference.
+class RecordingFontFace : public vek::WObject, public virtual vek::IDeviceFontFace {
+public:
+    RecordingFontFace() : m_used(0), m_device(nullptr)
+    {
+        initObjectInterface();
+        ++recordingFontFacesAlive();
+    }
+    ~RecordingFontFace() override
+    {
+        vek::vek_releaseCountedReference(m_device);
+        --recordingFontFacesAlive();
+    }
+
+    VEK_TEST_RECORDING_IDENTITY(vek::IDeviceFontFace, VEK_DEVICE_FONT_FACE_CLASS_GUID)
+
+    bool_t isUsedForRendering() const override { return m_used; }
+    void setUsedForRendering(bool_t p_used) override { m_used = p_used; }
+    const vek::FontSizeMetrics* getFontSizeMetrics() const override { return &m_metrics; }
+    vek::FontSizeMetrics* getMutableFontSizeMetrics() override { return &m_metrics; }
+    void setFontSizeMetrics(const vek::FontSizeMetrics& p_metrics) override { m_metrics = p_metrics; }
+    vek::IGraphicsDevice* getGraphicsDevice(bool_t p_addRef) override
+    {
+        return vek::vek_getCountedReference(m_device, p_addRef);
+    }
+    void setGraphicsDevice(vek::IGraphicsDevice* p_device) override
+    {
+        vek::vek_replaceCountedReference(m_device, p_device);
+    }
+    vek::DeviceFontFaceReserved* getDeviceFontFaceReserved() override { return nullptr; }
+
+    // The description the face was made for.
+    vek::FontDescription m_description;
+
+private:
+    bool_t m_used;
+    vek::FontSizeMetrics m_metrics;
+    vek::IGraphicsDevice* m_device;
+};
+
+// The drawables' device, held with a reference in m_device.
+#define VEK_TEST_RECORDING_DRAWABLE_MEMBERS                                                            \
+    vek::IGraphicsDevice* getGraphicsDevice(bool_t p_addRef) override                                  \
+    {                                                                                                  \
+        return vek::vek_getCountedReference(m_device, p_addRef);                                       \
+    }                                                                                                  \
+    void setGraphicsDevice(vek::IGraphicsDevice* p_device) override                                    \
+    {                                                                                                  \
+        vek::vek_replaceCountedReference(m_device, p_device);                                          \
+    }                                                                                                  \
+    vek::DeviceDrawableReserved* getDeviceDrawableReserved() override { return nullptr; }
+
+// A window drawable: the window held with a reference.
+class RecordingWindowDrawable : public vek::WObject, public virtual vek::IDeviceWindowDrawable {
+public:
+    explicit RecordingWindowDrawable(vek::IWindow* p_window) : m_window(nullptr), m_device(nullptr)
+    {
+        initObjectInterface();
+        vek::vek_replaceCountedReference(m_window, p_window);
+        ++recordingDrawablesAlive();
+    }
+    ~RecordingWindowDrawable() override
+    {
+        vek::vek_releaseCountedReference(m_window);
+        vek::vek_releaseCountedReference(m_device);
+        --recordingDrawablesAlive();
+    }
+
+    VEK_TEST_RECORDING_IDENTITY(vek::IDeviceWindowDrawable, VEK_DEVICE_WINDOW_DRAWABLE_CLASS_GUID)
+    VEK_TEST_RECORDING_DRAWABLE_MEMBERS
+
+    vek::IWindow* getWindow(bool_t p_addRef) override { return vek::vek_getCountedReference(m_window, p_addRef); }
+    vek::DeviceWindowDrawableReserved* getDeviceWindowDrawableReserved() override { return nullptr; }
+
+private:
+    vek::IWindow* m_window;
+    vek::IGraphicsDevice* m_device;
+};
+
+class RecordingOffscreenDrawable : public vek::WObject, public virtual vek::IDeviceOffscreenDrawable {
+public:
+    RecordingOffscreenDrawable(int32_t p_width, int32_t p_height)
+        : m_width(p_width), m_height(p_height), m_device(nullptr)
+    {
+        initObjectInterface();
+        ++recordingDrawablesAlive();
+    }
+    ~RecordingOffscreenDrawable() override
+    {
+        vek::vek_releaseCountedReference(m_device);
+        --recordingDrawablesAlive();
+    }
+
+    VEK_TEST_RECORDING_IDENTITY(vek::IDeviceOffscreenDrawable, VEK_DEVICE_OFFSCREEN_DRAWABLE_CLASS_GUID)
+    VEK_TEST_RECORDING_DRAWABLE_MEMBERS
+
+    int32_t getWidth() const override { return m_width; }
+    void setWidth(int32_t p_width) override { m_width = p_width; }
+    int32_t getHeight() const override { return m_height; }
+    void setHeight(int32_t p_height) override { m_height = p_height; }
+    vek::DeviceOffscreenDrawableReserved* getDeviceOffscreenDrawableReserved() override { return nullptr; }
+
+private:
+    int32_t m_width;
+    int32_t m_height;
+    vek::IGraphicsDevice* m_device;
+};
+
+#undef VEK_TEST_RECORDING_DRAWABLE_MEMBERS
+#undef VEK_TEST_RECORDING_IDENTITY
+
 // One call to the device. Pointers are kept as passed (compare them with
 // pointers of the same static type); values are copied.
 struct RecordedCall {
@@ -187,11 +332,14 @@ struct RecordedCall {
     float m_lineHeight = 0.0f;
     bool m_cursorDrawn = false;
     float m_cursorX = 0.0f;
+    // The cursor and selection pointers as byte offsets from the run, taken
+    // at the call (the text may be gone when a test reads them); 0 for a
+    // NULL pointer.
+    ptrdiff_t m_cursorOffset = 0;
+    ptrdiff_t m_selectionStartOffset = 0;
+    ptrdiff_t m_selectionEndOffset = 0;
     // Glyph keys of a glyph update or preparation, ascending.
     std::vector<unsigned int> m_glyphs;
-
-    // The cursor's offset in the run, -1 without a cursor pointer.
-    long cursorOffset() const { return m_cursorPointer == nullptr ? -1 : m_cursorPointer - m_textPointer; }
 };
 
 // p_function(p_name, the arguments of the parenthesised list p_args).
@@ -313,6 +461,34 @@ public:
         return m_initializeResult;
     }
 
+    vek::IDeviceDrawable* createWindowDrawable(vek::IWindow* p_window) override
+    {
+        RecordedCall& call = logCall("createWindowDrawable");
+        call.m_object = p_window;
+        if (m_refuseOtherCreates) {
+            return nullptr;
+        }
+        RecordingWindowDrawable* drawable = new RecordingWindowDrawable(p_window);
+        drawable->setGraphicsDevice(this);
+        call.m_result = static_cast<vek::IDeviceDrawable*>(drawable);
+        return drawable;
+    }
+
+    vek::IDeviceDrawable* createOffscreenDrawable(int32_t p_width, int32_t p_height,
+                                                  vek::PixelFormatEnum p_format) override
+    {
+        RecordedCall& call = logCall("createOffscreenDrawable");
+        call.m_intRect = vek::Rect<int>(0, 0, p_width, p_height);
+        call.m_count = static_cast<uint32_t>(p_format);
+        if (m_refuseOtherCreates) {
+            return nullptr;
+        }
+        RecordingOffscreenDrawable* drawable = new RecordingOffscreenDrawable(p_width, p_height);
+        drawable->setGraphicsDevice(this);
+        call.m_result = static_cast<vek::IDeviceDrawable*>(drawable);
+        return drawable;
+    }
+
     bool_t setDrawableForRendering(vek::IDeviceDrawable* p_drawable) override
     {
         logCall("setDrawableForRendering").m_object = p_drawable;
@@ -337,7 +513,33 @@ public:
         RecordedCall& call = logCall("updateDeviceFontFaceUsedGlyphs");
         call.m_object = p_fontFace;
         call.m_glyphs = sortedKeys(p_usedGlyphs);
+        if (!acceptsFace(call, p_fontFace, "Unable to update the used glyphs")) {
+            return 0;
+        }
         return m_updateGlyphsResult;
+    }
+
+    // A face of the fixed font, or NULL with "Unable to create font face".
+    vek::IDeviceFontFace* createDeviceFontFace(const vek::FontDescription& p_font) override
+    {
+        RecordedCall& call = logCall("createDeviceFontFace");
+        call.m_fontDescription = &p_font;
+        if (m_refuseFontFace) {
+            VEK_LOG_WARN("Unable to create font face");
+            call.m_refused = true;
+            return nullptr;
+        }
+        RecordingFontFace* face = new RecordingFontFace();
+        face->setGraphicsDevice(this);
+        vek::FontSizeMetrics metrics;
+        metrics.m_ascender = kRecordingFontAscender;
+        metrics.m_descender = kRecordingFontDescender;
+        metrics.m_lineHeight = kRecordingFontLineHeight;
+        metrics.m_maxAdvance = kRecordingFontAdvance;
+        face->setFontSizeMetrics(metrics);
+        face->m_description = p_font;
+        call.m_result = static_cast<vek::IDeviceFontFace*>(face);
+        return face;
     }
 
     // --- resources ---
@@ -756,7 +958,9 @@ public:
         call.m_textCommand = p_command;
         call.m_object = p_fontFace;
         call.m_glyphs = sortedKeys(p_glyphs);
-        acceptsTextCommand(call, p_commandBuffer, p_command);
+        if (acceptsTextCommand(call, p_commandBuffer, p_command)) {
+            acceptsFace(call, p_fontFace, "Unable to prepare the text resources");
+        }
     }
 
     // Draws one run at p_origin. Outputs, like a device's: with the cursor
@@ -1024,7 +1228,8 @@ public:
     bool m_refuseOtherCreates;
     // cmdDraw2DText answers NULL.
     bool m_refuseText;
-    // Off, calls are not logged (benchmarks); the operations work the same.
+    // Off, calls are not logged (benchmarks: the log grows by one entry per
+    // call until clearCalls); the operations work the same.
     bool m_logCalls;
 
     std::vector<RecordedCall> m_calls;
@@ -1067,6 +1272,11 @@ private:
         if (p_text != nullptr) {
             p_call.m_text.assign(p_text, p_length);
         }
+    }
+
+    static ptrdiff_t runOffset(const char* p_run, const char* p_pointer)
+    {
+        return p_run == nullptr || p_pointer == nullptr ? 0 : p_pointer - p_run;
     }
 
     static void setMask(RecordedCall& p_call, const char* p_mask)
@@ -1141,11 +1351,16 @@ private:
         return true;
     }
 
-    // Faces are not checked for their device yet: a NULL face is refused.
+    // A NULL face or one of another device: a warning ending in p_unable.
     bool acceptsFace(RecordedCall& p_call, vek::IDeviceFontFace* p_fontFace, const char* p_unable)
     {
         if (p_fontFace == nullptr) {
             VEK_LOG_WARN("The argument fontFace is NULL. %s", p_unable);
+            p_call.m_refused = true;
+            return false;
+        }
+        if (p_fontFace->getGraphicsDevice(0) != static_cast<vek::IGraphicsDevice*>(this)) {
+            VEK_LOG_WARN("The font face belongs to another graphics device. %s", p_unable);
             p_call.m_refused = true;
             return false;
         }
@@ -1216,6 +1431,9 @@ private:
         setRun(call, p_text, p_length);
         setMask(call, p_mask);
         call.m_cursorPointer = p_cursor;
+        call.m_cursorOffset = runOffset(p_text, p_cursor);
+        call.m_selectionStartOffset = runOffset(p_text, p_selectionStart);
+        call.m_selectionEndOffset = runOffset(p_text, p_selectionEnd);
         call.m_flag = p_cursorVisible != 0;
         call.m_cursorEnabled = p_cursorEnabled != 0;
         call.m_selectionEnabled = p_selectionEnabled != 0;
