@@ -17,6 +17,7 @@
 #include "vek_common/math/vek_vector4.h"
 #include "vek_common/object/vek_create_object.h"
 #include "vek_common/object/vek_graphics_object_factory.h"
+#include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
 
 // The kinds as X(T, Name, SLOT, CLASS_GUID): the value type, the class name
@@ -34,6 +35,16 @@
       VEK_COLOR_RGB_MATERIAL_NODE_CLASS_GUID)                                                                \
     X(vek::ColorRGBA<float>, ColorRGBA, VEK_GRAPHICS_SLOT_COLOR_RGBA_MATERIAL_NODE,                          \
       VEK_COLOR_RGBA_MATERIAL_NODE_CLASS_GUID)
+
+// The operations of IValueMaterialNode<T> after IMaterialNode's, in order
+// (vek_operation_lists.h), with ValueType standing for T.
+#define VEK_I_VALUE_MATERIAL_NODE_OPERATIONS(X)                                   \
+    X(const MaterialInput<ValueType>&, getValue, (), (), const)                   \
+    /* The same storage as getValue, writable in place. */                       \
+    X(MaterialInput<ValueType>&, getMutableValue, (), (), )                       \
+    /* Static value, input kind and index, unchecked. */                         \
+    X(void, setValue, (const MaterialInput<ValueType>& p_value), (p_value), )     \
+    X(ValueMaterialNodeReserved<ValueType>*, getValueMaterialNodeReserved, (), (), )
 
 namespace vek {
 
@@ -76,14 +87,11 @@ public:
 template <typename T>
 class IValueMaterialNode : public virtual IMaterialNode {
 public:
+    typedef T ValueType;
+
     static const GUID_t& getClassGUIDStatic() { return ValueMaterialNodeKind<T>::getClassGUID(); }
 
-    virtual const MaterialInput<T>& getValue() const = 0;
-    // The same storage as getValue, writable in place.
-    virtual MaterialInput<T>& getMutableValue() = 0;
-    // Static value, input kind and index, unchecked.
-    virtual void setValue(const MaterialInput<T>& p_value) = 0;
-    virtual ValueMaterialNodeReserved<T>* getValueMaterialNodeReserved() = 0;
+    VEK_I_VALUE_MATERIAL_NODE_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
 
 #define VEK_VALUE_MATERIAL_NODE_NAMES(p_type, p_name, p_slot, p_guid)   \

@@ -117,6 +117,9 @@ private:
 
     // Frame sequence and device binding.
 
+    // Reads the state members for the checks of the tests.
+    friend struct GraphicsContextStateView;
+
     // Device resources and 2D drawing.
 
     // Text recording and font faces.

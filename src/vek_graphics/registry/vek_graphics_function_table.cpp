@@ -16,7 +16,11 @@
 #include "vek_graphics/buffers/vek_uniform_buffer.h"
 #include "vek_graphics/buffers/vek_uniform_buffer_descriptor.h"
 #include "vek_graphics/buffers/vek_vertex_attributes_layout.h"
+#include "vek_graphics/context/vek_draw_2d_rendering_layer.h"
+#include "vek_graphics/context/vek_draw_3d_rendering_layer.h"
 #include "vek_graphics/context/vek_graphics_context.h"
+#include "vek_graphics/device/vek_device_drawables.h"
+#include "vek_graphics/device/vek_device_font_face.h"
 #include "vek_graphics/device/vek_graphics_device.h"
 #include "vek_graphics/device/vek_graphics_device_selection.h"
 #include "vek_graphics/device/vek_graphics_shader_generator.h"
@@ -106,8 +110,8 @@ const GraphicsClassRow kGraphicsClasses[] = {
     VEK_GRAPHICS_CLASS(GraphicsContext, IGraphicsContext),  // 37 GraphicsContext
     VEK_GRAPHICS_CLASS(GraphicsShaderGenerator, IGraphicsShaderGenerator),  // 38 GraphicsShaderGenerator
     VEK_GRAPHICS_CLASS(GraphicsDevice, IGraphicsDevice),  // 39 GraphicsDevice
-    VEK_GRAPHICS_NO_CLASS,  // 40 Draw2DRenderingLayer
-    VEK_GRAPHICS_NO_CLASS,  // 41 Draw3DRenderingLayer
+    VEK_GRAPHICS_CLASS(Draw2DRenderingLayer, IDraw2DRenderingLayer),  // 40 Draw2DRenderingLayer
+    VEK_GRAPHICS_CLASS(Draw3DRenderingLayer, IDraw3DRenderingLayer),  // 41 Draw3DRenderingLayer
     VEK_GRAPHICS_CLASS(DeviceTexture, IDeviceTexture),  // 42 DeviceTexture
     VEK_GRAPHICS_CLASS(DeviceTexture1D, IDeviceTexture1D),  // 43 DeviceTexture1D
     VEK_GRAPHICS_CLASS(DeviceImageTexture1D, IDeviceImageTexture1D),  // 44 DeviceImageTexture1D
@@ -121,15 +125,15 @@ const GraphicsClassRow kGraphicsClasses[] = {
     VEK_GRAPHICS_CLASS(DeviceMaterial, IDeviceMaterial),  // 52 DeviceMaterial
     VEK_GRAPHICS_CLASS(DeviceCommandBuffer2D, IDeviceCommandBuffer2D),  // 53 DeviceCommandBuffer2D
     VEK_GRAPHICS_CLASS(DeviceCommandBuffer3D, IDeviceCommandBuffer3D),  // 54 DeviceCommandBuffer3D
-    VEK_GRAPHICS_NO_CLASS,  // 55 DeviceDrawable
-    VEK_GRAPHICS_NO_CLASS,  // 56 DeviceWindowDrawable
-    VEK_GRAPHICS_NO_CLASS,  // 57 DeviceOffscreenDrawable
+    VEK_GRAPHICS_CLASS(DeviceDrawable, IDeviceDrawable),  // 55 DeviceDrawable
+    VEK_GRAPHICS_CLASS(DeviceWindowDrawable, IDeviceWindowDrawable),  // 56 DeviceWindowDrawable
+    VEK_GRAPHICS_CLASS(DeviceOffscreenDrawable, IDeviceOffscreenDrawable),  // 57 DeviceOffscreenDrawable
     VEK_GRAPHICS_NO_CLASS,  // 58 GLSLGenerator
     VEK_GRAPHICS_NO_CLASS,  // 59 GraphicsEngine
     VEK_GRAPHICS_NO_CLASS,  // 60 IllustratorEngine
     VEK_GRAPHICS_NO_CLASS,  // 61 GraphicsEngine2D
     VEK_GRAPHICS_NO_CLASS,  // 62 GraphicsEngine3D
-    VEK_GRAPHICS_NO_CLASS,  // 63 DeviceFontFace
+    VEK_GRAPHICS_CLASS(DeviceFontFace, IDeviceFontFace),  // 63 DeviceFontFace
     VEK_GRAPHICS_TABLE_ONLY_CLASS(DeviceLight, IDeviceLight),  // 64 DeviceLight
     VEK_GRAPHICS_CLASS(DevicePathBuffer, IDevicePathBuffer),  // 65 DevicePathBuffer
     VEK_GRAPHICS_CLASS(DeviceStorageBuffer, IDeviceStorageBuffer),  // 66 DeviceStorageBuffer

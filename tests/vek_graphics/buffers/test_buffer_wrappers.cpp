@@ -1,12 +1,15 @@
-// The buffer wrappers: every operation forwarded to a recording double and
-// each step member reaching the part through its own accessor. The layout
-// and vertex buffer wrappers take a map argument the recording doubles cannot
-// hold; WrappedLayoutAndVertexBuffer runs them over the real classes.
+// The buffer wrappers: every operation forwarded to a recording double,
+// each step member reaching the part through its own accessor, and the
+// assertion lines of misuse. The layout and vertex buffer wrappers take a
+// map argument the recording doubles cannot hold;
+// WrappedLayoutAndVertexBuffer runs them over the real classes.
 #include <gtest/gtest.h>
 
 #include "vek_common/rendering/vek_w_device_command_buffer_2d.h"
 #include "vek_common/rendering/vek_w_device_command_buffer_3d.h"
 #include "vek_common/rendering/vek_w_device_index_buffer.h"
+#include "vek_common/rendering/vek_w_device_path_buffer.h"
+#include "vek_common/rendering/vek_w_device_storage_buffer.h"
 #include "vek_common/rendering/vek_w_device_uniform_buffer.h"
 #include "vek_common/rendering/vek_w_device_vertex_buffer.h"
 #include "vek_common/rendering/vek_w_uniform_buffer.h"
@@ -15,6 +18,7 @@
 #include "vek_core/object/vek_test_forwarding.h"
 #include "vek_core/object/vek_test_wrapper_checks.h"
 #include "vek_graphics/buffers/vek_test_buffers_setup.h"
+#include "vek_graphics/registry/vek_test_slot_wrappers.h"
 
 namespace test_buffer_wrappers {
 
@@ -34,21 +38,10 @@ VEK_TEST_RECORDING_DOUBLE(RecordingDeviceCommandBuffer2D, RecordingObject, IDevi
                           VEK_I_DEVICE_COMMAND_BUFFER_2D_OPERATIONS)
 VEK_TEST_RECORDING_DOUBLE(RecordingDeviceCommandBuffer3D, RecordingObject, IDeviceCommandBuffer3D,
                           VEK_I_DEVICE_COMMAND_BUFFER_3D_OPERATIONS)
-
-// checkAttachedWrapper for a wrapper whose implementation comes from slot
-// p_slot of the graphics function table: the slot makes the double D for
-// the check, then the table is filled again.
-template <class W, class I, class D>
-void checkSlotWrapper(uint32_t p_slot, const char* p_name, const std::string& p_accessor)
-{
-    SCOPED_TRACE(p_name);
-    GraphicsFactoryTable* table = vek_getApplicationData()->m_graphics;
-    table->m_lock.writeLock();
-    table->setEntry(p_slot, &createGraphicsObject<D, I>);
-    table->m_lock.unlock();
-    checkAttachedWrapper<W, D>("", p_accessor);
-    fillGraphicsFunctionTable(*table);
-}
+VEK_TEST_RECORDING_DOUBLE(RecordingDevicePathBuffer, RecordingObject, IDevicePathBuffer,
+                          VEK_I_DEVICE_PATH_BUFFER_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingDeviceStorageBuffer, RecordingObject, IDeviceStorageBuffer,
+                          VEK_I_DEVICE_STORAGE_BUFFER_OPERATIONS)
 
 }  // namespace
 
@@ -67,6 +60,10 @@ TEST(BufferWrapperForwarding, EveryOperationReachesTheImplementationUnchanged)
         VEK_GRAPHICS_SLOT_DEVICE_COMMAND_BUFFER_2D, "WDeviceCommandBuffer2D", "getDeviceCommandBuffer2DReserved");
     checkSlotWrapper<WDeviceCommandBuffer3D, IDeviceCommandBuffer3D, RecordingDeviceCommandBuffer3D>(
         VEK_GRAPHICS_SLOT_DEVICE_COMMAND_BUFFER_3D, "WDeviceCommandBuffer3D", "getDeviceCommandBuffer3DReserved");
+    checkSlotWrapper<WDevicePathBuffer, IDevicePathBuffer, RecordingDevicePathBuffer>(
+        VEK_GRAPHICS_SLOT_DEVICE_PATH_BUFFER, "WDevicePathBuffer", "getDevicePathBufferReserved");
+    checkSlotWrapper<WDeviceStorageBuffer, IDeviceStorageBuffer, RecordingDeviceStorageBuffer>(
+        VEK_GRAPHICS_SLOT_DEVICE_STORAGE_BUFFER, "WDeviceStorageBuffer", "getDeviceStorageBufferReserved");
 }
 
 TEST(BufferWrapperForwarding, WrappedLayoutAndVertexBuffer)
@@ -97,6 +94,22 @@ TEST(BufferWrapperForwarding, WrappedLayoutAndVertexBuffer)
     EXPECT_EQ(0u, copy->getReferenceCount());
     copy->release();
     layout->release();
+}
+
+TEST(BufferWrapperDeathTest, MisusesEndTheProcessWithTheirAssertionLines)
+{
+    expectWrapperMisusesEndTheProcess({
+        wrapperMisuses<WUniformBufferDescriptor>("WUniformBufferDescriptor"),
+        wrapperMisuses<WUniformBuffer>("WUniformBuffer"),
+        wrapperMisuses<WDeviceUniformBuffer>("WDeviceUniformBuffer"),
+        wrapperMisuses<WVertexAttributesLayout>("WVertexAttributesLayout"),
+        wrapperMisuses<WDeviceVertexBuffer>("WDeviceVertexBuffer"),
+        wrapperMisuses<WDeviceIndexBuffer>("WDeviceIndexBuffer"),
+        wrapperMisuses<WDevicePathBuffer>("WDevicePathBuffer"),
+        wrapperMisuses<WDeviceStorageBuffer>("WDeviceStorageBuffer"),
+        wrapperMisuses<WDeviceCommandBuffer2D>("WDeviceCommandBuffer2D"),
+        wrapperMisuses<WDeviceCommandBuffer3D>("WDeviceCommandBuffer3D"),
+    });
 }
 
 }  // namespace test_buffer_wrappers

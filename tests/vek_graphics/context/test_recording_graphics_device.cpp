@@ -54,6 +54,14 @@ TEST(RecordingGraphicsDevice, ReportsTheDefaultCapabilities)
         ASSERT_NE(capabilities.end(), capabilities.find(id)) << id;
         EXPECT_EQ(id == 5 || id == 8 ? 0u : 1u, capabilities.find(id)->m_second) << id;
     }
+
+    // Whatever the test sets is reported as it stands.
+    setup.device().m_capabilities = {{0, 1}, {7, 2}, {11, 1}};
+    setup.device().getCapabilities(capabilities);
+    EXPECT_EQ(3u, capabilities.getSize());
+    EXPECT_EQ(1u, capabilities.find(0)->m_second);
+    EXPECT_EQ(2u, capabilities.find(7)->m_second);
+    EXPECT_EQ(1u, capabilities.find(11)->m_second);
 }
 
 TEST(RecordingGraphicsDevice, MakesFacesOfTheFixedFontAndDrawablesThatHoldTheDevice)
@@ -297,8 +305,8 @@ TEST(RecordingGraphicsDevice, DrawnRunsReportTheCursorAndTheSelection)
     // The runs add to the text record, not to the buffer's list.
     EXPECT_EQ(1u, buffer->getDrawCommands().getSize());
     EXPECT_EQ(7u, device.count("cmdDraw2DTextBitmapRendering"));
-    const RecordedCall* last = device.find("cmdDraw2DTextBitmapRendering", 5);
-    EXPECT_EQ("cd", last->m_text);
+    EXPECT_EQ("cd", device.drawnRuns()[5]);
+    const RecordedCall* last = device.runDraws()[5];
     EXPECT_EQ(-2, last->m_selectionStartOffset);
     EXPECT_EQ(1, last->m_selectionEndOffset);
     EXPECT_EQ(4, device.find("cmdDraw2DTextBitmapRendering")->m_cursorOffset);

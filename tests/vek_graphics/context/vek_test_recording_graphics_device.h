@@ -287,6 +287,8 @@ struct RecordedCall {
     vek::Rect<float> m_rect;
     vek::Rect<float> m_rect2;
     vek::Rect<int> m_intRect;
+    // The five rectangles after the flag of a framed rectangle.
+    std::vector<vek::Rect<float>> m_frameRects;
     // Text run position, line start, cursor point or the origin of a hit test.
     vek::Vector2<float> m_position;
     // Line end or the hit test point.
@@ -431,6 +433,17 @@ public:
         for (const RecordedCall& call : m_calls) {
             if (isRunDraw(call)) {
                 runs.push_back(call.m_text);
+            }
+        }
+        return runs;
+    }
+    // The text run draws (both renderings), in order.
+    std::vector<const RecordedCall*> runDraws() const
+    {
+        std::vector<const RecordedCall*> runs;
+        for (const RecordedCall& call : m_calls) {
+            if (isRunDraw(call)) {
+                runs.push_back(&call);
             }
         }
         return runs;
@@ -871,13 +884,10 @@ public:
                              const vek::Rect<float>& p_rect5, const vek::Matrix3x3<float>& p_transform,
                              vek::IDrawingAttribute* p_fill, vek::IDrawingAttribute* p_stroke) override
     {
-        (void)p_rect2;
-        (void)p_rect3;
-        (void)p_rect4;
-        (void)p_rect5;
         RecordedCall& call = logCall("cmdDraw2DFramedRect");
         call.m_rect = p_rect;
         call.m_rect2 = p_rect1;
+        call.m_frameRects = {p_rect1, p_rect2, p_rect3, p_rect4, p_rect5};
         call.m_flag = p_flag != 0;
         call.m_transformPointer = &p_transform;
         call.m_transform2D = p_transform;
@@ -1238,7 +1248,7 @@ private:
     RecordedCall& logCall(const char* p_name)
     {
         if (!m_logCalls) {
-            m_scratch = RecordedCall();
+            // Written and never read: no reset.
             m_scratch.m_name = p_name;
             return m_scratch;
         }

@@ -10,6 +10,7 @@
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_graphics/device/vek_graphics_device_selection.h"
 #include "vek_graphics/device/vek_test_selectable_devices.h"
+#include "vek_graphics/registry/vek_test_slot_wrappers.h"
 #include "vek_graphics/vek_graphics_initialize.h"
 
 namespace test_graphics_device_wrappers {
@@ -106,6 +107,24 @@ TEST_F(GraphicsDeviceWrappers, ShaderGeneratorWrapperForwards)
     EXPECT_EQ(generator->getShaderTarget(), 3u);
     EXPECT_EQ(std::string(generator->getClassName().getData()), "GraphicsShaderGenerator");
     generator->release();
+}
+
+// Binding without application data, and destroying a wrapper that was never
+// bound, end the process with their assertion lines.
+TEST(GraphicsDeviceWrapperDeathTest, MisusesEndTheProcessWithTheirAssertionLines)
+{
+    expectWrapperMisusesEndTheProcess({
+        wrapperMisuses<WGraphicsDevice>("WGraphicsDevice"),
+        wrapperMisuses<WGraphicsShaderGenerator>("WGraphicsShaderGenerator"),
+    });
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            ConsoleGraphicsSetup setup;
+            WGraphicsDevice* device = new WGraphicsDevice();
+            device->release();
+        },
+        testing::ExitedWithCode(1), "virtual vek::WObject::~WObject\\(\\).*assert\\(m_interfaceObject != NULL\\)");
 }
 
 }  // namespace test_graphics_device_wrappers

@@ -11,6 +11,7 @@
 #include "vek_common/app/vek_graphics_factory_slots.h"
 #include "vek_common/app/vek_version.h"
 #include "vek_common/base/vek_test_log_capture.h"
+#include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/guids/vek_class_guids_graphics.h"
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/object/vek_object_creation.h"
@@ -18,12 +19,16 @@
 #include "vek_common/object/vek_graphics_object_factory.h"
 #include "vek_common/rendering/vek_i_device_command_buffer_2d.h"
 #include "vek_common/rendering/vek_i_device_command_buffer_3d.h"
+#include "vek_common/rendering/vek_i_device_drawables.h"
+#include "vek_common/rendering/vek_i_device_font_face.h"
 #include "vek_common/rendering/vek_i_device_image_textures.h"
 #include "vek_common/rendering/vek_i_device_index_buffer.h"
 #include "vek_common/rendering/vek_i_device_light.h"
 #include "vek_common/rendering/vek_i_device_texture.h"
 #include "vek_common/rendering/vek_i_device_uniform_buffer.h"
 #include "vek_common/rendering/vek_i_device_vertex_buffer.h"
+#include "vek_common/rendering/vek_i_draw_2d_rendering_layer.h"
+#include "vek_common/rendering/vek_i_draw_3d_rendering_layer.h"
 #include "vek_common/rendering/vek_i_graphics_device.h"
 #include "vek_common/rendering/vek_i_graphics_shader_generator.h"
 #include "vek_common/rendering/vek_i_image_texture_1d.h"
@@ -310,6 +315,18 @@ TEST(GraphicsInitialize, FactoriesCreateTheirClasses)
          },
          "DeviceCommandBuffer3D", VEK_DEVICE_COMMAND_BUFFER_3D_CLASS_GUID},
         {[]() -> IObject* { return vek_createObject<IDeviceLight>(); }, "DeviceLight", VEK_DEVICE_LIGHT_CLASS_GUID},
+        {[]() -> IObject* { return vek_createObject<IDraw2DRenderingLayer>(); }, "Draw2DRenderingLayer",
+         VEK_OBJECT_CLASS_GUID},
+        {[]() -> IObject* { return vek_createObject<IDraw3DRenderingLayer>(); }, "Draw3DRenderingLayer",
+         VEK_OBJECT_CLASS_GUID},
+        {[]() -> IObject* { return vek_createObject<IDeviceDrawable>(); }, "DeviceDrawable",
+         VEK_DEVICE_DRAWABLE_CLASS_GUID},
+        {[]() -> IObject* { return vek_createObject<IDeviceWindowDrawable>(); }, "DeviceWindowDrawable",
+         VEK_DEVICE_WINDOW_DRAWABLE_CLASS_GUID},
+        {[]() -> IObject* { return vek_createObject<IDeviceOffscreenDrawable>(); }, "DeviceOffscreenDrawable",
+         VEK_DEVICE_OFFSCREEN_DRAWABLE_CLASS_GUID},
+        {[]() -> IObject* { return vek_createObject<IDeviceFontFace>(); }, "DeviceFontFace",
+         VEK_DEVICE_FONT_FACE_CLASS_GUID},
     };
     LogCapture capture;
     for (const Case& item : cases) {
