@@ -273,7 +273,8 @@ TEST(ContextDecoration, ButtonBackgroundsFollowTheirStates)
         fixture.decorate();
         const std::vector<NotedColorDraw> rectangles = fixture.rectangles();
         ASSERT_EQ(14u, rectangles.size()) << "one background more";
-        expectFilled(rectangles[5], Rect<float>(item.m_x, 2, 46, 30), item.m_color);
+        // After the bar; the close button's comes after the maximize icon.
+        expectFilled(rectangles[item.m_button == 2 ? 6 : 5], Rect<float>(item.m_x, 2, 46, 30), item.m_color);
     }
 
     DecorationFixture normal;

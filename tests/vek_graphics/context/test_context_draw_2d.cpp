@@ -238,7 +238,10 @@ TEST(ContextDraw2D, SecondBeginWarnsAndRecordsIntoTheFirstLayer)
     ASSERT_NE(nullptr, offered);
     const LogDelta message(fixture.setup(), kDraw2DLayerCurrent);
     EXPECT_EQ(nullptr, fixture.context().beginDraw2DRenderingLayer(nullptr, Draw2DEnvironment()));
+    // Another line in between: the log folds a line repeated at once.
+    fixture.context().draw2DRenderingLayer(nullptr);
     EXPECT_EQ(nullptr, fixture.context().beginDraw2DRenderingLayer(offered, Draw2DEnvironment()));
+    fixture.context().draw2DRenderingLayer(nullptr);
     EXPECT_EQ(2u, message.added());
     EXPECT_EQ(0u, fixture.device().count("beginCommandBuffer2D"));
     EXPECT_EQ(1u, current->getReferenceCount());
