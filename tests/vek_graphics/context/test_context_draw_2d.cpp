@@ -34,13 +34,37 @@ Matrix3x3<float> draw2DTransform(float p_tx)
     return matrix;
 }
 
-// Stand-ins the context and the device only pass on.
-template <typename T>
-T* draw2DPassedOn(int p_which)
-{
-    static char s_bytes[4];
-    return reinterpret_cast<T*>(&s_bytes[p_which]);
-}
+// Objects given to the recording operations, held by the test until it ends.
+struct Draw2DArguments {
+    explicit Draw2DArguments(RecordingGraphicsDevice& p_device)
+        : m_uniforms(vek_createObject<IDeviceUniformBuffer>()),
+          m_fill(vek_createObject<IDrawingAttribute>()),
+          m_stroke(vek_createObject<IDrawingAttribute>()),
+          m_path(p_device.createDevicePathBufferFromShape2D(nullptr, Rect<float>()))
+    {
+        for (IObject* object : objects()) {
+            EXPECT_NE(nullptr, object);
+            object->addRef();
+        }
+        p_device.clearCalls();
+    }
+    ~Draw2DArguments()
+    {
+        for (IObject* object : objects()) {
+            object->release();
+            object->release();
+        }
+    }
+    Draw2DArguments(const Draw2DArguments&) = delete;
+    Draw2DArguments& operator=(const Draw2DArguments&) = delete;
+
+    std::vector<IObject*> objects() const { return {m_uniforms, m_fill, m_stroke, m_path}; }
+
+    IDeviceUniformBuffer* m_uniforms;
+    IDrawingAttribute* m_fill;
+    IDrawingAttribute* m_stroke;
+    IDevicePathBuffer* m_path;
+};
 
 // The recording operations with fixed arguments.
 struct Draw2DOperation {
@@ -267,10 +291,11 @@ TEST(ContextDraw2D, ForwardersPassTheLayersBufferAndEveryArgument)
     IDeviceCommandBuffer2D* buffer = layer->getCommandBuffer(0);
     IGraphicsContext& c = fixture.context();
     const Matrix3x3<float> transform = draw2DTransform(5.0f);
-    IDeviceUniformBuffer* uniforms = draw2DPassedOn<IDeviceUniformBuffer>(0);
-    IDrawingAttribute* fill = draw2DPassedOn<IDrawingAttribute>(1);
-    IDrawingAttribute* stroke = draw2DPassedOn<IDrawingAttribute>(2);
-    IDevicePathBuffer* path = draw2DPassedOn<IDevicePathBuffer>(3);
+    Draw2DArguments arguments(fixture.device());
+    IDeviceUniformBuffer* uniforms = arguments.m_uniforms;
+    IDrawingAttribute* fill = arguments.m_fill;
+    IDrawingAttribute* stroke = arguments.m_stroke;
+    IDevicePathBuffer* path = arguments.m_path;
     const Rect<float> a(1, 2, 3, 4);
     const Rect<float> b(5, 6, 7, 8);
 
@@ -372,7 +397,8 @@ TEST(ContextDraw2D, LineColorRecordsAStrokeOfTheColourWithFixedBounds)
     IDraw2DRenderingLayer* layer = fixture.beginLayer();
     ASSERT_NE(nullptr, layer);
     const Matrix3x3<float> transform = draw2DTransform(2.0f);
-    IDeviceUniformBuffer* uniforms = draw2DPassedOn<IDeviceUniformBuffer>(0);
+    Draw2DArguments arguments(fixture.device());
+    IDeviceUniformBuffer* uniforms = arguments.m_uniforms;
     struct Case {
         Vector2<float> m_from;
         Vector2<float> m_to;

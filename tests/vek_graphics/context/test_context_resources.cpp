@@ -499,7 +499,6 @@ struct ThemedUniforms {
         themed.type = 5;
         m_buffer->insertUniform(0, resourcesFloatValue("width", 2.0f));
         m_buffer->insertUniform(1, resourcesGuiValue("fill", themed));
-        m_buffer->addRef();
     }
     ~ThemedUniforms() { m_buffer->release(); }
     ThemedUniforms(const ThemedUniforms&) = delete;
@@ -513,7 +512,6 @@ TEST(ContextResources, UniformBufferWithoutGuiColorsReachesTheDeviceAndBecomesTh
     Draw2DContextFixture fixture;
     ResourcesCountedBuffer* buffer = new ResourcesCountedBuffer();
     buffer->insertUniform(0, resourcesFloatValue("width", 2.0f));
-    buffer->addRef();
 
     IDeviceUniformBuffer* deviceBuffer = fixture.context().createDeviceUniformBuffer(buffer, nullptr);
     ASSERT_NE(nullptr, deviceBuffer);
@@ -530,6 +528,7 @@ TEST(ContextResources, UniformBufferWithoutGuiColorsReachesTheDeviceAndBecomesTh
 
     deviceBuffer->release();
     buffer->release();
+    other->release();
     EXPECT_EQ(0, g_resourcesBuffersAlive);
 }
 

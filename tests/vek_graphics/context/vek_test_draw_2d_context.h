@@ -19,14 +19,16 @@
 namespace vek_test {
 
 // Keeps a reference to every attribute given to cmdDraw2DLine and
-// cmdDraw2DRect until it goes.
+// cmdDraw2DRect until releaseKept (the attributes' device uniform buffers
+// hold the device).
 class AttributeKeepingDevice : public RecordingGraphicsDevice {
 public:
-    ~AttributeKeepingDevice() override
+    void releaseKept()
     {
         for (vek::IDrawingAttribute* attribute : m_kept) {
             attribute->release();
         }
+        m_kept.clear();
     }
 
     void cmdDraw2DLine(vek::IDeviceCommandBuffer2D* p_commandBuffer, const vek::Rect<float>& p_rect,
@@ -275,6 +277,7 @@ public:
     }
     ~Draw2DContextFixture()
     {
+        m_device->releaseKept();
         m_context->release();
         m_device->release();
     }
