@@ -1,13 +1,13 @@
 #include "vek_graphics/context/vek_draw_2d_rendering_layer.h"
 
-#include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/object/vek_counted_reference.h"
 #include "vek_common/rendering/vek_i_device_command_buffer_2d.h"
 
 namespace vek {
 
 VEK_DEFINE_DEVICE_RESOURCE_CLASS(Draw2DRenderingLayer, WObject, Draw2DRenderingLayerReserved,
-                                 getDraw2DRenderingLayerReserved, VEK_OBJECT_CLASS_GUID, WObject::initObjectInterface())
+                                 getDraw2DRenderingLayerReserved, VEK_DRAW_2D_RENDERING_LAYER_CLASS_GUID,
+                                 WObject::initObjectInterface())
 
 // The matrix keeps its value here; release resets it.
 void Draw2DRenderingLayer::init_Backwards()

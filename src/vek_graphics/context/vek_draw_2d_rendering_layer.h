@@ -1,7 +1,6 @@
 // A 2D layer: the device's 2D command buffer and the composed commands that
 // the graphics context lays out when the layer ends. Copies, clears and
-// saves act on the base object only; a layer is not copied or stored. Its
-// class GUID is the object base's.
+// saves act on the base object only; a layer is not copied or stored.
 #ifndef VEK_GRAPHICS_CONTEXT_VEK_DRAW_2D_RENDERING_LAYER_H
 #define VEK_GRAPHICS_CONTEXT_VEK_DRAW_2D_RENDERING_LAYER_H
 

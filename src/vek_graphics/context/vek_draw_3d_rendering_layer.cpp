@@ -1,6 +1,5 @@
 #include "vek_graphics/context/vek_draw_3d_rendering_layer.h"
 
-#include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/object/vek_counted_reference.h"
 #include "vek_common/rendering/vek_i_device_command_buffer_3d.h"
 
@@ -25,7 +24,8 @@ IListOfObjects* draw3DLayerMutableList(IListOfObjects*& p_member, bool_t p_addRe
 }  // namespace
 
 VEK_DEFINE_DEVICE_RESOURCE_CLASS(Draw3DRenderingLayer, WObject, Draw3DRenderingLayerReserved,
-                                 getDraw3DRenderingLayerReserved, VEK_OBJECT_CLASS_GUID, WObject::initObjectInterface())
+                                 getDraw3DRenderingLayerReserved, VEK_DRAW_3D_RENDERING_LAYER_CLASS_GUID,
+                                 WObject::initObjectInterface())
 
 // The matrices keep their values here; release resets them.
 void Draw3DRenderingLayer::init_Backwards()

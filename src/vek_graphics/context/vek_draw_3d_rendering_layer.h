@@ -1,7 +1,6 @@
 // A 3D layer: the pass's matrices, the device's 3D command buffer and three
 // lists made on first mutable request. Copies, clears and saves act on the
-// base object only; a layer is not copied or stored. Its class GUID is the
-// object base's.
+// base object only; a layer is not copied or stored.
 #ifndef VEK_GRAPHICS_CONTEXT_VEK_DRAW_3D_RENDERING_LAYER_H
 #define VEK_GRAPHICS_CONTEXT_VEK_DRAW_3D_RENDERING_LAYER_H
 

@@ -92,7 +92,8 @@ private:
     bool_t checkRecording3D(const char* p_function) const;
 
     // The shared body of cmdDraw2DText and cmdDraw2DTextByRef once the text
-    // is owned by the command.
+    // is owned by the command; by reference, the feedback name is kept also
+    // without a feedback object. Warnings go under p_function.
     void recordTextCommand(ComposedDraw2DTextCommand* p_command, TextIndentationEnum p_indentation,
                            const FontDescription& p_fontDescription, const TextPage& p_textPage,
                            const Rect<float>& p_rect, float p_scale, const Matrix3x3<float>* p_transform,
@@ -100,7 +101,8 @@ private:
                            IDrawingAttribute* p_strokeAttribute, IDrawingAttribute* p_cursorAttribute,
                            IDrawingAttribute* p_selectionAttribute, Draw2DTextFeedbackCallback p_feedbackCallback,
                            IObject* p_feedbackObject, const String& p_feedbackName,
-                           const PointerFeedbackQuery* p_pointerFeedbackQuery);
+                           const PointerFeedbackQuery* p_pointerFeedbackQuery, bool_t p_byReference,
+                           const char* p_function);
     // One device text record per syntax colour of a CODE text.
     void recordSyntaxColourCommands(ComposedDraw2DTextCommand* p_command, IDrawingAttribute* p_cursorAttribute,
                                     IDrawingAttribute* p_selectionAttribute);

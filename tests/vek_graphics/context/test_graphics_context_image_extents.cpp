@@ -17,14 +17,16 @@ constexpr uint32_t kExtentsNoSlot = 0xFFFFFFFEu;
 
 // An initialised context, a drawing attribute whose material reference is
 // resolved to an empty material, and two textures of 20 x 10 (with the
-// atlas rectangles 4 x 3 and 6 x 5) and 30 x 7.
+// atlas rectangles 4 x 3 and 6 x 5) and 30 x 7, and an object that is no
+// texture.
 class ImageExtentsScene {
 public:
     ImageExtentsScene()
         : m_attribute(vek_createObject<vek::IDrawingAttribute>()),
           m_material(vek_createObject<vek::IMaterial>()),
           m_atlas(vek_createObject<vek::IImageTexture2D>()),
-          m_plain(vek_createObject<vek::IImageTexture2D>())
+          m_plain(vek_createObject<vek::IImageTexture2D>()),
+          m_notATexture(vek_createObject<vek::IDrawingAttribute>())
     {
         resolve(m_attribute->getMutableMaterial(), m_material.get());
         m_atlas->initImageData(20, 10, vek::VEK_PIXEL_FORMAT_RGBA_32, vek::VEK_PIXEL_FORMAT_RGBA_32, 0);
@@ -77,6 +79,7 @@ public:
     Owned<vek::IMaterial> m_material;
     Owned<vek::IImageTexture2D> m_atlas;
     Owned<vek::IImageTexture2D> m_plain;
+    Owned<vek::IDrawingAttribute> m_notATexture;
 };
 
 struct ExtentsCase {
@@ -164,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     true, false, true, -1, -1},
         ExtentsCase{"TextureThatIsNotAnImageTexture",
-                    [](ImageExtentsScene& s) { s.addTextureNode(s.m_material.get()); }, true, false, false, -1, -1},
+                    [](ImageExtentsScene& s) { s.addTextureNode(s.m_notATexture.get()); }, true, false, false, -1, -1},
         ExtentsCase{"FirstNodeWithATextureDecides",
                     [](ImageExtentsScene& s) {
                         s.addImageNode(kExtentsNoSlot, kExtentsNoSlot, kExtentsNoSlot);

@@ -371,4 +371,21 @@ TEST(RecordingGraphicsDevice, VertexBufferDrawsHoldTheirBuffersUntilTheBufferIsC
     vek_releaseObject(buffer);
 }
 
+TEST(RecordingGraphicsDevice, TheSetupMakesContextsOnTheDevice)
+{
+    GraphicsContextSetup setup;
+    IGraphicsContext* context = setup.createContext();
+    ASSERT_NE(nullptr, context);
+    EXPECT_EQ(static_cast<IGraphicsDevice*>(&setup.device()), context->getDevice(0));
+    EXPECT_TRUE(setup.device().m_calls.empty());
+    context->beginFrameRendering(ColorRGBA<float>(0.0f, 0.0f, 0.0f, 1.0f), 1.0f);
+    EXPECT_EQ(1u, setup.device().count("beginFrameRendering"));
+    context->endFrameRendering(1);
+    ASSERT_EQ(1u, setup.device().count("endFrameRendering"));
+    EXPECT_TRUE(setup.device().find("endFrameRendering")->m_flag);
+
+    setup.device().m_initializeResult = 0;
+    ASSERT_NE(nullptr, setup.createContext());
+}
+
 }  // namespace test_recording_graphics_device

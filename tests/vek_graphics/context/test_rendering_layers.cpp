@@ -114,13 +114,16 @@ TEST(RenderingLayers, IdentityIsTheObjectBaseGUIDUnderTheirOwnNames)
     const struct {
         IObject* m_layer;
         const char* m_className;
-    } layers[] = {{layer2D.get(), "Draw2DRenderingLayer"}, {layer3D.get(), "Draw3DRenderingLayer"}};
+        GUID_t m_guid;
+    } layers[] = {{layer2D.get(), "Draw2DRenderingLayer", VEK_DRAW_2D_RENDERING_LAYER_CLASS_GUID},
+                  {layer3D.get(), "Draw3DRenderingLayer", VEK_DRAW_3D_RENDERING_LAYER_CLASS_GUID}};
     for (const auto& layer : layers) {
         SCOPED_TRACE(layer.m_className);
         EXPECT_EQ(std::string(layer.m_layer->getClassName().getData()), layer.m_className);
-        EXPECT_EQ(layer.m_layer->getClassGUID(), VEK_OBJECT_CLASS_GUID);
+        EXPECT_EQ(layer.m_layer->getClassGUID(), layer.m_guid);
+        EXPECT_TRUE(layer.m_layer->findClassGUID(layer.m_guid));
         EXPECT_TRUE(layer.m_layer->findClassGUID(VEK_OBJECT_CLASS_GUID));
-        EXPECT_EQ(layer.m_layer->queryInterface(VEK_OBJECT_CLASS_GUID), layer.m_layer);
+        EXPECT_EQ(layer.m_layer->queryInterface(layer.m_guid), layer.m_layer);
     }
 }
 

@@ -7,8 +7,8 @@
 // cmdDraw3D* appends one record to the buffer's draw command list as a device
 // does (the text run, cursor and selection calls add to the text record, not
 // to the list). Created resources are the module's objects with the device
-// set, count 0, owned by the caller; font faces and drawables are the test
-// classes below, which count their live instances.
+// set, count 0, owned by the caller; font faces and drawables are the
+// classes below on the public wrappers, which count their live instances.
 #ifndef VEK_TEST_RECORDING_GRAPHICS_DEVICE_H
 #define VEK_TEST_RECORDING_GRAPHICS_DEVICE_H
 
@@ -26,8 +26,6 @@
 #include "vek_common/object/vek_counted_reference.h"
 #include "vek_common/object/vek_registries.h"
 #include "vek_common/rendering/vek_device_draw_commands.h"
-#include "vek_common/rendering/vek_i_device_drawables.h"
-#include "vek_common/rendering/vek_i_device_font_face.h"
 #include "vek_common/rendering/vek_i_device_image_textures.h"
 #include "vek_common/rendering/vek_i_device_index_buffer.h"
 #include "vek_common/rendering/vek_i_device_path_buffer.h"
@@ -35,11 +33,15 @@
 #include "vek_common/rendering/vek_i_device_uniform_buffer.h"
 #include "vek_common/rendering/vek_i_device_vertex_buffer.h"
 #include "vek_common/rendering/vek_i_image_texture_2d.h"
+#include "vek_common/rendering/vek_i_uniform_buffer.h"
 #include "vek_common/rendering/vek_i_vertex_attributes_layout.h"
 #include "vek_common/rendering/vek_w_device_command_buffer_2d.h"
 #include "vek_common/rendering/vek_w_device_command_buffer_3d.h"
+#include "vek_common/rendering/vek_w_device_drawables.h"
+#include "vek_common/rendering/vek_w_device_font_face.h"
 #include "vek_common/rendering/vek_w_graphics_device.h"
 #include "vek_common/system/vek_i_window.h"
+#include "vek_common/values/vek_variable_value.h"
 
 namespace vek_test {
 
@@ -143,79 +145,25 @@ inline int& recordingDrawablesAlive()
     return s_alive;
 }
 
-// The identity members of a test class that stands for the module class of
-// the interface p_interface.
-#define VEK_TEST_RECORDING_IDENTITY(p_interface, p_guid)                                               \
-    const GUID_t& getClassGUID() const override { return p_guid; }                                     \
-    bool_t findClassGUID(const GUID_t& p_classGUID) const override                                     \
-    {                                                                                                  \
-        return p_classGUID == p_guid ? 1 : vek::WObject::findClassGUID(p_classGUID);                  \
-    }                                                                                                  \
-    vek::IObject* queryInterface(const GUID_t& p_classGUID) override                                   \
-    {                                                                                                  \
-        if (p_classGUID == p_guid || p_classGUID == p_interface::getClassGUIDStatic()) {               \
-            return static_cast<p_interface*>(this);                                                    \
-        }                                                                                              \
-        return vek::WObject::queryInterface(p_classGUID);                                              \
-    }
-
-// A face of the fixed font: metrics {10, -4, 14, 8}, the device held with a
-// reference.
-class RecordingFontFace : public vek::WObject, public virtual vek::IDeviceFontFace {
+// A face of the fixed font on the public wrapper: the device and the metrics
+// {10, -4, 14, 8} are set by the device that makes it.
+class RecordingFontFace : public vek::WDeviceFontFace {
 public:
-    RecordingFontFace() : m_used(0), m_device(nullptr)
+    RecordingFontFace()
     {
         initObjectInterface();
         ++recordingFontFacesAlive();
     }
-    ~RecordingFontFace() override
-    {
-        vek::vek_releaseCountedReference(m_device);
-        --recordingFontFacesAlive();
-    }
-
-    VEK_TEST_RECORDING_IDENTITY(vek::IDeviceFontFace, VEK_DEVICE_FONT_FACE_CLASS_GUID)
-
-    bool_t isUsedForRendering() const override { return m_used; }
-    void setUsedForRendering(bool_t p_used) override { m_used = p_used; }
-    const vek::FontSizeMetrics* getFontSizeMetrics() const override { return &m_metrics; }
-    vek::FontSizeMetrics* getMutableFontSizeMetrics() override { return &m_metrics; }
-    void setFontSizeMetrics(const vek::FontSizeMetrics& p_metrics) override { m_metrics = p_metrics; }
-    vek::IGraphicsDevice* getGraphicsDevice(bool_t p_addRef) override
-    {
-        return vek::vek_getCountedReference(m_device, p_addRef);
-    }
-    void setGraphicsDevice(vek::IGraphicsDevice* p_device) override
-    {
-        vek::vek_replaceCountedReference(m_device, p_device);
-    }
-    vek::DeviceFontFaceReserved* getDeviceFontFaceReserved() override { return nullptr; }
+    ~RecordingFontFace() override { --recordingFontFacesAlive(); }
 
     // The description the face was made for.
     vek::FontDescription m_description;
-
-private:
-    bool_t m_used;
-    vek::FontSizeMetrics m_metrics;
-    vek::IGraphicsDevice* m_device;
 };
 
-// The drawables' device, held with a reference in m_device.
-#define VEK_TEST_RECORDING_DRAWABLE_MEMBERS                                                            \
-    vek::IGraphicsDevice* getGraphicsDevice(bool_t p_addRef) override                                  \
-    {                                                                                                  \
-        return vek::vek_getCountedReference(m_device, p_addRef);                                       \
-    }                                                                                                  \
-    void setGraphicsDevice(vek::IGraphicsDevice* p_device) override                                    \
-    {                                                                                                  \
-        vek::vek_replaceCountedReference(m_device, p_device);                                          \
-    }                                                                                                  \
-    vek::DeviceDrawableReserved* getDeviceDrawableReserved() override { return nullptr; }
-
-// A window drawable: the window held with a reference.
-class RecordingWindowDrawable : public vek::WObject, public virtual vek::IDeviceWindowDrawable {
+// A window drawable answering its window (held with a reference).
+class RecordingWindowDrawable : public vek::WDeviceWindowDrawable {
 public:
-    explicit RecordingWindowDrawable(vek::IWindow* p_window) : m_window(nullptr), m_device(nullptr)
+    explicit RecordingWindowDrawable(vek::IWindow* p_window) : m_window(nullptr)
     {
         initObjectInterface();
         vek::vek_replaceCountedReference(m_window, p_window);
@@ -224,52 +172,24 @@ public:
     ~RecordingWindowDrawable() override
     {
         vek::vek_releaseCountedReference(m_window);
-        vek::vek_releaseCountedReference(m_device);
         --recordingDrawablesAlive();
     }
 
-    VEK_TEST_RECORDING_IDENTITY(vek::IDeviceWindowDrawable, VEK_DEVICE_WINDOW_DRAWABLE_CLASS_GUID)
-    VEK_TEST_RECORDING_DRAWABLE_MEMBERS
-
     vek::IWindow* getWindow(bool_t p_addRef) override { return vek::vek_getCountedReference(m_window, p_addRef); }
-    vek::DeviceWindowDrawableReserved* getDeviceWindowDrawableReserved() override { return nullptr; }
 
 private:
     vek::IWindow* m_window;
-    vek::IGraphicsDevice* m_device;
 };
 
-class RecordingOffscreenDrawable : public vek::WObject, public virtual vek::IDeviceOffscreenDrawable {
+class RecordingOffscreenDrawable : public vek::WDeviceOffscreenDrawable {
 public:
-    RecordingOffscreenDrawable(int32_t p_width, int32_t p_height)
-        : m_width(p_width), m_height(p_height), m_device(nullptr)
+    RecordingOffscreenDrawable()
     {
         initObjectInterface();
         ++recordingDrawablesAlive();
     }
-    ~RecordingOffscreenDrawable() override
-    {
-        vek::vek_releaseCountedReference(m_device);
-        --recordingDrawablesAlive();
-    }
-
-    VEK_TEST_RECORDING_IDENTITY(vek::IDeviceOffscreenDrawable, VEK_DEVICE_OFFSCREEN_DRAWABLE_CLASS_GUID)
-    VEK_TEST_RECORDING_DRAWABLE_MEMBERS
-
-    int32_t getWidth() const override { return m_width; }
-    void setWidth(int32_t p_width) override { m_width = p_width; }
-    int32_t getHeight() const override { return m_height; }
-    void setHeight(int32_t p_height) override { m_height = p_height; }
-    vek::DeviceOffscreenDrawableReserved* getDeviceOffscreenDrawableReserved() override { return nullptr; }
-
-private:
-    int32_t m_width;
-    int32_t m_height;
-    vek::IGraphicsDevice* m_device;
+    ~RecordingOffscreenDrawable() override { --recordingDrawablesAlive(); }
 };
-
-#undef VEK_TEST_RECORDING_DRAWABLE_MEMBERS
-#undef VEK_TEST_RECORDING_IDENTITY
 
 // One call to the device. Pointers are kept as passed (compare them with
 // pointers of the same static type); values are copied.
@@ -315,6 +235,7 @@ struct RecordedCall {
     vek::Matrix4x4<float> m_transform3D;
     const vek::Box<float>* m_boundsPointer = nullptr;
     vek::Box<float> m_bounds;
+    // Clear and filter colours; the fill colour of a text record.
     vek::ColorRGBA<float> m_color;
     // Depth, width of a line, scaling, radius, maximum width, hit test height.
     double m_value = 0.0;
@@ -496,8 +417,10 @@ public:
         if (m_refuseOtherCreates) {
             return nullptr;
         }
-        RecordingOffscreenDrawable* drawable = new RecordingOffscreenDrawable(p_width, p_height);
+        RecordingOffscreenDrawable* drawable = new RecordingOffscreenDrawable();
         drawable->setGraphicsDevice(this);
+        drawable->setWidth(p_width);
+        drawable->setHeight(p_height);
         call.m_result = static_cast<vek::IDeviceDrawable*>(drawable);
         return drawable;
     }
@@ -932,6 +855,7 @@ public:
         setTransform(call, p_transform);
         call.m_uniformBuffer = p_uniformBuffer;
         call.m_fill = p_fill;
+        call.m_color = uniformColor(p_fill);
         call.m_stroke = p_stroke;
         call.m_cursor = p_cursor;
         call.m_selection = p_selection;
@@ -1287,6 +1211,18 @@ private:
     static ptrdiff_t runOffset(const char* p_run, const char* p_pointer)
     {
         return p_run == nullptr || p_pointer == nullptr ? 0 : p_pointer - p_run;
+    }
+
+    // Member 0 of the attribute's uniforms when it is a colour (a colour
+    // attribute's), else all zero.
+    static vek::ColorRGBA<float> uniformColor(vek::IDrawingAttribute* p_attribute)
+    {
+        vek::IUniformBuffer* uniforms = p_attribute != nullptr ? p_attribute->getMutableMaterialUniforms(0) : nullptr;
+        vek::VariableValue* value = uniforms != nullptr ? uniforms->getUniform(0) : nullptr;
+        if (value == nullptr || value->getType() != vek::VEK_VARIABLE_COLOR_RGBA_FLOAT) {
+            return vek::ColorRGBA<float>(0.0f, 0.0f, 0.0f, 0.0f);
+        }
+        return value->getValueColorRGBAFloat();
     }
 
     static void setMask(RecordedCall& p_call, const char* p_mask)
