@@ -340,10 +340,10 @@ TEST(ContextResources, ArgumentChecksWarnInOrderAndKeepTheDeviceOut)
     const Case cases[] = {
         {"sub-image without texture", [&] { return c.updateDeviceTexture2DSubImage(nullptr, a.m_rect, nullptr, 0, 0, image) != 0; },
          "Device texture is NULL.Unable to update texture data", nullptr},
-        {"sub-image without either", [&] { return c.updateDeviceTexture2DSubImage(nullptr, a.m_rect, nullptr, 0, 0, nullptr) != 0; },
-         "Device texture is NULL.Unable to update texture data", "Src image is NULL. Unable to update texture data"},
         {"sub-image without image", [&] { return c.updateDeviceTexture2DSubImage(a.m_deviceTexture, a.m_rect, nullptr, 0, 0, nullptr) != 0; },
          "Src image is NULL. Unable to update texture data", nullptr},
+        {"sub-image without either", [&] { return c.updateDeviceTexture2DSubImage(nullptr, a.m_rect, nullptr, 0, 0, nullptr) != 0; },
+         "Device texture is NULL.Unable to update texture data", "Src image is NULL. Unable to update texture data"},
         {"copy without either", [&] { return c.copyDeviceTexture2D(nullptr, a.m_rect, nullptr, 0, 0, nullptr) != 0; },
          "Device dst texture is NULL. Unable to update texture data",
          "Device src texture is NULL. Unable to update texture data"},
@@ -385,6 +385,7 @@ TEST(ContextResources, ArgumentChecksWarnInOrderAndKeepTheDeviceOut)
         {"storage creation of size 0", [&] { return c.createDeviceStorageBuffer(0, data) != nullptr; },
          "Storage buffer size is 0. Unable to create index buffer", nullptr},
     };
+    // Neighbouring cases give different lines: the log folds a line repeated at once.
     for (const Case& item : cases) {
         SCOPED_TRACE(item.m_what);
         const LogDelta message(fixture.setup(), item.m_message);
