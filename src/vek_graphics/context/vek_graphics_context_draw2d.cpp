@@ -71,26 +71,26 @@ IDraw2DRenderingLayer* GraphicsContext::beginDraw2DRenderingLayer(IDraw2DRenderi
                 "End the current 2D rendering layer before beginning another one");
         return nullptr;
     }
-    IDraw2DRenderingLayer* layer = p_layer;
-    if (layer == nullptr) {
-        layer = vek_createObject<IDraw2DRenderingLayer>();
-        VEK_ASSERT(layer != NULL);
+    IDraw2DRenderingLayer* renderingLayer = p_layer;
+    if (renderingLayer == nullptr) {
+        renderingLayer = vek_createObject<IDraw2DRenderingLayer>();
+        VEK_ASSERT(renderingLayer != NULL);
     }
-    IDeviceCommandBuffer2D* previous = layer->getCommandBuffer(1);
+    IDeviceCommandBuffer2D* previous = renderingLayer->getCommandBuffer(1);
     IDeviceCommandBuffer2D* buffer = m_device->beginCommandBuffer2D(previous, p_environment);
     if (previous != nullptr && buffer != previous) {
         previous->release();
     }
     if (buffer == nullptr) {
         if (p_layer == nullptr) {
-            layer->release();
+            renderingLayer->release();
         }
         return nullptr;
     }
-    layer->setCommandBuffer(buffer);
+    renderingLayer->setCommandBuffer(buffer);
     buffer->release();
-    vek_replaceCountedReference(m_currentDraw2DRenderingLayer, layer);
-    return layer;
+    vek_replaceCountedReference(m_currentDraw2DRenderingLayer, renderingLayer);
+    return renderingLayer;
 }
 
 void GraphicsContext::cmdDraw2DSetClipRect(const Rect<float>& p_rect, const Matrix3x3<float>& p_transform)
