@@ -123,7 +123,6 @@ public:
           m_current2D(nullptr),
           m_current3D(nullptr)
     {
-        m_device->addRef();
         m_context->setDevice(m_device);
         m_drawable = m_context->createOffscreenDrawable(64, 32, vek::VEK_PIXEL_FORMAT_RGBA_32);
         EXPECT_TRUE(m_context->setDrawableForRendering(m_drawable));
