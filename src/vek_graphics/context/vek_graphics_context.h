@@ -128,6 +128,13 @@ private:
 
     // Text layout.
 
+    // Expands one entry of the layer's composed commands; warns under
+    // p_function about a command it does not know.
+    void expandComposedDraw2DCommand(IObject* p_entry, const char* p_function);
+    // Set while endDraw2DRenderingLayer expands the layer's commands (a
+    // feedback callback may not end the layer under it).
+    bool_t m_endingDraw2DRenderingLayer = 0;
+
     // 3D layers.
 
     ColorRGBA<float> m_themePalette[kGuiColorTypeCount];

@@ -64,34 +64,55 @@ void GraphicsContext::endDraw2DRenderingLayer()
     if (!checkRecording2D(__PRETTY_FUNCTION__)) {
         return;
     }
+    if (m_endingDraw2DRenderingLayer) {
+        vek_log(VEK_MODULE_NAME, 0, 2, __PRETTY_FUNCTION__,
+                "The current draw 2D rendering layer is being ended, it cannot be ended from a text feedback callback");
+        return;
+    }
+    m_endingDraw2DRenderingLayer = 1;
     const IListOfObjects* commands = m_currentDraw2DRenderingLayer->getComposedDrawCommands();
     if (commands != nullptr && !commands->isEmpty()) {
+        // Walked from a copy that holds every command: feedback callbacks may
+        // record into the layer or change its list.
+        Array<IObject*> entries;
         for (IListOfObjects::const_iterator it = commands->begin(); it != commands->end(); ++it) {
             IObject* entry = *it;
             if (entry == nullptr || !entry->findClassGUID(VEK_COMPOSED_DRAW_2D_COMMAND_CLASS_GUID)) {
                 vek_assertionFailed(VEK_MODULE_NAME, __PRETTY_FUNCTION__,
                                     "(*it)->findClassGUID(VEK_COMPOSED_DRAW_2D_COMMAND_CLASS_GUID)");
             }
-            ComposedDraw2DTextCommand* text = nullptr;
-            if (entry->getClassGUID() == VEK_COMPOSED_DRAW_2D_TEXT_COMMAND_CLASS_GUID) {
-                text = dynamic_cast<ComposedDraw2DTextCommand*>(entry);
-            }
-            if (text == nullptr) {
-                vek_log(VEK_MODULE_NAME, 0, 2, __PRETTY_FUNCTION__,
-                        "Composed draw 2D command:0x%p with class name:%s is not supported", static_cast<void*>(entry),
-                        entry->getClassName().getData());
-                continue;
-            }
-            if (text->m_text == nullptr || text->m_text->isEmpty() ||
-                (text->m_fillDeviceMaterial == nullptr && text->m_strokeDeviceMaterial == nullptr)) {
-                continue;
-            }
-            expandTextCommand(text);
+            entry->addRef();
+            entries.pushBack(entry);
+        }
+        for (size_t index = 0; index < entries.getSize(); ++index) {
+            expandComposedDraw2DCommand(entries.getData()[index], __PRETTY_FUNCTION__);
+        }
+        for (size_t index = 0; index < entries.getSize(); ++index) {
+            entries.getData()[index]->release();
         }
     }
+    m_endingDraw2DRenderingLayer = 0;
     m_device->endCommandBuffer2D(m_currentDraw2DRenderingLayer->getCommandBuffer(0));
     vek_releaseCountedReference(m_currentDraw2DRenderingLayer);
     m_currentDraw2DRenderingLayer = nullptr;
+}
+
+void GraphicsContext::expandComposedDraw2DCommand(IObject* p_entry, const char* p_function)
+{
+    ComposedDraw2DTextCommand* text = nullptr;
+    if (p_entry->getClassGUID() == VEK_COMPOSED_DRAW_2D_TEXT_COMMAND_CLASS_GUID) {
+        text = dynamic_cast<ComposedDraw2DTextCommand*>(p_entry);
+    }
+    if (text == nullptr) {
+        vek_log(VEK_MODULE_NAME, 0, 2, p_function, "Composed draw 2D command:0x%p with class name:%s is not supported",
+                static_cast<void*>(p_entry), p_entry->getClassName().getData());
+        return;
+    }
+    if (text->m_text == nullptr || text->m_text->isEmpty() ||
+        (text->m_fillDeviceMaterial == nullptr && text->m_strokeDeviceMaterial == nullptr)) {
+        return;
+    }
+    expandTextCommand(text);
 }
 
 void GraphicsContext::expandTextCommand(ComposedDraw2DTextCommand* p_command)

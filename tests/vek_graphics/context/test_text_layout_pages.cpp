@@ -317,6 +317,47 @@ TEST(TextLayoutPages, UnsupportedComposedCommandIsSkippedWithAWarning)
     EXPECT_EQ("endCommandBuffer2D", layout.device().names().back());
 }
 
+vek::IGraphicsContext* g_textLayoutMeddlingContext = nullptr;
+vek::IDraw2DRenderingLayer* g_textLayoutMeddlingLayer = nullptr;
+
+// Empties the layer's list and tries to end the layer from inside its layout.
+void textLayoutMeddle(const vek::IObject*, const vek::String&, const vek::Draw2DTextFeedback&)
+{
+    ++TextLayoutSetup::s_feedbackCalls();
+    g_textLayoutMeddlingLayer->deleteComposedDrawCommands();
+    g_textLayoutMeddlingContext->endDraw2DRenderingLayer();
+}
+
+TEST(TextLayoutPages, FeedbackCallbacksCannotPullTheLayerAway)
+{
+    TextLayoutSetup layout;
+    vek::IGraphicsContext* context = layout.context();
+    Owned<vek::IDraw2DRenderingLayer> layer(context->beginDraw2DRenderingLayer(nullptr, vek::Draw2DEnvironment()));
+    ASSERT_NE(nullptr, layer.get());
+    g_textLayoutMeddlingContext = context;
+    g_textLayoutMeddlingLayer = layer.get();
+    for (const char* text : {"ab", "cd"}) {
+        context->cmdDraw2DText(vek::String(text), vek::VEK_TEXT_INDENTATION_LEFT, vek::FontDescription(),
+                               vek::TextPage(), vek::Rect<float>(10.0f, 20.0f, 200.0f, 100.0f), 1.0f, nullptr,
+                               nullptr, layout.newAttribute(), nullptr, nullptr, nullptr, &textLayoutMeddle, nullptr,
+                               vek::String(), nullptr);
+    }
+    layout.device().clearCalls();
+    context->endDraw2DRenderingLayer();
+
+    EXPECT_EQ((std::vector<TextLayoutRun>{{"ab", 10, 34}, {"cd", 10, 34}}), layout.runs());
+    // Both callbacks ran and were refused; the log folds the repeated line.
+    EXPECT_EQ(2, TextLayoutSetup::s_feedbackCalls());
+    EXPECT_EQ(1u, layout.setup().countInLog("it cannot be ended from a text feedback callback"))
+        << layout.setup().logText();
+    EXPECT_EQ(1u, layout.device().count("endCommandBuffer2D"));
+    EXPECT_EQ(nullptr, layer->getComposedDrawCommands());
+    // The layer was ended: a new one can begin.
+    Owned<vek::IDraw2DRenderingLayer> next(context->beginDraw2DRenderingLayer(nullptr, vek::Draw2DEnvironment()));
+    EXPECT_NE(nullptr, next.get());
+    context->endDraw2DRenderingLayer();
+}
+
 TEST(TextLayoutPagesDeathTest, AnEntryThatIsNoComposedCommandEndsTheProcess)
 {
     testing::FLAGS_gtest_death_test_style = "threadsafe";
