@@ -200,7 +200,8 @@ void GraphicsContext::draw2DRenderingLayer(IDraw2DRenderingLayer* p_layer)
         return;
     }
     if (!m_frameRendering) {
-        vek_log(VEK_MODULE_NAME, 0, 2, __PRETTY_FUNCTION__, "Unable to draw if the rendering hasn't been started before");
+        vek_log(VEK_MODULE_NAME, 0, 2, __PRETTY_FUNCTION__,
+                "Unable to draw if the rendering hasn't been started before");
         return;
     }
     if (p_layer == nullptr) {

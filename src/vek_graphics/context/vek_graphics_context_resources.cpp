@@ -163,8 +163,8 @@ bool_t GraphicsContext::updateDeviceVertexBufferSubData(IDeviceVertexBuffer* p_b
     return m_device->updateDeviceVertexBufferSubData(p_buffer, p_offset, p_size, p_data);
 }
 
-IDeviceVertexBuffer* GraphicsContext::createDeviceVertexBuffer(const SortedMap<unsigned int, VertexAttributeInfo>& p_attributes,
-                                                               size_t p_size, void* p_data)
+IDeviceVertexBuffer* GraphicsContext::createDeviceVertexBuffer(
+    const SortedMap<unsigned int, VertexAttributeInfo>& p_attributes, size_t p_size, void* p_data)
 {
     const char* function = __PRETTY_FUNCTION__;
     if (!checkInitialized(function) ||

@@ -7,8 +7,11 @@
 vek::IUniformBuffer* vek_resolveUniformBufferGuiColors(vek::IUniformBuffer* p_buffer,
                                                        const vek::ColorRGBA<float>* p_palette)
 {
-    VEK_ASSERT(p_buffer != NULL);
-    VEK_ASSERT(p_palette != NULL);
+    if (p_buffer == nullptr || p_palette == nullptr) {
+        VEK_LOG_WARN("The argument %s is NULL. Unable to resolve GUI colors",
+                     p_buffer == nullptr ? "buffer" : "palette");
+        return nullptr;
+    }
     vek::IUniformBuffer* clone = nullptr;
     const vek::Array<vek::VariableValue*>& uniforms = p_buffer->getUniforms();
     for (uint32_t i = 0; i < uniforms.getSize(); ++i) {

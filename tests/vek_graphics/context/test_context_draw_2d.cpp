@@ -124,7 +124,7 @@ size_t draw2DDeviceRecords(const RecordingGraphicsDevice& p_device)
 
 TEST(ContextDraw2D, RecordingOperationsRefuseInEveryWrongState)
 {
-    enum State { NOT_INITIALIZED, IN_A_FRAME, NO_LAYER, AFTER_A_REFUSED_BEGIN };
+    enum State { NOT_INITIALIZED, IN_A_FRAME, NO_LAYER, AFTER_A_REFUSED_BEGIN, AFTER_THE_END };
     struct Case {
         const char* m_what;
         State m_state;
@@ -135,6 +135,7 @@ TEST(ContextDraw2D, RecordingOperationsRefuseInEveryWrongState)
         {"in a frame with a current layer", IN_A_FRAME, kDraw2DInFrame},
         {"no layer begun", NO_LAYER, kDraw2DNoLayer},
         {"after a refused begin", AFTER_A_REFUSED_BEGIN, kDraw2DNoLayer},
+        {"after the layer ended", AFTER_THE_END, kDraw2DNoLayer},
     };
     for (const Case& item : cases) {
         Draw2DContextFixture fixture(item.m_state != NOT_INITIALIZED);
@@ -142,6 +143,10 @@ TEST(ContextDraw2D, RecordingOperationsRefuseInEveryWrongState)
         if (item.m_state == IN_A_FRAME) {
             layer = fixture.beginLayer();
             ASSERT_TRUE(fixture.beginFrame());
+        }
+        if (item.m_state == AFTER_THE_END) {
+            layer = fixture.beginLayer();
+            fixture.context().endDraw2DRenderingLayer();
         }
         if (item.m_state == AFTER_A_REFUSED_BEGIN) {
             fixture.device().m_buffer2DMode = RecordingGraphicsDevice::BUFFER_REFUSE;
@@ -316,7 +321,9 @@ TEST(ContextDraw2D, ForwardersPassTheLayersBufferAndEveryArgument)
              EXPECT_TRUE(r.m_transform2D == transform);
          }},
         {"cmdDraw2DLine",
-         [&] { c.cmdDraw2DLine(a, Vector2<float>(9, 10), Vector2<float>(11, 12), 2.5, 1, &transform, uniforms, stroke); },
+         [&] {
+             c.cmdDraw2DLine(a, Vector2<float>(9, 10), Vector2<float>(11, 12), 2.5, 1, &transform, uniforms, stroke);
+         },
          [&](const RecordedCall& r) {
              EXPECT_TRUE(r.m_rect == a);
              EXPECT_EQ(9.0f, r.m_position.x);

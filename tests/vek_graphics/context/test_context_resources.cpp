@@ -338,26 +338,32 @@ TEST(ContextResources, ArgumentChecksWarnInOrderAndKeepTheDeviceOut)
         const char* m_notMessage;
     };
     const Case cases[] = {
-        {"sub-image without texture", [&] { return c.updateDeviceTexture2DSubImage(nullptr, a.m_rect, nullptr, 0, 0, image) != 0; },
+        {"sub-image without texture",
+         [&] { return c.updateDeviceTexture2DSubImage(nullptr, a.m_rect, nullptr, 0, 0, image) != 0; },
          "Device texture is NULL.Unable to update texture data", nullptr},
-        {"sub-image without image", [&] { return c.updateDeviceTexture2DSubImage(a.m_deviceTexture, a.m_rect, nullptr, 0, 0, nullptr) != 0; },
+        {"sub-image without image",
+         [&] { return c.updateDeviceTexture2DSubImage(a.m_deviceTexture, a.m_rect, nullptr, 0, 0, nullptr) != 0; },
          "Src image is NULL. Unable to update texture data", nullptr},
-        {"sub-image without either", [&] { return c.updateDeviceTexture2DSubImage(nullptr, a.m_rect, nullptr, 0, 0, nullptr) != 0; },
+        {"sub-image without either",
+         [&] { return c.updateDeviceTexture2DSubImage(nullptr, a.m_rect, nullptr, 0, 0, nullptr) != 0; },
          "Device texture is NULL.Unable to update texture data", "Src image is NULL. Unable to update texture data"},
         {"copy without either", [&] { return c.copyDeviceTexture2D(nullptr, a.m_rect, nullptr, 0, 0, nullptr) != 0; },
          "Device dst texture is NULL. Unable to update texture data",
          "Device src texture is NULL. Unable to update texture data"},
-        {"copy without source", [&] { return c.copyDeviceTexture2D(a.m_deviceTexture, a.m_rect, nullptr, 0, 0, nullptr) != 0; },
+        {"copy without source",
+         [&] { return c.copyDeviceTexture2D(a.m_deviceTexture, a.m_rect, nullptr, 0, 0, nullptr) != 0; },
          "Device src texture is NULL. Unable to update texture data", nullptr},
         {"texture update without either", [&] { return c.updateImageTexture2D(nullptr, nullptr) != 0; },
          "System resource is NULL. Unable to create device texture", "Graphics texture is NULL. Unable to update"},
-        {"texture update without device texture", [&] { return c.updateImageTexture2D(nullptr, a.m_imageTexture) != 0; },
+        {"texture update without device texture",
+         [&] { return c.updateImageTexture2D(nullptr, a.m_imageTexture) != 0; },
          "Graphics texture is NULL. Unable to update", nullptr},
         {"texture creation without texture", [&] { return c.createDeviceImageTexture2D(nullptr) != nullptr; },
          "System resource is NULL. Unable to create device texture", nullptr},
         {"material update without either", [&] { return c.updateDeviceMaterial(nullptr, nullptr, nullptr) != 0; },
          "System resource is NULL. Unable to create device material", "Graphics material is NULL. Unable to update"},
-        {"material update without device material", [&] { return c.updateDeviceMaterial(nullptr, a.m_material, nullptr) != 0; },
+        {"material update without device material",
+         [&] { return c.updateDeviceMaterial(nullptr, a.m_material, nullptr) != 0; },
          "Graphics material is NULL. Unable to update", nullptr},
         {"material creation without material", [&] { return c.createDeviceMaterial(nullptr, nullptr) != nullptr; },
          "System resource is NULL. Unable to create device material", nullptr},
@@ -366,19 +372,23 @@ TEST(ContextResources, ArgumentChecksWarnInOrderAndKeepTheDeviceOut)
          "graphics path buffer is NULL. Unable to update path buffer data", nullptr},
         {"vertex update without buffer", [&] { return c.updateDeviceVertexBufferSubData(nullptr, 0, 4, data) != 0; },
          "graphics vertex buffer is NULL. Unable to update vertex buffer data", nullptr},
-        {"vertex creation of size 0 with data", [&] { return c.createDeviceVertexBuffer(a.m_attributes, 0, data) != nullptr; },
+        {"vertex creation of size 0 with data",
+         [&] { return c.createDeviceVertexBuffer(a.m_attributes, 0, data) != nullptr; },
          "Vertex buffer size is 0. Unable to create vertex buffer", nullptr},
         {"index update without buffer", [&] { return c.updateDeviceIndexBufferSubData(nullptr, 0, 4, data) != 0; },
          "graphics index buffer is NULL. Unable to update index buffer data", nullptr},
-        {"index creation of size 0 with data", [&] { return c.createDeviceIndexBuffer(VEK_VARIABLE_UINT16, 0, data) != nullptr; },
+        {"index creation of size 0 with data",
+         [&] { return c.createDeviceIndexBuffer(VEK_VARIABLE_UINT16, 0, data) != nullptr; },
          "Index buffer size is 0. Unable to create index buffer", nullptr},
-        {"uniform update without either", [&] { return c.updateDeviceUniformBuffer(nullptr, nullptr, a.m_descriptor) != 0; },
+        {"uniform update without either",
+         [&] { return c.updateDeviceUniformBuffer(nullptr, nullptr, a.m_descriptor) != 0; },
          "Uniform buffer is NULL. Unable to update graphics uniform buffer data",
          "graphics uniform buffer is NULL. Unable to update uniform buffer data"},
         {"uniform update without device buffer",
          [&] { return c.updateDeviceUniformBuffer(nullptr, a.m_uniformBuffer, a.m_descriptor) != 0; },
          "graphics uniform buffer is NULL. Unable to update uniform buffer data", nullptr},
-        {"uniform creation without buffer", [&] { return c.createDeviceUniformBuffer(nullptr, a.m_descriptor) != nullptr; },
+        {"uniform creation without buffer",
+         [&] { return c.createDeviceUniformBuffer(nullptr, a.m_descriptor) != nullptr; },
          "Uniform buffer is NULL. Unable to create uniform buffer data", nullptr},
         {"storage update without buffer", [&] { return c.updateDeviceStorageBufferSubData(nullptr, 0, 4, data) != 0; },
          "graphics storage buffer is NULL. Unable to update storage buffer data", nullptr},
@@ -476,7 +486,7 @@ TEST(ResolveUniformBufferGuiColors, ReplacesEveryGuiColorInACloneAndLeavesTheBuf
     EXPECT_EQ(0, g_resourcesBuffersAlive);
 }
 
-TEST(ResolveUniformBufferGuiColors, GivesNullWithoutGuiColors)
+TEST(ResolveUniformBufferGuiColors, GivesNullWithoutGuiColorsOrArguments)
 {
     GraphicsContextSetup setup;
     const ColorRGBA<float> palette[kGuiColorTypeCount];
@@ -487,6 +497,18 @@ TEST(ResolveUniformBufferGuiColors, GivesNullWithoutGuiColors)
     color->setName("color");
     buffer->insertUniform(3, color);
     EXPECT_EQ(nullptr, vek_resolveUniformBufferGuiColors(buffer, palette)) << "null entries and plain colours";
+    EXPECT_EQ(1, g_resourcesBuffersAlive);
+
+    GuiColor themed;
+    themed.type = 3;
+    buffer->insertUniform(0, resourcesGuiValue("fill", themed));
+    const LogDelta noPalette(setup, "The argument palette is NULL. Unable to resolve GUI colors");
+    EXPECT_EQ(nullptr, vek_resolveUniformBufferGuiColors(buffer, nullptr));
+    EXPECT_EQ(1u, noPalette.added());
+    const LogDelta noBuffer(setup, "The argument buffer is NULL. Unable to resolve GUI colors");
+    EXPECT_EQ(nullptr, vek_resolveUniformBufferGuiColors(nullptr, palette));
+    EXPECT_EQ(1u, noBuffer.added());
+    EXPECT_EQ(VEK_VARIABLE_GUI_COLOR, buffer->getUniform(0)->getType());
     EXPECT_EQ(1, g_resourcesBuffersAlive);
     buffer->release();
     EXPECT_EQ(0, g_resourcesBuffersAlive);
