@@ -404,4 +404,25 @@ TEST(ContextDecoration, ALayerAlreadyBeingRecordedIsNotDisturbed)
     layer->release();
 }
 
+TEST(ContextDecoration, LongTitleIsCutWithAnEllipsisBeforeTheFirstButton)
+{
+    DecorationFixture fixture;
+    fixture.window().setTitle(String(std::string(200, 'Q').c_str()));
+    fixture.decorate();
+    std::vector<const RecordedCall*> runs;
+    for (const RecordedCall& call : fixture.base().device().m_calls) {
+        if (RecordingGraphicsDevice::isRunDraw(call)) {
+            runs.push_back(&call);
+        }
+    }
+    ASSERT_EQ(1u, runs.size());
+    const RecordedCall& run = *runs[0];
+    ASSERT_GE(run.m_text.size(), 4u);
+    EXPECT_EQ("...", run.m_text.substr(run.m_text.size() - 3));
+    EXPECT_EQ(18.0f, run.m_position.x) << "16 right of the border";
+    const float end = run.m_position.x + kRecordingFontAdvance * static_cast<float>(run.m_text.size());
+    EXPECT_LE(end, 660.0f) << "ends before the first button";
+    EXPECT_GT(end, 660.0f - kRecordingFontAdvance);
+}
+
 }  // namespace test_context_decoration

@@ -366,10 +366,11 @@ std::vector<std::string> checkStateCell(const StateRow& p_row, ContextState p_st
         differences.push_back(where + "logged \"" + logged + "\" instead of \"" + expected + "\"");
     } else if (!lines.empty()) {
         const LoggedLine& line = lines[0];
-        if (line.m_module != "graphics" || line.m_level != 2 ||
+        if (line.m_module != "graphics" || line.m_level != 2 || line.m_echo ||
             line.m_function.find(std::string("GraphicsContext::") + p_row.m_operation + "(") == std::string::npos) {
             differences.push_back(where + "warning under " + line.m_module + ", level " +
-                                  std::to_string(line.m_level) + ", " + line.m_function);
+                                  std::to_string(line.m_level) + (line.m_echo ? ", echoed, " : ", ") +
+                                  line.m_function);
         }
     }
     const std::vector<std::string> calls = scene.device().names();

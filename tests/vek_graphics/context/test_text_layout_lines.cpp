@@ -159,6 +159,23 @@ TEST(TextLayoutLines, LinesBreakAtLineBreaksAndWrapAtTheMargin)
     }
 }
 
+TEST(TextLayoutLines, WrappedTextInABoxNarrowerThanACharacterEnds)
+{
+    for (const float width : {5.0f, 0.0f, -20.0f}) {
+        SCOPED_TRACE(width);
+        TextLayoutSetup layout;
+        TextLayoutRequest request;
+        request.m_text = "ab cd\nef";
+        request.m_page.pageType = vek::VEK_TEXT_PAGE_TYPE_MULTILINE;
+        request.m_page.marginNewline = 1;
+        request.m_rect.width = width;
+        layout.layOut(request);
+
+        EXPECT_TRUE(layout.runs().empty());
+        EXPECT_EQ(1u, TextLayoutSetup::feedback().lineCount);
+    }
+}
+
 TEST(TextLayoutLines, ScrollingStartsOneLineAboveTheView)
 {
     TextLayoutSetup layout;
