@@ -74,6 +74,29 @@ TEST_F(TextCommandTest, KeepsACopyOfTheCallAndAsksTheDeviceWithIt)
     EXPECT_EQ(0u, m_setup.countInLog("WARN  graphics"));
 }
 
+TEST_F(TextCommandTest, KeepsItsDeviceRecordWhenTheLayerIsBegunAgain)
+{
+    TextCallArguments arguments;
+    arguments.fill = makeAttribute();
+    record("text", arguments);
+    ComposedDraw2DTextCommand* command = this->command();
+    ASSERT_NE(nullptr, command);
+    DeviceDraw2DTextCommand* deviceRecord = command->m_deviceTextCommand;
+    ASSERT_NE(nullptr, deviceRecord);
+    m_context->endDraw2DRenderingLayer();
+
+    // Beginning the kept layer again empties its buffer: the command's own
+    // reference keeps the record for the next layout.
+    ASSERT_EQ(m_layer, m_context->beginDraw2DRenderingLayer(m_layer, Draw2DEnvironment()));
+    EXPECT_EQ(0u, deviceRecord->getReferenceCount());
+    device().clearCalls();
+    m_context->endDraw2DRenderingLayer();
+    const RecordedCall* run = device().find("cmdDraw2DTextBitmapRendering");
+    ASSERT_NE(nullptr, run);
+    EXPECT_EQ(deviceRecord, run->m_textCommand);
+    EXPECT_EQ("text", run->m_text);
+}
+
 TEST_F(TextCommandTest, AUniformBufferTakesThePlaceOfTheTransform)
 {
     Matrix3x3<float> transform;
