@@ -124,6 +124,10 @@ void recordFrame2D(benchmark::State& p_state, int p_texts)
     IDraw2DRenderingLayer* layer = nullptr;
     size_t records = 0;
     for (auto _ : p_state) {
+        // A kept layer keeps its text commands from the previous recording: a frame drops them first.
+        if (layer != nullptr) {
+            layer->deleteComposedDrawCommands();
+        }
         IDraw2DRenderingLayer* current = bench.m_context->beginDraw2DRenderingLayer(layer, environment);
         if (current == nullptr) {
             p_state.SkipWithError("the 2D layer did not begin (the previous one did not end)");
