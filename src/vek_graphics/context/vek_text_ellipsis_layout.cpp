@@ -95,8 +95,18 @@ void vek_layOutEllipsisText(vek::IGraphicsDevice* p_device, vek::IDeviceCommandB
             pen += character.m_advanceX;
             accepted += length;
         }
+        // A box narrower than the dots keeps as many dots as fit, none at the least.
+        size_t dotCount = kEllipsisDotsLength;
+        while (accepted == 0 && dotCount > 0 && p_contentRect.width < dotsWidth) {
+            --dotCount;
+            ellipsisMeasure(p_device, p_pathRendering, p_fontFace, kEllipsisDots, dotCount, dots);
+            dotsWidth = dotCount > 0 ? dots.m_x + dots.m_width : 0.0f;
+        }
+        if (accepted == 0 && dotCount == 0) {
+            return;
+        }
         cut.assign(p_text, accepted);
-        cut.pushBackUTF8SubString(kEllipsisDots, kEllipsisDotsLength);
+        cut.pushBackUTF8SubString(kEllipsisDots, dotCount);
         drawn = cut.getData();
         drawnLength = cut.getLength();
     }

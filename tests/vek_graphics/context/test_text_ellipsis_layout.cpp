@@ -40,7 +40,7 @@ protected:
                                p_text.data(), p_text.size(), p_indentation, p_placement, p_content);
         std::vector<const RecordedCall*> runs = m_setup.device().callsNamed(
             p_pathRendering ? "cmdDraw2DTextPathRendering" : "cmdDraw2DTextBitmapRendering");
-        EXPECT_EQ(1u, runs.size());
+        EXPECT_LE(runs.size(), 1u);
         return runs.empty() ? nullptr : runs.front();
     }
 
@@ -103,9 +103,11 @@ TEST_F(TextEllipsisLayoutTest, FitsOrCutsAndPlacesTheLine)
          {0, 14}},
         {"selector dropped with its character", "ab" + kSmileWithSelector + "cdefgh", VEK_TEXT_INDENTATION_LEFT,
          VEK_VERTICAL_PLACEMENT_TOP, Rect<float>(0.0f, 0.0f, 55.0f, 20.0f), "ab...", {0, 14}},
-        // Narrower than the dots: the dots alone, clipped by the device to the box.
+        // Narrower than the dots: as many dots as fit.
         {"box narrower than the dots", kSixteen, VEK_TEXT_INDENTATION_LEFT, VEK_VERTICAL_PLACEMENT_TOP,
-         Rect<float>(0.0f, 0.0f, 16.0f, 20.0f), "...", {0, 14}},
+         Rect<float>(0.0f, 0.0f, 16.0f, 20.0f), "..", {0, 14}},
+        {"box of one dot", kSixteen, VEK_TEXT_INDENTATION_RIGHT, VEK_VERTICAL_PLACEMENT_TOP,
+         Rect<float>(0.0f, 0.0f, 15.0f, 20.0f), ".", {7, 14}},
     };
     for (const EllipsisCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,16 +128,23 @@ TEST_F(TextEllipsisLayoutTest, FitsOrCutsAndPlacesTheLine)
 
 TEST_F(TextEllipsisLayoutTest, CutTextNeverOutgrowsItsBox)
 {
-    for (int width = 24; width <= 140; ++width) {
+    for (int width = 0; width <= 140; ++width) {
         SCOPED_TRACE(width);
         const RecordedCall* run = layOut(kSixteen, VEK_TEXT_INDENTATION_RIGHT, VEK_VERTICAL_PLACEMENT_TOP,
                                          Rect<float>(0.0f, 0.0f, static_cast<float>(width), 20.0f));
+        if (width < 8) {
+            // Not even one dot fits: nothing is drawn.
+            EXPECT_EQ(nullptr, run);
+            continue;
+        }
         ASSERT_NE(nullptr, run);
         const float drawnWidth = 8.0f * static_cast<float>(run->m_text.size());
         EXPECT_LE(drawnWidth, static_cast<float>(width));
         EXPECT_GE(run->m_position.x, 0.0f);
         const bool fits = width >= 128;
-        EXPECT_EQ(fits ? kSixteen : kSixteen.substr(0, (width - 24) / 8) + "...", run->m_text);
+        const std::string cut =
+            width >= 24 ? kSixteen.substr(0, (width - 24) / 8) + "..." : std::string(width / 8, '.');
+        EXPECT_EQ(fits ? kSixteen : cut, run->m_text);
     }
 }
 
