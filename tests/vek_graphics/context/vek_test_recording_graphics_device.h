@@ -116,21 +116,17 @@ public:
 };
 
 // Command buffers that know whether they are being recorded.
-class RecordingCommandBuffer2D : public vek::WDeviceCommandBuffer2D {
+template <class Wrapper>
+class RecordingCommandBuffer : public Wrapper {
 public:
-    RecordingCommandBuffer2D() : m_recording(false), m_beginCount(0) { initObjectInterface(); }
+    RecordingCommandBuffer() : m_recording(false), m_beginCount(0) { this->initObjectInterface(); }
 
     bool m_recording;
     int m_beginCount;
 };
 
-class RecordingCommandBuffer3D : public vek::WDeviceCommandBuffer3D {
-public:
-    RecordingCommandBuffer3D() : m_recording(false), m_beginCount(0) { initObjectInterface(); }
-
-    bool m_recording;
-    int m_beginCount;
-};
+using RecordingCommandBuffer2D = RecordingCommandBuffer<vek::WDeviceCommandBuffer2D>;
+using RecordingCommandBuffer3D = RecordingCommandBuffer<vek::WDeviceCommandBuffer3D>;
 
 // Live faces and drawables of the recording device, for reference checks.
 inline int& recordingFontFacesAlive()
@@ -145,19 +141,27 @@ inline int& recordingDrawablesAlive()
     return s_alive;
 }
 
+// Counts one live object in p_alive() while it exists.
+template <int& (*p_alive)()>
+class RecordingLiveCount {
+public:
+    RecordingLiveCount() { ++p_alive(); }
+    RecordingLiveCount(const RecordingLiveCount&) = delete;
+    RecordingLiveCount& operator=(const RecordingLiveCount&) = delete;
+    ~RecordingLiveCount() { --p_alive(); }
+};
+
 // A face of the fixed font on the public wrapper: the device and the metrics
 // {10, -4, 14, 8} are set by the device that makes it.
 class RecordingFontFace : public vek::WDeviceFontFace {
 public:
-    RecordingFontFace()
-    {
-        initObjectInterface();
-        ++recordingFontFacesAlive();
-    }
-    ~RecordingFontFace() override { --recordingFontFacesAlive(); }
+    RecordingFontFace() { initObjectInterface(); }
 
     // The description the face was made for.
     vek::FontDescription m_description;
+
+private:
+    RecordingLiveCount<recordingFontFacesAlive> m_live;
 };
 
 // A window drawable answering its window (held with a reference).
@@ -167,28 +171,22 @@ public:
     {
         initObjectInterface();
         vek::vek_replaceCountedReference(m_window, p_window);
-        ++recordingDrawablesAlive();
     }
-    ~RecordingWindowDrawable() override
-    {
-        vek::vek_releaseCountedReference(m_window);
-        --recordingDrawablesAlive();
-    }
+    ~RecordingWindowDrawable() override { vek::vek_releaseCountedReference(m_window); }
 
     vek::IWindow* getWindow(bool_t p_addRef) override { return vek::vek_getCountedReference(m_window, p_addRef); }
 
 private:
     vek::IWindow* m_window;
+    RecordingLiveCount<recordingDrawablesAlive> m_live;
 };
 
 class RecordingOffscreenDrawable : public vek::WDeviceOffscreenDrawable {
 public:
-    RecordingOffscreenDrawable()
-    {
-        initObjectInterface();
-        ++recordingDrawablesAlive();
-    }
-    ~RecordingOffscreenDrawable() override { --recordingDrawablesAlive(); }
+    RecordingOffscreenDrawable() { initObjectInterface(); }
+
+private:
+    RecordingLiveCount<recordingDrawablesAlive> m_live;
 };
 
 // One call to the device. Pointers are kept as passed (compare them with
@@ -399,13 +397,7 @@ public:
     {
         RecordedCall& call = logCall("createWindowDrawable");
         call.m_object = p_window;
-        if (m_refuseOtherCreates) {
-            return nullptr;
-        }
-        RecordingWindowDrawable* drawable = new RecordingWindowDrawable(p_window);
-        drawable->setGraphicsDevice(this);
-        call.m_result = static_cast<vek::IDeviceDrawable*>(drawable);
-        return drawable;
+        return m_refuseOtherCreates ? nullptr : created<vek::IDeviceDrawable>(call, new RecordingWindowDrawable(p_window));
     }
 
     vek::IDeviceDrawable* createOffscreenDrawable(int32_t p_width, int32_t p_height,
@@ -418,11 +410,9 @@ public:
             return nullptr;
         }
         RecordingOffscreenDrawable* drawable = new RecordingOffscreenDrawable();
-        drawable->setGraphicsDevice(this);
         drawable->setWidth(p_width);
         drawable->setHeight(p_height);
-        call.m_result = static_cast<vek::IDeviceDrawable*>(drawable);
-        return drawable;
+        return created<vek::IDeviceDrawable>(call, drawable);
     }
 
     bool_t setDrawableForRendering(vek::IDeviceDrawable* p_drawable) override
@@ -466,7 +456,7 @@ public:
             return nullptr;
         }
         RecordingFontFace* face = new RecordingFontFace();
-        face->setGraphicsDevice(this);
+        created<vek::IDeviceFontFace>(call, face);
         vek::FontSizeMetrics metrics;
         metrics.m_ascender = kRecordingFontAscender;
         metrics.m_descender = kRecordingFontDescender;
@@ -474,7 +464,6 @@ public:
         metrics.m_maxAdvance = kRecordingFontAdvance;
         face->setFontSizeMetrics(metrics);
         face->m_description = p_font;
-        call.m_result = static_cast<vek::IDeviceFontFace*>(face);
         return face;
     }
 
@@ -485,12 +474,7 @@ public:
                                          vek::IImage* p_subImage) override
     {
         (void)p_rects;
-        RecordedCall& call = logCall("updateDeviceTexture2DSubImage");
-        call.m_object = p_texture;
-        call.m_object2 = p_subImage;
-        call.m_intRect = p_sourceRect;
-        call.m_position = vek::Vector2<float>(static_cast<float>(p_x), static_cast<float>(p_y));
-        return m_updateResult;
+        return logTextureCopy("updateDeviceTexture2DSubImage", p_texture, p_subImage, p_sourceRect, p_x, p_y);
     }
 
     bool_t copyDeviceTexture2D(vek::IDeviceImageTexture2D* p_source, const vek::Rect<int>& p_sourceRect,
@@ -498,12 +482,7 @@ public:
                                vek::IDeviceImageTexture2D* p_destination) override
     {
         (void)p_rects;
-        RecordedCall& call = logCall("copyDeviceTexture2D");
-        call.m_object = p_source;
-        call.m_object2 = p_destination;
-        call.m_intRect = p_sourceRect;
-        call.m_position = vek::Vector2<float>(static_cast<float>(p_x), static_cast<float>(p_y));
-        return m_updateResult;
+        return logTextureCopy("copyDeviceTexture2D", p_source, p_destination, p_sourceRect, p_x, p_y);
     }
 
     vek::IDeviceImageTexture2D* createDeviceImageTexture2DFromImage(int32_t p_width, int32_t p_height,
@@ -513,14 +492,12 @@ public:
         RecordedCall& call = logCall("createDeviceImageTexture2DFromImage");
         call.m_object = p_image;
         call.m_intRect = vek::Rect<int>(0, 0, p_width, p_height);
-        if (m_refuseOtherCreates) {
-            return nullptr;
+        vek::IDeviceImageTexture2D* texture = createdObject<vek::IDeviceImageTexture2D>(call, m_refuseOtherCreates);
+        if (texture != nullptr) {
+            texture->setWidth(static_cast<uint32_t>(p_width));
+            texture->setHeight(static_cast<uint32_t>(p_height));
+            texture->setPixelFormat(p_format);
         }
-        vek::IDeviceImageTexture2D* texture = newTexture();
-        texture->setWidth(static_cast<uint32_t>(p_width));
-        texture->setHeight(static_cast<uint32_t>(p_height));
-        texture->setPixelFormat(p_format);
-        call.m_result = texture;
         return texture;
     }
 
@@ -528,46 +505,31 @@ public:
     {
         RecordedCall& call = logCall("createDeviceImageTexture2DFromSharedTexture");
         call.m_object = p_shared;
-        if (m_refuseOtherCreates) {
-            return nullptr;
-        }
-        vek::IDeviceImageTexture2D* texture = newTexture();
-        call.m_result = texture;
-        return texture;
+        return createdObject<vek::IDeviceImageTexture2D>(call, m_refuseOtherCreates);
     }
 
     bool_t updateImageTexture2D(vek::IDeviceImageTexture2D* p_deviceTexture, vek::IImageTexture2D* p_texture) override
     {
-        RecordedCall& call = logCall("updateImageTexture2D");
-        call.m_object = p_deviceTexture;
-        call.m_object2 = p_texture;
-        return m_updateResult;
+        return logUpdate("updateImageTexture2D", p_deviceTexture, p_texture);
     }
 
     vek::IDeviceImageTexture2D* createDeviceImageTexture2D(vek::IImageTexture2D* p_texture) override
     {
         RecordedCall& call = logCall("createDeviceImageTexture2D");
         call.m_object = p_texture;
-        if (m_refuseOtherCreates) {
-            return nullptr;
-        }
-        vek::IDeviceImageTexture2D* texture = newTexture();
-        if (p_texture != nullptr) {
+        vek::IDeviceImageTexture2D* texture = createdObject<vek::IDeviceImageTexture2D>(call, m_refuseOtherCreates);
+        if (texture != nullptr && p_texture != nullptr) {
             texture->setWidth(p_texture->getWidth());
             texture->setHeight(p_texture->getHeight());
         }
-        call.m_result = texture;
         return texture;
     }
 
     bool_t updateDeviceMaterial(vek::IDeviceMaterial* p_deviceMaterial, vek::IMaterial* p_material,
                                 const vek::IHashMapOfObjects<vek::IObject*>* p_resources) override
     {
-        RecordedCall& call = logCall("updateDeviceMaterial");
-        call.m_object = p_deviceMaterial;
-        call.m_object2 = p_material;
         (void)p_resources;
-        return m_updateResult;
+        return logUpdate("updateDeviceMaterial", p_deviceMaterial, p_material);
     }
 
     vek::IDeviceMaterial* createDeviceMaterial(vek::IMaterial* p_material,
@@ -576,24 +538,17 @@ public:
         RecordedCall& call = logCall("createDeviceMaterial");
         call.m_object = p_material;
         call.m_object2 = p_resources;
-        if (m_refuseDeviceMaterial) {
-            return nullptr;
+        vek::IDeviceMaterial* material = createdObject<vek::IDeviceMaterial>(call, m_refuseDeviceMaterial);
+        if (material != nullptr) {
+            material->setMaterial(p_material);
         }
-        vek::IDeviceMaterial* material = vek_createObject<vek::IDeviceMaterial>();
-        VEK_ASSERT(material != NULL);
-        material->setGraphicsDevice(this);
-        material->setMaterial(p_material);
-        call.m_result = material;
         return material;
     }
 
     bool_t updateDevicePathBufferFromShape2D(vek::IDevicePathBuffer* p_pathBuffer, vek::Shape2D<float>* p_shape,
                                              const vek::Rect<float>& p_rect) override
     {
-        RecordedCall& call = logCall("updateDevicePathBufferFromShape2D");
-        call.m_object = p_pathBuffer;
-        call.m_object2 = p_shape;
-        call.m_rect = p_rect;
+        logObjects("updateDevicePathBufferFromShape2D", p_pathBuffer, p_shape).m_rect = p_rect;
         return m_updateResult;
     }
 
@@ -603,14 +558,7 @@ public:
         RecordedCall& call = logCall("createDevicePathBufferFromShape2D");
         call.m_object = p_shape;
         call.m_rect = p_rect;
-        if (m_refuseOtherCreates) {
-            return nullptr;
-        }
-        vek::IDevicePathBuffer* buffer = vek_createObject<vek::IDevicePathBuffer>();
-        VEK_ASSERT(buffer != NULL);
-        buffer->setGraphicsDevice(this);
-        call.m_result = buffer;
-        return buffer;
+        return createdObject<vek::IDevicePathBuffer>(call, m_refuseOtherCreates);
     }
 
     bool_t updateDeviceVertexBufferSubData(vek::IDeviceVertexBuffer* p_buffer, size_t p_offset, size_t p_size,
@@ -622,17 +570,11 @@ public:
     vek::IDeviceVertexBuffer* createDeviceVertexBuffer(const vek::VertexAttributesMap& p_attributes, size_t p_size,
                                                        void* p_data) override
     {
-        RecordedCall& call = logCall("createDeviceVertexBuffer");
-        call.m_object = p_data;
-        call.m_count = static_cast<uint32_t>(p_size);
-        if (m_refuseOtherCreates) {
-            return nullptr;
+        vek::IDeviceVertexBuffer* buffer =
+            createdObject<vek::IDeviceVertexBuffer>(logData("createDeviceVertexBuffer", p_size, p_data), m_refuseOtherCreates);
+        if (buffer != nullptr) {
+            buffer->setVertexAttributes(p_attributes);
         }
-        vek::IDeviceVertexBuffer* buffer = vek_createObject<vek::IDeviceVertexBuffer>();
-        VEK_ASSERT(buffer != NULL);
-        buffer->setGraphicsDevice(self());
-        buffer->setVertexAttributes(p_attributes);
-        call.m_result = buffer;
         return buffer;
     }
 
@@ -645,28 +587,19 @@ public:
     vek::IDeviceIndexBuffer* createDeviceIndexBuffer(vek::VariableTypeEnum p_indexType, size_t p_size,
                                                      void* p_data) override
     {
-        RecordedCall& call = logCall("createDeviceIndexBuffer");
-        call.m_object = p_data;
-        call.m_count = static_cast<uint32_t>(p_size);
-        if (m_refuseOtherCreates) {
-            return nullptr;
+        vek::IDeviceIndexBuffer* buffer =
+            createdObject<vek::IDeviceIndexBuffer>(logData("createDeviceIndexBuffer", p_size, p_data), m_refuseOtherCreates);
+        if (buffer != nullptr) {
+            buffer->setIndexType(p_indexType);
         }
-        vek::IDeviceIndexBuffer* buffer = vek_createObject<vek::IDeviceIndexBuffer>();
-        VEK_ASSERT(buffer != NULL);
-        buffer->setGraphicsDevice(self());
-        buffer->setIndexType(p_indexType);
-        call.m_result = buffer;
         return buffer;
     }
 
     bool_t updateDeviceUniformBuffer(vek::IDeviceUniformBuffer* p_deviceBuffer, vek::IUniformBuffer* p_buffer,
                                      const vek::IUniformBufferDescriptor* p_descriptor) override
     {
-        RecordedCall& call = logCall("updateDeviceUniformBuffer");
-        call.m_object = p_deviceBuffer;
-        call.m_object2 = p_buffer;
         (void)p_descriptor;
-        return m_updateResult;
+        return logUpdate("updateDeviceUniformBuffer", p_deviceBuffer, p_buffer);
     }
 
     vek::IDeviceUniformBuffer* createDeviceUniformBuffer(vek::IUniformBuffer* p_buffer,
@@ -675,14 +608,10 @@ public:
         RecordedCall& call = logCall("createDeviceUniformBuffer");
         call.m_object = p_buffer;
         call.m_object2 = p_descriptor;
-        if (m_refuseUniformBuffer) {
-            return nullptr;
+        vek::IDeviceUniformBuffer* buffer = createdObject<vek::IDeviceUniformBuffer>(call, m_refuseUniformBuffer);
+        if (buffer != nullptr) {
+            buffer->setUniformBuffer(p_buffer);
         }
-        vek::IDeviceUniformBuffer* buffer = vek_createObject<vek::IDeviceUniformBuffer>();
-        VEK_ASSERT(buffer != NULL);
-        buffer->setGraphicsDevice(self());
-        buffer->setUniformBuffer(p_buffer);
-        call.m_result = buffer;
         return buffer;
     }
 
@@ -694,17 +623,8 @@ public:
 
     vek::IDeviceStorageBuffer* createDeviceStorageBuffer(size_t p_size, void* p_data) override
     {
-        RecordedCall& call = logCall("createDeviceStorageBuffer");
-        call.m_object = p_data;
-        call.m_count = static_cast<uint32_t>(p_size);
-        if (m_refuseOtherCreates) {
-            return nullptr;
-        }
-        vek::IDeviceStorageBuffer* buffer = vek_createObject<vek::IDeviceStorageBuffer>();
-        VEK_ASSERT(buffer != NULL);
-        buffer->setGraphicsDevice(this);
-        call.m_result = buffer;
-        return buffer;
+        return createdObject<vek::IDeviceStorageBuffer>(logData("createDeviceStorageBuffer", p_size, p_data),
+                                                        m_refuseOtherCreates);
     }
 
     // --- 2D command buffers ---
@@ -713,60 +633,31 @@ public:
                                                       const vek::Draw2DEnvironment& p_environment) override
     {
         RecordedCall& call = logCall("beginCommandBuffer2D");
-        call.m_buffer2D = p_commandBuffer;
         call.m_transform2D = p_environment.m_worldViewMatrix;
-        if (m_buffer2DMode == BUFFER_REFUSE) {
-            VEK_LOG_WARN("The device refuses to begin a 2D command buffer");
-            call.m_refused = true;
-            return nullptr;
+        vek::IDeviceCommandBuffer2D* buffer =
+            beginBuffer<RecordingCommandBuffer2D>(call, p_commandBuffer, m_buffer2DMode, "2D");
+        if (buffer != nullptr) {
+            buffer->setWorldViewMatrix(p_environment.m_worldViewMatrix);
         }
-        if (p_commandBuffer != nullptr && p_commandBuffer->getGraphicsDevice(0) != self()) {
-            VEK_LOG_WARN("The command buffer belongs to another graphics device. Unable to begin it");
-            call.m_refused = true;
-            return nullptr;
-        }
-        vek::IDeviceCommandBuffer2D* buffer = p_commandBuffer;
-        if (buffer == nullptr || m_buffer2DMode == BUFFER_NEW) {
-            buffer = new RecordingCommandBuffer2D();
-            buffer->setGraphicsDevice(self());
-        } else {
-            buffer->clearDrawCommands();
-        }
-        buffer->setWorldViewMatrix(p_environment.m_worldViewMatrix);
-        if (RecordingCommandBuffer2D* recording = dynamic_cast<RecordingCommandBuffer2D*>(buffer)) {
-            recording->m_recording = true;
-            ++recording->m_beginCount;
-        }
-        call.m_result = buffer;
         return buffer;
     }
 
     void endCommandBuffer2D(vek::IDeviceCommandBuffer2D* p_commandBuffer) override
     {
-        logCall("endCommandBuffer2D").m_buffer2D = p_commandBuffer;
-        if (RecordingCommandBuffer2D* recording = dynamic_cast<RecordingCommandBuffer2D*>(p_commandBuffer)) {
-            recording->m_recording = false;
-        }
+        endBuffer<RecordingCommandBuffer2D>("endCommandBuffer2D", p_commandBuffer);
     }
 
     void cmdDraw2DSetClipRect(vek::IDeviceCommandBuffer2D* p_commandBuffer, const vek::Rect<float>& p_rect,
                               const vek::Matrix3x3<float>& p_transform) override
     {
-        RecordedCall& call = logCall("cmdDraw2DSetClipRect");
-        call.m_rect = p_rect;
-        call.m_transformPointer = &p_transform;
-        call.m_transform2D = p_transform;
-        append2D(call, p_commandBuffer, vek::VEK_DEVICE_DRAW_2D_SET_CLIP_RECT, &p_transform, nullptr);
+        clipCall("cmdDraw2DSetClipRect", p_commandBuffer, p_rect, p_transform, vek::VEK_DEVICE_DRAW_2D_SET_CLIP_RECT);
     }
 
     void cmdDraw2DRestoreClipRect(vek::IDeviceCommandBuffer2D* p_commandBuffer, const vek::Rect<float>& p_rect,
                                   const vek::Matrix3x3<float>& p_transform) override
     {
-        RecordedCall& call = logCall("cmdDraw2DRestoreClipRect");
-        call.m_rect = p_rect;
-        call.m_transformPointer = &p_transform;
-        call.m_transform2D = p_transform;
-        append2D(call, p_commandBuffer, vek::VEK_DEVICE_DRAW_2D_RESTORE_CLIP_RECT, &p_transform, nullptr);
+        clipCall("cmdDraw2DRestoreClipRect", p_commandBuffer, p_rect, p_transform,
+                 vek::VEK_DEVICE_DRAW_2D_RESTORE_CLIP_RECT);
     }
 
     void cmdDraw2DLine(vek::IDeviceCommandBuffer2D* p_commandBuffer, const vek::Rect<float>& p_rect,
@@ -998,41 +889,19 @@ public:
                                                       const vek::Draw3DEnvironment& p_environment) override
     {
         RecordedCall& call = logCall("beginCommandBuffer3D");
-        call.m_buffer3D = p_commandBuffer;
         call.m_transform3D = p_environment.m_worldViewMatrix;
-        if (m_buffer3DMode == BUFFER_REFUSE) {
-            VEK_LOG_WARN("The device refuses to begin a 3D command buffer");
-            call.m_refused = true;
-            return nullptr;
+        vek::IDeviceCommandBuffer3D* buffer =
+            beginBuffer<RecordingCommandBuffer3D>(call, p_commandBuffer, m_buffer3DMode, "3D");
+        if (buffer != nullptr) {
+            buffer->setWorldViewMatrix(p_environment.m_worldViewMatrix);
+            buffer->setProjectionMatrix(p_environment.m_projectionMatrix);
         }
-        if (p_commandBuffer != nullptr && p_commandBuffer->getGraphicsDevice(0) != self()) {
-            VEK_LOG_WARN("The command buffer belongs to another graphics device. Unable to begin it");
-            call.m_refused = true;
-            return nullptr;
-        }
-        vek::IDeviceCommandBuffer3D* buffer = p_commandBuffer;
-        if (buffer == nullptr || m_buffer3DMode == BUFFER_NEW) {
-            buffer = new RecordingCommandBuffer3D();
-            buffer->setGraphicsDevice(self());
-        } else {
-            buffer->clearDrawCommands();
-        }
-        buffer->setWorldViewMatrix(p_environment.m_worldViewMatrix);
-        buffer->setProjectionMatrix(p_environment.m_projectionMatrix);
-        if (RecordingCommandBuffer3D* recording = dynamic_cast<RecordingCommandBuffer3D*>(buffer)) {
-            recording->m_recording = true;
-            ++recording->m_beginCount;
-        }
-        call.m_result = buffer;
         return buffer;
     }
 
     void endCommandBuffer3D(vek::IDeviceCommandBuffer3D* p_commandBuffer) override
     {
-        logCall("endCommandBuffer3D").m_buffer3D = p_commandBuffer;
-        if (RecordingCommandBuffer3D* recording = dynamic_cast<RecordingCommandBuffer3D*>(p_commandBuffer)) {
-            recording->m_recording = false;
-        }
+        endBuffer<RecordingCommandBuffer3D>("endCommandBuffer3D", p_commandBuffer);
     }
 
     void cmdDraw3DVertexBuffer(vek::IDeviceCommandBuffer3D* p_commandBuffer, vek::IDeviceVertexBuffer* p_vertexBuffer,
@@ -1058,7 +927,7 @@ public:
         if (p_bounds != nullptr) {
             call.m_bounds = *p_bounds;
         }
-        if (!acceptsBuffer3D(call, p_commandBuffer)) {
+        if (!acceptsBuffer(call, p_commandBuffer)) {
             return;
         }
         if (p_vertexBuffer == nullptr || p_indexBuffer == nullptr) {
@@ -1090,7 +959,7 @@ public:
         call.m_buffer3D = p_commandBuffer;
         call.m_rect = p_rect;
         call.m_value = p_depth;
-        if (acceptsBuffer3D(call, p_commandBuffer)) {
+        if (acceptsBuffer(call, p_commandBuffer)) {
             p_commandBuffer->getMutableDrawCommands().pushBack(
                 new RecordedDraw3DCommand(vek::VEK_DEVICE_DRAW_3D_CLEAR_DEPTH_BUFFER));
         }
@@ -1233,27 +1102,70 @@ private:
         }
     }
 
-    vek::IDeviceImageTexture2D* newTexture()
+    // p_resource on this device, answered by the call.
+    template <class Interface>
+    Interface* created(RecordedCall& p_call, Interface* p_resource)
     {
-        vek::IDeviceImageTexture2D* texture = vek_createObject<vek::IDeviceImageTexture2D>();
-        VEK_ASSERT(texture != NULL);
-        texture->setGraphicsDevice(self());
-        return texture;
+        VEK_ASSERT(p_resource != NULL);
+        p_resource->setGraphicsDevice(static_cast<vek::IGraphicsDevice*>(this));
+        p_call.m_result = p_resource;
+        return p_resource;
+    }
+
+    // A new object of the module on this device, or NULL when p_refuse.
+    template <class Interface>
+    Interface* createdObject(RecordedCall& p_call, bool p_refuse)
+    {
+        return p_refuse ? nullptr : created(p_call, vek_createObject<Interface>());
+    }
+
+    RecordedCall& logObjects(const char* p_name, const void* p_object, const void* p_object2)
+    {
+        RecordedCall& call = logCall(p_name);
+        call.m_object = p_object;
+        call.m_object2 = p_object2;
+        return call;
+    }
+
+    bool_t logUpdate(const char* p_name, const void* p_object, const void* p_object2)
+    {
+        logObjects(p_name, p_object, p_object2);
+        return m_updateResult;
+    }
+
+    bool_t logTextureCopy(const char* p_name, const void* p_source, const void* p_destination,
+                          const vek::Rect<int>& p_sourceRect, int32_t p_x, int32_t p_y)
+    {
+        RecordedCall& call = logObjects(p_name, p_source, p_destination);
+        call.m_intRect = p_sourceRect;
+        call.m_position = vek::Vector2<float>(static_cast<float>(p_x), static_cast<float>(p_y));
+        return m_updateResult;
+    }
+
+    // A create from data: the data and its size.
+    RecordedCall& logData(const char* p_name, size_t p_size, void* p_data)
+    {
+        RecordedCall& call = logCall(p_name);
+        call.m_object = p_data;
+        call.m_count = static_cast<uint32_t>(p_size);
+        return call;
     }
 
     bool_t logSubData(const char* p_name, const void* p_buffer, size_t p_offset, size_t p_size, void* p_data)
     {
-        RecordedCall& call = logCall(p_name);
-        call.m_object = p_buffer;
-        call.m_object2 = p_data;
+        RecordedCall& call = logObjects(p_name, p_buffer, p_data);
         call.m_first = static_cast<uint32_t>(p_offset);
         call.m_count = static_cast<uint32_t>(p_size);
         return m_updateResult;
     }
 
-    bool acceptsBuffer(RecordedCall& p_call, vek::IDeviceCommandBuffer2D* p_commandBuffer)
+    static void keepBuffer(RecordedCall& p_call, vek::IDeviceCommandBuffer2D* p_buffer) { p_call.m_buffer2D = p_buffer; }
+    static void keepBuffer(RecordedCall& p_call, vek::IDeviceCommandBuffer3D* p_buffer) { p_call.m_buffer3D = p_buffer; }
+
+    template <class Buffer>
+    bool acceptsBuffer(RecordedCall& p_call, Buffer* p_commandBuffer)
     {
-        p_call.m_buffer2D = p_commandBuffer;
+        keepBuffer(p_call, p_commandBuffer);
         if (p_commandBuffer == nullptr) {
             VEK_LOG_WARN("The argument commandBuffer is NULL. Unable to record the command");
             p_call.m_refused = true;
@@ -1267,20 +1179,53 @@ private:
         return true;
     }
 
-    bool acceptsBuffer3D(RecordedCall& p_call, vek::IDeviceCommandBuffer3D* p_commandBuffer)
+    // Begins p_commandBuffer again, or a new buffer, as p_mode says; NULL
+    // with a warning when refused. p_dimension is "2D" or "3D".
+    template <class Recording, class Buffer>
+    Buffer* beginBuffer(RecordedCall& p_call, Buffer* p_commandBuffer, BufferMode p_mode, const char* p_dimension)
     {
-        p_call.m_buffer3D = p_commandBuffer;
-        if (p_commandBuffer == nullptr) {
-            VEK_LOG_WARN("The argument commandBuffer is NULL. Unable to record the command");
+        keepBuffer(p_call, p_commandBuffer);
+        if (p_mode == BUFFER_REFUSE) {
+            VEK_LOG_WARN("The device refuses to begin a %s command buffer", p_dimension);
             p_call.m_refused = true;
-            return false;
+            return nullptr;
         }
-        if (p_commandBuffer->getGraphicsDevice(0) != self()) {
-            VEK_LOG_WARN("The command buffer belongs to another graphics device. Unable to record the command");
+        if (p_commandBuffer != nullptr && p_commandBuffer->getGraphicsDevice(0) != self()) {
+            VEK_LOG_WARN("The command buffer belongs to another graphics device. Unable to begin it");
             p_call.m_refused = true;
-            return false;
+            return nullptr;
         }
-        return true;
+        Buffer* buffer = p_commandBuffer;
+        if (buffer == nullptr || p_mode == BUFFER_NEW) {
+            buffer = new Recording();
+            buffer->setGraphicsDevice(self());
+        } else {
+            buffer->clearDrawCommands();
+        }
+        if (Recording* recording = dynamic_cast<Recording*>(buffer)) {
+            recording->m_recording = true;
+            ++recording->m_beginCount;
+        }
+        p_call.m_result = buffer;
+        return buffer;
+    }
+
+    template <class Recording, class Buffer>
+    void endBuffer(const char* p_name, Buffer* p_commandBuffer)
+    {
+        keepBuffer(logCall(p_name), p_commandBuffer);
+        if (Recording* recording = dynamic_cast<Recording*>(p_commandBuffer)) {
+            recording->m_recording = false;
+        }
+    }
+
+    void clipCall(const char* p_name, vek::IDeviceCommandBuffer2D* p_commandBuffer, const vek::Rect<float>& p_rect,
+                  const vek::Matrix3x3<float>& p_transform, uint32_t p_id)
+    {
+        RecordedCall& call = logCall(p_name);
+        call.m_rect = p_rect;
+        setTransform(call, &p_transform);
+        append2D(call, p_commandBuffer, p_id, &p_transform, nullptr);
     }
 
     bool acceptsTextCommand(RecordedCall& p_call, vek::IDeviceCommandBuffer2D* p_commandBuffer,
