@@ -56,16 +56,10 @@ VEK_TEST_RECORDING_DOUBLE(RecordingMeshGraphicsAttribute, RecordingMaterialGraph
 TEST(AttributeWrapperForwarding, EveryOperationReachesTheImplementationUnchanged)
 {
     AttributesSetup setup;
-    checkSlotWrapper<WTextureGraphicsAttribute, ITextureGraphicsAttribute, RecordingTextureGraphicsAttribute>(
-        VEK_GRAPHICS_SLOT_TEXTURE_GRAPHICS_ATTRIBUTE, "WTextureGraphicsAttribute",
-        "getTextureGraphicsAttributeReserved");
-    checkSlotWrapper<WMaterialGraphicsAttribute, IMaterialGraphicsAttribute, RecordingMaterialGraphicsAttribute>(
-        VEK_GRAPHICS_SLOT_MATERIAL_GRAPHICS_ATTRIBUTE, "WMaterialGraphicsAttribute",
-        "getMaterialGraphicsAttributeReserved");
-    checkSlotWrapper<WDrawingAttribute, IDrawingAttribute, RecordingDrawingAttribute>(
-        VEK_GRAPHICS_SLOT_DRAWING_ATTRIBUTE, "WDrawingAttribute", "getDrawingAttributeReserved");
-    checkSlotWrapper<WMeshGraphicsAttribute, IMeshGraphicsAttribute, RecordingMeshGraphicsAttribute>(
-        VEK_GRAPHICS_SLOT_MESH_GRAPHICS_ATTRIBUTE, "WMeshGraphicsAttribute", "getMeshGraphicsAttributeReserved");
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_TEXTURE_GRAPHICS_ATTRIBUTE, TextureGraphicsAttribute);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_MATERIAL_GRAPHICS_ATTRIBUTE, MaterialGraphicsAttribute);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_DRAWING_ATTRIBUTE, DrawingAttribute);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_MESH_GRAPHICS_ATTRIBUTE, MeshGraphicsAttribute);
 }
 
 // A drawing attribute held by its wrapper: the values set through the
@@ -109,10 +103,10 @@ TEST(AttributeWrapperForwarding, DrawingAttributeOverTheGraphicsClass)
 TEST(AttributeWrapperDeathTest, MisusesEndTheProcessWithTheirAssertionLines)
 {
     expectWrapperMisusesEndTheProcess({
-        wrapperMisuses<WTextureGraphicsAttribute>("WTextureGraphicsAttribute"),
-        wrapperMisuses<WMaterialGraphicsAttribute>("WMaterialGraphicsAttribute"),
-        wrapperMisuses<WDrawingAttribute>("WDrawingAttribute"),
-        wrapperMisuses<WMeshGraphicsAttribute>("WMeshGraphicsAttribute"),
+        VEK_TEST_WRAPPER_MISUSES(WTextureGraphicsAttribute),
+        VEK_TEST_WRAPPER_MISUSES(WMaterialGraphicsAttribute),
+        VEK_TEST_WRAPPER_MISUSES(WDrawingAttribute),
+        VEK_TEST_WRAPPER_MISUSES(WMeshGraphicsAttribute),
     });
 }
 

@@ -48,22 +48,14 @@ VEK_TEST_RECORDING_DOUBLE(RecordingDeviceStorageBuffer, RecordingObject, IDevice
 TEST(BufferWrapperForwarding, EveryOperationReachesTheImplementationUnchanged)
 {
     BuffersSetup setup;
-    checkSlotWrapper<WUniformBufferDescriptor, IUniformBufferDescriptor, RecordingUniformBufferDescriptor>(
-        VEK_GRAPHICS_SLOT_UNIFORM_BUFFER_DESCRIPTOR, "WUniformBufferDescriptor", "getUniformBufferDescriptorReserved");
-    checkSlotWrapper<WUniformBuffer, IUniformBuffer, RecordingUniformBuffer>(
-        VEK_GRAPHICS_SLOT_UNIFORM_BUFFER, "WUniformBuffer", "getUniformBufferReserved");
-    checkSlotWrapper<WDeviceUniformBuffer, IDeviceUniformBuffer, RecordingDeviceUniformBuffer>(
-        VEK_GRAPHICS_SLOT_DEVICE_UNIFORM_BUFFER, "WDeviceUniformBuffer", "getDeviceUniformBufferReserved");
-    checkSlotWrapper<WDeviceIndexBuffer, IDeviceIndexBuffer, RecordingDeviceIndexBuffer>(
-        VEK_GRAPHICS_SLOT_DEVICE_INDEX_BUFFER, "WDeviceIndexBuffer", "getDeviceIndexBufferReserved");
-    checkSlotWrapper<WDeviceCommandBuffer2D, IDeviceCommandBuffer2D, RecordingDeviceCommandBuffer2D>(
-        VEK_GRAPHICS_SLOT_DEVICE_COMMAND_BUFFER_2D, "WDeviceCommandBuffer2D", "getDeviceCommandBuffer2DReserved");
-    checkSlotWrapper<WDeviceCommandBuffer3D, IDeviceCommandBuffer3D, RecordingDeviceCommandBuffer3D>(
-        VEK_GRAPHICS_SLOT_DEVICE_COMMAND_BUFFER_3D, "WDeviceCommandBuffer3D", "getDeviceCommandBuffer3DReserved");
-    checkSlotWrapper<WDevicePathBuffer, IDevicePathBuffer, RecordingDevicePathBuffer>(
-        VEK_GRAPHICS_SLOT_DEVICE_PATH_BUFFER, "WDevicePathBuffer", "getDevicePathBufferReserved");
-    checkSlotWrapper<WDeviceStorageBuffer, IDeviceStorageBuffer, RecordingDeviceStorageBuffer>(
-        VEK_GRAPHICS_SLOT_DEVICE_STORAGE_BUFFER, "WDeviceStorageBuffer", "getDeviceStorageBufferReserved");
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_UNIFORM_BUFFER_DESCRIPTOR, UniformBufferDescriptor);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_UNIFORM_BUFFER, UniformBuffer);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_DEVICE_UNIFORM_BUFFER, DeviceUniformBuffer);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_DEVICE_INDEX_BUFFER, DeviceIndexBuffer);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_DEVICE_COMMAND_BUFFER_2D, DeviceCommandBuffer2D);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_DEVICE_COMMAND_BUFFER_3D, DeviceCommandBuffer3D);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_DEVICE_PATH_BUFFER, DevicePathBuffer);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_DEVICE_STORAGE_BUFFER, DeviceStorageBuffer);
 }
 
 TEST(BufferWrapperForwarding, WrappedLayoutAndVertexBuffer)
@@ -99,16 +91,16 @@ TEST(BufferWrapperForwarding, WrappedLayoutAndVertexBuffer)
 TEST(BufferWrapperDeathTest, MisusesEndTheProcessWithTheirAssertionLines)
 {
     expectWrapperMisusesEndTheProcess({
-        wrapperMisuses<WUniformBufferDescriptor>("WUniformBufferDescriptor"),
-        wrapperMisuses<WUniformBuffer>("WUniformBuffer"),
-        wrapperMisuses<WDeviceUniformBuffer>("WDeviceUniformBuffer"),
-        wrapperMisuses<WVertexAttributesLayout>("WVertexAttributesLayout"),
-        wrapperMisuses<WDeviceVertexBuffer>("WDeviceVertexBuffer"),
-        wrapperMisuses<WDeviceIndexBuffer>("WDeviceIndexBuffer"),
-        wrapperMisuses<WDevicePathBuffer>("WDevicePathBuffer"),
-        wrapperMisuses<WDeviceStorageBuffer>("WDeviceStorageBuffer"),
-        wrapperMisuses<WDeviceCommandBuffer2D>("WDeviceCommandBuffer2D"),
-        wrapperMisuses<WDeviceCommandBuffer3D>("WDeviceCommandBuffer3D"),
+        VEK_TEST_WRAPPER_MISUSES(WUniformBufferDescriptor),
+        VEK_TEST_WRAPPER_MISUSES(WUniformBuffer),
+        VEK_TEST_WRAPPER_MISUSES(WDeviceUniformBuffer),
+        VEK_TEST_WRAPPER_MISUSES(WVertexAttributesLayout),
+        VEK_TEST_WRAPPER_MISUSES(WDeviceVertexBuffer),
+        VEK_TEST_WRAPPER_MISUSES(WDeviceIndexBuffer),
+        VEK_TEST_WRAPPER_MISUSES(WDevicePathBuffer),
+        VEK_TEST_WRAPPER_MISUSES(WDeviceStorageBuffer),
+        VEK_TEST_WRAPPER_MISUSES(WDeviceCommandBuffer2D),
+        VEK_TEST_WRAPPER_MISUSES(WDeviceCommandBuffer3D),
     });
 }
 

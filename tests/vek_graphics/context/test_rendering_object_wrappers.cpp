@@ -35,15 +35,6 @@ VEK_TEST_RECORDING_DOUBLE(RecordingDraw2DRenderingLayer, RecordingObject, IDraw2
 VEK_TEST_RECORDING_DOUBLE(RecordingDraw3DRenderingLayer, RecordingObject, IDraw3DRenderingLayer,
                           VEK_I_DRAW_3D_RENDERING_LAYER_OPERATIONS)
 
-template <typename F>
-void setSlot(uint32_t p_slot, F p_create)
-{
-    GraphicsFactoryTable* table = vek_getApplicationData()->m_graphics;
-    table->m_lock.writeLock();
-    table->setEntry(p_slot, p_create);
-    table->m_lock.unlock();
-}
-
 // A device's font face: the wrapper, constructed attached, and glyph
 // storage of its own.
 class BackEndFontFace : public WDeviceFontFace {
@@ -59,7 +50,7 @@ void attachWithEmptySlot(uint32_t p_slot)
     dup2(2, 1);
     setup->m_graphicsInitialize = &graphicsInitialize;
     setup->graphicsInitialize();
-    setSlot(p_slot, static_cast<IObject* (*)()>(nullptr));
+    setGraphicsSlot(p_slot, static_cast<IObject* (*)()>(nullptr));
     W wrapper;
     wrapper.initObjectInterface();
 }
@@ -69,18 +60,12 @@ void attachWithEmptySlot(uint32_t p_slot)
 TEST(RenderingObjectWrappers, EveryOperationReachesTheImplementationUnchanged)
 {
     GraphicsStarted started;
-    checkSlotWrapper<WDeviceDrawable, IDeviceDrawable, RecordingDeviceDrawable>(
-        VEK_GRAPHICS_SLOT_DEVICE_DRAWABLE, "WDeviceDrawable", "getDeviceDrawableReserved");
-    checkSlotWrapper<WDeviceWindowDrawable, IDeviceWindowDrawable, RecordingDeviceWindowDrawable>(
-        VEK_GRAPHICS_SLOT_DEVICE_WINDOW_DRAWABLE, "WDeviceWindowDrawable", "getDeviceWindowDrawableReserved");
-    checkSlotWrapper<WDeviceOffscreenDrawable, IDeviceOffscreenDrawable, RecordingDeviceOffscreenDrawable>(
-        VEK_GRAPHICS_SLOT_DEVICE_OFFSCREEN_DRAWABLE, "WDeviceOffscreenDrawable", "getDeviceOffscreenDrawableReserved");
-    checkSlotWrapper<WDeviceFontFace, IDeviceFontFace, RecordingDeviceFontFace>(
-        VEK_GRAPHICS_SLOT_DEVICE_FONT_FACE, "WDeviceFontFace", "getDeviceFontFaceReserved");
-    checkSlotWrapper<WDraw2DRenderingLayer, IDraw2DRenderingLayer, RecordingDraw2DRenderingLayer>(
-        VEK_GRAPHICS_SLOT_DRAW_2D_RENDERING_LAYER, "WDraw2DRenderingLayer", "getDraw2DRenderingLayerReserved");
-    checkSlotWrapper<WDraw3DRenderingLayer, IDraw3DRenderingLayer, RecordingDraw3DRenderingLayer>(
-        VEK_GRAPHICS_SLOT_DRAW_3D_RENDERING_LAYER, "WDraw3DRenderingLayer", "getDraw3DRenderingLayerReserved");
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_DEVICE_DRAWABLE, DeviceDrawable);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_DEVICE_WINDOW_DRAWABLE, DeviceWindowDrawable);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_DEVICE_OFFSCREEN_DRAWABLE, DeviceOffscreenDrawable);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_DEVICE_FONT_FACE, DeviceFontFace);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_DRAW_2D_RENDERING_LAYER, Draw2DRenderingLayer);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_DRAW_3D_RENDERING_LAYER, Draw3DRenderingLayer);
 }
 
 // Over the real classes: a plain wrapper answers its implementation's class
@@ -132,12 +117,12 @@ TEST(RenderingObjectWrappersDeathTest, AWrapperWithoutImplementationCannotAttach
     }
     // Without application data, after the factory's warning.
     expectWrapperMisusesEndTheProcess(
-        {wrapperMisuses<WDeviceDrawable>("WDeviceDrawable"),
-         wrapperMisuses<WDeviceWindowDrawable>("WDeviceWindowDrawable"),
-         wrapperMisuses<WDeviceOffscreenDrawable>("WDeviceOffscreenDrawable"),
-         wrapperMisuses<WDeviceFontFace>("WDeviceFontFace"),
-         wrapperMisuses<WDraw2DRenderingLayer>("WDraw2DRenderingLayer"),
-         wrapperMisuses<WDraw3DRenderingLayer>("WDraw3DRenderingLayer")});
+        {VEK_TEST_WRAPPER_MISUSES(WDeviceDrawable),
+         VEK_TEST_WRAPPER_MISUSES(WDeviceWindowDrawable),
+         VEK_TEST_WRAPPER_MISUSES(WDeviceOffscreenDrawable),
+         VEK_TEST_WRAPPER_MISUSES(WDeviceFontFace),
+         VEK_TEST_WRAPPER_MISUSES(WDraw2DRenderingLayer),
+         VEK_TEST_WRAPPER_MISUSES(WDraw3DRenderingLayer)});
 }
 
 }  // namespace test_rendering_object_wrappers

@@ -397,7 +397,10 @@ public:
     {
         RecordedCall& call = logCall("createWindowDrawable");
         call.m_object = p_window;
-        return m_refuseOtherCreates ? nullptr : created<vek::IDeviceDrawable>(call, new RecordingWindowDrawable(p_window));
+        if (m_refuseOtherCreates) {
+            return nullptr;
+        }
+        return created<vek::IDeviceDrawable>(call, new RecordingWindowDrawable(p_window));
     }
 
     vek::IDeviceDrawable* createOffscreenDrawable(int32_t p_width, int32_t p_height,
@@ -570,8 +573,8 @@ public:
     vek::IDeviceVertexBuffer* createDeviceVertexBuffer(const vek::VertexAttributesMap& p_attributes, size_t p_size,
                                                        void* p_data) override
     {
-        vek::IDeviceVertexBuffer* buffer =
-            createdObject<vek::IDeviceVertexBuffer>(logData("createDeviceVertexBuffer", p_size, p_data), m_refuseOtherCreates);
+        RecordedCall& call = logData("createDeviceVertexBuffer", p_size, p_data);
+        vek::IDeviceVertexBuffer* buffer = createdObject<vek::IDeviceVertexBuffer>(call, m_refuseOtherCreates);
         if (buffer != nullptr) {
             buffer->setVertexAttributes(p_attributes);
         }
@@ -587,8 +590,8 @@ public:
     vek::IDeviceIndexBuffer* createDeviceIndexBuffer(vek::VariableTypeEnum p_indexType, size_t p_size,
                                                      void* p_data) override
     {
-        vek::IDeviceIndexBuffer* buffer =
-            createdObject<vek::IDeviceIndexBuffer>(logData("createDeviceIndexBuffer", p_size, p_data), m_refuseOtherCreates);
+        RecordedCall& call = logData("createDeviceIndexBuffer", p_size, p_data);
+        vek::IDeviceIndexBuffer* buffer = createdObject<vek::IDeviceIndexBuffer>(call, m_refuseOtherCreates);
         if (buffer != nullptr) {
             buffer->setIndexType(p_indexType);
         }
@@ -1159,8 +1162,14 @@ private:
         return m_updateResult;
     }
 
-    static void keepBuffer(RecordedCall& p_call, vek::IDeviceCommandBuffer2D* p_buffer) { p_call.m_buffer2D = p_buffer; }
-    static void keepBuffer(RecordedCall& p_call, vek::IDeviceCommandBuffer3D* p_buffer) { p_call.m_buffer3D = p_buffer; }
+    static void keepBuffer(RecordedCall& p_call, vek::IDeviceCommandBuffer2D* p_buffer)
+    {
+        p_call.m_buffer2D = p_buffer;
+    }
+    static void keepBuffer(RecordedCall& p_call, vek::IDeviceCommandBuffer3D* p_buffer)
+    {
+        p_call.m_buffer3D = p_buffer;
+    }
 
     template <class Buffer>
     bool acceptsBuffer(RecordedCall& p_call, Buffer* p_commandBuffer)

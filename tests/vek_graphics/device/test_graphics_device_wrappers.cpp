@@ -114,8 +114,8 @@ TEST_F(GraphicsDeviceWrappers, ShaderGeneratorWrapperForwards)
 TEST(GraphicsDeviceWrapperDeathTest, MisusesEndTheProcessWithTheirAssertionLines)
 {
     expectWrapperMisusesEndTheProcess({
-        wrapperMisuses<WGraphicsDevice>("WGraphicsDevice"),
-        wrapperMisuses<WGraphicsShaderGenerator>("WGraphicsShaderGenerator"),
+        VEK_TEST_WRAPPER_MISUSES(WGraphicsDevice),
+        VEK_TEST_WRAPPER_MISUSES(WGraphicsShaderGenerator),
     });
     EXPECT_EXIT(
         {

@@ -71,58 +71,35 @@ VEK_TEST_RECORDING_DOUBLE(RecordingDeviceMaterial, RecordingObject, IDeviceMater
 TEST(MaterialWrapperForwarding, NodesForwardEveryOperationUnchanged)
 {
     MaterialSetup setup;
-    checkSlotWrapper<WMaterialNode, IMaterialNode, RecordingMaterialNode>(
-        VEK_GRAPHICS_SLOT_MATERIAL_NODE, "WMaterialNode", "getMaterialNodeReserved");
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_MATERIAL_NODE, MaterialNode);
 #define VEK_TEST_CHECK_VALUE_NODE(p_type, p_name, p_slot, p_guid)                                                  \
     checkSlotWrapper<W##p_name##MaterialNode, I##p_name##MaterialNode, Recording##p_name##MaterialNode>(          \
         p_slot, "W" #p_name "MaterialNode", "getValueMaterialNodeReserved");
     VEK_VALUE_MATERIAL_NODE_KINDS(VEK_TEST_CHECK_VALUE_NODE)
 #undef VEK_TEST_CHECK_VALUE_NODE
-    checkSlotWrapper<WPatternTexture2DMaterialNode, IPatternTexture2DMaterialNode,
-                     RecordingPatternTexture2DMaterialNode>(VEK_GRAPHICS_SLOT_PATTERN_TEXTURE_2D_MATERIAL_NODE,
-                                                            "WPatternTexture2DMaterialNode",
-                                                            "getPatternTexture2DMaterialNodeReserved");
-    checkSlotWrapper<WLinearPatternTexture2DMaterialNode, ILinearPatternTexture2DMaterialNode,
-                     RecordingLinearPatternTexture2DMaterialNode>(
-        VEK_GRAPHICS_SLOT_LINEAR_PATTERN_TEXTURE_2D_MATERIAL_NODE, "WLinearPatternTexture2DMaterialNode",
-        "getLinearPatternTexture2DMaterialNodeReserved");
-    checkSlotWrapper<WRadialPatternTexture2DMaterialNode, IRadialPatternTexture2DMaterialNode,
-                     RecordingRadialPatternTexture2DMaterialNode>(
-        VEK_GRAPHICS_SLOT_RADIAL_PATTERN_TEXTURE_2D_MATERIAL_NODE, "WRadialPatternTexture2DMaterialNode",
-        "getRadialPatternTexture2DMaterialNodeReserved");
-    checkSlotWrapper<WShaderProgramTexture2DMaterialNode, IShaderProgramTexture2DMaterialNode,
-                     RecordingShaderProgramTexture2DMaterialNode>(
-        VEK_GRAPHICS_SLOT_SHADER_PROGRAM_TEXTURE_2D_MATERIAL_NODE, "WShaderProgramTexture2DMaterialNode",
-        "getShaderProgramTexture2DMaterialNodeReserved");
-    checkSlotWrapper<WImageTexture2DMaterialNode, IImageTexture2DMaterialNode, RecordingImageTexture2DMaterialNode>(
-        VEK_GRAPHICS_SLOT_IMAGE_TEXTURE_2D_MATERIAL_NODE, "WImageTexture2DMaterialNode",
-        "getImageTexture2DMaterialNodeReserved");
-    checkSlotWrapper<WOperatorMaterialNode, IOperatorMaterialNode, RecordingOperatorMaterialNode>(
-        VEK_GRAPHICS_SLOT_OPERATOR_MATERIAL_NODE, "WOperatorMaterialNode", "getOperatorMaterialNodeReserved");
-    checkSlotWrapper<WFunctionMaterialNode, IFunctionMaterialNode, RecordingFunctionMaterialNode>(
-        VEK_GRAPHICS_SLOT_FUNCTION_MATERIAL_NODE, "WFunctionMaterialNode", "getFunctionMaterialNodeReserved");
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_PATTERN_TEXTURE_2D_MATERIAL_NODE, PatternTexture2DMaterialNode);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_LINEAR_PATTERN_TEXTURE_2D_MATERIAL_NODE,
+                                LinearPatternTexture2DMaterialNode);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_RADIAL_PATTERN_TEXTURE_2D_MATERIAL_NODE,
+                                RadialPatternTexture2DMaterialNode);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_SHADER_PROGRAM_TEXTURE_2D_MATERIAL_NODE,
+                                ShaderProgramTexture2DMaterialNode);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_IMAGE_TEXTURE_2D_MATERIAL_NODE, ImageTexture2DMaterialNode);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_OPERATOR_MATERIAL_NODE, OperatorMaterialNode);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_FUNCTION_MATERIAL_NODE, FunctionMaterialNode);
 }
 
 TEST(MaterialWrapperForwarding, StagesMaterialAndDeviceMaterialForwardEveryOperationUnchanged)
 {
     MaterialSetup setup;
-    checkSlotWrapper<WMaterialStage, IMaterialStage, RecordingMaterialStage>(
-        VEK_GRAPHICS_SLOT_MATERIAL_STAGE, "WMaterialStage", "getMaterialStageReserved");
-    checkSlotWrapper<WDisplacementMaterialStage, IDisplacementMaterialStage, RecordingDisplacementMaterialStage>(
-        VEK_GRAPHICS_SLOT_DISPLACEMENT_MATERIAL_STAGE, "WDisplacementMaterialStage",
-        "getDisplacementMaterialStageReserved");
-    checkSlotWrapper<WBaseColorMaterialStage, IBaseColorMaterialStage, RecordingBaseColorMaterialStage>(
-        VEK_GRAPHICS_SLOT_BASE_COLOR_MATERIAL_STAGE, "WBaseColorMaterialStage", "getBaseColorMaterialStageReserved");
-    checkSlotWrapper<WOpacityMaterialStage, IOpacityMaterialStage, RecordingOpacityMaterialStage>(
-        VEK_GRAPHICS_SLOT_OPACITY_MATERIAL_STAGE, "WOpacityMaterialStage", "getOpacityMaterialStageReserved");
-    checkSlotWrapper<WEmissiveMaterialStage, IEmissiveMaterialStage, RecordingEmissiveMaterialStage>(
-        VEK_GRAPHICS_SLOT_EMISSIVE_MATERIAL_STAGE, "WEmissiveMaterialStage", "getEmissiveMaterialStageReserved");
-    checkSlotWrapper<WLightingMaterialStage, ILightingMaterialStage, RecordingLightingMaterialStage>(
-        VEK_GRAPHICS_SLOT_LIGHTING_MATERIAL_STAGE, "WLightingMaterialStage", "getLightingMaterialStageReserved");
-    checkSlotWrapper<WMaterial, IMaterial, RecordingMaterial>(VEK_GRAPHICS_SLOT_MATERIAL, "WMaterial",
-                                                              "getMaterialReserved");
-    checkSlotWrapper<WDeviceMaterial, IDeviceMaterial, RecordingDeviceMaterial>(
-        VEK_GRAPHICS_SLOT_DEVICE_MATERIAL, "WDeviceMaterial", "getDeviceMaterialReserved");
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_MATERIAL_STAGE, MaterialStage);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_DISPLACEMENT_MATERIAL_STAGE, DisplacementMaterialStage);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_BASE_COLOR_MATERIAL_STAGE, BaseColorMaterialStage);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_OPACITY_MATERIAL_STAGE, OpacityMaterialStage);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_EMISSIVE_MATERIAL_STAGE, EmissiveMaterialStage);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_LIGHTING_MATERIAL_STAGE, LightingMaterialStage);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_MATERIAL, Material);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_DEVICE_MATERIAL, DeviceMaterial);
 }
 
 // A material held by its wrapper answers the resource data and class name of
@@ -254,26 +231,26 @@ TEST(MaterialWrapperForwarding, BackEndMaterialReusesTheGraphicsClass)
 TEST(MaterialWrapperDeathTest, MisusesEndTheProcessWithTheirAssertionLines)
 {
     expectWrapperMisusesEndTheProcess({
-        wrapperMisuses<WMaterialNode>("WMaterialNode"),
+        VEK_TEST_WRAPPER_MISUSES(WMaterialNode),
 #define VEK_TEST_VALUE_NODE_MISUSES(p_type, p_name, p_slot, p_guid) \
     wrapperMisuses<W##p_name##MaterialNode>("W" #p_name "MaterialNode"),
         VEK_VALUE_MATERIAL_NODE_KINDS(VEK_TEST_VALUE_NODE_MISUSES)
 #undef VEK_TEST_VALUE_NODE_MISUSES
-        wrapperMisuses<WPatternTexture2DMaterialNode>("WPatternTexture2DMaterialNode"),
-        wrapperMisuses<WLinearPatternTexture2DMaterialNode>("WLinearPatternTexture2DMaterialNode"),
-        wrapperMisuses<WRadialPatternTexture2DMaterialNode>("WRadialPatternTexture2DMaterialNode"),
-        wrapperMisuses<WShaderProgramTexture2DMaterialNode>("WShaderProgramTexture2DMaterialNode"),
-        wrapperMisuses<WImageTexture2DMaterialNode>("WImageTexture2DMaterialNode"),
-        wrapperMisuses<WOperatorMaterialNode>("WOperatorMaterialNode"),
-        wrapperMisuses<WFunctionMaterialNode>("WFunctionMaterialNode"),
-        wrapperMisuses<WMaterialStage>("WMaterialStage"),
-        wrapperMisuses<WDisplacementMaterialStage>("WDisplacementMaterialStage"),
-        wrapperMisuses<WBaseColorMaterialStage>("WBaseColorMaterialStage"),
-        wrapperMisuses<WOpacityMaterialStage>("WOpacityMaterialStage"),
-        wrapperMisuses<WEmissiveMaterialStage>("WEmissiveMaterialStage"),
-        wrapperMisuses<WLightingMaterialStage>("WLightingMaterialStage"),
-        wrapperMisuses<WMaterial>("WMaterial"),
-        wrapperMisuses<WDeviceMaterial>("WDeviceMaterial"),
+        VEK_TEST_WRAPPER_MISUSES(WPatternTexture2DMaterialNode),
+        VEK_TEST_WRAPPER_MISUSES(WLinearPatternTexture2DMaterialNode),
+        VEK_TEST_WRAPPER_MISUSES(WRadialPatternTexture2DMaterialNode),
+        VEK_TEST_WRAPPER_MISUSES(WShaderProgramTexture2DMaterialNode),
+        VEK_TEST_WRAPPER_MISUSES(WImageTexture2DMaterialNode),
+        VEK_TEST_WRAPPER_MISUSES(WOperatorMaterialNode),
+        VEK_TEST_WRAPPER_MISUSES(WFunctionMaterialNode),
+        VEK_TEST_WRAPPER_MISUSES(WMaterialStage),
+        VEK_TEST_WRAPPER_MISUSES(WDisplacementMaterialStage),
+        VEK_TEST_WRAPPER_MISUSES(WBaseColorMaterialStage),
+        VEK_TEST_WRAPPER_MISUSES(WOpacityMaterialStage),
+        VEK_TEST_WRAPPER_MISUSES(WEmissiveMaterialStage),
+        VEK_TEST_WRAPPER_MISUSES(WLightingMaterialStage),
+        VEK_TEST_WRAPPER_MISUSES(WMaterial),
+        VEK_TEST_WRAPPER_MISUSES(WDeviceMaterial),
     });
 }
 

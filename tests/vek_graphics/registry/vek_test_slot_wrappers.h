@@ -21,6 +21,16 @@
 
 namespace vek_test {
 
+// Slot p_slot of the graphics function table makes its objects with p_create.
+template <typename F>
+void setGraphicsSlot(uint32_t p_slot, F p_create)
+{
+    vek::GraphicsFactoryTable* table = vek_getApplicationData()->m_graphics;
+    table->m_lock.writeLock();
+    table->setEntry(p_slot, p_create);
+    table->m_lock.unlock();
+}
+
 // checkAttachedWrapper for a wrapper whose implementation comes from slot
 // p_slot of the graphics function table: the slot makes the double D for
 // the check, then the table is filled again.
@@ -28,13 +38,16 @@ template <class W, class I, class D>
 void checkSlotWrapper(uint32_t p_slot, const char* p_name, const std::string& p_accessor)
 {
     SCOPED_TRACE(p_name);
-    vek::GraphicsFactoryTable* table = vek_getApplicationData()->m_graphics;
-    table->m_lock.writeLock();
-    table->setEntry(p_slot, &vek::createGraphicsObject<D, I>);
-    table->m_lock.unlock();
+    setGraphicsSlot(p_slot, &vek::createGraphicsObject<D, I>);
     checkAttachedWrapper<W, D>("", p_accessor);
-    vek::fillGraphicsFunctionTable(*table);
+    vek::fillGraphicsFunctionTable(*vek_getApplicationData()->m_graphics);
 }
+
+// checkSlotWrapper for vek::W<p_name> over vek::I<p_name> with the double
+// Recording<p_name> of the calling file, step member get<p_name>Reserved.
+#define VEK_TEST_CHECK_SLOT_WRAPPER(p_slot, p_name)                                                      \
+    vek_test::checkSlotWrapper<vek::W##p_name, vek::I##p_name, Recording##p_name>(p_slot, "W" #p_name, \
+                                                                                  "get" #p_name "Reserved")
 
 // The graphics module started, with no log file: assertion lines reach the
 // console only.
@@ -72,6 +85,9 @@ WrapperMisuses wrapperMisuses(const char* p_class)
     }
     return misuses;
 }
+
+// wrapperMisuses of vek::p_wrapper, named as written.
+#define VEK_TEST_WRAPPER_MISUSES(p_wrapper) vek_test::wrapperMisuses<vek::p_wrapper>(#p_wrapper)
 
 // Each misuse ends its own process with status 1 and its assertion line:
 // after the factory's warning, "interface" and the interface name without

@@ -36,20 +36,13 @@ VEK_TEST_RECORDING_DOUBLE(RecordingImageTexture3D, RecordingTexture3D, IImageTex
 TEST(TextureWrapperForwarding, EveryOperationReachesTheImplementationUnchanged)
 {
     ConsoleGraphicsSetup setup;
-    checkSlotWrapper<WTexture, ITexture, RecordingTexture>(VEK_GRAPHICS_SLOT_TEXTURE, "WTexture",
-                                                           "getTextureReserved");
-    checkSlotWrapper<WTexture1D, ITexture1D, RecordingTexture1D>(VEK_GRAPHICS_SLOT_TEXTURE_1D, "WTexture1D",
-                                                                 "getTexture1DReserved");
-    checkSlotWrapper<WTexture2D, ITexture2D, RecordingTexture2D>(VEK_GRAPHICS_SLOT_TEXTURE_2D, "WTexture2D",
-                                                                 "getTexture2DReserved");
-    checkSlotWrapper<WTexture3D, ITexture3D, RecordingTexture3D>(VEK_GRAPHICS_SLOT_TEXTURE_3D, "WTexture3D",
-                                                                 "getTexture3DReserved");
-    checkSlotWrapper<WImageTexture1D, IImageTexture1D, RecordingImageTexture1D>(
-        VEK_GRAPHICS_SLOT_IMAGE_TEXTURE_1D, "WImageTexture1D", "getImageTexture1DReserved");
-    checkSlotWrapper<WImageTexture2D, IImageTexture2D, RecordingImageTexture2D>(
-        VEK_GRAPHICS_SLOT_IMAGE_TEXTURE_2D, "WImageTexture2D", "getImageTexture2DReserved");
-    checkSlotWrapper<WImageTexture3D, IImageTexture3D, RecordingImageTexture3D>(
-        VEK_GRAPHICS_SLOT_IMAGE_TEXTURE_3D, "WImageTexture3D", "getImageTexture3DReserved");
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_TEXTURE, Texture);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_TEXTURE_1D, Texture1D);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_TEXTURE_2D, Texture2D);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_TEXTURE_3D, Texture3D);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_IMAGE_TEXTURE_1D, ImageTexture1D);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_IMAGE_TEXTURE_2D, ImageTexture2D);
+    VEK_TEST_CHECK_SLOT_WRAPPER(VEK_GRAPHICS_SLOT_IMAGE_TEXTURE_3D, ImageTexture3D);
 }
 
 // A 2D image texture held by its wrapper: the image is the graphics class's,
@@ -108,21 +101,21 @@ TEST(TextureWrapperForwarding, SizedImageTexturesOverTheGraphicsClasses)
 TEST(TextureWrapperDeathTest, MisusesEndTheProcessWithTheirAssertionLines)
 {
     expectWrapperMisusesEndTheProcess({
-        wrapperMisuses<WTexture>("WTexture"),
-        wrapperMisuses<WTexture1D>("WTexture1D"),
-        wrapperMisuses<WTexture2D>("WTexture2D"),
-        wrapperMisuses<WTexture3D>("WTexture3D"),
-        wrapperMisuses<WImageTexture1D>("WImageTexture1D"),
-        wrapperMisuses<WImageTexture2D>("WImageTexture2D"),
-        wrapperMisuses<WImageTexture3D>("WImageTexture3D"),
-        wrapperMisuses<WDeviceTexture>("WDeviceTexture"),
-        wrapperMisuses<WDeviceTexture1D>("WDeviceTexture1D"),
-        wrapperMisuses<WDeviceTexture2D>("WDeviceTexture2D"),
-        wrapperMisuses<WDeviceTexture3D>("WDeviceTexture3D"),
-        wrapperMisuses<WDeviceImageTexture1D>("WDeviceImageTexture1D"),
-        wrapperMisuses<WDeviceImageTexture2D>("WDeviceImageTexture2D"),
-        wrapperMisuses<WDeviceImageTexture3D>("WDeviceImageTexture3D"),
-        wrapperMisuses<WDeviceLight>("WDeviceLight"),
+        VEK_TEST_WRAPPER_MISUSES(WTexture),
+        VEK_TEST_WRAPPER_MISUSES(WTexture1D),
+        VEK_TEST_WRAPPER_MISUSES(WTexture2D),
+        VEK_TEST_WRAPPER_MISUSES(WTexture3D),
+        VEK_TEST_WRAPPER_MISUSES(WImageTexture1D),
+        VEK_TEST_WRAPPER_MISUSES(WImageTexture2D),
+        VEK_TEST_WRAPPER_MISUSES(WImageTexture3D),
+        VEK_TEST_WRAPPER_MISUSES(WDeviceTexture),
+        VEK_TEST_WRAPPER_MISUSES(WDeviceTexture1D),
+        VEK_TEST_WRAPPER_MISUSES(WDeviceTexture2D),
+        VEK_TEST_WRAPPER_MISUSES(WDeviceTexture3D),
+        VEK_TEST_WRAPPER_MISUSES(WDeviceImageTexture1D),
+        VEK_TEST_WRAPPER_MISUSES(WDeviceImageTexture2D),
+        VEK_TEST_WRAPPER_MISUSES(WDeviceImageTexture3D),
+        VEK_TEST_WRAPPER_MISUSES(WDeviceLight),
     });
 }
 
