@@ -41,15 +41,12 @@ TEST(TextLayoutEditing, CursorIsReportedOnceWhereverItStands)
     for (const TextLayoutCursorCase& test : cases) {
         SCOPED_TRACE(test.m_name);
         TextLayoutSetup layout;
-        TextLayoutRequest request;
-        request.m_text = test.m_text;
-        request.m_page.pageType = test.m_type;
+        TextLayoutRequest request = textLayoutRequest(test.m_text, test.m_type);
         request.m_page.enableCursor = 1;
         request.m_page.drawCursor = 1;
         request.m_page.cursorPositionInBytes = test.m_cursor;
         request.m_cursor = test.m_cursorAttribute;
-        vek::Matrix3x3<float> transform;
-        transform.setTranslation(vek::Vector2<float>(100.0f, 200.0f));
+        const vek::Matrix3x3<float> transform = textLayoutTranslation(100.0f, 200.0f);
         request.m_transform = &transform;
         layout.layOut(request);
 
@@ -82,9 +79,7 @@ TEST(TextLayoutEditing, CursorIsReportedOnceWhereverItStands)
 TEST(TextLayoutEditing, CursorOnAWrappedBoundaryIsDrawnOnce)
 {
     TextLayoutSetup layout;
-    TextLayoutRequest request;
-    request.m_text = "abcdefghij";
-    request.m_page.pageType = vek::VEK_TEXT_PAGE_TYPE_MULTILINE;
+    TextLayoutRequest request = textLayoutRequest("abcdefghij", vek::VEK_TEXT_PAGE_TYPE_MULTILINE);
     request.m_page.marginNewline = 1;
     request.m_page.enableCursor = 1;
     request.m_page.cursorPositionInBytes = 6;
@@ -104,9 +99,7 @@ TEST(TextLayoutEditing, CursorOnAWrappedBoundaryIsDrawnOnce)
 TEST(TextLayoutEditing, CursorOnAScrolledAwayLineIsReportedAtItsOwnPlace)
 {
     TextLayoutSetup layout;
-    TextLayoutRequest request;
-    request.m_text = "l0\nl1\nl2\nl3\nl4";
-    request.m_page.pageType = vek::VEK_TEXT_PAGE_TYPE_MULTILINE;
+    TextLayoutRequest request = textLayoutRequest("l0\nl1\nl2\nl3\nl4", vek::VEK_TEXT_PAGE_TYPE_MULTILINE);
     request.m_page.skipPosition.y = 3;
     request.m_page.enableCursor = 1;
     request.m_page.cursorPositionInBytes = 1;
@@ -152,9 +145,7 @@ TEST(TextLayoutEditing, SelectionRectanglesSpanTheSelectedCharacters)
     for (const TextLayoutSelectionCase& test : cases) {
         SCOPED_TRACE(test.m_name);
         TextLayoutSetup layout;
-        TextLayoutRequest request;
-        request.m_text = test.m_text;
-        request.m_page.pageType = test.m_type;
+        TextLayoutRequest request = textLayoutRequest(test.m_text, test.m_type);
         request.m_page.enableSelection = 1;
         request.m_page.underlineSelection = test.m_underline;
         request.m_page.textSelectionStartPositionInBytes = test.m_start;
@@ -208,11 +199,8 @@ TEST(TextLayoutEditing, PointerHitsGiveByteOffsets)
     for (const TextLayoutPointerCase& test : cases) {
         SCOPED_TRACE(test.m_name);
         TextLayoutSetup layout;
-        TextLayoutRequest request;
-        request.m_text = test.m_text;
-        request.m_page.pageType = test.m_type;
-        vek::Matrix3x3<float> transform;
-        transform.setTranslation(vek::Vector2<float>(100.0f, 200.0f));
+        TextLayoutRequest request = textLayoutRequest(test.m_text, test.m_type);
+        const vek::Matrix3x3<float> transform = textLayoutTranslation(100.0f, 200.0f);
         request.m_transform = &transform;
         vek::PointerFeedbackQuery query;
         query.point = test.m_point;
@@ -229,8 +217,7 @@ TEST(TextLayoutEditing, PointerHitsGiveByteOffsets)
 TEST(TextLayoutEditing, PointerInARunAsksTheDeviceWithTheRunOrigin)
 {
     TextLayoutSetup layout;
-    TextLayoutRequest request;
-    request.m_text = "ab cd";
+    TextLayoutRequest request = textLayoutRequest("ab cd");
     vek::PointerFeedbackQuery query;
     query.point = vek::Vector2<float>(33.0f, 5.0f);
     request.m_query = &query;

@@ -9,15 +9,6 @@
 namespace vek_test {
 namespace {
 
-using vek::TextPage;
-
-TextPage textLayoutPage(vek::TextPageTypeEnum p_type)
-{
-    TextPage page;
-    page.pageType = p_type;
-    return page;
-}
-
 struct TextLayoutIndentationCase {
     const char* m_name;
     const char* m_text;
@@ -58,9 +49,7 @@ TEST(TextLayoutLines, IndentationPlacesEachLine)
     for (const TextLayoutIndentationCase& test : cases) {
         SCOPED_TRACE(test.m_name);
         TextLayoutSetup layout;
-        TextLayoutRequest request;
-        request.m_text = test.m_text;
-        request.m_page = textLayoutPage(test.m_type);
+        TextLayoutRequest request = textLayoutRequest(test.m_text, test.m_type);
         request.m_page.marginNewline = test.m_wrap;
         request.m_indentation = test.m_indentation;
         request.m_rect.width = test.m_width;
@@ -79,8 +68,7 @@ TEST(TextLayoutLines, VerticalPlacementSetsTheFirstBaseline)
     for (const auto& test : cases) {
         SCOPED_TRACE(test.m_placement);
         TextLayoutSetup layout;
-        TextLayoutRequest request;
-        request.m_text = "ab";
+        TextLayoutRequest request = textLayoutRequest("ab");
         request.m_page.vPlacement = static_cast<vek::VerticalPlacementEnum>(test.m_placement);
         layout.layOut(request);
         EXPECT_EQ((std::vector<TextLayoutRun>{{"ab", 10, test.m_baseline}}), layout.runs());
@@ -90,8 +78,7 @@ TEST(TextLayoutLines, VerticalPlacementSetsTheFirstBaseline)
 TEST(TextLayoutLines, MarginsShrinkTheContentRectangle)
 {
     TextLayoutSetup layout;
-    TextLayoutRequest request;
-    request.m_text = "ab cd";
+    TextLayoutRequest request = textLayoutRequest("ab cd");
     request.m_indentation = vek::VEK_TEXT_INDENTATION_RIGHT;
     request.m_page.marginLeft = 5.0;
     request.m_page.marginRight = 7.0;
@@ -147,9 +134,7 @@ TEST(TextLayoutLines, LinesBreakAtLineBreaksAndWrapAtTheMargin)
     for (const TextLayoutBreakCase& test : cases) {
         SCOPED_TRACE(test.m_name);
         TextLayoutSetup layout;
-        TextLayoutRequest request;
-        request.m_text = test.m_text;
-        request.m_page = textLayoutPage(test.m_type);
+        TextLayoutRequest request = textLayoutRequest(test.m_text, test.m_type);
         request.m_page.marginNewline = test.m_wrap;
         request.m_page.marginMaxNewlines = test.m_maxNewlines;
         request.m_rect.width = 50.0f;
@@ -164,9 +149,7 @@ TEST(TextLayoutLines, WrappedTextInABoxNarrowerThanACharacterEnds)
     for (const float width : {5.0f, 0.0f, -20.0f}) {
         SCOPED_TRACE(width);
         TextLayoutSetup layout;
-        TextLayoutRequest request;
-        request.m_text = "ab cd\nef";
-        request.m_page.pageType = vek::VEK_TEXT_PAGE_TYPE_MULTILINE;
+        TextLayoutRequest request = textLayoutRequest("ab cd\nef", vek::VEK_TEXT_PAGE_TYPE_MULTILINE);
         request.m_page.marginNewline = 1;
         request.m_rect.width = width;
         layout.layOut(request);
@@ -179,9 +162,7 @@ TEST(TextLayoutLines, WrappedTextInABoxNarrowerThanACharacterEnds)
 TEST(TextLayoutLines, ScrollingStartsOneLineAboveTheView)
 {
     TextLayoutSetup layout;
-    TextLayoutRequest request;
-    request.m_text = "l0\nl1\nl2\nl3\nl4";
-    request.m_page = textLayoutPage(vek::VEK_TEXT_PAGE_TYPE_MULTILINE);
+    TextLayoutRequest request = textLayoutRequest("l0\nl1\nl2\nl3\nl4", vek::VEK_TEXT_PAGE_TYPE_MULTILINE);
     request.m_page.skipPosition.y = 3;
     request.m_page.skipPosition.x = 5;
     layout.layOut(request);
@@ -193,9 +174,7 @@ TEST(TextLayoutLines, ScrollingStartsOneLineAboveTheView)
 TEST(TextLayoutLines, LinesFarBelowTheBoxAreCountedNotDrawn)
 {
     TextLayoutSetup layout;
-    TextLayoutRequest request;
-    request.m_text = "0\n1\n2\n3\n4\n5\n6\n7\n8\n9";
-    request.m_page = textLayoutPage(vek::VEK_TEXT_PAGE_TYPE_MULTILINE);
+    TextLayoutRequest request = textLayoutRequest("0\n1\n2\n3\n4\n5\n6\n7\n8\n9", vek::VEK_TEXT_PAGE_TYPE_MULTILINE);
     request.m_rect.height = 30.0f;
     layout.layOut(request);
 
@@ -208,9 +187,7 @@ TEST(TextLayoutLines, LinesFarBelowTheBoxAreCountedNotDrawn)
 TEST(TextLayoutLines, BoxPlacedLowerThanItsHeightShowsAllItsLines)
 {
     TextLayoutSetup layout;
-    TextLayoutRequest request;
-    request.m_text = "a\nb\nc";
-    request.m_page = textLayoutPage(vek::VEK_TEXT_PAGE_TYPE_MULTILINE);
+    TextLayoutRequest request = textLayoutRequest("a\nb\nc", vek::VEK_TEXT_PAGE_TYPE_MULTILINE);
     request.m_rect.y = 500.0f;
     layout.layOut(request);
 
@@ -239,13 +216,10 @@ TEST(TextLayoutLines, FeedbackReportsTheWidestLineAndTheCounts)
     for (const TextLayoutWidthCase& test : cases) {
         SCOPED_TRACE(test.m_name);
         TextLayoutSetup layout;
-        TextLayoutRequest request;
-        request.m_text = test.m_text;
+        TextLayoutRequest request = textLayoutRequest(test.m_text, test.m_type);
         request.m_rect.x = test.m_x;
-        request.m_page = textLayoutPage(test.m_type);
         request.m_page.marginNewline = test.m_wrap;
-        vek::Matrix3x3<float> transform;
-        transform.setTranslation(vek::Vector2<float>(3.0f, 4.0f));
+        const vek::Matrix3x3<float> transform = textLayoutTranslation(3.0f, 4.0f);
         request.m_transform = &transform;
         layout.layOut(request);
 

@@ -24,9 +24,7 @@ bool textLayoutHasGlyph(const RecordedCall& p_call, unsigned int p_codePoint)
 TEST(TextLayoutPages, PasswordMaskShowsEveryCharacter)
 {
     TextLayoutSetup layout;
-    TextLayoutRequest request;
-    request.m_text = "ab cd\nx";
-    request.m_page.pageType = vek::VEK_TEXT_PAGE_TYPE_PASSWORD;
+    TextLayoutRequest request = textLayoutRequest("ab cd\nx", vek::VEK_TEXT_PAGE_TYPE_PASSWORD);
     layout.layOut(request);
 
     // One run: spaces and line feeds are masked characters like the others.
@@ -46,9 +44,7 @@ TEST(TextLayoutPages, PasswordMaskShowsEveryCharacter)
 TEST(TextLayoutPages, PasswordWithoutMaskCharacterIsPlainText)
 {
     TextLayoutSetup layout;
-    TextLayoutRequest request;
-    request.m_text = "ab cd";
-    request.m_page.pageType = vek::VEK_TEXT_PAGE_TYPE_PASSWORD;
+    TextLayoutRequest request = textLayoutRequest("ab cd", vek::VEK_TEXT_PAGE_TYPE_PASSWORD);
     request.m_page.passwordDisplayCharacter = vek::String("");
     layout.layOut(request);
 
@@ -59,9 +55,7 @@ TEST(TextLayoutPages, PasswordWithoutMaskCharacterIsPlainText)
 TEST(TextLayoutPages, PasswordMaskOutsideAsciiRequestsItsCodePoint)
 {
     TextLayoutSetup layout;
-    TextLayoutRequest request;
-    request.m_text = "ab";
-    request.m_page.pageType = vek::VEK_TEXT_PAGE_TYPE_PASSWORD;
+    TextLayoutRequest request = textLayoutRequest("ab", vek::VEK_TEXT_PAGE_TYPE_PASSWORD);
     request.m_page.passwordDisplayCharacter = vek::String("\xE2\x80\xA2");
     layout.layOut(request);
 
@@ -74,9 +68,7 @@ TEST(TextLayoutPages, PasswordMaskOutsideAsciiRequestsItsCodePoint)
 TEST(TextLayoutPages, CodeRunsAreCutIntoPiecesOfOneCategory)
 {
     TextLayoutSetup layout;
-    TextLayoutRequest request;
-    request.m_text = "int x = 1;";
-    request.m_page.pageType = vek::VEK_TEXT_PAGE_TYPE_CODE;
+    TextLayoutRequest request = textLayoutRequest("int x = 1;", vek::VEK_TEXT_PAGE_TYPE_CODE);
     layout.layOut(request);
 
     // The command's own record, then the five category colours.
@@ -120,9 +112,7 @@ TEST(TextLayoutPages, LineNumberColumnGrowsWithTheLineCount)
     for (const TextLayoutNumberCase& test : cases) {
         SCOPED_TRACE(std::to_string(test.m_lines) + " lines in " + std::to_string(test.m_width));
         TextLayoutSetup layout;
-        TextLayoutRequest request;
-        request.m_text = textLayoutCodeLines(test.m_lines);
-        request.m_page.pageType = vek::VEK_TEXT_PAGE_TYPE_CODE;
+        TextLayoutRequest request = textLayoutRequest(textLayoutCodeLines(test.m_lines), vek::VEK_TEXT_PAGE_TYPE_CODE);
         request.m_page.lineCounter = 1;
         request.m_rect.width = test.m_width;
         layout.layOut(request);
@@ -161,9 +151,7 @@ TEST(TextLayoutPages, LineNumberColumnGrowsWithTheLineCount)
 TEST(TextLayoutPages, CodeWithoutLineCounterHasNoColumn)
 {
     TextLayoutSetup layout;
-    TextLayoutRequest request;
-    request.m_text = textLayoutCodeLines(3);
-    request.m_page.pageType = vek::VEK_TEXT_PAGE_TYPE_CODE;
+    TextLayoutRequest request = textLayoutRequest(textLayoutCodeLines(3), vek::VEK_TEXT_PAGE_TYPE_CODE);
     layout.layOut(request);
 
     EXPECT_EQ((std::vector<TextLayoutRun>{{"x", 10, 34}, {"x", 10, 55}, {"x", 10, 76}}), layout.runs());
@@ -172,9 +160,7 @@ TEST(TextLayoutPages, CodeWithoutLineCounterHasNoColumn)
 TEST(TextLayoutPages, StrokeOnAPathDeviceDrawsPathsWithoutColours)
 {
     TextLayoutSetup layout(true);
-    TextLayoutRequest request;
-    request.m_text = "int x";
-    request.m_page.pageType = vek::VEK_TEXT_PAGE_TYPE_CODE;
+    TextLayoutRequest request = textLayoutRequest("int x", vek::VEK_TEXT_PAGE_TYPE_CODE);
     request.m_page.lineCounter = 1;
     request.m_stroke = true;
     layout.layOut(request);
@@ -197,8 +183,7 @@ TEST(TextLayoutPages, EllipsisPagesDrawOneRunAndReportNothing)
     for (const auto& test : cases) {
         SCOPED_TRACE(test.m_text);
         TextLayoutSetup layout;
-        TextLayoutRequest request;
-        request.m_text = test.m_text;
+        TextLayoutRequest request = textLayoutRequest(test.m_text);
         request.m_indentation = test.m_indentation;
         request.m_page.pageType = vek::VEK_TEXT_PAGE_TYPE_ELLIPSIS;
         request.m_rect.width = 50.0f;
@@ -229,8 +214,7 @@ TEST(TextLayoutPages, EndingALayerWithoutCommandsOnlyEndsItsBuffer)
 TEST(TextLayoutPages, CommandsWithoutFillOrStrokeAreSkipped)
 {
     TextLayoutSetup layout;
-    TextLayoutRequest request;
-    request.m_text = "ab";
+    TextLayoutRequest request = textLayoutRequest("ab");
     request.m_fill = false;
     layout.layOut(request);
 
@@ -242,8 +226,7 @@ TEST(TextLayoutPages, CommandWithoutAFaceIsSkippedSilently)
 {
     TextLayoutSetup layout;
     layout.device().m_refuseFontFace = true;
-    TextLayoutRequest request;
-    request.m_text = "ab";
+    TextLayoutRequest request = textLayoutRequest("ab");
     layout.layOut(request);
 
     EXPECT_TRUE(layout.runs().empty());
@@ -254,8 +237,7 @@ TEST(TextLayoutPages, CommandWithoutAFaceIsSkippedSilently)
 TEST(TextLayoutPages, ExpansionPreparesTheFaceThenDrawsThenEndsTheBuffer)
 {
     TextLayoutSetup layout;
-    TextLayoutRequest request;
-    request.m_text = "ab";
+    TextLayoutRequest request = textLayoutRequest("ab");
     layout.layOut(request);
 
     const std::vector<std::string> names = layout.device().names();
@@ -302,8 +284,7 @@ TEST(TextLayoutPages, UnsupportedComposedCommandIsSkippedWithAWarning)
     vek::ComposedDraw2DCommand* command = new vek::ComposedDraw2DCommand();
     layer->getMutableComposedDrawCommands(0)->pushBack(command);
     command->release();
-    TextLayoutRequest request;
-    request.m_text = "ab";
+    TextLayoutRequest request = textLayoutRequest("ab");
     layout.record(request);
     layout.device().clearCalls();
     layout.context()->endDraw2DRenderingLayer();

@@ -52,6 +52,29 @@ struct TextLayoutRequest {
     bool m_selection = false;
 };
 
+// A request for p_text on a default page, or on a page of type p_type.
+inline TextLayoutRequest textLayoutRequest(const std::string& p_text)
+{
+    TextLayoutRequest request;
+    request.m_text = p_text;
+    return request;
+}
+
+inline TextLayoutRequest textLayoutRequest(const std::string& p_text, vek::TextPageTypeEnum p_type)
+{
+    TextLayoutRequest request = textLayoutRequest(p_text);
+    request.m_page.pageType = p_type;
+    return request;
+}
+
+// A command transform that moves by (p_x, p_y).
+inline vek::Matrix3x3<float> textLayoutTranslation(float p_x, float p_y)
+{
+    vek::Matrix3x3<float> transform;
+    transform.setTranslation(vek::Vector2<float>(p_x, p_y));
+    return transform;
+}
+
 class TextLayoutSetup {
 public:
     // With p_pathText the device also reports text by path rendering.
