@@ -67,11 +67,9 @@ TEST(TextLayoutLines, VerticalPlacementSetsTheFirstBaseline)
                  {vek::VEK_VERTICAL_PLACEMENT_CENTER, 75}, {7, 20}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.m_placement);
-        TextLayoutSetup layout;
         TextLayoutRequest request = textLayoutRequest("ab");
         request.m_page.vPlacement = static_cast<vek::VerticalPlacementEnum>(test.m_placement);
-        layout.layOut(request);
-        EXPECT_EQ((std::vector<TextLayoutRun>{{"ab", 10, test.m_baseline}}), layout.runs());
+        EXPECT_EQ((std::vector<TextLayoutRun>{{"ab", 10, test.m_baseline}}), textLayoutRuns(request));
     }
 }
 
@@ -133,13 +131,11 @@ TEST(TextLayoutLines, LinesBreakAtLineBreaksAndWrapAtTheMargin)
     };
     for (const TextLayoutBreakCase& test : cases) {
         SCOPED_TRACE(test.m_name);
-        TextLayoutSetup layout;
         TextLayoutRequest request = textLayoutRequest(test.m_text, test.m_type);
         request.m_page.marginNewline = test.m_wrap;
         request.m_page.marginMaxNewlines = test.m_maxNewlines;
         request.m_rect.width = 50.0f;
-        layout.layOut(request);
-        EXPECT_EQ(test.m_runs, layout.runs());
+        EXPECT_EQ(test.m_runs, textLayoutRuns(request));
         EXPECT_EQ(test.m_lineCount, TextLayoutSetup::feedback().lineCount);
     }
 }
@@ -148,50 +144,42 @@ TEST(TextLayoutLines, WrappedTextInABoxNarrowerThanACharacterEnds)
 {
     for (const float width : {5.0f, 0.0f, -20.0f}) {
         SCOPED_TRACE(width);
-        TextLayoutSetup layout;
         TextLayoutRequest request = textLayoutRequest("ab cd\nef", vek::VEK_TEXT_PAGE_TYPE_MULTILINE);
         request.m_page.marginNewline = 1;
         request.m_rect.width = width;
-        layout.layOut(request);
 
-        EXPECT_TRUE(layout.runs().empty());
+        EXPECT_TRUE(textLayoutRuns(request).empty());
         EXPECT_EQ(1u, TextLayoutSetup::feedback().lineCount);
     }
 }
 
 TEST(TextLayoutLines, ScrollingStartsOneLineAboveTheView)
 {
-    TextLayoutSetup layout;
     TextLayoutRequest request = textLayoutRequest("l0\nl1\nl2\nl3\nl4", vek::VEK_TEXT_PAGE_TYPE_MULTILINE);
     request.m_page.skipPosition.y = 3;
     request.m_page.skipPosition.x = 5;
-    layout.layOut(request);
 
-    EXPECT_EQ((std::vector<TextLayoutRun>{{"l2", 5, 13}, {"l3", 5, 34}, {"l4", 5, 55}}), layout.runs());
+    EXPECT_EQ((std::vector<TextLayoutRun>{{"l2", 5, 13}, {"l3", 5, 34}, {"l4", 5, 55}}), textLayoutRuns(request));
     EXPECT_EQ(5u, TextLayoutSetup::feedback().lineCount);
 }
 
 TEST(TextLayoutLines, LinesFarBelowTheBoxAreCountedNotDrawn)
 {
-    TextLayoutSetup layout;
     TextLayoutRequest request = textLayoutRequest("0\n1\n2\n3\n4\n5\n6\n7\n8\n9", vek::VEK_TEXT_PAGE_TYPE_MULTILINE);
     request.m_rect.height = 30.0f;
-    layout.layOut(request);
 
     // A line is drawn while its baseline minus two line heights stays within the box.
-    EXPECT_EQ((std::vector<TextLayoutRun>{{"0", 10, 34}, {"1", 10, 55}, {"2", 10, 76}}), layout.runs());
+    EXPECT_EQ((std::vector<TextLayoutRun>{{"0", 10, 34}, {"1", 10, 55}, {"2", 10, 76}}), textLayoutRuns(request));
     EXPECT_EQ(10u, TextLayoutSetup::feedback().lineCount);
     EXPECT_EQ(1u, TextLayoutSetup::feedback().visibleLineCount);
 }
 
 TEST(TextLayoutLines, BoxPlacedLowerThanItsHeightShowsAllItsLines)
 {
-    TextLayoutSetup layout;
     TextLayoutRequest request = textLayoutRequest("a\nb\nc", vek::VEK_TEXT_PAGE_TYPE_MULTILINE);
     request.m_rect.y = 500.0f;
-    layout.layOut(request);
 
-    EXPECT_EQ((std::vector<TextLayoutRun>{{"a", 10, 514}, {"b", 10, 535}, {"c", 10, 556}}), layout.runs());
+    EXPECT_EQ((std::vector<TextLayoutRun>{{"a", 10, 514}, {"b", 10, 535}, {"c", 10, 556}}), textLayoutRuns(request));
 }
 
 struct TextLayoutWidthCase {

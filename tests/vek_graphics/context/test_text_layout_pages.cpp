@@ -150,11 +150,8 @@ TEST(TextLayoutPages, LineNumberColumnGrowsWithTheLineCount)
 
 TEST(TextLayoutPages, CodeWithoutLineCounterHasNoColumn)
 {
-    TextLayoutSetup layout;
-    TextLayoutRequest request = textLayoutRequest(textLayoutCodeLines(3), vek::VEK_TEXT_PAGE_TYPE_CODE);
-    layout.layOut(request);
-
-    EXPECT_EQ((std::vector<TextLayoutRun>{{"x", 10, 34}, {"x", 10, 55}, {"x", 10, 76}}), layout.runs());
+    EXPECT_EQ((std::vector<TextLayoutRun>{{"x", 10, 34}, {"x", 10, 55}, {"x", 10, 76}}),
+              textLayoutRuns(textLayoutRequest(textLayoutCodeLines(3), vek::VEK_TEXT_PAGE_TYPE_CODE)));
 }
 
 TEST(TextLayoutPages, StrokeOnAPathDeviceDrawsPathsWithoutColours)

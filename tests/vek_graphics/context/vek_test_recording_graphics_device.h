@@ -538,9 +538,7 @@ public:
     vek::IDeviceMaterial* createDeviceMaterial(vek::IMaterial* p_material,
                                                const vek::IHashMapOfObjects<vek::IObject*>* p_resources) override
     {
-        RecordedCall& call = logCall("createDeviceMaterial");
-        call.m_object = p_material;
-        call.m_object2 = p_resources;
+        RecordedCall& call = logObjects("createDeviceMaterial", p_material, p_resources);
         vek::IDeviceMaterial* material = createdObject<vek::IDeviceMaterial>(call, m_refuseDeviceMaterial);
         if (material != nullptr) {
             material->setMaterial(p_material);
@@ -608,9 +606,7 @@ public:
     vek::IDeviceUniformBuffer* createDeviceUniformBuffer(vek::IUniformBuffer* p_buffer,
                                                          const vek::IUniformBufferDescriptor* p_descriptor) override
     {
-        RecordedCall& call = logCall("createDeviceUniformBuffer");
-        call.m_object = p_buffer;
-        call.m_object2 = p_descriptor;
+        RecordedCall& call = logObjects("createDeviceUniformBuffer", p_buffer, p_descriptor);
         vek::IDeviceUniformBuffer* buffer = createdObject<vek::IDeviceUniformBuffer>(call, m_refuseUniformBuffer);
         if (buffer != nullptr) {
             buffer->setUniformBuffer(p_buffer);

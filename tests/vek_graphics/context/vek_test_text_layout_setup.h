@@ -175,6 +175,15 @@ private:
     std::vector<vek::DeviceDraw2DTextCommand*> m_textRecords;
 };
 
+// Lays p_request out on a setup of its own and answers the runs drawn; the
+// feedback stays readable through TextLayoutSetup::feedback().
+inline std::vector<TextLayoutRun> textLayoutRuns(const TextLayoutRequest& p_request)
+{
+    TextLayoutSetup layout;
+    layout.layOut(p_request);
+    return layout.runs();
+}
+
 }  // namespace vek_test
 
 #endif
