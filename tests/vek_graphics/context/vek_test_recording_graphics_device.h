@@ -539,11 +539,9 @@ public:
                                                const vek::IHashMapOfObjects<vek::IObject*>* p_resources) override
     {
         RecordedCall& call = logObjects("createDeviceMaterial", p_material, p_resources);
-        vek::IDeviceMaterial* material = createdObject<vek::IDeviceMaterial>(call, m_refuseDeviceMaterial);
-        if (material != nullptr) {
-            material->setMaterial(p_material);
-        }
-        return material;
+        return createdObject<vek::IDeviceMaterial>(call, m_refuseDeviceMaterial, [p_material](auto* p_made) {
+            p_made->setMaterial(p_material);
+        });
     }
 
     bool_t updateDevicePathBufferFromShape2D(vek::IDevicePathBuffer* p_pathBuffer, vek::Shape2D<float>* p_shape,
@@ -572,11 +570,9 @@ public:
                                                        void* p_data) override
     {
         RecordedCall& call = logData("createDeviceVertexBuffer", p_size, p_data);
-        vek::IDeviceVertexBuffer* buffer = createdObject<vek::IDeviceVertexBuffer>(call, m_refuseOtherCreates);
-        if (buffer != nullptr) {
-            buffer->setVertexAttributes(p_attributes);
-        }
-        return buffer;
+        return createdObject<vek::IDeviceVertexBuffer>(call, m_refuseOtherCreates, [&](auto* p_made) {
+            p_made->setVertexAttributes(p_attributes);
+        });
     }
 
     bool_t updateDeviceIndexBufferSubData(vek::IDeviceIndexBuffer* p_buffer, size_t p_offset, size_t p_size,
@@ -589,11 +585,9 @@ public:
                                                      void* p_data) override
     {
         RecordedCall& call = logData("createDeviceIndexBuffer", p_size, p_data);
-        vek::IDeviceIndexBuffer* buffer = createdObject<vek::IDeviceIndexBuffer>(call, m_refuseOtherCreates);
-        if (buffer != nullptr) {
-            buffer->setIndexType(p_indexType);
-        }
-        return buffer;
+        return createdObject<vek::IDeviceIndexBuffer>(call, m_refuseOtherCreates, [p_indexType](auto* p_made) {
+            p_made->setIndexType(p_indexType);
+        });
     }
 
     bool_t updateDeviceUniformBuffer(vek::IDeviceUniformBuffer* p_deviceBuffer, vek::IUniformBuffer* p_buffer,
@@ -607,11 +601,9 @@ public:
                                                          const vek::IUniformBufferDescriptor* p_descriptor) override
     {
         RecordedCall& call = logObjects("createDeviceUniformBuffer", p_buffer, p_descriptor);
-        vek::IDeviceUniformBuffer* buffer = createdObject<vek::IDeviceUniformBuffer>(call, m_refuseUniformBuffer);
-        if (buffer != nullptr) {
-            buffer->setUniformBuffer(p_buffer);
-        }
-        return buffer;
+        return createdObject<vek::IDeviceUniformBuffer>(call, m_refuseUniformBuffer, [p_buffer](auto* p_made) {
+            p_made->setUniformBuffer(p_buffer);
+        });
     }
 
     bool_t updateDeviceStorageBufferSubData(vek::IDeviceStorageBuffer* p_buffer, size_t p_offset, size_t p_size,
@@ -1116,6 +1108,17 @@ private:
     Interface* createdObject(RecordedCall& p_call, bool p_refuse)
     {
         return p_refuse ? nullptr : created(p_call, vek_createObject<Interface>());
+    }
+
+    // The same, set up by p_setUp when made.
+    template <class Interface, class SetUp>
+    Interface* createdObject(RecordedCall& p_call, bool p_refuse, SetUp p_setUp)
+    {
+        Interface* resource = createdObject<Interface>(p_call, p_refuse);
+        if (resource != nullptr) {
+            p_setUp(resource);
+        }
+        return resource;
     }
 
     RecordedCall& logObjects(const char* p_name, const void* p_object, const void* p_object2)
