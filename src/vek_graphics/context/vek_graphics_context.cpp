@@ -61,6 +61,12 @@ bool_t GraphicsContext::hasDeviceCapability(uint32_t p_capability) const
     return p_capability >= 1 && p_capability <= kGraphicsCapabilityCount && m_deviceCapabilities[p_capability - 1];
 }
 
+IGraphicsContext* GraphicsContext::getOutermostContext()
+{
+    IGraphicsContext* outer = dynamic_cast<IGraphicsContext*>(getTopLevelInterface());
+    return outer != nullptr ? outer : this;
+}
+
 bool_t GraphicsContext::checkInitialized(const char* p_function) const
 {
     if (!m_initialized) {

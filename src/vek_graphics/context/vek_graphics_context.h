@@ -77,6 +77,10 @@ public:
     // Flag k - 1 for capability k (1 to 10).
     bool_t hasDeviceCapability(uint32_t p_capability) const;
 
+    // The context's outermost object (a wrapper around it, or itself): calls
+    // that build on other operations go through it so overrides apply.
+    IGraphicsContext* getOutermostContext();
+
 private:
     // Checks A and B, warning under p_function: false when not initialised;
     // asserts the device.

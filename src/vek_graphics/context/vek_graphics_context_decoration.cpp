@@ -97,10 +97,7 @@ IDraw2DRenderingLayer* GraphicsContext::createWindowDecorationLayer()
     if (window == nullptr || !window->isDecorated() || !window->hasCustomDecoration()) {
         return nullptr;
     }
-    IGraphicsContext* outer = dynamic_cast<IGraphicsContext*>(getTopLevelInterface());
-    if (outer == nullptr) {
-        outer = this;
-    }
+    IGraphicsContext* outer = getOutermostContext();
 
     const double scale = window->getBufferScaling() * window->getDisplayScalingRatio();
     const double w = window->getRect().width * scale;

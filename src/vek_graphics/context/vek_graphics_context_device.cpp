@@ -108,9 +108,7 @@ bool_t GraphicsContext::initialize(IWindow* p_window, const GraphicsDeviceSettin
     descriptor->appendDescriptor(member);
 
     vek_releaseCountedReference(m_colorDeviceMaterial);
-    IGraphicsContext* outer = dynamic_cast<IGraphicsContext*>(getTopLevelInterface());
-    VEK_ASSERT(outer != NULL);
-    m_colorDeviceMaterial = outer->createDeviceMaterial(m_colorMaterial, nullptr);
+    m_colorDeviceMaterial = getOutermostContext()->createDeviceMaterial(m_colorMaterial, nullptr);
     return 1;
 }
 

@@ -15,17 +15,6 @@
 
 namespace vek {
 
-namespace {
-
-// The context as its outermost object sees it, so that a wrapper's overrides apply.
-IGraphicsContext* draw2DOutermostContext(GraphicsContext* p_context)
-{
-    IGraphicsContext* outer = dynamic_cast<IGraphicsContext*>(p_context->getTopLevelInterface());
-    return outer != nullptr ? outer : p_context;
-}
-
-}  // namespace
-
 IDrawingAttribute* GraphicsContext::createColorDrawingAttribute(const ColorRGBA<float>& p_color, bool_t p_stroke,
                                                                 float p_thickness, bool_t p_thicknessDS)
 {
@@ -47,7 +36,7 @@ IDrawingAttribute* GraphicsContext::createColorDrawingAttribute(const ColorRGBA<
     color->setValueColorRGBAFloat(p_color);
     attribute->insertMaterialUniform(0, color);
 
-    IDeviceUniformBuffer* deviceBuffer = draw2DOutermostContext(this)->createDeviceUniformBuffer(
+    IDeviceUniformBuffer* deviceBuffer = getOutermostContext()->createDeviceUniformBuffer(
         attribute->getMutableMaterialUniforms(0), m_colorMaterial->getMutableUniformBufferDescriptor(0));
     if (deviceBuffer != nullptr) {
         attribute->setDeviceUniformBuffer(deviceBuffer);
@@ -164,7 +153,7 @@ void GraphicsContext::cmdDraw2DRectColor(const Rect<float>& p_rect, const Matrix
         strokeAttribute = createColorDrawingAttribute(*p_strokeColor, 1, p_thickness, p_thicknessDS);
         VEK_ASSERT(strokeAttribute != NULL);
     }
-    draw2DOutermostContext(this)->cmdDraw2DRect(p_rect, p_rect, p_transform, p_uniformBuffer, fillAttribute,
+    getOutermostContext()->cmdDraw2DRect(p_rect, p_rect, p_transform, p_uniformBuffer, fillAttribute,
                                                 strokeAttribute);
     vek_releaseCountedReference(fillAttribute);
     vek_releaseCountedReference(strokeAttribute);
