@@ -41,6 +41,8 @@ AREAS = {
     "graphics": [["textures", "buffers", "paths"], ["materials"], ["attributes"], ["device"], ["context"], ["registry"]],
     "audio": [["containers"], ["sounds", "devices"], ["context"]],
     "lib_openAL": [["loader"], ["sounds"], ["sources"], ["device"]],
+    "lib_shaderc": [["compiler"]],
+    "lib_vulkan": [["loader"], ["memory"], ["buffers", "textures"], ["device"]],
     "language": [["object", "syntax"], ["programs", "writers"], ["parsers"], ["compilers", "executors"], ["ansi_c"]],
 }
 
