@@ -38,7 +38,7 @@ AREAS = {
     "lib_oggVorbis": [["tracks"], ["codecs"]],
     "geometry": [["shapes"], ["collision"]],
     "project": [["attributes"], ["elements"], ["templates"], ["instances"], ["scenes"]],
-    "graphics": [["textures", "buffers", "paths"], ["materials"], ["attributes"], ["device"], ["context"], ["registry"]],
+    "graphics": [["textures", "buffers", "paths"], ["materials"], ["attributes"], ["device"], ["shaders"], ["context"], ["registry"]],
     "audio": [["containers"], ["sounds", "devices"], ["context"]],
     "lib_openAL": [["loader"], ["sounds"], ["sources"], ["device"]],
     "lib_shaderc": [["compiler"]],

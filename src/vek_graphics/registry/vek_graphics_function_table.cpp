@@ -37,6 +37,7 @@
 #include "vek_graphics/materials/vek_value_material_nodes.h"
 #include "vek_graphics/paths/vek_gpu_path_shader_data.h"
 #include "vek_graphics/paths/vek_gpu_path_shapes.h"
+#include "vek_graphics/shaders/vek_glsl_generator.h"
 #include "vek_graphics/textures/vek_device_image_textures.h"
 #include "vek_graphics/textures/vek_device_light.h"
 #include "vek_graphics/textures/vek_device_texture.h"
@@ -128,7 +129,7 @@ const GraphicsClassRow kGraphicsClasses[] = {
     VEK_GRAPHICS_CLASS(DeviceDrawable, IDeviceDrawable),  // 55 DeviceDrawable
     VEK_GRAPHICS_CLASS(DeviceWindowDrawable, IDeviceWindowDrawable),  // 56 DeviceWindowDrawable
     VEK_GRAPHICS_CLASS(DeviceOffscreenDrawable, IDeviceOffscreenDrawable),  // 57 DeviceOffscreenDrawable
-    VEK_GRAPHICS_NO_CLASS,  // 58 GLSLGenerator
+    VEK_GRAPHICS_CLASS(GLSLGenerator, IGLSLGenerator),  // 58 GLSLGenerator
     VEK_GRAPHICS_NO_CLASS,  // 59 GraphicsEngine
     VEK_GRAPHICS_NO_CLASS,  // 60 IllustratorEngine
     VEK_GRAPHICS_NO_CLASS,  // 61 GraphicsEngine2D
