@@ -18,6 +18,8 @@ const char* const kGLSLGeneratorAttributeNames[] = {
     "TexCoord2", "TexCoord3", "TexCoord4", "BoneWeight", "BoneIndex", "BoneTotal",
 };
 
+// Every code not listed (64-bit integers, double matrices, rectangles, boxes,
+// references) has no GLSL type here.
 const char* glslGeneratorTypeName(uint32_t p_type)
 {
     switch (p_type) {
@@ -31,33 +33,33 @@ const char* glslGeneratorTypeName(uint32_t p_type)
             return "float";
         case VEK_VARIABLE_DOUBLE:
             return "double";
-        case 13:
+        case VEK_VARIABLE_VECTOR2_UINT32:
             return "uvec2";
-        case 14:
+        case VEK_VARIABLE_VECTOR2_INT32:
             return "ivec2";
-        case 17:
+        case VEK_VARIABLE_VECTOR2_FLOAT:
             return "vec2";
-        case 18:
+        case VEK_VARIABLE_VECTOR2_DOUBLE:
             return "dvec2";
-        case 19:
+        case VEK_VARIABLE_VECTOR3_UINT32:
             return "uvec3";
-        case 20:
+        case VEK_VARIABLE_VECTOR3_INT32:
             return "ivec3";
-        case 23:
+        case VEK_VARIABLE_VECTOR3_FLOAT:
         case VEK_VARIABLE_COLOR_RGB_FLOAT:
             return "vec3";
-        case 24:
-        case 72:
+        case VEK_VARIABLE_VECTOR3_DOUBLE:
+        case VEK_VARIABLE_COLOR_RGB_DOUBLE:
             return "dvec3";
-        case 25:
+        case VEK_VARIABLE_VECTOR4_UINT32:
             return "uvec4";
-        case 26:
+        case VEK_VARIABLE_VECTOR4_INT32:
             return "ivec4";
-        case 29:
+        case VEK_VARIABLE_VECTOR4_FLOAT:
         case VEK_VARIABLE_COLOR_RGBA_FLOAT:
             return "vec4";
-        case 30:
-        case 74:
+        case VEK_VARIABLE_VECTOR4_DOUBLE:
+        case VEK_VARIABLE_COLOR_RGBA_DOUBLE:
             return "dvec4";
         case VEK_VARIABLE_MATRIX3x3_FLOAT:
             return "mat3";
