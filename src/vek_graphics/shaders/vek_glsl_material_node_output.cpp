@@ -31,12 +31,26 @@ void vekGLSLReleaseMaterialNodeOutputs(MaterialNodeOutputMap& p_outputs)
     p_outputs.clear();
 }
 
-bool_t vekGLSLIsScalarMaterialNodeInput(const ObjectInputGUIDReference& p_input, uint32_t p_depth)
+namespace {
+
+// The scalar test of one input within the budget; a spent budget answers
+// false, with one warning.
+bool_t glslScalarInputTest(const ObjectInputGUIDReference& p_input, uint32_t p_depth,
+                           MaterialNodeExpansionBudget& p_budget)
 {
     IObject* node = p_input.getObject();
     if (node == nullptr || p_depth >= VEK_GLSL_MAX_NODE_DEPTH) {
         return 0;
     }
+    if (p_budget.m_remaining == 0) {
+        if (!p_budget.m_warned) {
+            p_budget.m_warned = 1;
+            VEK_LOG_WARN("Material node visit budget of %u spent: the input does not count as a single float",
+                         VEK_GLSL_NODE_EXPANSION_BUDGET);
+        }
+        return 0;
+    }
+    --p_budget.m_remaining;
     const uint32_t inputIndex = p_input.getInputIndex();
     const GUID_t& classGUID = node->getClassGUID();
     if (classGUID == VEK_SCALAR_MATERIAL_NODE_CLASS_GUID) {
@@ -61,11 +75,19 @@ bool_t vekGLSLIsScalarMaterialNodeInput(const ObjectInputGUIDReference& p_input,
         return 0;
     }
     for (size_t i = 0; i < inputs.getSize(); ++i) {
-        if (!vekGLSLIsScalarMaterialNodeInput(inputs.m_data[i], p_depth + 1)) {
+        if (!glslScalarInputTest(inputs.m_data[i], p_depth + 1, p_budget)) {
             return 0;
         }
     }
     return 1;
+}
+
+}  // namespace
+
+bool_t vekGLSLIsScalarMaterialNodeInput(const ObjectInputGUIDReference& p_input, uint32_t p_depth)
+{
+    MaterialNodeExpansionBudget budget;
+    return glslScalarInputTest(p_input, p_depth, budget);
 }
 
 bool_t vekGLSLResolveUniformInput(uint32_t p_index, const Array<VariableDescriptor*>* p_descriptors,

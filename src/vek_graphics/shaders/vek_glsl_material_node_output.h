@@ -66,7 +66,8 @@ void vekGLSLReleaseMaterialNodeOutputs(MaterialNodeOutputMap& p_outputs);
 
 // Whether p_input denotes a single float: a scalar node at index 0, one
 // channel of an image texture, or an arithmetic operator node over at least
-// two such inputs.
+// two such inputs. The graph is walked without caching, so the walk has the
+// expansion budget too: once spent, the answer is false with a warning.
 bool_t vekGLSLIsScalarMaterialNodeInput(const ObjectInputGUIDReference& p_input, uint32_t p_depth);
 
 // p_out = "<block name>.<variable name>" of descriptor p_index; false, p_out

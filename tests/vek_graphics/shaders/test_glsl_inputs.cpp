@@ -2,6 +2,7 @@
 // its expression, and the names of uniform-buffer inputs.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <utility>
 
@@ -86,6 +87,24 @@ TEST_F(GLSLInputs, WhichInputsDenoteASingleFloat)
     }
     EXPECT_FALSE(vekGLSLIsScalarMaterialNodeInput(ref(scalar, 0), 64));
     EXPECT_TRUE(vekGLSLIsScalarMaterialNodeInput(ref(scalar, 0), 63));
+}
+
+TEST_F(GLSLInputs, TheScalarTestOfASharedGraphEndsFast)
+{
+    // Each level multiplies the next by itself: 2^levels visits.
+    auto squares = [this](int p_levels) {
+        IObject* next = makeNode(GLSLNodeKind::Scalar);
+        for (int i = 0; i < p_levels; ++i) {
+            next = makeOperator(4, {{next, 0}, {next, 0}});
+        }
+        return ObjectInputGUIDReference(next, GUID_t(), 0);
+    };
+    EXPECT_TRUE(vekGLSLIsScalarMaterialNodeInput(squares(8), 0));
+    EXPECT_EQ(m_graphics.countInLog("visit budget"), 0u);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(vekGLSLIsScalarMaterialNodeInput(squares(60), 0));
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
+    EXPECT_EQ(m_graphics.countInLog("Material node visit budget of 65536 spent"), 1u);
 }
 
 TEST_F(GLSLInputs, ScalarInputsSolveOthersAreEmpty)
