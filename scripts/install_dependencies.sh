@@ -63,6 +63,9 @@ xkb-data
 shared-mime-info
 fontconfig-config
 passwd
+libvulkan-dev
+mesa-vulkan-drivers
+vulkan-validationlayers
 "
 
 missing=""
