@@ -10,7 +10,7 @@
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/base/vek_test_log_capture.h"
 #include "vek_core/vek_test_core_setup.h"
-#include "vek_lib_vulkan/loader/vek_lib_vulkan_initialize.h"
+#include "vek_lib_vulkan/vek_lib_vulkan_initialize.h"
 #include "vek_lib_vulkan/loader/vek_vulkan_functions.h"
 
 namespace vek_test {

@@ -1,6 +1,6 @@
 // The Vulkan module's initialiser and deinitialiser.
-#ifndef VEK_LIB_VULKAN_LOADER_VEK_LIB_VULKAN_INITIALIZE_H
-#define VEK_LIB_VULKAN_LOADER_VEK_LIB_VULKAN_INITIALIZE_H
+#ifndef VEK_LIB_VULKAN_VEK_LIB_VULKAN_INITIALIZE_H
+#define VEK_LIB_VULKAN_VEK_LIB_VULKAN_INITIALIZE_H
 
 #include "vek_common/base/vek_types.h"
 

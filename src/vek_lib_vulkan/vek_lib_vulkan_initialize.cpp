@@ -1,4 +1,4 @@
-#include "vek_lib_vulkan/loader/vek_lib_vulkan_initialize.h"
+#include "vek_lib_vulkan/vek_lib_vulkan_initialize.h"
 
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/base/vek_log.h"
