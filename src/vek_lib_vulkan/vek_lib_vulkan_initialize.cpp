@@ -37,11 +37,6 @@ bool_t libVulkanInitialize(ApplicationData* p_appData)
                                         g_vulkanInitializeSignature)) {
         return 0;
     }
-    if (vulkanGetLibraryHandle() != nullptr) {
-        vek_log(VEK_MODULE_NAME, 0, 2, g_vulkanInitializeSignature,
-                "Component module libVulkan is already initialized");
-        return 0;
-    }
     if (!vulkanLoadLibrary(g_vulkanInitializeSignature)) {
         return 0;
     }

@@ -19,6 +19,10 @@ const char* const VEK_VULKAN_LOADER_LIBRARY = "libvulkan.so.1";
 
 bool_t vulkanLoadLibrary(const char* p_signature)
 {
+    if (g_vulkanLibraryHandle != nullptr) {
+        vek_log(VEK_MODULE_NAME, 0, 2, p_signature, "Component module libVulkan is already initialized");
+        return 0;
+    }
     g_vulkanLibraryHandle = vek_loadLibrary(String(VEK_VULKAN_LOADER_LIBRARY), 1, 0, 0, 0);
     if (g_vulkanLibraryHandle == nullptr) {
         vek_log(VEK_MODULE_NAME, 0, 2, p_signature,

@@ -25,9 +25,9 @@ extern const char* const VEK_VULKAN_LOADER_LIBRARY;
 
 // Opens the loader (lazy binding, local symbols; the common module logs the
 // system's reason when it cannot) and resolves the entry points in list
-// order. Fails, logged on this module with p_signature, when the library
-// cannot be opened or lacks an entry point: then the library is closed and
-// every pointer is null. The caller makes sure the library is not open yet.
+// order. Fails, logged on this module with p_signature, when the library is
+// already open (nothing changes), or cannot be opened or lacks an entry
+// point (then the library is closed and every pointer is null).
 bool_t vulkanLoadLibrary(const char* p_signature);
 
 // Closes the library and nulls the handle and every pointer; nothing when
