@@ -42,6 +42,9 @@ libogg-dev
 libvorbis-dev
 libopenal1
 libopenal-dev
+libshaderc-dev
+glslang-dev
+spirv-tools
 vorbis-tools
 sox
 libsox-fmt-base

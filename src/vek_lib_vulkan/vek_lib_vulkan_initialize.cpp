@@ -4,15 +4,11 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_core/vek_core_initialize.h"
 #include "vek_graphics/vek_graphics_initialize.h"
+#include "vek_lib_shaderc/vek_lib_shaderc_initialize.h"
 #include "vek_lib_vulkan/loader/vek_vulkan_functions.h"
 #include "vek_picture/vek_picture_initialize.h"
 
 namespace {
-
-// Stored in the libShaderc step when the application stored none. The shader
-// compiler module is not linked into this one, so only an initialiser the
-// application stored can run there.
-const vek::ModuleInitializeFunction g_vulkanDefaultShadercInitializer = nullptr;
 
 // The initialiser's signature in its messages, with the argument's type
 // spelled in full (the compiler's own spelling drops the namespace).
@@ -43,7 +39,7 @@ bool_t libVulkanInitialize(ApplicationData* p_appData)
     // The loader stays open when the shader compiler fails: the module counts
     // as initialised.
     if (!vek_initializeModuleDependency(p_appData, p_appData->m_libShadercInitialize,
-                                        g_vulkanDefaultShadercInitializer, &ApplicationData::libShadercInitialize,
+                                        &libShadercInitialize, &ApplicationData::libShadercInitialize,
                                         "libShaderc", VEK_MODULE_NAME, g_vulkanInitializeSignature)) {
         return 0;
     }

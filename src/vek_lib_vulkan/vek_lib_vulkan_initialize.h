@@ -13,8 +13,9 @@ class ApplicationData;
 // p_appData the process-wide application data, initialises the common, core,
 // picture and graphics modules (storing their initialisers first when none
 // is stored), opens "libvulkan.so.1" and resolves its four loader entry
-// points, runs the libShaderc step and puts vulkanDeinitialize at the front
-// of the module deinitialisers. 0 (logged) on failure; a second call while
+// points, initialises the shader compiler module (storing
+// libShadercInitialize first when none is stored) and puts
+// vulkanDeinitialize at the front of the module deinitialisers. 0 (logged) on failure; a second call while
 // the loader is open is refused without changing anything. Run once through
 // the application data's module chain (ApplicationData::libVulkanInitialize).
 bool_t libVulkanInitialize(ApplicationData* p_appData);

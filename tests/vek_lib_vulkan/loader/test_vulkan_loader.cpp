@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "vek_core/object/vek_test_module_start.h"
+#include "vek_graphics/vek_graphics_initialize.h"
+#include "vek_lib_shaderc/vek_lib_shaderc_initialize.h"
 #include "vek_lib_vulkan/loader/vek_test_vulkan_loader.h"
+#include "vek_picture/vek_picture_initialize.h"
 
 namespace test_vulkan_loader {
 
@@ -120,32 +123,43 @@ TEST(VulkanLoader, SecondDirectCallIsRefused)
 // the module counts as initialised and a direct call says so.
 TEST(VulkanLoader, FailedShaderCompilerKeepsTheLoaderOpen)
 {
-    struct Case {
-        vek::ModuleInitializeFunction m_stored;
-        const char* m_commonMessage;
-    };
-    // Without a stored initialiser the step has nothing to run.
-    const Case cases[] = {{&shadercStandInFails, nullptr},
-                          {nullptr, "Cannot initialize lib module:Shaderc before prepare call"}};
-    for (const Case& item : cases) {
-        CoreSetup setup(false);
-        EXPECT_EQ(0, startVulkanModule(setup, item.m_stored));
-        const std::string log = setup.logText();
-        EXPECT_EQ(1u, vulkanInitializerLines(log, "Unable to initialize component module dependency: libShaderc"))
-            << log;
-        if (item.m_commonMessage != nullptr) {
-            EXPECT_EQ(1u, setup.countInLog(item.m_commonMessage)) << log;
-        }
-        EXPECT_EQ(vek::VEK_MODULE_FAILED, setup->m_libVulkanState);
-        EXPECT_NE(nullptr, vek::vulkanGetLibraryHandle());
-        EXPECT_TRUE(nullVulkanLoaderEntryPoints().empty());
-        EXPECT_NE(&vek::vulkanDeinitialize, setup->m_deinitializeFunctions.front());
+    CoreSetup setup(false);
+    EXPECT_EQ(0, startVulkanModule(setup, &shadercStandInFails));
+    const std::string log = setup.logText();
+    EXPECT_EQ(1u, vulkanInitializerLines(log, "Unable to initialize component module dependency: libShaderc")) << log;
+    EXPECT_EQ(vek::VEK_MODULE_FAILED, setup->m_libVulkanState);
+    EXPECT_NE(nullptr, vek::vulkanGetLibraryHandle());
+    EXPECT_TRUE(nullVulkanLoaderEntryPoints().empty());
+    EXPECT_NE(&vek::vulkanDeinitialize, setup->m_deinitializeFunctions.front());
 
-        EXPECT_EQ(0, vek::libVulkanInitialize(setup.get()));
-        EXPECT_EQ(1u, vulkanInitializerLines(setup.logText(), kAlreadyInitialized)) << setup.logText();
-        vek::vulkanUnloadLibrary();
-        EXPECT_EQ(allVulkanLoaderEntryPoints(), nullVulkanLoaderEntryPoints());
+    EXPECT_EQ(0, vek::libVulkanInitialize(setup.get()));
+    EXPECT_EQ(1u, vulkanInitializerLines(setup.logText(), kAlreadyInitialized)) << setup.logText();
+    vek::vulkanUnloadLibrary();
+    EXPECT_EQ(allVulkanLoaderEntryPoints(), nullVulkanLoaderEntryPoints());
+}
+
+// The dependencies' own initialisers are stored when none is, the shader
+// compiler module's among them; stored ones run once and stay.
+TEST(VulkanLoader, StoresTheDependencyInitializersWhenNoneIsStored)
+{
+    {
+        CoreSetup setup(false);
+        ASSERT_EQ(1, startVulkanModule(setup, nullptr)) << setup.logText();
+        EXPECT_EQ(&vek::pictureInitialize, setup->m_pictureInitialize);
+        EXPECT_EQ(&vek::graphicsInitialize, setup->m_graphicsInitialize);
+        EXPECT_EQ(&vek::libShadercInitialize, setup->m_libShadercInitialize);
+        EXPECT_EQ(vek::VEK_MODULE_INITIALIZED, setup->m_libShadercState);
+        EXPECT_NE(nullptr, vek::vulkanGetLibraryHandle());
     }
+    EXPECT_EQ(nullptr, vek::vulkanGetLibraryHandle());
+    expectStoredInitializersKept(
+        {{&vek::ApplicationData::m_pictureInitialize, &countedInitialize<0, &vek::pictureInitialize>, 0},
+         {&vek::ApplicationData::m_graphicsInitialize, &countedInitialize<1, &vek::graphicsInitialize>, 1},
+         {&vek::ApplicationData::m_libShadercInitialize, &countedInitialize<2, &vek::libShadercInitialize>, 2}},
+        [](CoreSetup& p_setup) {
+            p_setup->m_libVulkanInitialize = &vek::libVulkanInitialize;
+            return p_setup->libVulkanInitialize();
+        });
 }
 
 // Without process-wide application data the stop only warns and the loader
