@@ -66,6 +66,9 @@ xkb-data
 shared-mime-info
 fontconfig-config
 passwd
+libvulkan-dev
+mesa-vulkan-drivers
+vulkan-validationlayers
 "
 
 missing=""

@@ -17,7 +17,9 @@ import sys
 MODULES = [
     ["common"], ["core"], ["geometry", "language"], ["picture", "sample"], ["system"], ["project"], ["engine"],
     ["graphics"], ["physics"], ["audio"],
-    ["lib_oggVorbis", "lib_openAL", "lib_openGL", "lib_vulkan", "lib_shaderc"],
+    # The Vulkan module initialises the shader compiler module as a dependency.
+    ["lib_shaderc"],
+    ["lib_oggVorbis", "lib_openAL", "lib_openGL", "lib_vulkan"],
 ]
 
 # Areas of each module, bottom to top. The files directly in the module folder
