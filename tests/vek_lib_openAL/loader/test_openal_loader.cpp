@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "vek_common/app/vek_application_data.h"
+#include "vek_common/base/vek_test_log_text.h"
 #include "vek_common/os/vek_test_outside_tools.h"
 #include "vek_core/object/vek_test_module_start.h"
 #include "vek_core/vek_test_core_setup.h"
@@ -29,22 +30,7 @@ const char* const kOpenALInitializeSignature = "bool_t vek::libOpenALInitialize(
 // p_message (the signature's spelling of its argument is the compiler's).
 size_t initializerLines(const std::string& p_log, const std::string& p_message)
 {
-    size_t count = 0;
-    size_t start = 0;
-    while (start < p_log.size()) {
-        size_t end = p_log.find('\n', start);
-        if (end == std::string::npos) {
-            end = p_log.size();
-        }
-        const std::string line = p_log.substr(start, end - start);
-        const size_t text = line.find(") - ");
-        if (line.find(" lib_openAL bool_t vek::libOpenALInitialize(") != std::string::npos &&
-            text != std::string::npos && line.substr(text + 4) == p_message) {
-            ++count;
-        }
-        start = end + 1;
-    }
-    return count;
+    return vek_test::countLogTextLines(p_log, " lib_openAL bool_t vek::libOpenALInitialize(", p_message);
 }
 
 // The entry points whose pointer is null.

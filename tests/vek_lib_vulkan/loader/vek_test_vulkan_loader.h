@@ -9,6 +9,7 @@
 
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/base/vek_test_log_capture.h"
+#include "vek_common/base/vek_test_log_text.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_lib_vulkan/vek_lib_vulkan_initialize.h"
 #include "vek_lib_vulkan/loader/vek_vulkan_functions.h"
@@ -38,22 +39,8 @@ inline std::vector<std::string> allVulkanLoaderEntryPoints()
 // message p_message.
 inline size_t vulkanInitializerLines(const std::string& p_log, const std::string& p_message)
 {
-    size_t count = 0;
-    size_t start = 0;
-    while (start < p_log.size()) {
-        size_t end = p_log.find('\n', start);
-        if (end == std::string::npos) {
-            end = p_log.size();
-        }
-        const std::string line = p_log.substr(start, end - start);
-        const size_t text = line.find(") - ");
-        if (line.find(" lib_vulkan bool_t vek::libVulkanInitialize(vek::ApplicationData*)") != std::string::npos &&
-            text != std::string::npos && line.substr(text + 4) == p_message) {
-            ++count;
-        }
-        start = end + 1;
-    }
-    return count;
+    return vek_test::countLogTextLines(p_log, " lib_vulkan bool_t vek::libVulkanInitialize(vek::ApplicationData*)",
+                                       p_message);
 }
 
 // The messages of the lines captured so far that the initialiser logged on
