@@ -1,5 +1,6 @@
 #include "vek_graphics/shaders/vek_glsl_literals.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace vek {
@@ -24,6 +25,13 @@ String glslLiteralsConstructor(const char* p_name, const float* p_values, size_t
 
 String vekGLSLFormatFloat(float p_value)
 {
+    // GLSL has no literal for infinity or NaN: their bit patterns say them exactly.
+    if (std::isinf(p_value)) {
+        return String(p_value > 0.0f ? "uintBitsToFloat(0x7F800000u)" : "uintBitsToFloat(0xFF800000u)");
+    }
+    if (std::isnan(p_value)) {
+        return String("uintBitsToFloat(0x7FC00000u)");
+    }
     String text = String::format("%.9g", static_cast<double>(p_value));
     if (std::strpbrk(text.getData(), ".eE") == nullptr) {
         text.pushBackUTF8String(".0");

@@ -28,8 +28,9 @@ TEST(GLSLLiterals, Floats)
         {100000000.0f, "100000000.0"},
         {1e9f, "1e+09"},
         {123456789.0f, "123456792.0"},
-        {std::numeric_limits<float>::infinity(), "inf.0"},
-        {-std::numeric_limits<float>::infinity(), "-inf.0"},
+        {std::numeric_limits<float>::infinity(), "uintBitsToFloat(0x7F800000u)"},
+        {-std::numeric_limits<float>::infinity(), "uintBitsToFloat(0xFF800000u)"},
+        {std::numeric_limits<float>::quiet_NaN(), "uintBitsToFloat(0x7FC00000u)"},
         {std::numeric_limits<float>::denorm_min(), "1.40129846e-45"},
     };
     for (const auto& c : cases) {
