@@ -87,6 +87,8 @@ TEST_F(GLSLInputs, WhichInputsDenoteASingleFloat)
     }
     EXPECT_FALSE(vekGLSLIsScalarMaterialNodeInput(ref(scalar, 0), 64));
     EXPECT_TRUE(vekGLSLIsScalarMaterialNodeInput(ref(scalar, 0), 63));
+    // The node holds itself: its inputs go first, so that it can be released.
+    cycle->getMutableInputs().clear();
 }
 
 TEST_F(GLSLInputs, TheScalarTestOfASharedGraphEndsFast)

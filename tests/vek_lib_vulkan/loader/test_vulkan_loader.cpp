@@ -170,7 +170,16 @@ TEST(VulkanLoader, StopClosesTheLoaderOnlyWithApplicationData)
     {
         CoreSetup setup(false);
         ASSERT_EQ(1, startVulkanModule(setup)) << setup.logText();
-        // Gone (deleted) without its deinitialisers having run.
+        // The other modules stop, then the application data goes (deleted)
+        // without the Vulkan module's stop having run.
+        vek::List<vek::ModuleDeinitializeFunction>& stops = setup->m_deinitializeFunctions;
+        for (vek::List<vek::ModuleDeinitializeFunction>::iterator it = stops.begin(); it != stops.end(); ++it) {
+            if (*it == &vek::vulkanDeinitialize) {
+                stops.remove(it);
+                break;
+            }
+        }
+        setup->deinitialize();
         vek_setApplicationData(nullptr);
         testing::internal::CaptureStdout();
         vek::vulkanDeinitialize();
