@@ -163,7 +163,7 @@ public:
         p_generator->setShaderTarget(p_target);
         p_generator->setImageTextureMasksCount(1);
         p_generator->setLightVolumeTexturesCount(1);
-        p_generator->setImageTexturesCount(8);
+        p_generator->setImageTexturesCount(m_imageTextureSlots);
         vek::String vertex;
         vek::String fragment;
         GLSLShaderPair pair;
@@ -175,6 +175,7 @@ public:
 
     vek::IMaterial* m_material;
     vek::IDeviceMaterial* m_deviceMaterial;
+    uint32_t m_imageTextureSlots = 8;
 };
 
 // The lines of p_text from the first line equal to p_first through the next
