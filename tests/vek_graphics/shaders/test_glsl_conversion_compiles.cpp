@@ -2,7 +2,9 @@
 // to SPIR-V for Vulkan and the modules validate: layouts, value nodes of
 // every input kind, operator and function graphs, patterns, shader programs,
 // image textures, alpha modes, shading models, stages, a uniform block of
-// every type, and the texture-data and desktop dialects.
+// every type, and the texture-data and desktop dialects. The Vulkan pairs
+// also make a pipeline with the graphics device's layouts on lavapipe
+// without a validation error.
 #include <gtest/gtest.h>
 
 #if defined(VEK_TEST_HAS_SHADERC)
@@ -13,6 +15,10 @@
 
 #include "vek_graphics/shaders/vek_test_glsl_compile.h"
 #include "vek_graphics/shaders/vek_test_glsl_materials.h"
+
+#if defined(VEK_TEST_HAS_VULKAN)
+#include "vek_graphics/shaders/vek_test_glsl_pipeline.h"
+#endif
 
 namespace test_glsl_conversion_compiles {
 
@@ -299,7 +305,22 @@ const CompileCase kCompileCases[] = {
      2},
 };
 
-class GLSLConversionCompiles : public GLSLSetup, public ::testing::WithParamInterface<CompileCase> {};
+class GLSLConversionCompiles : public GLSLSetup, public ::testing::WithParamInterface<CompileCase> {
+protected:
+#if defined(VEK_TEST_HAS_VULKAN)
+    static void SetUpTestSuite() { s_device = new GLSLPipelineDevice(); }
+    static void TearDownTestSuite()
+    {
+        delete s_device;
+        s_device = nullptr;
+    }
+    static GLSLPipelineDevice* s_device;
+#endif
+};
+
+#if defined(VEK_TEST_HAS_VULKAN)
+GLSLPipelineDevice* GLSLConversionCompiles::s_device = nullptr;
+#endif
 
 TEST_P(GLSLConversionCompiles, BothShadersCompileAndValidate)
 {
@@ -307,8 +328,21 @@ TEST_P(GLSLConversionCompiles, BothShadersCompileAndValidate)
     GetParam().m_build(material);
     const GLSLShaderPair pair = material.convert(m_generator, GetParam().m_target);
     ASSERT_TRUE(pair.m_converted);
-    EXPECT_EQ(glslCompileAndValidate(pair.m_vertex, true), "") << pair.m_vertex;
-    EXPECT_EQ(glslCompileAndValidate(pair.m_fragment, false), "") << pair.m_fragment;
+    std::vector<uint32_t> vertex;
+    std::vector<uint32_t> fragment;
+    EXPECT_EQ(glslCompileAndValidate(pair.m_vertex, true, &vertex), "") << pair.m_vertex;
+    EXPECT_EQ(glslCompileAndValidate(pair.m_fragment, false, &fragment), "") << pair.m_fragment;
+#if defined(VEK_TEST_HAS_VULKAN)
+    // The other dialects read bone and path data from textures or are not
+    // meant for this device.
+    if (GetParam().m_target != 3 || vertex.empty() || fragment.empty()) {
+        return;
+    }
+    ASSERT_EQ(s_device->problem(), "");
+    s_device->takeErrors();
+    EXPECT_EQ(s_device->makePipeline(vertex, fragment, glslVertexInputs(pair.m_vertex)), "");
+    EXPECT_EQ(s_device->takeErrors(), "");
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Materials, GLSLConversionCompiles, ::testing::ValuesIn(kCompileCases),
@@ -329,6 +363,30 @@ TEST(GLSLCompileCheck, RefusesBrokenShaders)
                                      false),
               "");
 }
+
+#if defined(VEK_TEST_HAS_VULKAN)
+// The validation check itself: a push constant past the layout's ranges is
+// reported.
+TEST(GLSLPipelineCheck, ReportsAPushConstantOutsideTheLayout)
+{
+    GLSLPipelineDevice device;
+    ASSERT_EQ(device.problem(), "");
+    std::vector<uint32_t> vertex;
+    std::vector<uint32_t> fragment;
+    ASSERT_EQ(glslCompileAndValidate("#version 450\nlayout(location = 0) in vec3 p;\n"
+                                     "void main() { gl_Position = vec4(p, 1.0); }\n",
+                                     true, &vertex),
+              "");
+    ASSERT_EQ(glslCompileAndValidate("#version 450\n"
+                                     "layout(push_constant) uniform P { layout(offset = 200) float wrong; } p;\n"
+                                     "layout(location = 0) out vec4 c;\n"
+                                     "void main() { c = vec4(p.wrong); }\n",
+                                     false, &fragment),
+              "");
+    device.makePipeline(vertex, fragment, {{0, VK_FORMAT_R32G32B32_SFLOAT}});
+    EXPECT_NE(device.takeErrors(), "");
+}
+#endif
 
 }  // namespace test_glsl_conversion_compiles
 
