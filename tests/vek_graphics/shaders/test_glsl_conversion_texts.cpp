@@ -590,7 +590,6 @@ TEST_F(GLSLConversionTexts, RefusedArguments)
     String fragment("f");
     EXPECT_EQ(m_generator->convertDeviceMaterialToShaders(nullptr, vertex, fragment), 0);
     Owned<IDeviceMaterial> empty(vek_createObject<IDeviceMaterial>());
-    empty->addRef();
     EXPECT_EQ(m_generator->convertDeviceMaterialToShaders(empty.get(), vertex, fragment), 0);
     EXPECT_EQ(std::string(vertex.getData()), "v");
     EXPECT_EQ(std::string(fragment.getData()), "f");

@@ -32,8 +32,6 @@ public:
     GLSLMaterial()
         : m_material(vek_createObject<vek::IMaterial>()), m_deviceMaterial(vek_createObject<vek::IDeviceMaterial>())
     {
-        m_material->addRef();
-        m_deviceMaterial->addRef();
     }
     ~GLSLMaterial()
     {
