@@ -224,6 +224,10 @@ public:
     // "VK_EXT_filter_cubic" or "VK_IMG_filter_cubic" when initialize enabled
     // one of them, else null.
     const char* m_cubicFilterExtension;
+    // References on the device that its own default resources took and
+    // initialize handed back, so that they do not keep it alive; release_This
+    // takes them again before it releases those resources.
+    uint32_t m_defaultResourceDeviceReferences;
     // The shadow, caster and linear-target state of the 3D rendering comes
     // with it (m_lastShadowResource to m_nextLinearTarget).
 };

@@ -81,6 +81,13 @@ void VulkanGraphicsDevice::release_This()
         m_vk.vkDeviceWaitIdle(m_vkDevice);
     }
 
+    // The default resources give back the references initialize handed
+    // back for them: take those again, and one more, so that the count
+    // cannot reach the deleting value a second time.
+    for (uint32_t i = 0; i <= m_defaultResourceDeviceReferences; ++i) {
+        addRef();
+    }
+    m_defaultResourceDeviceReferences = 0;
     vulkanDeviceReleaseObject(m_environmentUniformBufferDescriptor);
     vulkanDeviceReleaseObject(m_transformUniformBufferDescriptor);
     vulkanDeviceReleaseObject(m_defaultTransformUniformBuffer);
