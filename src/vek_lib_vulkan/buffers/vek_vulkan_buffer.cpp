@@ -44,7 +44,9 @@ void VulkanBuffer::releaseVulkanObjects()
         return;
     }
     // Pending copies may still read or write this buffer.
-    m_device->flushPendingUploads();
+    if (m_device->m_vkUploadCommandBuffer != VK_NULL_HANDLE) {
+        m_device->flushPendingUploads();
+    }
     if (m_buffer != VK_NULL_HANDLE && m_device->m_vkDevice != VK_NULL_HANDLE) {
         m_device->m_vk.vkDestroyBuffer(m_device->m_vkDevice, m_buffer, nullptr);
     }

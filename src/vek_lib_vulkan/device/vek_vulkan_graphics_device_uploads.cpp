@@ -77,8 +77,10 @@ void VulkanGraphicsDevice::discardPendingUploads()
 
 bool_t VulkanGraphicsDevice::flushPendingUploads()
 {
+    // Staging buffers and kept objects exist only with recorded work. (The
+    // objects' release may destroy buffers, which flush again: nothing is
+    // pending by then.)
     if (m_vkUploadCommandBuffer == VK_NULL_HANDLE) {
-        discardPendingUploads();
         return 1;
     }
     bool_t ran = 0;
