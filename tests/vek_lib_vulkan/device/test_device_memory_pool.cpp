@@ -42,16 +42,21 @@ TEST_F(DeviceMemoryPool, AllocatesThePowerOfTwoStrictlyAboveTheRequest)
         VkDeviceSize m_block;
     };
     const std::vector<Case> cases = {{0, 1}, {255, 256}, {256, 512}, {257, 512}, {4096, 8192}};
+    // Held until the end, so that no request reuses an earlier block.
+    std::vector<VkDeviceMemory> held;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_request);
         hooks.m_allocationSizes.clear();
         VkDeviceMemory memory = m_device->allocateDeviceMemory(c.m_request, type);
         ASSERT_NE(VK_NULL_HANDLE, memory);
+        held.push_back(memory);
         ASSERT_EQ(1u, hooks.m_allocationSizes.size());
         EXPECT_EQ(c.m_block, hooks.m_allocationSizes[0]);
         auto known = m_device->m_deviceMemorySizes.find(memory);
         ASSERT_TRUE(known != m_device->m_deviceMemorySizes.end());
         EXPECT_EQ((uint64_t(type) << 32) | c.m_block, known->m_second);
+    }
+    for (VkDeviceMemory memory : held) {
         m_device->freeDeviceMemory(memory);
     }
     // Pooled blocks are not freed when given back.

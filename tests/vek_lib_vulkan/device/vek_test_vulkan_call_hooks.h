@@ -117,12 +117,15 @@ inline VkResult VKAPI_CALL hookQueueSubmit(VkQueue p_queue, uint32_t p_count, co
     return hooks.m_real.vkQueueSubmit(p_queue, p_count, p_submits, p_fence);
 }
 
-// Resets the hooks' state and puts them into p_device's table.
+// Resets the hooks' state and puts them into p_device's table (again: the
+// real entry points are kept from the first time).
 inline VulkanCallHooks& installVulkanCallHooks(vek::VulkanGraphicsDevice* p_device)
 {
     VulkanCallHooks& hooks = vulkanCallHooks();
+    const bool installed = p_device->m_vk.vkAllocateMemory == &hookAllocateMemory;
+    const vek::VulkanDeviceEntryPoints real = installed ? hooks.m_real : p_device->m_vk;
     hooks = VulkanCallHooks();
-    hooks.m_real = p_device->m_vk;
+    hooks.m_real = real;
     p_device->m_vk.vkAllocateMemory = &hookAllocateMemory;
     p_device->m_vk.vkFreeMemory = &hookFreeMemory;
     p_device->m_vk.vkCreateBuffer = &hookCreateBuffer;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "vek_common/base/vek_test_log_text.h"
+#include "vek_common/guids/vek_class_guids_lib_vulkan.h"
 #include "vek_common/graphics_values/vek_vertex_attribute_info.h"
 #include "vek_graphics/buffers/vek_device_index_buffer.h"
 #include "vek_graphics/buffers/vek_device_path_buffer.h"
@@ -67,13 +68,17 @@ protected:
         return m_otherDevice;
     }
 
-    static vek::VertexAttributesMap positionAttributes()
+    // One position attribute.
+    const vek::VertexAttributesMap& positionAttributes()
     {
-        vek::VertexAttributesMap attributes;
-        attributes.set(0, vek::VertexAttributeInfo(0, vek::VEK_VERTEX_ATTRIBUTE_FORMAT_POSITION,
-                                                   vek::VEK_VARIABLE_FLOAT, 3, 0, 12));
-        return attributes;
+        if (m_attributes.isEmpty()) {
+            m_attributes.set(0, vek::VertexAttributeInfo(0, vek::VEK_VERTEX_ATTRIBUTE_FORMAT_POSITION,
+                                                         vek::VEK_VARIABLE_FLOAT, 3, 0, 12));
+        }
+        return m_attributes;
     }
+
+    vek::VertexAttributesMap m_attributes;
 
     vek::VulkanGraphicsDevice* m_otherDevice = nullptr;
 };
@@ -396,24 +401,29 @@ TEST_F(VulkanBufferOperations, OwnershipChecksRefuseWithTheirMessages)
 {
     for (const CheckedCase& c : checkedCases()) {
         SCOPED_TRACE(c.m_operation);
+        // Each call logs its message once. (The log drops a line equal to
+        // the one before it, and the foreign buffers' destructors log too.)
+        size_t before = lines(c.m_operation, c.m_null);
         EXPECT_FALSE(c.m_call(m_device, nullptr));
-        EXPECT_EQ(1u, lines(c.m_operation, c.m_null)) << logText();
-
-        vek::IObject* foreign = c.m_make(otherDevice());
-        EXPECT_FALSE(c.m_call(m_device, foreign));
-        EXPECT_EQ(1u, lines(c.m_operation, c.m_otherDevice)) << logText();
-        foreign->release();
+        EXPECT_EQ(before + 1, lines(c.m_operation, c.m_null)) << logText();
 
         vek::IObject* own = c.m_make(m_device->outermostDevice());
         m_device->m_initialized = 0;
+        before = lines(c.m_operation, c.m_notInitialized);
         EXPECT_FALSE(c.m_call(m_device, own));
-        EXPECT_EQ(1u, lines(c.m_operation, c.m_notInitialized)) << logText();
+        EXPECT_EQ(before + 1, lines(c.m_operation, c.m_notInitialized)) << logText();
         m_device->m_initialized = 1;
-        // Of this device and of the right class: accepted (an update of
-        // nothing into an empty buffer is refused by the buffer).
+        // Of this device and of the right class: deletion is accepted (an
+        // update of an empty buffer is refused by the buffer itself).
         if (std::string(c.m_operation).rfind("delete", 0) == 0) {
             EXPECT_TRUE(c.m_call(m_device, own));
         }
+
+        vek::IObject* foreign = c.m_make(otherDevice());
+        before = lines(c.m_operation, c.m_otherDevice);
+        EXPECT_FALSE(c.m_call(m_device, foreign));
+        EXPECT_EQ(before + 1, lines(c.m_operation, c.m_otherDevice)) << logText();
+        foreign->release();
         own->release();
     }
 }
@@ -514,7 +524,7 @@ TEST_F(VulkanBufferOperations, ForeignClassesAreAssertions)
              d->deleteDevicePathBuffer(kindOf<vek::IDevicePathBuffer>(b));
          }},
     };
-    testing::FLAGS_gtest_death_test_style = "fast";
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_assertion);
         vek::IObject* buffer = c.m_make(m_device);
