@@ -33,11 +33,13 @@ public:
     // device becomes 0.
     virtual void destroyBuffer();
     // Makes the buffer exactly p_size bytes, its contents discarded (the
-    // same size keeps buffer and contents). A failure leaves it empty.
+    // same size keeps buffer and contents; size 0 leaves it empty). A
+    // failure (Vulkan calls logged) leaves it empty.
     virtual bool_t resize(size_t p_size);
     // Copies p_size bytes of p_data into a new staging buffer and records
     // their copy to p_offset. False without a log line for a null source, no
-    // device or a range past m_size; Vulkan failures are logged.
+    // device or a range past m_size; Vulkan failures are logged. Zero bytes
+    // within the buffer are accepted and record nothing.
     virtual bool_t writeWithStagingBuffer(size_t p_offset, size_t p_size, const void* p_data);
 
     VkBuffer m_buffer;

@@ -131,8 +131,9 @@ TEST(VulkanBufferClasses, IndexCountIsTheLowWordOfTheByteSizeOverFour)
         uint32_t m_count;
     };
     const std::vector<Case> cases = {
-        {24, vek::VEK_VARIABLE_UINT32, 6}, {24, vek::VEK_VARIABLE_UINT16, 6}, {26, vek::VEK_VARIABLE_UINT32, 6},
-        {3, vek::VEK_VARIABLE_UINT32, 0},  {4, vek::VEK_VARIABLE_UINT8, 1},   {(1ull << 32) + 8, vek::VEK_VARIABLE_UINT32, 2},
+        {24, vek::VEK_VARIABLE_UINT32, 6}, {24, vek::VEK_VARIABLE_UINT16, 6},
+        {26, vek::VEK_VARIABLE_UINT32, 6}, {3, vek::VEK_VARIABLE_UINT32, 0},
+        {4, vek::VEK_VARIABLE_UINT8, 1},   {(1ull << 32) + 8, vek::VEK_VARIABLE_UINT32, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_bytes);
