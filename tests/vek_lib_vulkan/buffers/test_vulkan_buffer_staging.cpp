@@ -40,15 +40,16 @@ protected:
         return vek_test::readBackBuffer(m_device, p_buffer->m_buffer, p_buffer->m_size);
     }
 
+    // Lines logged by the function p_function (its qualified name: the
+    // compilers spell the rest of the signature differently).
     size_t lines(const char* p_function, const std::string& p_message) const
     {
-        return vek_test::countLogTextLines(logText(), std::string(" lib_vulkan ") + p_function, p_message);
+        return vek_test::countLogTextLines(logText(), std::string("vek::") + p_function + "(", p_message);
     }
 
     size_t writeLines(const std::string& p_message) const
     {
-        return lines("virtual bool_t vek::VulkanBuffer::writeWithStagingBuffer(size_t, size_t, const void*)",
-                     p_message);
+        return lines("VulkanBuffer::writeWithStagingBuffer", p_message);
     }
 
     size_t pendingStagingBuffers() const { return size_t(m_device->m_pendingBufferReleases.getSize()); }
@@ -292,7 +293,7 @@ TEST_F(VulkanBufferStaging, FailedResizeLeavesTheBufferEmpty)
         hooks.m_failures[c.m_call] = c.m_result;
         EXPECT_FALSE(buffer->resize(4000));
         if (c.m_message != nullptr) {
-            EXPECT_EQ(1u, lines("virtual bool_t vek::VulkanBuffer::resize(size_t)", c.m_message)) << logText();
+            EXPECT_EQ(1u, lines("VulkanBuffer::resize", c.m_message)) << logText();
         }
         hooks.m_failures.clear();
         EXPECT_EQ(VK_NULL_HANDLE, buffer->m_buffer);
@@ -319,7 +320,7 @@ TEST_F(VulkanBufferStaging, FailedSubmitStillFreesThePendingWork)
     vek_test::VulkanCallHooks& hooks = vek_test::installVulkanCallHooks(m_device);
     hooks.m_failures["vkQueueSubmit"] = VK_ERROR_DEVICE_LOST;
     EXPECT_FALSE(m_device->flushPendingUploads());
-    EXPECT_EQ(1u, lines("bool_t vek::VulkanGraphicsDevice::flushPendingUploads()",
+    EXPECT_EQ(1u, lines("VulkanGraphicsDevice::flushPendingUploads",
                         "vkQueueSubmit returned error: 0xFFFFFFFC"))
         << logText();
     hooks.m_failures.clear();

@@ -26,10 +26,8 @@ protected:
 
     size_t allocateWarnings(const std::string& p_message) const
     {
-        return vek_test::countLogTextLines(logText(),
-                                           " lib_vulkan VkDeviceMemory_T* vek::VulkanGraphicsDevice::"
-                                           "allocateDeviceMemory(VkDeviceSize, uint32_t)",
-                                           p_message);
+        // The qualified name only: the compilers spell the signature differently.
+        return vek_test::countLogTextLines(logText(), "vek::VulkanGraphicsDevice::allocateDeviceMemory(", p_message);
     }
 };
 
