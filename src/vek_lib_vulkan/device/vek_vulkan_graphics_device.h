@@ -1,0 +1,218 @@
+// The Vulkan graphics device (device type 3): instance, physical and logical
+// device, queues, its own table of Vulkan entry points, the frame's
+// synchronisation objects and command pools, the default resources draws
+// fall back on, the device-memory pool and the state of the current frame.
+// The module's resource classes (buffers, textures) use its fields directly.
+//
+// Other names: some users call m_frameRenderingStarted m_renderingStarted,
+// m_surfaceWidth/m_surfaceHeight m_surfaceExtent,
+// m_textureUpdateTileWidth/Height m_tileWidth/Height, m_vkGraphicsQueue and
+// m_vkPresentQueue m_graphicsQueue and m_presentQueue, m_maxSampleCount
+// m_sampleCount, m_vkGraphicsCommandPool m_commandPool,
+// m_vkFrameCommandBuffer m_frameCommandBuffer, m_vkFrameFence m_frameFence,
+// m_vkImageAcquiredSemaphore m_imageAcquiredSemaphore,
+// m_vkRenderingFinishedSemaphore m_renderFinishedSemaphore,
+// m_vkPresentReadySemaphore m_presentOwnershipSemaphore, m_vkPipelineCache
+// m_pipelineCache, m_vkDescriptorSetLayout m_descriptorSetLayout,
+// m_vkPipelineLayout m_pipelineLayout, m_vkUploadCommandBuffer
+// m_preRenderingCommandBuffer, m_pendingBufferReleases
+// m_preRenderingStagingBuffers, m_deviceMaterials m_vulkanMaterials,
+// m_freeDeviceMemory m_freeDeviceMemoryLists, m_deviceMemorySizes
+// m_deviceMemoryPoolKeys, m_updateCounter m_bufferUpdateCounter,
+// vulkanFormatName getVkFormatName, recordImageLayoutTransition
+// recordImageBarrier, selectMaterialTexture getMaterialTexture.
+#ifndef VEK_LIB_VULKAN_DEVICE_VEK_VULKAN_GRAPHICS_DEVICE_H
+#define VEK_LIB_VULKAN_DEVICE_VEK_VULKAN_GRAPHICS_DEVICE_H
+
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/containers/vek_hash_map.h"
+#include "vek_common/containers/vek_list.h"
+#include "vek_common/containers/vek_pair.h"
+#include "vek_common/geometry/vek_rect.h"
+#include "vek_common/graphics/vek_font_description.h"
+#include "vek_common/object/vek_class_macros.h"
+#include "vek_common/rendering/vek_graphics_device_types.h"
+#include "vek_common/rendering/vek_w_graphics_device.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_lib_vulkan/device/vek_vulkan_device_entry_points.h"
+
+#include <cstdint>
+
+namespace vek {
+
+class IDeviceDrawable;
+class IDeviceImageTexture2D;
+class IDeviceStorageBuffer;
+class IDeviceTexture;
+class IDeviceUniformBuffer;
+class IGLSLGenerator;
+class IListOfObjects;
+class IMaterialGraphicsAttribute;
+class IShaderProgramCompiler;
+class IUniformBufferDescriptor;
+class VulkanGraphicsDevice;
+class VulkanImageTexture2D;
+class VulkanMaterial;
+class VulkanUniformBuffer;
+
+// One record per swapchain image. Releasing it frees its present command
+// buffer (when pool and buffer are set), destroys the framebuffer and the
+// view, frees the memory and destroys the device-made image, each when set;
+// nothing at all without a device. The swapchain's own image is never
+// destroyed here.
+struct VulkanSwapchainImage {
+    VulkanGraphicsDevice* m_device = nullptr;
+    VkImage m_ownImage = VK_NULL_HANDLE;
+    VkDeviceMemory m_ownMemory = VK_NULL_HANDLE;
+    VkImage m_swapchainImage = VK_NULL_HANDLE;
+    VkImageView m_view = VK_NULL_HANDLE;
+    VkFramebuffer m_framebuffer = VK_NULL_HANDLE;
+    VkCommandPool m_presentCommandPool = VK_NULL_HANDLE;
+    VkCommandBuffer m_presentCommandBuffer = VK_NULL_HANDLE;
+
+    VulkanSwapchainImage() = default;
+    ~VulkanSwapchainImage();
+    VulkanSwapchainImage(const VulkanSwapchainImage&) = delete;
+    VulkanSwapchainImage& operator=(const VulkanSwapchainImage&) = delete;
+};
+
+class VulkanGraphicsDevice : public WGraphicsDevice {
+public:
+    VulkanGraphicsDevice();
+    ~VulkanGraphicsDevice() override;
+    VulkanGraphicsDevice(const VulkanGraphicsDevice&) = delete;
+    VulkanGraphicsDevice& operator=(const VulkanGraphicsDevice&) = delete;
+
+    VEK_CLASS_IDENTITY
+
+    // Every field to its default; creates and configures the GLSL generator.
+    void init_This();
+    // Destroys every Vulkan object the device made (after waiting for the
+    // device to be idle), then the logical device, then the instance.
+    void release_This();
+
+    // ---- Start (initialize)
+    bool_t initialize(IWindow* p_window, const GraphicsDeviceSettings& p_settings) override;
+    bool_t setDrawableForRendering(IDeviceDrawable* p_drawable) override;
+
+    // ---- Helpers of the other device operations
+    bool_t initDescriptorSetForTransform(VulkanUniformBuffer* p_environment, VulkanUniformBuffer* p_transform,
+                                         VkDescriptorPool p_pool, VkDescriptorSet_T*& p_set);
+    void recordImageLayoutTransition(VkCommandBuffer p_commandBuffer, VkImage p_image, VkAccessFlags p_srcAccess,
+                                     VkAccessFlags p_dstAccess, VkImageLayout p_oldLayout, VkImageLayout p_newLayout,
+                                     VkPipelineStageFlags p_srcStage, VkPipelineStageFlags p_dstStage);
+    // The texture to bind for one texture input of a material; never null
+    // once initialize has succeeded (every miss gives m_emptyImageTexture2D).
+    IDeviceTexture* selectMaterialTexture(IMaterialGraphicsAttribute* p_attribute, int32_t p_textureIndex,
+                                          uint32_t p_key);
+    // The enumerant name of a VkFormat, or "Unhandled VkFormat".
+    static const char* vulkanFormatName(uint32_t p_format);
+
+    // ---- Device memory pool
+
+    // ---- Staging uploads and pending upload work
+
+    // ---- Textures
+
+    // ---- Buffers and resource operations
+
+    // ---- Fields, in declaration order
+    GraphicsDeviceSettings m_settings;
+    bool_t m_initialized;
+    bool_t m_frameRenderingStarted;
+    Rect<int> m_viewport;
+    Rect<int> m_scissor;
+    uint32_t m_surfaceWidth;
+    uint32_t m_surfaceHeight;
+    uint32_t m_textureUpdateTileWidth;
+    uint32_t m_textureUpdateTileHeight;
+    double m_displayScaling;
+    VkInstance m_vkInstance;
+    VkPhysicalDevice m_vkPhysicalDevice;
+    VkDevice m_vkDevice;
+    VkPhysicalDeviceProperties m_vkPhysicalDeviceProperties;
+    VkPhysicalDeviceMemoryProperties m_vkPhysicalDeviceMemoryProperties;
+    uint32_t m_queueFamilyCount;
+    VkQueueFamilyProperties* m_queueFamilyProperties;
+    uint32_t m_graphicsQueueFamilyIndex;
+    VkQueue m_vkGraphicsQueue;
+    uint32_t m_presentQueueFamilyIndex;
+    VkQueue m_vkPresentQueue;
+    bool_t m_separatePresentQueue;
+    HashMap<String, void*> m_systemFontFaces;
+    bool_t m_glyphsConversionStarted;
+    FontDescription m_glyphsConversionFont;
+    void* m_glyphsConversionFace;
+    IUniformBufferDescriptor* m_environmentUniformBufferDescriptor;
+    IUniformBufferDescriptor* m_transformUniformBufferDescriptor;
+    IDeviceUniformBuffer* m_defaultTransformUniformBuffer;
+    IDeviceImageTexture2D* m_emptyImageTexture2D;
+    IDeviceStorageBuffer* m_emptyPathContoursStorageBuffer;
+    IDeviceStorageBuffer* m_emptyPathSegmentsStorageBuffer;
+    VkFence m_vkFrameFence;
+    VkSemaphore m_vkImageAcquiredSemaphore;
+    VkSemaphore m_vkRenderingFinishedSemaphore;
+    VkSemaphore m_vkPresentReadySemaphore;
+    VkSwapchainKHR m_vkSwapchain;
+    // The record count is kept just before the first record.
+    VulkanSwapchainImage* m_swapchainImages;
+    uint32_t m_currentSwapchainImageIndex;
+    uint32_t m_swapchainFormat;
+    VkCommandPool m_vkGraphicsCommandPool;
+    VkCommandPool m_vkPresentCommandPool;
+    VkCommandBuffer m_vkFrameCommandBuffer;
+    VkCommandBuffer m_vkUploadCommandBuffer;
+    VkRenderPass m_vkWindowRenderPass;
+    VkPipelineCache m_vkPipelineCache;
+    uint32_t m_maxSampleCount;
+    VkImage m_vkDepthImage;
+    VkDeviceMemory m_vkDepthMemory;
+    VkImageView m_vkDepthImageView;
+    uint32_t m_depthFormat;
+    VkImage m_vkMultisampleImage;
+    VkMemoryAllocateInfo m_multisampleMemoryAllocateInfo;
+    VkDeviceMemory m_vkMultisampleMemory;
+    VkImageView m_vkMultisampleImageView;
+    VkSampler m_vkLinearSampler;
+    VkSampler m_vkFontSampler;
+    VkPipelineLayout m_vkPipelineLayout;
+    VkDescriptorSetLayout m_vkDescriptorSetLayout;
+    VkPipeline m_vkScissorLevelPipelines[2];
+    HashMap<VulkanMaterial*, VulkanMaterial*> m_deviceMaterials;
+    VulkanDeviceEntryPoints m_vk;
+    IDeviceDrawable* m_currDrawable;
+    bool_t m_renderToDeviceImages;
+    HashMap<unsigned long, List<VkDeviceMemory_T*>*> m_freeDeviceMemory;
+    HashMap<VkDeviceMemory_T*, unsigned long> m_deviceMemorySizes;
+    List<Pair<VkBuffer_T*, VkDeviceMemory_T*>> m_pendingBufferReleases;
+    IListOfObjects* m_preRenderingObjectsQueue;
+    IGLSLGenerator* m_glslGenerator;
+    IShaderProgramCompiler* m_shaderProgramCompiler;
+    VkDescriptorSetLayout m_vkFilterDescriptorSetLayout;
+    VkPipelineLayout m_vkFilterPipelineLayout;
+    VkPipeline m_vkColorMaskPipeline;
+    VkPipeline m_vkImageMaskPipeline;
+    VkPipeline m_vkGaussianBlurPipeline;
+    VkDescriptorPool m_vkFilterDescriptorPool;
+    VkSampler m_vkFilterSampler;
+    List<VkCommandBuffer_T*> m_filterCommandBuffers;
+    List<VulkanImageTexture2D*> m_filterTextures;
+    VulkanImageTexture2D* m_blurScratchTexture;
+    uint32_t m_blurScratchFormat;
+    bool_t m_surfaceSupportsTransferSource;
+    VkRenderPass m_vkOffscreenRenderPass;
+    uint32_t m_offscreenColorFormat;
+    uint32_t m_offscreenSampleCount;
+    VkPipeline m_vkPresentLinearPipeline;
+    VkCommandBuffer m_vkOffscreenCommandBuffer;
+    VkRenderPass m_vkDepthOnlyRenderPass;
+    uint32_t m_depthOnlyFormat;
+    List<Pair<VulkanImageTexture2D*, VkFramebuffer_T*>> m_textureFramebuffers;
+    uint64_t m_updateCounter;
+    // The shadow, caster and linear-target state of the 3D rendering comes
+    // with it (m_lastShadowResource to m_nextLinearTarget).
+};
+
+}  // namespace vek
+
+#endif
