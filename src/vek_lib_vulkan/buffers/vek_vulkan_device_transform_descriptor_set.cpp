@@ -2,6 +2,15 @@
 #include "vek_lib_vulkan/buffers/vek_vulkan_uniform_buffer.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 
+namespace {
+
+// The signature as the messages give it, whatever the compiler's spelling.
+const char* const g_transformDescriptorSetSignature =
+    "bool_t vek::VulkanGraphicsDevice::initDescriptorSetForTransform(vek::VulkanUniformBuffer*, "
+    "vek::VulkanUniformBuffer*, VkDescriptorPool, VkDescriptorSet_T*&)";
+
+}  // namespace
+
 namespace vek {
 
 bool_t VulkanGraphicsDevice::initDescriptorSetForTransform(VulkanUniformBuffer* p_environment,
@@ -16,7 +25,8 @@ bool_t VulkanGraphicsDevice::initDescriptorSetForTransform(VulkanUniformBuffer* 
     VkDescriptorSet set = VK_NULL_HANDLE;
     const VkResult result = m_vk.vkAllocateDescriptorSets(m_vkDevice, &allocateInfo, &set);
     if (result != VK_SUCCESS) {
-        VEK_LOG_WARN("vkAllocateDescriptorSets returned error: 0x%X", result);
+        vek_log(VEK_MODULE_NAME, 0, 2, g_transformDescriptorSetSignature,
+                "vkAllocateDescriptorSets returned error: 0x%X", result);
         return 0;
     }
     p_set = set;

@@ -470,7 +470,10 @@ TEST_F(VulkanDeviceInitializeFailureTest, EveryFailureLogsAndLeavesNothing)
     const std::string failed = "0xFFFFFFFD";
     const Case cases[] = {
         {"instance extensions fail",
-         [] { vek::vkEnumerateInstanceExtensionProperties = &FailingCall<PFN_vkEnumerateInstanceExtensionProperties>::call; },
+         [] {
+             vek::vkEnumerateInstanceExtensionProperties =
+                 &FailingCall<PFN_vkEnumerateInstanceExtensionProperties>::call;
+         },
          "vkEnumerateInstanceExtensionProperties returned error: " + failed},
         {"no instance extensions", [] { vek::vkEnumerateInstanceExtensionProperties = &noInstanceExtensions; },
          "Cannot initialize with 0 instance extensions"},
@@ -508,16 +511,22 @@ TEST_F(VulkanDeviceInitializeFailureTest, EveryFailureLogsAndLeavesNothing)
          "Unable to load vkDestroyInstance with vkGetInstanceProcAddr"},
         {"no vkCreateDevice", [] { g_replaced["vkCreateDevice"] = nullptr; },
          "Unable to load vkCreateDevice with vkGetInstanceProcAddr"},
-        {"no last instance entry point", [] { g_replaced["vkGetPhysicalDeviceWaylandPresentationSupportKHR"] = nullptr; },
+        {"no last instance entry point",
+         [] { g_replaced["vkGetPhysicalDeviceWaylandPresentationSupportKHR"] = nullptr; },
          "Unable to load vkGetPhysicalDeviceWaylandPresentationSupportKHR with vkGetInstanceProcAddr"},
-        {"physical devices fail", [] { g_replaced["vkEnumeratePhysicalDevices"] = failing<PFN_vkEnumeratePhysicalDevices>(); },
+        {"physical devices fail",
+         [] { g_replaced["vkEnumeratePhysicalDevices"] = failing<PFN_vkEnumeratePhysicalDevices>(); },
          "vkEnumeratePhysicalDevices returned error: " + failed},
         {"no physical device", [] { g_replaced["vkEnumeratePhysicalDevices"] = entry(&noPhysicalDevices); },
          "vkEnumeratePhysicalDevices reported zero accessible devices."},
         {"device extensions fail",
-         [] { g_replaced["vkEnumerateDeviceExtensionProperties"] = failing<PFN_vkEnumerateDeviceExtensionProperties>(); },
+         [] {
+             g_replaced["vkEnumerateDeviceExtensionProperties"] =
+                 failing<PFN_vkEnumerateDeviceExtensionProperties>();
+         },
          "vkEnumerateDeviceExtensionProperties returned error: " + failed},
-        {"no device extensions", [] { g_replaced["vkEnumerateDeviceExtensionProperties"] = entry(&noDeviceExtensions); },
+        {"no device extensions",
+         [] { g_replaced["vkEnumerateDeviceExtensionProperties"] = entry(&noDeviceExtensions); },
          "Cannot initialize with 0 device extensions"},
         {"no external memory extension",
          [] {
@@ -530,7 +539,10 @@ TEST_F(VulkanDeviceInitializeFailureTest, EveryFailureLogsAndLeavesNothing)
         {"surface creation fails", [] { g_replaced["vkCreateXlibSurfaceKHR"] = failing<PFN_vkCreateXlibSurfaceKHR>(); },
          "vkCreateXlibSurfaceKHR returned error: " + failed},
         {"support query fails",
-         [] { g_replaced["vkGetPhysicalDeviceSurfaceSupportKHR"] = failing<PFN_vkGetPhysicalDeviceSurfaceSupportKHR>(); },
+         [] {
+             g_replaced["vkGetPhysicalDeviceSurfaceSupportKHR"] =
+                 failing<PFN_vkGetPhysicalDeviceSurfaceSupportKHR>();
+         },
          "Unable to find present queue. Logical device initialization failure"},
         {"no compute family",
          [] { g_replaced["vkGetPhysicalDeviceQueueFamilyProperties"] = entry(&familiesWithoutCompute); },
