@@ -62,8 +62,16 @@ void VulkanImageTexture2D::releaseDeviceResources()
     resetFields();
 }
 
+// Without a logical device the objects went with it: only the handles are
+// cleared.
 void VulkanImageTexture2D::destroyImage(VulkanGraphicsDevice* p_device)
 {
+    if (p_device->m_vkDevice == VK_NULL_HANDLE) {
+        m_vkImageView = VK_NULL_HANDLE;
+        m_vkImage = VK_NULL_HANDLE;
+        m_vkImageMemory = VK_NULL_HANDLE;
+        return;
+    }
     if (m_vkImageView != VK_NULL_HANDLE) {
         p_device->m_vk.vkDestroyImageView(p_device->m_vkDevice, m_vkImageView, nullptr);
         m_vkImageView = VK_NULL_HANDLE;
@@ -80,6 +88,11 @@ void VulkanImageTexture2D::destroyImage(VulkanGraphicsDevice* p_device)
 
 void VulkanImageTexture2D::destroyStaging(VulkanGraphicsDevice* p_device)
 {
+    if (p_device->m_vkDevice == VK_NULL_HANDLE) {
+        m_vkStagingBuffer = VK_NULL_HANDLE;
+        m_vkStagingMemory = VK_NULL_HANDLE;
+        return;
+    }
     if (m_vkStagingBuffer != VK_NULL_HANDLE) {
         p_device->m_vk.vkDestroyBuffer(p_device->m_vkDevice, m_vkStagingBuffer, nullptr);
         m_vkStagingBuffer = VK_NULL_HANDLE;
