@@ -109,9 +109,6 @@ public:
     static const char* vulkanFormatName(uint32_t p_format);
 
     // ---- Device memory pool
-    bool_t findMemoryType(uint32_t p_typeBits, VkMemoryPropertyFlags p_properties, uint32_t& p_index);
-    VkDeviceMemory_T* allocateDeviceMemory(VkDeviceSize p_size, uint32_t p_memoryTypeIndex);
-    void freeDeviceMemory(VkDeviceMemory_T* p_memory);
 
     // ---- Staging uploads and pending upload work
 
