@@ -271,6 +271,9 @@ TEST_F(VulkanTextureOperationsTest, CreateFromImage)
         IImage* image = makeImage(4, 2, entry.m_imageFormat, entry.m_bytesPerPixel, 5);
         IDeviceImageTexture2D* texture = m_device->createDeviceImageTexture2DFromImage(0, 0, entry.m_given, image);
         ASSERT_NE(nullptr, texture) << logText();
+        // The caller's, once the upload no longer holds it.
+        EXPECT_EQ(1u, texture->getReferenceCount());
+        runUploads();
         EXPECT_EQ(0u, texture->getReferenceCount());
         EXPECT_EQ(entry.m_texture, texture->getPixelFormat());
         EXPECT_EQ(4u, texture->getWidth());
@@ -389,7 +392,8 @@ TEST_F(VulkanTextureOperationsTest, DeletionRunsPendingWorkFirst)
     EXPECT_EQ(VK_NULL_HANDLE, texture->m_vkImageView);
     EXPECT_EQ(VK_NULL_HANDLE, texture->m_vkStagingBuffer);
     EXPECT_EQ(0u, texture->m_rowPitch);
-    EXPECT_EQ(1u, texture->getReferenceCount());
+    // Only the test holds it now: the pre-rendering queue let it go.
+    EXPECT_EQ(0u, texture->getReferenceCount());
     IImage* image = makeImage(8, 8, VEK_PIXEL_FORMAT_RGBA_32, 4, 4);
     ASSERT_EQ(1, texture->update(0, 0, PixelFormatEnum(0), 0, nullptr, image, 0, 0));
     runUploads();

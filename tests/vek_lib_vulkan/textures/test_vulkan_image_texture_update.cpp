@@ -4,6 +4,7 @@
 // the whole image, and the refusals. Every upload is run and read back.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,7 @@ protected:
     {
         IImage* rgba = makeImage(p_image->getWidth(), p_image->getHeight(), VEK_PIXEL_FORMAT_RGBA_32, 4, 0);
         EXPECT_TRUE(p_image->convert(0, 0, 0, rgba, 0, 0));
-        const uint8_t* data = static_cast<const uint8_t*>(rgba->getData());
-        return std::vector<uint8_t>(data, data + size_t(rgba->getWidth()) * rgba->getHeight() * 4);
+        return packedRows(rgba, 4);
     }
 
     static bool inRect(int p_x, int p_y, const Rect<int>& p_rect)
@@ -75,8 +75,7 @@ TEST_F(VulkanTextureUpdateTest, UploadsEachFormatInItsStorage)
         EXPECT_EQ(halfFloat ? 40u : 20u, texture->m_rowPitch);
         const std::vector<uint8_t> pixels = readBack(texture, halfFloat ? 8 : 4);
         if (halfFloat) {
-            const uint8_t* data = static_cast<const uint8_t*>(image->getData());
-            EXPECT_EQ(std::vector<uint8_t>(data, data + 5 * 3 * 8), pixels);
+            EXPECT_EQ(packedRows(image, 8), pixels);
         } else {
             EXPECT_EQ(asRgba(image), pixels);
         }
@@ -113,13 +112,22 @@ TEST_F(VulkanTextureUpdateTest, RefusalsLeaveNoImage)
          halfFloat},
         {"Vulkan RGBA16F uploads require matching image and texture formats", 4, 4,
          VEK_PIXEL_FORMAT_RGBA_64_LE_HALF_FLOAT, rgba},
-        {"Texture size:0x0 is outside 1 to 8192. Unable to update vulkan image", 0, 0, PixelFormatEnum(0), empty},
-        {"Texture size:4x8193 is outside 1 to 8192. Unable to update vulkan image", 4, 8193,
-         VEK_PIXEL_FORMAT_RGBA_32, nullptr},
+        {"Texture size:0x0 is outside 1 to %u. Unable to update vulkan image", 0, 0, PixelFormatEnum(0), empty},
+        {"Texture size:4x%u is outside 1 to %u. Unable to update vulkan image", 4, 0, VEK_PIXEL_FORMAT_RGBA_32,
+         nullptr},
     };
+    // The size rows name the device's limit; the second asks for one more.
     const uint32_t limit = m_device->m_vkPhysicalDeviceProperties.limits.maxImageDimension2D;
-    ASSERT_EQ(8192u, limit) << "the size rows expect lavapipe's limit";
-    for (const Case& entry : cases) {
+    for (Case entry : cases) {
+        char message[160];
+        if (entry.m_height == 0 && entry.m_width == 4) {
+            entry.m_height = limit + 1;
+            std::snprintf(message, sizeof(message), entry.m_message, limit + 1, limit);
+            entry.m_message = message;
+        } else if (std::string(entry.m_message).find("%u") != std::string::npos) {
+            std::snprintf(message, sizeof(message), entry.m_message, limit);
+            entry.m_message = message;
+        }
         SCOPED_TRACE(entry.m_message);
         VulkanImageTexture2D* texture = newTexture();
         const size_t before = warnings(textureUpdateSignature(), entry.m_message);

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "vek_common/base/vek_test_log_text.h"
 #include "vek_common/guids/vek_class_guids_lib_vulkan.h"
 #include "vek_common/guids/vek_class_guids_picture.h"
 #include "vek_common/object/vek_object_creation.h"
@@ -92,10 +91,9 @@ TEST(VulkanSharedTexture, IdentityDefaultsAndDeviceAnswers)
     EXPECT_EQ(0, minor);
 
     EXPECT_EQ(nullptr, texture->copyToSystemMemory(nullptr));
-    EXPECT_EQ(1u, countLogTextLines(
-                      setup.logText(),
-                      " lib_vulkan virtual vek::IImage* vek::VulkanSharedTexture::copyToSystemMemory(vek::IImage*) const",
-                      "Vulkan shared texture readback is not implemented"))
+    EXPECT_EQ(1u, setup.countInLog(" lib_vulkan virtual vek::IImage* "
+                                   "vek::VulkanSharedTexture::copyToSystemMemory(vek::IImage*) const - Vulkan shared "
+                                   "texture readback is not implemented\n"))
         << setup.logText();
     texture->release();
 }

@@ -57,7 +57,7 @@ protected:
         return image;
     }
 
-    // An RGBA_32 texture of the device, owned by the test (one reference).
+    // An empty texture of the device, owned by the test.
     vek::VulkanImageTexture2D* newTexture()
     {
         vek::VulkanImageTexture2D* texture = new vek::VulkanImageTexture2D();
@@ -167,10 +167,25 @@ protected:
         m_device->m_vk.vkUnmapMemory(m_device->m_vkDevice, p_texture->m_vkStagingMemory);
     }
 
-    // Lines the module logged under p_signature with exactly p_message.
+    // Lines the module logged under p_signature with exactly p_message. A
+    // line of the test's own goes first: the log writes a line that repeats
+    // the one before it only as a count.
     size_t warnings(const std::string& p_signature, const std::string& p_message) const
     {
+        vek_log("lib_vulkan_tests", 0, vek::LOG_LEVEL_WARN, "vek_test::VulkanTextureTest", "next check");
         return countLogTextLines(logText(), " lib_vulkan " + p_signature, p_message);
+    }
+
+    // p_image's rows without their padding.
+    static std::vector<uint8_t> packedRows(vek::IImage* p_image, uint32_t p_bytesPerPixel)
+    {
+        std::vector<uint8_t> bytes;
+        const uint8_t* data = static_cast<const uint8_t*>(p_image->getData());
+        const size_t row = size_t(p_image->getWidth()) * p_bytesPerPixel;
+        for (uint32_t y = 0; y < p_image->getHeight(); ++y) {
+            bytes.insert(bytes.end(), data + size_t(y) * p_image->getPitch(), data + size_t(y) * p_image->getPitch() + row);
+        }
+        return bytes;
     }
 
     std::vector<vek::IImage*> m_images;
