@@ -13,17 +13,15 @@ VulkanImageTexture2D::VulkanImageTexture2D() : WDeviceImageTexture2D()
     resetFields();
 }
 
+// No recorded work can use a texture that nothing holds any more (the
+// pre-rendering queue holds what the work uses), so nothing is waited for.
 VulkanImageTexture2D::~VulkanImageTexture2D()
 {
     VulkanGraphicsDevice* device = getVulkanDevice();
     if (device != nullptr) {
+        destroyImage(device);
+        destroyStaging(device);
         device->deleteDeviceImageTexture2D(this);
-        // Whatever the device refused to release goes here.
-        if (m_vkImage != VK_NULL_HANDLE || m_vkStagingBuffer != VK_NULL_HANDLE) {
-            vek_finishTextureUploads(device);
-            destroyImage(device);
-            destroyStaging(device);
-        }
     }
 }
 
@@ -55,7 +53,7 @@ void VulkanImageTexture2D::releaseDeviceResources()
     }
     // Recorded uploads and copies may still read or write these objects.
     if (m_vkImage != VK_NULL_HANDLE || m_vkStagingBuffer != VK_NULL_HANDLE) {
-        vek_finishTextureUploads(device);
+        vek_finishTextureUploads(device, static_cast<IDeviceImageTexture2D*>(this));
     }
     destroyImage(device);
     destroyStaging(device);

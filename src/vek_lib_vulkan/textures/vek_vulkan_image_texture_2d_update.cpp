@@ -41,7 +41,7 @@ bool_t VulkanImageTexture2D::recreate(VulkanGraphicsDevice* p_device, uint32_t p
     VkDevice vkDevice = p_device->m_vkDevice;
     // Recorded work may still use the objects that go now.
     if (m_vkImage != VK_NULL_HANDLE || m_vkStagingBuffer != VK_NULL_HANDLE) {
-        vek_finishTextureUploads(p_device);
+        vek_finishTextureUploads(p_device, static_cast<IDeviceImageTexture2D*>(this));
     }
     destroyImage(p_device);
 
@@ -320,7 +320,7 @@ bool_t VulkanImageTexture2D::update(uint32_t p_width, uint32_t p_height, PixelFo
     VkResult result = vk.vkMapMemory(device->m_vkDevice, m_vkStagingMemory, 0, stagingSize, 0, &data);
     if (result != VK_SUCCESS) {
         VEK_TEXTURE_UPDATE_WARN("vkMapMemory failed with error:0x%X", static_cast<uint32_t>(result));
-        vek_finishTextureUploads(device);
+        vek_finishTextureUploads(device, static_cast<IDeviceImageTexture2D*>(this));
         destroyStaging(device);
         destroyImage(device);
         return 0;
@@ -329,7 +329,7 @@ bool_t VulkanImageTexture2D::update(uint32_t p_width, uint32_t p_height, PixelFo
                                                   p_image, p_x, p_y)) {
         VEK_TEXTURE_UPDATE_WARN("Unable to copy subimage data and to update vulkan image");
         vk.vkUnmapMemory(device->m_vkDevice, m_vkStagingMemory);
-        vek_finishTextureUploads(device);
+        vek_finishTextureUploads(device, static_cast<IDeviceImageTexture2D*>(this));
         destroyStaging(device);
         destroyImage(device);
         return 0;
@@ -337,7 +337,7 @@ bool_t VulkanImageTexture2D::update(uint32_t p_width, uint32_t p_height, PixelFo
     vk.vkUnmapMemory(device->m_vkDevice, m_vkStagingMemory);
 
     if (!vek_beginTextureUploads(device, p_signature)) {
-        vek_finishTextureUploads(device);
+        vek_finishTextureUploads(device, static_cast<IDeviceImageTexture2D*>(this));
         destroyStaging(device);
         destroyImage(device);
         return 0;

@@ -29,9 +29,13 @@ void vek_keepUntilUploaded(VulkanGraphicsDevice* vulkanDevice, IObject* p_object
     vulkanDevice->m_preRenderingObjectsQueue->pushBack(p_object);
 }
 
-void vek_finishTextureUploads(VulkanGraphicsDevice* p_device)
+void vek_finishTextureUploads(VulkanGraphicsDevice* p_device, IObject* p_object)
 {
-    p_device->flushPendingUploads();
+    IListOfObjects* queue = p_device->m_preRenderingObjectsQueue;
+    if (p_device->m_vkUploadCommandBuffer != VK_NULL_HANDLE && queue != nullptr &&
+        queue->find(p_object) != queue->end()) {
+        p_device->flushPendingUploads();
+    }
 }
 
 }  // namespace vek

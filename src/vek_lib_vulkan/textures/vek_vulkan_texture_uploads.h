@@ -18,8 +18,9 @@ bool_t vek_beginTextureUploads(VulkanGraphicsDevice* p_device, const char* p_sig
 // Keeps p_object (a reference is taken) until the upload work has run.
 void vek_keepUntilUploaded(VulkanGraphicsDevice* p_device, IObject* p_object);
 
-// Runs the pending upload work to its end, when there is any.
-void vek_finishTextureUploads(VulkanGraphicsDevice* p_device);
+// Runs the pending upload work to its end when some of it uses p_object
+// (every recorded upload or copy keeps what it uses until it has run).
+void vek_finishTextureUploads(VulkanGraphicsDevice* p_device, IObject* p_object);
 
 }  // namespace vek
 
