@@ -86,6 +86,11 @@ TEST_F(VulkanTextureCopyTest, AreasAndRectanglesLandAtTheDestination)
     }
 }
 
+VKAPI_ATTR VkResult VKAPI_CALL failBeginCommandBuffer(VkCommandBuffer, const VkCommandBufferBeginInfo*)
+{
+    return VK_ERROR_OUT_OF_DEVICE_MEMORY;
+}
+
 TEST_F(VulkanTextureCopyTest, RefusesTexturesThatCannotTakePart)
 {
     VulkanImageTexture2D* texture = uploaded(1);
@@ -110,6 +115,20 @@ TEST_F(VulkanTextureCopyTest, RefusesTexturesThatCannotTakePart)
     // Only the upload of the first texture waits.
     EXPECT_EQ(1u, m_device->m_preRenderingObjectsQueue->getCount());
     runUploads();
+
+    // Without an upload command buffer nothing is recorded.
+    VulkanImageTexture2D* other = uploaded(2);
+    runUploads();
+    const VulkanDeviceEntryPoints entryPoints = m_device->m_vk;
+    m_device->m_vk.vkBeginCommandBuffer = &failBeginCommandBuffer;
+    const char* const message = "vkBeginCommandBuffer failed with error:0xFFFFFFFE";
+    const size_t before = warnings(textureCopySignature(), message);
+    EXPECT_EQ(0, texture->copy(Rect<int>(0, 0, 2, 2), nullptr, other, 0, 0));
+    m_device->m_vk = entryPoints;
+    EXPECT_EQ(before + 1, warnings(textureCopySignature(), message)) << logText();
+    EXPECT_EQ(VK_NULL_HANDLE, m_device->m_vkUploadCommandBuffer);
+    EXPECT_EQ(0u, m_device->m_preRenderingObjectsQueue->getCount());
+    other->release();
     texture->release();
     empty->release();
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -283,6 +284,128 @@ TEST_F(VulkanTextureUpdateTest, WholeImageIsPlacedAndCut)
         EXPECT_EQ(expected, pixels);
         texture->release();
     }
+}
+
+VKAPI_ATTR VkResult VKAPI_CALL failCreateImage(VkDevice, const VkImageCreateInfo*, const VkAllocationCallbacks*,
+                                               VkImage*)
+{
+    return VK_ERROR_OUT_OF_DEVICE_MEMORY;
+}
+VKAPI_ATTR VkResult VKAPI_CALL failBindImageMemory(VkDevice, VkImage, VkDeviceMemory, VkDeviceSize)
+{
+    return VK_ERROR_OUT_OF_DEVICE_MEMORY;
+}
+VKAPI_ATTR VkResult VKAPI_CALL failCreateImageView(VkDevice, const VkImageViewCreateInfo*,
+                                                   const VkAllocationCallbacks*, VkImageView*)
+{
+    return VK_ERROR_OUT_OF_DEVICE_MEMORY;
+}
+VKAPI_ATTR VkResult VKAPI_CALL failCreateBuffer(VkDevice, const VkBufferCreateInfo*, const VkAllocationCallbacks*,
+                                                VkBuffer*)
+{
+    return VK_ERROR_OUT_OF_DEVICE_MEMORY;
+}
+VKAPI_ATTR VkResult VKAPI_CALL failBindBufferMemory(VkDevice, VkBuffer, VkDeviceMemory, VkDeviceSize)
+{
+    return VK_ERROR_OUT_OF_DEVICE_MEMORY;
+}
+VKAPI_ATTR VkResult VKAPI_CALL failMapMemory(VkDevice, VkDeviceMemory, VkDeviceSize, VkDeviceSize, VkMemoryMapFlags,
+                                             void**)
+{
+    return VK_ERROR_MEMORY_MAP_FAILED;
+}
+VKAPI_ATTR VkResult VKAPI_CALL failAllocateMemory(VkDevice, const VkMemoryAllocateInfo*, const VkAllocationCallbacks*,
+                                                  VkDeviceMemory*)
+{
+    return VK_ERROR_OUT_OF_DEVICE_MEMORY;
+}
+VKAPI_ATTR VkResult VKAPI_CALL failAllocateCommandBuffers(VkDevice, const VkCommandBufferAllocateInfo*,
+                                                          VkCommandBuffer*)
+{
+    return VK_ERROR_OUT_OF_HOST_MEMORY;
+}
+
+// Each row makes one step of the first upload fail: the message names it,
+// and the texture is left with no Vulkan object (the layer's object tracker
+// and the pool's release check that nothing leaks).
+TEST_F(VulkanTextureUpdateTest, FailedStepsLeaveNothing)
+{
+    struct Case {
+        const char* m_message;
+        std::function<void(VulkanDeviceEntryPoints&, VkPhysicalDeviceMemoryProperties&)> m_break;
+    };
+    const std::vector<Case> cases = {
+        // First: later rows leave blocks in the pool that a request reuses.
+        {"Cannot allocate device memory",
+         [](VulkanDeviceEntryPoints& p_vk, VkPhysicalDeviceMemoryProperties&) {
+             p_vk.vkAllocateMemory = &failAllocateMemory;
+         }},
+        {"vkCreateImage failed with error:0xFFFFFFFE",
+         [](VulkanDeviceEntryPoints& p_vk, VkPhysicalDeviceMemoryProperties&) { p_vk.vkCreateImage = &failCreateImage; }},
+        {"vkBindImageMemory failed with error:0xFFFFFFFE",
+         [](VulkanDeviceEntryPoints& p_vk, VkPhysicalDeviceMemoryProperties&) {
+             p_vk.vkBindImageMemory = &failBindImageMemory;
+         }},
+        {"vkCreateImageView failed with error:0xFFFFFFFE",
+         [](VulkanDeviceEntryPoints& p_vk, VkPhysicalDeviceMemoryProperties&) {
+             p_vk.vkCreateImageView = &failCreateImageView;
+         }},
+        {"vkCreateBuffer failed with error:0xFFFFFFFE",
+         [](VulkanDeviceEntryPoints& p_vk, VkPhysicalDeviceMemoryProperties&) {
+             p_vk.vkCreateBuffer = &failCreateBuffer;
+         }},
+        {"Unable to find memory type for staging buffer",
+         [](VulkanDeviceEntryPoints&, VkPhysicalDeviceMemoryProperties& p_memory) {
+             for (uint32_t index = 0; index < p_memory.memoryTypeCount; ++index) {
+                 p_memory.memoryTypes[index].propertyFlags &= ~uint32_t(VK_MEMORY_PROPERTY_HOST_COHERENT_BIT);
+             }
+         }},
+        {"vkBindBufferMemory failed with error:0xFFFFFFFE",
+         [](VulkanDeviceEntryPoints& p_vk, VkPhysicalDeviceMemoryProperties&) {
+             p_vk.vkBindBufferMemory = &failBindBufferMemory;
+         }},
+        {"vkMapMemory failed with error:0xFFFFFFFB",
+         [](VulkanDeviceEntryPoints& p_vk, VkPhysicalDeviceMemoryProperties&) { p_vk.vkMapMemory = &failMapMemory; }},
+        {"vkAllocateCommandBuffers failed with error:0xFFFFFFFF",
+         [](VulkanDeviceEntryPoints& p_vk, VkPhysicalDeviceMemoryProperties&) {
+             p_vk.vkAllocateCommandBuffers = &failAllocateCommandBuffers;
+         }},
+    };
+    IImage* image = makeImage(4, 4, VEK_PIXEL_FORMAT_RGBA_32, 4, 1);
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.m_message);
+        const VulkanDeviceEntryPoints entryPoints = m_device->m_vk;
+        const VkPhysicalDeviceMemoryProperties memory = m_device->m_vkPhysicalDeviceMemoryProperties;
+        entry.m_break(m_device->m_vk, m_device->m_vkPhysicalDeviceMemoryProperties);
+        VulkanImageTexture2D* texture = newTexture();
+        const size_t before = warnings(textureUpdateSignature(), entry.m_message);
+        EXPECT_EQ(0, texture->update(0, 0, PixelFormatEnum(0), 0, nullptr, image, 0, 0));
+        m_device->m_vk = entryPoints;
+        m_device->m_vkPhysicalDeviceMemoryProperties = memory;
+        EXPECT_EQ(before + 1, warnings(textureUpdateSignature(), entry.m_message)) << logText();
+        EXPECT_EQ(VK_NULL_HANDLE, texture->m_vkImage);
+        EXPECT_EQ(VK_NULL_HANDLE, texture->m_vkImageView);
+        EXPECT_EQ(VK_NULL_HANDLE, texture->m_vkImageMemory);
+        EXPECT_EQ(VK_NULL_HANDLE, texture->m_vkStagingBuffer);
+        EXPECT_EQ(VK_NULL_HANDLE, texture->m_vkStagingMemory);
+        // The next update makes everything anew.
+        ASSERT_EQ(1, texture->update(0, 0, PixelFormatEnum(0), 0, nullptr, image, 0, 0));
+        runUploads();
+        EXPECT_EQ(packedRows(image, 4), readBack(texture, 4));
+        texture->release();
+    }
+
+    // An image that cannot be converted (an index image without palette)
+    // fails after the objects were made: they go again.
+    IImage* index = makeImage(4, 4, VEK_PIXEL_FORMAT_INDEX_8, 1, 1);
+    VulkanImageTexture2D* texture = newTexture();
+    const char* const message = "Unable to copy subimage data and to update vulkan image";
+    const size_t before = warnings(textureUpdateSignature(), message);
+    EXPECT_EQ(0, texture->update(0, 0, PixelFormatEnum(0), 0, nullptr, index, 0, 0));
+    EXPECT_EQ(before + 1, warnings(textureUpdateSignature(), message)) << logText();
+    EXPECT_EQ(VK_NULL_HANDLE, texture->m_vkImage);
+    EXPECT_EQ(VK_NULL_HANDLE, texture->m_vkStagingBuffer);
+    texture->release();
 }
 
 // Without an image the staging buffer goes up as it is.
