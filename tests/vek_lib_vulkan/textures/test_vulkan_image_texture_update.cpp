@@ -325,6 +325,11 @@ VKAPI_ATTR VkResult VKAPI_CALL failAllocateCommandBuffers(VkDevice, const VkComm
     return VK_ERROR_OUT_OF_HOST_MEMORY;
 }
 
+VKAPI_ATTR void VKAPI_CALL noFormatFeatures(VkPhysicalDevice, VkFormat, VkFormatProperties* p_properties)
+{
+    *p_properties = {};
+}
+
 // Each row makes one step of the first upload fail: the message names it,
 // and the texture is left with no Vulkan object (the layer's object tracker
 // and the pool's release check that nothing leaks).
@@ -405,6 +410,22 @@ TEST_F(VulkanTextureUpdateTest, FailedStepsLeaveNothing)
     EXPECT_EQ(before + 1, warnings(textureUpdateSignature(), message)) << logText();
     EXPECT_EQ(VK_NULL_HANDLE, texture->m_vkImage);
     EXPECT_EQ(VK_NULL_HANDLE, texture->m_vkStagingBuffer);
+    texture->release();
+
+    // Half-float textures need linear filtering of RGBA16F; other formats
+    // do not ask.
+    const VulkanDeviceEntryPoints entryPoints = m_device->m_vk;
+    m_device->m_vk.vkGetPhysicalDeviceFormatProperties = &noFormatFeatures;
+    IImage* halfFloat = makeImage(4, 4, VEK_PIXEL_FORMAT_RGBA_64_LE_HALF_FLOAT, 8, 1);
+    texture = newTexture();
+    const char* const sampling = "This Vulkan device does not support linear sampling of RGBA16F textures";
+    const size_t refusals = warnings(textureUpdateSignature(), sampling);
+    EXPECT_EQ(0, texture->update(0, 0, PixelFormatEnum(0), 0, nullptr, halfFloat, 0, 0));
+    EXPECT_EQ(refusals + 1, warnings(textureUpdateSignature(), sampling)) << logText();
+    EXPECT_EQ(VK_NULL_HANDLE, texture->m_vkImage);
+    EXPECT_EQ(1, texture->update(0, 0, PixelFormatEnum(0), 0, nullptr, image, 0, 0));
+    m_device->m_vk = entryPoints;
+    runUploads();
     texture->release();
 }
 
