@@ -197,7 +197,8 @@ bool_t VulkanGraphicsDevice::uploadImageTexture2D(IDeviceImageTexture2D* p_devic
     const PixelFormatEnum format = image != nullptr ? image->getFormat() : p_texture->getPixelFormat();
     for (size_t index = 0; index < atlasRects->m_size; ++index) {
         const Rect<int>& rect = atlasRects->m_data[index];
-        IDeviceImageTexture2D* subTexture = createDeviceImageTexture2DFromImage(rect.width, rect.height, format, nullptr);
+        IDeviceImageTexture2D* subTexture =
+            createDeviceImageTexture2DFromImage(rect.width, rect.height, format, nullptr);
         if (subTexture == nullptr) {
             p_deviceTexture->deleteTextureAtlas();
             VEK_LOG_WARN("Unable to create texture atlas sub textures");

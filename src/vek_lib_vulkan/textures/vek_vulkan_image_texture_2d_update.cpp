@@ -291,7 +291,8 @@ bool_t VulkanImageTexture2D::update(uint32_t p_width, uint32_t p_height, PixelFo
         return 0;
     }
     const VkFormat vkFormat = halfFloat ? VK_FORMAT_R16G16B16A16_SFLOAT : VK_FORMAT_R8G8B8A8_UNORM;
-    const PixelFormatEnum internalFormat = halfFloat ? VEK_PIXEL_FORMAT_RGBA_64_LE_HALF_FLOAT : VEK_PIXEL_FORMAT_RGBA_32;
+    const PixelFormatEnum internalFormat =
+        halfFloat ? VEK_PIXEL_FORMAT_RGBA_64_LE_HALF_FLOAT : VEK_PIXEL_FORMAT_RGBA_32;
     const uint32_t bytesPerPixel = halfFloat ? 8 : 4;
     VulkanDeviceEntryPoints& vk = device->m_vk;
 

@@ -214,10 +214,12 @@ TEST_F(VulkanTextureOperationsTest, CopyBoundsAndResult)
     };
     const Case cases[] = {
         {{4, 4, 4, 4}, 4, 4, ""},
-        {{5, 0, 4, 1}, 0, 0, "src x:5 + src width:4 is greater than src texture width:8. Unable to copy device texture"},
+        {{5, 0, 4, 1}, 0, 0,
+         "src x:5 + src width:4 is greater than src texture width:8. Unable to copy device texture"},
         {{0, -1, 1, 2}, 0, 0,
          "src y:-1 + src height:2 is greater than src texture height:8. Unable to copy device texture"},
-        {{0, 0, 4, 1}, 5, 0, "dst x:5 + src width:4 is greater than dst texture width:8. Unable to copy device texture"},
+        {{0, 0, 4, 1}, 5, 0,
+         "dst x:5 + src width:4 is greater than dst texture width:8. Unable to copy device texture"},
         {{0, 0, 1, 4}, 0, 5,
          "dst y:5 + src height:4 is greater than dst texture height:8. Unable to copy device texture"},
     };
@@ -280,7 +282,8 @@ TEST_F(VulkanTextureOperationsTest, CreateFromImage)
         EXPECT_EQ(m_device->getTopLevelInterface(), texture->getGraphicsDevice(0));
         texture->release();
     }
-    IDeviceImageTexture2D* blank = m_device->createDeviceImageTexture2DFromImage(3, 5, VEK_PIXEL_FORMAT_RGBA_32, nullptr);
+    IDeviceImageTexture2D* blank =
+        m_device->createDeviceImageTexture2DFromImage(3, 5, VEK_PIXEL_FORMAT_RGBA_32, nullptr);
     ASSERT_NE(nullptr, blank);
     EXPECT_EQ(5u, blank->getHeight());
     blank->release();

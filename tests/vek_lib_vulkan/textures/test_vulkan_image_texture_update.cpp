@@ -346,7 +346,9 @@ TEST_F(VulkanTextureUpdateTest, FailedStepsLeaveNothing)
              p_vk.vkAllocateMemory = &failAllocateMemory;
          }},
         {"vkCreateImage failed with error:0xFFFFFFFE",
-         [](VulkanDeviceEntryPoints& p_vk, VkPhysicalDeviceMemoryProperties&) { p_vk.vkCreateImage = &failCreateImage; }},
+         [](VulkanDeviceEntryPoints& p_vk, VkPhysicalDeviceMemoryProperties&) {
+             p_vk.vkCreateImage = &failCreateImage;
+         }},
         {"vkBindImageMemory failed with error:0xFFFFFFFE",
          [](VulkanDeviceEntryPoints& p_vk, VkPhysicalDeviceMemoryProperties&) {
              p_vk.vkBindImageMemory = &failBindImageMemory;

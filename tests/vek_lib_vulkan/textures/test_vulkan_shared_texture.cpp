@@ -11,6 +11,7 @@
 #include "vek_common/guids/vek_class_guids_picture.h"
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_lib_vulkan/loader/vek_test_vulkan_loader.h"
+#include "vek_lib_vulkan/textures/vek_test_vulkan_textures.h"
 #include "vek_lib_vulkan/textures/vek_vulkan_shared_texture.h"
 #include "vek_picture/image/vek_test_picture_setup.h"
 
@@ -91,9 +92,10 @@ TEST(VulkanSharedTexture, IdentityDefaultsAndDeviceAnswers)
     EXPECT_EQ(0, minor);
 
     EXPECT_EQ(nullptr, texture->copyToSystemMemory(nullptr));
-    EXPECT_EQ(1u, setup.countInLog(" lib_vulkan virtual vek::IImage* "
-                                   "vek::VulkanSharedTexture::copyToSystemMemory(vek::IImage*) const - Vulkan shared "
-                                   "texture readback is not implemented\n"))
+    EXPECT_EQ(1u, countModuleLines(
+                      setup.logText(), "lib_vulkan",
+                      "virtual vek::IImage* vek::VulkanSharedTexture::copyToSystemMemory(vek::IImage*) const",
+                      "Vulkan shared texture readback is not implemented"))
         << setup.logText();
     texture->release();
 }

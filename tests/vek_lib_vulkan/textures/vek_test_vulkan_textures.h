@@ -12,12 +12,49 @@
 #include <string>
 #include <vector>
 
-#include "vek_common/base/vek_test_log_text.h"
 #include "vek_common/picture/vek_i_image.h"
 #include "vek_lib_vulkan/device/vek_test_vulkan_device.h"
 #include "vek_lib_vulkan/textures/vek_vulkan_image_texture_2d.h"
 
 namespace vek_test {
+
+// Lines of p_log that module p_module wrote under a signature starting
+// with p_signature and with exactly p_message. Signatures are compared
+// without their blanks: the compilers place them differently around "*",
+// "&" and closing template brackets.
+inline size_t countModuleLines(const std::string& p_log, const std::string& p_module,
+                               const std::string& p_signature, const std::string& p_message)
+{
+    auto withoutBlanks = [](const std::string& p_text) {
+        std::string text;
+        for (char character : p_text) {
+            if (character != ' ') {
+                text += character;
+            }
+        }
+        return text;
+    };
+    const std::string signature = withoutBlanks(p_signature);
+    const std::string source = " " + p_module + " ";
+    size_t count = 0;
+    size_t start = 0;
+    while (start < p_log.size()) {
+        size_t end = p_log.find('\n', start);
+        if (end == std::string::npos) {
+            end = p_log.size();
+        }
+        const std::string line = p_log.substr(start, end - start);
+        start = end + 1;
+        const size_t at = line.find(source);
+        const size_t text = at == std::string::npos ? at : line.find(" - ", at + source.size());
+        if (text != std::string::npos &&
+            withoutBlanks(line.substr(at + source.size(), text - at - source.size())).rfind(signature, 0) == 0 &&
+            line.substr(text + 3) == p_message) {
+            ++count;
+        }
+    }
+    return count;
+}
 
 // The byte value of channel p_channel of pixel (p_x, p_y) in the test images.
 inline uint8_t texturePattern(uint32_t p_x, uint32_t p_y, uint32_t p_channel, uint8_t p_seed)
@@ -173,7 +210,7 @@ protected:
     size_t warnings(const std::string& p_signature, const std::string& p_message) const
     {
         vek_log("lib_vulkan_tests", 0, vek::LOG_LEVEL_WARN, "vek_test::VulkanTextureTest", "next check");
-        return countLogTextLines(logText(), " lib_vulkan " + p_signature, p_message);
+        return countModuleLines(logText(), "lib_vulkan", p_signature, p_message);
     }
 
     // p_image's rows without their padding.
@@ -183,7 +220,8 @@ protected:
         const uint8_t* data = static_cast<const uint8_t*>(p_image->getData());
         const size_t row = size_t(p_image->getWidth()) * p_bytesPerPixel;
         for (uint32_t y = 0; y < p_image->getHeight(); ++y) {
-            bytes.insert(bytes.end(), data + size_t(y) * p_image->getPitch(), data + size_t(y) * p_image->getPitch() + row);
+            const uint8_t* start = data + size_t(y) * p_image->getPitch();
+            bytes.insert(bytes.end(), start, start + row);
         }
         return bytes;
     }
