@@ -49,6 +49,8 @@ public:
                           const Array<Rect<int>>* p_dirtyRects, IImage* p_image, uint32_t p_x, uint32_t p_y);
     // Records a copy of p_srcRect of p_src to (p_dstX, p_dstY) of this
     // texture; with p_rects only those rectangles, relative to p_srcRect.
+    // (The object copies of IObject keep their name.)
+    using WDeviceImageTexture2D::copy;
     bool_t copy(Rect<int> p_srcRect, const Array<Rect<int>>* p_rects, VulkanImageTexture2D* p_src, uint32_t p_dstX,
                 uint32_t p_dstY);
 

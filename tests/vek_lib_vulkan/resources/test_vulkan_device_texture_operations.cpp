@@ -300,7 +300,6 @@ TEST_F(VulkanTextureOperationsTest, ImageTextureWithAtlas)
 {
     IImageTexture2D* imageTexture = vek_createObject<IImageTexture2D>();
     ASSERT_NE(nullptr, imageTexture);
-    imageTexture->addRef();
     imageTexture->initImageData(8, 8, VEK_PIXEL_FORMAT_RGBA_32, PixelFormatEnum(0), 0);
     IImage* image = imageTexture->getImage();
     ASSERT_NE(nullptr, image);
@@ -369,7 +368,6 @@ TEST_F(VulkanTextureOperationsTest, FailedAtlasLeavesNone)
 {
     IImageTexture2D* imageTexture = vek_createObject<IImageTexture2D>();
     ASSERT_NE(nullptr, imageTexture);
-    imageTexture->addRef();
     imageTexture->initImageData(8, 8, VEK_PIXEL_FORMAT_RGBA_32, PixelFormatEnum(0), 0);
     imageTexture->pushBackTextureAtlasRect(Rect<int>(0, 0, 4, 4));
     imageTexture->pushBackTextureAtlasRect(Rect<int>(6, 6, 4, 4));

@@ -19,9 +19,10 @@
 namespace vek_test {
 
 // Lines of p_log that module p_module wrote under a signature starting
-// with p_signature and with exactly p_message. Signatures are compared
-// without their blanks: the compilers place them differently around "*",
-// "&" and closing template brackets.
+// with p_signature (as GCC spells it) and with exactly p_message.
+// Signatures are compared without their blanks, which compilers place
+// differently around "*", "&" and closing template brackets; Clang also
+// spells types as the source does, so there the namespace is dropped too.
 inline size_t countModuleLines(const std::string& p_log, const std::string& p_module,
                                const std::string& p_signature, const std::string& p_message)
 {
@@ -32,6 +33,11 @@ inline size_t countModuleLines(const std::string& p_log, const std::string& p_mo
                 text += character;
             }
         }
+#if defined(__clang__)
+        for (size_t at = text.find("vek::"); at != std::string::npos; at = text.find("vek::", at)) {
+            text.erase(at, 5);
+        }
+#endif
         return text;
     };
     const std::string signature = withoutBlanks(p_signature);
