@@ -14,23 +14,6 @@ GPUPathSegmentShaderData vek_getVulkanEmptyPathSegmentRecord()
     return GPUPathSegmentShaderData();
 }
 
-bool_t vek_copyVulkanPathData(GPUPathData& p_destination, const GPUPathData& p_source)
-{
-    Array<GPUPathContour> contours;
-    Array<GPUPathSegment> segments;
-    contours = p_source.contours;
-    segments = p_source.segments;
-    if (contours.m_size != p_source.contours.m_size || segments.m_size != p_source.segments.m_size) {
-        return 0;
-    }
-    p_destination.referenceRect = p_source.referenceRect;
-    p_destination.bounds = p_source.bounds;
-    p_destination.shapeType = p_source.shapeType;
-    p_destination.contours.swap(contours);
-    p_destination.segments.swap(segments);
-    return 1;
-}
-
 VulkanPathRecordsResultEnum VulkanPathRecords::build(Shape2D<float>* p_shape, const Rect<float>& p_rect)
 {
     m_pathData.clear();

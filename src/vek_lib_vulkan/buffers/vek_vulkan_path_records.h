@@ -22,10 +22,6 @@ class Shape2D;
 GPUPathContourShaderData vek_getVulkanEmptyPathContourRecord();
 GPUPathSegmentShaderData vek_getVulkanEmptyPathSegmentRecord();
 
-// p_destination takes p_source's values and both of its arrays item by item.
-// False, p_destination unchanged, when an array cannot be sized.
-bool_t vek_copyVulkanPathData(GPUPathData& p_destination, const GPUPathData& p_source);
-
 enum VulkanPathRecordsResultEnum : uint32_t {
     VULKAN_PATH_RECORDS_BUILT = 0,
     // The shape gave no GPU path data.

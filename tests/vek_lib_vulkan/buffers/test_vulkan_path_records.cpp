@@ -1,16 +1,18 @@
 // The records of a path's storage buffers built from shapes through the
-// graphics module's table: paths of no, one and several contours, the copy
-// of the path data, and the placeholder records.
+// graphics module's table: paths of no, one and several contours, and the
+// placeholder records.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
+#include "vek_common/app/vek_graphics_factory_slots.h"
 #include "vek_common/geometry/vek_ext_vector2.h"
 #include "vek_common/geometry/vek_path2d.h"
 #include "vek_common/geometry/vek_rectangle_shapes2d.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_graphics/device/vek_test_graphics_started.h"
+#include "vek_graphics/registry/vek_test_slot_wrappers.h"
 #include "vek_lib_vulkan/buffers/vek_vulkan_path_records.h"
 
 namespace test_vulkan_path_records {
@@ -83,35 +85,35 @@ TEST_F(VulkanPathRecordsTest, ShapesWithoutContoursGiveNoRecords)
     ASSERT_EQ(VULKAN_PATH_RECORDS_BUILT, records.build(&rectangle, kPathRect));
     ASSERT_EQ(1u, records.m_contours.m_size);
 
-    Path2D<float> empty;
-    EXPECT_NE(VULKAN_PATH_RECORDS_BUILT, records.build(&empty, kPathRect));
+    // Paths without a segment have no path data to begin with.
+    for (const char* svg : {"", "M10 10", "M10 10 Z", "M10 10 M20 20"}) {
+        SCOPED_TRACE(svg);
+        Path2D<float> path;
+        path.pushBackSVGPath(String(svg));
+        EXPECT_EQ(VULKAN_PATH_RECORDS_NO_PATH_DATA, records.build(&path, kPathRect));
+    }
     EXPECT_EQ(0u, records.m_contours.m_size);
     EXPECT_EQ(0u, records.m_segments.m_size);
     EXPECT_EQ(0u, records.getContoursByteSize());
     EXPECT_EQ(VULKAN_PATH_RECORDS_NO_PATH_DATA, records.build(nullptr, kPathRect));
 }
 
-TEST_F(VulkanPathRecordsTest, PathDataIsCopiedItemByItem)
+// Path data that the builder accepts without giving it any contour.
+bool_t pathRecordsEmptyPathData(Shape2D<float>*, const Rect<float>& p_rect, GPUPathData& p_data)
 {
-    Path2D<float> path;
-    path.pushBackSVGPath(String("M10 10 L90 10 L90 90 Z M20 20 L30 20 L30 30 Z"));
-    VulkanPathRecords records;
-    ASSERT_EQ(VULKAN_PATH_RECORDS_BUILT, records.build(&path, kPathRect));
+    p_data.clear();
+    p_data.bounds = p_rect;
+    return 1;
+}
 
-    GPUPathData copy;
-    copy.shapeType = 99;
-    copy.contours.pushBack(GPUPathContour());
-    ASSERT_TRUE(vek_copyVulkanPathData(copy, records.m_pathData));
-    // The source keeps its own arrays.
-    records.build(nullptr, kPathRect);
-    EXPECT_EQ(0u, records.m_pathData.contours.m_size);
-    ASSERT_EQ(2u, copy.contours.m_size);
-    ASSERT_EQ(6u, copy.segments.m_size);
-    EXPECT_NE(99u, copy.shapeType);
-    EXPECT_EQ(3u, copy.contours.m_data[1].firstSegment);
-    EXPECT_FLOAT_EQ(20.0f, copy.segments.m_data[3].p0.x);
-    EXPECT_FLOAT_EQ(10.0f, copy.bounds.x);
-    EXPECT_FLOAT_EQ(80.0f, copy.bounds.width);
+TEST_F(VulkanPathRecordsTest, PathDataWithoutContoursGivesNoRecords)
+{
+    vek_test::setGraphicsSlot(VEK_GRAPHICS_SLOT_BUILD_GPU_PATH_DATA_FROM_SHAPE_2D, &pathRecordsEmptyPathData);
+    Rectangle<float> rectangle(vek_makeExtVector2(10, 10), 20, 20);
+    VulkanPathRecords records;
+    EXPECT_EQ(VULKAN_PATH_RECORDS_NO_SHADER_DATA, records.build(&rectangle, kPathRect));
+    EXPECT_EQ(0u, records.m_contours.m_size);
+    EXPECT_EQ(0u, records.m_segments.m_size);
 }
 
 }  // namespace test_vulkan_path_records
