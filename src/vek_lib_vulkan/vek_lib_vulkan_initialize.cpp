@@ -2,9 +2,11 @@
 
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/base/vek_log.h"
+#include "vek_common/object/vek_registries.h"
 #include "vek_core/vek_core_initialize.h"
 #include "vek_graphics/vek_graphics_initialize.h"
 #include "vek_lib_shaderc/vek_lib_shaderc_initialize.h"
+#include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 #include "vek_lib_vulkan/loader/vek_vulkan_functions.h"
 #include "vek_picture/vek_picture_initialize.h"
 
@@ -43,6 +45,7 @@ bool_t libVulkanInitialize(ApplicationData* p_appData)
                                         "libShaderc", VEK_MODULE_NAME, g_vulkanInitializeSignature)) {
         return 0;
     }
+    vek_addObjectAllocator<VulkanGraphicsDevice>();
     p_appData->m_deinitializeFunctions.pushFront(&vulkanDeinitialize);
     return 1;
 }

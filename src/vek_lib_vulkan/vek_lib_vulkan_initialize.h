@@ -14,7 +14,8 @@ class ApplicationData;
 // picture and graphics modules (storing their initialisers first when none
 // is stored), opens "libvulkan.so.1" and resolves its four loader entry
 // points, initialises the shader compiler module (storing
-// libShadercInitialize first when none is stored) and puts
+// libShadercInitialize first when none is stored), registers the device
+// class VulkanGraphicsDevice and puts
 // vulkanDeinitialize at the front of the module deinitialisers. 0 (logged) on failure; a second call while
 // the loader is open is refused without changing anything. Run once through
 // the application data's module chain (ApplicationData::libVulkanInitialize).

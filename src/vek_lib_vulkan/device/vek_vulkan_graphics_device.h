@@ -90,9 +90,21 @@ public:
     // Destroys every Vulkan object the device made (after waiting for the
     // device to be idle), then the logical device, then the instance.
     void release_This();
+    // The part of release_This that destroys what was made from m_vkDevice.
+    void releaseDeviceObjects();
 
     // ---- Start (initialize)
+    // Refused (warning) once an instance exists. The two stages below, in
+    // order; false (logged) when the first fails.
     bool_t initialize(IWindow* p_window, const GraphicsDeviceSettings& p_settings) override;
+    // Instance, physical and logical device, queues, entry points, the frame
+    // objects and the two uniform-buffer layouts; sets m_initialized. What was
+    // made before a failure stays for release_This.
+    bool_t initializeInstanceAndDevice(IWindow* p_window, const GraphicsDeviceSettings& p_settings);
+    // The default transform uniform buffer, the empty texture and the two
+    // empty path storage buffers, made through the device's own create
+    // operations; a missing one is an assertion.
+    void initializeDefaultResources();
     bool_t setDrawableForRendering(IDeviceDrawable* p_drawable) override;
 
     // ---- Helpers of the other device operations
@@ -209,6 +221,9 @@ public:
     uint32_t m_depthOnlyFormat;
     List<Pair<VulkanImageTexture2D*, VkFramebuffer_T*>> m_textureFramebuffers;
     uint64_t m_updateCounter;
+    // "VK_EXT_filter_cubic" or "VK_IMG_filter_cubic" when initialize enabled
+    // one of them, else null.
+    const char* m_cubicFilterExtension;
     // The shadow, caster and linear-target state of the 3D rendering comes
     // with it (m_lastShadowResource to m_nextLinearTarget).
 };

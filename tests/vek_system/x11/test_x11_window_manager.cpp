@@ -98,7 +98,8 @@ TEST(X11WindowManager, FrameOfTheWindowManager)
     ASSERT_TRUE(window->start());
     const ::Window id = static_cast<::Window>(window->getOSWindow());
     const Atom extents = XInternAtom(setup.m_peer, "_NET_FRAME_EXTENTS", False);
-    // Reparented into a frame that has extents.
+    // Reparented into a frame that has extents. The window manager is another
+    // process: on a loaded machine it may take several seconds.
     ::Window frame = 0;
     ASSERT_TRUE(setup.pumpUntil([&] {
         ::Window root = 0, parent = 0, *children = nullptr;
@@ -117,7 +118,7 @@ TEST(X11WindowManager, FrameOfTheWindowManager)
         }
         frame = parent;
         return parent != root && items == 4;
-    }));
+    }, 20000));
     setup.pump(200);
 
     // The pointer over the frame's title bar is over the window.

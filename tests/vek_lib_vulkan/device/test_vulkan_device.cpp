@@ -1,0 +1,392 @@
+// The Vulkan device without a driver: its registration and identity, the
+// defaults of a new device, the records and helpers that work through its
+// entry-point table (driven through recording stand-ins), the format names
+// and the choices initialize makes from what a physical device reports.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "vek_common/containers/vek_hash.h"
+#include "vek_common/guids/vek_class_guids_lib_vulkan.h"
+#include "vek_common/object/vek_object_creation.h"
+#include "vek_common/rendering/vek_i_glsl_generator.h"
+#include "vek_lib_vulkan/device/vek_vulkan_device_choices.h"
+#include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
+#include "vek_lib_vulkan/loader/vek_test_vulkan_loader.h"
+
+namespace test_vulkan_device {
+
+using namespace vek_test;
+
+namespace {
+
+// The calls the stand-in entry points saw, as "name handle..." texts.
+std::vector<std::string>& recordedCalls()
+{
+    static std::vector<std::string> s_calls;
+    return s_calls;
+}
+
+std::string handleText(const void* p_handle)
+{
+    return std::to_string(reinterpret_cast<uintptr_t>(p_handle));
+}
+
+template <typename H>
+H fakeHandle(uintptr_t p_value)
+{
+    return reinterpret_cast<H>(p_value);
+}
+
+void VKAPI_CALL recordFreeCommandBuffers(VkDevice, VkCommandPool p_pool, uint32_t p_count,
+                                         const VkCommandBuffer* p_buffers)
+{
+    recordedCalls().push_back("vkFreeCommandBuffers " + handleText(p_pool) + " " + std::to_string(p_count) + " " +
+                              handleText(p_buffers[0]));
+}
+
+void VKAPI_CALL recordDestroyFramebuffer(VkDevice, VkFramebuffer p_framebuffer, const VkAllocationCallbacks*)
+{
+    recordedCalls().push_back("vkDestroyFramebuffer " + handleText(p_framebuffer));
+}
+
+void VKAPI_CALL recordDestroyImageView(VkDevice, VkImageView p_view, const VkAllocationCallbacks*)
+{
+    recordedCalls().push_back("vkDestroyImageView " + handleText(p_view));
+}
+
+void VKAPI_CALL recordFreeMemory(VkDevice, VkDeviceMemory p_memory, const VkAllocationCallbacks*)
+{
+    recordedCalls().push_back("vkFreeMemory " + handleText(p_memory));
+}
+
+void VKAPI_CALL recordDestroyImage(VkDevice, VkImage p_image, const VkAllocationCallbacks*)
+{
+    recordedCalls().push_back("vkDestroyImage " + handleText(p_image));
+}
+
+VkImageMemoryBarrier g_recordedBarrier;
+
+void VKAPI_CALL recordPipelineBarrier(VkCommandBuffer p_commandBuffer, VkPipelineStageFlags p_srcStage,
+                                      VkPipelineStageFlags p_dstStage, VkDependencyFlags p_dependencies,
+                                      uint32_t p_memoryCount, const VkMemoryBarrier*, uint32_t p_bufferCount,
+                                      const VkBufferMemoryBarrier*, uint32_t p_imageCount,
+                                      const VkImageMemoryBarrier* p_images)
+{
+    recordedCalls().push_back("vkCmdPipelineBarrier " + handleText(p_commandBuffer) + " " +
+                              std::to_string(p_srcStage) + " " + std::to_string(p_dstStage) + " " +
+                              std::to_string(p_dependencies) + " " + std::to_string(p_memoryCount) + " " +
+                              std::to_string(p_bufferCount) + " " + std::to_string(p_imageCount));
+    g_recordedBarrier = p_images[0];
+}
+
+// The Vulkan module started on the system's loader, so that devices can be
+// made (their GLSL generator comes from the graphics module); no driver is
+// needed.
+class VulkanDeviceWithoutDriverTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(1, startVulkanModule(m_setup)) << m_setup.logText();
+        recordedCalls().clear();
+    }
+
+    CoreSetup m_setup{false};
+};
+
+}  // namespace
+
+TEST_F(VulkanDeviceWithoutDriverTest, IsRegisteredByNameWithItsIdentity)
+{
+    vek::IObject* object = vek_createObjectFromName(vek::String("VulkanGraphicsDevice"));
+    vek::VulkanGraphicsDevice* device = dynamic_cast<vek::VulkanGraphicsDevice*>(object);
+    ASSERT_NE(nullptr, device);
+    EXPECT_STREQ("VulkanGraphicsDevice", device->getClassName().getData());
+    EXPECT_EQ(&device->getClassName(), &device->getClassName());
+    EXPECT_TRUE(device->getClassGUID() == VEK_VULKAN_GRAPHICS_DEVICE_CLASS_GUID);
+    EXPECT_EQ(1, device->findClassGUID(VEK_VULKAN_GRAPHICS_DEVICE_CLASS_GUID));
+    EXPECT_EQ(1, device->findClassGUID(vek::IGraphicsDevice::getClassGUIDStatic()));
+    EXPECT_EQ(0, device->findClassGUID(VEK_VULKAN_IMAGE_TEXTURE_2D_CLASS_GUID));
+    EXPECT_EQ(static_cast<vek::IObject*>(device), device->queryInterface(VEK_VULKAN_GRAPHICS_DEVICE_CLASS_GUID));
+    EXPECT_EQ(nullptr, device->queryInterface(VEK_VULKAN_IMAGE_TEXTURE_2D_CLASS_GUID));
+    device->release();
+
+    const vek::String noType;
+    vek::IObject* byGuid = vek_createObjectFromGUIDAndTypeName(VEK_VULKAN_GRAPHICS_DEVICE_CLASS_GUID, noType);
+    EXPECT_NE(nullptr, dynamic_cast<vek::VulkanGraphicsDevice*>(byGuid));
+    if (byGuid != nullptr) {
+        byGuid->release();
+    }
+    EXPECT_EQ(nullptr, vek_createObjectFromName(vek::String("VulkanImageTexture2D")));
+}
+
+// A new device holds defaults only, with its GLSL generator set up for the
+// device's descriptor layout; released without ever being initialised it
+// makes no Vulkan call (its table is empty, so any call would crash).
+TEST_F(VulkanDeviceWithoutDriverTest, NewDeviceHasItsDefaults)
+{
+    vek::VulkanGraphicsDevice* device = new vek::VulkanGraphicsDevice();
+    const uint8_t settings[11] = {249, 1, 0, 0, 32, 8, 0, 0, 0, 0, 0};
+    EXPECT_EQ(0, memcmp(settings, &device->m_settings, sizeof(settings)));
+    EXPECT_EQ(0, device->m_initialized);
+    EXPECT_EQ(0, device->m_frameRenderingStarted);
+    EXPECT_EQ(1u, device->m_textureUpdateTileWidth);
+    EXPECT_EQ(1u, device->m_textureUpdateTileHeight);
+    EXPECT_EQ(1.0, device->m_displayScaling);
+    EXPECT_EQ(1u, device->m_maxSampleCount);
+    EXPECT_EQ(1u, device->m_offscreenSampleCount);
+    EXPECT_EQ(VK_NULL_HANDLE, device->m_vkInstance);
+    EXPECT_EQ(VK_NULL_HANDLE, device->m_vkDevice);
+    EXPECT_EQ(VK_NULL_HANDLE, device->m_vkFrameFence);
+    EXPECT_EQ(VK_NULL_HANDLE, device->m_vkGraphicsCommandPool);
+    EXPECT_EQ(nullptr, device->m_swapchainImages);
+    EXPECT_EQ(nullptr, device->m_emptyImageTexture2D);
+    EXPECT_EQ(nullptr, device->m_cubicFilterExtension);
+    const void* const* table = reinterpret_cast<const void* const*>(&device->m_vk);
+    for (size_t i = 0; i < VEK_VULKAN_DEVICE_ENTRY_POINT_COUNT; ++i) {
+        EXPECT_EQ(nullptr, table[i]) << "entry point " << i;
+    }
+    ASSERT_NE(nullptr, device->m_glslGenerator);
+    EXPECT_EQ(3u, device->m_glslGenerator->getShaderTarget());
+    EXPECT_EQ(3u, device->m_glslGenerator->getUniformBindingsCount());
+    EXPECT_EQ(3u, device->m_glslGenerator->getStorageBindingsCount());
+    EXPECT_EQ(1u, device->m_glslGenerator->getImageTextureMasksCount());
+    EXPECT_EQ(1u, device->m_glslGenerator->getLightVolumeTexturesCount());
+    EXPECT_EQ(8u, device->m_glslGenerator->getImageTexturesCount());
+
+    vek::IDeviceDrawable* drawable = reinterpret_cast<vek::IDeviceDrawable*>(uintptr_t(0x40));
+    EXPECT_EQ(1, device->setDrawableForRendering(drawable));
+    EXPECT_EQ(drawable, device->m_currDrawable);
+    EXPECT_EQ(1, device->setDrawableForRendering(nullptr));
+    EXPECT_EQ(nullptr, device->m_currDrawable);
+    device->release();
+    EXPECT_EQ(std::string::npos, m_setup.logText().find(" lib_vulkan ")) << m_setup.logText();
+}
+
+// Releasing a swapchain image record: nothing without a device; with one,
+// each set handle is destroyed once, the command buffer only when its pool
+// is set too, and the swapchain's own image never.
+TEST_F(VulkanDeviceWithoutDriverTest, SwapchainImageRecordReleasesWhatIsSet)
+{
+    vek::VulkanGraphicsDevice* device = new vek::VulkanGraphicsDevice();
+    device->m_vk.vkFreeCommandBuffers = &recordFreeCommandBuffers;
+    device->m_vk.vkDestroyFramebuffer = &recordDestroyFramebuffer;
+    device->m_vk.vkDestroyImageView = &recordDestroyImageView;
+    device->m_vk.vkFreeMemory = &recordFreeMemory;
+    device->m_vk.vkDestroyImage = &recordDestroyImage;
+
+    struct Case {
+        const char* m_name;
+        bool m_device;
+        uintptr_t m_pool;
+        uintptr_t m_commandBuffer;
+        uintptr_t m_ownImage;
+        uintptr_t m_ownMemory;
+        std::vector<std::string> m_calls;
+    };
+    const Case cases[] = {
+        {"no device", false, 5, 6, 7, 8, {}},
+        {"all set", true, 5, 6, 7, 8,
+         {"vkFreeCommandBuffers 5 1 6", "vkDestroyFramebuffer 3", "vkDestroyImageView 2", "vkFreeMemory 8",
+          "vkDestroyImage 7"}},
+        {"no pool", true, 0, 6, 0, 0, {"vkDestroyFramebuffer 3", "vkDestroyImageView 2"}},
+        {"no command buffer", true, 5, 0, 7, 0,
+         {"vkDestroyFramebuffer 3", "vkDestroyImageView 2", "vkDestroyImage 7"}},
+    };
+    for (const Case& c : cases) {
+        recordedCalls().clear();
+        {
+            vek::VulkanSwapchainImage record;
+            record.m_device = c.m_device ? device : nullptr;
+            record.m_swapchainImage = fakeHandle<VkImage>(1);
+            record.m_view = fakeHandle<VkImageView>(2);
+            record.m_framebuffer = fakeHandle<VkFramebuffer>(3);
+            record.m_presentCommandPool = fakeHandle<VkCommandPool>(c.m_pool);
+            record.m_presentCommandBuffer = fakeHandle<VkCommandBuffer>(c.m_commandBuffer);
+            record.m_ownImage = fakeHandle<VkImage>(c.m_ownImage);
+            record.m_ownMemory = fakeHandle<VkDeviceMemory>(c.m_ownMemory);
+        }
+        EXPECT_EQ(c.m_calls, recordedCalls()) << c.m_name;
+    }
+    device->m_vk = vek::VulkanDeviceEntryPoints();
+    device->release();
+}
+
+TEST_F(VulkanDeviceWithoutDriverTest, LayoutTransitionRecordsOneColorBarrier)
+{
+    vek::VulkanGraphicsDevice* device = new vek::VulkanGraphicsDevice();
+    device->m_vk.vkCmdPipelineBarrier = &recordPipelineBarrier;
+    device->recordImageLayoutTransition(fakeHandle<VkCommandBuffer>(9), fakeHandle<VkImage>(4),
+                                        VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_SHADER_READ_BIT,
+                                        VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL,
+                                        VK_PIPELINE_STAGE_TRANSFER_BIT, VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT);
+    ASSERT_EQ(1u, recordedCalls().size());
+    EXPECT_EQ("vkCmdPipelineBarrier 9 4096 128 0 0 0 1", recordedCalls()[0]);
+    EXPECT_EQ(VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER, g_recordedBarrier.sType);
+    EXPECT_EQ(nullptr, g_recordedBarrier.pNext);
+    EXPECT_EQ(VkAccessFlags(VK_ACCESS_TRANSFER_WRITE_BIT), g_recordedBarrier.srcAccessMask);
+    EXPECT_EQ(VkAccessFlags(VK_ACCESS_SHADER_READ_BIT), g_recordedBarrier.dstAccessMask);
+    EXPECT_EQ(VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, g_recordedBarrier.oldLayout);
+    EXPECT_EQ(VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, g_recordedBarrier.newLayout);
+    EXPECT_EQ(VK_QUEUE_FAMILY_IGNORED, g_recordedBarrier.srcQueueFamilyIndex);
+    EXPECT_EQ(VK_QUEUE_FAMILY_IGNORED, g_recordedBarrier.dstQueueFamilyIndex);
+    EXPECT_EQ(fakeHandle<VkImage>(4), g_recordedBarrier.image);
+    EXPECT_EQ(VkImageAspectFlags(VK_IMAGE_ASPECT_COLOR_BIT), g_recordedBarrier.subresourceRange.aspectMask);
+    EXPECT_EQ(0u, g_recordedBarrier.subresourceRange.baseMipLevel);
+    EXPECT_EQ(1u, g_recordedBarrier.subresourceRange.levelCount);
+    EXPECT_EQ(0u, g_recordedBarrier.subresourceRange.baseArrayLayer);
+    EXPECT_EQ(1u, g_recordedBarrier.subresourceRange.layerCount);
+    device->m_vk = vek::VulkanDeviceEntryPoints();
+    device->release();
+}
+
+// Every VK_FORMAT_* enumerant with a number that the installed Vulkan header
+// defines in the listed ranges, by the name the header gives it; the one
+// value the registry has renamed since goes by its new name.
+TEST(VulkanFormatName, MatchesTheInstalledHeader)
+{
+    const std::map<uint32_t, std::string> renamed = {{1000464000u, "VK_FORMAT_R16G16_SFIXED5_NV"}};
+    std::ifstream header("/usr/include/vulkan/vulkan_core.h");
+    ASSERT_TRUE(header.good()) << "the Vulkan headers (libvulkan-dev) are missing";
+    const std::regex enumerant("^\\s*(VK_FORMAT_[A-Za-z0-9_]+) = ([0-9]+),");
+    std::string line;
+    size_t checked = 0;
+    while (std::getline(header, line)) {
+        std::smatch match;
+        if (!std::regex_search(line, match, enumerant)) {
+            continue;
+        }
+        const uint32_t value = static_cast<uint32_t>(std::stoul(match[2].str()));
+        const bool listed = value <= 184 || (value >= 1000054000u && value <= 1000054007u) ||
+                            (value >= 1000066000u && value <= 1000066013u) ||
+                            (value >= 1000156000u && value <= 1000156033u) ||
+                            (value >= 1000330000u && value <= 1000330003u) || value == 1000340000u ||
+                            value == 1000340001u || value == 1000464000u || value == 1000470000u ||
+                            value == 1000470001u;
+        if (!listed) {
+            continue;
+        }
+        const auto newName = renamed.find(value);
+        const std::string expected = newName != renamed.end() ? newName->second : match[1].str();
+        EXPECT_EQ(expected, vek::VulkanGraphicsDevice::vulkanFormatName(value)) << value;
+        ++checked;
+    }
+    EXPECT_GE(checked, 247u);
+}
+
+TEST(VulkanFormatName, NamesTheExamplesAndRefusesTheRest)
+{
+    const std::vector<std::pair<uint32_t, const char*>> cases = {
+        {44, "VK_FORMAT_B8G8R8A8_UNORM"},
+        {184, "VK_FORMAT_ASTC_12x12_SRGB_BLOCK"},
+        {185, "Unhandled VkFormat"},
+        {1000054008u, "Unhandled VkFormat"},
+        {1000066014u, "Unhandled VkFormat"},
+        {1000156000u, "VK_FORMAT_G8B8G8R8_422_UNORM"},
+        {1000156034u, "Unhandled VkFormat"},
+        {1000340002u, "Unhandled VkFormat"},
+        {1000464000u, "VK_FORMAT_R16G16_SFIXED5_NV"},
+        {1000470000u, "VK_FORMAT_A1B5G5R5_UNORM_PACK16_KHR"},
+        {1000470001u, "VK_FORMAT_A8_UNORM_KHR"},
+        {1000470002u, "Unhandled VkFormat"},
+        {0xFFFFFFFFu, "Unhandled VkFormat"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_STREQ(c.second, vek::VulkanGraphicsDevice::vulkanFormatName(c.first)) << c.first;
+    }
+}
+
+// Queue families: flags and whether each can present to the window.
+TEST(VulkanDeviceChoices, QueueFamilies)
+{
+    const VkQueueFlags gc = VK_QUEUE_GRAPHICS_BIT | VK_QUEUE_COMPUTE_BIT;
+    const VkQueueFlags gct = gc | VK_QUEUE_TRANSFER_BIT;
+    const uint32_t none = VEK_VULKAN_NO_QUEUE_FAMILY;
+    struct Case {
+        const char* m_name;
+        std::vector<VkQueueFlags> m_flags;
+        std::vector<VkBool32> m_present;
+        uint32_t m_graphics;
+        uint32_t m_present_;
+    };
+    const Case cases[] = {
+        {"one family does everything", {gct}, {1}, 0, 0},
+        {"graphics family that presents is preferred", {gc, gc}, {0, 1}, 1, 1},
+        {"present on a transfer family", {gc, VK_QUEUE_TRANSFER_BIT}, {0, 1}, 0, 1},
+        {"graphics without compute never qualifies", {VK_QUEUE_GRAPHICS_BIT, gc}, {1, 0}, 1, 0},
+        {"compute without graphics never qualifies", {VK_QUEUE_COMPUTE_BIT, gc}, {1, 1}, 1, 1},
+        {"first presenting family of all", {gc, VK_QUEUE_TRANSFER_BIT, VK_QUEUE_TRANSFER_BIT}, {0, 0, 1}, 0, 2},
+        {"no graphics family", {VK_QUEUE_TRANSFER_BIT, VK_QUEUE_GRAPHICS_BIT}, {1, 1}, none, 0},
+        {"no family presents", {gc, gc}, {0, 0}, 0, none},
+        {"no families", {}, {}, none, none},
+    };
+    for (const Case& c : cases) {
+        std::vector<VkQueueFamilyProperties> families(c.m_flags.size());
+        for (size_t i = 0; i < families.size(); ++i) {
+            families[i] = VkQueueFamilyProperties{};
+            families[i].queueFlags = c.m_flags[i];
+            families[i].queueCount = 1;
+        }
+        const VekVulkanQueueFamilies chosen = vek_vulkan_chooseQueueFamilies(
+            families.data(), c.m_present.data(), static_cast<uint32_t>(families.size()));
+        EXPECT_EQ(c.m_graphics, chosen.m_graphics) << c.m_name;
+        EXPECT_EQ(c.m_present_, chosen.m_present) << c.m_name;
+    }
+}
+
+TEST(VulkanDeviceChoices, MaxSampleCount)
+{
+    struct Case {
+        VkSampleCountFlags m_color;
+        VkSampleCountFlags m_depth;
+        uint32_t m_expected;
+    };
+    const Case cases[] = {
+        {1 | 2 | 4 | 8, 1 | 2 | 4, 4},
+        {1, 1 | 2 | 4, 1},
+        {1 | 4, 1 | 4, 4},
+        {0x7F, 0x7F, 64},
+        {0x7F, 0x3F, 32},
+        {2 | 8, 8 | 16, 8},
+        {0, 0, 1},
+        {16, 2, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.m_expected, vek_vulkan_maxSampleCount(c.m_color, c.m_depth)) << c.m_color << " " << c.m_depth;
+    }
+}
+
+TEST(VulkanDeviceChoices, TextureUploadTileByVendor)
+{
+    struct Case {
+        uint32_t m_vendor;
+        uint32_t m_width;
+        uint32_t m_height;
+    };
+    const Case cases[] = {
+        {0x13B5, 32, 32}, {0x14E4, 128, 128}, {0x1010, 64, 64}, {0x10DE, 1, 1}, {0x10005, 1, 1}, {0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const VekVulkanTileSize tile = vek_vulkan_textureUploadTileSize(c.m_vendor);
+        EXPECT_EQ(c.m_width, tile.m_width) << c.m_vendor;
+        EXPECT_EQ(c.m_height, tile.m_height) << c.m_vendor;
+    }
+}
+
+// The device's memory maps fold the key's 8 bytes, least significant first.
+TEST(VulkanDeviceMaps, KeysHashByTheirBytes)
+{
+    EXPECT_EQ(2561567949u, vek::Hash<unsigned long>()(1ul));
+    EXPECT_EQ(1030301u, vek::Hash<unsigned long>()(1ul << 32));
+    EXPECT_EQ(1923256812u, vek::Hash<unsigned long>()((3ul << 32) + 65536ul));
+    VkDeviceMemory_T* memory = reinterpret_cast<VkDeviceMemory_T*>(uintptr_t(1));
+    EXPECT_EQ(2561567949u, vek::Hash<VkDeviceMemory_T*>()(memory));
+    vek::VulkanMaterial* material = reinterpret_cast<vek::VulkanMaterial*>(uintptr_t(1) << 32);
+    EXPECT_EQ(1030301u, vek::Hash<vek::VulkanMaterial*>()(material));
+}
+
+}  // namespace test_vulkan_device

@@ -1,0 +1,212 @@
+// The Vulkan device of the tests: lavapipe as the only driver, the Khronos
+// validation layer logging its errors to a file, a real X11 window of the
+// system module on VEK_TEST_X_DISPLAY and a VulkanGraphicsDevice created by
+// its class name and initialised for that window. Any validation error
+// fails the test at teardown (the lines are printed).
+//
+//     class MyTest : public vek_test::VulkanDeviceTest {};
+//     TEST_F(MyTest, Works) { m_device->... }
+//
+// A test skips with the reason when there is no X server or no lavapipe.
+// VulkanDeviceTest::initializeDevice runs the instance-and-device stage of
+// initialize; tests that need another start set m_initializeInSetUp false.
+#ifndef VEK_TEST_VULKAN_DEVICE_H
+#define VEK_TEST_VULKAN_DEVICE_H
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "vek_common/base/vek_test_log_text.h"
+#include "vek_common/object/vek_object_creation.h"
+#include "vek_lib_shaderc/vek_lib_shaderc_initialize.h"
+#include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
+#include "vek_lib_vulkan/vek_lib_vulkan_initialize.h"
+#include "vek_system/x11/vek_test_x11_setup.h"
+
+namespace vek_test {
+
+inline const char* lavapipeIcdFile()
+{
+    return "/usr/share/vulkan/icd.d/lvp_icd.x86_64.json";
+}
+
+// Why the Vulkan tests cannot run here, or empty when they can.
+inline std::string vulkanDeviceSkipReason()
+{
+    const char* display = std::getenv("VEK_TEST_X_DISPLAY");
+    if (display == nullptr || display[0] == '\0') {
+        return "no X server: VEK_TEST_X_DISPLAY is unset (scripts/test.sh starts one)";
+    }
+    if (access(lavapipeIcdFile(), R_OK) != 0) {
+        return std::string("no lavapipe: ") + lavapipeIcdFile() + " is missing (package mesa-vulkan-drivers)";
+    }
+    return std::string();
+}
+
+// The validation layer's settings and error log of this process. The
+// loader and the layer read their environment when an instance is made;
+// the layer reads its settings file once per process and starts the log
+// anew with each instance, so each test empties the log when it starts and
+// reads it when it ends (ctest runs every test in a process of its own).
+class VulkanValidationLog {
+public:
+    static VulkanValidationLog& instance()
+    {
+        static VulkanValidationLog s_log;
+        return s_log;
+    }
+
+    // Forces lavapipe and enables the layer for the instances made from now.
+    void enable()
+    {
+        setenv("VK_ICD_FILENAMES", lavapipeIcdFile(), 1);
+        setenv("VK_INSTANCE_LAYERS", "VK_LAYER_KHRONOS_validation", 1);
+        setenv("VK_LAYER_SETTINGS_PATH", m_settingsFile.c_str(), 1);
+        std::ofstream(m_logFile, std::ios::trunc).flush();
+    }
+
+    // The error lines logged since enable.
+    std::vector<std::string> errors() const
+    {
+        std::vector<std::string> lines;
+        std::ifstream in(m_logFile);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.find("Validation Error") != std::string::npos) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
+
+    const std::string& logFile() const { return m_logFile; }
+
+private:
+    VulkanValidationLog() : m_owner(getpid())
+    {
+        char pattern[] = "/tmp/vek_vulkan_test_XXXXXX";
+        const char* made = mkdtemp(pattern);
+        m_directory = made != nullptr ? made : "/tmp";
+        m_settingsFile = m_directory + "/vk_layer_settings.txt";
+        m_logFile = m_directory + "/validation.log";
+        std::ofstream settings(m_settingsFile);
+        settings << "khronos_validation.report_flags = error\n"
+                 << "khronos_validation.debug_action = VK_DBG_LAYER_ACTION_LOG_MSG\n"
+                 << "khronos_validation.log_filename = " << m_logFile << "\n";
+    }
+    ~VulkanValidationLog()
+    {
+        if (getpid() == m_owner) {
+            std::remove(m_settingsFile.c_str());
+            // VEK_TEST_KEEP_VALIDATION_LOG keeps the log to look at afterwards.
+            if (std::getenv("VEK_TEST_KEEP_VALIDATION_LOG") == nullptr) {
+                std::remove(m_logFile.c_str());
+                rmdir(m_directory.c_str());
+            }
+        }
+    }
+
+    pid_t m_owner;
+    std::string m_directory;
+    std::string m_settingsFile;
+    std::string m_logFile;
+};
+
+class VulkanDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string reason = vulkanDeviceSkipReason();
+        if (!reason.empty()) {
+            GTEST_SKIP() << reason;
+        }
+        VulkanValidationLog::instance().enable();
+        m_x11.reset(new X11Setup(std::string(std::getenv("VEK_TEST_X_DISPLAY"))));
+        ASSERT_TRUE(m_x11->startDisplay()) << "cannot open the X display " << m_x11->m_name;
+        ASSERT_TRUE(m_x11->startWindow(20, 30, 160, 120));
+        vek::ApplicationData* data = m_x11->get();
+        data->m_libShadercInitialize = &vek::libShadercInitialize;
+        data->m_libVulkanInitialize = &vek::libVulkanInitialize;
+        ASSERT_EQ(1, data->libVulkanInitialize()) << m_x11->logText();
+        m_device = createDevice();
+        ASSERT_NE(nullptr, m_device);
+        if (m_initializeInSetUp) {
+            ASSERT_EQ(1, initializeDevice()) << m_x11->logText();
+        }
+    }
+
+    void TearDown() override
+    {
+        releaseDevice();
+        if (m_x11 != nullptr) {
+            for (const std::string& line : VulkanValidationLog::instance().errors()) {
+                if (m_expectedValidationErrors == 0) {
+                    ADD_FAILURE() << "validation: " << line;
+                }
+            }
+        }
+        m_x11.reset();
+    }
+
+    // A new device made through the class registry (count 0: the test owns it).
+    vek::VulkanGraphicsDevice* createDevice()
+    {
+        vek::IObject* object = vek_createObjectFromName(vek::String("VulkanGraphicsDevice"));
+        vek::VulkanGraphicsDevice* device = dynamic_cast<vek::VulkanGraphicsDevice*>(object);
+        if (device == nullptr && object != nullptr) {
+            object->release();
+        }
+        return device;
+    }
+
+    // The instance-and-device stage of initialize for the test window, with
+    // the settings the program passes.
+    bool_t initializeDevice() { return m_device->initializeInstanceAndDevice(m_x11->m_window, programSettings()); }
+
+    static vek::GraphicsDeviceSettings programSettings()
+    {
+        vek::GraphicsDeviceSettings settings;
+        settings.m_stencilBits = 0;
+        settings.m_doubleBuffering = 1;
+        settings.m_verticalSync = 1;
+        return settings;
+    }
+
+    void releaseDevice()
+    {
+        if (m_device != nullptr) {
+            m_device->release();
+            m_device = nullptr;
+        }
+    }
+
+    // What the log holds so far; the lines the device logged with p_message.
+    std::string logText() const { return m_x11->logText(); }
+    size_t deviceWarnings(const std::string& p_message) const
+    {
+        return countLogTextLines(logText(),
+                                 " lib_vulkan virtual bool_t vek::VulkanGraphicsDevice::initialize(vek::IWindow*, "
+                                 "const vek::GraphicsDeviceSettings&)",
+                                 p_message);
+    }
+
+    std::unique_ptr<X11Setup> m_x11;
+    vek::VulkanGraphicsDevice* m_device = nullptr;
+    bool m_initializeInSetUp = true;
+    // Set by a test that makes validation errors on purpose.
+    int m_expectedValidationErrors = 0;
+};
+
+}  // namespace vek_test
+
+#endif
