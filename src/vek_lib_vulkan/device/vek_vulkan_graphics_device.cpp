@@ -108,6 +108,7 @@ void VulkanGraphicsDevice::init_This()
     m_depthOnlyFormat = 0;
     m_updateCounter = 0;
     m_cubicFilterExtension = nullptr;
+    m_defaultResourceDeviceReferences = 0;
 
     m_glslGenerator = vek_createObject<IGLSLGenerator>();
     VEK_ASSERT(m_glslGenerator != NULL);

@@ -50,6 +50,7 @@ class IListOfObjects;
 class IMaterialGraphicsAttribute;
 class IShaderProgramCompiler;
 class IUniformBufferDescriptor;
+class VulkanBuffer;
 class VulkanGraphicsDevice;
 class VulkanImageTexture2D;
 class VulkanMaterial;
@@ -121,12 +122,82 @@ public:
     static const char* vulkanFormatName(uint32_t p_format);
 
     // ---- Device memory pool
+    // Blocks are powers of two strictly above the request, kept per (memory
+    // type, block size) key and reused last in, first out; only
+    // releaseDeviceMemoryPool frees what waits on the free lists.
+
+    // The first memory type the mask allows with every flag of p_required;
+    // false (p_index untouched) when there is none.
+    bool_t findMemoryType(uint32_t p_typeMask, VkMemoryPropertyFlags p_required, uint32_t& p_index) const;
+    static bool_t findMemoryTypeIn(const VkPhysicalDeviceMemoryProperties& p_properties, uint32_t p_typeMask,
+                                   VkMemoryPropertyFlags p_required, uint32_t& p_index);
+    // The pool key of a request: the memory type in bits 63..32, the block
+    // size (the power of two strictly above p_size) in bits 31..0. False for
+    // blocks of 4 GiB or more, which the key cannot tell apart.
+    static bool_t deviceMemoryPoolKey(VkDeviceSize p_size, uint32_t p_memoryTypeIndex, uint64_t& p_key);
+    // A block of at least p_size bytes of that type, bound by the caller at
+    // offset 0; null on failure (logged). Blocks of 4 GiB or more are refused.
+    VkDeviceMemory_T* allocateDeviceMemory(VkDeviceSize p_size, uint32_t p_memoryTypeIndex);
+    // Gives a block back: a pooled block waits for reuse, any other block is
+    // freed at once. Nothing without a logical device.
+    void freeDeviceMemory(VkDeviceMemory_T* p_memory);
+    // Frees every block waiting on the free lists, deletes the lists and
+    // empties both maps; blocks given back later are freed at once. Called
+    // by release_This before the logical device goes.
+    void releaseDeviceMemoryPool();
 
     // ---- Staging uploads and pending upload work
+    // Staging copies and texture uploads made between frames are recorded
+    // into m_vkUploadCommandBuffer; their staging buffers wait in
+    // m_pendingBufferReleases and the objects they use in
+    // m_preRenderingObjectsQueue until the work has run.
+
+    // Allocates and begins m_vkUploadCommandBuffer when there is none.
+    // Returns the result of the failing call (p_failedCall names it; a
+    // buffer that could not be begun is freed again), else VK_SUCCESS.
+    VkResult openUploadCommandBuffer(const char*& p_failedCall);
+    // Records the barrier that makes transfer writes visible to vertex,
+    // index, uniform and shader reads, then ends m_vkUploadCommandBuffer.
+    VkResult endUploadCommandBuffer();
+    // Submits the pending upload work, waits for it, then frees the command
+    // buffer, destroys the staging buffers and empties
+    // m_preRenderingObjectsQueue. True when nothing was pending; false
+    // (logged) when the work could not run, its resources freed all the same.
+    // Run before anything pending uploads use is destroyed or reused.
+    bool_t flushPendingUploads();
+    // Frees the upload command buffer, destroys the staging buffers (their
+    // memory back to the pool) and empties m_preRenderingObjectsQueue,
+    // without running anything.
+    void discardPendingUploads();
+    // The end-of-frame release: only inside a started frame; clears
+    // m_frameRenderingStarted and runs the upload work recorded since
+    // (flushPendingUploads), so writes made during a frame are not lost.
+    void releaseFrameResources();
+    // A new empty buffer (fresh, owned by the caller) holding one reference
+    // on this device.
+    VulkanBuffer* createVulkanBuffer(uint32_t p_usage, uint32_t p_memoryProperties);
 
     // ---- Textures
 
     // ---- Buffers and resource operations
+    bool_t updateDeviceVertexBufferSubData(IDeviceVertexBuffer* p_buffer, size_t p_offset, size_t p_size,
+                                           void* p_data) override;
+    bool_t updateDeviceIndexBufferSubData(IDeviceIndexBuffer* p_buffer, size_t p_offset, size_t p_size,
+                                          void* p_data) override;
+    bool_t updateDeviceStorageBufferSubData(IDeviceStorageBuffer* p_buffer, size_t p_offset, size_t p_size,
+                                            void* p_data) override;
+    IDeviceVertexBuffer* createDeviceVertexBuffer(const SortedMap<unsigned int, VertexAttributeInfo>& p_attributes,
+                                                  size_t p_size, void* p_data) override;
+    IDeviceIndexBuffer* createDeviceIndexBuffer(VariableTypeEnum p_indexType, size_t p_size, void* p_data) override;
+    IDeviceStorageBuffer* createDeviceStorageBuffer(size_t p_size, void* p_data) override;
+    bool_t deleteDeviceVertexBuffer(IDeviceVertexBuffer* p_buffer) override;
+    bool_t deleteDeviceIndexBuffer(IDeviceIndexBuffer* p_buffer) override;
+    bool_t deleteDeviceUniformBuffer(IDeviceUniformBuffer* p_deviceBuffer) override;
+    bool_t deleteDeviceStorageBuffer(IDeviceStorageBuffer* p_buffer) override;
+    bool_t deleteDevicePathBuffer(IDevicePathBuffer* p_pathBuffer) override;
+    // The device's outermost object, which its resources hold as their
+    // creating device.
+    IObject* outermostDevice() const;
 
     // ---- Fields, in declaration order
     GraphicsDeviceSettings m_settings;
@@ -224,6 +295,10 @@ public:
     // "VK_EXT_filter_cubic" or "VK_IMG_filter_cubic" when initialize enabled
     // one of them, else null.
     const char* m_cubicFilterExtension;
+    // References on the device that its own default resources took and
+    // initialize handed back, so that they do not keep it alive; release_This
+    // takes them again before it releases those resources.
+    uint32_t m_defaultResourceDeviceReferences;
     // The shadow, caster and linear-target state of the 3D rendering comes
     // with it (m_lastShadowResource to m_nextLinearTarget).
 };

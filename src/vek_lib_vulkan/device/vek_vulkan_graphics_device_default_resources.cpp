@@ -32,6 +32,7 @@ namespace vek {
 
 void VulkanGraphicsDevice::initializeDefaultResources()
 {
+    const uint32_t referencesBefore = getReferenceCount();
     IUniformBuffer* uniformBuffer = vek_createObject<IUniformBuffer>();
     VEK_VULKAN_DEFAULT_RESOURCE_ASSERT(uniformBuffer != NULL);
     uniformBuffer->setName(String("transform"));
@@ -73,6 +74,14 @@ void VulkanGraphicsDevice::initializeDefaultResources()
     GPUPathSegmentShaderData segment;
     m_emptyPathSegmentsStorageBuffer = createDeviceStorageBuffer(sizeof(segment), &segment);
     VEK_VULKAN_DEFAULT_RESOURCE_ASSERT(m_emptyPathSegmentsStorageBuffer != NULL);
+
+    // The resources hold the device; handed back, they no longer keep it
+    // alive (its holders do).
+    const uint32_t taken = getReferenceCount() - referencesBefore;
+    for (uint32_t i = 0; i < taken; ++i) {
+        release();
+    }
+    m_defaultResourceDeviceReferences += taken;
 }
 
 }  // namespace vek

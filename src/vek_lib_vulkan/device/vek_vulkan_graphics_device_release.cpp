@@ -81,6 +81,13 @@ void VulkanGraphicsDevice::release_This()
         m_vk.vkDeviceWaitIdle(m_vkDevice);
     }
 
+    // The default resources give back the references initialize handed
+    // back for them: take those again, and one more, so that the count
+    // cannot reach the deleting value a second time.
+    for (uint32_t i = 0; i <= m_defaultResourceDeviceReferences; ++i) {
+        addRef();
+    }
+    m_defaultResourceDeviceReferences = 0;
     vulkanDeviceReleaseObject(m_environmentUniformBufferDescriptor);
     vulkanDeviceReleaseObject(m_transformUniformBufferDescriptor);
     vulkanDeviceReleaseObject(m_defaultTransformUniformBuffer);
@@ -140,20 +147,7 @@ void VulkanGraphicsDevice::releaseDeviceObjects()
     }
     m_pendingBufferReleases.clear();
 
-    // The device memory pool: every block waiting for reuse.
-    for (HashMap<unsigned long, List<VkDeviceMemory_T*>*>::iterator it = m_freeDeviceMemory.begin();
-         it != m_freeDeviceMemory.end(); ++it) {
-        List<VkDeviceMemory_T*>* blocks = it->m_second;
-        VEK_ASSERT(blocks != NULL);
-        for (List<VkDeviceMemory_T*>::iterator block = blocks->begin(); block != blocks->end(); ++block) {
-            VkDeviceMemory vkDeviceMemory = *block;
-            VEK_ASSERT(vkDeviceMemory != NULL);
-            m_vk.vkFreeMemory(m_vkDevice, vkDeviceMemory, nullptr);
-        }
-        delete blocks;
-    }
-    m_freeDeviceMemory.clear();
-    m_deviceMemorySizes.clear();
+    releaseDeviceMemoryPool();
 
     if (m_vkGraphicsCommandPool != VK_NULL_HANDLE) {
         for (List<VkCommandBuffer_T*>::iterator it = m_filterCommandBuffers.begin();

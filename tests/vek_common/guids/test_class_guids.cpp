@@ -132,8 +132,8 @@ TEST(ClassGuids, TablesHoldTheConstantsOfTheirLists)
         }
         total += module.entries.size();
     }
-    // 300 public classes and 62 of back-ends and module internals.
-    EXPECT_EQ(total, 362u);
+    // 300 public classes and 63 of back-ends and module internals.
+    EXPECT_EQ(total, 363u);
 }
 
 TEST(ClassGuids, EveryTextIsTheLowerCaseFormOfItsVersion4Value)

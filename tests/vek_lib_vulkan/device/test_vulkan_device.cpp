@@ -10,9 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "vek_common/collections/vek_i_array_of_objects.h"
+#include "vek_common/collections/vek_i_hash_map_of_objects.h"
 #include "vek_common/containers/vek_hash.h"
 #include "vek_common/guids/vek_class_guids_lib_vulkan.h"
+#include "vek_common/materials/vek_i_device_material.h"
+#include "vek_common/materials/vek_i_material_graphics_attribute.h"
 #include "vek_common/object/vek_object_creation.h"
+#include "vek_common/rendering/vek_i_device_image_textures.h"
 #include "vek_common/rendering/vek_i_glsl_generator.h"
 #include "vek_lib_vulkan/device/vek_vulkan_device_choices.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
@@ -241,6 +246,97 @@ TEST_F(VulkanDeviceWithoutDriverTest, LayoutTransitionRecordsOneColorBarrier)
     EXPECT_EQ(0u, g_recordedBarrier.subresourceRange.baseArrayLayer);
     EXPECT_EQ(1u, g_recordedBarrier.subresourceRange.layerCount);
     device->m_vk = vek::VulkanDeviceEntryPoints();
+    device->release();
+}
+
+// The texture bound for one texture input: the keyed table (index -2) or
+// the attribute's textures, then a sub-texture of the atlas chosen by the
+// material's selection, statically or through the attribute's slots. Every
+// miss gives the empty texture or the texture found so far.
+TEST_F(VulkanDeviceWithoutDriverTest, SelectsTheMaterialTexture)
+{
+    vek::VulkanGraphicsDevice* device = new vek::VulkanGraphicsDevice();
+    vek::IDeviceImageTexture2D* empty = vek_createObject<vek::IDeviceImageTexture2D>();
+    vek::IDeviceImageTexture2D* plain = vek_createObject<vek::IDeviceImageTexture2D>();
+    vek::IDeviceImageTexture2D* atlased = vek_createObject<vek::IDeviceImageTexture2D>();
+    vek::IDeviceImageTexture2D* part0 = vek_createObject<vek::IDeviceImageTexture2D>();
+    vek::IDeviceImageTexture2D* part1 = vek_createObject<vek::IDeviceImageTexture2D>();
+    ASSERT_TRUE(empty != nullptr && plain != nullptr && atlased != nullptr && part0 != nullptr && part1 != nullptr);
+    device->m_emptyImageTexture2D = empty;
+    vek::IArrayOfObjects* atlas = atlased->getMutableTextureAtlas(0);
+    ASSERT_NE(nullptr, atlas);
+    atlas->pushBack(part0);
+    atlas->pushBack(part1);
+    atlas->pushBack(nullptr);
+
+    vek::IDeviceMaterial* material = vek_createObject<vek::IDeviceMaterial>();
+    vek::IHashMapOfObjects<unsigned int>* keyed = material->getMutableImageTextures(0);
+    ASSERT_NE(nullptr, keyed);
+    keyed->pushBack(1, plain, nullptr);
+    keyed->pushBack(2, atlased, nullptr);
+    keyed->pushBack(3, atlased, nullptr);
+    keyed->pushBack(4, atlased, nullptr);
+    keyed->pushBack(5, atlased, nullptr);
+    keyed->pushBack(6, atlased, nullptr);
+    keyed->pushBack(7, atlased, nullptr);
+    const uint32_t none = 0xFFFFFFFEu;
+    vek::DeviceMaterialSubImageIDMap* selections = material->getMutableSubImageIDControls();
+    selections->insert(1, vek::SamplerControl<uint32_t>(1, none));
+    selections->insert(3, vek::SamplerControl<uint32_t>(1, none));
+    selections->insert(4, vek::SamplerControl<uint32_t>(none, none));
+    selections->insert(5, vek::SamplerControl<uint32_t>(3, none));
+    selections->insert(6, vek::SamplerControl<uint32_t>(0, 1));
+    selections->insert(7, vek::SamplerControl<uint32_t>(0, 9));
+    selections->insert(8, vek::SamplerControl<uint32_t>(2, none));
+
+    vek::IMaterialGraphicsAttribute* attribute = vek_createObject<vek::IMaterialGraphicsAttribute>();
+    vek::IMaterialGraphicsAttribute* bare = vek_createObject<vek::IMaterialGraphicsAttribute>();
+    attribute->setDeviceMaterial(material);
+    attribute->setSubImageIDSlot(1, 0);
+    vek::Array<vek::IDeviceTexture*> textures;
+    plain->addRef();
+    atlased->addRef();
+    textures.pushBack(plain);
+    textures.pushBack(nullptr);
+    textures.pushBack(atlased);
+    attribute->setDeviceTextures(textures);
+
+    struct Case {
+        const char* m_name;
+        vek::IMaterialGraphicsAttribute* m_attribute;
+        int32_t m_index;
+        uint32_t m_key;
+        vek::IObject* m_expected;
+    };
+    const Case cases[] = {
+        {"no attribute", nullptr, -2, 1, empty},
+        {"no device material", bare, -2, 1, empty},
+        {"key not in the table", attribute, -2, 9, empty},
+        {"keyed texture without atlas", attribute, -2, 1, plain},
+        {"atlas without a selection", attribute, -2, 2, atlased},
+        {"static sub-texture", attribute, -2, 3, part1},
+        {"no sub-texture", attribute, -2, 4, atlased},
+        {"sub-texture past the atlas", attribute, -2, 5, atlased},
+        {"sub-texture through the attribute's slot", attribute, -2, 6, part0},
+        {"slot past the attribute's slots", attribute, -2, 7, atlased},
+        {"attribute texture", attribute, 0, 1, plain},
+        {"null attribute texture", attribute, 1, 1, empty},
+        {"attribute texture with a selection", attribute, 2, 3, part1},
+        {"null sub-texture", attribute, 2, 8, empty},
+        {"index past the attribute's textures", attribute, 3, 1, empty},
+        {"negative index", attribute, -1, 1, empty},
+    };
+    for (const Case& c : cases) {
+        vek::IDeviceTexture* selected = device->selectMaterialTexture(c.m_attribute, c.m_index, c.m_key);
+        EXPECT_EQ(c.m_expected, static_cast<vek::IObject*>(selected)) << c.m_name;
+    }
+    attribute->release();
+    bare->release();
+    material->release();
+    plain->release();
+    atlased->release();
+    part0->release();
+    part1->release();
     device->release();
 }
 

@@ -72,6 +72,9 @@ public:
         setenv("VK_ICD_FILENAMES", lavapipeIcdFile(), 1);
         setenv("VK_INSTANCE_LAYERS", "VK_LAYER_KHRONOS_validation", 1);
         setenv("VK_LAYER_SETTINGS_PATH", m_settingsFile.c_str(), 1);
+        // The Wayland client library that the driver loads complains on every
+        // instance without one (the folder is private, mode 0700).
+        setenv("XDG_RUNTIME_DIR", m_directory.c_str(), 0);
         std::ofstream(m_logFile, std::ios::trunc).flush();
     }
 

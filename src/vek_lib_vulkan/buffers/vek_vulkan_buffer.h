@@ -1,0 +1,60 @@
+// One VkBuffer of the Vulkan device with its memory block, device-local and
+// filled only through staging writes recorded into the device's upload
+// command buffer.
+#ifndef VEK_LIB_VULKAN_BUFFERS_VEK_VULKAN_BUFFER_H
+#define VEK_LIB_VULKAN_BUFFERS_VEK_VULKAN_BUFFER_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/object/vek_class_macros.h"
+#include "vek_common/object/vek_w_object.h"
+#include "vek_lib_vulkan/device/vek_vulkan_device_entry_points.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vek {
+
+class VulkanGraphicsDevice;
+
+// Made by VulkanGraphicsDevice::createVulkanBuffer, which gives it one
+// reference on the device; the buffer gives it back when it is destroyed.
+// Whatever pending upload work still uses its VkBuffer has run before the
+// buffer is destroyed or replaced.
+class VulkanBuffer : public WObject {
+public:
+    VulkanBuffer(VulkanGraphicsDevice* p_device, uint32_t p_usage, uint32_t p_memoryProperties);
+    ~VulkanBuffer() override;
+    VulkanBuffer(const VulkanBuffer&) = delete;
+    VulkanBuffer& operator=(const VulkanBuffer&) = delete;
+
+    VEK_CLASS_IDENTITY
+
+    // Destroys the VkBuffer and gives its memory back; every field but the
+    // device becomes 0.
+    virtual void destroyBuffer();
+    // Makes the buffer exactly p_size bytes, its contents discarded (the
+    // same size keeps buffer and contents; size 0 leaves it empty). A
+    // failure (Vulkan calls logged) leaves it empty.
+    virtual bool_t resize(size_t p_size);
+    // Copies p_size bytes of p_data into a new staging buffer and records
+    // their copy to p_offset. False without a log line for a null source, no
+    // device or a range past m_size; Vulkan failures are logged. Zero bytes
+    // within the buffer are accepted and record nothing.
+    virtual bool_t writeWithStagingBuffer(size_t p_offset, size_t p_size, const void* p_data);
+
+    VkBuffer m_buffer;
+    VkDeviceMemory m_memory;
+    VkDeviceSize m_size;
+    uint32_t m_usage;
+    uint32_t m_memoryProperties;
+    VulkanGraphicsDevice* m_device;
+
+private:
+    // Destroys the VkBuffer and gives back its memory, after the pending
+    // upload work has run when there is something to destroy.
+    void releaseVulkanObjects();
+};
+
+}  // namespace vek
+
+#endif
