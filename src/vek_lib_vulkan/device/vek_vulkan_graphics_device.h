@@ -178,6 +178,23 @@ public:
     VulkanBuffer* createVulkanBuffer(uint32_t p_usage, uint32_t p_memoryProperties);
 
     // ---- Textures
+    // Sub-image updates and copies of this device's textures, the upload of
+    // an image texture with its atlas, texture creation and deletion.
+    bool_t updateDeviceTexture2DSubImage(IDeviceImageTexture2D* p_texture, const Rect<int>& p_srcRect,
+                                         const Array<Rect<int>>* p_regions, int32_t p_dstX, int32_t p_dstY,
+                                         IImage* p_subImage) override;
+    bool_t copyDeviceTexture2D(IDeviceImageTexture2D* p_dstTexture, const Rect<int>& p_srcRect,
+                               const Array<Rect<int>>* p_regions, int32_t p_dstX, int32_t p_dstY,
+                               IDeviceImageTexture2D* p_srcTexture) override;
+    IDeviceImageTexture2D* createDeviceImageTexture2DFromImage(int32_t p_width, int32_t p_height,
+                                                               PixelFormatEnum p_format, IImage* p_image) override;
+    // Shared textures cannot become device textures here: always null.
+    IDeviceImageTexture2D* createDeviceImageTexture2DFromSharedTexture(ISharedTexture* p_sharedTexture) override;
+    bool_t updateImageTexture2D(IDeviceImageTexture2D* p_deviceTexture, IImageTexture2D* p_texture) override;
+    IDeviceImageTexture2D* createDeviceImageTexture2D(IImageTexture2D* p_texture) override;
+    bool_t deleteDeviceImageTexture2D(IDeviceImageTexture2D* p_texture) override;
+    // updateImageTexture2D after its argument tests.
+    bool_t uploadImageTexture2D(IDeviceImageTexture2D* p_deviceTexture, IImageTexture2D* p_texture);
 
     // ---- Buffers and resource operations
     bool_t updateDeviceVertexBufferSubData(IDeviceVertexBuffer* p_buffer, size_t p_offset, size_t p_size,
