@@ -216,6 +216,17 @@ public:
     // creating device.
     IObject* outermostDevice() const;
 
+    // Uniform blocks (std140) and path buffers. An update that changes a
+    // uniform block's size makes its VulkanBuffer anew after the pending
+    // uploads into the old one have run.
+    bool_t updateDeviceUniformBuffer(IDeviceUniformBuffer* p_deviceUniformBuffer, IUniformBuffer* p_uniformBuffer,
+                                     const IUniformBufferDescriptor* p_descriptor) override;
+    IDeviceUniformBuffer* createDeviceUniformBuffer(IUniformBuffer* p_uniformBuffer,
+                                                    const IUniformBufferDescriptor* p_descriptor) override;
+    bool_t updateDevicePathBufferFromShape2D(IDevicePathBuffer* p_pathBuffer, Shape2D<float>* p_shape,
+                                             const Rect<float>& p_rect) override;
+    IDevicePathBuffer* createDevicePathBufferFromShape2D(Shape2D<float>* p_shape, const Rect<float>& p_rect) override;
+
     // ---- Fields, in declaration order
     GraphicsDeviceSettings m_settings;
     bool_t m_initialized;
