@@ -4,6 +4,8 @@
 // and the refusal of shared textures.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -204,6 +206,32 @@ TEST_F(VulkanTextureOperationsTest, SubImageIsReadFromTheSourceCorner)
     texture->release();
 }
 
+// With regions only they are converted and copied, at the same place in the
+// image (counted from the source corner) and in the texture; the
+// destination is not used then.
+TEST_F(VulkanTextureOperationsTest, SubImageRegionsKeepTheirPlace)
+{
+    VulkanImageTexture2D* texture = uploaded(1);
+    runUploads();
+    std::vector<uint8_t> expected = readBack(texture, 4);
+    IImage* image = makeImage(6, 6, VEK_PIXEL_FORMAT_RGBA_32, 4, 2);
+    const uint8_t* data = static_cast<const uint8_t*>(image->getData());
+    Array<Rect<int>> regions;
+    regions.pushBack(Rect<int>(0, 0, 2, 1));
+    regions.pushBack(Rect<int>(3, 2, 1, 2));
+    for (size_t index = 0; index < regions.m_size; ++index) {
+        const Rect<int>& region = regions.m_data[index];
+        for (int y = region.y; y < region.y + region.height; ++y) {
+            std::memcpy(&expected[(size_t(y) * 8 + region.x) * 4],
+                        data + size_t(2 + y) * image->getPitch() + size_t(1 + region.x) * 4, size_t(region.width) * 4);
+        }
+    }
+    ASSERT_EQ(1, m_device->updateDeviceTexture2DSubImage(texture, Rect<int>(1, 2, 3, 3), &regions, 4, 4, image));
+    runUploads();
+    EXPECT_EQ(expected, readBack(texture, 4));
+    texture->release();
+}
+
 TEST_F(VulkanTextureOperationsTest, CopyBoundsAndResult)
 {
     struct Case {
@@ -341,13 +369,18 @@ TEST_F(VulkanTextureOperationsTest, ImageTextureWithAtlas)
         EXPECT_EQ(expected, readBack(sub, 4));
     }
 
+    // Without atlas rectangles the atlas made before stays as it is.
+    imageTexture->deleteTextureAtlasRects();
+    ASSERT_EQ(1, m_device->updateImageTexture2D(withAtlas, imageTexture));
+    EXPECT_EQ(subTextures, withAtlas->getTextureAtlas());
+    EXPECT_EQ(2u, subTextures->getSize());
+
     // Update rectangles: only they change.
     VulkanImageTexture2D* device = dynamic_cast<VulkanImageTexture2D*>(plain);
     runUploads();
     fillStaging(device, 0x33);
     std::memset(const_cast<void*>(image->getData()), 0x77, 8 * 8 * 4);
     imageTexture->pushBackUpdateRect(Rect<int>(2, 3, 1, 2));
-    imageTexture->deleteTextureAtlasRects();
     ASSERT_EQ(1, m_device->updateImageTexture2D(plain, imageTexture));
     runUploads();
     std::vector<uint8_t> expected(pattern->getDataSize());
@@ -401,6 +434,58 @@ TEST_F(VulkanTextureOperationsTest, DeletionRunsPendingWorkFirst)
     const uint8_t* data = static_cast<const uint8_t*>(image->getData());
     EXPECT_EQ(std::vector<uint8_t>(data, data + 8 * 8 * 4), readBack(texture, 4));
     texture->release();
+}
+
+// A texture of this device that is not a Vulkan texture is a programming
+// error: each operation ends the process with its assertion.
+TEST_F(VulkanTextureOperationsTest, ForeignClassesAreAssertions)
+{
+    IDeviceImageTexture2D* plain = vek_createObject<IDeviceImageTexture2D>();
+    ASSERT_NE(nullptr, plain);
+    plain->setGraphicsDevice(m_device->getTopLevelInterface());
+    VulkanImageTexture2D* own = uploaded(1);
+    IImage* image = makeImage(2, 2, VEK_PIXEL_FORMAT_RGBA_32, 4, 1);
+    IImageTexture2D* imageTexture = vek_createObject<IImageTexture2D>();
+    ASSERT_NE(nullptr, imageTexture);
+    VulkanGraphicsDevice* device = m_device;
+    const Rect<int> rect(0, 0, 1, 1);
+    struct Case {
+        const char* m_assertion;
+        std::function<void()> m_call;
+    };
+    const std::vector<Case> cases = {
+        {"p_texture->findClassGUID(VEK_VULKAN_IMAGE_TEXTURE_2D_CLASS_GUID)",
+         [&] { device->updateDeviceTexture2DSubImage(plain, rect, nullptr, 0, 0, image); }},
+        {"p_dstTexture->findClassGUID(VEK_VULKAN_IMAGE_TEXTURE_2D_CLASS_GUID)",
+         [&] { device->copyDeviceTexture2D(plain, rect, nullptr, 0, 0, own); }},
+        {"p_srcTexture->findClassGUID(VEK_VULKAN_IMAGE_TEXTURE_2D_CLASS_GUID)",
+         [&] { device->copyDeviceTexture2D(own, rect, nullptr, 0, 0, plain); }},
+        {"p_deviceTexture->findClassGUID(VEK_VULKAN_IMAGE_TEXTURE_2D_CLASS_GUID)",
+         [&] { device->updateImageTexture2D(plain, imageTexture); }},
+        {"p_deviceTexture->findClassGUID(VEK_VULKAN_IMAGE_TEXTURE_2D_CLASS_GUID)",
+         [&] { device->deleteDeviceImageTexture2D(plain); }},
+    };
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.m_assertion);
+        std::string pattern = "assert\\(";
+        for (char character : std::string(entry.m_assertion)) {
+            if (character == '(' || character == ')') {
+                pattern += '\\';
+            }
+            pattern += character;
+        }
+        EXPECT_EXIT(
+            {
+                dup2(2, 1);
+                entry.m_call();
+            },
+            testing::ExitedWithCode(1), pattern + "\\)");
+    }
+    runUploads();
+    own->release();
+    plain->release();
+    imageTexture->release();
 }
 
 TEST_F(VulkanTextureOperationsTest, SharedTexturesAreNotSupported)
