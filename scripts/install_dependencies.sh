@@ -45,6 +45,7 @@ libopenal-dev
 libshaderc-dev
 glslang-dev
 spirv-tools
+glslang-tools
 vorbis-tools
 sox
 libsox-fmt-base

@@ -8,6 +8,7 @@
 #include "vek_lib_shaderc/vek_lib_shaderc_initialize.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 #include "vek_lib_vulkan/loader/vek_vulkan_functions.h"
+#include "vek_lib_vulkan/textures/vek_vulkan_shared_texture.h"
 #include "vek_picture/vek_picture_initialize.h"
 
 namespace {
@@ -46,6 +47,7 @@ bool_t libVulkanInitialize(ApplicationData* p_appData)
         return 0;
     }
     vek_addObjectAllocator<VulkanGraphicsDevice>();
+    vek_addObjectAllocator<VulkanSharedTexture>();
     p_appData->m_deinitializeFunctions.pushFront(&vulkanDeinitialize);
     return 1;
 }

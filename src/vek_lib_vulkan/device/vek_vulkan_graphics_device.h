@@ -178,6 +178,23 @@ public:
     VulkanBuffer* createVulkanBuffer(uint32_t p_usage, uint32_t p_memoryProperties);
 
     // ---- Textures
+    // Sub-image updates and copies of this device's textures, the upload of
+    // an image texture with its atlas, texture creation and deletion.
+    bool_t updateDeviceTexture2DSubImage(IDeviceImageTexture2D* p_texture, const Rect<int>& p_srcRect,
+                                         const Array<Rect<int>>* p_regions, int32_t p_dstX, int32_t p_dstY,
+                                         IImage* p_subImage) override;
+    bool_t copyDeviceTexture2D(IDeviceImageTexture2D* p_dstTexture, const Rect<int>& p_srcRect,
+                               const Array<Rect<int>>* p_regions, int32_t p_dstX, int32_t p_dstY,
+                               IDeviceImageTexture2D* p_srcTexture) override;
+    IDeviceImageTexture2D* createDeviceImageTexture2DFromImage(int32_t p_width, int32_t p_height,
+                                                               PixelFormatEnum p_format, IImage* p_image) override;
+    // Shared textures cannot become device textures here: always null.
+    IDeviceImageTexture2D* createDeviceImageTexture2DFromSharedTexture(ISharedTexture* p_sharedTexture) override;
+    bool_t updateImageTexture2D(IDeviceImageTexture2D* p_deviceTexture, IImageTexture2D* p_texture) override;
+    IDeviceImageTexture2D* createDeviceImageTexture2D(IImageTexture2D* p_texture) override;
+    bool_t deleteDeviceImageTexture2D(IDeviceImageTexture2D* p_texture) override;
+    // updateImageTexture2D after its argument tests.
+    bool_t uploadImageTexture2D(IDeviceImageTexture2D* p_deviceTexture, IImageTexture2D* p_texture);
 
     // ---- Buffers and resource operations
     bool_t updateDeviceVertexBufferSubData(IDeviceVertexBuffer* p_buffer, size_t p_offset, size_t p_size,
@@ -198,6 +215,17 @@ public:
     // The device's outermost object, which its resources hold as their
     // creating device.
     IObject* outermostDevice() const;
+
+    // Uniform blocks (std140) and path buffers. An update that changes a
+    // uniform block's size makes its VulkanBuffer anew after the pending
+    // uploads into the old one have run.
+    bool_t updateDeviceUniformBuffer(IDeviceUniformBuffer* p_deviceUniformBuffer, IUniformBuffer* p_uniformBuffer,
+                                     const IUniformBufferDescriptor* p_descriptor) override;
+    IDeviceUniformBuffer* createDeviceUniformBuffer(IUniformBuffer* p_uniformBuffer,
+                                                    const IUniformBufferDescriptor* p_descriptor) override;
+    bool_t updateDevicePathBufferFromShape2D(IDevicePathBuffer* p_pathBuffer, Shape2D<float>* p_shape,
+                                             const Rect<float>& p_rect) override;
+    IDevicePathBuffer* createDevicePathBufferFromShape2D(Shape2D<float>* p_shape, const Rect<float>& p_rect) override;
 
     // ---- Fields, in declaration order
     GraphicsDeviceSettings m_settings;

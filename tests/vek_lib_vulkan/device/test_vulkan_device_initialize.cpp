@@ -15,6 +15,7 @@
 #include "vek_common/values/vek_variable_descriptor.h"
 #include "vek_lib_vulkan/device/vek_test_vulkan_device.h"
 #include "vek_lib_vulkan/loader/vek_vulkan_functions.h"
+#include "vek_system/display/vek_window.h"
 
 namespace test_vulkan_device_initialize {
 
@@ -201,6 +202,32 @@ VkResult VKAPI_CALL createDeviceWithoutCubic(VkPhysicalDevice p_physicalDevice, 
     info.enabledExtensionCount = static_cast<uint32_t>(kept.size());
     info.ppEnabledExtensionNames = kept.data();
     return realInstanceFunction<PFN_vkCreateDevice>("vkCreateDevice")(p_physicalDevice, &info, p_allocator, p_device);
+}
+
+// A window of the Wayland system (3) with made-up native handles, which
+// records whether a graphics device was attached to it.
+class WaylandStandInWindow : public vek::Window {
+public:
+    uint32_t getSystemDisplayType() override { return 3; }
+    uintptr_t getOSDisplay() const override { return 0x5100; }
+    uintptr_t getOSWindow() override { return 0x5200; }
+    void setGraphicsDeviceAttached(bool_t p_attached) override { m_attached.push_back(p_attached); }
+
+    std::vector<bool_t> m_attached;
+};
+
+// Refuses the Wayland surface, recording what it was given and whether the
+// window had been told about the device by then.
+WaylandStandInWindow* g_waylandWindow = nullptr;
+std::vector<std::string> g_waylandSurfaceCalls;
+
+VkResult VKAPI_CALL refusedWaylandSurface(VkInstance, const VkWaylandSurfaceCreateInfoKHR* p_info,
+                                          const VkAllocationCallbacks*, VkSurfaceKHR*)
+{
+    g_waylandSurfaceCalls.push_back(std::to_string(reinterpret_cast<uintptr_t>(p_info->display)) + " " +
+                                    std::to_string(reinterpret_cast<uintptr_t>(p_info->surface)) + " " +
+                                    std::to_string(g_waylandWindow->m_attached.size()));
+    return VK_ERROR_INITIALIZATION_FAILED;
 }
 
 VkResult g_createInstanceResult = VK_SUCCESS;
@@ -443,7 +470,10 @@ TEST_F(VulkanDeviceInitializeFailureTest, EveryFailureLogsAndLeavesNothing)
     const std::string failed = "0xFFFFFFFD";
     const Case cases[] = {
         {"instance extensions fail",
-         [] { vek::vkEnumerateInstanceExtensionProperties = &FailingCall<PFN_vkEnumerateInstanceExtensionProperties>::call; },
+         [] {
+             vek::vkEnumerateInstanceExtensionProperties =
+                 &FailingCall<PFN_vkEnumerateInstanceExtensionProperties>::call;
+         },
          "vkEnumerateInstanceExtensionProperties returned error: " + failed},
         {"no instance extensions", [] { vek::vkEnumerateInstanceExtensionProperties = &noInstanceExtensions; },
          "Cannot initialize with 0 instance extensions"},
@@ -481,16 +511,22 @@ TEST_F(VulkanDeviceInitializeFailureTest, EveryFailureLogsAndLeavesNothing)
          "Unable to load vkDestroyInstance with vkGetInstanceProcAddr"},
         {"no vkCreateDevice", [] { g_replaced["vkCreateDevice"] = nullptr; },
          "Unable to load vkCreateDevice with vkGetInstanceProcAddr"},
-        {"no last instance entry point", [] { g_replaced["vkGetPhysicalDeviceWaylandPresentationSupportKHR"] = nullptr; },
+        {"no last instance entry point",
+         [] { g_replaced["vkGetPhysicalDeviceWaylandPresentationSupportKHR"] = nullptr; },
          "Unable to load vkGetPhysicalDeviceWaylandPresentationSupportKHR with vkGetInstanceProcAddr"},
-        {"physical devices fail", [] { g_replaced["vkEnumeratePhysicalDevices"] = failing<PFN_vkEnumeratePhysicalDevices>(); },
+        {"physical devices fail",
+         [] { g_replaced["vkEnumeratePhysicalDevices"] = failing<PFN_vkEnumeratePhysicalDevices>(); },
          "vkEnumeratePhysicalDevices returned error: " + failed},
         {"no physical device", [] { g_replaced["vkEnumeratePhysicalDevices"] = entry(&noPhysicalDevices); },
          "vkEnumeratePhysicalDevices reported zero accessible devices."},
         {"device extensions fail",
-         [] { g_replaced["vkEnumerateDeviceExtensionProperties"] = failing<PFN_vkEnumerateDeviceExtensionProperties>(); },
+         [] {
+             g_replaced["vkEnumerateDeviceExtensionProperties"] =
+                 failing<PFN_vkEnumerateDeviceExtensionProperties>();
+         },
          "vkEnumerateDeviceExtensionProperties returned error: " + failed},
-        {"no device extensions", [] { g_replaced["vkEnumerateDeviceExtensionProperties"] = entry(&noDeviceExtensions); },
+        {"no device extensions",
+         [] { g_replaced["vkEnumerateDeviceExtensionProperties"] = entry(&noDeviceExtensions); },
          "Cannot initialize with 0 device extensions"},
         {"no external memory extension",
          [] {
@@ -503,7 +539,10 @@ TEST_F(VulkanDeviceInitializeFailureTest, EveryFailureLogsAndLeavesNothing)
         {"surface creation fails", [] { g_replaced["vkCreateXlibSurfaceKHR"] = failing<PFN_vkCreateXlibSurfaceKHR>(); },
          "vkCreateXlibSurfaceKHR returned error: " + failed},
         {"support query fails",
-         [] { g_replaced["vkGetPhysicalDeviceSurfaceSupportKHR"] = failing<PFN_vkGetPhysicalDeviceSurfaceSupportKHR>(); },
+         [] {
+             g_replaced["vkGetPhysicalDeviceSurfaceSupportKHR"] =
+                 failing<PFN_vkGetPhysicalDeviceSurfaceSupportKHR>();
+         },
          "Unable to find present queue. Logical device initialization failure"},
         {"no compute family",
          [] { g_replaced["vkGetPhysicalDeviceQueueFamilyProperties"] = entry(&familiesWithoutCompute); },
@@ -551,6 +590,28 @@ TEST_F(VulkanDeviceInitializeFailureTest, EveryFailureLogsAndLeavesNothing)
         releaseDevice();
         EXPECT_EQ(std::vector<std::string>{}, VulkanValidationLog::instance().errors());
     }
+}
+
+// On Wayland the window is told first that a device renders into it, then
+// the surface is made from its display and surface handles.
+TEST_F(VulkanDeviceInitializeFailureTest, WaylandWindowGetsAWaylandSurface)
+{
+    WaylandStandInWindow* window = new WaylandStandInWindow();
+    g_waylandWindow = window;
+    g_waylandSurfaceCalls.clear();
+    {
+        Seam seam;
+        g_replaced["vkCreateWaylandSurfaceKHR"] = entry(&refusedWaylandSurface);
+        g_replaced["vkCreateXlibSurfaceKHR"] = failing<PFN_vkCreateXlibSurfaceKHR>();
+        EXPECT_EQ(0, m_device->initialize(window, programSettings()));
+    }
+    EXPECT_EQ(std::vector<std::string>{"vkCreateWaylandSurfaceKHR returned error: 0xFFFFFFFD"},
+              initializeMessages(logText()));
+    EXPECT_EQ(std::vector<std::string>{std::to_string(0x5100) + " " + std::to_string(0x5200) + " 1"},
+              g_waylandSurfaceCalls);
+    EXPECT_EQ(std::vector<bool_t>{1}, window->m_attached);
+    g_waylandWindow = nullptr;
+    window->release();
 }
 
 // The cubic filter: VK_EXT_filter_cubic when listed, else VK_IMG_filter_cubic,

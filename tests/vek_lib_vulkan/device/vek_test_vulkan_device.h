@@ -193,15 +193,8 @@ protected:
         }
     }
 
-    // What the log holds so far; the lines the device logged with p_message.
+    // What the log holds so far.
     std::string logText() const { return m_x11->logText(); }
-    size_t deviceWarnings(const std::string& p_message) const
-    {
-        return countLogTextLines(logText(),
-                                 " lib_vulkan virtual bool_t vek::VulkanGraphicsDevice::initialize(vek::IWindow*, "
-                                 "const vek::GraphicsDeviceSettings&)",
-                                 p_message);
-    }
 
     std::unique_ptr<X11Setup> m_x11;
     vek::VulkanGraphicsDevice* m_device = nullptr;

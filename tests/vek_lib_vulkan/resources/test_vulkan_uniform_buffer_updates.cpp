@@ -1,0 +1,305 @@
+// Uniform buffers on a real device: the refusals with their exact texts, the
+// block read back after the upload, the buffer made anew when the block's
+// size changes (after the pending upload into the old one has run), empty
+// blocks, and creation.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "vek_common/base/vek_test_log_capture.h"
+#include "vek_common/guids/vek_class_guids_lib_vulkan.h"
+#include "vek_common/math/vek_matrix3x3.h"
+#include "vek_common/math/vek_vector3.h"
+#include "vek_common/rendering/vek_i_device_uniform_buffer.h"
+#include "vek_common/rendering/vek_i_uniform_buffer.h"
+#include "vek_common/rendering/vek_i_uniform_buffer_descriptor.h"
+#include "vek_common/values/vek_variable_descriptor.h"
+#include "vek_common/values/vek_variable_value.h"
+#include "vek_graphics/device/vek_test_graphics_started.h"
+#include "vek_lib_vulkan/buffers/vek_vulkan_uniform_buffer.h"
+#include "vek_lib_vulkan/device/vek_test_vulkan_device.h"
+#include "vek_lib_vulkan/device/vek_test_vulkan_readback.h"
+
+namespace test_vulkan_uniform_buffer_updates {
+
+using namespace vek;
+
+const char* const kUpdate = "VulkanGraphicsDevice::updateDeviceUniformBuffer(";
+const char* const kCreate = "VulkanGraphicsDevice::createDeviceUniformBuffer(";
+
+// A framework uniform buffer and its descriptor built from one list of
+// types; values are set through value(i).
+struct UniformBlock {
+    UniformBlock(const std::vector<VariableTypeEnum>& p_types, uint32_t p_bindingPoint)
+        : m_descriptor(vek_createObject<IUniformBufferDescriptor>()), m_buffer(vek_createObject<IUniformBuffer>())
+    {
+        EXPECT_NE(m_descriptor, nullptr);
+        EXPECT_NE(m_buffer, nullptr);
+        m_descriptor->setBindingPoint(p_bindingPoint);
+        for (size_t i = 0; i < p_types.size(); ++i) {
+            m_descriptor->appendDescriptor(new VariableDescriptor(p_types[i], VEK_VARIABLE_CATEGORY_UNKNOWN, 0));
+            m_buffer->insertUniform(static_cast<uint32_t>(i), new VariableValue(p_types[i]));
+        }
+    }
+    ~UniformBlock()
+    {
+        m_descriptor->release();
+        m_buffer->release();
+    }
+    UniformBlock(const UniformBlock&) = delete;
+    UniformBlock& operator=(const UniformBlock&) = delete;
+
+    VariableValue* value(uint32_t p_index) { return m_buffer->getUniform(p_index); }
+
+    IUniformBufferDescriptor* m_descriptor;
+    IUniformBuffer* m_buffer;
+};
+
+class VulkanUniformBufferUpdatesTest : public vek_test::VulkanDeviceTest {
+protected:
+    VulkanUniformBuffer* vulkanBuffer(IDeviceUniformBuffer* p_buffer)
+    {
+        return const_cast<VulkanUniformBuffer*>(vek_classObjectOf<VulkanUniformBuffer>(p_buffer));
+    }
+
+    std::vector<uint8_t> readBack(IDeviceUniformBuffer* p_buffer)
+    {
+        VulkanUniformBuffer* buffer = vulkanBuffer(p_buffer);
+        // The pending uploads run first; the block is read by mapping it.
+        EXPECT_TRUE(m_device->flushPendingUploads());
+        EXPECT_TRUE(vek_test::mappableBlock(m_device, buffer->getVkDeviceMemory()));
+        return vek_test::readBackMemory(m_device, buffer->getVkDeviceMemory(), buffer->getBufferSize());
+    }
+
+    // The lines logged on the module so far, each checked to be one warning
+    // of p_function.
+    std::vector<std::string> warnings(const char* p_function)
+    {
+        std::vector<std::string> messages;
+        for (const vek_test::LoggedLine& line : vek_test::loggedLines()) {
+            if (line.m_module != "lib_vulkan" || line.m_level > 2) {
+                continue;
+            }
+            EXPECT_NE(std::string::npos, line.m_function.find(p_function)) << line.m_function;
+            EXPECT_EQ(2, line.m_level) << line.m_message;
+            messages.push_back(line.m_message);
+        }
+        return messages;
+    }
+};
+
+TEST_F(VulkanUniformBufferUpdatesTest, TheBlockReachesTheDevice)
+{
+    UniformBlock block({VEK_VARIABLE_FLOAT, VEK_VARIABLE_VECTOR3_FLOAT, VEK_VARIABLE_MATRIX3x3_FLOAT,
+                        VEK_VARIABLE_BOOL},
+                       2);
+    block.value(0)->setValueFloat(0.5f);
+    block.value(1)->setValueVector3Float(Vector3<float>(1, 2, 3));
+    Matrix3x3<float> matrix;
+    for (int i = 0; i < 9; ++i) {
+        matrix.v[i] = 1.0f + i;
+    }
+    block.value(2)->setValueMatrix3x3Float(matrix);
+    block.value(3)->setValueBool(1);
+
+    IDeviceUniformBuffer* created = m_device->createDeviceUniformBuffer(block.m_buffer, block.m_descriptor);
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(0u, created->getReferenceCount());
+    EXPECT_TRUE(created->findClassGUID(VEK_VULKAN_UNIFORM_BUFFER_CLASS_GUID));
+    EXPECT_EQ(block.m_buffer, created->getUniformBuffer(0));
+    VulkanUniformBuffer* buffer = vulkanBuffer(created);
+    EXPECT_EQ(2u, buffer->m_bindingPoint);
+    // float 0, vec3 16, mat3 32 (columns at 32, 48, 64), bool 80; end 84.
+    ASSERT_EQ(96u, buffer->getBufferSize());
+    EXPECT_NE(0u, buffer->m_buffer->m_usage & VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT);
+
+    std::vector<uint8_t> expected(96, 0);
+    const float half = 0.5f;
+    std::memcpy(&expected[0], &half, 4);
+    const float vector[] = {1, 2, 3};
+    std::memcpy(&expected[16], vector, 12);
+    const float columns[3][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+    for (int column = 0; column < 3; ++column) {
+        std::memcpy(&expected[32 + 16 * column], columns[column], 12);
+    }
+    expected[80] = 1;
+    EXPECT_EQ(expected, readBack(created));
+    created->release();
+}
+
+TEST_F(VulkanUniformBufferUpdatesTest, ANewSizeMakesTheBufferAnewAfterThePendingUpload)
+{
+    UniformBlock small({VEK_VARIABLE_FLOAT}, 1);
+    small.value(0)->setValueFloat(2.0f);
+    IDeviceUniformBuffer* created = m_device->createDeviceUniformBuffer(small.m_buffer, small.m_descriptor);
+    ASSERT_NE(created, nullptr);
+    VulkanUniformBuffer* buffer = vulkanBuffer(created);
+    const VkBuffer first = buffer->getVkBuffer();
+    ASSERT_EQ(16u, buffer->getBufferSize());
+    // The first upload is still pending.
+    ASSERT_NE(m_device->m_vkUploadCommandBuffer, nullptr);
+
+    // Same size: the same VkBuffer takes the new bytes.
+    small.value(0)->setValueFloat(3.0f);
+    ASSERT_TRUE(m_device->updateDeviceUniformBuffer(created, small.m_buffer, small.m_descriptor));
+    EXPECT_EQ(first, buffer->getVkBuffer());
+    std::vector<uint8_t> bytes = readBack(created);
+    ASSERT_EQ(16u, bytes.size());
+    float value = 0;
+    std::memcpy(&value, bytes.data(), 4);
+    EXPECT_EQ(3.0f, value);
+
+    // Another size with an upload pending: the old buffer's upload runs
+    // before the buffer goes (validation would report a destroyed buffer
+    // otherwise), then the new block is uploaded.
+    ASSERT_TRUE(m_device->updateDeviceUniformBuffer(created, small.m_buffer, small.m_descriptor));
+    UniformBlock large({VEK_VARIABLE_VECTOR4_FLOAT, VEK_VARIABLE_MATRIX4x4_FLOAT}, 5);
+    large.value(0)->setValueVector4Float(Vector4<float>(4, 5, 6, 7));
+    ASSERT_TRUE(m_device->updateDeviceUniformBuffer(created, large.m_buffer, large.m_descriptor));
+    EXPECT_EQ(80u, buffer->getBufferSize());
+    EXPECT_EQ(5u, buffer->m_bindingPoint);
+    bytes = readBack(created);
+    ASSERT_EQ(80u, bytes.size());
+    const float vector[] = {4, 5, 6, 7};
+    EXPECT_EQ(0, std::memcmp(bytes.data(), vector, 16));
+    const Matrix4x4<float> identity;
+    EXPECT_EQ(0, std::memcmp(bytes.data() + 16, identity.v, 64));
+    created->release();
+}
+
+TEST_F(VulkanUniformBufferUpdatesTest, ABlockWithNothingLaidOutChangesNothing)
+{
+    UniformBlock block({VEK_VARIABLE_MATRIX4x4_DOUBLE, VEK_VARIABLE_STRING}, 4);
+    IDeviceUniformBuffer* created = m_device->createDeviceUniformBuffer(block.m_buffer, block.m_descriptor);
+    ASSERT_NE(created, nullptr);
+    VulkanUniformBuffer* buffer = vulkanBuffer(created);
+    EXPECT_EQ(nullptr, buffer->m_buffer);
+    EXPECT_EQ(0u, buffer->m_bindingPoint);
+    EXPECT_EQ(0u, buffer->getBufferSize());
+    created->release();
+}
+
+TEST_F(VulkanUniformBufferUpdatesTest, ADeletedBufferIsMadeAnewWithItsUsage)
+{
+    UniformBlock block({VEK_VARIABLE_FLOAT}, 0);
+    IDeviceUniformBuffer* created = m_device->createDeviceUniformBuffer(block.m_buffer, block.m_descriptor);
+    ASSERT_NE(created, nullptr);
+    ASSERT_TRUE(m_device->deleteDeviceUniformBuffer(created));
+    VulkanUniformBuffer* buffer = vulkanBuffer(created);
+    EXPECT_EQ(0u, buffer->getBufferSize());
+    block.value(0)->setValueFloat(9.0f);
+    ASSERT_TRUE(m_device->updateDeviceUniformBuffer(created, block.m_buffer, block.m_descriptor));
+    ASSERT_NE(buffer->m_buffer, nullptr);
+    EXPECT_NE(0u, buffer->m_buffer->m_usage & VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT);
+    EXPECT_NE(0u, buffer->m_buffer->m_memoryProperties & VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT);
+    const std::vector<uint8_t> bytes = readBack(created);
+    ASSERT_EQ(16u, bytes.size());
+    float value = 0;
+    std::memcpy(&value, bytes.data(), 4);
+    EXPECT_EQ(9.0f, value);
+    created->release();
+}
+
+TEST_F(VulkanUniformBufferUpdatesTest, RefusalsWarnAndChangeNothing)
+{
+    UniformBlock block({VEK_VARIABLE_FLOAT}, 3);
+    UniformBlock longer({VEK_VARIABLE_FLOAT, VEK_VARIABLE_FLOAT}, 6);
+    IDeviceUniformBuffer* created = m_device->createDeviceUniformBuffer(block.m_buffer, block.m_descriptor);
+    ASSERT_NE(created, nullptr);
+    VulkanUniformBuffer* buffer = vulkanBuffer(created);
+    const VkBuffer handle = buffer->getVkBuffer();
+
+    // A uniform buffer of this class that another device made.
+    vek_test::HeldDevice other;
+    VulkanUniformBuffer* foreign = new VulkanUniformBuffer();
+    foreign->setGraphicsDevice(other.m_device);
+
+    char mismatch[160];
+    std::snprintf(mismatch, sizeof(mismatch),
+                  "Uniform buffer descriptor:0x%p mismatches uniform buffer:0x%p. Unable to update uniform buffer "
+                  "data",
+                  static_cast<void*>(longer.m_descriptor), static_cast<void*>(block.m_buffer));
+    struct Case {
+        IDeviceUniformBuffer* m_deviceBuffer;
+        IUniformBuffer* m_buffer;
+        const IUniformBufferDescriptor* m_descriptor;
+        std::string m_message;
+    };
+    const Case cases[] = {
+        {created, nullptr, block.m_descriptor, "Uniform buffer is NULL. Unable to update device uniform buffer"},
+        {created, block.m_buffer, nullptr, "Uniform buffer descriptor is NULL. Unable to update device uniform buffer"},
+        {nullptr, block.m_buffer, block.m_descriptor, "Device uniform buffer is NULL. Unable to update"},
+        {foreign, block.m_buffer, block.m_descriptor,
+         "Device uniform buffer has been created by a different graphics device. Unable to update"},
+        {created, block.m_buffer, longer.m_descriptor, mismatch},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.m_message);
+        vek_test::LogCapture capture;
+        EXPECT_FALSE(m_device->updateDeviceUniformBuffer(item.m_deviceBuffer, item.m_buffer, item.m_descriptor));
+        EXPECT_EQ(std::vector<std::string>{item.m_message}, warnings(kUpdate));
+        EXPECT_EQ(handle, buffer->getVkBuffer());
+        EXPECT_EQ(3u, buffer->m_bindingPoint);
+    }
+    EXPECT_EQ(nullptr, foreign->m_buffer);
+
+    {
+        vek_test::LogCapture capture;
+        EXPECT_EQ(nullptr, m_device->createDeviceUniformBuffer(nullptr, block.m_descriptor));
+        EXPECT_EQ(std::vector<std::string>{"Uniform buffer is NULL. Unable to create uniform buffer data"},
+                  warnings(kCreate));
+    }
+    {
+        // The descriptor is refused by the update, under its own name.
+        vek_test::LogCapture capture;
+        EXPECT_EQ(nullptr, m_device->createDeviceUniformBuffer(block.m_buffer, nullptr));
+        EXPECT_EQ(std::vector<std::string>{"Uniform buffer descriptor is NULL. Unable to update device uniform buffer"},
+                  warnings(kUpdate));
+    }
+    foreign->release();
+    created->release();
+}
+
+TEST_F(VulkanUniformBufferUpdatesTest, AnotherClassEndsTheProcess)
+{
+    UniformBlock block({VEK_VARIABLE_FLOAT}, 0);
+    IDeviceUniformBuffer* plain = vek_createObject<IDeviceUniformBuffer>();
+    ASSERT_NE(plain, nullptr);
+    plain->setGraphicsDevice(m_device->outermostDevice());
+    EXPECT_EXIT(
+        {
+            vek_setLogSink(nullptr);
+            dup2(2, 1);
+            m_device->updateDeviceUniformBuffer(plain, block.m_buffer, block.m_descriptor);
+        },
+        testing::ExitedWithCode(1),
+        "assert\\(p_deviceUniformBuffer->findClassGUID\\(VEK_VULKAN_UNIFORM_BUFFER_CLASS_GUID\\)\\)");
+    plain->setGraphicsDevice(nullptr);
+    plain->release();
+}
+
+TEST(VulkanUniformBufferUpdates, AnUninitializedDeviceRefuses)
+{
+    vek_test::GraphicsStarted started;
+    UniformBlock block({VEK_VARIABLE_FLOAT}, 0);
+    VulkanGraphicsDevice* device = new VulkanGraphicsDevice();
+    vek_test::LogCapture capture;
+    EXPECT_FALSE(device->updateDeviceUniformBuffer(nullptr, block.m_buffer, block.m_descriptor));
+    EXPECT_EQ(nullptr, device->createDeviceUniformBuffer(block.m_buffer, block.m_descriptor));
+    std::vector<std::string> messages;
+    for (const vek_test::LoggedLine& line : vek_test::loggedLines()) {
+        messages.push_back(line.m_message);
+    }
+    EXPECT_EQ((std::vector<std::string>{
+                  "This graphics device has not been initialized yet. Unable to update device uniform buffer",
+                  "This graphics device has not been initialized yet"}),
+              messages);
+    device->release();
+}
+
+}  // namespace test_vulkan_uniform_buffer_updates
