@@ -28,6 +28,10 @@ public:
     String getVertexAttributeName(VertexAttributeFormatEnum p_semantic) override;
     // Other names: getShaderTypeName.
     String getVariableTypeName(VariableTypeEnum p_type) override;
+    // Appends the vertex and the fragment shader of p_material. False, with
+    // a warning and nothing appended, without a device material or material.
+    bool_t convertDeviceMaterialToShaders(IDeviceMaterial* p_material, String& p_vertexShader,
+                                          String& p_fragmentShader) override;
 
     // The expression of p_node: its recorded text (the colour-decoding text
     // when p_decodeColor is set at input index 0), one channel of an image

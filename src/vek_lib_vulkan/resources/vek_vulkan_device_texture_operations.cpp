@@ -4,6 +4,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/guids/vek_class_guids_lib_vulkan.h"
+#include "vek_common/object/vek_object_creation.h"
 #include "vek_common/picture/vek_i_image.h"
 #include "vek_common/rendering/vek_i_image_texture_2d.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
@@ -77,8 +78,30 @@ bool_t VulkanGraphicsDevice::updateDeviceTexture2DSubImage(IDeviceImageTexture2D
     const size_t offset =
         size_t(descriptor.m_bitsPerPixel / 8) * size_t(p_srcRect.x) + size_t(p_srcRect.y) * p_subImage->getPitch();
     VulkanImageTexture2D* texture = textureOperationsVulkanTexture(p_texture);
-    if (!texture->update(texture->getWidth(), texture->getHeight(), texture->getPixelFormat(), offset, p_regions,
-                         p_subImage, uint32_t(p_dstX), uint32_t(p_dstY))) {
+    // Without regions only the source rectangle is placed: a view of it (no
+    // copy) stands for the image, so nothing right of or below it reaches
+    // the texture.
+    IImage* source = p_subImage;
+    size_t sourceOffset = offset;
+    IImage* view = nullptr;
+    if ((p_regions == nullptr || p_regions->m_size == 0) && p_subImage->getData() != nullptr) {
+        if (p_srcRect.width == 0 || p_srcRect.height == 0) {
+            return 1;
+        }
+        view = vek_createObject<IImage>();
+        VEK_ASSERT(view != NULL);
+        view->bindFixedSizeData(const_cast<uint8_t*>(static_cast<const uint8_t*>(p_subImage->getData())) + offset,
+                                uint32_t(p_srcRect.width), uint32_t(p_srcRect.height), p_subImage->getPitch(),
+                                p_subImage->getFormat(), p_subImage->getColorSpace(), PixelFormatEnum(0), 0);
+        source = view;
+        sourceOffset = 0;
+    }
+    const bool_t updated = texture->update(texture->getWidth(), texture->getHeight(), texture->getPixelFormat(),
+                                           sourceOffset, p_regions, source, uint32_t(p_dstX), uint32_t(p_dstY));
+    if (view != nullptr) {
+        view->release();
+    }
+    if (!updated) {
         VEK_LOG_WARN("Unable to update texture data with sub image");
         return 0;
     }

@@ -187,8 +187,8 @@ TEST_F(VulkanTextureOperationsTest, SubImageBounds)
     texture->release();
 }
 
-// The image is read from the source rectangle's corner and placed at the
-// destination, as far as image and texture reach.
+// The source rectangle of the image, and nothing beside it, is placed at the
+// destination; an empty rectangle changes nothing.
 TEST_F(VulkanTextureOperationsTest, SubImageIsReadFromTheSourceCorner)
 {
     VulkanImageTexture2D* texture = uploaded(1);
@@ -196,9 +196,10 @@ TEST_F(VulkanTextureOperationsTest, SubImageIsReadFromTheSourceCorner)
     std::vector<uint8_t> expected = readBack(texture, 4);
     IImage* image = makeImage(6, 6, VEK_PIXEL_FORMAT_RGBA_32, 4, 2);
     const uint8_t* data = static_cast<const uint8_t*>(image->getData());
-    for (int y = 0; y < 4; ++y) {
-        std::memcpy(&expected[(size_t(4 + y) * 8 + 4) * 4], data + size_t(2 + y) * image->getPitch() + 1 * 4, 4 * 4);
+    for (int y = 0; y < 3; ++y) {
+        std::memcpy(&expected[(size_t(4 + y) * 8 + 4) * 4], data + size_t(2 + y) * image->getPitch() + 1 * 4, 3 * 4);
     }
+    ASSERT_EQ(1, m_device->updateDeviceTexture2DSubImage(texture, Rect<int>(1, 2, 0, 3), nullptr, 4, 4, image));
     ASSERT_EQ(1, m_device->updateDeviceTexture2DSubImage(texture, Rect<int>(1, 2, 3, 3), nullptr, 4, 4, image));
     EXPECT_EQ(VEK_PIXEL_FORMAT_RGBA_32, texture->getPixelFormat());
     runUploads();

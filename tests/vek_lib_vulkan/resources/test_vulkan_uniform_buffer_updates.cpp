@@ -265,6 +265,31 @@ TEST_F(VulkanUniformBufferUpdatesTest, RefusalsWarnAndChangeNothing)
     created->release();
 }
 
+TEST_F(VulkanUniformBufferUpdatesTest, ABufferOfTheOuterObjectIsNotThisDevices)
+{
+    // The device inside an outer object: a buffer made for the outer object
+    // passes the first ownership check, not the second.
+    UniformBlock block({VEK_VARIABLE_FLOAT}, 0);
+    vek_test::HeldDevice outer;
+    m_device->setTopLevelInterface(outer.m_device);
+    VulkanUniformBuffer* buffer = new VulkanUniformBuffer();
+    buffer->setGraphicsDevice(outer.m_device);
+    char message[160];
+    std::snprintf(message, sizeof(message),
+                  "The uniformBuffer argument is a uniform buffer created by a different device:0x%p. Unable to "
+                  "update uniform buffer data",
+                  static_cast<void*>(static_cast<IObject*>(outer.m_device)));
+    {
+        vek_test::LogCapture capture;
+        EXPECT_FALSE(m_device->updateDeviceUniformBuffer(buffer, block.m_buffer, block.m_descriptor));
+        EXPECT_EQ(std::vector<std::string>{message}, warnings(kUpdate));
+    }
+    EXPECT_EQ(nullptr, buffer->m_buffer);
+    m_device->setTopLevelInterface(nullptr);
+    buffer->setGraphicsDevice(nullptr);
+    buffer->release();
+}
+
 TEST_F(VulkanUniformBufferUpdatesTest, AnotherClassEndsTheProcess)
 {
     UniformBlock block({VEK_VARIABLE_FLOAT}, 0);
