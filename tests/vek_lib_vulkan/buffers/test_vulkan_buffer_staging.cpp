@@ -98,6 +98,59 @@ TEST_F(VulkanBufferStaging, WritesReadBackExactlyInWriteOrder)
     buffer->release();
 }
 
+// Each write: a barrier from the host write of its staging buffer to the
+// transfer read, then its copy; the work ends with a barrier from transfer
+// writes to the reads of vertices, indices, uniforms and shaders.
+TEST_F(VulkanBufferStaging, RecordsOneBarrierAndCopyPerWriteThenTheReadBarrier)
+{
+    VulkanBuffer* buffer = makeBuffer(64);
+    vek_test::VulkanCallHooks& hooks = vek_test::installVulkanCallHooks(m_device);
+    const std::vector<uint8_t> bytes = bytePattern(24, 4);
+    EXPECT_TRUE(buffer->writeWithStagingBuffer(0, 24, bytes.data()));
+    EXPECT_TRUE(buffer->writeWithStagingBuffer(40, 16, bytes.data()));
+    ASSERT_EQ(2u, pendingStagingBuffers());
+    const VkBuffer staging1 = m_device->m_pendingBufferReleases.front().m_first;
+    const VkBuffer staging2 = m_device->m_pendingBufferReleases.back().m_first;
+    EXPECT_TRUE(m_device->flushPendingUploads());
+
+    ASSERT_EQ(5u, hooks.m_recorded.size());
+    struct Expected {
+        bool m_copy;
+        VkBuffer m_buffer;
+        VkDeviceSize m_offset, m_size;
+    };
+    const Expected expected[4] = {{false, staging1, 0, VK_WHOLE_SIZE},
+                                  {true, staging1, 0, 24},
+                                  {false, staging2, 0, VK_WHOLE_SIZE},
+                                  {true, staging2, 40, 16}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const vek_test::VulkanCallHooks::Recorded& r = hooks.m_recorded[i];
+        EXPECT_EQ(expected[i].m_copy, r.m_copy);
+        EXPECT_EQ(expected[i].m_buffer, r.m_buffer);
+        EXPECT_EQ(expected[i].m_offset, r.m_offset);
+        EXPECT_EQ(expected[i].m_size, r.m_size);
+        if (r.m_copy) {
+            EXPECT_EQ(buffer->m_buffer, r.m_destination);
+        } else {
+            EXPECT_EQ(VkPipelineStageFlags(VK_PIPELINE_STAGE_HOST_BIT), r.m_srcStage);
+            EXPECT_EQ(VkPipelineStageFlags(VK_PIPELINE_STAGE_TRANSFER_BIT), r.m_dstStage);
+            EXPECT_EQ(VkAccessFlags(VK_ACCESS_HOST_WRITE_BIT), r.m_srcAccess);
+            EXPECT_EQ(VkAccessFlags(VK_ACCESS_TRANSFER_READ_BIT), r.m_dstAccess);
+        }
+    }
+    const vek_test::VulkanCallHooks::Recorded& last = hooks.m_recorded[4];
+    EXPECT_TRUE(last.m_global);
+    EXPECT_EQ(VkPipelineStageFlags(VK_PIPELINE_STAGE_TRANSFER_BIT), last.m_srcStage);
+    EXPECT_EQ(VkAccessFlags(VK_ACCESS_TRANSFER_WRITE_BIT), last.m_srcAccess);
+    const VkAccessFlags reads = VK_ACCESS_VERTEX_ATTRIBUTE_READ_BIT | VK_ACCESS_INDEX_READ_BIT |
+                                VK_ACCESS_UNIFORM_READ_BIT | VK_ACCESS_SHADER_READ_BIT;
+    EXPECT_EQ(reads, last.m_dstAccess & reads);
+    EXPECT_NE(0u, last.m_dstStage & VK_PIPELINE_STAGE_VERTEX_INPUT_BIT);
+    EXPECT_NE(0u, last.m_dstStage & VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT);
+    buffer->release();
+}
+
 TEST_F(VulkanBufferStaging, WritesStayInsideTheBufferWithoutALogLine)
 {
     VulkanBuffer* buffer = makeBuffer(64);

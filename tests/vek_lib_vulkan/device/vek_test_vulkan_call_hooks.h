@@ -24,6 +24,17 @@ struct VulkanCallHooks {
     std::vector<VkDeviceSize> m_allocationSizes;
     std::vector<VkDeviceMemory> m_freedBlocks;
     int m_submits = 0;
+    // The barriers and copies recorded, in order.
+    struct Recorded {
+        bool m_copy;
+        VkPipelineStageFlags m_srcStage, m_dstStage;
+        VkAccessFlags m_srcAccess, m_dstAccess;
+        // The buffer barrier's buffer, or the copy's source and destination.
+        VkBuffer m_buffer, m_destination;
+        VkDeviceSize m_offset, m_size;
+        bool m_global;
+    };
+    std::vector<Recorded> m_recorded;
 
     // The result to answer for p_name, or VK_SUCCESS to call the real one.
     VkResult failure(const char* p_name) const
@@ -117,6 +128,37 @@ inline VkResult VKAPI_CALL hookQueueSubmit(VkQueue p_queue, uint32_t p_count, co
     return hooks.m_real.vkQueueSubmit(p_queue, p_count, p_submits, p_fence);
 }
 
+inline void VKAPI_CALL hookCmdPipelineBarrier(VkCommandBuffer p_buffer, VkPipelineStageFlags p_srcStage,
+                                              VkPipelineStageFlags p_dstStage, VkDependencyFlags p_flags,
+                                              uint32_t p_memoryCount, const VkMemoryBarrier* p_memory,
+                                              uint32_t p_bufferCount, const VkBufferMemoryBarrier* p_buffers,
+                                              uint32_t p_imageCount, const VkImageMemoryBarrier* p_images)
+{
+    VulkanCallHooks& hooks = vulkanCallHooks();
+    for (uint32_t i = 0; i < p_memoryCount; ++i) {
+        hooks.m_recorded.push_back({false, p_srcStage, p_dstStage, p_memory[i].srcAccessMask,
+                                    p_memory[i].dstAccessMask, VK_NULL_HANDLE, VK_NULL_HANDLE, 0, 0, true});
+    }
+    for (uint32_t i = 0; i < p_bufferCount; ++i) {
+        hooks.m_recorded.push_back({false, p_srcStage, p_dstStage, p_buffers[i].srcAccessMask,
+                                    p_buffers[i].dstAccessMask, p_buffers[i].buffer, VK_NULL_HANDLE,
+                                    p_buffers[i].offset, p_buffers[i].size, false});
+    }
+    hooks.m_real.vkCmdPipelineBarrier(p_buffer, p_srcStage, p_dstStage, p_flags, p_memoryCount, p_memory,
+                                      p_bufferCount, p_buffers, p_imageCount, p_images);
+}
+
+inline void VKAPI_CALL hookCmdCopyBuffer(VkCommandBuffer p_buffer, VkBuffer p_source, VkBuffer p_destination,
+                                         uint32_t p_count, const VkBufferCopy* p_regions)
+{
+    VulkanCallHooks& hooks = vulkanCallHooks();
+    for (uint32_t i = 0; i < p_count; ++i) {
+        hooks.m_recorded.push_back({true, 0, 0, 0, 0, p_source, p_destination, p_regions[i].dstOffset,
+                                    p_regions[i].size, false});
+    }
+    hooks.m_real.vkCmdCopyBuffer(p_buffer, p_source, p_destination, p_count, p_regions);
+}
+
 // Resets the hooks' state and puts them into p_device's table (again: the
 // real entry points are kept from the first time).
 inline VulkanCallHooks& installVulkanCallHooks(vek::VulkanGraphicsDevice* p_device)
@@ -134,6 +176,8 @@ inline VulkanCallHooks& installVulkanCallHooks(vek::VulkanGraphicsDevice* p_devi
     p_device->m_vk.vkAllocateCommandBuffers = &hookAllocateCommandBuffers;
     p_device->m_vk.vkBeginCommandBuffer = &hookBeginCommandBuffer;
     p_device->m_vk.vkQueueSubmit = &hookQueueSubmit;
+    p_device->m_vk.vkCmdPipelineBarrier = &hookCmdPipelineBarrier;
+    p_device->m_vk.vkCmdCopyBuffer = &hookCmdCopyBuffer;
     return hooks;
 }
 

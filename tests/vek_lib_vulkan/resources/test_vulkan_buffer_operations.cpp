@@ -178,6 +178,48 @@ TEST_F(VulkanBufferOperations, CreationRefusesEmptyAndDatalessBuffersAndLeavesNo
     }
 }
 
+TEST_F(VulkanBufferOperations, CreationBeforeTheStartIsRefused)
+{
+    const std::vector<uint8_t> bytes = bytePattern(16, 1);
+    m_device->m_initialized = 0;
+    for (const CreationCase& c : creationCases()) {
+        SCOPED_TRACE(c.m_operation);
+        EXPECT_EQ(nullptr, c.m_create(m_device, bytes.size(), (void*)bytes.data()));
+        EXPECT_EQ(1u, lines(c.m_operation, "This graphics device has not been initialized yet")) << logText();
+    }
+    m_device->m_initialized = 1;
+    EXPECT_EQ(VK_NULL_HANDLE, m_device->m_vkUploadCommandBuffer);
+}
+
+// The object's destruction has its device delete it: pending copies into
+// it run first and its block goes back to the pool.
+TEST_F(VulkanBufferOperations, ReleasedBufferObjectsGiveTheirMemoryBack)
+{
+    const std::vector<uint8_t> bytes = bytePattern(40, 2);
+    const uint32_t references = m_device->getReferenceCount();
+    vek::IDeviceIndexBuffer* index =
+        m_device->createDeviceIndexBuffer(vek::VEK_VARIABLE_UINT32, bytes.size(), (void*)bytes.data());
+    ASSERT_NE(nullptr, index);
+    const VkDeviceMemory memory =
+        vek::vek_classObjectOf<vek::VulkanIndexBuffer>(index)->getVkDeviceMemory();
+    // The buffer object and its VulkanBuffer each hold the device once.
+    EXPECT_EQ(references + 2, m_device->getReferenceCount());
+    vek_test::VulkanCallHooks& hooks = vek_test::installVulkanCallHooks(m_device);
+    index->release();
+    EXPECT_EQ(references, m_device->getReferenceCount());
+    EXPECT_EQ(1, hooks.m_submits);
+    EXPECT_EQ(VK_NULL_HANDLE, m_device->m_vkUploadCommandBuffer);
+    EXPECT_EQ(0u, m_device->m_pendingBufferReleases.getSize());
+    EXPECT_TRUE(hooks.m_freedBlocks.empty());
+    // The next buffer of that size takes the same block.
+    vek::IDeviceIndexBuffer* next =
+        m_device->createDeviceIndexBuffer(vek::VEK_VARIABLE_UINT32, bytes.size(), (void*)bytes.data());
+    ASSERT_NE(nullptr, next);
+    EXPECT_EQ(memory, vek::vek_classObjectOf<vek::VulkanIndexBuffer>(next)->getVkDeviceMemory());
+    next->release();
+    EXPECT_EQ(references, m_device->getReferenceCount());
+}
+
 TEST_F(VulkanBufferOperations, CreationResizeFailureIsReported)
 {
     vek_test::VulkanCallHooks& hooks = vek_test::installVulkanCallHooks(m_device);

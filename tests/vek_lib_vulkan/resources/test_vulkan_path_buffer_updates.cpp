@@ -43,6 +43,36 @@ bool_t pathBufferEmptyPathData(Shape2D<float>*, const Rect<float>& p_rect, GPUPa
     return 1;
 }
 
+// vkCreateBuffer failing from its p_failFrom-th call on (1 is the next call).
+struct PathBufferCreateFailure {
+    static PathBufferCreateFailure& instance()
+    {
+        static PathBufferCreateFailure s_failure;
+        return s_failure;
+    }
+    static VkResult VKAPI_CALL createBuffer(VkDevice p_device, const VkBufferCreateInfo* p_info,
+                                            const VkAllocationCallbacks* p_allocator, VkBuffer* p_buffer)
+    {
+        PathBufferCreateFailure& failure = instance();
+        if (++failure.m_calls >= failure.m_failFrom) {
+            return VK_ERROR_OUT_OF_DEVICE_MEMORY;
+        }
+        return failure.m_real(p_device, p_info, p_allocator, p_buffer);
+    }
+    void install(VulkanGraphicsDevice* p_device, int p_failFrom)
+    {
+        m_real = p_device->m_vk.vkCreateBuffer;
+        m_calls = 0;
+        m_failFrom = p_failFrom;
+        p_device->m_vk.vkCreateBuffer = &createBuffer;
+    }
+    void remove(VulkanGraphicsDevice* p_device) { p_device->m_vk.vkCreateBuffer = m_real; }
+
+    PFN_vkCreateBuffer m_real = nullptr;
+    int m_calls = 0;
+    int m_failFrom = 0;
+};
+
 class VulkanPathBufferUpdatesTest : public vek_test::VulkanDeviceTest {
 protected:
     static VulkanPathBuffer* pathBuffer(IDevicePathBuffer* p_buffer)
@@ -81,12 +111,13 @@ protected:
         EXPECT_EQ(records.m_pathData.shapeType, buffer->m_pathData.shapeType);
     }
 
+    // The warnings p_function logged on the module so far.
     std::vector<std::string> warnings(const char* p_function)
     {
         std::vector<std::string> messages;
         for (const vek_test::LoggedLine& line : vek_test::loggedLines()) {
-            if (line.m_module == "lib_vulkan" && line.m_level <= 2) {
-                EXPECT_NE(std::string::npos, line.m_function.find(p_function)) << line.m_function;
+            if (line.m_module == "lib_vulkan" && line.m_level <= 2 &&
+                line.m_function.find(p_function) != std::string::npos) {
                 messages.push_back(line.m_message);
             }
         }
@@ -181,6 +212,50 @@ TEST_F(VulkanPathBufferUpdatesTest, AShapeWithoutContoursKeepsThePreviousPath)
     vek_test::LogCapture capture;
     EXPECT_EQ(nullptr, m_device->createDevicePathBufferFromShape2D(&empty, kPathRect));
     EXPECT_EQ(1u, warnings(kUpdate).size());
+    created->release();
+}
+
+TEST_F(VulkanPathBufferUpdatesTest, StorageBuffersThatCannotBeMadeKeepThePreviousPath)
+{
+    Path2D<float> three;
+    three.pushBackSVGPath(String(kThreeContours));
+    IDevicePathBuffer* created = m_device->createDevicePathBufferFromShape2D(&three, kPathRect);
+    ASSERT_NE(created, nullptr);
+    VulkanPathBuffer* buffer = pathBuffer(created);
+    IDeviceStorageBuffer* contours = buffer->m_contoursStorageBuffer;
+    IDeviceStorageBuffer* segments = buffer->m_segmentsStorageBuffer;
+
+    Path2D<float> one;
+    one.pushBackSVGPath(String("M10 10 L90 10 L90 90 Z"));
+    // Each storage buffer makes its buffer, then its staging buffer.
+    struct Case {
+        int m_failFrom;
+        const char* m_message;
+    };
+    const Case cases[] = {
+        {1, "Unable to create GPU path contours storage buffer"},
+        {3, "Unable to create GPU path segments storage buffer"},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.m_message);
+        PathBufferCreateFailure::instance().install(m_device, item.m_failFrom);
+        vek_test::LogCapture capture;
+        EXPECT_FALSE(m_device->updateDevicePathBufferFromShape2D(created, &one, kPathRect));
+        PathBufferCreateFailure::instance().remove(m_device);
+        EXPECT_EQ(std::vector<std::string>{item.m_message}, warnings(kUpdate));
+        EXPECT_EQ(contours, buffer->m_contoursStorageBuffer);
+        EXPECT_EQ(segments, buffer->m_segmentsStorageBuffer);
+        EXPECT_EQ(3u, buffer->m_pathData.contours.m_size);
+    }
+    expectRecordsOf(created, kThreeContours);
+
+    PathBufferCreateFailure::instance().install(m_device, 1);
+    {
+        vek_test::LogCapture capture;
+        EXPECT_EQ(nullptr, m_device->createDevicePathBufferFromShape2D(&one, kPathRect));
+        EXPECT_EQ(std::vector<std::string>{"Unable to create GPU path contours storage buffer"}, warnings(kUpdate));
+    }
+    PathBufferCreateFailure::instance().remove(m_device);
     created->release();
 }
 

@@ -22,6 +22,7 @@
 #include "vek_common/values/vek_variable_value.h"
 #include "vek_graphics/device/vek_test_graphics_started.h"
 #include "vek_lib_vulkan/buffers/vek_vulkan_uniform_buffer.h"
+#include "vek_lib_vulkan/device/vek_test_vulkan_call_hooks.h"
 #include "vek_lib_vulkan/device/vek_test_vulkan_device.h"
 #include "vek_lib_vulkan/device/vek_test_vulkan_readback.h"
 
@@ -76,18 +77,17 @@ protected:
         return vek_test::readBackMemory(m_device, buffer->getVkDeviceMemory(), buffer->getBufferSize());
     }
 
-    // The lines logged on the module so far, each checked to be one warning
-    // of p_function.
+    // The warnings p_function logged on the module so far (other functions'
+    // lines, such as the VulkanBuffer's own, are left aside).
     std::vector<std::string> warnings(const char* p_function)
     {
         std::vector<std::string> messages;
         for (const vek_test::LoggedLine& line : vek_test::loggedLines()) {
-            if (line.m_module != "lib_vulkan" || line.m_level > 2) {
-                continue;
+            if (line.m_module == "lib_vulkan" && line.m_level <= 2 &&
+                line.m_function.find(p_function) != std::string::npos) {
+                EXPECT_EQ(2, line.m_level) << line.m_message;
+                messages.push_back(line.m_message);
             }
-            EXPECT_NE(std::string::npos, line.m_function.find(p_function)) << line.m_function;
-            EXPECT_EQ(2, line.m_level) << line.m_message;
-            messages.push_back(line.m_message);
         }
         return messages;
     }
@@ -306,6 +306,58 @@ TEST_F(VulkanUniformBufferUpdatesTest, AnotherClassEndsTheProcess)
         "assert\\(p_deviceUniformBuffer->findClassGUID\\(VEK_VULKAN_UNIFORM_BUFFER_CLASS_GUID\\)\\)");
     plain->setGraphicsDevice(nullptr);
     plain->release();
+}
+
+TEST_F(VulkanUniformBufferUpdatesTest, VulkanFailuresAreReportedAndTheNextUpdateRecovers)
+{
+    UniformBlock block({VEK_VARIABLE_FLOAT, VEK_VARIABLE_VECTOR4_FLOAT}, 1);
+    block.value(0)->setValueFloat(6.0f);
+    IDeviceUniformBuffer* created = m_device->createDeviceUniformBuffer(block.m_buffer, block.m_descriptor);
+    ASSERT_NE(created, nullptr);
+    VulkanUniformBuffer* buffer = vulkanBuffer(created);
+    ASSERT_TRUE(m_device->flushPendingUploads());
+
+    UniformBlock larger({VEK_VARIABLE_MATRIX4x4_FLOAT}, 2);
+    struct Case {
+        const char* m_failing;
+        VkResult m_result;
+        UniformBlock* m_block;
+        const char* m_message;
+    };
+    const Case cases[] = {
+        // The staging write fails: the update says so.
+        {"vkMapMemory", VK_ERROR_MEMORY_MAP_FAILED, &block, "Unable to upload uniform buffer data"},
+        // A new size whose buffer cannot be made leaves no buffer behind.
+        {"vkCreateBuffer", VK_ERROR_OUT_OF_DEVICE_MEMORY, &larger, "Unable to resize the uniform buffer"},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.m_failing);
+        vek_test::VulkanCallHooks& hooks = vek_test::installVulkanCallHooks(m_device);
+        hooks.m_failures[item.m_failing] = item.m_result;
+        vek_test::LogCapture capture;
+        EXPECT_FALSE(m_device->updateDeviceUniformBuffer(created, item.m_block->m_buffer, item.m_block->m_descriptor));
+        EXPECT_EQ(std::vector<std::string>{item.m_message}, warnings(kUpdate));
+        hooks.m_failures.clear();
+    }
+    EXPECT_EQ(0u, buffer->getBufferSize());
+
+    {
+        vek_test::VulkanCallHooks& hooks = vek_test::installVulkanCallHooks(m_device);
+        hooks.m_failures["vkCreateBuffer"] = VK_ERROR_OUT_OF_DEVICE_MEMORY;
+        vek_test::LogCapture capture;
+        EXPECT_EQ(nullptr, m_device->createDeviceUniformBuffer(block.m_buffer, block.m_descriptor));
+        EXPECT_EQ(std::vector<std::string>{"Unable to resize the uniform buffer"}, warnings(kUpdate));
+        EXPECT_TRUE(warnings(kCreate).empty());
+        hooks.m_failures.clear();
+    }
+    // Working again, the same object takes the block.
+    ASSERT_TRUE(m_device->updateDeviceUniformBuffer(created, block.m_buffer, block.m_descriptor));
+    const std::vector<uint8_t> bytes = readBack(created);
+    ASSERT_EQ(32u, bytes.size());
+    float value = 0;
+    std::memcpy(&value, bytes.data(), 4);
+    EXPECT_EQ(6.0f, value);
+    created->release();
 }
 
 TEST(VulkanUniformBufferUpdates, AnUninitializedDeviceRefuses)
