@@ -33,6 +33,9 @@ protected:
 
 TEST_F(DeviceMemoryPool, AllocatesThePowerOfTwoStrictlyAboveTheRequest)
 {
+    // The staging blocks of the default resources' uploads wait in the pool:
+    // start from an empty one, so that every request allocates.
+    m_device->releaseDeviceMemoryPool();
     vek_test::VulkanCallHooks& hooks = vek_test::installVulkanCallHooks(m_device);
     const uint32_t type = anyMemoryType();
     struct Case {

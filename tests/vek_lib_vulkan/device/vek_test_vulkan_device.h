@@ -8,8 +8,9 @@
 //     TEST_F(MyTest, Works) { m_device->... }
 //
 // A test skips with the reason when there is no X server or no lavapipe.
-// VulkanDeviceTest::initializeDevice runs the instance-and-device stage of
-// initialize; tests that need another start set m_initializeInSetUp false.
+// VulkanDeviceTest::initializeDevice runs initialize (and the upload of the
+// default resources); tests that need another start set m_initializeInSetUp
+// false.
 #ifndef VEK_TEST_VULKAN_DEVICE_H
 #define VEK_TEST_VULKAN_DEVICE_H
 
@@ -172,9 +173,15 @@ protected:
         return device;
     }
 
-    // The instance-and-device stage of initialize for the test window, with
-    // the settings the program passes.
-    bool_t initializeDevice() { return m_device->initializeInstanceAndDevice(m_x11->m_window, programSettings()); }
+    // initialize for the test window, with the settings the program passes;
+    // the uploads of the default resources have run when it succeeded.
+    bool_t initializeDevice()
+    {
+        if (!m_device->initialize(m_x11->m_window, programSettings())) {
+            return 0;
+        }
+        return m_device->flushPendingUploads();
+    }
 
     static vek::GraphicsDeviceSettings programSettings()
     {
