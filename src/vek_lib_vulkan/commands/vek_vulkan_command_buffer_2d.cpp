@@ -29,11 +29,13 @@ VulkanCommandBuffer2D::VulkanCommandBuffer2D()
 
 VulkanCommandBuffer2D::~VulkanCommandBuffer2D()
 {
+    // The environment buffers are framework objects: released with or
+    // without a device, so that none is left behind.
+    vek_releaseCountedReference(m_environmentUniformBuffer);
+    vek_releaseCountedReference(m_environmentDeviceUniformBuffer);
     if (getGraphicsDevice(0) == nullptr) {
         return;
     }
-    vek_releaseCountedReference(m_environmentUniformBuffer);
-    vek_releaseCountedReference(m_environmentDeviceUniformBuffer);
     releaseRecording();
 }
 

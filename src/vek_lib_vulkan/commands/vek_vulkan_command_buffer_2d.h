@@ -22,9 +22,9 @@ class VulkanGraphicsDevice;
 class VulkanCommandBuffer2D : public WDeviceCommandBuffer2D {
 public:
     VulkanCommandBuffer2D();
-    // Without a device nothing below is released; otherwise the environment
-    // buffers, then the recording (releaseRecording). The queued records go
-    // with the implementation object.
+    // Releases the environment buffers, then, with a device, the recording
+    // (releaseRecording). The queued records go with the implementation
+    // object.
     ~VulkanCommandBuffer2D() override;
     VulkanCommandBuffer2D(const VulkanCommandBuffer2D&) = delete;
     VulkanCommandBuffer2D& operator=(const VulkanCommandBuffer2D&) = delete;
