@@ -450,11 +450,26 @@ TEST_F(VulkanDeviceInitializeTest, ValidationCatchesAMisuse)
     m_expectedValidationErrors = static_cast<int>(errors.size());
 }
 
-TEST_F(VulkanDeviceInitializeFailureTest, NullWindowIsRefused)
+// No window, or one without native handles (never started), is refused
+// before anything is made.
+TEST_F(VulkanDeviceInitializeFailureTest, WindowWithoutNativeHandlesIsRefused)
 {
-    EXPECT_EQ(0, m_device->initialize(nullptr, programSettings()));
-    EXPECT_EQ(std::vector<std::string>{"The argument window is NULL"}, initializeMessages(logText()));
-    EXPECT_EQ(VK_NULL_HANDLE, m_device->m_vkInstance);
+    vek::Window* unstarted = new vek::Window();
+    struct Case {
+        vek::IWindow* m_window;
+        const char* m_message;
+    };
+    const Case cases[] = {
+        {nullptr, "The argument window is NULL"},
+        {unstarted, "The window has no native display or window"},
+    };
+    for (const Case& c : cases) {
+        const size_t logged = logText().size();
+        EXPECT_EQ(0, m_device->initialize(c.m_window, programSettings()));
+        EXPECT_EQ(std::vector<std::string>{c.m_message}, initializeMessages(logText().substr(logged)));
+        EXPECT_EQ(VK_NULL_HANDLE, m_device->m_vkInstance);
+    }
+    unstarted->release();
 }
 
 // Each failure path logs its message once, leaves the device uninitialised
