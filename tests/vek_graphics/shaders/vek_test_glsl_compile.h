@@ -11,10 +11,10 @@
 
 namespace vek_test {
 
-// Empty when p_source compiles and its module validates; otherwise the
-// compiler's or the validator's message.
-inline std::string glslCompileAndValidate(const std::string& p_source, bool p_vertex,
-                                          std::vector<uint32_t>* p_spirv = nullptr)
+// Empty when p_source compiles as a p_kind shader and its module
+// validates; otherwise the compiler's or the validator's message.
+inline std::string glslCompileAndValidateStage(const std::string& p_source, shaderc_shader_kind p_kind,
+                                               std::vector<uint32_t>* p_spirv = nullptr)
 {
     shaderc_compiler_t compiler = shaderc_compiler_initialize();
     shaderc_compile_options_t options = shaderc_compile_options_initialize();
@@ -25,9 +25,7 @@ inline std::string glslCompileAndValidate(const std::string& p_source, bool p_ve
     }
     shaderc_compile_options_set_target_env(options, shaderc_target_env_vulkan, shaderc_env_version_vulkan_1_0);
     shaderc_compilation_result_t result =
-        shaderc_compile_into_spv(compiler, p_source.data(), p_source.size(),
-                                 p_vertex ? shaderc_vertex_shader : shaderc_fragment_shader,
-                                 p_vertex ? "generated.vert" : "generated.frag", "main", options);
+        shaderc_compile_into_spv(compiler, p_source.data(), p_source.size(), p_kind, "generated.glsl", "main", options);
     std::string message;
     std::vector<uint32_t> words;
     if (result == nullptr) {
@@ -57,6 +55,13 @@ inline std::string glslCompileAndValidate(const std::string& p_source, bool p_ve
         *p_spirv = words;
     }
     return message;
+}
+
+// A vertex or a fragment shader.
+inline std::string glslCompileAndValidate(const std::string& p_source, bool p_vertex,
+                                          std::vector<uint32_t>* p_spirv = nullptr)
+{
+    return glslCompileAndValidateStage(p_source, p_vertex ? shaderc_vertex_shader : shaderc_fragment_shader, p_spirv);
 }
 
 }  // namespace vek_test

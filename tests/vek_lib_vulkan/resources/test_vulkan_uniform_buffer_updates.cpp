@@ -175,8 +175,19 @@ TEST_F(VulkanUniformBufferUpdatesTest, ANewSizeMakesTheBufferAnewAfterThePending
 TEST_F(VulkanUniformBufferUpdatesTest, ABlockWithNothingLaidOutChangesNothing)
 {
     UniformBlock block({VEK_VARIABLE_MATRIX4x4_DOUBLE, VEK_VARIABLE_STRING}, 4);
+    vek_test::LogCapture capture;
     IDeviceUniformBuffer* created = m_device->createDeviceUniformBuffer(block.m_buffer, block.m_descriptor);
     ASSERT_NE(created, nullptr);
+    // Both values are left out, each with a TRACE line of the update.
+    std::vector<std::string> traces;
+    for (const vek_test::LoggedLine& line : vek_test::loggedLines()) {
+        if (line.m_level == 5 && line.m_function.find(kUpdate) != std::string::npos) {
+            traces.push_back(line.m_message);
+        }
+    }
+    EXPECT_EQ((std::vector<std::string>{"step 1: No valid shader compatible variable type for value[0]",
+                                        "step 1: No valid shader compatible variable type for value[1]"}),
+              traces);
     VulkanUniformBuffer* buffer = vulkanBuffer(created);
     EXPECT_EQ(nullptr, buffer->m_buffer);
     EXPECT_EQ(0u, buffer->m_bindingPoint);
