@@ -447,7 +447,7 @@ TEST_F(VulkanDeviceInitializeTest, ValidationCatchesAMisuse)
         caught = caught || line.find("VUID-VkFenceCreateInfo-sType-sType") != std::string::npos;
     }
     EXPECT_TRUE(caught) << "validation log " << VulkanValidationLog::instance().logFile();
-    m_expectedValidationErrors = static_cast<int>(errors.size());
+    m_validationErrorsExpected = true;
 }
 
 // No window, or one without native handles (never started), is refused
