@@ -106,22 +106,22 @@ protected:
         const Rect<float> r(1, 2, 3, 4);
         const Matrix3x3<float> m;
         return {
-            {"cmdDraw2DSetClipRect(", [=](IDeviceCommandBuffer2D* c) { m_device->cmdDraw2DSetClipRect(c, r, m); }},
+            {"cmdDraw2DSetClipRect(", [=, this](IDeviceCommandBuffer2D* c) { m_device->cmdDraw2DSetClipRect(c, r, m); }},
             {"cmdDraw2DRestoreClipRect(",
-             [=](IDeviceCommandBuffer2D* c) { m_device->cmdDraw2DRestoreClipRect(c, r, m); }},
+             [=, this](IDeviceCommandBuffer2D* c) { m_device->cmdDraw2DRestoreClipRect(c, r, m); }},
             {"cmdDraw2DLine(",
-             [=](IDeviceCommandBuffer2D* c) {
+             [=, this](IDeviceCommandBuffer2D* c) {
                  m_device->cmdDraw2DLine(c, r, Vector2<float>(0, 0), Vector2<float>(1, 1), 1.0, 0, nullptr, nullptr,
                                          m_stroke);
              }},
             {"cmdDraw2DRect(",
-             [=](IDeviceCommandBuffer2D* c) { m_device->cmdDraw2DRect(c, r, r, nullptr, nullptr, m_fill, m_stroke); }},
+             [=, this](IDeviceCommandBuffer2D* c) { m_device->cmdDraw2DRect(c, r, r, nullptr, nullptr, m_fill, m_stroke); }},
             {"cmdDraw2DFramedRect(",
-             [=](IDeviceCommandBuffer2D* c) {
+             [=, this](IDeviceCommandBuffer2D* c) {
                  m_device->cmdDraw2DFramedRect(c, r, 1, r, r, r, r, r, m, m_fill, m_stroke);
              }},
             {"cmdDraw2DPathBuffer(",
-             [=](IDeviceCommandBuffer2D* c) {
+             [=, this](IDeviceCommandBuffer2D* c) {
                  m_device->cmdDraw2DPathBuffer(c, m_pathBuffer, nullptr, nullptr, m_fill, m_stroke);
              }},
         };
