@@ -1,0 +1,247 @@
+// The frame sequence on lavapipe in a real X11 window: clears reach the
+// window, resizes rebuild the surface, the state checks refuse, and failed
+// or suboptimal acquires, submits and presents leave the next frame working.
+// Any validation error (leaks at device destruction included) fails a test.
+#include <gtest/gtest.h>
+
+#include "vek_common/geometry/vek_rect.h"
+#include "vek_common/rendering/vek_i_device_drawables.h"
+#include "vek_lib_vulkan/frames/vek_test_vulkan_frames_setup.h"
+
+namespace {
+
+using vek::ColorRGBA;
+using vek_test::VulkanFramesTest;
+
+class VulkanFrameSequenceTest : public VulkanFramesTest {};
+
+TEST_F(VulkanFrameSequenceTest, ClearColourFillsTheWindowWithOpaqueColour)
+{
+    struct Case {
+        ColorRGBA<float> m_color;
+    };
+    // Alpha is never written: 0.5 and 0 clear like 1.
+    const Case cases[] = {
+        {ColorRGBA<float>(1.0f, 0.0f, 0.0f, 0.5f)},
+        {ColorRGBA<float>(0.0f, 1.0f, 0.0f, 1.0f)},
+        {ColorRGBA<float>(0.2f, 0.4f, 0.6f, 0.0f)},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(renderFrame(c.m_color)) << logText();
+        const int points[][2] = {{0, 0}, {159, 0}, {80, 60}, {0, 119}, {159, 119}};
+        for (const auto& point : points) {
+            EXPECT_TRUE(windowShows(point[0], point[1], c.m_color))
+                << c.m_color.r << "," << c.m_color.g << "," << c.m_color.b;
+        }
+    }
+    EXPECT_EQ(160u, m_device->m_surfaceWidth);
+    EXPECT_EQ(120u, m_device->m_surfaceHeight);
+    EXPECT_EQ(0, m_device->m_frameRenderingStarted);
+}
+
+TEST_F(VulkanFrameSequenceTest, UnchangedWindowKeepsTheSwapchain)
+{
+    ASSERT_TRUE(m_device->prepareForRendering()) << logText();
+    const VkSwapchainKHR swapchain = m_device->m_vkSwapchain;
+    const VkRenderPass renderPass = m_device->m_vkWindowRenderPass;
+    ASSERT_NE(VK_NULL_HANDLE, swapchain);
+    ASSERT_TRUE(renderFrame(ColorRGBA<float>(0.0f, 0.0f, 1.0f, 1.0f))) << logText();
+    EXPECT_EQ(swapchain, m_device->m_vkSwapchain);
+    EXPECT_EQ(renderPass, m_device->m_vkWindowRenderPass);
+    EXPECT_DOUBLE_EQ(160.0, m_drawable->m_windowRect.width);
+    EXPECT_DOUBLE_EQ(120.0, m_drawable->m_windowRect.height);
+}
+
+TEST_F(VulkanFrameSequenceTest, ResizedWindowGetsTheNewExtentAtTheNextFrame)
+{
+    const ColorRGBA<float> before(0.0f, 1.0f, 0.0f, 1.0f);
+    ASSERT_TRUE(renderFrame(before)) << logText();
+    const VkSwapchainKHR swapchain = m_device->m_vkSwapchain;
+    const VkRenderPass renderPass = m_device->m_vkWindowRenderPass;
+
+    m_x11->m_window->setSize(vek::RectSize<double>(210, 140), 0);
+    ASSERT_TRUE(m_x11->pumpUntil([&] { return m_x11->m_window->getRect().width == 210; })) << logText();
+    const ColorRGBA<float> after(1.0f, 0.0f, 1.0f, 1.0f);
+    ASSERT_TRUE(renderFrame(after)) << logText();
+    EXPECT_EQ(210u, m_device->m_surfaceWidth);
+    EXPECT_EQ(140u, m_device->m_surfaceHeight);
+    EXPECT_DOUBLE_EQ(210.0, m_drawable->m_windowRect.width);
+    EXPECT_NE(swapchain, m_device->m_vkSwapchain);
+    // The surface format did not change: the render pass is kept.
+    EXPECT_EQ(renderPass, m_device->m_vkWindowRenderPass);
+    EXPECT_TRUE(windowShows(205, 135, after));
+    EXPECT_TRUE(windowShows(0, 0, after));
+}
+
+TEST_F(VulkanFrameSequenceTest, RefusalsLeaveTheFrameStateAlone)
+{
+    // Begin twice: the first frame stays open and still ends.
+    ASSERT_TRUE(m_device->prepareForRendering()) << logText();
+    ASSERT_TRUE(m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1.0f)) << logText();
+    EXPECT_FALSE(m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1.0f));
+    EXPECT_EQ(1u, m_x11->countInLog("This function cannot be called if the rendering already started"));
+    EXPECT_EQ(1, m_device->m_frameRenderingStarted);
+    m_device->endFrameRendering(1);
+    EXPECT_EQ(0, m_device->m_frameRenderingStarted);
+
+    m_device->endFrameRendering(1);
+    EXPECT_EQ(1u, m_x11->countInLog("The rendering didn't started at all, unable to end"));
+
+    // An offscreen drawable is stored but cannot be prepared.
+    vek::IDeviceDrawable* offscreen = m_device->createOffscreenDrawable(64, 32, vek::VEK_PIXEL_FORMAT_RGBA_32);
+    ASSERT_NE(nullptr, offscreen);
+    ASSERT_EQ(1, m_device->setDrawableForRendering(offscreen));
+    EXPECT_FALSE(m_device->prepareForRendering());
+    EXPECT_EQ(1u, m_x11->countInLog("is not a vulkan drawable, unable to update vulkan context"));
+    ASSERT_EQ(1, m_device->setDrawableForRendering(nullptr));
+    EXPECT_FALSE(m_device->prepareForRendering());
+    EXPECT_EQ(1u, m_x11->countInLog("Cannot prepare for rendering with NULL drawable"));
+    offscreen->release();
+
+    // Without a prepared surface no frame begins.
+    ASSERT_EQ(1, m_device->setDrawableForRendering(m_drawable));
+    m_device->m_surfaceRebuildWanted = 1;
+    EXPECT_FALSE(m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1.0f));
+    EXPECT_TRUE(renderFrame(ColorRGBA<float>(0.5f, 0.5f, 0.5f, 1.0f))) << logText();
+}
+
+// Entry points that fail or answer suboptimal for a number of calls, then
+// behave; the real ones are kept from the device's table.
+struct FrameCallSeam {
+    vek::VulkanDeviceEntryPoints m_real;
+    int m_failAcquires = 0;
+    int m_suboptimalAcquires = 0;
+    int m_failSubmits = 0;
+    int m_suboptimalPresents = 0;
+    int m_acquires = 0;
+};
+
+FrameCallSeam& frameCallSeam()
+{
+    static FrameCallSeam s_seam;
+    return s_seam;
+}
+
+VKAPI_ATTR VkResult VKAPI_CALL frameSeamAcquire(VkDevice p_device, VkSwapchainKHR p_swapchain, uint64_t p_timeout,
+                                                VkSemaphore p_semaphore, VkFence p_fence, uint32_t* p_index)
+{
+    FrameCallSeam& seam = frameCallSeam();
+    ++seam.m_acquires;
+    if (seam.m_failAcquires > 0) {
+        --seam.m_failAcquires;
+        return VK_ERROR_DEVICE_LOST;
+    }
+    const VkResult result = seam.m_real.vkAcquireNextImageKHR(p_device, p_swapchain, p_timeout, p_semaphore, p_fence,
+                                                              p_index);
+    if (result == VK_SUCCESS && seam.m_suboptimalAcquires > 0) {
+        --seam.m_suboptimalAcquires;
+        return VK_SUBOPTIMAL_KHR;
+    }
+    return result;
+}
+
+VKAPI_ATTR VkResult VKAPI_CALL frameSeamSubmit(VkQueue p_queue, uint32_t p_count, const VkSubmitInfo* p_submits,
+                                               VkFence p_fence)
+{
+    FrameCallSeam& seam = frameCallSeam();
+    // Only the frame's submission (it signals a semaphore) fails.
+    if (seam.m_failSubmits > 0 && p_count == 1 && p_submits[0].signalSemaphoreCount == 1) {
+        --seam.m_failSubmits;
+        return VK_ERROR_OUT_OF_DEVICE_MEMORY;
+    }
+    return seam.m_real.vkQueueSubmit(p_queue, p_count, p_submits, p_fence);
+}
+
+VKAPI_ATTR VkResult VKAPI_CALL frameSeamPresent(VkQueue p_queue, const VkPresentInfoKHR* p_info)
+{
+    FrameCallSeam& seam = frameCallSeam();
+    const VkResult result = seam.m_real.vkQueuePresentKHR(p_queue, p_info);
+    if (result == VK_SUCCESS && seam.m_suboptimalPresents > 0) {
+        --seam.m_suboptimalPresents;
+        return VK_SUBOPTIMAL_KHR;
+    }
+    return result;
+}
+
+class VulkanFrameFailureTest : public VulkanFramesTest {
+protected:
+    void SetUp() override
+    {
+        VulkanFramesTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        FrameCallSeam& seam = frameCallSeam();
+        seam = FrameCallSeam();
+        seam.m_real = m_device->m_vk;
+        m_device->m_vk.vkAcquireNextImageKHR = &frameSeamAcquire;
+        m_device->m_vk.vkQueueSubmit = &frameSeamSubmit;
+        m_device->m_vk.vkQueuePresentKHR = &frameSeamPresent;
+    }
+};
+
+TEST_F(VulkanFrameFailureTest, FailedAcquireOrSubmitLeavesTheNextFrameWorking)
+{
+    struct Case {
+        const char* m_name;
+        int FrameCallSeam::*m_counter;
+        const char* m_warning;
+        bool m_beginFails;
+    };
+    const Case cases[] = {
+        {"acquire", &FrameCallSeam::m_failAcquires, "Unable to acquire next image with error: 0x", true},
+        {"submit", &FrameCallSeam::m_failSubmits, "vkQueueSubmit returned error: 0x", false},
+    };
+    const ColorRGBA<float> colors[] = {ColorRGBA<float>(1.0f, 1.0f, 0.0f, 1.0f),
+                                       ColorRGBA<float>(0.0f, 1.0f, 1.0f, 1.0f)};
+    int index = 0;
+    for (const Case& c : cases) {
+        frameCallSeam().*(c.m_counter) = 1;
+        ASSERT_TRUE(m_device->prepareForRendering()) << c.m_name << logText();
+        const bool begun = m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1.0f);
+        EXPECT_EQ(!c.m_beginFails, begun) << c.m_name;
+        if (begun) {
+            m_device->endFrameRendering(1);
+        }
+        EXPECT_EQ(1u, m_x11->countInLog(c.m_warning)) << c.m_name << logText();
+        EXPECT_EQ(0, m_device->m_frameRenderingStarted) << c.m_name;
+        // The next frame neither hangs on the fence nor trips the validation.
+        ASSERT_TRUE(renderFrame(colors[index])) << c.m_name << logText();
+        EXPECT_TRUE(windowShows(80, 60, colors[index])) << c.m_name;
+        ++index;
+    }
+}
+
+TEST_F(VulkanFrameFailureTest, SuboptimalAcquireRebuildsBeforeTheFrame)
+{
+    ASSERT_TRUE(m_device->prepareForRendering()) << logText();
+    const VkSwapchainKHR swapchain = m_device->m_vkSwapchain;
+    frameCallSeam().m_suboptimalAcquires = 1;
+    const ColorRGBA<float> color(0.8f, 0.2f, 0.0f, 1.0f);
+    ASSERT_TRUE(renderFrame(color)) << logText();
+    EXPECT_EQ(2, frameCallSeam().m_acquires);
+    EXPECT_NE(swapchain, m_device->m_vkSwapchain);
+    EXPECT_TRUE(windowShows(10, 10, color));
+
+    // Suboptimal again on the retry: the frame fails, the next one renders.
+    frameCallSeam().m_suboptimalAcquires = 2;
+    EXPECT_FALSE(renderFrame(color));
+    EXPECT_EQ(1u, m_x11->countInLog("Unable to acquire next image with error: 0x3B9ACDEB"));
+    ASSERT_TRUE(renderFrame(ColorRGBA<float>(0.0f, 0.0f, 0.0f, 1.0f))) << logText();
+}
+
+TEST_F(VulkanFrameFailureTest, SuboptimalPresentCountsAsPresentedAndRebuildsAtTheNextPrepare)
+{
+    frameCallSeam().m_suboptimalPresents = 1;
+    const ColorRGBA<float> color(0.0f, 0.4f, 0.8f, 1.0f);
+    ASSERT_TRUE(renderFrame(color)) << logText();
+    EXPECT_EQ(0u, m_x11->countInLog("Unable to enqueue present"));
+    EXPECT_TRUE(windowShows(80, 60, color));
+    EXPECT_EQ(1, m_device->m_surfaceRebuildWanted);
+    const VkSwapchainKHR swapchain = m_device->m_vkSwapchain;
+    ASSERT_TRUE(renderFrame(color)) << logText();
+    EXPECT_NE(swapchain, m_device->m_vkSwapchain);
+    EXPECT_EQ(0, m_device->m_surfaceRebuildWanted);
+}
+
+}  // namespace
