@@ -7,6 +7,7 @@
 #include "vek_common/geometry/vek_rect.h"
 #include "vek_common/rendering/vek_i_device_drawables.h"
 #include "vek_lib_vulkan/frames/vek_test_vulkan_frames_setup.h"
+#include "vek_system/display/vek_window.h"
 
 namespace {
 
@@ -242,6 +243,50 @@ TEST_F(VulkanFrameFailureTest, SuboptimalPresentCountsAsPresentedAndRebuildsAtTh
     ASSERT_TRUE(renderFrame(color)) << logText();
     EXPECT_NE(swapchain, m_device->m_vkSwapchain);
     EXPECT_EQ(0, m_device->m_surfaceRebuildWanted);
+}
+
+}  // namespace
+
+namespace {
+
+using vek::ColorRGBA;
+using vek_test::VulkanFramesTest;
+
+class VulkanDragResizeTest : public VulkanFramesTest {};
+
+// While the window is drag-resized (its flag set through the window
+// class, as the left-button handling sets it) the frame goes to the window
+// through its own drawing; the swapchain comes back when the drag ends.
+TEST_F(VulkanDragResizeTest, FramesReachTheWindowWithoutSwapchainWhileDragging)
+{
+    vek::Window* window = dynamic_cast<vek::Window*>(m_x11->m_window);
+    ASSERT_NE(nullptr, window);
+    ASSERT_TRUE(renderFrame(ColorRGBA<float>(0.0f, 0.0f, 0.0f, 1.0f))) << logText();
+    m_x11->m_window->setSize(vek::RectSize<double>(190, 130), 0);
+    ASSERT_TRUE(m_x11->pumpUntil([&] { return m_x11->m_window->getRect().width == 190; })) << logText();
+    // Set after the events are handled: without a held button the window's
+    // event handling ends the drag.
+    window->m_dragResized = 1;
+
+    const ColorRGBA<float> dragging(0.0f, 0.6f, 0.2f, 1.0f);
+    ASSERT_TRUE(renderFrame(dragging)) << logText();
+    EXPECT_EQ(1, m_device->m_renderToDeviceImages);
+    EXPECT_EQ(VK_NULL_HANDLE, m_device->m_vkSwapchain);
+    EXPECT_EQ(190u, m_device->m_surfaceWidth);
+    EXPECT_TRUE(windowShows(185, 125, dragging));
+    EXPECT_TRUE(windowShows(0, 0, dragging));
+    // A second frame in the same mode keeps the image.
+    window->m_dragResized = 1;
+    const VkImage image = m_device->m_swapchainImages[0].m_ownImage;
+    ASSERT_TRUE(renderFrame(dragging)) << logText();
+    EXPECT_EQ(image, m_device->m_swapchainImages[0].m_ownImage);
+
+    window->m_dragResized = 0;
+    const ColorRGBA<float> after(0.9f, 0.1f, 0.1f, 1.0f);
+    ASSERT_TRUE(renderFrame(after)) << logText();
+    EXPECT_EQ(0, m_device->m_renderToDeviceImages);
+    EXPECT_NE(VK_NULL_HANDLE, m_device->m_vkSwapchain);
+    EXPECT_TRUE(windowShows(100, 100, after));
 }
 
 }  // namespace
