@@ -8,6 +8,11 @@
 #include "vek_common/rendering/vek_i_device_drawables.h"
 #include "vek_lib_vulkan/frames/vek_test_vulkan_frames_setup.h"
 #include "vek_system/display/vek_window.h"
+#include "vek_lib_vulkan/buffers/vek_vulkan_buffer.h"
+#include "vek_lib_vulkan/device/vek_test_vulkan_readback.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -115,6 +120,13 @@ struct FrameCallSeam {
     int m_failSubmits = 0;
     int m_suboptimalPresents = 0;
     int m_acquires = 0;
+    // Surface objects whose next creation fails.
+    int m_failFramebuffers = 0;
+    int m_failRenderPasses = 0;
+    int m_failSamplers = 0;
+    int m_failImages = 0;
+    // One letter per submission: F the frame's, o any other.
+    std::string m_submitKinds;
 };
 
 FrameCallSeam& frameCallSeam()
@@ -145,6 +157,7 @@ VKAPI_ATTR VkResult VKAPI_CALL frameSeamSubmit(VkQueue p_queue, uint32_t p_count
                                                VkFence p_fence)
 {
     FrameCallSeam& seam = frameCallSeam();
+    seam.m_submitKinds.push_back(p_count == 1 && p_submits[0].signalSemaphoreCount == 1 ? 'F' : 'o');
     // Only the frame's submission (it signals a semaphore) fails.
     if (seam.m_failSubmits > 0 && p_count == 1 && p_submits[0].signalSemaphoreCount == 1) {
         --seam.m_failSubmits;
@@ -164,6 +177,25 @@ VKAPI_ATTR VkResult VKAPI_CALL frameSeamPresent(VkQueue p_queue, const VkPresent
     return result;
 }
 
+// Fails the call when p_counter is above 0 (and counts it down).
+#define VEK_TEST_FRAME_SEAM_CREATE(p_name, p_counter, p_info, p_handle)                                 \
+    VKAPI_ATTR VkResult VKAPI_CALL frameSeam##p_name(VkDevice p_device, const p_info* p_createInfo,     \
+                                                     const VkAllocationCallbacks* p_allocator,          \
+                                                     p_handle* p_made)                                  \
+    {                                                                                                   \
+        FrameCallSeam& seam = frameCallSeam();                                                          \
+        if (seam.p_counter > 0) {                                                                       \
+            --seam.p_counter;                                                                           \
+            return VK_ERROR_OUT_OF_DEVICE_MEMORY;                                                       \
+        }                                                                                               \
+        return seam.m_real.vk##p_name(p_device, p_createInfo, p_allocator, p_made);                     \
+    }
+
+VEK_TEST_FRAME_SEAM_CREATE(CreateFramebuffer, m_failFramebuffers, VkFramebufferCreateInfo, VkFramebuffer)
+VEK_TEST_FRAME_SEAM_CREATE(CreateRenderPass, m_failRenderPasses, VkRenderPassCreateInfo, VkRenderPass)
+VEK_TEST_FRAME_SEAM_CREATE(CreateSampler, m_failSamplers, VkSamplerCreateInfo, VkSampler)
+VEK_TEST_FRAME_SEAM_CREATE(CreateImage, m_failImages, VkImageCreateInfo, VkImage)
+
 class VulkanFrameFailureTest : public VulkanFramesTest {
 protected:
     void SetUp() override
@@ -178,6 +210,10 @@ protected:
         m_device->m_vk.vkAcquireNextImageKHR = &frameSeamAcquire;
         m_device->m_vk.vkQueueSubmit = &frameSeamSubmit;
         m_device->m_vk.vkQueuePresentKHR = &frameSeamPresent;
+        m_device->m_vk.vkCreateFramebuffer = &frameSeamCreateFramebuffer;
+        m_device->m_vk.vkCreateRenderPass = &frameSeamCreateRenderPass;
+        m_device->m_vk.vkCreateSampler = &frameSeamCreateSampler;
+        m_device->m_vk.vkCreateImage = &frameSeamCreateImage;
     }
 };
 
@@ -287,6 +323,76 @@ TEST_F(VulkanDragResizeTest, FramesReachTheWindowWithoutSwapchainWhileDragging)
     EXPECT_EQ(0, m_device->m_renderToDeviceImages);
     EXPECT_NE(VK_NULL_HANDLE, m_device->m_vkSwapchain);
     EXPECT_TRUE(windowShows(100, 100, after));
+}
+
+// A rebuild that stops part-way leaves nothing to leak or to destroy twice:
+// the next rebuild goes through and the frame renders.
+TEST_F(VulkanFrameFailureTest, HalfFailedRebuildIsRepairedByTheNextOne)
+{
+    struct Case {
+        const char* m_name;
+        int FrameCallSeam::*m_counter;
+        const char* m_warning;
+        bool m_formatChange;
+    };
+    const Case cases[] = {
+        {"framebuffer", &FrameCallSeam::m_failFramebuffers, "vkCreateFramebuffer returned error: 0x", false},
+        {"sampler", &FrameCallSeam::m_failSamplers, "vkCreateSampler for FontSampler returned error: 0x", false},
+        {"colour attachment", &FrameCallSeam::m_failImages, "vkCreateImage returned error: 0x", false},
+        {"render pass", &FrameCallSeam::m_failRenderPasses, "vkCreateRenderPass returned error: 0x", true},
+    };
+    const ColorRGBA<float> color(0.3f, 0.3f, 0.9f, 1.0f);
+    ASSERT_TRUE(renderFrame(ColorRGBA<float>(0, 0, 0, 1))) << logText();
+    for (const Case& c : cases) {
+        frameCallSeam().*(c.m_counter) = 1;
+        m_device->m_surfaceRebuildWanted = 1;
+        if (c.m_formatChange) {
+            m_device->m_swapchainFormat = 0;
+        }
+        EXPECT_FALSE(m_device->prepareForRendering()) << c.m_name;
+        EXPECT_EQ(1u, m_x11->countInLog(c.m_warning)) << c.m_name << logText();
+        EXPECT_FALSE(m_device->beginFrameRendering(color, 1.0f)) << c.m_name;
+        ASSERT_TRUE(renderFrame(color)) << c.m_name << logText();
+        EXPECT_TRUE(windowShows(80, 60, color)) << c.m_name;
+    }
+}
+
+TEST_F(VulkanFrameFailureTest, MissingDepthFormatFailsTheRebuild)
+{
+    m_device->m_settings.m_stencilBits = 3;
+    EXPECT_FALSE(m_device->prepareForRendering());
+    EXPECT_EQ(1u, m_x11->countInLog("No depth-stencil format has 32 depth bits and 3 stencil bits"));
+    EXPECT_EQ(0u, m_device->m_depthFormat);
+    m_device->m_settings.m_stencilBits = 8;
+    ASSERT_TRUE(renderFrame(ColorRGBA<float>(1, 1, 1, 1))) << logText();
+    EXPECT_NE(0u, m_device->m_depthFormat);
+}
+
+// Uploads made before a frame have run when it begins; uploads made while it
+// is open run in their own submission ahead of the frame's.
+TEST_F(VulkanFrameFailureTest, UploadsRunAheadOfTheFrameThatFollowsThem)
+{
+    vek::VulkanBuffer* buffer = m_device->createVulkanBuffer(
+        VK_BUFFER_USAGE_STORAGE_BUFFER_BIT | VK_BUFFER_USAGE_TRANSFER_SRC_BIT, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT);
+    ASSERT_NE(nullptr, buffer);
+    ASSERT_TRUE(buffer->resize(16));
+    std::vector<uint8_t> before(16), during(16);
+    for (size_t i = 0; i < 16; ++i) {
+        before[i] = uint8_t(i + 1);
+        during[i] = uint8_t(200 - i);
+    }
+    ASSERT_TRUE(m_device->prepareForRendering()) << logText();
+    ASSERT_TRUE(buffer->writeWithStagingBuffer(0, 16, before.data()));
+    frameCallSeam().m_submitKinds.clear();
+    ASSERT_TRUE(m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1.0f)) << logText();
+    EXPECT_EQ("o", frameCallSeam().m_submitKinds);
+    EXPECT_EQ(VK_NULL_HANDLE, m_device->m_vkUploadCommandBuffer);
+    ASSERT_TRUE(buffer->writeWithStagingBuffer(0, 16, during.data()));
+    m_device->endFrameRendering(1);
+    EXPECT_EQ("ooF", frameCallSeam().m_submitKinds);
+    EXPECT_EQ(VK_NULL_HANDLE, m_device->m_vkUploadCommandBuffer);
+    EXPECT_EQ(during, vek_test::readBackBuffer(m_device, buffer->m_buffer, 16));
+    buffer->release();
 }
 
 }  // namespace
