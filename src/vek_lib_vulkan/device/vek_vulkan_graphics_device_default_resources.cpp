@@ -77,7 +77,8 @@ void VulkanGraphicsDevice::initializeDefaultResources()
 
     // The resources hold the device; handed back, they no longer keep it
     // alive (its holders do).
-    const uint32_t taken = getReferenceCount() - referencesBefore;
+    const uint32_t referencesAfter = getReferenceCount();
+    const uint32_t taken = referencesAfter > referencesBefore ? referencesAfter - referencesBefore : 0;
     for (uint32_t i = 0; i < taken; ++i) {
         release();
     }

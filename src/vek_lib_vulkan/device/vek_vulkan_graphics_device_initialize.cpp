@@ -169,6 +169,11 @@ bool_t VulkanGraphicsDevice::initializeInstanceAndDevice(IWindow* p_window, cons
         VEK_VULKAN_INITIALIZE_WARN("The argument window is NULL");
         return 0;
     }
+    // A window that is not started has no native handles to make a surface from.
+    if (p_window->getOSDisplay() == 0 || p_window->getOSWindow() == 0) {
+        VEK_VULKAN_INITIALIZE_WARN("The window has no native display or window");
+        return 0;
+    }
 
     // Instance.
     uint32_t count = 0;

@@ -19,6 +19,7 @@
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/rendering/vek_i_device_image_textures.h"
 #include "vek_common/rendering/vek_i_glsl_generator.h"
+#include "vek_common/system/vek_system_functions.h"
 #include "vek_lib_vulkan/device/vek_vulkan_device_choices.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 #include "vek_lib_vulkan/loader/vek_test_vulkan_loader.h"
@@ -72,6 +73,38 @@ void VKAPI_CALL recordFreeMemory(VkDevice, VkDeviceMemory p_memory, const VkAllo
 void VKAPI_CALL recordDestroyImage(VkDevice, VkImage p_image, const VkAllocationCallbacks*)
 {
     recordedCalls().push_back("vkDestroyImage " + handleText(p_image));
+}
+
+bool_t recordDeleteFontFace(vek::FontFace p_face)
+{
+    recordedCalls().push_back("deleteFontFace " + handleText(p_face));
+    return 1;
+}
+
+VkResult VKAPI_CALL recordDeviceWaitIdle(VkDevice p_device)
+{
+    recordedCalls().push_back("vkDeviceWaitIdle " + handleText(p_device));
+    return VK_SUCCESS;
+}
+
+void VKAPI_CALL recordDestroyFence(VkDevice, VkFence p_fence, const VkAllocationCallbacks*)
+{
+    recordedCalls().push_back("vkDestroyFence " + handleText(p_fence));
+}
+
+void VKAPI_CALL recordDestroyCommandPool(VkDevice, VkCommandPool p_pool, const VkAllocationCallbacks*)
+{
+    recordedCalls().push_back("vkDestroyCommandPool " + handleText(p_pool));
+}
+
+void VKAPI_CALL recordDestroyDevice(VkDevice p_device, const VkAllocationCallbacks*)
+{
+    recordedCalls().push_back("vkDestroyDevice " + handleText(p_device));
+}
+
+void VKAPI_CALL recordDestroyInstance(VkInstance p_instance, const VkAllocationCallbacks*)
+{
+    recordedCalls().push_back("vkDestroyInstance " + handleText(p_instance));
 }
 
 VkImageMemoryBarrier g_recordedBarrier;
@@ -219,6 +252,42 @@ TEST_F(VulkanDeviceWithoutDriverTest, SwapchainImageRecordReleasesWhatIsSet)
     }
     device->m_vk = vek::VulkanDeviceEntryPoints();
     device->release();
+}
+
+// Release: the system font faces first, then, once the device is idle, the
+// objects made from the logical device, the device and the instance; only
+// what is set, each once.
+TEST_F(VulkanDeviceWithoutDriverTest, ReleaseGoesInOrder)
+{
+    vek::SystemFactoryTable* table = m_setup->m_system;
+    ASSERT_NE(nullptr, table);
+    auto previous = table->getEntry<vek::DeleteFontFaceFunction>(vek::VEK_SYSTEM_SLOT_DELETE_FONT_FACE);
+    table->m_lock.writeLock();
+    table->setEntry(vek::VEK_SYSTEM_SLOT_DELETE_FONT_FACE, &recordDeleteFontFace);
+    table->m_lock.unlock();
+
+    vek::VulkanGraphicsDevice* device = new vek::VulkanGraphicsDevice();
+    device->m_systemFontFaces.insert(vek::String("Sans 12"), fakeHandle<void*>(21));
+    device->m_systemFontFaces.insert(vek::String("Mono 9"), fakeHandle<void*>(22));
+    device->m_vkInstance = fakeHandle<VkInstance>(31);
+    device->m_vkDevice = fakeHandle<VkDevice>(32);
+    device->m_vkFrameFence = fakeHandle<VkFence>(33);
+    device->m_vkGraphicsCommandPool = fakeHandle<VkCommandPool>(34);
+    device->m_vk.vkDeviceWaitIdle = &recordDeviceWaitIdle;
+    device->m_vk.vkDestroyFence = &recordDestroyFence;
+    device->m_vk.vkDestroyCommandPool = &recordDestroyCommandPool;
+    device->m_vk.vkDestroyDevice = &recordDestroyDevice;
+    device->m_vk.vkDestroyInstance = &recordDestroyInstance;
+    device->release();
+
+    table->m_lock.writeLock();
+    table->setEntry(vek::VEK_SYSTEM_SLOT_DELETE_FONT_FACE, previous);
+    table->m_lock.unlock();
+    const std::vector<std::string> expected = {
+        "deleteFontFace 21", "deleteFontFace 22", "vkDeviceWaitIdle 32", "vkDestroyFence 33",
+        "vkDestroyCommandPool 34", "vkDestroyDevice 32", "vkDestroyInstance 31",
+    };
+    EXPECT_EQ(expected, recordedCalls());
 }
 
 TEST_F(VulkanDeviceWithoutDriverTest, LayoutTransitionRecordsOneColorBarrier)

@@ -230,6 +230,30 @@ VkResult VKAPI_CALL refusedWaylandSurface(VkInstance, const VkWaylandSurfaceCrea
     return VK_ERROR_INITIALIZATION_FAILED;
 }
 
+// The real physical device followed by a second, made-up one.
+VkPhysicalDevice g_firstPhysicalDevice = VK_NULL_HANDLE;
+
+VkResult VKAPI_CALL twoPhysicalDevices(VkInstance p_instance, uint32_t* p_count, VkPhysicalDevice* p_devices)
+{
+    auto real = realInstanceFunction<PFN_vkEnumeratePhysicalDevices>("vkEnumeratePhysicalDevices");
+    uint32_t count = 1;
+    VkPhysicalDevice first = VK_NULL_HANDLE;
+    const VkResult result = real(p_instance, &count, &first);
+    if (result != VK_SUCCESS && result != VK_INCOMPLETE) {
+        return result;
+    }
+    g_firstPhysicalDevice = first;
+    if (p_devices == nullptr) {
+        *p_count = 2;
+        return VK_SUCCESS;
+    }
+    const VkPhysicalDevice both[2] = {first, reinterpret_cast<VkPhysicalDevice>(uintptr_t(0xDEAD0))};
+    const uint32_t n = std::min<uint32_t>(*p_count, 2);
+    std::copy(both, both + n, p_devices);
+    *p_count = n;
+    return n < 2 ? VK_INCOMPLETE : VK_SUCCESS;
+}
+
 VkResult g_createInstanceResult = VK_SUCCESS;
 
 VkResult VKAPI_CALL refusedCreateInstance(const VkInstanceCreateInfo*, const VkAllocationCallbacks*, VkInstance*)
@@ -447,14 +471,29 @@ TEST_F(VulkanDeviceInitializeTest, ValidationCatchesAMisuse)
         caught = caught || line.find("VUID-VkFenceCreateInfo-sType-sType") != std::string::npos;
     }
     EXPECT_TRUE(caught) << "validation log " << VulkanValidationLog::instance().logFile();
-    m_expectedValidationErrors = static_cast<int>(errors.size());
+    m_validationErrorsExpected = true;
 }
 
-TEST_F(VulkanDeviceInitializeFailureTest, NullWindowIsRefused)
+// No window, or one without native handles (never started), is refused
+// before anything is made.
+TEST_F(VulkanDeviceInitializeFailureTest, WindowWithoutNativeHandlesIsRefused)
 {
-    EXPECT_EQ(0, m_device->initialize(nullptr, programSettings()));
-    EXPECT_EQ(std::vector<std::string>{"The argument window is NULL"}, initializeMessages(logText()));
-    EXPECT_EQ(VK_NULL_HANDLE, m_device->m_vkInstance);
+    vek::Window* unstarted = new vek::Window();
+    struct Case {
+        vek::IWindow* m_window;
+        const char* m_message;
+    };
+    const Case cases[] = {
+        {nullptr, "The argument window is NULL"},
+        {unstarted, "The window has no native display or window"},
+    };
+    for (const Case& c : cases) {
+        const size_t logged = logText().size();
+        EXPECT_EQ(0, m_device->initialize(c.m_window, programSettings()));
+        EXPECT_EQ(std::vector<std::string>{c.m_message}, initializeMessages(logText().substr(logged)));
+        EXPECT_EQ(VK_NULL_HANDLE, m_device->m_vkInstance);
+    }
+    unstarted->release();
 }
 
 // Each failure path logs its message once, leaves the device uninitialised
@@ -612,6 +651,18 @@ TEST_F(VulkanDeviceInitializeFailureTest, WaylandWindowGetsAWaylandSurface)
     EXPECT_EQ(std::vector<bool_t>{1}, window->m_attached);
     g_waylandWindow = nullptr;
     window->release();
+}
+
+// Of several physical devices the first one enumerated is used.
+TEST_F(VulkanDeviceInitializeFailureTest, UsesTheFirstPhysicalDevice)
+{
+    {
+        Seam seam;
+        g_replaced["vkEnumeratePhysicalDevices"] = entry(&twoPhysicalDevices);
+        ASSERT_EQ(1, initializeDevice()) << logText();
+    }
+    EXPECT_NE(VK_NULL_HANDLE, g_firstPhysicalDevice);
+    EXPECT_EQ(g_firstPhysicalDevice, m_device->m_vkPhysicalDevice);
 }
 
 // The cubic filter: VK_EXT_filter_cubic when listed, else VK_IMG_filter_cubic,

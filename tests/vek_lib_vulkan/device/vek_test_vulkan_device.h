@@ -153,8 +153,8 @@ protected:
     {
         releaseDevice();
         if (m_x11 != nullptr) {
-            for (const std::string& line : VulkanValidationLog::instance().errors()) {
-                if (m_expectedValidationErrors == 0) {
+            if (!m_validationErrorsExpected) {
+                for (const std::string& line : VulkanValidationLog::instance().errors()) {
                     ADD_FAILURE() << "validation: " << line;
                 }
             }
@@ -206,8 +206,8 @@ protected:
     std::unique_ptr<X11Setup> m_x11;
     vek::VulkanGraphicsDevice* m_device = nullptr;
     bool m_initializeInSetUp = true;
-    // Set by a test that makes validation errors on purpose.
-    int m_expectedValidationErrors = 0;
+    // Set by a test that makes validation errors on purpose (and checks them).
+    bool m_validationErrorsExpected = false;
 };
 
 }  // namespace vek_test
