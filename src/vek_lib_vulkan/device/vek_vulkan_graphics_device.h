@@ -270,12 +270,19 @@ public:
     bool_t consumeImageAcquiredSignal();
     // A new signalled m_vkFrameFence in place of the old one.
     bool_t recreateFrameFence();
-    // The frame's pixels, copied from the device-made image of the
-    // drag-resize mode into a new host-visible linear image (general
-    // layout) whose memory is p_memory; the copy is clamped to the surface.
-    // The caller frees both. Null (logged, nothing left behind) on failure
-    // and in swapchain mode.
+    // The last frame's pixels, copied into a new host-visible linear image
+    // (general layout) whose memory is p_memory; the copy is clamped to the
+    // surface. The source is the device-made image of the drag-resize mode,
+    // or the device's copy of the last presented frame (a swapchain image
+    // may not be used after its present). The caller frees both. Null
+    // (logged, nothing left behind) on failure.
     VkImage_T* captureFramebufferToVkImage(uint32_t p_width, uint32_t p_height, VkDeviceMemory_T*& p_memory);
+    // The last frame converted into p_destination, or into a new image
+    // (fresh, the caller's) when it is null; null on failure.
+    IImage* captureFramebufferToImage(IImage* p_destination) override;
+    // Records into the frame command buffer, after its render pass, the copy
+    // of the frame's swapchain image into m_vkFrameCopyImage.
+    void recordFrameCopy();
     // Drag-resize mode: draws the finished frame into the window through
     // the window's own drawing.
     void copyFrameToWindow();
@@ -387,6 +394,12 @@ public:
     // The number of records in m_swapchainImages. m_vkLinearSampler is the
     // light-volume sampler (nearest), m_vkFontSampler the font sampler.
     uint32_t m_swapchainImageCount;
+    // The device's copy of the last presented frame (swapchain mode, when
+    // the surface allows transfer reads), in transfer-source layout once
+    // m_frameCopyValid is set.
+    VkImage m_vkFrameCopyImage;
+    VkDeviceMemory m_vkFrameCopyMemory;
+    bool_t m_frameCopyValid;
     // The shadow, caster and linear-target state of the 3D rendering comes
     // with it (m_lastShadowResource to m_nextLinearTarget).
 };

@@ -12,12 +12,21 @@ VkImage_T* VulkanGraphicsDevice::captureFramebufferToVkImage(uint32_t p_width, u
                                                             VkDeviceMemory_T*& p_memory)
 {
     p_memory = VK_NULL_HANDLE;
-    if (!m_renderToDeviceImages || m_swapchainImages == nullptr || m_currentSwapchainImageIndex >= m_swapchainImageCount ||
-        m_swapchainImages[m_currentSwapchainImageIndex].m_ownImage == VK_NULL_HANDLE) {
-        VEK_LOG_WARN("There is no device-made image of the frame to capture");
+    VkImage source = VK_NULL_HANDLE;
+    // The layout the source is in, and left in.
+    VkImageLayout sourceLayout = VK_IMAGE_LAYOUT_PRESENT_SRC_KHR;
+    if (m_renderToDeviceImages) {
+        if (m_swapchainImages != nullptr && m_currentSwapchainImageIndex < m_swapchainImageCount) {
+            source = m_swapchainImages[m_currentSwapchainImageIndex].m_ownImage;
+        }
+    } else if (m_frameCopyValid) {
+        source = m_vkFrameCopyImage;
+        sourceLayout = VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL;
+    }
+    if (source == VK_NULL_HANDLE) {
+        VEK_LOG_WARN("There is no finished frame to capture");
         return nullptr;
     }
-    const VkImage source = m_swapchainImages[m_currentSwapchainImageIndex].m_ownImage;
     const uint32_t width = p_width < m_surfaceWidth ? p_width : m_surfaceWidth;
     const uint32_t height = p_height < m_surfaceHeight ? p_height : m_surfaceHeight;
     if (width == 0 || height == 0) {
@@ -98,9 +107,10 @@ VkImage_T* VulkanGraphicsDevice::captureFramebufferToVkImage(uint32_t p_width, u
         const VkPipelineStageFlags transfer = VK_PIPELINE_STAGE_TRANSFER_BIT;
         recordImageLayoutTransition(commandBuffer, image, 0, VK_ACCESS_TRANSFER_WRITE_BIT, VK_IMAGE_LAYOUT_UNDEFINED,
                                     VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, transfer, transfer);
-        recordImageLayoutTransition(commandBuffer, source, VK_ACCESS_MEMORY_READ_BIT, VK_ACCESS_TRANSFER_READ_BIT,
-                                    VK_IMAGE_LAYOUT_PRESENT_SRC_KHR, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, transfer,
-                                    transfer);
+        if (sourceLayout != VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL) {
+            recordImageLayoutTransition(commandBuffer, source, VK_ACCESS_MEMORY_READ_BIT, VK_ACCESS_TRANSFER_READ_BIT,
+                                        sourceLayout, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, transfer, transfer);
+        }
         VkImageCopy region = {};
         region.srcSubresource.aspectMask = VK_IMAGE_ASPECT_COLOR_BIT;
         region.srcSubresource.layerCount = 1;
@@ -114,9 +124,10 @@ VkImage_T* VulkanGraphicsDevice::captureFramebufferToVkImage(uint32_t p_width, u
         recordImageLayoutTransition(commandBuffer, image, VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_MEMORY_READ_BIT,
                                     VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, VK_IMAGE_LAYOUT_GENERAL, transfer,
                                     VK_PIPELINE_STAGE_HOST_BIT);
-        recordImageLayoutTransition(commandBuffer, source, VK_ACCESS_TRANSFER_READ_BIT, VK_ACCESS_MEMORY_READ_BIT,
-                                    VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_IMAGE_LAYOUT_PRESENT_SRC_KHR, transfer,
-                                    transfer);
+        if (sourceLayout != VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL) {
+            recordImageLayoutTransition(commandBuffer, source, VK_ACCESS_TRANSFER_READ_BIT, VK_ACCESS_MEMORY_READ_BIT,
+                                        VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, sourceLayout, transfer, transfer);
+        }
         result = m_vk.vkEndCommandBuffer(commandBuffer);
         if (result != VK_SUCCESS) {
             failedCall = "vkEndCommandBuffer";
@@ -170,6 +181,98 @@ VkImage_T* VulkanGraphicsDevice::captureFramebufferToVkImage(uint32_t p_width, u
         m_vk.vkDestroyImage(m_vkDevice, image, nullptr);
     }
     return nullptr;
+}
+
+void VulkanGraphicsDevice::recordFrameCopy()
+{
+    const VkImage image = m_swapchainImages[m_currentSwapchainImageIndex].m_swapchainImage;
+    const VkPipelineStageFlags transfer = VK_PIPELINE_STAGE_TRANSFER_BIT;
+    recordImageLayoutTransition(m_vkFrameCommandBuffer, image, VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT,
+                                VK_ACCESS_TRANSFER_READ_BIT, VK_IMAGE_LAYOUT_PRESENT_SRC_KHR,
+                                VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT,
+                                transfer);
+    recordImageLayoutTransition(m_vkFrameCommandBuffer, m_vkFrameCopyImage, 0, VK_ACCESS_TRANSFER_WRITE_BIT,
+                                VK_IMAGE_LAYOUT_UNDEFINED, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, transfer, transfer);
+    VkImageCopy region = {};
+    region.srcSubresource.aspectMask = VK_IMAGE_ASPECT_COLOR_BIT;
+    region.srcSubresource.layerCount = 1;
+    region.dstSubresource.aspectMask = VK_IMAGE_ASPECT_COLOR_BIT;
+    region.dstSubresource.layerCount = 1;
+    region.extent.width = m_surfaceWidth;
+    region.extent.height = m_surfaceHeight;
+    region.extent.depth = 1;
+    m_vk.vkCmdCopyImage(m_vkFrameCommandBuffer, image, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, m_vkFrameCopyImage,
+                        VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &region);
+    recordImageLayoutTransition(m_vkFrameCommandBuffer, image, VK_ACCESS_TRANSFER_READ_BIT, 0,
+                                VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_IMAGE_LAYOUT_PRESENT_SRC_KHR, transfer,
+                                VK_PIPELINE_STAGE_BOTTOM_OF_PIPE_BIT);
+    recordImageLayoutTransition(m_vkFrameCommandBuffer, m_vkFrameCopyImage, VK_ACCESS_TRANSFER_WRITE_BIT,
+                                VK_ACCESS_TRANSFER_READ_BIT, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL,
+                                VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, transfer, transfer);
+}
+
+IImage* VulkanGraphicsDevice::captureFramebufferToImage(IImage* p_destination)
+{
+    VulkanWindowDrawable* drawable = dynamic_cast<VulkanWindowDrawable*>(m_currDrawable);
+    if (drawable == nullptr) {
+        VEK_LOG_WARN("unsupported drawable:0x%p, unable to capture the framebuffer", static_cast<void*>(m_currDrawable));
+        return nullptr;
+    }
+    PixelFormatEnum format;
+    if (drawable->m_format == VK_FORMAT_R8G8B8A8_UNORM) {
+        format = VEK_PIXEL_FORMAT_RGBX_32;
+    } else if (drawable->m_format == VK_FORMAT_B8G8R8A8_UNORM) {
+        format = VEK_PIXEL_FORMAT_BGRX_32;
+    } else {
+        VEK_LOG_WARN("Unable to capture from framebuffer, pixel format %s is unsupported",
+                     vulkanFormatName(drawable->m_format));
+        return nullptr;
+    }
+    const uint32_t width = static_cast<uint32_t>(drawable->m_windowRect.width);
+    const uint32_t height = static_cast<uint32_t>(drawable->m_windowRect.height);
+    VkDeviceMemory memory = VK_NULL_HANDLE;
+    VkImage image = captureFramebufferToVkImage(width, height, memory);
+    if (image == VK_NULL_HANDLE) {
+        VEK_LOG_WARN("Unable to capture framebuffer to vulkan image");
+        return nullptr;
+    }
+    const uint32_t copiedWidth = width < m_surfaceWidth ? width : m_surfaceWidth;
+    const uint32_t copiedHeight = height < m_surfaceHeight ? height : m_surfaceHeight;
+    VkImageSubresource subresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0};
+    VkSubresourceLayout layout = {};
+    m_vk.vkGetImageSubresourceLayout(m_vkDevice, image, &subresource, &layout);
+    void* data = nullptr;
+    IImage* result = nullptr;
+    const VkResult mapped = m_vk.vkMapMemory(m_vkDevice, memory, 0, VK_WHOLE_SIZE, 0, &data);
+    if (mapped != VK_SUCCESS) {
+        VEK_LOG_WARN("vkMapMemory returned error: 0x%X", static_cast<unsigned>(mapped));
+    } else {
+        IImage* frame = vek_createObject<IImage>();
+        VEK_ASSERT(frame != NULL);
+        frame->bindFixedSizeData(static_cast<uint8_t*>(data) + layout.offset, copiedWidth, copiedHeight,
+                                 static_cast<uint32_t>(layout.rowPitch), format, VEK_COLOR_SPACE_RGB,
+                                 static_cast<PixelFormatEnum>(0), 0);
+        IImage* destination = p_destination;
+        if (destination == nullptr) {
+            destination = vek_createObject<IImage>();
+            VEK_ASSERT(destination != NULL);
+            destination->init(copiedWidth, copiedHeight, 0, VEK_PIXEL_FORMAT_RGBA_32, VEK_COLOR_SPACE_RGB,
+                              static_cast<PixelFormatEnum>(0), 0);
+        }
+        if (frame->convert(0, 0, 0, destination, 0, 0)) {
+            result = destination;
+        } else {
+            VEK_LOG_WARN("Unable to convert the captured framebuffer");
+            if (destination != p_destination) {
+                destination->release();
+            }
+        }
+        frame->release();
+        m_vk.vkUnmapMemory(m_vkDevice, memory);
+    }
+    m_vk.vkFreeMemory(m_vkDevice, memory, nullptr);
+    m_vk.vkDestroyImage(m_vkDevice, image, nullptr);
+    return result;
 }
 
 void VulkanGraphicsDevice::copyFrameToWindow()

@@ -221,6 +221,10 @@ void VulkanGraphicsDevice::endFrameRendering(bool_t p_present)
     }
     const bool_t withSwapchain = m_renderToDeviceImages ? 0 : 1;
     m_vk.vkCmdEndRenderPass(m_vkFrameCommandBuffer);
+    m_frameCopyValid = 0;
+    if (withSwapchain && m_vkFrameCopyImage != VK_NULL_HANDLE) {
+        recordFrameCopy();
+    }
     bool_t submitted = 0;
     bool_t rebuild = 0;
     VkResult result = VK_SUCCESS;
@@ -272,6 +276,7 @@ void VulkanGraphicsDevice::endFrameRendering(bool_t p_present)
             break;
         }
         submitted = 1;
+        m_frameCopyValid = m_vkFrameCopyImage != VK_NULL_HANDLE ? 1 : 0;
         if (!withSwapchain) {
             break;
         }

@@ -131,6 +131,9 @@ void VulkanGraphicsDevice::destroySurfaceObjects()
     m_swapchainImages = nullptr;
     m_swapchainImageCount = 0;
     VEK_VULKAN_SURFACE_DESTROY(vkDestroySwapchainKHR, m_vkSwapchain);
+    VEK_VULKAN_SURFACE_DESTROY(vkDestroyImage, m_vkFrameCopyImage);
+    VEK_VULKAN_SURFACE_DESTROY(vkFreeMemory, m_vkFrameCopyMemory);
+    m_frameCopyValid = 0;
     VEK_VULKAN_SURFACE_DESTROY(vkDestroyImageView, m_vkMultisampleImageView);
     VEK_VULKAN_SURFACE_DESTROY(vkDestroyImage, m_vkMultisampleImage);
     VEK_VULKAN_SURFACE_DESTROY(vkFreeMemory, m_vkMultisampleMemory);
@@ -321,6 +324,20 @@ bool_t VulkanGraphicsDevice::resizeRenderingSurface()
                     VEK_VULKAN_SURFACE_FAIL("vkEndCommandBuffer", result);
                 }
             }
+        }
+    }
+
+    // The copy of the presented frame, for captures.
+    m_frameCopyValid = 0;
+    VEK_VULKAN_SURFACE_DESTROY(vkDestroyImage, m_vkFrameCopyImage);
+    VEK_VULKAN_SURFACE_DESTROY(vkFreeMemory, m_vkFrameCopyMemory);
+    if (!withoutSwapchain && m_surfaceSupportsTransferSource) {
+        result = vulkanSurfaceCreateImage(*this, surfaceFormat, extent, VK_SAMPLE_COUNT_1_BIT,
+                                          VK_IMAGE_USAGE_TRANSFER_DST_BIT | VK_IMAGE_USAGE_TRANSFER_SRC_BIT,
+                                          m_vkFrameCopyImage, m_vkFrameCopyMemory, nullptr, failedCall);
+        if (result != VK_SUCCESS) {
+            vulkanSurfaceLogImageFailure(failedCall, result);
+            return 0;
         }
     }
 

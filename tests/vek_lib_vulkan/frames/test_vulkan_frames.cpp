@@ -10,6 +10,7 @@
 #include "vek_system/display/vek_window.h"
 #include "vek_lib_vulkan/buffers/vek_vulkan_buffer.h"
 #include "vek_lib_vulkan/device/vek_test_vulkan_readback.h"
+#include "vek_common/picture/vek_i_image.h"
 
 #include <string>
 #include <vector>
@@ -393,6 +394,70 @@ TEST_F(VulkanFrameFailureTest, UploadsRunAheadOfTheFrameThatFollowsThem)
     EXPECT_EQ(VK_NULL_HANDLE, m_device->m_vkUploadCommandBuffer);
     EXPECT_EQ(during, vek_test::readBackBuffer(m_device, buffer->m_buffer, 16));
     buffer->release();
+}
+
+// Whether every pixel of an RGBA_32 capture is the colour (alpha opaque).
+::testing::AssertionResult captureIs(vek::IImage* p_image, uint32_t p_width, uint32_t p_height,
+                                     const ColorRGBA<float>& p_color)
+{
+    if (p_image == nullptr) {
+        return ::testing::AssertionFailure() << "no image";
+    }
+    if (p_image->getWidth() != p_width || p_image->getHeight() != p_height) {
+        return ::testing::AssertionFailure() << p_image->getWidth() << "x" << p_image->getHeight();
+    }
+    const uint8_t* data = static_cast<const uint8_t*>(p_image->getData());
+    for (uint32_t y = 0; y < p_height; ++y) {
+        for (uint32_t x = 0; x < p_width; ++x) {
+            const uint8_t* pixel = data + size_t(y) * p_image->getPitch() + size_t(x) * 4;
+            const unsigned long rgb = (unsigned long)pixel[0] << 16 | (unsigned long)pixel[1] << 8 | pixel[2];
+            if (!VulkanFramesTest::near(rgb, p_color) || pixel[3] != 255) {
+                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << rgb << "/" << int(pixel[3]);
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(VulkanFrameFailureTest, CaptureReadsTheLastPresentedFrame)
+{
+    EXPECT_EQ(nullptr, m_device->captureFramebufferToImage(nullptr));
+    EXPECT_EQ(1u, m_x11->countInLog("There is no finished frame to capture"));
+
+    const ColorRGBA<float> color(0.25f, 0.5f, 0.75f, 0.5f);
+    ASSERT_TRUE(renderFrame(color)) << logText();
+    vek::IImage* image = m_device->captureFramebufferToImage(nullptr);
+    EXPECT_TRUE(captureIs(image, 160, 120, color));
+    // Into a given image, after a resize.
+    m_x11->m_window->setSize(vek::RectSize<double>(130, 110), 0);
+    ASSERT_TRUE(m_x11->pumpUntil([&] { return m_x11->m_window->getRect().width == 130; })) << logText();
+    const ColorRGBA<float> second(1.0f, 0.5f, 0.0f, 1.0f);
+    ASSERT_TRUE(renderFrame(second)) << logText();
+    if (image != nullptr) {
+        image->init(130, 110, 0, vek::VEK_PIXEL_FORMAT_RGBA_32, vek::VEK_COLOR_SPACE_RGB,
+                    static_cast<vek::PixelFormatEnum>(0), 0);
+        EXPECT_EQ(image, m_device->captureFramebufferToImage(image));
+        EXPECT_TRUE(captureIs(image, 130, 110, second));
+        image->release();
+    }
+
+    // A failed copy leaves nothing behind (the validation layer reports
+    // leaks when the device ends); the next capture works.
+    frameCallSeam().m_failImages = 1;
+    EXPECT_EQ(nullptr, m_device->captureFramebufferToImage(nullptr));
+    EXPECT_EQ(1u, m_x11->countInLog("vkCreateImage returned error: 0x"));
+    image = m_device->captureFramebufferToImage(nullptr);
+    EXPECT_TRUE(captureIs(image, 130, 110, second));
+    if (image != nullptr) {
+        image->release();
+    }
+
+    vek::IDeviceDrawable* offscreen = m_device->createOffscreenDrawable(8, 8, vek::VEK_PIXEL_FORMAT_RGBA_32);
+    ASSERT_EQ(1, m_device->setDrawableForRendering(offscreen));
+    EXPECT_EQ(nullptr, m_device->captureFramebufferToImage(nullptr));
+    EXPECT_EQ(1u, m_x11->countInLog("unable to capture the framebuffer"));
+    ASSERT_EQ(1, m_device->setDrawableForRendering(m_drawable));
+    offscreen->release();
 }
 
 }  // namespace

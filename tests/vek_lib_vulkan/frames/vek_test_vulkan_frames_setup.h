@@ -72,6 +72,7 @@ protected:
         return pixel;
     }
 
+public:
     // Whether every channel of p_pixel is within 2 of the colour's byte.
     static bool near(unsigned long p_pixel, const vek::ColorRGBA<float>& p_color)
     {
@@ -86,6 +87,7 @@ protected:
         return true;
     }
 
+protected:
     // Waits (pumping the window's events) until the pixel shows the colour.
     ::testing::AssertionResult windowShows(int p_x, int p_y, const vek::ColorRGBA<float>& p_color)
     {
