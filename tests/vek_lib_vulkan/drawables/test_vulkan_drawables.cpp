@@ -8,10 +8,18 @@
 #include "vek_lib_vulkan/device/vek_test_vulkan_device.h"
 #include "vek_lib_vulkan/drawables/vek_vulkan_offscreen_drawable.h"
 #include "vek_lib_vulkan/drawables/vek_vulkan_window_drawable.h"
+#include "vek_lib_vulkan/frames/vek_test_vulkan_frames_setup.h"
 
 namespace {
 
-class VulkanDrawablesTest : public vek_test::VulkanDeviceTest {};
+class VulkanDrawablesTest : public vek_test::VulkanDeviceTest {
+protected:
+    void SetUp() override
+    {
+        vek_test::VulkanDeviceTest::SetUp();
+        vek_test::keepVulkanDriverLoaded();
+    }
+};
 
 TEST_F(VulkanDrawablesTest, EachDrawableAnswersItsOwnClass)
 {
