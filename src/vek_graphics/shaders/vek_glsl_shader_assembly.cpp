@@ -49,6 +49,21 @@ String glslAssemblyTypeName(const GLSLConversion& p_conversion, int32_t p_type)
     return p_conversion.m_generator->getVariableTypeName(static_cast<VariableTypeEnum>(p_type));
 }
 
+// Fragment inputs of integer or double type cannot be interpolated: such a
+// material-input varying is "flat " in both stages, any other has no
+// qualifier.
+const char* glslAssemblyInterpolation(const String& p_typeName)
+{
+    static const char* const kFlatTypes[] = {"int",   "uint",  "ivec2",  "ivec3", "ivec4", "uvec2",
+                                             "uvec3", "uvec4", "double", "dvec2", "dvec3", "dvec4"};
+    for (const char* flat : kFlatTypes) {
+        if (p_typeName == String(flat)) {
+            return "flat ";
+        }
+    }
+    return "";
+}
+
 String glslAssemblyAttributeName(const GLSLConversion& p_conversion, int32_t p_format)
 {
     return p_conversion.m_generator->getVertexAttributeName(static_cast<VertexAttributeFormatEnum>(p_format));
@@ -88,6 +103,13 @@ void glslAssemblyLayoutFlags(GLSLConversion& p_conversion)
         p_conversion.m_hasTexCoord1 = 1;
         return;
     }
+    // The tangent frame reads both of its vectors and skinning reads all
+    // three bone inputs: a part of either set alone writes no code for it.
+    bool_t tangent = 0;
+    bool_t bitangent = 0;
+    bool_t boneWeight = 0;
+    bool_t boneIndex = 0;
+    bool_t boneTotal = 0;
     const VertexAttributesMap& attributes = p_conversion.m_layout->getVertexAttributes();
     for (VertexAttributesMap::const_iterator it = attributes.begin(); it != attributes.end(); ++it) {
         switch (it->m_value.format) {
@@ -95,8 +117,10 @@ void glslAssemblyLayoutFlags(GLSLConversion& p_conversion)
                 p_conversion.m_hasNormals = 1;
                 break;
             case VEK_VERTEX_ATTRIBUTE_FORMAT_TANGENT:
+                tangent = 1;
+                break;
             case VEK_VERTEX_ATTRIBUTE_FORMAT_BITANGENT:
-                p_conversion.m_hasTangentFrame = 1;
+                bitangent = 1;
                 break;
             case VEK_VERTEX_ATTRIBUTE_FORMAT_TEXCOORD1:
                 p_conversion.m_hasTexCoord1 = 1;
@@ -111,14 +135,20 @@ void glslAssemblyLayoutFlags(GLSLConversion& p_conversion)
                 p_conversion.m_hasAnyTexCoord = 1;
                 break;
             case VEK_VERTEX_ATTRIBUTE_FORMAT_BONE_WEIGHT:
+                boneWeight = 1;
+                break;
             case VEK_VERTEX_ATTRIBUTE_FORMAT_BONE_INDEX:
+                boneIndex = 1;
+                break;
             case VEK_VERTEX_ATTRIBUTE_FORMAT_BONE_TOTAL:
-                p_conversion.m_hasBones = 1;
+                boneTotal = 1;
                 break;
             default:
                 break;
         }
     }
+    p_conversion.m_hasTangentFrame = tangent && bitangent;
+    p_conversion.m_hasBones = boneWeight && boneIndex && boneTotal;
 }
 
 void glslAssemblyVertexInputs(const GLSLConversion& p_conversion, String& p_out)
@@ -129,11 +159,19 @@ void glslAssemblyVertexInputs(const GLSLConversion& p_conversion, String& p_out)
         vekGLSLLine(p_out, "layout(location = 7) in vec2 inTexCoord2;");
         return;
     }
+    // Two attributes with one name (two custom ones, both "unknown") would
+    // declare one input twice: the lowest location keeps the name, the
+    // others append their location to it.
+    HashMap<String, uint32_t> named;
     const VertexAttributesMap& attributes = p_conversion.m_layout->getVertexAttributes();
     for (VertexAttributesMap::const_iterator it = attributes.begin(); it != attributes.end(); ++it) {
+        String name = glslAssemblyAttributeName(p_conversion, it->m_value.format);
+        if (!named.insert(name, it->m_key)) {
+            name = String::format("%s%u", name.getData(), it->m_key);
+        }
         vekGLSLLine(p_out, String::format("layout(location = %u) in %s in%s;", it->m_key,
                                           glslAssemblyTypeName(p_conversion, it->m_value.type).getData(),
-                                          glslAssemblyAttributeName(p_conversion, it->m_value.format).getData()));
+                                          name.getData()));
     }
 }
 
@@ -294,8 +332,8 @@ void glslAssemblyVertexShader(GLSLConversion& p_conversion, String& p_out)
             continue;
         }
         declared.insert(it->m_key, 1);
-        vekGLSLLine(p_out, String::format("layout (location = %u) out %s outMaterialInput%u;", it->m_key,
-                                          typeName.getData(), it->m_key));
+        vekGLSLLine(p_out, String::format("layout (location = %u) %sout %s outMaterialInput%u;", it->m_key,
+                                          glslAssemblyInterpolation(typeName), typeName.getData(), it->m_key));
     }
     p_out.pushBackUTF8String(kGLSLAssemblyPerVertex);
     glslAssemblyVertexPushConstants(p_conversion, p_out);
@@ -454,8 +492,8 @@ void glslAssemblyFragmentInputs(const GLSLConversion& p_conversion, String& p_ou
     for (VertexAttributesMap::const_iterator it = inputs.begin(); it != inputs.end(); ++it) {
         const String typeName = glslAssemblyTypeName(p_conversion, it->m_value.type);
         if (!glslAssemblyIsUnknown(typeName)) {
-            vekGLSLLine(p_out, String::format("layout (location = %u) in %s inMaterialInput%u;", it->m_key,
-                                              typeName.getData(), it->m_key));
+            vekGLSLLine(p_out, String::format("layout (location = %u) %sin %s inMaterialInput%u;", it->m_key,
+                                              glslAssemblyInterpolation(typeName), typeName.getData(), it->m_key));
         }
     }
 }

@@ -51,6 +51,7 @@ class IMaterialGraphicsAttribute;
 class IShaderProgramCompiler;
 class IUniformBufferDescriptor;
 class VulkanBuffer;
+class VulkanCommandBuffer2D;
 class VulkanGraphicsDevice;
 class VulkanImageTexture2D;
 class VulkanMaterial;
@@ -286,6 +287,45 @@ public:
     // Drag-resize mode: draws the finished frame into the window through
     // the window's own drawing.
     void copyFrameToWindow();
+
+    // ---- 2D command buffers and 2D draw queuing
+    // The draw operations queue records on a VulkanCommandBuffer2D between
+    // frames; nothing is recorded into Vulkan here.
+    IDeviceCommandBuffer2D* beginCommandBuffer2D(IDeviceCommandBuffer2D* p_commandBuffer,
+                                                 const Draw2DEnvironment& p_environment) override;
+    void cmdDraw2DSetClipRect(IDeviceCommandBuffer2D* p_commandBuffer, const Rect<float>& p_rect,
+                              const Matrix3x3<float>& p_transform) override;
+    void cmdDraw2DRestoreClipRect(IDeviceCommandBuffer2D* p_commandBuffer, const Rect<float>& p_rect,
+                                  const Matrix3x3<float>& p_transform) override;
+    void cmdDraw2DLine(IDeviceCommandBuffer2D* p_commandBuffer, const Rect<float>& p_rect,
+                       const Vector2<float>& p_from, const Vector2<float>& p_to, double p_width, bool_t p_flag,
+                       const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                       IDrawingAttribute* p_drawing) override;
+    void cmdDraw2DRect(IDeviceCommandBuffer2D* p_commandBuffer, const Rect<float>& p_rect,
+                       const Rect<float>& p_drawRect, const Matrix3x3<float>* p_transform,
+                       IDeviceUniformBuffer* p_uniformBuffer, IDrawingAttribute* p_fill,
+                       IDrawingAttribute* p_stroke) override;
+    void cmdDraw2DFramedRect(IDeviceCommandBuffer2D* p_commandBuffer, const Rect<float>& p_rect, bool_t p_flag,
+                             const Rect<float>& p_rect1, const Rect<float>& p_rect2, const Rect<float>& p_rect3,
+                             const Rect<float>& p_rect4, const Rect<float>& p_rect5,
+                             const Matrix3x3<float>& p_transform, IDrawingAttribute* p_fill,
+                             IDrawingAttribute* p_stroke) override;
+    void cmdDraw2DPathBuffer(IDeviceCommandBuffer2D* p_commandBuffer, IDevicePathBuffer* p_pathBuffer,
+                             const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                             IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke) override;
+    // The first three refusals of a draw operation (not initialised, inside a
+    // frame, no command buffer), logged for p_function.
+    bool_t mayQueueDraw2D(IDeviceCommandBuffer2D* p_commandBuffer, const char* p_function) const;
+    // The Vulkan 2D command buffer behind p_commandBuffer, whose getClassGUID
+    // must be exactly its class's; else null, logged for p_function.
+    VulkanCommandBuffer2D* queuingCommandBuffer2D(IDeviceCommandBuffer2D* p_commandBuffer,
+                                                  const char* p_function) const;
+    // Appends a rectangle record (nothing without attributes): descriptor-set
+    // index for the fill first, then for the stroke.
+    void queueDraw2DRect(VulkanCommandBuffer2D* p_commandBuffer, const Rect<float>& p_bounds,
+                         const Rect<float>& p_rect, const Matrix3x3<float>* p_transform,
+                         IDeviceUniformBuffer* p_uniformBuffer, IDrawingAttribute* p_fill,
+                         IDrawingAttribute* p_stroke);
 
     // ---- Fields, in declaration order
     GraphicsDeviceSettings m_settings;

@@ -1,6 +1,6 @@
 // The generated texts where the contract is sharpest: the default layout,
-// the dialects, bindings and push constants, skinning, material inputs and
-// the material block, patterns, image textures and sRGB, lighting
+// the dialects, bindings and push constants, skinning, material inputs,
+// attribute names and the tangent frame, the material block, patterns, image textures and sRGB, lighting
 // selection, alpha rules, refused arguments, and a graph whose expansion
 // would never end without the budget.
 #include <gtest/gtest.h>
@@ -154,11 +154,43 @@ TEST_F(GLSLConversionTexts, PathDataComesFromTexturesWithoutStorageBuffers)
     EXPECT_FALSE(contains(fragment, "SSBO"));
 }
 
-TEST_F(GLSLConversionTexts, AnyBoneFormatWritesTheWholeSkinningBlock)
+// The skinning block reads all three bone inputs; a layout without one of
+// them skins nothing and only declares the inputs it has.
+TEST_F(GLSLConversionTexts, SkinningNeedsAllThreeBoneInputs)
 {
+    struct BoneInput {
+        uint32_t m_location;
+        VertexAttributeFormatEnum m_format;
+        VariableTypeEnum m_type;
+    };
+    const BoneInput bones[] = {
+        {10, VEK_VERTEX_ATTRIBUTE_FORMAT_BONE_WEIGHT, VEK_VARIABLE_VECTOR4_FLOAT},
+        {11, VEK_VERTEX_ATTRIBUTE_FORMAT_BONE_INDEX, VEK_VARIABLE_VECTOR4_UINT32},
+        {12, VEK_VERTEX_ATTRIBUTE_FORMAT_BONE_TOTAL, VEK_VARIABLE_UINT32},
+    };
+    for (const BoneInput& missing : bones) {
+        GLSLMaterial partial;
+        partial.attribute(0, VEK_VERTEX_ATTRIBUTE_FORMAT_POSITION, VEK_VARIABLE_VECTOR3_FLOAT);
+        for (const BoneInput& bone : bones) {
+            if (&bone != &missing) {
+                partial.attribute(bone.m_location, bone.m_format, bone.m_type);
+            }
+        }
+        for (uint32_t target : {3u, 2u}) {
+            const std::string vertex = partial.convert(m_generator, target).m_vertex;
+            for (const char* absent : {"vekGetBoneMatrix", "BonesMatrices", "curIndex", "inBoneTotal > 0u"}) {
+                EXPECT_FALSE(contains(vertex, absent)) << absent << " without location " << missing.m_location;
+            }
+            EXPECT_TRUE(contains(vertex, "    vec4 vertexPosition = vec4(inPosition, 1);\n"));
+            EXPECT_EQ(glslCount(vertex, "inBone"), 2u);
+        }
+    }
+
     GLSLMaterial material;
     material.attribute(0, VEK_VERTEX_ATTRIBUTE_FORMAT_POSITION, VEK_VARIABLE_VECTOR3_FLOAT);
-    material.attribute(11, VEK_VERTEX_ATTRIBUTE_FORMAT_BONE_INDEX, VEK_VARIABLE_VECTOR4_UINT32);
+    for (const BoneInput& bone : bones) {
+        material.attribute(bone.m_location, bone.m_format, bone.m_type);
+    }
     const std::string vertex = material.convert(m_generator).m_vertex;
     EXPECT_TRUE(contains(vertex, "layout(std430, binding = 3) buffer BonesMatricesSSBO\n{\n    mat4 bonesMatrices[];\n};\n"));
     EXPECT_EQ(glslSection(vertex, "    vec4 vertexPosition;", "    }"),
@@ -181,10 +213,7 @@ TEST_F(GLSLConversionTexts, AnyBoneFormatWritesTheWholeSkinningBlock)
     EXPECT_TRUE(contains(vertex, "    vec2 vertexUV = vec2(0.0);\n"));
     EXPECT_FALSE(contains(vertex, "boxLinear"));
 
-    GLSLMaterial textured;
-    textured.attribute(0, VEK_VERTEX_ATTRIBUTE_FORMAT_POSITION, VEK_VARIABLE_VECTOR3_FLOAT);
-    textured.attribute(12, VEK_VERTEX_ATTRIBUTE_FORMAT_BONE_TOTAL, VEK_VARIABLE_UINT32);
-    const std::string textureForm = textured.convert(m_generator, 2).m_vertex;
+    const std::string textureForm = material.convert(m_generator, 2).m_vertex;
     EXPECT_TRUE(contains(textureForm, "layout(binding = 3) uniform highp usampler2D vekBonesMatricesTexture;\n\n"
                                       "uvec4 vekReadStorageTexel("));
     EXPECT_FALSE(contains(textureForm, "BonesMatricesSSBO"));
@@ -231,6 +260,112 @@ TEST_F(GLSLConversionTexts, MaterialInputsTakeTheirAttributeLocations)
                                           "layout (location = 12) in float inMaterialInput12;\n\n"));
     EXPECT_TRUE(contains(pair.m_fragment, "    vec4 outColor = (inMaterialInput10 * inMaterialInput10);\n"));
     EXPECT_TRUE(contains(pair.m_fragment, "    outColor.a *= clamp(inMaterialInput12, 0.0, 1.0);\n"));
+}
+
+// Integer and double varyings cannot be interpolated: both stages declare
+// them flat; float ones keep the plain declaration.
+TEST_F(GLSLConversionTexts, IntegerAndDoubleMaterialInputsAreFlat)
+{
+    struct Case {
+        VariableTypeEnum m_type;
+        const char* m_typeName;
+        bool m_flat;
+    };
+    const Case cases[] = {
+        {VEK_VARIABLE_FLOAT, "float", false},         {VEK_VARIABLE_VECTOR4_FLOAT, "vec4", false},
+        {VEK_VARIABLE_COLOR_RGB_FLOAT, "vec3", false}, {VEK_VARIABLE_INT32, "int", true},
+        {VEK_VARIABLE_UINT32, "uint", true},           {VEK_VARIABLE_VECTOR2_UINT32, "uvec2", true},
+        {VEK_VARIABLE_VECTOR3_INT32, "ivec3", true},   {VEK_VARIABLE_VECTOR4_UINT32, "uvec4", true},
+        {VEK_VARIABLE_DOUBLE, "double", true},         {VEK_VARIABLE_VECTOR2_DOUBLE, "dvec2", true},
+        {VEK_VARIABLE_COLOR_RGBA_DOUBLE, "dvec4", true},
+    };
+    for (const Case& c : cases) {
+        GLSLMaterial material;
+        material.meshLayout();
+        material.attribute(9, VEK_VERTEX_ATTRIBUTE_FORMAT_COLOR1, c.m_type);
+        material.value(2, 0.0f, VEK_MATERIAL_INPUT_TYPE_VERTEX_ATTRIBUTE, 9);
+        material.opacity(2);
+        const GLSLShaderPair pair = material.convert(m_generator);
+        const std::string qualifier = c.m_flat ? "flat " : "";
+        EXPECT_TRUE(contains(pair.m_vertex, "layout (location = 9) " + qualifier + "out " + c.m_typeName +
+                                                " outMaterialInput9;\n"))
+            << c.m_typeName;
+        EXPECT_TRUE(contains(pair.m_fragment, "layout (location = 9) " + qualifier + "in " + c.m_typeName +
+                                                  " inMaterialInput9;\n"))
+            << c.m_typeName;
+        EXPECT_TRUE(contains(pair.m_vertex, "    outMaterialInput9 = inColor1;\n")) << c.m_typeName;
+    }
+}
+
+// One custom attribute keeps its plain name; with several (or any repeated
+// name) the lowest location keeps it and the others append their location.
+TEST_F(GLSLConversionTexts, RepeatedAttributeNamesAreMadeUnique)
+{
+    GLSLMaterial single;
+    single.meshLayout();
+    single.attribute(9, VEK_VERTEX_ATTRIBUTE_FORMAT_CUSTOM, VEK_VARIABLE_FLOAT);
+    EXPECT_TRUE(contains(single.convert(m_generator).m_vertex, "layout(location = 9) in float inunknown;\n"
+                                                               "layout(std140, binding = 0) uniform EnvironmentUBO\n"));
+
+    GLSLMaterial material;
+    material.meshLayout();
+    material.attribute(9, VEK_VERTEX_ATTRIBUTE_FORMAT_CUSTOM, VEK_VARIABLE_FLOAT);
+    material.attribute(10, VEK_VERTEX_ATTRIBUTE_FORMAT_CUSTOM, VEK_VARIABLE_VECTOR4_FLOAT);
+    material.attribute(11, static_cast<VertexAttributeFormatEnum>(40), VEK_VARIABLE_VECTOR2_FLOAT);
+    material.attribute(12, VEK_VERTEX_ATTRIBUTE_FORMAT_NORMAL, VEK_VARIABLE_VECTOR3_FLOAT);
+    material.value(2, 0.0f, VEK_MATERIAL_INPUT_TYPE_VERTEX_ATTRIBUTE, 10);
+    material.opacity(2);
+    const std::string vertex = material.convert(m_generator).m_vertex;
+    EXPECT_TRUE(contains(vertex, "layout(location = 0) in vec3 inPosition;\n"
+                                 "layout(location = 1) in vec3 inNormal;\n"
+                                 "layout(location = 6) in vec2 inTexCoord1;\n"
+                                 "layout(location = 9) in float inunknown;\n"
+                                 "layout(location = 10) in vec4 inunknown10;\n"
+                                 "layout(location = 11) in vec2 inunknown11;\n"
+                                 "layout(location = 12) in vec3 inNormal12;\n"));
+    // The code reads the lowest location; custom attributes still copy
+    // nothing to their varyings.
+    EXPECT_TRUE(contains(vertex, "    vec3 vertexNormal = inNormal;\n"));
+    EXPECT_FALSE(contains(vertex, "outMaterialInput10 ="));
+    EXPECT_EQ(m_graphics.countInLog("MaterialInput: Skip vertex attribute[10] with unsupported format"), 1u);
+}
+
+// A tangent frame needs both vectors: with one alone neither stage has
+// frame code, and a normal map is not applied.
+TEST_F(GLSLConversionTexts, ATangentFrameNeedsBothVectors)
+{
+    struct Case {
+        bool m_tangent;
+        bool m_bitangent;
+        uint32_t m_shadingModel;
+    };
+    for (const Case& c : {Case{true, false, 0}, Case{false, true, 0}, Case{true, false, 1}, Case{false, true, 1},
+                          Case{true, true, 0}, Case{true, true, 1}}) {
+        GLSLMaterial material;
+        material.meshLayout();
+        if (c.m_tangent) {
+            material.attribute(2, VEK_VERTEX_ATTRIBUTE_FORMAT_TANGENT, VEK_VARIABLE_VECTOR3_FLOAT);
+        }
+        if (c.m_bitangent) {
+            material.attribute(3, VEK_VERTEX_ATTRIBUTE_FORMAT_BITANGENT, VEK_VARIABLE_VECTOR3_FLOAT);
+        }
+        material.m_material->setShadingModel(static_cast<ShadingModelEnum>(c.m_shadingModel));
+        colourBase(material);
+        material.value(3, Vector4<float>(0.5f, 0.5f, 1.0f, 1.0f));
+        GLSLMaterial::reference(material.lighting()->getMutableNormalMap(), 3);
+        material.value(4, ColorRGBA<float>(0.8f, 0.7f, 0.6f, 1.0f));
+        GLSLMaterial::reference(material.lighting()->getMutableDiffuse(), 4);
+        const GLSLShaderPair pair = material.convert(m_generator);
+        const bool frame = c.m_tangent && c.m_bitangent;
+        const std::string label = std::to_string(c.m_tangent) + std::to_string(c.m_bitangent) +
+                                  std::to_string(c.m_shadingModel);
+        for (const char* part : {"vertexTangent", "vertexBitangent", "outTbnMatrix"}) {
+            EXPECT_EQ(contains(pair.m_vertex, part), frame) << part << " " << label;
+        }
+        EXPECT_EQ(contains(pair.m_fragment, "inTbnMatrix"), frame) << label;
+        EXPECT_EQ(contains(pair.m_fragment, "normalMap") || contains(pair.m_fragment, "mappedNormal"), frame)
+            << label;
+    }
 }
 
 TEST_F(GLSLConversionTexts, TheMaterialBlockHoldsTheAcceptedMembersOnly)
@@ -450,6 +585,7 @@ TEST_F(GLSLConversionTexts, MetallicRoughnessMain)
     GLSLMaterial material;
     material.meshLayout();
     material.attribute(2, VEK_VERTEX_ATTRIBUTE_FORMAT_TANGENT, VEK_VARIABLE_VECTOR3_FLOAT);
+    material.attribute(3, VEK_VERTEX_ATTRIBUTE_FORMAT_BITANGENT, VEK_VARIABLE_VECTOR3_FLOAT);
     material.m_material->setShadingModel(VEK_SHADING_MODEL_METALLIC_ROUGHNESS);
     colourBase(material);
     material.value(2, 0.75f);

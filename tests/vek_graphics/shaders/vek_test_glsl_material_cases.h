@@ -2,7 +2,9 @@
 // every input kind, operator and function graphs, patterns with 0, 1 and 3
 // stops, shader programs, image textures, alpha modes 0 to 3, shading
 // models 0 and 1, lighting, opacity and emissive stages, a uniform block of
-// every type, and the Vulkan, texture-data and desktop dialects.
+// every type, integer and double material inputs, two custom attributes,
+// partial bone and tangent-frame layouts, and the Vulkan, texture-data and
+// desktop dialects.
 #ifndef VEK_TEST_GLSL_MATERIAL_CASES_H
 #define VEK_TEST_GLSL_MATERIAL_CASES_H
 
@@ -286,6 +288,84 @@ inline const std::vector<GLSLMaterialCase>& glslMaterialCases()
          p_material.emissive(2);
          p_material.value(3, 0.5f);
          p_material.opacity(3);
+     },
+     3},
+    {"integer material inputs",
+     [](GLSLMaterial& p_material) {
+         p_material.meshLayout();
+         p_material.attribute(9, VEK_VERTEX_ATTRIBUTE_FORMAT_COLOR1, VEK_VARIABLE_VECTOR4_INT32);
+         p_material.attribute(10, VEK_VERTEX_ATTRIBUTE_FORMAT_COLOR2, VEK_VARIABLE_UINT32);
+         p_material.attribute(11, VEK_VERTEX_ATTRIBUTE_FORMAT_TEXCOORD3, VEK_VARIABLE_VECTOR2_UINT32);
+         p_material.value(2, ColorRGBA<float>(), VEK_MATERIAL_INPUT_TYPE_VERTEX_ATTRIBUTE, 9);
+         p_material.baseColor(2);
+         p_material.value(3, 0.0f, VEK_MATERIAL_INPUT_TYPE_VERTEX_ATTRIBUTE, 10);
+         p_material.opacity(3);
+         p_material.value(4, Vector2<float>(), VEK_MATERIAL_INPUT_TYPE_VERTEX_ATTRIBUTE, 11);
+         p_material.joined(5, 0, {{4, 0}, {3, 0}}, "vec3");
+         p_material.emissive(5);
+     },
+     3},
+    {"double material inputs through a constructor",
+     [](GLSLMaterial& p_material) {
+         p_material.meshLayout();
+         p_material.attribute(9, VEK_VERTEX_ATTRIBUTE_FORMAT_COLOR1, VEK_VARIABLE_DOUBLE);
+         p_material.attribute(10, VEK_VERTEX_ATTRIBUTE_FORMAT_TEXCOORD3, VEK_VARIABLE_VECTOR2_DOUBLE);
+         p_material.value(2, 0.0f, VEK_MATERIAL_INPUT_TYPE_VERTEX_ATTRIBUTE, 9);
+         p_material.value(3, Vector2<float>(), VEK_MATERIAL_INPUT_TYPE_VERTEX_ATTRIBUTE, 10);
+         p_material.joined(1, 0, {{3, 0}, {2, 0}, {2, 0}}, "vec4");
+         p_material.baseColor(1);
+     },
+     3},
+    {"two custom attributes",
+     [](GLSLMaterial& p_material) {
+         p_material.meshLayout();
+         p_material.attribute(9, VEK_VERTEX_ATTRIBUTE_FORMAT_CUSTOM, VEK_VARIABLE_FLOAT);
+         p_material.attribute(10, VEK_VERTEX_ATTRIBUTE_FORMAT_CUSTOM, VEK_VARIABLE_VECTOR4_FLOAT);
+         glslCaseColourBase(p_material);
+     },
+     3},
+    {"bone index without weight",
+     [](GLSLMaterial& p_material) {
+         p_material.meshLayout();
+         p_material.attribute(11, VEK_VERTEX_ATTRIBUTE_FORMAT_BONE_INDEX, VEK_VARIABLE_VECTOR4_UINT32);
+         p_material.attribute(12, VEK_VERTEX_ATTRIBUTE_FORMAT_BONE_TOTAL, VEK_VARIABLE_UINT32);
+         glslCaseColourBase(p_material);
+     },
+     3},
+    {"bone weight without index",
+     [](GLSLMaterial& p_material) {
+         p_material.meshLayout();
+         p_material.attribute(10, VEK_VERTEX_ATTRIBUTE_FORMAT_BONE_WEIGHT, VEK_VARIABLE_VECTOR4_FLOAT);
+         p_material.attribute(12, VEK_VERTEX_ATTRIBUTE_FORMAT_BONE_TOTAL, VEK_VARIABLE_UINT32);
+         glslCaseColourBase(p_material);
+     },
+     3},
+    {"bone index and weight without total",
+     [](GLSLMaterial& p_material) {
+         p_material.meshLayout();
+         p_material.attribute(10, VEK_VERTEX_ATTRIBUTE_FORMAT_BONE_WEIGHT, VEK_VARIABLE_VECTOR4_FLOAT);
+         p_material.attribute(11, VEK_VERTEX_ATTRIBUTE_FORMAT_BONE_INDEX, VEK_VARIABLE_VECTOR4_UINT32);
+         glslCaseColourBase(p_material);
+     },
+     3},
+    {"tangent without bitangent with a legacy normal map",
+     [](GLSLMaterial& p_material) {
+         p_material.meshLayout();
+         p_material.attribute(2, VEK_VERTEX_ATTRIBUTE_FORMAT_TANGENT, VEK_VARIABLE_VECTOR3_FLOAT);
+         glslCaseColourBase(p_material);
+         glslCaseLegacyLighting(p_material);
+         p_material.value(33, Vector4<float>(0.5f, 0.5f, 1.0f, 1.0f));
+         GLSLMaterial::reference(p_material.lighting()->getMutableNormalMap(), 33);
+     },
+     3},
+    {"bitangent without tangent under metallic-roughness with a normal map",
+     [](GLSLMaterial& p_material) {
+         p_material.meshLayout();
+         p_material.attribute(3, VEK_VERTEX_ATTRIBUTE_FORMAT_BITANGENT, VEK_VARIABLE_VECTOR3_FLOAT);
+         p_material.m_material->setShadingModel(VEK_SHADING_MODEL_METALLIC_ROUGHNESS);
+         glslCaseColourBase(p_material);
+         p_material.value(33, Vector4<float>(0.5f, 0.5f, 1.0f, 1.0f));
+         GLSLMaterial::reference(p_material.lighting()->getMutableNormalMap(), 33);
      },
      3},
     {"desktop dialect with storage blocks",

@@ -31,6 +31,8 @@ std::vector<VkVertexInputAttributeDescription> pipelineVertexInputs(const std::s
         {"float", VK_FORMAT_R32_SFLOAT},      {"vec2", VK_FORMAT_R32G32_SFLOAT},
         {"vec3", VK_FORMAT_R32G32B32_SFLOAT}, {"vec4", VK_FORMAT_R32G32B32A32_SFLOAT},
         {"uint", VK_FORMAT_R32_UINT},         {"uvec4", VK_FORMAT_R32G32B32A32_UINT},
+        {"uvec2", VK_FORMAT_R32G32_UINT},     {"ivec4", VK_FORMAT_R32G32B32A32_SINT},
+        {"double", VK_FORMAT_R64_SFLOAT},     {"dvec2", VK_FORMAT_R64G64_SFLOAT},
     };
     std::vector<VkVertexInputAttributeDescription> inputs;
     std::istringstream lines(p_vertex);
@@ -201,7 +203,17 @@ TEST_P(VulkanMaterialPipelines, MakeAPipelineWithTheDeviceLayouts)
     std::vector<uint32_t> fragment;
     ASSERT_EQ(glslCompileAndValidate(pair.m_vertex, true, &vertex), "") << pair.m_vertex;
     ASSERT_EQ(glslCompileAndValidate(pair.m_fragment, false, &fragment), "") << pair.m_fragment;
-    EXPECT_EQ(makePipeline(vertex, fragment, pipelineVertexInputs(pair.m_vertex)), VK_SUCCESS);
+    const std::vector<VkVertexInputAttributeDescription> inputs = pipelineVertexInputs(pair.m_vertex);
+    // Some devices (lavapipe among them) read no 64-bit vertex formats.
+    for (const VkVertexInputAttributeDescription& input : inputs) {
+        VkFormatProperties properties = {};
+        m_device->m_vk.vkGetPhysicalDeviceFormatProperties(m_device->m_vkPhysicalDevice, input.format, &properties);
+        if ((properties.bufferFeatures & VK_FORMAT_FEATURE_VERTEX_BUFFER_BIT) == 0) {
+            GTEST_SKIP() << "the device reads no vertex attribute of format " << input.format << " (location "
+                         << input.location << "); both shaders compiled and validated";
+        }
+    }
+    EXPECT_EQ(makePipeline(vertex, fragment, inputs), VK_SUCCESS);
     // Validation errors fail the test at teardown.
 }
 
