@@ -229,6 +229,16 @@ public:
                                              const Rect<float>& p_rect) override;
     IDevicePathBuffer* createDevicePathBufferFromShape2D(Shape2D<float>* p_shape, const Rect<float>& p_rect) override;
 
+    // ---- Identity and capabilities
+    const String& getLongName() override;
+    const String& getName() override;
+    const String& getDescription() override;
+    GraphicsDeviceTypeEnum getGraphicsDeviceType() override;
+    // Capabilities 1 to 10 in order; 5 and 8 (path text rendering) absent.
+    void getCapabilities(GraphicsDeviceCapabilityMap& p_capabilities) override;
+    uint32_t getTileWidth() override;
+    uint32_t getTileHeight() override;
+
     // ---- Frames and the rendering surface
     // One frame in flight: prepareForRendering keeps the surface in step with
     // the window, beginFrameRendering opens the frame's render pass (its

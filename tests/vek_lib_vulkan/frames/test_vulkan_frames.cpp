@@ -460,4 +460,73 @@ TEST_F(VulkanFrameFailureTest, CaptureReadsTheLastPresentedFrame)
     offscreen->release();
 }
 
+TEST_F(VulkanFrameSequenceTest, IdentityCapabilitiesAndFrameStateSetters)
+{
+    EXPECT_STREQ("VEK Vulkan Renderer", m_device->getLongName().getData());
+    EXPECT_STREQ("vulkan", m_device->getName().getData());
+    EXPECT_STREQ("The basic Vulkan 2D/3D renderer provided by Veldmorrick Framework",
+                 m_device->getDescription().getData());
+    EXPECT_EQ(vek::VEK_GRAPHICS_DEVICE_VULKAN, m_device->getGraphicsDeviceType());
+    vek::GraphicsDeviceCapabilityMap capabilities;
+    capabilities.insert(99, 1);
+    m_device->getCapabilities(capabilities);
+    std::vector<std::pair<unsigned int, unsigned int>> listed;
+    for (auto it = capabilities.begin(); it != capabilities.end(); ++it) {
+        listed.emplace_back(it->m_first, it->m_second);
+    }
+    const std::vector<std::pair<unsigned int, unsigned int>> expected = {
+        {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 0}, {6, 1}, {7, 1}, {8, 0}, {9, 1}, {10, 1}};
+    EXPECT_EQ(expected, listed);
+    m_device->m_textureUpdateTileWidth = 64;
+    m_device->m_textureUpdateTileHeight = 128;
+    EXPECT_EQ(64u, m_device->getTileWidth());
+    EXPECT_EQ(128u, m_device->getTileHeight());
+
+    m_device->setViewport(vek::Rect<int>(1, 2, 30, 40));
+    m_device->setScissor(vek::Rect<int>(5, 6, 70, 80));
+    m_device->setDisplayScaling(1.5);
+    EXPECT_EQ(vek::Rect<int>(1, 2, 30, 40), m_device->m_viewport);
+    EXPECT_EQ(vek::Rect<int>(5, 6, 70, 80), m_device->m_scissor);
+    EXPECT_DOUBLE_EQ(1.5, m_device->m_displayScaling);
+    // The clears only check the state: outside a frame they warn, inside
+    // one they record nothing of their own.
+    m_device->clearColor(ColorRGBA<float>(1, 0, 0, 1));
+    m_device->clearDepth(1.0f);
+    EXPECT_EQ(2u, m_x11->countInLog("Unable to draw if the rendering is not started before"));
+    const ColorRGBA<float> color(0.0f, 0.5f, 0.0f, 1.0f);
+    ASSERT_TRUE(m_device->prepareForRendering()) << logText();
+    ASSERT_TRUE(m_device->beginFrameRendering(color, 1.0f)) << logText();
+    m_device->clearColor(ColorRGBA<float>(1, 0, 0, 1));
+    m_device->clearDepth(0.0f);
+    m_device->endFrameRendering(1);
+    EXPECT_EQ(2u, m_x11->countInLog("Unable to draw if the rendering is not started before"));
+    EXPECT_TRUE(windowShows(80, 60, color));
+}
+
+// A window without pixels (its size set to 0 through the window class)
+// skips the frame and rebuilds nothing; the next frame with pixels renders.
+TEST_F(VulkanDragResizeTest, WindowWithoutPixelsSkipsTheFrame)
+{
+    vek::Window* window = dynamic_cast<vek::Window*>(m_x11->m_window);
+    ASSERT_NE(nullptr, window);
+    ASSERT_TRUE(renderFrame(ColorRGBA<float>(0, 0, 0, 1))) << logText();
+    const VkSwapchainKHR swapchain = m_device->m_vkSwapchain;
+    const vek::Rect<double> rect = window->m_rect;
+    const double sizes[][2] = {{0, 120}, {160, 0}, {0.4, 0.4}};
+    for (const auto& size : sizes) {
+        window->m_rect.width = size[0];
+        window->m_rect.height = size[1];
+        EXPECT_FALSE(m_device->prepareForRendering());
+        EXPECT_EQ(swapchain, m_device->m_vkSwapchain);
+        EXPECT_EQ(0, m_device->m_surfaceRebuildWanted);
+    }
+    EXPECT_NE(0u, m_x11->countInLog("The window has no pixels, the frame is skipped"));
+    EXPECT_EQ(0u, m_x11->countInLog("Unable to resize rendering surface"));
+    window->m_rect = rect;
+    const ColorRGBA<float> color(0.6f, 0.6f, 0.0f, 1.0f);
+    ASSERT_TRUE(renderFrame(color)) << logText();
+    EXPECT_EQ(swapchain, m_device->m_vkSwapchain);
+    EXPECT_TRUE(windowShows(80, 60, color));
+}
+
 }  // namespace
