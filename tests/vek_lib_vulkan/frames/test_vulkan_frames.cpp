@@ -312,6 +312,11 @@ TEST_F(VulkanDragResizeTest, FramesReachTheWindowWithoutSwapchainWhileDragging)
     EXPECT_EQ(190u, m_device->m_surfaceWidth);
     EXPECT_TRUE(windowShows(185, 125, dragging));
     EXPECT_TRUE(windowShows(0, 0, dragging));
+    vek::IImage* captured = m_device->captureFramebufferToImage(nullptr);
+    EXPECT_TRUE(vek_test::captureIs(captured, 190, 130, dragging));
+    if (captured != nullptr) {
+        captured->release();
+    }
     // A second frame in the same mode keeps the image.
     window->m_dragResized = 1;
     const VkImage image = m_device->m_swapchainImages[0].m_ownImage;
@@ -396,29 +401,6 @@ TEST_F(VulkanFrameFailureTest, UploadsRunAheadOfTheFrameThatFollowsThem)
     buffer->release();
 }
 
-// Whether every pixel of an RGBA_32 capture is the colour (alpha opaque).
-::testing::AssertionResult captureIs(vek::IImage* p_image, uint32_t p_width, uint32_t p_height,
-                                     const ColorRGBA<float>& p_color)
-{
-    if (p_image == nullptr) {
-        return ::testing::AssertionFailure() << "no image";
-    }
-    if (p_image->getWidth() != p_width || p_image->getHeight() != p_height) {
-        return ::testing::AssertionFailure() << p_image->getWidth() << "x" << p_image->getHeight();
-    }
-    const uint8_t* data = static_cast<const uint8_t*>(p_image->getData());
-    for (uint32_t y = 0; y < p_height; ++y) {
-        for (uint32_t x = 0; x < p_width; ++x) {
-            const uint8_t* pixel = data + size_t(y) * p_image->getPitch() + size_t(x) * 4;
-            const unsigned long rgb = (unsigned long)pixel[0] << 16 | (unsigned long)pixel[1] << 8 | pixel[2];
-            if (!VulkanFramesTest::near(rgb, p_color) || pixel[3] != 255) {
-                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << rgb << "/" << int(pixel[3]);
-            }
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
-
 TEST_F(VulkanFrameFailureTest, CaptureReadsTheLastPresentedFrame)
 {
     EXPECT_EQ(nullptr, m_device->captureFramebufferToImage(nullptr));
@@ -427,7 +409,7 @@ TEST_F(VulkanFrameFailureTest, CaptureReadsTheLastPresentedFrame)
     const ColorRGBA<float> color(0.25f, 0.5f, 0.75f, 0.5f);
     ASSERT_TRUE(renderFrame(color)) << logText();
     vek::IImage* image = m_device->captureFramebufferToImage(nullptr);
-    EXPECT_TRUE(captureIs(image, 160, 120, color));
+    EXPECT_TRUE(vek_test::captureIs(image, 160, 120, color));
     // Into a given image, after a resize.
     m_x11->m_window->setSize(vek::RectSize<double>(130, 110), 0);
     ASSERT_TRUE(m_x11->pumpUntil([&] { return m_x11->m_window->getRect().width == 130; })) << logText();
@@ -437,7 +419,7 @@ TEST_F(VulkanFrameFailureTest, CaptureReadsTheLastPresentedFrame)
         image->init(130, 110, 0, vek::VEK_PIXEL_FORMAT_RGBA_32, vek::VEK_COLOR_SPACE_RGB,
                     static_cast<vek::PixelFormatEnum>(0), 0);
         EXPECT_EQ(image, m_device->captureFramebufferToImage(image));
-        EXPECT_TRUE(captureIs(image, 130, 110, second));
+        EXPECT_TRUE(vek_test::captureIs(image, 130, 110, second));
         image->release();
     }
 
@@ -447,7 +429,7 @@ TEST_F(VulkanFrameFailureTest, CaptureReadsTheLastPresentedFrame)
     EXPECT_EQ(nullptr, m_device->captureFramebufferToImage(nullptr));
     EXPECT_EQ(1u, m_x11->countInLog("vkCreateImage returned error: 0x"));
     image = m_device->captureFramebufferToImage(nullptr);
-    EXPECT_TRUE(captureIs(image, 130, 110, second));
+    EXPECT_TRUE(vek_test::captureIs(image, 130, 110, second));
     if (image != nullptr) {
         image->release();
     }

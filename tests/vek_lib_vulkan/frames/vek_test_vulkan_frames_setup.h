@@ -18,6 +18,7 @@
 #include <string>
 
 #include "vek_common/graphics/vek_color.h"
+#include "vek_common/picture/vek_i_image.h"
 #include "vek_lib_vulkan/device/vek_test_vulkan_device.h"
 #include "vek_lib_vulkan/drawables/vek_vulkan_window_drawable.h"
 
@@ -119,6 +120,29 @@ protected:
 
     vek::VulkanWindowDrawable* m_drawable = nullptr;
 };
+
+// Whether every pixel of an RGBA_32 capture is the colour (alpha opaque).
+inline ::testing::AssertionResult captureIs(vek::IImage* p_image, uint32_t p_width, uint32_t p_height,
+                                            const vek::ColorRGBA<float>& p_color)
+{
+    if (p_image == nullptr) {
+        return ::testing::AssertionFailure() << "no image";
+    }
+    if (p_image->getWidth() != p_width || p_image->getHeight() != p_height) {
+        return ::testing::AssertionFailure() << p_image->getWidth() << "x" << p_image->getHeight();
+    }
+    const uint8_t* data = static_cast<const uint8_t*>(p_image->getData());
+    for (uint32_t y = 0; y < p_height; ++y) {
+        for (uint32_t x = 0; x < p_width; ++x) {
+            const uint8_t* pixel = data + size_t(y) * p_image->getPitch() + size_t(x) * 4;
+            const unsigned long rgb = (unsigned long)pixel[0] << 16 | (unsigned long)pixel[1] << 8 | pixel[2];
+            if (!VulkanFramesTest::near(rgb, p_color) || pixel[3] != 255) {
+                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << rgb << "/" << int(pixel[3]);
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
 
 }  // namespace vek_test
 
