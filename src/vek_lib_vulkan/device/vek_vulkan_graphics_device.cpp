@@ -109,6 +109,12 @@ void VulkanGraphicsDevice::init_This()
     m_updateCounter = 0;
     m_cubicFilterExtension = nullptr;
     m_defaultResourceDeviceReferences = 0;
+    m_offscreenCommandBufferStarted = 0;
+    m_surfaceRebuildWanted = 0;
+    m_swapchainImageCount = 0;
+    m_vkFrameCopyImage = VK_NULL_HANDLE;
+    m_vkFrameCopyMemory = VK_NULL_HANDLE;
+    m_frameCopyValid = 0;
 
     m_glslGenerator = vek_createObject<IGLSLGenerator>();
     VEK_ASSERT(m_glslGenerator != NULL);

@@ -56,6 +56,7 @@ class VulkanGraphicsDevice;
 class VulkanImageTexture2D;
 class VulkanMaterial;
 class VulkanUniformBuffer;
+class VulkanWindowDrawable;
 
 // One record per swapchain image. Releasing it frees its present command
 // buffer (when pool and buffer are set), destroys the framebuffer and the
@@ -228,6 +229,75 @@ public:
                                              const Rect<float>& p_rect) override;
     IDevicePathBuffer* createDevicePathBufferFromShape2D(Shape2D<float>* p_shape, const Rect<float>& p_rect) override;
 
+    // ---- Identity and capabilities
+    const String& getLongName() override;
+    const String& getName() override;
+    const String& getDescription() override;
+    GraphicsDeviceTypeEnum getGraphicsDeviceType() override;
+    // Capabilities 1 to 10 in order; 5 and 8 (path text rendering) absent.
+    void getCapabilities(GraphicsDeviceCapabilityMap& p_capabilities) override;
+    uint32_t getTileWidth() override;
+    uint32_t getTileHeight() override;
+
+    // ---- Frames and the rendering surface
+    // One frame in flight: prepareForRendering keeps the surface in step with
+    // the window, beginFrameRendering opens the frame's render pass (its
+    // contents come from secondary command buffers), endFrameRendering
+    // submits, presents and waits for the queue.
+    IDeviceDrawable* createWindowDrawable(IWindow* p_window) override;
+    // The format is not used; the device need not be initialised.
+    IDeviceDrawable* createOffscreenDrawable(int32_t p_width, int32_t p_height, PixelFormatEnum p_format) override;
+    // False, with nothing rebuilt, while the window has no pixels.
+    bool_t prepareForRendering() override;
+    // The clear alpha is always 1.0.
+    bool_t beginFrameRendering(const ColorRGBA<float>& p_clearColor, float p_clearDepth) override;
+    // p_present is not read: every begun frame is submitted and presented.
+    void endFrameRendering(bool_t p_present) override;
+    void setViewport(const Rect<int>& p_viewport) override;
+    void setScissor(const Rect<int>& p_scissor) override;
+    void setDisplayScaling(double p_scaling) override;
+    // The frame's render pass clears; these only check the state.
+    void clearColor(const ColorRGBA<float>& p_color) override;
+    void clearDepth(float p_depth) override;
+    // Rebuilds what depends on the surface of m_currDrawable: swapchain (or
+    // the one image of the drag-resize mode), attachments, samplers, render
+    // pass, framebuffers, frame command buffer and fence. A failure leaves no
+    // usable surface; every field is cleared as its object goes.
+    bool_t resizeRenderingSurface();
+    // Destroys the swapchain records, the swapchain, both attachments and
+    // both samplers (after the device is idle), clearing each field.
+    void destroySurfaceObjects();
+    // When p_drawable is the one rendered into, the device drops what it made
+    // for its surface; then the surface is destroyed.
+    void releaseWindowDrawableSurface(VulkanWindowDrawable* p_drawable);
+    void applyViewportAndScissor(VkCommandBuffer p_commandBuffer);
+    // Frees what was handed over for release once the GPU is done with it.
+    void releaseDeferredObjects();
+    void destroyFilterPipelines();
+    // Consumes the pending signal of m_vkImageAcquiredSemaphore (an image
+    // acquired and then not rendered): a batch that only waits on it, and a
+    // wait for that batch. The image itself stays acquired: the surface is
+    // marked for a rebuild, whose new swapchain frees it.
+    bool_t consumeImageAcquiredSignal();
+    // A new signalled m_vkFrameFence in place of the old one.
+    bool_t recreateFrameFence();
+    // The last frame's pixels, copied into a new host-visible linear image
+    // (general layout) whose memory is p_memory; the copy is clamped to the
+    // surface. The source is the device-made image of the drag-resize mode,
+    // or the device's copy of the last presented frame (a swapchain image
+    // may not be used after its present). The caller frees both. Null
+    // (logged, nothing left behind) on failure.
+    VkImage_T* captureFramebufferToVkImage(uint32_t p_width, uint32_t p_height, VkDeviceMemory_T*& p_memory);
+    // The last frame converted into p_destination, or into a new image
+    // (fresh, the caller's) when it is null; null on failure.
+    IImage* captureFramebufferToImage(IImage* p_destination) override;
+    // Records into the frame command buffer, after its render pass, the copy
+    // of the frame's swapchain image into m_vkFrameCopyImage.
+    void recordFrameCopy();
+    // Drag-resize mode: draws the finished frame into the window through
+    // the window's own drawing.
+    void copyFrameToWindow();
+
     // ---- 2D command buffers and 2D draw queuing
     // The draw operations queue records on a VulkanCommandBuffer2D between
     // frames; nothing is recorded into Vulkan here.
@@ -367,6 +437,19 @@ public:
     // initialize handed back, so that they do not keep it alive; release_This
     // takes them again before it releases those resources.
     uint32_t m_defaultResourceDeviceReferences;
+    // Frames: the offscreen command buffer was begun in this frame; a present
+    // answered VK_SUBOPTIMAL_KHR and the next prepareForRendering rebuilds.
+    bool_t m_offscreenCommandBufferStarted;
+    bool_t m_surfaceRebuildWanted;
+    // The number of records in m_swapchainImages. m_vkLinearSampler is the
+    // light-volume sampler (nearest), m_vkFontSampler the font sampler.
+    uint32_t m_swapchainImageCount;
+    // The device's copy of the last presented frame (swapchain mode, when
+    // the surface allows transfer reads), in transfer-source layout once
+    // m_frameCopyValid is set.
+    VkImage m_vkFrameCopyImage;
+    VkDeviceMemory m_vkFrameCopyMemory;
+    bool_t m_frameCopyValid;
     // The shadow, caster and linear-target state of the 3D rendering comes
     // with it (m_lastShadowResource to m_nextLinearTarget).
 };

@@ -167,6 +167,10 @@ void VulkanGraphicsDevice::releaseDeviceObjects()
         delete[] m_swapchainImages;
         m_swapchainImages = nullptr;
     }
+    m_swapchainImageCount = 0;
+    VEK_VULKAN_DEVICE_DESTROY(vkDestroyImage, m_vkFrameCopyImage);
+    VEK_VULKAN_DEVICE_DESTROY(vkFreeMemory, m_vkFrameCopyMemory);
+    m_frameCopyValid = 0;
     VEK_VULKAN_DEVICE_DESTROY(vkDestroySwapchainKHR, m_vkSwapchain);
 
     VEK_VULKAN_DEVICE_DESTROY(vkDestroyPipeline, m_vkScissorLevelPipelines[0]);
