@@ -51,24 +51,6 @@ bool_t textureCopyRegion(const Rect<int>& p_srcRect, int64_t p_x, int64_t p_y, i
     return 1;
 }
 
-void textureCopyBarrier(VulkanGraphicsDevice* p_device, VkImage p_image, VkAccessFlags p_srcAccess,
-                        VkAccessFlags p_dstAccess, VkImageLayout p_oldLayout, VkImageLayout p_newLayout,
-                        VkPipelineStageFlags p_srcStage, VkPipelineStageFlags p_dstStage)
-{
-    VkImageMemoryBarrier barrier = {};
-    barrier.sType = VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER;
-    barrier.srcAccessMask = p_srcAccess;
-    barrier.dstAccessMask = p_dstAccess;
-    barrier.oldLayout = p_oldLayout;
-    barrier.newLayout = p_newLayout;
-    barrier.srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
-    barrier.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
-    barrier.image = p_image;
-    barrier.subresourceRange = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
-    p_device->m_vk.vkCmdPipelineBarrier(p_device->m_vkUploadCommandBuffer, p_srcStage, p_dstStage, 0, 0, nullptr, 0,
-                                        nullptr, 1, &barrier);
-}
-
 }  // namespace
 
 bool_t VulkanImageTexture2D::copy(Rect<int> p_srcRect, const Array<Rect<int>>* p_rects, VulkanImageTexture2D* p_src,
@@ -97,10 +79,13 @@ bool_t VulkanImageTexture2D::copy(Rect<int> p_srcRect, const Array<Rect<int>>* p
     }
     const VkPipelineStageFlags fragment = VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT;
     const VkPipelineStageFlags transfer = VK_PIPELINE_STAGE_TRANSFER_BIT;
-    textureCopyBarrier(device, p_src->m_vkImage, VK_ACCESS_SHADER_READ_BIT, VK_ACCESS_TRANSFER_READ_BIT,
-                       VkImageLayout(p_src->m_vkImageLayout), VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, fragment, transfer);
-    textureCopyBarrier(device, m_vkImage, VK_ACCESS_SHADER_READ_BIT, VK_ACCESS_TRANSFER_WRITE_BIT,
-                       VkImageLayout(m_vkImageLayout), VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, fragment, transfer);
+    const VkCommandBuffer commands = device->m_vkUploadCommandBuffer;
+    device->recordImageLayoutTransition(commands, p_src->m_vkImage, VK_ACCESS_SHADER_READ_BIT,
+                                        VK_ACCESS_TRANSFER_READ_BIT, VkImageLayout(p_src->m_vkImageLayout),
+                                        VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, fragment, transfer);
+    device->recordImageLayoutTransition(commands, m_vkImage, VK_ACCESS_SHADER_READ_BIT, VK_ACCESS_TRANSFER_WRITE_BIT,
+                                        VkImageLayout(m_vkImageLayout), VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, fragment,
+                                        transfer);
 
     const int64_t srcWidth = p_src->getWidth();
     const int64_t srcHeight = p_src->getHeight();
@@ -129,12 +114,12 @@ bool_t VulkanImageTexture2D::copy(Rect<int> p_srcRect, const Array<Rect<int>>* p
                                     VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, uint32_t(regions.size()), regions.data());
     }
 
-    textureCopyBarrier(device, m_vkImage, VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_SHADER_READ_BIT,
-                       VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, transfer,
-                       fragment);
-    textureCopyBarrier(device, p_src->m_vkImage, VK_ACCESS_TRANSFER_READ_BIT, VK_ACCESS_SHADER_READ_BIT,
-                       VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, transfer,
-                       fragment);
+    device->recordImageLayoutTransition(commands, m_vkImage, VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_SHADER_READ_BIT,
+                                        VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL,
+                                        transfer, fragment);
+    device->recordImageLayoutTransition(commands, p_src->m_vkImage, VK_ACCESS_TRANSFER_READ_BIT,
+                                        VK_ACCESS_SHADER_READ_BIT, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL,
+                                        VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, transfer, fragment);
     m_vkImageLayout = VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL;
     p_src->m_vkImageLayout = VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL;
 
