@@ -33,6 +33,7 @@
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 #include "vek_lib_vulkan/vek_lib_vulkan_initialize.h"
 #include "vek_system/x11/vek_test_x11_setup.h"
+#include "vek_system/x11/vek_test_x_display.h"
 
 namespace vek_test {
 
@@ -135,7 +136,13 @@ protected:
             GTEST_SKIP() << reason;
         }
         VulkanValidationLog::instance().enable();
-        m_x11.reset(new X11Setup(std::string(std::getenv("VEK_TEST_X_DISPLAY"))));
+        std::string display(std::getenv("VEK_TEST_X_DISPLAY"));
+        if (m_privateXServer) {
+            m_server.reset(new PrivateXvfb("96"));
+            ASSERT_FALSE(m_server->name().empty()) << "cannot start a private Xvfb";
+            display = m_server->name();
+        }
+        m_x11.reset(new X11Setup(display));
         ASSERT_TRUE(m_x11->startDisplay()) << "cannot open the X display " << m_x11->m_name;
         ASSERT_TRUE(m_x11->startWindow(20, 30, 160, 120));
         vek::ApplicationData* data = m_x11->get();
@@ -160,6 +167,7 @@ protected:
             }
         }
         m_x11.reset();
+        m_server.reset();
     }
 
     // A new device made through the class registry (count 0: the test owns it).
@@ -203,6 +211,10 @@ protected:
     // What the log holds so far.
     std::string logText() const { return m_x11->logText(); }
 
+    // Set before SetUp by tests that read the window's pixels back: on the
+    // shared server another test's window may cover theirs.
+    bool m_privateXServer = false;
+    std::unique_ptr<PrivateXvfb> m_server;
     std::unique_ptr<X11Setup> m_x11;
     vek::VulkanGraphicsDevice* m_device = nullptr;
     bool m_initializeInSetUp = true;

@@ -36,6 +36,7 @@ class VulkanFramesTest : public VulkanDeviceTest {
 protected:
     void SetUp() override
     {
+        m_privateXServer = true;
         VulkanDeviceTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
