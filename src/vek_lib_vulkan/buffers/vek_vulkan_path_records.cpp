@@ -4,16 +4,6 @@
 
 namespace vek {
 
-GPUPathContourShaderData vek_getVulkanEmptyPathContourRecord()
-{
-    return GPUPathContourShaderData();
-}
-
-GPUPathSegmentShaderData vek_getVulkanEmptyPathSegmentRecord()
-{
-    return GPUPathSegmentShaderData();
-}
-
 VulkanPathRecordsResultEnum VulkanPathRecords::build(Shape2D<float>* p_shape, const Rect<float>& p_rect)
 {
     m_pathData.clear();

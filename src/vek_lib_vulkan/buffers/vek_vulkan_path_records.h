@@ -18,10 +18,6 @@ namespace vek {
 template <typename T>
 class Shape2D;
 
-// The records of the placeholder storage buffers: every field 0.
-GPUPathContourShaderData vek_getVulkanEmptyPathContourRecord();
-GPUPathSegmentShaderData vek_getVulkanEmptyPathSegmentRecord();
-
 enum VulkanPathRecordsResultEnum : uint32_t {
     VULKAN_PATH_RECORDS_BUILT = 0,
     // The shape gave no GPU path data.

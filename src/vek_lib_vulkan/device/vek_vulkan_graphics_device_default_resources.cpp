@@ -10,23 +10,13 @@
 #include "vek_common/rendering/vek_i_device_uniform_buffer.h"
 #include "vek_common/rendering/vek_i_uniform_buffer.h"
 #include "vek_common/values/vek_variable_value.h"
+#include "vek_lib_vulkan/device/vek_vulkan_initialize_log.h"
 
 namespace {
-
-// These steps belong to initialize and log under its signature.
-const char* const g_vulkanDefaultResourcesSignature =
-    "virtual bool_t vek::VulkanGraphicsDevice::initialize(vek::IWindow*, const vek::GraphicsDeviceSettings&)";
 
 const uint32_t g_vulkanEmptyTextureSize = 32;
 
 }  // namespace
-
-#define VEK_VULKAN_DEFAULT_RESOURCE_ASSERT(p_condition)                                             \
-    do {                                                                                            \
-        if (__builtin_expect(!(p_condition), 0)) {                                                  \
-            vek_assertionFailed(VEK_MODULE_NAME, g_vulkanDefaultResourcesSignature, #p_condition);  \
-        }                                                                                           \
-    } while (0)
 
 namespace vek {
 
@@ -34,7 +24,7 @@ void VulkanGraphicsDevice::initializeDefaultResources()
 {
     const uint32_t referencesBefore = getReferenceCount();
     IUniformBuffer* uniformBuffer = vek_createObject<IUniformBuffer>();
-    VEK_VULKAN_DEFAULT_RESOURCE_ASSERT(uniformBuffer != NULL);
+    VEK_VULKAN_INITIALIZE_ASSERT(uniformBuffer != NULL);
     uniformBuffer->setName(String("transform"));
     for (uint32_t i = 0; i < 2; ++i) {
         VariableValue* identity = new VariableValue(VEK_VARIABLE_MATRIX4x4_FLOAT);
@@ -46,34 +36,34 @@ void VulkanGraphicsDevice::initializeDefaultResources()
     }
     m_defaultTransformUniformBuffer = createDeviceUniformBuffer(uniformBuffer, m_transformUniformBufferDescriptor);
     uniformBuffer->release();
-    VEK_VULKAN_DEFAULT_RESOURCE_ASSERT(m_defaultTransformUniformBuffer != NULL);
+    VEK_VULKAN_INITIALIZE_ASSERT(m_defaultTransformUniformBuffer != NULL);
 
     if (m_emptyImageTexture2D != nullptr) {
         m_emptyImageTexture2D->release();
         m_emptyImageTexture2D = nullptr;
     }
     IImage* image = vek_createRegisteredObject<IImage>();
-    VEK_VULKAN_DEFAULT_RESOURCE_ASSERT(image != NULL);
+    VEK_VULKAN_INITIALIZE_ASSERT(image != NULL);
     image->init(g_vulkanEmptyTextureSize, g_vulkanEmptyTextureSize, 0, VEK_PIXEL_FORMAT_RGBA_32, VEK_COLOR_SPACE_RGB,
                 static_cast<PixelFormatEnum>(0), 0);
     image->clearWithColor(ColorRGBA<float>(0.0f, 0.0f, 0.0f, 1.0f));
     m_emptyImageTexture2D = createDeviceImageTexture2DFromImage(g_vulkanEmptyTextureSize, g_vulkanEmptyTextureSize,
                                                                 VEK_PIXEL_FORMAT_RGBA_32, image);
     image->release();
-    VEK_VULKAN_DEFAULT_RESOURCE_ASSERT(m_emptyImageTexture2D != NULL);
+    VEK_VULKAN_INITIALIZE_ASSERT(m_emptyImageTexture2D != NULL);
 
     if (m_emptyPathContoursStorageBuffer != nullptr) {
         m_emptyPathContoursStorageBuffer->release();
     }
     GPUPathContourShaderData contour;
     m_emptyPathContoursStorageBuffer = createDeviceStorageBuffer(sizeof(contour), &contour);
-    VEK_VULKAN_DEFAULT_RESOURCE_ASSERT(m_emptyPathContoursStorageBuffer != NULL);
+    VEK_VULKAN_INITIALIZE_ASSERT(m_emptyPathContoursStorageBuffer != NULL);
     if (m_emptyPathSegmentsStorageBuffer != nullptr) {
         m_emptyPathSegmentsStorageBuffer->release();
     }
     GPUPathSegmentShaderData segment;
     m_emptyPathSegmentsStorageBuffer = createDeviceStorageBuffer(sizeof(segment), &segment);
-    VEK_VULKAN_DEFAULT_RESOURCE_ASSERT(m_emptyPathSegmentsStorageBuffer != NULL);
+    VEK_VULKAN_INITIALIZE_ASSERT(m_emptyPathSegmentsStorageBuffer != NULL);
 
     // The resources hold the device; handed back, they no longer keep it
     // alive (its holders do).
@@ -87,4 +77,3 @@ void VulkanGraphicsDevice::initializeDefaultResources()
 
 }  // namespace vek
 
-#undef VEK_VULKAN_DEFAULT_RESOURCE_ASSERT

@@ -7,15 +7,12 @@
 #include "vek_common/system/vek_i_window.h"
 #include "vek_common/values/vek_variable_descriptor.h"
 #include "vek_lib_vulkan/device/vek_vulkan_device_choices.h"
+#include "vek_lib_vulkan/device/vek_vulkan_initialize_log.h"
 #include "vek_lib_vulkan/loader/vek_vulkan_functions.h"
 
 #include <cstdio>
 
 namespace {
-
-// The operation's own signature, in the messages of both stages.
-const char* const g_vulkanDeviceInitializeSignature =
-    "virtual bool_t vek::VulkanGraphicsDevice::initialize(vek::IWindow*, const vek::GraphicsDeviceSettings&)";
 
 const char* const g_vulkanInitializeInstanceExtensions[] = {
     "VK_KHR_surface",
@@ -118,15 +115,6 @@ struct VulkanInitializeSurface {
 };
 
 }  // namespace
-
-#define VEK_VULKAN_INITIALIZE_WARN(...) vek_log(VEK_MODULE_NAME, 0, 2, g_vulkanDeviceInitializeSignature, __VA_ARGS__)
-
-#define VEK_VULKAN_INITIALIZE_ASSERT(p_condition)                                                   \
-    do {                                                                                            \
-        if (__builtin_expect(!(p_condition), 0)) {                                                  \
-            vek_assertionFailed(VEK_MODULE_NAME, g_vulkanDeviceInitializeSignature, #p_condition);        \
-        }                                                                                           \
-    } while (0)
 
 // Resolves one entry point of level p_level (I or D) when it is p_wanted.
 #define VEK_VULKAN_RESOLVE_I_I(p_name, p_resolver, p_owner)                                        \

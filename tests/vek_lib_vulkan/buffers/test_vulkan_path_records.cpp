@@ -21,10 +21,11 @@ using namespace vek;
 
 const Rect<float> kPathRect(0, 0, 100, 100);
 
+// The device's placeholder storage buffers hold one default record each.
 TEST(VulkanPathRecords, PlaceholderRecordsAreZero)
 {
-    const GPUPathContourShaderData contour = vek_getVulkanEmptyPathContourRecord();
-    const GPUPathSegmentShaderData segment = vek_getVulkanEmptyPathSegmentRecord();
+    const GPUPathContourShaderData contour;
+    const GPUPathSegmentShaderData segment;
     ASSERT_EQ(48u, sizeof(contour));
     ASSERT_EQ(64u, sizeof(segment));
     const std::vector<uint8_t> zeros(64, 0);
