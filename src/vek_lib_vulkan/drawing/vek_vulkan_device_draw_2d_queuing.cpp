@@ -7,6 +7,40 @@
 #include "vek_lib_vulkan/commands/vek_vulkan_draw_2d_commands.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 
+namespace {
+
+// The transform (lifted to 4 x 4) and the uniform buffer a queued record
+// carries when the draw brings them.
+void draw2DQueuingPlace(vek::VulkanDraw2DCommand* p_record, const vek::Matrix3x3<float>* p_transform,
+                        vek::IDeviceUniformBuffer* p_uniformBuffer)
+{
+    if (p_transform != nullptr) {
+        p_record->m_hasTransform = 1;
+        p_record->m_transform = vek::vek_vulkanLiftTransform2D(*p_transform);
+    }
+    if (p_uniformBuffer != nullptr) {
+        p_record->setUniformBuffer(p_uniformBuffer);
+    }
+}
+
+// The fill and stroke attributes of a rectangle or path record, each given
+// brings a descriptor-set index (the fill's first).
+template <typename T>
+void draw2DQueuingAttributes(T* p_record, vek::VulkanCommandBuffer2D* p_commandBuffer,
+                             vek::IDrawingAttribute* p_fill, vek::IDrawingAttribute* p_stroke)
+{
+    p_record->setFillAttribute(p_fill);
+    p_record->setStrokeAttribute(p_stroke);
+    if (p_fill != nullptr) {
+        p_record->m_fillDescriptorSetIndex = p_commandBuffer->takeDescriptorSetIndex();
+    }
+    if (p_stroke != nullptr) {
+        p_record->m_strokeDescriptorSetIndex = p_commandBuffer->takeDescriptorSetIndex();
+    }
+}
+
+}  // namespace
+
 namespace vek {
 
 bool_t VulkanGraphicsDevice::mayQueueDraw2D(IDeviceCommandBuffer2D* p_commandBuffer, const char* p_function) const
@@ -93,13 +127,7 @@ void VulkanGraphicsDevice::cmdDraw2DLine(IDeviceCommandBuffer2D* p_commandBuffer
     record->m_end = p_to;
     record->m_width = p_width;
     record->m_lineFlag = p_flag;
-    if (p_transform != nullptr) {
-        record->m_hasTransform = 1;
-        record->m_transform = vek_vulkanLiftTransform2D(*p_transform);
-    }
-    if (p_uniformBuffer != nullptr) {
-        record->setUniformBuffer(p_uniformBuffer);
-    }
+    draw2DQueuingPlace(record, p_transform, p_uniformBuffer);
     record->setStrokeAttribute(p_drawing);
     record->m_descriptorSetIndex = commandBuffer->takeDescriptorSetIndex();
     commandBuffer->getMutableDrawCommands().pushBack(record);
@@ -116,21 +144,8 @@ void VulkanGraphicsDevice::queueDraw2DRect(VulkanCommandBuffer2D* p_commandBuffe
     VulkanDraw2DRectCommand* record = new VulkanDraw2DRectCommand();
     record->m_bounds = p_bounds;
     record->m_rect = p_rect;
-    if (p_transform != nullptr) {
-        record->m_hasTransform = 1;
-        record->m_transform = vek_vulkanLiftTransform2D(*p_transform);
-    }
-    if (p_uniformBuffer != nullptr) {
-        record->setUniformBuffer(p_uniformBuffer);
-    }
-    record->setFillAttribute(p_fill);
-    record->setStrokeAttribute(p_stroke);
-    if (p_fill != nullptr) {
-        record->m_fillDescriptorSetIndex = p_commandBuffer->takeDescriptorSetIndex();
-    }
-    if (p_stroke != nullptr) {
-        record->m_strokeDescriptorSetIndex = p_commandBuffer->takeDescriptorSetIndex();
-    }
+    draw2DQueuingPlace(record, p_transform, p_uniformBuffer);
+    draw2DQueuingAttributes(record, p_commandBuffer, p_fill, p_stroke);
     p_commandBuffer->getMutableDrawCommands().pushBack(record);
 }
 
@@ -175,21 +190,8 @@ void VulkanGraphicsDevice::cmdDraw2DPathBuffer(IDeviceCommandBuffer2D* p_command
     }
     VulkanDraw2DPathBufferCommand* record = new VulkanDraw2DPathBufferCommand();
     record->setPathBuffer(pathBuffer);
-    if (p_transform != nullptr) {
-        record->m_hasTransform = 1;
-        record->m_transform = vek_vulkanLiftTransform2D(*p_transform);
-    }
-    if (p_uniformBuffer != nullptr) {
-        record->setUniformBuffer(p_uniformBuffer);
-    }
-    record->setFillAttribute(p_fill);
-    record->setStrokeAttribute(p_stroke);
-    if (p_fill != nullptr) {
-        record->m_fillDescriptorSetIndex = commandBuffer->takeDescriptorSetIndex();
-    }
-    if (p_stroke != nullptr) {
-        record->m_strokeDescriptorSetIndex = commandBuffer->takeDescriptorSetIndex();
-    }
+    draw2DQueuingPlace(record, p_transform, p_uniformBuffer);
+    draw2DQueuingAttributes(record, commandBuffer, p_fill, p_stroke);
     // Queued even without attributes (then without a descriptor-set index).
     commandBuffer->getMutableDrawCommands().pushBack(record);
 }
