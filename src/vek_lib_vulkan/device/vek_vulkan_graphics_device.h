@@ -30,6 +30,7 @@
 #include "vek_common/containers/vek_pair.h"
 #include "vek_common/geometry/vek_rect.h"
 #include "vek_common/graphics/vek_font_description.h"
+#include "vek_common/language/vek_shader_stage.h"
 #include "vek_common/object/vek_class_macros.h"
 #include "vek_common/rendering/vek_graphics_device_types.h"
 #include "vek_common/rendering/vek_w_graphics_device.h"
@@ -55,6 +56,8 @@ class VulkanCommandBuffer2D;
 class VulkanGraphicsDevice;
 class VulkanImageTexture2D;
 class VulkanMaterial;
+class VulkanStorageBuffer;
+struct MaterialTextureSampling;
 class VulkanUniformBuffer;
 class VulkanWindowDrawable;
 
@@ -336,6 +339,61 @@ public:
                          const Rect<float>& p_rect, const Matrix3x3<float>* p_transform,
                          IDeviceUniformBuffer* p_uniformBuffer, IDrawingAttribute* p_fill,
                          IDrawingAttribute* p_stroke);
+
+    // ---- Shader modules, materials and their pipelines
+    // A shader module of the GLSL text of one stage (vertex 1, fragment 2),
+    // owned by the caller; null (logged) when the text does not compile or
+    // the module cannot be made. The compiler is made on first use.
+    VkShaderModule_T* compileShaderToSPIRV(ShaderStageEnum p_stage, const String& p_source);
+    // The pipeline that draws a clip rectangle into the stencil of the main
+    // render pass: increments where the stencil equals the reference, or
+    // decrements (p_decrement); no colour written. Owned by the caller.
+    VkPipeline_T* createScissorLevelPipeline(bool_t p_decrement);
+    IDeviceMaterial* createDeviceMaterial(IMaterial* p_material,
+                                          const IHashMapOfObjects<IObject*>* p_resources) override;
+    bool_t updateDeviceMaterial(IDeviceMaterial* p_deviceMaterial, IMaterial* p_material,
+                                const IHashMapOfObjects<IObject*>* p_resources) override;
+    bool_t deleteDeviceMaterial(IDeviceMaterial* p_deviceMaterial) override;
+    // Without a flag: releases the material's Vulkan objects and builds its
+    // main, line and (alpha mode not default) alpha-mode pipelines; with one
+    // flag the linear-target or the shadow pipeline. True when every pipeline
+    // it attempted was made.
+    bool_t refreshMaterial(VulkanMaterial* p_material, bool_t p_linearTarget, bool_t p_shadow);
+
+    // ---- Material descriptor sets
+    // Allocates p_descriptorSet from p_descriptorPool and writes all of it:
+    // uniform and storage buffers, the placeholder textures and the
+    // material's textures. False (logged) when no set could be allocated.
+    bool_t initDescriptorSetForMaterial(VulkanUniformBuffer* p_environmentUniformBuffer,
+                                        VulkanUniformBuffer* p_transformUniformBuffer,
+                                        VulkanUniformBuffer* p_materialUniformBuffer, uint32_t& p_textureWidth,
+                                        uint32_t& p_textureHeight, IMaterialGraphicsAttribute* p_attribute,
+                                        VkDescriptorPool p_descriptorPool, VkDescriptorSet_T*& p_descriptorSet,
+                                        VulkanStorageBuffer* p_pathContoursStorageBuffer,
+                                        VulkanStorageBuffer* p_pathSegmentsStorageBuffer);
+    // Appends the texture writes of the attribute's material (and the
+    // environment probe and shadow map bindings its shading asks for) to
+    // p_writes and p_imageInfos, advancing both counters; samplers come from
+    // the material's cache. Fills p_sampling when given.
+    void bindTextureToDescriptorSet(VkDescriptorSet p_descriptorSet, VkWriteDescriptorSet* p_writes,
+                                    uint32_t& p_writeCount, uint32_t p_firstBinding,
+                                    VkDescriptorImageInfo* p_imageInfos, uint32_t& p_imageInfoCount,
+                                    uint32_t& p_textureWidth, uint32_t& p_textureHeight,
+                                    IMaterialGraphicsAttribute* p_attribute, VulkanImageTexture2D* p_environmentProbe,
+                                    MaterialTextureSampling* p_sampling, VulkanImageTexture2D* p_shadowMap);
+
+    // ---- 2D recording and execution
+    // Turns the queued records into one secondary command buffer kept by the
+    // command buffer (a second end releases the first recording).
+    void endCommandBuffer2D(IDeviceCommandBuffer2D* p_commandBuffer) override;
+    // Inside a frame: executes the recorded secondary command buffer in the
+    // frame's render pass; nothing for a buffer without one.
+    void execCommandBuffer2D(IDeviceCommandBuffer2D* p_commandBuffer) override;
+    // Pushes the texture matrix of an attribute's UV mapping for a texture of
+    // p_textureWidth x p_textureHeight drawn over p_rect.
+    void pushMaterialTextureMatrix(VkCommandBuffer p_commandBuffer, IDrawingAttribute* p_attribute,
+                                   uint32_t p_textureWidth, uint32_t p_textureHeight, const Rect<float>* p_rect,
+                                   bool_t p_stroke);
 
     // ---- Fields, in declaration order
     GraphicsDeviceSettings m_settings;
