@@ -382,6 +382,14 @@ public:
                                     IMaterialGraphicsAttribute* p_attribute, VulkanImageTexture2D* p_environmentProbe,
                                     MaterialTextureSampling* p_sampling, VulkanImageTexture2D* p_shadowMap);
 
+    // ---- Descriptor-set placeholders
+    // Writes every binding of a set whose bit is clear in p_writtenBindings
+    // (bit b for binding b) with a harmless resource: the default transform
+    // uniform buffer, the empty storage buffers, the empty texture with
+    // m_vkFontSampler. Lavapipe reads every descriptor of a bound set, so an
+    // unwritten one, even one no shader uses, crashes it.
+    void writeDescriptorSetPlaceholders(VkDescriptorSet p_descriptorSet, uint32_t p_writtenBindings);
+
     // ---- 2D recording and execution
     // Turns the queued records into one secondary command buffer kept by the
     // command buffer (a second end releases the first recording).

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "vek_common/collections/vek_i_hash_map_of_objects.h"
+#include "vek_common/collections/vek_i_list_of_objects.h"
 #include "vek_common/graphics/vek_color.h"
 #include "vek_common/materials/vek_i_device_material.h"
 #include "vek_common/materials/vek_i_drawing_attribute.h"
@@ -62,7 +63,10 @@ class PixelPicture {
 public:
     PixelPicture() = default;
     PixelPicture(uint32_t p_width, uint32_t p_height, const vek::ColorRGBA<float>& p_color)
-        : m_width(p_width), m_height(p_height), m_rgba(size_t(p_width) * p_height * 4), m_care(size_t(p_width) * p_height, 1)
+        : m_width(p_width),
+          m_height(p_height),
+          m_rgba(size_t(p_width) * p_height * 4),
+          m_care(size_t(p_width) * p_height, 1)
     {
         fillRect(0, 0, float(p_width), float(p_height), p_color);
     }
@@ -266,6 +270,9 @@ protected:
         m_drawable = m_context->createWindowDrawable(m_x11->m_window);
         ASSERT_NE(nullptr, m_drawable) << logText();
         ASSERT_EQ(1, m_context->setDrawableForRendering(m_drawable)) << logText();
+        // The program sets them for its window.
+        m_context->setViewport(vek::Rect<int>(0, 0, int(kWidth), int(kHeight)));
+        m_context->setScissor(vek::Rect<int>(0, 0, int(kWidth), int(kHeight)));
     }
 
     void TearDown() override
@@ -476,8 +483,10 @@ protected:
         vek::IBaseColorMaterialStage* baseColor = material->getMutableBaseColorStage(0);
         baseColor->getMutableInput().setObjectAndOutput(node, node->getGUID(), 0);
         baseColor->setEnabled(1);
-        node->release();
         material->relocateMaterialNodes();
+        // Set after the relocation, which binds references to nodes only.
+        node->getMutableTexture().staticValue.setObject(p_texture, p_texture->getGUID());
+        node->release();
         vek::IHashMapOfObjects<vek::IObject*>* resources = vek_createObject<vek::IHashMapOfObjects<vek::IObject*>>();
         resources->pushBack(p_texture, deviceTexture, nullptr);
         vek::IDeviceMaterial* deviceMaterial = keep(m_context->createDeviceMaterial(material, resources));
