@@ -391,6 +391,42 @@ TEST_F(VulkanSamplerCacheTest, ChoosesCubicFilteringOnlyWhereTheDeviceCan)
     m_device->m_cubicFilterExtension = nullptr;
 }
 
+// A material of no device (or of another one) could not destroy samplers
+// made here, and a device material of another class has no cache: their
+// slots are left out with a warning; the shading's bindings too.
+TEST_F(VulkanSamplerCacheTest, BindsNothingForAMaterialItCannotKeepSamplersIn)
+{
+    vek::VulkanImageTexture2D* texture = uploadedTexture(2, 2);
+    vek::VulkanMaterial* orphan = new vek::VulkanMaterial();
+    m_objects.push_back(orphan);
+    setSourceMaterial(orphan, vek::VEK_SHADING_MODEL_METALLIC_ROUGHNESS, 1);
+    addSlot(orphan, 0, texture, noControl(), noControl(), staticControl(1));
+    vek::IDeviceMaterial* plain = vek_createObject<vek::IDeviceMaterial>();
+    ASSERT_NE(nullptr, plain);
+    m_objects.push_back(plain);
+    plain->getMutableImageTextureIndices()->insert(vek::DeviceMaterialTextureSource(nullptr, 0), 0);
+    const struct {
+        vek::IDeviceMaterial* m_material;
+        const char* m_message;
+    } cases[] = {
+        {orphan, "belongs to another graphics device. Unable to bind its textures"},
+        {plain, "is not a Vulkan material. Unable to bind its textures"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_message);
+        m_attribute->setDeviceMaterial(c.m_material);
+        Bind bound;
+        bind(bound);
+        EXPECT_EQ(0u, bound.m_writeCount);
+        EXPECT_EQ(2u, bound.m_imageCount);
+        EXPECT_EQ(0u, bound.m_sampling.textureLinearMask);
+        EXPECT_EQ(1u, m_x11->countInLog(c.m_message));
+    }
+    EXPECT_EQ(0u, m_hooks->m_samplerInfos.size());
+    EXPECT_EQ(0u, orphan->m_samplers.getSize());
+    m_attribute->setDeviceMaterial(nullptr);
+}
+
 // Binding without an attribute is a caller's fault that ends the process.
 TEST_F(VulkanSamplerCacheTest, BindingWithoutAttributeEndsTheProcess)
 {
