@@ -145,11 +145,6 @@ bool_t VulkanGraphicsDevice::initDescriptorSetForMaterial(
                                p_textureWidth, p_textureHeight, p_attribute, nullptr, nullptr, nullptr);
 
     m_vk.vkUpdateDescriptorSets(m_vkDevice, writes.m_writeCount, writes.m_writes, 0, nullptr);
-    uint32_t written = 0;
-    for (uint32_t i = 0; i < writes.m_writeCount; ++i) {
-        written |= 1u << writes.m_writes[i].dstBinding;
-    }
-    writeDescriptorSetPlaceholders(set, written);
     return 1;
 }
 

@@ -51,8 +51,6 @@ struct VulkanCallHooks {
     };
     std::vector<DescriptorWrite> m_descriptorWrites;
     int m_descriptorUpdates = 0;
-    // The write count of each vkUpdateDescriptorSets call, in order.
-    std::vector<uint32_t> m_descriptorUpdateSizes;
     // vkAllocateDescriptorSets calls, failed ones included.
     int m_descriptorSetAllocations = 0;
     // The descriptions of the vkCreateSampler calls and the samplers made. A
@@ -197,7 +195,6 @@ inline void VKAPI_CALL hookUpdateDescriptorSets(VkDevice p_device, uint32_t p_wr
 {
     VulkanCallHooks& hooks = vulkanCallHooks();
     ++hooks.m_descriptorUpdates;
-    hooks.m_descriptorUpdateSizes.push_back(p_writeCount);
     for (uint32_t i = 0; i < p_writeCount; ++i) {
         const VkWriteDescriptorSet& write = p_writes[i];
         VulkanCallHooks::DescriptorWrite recorded = {write.dstSet, write.dstBinding, write.descriptorType,

@@ -30,33 +30,12 @@ protected:
     }
 
     // initDescriptorSetForMaterial with the fixture's environment and
-    // transform buffers. The placeholders written after the set's own
-    // update for the bindings it left out are taken out of the recorded
-    // writes (the tests look at the set's own writes); together the two
-    // updates write every binding once.
+    // transform buffers.
     bool_t fill(vek::IMaterialGraphicsAttribute* p_attribute, vek::VulkanUniformBuffer* p_material,
                 vek::VulkanStorageBuffer* p_contours, vek::VulkanStorageBuffer* p_segments, VkDescriptorSet& p_set)
     {
-        const size_t updates = m_hooks->m_descriptorUpdateSizes.size();
-        const bool_t filled = m_device->initDescriptorSetForMaterial(
-            m_uniforms[0], m_uniforms[1], p_material, m_width, m_height, p_attribute, m_pool, p_set, p_contours,
-            p_segments);
-        if (m_hooks->m_descriptorUpdateSizes.size() == updates + 2) {
-            const size_t own = m_hooks->m_descriptorUpdateSizes[updates];
-            const size_t placeholders = m_hooks->m_descriptorUpdateSizes.back();
-            std::vector<VulkanCallHooks::DescriptorWrite>& writes = m_hooks->m_descriptorWrites;
-            EXPECT_LE(own + placeholders, writes.size());
-            std::multiset<uint32_t> bindings;
-            for (size_t i = writes.size() - own - placeholders; i < writes.size(); ++i) {
-                bindings.insert(writes[i].m_binding);
-            }
-            EXPECT_EQ(18u, bindings.size());
-            EXPECT_EQ(18u, std::set<uint32_t>(bindings.begin(), bindings.end()).size());
-            writes.resize(writes.size() - placeholders);
-            m_hooks->m_descriptorUpdateSizes.pop_back();
-            --m_hooks->m_descriptorUpdates;
-        }
-        return filled;
+        return m_device->initDescriptorSetForMaterial(m_uniforms[0], m_uniforms[1], p_material, m_width, m_height,
+                                                      p_attribute, m_pool, p_set, p_contours, p_segments);
     }
 
     uint32_t m_width = 77;
