@@ -49,7 +49,6 @@ bool_t VulkanGraphicsDevice::initDescriptorSetForTransform(VulkanUniformBuffer* 
         writes[i].pBufferInfo = &buffers[i];
     }
     m_vk.vkUpdateDescriptorSets(m_vkDevice, 2, writes, 0, nullptr);
-    writeDescriptorSetPlaceholders(set, 0x3);
     return 1;
 }
 

@@ -396,14 +396,6 @@ public:
     // filter cubically (with VK_EXT_filter_cubic also through a 2D view).
     bool_t canFilterCubic(VkFormat p_format);
 
-    // ---- Descriptor-set placeholders
-    // Writes every binding of a set whose bit is clear in p_writtenBindings
-    // (bit b for binding b) with a harmless resource: the default transform
-    // uniform buffer, the empty storage buffers, the empty texture with
-    // m_vkFontSampler. Lavapipe reads every descriptor of a bound set, so an
-    // unwritten one, even one no shader uses, crashes it.
-    void writeDescriptorSetPlaceholders(VkDescriptorSet p_descriptorSet, uint32_t p_writtenBindings);
-
     // ---- 2D recording and execution
     // Turns the queued records into one secondary command buffer kept by the
     // command buffer (a second end releases the first recording).
