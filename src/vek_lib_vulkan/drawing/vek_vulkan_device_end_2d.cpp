@@ -113,6 +113,11 @@ void VulkanGraphicsDevice::endCommandBuffer2D(IDeviceCommandBuffer2D* p_commandB
         return;
     }
 
+    // The recording continues the window's render pass, made with the surface.
+    if (m_vkWindowRenderPass == VK_NULL_HANDLE) {
+        VEK_LOG_WARN("Unable to record a 2D command buffer before the rendering surface is made");
+        return;
+    }
     // Ending again replaces the earlier recording.
     commandBuffer->releaseRecording();
     if (!end2DVulkanObjects(*this, *commandBuffer)) {
