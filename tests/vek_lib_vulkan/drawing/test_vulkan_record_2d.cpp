@@ -381,6 +381,18 @@ TEST_F(VulkanRecord2D, RecordsOfOtherKindsAreReportedInEachPass)
     EXPECT_EQ((Strings{"draw=6@0"}), only(draws(), "draw="));
 }
 
+TEST_F(VulkanRecord2D, TextRecordsMakeNoGeometryAndNoWarning)
+{
+    DeviceDraw2DTextCommand* text = new DeviceDraw2DTextCommand();
+    m_commandBuffer->getMutableDrawCommands().pushBack(text);
+    end();
+    ASSERT_NE(VK_NULL_HANDLE, m_commandBuffer->m_vkCommandBuffer) << logText();
+    EXPECT_EQ(nullptr, m_commandBuffer->m_rectVertexBuffer);
+    EXPECT_EQ(nullptr, m_commandBuffer->m_lineVertexBuffer);
+    EXPECT_EQ(std::vector<std::string>{}, drawsAfterStart());
+    EXPECT_EQ(0u, m_x11->countInLog("that is not supported")) << logText();
+}
+
 // Answers findClassGUID for the Vulkan 2D command buffer but is another class.
 class RecordLookAlike : public VulkanCommandBuffer2D {
 public:
