@@ -359,6 +359,9 @@ public:
     // flag the linear-target or the shadow pipeline. True when every pipeline
     // it attempted was made.
     bool_t refreshMaterial(VulkanMaterial* p_material, bool_t p_linearTarget, bool_t p_shadow);
+    // Device release: the materials still registered lose their pipelines
+    // and samplers (made from m_vkDevice) and the set is emptied.
+    void releaseDeviceMaterials();
 
     // ---- Material descriptor sets
     // Allocates p_descriptorSet from p_descriptorPool and writes all of it:

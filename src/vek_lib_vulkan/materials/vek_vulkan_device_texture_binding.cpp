@@ -122,6 +122,13 @@ void VulkanGraphicsDevice::bindTextureToDescriptorSet(VkDescriptorSet p_descript
                      static_cast<void*>(deviceMaterial));
         return;
     }
+    // The material destroys its samplers through its own device.
+    if (material->vulkanDevice() != this) {
+        VEK_LOG_WARN("The attribute's device material:0x%p belongs to another graphics device. Unable to bind its "
+                     "textures",
+                     static_cast<void*>(deviceMaterial));
+        return;
+    }
     VulkanImageTexture2D* empty =
         const_cast<VulkanImageTexture2D*>(vek_classObjectOf<VulkanImageTexture2D>(m_emptyImageTexture2D));
 

@@ -3,6 +3,8 @@
 // per-draw sampling record, the cubic choice and the failed sampler.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 
@@ -329,6 +331,7 @@ TEST_F(VulkanSamplerCacheTest, AFailedSamplerBindsTheFontSampler)
 TEST_F(VulkanSamplerCacheTest, ChoosesCubicFilteringOnlyWhereTheDeviceCan)
 {
     vek::VulkanImageTexture2D* texture = uploadedTexture(2, 2);
+    vek::VulkanImageTexture2D* halfFloat = uploadedTexture(2, 2, vek::VEK_PIXEL_FORMAT_RGBA_64_LE_HALF_FLOAT);
     const VkFormatFeatureFlags cubicBit = VK_FORMAT_FEATURE_SAMPLED_IMAGE_FILTER_CUBIC_BIT_EXT;
     struct Case {
         const char* m_name;
@@ -338,19 +341,24 @@ TEST_F(VulkanSamplerCacheTest, ChoosesCubicFilteringOnlyWhereTheDeviceCan)
         int16_t m_filtering;
         VkFilter m_filter;
         size_t m_queries;
+        bool m_halfFloat;
     };
     const Case cases[] = {
-        {"no extension", nullptr, cubicBit, 1, vek::VEK_INTERPOLATION_BEST, VK_FILTER_LINEAR, 0},
+        {"no extension", nullptr, cubicBit, 1, vek::VEK_INTERPOLATION_BEST, VK_FILTER_LINEAR, 0, false},
         {"IMG extension, cubic format", "VK_IMG_filter_cubic", cubicBit, -1, vek::VEK_INTERPOLATION_GAUSSIAN,
-         VK_FILTER_CUBIC_IMG, 0},
+         VK_FILTER_CUBIC_IMG, 0, false},
         {"IMG extension, format without cubic", "VK_IMG_filter_cubic", 0, -1, vek::VEK_INTERPOLATION_GOOD,
-         VK_FILTER_LINEAR, 0},
+         VK_FILTER_LINEAR, 0, false},
         {"EXT extension, cubic view", "VK_EXT_filter_cubic", cubicBit, 1, vek::VEK_INTERPOLATION_BEST,
-         VK_FILTER_CUBIC_IMG, 1},
+         VK_FILTER_CUBIC_IMG, 1, false},
         {"EXT extension, view without cubic", "VK_EXT_filter_cubic", cubicBit, 0, vek::VEK_INTERPOLATION_GOOD,
-         VK_FILTER_LINEAR, 1},
+         VK_FILTER_LINEAR, 1, false},
+        {"EXT extension, format without cubic", "VK_EXT_filter_cubic", 0, 1, vek::VEK_INTERPOLATION_GOOD,
+         VK_FILTER_LINEAR, 0, false},
+        {"EXT extension, half-float texture", "VK_EXT_filter_cubic", cubicBit, 1, vek::VEK_INTERPOLATION_GAUSSIAN,
+         VK_FILTER_CUBIC_IMG, 1, true},
         {"EXT extension, linear filtering asks nothing", "VK_EXT_filter_cubic", cubicBit, 1,
-         vek::VEK_INTERPOLATION_LINEAR, VK_FILTER_LINEAR, 0},
+         vek::VEK_INTERPOLATION_LINEAR, VK_FILTER_LINEAR, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_name);
@@ -360,7 +368,8 @@ TEST_F(VulkanSamplerCacheTest, ChoosesCubicFilteringOnlyWhereTheDeviceCan)
         m_hooks->m_imageFormatQueries.clear();
         m_hooks->m_imageFormatQueryViewTypes.clear();
         vek::VulkanMaterial* material = freshMaterial();
-        addSlot(material, 0, texture, noControl(), noControl(), staticControl(c.m_filtering));
+        addSlot(material, 0, c.m_halfFloat ? halfFloat : texture, noControl(), noControl(),
+                staticControl(c.m_filtering));
         Bind bound;
         bind(bound);
         ASSERT_EQ(1u, bound.m_writeCount);
@@ -372,7 +381,7 @@ TEST_F(VulkanSamplerCacheTest, ChoosesCubicFilteringOnlyWhereTheDeviceCan)
         ASSERT_EQ(c.m_queries, m_hooks->m_imageFormatQueries.size());
         if (c.m_queries != 0) {
             const VkPhysicalDeviceImageFormatInfo2& query = m_hooks->m_imageFormatQueries[0];
-            EXPECT_EQ(VK_FORMAT_R8G8B8A8_UNORM, query.format);
+            EXPECT_EQ(c.m_halfFloat ? VK_FORMAT_R16G16B16A16_SFLOAT : VK_FORMAT_R8G8B8A8_UNORM, query.format);
             EXPECT_EQ(VK_IMAGE_TYPE_2D, query.type);
             EXPECT_EQ(VK_IMAGE_TILING_OPTIMAL, query.tiling);
             EXPECT_NE(0u, query.usage & VK_IMAGE_USAGE_SAMPLED_BIT);
@@ -380,6 +389,57 @@ TEST_F(VulkanSamplerCacheTest, ChoosesCubicFilteringOnlyWhereTheDeviceCan)
         }
     }
     m_device->m_cubicFilterExtension = nullptr;
+}
+
+// A material of no device (or of another one) could not destroy samplers
+// made here, and a device material of another class has no cache: their
+// slots are left out with a warning; the shading's bindings too.
+TEST_F(VulkanSamplerCacheTest, BindsNothingForAMaterialItCannotKeepSamplersIn)
+{
+    vek::VulkanImageTexture2D* texture = uploadedTexture(2, 2);
+    vek::VulkanMaterial* orphan = new vek::VulkanMaterial();
+    m_objects.push_back(orphan);
+    setSourceMaterial(orphan, vek::VEK_SHADING_MODEL_METALLIC_ROUGHNESS, 1);
+    addSlot(orphan, 0, texture, noControl(), noControl(), staticControl(1));
+    vek::IDeviceMaterial* plain = vek_createObject<vek::IDeviceMaterial>();
+    ASSERT_NE(nullptr, plain);
+    m_objects.push_back(plain);
+    plain->getMutableImageTextureIndices()->insert(vek::DeviceMaterialTextureSource(nullptr, 0), 0);
+    const struct {
+        vek::IDeviceMaterial* m_material;
+        const char* m_message;
+    } cases[] = {
+        {orphan, "belongs to another graphics device. Unable to bind its textures"},
+        {plain, "is not a Vulkan material. Unable to bind its textures"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_message);
+        m_attribute->setDeviceMaterial(c.m_material);
+        Bind bound;
+        bind(bound);
+        EXPECT_EQ(0u, bound.m_writeCount);
+        EXPECT_EQ(2u, bound.m_imageCount);
+        EXPECT_EQ(0u, bound.m_sampling.textureLinearMask);
+        EXPECT_EQ(1u, m_x11->countInLog(c.m_message));
+    }
+    EXPECT_EQ(0u, m_hooks->m_samplerInfos.size());
+    EXPECT_EQ(0u, orphan->m_samplers.getSize());
+    m_attribute->setDeviceMaterial(nullptr);
+}
+
+// Binding without an attribute is a caller's fault that ends the process.
+TEST_F(VulkanSamplerCacheTest, BindingWithoutAttributeEndsTheProcess)
+{
+    EXPECT_EXIT(
+        {
+            vek_setLogSink(nullptr);
+            dup2(2, 1);
+            Bind bound;
+            m_device->bindTextureToDescriptorSet(kSet, bound.m_writes, bound.m_writeCount, 6, bound.m_images,
+                                                 bound.m_imageCount, bound.m_width, bound.m_height, nullptr,
+                                                 nullptr, &bound.m_sampling, nullptr);
+        },
+        testing::ExitedWithCode(1), "assert\\(p_attribute != NULL\\)");
 }
 
 }  // namespace test_vulkan_sampler_cache
