@@ -36,8 +36,10 @@ struct Prepare2DContext {
     {
         VkDescriptorSet_T** set = slot(p_index);
         if (set != nullptr && m_environment != nullptr && m_transform != nullptr) {
-            m_device.initDescriptorSetForTransform(m_environment, m_transform, m_commandBuffer.m_vkDescriptorPool,
-                                                   *set);
+            if (m_device.initDescriptorSetForTransform(m_environment, m_transform,
+                                                       m_commandBuffer.m_vkDescriptorPool, *set)) {
+                vek::vek_vulkanCompleteTransformSet(m_device, *set);
+            }
         }
     }
 
@@ -51,9 +53,11 @@ struct Prepare2DContext {
         }
         vek::VulkanUniformBuffer* material = const_cast<vek::VulkanUniformBuffer*>(
             vek::vek_classObjectOf<vek::VulkanUniformBuffer>(p_attribute->getMutableDeviceUniformBuffer(0)));
-        m_device.initDescriptorSetForMaterial(m_environment, m_transform, material, p_textureWidth, p_textureHeight,
-                                              p_attribute, m_commandBuffer.m_vkDescriptorPool, *set, p_contours,
-                                              p_segments);
+        if (m_device.initDescriptorSetForMaterial(m_environment, m_transform, material, p_textureWidth,
+                                                  p_textureHeight, p_attribute, m_commandBuffer.m_vkDescriptorPool,
+                                                  *set, p_contours, p_segments)) {
+            vek::vek_vulkanCompleteMaterialSet(m_device, *set, p_attribute);
+        }
     }
 };
 

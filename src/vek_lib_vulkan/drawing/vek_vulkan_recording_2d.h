@@ -14,6 +14,7 @@
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/geometry/vek_rect.h"
 #include "vek_common/math/vek_vector2.h"
+#include "vek_lib_vulkan/device/vek_vulkan_device_entry_points.h"
 
 #include <cstdint>
 
@@ -27,6 +28,9 @@ class VulkanMaterial;
 
 // The signature endCommandBuffer2D's messages carry, whichever pass logs them.
 extern const char* const g_vulkanEnd2DSignature;
+
+// Bindings of every 2D descriptor set.
+constexpr uint32_t VEK_VULKAN_2D_SET_BINDINGS = 18;
 
 // Floats per vertex of the shared geometry: position x, y, z; corner u, v;
 // path position x, y.
@@ -63,6 +67,16 @@ float vek_vulkanStrokeRadius(IDrawingAttribute* p_stroke);
 // miter joins, which the path shader lets reach that far); unchanged
 // without a stroke.
 Rect<float> vek_vulkanPathQuad(const Rect<float>& p_pathBounds, IDrawingAttribute* p_stroke);
+
+// Some drivers read every descriptor of a bound set, written or not: the
+// bindings a set's writer leaves out get the device's empty resources (the
+// default transform buffer, the empty path buffers, the empty texture).
+// A transform set: every binding after the two it writes.
+void vek_vulkanCompleteTransformSet(VulkanGraphicsDevice& p_device, VkDescriptorSet p_set);
+// A material set: the texture slots the material has no texture for, and
+// the probe and shadow map bindings its shading does not bind.
+void vek_vulkanCompleteMaterialSet(VulkanGraphicsDevice& p_device, VkDescriptorSet p_set,
+                                   IDrawingAttribute* p_attribute);
 
 // First pass: descriptor sets of every record, then the working lists.
 void vek_vulkanPrepare2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "vek_common/collections/vek_i_hash_map_of_objects.h"
 #include "vek_common/guids/vek_class_guids_lib_vulkan.h"
+#include "vek_common/materials/vek_i_material.h"
 #include "vek_lib_vulkan/drawing/vek_test_vulkan_record_2d_setup.h"
 
 namespace test_vulkan_exec_2d {
@@ -127,6 +129,64 @@ TEST_F(VulkanExec2D, RecordedBufferRunsInARealFrameAndOthersDoNothing)
         m_device->endFrameRendering(1);
     }
     EXPECT_TRUE(windowShows(80, 60, ColorRGBA<float>(0.2f, 0.4f, 0.6f, 1.0f)));
+}
+
+// Clips need a stencil.
+class VulkanExec2DClipped : public VulkanExec2D {
+protected:
+    void SetUp() override
+    {
+        m_stencil = true;
+        VulkanExec2D::SetUp();
+    }
+};
+
+// The driver reads every descriptor of a bound set: a binding left
+// unwritten by the recording ends the process here.
+TEST_F(VulkanExec2DClipped, RealMaterialsAndClipsRecordAndRunCleanly)
+{
+    ASSERT_NE(VK_NULL_HANDLE, m_device->m_vkScissorLevelPipelines[0]);
+    ASSERT_NE(VK_NULL_HANDLE, m_device->m_vkScissorLevelPipelines[1]);
+    m_pipelineNames[vek_test::handleValue(m_device->m_vkScissorLevelPipelines[0])] = "set-clip";
+    m_pipelineNames[vek_test::handleValue(m_device->m_vkScissorLevelPipelines[1])] = "restore-clip";
+    IHashMapOfObjects<IObject*>* resources = vek_createObject<IHashMapOfObjects<IObject*>>();
+    IMaterial* source = vek_createObject<IMaterial>();
+    ASSERT_NE(nullptr, resources);
+    ASSERT_NE(nullptr, source);
+    m_owned.push_back(resources);
+    m_owned.push_back(source);
+    IDeviceMaterial* made = m_device->createDeviceMaterial(source, resources);
+    ASSERT_NE(nullptr, made) << logText();
+    m_owned.push_back(made);
+    VulkanMaterial* real = dynamic_cast<VulkanMaterial*>(made);
+    ASSERT_NE(nullptr, real);
+    ASSERT_NE(VK_NULL_HANDLE, real->m_pipeline);
+    ASSERT_NE(VK_NULL_HANDLE, real->m_linePipeline);
+    m_pipelineNames[vek_test::handleValue(real->m_pipeline)] = "real";
+    m_pipelineNames[vek_test::handleValue(real->m_linePipeline)] = "real-lines";
+    IDrawingAttribute* paint = attribute("");
+    paint->setDeviceMaterial(made);
+
+    const Matrix3x3<float> identity;
+    m_device->cmdDraw2DSetClipRect(m_commandBuffer, Rect<float>(10, 10, 100, 80), identity);
+    m_device->cmdDraw2DRect(m_commandBuffer, Rect<float>(20, 20, 40, 30), Rect<float>(20, 20, 40, 30), nullptr,
+                            nullptr, paint, paint);
+    m_device->cmdDraw2DLine(m_commandBuffer, Rect<float>(0, 0, 50, 50), Vector2<float>(5, 5), Vector2<float>(50, 40),
+                            1.0, 0, nullptr, nullptr, paint);
+    m_device->cmdDraw2DRestoreClipRect(m_commandBuffer, Rect<float>(10, 10, 100, 80), identity);
+    end();
+    ASSERT_NE(VK_NULL_HANDLE, m_commandBuffer->m_vkCommandBuffer) << logText();
+    EXPECT_EQ((std::vector<std::string>{"pipeline=set-clip", "pipeline=real", "pipeline=real-lines",
+                                        "pipeline=real-lines", "pipeline=restore-clip"}),
+              only(draws(), "pipeline="));
+    EXPECT_EQ((std::vector<std::string>{"draw=6@0", "draw=6@6", "draw=8@8", "draw=2@0", "draw=6@12"}),
+              only(draws(), "draw="));
+
+    ASSERT_TRUE(m_device->prepareForRendering()) << logText();
+    ASSERT_TRUE(m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1.0f)) << logText();
+    m_device->execCommandBuffer2D(m_commandBuffer);
+    EXPECT_EQ(std::vector<uint64_t>{vek_test::handleValue(m_commandBuffer->m_vkCommandBuffer)}, executed());
+    m_device->endFrameRendering(1);
 }
 
 }  // namespace test_vulkan_exec_2d

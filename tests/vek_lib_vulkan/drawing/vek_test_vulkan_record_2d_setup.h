@@ -45,6 +45,10 @@ protected:
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
+        if (m_stencil) {
+            // As if started with 8 stencil bits: the surface is not made yet.
+            m_device->m_settings.m_stencilBits = 8;
+        }
         ASSERT_TRUE(m_device->prepareForRendering()) << logText();
         m_device->setViewport(vek::Rect<int>(0, 0, 160, 120));
         m_device->setScissor(vek::Rect<int>(0, 0, 160, 120));
@@ -63,9 +67,12 @@ protected:
 
     void TearDown() override
     {
-        if (m_device != nullptr) {
-            m_device->m_vkScissorLevelPipelines[0] = m_savedClipPipelines[0];
-            m_device->m_vkScissorLevelPipelines[1] = m_savedClipPipelines[1];
+        // The stand-ins go back to what the surface made (a test may have
+        // put those back already, or rebuilt them).
+        for (int i = 0; m_device != nullptr && i < 2; ++i) {
+            if (m_device->m_vkScissorLevelPipelines[i] == standInPipeline(0xC1000 + 0x1000 * uintptr_t(i))) {
+                m_device->m_vkScissorLevelPipelines[i] = m_savedClipPipelines[i];
+            }
         }
         for (vek::IObject* object : m_owned) {
             object->release();
@@ -256,6 +263,8 @@ protected:
         return countLogTextLines(logText(), "vek::VulkanGraphicsDevice::endCommandBuffer2D(", p_message);
     }
 
+    // Set before SetUp by tests that clip: a surface with a stencil.
+    bool m_stencil = false;
     vek::VulkanCommandBuffer2D* m_commandBuffer = nullptr;
     RecordHooks* m_hooks = nullptr;
     vek::IDrawingAttribute* m_fill = nullptr;
