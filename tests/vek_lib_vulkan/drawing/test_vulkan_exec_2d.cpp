@@ -9,7 +9,10 @@
 
 #include "vek_common/collections/vek_i_hash_map_of_objects.h"
 #include "vek_common/guids/vek_class_guids_lib_vulkan.h"
+#include "vek_common/materials/vek_i_image_texture_2d_material_node.h"
+#include "vek_common/rendering/vek_i_device_image_textures.h"
 #include "vek_common/materials/vek_i_material.h"
+#include "vek_graphics/materials/vek_test_material_fixture.h"
 #include "vek_lib_vulkan/drawing/vek_test_vulkan_record_2d_setup.h"
 
 namespace test_vulkan_exec_2d {
@@ -140,6 +143,68 @@ protected:
         VulkanExec2D::SetUp();
     }
 };
+
+// The sets the recording writes: every binding once, whatever the
+// material's slots and shading (the empty resources never replace what the
+// material's own writes put there).
+TEST_F(VulkanExec2D, EverySetBindingIsWrittenOnce)
+{
+    struct Case {
+        const char* m_name;
+        ShadingModelEnum m_shading;
+        bool m_textured;
+    };
+    const Case cases[] = {
+        {"plain", VEK_SHADING_MODEL_LEGACY, false},
+        {"textured", VEK_SHADING_MODEL_LEGACY, true},
+        {"metallic-roughness", VEK_SHADING_MODEL_METALLIC_ROUGHNESS, false},
+    };
+    IHashMapOfObjects<IObject*>* resources = vek_createObject<IHashMapOfObjects<IObject*>>();
+    ASSERT_NE(nullptr, resources);
+    m_owned.push_back(resources);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        IMaterial* source = vek_createObject<IMaterial>();
+        ASSERT_NE(nullptr, source);
+        m_owned.push_back(source);
+        source->setShadingModel(c.m_shading);
+        if (c.m_textured) {
+            IImageTexture2DMaterialNode* node = vek_test::addMaterialNode<IImageTexture2DMaterialNode>(source, 100);
+            node->getMutableTexture().attributeSlot = 0;
+            source->relocateMaterialNodes();
+        }
+        IDeviceMaterial* made = m_device->createDeviceMaterial(source, resources);
+        ASSERT_NE(nullptr, made) << logText();
+        m_owned.push_back(made);
+        IDrawingAttribute* paint = attribute("");
+        paint->setDeviceMaterial(made);
+        Array<IDeviceTexture*> textures;
+        m_device->m_emptyImageTexture2D->addRef();
+        textures.pushBack(m_device->m_emptyImageTexture2D);
+        paint->setDeviceTextures(textures);
+
+        VulkanCommandBuffer2D* commandBuffer = beginCommandBuffer();
+        ASSERT_NE(nullptr, commandBuffer);
+        m_owned.push_back(commandBuffer);
+        m_device->cmdDraw2DSetClipRect(commandBuffer, Rect<float>(0, 0, 9, 9), Matrix3x3<float>());
+        m_device->cmdDraw2DRect(commandBuffer, Rect<float>(0, 0, 4, 4), Rect<float>(0, 0, 4, 4), nullptr, nullptr,
+                                paint, nullptr);
+        m_hooks->m_descriptorWrites.clear();
+        m_device->endCommandBuffer2D(commandBuffer);
+        ASSERT_NE(VK_NULL_HANDLE, commandBuffer->m_vkCommandBuffer) << logText();
+        for (uint32_t i = 0; i < 2; ++i) {
+            const VkDescriptorSet set = commandBuffer->m_vkDescriptorSets[i];
+            ASSERT_NE(VK_NULL_HANDLE, set);
+            std::vector<int> counts(18, 0);
+            for (const auto& write : m_hooks->m_descriptorWrites) {
+                if (write.first == set && write.second < 18) {
+                    ++counts[write.second];
+                }
+            }
+            EXPECT_EQ(std::vector<int>(18, 1), counts) << "set " << i;
+        }
+    }
+}
 
 // The driver reads every descriptor of a bound set: a binding left
 // unwritten by the recording ends the process here.

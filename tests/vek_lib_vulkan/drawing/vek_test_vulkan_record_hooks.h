@@ -16,6 +16,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
@@ -56,6 +57,8 @@ struct RecordHooks {
     std::vector<VkCommandBuffer> m_secondaryCommandBuffers;
     std::vector<VkCommandBuffer> m_freedCommandBuffers;
     int m_poolsDestroyed = 0;
+    // Every descriptor written (always passed on): set, binding.
+    std::vector<std::pair<VkDescriptorSet, uint32_t>> m_descriptorWrites;
 
     VkResult failure(const std::string& p_name) const
     {
@@ -270,6 +273,16 @@ inline void VKAPI_CALL recordHookFreeCommandBuffers(VkDevice p_device, VkCommand
     recordHooks().m_next.vkFreeCommandBuffers(p_device, p_pool, p_count, p_buffers);
 }
 
+inline void VKAPI_CALL recordHookUpdateDescriptorSets(VkDevice p_device, uint32_t p_writeCount,
+                                                      const VkWriteDescriptorSet* p_writes, uint32_t p_copyCount,
+                                                      const VkCopyDescriptorSet* p_copies)
+{
+    for (uint32_t i = 0; i < p_writeCount; ++i) {
+        recordHooks().m_descriptorWrites.push_back({p_writes[i].dstSet, p_writes[i].dstBinding});
+    }
+    recordHooks().m_next.vkUpdateDescriptorSets(p_device, p_writeCount, p_writes, p_copyCount, p_copies);
+}
+
 // Resets the hooks' state and puts them into p_device's table (again: the
 // entry points they pass on to are kept from the first time).
 inline RecordHooks& installRecordHooks(vek::VulkanGraphicsDevice* p_device)
@@ -297,6 +310,7 @@ inline RecordHooks& installRecordHooks(vek::VulkanGraphicsDevice* p_device)
     vk.vkCreateDescriptorPool = &recordHookCreateDescriptorPool;
     vk.vkDestroyDescriptorPool = &recordHookDestroyDescriptorPool;
     vk.vkFreeCommandBuffers = &recordHookFreeCommandBuffers;
+    vk.vkUpdateDescriptorSets = &recordHookUpdateDescriptorSets;
     return hooks;
 }
 
