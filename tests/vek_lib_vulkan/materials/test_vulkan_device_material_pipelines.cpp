@@ -238,6 +238,25 @@ TEST_F(VulkanDeviceMaterialPipelinesTest, VariantWithoutItsRenderPassIsRefused)
     EXPECT_NE(VK_NULL_HANDLE, material->m_pipeline);
 }
 
+// Asking for a variant again replaces the one made before (destroyed, not
+// leaked); the main pipelines are not touched.
+TEST_F(VulkanDeviceMaterialPipelinesTest, VariantsAreReplacedNotLeaked)
+{
+    ASSERT_TRUE(m_device->prepareForRendering()) << logText();
+    giveVariantRenderPasses();
+    VulkanMaterial* material = createMaterial(newMaterial(VEK_ALPHA_MODE_OPAQUE));
+    ASSERT_NE(nullptr, material) << logText();
+    ASSERT_TRUE(m_device->refreshMaterial(material, 0, 1)) << logText();
+    const VkPipeline first = material->m_shadowPipeline;
+    const VkPipeline main = material->m_pipeline;
+    PipelineCapture capture(m_device);
+    ASSERT_TRUE(m_device->refreshMaterial(material, 0, 1)) << logText();
+    EXPECT_EQ(std::vector<VkPipeline>{first}, capture.m_destroyedPipelines);
+    EXPECT_NE(VK_NULL_HANDLE, material->m_shadowPipeline);
+    EXPECT_EQ(main, material->m_pipeline);
+    EXPECT_EQ(VK_NULL_HANDLE, material->m_linearTargetPipeline);
+}
+
 // The vertex input follows the layout; a type without a format fails the
 // refresh before any pipeline.
 TEST_F(VulkanDeviceMaterialPipelinesTest, VertexInputFollowsTheLayout)
