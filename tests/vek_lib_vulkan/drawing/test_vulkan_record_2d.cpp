@@ -311,7 +311,10 @@ TEST_F(VulkanRecord2D, TheRecordingStartsWithTheSharedState)
     }
 }
 
-TEST_F(VulkanRecord2D, TextureMatrixIsTheInverseTransposeOfTheMapping)
+// The pushed matrix takes a drawing point to its texel: back through the
+// move to the rectangle's corner plus the origin, then through the inverse
+// of the mapping's transform and display scaling.
+TEST_F(VulkanRecord2D, TextureMatrixTakesDrawingPointsToTexels)
 {
     struct Case {
         const char* m_name;
@@ -328,15 +331,15 @@ TEST_F(VulkanRecord2D, TextureMatrixIsTheInverseTransposeOfTheMapping)
     singular.scale(Vector2<float>(0, 1));
     const Case cases[] = {
         {"identity", Matrix3x3<float>(), ExtVector2<float>(), false, false, Rect<float>(5, 7, 1, 1),
-         {1, 0, 5, 0, 1, 7, 0, 0, 1}},
+         {1, 0, 0, 0, 1, 0, -5, -7, 1}},
         {"scaled", scaled, ExtVector2<float>(), false, false, Rect<float>(0, 0, 1, 1),
          {0.5f, 0, 0, 0, 0.25f, 0, 0, 0, 1}},
         {"horizontal display scaling", Matrix3x3<float>(), ExtVector2<float>(), true, false, Rect<float>(4, 0, 1, 1),
-         {0.5f, 0, 4, 0, 1, 0, 0, 0, 1}},
+         {0.5f, 0, 0, 0, 1, 0, -2, 0, 1}},
         {"both display scalings", Matrix3x3<float>(), ExtVector2<float>(), true, true, Rect<float>(0, 0, 1, 1),
          {0.5f, 0, 0, 0, 0.5f, 0, 0, 0, 1}},
         {"centred origin", Matrix3x3<float>(), ExtVector2<float>(Vector2<float>(1, 1), 2, 2), false, false,
-         Rect<float>(2, 3, 1, 1), {1, 0, 8, 0, 1, 14, 0, 0, 1}},
+         Rect<float>(2, 3, 1, 1), {1, 0, 0, 0, 1, 0, -8, -14, 1}},
         {"singular", singular, ExtVector2<float>(), false, false, Rect<float>(3, 5, 1, 1),
          {0, 0, 0, 0, 1, 0, 0, -5, 1}},
     };
