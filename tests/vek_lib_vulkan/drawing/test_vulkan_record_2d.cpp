@@ -136,6 +136,15 @@ TEST_F(VulkanRecord2D, ClipLevelsNestAndComeBack)
     EXPECT_EQ(25.0f, vertices[28 + 21]);
 }
 
+TEST_F(VulkanRecord2D, AnUnmatchedRestoreGoesBelowLevelZero)
+{
+    m_device->cmdDraw2DRestoreClipRect(m_commandBuffer, Rect<float>(0, 0, 50, 50), Matrix3x3<float>());
+    rect(Rect<float>(1, 1, 2, 2), m_fill, nullptr);
+    end();
+    EXPECT_EQ((Strings{"ref=0", "ref=4294967295"}), only(draws(), "ref="));
+    EXPECT_EQ((Strings{"draw=6@0", "draw=6@6"}), only(draws(), "draw="));
+}
+
 TEST_F(VulkanRecord2D, TwoLinesShareOneLineGeometry)
 {
     Matrix3x3<float> moved;
@@ -209,6 +218,7 @@ TEST_F(VulkanRecord2D, PathFillAndStrokePushTheirShapeValues)
         uint32_t m_shapeType;
         uint32_t m_segments;
         Strings m_expected;
+        bool m_transform = false;
     };
     const Case cases[] = {
         {0, 7,
@@ -217,6 +227,10 @@ TEST_F(VulkanRecord2D, PathFillAndStrokePushTheirShapeValues)
         {12, 7,
          {"bits=0x15a", "segments=5", "vb=rect", "ib=fill", "ref=0", "tm", "set=0", "pipeline=fill", "draw=6@0",
           "bits=0x1da", "radius=0.5", "cap=2", "join=1", "tm", "set=1", "pipeline=stroke", "draw=6@0"}},
+        {12, 1,
+         {"bits=0x15b", "segments=0", "transform", "vb=rect", "ib=fill", "ref=0", "tm", "set=0", "pipeline=fill",
+          "draw=6@0", "bits=0x1db", "radius=0.5", "cap=2", "join=1", "tm", "set=1", "pipeline=stroke", "draw=6@0"},
+         true},
     };
     m_stroke->setThickness(1.0f);
     m_stroke->setLineCap(VEK_LINE_CAP_SQUARE);
@@ -228,7 +242,9 @@ TEST_F(VulkanRecord2D, PathFillAndStrokePushTheirShapeValues)
         VulkanCommandBuffer2D* commandBuffer = beginCommandBuffer();
         ASSERT_NE(nullptr, commandBuffer);
         std::swap(commandBuffer, m_commandBuffer);
-        path(pathBuffer(Rect<float>(0, 0, 8, 8), c.m_segments, c.m_shapeType), m_fill, m_stroke);
+        const Matrix3x3<float> identity;
+        m_device->cmdDraw2DPathBuffer(m_commandBuffer, pathBuffer(Rect<float>(0, 0, 8, 8), c.m_segments, c.m_shapeType),
+                                      c.m_transform ? &identity : nullptr, nullptr, m_fill, m_stroke);
         end();
         EXPECT_EQ(c.m_expected, drawsAfterStart());
         std::swap(commandBuffer, m_commandBuffer);
