@@ -437,6 +437,10 @@ TEST_F(VulkanRecord2D, RefusalsComeInOrderAndRecordNothing)
     };
     VulkanCommandBuffer2D* empty = beginCommandBuffer();
     m_owned.push_back(empty);
+    // A Vulkan command buffer with records that no device made.
+    VulkanCommandBuffer2D* orphan = new VulkanCommandBuffer2D();
+    m_owned.push_back(orphan);
+    orphan->getMutableDrawCommands().pushBack(new VulkanDraw2DRectCommand());
     const Case cases[] = {
         // Two equal lines in a row would be logged once: the cases alternate.
         {"not initialised", false, m_commandBuffer, "This graphics device has not been initialized yet"},
@@ -445,6 +449,8 @@ TEST_F(VulkanRecord2D, RefusalsComeInOrderAndRecordNothing)
         {"records counted before the class", true, emptyLookAlike,
          "The argument commandBuffer is empty. Nothing to do"},
         {"another class", true, lookAlike, notVulkan},
+        {"another device", true, orphan,
+         "Command buffer has been created by a different graphics device. Unable to record"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_name);
@@ -458,6 +464,7 @@ TEST_F(VulkanRecord2D, RefusalsComeInOrderAndRecordNothing)
         EXPECT_EQ(VK_NULL_HANDLE, m_commandBuffer->m_vkCommandBuffer);
         EXPECT_EQ(VK_NULL_HANDLE, empty->m_vkCommandBuffer);
         EXPECT_EQ(VK_NULL_HANDLE, lookAlike->m_vkCommandBuffer);
+        EXPECT_EQ(VK_NULL_HANDLE, orphan->m_vkCommandBuffer);
         EXPECT_EQ(nullptr, m_commandBuffer->m_rectVertexBuffer);
     }
 }
