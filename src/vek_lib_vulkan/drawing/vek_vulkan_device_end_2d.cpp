@@ -68,7 +68,9 @@ bool_t end2DBeginRecording(vek::VulkanGraphicsDevice& p_device, VkCommandBuffer 
     inheritance.occlusionQueryEnable = VK_FALSE;
     VkCommandBufferBeginInfo beginInfo = {};
     beginInfo.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO;
-    beginInfo.flags = VK_COMMAND_BUFFER_USAGE_RENDER_PASS_CONTINUE_BIT;
+    // A layer may be drawn more than once in one frame: each draw executes
+    // this buffer again in the same frame command buffer.
+    beginInfo.flags = VK_COMMAND_BUFFER_USAGE_RENDER_PASS_CONTINUE_BIT | VK_COMMAND_BUFFER_USAGE_SIMULTANEOUS_USE_BIT;
     beginInfo.pInheritanceInfo = &inheritance;
     const VkResult result = p_device.m_vk.vkBeginCommandBuffer(p_commandBuffer, &beginInfo);
     if (result != VK_SUCCESS) {

@@ -168,6 +168,40 @@ TEST_F(VulkanPixelsRectanglesTest, ClipRectanglesFollowTheirTransform)
     EXPECT_TRUE(framesShow(expected));
 }
 
+TEST_F(VulkanPixelsRectanglesTest, ARecordedLayerDrawsTheSameInLaterFrames)
+{
+    // Recorded once, replayed over other clear colours, once and twice in
+    // one frame (the clip leaves the stencil as it found it, so the second
+    // replay clips the same way and changes nothing opaque).
+    const Matrix3x3<float> identity;
+    vek::IDraw2DRenderingLayer* layer = recordLayer([&](IGraphicsContext& p_context) {
+        ColorRGBA<float> red(1, 0, 0, 1);
+        ColorRGBA<float> green(0, 1, 0, 1);
+        p_context.cmdDraw2DSetClipRect(Rect<float>(10, 10, 50, 50), identity);
+        p_context.cmdDraw2DRectColor(Rect<float>(0, 0, 40, 40), nullptr, nullptr, &red, nullptr, 1.0f, 0);
+        p_context.cmdDraw2DRestoreClipRect(Rect<float>(10, 10, 50, 50), identity);
+        p_context.cmdDraw2DLineColor(Vector2<float>(0, 80.5f), Vector2<float>(100, 80.5f), 1.0, 0, nullptr, nullptr,
+                                     green, 1.0f, 0);
+    });
+    ASSERT_NE(nullptr, layer);
+    keep(layer);
+    const std::pair<ColorRGBA<float>, int> frames[] = {{ColorRGBA<float>(0, 0, 1, 1), 1},
+                                                       {ColorRGBA<float>(1, 1, 1, 1), 2},
+                                                       {ColorRGBA<float>(0.5f, 0.5f, 0.5f, 1), 1}};
+    for (const std::pair<ColorRGBA<float>, int>& frame : frames) {
+        const ColorRGBA<float>& clear = frame.first;
+        SCOPED_TRACE(testing::Message() << clear.r << " " << clear.g << " " << clear.b << " x" << frame.second);
+        ASSERT_TRUE(m_context->prepareForRendering()) << logText();
+        ASSERT_TRUE(renderFrame(clear, layer, frame.second));
+        PixelPicture expected(kWidth, kHeight, clear);
+        expected.fillRect(10, 10, 30, 30, ColorRGBA<float>(1, 0, 0, 1));
+        expected.fillRect(0, 80, kWidth, 1, ColorRGBA<float>(0, 1, 0, 1));
+        expected.ignore(0, 80);
+        expected.ignore(kWidth - 1, 80);
+        EXPECT_TRUE(framesShow(expected));
+    }
+}
+
 TEST_F(VulkanPixelsRectanglesTest, ViewportAndScissorPlaceAndCutTheLayer)
 {
     // The layer's drawing space spans the viewport; the scissor cuts it.

@@ -302,30 +302,51 @@ protected:
         return p_object;
     }
 
+    // Records one 2D layer with p_draw (after preparing the frame), the
+    // caller's; null on a refusal.
+    vek::IDraw2DRenderingLayer* recordLayer(const std::function<void(vek::IGraphicsContext&)>& p_draw)
+    {
+        if (!m_context->prepareForRendering()) {
+            ADD_FAILURE() << "prepareForRendering refused\n" << logText();
+            return nullptr;
+        }
+        vek::IDraw2DRenderingLayer* layer = m_context->beginDraw2DRenderingLayer(nullptr, vek::Draw2DEnvironment());
+        if (layer == nullptr) {
+            ADD_FAILURE() << "no 2D layer\n" << logText();
+            return nullptr;
+        }
+        p_draw(*m_context);
+        m_context->endDraw2DRenderingLayer();
+        return layer;
+    }
+
+    // One frame cleared with p_clear that draws p_layer p_times times,
+    // presented.
+    ::testing::AssertionResult renderFrame(const vek::ColorRGBA<float>& p_clear, vek::IDraw2DRenderingLayer* p_layer,
+                                           int p_times = 1)
+    {
+        if (!m_context->beginFrameRendering(p_clear, 1.0f)) {
+            return ::testing::AssertionFailure() << "beginFrameRendering refused\n" << logText();
+        }
+        for (int i = 0; i < p_times; ++i) {
+            m_context->draw2DRenderingLayer(p_layer);
+        }
+        m_context->endFrameRendering(1);
+        return ::testing::AssertionSuccess();
+    }
+
     // Records one 2D layer with p_draw, then renders it in one frame cleared
     // with p_clear and presents the frame.
     ::testing::AssertionResult renderLayer(const vek::ColorRGBA<float>& p_clear,
                                            const std::function<void(vek::IGraphicsContext&)>& p_draw)
     {
-        if (!m_context->prepareForRendering()) {
-            return ::testing::AssertionFailure() << "prepareForRendering refused\n" << logText();
-        }
-        vek::IDraw2DRenderingLayer* layer = m_context->beginDraw2DRenderingLayer(nullptr, vek::Draw2DEnvironment());
+        vek::IDraw2DRenderingLayer* layer = recordLayer(p_draw);
         if (layer == nullptr) {
-            return ::testing::AssertionFailure() << "no 2D layer\n" << logText();
+            return ::testing::AssertionFailure() << "no layer recorded";
         }
-        p_draw(*m_context);
-        m_context->endDraw2DRenderingLayer();
-        const bool_t began = m_context->beginFrameRendering(p_clear, 1.0f);
-        if (began) {
-            m_context->draw2DRenderingLayer(layer);
-            m_context->endFrameRendering(1);
-        }
+        ::testing::AssertionResult rendered = renderFrame(p_clear, layer);
         layer->release();
-        if (!began) {
-            return ::testing::AssertionFailure() << "beginFrameRendering refused\n" << logText();
-        }
-        return ::testing::AssertionSuccess();
+        return rendered;
     }
 
     // The last presented frame through the device's capture.
