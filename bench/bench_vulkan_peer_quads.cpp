@@ -80,7 +80,7 @@ public:
         if (display == nullptr) {
             return fail(vek_bench::quadBenchNoDisplayMessage());
         }
-        vek_bench::quadBenchUseLavapipe();
+        vek_bench::quadBenchDriverEnvironment();
         return openWindow(display) && createDevice() && createSwapchain() && createRenderPass() &&
                createFramebuffers() && createPipeline() && createGeometry() && createTextures() && createFrameObjects();
     }

@@ -5,11 +5,13 @@
 #ifndef VEK_BENCH_VULKAN_QUADS_H
 #define VEK_BENCH_VULKAN_QUADS_H
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace vek_bench {
@@ -36,14 +38,21 @@ inline const char* quadBenchNoDisplayMessage()
     return "no X display: set VEK_BENCH_X_DISPLAY or DISPLAY (e.g. Xvfb :85 -screen 0 1024x768x24)";
 }
 
-// Lavapipe unless VK_ICD_FILENAMES already names a driver. Before the first
-// Vulkan instance.
-inline void quadBenchUseLavapipe()
+// Lavapipe unless VK_ICD_FILENAMES already names a driver, and a private
+// XDG_RUNTIME_DIR when none is set (the driver's Wayland client complains
+// without one). Before the first Vulkan instance.
+inline void quadBenchDriverEnvironment()
 {
     const char* chosen = std::getenv("VK_ICD_FILENAMES");
     const char* lavapipe = "/usr/share/vulkan/icd.d/lvp_icd.x86_64.json";
     if ((chosen == nullptr || chosen[0] == '\0') && access(lavapipe, R_OK) == 0) {
         setenv("VK_ICD_FILENAMES", lavapipe, 1);
+    }
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime == nullptr || runtime[0] == '\0') {
+        const std::string directory = "/tmp/vek_bench_runtime_" + std::to_string(getuid());
+        mkdir(directory.c_str(), 0700);
+        setenv("XDG_RUNTIME_DIR", directory.c_str(), 1);
     }
 }
 
