@@ -6,9 +6,9 @@
 // texture of attribute slot 0; 8 fill attributes give it one of the 8
 // textures each, and quad i is filled with attribute i % 8 through
 // cmdDraw2DRect. A frame is prepareForRendering to endFrameRendering:
-// - recorded: the 2D layer is recorded again every frame, between the
-//   prepare and the begin of the frame (a layer is recorded outside a frame),
-//   then executed; "record_share" is the part of the frame spent recording;
+// - recorded: a new 2D layer is recorded every frame, between the prepare
+//   and the begin of the frame (a layer is recorded outside a frame), then
+//   executed; "record_share" is the part of the frame spent recording;
 // - replayed: the layer is recorded once, each frame executes it.
 // The screen must be 96 dpi (Xvfb -dpi 96) for the window to have exactly
 // 640 x 480 pixels; "width" and "height" show the surface the device made.
@@ -75,14 +75,19 @@ public:
                createAttributes() && firstFrame();
     }
 
-    // Records the first p_quads quads into m_layer (a new layer the first time).
+    // Records the first p_quads quads into a new layer, in place of the last
+    // one (a layer given again to beginDraw2DRenderingLayer keeps its records
+    // and appends to them).
     bool record(uint32_t p_quads)
     {
-        vek::IDraw2DRenderingLayer* layer = m_context->beginDraw2DRenderingLayer(m_layer, vek::Draw2DEnvironment());
-        if (layer == nullptr) {
+        if (m_layer != nullptr) {
+            m_layer->release();
+            m_layer = nullptr;
+        }
+        m_layer = m_context->beginDraw2DRenderingLayer(nullptr, vek::Draw2DEnvironment());
+        if (m_layer == nullptr) {
             return fail("beginDraw2DRenderingLayer refused");
         }
-        m_layer = layer;
         const float size = static_cast<float>(vek_bench::kQuadSize);
         for (uint32_t i = 0; i < p_quads; ++i) {
             const vek_bench::QuadPlacement quad = vek_bench::quadPlacement(i);
