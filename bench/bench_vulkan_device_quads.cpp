@@ -39,6 +39,7 @@
 
 #include <poll.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -46,6 +47,8 @@ namespace {
 
 // Interpolation LINEAR, as the peer's sampler.
 const int16_t kDeviceQuadsLinearFiltering = 1;
+// The clear colour (0.1, 0.2, 0.3) in bytes.
+const int kDeviceQuadsClear[3] = {26, 51, 77};
 
 class DeviceQuadRenderer {
 public:
@@ -238,7 +241,8 @@ private:
     }
 
     // One frame of one quad: the surface is made and the uploads are done;
-    // the surface has the window's 640 x 480 pixels.
+    // the surface has the window's 640 x 480 pixels and the quad is drawn
+    // (a device that skipped the draws would be measured drawing nothing).
     bool firstFrame()
     {
         vek_bench::QuadSectionTimer unused;
@@ -250,7 +254,20 @@ private:
             return fail("the surface is " + std::to_string(m_device->m_surfaceWidth) + " x " +
                         std::to_string(m_device->m_surfaceHeight) + ", not 640 x 480: start Xvfb with -dpi 96");
         }
-        return true;
+        vek::IImage* shot = m_context->captureFramebufferToImage(nullptr);
+        if (shot == nullptr) {
+            return fail("the first frame could not be captured");
+        }
+        const vek_bench::QuadPlacement quad = vek_bench::quadPlacement(0);
+        const uint32_t x = static_cast<uint32_t>(quad.m_x) + vek_bench::kQuadSize / 2;
+        const uint32_t y = static_cast<uint32_t>(quad.m_y) + vek_bench::kQuadSize / 2;
+        const uint8_t* pixel = static_cast<const uint8_t*>(shot->getData()) + size_t(y) * shot->getPitch() + x * 4;
+        const bool cleared = x < shot->getWidth() && y < shot->getHeight() &&
+                             std::abs(pixel[0] - kDeviceQuadsClear[0]) <= 8 &&
+                             std::abs(pixel[1] - kDeviceQuadsClear[1]) <= 8 &&
+                             std::abs(pixel[2] - kDeviceQuadsClear[2]) <= 8;
+        shot->release();
+        return !cleared || fail("the first frame shows no quad: the device drew nothing");
     }
 
     void destroy()
