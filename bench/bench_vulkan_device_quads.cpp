@@ -170,6 +170,11 @@ private:
         if (m_drawable == nullptr || !m_context->setDrawableForRendering(m_drawable)) {
             return fail("no window drawable");
         }
+        // The device draws in the viewport and scissor it is given; the 2D
+        // projection of a layer is made from the viewport when it begins.
+        const vek::Rect<int> whole(0, 0, int(vek_bench::kQuadWindowWidth), int(vek_bench::kQuadWindowHeight));
+        m_context->setViewport(whole);
+        m_context->setScissor(whole);
         return true;
     }
 
