@@ -6,7 +6,7 @@
 // device's shape (multisampled colour at the highest count that colour and
 // depth share, resolved into the swapchain image, a D32_SFLOAT depth), one
 // pipeline whose shaders shaderc compiles at start, one vertex and one
-// index buffer and 8 textures of 64 x 64 with a descriptor set each.
+// index buffer holding the N quads and 8 textures of 64 x 64 with a descriptor set each.
 // A frame: acquire, record one command buffer drawing the N quads (one draw
 // per quad with its texture's set bound), submit, present, wait for the
 // queue. "record_share" is the part of the frame spent recording.
@@ -82,11 +82,31 @@ public:
         }
         vek_bench::quadBenchDriverEnvironment();
         return openWindow(display) && createDevice() && createSwapchain() && createRenderPass() &&
-               createFramebuffers() && createPipeline() && createGeometry() && createTextures() && createFrameObjects();
+               createFramebuffers() && createPipeline() && createTextures() && createFrameObjects();
     }
 
-    // One whole frame of the first p_quads quads.
-    bool frame(uint32_t p_quads, vek_bench::QuadSectionTimer& p_recording)
+    // The vertex and index buffer hold exactly the first p_quads quads, as
+    // the device's shared geometry of a recording holds its quads.
+    bool useQuads(uint32_t p_quads)
+    {
+        if (p_quads == m_quads) {
+            return true;
+        }
+        vkDeviceWaitIdle(m_device);
+        destroyBuffer(m_vertices);
+        destroyBuffer(m_indices);
+        m_vertices = PeerBuffer();
+        m_indices = PeerBuffer();
+        m_quads = 0;
+        if (!createGeometry(p_quads)) {
+            return false;
+        }
+        m_quads = p_quads;
+        return true;
+    }
+
+    // One whole frame of the quads of useQuads.
+    bool frame(vek_bench::QuadSectionTimer& p_recording)
     {
         uint32_t index = 0;
         VkResult result = vkAcquireNextImageKHR(m_device, m_swapchain, UINT64_MAX, m_acquired, VK_NULL_HANDLE, &index);
@@ -94,7 +114,7 @@ public:
             return failed("vkAcquireNextImageKHR", result);
         }
         p_recording.start();
-        const bool recorded = record(index, p_quads);
+        const bool recorded = record(index, m_quads);
         p_recording.stop();
         if (!recorded) {
             return false;
@@ -612,15 +632,15 @@ private:
         return createView(p_image.m_image, p_format, p_aspect, p_image.m_view);
     }
 
-    // Four corners and six indices per quad, for all kMaxQuads.
-    bool createGeometry()
+    // Four corners and six indices per quad, for the first p_quads quads.
+    bool createGeometry(uint32_t p_quads)
     {
         std::vector<PeerVertex> vertices;
         std::vector<uint32_t> indices;
-        vertices.reserve(size_t(vek_bench::kMaxQuads) * 4);
-        indices.reserve(size_t(vek_bench::kMaxQuads) * 6);
+        vertices.reserve(size_t(p_quads) * 4);
+        indices.reserve(size_t(p_quads) * 6);
         const float size = static_cast<float>(vek_bench::kQuadSize);
-        for (uint32_t i = 0; i < vek_bench::kMaxQuads; ++i) {
+        for (uint32_t i = 0; i < p_quads; ++i) {
             const vek_bench::QuadPlacement quad = vek_bench::quadPlacement(i);
             const uint32_t first = static_cast<uint32_t>(vertices.size());
             vertices.push_back({quad.m_x, quad.m_y, 0.0f, 0.0f});
@@ -895,6 +915,7 @@ private:
     VkPipeline m_pipeline = VK_NULL_HANDLE;
     PeerBuffer m_vertices;
     PeerBuffer m_indices;
+    uint32_t m_quads = 0;
     PeerImage m_textures[vek_bench::kQuadTextureCount];
     VkSampler m_sampler = VK_NULL_HANDLE;
     VkDescriptorPool m_descriptorPool = VK_NULL_HANDLE;
@@ -922,12 +943,15 @@ void BM_PeerQuadFrame(benchmark::State& p_state)
         p_state.SkipWithError(renderer.error().c_str());
         return;
     }
-    const uint32_t quads = static_cast<uint32_t>(p_state.range(0));
+    if (!renderer.useQuads(static_cast<uint32_t>(p_state.range(0)))) {
+        p_state.SkipWithError(renderer.error().c_str());
+        return;
+    }
     vek_bench::QuadSectionTimer frames;
     vek_bench::QuadSectionTimer recording;
     for (auto _ : p_state) {
         frames.start();
-        const bool done = renderer.frame(quads, recording);
+        const bool done = renderer.frame(recording);
         frames.stop();
         if (!done) {
             p_state.SkipWithError(renderer.error().c_str());

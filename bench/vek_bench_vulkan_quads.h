@@ -21,7 +21,6 @@ const uint32_t kQuadWindowHeight = 480;
 const uint32_t kQuadTextureCount = 8;
 const uint32_t kQuadTextureSize = 64;
 const uint32_t kQuadSize = 16;
-const uint32_t kMaxQuads = 10000;
 
 // The X display named by VEK_BENCH_X_DISPLAY, else DISPLAY; null when neither is set.
 inline const char* quadBenchXDisplay()
