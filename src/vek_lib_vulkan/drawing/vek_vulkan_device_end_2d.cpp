@@ -113,6 +113,11 @@ void VulkanGraphicsDevice::endCommandBuffer2D(IDeviceCommandBuffer2D* p_commandB
         return;
     }
 
+    // Its Vulkan objects go back to the device that made it.
+    if (commandBuffer->vulkanDevice() != this) {
+        VEK_LOG_WARN("Command buffer has been created by a different graphics device. Unable to record");
+        return;
+    }
     // The recording continues the window's render pass, made with the surface.
     if (m_vkWindowRenderPass == VK_NULL_HANDLE) {
         VEK_LOG_WARN("Unable to record a 2D command buffer before the rendering surface is made");

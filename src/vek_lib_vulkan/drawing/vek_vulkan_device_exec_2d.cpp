@@ -28,6 +28,10 @@ void VulkanGraphicsDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_command
                      static_cast<void*>(p_commandBuffer));
         return;
     }
+    if (commandBuffer->vulkanDevice() != this) {
+        VEK_LOG_WARN("Command buffer has been created by a different graphics device. Unable to execute");
+        return;
+    }
     // A buffer never ended (or whose recording failed) has nothing to run.
     if (commandBuffer->m_vkCommandBuffer != VK_NULL_HANDLE) {
         m_vk.vkCmdExecuteCommands(m_vkFrameCommandBuffer, 1, &commandBuffer->m_vkCommandBuffer);

@@ -80,6 +80,8 @@ TEST_F(VulkanExec2D, RefusalsAreLoggedAndExecuteNothing)
     ASSERT_NE(VK_NULL_HANDLE, m_commandBuffer->m_vkCommandBuffer) << logText();
     ExecLookAlike* lookAlike = new ExecLookAlike();
     m_owned.push_back(lookAlike);
+    VulkanCommandBuffer2D* orphan = new VulkanCommandBuffer2D();
+    m_owned.push_back(orphan);
     char notVulkan[128];
     std::snprintf(notVulkan, sizeof(notVulkan), "The argument commandBuffer:0x%p is not a Vulkan command buffer 2D",
                   static_cast<void*>(static_cast<IDeviceCommandBuffer2D*>(lookAlike)));
@@ -96,6 +98,8 @@ TEST_F(VulkanExec2D, RefusalsAreLoggedAndExecuteNothing)
          "Unable to draw if the frame rendering hasn't been started before"},
         {"null", true, true, nullptr, "The argument commandBuffer is NULL"},
         {"another class", true, true, lookAlike, notVulkan},
+        {"another device", true, true, orphan,
+         "Command buffer has been created by a different graphics device. Unable to execute"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_name);

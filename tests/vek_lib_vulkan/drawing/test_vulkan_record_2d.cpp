@@ -136,6 +136,15 @@ TEST_F(VulkanRecord2D, ClipLevelsNestAndComeBack)
     EXPECT_EQ(25.0f, vertices[28 + 21]);
 }
 
+TEST_F(VulkanRecord2D, AnUnmatchedRestoreGoesBelowLevelZero)
+{
+    m_device->cmdDraw2DRestoreClipRect(m_commandBuffer, Rect<float>(0, 0, 50, 50), Matrix3x3<float>());
+    rect(Rect<float>(1, 1, 2, 2), m_fill, nullptr);
+    end();
+    EXPECT_EQ((Strings{"ref=0", "ref=4294967295"}), only(draws(), "ref="));
+    EXPECT_EQ((Strings{"draw=6@0", "draw=6@6"}), only(draws(), "draw="));
+}
+
 TEST_F(VulkanRecord2D, TwoLinesShareOneLineGeometry)
 {
     Matrix3x3<float> moved;
@@ -209,6 +218,7 @@ TEST_F(VulkanRecord2D, PathFillAndStrokePushTheirShapeValues)
         uint32_t m_shapeType;
         uint32_t m_segments;
         Strings m_expected;
+        bool m_transform = false;
     };
     const Case cases[] = {
         {0, 7,
@@ -217,6 +227,10 @@ TEST_F(VulkanRecord2D, PathFillAndStrokePushTheirShapeValues)
         {12, 7,
          {"bits=0x15a", "segments=5", "vb=rect", "ib=fill", "ref=0", "tm", "set=0", "pipeline=fill", "draw=6@0",
           "bits=0x1da", "radius=0.5", "cap=2", "join=1", "tm", "set=1", "pipeline=stroke", "draw=6@0"}},
+        {12, 1,
+         {"bits=0x15b", "segments=0", "transform", "vb=rect", "ib=fill", "ref=0", "tm", "set=0", "pipeline=fill",
+          "draw=6@0", "bits=0x1db", "radius=0.5", "cap=2", "join=1", "tm", "set=1", "pipeline=stroke", "draw=6@0"},
+         true},
     };
     m_stroke->setThickness(1.0f);
     m_stroke->setLineCap(VEK_LINE_CAP_SQUARE);
@@ -228,7 +242,9 @@ TEST_F(VulkanRecord2D, PathFillAndStrokePushTheirShapeValues)
         VulkanCommandBuffer2D* commandBuffer = beginCommandBuffer();
         ASSERT_NE(nullptr, commandBuffer);
         std::swap(commandBuffer, m_commandBuffer);
-        path(pathBuffer(Rect<float>(0, 0, 8, 8), c.m_segments, c.m_shapeType), m_fill, m_stroke);
+        const Matrix3x3<float> identity;
+        m_device->cmdDraw2DPathBuffer(m_commandBuffer, pathBuffer(Rect<float>(0, 0, 8, 8), c.m_segments, c.m_shapeType),
+                                      c.m_transform ? &identity : nullptr, nullptr, m_fill, m_stroke);
         end();
         EXPECT_EQ(c.m_expected, drawsAfterStart());
         std::swap(commandBuffer, m_commandBuffer);
@@ -311,7 +327,10 @@ TEST_F(VulkanRecord2D, TheRecordingStartsWithTheSharedState)
     }
 }
 
-TEST_F(VulkanRecord2D, TextureMatrixIsTheInverseTransposeOfTheMapping)
+// The pushed matrix takes a drawing point to its texel: back through the
+// move to the rectangle's corner plus the origin, then through the inverse
+// of the mapping's transform and display scaling.
+TEST_F(VulkanRecord2D, TextureMatrixTakesDrawingPointsToTexels)
 {
     struct Case {
         const char* m_name;
@@ -328,15 +347,15 @@ TEST_F(VulkanRecord2D, TextureMatrixIsTheInverseTransposeOfTheMapping)
     singular.scale(Vector2<float>(0, 1));
     const Case cases[] = {
         {"identity", Matrix3x3<float>(), ExtVector2<float>(), false, false, Rect<float>(5, 7, 1, 1),
-         {1, 0, 5, 0, 1, 7, 0, 0, 1}},
+         {1, 0, 0, 0, 1, 0, -5, -7, 1}},
         {"scaled", scaled, ExtVector2<float>(), false, false, Rect<float>(0, 0, 1, 1),
          {0.5f, 0, 0, 0, 0.25f, 0, 0, 0, 1}},
         {"horizontal display scaling", Matrix3x3<float>(), ExtVector2<float>(), true, false, Rect<float>(4, 0, 1, 1),
-         {0.5f, 0, 4, 0, 1, 0, 0, 0, 1}},
+         {0.5f, 0, 0, 0, 1, 0, -2, 0, 1}},
         {"both display scalings", Matrix3x3<float>(), ExtVector2<float>(), true, true, Rect<float>(0, 0, 1, 1),
          {0.5f, 0, 0, 0, 0.5f, 0, 0, 0, 1}},
         {"centred origin", Matrix3x3<float>(), ExtVector2<float>(Vector2<float>(1, 1), 2, 2), false, false,
-         Rect<float>(2, 3, 1, 1), {1, 0, 8, 0, 1, 14, 0, 0, 1}},
+         Rect<float>(2, 3, 1, 1), {1, 0, 0, 0, 1, 0, -8, -14, 1}},
         {"singular", singular, ExtVector2<float>(), false, false, Rect<float>(3, 5, 1, 1),
          {0, 0, 0, 0, 1, 0, 0, -5, 1}},
     };
@@ -418,6 +437,10 @@ TEST_F(VulkanRecord2D, RefusalsComeInOrderAndRecordNothing)
     };
     VulkanCommandBuffer2D* empty = beginCommandBuffer();
     m_owned.push_back(empty);
+    // A Vulkan command buffer with records that no device made.
+    VulkanCommandBuffer2D* orphan = new VulkanCommandBuffer2D();
+    m_owned.push_back(orphan);
+    orphan->getMutableDrawCommands().pushBack(new VulkanDraw2DRectCommand());
     const Case cases[] = {
         // Two equal lines in a row would be logged once: the cases alternate.
         {"not initialised", false, m_commandBuffer, "This graphics device has not been initialized yet"},
@@ -426,6 +449,8 @@ TEST_F(VulkanRecord2D, RefusalsComeInOrderAndRecordNothing)
         {"records counted before the class", true, emptyLookAlike,
          "The argument commandBuffer is empty. Nothing to do"},
         {"another class", true, lookAlike, notVulkan},
+        {"another device", true, orphan,
+         "Command buffer has been created by a different graphics device. Unable to record"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_name);
@@ -439,6 +464,7 @@ TEST_F(VulkanRecord2D, RefusalsComeInOrderAndRecordNothing)
         EXPECT_EQ(VK_NULL_HANDLE, m_commandBuffer->m_vkCommandBuffer);
         EXPECT_EQ(VK_NULL_HANDLE, empty->m_vkCommandBuffer);
         EXPECT_EQ(VK_NULL_HANDLE, lookAlike->m_vkCommandBuffer);
+        EXPECT_EQ(VK_NULL_HANDLE, orphan->m_vkCommandBuffer);
         EXPECT_EQ(nullptr, m_commandBuffer->m_rectVertexBuffer);
     }
 }

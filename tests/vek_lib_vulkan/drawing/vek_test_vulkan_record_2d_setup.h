@@ -209,9 +209,9 @@ protected:
 
     std::string setName(uint64_t p_handle) const
     {
-        for (uint32_t i = 0; m_commandBuffer->m_vkDescriptorSets != nullptr && i < m_commandBuffer->m_descriptorSetsCount;
-             ++i) {
-            if (p_handle != 0 && handleValue(m_commandBuffer->m_vkDescriptorSets[i]) == p_handle) {
+        const VkDescriptorSet* sets = m_commandBuffer->m_vkDescriptorSets;
+        for (uint32_t i = 0; sets != nullptr && i < m_commandBuffer->m_descriptorSetsCount; ++i) {
+            if (p_handle != 0 && handleValue(sets[i]) == p_handle) {
                 return std::to_string(i);
             }
         }

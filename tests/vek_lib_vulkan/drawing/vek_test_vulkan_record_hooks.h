@@ -207,7 +207,8 @@ inline void VKAPI_CALL recordHookExecuteCommands(VkCommandBuffer p_cmd, uint32_t
     recordHooks().m_next.vkCmdExecuteCommands(p_cmd, p_count, p_buffers);
 }
 
-inline VkResult VKAPI_CALL recordHookAllocateCommandBuffers(VkDevice p_device, const VkCommandBufferAllocateInfo* p_info,
+inline VkResult VKAPI_CALL recordHookAllocateCommandBuffers(VkDevice p_device,
+                                                            const VkCommandBufferAllocateInfo* p_info,
                                                             VkCommandBuffer* p_buffers)
 {
     RecordHooks& hooks = recordHooks();
@@ -223,7 +224,8 @@ inline VkResult VKAPI_CALL recordHookAllocateCommandBuffers(VkDevice p_device, c
     return result;
 }
 
-inline VkResult VKAPI_CALL recordHookBeginCommandBuffer(VkCommandBuffer p_buffer, const VkCommandBufferBeginInfo* p_info)
+inline VkResult VKAPI_CALL recordHookBeginCommandBuffer(VkCommandBuffer p_buffer,
+                                                        const VkCommandBufferBeginInfo* p_info)
 {
     RecordHooks& hooks = recordHooks();
     if (p_info->pInheritanceInfo != nullptr && hooks.failure("vkBeginCommandBufferSecondary") != VK_SUCCESS) {
