@@ -640,13 +640,16 @@ private:
         vertices.reserve(size_t(p_quads) * 4);
         indices.reserve(size_t(p_quads) * 6);
         const float size = static_cast<float>(vek_bench::kQuadSize);
+        // One texel per pixel from the texture's corner, as the device maps
+        // a texture in pixels by default.
+        const float uv = size / static_cast<float>(vek_bench::kQuadTextureSize);
         for (uint32_t i = 0; i < p_quads; ++i) {
             const vek_bench::QuadPlacement quad = vek_bench::quadPlacement(i);
             const uint32_t first = static_cast<uint32_t>(vertices.size());
             vertices.push_back({quad.m_x, quad.m_y, 0.0f, 0.0f});
-            vertices.push_back({quad.m_x + size, quad.m_y, 1.0f, 0.0f});
-            vertices.push_back({quad.m_x + size, quad.m_y + size, 1.0f, 1.0f});
-            vertices.push_back({quad.m_x, quad.m_y + size, 0.0f, 1.0f});
+            vertices.push_back({quad.m_x + size, quad.m_y, uv, 0.0f});
+            vertices.push_back({quad.m_x + size, quad.m_y + size, uv, uv});
+            vertices.push_back({quad.m_x, quad.m_y + size, 0.0f, uv});
             for (uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) {
                 indices.push_back(first + corner);
             }
