@@ -59,7 +59,7 @@ bool_t vek_deviceMaterialFillSource(const IImageTexture2DMaterialNode* p_node,
 }  // namespace
 
 bool_t vek_fillDeviceMaterial(IDeviceMaterial* p_deviceMaterial, const IMaterial* p_material,
-                              const IHashMapOfObjects<IObject*>* p_deviceTextures)
+                              const IHashMapOfObjects<IObject*>* p_deviceTextures, uint32_t p_maxIndices)
 {
     if (p_deviceMaterial == nullptr || p_material == nullptr) {
         VEK_LOG_WARN("Device material or material is NULL. Unable to fill device material");
@@ -95,9 +95,15 @@ bool_t vek_fillDeviceMaterial(IDeviceMaterial* p_deviceMaterial, const IMaterial
             continue;
         }
         // A source met before keeps the first node's index.
-        if (!indices.insert(source, next)) {
+        if (indices.contains(source)) {
             continue;
         }
+        if (next >= p_maxIndices) {
+            VEK_LOG_WARN("The material has more than %u texture sources; the others get no texture slot",
+                         p_maxIndices);
+            break;
+        }
+        indices.insert(source, next);
         if (source.m_second == SamplerControl<ObjectGUIDReference>::kNoSlot) {
             p_deviceMaterial->getMutableImageTextures(0)->pushBack(next, deviceTexture, nullptr);
         }

@@ -19,10 +19,12 @@ class IMaterial;
 // whose source already has an index, or whose static texture has no device
 // texture, is skipped. Each new index gets the device texture of a static
 // source and the node's five sampler controls. The device and the material
-// held by the device material stay. False (warned) when either object is
-// null.
+// held by the device material stay. At most p_maxIndices sources get an
+// index: the nodes of further sources are skipped, with one warning. False
+// (warned) when either object is null.
 bool_t vek_fillDeviceMaterial(IDeviceMaterial* p_deviceMaterial, const IMaterial* p_material,
-                              const IHashMapOfObjects<IObject*>* p_deviceTextures);
+                              const IHashMapOfObjects<IObject*>* p_deviceTextures,
+                              uint32_t p_maxIndices = 0xFFFFFFFFu);
 
 }  // namespace vek
 

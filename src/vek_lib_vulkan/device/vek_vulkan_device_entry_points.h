@@ -24,7 +24,7 @@ typedef XID VisualID;
 #include <vulkan/vulkan_wayland.h>
 #include <vulkan/vulkan_xlib.h>
 
-#define VEK_VULKAN_DEVICE_ENTRY_POINT_COUNT 147
+#define VEK_VULKAN_DEVICE_ENTRY_POINT_COUNT 148
 
 #define VEK_VULKAN_DEVICE_ENTRY_POINTS(X)                                                                    \
     X(I, vkDestroyInstance) X(I, vkEnumeratePhysicalDevices) X(I, vkGetPhysicalDeviceFeatures)              \
@@ -71,7 +71,7 @@ typedef XID VisualID;
     X(D, vkCreateSwapchainKHR) X(D, vkDestroySwapchainKHR) X(D, vkGetSwapchainImagesKHR)                    \
     X(D, vkAcquireNextImageKHR) X(D, vkQueuePresentKHR) X(I, vkCreateXlibSurfaceKHR)                        \
     X(I, vkGetPhysicalDeviceXlibPresentationSupportKHR) X(I, vkCreateWaylandSurfaceKHR)                     \
-    X(I, vkGetPhysicalDeviceWaylandPresentationSupportKHR)
+    X(I, vkGetPhysicalDeviceWaylandPresentationSupportKHR) X(I, vkGetPhysicalDeviceImageFormatProperties2KHR)
 
 namespace vek {
 
@@ -84,7 +84,7 @@ struct VulkanDeviceEntryPoints {
 };
 
 static_assert(sizeof(VulkanDeviceEntryPoints) == VEK_VULKAN_DEVICE_ENTRY_POINT_COUNT * sizeof(void*),
-              "the device's entry-point table has 147 entries");
+              "the device's entry-point table has 148 entries");
 
 }  // namespace vek
 

@@ -359,6 +359,9 @@ public:
     // flag the linear-target or the shadow pipeline. True when every pipeline
     // it attempted was made.
     bool_t refreshMaterial(VulkanMaterial* p_material, bool_t p_linearTarget, bool_t p_shadow);
+    // Device release: the materials still registered lose their pipelines
+    // and samplers (made from m_vkDevice) and the set is emptied.
+    void releaseDeviceMaterials();
 
     // ---- Material descriptor sets
     // Allocates p_descriptorSet from p_descriptorPool and writes all of it:
@@ -381,6 +384,17 @@ public:
                                     uint32_t& p_textureWidth, uint32_t& p_textureHeight,
                                     IMaterialGraphicsAttribute* p_attribute, VulkanImageTexture2D* p_environmentProbe,
                                     MaterialTextureSampling* p_sampling, VulkanImageTexture2D* p_shadowMap);
+    // The sampler of a texture slot's description: the material's cached
+    // one, else a new one cached under the description's key. When none can
+    // be made: m_vkFontSampler, not cached (logged).
+    VkSampler materialSampler(VulkanMaterial* p_material, const VkSamplerCreateInfo& p_description);
+    // The filter of a filtering value (LINEAR, FAST: linear; GAUSSIAN, GOOD,
+    // BEST: cubic where canFilterCubic allows it, else linear; anything else:
+    // nearest) for a texture of p_format.
+    VkFilter materialTextureFilter(int32_t p_filtering, VkFormat p_format);
+    // A cubic extension is enabled and optimal-tiling images of p_format
+    // filter cubically (with VK_EXT_filter_cubic also through a 2D view).
+    bool_t canFilterCubic(VkFormat p_format);
 
     // ---- 2D recording and execution
     // Turns the queued records into one secondary command buffer kept by the

@@ -96,6 +96,8 @@ void VulkanGraphicsDevice::release_This()
     vulkanDeviceReleaseObject(m_emptyPathSegmentsStorageBuffer);
     vulkanDeviceReleaseObject(m_preRenderingObjectsQueue);
 
+    releaseDeviceMaterials();
+
     if (m_vkDevice != VK_NULL_HANDLE) {
         releaseDeviceObjects();
         // initialize may have stopped before it resolved the destroy call.

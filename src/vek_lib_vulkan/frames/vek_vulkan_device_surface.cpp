@@ -512,8 +512,20 @@ bool_t VulkanGraphicsDevice::resizeRenderingSurface()
         }
         m_vkWindowRenderPass = renderPass;
         m_swapchainFormat = static_cast<uint32_t>(surfaceFormat);
-        // Material pipelines and the scissor-level pipelines are made
-        // against the render pass by their own code when they are needed.
+        // Every live material gets its pipelines for the new render pass; a
+        // material that fails keeps none and is logged.
+        for (HashMap<VulkanMaterial*, VulkanMaterial*>::iterator it = m_deviceMaterials.begin();
+             it != m_deviceMaterials.end(); ++it) {
+            refreshMaterial(it->m_second, 0, 0);
+        }
+    }
+    // The clip pipelines; one that could not be made is tried again at the
+    // next rebuild.
+    if (m_vkScissorLevelPipelines[0] == VK_NULL_HANDLE) {
+        m_vkScissorLevelPipelines[0] = createScissorLevelPipeline(0);
+    }
+    if (m_vkScissorLevelPipelines[1] == VK_NULL_HANDLE) {
+        m_vkScissorLevelPipelines[1] = createScissorLevelPipeline(1);
     }
 
     // Framebuffers.

@@ -261,6 +261,47 @@ TEST(DeviceMaterialFill, RefusesMissingObjectsAndNonTextures)
     EXPECT_TRUE(capture.contains("Image texture node refers to an object that is not a texture, node skipped"));
 }
 
+// A cap on the number of indices: sources past it get none, with one
+// warning however many there are; a source met before still shares its
+// index; exactly as many sources as the cap allows warn nothing.
+TEST(DeviceMaterialFill, StopsAtTheIndexCap)
+{
+    DeviceMaterialSetup setup;
+    struct Case {
+        const char* m_name;
+        std::vector<uint32_t> m_slots;
+        std::vector<uint32_t> m_indexedSlots;
+        size_t m_warnings;
+    };
+    const Case cases[] = {
+        {"two sources past the cap", {0, 1, 0, 2, 3, 4}, {0, 1, 2}, 1},
+        {"as many sources as the cap", {0, 1, 2, 1, 0}, {0, 1, 2}, 0},
+        {"fewer sources", {5, 5}, {5}, 0},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.m_name);
+        std::vector<NodeSpec> nodes;
+        for (uint32_t slot : item.m_slots) {
+            nodes.push_back({-1, slot, {0, kNoSlot}, fixed(1), fixed(1), fixed(1), fixed(0)});
+        }
+        FillFixture fixture(nodes);
+        LogCapture capture;
+        ASSERT_TRUE(vek_fillDeviceMaterial(fixture.m_deviceMaterial, fixture.m_material, fixture.m_map, 3));
+        std::vector<IndexEntry> expected;
+        for (uint32_t slot : item.m_indexedSlots) {
+            expected.push_back({nullptr, slot, static_cast<uint32_t>(expected.size())});
+        }
+        EXPECT_EQ(expected, indexEntries(fixture.m_deviceMaterial));
+        EXPECT_EQ(item.m_indexedSlots.size(), fixture.m_deviceMaterial->getHExtendControls()->getSize());
+        EXPECT_EQ(item.m_indexedSlots.size(), fixture.m_deviceMaterial->getSubsamplingControls()->getSize());
+        size_t warnings = 0;
+        for (const LoggedLine& line : loggedLines()) {
+            warnings += line.m_message.find("more than 3 texture sources") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(item.m_warnings, warnings);
+    }
+}
+
 // The filled fixture's samplers resolved for elements with different slot
 // arrays: static sources ignore them, slots at or past an array's end fall
 // back.

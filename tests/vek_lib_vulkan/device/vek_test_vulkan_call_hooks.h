@@ -1,7 +1,8 @@
 // Stand-ins for a few of a device's Vulkan entry points: they count the
-// memory calls and make a chosen call fail with a chosen result, and pass
-// everything else to the real entry point. Install them on a device after
-// its start; one device at a time.
+// memory calls, record descriptor writes and sampler descriptions, can add
+// format features and answer the cubic-filter question, make a chosen call
+// fail with a chosen result, and pass everything else to the real entry
+// point. Install them on a device after its start; one device at a time.
 //
 //     VulkanCallHooks& hooks = vek_test::installVulkanCallHooks(m_device);
 //     hooks.m_failures["vkMapMemory"] = VK_ERROR_MEMORY_MAP_FAILED;
@@ -10,6 +11,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
@@ -35,6 +37,34 @@ struct VulkanCallHooks {
         bool m_global;
     };
     std::vector<Recorded> m_recorded;
+    // Every descriptor written through vkUpdateDescriptorSets, in order,
+    // with the number of calls.
+    struct DescriptorWrite {
+        VkDescriptorSet m_set;
+        uint32_t m_binding;
+        VkDescriptorType m_type;
+        VkBuffer m_buffer;
+        VkDeviceSize m_offset, m_range;
+        VkSampler m_sampler;
+        VkImageView m_view;
+        VkImageLayout m_layout;
+    };
+    std::vector<DescriptorWrite> m_descriptorWrites;
+    int m_descriptorUpdates = 0;
+    // vkAllocateDescriptorSets calls, failed ones included.
+    int m_descriptorSetAllocations = 0;
+    // The descriptions of the vkCreateSampler calls and the samplers made. A
+    // cubic filter asked for is made linear (the test drivers have none).
+    std::vector<VkSamplerCreateInfo> m_samplerInfos;
+    std::vector<std::pair<VkSampler, VkSamplerCreateInfo>> m_createdSamplers;
+    // Feature bits added to every optimal-tiling answer of
+    // vkGetPhysicalDeviceFormatProperties.
+    VkFormatFeatureFlags m_extraOptimalFeatures = 0;
+    // -1: vkGetPhysicalDeviceImageFormatProperties2KHR goes to the driver;
+    // 0 or 1: answered here with that filterCubic (and recorded).
+    int m_filterCubicAnswer = -1;
+    std::vector<VkPhysicalDeviceImageFormatInfo2> m_imageFormatQueries;
+    std::vector<VkImageViewType> m_imageFormatQueryViewTypes;
 
     // The result to answer for p_name, or VK_SUCCESS to call the real one.
     VkResult failure(const char* p_name) const
@@ -159,6 +189,100 @@ inline void VKAPI_CALL hookCmdCopyBuffer(VkCommandBuffer p_buffer, VkBuffer p_so
     hooks.m_real.vkCmdCopyBuffer(p_buffer, p_source, p_destination, p_count, p_regions);
 }
 
+inline void VKAPI_CALL hookUpdateDescriptorSets(VkDevice p_device, uint32_t p_writeCount,
+                                               const VkWriteDescriptorSet* p_writes, uint32_t p_copyCount,
+                                               const VkCopyDescriptorSet* p_copies)
+{
+    VulkanCallHooks& hooks = vulkanCallHooks();
+    ++hooks.m_descriptorUpdates;
+    for (uint32_t i = 0; i < p_writeCount; ++i) {
+        const VkWriteDescriptorSet& write = p_writes[i];
+        VulkanCallHooks::DescriptorWrite recorded = {write.dstSet, write.dstBinding, write.descriptorType,
+                                                     VK_NULL_HANDLE, 0, 0, VK_NULL_HANDLE, VK_NULL_HANDLE,
+                                                     VK_IMAGE_LAYOUT_UNDEFINED};
+        if (write.pBufferInfo != nullptr) {
+            recorded.m_buffer = write.pBufferInfo->buffer;
+            recorded.m_offset = write.pBufferInfo->offset;
+            recorded.m_range = write.pBufferInfo->range;
+        }
+        if (write.pImageInfo != nullptr) {
+            recorded.m_sampler = write.pImageInfo->sampler;
+            recorded.m_view = write.pImageInfo->imageView;
+            recorded.m_layout = write.pImageInfo->imageLayout;
+        }
+        hooks.m_descriptorWrites.push_back(recorded);
+    }
+    hooks.m_real.vkUpdateDescriptorSets(p_device, p_writeCount, p_writes, p_copyCount, p_copies);
+}
+
+inline VkResult VKAPI_CALL hookAllocateDescriptorSets(VkDevice p_device, const VkDescriptorSetAllocateInfo* p_info,
+                                                      VkDescriptorSet* p_sets)
+{
+    VulkanCallHooks& hooks = vulkanCallHooks();
+    ++hooks.m_descriptorSetAllocations;
+    if (hooks.failure("vkAllocateDescriptorSets") != VK_SUCCESS) {
+        return hooks.failure("vkAllocateDescriptorSets");
+    }
+    return hooks.m_real.vkAllocateDescriptorSets(p_device, p_info, p_sets);
+}
+
+inline VkResult VKAPI_CALL hookCreateSampler(VkDevice p_device, const VkSamplerCreateInfo* p_info,
+                                             const VkAllocationCallbacks* p_allocator, VkSampler* p_sampler)
+{
+    VulkanCallHooks& hooks = vulkanCallHooks();
+    hooks.m_samplerInfos.push_back(*p_info);
+    if (hooks.failure("vkCreateSampler") != VK_SUCCESS) {
+        return hooks.failure("vkCreateSampler");
+    }
+    VkSamplerCreateInfo info = *p_info;
+    if (info.magFilter == VK_FILTER_CUBIC_IMG) {
+        info.magFilter = VK_FILTER_LINEAR;
+    }
+    if (info.minFilter == VK_FILTER_CUBIC_IMG) {
+        info.minFilter = VK_FILTER_LINEAR;
+    }
+    const VkResult result = hooks.m_real.vkCreateSampler(p_device, &info, p_allocator, p_sampler);
+    if (result == VK_SUCCESS) {
+        hooks.m_createdSamplers.push_back(std::make_pair(*p_sampler, *p_info));
+    }
+    return result;
+}
+
+inline void VKAPI_CALL hookGetPhysicalDeviceFormatProperties(VkPhysicalDevice p_device, VkFormat p_format,
+                                                             VkFormatProperties* p_properties)
+{
+    VulkanCallHooks& hooks = vulkanCallHooks();
+    hooks.m_real.vkGetPhysicalDeviceFormatProperties(p_device, p_format, p_properties);
+    p_properties->optimalTilingFeatures |= hooks.m_extraOptimalFeatures;
+}
+
+inline VkResult VKAPI_CALL hookGetPhysicalDeviceImageFormatProperties2(VkPhysicalDevice p_device,
+                                                                      const VkPhysicalDeviceImageFormatInfo2* p_info,
+                                                                      VkImageFormatProperties2* p_properties)
+{
+    VulkanCallHooks& hooks = vulkanCallHooks();
+    if (hooks.m_filterCubicAnswer < 0) {
+        return hooks.m_real.vkGetPhysicalDeviceImageFormatProperties2KHR(p_device, p_info, p_properties);
+    }
+    hooks.m_imageFormatQueries.push_back(*p_info);
+    VkImageViewType viewType = VK_IMAGE_VIEW_TYPE_MAX_ENUM;
+    for (const VkBaseInStructure* next = static_cast<const VkBaseInStructure*>(p_info->pNext); next != nullptr;
+         next = next->pNext) {
+        if (next->sType == VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_IMAGE_VIEW_IMAGE_FORMAT_INFO_EXT) {
+            viewType = reinterpret_cast<const VkPhysicalDeviceImageViewImageFormatInfoEXT*>(next)->imageViewType;
+        }
+    }
+    hooks.m_imageFormatQueryViewTypes.push_back(viewType);
+    for (VkBaseOutStructure* next = static_cast<VkBaseOutStructure*>(p_properties->pNext); next != nullptr;
+         next = next->pNext) {
+        if (next->sType == VK_STRUCTURE_TYPE_FILTER_CUBIC_IMAGE_VIEW_IMAGE_FORMAT_PROPERTIES_EXT) {
+            reinterpret_cast<VkFilterCubicImageViewImageFormatPropertiesEXT*>(next)->filterCubic =
+                hooks.m_filterCubicAnswer != 0 ? VK_TRUE : VK_FALSE;
+        }
+    }
+    return VK_SUCCESS;
+}
+
 // Resets the hooks' state and puts them into p_device's table (again: the
 // real entry points are kept from the first time).
 inline VulkanCallHooks& installVulkanCallHooks(vek::VulkanGraphicsDevice* p_device)
@@ -178,6 +302,11 @@ inline VulkanCallHooks& installVulkanCallHooks(vek::VulkanGraphicsDevice* p_devi
     p_device->m_vk.vkQueueSubmit = &hookQueueSubmit;
     p_device->m_vk.vkCmdPipelineBarrier = &hookCmdPipelineBarrier;
     p_device->m_vk.vkCmdCopyBuffer = &hookCmdCopyBuffer;
+    p_device->m_vk.vkUpdateDescriptorSets = &hookUpdateDescriptorSets;
+    p_device->m_vk.vkAllocateDescriptorSets = &hookAllocateDescriptorSets;
+    p_device->m_vk.vkCreateSampler = &hookCreateSampler;
+    p_device->m_vk.vkGetPhysicalDeviceFormatProperties = &hookGetPhysicalDeviceFormatProperties;
+    p_device->m_vk.vkGetPhysicalDeviceImageFormatProperties2KHR = &hookGetPhysicalDeviceImageFormatProperties2;
     return hooks;
 }
 

@@ -144,7 +144,7 @@ protected:
         }
         m_x11.reset(new X11Setup(display));
         ASSERT_TRUE(m_x11->startDisplay()) << "cannot open the X display " << m_x11->m_name;
-        ASSERT_TRUE(m_x11->startWindow(20, 30, 160, 120));
+        ASSERT_TRUE(m_x11->startWindow(20, 30, m_windowWidth, m_windowHeight));
         vek::ApplicationData* data = m_x11->get();
         data->m_libShadercInitialize = &vek::libShadercInitialize;
         data->m_libVulkanInitialize = &vek::libVulkanInitialize;
@@ -218,6 +218,9 @@ protected:
     std::unique_ptr<X11Setup> m_x11;
     vek::VulkanGraphicsDevice* m_device = nullptr;
     bool m_initializeInSetUp = true;
+    // The test window's size, set before SetUp.
+    double m_windowWidth = 160;
+    double m_windowHeight = 120;
     // Set by a test that makes validation errors on purpose (and checks them).
     bool m_validationErrorsExpected = false;
 };

@@ -1,0 +1,99 @@
+// The two passes of the 2D recording (endCommandBuffer2D) over the queued
+// records of a VulkanCommandBuffer2D, and what both passes share: the
+// working geometry lists, the materials of the drawing attributes and the
+// quad of a path.
+//
+// Both passes visit the records in the same order and agree on geometry: a
+// record that adds a quad or a line in the first pass advances the quad or
+// line index in the second, drawn or not, so the n-th quad drawn is the n-th
+// quad uploaded.
+#ifndef VEK_LIB_VULKAN_DRAWING_VEK_VULKAN_RECORDING_2D_H
+#define VEK_LIB_VULKAN_DRAWING_VEK_VULKAN_RECORDING_2D_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/geometry/vek_rect.h"
+#include "vek_common/math/vek_vector2.h"
+#include "vek_lib_vulkan/device/vek_vulkan_device_entry_points.h"
+
+#include <cstdint>
+
+namespace vek {
+
+class DeviceDraw2DCommand;
+class IDrawingAttribute;
+class VulkanCommandBuffer2D;
+class VulkanGraphicsDevice;
+class VulkanMaterial;
+
+// The signature endCommandBuffer2D's messages carry, whichever pass logs them.
+extern const char* const g_vulkanEnd2DSignature;
+
+// Bindings of every 2D descriptor set.
+constexpr uint32_t VEK_VULKAN_2D_SET_BINDINGS = 18;
+
+// Floats per vertex of the shared geometry: position x, y, z; corner u, v;
+// path position x, y.
+constexpr uint32_t VEK_VULKAN_2D_VERTEX_FLOATS = 7;
+
+// Attribute bits pushed by the 2D recording.
+enum VulkanAttributeBits2D : uint32_t {
+    VEK_VULKAN_2D_BIT_APPLY_TRANSFORM = 0x1,
+    VEK_VULKAN_2D_BITS_MATERIAL = 0x1A,
+    VEK_VULKAN_2D_BITS_PATH = 0x5A,
+    VEK_VULKAN_2D_BIT_PATH_STROKE = 0x80,
+    VEK_VULKAN_2D_BIT_BOX_RENDERING = 0x100
+};
+
+// The working lists of one recording.
+struct VulkanRecording2DGeometry {
+    // Line end points and the two indices of each line.
+    Array<Vector2<float>> m_points;
+    Array<uint32_t> m_lineIndices;
+    // The rectangle of every quad (clip, rectangle, path quad), in record order.
+    Array<const Rect<float>*> m_quads;
+    // At least one line had a stroke material: only then line buffers are made.
+    bool_t m_lineWithMaterial = 0;
+};
+
+// The attribute's device material when it is a Vulkan one; null otherwise.
+VulkanMaterial* vek_vulkanMaterialOf(IDrawingAttribute* p_attribute);
+// The display scaling of the attribute's private part (1 without one).
+double vek_vulkanAttributeDisplayScaling(IDrawingAttribute* p_attribute);
+// Half the stroke width: 0.5 x thickness above 1, else 0.5, times the
+// display scaling when the thickness follows it.
+float vek_vulkanStrokeRadius(IDrawingAttribute* p_stroke);
+// The path's bounds grown on every side by the stroke radius (ten radii for
+// miter joins, which the path shader lets reach that far); unchanged
+// without a stroke.
+Rect<float> vek_vulkanPathQuad(const Rect<float>& p_pathBounds, IDrawingAttribute* p_stroke);
+
+// Some drivers read every descriptor of a bound set, written or not: the
+// bindings a set's writer leaves out get the device's empty resources (the
+// default transform buffer, the empty path buffers, the empty texture).
+// A transform set: every binding after the two it writes.
+void vek_vulkanCompleteTransformSet(VulkanGraphicsDevice& p_device, VkDescriptorSet p_set);
+// A material set: the texture slots the material has no texture for, and
+// the probe and shadow map bindings its shading does not bind.
+void vek_vulkanCompleteMaterialSet(VulkanGraphicsDevice& p_device, VkDescriptorSet p_set,
+                                   IDrawingAttribute* p_attribute);
+
+// First pass: descriptor sets of every record, then the working lists.
+void vek_vulkanPrepare2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
+                                VulkanRecording2DGeometry& p_geometry);
+// The shared geometry buffers of the command buffer, each written once.
+void vek_vulkanUpload2DGeometry(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
+                                const VulkanRecording2DGeometry& p_geometry);
+// Second pass: the draws of every record into the begun secondary buffer.
+void vek_vulkanRecord2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer);
+
+// Text records (kind 6): their passes are not built yet, so a text record
+// adds nothing and draws nothing; no operation queues one so far.
+void vek_vulkanPrepare2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
+                                   DeviceDraw2DCommand* p_record);
+void vek_vulkanRecord2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
+                                  DeviceDraw2DCommand* p_record, uint32_t p_level);
+
+}  // namespace vek
+
+#endif

@@ -1,0 +1,251 @@
+// Pixels of the simplest 2D draws on the Vulkan device: the clear colour,
+// filled rectangles with exact edges, transforms and blending, nested clip
+// rectangles and lines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "vek_common/math/vek_matrix3x3.h"
+#include "vek_lib_vulkan/drawing/vek_test_vulkan_draw_2d_pixels.h"
+
+namespace test_vulkan_pixels_rectangles {
+
+using namespace vek;
+using vek_test::PixelPicture;
+
+class VulkanPixelsRectanglesTest : public vek_test::VulkanPixelsTest {};
+
+Matrix3x3<float> rectanglesTranslation(float p_x, float p_y)
+{
+    Matrix3x3<float> m;
+    m.translate(Vector2<float>(p_x, p_y));
+    return m;
+}
+
+TEST_F(VulkanPixelsRectanglesTest, ClearColourFillsTheFrameOpaque)
+{
+    // The colour's alpha never shows: the frame is opaque.
+    const ColorRGBA<float> colors[] = {
+        ColorRGBA<float>(0.25f, 0.5f, 0.75f, 0.5f),
+        ColorRGBA<float>(1.0f, 0.0f, 0.0f, 1.0f),
+        ColorRGBA<float>(0.0f, 0.0f, 0.0f, 0.0f),
+        ColorRGBA<float>(0.1f, 0.9f, 0.3f, 0.25f),
+    };
+    for (const ColorRGBA<float>& color : colors) {
+        SCOPED_TRACE(testing::Message() << color.r << " " << color.g << " " << color.b << " " << color.a);
+        ASSERT_TRUE(renderLayer(color, [](IGraphicsContext&) {}));
+        EXPECT_TRUE(framesShow(PixelPicture(kWidth, kHeight, color)));
+    }
+}
+
+TEST_F(VulkanPixelsRectanglesTest, FilledRectanglesHaveExactEdgesInDrawingOrder)
+{
+    struct Fill {
+        Rect<float> m_rect;
+        ColorRGBA<float> m_color;
+        bool m_translated;  // drawn at the origin with a translation to m_rect's corner
+    };
+    const std::vector<Fill> fills = {
+        {Rect<float>(4, 4, 20, 12), ColorRGBA<float>(1, 0, 0, 1), false},
+        {Rect<float>(30, 2, 30, 20), ColorRGBA<float>(0, 1, 0, 1), false},
+        // Over the red one: the later draw wins.
+        {Rect<float>(10, 10, 30, 30), ColorRGBA<float>(0, 0, 1, 1), false},
+        // One pixel wide and one pixel high.
+        {Rect<float>(0, kHeight - 1, kWidth, 1), ColorRGBA<float>(1, 1, 0, 1), false},
+        {Rect<float>(kWidth - 1, 0, 1, kHeight), ColorRGBA<float>(0, 1, 1, 1), false},
+        {Rect<float>(50, 30, 8, 6), ColorRGBA<float>(1, 0, 1, 1), true},
+    };
+    const ColorRGBA<float> clear(0.2f, 0.2f, 0.2f, 1.0f);
+    ASSERT_TRUE(renderLayer(clear, [&](IGraphicsContext& p_context) {
+        for (const Fill& fill : fills) {
+            ColorRGBA<float> color = fill.m_color;
+            if (fill.m_translated) {
+                const Matrix3x3<float> move = rectanglesTranslation(fill.m_rect.x, fill.m_rect.y);
+                p_context.cmdDraw2DRectColor(Rect<float>(0, 0, fill.m_rect.width, fill.m_rect.height), &move,
+                                             nullptr, &color, nullptr, 1.0f, 0);
+            } else {
+                p_context.cmdDraw2DRectColor(fill.m_rect, nullptr, nullptr, &color, nullptr, 1.0f, 0);
+            }
+        }
+    }));
+    PixelPicture expected(kWidth, kHeight, clear);
+    for (const Fill& fill : fills) {
+        expected.fillRect(fill.m_rect.x, fill.m_rect.y, fill.m_rect.width, fill.m_rect.height, fill.m_color);
+    }
+    EXPECT_TRUE(framesShow(expected));
+}
+
+TEST_F(VulkanPixelsRectanglesTest, TranslucentRectanglesBlendOverWhatIsBelow)
+{
+    const ColorRGBA<float> clear(0.0f, 0.0f, 0.4f, 1.0f);
+    const ColorRGBA<float> below(1.0f, 1.0f, 0.0f, 1.0f);
+    const ColorRGBA<float> over(1.0f, 0.0f, 0.0f, 0.25f);
+    ASSERT_TRUE(renderLayer(clear, [&](IGraphicsContext& p_context) {
+        ColorRGBA<float> first = below;
+        ColorRGBA<float> second = over;
+        p_context.cmdDraw2DRectColor(Rect<float>(8, 8, 24, 24), nullptr, nullptr, &first, nullptr, 1.0f, 0);
+        p_context.cmdDraw2DRectColor(Rect<float>(20, 20, 36, 20), nullptr, nullptr, &second, nullptr, 1.0f, 0);
+    }));
+    auto blend = [&](const ColorRGBA<float>& p_under) {
+        return ColorRGBA<float>(over.r * over.a + p_under.r * (1 - over.a), over.g * over.a + p_under.g * (1 - over.a),
+                                over.b * over.a + p_under.b * (1 - over.a), 1.0f);
+    };
+    PixelPicture expected(kWidth, kHeight, clear);
+    expected.fillRect(20, 20, 36, 20, blend(clear));
+    expected.fillRect(8, 8, 24, 24, below);
+    expected.fillRect(20, 20, 12, 12, blend(below));
+    // The alpha of blended pixels follows the material's own alpha blend.
+    EXPECT_TRUE(framesShow(expected, false));
+}
+
+TEST_F(VulkanPixelsRectanglesTest, NestedClipsDrawOnlyInsideEveryActiveClip)
+{
+    const Matrix3x3<float> identity;
+    const Rect<float> outer(8, 8, 40, 24);
+    const Rect<float> inner(24, 16, 32, 24);
+    const Rect<float> everything(0, 0, kWidth, kHeight);
+    const ColorRGBA<float> clear(0, 0, 0, 1);
+    const ColorRGBA<float> red(1, 0, 0, 1);
+    const ColorRGBA<float> green(0, 1, 0, 1);
+    const ColorRGBA<float> blue(0, 0, 1, 1);
+    const ColorRGBA<float> white(1, 1, 1, 1);
+    ASSERT_TRUE(renderLayer(clear, [&](IGraphicsContext& p_context) {
+        ColorRGBA<float> color = red;
+        p_context.cmdDraw2DSetClipRect(outer, identity);
+        p_context.cmdDraw2DSetClipRect(inner, identity);
+        p_context.cmdDraw2DRectColor(everything, nullptr, nullptr, &color, nullptr, 1.0f, 0);
+        p_context.cmdDraw2DRestoreClipRect(inner, identity);
+        // Inside the outer clip only.
+        color = green;
+        p_context.cmdDraw2DRectColor(Rect<float>(0, 0, 64, 12), nullptr, nullptr, &color, nullptr, 1.0f, 0);
+        p_context.cmdDraw2DRestoreClipRect(outer, identity);
+        // No clip left.
+        color = blue;
+        p_context.cmdDraw2DRectColor(Rect<float>(0, 40, 64, 8), nullptr, nullptr, &color, nullptr, 1.0f, 0);
+        color = white;
+        p_context.cmdDraw2DRectColor(Rect<float>(56, 0, 8, 48), nullptr, nullptr, &color, nullptr, 1.0f, 0);
+    }));
+    PixelPicture expected(kWidth, kHeight, clear);
+    expected.fillRect(24, 16, 24, 16, red);
+    expected.fillRect(8, 8, 40, 4, green);
+    expected.fillRect(0, 40, 64, 8, blue);
+    expected.fillRect(56, 0, 8, 48, white);
+    EXPECT_TRUE(framesShow(expected));
+
+    // The same layer content in a second frame: the stencil starts from
+    // zero again, so the clips clip the same way.
+    ASSERT_TRUE(renderLayer(clear, [&](IGraphicsContext& p_context) {
+        ColorRGBA<float> color = red;
+        p_context.cmdDraw2DSetClipRect(outer, identity);
+        p_context.cmdDraw2DSetClipRect(inner, identity);
+        p_context.cmdDraw2DRectColor(everything, nullptr, nullptr, &color, nullptr, 1.0f, 0);
+        p_context.cmdDraw2DRestoreClipRect(inner, identity);
+        p_context.cmdDraw2DRestoreClipRect(outer, identity);
+    }));
+    PixelPicture second(kWidth, kHeight, clear);
+    second.fillRect(24, 16, 24, 16, red);
+    EXPECT_TRUE(framesShow(second));
+}
+
+TEST_F(VulkanPixelsRectanglesTest, ClipRectanglesFollowTheirTransform)
+{
+    // A clip given at the origin with a translation clips where it lands.
+    const Matrix3x3<float> move = rectanglesTranslation(30, 20);
+    const Rect<float> clip(0, 0, 16, 10);
+    const ColorRGBA<float> clear(0, 0, 0, 1);
+    const ColorRGBA<float> fill(0.5f, 1.0f, 0.25f, 1.0f);
+    ASSERT_TRUE(renderLayer(clear, [&](IGraphicsContext& p_context) {
+        ColorRGBA<float> color = fill;
+        p_context.cmdDraw2DSetClipRect(clip, move);
+        p_context.cmdDraw2DRectColor(Rect<float>(0, 0, kWidth, kHeight), nullptr, nullptr, &color, nullptr, 1.0f, 0);
+        p_context.cmdDraw2DRestoreClipRect(clip, move);
+    }));
+    PixelPicture expected(kWidth, kHeight, clear);
+    expected.fillRect(30, 20, 16, 10, fill);
+    EXPECT_TRUE(framesShow(expected));
+}
+
+// Distance from the centre of pixel (p_x, p_y) to the segment p_a to p_b.
+float rectanglesDistanceToSegment(uint32_t p_x, uint32_t p_y, const Vector2<float>& p_a, const Vector2<float>& p_b)
+{
+    const float px = float(p_x) + 0.5f - p_a.x;
+    const float py = float(p_y) + 0.5f - p_a.y;
+    const float dx = p_b.x - p_a.x;
+    const float dy = p_b.y - p_a.y;
+    const float t = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+    return std::hypot(px - t * dx, py - t * dy);
+}
+
+TEST_F(VulkanPixelsRectanglesTest, LinesSetThePixelsOnTheLineAndNoOthers)
+{
+    struct Line {
+        Vector2<float> m_from;
+        Vector2<float> m_to;
+        ColorRGBA<float> m_color;
+    };
+    // Axis-aligned lines through pixel centres, and one diagonal.
+    const std::vector<Line> lines = {
+        {Vector2<float>(4, 10.5f), Vector2<float>(60, 10.5f), ColorRGBA<float>(1, 0, 0, 1)},
+        {Vector2<float>(20.5f, 14), Vector2<float>(20.5f, 44), ColorRGBA<float>(0, 1, 0, 1)},
+        {Vector2<float>(30, 16), Vector2<float>(60, 46), ColorRGBA<float>(0, 0.5f, 1, 1)},
+    };
+    const ColorRGBA<float> clear(0.1f, 0.1f, 0.1f, 1.0f);
+    const ColorRGBA<float> outline(1, 1, 0, 1);
+    // Outline of a rectangle through pixel centres: x 4.5 to 14.5, y 20.5 to 40.5.
+    const Rect<float> outlined(4.5f, 20.5f, 10, 20);
+    ASSERT_TRUE(renderLayer(clear, [&](IGraphicsContext& p_context) {
+        for (const Line& line : lines) {
+            p_context.cmdDraw2DLineColor(line.m_from, line.m_to, 1.0, 0, nullptr, nullptr, line.m_color, 1.0f, 0);
+        }
+        ColorRGBA<float> stroke = outline;
+        p_context.cmdDraw2DRectColor(outlined, nullptr, nullptr, nullptr, &stroke, 1.0f, 0);
+    }));
+
+    PixelPicture expected(kWidth, kHeight, clear);
+    // Row 10 from x 4 to 59, column 20 from y 14 to 43; the end pixels are
+    // left to the rasteriser.
+    expected.fillRect(5, 10, 54, 1, lines[0].m_color);
+    expected.ignore(4, 10);
+    expected.ignore(59, 10);
+    expected.fillRect(20, 15, 1, 28, lines[1].m_color);
+    expected.ignore(20, 14);
+    expected.ignore(20, 43);
+    // The outline's four sides, corners left out.
+    expected.fillRect(5, 20, 9, 1, outline);
+    expected.fillRect(5, 40, 9, 1, outline);
+    expected.fillRect(4, 21, 1, 19, outline);
+    expected.fillRect(14, 21, 1, 19, outline);
+    for (uint32_t x : {4u, 14u}) {
+        for (uint32_t y : {20u, 40u}) {
+            expected.ignore(x, y);
+        }
+    }
+    // Near the diagonal the coverage depends on the rasteriser.
+    for (uint32_t y = 0; y < kHeight; ++y) {
+        for (uint32_t x = 0; x < kWidth; ++x) {
+            if (rectanglesDistanceToSegment(x, y, lines[2].m_from, lines[2].m_to) < 1.5f) {
+                expected.ignore(x, y);
+            }
+        }
+    }
+    EXPECT_TRUE(framesShow(expected));
+
+    // Pixels whose centres lie on the diagonal (away from its ends) are drawn.
+    const PixelPicture captured = capturedPicture();
+    ASSERT_EQ(kWidth, captured.width());
+    int onLine = 0;
+    for (uint32_t y = 0; y < kHeight; ++y) {
+        for (uint32_t x = 0; x < kWidth; ++x) {
+            if (rectanglesDistanceToSegment(x, y, lines[2].m_from, lines[2].m_to) < 0.25f && x > 31 && x < 58) {
+                ++onLine;
+                EXPECT_GT(captured.at(x, y)[2], 100) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(onLine, 20);
+}
+
+}  // namespace test_vulkan_pixels_rectangles
