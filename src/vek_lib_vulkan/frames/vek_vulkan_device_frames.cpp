@@ -343,19 +343,27 @@ void VulkanGraphicsDevice::endFrameRendering(bool_t p_present)
 
 void VulkanGraphicsDevice::applyViewportAndScissor(VkCommandBuffer p_commandBuffer)
 {
+    // Vulkan takes no empty viewport and no scissor before the origin (an
+    // unset viewport, zero, made lavapipe crash): an empty viewport is
+    // recorded one pixel wide and high, and the part of the scissor before
+    // the origin is cut off; an empty scissor draws nothing.
     VkViewport viewport = {};
     viewport.x = static_cast<float>(m_viewport.x);
     viewport.y = static_cast<float>(m_viewport.y);
-    viewport.width = static_cast<float>(m_viewport.width);
-    viewport.height = static_cast<float>(m_viewport.height);
+    viewport.width = static_cast<float>(m_viewport.width > 0 ? m_viewport.width : 1);
+    viewport.height = static_cast<float>(m_viewport.height > 0 ? m_viewport.height : 1);
     viewport.minDepth = 0.0f;
     viewport.maxDepth = 1.0f;
     m_vk.vkCmdSetViewport(p_commandBuffer, 0, 1, &viewport);
+    const int64_t left = m_scissor.x < 0 ? 0 : m_scissor.x;
+    const int64_t top = m_scissor.y < 0 ? 0 : m_scissor.y;
+    const int64_t width = int64_t(m_scissor.x) + m_scissor.width - left;
+    const int64_t height = int64_t(m_scissor.y) + m_scissor.height - top;
     VkRect2D scissor = {};
-    scissor.offset.x = m_scissor.x;
-    scissor.offset.y = m_scissor.y;
-    scissor.extent.width = static_cast<uint32_t>(m_scissor.width < 0 ? 0 : m_scissor.width);
-    scissor.extent.height = static_cast<uint32_t>(m_scissor.height < 0 ? 0 : m_scissor.height);
+    scissor.offset.x = static_cast<int32_t>(left);
+    scissor.offset.y = static_cast<int32_t>(top);
+    scissor.extent.width = static_cast<uint32_t>(width < 0 ? 0 : width);
+    scissor.extent.height = static_cast<uint32_t>(height < 0 ? 0 : height);
     m_vk.vkCmdSetScissor(p_commandBuffer, 0, 1, &scissor);
 }
 

@@ -1,6 +1,6 @@
 // Pixels of the simplest 2D draws on the Vulkan device: the clear colour,
 // filled rectangles with exact edges, transforms and blending, nested clip
-// rectangles and lines.
+// rectangles, the viewport and scissor, and lines.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -166,6 +166,60 @@ TEST_F(VulkanPixelsRectanglesTest, ClipRectanglesFollowTheirTransform)
     PixelPicture expected(kWidth, kHeight, clear);
     expected.fillRect(30, 20, 16, 10, fill);
     EXPECT_TRUE(framesShow(expected));
+}
+
+TEST_F(VulkanPixelsRectanglesTest, ViewportAndScissorPlaceAndCutTheLayer)
+{
+    // The layer's drawing space spans the viewport; the scissor cuts it.
+    struct Case {
+        const char* m_name;
+        Rect<int> m_viewport;
+        Rect<int> m_scissor;
+        Rect<float> m_drawn;   // in drawing space
+        Rect<float> m_shown;   // on the screen
+    };
+    const std::vector<Case> cases = {
+        {"whole window", Rect<int>(0, 0, kWidth, kHeight), Rect<int>(0, 0, kWidth, kHeight),
+         Rect<float>(10, 20, 30, 40), Rect<float>(10, 20, 30, 40)},
+        {"scissor cuts", Rect<int>(0, 0, kWidth, kHeight), Rect<int>(20, 30, 15, 10), Rect<float>(0, 0, 100, 100),
+         Rect<float>(20, 30, 15, 10)},
+        {"scissor partly before the origin", Rect<int>(0, 0, kWidth, kHeight), Rect<int>(-10, -5, 30, 25),
+         Rect<float>(0, 0, 100, 100), Rect<float>(0, 0, 20, 20)},
+        {"viewport moved", Rect<int>(50, 40, 50, 60), Rect<int>(50, 40, 50, 60), Rect<float>(5, 10, 20, 30),
+         Rect<float>(55, 50, 20, 30)},
+        // Nothing set: nothing drawn, and nothing invalid recorded.
+        {"no viewport, no scissor", Rect<int>(), Rect<int>(), Rect<float>(0, 0, 100, 100), Rect<float>()},
+    };
+    const ColorRGBA<float> clear(0.1f, 0.2f, 0.3f, 1.0f);
+    const ColorRGBA<float> fill(1.0f, 0.5f, 0.0f, 1.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        m_context->setViewport(c.m_viewport);
+        m_context->setScissor(c.m_scissor);
+        ASSERT_TRUE(renderLayer(clear, [&](IGraphicsContext& p_context) {
+            ColorRGBA<float> color = fill;
+            p_context.cmdDraw2DRectColor(c.m_drawn, nullptr, nullptr, &color, nullptr, 1.0f, 0);
+        }));
+        PixelPicture expected(kWidth, kHeight, clear);
+        expected.fillRect(c.m_shown.x, c.m_shown.y, c.m_shown.width, c.m_shown.height, fill);
+        // Lavapipe cuts multisampled pixels at the scissor's top and left
+        // edges half a pixel early: the pixels along the scissor's edges
+        // are left out.
+        for (uint32_t y = 0; y < kHeight; ++y) {
+            for (uint32_t x = 0; x < kWidth; ++x) {
+                const int left = c.m_scissor.x;
+                const int top = c.m_scissor.y;
+                const int right = c.m_scissor.x + c.m_scissor.width;
+                const int bottom = c.m_scissor.y + c.m_scissor.height;
+                const bool inside = int(x) >= left - 1 && int(x) <= right && int(y) >= top - 1 && int(y) <= bottom;
+                const bool edge = int(x) == left - 1 || int(x) == right || int(y) == top - 1 || int(y) == bottom;
+                if (inside && edge && c.m_scissor.width > 0) {
+                    expected.ignore(x, y);
+                }
+            }
+        }
+        EXPECT_TRUE(framesShow(expected));
+    }
 }
 
 // Distance from the centre of pixel (p_x, p_y) to the segment p_a to p_b.
