@@ -34,7 +34,7 @@ inline const char* quadBenchXDisplay()
 
 inline const char* quadBenchNoDisplayMessage()
 {
-    return "no X display: set VEK_BENCH_X_DISPLAY or DISPLAY (e.g. Xvfb :85 -screen 0 1024x768x24)";
+    return "no X display: set VEK_BENCH_X_DISPLAY or DISPLAY (e.g. Xvfb :85 -screen 0 960x720x24 -dpi 96)";
 }
 
 // Lavapipe unless VK_ICD_FILENAMES already names a driver, and a private
