@@ -12,11 +12,19 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 ./scripts/install_dependencies.sh
 python3 tools/check_layers.py
 
-# stage_done NAME: prints the time since the previous stage ended.
+# stage_done NAME: prints the wall time since the previous stage ended and the
+# CPU time (user + sys) its processes took, which depends much less on the
+# machine's load (a build on two cores takes about half its CPU time).
+TIMES_FILE=$(mktemp)
+STAGE_CPU=0
 stage_done() {
     now=$(date +%s)
-    echo "==== stage time: $1: $((now - STAGE_START)) s"
+    times >"$TIMES_FILE"
+    cpu=$(awk 'NR == 2 { t = 0; for (i = 1; i <= 2; i++) { split($i, p, "m"); t += p[1] * 60 + p[2] } print t }' \
+          "$TIMES_FILE")
+    echo "==== stage time: $1: $((now - STAGE_START)) s, CPU $(awk "BEGIN { printf \"%.0f\", $cpu - $STAGE_CPU }") s"
     STAGE_START=$now
+    STAGE_CPU=$cpu
 }
 stage_done "install"
 JOBS=${VEK_JOBS:-$JOBS}
@@ -33,7 +41,7 @@ stop_xvfb() {
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    rm -rf "$XVFB_DIR"
+    rm -rf "$XVFB_DIR" "$TIMES_FILE"
 }
 trap stop_xvfb EXIT
 trap 'exit 130' INT TERM

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,7 +23,8 @@
 namespace vek_test {
 
 // One Xvfb started by this process; stopped by its process id when the
-// program ends (not by a forked death-test child).
+// program ends (not by a forked death-test child), and by the kernel when
+// the process dies without ending (a crash, a time limit).
 class PrivateXvfb {
 public:
     explicit PrivateXvfb(const char* p_dpi) { start(p_dpi); }
@@ -49,6 +51,10 @@ private:
         m_owner = getpid();
         m_pid = fork();
         if (m_pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != m_owner) {
+                _exit(127);
+            }
             close(fds[0]);
             const int quiet = open("/dev/null", O_WRONLY);
             if (quiet >= 0) {

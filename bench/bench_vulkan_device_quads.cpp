@@ -1,0 +1,380 @@
+// Frames of textured quads through the graphics context on the Vulkan device
+// (lavapipe unless VK_ICD_FILENAMES says otherwise), in a 640 x 480 window
+// of the system module; bench_vulkan_peer_quads draws the same quads with a
+// plain Vulkan program. The device runs with the program's settings (no
+// stencil, double buffering, vertical sync: FIFO). One material samples the
+// texture of attribute slot 0; 8 fill attributes give it one of the 8
+// textures each, and quad i is filled with attribute i % 8 through
+// cmdDraw2DRect. A frame is prepareForRendering to endFrameRendering:
+// - recorded: a new 2D layer is recorded every frame, between the prepare
+//   and the begin of the frame (a layer is recorded outside a frame), then
+//   executed; "record_share" is the part of the frame spent recording;
+// - replayed: the layer is recorded once, each frame executes it.
+// The screen must be 96 dpi (Xvfb -dpi 96) for the window to have exactly
+// 640 x 480 pixels; "width" and "height" show the surface the device made.
+#include "vek_bench_picture_setup.h"
+#include "vek_bench_vulkan_quads.h"
+
+#include "vek_common/collections/vek_i_hash_map_of_objects.h"
+#include "vek_common/materials/vek_i_device_material.h"
+#include "vek_common/materials/vek_i_drawing_attribute.h"
+#include "vek_common/materials/vek_i_image_texture_2d_material_node.h"
+#include "vek_common/materials/vek_i_material.h"
+#include "vek_common/materials/vek_i_material_stage_kinds.h"
+#include "vek_common/object/vek_object_creation.h"
+#include "vek_common/picture/vek_i_image.h"
+#include "vek_common/rendering/vek_i_device_drawables.h"
+#include "vek_common/rendering/vek_i_device_image_textures.h"
+#include "vek_common/rendering/vek_i_draw_2d_rendering_layer.h"
+#include "vek_common/rendering/vek_i_graphics_context.h"
+#include "vek_common/rendering/vek_i_graphics_device.h"
+#include "vek_common/system/vek_i_system_display.h"
+#include "vek_common/system/vek_i_window.h"
+#include "vek_lib_shaderc/vek_lib_shaderc_initialize.h"
+#include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
+#include "vek_lib_vulkan/vek_lib_vulkan_initialize.h"
+#include "vek_system/vek_system_initialize.h"
+
+#include <benchmark/benchmark.h>
+
+#include <poll.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Interpolation LINEAR, as the peer's sampler.
+const int16_t kDeviceQuadsLinearFiltering = 1;
+// The clear colour (0.1, 0.2, 0.3) in bytes.
+const int kDeviceQuadsClear[3] = {26, 51, 77};
+
+class DeviceQuadRenderer {
+public:
+    ~DeviceQuadRenderer() { destroy(); }
+
+    // Empty when ready, else why not.
+    const std::string& error() const { return m_error; }
+
+    const vek::VulkanGraphicsDevice* device() const { return m_device; }
+
+    bool start()
+    {
+        const char* display = vek_bench::quadBenchXDisplay();
+        if (display == nullptr) {
+            return fail(vek_bench::quadBenchNoDisplayMessage());
+        }
+        vek_bench::quadBenchDriverEnvironment();
+        vek_bench::setUpPicture();
+        vek::ApplicationData* data = vek_getApplicationData();
+        data->m_systemInitialize = &vek::systemInitialize;
+        data->m_libShadercInitialize = &vek::libShadercInitialize;
+        data->m_libVulkanInitialize = &vek::libVulkanInitialize;
+        if (!data->systemInitialize() || !data->libVulkanInitialize()) {
+            return fail("the system or Vulkan module did not start");
+        }
+        return openWindow(display) && startContext() && createTextures() && createMaterial() &&
+               createAttributes() && firstFrame();
+    }
+
+    // Records the first p_quads quads into a new layer, in place of the last
+    // one (a layer given again to beginDraw2DRenderingLayer keeps its records
+    // and appends to them).
+    bool record(uint32_t p_quads)
+    {
+        if (m_layer != nullptr) {
+            m_layer->release();
+            m_layer = nullptr;
+        }
+        m_layer = m_context->beginDraw2DRenderingLayer(nullptr, vek::Draw2DEnvironment());
+        if (m_layer == nullptr) {
+            return fail("beginDraw2DRenderingLayer refused");
+        }
+        const float size = static_cast<float>(vek_bench::kQuadSize);
+        for (uint32_t i = 0; i < p_quads; ++i) {
+            const vek_bench::QuadPlacement quad = vek_bench::quadPlacement(i);
+            const vek::Rect<float> rect(quad.m_x, quad.m_y, size, size);
+            m_context->cmdDraw2DRect(rect, rect, nullptr, nullptr, m_fills[quad.m_texture], nullptr);
+        }
+        m_context->endDraw2DRenderingLayer();
+        return true;
+    }
+
+    // One frame; with p_quads the layer is recorded in it first.
+    bool frame(bool p_record, uint32_t p_quads, vek_bench::QuadSectionTimer& p_recording)
+    {
+        if (!m_context->prepareForRendering()) {
+            return fail("prepareForRendering refused");
+        }
+        if (p_record) {
+            p_recording.start();
+            const bool recorded = record(p_quads);
+            p_recording.stop();
+            if (!recorded) {
+                return false;
+            }
+        }
+        if (!m_context->beginFrameRendering(vek::ColorRGBA<float>(0.1f, 0.2f, 0.3f, 1.0f), 1.0f)) {
+            return fail("beginFrameRendering refused");
+        }
+        m_context->draw2DRenderingLayer(m_layer);
+        m_context->endFrameRendering(1);
+        return true;
+    }
+
+private:
+    bool fail(const std::string& p_text)
+    {
+        m_error = p_text;
+        return false;
+    }
+
+    bool openWindow(const char* p_display)
+    {
+        m_display = dynamic_cast<vek::ISystemDisplay*>(vek_createObjectFromName(vek::String("X11SystemDisplay")));
+        if (m_display == nullptr || !m_display->start(vek::String(p_display), 0)) {
+            return fail(std::string("cannot open the X display ") + p_display);
+        }
+        m_window = m_display->createWindow();
+        m_window->setDecorated(0);
+        m_window->setRect(vek::Rect<double>(0, 0, vek_bench::kQuadWindowWidth, vek_bench::kQuadWindowHeight), 0);
+        if (!m_window->start()) {
+            return fail("the window did not start");
+        }
+        // The window is mapped and has its size after a few rounds of events.
+        for (int round = 0; round < 10; ++round) {
+            m_display->handleEvents();
+            poll(nullptr, 0, 5);
+        }
+        return true;
+    }
+
+    bool startContext()
+    {
+        m_device = dynamic_cast<vek::VulkanGraphicsDevice*>(
+            vek_createObjectFromName(vek::String("VulkanGraphicsDevice")));
+        m_context = vek_createObject<vek::IGraphicsContext>();
+        if (m_device == nullptr || m_context == nullptr) {
+            return fail("no Vulkan device or graphics context class");
+        }
+        m_context->setDevice(dynamic_cast<vek::IGraphicsDevice*>(m_device->getTopLevelInterface()));
+        vek::GraphicsDeviceSettings settings;
+        settings.m_stencilBits = 0;
+        settings.m_doubleBuffering = 1;
+        settings.m_verticalSync = 1;
+        if (!m_context->initialize(m_window, settings)) {
+            return fail("the graphics context did not initialise on the Vulkan device");
+        }
+        m_drawable = m_context->createWindowDrawable(m_window);
+        if (m_drawable == nullptr || !m_context->setDrawableForRendering(m_drawable)) {
+            return fail("no window drawable");
+        }
+        // The device draws in the viewport and scissor it is given; the 2D
+        // projection of a layer is made from the viewport when it begins.
+        const vek::Rect<int> whole(0, 0, int(vek_bench::kQuadWindowWidth), int(vek_bench::kQuadWindowHeight));
+        m_context->setViewport(whole);
+        m_context->setScissor(whole);
+        return true;
+    }
+
+    bool createTextures()
+    {
+        for (uint32_t t = 0; t < vek_bench::kQuadTextureCount; ++t) {
+            vek::IImage* image = vek_createObject<vek::IImage>();
+            if (image == nullptr) {
+                return fail("no image class");
+            }
+            image->init(vek_bench::kQuadTextureSize, vek_bench::kQuadTextureSize, 0, vek::VEK_PIXEL_FORMAT_RGBA_32,
+                        vek::VEK_COLOR_SPACE_RGB, vek::PixelFormatEnum(0), 0);
+            const std::vector<uint8_t> texels = vek_bench::quadTextureTexels(t);
+            uint8_t* data = static_cast<uint8_t*>(const_cast<void*>(image->getData()));
+            const size_t row = size_t(vek_bench::kQuadTextureSize) * 4;
+            for (uint32_t y = 0; y < vek_bench::kQuadTextureSize; ++y) {
+                std::memcpy(data + size_t(y) * image->getPitch(), texels.data() + y * row, row);
+            }
+            m_textures[t] = m_context->createDeviceImageTexture2DFromImage(
+                vek_bench::kQuadTextureSize, vek_bench::kQuadTextureSize, vek::VEK_PIXEL_FORMAT_RGBA_32, image);
+            image->release();
+            if (m_textures[t] == nullptr) {
+                return fail("createDeviceImageTexture2DFromImage refused");
+            }
+        }
+        return true;
+    }
+
+    // Base colour = the image texture of the drawn element's slot 0.
+    bool createMaterial()
+    {
+        m_material = vek_createObject<vek::IMaterial>();
+        vek::IImageTexture2DMaterialNode* node = vek_createObject<vek::IImageTexture2DMaterialNode>();
+        if (m_material == nullptr || node == nullptr) {
+            return fail("no material classes");
+        }
+        node->getMutableTexture().attributeSlot = 0;
+        node->getMutableFiltering().staticValue = kDeviceQuadsLinearFiltering;
+        m_material->getMutableNodes(0)->pushBack(node->getGUID(), node, nullptr);
+        vek::IBaseColorMaterialStage* baseColor = m_material->getMutableBaseColorStage(0);
+        baseColor->getMutableInput().setObjectAndOutput(node, node->getGUID(), 0);
+        baseColor->setEnabled(1);
+        node->release();
+        m_material->relocateMaterialNodes();
+        // Textures by slot need a resource map, even an empty one.
+        vek::IHashMapOfObjects<vek::IObject*>* resources = vek_createObject<vek::IHashMapOfObjects<vek::IObject*>>();
+        m_deviceMaterial = m_context->createDeviceMaterial(m_material, resources);
+        resources->release();
+        return m_deviceMaterial != nullptr || fail("createDeviceMaterial refused");
+    }
+
+    bool createAttributes()
+    {
+        for (uint32_t t = 0; t < vek_bench::kQuadTextureCount; ++t) {
+            vek::IDrawingAttribute* fill = vek_createObject<vek::IDrawingAttribute>();
+            if (fill == nullptr) {
+                return fail("no drawing attribute class");
+            }
+            m_fills[t] = fill;
+            fill->setEnabled(1);
+            fill->getMutableMaterial().setObject(nullptr, m_material->getGUID());
+            fill->setDeviceMaterial(m_deviceMaterial);
+            vek::Array<vek::IDeviceTexture*> textures;
+            m_textures[t]->addRef();  // taken over by the attribute
+            textures.pushBack(m_textures[t]);
+            fill->setDeviceTextures(textures);
+        }
+        return true;
+    }
+
+    // One frame of one quad: the surface is made and the uploads are done;
+    // the surface has the window's 640 x 480 pixels and the quad is drawn
+    // (a device that skipped the draws would be measured drawing nothing).
+    bool firstFrame()
+    {
+        vek_bench::QuadSectionTimer unused;
+        if (!frame(true, 1, unused)) {
+            return false;
+        }
+        if (m_device->m_surfaceWidth != vek_bench::kQuadWindowWidth ||
+            m_device->m_surfaceHeight != vek_bench::kQuadWindowHeight) {
+            return fail("the surface is " + std::to_string(m_device->m_surfaceWidth) + " x " +
+                        std::to_string(m_device->m_surfaceHeight) + ", not 640 x 480: start Xvfb with -dpi 96");
+        }
+        vek::IImage* shot = m_context->captureFramebufferToImage(nullptr);
+        if (shot == nullptr) {
+            return fail("the first frame could not be captured");
+        }
+        const vek_bench::QuadPlacement quad = vek_bench::quadPlacement(0);
+        const uint32_t x = static_cast<uint32_t>(quad.m_x) + vek_bench::kQuadSize / 2;
+        const uint32_t y = static_cast<uint32_t>(quad.m_y) + vek_bench::kQuadSize / 2;
+        const uint8_t* pixel = static_cast<const uint8_t*>(shot->getData()) + size_t(y) * shot->getPitch() + x * 4;
+        const bool cleared = x < shot->getWidth() && y < shot->getHeight() &&
+                             std::abs(pixel[0] - kDeviceQuadsClear[0]) <= 8 &&
+                             std::abs(pixel[1] - kDeviceQuadsClear[1]) <= 8 &&
+                             std::abs(pixel[2] - kDeviceQuadsClear[2]) <= 8;
+        shot->release();
+        return !cleared || fail("the first frame shows no quad: the device drew nothing");
+    }
+
+    void destroy()
+    {
+        vek::IObject* objects[] = {m_layer, m_fills[0], m_fills[1], m_fills[2], m_fills[3], m_fills[4], m_fills[5],
+                                   m_fills[6], m_fills[7], m_deviceMaterial, m_material, m_textures[0], m_textures[1],
+                                   m_textures[2], m_textures[3], m_textures[4], m_textures[5], m_textures[6],
+                                   m_textures[7], m_drawable, m_context};
+        for (vek::IObject* object : objects) {
+            if (object != nullptr) {
+                object->release();
+            }
+        }
+        if (m_device != nullptr) {
+            m_device->release();
+        }
+        if (m_window != nullptr) {
+            m_window->release();
+        }
+        if (m_display != nullptr) {
+            m_display->release();
+        }
+    }
+
+    std::string m_error;
+    vek::ISystemDisplay* m_display = nullptr;
+    vek::IWindow* m_window = nullptr;
+    vek::VulkanGraphicsDevice* m_device = nullptr;
+    vek::IGraphicsContext* m_context = nullptr;
+    vek::IDeviceDrawable* m_drawable = nullptr;
+    vek::IDeviceImageTexture2D* m_textures[vek_bench::kQuadTextureCount] = {};
+    vek::IMaterial* m_material = nullptr;
+    vek::IDeviceMaterial* m_deviceMaterial = nullptr;
+    vek::IDrawingAttribute* m_fills[vek_bench::kQuadTextureCount] = {};
+    vek::IDraw2DRenderingLayer* m_layer = nullptr;
+};
+
+// Made at the first benchmark, gone when the program ends.
+DeviceQuadRenderer& deviceQuadRenderer()
+{
+    static DeviceQuadRenderer s_renderer;
+    static bool s_started = false;
+    if (!s_started) {
+        s_started = true;
+        s_renderer.start();
+    }
+    return s_renderer;
+}
+
+void deviceQuadCounters(benchmark::State& p_state, const vek::VulkanGraphicsDevice* p_device)
+{
+    p_state.counters["samples"] = p_device->m_maxSampleCount;
+    p_state.counters["images"] = p_device->m_swapchainImageCount;
+    p_state.counters["width"] = p_device->m_surfaceWidth;
+    p_state.counters["height"] = p_device->m_surfaceHeight;
+}
+
+void BM_DeviceQuadFrameRecorded(benchmark::State& p_state)
+{
+    DeviceQuadRenderer& renderer = deviceQuadRenderer();
+    if (!renderer.error().empty()) {
+        p_state.SkipWithError(renderer.error().c_str());
+        return;
+    }
+    const uint32_t quads = static_cast<uint32_t>(p_state.range(0));
+    vek_bench::QuadSectionTimer frames;
+    vek_bench::QuadSectionTimer recording;
+    for (auto _ : p_state) {
+        frames.start();
+        const bool done = renderer.frame(true, quads, recording);
+        frames.stop();
+        if (!done) {
+            p_state.SkipWithError(renderer.error().c_str());
+            break;
+        }
+    }
+    p_state.counters["record_share"] = frames.seconds() > 0.0 ? recording.seconds() / frames.seconds() : 0.0;
+    deviceQuadCounters(p_state, renderer.device());
+}
+BENCHMARK(BM_DeviceQuadFrameRecorded)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_DeviceQuadFrameReplayed(benchmark::State& p_state)
+{
+    DeviceQuadRenderer& renderer = deviceQuadRenderer();
+    if (!renderer.error().empty()) {
+        p_state.SkipWithError(renderer.error().c_str());
+        return;
+    }
+    const uint32_t quads = static_cast<uint32_t>(p_state.range(0));
+    vek_bench::QuadSectionTimer unused;
+    if (!renderer.record(quads)) {
+        p_state.SkipWithError(renderer.error().c_str());
+        return;
+    }
+    for (auto _ : p_state) {
+        if (!renderer.frame(false, quads, unused)) {
+            p_state.SkipWithError(renderer.error().c_str());
+            break;
+        }
+    }
+    deviceQuadCounters(p_state, renderer.device());
+}
+BENCHMARK(BM_DeviceQuadFrameReplayed)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
