@@ -5,6 +5,19 @@
 
 namespace {
 
+// The environment block both shaders declare.
+#define VEK_SCISSOR_LEVEL_ENVIRONMENT_BLOCK                   \
+    "layout(std140, binding = 0) uniform EnvironmentUBO {\n"  \
+    "    mat4 projectionMatrix;\n"                            \
+    "    mat4 worldViewMatrix;\n"                             \
+    "    float time;\n"                                       \
+    "    float fogStartDistance;\n"                           \
+    "    float fogEndDistance;\n"                             \
+    "    vec3 fogMaxDecay;\n"                                 \
+    "    mat4 lightVolumeTransformMatrix;\n"                  \
+    "    uint lightVolumeEnabled;\n"                          \
+    "} environment;\n"
+
 // Places the 2D rectangle like the material shaders do: model matrix, then
 // the pushed transform when asked, then view and projection.
 const char* const g_scissorLevelVertexShader =
@@ -19,16 +32,7 @@ const char* const g_scissorLevelVertexShader =
     "layout(location = 0) in vec3 inPos;\n"
     "layout(location = 6) in vec3 inTexCoord1;\n"
     "layout(location = 7) in vec3 inTexCoord2;\n"
-    "layout(std140, binding = 0) uniform EnvironmentUBO {\n"
-    "    mat4 projectionMatrix;\n"
-    "    mat4 worldViewMatrix;\n"
-    "    float time;\n"
-    "    float fogStartDistance;\n"
-    "    float fogEndDistance;\n"
-    "    vec3 fogMaxDecay;\n"
-    "    mat4 lightVolumeTransformMatrix;\n"
-    "    uint lightVolumeEnabled;\n"
-    "} environment;\n"
+    VEK_SCISSOR_LEVEL_ENVIRONMENT_BLOCK
     "layout(std140, binding = 1) uniform TransformUBO {\n"
     "    mat4 modelMatrix;\n"
     "} transform;\n"
@@ -51,16 +55,7 @@ const char* const g_scissorLevelVertexShader =
 // Writes white, which the pipeline's write mask keeps out of the colour.
 const char* const g_scissorLevelFragmentShader =
     "#version 450\n"
-    "layout(std140, binding = 0) uniform EnvironmentUBO {\n"
-    "    mat4 projectionMatrix;\n"
-    "    mat4 worldViewMatrix;\n"
-    "    float time;\n"
-    "    float fogStartDistance;\n"
-    "    float fogEndDistance;\n"
-    "    vec3 fogMaxDecay;\n"
-    "    mat4 lightVolumeTransformMatrix;\n"
-    "    uint lightVolumeEnabled;\n"
-    "} environment;\n"
+    VEK_SCISSOR_LEVEL_ENVIRONMENT_BLOCK
     "layout(binding = 7) uniform sampler2D lightVolumeTexture1;\n"
     "layout(location = 0) out vec4 outFragColor;\n"
     "void main()\n"
