@@ -259,13 +259,14 @@ protected:
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        keepVulkanDriverLoaded();
         m_context = vek_createObject<vek::IGraphicsContext>();
         ASSERT_NE(nullptr, m_context);
         m_context->setDevice(m_device);
         vek::GraphicsDeviceSettings settings = programSettings();
         settings.m_stencilBits = 8;
         ASSERT_EQ(1, m_context->initialize(m_x11->m_window, settings)) << logText();
+        // Only now is the driver loaded.
+        keepVulkanDriverLoaded();
         ASSERT_EQ(1, m_device->flushPendingUploads()) << logText();
         m_drawable = m_context->createWindowDrawable(m_x11->m_window);
         ASSERT_NE(nullptr, m_drawable) << logText();
