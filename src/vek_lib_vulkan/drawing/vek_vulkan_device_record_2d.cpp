@@ -11,11 +11,31 @@
 
 namespace {
 
-// Records the draws of one command buffer into its secondary buffer.
+// Records the draws of one command buffer into its secondary buffer. The
+// state already bound in it (pipeline, geometry, stencil reference, bits) is
+// not bound again: every pipeline shares the layout and keeps the stencil
+// reference dynamic, so binding one keeps the pushed values and reference.
 struct Record2DContext {
     vek::VulkanGraphicsDevice& m_device;
     vek::VulkanCommandBuffer2D& m_commandBuffer;
     VkCommandBuffer m_cmd;
+    VkPipeline m_boundPipeline = VK_NULL_HANDLE;
+    VkBuffer m_boundVertices = VK_NULL_HANDLE;
+    VkBuffer m_boundIndices = VK_NULL_HANDLE;
+    uint32_t m_boundStencil = 0;
+    uint32_t m_boundBits = 0;
+    bool_t m_stencilBound = 0;
+    bool_t m_bitsBound = 0;
+
+    // After records recorded elsewhere nothing is taken as bound.
+    void forgetBound()
+    {
+        m_boundPipeline = VK_NULL_HANDLE;
+        m_boundVertices = VK_NULL_HANDLE;
+        m_boundIndices = VK_NULL_HANDLE;
+        m_stencilBound = 0;
+        m_bitsBound = 0;
+    }
 
     static bool_t usable(const vek::VulkanBuffer* p_buffer)
     {
@@ -42,9 +62,14 @@ struct Record2DContext {
         m_device.m_vk.vkCmdPushConstants(m_cmd, m_device.m_vkPipelineLayout, p_stages, p_offset, p_size, p_values);
     }
 
-    void pushBits(uint32_t p_bits) const
+    void pushBits(uint32_t p_bits)
     {
+        if (m_bitsBound && m_boundBits == p_bits) {
+            return;
+        }
         push(VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT, 100, 4, &p_bits);
+        m_boundBits = p_bits;
+        m_bitsBound = 1;
     }
 
     void pushTransform(const vek::VulkanDraw2DCommand* p_record) const
@@ -52,30 +77,50 @@ struct Record2DContext {
         push(VK_SHADER_STAGE_VERTEX_BIT, 0, 64, p_record->m_transform.v);
     }
 
-    void bindGeometry(const vek::VulkanBuffer* p_vertices, const vek::VulkanBuffer* p_indices) const
+    void bindGeometry(const vek::VulkanBuffer* p_vertices, const vek::VulkanBuffer* p_indices)
     {
-        const VkDeviceSize offset = 0;
-        m_device.m_vk.vkCmdBindVertexBuffers(m_cmd, 0, 1, &p_vertices->m_buffer, &offset);
-        m_device.m_vk.vkCmdBindIndexBuffer(m_cmd, p_indices->m_buffer, 0, VK_INDEX_TYPE_UINT32);
+        if (p_vertices->m_buffer != m_boundVertices) {
+            const VkDeviceSize offset = 0;
+            m_device.m_vk.vkCmdBindVertexBuffers(m_cmd, 0, 1, &p_vertices->m_buffer, &offset);
+            m_boundVertices = p_vertices->m_buffer;
+        }
+        if (p_indices->m_buffer != m_boundIndices) {
+            m_device.m_vk.vkCmdBindIndexBuffer(m_cmd, p_indices->m_buffer, 0, VK_INDEX_TYPE_UINT32);
+            m_boundIndices = p_indices->m_buffer;
+        }
     }
 
-    void bindSetAndPipeline(VkDescriptorSet p_set, VkPipeline p_pipeline) const
+    // Each record binds its own set.
+    void bindSetAndPipeline(VkDescriptorSet p_set, VkPipeline p_pipeline)
     {
         m_device.m_vk.vkCmdBindDescriptorSets(m_cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, m_device.m_vkPipelineLayout, 0,
                                               1, &p_set, 0, nullptr);
-        m_device.m_vk.vkCmdBindPipeline(m_cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, p_pipeline);
+        if (p_pipeline != m_boundPipeline) {
+            m_device.m_vk.vkCmdBindPipeline(m_cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, p_pipeline);
+            m_boundPipeline = p_pipeline;
+        }
     }
 
-    void stencilAndDraw(uint32_t p_level, uint32_t p_indexCount, uint32_t p_firstIndex) const
+    void stencil(uint32_t p_level)
     {
+        if (m_stencilBound && m_boundStencil == p_level) {
+            return;
+        }
         m_device.m_vk.vkCmdSetStencilReference(m_cmd, VK_STENCIL_FACE_FRONT_AND_BACK, p_level);
+        m_boundStencil = p_level;
+        m_stencilBound = 1;
+    }
+
+    void stencilAndDraw(uint32_t p_level, uint32_t p_indexCount, uint32_t p_firstIndex)
+    {
+        stencil(p_level);
         m_device.m_vk.vkCmdDrawIndexed(m_cmd, p_indexCount, 1, p_firstIndex, 0, 0);
     }
 
     // A clip quad at the current level (a missing set or pipeline draws
     // nothing; the counters move all the same).
     void clip(const vek::VulkanDraw2DCommand* p_record, uint32_t p_setIndex, VkPipeline p_pipeline, uint32_t p_level,
-              uint32_t p_quad) const
+              uint32_t p_quad)
     {
         const VkDescriptorSet descriptorSet = set(p_setIndex);
         if (descriptorSet == VK_NULL_HANDLE || p_pipeline == VK_NULL_HANDLE) {
@@ -88,7 +133,7 @@ struct Record2DContext {
         stencilAndDraw(p_level, 6, 6 * p_quad);
     }
 
-    void line(vek::VulkanDraw2DLineCommand* p_line, uint32_t p_level, uint32_t p_lineIndex) const
+    void line(vek::VulkanDraw2DLineCommand* p_line, uint32_t p_level, uint32_t p_lineIndex)
     {
         vek::IDrawingAttribute* stroke = p_line->getStrokeAttribute(0);
         vek::VulkanMaterial* material = vek::vek_vulkanMaterialOf(stroke);
@@ -107,7 +152,7 @@ struct Record2DContext {
         stencilAndDraw(p_level, 2, 2 * p_lineIndex);
     }
 
-    void rect(vek::VulkanDraw2DRectCommand* p_rect, uint32_t p_level, uint32_t p_quad) const
+    void rect(vek::VulkanDraw2DRectCommand* p_rect, uint32_t p_level, uint32_t p_quad)
     {
         vek::IDrawingAttribute* fill = p_rect->getFillAttribute(0);
         vek::IDrawingAttribute* stroke = p_rect->getStrokeAttribute(0);
@@ -142,7 +187,7 @@ struct Record2DContext {
         }
     }
 
-    void path(vek::VulkanDraw2DPathBufferCommand* p_path, uint32_t p_level, uint32_t p_quad) const
+    void path(vek::VulkanDraw2DPathBufferCommand* p_path, uint32_t p_level, uint32_t p_quad)
     {
         vek::IDrawingAttribute* fill = p_path->getFillAttribute(0);
         vek::IDrawingAttribute* stroke = p_path->getStrokeAttribute(0);
@@ -172,7 +217,7 @@ struct Record2DContext {
             pushTransform(p_path);
         }
         bindGeometry(m_commandBuffer.m_rectVertexBuffer, m_commandBuffer.m_rectFillIndexBuffer);
-        m_device.m_vk.vkCmdSetStencilReference(m_cmd, VK_STENCIL_FACE_FRONT_AND_BACK, p_level);
+        stencil(p_level);
         // Texture coordinates run over the path's own box from (0, 0).
         const vek::Rect<float> textureRect(0.0f, 0.0f, data.bounds.width, data.bounds.height);
         if (drawFill) {
@@ -222,6 +267,7 @@ void vek_vulkanRecord2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuff
         const uint32_t kind = record->getID();
         if (kind == VEK_DEVICE_DRAW_2D_TEXT) {
             vek_vulkanRecord2DTextRecord(p_device, p_commandBuffer, record, level);
+            context.forgetBound();
             continue;
         }
         if (kind < VEK_DEVICE_DRAW_2D_SET_CLIP_RECT || kind > VEK_DEVICE_DRAW_2D_PATH_BUFFER ||

@@ -29,11 +29,10 @@ void VulkanGraphicsDevice::pushMaterialTextureMatrix(VkCommandBuffer p_commandBu
     origin.solveVector(o, Vector2<float>(0.0f, 0.0f),
                        Rect<float>(0.0f, 0.0f, float(p_textureWidth), float(p_textureHeight)));
     m.translate(Vector2<float>(-p_rect->x - o.x, -p_rect->y - o.y));
-    // textureMatrixV0 to textureMatrixV8, one element per push.
-    for (uint32_t i = 0; i < 9; ++i) {
-        m_vk.vkCmdPushConstants(p_commandBuffer, m_vkPipelineLayout,
-                                VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT, 64 + 4 * i, 4, &m.v[i]);
-    }
+    // textureMatrixV0 to textureMatrixV8 lie next to each other: one push.
+    static_assert(sizeof(m.v) == 9 * sizeof(float), "nine contiguous floats");
+    m_vk.vkCmdPushConstants(p_commandBuffer, m_vkPipelineLayout,
+                            VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT, 64, sizeof(m.v), m.v);
 }
 
 }  // namespace vek

@@ -245,11 +245,18 @@ TEST_F(VulkanExec2DClipped, RealMaterialsAndClipsRecordAndRunCleanly)
     m_device->cmdDraw2DRestoreClipRect(m_commandBuffer, Rect<float>(10, 10, 100, 80), identity);
     end();
     ASSERT_NE(VK_NULL_HANDLE, m_commandBuffer->m_vkCommandBuffer) << logText();
+    // The line keeps the line pipeline the rectangle's stroke bound.
     EXPECT_EQ((std::vector<std::string>{"pipeline=set-clip", "pipeline=real", "pipeline=real-lines",
-                                        "pipeline=real-lines", "pipeline=restore-clip"}),
+                                        "pipeline=restore-clip"}),
               only(draws(), "pipeline="));
     EXPECT_EQ((std::vector<std::string>{"draw=6@0", "draw=6@6", "draw=8@8", "draw=2@0", "draw=6@12"}),
               only(draws(), "draw="));
+    EXPECT_EQ((std::vector<std::string>{"draw=6@0 bits=0x1 set=0 pipeline=set-clip vb=rect ib=fill ref=0",
+                                        "draw=6@6 bits=0x1a set=1 pipeline=real vb=rect ib=fill ref=1",
+                                        "draw=8@8 bits=0x1a set=2 pipeline=real-lines vb=rect ib=outline ref=1",
+                                        "draw=2@0 bits=0x1a set=3 pipeline=real-lines vb=line ib=line ref=1",
+                                        "draw=6@12 bits=0x1 set=4 pipeline=restore-clip vb=rect ib=fill ref=1"}),
+              stateAtDraws());
 
     ASSERT_TRUE(m_device->prepareForRendering()) << logText();
     ASSERT_TRUE(m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1.0f)) << logText();

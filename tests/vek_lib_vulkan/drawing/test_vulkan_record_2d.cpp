@@ -81,9 +81,10 @@ TEST_F(VulkanRecord2D, RectangleWithFillAndStrokeIsOneQuadDrawnTwice)
     ASSERT_NE(nullptr, m_commandBuffer->m_vkDescriptorSets);
     EXPECT_NE(VK_NULL_HANDLE, m_commandBuffer->m_vkDescriptorSets[0]);
     EXPECT_NE(VK_NULL_HANDLE, m_commandBuffer->m_vkDescriptorSets[1]);
+    // The stroke keeps the vertex buffer and stencil reference bound for the fill.
     EXPECT_EQ((Strings{"zeros", "viewport", "scissor", "bits=0x1a", "tm", "set=0", "pipeline=fill", "vb=rect",
-                       "ib=fill", "ref=0", "draw=6@0", "tm", "set=1", "pipeline=stroke-lines", "vb=rect",
-                       "ib=outline", "ref=0", "draw=8@0"}),
+                       "ib=fill", "ref=0", "draw=6@0", "tm", "set=1", "pipeline=stroke-lines", "ib=outline",
+                       "draw=8@0"}),
               draws());
     EXPECT_EQ(nullptr, m_commandBuffer->m_lineVertexBuffer);
     EXPECT_EQ(nullptr, m_commandBuffer->m_lineIndexBuffer);
@@ -108,18 +109,23 @@ TEST_F(VulkanRecord2D, ClipLevelsNestAndComeBack)
     m_device->cmdDraw2DRestoreClipRect(m_commandBuffer, Rect<float>(0, 0, 50, 50), identity);
     rect(Rect<float>(1, 1, 2, 2), m_fill, nullptr);
     end();
+    // What is still bound from the draw before is not bound again.
     EXPECT_EQ((Strings{"bits=0x1", "transform", "set=0", "pipeline=set-clip", "vb=rect", "ib=fill", "ref=0",
                        "draw=6@0",
-                       "bits=0x1", "transform", "set=1", "pipeline=set-clip", "vb=rect", "ib=fill", "ref=1",
-                       "draw=6@6",
-                       "bits=0x1b", "transform", "tm", "set=2", "pipeline=fill", "vb=rect", "ib=fill", "ref=2",
-                       "draw=6@12",
-                       "bits=0x1", "transform", "set=3", "pipeline=restore-clip", "vb=rect", "ib=fill", "ref=2",
-                       "draw=6@18",
-                       "bits=0x1", "transform", "set=4", "pipeline=restore-clip", "vb=rect", "ib=fill", "ref=1",
-                       "draw=6@24",
-                       "bits=0x1a", "tm", "set=5", "pipeline=fill", "vb=rect", "ib=fill", "ref=0", "draw=6@30"}),
+                       "transform", "set=1", "ref=1", "draw=6@6",
+                       "bits=0x1b", "transform", "tm", "set=2", "pipeline=fill", "ref=2", "draw=6@12",
+                       "bits=0x1", "transform", "set=3", "pipeline=restore-clip", "draw=6@18",
+                       "transform", "set=4", "ref=1", "draw=6@24",
+                       "bits=0x1a", "tm", "set=5", "pipeline=fill", "ref=0", "draw=6@30"}),
               drawsAfterStart());
+    // Each draw still sees the state it asked for.
+    EXPECT_EQ((Strings{"draw=6@0 bits=0x1 set=0 pipeline=set-clip vb=rect ib=fill ref=0",
+                       "draw=6@6 bits=0x1 set=1 pipeline=set-clip vb=rect ib=fill ref=1",
+                       "draw=6@12 bits=0x1b set=2 pipeline=fill vb=rect ib=fill ref=2",
+                       "draw=6@18 bits=0x1 set=3 pipeline=restore-clip vb=rect ib=fill ref=2",
+                       "draw=6@24 bits=0x1 set=4 pipeline=restore-clip vb=rect ib=fill ref=1",
+                       "draw=6@30 bits=0x1a set=5 pipeline=fill vb=rect ib=fill ref=0"}),
+              stateAtDraws());
     // The pushed transform of the moved rectangle is its own, lifted.
     const std::vector<vek_test::RecordedCall> calls = m_hooks->callsInto(m_commandBuffer->m_vkCommandBuffer);
     std::vector<float> translations;
@@ -153,14 +159,46 @@ TEST_F(VulkanRecord2D, TwoLinesShareOneLineGeometry)
     line(Vector2<float>(5, 6), Vector2<float>(7, 8), m_stroke, &moved);
     end();
     EXPECT_EQ((Strings{"bits=0x1a", "tm", "set=0", "pipeline=stroke-lines", "vb=line", "ib=line", "ref=0", "draw=2@0",
-                       "bits=0x1b", "transform", "tm", "set=1", "pipeline=stroke-lines", "vb=line", "ib=line",
-                       "ref=0", "draw=2@2"}),
+                       "bits=0x1b", "transform", "tm", "set=1", "draw=2@2"}),
               drawsAfterStart());
     EXPECT_EQ(0u, only(draws(), "vkCmdSetLineWidth").size());
     EXPECT_EQ(nullptr, m_commandBuffer->m_rectVertexBuffer);
     EXPECT_EQ((std::vector<float>{1, 2, 0, 0, 0, 0, 0, 3, 4, 0, 0, 0, 0, 0, 5, 6, 0, 0, 0, 0, 0, 7, 8, 0, 0, 0, 0, 0}),
               contents<float>(m_commandBuffer->m_lineVertexBuffer));
     EXPECT_EQ((std::vector<uint32_t>{0, 1, 2, 3}), contents<uint32_t>(m_commandBuffer->m_lineIndexBuffer));
+}
+
+// A run of quads of one material binds the shared state once; each quad
+// keeps its own set, texture matrix and draw. After a text record, recorded
+// on its own, everything is bound again.
+TEST_F(VulkanRecord2D, QuadsOfOneMaterialBindTheSharedStateOnce)
+{
+    rect(Rect<float>(0, 0, 4, 4), m_fill, nullptr);
+    rect(Rect<float>(5, 0, 4, 4), m_fill, nullptr);
+    m_commandBuffer->getMutableDrawCommands().pushBack(new DeviceDraw2DTextCommand());
+    rect(Rect<float>(10, 0, 4, 4), m_fill, nullptr);
+    rect(Rect<float>(15, 0, 4, 4), m_fill, nullptr);
+    end();
+    ASSERT_NE(VK_NULL_HANDLE, m_commandBuffer->m_vkCommandBuffer) << logText();
+    EXPECT_EQ((Strings{"bits=0x1a", "tm", "set=0", "pipeline=fill", "vb=rect", "ib=fill", "ref=0", "draw=6@0",
+                       "tm", "set=1", "draw=6@6",
+                       "bits=0x1a", "tm", "set=2", "pipeline=fill", "vb=rect", "ib=fill", "ref=0", "draw=6@12",
+                       "tm", "set=3", "draw=6@18"}),
+              drawsAfterStart());
+    EXPECT_EQ((Strings{"draw=6@0 bits=0x1a set=0 pipeline=fill vb=rect ib=fill ref=0",
+                       "draw=6@6 bits=0x1a set=1 pipeline=fill vb=rect ib=fill ref=0",
+                       "draw=6@12 bits=0x1a set=2 pipeline=fill vb=rect ib=fill ref=0",
+                       "draw=6@18 bits=0x1a set=3 pipeline=fill vb=rect ib=fill ref=0"}),
+              stateAtDraws());
+    // Each quad's matrix is its own: texel (0, 0) at its corner.
+    std::vector<float> translations;
+    for (const vek_test::RecordedCall& call : m_hooks->callsInto(m_commandBuffer->m_vkCommandBuffer)) {
+        if (call.m_name == "vkCmdPushConstants" && call.m_args[1] == 64) {
+            ASSERT_EQ(uint64_t(36), call.m_args[2]);
+            translations.push_back(call.real(6));
+        }
+    }
+    EXPECT_EQ((std::vector<float>{0, -5, -10, -15}), translations);
 }
 
 TEST_F(VulkanRecord2D, PathQuadGrowsByTheStroke)
@@ -278,8 +316,11 @@ TEST_F(VulkanRecord2D, RecordsWithoutMaterialKeepTheirPlaceAndDrawNothing)
     end();
     ASSERT_NE(VK_NULL_HANDLE, m_commandBuffer->m_vkCommandBuffer);
     EXPECT_EQ((Strings{"draw=8@8", "draw=2@2", "draw=6@24"}), only(draws(), "draw="));
-    EXPECT_EQ((Strings{"pipeline=stroke-lines", "pipeline=stroke-lines", "pipeline=fill"}),
-              only(draws(), "pipeline="));
+    EXPECT_EQ((Strings{"pipeline=stroke-lines", "pipeline=fill"}), only(draws(), "pipeline="));
+    EXPECT_EQ((Strings{"draw=8@8 bits=0x1a set=3 pipeline=stroke-lines vb=rect ib=outline ref=0",
+                       "draw=2@2 bits=0x1a set=5 pipeline=stroke-lines vb=line ib=line ref=0",
+                       "draw=6@24 bits=0x1a set=7 pipeline=fill vb=rect ib=fill ref=0"}),
+              stateAtDraws());
     // Sets were written only where a material draws.
     EXPECT_EQ(VK_NULL_HANDLE, m_commandBuffer->m_vkDescriptorSets[0]);
     EXPECT_EQ(VK_NULL_HANDLE, m_commandBuffer->m_vkDescriptorSets[2]);
@@ -369,12 +410,13 @@ TEST_F(VulkanRecord2D, TextureMatrixTakesDrawingPointsToTexels)
         m_hooks->m_calls.clear();
         m_device->pushMaterialTextureMatrix(target, fill, 10, 20, &c.m_rect, 0);
         const std::vector<vek_test::RecordedCall> calls = m_hooks->callsInto(target);
-        ASSERT_EQ(size_t(9), calls.size());
+        // The nine values in one push of the contiguous range 64 to 100.
+        ASSERT_EQ(size_t(1), calls.size());
+        EXPECT_EQ((std::vector<uint64_t>{VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT, 64, 36}),
+                  calls[0].m_args);
         std::vector<float> pushed;
-        for (size_t i = 0; i < calls.size(); ++i) {
-            EXPECT_EQ((std::vector<uint64_t>{VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT, 64 + 4 * i, 4}),
-                      calls[i].m_args);
-            pushed.push_back(calls[i].real());
+        for (size_t i = 0; i < 9; ++i) {
+            pushed.push_back(calls[0].real(i));
         }
         EXPECT_EQ(c.m_expected, pushed);
     }

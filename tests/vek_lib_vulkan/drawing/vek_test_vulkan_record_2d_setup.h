@@ -140,6 +140,31 @@ protected:
         return std::vector<std::string>(all.begin() + first, all.end());
     }
 
+    // Each draw with the state bound when it runs: "draw=6@0 bits=0x1a set=0
+    // pipeline=fill vb=rect ib=fill ref=0" ("?" for what nothing bound).
+    std::vector<std::string> stateAtDraws() const
+    {
+        static const char* const kinds[] = {"bits=", "set=", "pipeline=", "vb=", "ib=", "ref="};
+        std::vector<std::string> bound(6);
+        std::vector<std::string> states;
+        for (const std::string& call : draws()) {
+            if (call.compare(0, 5, "draw=") == 0) {
+                std::string state = call;
+                for (size_t k = 0; k < bound.size(); ++k) {
+                    state += " " + (bound[k].empty() ? std::string(kinds[k]) + "?" : bound[k]);
+                }
+                states.push_back(state);
+                continue;
+            }
+            for (size_t k = 0; k < bound.size(); ++k) {
+                if (call.compare(0, std::strlen(kinds[k]), kinds[k]) == 0) {
+                    bound[k] = call;
+                }
+            }
+        }
+        return states;
+    }
+
     // The texts of the calls that equal p_prefix or start with it.
     static std::vector<std::string> only(const std::vector<std::string>& p_calls, const std::string& p_prefix)
     {
