@@ -115,6 +115,14 @@ void VulkanGraphicsDevice::init_This()
     m_vkFrameCopyImage = VK_NULL_HANDLE;
     m_vkFrameCopyMemory = VK_NULL_HANDLE;
     m_frameCopyValid = 0;
+    m_lastCommandBuffer3D = nullptr;
+    m_lastShadowAtlas = nullptr;
+    m_lastShadowResolution = 0;
+    m_lastShadowFilterRadius = 0;
+    m_lastShadowDistance = 0.0f;
+    m_lastShadowsEnabled = 0;
+    m_lastShadowCasterStates.m_valid = 0;
+    m_linearTargetsUsed = 0;
 
     m_glslGenerator = vek_createObject<IGLSLGenerator>();
     VEK_ASSERT(m_glslGenerator != NULL);

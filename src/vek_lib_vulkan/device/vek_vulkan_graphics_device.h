@@ -32,10 +32,12 @@
 #include "vek_common/graphics/vek_font_description.h"
 #include "vek_common/language/vek_shader_stage.h"
 #include "vek_common/object/vek_class_macros.h"
+#include "vek_common/rendering/vek_draw_environments.h"
 #include "vek_common/rendering/vek_graphics_device_types.h"
 #include "vek_common/rendering/vek_w_graphics_device.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_lib_vulkan/device/vek_vulkan_device_entry_points.h"
+#include "vek_lib_vulkan/device/vek_vulkan_shadow_caster_states.h"
 
 #include <cstdint>
 
@@ -52,7 +54,11 @@ class IMaterialGraphicsAttribute;
 class IShaderProgramCompiler;
 class IUniformBufferDescriptor;
 class VulkanBuffer;
+class GlyphBitmapInfo;
 class VulkanCommandBuffer2D;
+class VulkanCommandBuffer3D;
+class VulkanFontFace;
+struct VulkanGlyph;
 class VulkanGraphicsDevice;
 class VulkanImageTexture2D;
 class VulkanMaterial;
@@ -409,6 +415,135 @@ public:
                                    uint32_t p_textureWidth, uint32_t p_textureHeight, const Rect<float>* p_rect,
                                    bool_t p_stroke);
 
+    // ---- 3D command buffers and 3D draw queuing
+    // A new VulkanCommandBuffer3D (count 0) holding a copy of the environment
+    // and the first environment uniform values; p_commandBuffer is only
+    // checked, never reused.
+    IDeviceCommandBuffer3D* beginCommandBuffer3D(IDeviceCommandBuffer3D* p_commandBuffer,
+                                                 const Draw3DEnvironment& p_environment) override;
+    void cmdDraw3DVertexBuffer(IDeviceCommandBuffer3D* p_commandBuffer, IDeviceVertexBuffer* p_vertexBuffer,
+                               IDeviceIndexBuffer* p_indexBuffer, uint32_t p_first, uint32_t p_count,
+                               const Matrix4x4<float>* p_transform, IMaterialGraphicsAttribute* p_material,
+                               IDeviceUniformBuffer* p_uniformBuffer, IDeviceStorageBuffer* p_storageBuffer,
+                               const Box<float>* p_bounds) override;
+    void cmdDraw3DClearDepthBuffer(IDeviceCommandBuffer3D* p_commandBuffer, const Rect<float>& p_rect,
+                                   float p_depth) override;
+
+    // ---- 3D recording, scene lights, shadow atlas and execution
+    // Turns the queued records into descriptor sets and the main-pass and
+    // shadow-pass secondary command buffers.
+    void endCommandBuffer3D(IDeviceCommandBuffer3D* p_commandBuffer) override;
+    // Records one pass of a layer: p_pass 0xFFFFFFFE the main pass, 0 to 9
+    // the shadow pass of that view.
+    void record3DMeshes(VkCommandBuffer p_commandBuffer, VulkanCommandBuffer3D* p_layer,
+                        const Array<MaterialTextureSampling>& p_sampling, uint32_t p_pass);
+    // Completes the environment block with lights and shadow views, builds
+    // the caster states, prepares the atlas and makes the device uniform
+    // buffer; false when that buffer cannot be made.
+    bool_t uploadSceneLights(VulkanCommandBuffer3D* p_layer);
+    // The last frame's atlas when views and casters are unchanged, else a
+    // pooled or new one with its framebuffer; false when none can be had.
+    bool_t prepareShadowAtlas(VulkanCommandBuffer3D* p_layer);
+    // Inside a frame: the layer's shadow passes and main pass (into the frame
+    // or through a linear target).
+    void execCommandBuffer3D(IDeviceCommandBuffer3D* p_commandBuffer) override;
+    bool_t executeShadowPass(VulkanCommandBuffer3D* p_layer);
+    void presentLinearTarget(VulkanCommandBuffer3D* p_layer);
+
+    // ---- Render targets for linear and shadow rendering
+    // A linear colour target: single-sample colour (sampled when presented),
+    // the multisampled colour resolved into it (null with one sample), depth,
+    // and the framebuffer over m_vkOffscreenRenderPass. All zero: empty.
+    struct LinearTarget {
+        VulkanImageTexture2D* m_colorTexture = nullptr;
+        VulkanImageTexture2D* m_multisampleColorTexture = nullptr;
+        VulkanImageTexture2D* m_depthTexture = nullptr;
+        VkFramebuffer m_framebuffer = VK_NULL_HANDLE;
+    };
+    // A device-local texture with image, memory and view (layout undefined),
+    // one reference for the caller; null (nothing logged) on failure.
+    VulkanImageTexture2D* createTargetTexture(uint32_t p_width, uint32_t p_height, VkFormat p_format,
+                                              VkImageUsageFlags p_usage, VkImageAspectFlags p_aspect,
+                                              VkSampleCountFlagBits p_samples);
+    bool_t prepareLinearTarget(LinearTarget& p_target, uint32_t p_width, uint32_t p_height);
+    void releaseLinearTarget(LinearTarget& p_target);
+    // The colour pass of linear targets and the depth-only pass of shadow
+    // atlases, made on first need.
+    bool_t createOffscreenRenderPass();
+    bool_t createDepthOnlyRenderPass();
+    bool_t prepareLinearTargetRenderPass();
+    bool_t prepareShadowRenderPass();
+    // Gives a shadow atlas back to the pool m_textureFramebuffers (at most
+    // four wait), or destroys it.
+    void recycleShadowTarget(VulkanImageTexture2D* p_texture, VkFramebuffer p_framebuffer);
+    // The frame's offscreen command buffer is recording (begun once a frame).
+    bool_t beginOffscreenCommandBuffer();
+    // Device release: the reuse state, offscreen command buffer, linear
+    // targets, shadow pool and both render passes.
+    void releaseLinearRenderingResources();
+    // End of frame: the shadow state of m_lastCommandBuffer3D becomes the
+    // device's reuse state.
+    void keepLastShadowState();
+
+    // ---- Filters
+    void drawFilterColorMask(const ColorRGBA<float>& p_color) override;
+    void drawFilterImageMask(IDeviceImageTexture2D* p_mask, float p_value) override;
+    void drawFilterGaussianBlur(float p_radius) override;
+    // A full-screen pipeline of the given fragment source over the frame
+    // render pass; null (logged) on failure.
+    VkPipeline createFilterPipeline(const String& p_fragmentSource, bool_t p_blending);
+    bool_t initFilterResources();
+    VkDescriptorSet allocateFilterDescriptorSet(VulkanImageTexture2D* p_texture);
+    void recordFilterDraw(VkPipeline p_pipeline, VkDescriptorSet p_descriptorSet, const void* p_pushConstants,
+                          uint32_t p_pushConstantsSize, bool_t p_wholeSurface);
+    bool_t prepareFilterTexture();
+    void restartRenderPass();
+    // Device release: deferred releases, filter pipelines, texture, sampler,
+    // pool and layouts.
+    void releaseFilterResources();
+
+    // ---- Fonts and glyphs
+    IDeviceFontFace* createDeviceFontFace(const FontDescription& p_font) override;
+    bool_t updateDeviceFontFaceUsedGlyphs(IDeviceFontFace* p_fontFace,
+                                          const HashMap<unsigned int, unsigned int>& p_usedGlyphs) override;
+    bool_t deleteDeviceFontFace(IDeviceFontFace* p_fontFace) override;
+    bool_t beginGlyphsConversion(const FontDescription& p_font, void*& p_systemFontFace);
+    GlyphBitmapInfo* convertGlyphToBitmap(uint32_t p_code);
+    void endGlyphsConversion();
+    VulkanGlyph* createVulkanGlyph(uint32_t p_code);
+
+    // ---- Text
+    DeviceDraw2DTextCommand* cmdDraw2DText(IDeviceCommandBuffer2D* p_commandBuffer, const char* p_text,
+                                           size_t p_length, TextIndentationEnum p_indentation,
+                                           const FontDescription* p_font, const TextPage* p_page,
+                                           const Rect<float>* p_rect, const Matrix3x3<float>* p_transform,
+                                           IDeviceUniformBuffer* p_uniformBuffer, IDrawingAttribute* p_attribute1,
+                                           IDrawingAttribute* p_attribute2, IDrawingAttribute* p_attribute3,
+                                           IDrawingAttribute* p_attribute4) override;
+    void cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D* p_commandBuffer, DeviceDraw2DTextCommand* p_command,
+                                       IDeviceFontFace* p_fontFace,
+                                       const HashMap<unsigned int, unsigned int>& p_glyphs) override;
+    void cmdDraw2DTextBitmapRendering VEK_GRAPHICS_DEVICE_TEXT_RENDERING_PARAMS override;
+    void cmdDraw2DTextInsertCursor(IDeviceCommandBuffer2D* p_commandBuffer, DeviceDraw2DTextCommand* p_command,
+                                   const Vector2<float>& p_position, const Rect<float>& p_rect, bool_t p_flag,
+                                   float p_value1, float p_value2) override;
+    void cmdDraw2DTextInsertSelectionRect(IDeviceCommandBuffer2D* p_commandBuffer, DeviceDraw2DTextCommand* p_command,
+                                          const Rect<float>& p_rect) override;
+    const char* calculateTextExtentsBitmapRendering VEK_GRAPHICS_DEVICE_TEXT_EXTENTS_PARAMS override;
+    const char* calculateTextExtentsPathRendering VEK_GRAPHICS_DEVICE_TEXT_EXTENTS_PARAMS override;
+    bool_t pointInTextToRender(IDeviceFontFace* p_fontFace, const Vector2<float>& p_origin, const char* p_text,
+                               size_t p_length, const char* p_end, const Vector2<float>& p_point, float p_size,
+                               uint32_t& p_index) override;
+    // Adds the quad of one character (when its glyph has a texture and a
+    // set, and starts left of the clip's right edge); returns its glyph.
+    VulkanGlyph* pushBackGlyphBitmapRendering(VulkanFontFace* p_fontFace, const Rect<float>& p_clipRect,
+                                              const Vector2<float>& p_pen, uint32_t p_code,
+                                              HashMap<unsigned int, Pair<VkDescriptorSet_T*, Array<unsigned int>*>>&
+                                                  p_descriptorSetsGlyphs,
+                                              Array<Rect<float>*>& p_glyphRects, Array<unsigned int>& p_glyphCodes);
+    // Widens the extents by one character's glyph; returns it.
+    VulkanGlyph* addGlyphToTextExtents(VulkanFontFace* p_fontFace, uint32_t p_code, TextExtents& p_extents);
+
     // ---- Fields, in declaration order
     GraphicsDeviceSettings m_settings;
     bool_t m_initialized;
@@ -522,8 +657,25 @@ public:
     VkImage m_vkFrameCopyImage;
     VkDeviceMemory m_vkFrameCopyMemory;
     bool_t m_frameCopyValid;
-    // The shadow, caster and linear-target state of the 3D rendering comes
-    // with it (m_lastShadowResource to m_nextLinearTarget).
+    // 3D rendering: the shadow-atlas reuse state of the last frame (other
+    // names: m_lastShadowResource, m_shadowMapSize, m_shadowSwitch), the
+    // linear targets and how many this frame used (m_nextLinearTarget).
+    // Other names of fields above: m_textureFramebuffers is the pool of shadow
+    // atlases m_shadowTargets, m_blurScratchTexture and m_blurScratchFormat
+    // the filters' m_filterTexture and m_filterTextureFormat,
+    // m_filterCommandBuffers and m_filterTextures m_releasedCommandBuffers and
+    // m_releasedImageTextures, m_vkOffscreenRenderPass and
+    // m_vkDepthOnlyRenderPass m_linearTargetRenderPass and m_shadowRenderPass.
+    IDeviceCommandBuffer3D* m_lastCommandBuffer3D;
+    VulkanImageTexture2D* m_lastShadowAtlas;
+    Array<Draw3DShadow> m_lastShadows;
+    uint32_t m_lastShadowResolution;
+    uint32_t m_lastShadowFilterRadius;
+    float m_lastShadowDistance;
+    bool_t m_lastShadowsEnabled;
+    ShadowCasterStates m_lastShadowCasterStates;
+    Array<LinearTarget> m_linearTargets;
+    uint32_t m_linearTargetsUsed;
 };
 
 }  // namespace vek
