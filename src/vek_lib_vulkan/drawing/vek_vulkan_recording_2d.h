@@ -15,6 +15,7 @@
 #include "vek_common/geometry/vek_rect.h"
 #include "vek_common/math/vek_vector2.h"
 #include "vek_lib_vulkan/device/vek_vulkan_device_entry_points.h"
+#include "vek_lib_vulkan/materials/vek_vulkan_descriptor_set_completion.h"
 
 #include <cstdint>
 
@@ -67,16 +68,6 @@ float vek_vulkanStrokeRadius(IDrawingAttribute* p_stroke);
 // miter joins, which the path shader lets reach that far); unchanged
 // without a stroke.
 Rect<float> vek_vulkanPathQuad(const Rect<float>& p_pathBounds, IDrawingAttribute* p_stroke);
-
-// Some drivers read every descriptor of a bound set, written or not: the
-// bindings a set's writer leaves out get the device's empty resources (the
-// default transform buffer, the empty path buffers, the empty texture).
-// A transform set: every binding after the two it writes.
-void vek_vulkanCompleteTransformSet(VulkanGraphicsDevice& p_device, VkDescriptorSet p_set);
-// A material set: the texture slots the material has no texture for, and
-// the probe and shadow map bindings its shading does not bind.
-void vek_vulkanCompleteMaterialSet(VulkanGraphicsDevice& p_device, VkDescriptorSet p_set,
-                                   IDrawingAttribute* p_attribute);
 
 // First pass: descriptor sets of every record, then the working lists.
 void vek_vulkanPrepare2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,

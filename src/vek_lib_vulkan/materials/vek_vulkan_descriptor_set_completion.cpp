@@ -5,7 +5,7 @@
 #include "vek_lib_vulkan/buffers/vek_vulkan_storage_buffer.h"
 #include "vek_lib_vulkan/buffers/vek_vulkan_uniform_buffer.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
-#include "vek_lib_vulkan/drawing/vek_vulkan_recording_2d.h"
+#include "vek_lib_vulkan/materials/vek_vulkan_descriptor_set_completion.h"
 #include "vek_lib_vulkan/textures/vek_vulkan_image_texture_2d.h"
 
 namespace {
@@ -14,7 +14,7 @@ namespace {
 // the default transform buffer (2), the empty path buffers (3 to 5), the
 // empty texture with the font sampler (6 to 17). Nothing when the device
 // has none of them yet.
-void placeholdersWrite(vek::VulkanGraphicsDevice& p_device, VkDescriptorSet p_set, const bool_t* p_wanted)
+void completionWrite(vek::VulkanGraphicsDevice& p_device, VkDescriptorSet p_set, const bool_t* p_wanted)
 {
     const vek::VulkanUniformBuffer* uniform =
         vek::vek_classObjectOf<vek::VulkanUniformBuffer>(p_device.m_defaultTransformUniformBuffer);
@@ -38,9 +38,9 @@ void placeholdersWrite(vek::VulkanGraphicsDevice& p_device, VkDescriptorSet p_se
     };
     const VkDescriptorImageInfo image = {p_device.m_vkFontSampler, empty->m_vkImageView,
                                          static_cast<VkImageLayout>(empty->m_vkImageLayout)};
-    VkWriteDescriptorSet writes[vek::VEK_VULKAN_2D_SET_BINDINGS] = {};
+    VkWriteDescriptorSet writes[vek::VEK_VULKAN_SET_BINDINGS] = {};
     uint32_t count = 0;
-    for (uint32_t binding = 2; binding < vek::VEK_VULKAN_2D_SET_BINDINGS; ++binding) {
+    for (uint32_t binding = 2; binding < vek::VEK_VULKAN_SET_BINDINGS; ++binding) {
         if (!p_wanted[binding]) {
             continue;
         }
@@ -71,11 +71,11 @@ void vek_vulkanCompleteTransformSet(VulkanGraphicsDevice& p_device, VkDescriptor
     if (p_set == VK_NULL_HANDLE) {
         return;
     }
-    bool_t wanted[VEK_VULKAN_2D_SET_BINDINGS] = {};
-    for (uint32_t binding = 2; binding < VEK_VULKAN_2D_SET_BINDINGS; ++binding) {
+    bool_t wanted[VEK_VULKAN_SET_BINDINGS] = {};
+    for (uint32_t binding = 2; binding < VEK_VULKAN_SET_BINDINGS; ++binding) {
         wanted[binding] = 1;
     }
-    placeholdersWrite(p_device, p_set, wanted);
+    completionWrite(p_device, p_set, wanted);
 }
 
 void vek_vulkanCompleteMaterialSet(VulkanGraphicsDevice& p_device, VkDescriptorSet p_set,
@@ -88,7 +88,7 @@ void vek_vulkanCompleteMaterialSet(VulkanGraphicsDevice& p_device, VkDescriptorS
     // Only bindings the material's own writes never touch: the slots it has
     // no texture for, the probe unless metallic-roughness shading, the
     // shadow map unless that shading or lighting.
-    bool_t wanted[VEK_VULKAN_2D_SET_BINDINGS] = {};
+    bool_t wanted[VEK_VULKAN_SET_BINDINGS] = {};
     for (uint32_t slot = 0; slot < 8; ++slot) {
         wanted[8 + slot] = 1;
     }
@@ -107,7 +107,7 @@ void vek_vulkanCompleteMaterialSet(VulkanGraphicsDevice& p_device, VkDescriptorS
     const bool_t lit = lighting != nullptr && lighting->isEnabled();
     wanted[16] = !metallicRoughness;
     wanted[17] = !metallicRoughness && !lit;
-    placeholdersWrite(p_device, p_set, wanted);
+    completionWrite(p_device, p_set, wanted);
 }
 
 }  // namespace vek
