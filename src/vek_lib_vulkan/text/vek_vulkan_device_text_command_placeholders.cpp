@@ -3,16 +3,6 @@
 
 namespace vek {
 
-DeviceDraw2DTextCommand* VulkanGraphicsDevice::cmdDraw2DText(IDeviceCommandBuffer2D*, const char*, size_t,
-                                                             TextIndentationEnum, const FontDescription*,
-                                                             const TextPage*, const Rect<float>*,
-                                                             const Matrix3x3<float>*, IDeviceUniformBuffer*,
-                                                             IDrawingAttribute*, IDrawingAttribute*,
-                                                             IDrawingAttribute*, IDrawingAttribute*)
-{
-    return nullptr;
-}
-
 void VulkanGraphicsDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D*, DeviceDraw2DTextCommand*,
                                                          IDeviceFontFace*, const HashMap<unsigned int, unsigned int>&)
 {
