@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "vek_common/graphics/vek_font_description.h"
+#include "vek_common/object/vek_counted_reference.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_draw_2d_text_command.h"
 #include "vek_lib_vulkan/drawing/vek_test_vulkan_record_2d_setup.h"
 #include "vek_lib_vulkan/fonts/vek_vulkan_font_face.h"
@@ -74,6 +75,28 @@ protected:
             p_record->m_glyphRects.pushBack(new Rect<float>(10.0f * float(p_record->m_glyphRects.getSize()), 5, 8, 12));
             p_record->m_glyphCodes.pushBack((unsigned int)c);
         }
+    }
+
+    // A font face (of no device) with a glyph for each of p_codes, those of
+    // p_color colour glyphs, held by the record.
+    void face(VulkanDraw2DTextCommand* p_record, const std::string& p_codes, const std::string& p_color)
+    {
+        VulkanFontFace* made = new VulkanFontFace();
+        for (char c : p_codes) {
+            VulkanGlyph* glyph = new VulkanGlyph();
+            glyph->m_isColor = p_color.find(c) != std::string::npos;
+            made->m_glyphTable[(unsigned char)c] = glyph;
+        }
+        vek_replaceCountedReference(p_record->m_fontFace, made);
+        made->release();
+    }
+
+    // A glyph quad whose code has no set (the layout never makes one; the
+    // recording passes over it).
+    void glyphWithoutSet(VulkanDraw2DTextCommand* p_record, unsigned int p_code)
+    {
+        p_record->m_glyphRects.pushBack(new Rect<float>(10.0f * float(p_record->m_glyphRects.getSize()), 5, 8, 12));
+        p_record->m_glyphCodes.pushBack(p_code);
     }
 
     void cursor(VulkanDraw2DTextCommand* p_record, const Rect<float>& p_rect)
@@ -300,6 +323,55 @@ TEST_F(VulkanRecord2DText, EndingAgainMakesTheGeometryAgain)
     ASSERT_NE(nullptr, record->m_vertexBuffer);
     EXPECT_EQ(2 * 28u, contents<float>(record->m_vertexBuffer).size());
     EXPECT_EQ((Strings{"draw=6@0", "draw=6@6"}), only(textDraws(), "draw="));
+}
+
+// With a colour glyph among the codes every glyph is drawn in text order,
+// each with its own bits; runs of one code share one binding.
+TEST_F(VulkanRecord2DText, ColourGlyphBetweenPlainOnesIsDrawnBetweenThem)
+{
+    VulkanDraw2DTextCommand* record = text(m_glyph);
+    face(record, "aE", "E");
+    code(record, 'a');
+    code(record, 'E');
+    glyphs(record, "aaEa");
+    end();
+    EXPECT_EQ((Strings{"bits=0xa", "ref=0", "vb=text", "ib=text", "pipeline=glyph", "bits=0xe",
+                       "bits=0xe", "set=a", "draw=6@0", "draw=6@6",
+                       "bits=0x20e", "set=E", "draw=6@12",
+                       "bits=0xe", "set=a", "draw=6@18"}),
+              textDraws());
+}
+
+TEST_F(VulkanRecord2DText, WithoutColourGlyphsTheFaceKeepsTheBatchedMode)
+{
+    VulkanDraw2DTextCommand* record = text(m_glyph);
+    face(record, "ab", "");
+    code(record, 'a');
+    code(record, 'b');
+    glyphs(record, "aba");
+    end();
+    EXPECT_EQ((Strings{"set=a", "draw=6@0", "draw=6@12", "set=b", "draw=6@6"}),
+              Strings(textDraws().begin() + 6, textDraws().end()));
+}
+
+// In text order a glyph without set, or without glyph in the face, is
+// passed over; the glyphs after it keep their quads.
+TEST_F(VulkanRecord2DText, GlyphsWithoutEntryAreSkippedInTextOrder)
+{
+    Matrix3x3<float> moved;
+    moved.translate(Vector2<float>(1, 2));
+    VulkanDraw2DTextCommand* record = text(m_glyph, nullptr, nullptr, &moved);
+    face(record, "aE", "E");
+    code(record, 'a');
+    code(record, 'E');
+    code(record, 'q');
+    glyphs(record, "a");
+    glyphWithoutSet(record, 'x');
+    glyphs(record, "q");
+    glyphs(record, "E");
+    end();
+    EXPECT_EQ((Strings{"bits=0xf", "set=a", "draw=6@0", "bits=0x20f", "set=E", "draw=6@18"}),
+              Strings(textDraws().begin() + 7, textDraws().end()));
 }
 
 }  // namespace test_vulkan_record_2d_text
