@@ -350,8 +350,9 @@ TEST_F(VulkanRecord2DText, WithoutColourGlyphsTheFaceKeepsTheBatchedMode)
     code(record, 'b');
     glyphs(record, "aba");
     end();
-    EXPECT_EQ((Strings{"set=a", "draw=6@0", "draw=6@12", "set=b", "draw=6@6"}),
-              Strings(textDraws().begin() + 6, textDraws().end()));
+    const Strings all = textDraws();
+    ASSERT_LE(6u, all.size());
+    EXPECT_EQ((Strings{"set=a", "draw=6@0", "draw=6@12", "set=b", "draw=6@6"}), Strings(all.begin() + 6, all.end()));
 }
 
 // In text order a glyph without set, or without glyph in the face, is
@@ -370,8 +371,10 @@ TEST_F(VulkanRecord2DText, GlyphsWithoutEntryAreSkippedInTextOrder)
     glyphs(record, "q");
     glyphs(record, "E");
     end();
+    const Strings all = textDraws();
+    ASSERT_LE(7u, all.size());
     EXPECT_EQ((Strings{"bits=0xf", "set=a", "draw=6@0", "bits=0x20f", "set=E", "draw=6@18"}),
-              Strings(textDraws().begin() + 7, textDraws().end()));
+              Strings(all.begin() + 7, all.end()));
 }
 
 }  // namespace test_vulkan_record_2d_text
