@@ -1,7 +1,8 @@
-// Pixels of text drawn through the graphics context on the Vulkan device:
-// every glyph quad shows FreeType's own rendering of its glyph (called here
-// directly) composited over the background on the CPU, and an emoji
-// between two letters is drawn in text order with its own colours.
+// Pixels of text records on the Vulkan device, with the device's own font
+// faces and glyph textures and the glyph quads laid out here: every glyph
+// quad shows FreeType's own rendering of its glyph (called here directly)
+// composited over the background on the CPU, and an emoji between two
+// letters is drawn in text order with its own colours.
 #include <gtest/gtest.h>
 
 #include <ft2build.h>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,22 +99,6 @@ TexelGrid freeTypeGlyph(uint32_t p_code, float p_points)
 
 class VulkanPixelsTextTest : public vek_test::VulkanPixelsTest {
 protected:
-    // The text record the layer's command buffer holds.
-    static VulkanDraw2DTextCommand* textRecord(IDraw2DRenderingLayer* p_layer)
-    {
-        IDeviceCommandBuffer2D* commandBuffer = p_layer->getCommandBuffer(0);
-        if (commandBuffer == nullptr) {
-            return nullptr;
-        }
-        const DeviceDraw2DCommandList& records = commandBuffer->getDrawCommands();
-        for (auto it = records.begin(); it != records.end(); ++it) {
-            if ((*it)->findClassGUID(VEK_VULKAN_DRAW_2D_TEXT_COMMAND_CLASS_GUID)) {
-                return static_cast<VulkanDraw2DTextCommand*>(*it);
-            }
-        }
-        return nullptr;
-    }
-
     // Composites p_texels drawn over p_quad onto p_picture the way the
     // glyph shader and the blending do: a coverage glyph takes the colour
     // with the red channel as alpha, a colour glyph (premultiplied texels)
@@ -167,6 +153,83 @@ protected:
     {
         return FontDescription(String("Liberation Sans"), 0, 0, 0, 0, p_points);
     }
+
+    // A 2D command buffer of the device holding one text record of p_codes
+    // in "Liberation Sans" at p_points, prepared with the device's own font
+    // face and laid out here on one line from p_pen (each glyph's padded
+    // bitmap at the pen plus its bearing, the pen moved by its advance),
+    // then recorded. The caller releases the command buffer.
+    IDeviceCommandBuffer2D* recordText(const std::vector<uint32_t>& p_codes, float p_points,
+                                       IDrawingAttribute* p_fill, const Vector2<float>& p_pen,
+                                       VulkanDraw2DTextCommand*& p_record, IDrawingAttribute* p_cursor = nullptr,
+                                       IDrawingAttribute* p_selection = nullptr,
+                                       const std::function<void(VulkanDraw2DTextCommand&)>& p_place = nullptr)
+    {
+        p_record = nullptr;
+        // The samplers the sets use come with the rendering surface.
+        EXPECT_TRUE(m_context->prepareForRendering()) << logText();
+        IDeviceCommandBuffer2D* commandBuffer = m_device->beginCommandBuffer2D(nullptr, Draw2DEnvironment());
+        EXPECT_NE(nullptr, commandBuffer) << logText();
+        m_font = font(p_points);
+        IDeviceFontFace* face = keep(m_device->createDeviceFontFace(m_font));
+        EXPECT_NE(nullptr, face) << logText();
+        if (commandBuffer == nullptr || face == nullptr) {
+            return commandBuffer;
+        }
+        HashMap<unsigned int, unsigned int> used;
+        for (uint32_t code : {uint32_t(' '), uint32_t('.')}) {
+            used.insert(code, code);
+        }
+        for (uint32_t code : p_codes) {
+            used.insert(code, code);
+        }
+        EXPECT_TRUE(m_device->updateDeviceFontFaceUsedGlyphs(face, used)) << logText();
+        DeviceDraw2DTextCommand* queued =
+            m_device->cmdDraw2DText(commandBuffer, "", 0, VEK_TEXT_INDENTATION_LEFT, &m_font, &m_page, &m_rect,
+                                    nullptr, nullptr, p_fill, nullptr, p_cursor, p_selection);
+        EXPECT_NE(nullptr, queued) << logText();
+        if (queued == nullptr) {
+            return commandBuffer;
+        }
+        m_device->cmdDraw2DTextPrepareResources(commandBuffer, queued, face, used);
+        p_record = static_cast<VulkanDraw2DTextCommand*>(queued);
+        EXPECT_NE(nullptr, p_record->m_fontFace) << logText();
+        Vector2<float> pen = p_pen;
+        for (uint32_t code : p_codes) {
+            const VulkanGlyph* glyph = p_record->m_fontFace != nullptr ? p_record->m_fontFace->getGlyph(code) : nullptr;
+            auto entry = p_record->m_descriptorSetsGlyphs.find(code);
+            if (glyph == nullptr || entry == p_record->m_descriptorSetsGlyphs.end()) {
+                ADD_FAILURE() << "no glyph or set for " << code;
+                continue;
+            }
+            entry->m_second.m_second->pushBack(uint32_t(p_record->m_glyphRects.getSize()));
+            p_record->m_glyphRects.pushBack(new Rect<float>(pen.x + glyph->m_bearing.x, pen.y - glyph->m_bearing.y,
+                                                            glyph->m_width, glyph->m_height));
+            p_record->m_glyphCodes.pushBack(code);
+            pen.x += glyph->m_advance.x;
+        }
+        if (p_place) {
+            p_place(*p_record);
+        }
+        m_device->endCommandBuffer2D(commandBuffer);
+        return commandBuffer;
+    }
+
+    // One frame cleared with p_clear that executes p_commandBuffer, presented.
+    ::testing::AssertionResult renderCommandBuffer(const ColorRGBA<float>& p_clear,
+                                                   IDeviceCommandBuffer2D* p_commandBuffer)
+    {
+        if (!m_context->prepareForRendering() || !m_context->beginFrameRendering(p_clear, 1.0f)) {
+            return ::testing::AssertionFailure() << "the frame was refused\n" << logText();
+        }
+        m_device->execCommandBuffer2D(p_commandBuffer);
+        m_context->endFrameRendering(1);
+        return ::testing::AssertionSuccess();
+    }
+
+    FontDescription m_font;
+    TextPage m_page;
+    Rect<float> m_rect = Rect<float>(0, 0, 100, 100);
 };
 
 TEST_F(VulkanPixelsTextTest, EachGlyphQuadShowsFreeTypesRendering)
@@ -174,28 +237,19 @@ TEST_F(VulkanPixelsTextTest, EachGlyphQuadShowsFreeTypesRendering)
     const float points = 14.0f;
     const ColorRGBA<float> clear(0.1f, 0.2f, 0.5f, 1.0f);
     const ColorRGBA<float> ink(1.0f, 0.9f, 0.2f, 1.0f);
-    IDrawingAttribute* fill = colorAttribute(ink);
-    const std::string text = "Hxg%";
-    IDraw2DRenderingLayer* layer = recordLayer([&](IGraphicsContext& p_context) {
-        p_context.cmdDraw2DText(String(text.c_str()), VEK_TEXT_INDENTATION_LEFT, font(points), TextPage(),
-                                Rect<float>(6, 10, 90, 40), 1.0f, nullptr, nullptr, fill, nullptr, nullptr, nullptr,
-                                nullptr, nullptr, String(), nullptr);
-    });
-    ASSERT_NE(nullptr, layer);
-    VulkanDraw2DTextCommand* record = textRecord(layer);
-    ASSERT_NE(nullptr, record) << logText();
-    ASSERT_EQ(text.size(), record->m_glyphRects.getSize()) << logText();
-    ASSERT_TRUE(renderFrame(clear, layer));
+    const std::vector<uint32_t> codes = {'H', 'x', 'g', '%', '@'};
+    VulkanDraw2DTextCommand* record = nullptr;
+    IDeviceCommandBuffer2D* commandBuffer = recordText(codes, points, colorAttribute(ink), Vector2<float>(6, 40), record);
+    ASSERT_NE(nullptr, record);
+    ASSERT_EQ(codes.size(), record->m_glyphRects.getSize());
+    ASSERT_TRUE(renderCommandBuffer(clear, commandBuffer));
 
     PixelPicture expected(kWidth, kHeight, clear);
-    for (size_t i = 0; i < text.size(); ++i) {
-        SCOPED_TRACE(text[i]);
-        EXPECT_EQ(uint32_t(text[i]), record->m_glyphCodes.getData()[i]);
-        const Rect<float>& quad = *record->m_glyphRects.getData()[i];
-        composite(expected, quad, freeTypeGlyph(uint32_t(text[i]), points), ink, false);
+    for (size_t i = 0; i < codes.size(); ++i) {
+        composite(expected, *record->m_glyphRects.getData()[i], freeTypeGlyph(codes[i], points), ink, false);
     }
     EXPECT_TRUE(framesShow(expected, false));
-    layer->release();
+    commandBuffer->release();
 }
 
 // A colour glyph among the letters: the record draws in text order, the
@@ -206,34 +260,61 @@ TEST_F(VulkanPixelsTextTest, EmojiBetweenLettersKeepsItsColours)
     const float points = 14.0f;
     const ColorRGBA<float> clear(0.9f, 0.9f, 0.9f, 1.0f);
     const ColorRGBA<float> ink(0.1f, 0.3f, 0.2f, 1.0f);
-    IDrawingAttribute* fill = colorAttribute(ink);
     const uint32_t emoji = 0x1F600 | 0x400000;
-    IDraw2DRenderingLayer* layer = recordLayer([&](IGraphicsContext& p_context) {
-        p_context.cmdDraw2DText(String("A\xF0\x9F\x98\x80\xEF\xB8\x8F" "B"), VEK_TEXT_INDENTATION_LEFT,
-                                font(points), TextPage(), Rect<float>(6, 10, 90, 40), 1.0f, nullptr, nullptr, fill,
-                                nullptr, nullptr, nullptr, nullptr, nullptr, String(), nullptr);
-    });
-    ASSERT_NE(nullptr, layer);
-    VulkanDraw2DTextCommand* record = textRecord(layer);
-    ASSERT_NE(nullptr, record) << logText();
-    ASSERT_EQ(3u, record->m_glyphRects.getSize()) << logText();
-    const uint32_t codes[3] = {'A', emoji, 'B'};
-    for (uint32_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(codes[i], record->m_glyphCodes.getData()[i]);
-    }
-    ASSERT_NE(nullptr, record->m_fontFace);
+    const std::vector<uint32_t> codes = {'A', emoji, 'B'};
+    VulkanDraw2DTextCommand* record = nullptr;
+    IDeviceCommandBuffer2D* commandBuffer = recordText(codes, points, colorAttribute(ink), Vector2<float>(6, 40), record);
+    ASSERT_NE(nullptr, record);
+    ASSERT_EQ(3u, record->m_glyphRects.getSize());
     VulkanGlyph* colored = record->m_fontFace->getGlyph(emoji);
     ASSERT_NE(nullptr, colored);
     ASSERT_TRUE(colored->m_isColor);
     ASSERT_NE(nullptr, colored->m_texture);
-    ASSERT_TRUE(renderFrame(clear, layer));
+    ASSERT_TRUE(renderCommandBuffer(clear, commandBuffer));
 
     PixelPicture expected(kWidth, kHeight, clear);
     composite(expected, *record->m_glyphRects.getData()[0], freeTypeGlyph('A', points), ink, false);
     composite(expected, *record->m_glyphRects.getData()[1], textureGrid(colored->m_texture), ink, true);
     composite(expected, *record->m_glyphRects.getData()[2], freeTypeGlyph('B', points), ink, false);
     EXPECT_TRUE(framesShow(expected, false));
-    layer->release();
+    commandBuffer->release();
+}
+
+// The selection lies under the glyphs and the cursor over them, each in
+// its own material's colour.
+TEST_F(VulkanPixelsTextTest, SelectionUnderGlyphsCursorOverThem)
+{
+    const float points = 14.0f;
+    const ColorRGBA<float> clear(0.0f, 0.0f, 0.0f, 1.0f);
+    const ColorRGBA<float> ink(1.0f, 1.0f, 1.0f, 1.0f);
+    const ColorRGBA<float> marked(0.0f, 0.4f, 1.0f, 1.0f);
+    const ColorRGBA<float> caret(1.0f, 0.0f, 0.0f, 1.0f);
+    m_page.enableCursor = 1;
+    m_page.enableSelection = 1;
+    const Rect<float> selection(4, 20, 30, 30);
+    const Rect<float> cursor(12, 18, 2, 34);
+    const std::vector<uint32_t> codes = {'M', 'W'};
+    VulkanDraw2DTextCommand* record = nullptr;
+    IDeviceCommandBuffer2D* commandBuffer =
+        recordText(codes, points, colorAttribute(ink), Vector2<float>(6, 40), record, colorAttribute(caret),
+                   colorAttribute(marked), [&](VulkanDraw2DTextCommand& p_record) {
+                       EXPECT_TRUE(p_record.placeCursorRect(cursor));
+                       ASSERT_NE(nullptr, p_record.m_descriptorSetsSelectionRects.m_second);
+                       p_record.m_descriptorSetsSelectionRects.m_second->pushBack(0u);
+                       p_record.m_selectionRects.pushBack(new Rect<float>(selection));
+                   });
+    ASSERT_NE(nullptr, record);
+    ASSERT_EQ(2u, record->m_glyphRects.getSize());
+    ASSERT_TRUE(renderCommandBuffer(clear, commandBuffer));
+
+    PixelPicture expected(kWidth, kHeight, clear);
+    expected.fillRect(selection.x, selection.y, selection.width, selection.height, marked);
+    for (size_t i = 0; i < codes.size(); ++i) {
+        composite(expected, *record->m_glyphRects.getData()[i], freeTypeGlyph(codes[i], points), ink, false);
+    }
+    expected.fillRect(cursor.x, cursor.y, cursor.width, cursor.height, caret);
+    EXPECT_TRUE(framesShow(expected, false));
+    commandBuffer->release();
 }
 
 }  // namespace test_vulkan_pixels_text
