@@ -377,10 +377,11 @@ TEST_F(VulkanDraw3DQueuingTest, DepthClearRectanglesInFramePixels)
         if (c.m_queued) {
             ASSERT_EQ(2u, queued[0]->getID());
             const auto* clear = static_cast<VulkanDraw3DClearDepthBufferCommand*>(queued[0]);
-            EXPECT_EQ(c.m_expected.x, clear->m_clearRect.x);
-            EXPECT_EQ(c.m_expected.y, clear->m_clearRect.y);
-            EXPECT_EQ(c.m_expected.width, clear->m_clearRect.width);
-            EXPECT_EQ(c.m_expected.height, clear->m_clearRect.height);
+            // Copied out: the rectangles are packed.
+            const Rect<int> expected = c.m_expected;
+            const Rect<int> got = clear->m_clearRect;
+            const std::vector<int> want = {expected.x, expected.y, expected.width, expected.height};
+            EXPECT_EQ(want, (std::vector<int>{got.x, got.y, got.width, got.height}));
             EXPECT_EQ(0.25f, clear->m_clearDepth);
         }
     }
