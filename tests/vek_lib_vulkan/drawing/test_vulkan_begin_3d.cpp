@@ -462,7 +462,16 @@ TEST_F(VulkanBegin3DTest, LinearTargetOnlyWithAViewportAndItsRenderPass)
     // Nothing was made for a refused layer.
     EXPECT_EQ(VK_NULL_HANDLE, m_device->m_vkOffscreenRenderPass);
 
+    // No surface yet: without its depth format the render pass cannot be made.
     m_device->m_viewport = Rect<int>(0, 0, 1, 1);
+    ASSERT_EQ(0u, m_device->m_depthFormat);
+    VulkanCommandBuffer3D* noSurface = begin(environment);
+    ASSERT_NE(nullptr, noSurface);
+    EXPECT_EQ(0, noSurface->m_linearTargetRendering);
+    EXPECT_EQ(VK_NULL_HANDLE, m_device->m_vkOffscreenRenderPass);
+
+    // The depth format a rendering surface chooses on this driver.
+    m_device->m_depthFormat = VK_FORMAT_D32_SFLOAT;
     VulkanCommandBuffer3D* linear = begin(environment);
     ASSERT_NE(nullptr, linear);
     EXPECT_EQ(1, linear->m_linearTargetRendering);
