@@ -128,6 +128,7 @@ void VulkanGraphicsDevice::releaseFrameResources()
     // Work recorded during the frame has not run yet: run it rather than
     // drop it.
     flushPendingUploads();
+    releaseFilterTextures();
 }
 
 }  // namespace vek
