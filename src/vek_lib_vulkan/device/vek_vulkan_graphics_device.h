@@ -486,6 +486,10 @@ public:
     void keepLastShadowState();
 
     // ---- Filters
+    // Other names: m_vkColorMaskPipeline, m_vkImageMaskPipeline and
+    // m_vkGaussianBlurPipeline are m_colorMaskFilterPipeline,
+    // m_imageMaskFilterPipeline and m_gaussianBlurFilterPipeline;
+    // m_surfaceSupportsTransferSource is m_swapchainImagesTransferSource.
     void drawFilterColorMask(const ColorRGBA<float>& p_color) override;
     void drawFilterImageMask(IDeviceImageTexture2D* p_mask, float p_value) override;
     void drawFilterGaussianBlur(float p_radius) override;
