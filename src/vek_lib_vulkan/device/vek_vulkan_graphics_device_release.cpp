@@ -100,6 +100,7 @@ void VulkanGraphicsDevice::release_This()
 
     if (m_vkDevice != VK_NULL_HANDLE) {
         releaseFilterResources();
+        releaseLinearRenderingResources();
         releaseDeviceObjects();
         // initialize may have stopped before it resolved the destroy call.
         if (m_vk.vkDestroyDevice == nullptr && m_vk.vkGetDeviceProcAddr != nullptr) {

@@ -165,7 +165,7 @@ bool_t VulkanGraphicsDevice::prepareFilterTexture()
         return 1;
     }
     releaseBlurScratchTexture();
-    const uint32_t referencesBefore = getReferenceCount();
+    // The target texture does not keep the device alive (the device owns it).
     VulkanImageTexture2D* texture =
         createTargetTexture(m_surfaceWidth, m_surfaceHeight, static_cast<VkFormat>(m_swapchainFormat),
                             VK_IMAGE_USAGE_TRANSFER_DST_BIT | VK_IMAGE_USAGE_SAMPLED_BIT, VK_IMAGE_ASPECT_COLOR_BIT,
@@ -173,14 +173,6 @@ bool_t VulkanGraphicsDevice::prepareFilterTexture()
     if (texture == nullptr) {
         return 0;
     }
-    // The texture holds the device; handed back, it does not keep the
-    // device alive (the device owns it). Taken again before it goes.
-    const uint32_t referencesAfter = getReferenceCount();
-    const uint32_t taken = referencesAfter > referencesBefore ? referencesAfter - referencesBefore : 0;
-    for (uint32_t i = 0; i < taken; ++i) {
-        release();
-    }
-    m_blurScratchDeviceReferences = taken;
     uint32_t pixelFormat = 0;
     std::memcpy(&pixelFormat, m_settings.m_reserved0, sizeof(pixelFormat));
     texture->setPixelFormat(static_cast<PixelFormatEnum>(pixelFormat));
@@ -194,14 +186,9 @@ void VulkanGraphicsDevice::releaseBlurScratchTexture()
     VulkanImageTexture2D* texture = m_blurScratchTexture;
     m_blurScratchTexture = nullptr;
     m_blurScratchFormat = 0;
-    if (texture == nullptr) {
-        return;
+    if (texture != nullptr) {
+        texture->release();
     }
-    for (uint32_t i = 0; i < m_blurScratchDeviceReferences; ++i) {
-        addRef();
-    }
-    m_blurScratchDeviceReferences = 0;
-    texture->release();
 }
 
 void VulkanGraphicsDevice::releaseFilterTextures()
