@@ -103,8 +103,8 @@ TEST_F(VulkanTextCursorTest, SelectionQuadsAreOneTallerAndIndexedInOrder)
     for (size_t i = 0; i < given.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ((std::vector<float>{given[i].x, given[i].y, given[i].width, given[i].height + 1.0f}),
-                  cursorRectValues(m_command->m_selectionRects[i]));
-        EXPECT_EQ(i, (*m_command->m_descriptorSetsSelectionRects.m_second)[i]);
+                  cursorRectValues(m_command->m_selectionRects.m_data[i]));
+        EXPECT_EQ(i, m_command->m_descriptorSetsSelectionRects.m_second->m_data[i]);
     }
     EXPECT_EQ(0u, m_command->m_glyphRects.getSize());
     EXPECT_EQ(nullptr, m_command->m_cursorRect);

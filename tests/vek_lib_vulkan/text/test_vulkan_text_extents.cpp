@@ -114,10 +114,11 @@ TEST_F(VulkanTextExtentsTest, RefusalsKeepTheExtents)
         IDeviceFontFace* fontFace;
         std::string message;
     };
+    // The log folds a line repeated at once: equal messages are kept apart.
     const std::vector<Case> cases = {
-        {"no font face", nullptr, "The argument fontFace is NULL. Unable to calculate text extents"},
         {"font face of no device", unowned,
          "Device font face has been created by a different graphics device. Unable to calculate text extents"},
+        {"no font face", nullptr, "The argument fontFace is NULL. Unable to calculate text extents"},
         {"font face of another device", foreign,
          "Device font face has been created by a different graphics device. Unable to calculate text extents"},
     };

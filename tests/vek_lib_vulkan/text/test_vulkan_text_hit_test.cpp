@@ -149,9 +149,10 @@ TEST_F(VulkanTextHitTestTest, Refusals)
         size_t length;
         std::string message;
     };
+    // The log folds a line repeated at once: equal messages are kept apart.
     const std::vector<Case> cases = {
-        {"no font face", nullptr, 3, "The argument fontFace is NULL. Unable to get point in text to render"},
         {"font face of no device", unowned, 3, otherDevice},
+        {"no font face", nullptr, 3, "The argument fontFace is NULL. Unable to get point in text to render"},
         {"font face of another device", foreign, 3, otherDevice},
         {"empty text", m_fontFace, 0, ""},
     };

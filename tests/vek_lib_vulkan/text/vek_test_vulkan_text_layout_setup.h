@@ -184,7 +184,7 @@ protected:
     {
         std::vector<std::vector<float>> quads;
         for (size_t i = 0; i < p_command->m_glyphRects.getSize(); ++i) {
-            const vek::Rect<float>* r = p_command->m_glyphRects[i];
+            const vek::Rect<float>* r = p_command->m_glyphRects.m_data[i];
             quads.push_back({r->x, r->y, r->width, r->height});
         }
         return quads;
@@ -194,7 +194,7 @@ protected:
     {
         std::vector<unsigned int> codes;
         for (size_t i = 0; i < p_command->m_glyphCodes.getSize(); ++i) {
-            codes.push_back(p_command->m_glyphCodes[i]);
+            codes.push_back(p_command->m_glyphCodes.m_data[i]);
         }
         return codes;
     }
@@ -207,7 +207,7 @@ protected:
         if (it != p_command->m_descriptorSetsGlyphs.end()) {
             const vek::Array<unsigned int>& array = *it->m_second.m_second;
             for (size_t i = 0; i < array.getSize(); ++i) {
-                indices.push_back(array[i]);
+                indices.push_back(array.m_data[i]);
             }
         }
         return indices;
