@@ -45,6 +45,7 @@ inline const std::vector<TextLayoutGlyph>& textLayoutGlyphs()
         {'A', 8, 10, 1, 9, 7, true, true},
         {'B', 6, 10, 0, 9, 6, true, true},
         {'C', 7, 10, 1, 9, 8, true, false},  // pixels but no set: advances, no quad
+        {'\r', 4, 12, 0, 9, 5, true, true}, // a font's glyph for a carriage return, which is never used
         {' ', 0, 0, 0, 0, 4, false, false},  // no pixels
         {'*', 5, 5, 1, 8, 6, true, true},
         {'W', 12, 10, 0, 9, 10, true, true},
