@@ -246,4 +246,68 @@ TEST_F(VulkanFilterDrawsTest, BlurWhileDragResizingCopiesTheDeviceImage)
     window->m_dragResized = 0;
 }
 
+TEST_F(VulkanFilterDrawsTest, FailedSecondaryCommandBufferDrawsNothingAndLogsNothing)
+{
+    vek_test::RecordHooks& hooks = installForwardingHooks();
+    const char* const failures[] = {"vkAllocateCommandBuffersSecondary", "vkBeginCommandBufferSecondary",
+                                    "vkEndCommandBuffer"};
+    for (const char* failure : failures) {
+        SCOPED_TRACE(failure);
+        ASSERT_TRUE(beginFrame());
+        const size_t secondaries = hooks.m_secondaryCommandBuffers.size();
+        const size_t freed = hooks.m_freedCommandBuffers.size();
+        const std::string logBefore = logText();
+        hooks.m_failures[failure] = VK_ERROR_OUT_OF_HOST_MEMORY;
+        m_device->drawFilterColorMask(ColorRGBA<float>(1, 0, 0, 0.5f));
+        hooks.m_failures.clear();
+        EXPECT_EQ(logBefore, logText());
+        EXPECT_TRUE(filterDraws().empty());
+        EXPECT_TRUE(m_device->m_filterCommandBuffers.isEmpty());
+        // A command buffer that was allocated is freed again at once.
+        EXPECT_EQ(hooks.m_secondaryCommandBuffers.size() - secondaries, hooks.m_freedCommandBuffers.size() - freed);
+        endFrame();
+    }
+}
+
+TEST_F(VulkanFilterDrawsTest, RecordFilterDrawRefusesPushesBeyondTheRange)
+{
+    installForwardingHooks();
+    ASSERT_TRUE(beginFrame());
+    ASSERT_EQ(1, m_device->initFilterResources()) << logText();
+    const float values[10] = {};
+    struct Case {
+        uint32_t m_size;
+        size_t m_draws;
+    };
+    const Case cases[] = {{32, 1}, {36, 0}, {6, 0}, {16, 1}};
+    size_t draws = 0;
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.m_size);
+        m_device->recordFilterDraw(m_device->m_vkColorMaskPipeline, VK_NULL_HANDLE, values, entry.m_size, 0);
+        draws += entry.m_draws;
+        EXPECT_EQ(draws, filterDraws().size());
+    }
+    EXPECT_EQ(2u, m_x11->countInLog("bytes to a filter pipeline (at most 32, a multiple of 4)"));
+    endFrame();
+}
+
+TEST_F(VulkanFilterDrawsTest, BlurWithoutADescriptorSetLeavesTheCopyTargetAlone)
+{
+    installForwardingHooks();
+    VulkanImageTexture2D* texture = colorTexture(2, 2, g_filterDrawsWhite);
+    ASSERT_NE(nullptr, texture);
+    ASSERT_TRUE(beginFrame());
+    for (int i = 0; i < 128; ++i) {
+        m_device->drawFilterImageMask(texture, 1.0f);
+    }
+    ASSERT_EQ(128u, filterDraws().size());
+    m_device->drawFilterGaussianBlur(3.0f);
+    EXPECT_EQ(1u, m_x11->countInLog("Vulkan transition filter descriptor pool is exhausted for this frame"));
+    EXPECT_EQ(128u, filterDraws().size());
+    ASSERT_NE(nullptr, m_device->m_blurScratchTexture);
+    // Its layout stays the one it had: nothing was copied into it.
+    EXPECT_EQ(uint32_t(VK_IMAGE_LAYOUT_UNDEFINED), m_device->m_blurScratchTexture->m_vkImageLayout);
+    endFrame();
+}
+
 }  // namespace test_vulkan_filter_draws
