@@ -59,8 +59,8 @@ protected:
     // as the frame's last 3D command buffer.
     void makeLayer()
     {
+        // A new layer (count 0) belongs to the test.
         m_layer = new VulkanCommandBuffer3D();
-        m_layer->addRef();
         m_layer->setGraphicsDevice(m_device->outermostDevice());
         m_layer->m_shadowAtlas = makeAtlas(32);
         ASSERT_NE(nullptr, m_layer->m_shadowAtlas);
