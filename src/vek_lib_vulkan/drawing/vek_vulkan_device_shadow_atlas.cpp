@@ -91,7 +91,7 @@ bool_t VulkanGraphicsDevice::prepareShadowAtlas(VulkanCommandBuffer3D* p_layer)
     info.layers = 1;
     VkFramebuffer framebuffer = VK_NULL_HANDLE;
     if (m_vk.vkCreateFramebuffer(m_vkDevice, &info, nullptr, &framebuffer) != VK_SUCCESS) {
-        texture->release();
+        releaseTargetTexture(texture);
         return 0;
     }
     // The shadow passes leave it so, and the main pass samples it so.

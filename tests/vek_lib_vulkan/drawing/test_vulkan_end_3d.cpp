@@ -160,7 +160,7 @@ TEST_F(VulkanEnd3D, EverySetShowsItsDrawsBuffersAndTexturesBindingByBinding)
         // A draw without a material attribute is written but never drawn.
         EXPECT_EQ(c.m_materialAttribute ? 1u : 0u, only(main3D, "draw=").size());
     }
-    EXPECT_EQ(0u, countLogTextLines(logText(), "", "assert(")) << logText();
+    EXPECT_EQ(0u, vek_test::countLogTextLines(logText(), "", "assert(")) << logText();
 }
 
 TEST_F(VulkanEnd3D, OnePoolSizedForTheSetsWhichDoubleOnlyWithAShadowFramebuffer)
@@ -354,6 +354,9 @@ TEST_F(VulkanEnd3D, FailuresLeaveNoHalfRecordedLayerToExecute)
         {"vkAllocateCommandBuffersSecondary", 0, "vkAllocateCommandBuffers returned error: 0xFFFFFFFE", false, false,
          false},
         {"vkCreateDescriptorPool", 0, "vkCreateDescriptorPool returned error: 0xFFFFFFFE", false, true, false},
+        // Two equal lines in a row would be logged once: the shadow recording
+        // failures are kept apart.
+        {"vkEndCommandBuffer", 1, "Unable to record the Vulkan shadow command buffer (0xFFFFFFFE)", true, false, true},
         {"vkAllocateDescriptorSets", 0, "vkAllocateDescriptorSets returned error: 0xFFFFFFFE", false, true, false},
         {"vkAllocateDescriptorSets", 1, "Unable to allocate the Vulkan shadow descriptors (0xFFFFFFFE)", false, true,
          false},
@@ -363,7 +366,6 @@ TEST_F(VulkanEnd3D, FailuresLeaveNoHalfRecordedLayerToExecute)
          true, false, false},
         {"vkBeginCommandBufferSecondary", 1, "Unable to record the Vulkan shadow command buffer (0xFFFFFFFE)", true,
          false, true},
-        {"vkEndCommandBuffer", 1, "Unable to record the Vulkan shadow command buffer (0xFFFFFFFE)", true, false, true},
     };
     VulkanMaterial* lit = material("lit");
     for (const Case& c : cases) {

@@ -61,14 +61,14 @@ TEST_F(VulkanRecord3DMeshes, EachPassSetsTheViewportAndScissorOfItsTarget)
     const Strings main = calls(layer3D, layer3D->m_vkCommandBuffer);
     ASSERT_LE(2u, main.size());
     EXPECT_EQ((Strings{"viewport=10,20,100,80", "scissor=5,6,120,90"}), Strings(main.begin(), main.begin() + 2));
+    // Six views of 16 pixels: three columns, two rows.
+    const std::vector<Strings> tiles = views(layer3D);
     // Into a linear target: the layer's viewport size from the origin.
     layer3D->m_linearTargetRendering = 1;
     const Strings linear = pass(layer3D, kMainPass);
     layer3D->m_linearTargetRendering = 0;
     ASSERT_LE(2u, linear.size());
     EXPECT_EQ((Strings{"viewport=0,0,100,80", "scissor=0,0,100,80"}), Strings(linear.begin(), linear.begin() + 2));
-    // Six views of 16 pixels: three columns, two rows.
-    const std::vector<Strings> tiles = views(layer3D);
     ASSERT_EQ(6u, tiles.size());
     const char* const expected[6][2] = {
         {"viewport=0,0,16,16", "scissor=0,0,16,16"},   {"viewport=16,0,16,16", "scissor=16,0,16,16"},
@@ -145,11 +145,11 @@ TEST_F(VulkanRecord3DMeshes, EachPassUsesItsOwnPipelineAndBlendingNeverCastsShad
         m_device->endCommandBuffer3D(layer3D);
         ASSERT_NE(VK_NULL_HANDLE, layer3D->m_vkShadowCommandBuffer) << logText();
         EXPECT_EQ(Strings{c.m_frame}, only(calls(layer3D, layer3D->m_vkCommandBuffer), "pipeline="));
+        EXPECT_EQ(c.m_shadow != nullptr ? Strings{c.m_shadow} : Strings(),
+                  only(calls(layer3D, layer3D->m_vkShadowCommandBuffer), "pipeline="));
         layer3D->m_linearTargetRendering = 1;
         EXPECT_EQ(Strings{c.m_linear}, only(pass(layer3D, kMainPass), "pipeline="));
         layer3D->m_linearTargetRendering = 0;
-        EXPECT_EQ(c.m_shadow != nullptr ? Strings{c.m_shadow} : Strings(),
-                  only(calls(layer3D, layer3D->m_vkShadowCommandBuffer), "pipeline="));
     }
 }
 
@@ -253,6 +253,7 @@ TEST_F(VulkanRecord3DMeshes, DepthClearsAreRecordedInTheMainPassOnlyAndMovedInto
         ASSERT_NE(VK_NULL_HANDLE, layer3D->m_vkShadowCommandBuffer) << logText();
         EXPECT_EQ(Strings{c.m_frame}, only(calls(layer3D, layer3D->m_vkCommandBuffer), "clear="));
         EXPECT_EQ(Strings(), only(calls(layer3D, layer3D->m_vkShadowCommandBuffer), "clear="));
+        EXPECT_EQ(1u, only(calls(layer3D, layer3D->m_vkShadowCommandBuffer), "draw=").size());
         layer3D->m_linearTargetRendering = 1;
         EXPECT_EQ(c.m_linear != nullptr ? Strings{c.m_linear} : Strings(), only(pass(layer3D, kMainPass), "clear="));
         layer3D->m_linearTargetRendering = 0;

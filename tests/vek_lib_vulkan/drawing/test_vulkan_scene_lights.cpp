@@ -44,7 +44,11 @@ protected:
         EXPECT_TRUE(m_device->flushPendingUploads());
         const VulkanUniformBuffer* buffer =
             vek_classObjectOf<VulkanUniformBuffer>(p_layer->m_environmentDeviceUniformBuffer);
-        return vek_test::readBackBuffer(m_device, buffer->getVkBuffer(), buffer->getBufferSize());
+        if (!vek_test::mappableBlock(m_device, buffer->getVkDeviceMemory())) {
+            ADD_FAILURE() << "the buffer's memory cannot be mapped here";
+            return std::vector<uint8_t>();
+        }
+        return vek_test::readBackMemory(m_device, buffer->getVkDeviceMemory(), buffer->getBufferSize());
     }
 
     template <typename T>

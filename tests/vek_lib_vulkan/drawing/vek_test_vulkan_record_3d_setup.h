@@ -38,6 +38,7 @@
 #include "vek_lib_vulkan/drawing/vek_test_vulkan_record_hooks.h"
 #include "vek_lib_vulkan/frames/vek_test_vulkan_frames_setup.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_material.h"
+#include "vek_lib_vulkan/materials/vek_vulkan_material_texture_sampling.h"
 #include "vek_lib_vulkan/textures/vek_vulkan_image_texture_2d.h"
 
 namespace vek_test {
@@ -104,12 +105,14 @@ protected:
         VulkanFramesTest::TearDown();
     }
 
-    // A new device uniform buffer holding one matrix.
+    // A new device uniform buffer of the transform block (two matrices).
     vek::IDeviceUniformBuffer* newUniformBuffer()
     {
         vek::IUniformBuffer* values = vek_createObject<vek::IUniformBuffer>();
-        values->insertUniform(0, vek_createVariableValueMatrix4x4Float(vek::String("transformMatrix"),
-                                                                       vek::Matrix4x4<float>()));
+        for (uint32_t i = 0; i < 2; ++i) {
+            values->insertUniform(i, vek_createVariableValueMatrix4x4Float(vek::String("transform"),
+                                                                           vek::Matrix4x4<float>()));
+        }
         vek::IDeviceUniformBuffer* made =
             m_device->createDeviceUniformBuffer(values, m_device->m_transformUniformBufferDescriptor);
         values->release();
@@ -153,7 +156,7 @@ protected:
                                   vek::ShadingModelEnum p_shading = vek::VEK_SHADING_MODEL_METALLIC_ROUGHNESS)
     {
         vek::VulkanMaterial* made = new vek::VulkanMaterial();
-        made->setGraphicsDevice(m_device->outermostDevice());
+        made->setGraphicsDevice(dynamic_cast<vek::IGraphicsDevice*>(m_device->outermostDevice()));
         vek::IMaterial* source = vek_createObject<vek::IMaterial>();
         EXPECT_NE(nullptr, source);
         source->setAlphaMode(p_alphaMode);
