@@ -152,8 +152,8 @@ void end3DShadowPasses(vek::VulkanGraphicsDevice& p_device, vek::VulkanCommandBu
         result = p_device.m_vk.vkEndCommandBuffer(commandBuffer);
     }
     if (result != VK_SUCCESS) {
-        vek_log(VEK_MODULE_NAME, 0, 2, vek::g_vulkanEnd3DSignature, "Unable to record the Vulkan shadow command buffer (0x%X)",
-                result);
+        vek_log(VEK_MODULE_NAME, 0, 2, vek::g_vulkanEnd3DSignature,
+                "Unable to record the Vulkan shadow command buffer (0x%X)", result);
         p_device.m_vk.vkFreeCommandBuffers(p_device.m_vkDevice, p_device.m_vkGraphicsCommandPool, 1, &commandBuffer);
         p_layer.m_vkShadowCommandBuffer = VK_NULL_HANDLE;
     }

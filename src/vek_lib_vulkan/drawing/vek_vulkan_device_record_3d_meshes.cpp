@@ -135,7 +135,8 @@ void meshes3DDraw(vek::VulkanGraphicsDevice& p_device, VkCommandBuffer p_command
 }
 
 void meshes3DClearDepth(vek::VulkanGraphicsDevice& p_device, VkCommandBuffer p_commandBuffer,
-                        const vek::VulkanCommandBuffer3D& p_layer, const vek::VulkanDraw3DClearDepthBufferCommand& p_clear)
+                        const vek::VulkanCommandBuffer3D& p_layer,
+                        const vek::VulkanDraw3DClearDepthBufferCommand& p_clear)
 {
     int64_t left = p_clear.m_clearRect.x;
     int64_t top = p_clear.m_clearRect.y;
@@ -191,8 +192,10 @@ void VulkanGraphicsDevice::record3DMeshes(VkCommandBuffer p_commandBuffer, Vulka
     if (!shadowPass && !p_layer->m_linearTargetRendering) {
         applyViewportAndScissor(p_commandBuffer);
     } else if (!shadowPass) {
-        meshes3DViewport(*this, p_commandBuffer, 0, 0, uint32_t(p_layer->m_viewport.width > 0 ? p_layer->m_viewport.width : 0),
-                         uint32_t(p_layer->m_viewport.height > 0 ? p_layer->m_viewport.height : 0));
+        // The linear target has the viewport's size: the layer fills it from its origin.
+        const Rect<int>& viewport = p_layer->m_viewport;
+        meshes3DViewport(*this, p_commandBuffer, 0, 0, uint32_t(viewport.width > 0 ? viewport.width : 0),
+                         uint32_t(viewport.height > 0 ? viewport.height : 0));
     } else {
         const uint32_t resolution = p_layer->m_shadowResolution;
         const uint32_t columns = vek_vulkan3DAtlasColumns(vek_vulkan3DShadowViewCount(*p_layer));
@@ -201,8 +204,8 @@ void VulkanGraphicsDevice::record3DMeshes(VkCommandBuffer p_commandBuffer, Vulka
     }
 
     const MaterialTextureSampling none;
-    const size_t samplingCount = const_cast<Array<MaterialTextureSampling>&>(p_sampling).getSize();
-    const MaterialTextureSampling* sampling = const_cast<Array<MaterialTextureSampling>&>(p_sampling).getData();
+    const size_t samplingCount = p_sampling.getSize();
+    const MaterialTextureSampling* sampling = p_sampling.m_data;
     uint32_t n = 0;
     const DeviceDraw3DCommandList& records = p_layer->getDrawCommands();
     for (DeviceDraw3DCommandList::const_iterator it = records.begin(); it != records.end(); ++it) {

@@ -25,8 +25,8 @@ bool_t shadowAtlasReusable(const vek::VulkanGraphicsDevice& p_device, const vek:
     if (views != lastViews) {
         return 0;
     }
-    const vek::Draw3DShadow* last = const_cast<vek::Array<vek::Draw3DShadow>&>(p_device.m_lastShadows).getData();
-    const vek::Draw3DShadow* now = const_cast<vek::Array<vek::Draw3DShadow>&>(p_layer.m_shadows).getData();
+    const vek::Draw3DShadow* last = p_device.m_lastShadows.m_data;
+    const vek::Draw3DShadow* now = p_layer.m_shadows.m_data;
     for (uint32_t v = 0; v < views; ++v) {
         if (std::memcmp(last[v].m_viewProjection.v, now[v].m_viewProjection.v, sizeof(now[v].m_viewProjection.v)) !=
             0) {

@@ -293,24 +293,30 @@ TEST_F(VulkanEnd3D, RefusalsComeInOrderAndRecordNothing)
         bool m_initialized;
         IDeviceCommandBuffer3D* m_argument;
         std::string m_message;
+        bool m_renderPass;
     };
     const Case cases[] = {
         // Two equal lines in a row would be logged once: the cases alternate.
-        {"not initialised", false, full, "This graphics device has not been initialized yet"},
-        {"empty", true, empty, "The argument commandBuffer is empty. Nothing to do"},
-        {"null", true, nullptr, "The argument commandBuffer is NULL"},
+        {"not initialised", false, full, "This graphics device has not been initialized yet", true},
+        {"empty", true, empty, "The argument commandBuffer is empty. Nothing to do", true},
+        {"null", true, nullptr, "The argument commandBuffer is NULL", true},
         {"records counted before the class", true, emptyLookAlike,
-         "The argument commandBuffer is empty. Nothing to do"},
-        {"another class", true, lookAlike, notVulkan},
+         "The argument commandBuffer is empty. Nothing to do", true},
+        {"another class", true, lookAlike, notVulkan, true},
         {"another device", true, orphan,
-         "Command buffer has been created by a different graphics device. Unable to record"},
+         "Command buffer has been created by a different graphics device. Unable to record", true},
+        {"no render pass to continue", true, full,
+         "Unable to record a 3D command buffer before its render pass is made", false},
     };
+    const VkRenderPass renderPass = m_device->m_vkWindowRenderPass;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_name);
         const size_t before = lines("endCommandBuffer3D", c.m_message);
         m_device->m_initialized = c.m_initialized ? 1 : 0;
+        m_device->m_vkWindowRenderPass = c.m_renderPass ? renderPass : VK_NULL_HANDLE;
         m_device->endCommandBuffer3D(c.m_argument);
         m_device->m_initialized = 1;
+        m_device->m_vkWindowRenderPass = renderPass;
         EXPECT_EQ(before + 1, lines("endCommandBuffer3D", c.m_message)) << logText();
         EXPECT_TRUE(m_hooks->m_secondaryCommandBuffers.empty());
         EXPECT_TRUE(m_hooks->m_pools.empty());

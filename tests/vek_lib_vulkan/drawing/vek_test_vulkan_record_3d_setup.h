@@ -152,7 +152,8 @@ protected:
     // A Vulkan material of this device with a source material of the alpha
     // mode and shading; its pipelines are named stand-ins: "<name>" (main),
     // "<name>-alpha" (not for DEFAULT), "<name>-linear", "<name>-shadow".
-    vek::VulkanMaterial* material(const std::string& p_name, vek::AlphaModeEnum p_alphaMode = vek::VEK_ALPHA_MODE_OPAQUE,
+    vek::VulkanMaterial* material(const std::string& p_name,
+                                  vek::AlphaModeEnum p_alphaMode = vek::VEK_ALPHA_MODE_OPAQUE,
                                   vek::ShadingModelEnum p_shading = vek::VEK_SHADING_MODEL_METALLIC_ROUGHNESS)
     {
         vek::VulkanMaterial* made = new vek::VulkanMaterial();
@@ -238,7 +239,8 @@ protected:
                     texts.push_back(text);
                 } else if (offset == 104 && call.word() == 0) {
                     texts.push_back("path");
-                } else if ((offset == 108 && call.real() == 0.5f) || ((offset == 112 || offset == 116) && call.word() == 0)) {
+                } else if ((offset == 108 && call.real() == 0.5f) ||
+                           ((offset == 112 || offset == 116) && call.word() == 0)) {
                     continue;
                 } else if (offset == 120 && call.m_args[2] == 8) {
                     texts.push_back("sampling=" + std::to_string(call.word(0)) + "," + std::to_string(call.word(1)));
