@@ -385,6 +385,7 @@ void VulkanGraphicsDevice::releaseDeferredObjects()
     if (m_vkFilterDescriptorPool != VK_NULL_HANDLE) {
         m_vk.vkResetDescriptorPool(m_vkDevice, m_vkFilterDescriptorPool, 0);
     }
+    m_filterDescriptorSetsUsed = 0;
 }
 
 void VulkanGraphicsDevice::destroyFilterPipelines()
