@@ -10,8 +10,9 @@
 //   and the begin of the frame (a layer is recorded outside a frame), then
 //   executed; "record_share" is the part of the frame spent recording;
 // - replayed: the layer is recorded once, each frame executes it;
-// - text: recorded, with 2,000 glyphs of text drawn over the quads (40
-//   cmdDraw2DText lines in one colour; "glyphs" counts the glyph quads).
+// - text: recorded (or recorded once and replayed), with 2,000 glyphs of
+//   text drawn over the quads (40 cmdDraw2DText lines in one colour;
+//   "glyphs" counts the glyph quads).
 // The screen must be 96 dpi (Xvfb -dpi 96) for the window to have exactly
 // 640 x 480 pixels; "width" and "height" show the surface the device made.
 #include "vek_bench_picture_setup.h"
@@ -492,5 +493,30 @@ void BM_DeviceQuadFrameReplayed(benchmark::State& p_state)
     deviceQuadCounters(p_state, renderer.device());
 }
 BENCHMARK(BM_DeviceQuadFrameReplayed)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The text frames replayed: what the frames cost without the recording.
+void BM_DeviceQuadTextFrameReplayed(benchmark::State& p_state)
+{
+    DeviceQuadRenderer& renderer = deviceQuadRenderer();
+    if (!renderer.error().empty()) {
+        p_state.SkipWithError(renderer.error().c_str());
+        return;
+    }
+    const uint32_t quads = static_cast<uint32_t>(p_state.range(0));
+    vek_bench::QuadSectionTimer unused;
+    if (!renderer.frame(true, quads, unused, true)) {
+        p_state.SkipWithError(renderer.error().c_str());
+        return;
+    }
+    for (auto _ : p_state) {
+        if (!renderer.frame(false, quads, unused)) {
+            p_state.SkipWithError(renderer.error().c_str());
+            break;
+        }
+    }
+    p_state.counters["glyphs"] = renderer.glyphQuads();
+    deviceQuadCounters(p_state, renderer.device());
+}
+BENCHMARK(BM_DeviceQuadTextFrameReplayed)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
