@@ -40,13 +40,18 @@ VulkanCommandBuffer3D::VulkanCommandBuffer3D()
 VulkanCommandBuffer3D::~VulkanCommandBuffer3D()
 {
     vek_releaseCountedReference(m_environmentProbeTexture);
-    VulkanGraphicsDevice* device = vulkanDevice();
-    if (device == nullptr) {
-        return;
-    }
+    // The framework objects go also without a device; only the Vulkan
+    // handles need one.
     vek_releaseCountedReference(m_environmentUniformBuffer);
     vek_releaseCountedReference(m_environmentDeviceUniformBuffer);
     vek_releaseCountedReference(m_lightVolumeTexture);
+    VulkanGraphicsDevice* device = vulkanDevice();
+    if (device == nullptr) {
+        delete[] m_vkDescriptorSets;
+        m_vkDescriptorSets = nullptr;
+        vek_releaseCountedReference(m_shadowAtlas);
+        return;
+    }
 
     // After the device's release its Vulkan objects are gone already.
     const bool_t haveVkDevice = device->m_vkDevice != VK_NULL_HANDLE;

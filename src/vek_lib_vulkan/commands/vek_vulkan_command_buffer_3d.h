@@ -32,10 +32,11 @@ class VulkanImageTexture2D;
 class VulkanCommandBuffer3D : public WDeviceCommandBuffer3D {
 public:
     VulkanCommandBuffer3D();
-    // Releases the probe texture; then, with a device, the environment
-    // buffers, the light-volume texture, both secondary command buffers, the
+    // Releases the probe, the environment buffers and the light-volume
+    // texture; then, with a device, both secondary command buffers, the
     // descriptor pool and the shadow atlas (back to the device's pool when
-    // it was rendered for this layer and cannot be reused).
+    // it was rendered for this layer and cannot be reused; without a device
+    // the atlas is only released).
     ~VulkanCommandBuffer3D() override;
     VulkanCommandBuffer3D(const VulkanCommandBuffer3D&) = delete;
     VulkanCommandBuffer3D& operator=(const VulkanCommandBuffer3D&) = delete;

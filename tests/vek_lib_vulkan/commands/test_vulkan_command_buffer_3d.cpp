@@ -324,7 +324,7 @@ TEST_F(VulkanCommandBuffer3DTest, EqualityComparesEveryFieldOfEveryState)
     EXPECT_TRUE(ShadowCasterStates() == ShadowCasterStates());
 }
 
-TEST_F(VulkanCommandBuffer3DTest, WithoutDeviceOnlyTheProbeIsReleased)
+TEST_F(VulkanCommandBuffer3DTest, WithoutDeviceNoVulkanCallIsMadeAndNothingLeaks)
 {
     auto* probe = new Noted3DObject<VulkanImageTexture2D>(&m_notes, "probe");
     auto* volume = new Noted3DObject<VulkanImageTexture2D>(&m_notes, "volume");
@@ -346,14 +346,11 @@ TEST_F(VulkanCommandBuffer3DTest, WithoutDeviceOnlyTheProbeIsReleased)
     commandBuffer->m_vkDescriptorPool = reinterpret_cast<VkDescriptorPool>(uintptr_t(0x30));
     commandBuffer->m_vkShadowFramebuffer = reinterpret_cast<VkFramebuffer>(uintptr_t(0x40));
     commandBuffer->release();
-    EXPECT_EQ((std::vector<std::string>{"probe"}), m_notes);
-    for (IObject* object : std::vector<IObject*>{volume, atlas, environment, deviceEnvironment}) {
-        EXPECT_EQ(1u, object->getReferenceCount());
-        object->release();
+    EXPECT_EQ((std::vector<std::string>{"probe", "environment", "deviceEnvironment", "volume", "atlas"}), m_notes);
+    for (IObject* object : std::vector<IObject*>{probe, volume, atlas, environment, deviceEnvironment}) {
+        EXPECT_EQ(0u, object->getReferenceCount());
         object->release();
     }
-    EXPECT_EQ(0u, probe->getReferenceCount());
-    probe->release();
 }
 
 // Stand-ins for the Vulkan calls of the destruction: they note the handle
