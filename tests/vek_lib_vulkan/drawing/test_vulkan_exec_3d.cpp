@@ -106,7 +106,17 @@ protected:
         return vek_test::countLogTextLines(logText(), "vek::VulkanGraphicsDevice::execCommandBuffer3D(", p_message);
     }
 
-    size_t allExecLines() const { return execLines(""); }
+    // Every line logged by execCommandBuffer3D.
+    size_t allExecLines() const
+    {
+        const std::string log = logText();
+        const std::string source = "vek::VulkanGraphicsDevice::execCommandBuffer3D(";
+        size_t count = 0;
+        for (size_t at = log.find(source); at != std::string::npos; at = log.find(source, at + source.size())) {
+            ++count;
+        }
+        return count;
+    }
 
     // A layer of this device with nothing recorded, owned by the test.
     VulkanCommandBuffer3D* layer()
@@ -387,12 +397,17 @@ TEST_F(VulkanExec3D, ShadowPassRunsOffscreenAndRegistersAnAtlasWhoseCastersStayT
         IDeviceCommandBuffer3D* expected = c.m_last == kRegistered ? static_cast<IDeviceCommandBuffer3D*>(shadowed)
                                                                    : static_cast<IDeviceCommandBuffer3D*>(previous);
         EXPECT_EQ(expected, m_device->m_lastCommandBuffer3D);
-        // The registered layer lives until the frame's end, whoever else
-        // lets it go.
+        // A registered layer lives until the frame's end, whoever else lets
+        // it go; any other must outlive the frame that executes it.
         m_owned.erase(std::find(m_owned.begin(), m_owned.end(), shadowed));
-        shadowed->release();
+        if (c.m_last == kRegistered) {
+            shadowed->release();
+        }
         m_device->endFrameRendering(1);
         EXPECT_EQ(nullptr, m_device->m_lastCommandBuffer3D);
+        if (c.m_last != kRegistered) {
+            shadowed->release();
+        }
         m_owned.erase(std::find(m_owned.begin(), m_owned.end(), previous));
         previous->release();
     }
@@ -441,7 +456,7 @@ TEST_F(VulkanExec3D, EachLinearLayerOfAFrameTakesItsOwnTargetAndLaterFramesReuse
     m_device->execCommandBuffer3D(second);
     EXPECT_EQ(2u, m_device->m_linearTargetsUsed);
     ASSERT_EQ(2u, m_device->m_linearTargets.getSize());
-    const LinearTarget* targets = m_device->m_linearTargets.getData();
+    const VulkanGraphicsDevice::LinearTarget* targets = m_device->m_linearTargets.getData();
     const VkFramebuffer framebuffers[2] = {targets[0].m_framebuffer, targets[1].m_framebuffer};
     EXPECT_NE(VK_NULL_HANDLE, framebuffers[0]);
     EXPECT_NE(framebuffers[0], framebuffers[1]);

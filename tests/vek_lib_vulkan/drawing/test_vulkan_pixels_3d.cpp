@@ -120,7 +120,8 @@ TEST_F(VulkanPixels3D, DepthClearLetsLaterDrawsThroughOnlyInItsRectangle)
             if (c.m_nearRed) {
                 draw(nearSquare, redAttribute);
             }
-            p_context.cmdDraw3DClearDepthBuffer(Rect<float>(0, 0, 50, 100), c.m_clearDepth);
+            // The left half, in normalised device coordinates.
+            p_context.cmdDraw3DClearDepthBuffer(Rect<float>(-1.0f, -1.0f, 1.0f, 2.0f), c.m_clearDepth);
             draw(farSquare, greenAttribute);
         }));
         PixelPicture expected(kWidth, kHeight, c.m_right);

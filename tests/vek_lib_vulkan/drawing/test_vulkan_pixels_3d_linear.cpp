@@ -70,8 +70,6 @@ protected:
 
 TEST_F(VulkanPixels3DLinear, ExposureToneMappingAndEncodingOfKnownColours)
 {
-    // The frame's images do not encode sRGB: the presentation does.
-    EXPECT_EQ(uint32_t(VK_FORMAT_B8G8R8A8_UNORM), m_device->m_swapchainFormat);
     struct Case {
         const char* m_name;
         LinearColor m_color;
@@ -106,6 +104,8 @@ TEST_F(VulkanPixels3DLinear, ExposureToneMappingAndEncodingOfKnownColours)
         }
         EXPECT_TRUE(framesShow(expected, false));
     }
+    // The frame's images do not encode sRGB: the presentation did.
+    EXPECT_EQ(uint32_t(VK_FORMAT_B8G8R8A8_UNORM), m_device->m_swapchainFormat);
 }
 
 TEST_F(VulkanPixels3DLinear, TargetIsPresentedOverTheLayersViewportOnly)

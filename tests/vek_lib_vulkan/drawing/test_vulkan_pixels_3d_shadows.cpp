@@ -123,7 +123,7 @@ TEST_F(VulkanPixels3DShadows, CasterShadowsThePlaneBesideItWhateverItsMask)
         SCOPED_TRACE(c.m_name);
         ASSERT_TRUE(renderLayer3D(m_clear, shadowEnvironment(), [&](IGraphicsContext&) {
             draw(m_plane, m_planeMaterial, nullptr, &m_planeBounds);
-            draw(m_caster, m_casterMaterial, nullptr, c.m_bounds ? &m_casterBounds : nullptr, nullptr,
+            draw(m_caster, m_casterMaterial, nullptr, c.m_bounds ? &m_casterBounds : nullptr,
                  c.m_skinned ? boneBuffer : nullptr);
         }));
         const PixelPicture captured = capturedPicture();

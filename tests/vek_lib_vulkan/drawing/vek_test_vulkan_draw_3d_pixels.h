@@ -73,27 +73,27 @@ struct TestMesh {
 
 class VulkanPixels3DTest : public VulkanPixelsTest {
 protected:
-    // Attributes of the vertices with normals.
-    static vek::VertexAttributesMap normalVertexAttributes()
+    // The layout of the vertices with normals, made once and kept.
+    const vek::IVertexAttributesLayout* normalLayout()
     {
-        vek::IVertexAttributesLayout* layout = vek_createObject<vek::IVertexAttributesLayout>();
-        layout->insertVertexAttribute(vek::VEK_VERTEX_ATTRIBUTE_FORMAT_POSITION, vek::VEK_VARIABLE_VECTOR3_FLOAT, 0, 1);
-        layout->insertVertexAttribute(vek::VEK_VERTEX_ATTRIBUTE_FORMAT_NORMAL, vek::VEK_VARIABLE_VECTOR3_FLOAT, 1, 1);
-        vek::VertexAttributesMap attributes = layout->getVertexAttributes();
-        layout->release();
-        return attributes;
+        if (m_normalLayout == nullptr) {
+            m_normalLayout = keep(vek_createObject<vek::IVertexAttributesLayout>());
+            m_normalLayout->insertVertexAttribute(vek::VEK_VERTEX_ATTRIBUTE_FORMAT_POSITION,
+                                                  vek::VEK_VARIABLE_VECTOR3_FLOAT, 0, 1);
+            m_normalLayout->insertVertexAttribute(vek::VEK_VERTEX_ATTRIBUTE_FORMAT_NORMAL,
+                                                  vek::VEK_VARIABLE_VECTOR3_FLOAT, 1, 1);
+        }
+        return m_normalLayout;
     }
 
     // A mesh of the vertices and 32-bit indices, kept until teardown.
     TestMesh mesh(const std::vector<float>& p_vertices, const std::vector<uint32_t>& p_indices, bool p_normals)
     {
         TestMesh made;
-        vek::VertexAttributesMap attributes;
-        if (p_normals) {
-            attributes = normalVertexAttributes();
-        }
+        const vek::VertexAttributesMap none;
         made.m_vertexBuffer = keep(m_context->createDeviceVertexBuffer(
-            attributes, p_vertices.size() * sizeof(float), const_cast<float*>(p_vertices.data())));
+            p_normals ? normalLayout()->getVertexAttributes() : none, p_vertices.size() * sizeof(float),
+            const_cast<float*>(p_vertices.data())));
         made.m_indexBuffer = keep(m_context->createDeviceIndexBuffer(
             vek::VEK_VARIABLE_UINT32, p_indices.size() * sizeof(uint32_t), const_cast<uint32_t*>(p_indices.data())));
         made.m_indexCount = uint32_t(p_indices.size());
@@ -180,8 +180,8 @@ protected:
         if (p_lit) {
             material->setShadingModel(vek::VEK_SHADING_MODEL_METALLIC_ROUGHNESS);
             vek::IVertexAttributesLayout* layout = material->getMutableVertexAttributesLayout(0);
-            layout->setVertexAttributes(normalVertexAttributes());
-            layout->setVertexStride(24);
+            layout->setVertexAttributes(normalLayout()->getVertexAttributes());
+            layout->setVertexStride(normalLayout()->getVertexStride());
         }
         vek::IDeviceMaterial* deviceMaterial = keep(m_context->createDeviceMaterial(material, nullptr));
         EXPECT_NE(nullptr, deviceMaterial) << logText();
@@ -297,6 +297,8 @@ protected:
         }
         return ::testing::AssertionSuccess();
     }
+
+    vek::IVertexAttributesLayout* m_normalLayout = nullptr;
 };
 
 }  // namespace vek_test
