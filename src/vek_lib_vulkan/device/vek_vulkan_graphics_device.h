@@ -182,7 +182,8 @@ public:
     void discardPendingUploads();
     // The end-of-frame release: only inside a started frame; clears
     // m_frameRenderingStarted and runs the upload work recorded since
-    // (flushPendingUploads), so writes made during a frame are not lost.
+    // (flushPendingUploads), so writes made during a frame are not lost;
+    // then releases m_lastCommandBuffer3D.
     void releaseFrameResources();
     // A new empty buffer (fresh, owned by the caller) holding one reference
     // on this device.
@@ -461,12 +462,20 @@ public:
         VkFramebuffer m_framebuffer = VK_NULL_HANDLE;
     };
     // A device-local texture with image, memory and view (layout undefined),
-    // one reference for the caller; null (nothing logged) on failure.
+    // one reference for the caller; null (nothing logged) on failure or for
+    // a zero size. It does not keep the device alive: whoever holds it lets
+    // it go before the device ends (the device itself, or objects that hold
+    // the device).
     VulkanImageTexture2D* createTargetTexture(uint32_t p_width, uint32_t p_height, VkFormat p_format,
                                               VkImageUsageFlags p_usage, VkImageAspectFlags p_aspect,
                                               VkSampleCountFlagBits p_samples);
+    // The target holds a complete target of that size: kept when its colour
+    // texture has it, else made anew (the old one released only on success).
     bool_t prepareLinearTarget(LinearTarget& p_target, uint32_t p_width, uint32_t p_height);
     void releaseLinearTarget(LinearTarget& p_target);
+    // Releases a target texture (null afterwards) once the pending upload
+    // work that uses it has run.
+    void releaseTargetTexture(VulkanImageTexture2D*& p_texture);
     // The colour pass of linear targets and the depth-only pass of shadow
     // atlases, made on first need.
     bool_t createOffscreenRenderPass();

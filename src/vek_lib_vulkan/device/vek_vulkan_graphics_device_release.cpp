@@ -99,6 +99,7 @@ void VulkanGraphicsDevice::release_This()
     releaseDeviceMaterials();
 
     if (m_vkDevice != VK_NULL_HANDLE) {
+        releaseLinearRenderingResources();
         releaseDeviceObjects();
         // initialize may have stopped before it resolved the destroy call.
         if (m_vk.vkDestroyDevice == nullptr && m_vk.vkGetDeviceProcAddr != nullptr) {

@@ -2,6 +2,7 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
+#include "vek_common/rendering/vek_i_device_command_buffer_3d.h"
 
 #include <cstdint>
 
@@ -128,6 +129,12 @@ void VulkanGraphicsDevice::releaseFrameResources()
     // Work recorded during the frame has not run yet: run it rather than
     // drop it.
     flushPendingUploads();
+    // Its shadow state, when kept, was copied by the end of the frame.
+    if (m_lastCommandBuffer3D != nullptr) {
+        IDeviceCommandBuffer3D* last = m_lastCommandBuffer3D;
+        m_lastCommandBuffer3D = nullptr;
+        last->release();
+    }
 }
 
 }  // namespace vek

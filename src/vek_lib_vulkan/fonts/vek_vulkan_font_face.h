@@ -56,6 +56,10 @@ public:
     FontFace m_systemFontFace;
     VulkanGlyph* m_glyphTable[256];
     HashMap<unsigned int, VulkanGlyph*> m_glyphs;
+
+private:
+    // Deletes the glyphs of the table and the map; both end empty.
+    void deleteGlyphs();
 };
 
 }  // namespace vek

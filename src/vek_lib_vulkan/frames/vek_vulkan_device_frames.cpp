@@ -115,6 +115,7 @@ bool_t VulkanGraphicsDevice::beginFrameRendering(const ColorRGBA<float>& p_clear
     }
     releaseDeferredObjects();
     m_offscreenCommandBufferStarted = 0;
+    m_linearTargetsUsed = 0;
 
     // Uploads made since the last frame run, and are waited for, first.
     if (!flushPendingUploads()) {

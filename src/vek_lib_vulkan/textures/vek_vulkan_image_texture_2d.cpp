@@ -11,6 +11,7 @@ VulkanImageTexture2D::VulkanImageTexture2D() : WDeviceImageTexture2D()
 {
     WDeviceImageTexture2D::initObjectInterface();
     resetFields();
+    m_deviceReferenceHandedBack = 0;
 }
 
 // No recorded work can use a texture that nothing holds any more (the
@@ -22,6 +23,13 @@ VulkanImageTexture2D::~VulkanImageTexture2D()
         destroyImage(device);
         destroyStaging(device);
         device->deleteDeviceImageTexture2D(this);
+    }
+    // The implementation releases the device after this body.
+    if (m_deviceReferenceHandedBack) {
+        IObject* held = getGraphicsDevice(0);
+        if (held != nullptr) {
+            held->addRef();
+        }
     }
 }
 

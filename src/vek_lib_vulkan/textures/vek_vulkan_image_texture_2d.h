@@ -66,6 +66,10 @@ public:
     uint32_t m_memoryTypeIndex;
     VkBuffer m_vkStagingBuffer;
     VkDeviceMemory m_vkStagingMemory;
+    // Set on the textures the device makes for itself (render targets): their
+    // reference on the device was handed back so that they do not keep it
+    // alive, and is taken again just before the texture lets go of it.
+    bool_t m_deviceReferenceHandedBack;
 
 private:
     void resetFields();
