@@ -55,7 +55,9 @@ public:
     uint32_t m_firstIndex;
     uint32_t m_indexCount;
     IDeviceStorageBuffer* m_storageBuffer;
-    // Bit i: drawn into shadow view i (i below 10); -2: not computed.
+    // Bit i: drawn into shadow view i (i below 10). -2 (the value of a new
+    // record): not computed, for a draw without bounds or with its own
+    // uniform or storage buffer; such a draw goes into every shadow view.
     int32_t m_shadowMask;
     // The mask was computed from a bounding box.
     bool_t m_hasBounds;

@@ -19,6 +19,7 @@
 #include "vek_common/guids/vek_class_guids_lib_vulkan.h"
 #include "vek_common/picture/vek_i_image.h"
 #include "vek_common/system/vek_system_functions.h"
+#include "vek_graphics/context/vek_graphics_context.h"
 #include "vek_lib_vulkan/fonts/vek_vulkan_font_face.h"
 #include "vek_lib_vulkan/textures/vek_test_vulkan_textures.h"
 
@@ -277,6 +278,19 @@ TEST_F(VulkanFontFacesTest, Refusals)
     expectRefusal([&] { return create(font("Liberation Sans", 12)) != nullptr; }, g_create,
                   "Unable to create font face");
     EXPECT_TRUE(m_device->m_systemFontFaces.isEmpty());
+
+    // A size the system face refuses still makes a face; its glyphs cannot
+    // be made.
+    SystemFontHooks::s_failCreation = false;
+    for (float size : {0.0f, -4.0f, 70000.0f}) {
+        SCOPED_TRACE(size);
+        VulkanFontFace* unsized = create(font("Liberation Sans", size));
+        ASSERT_NE(nullptr, unsized);
+        expectRefusal([&] { return update(unsized, {'A'}); }, g_begin,
+                      "Unable to begin glyphs convertion. Cannot set char size");
+        EXPECT_EQ(nullptr, unsized->getGlyph('A'));
+        EXPECT_FALSE(m_device->m_glyphsConversionStarted);
+    }
     foreign->release();
     other->release();
 }
@@ -564,6 +578,50 @@ TEST_F(VulkanFontFacesTest, DeletionWithPendingUploads)
                   "Unable to begin glyphs convertion. Cannot set char size");
     EXPECT_FALSE(m_device->m_glyphsConversionStarted);
     EXPECT_EQ(nullptr, face->getGlyph('Q'));
+}
+
+// The graphics context asks for a face once per description and for the
+// glyphs of each text: the face holds every code of the text (also a
+// flagged one), the space, the full stop and the extra code; a later text
+// of the same face converts only its new codes.
+TEST_F(VulkanFontFacesTest, GlyphsThroughTheGraphicsContext)
+{
+    IGraphicsContext* context = vek_createObject<IGraphicsContext>();
+    ASSERT_NE(nullptr, context);
+    context->setDevice(m_device);
+    GraphicsContext* graphicsContext = const_cast<GraphicsContext*>(vek_classObjectOf<GraphicsContext>(context));
+    ASSERT_NE(nullptr, graphicsContext);
+    const FontDescription description = font("Liberation Sans", 15);
+    HashMap<unsigned int, unsigned int> glyphs;
+    // "h", U+00E9, "llo", a space, U+263A and U+FE0F
+    IDeviceFontFace* first = graphicsContext->updateFontFaceForRendering(
+        String("h\xC3\xA9llo \xE2\x98\xBA\xEF\xB8\x8F"), description, glyphs, 0x2022);
+    ASSERT_NE(nullptr, first);
+    VulkanFontFace* face = const_cast<VulkanFontFace*>(vek_classObjectOf<VulkanFontFace>(first));
+    ASSERT_NE(nullptr, face);
+    for (uint32_t code : {uint32_t('h'), 0xE9u, uint32_t('l'), uint32_t('o'), 32u, 46u, 0x263Au | 0x400000u, 0xFE0Fu,
+                          0x2022u}) {
+        SCOPED_TRACE(code);
+        EXPECT_TRUE(glyphs.contains(code));
+        EXPECT_NE(nullptr, face->getGlyph(code));
+    }
+    EXPECT_EQ(nullptr, face->getGlyph(0x263A));
+    // The selector itself is a glyph without pixels.
+    VulkanGlyph* selector = face->getGlyph(0xFE0F);
+    ASSERT_NE(nullptr, selector);
+    EXPECT_EQ(nullptr, selector->m_texture);
+    const int converted = SystemFontHooks::s_converts;
+
+    HashMap<unsigned int, unsigned int> more;
+    IDeviceFontFace* second =
+        graphicsContext->updateFontFaceForRendering(String("hello!"), description, more, kNoExtraCodePoint);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(converted + 2, SystemFontHooks::s_converts);  // 'e' and '!'
+    EXPECT_EQ(1u, m_device->m_systemFontFaces.getSize());
+    runUploads();
+    // The context's cache holds the face; its release deletes the glyphs
+    // through the device.
+    context->release();
 }
 
 }  // namespace test_vulkan_font_faces

@@ -87,7 +87,9 @@ TEST(X11WindowManager, FrameOfTheWindowManager)
     ASSERT_TRUE(setup.startDisplay());
     WindowManager manager(setup.m_name);
     ASSERT_TRUE(manager.started());
-    for (int i = 0; i < 500 && !managerRunning(setup.m_peer); ++i) {
+    // openbox is another process: on a loaded machine it takes a while to
+    // start and to frame a window.
+    for (int i = 0; i < 3000 && !managerRunning(setup.m_peer); ++i) {
         poll(nullptr, 0, 10);
     }
     ASSERT_TRUE(managerRunning(setup.m_peer));
@@ -98,10 +100,11 @@ TEST(X11WindowManager, FrameOfTheWindowManager)
     ASSERT_TRUE(window->start());
     const ::Window id = static_cast<::Window>(window->getOSWindow());
     const Atom extents = XInternAtom(setup.m_peer, "_NET_FRAME_EXTENTS", False);
-    // Reparented into a frame that has extents. The window manager is another
-    // process: on a loaded machine it may take several seconds.
+    // Reparented into a frame that has extents. openbox may drop a map
+    // request that comes while it is still starting (the window then stays
+    // unmapped): the request is made again.
     ::Window frame = 0;
-    ASSERT_TRUE(setup.pumpUntil([&] {
+    const auto framed = [&] {
         ::Window root = 0, parent = 0, *children = nullptr;
         unsigned int count = 0;
         if (XQueryTree(setup.m_peer, id, &root, &parent, &children, &count) && children != nullptr) {
@@ -118,7 +121,16 @@ TEST(X11WindowManager, FrameOfTheWindowManager)
         }
         frame = parent;
         return parent != root && items == 4;
-    }, 20000));
+    };
+    bool isFramed = false;
+    for (int attempt = 0; attempt < 4 && !isFramed; ++attempt) {
+        if (attempt > 0) {
+            XMapWindow(setup.m_peer, id);
+            XSync(setup.m_peer, False);
+        }
+        isFramed = setup.pumpUntil(framed, 10000);
+    }
+    ASSERT_TRUE(isFramed);
     setup.pump(200);
 
     // The pointer over the frame's title bar is over the window.
