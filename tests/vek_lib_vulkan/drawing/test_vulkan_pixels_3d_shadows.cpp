@@ -111,17 +111,24 @@ TEST_F(VulkanPixels3DShadows, CasterShadowsThePlaneBesideItWhateverItsMask)
         const char* m_name;
         bool m_bounds;
         bool m_skinned;
+        // Rendered into a linear target (shadow pass and linear pass in the
+        // offscreen command buffer), presented without exposure or tone
+        // mapping: black stays black.
+        bool m_linear;
     };
     // Skinned and unbounded casters have no mask of their own: they are drawn
     // into every view, the first (the only one here) too.
     const Case cases[] = {
-        {"bounded caster", true, false},
-        {"skinned caster", true, true},
-        {"caster without bounds", false, false},
+        {"bounded caster", true, false, false},
+        {"skinned caster", true, true, false},
+        {"caster without bounds", false, false, false},
+        {"bounded caster into a linear target", true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_name);
-        ASSERT_TRUE(renderLayer3D(m_clear, shadowEnvironment(), [&](IGraphicsContext&) {
+        Draw3DEnvironment environment = shadowEnvironment();
+        environment.m_linearTargetRendering = c.m_linear ? 1 : 0;
+        ASSERT_TRUE(renderLayer3D(m_clear, environment, [&](IGraphicsContext&) {
             draw(m_plane, m_planeMaterial, nullptr, &m_planeBounds);
             draw(m_caster, m_casterMaterial, nullptr, c.m_bounds ? &m_casterBounds : nullptr,
                  c.m_skinned ? boneBuffer : nullptr);
