@@ -70,6 +70,7 @@ public:
     Rect<int> m_viewport;
     Rect<int> m_scissor;
     VkDescriptorPool m_vkDescriptorPool;
+    // Made with new[], freed with delete[] by the destructor.
     VkDescriptorSet* m_vkDescriptorSets;
     uint32_t m_vertexBufferDrawCount;
     VkCommandPool m_vkCommandPool;

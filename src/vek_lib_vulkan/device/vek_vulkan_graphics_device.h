@@ -495,21 +495,47 @@ public:
     void keepLastShadowState();
 
     // ---- Filters
+    // Other names: m_vkColorMaskPipeline, m_vkImageMaskPipeline and
+    // m_vkGaussianBlurPipeline are m_colorMaskFilterPipeline,
+    // m_imageMaskFilterPipeline and m_gaussianBlurFilterPipeline;
+    // m_surfaceSupportsTransferSource is m_swapchainImagesTransferSource.
     void drawFilterColorMask(const ColorRGBA<float>& p_color) override;
     void drawFilterImageMask(IDeviceImageTexture2D* p_mask, float p_value) override;
     void drawFilterGaussianBlur(float p_radius) override;
     // A full-screen pipeline of the given fragment source over the frame
     // render pass; null (logged) on failure.
+    // A full-screen pipeline needs the frame render pass and the filter
+    // pipeline layout (initFilterResources makes it).
     VkPipeline createFilterPipeline(const String& p_fragmentSource, bool_t p_blending);
+    // Makes what is missing of the filter layouts, pool (128 sets a frame),
+    // sampler and the three pipelines; false, without a log, before the
+    // frame render pass exists. A pipeline that fails is tried again later.
     bool_t initFilterResources();
+    // A set of this frame showing the texture through m_vkFilterSampler in
+    // its recorded layout; the texture is kept until the frame's work is
+    // done. Null (warned) once the frame's 128 sets are used.
     VkDescriptorSet allocateFilterDescriptorSet(VulkanImageTexture2D* p_texture);
+    // Executes in the frame a secondary command buffer that draws one
+    // full-screen triangle over the current viewport and scissor, or over the
+    // whole surface. At most 32 push-constant bytes, a multiple of 4.
     void recordFilterDraw(VkPipeline p_pipeline, VkDescriptorSet p_descriptorSet, const void* p_pushConstants,
                           uint32_t p_pushConstantsSize, bool_t p_wholeSurface);
+    // The blur's copy target has the surface's size and format (made anew
+    // when either changed).
     bool_t prepareFilterTexture();
+    // Begins the frame render pass again (colour and depth cleared).
     void restartRenderPass();
     // Device release: deferred releases, filter pipelines, texture, sampler,
     // pool and layouts.
     void releaseFilterResources();
+    // Lets go of the blur's copy target.
+    void releaseBlurScratchTexture();
+    // End of frame (its work has finished): the textures the frame's filter
+    // sets showed are released, so that none keeps the device alive.
+    void releaseFilterTextures();
+    // Sets taken from m_vkFilterDescriptorPool since its last reset: a pool
+    // past its maximum is not asked (drivers need not refuse).
+    uint32_t m_filterDescriptorSetsUsed = 0;
 
     // ---- Fonts and glyphs
     IDeviceFontFace* createDeviceFontFace(const FontDescription& p_font) override;

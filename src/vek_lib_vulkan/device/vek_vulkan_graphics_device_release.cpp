@@ -99,6 +99,7 @@ void VulkanGraphicsDevice::release_This()
     releaseDeviceMaterials();
 
     if (m_vkDevice != VK_NULL_HANDLE) {
+        releaseFilterResources();
         releaseLinearRenderingResources();
         releaseDeviceObjects();
         // initialize may have stopped before it resolved the destroy call.

@@ -129,6 +129,7 @@ void VulkanGraphicsDevice::releaseFrameResources()
     // Work recorded during the frame has not run yet: run it rather than
     // drop it.
     flushPendingUploads();
+    releaseFilterTextures();
     // Its shadow state, when kept, was copied by the end of the frame.
     if (m_lastCommandBuffer3D != nullptr) {
         IDeviceCommandBuffer3D* last = m_lastCommandBuffer3D;

@@ -78,8 +78,10 @@ void vek_vulkanUpload2DGeometry(VulkanGraphicsDevice& p_device, VulkanCommandBuf
 // Second pass: the draws of every record into the begun secondary buffer.
 void vek_vulkanRecord2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer);
 
-// Text records (kind 6): their passes are not built yet, so a text record
-// adds nothing and draws nothing; no operation queues one so far.
+// Text records (kind 6): the first pass makes the record's own geometry
+// buffers, the second draws its selection, glyphs and cursor with the sets
+// of the record and binds everything it uses (the caller takes nothing as
+// bound after it).
 void vek_vulkanPrepare2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
                                    DeviceDraw2DCommand* p_record);
 void vek_vulkanRecord2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,

@@ -1,9 +1,276 @@
+// A text record's place in the two passes of the 2D recording: its own quad
+// geometry (glyphs, then the cursor, then the selection), then the
+// selection, the glyphs (batched per code, or in text order when a colour
+// glyph is among them) and the cursor, each with its own set.
+#include "vek_common/base/vek_log.h"
+#include "vek_common/guids/vek_class_guids_lib_vulkan.h"
+#include "vek_common/materials/vek_i_drawing_attribute.h"
+#include "vek_common/object/vek_counted_reference.h"
+#include "vek_lib_vulkan/buffers/vek_vulkan_buffer.h"
+#include "vek_lib_vulkan/commands/vek_vulkan_command_buffer_2d.h"
+#include "vek_lib_vulkan/commands/vek_vulkan_draw_2d_text_command.h"
+#include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 #include "vek_lib_vulkan/drawing/vek_vulkan_recording_2d.h"
+#include "vek_lib_vulkan/fonts/vek_vulkan_font_face.h"
+#include "vek_lib_vulkan/materials/vek_vulkan_material.h"
+
+namespace {
+
+const uint32_t g_textBitsPlain = 0x0A;
+const uint32_t g_textBitsGlyph = 0x0E;
+const uint32_t g_textBitColorGlyph = 0x200;
+const uint32_t g_textQuadVertexBytes = 4 * vek::VEK_VULKAN_2D_VERTEX_FLOATS * sizeof(float);
+const uint32_t g_textQuadIndexBytes = 6 * sizeof(uint32_t);
+
+// The text record of a queued record; null for a record of another class
+// that only claims the text kind (it is passed over).
+vek::VulkanDraw2DTextCommand* textRecordOf(vek::DeviceDraw2DCommand* p_record)
+{
+    if (p_record == nullptr || !p_record->findClassGUID(VEK_VULKAN_DRAW_2D_TEXT_COMMAND_CLASS_GUID)) {
+        return nullptr;
+    }
+    return static_cast<vek::VulkanDraw2DTextCommand*>(p_record);
+}
+
+void textAppendQuad(vek::Array<float>& p_vertices, vek::Array<uint32_t>& p_indices, const vek::Rect<float>& p_rect)
+{
+    const uint32_t b = uint32_t(p_vertices.getSize() / (4 * vek::VEK_VULKAN_2D_VERTEX_FLOATS)) * 4;
+    for (uint32_t corner = 0; corner < 4; ++corner) {
+        const float u = float(corner & 1);
+        const float v = float(corner >> 1);
+        const float values[vek::VEK_VULKAN_2D_VERTEX_FLOATS] = {
+            p_rect.x + u * p_rect.width, p_rect.y + v * p_rect.height, 0.0f, u, v, 0.0f, 0.0f};
+        p_vertices.pushBack(values, vek::VEK_VULKAN_2D_VERTEX_FLOATS);
+    }
+    const uint32_t fill[6] = {b, b + 1, b + 2, b + 3, b + 2, b + 1};
+    p_indices.pushBack(fill, 6);
+}
+
+vek::VulkanBuffer* textUpload(vek::VulkanGraphicsDevice& p_device, uint32_t p_usage, const void* p_data,
+                              size_t p_size)
+{
+    vek::VulkanBuffer* buffer = p_device.createVulkanBuffer(p_usage, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT);
+    if (buffer->resize(p_size)) {
+        buffer->writeWithStagingBuffer(0, p_size, p_data);
+    }
+    return buffer;
+}
+
+bool_t textBufferUsable(const vek::VulkanBuffer* p_buffer)
+{
+    return p_buffer != nullptr && p_buffer->m_buffer != VK_NULL_HANDLE;
+}
+
+// The draws of one text record. Every state its draws use is bound here:
+// nothing bound by the records before it is relied on.
+struct TextRecorder {
+    vek::VulkanGraphicsDevice& m_device;
+    VkCommandBuffer m_cmd;
+    vek::VulkanDraw2DTextCommand& m_record;
+    uint32_t m_transformBit;
+    // Quads in the record's geometry: draws past them are not made.
+    uint32_t m_quadCount;
+
+    void bits(uint32_t p_bits) const
+    {
+        m_device.m_vk.vkCmdPushConstants(m_cmd, m_device.m_vkPipelineLayout,
+                                         VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT, 100, 4, &p_bits);
+    }
+
+    void pipeline(VkPipeline p_pipeline) const
+    {
+        m_device.m_vk.vkCmdBindPipeline(m_cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, p_pipeline);
+    }
+
+    void set(VkDescriptorSet p_set) const
+    {
+        m_device.m_vk.vkCmdBindDescriptorSets(m_cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, m_device.m_vkPipelineLayout, 0,
+                                              1, &p_set, 0, nullptr);
+    }
+
+    void quad(uint64_t p_quad) const
+    {
+        if (p_quad < m_quadCount) {
+            m_device.m_vk.vkCmdDrawIndexed(m_cmd, 6, 1, uint32_t(6 * p_quad), 0, 0);
+        }
+    }
+
+    void selection(const vek::VulkanMaterial* p_material) const
+    {
+        if (m_record.m_selectionRects.isEmpty() || p_material == nullptr || p_material->m_pipeline == VK_NULL_HANDLE) {
+            return;
+        }
+        pipeline(p_material->m_pipeline);
+        const vek::Pair<VkDescriptorSet_T*, vek::Array<unsigned int>*>& pair = m_record.m_descriptorSetsSelectionRects;
+        VEK_ASSERT(pair.m_first != NULL);
+        VEK_ASSERT(pair.m_second != NULL);
+        set(pair.m_first);
+        vek::Array<unsigned int>& numbers = *pair.m_second;
+        for (size_t j = 0; j < numbers.getSize(); ++j) {
+            quad(uint64_t(m_record.m_selectionQuadIndex) + numbers.getData()[j]);
+        }
+    }
+
+    // Whether any glyph of the record's codes is a colour glyph.
+    bool_t anyColorGlyph() const
+    {
+        if (m_record.m_fontFace == nullptr) {
+            return 0;
+        }
+        for (auto it = m_record.m_descriptorSetsGlyphs.begin(); it != m_record.m_descriptorSetsGlyphs.end(); ++it) {
+            const vek::VulkanGlyph* glyph = m_record.m_fontFace->getGlyph(it->m_first);
+            if (glyph != nullptr && glyph->m_isColor) {
+                return 1;
+            }
+        }
+        return 0;
+    }
+
+    void glyphsBatched() const
+    {
+        for (auto it = m_record.m_descriptorSetsGlyphs.begin(); it != m_record.m_descriptorSetsGlyphs.end(); ++it) {
+            VEK_ASSERT(it->m_second.m_second != NULL);
+            vek::Array<unsigned int>& indices = *it->m_second.m_second;
+            // A code none of whose quads was placed binds nothing.
+            if (indices.isEmpty() || it->m_second.m_first == nullptr) {
+                continue;
+            }
+            set(it->m_second.m_first);
+            for (size_t k = 0; k < indices.getSize(); ++k) {
+                quad(indices.getData()[k]);
+            }
+        }
+    }
+
+    void glyphsOrdered() const
+    {
+        const size_t count = m_record.m_glyphCodes.getSize() < m_record.m_glyphRects.getSize()
+                                 ? m_record.m_glyphCodes.getSize()
+                                 : m_record.m_glyphRects.getSize();
+        uint32_t previous = 0xFFFFFFFFu;
+        for (size_t i = 0; i < count; ++i) {
+            const unsigned int code = m_record.m_glyphCodes.getData()[i];
+            if (code != previous) {
+                auto entry = m_record.m_descriptorSetsGlyphs.find(code);
+                const vek::VulkanGlyph* glyph =
+                    m_record.m_fontFace != nullptr ? m_record.m_fontFace->getGlyph(code) : nullptr;
+                if (entry == m_record.m_descriptorSetsGlyphs.end() || glyph == nullptr ||
+                    entry->m_second.m_first == nullptr) {
+                    continue;
+                }
+                bits(g_textBitsGlyph + m_transformBit + (glyph->m_isColor ? g_textBitColorGlyph : 0u));
+                set(entry->m_second.m_first);
+                previous = code;
+            }
+            quad(i);
+        }
+    }
+
+    void glyphs(const vek::VulkanMaterial* p_material) const
+    {
+        if (m_record.m_glyphRects.isEmpty() || p_material->m_pipeline == VK_NULL_HANDLE) {
+            return;
+        }
+        pipeline(p_material->m_pipeline);
+        bits(g_textBitsGlyph + m_transformBit);
+        if (anyColorGlyph()) {
+            if (!m_record.m_glyphCodes.isEmpty()) {
+                glyphsOrdered();
+            }
+        } else {
+            glyphsBatched();
+        }
+    }
+
+    void cursor(const vek::VulkanMaterial* p_material) const
+    {
+        if (m_record.m_cursorRect == nullptr || p_material == nullptr || p_material->m_pipeline == VK_NULL_HANDLE) {
+            return;
+        }
+        pipeline(p_material->m_pipeline);
+        bits(g_textBitsPlain + m_transformBit);
+        const vek::Pair<VkDescriptorSet_T*, uint32_t>& pair = m_record.m_descriptorSetsCursorRect;
+        VEK_ASSERT(pair.m_first != NULL);
+        set(pair.m_first);
+        quad(uint64_t(m_record.m_cursorQuadIndex) + pair.m_second);
+    }
+};
+
+}  // namespace
 
 namespace vek {
 
-void vek_vulkanPrepare2DTextRecord(VulkanGraphicsDevice&, VulkanCommandBuffer2D&, DeviceDraw2DCommand*) {}
+void vek_vulkanPrepare2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D&,
+                                   DeviceDraw2DCommand* p_record)
+{
+    VulkanDraw2DTextCommand* record = textRecordOf(p_record);
+    if (record == nullptr || vek_vulkanMaterialOf(record->m_bitmapTextAttribute) == nullptr) {
+        return;
+    }
+    // A recording made again replaces the geometry of the last one.
+    vek_releaseCountedReference(record->m_vertexBuffer);
+    vek_releaseCountedReference(record->m_indexBuffer);
+    const size_t glyphs = record->m_glyphRects.getSize();
+    const size_t selections = record->m_selectionRects.getSize();
+    const size_t quads = glyphs + (record->m_cursorRect != nullptr ? 1 : 0) + selections;
+    if (quads == 0) {
+        return;
+    }
+    Array<float> vertices;
+    Array<uint32_t> indices;
+    for (size_t i = 0; i < glyphs; ++i) {
+        textAppendQuad(vertices, indices, *record->m_glyphRects.getData()[i]);
+    }
+    if (record->m_cursorRect != nullptr) {
+        record->m_cursorQuadIndex = uint32_t(glyphs);
+        textAppendQuad(vertices, indices, *record->m_cursorRect);
+    }
+    if (selections > 0) {
+        record->m_selectionQuadIndex = uint32_t(glyphs + (record->m_cursorRect != nullptr ? 1 : 0));
+        for (size_t i = 0; i < selections; ++i) {
+            textAppendQuad(vertices, indices, *record->m_selectionRects.getData()[i]);
+        }
+    }
+    record->m_vertexBuffer = textUpload(p_device, VK_BUFFER_USAGE_VERTEX_BUFFER_BIT, vertices.getData(),
+                                        quads * g_textQuadVertexBytes);
+    record->m_indexBuffer =
+        textUpload(p_device, VK_BUFFER_USAGE_INDEX_BUFFER_BIT, indices.getData(), quads * g_textQuadIndexBytes);
+}
 
-void vek_vulkanRecord2DTextRecord(VulkanGraphicsDevice&, VulkanCommandBuffer2D&, DeviceDraw2DCommand*, uint32_t) {}
+void vek_vulkanRecord2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
+                                  DeviceDraw2DCommand* p_record, uint32_t p_level)
+{
+    VulkanDraw2DTextCommand* record = textRecordOf(p_record);
+    if (record == nullptr) {
+        return;
+    }
+    const VulkanMaterial* glyphMaterial = vek_vulkanMaterialOf(record->m_bitmapTextAttribute);
+    if (glyphMaterial == nullptr) {
+        return;
+    }
+    // The sets come from the pool of the device that prepared the record.
+    if (record->m_graphicsDevice != &p_device || !textBufferUsable(record->m_vertexBuffer) ||
+        !textBufferUsable(record->m_indexBuffer)) {
+        return;
+    }
+    const VulkanMaterial* cursorMaterial = vek_vulkanMaterialOf(record->m_cursorAttribute);
+    const VulkanMaterial* selectionMaterial = vek_vulkanMaterialOf(record->m_selectionAttribute);
+    TextRecorder recorder{p_device, p_commandBuffer.m_vkCommandBuffer, *record, record->m_hasTransform ? 1u : 0u,
+                          uint32_t(record->m_indexBuffer->m_size / g_textQuadIndexBytes)};
+
+    recorder.bits(g_textBitsPlain + recorder.m_transformBit);
+    if (record->m_hasTransform) {
+        p_device.m_vk.vkCmdPushConstants(recorder.m_cmd, p_device.m_vkPipelineLayout, VK_SHADER_STAGE_VERTEX_BIT, 0,
+                                         64, record->m_transform.v);
+    }
+    p_device.m_vk.vkCmdSetStencilReference(recorder.m_cmd, VK_STENCIL_FACE_FRONT_AND_BACK, p_level);
+    const VkDeviceSize offset = 0;
+    p_device.m_vk.vkCmdBindVertexBuffers(recorder.m_cmd, 0, 1, &record->m_vertexBuffer->m_buffer, &offset);
+    p_device.m_vk.vkCmdBindIndexBuffer(recorder.m_cmd, record->m_indexBuffer->m_buffer, 0, VK_INDEX_TYPE_UINT32);
+
+    recorder.selection(selectionMaterial);
+    recorder.glyphs(glyphMaterial);
+    recorder.cursor(cursorMaterial);
+}
 
 }  // namespace vek

@@ -228,6 +228,7 @@ void VulkanGraphicsDevice::endFrameRendering(bool_t p_present)
     }
     bool_t submitted = 0;
     bool_t rebuild = 0;
+    bool_t presentFailed = 0;
     VkResult result = VK_SUCCESS;
     do {
         if (m_offscreenCommandBufferStarted) {
@@ -295,6 +296,7 @@ void VulkanGraphicsDevice::endFrameRendering(bool_t p_present)
             result = m_vk.vkQueueSubmit(m_vkPresentQueue, 1, &ownership, VK_NULL_HANDLE);
             if (result != VK_SUCCESS) {
                 VEK_LOG_WARN("vkQueueSubmit returned error: 0x%X", static_cast<unsigned>(result));
+                presentFailed = 1;
                 break;
             }
         }
@@ -315,6 +317,7 @@ void VulkanGraphicsDevice::endFrameRendering(bool_t p_present)
         } else if (result != VK_SUCCESS) {
             VEK_LOG_WARN("Unable to enqueue present with error: 0x%X", static_cast<unsigned>(result));
             m_surfaceRebuildWanted = 1;
+            presentFailed = 1;
         }
     } while (false);
 
@@ -332,6 +335,11 @@ void VulkanGraphicsDevice::endFrameRendering(bool_t p_present)
             m_vk.vkQueueWaitIdle(m_vkPresentQueue);
         }
         VEK_ASSERT(m_currDrawable != NULL);
+        // The frame's atlas is complete once the queue is idle; a frame whose
+        // present failed keeps nothing.
+        if (result == VK_SUCCESS && !presentFailed) {
+            keepLastShadowState();
+        }
         if (rebuild && !resizeRenderingSurface()) {
             VEK_LOG_WARN("Unable to recreate rendering surface to match window surface conditions");
         }
@@ -385,6 +393,7 @@ void VulkanGraphicsDevice::releaseDeferredObjects()
     if (m_vkFilterDescriptorPool != VK_NULL_HANDLE) {
         m_vk.vkResetDescriptorPool(m_vkDevice, m_vkFilterDescriptorPool, 0);
     }
+    m_filterDescriptorSetsUsed = 0;
 }
 
 void VulkanGraphicsDevice::destroyFilterPipelines()

@@ -497,4 +497,29 @@ TEST_F(VulkanCommandBuffer3DDeviceTest, DestructionOrderAndWhereTheAtlasGoes)
     }
 }
 
+TEST_F(VulkanCommandBuffer3DDeviceTest, AfterTheDeviceReleasedItsVulkanObjectsNoVulkanCallIsMade)
+{
+    ASSERT_EQ(1, m_device->prepareShadowRenderPass());
+    auto* atlas = new Noted3DObject<VulkanImageTexture2D>(&m_notes, "atlas");
+    auto* environment = new Noted3DObject<WUniformBuffer, true>(&m_notes, "environment");
+    VulkanCommandBuffer3D* commandBuffer = new VulkanCommandBuffer3D();
+    commandBuffer->setGraphicsDevice(m_device->outermostDevice());
+    commandBuffer->m_shadowAtlas = atlas;
+    commandBuffer->m_environmentUniformBuffer = environment;
+    commandBuffer->m_vkCommandPool = fake<VkCommandPool>(0x10);
+    commandBuffer->m_vkCommandBuffer = fake<VkCommandBuffer>(0x20);
+    commandBuffer->m_vkDescriptorPool = fake<VkDescriptorPool>(0x30);
+    commandBuffer->m_vkShadowFramebuffer = fake<VkFramebuffer>(0x40);
+    // As the device's release leaves it: its VkDevice is gone.
+    const VkDevice vkDevice = m_device->m_vkDevice;
+    m_device->m_vkDevice = VK_NULL_HANDLE;
+    m_notes.clear();
+    commandBuffer->release();
+    m_device->m_vkDevice = vkDevice;
+    // The framework objects still go; the atlas is not pooled with a
+    // framebuffer nobody can destroy.
+    EXPECT_EQ((std::vector<std::string>{"environment", "atlas"}), m_notes);
+    EXPECT_EQ(0u, m_device->m_textureFramebuffers.getSize());
+}
+
 }  // namespace test_vulkan_command_buffer_3d

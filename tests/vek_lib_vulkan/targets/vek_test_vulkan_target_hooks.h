@@ -1,8 +1,8 @@
 // Stand-ins for the entry points the render targets use: they record the
 // images, views, framebuffers and render passes made (create infos copied
 // deeply) and what is destroyed, count the command-buffer calls, can make
-// the Nth call of an entry point fail, and can change the answers of the
-// two format queries. Everything else reaches the entry point that was in
+// the Nth call of an entry point fail (the present too), and can change the
+// answers of the two format queries. Everything else reaches the entry point that was in
 // the device's table before. Install after the device's start (and after
 // installVulkanCallHooks when both are wanted); one device at a time.
 //
@@ -337,6 +337,16 @@ inline VkResult VKAPI_CALL targetHookGetPhysicalDeviceImageFormatProperties(
     return it->second.first;
 }
 
+inline VkResult VKAPI_CALL targetHookQueuePresent(VkQueue p_queue, const VkPresentInfoKHR* p_info)
+{
+    TargetHooks& hooks = targetHooks();
+    const VkResult failure = hooks.call("vkQueuePresentKHR");
+    if (failure != VK_SUCCESS) {
+        return failure;
+    }
+    return hooks.m_previous.vkQueuePresentKHR(p_queue, p_info);
+}
+
 inline void VKAPI_CALL targetHookDestroyDevice(VkDevice p_device, const VkAllocationCallbacks* p_allocator)
 {
     ++targetHooks().m_destroyedDevices;
@@ -367,6 +377,7 @@ inline TargetHooks& installTargetHooks(vek::VulkanGraphicsDevice* p_device)
     vk.vkBeginCommandBuffer = &targetHookBeginCommandBuffer;
     vk.vkGetPhysicalDeviceFormatProperties = &targetHookGetPhysicalDeviceFormatProperties;
     vk.vkGetPhysicalDeviceImageFormatProperties = &targetHookGetPhysicalDeviceImageFormatProperties;
+    vk.vkQueuePresentKHR = &targetHookQueuePresent;
     vk.vkDestroyDevice = &targetHookDestroyDevice;
     return hooks;
 }

@@ -68,6 +68,91 @@ inline uint8_t texturePattern(uint32_t p_x, uint32_t p_y, uint32_t p_channel, ui
     return uint8_t(p_seed + p_x * 7 + p_y * 31 + p_channel * 64);
 }
 
+// The pixels of a texture's image, row after row without padding, copied
+// through a host-visible buffer of the test's own.
+inline std::vector<uint8_t> readBackTexture(vek::VulkanGraphicsDevice* p_device, vek::VulkanImageTexture2D* p_texture,
+                                            uint32_t p_bytesPerPixel)
+{
+    vek::VulkanDeviceEntryPoints& vk = p_device->m_vk;
+    VkDevice device = p_device->m_vkDevice;
+    const uint32_t width = p_texture->getWidth();
+    const uint32_t height = p_texture->getHeight();
+    const VkDeviceSize size = VkDeviceSize(width) * height * p_bytesPerPixel;
+    std::vector<uint8_t> pixels;
+
+    VkBufferCreateInfo bufferInfo = {};
+    bufferInfo.sType = VK_STRUCTURE_TYPE_BUFFER_CREATE_INFO;
+    bufferInfo.size = size;
+    bufferInfo.usage = VK_BUFFER_USAGE_TRANSFER_DST_BIT;
+    VkBuffer buffer = VK_NULL_HANDLE;
+    EXPECT_EQ(VK_SUCCESS, vk.vkCreateBuffer(device, &bufferInfo, nullptr, &buffer));
+    VkMemoryRequirements requirements = {};
+    vk.vkGetBufferMemoryRequirements(device, buffer, &requirements);
+    uint32_t type = 0;
+    EXPECT_TRUE(p_device->findMemoryType(requirements.memoryTypeBits,
+                                         VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT |
+                                             VK_MEMORY_PROPERTY_HOST_COHERENT_BIT,
+                                         type));
+    VkMemoryAllocateInfo allocateInfo = {};
+    allocateInfo.sType = VK_STRUCTURE_TYPE_MEMORY_ALLOCATE_INFO;
+    allocateInfo.allocationSize = requirements.size;
+    allocateInfo.memoryTypeIndex = type;
+    VkDeviceMemory memory = VK_NULL_HANDLE;
+    EXPECT_EQ(VK_SUCCESS, vk.vkAllocateMemory(device, &allocateInfo, nullptr, &memory));
+    EXPECT_EQ(VK_SUCCESS, vk.vkBindBufferMemory(device, buffer, memory, 0));
+
+    VkCommandBufferAllocateInfo commandInfo = {};
+    commandInfo.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_ALLOCATE_INFO;
+    commandInfo.commandPool = p_device->m_vkGraphicsCommandPool;
+    commandInfo.level = VK_COMMAND_BUFFER_LEVEL_PRIMARY;
+    commandInfo.commandBufferCount = 1;
+    VkCommandBuffer commands = VK_NULL_HANDLE;
+    EXPECT_EQ(VK_SUCCESS, vk.vkAllocateCommandBuffers(device, &commandInfo, &commands));
+    VkCommandBufferBeginInfo beginInfo = {};
+    beginInfo.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO;
+    EXPECT_EQ(VK_SUCCESS, vk.vkBeginCommandBuffer(commands, &beginInfo));
+    VkImageMemoryBarrier barrier = {};
+    barrier.sType = VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER;
+    barrier.srcAccessMask = VK_ACCESS_SHADER_READ_BIT | VK_ACCESS_TRANSFER_WRITE_BIT;
+    barrier.dstAccessMask = VK_ACCESS_TRANSFER_READ_BIT;
+    barrier.oldLayout = VkImageLayout(p_texture->m_vkImageLayout);
+    barrier.newLayout = VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL;
+    barrier.srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
+    barrier.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
+    barrier.image = p_texture->m_vkImage;
+    barrier.subresourceRange = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
+    vk.vkCmdPipelineBarrier(commands, VK_PIPELINE_STAGE_ALL_COMMANDS_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT, 0, 0,
+                            nullptr, 0, nullptr, 1, &barrier);
+    VkBufferImageCopy region = {};
+    region.imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
+    region.imageExtent = {width, height, 1};
+    vk.vkCmdCopyImageToBuffer(commands, p_texture->m_vkImage, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, buffer, 1,
+                              &region);
+    barrier.srcAccessMask = VK_ACCESS_TRANSFER_READ_BIT;
+    barrier.dstAccessMask = VK_ACCESS_SHADER_READ_BIT;
+    barrier.oldLayout = VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL;
+    barrier.newLayout = VkImageLayout(p_texture->m_vkImageLayout);
+    vk.vkCmdPipelineBarrier(commands, VK_PIPELINE_STAGE_TRANSFER_BIT, VK_PIPELINE_STAGE_ALL_COMMANDS_BIT, 0, 0,
+                            nullptr, 0, nullptr, 1, &barrier);
+    EXPECT_EQ(VK_SUCCESS, vk.vkEndCommandBuffer(commands));
+    VkSubmitInfo submitInfo = {};
+    submitInfo.sType = VK_STRUCTURE_TYPE_SUBMIT_INFO;
+    submitInfo.commandBufferCount = 1;
+    submitInfo.pCommandBuffers = &commands;
+    EXPECT_EQ(VK_SUCCESS, vk.vkQueueSubmit(p_device->m_vkGraphicsQueue, 1, &submitInfo, VK_NULL_HANDLE));
+    EXPECT_EQ(VK_SUCCESS, vk.vkQueueWaitIdle(p_device->m_vkGraphicsQueue));
+
+    void* mapped = nullptr;
+    if (vk.vkMapMemory(device, memory, 0, size, 0, &mapped) == VK_SUCCESS) {
+        pixels.assign(static_cast<uint8_t*>(mapped), static_cast<uint8_t*>(mapped) + size);
+        vk.vkUnmapMemory(device, memory);
+    }
+    vk.vkFreeCommandBuffers(device, p_device->m_vkGraphicsCommandPool, 1, &commands);
+    vk.vkDestroyBuffer(device, buffer, nullptr);
+    vk.vkFreeMemory(device, memory, nullptr);
+    return pixels;
+}
+
 class VulkanTextureTest : public VulkanDeviceTest {
 protected:
     void TearDown() override
@@ -118,84 +203,7 @@ protected:
     // The pixels of the texture's image, row after row without padding.
     std::vector<uint8_t> readBack(vek::VulkanImageTexture2D* p_texture, uint32_t p_bytesPerPixel)
     {
-        vek::VulkanDeviceEntryPoints& vk = m_device->m_vk;
-        VkDevice device = m_device->m_vkDevice;
-        const uint32_t width = p_texture->getWidth();
-        const uint32_t height = p_texture->getHeight();
-        const VkDeviceSize size = VkDeviceSize(width) * height * p_bytesPerPixel;
-        std::vector<uint8_t> pixels;
-
-        VkBufferCreateInfo bufferInfo = {};
-        bufferInfo.sType = VK_STRUCTURE_TYPE_BUFFER_CREATE_INFO;
-        bufferInfo.size = size;
-        bufferInfo.usage = VK_BUFFER_USAGE_TRANSFER_DST_BIT;
-        VkBuffer buffer = VK_NULL_HANDLE;
-        EXPECT_EQ(VK_SUCCESS, vk.vkCreateBuffer(device, &bufferInfo, nullptr, &buffer));
-        VkMemoryRequirements requirements = {};
-        vk.vkGetBufferMemoryRequirements(device, buffer, &requirements);
-        uint32_t type = 0;
-        EXPECT_TRUE(m_device->findMemoryType(requirements.memoryTypeBits,
-                                             VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT |
-                                                 VK_MEMORY_PROPERTY_HOST_COHERENT_BIT,
-                                             type));
-        VkMemoryAllocateInfo allocateInfo = {};
-        allocateInfo.sType = VK_STRUCTURE_TYPE_MEMORY_ALLOCATE_INFO;
-        allocateInfo.allocationSize = requirements.size;
-        allocateInfo.memoryTypeIndex = type;
-        VkDeviceMemory memory = VK_NULL_HANDLE;
-        EXPECT_EQ(VK_SUCCESS, vk.vkAllocateMemory(device, &allocateInfo, nullptr, &memory));
-        EXPECT_EQ(VK_SUCCESS, vk.vkBindBufferMemory(device, buffer, memory, 0));
-
-        VkCommandBufferAllocateInfo commandInfo = {};
-        commandInfo.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_ALLOCATE_INFO;
-        commandInfo.commandPool = m_device->m_vkGraphicsCommandPool;
-        commandInfo.level = VK_COMMAND_BUFFER_LEVEL_PRIMARY;
-        commandInfo.commandBufferCount = 1;
-        VkCommandBuffer commands = VK_NULL_HANDLE;
-        EXPECT_EQ(VK_SUCCESS, vk.vkAllocateCommandBuffers(device, &commandInfo, &commands));
-        VkCommandBufferBeginInfo beginInfo = {};
-        beginInfo.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO;
-        EXPECT_EQ(VK_SUCCESS, vk.vkBeginCommandBuffer(commands, &beginInfo));
-        VkImageMemoryBarrier barrier = {};
-        barrier.sType = VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER;
-        barrier.srcAccessMask = VK_ACCESS_SHADER_READ_BIT | VK_ACCESS_TRANSFER_WRITE_BIT;
-        barrier.dstAccessMask = VK_ACCESS_TRANSFER_READ_BIT;
-        barrier.oldLayout = VkImageLayout(p_texture->m_vkImageLayout);
-        barrier.newLayout = VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL;
-        barrier.srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
-        barrier.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
-        barrier.image = p_texture->m_vkImage;
-        barrier.subresourceRange = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
-        vk.vkCmdPipelineBarrier(commands, VK_PIPELINE_STAGE_ALL_COMMANDS_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT, 0, 0,
-                                nullptr, 0, nullptr, 1, &barrier);
-        VkBufferImageCopy region = {};
-        region.imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
-        region.imageExtent = {width, height, 1};
-        vk.vkCmdCopyImageToBuffer(commands, p_texture->m_vkImage, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, buffer, 1,
-                                  &region);
-        barrier.srcAccessMask = VK_ACCESS_TRANSFER_READ_BIT;
-        barrier.dstAccessMask = VK_ACCESS_SHADER_READ_BIT;
-        barrier.oldLayout = VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL;
-        barrier.newLayout = VkImageLayout(p_texture->m_vkImageLayout);
-        vk.vkCmdPipelineBarrier(commands, VK_PIPELINE_STAGE_TRANSFER_BIT, VK_PIPELINE_STAGE_ALL_COMMANDS_BIT, 0, 0,
-                                nullptr, 0, nullptr, 1, &barrier);
-        EXPECT_EQ(VK_SUCCESS, vk.vkEndCommandBuffer(commands));
-        VkSubmitInfo submitInfo = {};
-        submitInfo.sType = VK_STRUCTURE_TYPE_SUBMIT_INFO;
-        submitInfo.commandBufferCount = 1;
-        submitInfo.pCommandBuffers = &commands;
-        EXPECT_EQ(VK_SUCCESS, vk.vkQueueSubmit(m_device->m_vkGraphicsQueue, 1, &submitInfo, VK_NULL_HANDLE));
-        EXPECT_EQ(VK_SUCCESS, vk.vkQueueWaitIdle(m_device->m_vkGraphicsQueue));
-
-        void* mapped = nullptr;
-        if (vk.vkMapMemory(device, memory, 0, size, 0, &mapped) == VK_SUCCESS) {
-            pixels.assign(static_cast<uint8_t*>(mapped), static_cast<uint8_t*>(mapped) + size);
-            vk.vkUnmapMemory(device, memory);
-        }
-        vk.vkFreeCommandBuffers(device, m_device->m_vkGraphicsCommandPool, 1, &commands);
-        vk.vkDestroyBuffer(device, buffer, nullptr);
-        vk.vkFreeMemory(device, memory, nullptr);
-        return pixels;
+        return readBackTexture(m_device, p_texture, p_bytesPerPixel);
     }
 
     // Fills the texture's staging memory with p_value (what a later copy of

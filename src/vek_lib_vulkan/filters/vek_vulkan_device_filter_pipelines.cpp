@@ -1,0 +1,184 @@
+#include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
+
+#include "vek_common/base/vek_log.h"
+#include "vek_lib_vulkan/filters/vek_vulkan_filter_shaders.h"
+
+namespace {
+
+// One triangle over the whole viewport; the coordinate runs 0 to 1 across it.
+const char* const g_filterFullScreenVertexShader =
+    "#version 450\n"
+    "layout(location = 0) out vec2 outTexCoord;\n"
+    "out gl_PerVertex {\n"
+    "    vec4 gl_Position;\n"
+    "};\n"
+    "void main()\n"
+    "{\n"
+    "    vec2 position = vec2(gl_VertexIndex == 1 ? 3.0 : -1.0, gl_VertexIndex == 2 ? 3.0 : -1.0);\n"
+    "    outTexCoord = position * 0.5 + 0.5;\n"
+    "    gl_Position = vec4(position, 0.0, 1.0);\n"
+    "}\n";
+
+}  // namespace
+
+namespace vek {
+
+const char* const g_vulkanFilterColorMaskShader =
+    "#version 450\n"
+    "layout(push_constant) uniform PushConstants {\n"
+    "    vec4 color;\n"
+    "} pushConstants;\n"
+    "layout(location = 0) out vec4 outFragColor;\n"
+    "void main()\n"
+    "{\n"
+    "    outFragColor = pushConstants.color;\n"
+    "}\n";
+
+const char* const g_vulkanFilterImageMaskShader =
+    "#version 450\n"
+    "layout(binding = 0) uniform sampler2D imageTexture;\n"
+    "layout(push_constant) uniform PushConstants {\n"
+    "    float opacity;\n"
+    "} pushConstants;\n"
+    "layout(location = 0) in vec2 inTexCoord;\n"
+    "layout(location = 0) out vec4 outFragColor;\n"
+    "void main()\n"
+    "{\n"
+    "    vec4 texel = texture(imageTexture, inTexCoord);\n"
+    "    outFragColor = vec4(texel.rgb, texel.a * pushConstants.opacity);\n"
+    "}\n";
+
+// A single pass over a round disc of radius r (1 to 8 texels).
+const char* const g_vulkanFilterGaussianBlurShader =
+    "#version 450\n"
+    "layout(binding = 0) uniform sampler2D imageTexture;\n"
+    "layout(push_constant) uniform PushConstants {\n"
+    "    vec2 texelSize;\n"
+    "    float radius;\n"
+    "    float padding;\n"
+    "} pushConstants;\n"
+    "layout(location = 0) in vec2 inTexCoord;\n"
+    "layout(location = 0) out vec4 outFragColor;\n"
+    "void main()\n"
+    "{\n"
+    "    float r = clamp(pushConstants.radius, 1.0, 8.0);\n"
+    "    float sigma = max(r * 0.5, 0.5);\n"
+    "    vec4 sum = vec4(0.0);\n"
+    "    float total = 0.0;\n"
+    "    for (int y = -8; y <= 8; ++y) {\n"
+    "        for (int x = -8; x <= 8; ++x) {\n"
+    "            float distanceSquared = float(x * x + y * y);\n"
+    "            if (distanceSquared > r * r) {\n"
+    "                continue;\n"
+    "            }\n"
+    "            float weight = exp(-distanceSquared / (2.0 * sigma * sigma));\n"
+    "            sum += texture(imageTexture, inTexCoord + vec2(float(x), float(y)) * pushConstants.texelSize) * "
+    "weight;\n"
+    "            total += weight;\n"
+    "        }\n"
+    "    }\n"
+    "    outFragColor = sum / total;\n"
+    "}\n";
+
+VkPipeline VulkanGraphicsDevice::createFilterPipeline(const String& p_fragmentSource, bool_t p_blending)
+{
+    if (m_vkWindowRenderPass == VK_NULL_HANDLE || m_vkFilterPipelineLayout == VK_NULL_HANDLE) {
+        VEK_LOG_WARN("Unable to create Vulkan filter pipeline without render pass and filter pipeline layout");
+        return VK_NULL_HANDLE;
+    }
+    VkShaderModule vertex = compileShaderToSPIRV(SHADER_STAGE_VERTEX, String(g_filterFullScreenVertexShader));
+    if (vertex == VK_NULL_HANDLE) {
+        return VK_NULL_HANDLE;
+    }
+    VkShaderModule fragment = compileShaderToSPIRV(SHADER_STAGE_FRAGMENT, p_fragmentSource);
+    if (fragment == VK_NULL_HANDLE) {
+        m_vk.vkDestroyShaderModule(m_vkDevice, vertex, nullptr);
+        return VK_NULL_HANDLE;
+    }
+
+    VkPipelineShaderStageCreateInfo stages[2] = {};
+    stages[0].sType = VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO;
+    stages[0].stage = VK_SHADER_STAGE_VERTEX_BIT;
+    stages[0].module = vertex;
+    stages[0].pName = "main";
+    stages[1].sType = VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO;
+    stages[1].stage = VK_SHADER_STAGE_FRAGMENT_BIT;
+    stages[1].module = fragment;
+    stages[1].pName = "main";
+
+    VkPipelineVertexInputStateCreateInfo vertexInput = {};
+    vertexInput.sType = VK_STRUCTURE_TYPE_PIPELINE_VERTEX_INPUT_STATE_CREATE_INFO;
+    VkPipelineInputAssemblyStateCreateInfo inputAssembly = {};
+    inputAssembly.sType = VK_STRUCTURE_TYPE_PIPELINE_INPUT_ASSEMBLY_STATE_CREATE_INFO;
+    inputAssembly.topology = VK_PRIMITIVE_TOPOLOGY_TRIANGLE_LIST;
+    inputAssembly.primitiveRestartEnable = VK_FALSE;
+    VkPipelineViewportStateCreateInfo viewport = {};
+    viewport.sType = VK_STRUCTURE_TYPE_PIPELINE_VIEWPORT_STATE_CREATE_INFO;
+    viewport.viewportCount = 1;
+    viewport.scissorCount = 1;
+    VkPipelineRasterizationStateCreateInfo rasterization = {};
+    rasterization.sType = VK_STRUCTURE_TYPE_PIPELINE_RASTERIZATION_STATE_CREATE_INFO;
+    rasterization.depthClampEnable = VK_FALSE;
+    rasterization.rasterizerDiscardEnable = VK_FALSE;
+    rasterization.polygonMode = VK_POLYGON_MODE_FILL;
+    rasterization.cullMode = VK_CULL_MODE_NONE;
+    rasterization.frontFace = VK_FRONT_FACE_COUNTER_CLOCKWISE;
+    rasterization.depthBiasEnable = VK_FALSE;
+    rasterization.lineWidth = 1.0f;
+    VkPipelineMultisampleStateCreateInfo multisample = {};
+    multisample.sType = VK_STRUCTURE_TYPE_PIPELINE_MULTISAMPLE_STATE_CREATE_INFO;
+    multisample.rasterizationSamples = static_cast<VkSampleCountFlagBits>(m_maxSampleCount);
+    VkPipelineDepthStencilStateCreateInfo depthStencil = {};
+    depthStencil.sType = VK_STRUCTURE_TYPE_PIPELINE_DEPTH_STENCIL_STATE_CREATE_INFO;
+    depthStencil.depthTestEnable = VK_FALSE;
+    depthStencil.depthWriteEnable = VK_FALSE;
+    depthStencil.stencilTestEnable = VK_FALSE;
+    VkPipelineColorBlendAttachmentState blendAttachment = {};
+    blendAttachment.blendEnable = p_blending ? VK_TRUE : VK_FALSE;
+    blendAttachment.srcColorBlendFactor = VK_BLEND_FACTOR_SRC_ALPHA;
+    blendAttachment.dstColorBlendFactor = VK_BLEND_FACTOR_ONE_MINUS_SRC_ALPHA;
+    blendAttachment.colorBlendOp = VK_BLEND_OP_ADD;
+    blendAttachment.srcAlphaBlendFactor = VK_BLEND_FACTOR_ONE;
+    blendAttachment.dstAlphaBlendFactor = VK_BLEND_FACTOR_ONE_MINUS_SRC_ALPHA;
+    blendAttachment.alphaBlendOp = VK_BLEND_OP_ADD;
+    blendAttachment.colorWriteMask =
+        VK_COLOR_COMPONENT_R_BIT | VK_COLOR_COMPONENT_G_BIT | VK_COLOR_COMPONENT_B_BIT | VK_COLOR_COMPONENT_A_BIT;
+    VkPipelineColorBlendStateCreateInfo blend = {};
+    blend.sType = VK_STRUCTURE_TYPE_PIPELINE_COLOR_BLEND_STATE_CREATE_INFO;
+    blend.logicOpEnable = VK_FALSE;
+    blend.attachmentCount = 1;
+    blend.pAttachments = &blendAttachment;
+    const VkDynamicState dynamicStates[2] = {VK_DYNAMIC_STATE_VIEWPORT, VK_DYNAMIC_STATE_SCISSOR};
+    VkPipelineDynamicStateCreateInfo dynamic = {};
+    dynamic.sType = VK_STRUCTURE_TYPE_PIPELINE_DYNAMIC_STATE_CREATE_INFO;
+    dynamic.dynamicStateCount = 2;
+    dynamic.pDynamicStates = dynamicStates;
+
+    VkGraphicsPipelineCreateInfo info = {};
+    info.sType = VK_STRUCTURE_TYPE_GRAPHICS_PIPELINE_CREATE_INFO;
+    info.stageCount = 2;
+    info.pStages = stages;
+    info.pVertexInputState = &vertexInput;
+    info.pInputAssemblyState = &inputAssembly;
+    info.pViewportState = &viewport;
+    info.pRasterizationState = &rasterization;
+    info.pMultisampleState = &multisample;
+    info.pDepthStencilState = &depthStencil;
+    info.pColorBlendState = &blend;
+    info.pDynamicState = &dynamic;
+    info.layout = m_vkFilterPipelineLayout;
+    info.renderPass = m_vkWindowRenderPass;
+    info.subpass = 0;
+
+    VkPipeline pipeline = VK_NULL_HANDLE;
+    const VkResult result = m_vk.vkCreateGraphicsPipelines(m_vkDevice, m_vkPipelineCache, 1, &info, nullptr, &pipeline);
+    m_vk.vkDestroyShaderModule(m_vkDevice, vertex, nullptr);
+    m_vk.vkDestroyShaderModule(m_vkDevice, fragment, nullptr);
+    if (result != VK_SUCCESS) {
+        VEK_LOG_WARN("Unable to create Vulkan filter pipeline: 0x%X", static_cast<unsigned>(result));
+        return VK_NULL_HANDLE;
+    }
+    return pipeline;
+}
+
+}  // namespace vek

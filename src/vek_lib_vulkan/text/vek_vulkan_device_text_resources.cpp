@@ -1,0 +1,325 @@
+// The descriptor sets of a text record: one per code whose glyph has a
+// texture, one for the cursor and one for the selection, all from a pool of
+// the record's own. Every binding of each set is written (the bindings the
+// set's content leaves out get the device's empty resources).
+#include "vek_common/base/vek_log.h"
+#include "vek_common/guids/vek_class_guids_lib_vulkan.h"
+#include "vek_common/materials/vek_i_drawing_attribute.h"
+#include "vek_common/object/vek_counted_reference.h"
+#include "vek_common/rendering/vek_i_device_font_face.h"
+#include "vek_common/rendering/vek_i_graphics_device.h"
+#include "vek_lib_vulkan/buffers/vek_vulkan_storage_buffer.h"
+#include "vek_lib_vulkan/buffers/vek_vulkan_uniform_buffer.h"
+#include "vek_lib_vulkan/commands/vek_vulkan_command_buffer_2d.h"
+#include "vek_lib_vulkan/commands/vek_vulkan_draw_2d_text_command.h"
+#include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
+#include "vek_lib_vulkan/fonts/vek_vulkan_font_face.h"
+#include "vek_lib_vulkan/materials/vek_vulkan_descriptor_set_completion.h"
+#include "vek_lib_vulkan/textures/vek_vulkan_image_texture_2d.h"
+
+namespace {
+
+const uint32_t g_textSetBindings = vek::VEK_VULKAN_SET_BINDINGS;
+
+// What every set of one record shares.
+struct TextSetSources {
+    vek::VulkanUniformBuffer* m_environment;
+    vek::VulkanUniformBuffer* m_transform;
+    vek::VulkanUniformBuffer* m_defaultUniform;
+    vek::VulkanStorageBuffer* m_contours;
+    vek::VulkanStorageBuffer* m_segments;
+    vek::VulkanImageTexture2D* m_empty;
+};
+
+// The writes of one set: the listed content first, the material's textures
+// after it, then the empty resources for every binding still unwritten.
+struct TextSetWrites {
+    VkWriteDescriptorSet m_writes[2 * g_textSetBindings];
+    VkDescriptorBufferInfo m_buffers[2 * 6];
+    VkDescriptorImageInfo m_images[12];
+    VkDescriptorImageInfo m_emptyImage;
+    uint32_t m_writeCount;
+    uint32_t m_bufferCount;
+    VkDescriptorSet m_set;
+
+    VkWriteDescriptorSet& next(uint32_t p_binding, VkDescriptorType p_type)
+    {
+        VkWriteDescriptorSet& write = m_writes[m_writeCount++];
+        write = VkWriteDescriptorSet();
+        write.sType = VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET;
+        write.dstSet = m_set;
+        write.dstBinding = p_binding;
+        write.dstArrayElement = 0;
+        write.descriptorCount = 1;
+        write.descriptorType = p_type;
+        return write;
+    }
+
+    void buffer(uint32_t p_binding, VkDescriptorType p_type, VkBuffer p_buffer, size_t p_size)
+    {
+        VkDescriptorBufferInfo& info = m_buffers[m_bufferCount++];
+        info.buffer = p_buffer;
+        info.offset = 0;
+        info.range = p_size;
+        next(p_binding, p_type).pBufferInfo = &info;
+    }
+
+    template <typename B>
+    void bufferIfMade(uint32_t p_binding, VkDescriptorType p_type, const B* p_buffer)
+    {
+        if (p_buffer != nullptr && p_buffer->getVkBuffer() != VK_NULL_HANDLE) {
+            buffer(p_binding, p_type, p_buffer->getVkBuffer(), p_buffer->getBufferSize());
+        }
+    }
+
+    void image(uint32_t p_index, VkSampler p_sampler, const vek::VulkanImageTexture2D* p_texture)
+    {
+        VkDescriptorImageInfo& info = m_images[p_index];
+        info.sampler = p_sampler;
+        info.imageView = p_texture->m_vkImageView;
+        info.imageLayout = static_cast<VkImageLayout>(p_texture->m_vkImageLayout);
+        next(6 + p_index, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER).pImageInfo = &info;
+    }
+
+    void complete(const TextSetSources& p_sources, VkSampler p_sampler)
+    {
+        bool_t written[g_textSetBindings] = {};
+        for (uint32_t i = 0; i < m_writeCount; ++i) {
+            if (m_writes[i].dstBinding < g_textSetBindings) {
+                written[m_writes[i].dstBinding] = 1;
+            }
+        }
+        m_emptyImage.sampler = p_sampler;
+        m_emptyImage.imageView = p_sources.m_empty->m_vkImageView;
+        m_emptyImage.imageLayout = static_cast<VkImageLayout>(p_sources.m_empty->m_vkImageLayout);
+        for (uint32_t binding = 2; binding < g_textSetBindings; ++binding) {
+            if (written[binding]) {
+                continue;
+            }
+            if (binding == 2) {
+                bufferIfMade(binding, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, p_sources.m_defaultUniform);
+            } else if (binding < 6) {
+                bufferIfMade(binding, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER,
+                             binding == 5 ? p_sources.m_segments : p_sources.m_contours);
+            } else {
+                next(binding, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER).pImageInfo = &m_emptyImage;
+            }
+        }
+    }
+};
+
+vek::VulkanUniformBuffer* textResourcesUniform(vek::IDeviceUniformBuffer* p_buffer)
+{
+    return const_cast<vek::VulkanUniformBuffer*>(vek::vek_classObjectOf<vek::VulkanUniformBuffer>(p_buffer));
+}
+
+vek::VulkanStorageBuffer* textResourcesStorage(vek::IDeviceStorageBuffer* p_buffer)
+{
+    return const_cast<vek::VulkanStorageBuffer*>(vek::vek_classObjectOf<vek::VulkanStorageBuffer>(p_buffer));
+}
+
+// The glyph's texture when it can be bound, else null.
+vek::VulkanImageTexture2D* textResourcesGlyphTexture(const vek::VulkanGlyph* p_glyph)
+{
+    if (p_glyph == nullptr || p_glyph->m_texture == nullptr || p_glyph->m_texture->m_vkImageView == VK_NULL_HANDLE) {
+        return nullptr;
+    }
+    return p_glyph->m_texture;
+}
+
+}  // namespace
+
+namespace vek {
+
+void VulkanGraphicsDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D* p_commandBuffer,
+                                                         DeviceDraw2DTextCommand* p_command,
+                                                         IDeviceFontFace* p_fontFace,
+                                                         const HashMap<unsigned int, unsigned int>& p_glyphs)
+{
+    if (!m_initialized) {
+        VEK_LOG_WARN("This graphics device has not been initialized yet. Unable to prepare resources");
+        return;
+    }
+    if (!mayQueueDraw2D(p_commandBuffer, __PRETTY_FUNCTION__)) {
+        return;
+    }
+    VulkanCommandBuffer2D* commandBuffer = queuingCommandBuffer2D(p_commandBuffer, __PRETTY_FUNCTION__);
+    if (commandBuffer == nullptr) {
+        return;
+    }
+    if (p_command == nullptr) {
+        VEK_LOG_WARN("The argument command is NULL");
+        return;
+    }
+    if (!p_command->findClassGUID(VEK_VULKAN_DRAW_2D_TEXT_COMMAND_CLASS_GUID)) {
+        VEK_LOG_WARN("The argument command:0x%p is not a Vulkan draw 2d text command", static_cast<void*>(p_command));
+        return;
+    }
+    VulkanDraw2DTextCommand* command = static_cast<VulkanDraw2DTextCommand*>(p_command);
+    if (p_fontFace == nullptr) {
+        VEK_LOG_WARN("The argument fontFace is NULL. Unable to prepare resources");
+        return;
+    }
+    if (static_cast<IObject*>(p_fontFace->getGraphicsDevice(0)) != outermostDevice()) {
+        VEK_LOG_WARN("Device font face has been created by a different graphics device. Unable to prepare resources");
+        return;
+    }
+    VEK_ASSERT(p_fontFace->findClassGUID(VEK_VULKAN_FONT_FACE_CLASS_GUID));
+    VulkanFontFace* fontFace = const_cast<VulkanFontFace*>(vek_classObjectOf<VulkanFontFace>(p_fontFace));
+    VEK_ASSERT(fontFace != NULL);
+    // The pool goes with the device that made the record, and a second
+    // preparation would lose the first one's pool and index arrays.
+    if (command->m_graphicsDevice != this) {
+        VEK_LOG_WARN("The argument command:0x%p has been created by a different graphics device. Unable to prepare "
+                     "resources",
+                     static_cast<void*>(p_command));
+        return;
+    }
+    if (command->m_vkDescriptorSets != nullptr || command->m_vkDescriptorPool != VK_NULL_HANDLE ||
+        command->m_fontFace != nullptr) {
+        VEK_LOG_WARN("The argument command:0x%p has been prepared already", static_cast<void*>(p_command));
+        return;
+    }
+
+    TextSetSources sources;
+    sources.m_environment = textResourcesUniform(commandBuffer->m_environmentDeviceUniformBuffer);
+    sources.m_transform = textResourcesUniform(command->getUniformBuffer(0));
+    if (sources.m_transform == nullptr) {
+        sources.m_transform = textResourcesUniform(m_defaultTransformUniformBuffer);
+    }
+    sources.m_defaultUniform = textResourcesUniform(m_defaultTransformUniformBuffer);
+    sources.m_contours = textResourcesStorage(m_emptyPathContoursStorageBuffer);
+    sources.m_segments = textResourcesStorage(m_emptyPathSegmentsStorageBuffer);
+    sources.m_empty = const_cast<VulkanImageTexture2D*>(vek_classObjectOf<VulkanImageTexture2D>(m_emptyImageTexture2D));
+    // Bindings 0, 1, 6 and 7 cannot be left out of a set.
+    if (sources.m_environment == nullptr || sources.m_environment->getVkBuffer() == VK_NULL_HANDLE ||
+        sources.m_transform == nullptr || sources.m_transform->getVkBuffer() == VK_NULL_HANDLE ||
+        sources.m_empty == nullptr || sources.m_empty->m_vkImageView == VK_NULL_HANDLE ||
+        m_vkFontSampler == VK_NULL_HANDLE || m_vkLinearSampler == VK_NULL_HANDLE) {
+        VEK_LOG_WARN("The environment and transform buffers, the empty texture and the samplers are required. Unable "
+                     "to prepare resources");
+        return;
+    }
+
+    IDrawingAttribute* glyphAttribute = command->m_bitmapTextAttribute;
+    VulkanUniformBuffer* glyphBuffer =
+        glyphAttribute != nullptr ? textResourcesUniform(glyphAttribute->getMutableDeviceUniformBuffer(0)) : nullptr;
+    IDrawingAttribute* cursorAttribute = command->m_cursorAttribute;
+    IDrawingAttribute* selectionAttribute = command->m_selectionAttribute;
+    const TextPage* page = command->getTextPage();
+    const bool_t cursor = page != nullptr && page->enableCursor && cursorAttribute != nullptr &&
+                          cursorAttribute->getMutableDeviceMaterial(0) != nullptr;
+    const bool_t selection = page != nullptr && page->enableSelection && selectionAttribute != nullptr &&
+                             selectionAttribute->getMutableDeviceMaterial(0) != nullptr;
+
+    const uint32_t count = uint32_t(p_glyphs.getSize()) + (cursor ? 1 : 0) + (selection ? 1 : 0);
+    command->m_descriptorSetsCount = count;
+    // Vulkan allows no pool of zero sets: a record with nothing to draw has none.
+    if (count > 0) {
+        const VkDescriptorPoolSize sizes[3] = {
+            {VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 3 * count},
+            {VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 3 * count},
+            {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 12 * count},
+        };
+        VkDescriptorPoolCreateInfo poolInfo = {};
+        poolInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_POOL_CREATE_INFO;
+        poolInfo.maxSets = count;
+        poolInfo.poolSizeCount = 3;
+        poolInfo.pPoolSizes = sizes;
+        const VkResult result = m_vk.vkCreateDescriptorPool(m_vkDevice, &poolInfo, nullptr,
+                                                            &command->m_vkDescriptorPool);
+        if (result != VK_SUCCESS) {
+            command->m_vkDescriptorPool = VK_NULL_HANDLE;
+            VEK_LOG_WARN("vkCreateDescriptorPool returned error: 0x%X", static_cast<uint32_t>(result));
+            return;
+        }
+        command->m_vkDescriptorSets = new VkDescriptorSet[count]();
+    }
+
+    VkDescriptorSetAllocateInfo allocateInfo = {};
+    allocateInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_ALLOCATE_INFO;
+    allocateInfo.descriptorPool = command->m_vkDescriptorPool;
+    allocateInfo.descriptorSetCount = 1;
+    allocateInfo.pSetLayouts = &m_vkDescriptorSetLayout;
+
+    // Writes one set: the listed buffers and images, the attribute's
+    // textures, then every binding still unwritten.
+    auto writeSet = [&](VkDescriptorSet p_set, VulkanUniformBuffer* p_material, VulkanImageTexture2D* p_texture,
+                        IDrawingAttribute* p_attribute, uint32_t& p_width, uint32_t& p_height) {
+        TextSetWrites writes = {};
+        writes.m_set = p_set;
+        writes.bufferIfMade(0, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, sources.m_environment);
+        writes.bufferIfMade(1, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, sources.m_transform);
+        writes.bufferIfMade(2, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, p_material);
+        writes.bufferIfMade(3, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, sources.m_contours);
+        writes.bufferIfMade(4, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, sources.m_contours);
+        writes.bufferIfMade(5, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, sources.m_segments);
+        writes.image(0, m_vkFontSampler, p_texture);
+        writes.image(1, m_vkLinearSampler, sources.m_empty);
+        if (p_attribute != nullptr) {
+            uint32_t imageCount = 2;
+            bindTextureToDescriptorSet(p_set, writes.m_writes, writes.m_writeCount, 6, writes.m_images, imageCount,
+                                       p_width, p_height, p_attribute, nullptr, nullptr, nullptr);
+        }
+        writes.complete(sources, m_vkFontSampler);
+        m_vk.vkUpdateDescriptorSets(m_vkDevice, writes.m_writeCount, writes.m_writes, 0, nullptr);
+    };
+
+    uint32_t slot = 0;
+    for (HashMap<unsigned int, unsigned int>::const_iterator it = p_glyphs.begin(); it != p_glyphs.end();
+         ++it, ++slot) {
+        const unsigned int code = it->m_second;
+        VulkanImageTexture2D* texture = textResourcesGlyphTexture(fontFace->getGlyph(code));
+        if (texture == nullptr) {
+            continue;
+        }
+        VkDescriptorSet& set = command->m_vkDescriptorSets[slot];
+        const VkResult result = m_vk.vkAllocateDescriptorSets(m_vkDevice, &allocateInfo, &set);
+        if (result != VK_SUCCESS) {
+            set = VK_NULL_HANDLE;
+            VEK_LOG_WARN("m_vkDescriptorSets[%u]: vkAllocateDescriptorSets returned error: 0x%X", slot,
+                         static_cast<uint32_t>(result));
+            return;
+        }
+        writeSet(set, glyphBuffer, texture, glyphAttribute, command->m_textureWidth, command->m_textureHeight);
+        Array<unsigned int>* indices = new Array<unsigned int>();
+        // A code listed twice keeps its first set (the second stays in the
+        // pool, unused).
+        if (!command->m_descriptorSetsGlyphs.insert(code, Pair<VkDescriptorSet_T*, Array<unsigned int>*>(set,
+                                                                                                       indices))) {
+            indices->release();
+        }
+    }
+
+    uint32_t unusedWidth = 0;
+    uint32_t unusedHeight = 0;
+    if (cursor) {
+        VkDescriptorSet& set = command->m_vkDescriptorSets[slot++];
+        const VkResult result = m_vk.vkAllocateDescriptorSets(m_vkDevice, &allocateInfo, &set);
+        if (result != VK_SUCCESS) {
+            set = VK_NULL_HANDLE;
+            VEK_LOG_WARN("vkAllocateDescriptorSets returned error: 0x%X", static_cast<uint32_t>(result));
+            return;
+        }
+        writeSet(set, textResourcesUniform(cursorAttribute->getMutableDeviceUniformBuffer(0)), sources.m_empty,
+                 cursorAttribute, unusedWidth, unusedHeight);
+        command->m_descriptorSetsCursorRect = Pair<VkDescriptorSet_T*, uint32_t>(set, 0xFFFFFFFEu);
+    }
+    if (selection) {
+        VkDescriptorSet& set = command->m_vkDescriptorSets[slot++];
+        const VkResult result = m_vk.vkAllocateDescriptorSets(m_vkDevice, &allocateInfo, &set);
+        if (result != VK_SUCCESS) {
+            set = VK_NULL_HANDLE;
+            VEK_LOG_WARN("vkAllocateDescriptorSets returned error: 0x%X", static_cast<uint32_t>(result));
+            return;
+        }
+        writeSet(set, textResourcesUniform(selectionAttribute->getMutableDeviceUniformBuffer(0)), sources.m_empty,
+                 selectionAttribute, unusedWidth, unusedHeight);
+        command->m_descriptorSetsSelectionRects =
+            Pair<VkDescriptorSet_T*, Array<unsigned int>*>(set, new Array<unsigned int>());
+    }
+
+    vek_replaceCountedReference(command->m_fontFace, fontFace);
+}
+
+}  // namespace vek
