@@ -3,7 +3,8 @@
 // and, unless m_forward is set, not passed on, so that draws may name
 // pipelines and sets the driver never made; the creation calls of the
 // recording can be made to fail (for secondary command buffers only where
-// the name says so). Install on a device after its start, after any other
+// the name says so), also after a number of calls that succeed
+// (m_successesFirst). Install on a device after its start, after any other
 // hooks (their stand-ins are called in turn); one device at a time.
 //
 //     RecordHooks& hooks = vek_test::installRecordHooks(m_device);
@@ -59,11 +60,28 @@ struct RecordHooks {
     int m_poolsDestroyed = 0;
     // Every descriptor written (always passed on): set, binding.
     std::vector<std::pair<VkDescriptorSet, uint32_t>> m_descriptorWrites;
+    // Calls of a failing entry point (name as in m_failures) that still
+    // succeed before the failure is answered.
+    std::map<std::string, int> m_successesFirst;
+    // Every descriptor pool made: its maximum set count and pool sizes.
+    std::vector<std::pair<uint32_t, std::vector<VkDescriptorPoolSize>>> m_pools;
 
     VkResult failure(const std::string& p_name) const
     {
         auto it = m_failures.find(p_name);
         return it != m_failures.end() ? it->second : VK_SUCCESS;
+    }
+
+    // The failure of one call, counting down m_successesFirst.
+    VkResult takeFailure(const std::string& p_name)
+    {
+        const VkResult result = failure(p_name);
+        auto first = m_successesFirst.find(p_name);
+        if (result != VK_SUCCESS && first != m_successesFirst.end() && first->second > 0) {
+            --first->second;
+            return VK_SUCCESS;
+        }
+        return result;
     }
 
     // The calls recorded into p_commandBuffer, in order.
@@ -199,6 +217,24 @@ inline void VKAPI_CALL recordHookSetLineWidth(VkCommandBuffer p_cmd, float p_wid
     }
 }
 
+// Arguments: aspect, colour attachment, x, y, width, height, base layer,
+// layer count; bytes: the depth clear value.
+inline void VKAPI_CALL recordHookClearAttachments(VkCommandBuffer p_cmd, uint32_t p_attachmentCount,
+                                                  const VkClearAttachment* p_attachments, uint32_t p_rectCount,
+                                                  const VkClearRect* p_rects)
+{
+    const VkClearAttachment& attachment = p_attachments[0];
+    const VkClearRect& rect = p_rects[0];
+    recordCall("vkCmdClearAttachments", p_cmd,
+               {attachment.aspectMask, attachment.colorAttachment, uint64_t(int64_t(rect.rect.offset.x)),
+                uint64_t(int64_t(rect.rect.offset.y)), rect.rect.extent.width, rect.rect.extent.height,
+                rect.baseArrayLayer, rect.layerCount},
+               &attachment.clearValue.depthStencil.depth, 4);
+    if (recordHooks().m_forward) {
+        recordHooks().m_next.vkCmdClearAttachments(p_cmd, p_attachmentCount, p_attachments, p_rectCount, p_rects);
+    }
+}
+
 // Always passed on: the frame's command buffer is a real one.
 inline void VKAPI_CALL recordHookExecuteCommands(VkCommandBuffer p_cmd, uint32_t p_count,
                                                  const VkCommandBuffer* p_buffers)
@@ -212,9 +248,11 @@ inline VkResult VKAPI_CALL recordHookAllocateCommandBuffers(VkDevice p_device,
                                                             VkCommandBuffer* p_buffers)
 {
     RecordHooks& hooks = recordHooks();
-    if (p_info->level == VK_COMMAND_BUFFER_LEVEL_SECONDARY &&
-        hooks.failure("vkAllocateCommandBuffersSecondary") != VK_SUCCESS) {
-        return hooks.failure("vkAllocateCommandBuffersSecondary");
+    if (p_info->level == VK_COMMAND_BUFFER_LEVEL_SECONDARY) {
+        const VkResult failure = hooks.takeFailure("vkAllocateCommandBuffersSecondary");
+        if (failure != VK_SUCCESS) {
+            return failure;
+        }
     }
     const VkResult result = hooks.m_next.vkAllocateCommandBuffers(p_device, p_info, p_buffers);
     if (result == VK_SUCCESS && p_info->level == VK_COMMAND_BUFFER_LEVEL_SECONDARY) {
@@ -228,8 +266,11 @@ inline VkResult VKAPI_CALL recordHookBeginCommandBuffer(VkCommandBuffer p_buffer
                                                         const VkCommandBufferBeginInfo* p_info)
 {
     RecordHooks& hooks = recordHooks();
-    if (p_info->pInheritanceInfo != nullptr && hooks.failure("vkBeginCommandBufferSecondary") != VK_SUCCESS) {
-        return hooks.failure("vkBeginCommandBufferSecondary");
+    if (p_info->pInheritanceInfo != nullptr) {
+        const VkResult failure = hooks.takeFailure("vkBeginCommandBufferSecondary");
+        if (failure != VK_SUCCESS) {
+            return failure;
+        }
     }
     return hooks.m_next.vkBeginCommandBuffer(p_buffer, p_info);
 }
@@ -238,10 +279,10 @@ inline VkResult VKAPI_CALL recordHookEndCommandBuffer(VkCommandBuffer p_buffer)
 {
     RecordHooks& hooks = recordHooks();
     const VkResult result = hooks.m_next.vkEndCommandBuffer(p_buffer);
-    if (result == VK_SUCCESS && hooks.failure("vkEndCommandBuffer") != VK_SUCCESS) {
-        return hooks.failure("vkEndCommandBuffer");
+    if (result != VK_SUCCESS) {
+        return result;
     }
-    return result;
+    return hooks.takeFailure("vkEndCommandBuffer");
 }
 
 inline VkResult VKAPI_CALL recordHookCreateDescriptorPool(VkDevice p_device, const VkDescriptorPoolCreateInfo* p_info,
@@ -249,10 +290,42 @@ inline VkResult VKAPI_CALL recordHookCreateDescriptorPool(VkDevice p_device, con
                                                           VkDescriptorPool* p_pool)
 {
     RecordHooks& hooks = recordHooks();
-    if (hooks.failure("vkCreateDescriptorPool") != VK_SUCCESS) {
-        return hooks.failure("vkCreateDescriptorPool");
+    hooks.m_pools.push_back({p_info->maxSets, std::vector<VkDescriptorPoolSize>(
+                                                   p_info->pPoolSizes, p_info->pPoolSizes + p_info->poolSizeCount)});
+    const VkResult failure = hooks.takeFailure("vkCreateDescriptorPool");
+    if (failure != VK_SUCCESS) {
+        return failure;
     }
     return hooks.m_next.vkCreateDescriptorPool(p_device, p_info, p_allocator, p_pool);
+}
+
+inline VkResult VKAPI_CALL recordHookAllocateDescriptorSets(VkDevice p_device,
+                                                            const VkDescriptorSetAllocateInfo* p_info,
+                                                            VkDescriptorSet* p_sets)
+{
+    RecordHooks& hooks = recordHooks();
+    const VkResult failure = hooks.takeFailure("vkAllocateDescriptorSets");
+    if (failure != VK_SUCCESS) {
+        return failure;
+    }
+    return hooks.m_next.vkAllocateDescriptorSets(p_device, p_info, p_sets);
+}
+
+inline VkResult VKAPI_CALL recordHookCreateGraphicsPipelines(VkDevice p_device, VkPipelineCache p_cache,
+                                                             uint32_t p_count,
+                                                             const VkGraphicsPipelineCreateInfo* p_infos,
+                                                             const VkAllocationCallbacks* p_allocator,
+                                                             VkPipeline* p_pipelines)
+{
+    RecordHooks& hooks = recordHooks();
+    const VkResult failure = hooks.takeFailure("vkCreateGraphicsPipelines");
+    if (failure != VK_SUCCESS) {
+        for (uint32_t i = 0; i < p_count; ++i) {
+            p_pipelines[i] = VK_NULL_HANDLE;
+        }
+        return failure;
+    }
+    return hooks.m_next.vkCreateGraphicsPipelines(p_device, p_cache, p_count, p_infos, p_allocator, p_pipelines);
 }
 
 inline void VKAPI_CALL recordHookDestroyDescriptorPool(VkDevice p_device, VkDescriptorPool p_pool,
@@ -305,11 +378,14 @@ inline RecordHooks& installRecordHooks(vek::VulkanGraphicsDevice* p_device)
     vk.vkCmdSetViewport = &recordHookSetViewport;
     vk.vkCmdSetScissor = &recordHookSetScissor;
     vk.vkCmdSetLineWidth = &recordHookSetLineWidth;
+    vk.vkCmdClearAttachments = &recordHookClearAttachments;
     vk.vkCmdExecuteCommands = &recordHookExecuteCommands;
     vk.vkAllocateCommandBuffers = &recordHookAllocateCommandBuffers;
     vk.vkBeginCommandBuffer = &recordHookBeginCommandBuffer;
     vk.vkEndCommandBuffer = &recordHookEndCommandBuffer;
     vk.vkCreateDescriptorPool = &recordHookCreateDescriptorPool;
+    vk.vkAllocateDescriptorSets = &recordHookAllocateDescriptorSets;
+    vk.vkCreateGraphicsPipelines = &recordHookCreateGraphicsPipelines;
     vk.vkDestroyDescriptorPool = &recordHookDestroyDescriptorPool;
     vk.vkFreeCommandBuffers = &recordHookFreeCommandBuffers;
     vk.vkUpdateDescriptorSets = &recordHookUpdateDescriptorSets;

@@ -1,0 +1,235 @@
+#include "vek_common/base/vek_log.h"
+#include "vek_common/materials/vek_i_device_material.h"
+#include "vek_common/materials/vek_i_material.h"
+#include "vek_common/materials/vek_i_material_graphics_attribute.h"
+#include "vek_common/rendering/vek_i_device_index_buffer.h"
+#include "vek_common/rendering/vek_i_device_vertex_buffer.h"
+#include "vek_lib_vulkan/buffers/vek_vulkan_index_buffer.h"
+#include "vek_lib_vulkan/buffers/vek_vulkan_vertex_buffer.h"
+#include "vek_lib_vulkan/commands/vek_vulkan_command_buffer_3d.h"
+#include "vek_lib_vulkan/commands/vek_vulkan_draw_3d_commands.h"
+#include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
+#include "vek_lib_vulkan/drawing/vek_vulkan_recording_3d.h"
+#include "vek_lib_vulkan/materials/vek_vulkan_material.h"
+
+namespace {
+
+void meshes3DViewport(vek::VulkanGraphicsDevice& p_device, VkCommandBuffer p_commandBuffer, int32_t p_x, int32_t p_y,
+                      uint32_t p_width, uint32_t p_height)
+{
+    // Vulkan takes no empty viewport.
+    VkViewport viewport = {};
+    viewport.x = float(p_x);
+    viewport.y = float(p_y);
+    viewport.width = float(p_width > 0 ? p_width : 1);
+    viewport.height = float(p_height > 0 ? p_height : 1);
+    viewport.minDepth = 0.0f;
+    viewport.maxDepth = 1.0f;
+    p_device.m_vk.vkCmdSetViewport(p_commandBuffer, 0, 1, &viewport);
+    VkRect2D scissor = {};
+    scissor.offset.x = p_x;
+    scissor.offset.y = p_y;
+    scissor.extent.width = p_width;
+    scissor.extent.height = p_height;
+    p_device.m_vk.vkCmdSetScissor(p_commandBuffer, 0, 1, &scissor);
+}
+
+// The pipeline of a draw's material in this pass; null leaves the draw out.
+// A shadow pipeline that cannot be made keeps the layer's atlas from reuse.
+VkPipeline meshes3DPipeline(vek::VulkanGraphicsDevice& p_device, vek::VulkanCommandBuffer3D& p_layer,
+                            vek::VulkanMaterial* p_material, uint32_t p_pass)
+{
+    if (p_pass == vek::VEK_VULKAN_3D_MAIN_PASS) {
+        if (!p_layer.m_linearTargetRendering) {
+            return p_material->m_alphaModePipeline != VK_NULL_HANDLE ? p_material->m_alphaModePipeline
+                                                                      : p_material->m_pipeline;
+        }
+        if (p_material->m_linearTargetPipeline == VK_NULL_HANDLE) {
+            p_device.refreshMaterial(p_material, 1, 0);
+        }
+        return p_material->m_linearTargetPipeline;
+    }
+    const vek::IMaterial* source = p_material->getMaterial(0);
+    if (source == nullptr || source->getAlphaMode() == vek::VEK_ALPHA_MODE_BLEND) {
+        return VK_NULL_HANDLE;
+    }
+    if (p_material->m_shadowPipeline == VK_NULL_HANDLE) {
+        p_device.refreshMaterial(p_material, 0, 1);
+    }
+    if (p_material->m_shadowPipeline == VK_NULL_HANDLE) {
+        p_layer.m_shadowCasterStates.m_valid = 0;
+    }
+    return p_material->m_shadowPipeline;
+}
+
+void meshes3DDraw(vek::VulkanGraphicsDevice& p_device, VkCommandBuffer p_commandBuffer,
+                  vek::VulkanCommandBuffer3D& p_layer, vek::VulkanDraw3DVertexBufferCommand* p_draw,
+                  const vek::MaterialTextureSampling& p_sampling, uint32_t p_index, uint32_t p_pass)
+{
+    const bool_t shadowPass = p_pass != vek::VEK_VULKAN_3D_MAIN_PASS;
+    // A draw whose views were not computed (no bounds, its own vertex
+    // transform such as bones) may reach every view.
+    if (shadowPass && p_draw->m_shadowMask != vek::VEK_VULKAN_3D_MASK_NOT_COMPUTED &&
+        (uint32_t(p_draw->m_shadowMask) & (1u << p_pass)) == 0) {
+        return;
+    }
+    vek::IMaterialGraphicsAttribute* attribute = p_draw->getMaterialGraphicsAttribute(0);
+    vek::IDeviceMaterial* deviceMaterial = attribute != nullptr ? attribute->getMutableDeviceMaterial(0) : nullptr;
+    vek::VulkanMaterial* material =
+        const_cast<vek::VulkanMaterial*>(vek::vek_classObjectOf<vek::VulkanMaterial>(deviceMaterial));
+    if (material == nullptr) {
+        return;
+    }
+    // Shadow-pass sets exist only next to a shadow framebuffer.
+    const uint32_t setIndex = shadowPass ? p_index + p_layer.m_vertexBufferDrawCount : p_index;
+    const bool_t hasSet = p_layer.m_vkDescriptorSets != nullptr &&
+                          (!shadowPass || p_layer.m_vkShadowFramebuffer != VK_NULL_HANDLE);
+    const VkDescriptorSet set = hasSet ? p_layer.m_vkDescriptorSets[setIndex] : VK_NULL_HANDLE;
+    const vek::VulkanVertexBuffer* vertices = vek::vek_classObjectOf<vek::VulkanVertexBuffer>(p_draw->m_vertexBuffer);
+    const vek::VulkanIndexBuffer* indices = vek::vek_classObjectOf<vek::VulkanIndexBuffer>(p_draw->m_indexBuffer);
+    if (set == VK_NULL_HANDLE || vertices == nullptr || vertices->getVkBuffer() == VK_NULL_HANDLE ||
+        indices == nullptr || indices->getVkBuffer() == VK_NULL_HANDLE) {
+        return;
+    }
+    const VkPipeline pipeline = meshes3DPipeline(p_device, p_layer, material, p_pass);
+    if (pipeline == VK_NULL_HANDLE) {
+        return;
+    }
+
+    uint32_t bits = vek::VEK_VULKAN_3D_BIT_DRAW_3D;
+    if (p_draw->m_hasTransform) {
+        bits |= vek::VEK_VULKAN_3D_BIT_APPLY_TRANSFORM;
+    }
+    if (p_layer.m_environmentProbeTexture != nullptr) {
+        bits |= vek::VEK_VULKAN_3D_BIT_ENVIRONMENT_PROBE;
+    }
+    if (shadowPass) {
+        bits |= vek::VEK_VULKAN_3D_BIT_SHADOW_PASS | (p_pass << 16);
+    }
+    const VkPipelineLayout layout = p_device.m_vkPipelineLayout;
+    p_device.m_vk.vkCmdPushConstants(p_commandBuffer, layout, VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT,
+                                     100, 4, &bits);
+    const uint32_t segments = 0;
+    const float radius = 0.5f;
+    const uint32_t cap = 0;
+    const uint32_t join = 0;
+    p_device.m_vk.vkCmdPushConstants(p_commandBuffer, layout, VK_SHADER_STAGE_FRAGMENT_BIT, 104, 4, &segments);
+    p_device.m_vk.vkCmdPushConstants(p_commandBuffer, layout, VK_SHADER_STAGE_FRAGMENT_BIT, 108, 4, &radius);
+    p_device.m_vk.vkCmdPushConstants(p_commandBuffer, layout, VK_SHADER_STAGE_FRAGMENT_BIT, 112, 4, &cap);
+    p_device.m_vk.vkCmdPushConstants(p_commandBuffer, layout, VK_SHADER_STAGE_FRAGMENT_BIT, 116, 4, &join);
+    const uint32_t sampling[2] = {p_sampling.textureLinearMask, p_sampling.textureWrapModes};
+    p_device.m_vk.vkCmdPushConstants(p_commandBuffer, layout, VK_SHADER_STAGE_FRAGMENT_BIT, 120, 8, sampling);
+    if (p_draw->m_hasTransform) {
+        p_device.m_vk.vkCmdPushConstants(p_commandBuffer, layout, VK_SHADER_STAGE_VERTEX_BIT, 0, 64,
+                                         p_draw->m_transform.v);
+    }
+    p_device.m_vk.vkCmdBindDescriptorSets(p_commandBuffer, VK_PIPELINE_BIND_POINT_GRAPHICS, layout, 0, 1, &set, 0,
+                                          nullptr);
+    p_device.m_vk.vkCmdBindPipeline(p_commandBuffer, VK_PIPELINE_BIND_POINT_GRAPHICS, pipeline);
+    const VkBuffer vertexBuffer = vertices->getVkBuffer();
+    const VkDeviceSize offset = 0;
+    p_device.m_vk.vkCmdBindVertexBuffers(p_commandBuffer, 0, 1, &vertexBuffer, &offset);
+    p_device.m_vk.vkCmdBindIndexBuffer(p_commandBuffer, indices->getVkBuffer(), 0, VK_INDEX_TYPE_UINT32);
+    p_device.m_vk.vkCmdSetStencilReference(p_commandBuffer, VK_STENCIL_FACE_FRONT_AND_BACK, 0);
+    p_device.m_vk.vkCmdDrawIndexed(p_commandBuffer, p_draw->m_indexCount, 1, p_draw->m_firstIndex, 0, 0);
+}
+
+void meshes3DClearDepth(vek::VulkanGraphicsDevice& p_device, VkCommandBuffer p_commandBuffer,
+                        const vek::VulkanCommandBuffer3D& p_layer,
+                        const vek::VulkanDraw3DClearDepthBufferCommand& p_clear)
+{
+    int64_t left = p_clear.m_clearRect.x;
+    int64_t top = p_clear.m_clearRect.y;
+    int64_t right = left + p_clear.m_clearRect.width;
+    int64_t bottom = top + p_clear.m_clearRect.height;
+    if (p_layer.m_linearTargetRendering) {
+        // The target's origin is the viewport's corner.
+        const vek::Rect<int>& viewport = p_layer.m_viewport;
+        left = left > viewport.x ? left : viewport.x;
+        top = top > viewport.y ? top : viewport.y;
+        right = right < int64_t(viewport.x) + viewport.width ? right : int64_t(viewport.x) + viewport.width;
+        bottom = bottom < int64_t(viewport.y) + viewport.height ? bottom : int64_t(viewport.y) + viewport.height;
+        left -= viewport.x;
+        right -= viewport.x;
+        top -= viewport.y;
+        bottom -= viewport.y;
+    }
+    // Vulkan takes no empty rectangle and none before the origin.
+    left = left < 0 ? 0 : left;
+    top = top < 0 ? 0 : top;
+    if (right <= left || bottom <= top) {
+        return;
+    }
+    VkClearAttachment attachment = {};
+    attachment.aspectMask = VK_IMAGE_ASPECT_DEPTH_BIT;
+    attachment.colorAttachment = 0;
+    attachment.clearValue.depthStencil.depth = p_clear.m_clearDepth;
+    attachment.clearValue.depthStencil.stencil = 0;
+    VkClearRect rect = {};
+    rect.rect.offset.x = int32_t(left);
+    rect.rect.offset.y = int32_t(top);
+    rect.rect.extent.width = uint32_t(right - left);
+    rect.rect.extent.height = uint32_t(bottom - top);
+    rect.baseArrayLayer = 0;
+    rect.layerCount = 1;
+    p_device.m_vk.vkCmdClearAttachments(p_commandBuffer, 1, &attachment, 1, &rect);
+}
+
+}  // namespace
+
+namespace vek {
+
+void VulkanGraphicsDevice::record3DMeshes(VkCommandBuffer p_commandBuffer, VulkanCommandBuffer3D* p_layer,
+                                          const Array<MaterialTextureSampling>& p_sampling, uint32_t p_pass)
+{
+    if (p_layer == nullptr) {
+        return;
+    }
+    const bool_t shadowPass = p_pass != VEK_VULKAN_3D_MAIN_PASS;
+    if (shadowPass && p_pass >= VEK_VULKAN_3D_MAX_SHADOW_VIEWS) {
+        return;
+    }
+    if (!shadowPass && !p_layer->m_linearTargetRendering) {
+        applyViewportAndScissor(p_commandBuffer);
+    } else if (!shadowPass) {
+        // The linear target has the viewport's size: the layer fills it from its origin.
+        const Rect<int>& viewport = p_layer->m_viewport;
+        meshes3DViewport(*this, p_commandBuffer, 0, 0, uint32_t(viewport.width > 0 ? viewport.width : 0),
+                         uint32_t(viewport.height > 0 ? viewport.height : 0));
+    } else {
+        const uint32_t resolution = p_layer->m_shadowResolution;
+        const uint32_t columns = vek_vulkan3DAtlasColumns(vek_vulkan3DShadowViewCount(*p_layer));
+        meshes3DViewport(*this, p_commandBuffer, int32_t(resolution * (p_pass % columns)),
+                         int32_t(resolution * (p_pass / columns)), resolution, resolution);
+    }
+
+    const MaterialTextureSampling none;
+    const size_t samplingCount = p_sampling.getSize();
+    const MaterialTextureSampling* sampling = p_sampling.m_data;
+    uint32_t n = 0;
+    const DeviceDraw3DCommandList& records = p_layer->getDrawCommands();
+    for (DeviceDraw3DCommandList::const_iterator it = records.begin(); it != records.end(); ++it) {
+        VulkanDraw3DVertexBufferCommand* draw = vek_vulkan3DVertexBufferRecord(*it);
+        if (draw != nullptr) {
+            // Sets exist for the draws counted at the end of the recording.
+            if (n < p_layer->m_vertexBufferDrawCount) {
+                meshes3DDraw(*this, p_commandBuffer, *p_layer, draw, n < samplingCount ? sampling[n] : none, n,
+                             p_pass);
+            }
+            ++n;
+            continue;
+        }
+        const VulkanDraw3DClearDepthBufferCommand* clear = vek_vulkan3DClearDepthRecord(*it);
+        if (clear != nullptr) {
+            if (!shadowPass) {
+                meshes3DClearDepth(*this, p_commandBuffer, *p_layer, *clear);
+            }
+            continue;
+        }
+        vek_log(VEK_MODULE_NAME, 0, 2, g_vulkanRecord3DSignature,
+                "Vulkan draw 3D command:0x%p has class name:%s that is not supported", static_cast<void*>(*it),
+                (*it)->getClassName().getData());
+    }
+}
+
+}  // namespace vek

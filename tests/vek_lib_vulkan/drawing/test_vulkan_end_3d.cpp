@@ -1,0 +1,417 @@
+// endCommandBuffer3D turns a 3D layer's records into descriptor sets (a
+// second one per draw for the shadow passes), the main-pass and shadow-pass
+// secondary command buffers: what every binding of a set shows, the pool
+// sizes, the set each draw binds in each pass, unsupported records, and
+// every refusal and failure with what it leaves behind.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "vek_common/guids/vek_class_guids_lib_vulkan.h"
+#include "vek_lib_vulkan/drawing/vek_test_vulkan_record_3d_setup.h"
+
+namespace test_vulkan_end_3d {
+
+using namespace vek;
+using Strings = std::vector<std::string>;
+using Write = vek_test::VulkanCallHooks::DescriptorWrite;
+
+class VulkanEnd3D : public vek_test::VulkanRecord3DTest {
+protected:
+    // The writes that reached p_set, by binding; a binding written twice
+    // fails the test.
+    std::map<uint32_t, Write> writesOf(VkDescriptorSet p_set) const
+    {
+        std::map<uint32_t, Write> writes;
+        for (const Write& write : m_calls->m_descriptorWrites) {
+            if (write.m_set == p_set) {
+                EXPECT_EQ(0u, writes.count(write.m_binding)) << "binding " << write.m_binding << " written twice";
+                writes[write.m_binding] = write;
+            }
+        }
+        return writes;
+    }
+
+    static VkBuffer bufferOf(IDeviceUniformBuffer* p_buffer)
+    {
+        return vek_classObjectOf<VulkanUniformBuffer>(p_buffer)->getVkBuffer();
+    }
+    static VkBuffer bufferOf(IDeviceStorageBuffer* p_buffer)
+    {
+        return vek_classObjectOf<VulkanStorageBuffer>(p_buffer)->getVkBuffer();
+    }
+    VkImageView emptyView() const
+    {
+        return vek_classObjectOf<VulkanImageTexture2D>(m_device->m_emptyImageTexture2D)->m_vkImageView;
+    }
+
+    // A small colour texture of the device that sampling may read.
+    VulkanImageTexture2D* colourTexture()
+    {
+        VulkanImageTexture2D* texture =
+            m_device->createTargetTexture(4, 4, VK_FORMAT_R8G8B8A8_UNORM, VK_IMAGE_USAGE_SAMPLED_BIT,
+                                          VK_IMAGE_ASPECT_COLOR_BIT, VK_SAMPLE_COUNT_1_BIT);
+        EXPECT_NE(nullptr, texture) << logText();
+        if (texture != nullptr) {
+            texture->m_vkImageLayout = VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL;
+            m_owned.push_back(texture);
+        }
+        return texture;
+    }
+};
+
+TEST_F(VulkanEnd3D, EverySetShowsItsDrawsBuffersAndTexturesBindingByBinding)
+{
+    struct Case {
+        const char* m_name;
+        bool m_materialValues;
+        bool m_ownTransform;
+        bool m_bones;
+        bool m_lightVolume;
+        bool m_shadows;
+        bool m_materialAttribute;
+    };
+    const Case cases[] = {
+        {"plain draw", false, false, false, false, false, true},
+        {"material values, own transform and bones", true, true, true, false, false, true},
+        {"light volume", false, false, false, true, false, true},
+        {"shadow passes", true, false, true, false, true, true},
+        {"no material attribute", false, false, false, false, true, false},
+    };
+    VulkanMaterial* lit = material("lit");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        Draw3DEnvironment environment = c.m_shadows ? shadowEnvironment(2, 32) : Draw3DEnvironment();
+        VulkanImageTexture2D* volume = c.m_lightVolume ? colourTexture() : nullptr;
+        if (volume != nullptr) {
+            LightVolume light;
+            light.m_texture = volume;
+            environment.m_lightVolumes.pushBack(light);
+        }
+        VulkanCommandBuffer3D* layer3D = layer(environment);
+        ASSERT_NE(nullptr, layer3D);
+        VulkanDraw3DVertexBufferCommand* record =
+            draw(layer3D, c.m_materialAttribute ? attribute(lit, c.m_materialValues ? m_uniformBuffer : nullptr)
+                                                : nullptr);
+        IDeviceUniformBuffer* transform = c.m_ownTransform ? newUniformBuffer() : nullptr;
+        if (transform != nullptr) {
+            record->setUniformBuffer(transform);
+            transform->release();
+        }
+        if (c.m_bones) {
+            m_storageBuffer->addRef();
+            record->m_storageBuffer = m_storageBuffer;
+        }
+        m_calls->m_descriptorWrites.clear();
+        m_calls->m_descriptorUpdates = 0;
+        m_device->endCommandBuffer3D(layer3D);
+        ASSERT_NE(VK_NULL_HANDLE, layer3D->m_vkCommandBuffer) << logText();
+        ASSERT_NE(nullptr, layer3D->m_environmentDeviceUniformBuffer);
+        ASSERT_EQ(c.m_shadows, layer3D->m_vkShadowFramebuffer != VK_NULL_HANDLE);
+        // One update per set, all 18 bindings each.
+        EXPECT_EQ(c.m_shadows ? 2 : 1, m_calls->m_descriptorUpdates);
+        const std::map<uint32_t, Write> main = writesOf(layer3D->m_vkDescriptorSets[0]);
+        ASSERT_EQ(18u, main.size());
+
+        EXPECT_EQ(bufferOf(layer3D->m_environmentDeviceUniformBuffer), main.at(0).m_buffer);
+        EXPECT_EQ(bufferOf(c.m_ownTransform ? record->getUniformBuffer(0) : m_device->m_defaultTransformUniformBuffer),
+                  main.at(1).m_buffer);
+        // Without material values binding 2 shows the empty (default) buffer.
+        EXPECT_EQ(bufferOf(c.m_materialValues ? m_uniformBuffer : m_device->m_defaultTransformUniformBuffer),
+                  main.at(2).m_buffer);
+        EXPECT_EQ(bufferOf(c.m_bones ? m_storageBuffer : m_device->m_emptyPathContoursStorageBuffer),
+                  main.at(3).m_buffer);
+        EXPECT_EQ(bufferOf(m_device->m_emptyPathContoursStorageBuffer), main.at(4).m_buffer);
+        EXPECT_EQ(bufferOf(m_device->m_emptyPathSegmentsStorageBuffer), main.at(5).m_buffer);
+        for (uint32_t binding = 0; binding < 6; ++binding) {
+            EXPECT_EQ(binding < 3 ? VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER : VK_DESCRIPTOR_TYPE_STORAGE_BUFFER,
+                      main.at(binding).m_type);
+            EXPECT_EQ(0u, main.at(binding).m_offset);
+        }
+        EXPECT_EQ(emptyView(), main.at(6).m_view);
+        EXPECT_EQ(m_device->m_vkFontSampler, main.at(6).m_sampler);
+        EXPECT_EQ(volume != nullptr ? volume->m_vkImageView : emptyView(), main.at(7).m_view);
+        EXPECT_EQ(m_device->m_vkLinearSampler, main.at(7).m_sampler);
+        // The lit material samples the atlas in the main pass.
+        const bool atlasBound = c.m_shadows && c.m_materialAttribute;
+        EXPECT_EQ(atlasBound ? layer3D->m_shadowAtlas->m_vkImageView : emptyView(), main.at(17).m_view);
+        if (atlasBound) {
+            EXPECT_EQ(VK_IMAGE_LAYOUT_DEPTH_STENCIL_READ_ONLY_OPTIMAL, main.at(17).m_layout);
+        }
+
+        if (c.m_shadows) {
+            const std::map<uint32_t, Write> shadow =
+                writesOf(layer3D->m_vkDescriptorSets[layer3D->m_vertexBufferDrawCount]);
+            ASSERT_EQ(18u, shadow.size());
+            for (uint32_t binding = 0; binding < 17; ++binding) {
+                SCOPED_TRACE(binding);
+                EXPECT_EQ(main.at(binding).m_buffer, shadow.at(binding).m_buffer);
+                EXPECT_EQ(main.at(binding).m_view, shadow.at(binding).m_view);
+                EXPECT_EQ(main.at(binding).m_sampler, shadow.at(binding).m_sampler);
+            }
+            // The atlas is being rendered while this set is bound.
+            EXPECT_EQ(emptyView(), shadow.at(17).m_view);
+            EXPECT_EQ(m_device->m_vkLinearSampler, shadow.at(17).m_sampler);
+        }
+        const Strings main3D = calls(layer3D, layer3D->m_vkCommandBuffer);
+        // A draw without a material attribute is written but never drawn.
+        EXPECT_EQ(c.m_materialAttribute ? 1u : 0u, only(main3D, "draw=").size());
+    }
+    EXPECT_EQ(0u, vek_test::countLogTextLines(logText(), "", "assert(")) << logText();
+}
+
+TEST_F(VulkanEnd3D, OnePoolSizedForTheSetsWhichDoubleOnlyWithAShadowFramebuffer)
+{
+    struct Case {
+        const char* m_name;
+        uint32_t m_draws;
+        bool m_shadows;
+        uint32_t m_sets;
+    };
+    const Case cases[] = {
+        {"two draws", 2, false, 2},
+        {"two draws with shadow passes", 2, true, 4},
+        {"three draws with shadow passes", 3, true, 6},
+        {"only depth clears", 0, true, 0},
+    };
+    VulkanMaterial* lit = material("lit");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        VulkanCommandBuffer3D* layer3D = layer(c.m_shadows ? shadowEnvironment(1, 32) : Draw3DEnvironment());
+        ASSERT_NE(nullptr, layer3D);
+        for (uint32_t i = 0; i < c.m_draws; ++i) {
+            draw(layer3D, attribute(lit));
+            clear(layer3D, Rect<int>(0, 0, 8, 8), 1.0f);
+        }
+        clear(layer3D, Rect<int>(0, 0, 8, 8), 1.0f);
+        m_hooks->m_pools.clear();
+        m_device->endCommandBuffer3D(layer3D);
+        ASSERT_NE(VK_NULL_HANDLE, layer3D->m_vkCommandBuffer) << logText();
+        EXPECT_EQ(c.m_draws, layer3D->m_vertexBufferDrawCount);
+        if (c.m_sets == 0) {
+            // Nothing to upload either: no environment buffer, no atlas.
+            EXPECT_TRUE(m_hooks->m_pools.empty());
+            EXPECT_EQ(VK_NULL_HANDLE, layer3D->m_vkDescriptorPool);
+            EXPECT_EQ(nullptr, layer3D->m_environmentDeviceUniformBuffer);
+            EXPECT_EQ(nullptr, layer3D->m_shadowAtlas);
+            EXPECT_EQ(VK_NULL_HANDLE, layer3D->m_vkShadowCommandBuffer);
+            continue;
+        }
+        ASSERT_EQ(1u, m_hooks->m_pools.size());
+        EXPECT_EQ(c.m_sets, m_hooks->m_pools[0].first);
+        const std::vector<VkDescriptorPoolSize>& sizes = m_hooks->m_pools[0].second;
+        ASSERT_EQ(3u, sizes.size());
+        EXPECT_EQ(VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, sizes[0].type);
+        EXPECT_EQ(3 * c.m_sets, sizes[0].descriptorCount);
+        EXPECT_EQ(VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, sizes[1].type);
+        EXPECT_EQ(3 * c.m_sets, sizes[1].descriptorCount);
+        EXPECT_EQ(VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, sizes[2].type);
+        EXPECT_EQ(12 * c.m_sets, sizes[2].descriptorCount);
+        for (uint32_t i = 0; i < c.m_sets; ++i) {
+            EXPECT_NE(VK_NULL_HANDLE, layer3D->m_vkDescriptorSets[i]) << "set " << i;
+        }
+        EXPECT_EQ(c.m_shadows, layer3D->m_vkShadowCommandBuffer != VK_NULL_HANDLE);
+    }
+}
+
+TEST_F(VulkanEnd3D, DrawNBindsSetNInTheMainPassAndSetNPlusCountInEveryShadowPass)
+{
+    VulkanCommandBuffer3D* layer3D = layer(shadowEnvironment(2, 32));
+    ASSERT_NE(nullptr, layer3D);
+    VulkanMaterial* lit = material("lit");
+    draw(layer3D, attribute(lit), -2);
+    clear(layer3D, Rect<int>(0, 0, 8, 8), 1.0f);
+    clear(layer3D, Rect<int>(8, 0, 8, 8), 1.0f);
+    draw(layer3D, attribute(lit), 0x2);
+    clear(layer3D, Rect<int>(0, 8, 8, 8), 0.5f);
+    draw(layer3D, attribute(lit), 0x1);
+    m_device->endCommandBuffer3D(layer3D);
+    ASSERT_NE(VK_NULL_HANDLE, layer3D->m_vkShadowCommandBuffer) << logText();
+
+    EXPECT_EQ((Strings{"set=0", "set=1", "set=2"}), only(calls(layer3D, layer3D->m_vkCommandBuffer), "set="));
+    // View 0: the first and last draws; view 1: the first two.
+    EXPECT_EQ((Strings{"set=3", "set=5", "set=3", "set=4"}),
+              only(calls(layer3D, layer3D->m_vkShadowCommandBuffer), "set="));
+}
+
+// A record of kind 0: neither a draw nor a depth clear.
+class PlainRecord3D : public VulkanDraw3DCommand {};
+
+TEST_F(VulkanEnd3D, AnUnsupportedRecordWarnsAndTheOthersAreRecorded)
+{
+    VulkanCommandBuffer3D* layer3D = layer();
+    ASSERT_NE(nullptr, layer3D);
+    VulkanMaterial* lit = material("lit");
+    draw(layer3D, attribute(lit));
+    PlainRecord3D* plain = new PlainRecord3D();
+    layer3D->getMutableDrawCommands().pushBack(plain);
+    draw(layer3D, attribute(lit), -2, 3);
+    char message[160];
+    std::snprintf(message, sizeof(message), "Vulkan draw 3D command:0x%p has class name:%s that is not supported",
+                  static_cast<void*>(plain), plain->getClassName().getData());
+    m_device->endCommandBuffer3D(layer3D);
+    ASSERT_NE(VK_NULL_HANDLE, layer3D->m_vkCommandBuffer) << logText();
+    EXPECT_EQ(1u, lines("endCommandBuffer3D", message)) << logText();
+    EXPECT_EQ(2u, layer3D->m_vertexBufferDrawCount);
+    // The second draw keeps index 1.
+    const Strings main = calls(layer3D, layer3D->m_vkCommandBuffer);
+    EXPECT_EQ((Strings{"set=0", "set=1"}), only(main, "set="));
+    EXPECT_EQ((Strings{"draw=6@0", "draw=6@3"}), only(main, "draw="));
+}
+
+// Answers the Vulkan 3D command buffer GUID through findClassGUID only.
+class LookAlike3D : public VulkanCommandBuffer3D {
+public:
+    const GUID_t& getClassGUID() const override { return VEK_VULKAN_COMMAND_BUFFER_2D_CLASS_GUID; }
+};
+
+TEST_F(VulkanEnd3D, RefusalsComeInOrderAndRecordNothing)
+{
+    VulkanMaterial* lit = material("lit");
+    VulkanCommandBuffer3D* full = layer();
+    VulkanCommandBuffer3D* empty = layer();
+    ASSERT_NE(nullptr, full);
+    ASSERT_NE(nullptr, empty);
+    draw(full, attribute(lit));
+    LookAlike3D* lookAlike = new LookAlike3D();
+    m_owned.push_back(lookAlike);
+    draw(lookAlike, attribute(lit));
+    LookAlike3D* emptyLookAlike = new LookAlike3D();
+    m_owned.push_back(emptyLookAlike);
+    // Records that no device made.
+    VulkanCommandBuffer3D* orphan = new VulkanCommandBuffer3D();
+    m_owned.push_back(orphan);
+    draw(orphan, attribute(lit));
+    char notVulkan[128];
+    std::snprintf(notVulkan, sizeof(notVulkan), "The argument commandBuffer:0x%p is not a Vulkan command buffer 3D",
+                  static_cast<void*>(static_cast<IDeviceCommandBuffer3D*>(lookAlike)));
+    struct Case {
+        const char* m_name;
+        bool m_initialized;
+        IDeviceCommandBuffer3D* m_argument;
+        std::string m_message;
+        bool m_renderPass;
+    };
+    const Case cases[] = {
+        // Two equal lines in a row would be logged once: the cases alternate.
+        {"not initialised", false, full, "This graphics device has not been initialized yet", true},
+        {"empty", true, empty, "The argument commandBuffer is empty. Nothing to do", true},
+        {"null", true, nullptr, "The argument commandBuffer is NULL", true},
+        {"records counted before the class", true, emptyLookAlike,
+         "The argument commandBuffer is empty. Nothing to do", true},
+        {"another class", true, lookAlike, notVulkan, true},
+        {"another device", true, orphan,
+         "Command buffer has been created by a different graphics device. Unable to record", true},
+        {"no render pass to continue", true, full,
+         "Unable to record a 3D command buffer before its render pass is made", false},
+    };
+    const VkRenderPass renderPass = m_device->m_vkWindowRenderPass;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        const size_t before = lines("endCommandBuffer3D", c.m_message);
+        m_device->m_initialized = c.m_initialized ? 1 : 0;
+        m_device->m_vkWindowRenderPass = c.m_renderPass ? renderPass : VK_NULL_HANDLE;
+        m_device->endCommandBuffer3D(c.m_argument);
+        m_device->m_initialized = 1;
+        m_device->m_vkWindowRenderPass = renderPass;
+        EXPECT_EQ(before + 1, lines("endCommandBuffer3D", c.m_message)) << logText();
+        EXPECT_TRUE(m_hooks->m_secondaryCommandBuffers.empty());
+        EXPECT_TRUE(m_hooks->m_pools.empty());
+        for (VulkanCommandBuffer3D* refused : {full, empty, static_cast<VulkanCommandBuffer3D*>(lookAlike), orphan}) {
+            EXPECT_EQ(VK_NULL_HANDLE, refused->m_vkCommandBuffer);
+            EXPECT_EQ(nullptr, refused->m_environmentDeviceUniformBuffer);
+        }
+    }
+}
+
+TEST_F(VulkanEnd3D, ASecondEndIsRefusedAndKeepsTheFirstRecording)
+{
+    VulkanCommandBuffer3D* layer3D = layer();
+    ASSERT_NE(nullptr, layer3D);
+    draw(layer3D, attribute(material("lit")));
+    m_device->endCommandBuffer3D(layer3D);
+    const VkCommandBuffer first = layer3D->m_vkCommandBuffer;
+    const VkDescriptorPool pool = layer3D->m_vkDescriptorPool;
+    ASSERT_NE(VK_NULL_HANDLE, first) << logText();
+    m_device->endCommandBuffer3D(layer3D);
+    char message[128];
+    std::snprintf(message, sizeof(message), "The command buffer:0x%p has already been recorded",
+                  static_cast<void*>(static_cast<IDeviceCommandBuffer3D*>(layer3D)));
+    EXPECT_EQ(1u, lines("endCommandBuffer3D", message)) << logText();
+    EXPECT_EQ(first, layer3D->m_vkCommandBuffer);
+    EXPECT_EQ(pool, layer3D->m_vkDescriptorPool);
+    EXPECT_EQ(1u, m_hooks->m_secondaryCommandBuffers.size());
+}
+
+TEST_F(VulkanEnd3D, FailuresLeaveNoHalfRecordedLayerToExecute)
+{
+    struct Case {
+        const char* m_failing;
+        int m_successesFirst;
+        std::string m_message;
+        bool m_main;
+        bool m_mainFreed;
+        bool m_shadowFreed;
+    };
+    const Case cases[] = {
+        {"vkAllocateCommandBuffersSecondary", 0, "vkAllocateCommandBuffers returned error: 0xFFFFFFFE", false, false,
+         false},
+        {"vkCreateDescriptorPool", 0, "vkCreateDescriptorPool returned error: 0xFFFFFFFE", false, true, false},
+        // Two equal lines in a row would be logged once: the shadow recording
+        // failures are kept apart.
+        {"vkEndCommandBuffer", 1, "Unable to record the Vulkan shadow command buffer (0xFFFFFFFE)", true, false, true},
+        {"vkAllocateDescriptorSets", 0, "vkAllocateDescriptorSets returned error: 0xFFFFFFFE", false, true, false},
+        {"vkAllocateDescriptorSets", 1, "Unable to allocate the Vulkan shadow descriptors (0xFFFFFFFE)", false, true,
+         false},
+        {"vkBeginCommandBufferSecondary", 0, "vkBeginCommandBuffer returned error: 0xFFFFFFFE", false, true, false},
+        {"vkEndCommandBuffer", 0, "vkEndCommandBuffer returned error: 0xFFFFFFFE", false, true, false},
+        {"vkAllocateCommandBuffersSecondary", 1, "Unable to allocate the Vulkan shadow command buffer (0xFFFFFFFE)",
+         true, false, false},
+        {"vkBeginCommandBufferSecondary", 1, "Unable to record the Vulkan shadow command buffer (0xFFFFFFFE)", true,
+         false, true},
+    };
+    VulkanMaterial* lit = material("lit");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.m_failing) + " after " + std::to_string(c.m_successesFirst));
+        VulkanCommandBuffer3D* layer3D = layer(shadowEnvironment(2, 32));
+        ASSERT_NE(nullptr, layer3D);
+        draw(layer3D, attribute(lit));
+        draw(layer3D, attribute(lit));
+        m_hooks->m_secondaryCommandBuffers.clear();
+        m_hooks->m_freedCommandBuffers.clear();
+        m_hooks->m_failures.clear();
+        m_hooks->m_failures[c.m_failing] = VK_ERROR_OUT_OF_DEVICE_MEMORY;
+        m_hooks->m_successesFirst.clear();
+        m_hooks->m_successesFirst[c.m_failing] = c.m_successesFirst;
+        const size_t before = lines("endCommandBuffer3D", c.m_message);
+        m_device->endCommandBuffer3D(layer3D);
+        m_hooks->m_failures.clear();
+        EXPECT_EQ(before + 1, lines("endCommandBuffer3D", c.m_message)) << logText();
+        EXPECT_EQ(c.m_main, layer3D->m_vkCommandBuffer != VK_NULL_HANDLE);
+        const std::vector<VkCommandBuffer>& made = m_hooks->m_secondaryCommandBuffers;
+        const std::vector<VkCommandBuffer>& freed = m_hooks->m_freedCommandBuffers;
+        EXPECT_EQ(c.m_mainFreed, !made.empty() && !freed.empty() && freed.front() == made.front());
+        EXPECT_EQ(c.m_shadowFreed, made.size() == 2 && !freed.empty() && freed.back() == made.back());
+        // A layer without its shadow command buffer is not executed at all.
+        EXPECT_EQ(VK_NULL_HANDLE, layer3D->m_vkShadowCommandBuffer);
+    }
+}
+
+TEST_F(VulkanEnd3D, WithoutTheEnvironmentBufferNothingIsAllocated)
+{
+    VulkanCommandBuffer3D* layer3D = layer();
+    ASSERT_NE(nullptr, layer3D);
+    draw(layer3D, attribute(material("lit")));
+    m_calls->m_failures["vkCreateBuffer"] = VK_ERROR_OUT_OF_DEVICE_MEMORY;
+    m_device->endCommandBuffer3D(layer3D);
+    m_calls->m_failures.clear();
+    EXPECT_EQ(nullptr, layer3D->m_environmentDeviceUniformBuffer);
+    EXPECT_EQ(VK_NULL_HANDLE, layer3D->m_vkCommandBuffer);
+    EXPECT_TRUE(m_hooks->m_secondaryCommandBuffers.empty());
+    EXPECT_TRUE(m_hooks->m_pools.empty());
+}
+
+}  // namespace test_vulkan_end_3d
