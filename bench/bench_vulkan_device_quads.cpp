@@ -9,28 +9,39 @@
 // - recorded: a new 2D layer is recorded every frame, between the prepare
 //   and the begin of the frame (a layer is recorded outside a frame), then
 //   executed; "record_share" is the part of the frame spent recording;
-// - replayed: the layer is recorded once, each frame executes it.
+// - replayed: the layer is recorded once, each frame executes it;
+// - text: recorded (or recorded once and replayed), with 2,000 glyphs of
+//   text drawn over the quads (40 cmdDraw2DText lines in one colour;
+//   "glyphs" counts the glyph quads).
 // The screen must be 96 dpi (Xvfb -dpi 96) for the window to have exactly
 // 640 x 480 pixels; "width" and "height" show the surface the device made.
 #include "vek_bench_picture_setup.h"
 #include "vek_bench_vulkan_quads.h"
 
 #include "vek_common/collections/vek_i_hash_map_of_objects.h"
+#include "vek_common/guids/vek_class_guids_lib_vulkan.h"
 #include "vek_common/materials/vek_i_device_material.h"
 #include "vek_common/materials/vek_i_drawing_attribute.h"
 #include "vek_common/materials/vek_i_image_texture_2d_material_node.h"
 #include "vek_common/materials/vek_i_material.h"
 #include "vek_common/materials/vek_i_material_stage_kinds.h"
+#include "vek_common/materials/vek_i_value_material_nodes.h"
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/picture/vek_i_image.h"
+#include "vek_common/rendering/vek_i_device_command_buffer_2d.h"
 #include "vek_common/rendering/vek_i_device_drawables.h"
 #include "vek_common/rendering/vek_i_device_image_textures.h"
+#include "vek_common/rendering/vek_i_device_uniform_buffer.h"
 #include "vek_common/rendering/vek_i_draw_2d_rendering_layer.h"
 #include "vek_common/rendering/vek_i_graphics_context.h"
 #include "vek_common/rendering/vek_i_graphics_device.h"
+#include "vek_common/rendering/vek_i_uniform_buffer_descriptor.h"
 #include "vek_common/system/vek_i_system_display.h"
 #include "vek_common/system/vek_i_window.h"
+#include "vek_common/values/vek_variable_descriptor.h"
+#include "vek_common/values/vek_variable_value.h"
 #include "vek_lib_shaderc/vek_lib_shaderc_initialize.h"
+#include "vek_lib_vulkan/commands/vek_vulkan_draw_2d_text_command.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 #include "vek_lib_vulkan/vek_lib_vulkan_initialize.h"
 #include "vek_system/vek_system_initialize.h"
@@ -75,13 +86,13 @@ public:
             return fail("the system or Vulkan module did not start");
         }
         return openWindow(display) && startContext() && createTextures() && createMaterial() &&
-               createAttributes() && firstFrame();
+               createAttributes() && createInk() && firstFrame();
     }
 
     // Records the first p_quads quads into a new layer, in place of the last
     // one (a layer given again to beginDraw2DRenderingLayer keeps its records
     // and appends to them).
-    bool record(uint32_t p_quads)
+    bool record(uint32_t p_quads, bool p_text = false)
     {
         if (m_layer != nullptr) {
             m_layer->release();
@@ -97,19 +108,49 @@ public:
             const vek::Rect<float> rect(quad.m_x, quad.m_y, size, size);
             m_context->cmdDraw2DRect(rect, rect, nullptr, nullptr, m_fills[quad.m_texture], nullptr);
         }
+        if (p_text) {
+            const vek::FontDescription font(vek::String("Liberation Sans"), 0, 0, 0, 0, vek_bench::kGlyphPoints);
+            for (uint32_t line = 0; line < vek_bench::kGlyphLines; ++line) {
+                const std::string text = vek_bench::glyphLineText(line);
+                const vek::Rect<float> box(vek_bench::kGlyphLineLeft, vek_bench::glyphLineTop(line),
+                                           float(vek_bench::kQuadWindowWidth) - 2.0f * vek_bench::kGlyphLineLeft,
+                                           2.0f * vek_bench::kGlyphLineHeight);
+                m_context->cmdDraw2DText(vek::String(text.c_str()), vek::VEK_TEXT_INDENTATION_LEFT, font,
+                                         vek::TextPage(), box, 1.0f, nullptr, nullptr, m_ink, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr, vek::String(), nullptr);
+            }
+        }
         m_context->endDraw2DRenderingLayer();
         return true;
     }
 
-    // One frame; with p_quads the layer is recorded in it first.
-    bool frame(bool p_record, uint32_t p_quads, vek_bench::QuadSectionTimer& p_recording)
+    // The glyph quads the device placed in the last layer.
+    uint32_t glyphQuads() const
+    {
+        uint32_t count = 0;
+        vek::IDeviceCommandBuffer2D* commandBuffer = m_layer != nullptr ? m_layer->getCommandBuffer(0) : nullptr;
+        if (commandBuffer == nullptr) {
+            return 0;
+        }
+        const vek::DeviceDraw2DCommandList& records = commandBuffer->getDrawCommands();
+        for (auto it = records.begin(); it != records.end(); ++it) {
+            if ((*it)->findClassGUID(VEK_VULKAN_DRAW_2D_TEXT_COMMAND_CLASS_GUID)) {
+                count += uint32_t(static_cast<vek::VulkanDraw2DTextCommand*>(*it)->m_glyphRects.getSize());
+            }
+        }
+        return count;
+    }
+
+    // One frame; with p_record the layer (p_quads quads, and the text with
+    // p_text) is recorded in it first.
+    bool frame(bool p_record, uint32_t p_quads, vek_bench::QuadSectionTimer& p_recording, bool p_text = false)
     {
         if (!m_context->prepareForRendering()) {
             return fail("prepareForRendering refused");
         }
         if (p_record) {
             p_recording.start();
-            const bool recorded = record(p_quads);
+            const bool recorded = record(p_quads, p_text);
             p_recording.stop();
             if (!recorded) {
                 return false;
@@ -245,6 +286,53 @@ private:
         return true;
     }
 
+    // The text's attribute: one colour from a colour node fed by the
+    // attribute's uniform "color".
+    bool createInk()
+    {
+        m_inkMaterial = vek_createObject<vek::IMaterial>();
+        vek::IColorRGBAMaterialNode* node = vek_createObject<vek::IColorRGBAMaterialNode>();
+        if (m_inkMaterial == nullptr || node == nullptr) {
+            return fail("no material classes");
+        }
+        vek::MaterialInput<vek::ColorRGBA<float>>& input = node->getMutableValue();
+        input.inputType = vek::VEK_MATERIAL_INPUT_TYPE_UNIFORM_BUFFER;
+        input.inputIndex = 0;
+        m_inkMaterial->getMutableNodes(0)->pushBack(node->getGUID(), node, nullptr);
+        vek::IBaseColorMaterialStage* baseColor = m_inkMaterial->getMutableBaseColorStage(0);
+        baseColor->getMutableInput().setObjectAndOutput(node, node->getGUID(), 0);
+        baseColor->setEnabled(1);
+        node->release();
+        vek::IUniformBufferDescriptor* descriptor = m_inkMaterial->getMutableUniformBufferDescriptor(0);
+        descriptor->setName(vek::String("material"));
+        descriptor->setTypeName(vek::String("materialUBO"));
+        vek::VariableDescriptor* member =
+            new vek::VariableDescriptor(vek::VEK_VARIABLE_COLOR_RGBA_FLOAT, vek::VEK_VARIABLE_CATEGORY_COLOR, 0);
+        member->setName(vek::String("color"));
+        descriptor->appendDescriptor(member);
+        m_inkDeviceMaterial = m_context->createDeviceMaterial(m_inkMaterial, nullptr);
+        m_ink = vek_createObject<vek::IDrawingAttribute>();
+        if (m_inkDeviceMaterial == nullptr || m_ink == nullptr) {
+            return fail("no material for the text");
+        }
+        m_ink->setEnabled(1);
+        m_ink->getMutableMaterial().setObject(nullptr, m_inkMaterial->getGUID());
+        m_ink->setDeviceMaterial(m_inkDeviceMaterial);
+        vek::VariableValue* color = new vek::VariableValue(vek::VEK_VARIABLE_COLOR_RGBA_FLOAT);
+        color->setName("color");
+        color->setValueColorRGBAFloat(vek::ColorRGBA<float>(vek_bench::kGlyphInk[0], vek_bench::kGlyphInk[1],
+                                                            vek_bench::kGlyphInk[2], vek_bench::kGlyphInk[3]));
+        m_ink->insertMaterialUniform(0, color);
+        vek::IDeviceUniformBuffer* buffer = m_context->createDeviceUniformBuffer(
+            m_ink->getMutableMaterialUniforms(0), m_inkMaterial->getMutableUniformBufferDescriptor(0));
+        if (buffer == nullptr) {
+            return fail("no uniform buffer for the text colour");
+        }
+        m_ink->setDeviceUniformBuffer(buffer);
+        buffer->release();
+        return true;
+    }
+
     // One frame of one quad: the surface is made and the uploads are done;
     // the surface has the window's 640 x 480 pixels and the quad is drawn
     // (a device that skipped the draws would be measured drawing nothing).
@@ -277,7 +365,7 @@ private:
 
     void destroy()
     {
-        vek::IObject* objects[] = {m_layer, m_fills[0], m_fills[1], m_fills[2], m_fills[3], m_fills[4], m_fills[5],
+        vek::IObject* objects[] = {m_layer, m_ink, m_inkDeviceMaterial, m_inkMaterial, m_fills[0], m_fills[1], m_fills[2], m_fills[3], m_fills[4], m_fills[5],
                                    m_fills[6], m_fills[7], m_deviceMaterial, m_material, m_textures[0], m_textures[1],
                                    m_textures[2], m_textures[3], m_textures[4], m_textures[5], m_textures[6],
                                    m_textures[7], m_drawable, m_context};
@@ -308,6 +396,9 @@ private:
     vek::IDeviceMaterial* m_deviceMaterial = nullptr;
     vek::IDrawingAttribute* m_fills[vek_bench::kQuadTextureCount] = {};
     vek::IDraw2DRenderingLayer* m_layer = nullptr;
+    vek::IMaterial* m_inkMaterial = nullptr;
+    vek::IDeviceMaterial* m_inkDeviceMaterial = nullptr;
+    vek::IDrawingAttribute* m_ink = nullptr;
 };
 
 // Made at the first benchmark, gone when the program ends.
@@ -354,6 +445,32 @@ void BM_DeviceQuadFrameRecorded(benchmark::State& p_state)
 }
 BENCHMARK(BM_DeviceQuadFrameRecorded)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The recorded frames with the 2,000 glyphs of text over the quads.
+void BM_DeviceQuadTextFrameRecorded(benchmark::State& p_state)
+{
+    DeviceQuadRenderer& renderer = deviceQuadRenderer();
+    if (!renderer.error().empty()) {
+        p_state.SkipWithError(renderer.error().c_str());
+        return;
+    }
+    const uint32_t quads = static_cast<uint32_t>(p_state.range(0));
+    vek_bench::QuadSectionTimer frames;
+    vek_bench::QuadSectionTimer recording;
+    for (auto _ : p_state) {
+        frames.start();
+        const bool done = renderer.frame(true, quads, recording, true);
+        frames.stop();
+        if (!done) {
+            p_state.SkipWithError(renderer.error().c_str());
+            break;
+        }
+    }
+    p_state.counters["record_share"] = frames.seconds() > 0.0 ? recording.seconds() / frames.seconds() : 0.0;
+    p_state.counters["glyphs"] = renderer.glyphQuads();
+    deviceQuadCounters(p_state, renderer.device());
+}
+BENCHMARK(BM_DeviceQuadTextFrameRecorded)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 void BM_DeviceQuadFrameReplayed(benchmark::State& p_state)
 {
     DeviceQuadRenderer& renderer = deviceQuadRenderer();
@@ -376,5 +493,30 @@ void BM_DeviceQuadFrameReplayed(benchmark::State& p_state)
     deviceQuadCounters(p_state, renderer.device());
 }
 BENCHMARK(BM_DeviceQuadFrameReplayed)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The text frames replayed: what the frames cost without the recording.
+void BM_DeviceQuadTextFrameReplayed(benchmark::State& p_state)
+{
+    DeviceQuadRenderer& renderer = deviceQuadRenderer();
+    if (!renderer.error().empty()) {
+        p_state.SkipWithError(renderer.error().c_str());
+        return;
+    }
+    const uint32_t quads = static_cast<uint32_t>(p_state.range(0));
+    vek_bench::QuadSectionTimer unused;
+    if (!renderer.frame(true, quads, unused, true)) {
+        p_state.SkipWithError(renderer.error().c_str());
+        return;
+    }
+    for (auto _ : p_state) {
+        if (!renderer.frame(false, quads, unused)) {
+            p_state.SkipWithError(renderer.error().c_str());
+            break;
+        }
+    }
+    p_state.counters["glyphs"] = renderer.glyphQuads();
+    deviceQuadCounters(p_state, renderer.device());
+}
+BENCHMARK(BM_DeviceQuadTextFrameReplayed)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

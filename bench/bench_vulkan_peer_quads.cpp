@@ -9,7 +9,10 @@
 // index buffer holding the N quads and 8 textures of 64 x 64 with a descriptor set each.
 // A frame: acquire, record one command buffer drawing the N quads (one draw
 // per quad with its texture's set bound), submit, present, wait for the
-// queue. "record_share" is the part of the frame spent recording.
+// queue. "record_share" is the part of the frame spent recording. The text
+// frames also draw the 2,000 glyph quads of the device's text benchmark,
+// each glyph rasterised with FreeType into a texture of its own as the
+// device does, one set bound per character.
 #include "vek_bench_vulkan_quads.h"
 
 #include <benchmark/benchmark.h>
@@ -18,10 +21,13 @@
 #include <vulkan/vulkan.h>
 
 #include <X11/Xlib.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <shaderc/shaderc.h>
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,6 +54,31 @@ void main()
     color = texture(image, textureUV);
 }
 )";
+
+// A glyph: the ink, its alpha scaled by the coverage in the red channel.
+const char* const kPeerGlyphShader = R"(#version 450
+layout(set = 0, binding = 0) uniform sampler2D image;
+layout(push_constant) uniform Ink { layout(offset = 16) vec4 color; } ink;
+layout(location = 0) in vec2 textureUV;
+layout(location = 0) out vec4 color;
+void main()
+{
+    color = vec4(ink.color.rgb, ink.color.a * texture(image, textureUV).r);
+}
+)";
+
+// One glyph of the text: its padded bitmap as the device makes it (coverage
+// c as the opaque grey (c, c, c, 255), one empty pixel around it) and its
+// placement from the pen.
+struct PeerGlyph {
+    uint32_t m_width = 0;
+    uint32_t m_height = 0;
+    std::vector<uint8_t> m_texels;
+    float m_left = 0.0f;
+    float m_top = 0.0f;
+    float m_advance = 0.0f;
+    uint32_t m_set = 0;
+};
 
 struct PeerVertex {
     float m_x, m_y, m_u, m_v;
@@ -82,8 +113,13 @@ public:
         }
         vek_bench::quadBenchDriverEnvironment();
         return openWindow(display) && createDevice() && createSwapchain() && createRenderPass() &&
-               createFramebuffers() && createPipeline() && createTextures() && createFrameObjects();
+               createFramebuffers() && createPipeline() && createTextures() && createGlyphs() &&
+               createFrameObjects();
     }
+
+    // Whether the frames draw the text over the quads.
+    void useText(bool p_text) { m_text = p_text; }
+    uint32_t glyphQuads() const { return m_glyphQuads; }
 
     // The vertex and index buffer hold exactly the first p_quads quads, as
     // the device's shared geometry of a recording holds its quads.
@@ -430,15 +466,21 @@ private:
     {
         VkShaderModule vertex = VK_NULL_HANDLE;
         VkShaderModule fragment = VK_NULL_HANDLE;
+        VkShaderModule glyph = VK_NULL_HANDLE;
         const bool compiled = compile(kPeerVertexShader, shaderc_vertex_shader, "quad.vert", vertex) &&
-                              compile(kPeerFragmentShader, shaderc_fragment_shader, "quad.frag", fragment);
-        const bool made = compiled && createPipeline(vertex, fragment);
+                              compile(kPeerFragmentShader, shaderc_fragment_shader, "quad.frag", fragment) &&
+                              compile(kPeerGlyphShader, shaderc_fragment_shader, "glyph.frag", glyph);
+        const bool made = compiled && createLayouts() && createPipeline(vertex, fragment, m_pipeline) &&
+                          createPipeline(vertex, glyph, m_glyphPipeline);
         vkDestroyShaderModule(m_device, vertex, nullptr);
         vkDestroyShaderModule(m_device, fragment, nullptr);
+        vkDestroyShaderModule(m_device, glyph, nullptr);
         return made;
     }
 
-    bool createPipeline(VkShaderModule p_vertex, VkShaderModule p_fragment)
+    // One set layout (a sampled image) and one pipeline layout for both
+    // pipelines: the screen scale for the vertices, the ink for glyphs.
+    bool createLayouts()
     {
         VkDescriptorSetLayoutBinding binding = {};
         binding.binding = 0;
@@ -453,17 +495,20 @@ private:
         if (result != VK_SUCCESS) {
             return failed("vkCreateDescriptorSetLayout", result);
         }
-        const VkPushConstantRange pushRange = {VK_SHADER_STAGE_VERTEX_BIT, 0, 2 * sizeof(float)};
+        const VkPushConstantRange pushRanges[2] = {{VK_SHADER_STAGE_VERTEX_BIT, 0, 2 * sizeof(float)},
+                                                   {VK_SHADER_STAGE_FRAGMENT_BIT, 16, 4 * sizeof(float)}};
         VkPipelineLayoutCreateInfo layoutInfo = {};
         layoutInfo.sType = VK_STRUCTURE_TYPE_PIPELINE_LAYOUT_CREATE_INFO;
         layoutInfo.setLayoutCount = 1;
         layoutInfo.pSetLayouts = &m_setLayout;
-        layoutInfo.pushConstantRangeCount = 1;
-        layoutInfo.pPushConstantRanges = &pushRange;
+        layoutInfo.pushConstantRangeCount = 2;
+        layoutInfo.pPushConstantRanges = pushRanges;
         result = vkCreatePipelineLayout(m_device, &layoutInfo, nullptr, &m_pipelineLayout);
-        if (result != VK_SUCCESS) {
-            return failed("vkCreatePipelineLayout", result);
-        }
+        return result == VK_SUCCESS || failed("vkCreatePipelineLayout", result);
+    }
+
+    bool createPipeline(VkShaderModule p_vertex, VkShaderModule p_fragment, VkPipeline& p_pipeline)
+    {
         VkPipelineShaderStageCreateInfo stages[2] = {};
         stages[0].sType = VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO;
         stages[0].stage = VK_SHADER_STAGE_VERTEX_BIT;
@@ -531,7 +576,7 @@ private:
         info.pDynamicState = &dynamic;
         info.layout = m_pipelineLayout;
         info.renderPass = m_renderPass;
-        result = vkCreateGraphicsPipelines(m_device, VK_NULL_HANDLE, 1, &info, nullptr, &m_pipeline);
+        const VkResult result = vkCreateGraphicsPipelines(m_device, VK_NULL_HANDLE, 1, &info, nullptr, &p_pipeline);
         return result == VK_SUCCESS || failed("vkCreateGraphicsPipelines", result);
     }
 
@@ -785,6 +830,186 @@ private:
         return true;
     }
 
+    // The glyphs of the text rasterised with FreeType as the device asks for
+    // them (its font file and size), one texture and set per character, and
+    // the glyph quads of the lines laid out from the pen as the device lays
+    // them out, grouped by character as the device draws them.
+    bool createGlyphs()
+    {
+        FT_Library library = nullptr;
+        FT_Face face = nullptr;
+        if (FT_Init_FreeType(&library) != 0) {
+            return fail("FreeType did not start");
+        }
+        bool done = FT_New_Face(library, vek_bench::kGlyphFontFile, 0, &face) == 0;
+        const FT_F26Dot6 size = FT_F26Dot6(vek_bench::kGlyphPoints * 64.0f);
+        done = done && FT_Set_Char_Size(face, size, size, 96, 96) == 0;
+        std::map<char, PeerGlyph> glyphs;
+        std::vector<char> order;
+        std::vector<PeerVertex> vertices;
+        std::vector<uint32_t> indices;
+        std::map<char, std::vector<uint32_t>> quadsOf;
+        const float ascender = done ? float(face->size->metrics.ascender) / 64.0f : 0.0f;
+        for (uint32_t line = 0; done && line < vek_bench::kGlyphLines; ++line) {
+            float pen = vek_bench::kGlyphLineLeft;
+            const float baseline = vek_bench::glyphLineTop(line) + ascender;
+            for (char code : vek_bench::glyphLineText(line)) {
+                if (glyphs.find(code) == glyphs.end()) {
+                    if (FT_Load_Char(face, FT_ULong(code), FT_LOAD_RENDER | FT_LOAD_NO_AUTOHINT) != 0) {
+                        done = false;
+                        break;
+                    }
+                    const FT_Bitmap& bitmap = face->glyph->bitmap;
+                    PeerGlyph& glyph = glyphs[code];
+                    glyph.m_width = bitmap.width + 2;
+                    glyph.m_height = bitmap.rows + 2;
+                    glyph.m_texels.assign(size_t(glyph.m_width) * glyph.m_height * 4, 0);
+                    for (uint32_t y = 0; y < glyph.m_height; ++y) {
+                        for (uint32_t x = 0; x < glyph.m_width; ++x) {
+                            const bool inside = x >= 1 && y >= 1 && x <= bitmap.width && y <= bitmap.rows;
+                            const uint8_t c = inside ? bitmap.buffer[ptrdiff_t(y - 1) * bitmap.pitch + (x - 1)] : 0;
+                            uint8_t* texel = &glyph.m_texels[(size_t(y) * glyph.m_width + x) * 4];
+                            texel[0] = texel[1] = texel[2] = c;
+                            texel[3] = 255;
+                        }
+                    }
+                    glyph.m_left = float(face->glyph->bitmap_left) - 1.0f;
+                    glyph.m_top = float(face->glyph->bitmap_top) + 1.0f;
+                    glyph.m_advance = float(face->glyph->advance.x) / 64.0f;
+                    glyph.m_set = uint32_t(order.size());
+                    order.push_back(code);
+                }
+                const PeerGlyph& glyph = glyphs[code];
+                const float x = pen + glyph.m_left;
+                const float y = baseline - glyph.m_top;
+                const float w = float(glyph.m_width);
+                const float h = float(glyph.m_height);
+                const uint32_t first = static_cast<uint32_t>(vertices.size());
+                quadsOf[code].push_back(first / 4);
+                vertices.push_back({x, y, 0.0f, 0.0f});
+                vertices.push_back({x + w, y, 1.0f, 0.0f});
+                vertices.push_back({x + w, y + h, 1.0f, 1.0f});
+                vertices.push_back({x, y + h, 0.0f, 1.0f});
+                for (uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) {
+                    indices.push_back(first + corner);
+                }
+                pen += glyph.m_advance;
+            }
+        }
+        if (face != nullptr) {
+            FT_Done_Face(face);
+        }
+        FT_Done_FreeType(library);
+        if (!done) {
+            return fail(std::string("FreeType cannot render ") + vek_bench::kGlyphFontFile);
+        }
+        m_glyphQuads = static_cast<uint32_t>(vertices.size() / 4);
+        for (char code : order) {
+            m_glyphRuns.push_back(quadsOf[code]);
+        }
+        return createBuffer(VK_BUFFER_USAGE_VERTEX_BUFFER_BIT, vertices.data(),
+                            vertices.size() * sizeof(PeerVertex), m_glyphVertices) &&
+               createBuffer(VK_BUFFER_USAGE_INDEX_BUFFER_BIT, indices.data(), indices.size() * sizeof(uint32_t),
+                            m_glyphIndices) &&
+               uploadGlyphs(glyphs, order);
+    }
+
+    // One image per glyph through one staging buffer, and its set.
+    bool uploadGlyphs(const std::map<char, PeerGlyph>& p_glyphs, const std::vector<char>& p_order)
+    {
+        std::vector<uint8_t> texels;
+        std::vector<VkDeviceSize> offsets;
+        for (char code : p_order) {
+            const PeerGlyph& glyph = p_glyphs.at(code);
+            offsets.push_back(texels.size());
+            texels.insert(texels.end(), glyph.m_texels.begin(), glyph.m_texels.end());
+        }
+        PeerBuffer staging;
+        bool done = createBuffer(VK_BUFFER_USAGE_TRANSFER_SRC_BIT, texels.data(), texels.size(), staging) &&
+                    vkResetCommandBuffer(m_commandBuffer, 0) == VK_SUCCESS && beginOneTime();
+        m_glyphTextures.resize(p_order.size());
+        for (size_t i = 0; done && i < p_order.size(); ++i) {
+            const PeerGlyph& glyph = p_glyphs.at(p_order[i]);
+            const VkExtent2D extent = {glyph.m_width, glyph.m_height};
+            done = createImage(VK_FORMAT_R8G8B8A8_UNORM, extent, VK_SAMPLE_COUNT_1_BIT,
+                               VK_IMAGE_USAGE_TRANSFER_DST_BIT | VK_IMAGE_USAGE_SAMPLED_BIT, VK_IMAGE_ASPECT_COLOR_BIT,
+                               m_glyphTextures[i]);
+            if (!done) {
+                break;
+            }
+            VkImageMemoryBarrier barrier = {};
+            barrier.sType = VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER;
+            barrier.srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
+            barrier.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
+            barrier.image = m_glyphTextures[i].m_image;
+            barrier.subresourceRange = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
+            barrier.oldLayout = VK_IMAGE_LAYOUT_UNDEFINED;
+            barrier.newLayout = VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL;
+            barrier.dstAccessMask = VK_ACCESS_TRANSFER_WRITE_BIT;
+            vkCmdPipelineBarrier(m_commandBuffer, VK_PIPELINE_STAGE_TOP_OF_PIPE_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT, 0,
+                                 0, nullptr, 0, nullptr, 1, &barrier);
+            VkBufferImageCopy copy = {};
+            copy.bufferOffset = offsets[i];
+            copy.imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
+            copy.imageExtent = {extent.width, extent.height, 1};
+            vkCmdCopyBufferToImage(m_commandBuffer, staging.m_buffer, m_glyphTextures[i].m_image,
+                                   VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &copy);
+            barrier.oldLayout = VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL;
+            barrier.newLayout = VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL;
+            barrier.srcAccessMask = VK_ACCESS_TRANSFER_WRITE_BIT;
+            barrier.dstAccessMask = VK_ACCESS_SHADER_READ_BIT;
+            vkCmdPipelineBarrier(m_commandBuffer, VK_PIPELINE_STAGE_TRANSFER_BIT,
+                                 VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT, 0, 0, nullptr, 0, nullptr, 1, &barrier);
+        }
+        if (done) {
+            vkEndCommandBuffer(m_commandBuffer);
+            VkSubmitInfo submit = {};
+            submit.sType = VK_STRUCTURE_TYPE_SUBMIT_INFO;
+            submit.commandBufferCount = 1;
+            submit.pCommandBuffers = &m_commandBuffer;
+            const VkResult result = vkQueueSubmit(m_queue, 1, &submit, VK_NULL_HANDLE);
+            done = (result == VK_SUCCESS || failed("vkQueueSubmit", result)) && vkQueueWaitIdle(m_queue) == VK_SUCCESS;
+        }
+        vkDestroyBuffer(m_device, staging.m_buffer, nullptr);
+        vkFreeMemory(m_device, staging.m_memory, nullptr);
+        if (!done) {
+            return false;
+        }
+        const uint32_t count = static_cast<uint32_t>(p_order.size());
+        const VkDescriptorPoolSize poolSize = {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, count};
+        VkDescriptorPoolCreateInfo poolInfo = {};
+        poolInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_POOL_CREATE_INFO;
+        poolInfo.maxSets = count;
+        poolInfo.poolSizeCount = 1;
+        poolInfo.pPoolSizes = &poolSize;
+        VkResult result = vkCreateDescriptorPool(m_device, &poolInfo, nullptr, &m_glyphPool);
+        if (result != VK_SUCCESS) {
+            return failed("vkCreateDescriptorPool", result);
+        }
+        m_glyphSets.resize(count);
+        for (uint32_t i = 0; i < count; ++i) {
+            VkDescriptorSetAllocateInfo allocateInfo = {};
+            allocateInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_ALLOCATE_INFO;
+            allocateInfo.descriptorPool = m_glyphPool;
+            allocateInfo.descriptorSetCount = 1;
+            allocateInfo.pSetLayouts = &m_setLayout;
+            result = vkAllocateDescriptorSets(m_device, &allocateInfo, &m_glyphSets[i]);
+            if (result != VK_SUCCESS) {
+                return failed("vkAllocateDescriptorSets", result);
+            }
+            const VkDescriptorImageInfo image = {m_sampler, m_glyphTextures[i].m_view,
+                                                 VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL};
+            VkWriteDescriptorSet write = {};
+            write.sType = VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET;
+            write.dstSet = m_glyphSets[i];
+            write.descriptorCount = 1;
+            write.descriptorType = VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER;
+            write.pImageInfo = &image;
+            vkUpdateDescriptorSets(m_device, 1, &write, 0, nullptr);
+        }
+        return true;
+    }
+
     bool createFrameObjects()
     {
         VkSemaphoreCreateInfo info = {};
@@ -831,6 +1056,21 @@ private:
                                     &m_sets[i % vek_bench::kQuadTextureCount], 0, nullptr);
             vkCmdDrawIndexed(m_commandBuffer, 6, 1, i * 6, 0, 0);
         }
+        if (m_text) {
+            // One binding per character, then each of its quads.
+            vkCmdBindPipeline(m_commandBuffer, VK_PIPELINE_BIND_POINT_GRAPHICS, m_glyphPipeline);
+            vkCmdPushConstants(m_commandBuffer, m_pipelineLayout, VK_SHADER_STAGE_FRAGMENT_BIT, 16,
+                               sizeof(vek_bench::kGlyphInk), vek_bench::kGlyphInk);
+            vkCmdBindVertexBuffers(m_commandBuffer, 0, 1, &m_glyphVertices.m_buffer, &offset);
+            vkCmdBindIndexBuffer(m_commandBuffer, m_glyphIndices.m_buffer, 0, VK_INDEX_TYPE_UINT32);
+            for (size_t run = 0; run < m_glyphRuns.size(); ++run) {
+                vkCmdBindDescriptorSets(m_commandBuffer, VK_PIPELINE_BIND_POINT_GRAPHICS, m_pipelineLayout, 0, 1,
+                                        &m_glyphSets[run], 0, nullptr);
+                for (uint32_t quad : m_glyphRuns[run]) {
+                    vkCmdDrawIndexed(m_commandBuffer, 6, 1, quad * 6, 0, 0);
+                }
+            }
+        }
         vkCmdEndRenderPass(m_commandBuffer);
         result = vkEndCommandBuffer(m_commandBuffer);
         return result == VK_SUCCESS || failed("vkEndCommandBuffer", result);
@@ -860,6 +1100,13 @@ private:
             for (PeerImage& texture : m_textures) {
                 destroyImage(texture);
             }
+            vkDestroyDescriptorPool(m_device, m_glyphPool, nullptr);
+            for (PeerImage& texture : m_glyphTextures) {
+                destroyImage(texture);
+            }
+            destroyBuffer(m_glyphVertices);
+            destroyBuffer(m_glyphIndices);
+            vkDestroyPipeline(m_device, m_glyphPipeline, nullptr);
             destroyBuffer(m_vertices);
             destroyBuffer(m_indices);
             vkDestroyPipeline(m_device, m_pipeline, nullptr);
@@ -925,6 +1172,16 @@ private:
     VkDescriptorSet m_sets[vek_bench::kQuadTextureCount] = {};
     VkSemaphore m_acquired = VK_NULL_HANDLE;
     VkSemaphore m_rendered = VK_NULL_HANDLE;
+    bool m_text = false;
+    VkPipeline m_glyphPipeline = VK_NULL_HANDLE;
+    std::vector<PeerImage> m_glyphTextures;
+    VkDescriptorPool m_glyphPool = VK_NULL_HANDLE;
+    std::vector<VkDescriptorSet> m_glyphSets;
+    PeerBuffer m_glyphVertices;
+    PeerBuffer m_glyphIndices;
+    // Per character, in the order of first appearance: its quads.
+    std::vector<std::vector<uint32_t>> m_glyphRuns;
+    uint32_t m_glyphQuads = 0;
 };
 
 // Made at the first benchmark, gone when the program ends.
@@ -966,5 +1223,37 @@ void BM_PeerQuadFrame(benchmark::State& p_state)
     p_state.counters["images"] = renderer.imageCount();
 }
 BENCHMARK(BM_PeerQuadFrame)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same frames with the 2,000 glyphs of text over the quads.
+void BM_PeerQuadTextFrame(benchmark::State& p_state)
+{
+    PeerRenderer& renderer = peerRenderer();
+    if (!renderer.error().empty()) {
+        p_state.SkipWithError(renderer.error().c_str());
+        return;
+    }
+    if (!renderer.useQuads(static_cast<uint32_t>(p_state.range(0)))) {
+        p_state.SkipWithError(renderer.error().c_str());
+        return;
+    }
+    renderer.useText(true);
+    vek_bench::QuadSectionTimer frames;
+    vek_bench::QuadSectionTimer recording;
+    for (auto _ : p_state) {
+        frames.start();
+        const bool done = renderer.frame(recording);
+        frames.stop();
+        if (!done) {
+            p_state.SkipWithError(renderer.error().c_str());
+            break;
+        }
+    }
+    renderer.useText(false);
+    p_state.counters["record_share"] = frames.seconds() > 0.0 ? recording.seconds() / frames.seconds() : 0.0;
+    p_state.counters["glyphs"] = renderer.glyphQuads();
+    p_state.counters["samples"] = renderer.samples();
+    p_state.counters["images"] = renderer.imageCount();
+}
+BENCHMARK(BM_PeerQuadTextFrame)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,7 @@
 // What the two textured-quad frame benchmarks share: the X display and the
 // driver they run on, the window size, the quads (where each one is and which
-// of the 8 textures it shows), the texels of the textures and the timing of a
-// part of the frame.
+// of the 8 textures it shows), the texels of the textures, the text drawn
+// over them and the timing of a part of the frame.
 #ifndef VEK_BENCH_VULKAN_QUADS_H
 #define VEK_BENCH_VULKAN_QUADS_H
 
@@ -95,6 +95,33 @@ inline std::vector<uint8_t> quadTextureTexels(uint32_t p_texture)
         }
     }
     return texels;
+}
+
+// The text both text benchmarks draw over the quads: 40 lines of 50
+// printable characters without spaces (2,000 glyphs) of "Liberation Sans"
+// at 14 pixels (10.5 points at 96 dpi), drawn in one colour.
+const uint32_t kGlyphLines = 40;
+const uint32_t kGlyphsPerLine = 50;
+const float kGlyphPoints = 10.5f;
+const float kGlyphLineLeft = 8.0f;
+const float kGlyphLineHeight = 11.0f;
+const char* const kGlyphFontFile = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
+const float kGlyphInk[4] = {1.0f, 1.0f, 0.9f, 1.0f};
+
+// The characters of line p_line.
+inline std::string glyphLineText(uint32_t p_line)
+{
+    std::string text;
+    for (uint32_t i = 0; i < kGlyphsPerLine; ++i) {
+        text.push_back(static_cast<char>('!' + (p_line * 7 + i) % 94));
+    }
+    return text;
+}
+
+// The top of line p_line's box.
+inline float glyphLineTop(uint32_t p_line)
+{
+    return 4.0f + kGlyphLineHeight * static_cast<float>(p_line);
 }
 
 // Wall time spent in one part of the frames, to report its share.

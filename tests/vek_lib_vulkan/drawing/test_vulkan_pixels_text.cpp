@@ -1,8 +1,9 @@
-// Pixels of text records on the Vulkan device, with the device's own font
-// faces and glyph textures and the glyph quads laid out here: every glyph
+// Pixels of text on the Vulkan device, with the device's own font faces and
+// glyph textures, laid out by the graphics context or here: every glyph
 // quad shows FreeType's own rendering of its glyph (called here directly)
-// composited over the background on the CPU, and an emoji between two
-// letters is drawn in text order with its own colours.
+// composited over the background on the CPU, an emoji between two letters
+// is drawn in text order with its own colours, the selection lies under the
+// glyphs and the cursor over them.
 #include <gtest/gtest.h>
 
 #include <ft2build.h>
@@ -99,6 +100,22 @@ TexelGrid freeTypeGlyph(uint32_t p_code, float p_points)
 
 class VulkanPixelsTextTest : public vek_test::VulkanPixelsTest {
 protected:
+    // The text record a layer's command buffer holds.
+    static VulkanDraw2DTextCommand* textRecord(IDraw2DRenderingLayer* p_layer)
+    {
+        IDeviceCommandBuffer2D* commandBuffer = p_layer->getCommandBuffer(0);
+        if (commandBuffer == nullptr) {
+            return nullptr;
+        }
+        const DeviceDraw2DCommandList& records = commandBuffer->getDrawCommands();
+        for (auto it = records.begin(); it != records.end(); ++it) {
+            if ((*it)->findClassGUID(VEK_VULKAN_DRAW_2D_TEXT_COMMAND_CLASS_GUID)) {
+                return static_cast<VulkanDraw2DTextCommand*>(*it);
+            }
+        }
+        return nullptr;
+    }
+
     // Composites p_texels drawn over p_quad onto p_picture the way the
     // glyph shader and the blending do: a coverage glyph takes the colour
     // with the red channel as alpha, a colour glyph (premultiplied texels)
@@ -250,6 +267,37 @@ TEST_F(VulkanPixelsTextTest, EachGlyphQuadShowsFreeTypesRendering)
     }
     EXPECT_TRUE(framesShow(expected, false));
     commandBuffer->release();
+}
+
+// The same through the graphics context, which lays the text out itself.
+TEST_F(VulkanPixelsTextTest, TextOfTheGraphicsContextShowsFreeTypesGlyphs)
+{
+    const float points = 14.0f;
+    const ColorRGBA<float> clear(0.2f, 0.1f, 0.1f, 1.0f);
+    const ColorRGBA<float> ink(0.8f, 1.0f, 0.6f, 1.0f);
+    IDrawingAttribute* fill = colorAttribute(ink);
+    const std::string text = "Tag 42";
+    IDraw2DRenderingLayer* layer = recordLayer([&](IGraphicsContext& p_context) {
+        p_context.cmdDraw2DText(String(text.c_str()), VEK_TEXT_INDENTATION_LEFT, font(points), TextPage(),
+                                Rect<float>(6, 10, 90, 40), 1.0f, nullptr, nullptr, fill, nullptr, nullptr, nullptr,
+                                nullptr, nullptr, String(), nullptr);
+    });
+    ASSERT_NE(nullptr, layer);
+    VulkanDraw2DTextCommand* record = textRecord(layer);
+    ASSERT_NE(nullptr, record) << logText();
+    // The space has no pixels and so no quad.
+    const std::string drawn = "Tag42";
+    ASSERT_EQ(drawn.size(), record->m_glyphRects.getSize()) << logText();
+    ASSERT_TRUE(renderFrame(clear, layer));
+
+    PixelPicture expected(kWidth, kHeight, clear);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(uint32_t(drawn[i]), record->m_glyphCodes.getData()[i]);
+        composite(expected, *record->m_glyphRects.getData()[i], freeTypeGlyph(uint32_t(drawn[i]), points), ink,
+                  false);
+    }
+    EXPECT_TRUE(framesShow(expected, false));
+    layer->release();
 }
 
 // A colour glyph among the letters: the record draws in text order, the

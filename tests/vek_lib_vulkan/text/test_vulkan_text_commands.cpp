@@ -296,6 +296,22 @@ TEST_F(VulkanTextCommands, OneSetPerCodeWithATextureEveryBindingWritten)
     EXPECT_EQ(0u, m_x11->countInLog(g_prepareSignature)) << logText();
 }
 
+// A code the face has no glyph for (its conversion failed) is treated like
+// a glyph without texture.
+TEST_F(VulkanTextCommands, CodeWithoutGlyphKeepsAnEmptySlot)
+{
+    VulkanDraw2DTextCommand* record = prepared("a z.", face("a.", " "));
+    ASSERT_NE(nullptr, record);
+    ASSERT_EQ(4u, record->m_descriptorSetsCount);
+    const bool made[4] = {true, false, false, true};
+    for (uint32_t slot = 0; slot < 4; ++slot) {
+        EXPECT_EQ(made[slot], record->m_vkDescriptorSets[slot] != VK_NULL_HANDLE) << "slot " << slot;
+    }
+    EXPECT_EQ(2u, record->m_descriptorSetsGlyphs.getSize());
+    EXPECT_FALSE(record->m_descriptorSetsGlyphs.contains('z'));
+    EXPECT_NE(nullptr, record->m_fontFace);
+}
+
 // The cursor and selection sets exist only when the page asks for them and
 // their attribute has a device material.
 TEST_F(VulkanTextCommands, CursorAndSelectionSetsNeedThePageAndAMaterial)
