@@ -234,12 +234,10 @@ void VulkanGraphicsDevice::endCommandBuffer3D(IDeviceCommandBuffer3D* p_commandB
         return;
     }
 
-    // A layer drawn through a linear target may be executed in several frames'
-    // offscreen command buffers.
+    // A layer may be drawn more than once in a frame, into the frame's or
+    // into the offscreen command buffer.
     const VkCommandBufferUsageFlags flags =
-        layer->m_linearTargetRendering
-            ? VK_COMMAND_BUFFER_USAGE_RENDER_PASS_CONTINUE_BIT | VK_COMMAND_BUFFER_USAGE_SIMULTANEOUS_USE_BIT
-            : VK_COMMAND_BUFFER_USAGE_RENDER_PASS_CONTINUE_BIT;
+        VK_COMMAND_BUFFER_USAGE_RENDER_PASS_CONTINUE_BIT | VK_COMMAND_BUFFER_USAGE_SIMULTANEOUS_USE_BIT;
     result = end3DBegin(*this, layer->m_vkCommandBuffer, mainRenderPass, flags);
     if (result != VK_SUCCESS) {
         VEK_LOG_WARN("vkBeginCommandBuffer returned error: 0x%X", result);

@@ -130,6 +130,21 @@ TEST_F(VulkanPixels3D, DepthClearLetsLaterDrawsThroughOnlyInItsRectangle)
     }
 }
 
+// One recorded layer drawn twice in one frame: its secondary command buffer
+// is executed twice by the frame's command buffer.
+TEST_F(VulkanPixels3D, LayerDrawnTwiceInOneFrame)
+{
+    const ColorRGBA<float> red(1.0f, 0.0f, 0.0f, 1.0f);
+    const vek_test::TestMesh square = facingSquare(-3.0f, 3.0f, -4.0f);
+    IDrawingAttribute* redAttribute = material3D(red, VEK_ALPHA_MODE_OPAQUE);
+    IDraw3DRenderingLayer* layer =
+        record3D(perspectiveEnvironment(), [&](IGraphicsContext&) { draw(square, redAttribute); });
+    ASSERT_NE(nullptr, layer);
+    EXPECT_TRUE(renderFrame3D(m_clear, {layer, layer}));
+    layer->release();
+    EXPECT_TRUE(framesShow(PixelPicture(kWidth, kHeight, red), false));
+}
+
 TEST_F(VulkanPixels3D, AlphaModesDecideWhatOfTheMaterialsAlphaReachesTheFrame)
 {
     const float background[3] = {0.2f, 0.4f, 0.6f};
