@@ -424,48 +424,64 @@ protected:
         return failure;
     }
 
-    // A drawing attribute of one colour, with a material of its own: a
-    // colour node fed by the attribute's uniform "color".
-    vek::IDrawingAttribute* colorAttribute(const vek::ColorRGBA<float>& p_color, float p_thickness = 1.0f)
+    // A material of one colour, kept until teardown: a colour node fed by
+    // the attribute's uniform "color".
+    vek::IMaterial* newColorMaterial()
     {
-        if (m_colorDeviceMaterial == nullptr) {
-            vek::IMaterial* material = keep(vek_createObject<vek::IMaterial>());
-            vek::IColorRGBAMaterialNode* node = vek_createObject<vek::IColorRGBAMaterialNode>();
-            vek::MaterialInput<vek::ColorRGBA<float>>& input = node->getMutableValue();
-            input.inputType = vek::VEK_MATERIAL_INPUT_TYPE_UNIFORM_BUFFER;
-            input.inputIndex = 0;
-            material->getMutableNodes(0)->pushBack(node->getGUID(), node, nullptr);
-            vek::IBaseColorMaterialStage* baseColor = material->getMutableBaseColorStage(0);
-            baseColor->getMutableInput().setObjectAndOutput(node, node->getGUID(), 0);
-            baseColor->setEnabled(1);
-            node->release();
-            vek::IUniformBufferDescriptor* descriptor = material->getMutableUniformBufferDescriptor(0);
-            descriptor->setName(vek::String("material"));
-            descriptor->setTypeName(vek::String("materialUBO"));
-            vek::VariableDescriptor* member =
-                new vek::VariableDescriptor(vek::VEK_VARIABLE_COLOR_RGBA_FLOAT, vek::VEK_VARIABLE_CATEGORY_COLOR, 0);
-            member->setName(vek::String("color"));
-            descriptor->appendDescriptor(member);
-            m_colorMaterial = material;
-            m_colorDeviceMaterial = keep(m_context->createDeviceMaterial(material, nullptr));
-            EXPECT_NE(nullptr, m_colorDeviceMaterial) << logText();
-        }
+        vek::IMaterial* material = keep(vek_createObject<vek::IMaterial>());
+        vek::IColorRGBAMaterialNode* node = vek_createObject<vek::IColorRGBAMaterialNode>();
+        vek::MaterialInput<vek::ColorRGBA<float>>& input = node->getMutableValue();
+        input.inputType = vek::VEK_MATERIAL_INPUT_TYPE_UNIFORM_BUFFER;
+        input.inputIndex = 0;
+        material->getMutableNodes(0)->pushBack(node->getGUID(), node, nullptr);
+        vek::IBaseColorMaterialStage* baseColor = material->getMutableBaseColorStage(0);
+        baseColor->getMutableInput().setObjectAndOutput(node, node->getGUID(), 0);
+        baseColor->setEnabled(1);
+        node->release();
+        vek::IUniformBufferDescriptor* descriptor = material->getMutableUniformBufferDescriptor(0);
+        descriptor->setName(vek::String("material"));
+        descriptor->setTypeName(vek::String("materialUBO"));
+        vek::VariableDescriptor* member =
+            new vek::VariableDescriptor(vek::VEK_VARIABLE_COLOR_RGBA_FLOAT, vek::VEK_VARIABLE_CATEGORY_COLOR, 0);
+        member->setName(vek::String("color"));
+        descriptor->appendDescriptor(member);
+        return material;
+    }
+
+    // A drawing attribute (kept) of a material made by newColorMaterial and
+    // its device material, with p_color in its uniform buffer.
+    vek::IDrawingAttribute* colorAttributeOf(vek::IMaterial* p_material, vek::IDeviceMaterial* p_deviceMaterial,
+                                             const vek::ColorRGBA<float>& p_color)
+    {
         vek::IDrawingAttribute* attribute = keep(vek_createObject<vek::IDrawingAttribute>());
         attribute->setEnabled(1);
-        attribute->getMutableMaterial().setObject(nullptr, m_colorMaterial->getGUID());
-        attribute->setDeviceMaterial(m_colorDeviceMaterial);
-        attribute->setThickness(p_thickness);
+        attribute->getMutableMaterial().setObject(nullptr, p_material->getGUID());
+        attribute->setDeviceMaterial(p_deviceMaterial);
         vek::VariableValue* color = new vek::VariableValue(vek::VEK_VARIABLE_COLOR_RGBA_FLOAT);
         color->setName("color");
         color->setValueColorRGBAFloat(p_color);
         attribute->insertMaterialUniform(0, color);
         vek::IDeviceUniformBuffer* buffer = m_context->createDeviceUniformBuffer(
-            attribute->getMutableMaterialUniforms(0), m_colorMaterial->getMutableUniformBufferDescriptor(0));
+            attribute->getMutableMaterialUniforms(0), p_material->getMutableUniformBufferDescriptor(0));
         EXPECT_NE(nullptr, buffer) << logText();
         if (buffer != nullptr) {
             attribute->setDeviceUniformBuffer(buffer);
             buffer->release();
         }
+        return attribute;
+    }
+
+    // A drawing attribute of one colour; every such attribute shares one
+    // material.
+    vek::IDrawingAttribute* colorAttribute(const vek::ColorRGBA<float>& p_color, float p_thickness = 1.0f)
+    {
+        if (m_colorDeviceMaterial == nullptr) {
+            m_colorMaterial = newColorMaterial();
+            m_colorDeviceMaterial = keep(m_context->createDeviceMaterial(m_colorMaterial, nullptr));
+            EXPECT_NE(nullptr, m_colorDeviceMaterial) << logText();
+        }
+        vek::IDrawingAttribute* attribute = colorAttributeOf(m_colorMaterial, m_colorDeviceMaterial, p_color);
+        attribute->setThickness(p_thickness);
         return attribute;
     }
 

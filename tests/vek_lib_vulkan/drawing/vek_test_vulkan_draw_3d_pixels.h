@@ -159,23 +159,7 @@ protected:
     vek::IDrawingAttribute* material3D(const vek::ColorRGBA<float>& p_color, vek::AlphaModeEnum p_alphaMode,
                                        bool p_lit = false)
     {
-        vek::IMaterial* material = keep(vek_createObject<vek::IMaterial>());
-        vek::IColorRGBAMaterialNode* node = vek_createObject<vek::IColorRGBAMaterialNode>();
-        vek::MaterialInput<vek::ColorRGBA<float>>& input = node->getMutableValue();
-        input.inputType = vek::VEK_MATERIAL_INPUT_TYPE_UNIFORM_BUFFER;
-        input.inputIndex = 0;
-        material->getMutableNodes(0)->pushBack(node->getGUID(), node, nullptr);
-        vek::IBaseColorMaterialStage* baseColor = material->getMutableBaseColorStage(0);
-        baseColor->getMutableInput().setObjectAndOutput(node, node->getGUID(), 0);
-        baseColor->setEnabled(1);
-        node->release();
-        vek::IUniformBufferDescriptor* descriptor = material->getMutableUniformBufferDescriptor(0);
-        descriptor->setName(vek::String("material"));
-        descriptor->setTypeName(vek::String("materialUBO"));
-        vek::VariableDescriptor* member =
-            new vek::VariableDescriptor(vek::VEK_VARIABLE_COLOR_RGBA_FLOAT, vek::VEK_VARIABLE_CATEGORY_COLOR, 0);
-        member->setName(vek::String("color"));
-        descriptor->appendDescriptor(member);
+        vek::IMaterial* material = newColorMaterial();
         material->setAlphaMode(p_alphaMode);
         if (p_lit) {
             material->setShadingModel(vek::VEK_SHADING_MODEL_METALLIC_ROUGHNESS);
@@ -185,21 +169,7 @@ protected:
         }
         vek::IDeviceMaterial* deviceMaterial = keep(m_context->createDeviceMaterial(material, nullptr));
         EXPECT_NE(nullptr, deviceMaterial) << logText();
-        vek::IDrawingAttribute* attribute = keep(vek_createObject<vek::IDrawingAttribute>());
-        attribute->setEnabled(1);
-        attribute->getMutableMaterial().setObject(nullptr, material->getGUID());
-        attribute->setDeviceMaterial(deviceMaterial);
-        vek::VariableValue* color = new vek::VariableValue(vek::VEK_VARIABLE_COLOR_RGBA_FLOAT);
-        color->setName("color");
-        color->setValueColorRGBAFloat(p_color);
-        attribute->insertMaterialUniform(0, color);
-        vek::IDeviceUniformBuffer* buffer = m_context->createDeviceUniformBuffer(
-            attribute->getMutableMaterialUniforms(0), material->getMutableUniformBufferDescriptor(0));
-        EXPECT_NE(nullptr, buffer) << logText();
-        if (buffer != nullptr) {
-            attribute->setDeviceUniformBuffer(buffer);
-            buffer->release();
-        }
+        vek::IDrawingAttribute* attribute = colorAttributeOf(material, deviceMaterial, p_color);
         return attribute;
     }
 
