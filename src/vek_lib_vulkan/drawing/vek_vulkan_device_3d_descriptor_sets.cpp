@@ -33,79 +33,6 @@ vek::VulkanImageTexture2D* sets3DTexture(vek::IDeviceImageTexture2D* p_texture)
     return texture != nullptr && texture->m_vkImageView != VK_NULL_HANDLE ? texture : nullptr;
 }
 
-VkWriteDescriptorSet& sets3DAppend(vek::Vulkan3DSetWrites& p_writes, VkDescriptorSet p_set, uint32_t p_binding,
-                                   VkDescriptorType p_type)
-{
-    VkWriteDescriptorSet& write = p_writes.m_writes[p_writes.m_count++];
-    write = VkWriteDescriptorSet();
-    write.sType = VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET;
-    write.dstSet = p_set;
-    write.dstBinding = p_binding;
-    write.dstArrayElement = 0;
-    write.descriptorCount = 1;
-    write.descriptorType = p_type;
-    return write;
-}
-
-void sets3DBuffer(vek::Vulkan3DSetWrites& p_writes, VkDescriptorSet p_set, uint32_t p_binding,
-                  VkDescriptorType p_type, VkBuffer p_buffer, size_t p_size)
-{
-    VkDescriptorBufferInfo& info = p_writes.m_bufferInfos[p_binding];
-    info.buffer = p_buffer;
-    info.offset = 0;
-    info.range = p_size;
-    sets3DAppend(p_writes, p_set, p_binding, p_type).pBufferInfo = &info;
-}
-
-void sets3DImage(vek::Vulkan3DSetWrites& p_writes, VkDescriptorSet p_set, uint32_t p_binding,
-                 VkDescriptorImageInfo& p_info, VkSampler p_sampler, const vek::VulkanImageTexture2D* p_texture)
-{
-    p_info.sampler = p_sampler;
-    p_info.imageView = p_texture->m_vkImageView;
-    p_info.imageLayout = static_cast<VkImageLayout>(p_texture->m_vkImageLayout);
-    sets3DAppend(p_writes, p_set, p_binding, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER).pImageInfo = &p_info;
-}
-
-// Every binding no write names yet gets the device's empty resource of its
-// type: the default transform buffer (2), the empty path buffers (3 to 5),
-// the empty texture (6 to 17).
-void sets3DComplete(vek::VulkanGraphicsDevice& p_device, vek::Vulkan3DSetWrites& p_writes, VkDescriptorSet p_set,
-                    const vek::VulkanImageTexture2D* p_empty)
-{
-    bool_t written[vek::VEK_VULKAN_SET_BINDINGS] = {};
-    for (uint32_t i = 0; i < p_writes.m_count; ++i) {
-        if (p_writes.m_writes[i].dstBinding < vek::VEK_VULKAN_SET_BINDINGS) {
-            written[p_writes.m_writes[i].dstBinding] = 1;
-        }
-    }
-    const vek::VulkanUniformBuffer* transform = sets3DUniformBuffer(p_device.m_defaultTransformUniformBuffer);
-    if (!written[2] && transform != nullptr && transform->getVkBuffer() != VK_NULL_HANDLE) {
-        p_writes.m_emptyMaterialBuffer = {transform->getVkBuffer(), 0, transform->getBufferSize()};
-        sets3DAppend(p_writes, p_set, 2, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER).pBufferInfo =
-            &p_writes.m_emptyMaterialBuffer;
-    }
-    const vek::VulkanStorageBuffer* contours = sets3DStorageBuffer(p_device.m_emptyPathContoursStorageBuffer);
-    const vek::VulkanStorageBuffer* segments = sets3DStorageBuffer(p_device.m_emptyPathSegmentsStorageBuffer);
-    for (uint32_t binding = 3; binding < 6; ++binding) {
-        const vek::VulkanStorageBuffer* buffer = binding == 5 ? segments : contours;
-        if (!written[binding] && buffer != nullptr) {
-            sets3DBuffer(p_writes, p_set, binding, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, buffer->getVkBuffer(),
-                         buffer->getBufferSize());
-        }
-    }
-    if (p_empty == nullptr) {
-        return;
-    }
-    p_writes.m_emptyImage = {p_device.m_vkFontSampler, p_empty->m_vkImageView,
-                             static_cast<VkImageLayout>(p_empty->m_vkImageLayout)};
-    for (uint32_t binding = 6; binding < vek::VEK_VULKAN_SET_BINDINGS; ++binding) {
-        if (!written[binding]) {
-            sets3DAppend(p_writes, p_set, binding, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER).pImageInfo =
-                &p_writes.m_emptyImage;
-        }
-    }
-}
-
 }  // namespace
 
 namespace vek {
@@ -114,12 +41,13 @@ void vek_vulkanFill3DSetWrites(VulkanGraphicsDevice& p_device, VulkanCommandBuff
                                VulkanDraw3DVertexBufferCommand* p_record, VkDescriptorSet p_set,
                                Vulkan3DSetWrites& p_writes, MaterialTextureSampling& p_sampling)
 {
-    p_writes = Vulkan3DSetWrites();
+    p_writes.reset(p_set);
+    p_writes.m_emptyShadowMap = VkDescriptorImageInfo();
     IMaterialGraphicsAttribute* attribute = p_record->getMaterialGraphicsAttribute(0);
 
     const VulkanUniformBuffer* environment = sets3DUniformBuffer(p_layer.m_environmentDeviceUniformBuffer);
     if (environment != nullptr && environment->getVkBuffer() != VK_NULL_HANDLE) {
-        sets3DBuffer(p_writes, p_set, 0, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, environment->getVkBuffer(),
+        p_writes.buffer(0, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, environment->getVkBuffer(),
                      environment->getBufferSize());
     }
     const VulkanUniformBuffer* transform = sets3DUniformBuffer(p_record->getUniformBuffer(0));
@@ -127,13 +55,13 @@ void vek_vulkanFill3DSetWrites(VulkanGraphicsDevice& p_device, VulkanCommandBuff
         transform = sets3DUniformBuffer(p_device.m_defaultTransformUniformBuffer);
     }
     if (transform != nullptr && transform->getVkBuffer() != VK_NULL_HANDLE) {
-        sets3DBuffer(p_writes, p_set, 1, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, transform->getVkBuffer(),
+        p_writes.buffer(1, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, transform->getVkBuffer(),
                      transform->getBufferSize());
     }
     const VulkanUniformBuffer* material =
         attribute != nullptr ? sets3DUniformBuffer(attribute->getMutableDeviceUniformBuffer(0)) : nullptr;
     if (material != nullptr && material->getVkBuffer() != VK_NULL_HANDLE) {
-        sets3DBuffer(p_writes, p_set, 2, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, material->getVkBuffer(),
+        p_writes.buffer(2, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, material->getVkBuffer(),
                      material->getBufferSize());
     }
 
@@ -143,17 +71,16 @@ void vek_vulkanFill3DSetWrites(VulkanGraphicsDevice& p_device, VulkanCommandBuff
     const VulkanStorageBuffer* storage[3] = {bones != nullptr ? bones : contours, contours, segments};
     for (uint32_t binding = 3; binding < 6; ++binding) {
         if (storage[binding - 3] != nullptr) {
-            sets3DBuffer(p_writes, p_set, binding, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER,
+            p_writes.buffer(binding, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER,
                          storage[binding - 3]->getVkBuffer(), storage[binding - 3]->getBufferSize());
         }
     }
 
     VulkanImageTexture2D* empty = sets3DTexture(p_device.m_emptyImageTexture2D);
     if (empty != nullptr) {
-        sets3DImage(p_writes, p_set, 6, p_writes.m_imageInfos[0], p_device.m_vkFontSampler, empty);
+        p_writes.image(0, p_device.m_vkFontSampler, empty);
         const VulkanImageTexture2D* volume = sets3DTexture(p_layer.m_lightVolumeTexture);
-        sets3DImage(p_writes, p_set, 7, p_writes.m_imageInfos[1], p_device.m_vkLinearSampler,
-                    volume != nullptr ? volume : empty);
+        p_writes.image(1, p_device.m_vkLinearSampler, volume != nullptr ? volume : empty);
         p_writes.m_emptyShadowMap = {p_device.m_vkLinearSampler, empty->m_vkImageView,
                                      static_cast<VkImageLayout>(empty->m_vkImageLayout)};
     }
@@ -168,7 +95,7 @@ void vek_vulkanFill3DSetWrites(VulkanGraphicsDevice& p_device, VulkanCommandBuff
                                             imageInfoCount, textureWidth, textureHeight, attribute,
                                             p_layer.m_environmentProbeTexture, &p_sampling, p_layer.m_shadowAtlas);
     }
-    sets3DComplete(p_device, p_writes, p_set, empty);
+    p_writes.complete(p_device, p_device.m_vkFontSampler);
 }
 
 void vek_vulkanRetarget3DShadowSetWrites(Vulkan3DSetWrites& p_writes, VkDescriptorSet p_set)

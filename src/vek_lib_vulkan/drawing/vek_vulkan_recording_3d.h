@@ -53,17 +53,10 @@ uint32_t vek_vulkan3DShadowViewCount(const VulkanCommandBuffer3D& p_layer);
 uint32_t vek_vulkan3DAtlasColumns(uint32_t p_views);
 
 // The writes of one draw's set: every binding of the layout, so that no
-// descriptor of a bound set is left unwritten.
-struct Vulkan3DSetWrites {
-    VkWriteDescriptorSet m_writes[VEK_VULKAN_SET_BINDINGS];
-    VkDescriptorBufferInfo m_bufferInfos[6];
-    VkDescriptorImageInfo m_imageInfos[12];
-    // The empty texture for the bindings nothing else fills, and for the
-    // shadow map of the shadow-pass set.
-    VkDescriptorImageInfo m_emptyImage;
+// descriptor of a bound set is left unwritten; and the empty texture that
+// stands for the shadow map in the shadow-pass set.
+struct Vulkan3DSetWrites : VulkanSetWrites {
     VkDescriptorImageInfo m_emptyShadowMap;
-    VkDescriptorBufferInfo m_emptyMaterialBuffer;
-    uint32_t m_count;
 };
 
 // Fills p_writes for vertex-buffer draw p_record of p_layer aimed at p_set:

@@ -110,4 +110,77 @@ void vek_vulkanCompleteMaterialSet(VulkanGraphicsDevice& p_device, VkDescriptorS
     completionWrite(p_device, p_set, wanted);
 }
 
+void VulkanSetWrites::reset(VkDescriptorSet p_set)
+{
+    m_count = 0;
+    m_bufferCount = 0;
+    m_set = p_set;
+}
+
+VkWriteDescriptorSet& VulkanSetWrites::append(uint32_t p_binding, VkDescriptorType p_type)
+{
+    VkWriteDescriptorSet& write = m_writes[m_count++];
+    write = VkWriteDescriptorSet();
+    write.sType = VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET;
+    write.dstSet = m_set;
+    write.dstBinding = p_binding;
+    write.dstArrayElement = 0;
+    write.descriptorCount = 1;
+    write.descriptorType = p_type;
+    return write;
+}
+
+void VulkanSetWrites::buffer(uint32_t p_binding, VkDescriptorType p_type, VkBuffer p_buffer, VkDeviceSize p_size)
+{
+    VkDescriptorBufferInfo& info = m_bufferInfos[m_bufferCount++];
+    info.buffer = p_buffer;
+    info.offset = 0;
+    info.range = p_size;
+    append(p_binding, p_type).pBufferInfo = &info;
+}
+
+void VulkanSetWrites::image(uint32_t p_index, VkSampler p_sampler, const VulkanImageTexture2D* p_texture)
+{
+    VkDescriptorImageInfo& info = m_imageInfos[p_index];
+    info.sampler = p_sampler;
+    info.imageView = p_texture->m_vkImageView;
+    info.imageLayout = static_cast<VkImageLayout>(p_texture->m_vkImageLayout);
+    append(6 + p_index, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER).pImageInfo = &info;
+}
+
+void VulkanSetWrites::complete(VulkanGraphicsDevice& p_device, VkSampler p_sampler)
+{
+    bool_t written[VEK_VULKAN_SET_BINDINGS] = {};
+    for (uint32_t i = 0; i < m_count; ++i) {
+        if (m_writes[i].dstBinding < VEK_VULKAN_SET_BINDINGS) {
+            written[m_writes[i].dstBinding] = 1;
+        }
+    }
+    const VulkanUniformBuffer* uniform =
+        vek_classObjectOf<VulkanUniformBuffer>(p_device.m_defaultTransformUniformBuffer);
+    const VulkanStorageBuffer* contours =
+        vek_classObjectOf<VulkanStorageBuffer>(p_device.m_emptyPathContoursStorageBuffer);
+    const VulkanStorageBuffer* segments =
+        vek_classObjectOf<VulkanStorageBuffer>(p_device.m_emptyPathSegmentsStorageBuffer);
+    const VulkanImageTexture2D* empty = vek_classObjectOf<VulkanImageTexture2D>(p_device.m_emptyImageTexture2D);
+    if (!written[2] && uniform != nullptr && uniform->getVkBuffer() != VK_NULL_HANDLE) {
+        buffer(2, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, uniform->getVkBuffer(), uniform->getBufferSize());
+    }
+    for (uint32_t binding = 3; binding < 6; ++binding) {
+        const VulkanStorageBuffer* storage = binding == 5 ? segments : contours;
+        if (!written[binding] && storage != nullptr && storage->getVkBuffer() != VK_NULL_HANDLE) {
+            buffer(binding, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, storage->getVkBuffer(), storage->getBufferSize());
+        }
+    }
+    if (empty == nullptr || empty->m_vkImageView == VK_NULL_HANDLE) {
+        return;
+    }
+    m_emptyImage = {p_sampler, empty->m_vkImageView, static_cast<VkImageLayout>(empty->m_vkImageLayout)};
+    for (uint32_t binding = 6; binding < VEK_VULKAN_SET_BINDINGS; ++binding) {
+        if (!written[binding]) {
+            append(binding, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER).pImageInfo = &m_emptyImage;
+        }
+    }
+}
+
 }  // namespace vek

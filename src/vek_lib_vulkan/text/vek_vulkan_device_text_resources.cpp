@@ -19,94 +19,24 @@
 
 namespace {
 
-const uint32_t g_textSetBindings = vek::VEK_VULKAN_SET_BINDINGS;
-
 // What every set of one record shares.
 struct TextSetSources {
     vek::VulkanUniformBuffer* m_environment;
     vek::VulkanUniformBuffer* m_transform;
-    vek::VulkanUniformBuffer* m_defaultUniform;
     vek::VulkanStorageBuffer* m_contours;
     vek::VulkanStorageBuffer* m_segments;
     vek::VulkanImageTexture2D* m_empty;
 };
 
-// The writes of one set: the listed content first, the material's textures
-// after it, then the empty resources for every binding still unwritten.
-struct TextSetWrites {
-    VkWriteDescriptorSet m_writes[2 * g_textSetBindings];
-    VkDescriptorBufferInfo m_buffers[2 * 6];
-    VkDescriptorImageInfo m_images[12];
-    VkDescriptorImageInfo m_emptyImage;
-    uint32_t m_writeCount;
-    uint32_t m_bufferCount;
-    VkDescriptorSet m_set;
-
-    VkWriteDescriptorSet& next(uint32_t p_binding, VkDescriptorType p_type)
-    {
-        VkWriteDescriptorSet& write = m_writes[m_writeCount++];
-        write = VkWriteDescriptorSet();
-        write.sType = VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET;
-        write.dstSet = m_set;
-        write.dstBinding = p_binding;
-        write.dstArrayElement = 0;
-        write.descriptorCount = 1;
-        write.descriptorType = p_type;
-        return write;
+// The whole buffer at p_binding when it has a Vulkan buffer.
+template <typename B>
+void textResourcesBufferIfMade(vek::VulkanSetWrites& p_writes, uint32_t p_binding, VkDescriptorType p_type,
+                               const B* p_buffer)
+{
+    if (p_buffer != nullptr && p_buffer->getVkBuffer() != VK_NULL_HANDLE) {
+        p_writes.buffer(p_binding, p_type, p_buffer->getVkBuffer(), p_buffer->getBufferSize());
     }
-
-    void buffer(uint32_t p_binding, VkDescriptorType p_type, VkBuffer p_buffer, size_t p_size)
-    {
-        VkDescriptorBufferInfo& info = m_buffers[m_bufferCount++];
-        info.buffer = p_buffer;
-        info.offset = 0;
-        info.range = p_size;
-        next(p_binding, p_type).pBufferInfo = &info;
-    }
-
-    template <typename B>
-    void bufferIfMade(uint32_t p_binding, VkDescriptorType p_type, const B* p_buffer)
-    {
-        if (p_buffer != nullptr && p_buffer->getVkBuffer() != VK_NULL_HANDLE) {
-            buffer(p_binding, p_type, p_buffer->getVkBuffer(), p_buffer->getBufferSize());
-        }
-    }
-
-    void image(uint32_t p_index, VkSampler p_sampler, const vek::VulkanImageTexture2D* p_texture)
-    {
-        VkDescriptorImageInfo& info = m_images[p_index];
-        info.sampler = p_sampler;
-        info.imageView = p_texture->m_vkImageView;
-        info.imageLayout = static_cast<VkImageLayout>(p_texture->m_vkImageLayout);
-        next(6 + p_index, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER).pImageInfo = &info;
-    }
-
-    void complete(const TextSetSources& p_sources, VkSampler p_sampler)
-    {
-        bool_t written[g_textSetBindings] = {};
-        for (uint32_t i = 0; i < m_writeCount; ++i) {
-            if (m_writes[i].dstBinding < g_textSetBindings) {
-                written[m_writes[i].dstBinding] = 1;
-            }
-        }
-        m_emptyImage.sampler = p_sampler;
-        m_emptyImage.imageView = p_sources.m_empty->m_vkImageView;
-        m_emptyImage.imageLayout = static_cast<VkImageLayout>(p_sources.m_empty->m_vkImageLayout);
-        for (uint32_t binding = 2; binding < g_textSetBindings; ++binding) {
-            if (written[binding]) {
-                continue;
-            }
-            if (binding == 2) {
-                bufferIfMade(binding, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, p_sources.m_defaultUniform);
-            } else if (binding < 6) {
-                bufferIfMade(binding, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER,
-                             binding == 5 ? p_sources.m_segments : p_sources.m_contours);
-            } else {
-                next(binding, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER).pImageInfo = &m_emptyImage;
-            }
-        }
-    }
-};
+}
 
 vek::VulkanUniformBuffer* textResourcesUniform(vek::IDeviceUniformBuffer* p_buffer)
 {
@@ -187,7 +117,6 @@ void VulkanGraphicsDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D*
     if (sources.m_transform == nullptr) {
         sources.m_transform = textResourcesUniform(m_defaultTransformUniformBuffer);
     }
-    sources.m_defaultUniform = textResourcesUniform(m_defaultTransformUniformBuffer);
     sources.m_contours = textResourcesStorage(m_emptyPathContoursStorageBuffer);
     sources.m_segments = textResourcesStorage(m_emptyPathSegmentsStorageBuffer);
     sources.m_empty = const_cast<VulkanImageTexture2D*>(vek_classObjectOf<VulkanImageTexture2D>(m_emptyImageTexture2D));
@@ -246,23 +175,23 @@ void VulkanGraphicsDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D*
     // textures, then every binding still unwritten.
     auto writeSet = [&](VkDescriptorSet p_set, VulkanUniformBuffer* p_material, VulkanImageTexture2D* p_texture,
                         IDrawingAttribute* p_attribute, uint32_t& p_width, uint32_t& p_height) {
-        TextSetWrites writes = {};
-        writes.m_set = p_set;
-        writes.bufferIfMade(0, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, sources.m_environment);
-        writes.bufferIfMade(1, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, sources.m_transform);
-        writes.bufferIfMade(2, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, p_material);
-        writes.bufferIfMade(3, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, sources.m_contours);
-        writes.bufferIfMade(4, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, sources.m_contours);
-        writes.bufferIfMade(5, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, sources.m_segments);
+        VulkanSetWrites writes;
+        writes.reset(p_set);
+        textResourcesBufferIfMade(writes, 0, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, sources.m_environment);
+        textResourcesBufferIfMade(writes, 1, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, sources.m_transform);
+        textResourcesBufferIfMade(writes, 2, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, p_material);
+        textResourcesBufferIfMade(writes, 3, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, sources.m_contours);
+        textResourcesBufferIfMade(writes, 4, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, sources.m_contours);
+        textResourcesBufferIfMade(writes, 5, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, sources.m_segments);
         writes.image(0, m_vkFontSampler, p_texture);
         writes.image(1, m_vkLinearSampler, sources.m_empty);
         if (p_attribute != nullptr) {
             uint32_t imageCount = 2;
-            bindTextureToDescriptorSet(p_set, writes.m_writes, writes.m_writeCount, 6, writes.m_images, imageCount,
+            bindTextureToDescriptorSet(p_set, writes.m_writes, writes.m_count, 6, writes.m_imageInfos, imageCount,
                                        p_width, p_height, p_attribute, nullptr, nullptr, nullptr);
         }
-        writes.complete(sources, m_vkFontSampler);
-        m_vk.vkUpdateDescriptorSets(m_vkDevice, writes.m_writeCount, writes.m_writes, 0, nullptr);
+        writes.complete(*this, m_vkFontSampler);
+        m_vk.vkUpdateDescriptorSets(m_vkDevice, writes.m_count, writes.m_writes, 0, nullptr);
     };
 
     uint32_t slot = 0;
