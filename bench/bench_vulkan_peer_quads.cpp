@@ -797,37 +797,7 @@ private:
         if (result != VK_SUCCESS) {
             return failed("vkCreateSampler", result);
         }
-        const VkDescriptorPoolSize poolSize = {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, vek_bench::kQuadTextureCount};
-        VkDescriptorPoolCreateInfo poolInfo = {};
-        poolInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_POOL_CREATE_INFO;
-        poolInfo.maxSets = vek_bench::kQuadTextureCount;
-        poolInfo.poolSizeCount = 1;
-        poolInfo.pPoolSizes = &poolSize;
-        result = vkCreateDescriptorPool(m_device, &poolInfo, nullptr, &m_descriptorPool);
-        if (result != VK_SUCCESS) {
-            return failed("vkCreateDescriptorPool", result);
-        }
-        for (uint32_t t = 0; t < vek_bench::kQuadTextureCount; ++t) {
-            VkDescriptorSetAllocateInfo allocateInfo = {};
-            allocateInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_ALLOCATE_INFO;
-            allocateInfo.descriptorPool = m_descriptorPool;
-            allocateInfo.descriptorSetCount = 1;
-            allocateInfo.pSetLayouts = &m_setLayout;
-            result = vkAllocateDescriptorSets(m_device, &allocateInfo, &m_sets[t]);
-            if (result != VK_SUCCESS) {
-                return failed("vkAllocateDescriptorSets", result);
-            }
-            const VkDescriptorImageInfo image = {m_sampler, m_textures[t].m_view,
-                                                 VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL};
-            VkWriteDescriptorSet write = {};
-            write.sType = VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET;
-            write.dstSet = m_sets[t];
-            write.descriptorCount = 1;
-            write.descriptorType = VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER;
-            write.pImageInfo = &image;
-            vkUpdateDescriptorSets(m_device, 1, &write, 0, nullptr);
-        }
-        return true;
+        return createTextureSets(m_textures, vek_bench::kQuadTextureCount, m_descriptorPool, m_sets);
     }
 
     // The glyphs of the text rasterised with FreeType as the device asks for
@@ -976,32 +946,39 @@ private:
             return false;
         }
         const uint32_t count = static_cast<uint32_t>(p_order.size());
-        const VkDescriptorPoolSize poolSize = {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, count};
+        m_glyphSets.resize(count);
+        return createTextureSets(m_glyphTextures.data(), count, m_glyphPool, m_glyphSets.data());
+    }
+
+    // A pool of p_count sets, set i showing p_textures[i] through m_sampler.
+    bool createTextureSets(const PeerImage* p_textures, uint32_t p_count, VkDescriptorPool& p_pool,
+                           VkDescriptorSet* p_sets)
+    {
+        const VkDescriptorPoolSize poolSize = {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, p_count};
         VkDescriptorPoolCreateInfo poolInfo = {};
         poolInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_POOL_CREATE_INFO;
-        poolInfo.maxSets = count;
+        poolInfo.maxSets = p_count;
         poolInfo.poolSizeCount = 1;
         poolInfo.pPoolSizes = &poolSize;
-        VkResult result = vkCreateDescriptorPool(m_device, &poolInfo, nullptr, &m_glyphPool);
+        VkResult result = vkCreateDescriptorPool(m_device, &poolInfo, nullptr, &p_pool);
         if (result != VK_SUCCESS) {
             return failed("vkCreateDescriptorPool", result);
         }
-        m_glyphSets.resize(count);
-        for (uint32_t i = 0; i < count; ++i) {
+        for (uint32_t i = 0; i < p_count; ++i) {
             VkDescriptorSetAllocateInfo allocateInfo = {};
             allocateInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_ALLOCATE_INFO;
-            allocateInfo.descriptorPool = m_glyphPool;
+            allocateInfo.descriptorPool = p_pool;
             allocateInfo.descriptorSetCount = 1;
             allocateInfo.pSetLayouts = &m_setLayout;
-            result = vkAllocateDescriptorSets(m_device, &allocateInfo, &m_glyphSets[i]);
+            result = vkAllocateDescriptorSets(m_device, &allocateInfo, &p_sets[i]);
             if (result != VK_SUCCESS) {
                 return failed("vkAllocateDescriptorSets", result);
             }
-            const VkDescriptorImageInfo image = {m_sampler, m_glyphTextures[i].m_view,
+            const VkDescriptorImageInfo image = {m_sampler, p_textures[i].m_view,
                                                  VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL};
             VkWriteDescriptorSet write = {};
             write.sType = VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET;
-            write.dstSet = m_glyphSets[i];
+            write.dstSet = p_sets[i];
             write.descriptorCount = 1;
             write.descriptorType = VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER;
             write.pImageInfo = &image;
