@@ -421,7 +421,8 @@ void deviceQuadCounters(benchmark::State& p_state, const vek::VulkanGraphicsDevi
     p_state.counters["height"] = p_device->m_surfaceHeight;
 }
 
-void BM_DeviceQuadFrameRecorded(benchmark::State& p_state)
+// Frames recorded each frame, with the 2,000 glyphs of text when p_text.
+void deviceQuadRecordedFrames(benchmark::State& p_state, bool p_text)
 {
     DeviceQuadRenderer& renderer = deviceQuadRenderer();
     if (!renderer.error().empty()) {
@@ -433,7 +434,7 @@ void BM_DeviceQuadFrameRecorded(benchmark::State& p_state)
     vek_bench::QuadSectionTimer recording;
     for (auto _ : p_state) {
         frames.start();
-        const bool done = renderer.frame(true, quads, recording);
+        const bool done = renderer.frame(true, quads, recording, p_text);
         frames.stop();
         if (!done) {
             p_state.SkipWithError(renderer.error().c_str());
@@ -441,81 +442,61 @@ void BM_DeviceQuadFrameRecorded(benchmark::State& p_state)
         }
     }
     p_state.counters["record_share"] = frames.seconds() > 0.0 ? recording.seconds() / frames.seconds() : 0.0;
+    if (p_text) {
+        p_state.counters["glyphs"] = renderer.glyphQuads();
+    }
     deviceQuadCounters(p_state, renderer.device());
+}
+
+// Frames replaying one recording: what they cost without it.
+void deviceQuadReplayedFrames(benchmark::State& p_state, bool p_text)
+{
+    DeviceQuadRenderer& renderer = deviceQuadRenderer();
+    if (!renderer.error().empty()) {
+        p_state.SkipWithError(renderer.error().c_str());
+        return;
+    }
+    const uint32_t quads = static_cast<uint32_t>(p_state.range(0));
+    vek_bench::QuadSectionTimer unused;
+    // The text is laid out by the graphics context while a frame records it.
+    if (!(p_text ? renderer.frame(true, quads, unused, true) : renderer.record(quads))) {
+        p_state.SkipWithError(renderer.error().c_str());
+        return;
+    }
+    for (auto _ : p_state) {
+        if (!renderer.frame(false, quads, unused)) {
+            p_state.SkipWithError(renderer.error().c_str());
+            break;
+        }
+    }
+    if (p_text) {
+        p_state.counters["glyphs"] = renderer.glyphQuads();
+    }
+    deviceQuadCounters(p_state, renderer.device());
+}
+
+void BM_DeviceQuadFrameRecorded(benchmark::State& p_state)
+{
+    deviceQuadRecordedFrames(p_state, false);
 }
 BENCHMARK(BM_DeviceQuadFrameRecorded)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The recorded frames with the 2,000 glyphs of text over the quads.
 void BM_DeviceQuadTextFrameRecorded(benchmark::State& p_state)
 {
-    DeviceQuadRenderer& renderer = deviceQuadRenderer();
-    if (!renderer.error().empty()) {
-        p_state.SkipWithError(renderer.error().c_str());
-        return;
-    }
-    const uint32_t quads = static_cast<uint32_t>(p_state.range(0));
-    vek_bench::QuadSectionTimer frames;
-    vek_bench::QuadSectionTimer recording;
-    for (auto _ : p_state) {
-        frames.start();
-        const bool done = renderer.frame(true, quads, recording, true);
-        frames.stop();
-        if (!done) {
-            p_state.SkipWithError(renderer.error().c_str());
-            break;
-        }
-    }
-    p_state.counters["record_share"] = frames.seconds() > 0.0 ? recording.seconds() / frames.seconds() : 0.0;
-    p_state.counters["glyphs"] = renderer.glyphQuads();
-    deviceQuadCounters(p_state, renderer.device());
+    deviceQuadRecordedFrames(p_state, true);
 }
 BENCHMARK(BM_DeviceQuadTextFrameRecorded)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_DeviceQuadFrameReplayed(benchmark::State& p_state)
 {
-    DeviceQuadRenderer& renderer = deviceQuadRenderer();
-    if (!renderer.error().empty()) {
-        p_state.SkipWithError(renderer.error().c_str());
-        return;
-    }
-    const uint32_t quads = static_cast<uint32_t>(p_state.range(0));
-    vek_bench::QuadSectionTimer unused;
-    if (!renderer.record(quads)) {
-        p_state.SkipWithError(renderer.error().c_str());
-        return;
-    }
-    for (auto _ : p_state) {
-        if (!renderer.frame(false, quads, unused)) {
-            p_state.SkipWithError(renderer.error().c_str());
-            break;
-        }
-    }
-    deviceQuadCounters(p_state, renderer.device());
+    deviceQuadReplayedFrames(p_state, false);
 }
 BENCHMARK(BM_DeviceQuadFrameReplayed)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The text frames replayed: what the frames cost without the recording.
 void BM_DeviceQuadTextFrameReplayed(benchmark::State& p_state)
 {
-    DeviceQuadRenderer& renderer = deviceQuadRenderer();
-    if (!renderer.error().empty()) {
-        p_state.SkipWithError(renderer.error().c_str());
-        return;
-    }
-    const uint32_t quads = static_cast<uint32_t>(p_state.range(0));
-    vek_bench::QuadSectionTimer unused;
-    if (!renderer.frame(true, quads, unused, true)) {
-        p_state.SkipWithError(renderer.error().c_str());
-        return;
-    }
-    for (auto _ : p_state) {
-        if (!renderer.frame(false, quads, unused)) {
-            p_state.SkipWithError(renderer.error().c_str());
-            break;
-        }
-    }
-    p_state.counters["glyphs"] = renderer.glyphQuads();
-    deviceQuadCounters(p_state, renderer.device());
+    deviceQuadReplayedFrames(p_state, true);
 }
 BENCHMARK(BM_DeviceQuadTextFrameReplayed)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
