@@ -77,17 +77,22 @@ template <typename T>
 vek::VulkanBuffer* prepare2DUpload(vek::VulkanGraphicsDevice& p_device, uint32_t p_usage, const T* p_data,
                                    size_t p_count)
 {
-    vek::VulkanBuffer* buffer = p_device.createVulkanBuffer(p_usage, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT);
-    const size_t size = p_count * sizeof(T);
-    if (buffer->resize(size)) {
-        buffer->writeWithStagingBuffer(0, size, p_data);
-    }
-    return buffer;
+    return vek::vek_vulkanUpload2DBuffer(p_device, p_usage, p_data, p_count * sizeof(T));
 }
 
 }  // namespace
 
 namespace vek {
+
+VulkanBuffer* vek_vulkanUpload2DBuffer(VulkanGraphicsDevice& p_device, uint32_t p_usage, const void* p_data,
+                                       size_t p_size)
+{
+    VulkanBuffer* buffer = p_device.createVulkanBuffer(p_usage, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT);
+    if (buffer->resize(p_size)) {
+        buffer->writeWithStagingBuffer(0, p_size, p_data);
+    }
+    return buffer;
+}
 
 void vek_vulkanPrepare2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
                                 VulkanRecording2DGeometry& p_geometry)

@@ -23,6 +23,7 @@ namespace vek {
 
 class DeviceDraw2DCommand;
 class IDrawingAttribute;
+class VulkanBuffer;
 class VulkanCommandBuffer2D;
 class VulkanGraphicsDevice;
 class VulkanMaterial;
@@ -68,6 +69,12 @@ float vek_vulkanStrokeRadius(IDrawingAttribute* p_stroke);
 // miter joins, which the path shader lets reach that far); unchanged
 // without a stroke.
 Rect<float> vek_vulkanPathQuad(const Rect<float>& p_pathBounds, IDrawingAttribute* p_stroke);
+
+// A device-local buffer of p_usage (owned by the caller) holding p_size
+// bytes of p_data, written through a staging upload; left empty when it
+// cannot be sized.
+VulkanBuffer* vek_vulkanUpload2DBuffer(VulkanGraphicsDevice& p_device, uint32_t p_usage, const void* p_data,
+                                       size_t p_size);
 
 // First pass: descriptor sets of every record, then the working lists.
 void vek_vulkanPrepare2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,

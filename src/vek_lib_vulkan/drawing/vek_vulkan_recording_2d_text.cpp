@@ -46,16 +46,6 @@ void textAppendQuad(vek::Array<float>& p_vertices, vek::Array<uint32_t>& p_indic
     p_indices.pushBack(fill, 6);
 }
 
-vek::VulkanBuffer* textUpload(vek::VulkanGraphicsDevice& p_device, uint32_t p_usage, const void* p_data,
-                              size_t p_size)
-{
-    vek::VulkanBuffer* buffer = p_device.createVulkanBuffer(p_usage, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT);
-    if (buffer->resize(p_size)) {
-        buffer->writeWithStagingBuffer(0, p_size, p_data);
-    }
-    return buffer;
-}
-
 bool_t textBufferUsable(const vek::VulkanBuffer* p_buffer)
 {
     return p_buffer != nullptr && p_buffer->m_buffer != VK_NULL_HANDLE;
@@ -231,10 +221,10 @@ void vek_vulkanPrepare2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommand
             textAppendQuad(vertices, indices, *record->m_selectionRects.getData()[i]);
         }
     }
-    record->m_vertexBuffer = textUpload(p_device, VK_BUFFER_USAGE_VERTEX_BUFFER_BIT, vertices.getData(),
-                                        quads * g_textQuadVertexBytes);
-    record->m_indexBuffer =
-        textUpload(p_device, VK_BUFFER_USAGE_INDEX_BUFFER_BIT, indices.getData(), quads * g_textQuadIndexBytes);
+    record->m_vertexBuffer = vek::vek_vulkanUpload2DBuffer(p_device, VK_BUFFER_USAGE_VERTEX_BUFFER_BIT,
+                                                           vertices.getData(), quads * g_textQuadVertexBytes);
+    record->m_indexBuffer = vek::vek_vulkanUpload2DBuffer(p_device, VK_BUFFER_USAGE_INDEX_BUFFER_BIT, indices.getData(),
+                                                          quads * g_textQuadIndexBytes);
 }
 
 void vek_vulkanRecord2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
