@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "vek_test_platform_files.h"
+
 namespace vek_bench {
 
 const uint32_t kQuadWindowWidth = 640;
@@ -43,9 +45,9 @@ inline const char* quadBenchNoDisplayMessage()
 inline void quadBenchDriverEnvironment()
 {
     const char* chosen = std::getenv("VK_ICD_FILENAMES");
-    const char* lavapipe = "/usr/share/vulkan/icd.d/lvp_icd.x86_64.json";
-    if ((chosen == nullptr || chosen[0] == '\0') && access(lavapipe, R_OK) == 0) {
-        setenv("VK_ICD_FILENAMES", lavapipe, 1);
+    const std::string lavapipe = vek_test::lavapipeIcdFile();
+    if ((chosen == nullptr || chosen[0] == '\0') && access(lavapipe.c_str(), R_OK) == 0) {
+        setenv("VK_ICD_FILENAMES", lavapipe.c_str(), 1);
     }
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime == nullptr || runtime[0] == '\0') {

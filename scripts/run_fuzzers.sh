@@ -5,7 +5,9 @@
 # VEK_JOBS targets at a time (default: nproc), each for the budget divided by
 # the number of rounds that takes, at least VEK_FUZZ_MIN_SECONDS (default 2).
 # A target's output is shown when it ends; an input that fails is kept as
-# <build>/corpus/<target>-crash-<hash>.
+# <build>/corpus/<target>-crash-<hash>. Finding nothing to run fails: no
+# targets, a target without seeds in fuzz/corpus/<target>/, or a run that
+# executed no input.
 set -eu
 
 cd "$(dirname "$0")/.."
@@ -25,8 +27,8 @@ for source in fuzz/fuzz_*.cpp; do
     [ -f "$source" ] && targets=$((targets + 1))
 done
 if [ "$targets" -eq 0 ]; then
-    echo "no fuzz targets"
-    exit 0
+    echo "no fuzz targets in fuzz/" >&2
+    exit 1
 fi
 rounds=$(((targets + JOBS - 1) / JOBS))
 seconds=$((TOTAL_SECONDS / rounds))
@@ -41,11 +43,19 @@ fuzz_one() {
     corpus="$BUILD/corpus/$name"
     log="$BUILD/corpus/$name.log"
     mkdir -p "$corpus"
-    seeds=""
-    [ -d "fuzz/corpus/$name" ] && seeds="fuzz/corpus/$name"
-    # shellcheck disable=SC2086
+    seeds="fuzz/corpus/$name"
+    if [ -z "$(ls -A "$seeds" 2>/dev/null)" ]; then
+        echo "== $name: FAILED: no seed inputs in $seeds"
+        return 1
+    fi
     if "$BUILD/fuzz/$name" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$corpus-" \
-        "$corpus" $seeds >"$log" 2>&1; then
+        "$corpus" "$seeds" >"$log" 2>&1; then
+        executed=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+        if [ "${executed:-0}" -eq 0 ]; then
+            echo "== $name: FAILED: no input was executed"
+            tail -n 40 "$log"
+            return 1
+        fi
         echo "== $name: passed"
         tail -n 12 "$log"
     else

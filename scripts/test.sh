@@ -1,8 +1,9 @@
 #!/bin/sh
 # Installs the dependencies, builds everything and runs every test: the gcc
-# release build, then one clang build with ASan + UBSan that runs the unit
-# tests again and the libFuzzer targets, and a clang build with
-# ThreadSanitizer of the threaded tests only. Prints the time of each stage.
+# release build of the libraries and benchmarks, each benchmark run once; one
+# clang build with ASan + UBSan that runs the unit tests and the libFuzzer
+# targets; and a clang build with ThreadSanitizer of the threaded tests only.
+# Prints the time of each stage. A stage that finds nothing to run fails.
 set -eu
 STAGE_START=$(date +%s)
 
@@ -72,11 +73,13 @@ if command -v Xvfb >/dev/null 2>&1; then
 fi
 stage_done "X servers"
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEK_UNITY_BUILD=ON
+# The optimised build compiles what needs optimised code: the libraries and
+# the benchmarks. The tests run once, in the sanitizer build below.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEK_UNITY_BUILD=ON -DVEK_BUILD_TESTS=OFF
 cmake --build build/release -j "$JOBS"
 stage_done "release: configure+build"
-ctest --test-dir build/release --output-on-failure -j "$JOBS"
-stage_done "release: tests"
+./scripts/run_benchmarks_smoke.sh build/release
+stage_done "release: benchmark smoke"
 
 # Line tables are all the sanitizers' reports need, and much cheaper than
 # full debug information.
@@ -85,7 +88,7 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_UNITY_BUILD
       -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only
 cmake --build build/sanitize -j "$JOBS"
 stage_done "sanitize: configure+build"
-ctest --test-dir build/sanitize --output-on-failure -j "$JOBS"
+ctest --test-dir build/sanitize --output-on-failure --no-tests=error -j "$JOBS"
 stage_done "sanitize: tests"
 
 # ThreadSanitizer over the tests that run threads of their own: the audio

@@ -8,6 +8,12 @@
 // own with VEK_TEST_TIMEOUT: a test still running after that many seconds
 // ends the process with status 1 and its name on stderr (unset or 0: no
 // limit).
+//
+// The leak checker's suppressions (LSAN_OPTIONS=suppressions=FILE) match
+// libraries by file name, which it only knows while they are mapped. Each
+// library the file names ("leak:libvulkan_lvp.so") is opened once here and
+// kept mapped until the process ends, so that what it keeps until then is
+// still seen as its own after its last user closed it.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +22,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
+#include <fstream>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -78,10 +87,65 @@ unsigned testTimeLimitSeconds()
     return static_cast<unsigned>(seconds);
 }
 
+// The suppressions file named by LSAN_OPTIONS, or empty.
+std::string leakSuppressionsFile()
+{
+    const char* options = std::getenv("LSAN_OPTIONS");
+    if (options == nullptr) {
+        return std::string();
+    }
+    const std::string text(options);
+    const std::string key = "suppressions=";
+    size_t start = text.find(key);
+    while (start != std::string::npos && start > 0 && text[start - 1] != ':' && text[start - 1] != ' ') {
+        start = text.find(key, start + 1);
+    }
+    if (start == std::string::npos) {
+        return std::string();
+    }
+    start += key.size();
+    char quote = start < text.size() && (text[start] == '\'' || text[start] == '"') ? text[start] : '\0';
+    if (quote != '\0') {
+        ++start;
+    }
+    size_t end = start;
+    while (end < text.size() && (quote != '\0' ? text[end] != quote : text[end] != ':' && text[end] != ' ')) {
+        ++end;
+    }
+    return text.substr(start, end - start);
+}
+
+// Opens every library file ("*.so", "*.so.N") that the leak suppressions
+// name, with RTLD_NODELETE; a pattern naming no library file, or a library
+// that is not installed, is passed over.
+void keepSuppressedLibrariesMapped()
+{
+    const std::string path = leakSuppressionsFile();
+    if (path.empty()) {
+        return;
+    }
+    std::ifstream file(path);
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.compare(0, 5, "leak:") != 0) {
+            continue;
+        }
+        const std::string name = line.substr(5);
+        const size_t suffix = name.find(".so");
+        const bool isLibraryFile = suffix != std::string::npos &&
+                                   (suffix + 3 == name.size() || name[suffix + 3] == '.') &&
+                                   name.find_first_of("*/ ") == std::string::npos;
+        if (isLibraryFile && dlopen(name.c_str(), RTLD_LAZY | RTLD_NODELETE) == nullptr) {
+            dlerror();
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    keepSuppressedLibrariesMapped();
     testing::InitGoogleTest(&argc, argv);
     // Death tests fork; the threadsafe style re-executes the binary so that
     // tests using threads stay valid in the child.

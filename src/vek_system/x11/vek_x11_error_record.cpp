@@ -22,10 +22,12 @@ struct X11ErrorRecord {
     uint32_t m_nextVictim = 0;
 };
 
+// Never destroyed: a display released by the destructor of another static
+// object at exit still finds it (and its mutex) whole.
 X11ErrorRecord& record()
 {
-    static X11ErrorRecord s_record;
-    return s_record;
+    static X11ErrorRecord* s_record = new X11ErrorRecord;
+    return *s_record;
 }
 
 // The caller holds the mutex.

@@ -9,6 +9,7 @@
 #include "vek_common/session/vek_user_authentication.h"
 #include "vek_common/session/vek_user_login_session.h"
 #include "vek_test_built_files.h"
+#include "vek_test_platform_files.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -39,8 +40,15 @@ using testing::Not;
 
 namespace {
 
-const char kPamWrapperLibrary[] = "/usr/lib/x86_64-linux-gnu/libpam_wrapper.so";
-const char kPamMatrixModule[] = "/usr/lib/x86_64-linux-gnu/pam_wrapper/pam_matrix.so";
+std::string pamWrapperLibrary()
+{
+    return vek_test::systemLibraryFile("libpam_wrapper.so");
+}
+
+std::string pamMatrixModule()
+{
+    return vek_test::systemLibraryFile("pam_wrapper/pam_matrix.so");
+}
 
 bool isPamWrapperActive()
 {
@@ -56,7 +64,7 @@ struct PamWrapperRestart {
     PamWrapperRestart()
     {
         if (isPamWrapperActive() || std::getenv("VEK_TEST_PAM_RESTARTED") != nullptr ||
-            access(kPamWrapperLibrary, R_OK) != 0 || access(kPamMatrixModule, R_OK) != 0) {
+            access(pamWrapperLibrary().c_str(), R_OK) != 0 || access(pamMatrixModule().c_str(), R_OK) != 0) {
             return;
         }
         std::string commandLine;
@@ -76,7 +84,7 @@ struct PamWrapperRestart {
         }
         arguments.push_back(nullptr);
 
-        std::string preload = kPamWrapperLibrary;
+        std::string preload = pamWrapperLibrary();
         if (const char* earlier = std::getenv("LD_PRELOAD")) {
             preload = preload + ":" + earlier;
         }
@@ -117,7 +125,7 @@ void writeFile(const std::string& p_path, const std::string& p_content)
 
 std::string matrixLine(const char* p_type, const std::string& p_passdb)
 {
-    return std::string(p_type) + " required " + kPamMatrixModule + " passdb=" + p_passdb + "\n";
+    return std::string(p_type) + " required " + pamMatrixModule() + " passdb=" + p_passdb + "\n";
 }
 
 // Services written for the tests:

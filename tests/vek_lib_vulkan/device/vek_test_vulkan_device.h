@@ -34,13 +34,9 @@
 #include "vek_lib_vulkan/vek_lib_vulkan_initialize.h"
 #include "vek_system/x11/vek_test_x11_setup.h"
 #include "vek_system/x11/vek_test_x_display.h"
+#include "vek_test_platform_files.h"
 
 namespace vek_test {
-
-inline const char* lavapipeIcdFile()
-{
-    return "/usr/share/vulkan/icd.d/lvp_icd.x86_64.json";
-}
 
 // Why the Vulkan tests cannot run here, or empty when they can.
 inline std::string vulkanDeviceSkipReason()
@@ -49,7 +45,7 @@ inline std::string vulkanDeviceSkipReason()
     if (display == nullptr || display[0] == '\0') {
         return "no X server: VEK_TEST_X_DISPLAY is unset (scripts/test.sh starts one)";
     }
-    if (access(lavapipeIcdFile(), R_OK) != 0) {
+    if (access(lavapipeIcdFile().c_str(), R_OK) != 0) {
         return std::string("no lavapipe: ") + lavapipeIcdFile() + " is missing (package mesa-vulkan-drivers)";
     }
     return std::string();
@@ -71,7 +67,7 @@ public:
     // Forces lavapipe and enables the layer for the instances made from now.
     void enable()
     {
-        setenv("VK_ICD_FILENAMES", lavapipeIcdFile(), 1);
+        setenv("VK_ICD_FILENAMES", lavapipeIcdFile().c_str(), 1);
         setenv("VK_INSTANCE_LAYERS", "VK_LAYER_KHRONOS_validation", 1);
         setenv("VK_LAYER_SETTINGS_PATH", m_settingsFile.c_str(), 1);
         // The Wayland client library that the driver loads complains on every

@@ -12,14 +12,7 @@
 
 namespace {
 
-class VulkanDrawablesTest : public vek_test::VulkanDeviceTest {
-protected:
-    void SetUp() override
-    {
-        vek_test::VulkanDeviceTest::SetUp();
-        vek_test::keepVulkanDriverLoaded();
-    }
-};
+class VulkanDrawablesTest : public vek_test::VulkanDeviceTest {};
 
 TEST_F(VulkanDrawablesTest, EachDrawableAnswersItsOwnClass)
 {

@@ -265,8 +265,6 @@ protected:
         vek::GraphicsDeviceSettings settings = programSettings();
         settings.m_stencilBits = 8;
         ASSERT_EQ(1, m_context->initialize(m_x11->m_window, settings)) << logText();
-        // Only now is the driver loaded.
-        keepVulkanDriverLoaded();
         ASSERT_EQ(1, m_device->flushPendingUploads()) << logText();
         m_drawable = m_context->createWindowDrawable(m_x11->m_window);
         ASSERT_NE(nullptr, m_drawable) << logText();

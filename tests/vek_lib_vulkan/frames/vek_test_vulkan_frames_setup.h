@@ -10,7 +10,6 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <dlfcn.h>
 
 #include <cmath>
 #include <cstdint>
@@ -24,14 +23,6 @@
 
 namespace vek_test {
 
-// Keeps the driver mapped after the loader closes it, so that the leak
-// checker can name the driver's frames (and its suppressions apply) for what
-// the driver's window-system code keeps until the process ends.
-inline void keepVulkanDriverLoaded()
-{
-    dlopen("libvulkan_lvp.so", RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-}
-
 class VulkanFramesTest : public VulkanDeviceTest {
 protected:
     void SetUp() override
@@ -41,7 +32,6 @@ protected:
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        keepVulkanDriverLoaded();
         vek::IDeviceDrawable* drawable = m_device->createWindowDrawable(m_x11->m_window);
         ASSERT_NE(nullptr, drawable) << logText();
         m_drawable = dynamic_cast<vek::VulkanWindowDrawable*>(drawable);

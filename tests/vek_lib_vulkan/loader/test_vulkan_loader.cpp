@@ -14,6 +14,7 @@
 #include "vek_lib_shaderc/vek_lib_shaderc_initialize.h"
 #include "vek_lib_vulkan/loader/vek_test_vulkan_loader.h"
 #include "vek_picture/vek_picture_initialize.h"
+#include "vek_test_platform_files.h"
 
 namespace test_vulkan_loader {
 
@@ -25,7 +26,7 @@ const char* const kAlreadyInitialized = "Component module libVulkan is already i
 
 void forceLavapipe()
 {
-    setenv("VK_ICD_FILENAMES", "/usr/share/vulkan/icd.d/lvp_icd.x86_64.json", 1);
+    setenv("VK_ICD_FILENAMES", lavapipeIcdFile().c_str(), 1);
 }
 
 std::vector<std::string> instanceExtensions()

@@ -1,0 +1,84 @@
+#!/bin/sh
+# Runs every benchmark program of a build (default build/release) once, with
+# one iteration of each benchmark, no warm-up and no repetitions: a short
+# check that each benchmark still runs, not a measurement. A program that
+# fails, runs no benchmark or reports a benchmark's error fails the stage, as
+# does a build without benchmark programs. The X benchmarks use
+# VEK_TEST_X_DISPLAY (scripts/test.sh starts it); VEK_JOBS programs run at a
+# time (default: nproc); a program still running after VEK_BENCH_SMOKE_SECONDS
+# (default 600) fails. Each program's results are kept in
+# <build>/bench/smoke/<program>.json.
+set -eu
+
+cd "$(dirname "$0")/.."
+BUILD=${1:-build/release}
+JOBS=${VEK_JOBS:-$(nproc 2>/dev/null || echo 2)}
+LIMIT=${VEK_BENCH_SMOKE_SECONDS:-600}
+OUT="$BUILD/bench/smoke"
+mkdir -p "$OUT"
+
+if [ -n "${VEK_TEST_X_DISPLAY:-}" ]; then
+    VEK_BENCH_X_DISPLAY=${VEK_BENCH_X_DISPLAY:-$VEK_TEST_X_DISPLAY}
+    export VEK_BENCH_X_DISPLAY
+fi
+
+programs=0
+for source in bench/bench_*.cpp; do
+    [ -f "$source" ] && programs=$((programs + 1))
+done
+if [ "$programs" -eq 0 ]; then
+    echo "no benchmark programs in bench/" >&2
+    exit 1
+fi
+
+# smoke_one NAME: runs one program; prints its output when it fails.
+smoke_one() {
+    name=$1
+    program="$BUILD/bench/$name"
+    json="$OUT/$name.json"
+    log="$OUT/$name.log"
+    rm -f "$json"
+    if [ ! -x "$program" ]; then
+        echo "== $name: FAILED: $program was not built"
+        return 1
+    fi
+    start=$(date +%s)
+    status=0
+    timeout --kill-after=10 "$LIMIT" "$program" --benchmark_min_time=0 --benchmark_min_warmup_time=0 --benchmark_repetitions=1 \
+        --benchmark_out="$json" --benchmark_out_format=json >"$log" 2>&1 || status=$?
+    if [ "$status" -ne 0 ]; then
+        [ "$status" -eq 124 ] && echo "== $name: FAILED: still running after $LIMIT s"
+        echo "== $name: FAILED (exit status $status)"
+        tail -n 40 "$log"
+        return 1
+    fi
+    ran=$(grep -c '"run_type": "iteration"' "$json" 2>/dev/null || true)
+    errors=$(grep -c '"error_occurred": true' "$json" 2>/dev/null || true)
+    if [ "${ran:-0}" -eq 0 ] || [ "${errors:-0}" -ne 0 ]; then
+        echo "== $name: FAILED: ${ran:-0} benchmarks ran, ${errors:-0} reported an error"
+        grep -B 2 -A 2 '"error_message"' "$json" 2>/dev/null || tail -n 40 "$log"
+        return 1
+    fi
+    echo "== $name: $ran benchmarks ran once in $(($(date +%s) - start)) s"
+}
+
+failed=0
+running=0
+pids=""
+for source in bench/bench_*.cpp; do
+    [ -f "$source" ] || continue
+    smoke_one "$(basename "$source" .cpp)" &
+    pids="$pids $!"
+    running=$((running + 1))
+    if [ "$running" -ge "$JOBS" ]; then
+        for pid in $pids; do
+            wait "$pid" || failed=1
+        done
+        pids=""
+        running=0
+    fi
+done
+for pid in $pids; do
+    wait "$pid" || failed=1
+done
+exit "$failed"
