@@ -4,8 +4,10 @@
 # with a private ccache: first empty (cold), then holding the first run's
 # results (warm: the same commit built before in another folder). Prints the
 # load, the stage times, the ccache statistics and the line count of src and
-# tests. Usage: tools/measure_test_times.sh [work folder] (default: a new
-# folder under /tmp); VEK_MEASURE_CPUS picks the cores (default 0,1).
+# tests. Each run has its own, at first empty cache folder (XDG_CACHE_HOME:
+# the driver's shader cache), as on a fresh machine. Usage:
+# tools/measure_test_times.sh [work folder] (default: a new folder under
+# /tmp); VEK_MEASURE_CPUS picks the cores (default 0,1).
 set -eu
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,9 +23,10 @@ echo "commit $(git -C "$ROOT" rev-parse --short HEAD), $lines lines in src and t
 for run in cold warm; do
     git clone -q "$ROOT" "$WORK/$run"
     ccache -z >/dev/null
+    mkdir -p "$WORK/$run-cache"
     echo "== $run run in $WORK/$run; load before: $(uptime)"
     start=$(date +%s)
-    if taskset -c "$CPUS" env VEK_JOBS=2 "$WORK/$run/scripts/test.sh" >"$WORK/$run.log" 2>&1; then
+    if taskset -c "$CPUS" env VEK_JOBS=2 XDG_CACHE_HOME="$WORK/$run-cache" "$WORK/$run/scripts/test.sh" >"$WORK/$run.log" 2>&1; then
         result=passed
     else
         result=FAILED
