@@ -58,6 +58,18 @@ bool_t vek::commonInitialize(vek::ApplicationData* p_appData)
     return 1;
 }
 
+// The common module's entry of the chain, kept beside its initialiser: a
+// program that starts only this module needs no prepare step, and a
+// different initialiser stored before (a test's) still runs in its place.
+bool_t vek::ApplicationData::commonInitialize()
+{
+    if (m_commonInitialize == nullptr) {
+        m_commonInitialize = &vek::commonInitialize;
+    }
+    return runModuleInitializer(m_commonState, m_commonInitialize, __PRETTY_FUNCTION__,
+                                "Cannot initialize module:common before prepare call");
+}
+
 void vek::commonDeinitialize()
 {
     if (vek_getApplicationData() == nullptr) {
@@ -89,10 +101,6 @@ bool_t vek_startComponentModule(vek::ApplicationData* p_appData, const char* p_m
         return 0;
     }
     vek_setApplicationData(p_appData);
-    // The dependency's prepare step.
-    if (p_appData->m_commonInitialize == nullptr) {
-        p_appData->m_commonInitialize = &vek::commonInitialize;
-    }
     if (!p_appData->commonInitialize()) {
         vek_log(p_module, 0, 2, p_signature, "Unable to initialize component module dependency: common");
         return 0;

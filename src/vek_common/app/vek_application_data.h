@@ -108,7 +108,9 @@ public:
     // The module chain. Before an entry is called, the caller stores the
     // module's initialiser in its field when that is still null (the prepare
     // step). Each entry runs the initialiser at most once and answers from the
-    // state afterwards.
+    // state afterwards. The common module needs no prepare step: its entry
+    // stores vek::commonInitialize itself when the field is null (it is
+    // defined with that initialiser, in the module root).
     bool_t commonInitialize();
     bool_t coreInitialize();
     bool_t geometryInitialize();

@@ -43,12 +43,6 @@ bool_t ApplicationData::runModuleInitializer(int32_t& p_state, ModuleInitializeF
     return 0;
 }
 
-bool_t ApplicationData::commonInitialize()
-{
-    return runModuleInitializer(m_commonState, m_commonInitialize, __PRETTY_FUNCTION__,
-                                "Cannot initialize module:common before prepare call");
-}
-
 bool_t ApplicationData::coreInitialize()
 {
     return runModuleInitializer(m_coreState, m_coreInitialize, __PRETTY_FUNCTION__,

@@ -58,7 +58,19 @@
 
 namespace vek {
 
-VEK_DECLARE_PRIVATE_PART(ListOfObjectsReserved, ListOfObjects, SerializableContainerPartSteps)
+class ObjectChangeSignal;
+
+// The list's steps and the registration of change signals.
+class ListOfObjectsPartSteps : public SerializableContainerPartSteps {
+public:
+    // Registers a signal with one reference of the list (a null or already
+    // registered signal is ignored), or withdraws it and gives that
+    // reference up (an unknown signal is ignored).
+    virtual void addChangeSignal(ObjectChangeSignal* p_signal) = 0;
+    virtual void removeChangeSignal(ObjectChangeSignal* p_signal) = 0;
+};
+
+VEK_DECLARE_PRIVATE_PART(ListOfObjectsReserved, ListOfObjects, ListOfObjectsPartSteps)
 
 // The list holds one reference to every non-null value: storing a value
 // (pushFront, pushBack, insert, a shallow copy) adds one, and a value that

@@ -20,6 +20,11 @@ const String& listObjectsField()
     return s_name;
 }
 
+// The range removal's warning names List<IObject*>::remove(iterator&), the
+// same text whichever compiler built it (gcc's spelling).
+const char* const s_listRemoveSignature =
+    "void vek::List<T>::remove(vek::List<T>::iterator&) [with T = vek::IObject*]";
+
 }  // namespace
 
 void ListOfObjectsCoreReserved::addChangeSignal(ObjectChangeSignal* p_signal)
@@ -265,7 +270,9 @@ void ListOfObjects::remove(iterator& p_position)
 }
 
 // The walk ends at p_last's node or at the end of the list, whichever comes
-// first, so a p_last that does not follow p_first removes the rest.
+// first, so a p_last that does not follow p_first removes the rest. Reaching
+// the end warns once, also when the range emptied the list (where the
+// template's remove is silent); the line carries that remove's signature.
 void ListOfObjects::remove(iterator& p_first, iterator& p_last)
 {
     if (!isOwnPosition(p_first) || !isOwnPosition(p_last)) {
@@ -273,11 +280,11 @@ void ListOfObjects::remove(iterator& p_first, iterator& p_last)
     }
     setChanged(1);
     iterator position = p_first;
-    for (;;) {
+    while (position.m_node != nullptr) {
         iterator next = position;
         ++next;
-        const bool_t last = position.m_node == p_last.m_node || position.m_node == nullptr;
-        IObject* value = position.m_node != nullptr ? position.m_node->m_value : nullptr;
+        const bool_t last = position.m_node == p_last.m_node;
+        IObject* value = position.m_node->m_value;
         m_list.remove(position);
         if (value != nullptr) {
             value->release();
@@ -287,6 +294,7 @@ void ListOfObjects::remove(iterator& p_first, iterator& p_last)
         }
         position = next;
     }
+    vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, s_listRemoveSignature, "Unable to remove NULL entry from the list");
 }
 
 void ListOfObjects::swap(IListOfObjects* p_other)

@@ -30,8 +30,8 @@ public:
     using SerializableContainerPartReserved::SerializableContainerPartReserved;
 
     // Registers or withdraws a signal of the owner (see ObjectChangeSignalRegistry).
-    void addChangeSignal(ObjectChangeSignal* p_signal);
-    void removeChangeSignal(ObjectChangeSignal* p_signal);
+    void addChangeSignal(ObjectChangeSignal* p_signal) override;
+    void removeChangeSignal(ObjectChangeSignal* p_signal) override;
 };
 
 // Values live in m_list, with the default allocator.

@@ -37,11 +37,9 @@ std::vector<FactoryFunction> tableEntries(ApplicationData* p_data)
     return factoryTableEntries(p_data->m_audio, AudioFactoryTable::kSlotCount);
 }
 
-// The chain's audio step with only the common and audio initialisers stored
-// (the common one is the program's to store).
+// The chain's audio step with only the audio initialiser stored.
 bool_t startAudio(CoreSetup& p_setup)
 {
-    p_setup->m_commonInitialize = &commonInitialize;
     p_setup->m_audioInitialize = &audioInitialize;
     return p_setup->audioInitialize();
 }
@@ -189,15 +187,14 @@ TEST(AudioInitialize, AFailedDependencyStopsTheStart)
     }
 }
 
-// Without a stored common initialiser the common step itself refuses.
-TEST(AudioInitialize, NeedsTheProgramsCommonInitialiser)
+// The common step needs no stored initialiser: it stores the common one.
+TEST(AudioInitialize, StartsCommonWithoutAPrepareStep)
 {
     CoreSetup setup(false);
-    setup->m_audioInitialize = &audioInitialize;
-    EXPECT_EQ(0, setup->audioInitialize());
-    EXPECT_NE(std::string::npos, setup.logText().find("Unable to initialize component module dependency: common"))
-        << setup.logText();
-    EXPECT_EQ(VEK_MODULE_NOT_INITIALIZED, setup->m_coreState);
+    EXPECT_EQ(1, startAudio(setup));
+    EXPECT_EQ(&commonInitialize, setup->m_commonInitialize);
+    EXPECT_EQ(VEK_MODULE_INITIALIZED, setup->m_commonState);
+    EXPECT_EQ(std::string::npos, setup.logText().find("dependency: common")) << setup.logText();
 }
 
 // An initialiser stored before (by main or another module) is the one that

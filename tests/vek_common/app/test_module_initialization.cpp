@@ -100,14 +100,6 @@ std::vector<int32_t> states(ApplicationData* p_data)
     return result;
 }
 
-// The prepare step of the common module.
-void prepareCommon(ApplicationData* p_data)
-{
-    if (p_data->m_commonInitialize == nullptr) {
-        p_data->m_commonInitialize = vek::commonInitialize;
-    }
-}
-
 // Two modules: geometry depends on core. Each initialiser prepares and
 // requests its dependencies, then pushes its deinitialiser at the front.
 void coreDeinitialize()
@@ -123,7 +115,6 @@ void geometryDeinitialize()
 bool_t coreInitialize(ApplicationData* p_data)
 {
     g_events.push_back("core up");
-    prepareCommon(p_data);
     if (!p_data->commonInitialize()) {
         return 0;
     }
@@ -134,7 +125,6 @@ bool_t coreInitialize(ApplicationData* p_data)
 bool_t geometryInitialize(ApplicationData* p_data)
 {
     g_events.push_back("geometry up");
-    prepareCommon(p_data);
     if (!p_data->commonInitialize()) {
         return 0;
     }
@@ -155,9 +145,13 @@ size_t countDeinitializers(ApplicationData* p_data)
 
 }  // namespace
 
+// Every entry but common's, which needs no prepare step.
 TEST(ModuleInitialization, EntryWithoutPreparedInitializerWarnsAndLeavesTheState)
 {
     for (const Entry& entry : entries()) {
+        if (entry.m_entry == &ApplicationData::commonInitialize) {
+            continue;
+        }
         LoggingApplicationData data;
         EXPECT_EQ((data.get()->*entry.m_entry)(), 0) << entry.m_name;
         EXPECT_EQ(data.get()->*entry.m_state, 0) << entry.m_name;
@@ -204,18 +198,21 @@ TEST(ModuleInitialization, PreparedInitializerRunsOnceAndFailureSticks)
     }
 }
 
+// A program that uses the common module alone starts it without a prepare
+// step: the entry stores the common initialiser itself.
 TEST(ModuleInitialization, CommonEntryRunsTheCommonInitializerOnce)
 {
     LoggingApplicationData data;
-    prepareCommon(data.get());
     EXPECT_EQ(data->commonInitialize(), 1);
     EXPECT_EQ(data->commonInitialize(), 1);
     EXPECT_EQ(data->m_commonState, 1);
+    EXPECT_EQ(data->m_commonInitialize, vek::commonInitialize);
     EXPECT_EQ(countDeinitializers(data.get()), 1u);
     EXPECT_EQ(data->m_deinitializeFunctions.front(), vek::commonDeinitialize);
+    EXPECT_EQ(data->m_compressDataCallbacks.getSize(), 2u);
+    EXPECT_EQ(data.logText(), "");
 
     ApplicationData failed(1, 0);
-    prepareCommon(&failed);
     failed.m_commonState = 2;
     EXPECT_EQ(failed.commonInitialize(), 0);
     EXPECT_EQ(countDeinitializers(&failed), 0u);
@@ -225,7 +222,6 @@ TEST(ModuleInitialization, DependenciesInitializeOnceAndStopInReverseOrder)
 {
     LoggingApplicationData data;
     g_events.clear();
-    prepareCommon(data.get());
     ASSERT_EQ(data->commonInitialize(), 1);
     if (data->m_geometryInitialize == nullptr) {
         data->m_geometryInitialize = geometryInitialize;
@@ -248,7 +244,6 @@ TEST(ModuleInitialization, DependenciesInitializeOnceAndStopInReverseOrder)
 TEST(ModuleInitialization, DeinitializeResetsTheChainAndEmptiesTheRegistries)
 {
     LoggingApplicationData data;
-    prepareCommon(data.get());
     ASSERT_EQ(data->commonInitialize(), 1);
     for (const Entry& entry : entries()) {
         data.get()->*entry.m_initialize = succeed;
@@ -278,11 +273,11 @@ TEST(ModuleInitialization, DeinitializeResetsTheChainAndEmptiesTheRegistries)
     EXPECT_EQ(data->m_fileExtensionSerializers.getSize(), 1u);
     EXPECT_EQ(data->m_core->getEntry<vek::ModuleInitializeFunction>(3), succeed);
 
-    // The chain starts again from the beginning, prepare step included.
+    // The chain starts again from the beginning: core needs its prepare
+    // step again, common runs its own initialiser again.
     EXPECT_EQ(data->coreInitialize(), 0);
-    EXPECT_EQ(data->commonInitialize(), 0);
-    prepareCommon(data.get());
     EXPECT_EQ(data->commonInitialize(), 1);
+    EXPECT_EQ(data->m_commonInitialize, vek::commonInitialize);
     EXPECT_EQ(countDeinitializers(data.get()), 1u);
 }
 

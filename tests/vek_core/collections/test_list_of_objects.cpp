@@ -218,9 +218,28 @@ TEST_F(ListOfObjectsTest, PopsAndRemovals)
 }
 
 // A range includes its last node; a range to the end removes the rest with
-// one warning; a position of another list changes nothing.
+// one warning, also when nothing is left; a position of another list changes
+// nothing.
 TEST_F(ListOfObjectsTest, RangeRemovals)
 {
+    const std::string endWarning = "WARN  core void vek::List<T>::remove(vek::List<T>::iterator&) [with T = "
+                                   "vek::IObject*] - Unable to remove NULL entry from the list\n";
+    {
+        Owned<NotedList> list(makeList({a, nullptr, b}));
+        const size_t before = m_setup.countInLog(endWarning);
+        IListOfObjects::iterator first = list->begin();
+        IListOfObjects::iterator last = list->end();
+        list->remove(first, last);
+        EXPECT_TRUE(list->isEmpty());
+        list->expectChanges(1);
+        expectHeld({});
+        EXPECT_EQ(m_setup.countInLog(endWarning), before + 1);
+        // An empty range of an empty list: the same line once more.
+        first = list->begin();
+        last = list->end();
+        list->remove(first, last);
+        EXPECT_EQ(m_setup->m_logRepeatCount, 1u);
+    }
     {
         Owned<NotedList> list(makeList({a, b, c}));
         IListOfObjects::iterator first = list->begin();
@@ -421,6 +440,26 @@ TEST_F(ListOfObjectsTest, ChangeSignalsFollowTheChangedFlag)
     EXPECT_EQ(second->m_changeCount, 3u);
     EXPECT_EQ(signal->m_changeCount, 5u);
     second->release();
+}
+
+// Code that holds the interface alone registers and withdraws signals
+// through its private part.
+TEST_F(ListOfObjectsTest, ChangeSignalsThroughTheInterface)
+{
+    Owned<IListOfObjects> list(vek_createObject<IListOfObjects>());
+    ASSERT_NE(list.get(), nullptr);
+    ListOfObjectsReserved* part = list->getReserved();
+    ObjectChangeSignal* signal = new ObjectChangeSignal();
+    part->addChangeSignal(signal);
+    part->addChangeSignal(signal);
+    EXPECT_EQ(signal->getReferenceCount(), 1u);
+    list->pushBack(a);
+    EXPECT_EQ(signal->m_changeCount, 2u);
+    part->removeChangeSignal(signal);
+    EXPECT_EQ(signal->getReferenceCount(), 0u);
+    list->clear();
+    EXPECT_EQ(signal->m_changeCount, 2u);
+    signal->release();
 }
 
 TEST_F(ListOfObjectsTest, CreationAndIdentity)

@@ -28,9 +28,10 @@ VEK_TEST_RECORDING_DOUBLE(RecordingListOfObjects, RecordingObject, IListOfObject
 VEK_TEST_RECORDING_DOUBLE(RecordingTreeNodeArrayOfObjects, RecordingObject, ITreeNodeArrayOfObjects, VEK_I_TREE_NODE_ARRAY_OF_OBJECTS_OPERATIONS)
 VEK_TEST_RECORDING_DOUBLE(RecordingTreeNodeListOfObjects, RecordingObject, ITreeNodeListOfObjects, VEK_I_TREE_NODE_LIST_OF_OBJECTS_OPERATIONS)
 
-// The parts of the keyed maps with steps of their own.
-template <typename K>
-class RecordingHashMapPart : public RecordingContainerPart<HashMapOfObjectsReserved<K>> {
+// The parts with steps of their own: the registration of change signals
+// (the list and the hash maps), the tree-node sorted map's insertion.
+template <typename Base>
+class RecordingSignalPart : public Base {
 public:
     void addChangeSignal(ObjectChangeSignal* p_signal) override
     {
@@ -56,9 +57,16 @@ public:
 
 }  // namespace test_w_container_forwarding
 
+template <>
+struct vek_test::RecordingPartOf<vek::ListOfObjectsReserved> {
+    typedef test_w_container_forwarding::RecordingSignalPart<vek_test::RecordingPart<vek::ListOfObjectsReserved>> Type;
+};
+
 template <typename K>
 struct vek_test::RecordingPartOf<vek::HashMapOfObjectsReserved<K>> {
-    typedef test_w_container_forwarding::RecordingHashMapPart<K> Type;
+    typedef test_w_container_forwarding::RecordingSignalPart<
+        vek_test::RecordingContainerPart<vek::HashMapOfObjectsReserved<K>>>
+        Type;
 };
 
 template <typename K>
