@@ -14,10 +14,12 @@ struct OpenALDeviceRegistry {
     Array<OpenALAudioDevice*> m_devices;
 };
 
+// Never destroyed: a device released by the destructor of a static object
+// while the process ends still finds it whole.
 OpenALDeviceRegistry& openALDeviceRegistry()
 {
-    static OpenALDeviceRegistry s_registry;
-    return s_registry;
+    static OpenALDeviceRegistry* s_registry = new OpenALDeviceRegistry;
+    return *s_registry;
 }
 
 // Removes p_device; the registry's mutex is held.

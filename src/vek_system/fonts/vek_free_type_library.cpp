@@ -11,11 +11,12 @@ namespace {
 
 FT_Library ftLibraryObject = nullptr;
 
-// Created on first use; lives until the process ends.
+// Created on first use and never destroyed: a face released by the
+// destructor of a static object while the process ends still locks it.
 vek::Mutex& getFreeTypeMutex()
 {
-    static vek::Mutex s_freeTypeMutex;
-    return s_freeTypeMutex;
+    static vek::Mutex* s_freeTypeMutex = new vek::Mutex;
+    return *s_freeTypeMutex;
 }
 
 }  // namespace
