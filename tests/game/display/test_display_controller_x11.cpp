@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/display/quorvantis_display_controller.h"
-#include "game/display/vek_test_game_x_server.h"
+#include "game/vek_test_game_x_server.h"
 #include "game/vek_test_game_setup.h"
 #include "vek_system/x11/vek_test_x11_setup.h"
 
