@@ -108,7 +108,7 @@ void playMusic(vek::IDeviceSound* p_sound, bool p_loop)
     audio.m_musicPlayback = startPlayback(audio.m_musicSlot, p_sound, kMusicVolume, p_loop, nullptr);
 }
 
-void onPlaybackState(vek::IAudioContext* p_context, uint32_t p_playback, uint32_t)
+void onPlaybackState(vek::IAudioContext* p_context, uint32_t, uint32_t p_playback)
 {
     if (p_context != nullptr && p_context->getSoundPlaybackState(p_playback) == vek::VEK_SOUND_PLAYBACK_STATE_STOPPED) {
         p_context->deleteSoundPlayback(p_playback);

@@ -48,9 +48,10 @@ void onLevelSound(uint32_t p_kind);
 // null) starts at volume 0.4 on the music slot.
 void playMusic(vek::IDeviceSound* p_sound, bool p_loop);
 
-// The state callback of single playbacks: deletes the playback once the
-// context reports it stopped. Its own state argument is not used.
-void onPlaybackState(vek::IAudioContext* p_context, uint32_t p_playback, uint32_t p_state);
+// The state callback of single playbacks, called by the context with the
+// playback's rendering slot and the playback: deletes the playback once the
+// context reports it stopped. The slot is not used.
+void onPlaybackState(vek::IAudioContext* p_context, uint32_t p_slot, uint32_t p_playback);
 
 }  // namespace quorvantis
 
