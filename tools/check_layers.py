@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
 """Holds the area order of the modules (an include only goes to the same area
 or one below it) and the module order (a module includes only modules below).
+The game (game/) ranks above every module: it has areas of its own and uses
+the modules through the common module's interfaces and the module root
+headers only (initialisers and what a module exports to programs).
 
-Scans every #include "vek_<module>/..." under src/ and prints one line per
-offending include; exits 1 when there is one. --list prints the order.
+Scans every #include "vek_<module>/..." and "game/..." under src/ and game/
+and prints one line per offending include; exits 1 when there is one. --list
+prints the order.
 
 Usage: check_layers.py [--list] [ROOT]   (ROOT: the repository, by default
 the one holding this script)
@@ -49,8 +53,13 @@ AREAS = {
     "language": [["object", "syntax"], ["programs", "writers"], ["parsers"], ["compilers", "executors"], ["ansi_c"]],
 }
 
+# Areas of the game, bottom to top; the files directly in game/ rank above them.
+GAME = "game"
+GAME_AREAS = [["support"], ["persistence"], ["display", "loaders"], ["sound"]]
+
 ROOT = None  # the module root's area
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]vek_([A-Za-z0-9_]+)/([^">]+)[">]')
+GAME_INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]game/([^">]+)[">]')
 SOURCE_SUFFIXES = (".h", ".hpp", ".c", ".cpp", ".inl")
 
 
@@ -69,11 +78,24 @@ def area_of(module, parts):
 
 
 def area_text(module, area):
-    return "vek_%s module root" % module if area is ROOT else "vek_%s/%s" % (module, area)
+    folder = GAME if module == GAME else "vek_" + module
+    return "%s module root" % folder if area is ROOT else "%s/%s" % (folder, area)
+
+
+def areas_of(module):
+    return GAME_AREAS if module == GAME else AREAS.get(module, [])
 
 
 def check_include(module, area, target_module, target_parts):
     """Why the include is not allowed, or None."""
+    if target_module == GAME and module != GAME:
+        return "the game ranks above every module"
+    if module == GAME and target_module != GAME:
+        if rank_of(MODULES, target_module) is None:
+            return "unknown module vek_%s" % target_module
+        if target_module != "common" and len(target_parts) != 1:
+            return "the game uses vek_common and module root headers only"
+        return None
     if target_module != module:
         own, other = rank_of(MODULES, module), rank_of(MODULES, target_module)
         if other is None:
@@ -88,7 +110,7 @@ def check_include(module, area, target_module, target_parts):
     target = area_of(module, target_parts)
     if target is ROOT:
         return "the module root ranks above every area (%s)" % area_text(module, area)
-    areas = AREAS.get(module, [])
+    areas = areas_of(module)
     own, other = rank_of(areas, area), rank_of(areas, target)
     if other is None:
         return "unknown area %s" % area_text(module, target)
@@ -99,37 +121,58 @@ def check_include(module, area, target_module, target_parts):
     return None
 
 
-def check_tree(root):
-    problems = []
-    source = os.path.join(root, "src")
-    for directory, folders, files in os.walk(source):
+def source_files(root, folder):
+    """(path, parts below the folder) of every source file under root/folder."""
+    top = os.path.join(root, folder)
+    for directory, folders, files in os.walk(top):
         folders.sort()
         for name in sorted(files):
-            if not name.endswith(SOURCE_SUFFIXES):
-                continue
-            path = os.path.join(directory, name)
-            relative = os.path.relpath(path, root)
-            parts = os.path.relpath(path, source).split(os.sep)
-            if len(parts) < 2 or not parts[0].startswith("vek_"):
-                problems.append("%s: outside a module folder" % relative)
-                continue
-            module = parts[0][len("vek_"):]
-            if rank_of(MODULES, module) is None:
-                problems.append("%s: unknown module vek_%s" % (relative, module))
-                continue
-            area = area_of(module, parts[1:])
-            if area is not ROOT and rank_of(AREAS.get(module, []), area) is None:
-                problems.append("%s: unknown area %s" % (relative, area_text(module, area)))
-                continue
-            with open(path, encoding="utf-8", errors="replace") as stream:
-                for number, line in enumerate(stream, 1):
-                    match = INCLUDE.match(line)
-                    if match is None:
-                        continue
-                    target_module, target_path = match.group(1), match.group(2)
-                    why = check_include(module, area, target_module, target_path.split("/"))
-                    if why is not None:
-                        problems.append("%s:%d -> vek_%s/%s: %s" % (relative, number, target_module, target_path, why))
+            if name.endswith(SOURCE_SUFFIXES):
+                path = os.path.join(directory, name)
+                yield path, os.path.relpath(path, top).split(os.sep)
+
+
+def check_file(root, path, module, area, problems):
+    relative = os.path.relpath(path, root)
+    with open(path, encoding="utf-8", errors="replace") as stream:
+        for number, line in enumerate(stream, 1):
+            match = INCLUDE.match(line)
+            if match is not None:
+                target_module, target_path = match.group(1), match.group(2)
+                target_text = "vek_%s/%s" % (target_module, target_path)
+            else:
+                match = GAME_INCLUDE.match(line)
+                if match is None:
+                    continue
+                target_module, target_path = GAME, match.group(1)
+                target_text = "%s/%s" % (GAME, target_path)
+            why = check_include(module, area, target_module, target_path.split("/"))
+            if why is not None:
+                problems.append("%s:%d -> %s: %s" % (relative, number, target_text, why))
+
+
+def check_tree(root):
+    problems = []
+    for path, parts in source_files(root, "src"):
+        relative = os.path.relpath(path, root)
+        if len(parts) < 2 or not parts[0].startswith("vek_"):
+            problems.append("%s: outside a module folder" % relative)
+            continue
+        module = parts[0][len("vek_"):]
+        if rank_of(MODULES, module) is None:
+            problems.append("%s: unknown module vek_%s" % (relative, module))
+            continue
+        area = area_of(module, parts[1:])
+        if area is not ROOT and rank_of(AREAS.get(module, []), area) is None:
+            problems.append("%s: unknown area %s" % (relative, area_text(module, area)))
+            continue
+        check_file(root, path, module, area, problems)
+    for path, parts in source_files(root, GAME):
+        area = area_of(GAME, parts)
+        if area is not ROOT and rank_of(GAME_AREAS, area) is None:
+            problems.append("%s: unknown area %s" % (os.path.relpath(path, root), area_text(GAME, area)))
+            continue
+        check_file(root, path, GAME, area, problems)
     return problems
 
 
@@ -147,6 +190,7 @@ def main(arguments):
         print("modules: " + format_order([["vek_" + name for name in names] for names in MODULES]))
         for module, areas in AREAS.items():
             print("vek_%s: %s < module root" % (module, format_order(areas)))
+        print("%s (above every module): %s < module root" % (GAME, format_order(GAME_AREAS)))
         return 0
     root = others[0] if others else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
     if not os.path.isdir(os.path.join(root, "src")):

@@ -1,6 +1,7 @@
 // The application data's initial state, the process-wide object and the
 // directory rules.
 #include "vek_common/test_application_data_helpers.h"
+#include "vek_test_ordinary_user.h"
 
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/app/vek_version.h"
@@ -22,6 +23,7 @@
 namespace test_application_data {
 
 using vek::ApplicationData;
+using vek_test::runAsOrdinaryUser;
 
 namespace {
 
@@ -82,28 +84,6 @@ public:
 private:
     vek::ApplicationDirectoryServices m_saved;
 };
-
-// Runs p_body in a child process as an ordinary user (nobody when the tests
-// run as the superuser) and returns its exit status; the body reports its
-// own failures on standard error.
-int runAsOrdinaryUser(const std::string& p_ownedDirectory, const std::function<int()>& p_body)
-{
-    std::fflush(nullptr);
-    pid_t child = fork();
-    if (child == 0) {
-        if (geteuid() == 0) {
-            if (chown(p_ownedDirectory.c_str(), 65534, 65534) != 0 || setgid(65534) != 0 || setuid(65534) != 0) {
-                std::fprintf(stderr, "cannot become nobody\n");
-                _exit(90);
-            }
-        }
-        umask(022);
-        _exit(p_body());
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
-}
 
 int checkDirectory(const std::string& p_path, mode_t p_mode)
 {

@@ -27,7 +27,7 @@ namespace vek_test {
 // the process dies without ending (a crash, a time limit).
 class PrivateXvfb {
 public:
-    explicit PrivateXvfb(const char* p_dpi) { start(p_dpi); }
+    explicit PrivateXvfb(const char* p_dpi, const char* p_screen = "960x720x24") { start(p_dpi, p_screen); }
     ~PrivateXvfb()
     {
         if (m_pid > 0 && getpid() == m_owner) {
@@ -42,7 +42,7 @@ public:
     const std::string& name() const { return m_name; }
 
 private:
-    void start(const char* p_dpi)
+    void start(const char* p_dpi, const char* p_screen)
     {
         int fds[2];
         if (pipe(fds) != 0) {
@@ -62,7 +62,7 @@ private:
                 dup2(quiet, 2);
             }
             const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "960x720x24", "-dpi", p_dpi,
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", p_screen, "-dpi", p_dpi,
                    "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
             _exit(127);
         }
