@@ -31,15 +31,16 @@ bool_t vek_meshHullStretch(size_t p_available, uint32_t p_first, int32_t p_count
     return 1;
 }
 
-// One face corner of the normal calculation.
+}  // namespace
+
+// One face corner of the normal calculation: the hull point of its vertex,
+// the vertex, and the hull triangle (or quad) of its face.
 struct VertexPolygonIndex {
     uint32_t pointIndex;
     uint32_t vertexIndex;
     uint32_t polygonIndex;
     bool_t isTriangle;
 };
-
-}  // namespace
 
 // Vertices are numbered by first use, triangles before quads. An empty
 // stretch empties that face list.
