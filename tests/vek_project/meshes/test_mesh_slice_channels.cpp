@@ -3,6 +3,8 @@
 // clearing and the class identity of both instances.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <functional>
 #include <type_traits>
 #include <string>
@@ -281,6 +283,23 @@ TEST(MeshSliceChannels, ACopyFromTheOtherInstanceIsRefused)
     EXPECT_EQ(0u, target->getNumberOfVertices());
     ASSERT_EQ(1u, loggedLines().size());
     EXPECT_EQ("Source of the copy is not a MeshSlice3D{float}, nothing copied", loggedLines()[0].m_message);
+}
+
+}  // namespace test_mesh_slice_channels
+
+namespace test_mesh_slice_channels {
+
+// A copy without a source is a broken invariant: the process ends with 1.
+TEST(MeshSliceChannelsDeathTest, ACopyFromNothingEndsTheProcess)
+{
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            MeshSetup setup(false);
+            Slice* slice = new Slice();
+            slice->copy_Backwards(nullptr);
+        },
+        testing::ExitedWithCode(1), "assert\\(p_src != NULL\\)");
 }
 
 }  // namespace test_mesh_slice_channels
