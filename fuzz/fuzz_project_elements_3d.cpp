@@ -47,20 +47,13 @@ void exerciseElement3D(vek::IElement3D<T>* p_element, const vek::String& p_forma
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
     static vek_fuzz::QuietProject s_project;
-    if (p_size == 0) {
-        return 0;
-    }
-    const vek::String& format = vek_fuzz::projectObjectFormat(p_data[0]);
-    vek_fuzz::SizedInput input(p_data, p_size);
-    vek::IObject* object = vek_loadFromData(input.getData(), format, element3DFuzzDirectory());
-    if (object != nullptr) {
-        if (vek::IElement3D<float>* element = dynamic_cast<vek::IElement3D<float>*>(object)) {
-            exerciseElement3D<float>(element, format);
-        } else if (vek::IElement3D<double>* element3D = dynamic_cast<vek::IElement3D<double>*>(object)) {
-            exerciseElement3D<double>(element3D, format);
+    vek_fuzz::loadAndExercise(p_data, p_size, element3DFuzzDirectory(), [](vek::IObject* p_object,
+                                                                           const vek::String& p_format) {
+        if (vek::IElement3D<float>* element = dynamic_cast<vek::IElement3D<float>*>(p_object)) {
+            exerciseElement3D<float>(element, p_format);
+        } else if (vek::IElement3D<double>* element3D = dynamic_cast<vek::IElement3D<double>*>(p_object)) {
+            exerciseElement3D<double>(element3D, p_format);
         }
-        vek_fuzz::reloadObject(object, format, element3DFuzzDirectory());
-        object->release();
-    }
+    });
     return 0;
 }

@@ -60,6 +60,25 @@ private:
     vek::Array<unsigned char> m_data;
 };
 
+// Loads the input after its first byte, in the encoding that byte picks,
+// with p_directory as the base directory; a loaded object is handed to
+// p_exercise(object, format), then saved and loaded back, and released.
+template <typename Exercise>
+void loadAndExercise(const uint8_t* p_data, size_t p_size, const vek::String& p_directory, Exercise p_exercise)
+{
+    if (p_size == 0) {
+        return;
+    }
+    const vek::String& format = projectObjectFormat(p_data[0]);
+    SizedInput input(p_data, p_size);
+    vek::IObject* object = vek_loadFromData(input.getData(), format, p_directory);
+    if (object != nullptr) {
+        p_exercise(object, format);
+        reloadObject(object, format, p_directory);
+        object->release();
+    }
+}
+
 // Every GUID the tree collects is mapped to its bytes turned around.
 inline void turnAroundGUIDs(vek::IObject* p_object)
 {

@@ -25,22 +25,15 @@ const vek::String& baseDirectory()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
     static vek_fuzz::QuietProject s_project;
-    if (p_size == 0) {
-        return 0;
-    }
-    const vek::String& format = vek_fuzz::projectObjectFormat(p_data[0]);
-    vek_fuzz::SizedInput input(p_data, p_size);
-    vek::IObject* object = vek_loadFromData(input.getData(), format, baseDirectory());
-    if (object != nullptr) {
-        if (object->findClassGUID(vek::ITemplate::getClassGUIDStatic())) {
-            vek::IObject* clone = object->clone();
+    vek_fuzz::loadAndExercise(p_data, p_size, baseDirectory(), [](vek::IObject* p_object,
+                                                                  const vek::String& p_format) {
+        if (p_object->findClassGUID(vek::ITemplate::getClassGUIDStatic())) {
+            vek::IObject* clone = p_object->clone();
             vek_fuzz::check(clone != nullptr);
             vek_fuzz::turnAroundGUIDs(clone);
-            vek_fuzz::reloadObject(clone, format, baseDirectory());
+            vek_fuzz::reloadObject(clone, p_format, baseDirectory());
             clone->release();
         }
-        vek_fuzz::reloadObject(object, format, baseDirectory());
-        object->release();
-    }
+    });
     return 0;
 }

@@ -9,6 +9,8 @@
 #include "vek_project/elements/vek_element_3d.h"
 #include "vek_project/instances/vek_instance_element_2d.h"
 #include "vek_project/instances/vek_instance_element_3d.h"
+#include "vek_project/meshes/vek_mesh_slice_3d.h"
+#include "vek_project/meshes/vek_mesh_vertex_attributes.h"
 #include "vek_project/scenes/vek_scene.h"
 #include "vek_project/scenes/vek_scene_environment_part.h"
 #include "vek_project/scenes/vek_scene_level.h"
@@ -154,9 +156,9 @@ const ProjectClassRow kProjectClasses[] = {
     VEK_PROJECT_NO_CLASS,  // 110 BoneBinding3D<double>
     VEK_PROJECT_NO_CLASS,  // 111 PolygonHullElement3D<float>
     VEK_PROJECT_NO_CLASS,  // 112 PolygonHullElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 113 MeshVertexAttributes
-    VEK_PROJECT_NO_CLASS,  // 114 MeshSlice3D<float>
-    VEK_PROJECT_NO_CLASS,  // 115 MeshSlice3D<double>
+    VEK_PROJECT_CLASS(MeshVertexAttributes, IMeshVertexAttributes),  // 113 MeshVertexAttributes
+    VEK_PROJECT_CLASS(MeshSlice3D<float>, IMeshSlice3D<float>),  // 114 MeshSlice3D<float>
+    VEK_PROJECT_CLASS(MeshSlice3D<double>, IMeshSlice3D<double>),  // 115 MeshSlice3D<double>
     VEK_PROJECT_NO_CLASS,  // 116 MeshElement3D<float>
     VEK_PROJECT_NO_CLASS,  // 117 MeshElement3D<double>
 };

@@ -41,6 +41,8 @@ VEK_DECLARE_PRIVATE_PART(MeshVertexAttributesReserved, MeshVertexAttributes, Ser
 // "size", "items" and "data".
 //
 // Other names met for the same operations:
+//   getItemCount                       getItems
+//   setItemCount                       setItems
 //   getMeshVertexAttributesReserved    getReserved
 class IMeshVertexAttributes : public virtual IObject {
 public:

@@ -133,11 +133,13 @@
       (const PolygonHull3D<T>& p_hull, uint32_t p_firstTriangle, int32_t p_triangleCount,                       \
        uint32_t p_firstQuad, int32_t p_quadCount, bool_t p_shareVertices),                                      \
       (p_hull, p_firstTriangle, p_triangleCount, p_firstQuad, p_quadCount, p_shareVertices), )                  \
-    /* Fills the normals from the face normals of the hull's faces using each vertex, compared by               \
-       dot product with p_threshold (float in both instances); false when normals are disabled or               \
-       the face normals cannot be computed. */                                                                  \
-    X(bool_t, calculateNormals, (PolygonHull3D<T>& p_hull, bool_t p_recalculateHullNormals, float p_threshold), \
-      (p_hull, p_recalculateHullNormals, p_threshold), )                                                        \
+    /* Fills the normals from the face normals of the hull's faces on each vertex's hull point: 0             \
+       keeps each face's own, 180 blends all, other angles (degrees, float in both instances) blend             \
+       the faces less than that angle away from the vertex's own. False only when normals are                   \
+       disabled; a hull whose face normals cannot be recomputed keeps its present ones. */                      \
+    X(bool_t, calculateNormals,                                                                                 \
+      (PolygonHull3D<T>& p_hull, bool_t p_recalculateHullNormals, float p_smoothingAngle),                      \
+      (p_hull, p_recalculateHullNormals, p_smoothingAngle), )                                                   \
     X(MeshSlice3DReserved<T>*, getMeshSlice3DReserved, (), (), )
 
 namespace vek {
@@ -162,6 +164,16 @@ public:
 };
 
 // T is float or double.
+//
+// Other names met for the same operations:
+//   isVertexBufferChanged           isVertexDataChanged
+//   setVertexBufferChanged          setVertexDataChanged
+//   isIndexBufferChanged            isIndexDataChanged
+//   setIndexBufferChanged           setIndexDataChanged
+//   getUpdateRangesMode             getVertexBufferUpdateMode
+//   setUpdateRangesMode             setVertexBufferUpdateMode
+//   copyFromPolygonHull3D           buildFromPolygonHull (counts 0xFFFFFFFF for -1)
+//   getMeshSlice3DReserved          getReserved
 template <typename T>
 class IMeshSlice3D : public virtual IObject {
 public:

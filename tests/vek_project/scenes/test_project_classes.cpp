@@ -20,6 +20,8 @@
 #include "vek_project/elements/vek_element_3d.h"
 #include "vek_project/instances/vek_instance_element_2d.h"
 #include "vek_project/instances/vek_instance_element_3d.h"
+#include "vek_project/meshes/vek_mesh_slice_3d.h"
+#include "vek_project/meshes/vek_mesh_vertex_attributes.h"
 #include "vek_project/scenes/vek_scene.h"
 #include "vek_project/scenes/vek_scene_environment_part.h"
 #include "vek_project/scenes/vek_scene_level.h"
@@ -101,6 +103,10 @@ const ProjectClass kClasses[] = {
                          VEK_SCENE_ENVIRONMENT_PART_CLASS_GUID),
     VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_SCENE_STAGE, SceneStage, VEK_SCENE_STAGE_CLASS_GUID),
     VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_SCENE, Scene, VEK_SCENE_CLASS_GUID),
+    VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_MESH_VERTEX_ATTRIBUTES, MeshVertexAttributes,
+                         VEK_MESH_VERTEX_ATTRIBUTES_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_MESH_SLICE_3D_FLOAT, MeshSlice3D, float, VEK_MESH_SLICE_3D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_MESH_SLICE_3D_DOUBLE, MeshSlice3D, double, VEK_MESH_SLICE_3D_CLASS_GUID),
 };
 
 #undef VEK_TEST_PLAIN_CLASS
