@@ -12,6 +12,7 @@
 #include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/project/vek_mesh_records.h"
 #include "vek_common/shapes/vek_shape_operation_groups.h"
+#include "vek_common/text/vek_string.h"
 #include "vek_common/values/vek_object_references.h"
 
 // The operations IBoneBinding3D<T> adds after the redeclared IObject ones,
@@ -35,11 +36,15 @@ namespace vek {
 template <typename T>
 class BoneBinding3D;
 
-// The bone binding's private part.
+// The bone binding's private part: the binding's label (a text kept at run
+// time only, never copied or stored), then the steps.
 template <typename T>
 class BoneBinding3DReserved : public SerializablePartSteps {
 public:
     explicit BoneBinding3DReserved(BoneBinding3D<T>* p_object) : m_object(p_object) { VEK_ASSERT(m_object != NULL); }
+
+    virtual const String* getLabel() const = 0;
+    virtual void setLabel(const String& p_label) = 0;
 
     BoneBinding3D<T>* m_object;
 };
