@@ -12,6 +12,9 @@
 #include "vek_common/guids/vek_class_guids_project.h"
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_core/vek_test_core_setup.h"
+#include "vek_project/animations/vek_animation.h"
+#include "vek_project/animations/vek_animation_action.h"
+#include "vek_project/animations/vek_animation_node.h"
 #include "vek_project/attributes/vek_audio_attribute.h"
 #include "vek_project/attributes/vek_graphics_attribute.h"
 #include "vek_project/attributes/vek_physics_attribute.h"
@@ -20,6 +23,8 @@
 #include "vek_project/elements/vek_element_3d.h"
 #include "vek_project/instances/vek_instance_element_2d.h"
 #include "vek_project/instances/vek_instance_element_3d.h"
+#include "vek_project/meshes/vek_bone_binding_3d.h"
+#include "vek_project/meshes/vek_mesh_element_3d.h"
 #include "vek_project/meshes/vek_mesh_slice_3d.h"
 #include "vek_project/meshes/vek_mesh_vertex_attributes.h"
 #include "vek_project/scenes/vek_scene.h"
@@ -77,6 +82,14 @@ IObject* createThroughInterface()
 
 // The rows of the classes built so far.
 const ProjectClass kClasses[] = {
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_ANIMATION_NODE_FLOAT, AnimationNode, float, VEK_ANIMATION_NODE_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_ANIMATION_NODE_DOUBLE, AnimationNode, double, VEK_ANIMATION_NODE_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_ANIMATION_ACTION_FLOAT, AnimationAction, float,
+                      VEK_ANIMATION_ACTION_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_ANIMATION_ACTION_DOUBLE, AnimationAction, double,
+                      VEK_ANIMATION_ACTION_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_ANIMATION_FLOAT, Animation, float, VEK_ANIMATION_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_ANIMATION_DOUBLE, Animation, double, VEK_ANIMATION_CLASS_GUID),
     VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_TEMPLATE, Template, VEK_TEMPLATE_CLASS_GUID),
     VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_TEMPLATE_2D_FLOAT, Template2D, float, VEK_TEMPLATE_2D_CLASS_GUID),
     VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_TEMPLATE_2D_DOUBLE, Template2D, double, VEK_TEMPLATE_2D_CLASS_GUID),
@@ -107,6 +120,14 @@ const ProjectClass kClasses[] = {
                          VEK_MESH_VERTEX_ATTRIBUTES_CLASS_GUID),
     VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_MESH_SLICE_3D_FLOAT, MeshSlice3D, float, VEK_MESH_SLICE_3D_CLASS_GUID),
     VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_MESH_SLICE_3D_DOUBLE, MeshSlice3D, double, VEK_MESH_SLICE_3D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_BONE_BINDING_3D_FLOAT, BoneBinding3D, float, VEK_BONE_BINDING_3D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_BONE_BINDING_3D_DOUBLE, BoneBinding3D, double, VEK_BONE_BINDING_3D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_POLYGON_HULL_ELEMENT_3D_FLOAT, PolygonHullElement3D, float,
+                      VEK_POLYGON_HULL_ELEMENT_3D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_POLYGON_HULL_ELEMENT_3D_DOUBLE, PolygonHullElement3D, double,
+                      VEK_POLYGON_HULL_ELEMENT_3D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_MESH_ELEMENT_3D_FLOAT, MeshElement3D, float, VEK_MESH_ELEMENT_3D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_MESH_ELEMENT_3D_DOUBLE, MeshElement3D, double, VEK_MESH_ELEMENT_3D_CLASS_GUID),
 };
 
 #undef VEK_TEST_PLAIN_CLASS
