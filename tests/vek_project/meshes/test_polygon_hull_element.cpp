@@ -3,6 +3,8 @@
 // template sources and plain ones, the class tests and the GUID walks.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -337,6 +339,23 @@ TYPED_TEST(PolygonHullElementTest, GUIDWalksReachOwnedBindings)
     zero.insert(GUID_t{}, testGUID(1));
     bare->replaceGUIDsWhereAvailable(1, zero);
     EXPECT_EQ(GUID_t{}, bare->getSkeletonRootNode().getGUID());
+}
+
+}  // namespace test_polygon_hull_element
+
+namespace test_polygon_hull_element {
+
+// A copy from no source is a broken invariant: the process ends with 1.
+TEST(PolygonHullElementDeathTest, ACopyWithoutSourceEndsTheProcess)
+{
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            vek_test::MeshSetup setup(false);
+            vek::MeshElement3D<float>* mesh = new vek::MeshElement3D<float>();
+            mesh->copy_Backwards(nullptr);
+        },
+        testing::ExitedWithCode(1), "assert\\(p_src != NULL\\)");
 }
 
 }  // namespace test_polygon_hull_element
