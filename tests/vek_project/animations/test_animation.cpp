@@ -68,6 +68,8 @@ TYPED_TEST(AnimationTest, TheAnimationsActionMap)
     animation->setActionsItems(source->getActions(), 1);
     animation->setDuration(1500);
     expectSameAnimation<T>(source.get(), animation.get());
+    animation->setActionsItems(animation->getActions(), 1);
+    EXPECT_EQ(2u, animation->getActions()->getCount());
     animation->setActionsItems(nullptr, 0);
     EXPECT_EQ(0u, animation->getActions()->getCount());
     animation->releaseActions();

@@ -130,6 +130,10 @@ TYPED_TEST(AnimationNodeTest, ClonesAreDeepAndLeaveTheObject)
     Owned<AnimationNode<T>> node(newAnimationNode<T>("leg", GUID_t{}));
     Owned<Element3D<T>> target(new Element3D<T>());
     node->getMutableNodeRef().setObject(target.get(), target->getGUID());
+    // Its own reference given back changes nothing.
+    node->setNodeRef(node->getNodeRef());
+    EXPECT_EQ(target->getGUID(), node->getNodeRef().getGUID());
+    EXPECT_NE(nullptr, node->getNodeRef().getObject());
     Owned<AnimationNode<T>> clone(dynamic_cast<AnimationNode<T>*>(node->clone()));
     ASSERT_NE(nullptr, clone.get());
     expectSameNode<T>(node.get(), clone.get());
