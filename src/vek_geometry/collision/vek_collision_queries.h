@@ -262,8 +262,8 @@ template <typename T>
 inline bool collideSphereWithQuad(const Vector3<T>& p_center, const Vector3<T>& p_q0, const Vector3<T>& p_q1,
                                   const Vector3<T>& p_q2, const Vector3<T>& p_q3, T p_radius, Contact<T>& p_contact)
 {
-    Contact<T> first;
-    Contact<T> second;
+    Contact<T> first{};
+    Contact<T> second{};
     const bool hitFirst = collideSphereWithTriangle(p_center, p_q0, p_q1, p_q2, p_radius, first);
     const bool hitSecond = collideSphereWithTriangle(p_center, p_q0, p_q2, p_q3, p_radius, second);
     return deeperOfTwo(hitFirst, first, hitSecond, second, p_contact);
@@ -305,7 +305,7 @@ inline bool deepestHullContact(const PolygonHull3D<T>& p_hull, const Array<Vecto
     bool found = false;
     Contact<T> best;
     best.depth = 0;
-    Contact<T> contact;
+    Contact<T> contact{};
     const PolyTriangle3D<T>* triangles = p_hull.triangles.m_data;
     for (size_t k = 0; k < p_hull.triangles.m_size; ++k) {
         const uint32_t* index = triangles[k].indices;
@@ -393,8 +393,8 @@ inline bool intersectSegmentWithQuad(const Vector3<T>& p_start, const Vector3<T>
                                      const Vector3<T>& p_q1, const Vector3<T>& p_q2, const Vector3<T>& p_q3,
                                      SegmentHit<T>& p_hit)
 {
-    SegmentHit<T> first;
-    SegmentHit<T> second;
+    SegmentHit<T> first{};
+    SegmentHit<T> second{};
     const bool hitFirst = intersectSegmentWithTriangle(p_start, p_end, p_q0, p_q1, p_q2, first);
     const bool hitSecond = intersectSegmentWithTriangle(p_start, p_end, p_q0, p_q2, p_q3, second);
     if (hitFirst && (!hitSecond || !(second.parameter < first.parameter))) {
@@ -422,7 +422,7 @@ inline bool intersectSegmentWithPolygonHull3D(const Vector3<T>& p_start, const V
     bool found = false;
     SegmentHit<T> best;
     best.parameter = 0;
-    SegmentHit<T> hit;
+    SegmentHit<T> hit{};
     const PolyTriangle3D<T>* triangles = p_hull.triangles.m_data;
     for (size_t k = 0; k < p_hull.triangles.m_size; ++k) {
         const uint32_t* index = triangles[k].indices;
@@ -543,8 +543,8 @@ inline bool collideCapsuleWithQuad(const Vector3<T>& p_start, const Vector3<T>& 
                                    const Vector3<T>& p_q1, const Vector3<T>& p_q2, const Vector3<T>& p_q3, T p_radius,
                                    Contact<T>& p_contact)
 {
-    Contact<T> first;
-    Contact<T> second;
+    Contact<T> first{};
+    Contact<T> second{};
     const bool hitFirst = collideCapsuleWithTriangle(p_start, p_end, p_q0, p_q1, p_q2, p_radius, first);
     const bool hitSecond = collideCapsuleWithTriangle(p_start, p_end, p_q0, p_q2, p_q3, p_radius, second);
     return deeperOfTwo(hitFirst, first, hitSecond, second, p_contact);
