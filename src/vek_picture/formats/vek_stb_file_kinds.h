@@ -1,0 +1,31 @@
+// The kinds of file stb_image decodes, told apart by their first bytes as
+// stb_image's own tests do, and the fewest bytes a file of each kind needs
+// for the pixels its header claims.
+#ifndef VEK_PICTURE_FORMATS_VEK_STB_FILE_KINDS_H
+#define VEK_PICTURE_FORMATS_VEK_STB_FILE_KINDS_H
+
+#include "vek_common/base/vek_types.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vek {
+
+enum class StbFileKind : uint32_t { PNG, BMP, GIF, PSD, PIC, JPEG, PNM, HDR, TGA };
+
+// TGA has no signature: it is what the bytes are when no other kind's
+// signature matches, as in stb_image's order of tests.
+StbFileKind stbFileKindOf(const unsigned char* p_data, size_t p_size);
+
+// "PNG", "BMP", ...
+const char* stbFileKindName(StbFileKind p_kind);
+
+// The fewest bytes a whole file of the kind can have when it codes every
+// pixel its header claims (header included, each format's densest coding
+// counted); 0 when nothing can be said: the header is unreadable (stb_image
+// refuses it) or the format codes any size in a few bytes (PNG, GIF).
+uint64_t stbLeastFileBytes(StbFileKind p_kind, const unsigned char* p_data, size_t p_size);
+
+}  // namespace vek
+
+#endif
