@@ -96,34 +96,41 @@ uint64_t pnmLeastFileBytes(const unsigned char* p_data, size_t p_size)
     return uint64_t(width) * uint64_t(height) * uint64_t(channels) * sampleBytes;
 }
 
+constexpr size_t kPicPacketsStart = 104;
+constexpr size_t kPicMostPackets = 10;
+constexpr size_t kPicPacketBytes = 4;
+
+// The values of a pixel that a packet holds, by its channel bits (red,
+// green, blue, alpha).
+unsigned picPacketValues(unsigned p_channels)
+{
+    unsigned values = 0;
+    for (unsigned mask = 0x80; mask >= 0x10; mask >>= 1) {
+        values += (p_channels & mask) != 0 ? 1 : 0;
+    }
+    return values;
+}
+
 // Every row holds each packet of the packet list: raw values, runs of up to
 // 255 pixels, or runs of any length in one row (a count byte and the
-// values), and at least a byte.
+// values).
 uint64_t picLeastFileBytes(const unsigned char* p_data, size_t p_size)
 {
-    constexpr size_t kPacketsStart = 104;
-    constexpr size_t kMostPackets = 10;
-    if (p_size < kPacketsStart) {
+    if (!vek::stbPicPacketsReadable(p_data, p_size)) {
         return 0;
     }
     const uint64_t width = vek::readBigEndian16(p_data + 92);
     const uint64_t height = vek::readBigEndian16(p_data + 94);
     uint64_t rowBytes = 0;
-    size_t position = kPacketsStart;
-    bool_t chained = 1;
-    for (size_t packet = 0; chained && packet < kMostPackets; ++packet, position += 4) {
-        if (position + 4 > p_size) {
-            return 0;
-        }
+    size_t position = kPicPacketsStart;
+    for (bool_t chained = 1; chained; position += kPicPacketBytes) {
         chained = p_data[position] != 0;
         const unsigned type = p_data[position + 2];
-        unsigned values = 0;
-        for (unsigned mask = 0x80; mask >= 0x10; mask >>= 1) {
-            values += (p_data[position + 3] & mask) != 0 ? 1 : 0;
-        }
-        rowBytes += type == 0 ? width * values : (type == 1 ? vek::divideRoundingUp(width, 255) * (1 + values) : 1 + values);
+        const unsigned values = picPacketValues(p_data[position + 3]);
+        rowBytes += type == 0 ? width * values
+                              : (type == 1 ? vek::divideRoundingUp(width, 255) * (1 + values) : 1 + values);
     }
-    return uint64_t(position) + height * (rowBytes > 0 ? rowBytes : 1);
+    return uint64_t(position) + height * rowBytes;
 }
 
 uint64_t jpegLeastFileBytes(const unsigned char* p_data, size_t p_size)
@@ -174,6 +181,22 @@ const char* stbFileKindName(StbFileKind p_kind)
 {
     static const char* const s_names[] = {"PNG", "BMP", "GIF", "PSD", "PIC", "JPEG", "PNM", "HDR", "TGA"};
     return s_names[uint32_t(p_kind)];
+}
+
+bool_t stbPicPacketsReadable(const unsigned char* p_data, size_t p_size)
+{
+    size_t position = kPicPacketsStart;
+    for (size_t packet = 0; packet < kPicMostPackets; ++packet, position += kPicPacketBytes) {
+        // stb_image wants a byte after each packet.
+        if (position + kPicPacketBytes >= p_size || p_data[position + 1] != 8 ||
+            picPacketValues(p_data[position + 3]) == 0) {
+            return 0;
+        }
+        if (p_data[position] == 0) {
+            return 1;
+        }
+    }
+    return 0;
 }
 
 uint64_t stbLeastFileBytes(StbFileKind p_kind, const unsigned char* p_data, size_t p_size)

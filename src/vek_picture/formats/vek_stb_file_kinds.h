@@ -20,6 +20,12 @@ StbFileKind stbFileKindOf(const unsigned char* p_data, size_t p_size);
 // "PNG", "BMP", ...
 const char* stbFileKindName(StbFileKind p_kind);
 
+// False when a PIC file's packet list is cut, longer than 10 packets or has
+// a packet of other than 8 bits or of no channel: stb_image would refuse
+// the first three after allocating the whole picture, and the last holds
+// no pixel.
+bool_t stbPicPacketsReadable(const unsigned char* p_data, size_t p_size);
+
 // The fewest bytes a whole file of the kind can have when it codes every
 // pixel its header claims (header included, each format's densest coding
 // counted); 0 when nothing can be said: the header is unreadable (stb_image

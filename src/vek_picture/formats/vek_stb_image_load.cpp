@@ -62,8 +62,9 @@ const char* const kEndlessRunLengths = "bad RLE data in HDR";
 
 // The bytes stb_image is to decode, after the checks it lacks: a header
 // claiming more pixels than the data can code, run-length data it would
-// decode forever, palettes with entries missing (filled in a copy held
-// in p_padded) and JPEG components that no scan codes.
+// decode forever, PIC packets it reads only after allocating the picture,
+// palettes with entries missing (filled in a copy held in p_padded) and
+// JPEG components that no scan codes.
 const vek::Array<unsigned char>* checkStbInput(const vek::Array<unsigned char>& p_data, StbFileKind p_kind,
                                                vek::Array<unsigned char>& p_padded, StbRefusal& p_refusal)
 {
@@ -74,6 +75,10 @@ const vek::Array<unsigned char>* checkStbInput(const vek::Array<unsigned char>& 
     }
     if (vek::stbLeastFileBytes(p_kind, p_data.m_data, p_data.m_size) > p_data.m_size) {
         p_refusal.setNamingKind(kClaimsTooMuch, name);
+        return nullptr;
+    }
+    if (p_kind == StbFileKind::PIC && !vek::stbPicPacketsReadable(p_data.m_data, p_data.m_size)) {
+        p_refusal.set("bad PIC packets");
         return nullptr;
     }
     if (p_kind == StbFileKind::JPEG && vek::readJpegScans(p_data.m_data, p_data.m_size).m_uncoded) {
@@ -102,6 +107,16 @@ void keepHighBytes(unsigned char* p_samples, size_t p_count)
     }
 }
 
+// RGBA pixels made RGB, in place.
+void dropFourthBytes(unsigned char* p_pixels, size_t p_count)
+{
+    for (size_t index = 0; index < p_count; ++index) {
+        p_pixels[3 * index] = p_pixels[4 * index];
+        p_pixels[3 * index + 1] = p_pixels[4 * index + 1];
+        p_pixels[3 * index + 2] = p_pixels[4 * index + 2];
+    }
+}
+
 // stb_image's decode of the bytes, keeping their channel count; p_refusal
 // says why when it fails.
 unsigned char* decodeStb(const vek::Array<unsigned char>& p_data, int& p_width, int& p_height, int& p_channels,
@@ -124,11 +139,14 @@ unsigned char* decodeStb(const vek::Array<unsigned char>& p_data, int& p_width, 
     vek::StbMemoryReader reader(input->m_data, input->m_size);
     const bool_t sixteenBits = kind == StbFileKind::PNM &&
                                stbi_is_16_bit_from_memory(input->m_data, static_cast<int>(input->m_size));
+    // stb_image converts a PIC file it failed to decode to the channels
+    // asked for, a null result included, unless they are its own four.
+    const int requested = kind == StbFileKind::PIC ? 4 : 0;
     unsigned char* pixels =
         sixteenBits ? reinterpret_cast<unsigned char*>(stbi_load_16_from_callbacks(
                           &vek::StbMemoryReader::getCallbacks(), &reader, &p_width, &p_height, &p_channels, 0))
                     : stbi_load_from_callbacks(&vek::StbMemoryReader::getCallbacks(), &reader, &p_width, &p_height,
-                                               &p_channels, 0);
+                                               &p_channels, requested);
     if (pixels == nullptr) {
         const char* reason = stbi_failure_reason();
         p_refusal.set(reason != nullptr ? reason : "unknown");
@@ -143,8 +161,11 @@ unsigned char* decodeStb(const vek::Array<unsigned char>& p_data, int& p_width, 
         stbi_image_free(pixels);
         return nullptr;
     }
+    const size_t pixelCount = size_t(p_width) * size_t(p_height);
     if (sixteenBits) {
-        keepHighBytes(pixels, size_t(p_width) * size_t(p_height) * size_t(p_channels));
+        keepHighBytes(pixels, pixelCount * size_t(p_channels));
+    } else if (requested == 4 && p_channels == 3) {
+        dropFourthBytes(pixels, pixelCount);
     }
     return pixels;
 }

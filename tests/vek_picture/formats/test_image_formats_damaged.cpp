@@ -115,8 +115,9 @@ Bytes jpegWithoutScan(uint32_t p_width, uint32_t p_height)
     return joined(file, rest);
 }
 
-// A Softimage PIC whose one packet holds its RGB values as mixed runs.
-Bytes picOfMixedRuns(uint32_t p_width, uint32_t p_height)
+// A Softimage PIC whose one packet holds its RGB values as mixed runs,
+// which follow.
+Bytes picOfMixedRuns(uint32_t p_width, uint32_t p_height, const Bytes& p_runs = {})
 {
     Bytes file = {0x53, 0x80, 0xF6, 0x34};
     file.resize(88, 0);
@@ -125,7 +126,7 @@ Bytes picOfMixedRuns(uint32_t p_width, uint32_t p_height)
     putBig(file, p_height, 2);
     file.resize(file.size() + 8, 0);
     const Bytes packet = {0, 8, 2, 0xE0};
-    return joined(file, packet);
+    return joined(joined(file, packet), p_runs);
 }
 
 void putPngChunk(Bytes& p_png, const char* p_type, const Bytes& p_data)
@@ -225,7 +226,7 @@ TEST(ImageFormatsDamaged, HeadersClaimingMorePixelsThanTheDataHoldsAreRefused)
         {"HDR header", "hdr", text(radianceHeader(side, side)), "HDR"},
         {"flat HDR header", "hdr", text(radianceHeader(40000, 4096)), "HDR"},
         {"JPEG frame", "jpg", jpegWithoutScan(side, side), "JPEG"},
-        {"PIC packets", "pic", picOfMixedRuns(side, side), "PIC"},
+        {"PIC packets", "pic", picOfMixedRuns(side, side, {0}), "PIC"},
     };
     for (const Claim& test : cases) {
         SCOPED_TRACE(test.m_label);
@@ -236,6 +237,9 @@ TEST(ImageFormatsDamaged, HeadersClaimingMorePixelsThanTheDataHoldsAreRefused)
                 << logged;
         }
     }
+    // stb_image allocates a PIC picture before it reads the packet list.
+    const std::string logged = loggedBy(setup, [&] { EXPECT_EQ(nullptr, importData(picOfMixedRuns(side, side), "pic")); });
+    EXPECT_NE(std::string::npos, logged.find("bad PIC packets")) << logged;
 
     // The densest codings still load: runs of 128 pixels in TGA and PSD
     // files exactly as long as the bound, and flat pictures saved by each
@@ -277,6 +281,8 @@ TEST(ImageFormatsDamaged, EveryCutOfAFileIsRefusedNamingItsFormat)
     const Bytes jpeg = saved(VEK_PIXEL_FORMAT_RGB_24, 8, 3, "jpg");
     const Bytes hdr = saved(VEK_PIXEL_FORMAT_RGB_24, 8, 3, "hdr");
     const Bytes flatHdr = saved(VEK_PIXEL_FORMAT_RGB_24, 4, 3, "hdr");
+    // Two rows: two raw pixels, then a run of two.
+    const Bytes pic = picOfMixedRuns(2, 2, {1, 10, 20, 30, 40, 50, 60, 129, 70, 80, 90});
     Bytes pixels(4 * 3 * 3);
     for (size_t index = 0; index < pixels.size(); ++index) {
         pixels[index] = uint8_t(index * 7 + 1);
@@ -293,6 +299,9 @@ TEST(ImageFormatsDamaged, EveryCutOfAFileIsRefusedNamingItsFormat)
         {"HDR", "hdr", hdr, "HDR", after(hdr, text("+X 8\n"))},
         {"flat HDR", "hdr", flatHdr, "HDR", after(flatHdr, text("+X 4\n"))},
         {"JPEG", "jpg", jpeg, "JPEG", after(jpeg, {0xFF, 0xDA}) + 12},
+        // stb_image refuses these itself, without naming the format, but
+        // crashed on a failed decode of 3 channels.
+        {"PIC", "pic", pic, "PIC", pic.size()},
     };
     for (const Damaged& test : cases) {
         SCOPED_TRACE(test.m_label);
@@ -309,6 +318,12 @@ TEST(ImageFormatsDamaged, EveryCutOfAFileIsRefusedNamingItsFormat)
             }
         }
     }
+
+    IImage* rgb = importData(pic, "pic");
+    ASSERT_NE(nullptr, rgb);
+    EXPECT_EQ(VEK_PIXEL_FORMAT_RGB_24, rgb->getFormat());
+    EXPECT_EQ((Bytes{10, 20, 30, 40, 50, 60, 70, 80, 90, 70, 80, 90}), packedRows(rgb));
+    rgb->release();
 
     // The warning of a file names its path; a QOI file needs its end marker
     // after the ops, and may have bytes after it.
