@@ -45,7 +45,7 @@ inline void writeLittleEndian32(unsigned char* p_bytes, uint32_t p_value)
 
 inline uint64_t divideRoundingUp(uint64_t p_value, uint64_t p_divisor)
 {
-    return (p_value + p_divisor - 1) / p_divisor;
+    return p_value / p_divisor + (p_value % p_divisor != 0 ? 1 : 0);
 }
 
 }  // namespace vek

@@ -43,6 +43,9 @@ uint64_t bmpLeastFileBytes(const unsigned char* p_data, size_t p_size)
     } else {
         return 0;
     }
+    if (width > vek::kStbMostSide || height > vek::kStbMostSide) {
+        return 0;
+    }
     return 14 + uint64_t(headerSize) + height * vek::divideRoundingUp(width * bits, 8);
 }
 
@@ -69,7 +72,12 @@ uint64_t psdLeastFileBytes(const unsigned char* p_data, size_t p_size)
     }
     const uint32_t channelsInFile = vek::readBigEndian16(p_data + 12);
     const uint64_t channels = channelsInFile == 0 ? 1 : (channelsInFile > 4 ? 4 : channelsInFile);
-    const uint64_t pixels = uint64_t(vek::readBigEndian32(p_data + 14)) * vek::readBigEndian32(p_data + 18);
+    const uint64_t height = vek::readBigEndian32(p_data + 14);
+    const uint64_t width = vek::readBigEndian32(p_data + 18);
+    if (width > vek::kStbMostSide || height > vek::kStbMostSide) {
+        return 0;
+    }
+    const uint64_t pixels = width * height;
     const uint64_t sampleBytes = vek::readBigEndian16(p_data + 22) == 16 ? 2 : 1;
     // The colour mode data, the image resources and the layers come before
     // the compression; lengths stb_image would not skip leave it unknown.
@@ -89,7 +97,7 @@ uint64_t pnmLeastFileBytes(const unsigned char* p_data, size_t p_size)
     int height = 0;
     int channels = 0;
     if (p_size > INT_MAX || !stbi_info_from_memory(p_data, int(p_size), &width, &height, &channels) || width < 0 ||
-        height < 0) {
+        height < 0 || uint64_t(width) > vek::kStbMostSide || uint64_t(height) > vek::kStbMostSide) {
         return 0;
     }
     const uint64_t sampleBytes = stbi_is_16_bit_from_memory(p_data, int(p_size)) ? 2 : 1;
@@ -131,13 +139,6 @@ uint64_t picLeastFileBytes(const unsigned char* p_data, size_t p_size)
                               : (type == 1 ? vek::divideRoundingUp(width, 255) * (1 + values) : 1 + values);
     }
     return uint64_t(position) + height * rowBytes;
-}
-
-uint64_t jpegLeastFileBytes(const unsigned char* p_data, size_t p_size)
-{
-    // Every block of a scan codes at least one bit.
-    const vek::JpegScans scans = vek::readJpegScans(p_data, p_size);
-    return scans.m_frame ? vek::divideRoundingUp(scans.m_blocks, 8) : 0;
 }
 
 }  // namespace
@@ -215,7 +216,7 @@ uint64_t stbLeastFileBytes(StbFileKind p_kind, const unsigned char* p_data, size
         case StbFileKind::HDR:
             return hdrLeastFileBytes(p_data, p_size);
         case StbFileKind::JPEG:
-            return jpegLeastFileBytes(p_data, p_size);
+            return vek::readJpegScans(p_data, p_size).m_leastBytes;
         case StbFileKind::PNG:
         case StbFileKind::GIF:
             break;

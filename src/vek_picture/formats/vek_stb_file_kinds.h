@@ -26,10 +26,15 @@ const char* stbFileKindName(StbFileKind p_kind);
 // no pixel.
 bool_t stbPicPacketsReadable(const unsigned char* p_data, size_t p_size);
 
+// The widest and highest picture stb_image decodes.
+constexpr uint64_t kStbMostSide = uint64_t(1) << 24;
+
 // The fewest bytes a whole file of the kind can have when it codes every
 // pixel its header claims (header included, each format's densest coding
-// counted); 0 when nothing can be said: the header is unreadable (stb_image
-// refuses it) or the format codes any size in a few bytes (PNG, GIF).
+// counted); 0 when nothing can be said: the header is unreadable or claims
+// a side beyond kStbMostSide (stb_image refuses both), or stb_image finds
+// the data short before it touches the pixels (PNG), or the picture's size
+// does not depend on the data (a GIF screen).
 uint64_t stbLeastFileBytes(StbFileKind p_kind, const unsigned char* p_data, size_t p_size);
 
 }  // namespace vek

@@ -1,6 +1,7 @@
 #include "vek_picture/formats/vek_stb_hdr_checks.h"
 
 #include "vek_picture/formats/vek_header_bytes.h"
+#include "vek_picture/formats/vek_stb_file_kinds.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -110,7 +111,8 @@ bool_t hdrRunLengthsEnd(const unsigned char* p_data, size_t p_size)
 uint64_t hdrLeastFileBytes(const unsigned char* p_data, size_t p_size)
 {
     HdrSize size;
-    if (!readHdrSize(p_data, p_size, size) || size.m_width <= 0 || size.m_height <= 0) {
+    if (!readHdrSize(p_data, p_size, size) || size.m_width <= 0 || size.m_height <= 0 ||
+        uint64_t(size.m_width) > kStbMostSide || uint64_t(size.m_height) > kStbMostSide) {
         return 0;
     }
     const uint64_t width = uint64_t(size.m_width);

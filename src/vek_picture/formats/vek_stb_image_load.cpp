@@ -73,7 +73,13 @@ const vek::Array<unsigned char>* checkStbInput(const vek::Array<unsigned char>& 
         p_refusal.set(kEndlessRunLengths);
         return nullptr;
     }
-    if (vek::stbLeastFileBytes(p_kind, p_data.m_data, p_data.m_size) > p_data.m_size) {
+    // The markers of a JPEG file are walked once for both of its checks.
+    const vek::JpegScans scans =
+        p_kind == StbFileKind::JPEG ? vek::readJpegScans(p_data.m_data, p_data.m_size) : vek::JpegScans();
+    const uint64_t leastBytes = p_kind == StbFileKind::JPEG
+                                    ? scans.m_leastBytes
+                                    : vek::stbLeastFileBytes(p_kind, p_data.m_data, p_data.m_size);
+    if (leastBytes > p_data.m_size) {
         p_refusal.setNamingKind(kClaimsTooMuch, name);
         return nullptr;
     }
@@ -81,7 +87,7 @@ const vek::Array<unsigned char>* checkStbInput(const vek::Array<unsigned char>& 
         p_refusal.set("bad PIC packets");
         return nullptr;
     }
-    if (p_kind == StbFileKind::JPEG && vek::readJpegScans(p_data.m_data, p_data.m_size).m_uncoded) {
+    if (scans.m_uncoded) {
         p_refusal.set("JPEG component without a scan");
         return nullptr;
     }

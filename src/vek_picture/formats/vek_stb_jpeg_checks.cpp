@@ -2,6 +2,8 @@
 
 #include "vek_picture/formats/vek_header_bytes.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr unsigned kBaseline = 0xC0;
@@ -91,8 +93,13 @@ void readScan(const unsigned char* p_segment, size_t p_length, Frame& p_frame)
 size_t skipCodedData(const unsigned char* p_data, size_t p_size, size_t p_position)
 {
     while (p_position + 1 < p_size) {
+        const void* found = std::memchr(p_data + p_position, 0xFF, p_size - 1 - p_position);
+        if (found == nullptr) {
+            break;
+        }
+        p_position = size_t(static_cast<const unsigned char*>(found) - p_data);
         const unsigned next = p_data[p_position + 1];
-        if (p_data[p_position] == 0xFF && next != 0 && next != 0xFF && !isRestart(next)) {
+        if (next != 0 && next != 0xFF && !isRestart(next)) {
             return p_position;
         }
         ++p_position;
@@ -147,7 +154,9 @@ JpegScans readJpegScans(const unsigned char* p_data, size_t p_size)
         const unsigned char* segment = p_data + position + 2;
         position += length;
         if (!result.m_frame && (marker == kBaseline || marker == kExtended || marker == kProgressive)) {
-            result.m_frame = readFrame(segment, length - 2, marker, frame, result.m_blocks);
+            uint64_t blocks = 0;
+            result.m_frame = readFrame(segment, length - 2, marker, frame, blocks);
+            result.m_leastBytes = vek::divideRoundingUp(blocks, 8);
         } else if (marker == kStartOfScan && result.m_frame) {
             readScan(segment, length - 2, frame);
             position = skipCodedData(p_data, p_size, position);

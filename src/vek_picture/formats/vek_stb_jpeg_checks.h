@@ -15,8 +15,9 @@ namespace vek {
 struct JpegScans {
     // Set once a baseline, extended or progressive frame header was read.
     bool_t m_frame = 0;
-    // The blocks of all components of the frame.
-    uint64_t m_blocks = 0;
+    // The fewest bytes of a file with the frame's blocks: each block of a
+    // scan codes at least one bit.
+    uint64_t m_leastBytes = 0;
     // Set when a component of the frame is in no scan (progressive: in no
     // first scan of its DC values).
     bool_t m_uncoded = 0;
