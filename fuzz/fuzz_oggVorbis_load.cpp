@@ -19,7 +19,7 @@
 
 #include "../tests/vek_common/base/vek_test_memory_limit.h"
 #include "fuzz_basics.h"
-#include "vek_common/base/vek_memory.h"
+#include "vek_common/base/vek_memory_headroom.h"
 #include "vek_common/audio/vek_i_audio_track.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/text/vek_string.h"

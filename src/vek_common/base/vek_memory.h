@@ -34,12 +34,6 @@ void vek_setUpMemoryAllocator();
 
 vek::Allocator* vek_getDefaultAllocator();
 
-// The most the process can still hold: the machine's memory and swap, and
-// under an address-space or data-size limit what is left of it. Large
-// buffers whose size comes from outside are checked against it before they
-// are allocated.
-uint64_t vek_getMemoryHeadroom();
-
 inline void* vek_allocateWithAllocator(vek::Allocator* p_allocator, size_t p_size)
 {
     return p_allocator != nullptr ? p_allocator->allocate(p_size) : vek_allocateMemoryOrAbort(p_size);

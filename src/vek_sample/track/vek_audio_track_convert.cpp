@@ -2,7 +2,7 @@
 // order, and in place through changeFormat.
 #include "vek_common/audio/vek_audio_enum_names.h"
 #include "vek_common/base/vek_log.h"
-#include "vek_common/base/vek_memory.h"
+#include "vek_common/base/vek_memory_headroom.h"
 #include "vek_sample/track/vek_audio_sample_conversion.h"
 #include "vek_sample/track/vek_audio_track.h"
 #include "vek_sample/track/vek_audio_track_layout.h"

@@ -1,6 +1,6 @@
 #include "vek_sample/track/vek_audio_track_layout.h"
 
-#include "vek_common/base/vek_memory.h"
+#include "vek_common/base/vek_memory_headroom.h"
 
 #include <cstring>
 
