@@ -48,6 +48,27 @@
         }                                                                               \
     };
 
+namespace vek_test {
+
+// The bone binding's part: the label's two operations log themselves too.
+template <typename T>
+class RecordingBoneBindingPart : public RecordingWriteStep<RecordingCopyablePart<vek::BoneBinding3DReserved<T>>> {
+public:
+    const vek::String* getLabel() const override
+    {
+        forwardedCalls().push_back("part.getLabel");
+        return nullptr;
+    }
+    void setLabel(const vek::String&) override { forwardedCalls().push_back("part.setLabel"); }
+};
+
+template <typename T>
+struct RecordingPartOf<vek::BoneBinding3DReserved<T>> {
+    typedef RecordingBoneBindingPart<T> Type;
+};
+
+}  // namespace vek_test
+
 namespace vek_test_shapes {
 
 using namespace vek;
