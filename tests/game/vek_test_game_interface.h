@@ -323,6 +323,13 @@ inline std::string interfaceFile(const TemporaryDirectory& p_directory, const st
     return p_directory.directory() + "gfx/interface/" + p_name + ".png";
 }
 
+// --- the interface's colours, as the screens' tests expect them ---
+
+inline const vek::ColorRGBA<float> kExpectedCyan(0.38f, 0.83f, 1.0f, 1.0f);
+inline const vek::ColorRGBA<float> kExpectedAmber(1.0f, 0.69f, 0.25f, 1.0f);
+// The panels' background, without its alpha.
+inline const vek::ColorRGBA<float> kExpectedPanel(0.027f, 0.045f, 0.059f, 1.0f);
+
 // --- comparisons ---
 
 inline bool near(float p_a, float p_b, float p_tolerance = 1e-3f)

@@ -16,11 +16,11 @@ namespace test_hud {
 
 using quorvantis::GameInterface;
 using vek_test::GameInterfaceFixture;
+using vek_test::kExpectedAmber;
+using vek_test::kExpectedCyan;
 using vek_test::InterfaceDraw;
 using vek_test::TemporaryDirectory;
 
-const vek::ColorRGBA<float> kCyan(0.38f, 0.83f, 1, 1);
-const vek::ColorRGBA<float> kAmber(1, 0.69f, 0.25f, 1);
 const vek::ColorRGBA<float> kHealthy(0.3f, 0.98f, 0.54f, 1);
 const vek::ColorRGBA<float> kLowHealth(1, 0.32f, 0.27f, 1);
 const vek::ColorRGBA<float> kRedKey(0.97f, 0.38f, 0.37f, 1);
@@ -187,25 +187,25 @@ TEST(HudTest, DrawsEachPartFromItsInputs)
          [](HudFixture& p_f, const std::vector<InterfaceDraw>& p_draws) {
              EXPECT_EQ(colorOfText(p_f, p_draws, "SHIELDS"), 2);
              EXPECT_EQ(colorOfText(p_f, p_draws, "055"), 0);
-             expectBar(p_f, p_draws, kShieldsBar, filled(5, 0.5f), kCyan);
+             expectBar(p_f, p_draws, kShieldsBar, filled(5, 0.5f), kExpectedCyan);
          }},
         {"shields 0", [](HudInputs& p_in) { p_in.m_shields = 0; },
          [](HudFixture& p_f, const std::vector<InterfaceDraw>& p_draws) {
-             expectBar(p_f, p_draws, kShieldsBar, filled(0), kCyan);
+             expectBar(p_f, p_draws, kShieldsBar, filled(0), kExpectedCyan);
          }},
         {"energy 50", [](HudInputs& p_in) { p_in.m_energy = 50; },
          [](HudFixture& p_f, const std::vector<InterfaceDraw>& p_draws) {
              EXPECT_EQ(colorOfText(p_f, p_draws, "0050"), 0);
-             expectBar(p_f, p_draws, kEnergyBar, filled(0, 0.5f), kAmber);
+             expectBar(p_f, p_draws, kEnergyBar, filled(0, 0.5f), kExpectedAmber);
          }},
         {"energy 1000", [](HudInputs& p_in) { p_in.m_energy = 1000; },
          [](HudFixture& p_f, const std::vector<InterfaceDraw>& p_draws) {
-             expectBar(p_f, p_draws, kEnergyBar, filled(10), kAmber);
+             expectBar(p_f, p_draws, kEnergyBar, filled(10), kExpectedAmber);
          }},
         {"energy 9999", [](HudInputs& p_in) { p_in.m_energy = 9999; },
          [](HudFixture& p_f, const std::vector<InterfaceDraw>& p_draws) {
              EXPECT_EQ(colorOfText(p_f, p_draws, "9999"), 0);
-             expectBar(p_f, p_draws, kEnergyBar, filled(10), kAmber);
+             expectBar(p_f, p_draws, kEnergyBar, filled(10), kExpectedAmber);
          }},
         {"energy 5", [](HudInputs& p_in) { p_in.m_energy = 5; },
          [](HudFixture& p_f, const std::vector<InterfaceDraw>& p_draws) {
@@ -249,7 +249,7 @@ TEST(HudTest, DrawsEachPartFromItsInputs)
              EXPECT_EQ(colorOfText(p_f, p_draws, "B"), 1);
              EXPECT_TRUE(hasFillOfColor(p_draws, quorvantis::withAlpha(kHealthy, 0.2f)));
              EXPECT_TRUE(hasFillOfColor(p_draws, quorvantis::withAlpha(kRedKey, 0.2f)));
-             EXPECT_FALSE(hasFillOfColor(p_draws, quorvantis::withAlpha(kAmber, 0.2f)));
+             EXPECT_FALSE(hasFillOfColor(p_draws, quorvantis::withAlpha(kExpectedAmber, 0.2f)));
              EXPECT_TRUE(hasFillOfColor(p_draws, vek::ColorRGBA<float>(0.065f, 0.095f, 0.125f, 0.9f)));
          }},
         {"yaw 0", [](HudInputs& p_in) { p_in.m_yaw = 0; },
@@ -292,7 +292,7 @@ TEST(HudTest, DrawsEachPartFromItsInputs)
                  float m_x;
                  float m_y;
                  vek::ColorRGBA<float> m_accent;
-             } bars[] = {{34, 584, kCyan}, {503, 610, kAmber}, {952, 584, kAmber}};
+             } bars[] = {{34, 584, kExpectedCyan}, {503, 610, kExpectedAmber}, {952, 584, kExpectedAmber}};
              for (const auto& bar : bars) {
                  const vek::Rect<float> pixels = p_f.hudPixels(vek::Rect<float>(bar.m_x, bar.m_y, 40, 2));
                  bool found = false;
@@ -353,7 +353,7 @@ TEST(HudTest, LayoutsAtAnotherViewSize)
     inputs.m_message = "Hello";
     inputs.m_terminal = 12;
     const std::vector<InterfaceDraw> draws = fixture.drawHud(inputs);
-    const vek::ColorRGBA<float> panel(0.027f, 0.045f, 0.059f, 0.92f);
+    const vek::ColorRGBA<float> panel = quorvantis::withAlpha(vek_test::kExpectedPanel, 0.92f);
     const struct {
         const char* m_name;
         const InterfaceDraw* m_draw;
@@ -364,7 +364,7 @@ TEST(HudTest, LayoutsAtAnotherViewSize)
     } figures[] = {
         // The vitals panel's middle band, under the HUD layout.
         {"hud", firstFill(draws, panel), {22, 596, 455, 86}, 0.584375f, 126.0f, 374.13125f},
-        {"crosshair", firstFill(draws, kAmber, 2 * 0.78125f), {639, 359, 2, 2}, 0.78125f, 0, 118.75f},
+        {"crosshair", firstFill(draws, kExpectedAmber, 2 * 0.78125f), {639, 359, 2, 2}, 0.78125f, 0, 118.75f},
         {"compass", firstFill(draws, vek::ColorRGBA<float>(0.033f, 0.052f, 0.066f, 0.48f)), {455, 17, 370, 38},
          0.65625f, 80, 2.25f},
         {"prompt key", firstFill(draws, vek::ColorRGBA<float>(0.32f, 0.22f, 0.09f, 1)), {453, 528, 62, 25}, 0.6875f,
@@ -407,7 +407,7 @@ TEST(HudTest, FrameImagesStandInForThePanels)
         EXPECT_TRUE(vek_test::sameRect(parts[0].destination(), fixture.hudPixels(frame.m_box), 1e-2f));
     }
     // No panel: no panel background at all.
-    EXPECT_EQ(firstFill(draws, vek::ColorRGBA<float>(0.027f, 0.045f, 0.059f, 0.92f)), nullptr);
+    EXPECT_EQ(firstFill(draws, quorvantis::withAlpha(vek_test::kExpectedPanel, 0.92f)), nullptr);
 }
 
 }  // namespace test_hud

@@ -15,11 +15,11 @@ namespace test_menus {
 
 using quorvantis::MenuEntry;
 using vek_test::GameInterfaceFixture;
+using vek_test::kExpectedAmber;
+using vek_test::kExpectedCyan;
 using vek_test::InterfaceDraw;
 using vek_test::TemporaryDirectory;
 
-const vek::ColorRGBA<float> kCyan(0.38f, 0.83f, 1, 1);
-const vek::ColorRGBA<float> kAmber(1, 0.69f, 0.25f, 1);
 
 TEST(MenuEntryRectTest, FirstAndLastEntriesOfEveryMenu)
 {
@@ -98,7 +98,7 @@ bool hasPanel(const std::vector<InterfaceDraw>& p_draws, const vek::Rect<float>&
     const vek::Rect<float> bar(p_panel.x + 12, p_panel.y, 40, 2);
     const vek::Rect<float> band(p_panel.x, p_panel.y + 12, p_panel.width, p_panel.height - 24);
     return findFill(p_draws, bar, p_accent) != nullptr &&
-           findFill(p_draws, band, vek::ColorRGBA<float>(0.027f, 0.045f, 0.059f, p_alpha)) != nullptr;
+           findFill(p_draws, band, quorvantis::withAlpha(vek_test::kExpectedPanel, p_alpha)) != nullptr;
 }
 
 TEST(MenusTest, TheSelectedEntryIsHighlightedInTheMenusColours)
@@ -110,9 +110,9 @@ TEST(MenusTest, TheSelectedEntryIsHighlightedInTheMenusColours)
         vek::ColorRGBA<float> m_fill;
         int m_selectedLabel;
     } menus[] = {
-        {1, kCyan, {0.07f, 0.19f, 0.24f, 0.94f}, 2},      {4, kCyan, {0.07f, 0.19f, 0.24f, 0.94f}, 2},
-        {7, kAmber, {0.2f, 0.135f, 0.062f, 0.94f}, 3},    {8, kAmber, {0.2f, 0.135f, 0.062f, 0.94f}, 3},
-        {10, kCyan, {0.07f, 0.19f, 0.24f, 0.94f}, 2},
+        {1, kExpectedCyan, {0.07f, 0.19f, 0.24f, 0.94f}, 2},      {4, kExpectedCyan, {0.07f, 0.19f, 0.24f, 0.94f}, 2},
+        {7, kExpectedAmber, {0.2f, 0.135f, 0.062f, 0.94f}, 3},    {8, kExpectedAmber, {0.2f, 0.135f, 0.062f, 0.94f}, 3},
+        {10, kExpectedCyan, {0.07f, 0.19f, 0.24f, 0.94f}, 2},
     };
     const std::vector<MenuEntry> entries = {entry("Resume"), entry("Quit game"), entry("Locked", "", true)};
     for (const auto& menu : menus) {
@@ -207,13 +207,13 @@ TEST(MenusTest, EachMenuDrawsItsFrameAndTexts)
     const std::vector<FrameCase> cases = {
         {"main menu", 1, 3, "",
          [&](MenuFixture& p_f, const std::vector<InterfaceDraw>& p_draws) {
-             EXPECT_TRUE(hasPanel(p_draws, {437, 408, 406, 145}, kCyan, 0.78f));
+             EXPECT_TRUE(hasPanel(p_draws, {437, 408, 406, 145}, kExpectedCyan, 0.78f));
              EXPECT_EQ(colorOf(p_f, p_draws, "MAIN MENU"), 2);
-             EXPECT_FALSE(hasPanel(p_draws, {437, 561, 406, 32}, kAmber, 0.92f));
+             EXPECT_FALSE(hasPanel(p_draws, {437, 561, 406, 32}, kExpectedAmber, 0.92f));
          }},
         {"main menu status below three entries", 1, 3, "Checkpoint is damaged or unsupported",
          [&](MenuFixture& p_f, const std::vector<InterfaceDraw>& p_draws) {
-             EXPECT_TRUE(hasPanel(p_draws, {437, 561, 406, 32}, kAmber, 0.92f));
+             EXPECT_TRUE(hasPanel(p_draws, {437, 561, 406, 32}, kExpectedAmber, 0.92f));
              const InterfaceDraw* status = p_f.findText(p_draws, "Checkpoint is damaged or unsupported");
              ASSERT_NE(status, nullptr);
              EXPECT_TRUE(vek_test::sameRect(status->m_rect, {452, 561, 376, 32}));
@@ -221,21 +221,21 @@ TEST(MenusTest, EachMenuDrawsItsFrameAndTexts)
          }},
         {"main menu status below five entries", 1, 5, "Saved",
          [&](MenuFixture&, const std::vector<InterfaceDraw>& p_draws) {
-             EXPECT_TRUE(hasPanel(p_draws, {437, 621, 406, 32}, kAmber, 0.92f));
+             EXPECT_TRUE(hasPanel(p_draws, {437, 621, 406, 32}, kExpectedAmber, 0.92f));
          }},
         {"replace campaign", 3, 2, "",
          [&](MenuFixture& p_f, const std::vector<InterfaceDraw>& p_draws) {
-             EXPECT_TRUE(hasPanel(p_draws, {437, 427, 406, 137}, kAmber, 0.92f));
+             EXPECT_TRUE(hasPanel(p_draws, {437, 427, 406, 137}, kExpectedAmber, 0.92f));
              EXPECT_EQ(colorOf(p_f, p_draws, "REPLACE SAVED CAMPAIGN?"), 3);
          }},
         {"pause", 4, 4, "",
          [&](MenuFixture& p_f, const std::vector<InterfaceDraw>& p_draws) {
-             EXPECT_TRUE(hasPanel(p_draws, {24, 26, 358, 248}, kCyan, 0.92f));
+             EXPECT_TRUE(hasPanel(p_draws, {24, 26, 358, 248}, kExpectedCyan, 0.92f));
              EXPECT_EQ(colorOf(p_f, p_draws, "PAUSED"), 0);
          }},
         {"controls", 5, 1, "",
          [&](MenuFixture& p_f, const std::vector<InterfaceDraw>& p_draws) {
-             EXPECT_TRUE(hasPanel(p_draws, {24, 26, 466, 430}, kCyan, 0.92f));
+             EXPECT_TRUE(hasPanel(p_draws, {24, 26, 466, 430}, kExpectedCyan, 0.92f));
              EXPECT_EQ(colorOf(p_f, p_draws, "CONTROLS"), 0);
              const InterfaceDraw* last = p_f.findText(p_draws, "M / ESC");
              ASSERT_NE(last, nullptr);
@@ -246,7 +246,7 @@ TEST(MenusTest, EachMenuDrawsItsFrameAndTexts)
          }},
         {"supply terminal", 7, 10, "Not enough credits",
          [&](MenuFixture& p_f, const std::vector<InterfaceDraw>& p_draws) {
-             EXPECT_TRUE(hasPanel(p_draws, {24, 26, 458, 518}, kAmber, 0.9f));
+             EXPECT_TRUE(hasPanel(p_draws, {24, 26, 458, 518}, kExpectedAmber, 0.9f));
              EXPECT_EQ(colorOf(p_f, p_draws, "TERMINAL 05"), 0);
              const InterfaceDraw* credits = p_f.findText(p_draws, "120 CR");
              ASSERT_NE(credits, nullptr);
@@ -257,18 +257,18 @@ TEST(MenusTest, EachMenuDrawsItsFrameAndTexts)
          }},
         {"weapon boosts", 8, 6, "",
          [&](MenuFixture& p_f, const std::vector<InterfaceDraw>& p_draws) {
-             EXPECT_TRUE(hasPanel(p_draws, {24, 26, 458, 387}, kAmber, 0.9f));
+             EXPECT_TRUE(hasPanel(p_draws, {24, 26, 458, 387}, kExpectedAmber, 0.9f));
              EXPECT_EQ(colorOf(p_f, p_draws, "WEAPON BOOSTS"), 3);
              EXPECT_EQ(p_f.findText(p_draws, "FIELD SUPPLIES"), nullptr);
          }},
         {"settings", 9, 3, "",
          [&](MenuFixture& p_f, const std::vector<InterfaceDraw>& p_draws) {
-             EXPECT_TRUE(hasPanel(p_draws, {392, 202, 496, 208}, kCyan, 0.94f));
+             EXPECT_TRUE(hasPanel(p_draws, {392, 202, 496, 208}, kExpectedCyan, 0.94f));
              EXPECT_EQ(colorOf(p_f, p_draws, "SETTINGS"), 0);
          }},
         {"settings with a status grow by 29", 9, 3, "Settings could not be saved.",
          [&](MenuFixture& p_f, const std::vector<InterfaceDraw>& p_draws) {
-             EXPECT_TRUE(hasPanel(p_draws, {392, 202, 496, 237}, kCyan, 0.94f));
+             EXPECT_TRUE(hasPanel(p_draws, {392, 202, 496, 237}, kExpectedCyan, 0.94f));
              const InterfaceDraw* status = p_f.findText(p_draws, "Settings could not be saved.");
              ASSERT_NE(status, nullptr);
              EXPECT_TRUE(vek_test::sameRect(status->m_rect, {410, 400, 460, 24}));
@@ -276,12 +276,12 @@ TEST(MenusTest, EachMenuDrawsItsFrameAndTexts)
          }},
         {"display and audio", 11, 4, "",
          [&](MenuFixture& p_f, const std::vector<InterfaceDraw>& p_draws) {
-             EXPECT_TRUE(hasPanel(p_draws, {392, 202, 496, 253}, kCyan, 0.94f));
+             EXPECT_TRUE(hasPanel(p_draws, {392, 202, 496, 253}, kExpectedCyan, 0.94f));
              EXPECT_EQ(colorOf(p_f, p_draws, "AUDIO"), 0);
          }},
         {"keep display settings", 12, 2, "Reverting in 9 seconds",
          [&](MenuFixture& p_f, const std::vector<InterfaceDraw>& p_draws) {
-             EXPECT_TRUE(hasPanel(p_draws, {392, 202, 496, 192}, kAmber, 0.94f));
+             EXPECT_TRUE(hasPanel(p_draws, {392, 202, 496, 192}, kExpectedAmber, 0.94f));
              EXPECT_EQ(colorOf(p_f, p_draws, "KEEP DISPLAY SETTINGS?"), 3);
              EXPECT_EQ(colorOf(p_f, p_draws, "Reverting in 9 seconds"), 3);
          }},

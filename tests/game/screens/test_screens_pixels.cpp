@@ -277,7 +277,6 @@ protected:
 
 const vek::ColorRGBA<float> kBlack(0, 0, 0, 1);
 const vek::ColorRGBA<float> kGrey(0.5f, 0.5f, 0.5f, 1);
-const vek::ColorRGBA<float> kPanel(0.027f, 0.045f, 0.059f, 1);
 const vek::ColorRGBA<float> kHighlight(0.07f, 0.19f, 0.24f, 1);
 
 TEST_F(ScreensPixelsTest, OneStringInThreeBandsLandsInItsCells)
@@ -323,7 +322,7 @@ TEST_P(HudPixelsTest, BoxesBarsCrosshairAndCompass)
     ASSERT_EQ(capture.height(), GetParam().m_height);
 
     quorvantis::setHudLayout(m_interface);
-    const vek::ColorRGBA<float> panel = over(kPanel, 0.92f, kGrey);
+    const vek::ColorRGBA<float> panel = over(vek_test::kExpectedPanel, 0.92f, kGrey);
     // Spots of each box that nothing but its panel covers.
     const struct {
         const char* m_name;
@@ -345,8 +344,8 @@ TEST_P(HudPixelsTest, BoxesBarsCrosshairAndCompass)
         const float lean = 0.5f * (bar.y + bar.height - y);
         return vek::Vector2<float>(bar.x + step * float(p_index) + p_along * drawn + lean, y);
     };
-    const vek::ColorRGBA<float> cyan(0.38f, 0.83f, 1, 1);
-    const vek::ColorRGBA<float> amber(1, 0.69f, 0.25f, 1);
+    const vek::ColorRGBA<float>& cyan = vek_test::kExpectedCyan;
+    const vek::ColorRGBA<float>& amber = vek_test::kExpectedAmber;
     const vek::ColorRGBA<float> healthy(0.3f, 0.98f, 0.54f, 1);
     const vek::ColorRGBA<float> empty(0.13f, 0.2f, 0.24f, 1);
     const struct {
@@ -406,7 +405,7 @@ TEST_F(ScreensPixelsTest, TitleMenuOverTheTitleBackground)
         p_gi.drawMenus(1, entries, 1, true, 0, 0, vek::String(), nullptr, 1);
     }));
     ASSERT_TRUE(capture.valid()) << logText();
-    const vek::ColorRGBA<float> panel = over(kPanel, 0.78f, kBlack);
+    const vek::ColorRGBA<float> panel = over(vek_test::kExpectedPanel, 0.78f, kBlack);
     EXPECT_TRUE(showsColor(capture, 50, 600, kBlack)) << "title background";
     EXPECT_TRUE(showsColor(capture, 444, 470, panel)) << "panel";
     EXPECT_TRUE(showsColor(capture, 820, 498, over(kHighlight, 0.94f, panel))) << "highlight";
@@ -434,7 +433,7 @@ TEST_F(ScreensPixelsTest, LevelSelectPanelHighlightAndDetails)
         p_gi.drawMenus(2, entries, 3, false, 0, 0, vek::String(), &checkpoint, 4);
     }));
     ASSERT_TRUE(capture.valid()) << logText();
-    const vek::ColorRGBA<float> panel = over(kPanel, 0.96f, kBlack);
+    const vek::ColorRGBA<float> panel = over(vek_test::kExpectedPanel, 0.96f, kBlack);
     EXPECT_TRUE(showsColor(capture, 165, 300, panel)) << "panel";
     EXPECT_TRUE(showsColor(capture, 600, 204, over(kHighlight, 0.94f, panel))) << "highlight";
     EXPECT_TRUE(showsLettering(capture, {194, 193, 401, 23}, "ARENA4", 2, 30));
