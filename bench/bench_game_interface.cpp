@@ -121,7 +121,14 @@ public:
         WGraphicsContext::cmdDraw2DRect(p_rect, p_drawRect, p_transform, p_uniformBuffer, p_fill, p_stroke);
         --m_depth;
     }
-    void cmdDraw2DText VEK_GRAPHICS_CONTEXT_TEXT_PARAMS(const vek::String& p_text) override
+    void cmdDraw2DText(const vek::String& p_text, vek::TextIndentationEnum p_indentation,
+                       const vek::FontDescription& p_fontDescription, const vek::TextPage& p_textPage,
+                       const vek::Rect<float>& p_rect, float p_scale, const vek::Matrix3x3<float>* p_transform,
+                       vek::IDeviceUniformBuffer* p_uniformBuffer, vek::IDrawingAttribute* p_fillAttribute,
+                       vek::IDrawingAttribute* p_strokeAttribute, vek::IDrawingAttribute* p_cursorAttribute,
+                       vek::IDrawingAttribute* p_selectionAttribute, vek::Draw2DTextFeedbackCallback p_feedbackCallback,
+                       vek::IObject* p_feedbackObject, const vek::String& p_feedbackName,
+                       const vek::PointerFeedbackQuery* p_pointerFeedbackQuery) override
     {
         if (noting()) {
             NotedCommand& command = note(NotedCommand::TEXT, p_transform);
