@@ -150,6 +150,15 @@ TEST(LevelSelectTest, WeaponRowsCloseUpWithTheirTags)
     }
     EXPECT_EQ(fixture.findText(draws, "Fireballs"), nullptr);
     EXPECT_EQ(fixture.findText(draws, "Magnetic Gun"), nullptr);
+
+    // Selected without a boost.
+    slot.m_selectedWeapon = 3;
+    const std::vector<InterfaceDraw> equipped = fixture.drawLevelSelect(&checkpoint, 1);
+    const InterfaceDraw* tag = fixture.findText(equipped, "EQUIPPED");
+    ASSERT_NE(tag, nullptr);
+    EXPECT_TRUE(vek_test::sameRect(tag->m_rect, {922, 420, 144, 21}));
+    EXPECT_NE(fixture.findText(equipped, "BOOSTED"), nullptr);
+    EXPECT_EQ(fixture.findText(equipped, "BOOSTED / EQUIPPED"), nullptr);
 }
 
 TEST(CreditsTest, SystemFontLinesEvenWithTheLettering)
