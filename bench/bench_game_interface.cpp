@@ -9,7 +9,6 @@
 //   command it is given) issued each frame with their rectangles, colours
 //   and transforms precomputed, through the same context.
 // "commands" counts the commands of one frame.
-#include "vek_bench_picture_setup.h"
 #include "vek_bench_vulkan_quads.h"
 #include "vek_bench_vulkan_window.h"
 
@@ -20,9 +19,6 @@
 #include "vek_common/rendering/vek_i_draw_2d_rendering_layer.h"
 #include "vek_common/rendering/vek_w_graphics_context.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
-#include "vek_lib_shaderc/vek_lib_shaderc_initialize.h"
-#include "vek_lib_vulkan/vek_lib_vulkan_initialize.h"
-#include "vek_system/vek_system_initialize.h"
 
 #include <benchmark/benchmark.h>
 
@@ -226,20 +222,7 @@ public:
 
     bool start()
     {
-        const char* display = vek_bench::quadBenchXDisplay();
-        if (display == nullptr) {
-            return fail(vek_bench::quadBenchNoDisplayMessage());
-        }
-        vek_bench::quadBenchDriverEnvironment();
-        vek_bench::setUpPicture();
-        vek::ApplicationData* data = vek_getApplicationData();
-        data->m_systemInitialize = &vek::systemInitialize;
-        data->m_libShadercInitialize = &vek::libShadercInitialize;
-        data->m_libVulkanInitialize = &vek::libVulkanInitialize;
-        if (!data->systemInitialize() || !data->libVulkanInitialize()) {
-            return fail("the system or Vulkan module did not start");
-        }
-        if (!m_vulkan.open(display, kViewWidth, kViewHeight)) {
+        if (!m_vulkan.open(kViewWidth, kViewHeight)) {
             return fail(m_vulkan.m_error);
         }
         m_context = new NotingContext();

@@ -15,7 +15,6 @@
 //   "glyphs" counts the glyph quads).
 // The screen must be 96 dpi (Xvfb -dpi 96) for the window to have exactly
 // 640 x 480 pixels; "width" and "height" show the surface the device made.
-#include "vek_bench_picture_setup.h"
 #include "vek_bench_vulkan_quads.h"
 #include "vek_bench_vulkan_window.h"
 
@@ -39,11 +38,8 @@
 #include "vek_common/rendering/vek_i_uniform_buffer_descriptor.h"
 #include "vek_common/values/vek_variable_descriptor.h"
 #include "vek_common/values/vek_variable_value.h"
-#include "vek_lib_shaderc/vek_lib_shaderc_initialize.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_draw_2d_text_command.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
-#include "vek_lib_vulkan/vek_lib_vulkan_initialize.h"
-#include "vek_system/vek_system_initialize.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,20 +65,7 @@ public:
 
     bool start()
     {
-        const char* display = vek_bench::quadBenchXDisplay();
-        if (display == nullptr) {
-            return fail(vek_bench::quadBenchNoDisplayMessage());
-        }
-        vek_bench::quadBenchDriverEnvironment();
-        vek_bench::setUpPicture();
-        vek::ApplicationData* data = vek_getApplicationData();
-        data->m_systemInitialize = &vek::systemInitialize;
-        data->m_libShadercInitialize = &vek::libShadercInitialize;
-        data->m_libVulkanInitialize = &vek::libVulkanInitialize;
-        if (!data->systemInitialize() || !data->libVulkanInitialize()) {
-            return fail("the system or Vulkan module did not start");
-        }
-        if (!m_vulkan.open(display, vek_bench::kQuadWindowWidth, vek_bench::kQuadWindowHeight) ||
+        if (!m_vulkan.open(vek_bench::kQuadWindowWidth, vek_bench::kQuadWindowHeight) ||
             !m_vulkan.startContext(vek_createObject<vek::IGraphicsContext>())) {
             return fail(m_vulkan.m_error);
         }

@@ -11,13 +11,18 @@
 #include <cstdint>
 #include <string>
 
+#include "vek_bench_picture_setup.h"
+#include "vek_bench_vulkan_quads.h"
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/rendering/vek_i_device_drawables.h"
 #include "vek_common/rendering/vek_i_graphics_context.h"
 #include "vek_common/rendering/vek_i_graphics_device.h"
 #include "vek_common/system/vek_i_system_display.h"
 #include "vek_common/system/vek_i_window.h"
+#include "vek_lib_shaderc/vek_lib_shaderc_initialize.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
+#include "vek_lib_vulkan/vek_lib_vulkan_initialize.h"
+#include "vek_system/vek_system_initialize.h"
 
 namespace vek_bench {
 
@@ -25,8 +30,29 @@ class VulkanBenchWindow {
 public:
     ~VulkanBenchWindow() { destroy(); }
 
-    // Opens the window at (0, 0); false with m_error set.
-    bool open(const char* p_display, uint32_t p_width, uint32_t p_height)
+    // Starts the picture, system and Vulkan modules (lavapipe unless
+    // VK_ICD_FILENAMES names a driver) and opens the window at (0, 0) on the
+    // benchmarks' X display; false with m_error set.
+    bool open(uint32_t p_width, uint32_t p_height)
+    {
+        const char* display = quadBenchXDisplay();
+        if (display == nullptr) {
+            return fail(quadBenchNoDisplayMessage());
+        }
+        quadBenchDriverEnvironment();
+        setUpPicture();
+        vek::ApplicationData* data = vek_getApplicationData();
+        data->m_systemInitialize = &vek::systemInitialize;
+        data->m_libShadercInitialize = &vek::libShadercInitialize;
+        data->m_libVulkanInitialize = &vek::libVulkanInitialize;
+        if (!data->systemInitialize() || !data->libVulkanInitialize()) {
+            return fail("the system or Vulkan module did not start");
+        }
+        return openWindow(display, p_width, p_height);
+    }
+
+    // Opens the window at (0, 0) on p_display; false with m_error set.
+    bool openWindow(const char* p_display, uint32_t p_width, uint32_t p_height)
     {
         m_display = dynamic_cast<vek::ISystemDisplay*>(vek_createObjectFromName(vek::String("X11SystemDisplay")));
         if (m_display == nullptr || !m_display->start(vek::String(p_display), 0)) {
