@@ -122,7 +122,7 @@ void vek_rebuildGraphNodePositions(const vek::Array<vek::ProjectGraphNodePositio
         // is the last entry.
         NodePositions* nodes = nullptr;
         if (p_positions.insert(graph, NodePositions(), &nodes)) {
-            nodes = &p_positions.m_last->m_second;
+            nodes = &p_positions.back();
         }
         nodes->insert(node, record.position);
     }
