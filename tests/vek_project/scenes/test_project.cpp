@@ -17,6 +17,7 @@
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/resources/vek_i_resource.h"
 #include "vek_common/resources/vek_i_resources_category.h"
+#include "vek_common/scenes/vek_w_project.h"
 #include "vek_common/storage/vek_i_lz4_compression_info.h"
 #include "vek_core/vek_test_serialization.h"
 #include "vek_project/scenes/vek_project.h"
@@ -605,6 +606,37 @@ TEST_F(ProjectTest, ACompressedPackComesBackAndBrokenDataFailsWithAWarning)
     EXPECT_EQ(nullptr, loadedAs<Project>(foreign, "xml"));
     EXPECT_TRUE(loggedByProject("The object cannot be deserialized from data in lz4: file object is null"))
         << m_setup.logText();
+}
+
+// Code outside the module holds projects through WProject: it reaches this
+// class, its steps and its stored form.
+TEST_F(ProjectTest, TheWrapperReachesTheClassAndItsSteps)
+{
+    Owned<WProject> wrapper(new WProject());
+    wrapper->initObjectInterface();
+    ASSERT_NE(nullptr, dynamic_cast<Project*>(wrapper->m_interfaceProject));
+    wrapper->setName(String("wrapped"));
+    addTo(wrapper->getMutableGuiSkins(0), newResource("skin"));
+    IResourcesPack* pack = newPack();
+    wrapper->setResources(pack);
+    pack->release();
+
+    Owned<WProject> copy(new WProject());
+    copy->initObjectInterface();
+    copy->copy_Backwards(wrapper.get());
+    EXPECT_STREQ("wrapped", copy->getName().getData());
+    EXPECT_EQ("Resource:skin", listContent(copy->getGuiSkins()));
+    EXPECT_NE(wrapper->getGuiSkins(), copy->getGuiSkins());
+    EXPECT_EQ("Textures/wall", packContent(copy->getResources(0)));
+    copy->release_Backwards();
+    copy->init_Backwards();
+    EXPECT_EQ(nullptr, copy->getGuiSkins());
+    EXPECT_EQ(nullptr, copy->getResources(0));
+
+    Owned<Project> read(loadedAs<Project>(savedText(wrapper.get(), "vbf"), "vbf"));
+    ASSERT_NE(nullptr, read.get()) << m_setup.logText();
+    EXPECT_STREQ("wrapped", read->getName().getData());
+    EXPECT_EQ("Resource:skin", listContent(read->getGuiSkins()));
 }
 
 TEST(ProjectDeathTest, AListThatCannotBeMadeEndsTheProcess)
