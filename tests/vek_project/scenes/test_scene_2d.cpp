@@ -14,6 +14,7 @@
 #include "vek_common/guids/vek_class_guids_project.h"
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/scenes/vek_w_scene_2d.h"
+#include "vek_common/storage/vek_i_lz4_compression_info.h"
 #include "vek_project/elements/vek_element_2d.h"
 #include "vek_project/scenes/vek_scene_2d.h"
 #include "vek_project/scenes/vek_scene_environment_part_2d.h"
@@ -588,6 +589,32 @@ TYPED_TEST(Scene2DTest, TheWrapperReachesTheClassAndItsUnfoldedData)
     wrapper->init_Backwards();
     EXPECT_EQ(nullptr, wrapper->getSpace());
     EXPECT_EQ(0u, wrapper->getScene2DReserved()->getUnfoldedData().m_elements.getSize());
+}
+
+// A space with a compression descriptor is stored compressed and comes
+// back; data that does not decompress to its stored size fails the read.
+TYPED_TEST(Scene2DTest, ACompressedSpace)
+{
+    typedef TypeParam T;
+    Owned<Scene2D<T>> scene(newFilledScene<T>());
+    Owned<ILz4CompressionInfo> info(vek_createObject<ILz4CompressionInfo>());
+    ASSERT_NE(nullptr, info.get());
+    info->setFormatName(String("lz4"));
+    scene->getMutableSpace(0)->setAttachedObject(info.get());
+    for (const char* encoding : kProjectEncodings) {
+        SCOPED_TRACE(encoding);
+        Owned<Scene2D<T>> read(loadedAs<Scene2D<T>>(savedText(scene.get(), encoding), encoding));
+        ASSERT_NE(nullptr, read.get()) << this->m_setup.logText();
+        expectFilledContent(read.get());
+    }
+    const std::string xml = savedText(scene.get(), "xml");
+    ASSERT_NE(std::string::npos, xml.find("<space className=\"CompressedObject\"")) << xml;
+    const std::string sizeMark = "decompressSize=\"";
+    const size_t sizeAt = xml.find(sizeMark) + sizeMark.size();
+    const size_t sizeEnd = xml.find('"', sizeAt);
+    std::string shorter = xml;
+    shorter.replace(sizeAt, sizeEnd - sizeAt, std::to_string(std::stoul(xml.substr(sizeAt, sizeEnd - sizeAt)) - 1));
+    EXPECT_EQ(nullptr, loadedAs<Scene2D<T>>(shorter, "xml"));
 }
 
 TEST(Scene2DDeathTest, MembersThatCannotBeMadeEndTheProcess)
