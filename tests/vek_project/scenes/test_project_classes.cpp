@@ -22,10 +22,14 @@
 #include "vek_project/instances/vek_instance_element_3d.h"
 #include "vek_project/meshes/vek_mesh_slice_3d.h"
 #include "vek_project/meshes/vek_mesh_vertex_attributes.h"
+#include "vek_project/scenes/vek_project.h"
 #include "vek_project/scenes/vek_scene.h"
+#include "vek_project/scenes/vek_scene_2d.h"
 #include "vek_project/scenes/vek_scene_environment_part.h"
+#include "vek_project/scenes/vek_scene_environment_part_2d.h"
 #include "vek_project/scenes/vek_scene_level.h"
 #include "vek_project/scenes/vek_scene_stage.h"
+#include "vek_project/scenes/vek_scene_stage_2d.h"
 #include "vek_project/templates/vek_template.h"
 #include "vek_project/templates/vek_template_2d.h"
 #include "vek_project/templates/vek_template_3d.h"
@@ -98,11 +102,20 @@ const ProjectClass kClasses[] = {
                       VEK_INSTANCE_ELEMENT_3D_CLASS_GUID),
     VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_INSTANCE_ELEMENT_3D_DOUBLE, InstanceElement3D, double,
                       VEK_INSTANCE_ELEMENT_3D_CLASS_GUID),
+    VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_PROJECT, Project, VEK_PROJECT_CLASS_GUID),
     VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_SCENE_LEVEL, SceneLevel, VEK_SCENE_LEVEL_CLASS_GUID),
     VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_SCENE_ENVIRONMENT_PART, SceneEnvironmentPart,
                          VEK_SCENE_ENVIRONMENT_PART_CLASS_GUID),
     VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_SCENE_STAGE, SceneStage, VEK_SCENE_STAGE_CLASS_GUID),
     VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_SCENE, Scene, VEK_SCENE_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_SCENE_ENVIRONMENT_PART_2D_FLOAT, SceneEnvironmentPart2D, float,
+                      VEK_SCENE_ENVIRONMENT_PART_2D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_SCENE_ENVIRONMENT_PART_2D_DOUBLE, SceneEnvironmentPart2D, double,
+                      VEK_SCENE_ENVIRONMENT_PART_2D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_SCENE_STAGE_2D_FLOAT, SceneStage2D, float, VEK_SCENE_STAGE_2D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_SCENE_STAGE_2D_DOUBLE, SceneStage2D, double, VEK_SCENE_STAGE_2D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_SCENE_2D_FLOAT, Scene2D, float, VEK_SCENE_2D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_SCENE_2D_DOUBLE, Scene2D, double, VEK_SCENE_2D_CLASS_GUID),
     VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_MESH_VERTEX_ATTRIBUTES, MeshVertexAttributes,
                          VEK_MESH_VERTEX_ATTRIBUTES_CLASS_GUID),
     VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_MESH_SLICE_3D_FLOAT, MeshSlice3D, float, VEK_MESH_SLICE_3D_CLASS_GUID),
