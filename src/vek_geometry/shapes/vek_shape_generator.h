@@ -40,6 +40,13 @@ public:
     static void pushBackBezierCubicPoints(Array<Vector2<T>>& p_points, const Vector2<T>& p_p0, const Vector2<T>& p_p1,
                                           const Vector2<T>& p_p2, const Vector2<T>& p_p3, uint32_t p_count);
 
+    // What the tessellation adds to point p_index of a polygon unless jitter
+    // is disabled: (p_index mod 7, (p_index div 7) mod 7) * 1e-9.
+    static Vector2<double> getTessellationNudge(size_t p_index)
+    {
+        return Vector2<double>(static_cast<double>(p_index % 7) * 1e-9, static_cast<double>((p_index / 7) % 7) * 1e-9);
+    }
+
     VEK_CLASS_STATE_STEPS
 
 private:

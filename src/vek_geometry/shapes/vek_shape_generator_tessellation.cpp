@@ -9,9 +9,6 @@ namespace vek {
 
 namespace {
 
-// The nudge of point i of a polygon: (i mod 7, (i div 7) mod 7) * 1e-9.
-constexpr double kTessellationNudge = 1e-9;
-
 // Adds each polygon with points to the tessellator, its points taken
 // relative to its solved origin; with p_keptPoints, nudged, the exact
 // points kept in input order.
@@ -34,8 +31,9 @@ void addPolygons(GluTessellator& p_tessellator, const List<Polygon2D<T>*>& p_pol
             double y = static_cast<double>(v.y);
             if (p_keptPoints != nullptr) {
                 p_keptPoints->pushBack(v);
-                x += static_cast<double>(i % 7) * kTessellationNudge;
-                y += static_cast<double>((i / 7) % 7) * kTessellationNudge;
+                const Vector2<double> nudge = ShapeGenerator<T>::getTessellationNudge(i);
+                x += nudge.x;
+                y += nudge.y;
             }
             coordinates.m_data[2 * i] = x;
             coordinates.m_data[2 * i + 1] = y;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -102,6 +103,37 @@ vek::ExtVector2<T> extPoint(double p_x, double p_y, uint8_t p_xAnchor = 0, uint8
 {
     return vek::ExtVector2<T>(vek::Vector2<T>(static_cast<T>(p_x), static_cast<T>(p_y)), p_xAnchor, p_yAnchor);
 }
+
+// Polygons of one test and the list that hands them to the generator; the
+// polygons go with the set.
+template <typename T>
+class PolygonSet {
+public:
+    PolygonSet() {}
+    ~PolygonSet()
+    {
+        for (auto it = m_list.begin(); it != m_list.end(); ++it) {
+            (*it)->release();
+        }
+    }
+    PolygonSet(const PolygonSet&) = delete;
+    PolygonSet& operator=(const PolygonSet&) = delete;
+
+    vek::Polygon2D<T>& add(const std::vector<std::array<double, 2>>& p_points)
+    {
+        vek::Polygon2D<T>* polygon = new vek::Polygon2D<T>();
+        for (const std::array<double, 2>& point : p_points) {
+            polygon->points.pushBack(vek::Vector2<T>(static_cast<T>(point[0]), static_cast<T>(point[1])));
+        }
+        m_list.pushBack(polygon);
+        return *polygon;
+    }
+
+    const vek::List<vek::Polygon2D<T>*>& list() const { return m_list; }
+
+private:
+    vek::List<vek::Polygon2D<T>*> m_list;
+};
 
 }  // namespace vek_test
 
