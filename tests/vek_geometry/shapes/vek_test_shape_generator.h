@@ -17,9 +17,10 @@
 
 namespace vek_test {
 
+// Without a log file (death tests) the log goes to the standard output.
 class GeometrySetup : public CoreSetup {
 public:
-    GeometrySetup() : CoreSetup(true)
+    explicit GeometrySetup(bool p_logToFile = true) : CoreSetup(true, p_logToFile)
     {
         get()->m_geometryInitialize = &vek::geometryInitialize;
         EXPECT_EQ(get()->geometryInitialize(), 1);
