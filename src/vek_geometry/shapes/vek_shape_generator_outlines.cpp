@@ -24,8 +24,10 @@ struct OutlineConstants<double> {
     static constexpr double kHalfPi = 1.570796325;
 };
 
-// More cubic pieces than a curved arc may take: 1024 turns.
-constexpr uint32_t kMaxOutlineArcPieces = 4096;
+// The most cubic pieces a curved arc takes: four turns. A sweep beyond
+// that retraces the circle again and again; sampled and tessellated, every
+// turn would cross every other.
+constexpr uint32_t kMaxOutlineArcPieces = 16;
 
 // The box of a shape of size (W, H) placed by its origin at a position:
 // it runs from (x0, y0) to (x0 + W, y0 + H); ax and ay are the position's

@@ -210,8 +210,8 @@ size_t curveCount(const Path2D<T>& p_path)
     return curves;
 }
 
-// Curved arcs take a piece per started 90 degrees; a sweep that is not a
-// number gives none, a huge one at most 4096.
+// Curved arcs take a piece per started 90 degrees, for at most four turns;
+// a sweep that is not a number gives none.
 template <typename T>
 void checkArcPieceCounts()
 {
@@ -220,10 +220,10 @@ void checkArcPieceCounts()
         double m_end;
         size_t m_curves;
     };
-    const Count counts[] = {{90, 1}, {90.5, 2}, {180, 2}, {360, 4}, {720, 8},
+    const Count counts[] = {{90, 1}, {90.5, 2}, {180, 2}, {360, 4}, {720, 8}, {1440, 16}, {1440.5, 16},
                             {std::numeric_limits<double>::quiet_NaN(), 0},
                             {std::numeric_limits<double>::infinity(), 0},
-                            {1e30, 4096}};
+                            {1e30, 16}};
     for (const Count& count : counts) {
         SCOPED_TRACE(count.m_end);
         Arc<T> arc(extPoint<T>(0, 0), Vector2<T>(1, 1), 0, static_cast<T>(count.m_end), 0);
