@@ -26,7 +26,7 @@
     }                                                                                       \
     VEK_DEFINE_NUMBER_CLASS_GUID_IDENTITY(p_class, p_base, p_interface, p_classGUID)
 
-// The same without getClassName, for a class that names itself elsewhere.
+// The same without the class name, for a class that names itself.
 #define VEK_DEFINE_NUMBER_CLASS_GUID_IDENTITY(p_class, p_base, p_interface, p_classGUID)     \
     template <typename T>                                                                   \
     const GUID_t& p_class<T>::getClassGUIDOf()                                              \

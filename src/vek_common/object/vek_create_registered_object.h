@@ -1,5 +1,6 @@
 // Creation by interface of the objects a component module registers: the
-// allocator under the interface's class GUID and the empty type name.
+// allocator under the interface's class GUID and a type name (empty for
+// plain classes).
 #ifndef VEK_COMMON_OBJECT_VEK_CREATE_REGISTERED_OBJECT_H
 #define VEK_COMMON_OBJECT_VEK_CREATE_REGISTERED_OBJECT_H
 
@@ -40,21 +41,21 @@ I* vek_createRegisteredObject()
         return vek_createRegisteredObject<vek::p_interface>();    \
     }
 
-// The vek_createObject instances of an interface template over float and
-// double whose objects are registered under the type names "float" and
-// "double".
-#define VEK_DEFINE_CREATE_REGISTERED_NUMBER_OBJECTS(p_interface)                               \
-    template <>                                                                                 \
-    inline vek::p_interface<float>* vek_createObject<vek::p_interface<float>>()                 \
-    {                                                                                           \
-        return vek_createRegisteredObject<vek::p_interface<float>>(                             \
-            vek_getVariableTypeName(static_cast<const float*>(nullptr)));                       \
-    }                                                                                           \
-    template <>                                                                                 \
-    inline vek::p_interface<double>* vek_createObject<vek::p_interface<double>>()               \
-    {                                                                                           \
-        return vek_createRegisteredObject<vek::p_interface<double>>(                            \
-            vek_getVariableTypeName(static_cast<const double*>(nullptr)));                      \
+// The vek_createObject instances of p_interface<float> and
+// p_interface<double>, registered under the type names "float" and "double"
+// (the Strings vek_getVariableTypeName gives for the number types).
+#define VEK_DEFINE_CREATE_REGISTERED_TEMPLATE_OBJECTS(p_interface)                                      \
+    template <>                                                                                         \
+    inline vek::p_interface<float>* vek_createObject<vek::p_interface<float>>()                         \
+    {                                                                                                   \
+        return vek_createRegisteredObject<vek::p_interface<float>>(                                     \
+            vek_getVariableTypeName(static_cast<const float*>(nullptr)));                               \
+    }                                                                                                   \
+    template <>                                                                                         \
+    inline vek::p_interface<double>* vek_createObject<vek::p_interface<double>>()                       \
+    {                                                                                                   \
+        return vek_createRegisteredObject<vek::p_interface<double>>(                                    \
+            vek_getVariableTypeName(static_cast<const double*>(nullptr)));                              \
     }
 
 #endif

@@ -114,6 +114,6 @@ IShapeGenerator<T>::~IShapeGenerator()
 const vek::String& vek_getVariableTypeName(const vek::IShapeGenerator<float>*);
 const vek::String& vek_getVariableTypeName(const vek::IShapeGenerator<double>*);
 
-VEK_DEFINE_CREATE_REGISTERED_NUMBER_OBJECTS(IShapeGenerator)
+VEK_DEFINE_CREATE_REGISTERED_TEMPLATE_OBJECTS(IShapeGenerator)
 
 #endif
