@@ -10,7 +10,7 @@
 #include "vek_common/object/vek_class_macros.h"
 #include "vek_common/object/vek_w_object.h"
 #include "vek_common/shapes/vek_i_shape_generator.h"
-#include "vek_geometry/shapes/vek_shape_containers.h"
+#include "vek_geometry/shapes/vek_contour_lists.h"
 
 #include <cstdint>
 

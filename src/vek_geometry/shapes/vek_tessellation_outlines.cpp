@@ -1,6 +1,6 @@
 #include "vek_geometry/shapes/vek_tessellation_outlines.h"
 
-#include "vek_geometry/shapes/vek_shape_containers.h"
+#include "vek_geometry/shapes/vek_tessellation_containers.h"
 
 namespace vek {
 

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "vek_common/base/vek_test_log_capture.h"
-#include "vek_geometry/shapes/vek_shape_containers.h"
+#include "vek_geometry/shapes/vek_contour_lists.h"
+#include "vek_geometry/shapes/vek_tessellation_containers.h"
 
 namespace test_shape_containers {
 

@@ -75,7 +75,6 @@ std::vector<std::string> contourPoints(const PolygonHull2D<T>& p_hull, const Con
     return texts;
 }
 
-template <typename T>
 std::set<std::string> asSet(const std::vector<std::string>& p_texts)
 {
     return std::set<std::string>(p_texts.begin(), p_texts.end());
@@ -100,7 +99,7 @@ void checkSquares()
         ASSERT_EQ(generator.tessellatePolygons2DToPolygonHull2D(&withContours, polygons.list(), 1, 0), &withContours);
         ASSERT_EQ(withContours.contours.getSize(), 1u);
         const Contour2D<T>& contour = *withContours.contours.m_data[0];
-        EXPECT_EQ(asSet<T>(contourPoints(withContours, contour)),
+        EXPECT_EQ(asSet(contourPoints(withContours, contour)),
                   (std::set<std::string>{"0,0", "4,0", "4,4", "0,4"}));
         EXPECT_EQ(contour.hole, 0);
         EXPECT_EQ(contour.area, T(16));
@@ -117,7 +116,7 @@ void checkSquares()
             ASSERT_EQ(hull.contours.getSize(), 2u);
             for (size_t c = 0; c < 2; ++c) {
                 const Contour2D<T>& contour = *hull.contours.m_data[c];
-                const bool outer = asSet<T>(contourPoints(hull, contour)).count("0,0") == 1;
+                const bool outer = asSet(contourPoints(hull, contour)).count("0,0") == 1;
                 EXPECT_EQ(contour.hole, outer ? 0 : 1);
                 EXPECT_EQ(contour.area, outer ? T(16) : T(4));
             }
