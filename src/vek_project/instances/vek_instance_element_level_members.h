@@ -60,7 +60,7 @@
     bool_t p_class<T>::setAspectVariableValue(const String& p_name, p_type p_value)                                    \
     {                                                                                                                  \
         return this->setAspectVariableValue(                                                                           \
-            p_name, vek_createInstanceAspectValue(p_name, p_value, &vek_createVariableValue##p_suffix));               \
+            p_name, vek_createAspectSetterValue(p_name, p_value, &vek_createVariableValue##p_suffix));               \
     }
 
 // In the level's source file, inside namespace vek: the shared members of
