@@ -137,6 +137,8 @@ bool_t ElementAspect::removeElementLayer(uint32_t p_index)
     for (size_t index = size_t(p_index) + 1; index < count; ++index) {
         m_elementLayers.m_data[index - 1] = m_elementLayers.m_data[index];
     }
+    // The slot left past the end gives up its object.
+    m_elementLayers.m_data[count - 1].clear();
     return m_elementLayers.resize(count - 1);
 }
 
@@ -176,20 +178,24 @@ void ElementAspect::bindVariables()
     if (m_variableDescriptors == nullptr || m_aspectVariables == nullptr) {
         return;
     }
-    AspectVariableMap::iterator it = m_aspectVariables->begin();
-    while (it != m_aspectVariables->end()) {
-        AspectVariableMap::iterator current = it;
-        ++it;
-        AspectVariable* variable = current->m_second;
+    Array<String> dropped;
+    for (AspectVariableMap::iterator it = m_aspectVariables->begin(); it != m_aspectVariables->end(); ++it) {
+        AspectVariable* variable = it->m_second;
         VEK_ASSERT(variable != NULL);
-        VariableDescriptorMap::iterator found = m_variableDescriptors->find(current->m_first);
+        VariableDescriptorMap::iterator found = m_variableDescriptors->find(it->m_first);
         if (found != m_variableDescriptors->end() && found->m_second != nullptr && variable->getValue() != nullptr &&
             found->m_second->getType() == variable->getValue()->getType()) {
             variable->setVariableDescriptor(found->m_second);
-            continue;
+        } else {
+            dropped.pushBack(it->m_first);
         }
-        VEK_LOG_WARN("Aspect variable %s has no descriptor of its name and type, dropped", current->m_first.getData());
-        m_aspectVariables->remove(current);
+    }
+    for (size_t index = 0; index < dropped.getSize(); ++index) {
+        const String& name = dropped.m_data[index];
+        VEK_LOG_WARN("Aspect variable %s has no descriptor of its name and type, dropped", name.getData());
+        AspectVariableMap::iterator it = m_aspectVariables->find(name);
+        AspectVariable* variable = it->m_second;
+        m_aspectVariables->remove(it);
         variable->release();
     }
 }
