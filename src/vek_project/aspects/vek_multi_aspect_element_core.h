@@ -105,6 +105,8 @@ public:
     void releaseAspects();
     IHashMapOfObjects<String>* getAspects(bool_t p_addRef) const;
     IElementAspect* getCurrentAspect() const { return m_currentAspect; }
+    // The caches by aspect, or null while there is no map.
+    const LayerBindingCacheMap* getLayerBindingCaches() const { return m_layerBindingCaches; }
 
     // A selection setter: p_which names the key set to p_name.
     bool_t select(M* p_top, MultiAspectSelectionEnum p_which, const String& p_name);

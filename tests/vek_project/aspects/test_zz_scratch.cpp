@@ -8,14 +8,10 @@ using namespace vek_test;
 TEST(Scratch, Print)
 {
     ElementSetup setup;
-    Owned<MultiAspectElement2D<float>> element(new MultiAspectElement2D<float>());
-    Element2D<float>* child = addChildOf<Element2D<float>>(element.get(), "lamp");
-    VariableDescriptor* d = newDescriptor("speed", VEK_VARIABLE_DOUBLE, {"nodes[lamp].index"});
-    element->addVariableDescriptor(d); d->release();
-    ElementAspect* a = newAspect("Normal", "Normal", "Normal", {child->getGUID(), GUID_t{}});
-    element->pushBackAspect(a);
-    a->setAspectVariableValue(String("speed"), 2.0);
-    a->release();
-    for (const char* e : {"xml", "json"}) std::cout << savedText(element.get(), e) << "\n----\n";
+    Owned<Element2D<float>> root(new Element2D<float>());
+    Element2D<float>* c = addChildOf<Element2D<float>>(root.get(), "lamp1", 1);
+    std::cout << "count " << root->getNodes()->getCount() << " found " << root->findByNameAndIndex(String("lamp1"), 1, 0) << " " << c << "\n";
+    IListOfObjects* l = root->getNodes();
+    for (auto it = l->begin(); it != l->end(); ++it) std::cout << (*it) << " " << (*it)->getClassName().getData() << " elem " << (*it)->findClassGUID(VEK_ELEMENT_CLASS_GUID) << "\n";
 }
 }
