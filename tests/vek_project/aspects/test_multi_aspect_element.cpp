@@ -198,6 +198,22 @@ TYPED_TEST(MultiAspectElementTest, SelectedLayersBindToDirectChildren)
     this->m_bulb->release();
     EXPECT_EQ(layers, this->m_element->getSelectedElementLayers());
     EXPECT_EQ(static_cast<IObject*>(this->m_bulb), layers->m_data[1].getObject());
+    // A renamed entry binds to the child of its new GUID.
+    layers->m_data[0].setGUID(this->m_bulb->getGUID());
+    EXPECT_EQ(layers, this->m_element->getSelectedElementLayers());
+    EXPECT_EQ(static_cast<IObject*>(this->m_bulb), layers->m_data[0].getObject());
+    layers->m_data[0].setGUID(this->m_lamp->getGUID());
+    // A child list made again.
+    this->m_lamp->addRef();
+    this->m_bulb->addRef();
+    this->m_element->clearNodes();
+    EXPECT_EQ(nullptr, this->m_element->getSelectedElementLayers());
+    EXPECT_EQ(1, this->m_element->pushBack(this->m_lamp));
+    EXPECT_EQ(1, this->m_element->pushBack(this->m_bulb));
+    this->m_lamp->release();
+    this->m_bulb->release();
+    EXPECT_EQ(layers, this->m_element->getSelectedElementLayers());
+    EXPECT_EQ(static_cast<IObject*>(this->m_lamp), layers->m_data[0].getObject());
 
     // A grandchild's GUID does not bind: the caches are emptied, the map
     // stays.
