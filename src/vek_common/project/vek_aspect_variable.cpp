@@ -229,4 +229,39 @@ bool_t AspectVariable::readSerialized_This(IDeserializer* p_deserializer)
     return 1;
 }
 
+void vek_collectStoredAspectVariables(const HashMap<String, AspectVariable*>* p_variables,
+                                      Array<AspectVariable*>& p_stored)
+{
+    if (p_variables == nullptr) {
+        return;
+    }
+    for (HashMap<String, AspectVariable*>::const_iterator it = p_variables->begin(); it != p_variables->end(); ++it) {
+        AspectVariable* variable = it->m_second;
+        VEK_ASSERT(variable != NULL);
+        const VariableDescriptor* descriptor = variable->getVariableDescriptor();
+        if (variable->getValue() != nullptr && (descriptor == nullptr || !descriptor->isTemporary())) {
+            p_stored.pushBack(variable);
+        }
+    }
+}
+
+void vek_fileReadAspectVariables(const Array<AspectVariable*>& p_items, HashMap<String, AspectVariable*>*& p_variables)
+{
+    if (p_items.getSize() == 0) {
+        return;
+    }
+    if (p_variables == nullptr) {
+        p_variables = new HashMap<String, AspectVariable*>();
+    }
+    for (size_t index = 0; index < p_items.getSize(); ++index) {
+        AspectVariable* item = p_items.m_data[index];
+        if (item == nullptr) {
+            continue;
+        }
+        if (item->getValue() == nullptr || !p_variables->insert(item->getValue()->getName(), item)) {
+            item->release();
+        }
+    }
+}
+
 }  // namespace vek

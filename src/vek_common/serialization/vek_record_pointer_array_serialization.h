@@ -33,8 +33,9 @@ const String& vek_getRecordPointerStructName()
     return s_name;
 }
 
-// Header pass: declares the structure of every record (when the encoding
-// asks for it), then the field. The records must not be null.
+// Header pass: lets every record declare its structure when the encoding
+// asks for it, then declares the field, whose result is the answer. The
+// records must not be null.
 template <typename T>
 bool_t vek_writeHeaderRecordPointers(ISerializer* p_serializer, const String& p_name, uint32_t p_count,
                                      T* const* p_records, bool_t& p_flag)
@@ -43,11 +44,8 @@ bool_t vek_writeHeaderRecordPointers(ISerializer* p_serializer, const String& p_
     const String& structName = vek_getRecordPointerStructName<T>();
     for (uint32_t index = 0; index < p_count; ++index) {
         if (top->beginWriteHeaderStructure(structName)) {
-            const bool_t declared = p_records[index]->writeSerialized(p_serializer, 1, p_flag);
+            p_records[index]->writeSerialized(p_serializer, 1, p_flag);
             top->endWriteHeaderStructure();
-            if (!declared) {
-                return 0;
-            }
         }
     }
     return top->writeHeaderSingleVariable(p_name, VEK_RAW_TYPE_ARRAY, VEK_RAW_TYPE_STRUCTURE, structName);

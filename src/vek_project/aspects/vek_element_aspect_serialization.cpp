@@ -71,19 +71,8 @@ bool_t ElementAspect::writeSerialized_Backwards(ISerializer* p_serializer, bool_
     if (!p_header && p_firstPass) {
         return 1;
     }
-    // A variable read and not bound yet has no descriptor: it is stored
-    // again rather than lost.
     Array<AspectVariable*> stored;
-    if (m_aspectVariables != nullptr) {
-        for (AspectVariableMap::iterator it = m_aspectVariables->begin(); it != m_aspectVariables->end(); ++it) {
-            AspectVariable* variable = it->m_second;
-            VEK_ASSERT(it->m_second != NULL);
-            const VariableDescriptor* descriptor = variable->getVariableDescriptor();
-            if (variable->getValue() != nullptr && (descriptor == nullptr || !descriptor->isTemporary())) {
-                stored.pushBack(variable);
-            }
-        }
-    }
+    vek_collectStoredAspectVariables(m_aspectVariables, stored);
     const uint32_t count = static_cast<uint32_t>(stored.getSize());
     if (p_header) {
         return vek_writeHeaderRecordPointers(p_serializer, aspectField(ASPECT_FIELD_ASPECT_VARIABLES), count,
@@ -115,21 +104,7 @@ bool_t ElementAspect::readSerialized_Backwards(IDeserializer* p_deserializer)
     if (!vek_readRecordPointers(p_deserializer, aspectField(ASPECT_FIELD_ASPECT_VARIABLES), exists, items)) {
         return 0;
     }
-    if (items.getSize() == 0) {
-        return 1;
-    }
-    if (m_aspectVariables == nullptr) {
-        m_aspectVariables = new AspectVariableMap();
-    }
-    for (size_t index = 0; index < items.getSize(); ++index) {
-        AspectVariable* item = items.m_data[index];
-        if (item == nullptr) {
-            continue;
-        }
-        if (item->getValue() == nullptr || !m_aspectVariables->insert(item->getValue()->getName(), item)) {
-            item->release();
-        }
-    }
+    vek_fileReadAspectVariables(items, m_aspectVariables);
     return 1;
 }
 

@@ -166,6 +166,14 @@ TEST_F(AspectStorageTest, ReadsAbsentFieldsAndItemsAndRefusesForeignItemTypes)
         EXPECT_EQ(m_layer, loaded->getElementLayers().m_data[0].getGUID());
     }
     {
+        // An item without a type is skipped, and the next ones still read.
+        const std::string xml = savedText(m_aspect.get(), "xml");
+        const std::string text = replaced(xml, "<item struct=\"AspectVariable\"", "<item /><item struct=\"AspectVariable\"");
+        Owned<ElementAspect> loaded(loadedAs<ElementAspect>(text, "xml"));
+        ASSERT_NE(nullptr, loaded.get()) << text;
+        EXPECT_EQ((std::vector<std::string>{"speed", "gain"}), variableNames(loaded.get()));
+    }
+    {
         // An item stored under a type registered for another kind of value.
         LogCapture capture;
         const std::string text =
