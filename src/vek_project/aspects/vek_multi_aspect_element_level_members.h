@@ -69,24 +69,8 @@ public:
 // p_class<T> over p_base<T> (Element2D or Element3D), p_dim being 2D or 3D.
 // The constructor and what only one dimension has stay with the class.
 #define VEK_DEFINE_MULTI_ASPECT_ELEMENT_LEVEL(p_class, p_base, p_dim)                                                  \
-    VEK_DEFINE_ELEMENT_CLASS_BASICS(p_class, p_base<T>, VEK_MULTI_ASPECT_ELEMENT_##p_dim##_CLASS_GUID,                 \
-                                    IMultiAspectElement##p_dim)                                                        \
-    VEK_DEFINE_ELEMENT_LEVEL_SERIALIZED(p_class)                                                                       \
-    template <typename T>                                                                                              \
-    const String& p_class<T>::getTypeName() const                                                                      \
-    {                                                                                                                  \
-        return p_base<T>::getTypeName();                                                                               \
-    }                                                                                                                  \
-    template <typename T>                                                                                              \
-    VariableTypeEnum p_class<T>::getTypeVariableType() const                                                           \
-    {                                                                                                                  \
-        return p_base<T>::getTypeVariableType();                                                                       \
-    }                                                                                                                  \
-    template <typename T>                                                                                              \
-    size_t p_class<T>::getTypeSize() const                                                                             \
-    {                                                                                                                  \
-        return p_base<T>::getTypeSize();                                                                               \
-    }                                                                                                                  \
+    VEK_DEFINE_ELEMENT_SUBLEVEL_BASICS(p_class, p_base, VEK_MULTI_ASPECT_ELEMENT_##p_dim##_CLASS_GUID,                 \
+                                       IMultiAspectElement##p_dim)                                                     \
     template <typename T>                                                                                              \
     IMultiAspectElement##p_dim<T>* p_class<T>::getTopLevelMultiAspect()                                                \
     {                                                                                                                  \

@@ -114,7 +114,7 @@ TEST_F(AspectStorageTest, TextEncodingsHoldTheKeysAsAttributesAndTheArraysAsChil
     EXPECT_EQ(2u, variables);
 
     Owned<ElementAspect> plain(new ElementAspect());
-    const std::string json = "{" + savedText(plain.get(), "json") + "}";
+    const std::string json = rapidJsonText(savedText(plain.get(), "json"));
     rapidjson::Document parsed;
     parsed.Parse(json.c_str(), json.size());
     ASSERT_FALSE(parsed.HasParseError()) << json;

@@ -4,8 +4,6 @@
 #include <pugixml.hpp>
 #include <rapidjson/document.h>
 
-#include <cctype>
-#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -185,14 +183,7 @@ TYPED_TEST(MultiAspectStorageTest, TextEncodingsHoldTheFieldsLastAsEntries)
     }
     EXPECT_EQ((std::vector<std::string>{"Normal", "Pressed", "Released"}), actions);
 
-    std::string json = "{" + savedText(stored.m_element.get(), "json") + "}";
-    for (const char* word : {":TRUE", ":FALSE"}) {
-        for (size_t at = json.find(word); at != std::string::npos; at = json.find(word, at)) {
-            for (size_t letter = at + 1; letter < at + std::strlen(word); ++letter) {
-                json[letter] = static_cast<char>(std::tolower(json[letter]));
-            }
-        }
-    }
+    const std::string json = rapidJsonText(savedText(stored.m_element.get(), "json"));
     rapidjson::Document parsed;
     parsed.Parse(json.c_str(), json.size());
     ASSERT_FALSE(parsed.HasParseError()) << json;
