@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vek_common/collections/vek_i_tree_node_list_of_objects.h"
+#include "vek_common/elements/vek_w_multi_aspect_element_2d.h"
 #include "vek_project/aspects/vek_test_aspect_setup.h"
 #include "vek_project/scenes/vek_test_scene_setup.h"
 
@@ -320,6 +321,38 @@ TYPED_TEST(MultiAspect2DTest, TheActionAmongSiblings)
     EXPECT_EQ(1, node->pushBack(alone.get()));
     EXPECT_EQ(0, alone->setSelectedAspectActionAmongSiblings(String("Pressed"), String("Released")));
     node->clearNodes();
+}
+
+// A wrapper that counts the calls the element makes of it.
+class CountingWrapper : public WMultiAspectElement2D<float> {
+public:
+    IElementAspect* getSelectedAspect() const override
+    {
+        ++m_selectedAspectCalls;
+        return WMultiAspectElement2D<float>::getSelectedAspect();
+    }
+    mutable int m_selectedAspectCalls = 0;
+};
+
+// Selecting through a wrapper binds the layers and pushes the values by way
+// of the wrapper's own operations.
+TEST(MultiAspectWrapperTest, TheElementReachesItselfThroughItsWrapper)
+{
+    ElementSetup setup;
+    Owned<CountingWrapper> wrapper(new CountingWrapper());
+    wrapper->initObjectInterface();
+    Element2D<float>* lamp = addChildOf<Element2D<float>>(wrapper.get(), "lamp", 1);
+    Owned<VariableDescriptor> rank(newDescriptor("rank", VEK_VARIABLE_UINT32, {"nodes[lamp].index"}));
+    EXPECT_EQ(1, wrapper->addVariableDescriptor(rank.get()));
+    Owned<ElementAspect> aspect(newAspect("Normal", "Normal", "Normal", {lamp->getGUID()}));
+    EXPECT_EQ(1, wrapper->pushBackAspect(aspect.get()));
+    EXPECT_EQ(1, aspect->setAspectVariableValue(String("rank"), uint32_t(6)));
+    EXPECT_EQ(1, wrapper->setSelectedAspectAction(String("Normal")));
+    EXPECT_EQ(6u, lamp->getIndex());
+    EXPECT_LT(0, wrapper->m_selectedAspectCalls);
+    Array<ObjectGUIDReference>* layers = wrapper->getSelectedElementLayers();
+    ASSERT_NE(nullptr, layers);
+    EXPECT_EQ(static_cast<IObject*>(lamp), layers->m_data[0].getObject());
 }
 
 }  // namespace test_multi_aspect_element
