@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "vek_bench_core_setup.h"
+#include "vek_common/project/vek_aspect_variable.h"
 #include "vek_common/typeinfo/vek_variable_type.h"
 #include "vek_common/values/vek_typed_value_creation.h"
 #include "vek_project/aspects/vek_element_aspect.h"
@@ -47,6 +48,14 @@ void setUpProject()
     }
 }
 
+// p_prefix followed by the number.
+std::string numbered(const char* p_prefix, uint32_t p_number)
+{
+    char text[32];
+    std::snprintf(text, sizeof(text), "%s%u", p_prefix, p_number);
+    return text;
+}
+
 template <class C>
 C* addChild(IElement* p_parent, const std::string& p_name, uint32_t p_index)
 {
@@ -70,7 +79,7 @@ struct BoundElements {
             ElementAspect* aspect = new ElementAspect();
             std::vector<IElement*> layers;
             for (uint32_t layer = 0; layer < 2; ++layer) {
-                Element3D<float>* child = addChild<Element3D<float>>(element, "layer" + std::to_string(layer), layer);
+                Element3D<float>* child = addChild<Element3D<float>>(element, numbered("layer", layer), layer);
                 aspect->addElementLayer(child->getGUID());
                 layers.push_back(child);
             }
@@ -134,20 +143,20 @@ struct AppliedAspects {
         std::vector<GUID_t> roots;
         uint32_t item = 0;
         for (uint32_t root = 0; root < 4; ++root) {
-            Element2D<float>* layer = addChild<Element2D<float>>(m_element, "item" + std::to_string(item), item);
+            Element2D<float>* layer = addChild<Element2D<float>>(m_element, numbered("item", item), item);
             ++item;
             roots.push_back(layer->getGUID());
             for (uint32_t child = 0; child < kLayerElements / 4 - 1; ++child, ++item) {
-                addChild<Element2D<float>>(layer, "item" + std::to_string(item), item);
+                addChild<Element2D<float>>(layer, numbered("item", item), item);
             }
         }
         for (uint32_t variable = 0; variable < kVariables; ++variable) {
-            const std::string name = "v" + std::to_string(variable);
-            const std::string path = "nodes[item*," + std::to_string(10 * variable) + ".." +
-                                     std::to_string(10 * variable + 9) + "].visible";
+            const std::string name = numbered("v", variable);
+            char path[64];
+            std::snprintf(path, sizeof(path), "nodes[item*,%u..%u].visible", 10 * variable, 10 * variable + 9);
             VariableDescriptor* descriptor =
                 vek_createVariableDescriptorUInt8(String(name.c_str()), VEK_VARIABLE_CATEGORY_BOOL, 0);
-            descriptor->addPropagationPath(String(path.c_str()));
+            descriptor->addPropagationPath(String(path));
             m_element->addVariableDescriptor(descriptor);
             descriptor->release();
         }
@@ -160,7 +169,7 @@ struct AppliedAspects {
             }
             m_element->pushBackAspect(aspect);
             for (uint32_t variable = 0; variable < kVariables; ++variable) {
-                const std::string name = "v" + std::to_string(variable);
+                const std::string name = numbered("v", variable);
                 aspect->setAspectVariableValue(String(name.c_str()), uint8_t(aspectIndex == 0 ? 1 : 0));
             }
             m_aspects.push_back(aspect);

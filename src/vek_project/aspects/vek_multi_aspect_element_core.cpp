@@ -108,12 +108,15 @@ void SelectedLayersStamp::record(IElementAspect* p_aspect, IListOfObjects* p_nod
     }
     m_changeCount = m_signal != nullptr ? m_signal->m_changeCount : 0;
     m_aspect = p_aspect;
-    const size_t count = p_layers.getSize();
-    m_objects.resize(count);
-    m_guids.resize(count);
-    for (size_t index = 0; index < count; ++index) {
-        m_objects.m_data[index] = p_layers.m_data[index].m_object;
-        m_guids.m_data[index] = p_layers.m_data[index].m_guid;
+    m_count = p_layers.getSize();
+    Entry* entries = m_inline;
+    if (m_count > kInlineEntries) {
+        m_entries.resize(m_count);
+        entries = m_entries.m_data;
+    }
+    for (size_t index = 0; index < m_count; ++index) {
+        entries[index].m_object = p_layers.m_data[index].m_object;
+        entries[index].m_guid = p_layers.m_data[index].m_guid;
     }
     m_valid = 1;
 }
@@ -131,8 +134,8 @@ void SelectedLayersStamp::release()
         m_signal->release();
         m_signal = nullptr;
     }
-    m_objects.clear();
-    m_guids.clear();
+    m_count = 0;
+    m_entries.clear();
 }
 
 // The core.

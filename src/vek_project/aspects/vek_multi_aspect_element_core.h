@@ -53,13 +53,15 @@ public:
     bool_t matches(const IElementAspect* p_aspect, const IListOfObjects* p_nodes,
                    const Array<ObjectGUIDReference>& p_layers) const
     {
-        if (!m_valid || p_aspect != m_aspect || p_nodes != m_nodes || p_layers.getSize() != m_objects.getSize() ||
+        const size_t count = p_layers.m_size;
+        if (!m_valid || p_aspect != m_aspect || p_nodes != m_nodes || count != m_count ||
             (p_nodes != nullptr && m_signal->m_changeCount != m_changeCount)) {
             return 0;
         }
         const ObjectGUIDReference* layers = p_layers.m_data;
-        for (size_t index = 0; index < m_objects.getSize(); ++index) {
-            if (layers[index].m_object != m_objects.m_data[index] || layers[index].m_guid != m_guids.m_data[index]) {
+        const Entry* entries = count <= kInlineEntries ? m_inline : m_entries.m_data;
+        for (size_t index = 0; index < count; ++index) {
+            if (layers[index].m_object != entries[index].m_object || layers[index].m_guid != entries[index].m_guid) {
                 return 0;
             }
         }
@@ -72,13 +74,21 @@ public:
     void release();
 
 private:
+    struct Entry {
+        IObject* m_object;
+        GUID_t m_guid;
+    };
+    // The entries of up to this many layers stay with the stamp.
+    static constexpr size_t kInlineEntries = 4;
+
     bool_t m_valid = 0;
     const IElementAspect* m_aspect = nullptr;
     IListOfObjects* m_nodes = nullptr;
     ObjectChangeSignal* m_signal = nullptr;
     uint64_t m_changeCount = 0;
-    Array<IObject*> m_objects;
-    Array<GUID_t> m_guids;
+    size_t m_count = 0;
+    Entry m_inline[kInlineEntries] = {};
+    Array<Entry> m_entries;
 };
 
 template <class M>
