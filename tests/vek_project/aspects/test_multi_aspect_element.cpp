@@ -9,6 +9,7 @@
 
 #include "vek_common/collections/vek_i_tree_node_list_of_objects.h"
 #include "vek_common/elements/vek_w_multi_aspect_element_2d.h"
+#include "vek_common/guids/vek_guid.h"
 #include "vek_project/aspects/vek_test_aspect_setup.h"
 #include "vek_project/scenes/vek_test_scene_setup.h"
 
@@ -270,6 +271,26 @@ TYPED_TEST(MultiAspectElementTest, DescriptorsByName)
     this->m_element->clearAllVariableDescriptors();
     EXPECT_EQ(0u, this->m_element->getVariableDescriptors().getSize());
     EXPECT_EQ(0, aspect->setAspectVariableValue(String("rank"), uint32_t(3)));
+}
+
+// The element's walk renames its children and the aspects' layers alike;
+// the layers bind to the renamed children.
+TYPED_TEST(MultiAspectElementTest, GUIDReplacementReachesTheAspects)
+{
+    ElementAspect* aspect = this->pushAspect("Normal");
+    EXPECT_EQ(1, this->m_element->setSelectedAspectAction(String("Normal")));
+    ASSERT_NE(nullptr, this->m_element->getSelectedElementLayers());
+    const GUID_t old = this->m_lamp->getGUID();
+    GUID_t renamed;
+    vek_generateGUID(renamed);
+    HashMap<GUID_t, GUID_t> guids;
+    guids.insert(old, renamed);
+    this->m_element->replaceGUIDsWhereAvailable(1, guids);
+    EXPECT_EQ(renamed, this->m_lamp->getGUID());
+    EXPECT_EQ(renamed, aspect->getElementLayers().m_data[0].getGUID());
+    Array<ObjectGUIDReference>* layers = this->m_element->getSelectedElementLayers();
+    ASSERT_NE(nullptr, layers);
+    EXPECT_EQ(static_cast<IObject*>(this->m_lamp), layers->m_data[0].getObject());
 }
 
 template <class E>
