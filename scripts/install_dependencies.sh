@@ -14,6 +14,7 @@ pkg-config
 libgtest-dev
 libgmock-dev
 libbenchmark-dev
+libfcl-dev
 clang
 libclang-rt-14-dev
 lld

@@ -32,7 +32,7 @@ AREAS = {
     "common": [
         ["base"], ["containers"], ["text", "threads"], ["guids", "os", "typeinfo"], ["app", "bytes", "session"],
         ["object"], ["io", "storage"], ["parsing", "serialization"], ["collections"], ["config", "documents", "math"],
-        ["geometry"], ["graphics"], ["gui"], ["values"], ["editor", "plugins", "resources", "transport", "graphics_values"], ["picture"],
+        ["geometry"], ["collision"], ["graphics"], ["gui"], ["values"], ["editor", "plugins", "resources", "transport", "graphics_values"], ["picture"],
         ["system", "audio", "language", "project"], ["elements"], ["shapes"], ["scenes"], ["rendering", "physics"],
         ["materials"], ["engine"],
     ],
