@@ -1,6 +1,9 @@
 #include "vek_project/vek_project_factory_table.h"
 
 #include "vek_common/object/vek_registries.h"
+#include "vek_project/aspects/vek_element_aspect.h"
+#include "vek_project/aspects/vek_multi_aspect_element_2d.h"
+#include "vek_project/aspects/vek_multi_aspect_element_3d.h"
 #include "vek_project/attributes/vek_audio_attribute.h"
 #include "vek_project/attributes/vek_graphics_attribute.h"
 #include "vek_project/attributes/vek_physics_attribute.h"
@@ -78,11 +81,11 @@ const ProjectClassRow kProjectClasses[] = {
     VEK_PROJECT_CLASS(InstanceElement2D<double>, IInstanceElement2D<double>),  // 28 InstanceElement2D<double>
     VEK_PROJECT_CLASS(InstanceElement3D<float>, IInstanceElement3D<float>),  // 29 InstanceElement3D<float>
     VEK_PROJECT_CLASS(InstanceElement3D<double>, IInstanceElement3D<double>),  // 30 InstanceElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 31 ElementAspect
-    VEK_PROJECT_NO_CLASS,  // 32 MultiAspectElement2D<float>
-    VEK_PROJECT_NO_CLASS,  // 33 MultiAspectElement2D<double>
-    VEK_PROJECT_NO_CLASS,  // 34 MultiAspectElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 35 MultiAspectElement3D<double>
+    VEK_PROJECT_CLASS(ElementAspect, IElementAspect),  // 31 ElementAspect
+    VEK_PROJECT_CLASS(MultiAspectElement2D<float>, IMultiAspectElement2D<float>),  // 32 MultiAspectElement2D<float>
+    VEK_PROJECT_CLASS(MultiAspectElement2D<double>, IMultiAspectElement2D<double>),  // 33 MultiAspectElement2D<double>
+    VEK_PROJECT_CLASS(MultiAspectElement3D<float>, IMultiAspectElement3D<float>),  // 34 MultiAspectElement3D<float>
+    VEK_PROJECT_CLASS(MultiAspectElement3D<double>, IMultiAspectElement3D<double>),  // 35 MultiAspectElement3D<double>
     VEK_PROJECT_CLASS(Project, IProject),  // 36 Project
     VEK_PROJECT_CLASS(SceneLevel, ISceneLevel),  // 37 SceneLevel
     VEK_PROJECT_CLASS(SceneEnvironmentPart, ISceneEnvironmentPart),  // 38 SceneEnvironmentPart
