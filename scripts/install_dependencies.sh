@@ -30,6 +30,7 @@ libpugixml-dev
 rapidjson-dev
 python3-svg.path
 python3-svgelements
+python3-shapely
 librsvg2-bin
 libglu1-mesa-dev
 libstb-dev

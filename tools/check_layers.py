@@ -43,7 +43,7 @@ AREAS = {
     "sample": [["track"], ["wav", "packed"], ["codecs"]],
     "lib_oggVorbis": [["tracks"], ["codecs"]],
     "geometry": [["shapes"], ["collision"]],
-    "project": [["attributes"], ["elements"], ["templates"], ["instances"], ["meshes", "animations"], ["scenes"]],
+    "project": [["attributes"], ["elements"], ["templates"], ["instances"], ["aspects"], ["meshes", "animations"], ["scenes"]],
     "graphics": [["textures", "buffers", "paths"], ["materials"], ["attributes"], ["device"], ["shaders"], ["context"], ["registry"]],
     "audio": [["containers"], ["sounds", "devices"], ["context"]],
     "lib_openAL": [["loader"], ["sounds"], ["sources"], ["device"]],
@@ -55,7 +55,7 @@ AREAS = {
 
 # Areas of the game, bottom to top; the files directly in game/ rank above them.
 GAME = "game"
-GAME_AREAS = [["support"], ["persistence"], ["display", "loaders"], ["sound"]]
+GAME_AREAS = [["support"], ["persistence"], ["display", "interface", "loaders"], ["screens", "sound"]]
 
 ROOT = None  # the module root's area
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]vek_([A-Za-z0-9_]+)/([^">]+)[">]')

@@ -70,7 +70,7 @@ void* vek_createUnknownVariableFromName(const vek::String& p_className)
                               __PRETTY_FUNCTION__, "rtnVar != NULL");
 }
 
-bool_t vek_isUnknownVariableRegistered(const vek::String& p_className)
+bool_t vek_isUnknownVariableTypeRegistered(const vek::String& p_className)
 {
     vek::ApplicationData* data = vek_getApplicationData();
     if (data == nullptr) {

@@ -87,7 +87,7 @@ bool_t readPolygonHullField(IDeserializer* p_deserializer, PolygonHull3D<T>*& p_
     PolygonHull3D<T>* hull = nullptr;
     if (typeName == ownType) {
         hull = static_cast<PolygonHull3D<T>*>(vek_createUnknownVariableFromName(typeName));
-    } else if (vek_isUnknownVariableRegistered(typeName)) {
+    } else if (vek_isUnknownVariableTypeRegistered(typeName)) {
         VEK_LOG_WARN("The stored %s is a %s, not a %s: cannot read it", keys.m_hull.getData(), typeName.getData(),
                      ownType.getData());
         return 0;
