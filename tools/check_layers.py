@@ -43,7 +43,7 @@ AREAS = {
     "sample": [["track"], ["wav", "packed"], ["codecs"]],
     "lib_oggVorbis": [["tracks"], ["codecs"]],
     "geometry": [["shapes"], ["collision"]],
-    "project": [["attributes"], ["elements"], ["templates"], ["instances"], ["meshes"], ["scenes"]],
+    "project": [["attributes"], ["elements"], ["elements2d"], ["templates"], ["instances"], ["meshes"], ["scenes"]],
     "graphics": [["textures", "buffers", "paths"], ["materials"], ["attributes"], ["device"], ["shaders"], ["context"], ["registry"]],
     "audio": [["containers"], ["sounds", "devices"], ["context"]],
     "lib_openAL": [["loader"], ["sounds"], ["sources"], ["device"]],

@@ -1,0 +1,138 @@
+#include "vek_project/elements2d/vek_shape_kind_elements_2d.h"
+
+#include "vek_project/elements2d/vek_element_2d_kind_fields.h"
+
+// The steps of a count: its default, its copy, its reading (a count the data
+// lacks keeps its default) and its writing.
+#define VEK_SHAPE_KIND_2D_COUNT_INIT(p_name, p_key, p_default) m_##p_name = p_default;
+#define VEK_SHAPE_KIND_2D_COUNT_COPY(p_name, p_key, p_default) m_##p_name = p_src->m_##p_name;
+#define VEK_SHAPE_KIND_2D_COUNT_READ(p_name, p_key, p_default)                                                   \
+    {                                                                                                            \
+        static const String s_key(p_key);                                                                        \
+        if (!vek_readValueMember(p_deserializer, s_key, m_##p_name)) {                                           \
+            return 0;                                                                                            \
+        }                                                                                                        \
+    }
+#define VEK_SHAPE_KIND_2D_COUNT_WRITE(p_name, p_key, p_default)                                                  \
+    {                                                                                                            \
+        static const String s_key(p_key);                                                                        \
+        if (!vek_writeElement2DKindPlainField(p_serializer, s_key, m_##p_name, p_firstPass, p_header,            \
+                                              p_hasObjectMembers)) {                                             \
+            return 0;                                                                                            \
+        }                                                                                                        \
+    }
+#define VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(p_class, p_name)                                                       \
+    template <typename T>                                                                                        \
+    uint32_t p_class<T>::get##p_name() const                                                                     \
+    {                                                                                                            \
+        return m_##p_name;                                                                                       \
+    }                                                                                                            \
+    template <typename T>                                                                                        \
+    void p_class<T>::set##p_name(uint32_t p_segments)                                                            \
+    {                                                                                                            \
+        m_##p_name = p_segments;                                                                                 \
+    }
+
+// The definitions of one kind.
+#define VEK_DEFINE_SHAPE_KIND_ELEMENT_2D_CLASS(p_stem, p_upper, p_shape, p_member, p_key, p_counts)               \
+    template <typename T>                                                                                        \
+    class p_stem##Element2DPrivatePart final                                                                     \
+        : public SerializableClassPart<p_stem##Element2D<T>, p_stem##Element2DReserved<T>> {                     \
+    public:                                                                                                      \
+        using SerializableClassPart<p_stem##Element2D<T>, p_stem##Element2DReserved<T>>::SerializableClassPart;  \
+    };                                                                                                           \
+    VEK_DEFINE_ELEMENT_2D_KIND(p_stem##Element2D, ShapeElement2D, p_upper##_ELEMENT_2D,                          \
+                               p_stem##Element2DPrivatePart)                                                     \
+    VEK_DEFINE_ELEMENT_2D_KIND_BASE_PATHS(p_stem##Element2D, ShapeElement2D)                                     \
+    template <typename T>                                                                                        \
+    void p_stem##Element2D<T>::init_Backwards()                                                                  \
+    {                                                                                                            \
+        p_member = nullptr;                                                                                      \
+        p_counts(VEK_SHAPE_KIND_2D_COUNT_INIT)                                                                   \
+    }                                                                                                            \
+    template <typename T>                                                                                        \
+    void p_stem##Element2D<T>::release_Backwards()                                                               \
+    {                                                                                                            \
+        release##p_shape();                                                                                      \
+    }                                                                                                            \
+    template <typename T>                                                                                        \
+    void p_stem##Element2D<T>::copy_Backwards(const p_stem##Element2D* p_src)                                    \
+    {                                                                                                            \
+        VEK_ASSERT(p_src != NULL);                                                                               \
+        ShapeElement2D<T>::copy_Backwards(p_src);                                                                \
+        if (p_src->p_member != nullptr) {                                                                        \
+            release##p_shape();                                                                                  \
+            p_member = new p_shape<T>();                                                                         \
+            *p_member = *p_src->p_member;                                                                        \
+        }                                                                                                        \
+        p_counts(VEK_SHAPE_KIND_2D_COUNT_COPY)                                                                   \
+    }                                                                                                            \
+    template <typename T>                                                                                        \
+    bool_t p_stem##Element2D<T>::readSerialized_Backwards(IDeserializer* p_deserializer)                         \
+    {                                                                                                            \
+        static const String s_valueKey(p_key);                                                                   \
+        if (!ShapeElement2D<T>::readSerialized_Backwards(p_deserializer) ||                                      \
+            !vek_readShapeValueField(p_deserializer, s_valueKey, p_member)) {                                    \
+            return 0;                                                                                            \
+        }                                                                                                        \
+        p_counts(VEK_SHAPE_KIND_2D_COUNT_READ) return 1;                                                         \
+    }                                                                                                            \
+    template <typename T>                                                                                        \
+    bool_t p_stem##Element2D<T>::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass,        \
+                                                           bool_t p_header, bool_t& p_hasObjectMembers)          \
+    {                                                                                                            \
+        static const String s_valueKey(p_key);                                                                   \
+        if (!ShapeElement2D<T>::writeSerialized_Backwards(p_serializer, p_firstPass, p_header,                   \
+                                                          p_hasObjectMembers) ||                                 \
+            !vek_writeShapeValueField<p_shape<T>>(p_serializer, s_valueKey, p_member, p_firstPass, p_header,     \
+                                                  p_hasObjectMembers)) {                                         \
+            return 0;                                                                                            \
+        }                                                                                                        \
+        p_counts(VEK_SHAPE_KIND_2D_COUNT_WRITE) return 1;                                                        \
+    }                                                                                                            \
+    template <typename T>                                                                                        \
+    const p_shape<T>* p_stem##Element2D<T>::get##p_shape() const                                                 \
+    {                                                                                                            \
+        return p_member;                                                                                         \
+    }                                                                                                            \
+    template <typename T>                                                                                        \
+    p_shape<T>* p_stem##Element2D<T>::getMutable##p_shape(bool_t p_addRef)                                       \
+    {                                                                                                            \
+        if (p_member == nullptr) {                                                                               \
+            p_member = new p_shape<T>();                                                                         \
+        }                                                                                                        \
+        if (p_addRef) {                                                                                          \
+            p_member->addRef();                                                                                  \
+        }                                                                                                        \
+        return p_member;                                                                                         \
+    }                                                                                                            \
+    template <typename T>                                                                                        \
+    void p_stem##Element2D<T>::release##p_shape()                                                                \
+    {                                                                                                            \
+        if (p_member != nullptr) {                                                                               \
+            p_member->release();                                                                                 \
+            p_member = nullptr;                                                                                  \
+        }                                                                                                        \
+    }
+
+#define VEK_INSTANTIATE_SHAPE_KIND_ELEMENT_2D_CLASS(p_stem, p_upper, p_shape, p_member, p_key, p_counts)          \
+    template class p_stem##Element2D<float>;                                                                     \
+    template class p_stem##Element2D<double>;
+
+namespace vek {
+
+VEK_SHAPE_KINDS_2D(VEK_DEFINE_SHAPE_KIND_ELEMENT_2D_CLASS)
+
+VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(RectangleElement2D, WidthSegments)
+VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(RectangleElement2D, HeightSegments)
+VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(RectangleElement2D, FilletSegments)
+VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(CircleElement2D, Segments)
+VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(EllipseElement2D, Segments)
+VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(ArcElement2D, Segments)
+VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(SplineElement2D, Segments)
+VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(PathElement2D, Segments)
+VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(GraphElement2D, Segments)
+
+VEK_SHAPE_KINDS_2D(VEK_INSTANTIATE_SHAPE_KIND_ELEMENT_2D_CLASS)
+
+}  // namespace vek
