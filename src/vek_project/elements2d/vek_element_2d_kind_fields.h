@@ -1,17 +1,20 @@
 // The stored fields of the 2D drawing elements beyond those of the 2D
-// element: plain values, and shape values held by pointer, which carry
-// their type name. (Values held in place, such as rectangles and fonts, are
-// the nested value fields of vek_record_fields.h.)
+// element: plain values, values held in place (rectangles, fonts, pages),
+// and shape values held by pointer, which carry their type name.
 #ifndef VEK_PROJECT_ELEMENTS2D_VEK_ELEMENT_2D_KIND_FIELDS_H
 #define VEK_PROJECT_ELEMENTS2D_VEK_ELEMENT_2D_KIND_FIELDS_H
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/base/vek_types.h"
+#include "vek_common/geometry/vek_rect.h"
+#include "vek_common/graphics/vek_font_description.h"
+#include "vek_common/graphics/vek_text_page.h"
 #include "vek_common/math/vek_value_type.h"
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/serialization/vek_object_serialization_helpers.h"
+#include "vek_common/serialization/vek_record_fields.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_common/typeinfo/vek_raw_type.h"
 
@@ -30,6 +33,18 @@ bool_t vek_writeElement2DKindPlainField(ISerializer* p_serializer, const String&
         return 1;
     }
     return vek_writeValueMember(p_serializer, p_name, p_value, 0);
+}
+
+// One write call of the value V held in place under p_name (a rectangle, a
+// font, a text page: their type names are declared above), declared under
+// V's type name; read back with
+// vek_readNestedValueField (an absent field keeps the member).
+template <typename V>
+bool_t vek_writeElement2DKindValueField(ISerializer* p_serializer, const String& p_name, const V& p_value,
+                                        bool_t p_firstPass, bool_t p_header, bool_t& p_flag)
+{
+    return vek_writeNestedValueField(p_serializer, p_name, vek_getVariableTypeName(static_cast<const V*>(nullptr)),
+                                     p_value, p_firstPass, p_header, p_flag);
 }
 
 // One write call of the shape value field p_name, whose type name is always

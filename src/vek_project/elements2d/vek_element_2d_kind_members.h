@@ -17,6 +17,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/collections/vek_i_array_of_objects.h"
+#include "vek_common/elements/vek_i_attributes.h"
 #include "vek_common/math/vek_number_class_identity.h"
 #include "vek_common/object/vek_class_macros.h"
 #include "vek_common/object/vek_create_object.h"
@@ -87,6 +88,29 @@
     bool_t p_class<T>::setVariableValueByPath(const String& p_path, VariableValue* p_value)                            \
     {                                                                                                                  \
         return p_base<T>::setVariableValueByPath(p_path, p_value);                                                     \
+    }
+
+// The three accessors of a value property p_name of type p_type held in
+// p_member (an expression of the object: a member, or the owner's member in
+// a private part): a read-only and a writable reference, and a setter that
+// copies the value in (the member itself as argument changes nothing).
+#define VEK_DEFINE_ELEMENT_2D_KIND_VALUE_ACCESSORS(p_class, p_type, p_name, p_member)                                \
+    template <typename T>                                                                                              \
+    const p_type& p_class<T>::get##p_name() const                                                                      \
+    {                                                                                                                  \
+        return p_member;                                                                                               \
+    }                                                                                                                  \
+    template <typename T>                                                                                              \
+    p_type& p_class<T>::getMutable##p_name()                                                                           \
+    {                                                                                                                  \
+        return p_member;                                                                                               \
+    }                                                                                                                  \
+    template <typename T>                                                                                              \
+    void p_class<T>::set##p_name(const p_type& p_value)                                                                \
+    {                                                                                                                  \
+        if (&p_value != &(p_member)) {                                                                                 \
+            p_member = p_value;                                                                                        \
+        }                                                                                                              \
     }
 
 // One attribute family of p_class<T>: p_kind (Graphics or Physics) in the
