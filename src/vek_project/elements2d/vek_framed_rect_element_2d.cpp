@@ -26,11 +26,11 @@ public:
 VEK_DEFINE_ELEMENT_2D_KIND(FramedRectElement2D, Element2D, FRAMED_RECT_ELEMENT_2D, FramedRectElement2DPrivatePart)
 VEK_DEFINE_ELEMENT_2D_KIND_ATTRIBUTE_SLOTS(FramedRectElement2D, 2u, 2u)
 VEK_DEFINE_ELEMENT_2D_FILL_AND_STROKE_PATHS(FramedRectElement2D, Element2D)
-VEK_DEFINE_ELEMENT_2D_KIND_VALUE_ACCESSORS(FramedRectElement2D, Rect<T>, CropRect, m_rects[0])
-VEK_DEFINE_ELEMENT_2D_KIND_VALUE_ACCESSORS(FramedRectElement2D, Rect<T>, OverRect, m_rects[1])
-VEK_DEFINE_ELEMENT_2D_KIND_VALUE_ACCESSORS(FramedRectElement2D, Rect<T>, OuterRect, m_rects[2])
-VEK_DEFINE_ELEMENT_2D_KIND_VALUE_ACCESSORS(FramedRectElement2D, Rect<T>, InnerRect, m_rects[3])
-VEK_DEFINE_ELEMENT_2D_KIND_VALUE_ACCESSORS(FramedRectElement2D, Rect<T>, FilledRect, m_rects[4])
+VEK_DEFINE_ELEMENT_2D_KIND_VALUE_ACCESSORS(FramedRectElement2D, Rect<T>, CropRect, m_cropRect)
+VEK_DEFINE_ELEMENT_2D_KIND_VALUE_ACCESSORS(FramedRectElement2D, Rect<T>, OverRect, m_overRect)
+VEK_DEFINE_ELEMENT_2D_KIND_VALUE_ACCESSORS(FramedRectElement2D, Rect<T>, OuterRect, m_outerRect)
+VEK_DEFINE_ELEMENT_2D_KIND_VALUE_ACCESSORS(FramedRectElement2D, Rect<T>, InnerRect, m_innerRect)
+VEK_DEFINE_ELEMENT_2D_KIND_VALUE_ACCESSORS(FramedRectElement2D, Rect<T>, FilledRect, m_filledRect)
 
 template <typename T>
 void FramedRectElement2D<T>::init_Backwards()
@@ -40,8 +40,8 @@ void FramedRectElement2D<T>::init_Backwards()
 template <typename T>
 void FramedRectElement2D<T>::release_Backwards()
 {
-    for (Rect<T>& rect : m_rects) {
-        rect.release_This();
+    for (Rect<T>* rect : m_storedRects) {
+        rect->release_This();
     }
 }
 
@@ -51,7 +51,7 @@ void FramedRectElement2D<T>::copy_Backwards(const FramedRectElement2D* p_src)
     VEK_ASSERT(p_src != NULL);
     Element2D<T>::copy_Backwards(p_src);
     for (uint32_t index = 0; index < 5; ++index) {
-        m_rects[index] = p_src->m_rects[index];
+        *m_storedRects[index] = *p_src->m_storedRects[index];
     }
 }
 
@@ -63,7 +63,7 @@ bool_t FramedRectElement2D<T>::readSerialized_Backwards(IDeserializer* p_deseria
         return 0;
     }
     for (uint32_t index = 0; index < 5; ++index) {
-        if (!vek_readNestedValueField(p_deserializer, framedRectFields()[index], m_rects[index])) {
+        if (!vek_readNestedValueField(p_deserializer, framedRectFields()[index], *m_storedRects[index])) {
             return 0;
         }
     }
@@ -78,7 +78,7 @@ bool_t FramedRectElement2D<T>::writeSerialized_Backwards(ISerializer* p_serializ
         return 0;
     }
     for (uint32_t index = 0; index < 5; ++index) {
-        if (!vek_writeElement2DKindValueField(p_serializer, framedRectFields()[index], m_rects[index], p_firstPass,
+        if (!vek_writeElement2DKindValueField(p_serializer, framedRectFields()[index], *m_storedRects[index], p_firstPass,
                                               p_header, p_hasObjectMembers)) {
             return 0;
         }

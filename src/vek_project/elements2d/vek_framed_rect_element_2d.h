@@ -18,10 +18,16 @@ public:
     VEK_I_FRAMED_RECT_ELEMENT_2D_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
 protected:
-    // Crop, over, outer, inner and filled rectangle, in stored order.
-    Rect<T> m_rects[5];
+    Rect<T> m_cropRect;
+    Rect<T> m_overRect;
+    Rect<T> m_outerRect;
+    Rect<T> m_innerRect;
+    Rect<T> m_filledRect;
 
 private:
+    // The five rectangles in stored order.
+    Rect<T>* m_storedRects[5] = {&m_cropRect, &m_overRect, &m_outerRect, &m_innerRect, &m_filledRect};
+
     FramedRectElement2DReserved<T>* m_reservedFramedRectElement2D;
 };
 

@@ -4,33 +4,33 @@
 
 // The steps of a count: its default, its copy, its reading (a count the data
 // lacks keeps its default) and its writing.
-#define VEK_SHAPE_KIND_2D_COUNT_INIT(p_name, p_key, p_default) m_##p_name = p_default;
-#define VEK_SHAPE_KIND_2D_COUNT_COPY(p_name, p_key, p_default) m_##p_name = p_src->m_##p_name;
-#define VEK_SHAPE_KIND_2D_COUNT_READ(p_name, p_key, p_default)                                                   \
+#define VEK_SHAPE_KIND_2D_COUNT_INIT(p_name, p_member, p_key, p_default) p_member = p_default;
+#define VEK_SHAPE_KIND_2D_COUNT_COPY(p_name, p_member, p_key, p_default) p_member = p_src->p_member;
+#define VEK_SHAPE_KIND_2D_COUNT_READ(p_name, p_member, p_key, p_default)                                                   \
     {                                                                                                            \
         static const String s_key(p_key);                                                                        \
-        if (!vek_readValueMember(p_deserializer, s_key, m_##p_name)) {                                           \
+        if (!vek_readValueMember(p_deserializer, s_key, p_member)) {                                           \
             return 0;                                                                                            \
         }                                                                                                        \
     }
-#define VEK_SHAPE_KIND_2D_COUNT_WRITE(p_name, p_key, p_default)                                                  \
+#define VEK_SHAPE_KIND_2D_COUNT_WRITE(p_name, p_member, p_key, p_default)                                                  \
     {                                                                                                            \
         static const String s_key(p_key);                                                                        \
-        if (!vek_writeElement2DKindPlainField(p_serializer, s_key, m_##p_name, p_firstPass, p_header,            \
+        if (!vek_writeElement2DKindPlainField(p_serializer, s_key, p_member, p_firstPass, p_header,            \
                                               p_hasObjectMembers)) {                                             \
             return 0;                                                                                            \
         }                                                                                                        \
     }
-#define VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(p_class, p_name)                                                       \
+#define VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(p_class, p_name, p_member)                                                       \
     template <typename T>                                                                                        \
     uint32_t p_class<T>::get##p_name() const                                                                     \
     {                                                                                                            \
-        return m_##p_name;                                                                                       \
+        return p_member;                                                                                         \
     }                                                                                                            \
     template <typename T>                                                                                        \
     void p_class<T>::set##p_name(uint32_t p_segments)                                                            \
     {                                                                                                            \
-        m_##p_name = p_segments;                                                                                 \
+        p_member = p_segments;                                                                                   \
     }
 
 // The definitions of one kind.
@@ -123,15 +123,15 @@ namespace vek {
 
 VEK_SHAPE_KINDS_2D(VEK_DEFINE_SHAPE_KIND_ELEMENT_2D_CLASS)
 
-VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(RectangleElement2D, WidthSegments)
-VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(RectangleElement2D, HeightSegments)
-VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(RectangleElement2D, FilletSegments)
-VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(CircleElement2D, Segments)
-VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(EllipseElement2D, Segments)
-VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(ArcElement2D, Segments)
-VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(SplineElement2D, Segments)
-VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(PathElement2D, Segments)
-VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(GraphElement2D, Segments)
+VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(RectangleElement2D, WidthSegments, m_widthSegments)
+VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(RectangleElement2D, HeightSegments, m_heightSegments)
+VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(RectangleElement2D, FilletSegments, m_filletSegments)
+VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(CircleElement2D, Segments, m_segments)
+VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(EllipseElement2D, Segments, m_segments)
+VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(ArcElement2D, Segments, m_segments)
+VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(SplineElement2D, Segments, m_segments)
+VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(PathElement2D, Segments, m_segments)
+VEK_SHAPE_KIND_2D_COUNT_ACCESSORS(GraphElement2D, Segments, m_segments)
 
 VEK_SHAPE_KINDS_2D(VEK_INSTANTIATE_SHAPE_KIND_ELEMENT_2D_CLASS)
 

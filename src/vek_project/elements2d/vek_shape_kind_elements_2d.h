@@ -14,12 +14,13 @@
 #include "vek_common/shapes/vek_i_spline_element_2d.h"
 #include "vek_project/elements2d/vek_shape_element_2d.h"
 
-// The counts of a kind, in stored order: X(name, stored key, default).
-#define VEK_RECTANGLE_ELEMENT_2D_COUNTS(X)        \
-    X(WidthSegments, "widthSegments", 1)          \
-    X(HeightSegments, "heightSegments", 1)        \
-    X(FilletSegments, "filletSegments", 1)
-#define VEK_OUTLINE_ELEMENT_2D_COUNTS(X) X(Segments, "segments", 16)
+// The counts of a kind, in stored order: X(accessor name, member, stored
+// key, default).
+#define VEK_RECTANGLE_ELEMENT_2D_COUNTS(X)                        \
+    X(WidthSegments, m_widthSegments, "widthSegments", 1)         \
+    X(HeightSegments, m_heightSegments, "heightSegments", 1)      \
+    X(FilletSegments, m_filletSegments, "filletSegments", 1)
+#define VEK_OUTLINE_ELEMENT_2D_COUNTS(X) X(Segments, m_segments, "segments", 16)
 
 // Every kind: X(stem, stem as the slot names spell it, shape value class,
 // member holding it, stored key of the value, list of its counts).
@@ -33,7 +34,7 @@
     X(Path, PATH, Path2D, m_path2D, "path2D", VEK_OUTLINE_ELEMENT_2D_COUNTS)                                     \
     X(Graph, GRAPH, Graph2D, m_graph2D, "graph2D", VEK_OUTLINE_ELEMENT_2D_COUNTS)
 
-#define VEK_SHAPE_KIND_2D_COUNT_MEMBER(p_name, p_key, p_default) uint32_t m_##p_name;
+#define VEK_SHAPE_KIND_2D_COUNT_MEMBER(p_name, p_member, p_key, p_default) uint32_t p_member;
 
 // The class of one kind. T is float or double. A copy holds a copy of the
 // source's value (none when the source has none), never the same one.
