@@ -21,11 +21,11 @@
 // The operations of ClientAreaElement2DReserved<T> beyond its steps: the
 // sizes the compositor writes when it lays the area out (neither stored nor
 // copied by reading; kept by copies).
-#define VEK_CLIENT_AREA_ELEMENT_2D_RESERVED_OPERATIONS(X)                                 \
-    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, RectSize<T>, ContainerSizeOnScreen)         \
-    /* How far the children reached before the area's origin, per axis. */                \
-    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, RectSize<T>, MaxUnderContainerSize)         \
-    /* The farthest right and bottom edges the children reached. */                       \
+#define VEK_CLIENT_AREA_ELEMENT_2D_RESERVED_OPERATIONS(X)                         \
+    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, RectSize<T>, ContainerSizeOnScreen) \
+    /* How far the children reached before the area's origin, per axis. */        \
+    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, RectSize<T>, MaxUnderContainerSize) \
+    /* The farthest right and bottom edges the children reached. */               \
     VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, RectSize<T>, MaxOverContainerSize)
 
 namespace vek {

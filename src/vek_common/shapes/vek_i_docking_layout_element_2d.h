@@ -32,14 +32,14 @@ using DockingSeparatorSegment = Pair<Vector2<T>, uint32_t>;
 // The operations of DockingLayoutElement2DReserved<T> beyond its steps: the
 // lists the compositor derives on each update (solved separator positions,
 // child edges on the separators). Neither stored nor copied.
-#define VEK_DOCKING_LAYOUT_ELEMENT_2D_RESERVED_OPERATIONS(X)                                        \
-    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, Array<T>, HSeparatorPositions)                        \
-    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, Array<T>, VSeparatorPositions)                        \
+#define VEK_DOCKING_LAYOUT_ELEMENT_2D_RESERVED_OPERATIONS(X)                                         \
+    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, Array<T>, HSeparatorPositions)                         \
+    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, Array<T>, VSeparatorPositions)                         \
     VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, Array<DockingSeparatorSegment<T>>, HSeparatorSegments) \
     VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, Array<DockingSeparatorSegment<T>>, VSeparatorSegments)
 
 // The physics slot of the hit tester, the only one of the element.
-#define VEK_I_DOCKING_LAYOUT_ELEMENT_2D_REDECLARED_OPERATIONS(X)                                             \
+#define VEK_I_DOCKING_LAYOUT_ELEMENT_2D_REDECLARED_OPERATIONS(X)                                               \
     VEK_I_SHAPES_OBJECT_REDECLARED_OPERATIONS(X)                                                               \
     X(IPhysicsAttribute*, getPhysicsAttribute, (uint32_t p_index), (p_index), )                                \
     X(void, setPhysicsAttribute, (uint32_t p_index, IPhysicsAttribute* p_attribute), (p_index, p_attribute), )

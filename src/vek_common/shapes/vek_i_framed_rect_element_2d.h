@@ -10,12 +10,12 @@
 // The operations IFramedRectElement2D<T> adds after the redeclared ones, in
 // order. Stored: "cropRect", "overRect", "outerRect", "innerRect",
 // "filledRect", each optional.
-#define VEK_I_FRAMED_RECT_ELEMENT_2D_OPERATIONS(X)                     \
-    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, Rect<T>, CropRect)       \
-    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, Rect<T>, OverRect)       \
-    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, Rect<T>, OuterRect)      \
-    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, Rect<T>, InnerRect)      \
-    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, Rect<T>, FilledRect)     \
+#define VEK_I_FRAMED_RECT_ELEMENT_2D_OPERATIONS(X)                               \
+    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, Rect<T>, CropRect)                 \
+    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, Rect<T>, OverRect)                 \
+    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, Rect<T>, OuterRect)                \
+    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, Rect<T>, InnerRect)                \
+    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, Rect<T>, FilledRect)               \
     X(FramedRectElement2DReserved<T>*, getFramedRectElement2DReserved, (), (), )
 
 namespace vek {

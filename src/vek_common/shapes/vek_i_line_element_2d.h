@@ -12,12 +12,12 @@
 //
 // Other names met for the same operations:
 //   isBezier                       getBezier
-#define VEK_I_LINE_ELEMENT_2D_OPERATIONS(X)                         \
-    X(double, getSkew, (), (), const)                               \
-    X(void, setSkew, (double p_skew), (p_skew), )                   \
-    X(bool_t, isBezier, (), (), const)                              \
-    X(void, setBezier, (bool_t p_bezier), (p_bezier), )             \
-    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, Rect<T>, CropRect)    \
+#define VEK_I_LINE_ELEMENT_2D_OPERATIONS(X)                          \
+    X(double, getSkew, (), (), const)                                \
+    X(void, setSkew, (double p_skew), (p_skew), )                    \
+    X(bool_t, isBezier, (), (), const)                               \
+    X(void, setBezier, (bool_t p_bezier), (p_bezier), )              \
+    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, Rect<T>, CropRect)     \
     X(LineElement2DReserved<T>*, getLineElement2DReserved, (), (), )
 
 namespace vek {

@@ -8,9 +8,9 @@
 // The operations IPathElement2D<T> adds after the redeclared ones, in
 // order. Stored: the shape under "path2D", the count (16 in a new element)
 // under "segments".
-#define VEK_I_PATH_ELEMENT_2D_OPERATIONS(X)              \
-    VEK_I_SHAPE_KIND_2D_VALUE_OPERATIONS(X, Path2D)         \
-    VEK_I_SHAPE_KIND_2D_SEGMENT_OPERATIONS(X, Segments)        \
+#define VEK_I_PATH_ELEMENT_2D_OPERATIONS(X)                          \
+    VEK_I_SHAPE_KIND_2D_VALUE_OPERATIONS(X, Path2D)                  \
+    VEK_I_SHAPE_KIND_2D_SEGMENT_OPERATIONS(X, Segments)              \
     X(PathElement2DReserved<T>*, getPathElement2DReserved, (), (), )
 
 VEK_DECLARE_SHAPE_KIND_ELEMENT_2D(Path, PATH, VEK_I_PATH_ELEMENT_2D_OPERATIONS)

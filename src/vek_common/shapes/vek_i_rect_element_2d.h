@@ -8,8 +8,8 @@
 
 // The operations IRectElement2D<T> adds after the redeclared ones, in order.
 // Stored: "cropRect".
-#define VEK_I_RECT_ELEMENT_2D_OPERATIONS(X)                      \
-    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, Rect<T>, CropRect) \
+#define VEK_I_RECT_ELEMENT_2D_OPERATIONS(X)                          \
+    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, Rect<T>, CropRect)     \
     X(RectElement2DReserved<T>*, getRectElement2DReserved, (), (), )
 
 namespace vek {

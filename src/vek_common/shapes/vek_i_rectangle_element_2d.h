@@ -11,11 +11,11 @@
 //
 // Other names met for the same operations:
 //   getMutableRoundedRectangle     getMutableRectangle
-#define VEK_I_RECTANGLE_ELEMENT_2D_OPERATIONS(X)                   \
-    VEK_I_SHAPE_KIND_2D_VALUE_OPERATIONS(X, RoundedRectangle)      \
-    VEK_I_SHAPE_KIND_2D_SEGMENT_OPERATIONS(X, WidthSegments)       \
-    VEK_I_SHAPE_KIND_2D_SEGMENT_OPERATIONS(X, HeightSegments)      \
-    VEK_I_SHAPE_KIND_2D_SEGMENT_OPERATIONS(X, FilletSegments)      \
+#define VEK_I_RECTANGLE_ELEMENT_2D_OPERATIONS(X)                               \
+    VEK_I_SHAPE_KIND_2D_VALUE_OPERATIONS(X, RoundedRectangle)                  \
+    VEK_I_SHAPE_KIND_2D_SEGMENT_OPERATIONS(X, WidthSegments)                   \
+    VEK_I_SHAPE_KIND_2D_SEGMENT_OPERATIONS(X, HeightSegments)                  \
+    VEK_I_SHAPE_KIND_2D_SEGMENT_OPERATIONS(X, FilletSegments)                  \
     X(RectangleElement2DReserved<T>*, getRectangleElement2DReserved, (), (), )
 
 VEK_DECLARE_SHAPE_KIND_ELEMENT_2D(Rectangle, RECTANGLE, VEK_I_RECTANGLE_ELEMENT_2D_OPERATIONS)

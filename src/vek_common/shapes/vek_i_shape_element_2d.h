@@ -12,13 +12,13 @@ class IDevicePathBuffer;
 }  // namespace vek
 
 // The operations IShapeElement2D<T> adds after the redeclared ones, in order.
-#define VEK_I_SHAPE_ELEMENT_2D_OPERATIONS(X)                                                   \
-    /* The cached buffer, or null; p_addRef adds a reference for the caller. Neither           \
-       stored nor copied. */                                                                   \
-    X(IDevicePathBuffer*, getDevicePathBuffer, (bool_t p_addRef), (p_addRef), )                \
-    /* Takes a reference on the new buffer before giving up the old one (the                   \
-       buffer held already stays alive); null empties the cache. */                            \
-    X(void, setDevicePathBuffer, (IDevicePathBuffer * p_buffer), (p_buffer), )                 \
+#define VEK_I_SHAPE_ELEMENT_2D_OPERATIONS(X)                                         \
+    /* The cached buffer, or null; p_addRef adds a reference for the caller. Neither \
+       stored nor copied. */                                                         \
+    X(IDevicePathBuffer*, getDevicePathBuffer, (bool_t p_addRef), (p_addRef), )      \
+    /* Takes a reference on the new buffer before giving up the old one (the         \
+       buffer held already stays alive); null empties the cache. */                  \
+    X(void, setDevicePathBuffer, (IDevicePathBuffer * p_buffer), (p_buffer), )       \
     X(ShapeElement2DReserved<T>*, getShapeElement2DReserved, (), (), )
 
 namespace vek {
@@ -37,14 +37,14 @@ VEK_DECLARE_ELEMENT_2D_KIND(ShapeElement2D, SHAPE_ELEMENT_2D, IElement2D, VEK_I_
 // its defaults on first use (p_addRef adds a reference for the caller);
 // giving it up (nothing without one). A copy of the element holds a copy of
 // the value, never the same one.
-#define VEK_I_SHAPE_KIND_2D_VALUE_OPERATIONS(X, p_shape)                   \
-    X(const p_shape<T>*, get##p_shape, (), (), const)                      \
-    X(p_shape<T>*, getMutable##p_shape, (bool_t p_addRef), (p_addRef), )   \
+#define VEK_I_SHAPE_KIND_2D_VALUE_OPERATIONS(X, p_shape)                 \
+    X(const p_shape<T>*, get##p_shape, (), (), const)                    \
+    X(p_shape<T>*, getMutable##p_shape, (bool_t p_addRef), (p_addRef), ) \
     X(void, release##p_shape, (), (), )
 
 // A segment count's getter and setter; any value is stored.
-#define VEK_I_SHAPE_KIND_2D_SEGMENT_OPERATIONS(X, p_count)          \
-    X(uint32_t, get##p_count, (), (), const)                        \
+#define VEK_I_SHAPE_KIND_2D_SEGMENT_OPERATIONS(X, p_count)       \
+    X(uint32_t, get##p_count, (), (), const)                     \
     X(void, set##p_count, (uint32_t p_segments), (p_segments), )
 
 // Declares, at namespace scope, the shape kind I##p_stem##Element2D<T> with
@@ -52,11 +52,11 @@ VEK_DECLARE_ELEMENT_2D_KIND(ShapeElement2D, SHAPE_ELEMENT_2D, IElement2D, VEK_I_
 // part p_stem##Element2DReserved<T> and its two factories. p_upper is the
 // stem as in the slot and class GUID names (CIRCLE). Its attribute slots and
 // member paths are those of IShapeElement2D<T>.
-#define VEK_DECLARE_SHAPE_KIND_ELEMENT_2D(p_stem, p_upper, p_list)                                              \
-    namespace vek {                                                                                              \
-    VEK_DECLARE_TEMPLATE_PRIVATE_PART(p_stem##Element2DReserved, p_stem##Element2D, SerializablePartSteps)       \
-    }                                                                                                            \
-    VEK_DECLARE_ELEMENT_2D_KIND(p_stem##Element2D, p_upper##_ELEMENT_2D, IShapeElement2D,                        \
+#define VEK_DECLARE_SHAPE_KIND_ELEMENT_2D(p_stem, p_upper, p_list)                                         \
+    namespace vek {                                                                                        \
+    VEK_DECLARE_TEMPLATE_PRIVATE_PART(p_stem##Element2DReserved, p_stem##Element2D, SerializablePartSteps) \
+    }                                                                                                      \
+    VEK_DECLARE_ELEMENT_2D_KIND(p_stem##Element2D, p_upper##_ELEMENT_2D, IShapeElement2D,                  \
                                 VEK_I_SHAPES_OBJECT_REDECLARED_OPERATIONS, p_list)
 
 #endif

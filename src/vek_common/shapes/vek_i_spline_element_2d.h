@@ -11,9 +11,9 @@
 //
 // Other names met for the same operations:
 //   getMutableExtSpline2D          getMutableSpline2D
-#define VEK_I_SPLINE_ELEMENT_2D_OPERATIONS(X)              \
-    VEK_I_SHAPE_KIND_2D_VALUE_OPERATIONS(X, ExtSpline2D)         \
-    VEK_I_SHAPE_KIND_2D_SEGMENT_OPERATIONS(X, Segments)        \
+#define VEK_I_SPLINE_ELEMENT_2D_OPERATIONS(X)                            \
+    VEK_I_SHAPE_KIND_2D_VALUE_OPERATIONS(X, ExtSpline2D)                 \
+    VEK_I_SHAPE_KIND_2D_SEGMENT_OPERATIONS(X, Segments)                  \
     X(SplineElement2DReserved<T>*, getSplineElement2DReserved, (), (), )
 
 VEK_DECLARE_SHAPE_KIND_ELEMENT_2D(Spline, SPLINE, VEK_I_SPLINE_ELEMENT_2D_OPERATIONS)

@@ -17,21 +17,21 @@
 //
 // Other names met for the same operations:
 //   getTextByRef / setTextByRef    getTextReference / setTextReference
-#define VEK_I_TEXT_ELEMENT_2D_OPERATIONS(X)                                          \
-    X(const String&, getText, (), (), const)                                         \
-    X(void, setText, (const String& p_text), (p_text), )                             \
-    X(TextIndentationEnum, getIndentation, (), (), const)                            \
-    /* No range check. */                                                            \
-    X(void, setIndentation, (TextIndentationEnum p_indentation), (p_indentation), )  \
-    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, FontDescription, Font)                 \
-    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, TextPage, Page)                        \
-    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, Rect<T>, CropRect)                     \
-    /* A shared string drawn instead of the text, or null; no reference added.       \
-       Neither stored nor copied by reading; copies share it. */                     \
-    X(String*, getTextByRef, (), (), const)                                          \
-    /* Takes a reference on the new string before giving up the old one (the         \
-       string held already stays alive); null returns to the own text. */            \
-    X(void, setTextByRef, (String * p_text), (p_text), )                             \
+#define VEK_I_TEXT_ELEMENT_2D_OPERATIONS(X)                                         \
+    X(const String&, getText, (), (), const)                                        \
+    X(void, setText, (const String& p_text), (p_text), )                            \
+    X(TextIndentationEnum, getIndentation, (), (), const)                           \
+    /* No range check. */                                                           \
+    X(void, setIndentation, (TextIndentationEnum p_indentation), (p_indentation), ) \
+    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, FontDescription, Font)                \
+    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, TextPage, Page)                       \
+    VEK_I_ELEMENT_2D_KIND_VALUE_OPERATIONS(X, Rect<T>, CropRect)                    \
+    /* A shared string drawn instead of the text, or null; no reference added.      \
+       Neither stored nor copied by reading; copies share it. */                    \
+    X(String*, getTextByRef, (), (), const)                                         \
+    /* Takes a reference on the new string before giving up the old one (the        \
+       string held already stays alive); null returns to the own text. */           \
+    X(void, setTextByRef, (String * p_text), (p_text), )                            \
     X(TextElement2DReserved<T>*, getTextElement2DReserved, (), (), )
 
 // A number temporary of the text layout: a getter and a setter by value.
@@ -50,23 +50,23 @@
 // temporaries in which the drawing engine reports the text's last layout,
 // field for field those of the text command's feedback. Neither stored nor
 // copied; clearing zeroes them (the solved transform is the identity).
-#define VEK_TEXT_ELEMENT_2D_RESERVED_OPERATIONS(X)                                           \
-    X(const Rect<T>&, getTempSolvedRect, (), (), )                                           \
-    X(Rect<T>&, getMutableTempSolvedRect, (), (), )                                          \
-    X(void, setTempSolvedRect, (const Rect<T>& p_rect), (p_rect), )                          \
-    X(const Matrix3x3<T>&, getTempSolvedTransform, (), (), )                                 \
-    X(Matrix3x3<T>&, getMutableTempSolvedTransform, (), (), )                                \
-    X(void, setTempSolvedTransform, (const Matrix3x3<T>& p_transform), (p_transform), )      \
-    VEK_TEXT_ELEMENT_2D_RESERVED_NUMBER(X, uint32_t, TempMaxTextWidth)                       \
-    VEK_TEXT_ELEMENT_2D_RESERVED_NUMBER(X, uint32_t, TempScreenLines)                        \
-    VEK_TEXT_ELEMENT_2D_RESERVED_NUMBER(X, uint32_t, TempTotalLines)                         \
-    VEK_TEXT_ELEMENT_2D_RESERVED_COORDINATE(X, TempCursorXPositionInScreenCoords)            \
-    VEK_TEXT_ELEMENT_2D_RESERVED_COORDINATE(X, TempCursorYPositionInScreenCoords)            \
-    VEK_TEXT_ELEMENT_2D_RESERVED_COORDINATE(X, TempCursorXPositionInRelativeCoords)          \
-    VEK_TEXT_ELEMENT_2D_RESERVED_COORDINATE(X, TempCursorYPositionInRelativeCoords)          \
-    VEK_TEXT_ELEMENT_2D_RESERVED_NUMBER(X, uint32_t, TempCursorYPositionInLines)             \
-    VEK_TEXT_ELEMENT_2D_RESERVED_NUMBER(X, bool_t, TempCursorFeedback)                       \
-    VEK_TEXT_ELEMENT_2D_RESERVED_NUMBER(X, uint32_t, TempPointerOnCharInBytes)               \
+#define VEK_TEXT_ELEMENT_2D_RESERVED_OPERATIONS(X)                                      \
+    X(const Rect<T>&, getTempSolvedRect, (), (), )                                      \
+    X(Rect<T>&, getMutableTempSolvedRect, (), (), )                                     \
+    X(void, setTempSolvedRect, (const Rect<T>& p_rect), (p_rect), )                     \
+    X(const Matrix3x3<T>&, getTempSolvedTransform, (), (), )                            \
+    X(Matrix3x3<T>&, getMutableTempSolvedTransform, (), (), )                           \
+    X(void, setTempSolvedTransform, (const Matrix3x3<T>& p_transform), (p_transform), ) \
+    VEK_TEXT_ELEMENT_2D_RESERVED_NUMBER(X, uint32_t, TempMaxTextWidth)                  \
+    VEK_TEXT_ELEMENT_2D_RESERVED_NUMBER(X, uint32_t, TempScreenLines)                   \
+    VEK_TEXT_ELEMENT_2D_RESERVED_NUMBER(X, uint32_t, TempTotalLines)                    \
+    VEK_TEXT_ELEMENT_2D_RESERVED_COORDINATE(X, TempCursorXPositionInScreenCoords)       \
+    VEK_TEXT_ELEMENT_2D_RESERVED_COORDINATE(X, TempCursorYPositionInScreenCoords)       \
+    VEK_TEXT_ELEMENT_2D_RESERVED_COORDINATE(X, TempCursorXPositionInRelativeCoords)     \
+    VEK_TEXT_ELEMENT_2D_RESERVED_COORDINATE(X, TempCursorYPositionInRelativeCoords)     \
+    VEK_TEXT_ELEMENT_2D_RESERVED_NUMBER(X, uint32_t, TempCursorYPositionInLines)        \
+    VEK_TEXT_ELEMENT_2D_RESERVED_NUMBER(X, bool_t, TempCursorFeedback)                  \
+    VEK_TEXT_ELEMENT_2D_RESERVED_NUMBER(X, uint32_t, TempPointerOnCharInBytes)          \
     VEK_TEXT_ELEMENT_2D_RESERVED_NUMBER(X, bool_t, TempPointerFeedback)
 
 namespace vek {

@@ -40,26 +40,26 @@ bool_t vek_setElement2DAttributeValue(IElement* p_element, uint32_t p_slot, cons
 // fill and stroke attribute heads, then p_base's paths with the whole path.
 // A missing attribute gives null from the getter (no message) and false
 // with a warning from the setter.
-#define VEK_DEFINE_ELEMENT_2D_FILL_AND_STROKE_PATHS(p_class, p_base)                                                 \
-    template <typename T>                                                                                              \
-    VariableReference* p_class<T>::getVariableReferenceByPath(const String& p_path)                                    \
-    {                                                                                                                  \
-        String rest;                                                                                                   \
-        const uint32_t slot = vek_findElement2DAttributeHead(p_path, 2, rest);                                         \
-        if (slot == VEK_NAME_INDEX_NOT_FOUND) {                                                                        \
-            return p_base<T>::getVariableReferenceByPath(p_path);                                                      \
-        }                                                                                                              \
-        return vek_getElement2DAttributeReference(this, slot, rest, 0, __PRETTY_FUNCTION__);                           \
-    }                                                                                                                  \
-    template <typename T>                                                                                              \
-    bool_t p_class<T>::setVariableValueByPath(const String& p_path, VariableValue* p_value)                            \
-    {                                                                                                                  \
-        String rest;                                                                                                   \
-        const uint32_t slot = vek_findElement2DAttributeHead(p_path, 2, rest);                                         \
-        if (slot == VEK_NAME_INDEX_NOT_FOUND) {                                                                        \
-            return p_base<T>::setVariableValueByPath(p_path, p_value);                                                 \
-        }                                                                                                              \
-        return vek_setElement2DAttributeValue(this, slot, rest, p_value, __PRETTY_FUNCTION__);                         \
+#define VEK_DEFINE_ELEMENT_2D_FILL_AND_STROKE_PATHS(p_class, p_base)                           \
+    template <typename T>                                                                      \
+    VariableReference* p_class<T>::getVariableReferenceByPath(const String& p_path)            \
+    {                                                                                          \
+        String rest;                                                                           \
+        const uint32_t slot = vek_findElement2DAttributeHead(p_path, 2, rest);                 \
+        if (slot == VEK_NAME_INDEX_NOT_FOUND) {                                                \
+            return p_base<T>::getVariableReferenceByPath(p_path);                              \
+        }                                                                                      \
+        return vek_getElement2DAttributeReference(this, slot, rest, 0, __PRETTY_FUNCTION__);   \
+    }                                                                                          \
+    template <typename T>                                                                      \
+    bool_t p_class<T>::setVariableValueByPath(const String& p_path, VariableValue* p_value)    \
+    {                                                                                          \
+        String rest;                                                                           \
+        const uint32_t slot = vek_findElement2DAttributeHead(p_path, 2, rest);                 \
+        if (slot == VEK_NAME_INDEX_NOT_FOUND) {                                                \
+            return p_base<T>::setVariableValueByPath(p_path, p_value);                         \
+        }                                                                                      \
+        return vek_setElement2DAttributeValue(this, slot, rest, p_value, __PRETTY_FUNCTION__); \
     }
 
 #endif

@@ -16,14 +16,7 @@ const String* framedRectFields()
 
 }  // namespace
 
-template <typename T>
-class FramedRectElement2DPrivatePart final
-    : public SerializableClassPart<FramedRectElement2D<T>, FramedRectElement2DReserved<T>> {
-public:
-    using SerializableClassPart<FramedRectElement2D<T>, FramedRectElement2DReserved<T>>::SerializableClassPart;
-};
-
-VEK_DEFINE_ELEMENT_2D_KIND(FramedRectElement2D, Element2D, FRAMED_RECT_ELEMENT_2D, FramedRectElement2DPrivatePart)
+VEK_DEFINE_ELEMENT_2D_KIND_WITH_STEPS_PART(FramedRectElement2D, Element2D, FRAMED_RECT_ELEMENT_2D)
 VEK_DEFINE_ELEMENT_2D_KIND_ATTRIBUTE_SLOTS(FramedRectElement2D, 2u, 2u)
 VEK_DEFINE_ELEMENT_2D_FILL_AND_STROKE_PATHS(FramedRectElement2D, Element2D)
 VEK_DEFINE_ELEMENT_2D_KIND_VALUE_ACCESSORS(FramedRectElement2D, Rect<T>, CropRect, m_cropRect)
@@ -78,8 +71,8 @@ bool_t FramedRectElement2D<T>::writeSerialized_Backwards(ISerializer* p_serializ
         return 0;
     }
     for (uint32_t index = 0; index < 5; ++index) {
-        if (!vek_writeElement2DKindValueField(p_serializer, framedRectFields()[index], *m_storedRects[index], p_firstPass,
-                                              p_header, p_hasObjectMembers)) {
+        if (!vek_writeElement2DKindValueField(p_serializer, framedRectFields()[index], *m_storedRects[index],
+                                              p_firstPass, p_header, p_hasObjectMembers)) {
             return 0;
         }
     }

@@ -15,13 +15,7 @@ const String& lineField(uint32_t p_index)
 
 }  // namespace
 
-template <typename T>
-class LineElement2DPrivatePart final : public SerializableClassPart<LineElement2D<T>, LineElement2DReserved<T>> {
-public:
-    using SerializableClassPart<LineElement2D<T>, LineElement2DReserved<T>>::SerializableClassPart;
-};
-
-VEK_DEFINE_ELEMENT_2D_KIND(LineElement2D, Element2D, LINE_ELEMENT_2D, LineElement2DPrivatePart)
+VEK_DEFINE_ELEMENT_2D_KIND_WITH_STEPS_PART(LineElement2D, Element2D, LINE_ELEMENT_2D)
 VEK_DEFINE_ELEMENT_2D_KIND_ATTRIBUTE_SLOTS(LineElement2D, 2u, 2u)
 VEK_DEFINE_ELEMENT_2D_FILL_AND_STROKE_PATHS(LineElement2D, Element2D)
 
@@ -70,30 +64,8 @@ bool_t LineElement2D<T>::writeSerialized_Backwards(ISerializer* p_serializer, bo
                                             p_hasObjectMembers);
 }
 
-template <typename T>
-double LineElement2D<T>::getSkew() const
-{
-    return m_skew;
-}
-
-template <typename T>
-void LineElement2D<T>::setSkew(double p_skew)
-{
-    m_skew = p_skew;
-}
-
-template <typename T>
-bool_t LineElement2D<T>::isBezier() const
-{
-    return m_bezier;
-}
-
-template <typename T>
-void LineElement2D<T>::setBezier(bool_t p_bezier)
-{
-    m_bezier = p_bezier;
-}
-
+VEK_DEFINE_ELEMENT_2D_KIND_PLAIN_ACCESSORS(LineElement2D, double, getSkew, setSkew, m_skew)
+VEK_DEFINE_ELEMENT_2D_KIND_PLAIN_ACCESSORS(LineElement2D, bool_t, isBezier, setBezier, m_bezier)
 VEK_DEFINE_ELEMENT_2D_KIND_VALUE_ACCESSORS(LineElement2D, Rect<T>, CropRect, m_cropRect)
 
 template class LineElement2D<float>;

@@ -15,13 +15,7 @@ const String& cropRectField()
 
 }  // namespace
 
-template <typename T>
-class RectElement2DPrivatePart final : public SerializableClassPart<RectElement2D<T>, RectElement2DReserved<T>> {
-public:
-    using SerializableClassPart<RectElement2D<T>, RectElement2DReserved<T>>::SerializableClassPart;
-};
-
-VEK_DEFINE_ELEMENT_2D_KIND(RectElement2D, Element2D, RECT_ELEMENT_2D, RectElement2DPrivatePart)
+VEK_DEFINE_ELEMENT_2D_KIND_WITH_STEPS_PART(RectElement2D, Element2D, RECT_ELEMENT_2D)
 VEK_DEFINE_ELEMENT_2D_KIND_ATTRIBUTE_SLOTS(RectElement2D, 2u, 2u)
 VEK_DEFINE_ELEMENT_2D_FILL_AND_STROKE_PATHS(RectElement2D, Element2D)
 VEK_DEFINE_ELEMENT_2D_KIND_VALUE_ACCESSORS(RectElement2D, Rect<T>, CropRect, m_cropRect)

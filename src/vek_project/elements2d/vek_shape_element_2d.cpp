@@ -5,13 +5,7 @@
 
 namespace vek {
 
-template <typename T>
-class ShapeElement2DPrivatePart final : public SerializableClassPart<ShapeElement2D<T>, ShapeElement2DReserved<T>> {
-public:
-    using SerializableClassPart<ShapeElement2D<T>, ShapeElement2DReserved<T>>::SerializableClassPart;
-};
-
-VEK_DEFINE_ELEMENT_2D_KIND(ShapeElement2D, Element2D, SHAPE_ELEMENT_2D, ShapeElement2DPrivatePart)
+VEK_DEFINE_ELEMENT_2D_KIND_WITH_STEPS_PART(ShapeElement2D, Element2D, SHAPE_ELEMENT_2D)
 VEK_DEFINE_ELEMENT_2D_KIND_ATTRIBUTE_SLOTS(ShapeElement2D, 2u, 1u)
 VEK_DEFINE_ELEMENT_2D_FILL_AND_STROKE_PATHS(ShapeElement2D, Element2D)
 

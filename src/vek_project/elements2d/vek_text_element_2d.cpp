@@ -29,16 +29,16 @@ class TextElement2DPrivatePart final : public SerializableClassPart<TextElement2
 public:
     using SerializableClassPart<TextElement2D<T>, TextElement2DReserved<T>>::SerializableClassPart;
 
-#define VEK_TEXT_PART_VALUE(p_type, p_name, p_member)                                  \
-    const p_type& get##p_name() override { return this->m_object->p_member; }          \
-    p_type& getMutable##p_name() override { return this->m_object->p_member; }         \
+#define VEK_TEXT_PART_VALUE(p_type, p_name, p_member)                                        \
+    const p_type& get##p_name() override { return this->m_object->p_member; }                \
+    p_type& getMutable##p_name() override { return this->m_object->p_member; }               \
     void set##p_name(const p_type& p_value) override { this->m_object->p_member = p_value; }
-#define VEK_TEXT_PART_NUMBER(p_type, p_name, p_member)                                 \
-    p_type get##p_name() override { return this->m_object->p_member; }                 \
+#define VEK_TEXT_PART_NUMBER(p_type, p_name, p_member)                                \
+    p_type get##p_name() override { return this->m_object->p_member; }                \
     void set##p_name(p_type p_value) override { this->m_object->p_member = p_value; }
-#define VEK_TEXT_PART_COORDINATE(p_name, p_member)                                     \
-    const T& get##p_name() override { return this->m_object->p_member; }               \
-    T& getMutable##p_name() override { return this->m_object->p_member; }              \
+#define VEK_TEXT_PART_COORDINATE(p_name, p_member)                               \
+    const T& get##p_name() override { return this->m_object->p_member; }         \
+    T& getMutable##p_name() override { return this->m_object->p_member; }        \
     void set##p_name(T p_value) override { this->m_object->p_member = p_value; }
     VEK_TEXT_PART_VALUE(Rect<T>, TempSolvedRect, m_tempSolvedRect)
     VEK_TEXT_PART_VALUE(Matrix3x3<T>, TempSolvedTransform, m_tempSolvedTransform)
@@ -173,17 +173,8 @@ void TextElement2D<T>::setText(const String& p_text)
     m_text = p_text;
 }
 
-template <typename T>
-TextIndentationEnum TextElement2D<T>::getIndentation() const
-{
-    return m_indentation;
-}
-
-template <typename T>
-void TextElement2D<T>::setIndentation(TextIndentationEnum p_indentation)
-{
-    m_indentation = p_indentation;
-}
+VEK_DEFINE_ELEMENT_2D_KIND_PLAIN_ACCESSORS(TextElement2D, TextIndentationEnum, getIndentation, setIndentation,
+                                           m_indentation)
 
 template <typename T>
 String* TextElement2D<T>::getTextByRef() const

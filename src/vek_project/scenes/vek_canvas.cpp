@@ -72,34 +72,8 @@ ICanvasReserved<T>* Canvas<T>::getCanvasReserved()
     return m_reservedCanvas;
 }
 
-template <typename T>
-void Canvas<T>::clear()
-{
-    release_Backwards();
-    Scene::clear();
-    init_Backwards();
-}
-
 // A copy from the canvas itself keeps everything.
-template <typename T>
-void Canvas<T>::copyFromSameClass(const IObject* p_src)
-{
-    const Canvas* source = vek_classObjectOf<Canvas>(p_src);
-    VEK_ASSERT(source != NULL);
-    if (source == this) {
-        return;
-    }
-    clear();
-    copy_Backwards(source);
-}
-
-template <typename T>
-IObject* Canvas<T>::clone()
-{
-    Canvas* canvas = new Canvas();
-    canvas->copyFromSameClass(this);
-    return canvas;
-}
+VEK_DEFINE_TEMPLATE_CLASS_CLEARING_AND_COPYING(Canvas, Scene)
 
 template <typename T>
 bool_t Canvas<T>::readSerialized(IDeserializer* p_deserializer)

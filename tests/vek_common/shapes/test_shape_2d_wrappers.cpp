@@ -50,16 +50,16 @@ struct WrapperRow {
     bool (*m_isEntryDouble)(IObject*);
 };
 
-#define VEK_TEST_WRAPPER_ROW(p_stem, p_type, p_slot)                                                      \
-    {"W" #p_stem "<" #p_type ">",                                                                         \
-     p_slot,                                                                                              \
-     "get" #p_stem "Reserved",                                                                            \
-     &checkWrapper<W##p_stem<p_type>, I##p_stem<p_type>, Recording##p_stem<p_type>>,                      \
-     reinterpret_cast<FactoryFunction>(&createDouble<Recording##p_stem<p_type>, I##p_stem<p_type>>),      \
-     []() -> IObject* { return vek_createObject<I##p_stem<p_type>>(); },                                  \
+#define VEK_TEST_WRAPPER_ROW(p_stem, p_type, p_slot)                                                   \
+    {"W" #p_stem "<" #p_type ">",                                                                      \
+     p_slot,                                                                                           \
+     "get" #p_stem "Reserved",                                                                         \
+     &checkWrapper<W##p_stem<p_type>, I##p_stem<p_type>, Recording##p_stem<p_type>>,                   \
+     reinterpret_cast<FactoryFunction>(&createDouble<Recording##p_stem<p_type>, I##p_stem<p_type>>),   \
+     []() -> IObject* { return vek_createObject<I##p_stem<p_type>>(); },                               \
      [](IObject* p_object) { return dynamic_cast<Recording##p_stem<p_type>*>(p_object) != nullptr; }},
-#define VEK_TEST_WRAPPER_ROWS(p_stem, p_upper)                             \
-    VEK_TEST_WRAPPER_ROW(p_stem, float, VEK_PROJECT_SLOT_##p_upper##_FLOAT) \
+#define VEK_TEST_WRAPPER_ROWS(p_stem, p_upper)                                \
+    VEK_TEST_WRAPPER_ROW(p_stem, float, VEK_PROJECT_SLOT_##p_upper##_FLOAT)   \
     VEK_TEST_WRAPPER_ROW(p_stem, double, VEK_PROJECT_SLOT_##p_upper##_DOUBLE)
 
 const std::vector<WrapperRow>& wrapperRows()

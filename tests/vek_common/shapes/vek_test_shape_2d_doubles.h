@@ -26,17 +26,17 @@
 #include "vek_common/shapes/vek_w_text_element_2d.h"
 
 // The part of p_part<T> with the operations of p_list recorded.
-#define VEK_TEST_RECORDING_PART_2D(p_part, p_list)                                           \
-    namespace vek_test_shapes {                                                              \
-    template <typename T>                                                                    \
-    class Recording##p_part : public ::vek_test::RecordingPart<::vek::p_part<T>> {           \
-    public:                                                                                  \
-        p_list(VEK_TEST_RECORDING_OPERATION)                                                 \
-    };                                                                                       \
-    }                                                                                        \
-    template <typename T>                                                                    \
-    struct vek_test::RecordingPartOf<vek::p_part<T>> {                                       \
-        typedef vek_test_shapes::Recording##p_part<T> Type;                                  \
+#define VEK_TEST_RECORDING_PART_2D(p_part, p_list)                                 \
+    namespace vek_test_shapes {                                                    \
+    template <typename T>                                                          \
+    class Recording##p_part : public ::vek_test::RecordingPart<::vek::p_part<T>> { \
+    public:                                                                        \
+        p_list(VEK_TEST_RECORDING_OPERATION)                                       \
+    };                                                                             \
+    }                                                                              \
+    template <typename T>                                                          \
+    struct vek_test::RecordingPartOf<vek::p_part<T>> {                             \
+        typedef vek_test_shapes::Recording##p_part<T> Type;                        \
     };
 
 VEK_TEST_RECORDING_PART_2D(ClientAreaElement2DReserved, VEK_CLIENT_AREA_ELEMENT_2D_RESERVED_OPERATIONS)
@@ -46,22 +46,22 @@ VEK_TEST_RECORDING_PART_2D(DockingLayoutElement2DReserved, VEK_DOCKING_LAYOUT_EL
 namespace vek_test_shapes {
 
 // The redeclared and own operations of each interface.
-#define VEK_TEST_SHAPE_ELEMENT_2D_OPERATIONS(X)      \
-    VEK_I_ELEMENT_2D_KIND_REDECLARED_OPERATIONS(X)   \
+#define VEK_TEST_SHAPE_ELEMENT_2D_OPERATIONS(X)    \
+    VEK_I_ELEMENT_2D_KIND_REDECLARED_OPERATIONS(X) \
     VEK_I_SHAPE_ELEMENT_2D_OPERATIONS(X)
-#define VEK_TEST_LINE_ELEMENT_2D_OPERATIONS(X)       \
-    VEK_I_ELEMENT_2D_KIND_REDECLARED_OPERATIONS(X)   \
+#define VEK_TEST_LINE_ELEMENT_2D_OPERATIONS(X)     \
+    VEK_I_ELEMENT_2D_KIND_REDECLARED_OPERATIONS(X) \
     VEK_I_LINE_ELEMENT_2D_OPERATIONS(X)
-#define VEK_TEST_RECT_ELEMENT_2D_OPERATIONS(X)       \
-    VEK_I_ELEMENT_2D_KIND_REDECLARED_OPERATIONS(X)   \
+#define VEK_TEST_RECT_ELEMENT_2D_OPERATIONS(X)     \
+    VEK_I_ELEMENT_2D_KIND_REDECLARED_OPERATIONS(X) \
     VEK_I_RECT_ELEMENT_2D_OPERATIONS(X)
 #define VEK_TEST_FRAMED_RECT_ELEMENT_2D_OPERATIONS(X) \
     VEK_I_ELEMENT_2D_KIND_REDECLARED_OPERATIONS(X)    \
     VEK_I_FRAMED_RECT_ELEMENT_2D_OPERATIONS(X)
-#define VEK_TEST_TEXT_ELEMENT_2D_OPERATIONS(X)       \
-    VEK_I_ELEMENT_2D_KIND_REDECLARED_OPERATIONS(X)   \
+#define VEK_TEST_TEXT_ELEMENT_2D_OPERATIONS(X)     \
+    VEK_I_ELEMENT_2D_KIND_REDECLARED_OPERATIONS(X) \
     VEK_I_TEXT_ELEMENT_2D_OPERATIONS(X)
-#define VEK_TEST_DOCKING_LAYOUT_ELEMENT_2D_OPERATIONS(X)    \
+#define VEK_TEST_DOCKING_LAYOUT_ELEMENT_2D_OPERATIONS(X)     \
     VEK_I_DOCKING_LAYOUT_ELEMENT_2D_REDECLARED_OPERATIONS(X) \
     VEK_I_DOCKING_LAYOUT_ELEMENT_2D_OPERATIONS(X)
 #define VEK_TEST_CLIENT_AREA_ELEMENT_2D_OPERATIONS(X) \
@@ -84,10 +84,10 @@ VEK_TEST_SHAPES_DOUBLE(RecordingClientAreaElement2D, RecordingRectElement2D<T>, 
                        VEK_TEST_CLIENT_AREA_ELEMENT_2D_OPERATIONS)
 
 // A shape kind's double: the redeclared operations and the kind's list.
-#define VEK_TEST_SHAPE_KIND_2D_DOUBLE(p_stem, p_upper)                                         \
-    VEK_TEST_SHAPES_DOUBLE(Recording##p_stem##Element2DOwn, RecordingShapeElement2D<T>,         \
-                           I##p_stem##Element2D, VEK_I_SHAPES_OBJECT_REDECLARED_OPERATIONS)     \
-    VEK_TEST_SHAPES_DOUBLE(Recording##p_stem##Element2D, Recording##p_stem##Element2DOwn<T>,    \
+#define VEK_TEST_SHAPE_KIND_2D_DOUBLE(p_stem, p_upper)                                       \
+    VEK_TEST_SHAPES_DOUBLE(Recording##p_stem##Element2DOwn, RecordingShapeElement2D<T>,      \
+                           I##p_stem##Element2D, VEK_I_SHAPES_OBJECT_REDECLARED_OPERATIONS)  \
+    VEK_TEST_SHAPES_DOUBLE(Recording##p_stem##Element2D, Recording##p_stem##Element2DOwn<T>, \
                            I##p_stem##Element2D, VEK_I_##p_upper##_ELEMENT_2D_OPERATIONS)
 
 VEK_TEST_SHAPE_KIND_2D_DOUBLE(Rectangle, RECTANGLE)

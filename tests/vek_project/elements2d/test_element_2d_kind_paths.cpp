@@ -104,7 +104,8 @@ TEST(Element2DKindPathTest, AttributeHeadsLeadIntoTheAttributes)
         EXPECT_EQ(VEK_VARIABLE_UINT32, referenceType(element.get(), "graphicsAttributes[stroke].material.color.r"));
         EXPECT_EQ(-1, referenceType(element.get(), "graphicsAttributes[Fill]"));
         stroke->m_setAnswer = 0;
-        EXPECT_EQ(1, setByPath(element.get(), "graphicsAttributes[fill].a", vek_createVariableValueUInt32(String("a"), 1)));
+        EXPECT_EQ(1, setByPath(element.get(), "graphicsAttributes[fill].a",
+                               vek_createVariableValueUInt32(String("a"), 1)));
         EXPECT_EQ(0, element->setVariableValueByPath(String("graphicsAttributes[stroke].b.c"), nullptr));
         EXPECT_EQ(fill->m_paths, (std::vector<std::string>{"get ", "set a"}));
         EXPECT_EQ(stroke->m_paths, (std::vector<std::string>{"get material.color.r", "set b.c"}));

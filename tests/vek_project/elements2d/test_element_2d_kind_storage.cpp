@@ -137,18 +137,18 @@ StoredRow shapeRow(const char* p_key, const V* (E::*p_get)() const, V* (E::*p_mu
     return row;
 }
 
-#define VEK_TEST_OUTLINE_ROW(p_stem, p_shape, p_type, p_key)                                                      \
-    shapeRow<p_stem##Element2D<p_type>, p_shape<p_type>>(                                                       \
-        p_key, &p_stem##Element2D<p_type>::get##p_shape, &p_stem##Element2D<p_type>::getMutable##p_shape,        \
-        &p_stem##Element2D<p_type>::release##p_shape,                                                            \
+#define VEK_TEST_OUTLINE_ROW(p_stem, p_shape, p_type, p_key)                                                \
+    shapeRow<p_stem##Element2D<p_type>, p_shape<p_type>>(                                                   \
+        p_key, &p_stem##Element2D<p_type>::get##p_shape, &p_stem##Element2D<p_type>::getMutable##p_shape,   \
+        &p_stem##Element2D<p_type>::release##p_shape,                                                       \
         {{&p_stem##Element2D<p_type>::getSegments, &p_stem##Element2D<p_type>::setSegments}}, {"segments"})
-#define VEK_TEST_RECTANGLE_ROW(p_type)                                                                          \
-    shapeRow<RectangleElement2D<p_type>, RoundedRectangle<p_type>>(                                             \
-        "roundedRectangle", &RectangleElement2D<p_type>::getRoundedRectangle,                                    \
+#define VEK_TEST_RECTANGLE_ROW(p_type)                                                                                 \
+    shapeRow<RectangleElement2D<p_type>, RoundedRectangle<p_type>>(                                                    \
+        "roundedRectangle", &RectangleElement2D<p_type>::getRoundedRectangle,                                          \
         &RectangleElement2D<p_type>::getMutableRoundedRectangle, &RectangleElement2D<p_type>::releaseRoundedRectangle, \
-        {{&RectangleElement2D<p_type>::getWidthSegments, &RectangleElement2D<p_type>::setWidthSegments},         \
-         {&RectangleElement2D<p_type>::getHeightSegments, &RectangleElement2D<p_type>::setHeightSegments},       \
-         {&RectangleElement2D<p_type>::getFilletSegments, &RectangleElement2D<p_type>::setFilletSegments}},      \
+        {{&RectangleElement2D<p_type>::getWidthSegments, &RectangleElement2D<p_type>::setWidthSegments},               \
+         {&RectangleElement2D<p_type>::getHeightSegments, &RectangleElement2D<p_type>::setHeightSegments},             \
+         {&RectangleElement2D<p_type>::getFilletSegments, &RectangleElement2D<p_type>::setFilletSegments}},            \
         {"widthSegments", "heightSegments", "filletSegments"})
 
 template <typename T>
@@ -506,7 +506,8 @@ TEST_F(Element2DKindStorageTest, AbsentOptionalFieldsKeepTheirClearedValues)
     line->setSkew(3);
     line->setBezier(1);
     line->setCropRect(rectOf<double>(4));
-    Owned<LineElement2D<double>> readLine(loadedAs<LineElement2D<double>>(without(line.get(), {"skew", "bezier"}), "xml"));
+    Owned<LineElement2D<double>> readLine(
+        loadedAs<LineElement2D<double>>(without(line.get(), {"skew", "bezier"}), "xml"));
     ASSERT_NE(nullptr, readLine.get());
     EXPECT_EQ(100.0, readLine->getSkew());
     EXPECT_EQ(0, readLine->isBezier());
@@ -534,7 +535,8 @@ TEST_F(Element2DKindStorageTest, AbsentOptionalFieldsKeepTheirClearedValues)
 
     Owned<GraphElement2D<double>> graph(new GraphElement2D<double>());
     graph->setSegments(2);
-    Owned<GraphElement2D<double>> readGraph(loadedAs<GraphElement2D<double>>(without(graph.get(), {"segments"}), "xml"));
+    Owned<GraphElement2D<double>> readGraph(
+        loadedAs<GraphElement2D<double>>(without(graph.get(), {"segments"}), "xml"));
     ASSERT_NE(nullptr, readGraph.get());
     EXPECT_EQ(16u, readGraph->getSegments());
 
@@ -679,7 +681,8 @@ TEST_F(Element2DKindStorageTest, PassesAndDeclarationsOfTheOwnFields)
     ElementRecordingSerializer layoutValues(1);
     ASSERT_EQ(1, layout->writeSerialized(&layoutValues, 0, flag));
     EXPECT_EQ(layoutValues.ownCalls(),
-              (std::vector<std::string>{"beginWriteMultipleVariables hSeparators 1 254", "beginWriteSingleVariableItem 0",
+              (std::vector<std::string>{"beginWriteMultipleVariables hSeparators 1 254",
+                                        "beginWriteSingleVariableItem 0",
                                         "writeSingleFloatVariable hSeparators.0.y=9 attr",
                                         "writeSingleUInt8Variable hSeparators.0.yAnchor=2 attr",
                                         "endWriteSingleVariableItem", "endWriteMultipleVariables",
@@ -691,7 +694,8 @@ TEST_F(Element2DKindStorageTest, PassesAndDeclarationsOfTheOwnFields)
     textHeader.m_declareStructures = 0;
     ASSERT_EQ(1, textElement->writeSerialized(&textHeader, 1, flag));
     EXPECT_EQ(textHeader.ownCalls(),
-              (std::vector<std::string>{"writeHeaderSingleStringVariable text", "writeHeaderSingleUInt8Variable indentation",
+              (std::vector<std::string>{"writeHeaderSingleStringVariable text",
+                                        "writeHeaderSingleUInt8Variable indentation",
                                         "beginWriteHeaderStructure FontDescription",
                                         "writeHeaderSingleVariable font 254 0 FontDescription",
                                         "beginWriteHeaderStructure TextPage",

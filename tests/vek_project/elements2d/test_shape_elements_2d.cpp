@@ -84,12 +84,12 @@ void checkCounts(const std::vector<std::pair<uint32_t (E::*)() const, void (E::*
     }
 }
 
-#define VEK_TEST_SHAPE_VALUE(p_stem, p_shape, p_type)                                                      \
-    checkShapeValue<p_stem##Element2D<p_type>, p_shape<p_type>>(&p_stem##Element2D<p_type>::get##p_shape, \
+#define VEK_TEST_SHAPE_VALUE(p_stem, p_shape, p_type)                                                             \
+    checkShapeValue<p_stem##Element2D<p_type>, p_shape<p_type>>(&p_stem##Element2D<p_type>::get##p_shape,         \
                                                                  &p_stem##Element2D<p_type>::getMutable##p_shape, \
                                                                  &p_stem##Element2D<p_type>::release##p_shape)
-#define VEK_TEST_OUTLINE_COUNTS(p_stem, p_type)                                                                  \
-    checkCounts<p_stem##Element2D<p_type>>(                                                                      \
+#define VEK_TEST_OUTLINE_COUNTS(p_stem, p_type)                                                   \
+    checkCounts<p_stem##Element2D<p_type>>(                                                       \
         {{&p_stem##Element2D<p_type>::getSegments, &p_stem##Element2D<p_type>::setSegments}}, 16)
 
 }  // namespace
