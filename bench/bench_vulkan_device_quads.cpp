@@ -15,8 +15,8 @@
 //   "glyphs" counts the glyph quads).
 // The screen must be 96 dpi (Xvfb -dpi 96) for the window to have exactly
 // 640 x 480 pixels; "width" and "height" show the surface the device made.
-#include "vek_bench_picture_setup.h"
 #include "vek_bench_vulkan_quads.h"
+#include "vek_bench_vulkan_window.h"
 
 #include "vek_common/collections/vek_i_hash_map_of_objects.h"
 #include "vek_common/guids/vek_class_guids_lib_vulkan.h"
@@ -36,19 +36,12 @@
 #include "vek_common/rendering/vek_i_graphics_context.h"
 #include "vek_common/rendering/vek_i_graphics_device.h"
 #include "vek_common/rendering/vek_i_uniform_buffer_descriptor.h"
-#include "vek_common/system/vek_i_system_display.h"
-#include "vek_common/system/vek_i_window.h"
 #include "vek_common/values/vek_variable_descriptor.h"
 #include "vek_common/values/vek_variable_value.h"
-#include "vek_lib_shaderc/vek_lib_shaderc_initialize.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_draw_2d_text_command.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
-#include "vek_lib_vulkan/vek_lib_vulkan_initialize.h"
-#include "vek_system/vek_system_initialize.h"
 
 #include <benchmark/benchmark.h>
-
-#include <poll.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -68,24 +61,15 @@ public:
     // Empty when ready, else why not.
     const std::string& error() const { return m_error; }
 
-    const vek::VulkanGraphicsDevice* device() const { return m_device; }
+    const vek::VulkanGraphicsDevice* device() const { return m_vulkan.m_device; }
 
     bool start()
     {
-        const char* display = vek_bench::quadBenchXDisplay();
-        if (display == nullptr) {
-            return fail(vek_bench::quadBenchNoDisplayMessage());
+        if (!m_vulkan.open(vek_bench::kQuadWindowWidth, vek_bench::kQuadWindowHeight) ||
+            !m_vulkan.startContext(vek_createObject<vek::IGraphicsContext>())) {
+            return fail(m_vulkan.m_error);
         }
-        vek_bench::quadBenchDriverEnvironment();
-        vek_bench::setUpPicture();
-        vek::ApplicationData* data = vek_getApplicationData();
-        data->m_systemInitialize = &vek::systemInitialize;
-        data->m_libShadercInitialize = &vek::libShadercInitialize;
-        data->m_libVulkanInitialize = &vek::libVulkanInitialize;
-        if (!data->systemInitialize() || !data->libVulkanInitialize()) {
-            return fail("the system or Vulkan module did not start");
-        }
-        return openWindow(display) && startContext() && createTextures() && createMaterial() &&
+        return createTextures() && createMaterial() &&
                createAttributes() && createInk() && firstFrame();
     }
 
@@ -98,7 +82,7 @@ public:
             m_layer->release();
             m_layer = nullptr;
         }
-        m_layer = m_context->beginDraw2DRenderingLayer(nullptr, vek::Draw2DEnvironment());
+        m_layer = m_vulkan.m_context->beginDraw2DRenderingLayer(nullptr, vek::Draw2DEnvironment());
         if (m_layer == nullptr) {
             return fail("beginDraw2DRenderingLayer refused");
         }
@@ -106,7 +90,7 @@ public:
         for (uint32_t i = 0; i < p_quads; ++i) {
             const vek_bench::QuadPlacement quad = vek_bench::quadPlacement(i);
             const vek::Rect<float> rect(quad.m_x, quad.m_y, size, size);
-            m_context->cmdDraw2DRect(rect, rect, nullptr, nullptr, m_fills[quad.m_texture], nullptr);
+            m_vulkan.m_context->cmdDraw2DRect(rect, rect, nullptr, nullptr, m_fills[quad.m_texture], nullptr);
         }
         if (p_text) {
             const vek::FontDescription font(vek::String("Liberation Sans"), 0, 0, 0, 0, vek_bench::kGlyphPoints);
@@ -115,12 +99,12 @@ public:
                 const vek::Rect<float> box(vek_bench::kGlyphLineLeft, vek_bench::glyphLineTop(line),
                                            float(vek_bench::kQuadWindowWidth) - 2.0f * vek_bench::kGlyphLineLeft,
                                            2.0f * vek_bench::kGlyphLineHeight);
-                m_context->cmdDraw2DText(vek::String(text.c_str()), vek::VEK_TEXT_INDENTATION_LEFT, font,
+                m_vulkan.m_context->cmdDraw2DText(vek::String(text.c_str()), vek::VEK_TEXT_INDENTATION_LEFT, font,
                                          vek::TextPage(), box, 1.0f, nullptr, nullptr, m_ink, nullptr, nullptr,
                                          nullptr, nullptr, nullptr, vek::String(), nullptr);
             }
         }
-        m_context->endDraw2DRenderingLayer();
+        m_vulkan.m_context->endDraw2DRenderingLayer();
         return true;
     }
 
@@ -145,7 +129,7 @@ public:
     // p_text) is recorded in it first.
     bool frame(bool p_record, uint32_t p_quads, vek_bench::QuadSectionTimer& p_recording, bool p_text = false)
     {
-        if (!m_context->prepareForRendering()) {
+        if (!m_vulkan.m_context->prepareForRendering()) {
             return fail("prepareForRendering refused");
         }
         if (p_record) {
@@ -156,11 +140,11 @@ public:
                 return false;
             }
         }
-        if (!m_context->beginFrameRendering(vek::ColorRGBA<float>(0.1f, 0.2f, 0.3f, 1.0f), 1.0f)) {
+        if (!m_vulkan.m_context->beginFrameRendering(vek::ColorRGBA<float>(0.1f, 0.2f, 0.3f, 1.0f), 1.0f)) {
             return fail("beginFrameRendering refused");
         }
-        m_context->draw2DRenderingLayer(m_layer);
-        m_context->endFrameRendering(1);
+        m_vulkan.m_context->draw2DRenderingLayer(m_layer);
+        m_vulkan.m_context->endFrameRendering(1);
         return true;
     }
 
@@ -169,54 +153,6 @@ private:
     {
         m_error = p_text;
         return false;
-    }
-
-    bool openWindow(const char* p_display)
-    {
-        m_display = dynamic_cast<vek::ISystemDisplay*>(vek_createObjectFromName(vek::String("X11SystemDisplay")));
-        if (m_display == nullptr || !m_display->start(vek::String(p_display), 0)) {
-            return fail(std::string("cannot open the X display ") + p_display);
-        }
-        m_window = m_display->createWindow();
-        m_window->setDecorated(0);
-        m_window->setRect(vek::Rect<double>(0, 0, vek_bench::kQuadWindowWidth, vek_bench::kQuadWindowHeight), 0);
-        if (!m_window->start()) {
-            return fail("the window did not start");
-        }
-        // The window is mapped and has its size after a few rounds of events.
-        for (int round = 0; round < 10; ++round) {
-            m_display->handleEvents();
-            poll(nullptr, 0, 5);
-        }
-        return true;
-    }
-
-    bool startContext()
-    {
-        m_device = dynamic_cast<vek::VulkanGraphicsDevice*>(
-            vek_createObjectFromName(vek::String("VulkanGraphicsDevice")));
-        m_context = vek_createObject<vek::IGraphicsContext>();
-        if (m_device == nullptr || m_context == nullptr) {
-            return fail("no Vulkan device or graphics context class");
-        }
-        m_context->setDevice(dynamic_cast<vek::IGraphicsDevice*>(m_device->getTopLevelInterface()));
-        vek::GraphicsDeviceSettings settings;
-        settings.m_stencilBits = 0;
-        settings.m_doubleBuffering = 1;
-        settings.m_verticalSync = 1;
-        if (!m_context->initialize(m_window, settings)) {
-            return fail("the graphics context did not initialise on the Vulkan device");
-        }
-        m_drawable = m_context->createWindowDrawable(m_window);
-        if (m_drawable == nullptr || !m_context->setDrawableForRendering(m_drawable)) {
-            return fail("no window drawable");
-        }
-        // The device draws in the viewport and scissor it is given; the 2D
-        // projection of a layer is made from the viewport when it begins.
-        const vek::Rect<int> whole(0, 0, int(vek_bench::kQuadWindowWidth), int(vek_bench::kQuadWindowHeight));
-        m_context->setViewport(whole);
-        m_context->setScissor(whole);
-        return true;
     }
 
     bool createTextures()
@@ -234,7 +170,7 @@ private:
             for (uint32_t y = 0; y < vek_bench::kQuadTextureSize; ++y) {
                 std::memcpy(data + size_t(y) * image->getPitch(), texels.data() + y * row, row);
             }
-            m_textures[t] = m_context->createDeviceImageTexture2DFromImage(
+            m_textures[t] = m_vulkan.m_context->createDeviceImageTexture2DFromImage(
                 vek_bench::kQuadTextureSize, vek_bench::kQuadTextureSize, vek::VEK_PIXEL_FORMAT_RGBA_32, image);
             image->release();
             if (m_textures[t] == nullptr) {
@@ -262,7 +198,7 @@ private:
         m_material->relocateMaterialNodes();
         // Textures by slot need a resource map, even an empty one.
         vek::IHashMapOfObjects<vek::IObject*>* resources = vek_createObject<vek::IHashMapOfObjects<vek::IObject*>>();
-        m_deviceMaterial = m_context->createDeviceMaterial(m_material, resources);
+        m_deviceMaterial = m_vulkan.m_context->createDeviceMaterial(m_material, resources);
         resources->release();
         return m_deviceMaterial != nullptr || fail("createDeviceMaterial refused");
     }
@@ -310,7 +246,7 @@ private:
             new vek::VariableDescriptor(vek::VEK_VARIABLE_COLOR_RGBA_FLOAT, vek::VEK_VARIABLE_CATEGORY_COLOR, 0);
         member->setName(vek::String("color"));
         descriptor->appendDescriptor(member);
-        m_inkDeviceMaterial = m_context->createDeviceMaterial(m_inkMaterial, nullptr);
+        m_inkDeviceMaterial = m_vulkan.m_context->createDeviceMaterial(m_inkMaterial, nullptr);
         m_ink = vek_createObject<vek::IDrawingAttribute>();
         if (m_inkDeviceMaterial == nullptr || m_ink == nullptr) {
             return fail("no material for the text");
@@ -323,7 +259,7 @@ private:
         color->setValueColorRGBAFloat(vek::ColorRGBA<float>(vek_bench::kGlyphInk[0], vek_bench::kGlyphInk[1],
                                                             vek_bench::kGlyphInk[2], vek_bench::kGlyphInk[3]));
         m_ink->insertMaterialUniform(0, color);
-        vek::IDeviceUniformBuffer* buffer = m_context->createDeviceUniformBuffer(
+        vek::IDeviceUniformBuffer* buffer = m_vulkan.m_context->createDeviceUniformBuffer(
             m_ink->getMutableMaterialUniforms(0), m_inkMaterial->getMutableUniformBufferDescriptor(0));
         if (buffer == nullptr) {
             return fail("no uniform buffer for the text colour");
@@ -342,12 +278,12 @@ private:
         if (!frame(true, 1, unused)) {
             return false;
         }
-        if (m_device->m_surfaceWidth != vek_bench::kQuadWindowWidth ||
-            m_device->m_surfaceHeight != vek_bench::kQuadWindowHeight) {
-            return fail("the surface is " + std::to_string(m_device->m_surfaceWidth) + " x " +
-                        std::to_string(m_device->m_surfaceHeight) + ", not 640 x 480: start Xvfb with -dpi 96");
+        if (m_vulkan.m_device->m_surfaceWidth != vek_bench::kQuadWindowWidth ||
+            m_vulkan.m_device->m_surfaceHeight != vek_bench::kQuadWindowHeight) {
+            return fail("the surface is " + std::to_string(m_vulkan.m_device->m_surfaceWidth) + " x " +
+                        std::to_string(m_vulkan.m_device->m_surfaceHeight) + ", not 640 x 480: start Xvfb with -dpi 96");
         }
-        vek::IImage* shot = m_context->captureFramebufferToImage(nullptr);
+        vek::IImage* shot = m_vulkan.m_context->captureFramebufferToImage(nullptr);
         if (shot == nullptr) {
             return fail("the first frame could not be captured");
         }
@@ -368,29 +304,17 @@ private:
         vek::IObject* objects[] = {m_layer, m_ink, m_inkDeviceMaterial, m_inkMaterial, m_fills[0], m_fills[1], m_fills[2], m_fills[3], m_fills[4], m_fills[5],
                                    m_fills[6], m_fills[7], m_deviceMaterial, m_material, m_textures[0], m_textures[1],
                                    m_textures[2], m_textures[3], m_textures[4], m_textures[5], m_textures[6],
-                                   m_textures[7], m_drawable, m_context};
+                                   m_textures[7]};
         for (vek::IObject* object : objects) {
             if (object != nullptr) {
                 object->release();
             }
         }
-        if (m_device != nullptr) {
-            m_device->release();
-        }
-        if (m_window != nullptr) {
-            m_window->release();
-        }
-        if (m_display != nullptr) {
-            m_display->release();
-        }
+        m_vulkan.destroy();
     }
 
     std::string m_error;
-    vek::ISystemDisplay* m_display = nullptr;
-    vek::IWindow* m_window = nullptr;
-    vek::VulkanGraphicsDevice* m_device = nullptr;
-    vek::IGraphicsContext* m_context = nullptr;
-    vek::IDeviceDrawable* m_drawable = nullptr;
+    vek_bench::VulkanBenchWindow m_vulkan;
     vek::IDeviceImageTexture2D* m_textures[vek_bench::kQuadTextureCount] = {};
     vek::IMaterial* m_material = nullptr;
     vek::IDeviceMaterial* m_deviceMaterial = nullptr;

@@ -70,7 +70,7 @@ void* vek_createUnknownVariableFromName(const vek::String& p_className)
                               __PRETTY_FUNCTION__, "rtnVar != NULL");
 }
 
-bool_t vek_isUnknownVariableRegistered(const vek::String& p_className)
+bool_t vek_isUnknownVariableTypeRegistered(const vek::String& p_className)
 {
     vek::ApplicationData* data = vek_getApplicationData();
     if (data == nullptr) {
@@ -78,7 +78,7 @@ bool_t vek_isUnknownVariableRegistered(const vek::String& p_className)
     }
     data->m_unknownVariableAllocatorsLock.readLock();
     const bool_t registered =
-        data->m_unknownVariableAllocators.find(p_className) != data->m_unknownVariableAllocators.end() ? 1 : 0;
+        data->m_unknownVariableAllocators.find(p_className) != data->m_unknownVariableAllocators.end();
     data->m_unknownVariableAllocatorsLock.unlock();
     return registered;
 }

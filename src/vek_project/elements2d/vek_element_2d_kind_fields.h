@@ -107,7 +107,7 @@ bool_t vek_readShapeValueField(IDeserializer* p_deserializer, const String& p_na
     if (typeName.isEmpty()) {
         return 1;
     }
-    if (typeName != V::getClassNameStatic() && vek_isUnknownVariableRegistered(typeName)) {
+    if (typeName != V::getClassNameStatic() && vek_isUnknownVariableTypeRegistered(typeName)) {
         VEK_LOG_WARN("The field %s holds a %s, not a %s: unable to read it", p_name.getData(), typeName.getData(),
                      V::getClassNameStatic().getData());
         top->endReadSingleVariable();
