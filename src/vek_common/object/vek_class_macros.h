@@ -173,35 +173,6 @@ public:                                                                         
         return object;                                                         \
     }
 
-// The same for a class template p_class<T> over p_base, inside namespace
-// vek.
-#define VEK_DEFINE_TEMPLATE_CLASS_CLEARING_AND_COPYING(p_class, p_base) \
-    template <typename T>                                               \
-    void p_class<T>::clear()                                            \
-    {                                                                   \
-        release_Backwards();                                            \
-        p_base::clear();                                                \
-        init_Backwards();                                               \
-    }                                                                   \
-    template <typename T>                                               \
-    void p_class<T>::copyFromSameClass(const IObject* p_src)            \
-    {                                                                   \
-        const p_class* source = vek_classObjectOf<p_class>(p_src);      \
-        VEK_ASSERT(source != NULL);                                     \
-        if (source == this) {                                           \
-            return;                                                     \
-        }                                                               \
-        clear();                                                        \
-        copy_Backwards(source);                                         \
-    }                                                                   \
-    template <typename T>                                               \
-    IObject* p_class<T>::clone()                                        \
-    {                                                                   \
-        p_class* object = new p_class();                                \
-        object->copyFromSameClass(this);                                \
-        return object;                                                  \
-    }
-
 // The constructor (p_base's, then p_attach, which creates an aggregated
 // implementation where p_base is a wrapper, then the private part, a new
 // p_partClass, then the init step), the destructor (release step, then the

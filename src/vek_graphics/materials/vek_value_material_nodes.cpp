@@ -73,7 +73,33 @@ IObject* ValueMaterialNode<T>::queryInterface(const GUID_t& p_guid)
     return MaterialNode::queryInterface(p_guid);
 }
 
-VEK_DEFINE_TEMPLATE_CLASS_CLEARING_AND_COPYING(ValueMaterialNode, MaterialNode)
+template <typename T>
+void ValueMaterialNode<T>::clear()
+{
+    release_Backwards();
+    MaterialNode::clear();
+    init_Backwards();
+}
+
+template <typename T>
+void ValueMaterialNode<T>::copyFromSameClass(const IObject* p_src)
+{
+    const ValueMaterialNode* source = vek_classObjectOf<ValueMaterialNode>(p_src);
+    VEK_ASSERT(source != NULL);
+    if (source == this) {
+        return;
+    }
+    clear();
+    copy_Backwards(source);
+}
+
+template <typename T>
+IObject* ValueMaterialNode<T>::clone()
+{
+    ValueMaterialNode* object = new ValueMaterialNode();
+    object->copyFromSameClass(this);
+    return object;
+}
 
 // The kind's default: T's default value (identity matrices, transparent
 // black), STATIC_VALUE, index 0.

@@ -29,68 +29,12 @@ public:
     const UnfoldedCanvasData<T>& getUnfoldedData() const override { return this->m_object->m_unfoldedData; }
     UnfoldedCanvasData<T>& getMutableUnfoldedData() override { return this->m_object->m_unfoldedData; }
 
-    // Both references of every record go, first to last; the storage is
-    // freed, not kept for the next update.
-    void clearUnfoldedData() override
-    {
-        UnfoldedCanvasData<T>& data = this->m_object->m_unfoldedData;
-        for (size_t index = 0; index < data.m_elements.getSize(); ++index) {
-            UnfoldedCanvasElementMetadata<T>& record = data.m_elements.getData()[index];
-            if (record.m_element != nullptr) {
-                record.m_element->release();
-            }
-            if (record.m_parent != nullptr) {
-                record.m_parent->release();
-            }
-        }
-        data.m_elements.clear();
-        data.m_viewport = Rect<T>();
-        data.m_viewMatrix = Matrix3x3<T>();
-    }
+    // The storage is freed, not kept for the next update.
+    void clearUnfoldedData() override { vek_clearUnfoldedSceneData(this->m_object->m_unfoldedData); }
 };
 
-template <typename T>
-Canvas<T>::Canvas() : Scene(), m_root(nullptr), m_unfoldedData(), m_reservedCanvas(nullptr)
-{
-    m_reservedCanvas = new CanvasPrivatePart<T>(this);
-    init_Backwards();
-}
-
-template <typename T>
-Canvas<T>::~Canvas()
-{
-    release_Backwards();
-    m_reservedCanvas->destroy();
-}
-
-VEK_DEFINE_NUMBER_CLASS_IDENTITY(Canvas, Scene, ICanvas, VEK_CANVAS_CLASS_GUID)
-VEK_DEFINE_NUMBER_CLASS_TYPE(Canvas)
-
-template <typename T>
-ICanvasReserved<T>* Canvas<T>::getCanvasReserved()
-{
-    return m_reservedCanvas;
-}
-
-// A copy from the canvas itself keeps everything.
-VEK_DEFINE_TEMPLATE_CLASS_CLEARING_AND_COPYING(Canvas, Scene)
-
-template <typename T>
-bool_t Canvas<T>::readSerialized(IDeserializer* p_deserializer)
-{
-    clear();
-    return readSerialized_Backwards(p_deserializer);
-}
-
-template <typename T>
-bool_t Canvas<T>::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers)
-{
-    if (p_serializer->isBinaryFormat()) {
-        return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers);
-    }
-    return writeSerialized_Backwards(p_serializer, 1, p_header, p_hasObjectMembers) &&
-           writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers);
-}
+VEK_DEFINE_SCENE_KIND(Canvas, Scene, ICanvas, CanvasPrivatePart, ICanvasReserved, getCanvasReserved,
+                      VEK_CANVAS_CLASS_GUID)
 
 // The scene's walks, then the root's with the same arguments.
 template <typename T>
@@ -156,13 +100,13 @@ bool_t Canvas<T>::readSerialized_Backwards(IDeserializer* p_deserializer)
 // "root" in the header pass and in the value pass, not in the first pass of
 // a text encoding.
 template <typename T>
-bool_t Canvas<T>::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
+bool_t Canvas<T>::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_simpleValues, bool_t p_header,
                                             bool_t& p_hasObjectMembers)
 {
-    if (!Scene::writeSerialized_Backwards(p_serializer, p_firstPass, p_header, p_hasObjectMembers)) {
+    if (!Scene::writeSerialized_Backwards(p_serializer, p_simpleValues, p_header, p_hasObjectMembers)) {
         return 0;
     }
-    if (p_firstPass && !p_header) {
+    if (p_simpleValues && !p_header) {
         return 1;
     }
     return vek_writeSceneObjectMember<IElement2D<T>>(p_serializer, canvasRootField(), m_root, p_header,

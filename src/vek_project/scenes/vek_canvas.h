@@ -7,6 +7,7 @@
 #include "vek_common/base/vek_types.h"
 #include "vek_common/scenes/vek_i_canvas.h"
 #include "vek_project/scenes/vek_scene.h"
+#include "vek_project/scenes/vek_scene_kind_members.h"
 
 namespace vek {
 
@@ -27,27 +28,15 @@ public:
 // T is float or double. A new canvas has no root and an empty drawing list
 // (zero viewport, identity view matrix). Stored after the scene's fields:
 // "root" (a single object). Copies and clones hold a clone of the root and
-// an empty drawing list; clearing releases both references of every record
-// of the list and the root.
+// an empty drawing list (a copy from the other instance is refused with a
+// warning); clearing releases both references of every record of the list
+// and the root.
 template <typename T>
 class Canvas : public Scene, public virtual ICanvas<T> {
 public:
-    Canvas();
-    ~Canvas() override;
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-
-    static const GUID_t& getClassGUIDOf();
-    VEK_I_SCENE_KIND_REDECLARED_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
-    VEK_I_CANVAS_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
-
-    // The steps of this class level, each after the scene's but release.
-    void init_Backwards();
-    void release_Backwards();
+    VEK_SCENE_KIND_MEMBERS(Canvas)
     void copy_Backwards(const Canvas* p_src);
-    bool_t readSerialized_Backwards(IDeserializer* p_deserializer);
-    bool_t writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
-                                     bool_t& p_hasObjectMembers);
+    VEK_I_CANVAS_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
 
 protected:
     friend class CanvasPrivatePart<T>;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "vek_common/base/vek_test_log_capture.h"
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/guids/vek_class_guids_project.h"
@@ -84,6 +85,16 @@ TEST(CanvasTest, IdentityOfBothInstances)
               wide->queryInterface(VEK_CANVAS_CLASS_GUID));
     Owned<IObject> made(vek_createObjectFromGUIDAndTypeName(VEK_CANVAS_CLASS_GUID, String("double")));
     EXPECT_NE(nullptr, dynamic_cast<Canvas<double>*>(made.get()));
+
+    // The other instance answers the class GUID too: a copy from it is
+    // refused.
+    wide->setName(String("wide"));
+    wide->getMutableRoot(0);
+    LogCapture capture;
+    single->copyFromSameClass(wide.get());
+    EXPECT_STREQ("", single->getName().getData());
+    EXPECT_EQ(nullptr, single->getRoot());
+    EXPECT_TRUE(capture.contains("Source of the copy is not a Canvas{float}, nothing copied"));
 }
 
 // No root until asked for; then one element named "root", the same on
