@@ -24,12 +24,21 @@
 #include "vek_project/elements/vek_element.h"
 #include "vek_project/elements/vek_element_2d.h"
 #include "vek_project/elements/vek_element_3d.h"
+#include "vek_project/elements2d/vek_client_area_element_2d.h"
+#include "vek_project/elements2d/vek_docking_layout_element_2d.h"
+#include "vek_project/elements2d/vek_framed_rect_element_2d.h"
+#include "vek_project/elements2d/vek_line_element_2d.h"
+#include "vek_project/elements2d/vek_rect_element_2d.h"
+#include "vek_project/elements2d/vek_shape_element_2d.h"
+#include "vek_project/elements2d/vek_shape_kind_elements_2d.h"
+#include "vek_project/elements2d/vek_text_element_2d.h"
 #include "vek_project/instances/vek_instance_element_2d.h"
 #include "vek_project/instances/vek_instance_element_3d.h"
 #include "vek_project/meshes/vek_bone_binding_3d.h"
 #include "vek_project/meshes/vek_mesh_element_3d.h"
 #include "vek_project/meshes/vek_mesh_slice_3d.h"
 #include "vek_project/meshes/vek_mesh_vertex_attributes.h"
+#include "vek_project/scenes/vek_canvas.h"
 #include "vek_project/scenes/vek_project.h"
 #include "vek_project/scenes/vek_scene.h"
 #include "vek_project/scenes/vek_scene_2d.h"
@@ -87,16 +96,17 @@ IObject* createThroughInterface()
     {p_slot, #p_class "{" #p_type "}", #p_type, #p_class "_" #p_type "_", &p_guid,                           \
      &createThroughInterface<I##p_class<p_type>>, &isOf<p_class<p_type>>, "vek::I" #p_class "<" #p_type ">"}
 
+// The float and double rows of a class whose slot and GUID names spell its
+// stem as p_upper.
+#define VEK_TEST_CLASS_PAIR(p_upper, p_class)                                                               \
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_##p_upper##_FLOAT, p_class, float, VEK_##p_upper##_CLASS_GUID),      \
+        VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_##p_upper##_DOUBLE, p_class, double, VEK_##p_upper##_CLASS_GUID)
+
 // The rows of the classes built so far.
 const ProjectClass kClasses[] = {
-    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_ANIMATION_NODE_FLOAT, AnimationNode, float, VEK_ANIMATION_NODE_CLASS_GUID),
-    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_ANIMATION_NODE_DOUBLE, AnimationNode, double, VEK_ANIMATION_NODE_CLASS_GUID),
-    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_ANIMATION_ACTION_FLOAT, AnimationAction, float,
-                      VEK_ANIMATION_ACTION_CLASS_GUID),
-    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_ANIMATION_ACTION_DOUBLE, AnimationAction, double,
-                      VEK_ANIMATION_ACTION_CLASS_GUID),
-    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_ANIMATION_FLOAT, Animation, float, VEK_ANIMATION_CLASS_GUID),
-    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_ANIMATION_DOUBLE, Animation, double, VEK_ANIMATION_CLASS_GUID),
+    VEK_TEST_CLASS_PAIR(ANIMATION_NODE, AnimationNode),
+    VEK_TEST_CLASS_PAIR(ANIMATION_ACTION, AnimationAction),
+    VEK_TEST_CLASS_PAIR(ANIMATION, Animation),
     VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_TEMPLATE, Template, VEK_TEMPLATE_CLASS_GUID),
     VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_TEMPLATE_2D_FLOAT, Template2D, float, VEK_TEMPLATE_2D_CLASS_GUID),
     VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_TEMPLATE_2D_DOUBLE, Template2D, double, VEK_TEMPLATE_2D_CLASS_GUID),
@@ -145,18 +155,29 @@ const ProjectClass kClasses[] = {
                          VEK_MESH_VERTEX_ATTRIBUTES_CLASS_GUID),
     VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_MESH_SLICE_3D_FLOAT, MeshSlice3D, float, VEK_MESH_SLICE_3D_CLASS_GUID),
     VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_MESH_SLICE_3D_DOUBLE, MeshSlice3D, double, VEK_MESH_SLICE_3D_CLASS_GUID),
-    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_BONE_BINDING_3D_FLOAT, BoneBinding3D, float, VEK_BONE_BINDING_3D_CLASS_GUID),
-    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_BONE_BINDING_3D_DOUBLE, BoneBinding3D, double, VEK_BONE_BINDING_3D_CLASS_GUID),
-    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_POLYGON_HULL_ELEMENT_3D_FLOAT, PolygonHullElement3D, float,
-                      VEK_POLYGON_HULL_ELEMENT_3D_CLASS_GUID),
-    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_POLYGON_HULL_ELEMENT_3D_DOUBLE, PolygonHullElement3D, double,
-                      VEK_POLYGON_HULL_ELEMENT_3D_CLASS_GUID),
-    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_MESH_ELEMENT_3D_FLOAT, MeshElement3D, float, VEK_MESH_ELEMENT_3D_CLASS_GUID),
-    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_MESH_ELEMENT_3D_DOUBLE, MeshElement3D, double, VEK_MESH_ELEMENT_3D_CLASS_GUID),
+    VEK_TEST_CLASS_PAIR(BONE_BINDING_3D, BoneBinding3D),
+    VEK_TEST_CLASS_PAIR(POLYGON_HULL_ELEMENT_3D, PolygonHullElement3D),
+    VEK_TEST_CLASS_PAIR(MESH_ELEMENT_3D, MeshElement3D),
+    VEK_TEST_CLASS_PAIR(CANVAS, Canvas),
+    VEK_TEST_CLASS_PAIR(DOCKING_LAYOUT_ELEMENT_2D, DockingLayoutElement2D),
+    VEK_TEST_CLASS_PAIR(SHAPE_ELEMENT_2D, ShapeElement2D),
+    VEK_TEST_CLASS_PAIR(RECTANGLE_ELEMENT_2D, RectangleElement2D),
+    VEK_TEST_CLASS_PAIR(CIRCLE_ELEMENT_2D, CircleElement2D),
+    VEK_TEST_CLASS_PAIR(ELLIPSE_ELEMENT_2D, EllipseElement2D),
+    VEK_TEST_CLASS_PAIR(ARC_ELEMENT_2D, ArcElement2D),
+    VEK_TEST_CLASS_PAIR(SPLINE_ELEMENT_2D, SplineElement2D),
+    VEK_TEST_CLASS_PAIR(PATH_ELEMENT_2D, PathElement2D),
+    VEK_TEST_CLASS_PAIR(GRAPH_ELEMENT_2D, GraphElement2D),
+    VEK_TEST_CLASS_PAIR(LINE_ELEMENT_2D, LineElement2D),
+    VEK_TEST_CLASS_PAIR(RECT_ELEMENT_2D, RectElement2D),
+    VEK_TEST_CLASS_PAIR(CLIENT_AREA_ELEMENT_2D, ClientAreaElement2D),
+    VEK_TEST_CLASS_PAIR(FRAMED_RECT_ELEMENT_2D, FramedRectElement2D),
+    VEK_TEST_CLASS_PAIR(TEXT_ELEMENT_2D, TextElement2D),
 };
 
 #undef VEK_TEST_PLAIN_CLASS
 #undef VEK_TEST_CLASS_OF
+#undef VEK_TEST_CLASS_PAIR
 
 class ProjectSetup : public CoreSetup {
 public:
