@@ -5,6 +5,7 @@
 #define VEK_GEOMETRY_SHAPES_VEK_HULL_SIZING_H
 
 #include "vek_common/base/vek_log.h"
+#include "vek_common/containers/vek_array.h"
 #include "vek_common/geometry/vek_polygon_hull3d.h"
 
 #include <cstdint>
@@ -50,6 +51,38 @@ inline bool_t vek_checkHullCounts(const HullCounts& p_counts)
     return 1;
 }
 
+// One array of a hull on its way to a new size.
+template <typename R>
+struct HullArraySize {
+    Array<R>& m_array;
+    size_t m_old;
+    size_t m_new;
+    bool m_sized;
+
+    HullArraySize(Array<R>& p_array, uint64_t p_size, bool p_sized)
+        : m_array(p_array), m_old(p_array.getSize()), m_new(static_cast<size_t>(p_size)), m_sized(p_sized)
+    {
+    }
+    bool changes() const { return m_sized && m_new != m_old; }
+    // An array that refuses every size change says so to a resize to its
+    // own size, which changes nothing otherwise.
+    bool accepts() const { return !changes() || m_array.resize(m_old); }
+    bool grow() const { return !changes() || m_new < m_old || m_array.resize(m_new); }
+    // Elements below both sizes are kept either way.
+    void undoGrowth() const
+    {
+        if (changes() && m_new > m_old) {
+            m_array.resize(m_old);
+        }
+    }
+    void shrink() const
+    {
+        if (changes() && m_new < m_old) {
+            m_array.resize(m_new);
+        }
+    }
+};
+
 // The hull given, or a new one, with its arrays at the counts (new slots
 // unwritten); null, logged, when the counts do not fit or an array refuses
 // its size. A hull given is then as it was, a new one is released.
@@ -60,27 +93,36 @@ PolygonHull3D<T>* vek_prepareHull(PolygonHull3D<T>* p_hull, const HullCounts& p_
         return nullptr;
     }
     PolygonHull3D<T>* hull = p_hull != nullptr ? p_hull : new PolygonHull3D<T>();
-    const size_t oldPoints = hull->points.getSize();
-    const size_t oldTriangles = hull->triangles.getSize();
+    const HullArraySize<Vector3<T>> points(hull->points, p_counts.m_points, true);
+    const HullArraySize<PolyTriangle3D<T>> triangles(hull->triangles, p_counts.m_triangles, p_counts.m_sizeTriangles);
+    const HullArraySize<PolyQuad3D<T>> quads(hull->quads, p_counts.m_quads, true);
     uint64_t refused = 0;
-    if (!hull->points.resize(static_cast<size_t>(p_counts.m_points))) {
+    if (!points.accepts()) {
         refused = p_counts.m_points;
-    } else if (p_counts.m_sizeTriangles && !hull->triangles.resize(static_cast<size_t>(p_counts.m_triangles))) {
+    } else if (!triangles.accepts()) {
         refused = p_counts.m_triangles;
-    } else if (!hull->quads.resize(static_cast<size_t>(p_counts.m_quads))) {
+    } else if (!quads.accepts()) {
         refused = p_counts.m_quads;
+    } else if (!points.grow()) {
+        refused = p_counts.m_points;
+    } else if (!triangles.grow()) {
+        refused = p_counts.m_triangles;
+        points.undoGrowth();
+    } else if (!quads.grow()) {
+        refused = p_counts.m_quads;
+        points.undoGrowth();
+        triangles.undoGrowth();
     } else {
+        points.shrink();
+        triangles.shrink();
+        quads.shrink();
         return hull;
     }
     VEK_LOG_WARN("Unable to generate hull: %llu points or faces cannot be sized",
                  static_cast<unsigned long long>(refused));
     if (hull != p_hull) {
         hull->release();
-        return nullptr;
     }
-    // Back to the old sizes: the elements below them were kept.
-    hull->points.resize(oldPoints);
-    hull->triangles.resize(oldTriangles);
     return nullptr;
 }
 
