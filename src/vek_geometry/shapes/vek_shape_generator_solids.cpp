@@ -38,18 +38,16 @@ void addOuterWall(ProfilePath<T>& p_profile, const S& p_shape, T p_radius, T p_l
     const T halfHeight = p_shape.height / T(2);
     const T fl = p_lowerRadius;
     const T fu = p_upperRadius;
-    if (p_shape.lowerFillet) {
-        if (p_lowerSegments == 0) {
-            // The quarter circle of no step: its start alone.
-            p_profile.add(fl - p_radius, halfHeight);
-        } else if (p_lowerSegments != 0xFFFFFFFF) {
-            for (uint32_t i = 0; i <= p_lowerSegments; ++i) {
-                const T theta = quarterAngle(i, p_lowerSegments, ShapeAngles<T>::kHalfPi);
-                p_profile.add((fl - p_radius) + fl * vek_shapeCosine(theta),
-                              (halfHeight - fl) + fl * vek_shapeSine(theta));
-            }
+    if (p_shape.lowerFillet && p_lowerSegments != 0xFFFFFFFF) {
+        // The quarter circle starts exactly at (fl - R, H/2): cos(pi'/2) is
+        // not 0 and would put the start of a fillet of the full radius beyond
+        // the axis. A fillet of no step is its start alone.
+        p_profile.add(fl - p_radius, halfHeight);
+        for (uint32_t i = 1; i <= p_lowerSegments; ++i) {
+            const T theta = quarterAngle(i, p_lowerSegments, ShapeAngles<T>::kHalfPi);
+            p_profile.add((fl - p_radius) + fl * vek_shapeCosine(theta), (halfHeight - fl) + fl * vek_shapeSine(theta));
         }
-    } else {
+    } else if (!p_shape.lowerFillet) {
         p_profile.add(-p_radius, halfHeight);
     }
     if (isUsable(p_sideSegments)) {
@@ -62,11 +60,13 @@ void addOuterWall(ProfilePath<T>& p_profile, const S& p_shape, T p_radius, T p_l
         }
     }
     if (p_shape.upperFillet && isUsable(p_upperSegments)) {
-        for (uint32_t i = 1; i <= p_upperSegments; ++i) {
+        for (uint32_t i = 1; i < p_upperSegments; ++i) {
             const T theta = quarterAngle(i, p_upperSegments, ShapeAngles<T>::kPi);
             p_profile.add((fu - p_radius) + fu * vek_shapeCosine(theta),
                           (fu - halfHeight) + fu * vek_shapeSine(theta));
         }
+        // Exactly the end, as the lower fillet's start.
+        p_profile.add(fu - p_radius, -halfHeight);
     }
 }
 

@@ -23,29 +23,46 @@ ExtVector2<T> vek_profilePoint(T p_x, T p_y)
 }
 
 // The temporary path of one profile, its origin at (0, 0) anchored LEFT,
-// TOP; the first point is a MoveTo, every other a LineTo.
+// TOP. The points go in at close(): the first as a MoveTo, every other as a
+// LineTo, then the Close. A point equal to the one before it (or, last, to
+// the first) is left out: an edge of no length would let the tessellation's
+// nudges cross it and cut slivers off the profile.
 template <typename T>
 class ProfilePath {
 public:
-    ProfilePath() : m_started(false) { m_path.origin = vek_profilePoint<T>(0, 0); }
+    ProfilePath() { m_path.origin = vek_profilePoint<T>(0, 0); }
 
     Path2D<T>& path() { return m_path; }
 
-    void add(T p_x, T p_y)
+    void add(T p_x, T p_y) { add(Vector2<T>(p_x, p_y)); }
+    void add(const Vector2<T>& p_point)
     {
-        if (m_started) {
-            m_path.pushBackLineTo(vek_profilePoint(p_x, p_y));
-        } else {
-            m_path.pushBackMoveTo(vek_profilePoint(p_x, p_y));
-            m_started = true;
+        if (m_points.isEmpty() || !isSame(m_points.m_data[m_points.getSize() - 1], p_point)) {
+            m_points.pushBack(p_point);
         }
     }
-    void add(const Vector2<T>& p_point) { add(p_point.x, p_point.y); }
-    void close() { m_path.pushBackClose(); }
+    void close()
+    {
+        size_t count = m_points.getSize();
+        if (count > 1 && isSame(m_points.m_data[count - 1], m_points.m_data[0])) {
+            --count;
+        }
+        for (size_t i = 0; i < count; ++i) {
+            const ExtVector2<T> point = vek_profilePoint(m_points.m_data[i].x, m_points.m_data[i].y);
+            if (i == 0) {
+                m_path.pushBackMoveTo(point);
+            } else {
+                m_path.pushBackLineTo(point);
+            }
+        }
+        m_path.pushBackClose();
+    }
 
 private:
+    static bool isSame(const Vector2<T>& p_a, const Vector2<T>& p_b) { return p_a.x == p_b.x && p_a.y == p_b.y; }
+
     Path2D<T> m_path;
-    bool m_started;
+    Array<Vector2<T>> m_points;
 };
 
 // The slice fields every round solid hands to the lathe record.
