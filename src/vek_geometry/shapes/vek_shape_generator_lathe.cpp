@@ -19,8 +19,8 @@ bool isOnAxis(const Vector2<T>& p_point)
     return p_point.x == T(0);
 }
 
-// Every contour point of the flat hull in walking order, contour after
-// contour: its place within a ring (kLatheNone on the axis or outside the
+// Every contour point of the flat hull (no contour null) in walking order,
+// contour after contour: its place within a ring (kLatheNone on the axis or outside the
 // points) and, for the side it starts, the number of that side's axis vertex
 // (kLatheNone unless the side has exactly one end on the axis) or whether
 // it is a quad side.
@@ -38,9 +38,7 @@ struct LatheLayout {
         const size_t pointCount = p_flat.points.getSize();
         size_t total = 0;
         for (size_t c = 0; c < p_flat.contours.getSize(); ++c) {
-            const Contour2D<T>* contour = p_flat.contours.m_data[c];
-            VEK_ASSERT(contour != NULL);
-            total += contour->points.getSize();
+            total += p_flat.contours.m_data[c]->points.getSize();
         }
         ringPlace.resize(total);
         axisVertex.resize(total);
@@ -90,6 +88,10 @@ PolygonHull3D<T>* ShapeGenerator<T>::generateLatheAsPolygonHull3D(PolygonHull3D<
     const PolygonHull2D<T>* flat = holder.get();
     if (flat == nullptr || flat->triangles.isEmpty()) {
         return nullptr;
+    }
+    for (size_t c = 0; c < flat->contours.getSize(); ++c) {
+        const Contour2D<T>* contour = flat->contours.m_data[c];
+        VEK_ASSERT(contour != NULL);
     }
     LatheLayout<T> layout;
     layout.build(*flat);
