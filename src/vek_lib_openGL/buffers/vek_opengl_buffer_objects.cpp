@@ -23,11 +23,6 @@ const OpenGLBufferUploadTexts g_openGLUniformUploadTexts = {
     "Uniform subdata pointer is NULL. Unable to update uniform buffer data",
     "glBufferSubData failed for uniform buffer with OpenGL error:0x%x"};
 
-GLenum vekOpenGLError()
-{
-    return glGetError != nullptr ? glGetError() : GLenum(GL_NO_ERROR);
-}
-
 bool_t vekOpenGLCreateBuffer(GLenum p_target, size_t p_size, const void* p_data, GLenum p_usage, GLuint& p_buffer)
 {
     p_buffer = 0;

@@ -47,9 +47,6 @@ inline bool_t vekOpenGLRangeFits(size_t p_offset, size_t p_size, size_t p_limit)
     return p_offset <= p_limit && p_size <= p_limit - p_offset;
 }
 
-// A GL error when glGetError is linked, else GL_NO_ERROR.
-GLenum vekOpenGLError();
-
 }  // namespace vek
 
 #endif

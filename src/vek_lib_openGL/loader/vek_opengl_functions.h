@@ -90,6 +90,12 @@ bool_t openGLLoadLibraries(const char* p_signature);
 // The handle of one library, or null.
 void* openGLGetLibraryHandle(OpenGLLibraryEnum p_library);
 
+// The next GL error when glGetError is linked, else GL_NO_ERROR.
+inline GLenum vekOpenGLError()
+{
+    return glGetError != nullptr ? glGetError() : GLenum(GL_NO_ERROR);
+}
+
 }  // namespace vek
 
 // One OpenGL or GLX function by name: glXGetProcAddressARB, then

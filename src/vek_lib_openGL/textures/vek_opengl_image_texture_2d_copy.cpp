@@ -1,7 +1,6 @@
 // Copies between two textures: glCopyImageSubData where it is linked, else
 // reads through a framebuffer holding the source.
 #include "vek_common/base/vek_log.h"
-#include "vek_lib_openGL/buffers/vek_opengl_buffer_objects.h"
 #include "vek_lib_openGL/textures/vek_opengl_image_texture_2d.h"
 
 namespace vek {

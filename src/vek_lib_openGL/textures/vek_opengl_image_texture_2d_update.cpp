@@ -5,7 +5,6 @@
 #include "vek_common/base/vek_memory.h"
 #include "vek_common/object/vek_create_registered_object.h"
 #include "vek_common/picture/vek_i_image.h"
-#include "vek_lib_openGL/buffers/vek_opengl_buffer_objects.h"
 #include "vek_lib_openGL/textures/vek_opengl_image_texture_2d.h"
 
 #include <algorithm>
