@@ -189,11 +189,16 @@ bool_t OpenGLImageTexture2D::update(uint32_t p_width, uint32_t p_height, PixelFo
         return 1;
     }
     void* block = vek_allocateMemoryOrAbort(largest);
+    // The block's corner in the image: copyRect reads by rectangle.
+    const uint32_t pitch = p_image->getPitch();
+    const int blockRow = int(p_dataOffset / pitch);
+    const int blockColumn = int((p_dataOffset % pitch) * 8 / p_image->getBitsPerPixel());
     for (const Rect<int>& r : regions) {
         IImage* tmpImage = textureUpdateTemporaryImage();
         tmpImage->bindFixedSizeData(block, uint32_t(r.width), uint32_t(r.height), uint32_t(r.width) * 4,
                                     VEK_PIXEL_FORMAT_RGBA_32, VEK_COLOR_SPACE_RGB, PixelFormatEnum(0), 0);
-        if (!tmpImage->copyRect(Rect<int>(0, 0, r.width, r.height), p_image, p_dataOffset, r)) {
+        if (!tmpImage->copyRect(Rect<int>(blockColumn + r.x, blockRow + r.y, r.width, r.height), p_image, 0,
+                                Rect<int>(0, 0, r.width, r.height))) {
             tmpImage->release();
             glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
             textureUpdateUnbind();
