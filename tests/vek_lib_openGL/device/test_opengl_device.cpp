@@ -107,6 +107,17 @@ TEST_F(OpenGLDeviceIdentity, StartsOnceOnAnX11WindowWithTheRequestedBuffers)
     EXPECT_EQ(1, m_device->prepareForRendering());
 }
 
+TEST_F(OpenGLDeviceIdentity, TheDebugOutputOfTheContextReportsErrors)
+{
+    // The canary of every test's error check: a GL error reaches the log.
+    ASSERT_EQ(1, initializeDevice());
+    EXPECT_TRUE(vek_test::OpenGLDebugLog::instance().takeErrors().empty());
+    glEnable(0x7FFF);
+    const std::vector<std::string> errors = vek_test::OpenGLDebugLog::instance().takeErrors();
+    ASSERT_EQ(1u, errors.size());
+    EXPECT_EQ(GLenum(GL_INVALID_ENUM), glGetError());
+}
+
 TEST_F(OpenGLDeviceIdentity, TheProgramsRequestGetsTheConfigTheChoiceNames)
 {
     // 32 bits of depth exist nowhere: the choice falls back, among the
