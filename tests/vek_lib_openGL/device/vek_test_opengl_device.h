@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +73,22 @@ private:
 
     std::vector<std::string> m_errors;
 };
+
+// Keeps Mesa's DRI driver (opened by its full path when a context is made,
+// closed with the display) mapped until the process ends, so that the leak
+// checker can still name it in its report (see the suppressions file).
+inline void keepGLDriverMapped()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info* p_info, size_t, void*) {
+            const char* name = p_info->dlpi_name;
+            if (name != nullptr && std::strstr(name, "_dri.so") != nullptr) {
+                dlopen(name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+}
 
 // The settings the program passes (depth 32, no stencil, double buffering).
 inline vek::GraphicsDeviceSettings openGLProgramSettings()
@@ -143,6 +163,7 @@ protected:
         const bool_t initialized = m_device->initialize(m_x11->m_window, p_settings);
         if (initialized) {
             OpenGLDebugLog::instance().hook();
+            keepGLDriverMapped();
         }
         return initialized;
     }
