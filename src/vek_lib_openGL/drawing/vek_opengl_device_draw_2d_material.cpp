@@ -165,8 +165,8 @@ bool_t OpenGLDevice::draw2DRectMaterial(GLuint p_vertexBuffer, const Matrix3x3<f
     const Matrix4x4<float> transform(p_transform);
     std::copy(transform.v, transform.v + 16, vertexBlock.m_transformMatrix);
     vertexBlock.m_attributeBits = bits;
-    vertexBlock.m_viewportWidth = float(std::max(m_viewport.width, 1));
-    vertexBlock.m_viewportHeight = float(std::max(m_viewport.height, 1));
+    vertexBlock.m_viewportWidth = float(std::max(int(m_viewport.width), 1));
+    vertexBlock.m_viewportHeight = float(std::max(int(m_viewport.height), 1));
     GLuint vertexBlockBuffer = 0;
     if (!vekOpenGLCreateBuffer(GL_UNIFORM_BUFFER, sizeof(vertexBlock), &vertexBlock, GL_DYNAMIC_DRAW,
                                vertexBlockBuffer)) {

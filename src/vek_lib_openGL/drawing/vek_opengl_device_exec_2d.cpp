@@ -204,8 +204,8 @@ void OpenGLDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_commandBuffer)
     const OpenGLCommandBuffer2D* commandBuffer = vek_classObjectOf<OpenGLCommandBuffer2D>(p_commandBuffer);
     const Rect<int> savedViewport = m_viewport;
     setViewport(commandBuffer->m_viewport);
-    const float width = float(std::max(commandBuffer->m_viewport.width, 1));
-    const float height = float(std::max(commandBuffer->m_viewport.height, 1));
+    const float width = float(std::max(int(commandBuffer->m_viewport.width), 1));
+    const float height = float(std::max(int(commandBuffer->m_viewport.height), 1));
 
     Execution2D execution(*this, streamingBuffer);
     glUseProgram(m_colorProgram2D);

@@ -168,13 +168,17 @@ bool_t OpenGLDevice::beginFrameRendering(const ColorRGBA<float>& p_clearColor, f
     }
     m_renderingStarted = 1;
     if (vek_openGLIsLinked()) {
-        setViewport(m_viewport);
-        setScissor(m_scissor);
+        // The whole framebuffer is cleared, as a frame starts afresh: a
+        // scissor cuts what the frame draws, not the clear (the pixels
+        // outside it would keep an earlier frame's).
+        glDisable(GL_SCISSOR_TEST);
         glClearColor(p_clearColor.r, p_clearColor.g, p_clearColor.b, p_clearColor.a);
         glClearDepth(p_clearDepth);
         glClearStencil(0);
         glStencilMask(0xFF);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        setViewport(m_viewport);
+        setScissor(m_scissor);
     }
     return 1;
 }
