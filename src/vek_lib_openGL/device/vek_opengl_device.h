@@ -34,6 +34,7 @@ class IGLSLGenerator;
 class IMaterialGraphicsAttribute;
 class OpenGLMaterial;
 class OpenGLPathBuffer;
+struct OpenGLMaterialDrawStreams;
 
 class OpenGLDevice : public WGraphicsDevice {
 public:
@@ -215,12 +216,13 @@ public:
     // ---- 2D execution (drawing/)
     void execCommandBuffer2D(IDeviceCommandBuffer2D* p_commandBuffer) override;
     // Draws p_rect (filled, or outlined with p_stroke and no path buffer)
-    // with the program of the attribute's material; false when it cannot.
-    bool_t draw2DRectMaterial(GLuint p_vertexBuffer, const Matrix3x3<float>& p_transform,
+    // with the program of the attribute's material, its vertices and two
+    // push blocks appended to the call's streams; false when it cannot.
+    bool_t draw2DRectMaterial(OpenGLMaterialDrawStreams& p_streams, const Matrix3x3<float>& p_transform,
                               const Rect<float>& p_materialRect, const Rect<float>& p_rect,
                               IDrawingAttribute* p_drawingAttribute, bool_t p_stroke, OpenGLPathBuffer* p_pathBuffer);
     // draw2DRectMaterial for an enabled material attribute, else false.
-    bool_t tryDraw2DRectMaterial(GLuint p_vertexBuffer, const Matrix3x3<float>& p_transform,
+    bool_t tryDraw2DRectMaterial(OpenGLMaterialDrawStreams& p_streams, const Matrix3x3<float>& p_transform,
                                  const Rect<float>& p_materialRect, const Rect<float>& p_rect,
                                  IDrawingAttribute* p_drawingAttribute, bool_t p_stroke,
                                  OpenGLPathBuffer* p_pathBuffer);

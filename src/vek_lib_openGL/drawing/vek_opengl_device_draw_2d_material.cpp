@@ -1,7 +1,7 @@
 // One rectangle (or the box of a path) drawn with the program of a drawing
 // attribute's material: its textures, its uniform values, the path records
-// and the two push-constant blocks, over four corners in the streaming
-// buffer.
+// and the two push-constant blocks, over its corners; the blocks and the
+// corners are appended to the call's streams.
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_graphics.h"
 #include "vek_common/guids/vek_class_guids_lib_opengl.h"
@@ -19,22 +19,15 @@
 #include "vek_lib_openGL/buffers/vek_opengl_uniform_buffer.h"
 #include "vek_lib_openGL/device/vek_opengl_device.h"
 #include "vek_lib_openGL/drawing/vek_opengl_drawing_blocks.h"
+#include "vek_lib_openGL/drawing/vek_opengl_material_draw_streams.h"
 #include "vek_lib_openGL/materials/vek_opengl_material.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vek {
 
 namespace {
-
-// The vertex of material draws: position (z 0), the corner's texture
-// coordinate, the path position.
-struct Material2DVertex {
-    float m_position[3];
-    float m_corner[2];
-    float m_path[2];
-};
-static_assert(sizeof(Material2DVertex) == 28, "a material vertex is 28 bytes");
 
 const OpenGLStorageBuffer* materialDrawStorage(IDeviceStorageBuffer* p_buffer)
 {
@@ -87,7 +80,7 @@ void materialDrawUniformValues(OpenGLDevice& p_device, IMaterialGraphicsAttribut
 
 }  // namespace
 
-bool_t OpenGLDevice::tryDraw2DRectMaterial(GLuint p_vertexBuffer, const Matrix3x3<float>& p_transform,
+bool_t OpenGLDevice::tryDraw2DRectMaterial(OpenGLMaterialDrawStreams& p_streams, const Matrix3x3<float>& p_transform,
                                            const Rect<float>& p_materialRect, const Rect<float>& p_rect,
                                            IDrawingAttribute* p_drawingAttribute, bool_t p_stroke,
                                            OpenGLPathBuffer* p_pathBuffer)
@@ -96,11 +89,11 @@ bool_t OpenGLDevice::tryDraw2DRectMaterial(GLuint p_vertexBuffer, const Matrix3x
         !p_drawingAttribute->findClassGUID(VEK_MATERIAL_GRAPHICS_ATTRIBUTE_CLASS_GUID)) {
         return 0;
     }
-    return draw2DRectMaterial(p_vertexBuffer, p_transform, p_materialRect, p_rect, p_drawingAttribute, p_stroke,
+    return draw2DRectMaterial(p_streams, p_transform, p_materialRect, p_rect, p_drawingAttribute, p_stroke,
                               p_pathBuffer);
 }
 
-bool_t OpenGLDevice::draw2DRectMaterial(GLuint p_vertexBuffer, const Matrix3x3<float>& p_transform,
+bool_t OpenGLDevice::draw2DRectMaterial(OpenGLMaterialDrawStreams& p_streams, const Matrix3x3<float>& p_transform,
                                         const Rect<float>& p_materialRect, const Rect<float>& p_rect,
                                         IDrawingAttribute* p_drawingAttribute, bool_t p_stroke,
                                         OpenGLPathBuffer* p_pathBuffer)
@@ -112,7 +105,7 @@ bool_t OpenGLDevice::draw2DRectMaterial(GLuint p_vertexBuffer, const Matrix3x3<f
         return 0;
     }
     OpenGLMaterial* material = const_cast<OpenGLMaterial*>(vek_classObjectOf<OpenGLMaterial>(deviceMaterial));
-    if (material->m_program == 0) {
+    if (material->m_program == 0 || !p_streams.m_ready) {
         return 0;
     }
     glUseProgram(material->m_program);
@@ -167,14 +160,6 @@ bool_t OpenGLDevice::draw2DRectMaterial(GLuint p_vertexBuffer, const Matrix3x3<f
     vertexBlock.m_attributeBits = bits;
     vertexBlock.m_viewportWidth = float(std::max(int(m_viewport.width), 1));
     vertexBlock.m_viewportHeight = float(std::max(int(m_viewport.height), 1));
-    GLuint vertexBlockBuffer = 0;
-    if (!vekOpenGLCreateBuffer(GL_UNIFORM_BUFFER, sizeof(vertexBlock), &vertexBlock, GL_DYNAMIC_DRAW,
-                               vertexBlockBuffer)) {
-        VEK_LOG_WARN("Unable to create OpenGL 2D vertex push constants uniform buffer");
-        return 0;
-    }
-    glBindBufferBase(GL_UNIFORM_BUFFER, 12, vertexBlockBuffer);
-
     uint32_t textureWidth = 1;
     uint32_t textureHeight = 1;
     IDeviceImageTexture2D* texture = findMaterialAttributeTexture(p_drawingAttribute, nullptr);
@@ -196,15 +181,6 @@ bool_t OpenGLDevice::draw2DRectMaterial(GLuint p_vertexBuffer, const Matrix3x3<f
     fragmentBlock.m_pathStrokeRadius = radius;
     fragmentBlock.m_pathLineCap = uint32_t(p_drawingAttribute->getLineCap());
     fragmentBlock.m_pathLineJoin = uint32_t(p_drawingAttribute->getLineJoin());
-    GLuint fragmentBlockBuffer = 0;
-    if (!vekOpenGLCreateBuffer(GL_UNIFORM_BUFFER, sizeof(fragmentBlock), &fragmentBlock, GL_DYNAMIC_DRAW,
-                               fragmentBlockBuffer)) {
-        VEK_LOG_WARN("Unable to create OpenGL 2D fragment push constants uniform buffer");
-        vekOpenGLDeleteBuffer(vertexBlockBuffer);
-        return 0;
-    }
-    glBindBufferBase(GL_UNIFORM_BUFFER, 13, fragmentBlockBuffer);
-
     const Rect<float>& r = p_rect;
     const float corners[4][2] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x, r.y + r.height},
                                  {r.x + r.width, r.y + r.height}};
@@ -215,30 +191,51 @@ bool_t OpenGLDevice::draw2DRectMaterial(GLuint p_vertexBuffer, const Matrix3x3<f
                        {uv[i][0], uv[i][1]},
                        {p_pathBuffer != nullptr ? corners[i][0] : 0.0f, p_pathBuffer != nullptr ? corners[i][1] : 0.0f}};
     }
-    glBindBuffer(GL_ARRAY_BUFFER, p_vertexBuffer);
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(6);
-    glEnableVertexAttribArray(7);
-    glDisableVertexAttribArray(1);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Material2DVertex), nullptr);
-    glVertexAttribPointer(6, 2, GL_FLOAT, GL_FALSE, sizeof(Material2DVertex), reinterpret_cast<const void*>(12));
-    glVertexAttribPointer(7, 2, GL_FLOAT, GL_FALSE, sizeof(Material2DVertex), reinterpret_cast<const void*>(20));
-    if (!p_stroke || p_pathBuffer != nullptr) {
-        const Material2DVertex triangles[6] = {vertices[0], vertices[1], vertices[2],
-                                               vertices[3], vertices[2], vertices[1]};
-        glBufferData(GL_ARRAY_BUFFER, sizeof(triangles), triangles, GL_DYNAMIC_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, 6);
-    } else {
-        const Material2DVertex lines[8] = {vertices[0], vertices[1], vertices[1], vertices[3],
-                                           vertices[3], vertices[2], vertices[2], vertices[0]};
+    const bool_t filled = !p_stroke || p_pathBuffer != nullptr;
+    const Material2DVertex triangles[6] = {vertices[0], vertices[1], vertices[2],
+                                           vertices[3], vertices[2], vertices[1]};
+    const Material2DVertex lines[8] = {vertices[0], vertices[1], vertices[1], vertices[3],
+                                       vertices[3], vertices[2], vertices[2], vertices[0]};
+    const Material2DVertex* drawn = filled ? triangles : lines;
+    const size_t count = filled ? 6 : 8;
+    OpenGLStreamBuffer& stream = p_streams.m_stream;
+    const OpenGLMaterialDrawLayout layout =
+        vek_openGLMaterialDrawLayout(stream.next(1), p_streams.m_blockAlignment, count);
+    uint8_t* range = static_cast<uint8_t*>(stream.write(layout.m_vertexBlock, layout.m_end - layout.m_vertexBlock));
+    if (range == nullptr) {
+        VEK_LOG_WARN("Unable to stream an OpenGL 2D material draw");
+        return 0;
+    }
+    std::memcpy(range, &vertexBlock, sizeof(vertexBlock));
+    std::memcpy(range + (layout.m_fragmentBlock - layout.m_vertexBlock), &fragmentBlock, sizeof(fragmentBlock));
+    std::memcpy(range + (layout.m_vertices - layout.m_vertexBlock), drawn, count * sizeof(Material2DVertex));
+    if (!stream.endWrite()) {
+        VEK_LOG_WARN("Unable to stream an OpenGL 2D material draw");
+        return 0;
+    }
+    glBindBufferRange(GL_UNIFORM_BUFFER, 12, stream.name(), GLintptr(layout.m_vertexBlock),
+                      GLsizeiptr(sizeof(vertexBlock)));
+    glBindBufferRange(GL_UNIFORM_BUFFER, 13, stream.name(), GLintptr(layout.m_fragmentBlock),
+                      GLsizeiptr(sizeof(fragmentBlock)));
+    if (!p_streams.m_vertexLayoutBound) {
+        // The draws pick their vertices by their first index.
+        glBindBuffer(GL_ARRAY_BUFFER, stream.name());
+        glEnableVertexAttribArray(0);
+        glEnableVertexAttribArray(6);
+        glEnableVertexAttribArray(7);
+        glDisableVertexAttribArray(1);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Material2DVertex), nullptr);
+        glVertexAttribPointer(6, 2, GL_FLOAT, GL_FALSE, sizeof(Material2DVertex), reinterpret_cast<const void*>(12));
+        glVertexAttribPointer(7, 2, GL_FLOAT, GL_FALSE, sizeof(Material2DVertex), reinterpret_cast<const void*>(20));
+        p_streams.m_vertexLayoutBound = 1;
+    }
+    if (!filled) {
         const double scale =
             p_drawingAttribute->isThicknessDS() ? vek_drawingAttributeDisplayScaling(p_drawingAttribute) : 1.0;
         glLineWidth(std::max(float(thickness * scale), 1.0f));
-        glBufferData(GL_ARRAY_BUFFER, sizeof(lines), lines, GL_DYNAMIC_DRAW);
-        glDrawArrays(GL_LINES, 0, 8);
     }
-    vekOpenGLDeleteBuffer(fragmentBlockBuffer);
-    vekOpenGLDeleteBuffer(vertexBlockBuffer);
+    glDrawArrays(filled ? GL_TRIANGLES : GL_LINES, GLint(layout.m_vertices / sizeof(Material2DVertex)),
+                 GLsizei(count));
     return 1;
 }
 

@@ -1,8 +1,8 @@
 // The execution of a 2D command buffer inside the frame: clips as stencil
 // levels, lines and flat-coloured shapes with the built-in colour program,
 // material draws with the materials' own programs; per-call vertex array,
-// streaming buffer and environment blocks; the device's viewport, scissor
-// and bindings restored at the end.
+// colour vertex buffer, environment blocks and material streams; the
+// device's viewport, scissor and bindings restored at the end.
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_lib_opengl.h"
 #include "vek_common/materials/vek_i_drawing_attribute.h"
@@ -16,6 +16,7 @@
 #include "vek_lib_openGL/device/vek_opengl_device.h"
 #include "vek_lib_openGL/drawing/vek_opengl_drawing_attribute_color.h"
 #include "vek_lib_openGL/drawing/vek_opengl_drawing_blocks.h"
+#include "vek_lib_openGL/drawing/vek_opengl_material_draw_streams.h"
 
 #include <algorithm>
 
@@ -26,7 +27,8 @@ namespace {
 // The GL state of one execution and its colour draws.
 class Execution2D {
 public:
-    Execution2D(OpenGLDevice& p_device, GLuint p_streamingBuffer) : m_device(p_device), m_buffer(p_streamingBuffer)
+    Execution2D(OpenGLDevice& p_device, GLuint p_colorBuffer, OpenGLMaterialDrawStreams& p_streams)
+        : m_device(p_device), m_buffer(p_colorBuffer), m_streams(p_streams)
     {
     }
 
@@ -40,6 +42,8 @@ public:
                    float p_lineWidth = 0.0f)
     {
         glUseProgram(m_device.m_colorProgram2D);
+        glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+        m_streams.m_vertexLayoutBound = 0;
         glDisableVertexAttribArray(1);
         glDisableVertexAttribArray(6);
         glDisableVertexAttribArray(7);
@@ -95,14 +99,14 @@ public:
     void rect(const Matrix3x3<float>& p_m, const OpenGLDraw2DRectCommand& p_rect)
     {
         ColorRGBA<float> color;
-        if (!m_device.tryDraw2DRectMaterial(m_buffer, p_rect.getTransform(), p_rect.m_materialRect, p_rect.m_rect,
+        if (!m_device.tryDraw2DRectMaterial(m_streams, p_rect.getTransform(), p_rect.m_materialRect, p_rect.m_rect,
                                             p_rect.m_fillAttribute, 0, nullptr) &&
             vekOpenGLGetDrawingAttributeColor(p_rect.m_fillAttribute, color)) {
             Array<Vector2<float>> points;
             appendRectTriangles(points, p_m, p_rect.m_rect);
             colorDraw(&color, points.getData(), points.getSize(), GL_TRIANGLES);
         }
-        if (!m_device.tryDraw2DRectMaterial(m_buffer, p_rect.getTransform(), p_rect.m_materialRect, p_rect.m_rect,
+        if (!m_device.tryDraw2DRectMaterial(m_streams, p_rect.getTransform(), p_rect.m_materialRect, p_rect.m_rect,
                                             p_rect.m_strokeAttribute, 1, nullptr) &&
             vekOpenGLGetDrawingAttributeColor(p_rect.m_strokeAttribute, color)) {
             const Rect<float>& r = p_rect.m_rect;
@@ -126,7 +130,7 @@ public:
         }
         const Rect<float>& bounds = pathBuffer->m_gpuPathData.bounds;
         const Rect<float> origin(0, 0, bounds.width, bounds.height);
-        m_device.tryDraw2DRectMaterial(m_buffer, p_path.getTransform(), origin, bounds, p_path.m_fillAttribute, 0,
+        m_device.tryDraw2DRectMaterial(m_streams, p_path.getTransform(), origin, bounds, p_path.m_fillAttribute, 0,
                                        pathBuffer);
         IDrawingAttribute* stroke = p_path.m_strokeAttribute;
         if (stroke == nullptr) {
@@ -142,7 +146,7 @@ public:
         }
         const float grow = radius + 1.0f;
         const Rect<float> grown(bounds.x - grow, bounds.y - grow, bounds.width + 2 * grow, bounds.height + 2 * grow);
-        m_device.tryDraw2DRectMaterial(m_buffer, p_path.getTransform(), origin, grown, stroke, 1, pathBuffer);
+        m_device.tryDraw2DRectMaterial(m_streams, p_path.getTransform(), origin, grown, stroke, 1, pathBuffer);
     }
 
 private:
@@ -154,6 +158,7 @@ private:
 
     OpenGLDevice& m_device;
     GLuint m_buffer;
+    OpenGLMaterialDrawStreams& m_streams;
 };
 
 }  // namespace
@@ -182,8 +187,11 @@ void OpenGLDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_commandBuffer)
         return;
     }
     bool_t hasText = 0;
+    size_t materialCommands = 0;
     for (DeviceDraw2DCommandList::const_iterator it = commands.begin(); it != commands.end(); ++it) {
-        hasText = hasText || (*it)->getID() == VEK_DEVICE_DRAW_2D_TEXT;
+        const uint32_t id = (*it)->getID();
+        hasText = hasText || id == VEK_DEVICE_DRAW_2D_TEXT;
+        materialCommands += id == VEK_DEVICE_DRAW_2D_RECT || id == VEK_DEVICE_DRAW_2D_PATH_BUFFER ? 1 : 0;
     }
     if (!ensure2DPrograms(hasText)) {
         return;
@@ -207,7 +215,8 @@ void OpenGLDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_commandBuffer)
     const float width = float(std::max(int(commandBuffer->m_viewport.width), 1));
     const float height = float(std::max(int(commandBuffer->m_viewport.height), 1));
 
-    Execution2D execution(*this, streamingBuffer);
+    OpenGLMaterialDrawStreams streams;
+    Execution2D execution(*this, streamingBuffer, streams);
     glUseProgram(m_colorProgram2D);
     execution.m_colorLocation = glGetUniformLocation(m_colorProgram2D, "uColor");
     const GLint colorSize = glGetUniformLocation(m_colorProgram2D, "uFramebufferSize");
@@ -258,6 +267,7 @@ void OpenGLDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_commandBuffer)
             vekOpenGLDeleteBuffer(environmentBuffer);
         }
     } else {
+        vek_openGLCreateMaterialDrawStreams(streams, materialCommands);
         for (DeviceDraw2DCommandList::const_iterator it = commands.begin(); it != commands.end(); ++it) {
             DeviceDraw2DCommand* command = *it;
             if (!command->findClassGUID(VEK_OPENGL_DRAW_2D_COMMAND_CLASS_GUID)) {
@@ -285,6 +295,7 @@ void OpenGLDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_commandBuffer)
                 break;
             }
         }
+        streams.m_stream.release();
         vekOpenGLDeleteBuffer(transformBuffer);
         vekOpenGLDeleteBuffer(environmentBuffer);
         glStencilMask(0xFF);

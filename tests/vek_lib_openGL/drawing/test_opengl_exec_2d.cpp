@@ -1,8 +1,9 @@
 // The execution of 2D command buffers on the OpenGL device, beyond the
 // pixels the shared tests check: the GL state and objects a call leaves
 // behind, the refusals and the empty buffer, the stencil levels of clips,
-// the box a path stroke grows to, and the failures of the per-call blocks
-// (a material draw that cannot push its blocks draws the flat colour).
+// the box a path stroke grows to, and the failures of the per-call objects
+// (a material draw that cannot stream its blocks and vertices draws the
+// flat colour).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,14 +45,18 @@ struct Exec2DCalls {
     // glGenBuffers calls from this one on give no name (0: none fails).
     size_t m_failingGen = 0;
     size_t m_gens = 0;
-    std::vector<std::vector<float>> m_vertexUploads;
+    // The vertices each draw of 28-byte vertices read (a material draw's).
+    std::vector<std::vector<float>> m_materialVertices;
+    // glMapBufferRange answers null.
+    bool m_failingMaps = false;
 };
 Exec2DCalls g_calls;
 PFNGLGENBUFFERSPROC g_realGenBuffers = nullptr;
 PFNGLDELETEBUFFERSPROC g_realDeleteBuffers = nullptr;
 PFNGLGENVERTEXARRAYSPROC g_realGenVertexArrays = nullptr;
 PFNGLDELETEVERTEXARRAYSPROC g_realDeleteVertexArrays = nullptr;
-PFNGLBUFFERDATAPROC g_realBufferData = nullptr;
+PFNGLDRAWARRAYSPROC g_realDrawArrays = nullptr;
+PFNGLMAPBUFFERRANGEPROC g_realMapBufferRange = nullptr;
 
 void APIENTRY exec2DGenBuffers(GLsizei p_count, GLuint* p_names)
 {
@@ -78,13 +83,27 @@ void APIENTRY exec2DDeleteVertexArrays(GLsizei p_count, const GLuint* p_names)
     g_calls.m_deletedArrays.insert(g_calls.m_deletedArrays.end(), p_names, p_names + p_count);
     g_realDeleteVertexArrays(p_count, p_names);
 }
-void APIENTRY exec2DBufferData(GLenum p_target, GLsizeiptr p_size, const void* p_data, GLenum p_usage)
+void APIENTRY exec2DDrawArrays(GLenum p_mode, GLint p_first, GLsizei p_count)
 {
-    if (p_target == GL_ARRAY_BUFFER && p_data != nullptr) {
-        const float* values = static_cast<const float*>(p_data);
-        g_calls.m_vertexUploads.emplace_back(values, values + size_t(p_size) / sizeof(float));
+    GLint buffer = 0;
+    GLint stride = 0;
+    glGetVertexAttribiv(0, GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, &buffer);
+    glGetVertexAttribiv(0, GL_VERTEX_ATTRIB_ARRAY_STRIDE, &stride);
+    if (buffer != 0 && stride == 28) {
+        std::vector<float> values(size_t(p_count) * 7);
+        GLint bound = 0;
+        glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &bound);
+        glBindBuffer(GL_ARRAY_BUFFER, GLuint(buffer));
+        glGetBufferSubData(GL_ARRAY_BUFFER, GLintptr(p_first) * 28, GLsizeiptr(values.size() * sizeof(float)),
+                           values.data());
+        glBindBuffer(GL_ARRAY_BUFFER, GLuint(bound));
+        g_calls.m_materialVertices.push_back(values);
     }
-    g_realBufferData(p_target, p_size, p_data, p_usage);
+    g_realDrawArrays(p_mode, p_first, p_count);
+}
+void* APIENTRY exec2DMapBufferRange(GLenum p_target, GLintptr p_offset, GLsizeiptr p_size, GLbitfield p_access)
+{
+    return g_calls.m_failingMaps ? nullptr : g_realMapBufferRange(p_target, p_offset, p_size, p_access);
 }
 
 class OpenGLExec2D : public vek_test::OpenGLResourcesTest {
@@ -228,19 +247,22 @@ protected:
               m_delete(glDeleteBuffers, &exec2DDeleteBuffers),
               m_genArrays(glGenVertexArrays, &exec2DGenVertexArrays),
               m_deleteArrays(glDeleteVertexArrays, &exec2DDeleteVertexArrays),
-              m_data(glBufferData, &exec2DBufferData)
+              m_draw(glDrawArrays, &exec2DDrawArrays),
+              m_map(glMapBufferRange, &exec2DMapBufferRange)
         {
             g_realGenBuffers = m_gen.real();
             g_realDeleteBuffers = m_delete.real();
             g_realGenVertexArrays = m_genArrays.real();
             g_realDeleteVertexArrays = m_deleteArrays.real();
-            g_realBufferData = m_data.real();
+            g_realDrawArrays = m_draw.real();
+            g_realMapBufferRange = m_map.real();
         }
         GLEntrySwap<PFNGLGENBUFFERSPROC> m_gen;
         GLEntrySwap<PFNGLDELETEBUFFERSPROC> m_delete;
         GLEntrySwap<PFNGLGENVERTEXARRAYSPROC> m_genArrays;
         GLEntrySwap<PFNGLDELETEVERTEXARRAYSPROC> m_deleteArrays;
-        GLEntrySwap<PFNGLBUFFERDATAPROC> m_data;
+        GLEntrySwap<PFNGLDRAWARRAYSPROC> m_draw;
+        GLEntrySwap<PFNGLMAPBUFFERRANGEPROC> m_map;
     };
 
     IDeviceDrawable* m_drawable = nullptr;
@@ -297,11 +319,11 @@ TEST_F(OpenGLExec2D, ACallLeavesTheDevicesStateAndDeletesEveryObjectItMade)
                       std::vector<GLboolean>(mask, mask + 4));
         });
     }
-    // One vertex array; the streaming buffer, the environment and transform
-    // blocks, and the two push blocks of the material draw: all deleted.
+    // One vertex array; the colour vertex buffer, the environment and
+    // transform blocks, and the stream of the material draws: all deleted.
     EXPECT_EQ(1u, g_calls.m_madeArrays.size());
     EXPECT_EQ(g_calls.m_madeArrays, g_calls.m_deletedArrays);
-    EXPECT_EQ(5u, g_calls.m_madeBuffers.size());
+    EXPECT_EQ(4u, g_calls.m_madeBuffers.size());
     std::vector<GLuint> made = g_calls.m_madeBuffers;
     std::vector<GLuint> deleted = g_calls.m_deletedBuffers;
     std::sort(made.begin(), made.end());
@@ -462,13 +484,14 @@ TEST_F(OpenGLExec2D, PathStrokesDrawOverTheBoxGrownByTheirRadiusTenfoldForMiterJ
             execInFrame(buffer);
         }
         // Two draws of six vertices of seven floats (position, corner, path
-        // position): the fill over the bounds, the stroke over the grown box.
-        ASSERT_EQ(2u, g_calls.m_vertexUploads.size());
+        // position) read from the stream: the fill over the bounds, the
+        // stroke over the grown box.
+        ASSERT_EQ(2u, g_calls.m_materialVertices.size());
         const Rect<float> grown(bounds.x - c.m_grow, bounds.y - c.m_grow, bounds.width + 2 * c.m_grow,
                                 bounds.height + 2 * c.m_grow);
         const Rect<float>* boxes[2] = {&bounds, &grown};
         for (int draw = 0; draw < 2; ++draw) {
-            const std::vector<float>& v = g_calls.m_vertexUploads[size_t(draw)];
+            const std::vector<float>& v = g_calls.m_materialVertices[size_t(draw)];
             ASSERT_EQ(42u, v.size());
             const Rect<float>& box = *boxes[draw];
             // The first vertex is the box's top left, the fourth its bottom right.
@@ -494,23 +517,23 @@ TEST_F(OpenGLExec2D, FailedBlocksSkipTheBufferOrDrawTheMaterialsFlatColour)
     m_device->setScissor(Rect<int>(0, 0, kSize, kSize));
     struct Case {
         const char* m_name;
-        size_t m_failingGen;  // the streaming buffer is the first, the environment block the second
+        // The colour vertex buffer is the first, the environment block the
+        // second, the material stream the fourth.
+        size_t m_failingGen;
+        bool m_failingMaps;
         std::vector<std::string> m_messages;
         uint32_t m_shown;
     };
     const std::vector<Case> cases = {
-        {"no environment block", 2,
+        {"no environment block", 2, false,
          {"glGenBuffers returned 0. Unable to create OpenGL buffer",
           "Unable to create OpenGL 2D generated-shader uniform buffers. Skipping command buffer execution"},
          0u},
-        {"no vertex push block", 4,
+        {"no material stream", 4, false,
          {"glGenBuffers returned 0. Unable to create OpenGL buffer",
-          "Unable to create OpenGL 2D vertex push constants uniform buffer"},
+          "Unable to create the OpenGL 2D material stream. Material draws show their flat colour"},
          0xFF0000u},
-        {"no fragment push block", 5,
-         {"glGenBuffers returned 0. Unable to create OpenGL buffer",
-          "Unable to create OpenGL 2D fragment push constants uniform buffer"},
-         0xFF0000u},
+        {"the stream cannot be written", 0, true, {"Unable to stream an OpenGL 2D material draw"}, 0xFF0000u},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_name);
@@ -518,6 +541,7 @@ TEST_F(OpenGLExec2D, FailedBlocksSkipTheBufferOrDrawTheMaterialsFlatColour)
         {
             Watch watch;
             g_calls.m_failingGen = c.m_failingGen;
+            g_calls.m_failingMaps = c.m_failingMaps;
             execInFrame(buffer, [&] {
                 EXPECT_EQ(c.m_shown, pixel(30, 30));
                 // The buffer's scissor still cut the flat colour.
