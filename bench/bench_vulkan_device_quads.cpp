@@ -5,12 +5,11 @@
 // Vertical sync is FIFO. "width" and "height" show the surface the device
 // made, "samples" and "images" its multisampling and swapchain.
 #include "vek_bench_device_quads.h"
+#include "vek_bench_vulkan_window.h"
 
 #include "vek_common/guids/vek_class_guids_lib_vulkan.h"
-#include "vek_lib_shaderc/vek_lib_shaderc_initialize.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_draw_2d_text_command.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
-#include "vek_lib_vulkan/vek_lib_vulkan_initialize.h"
 
 namespace {
 
@@ -26,11 +25,7 @@ const vek_bench::DeviceQuadsKit& vulkanQuadsKit()
         "Vulkan",
         "VulkanGraphicsDevice",
         [] { vek_bench::quadBenchDriverEnvironment(); },
-        [](vek::ApplicationData* p_data) {
-            p_data->m_libShadercInitialize = &vek::libShadercInitialize;
-            p_data->m_libVulkanInitialize = &vek::libVulkanInitialize;
-            return p_data->libVulkanInitialize();
-        },
+        &vek_bench::startVulkanBenchModule,
         [](vek::IGraphicsDevice* p_device, uint32_t& p_width, uint32_t& p_height) {
             p_width = vulkanQuadsDevice(p_device)->m_surfaceWidth;
             p_height = vulkanQuadsDevice(p_device)->m_surfaceHeight;

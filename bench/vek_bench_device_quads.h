@@ -13,15 +13,16 @@
 // - text (on a device that draws text): recorded (or recorded once and
 //   replayed), with 2,000 glyphs of text drawn over the quads (40
 //   cmdDraw2DText lines in one colour; "glyphs" counts the glyph quads).
-// What differs between devices comes in a kit: the module, the device
-// class, the driver's environment, how the first frame is read back, the
-// surface size and the counters.
+// The window, the module and device start and the context are the bench
+// window's (vek_bench_device_window.h); what differs between devices comes
+// in a kit: the module, the device class, the driver's environment, how the
+// first frame is read back, the surface size and the counters.
 // The screen must be 96 dpi (Xvfb -dpi 96) for the window to have exactly
 // 640 x 480 pixels.
 #ifndef VEK_BENCH_DEVICE_QUADS_H
 #define VEK_BENCH_DEVICE_QUADS_H
 
-#include "vek_bench_picture_setup.h"
+#include "vek_bench_device_window.h"
 #include "vek_bench_vulkan_quads.h"
 
 #include "vek_common/collections/vek_i_hash_map_of_objects.h"
@@ -41,15 +42,10 @@
 #include "vek_common/rendering/vek_i_graphics_context.h"
 #include "vek_common/rendering/vek_i_graphics_device.h"
 #include "vek_common/rendering/vek_i_uniform_buffer_descriptor.h"
-#include "vek_common/system/vek_i_system_display.h"
-#include "vek_common/system/vek_i_window.h"
 #include "vek_common/values/vek_variable_descriptor.h"
 #include "vek_common/values/vek_variable_value.h"
-#include "vek_system/vek_system_initialize.h"
 
 #include <benchmark/benchmark.h>
-
-#include <poll.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -95,21 +91,16 @@ public:
 
     bool start()
     {
-        const char* display = quadBenchXDisplay();
-        if (display == nullptr) {
-            return fail(quadBenchNoDisplayMessage());
-        }
         if (m_kit.m_environment) {
             m_kit.m_environment();
         }
-        setUpPicture();
-        vek::ApplicationData* data = vek_getApplicationData();
-        data->m_systemInitialize = &vek::systemInitialize;
-        if (!data->systemInitialize() || !m_kit.m_startModule(data)) {
-            return fail(std::string("the system or ") + m_kit.m_name + " module did not start");
+        if (!m_bench.open(kQuadWindowWidth, kQuadWindowHeight, m_kit.m_name, m_kit.m_startModule) ||
+            !m_bench.startContext(vek_createObject<vek::IGraphicsContext>(), m_kit.m_deviceClass)) {
+            return fail(m_bench.m_error);
         }
-        return openWindow(display) && startContext() && createTextures() && createMaterial() &&
-               createAttributes() && createInk() && firstFrame();
+        m_context = m_bench.m_context;
+        m_device = m_bench.m_graphicsDevice;
+        return createTextures() && createMaterial() && createAttributes() && createInk() && firstFrame();
     }
 
     // Records the first p_quads quads into a new layer, in place of the last
@@ -182,53 +173,6 @@ private:
     {
         m_error = p_text;
         return false;
-    }
-
-    bool openWindow(const char* p_display)
-    {
-        m_display = dynamic_cast<vek::ISystemDisplay*>(vek_createObjectFromName(vek::String("X11SystemDisplay")));
-        if (m_display == nullptr || !m_display->start(vek::String(p_display), 0)) {
-            return fail(std::string("cannot open the X display ") + p_display);
-        }
-        m_window = m_display->createWindow();
-        m_window->setDecorated(0);
-        m_window->setRect(vek::Rect<double>(0, 0, kQuadWindowWidth, kQuadWindowHeight), 0);
-        if (!m_window->start()) {
-            return fail("the window did not start");
-        }
-        // The window is mapped and has its size after a few rounds of events.
-        for (int round = 0; round < 10; ++round) {
-            m_display->handleEvents();
-            poll(nullptr, 0, 5);
-        }
-        return true;
-    }
-
-    bool startContext()
-    {
-        m_device = dynamic_cast<vek::IGraphicsDevice*>(vek_createObjectFromName(vek::String(m_kit.m_deviceClass)));
-        m_context = vek_createObject<vek::IGraphicsContext>();
-        if (m_device == nullptr || m_context == nullptr) {
-            return fail(std::string("no ") + m_kit.m_deviceClass + " or graphics context class");
-        }
-        m_context->setDevice(dynamic_cast<vek::IGraphicsDevice*>(m_device->getTopLevelInterface()));
-        vek::GraphicsDeviceSettings settings;
-        settings.m_stencilBits = 0;
-        settings.m_doubleBuffering = 1;
-        settings.m_verticalSync = 1;
-        if (!m_context->initialize(m_window, settings)) {
-            return fail(std::string("the graphics context did not initialise on the ") + m_kit.m_name + " device");
-        }
-        m_drawable = m_context->createWindowDrawable(m_window);
-        if (m_drawable == nullptr || !m_context->setDrawableForRendering(m_drawable)) {
-            return fail("no window drawable");
-        }
-        // The device draws in the viewport and scissor it is given; the 2D
-        // projection of a layer is made from the viewport when it begins.
-        const vek::Rect<int> whole(0, 0, int(kQuadWindowWidth), int(kQuadWindowHeight));
-        m_context->setViewport(whole);
-        m_context->setScissor(whole);
-        return true;
     }
 
     bool createTextures()
@@ -376,33 +320,25 @@ private:
 
     void destroy()
     {
-        vek::IObject* objects[] = {m_layer, m_ink, m_inkDeviceMaterial, m_inkMaterial, m_fills[0], m_fills[1], m_fills[2], m_fills[3], m_fills[4], m_fills[5],
-                                   m_fills[6], m_fills[7], m_deviceMaterial, m_material, m_textures[0], m_textures[1],
-                                   m_textures[2], m_textures[3], m_textures[4], m_textures[5], m_textures[6],
-                                   m_textures[7], m_drawable, m_context};
+        vek::IObject* objects[] = {m_layer,       m_ink,         m_inkDeviceMaterial, m_inkMaterial,  m_fills[0],
+                                   m_fills[1],    m_fills[2],    m_fills[3],          m_fills[4],     m_fills[5],
+                                   m_fills[6],    m_fills[7],    m_deviceMaterial,    m_material,     m_textures[0],
+                                   m_textures[1], m_textures[2], m_textures[3],       m_textures[4],  m_textures[5],
+                                   m_textures[6], m_textures[7]};
         for (vek::IObject* object : objects) {
             if (object != nullptr) {
                 object->release();
             }
         }
-        if (m_device != nullptr) {
-            m_device->release();
-        }
-        if (m_window != nullptr) {
-            m_window->release();
-        }
-        if (m_display != nullptr) {
-            m_display->release();
-        }
+        m_bench.destroy();
     }
 
     const DeviceQuadsKit& m_kit;
     std::string m_error;
-    vek::ISystemDisplay* m_display = nullptr;
-    vek::IWindow* m_window = nullptr;
+    DeviceBenchWindow m_bench;
+    // The bench window's.
     vek::IGraphicsDevice* m_device = nullptr;
     vek::IGraphicsContext* m_context = nullptr;
-    vek::IDeviceDrawable* m_drawable = nullptr;
     vek::IDeviceImageTexture2D* m_textures[kQuadTextureCount] = {};
     vek::IMaterial* m_material = nullptr;
     vek::IDeviceMaterial* m_deviceMaterial = nullptr;

@@ -1,6 +1,9 @@
 // Ogg Vorbis load from arbitrary bytes: a loaded track is INT_16_LE of a
 // supported channel count, holds exactly frames x channels x 2 bytes, all
-// readable; it is released.
+// readable. Then it is converted to 44.1 kHz, as a device would, under a
+// data limit of 1 GB: a small result converts, one that cannot be held is
+// refused with the track unchanged (others would only take long); the track
+// is released.
 #include <cstdint>
 #include <cstring>
 
@@ -14,7 +17,9 @@
 #endif
 #endif
 
+#include "../tests/vek_common/base/vek_test_memory_limit.h"
 #include "fuzz_basics.h"
+#include "vek_common/base/vek_memory_headroom.h"
 #include "vek_common/audio/vek_i_audio_track.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/text/vek_string.h"
@@ -29,8 +34,48 @@ struct QuietOggVorbis : vek_fuzz::QuietLog {
         vek::ApplicationData* data = vek_getApplicationData();
         data->m_libOggVorbisInitialize = &vek::libOggVorbisInitialize;
         vek_fuzz::check(data->libOggVorbisInitialize() == 1);
+        vek_fuzz::check(vek_test::limitDataGrowth(uint64_t(1) << 30));
     }
 };
+
+uint32_t checksum(vek::IAudioTrack* p_track)
+{
+    const uint8_t* bytes = p_track->getData();
+    uint32_t sum = 0;
+    for (uint64_t index = 0; index < p_track->getDataSize(); ++index) {
+        sum = sum * 31 + bytes[index];
+    }
+    return sum;
+}
+
+// To 44.1 kHz when that is quick or refused.
+void convertForDevice(vek::IAudioTrack* p_track)
+{
+    constexpr uint32_t kRate = 44100;
+    const uint32_t rate = p_track->getSamplesPerSec();
+    if (rate == kRate) {
+        return;
+    }
+    const uint64_t channels = p_track->getNumOfChannels();
+    const double frames = (double(kRate) / double(rate)) * double(p_track->getNumOfSamples());
+    // The result and the resampler's output, both 16-bit.
+    const double needed = frames * double(channels) * 4.0;
+    const bool refused = needed > 2.0 * double(vek_getMemoryHeadroom());
+    if (!refused && frames > double(1u << 20)) {
+        return;
+    }
+    const uint64_t before = p_track->getNumOfSamples();
+    const uint32_t sum = checksum(p_track);
+    const bool_t converted = p_track->changeFormat(kRate, vek::VEK_AUDIO_FORMAT_NONE, vek::VEK_AUDIO_MODEL_NONE,
+                                                   vek::VEK_AUDIO_ORDER_NONE);
+    if (refused) {
+        vek_fuzz::check(!converted && p_track->getSamplesPerSec() == rate && p_track->getNumOfSamples() == before &&
+                        checksum(p_track) == sum);
+    } else if (converted) {
+        vek_fuzz::check(p_track->getSamplesPerSec() == kRate &&
+                        p_track->getDataSize() == p_track->getNumOfSamples() * channels * 2);
+    }
+}
 
 struct Bytes {
     const uint8_t* m_data;
@@ -119,15 +164,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
                     channels == 8);
     vek_fuzz::check(track->getFormat() == vek::VEK_AUDIO_FORMAT_INT_16_LE);
     vek_fuzz::check(track->getDataSize() == track->getNumOfSamples() * channels * 2);
-    const uint8_t* bytes = track->getData();
-    vek_fuzz::check(track->getDataSize() == 0 || bytes != nullptr);
-    uint32_t sum = 0;
-    for (uint64_t index = 0; index < track->getDataSize(); ++index) {
-        sum += bytes[index];
-    }
+    vek_fuzz::check(track->getDataSize() == 0 || track->getData() != nullptr);
     // Keeps the reads.
-    volatile uint32_t sink = sum;
+    volatile uint32_t sink = checksum(track);
     (void)sink;
+    convertForDevice(track);
     object->release();
     return 0;
 }

@@ -7,9 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include <stb/stb_image.h>
-
 #include "fuzz_basics.h"
+#include "fuzz_picture_screens.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/picture/vek_i_image.h"
 #include "vek_common/serialization/vek_object_files.h"
@@ -42,27 +41,6 @@ const vek::String& directory()
     return s_directory;
 }
 
-// The stb loaders allocate what a file's header claims before they find its
-// data short: inputs holding a header of more than 2^24 pixels anywhere
-// would only measure the allocator. (The QOI loader itself refuses a header
-// claiming more pixels than its ops code.)
-bool claimsHugePicture(const uint8_t* p_data, size_t p_size)
-{
-    constexpr uint64_t kLimit = uint64_t(1) << 24;
-    for (size_t offset = 0; offset < p_size; ++offset) {
-        const uint8_t* start = p_data + offset;
-        const size_t left = p_size - offset;
-        int width = 0;
-        int height = 0;
-        int channels = 0;
-        if (stbi_info_from_memory(start, static_cast<int>(left), &width, &height, &channels) &&
-            uint64_t(width) * uint64_t(height) > kLimit) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void useImage(vek::IImage* p_image)
 {
     if (uint64_t(p_image->getWidth()) * p_image->getHeight() > kLargestUsedImage) {
@@ -90,7 +68,7 @@ void useImage(vek::IImage* p_image)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
     static QuietPicture s_picture;
-    if (p_size == 0 || p_size > (1u << 16) || claimsHugePicture(p_data, p_size)) {
+    if (p_size == 0 || p_size > (1u << 16) || vek_fuzz::holdsHugeGifScreen(p_data, p_size)) {
         return 0;
     }
     const bool vbf = (p_data[0] & 1) != 0;

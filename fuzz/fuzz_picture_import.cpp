@@ -3,9 +3,8 @@
 // it is released.
 #include <cstdint>
 
-#include <stb/stb_image.h>
-
 #include "fuzz_basics.h"
+#include "fuzz_picture_screens.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/guids/vek_class_guids_picture.h"
 #include "vek_common/picture/vek_i_image.h"
@@ -27,19 +26,6 @@ struct QuietPicture : vek_fuzz::QuietCore {
 const char* const kNames[] = {"bmp", "jpg", "jpeg", "png", "tga", "psd", "pnm", "ppm",
                               "pgm", "pic", "hdr", "???", "qoi", "qoix", ""};
 
-// stb_image allocates what a header claims before it finds the data short:
-// pictures above 2^24 pixels would only measure the allocator. (The QOI
-// loader itself refuses a header claiming more pixels than its ops code.)
-bool claimsHugePicture(const uint8_t* p_data, size_t p_size)
-{
-    constexpr uint64_t kLimit = uint64_t(1) << 24;
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    return stbi_info_from_memory(p_data, static_cast<int>(p_size), &width, &height, &channels) &&
-           uint64_t(width) * uint64_t(height) > kLimit;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
@@ -49,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
         return 0;
     }
     const char* name = kNames[p_data[0] % (sizeof(kNames) / sizeof(kNames[0]))];
-    if (claimsHugePicture(p_data + 1, p_size - 1)) {
+    if (vek_fuzz::holdsHugeGifScreen(p_data + 1, p_size - 1)) {
         return 0;
     }
     vek::Array<unsigned char> data;

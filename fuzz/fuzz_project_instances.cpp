@@ -9,10 +9,12 @@
 // instance of its kind, whose pass also walks the instances inside the
 // template's content; for a loaded element tree every instance finds a
 // template of its kind made under its template GUID (declaring "caption"
-// and "rank", its content holding an instance of itself when bit 2 is set). Three passes like the engines' follow
-// (relocate, unfold, update the variables, read a feedback value) and must
-// end; then the root is cloned, the clone's GUIDs replaced, the root copied
-// onto it, the clone saved and loaded again, and everything released.
+// and "rank", its content holding an instance of itself when bit 2 is set).
+// Three passes like the engines' follow (relocate, unfold, update the
+// variables, read a feedback value), each under an unfold budget of 64
+// elements, and must end; then the root is cloned, the clone's GUIDs
+// replaced, the root copied onto it, the clone saved and loaded again, and
+// everything released.
 #include <cstdint>
 
 #include "fuzz_project_loading.h"
@@ -27,6 +29,7 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_common/values/vek_variable_descriptor.h"
 #include "vek_common/values/vek_variable_value.h"
+#include "vek_project/instances/vek_unfold_budget.h"
 
 namespace {
 
@@ -235,6 +238,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
             provideFuzzedTemplates(object, templates, molded, budget);
         }
         for (int pass = 0; pass < 3; ++pass) {
+            // A small unfold budget, so that inputs of a few kilobytes
+            // reach its end.
+            vek::UnfoldBudget unfolding(64);
             int budget = 100000;
             passOverFuzzedTree(root, templates, budget);
         }

@@ -14,6 +14,7 @@ pkg-config
 libgtest-dev
 libgmock-dev
 libbenchmark-dev
+libfcl-dev
 clang
 libclang-rt-14-dev
 lld
@@ -29,6 +30,7 @@ libpugixml-dev
 rapidjson-dev
 python3-svg.path
 python3-svgelements
+python3-shapely
 librsvg2-bin
 libglu1-mesa-dev
 libstb-dev

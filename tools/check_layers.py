@@ -32,7 +32,7 @@ AREAS = {
     "common": [
         ["base"], ["containers"], ["text", "threads"], ["guids", "os", "typeinfo"], ["app", "bytes", "session"],
         ["object"], ["io", "storage"], ["parsing", "serialization"], ["collections"], ["config", "documents", "math"],
-        ["geometry"], ["graphics"], ["gui"], ["values"], ["editor", "plugins", "resources", "transport", "graphics_values"], ["picture"],
+        ["geometry"], ["collision"], ["graphics"], ["gui"], ["values"], ["editor", "plugins", "resources", "transport", "graphics_values"], ["picture"],
         ["system", "audio", "language", "project"], ["elements"], ["shapes"], ["scenes"], ["rendering", "physics"],
         ["materials"], ["engine"],
     ],
@@ -43,7 +43,7 @@ AREAS = {
     "sample": [["track"], ["wav", "packed"], ["codecs"]],
     "lib_oggVorbis": [["tracks"], ["codecs"]],
     "geometry": [["shapes"], ["collision"]],
-    "project": [["attributes"], ["elements"], ["templates"], ["instances"], ["meshes"], ["scenes"]],
+    "project": [["attributes"], ["elements"], ["templates"], ["instances"], ["aspects"], ["meshes"], ["scenes"]],
     "graphics": [["textures", "buffers", "paths"], ["materials"], ["attributes"], ["device"], ["shaders"], ["context"], ["registry"]],
     "audio": [["containers"], ["sounds", "devices"], ["context"]],
     "lib_openAL": [["loader"], ["sounds"], ["sources"], ["device"]],
@@ -57,7 +57,7 @@ AREAS = {
 
 # Areas of the game, bottom to top; the files directly in game/ rank above them.
 GAME = "game"
-GAME_AREAS = [["support"], ["persistence"], ["display", "loaders"], ["sound"]]
+GAME_AREAS = [["support"], ["persistence"], ["display", "interface", "loaders"], ["screens", "sound"]]
 
 ROOT = None  # the module root's area
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]vek_([A-Za-z0-9_]+)/([^">]+)[">]')

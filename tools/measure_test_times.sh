@@ -3,8 +3,8 @@
 # cloned into two new folders and run in each on two cores (taskset, VEK_JOBS=2)
 # with a private ccache: first empty (cold), then holding the first run's
 # results (warm: the same commit built before in another folder). Prints the
-# load, the stage times, the ccache statistics and the line count of src and
-# tests. Each run has its own, at first empty cache folder (XDG_CACHE_HOME:
+# load, the stage times, the ccache statistics and the line count of src,
+# tests and game. Each run has its own, at first empty cache folder (XDG_CACHE_HOME:
 # the driver's shader cache), as on a fresh machine. Usage:
 # tools/measure_test_times.sh [work folder] (default: a new folder under
 # /tmp); VEK_MEASURE_CPUS picks the cores (default 0,1).
@@ -16,12 +16,15 @@ CPUS=${VEK_MEASURE_CPUS:-0,1}
 export CCACHE_DIR="$WORK/ccache"
 mkdir -p "$CCACHE_DIR"
 
-lines=$(git -C "$ROOT" ls-files 'src/*.cpp' 'src/*.h' 'src/*.c' 'tests/*.cpp' 'tests/*.h' 'tests/*.c' |
-        (cd "$ROOT" && xargs cat) | wc -l)
-echo "commit $(git -C "$ROOT" rev-parse --short HEAD), $lines lines in src and tests"
+commit=$(git -C "$ROOT" rev-parse HEAD)
+lines=$(git -C "$ROOT" grep -c '' "$commit" -- 'src/*.cpp' 'src/*.h' 'src/*.c' 'tests/*.cpp' 'tests/*.h' 'tests/*.c' \
+        'game/*.cpp' 'game/*.h' | awk -F: '{ total += $NF } END { print total }')
+echo "commit $(git -C "$ROOT" rev-parse --short "$commit"), $lines lines in src, tests and game"
 
 for run in cold warm; do
+    # Both runs build the commit that was HEAD when the measurement began.
     git clone -q "$ROOT" "$WORK/$run"
+    git -C "$WORK/$run" checkout -q "$commit"
     ccache -z >/dev/null
     mkdir -p "$WORK/$run-cache"
     echo "== $run run in $WORK/$run; load before: $(uptime)"

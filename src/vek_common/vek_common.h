@@ -6,6 +6,7 @@
 #include "vek_common/base/vek_atomic.h"
 #include "vek_common/base/vek_log.h"
 #include "vek_common/base/vek_memory.h"
+#include "vek_common/base/vek_memory_headroom.h"
 #include "vek_common/base/vek_ref_counted_data.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/collections/vek_create_objects_from_parent.h"

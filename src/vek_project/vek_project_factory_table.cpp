@@ -1,6 +1,9 @@
 #include "vek_project/vek_project_factory_table.h"
 
 #include "vek_common/object/vek_registries.h"
+#include "vek_project/aspects/vek_element_aspect.h"
+#include "vek_project/aspects/vek_multi_aspect_element_2d.h"
+#include "vek_project/aspects/vek_multi_aspect_element_3d.h"
 #include "vek_project/attributes/vek_audio_attribute.h"
 #include "vek_project/attributes/vek_graphics_attribute.h"
 #include "vek_project/attributes/vek_physics_attribute.h"
@@ -11,10 +14,14 @@
 #include "vek_project/instances/vek_instance_element_3d.h"
 #include "vek_project/meshes/vek_mesh_slice_3d.h"
 #include "vek_project/meshes/vek_mesh_vertex_attributes.h"
+#include "vek_project/scenes/vek_project.h"
 #include "vek_project/scenes/vek_scene.h"
+#include "vek_project/scenes/vek_scene_2d.h"
 #include "vek_project/scenes/vek_scene_environment_part.h"
+#include "vek_project/scenes/vek_scene_environment_part_2d.h"
 #include "vek_project/scenes/vek_scene_level.h"
 #include "vek_project/scenes/vek_scene_stage.h"
+#include "vek_project/scenes/vek_scene_stage_2d.h"
 #include "vek_project/templates/vek_template.h"
 #include "vek_project/templates/vek_template_2d.h"
 #include "vek_project/templates/vek_template_3d.h"
@@ -74,24 +81,24 @@ const ProjectClassRow kProjectClasses[] = {
     VEK_PROJECT_CLASS(InstanceElement2D<double>, IInstanceElement2D<double>),  // 28 InstanceElement2D<double>
     VEK_PROJECT_CLASS(InstanceElement3D<float>, IInstanceElement3D<float>),  // 29 InstanceElement3D<float>
     VEK_PROJECT_CLASS(InstanceElement3D<double>, IInstanceElement3D<double>),  // 30 InstanceElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 31 ElementAspect
-    VEK_PROJECT_NO_CLASS,  // 32 MultiAspectElement2D<float>
-    VEK_PROJECT_NO_CLASS,  // 33 MultiAspectElement2D<double>
-    VEK_PROJECT_NO_CLASS,  // 34 MultiAspectElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 35 MultiAspectElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 36 Project
+    VEK_PROJECT_CLASS(ElementAspect, IElementAspect),  // 31 ElementAspect
+    VEK_PROJECT_CLASS(MultiAspectElement2D<float>, IMultiAspectElement2D<float>),  // 32 MultiAspectElement2D<float>
+    VEK_PROJECT_CLASS(MultiAspectElement2D<double>, IMultiAspectElement2D<double>),  // 33 MultiAspectElement2D<double>
+    VEK_PROJECT_CLASS(MultiAspectElement3D<float>, IMultiAspectElement3D<float>),  // 34 MultiAspectElement3D<float>
+    VEK_PROJECT_CLASS(MultiAspectElement3D<double>, IMultiAspectElement3D<double>),  // 35 MultiAspectElement3D<double>
+    VEK_PROJECT_CLASS(Project, IProject),  // 36 Project
     VEK_PROJECT_CLASS(SceneLevel, ISceneLevel),  // 37 SceneLevel
     VEK_PROJECT_CLASS(SceneEnvironmentPart, ISceneEnvironmentPart),  // 38 SceneEnvironmentPart
     VEK_PROJECT_CLASS(SceneStage, ISceneStage),  // 39 SceneStage
     VEK_PROJECT_CLASS(Scene, IScene),  // 40 Scene
     VEK_PROJECT_NO_CLASS,  // 41 Canvas<float>
     VEK_PROJECT_NO_CLASS,  // 42 Canvas<double>
-    VEK_PROJECT_NO_CLASS,  // 43 SceneEnvironmentPart2D<float>
-    VEK_PROJECT_NO_CLASS,  // 44 SceneEnvironmentPart2D<double>
-    VEK_PROJECT_NO_CLASS,  // 45 SceneStage2D<float>
-    VEK_PROJECT_NO_CLASS,  // 46 SceneStage2D<double>
-    VEK_PROJECT_NO_CLASS,  // 47 Scene2D<float>
-    VEK_PROJECT_NO_CLASS,  // 48 Scene2D<double>
+    VEK_PROJECT_CLASS(SceneEnvironmentPart2D<float>, ISceneEnvironmentPart2D<float>),  // 43 SceneEnvironmentPart2D<float>
+    VEK_PROJECT_CLASS(SceneEnvironmentPart2D<double>, ISceneEnvironmentPart2D<double>),  // 44 SceneEnvironmentPart2D<double>
+    VEK_PROJECT_CLASS(SceneStage2D<float>, ISceneStage2D<float>),  // 45 SceneStage2D<float>
+    VEK_PROJECT_CLASS(SceneStage2D<double>, ISceneStage2D<double>),  // 46 SceneStage2D<double>
+    VEK_PROJECT_CLASS(Scene2D<float>, IScene2D<float>),  // 47 Scene2D<float>
+    VEK_PROJECT_CLASS(Scene2D<double>, IScene2D<double>),  // 48 Scene2D<double>
     VEK_PROJECT_NO_CLASS,  // 49 SceneEnvironmentPart3D<float>
     VEK_PROJECT_NO_CLASS,  // 50 SceneEnvironmentPart3D<double>
     VEK_PROJECT_NO_CLASS,  // 51 LightVolumeSceneEnvironmentPart3D<float>

@@ -36,7 +36,7 @@ VEK_DECLARE_PRIVATE_PART(JsonWriterReserved, JsonWriter, CopyablePartSteps)
 //
 // Every operation returns false and writes nothing without an output array.
 // Members are separated by ", "; nested elements start on a new line
-// indented four blanks per level. Names and string values are escaped
+// indented four blanks per level, at most 32 levels deep. Names and string values are escaped
 // (backspace, form feed, line feed, carriage return, tab, '"', '\\').
 class IJsonWriter : public virtual ITextWriter {
 public:

@@ -4,23 +4,23 @@
 
 namespace {
 
-const vek::NameValueEntry kTypeNames[] = {
+const vek::NameValueEntry kGuiColorTypeNames[] = {
 #define VEK_GUI_COLOR_TYPE_ENTRY(p_name, p_value) {p_value, #p_name},
     VEK_GUI_COLOR_TYPE_LIST(VEK_GUI_COLOR_TYPE_ENTRY)
 #undef VEK_GUI_COLOR_TYPE_ENTRY
 };
-static_assert(sizeof(kTypeNames) / sizeof(kTypeNames[0]) == vek::kGuiColorTypeCount, "one name per value");
+static_assert(sizeof(kGuiColorTypeNames) / sizeof(kGuiColorTypeNames[0]) == vek::kGuiColorTypeCount, "one name per value");
 
 }  // namespace
 
 const char* vek_getGuiColorTypeName(uint32_t p_value)
 {
-    return kTypeNames[p_value < vek::kGuiColorTypeCount ? p_value : 0].m_name;
+    return kGuiColorTypeNames[p_value < vek::kGuiColorTypeCount ? p_value : 0].m_name;
 }
 
 bool_t vek_convertGuiColorTypeEnum(vek::String& p_name, uint32_t& p_value, bool_t p_toValue)
 {
     static vek::NameValueMaps<uint32_t>& s_maps =
-        *new vek::NameValueMaps<uint32_t>(kTypeNames, vek::kGuiColorTypeCount);
+        *new vek::NameValueMaps<uint32_t>(kGuiColorTypeNames, vek::kGuiColorTypeCount);
     return s_maps.convert(p_name, p_value, p_toValue);
 }

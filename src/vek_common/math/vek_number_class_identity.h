@@ -19,15 +19,19 @@
 // (called as that class's own operation).
 #define VEK_DEFINE_NUMBER_CLASS_IDENTITY(p_class, p_base, p_interface, p_classGUID)          \
     template <typename T>                                                                   \
-    const GUID_t& p_class<T>::getClassGUIDOf()                                              \
-    {                                                                                       \
-        return p_classGUID;                                                                 \
-    }                                                                                       \
-    template <typename T>                                                                   \
     const String& p_class<T>::getClassName() const                                          \
     {                                                                                       \
         static const String s_className(vek_buildValueTypeName(#p_class, ValueElement<T>::kWord)); \
         return s_className;                                                                 \
+    }                                                                                       \
+    VEK_DEFINE_NUMBER_CLASS_GUID_IDENTITY(p_class, p_base, p_interface, p_classGUID)
+
+// The same without the class name, for a class that names itself.
+#define VEK_DEFINE_NUMBER_CLASS_GUID_IDENTITY(p_class, p_base, p_interface, p_classGUID)     \
+    template <typename T>                                                                   \
+    const GUID_t& p_class<T>::getClassGUIDOf()                                              \
+    {                                                                                       \
+        return p_classGUID;                                                                 \
     }                                                                                       \
     template <typename T>                                                                   \
     const GUID_t& p_class<T>::getClassGUID() const                                          \

@@ -25,6 +25,11 @@ struct UnfoldedElement2DMetadata {
     IElement2D<T>* m_parent;
 };
 
+// Other names met for the same fields:
+//   m_unfoldedElementsMetadata    m_elements
+//   m_unfoldingRect               m_viewport
+//   m_unfoldingTransform          m_viewMatrix
+//   m_type (of a record)          m_kind
 template <typename T>
 struct UnfoldedScene2DData {
     Array<UnfoldedElement2DMetadata<T>> m_elements;

@@ -191,7 +191,9 @@ bool_t JsonWriter::beginElement(const String& p_name, bool_t p_isArray)
 
     ++m_depth;
     m_singleLine = 1;
-    m_indent.pushBackUTF8SubString(TEXT_INDENT_STEP, TEXT_INDENT_STEP_LENGTH);
+    if (m_depth <= VEK_MAX_INDENT_LEVELS) {
+        m_indent.pushBackUTF8SubString(TEXT_INDENT_STEP, TEXT_INDENT_STEP_LENGTH);
+    }
     m_names.pushBack(escapedName);
     m_memberFlags.pushBack(static_cast<unsigned char>(0));
     m_arrayFlags.pushBack(static_cast<unsigned char>(p_isArray ? 1 : 0));
@@ -204,8 +206,10 @@ bool_t JsonWriter::endElement(bool_t p_isArray)
     if (output == nullptr || m_depth <= 0) {
         return 0;
     }
+    if (m_depth <= VEK_MAX_INDENT_LEVELS) {
+        shortenIndent(m_indent);
+    }
     --m_depth;
-    shortenIndent(m_indent);
     const char* closing = p_isArray ? "]" : "}";
     if (m_singleLine) {
         appendOutput(*output, closing, 1);

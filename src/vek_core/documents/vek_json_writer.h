@@ -29,8 +29,14 @@ public:
 // Keeps one entry per open element on three stacks: its escaped name,
 // whether it is an array, and whether a member or item has been written into
 // it (one byte each; the innermost element last).
+//
+// Lines are indented four blanks per open element up to
+// VEK_MAX_INDENT_LEVELS; deeper ones keep that indentation, so the text of a
+// deep tree stays in proportion to the tree.
 class JsonWriter : public TextWriter, public IJsonWriter {
 public:
+    static constexpr int32_t VEK_MAX_INDENT_LEVELS = 32;
+
     JsonWriter();
     ~JsonWriter() override;
 

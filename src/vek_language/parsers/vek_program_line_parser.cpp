@@ -77,12 +77,19 @@ bool_t ProgramTextParser::enterNesting(IProgramTextParser* p_outer, const Token&
     if (m_nestingDepth < VEK_MAX_NESTING) {
         return 1;
     }
-    String text;
-    text.assignFormat("groups and blocks nested deeper than %u levels at '%.*s'", VEK_MAX_NESTING,
-                      static_cast<int>(p_opening.m_text.getLength()), p_opening.m_text.getData());
-    addDiagnostic(p_outer, p_opening, text);
-    m_nestingExceeded = 1;
+    endTooDeep(p_outer, &p_opening);
     return 0;
+}
+
+void ProgramTextParser::endTooDeep(IProgramTextParser* p_outer, const Token* p_token)
+{
+    if (p_token != nullptr) {
+        String text;
+        text.assignFormat("groups, blocks and operands nested deeper than %u levels at '%.*s'", VEK_MAX_NESTING,
+                          static_cast<int>(p_token->m_text.getLength()), p_token->m_text.getData());
+        addDiagnostic(p_outer, *p_token, text);
+    }
+    m_nestingExceeded = 1;
 }
 
 ASTNode* ProgramTextParser::parseLine(uint32_t p_precedence, ASTNode* p_parent, const String* p_closing,
@@ -95,13 +102,20 @@ ASTNode* ProgramTextParser::parseLine(uint32_t p_precedence, ASTNode* p_parent, 
     ListReservedASTNode* list = nullptr;
     const GrouperDescriptor* closer = nullptr;
     p_lastToken = nullptr;
-    if (m_nestingExceeded) {
-        // The parse has ended: every level unwinds at once.
-        p_exitReason = VEK_PARSER_EXIT_REASON_SYNTAX_ERROR;
-        p_nextIndex = outer->getTokens().getSize();
-        return queue;
+    if (!m_nestingExceeded && m_nestingDepth > VEK_MAX_NESTING) {
+        // A rule asks for one operand too many: the diagnostic goes to the
+        // token that made it ask, the one before the cursor.
+        const size_t index = outer->getTokenIndex();
+        const Token* token = index > 0 ? outer->getToken(index - 1) : nullptr;
+        endTooDeep(outer, token != nullptr ? token : outer->getToken(index));
     }
     for (;;) {
+        if (m_nestingExceeded) {
+            // The parse has ended: every level unwinds at once.
+            p_exitReason = VEK_PARSER_EXIT_REASON_SYNTAX_ERROR;
+            p_nextIndex = outer->getTokens().getSize();
+            break;
+        }
         const size_t index = outer->getTokenIndex();
         Token* token = outer->getToken(index);
         if (token == nullptr) {
@@ -237,6 +251,12 @@ ASTNode* ProgramTextParser::parseLine(uint32_t p_precedence, ASTNode* p_parent, 
                 p_nextIndex = cursor;
                 outer->setTokenIndex(cursor - 1);
                 p_exitReason = VEK_PARSER_EXIT_REASON_PRECEDENCE;
+                ended = 1;
+            } else if (state == VEK_SYNTAX_RULE_STATE_ERROR && m_nestingExceeded) {
+                // The error of an operand cut off by the nesting bound.
+                delete message;
+                p_exitReason = VEK_PARSER_EXIT_REASON_SYNTAX_ERROR;
+                p_nextIndex = outer->getTokens().getSize();
                 ended = 1;
             } else if (state == VEK_SYNTAX_RULE_STATE_ERROR) {
                 if (message != nullptr) {

@@ -34,8 +34,10 @@ private:
 // rule list, the groupers by opening text and the translation unit are read
 // from this object.
 //
-// Groups and blocks nest at most VEK_MAX_NESTING deep together: deeper, the
-// opening token gets an error diagnostic and the parse ends there.
+// Groups, blocks and the operands that rules parse through parseLine nest at
+// most VEK_MAX_NESTING deep together: deeper, the opening token (or the token
+// whose rule asked for the operand) gets an error diagnostic and the parse
+// ends there.
 class ProgramTextParser : public WTextParser, public virtual IProgramTextParser {
 public:
     static constexpr uint32_t VEK_MAX_NESTING = 256;
@@ -67,6 +69,9 @@ protected:
     // False, with the diagnostic and the parse ended, when one more level
     // would be too deep.
     bool_t enterNesting(IProgramTextParser* p_outer, const Token& p_opening);
+    // Ends the parse for nesting too deep, with the diagnostic at the token
+    // when there is one.
+    void endTooDeep(IProgramTextParser* p_outer, const Token* p_token);
 
     SyntaxRuleList m_syntaxRules;
     OperatorNameMap m_operators;

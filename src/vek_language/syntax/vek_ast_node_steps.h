@@ -19,13 +19,11 @@
         }                                                                    \
     } while (0)
 
-// Gives up one reference on a child, when there is one.
-inline void vek_releaseASTChild(vek::ASTNode* p_child)
-{
-    if (p_child != nullptr) {
-        p_child->release();
-    }
-}
+// Gives up one reference on a child, when there is one. Releases made while
+// a node is being destroyed wait on this thread's list and are made by the
+// outermost call, one after the other: destroying a tree takes no stack in
+// proportion to its depth.
+void vek_releaseASTChild(vek::ASTNode* p_child);
 
 // The child with one more reference (null stays null).
 template <typename T>
@@ -43,7 +41,7 @@ inline void vek_releaseASTList(vek::List<T*>& p_list, const char* p_function)
 {
     for (auto it = p_list.begin(); it != p_list.end(); ++it) {
         VEK_AST_CHECK_ENTRY(*it, p_function);
-        (*it)->release();
+        vek_releaseASTChild(*it);
     }
     p_list.clear();
 }
@@ -59,16 +57,24 @@ inline void vek_copyASTList(vek::List<T*>& p_destination, const vek::List<T*>& p
     }
 }
 
+// The dump. Called on a writer, the helpers below write to it; while a node
+// is dumped they note the writes instead, and its children are dumped one
+// after the other from this thread's list of pending writes: a dump takes no
+// stack in proportion to the depth of the tree.
+
+// One value member: quoted unless p_raw, on a line of its own.
+void vek_printASTValue(vek::IJsonWriter* p_writer, const char* p_key, const vek::String& p_value, bool_t p_raw);
+
 // A quoted string member.
 inline void vek_printASTString(vek::IJsonWriter* p_writer, const char* p_key, const vek::String& p_value)
 {
-    p_writer->writeValue(p_key, p_value, 0, 1);
+    vek_printASTValue(p_writer, p_key, p_value, 0);
 }
 
 // A flag as the quoted word "true" or "false".
 inline void vek_printASTFlag(vek::IJsonWriter* p_writer, const char* p_key, bool_t p_value)
 {
-    p_writer->writeValue(p_key, p_value ? "true" : "false", 0, 1);
+    vek_printASTValue(p_writer, p_key, p_value ? "true" : "false", 0);
 }
 
 // An unquoted decimal number.
@@ -76,39 +82,23 @@ inline void vek_printASTUnsigned(vek::IJsonWriter* p_writer, const char* p_key, 
 {
     vek::String text;
     text.assignFormat("%llu", static_cast<unsigned long long>(p_value));
-    p_writer->writeValue(p_key, text, 1, 1);
+    vek_printASTValue(p_writer, p_key, text, 1);
 }
 
 inline void vek_printASTSigned(vek::IJsonWriter* p_writer, const char* p_key, int32_t p_value)
 {
     vek::String text;
     text.assignFormat("%d", p_value);
-    p_writer->writeValue(p_key, text, 1, 1);
+    vek_printASTValue(p_writer, p_key, text, 1);
 }
 
 // A child as a named object, empty when the child is absent.
-inline void vek_printASTChild(vek::IJsonWriter* p_writer, const char* p_key, const vek::ASTNode* p_child)
-{
-    p_writer->beginElement(p_key, 0);
-    if (p_child != nullptr) {
-        p_child->printJson(p_writer);
-    }
-    p_writer->endElement(0);
-}
+void vek_printASTChild(vek::IJsonWriter* p_writer, const char* p_key, const vek::ASTNode* p_child);
 
-// A node list as a named array of unnamed objects.
-inline void vek_printASTList(vek::IJsonWriter* p_writer, const char* p_key, const vek::List<vek::ASTNode*>& p_list,
-                             const char* p_function)
-{
-    p_writer->beginElement(p_key, 1);
-    for (auto it = p_list.begin(); it != p_list.end(); ++it) {
-        VEK_AST_CHECK_ENTRY(*it, p_function);
-        p_writer->beginElement("", 0);
-        (*it)->printJson(p_writer);
-        p_writer->endElement(0);
-    }
-    p_writer->endElement(1);
-}
+// A node list as a named array of unnamed objects; a null entry is the
+// broken invariant, reported for p_function.
+void vek_printASTList(vek::IJsonWriter* p_writer, const char* p_key, const vek::List<vek::ASTNode*>& p_list,
+                      const char* p_function);
 
 // Defines, at file scope, the members every node class has in the same
 // form: the class-name overload, construction, copy, assignment,

@@ -75,9 +75,10 @@ uint64_t firstCapacity(uint64_t p_declared, int64_t p_rawBytes, uint64_t p_frame
 }
 
 // Decodes into the track, growing it as the data comes; the frames decoded,
-// or false when the track cannot grow.
-bool_t decodeInto(OggVorbis_File* p_file, vek::IAudioTrack* p_track, int p_channels, uint64_t p_declared,
-                  uint64_t& p_frames)
+// or false when the track cannot grow. The track ends where a later link
+// changes the channel count or the rate.
+bool_t decodeInto(OggVorbis_File* p_file, vek::IAudioTrack* p_track, int p_channels, long p_rate,
+                  uint64_t p_declared, uint64_t& p_frames)
 {
     const uint64_t frameBytes = uint64_t(p_channels) * 2;
     uint64_t capacity = p_track->getNumOfSamples();
@@ -103,9 +104,14 @@ bool_t decodeInto(OggVorbis_File* p_file, vek::IAudioTrack* p_track, int p_chann
         if (got <= 0) {
             break;
         }
-        // A later link of another channel count would be read as noise.
+        // A later link of another channel count would be read as noise, one
+        // of another rate played at the wrong speed.
         const vorbis_info* info = ov_info(p_file, link);
-        if (info == nullptr || info->channels != p_channels) {
+        if (info == nullptr || info->channels != p_channels || info->rate != p_rate) {
+            if (info != nullptr) {
+                VEK_LOG_WARN("Link %d has %d channels at %ld Hz after %d channels at %ld Hz: the track ends before it",
+                             link, info->channels, info->rate, p_channels, p_rate);
+            }
             break;
         }
         offset += uint64_t(got);
@@ -187,7 +193,7 @@ IObject* oggVorbisLoadAudioTrack(VariableTypeEnum, IInputStream* p_stream, IData
     dstAudioTrack->init(capacity, rate, VEK_AUDIO_FORMAT_INT_16_LE, layout.m_model, layout.m_order);
     uint64_t frames = 0;
     if (dstAudioTrack->getNumOfSamples() != capacity || dstAudioTrack->getDataSize() != capacity * frameBytes ||
-        !decodeInto(&file, dstAudioTrack, channels, declared, frames)) {
+        !decodeInto(&file, dstAudioTrack, channels, info->rate, declared, frames)) {
         ov_clear(&file);
         dstAudioTrack->release();
         VEK_LOG_WARN("Unable to hold the decoded samples of %d channels", channels);

@@ -29,7 +29,9 @@ long oggVorbisTellCallback(void* p_stream);
 // A new INT_16_LE track (count 0, the caller's) of the first link's rate and
 // channel layout (1, 2, 4, 6, 7 or 8 channels), or null (logged). The stream
 // must be seekable and stays open. The track holds the frames decoded, at
-// most rate x duration; its memory grows with them.
+// most rate x duration; its memory grows with them, as far as the process
+// can hold them. A later link of another channel count or rate ends the
+// track (logged).
 IObject* oggVorbisLoadAudioTrack(VariableTypeEnum p_type, IInputStream* p_stream, IDataFormatInfo* p_info);
 IObject* oggVorbisLoadAudioTrackFromFile(VariableTypeEnum p_type, const String& p_path, const String& p_format,
                                          IDataFormatInfo* p_info);

@@ -4,6 +4,7 @@
 #include "vek_common/graphics/vek_pixel_format.h"
 #include "vek_common/picture/vek_i_image.h"
 #include "vek_common/io/vek_whole_file_io.h"
+#include "vek_picture/formats/vek_header_bytes.h"
 #include "vek_picture/formats/vek_loaded_image.h"
 #include "vek_picture/qoix/vek_qoix_extract.h"
 
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include <qoi.h>
 
@@ -101,33 +103,53 @@ QoiEncoding encodeQoi(vek::IImage* p_image)
     return result;
 }
 
-// Header, end marker, and the most pixels one op codes (a run).
+// Header and end marker.
 constexpr size_t kQoiHeaderBytes = 14;
 constexpr size_t kQoiEndBytes = 8;
-constexpr uint64_t kQoiMostPixelsPerOp = 62;
+const unsigned char kQoiEndMarker[kQoiEndBytes] = {0, 0, 0, 0, 0, 0, 0, 1};
 
-uint32_t readBigEndian32(const unsigned char* p_bytes)
-{
-    return uint32_t(p_bytes[0]) << 24 | uint32_t(p_bytes[1]) << 16 | uint32_t(p_bytes[2]) << 8 | p_bytes[3];
-}
-
-// False when the header claims more pixels than the op bytes can code: the
-// library would allocate them all before finding the data short.
-bool_t qoiHeaderFitsOps(const unsigned char* p_bytes, size_t p_size)
+// True when the ops of a file with a QOI header code every pixel the header
+// claims and the end marker follows them. The library reads no op past the
+// last 8 bytes and repeats the last pixel instead, and it allocates all
+// pixels before it decodes.
+bool_t qoiOpsCodeEveryPixel(const unsigned char* p_bytes, size_t p_size)
 {
     if (p_size < kQoiHeaderBytes + kQoiEndBytes) {
         return 0;
     }
-    const uint64_t pixels = uint64_t(readBigEndian32(p_bytes + 4)) * readBigEndian32(p_bytes + 8);
-    return pixels <= uint64_t(p_size - kQoiHeaderBytes - kQoiEndBytes) * kQoiMostPixelsPerOp;
+    const uint64_t pixels = uint64_t(vek::readBigEndian32(p_bytes + 4)) * vek::readBigEndian32(p_bytes + 8);
+    const size_t opsEnd = p_size - kQoiEndBytes;
+    size_t position = kQoiHeaderBytes;
+    for (uint64_t coded = 0; coded < pixels; ++coded) {
+        if (position >= opsEnd) {
+            return 0;
+        }
+        const unsigned char op = p_bytes[position];
+        if (op == 0xFE || op == 0xFF) {
+            // RGB, RGBA.
+            position += op == 0xFE ? 4 : 5;
+        } else if ((op & 0xC0) == 0xC0) {
+            // A run of up to 62 pixels.
+            position += 1;
+            coded += op & 0x3F;
+        } else {
+            // Index and difference in one byte, luma in two.
+            position += (op & 0xC0) == 0x80 ? 2 : 1;
+        }
+    }
+    return position <= opsEnd && std::memcmp(p_bytes + position, kQoiEndMarker, kQoiEndBytes) == 0;
 }
+
+const char* const kQoiTruncated = "truncated QOI data";
 
 // A whole QOI file decoded, or why not. The loaders log the failure: their
 // log lines carry their own signatures.
 struct QoiLoad {
     vek::IObject* m_image = nullptr;
-    // False when the bytes do not decode (or claim too many pixels).
+    // False when the bytes do not decode.
     bool_t m_decoded = 0;
+    // Set when the ops end before the pixels do, or no end marker follows.
+    bool_t m_truncated = 0;
     // Set for a decoded channel count other than 3 or 4.
     bool_t m_unsupported = 0;
     uint32_t m_channels = 0;
@@ -138,7 +160,10 @@ QoiLoad loadQoi(const vek::Array<unsigned char>& p_data)
     QoiLoad result;
     qoi_desc description = {};
     void* pixels = nullptr;
-    if (p_data.m_size <= INT_MAX && qoiHeaderFitsOps(p_data.m_data, p_data.m_size)) {
+    const bool_t framed = p_data.m_size >= kQoiHeaderBytes && p_data.m_size <= INT_MAX &&
+                          std::memcmp(p_data.m_data, "qoif", 4) == 0;
+    result.m_truncated = framed && !qoiOpsCodeEveryPixel(p_data.m_data, p_data.m_size);
+    if (framed && !result.m_truncated) {
         pixels = qoi_decode(p_data.m_data, static_cast<int>(p_data.m_size), &description, 0);
     }
     if (pixels == nullptr) {
@@ -170,7 +195,9 @@ IObject* qoiLoadImageFromData(VariableTypeEnum, const Array<unsigned char>& p_da
         return nullptr;
     }
     const QoiLoad load = loadQoi(p_data);
-    if (!load.m_decoded) {
+    if (load.m_truncated) {
+        VEK_LOG_WARN("Unable to load image from data with error:%s", kQoiTruncated);
+    } else if (!load.m_decoded) {
         VEK_LOG_WARN("Unable to load image from data");
     } else if (load.m_unsupported) {
         VEK_LOG_WARN("Unable to load unsupported number of channels:%d from data", int(load.m_channels));
@@ -186,7 +213,9 @@ IObject* qoiLoadImageFromFile(VariableTypeEnum, const String& p_path, const Stri
     if (vek_readWholeFile(p_path, data)) {
         load = loadQoi(data);
     }
-    if (!load.m_decoded) {
+    if (load.m_truncated) {
+        VEK_LOG_WARN("Unable to load image from file:%s with error:%s", p_path.getData(), kQoiTruncated);
+    } else if (!load.m_decoded) {
         VEK_LOG_WARN("Unable to load image from file:%s", p_path.getData());
     } else if (load.m_unsupported) {
         VEK_LOG_WARN("Unable to load unsupported number of channels:%d from file:%s", int(load.m_channels),

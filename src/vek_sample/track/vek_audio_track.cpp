@@ -57,7 +57,7 @@ void AudioTrack::copy_Backwards(const AudioTrack* p_src)
     m_order = p_src->m_order;
     m_data.clear();
     if (p_src->m_data.m_data != nullptr) {
-        if (m_data.resize(p_src->m_data.m_size)) {
+        if (vek_resizeAudioData(m_data, p_src->m_data.m_size)) {
             std::memcpy(m_data.m_data, p_src->m_data.m_data, p_src->m_data.m_size);
         } else {
             VEK_LOG_WARN("Unable to copy %zu bytes of audio samples", p_src->m_data.m_size);
@@ -92,7 +92,7 @@ bool_t AudioTrack::layOut(uint64_t p_numOfSamples, uint32_t p_samplesPerSec, Aud
                      static_cast<unsigned long long>(p_numOfSamples), channels, width);
         return 0;
     }
-    if (!m_data.resize(static_cast<size_t>(size))) {
+    if (!vek_resizeAudioData(m_data, size)) {
         VEK_LOG_WARN("Unable to init: cannot allocate %llu bytes", static_cast<unsigned long long>(size));
         return 0;
     }
@@ -137,7 +137,7 @@ void AudioTrack::changeSize(uint64_t p_numOfSamples)
                      static_cast<unsigned long long>(p_numOfSamples), m_numOfChannels, width);
         return;
     }
-    if (!m_data.resize(static_cast<size_t>(size))) {
+    if (!vek_resizeAudioData(m_data, size)) {
         VEK_LOG_WARN("Unable to change size: cannot allocate %llu bytes", static_cast<unsigned long long>(size));
         return;
     }

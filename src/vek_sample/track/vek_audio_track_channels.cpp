@@ -209,14 +209,14 @@ bool_t AudioTrack::append(IAudioTrack* p_track)
     addedBytes = vek_minBytes(addedBytes, p_track->getDataSize());
     Array<unsigned char> appended;
     if (addedBytes != 0) {
-        if (!appended.resize(static_cast<size_t>(addedBytes))) {
+        if (!vek_resizeAudioData(appended, addedBytes)) {
             VEK_LOG_WARN("Unable to append audio track: cannot allocate %llu bytes",
                          static_cast<unsigned long long>(addedBytes));
             return 0;
         }
         std::memcpy(appended.m_data, p_track->getData(), static_cast<size_t>(addedBytes));
     }
-    if (!m_data.resize(static_cast<size_t>(size))) {
+    if (!vek_resizeAudioData(m_data, size)) {
         VEK_LOG_WARN("Unable to append audio track: cannot allocate %llu bytes", static_cast<unsigned long long>(size));
         return 0;
     }

@@ -2,6 +2,7 @@
 // order, and in place through changeFormat.
 #include "vek_common/audio/vek_audio_enum_names.h"
 #include "vek_common/base/vek_log.h"
+#include "vek_common/base/vek_memory_headroom.h"
 #include "vek_sample/track/vek_audio_sample_conversion.h"
 #include "vek_sample/track/vek_audio_track.h"
 #include "vek_sample/track/vek_audio_track_layout.h"
@@ -114,7 +115,7 @@ bool_t AudioTrack::resampleInto(uint64_t p_frames, uint32_t p_rate, Array<uint8_
     }
     const uint32_t width = isInt ? 2 : 4;
     uint64_t size = 0;
-    if (!vek_getAudioByteCount(p_frames, m_numOfChannels, width, size) || !p_buffer.resize(static_cast<size_t>(size))) {
+    if (!vek_getAudioByteCount(p_frames, m_numOfChannels, width, size) || !vek_resizeAudioData(p_buffer, size)) {
         VEK_LOG_WARN("Unable to resample: cannot allocate %llu frames", static_cast<unsigned long long>(p_frames));
         speex_resampler_destroy(resampler);
         return 0;
@@ -281,6 +282,20 @@ bool_t AudioTrack::changeFormat(uint32_t p_samplesPerSec, AudioFormatEnum p_form
     if (width != 0 && !vek_getAudioByteCount(frames, m_numOfChannels, width, size)) {
         VEK_LOG_WARN("Unable to change format: %llu frames do not fit in memory",
                      static_cast<unsigned long long>(frames));
+        return 0;
+    }
+    // The new samples and, when resampling, the resampler's output in the
+    // old format are held beside the old samples.
+    uint64_t needed = size;
+    uint64_t resampled = 0;
+    if ((frames != m_numOfSamples || rate != m_samplesPerSec) &&
+        (!vek_getAudioByteCount(frames, m_numOfChannels, vek_getAudioSampleWidth(m_format), resampled) ||
+         __builtin_add_overflow(needed, resampled, &needed))) {
+        needed = UINT64_MAX;
+    }
+    if (needed > vek_getMemoryHeadroom()) {
+        VEK_LOG_WARN("Unable to change format: %llu frames at %u Hz need %llu bytes, more than can be held",
+                     static_cast<unsigned long long>(frames), rate, static_cast<unsigned long long>(needed));
         return 0;
     }
 

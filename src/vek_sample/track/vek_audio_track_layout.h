@@ -1,11 +1,12 @@
 // Byte counts of interleaved samples, checked against overflow and against
-// the bytes a buffer actually holds.
+// the bytes a buffer actually holds, and the sizing of sample buffers.
 #ifndef VEK_SAMPLE_TRACK_VEK_AUDIO_TRACK_LAYOUT_H
 #define VEK_SAMPLE_TRACK_VEK_AUDIO_TRACK_LAYOUT_H
 
 #include "vek_common/audio/vek_audio_enums.h"
 #include "vek_common/audio/vek_audio_sample_formats.h"
 #include "vek_common/base/vek_types.h"
+#include "vek_common/containers/vek_array.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -72,6 +73,12 @@ inline uint64_t vek_minBytes(uint64_t p_a, uint64_t p_b)
 {
     return p_a < p_b ? p_a : p_b;
 }
+
+// Sizes p_data to p_size bytes, keeping the bytes that fit (new ones are not
+// written). A buffer that has to grow is allocated at its exact size, after
+// a check against what the process can still hold; false, p_data as it was,
+// when the check or the allocation fails. Shrinking never fails.
+bool_t vek_resizeAudioData(Array<unsigned char>& p_data, uint64_t p_size);
 
 }  // namespace vek
 

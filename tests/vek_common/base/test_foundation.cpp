@@ -1,8 +1,11 @@
 #include "vek_common/vek_common.h"
 
+#include "vek_common/base/vek_test_memory_limit.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/sysinfo.h>
 
 #include <chrono>
 #include <string>
@@ -94,6 +97,31 @@ TEST(Allocator, OptionalAllocatorAndDefaultInstance)
     block = vek_reallocateWithAllocator(first, block, 40);
     EXPECT_EQ(headerSize(block), 40u);
     vek_freeWithAllocator(first, block);
+}
+
+// The machine's memory without limits; under a data size limit, what the
+// limit leaves.
+TEST(Allocator, HeadroomIsWhatTheLimitsLeave)
+{
+    struct sysinfo system = {};
+    ASSERT_EQ(sysinfo(&system), 0);
+    const uint64_t machine = (uint64_t(system.totalram) + uint64_t(system.totalswap)) * system.mem_unit;
+    struct rlimit addressSpace = {};
+    struct rlimit dataSize = {};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &addressSpace), 0);
+    ASSERT_EQ(getrlimit(RLIMIT_DATA, &dataSize), 0);
+    if (addressSpace.rlim_cur == RLIM_INFINITY && dataSize.rlim_cur == RLIM_INFINITY) {
+        EXPECT_EQ(vek_getMemoryHeadroom(), machine);
+    }
+    EXPECT_LE(vek_getMemoryHeadroom(), machine);
+    EXPECT_EXIT(
+        {
+            constexpr uint64_t kLimit = uint64_t(64) << 20;
+            const bool limited = vek_test::limitDataGrowth(kLimit);
+            const uint64_t headroom = vek_getMemoryHeadroom();
+            std::_Exit(limited && headroom <= kLimit && headroom > kLimit / 2 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(Allocator, GlobalOperatorsAndCopyHelpers)

@@ -95,6 +95,29 @@ TEST_F(JsonWriterTest, NestedElementsArraysAndValueLines)
               "}");
 }
 
+// Past 32 levels the lines keep the 32nd level's indentation, on the way in
+// and out: 10,000 nested objects give text in proportion to their number.
+TEST_F(JsonWriterTest, IndentationStopsGrowingPastItsBound)
+{
+    constexpr int kDepth = 10000;
+    for (int level = 0; level < kDepth; ++level) {
+        m_writer->beginElement("e", 0);
+        m_writer->writeValue("v", "1", 1, 1);
+    }
+    for (int level = 0; level < kDepth; ++level) {
+        m_writer->endElement(0);
+    }
+    const std::string text = output();
+    const std::string deepest(4 * JsonWriter::VEK_MAX_INDENT_LEVELS, ' ');
+    // An opening, a value and a closing line per level.
+    EXPECT_LT(text.size(), size_t(kDepth) * (3 * deepest.size() + 32));
+    EXPECT_NE(text.find("\n" + deepest + "\"v\":1"), std::string::npos);
+    EXPECT_EQ(text.find("\n" + deepest + " "), std::string::npos);
+    // The closing lines come back to the outer levels' indentation.
+    const std::string last = "\n        }\n    }\n}";
+    EXPECT_EQ(text.substr(text.size() - last.size()), last);
+}
+
 TEST_F(JsonWriterTest, OuterElementsAreSeparatedWithoutIndentation)
 {
     m_writer->beginElement("a", 0);

@@ -146,11 +146,13 @@ void checkAttachedWrapper(const std::string& p_tracePrefix, const std::string& p
     EXPECT_EQ(RecordingObject::destroyedDoubles(), destroyed + 2);
 }
 
-// Puts p_allocator under (p_guid, "") and answers the one it replaced.
-inline vek::ObjectAllocatorFunction swapAllocator(const GUID_t& p_guid, vek::ObjectAllocatorFunction p_allocator)
+// Puts p_allocator under (p_guid, p_typeName) and answers the one it
+// replaced.
+inline vek::ObjectAllocatorFunction swapAllocator(const GUID_t& p_guid, vek::ObjectAllocatorFunction p_allocator,
+                                                  const char* p_typeName = "")
 {
     vek::ApplicationData* data = vek_getApplicationData();
-    vek::Pair<GUID_t, vek::String> key(p_guid, vek::String());
+    vek::Pair<GUID_t, vek::String> key(p_guid, vek::String(p_typeName));
     vek::ObjectAllocatorFunction previous = nullptr;
     auto found = data->m_objectAllocatorsByGUIDAndTypeName.find(key);
     if (found != data->m_objectAllocatorsByGUIDAndTypeName.end()) {
@@ -164,14 +166,15 @@ inline vek::ObjectAllocatorFunction swapAllocator(const GUID_t& p_guid, vek::Obj
 
 // checkAttachedWrapper for a wrapper that creates its implementation through
 // the allocator registry: the double D is registered under I's class GUID
-// for the check.
+// and p_typeName for the check.
 template <class W, class I, class D>
-void checkRegisteredWrapper(const char* p_name, const std::string& p_accessor)
+void checkRegisteredWrapper(const char* p_name, const std::string& p_accessor, const char* p_typeName = "")
 {
     SCOPED_TRACE(p_name);
-    const vek::ObjectAllocatorFunction saved = swapAllocator(I::getClassGUIDStatic(), &vek_allocateObject<D>);
+    const vek::ObjectAllocatorFunction saved =
+        swapAllocator(I::getClassGUIDStatic(), &vek_allocateObject<D>, p_typeName);
     checkAttachedWrapper<W, D>("", p_accessor);
-    swapAllocator(I::getClassGUIDStatic(), saved);
+    swapAllocator(I::getClassGUIDStatic(), saved, p_typeName);
 }
 
 // An application data whose log goes to the console, for death tests.

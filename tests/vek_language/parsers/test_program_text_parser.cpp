@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <pthread.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "vek_common/parsing/vek_parser_log_message.h"
+#include "vek_core/documents/vek_json_writer.h"
 #include "vek_language/parsers/vek_program_text_parser.h"
 #include "vek_language/parsers/vek_test_program_parser.h"
 #include "vek_language/syntax/vek_syntax_tree.h"
@@ -49,6 +53,32 @@ std::string compact(const std::string& p_json)
         } else if (c != ' ' && c != '\n' && c != '\r' && c != '\t') {
             result += c;
         }
+    }
+    return result;
+}
+
+// Runs the work on a thread whose stack holds 512 KB.
+void onSmallStack(const std::function<void()>& p_work)
+{
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, 512 * 1024), 0);
+    pthread_t thread;
+    void* (*run)(void*) = [](void* p_function) -> void* {
+        (*static_cast<const std::function<void()>*>(p_function))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&p_work)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
+std::string repeated(const std::string& p_text, size_t p_count)
+{
+    std::string result;
+    result.reserve(p_text.size() * p_count);
+    for (size_t index = 0; index < p_count; ++index) {
+        result += p_text;
     }
     return result;
 }
@@ -162,6 +192,8 @@ TEST(ProgramTextParserTest, ParseCases)
         {"{ a else b } d;", "unit[{S:a} S:d]", {"0:4 unexpected token 'else' | { a else b } d;"}},
         {"{ a ) }", "unit[{S:a}]", {"0:4 unexpected token ')' | { a ) }"}},
         {"(int) a;", "unit[Q[T]g() S:a]", {}},
+        {"a = b = c + d;", "unit[S:(a=(b=(c+d)))]", {}},
+        {"- - a + b;", "unit[S:((-(-a))+b)]", {}},
         // A broken statement leaves an empty one.
         {"a;\n! b;\nc; ?", "unit[S:a ; S:c ;]", {"1:0 no '!' here | ! b;", "2:3 own message |  (2,7)"}},
     };
@@ -215,8 +247,10 @@ TEST(ProgramTextParserTest, TheTreeDumpsAsJson)
     parser->release();
 }
 
-// Groups and blocks nest at most 256 deep together: deeper, the opening
-// token gets the diagnostic, and the parse ends without exhausting the stack.
+// Groups, blocks and the operands rules parse nest at most 256 deep
+// together: deeper, the opening token (or the operator that asked for the
+// operand) gets the diagnostic, and the parse ends without exhausting the
+// stack.
 TEST(ProgramTextParserTest, NestingIsBounded)
 {
     LanguageSetup setup;
@@ -226,11 +260,21 @@ TEST(ProgramTextParserTest, NestingIsBounded)
         const char* shape;
     };
     const Case cases[] = {
-        {std::string(100000, '(') + "a", "0:254 groups and blocks nested deeper than 256 levels at '(' | ", "unit[;]"},
-        {std::string(100000, '{') + "a", "0:255 groups and blocks nested deeper than 256 levels at '{' | ", nullptr},
+        {std::string(100000, '(') + "a", "0:254 groups, blocks and operands nested deeper than 256 levels at '(' | ",
+         "unit[;]"},
+        {std::string(100000, '{') + "a", "0:255 groups, blocks and operands nested deeper than 256 levels at '{' | ",
+         nullptr},
         {"b; " + std::string(100, '{') + std::string(50000, '(') + "a; c;",
-         "0:257 groups and blocks nested deeper than 256 levels at '(' | ", nullptr},
+         "0:257 groups, blocks and operands nested deeper than 256 levels at '(' | ", nullptr},
         {std::string(254, '(') + "a" + std::string(254, ')') + ";", nullptr, "unit[S:a]"},
+        // The 255th "=" asks for the 257th level.
+        {"a" + repeated("=a", 5000) + ";",
+         "0:509 groups, blocks and operands nested deeper than 256 levels at '=' | ", nullptr},
+        {std::string(5000, '-') + "a;", "0:254 groups, blocks and operands nested deeper than 256 levels at '-' | ",
+         nullptr},
+        {"b; " + std::string(100, '(') + repeated("-a=", 5000) + "a;",
+         "0:565 groups, blocks and operands nested deeper than 256 levels at '-' | ", nullptr},
+        {"a" + repeated("=a", 250) + ";", nullptr, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source.substr(0, 8));
@@ -250,6 +294,29 @@ TEST(ProgramTextParserTest, NestingIsBounded)
         }
         parser->release();
     }
+}
+
+// A left-grouping chain nests in the tree, not in the parser: the dump of a
+// 10,000-term chain is linear in the tree and, like releasing it, runs on a
+// stack far too small for one frame per level.
+TEST(ProgramTextParserTest, DeepTreesDumpAndGoOnASmallStack)
+{
+    LanguageSetup setup;
+    constexpr size_t kTerms = 10000;
+    ProgramTextParser* parser = makeParser("a" + repeated("+a", kTerms - 1) + ";");
+    ASSERT_EQ(parser->parse(), 1);
+    EXPECT_TRUE(diagnosticsOf(*parser).empty());
+    const ASTNode* chain =
+        static_cast<ExpressionStatementASTNode*>(parser->getTranslationUnit()->m_body.front())->m_expression;
+    std::string dump;
+    onSmallStack([&] { dump = writeJson(*chain); });
+    const std::string leaf = R"({"kind":"IdentifierExpression","name":"a"})";
+    const std::string expected = repeated(R"({"kind":"BinaryExpression","operator":"+","left":)", kTerms - 1) +
+                                 leaf + repeated(R"(,"right":)" + leaf + "}", kTerms - 1);
+    EXPECT_EQ(compact("{" + dump + "}"), "{\"\":" + expected + "}");
+    // Seven lines a term, none indented deeper than 32 levels.
+    EXPECT_LT(dump.size(), kTerms * 7 * (4 * JsonWriter::VEK_MAX_INDENT_LEVELS + 48));
+    onSmallStack([&] { parser->release(); });
 }
 
 // Every parse starts at the first token with a new tree and no earlier
@@ -339,9 +406,9 @@ TEST(ProgramTextParserTest, ACopyHoldsFreshRules)
         for (auto it = copy->getSyntaxRules().begin(); it != copy->getSyntaxRules().end(); ++it) {
             copyRules.push_back(*it);
         }
-        ASSERT_EQ(copyRules.size(), 5u);
-        ASSERT_EQ(sourceRules.size(), 5u);
-        for (size_t at = 0; at < 5; ++at) {
+        ASSERT_EQ(copyRules.size(), 7u);
+        ASSERT_EQ(sourceRules.size(), 7u);
+        for (size_t at = 0; at < 7; ++at) {
             EXPECT_NE(copyRules[at], sourceRules[at]);
             const SyntaxRule& copied = *copyRules[at];
             const SyntaxRule& original = *sourceRules[at];

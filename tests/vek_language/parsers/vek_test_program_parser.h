@@ -1,6 +1,7 @@
 // A small test language for the program text parser: the core lexer and
 // rules for "int" (a type name), identifiers, numbers, a left-grouping "+",
-// "end" (completes the line), "!" (an error with a message) and "?" (an
+// a right-grouping "=", a prefix "-", "end" (completes the line), "!" (an
+// error with a message) and "?" (an
 // error that logs its own diagnostic); the operators ",", "+" and the cast
 // "(t)a"; "else" is a keyword no rule takes; the groupers "(" ")", "[" "]" and "{" "}" (an array inside a line,
 // a block at a statement's start); the separator ";".
@@ -71,19 +72,53 @@ public:
     }
 };
 
-// "+" takes the expression before it and parses its right operand one
-// level tighter, so "a+b+c" groups from the left.
-class PlusRule : public vek::SyntaxRule {
-public:
-    static constexpr uint32_t kPrecedence = 11;
+// The one operand after an operator, parsed at p_precedence: the operand
+// with a reference of its own, or null with the rule's error (and maybe its
+// message) in p_state.
+inline vek::ASTNode* parseOperand(vek::IProgramTextParser* p_parser, uint32_t p_precedence, vek::ASTNode* p_parent,
+                                  const vek::String* p_closing, const char* p_operator, vek::String*& p_message)
+{
+    vek::Token* last = nullptr;
+    vek::ParserExitReasonEnum reason = vek::VEK_PARSER_EXIT_REASON_END_OF_TOKENS;
+    size_t next = 0;
+    vek::ASTNode* line = p_parser->parseLine(p_precedence, p_parent, p_closing, nullptr, last, reason, next);
+    if (reason == vek::VEK_PARSER_EXIT_REASON_UNEXPECTED_TOKEN || reason == vek::VEK_PARSER_EXIT_REASON_SYNTAX_ERROR) {
+        line->release();
+        return nullptr;
+    }
+    vek::QueueReservedASTNode* queue = line->getKind() == vek::VEK_AST_NODE_KIND_QUEUE_RESERVED
+                                           ? static_cast<vek::QueueReservedASTNode*>(line)
+                                           : nullptr;
+    if (queue == nullptr || queue->m_list.getSize() != 1 || !queue->m_list.front()->isExpression()) {
+        line->release();
+        p_message = new vek::String((std::string("expected one operand after '") + p_operator + "'").c_str());
+        return nullptr;
+    }
+    if (reason == vek::VEK_PARSER_EXIT_REASON_LINE_COMPLETED) {
+        p_parser->setTokenIndex(next);
+    }
+    vek::ASTNode* operand = queue->m_list.front();
+    operand->addRef();
+    line->release();
+    return operand;
+}
 
-    vek::SyntaxRule* clone() override { return new PlusRule(); }
+// A binary operator of the test language: it takes the expression before it
+// and parses its right operand one level tighter (left-grouping) or at its
+// own precedence (right-grouping).
+template <uint32_t PRECEDENCE, bool RIGHT_GROUPING>
+class BinaryRule : public vek::SyntaxRule {
+public:
+    static constexpr uint32_t kPrecedence = PRECEDENCE;
+
+    explicit BinaryRule(const char* p_operator) : m_operator(p_operator) {}
+    vek::SyntaxRule* clone() override { return new BinaryRule(m_operator); }
     vek::SyntaxRuleStateEnum evaluate(vek::IProgramTextParser* p_parser, vek::QueueReservedASTNode* p_queue,
                                       uint32_t p_precedence, vek::ASTNode* p_parent, const vek::String* p_closing,
                                       const vek::Token& p_token, vek::ASTNode*& p_node,
                                       vek::String*& p_message) override
     {
-        if (p_token.m_type != vek::VEK_TOKEN_PUNCTUATOR || !(p_token.m_text == "+")) {
+        if (p_token.m_type != vek::VEK_TOKEN_PUNCTUATOR || !(p_token.m_text == m_operator)) {
             return vek::VEK_SYNTAX_RULE_STATE_NOT_MATCHED;
         }
         if (kPrecedence < p_precedence) {
@@ -92,33 +127,52 @@ public:
         if (p_queue->m_list.isEmpty() || !p_queue->m_list.back()->isExpression()) {
             return vek::VEK_SYNTAX_RULE_STATE_ERROR;
         }
-        vek::Token* last = nullptr;
-        vek::ParserExitReasonEnum reason = vek::VEK_PARSER_EXIT_REASON_END_OF_TOKENS;
-        size_t next = 0;
-        vek::ASTNode* right = p_parser->parseLine(kPrecedence + 1, p_parent, p_closing, nullptr, last, reason, next);
-        if (reason == vek::VEK_PARSER_EXIT_REASON_UNEXPECTED_TOKEN ||
-            reason == vek::VEK_PARSER_EXIT_REASON_SYNTAX_ERROR) {
-            right->release();
+        vek::ASTNode* right =
+            parseOperand(p_parser, RIGHT_GROUPING ? kPrecedence : kPrecedence + 1, p_parent, p_closing, m_operator,
+                         p_message);
+        if (right == nullptr) {
             return vek::VEK_SYNTAX_RULE_STATE_ERROR;
-        }
-        vek::QueueReservedASTNode* queue = right->getKind() == vek::VEK_AST_NODE_KIND_QUEUE_RESERVED
-                                               ? static_cast<vek::QueueReservedASTNode*>(right)
-                                               : nullptr;
-        if (queue == nullptr || queue->m_list.getSize() != 1 || !queue->m_list.front()->isExpression()) {
-            right->release();
-            p_message = new vek::String("expected one operand after '+'");
-            return vek::VEK_SYNTAX_RULE_STATE_ERROR;
-        }
-        if (reason == vek::VEK_PARSER_EXIT_REASON_LINE_COMPLETED) {
-            p_parser->setTokenIndex(next);
         }
         vek::BinaryExpressionASTNode* node = new vek::BinaryExpressionASTNode();
-        node->m_operator = "+";
+        node->m_operator = m_operator;
         node->m_left = p_queue->m_list.back();
         p_queue->m_list.popBack();
-        node->m_right = queue->m_list.front();
-        node->m_right->addRef();
-        right->release();
+        node->m_right = right;
+        p_node = node;
+        return vek::VEK_SYNTAX_RULE_STATE_MATCHED;
+    }
+
+private:
+    const char* m_operator;
+};
+
+// "+" groups from the left ("a+b+c" is "(a+b)+c"), "=" from the right.
+using PlusRule = BinaryRule<11, false>;
+using AssignRule = BinaryRule<2, true>;
+
+// "-" where no operand stands before it: the negation of the operand that
+// follows, parsed tighter than "+".
+class NegateRule : public vek::SyntaxRule {
+public:
+    static constexpr uint32_t kPrecedence = 14;
+
+    vek::SyntaxRule* clone() override { return new NegateRule(); }
+    vek::SyntaxRuleStateEnum evaluate(vek::IProgramTextParser* p_parser, vek::QueueReservedASTNode* p_queue,
+                                      uint32_t, vek::ASTNode* p_parent, const vek::String* p_closing,
+                                      const vek::Token& p_token, vek::ASTNode*& p_node,
+                                      vek::String*& p_message) override
+    {
+        if (p_token.m_type != vek::VEK_TOKEN_PUNCTUATOR || !(p_token.m_text == "-") ||
+            (!p_queue->m_list.isEmpty() && p_queue->m_list.back()->isExpression())) {
+            return vek::VEK_SYNTAX_RULE_STATE_NOT_MATCHED;
+        }
+        vek::ASTNode* operand = parseOperand(p_parser, kPrecedence, p_parent, p_closing, "-", p_message);
+        if (operand == nullptr) {
+            return vek::VEK_SYNTAX_RULE_STATE_ERROR;
+        }
+        vek::UnaryExpressionASTNode* node = new vek::UnaryExpressionASTNode();
+        node->m_operator = "-";
+        node->m_argument = operand;
         p_node = node;
         return vek::VEK_SYNTAX_RULE_STATE_MATCHED;
     }
@@ -159,7 +213,7 @@ inline void configureTestLanguage(vek::IProgramTextParser* p_parser, const std::
     vek::Lexer* lexer = new vek::Lexer();
     lexer->pushBackWhitespace(" ");
     lexer->pushBackWhitespace("\n");
-    lexer->pushBackPunctuators("+ , ( ) [ ] { } ; ! ?");
+    lexer->pushBackPunctuators("+ = - , ( ) [ ] { } ; ! ?");
     lexer->pushBackKeywords("int end else");
     vek::Array<unsigned char>* input = new vek::Array<unsigned char>();
     input->pushBack(reinterpret_cast<const unsigned char*>(p_text.data()), p_text.size());
@@ -170,7 +224,9 @@ inline void configureTestLanguage(vek::IProgramTextParser* p_parser, const std::
     p_parser->addSyntaxRule(new TypeNameRule());
     p_parser->addSyntaxRule(new IdentifierRule());
     p_parser->addSyntaxRule(new NumberRule());
-    p_parser->addSyntaxRule(new PlusRule());
+    p_parser->addSyntaxRule(new PlusRule("+"));
+    p_parser->addSyntaxRule(new AssignRule("="));
+    p_parser->addSyntaxRule(new NegateRule());
     p_parser->addSyntaxRule(new SpecialRule());
     p_parser->addOperator(vek::OperatorDescriptor("a,b", ",", 1, 0, 0, 0));
     p_parser->addOperator(vek::OperatorDescriptor("a+b", "+", 1, 30, 3, PlusRule::kPrecedence));
@@ -210,6 +266,10 @@ inline std::string shapeOf(const vek::ASTNode* p_node)
     case VEK_AST_NODE_KIND_BINARY_EXPRESSION: {
         const BinaryExpressionASTNode* node = static_cast<const BinaryExpressionASTNode*>(p_node);
         return "(" + shapeOf(node->m_left) + node->m_operator.getData() + shapeOf(node->m_right) + ")";
+    }
+    case VEK_AST_NODE_KIND_UNARY_EXPRESSION: {
+        const UnaryExpressionASTNode* node = static_cast<const UnaryExpressionASTNode*>(p_node);
+        return "(" + std::string(node->m_operator.getData()) + shapeOf(node->m_argument) + ")";
     }
     case VEK_AST_NODE_KIND_TYPE_NAME:
         return "T";

@@ -93,6 +93,8 @@ TEST(OggVorbisFuzzSeeds, LoadSeeds)
     const std::vector<uint8_t> second = encodeDirect(1, 11025, 400, 0.4f, 2);
     chain.insert(chain.end(), second.begin(), second.end());
     writeFile(folder + "/seed_direct_chain", chain);
+    // 44,100 frames at 1 Hz: 7.8 GB at 44.1 kHz.
+    writeFile(folder + "/seed_direct_one_hertz", withHeaderRate(encodeDirect(2, 44100, 44100), 1));
     TemporaryDirectory directory;
     const std::string wav = directory.file("seed.wav");
     const std::string ogg = directory.file("seed.ogg");

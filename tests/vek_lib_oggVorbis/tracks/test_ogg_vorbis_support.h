@@ -160,14 +160,17 @@ inline std::vector<uint8_t> encodeDirect(uint32_t p_channels, uint32_t p_rate, u
             }
         }
     };
-    if (p_frames > 0) {
-        float** buffers = vorbis_analysis_buffer(&dsp, int(p_frames));
-        for (uint64_t frame = 0; frame < p_frames; ++frame) {
+    // In chunks: libvorbis keeps a chunk's analysis on the stack.
+    constexpr uint64_t kChunk = 65536;
+    for (uint64_t start = 0; start < p_frames; start += kChunk) {
+        const uint64_t count = p_frames - start < kChunk ? p_frames - start : kChunk;
+        float** buffers = vorbis_analysis_buffer(&dsp, int(count));
+        for (uint64_t frame = 0; frame < count; ++frame) {
             for (uint32_t channel = 0; channel < p_channels; ++channel) {
-                buffers[channel][frame] = float(toneValue(frame, channel, p_rate));
+                buffers[channel][frame] = float(toneValue(start + frame, channel, p_rate));
             }
         }
-        vorbis_analysis_wrote(&dsp, int(p_frames));
+        vorbis_analysis_wrote(&dsp, int(count));
         drain();
     }
     vorbis_analysis_wrote(&dsp, 0);
@@ -178,6 +181,35 @@ inline std::vector<uint8_t> encodeDirect(uint32_t p_channels, uint32_t p_rate, u
     vorbis_comment_clear(&comment);
     vorbis_info_clear(&info);
     return bytes;
+}
+
+// Recomputes the CRC of the page starting at p_offset.
+inline void resealPage(std::vector<uint8_t>& p_bytes, size_t p_offset)
+{
+    ogg_page page;
+    const size_t segments = p_bytes[p_offset + 26];
+    size_t body = 0;
+    for (size_t segment = 0; segment < segments; ++segment) {
+        body += p_bytes[p_offset + 27 + segment];
+    }
+    page.header = &p_bytes[p_offset];
+    page.header_len = long(27 + segments);
+    page.body = &p_bytes[p_offset + 27 + segments];
+    page.body_len = long(body);
+    ogg_page_checksum_set(&page);
+}
+
+// The stream with another rate in its identification header (packet byte
+// 12, on a first page of one segment); the audio packets stay as they are.
+inline std::vector<uint8_t> withHeaderRate(std::vector<uint8_t> p_bytes, uint32_t p_rate)
+{
+    EXPECT_GT(p_bytes.size(), 44u);
+    EXPECT_EQ(1, p_bytes.size() > 26 ? p_bytes[26] : 0);
+    if (p_bytes.size() > 44) {
+        std::memcpy(&p_bytes[28 + 12], &p_rate, 4);
+        resealPage(p_bytes, 0);
+    }
+    return p_bytes;
 }
 
 // One Ogg page as read from the bytes, with the packets that end on it.

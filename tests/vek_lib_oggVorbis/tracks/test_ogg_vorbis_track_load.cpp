@@ -3,6 +3,7 @@
 // data does not deliver.
 #include "test_ogg_vorbis_support.h"
 
+#include "vek_common/base/vek_test_memory_limit.h"
 #include "vek_common/io/vek_w_input_stream_memory.h"
 #include "vek_lib_oggVorbis/tracks/vek_ogg_vorbis_tracks.h"
 
@@ -39,22 +40,6 @@ std::vector<int16_t> toneChannel(uint64_t p_frames, uint32_t p_channel, uint32_t
         samples.push_back(int16_t(std::lround(32767.0 * toneValue(frame, p_channel, p_rate))));
     }
     return samples;
-}
-
-// Recomputes the CRC of the page starting at p_offset.
-void resealPage(std::vector<uint8_t>& p_bytes, size_t p_offset)
-{
-    ogg_page page;
-    const size_t segments = p_bytes[p_offset + 26];
-    size_t body = 0;
-    for (size_t segment = 0; segment < segments; ++segment) {
-        body += p_bytes[p_offset + 27 + segment];
-    }
-    page.header = &p_bytes[p_offset];
-    page.header_len = long(27 + segments);
-    page.body = &p_bytes[p_offset + 27 + segments];
-    page.body_len = long(body);
-    ogg_page_checksum_set(&page);
 }
 
 size_t lastPageOffset(const std::vector<uint8_t>& p_bytes)
@@ -158,7 +143,8 @@ TEST(OggVorbisTrackLoad, FileCallbackReadsTheFile)
 }
 
 // Links one after the other: the first link's layout and rate, the length of
-// all links at that rate; a link of another channel count ends the track.
+// all links; a link of another channel count or rate ends the track, which
+// keeps the links before it.
 TEST(OggVorbisTrackLoad, ChainedStreams)
 {
     struct Case {
@@ -167,12 +153,14 @@ TEST(OggVorbisTrackLoad, ChainedStreams)
         uint32_t m_secondRate;
         uint64_t m_secondFrames;
         uint64_t m_expectedFrames;
+        const char* m_message;
     };
     const Case cases[] = {
-        {"same layout", 1, 8000, 1200, 2000},
-        // 0.1 s more at the first link's rate.
-        {"double rate", 1, 16000, 1600, 1600},
-        {"more channels", 2, 8000, 800, 800},
+        {"same layout", 1, 8000, 1200, 2000, nullptr},
+        {"double rate", 1, 16000, 1600, 800,
+         "Link 1 has 1 channels at 16000 Hz after 1 channels at 8000 Hz: the track ends before it"},
+        {"more channels", 2, 8000, 800, 800,
+         "Link 1 has 2 channels at 8000 Hz after 1 channels at 8000 Hz: the track ends before it"},
     };
     OggSetup setup;
     for (const Case& item : cases) {
@@ -188,6 +176,10 @@ TEST(OggVorbisTrackLoad, ChainedStreams)
         EXPECT_LE(track->getNumOfSamples(), item.m_expectedFrames) << item.m_name;
         EXPECT_EQ(track->getNumOfSamples() * 2, track->getDataSize()) << item.m_name;
         EXPECT_GE(snrDb(toneChannel(800, 0, 8000), trackSamples(track.get())), 20.0) << item.m_name;
+        EXPECT_EQ(item.m_message != nullptr, setup.logged("the track ends before it")) << item.m_name;
+        if (item.m_message != nullptr) {
+            EXPECT_TRUE(setup.logged(item.m_message)) << item.m_name << "\n" << setup.logText();
+        }
     }
 }
 
@@ -207,6 +199,30 @@ TEST(OggVorbisTrackLoad, ClaimedLengthBeyondTheDataGivesTheDecodedFrames)
     EXPECT_GE(track->getNumOfSamples(), 799u);
     EXPECT_LE(track->getNumOfSamples(), 4096u);
     EXPECT_EQ(track->getNumOfSamples() * 4, track->getDataSize());
+}
+
+// Under a data limit of 4 MB: a stream that decodes to more than the process
+// can hold is refused with the loader's warning; a stream whose header says
+// 1 Hz loads, and converting it to 44.1 kHz (7.8 GB) is refused with the
+// track unchanged.
+TEST(OggVorbisTrackLoad, WhatCannotBeHeldIsRefused)
+{
+    EXPECT_EXIT(
+        {
+            OggSetup setup;
+            const std::vector<uint8_t> large = encodeDirect(1, 8000, 4000000, 0.0f);
+            HeldTrack track(loadBytes(withHeaderRate(encodeDirect(2, 44100, 44100), 1)));
+            bool held = track.get() != nullptr && track->getSamplesPerSec() == 1 && track->getNumOfSamples() == 44100;
+            const std::vector<int16_t> before = held ? trackSamples(track.get()) : std::vector<int16_t>();
+            held = held && limitDataGrowth(uint64_t(4) << 20);
+            held = held && HeldTrack(loadBytes(large)).get() == nullptr &&
+                   setup.logged("Unable to hold the decoded samples of 1 channels");
+            held = held && track->changeFormat(44100, VEK_AUDIO_FORMAT_NONE, VEK_AUDIO_MODEL_NONE,
+                                               VEK_AUDIO_ORDER_NONE) == 0 &&
+                   setup.logged("more than can be held") && trackSamples(track.get()) == before;
+            std::_Exit(held ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 // Damaged, cut and padded streams load cleanly: never more frames than the

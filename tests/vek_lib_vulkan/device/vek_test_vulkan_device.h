@@ -55,7 +55,7 @@ inline std::string vulkanDeviceSkipReason()
 // loader and the layer read their environment when an instance is made;
 // the layer reads its settings file once per process and starts the log
 // anew with each instance, so each test empties the log when it starts and
-// reads it when it ends (ctest runs every test in a process of its own).
+// reads it when it ends (a test program runs its tests one after another).
 class VulkanValidationLog {
 public:
     static VulkanValidationLog& instance()

@@ -149,31 +149,40 @@ TEST(ImageFormatsOutside, OurLoadersReadImageMagickFiles)
     }
 }
 
-TEST(ImageFormatsOutside, SixteenBitPngLoadsAsHighBytes)
+TEST(ImageFormatsOutside, SixteenBitPngAndPnmLoadAsHighBytes)
 {
     VEK_SKIP_WITHOUT_TOOLS();
     PictureSetup setup;
     TemporaryDirectory directory;
     const char* const colorTypes[] = {"", "0", "4", "2", "6"};
-    for (uint32_t channels = 1; channels <= 4; ++channels) {
-        SCOPED_TRACE(channels);
+    struct Deep {
+        const char* m_extension;
+        uint32_t m_channels;
+    };
+    const Deep cases[] = {{"png", 1}, {"png", 2}, {"png", 3}, {"png", 4}, {"pgm", 1}, {"ppm", 3}};
+    for (const Deep& test : cases) {
+        SCOPED_TRACE(std::string(test.m_extension) + " of " + std::to_string(test.m_channels) + " channels");
         std::vector<uint8_t> raw;
         std::vector<uint8_t> high;
-        for (uint8_t value : rawPixels(channels)) {
+        for (uint8_t value : rawPixels(test.m_channels)) {
             raw.push_back(value);
             raw.push_back(uint8_t(value * 3 + 1));
             high.push_back(value);
         }
         const std::string rawPath = directory.file("in16.raw");
-        const std::string path = directory.file("in16.png");
+        const std::string path = directory.file(std::string("in16.") + test.m_extension);
         writeFile(rawPath, raw);
-        ASSERT_TRUE(runTool({kConvert, "-size", kSize, "-depth", "16", "-endian", "MSB",
-                             std::string(kMaps[channels]) + ":" + rawPath, "-define",
-                             std::string("png:color-type=") + colorTypes[channels], "-define", "png:bit-depth=16",
-                             path}));
-        IImage* loaded = importData(readFile(path), "png");
+        std::vector<std::string> arguments = {kConvert, "-size", kSize, "-depth", "16", "-endian", "MSB",
+                                              std::string(kMaps[test.m_channels]) + ":" + rawPath};
+        if (std::string(test.m_extension) == "png") {
+            arguments.insert(arguments.end(), {"-define", std::string("png:color-type=") + colorTypes[test.m_channels],
+                                               "-define", "png:bit-depth=16"});
+        }
+        arguments.push_back(path);
+        ASSERT_TRUE(runTool(arguments));
+        IImage* loaded = importData(readFile(path), test.m_extension);
         ASSERT_NE(loaded, nullptr);
-        EXPECT_EQ(kFormats[channels], loaded->getFormat());
+        EXPECT_EQ(kFormats[test.m_channels], loaded->getFormat());
         EXPECT_EQ(high, packedRows(loaded));
         loaded->release();
     }

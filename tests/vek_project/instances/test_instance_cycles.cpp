@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 #include "vek_project/instances/vek_test_instance_pass.h"
 #include "vek_project/scenes/vek_test_scene_setup.h"
@@ -17,6 +18,38 @@ using namespace vek;
 using namespace vek_test;
 
 const char* const kRefusal = "shows this instance itself";
+
+// The elements below p_node that lie in unfolded aspects (p_inside: p_node
+// itself does).
+template <class K>
+size_t unfoldedElements(IObject* p_node, bool p_inside)
+{
+    if (p_node == nullptr) {
+        return 0;
+    }
+    size_t count = p_inside ? 1 : 0;
+    typename K::IInstance* instance = dynamic_cast<typename K::IInstance*>(p_node);
+    if (instance != nullptr) {
+        count += unfoldedElements<K>(instance->getUnfoldedAspect(), true);
+    }
+    IElement* element = dynamic_cast<IElement*>(p_node);
+    IListOfObjects* children = element != nullptr ? element->getNodes() : nullptr;
+    if (children != nullptr) {
+        for (IListOfObjects::iterator it = children->begin(); it != children->end(); ++it) {
+            count += unfoldedElements<K>(*it, p_inside);
+        }
+    }
+    return count;
+}
+
+size_t countOf(const std::string& p_text, const std::string& p_part)
+{
+    size_t count = 0;
+    for (size_t at = p_text.find(p_part); at != std::string::npos; at = p_text.find(p_part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
 
 template <class K>
 class InstanceCyclesTest : public testing::Test {
@@ -136,6 +169,51 @@ TYPED_TEST(InstanceCyclesTest, AnInstanceIsNotItsOwnContent)
         EXPECT_EQ(nullptr, instance->getUnfoldedAspect());
         EXPECT_EQ(0u, instance->getReferenceCount());
     }
+}
+
+// Templates holding 8 molded instances of the next one, 6 deep, unfold to
+// 8^6 instances. A pass unfolds at most its budget of elements (16,384
+// unless it asks for another), then stops with one warning; the scene stays
+// usable and the next pass, which unfolds the changed templates again, has
+// a budget of its own.
+TYPED_TEST(InstanceCyclesTest, APassUnfoldsAtMostItsBudget)
+{
+    constexpr int kFanOut = 8;
+    constexpr int kLevels = 6;
+    typename TypeParam::Template* level = this->addTemplate("leaf");
+    for (int depth = 1; depth <= kLevels; ++depth) {
+        typename TypeParam::Template* next = this->addTemplate(("level" + std::to_string(depth)).c_str());
+        for (int index = 0; index < kFanOut; ++index) {
+            this->addInstance(this->contentOf(next), level, 1);
+        }
+        level = next;
+    }
+    Owned<typename TypeParam::Content> scene(new typename TypeParam::Content());
+    typename TypeParam::Instance* outer = this->addInstance(scene.get(), level, 1);
+    const char* const kStop = "Unfolding stops here: one pass unfolds at most";
+    // The default once; the other kinds with a smaller budget.
+    const uint32_t budgets[] = {
+        std::is_same<TypeParam, Instance2DKind<float>>::value ? VEK_MAX_UNFOLDED_ELEMENTS_PER_PASS : 500u, 90u};
+    for (size_t pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(budgets[pass]);
+        runInstancePass<TypeParam>(scene.get(), this->m_templates.get(), 100000, budgets[pass]);
+        // An unfolding copies a content element and its 8 instances (one
+        // element for the leaf): the budget is used up to less than 9.
+        const size_t unfolded = unfoldedElements<TypeParam>(scene.get(), false);
+        EXPECT_LE(unfolded, budgets[pass]);
+        EXPECT_GT(unfolded, budgets[pass] - 9);
+        EXPECT_EQ(pass + 1, countOf(this->m_setup.logText(), kStop));
+        EXPECT_NE(std::string::npos,
+                  this->m_setup.logText().find("at most " + std::to_string(budgets[pass]) + " elements"));
+        ASSERT_NE(nullptr, outer->getUnfoldedAspect());
+        EXPECT_EQ(uint64_t(kFanOut), outer->getUnfoldedAspect()->getNodes()->getCount());
+    }
+    // A refused unfolding leaves the instance showing what it showed.
+    UnfoldBudget small(8);
+    IElement* shown = outer->getUnfoldedAspect();
+    outer->setUnfoldedAspect(dynamic_cast<typename TypeParam::IContent*>(this->contentOf(level)));
+    EXPECT_EQ(shown, outer->getUnfoldedAspect());
+    EXPECT_EQ(3u, countOf(this->m_setup.logText(), kStop));
 }
 
 // A file can hold such a template: loaded from each encoding, the pass

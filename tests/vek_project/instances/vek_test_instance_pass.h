@@ -1,7 +1,8 @@
 // What the instance tests share: the project module started, templates in a
 // "Templates" category, and the pass the scene update engines make over the
-// instance elements of a tree (relocate the reference through the category,
-// unfold, update the variables, remember the template in 3D).
+// instance elements of a tree under an unfold budget (relocate the reference
+// through the category, unfold, update the variables, remember the template
+// in 3D).
 #ifndef VEK_TEST_INSTANCE_PASS_H
 #define VEK_TEST_INSTANCE_PASS_H
 
@@ -20,6 +21,7 @@
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_project/instances/vek_instance_element_2d.h"
 #include "vek_project/instances/vek_instance_element_3d.h"
+#include "vek_project/instances/vek_unfold_budget.h"
 #include "vek_project/templates/vek_template_2d.h"
 #include "vek_project/templates/vek_template_3d.h"
 #include "vek_project/vek_project_initialize.h"
@@ -137,11 +139,15 @@ void passOverTree(vek::IObject* p_node, vek::IResourcesCategory* p_templates, in
     }
 }
 
-// One pass over the tree of p_root; the number of instances met. Fails the
-// test when the pass does not end within p_budget visits.
+// One pass over the tree of p_root, under an unfold budget of p_elements as
+// the engines hold one; the number of instances met. Fails the test when the
+// pass does not end within p_budget visits.
 template <class K>
-int runInstancePass(vek::IObject* p_root, vek::IResourcesCategory* p_templates, int p_budget = 10000)
+int runInstancePass(vek::IObject* p_root, vek::IResourcesCategory* p_templates, int p_budget = 10000,
+                    uint32_t p_elements = vek::VEK_MAX_UNFOLDED_ELEMENTS_PER_PASS)
 {
+    vek::UnfoldBudget pass(p_elements);
+    EXPECT_TRUE(pass.isOutermost());
     int instances = 0;
     int budget = p_budget;
     passOverTree<K>(p_root, p_templates, instances, budget);

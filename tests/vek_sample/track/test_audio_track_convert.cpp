@@ -1,6 +1,8 @@
 // Conversion between sample formats, rates and channel orders.
 #include "test_audio_track_support.h"
 
+#include "vek_common/base/vek_test_memory_limit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -299,6 +301,45 @@ TEST(AudioTrackConvert, ChangeFormatRefusesWhatTheResamplerCannotCount)
     target->init(8, 16000, VEK_AUDIO_FORMAT_INT_16_LE, VEK_AUDIO_MODEL_MONO, VEK_AUDIO_ORDER_MONO);
     EXPECT_EQ(0, huge->convert(target.get()));
     EXPECT_TRUE(setup.logged("the resampler counts frames in 32 bits"));
+}
+
+// Under a data limit of 256 MB: a conversion, a resize or a resampler output
+// that the process cannot hold is refused with a warning before it is
+// allocated, and the track keeps its samples. 44,100 stereo frames at 1 Hz
+// ask for 7.8 GB at 44.1 kHz, and as much again for the resampler's output.
+TEST(AudioTrackConvert, WhatCannotBeHeldIsRefusedFirst)
+{
+    EXPECT_EXIT(
+        {
+            SampleSetup setup;
+            HeldTrack track(newPatternTrack(44100, 1, VEK_AUDIO_FORMAT_INT_16_LE, VEK_AUDIO_MODEL_STEREO,
+                                            VEK_AUDIO_ORDER_STEREO_L_R));
+            const std::vector<uint8_t> before = trackBytes(track.get());
+            HeldTrack source(newPatternTrack(1000, 4000, VEK_AUDIO_FORMAT_INT_16_LE, VEK_AUDIO_MODEL_MONO,
+                                             VEK_AUDIO_ORDER_MONO));
+            HeldTrack target;
+            target->init(150000000, 8000, VEK_AUDIO_FORMAT_INT_16_LE, VEK_AUDIO_MODEL_MONO, VEK_AUDIO_ORDER_MONO);
+            bool held = limitDataGrowth(uint64_t(256) << 20) && target->getDataSize() == 300000000;
+
+            held = held && track->changeFormat(44100, VEK_AUDIO_FORMAT_NONE, VEK_AUDIO_MODEL_NONE,
+                                               VEK_AUDIO_ORDER_NONE) == 0 &&
+                   setup.logged("Unable to change format: 1944810000 frames at 44100 Hz need 15558480000 bytes, "
+                                "more than can be held") &&
+                   trackBytes(track.get()) == before && track->getSamplesPerSec() == 1;
+            track->changeSize(uint64_t(1) << 30);
+            held = held && setup.logged("Unable to change size: cannot allocate 4294967296 bytes") &&
+                   trackBytes(track.get()) == before;
+            HeldTrack fresh;
+            fresh->init(uint64_t(1) << 30, 8000, VEK_AUDIO_FORMAT_INT_16_LE, VEK_AUDIO_MODEL_MONO,
+                        VEK_AUDIO_ORDER_MONO);
+            held = held && setup.logged("Unable to init: cannot allocate 2147483648 bytes") &&
+                   fresh->getDataSize() == 0;
+            // The destination is held; the resampler's output beside it is not.
+            held = held && source->convert(target.get()) == 0 &&
+                   setup.logged("Unable to resample: cannot allocate 150000000 frames");
+            std::_Exit(held ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace test_audio_track_convert

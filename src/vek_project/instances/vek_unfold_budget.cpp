@@ -1,0 +1,89 @@
+#include "vek_project/instances/vek_unfold_budget.h"
+
+#include "vek_common/base/vek_log.h"
+#include "vek_common/collections/vek_i_list_of_objects.h"
+#include "vek_common/collections/vek_i_tree_node_list_of_objects.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/object/vek_i_object.h"
+
+namespace {
+
+struct UnfoldState {
+    uint32_t m_scopes;
+    uint32_t m_limit;
+    uint32_t m_left;
+    bool_t m_spent;
+};
+
+UnfoldState& getState()
+{
+    static thread_local UnfoldState s_state{};
+    return s_state;
+}
+
+// p_root and the nodes below it, counted up to p_most + 1.
+uint64_t countNodes(vek::IObject* p_root, uint64_t p_most)
+{
+    vek::Array<vek::IObject*> pending;
+    pending.pushBack(p_root);
+    uint64_t count = 0;
+    while (!pending.isEmpty() && count <= p_most) {
+        vek::IObject* node = pending.popBack();
+        ++count;
+        vek::ITreeNodeListOfObjects* tree = dynamic_cast<vek::ITreeNodeListOfObjects*>(node);
+        vek::IListOfObjects* children = tree != nullptr ? tree->getNodes() : nullptr;
+        if (children == nullptr) {
+            continue;
+        }
+        for (vek::IListOfObjects::iterator it = children->begin(); it != children->end(); ++it) {
+            if (*it != nullptr) {
+                pending.pushBack(*it);
+            }
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+namespace vek {
+
+UnfoldBudget::UnfoldBudget(uint32_t p_elements) : m_outermost(0)
+{
+    UnfoldState& state = getState();
+    if (state.m_scopes == 0) {
+        state = UnfoldState{0, p_elements, p_elements, 0};
+        m_outermost = 1;
+    }
+    ++state.m_scopes;
+}
+
+UnfoldBudget::~UnfoldBudget()
+{
+    --getState().m_scopes;
+}
+
+uint32_t UnfoldBudget::getLeft() const
+{
+    const UnfoldState& state = getState();
+    return state.m_spent ? 0 : state.m_left;
+}
+
+bool_t UnfoldBudget::takeElementsOf(IObject* p_content)
+{
+    UnfoldState& state = getState();
+    if (state.m_spent) {
+        return 0;
+    }
+    const uint64_t count = p_content != nullptr ? countNodes(p_content, state.m_left) : 0;
+    if (count > state.m_left) {
+        VEK_LOG_WARN("Unfolding stops here: one pass unfolds at most %u elements of templates' content",
+                     state.m_limit);
+        state.m_spent = 1;
+        return 0;
+    }
+    state.m_left -= static_cast<uint32_t>(count);
+    return 1;
+}
+
+}  // namespace vek
