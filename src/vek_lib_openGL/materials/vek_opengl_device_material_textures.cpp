@@ -135,8 +135,13 @@ void OpenGLDevice::bindMaterialTextures(OpenGLMaterial* p_material, IMaterialGra
     }
     const GLuint program = p_material->m_program;
     const GLuint fallback = materialTexturesName(m_fallbackTexture);
+    // The samplers' units, once per program (set on the program, current
+    // or not).
+    const bool_t assignUnits = !p_material->m_samplerUnitsSet;
     if (p_material->m_environmentProbeLocation >= 0) {
-        glUniform1i(p_material->m_environmentProbeLocation, 0);
+        if (assignUnits) {
+            glProgramUniform1i(program, p_material->m_environmentProbeLocation, 0);
+        }
         glActiveTexture(GL_TEXTURE0);
         const GLuint probe = materialTexturesName(p_environmentProbeTexture);
         if (p_environmentProbeTexture != nullptr) {
@@ -150,21 +155,25 @@ void OpenGLDevice::bindMaterialTextures(OpenGLMaterial* p_material, IMaterialGra
         }
     }
     if (p_material->m_shadowMapLocation >= 0) {
-        glUniform1i(p_material->m_shadowMapLocation, 1);
+        if (assignUnits) {
+            glProgramUniform1i(program, p_material->m_shadowMapLocation, 1);
+        }
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, p_shadowTexture != 0 ? p_shadowTexture : fallback);
     }
     glActiveTexture(GL_TEXTURE6);
     glBindTexture(GL_TEXTURE_2D, fallback);
-    const GLint mask = glGetUniformLocation(program, "imageTextureMask1");
-    if (mask >= 0) {
-        glUniform1i(mask, 6);
+    if (assignUnits) {
+        const GLint mask = glGetUniformLocation(program, "imageTextureMask1");
+        if (mask >= 0) {
+            glProgramUniform1i(program, mask, 6);
+        }
+        const GLint lightVolume = glGetUniformLocation(program, "lightVolumeTexture1");
+        if (lightVolume >= 0) {
+            glProgramUniform1i(program, lightVolume, 7);
+        }
     }
     glActiveTexture(GL_TEXTURE7);
-    const GLint lightVolume = glGetUniformLocation(program, "lightVolumeTexture1");
-    if (lightVolume >= 0) {
-        glUniform1i(lightVolume, 7);
-    }
     const GLuint volume = materialTexturesName(p_lightVolumeTexture);
     glBindTexture(GL_TEXTURE_2D, volume != 0 ? volume : fallback);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -182,10 +191,12 @@ void OpenGLDevice::bindMaterialTextures(OpenGLMaterial* p_material, IMaterialGra
         const uint32_t i = it->m_second;
         IDeviceImageTexture2D* texture = resolveMaterialTexture(p_attribute, int32_t(it->m_first.m_second), i);
         const GLuint name = texture != nullptr ? materialTexturesName(texture) : fallback;
-        const String sampler = String::format("imageTexture%u", i + 1);
-        const GLint location = glGetUniformLocation(program, sampler.getData());
-        if (location >= 0) {
-            glUniform1i(location, GLint(i + 8));
+        if (assignUnits) {
+            const String sampler = String::format("imageTexture%u", i + 1);
+            const GLint location = glGetUniformLocation(program, sampler.getData());
+            if (location >= 0) {
+                glProgramUniform1i(program, location, GLint(i + 8));
+            }
         }
         glActiveTexture(GL_TEXTURE8 + i);
         glBindTexture(GL_TEXTURE_2D, name);
@@ -207,6 +218,7 @@ void OpenGLDevice::bindMaterialTextures(OpenGLMaterial* p_material, IMaterialGra
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     }
+    p_material->m_samplerUnitsSet = 1;
 }
 
 IDeviceImageTexture2D* OpenGLDevice::findMaterialAttributeTexture(IDrawingAttribute* p_attribute,

@@ -11,6 +11,7 @@ OpenGLMaterial::OpenGLMaterial() : WDeviceMaterial()
     m_program = 0;
     m_environmentProbeLocation = -1;
     m_shadowMapLocation = -1;
+    m_samplerUnitsSet = 0;
 }
 
 OpenGLMaterial::~OpenGLMaterial()
@@ -32,6 +33,7 @@ void OpenGLMaterial::releaseDeviceResource()
     m_program = 0;
     m_environmentProbeLocation = -1;
     m_shadowMapLocation = -1;
+    m_samplerUnitsSet = 0;
     m_vertexSource = String();
     m_fragmentSource = String();
 }

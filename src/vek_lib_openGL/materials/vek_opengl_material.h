@@ -1,7 +1,8 @@
 // The OpenGL device's material: the shared device-material data (texture
 // indices and their sampler controls, kept by the wrapper's implementation)
 // plus the program built from the generated shaders, the locations of its
-// environment-probe and shadow-map samplers and the adapted texts.
+// environment-probe and shadow-map samplers, whether its samplers have their
+// units, and the adapted texts.
 #ifndef VEK_LIB_OPENGL_MATERIALS_VEK_OPENGL_MATERIAL_H
 #define VEK_LIB_OPENGL_MATERIALS_VEK_OPENGL_MATERIAL_H
 
@@ -28,6 +29,9 @@ public:
     GLuint m_program;
     GLint m_environmentProbeLocation;
     GLint m_shadowMapLocation;
+    // The program's samplers have their texture units (a program keeps its
+    // uniforms: bindMaterialTextures assigns them once per program).
+    bool_t m_samplerUnitsSet;
     String m_vertexSource;
     String m_fragmentSource;
 };
