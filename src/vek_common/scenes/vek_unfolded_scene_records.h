@@ -61,6 +61,26 @@ struct UnfoldedCanvasData {
     Matrix3x3<T> m_viewMatrix;
 };
 
+// Empties a record of either kind: releases the element and, when there is
+// one, the parent of every entry, first to last, frees the entries'
+// storage, zeroes the viewport and resets the view matrix to the identity.
+template <class D>
+void vek_clearUnfoldedSceneData(D& p_data)
+{
+    for (size_t index = 0; index < p_data.m_elements.getSize(); ++index) {
+        const auto& record = p_data.m_elements.getData()[index];
+        if (record.m_element != nullptr) {
+            record.m_element->release();
+        }
+        if (record.m_parent != nullptr) {
+            record.m_parent->release();
+        }
+    }
+    p_data.m_elements.clear();
+    p_data.m_viewport = decltype(p_data.m_viewport)();
+    p_data.m_viewMatrix.setIdentity();
+}
+
 }  // namespace vek
 
 #endif

@@ -72,19 +72,7 @@ void Scene2D<T>::release_Backwards()
 template <typename T>
 void Scene2D<T>::clearUnfoldedData()
 {
-    Array<UnfoldedElement2DMetadata<T>>& records = m_unfoldedData.m_elements;
-    for (size_t index = 0; index < records.getSize(); ++index) {
-        const UnfoldedElement2DMetadata<T>& record = records.getData()[index];
-        if (record.m_element != nullptr) {
-            record.m_element->release();
-        }
-        if (record.m_parent != nullptr) {
-            record.m_parent->release();
-        }
-    }
-    records.clear();
-    m_unfoldedData.m_viewport = Rect<T>();
-    m_unfoldedData.m_viewMatrix.setIdentity();
+    vek_clearUnfoldedSceneData(m_unfoldedData);
 }
 
 template <typename T>

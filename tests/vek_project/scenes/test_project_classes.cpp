@@ -21,10 +21,19 @@
 #include "vek_project/elements/vek_element.h"
 #include "vek_project/elements/vek_element_2d.h"
 #include "vek_project/elements/vek_element_3d.h"
+#include "vek_project/elements2d/vek_client_area_element_2d.h"
+#include "vek_project/elements2d/vek_docking_layout_element_2d.h"
+#include "vek_project/elements2d/vek_framed_rect_element_2d.h"
+#include "vek_project/elements2d/vek_line_element_2d.h"
+#include "vek_project/elements2d/vek_rect_element_2d.h"
+#include "vek_project/elements2d/vek_shape_element_2d.h"
+#include "vek_project/elements2d/vek_shape_kind_elements_2d.h"
+#include "vek_project/elements2d/vek_text_element_2d.h"
 #include "vek_project/instances/vek_instance_element_2d.h"
 #include "vek_project/instances/vek_instance_element_3d.h"
 #include "vek_project/meshes/vek_mesh_slice_3d.h"
 #include "vek_project/meshes/vek_mesh_vertex_attributes.h"
+#include "vek_project/scenes/vek_canvas.h"
 #include "vek_project/scenes/vek_project.h"
 #include "vek_project/scenes/vek_scene.h"
 #include "vek_project/scenes/vek_scene_2d.h"
@@ -82,6 +91,12 @@ IObject* createThroughInterface()
     {p_slot, #p_class "{" #p_type "}", #p_type, #p_class "_" #p_type "_", &p_guid,                           \
      &createThroughInterface<I##p_class<p_type>>, &isOf<p_class<p_type>>, "vek::I" #p_class "<" #p_type ">"}
 
+// The float and double rows of a class whose slot and GUID names spell its
+// stem as p_upper.
+#define VEK_TEST_CLASS_PAIR(p_upper, p_class)                                                               \
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_##p_upper##_FLOAT, p_class, float, VEK_##p_upper##_CLASS_GUID),      \
+        VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_##p_upper##_DOUBLE, p_class, double, VEK_##p_upper##_CLASS_GUID)
+
 // The rows of the classes built so far.
 const ProjectClass kClasses[] = {
     VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_TEMPLATE, Template, VEK_TEMPLATE_CLASS_GUID),
@@ -132,10 +147,26 @@ const ProjectClass kClasses[] = {
                          VEK_MESH_VERTEX_ATTRIBUTES_CLASS_GUID),
     VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_MESH_SLICE_3D_FLOAT, MeshSlice3D, float, VEK_MESH_SLICE_3D_CLASS_GUID),
     VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_MESH_SLICE_3D_DOUBLE, MeshSlice3D, double, VEK_MESH_SLICE_3D_CLASS_GUID),
+    VEK_TEST_CLASS_PAIR(CANVAS, Canvas),
+    VEK_TEST_CLASS_PAIR(DOCKING_LAYOUT_ELEMENT_2D, DockingLayoutElement2D),
+    VEK_TEST_CLASS_PAIR(SHAPE_ELEMENT_2D, ShapeElement2D),
+    VEK_TEST_CLASS_PAIR(RECTANGLE_ELEMENT_2D, RectangleElement2D),
+    VEK_TEST_CLASS_PAIR(CIRCLE_ELEMENT_2D, CircleElement2D),
+    VEK_TEST_CLASS_PAIR(ELLIPSE_ELEMENT_2D, EllipseElement2D),
+    VEK_TEST_CLASS_PAIR(ARC_ELEMENT_2D, ArcElement2D),
+    VEK_TEST_CLASS_PAIR(SPLINE_ELEMENT_2D, SplineElement2D),
+    VEK_TEST_CLASS_PAIR(PATH_ELEMENT_2D, PathElement2D),
+    VEK_TEST_CLASS_PAIR(GRAPH_ELEMENT_2D, GraphElement2D),
+    VEK_TEST_CLASS_PAIR(LINE_ELEMENT_2D, LineElement2D),
+    VEK_TEST_CLASS_PAIR(RECT_ELEMENT_2D, RectElement2D),
+    VEK_TEST_CLASS_PAIR(CLIENT_AREA_ELEMENT_2D, ClientAreaElement2D),
+    VEK_TEST_CLASS_PAIR(FRAMED_RECT_ELEMENT_2D, FramedRectElement2D),
+    VEK_TEST_CLASS_PAIR(TEXT_ELEMENT_2D, TextElement2D),
 };
 
 #undef VEK_TEST_PLAIN_CLASS
 #undef VEK_TEST_CLASS_OF
+#undef VEK_TEST_CLASS_PAIR
 
 class ProjectSetup : public CoreSetup {
 public:
