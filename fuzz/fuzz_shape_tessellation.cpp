@@ -9,70 +9,15 @@
 #include <cstdint>
 #include <cstring>
 
-#include "fuzz_basics.h"
+#include "fuzz_shape_bytes.h"
 #include "vek_geometry/shapes/vek_shape_generator.h"
-#include "vek_geometry/vek_geometry_initialize.h"
 
 namespace {
 
+using vek_fuzz::Bytes;
 using vek_fuzz::check;
 
 constexpr size_t kMaxTessellatedPoints = 600;
-
-struct QuietGeometry : vek_fuzz::QuietCore {
-    QuietGeometry()
-    {
-        vek::ApplicationData* data = vek_getApplicationData();
-        data->m_geometryInitialize = &vek::geometryInitialize;
-        check(data->geometryInitialize() == 1);
-    }
-};
-
-// Reads the input front to back; past its end every read gives 0.
-class Bytes {
-public:
-    Bytes(const uint8_t* p_data, size_t p_size) : m_data(p_data), m_size(p_size), m_at(0) {}
-
-    bool isDone() const { return m_at >= m_size; }
-
-    uint8_t byte() { return m_at < m_size ? m_data[m_at++] : 0; }
-
-    template <typename T>
-    T raw()
-    {
-        T value = 0;
-        const size_t count = m_size - m_at < sizeof(T) ? m_size - m_at : sizeof(T);
-        std::memcpy(&value, m_data + m_at, count);
-        m_at += count;
-        return value;
-    }
-
-    // Mostly small multiples of a quarter, sometimes any bit pattern.
-    template <typename T>
-    T number()
-    {
-        const uint8_t tag = byte();
-        if (tag < 224) {
-            return static_cast<T>(static_cast<int8_t>(byte())) / T(4);
-        }
-        return raw<T>();
-    }
-
-    template <typename T>
-    vek::ExtVector2<T> point()
-    {
-        const T x = number<T>();
-        const T y = number<T>();
-        // Anchors 0 to 5 solve; others leave the coordinate.
-        const uint8_t anchors = byte();
-        return vek::ExtVector2<T>(vek::Vector2<T>(x, y), anchors % 7, (anchors / 7) % 7);
-    }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_at;
-};
 
 template <typename T>
 void checkHull(const vek::PolygonHull2D<T>& p_hull)
@@ -258,7 +203,7 @@ void run(Bytes& p_bytes, uint8_t p_mode)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
-    static QuietGeometry s_geometry;
+    static vek_fuzz::QuietGeometry s_geometry;
     Bytes bytes(p_data, p_size);
     const uint8_t mode = bytes.byte();
     if (mode & 16) {

@@ -1,5 +1,6 @@
 // The shape generator of the geometry module: 2D outlines drawn into paths,
-// paths converted to splines and polygons, polygons tessellated into hulls.
+// paths converted to splines and polygons, polygons tessellated into hulls,
+// and the 3D hulls of extrusions, lathes and the solids.
 // One instance per number type, created by class GUID and the type name
 // "float" or "double".
 #ifndef VEK_COMMON_SHAPES_VEK_I_SHAPE_GENERATOR_H
@@ -8,13 +9,22 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_list.h"
+#include "vek_common/geometry/vek_capsule.h"
+#include "vek_common/geometry/vek_cone.h"
+#include "vek_common/geometry/vek_cuboid.h"
+#include "vek_common/geometry/vek_cylinder.h"
+#include "vek_common/geometry/vek_extrusion.h"
 #include "vek_common/geometry/vek_geometry_enums.h"
+#include "vek_common/geometry/vek_lathe.h"
 #include "vek_common/geometry/vek_path2d.h"
 #include "vek_common/geometry/vek_point_shapes2d.h"
 #include "vek_common/geometry/vek_polygon_hull2d.h"
 #include "vek_common/geometry/vek_polygon_hull3d.h"
 #include "vek_common/geometry/vek_rectangle_shapes2d.h"
 #include "vek_common/geometry/vek_round_shapes2d.h"
+#include "vek_common/geometry/vek_sphere.h"
+#include "vek_common/geometry/vek_torus.h"
+#include "vek_common/geometry/vek_tube.h"
 #include "vek_common/guids/vek_class_guids_geometry.h"
 #include "vek_common/object/vek_create_registered_object.h"
 #include "vek_common/object/vek_i_object.h"
@@ -72,6 +82,62 @@
     X(PolygonHull3D<T>*, tessellatePolygons2DToPolygonHull3D,                                                    \
       (PolygonHull3D<T>* p_hull, const List<Polygon2D<T>*>& p_polygons, bool_t p_disableJitter),                 \
       (p_hull, p_polygons, p_disableJitter), )                                                                   \
+    /* The filled polygons swept from the start transform to the end one in p_segments steps, both ends      \
+       capped. p_secondCount is not read. Null when the tessellation fails; a hull given is left as it was     \
+       whenever null is returned. Every generated 3D hull ends with a half turn about the x axis, (x, y, z)     \
+       becoming (x, -y, -z); face normals stay zero unless the operation says otherwise. */                     \
+    X(PolygonHull3D<T>*, generateExtrusionAsPolygonHull3D,                                                       \
+      (PolygonHull3D<T>* p_hull, const Extrusion<T>& p_extrusion, const List<Polygon2D<T>*>& p_polygons,         \
+       bool_t p_disableJitter, uint32_t p_segments, uint32_t p_secondCount),                                     \
+      (p_hull, p_extrusion, p_polygons, p_disableJitter, p_segments, p_secondCount), )                           \
+    /* The polygons' outlines turned about the line x = 0 in p_segments steps (a full turn, or with slice      \
+       from sliceFrom to sliceTo degrees with both cut faces capped); points on the axis fan around one        \
+       vertex per side. Null for 2 steps or fewer, a failed tessellation or no triangle. */                    \
+    X(PolygonHull3D<T>*, generateLatheAsPolygonHull3D,                                                           \
+      (PolygonHull3D<T>* p_hull, const Lathe<T>& p_lathe, const List<Polygon2D<T>*>& p_polygons,                 \
+       bool_t p_disableJitter, uint32_t p_segments, uint32_t p_secondCount),                                     \
+      (p_hull, p_lathe, p_polygons, p_disableJitter, p_segments, p_secondCount), )                               \
+    /* The round solids: a profile turned by the lathe in p_segments steps, about the model origin (the        \
+       shape's own origin is not read), sliced as the shape says; p_flag is not read. Null as the lathe. */    \
+    X(PolygonHull3D<T>*, generateSphereAsPolygonHull3D,                                                          \
+      (PolygonHull3D<T>* p_hull, bool_t p_flag, const Sphere<T>& p_sphere, uint32_t p_segments,                 \
+       uint32_t p_profileSegments),                                                                              \
+      (p_hull, p_flag, p_sphere, p_segments, p_profileSegments), )                                               \
+    /* p_thirdCount changes nothing. */                                                                         \
+    X(PolygonHull3D<T>*, generateTorusAsPolygonHull3D,                                                           \
+      (PolygonHull3D<T>* p_hull, bool_t p_flag, const Torus<T>& p_torus, uint32_t p_segments,                   \
+       uint32_t p_profileSegments, uint32_t p_thirdCount),                                                       \
+      (p_hull, p_flag, p_torus, p_segments, p_profileSegments, p_thirdCount), )                                  \
+    /* The side wall in p_sideSegments, the upper and lower end curves in p_upperSegments and                 \
+       p_lowerSegments; a count of 0 or 4294967295 leaves its part out. */                                     \
+    X(PolygonHull3D<T>*, generateCapsuleAsPolygonHull3D,                                                         \
+      (PolygonHull3D<T>* p_hull, bool_t p_flag, const Capsule<T>& p_capsule, uint32_t p_segments,               \
+       uint32_t p_sideSegments, uint32_t p_upperSegments, uint32_t p_lowerSegments),                             \
+      (p_hull, p_flag, p_capsule, p_segments, p_sideSegments, p_upperSegments, p_lowerSegments), )               \
+    X(PolygonHull3D<T>*, generateCylinderAsPolygonHull3D,                                                        \
+      (PolygonHull3D<T>* p_hull, bool_t p_flag, const Cylinder<T>& p_cylinder, uint32_t p_segments,             \
+       uint32_t p_sideSegments, uint32_t p_upperSegments, uint32_t p_lowerSegments),                             \
+      (p_hull, p_flag, p_cylinder, p_segments, p_sideSegments, p_upperSegments, p_lowerSegments), )              \
+    X(PolygonHull3D<T>*, generateConeAsPolygonHull3D,                                                            \
+      (PolygonHull3D<T>* p_hull, bool_t p_flag, const Cone<T>& p_cone, uint32_t p_segments,                     \
+       uint32_t p_sideSegments, uint32_t p_upperSegments, uint32_t p_lowerSegments),                             \
+      (p_hull, p_flag, p_cone, p_segments, p_sideSegments, p_upperSegments, p_lowerSegments), )                  \
+    X(PolygonHull3D<T>*, generateTubeAsPolygonHull3D,                                                            \
+      (PolygonHull3D<T>* p_hull, bool_t p_flag, const Tube<T>& p_tube, uint32_t p_segments,                     \
+       uint32_t p_sideSegments, uint32_t p_upperSegments, uint32_t p_lowerSegments),                             \
+      (p_hull, p_flag, p_tube, p_segments, p_sideSegments, p_upperSegments, p_lowerSegments), )                  \
+    /* Boxes centred on the model origin, each face a grid of quads (a count of 0 along x or z counts as 1,   \
+       0 along y as 1 without rounded edges); the rounded box's edges are quarter circles of                   \
+       p_filletSegments strips with triangle fans at its corners. With p_normals every face gets its normal,   \
+       otherwise the normals stay as they were. Null only when the counts exceed the 32-bit indices. */        \
+    X(PolygonHull3D<T>*, generateCuboidAsPolygonHull3D,                                                          \
+      (PolygonHull3D<T>* p_hull, bool_t p_normals, const Cuboid<T>& p_cuboid, uint32_t p_widthSegments,         \
+       uint32_t p_heightSegments, uint32_t p_depthSegments),                                                     \
+      (p_hull, p_normals, p_cuboid, p_widthSegments, p_heightSegments, p_depthSegments), )                       \
+    X(PolygonHull3D<T>*, generateRoundedCuboidAsPolygonHull3D,                                                   \
+      (PolygonHull3D<T>* p_hull, bool_t p_normals, const RoundedCuboid<T>& p_cuboid, uint32_t p_widthSegments,  \
+       uint32_t p_heightSegments, uint32_t p_depthSegments, uint32_t p_filletSegments),                          \
+      (p_hull, p_normals, p_cuboid, p_widthSegments, p_heightSegments, p_depthSegments, p_filletSegments), )     \
     /* Other names: getReserved. */                                                                             \
     X(ShapeGeneratorReserved<T>*, getShapeGeneratorReserved, (), (), )
 

@@ -2,6 +2,7 @@
 // ellipse and arc, appended to a path as anchored commands.
 #include "vek_common/base/vek_log.h"
 #include "vek_common/math/vek_value_type.h"
+#include "vek_geometry/shapes/vek_shape_angles.h"
 #include "vek_geometry/shapes/vek_shape_generator.h"
 
 #include <cmath>
@@ -9,20 +10,6 @@
 namespace vek {
 
 namespace {
-
-// The single-precision and double values of pi and pi/2 the outlines use.
-template <typename T>
-struct OutlineConstants;
-template <>
-struct OutlineConstants<float> {
-    static constexpr float kPi = 3.1415927f;
-    static constexpr float kHalfPi = 1.5707964f;
-};
-template <>
-struct OutlineConstants<double> {
-    static constexpr double kPi = 3.14159265;
-    static constexpr double kHalfPi = 1.570796325;
-};
 
 // The most cubic pieces a curved arc takes: four turns. A sweep beyond
 // that retraces the circle again and again; sampled and tessellated, every
@@ -52,18 +39,6 @@ template <typename T>
 ExtVector2<T> outlinePoint(T p_x, T p_y, uint8_t p_xAnchor, uint8_t p_yAnchor)
 {
     return ExtVector2<T>(Vector2<T>(p_x, p_y), p_xAnchor, p_yAnchor);
-}
-
-template <typename T>
-T outlineCosine(T p_angle)
-{
-    return static_cast<T>(std::cos(static_cast<double>(p_angle)));
-}
-
-template <typename T>
-T outlineSine(T p_angle)
-{
-    return static_cast<T>(std::sin(static_cast<double>(p_angle)));
 }
 
 // The box from (x0, y0) [ax, ay] to (x1 [ax1], y1 [ay1]) with its corners
@@ -104,9 +79,9 @@ void appendEllipse(Path2D<T>& p_path, const OutlineBox<T>& p_box, T p_rx, T p_ry
     const T cx = p_box.x0 + p_rx;
     const T cy = p_box.y0 + p_ry;
     for (uint32_t i = 0; i < p_segments; ++i) {
-        const T theta = (static_cast<T>(i) * OutlineConstants<T>::kPi * T(2)) / static_cast<T>(p_segments) -
-                        OutlineConstants<T>::kHalfPi;
-        const ExtVector2<T> point = outlinePoint(cx + outlineCosine(theta) * p_rx, cy + outlineSine(theta) * p_ry, p_box.ax, p_box.ay);
+        const T theta = (static_cast<T>(i) * ShapeAngles<T>::kPi * T(2)) / static_cast<T>(p_segments) -
+                        ShapeAngles<T>::kHalfPi;
+        const ExtVector2<T> point = outlinePoint(cx + vek_shapeCosine(theta) * p_rx, cy + vek_shapeSine(theta) * p_ry, p_box.ax, p_box.ay);
         if (i == 0) {
             p_path.pushBackMoveTo(point);
         } else {
@@ -131,8 +106,8 @@ void appendPolygonalArc(Path2D<T>& p_path, const OutlineBox<T>& p_box, const Arc
     const T ry = p_arc.axis.y;
     const T cx = p_box.x0 + rx;
     const T cy = p_box.y0 + ry;
-    const T a0 = p_arc.startAngle / T(180) * OutlineConstants<T>::kPi;
-    const T a1 = p_arc.endAngle / T(180) * OutlineConstants<T>::kPi;
+    const T a0 = p_arc.startAngle / T(180) * ShapeAngles<T>::kPi;
+    const T a1 = p_arc.endAngle / T(180) * ShapeAngles<T>::kPi;
     // One point more than segments, counted in 32 bits; 0 segments give the
     // start point alone.
     const uint32_t count = p_segments + 1;
@@ -142,8 +117,8 @@ void appendPolygonalArc(Path2D<T>& p_path, const OutlineBox<T>& p_box, const Arc
         // Straight up or down the cosine is exactly 0.
         const bool vertical = (i == 0 && p_arc.startAngle == T(90)) ||
                               (i == p_segments && p_arc.endAngle == T(270));
-        const T x = vertical ? cx : cx + outlineCosine(theta) * rx;
-        const ExtVector2<T> point = outlinePoint(x, cy + outlineSine(theta) * ry, p_box.ax, p_box.ay);
+        const T x = vertical ? cx : cx + vek_shapeCosine(theta) * rx;
+        const ExtVector2<T> point = outlinePoint(x, cy + vek_shapeSine(theta) * ry, p_box.ax, p_box.ay);
         if (i == 0) {
             p_path.pushBackMoveTo(point);
         } else {
@@ -183,9 +158,9 @@ void appendCurvedArc(Path2D<T>& p_path, const OutlineBox<T>& p_box, const Arc<T>
     if (n > 0) {
         const T seg = sweep / static_cast<T>(n);
         T mid = lo + seg / T(2);
-        const T h = seg * OutlineConstants<T>::kPi / T(360);
-        const T c = outlineCosine(h);
-        const T s = outlineSine(h);
+        const T h = seg * ShapeAngles<T>::kPi / T(360);
+        const T c = vek_shapeCosine(h);
+        const T s = vek_shapeSine(h);
         const T handle = (T(1) - c) * (T(3) - c) / (T(3) * s);
         const Vector2<T> unit[4] = {Vector2<T>(c, -s), Vector2<T>((T(4) - c) / T(3), -handle),
                                     Vector2<T>((T(4) - c) / T(3), handle), Vector2<T>(c, s)};

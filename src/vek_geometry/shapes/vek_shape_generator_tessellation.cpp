@@ -2,6 +2,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/math/vek_matrix4x4.h"
 #include "vek_geometry/shapes/vek_glu_tessellator.h"
+#include "vek_geometry/shapes/vek_hull_sweep_steps.h"
 #include "vek_geometry/shapes/vek_shape_generator.h"
 #include "vek_geometry/shapes/vek_tessellation_outlines.h"
 
@@ -116,8 +117,7 @@ PolygonHull3D<T>* ShapeGenerator<T>::tessellatePolygons2DToPolygonHull3D(Polygon
             triangle.indices[c] = flat->triangles.m_data[i].indices[c];
         }
     }
-    // A half turn about the x axis.
-    hull->transform(Matrix4x4<T>(1, 0, 0, 0, 0, -1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1));
+    vek_turnHullHalfAboutX(*hull);
     flat->release();
     return hull;
 }
