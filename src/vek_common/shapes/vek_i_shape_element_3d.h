@@ -7,6 +7,7 @@
 #include "vek_common/app/vek_project_factory_slots.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/elements/vek_i_element_3d.h"
+#include "vek_common/geometry/vek_polygon_hull3d.h"
 #include "vek_common/guids/vek_class_guids_project.h"
 #include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/project/vek_project_declarations.h"
@@ -33,9 +34,6 @@
     X(uint64_t, getChangeCounter, (), (), )
 
 namespace vek {
-
-template <typename T>
-class PolygonHull3D;
 
 VEK_DECLARE_TEMPLATE_PRIVATE_PART(ShapeElement3DReserved, ShapeElement3D, SerializablePartSteps,
                                   VEK_SHAPE_ELEMENT_3D_RESERVED_OPERATIONS)
