@@ -73,6 +73,13 @@ passwd
 libvulkan-dev
 mesa-vulkan-drivers
 vulkan-validationlayers
+libgl-dev
+libegl-dev
+libgl1-mesa-dri
+libwayland-egl1
+libwayland-dev
+wayland-protocols
+weston
 "
 
 missing=""

@@ -49,6 +49,8 @@ AREAS = {
     "audio": [["containers"], ["sounds", "devices"], ["context"]],
     "lib_openAL": [["loader"], ["sounds"], ["sources"], ["device"]],
     "lib_shaderc": [["compiler"]],
+    "lib_openGL": [["loader"], ["device"], ["buffers", "textures", "drawables", "shaders"], ["materials", "commands"],
+                   ["resources", "drawing"], ["frames"]],
     "lib_vulkan": [["loader"], ["device"], ["buffers", "textures", "drawables"], ["fonts", "targets"],
                    ["commands", "materials"], ["resources", "drawing", "filters", "text"], ["frames"]],
     "language": [["object", "syntax"], ["programs", "writers"], ["parsers"], ["compilers", "executors"], ["ansi_c"]],

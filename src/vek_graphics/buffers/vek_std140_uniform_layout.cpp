@@ -1,4 +1,4 @@
-#include "vek_lib_vulkan/buffers/vek_vulkan_uniform_layout.h"
+#include "vek_graphics/buffers/vek_std140_uniform_layout.h"
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/math/vek_matrix3x3.h"
@@ -34,7 +34,7 @@ void uniformLayoutTrace(const char* p_function, const char* p_format, size_t p_i
 
 }  // namespace
 
-bool_t vek_getVulkanStd140Placement(VariableTypeEnum p_type, VulkanStd140Placement& p_placement)
+bool_t vek_getStd140Placement(VariableTypeEnum p_type, Std140Placement& p_placement)
 {
     switch (p_type) {
     case VEK_VARIABLE_BOOL:
@@ -83,14 +83,14 @@ bool_t vek_getVulkanStd140Placement(VariableTypeEnum p_type, VulkanStd140Placeme
     }
 }
 
-VulkanUniformLayout::VulkanUniformLayout()
+Std140UniformLayout::Std140UniformLayout()
     : m_end(0),
       m_blockAlignment(kUniformLayoutMinBlockAlignment),
       m_blockSize(0)
 {
 }
 
-void VulkanUniformLayout::compute(const Array<VariableDescriptor*>& p_descriptors,
+void Std140UniformLayout::compute(const Array<VariableDescriptor*>& p_descriptors,
                                   IGraphicsShaderGenerator* p_generator, const char* p_function)
 {
     VEK_ASSERT(p_generator != nullptr);
@@ -103,8 +103,8 @@ void VulkanUniformLayout::compute(const Array<VariableDescriptor*>& p_descriptor
         return;
     }
     for (size_t i = 0; i < p_descriptors.m_size; ++i) {
-        VulkanUniformLayoutEntry& entry = m_entries.m_data[i];
-        entry = VulkanUniformLayoutEntry();
+        Std140LayoutEntry& entry = m_entries.m_data[i];
+        entry = Std140LayoutEntry();
         const VariableDescriptor* descriptor = p_descriptors.m_data[i];
         if (descriptor == nullptr) {
             uniformLayoutTrace(p_function, "step 1: Skip null uniform descriptor[%llu]", i);
@@ -114,8 +114,8 @@ void VulkanUniformLayout::compute(const Array<VariableDescriptor*>& p_descriptor
             uniformLayoutTrace(p_function, "step 1: No valid shader compatible variable type for value[%llu]", i);
             continue;
         }
-        VulkanStd140Placement placement;
-        if (!vek_getVulkanStd140Placement(descriptor->getType(), placement)) {
+        Std140Placement placement;
+        if (!vek_getStd140Placement(descriptor->getType(), placement)) {
             uniformLayoutTrace(p_function, "step 1: No valid std140 layout for value[%llu]", i);
             continue;
         }
@@ -131,12 +131,12 @@ void VulkanUniformLayout::compute(const Array<VariableDescriptor*>& p_descriptor
     m_blockSize = uniformLayoutRoundUp(m_end, m_blockAlignment);
 }
 
-VulkanUniformLayoutEntry VulkanUniformLayout::getEntry(size_t p_index) const
+Std140LayoutEntry Std140UniformLayout::getEntry(size_t p_index) const
 {
-    return p_index < m_entries.m_size ? m_entries.m_data[p_index] : VulkanUniformLayoutEntry();
+    return p_index < m_entries.m_size ? m_entries.m_data[p_index] : Std140LayoutEntry();
 }
 
-void VulkanUniformLayout::write(const Array<VariableDescriptor*>& p_descriptors,
+void Std140UniformLayout::write(const Array<VariableDescriptor*>& p_descriptors,
                                 const Array<VariableValue*>& p_values, IGraphicsShaderGenerator* p_generator,
                                 const char* p_function, uint8_t* p_block) const
 {
@@ -164,7 +164,7 @@ void VulkanUniformLayout::write(const Array<VariableDescriptor*>& p_descriptors,
             uniformLayoutTrace(p_function, "step 2: No valid shader compatible variable type for value[%llu]", i);
             continue;
         }
-        const VulkanUniformLayoutEntry& entry = m_entries.m_data[i];
+        const Std140LayoutEntry& entry = m_entries.m_data[i];
         if (!entry.laidOut || entry.offset + entry.size > m_blockSize) {
             uniformLayoutTrace(p_function, "step 2: Skip non-layouted uniform value[%llu]", i);
             continue;

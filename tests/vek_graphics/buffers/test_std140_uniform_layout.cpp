@@ -17,10 +17,10 @@
 #include "vek_common/math/vek_vector3.h"
 #include "vek_common/rendering/vek_i_glsl_generator.h"
 #include "vek_graphics/device/vek_test_graphics_started.h"
-#include "vek_lib_vulkan/buffers/vek_test_uniform_blocks.h"
-#include "vek_lib_vulkan/buffers/vek_vulkan_uniform_layout.h"
+#include "vek_graphics/buffers/vek_test_uniform_blocks.h"
+#include "vek_graphics/buffers/vek_std140_uniform_layout.h"
 
-namespace test_vulkan_uniform_layout {
+namespace test_std140_uniform_layout {
 
 using namespace vek;
 using vek_test::LoggedLine;
@@ -30,10 +30,10 @@ using vek_test::UniformValues;
 const char* const kCaller = "bool_t caller()";
 constexpr long kOut = -1;
 
-class VulkanUniformLayoutTest : public ::testing::Test {
+class Std140UniformLayoutTest : public ::testing::Test {
 protected:
-    VulkanUniformLayoutTest() : m_generator(vek_createObject<IGLSLGenerator>()) { EXPECT_NE(m_generator, nullptr); }
-    ~VulkanUniformLayoutTest() override { m_generator->release(); }
+    Std140UniformLayoutTest() : m_generator(vek_createObject<IGLSLGenerator>()) { EXPECT_NE(m_generator, nullptr); }
+    ~Std140UniformLayoutTest() override { m_generator->release(); }
 
     // The layout of p_types, with p_offsets[i] the expected offset of entry i
     // (kOut: left out).
@@ -41,11 +41,11 @@ protected:
                       size_t p_end, size_t p_blockSize)
     {
         UniformDescriptors descriptors(p_types);
-        VulkanUniformLayout layout;
+        Std140UniformLayout layout;
         layout.compute(descriptors.m_array, m_generator, kCaller);
         ASSERT_EQ(p_types.size(), layout.getEntryCount());
         for (size_t i = 0; i < p_types.size(); ++i) {
-            const VulkanUniformLayoutEntry entry = layout.getEntry(i);
+            const Std140LayoutEntry entry = layout.getEntry(i);
             EXPECT_EQ(p_offsets[i] != kOut, entry.laidOut != 0) << "entry " << i;
             if (p_offsets[i] != kOut) {
                 EXPECT_EQ(static_cast<size_t>(p_offsets[i]), entry.offset) << "entry " << i;
@@ -59,7 +59,7 @@ protected:
     IGLSLGenerator* m_generator;
 };
 
-TEST(VulkanStd140Placement, FollowsTheShaderTypes)
+TEST(Std140Placement, FollowsTheShaderTypes)
 {
     struct Case {
         VariableTypeEnum m_type;
@@ -98,15 +98,15 @@ TEST(VulkanStd140Placement, FollowsTheShaderTypes)
         {VEK_VARIABLE_NONE, false, 0, 0},
     };
     for (const Case& item : cases) {
-        VulkanStd140Placement placement;
+        Std140Placement placement;
         placement.alignment = 99;
-        EXPECT_EQ(item.m_placed, vek_getVulkanStd140Placement(item.m_type, placement) != 0) << item.m_type;
+        EXPECT_EQ(item.m_placed, vek_getStd140Placement(item.m_type, placement) != 0) << item.m_type;
         EXPECT_EQ(item.m_placed ? item.m_alignment : 99u, placement.alignment) << item.m_type;
         EXPECT_EQ(item.m_size, placement.size) << item.m_type;
     }
 }
 
-TEST_F(VulkanUniformLayoutTest, PlacesMembersAndPadsTheBlock)
+TEST_F(Std140UniformLayoutTest, PlacesMembersAndPadsTheBlock)
 {
     const VariableTypeEnum n = VEK_VARIABLE_NONE;
     struct Case {
@@ -144,10 +144,10 @@ TEST_F(VulkanUniformLayoutTest, PlacesMembersAndPadsTheBlock)
     }
 }
 
-TEST_F(VulkanUniformLayoutTest, EntriesLeftOutAreTracedUnderTheCaller)
+TEST_F(Std140UniformLayoutTest, EntriesLeftOutAreTracedUnderTheCaller)
 {
     UniformDescriptors descriptors({VEK_VARIABLE_NONE, VEK_VARIABLE_MATRIX4x4_DOUBLE, VEK_VARIABLE_FLOAT});
-    VulkanUniformLayout layout;
+    Std140UniformLayout layout;
     vek_test::LogCapture capture;
     layout.compute(descriptors.m_array, m_generator, kCaller);
     const std::vector<std::string> expected = {"step 1: Skip null uniform descriptor[0]",
@@ -156,7 +156,7 @@ TEST_F(VulkanUniformLayoutTest, EntriesLeftOutAreTracedUnderTheCaller)
     for (size_t i = 0; i < expected.size(); ++i) {
         const LoggedLine& line = vek_test::loggedLines()[i];
         EXPECT_EQ(expected[i], line.m_message);
-        EXPECT_EQ("lib_vulkan", line.m_module);
+        EXPECT_EQ("graphics", line.m_module);
         EXPECT_EQ(kCaller, line.m_function);
         EXPECT_EQ(5, line.m_level);
         EXPECT_EQ(0, line.m_echo);
@@ -165,7 +165,7 @@ TEST_F(VulkanUniformLayoutTest, EntriesLeftOutAreTracedUnderTheCaller)
     EXPECT_EQ(0, layout.getEntry(7).laidOut);
 }
 
-TEST_F(VulkanUniformLayoutTest, OffsetsAgreeWithGlslangReflection)
+TEST_F(Std140UniformLayoutTest, OffsetsAgreeWithGlslangReflection)
 {
     if (!vek_test::glslangValidatorAvailable()) {
         GTEST_SKIP() << "glslangValidator (package glslang-tools) is not installed: layouts not compared";
@@ -192,7 +192,7 @@ TEST_F(VulkanUniformLayoutTest, OffsetsAgreeWithGlslangReflection)
         const vek_test::GlslangBlockReflection& reflection = reflections[k];
         ASSERT_TRUE(reflection.m_ran) << reflection.m_output;
         UniformDescriptors descriptors(types);
-        VulkanUniformLayout layout;
+        Std140UniformLayout layout;
         layout.compute(descriptors.m_array, m_generator, kCaller);
         for (size_t i = 0; i < types.size(); ++i) {
             EXPECT_EQ(reflection.m_offsets[i], static_cast<long>(layout.getEntry(i).offset))
@@ -214,7 +214,7 @@ T readAt(const std::vector<uint8_t>& p_block, size_t p_offset)
     return value;
 }
 
-TEST_F(VulkanUniformLayoutTest, WritesEachValueAtItsOffset)
+TEST_F(Std140UniformLayoutTest, WritesEachValueAtItsOffset)
 {
     // float 0, vec3 16, mat3 32, bool 80, uvec3 96, double 112, int 120,
     // ivec2 128, mat4 144, vec3 colour 208, dvec3 224; end 248, size 256.
@@ -243,7 +243,7 @@ TEST_F(VulkanUniformLayoutTest, WritesEachValueAtItsOffset)
     values.add(VEK_VARIABLE_COLOR_RGB_FLOAT)->setValueColorRGBFloat(ColorRGB<float>(0.25f, 0.5f, 0.75f));
     values.add(VEK_VARIABLE_VECTOR3_DOUBLE)->setValueVector3Double(Vector3<double>(1e300, -1.0, 0.5));
 
-    VulkanUniformLayout layout;
+    Std140UniformLayout layout;
     layout.compute(descriptors.m_array, m_generator, kCaller);
     ASSERT_EQ(256u, layout.getBlockSize());
     std::vector<uint8_t> block(layout.getBlockSize() + 16, 0xEE);
@@ -278,7 +278,7 @@ TEST_F(VulkanUniformLayoutTest, WritesEachValueAtItsOffset)
     EXPECT_EQ(expected, block);
 }
 
-TEST_F(VulkanUniformLayoutTest, ValuesThatCannotBeWrittenLeaveTheirBytes)
+TEST_F(Std140UniformLayoutTest, ValuesThatCannotBeWrittenLeaveTheirBytes)
 {
     UniformDescriptors descriptors({VEK_VARIABLE_FLOAT, VEK_VARIABLE_VECTOR4_FLOAT, VEK_VARIABLE_NONE,
                                     VEK_VARIABLE_MATRIX4x4_DOUBLE, VEK_VARIABLE_FLOAT, VEK_VARIABLE_FLOAT});
@@ -289,7 +289,7 @@ TEST_F(VulkanUniformLayoutTest, ValuesThatCannotBeWrittenLeaveTheirBytes)
     values.add(VEK_VARIABLE_MATRIX4x4_DOUBLE);
     // A 128-byte value behind a 4-byte member.
     values.add(VEK_VARIABLE_MATRIX4x4_DOUBLE);
-    VulkanUniformLayout layout;
+    Std140UniformLayout layout;
     layout.compute(descriptors.m_array, m_generator, kCaller);
     // float 0, vec4 16, float 32, float 36.
     ASSERT_EQ(48u, layout.getBlockSize());
@@ -315,4 +315,4 @@ TEST_F(VulkanUniformLayoutTest, ValuesThatCannotBeWrittenLeaveTheirBytes)
     }
 }
 
-}  // namespace test_vulkan_uniform_layout
+}  // namespace test_std140_uniform_layout

@@ -1,8 +1,8 @@
 // The std140 layout of one uniform block: where each value of a uniform
 // buffer goes in the block its descriptor describes, the block's size, and
 // the block's bytes built from the values.
-#ifndef VEK_LIB_VULKAN_BUFFERS_VEK_VULKAN_UNIFORM_LAYOUT_H
-#define VEK_LIB_VULKAN_BUFFERS_VEK_VULKAN_UNIFORM_LAYOUT_H
+#ifndef VEK_GRAPHICS_BUFFERS_VEK_STD140_UNIFORM_LAYOUT_H
+#define VEK_GRAPHICS_BUFFERS_VEK_STD140_UNIFORM_LAYOUT_H
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_array.h"
@@ -18,26 +18,26 @@ class VariableDescriptor;
 class VariableValue;
 
 // Base alignment and size of one value in a std140 block.
-struct VulkanStd140Placement {
+struct Std140Placement {
     uint32_t alignment = 0;
     uint32_t size = 0;
 };
 
 // The placement of a variable type that a shader can declare in a uniform
 // block; false (p_placement untouched) for every other type.
-bool_t vek_getVulkanStd140Placement(VariableTypeEnum p_type, VulkanStd140Placement& p_placement);
+bool_t vek_getStd140Placement(VariableTypeEnum p_type, Std140Placement& p_placement);
 
 // Where entry i of a descriptor lies in the block; laidOut is 0 for entries
 // left out of it (null, no shader type, no placement).
-struct VulkanUniformLayoutEntry {
+struct Std140LayoutEntry {
     size_t offset = 0;
     size_t size = 0;
     bool_t laidOut = 0;
 };
 
-class VulkanUniformLayout {
+class Std140UniformLayout {
 public:
-    VulkanUniformLayout();
+    Std140UniformLayout();
 
     // Lays the descriptors out in order. An entry is left out, with a TRACE
     // line under p_function, when it is null, when p_generator names no
@@ -59,14 +59,14 @@ public:
 
     size_t getEntryCount() const { return m_entries.m_size; }
     // Entry p_index; an empty entry past the count.
-    VulkanUniformLayoutEntry getEntry(size_t p_index) const;
+    Std140LayoutEntry getEntry(size_t p_index) const;
     // The end of the last member laid out, before the block's padding.
     size_t getEnd() const { return m_end; }
     size_t getBlockAlignment() const { return m_blockAlignment; }
     size_t getBlockSize() const { return m_blockSize; }
 
 private:
-    Array<VulkanUniformLayoutEntry> m_entries;
+    Array<Std140LayoutEntry> m_entries;
     size_t m_end;
     size_t m_blockAlignment;
     size_t m_blockSize;

@@ -102,7 +102,7 @@ inline bool glslangValidatorAvailable()
 
 // Writes one std140 block per type list ("Block<k>" at binding k, members
 // m0, m1, ... with the generator's shader type names) into one fragment
-// shader, compiles it for Vulkan with glslangValidator and reads the
+// shader, compiles it to SPIR-V with glslangValidator and reads the
 // reflection of every block. No type list may be empty.
 inline std::vector<GlslangBlockReflection> reflectUniformBlocks(
     vek::IGraphicsShaderGenerator* p_generator, const std::vector<std::vector<vek::VariableTypeEnum>>& p_blocks)
