@@ -191,6 +191,8 @@ std::vector<HullCase<T>> hullCases()
          [sphere](IShapeGenerator<T>& p_g) { return p_g.generateSphereAsPolygonHull3D(nullptr, 0, sphere, 3, 2); }},
         {"sphere 2 x 2", [] { return sphereOf<T>(2, 2); }, false, nullptr},
         {"sphere 3 x 1", [] { return sphereOf<T>(3, 1); }, false, nullptr},
+        // Counts are stored unchecked; the generator refuses indices past 32 bits.
+        {"sphere 100000 x 100000", [] { return sphereOf<T>(100000, 100000); }, false, nullptr},
         {"torus 3 x 3", [] { return torusOf<T>(3, 3, 5); }, true,
          [](IShapeGenerator<T>& p_g) { return p_g.generateTorusAsPolygonHull3D(nullptr, 0, Torus<T>(), 3, 3, 5); }},
         {"torus fillet 0", [] { return torusOf<T>(5, 4, 0); }, true,
