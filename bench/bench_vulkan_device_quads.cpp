@@ -9,7 +9,8 @@
 // - recorded: a new 2D layer is recorded every frame, between the prepare
 //   and the begin of the frame (a layer is recorded outside a frame), then
 //   executed; "record_share" is the part of the frame spent recording;
-// - replayed: the layer is recorded once, each frame executes it;
+// - replayed: the layer is recorded once, each frame executes it (with 0
+//   quads the frame only clears, resolves and presents);
 // - text: recorded (or recorded once and replayed), with 2,000 glyphs of
 //   text drawn over the quads (40 cmdDraw2DText lines in one colour;
 //   "glyphs" counts the glyph quads).
@@ -416,7 +417,8 @@ void BM_DeviceQuadFrameReplayed(benchmark::State& p_state)
 {
     deviceQuadReplayedFrames(p_state, false);
 }
-BENCHMARK(BM_DeviceQuadFrameReplayed)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
+// Arg 0: an empty layer, what the clear, the resolve and the present cost.
+BENCHMARK(BM_DeviceQuadFrameReplayed)->Arg(0)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_DeviceQuadTextFrameReplayed(benchmark::State& p_state)
 {

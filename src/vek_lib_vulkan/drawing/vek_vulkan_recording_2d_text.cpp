@@ -158,7 +158,8 @@ struct TextRecorder {
                     entry->m_second.m_first == nullptr) {
                     continue;
                 }
-                const uint32_t glyphBits = g_textBitsGlyph + m_transformBit + (glyph->m_isColor ? g_textBitColorGlyph : 0u);
+                const uint32_t glyphBits =
+                    g_textBitsGlyph + m_transformBit + (glyph->m_isColor ? g_textBitColorGlyph : 0u);
                 pipeline(p_material, glyphBits, 1);
                 bits(glyphBits);
                 set(entry->m_second.m_first);
