@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace test_math_font {
@@ -320,6 +321,47 @@ TEST(TextLayoutEnumerations, ConvertersAndNames)
     vek_getEllipsisTypeNames(all);
     EXPECT_EQ(all.getSize(), 4u + 5u + 6u + 4u);
     EXPECT_EQ(namesOf(all)[8], "CODE");
+}
+
+// The text elements' indentation converter: eight threads make its first
+// use at once, each converting every name and value both ways; then exact
+// names only (no lower case) and no value above 3.
+TEST(TextLayoutEnumerations, IndentationConverterFromEightThreadsAtOnce)
+{
+    const char* const names[4] = {"LEFT", "CENTER", "RIGHT", "JUSTIFIED"};
+    std::vector<int> failures(8, 0);
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 8; ++thread) {
+        threads.emplace_back([&names, &failures, thread] {
+            for (int round = 0; round < 200; ++round) {
+                for (uint8_t code = 0; code < 4; ++code) {
+                    vek::String name(names[(code + thread) % 4]);
+                    uint8_t value = 0xEE;
+                    vek::String back;
+                    uint8_t expected = static_cast<uint8_t>((code + thread) % 4);
+                    if (!vek_convertTextIndentationEnum(name, value, 1) || value != expected ||
+                        !vek_convertTextIndentationEnum(back, value, 0) || toText(back) != toText(name)) {
+                        ++failures[thread];
+                    }
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(failures, std::vector<int>(8, 0));
+
+    for (const char* unknown : {"left", "Justified", "", "LEFT "}) {
+        vek::String name(unknown);
+        uint8_t value = 0xEE;
+        EXPECT_FALSE(vek_convertTextIndentationEnum(name, value, 1)) << unknown;
+        EXPECT_EQ(value, 0xEE);
+    }
+    vek::String untouched("old");
+    uint8_t four = 4;
+    EXPECT_FALSE(vek_convertTextIndentationEnum(untouched, four, 0));
+    EXPECT_EQ(toText(untouched), "old");
 }
 
 }  // namespace test_math_font
