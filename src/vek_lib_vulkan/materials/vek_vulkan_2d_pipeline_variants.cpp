@@ -137,14 +137,17 @@ VkPipeline vek_vulkan2DDrawPipeline(VulkanGraphicsDevice& p_device, VulkanMateri
         return VK_NULL_HANDLE;
     }
     const VkPipeline own = p_lines ? p_material->m_linePipeline : p_material->m_pipeline;
-    if (own == VK_NULL_HANDLE || p_material->m_vertexCode.empty() || p_material->m_fragmentCode.empty() ||
-        p_material->vulkanDevice() != &p_device) {
+    if (own == VK_NULL_HANDLE || p_material->m_vertexCode.empty() || p_material->m_fragmentCode.empty()) {
         return own;
     }
+    // What is kept was made by the material's own device.
     for (const VulkanMaterial::DrawPipeline2D& entry : p_material->m_2DPipelines) {
         if (entry.m_lines == p_lines && entry.m_bits == p_bits) {
             return entry.m_pipeline != VK_NULL_HANDLE ? entry.m_pipeline : own;
         }
+    }
+    if (p_material->vulkanDevice() != &p_device) {
+        return own;
     }
     const VkPipeline made = variantMake(p_device, p_material, p_lines, p_bits);
     p_material->m_2DPipelines.push_back(VulkanMaterial::DrawPipeline2D{p_lines, p_bits, made});
