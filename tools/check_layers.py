@@ -43,7 +43,7 @@ AREAS = {
     "sample": [["track"], ["wav", "packed"], ["codecs"]],
     "lib_oggVorbis": [["tracks"], ["codecs"]],
     "geometry": [["shapes"], ["collision"]],
-    "project": [["attributes"], ["elements"], ["elements2d"], ["templates"], ["instances"], ["aspects"], ["meshes"],
+    "project": [["attributes"], ["elements"], ["elements2d"], ["shapes"], ["templates"], ["instances"], ["aspects"], ["meshes"],
                 ["scenes"]],
     "graphics": [["textures", "buffers", "paths"], ["materials"], ["attributes"], ["device"], ["shaders"], ["context"], ["registry"]],
     "audio": [["containers"], ["sounds", "devices"], ["context"]],

@@ -31,6 +31,8 @@
 #include "vek_project/scenes/vek_scene_level.h"
 #include "vek_project/scenes/vek_scene_stage.h"
 #include "vek_project/scenes/vek_scene_stage_2d.h"
+#include "vek_project/shapes/vek_shape_element_3d.h"
+#include "vek_project/shapes/vek_shape_kind_elements_3d.h"
 #include "vek_project/templates/vek_template.h"
 #include "vek_project/templates/vek_template_2d.h"
 #include "vek_project/templates/vek_template_3d.h"
@@ -146,24 +148,24 @@ const ProjectClassRow kProjectClasses[] = {
     VEK_PROJECT_CLASS(FramedRectElement2D<double>, IFramedRectElement2D<double>),  // 84 FramedRectElement2D<double>
     VEK_PROJECT_CLASS(TextElement2D<float>, ITextElement2D<float>),  // 85 TextElement2D<float>
     VEK_PROJECT_CLASS(TextElement2D<double>, ITextElement2D<double>),  // 86 TextElement2D<double>
-    VEK_PROJECT_NO_CLASS,  // 87 ShapeElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 88 ShapeElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 89 CuboidElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 90 CuboidElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 91 SphereElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 92 SphereElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 93 TorusElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 94 TorusElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 95 CapsuleElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 96 CapsuleElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 97 CylinderElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 98 CylinderElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 99 ConeElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 100 ConeElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 101 TubeElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 102 TubeElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 103 PlaneElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 104 PlaneElement3D<double>
+    VEK_PROJECT_CLASS(ShapeElement3D<float>, IShapeElement3D<float>),  // 87 ShapeElement3D<float>
+    VEK_PROJECT_CLASS(ShapeElement3D<double>, IShapeElement3D<double>),  // 88 ShapeElement3D<double>
+    VEK_PROJECT_CLASS(CuboidElement3D<float>, ICuboidElement3D<float>),  // 89 CuboidElement3D<float>
+    VEK_PROJECT_CLASS(CuboidElement3D<double>, ICuboidElement3D<double>),  // 90 CuboidElement3D<double>
+    VEK_PROJECT_CLASS(SphereElement3D<float>, ISphereElement3D<float>),  // 91 SphereElement3D<float>
+    VEK_PROJECT_CLASS(SphereElement3D<double>, ISphereElement3D<double>),  // 92 SphereElement3D<double>
+    VEK_PROJECT_CLASS(TorusElement3D<float>, ITorusElement3D<float>),  // 93 TorusElement3D<float>
+    VEK_PROJECT_CLASS(TorusElement3D<double>, ITorusElement3D<double>),  // 94 TorusElement3D<double>
+    VEK_PROJECT_CLASS(CapsuleElement3D<float>, ICapsuleElement3D<float>),  // 95 CapsuleElement3D<float>
+    VEK_PROJECT_CLASS(CapsuleElement3D<double>, ICapsuleElement3D<double>),  // 96 CapsuleElement3D<double>
+    VEK_PROJECT_CLASS(CylinderElement3D<float>, ICylinderElement3D<float>),  // 97 CylinderElement3D<float>
+    VEK_PROJECT_CLASS(CylinderElement3D<double>, ICylinderElement3D<double>),  // 98 CylinderElement3D<double>
+    VEK_PROJECT_CLASS(ConeElement3D<float>, IConeElement3D<float>),  // 99 ConeElement3D<float>
+    VEK_PROJECT_CLASS(ConeElement3D<double>, IConeElement3D<double>),  // 100 ConeElement3D<double>
+    VEK_PROJECT_CLASS(TubeElement3D<float>, ITubeElement3D<float>),  // 101 TubeElement3D<float>
+    VEK_PROJECT_CLASS(TubeElement3D<double>, ITubeElement3D<double>),  // 102 TubeElement3D<double>
+    VEK_PROJECT_CLASS(PlaneElement3D<float>, IPlaneElement3D<float>),  // 103 PlaneElement3D<float>
+    VEK_PROJECT_CLASS(PlaneElement3D<double>, IPlaneElement3D<double>),  // 104 PlaneElement3D<double>
     VEK_PROJECT_NO_CLASS,  // 105 ExtrusionElement3D<float>
     VEK_PROJECT_NO_CLASS,  // 106 ExtrusionElement3D<double>
     VEK_PROJECT_NO_CLASS,  // 107 LatheElement3D<float>

@@ -15,7 +15,7 @@ namespace test_math_font {
 
 namespace {
 
-using vek_test::RecordingSerializer;
+using vek_test::RecordingValueSerializer;
 using vek_test::ReplayDeserializer;
 using vek_test::toText;
 using vek_test::ValueMap;
@@ -99,7 +99,7 @@ TEST(FontDescription, SerializesElementMembersOnly)
 {
     vek::FontDescription font(vek::String("Mono"), 1, 0, 1, 0, 9.5f);
     bool_t flag = 0;
-    RecordingSerializer text(false);
+    RecordingValueSerializer text(false);
     ASSERT_TRUE(font.writeSerialized_This(&text, 1, 0, flag));
     EXPECT_TRUE(text.m_calls.empty());
     ASSERT_TRUE(font.writeSerialized(&text, 0, flag));
@@ -108,7 +108,7 @@ TEST(FontDescription, SerializesElementMembersOnly)
                                 "writeSingleBooleanVariable bold=1", "writeSingleBooleanVariable italic=0",
                                 "writeSingleBooleanVariable underline=1", "writeSingleBooleanVariable strikeOut=0",
                                 "writeSingleBooleanVariable raster=0"}));
-    RecordingSerializer header(true);
+    RecordingValueSerializer header(true);
     ASSERT_TRUE(font.writeSerialized(&header, 1, flag));
     EXPECT_EQ(header.m_calls.front(), "writeHeaderSingleStringVariable family");
     EXPECT_EQ(header.m_calls.back(), "writeHeaderSingleBooleanVariable raster");
@@ -214,7 +214,7 @@ TEST(TextPage, SerializationWithEnumerationNames)
     page.cursorPositionInBytes = 7;
     bool_t flag = 0;
 
-    RecordingSerializer text(false);
+    RecordingValueSerializer text(false);
     ASSERT_TRUE(page.writeSerialized_This(&text, 1, 0, flag));
     EXPECT_TRUE(text.m_calls.empty());
     ASSERT_TRUE(page.writeSerialized(&text, 0, flag));
@@ -227,10 +227,10 @@ TEST(TextPage, SerializationWithEnumerationNames)
     EXPECT_EQ(text.m_calls[12], "writeSingleStringVariable passwordDisplayCharacter=#");
     EXPECT_EQ(text.m_calls[16], "writeSingleBooleanVariable underlineSelection=0");
 
-    RecordingSerializer binary(true);
+    RecordingValueSerializer binary(true);
     ASSERT_TRUE(page.writeSerialized(&binary, 0, flag));
     EXPECT_EQ(binary.m_calls[0], "writeSingleUInt8Variable hPlacement=2");
-    RecordingSerializer header(true);
+    RecordingValueSerializer header(true);
     ASSERT_TRUE(page.writeSerialized(&header, 1, flag));
     EXPECT_EQ(header.m_calls.size(), 17u);
     EXPECT_EQ(header.m_calls[1], "writeHeaderSingleUInt8Variable vPlacement");
