@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "vek_common/shapes/vek_w_lathe_element_3d.h"
 #include "vek_geometry/shapes/vek_shape_generator.h"
 #include "vek_project/shapes/vek_test_outline_elements_3d.h"
 
@@ -457,6 +458,34 @@ TYPED_TEST(OutlineElement3DHullTest, TheGeneratorsCalls)
         kept->release();
     }
     NotingOutlineGenerator<T>::s_kept.clear();
+}
+
+namespace {
+
+// A lathe wrapper that answers its own outline and count.
+class OwnOutlineLathe : public WLatheElement3D<float> {
+public:
+    OwnOutlineLathe() : m_outline(newOutlinePath<float>(kSquareWithHole)) { initObjectInterface(); }
+    const IShapeElement2D<float>* getShape2D() const override { return m_outline.get(); }
+    uint32_t getRotationSegments() const override { return 5; }
+
+    Owned<PathElement2D<float>> m_outline;
+};
+
+}  // namespace
+
+// The outline and counts are read through the top-level interface: the
+// wrapper's answers, not the implementation's (which holds no outline).
+TEST(OutlineElement3DTopLevelTest, AWrapperAnswersTheOutline)
+{
+    ElementSetup setup;
+    Owned<OwnOutlineLathe> lathe(new OwnOutlineLathe());
+    lathe->getMutableLathe(0, 1);
+    EXPECT_EQ(nullptr, lathe->m_interfaceLatheElement3D->getShape2D());
+    PolygonHull3D<float>* hull = lathe->getShapeElement3DReserved()->getPolygonHull3D();
+    ASSERT_NE(nullptr, hull);
+    Owned<LatheElement3D<float>> plain(newOutlineElement<LatheElement3D<float>>(kSquareWithHole, 16, 5, 8));
+    EXPECT_TRUE(*hull == *hullOf(plain.get()));
 }
 
 }  // namespace test_outline_elements_3d
