@@ -23,49 +23,49 @@ inline const vek::String& vek_getOutlineShapeField()
 #define VEK_OUTLINE_KIND_3D_COPY(p_class) vek_cloneObjectMember(m_shape2D, p_src->m_shape2D);
 // Any 2D shape element by its stored class; an object of another class
 // leaves none.
-#define VEK_OUTLINE_KIND_3D_READ(p_class)                                                                   \
-    {                                                                                                       \
-        static const String s_noDefaultClass;                                                               \
+#define VEK_OUTLINE_KIND_3D_READ(p_class)                                                                    \
+    {                                                                                                        \
+        static const String s_noDefaultClass;                                                                \
         if (!vek_readObjectMember<IShapeElement2D<T>>(p_deserializer, vek_getOutlineShapeField(), m_shape2D, \
-                                                      s_noDefaultClass)) {                                  \
-            return 0;                                                                                       \
-        }                                                                                                   \
+                                                      s_noDefaultClass)) {                                   \
+            return 0;                                                                                        \
+        }                                                                                                    \
     }
 // Declared as an object in the header pass; written (a null one as the null
 // object) in the single pass of a binary encoding and in the second of a
 // text one.
-#define VEK_OUTLINE_KIND_3D_WRITE(p_class)                                                                       \
-    if ((p_header || !p_firstPass || p_serializer->isBinaryFormat()) &&                                          \
+#define VEK_OUTLINE_KIND_3D_WRITE(p_class)                                                                        \
+    if ((p_header || !p_firstPass || p_serializer->isBinaryFormat()) &&                                           \
         !vek_writeObjectMember<IShapeElement2D<T>>(p_serializer, vek_getOutlineShapeField(), m_shape2D, p_header, \
-                                                   p_hasObjectMembers)) {                                        \
-        return 0;                                                                                                \
+                                                   p_hasObjectMembers)) {                                         \
+        return 0;                                                                                                 \
     }
 // The mutable getter makes a plain 2D shape element when there is none;
 // the setter keeps a clone of the given element (none for null) and flags
 // the change in both cases.
-#define VEK_OUTLINE_KIND_3D_ACCESSORS(p_class)                                            \
-    template <typename T>                                                                 \
-    const IShapeElement2D<T>* p_class<T>::getShape2D() const                              \
-    {                                                                                     \
-        return m_shape2D;                                                                 \
-    }                                                                                     \
-    template <typename T>                                                                 \
+#define VEK_OUTLINE_KIND_3D_ACCESSORS(p_class)                                           \
+    template <typename T>                                                                \
+    const IShapeElement2D<T>* p_class<T>::getShape2D() const                             \
+    {                                                                                    \
+        return m_shape2D;                                                                \
+    }                                                                                    \
+    template <typename T>                                                                \
     IShapeElement2D<T>* p_class<T>::getMutableShape2D(bool_t p_addRef, bool_t p_changed) \
-    {                                                                                     \
-        if (m_shape2D == nullptr) {                                                       \
-            m_shape2D = vek_createObject<IShapeElement2D<T>>();                           \
-            VEK_ASSERT(m_shape2D != NULL);                                                \
-        }                                                                                 \
-        if (p_changed) {                                                                  \
-            this->setShapeChanged();                                                      \
-        }                                                                                 \
-        return vek_handOutMember(m_shape2D, p_addRef);                                    \
-    }                                                                                     \
-    template <typename T>                                                                 \
-    void p_class<T>::setShape2D(IShapeElement2D<T>* p_shape)                              \
-    {                                                                                     \
-        vek_cloneObjectMember(m_shape2D, p_shape);                                        \
-        this->setShapeChanged();                                                          \
+    {                                                                                    \
+        if (m_shape2D == nullptr) {                                                      \
+            m_shape2D = vek_createObject<IShapeElement2D<T>>();                          \
+            VEK_ASSERT(m_shape2D != NULL);                                               \
+        }                                                                                \
+        if (p_changed) {                                                                 \
+            this->setShapeChanged();                                                     \
+        }                                                                                \
+        return vek_handOutMember(m_shape2D, p_addRef);                                   \
+    }                                                                                    \
+    template <typename T>                                                                \
+    void p_class<T>::setShape2D(IShapeElement2D<T>* p_shape)                             \
+    {                                                                                    \
+        vek_cloneObjectMember(m_shape2D, p_shape);                                       \
+        this->setShapeChanged();                                                         \
     }
 
 #endif

@@ -81,23 +81,23 @@ PolygonHull3D<T>* generateTorus(IObject* p_top, IShapeGenerator<T>& p_generator,
 
 // The capsule, cylinder, cone and tube: p_stem's interface, shape value and
 // generator operation; the one fillet count goes to both ends.
-#define VEK_GENERATE_ROUND_SOLID(p_stem)                                                                        \
-    template <typename T>                                                                                       \
+#define VEK_GENERATE_ROUND_SOLID(p_stem)                                                                          \
+    template <typename T>                                                                                         \
     PolygonHull3D<T>* generate##p_stem(IObject* p_top, IShapeGenerator<T>& p_generator, PolygonHull3D<T>* p_hull) \
-    {                                                                                                           \
-        I##p_stem##Element3D<T>* element = dynamic_cast<I##p_stem##Element3D<T>*>(p_top);                       \
-        const p_stem<T>* value = element != nullptr ? element->get##p_stem() : nullptr;                         \
-        if (value == nullptr) {                                                                                 \
-            return nullptr;                                                                                     \
-        }                                                                                                       \
-        const uint32_t rotation = element->getRotationSegments();                                               \
-        const uint32_t vertical = element->getVerticalSegments();                                               \
-        if (rotation <= 2 || vertical == 0) {                                                                   \
-            return nullptr;                                                                                     \
-        }                                                                                                       \
-        const uint32_t fillet = filletOrOne(element->getFilletSegments());                                      \
-        return p_generator.generate##p_stem##AsPolygonHull3D(p_hull, 0, *value, rotation, vertical, fillet,     \
-                                                             fillet);                                           \
+    {                                                                                                             \
+        I##p_stem##Element3D<T>* element = dynamic_cast<I##p_stem##Element3D<T>*>(p_top);                         \
+        const p_stem<T>* value = element != nullptr ? element->get##p_stem() : nullptr;                           \
+        if (value == nullptr) {                                                                                   \
+            return nullptr;                                                                                       \
+        }                                                                                                         \
+        const uint32_t rotation = element->getRotationSegments();                                                 \
+        const uint32_t vertical = element->getVerticalSegments();                                                 \
+        if (rotation <= 2 || vertical == 0) {                                                                     \
+            return nullptr;                                                                                       \
+        }                                                                                                         \
+        const uint32_t fillet = filletOrOne(element->getFilletSegments());                                        \
+        return p_generator.generate##p_stem##AsPolygonHull3D(p_hull, 0, *value, rotation, vertical, fillet,       \
+                                                             fillet);                                             \
     }
 VEK_GENERATE_ROUND_SOLID(Capsule)
 VEK_GENERATE_ROUND_SOLID(Cylinder)
@@ -119,25 +119,25 @@ void releasePolygons(List<Polygon2D<T>*>& p_polygons)
 // operation, p_count its first count, which must reach p_least. The outline
 // is converted before anything is checked, and its polygons are given back
 // on every path.
-#define VEK_GENERATE_OUTLINE_KIND(p_stem, p_count, p_least)                                                     \
-    template <typename T>                                                                                       \
+#define VEK_GENERATE_OUTLINE_KIND(p_stem, p_count, p_least)                                                       \
+    template <typename T>                                                                                         \
     PolygonHull3D<T>* generate##p_stem(IObject* p_top, IShapeGenerator<T>& p_generator, PolygonHull3D<T>* p_hull) \
-    {                                                                                                           \
-        I##p_stem##Element3D<T>* element = dynamic_cast<I##p_stem##Element3D<T>*>(p_top);                       \
-        if (element == nullptr) {                                                                               \
-            return nullptr;                                                                                     \
-        }                                                                                                       \
-        List<Polygon2D<T>*> polygons;                                                                           \
-        vek_buildPolygons2DFromShape2D(p_generator, element->getShape2D(), polygons);                           \
-        const p_stem<T>* value = element->get##p_stem();                                                        \
-        const uint32_t segments = element->get##p_count##Segments();                                            \
-        PolygonHull3D<T>* result = nullptr;                                                                     \
-        if (value != nullptr && segments >= (p_least) && !polygons.isEmpty()) {                                 \
-            result = p_generator.generate##p_stem##AsPolygonHull3D(p_hull, *value, polygons, 1, segments,       \
-                                                                   filletOrOne(element->getFilletSegments()));  \
-        }                                                                                                       \
-        releasePolygons(polygons);                                                                              \
-        return result;                                                                                          \
+    {                                                                                                             \
+        I##p_stem##Element3D<T>* element = dynamic_cast<I##p_stem##Element3D<T>*>(p_top);                         \
+        if (element == nullptr) {                                                                                 \
+            return nullptr;                                                                                       \
+        }                                                                                                         \
+        List<Polygon2D<T>*> polygons;                                                                             \
+        vek_buildPolygons2DFromShape2D(p_generator, element->getShape2D(), polygons);                             \
+        const p_stem<T>* value = element->get##p_stem();                                                          \
+        const uint32_t segments = element->get##p_count##Segments();                                              \
+        PolygonHull3D<T>* result = nullptr;                                                                       \
+        if (value != nullptr && segments >= (p_least) && !polygons.isEmpty()) {                                   \
+            result = p_generator.generate##p_stem##AsPolygonHull3D(p_hull, *value, polygons, 1, segments,         \
+                                                                   filletOrOne(element->getFilletSegments()));    \
+        }                                                                                                         \
+        releasePolygons(polygons);                                                                                \
+        return result;                                                                                            \
     }
 VEK_GENERATE_OUTLINE_KIND(Extrusion, Depth, 1)
 VEK_GENERATE_OUTLINE_KIND(Lathe, Rotation, 3)

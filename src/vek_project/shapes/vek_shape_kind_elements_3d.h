@@ -53,7 +53,7 @@
 // counts (its steps: vek_outline_kind_3d_steps.h).
 #define VEK_SHAPE_KIND_3D_NO_OUTLINE(p_step, p_class)
 #define VEK_SHAPE_KIND_3D_OUTLINE(p_step, p_class) VEK_OUTLINE_KIND_3D_##p_step(p_class)
-#define VEK_OUTLINE_KIND_3D_DECLARE(p_class)                                            \
+#define VEK_OUTLINE_KIND_3D_DECLARE(p_class)                                        \
     /* The outline: owned, a clone of what was set or made on demand; null until */ \
     /* first needed. */                                                             \
     IShapeElement2D<T>* m_shape2D;
@@ -83,23 +83,23 @@
 // The class of one kind. T is float or double. A copy holds a copy of the
 // source's value (none when the source has none), never the same one.
 #define VEK_DECLARE_SHAPE_KIND_ELEMENT_3D_CLASS(p_stem, p_upper, p_shape, p_member, p_key, p_counts, p_outline) \
-    template <typename T>                                                                            \
-    class p_stem##Element3D : public ShapeElement3D<T>, public virtual I##p_stem##Element3D<T> {     \
-    public:                                                                                          \
-        VEK_ELEMENT_2D_KIND_MEMBERS(p_stem##Element3D)                                               \
-        void updateBoundingBox() override;                                                           \
-        VEK_I_##p_upper##_ELEMENT_3D_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)                      \
-                                                                                                     \
-    protected:                                                                                       \
-        /* One reference held; null until made. */                                                   \
-        p_shape<T>* p_member;                                                                        \
-        p_outline(DECLARE, p_stem##Element3D)                                                        \
-        p_counts(VEK_SHAPE_KIND_3D_COUNT_MEMBER)                                                     \
-                                                                                                     \
-    private:                                                                                         \
-        p_stem##Element3DReserved<T>* m_reserved##p_stem##Element3D;                                 \
-    };                                                                                               \
-    extern template class p_stem##Element3D<float>;                                                  \
+    template <typename T>                                                                                       \
+    class p_stem##Element3D : public ShapeElement3D<T>, public virtual I##p_stem##Element3D<T> {                \
+    public:                                                                                                     \
+        VEK_ELEMENT_2D_KIND_MEMBERS(p_stem##Element3D)                                                          \
+        void updateBoundingBox() override;                                                                      \
+        VEK_I_##p_upper##_ELEMENT_3D_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)                                 \
+                                                                                                                \
+    protected:                                                                                                  \
+        /* One reference held; null until made. */                                                              \
+        p_shape<T>* p_member;                                                                                   \
+        p_outline(DECLARE, p_stem##Element3D)                                                                   \
+        p_counts(VEK_SHAPE_KIND_3D_COUNT_MEMBER)                                                                \
+                                                                                                                \
+    private:                                                                                                    \
+        p_stem##Element3DReserved<T>* m_reserved##p_stem##Element3D;                                            \
+    };                                                                                                          \
+    extern template class p_stem##Element3D<float>;                                                             \
     extern template class p_stem##Element3D<double>;
 
 namespace vek {

@@ -38,34 +38,34 @@ vek::PathElement2D<T>* newOutlinePath(const char* p_svg, uint32_t p_segments = 1
 template <class E>
 struct OutlineKind;
 
-#define VEK_TEST_OUTLINE_KIND(p_stem, p_count, p_key, p_countKey, p_default, p_least)                           \
-    template <typename T>                                                                                       \
-    struct OutlineKind<vek::p_stem##Element3D<T>> {                                                            \
-        typedef T Number;                                                                                       \
-        typedef vek::p_stem##Element3D<T> Element;                                                              \
-        typedef vek::p_stem<T> Value;                                                                           \
-        static constexpr const char* kKey = p_key;                                                              \
-        static constexpr const char* kCountKey = p_countKey;                                                    \
-        static constexpr uint32_t kDefault = p_default;                                                         \
-        static constexpr uint32_t kLeast = p_least;                                                             \
-        static const Value* value(Element* p_e) { return p_e->get##p_stem(); }                                 \
-        static Value* mutableValue(Element* p_e, bool_t p_addRef, bool_t p_changed)                             \
-        {                                                                                                       \
-            return p_e->getMutable##p_stem(p_addRef, p_changed);                                                \
-        }                                                                                                       \
-        static void releaseValue(Element* p_e) { p_e->release##p_stem(); }                                      \
-        static uint32_t count(const Element* p_e) { return p_e->get##p_count##Segments(); }                     \
-        static void setCount(Element* p_e, uint32_t p_n) { p_e->set##p_count##Segments(p_n); }                 \
-        static vek::PolygonHull3D<T>* generate(vek::IShapeGenerator<T>& p_g, const Value& p_value,              \
-                                               const vek::List<vek::Polygon2D<T>*>& p_polygons, uint32_t p_n,   \
-                                               uint32_t p_fillet)                                               \
-        {                                                                                                       \
-            return p_g.generate##p_stem##AsPolygonHull3D(nullptr, p_value, p_polygons, 1, p_n, p_fillet);        \
-        }                                                                                                       \
-        static vek::p_stem##Element3DReserved<T>* reserved(Element* p_e)                                        \
-        {                                                                                                       \
-            return p_e->get##p_stem##Element3DReserved();                                                       \
-        }                                                                                                       \
+#define VEK_TEST_OUTLINE_KIND(p_stem, p_count, p_key, p_countKey, p_default, p_least)                         \
+    template <typename T>                                                                                     \
+    struct OutlineKind<vek::p_stem##Element3D<T>> {                                                           \
+        typedef T Number;                                                                                     \
+        typedef vek::p_stem##Element3D<T> Element;                                                            \
+        typedef vek::p_stem<T> Value;                                                                         \
+        static constexpr const char* kKey = p_key;                                                            \
+        static constexpr const char* kCountKey = p_countKey;                                                  \
+        static constexpr uint32_t kDefault = p_default;                                                       \
+        static constexpr uint32_t kLeast = p_least;                                                           \
+        static const Value* value(Element* p_e) { return p_e->get##p_stem(); }                                \
+        static Value* mutableValue(Element* p_e, bool_t p_addRef, bool_t p_changed)                           \
+        {                                                                                                     \
+            return p_e->getMutable##p_stem(p_addRef, p_changed);                                              \
+        }                                                                                                     \
+        static void releaseValue(Element* p_e) { p_e->release##p_stem(); }                                    \
+        static uint32_t count(const Element* p_e) { return p_e->get##p_count##Segments(); }                   \
+        static void setCount(Element* p_e, uint32_t p_n) { p_e->set##p_count##Segments(p_n); }                \
+        static vek::PolygonHull3D<T>* generate(vek::IShapeGenerator<T>& p_g, const Value& p_value,            \
+                                               const vek::List<vek::Polygon2D<T>*>& p_polygons, uint32_t p_n, \
+                                               uint32_t p_fillet)                                             \
+        {                                                                                                     \
+            return p_g.generate##p_stem##AsPolygonHull3D(nullptr, p_value, p_polygons, 1, p_n, p_fillet);     \
+        }                                                                                                     \
+        static vek::p_stem##Element3DReserved<T>* reserved(Element* p_e)                                      \
+        {                                                                                                     \
+            return p_e->get##p_stem##Element3DReserved();                                                     \
+        }                                                                                                     \
     };
 VEK_TEST_OUTLINE_KIND(Extrusion, Depth, "extrusion", "depthSegments", 1, 1)
 VEK_TEST_OUTLINE_KIND(Lathe, Rotation, "lathe", "rotationSegments", 32, 3)
