@@ -8,20 +8,28 @@
 
 namespace vek {
 
+// Whether p_element is on p_path.
+inline bool_t vek_isOnEngineWalkPath(Array<const void*>& p_path, const void* p_element)
+{
+    const void* const* data = p_path.getData();
+    for (size_t index = p_path.getSize(); index > 0; --index) {
+        if (data[index - 1] == p_element) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
 // Enters p_element on p_path for its lifetime, unless it is on it already
 // (then isEntered is false and the path is unchanged).
 class EngineWalkStep {
 public:
-    EngineWalkStep(Array<const void*>& p_path, const void* p_element) : m_path(p_path), m_entered(1)
+    EngineWalkStep(Array<const void*>& p_path, const void* p_element)
+        : m_path(p_path), m_entered(!vek_isOnEngineWalkPath(p_path, p_element))
     {
-        const void* const* data = p_path.getData();
-        for (size_t index = p_path.getSize(); index > 0; --index) {
-            if (data[index - 1] == p_element) {
-                m_entered = 0;
-                return;
-            }
+        if (m_entered) {
+            p_path.pushBack(p_element);
         }
-        p_path.pushBack(p_element);
     }
     ~EngineWalkStep()
     {
