@@ -195,11 +195,11 @@ template <typename T>
 void GeometryEngine3D::beginSceneIteration(IScene3D<T>* p_scene)
 {
     IElement3D<T>* space = p_scene->getMutableSpace(0);
+    // A space without a child list begins an iteration too, so that the
+    // frame's endIteration sweeps the templates.
     IListOfObjects* children = space->getNodes();
-    if (children == nullptr) {
-        return;
-    }
-    for (IListOfObjects::iterator it = children->begin(); it != children->end(); ++it) {
+    for (IListOfObjects::iterator it = children != nullptr ? children->begin() : IListOfObjects::iterator();
+         children != nullptr && it != children->end(); ++it) {
         // A child list read from a file may hold null entries: passed over.
         IElement3D<T>* child = dynamic_cast<IElement3D<T>*>(*it);
         if (child != nullptr && !child->isHidden(0)) {
