@@ -71,9 +71,6 @@ struct EngineFixture {
           m_pack(vek_createObject<vek::IResourcesPack>()),
           m_templates(vek_createObject<vek::IResourcesCategory>())
     {
-        m_handler->addRef();
-        m_engine->addRef();
-        m_scene->addRef();
         m_templates->setName(vek::String("Templates"));
         EXPECT_EQ(1, m_pack->insertCategory(m_templates));
         m_templates->release();

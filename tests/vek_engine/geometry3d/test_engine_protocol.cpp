@@ -92,11 +92,11 @@ TEST(GeometryEngineProtocolTest, AccessorsHoldTheirObjects)
     EngineSetup setup;
     EngineFixture fixture;
     IGeometryEngine3D* engine = fixture.m_engine;
-    EXPECT_EQ(2u, fixture.m_handler->getReferenceCount());
+    EXPECT_EQ(1u, fixture.m_handler->getReferenceCount());
     EXPECT_EQ(1, engine->setResourcesHandler(fixture.m_handler));
-    EXPECT_EQ(2u, fixture.m_handler->getReferenceCount());
+    EXPECT_EQ(1u, fixture.m_handler->getReferenceCount());
     EXPECT_EQ(fixture.m_handler, engine->getResourcesHandler(1));
-    EXPECT_EQ(3u, fixture.m_handler->getReferenceCount());
+    EXPECT_EQ(2u, fixture.m_handler->getReferenceCount());
     fixture.m_handler->release();
     engine->setAttachedObject1(fixture.m_pack);
     engine->setAttachedObject2(fixture.m_templates);
