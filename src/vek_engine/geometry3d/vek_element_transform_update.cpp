@@ -75,8 +75,12 @@ int wrapStep(bool_t p_loop, T p_start, T p_size)
     return 0;
 }
 
+}  // namespace
+
 // The records of one element: the parts fixed when the element's record is
-// started, and the push.
+// started, and the push. (Named: the wrapped copies' lambda captures it.)
+namespace element_transform_records {
+
 template <typename T>
 struct RecordWriter {
     UnfoldedScene3DData<T>& m_data;
@@ -98,7 +102,7 @@ struct RecordWriter {
     }
 };
 
-}  // namespace
+}  // namespace element_transform_records
 
 template <typename T>
 void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserved, IInstanceElement3D<T>* p_instance,
@@ -118,7 +122,11 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
     Element3DReserved<T>* parentReserved3D =
         p_parentElement != nullptr ? p_parentElement->getElement3DReserved() : nullptr;
 
-    IInstanceElement3D<T>* instance = dynamic_cast<IInstanceElement3D<T>*>(element);
+    // Class GUIDs first: a failing dynamic_cast walks the whole class
+    // hierarchy.
+    IInstanceElement3D<T>* instance = element->findClassGUID(IInstanceElement3D<T>::getClassGUIDStatic())
+                                          ? dynamic_cast<IInstanceElement3D<T>*>(element)
+                                          : nullptr;
     IElement3D<T>* templateRoot = instance != nullptr ? instance->getUnfoldedAspect() : nullptr;
     if (templateRoot == nullptr) {
         instance = nullptr;
@@ -191,16 +199,16 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
 
     UnfoldedScene3DData<T>& data = p_sceneReserved->getMutableUnfoldedData();
     if (!p_hidden) {
-        RecordWriter<T> records{data, UnfoldedElement3DMetadata<T>()};
+        element_transform_records::RecordWriter<T> records{data, UnfoldedElement3DMetadata<T>()};
         records.m_record.m_instance = p_instance;
         records.m_record.m_element = element;
         records.m_record.m_parent = p_parentElement;
         records.m_record.m_clearDepthBuffer = clearDepthBuffer;
         records.m_record.m_visible = visible;
         records.m_record.m_pose = current.m_pose;
-        const bool_t shape = dynamic_cast<IShapeElement3D<T>*>(element) != nullptr ||
-                             dynamic_cast<IPolygonHullElement3D<T>*>(element) != nullptr;
-        if ((!hLoop && !vLoop && !clearDepthBuffer) || !shape) {
+        if ((!hLoop && !vLoop && !clearDepthBuffer) ||
+            (!element->findClassGUID(IShapeElement3D<T>::getClassGUIDStatic()) &&
+             !element->findClassGUID(IPolygonHullElement3D<T>::getClassGUIDStatic()))) {
             records.push(VEK_UNFOLDED_3D_ELEMENT, world, Rect<T>());
         } else {
             element->updateBoundingBox();
@@ -269,15 +277,19 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
         updateElementTransform<T>(p_sceneReserved, p_instance, p_child, element, p_hidden || hidden, p_elapsedTime,
                                   childTraversal);
     };
-    if (IMultiAspectElement3D<T>* multiAspect = dynamic_cast<IMultiAspectElement3D<T>*>(element)) {
+    IMultiAspectElement3D<T>* multiAspect =
+        element->findClassGUID(IMultiAspectElement3D<T>::getClassGUIDStatic())
+            ? dynamic_cast<IMultiAspectElement3D<T>*>(element)
+            : nullptr;
+    if (multiAspect != nullptr) {
         Array<ObjectGUIDReference>* layers = multiAspect->getSelectedElementLayers();
         for (size_t index = 0; layers != nullptr && index < layers->getSize(); ++index) {
-            if (IElement3D<T>* layer = dynamic_cast<IElement3D<T>*>(layers->getData()[index].getObject())) {
+            if (IElement3D<T>* layer = castToElement3D<T>(layers->getData()[index].getObject())) {
                 visit(layer);
             }
         }
     } else {
-        IElement3D<T>* target = dynamic_cast<IElement3D<T>*>(element->findByShortcut());
+        IElement3D<T>* target = castToElement3D<T>(element->findByShortcut());
         if (target != nullptr && vek_isOnEngineWalkPath(m_walkPath, target)) {
             // A shortcut back to an element being walked is not followed.
             target = nullptr;
@@ -289,7 +301,7 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
             const IArrayOfObjects* order = source != nullptr ? source->getUnfoldedDrawOrder() : nullptr;
             for (uint64_t index = 0; order != nullptr && index < order->getSize(); ++index) {
                 // Null entries of orders built from files are passed over.
-                if (IElement3D<T>* child = dynamic_cast<IElement3D<T>*>(order->get(static_cast<uint32_t>(index)))) {
+                if (IElement3D<T>* child = castToElement3D<T>(order->get(static_cast<uint32_t>(index)))) {
                     visit(child);
                 }
             }
@@ -301,7 +313,7 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
         IListOfObjects* children = element->getNodes();
         if (children != nullptr) {
             for (IListOfObjects::iterator it = children->begin(); it != children->end(); ++it) {
-                IElement3D<T>* child = dynamic_cast<IElement3D<T>*>(*it);
+                IElement3D<T>* child = castToElement3D<T>(*it);
                 if (child != nullptr && !current.m_pose->m_matrices.contains(child)) {
                     updateElementTransform<T>(p_sceneReserved, p_instance, child, element, 1, p_elapsedTime, &current);
                 }

@@ -36,10 +36,14 @@ GeometryEngine3D::GeometryEngine3D()
       m_attachedObject2(nullptr),
       m_usedDynamicTemplates(),
       m_walkPath(),
+      m_recordCountHint(0),
       m_reservedGeometryEngine3D(nullptr)
 {
     m_viewMatrix.setIdentity();
     m_projectionMatrix.setIdentity();
+    // The path grows and shrinks by one at every element: it keeps its
+    // buffer.
+    m_walkPath.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
     WObject::initObjectInterface();
     m_reservedGeometryEngine3D = new GeometryEngine3DPart(this);
     init_Backwards();
@@ -201,7 +205,7 @@ void GeometryEngine3D::beginSceneIteration(IScene3D<T>* p_scene)
     for (IListOfObjects::iterator it = children != nullptr ? children->begin() : IListOfObjects::iterator();
          children != nullptr && it != children->end(); ++it) {
         // A child list read from a file may hold null entries: passed over.
-        IElement3D<T>* child = dynamic_cast<IElement3D<T>*>(*it);
+        IElement3D<T>* child = castToElement3D<T>(*it);
         if (child != nullptr && !child->isHidden(0)) {
             updateInstanceElementReference<T>(child, nullptr);
         }

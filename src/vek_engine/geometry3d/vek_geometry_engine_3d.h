@@ -10,6 +10,7 @@
 #include "vek_common/object/vek_class_macros.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_w_object.h"
+#include "vek_engine/geometry3d/vek_element_casts_3d.h"
 #include "vek_engine/resources/vek_engine_class_identity.h"
 
 namespace vek {
@@ -59,6 +60,17 @@ public:
                                 IElement3D<T>* p_sceneElement, IElement3D<T>* p_parentElement, bool_t p_hidden,
                                 double p_elapsedTime, const InstanceTraversal3D<T>* p_traversal);
 
+    // p_object as a 3D element of the scene's number type, or null.
+    template <typename T>
+    IElement3D<T>* castToElement3D(IObject* p_object)
+    {
+        if constexpr (sizeof(T) == sizeof(float)) {
+            return m_floatElementCasts.cast(p_object);
+        } else {
+            return m_doubleElementCasts.cast(p_object);
+        }
+    }
+
     // Members the private part and the algorithms' files reach.
     IObject* m_currentScene;
     double m_sequenceTime;
@@ -82,6 +94,10 @@ private:
 
     // The elements on the current walk's path, outermost first.
     Array<const void*> m_walkPath;
+    // The number of records the last updateTransforms made.
+    size_t m_recordCountHint;
+    ElementCasts3D<float> m_floatElementCasts;
+    ElementCasts3D<double> m_doubleElementCasts;
     GeometryEngine3DReserved* m_reservedGeometryEngine3D;
 };
 

@@ -59,6 +59,12 @@ void GeometryEngine3D::updateSceneTransforms(IScene3D<T>* p_scene, double p_time
     IScene3DReserved<T>* reserved = p_scene->getScene3DReserved();
     reserved->clearUnfoldedData();
     UnfoldedScene3DData<T>& data = reserved->getMutableUnfoldedData();
+    // The last frame's record count sizes the new record array once,
+    // instead of growing it (and copying the records) from empty.
+    if (m_recordCountHint > 0) {
+        data.m_elements.resize(m_recordCountHint);
+        data.m_elements.setSizeWithinCapacity(0);
+    }
     data.m_viewport = Rect<T>(static_cast<T>(m_viewport.x), static_cast<T>(m_viewport.y),
                               static_cast<T>(m_viewport.width), static_cast<T>(m_viewport.height));
     data.m_projectionMatrix = convertedMatrix<T>(m_projectionMatrix);
@@ -67,11 +73,12 @@ void GeometryEngine3D::updateSceneTransforms(IScene3D<T>* p_scene, double p_time
     const IArrayOfObjects* order = space->getUnfoldedDrawOrder();
     for (uint64_t index = 0; order != nullptr && index < order->getSize(); ++index) {
         // Null entries of orders built from files are passed over.
-        IElement3D<T>* element = dynamic_cast<IElement3D<T>*>(order->get(static_cast<uint32_t>(index)));
+        IElement3D<T>* element = castToElement3D<T>(order->get(static_cast<uint32_t>(index)));
         if (element != nullptr && !element->isHidden(0)) {
             updateElementTransform<T>(reserved, nullptr, element, nullptr, 0, p_time, nullptr);
         }
     }
+    m_recordCountHint = data.m_elements.getSize();
 }
 
 template <typename T>

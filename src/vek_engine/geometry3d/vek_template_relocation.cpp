@@ -139,7 +139,15 @@ void GeometryEngine3D::updateInstanceElementReference(IElement3D<T>* p_element, 
     if (!step.isEntered()) {
         return;
     }
-    IInstanceElement3D<T>* instance = dynamic_cast<IInstanceElement3D<T>*>(p_element);
+    // Class GUIDs first: a failing dynamic_cast walks the whole class
+    // hierarchy.
+    IInstanceElement3D<T>* instance = p_element->findClassGUID(IInstanceElement3D<T>::getClassGUIDStatic())
+                                          ? dynamic_cast<IInstanceElement3D<T>*>(p_element)
+                                          : nullptr;
+    IMultiAspectElement3D<T>* multiAspect =
+        instance == nullptr && p_element->findClassGUID(IMultiAspectElement3D<T>::getClassGUIDStatic())
+            ? dynamic_cast<IMultiAspectElement3D<T>*>(p_element)
+            : nullptr;
     if (instance != nullptr) {
         ObjectGUIDReference& reference = instance->getMutableReference();
         const bool_t wasSet = reference.isGUIDSet();
@@ -174,20 +182,20 @@ void GeometryEngine3D::updateInstanceElementReference(IElement3D<T>* p_element, 
         if (root != nullptr && !instance->isHidden(0)) {
             updateInstanceElementReference<T>(root, p_element);
         }
-    } else if (IMultiAspectElement3D<T>* multiAspect = dynamic_cast<IMultiAspectElement3D<T>*>(p_element)) {
+    } else if (multiAspect != nullptr) {
         Array<ObjectGUIDReference>* layers = multiAspect->getSelectedElementLayers();
         if (layers == nullptr) {
             return;
         }
         for (size_t index = 0; index < layers->getSize(); ++index) {
-            IElement3D<T>* layer = dynamic_cast<IElement3D<T>*>(layers->getData()[index].getObject());
+            IElement3D<T>* layer = castToElement3D<T>(layers->getData()[index].getObject());
             if (layer != nullptr && !layer->isHidden(0)) {
                 updateInstanceElementReference<T>(layer, p_element);
             }
         }
         return;
     }
-    if (IElement3D<T>* target = dynamic_cast<IElement3D<T>*>(p_element->findByShortcut())) {
+    if (IElement3D<T>* target = castToElement3D<T>(p_element->findByShortcut())) {
         updateInstanceElementReference<T>(target, p_element);
     }
     IListOfObjects* children = p_element->getNodes();
@@ -196,7 +204,7 @@ void GeometryEngine3D::updateInstanceElementReference(IElement3D<T>* p_element, 
     }
     for (IListOfObjects::iterator it = children->begin(); it != children->end(); ++it) {
         // Null entries of lists read from files are passed over.
-        IElement3D<T>* child = dynamic_cast<IElement3D<T>*>(*it);
+        IElement3D<T>* child = castToElement3D<T>(*it);
         if (child != nullptr && !child->isHidden(0)) {
             updateInstanceElementReference<T>(child, p_element);
         }
