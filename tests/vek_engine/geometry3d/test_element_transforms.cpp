@@ -205,6 +205,42 @@ TEST(ElementTransformTest, InstancesRecordPoses)
     }
 }
 
+// Inside an instance walk a template element reached twice keeps the first
+// matrix in the pose: "leaf" is reached first through "from"'s shortcut to
+// "to" (with "from" as its parent), then below "to" itself; it is drawn
+// both times.
+TEST(ElementTransformTest, PoseKeepsTheFirstMatrix)
+{
+    EngineSetup setup;
+    EngineFixture fixture;
+    IElement3D<float>* root = newElement3D("root");
+    root->setShortcutArrivalKeyword(String("tpl"));
+    IElement3D<float>* from = addChild3D(root, "from");
+    from->setTransform(placedAt(1, 0, 0));
+    from->setParentTransform(1);
+    from->setShortcutDeparture(String("tpl"), String("to"), 0);
+    IElement3D<float>* to = addChild3D(root, "to");
+    to->setTransform(placedAt(0, 7, 0));
+    to->setParentTransform(1);
+    IElement3D<float>* leaf = addChild3D(to, "leaf");
+    leaf->setTransform(placedAt(0, 0, 2));
+    leaf->setParentTransform(1);
+    ITemplate3D<float>* shown = fixture.addTemplate(root);
+    root->release();
+    fixture.addInstance(fixture.space(), "instance", shown->getGUID())->setMoldedAspect(0);
+    ASSERT_TRUE(fixture.frame());
+    const UnfoldedScene3DData<float>& data = fixture.data();
+    ASSERT_EQ((std::vector<std::string>{"0:instance", "0:root", "0:from", "0:leaf", "0:to", "0:leaf"}),
+              recordNames(data));
+    InstancePose3D<float>* pose = record(data, 3).m_pose;
+    ASSERT_NE(nullptr, pose);
+    EXPECT_EQ(from, record(data, 3).m_parent);
+    EXPECT_EQ(translation(1, 0, 2), record(data, 3).m_matrix);
+    EXPECT_EQ(translation(0, 7, 2), record(data, 5).m_matrix);
+    EXPECT_EQ(translation(1, 0, 2), pose->m_matrices.find(leaf)->m_second);
+    EXPECT_EQ(translation(0, 7, 0), pose->m_matrices.find(to)->m_second);
+}
+
 // A shortcut target S takes the element's world matrix and its draw-order
 // children are updated with the element as their parent, before the
 // element's own children.

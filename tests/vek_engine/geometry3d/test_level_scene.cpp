@@ -1,22 +1,35 @@
 // A level-like scene: a grid stage's graphics aspect, 200 elements (20
-// groups of a parent, 8 children and an instance of a 10-element
-// template). The records come in draw order with
-// the stage's aspect first, one pose per instance walk, and every reference
-// the records hold goes back at the next clear.
+// groups of a parent, 8 children, one of them a light in every fifth
+// group, and an instance of a 10-element template). The records come in
+// draw order with the stage's aspect first, one pose per instance walk, and
+// every reference the records hold goes back at the next clear and when the
+// scene goes.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "vek_common/elements/vek_element_3d_records.h"
 #include "vek_common/scenes/vek_i_grid_scene_stage_3d.h"
 #include "vek_common/scenes/vek_unfolded_scene_3d_records.h"
 #include "vek_common/shapes/vek_i_mesh_element_3d.h"
 #include "vek_engine/vek_test_engine_setup.h"
+#include "vek_project/elements/vek_element_3d.h"
 
 namespace test_level_scene {
 
 using namespace vek;
 using namespace vek_test;
+
+// An item that counts the items alive.
+class LevelItem3D : public Element3D<float> {
+public:
+    LevelItem3D() { ++s_alive; }
+    ~LevelItem3D() override { --s_alive; }
+    static int s_alive;
+};
+
+int LevelItem3D::s_alive = 0;
 
 TEST(LevelSceneTest, RecordsPosesAndReferences)
 {
@@ -39,7 +52,14 @@ TEST(LevelSceneTest, RecordsPosesAndReferences)
         IElement3D<float>* parent = addChild3D(fixture.space(), "group");
         elements.push_back(parent);
         for (int index = 0; index < 8; ++index) {
-            elements.push_back(addChild3D(parent, "item"));
+            LevelItem3D* item = new LevelItem3D();
+            item->setName(String("item"));
+            elements.push_back(adopt(parent, item));
+        }
+        if (group % 5 == 0) {
+            ElementLight3D light;
+            light.type = VEK_LIGHT_TYPE_POINT;
+            elements.back()->setLight(&light);
         }
         IInstanceElement3D<float>* instance = fixture.addInstance(parent, "instance", shown->getGUID());
         instance->setMoldedAspect(0);
@@ -72,6 +92,15 @@ TEST(LevelSceneTest, RecordsPosesAndReferences)
     for (size_t index = 0; index < elements.size(); ++index) {
         EXPECT_EQ(counts[index], elements[index]->getReferenceCount()) << index;
     }
+
+    // Released with a frame's records in it, the scene gives their
+    // references back: every item goes with it.
+    ASSERT_TRUE(fixture.frame(0.016));
+    EXPECT_EQ(20 * 8, LevelItem3D::s_alive);
+    fixture.m_engine->setCurrentScene(nullptr);
+    fixture.m_scene->release();
+    fixture.m_scene = vek_createObject<IScene3D<float>>();
+    EXPECT_EQ(0, LevelItem3D::s_alive);
 }
 
 }  // namespace test_level_scene
