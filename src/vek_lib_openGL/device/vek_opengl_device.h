@@ -41,6 +41,9 @@ class OpenGLPathBuffer;
 struct OpenGLGlyph;
 struct OpenGLMaterialDrawStreams;
 
+// The view index of a 3D command buffer's main pass.
+constexpr uint32_t VEK_OPENGL_3D_MAIN_PASS = 0xFFFFFFFEu;
+
 class OpenGLDevice : public WGraphicsDevice {
 public:
     OpenGLDevice();
@@ -295,8 +298,9 @@ public:
     // cache); false keeps the old one.
     bool_t prepareShadowAtlas(uint32_t p_width, uint32_t p_height);
     // One pass over the recorded commands: the main pass (p_viewIndex
-    // VEK_SHADOW_MASK_EVERY_VIEW) or shadow view p_viewIndex; false when a
-    // draw was skipped for an error.
+    // VEK_OPENGL_3D_MAIN_PASS; with p_linearTarget into the linear target,
+    // whose origin is the buffer's viewport origin) or shadow view
+    // p_viewIndex; false when a draw was skipped for an error.
     bool_t draw3DMeshes(OpenGLCommandBuffer3D* p_commandBuffer, bool_t p_linearTarget, uint32_t p_viewIndex,
                         GLuint p_shadowTexture);
 
