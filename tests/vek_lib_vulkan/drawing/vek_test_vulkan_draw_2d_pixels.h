@@ -48,11 +48,17 @@ inline int vulkanPixelsShadowAtlasDrawn(vek::IDraw3DRenderingLayer* p_layer, con
     return drawn;
 }
 
-// The pixels of the glyph's own texture.
+// The pixels of the glyph's own texture, read after the device's pending
+// uploads have run (they lay the texture out for sampling).
 inline PixelsGlyphImage vulkanPixelsGlyphImage(vek::IGraphicsDevice* p_device, vek::IDeviceFontFace* p_face,
                                                uint32_t p_code)
 {
     PixelsGlyphImage image;
+    vek::VulkanGraphicsDevice* device = dynamic_cast<vek::VulkanGraphicsDevice*>(p_device);
+    if (device == nullptr || device->flushPendingUploads() == 0) {
+        ADD_FAILURE() << "the device's pending uploads did not run";
+        return image;
+    }
     const vek::VulkanFontFace* face = p_face != nullptr ? vek_classObjectOf<vek::VulkanFontFace>(p_face) : nullptr;
     const vek::VulkanGlyph* glyph = face != nullptr ? face->getGlyph(p_code) : nullptr;
     if (glyph == nullptr || glyph->m_texture == nullptr) {
@@ -61,7 +67,7 @@ inline PixelsGlyphImage vulkanPixelsGlyphImage(vek::IGraphicsDevice* p_device, v
     image.m_width = glyph->m_texture->getWidth();
     image.m_height = glyph->m_texture->getHeight();
     image.m_color = glyph->m_isColor;
-    image.m_rgba = readBackTexture(dynamic_cast<vek::VulkanGraphicsDevice*>(p_device), glyph->m_texture, 4);
+    image.m_rgba = readBackTexture(device, glyph->m_texture, 4);
     return image;
 }
 
