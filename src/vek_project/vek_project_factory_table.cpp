@@ -1,6 +1,9 @@
 #include "vek_project/vek_project_factory_table.h"
 
 #include "vek_common/object/vek_registries.h"
+#include "vek_project/animations/vek_animation.h"
+#include "vek_project/animations/vek_animation_action.h"
+#include "vek_project/animations/vek_animation_node.h"
 #include "vek_project/aspects/vek_element_aspect.h"
 #include "vek_project/aspects/vek_multi_aspect_element_2d.h"
 #include "vek_project/aspects/vek_multi_aspect_element_3d.h"
@@ -20,8 +23,11 @@
 #include "vek_project/elements2d/vek_text_element_2d.h"
 #include "vek_project/instances/vek_instance_element_2d.h"
 #include "vek_project/instances/vek_instance_element_3d.h"
+#include "vek_project/meshes/vek_bone_binding_3d.h"
+#include "vek_project/meshes/vek_mesh_element_3d.h"
 #include "vek_project/meshes/vek_mesh_slice_3d.h"
 #include "vek_project/meshes/vek_mesh_vertex_attributes.h"
+#include "vek_project/meshes/vek_polygon_hull_element_3d.h"
 #include "vek_project/scenes/vek_canvas.h"
 #include "vek_project/scenes/vek_project.h"
 #include "vek_project/scenes/vek_scene.h"
@@ -31,6 +37,8 @@
 #include "vek_project/scenes/vek_scene_level.h"
 #include "vek_project/scenes/vek_scene_stage.h"
 #include "vek_project/scenes/vek_scene_stage_2d.h"
+#include "vek_project/shapes/vek_shape_element_3d.h"
+#include "vek_project/shapes/vek_shape_kind_elements_3d.h"
 #include "vek_project/templates/vek_template.h"
 #include "vek_project/templates/vek_template_2d.h"
 #include "vek_project/templates/vek_template_3d.h"
@@ -59,12 +67,12 @@ void storeCreateFunction(ProjectFactoryTable& p_table, uint32_t p_slot)
     ProjectClassRow { nullptr, nullptr }
 
 const ProjectClassRow kProjectClasses[] = {
-    VEK_PROJECT_NO_CLASS,  // 0 AnimationNode<float>
-    VEK_PROJECT_NO_CLASS,  // 1 AnimationNode<double>
-    VEK_PROJECT_NO_CLASS,  // 2 AnimationAction<float>
-    VEK_PROJECT_NO_CLASS,  // 3 AnimationAction<double>
-    VEK_PROJECT_NO_CLASS,  // 4 Animation<float>
-    VEK_PROJECT_NO_CLASS,  // 5 Animation<double>
+    VEK_PROJECT_CLASS(AnimationNode<float>, IAnimationNode<float>),  // 0 AnimationNode<float>
+    VEK_PROJECT_CLASS(AnimationNode<double>, IAnimationNode<double>),  // 1 AnimationNode<double>
+    VEK_PROJECT_CLASS(AnimationAction<float>, IAnimationAction<float>),  // 2 AnimationAction<float>
+    VEK_PROJECT_CLASS(AnimationAction<double>, IAnimationAction<double>),  // 3 AnimationAction<double>
+    VEK_PROJECT_CLASS(Animation<float>, IAnimation<float>),  // 4 Animation<float>
+    VEK_PROJECT_CLASS(Animation<double>, IAnimation<double>),  // 5 Animation<double>
     VEK_PROJECT_CLASS(Template, ITemplate),  // 6 Template
     VEK_PROJECT_CLASS(Template2D<float>, ITemplate2D<float>),  // 7 Template2D<float>
     VEK_PROJECT_CLASS(Template2D<double>, ITemplate2D<double>),  // 8 Template2D<double>
@@ -146,37 +154,37 @@ const ProjectClassRow kProjectClasses[] = {
     VEK_PROJECT_CLASS(FramedRectElement2D<double>, IFramedRectElement2D<double>),  // 84 FramedRectElement2D<double>
     VEK_PROJECT_CLASS(TextElement2D<float>, ITextElement2D<float>),  // 85 TextElement2D<float>
     VEK_PROJECT_CLASS(TextElement2D<double>, ITextElement2D<double>),  // 86 TextElement2D<double>
-    VEK_PROJECT_NO_CLASS,  // 87 ShapeElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 88 ShapeElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 89 CuboidElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 90 CuboidElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 91 SphereElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 92 SphereElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 93 TorusElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 94 TorusElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 95 CapsuleElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 96 CapsuleElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 97 CylinderElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 98 CylinderElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 99 ConeElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 100 ConeElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 101 TubeElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 102 TubeElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 103 PlaneElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 104 PlaneElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 105 ExtrusionElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 106 ExtrusionElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 107 LatheElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 108 LatheElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 109 BoneBinding3D<float>
-    VEK_PROJECT_NO_CLASS,  // 110 BoneBinding3D<double>
-    VEK_PROJECT_NO_CLASS,  // 111 PolygonHullElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 112 PolygonHullElement3D<double>
+    VEK_PROJECT_CLASS(ShapeElement3D<float>, IShapeElement3D<float>),  // 87 ShapeElement3D<float>
+    VEK_PROJECT_CLASS(ShapeElement3D<double>, IShapeElement3D<double>),  // 88 ShapeElement3D<double>
+    VEK_PROJECT_CLASS(CuboidElement3D<float>, ICuboidElement3D<float>),  // 89 CuboidElement3D<float>
+    VEK_PROJECT_CLASS(CuboidElement3D<double>, ICuboidElement3D<double>),  // 90 CuboidElement3D<double>
+    VEK_PROJECT_CLASS(SphereElement3D<float>, ISphereElement3D<float>),  // 91 SphereElement3D<float>
+    VEK_PROJECT_CLASS(SphereElement3D<double>, ISphereElement3D<double>),  // 92 SphereElement3D<double>
+    VEK_PROJECT_CLASS(TorusElement3D<float>, ITorusElement3D<float>),  // 93 TorusElement3D<float>
+    VEK_PROJECT_CLASS(TorusElement3D<double>, ITorusElement3D<double>),  // 94 TorusElement3D<double>
+    VEK_PROJECT_CLASS(CapsuleElement3D<float>, ICapsuleElement3D<float>),  // 95 CapsuleElement3D<float>
+    VEK_PROJECT_CLASS(CapsuleElement3D<double>, ICapsuleElement3D<double>),  // 96 CapsuleElement3D<double>
+    VEK_PROJECT_CLASS(CylinderElement3D<float>, ICylinderElement3D<float>),  // 97 CylinderElement3D<float>
+    VEK_PROJECT_CLASS(CylinderElement3D<double>, ICylinderElement3D<double>),  // 98 CylinderElement3D<double>
+    VEK_PROJECT_CLASS(ConeElement3D<float>, IConeElement3D<float>),  // 99 ConeElement3D<float>
+    VEK_PROJECT_CLASS(ConeElement3D<double>, IConeElement3D<double>),  // 100 ConeElement3D<double>
+    VEK_PROJECT_CLASS(TubeElement3D<float>, ITubeElement3D<float>),  // 101 TubeElement3D<float>
+    VEK_PROJECT_CLASS(TubeElement3D<double>, ITubeElement3D<double>),  // 102 TubeElement3D<double>
+    VEK_PROJECT_CLASS(PlaneElement3D<float>, IPlaneElement3D<float>),  // 103 PlaneElement3D<float>
+    VEK_PROJECT_CLASS(PlaneElement3D<double>, IPlaneElement3D<double>),  // 104 PlaneElement3D<double>
+    VEK_PROJECT_CLASS(ExtrusionElement3D<float>, IExtrusionElement3D<float>),  // 105 ExtrusionElement3D<float>
+    VEK_PROJECT_CLASS(ExtrusionElement3D<double>, IExtrusionElement3D<double>),  // 106 ExtrusionElement3D<double>
+    VEK_PROJECT_CLASS(LatheElement3D<float>, ILatheElement3D<float>),  // 107 LatheElement3D<float>
+    VEK_PROJECT_CLASS(LatheElement3D<double>, ILatheElement3D<double>),  // 108 LatheElement3D<double>
+    VEK_PROJECT_CLASS(BoneBinding3D<float>, IBoneBinding3D<float>),  // 109 BoneBinding3D<float>
+    VEK_PROJECT_CLASS(BoneBinding3D<double>, IBoneBinding3D<double>),  // 110 BoneBinding3D<double>
+    VEK_PROJECT_CLASS(PolygonHullElement3D<float>, IPolygonHullElement3D<float>),  // 111 PolygonHullElement3D<float>
+    VEK_PROJECT_CLASS(PolygonHullElement3D<double>, IPolygonHullElement3D<double>),  // 112 PolygonHullElement3D<double>
     VEK_PROJECT_CLASS(MeshVertexAttributes, IMeshVertexAttributes),  // 113 MeshVertexAttributes
     VEK_PROJECT_CLASS(MeshSlice3D<float>, IMeshSlice3D<float>),  // 114 MeshSlice3D<float>
     VEK_PROJECT_CLASS(MeshSlice3D<double>, IMeshSlice3D<double>),  // 115 MeshSlice3D<double>
-    VEK_PROJECT_NO_CLASS,  // 116 MeshElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 117 MeshElement3D<double>
+    VEK_PROJECT_CLASS(MeshElement3D<float>, IMeshElement3D<float>),  // 116 MeshElement3D<float>
+    VEK_PROJECT_CLASS(MeshElement3D<double>, IMeshElement3D<double>),  // 117 MeshElement3D<double>
 };
 
 #undef VEK_PROJECT_CLASS

@@ -25,23 +25,9 @@
 #include "vek_common/shapes/vek_w_spline_element_2d.h"
 #include "vek_common/shapes/vek_w_text_element_2d.h"
 
-// The part of p_part<T> with the operations of p_list recorded.
-#define VEK_TEST_RECORDING_PART_2D(p_part, p_list)                                 \
-    namespace vek_test_shapes {                                                    \
-    template <typename T>                                                          \
-    class Recording##p_part : public ::vek_test::RecordingPart<::vek::p_part<T>> { \
-    public:                                                                        \
-        p_list(VEK_TEST_RECORDING_OPERATION)                                       \
-    };                                                                             \
-    }                                                                              \
-    template <typename T>                                                          \
-    struct vek_test::RecordingPartOf<vek::p_part<T>> {                             \
-        typedef vek_test_shapes::Recording##p_part<T> Type;                        \
-    };
-
-VEK_TEST_RECORDING_PART_2D(ClientAreaElement2DReserved, VEK_CLIENT_AREA_ELEMENT_2D_RESERVED_OPERATIONS)
-VEK_TEST_RECORDING_PART_2D(TextElement2DReserved, VEK_TEXT_ELEMENT_2D_RESERVED_OPERATIONS)
-VEK_TEST_RECORDING_PART_2D(DockingLayoutElement2DReserved, VEK_DOCKING_LAYOUT_ELEMENT_2D_RESERVED_OPERATIONS)
+VEK_TEST_RECORDING_TEMPLATE_PART(ClientAreaElement2DReserved, VEK_CLIENT_AREA_ELEMENT_2D_RESERVED_OPERATIONS)
+VEK_TEST_RECORDING_TEMPLATE_PART(TextElement2DReserved, VEK_TEXT_ELEMENT_2D_RESERVED_OPERATIONS)
+VEK_TEST_RECORDING_TEMPLATE_PART(DockingLayoutElement2DReserved, VEK_DOCKING_LAYOUT_ELEMENT_2D_RESERVED_OPERATIONS)
 
 namespace vek_test_shapes {
 
