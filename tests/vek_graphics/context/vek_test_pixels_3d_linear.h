@@ -90,6 +90,8 @@ TEST_P(DevicePixels3DLinearTest, ExposureToneMappingAndEncodingOfKnownColours)
         {"tone mapping compresses a high peak", {3.0f, 1.0f, 0.2f}, 0.0f, 1},
         {"exposure comes before tone mapping", {2.0f, 1.0f, 0.5f}, -1.0f, 1},
         {"another tone mapping value clamps", {1.5f, 0.7f, 0.02f}, 0.0f, 5},
+        // Beyond the half floats: 65504 first (an infinity would give NaN).
+        {"a value above 65504 is clamped first", {1.0e6f, 8.0f, 0.5f}, -16.0f, 1},
     };
     const LinearColor background = {0.1f, 0.2f, 0.4f};
     const vek_test::TestMesh leftHalf = facingRect(-1.0f, 0.0f, -1.0f, 1.0f, -5.0f);
