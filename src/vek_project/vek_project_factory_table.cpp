@@ -29,14 +29,19 @@
 #include "vek_project/meshes/vek_mesh_vertex_attributes.h"
 #include "vek_project/meshes/vek_polygon_hull_element_3d.h"
 #include "vek_project/scenes/vek_canvas.h"
+#include "vek_project/scenes/vek_grid_scene_stage_3d.h"
+#include "vek_project/scenes/vek_light_volume_scene_environment_part_3d.h"
 #include "vek_project/scenes/vek_project.h"
 #include "vek_project/scenes/vek_scene.h"
 #include "vek_project/scenes/vek_scene_2d.h"
+#include "vek_project/scenes/vek_scene_3d.h"
 #include "vek_project/scenes/vek_scene_environment_part.h"
 #include "vek_project/scenes/vek_scene_environment_part_2d.h"
+#include "vek_project/scenes/vek_scene_environment_part_3d.h"
 #include "vek_project/scenes/vek_scene_level.h"
 #include "vek_project/scenes/vek_scene_stage.h"
 #include "vek_project/scenes/vek_scene_stage_2d.h"
+#include "vek_project/scenes/vek_scene_stage_3d.h"
 #include "vek_project/shapes/vek_shape_element_3d.h"
 #include "vek_project/shapes/vek_shape_kind_elements_3d.h"
 #include "vek_project/templates/vek_template.h"
@@ -116,16 +121,16 @@ const ProjectClassRow kProjectClasses[] = {
     VEK_PROJECT_CLASS(SceneStage2D<double>, ISceneStage2D<double>),  // 46 SceneStage2D<double>
     VEK_PROJECT_CLASS(Scene2D<float>, IScene2D<float>),  // 47 Scene2D<float>
     VEK_PROJECT_CLASS(Scene2D<double>, IScene2D<double>),  // 48 Scene2D<double>
-    VEK_PROJECT_NO_CLASS,  // 49 SceneEnvironmentPart3D<float>
-    VEK_PROJECT_NO_CLASS,  // 50 SceneEnvironmentPart3D<double>
-    VEK_PROJECT_NO_CLASS,  // 51 LightVolumeSceneEnvironmentPart3D<float>
-    VEK_PROJECT_NO_CLASS,  // 52 LightVolumeSceneEnvironmentPart3D<double>
-    VEK_PROJECT_NO_CLASS,  // 53 SceneStage3D<float>
-    VEK_PROJECT_NO_CLASS,  // 54 SceneStage3D<double>
-    VEK_PROJECT_NO_CLASS,  // 55 GridSceneStage3D<float>
-    VEK_PROJECT_NO_CLASS,  // 56 GridSceneStage3D<double>
-    VEK_PROJECT_NO_CLASS,  // 57 Scene3D<float>
-    VEK_PROJECT_NO_CLASS,  // 58 Scene3D<double>
+    VEK_PROJECT_CLASS(SceneEnvironmentPart3D<float>, ISceneEnvironmentPart3D<float>),  // 49 SceneEnvironmentPart3D<float>
+    VEK_PROJECT_CLASS(SceneEnvironmentPart3D<double>, ISceneEnvironmentPart3D<double>),  // 50 SceneEnvironmentPart3D<double>
+    VEK_PROJECT_CLASS(LightVolumeSceneEnvironmentPart3D<float>, ILightVolumeSceneEnvironmentPart3D<float>),  // 51 LightVolumeSceneEnvironmentPart3D<float>
+    VEK_PROJECT_CLASS(LightVolumeSceneEnvironmentPart3D<double>, ILightVolumeSceneEnvironmentPart3D<double>),  // 52 LightVolumeSceneEnvironmentPart3D<double>
+    VEK_PROJECT_CLASS(SceneStage3D<float>, ISceneStage3D<float>),  // 53 SceneStage3D<float>
+    VEK_PROJECT_CLASS(SceneStage3D<double>, ISceneStage3D<double>),  // 54 SceneStage3D<double>
+    VEK_PROJECT_CLASS(GridSceneStage3D<float>, IGridSceneStage3D<float>),  // 55 GridSceneStage3D<float>
+    VEK_PROJECT_CLASS(GridSceneStage3D<double>, IGridSceneStage3D<double>),  // 56 GridSceneStage3D<double>
+    VEK_PROJECT_CLASS(Scene3D<float>, IScene3D<float>),  // 57 Scene3D<float>
+    VEK_PROJECT_CLASS(Scene3D<double>, IScene3D<double>),  // 58 Scene3D<double>
     VEK_PROJECT_CLASS(ShapeElement2D<float>, IShapeElement2D<float>),  // 59 ShapeElement2D<float>
     VEK_PROJECT_CLASS(ShapeElement2D<double>, IShapeElement2D<double>),  // 60 ShapeElement2D<double>
     VEK_PROJECT_CLASS(RectangleElement2D<float>, IRectangleElement2D<float>),  // 61 RectangleElement2D<float>
