@@ -47,6 +47,7 @@ AREAS = {
     "project": [["attributes"], ["elements"], ["elements2d"], ["shapes"], ["templates"], ["instances"], ["aspects"],
                 ["meshes", "animations"], ["scenes"]],
     "engine": [["containers"], ["resources"], ["geometry3d"]],
+    "physics": [["attributes"], ["engines"]],
     "graphics": [["textures", "buffers", "paths"], ["materials"], ["attributes"], ["device"], ["shaders"], ["context"], ["registry"]],
     "audio": [["containers"], ["sounds", "devices"], ["context"]],
     "lib_openAL": [["loader"], ["sounds"], ["sources"], ["device"]],
