@@ -17,6 +17,7 @@
 #include "vek_common/materials/vek_i_image_texture_2d_material_node.h"
 #include "vek_common/os/vek_test_outside_tools.h"
 #include "vek_common/rendering/vek_i_image_texture_2d.h"
+#include "vek_common/scenes/vek_i_grid_scene_stage_3d.h"
 #include "vek_physics/vek_physics_initialize.h"
 #include "vek_test_owned.h"
 
@@ -93,9 +94,11 @@ public:
         EXPECT_TRUE(gld_writer::writeLevelFile(file, p_data, p_packing, &error)) << error;
         return importFile(p_level, file);
     }
-    bool importBytes(GLDLevel& p_level, const std::vector<uint8_t>& p_bytes)
+    // Under its own name, so that the warnings of two files never collapse
+    // into one repeated log line.
+    bool importBytes(GLDLevel& p_level, const std::vector<uint8_t>& p_bytes, const std::string& p_name = "QRVS0006.GLD")
     {
-        const std::string file = path("QRVS0006.GLD");
+        const std::string file = path(p_name);
         EXPECT_TRUE(gld_writer::writeBytes(file, p_bytes));
         return importFile(p_level, file);
     }
