@@ -59,6 +59,7 @@ inline vek::IImageTexture2DMaterialNode* gldMemoryTextureLoader(const vek::Strin
     p_textures->pushBack(texture);
     vek::IImageTexture2DMaterialNode* node = vek_createObject<vek::IImageTexture2DMaterialNode>();
     node->getMutableTexture().staticValue.setObject(nullptr, texture->getGUID());
+    texture->release();
     return node;
 }
 
