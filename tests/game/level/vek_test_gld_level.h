@@ -117,15 +117,19 @@ private:
     GLDTextureLoader m_previousLoader = nullptr;
 };
 
-// Block 0 solid (no floor), block 1 an open room block (floor texture 1,
-// ceiling texture 2, floor 0, ceiling 128) whose sides all use side 0
-// (wall texture 3); textures "FLOOR", "CEIL", "WALL".
+// Block 0 solid (no floor) with side indices outside the side table (so no
+// walls of its own), block 1 an open room block (floor texture 1, ceiling
+// texture 2, floor 0, ceiling 128) whose sides all use side 0 (wall texture
+// 3); textures "FLOOR", "CEIL", "WALL".
 inline gld_writer::Level gldRoomLevel()
 {
     gld_writer::Level level;
     gld_writer::Block solid;
     solid.floorTexture = 0;
     solid.ceilingTexture = 0;
+    for (int32_t& side : solid.sides) {
+        side = -1;
+    }
     level.blocks.push_back(solid);
     gld_writer::Block room;
     room.floorTexture = 1;
