@@ -90,5 +90,6 @@ vek::String gldMaterialName(const uint8_t* p_bytes)
     if (cut == 0 || cut == length) {
         cut = length;
     }
-    return vek::String(reinterpret_cast<const char*>(p_bytes), cut);
+    // (A length of 0 would make the string measure the bytes.)
+    return cut == 0 ? vek::String() : vek::String(reinterpret_cast<const char*>(p_bytes), cut);
 }

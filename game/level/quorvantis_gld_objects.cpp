@@ -23,7 +23,8 @@ vek::String trimmedName(const uint8_t* p_bytes, size_t p_size)
     while (p_size > 0 && (p_bytes[p_size - 1] == ' ' || p_bytes[p_size - 1] == 0)) {
         --p_size;
     }
-    return vek::String(reinterpret_cast<const char*>(p_bytes), p_size);
+    // (A length of 0 would make the string measure the bytes.)
+    return p_size == 0 ? vek::String() : vek::String(reinterpret_cast<const char*>(p_bytes), p_size);
 }
 
 // Reads of a bounded stretch of the file: each one checks that its bytes
