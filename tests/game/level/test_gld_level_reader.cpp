@@ -4,6 +4,8 @@
 // warning, except the wrong magic) and never read out of bounds.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -332,6 +334,39 @@ TEST(GldLevelReaderTest, HostileFilesFailWithoutReadingOutOfBounds)
             EXPECT_GT(setup.countInLog(c.warning), textBefore) << c.what;
         }
     }
+}
+
+TEST(GldLevelReaderDeathTest, FailedPreconditionsEndTheProcessNamingTheirFunction)
+{
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            vek_test::CoreSetup setup(true, false);
+            GLDLevel level;
+            level.m_effects.insert(3, nullptr);
+            level.release_This();
+        },
+        testing::ExitedWithCode(1), "Quorvantis void GLDLevel::release_This\\(\\) - assert\\(it->m_second != NULL\\)");
+
+    // Without the physics module nothing makes the stage's collision hull.
+    vek_test::TemporaryDirectory folder;
+    Level data = vek_test::gldRoomLevel();
+    data.cell(5, 5) = 1;
+    const std::string file = folder.file("QRVS0006.GLD");
+    ASSERT_TRUE(gld_writer::writeLevelFile(file, data, gld_writer::Packing::Greedy, nullptr));
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            vek_test::GraphicsSetup setup(false);
+            GLDLevel::setTextureLoader(&vek_test::gldMemoryTextureLoader);
+            vek_test::Owned<vek::IArrayOfObjects> textures(vek_createObject<vek::IArrayOfObjects>());
+            vek_test::Owned<vek::IArrayOfObjects> materials(vek_createObject<vek::IArrayOfObjects>());
+            GLDLevel level;
+            level.importFromFile(vek::String(file.c_str()), textures.get(), materials.get());
+        },
+        testing::ExitedWithCode(1),
+        "Quorvantis bool_t GLDLevel::importFromFile\\(const vek::String&, vek::IArrayOfObjects\\*, "
+        "vek::IArrayOfObjects\\*\\) - assert\\(collisionAttribute != NULL\\)");
 }
 
 }  // namespace test_gld_level_reader
