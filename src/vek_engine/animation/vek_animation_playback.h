@@ -4,6 +4,7 @@
 #ifndef VEK_ENGINE_ANIMATION_VEK_ANIMATION_PLAYBACK_H
 #define VEK_ENGINE_ANIMATION_VEK_ANIMATION_PLAYBACK_H
 
+#include "vek_common/elements/vek_i_animation.h"
 #include "vek_common/elements/vek_i_element_3d.h"
 #include "vek_engine/containers/vek_engine_containers.h"
 
