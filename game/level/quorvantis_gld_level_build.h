@@ -16,12 +16,13 @@ class IMeshElement3D;
 // The import's failed preconditions name the import, wherever they are checked.
 #define GLD_IMPORT_SIGNATURE \
     "bool_t GLDLevel::importFromFile(const vek::String&, vek::IArrayOfObjects*, vek::IArrayOfObjects*)"
-#define GLD_IMPORT_ASSERT(p_condition)                                                       \
+#define GLD_IMPORT_ASSERT_TEXT(p_condition, p_text)                                          \
     do {                                                                                     \
         if (__builtin_expect(!(p_condition), 0)) {                                           \
-            vek_assertionFailed(VEK_MODULE_NAME, GLD_IMPORT_SIGNATURE, #p_condition);        \
+            vek_assertionFailed(VEK_MODULE_NAME, GLD_IMPORT_SIGNATURE, p_text);              \
         }                                                                                    \
     } while (0)
+#define GLD_IMPORT_ASSERT(p_condition) GLD_IMPORT_ASSERT_TEXT(p_condition, #p_condition)
 
 // A whole text file; empty (warned) when it is missing, empty or short.
 vek::String loadShaderSource(const vek::String& p_path);

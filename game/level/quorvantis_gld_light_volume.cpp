@@ -38,7 +38,7 @@ uint8_t lightByte(const GLDMapBlock& p_block)
 void gldCreateLightVolume(GLDLevel& p_level)
 {
     p_level.m_lightVolumeTexture = vek_createObject<vek::IImageTexture2D>();
-    GLD_IMPORT_ASSERT(p_level.m_lightVolumeTexture != NULL);
+    GLD_IMPORT_ASSERT_TEXT(p_level.m_lightVolumeTexture != NULL, "m_lightVolumeTexture != NULL");
     p_level.m_lightVolumeTexture->setName(vek::String("LightVolumeTexture"));
     p_level.m_lightVolumeTexture->initImageData(GLD_GRID_SIDE, kLightVolumeHeight, vek::VEK_PIXEL_FORMAT_BGRA_32,
                                                 vek::PixelFormatEnum(0), 0);

@@ -72,6 +72,20 @@ TEST(GldUnpackTest, WriterPackingsRoundTripAcrossTheWindow)
             data.push_back(uint8_t('a' + (state >> 20) % 26));
         }
     }
+    // A block of 4096 bytes repeated: matches of distance 4096, stored as 0.
+    Bytes period;
+    uint32_t noise = 2463534242u;
+    for (uint32_t k = 0; k < 4096; ++k) {
+        noise ^= noise << 13, noise ^= noise >> 17, noise ^= noise << 5;
+        period.push_back(uint8_t(noise));
+    }
+    for (uint32_t k = 0; k < 2 * 4096; ++k) {
+        period.push_back(period[k]);
+    }
+    const Bytes periodPacked = gld_writer::pack(period, gld_writer::Packing::Greedy);
+    EXPECT_EQ(unpack(periodPacked), period);
+    // The first block as literals, the rest as matches of 17 bytes.
+    EXPECT_LT(periodPacked.size(), 4096u * 9 / 8 + 2 * 4096u / 17 * 2 + 200);
     for (gld_writer::Packing packing : {gld_writer::Packing::Literal, gld_writer::Packing::Greedy}) {
         const Bytes packed = gld_writer::pack(data, packing);
         EXPECT_EQ(unpack(packed), data);
