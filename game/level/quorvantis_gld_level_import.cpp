@@ -27,8 +27,9 @@ bool readWholeFile(const vek::String& p_path, vek::Array<unsigned char>& p_bytes
         if (size < GLD_PREFIX_SIZE) {
             VEK_LOG_WARN("Level file %s is shorter than its %u-byte prefix", p_path.getData(),
                          uint32_t(GLD_PREFIX_SIZE));
-        } else if (size < (uint64_t(1) << 32) && p_bytes.resize(size_t(size))) {
-            read = inputFile->read(p_bytes.getData(), size_t(size)) == size;
+        } else {
+            read = size < (uint64_t(1) << 32) && p_bytes.resize(size_t(size)) &&
+                   inputFile->read(p_bytes.getData(), size_t(size)) == size;
             if (!read) {
                 VEK_LOG_WARN("Level file %s could not be read whole", p_path.getData());
             }

@@ -4,12 +4,25 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/io/vek_i_input_stream.h"
 
-#include <cmath>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
 constexpr size_t kHeaderRestSize = 11;
+
+// A texture number as a material index (number - 1); the lowest number
+// stays the lowest index, so that it still means none.
+int16_t materialOf(int16_t p_number)
+{
+    return p_number == INT16_MIN ? p_number : int16_t(p_number - 1);
+}
+
+int32_t materialOf(int32_t p_number)
+{
+    return p_number == INT32_MIN ? p_number : p_number - 1;
+}
 
 }  // namespace
 
@@ -66,7 +79,9 @@ bool_t GLDLevelDataReader::readBlocks(GLDLevel& p_level)
         return 0;
     }
     GLDMapBlock* blocks = p_level.m_blocks.getData();
-    std::memset(static_cast<void*>(blocks), 0, sizeof(GLDMapBlock) * count);
+    if (count != 0) {
+        std::memset(static_cast<void*>(blocks), 0, sizeof(GLDMapBlock) * count);
+    }
     for (uint32_t k = 0; k < count; ++k) {
         uint8_t r[GLD_BLOCK_RECORD_SIZE];
         if (!read(r, sizeof(r), "block table")) {
@@ -75,8 +90,8 @@ bool_t GLDLevelDataReader::readBlocks(GLDLevel& p_level)
         GLDMapBlock& block = blocks[k];
         block.baseFloorHeight = block.floorHeight = float(gldReadInt16(r + 0));
         block.baseCeilingHeight = block.ceilingHeight = float(gldReadInt16(r + 2));
-        block.floorMaterial = int16_t(gldReadInt16(r + 4) - 1);
-        block.ceilingMaterial = int16_t(gldReadInt16(r + 6) - 1);
+        block.floorMaterial = materialOf(gldReadInt16(r + 4));
+        block.ceilingMaterial = materialOf(gldReadInt16(r + 6));
         block.blockTag = gldReadInt16(r + 8);
         block.baseLight = block.light = float(int8_t(r[10]));
         block.lightFlag = uint8_t(r[11] >> 7);
@@ -103,7 +118,7 @@ bool_t GLDLevelDataReader::readSides(GLDLevel& p_level)
             return 0;
         }
         GLDMapEdge& edge = p_level.m_edges.getData()[k];
-        edge.wallMaterial = gldReadInt32(r + 0) - 1;
+        edge.wallMaterial = materialOf(gldReadInt32(r + 0));
         const int32_t upper = gldReadInt32(r + 4);
         const int32_t lower = gldReadInt32(r + 8);
         edge.upperMaterial = (upper > 1 ? upper : 1) - 1;

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -114,6 +115,17 @@ TEST(GldLevelImportTest, ALevelWithoutGeometryFails)
     Level missing = vek_test::gldRoomLevel();
     missing.cell(4, 4) = 50;  // not a block: closed
     EXPECT_FALSE(setup.import(level, missing));
+    Level empty;
+    EXPECT_FALSE(setup.import(level, empty)) << "no blocks at all";
+    // The lowest texture numbers still mean no floor and no wall.
+    Level lowest = vek_test::gldRoomLevel();
+    lowest.blocks[1].floorTexture = INT16_MIN;
+    lowest.blocks[1].ceilingTexture = 0;
+    lowest.sides[0].wallTexture = INT32_MIN;
+    lowest.cell(4, 4) = 1;
+    EXPECT_FALSE(setup.import(level, lowest));
+    EXPECT_LT(level.m_blocks.getData()[1].floorMaterial, 0);
+    EXPECT_LT(level.m_edges.getData()[0].wallMaterial, 0);
 }
 
 TEST(GldLevelImportTest, BorderCellsAndDoorsGetTheirWalls)
