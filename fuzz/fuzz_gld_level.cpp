@@ -43,8 +43,15 @@ struct QuietLevel : vek_fuzz::QuietCore {
         GLDLevel::setTextureLoader(&memoryTexture);
         char pattern[] = "/tmp/fuzz_gld_level_XXXXXX";
         vek_fuzz::check(mkdtemp(pattern) != nullptr);
-        path = std::string(pattern) + "/QRVS0006.GLD";
+        directory = pattern;
+        path = directory + "/QRVS0006.GLD";
     }
+    ~QuietLevel()
+    {
+        unlink(path.c_str());
+        rmdir(directory.c_str());
+    }
+    std::string directory;
     std::string path;
 };
 

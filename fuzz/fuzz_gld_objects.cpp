@@ -17,8 +17,15 @@ struct QuietObjects : vek_fuzz::QuietCore {
     {
         char pattern[] = "/tmp/fuzz_gld_objects_XXXXXX";
         vek_fuzz::check(mkdtemp(pattern) != nullptr);
-        path = std::string(pattern) + "/objects.ogld";
+        directory = pattern;
+        path = directory + "/objects.ogld";
     }
+    ~QuietObjects()
+    {
+        unlink(path.c_str());
+        rmdir(directory.c_str());
+    }
+    std::string directory;
     std::string path;
 };
 
