@@ -67,6 +67,8 @@ void GLDLevel::release_This()
     m_edges.clear();
     m_objects.clear();
     m_dynamicLight.clear();
+    m_updateSlices.clear();
+    m_updateCounters.clear();
     m_objectKindNames.clear();
     delete[] m_grid;
     m_grid = nullptr;

@@ -22,6 +22,8 @@ class IImageTexture2D;
 class IImageTexture2DMaterialNode;
 template <typename T>
 class IGridSceneStage3D;
+template <typename T>
+class IMeshSlice3D;
 }  // namespace vek
 
 // One effect of the level's effect list (doors, lifts, lights, teleports
@@ -98,6 +100,21 @@ struct GLDMapObject {
     uint8_t extraByte2;
 };
 
+// The second argument of GLDLevel::fireTrigger: walking in (any value other
+// than 2 to 5 counts as one), or the use of the switch on side s (2 + s).
+enum TriggerKindEnum : uint32_t {
+    TRIGGER_KIND_WALK_IN = 0,
+    TRIGGER_KIND_SWITCH_SIDE_0 = 2,
+    TRIGGER_KIND_SWITCH_SIDE_1 = 3,
+    TRIGGER_KIND_SWITCH_SIDE_2 = 4,
+    TRIGGER_KIND_SWITCH_SIDE_3 = 5
+};
+
+// The result of GLDLevel::fireTrigger: byte 0 the keys consumed, byte 1 the
+// key missing (0 none, above 4 locked; nothing fired then), byte 2 the
+// group's terminal kind.
+typedef uint32_t FireTriggerResult;
+
 // The texture loader the import uses (the game's createTextureMaterialNodeFromFile
 // unless replaced).
 typedef vek::IImageTexture2DMaterialNode* (*GLDTextureLoader)(const vek::String& p_directory,
@@ -125,6 +142,21 @@ public:
     // dynamic light; marks it changed only when a texel changed.
     void refreshLightVolume();
 
+    // Runs the effects, then brings the stage blocks, the mesh hull, the
+    // walls' texture coordinates and the slices' changed runs up to the
+    // blocks' current heights. p_time in monotonic nanoseconds (negative:
+    // now). False, with nothing done, without a grid stage.
+    bool_t updateVertices(vek::IArrayOfObjects* p_textures, int64_t p_time);
+    // Fires the trigger group of a cell (p_kind a TriggerKindEnum value,
+    // p_keys the key set held); the FireTriggerResult bytes.
+    uint32_t fireTrigger(uint32_t p_cell, uint32_t p_kind, uint8_t p_keys, bool_t p_allowTerminal,
+                         bool_t p_allowTeleport);
+    // Sets the request of every door-group effect whose block the body (its
+    // bottom at p_position) stands in or reaches.
+    void touchDoors(const vek::Vector3<float>* p_position, bool_t p_circular, float p_radius, float p_height);
+    // Whether the block has a floor of a liquid material.
+    bool_t isLiquidFloor(const GLDMapBlock* p_block) const;
+
     // Replaces the import's texture loader (null: the game's); returns the
     // one in force before.
     static GLDTextureLoader setTextureLoader(GLDTextureLoader p_loader);
@@ -151,6 +183,14 @@ public:
 
 private:
     void init_This();
+    // The effect stage of an update: every effect advanced to p_time, then
+    // copied into the blocks that carry it.
+    void runEffects(int64_t p_time);
+
+    // The update's per-material slices and quad counters, kept between
+    // frames.
+    vek::Array<vek::IMeshSlice3D<float>*> m_updateSlices;
+    vek::Array<uint32_t> m_updateCounters;
     // Steps 6 on of the import, over the unpacked level data.
     bool_t readAndBuild(const vek::String& p_path, vek::IInputStream* p_data, size_t p_size,
                         vek::IArrayOfObjects* p_textures, vek::IArrayOfObjects* p_materials);
