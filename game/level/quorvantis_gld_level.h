@@ -157,6 +157,30 @@ public:
     // Whether the block has a floor of a liquid material.
     bool_t isLiquidFloor(const GLDMapBlock* p_block) const;
 
+    // Walks a capsule (centre p_oldCentre before the physics step,
+    // p_newCentre after it) along the floor, up steps of up to 0.375 and down
+    // small ones. True when it stood on the floor: p_newCentre is the walked
+    // centre and *p_climb the height walked up. False when it did not stand
+    // on the floor (p_newCentre untouched) or walked over a drop (only its x
+    // and z moved, to the edge). *p_climb is 0 unless true.
+    bool_t followFloor(const vek::Vector3<float>& p_oldCentre, vek::Vector3<float>& p_newCentre, float* p_climb,
+                       float p_radius, float p_halfHeight) const;
+    // Whether a disc of p_radius - 0.002 moves from p_start by p_move (its y
+    // ignored) over cells it may walk on (floors up to p_maxStep above its
+    // base, room for p_height); *p_floorOut then is the highest floor under
+    // the disc at its end.
+    bool_t sweepCircle(const vek::Vector3<float>& p_start, const vek::Vector3<float>& p_move, float* p_floorOut,
+                       float p_radius, float p_height, float p_maxStep) const;
+    // Keeps a capsule inside the cells it fits in and between the floors and
+    // ceilings it overlaps: may put x and z back, change y and clip the
+    // vertical speed.
+    void clampCapsule(const vek::Vector3<float>& p_oldCentre, vek::Vector3<float>& p_newCentre,
+                      float& p_verticalSpeed, float p_radius, float p_halfHeight) const;
+    // Adds a point light of p_colour to the cells within p_radius that a
+    // wall-free walk at the light's height reaches, weighted by distance.
+    void addDynamicLight(const vek::Vector3<float>& p_position, const vek::Vector3<float>& p_colour, float p_radius,
+                         float p_intensity);
+
     // Replaces the import's texture loader (null: the game's); returns the
     // one in force before.
     static GLDTextureLoader setTextureLoader(GLDTextureLoader p_loader);

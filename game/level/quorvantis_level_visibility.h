@@ -1,0 +1,50 @@
+// The grid cells the camera can see in the current frame, found by four
+// portal floods over the level grid, one per cardinal view direction.
+#ifndef GAME_LEVEL_QUORVANTIS_LEVEL_VISIBILITY_H
+#define GAME_LEVEL_QUORVANTIS_LEVEL_VISIBILITY_H
+
+#include "game/level/quorvantis_gld_format.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/math/vek_vector3.h"
+
+#include <cstdint>
+
+class GLDLevel;
+
+namespace quorvantis {
+
+// A cell's window in the current pass: lateral / forward ratios and
+// (height - eye height) / forward slopes through which it is seen.
+struct CellView {
+    float lateralMin;
+    float lateralMax;
+    float slopeMin;
+    float slopeMax;
+    uint32_t pass;  // the pass that last set it; another counts as unreached
+    uint8_t queued;
+};
+
+// One per program. A cell is visible in frame f when visibleFrame[cell] is f
+// and isValid is 1. The shell advances frameNumber, fills viewFrustum and
+// sets isValid each frame.
+struct LevelVisibility {
+    LevelVisibility();
+
+    uint32_t visibleFrame[GLD_GRID_CELLS];
+    CellView cellViews[GLD_GRID_CELLS];
+    vek::Array<uint32_t> floodQueue;
+    double viewFrustum[24];
+    uint32_t frameNumber;
+    uint32_t passNumber;
+    uint8_t isValid;
+};
+
+// One pass in view direction p_direction (0 +x, 1 +row, 2 -x, 3 -row) from
+// the eye in the open cell p_eyeCell: stamps frameNumber into visibleFrame
+// of every cell it reaches.
+void floodLevelVisibility(LevelVisibility& p_visibility, const GLDLevel& p_level, const vek::Vector3<float>& p_eye,
+                          uint32_t p_eyeCell, uint32_t p_direction);
+
+}  // namespace quorvantis
+
+#endif
