@@ -172,5 +172,5 @@ void GLDLevel::touchDoors(const vek::Vector3<float>* p_position, bool_t p_circul
 bool_t GLDLevel::isLiquidFloor(const GLDMapBlock* p_block) const
 {
     return p_block != nullptr && p_block->floorMaterial >= 0 &&
-           m_liquidMaterials.find(uint32_t(p_block->floorMaterial)) != m_liquidMaterials.end();
+           m_liquidMaterials.contains(uint32_t(p_block->floorMaterial));
 }
