@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "fuzz_basics.h"
+#include "game/level/quorvantis_gld_grid.h"
 #include "game/level/quorvantis_gld_level.h"
+#include "game/level/quorvantis_level_visibility.h"
 #include "quorvantis_gld_writer.h"
 #include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/materials/vek_i_image_texture_2d_material_node.h"
@@ -55,6 +57,60 @@ struct QuietLevel : vek_fuzz::QuietCore {
     std::string path;
 };
 
+void ignoreSound(int32_t) {}
+void ignoreEffect(GLDMapBlock*, GLDEffect*, int32_t) {}
+
+// The level at play: updates over time with triggers fired everywhere, door
+// requests, the map queries from every open cell, floods and lights.
+void play(GLDLevel& p_level, vek::IArrayOfObjects* p_textures)
+{
+    static quorvantis::LevelVisibility s_visibility;
+    p_level.m_soundCallback = &ignoreSound;
+    p_level.m_effectCallback = &ignoreEffect;
+    const int64_t second = 1000000000;
+    vek_fuzz::check(p_level.updateVertices(p_textures, second) != 0);
+    for (uint32_t cell = 0; cell < GLD_GRID_CELLS; ++cell) {
+        for (uint32_t kind = 0; kind <= 5; ++kind) {
+            p_level.fireTrigger(cell, kind, uint8_t(cell), kind & 1, kind & 2);
+        }
+    }
+    for (int64_t step = 1; step <= 4; ++step) {
+        const vek::Vector3<float> body(float(step * 31 % 128) + 0.5f, 0.0f, -float(step * 17 % 128) - 0.5f);
+        p_level.touchDoors(&body, step & 1, 0.3f * float(step), 1.0f);
+        vek_fuzz::check(p_level.updateVertices(p_textures, second + step * step * second / 3) != 0);
+    }
+    uint32_t floods = 0;
+    for (uint32_t cell = 0; cell < GLD_GRID_CELLS; ++cell) {
+        const GLDMapBlock* block = gldOpenBlock(p_level, cell);
+        if (block == nullptr) {
+            continue;
+        }
+        const float x = float(cell % GLD_GRID_SIDE) + 0.5f;
+        const float z = -float(cell / GLD_GRID_SIDE) - 0.5f;
+        const float floor = block->floorHeight / 64.0f;
+        const vek::Vector3<float> old(x, floor + 0.5f, z);
+        vek::Vector3<float> next(x + 0.7f, floor + 0.5f, z - 0.4f);
+        float climb = 0.0f;
+        p_level.followFloor(old, next, &climb, 0.3f, 0.5f);
+        float speed = -1.0f;
+        p_level.clampCapsule(old, next, speed, 0.3f, 0.5f);
+        if (cell % 61 == 0) {
+            const vek::Vector3<float> light(x, floor + 0.25f, z);
+            p_level.addDynamicLight(light, vek::Vector3<float>(1.0f, 0.5f, 0.25f), 3.5f, 1.0f);
+        }
+        if (floods < 4 && cell % 7 == 0) {
+            ++floods;
+            ++s_visibility.frameNumber;
+            const vek::Vector3<float> eye(x, floor + 0.5f, z);
+            for (uint32_t b = 0; b < 4; ++b) {
+                quorvantis::floodLevelVisibility(s_visibility, p_level, eye, cell, b);
+            }
+        }
+    }
+    p_level.refreshLightVolume();
+    p_level.refreshLightVolume();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
@@ -75,6 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
         if (level.importFromFile(vek::String(s_setup.path.c_str()), textures, materials)) {
             vek_fuzz::check(level.m_gridStage3D != nullptr && level.m_lightVolumeTexture != nullptr);
             vek_fuzz::check(materials->getSize() == textures->getSize());
+            play(level, textures);
         }
         level.refreshLightVolume();
     }
