@@ -89,6 +89,35 @@ bool vek_physicsContactTangent(const Vector3<T>& p_relative, const Vector3<T>& p
     return true;
 }
 
+// Whether the gap p_gap along one axis is surely wider than rounding in the
+// detector could bridge: such shapes cannot touch, and the detector need
+// not be asked. A gap that is not a number is never wide.
+template <typename T>
+bool vek_physicsSurelyApart(T p_gap, T p_scale)
+{
+    return p_gap > static_cast<T>(1e-4) * (1 + std::fabs(p_scale));
+}
+
+// Half the axis length of a capsule (0 for a sphere) and its radius: no
+// point of it lies farther from the axis's middle.
+template <typename T>
+T vek_physicsCapsuleReach(const Vector3<T>& p_start, const Vector3<T>& p_end, T p_radius)
+{
+    return (p_end - p_start).getLength() * T(0.5) + p_radius;
+}
+
+// Whether two capsules whose axis middles are p_middleA and p_middleB and
+// whose reaches are p_reachA and p_reachB are surely apart.
+template <typename T>
+bool vek_physicsCapsulesSurelyApart(const Vector3<T>& p_middleA, T p_reachA, const Vector3<T>& p_middleB, T p_reachB)
+{
+    const T reach = p_reachA + p_reachB;
+    const T bound = reach + static_cast<T>(1e-4) * (1 + std::fabs(reach));
+    const Vector3<T> between = p_middleB - p_middleA;
+    // Not a number never counts as apart.
+    return between.getSquaredLength() > bound * bound && bound > 0;
+}
+
 template <typename T>
 bool vek_physicsIsFinite(const Vector3<T>& p_value)
 {

@@ -52,6 +52,32 @@ bool excludedSurface(const IRigidBody3DAttribute<T>* p_body, const IRigidBody3DA
     return group != 0 && group == p_surface->getExclusionGroup();
 }
 
+// Whether the capsule's box, grown by its radius, and the quad's box are
+// surely apart along some axis; the detector need not be asked then.
+template <typename T>
+bool surelyApartFromQuad(const PhysicsWorkingCapsule3D<T>& p_capsule, const Vector3<T> (&p_corners)[4])
+{
+    const T r = p_capsule.radius;
+    const T axes[3][2] = {{p_capsule.pointA.x, p_capsule.pointB.x},
+                          {p_capsule.pointA.y, p_capsule.pointB.y},
+                          {p_capsule.pointA.z, p_capsule.pointB.z}};
+    for (int axis = 0; axis < 3; ++axis) {
+        T low = axis == 0 ? p_corners[0].x : axis == 1 ? p_corners[0].y : p_corners[0].z;
+        T high = low;
+        for (int corner = 1; corner < 4; ++corner) {
+            const T value = axis == 0 ? p_corners[corner].x : axis == 1 ? p_corners[corner].y : p_corners[corner].z;
+            low = std::min(low, value);
+            high = std::max(high, value);
+        }
+        const T from = std::min(axes[axis][0], axes[axis][1]) - r;
+        const T to = std::max(axes[axis][0], axes[axis][1]) + r;
+        if (vek_physicsSurelyApart(from - high, r) || vek_physicsSurelyApart(low - to, r)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 template <typename T>
@@ -256,6 +282,9 @@ bool_t PhysicsEngine3D::collideGridStageQuad(const Vector3<T> (&p_corners)[4], T
                                              IRigidBody3DAttribute<T>* p_surfaceRigidBody, GridStageBody3D<T>& p_body)
 {
     PhysicsWorkingCapsule3D<T>& capsule = *p_body.capsule;
+    if (surelyApartFromQuad(capsule, p_corners)) {
+        return 0;
+    }
     Vector3<T> normal(0, 0, 0);
     T depth = 0;
     if (!p_body.detector->collideCapsuleWithQuad(capsule.pointA, capsule.pointB, p_corners[0], p_corners[1],

@@ -13,6 +13,7 @@
 #include "vek_common/shapes/vek_i_polygon_hull_element_3d.h"
 #include "vek_common/shapes/vek_i_sphere_element_3d.h"
 #include "vek_physics/engines/vek_physics_contact_math.h"
+#include "vek_physics/engines/vek_physics_casts.h"
 #include "vek_physics/engines/vek_physics_engine_3d.h"
 
 namespace vek {
@@ -29,7 +30,7 @@ IElement3D<T>* asElement3D(ITreeNodeListOfObjects* p_node)
     if (p_node == nullptr || !p_node->findClassGUID(VEK_ELEMENT_3D_CLASS_GUID)) {
         return nullptr;
     }
-    return dynamic_cast<IElement3D<T>*>(p_node);
+    return vek_physicsCast<IElement3D<T>>(p_node);
 }
 
 // The body that carries p_element's collision attribute p_collision, with a
@@ -77,7 +78,7 @@ IRigidBody3DAttribute<T>* rigidBodyOf(IElement3D<T>* p_element, bool& p_wrongCla
         return nullptr;
     }
     IRigidBody3DAttribute<T>* body = attribute->getClassGUID() == VEK_RIGID_BODY_3D_ATTRIBUTE_CLASS_GUID
-                                         ? dynamic_cast<IRigidBody3DAttribute<T>*>(attribute)
+                                         ? vek_physicsCast<IRigidBody3DAttribute<T>>(attribute)
                                          : nullptr;
     p_wrongClass = body == nullptr;
     return body;
@@ -108,7 +109,7 @@ bool_t PhysicsEngine3D::buildCollisionPrimitive(const UnfoldedElement3DMetadata<
         return 0;
     }
     ICollision3DAttribute<T>* collision = attribute->getClassGUID() == VEK_COLLISION_3D_ATTRIBUTE_CLASS_GUID
-                                              ? dynamic_cast<ICollision3DAttribute<T>*>(attribute)
+                                              ? vek_physicsCast<ICollision3DAttribute<T>>(attribute)
                                               : nullptr;
     if (collision == nullptr) {
         VEK_LOG_WARN("Physics attribute for collision is not Collision3DAttribute");
@@ -133,7 +134,7 @@ bool_t PhysicsEngine3D::buildCollisionPrimitive(const UnfoldedElement3DMetadata<
     bool placed = false;
     if (elementClass == VEK_SPHERE_ELEMENT_3D_CLASS_GUID) {
         p_record.kind = VEK_PHYSICS_PRIMITIVE_SPHERE;
-        ISphereElement3D<T>* sphere = dynamic_cast<ISphereElement3D<T>*>(element);
+        ISphereElement3D<T>* sphere = vek_physicsCast<ISphereElement3D<T>>(element);
         const Sphere<T>* shape = sphere != nullptr ? sphere->getSphere() : nullptr;
         if (shape != nullptr) {
             placeRoundShape(p_record, matrix, shape->radius, T(0));
@@ -141,7 +142,7 @@ bool_t PhysicsEngine3D::buildCollisionPrimitive(const UnfoldedElement3DMetadata<
         }
     } else if (elementClass == VEK_CAPSULE_ELEMENT_3D_CLASS_GUID) {
         p_record.kind = VEK_PHYSICS_PRIMITIVE_CAPSULE;
-        ICapsuleElement3D<T>* capsule = dynamic_cast<ICapsuleElement3D<T>*>(element);
+        ICapsuleElement3D<T>* capsule = vek_physicsCast<ICapsuleElement3D<T>>(element);
         const Capsule<T>* shape = capsule != nullptr ? capsule->getCapsule() : nullptr;
         if (shape != nullptr) {
             placeRoundShape(p_record, matrix, shape->radius, shape->height);
@@ -149,7 +150,7 @@ bool_t PhysicsEngine3D::buildCollisionPrimitive(const UnfoldedElement3DMetadata<
         }
     } else if (elementClass == VEK_POLYGON_HULL_ELEMENT_3D_CLASS_GUID) {
         p_record.kind = VEK_PHYSICS_PRIMITIVE_POLYGON_HULL;
-        IPolygonHullElement3D<T>* hullElement = dynamic_cast<IPolygonHullElement3D<T>*>(element);
+        IPolygonHullElement3D<T>* hullElement = vek_physicsCast<IPolygonHullElement3D<T>>(element);
         const PolygonHull3D<T>* hull = hullElement != nullptr ? hullElement->getPolygonHull3D() : nullptr;
         const Array<Vector3<T>>* world =
             hull != nullptr && !hull->points.isEmpty() ? hullElement->getTransformedPoints(matrix) : nullptr;
@@ -191,10 +192,16 @@ bool_t PhysicsEngine3D::buildCollisionPrimitive(const UnfoldedElement3DMetadata<
 
 template <typename T>
 bool_t PhysicsEngine3D::collidePrimitivePair(Array<PhysicsCollisionPrimitive3D<T>>& p_primitives, size_t p_a,
-                                             size_t p_b, ICollisionDetector<T>* p_detector)
+                                             size_t p_b, ICollisionDetector<T>* p_detector, const T* p_reaches)
 {
     PhysicsCollisionPrimitive3D<T>& a = p_primitives.getData()[p_a];
     PhysicsCollisionPrimitive3D<T>& b = p_primitives.getData()[p_b];
+    // Round shapes surely apart are not worth the detector's closest points.
+    if (a.kind != VEK_PHYSICS_PRIMITIVE_POLYGON_HULL && b.kind != VEK_PHYSICS_PRIMITIVE_POLYGON_HULL &&
+        vek_physicsCapsulesSurelyApart((a.pointA + a.pointB) * T(0.5), p_reaches[p_a], (b.pointA + b.pointB) * T(0.5),
+                                       p_reaches[p_b])) {
+        return 0;
+    }
     IRigidBody3DAttribute<T>* ra = a.rigidBodyAttribute;
     IRigidBody3DAttribute<T>* rb = b.rigidBodyAttribute;
     if (ra != nullptr && rb != nullptr) {
@@ -319,6 +326,17 @@ bool_t PhysicsEngine3D::updateSceneCollisions(IScene3D<T>* p_scene)
         }
     }
 
+    // The reach of every round shape around its axis's middle, which moves
+    // with it.
+    Array<T> reaches;
+    reaches.resize(count);
+    for (size_t index = 0; index < count; ++index) {
+        reaches.getData()[index] = records[index].active != 0
+                                       ? vek_physicsCapsuleReach(records[index].pointA, records[index].pointB,
+                                                                 records[index].radius)
+                                       : T(0);
+    }
+
     const IListOfObjects* stages = p_scene->getStages();
     bool_t result = 0;
     for (uint32_t passesLeft = kCollisionPasses; count != 0;) {
@@ -338,7 +356,7 @@ bool_t PhysicsEngine3D::updateSceneCollisions(IScene3D<T>* p_scene)
                     if (object == nullptr || !object->findClassGUID(VEK_GRID_SCENE_STAGE_3D_CLASS_GUID)) {
                         continue;
                     }
-                    IGridSceneStage3D<T>* stage = dynamic_cast<IGridSceneStage3D<T>*>(object);
+                    IGridSceneStage3D<T>* stage = vek_physicsCast<IGridSceneStage3D<T>>(object);
                     if (stage == nullptr) {
                         continue;
                     }
@@ -354,7 +372,7 @@ bool_t PhysicsEngine3D::updateSceneCollisions(IScene3D<T>* p_scene)
             }
             for (size_t j = i + 1; j < count; ++j) {
                 if (records[j].active != 0 && records[j].owner != records[i].owner &&
-                    collidePrimitivePair(primitives, i, j, collisionDetector)) {
+                    collidePrimitivePair(primitives, i, j, collisionDetector, reaches.getData())) {
                     resolved = 1;
                 }
             }

@@ -6,6 +6,7 @@
 #include "vek_common/elements/vek_i_element_3d.h"
 #include "vek_common/math/vek_vector4.h"
 #include "vek_common/scenes/vek_i_scene_3d.h"
+#include "vek_physics/engines/vek_physics_casts.h"
 #include "vek_physics/engines/vek_physics_engine_3d.h"
 
 namespace vek {
@@ -28,7 +29,7 @@ void forEachSpaceRigidBody(IScene3D<T>* p_scene, Visit p_visit)
         if (*it == nullptr || !(*it)->findClassGUID(IElement3D<T>::getClassGUIDStatic())) {
             continue;
         }
-        IElement3D<T>* child = dynamic_cast<IElement3D<T>*>(*it);
+        IElement3D<T>* child = vek_physicsCast<IElement3D<T>>(*it);
         if (child == nullptr) {
             continue;
         }
@@ -37,7 +38,7 @@ void forEachSpaceRigidBody(IScene3D<T>* p_scene, Visit p_visit)
         if (attribute == nullptr) {
             continue;
         }
-        IRigidBody3DAttribute<T>* rigidBody = dynamic_cast<IRigidBody3DAttribute<T>*>(attribute);
+        IRigidBody3DAttribute<T>* rigidBody = vek_physicsCast<IRigidBody3DAttribute<T>>(attribute);
         if (rigidBody == nullptr) {
             VEK_LOG_WARN("Physics attribute for rigid bodies is not RigidBody3DAttribute");
             continue;

@@ -161,6 +161,9 @@ TYPED_TEST(PhysicsSceneCollisionsTest, PairRulesAndResponses)
              a.m_body->setLinearSpeed(Vector3<T>(1, 0, 0));
          },
          4, 1, zero, Vector3<T>(T(1.999), 0, 0), zero, Vector3<T>(1, 0, 0)},
+        {"depth 0.00001 still meets",
+         [](Scene&, Body&, Body& b) { b.position().x = T(1.99999); }, 4, 1, zero, Vector3<T>(T(1.99999), 0, 0), zero,
+         zero},
         {"separating: pushed apart, speeds kept",
          [](Scene&, Body&, Body& b) { b.m_body->setLinearSpeed(Vector3<T>(1, 0, 0)); }, 4, 1, restA, restB, zero,
          Vector3<T>(1, 0, 0)},
