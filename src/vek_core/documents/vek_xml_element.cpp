@@ -4,6 +4,7 @@
 #include "vek_core/documents/vek_xml_json_arena.h"
 
 #include <new>
+#include <typeinfo>
 
 const vek::String& vek_getVariableTypeName(const vek::XmlElement*)
 {
@@ -43,6 +44,28 @@ void XmlElement::prepareNodes()
     }
 }
 
+namespace {
+
+// Queue positions ahead of the one being torn down at which the elements
+// to come are fetched: first the element, then its children map.
+const size_t kFetchElement = 16;
+const size_t kFetchMap = 8;
+
+inline void prefetchLines(const void* p_address, size_t p_count)
+{
+    const char* address = static_cast<const char*>(p_address);
+    for (size_t i = 0; i < p_count; ++i) {
+        __builtin_prefetch(address + 64 * i);
+    }
+}
+
+}  // namespace
+
+// A node that only its parent holds and that is an element itself is taken
+// apart here instead of by its own release: the children of every such
+// node join one queue, so that the nodes to come can be fetched while the
+// current one goes (a large tree is cold when it goes). Every other node
+// gets the release its parent owes it.
 void XmlElement::releaseNodes()
 {
     m_itemsCache = nullptr;
@@ -50,24 +73,61 @@ void XmlElement::releaseNodes()
         return;
     }
     DocumentArena::beginRelease();
+    NodeArray queue;
+    handOverNodes(queue);
+    for (size_t i = 0; i < queue.getSize(); ++i) {
+        Node** data = queue.getData();
+        size_t size = queue.getSize();
+        if (i + kFetchElement < size) {
+            // The element and what the parse cut just after it (its attributes).
+            prefetchLines(static_cast<const char*>(static_cast<const void*>(data[i + kFetchElement])) - 16, 7);
+        }
+        if (i + kFetchMap < size) {
+            // The children map with its buckets, entries and arrays, made in
+            // one piece when the element ended.
+            XmlElement* next = soleElement(data[i + kFetchMap]);
+            if (next != nullptr && next->m_nodes != nullptr) {
+                prefetchLines(static_cast<const char*>(static_cast<const void*>(next->m_nodes)) - 16, 12);
+            }
+        }
+        Node* node = data[i];
+        VEK_ASSERT(node != NULL);
+        XmlElement* element = soleElement(node);
+        if (element != nullptr) {
+            element->handOverNodes(queue);
+            delete element;
+        } else {
+            node->release();
+        }
+    }
+    DocumentArena::endRelease();
+}
+
+XmlElement* XmlElement::soleElement(Node* p_node)
+{
+    if (p_node == nullptr || p_node->getReferenceCount() != 0 || typeid(*p_node) != typeid(XmlElement)) {
+        return nullptr;
+    }
+    return static_cast<XmlElement*>(p_node);
+}
+
+void XmlElement::handOverNodes(NodeArray& p_queue)
+{
+    m_itemsCache = nullptr;
+    if (m_nodes == nullptr) {
+        return;
+    }
     for (NodeMap::iterator it = m_nodes->begin(); it != m_nodes->end(); ++it) {
         NodeArray& nodes = it->m_values;
         Node** data = nodes.getData();
         size_t count = nodes.getSize();
         for (size_t i = 0; i < count; ++i) {
-            // A large tree is cold when it goes: fetch the next children early.
-            if (i + 4 < count) {
-                __builtin_prefetch(data[i + 4]);
-            }
-            Node* node = data[i];
-            VEK_ASSERT(node != NULL);
-            node->release();
+            p_queue.pushBack(data[i]);
         }
     }
     m_nodes->~NodeMap();
     DocumentArena::free(m_nodes);
     m_nodes = nullptr;
-    DocumentArena::endRelease();
 }
 
 namespace {

@@ -72,6 +72,11 @@ private:
     // releases it (with the children), never the tree-node part.
     void prepareNodes();
     void releaseNodes();
+    // Appends a pointer to p_queue for every reference the children map
+    // holds and frees the map; the children keep their references.
+    void handOverNodes(NodeArray& p_queue);
+    // The node as an element when nothing but its parent holds it.
+    static XmlElement* soleElement(Node* p_node);
 
     WrappedString m_name;
     AttributeMap m_attributes;

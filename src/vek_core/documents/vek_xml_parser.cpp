@@ -49,8 +49,10 @@ XmlParser::XmlParser()
       m_begin(nullptr),
       m_end(nullptr),
       m_depth(0),
-      m_depthExceeded(0)
+      m_depthExceeded(0),
+      m_completedChildren()
 {
+    m_completedChildren.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
     m_xmlParserReserved = new XmlParserCoreReserved(this);
     init_Backwards();
 }
@@ -115,7 +117,8 @@ bool_t XmlParser::parse()
     m_depthExceeded = 0;
     bool_t done = cursor == end ? 1 : 0;
     while (!done) {
-        XmlElement* element = parseElement(cursor, end, done, nullptr);
+        bool_t closed = 0;
+        XmlElement* element = parseElement(cursor, end, done, nullptr, closed);
         if (element != nullptr) {
             m_root->pushBack(element->getName(), element);
             element->release();
@@ -129,7 +132,8 @@ void XmlParser::reportError(const char* p_at, int32_t p_code, const char* p_mess
     vek_addTextParseError(*this, m_begin, m_end, p_at, p_code, p_message);
 }
 
-XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bool_t& p_done, XmlElement* p_parent)
+XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bool_t& p_done, XmlElement* p_parent,
+                                     bool_t& p_closed)
 {
     const char* cur = p_cursor;
 
@@ -171,6 +175,20 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
     ++cur;
     if (cur < p_end && *cur == '!') {
         return parseMarkup(cur, p_cursor, p_end, p_done);
+    }
+    // The parent's own end tag in its plain form ("</name>") closes it at
+    // once; any other end tag takes the scan below.
+    if (p_parent != nullptr && cur < p_end && *cur == '/') {
+        const char* nameEnd = vek_findScanStop(cur + 1, p_end, ' ', '?', '>', '/');
+        if (nameEnd < p_end && *nameEnd == '>' && nameEnd > cur + 1 && viewOf(cur + 1, nameEnd) == p_parent->getName()) {
+            cur = nameEnd + 1;
+            if (cur >= p_end) {
+                p_done = 1;
+            }
+            p_cursor = cur;
+            p_closed = 1;
+            return nullptr;
+        }
     }
 
     XmlElement* element = new XmlElement();
@@ -343,22 +361,35 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
         return nullptr;
     }
 
-    // The children, up to the element's own end tag.
+    // The children, up to the element's own end tag. They wait on the
+    // stack of completed children and join the element together when it
+    // ends, so that its children map is made in one piece.
     ++m_depth;
+    const size_t firstChild = m_completedChildren.getSize();
     for (;;) {
-        XmlElement* child = parseElement(cur, p_end, p_done, element);
+        bool_t closed = 0;
+        XmlElement* child = parseElement(cur, p_end, p_done, element, closed);
+        if (closed) {
+            break;
+        }
         if (child != nullptr) {
             if (child->isEndTag() && child->getName() == element->getName()) {
                 child->release();
                 break;
             }
-            element->pushBack(child->getName(), child);
-            child->release();
+            m_completedChildren.pushBack(child);
         }
         if (p_done) {
             break;
         }
     }
+    XmlElement** children = m_completedChildren.getData();
+    const size_t childCount = m_completedChildren.getSize();
+    for (size_t i = firstChild; i < childCount; ++i) {
+        element->pushBack(children[i]->getName(), children[i]);
+        children[i]->release();
+    }
+    m_completedChildren.resize(firstChild);
     --m_depth;
     p_cursor = cur;
     return element;
