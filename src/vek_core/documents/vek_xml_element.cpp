@@ -44,28 +44,7 @@ void XmlElement::prepareNodes()
     }
 }
 
-namespace {
-
-// Queue positions ahead of the one being torn down at which the elements
-// to come are fetched: first the element, then its children map.
-const size_t kFetchElement = 16;
-const size_t kFetchMap = 8;
-
-inline void prefetchLines(const void* p_address, size_t p_count)
-{
-    const char* address = static_cast<const char*>(p_address);
-    for (size_t i = 0; i < p_count; ++i) {
-        __builtin_prefetch(address + 64 * i);
-    }
-}
-
-}  // namespace
-
-// A node that only its parent holds and that is an element itself is taken
-// apart here instead of by its own release: the children of every such
-// node join one queue, so that the nodes to come can be fetched while the
-// current one goes (a large tree is cold when it goes). Every other node
-// gets the release its parent owes it.
+// The children go through one queue (vek_releaseDocumentQueue).
 void XmlElement::releaseNodes()
 {
     m_itemsCache = nullptr;
@@ -75,31 +54,7 @@ void XmlElement::releaseNodes()
     DocumentArena::beginRelease();
     NodeArray queue;
     handOverNodes(queue);
-    for (size_t i = 0; i < queue.getSize(); ++i) {
-        Node** data = queue.getData();
-        size_t size = queue.getSize();
-        if (i + kFetchElement < size) {
-            // The element and what the parse cut just after it (its attributes).
-            prefetchLines(static_cast<const char*>(static_cast<const void*>(data[i + kFetchElement])) - 16, 7);
-        }
-        if (i + kFetchMap < size) {
-            // The children map with its buckets, entries and arrays, made in
-            // one piece when the element ended.
-            XmlElement* next = soleElement(data[i + kFetchMap]);
-            if (next != nullptr && next->m_nodes != nullptr) {
-                prefetchLines(static_cast<const char*>(static_cast<const void*>(next->m_nodes)) - 16, 12);
-            }
-        }
-        Node* node = data[i];
-        VEK_ASSERT(node != NULL);
-        XmlElement* element = soleElement(node);
-        if (element != nullptr) {
-            element->handOverNodes(queue);
-            delete element;
-        } else {
-            node->release();
-        }
-    }
+    vek_releaseDocumentQueue<XmlElement>(queue);
     DocumentArena::endRelease();
 }
 
@@ -109,6 +64,15 @@ XmlElement* XmlElement::soleElement(Node* p_node)
         return nullptr;
     }
     return static_cast<XmlElement*>(p_node);
+}
+
+// The children map with its buckets, entries and arrays, made in one piece
+// when the parse ended the element.
+void XmlElement::prefetchParts() const
+{
+    if (m_nodes != nullptr) {
+        vek_prefetchLines(reinterpret_cast<const char*>(m_nodes) - 16, 12);
+    }
 }
 
 void XmlElement::handOverNodes(NodeArray& p_queue)
@@ -122,6 +86,7 @@ void XmlElement::handOverNodes(NodeArray& p_queue)
         Node** data = nodes.getData();
         size_t count = nodes.getSize();
         for (size_t i = 0; i < count; ++i) {
+            VEK_ASSERT(data[i] != NULL);
             p_queue.pushBack(data[i]);
         }
     }
