@@ -208,6 +208,18 @@ void JsonParser::parseElement(const char*& p_pos, const char* p_end, JsonElement
                     p_pos = pos;
                     return;
                 }
+                if (quote && !inString) {
+                    // A plain quoted name and its colon in one step: what the
+                    // characters one by one would leave.
+                    const char* stop = vek_findScanStop(pos + 1, p_end, '"', '\\');
+                    if (stop > pos + 1 && stop + 1 < p_end && *stop == '"' && stop[1] == ':') {
+                        nameStart = pos + 1;
+                        nameLength = static_cast<size_t>(stop - nameStart);
+                        state = BEFORE_VALUE;
+                        pos = stop + 2;
+                        continue;
+                    }
+                }
                 if (quote) {
                     inString = !inString;
                 } else if (inString || !isBlank(c)) {
@@ -252,6 +264,19 @@ void JsonParser::parseElement(const char*& p_pos, const char* p_end, JsonElement
                     continue;
                 }
                 if (quote) {
+                    // A plain quoted value in one step, and the comma after it.
+                    const char* stop = vek_findScanStop(pos + 1, p_end, '"', '\\');
+                    if (stop < p_end && *stop == '"') {
+                        p_element->getMutableAttributes().insert(WrappedString(nameStart, nameLength),
+                                                                 WrappedString(pos + 1, static_cast<size_t>(stop - pos - 1)));
+                        pos = stop + 1;
+                        state = AFTER_VALUE;
+                        if (pos < p_end && *pos == ',') {
+                            state = BEFORE_NAME;
+                            ++pos;
+                        }
+                        continue;
+                    }
                     inString = 1;
                     valueStart = pos + 1;
                     state = IN_VALUE;

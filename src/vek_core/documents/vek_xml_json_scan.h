@@ -5,7 +5,13 @@
 
 #include "vek_common/base/vek_types.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vek {
 
@@ -87,6 +93,50 @@ inline bool isStop(char p_byte, char p_first, Rest... p_rest)
     return p_byte == p_first || isStop(p_byte, p_rest...);
 }
 
+#if defined(__SSE2__)
+// Sixteen bytes at a time where the processor has the instructions: a bit
+// per byte of p_chunk that equals one of the stops.
+inline __m128i equalAny(__m128i)
+{
+    return _mm_setzero_si128();
+}
+
+template <typename... Rest>
+inline __m128i equalAny(__m128i p_chunk, char p_first, Rest... p_rest)
+{
+    return _mm_or_si128(_mm_cmpeq_epi8(p_chunk, _mm_set1_epi8(p_first)), equalAny(p_chunk, p_rest...));
+}
+
+inline __m128i load16(const char* p_at)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_at));
+}
+
+// Whether the sixteen bytes at p_at lie in one memory page, so that a short
+// rest of a range can be read in one step and the bytes past it ignored;
+// never under the address sanitizer, which would see those bytes read.
+inline bool canLoad16(const char* p_at)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return false;
+#else
+    return (reinterpret_cast<uintptr_t>(p_at) & 4095) <= 4096 - 16;
+#endif
+#else
+    return (reinterpret_cast<uintptr_t>(p_at) & 4095) <= 4096 - 16;
+#endif
+}
+
+// The bits of the p_count first bytes (p_count below 16).
+inline int firstBytes(ptrdiff_t p_count)
+{
+    return (1 << p_count) - 1;
+}
+#endif
+
 }  // namespace xml_json_scan
 
 // The first byte in [p_pos, p_end) that is one of p_stops or not ASCII;
@@ -95,6 +145,21 @@ template <typename... Stops>
 inline const char* vek_findScanStop(const char* p_pos, const char* p_end, Stops... p_stops)
 {
     using namespace xml_json_scan;
+#if defined(__SSE2__)
+    while (p_end - p_pos >= 16) {
+        __m128i chunk = load16(p_pos);
+        int mask = _mm_movemask_epi8(_mm_or_si128(equalAny(chunk, p_stops...), chunk));
+        if (mask != 0) {
+            return p_pos + __builtin_ctz(static_cast<unsigned>(mask));
+        }
+        p_pos += 16;
+    }
+    if (p_pos < p_end && canLoad16(p_pos)) {
+        __m128i chunk = load16(p_pos);
+        int mask = _mm_movemask_epi8(_mm_or_si128(equalAny(chunk, p_stops...), chunk)) & firstBytes(p_end - p_pos);
+        return mask != 0 ? p_pos + __builtin_ctz(static_cast<unsigned>(mask)) : p_end;
+    }
+#endif
     while (p_end - p_pos >= 8) {
         uint64_t word;
         std::memcpy(&word, p_pos, 8);
@@ -116,6 +181,19 @@ template <typename... Stops>
 inline const char* vek_findFirstOf(const char* p_pos, const char* p_end, Stops... p_stops)
 {
     using namespace xml_json_scan;
+#if defined(__SSE2__)
+    while (p_end - p_pos >= 16) {
+        int mask = _mm_movemask_epi8(equalAny(load16(p_pos), p_stops...));
+        if (mask != 0) {
+            return p_pos + __builtin_ctz(static_cast<unsigned>(mask));
+        }
+        p_pos += 16;
+    }
+    if (p_pos < p_end && canLoad16(p_pos)) {
+        int mask = _mm_movemask_epi8(equalAny(load16(p_pos), p_stops...)) & firstBytes(p_end - p_pos);
+        return mask != 0 ? p_pos + __builtin_ctz(static_cast<unsigned>(mask)) : p_end;
+    }
+#endif
     while (p_end - p_pos >= 8) {
         uint64_t word;
         std::memcpy(&word, p_pos, 8);
@@ -136,6 +214,24 @@ template <typename... Stops>
 inline const char* vek_findControlOrFirstOf(const char* p_pos, const char* p_end, Stops... p_stops)
 {
     using namespace xml_json_scan;
+#if defined(__SSE2__)
+    const __m128i lastControl = _mm_set1_epi8(0x1F);
+    while (p_end - p_pos >= 16) {
+        __m128i chunk = load16(p_pos);
+        __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(chunk, lastControl), lastControl);
+        int mask = _mm_movemask_epi8(_mm_or_si128(equalAny(chunk, p_stops...), control));
+        if (mask != 0) {
+            return p_pos + __builtin_ctz(static_cast<unsigned>(mask));
+        }
+        p_pos += 16;
+    }
+    if (p_pos < p_end && canLoad16(p_pos)) {
+        __m128i chunk = load16(p_pos);
+        __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(chunk, lastControl), lastControl);
+        int mask = _mm_movemask_epi8(_mm_or_si128(equalAny(chunk, p_stops...), control)) & firstBytes(p_end - p_pos);
+        return mask != 0 ? p_pos + __builtin_ctz(static_cast<unsigned>(mask)) : p_end;
+    }
+#endif
     while (p_end - p_pos >= 8) {
         uint64_t word;
         std::memcpy(&word, p_pos, 8);
@@ -156,6 +252,19 @@ inline const char* vek_findControlOrFirstOf(const char* p_pos, const char* p_end
 inline const char* vek_skipWhiteSpace(const char* p_pos, const char* p_end)
 {
     using namespace xml_json_scan;
+#if defined(__SSE2__)
+    while (p_end - p_pos >= 16) {
+        int blank = _mm_movemask_epi8(equalAny(load16(p_pos), ' ', '\n', '\r', '\t'));
+        if (blank != 0xFFFF) {
+            return p_pos + __builtin_ctz(static_cast<unsigned>(~blank));
+        }
+        p_pos += 16;
+    }
+    if (p_pos < p_end && canLoad16(p_pos)) {
+        int other = ~_mm_movemask_epi8(equalAny(load16(p_pos), ' ', '\n', '\r', '\t')) & firstBytes(p_end - p_pos);
+        return other != 0 ? p_pos + __builtin_ctz(static_cast<unsigned>(other)) : p_end;
+    }
+#endif
     while (p_end - p_pos >= 8) {
         uint64_t word;
         std::memcpy(&word, p_pos, 8);
