@@ -137,6 +137,7 @@ JsonWriter::JsonWriter()
       m_memberFlags(),
       m_jsonWriterReserved(nullptr)
 {
+    m_names.setAllocator(vek_getTextWriterNodeAllocator());
     m_jsonWriterReserved = new JsonWriterCoreReserved(this);
     init_Backwards();
 }

@@ -109,6 +109,7 @@ XmlWriter::XmlWriter()
       m_declarationOpen(0),
       m_xmlWriterReserved(nullptr)
 {
+    m_openNames.setAllocator(vek_getTextWriterNodeAllocator());
     m_xmlWriterReserved = new XmlWriterCoreReserved(this);
     init_Backwards();
 }

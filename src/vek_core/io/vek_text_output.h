@@ -2,6 +2,7 @@
 #ifndef VEK_CORE_IO_VEK_TEXT_OUTPUT_H
 #define VEK_CORE_IO_VEK_TEXT_OUTPUT_H
 
+#include "vek_common/base/vek_memory.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/text/vek_string.h"
 
@@ -26,6 +27,11 @@ inline void appendOutput(Array<unsigned char>& p_output, const String& p_text)
 {
     appendOutput(p_output, p_text.getData(), p_text.getLength());
 }
+
+// For the writers' stacks of open names: each node goes back to a short list
+// of the thread's spare blocks and comes from there for the next push, so
+// that opening and closing elements costs no heap call.
+Allocator* vek_getTextWriterNodeAllocator();
 
 // Collects the bytes that one writer operation appends and hands them to the
 // output array in few steps: when it is destroyed, and whenever its own

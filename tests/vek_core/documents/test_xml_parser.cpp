@@ -236,6 +236,30 @@ TEST_F(XmlParserTest, TreesOfTheScannersCases)
     }
 }
 
+// An element's own end tag closes it in every spelling; other end tags
+// stay in the tree.
+TEST_F(XmlParserTest, EndTagsInEverySpelling)
+{
+    struct Case {
+        const char* input;
+        const char* tree;
+    };
+    const Case cases[] = {
+        {"<a><b/></a><c/>", "a(b) c"},
+        {"<a><b/></a ><c/>", "a(b) c"},
+        {"<a></a x=\"1\"><c/>", "a c"},
+        {"<a></ab><c/>", "a(ab! c)"},
+        {"<a><b></a/></b></a><c/>", "a(b(a!)) c"},
+        {"<a></a", "a(''!)"},
+        {"<a></\xc3\xa9></a>", "a(\xc3\xa9!)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(visible(c.input));
+        EXPECT_TRUE(parse(c.input));
+        EXPECT_EQ(tree(), c.tree);
+    }
+}
+
 TEST_F(XmlParserTest, InvalidUtf8StopsTheParseAtItsPosition)
 {
     vek_test::CoreSetup setup(false);
