@@ -1,334 +1,74 @@
 // Frames of textured quads through the graphics context on the Vulkan device
 // (lavapipe unless VK_ICD_FILENAMES says otherwise), in a 640 x 480 window
-// of the system module; bench_vulkan_peer_quads draws the same quads with a
-// plain Vulkan program. The device runs with the program's settings (no
-// stencil, double buffering, vertical sync: FIFO). One material samples the
-// texture of attribute slot 0; 8 fill attributes give it one of the 8
-// textures each, and quad i is filled with attribute i % 8 through
-// cmdDraw2DRect. A frame is prepareForRendering to endFrameRendering:
-// - recorded: a new 2D layer is recorded every frame, between the prepare
-//   and the begin of the frame (a layer is recorded outside a frame), then
-//   executed; "record_share" is the part of the frame spent recording;
-// - replayed: the layer is recorded once, each frame executes it;
-// - text: recorded (or recorded once and replayed), with 2,000 glyphs of
-//   text drawn over the quads (40 cmdDraw2DText lines in one colour;
-//   "glyphs" counts the glyph quads).
-// The screen must be 96 dpi (Xvfb -dpi 96) for the window to have exactly
-// 640 x 480 pixels; "width" and "height" show the surface the device made.
-#include "vek_bench_vulkan_quads.h"
+// of the system module (the frames of vek_bench_device_quads.h);
+// bench_vulkan_peer_quads draws the same quads with a plain Vulkan program.
+// Vertical sync is FIFO. "width" and "height" show the surface the device
+// made, "samples" and "images" its multisampling and swapchain.
+#include "vek_bench_device_quads.h"
 #include "vek_bench_vulkan_window.h"
 
-#include "vek_common/collections/vek_i_hash_map_of_objects.h"
 #include "vek_common/guids/vek_class_guids_lib_vulkan.h"
-#include "vek_common/materials/vek_i_device_material.h"
-#include "vek_common/materials/vek_i_drawing_attribute.h"
-#include "vek_common/materials/vek_i_image_texture_2d_material_node.h"
-#include "vek_common/materials/vek_i_material.h"
-#include "vek_common/materials/vek_i_material_stage_kinds.h"
-#include "vek_common/materials/vek_i_value_material_nodes.h"
-#include "vek_common/object/vek_object_creation.h"
-#include "vek_common/picture/vek_i_image.h"
-#include "vek_common/rendering/vek_i_device_command_buffer_2d.h"
-#include "vek_common/rendering/vek_i_device_drawables.h"
-#include "vek_common/rendering/vek_i_device_image_textures.h"
-#include "vek_common/rendering/vek_i_device_uniform_buffer.h"
-#include "vek_common/rendering/vek_i_draw_2d_rendering_layer.h"
-#include "vek_common/rendering/vek_i_graphics_context.h"
-#include "vek_common/rendering/vek_i_graphics_device.h"
-#include "vek_common/rendering/vek_i_uniform_buffer_descriptor.h"
-#include "vek_common/values/vek_variable_descriptor.h"
-#include "vek_common/values/vek_variable_value.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_draw_2d_text_command.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <cstring>
-#include <string>
-
 namespace {
 
-// Interpolation LINEAR, as the peer's sampler.
-const int16_t kDeviceQuadsLinearFiltering = 1;
-// The clear colour (0.1, 0.2, 0.3) in bytes.
-const int kDeviceQuadsClear[3] = {26, 51, 77};
+const vek::VulkanGraphicsDevice* vulkanQuadsDevice(vek::IGraphicsDevice* p_device)
+{
+    return dynamic_cast<const vek::VulkanGraphicsDevice*>(p_device);
+}
 
-class DeviceQuadRenderer {
-public:
-    ~DeviceQuadRenderer() { destroy(); }
-
-    // Empty when ready, else why not.
-    const std::string& error() const { return m_error; }
-
-    const vek::VulkanGraphicsDevice* device() const { return m_vulkan.m_device; }
-
-    bool start()
-    {
-        if (!m_vulkan.open(vek_bench::kQuadWindowWidth, vek_bench::kQuadWindowHeight) ||
-            !m_vulkan.startContext(vek_createObject<vek::IGraphicsContext>())) {
-            return fail(m_vulkan.m_error);
-        }
-        return createTextures() && createMaterial() &&
-               createAttributes() && createInk() && firstFrame();
-    }
-
-    // Records the first p_quads quads into a new layer, in place of the last
-    // one (a layer given again to beginDraw2DRenderingLayer keeps its records
-    // and appends to them).
-    bool record(uint32_t p_quads, bool p_text = false)
-    {
-        if (m_layer != nullptr) {
-            m_layer->release();
-            m_layer = nullptr;
-        }
-        m_layer = m_vulkan.m_context->beginDraw2DRenderingLayer(nullptr, vek::Draw2DEnvironment());
-        if (m_layer == nullptr) {
-            return fail("beginDraw2DRenderingLayer refused");
-        }
-        const float size = static_cast<float>(vek_bench::kQuadSize);
-        for (uint32_t i = 0; i < p_quads; ++i) {
-            const vek_bench::QuadPlacement quad = vek_bench::quadPlacement(i);
-            const vek::Rect<float> rect(quad.m_x, quad.m_y, size, size);
-            m_vulkan.m_context->cmdDraw2DRect(rect, rect, nullptr, nullptr, m_fills[quad.m_texture], nullptr);
-        }
-        if (p_text) {
-            const vek::FontDescription font(vek::String("Liberation Sans"), 0, 0, 0, 0, vek_bench::kGlyphPoints);
-            for (uint32_t line = 0; line < vek_bench::kGlyphLines; ++line) {
-                const std::string text = vek_bench::glyphLineText(line);
-                const vek::Rect<float> box(vek_bench::kGlyphLineLeft, vek_bench::glyphLineTop(line),
-                                           float(vek_bench::kQuadWindowWidth) - 2.0f * vek_bench::kGlyphLineLeft,
-                                           2.0f * vek_bench::kGlyphLineHeight);
-                m_vulkan.m_context->cmdDraw2DText(vek::String(text.c_str()), vek::VEK_TEXT_INDENTATION_LEFT, font,
-                                         vek::TextPage(), box, 1.0f, nullptr, nullptr, m_ink, nullptr, nullptr,
-                                         nullptr, nullptr, nullptr, vek::String(), nullptr);
-            }
-        }
-        m_vulkan.m_context->endDraw2DRenderingLayer();
-        return true;
-    }
-
-    // The glyph quads the device placed in the last layer.
-    uint32_t glyphQuads() const
-    {
-        uint32_t count = 0;
-        vek::IDeviceCommandBuffer2D* commandBuffer = m_layer != nullptr ? m_layer->getCommandBuffer(0) : nullptr;
-        if (commandBuffer == nullptr) {
-            return 0;
-        }
-        const vek::DeviceDraw2DCommandList& records = commandBuffer->getDrawCommands();
-        for (auto it = records.begin(); it != records.end(); ++it) {
-            if ((*it)->findClassGUID(VEK_VULKAN_DRAW_2D_TEXT_COMMAND_CLASS_GUID)) {
-                count += uint32_t(static_cast<vek::VulkanDraw2DTextCommand*>(*it)->m_glyphRects.getSize());
-            }
-        }
-        return count;
-    }
-
-    // One frame; with p_record the layer (p_quads quads, and the text with
-    // p_text) is recorded in it first.
-    bool frame(bool p_record, uint32_t p_quads, vek_bench::QuadSectionTimer& p_recording, bool p_text = false)
-    {
-        if (!m_vulkan.m_context->prepareForRendering()) {
-            return fail("prepareForRendering refused");
-        }
-        if (p_record) {
-            p_recording.start();
-            const bool recorded = record(p_quads, p_text);
-            p_recording.stop();
-            if (!recorded) {
+// The frames are captured: the first one is read from its capture.
+const vek_bench::DeviceQuadsKit& vulkanQuadsKit()
+{
+    static const vek_bench::DeviceQuadsKit s_kit = {
+        "Vulkan",
+        "VulkanGraphicsDevice",
+        [] { vek_bench::quadBenchDriverEnvironment(); },
+        &vek_bench::startVulkanBenchModule,
+        [](vek::IGraphicsDevice* p_device, uint32_t& p_width, uint32_t& p_height) {
+            p_width = vulkanQuadsDevice(p_device)->m_surfaceWidth;
+            p_height = vulkanQuadsDevice(p_device)->m_surfaceHeight;
+        },
+        [](vek::IGraphicsContext* p_context, vek::IGraphicsDevice*, uint32_t p_x, uint32_t p_y, uint8_t* p_rgba) {
+            vek::IImage* shot = p_context->captureFramebufferToImage(nullptr);
+            if (shot == nullptr) {
                 return false;
             }
-        }
-        if (!m_vulkan.m_context->beginFrameRendering(vek::ColorRGBA<float>(0.1f, 0.2f, 0.3f, 1.0f), 1.0f)) {
-            return fail("beginFrameRendering refused");
-        }
-        m_vulkan.m_context->draw2DRenderingLayer(m_layer);
-        m_vulkan.m_context->endFrameRendering(1);
-        return true;
-    }
-
-private:
-    bool fail(const std::string& p_text)
-    {
-        m_error = p_text;
-        return false;
-    }
-
-    bool createTextures()
-    {
-        for (uint32_t t = 0; t < vek_bench::kQuadTextureCount; ++t) {
-            vek::IImage* image = vek_createObject<vek::IImage>();
-            if (image == nullptr) {
-                return fail("no image class");
+            const bool inside = p_x < shot->getWidth() && p_y < shot->getHeight();
+            if (inside) {
+                const uint8_t* pixel =
+                    static_cast<const uint8_t*>(shot->getData()) + size_t(p_y) * shot->getPitch() + p_x * 4;
+                std::memcpy(p_rgba, pixel, 4);
             }
-            image->init(vek_bench::kQuadTextureSize, vek_bench::kQuadTextureSize, 0, vek::VEK_PIXEL_FORMAT_RGBA_32,
-                        vek::VEK_COLOR_SPACE_RGB, vek::PixelFormatEnum(0), 0);
-            const std::vector<uint8_t> texels = vek_bench::quadTextureTexels(t);
-            uint8_t* data = static_cast<uint8_t*>(const_cast<void*>(image->getData()));
-            const size_t row = size_t(vek_bench::kQuadTextureSize) * 4;
-            for (uint32_t y = 0; y < vek_bench::kQuadTextureSize; ++y) {
-                std::memcpy(data + size_t(y) * image->getPitch(), texels.data() + y * row, row);
+            shot->release();
+            return inside;
+        },
+        [](benchmark::State& p_state, vek::IGraphicsDevice* p_device) {
+            const vek::VulkanGraphicsDevice* device = vulkanQuadsDevice(p_device);
+            p_state.counters["samples"] = device->m_maxSampleCount;
+            p_state.counters["images"] = device->m_swapchainImageCount;
+            p_state.counters["width"] = device->m_surfaceWidth;
+            p_state.counters["height"] = device->m_surfaceHeight;
+        },
+        [](vek::IDeviceCommandBuffer2D* p_commandBuffer) {
+            uint32_t count = 0;
+            const vek::DeviceDraw2DCommandList& records = p_commandBuffer->getDrawCommands();
+            for (auto it = records.begin(); it != records.end(); ++it) {
+                if ((*it)->findClassGUID(VEK_VULKAN_DRAW_2D_TEXT_COMMAND_CLASS_GUID)) {
+                    count += uint32_t(static_cast<vek::VulkanDraw2DTextCommand*>(*it)->m_glyphRects.getSize());
+                }
             }
-            m_textures[t] = m_vulkan.m_context->createDeviceImageTexture2DFromImage(
-                vek_bench::kQuadTextureSize, vek_bench::kQuadTextureSize, vek::VEK_PIXEL_FORMAT_RGBA_32, image);
-            image->release();
-            if (m_textures[t] == nullptr) {
-                return fail("createDeviceImageTexture2DFromImage refused");
-            }
-        }
-        return true;
-    }
-
-    // Base colour = the image texture of the drawn element's slot 0.
-    bool createMaterial()
-    {
-        m_material = vek_createObject<vek::IMaterial>();
-        vek::IImageTexture2DMaterialNode* node = vek_createObject<vek::IImageTexture2DMaterialNode>();
-        if (m_material == nullptr || node == nullptr) {
-            return fail("no material classes");
-        }
-        node->getMutableTexture().attributeSlot = 0;
-        node->getMutableFiltering().staticValue = kDeviceQuadsLinearFiltering;
-        m_material->getMutableNodes(0)->pushBack(node->getGUID(), node, nullptr);
-        vek::IBaseColorMaterialStage* baseColor = m_material->getMutableBaseColorStage(0);
-        baseColor->getMutableInput().setObjectAndOutput(node, node->getGUID(), 0);
-        baseColor->setEnabled(1);
-        node->release();
-        m_material->relocateMaterialNodes();
-        // Textures by slot need a resource map, even an empty one.
-        vek::IHashMapOfObjects<vek::IObject*>* resources = vek_createObject<vek::IHashMapOfObjects<vek::IObject*>>();
-        m_deviceMaterial = m_vulkan.m_context->createDeviceMaterial(m_material, resources);
-        resources->release();
-        return m_deviceMaterial != nullptr || fail("createDeviceMaterial refused");
-    }
-
-    bool createAttributes()
-    {
-        for (uint32_t t = 0; t < vek_bench::kQuadTextureCount; ++t) {
-            vek::IDrawingAttribute* fill = vek_createObject<vek::IDrawingAttribute>();
-            if (fill == nullptr) {
-                return fail("no drawing attribute class");
-            }
-            m_fills[t] = fill;
-            fill->setEnabled(1);
-            fill->getMutableMaterial().setObject(nullptr, m_material->getGUID());
-            fill->setDeviceMaterial(m_deviceMaterial);
-            vek::Array<vek::IDeviceTexture*> textures;
-            m_textures[t]->addRef();  // taken over by the attribute
-            textures.pushBack(m_textures[t]);
-            fill->setDeviceTextures(textures);
-        }
-        return true;
-    }
-
-    // The text's attribute: one colour from a colour node fed by the
-    // attribute's uniform "color".
-    bool createInk()
-    {
-        m_inkMaterial = vek_createObject<vek::IMaterial>();
-        vek::IColorRGBAMaterialNode* node = vek_createObject<vek::IColorRGBAMaterialNode>();
-        if (m_inkMaterial == nullptr || node == nullptr) {
-            return fail("no material classes");
-        }
-        vek::MaterialInput<vek::ColorRGBA<float>>& input = node->getMutableValue();
-        input.inputType = vek::VEK_MATERIAL_INPUT_TYPE_UNIFORM_BUFFER;
-        input.inputIndex = 0;
-        m_inkMaterial->getMutableNodes(0)->pushBack(node->getGUID(), node, nullptr);
-        vek::IBaseColorMaterialStage* baseColor = m_inkMaterial->getMutableBaseColorStage(0);
-        baseColor->getMutableInput().setObjectAndOutput(node, node->getGUID(), 0);
-        baseColor->setEnabled(1);
-        node->release();
-        vek::IUniformBufferDescriptor* descriptor = m_inkMaterial->getMutableUniformBufferDescriptor(0);
-        descriptor->setName(vek::String("material"));
-        descriptor->setTypeName(vek::String("materialUBO"));
-        vek::VariableDescriptor* member =
-            new vek::VariableDescriptor(vek::VEK_VARIABLE_COLOR_RGBA_FLOAT, vek::VEK_VARIABLE_CATEGORY_COLOR, 0);
-        member->setName(vek::String("color"));
-        descriptor->appendDescriptor(member);
-        m_inkDeviceMaterial = m_vulkan.m_context->createDeviceMaterial(m_inkMaterial, nullptr);
-        m_ink = vek_createObject<vek::IDrawingAttribute>();
-        if (m_inkDeviceMaterial == nullptr || m_ink == nullptr) {
-            return fail("no material for the text");
-        }
-        m_ink->setEnabled(1);
-        m_ink->getMutableMaterial().setObject(nullptr, m_inkMaterial->getGUID());
-        m_ink->setDeviceMaterial(m_inkDeviceMaterial);
-        vek::VariableValue* color = new vek::VariableValue(vek::VEK_VARIABLE_COLOR_RGBA_FLOAT);
-        color->setName("color");
-        color->setValueColorRGBAFloat(vek::ColorRGBA<float>(vek_bench::kGlyphInk[0], vek_bench::kGlyphInk[1],
-                                                            vek_bench::kGlyphInk[2], vek_bench::kGlyphInk[3]));
-        m_ink->insertMaterialUniform(0, color);
-        vek::IDeviceUniformBuffer* buffer = m_vulkan.m_context->createDeviceUniformBuffer(
-            m_ink->getMutableMaterialUniforms(0), m_inkMaterial->getMutableUniformBufferDescriptor(0));
-        if (buffer == nullptr) {
-            return fail("no uniform buffer for the text colour");
-        }
-        m_ink->setDeviceUniformBuffer(buffer);
-        buffer->release();
-        return true;
-    }
-
-    // One frame of one quad: the surface is made and the uploads are done;
-    // the surface has the window's 640 x 480 pixels and the quad is drawn
-    // (a device that skipped the draws would be measured drawing nothing).
-    bool firstFrame()
-    {
-        vek_bench::QuadSectionTimer unused;
-        if (!frame(true, 1, unused)) {
-            return false;
-        }
-        if (m_vulkan.m_device->m_surfaceWidth != vek_bench::kQuadWindowWidth ||
-            m_vulkan.m_device->m_surfaceHeight != vek_bench::kQuadWindowHeight) {
-            return fail("the surface is " + std::to_string(m_vulkan.m_device->m_surfaceWidth) + " x " +
-                        std::to_string(m_vulkan.m_device->m_surfaceHeight) + ", not 640 x 480: start Xvfb with -dpi 96");
-        }
-        vek::IImage* shot = m_vulkan.m_context->captureFramebufferToImage(nullptr);
-        if (shot == nullptr) {
-            return fail("the first frame could not be captured");
-        }
-        const vek_bench::QuadPlacement quad = vek_bench::quadPlacement(0);
-        const uint32_t x = static_cast<uint32_t>(quad.m_x) + vek_bench::kQuadSize / 2;
-        const uint32_t y = static_cast<uint32_t>(quad.m_y) + vek_bench::kQuadSize / 2;
-        const uint8_t* pixel = static_cast<const uint8_t*>(shot->getData()) + size_t(y) * shot->getPitch() + x * 4;
-        const bool cleared = x < shot->getWidth() && y < shot->getHeight() &&
-                             std::abs(pixel[0] - kDeviceQuadsClear[0]) <= 8 &&
-                             std::abs(pixel[1] - kDeviceQuadsClear[1]) <= 8 &&
-                             std::abs(pixel[2] - kDeviceQuadsClear[2]) <= 8;
-        shot->release();
-        return !cleared || fail("the first frame shows no quad: the device drew nothing");
-    }
-
-    void destroy()
-    {
-        vek::IObject* objects[] = {m_layer, m_ink, m_inkDeviceMaterial, m_inkMaterial, m_fills[0], m_fills[1], m_fills[2], m_fills[3], m_fills[4], m_fills[5],
-                                   m_fills[6], m_fills[7], m_deviceMaterial, m_material, m_textures[0], m_textures[1],
-                                   m_textures[2], m_textures[3], m_textures[4], m_textures[5], m_textures[6],
-                                   m_textures[7]};
-        for (vek::IObject* object : objects) {
-            if (object != nullptr) {
-                object->release();
-            }
-        }
-        m_vulkan.destroy();
-    }
-
-    std::string m_error;
-    vek_bench::VulkanBenchWindow m_vulkan;
-    vek::IDeviceImageTexture2D* m_textures[vek_bench::kQuadTextureCount] = {};
-    vek::IMaterial* m_material = nullptr;
-    vek::IDeviceMaterial* m_deviceMaterial = nullptr;
-    vek::IDrawingAttribute* m_fills[vek_bench::kQuadTextureCount] = {};
-    vek::IDraw2DRenderingLayer* m_layer = nullptr;
-    vek::IMaterial* m_inkMaterial = nullptr;
-    vek::IDeviceMaterial* m_inkDeviceMaterial = nullptr;
-    vek::IDrawingAttribute* m_ink = nullptr;
-};
+            return count;
+        },
+    };
+    return s_kit;
+}
 
 // Made at the first benchmark, gone when the program ends.
-DeviceQuadRenderer& deviceQuadRenderer()
+vek_bench::DeviceQuadRenderer& deviceQuadRenderer()
 {
-    static DeviceQuadRenderer s_renderer;
+    static vek_bench::DeviceQuadRenderer s_renderer(vulkanQuadsKit());
     static bool s_started = false;
     if (!s_started) {
         s_started = true;
@@ -337,90 +77,28 @@ DeviceQuadRenderer& deviceQuadRenderer()
     return s_renderer;
 }
 
-void deviceQuadCounters(benchmark::State& p_state, const vek::VulkanGraphicsDevice* p_device)
-{
-    p_state.counters["samples"] = p_device->m_maxSampleCount;
-    p_state.counters["images"] = p_device->m_swapchainImageCount;
-    p_state.counters["width"] = p_device->m_surfaceWidth;
-    p_state.counters["height"] = p_device->m_surfaceHeight;
-}
-
-// Frames recorded each frame, with the 2,000 glyphs of text when p_text.
-void deviceQuadRecordedFrames(benchmark::State& p_state, bool p_text)
-{
-    DeviceQuadRenderer& renderer = deviceQuadRenderer();
-    if (!renderer.error().empty()) {
-        p_state.SkipWithError(renderer.error().c_str());
-        return;
-    }
-    const uint32_t quads = static_cast<uint32_t>(p_state.range(0));
-    vek_bench::QuadSectionTimer frames;
-    vek_bench::QuadSectionTimer recording;
-    for (auto _ : p_state) {
-        frames.start();
-        const bool done = renderer.frame(true, quads, recording, p_text);
-        frames.stop();
-        if (!done) {
-            p_state.SkipWithError(renderer.error().c_str());
-            break;
-        }
-    }
-    p_state.counters["record_share"] = frames.seconds() > 0.0 ? recording.seconds() / frames.seconds() : 0.0;
-    if (p_text) {
-        p_state.counters["glyphs"] = renderer.glyphQuads();
-    }
-    deviceQuadCounters(p_state, renderer.device());
-}
-
-// Frames replaying one recording: what they cost without it.
-void deviceQuadReplayedFrames(benchmark::State& p_state, bool p_text)
-{
-    DeviceQuadRenderer& renderer = deviceQuadRenderer();
-    if (!renderer.error().empty()) {
-        p_state.SkipWithError(renderer.error().c_str());
-        return;
-    }
-    const uint32_t quads = static_cast<uint32_t>(p_state.range(0));
-    vek_bench::QuadSectionTimer unused;
-    // The text is laid out by the graphics context while a frame records it.
-    if (!(p_text ? renderer.frame(true, quads, unused, true) : renderer.record(quads))) {
-        p_state.SkipWithError(renderer.error().c_str());
-        return;
-    }
-    for (auto _ : p_state) {
-        if (!renderer.frame(false, quads, unused)) {
-            p_state.SkipWithError(renderer.error().c_str());
-            break;
-        }
-    }
-    if (p_text) {
-        p_state.counters["glyphs"] = renderer.glyphQuads();
-    }
-    deviceQuadCounters(p_state, renderer.device());
-}
-
 void BM_DeviceQuadFrameRecorded(benchmark::State& p_state)
 {
-    deviceQuadRecordedFrames(p_state, false);
+    vek_bench::deviceQuadRecordedFrames(p_state, deviceQuadRenderer(), false, vulkanQuadsKit());
 }
 BENCHMARK(BM_DeviceQuadFrameRecorded)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The recorded frames with the 2,000 glyphs of text over the quads.
 void BM_DeviceQuadTextFrameRecorded(benchmark::State& p_state)
 {
-    deviceQuadRecordedFrames(p_state, true);
+    vek_bench::deviceQuadRecordedFrames(p_state, deviceQuadRenderer(), true, vulkanQuadsKit());
 }
 BENCHMARK(BM_DeviceQuadTextFrameRecorded)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_DeviceQuadFrameReplayed(benchmark::State& p_state)
 {
-    deviceQuadReplayedFrames(p_state, false);
+    vek_bench::deviceQuadReplayedFrames(p_state, deviceQuadRenderer(), false, vulkanQuadsKit());
 }
 BENCHMARK(BM_DeviceQuadFrameReplayed)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_DeviceQuadTextFrameReplayed(benchmark::State& p_state)
 {
-    deviceQuadReplayedFrames(p_state, true);
+    vek_bench::deviceQuadReplayedFrames(p_state, deviceQuadRenderer(), true, vulkanQuadsKit());
 }
 BENCHMARK(BM_DeviceQuadTextFrameReplayed)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -30,8 +30,10 @@ libpugixml-dev
 rapidjson-dev
 python3-svg.path
 python3-svgelements
+python3-shapely
 librsvg2-bin
 libglu1-mesa-dev
+admesh
 libstb-dev
 libqoi-dev
 qoi
@@ -71,6 +73,13 @@ passwd
 libvulkan-dev
 mesa-vulkan-drivers
 vulkan-validationlayers
+libgl-dev
+libegl-dev
+libgl1-mesa-dri
+libwayland-egl1
+libwayland-dev
+wayland-protocols
+weston
 "
 
 missing=""

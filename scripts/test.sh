@@ -99,7 +99,7 @@ stage_done "sanitize: tests"
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_UNITY_BUILD=ON \
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVEK_SANITIZE_THREAD=ON -DVEK_BUILD_BENCHMARKS=OFF \
       -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only
-cmake --build build/tsan -j "$JOBS" --target vek_audio_context_tests vek_lib_openAL_device_tests
+cmake --build build/tsan -j "$JOBS" --target vek_audio_tests vek_lib_openAL_tests
 stage_done "tsan: configure+build"
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1"
 export TSAN_OPTIONS="$TSAN_OPTIONS suppressions='$PWD/scripts/tsan_suppressions.txt'"
@@ -112,8 +112,8 @@ run_threaded() {
     fi
     "$1" --gtest_filter="$2"
 }
-run_threaded build/tsan/tests/vek_audio/vek_audio_context_tests 'AudioPlaybackTest.*Thread*'
-run_threaded build/tsan/tests/vek_lib_openAL/vek_lib_openAL_device_tests \
+run_threaded build/tsan/tests/vek_audio/vek_audio_tests 'AudioPlaybackTest.*Thread*'
+run_threaded build/tsan/tests/vek_lib_openAL/vek_lib_openAL_tests \
     'OpenALEndToEnd.*:OpenALEventThreadStress.*:OpenALMissedStopsTest.*:OpenALSourceQueuesTest.*'
 unset TSAN_OPTIONS
 stage_done "tsan: tests"

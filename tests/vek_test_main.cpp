@@ -1,5 +1,8 @@
 // Test entry point shared by every test binary.
 //
+// "--vek_test_area=<folder>" runs only the tests of one area folder of the
+// module's program (vek_test_area_filter.h).
+//
 // A test that ends the process early (exit() with any status, from the
 // framework or from the code under test) must not look like success, so an
 // exit handler turns every exit before the end of the run into status 1.
@@ -16,6 +19,8 @@
 // still seen as its own after its last user closed it.
 
 #include <gtest/gtest.h>
+
+#include "vek_test_area_filter.h"
 
 #include <algorithm>
 #include <csignal>
@@ -146,7 +151,11 @@ void keepSuppressedLibrariesMapped()
 int main(int argc, char** argv)
 {
     keepSuppressedLibrariesMapped();
+    const std::string area = vek_test::takeTestAreaArgument(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    if (!area.empty() && !vek_test::selectTestArea(area)) {
+        return 1;
+    }
     // Death tests fork; the threadsafe style re-executes the binary so that
     // tests using threads stay valid in the child.
     GTEST_FLAG_SET(death_test_style, "threadsafe");

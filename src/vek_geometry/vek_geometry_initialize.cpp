@@ -5,6 +5,7 @@
 #include "vek_common/object/vek_registries.h"
 #include "vek_core/vek_core_initialize.h"
 #include "vek_geometry/collision/vek_collision_detector.h"
+#include "vek_geometry/shapes/vek_shape_generator.h"
 
 namespace vek {
 
@@ -16,6 +17,8 @@ bool_t geometryInitialize(ApplicationData* p_appData)
     // By class name and by (class GUID, type name), in this order.
     vek_addObjectAllocator<CollisionDetector<float>>();
     vek_addObjectAllocator<CollisionDetector<double>>();
+    vek_addObjectAllocator<ShapeGenerator<float>>();
+    vek_addObjectAllocator<ShapeGenerator<double>>();
     p_appData->m_deinitializeFunctions.pushFront(&geometryDeinitialize);
     return 1;
 }

@@ -1,20 +1,38 @@
 #include "vek_project/vek_project_factory_table.h"
 
 #include "vek_common/object/vek_registries.h"
+#include "vek_project/aspects/vek_element_aspect.h"
+#include "vek_project/aspects/vek_multi_aspect_element_2d.h"
+#include "vek_project/aspects/vek_multi_aspect_element_3d.h"
 #include "vek_project/attributes/vek_audio_attribute.h"
 #include "vek_project/attributes/vek_graphics_attribute.h"
 #include "vek_project/attributes/vek_physics_attribute.h"
 #include "vek_project/elements/vek_element.h"
 #include "vek_project/elements/vek_element_2d.h"
 #include "vek_project/elements/vek_element_3d.h"
+#include "vek_project/elements2d/vek_client_area_element_2d.h"
+#include "vek_project/elements2d/vek_docking_layout_element_2d.h"
+#include "vek_project/elements2d/vek_framed_rect_element_2d.h"
+#include "vek_project/elements2d/vek_line_element_2d.h"
+#include "vek_project/elements2d/vek_rect_element_2d.h"
+#include "vek_project/elements2d/vek_shape_element_2d.h"
+#include "vek_project/elements2d/vek_shape_kind_elements_2d.h"
+#include "vek_project/elements2d/vek_text_element_2d.h"
 #include "vek_project/instances/vek_instance_element_2d.h"
 #include "vek_project/instances/vek_instance_element_3d.h"
 #include "vek_project/meshes/vek_mesh_slice_3d.h"
 #include "vek_project/meshes/vek_mesh_vertex_attributes.h"
+#include "vek_project/scenes/vek_canvas.h"
+#include "vek_project/scenes/vek_project.h"
 #include "vek_project/scenes/vek_scene.h"
+#include "vek_project/scenes/vek_scene_2d.h"
 #include "vek_project/scenes/vek_scene_environment_part.h"
+#include "vek_project/scenes/vek_scene_environment_part_2d.h"
 #include "vek_project/scenes/vek_scene_level.h"
 #include "vek_project/scenes/vek_scene_stage.h"
+#include "vek_project/scenes/vek_scene_stage_2d.h"
+#include "vek_project/shapes/vek_shape_element_3d.h"
+#include "vek_project/shapes/vek_shape_kind_elements_3d.h"
 #include "vek_project/templates/vek_template.h"
 #include "vek_project/templates/vek_template_2d.h"
 #include "vek_project/templates/vek_template_3d.h"
@@ -63,8 +81,8 @@ const ProjectClassRow kProjectClasses[] = {
     VEK_PROJECT_NO_CLASS,  // 17 ViewColumn<double>
     VEK_PROJECT_NO_CLASS,  // 18 ContainerViewElement2D<float>
     VEK_PROJECT_NO_CLASS,  // 19 ContainerViewElement2D<double>
-    VEK_PROJECT_NO_CLASS,  // 20 DockingLayoutElement2D<float>
-    VEK_PROJECT_NO_CLASS,  // 21 DockingLayoutElement2D<double>
+    VEK_PROJECT_CLASS(DockingLayoutElement2D<float>, IDockingLayoutElement2D<float>),  // 20 DockingLayoutElement2D<float>
+    VEK_PROJECT_CLASS(DockingLayoutElement2D<double>, IDockingLayoutElement2D<double>),  // 21 DockingLayoutElement2D<double>
     VEK_PROJECT_CLASS(Element, IElement),  // 22 Element
     VEK_PROJECT_CLASS(Element2D<float>, IElement2D<float>),  // 23 Element2D<float>
     VEK_PROJECT_CLASS(Element2D<double>, IElement2D<double>),  // 24 Element2D<double>
@@ -74,24 +92,24 @@ const ProjectClassRow kProjectClasses[] = {
     VEK_PROJECT_CLASS(InstanceElement2D<double>, IInstanceElement2D<double>),  // 28 InstanceElement2D<double>
     VEK_PROJECT_CLASS(InstanceElement3D<float>, IInstanceElement3D<float>),  // 29 InstanceElement3D<float>
     VEK_PROJECT_CLASS(InstanceElement3D<double>, IInstanceElement3D<double>),  // 30 InstanceElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 31 ElementAspect
-    VEK_PROJECT_NO_CLASS,  // 32 MultiAspectElement2D<float>
-    VEK_PROJECT_NO_CLASS,  // 33 MultiAspectElement2D<double>
-    VEK_PROJECT_NO_CLASS,  // 34 MultiAspectElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 35 MultiAspectElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 36 Project
+    VEK_PROJECT_CLASS(ElementAspect, IElementAspect),  // 31 ElementAspect
+    VEK_PROJECT_CLASS(MultiAspectElement2D<float>, IMultiAspectElement2D<float>),  // 32 MultiAspectElement2D<float>
+    VEK_PROJECT_CLASS(MultiAspectElement2D<double>, IMultiAspectElement2D<double>),  // 33 MultiAspectElement2D<double>
+    VEK_PROJECT_CLASS(MultiAspectElement3D<float>, IMultiAspectElement3D<float>),  // 34 MultiAspectElement3D<float>
+    VEK_PROJECT_CLASS(MultiAspectElement3D<double>, IMultiAspectElement3D<double>),  // 35 MultiAspectElement3D<double>
+    VEK_PROJECT_CLASS(Project, IProject),  // 36 Project
     VEK_PROJECT_CLASS(SceneLevel, ISceneLevel),  // 37 SceneLevel
     VEK_PROJECT_CLASS(SceneEnvironmentPart, ISceneEnvironmentPart),  // 38 SceneEnvironmentPart
     VEK_PROJECT_CLASS(SceneStage, ISceneStage),  // 39 SceneStage
     VEK_PROJECT_CLASS(Scene, IScene),  // 40 Scene
-    VEK_PROJECT_NO_CLASS,  // 41 Canvas<float>
-    VEK_PROJECT_NO_CLASS,  // 42 Canvas<double>
-    VEK_PROJECT_NO_CLASS,  // 43 SceneEnvironmentPart2D<float>
-    VEK_PROJECT_NO_CLASS,  // 44 SceneEnvironmentPart2D<double>
-    VEK_PROJECT_NO_CLASS,  // 45 SceneStage2D<float>
-    VEK_PROJECT_NO_CLASS,  // 46 SceneStage2D<double>
-    VEK_PROJECT_NO_CLASS,  // 47 Scene2D<float>
-    VEK_PROJECT_NO_CLASS,  // 48 Scene2D<double>
+    VEK_PROJECT_CLASS(Canvas<float>, ICanvas<float>),  // 41 Canvas<float>
+    VEK_PROJECT_CLASS(Canvas<double>, ICanvas<double>),  // 42 Canvas<double>
+    VEK_PROJECT_CLASS(SceneEnvironmentPart2D<float>, ISceneEnvironmentPart2D<float>),  // 43 SceneEnvironmentPart2D<float>
+    VEK_PROJECT_CLASS(SceneEnvironmentPart2D<double>, ISceneEnvironmentPart2D<double>),  // 44 SceneEnvironmentPart2D<double>
+    VEK_PROJECT_CLASS(SceneStage2D<float>, ISceneStage2D<float>),  // 45 SceneStage2D<float>
+    VEK_PROJECT_CLASS(SceneStage2D<double>, ISceneStage2D<double>),  // 46 SceneStage2D<double>
+    VEK_PROJECT_CLASS(Scene2D<float>, IScene2D<float>),  // 47 Scene2D<float>
+    VEK_PROJECT_CLASS(Scene2D<double>, IScene2D<double>),  // 48 Scene2D<double>
     VEK_PROJECT_NO_CLASS,  // 49 SceneEnvironmentPart3D<float>
     VEK_PROJECT_NO_CLASS,  // 50 SceneEnvironmentPart3D<double>
     VEK_PROJECT_NO_CLASS,  // 51 LightVolumeSceneEnvironmentPart3D<float>
@@ -102,52 +120,52 @@ const ProjectClassRow kProjectClasses[] = {
     VEK_PROJECT_NO_CLASS,  // 56 GridSceneStage3D<double>
     VEK_PROJECT_NO_CLASS,  // 57 Scene3D<float>
     VEK_PROJECT_NO_CLASS,  // 58 Scene3D<double>
-    VEK_PROJECT_NO_CLASS,  // 59 ShapeElement2D<float>
-    VEK_PROJECT_NO_CLASS,  // 60 ShapeElement2D<double>
-    VEK_PROJECT_NO_CLASS,  // 61 RectangleElement2D<float>
-    VEK_PROJECT_NO_CLASS,  // 62 RectangleElement2D<double>
-    VEK_PROJECT_NO_CLASS,  // 63 CircleElement2D<float>
-    VEK_PROJECT_NO_CLASS,  // 64 CircleElement2D<double>
-    VEK_PROJECT_NO_CLASS,  // 65 EllipseElement2D<float>
-    VEK_PROJECT_NO_CLASS,  // 66 EllipseElement2D<double>
-    VEK_PROJECT_NO_CLASS,  // 67 ArcElement2D<float>
-    VEK_PROJECT_NO_CLASS,  // 68 ArcElement2D<double>
-    VEK_PROJECT_NO_CLASS,  // 69 SplineElement2D<float>
-    VEK_PROJECT_NO_CLASS,  // 70 SplineElement2D<double>
-    VEK_PROJECT_NO_CLASS,  // 71 PathElement2D<float>
-    VEK_PROJECT_NO_CLASS,  // 72 PathElement2D<double>
-    VEK_PROJECT_NO_CLASS,  // 73 GraphElement2D<float>
-    VEK_PROJECT_NO_CLASS,  // 74 GraphElement2D<double>
-    VEK_PROJECT_NO_CLASS,  // 75 LineElement2D<float>
-    VEK_PROJECT_NO_CLASS,  // 76 LineElement2D<double>
+    VEK_PROJECT_CLASS(ShapeElement2D<float>, IShapeElement2D<float>),  // 59 ShapeElement2D<float>
+    VEK_PROJECT_CLASS(ShapeElement2D<double>, IShapeElement2D<double>),  // 60 ShapeElement2D<double>
+    VEK_PROJECT_CLASS(RectangleElement2D<float>, IRectangleElement2D<float>),  // 61 RectangleElement2D<float>
+    VEK_PROJECT_CLASS(RectangleElement2D<double>, IRectangleElement2D<double>),  // 62 RectangleElement2D<double>
+    VEK_PROJECT_CLASS(CircleElement2D<float>, ICircleElement2D<float>),  // 63 CircleElement2D<float>
+    VEK_PROJECT_CLASS(CircleElement2D<double>, ICircleElement2D<double>),  // 64 CircleElement2D<double>
+    VEK_PROJECT_CLASS(EllipseElement2D<float>, IEllipseElement2D<float>),  // 65 EllipseElement2D<float>
+    VEK_PROJECT_CLASS(EllipseElement2D<double>, IEllipseElement2D<double>),  // 66 EllipseElement2D<double>
+    VEK_PROJECT_CLASS(ArcElement2D<float>, IArcElement2D<float>),  // 67 ArcElement2D<float>
+    VEK_PROJECT_CLASS(ArcElement2D<double>, IArcElement2D<double>),  // 68 ArcElement2D<double>
+    VEK_PROJECT_CLASS(SplineElement2D<float>, ISplineElement2D<float>),  // 69 SplineElement2D<float>
+    VEK_PROJECT_CLASS(SplineElement2D<double>, ISplineElement2D<double>),  // 70 SplineElement2D<double>
+    VEK_PROJECT_CLASS(PathElement2D<float>, IPathElement2D<float>),  // 71 PathElement2D<float>
+    VEK_PROJECT_CLASS(PathElement2D<double>, IPathElement2D<double>),  // 72 PathElement2D<double>
+    VEK_PROJECT_CLASS(GraphElement2D<float>, IGraphElement2D<float>),  // 73 GraphElement2D<float>
+    VEK_PROJECT_CLASS(GraphElement2D<double>, IGraphElement2D<double>),  // 74 GraphElement2D<double>
+    VEK_PROJECT_CLASS(LineElement2D<float>, ILineElement2D<float>),  // 75 LineElement2D<float>
+    VEK_PROJECT_CLASS(LineElement2D<double>, ILineElement2D<double>),  // 76 LineElement2D<double>
     VEK_PROJECT_NO_CLASS,  // 77 ItemElement2D<float>
     VEK_PROJECT_NO_CLASS,  // 78 ItemElement2D<double>
-    VEK_PROJECT_NO_CLASS,  // 79 RectElement2D<float>
-    VEK_PROJECT_NO_CLASS,  // 80 RectElement2D<double>
-    VEK_PROJECT_NO_CLASS,  // 81 ClientAreaElement2D<float>
-    VEK_PROJECT_NO_CLASS,  // 82 ClientAreaElement2D<double>
-    VEK_PROJECT_NO_CLASS,  // 83 FramedRectElement2D<float>
-    VEK_PROJECT_NO_CLASS,  // 84 FramedRectElement2D<double>
-    VEK_PROJECT_NO_CLASS,  // 85 TextElement2D<float>
-    VEK_PROJECT_NO_CLASS,  // 86 TextElement2D<double>
-    VEK_PROJECT_NO_CLASS,  // 87 ShapeElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 88 ShapeElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 89 CuboidElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 90 CuboidElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 91 SphereElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 92 SphereElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 93 TorusElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 94 TorusElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 95 CapsuleElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 96 CapsuleElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 97 CylinderElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 98 CylinderElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 99 ConeElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 100 ConeElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 101 TubeElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 102 TubeElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 103 PlaneElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 104 PlaneElement3D<double>
+    VEK_PROJECT_CLASS(RectElement2D<float>, IRectElement2D<float>),  // 79 RectElement2D<float>
+    VEK_PROJECT_CLASS(RectElement2D<double>, IRectElement2D<double>),  // 80 RectElement2D<double>
+    VEK_PROJECT_CLASS(ClientAreaElement2D<float>, IClientAreaElement2D<float>),  // 81 ClientAreaElement2D<float>
+    VEK_PROJECT_CLASS(ClientAreaElement2D<double>, IClientAreaElement2D<double>),  // 82 ClientAreaElement2D<double>
+    VEK_PROJECT_CLASS(FramedRectElement2D<float>, IFramedRectElement2D<float>),  // 83 FramedRectElement2D<float>
+    VEK_PROJECT_CLASS(FramedRectElement2D<double>, IFramedRectElement2D<double>),  // 84 FramedRectElement2D<double>
+    VEK_PROJECT_CLASS(TextElement2D<float>, ITextElement2D<float>),  // 85 TextElement2D<float>
+    VEK_PROJECT_CLASS(TextElement2D<double>, ITextElement2D<double>),  // 86 TextElement2D<double>
+    VEK_PROJECT_CLASS(ShapeElement3D<float>, IShapeElement3D<float>),  // 87 ShapeElement3D<float>
+    VEK_PROJECT_CLASS(ShapeElement3D<double>, IShapeElement3D<double>),  // 88 ShapeElement3D<double>
+    VEK_PROJECT_CLASS(CuboidElement3D<float>, ICuboidElement3D<float>),  // 89 CuboidElement3D<float>
+    VEK_PROJECT_CLASS(CuboidElement3D<double>, ICuboidElement3D<double>),  // 90 CuboidElement3D<double>
+    VEK_PROJECT_CLASS(SphereElement3D<float>, ISphereElement3D<float>),  // 91 SphereElement3D<float>
+    VEK_PROJECT_CLASS(SphereElement3D<double>, ISphereElement3D<double>),  // 92 SphereElement3D<double>
+    VEK_PROJECT_CLASS(TorusElement3D<float>, ITorusElement3D<float>),  // 93 TorusElement3D<float>
+    VEK_PROJECT_CLASS(TorusElement3D<double>, ITorusElement3D<double>),  // 94 TorusElement3D<double>
+    VEK_PROJECT_CLASS(CapsuleElement3D<float>, ICapsuleElement3D<float>),  // 95 CapsuleElement3D<float>
+    VEK_PROJECT_CLASS(CapsuleElement3D<double>, ICapsuleElement3D<double>),  // 96 CapsuleElement3D<double>
+    VEK_PROJECT_CLASS(CylinderElement3D<float>, ICylinderElement3D<float>),  // 97 CylinderElement3D<float>
+    VEK_PROJECT_CLASS(CylinderElement3D<double>, ICylinderElement3D<double>),  // 98 CylinderElement3D<double>
+    VEK_PROJECT_CLASS(ConeElement3D<float>, IConeElement3D<float>),  // 99 ConeElement3D<float>
+    VEK_PROJECT_CLASS(ConeElement3D<double>, IConeElement3D<double>),  // 100 ConeElement3D<double>
+    VEK_PROJECT_CLASS(TubeElement3D<float>, ITubeElement3D<float>),  // 101 TubeElement3D<float>
+    VEK_PROJECT_CLASS(TubeElement3D<double>, ITubeElement3D<double>),  // 102 TubeElement3D<double>
+    VEK_PROJECT_CLASS(PlaneElement3D<float>, IPlaneElement3D<float>),  // 103 PlaneElement3D<float>
+    VEK_PROJECT_CLASS(PlaneElement3D<double>, IPlaneElement3D<double>),  // 104 PlaneElement3D<double>
     VEK_PROJECT_NO_CLASS,  // 105 ExtrusionElement3D<float>
     VEK_PROJECT_NO_CLASS,  // 106 ExtrusionElement3D<double>
     VEK_PROJECT_NO_CLASS,  // 107 LatheElement3D<float>

@@ -7,6 +7,7 @@
 #include "vek_core/vek_core_initialize.h"
 #include "vek_geometry/vek_geometry_initialize.h"
 #include "vek_language/vek_language_initialize.h"
+#include "vek_project/shapes/vek_shape_value_types.h"
 #include "vek_project/vek_project_factory_table.h"
 
 namespace vek {
@@ -41,6 +42,7 @@ bool_t projectInitialize(ApplicationData* p_appData)
         return 0;
     }
     registerProjectClasses();
+    registerShape3DValueTypes();
     for (const auto& binding : kProjectFileExtensions) {
         vek_associateSerializerToFileExtension(String(binding[0]), String(binding[1]));
     }

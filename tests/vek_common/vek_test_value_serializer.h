@@ -57,9 +57,9 @@ inline std::string numberText(double p_value)
 // Notes each call as "<operation> <path>[=<value>][ attr]" in m_calls, and
 // keeps each written value under its path ("color.r") in m_values. The call
 // with index m_failAt (counting value, header and structure calls) fails.
-class RecordingSerializer : public NullSerializerBase {
+class RecordingValueSerializer : public NullSerializerBase {
 public:
-    explicit RecordingSerializer(bool p_binary) : m_binary(p_binary) {}
+    explicit RecordingValueSerializer(bool p_binary) : m_binary(p_binary) {}
 
     bool m_binary;
     bool_t m_declareStructures = 1;
@@ -227,9 +227,9 @@ protected:
 // The recording serializer that also notes arrays of structures and their
 // items ("<name>.<index>" paths), typed variables, integer arrays, and
 // answers for its own top-level interface.
-class ArrayRecordingSerializer : public RecordingSerializer {
+class ArrayRecordingSerializer : public RecordingValueSerializer {
 public:
-    explicit ArrayRecordingSerializer(bool p_binary) : RecordingSerializer(p_binary) {}
+    explicit ArrayRecordingSerializer(bool p_binary) : RecordingValueSerializer(p_binary) {}
 
     // The serializer itself stands for its top-level interface.
     vek::IObject* getTopLevelInterface() const override { return const_cast<ArrayRecordingSerializer*>(this); }

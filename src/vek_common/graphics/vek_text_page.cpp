@@ -1,6 +1,7 @@
 #include "vek_common/graphics/vek_text_page.h"
 
 #include "vek_common/containers/vek_hash_map.h"
+#include "vek_common/geometry/vek_enum_converter_maps.h"
 #include "vek_common/typeinfo/vek_enum_name_map.h"
 #include "vek_common/typeinfo/vek_type_codes.h"
 #include "vek_common/typeinfo/vek_variable_type_enum.h"
@@ -173,6 +174,14 @@ bool_t vek_convertEllipsisTypeEnum(vek::String& p_name, uint8_t& p_value, bool_t
 {
     static const vek::EnumNameMap<vek::EllipsisTypeEnum> s_names(kEllipsisTypeNames, 4);
     return s_names.convert(p_name, p_value, p_toValue);
+}
+
+bool_t vek_convertTextIndentationEnum(vek::String& p_name, uint8_t& p_value, bool_t p_toValue)
+{
+    static const vek::EnumNameRange s_range = {0, 4, kTextIndentationNames};
+    static const vek::EnumNameTable s_table = {&s_range, 1};
+    static vek::EnumConverterMaps& s_maps = *new vek::EnumConverterMaps(s_table);
+    return s_maps.convert(p_name, p_value, p_toValue);
 }
 
 const char* vek_getTextIndentationName(vek::TextIndentationEnum p_value)

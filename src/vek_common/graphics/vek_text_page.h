@@ -76,6 +76,9 @@ bool_t vek_convertHorizontalPlacementEnum(vek::String& p_name, uint8_t& p_value,
 bool_t vek_convertVerticalPlacementEnum(vek::String& p_name, uint8_t& p_value, bool_t p_toValue);
 bool_t vek_convertTextPageTypeEnum(vek::String& p_name, uint8_t& p_value, bool_t p_toValue);
 bool_t vek_convertEllipsisTypeEnum(vek::String& p_name, uint8_t& p_value, bool_t p_toValue);
+// The indentation of text elements: its two maps are filled once, on first
+// use, and each is read under a lock of its own, so any thread may convert.
+bool_t vek_convertTextIndentationEnum(vek::String& p_name, uint8_t& p_value, bool_t p_toValue);
 
 // The value's name, or "Unknown"; the list functions append every name in
 // value order to the list without clearing it.

@@ -70,6 +70,19 @@ void* vek_createUnknownVariableFromName(const vek::String& p_className)
                               __PRETTY_FUNCTION__, "rtnVar != NULL");
 }
 
+bool_t vek_isUnknownVariableTypeRegistered(const vek::String& p_className)
+{
+    vek::ApplicationData* data = vek_getApplicationData();
+    if (data == nullptr) {
+        return 0;
+    }
+    data->m_unknownVariableAllocatorsLock.readLock();
+    const bool_t registered =
+        data->m_unknownVariableAllocators.find(p_className) != data->m_unknownVariableAllocators.end();
+    data->m_unknownVariableAllocatorsLock.unlock();
+    return registered;
+}
+
 bool_t vek_getExecutableDirectory(vek::String& p_directory)
 {
     vek::ApplicationData* data = vek_getApplicationData();

@@ -21,6 +21,9 @@ vek::IObject* vek_createObjectFromName(const vek::String& p_className);
 vek::IObject* vek_createObjectFromGUIDAndTypeName(const GUID_t& p_classGUID, const vek::String& p_typeName);
 // A value of the type registered under that name ("Path2DCommand{float}").
 void* vek_createUnknownVariableFromName(const vek::String& p_className);
+// Whether some type is registered under that name for creation from it; 0
+// without application data (no log line).
+bool_t vek_isUnknownVariableTypeRegistered(const vek::String& p_className);
 
 // Copies of the directories; 1, or 0 (p_directory unchanged) without
 // application data. No lock: the directories are set at start-up.

@@ -10,6 +10,7 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/base/vek_types.h"
+#include "vek_common/object/vek_operation_lists.h"
 
 namespace vek {
 
@@ -93,6 +94,23 @@ public:
         explicit p_part(p_owner* p_object) : m_object(p_object) { VEK_ASSERT(m_object != NULL); } \
                                                                                             \
         p_owner* m_object;                                                                  \
+    };
+
+// Declares, inside namespace vek, the abstract private part p_part<T> of the
+// class template p_owner<T> with the step set p_steps: it keeps its owner
+// and asserts that there is one. A further argument names the operation
+// list (vek_operation_lists.h) of the part's own operations, declared pure.
+#define VEK_DECLARE_TEMPLATE_PRIVATE_PART(p_part, p_owner, p_steps, ...)                              \
+    template <typename T>                                                                            \
+    class p_owner;                                                                                   \
+    template <typename T>                                                                            \
+    class p_part : public p_steps {                                                                  \
+    public:                                                                                          \
+        explicit p_part(p_owner<T>* p_object) : m_object(p_object) { VEK_ASSERT(m_object != NULL); } \
+                                                                                                     \
+        __VA_OPT__(__VA_ARGS__(VEK_DECLARE_PURE_OPERATION))                                          \
+                                                                                                     \
+        p_owner<T>* m_object;                                                                        \
     };
 
 #endif

@@ -1,6 +1,5 @@
 #include "vek_common/project/vek_aspect_variable.h"
 
-#include "vek_common/app/vek_application_data.h"
 #include "vek_common/base/vek_log.h"
 #include "vek_common/math/vek_value_type.h"
 #include "vek_common/object/vek_object_creation.h"
@@ -28,19 +27,6 @@ const vek::String& emptyTypeName()
 {
     static const vek::String s_name;
     return s_name;
-}
-
-// Whether some type is registered under p_typeName for creation from its name.
-bool_t isRegisteredVariableType(const vek::String& p_typeName)
-{
-    vek::ApplicationData* data = vek_getApplicationData();
-    if (data == nullptr) {
-        return 0;
-    }
-    data->m_unknownVariableAllocatorsLock.readLock();
-    const bool_t registered = data->m_unknownVariableAllocators.find(p_typeName) != data->m_unknownVariableAllocators.end();
-    data->m_unknownVariableAllocatorsLock.unlock();
-    return registered;
 }
 
 vek::ISerializer* topLevelSerializer(vek::ISerializer* p_serializer)
@@ -227,7 +213,7 @@ bool_t AspectVariable::readSerialized_This(IDeserializer* p_deserializer)
     if (typeName == VariableValue::getClassNameStatic()) {
         // The allocator registered under this name makes VariableValues.
         value = static_cast<VariableValue*>(vek_createUnknownVariableFromName(typeName));
-    } else if (isRegisteredVariableType(typeName)) {
+    } else if (vek_isUnknownVariableTypeRegistered(typeName)) {
         VEK_LOG_WARN("Aspect variable %s: the value's type %s is not VariableValue, cannot read it", m_name.getData(),
                      typeName.getData());
         return 0;
@@ -241,6 +227,41 @@ bool_t AspectVariable::readSerialized_This(IDeserializer* p_deserializer)
     }
     topLevel->endReadSingleVariable();
     return 1;
+}
+
+void vek_collectStoredAspectVariables(const HashMap<String, AspectVariable*>* p_variables,
+                                      Array<AspectVariable*>& p_stored)
+{
+    if (p_variables == nullptr) {
+        return;
+    }
+    for (HashMap<String, AspectVariable*>::const_iterator it = p_variables->begin(); it != p_variables->end(); ++it) {
+        AspectVariable* variable = it->m_second;
+        VEK_ASSERT(variable != NULL);
+        const VariableDescriptor* descriptor = variable->getVariableDescriptor();
+        if (variable->getValue() != nullptr && (descriptor == nullptr || !descriptor->isTemporary())) {
+            p_stored.pushBack(variable);
+        }
+    }
+}
+
+void vek_fileReadAspectVariables(const Array<AspectVariable*>& p_items, HashMap<String, AspectVariable*>*& p_variables)
+{
+    if (p_items.getSize() == 0) {
+        return;
+    }
+    if (p_variables == nullptr) {
+        p_variables = new HashMap<String, AspectVariable*>();
+    }
+    for (size_t index = 0; index < p_items.getSize(); ++index) {
+        AspectVariable* item = p_items.m_data[index];
+        if (item == nullptr) {
+            continue;
+        }
+        if (item->getValue() == nullptr || !p_variables->insert(item->getValue()->getName(), item)) {
+            item->release();
+        }
+    }
 }
 
 }  // namespace vek

@@ -6,6 +6,8 @@
 
 #include "vek_common/base/vek_ref_counted_data.h"
 #include "vek_common/base/vek_types.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/project/vek_project_type_names.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
@@ -69,6 +71,17 @@ private:
     VariableDescriptor* m_variableDescriptor;
     VariableValue* m_value;
 };
+
+// The variables of p_variables (null allowed) to store, in map order: those
+// with a value whose descriptor, when they have one, is not temporary (a
+// variable read or copied has none until it is bound: it is stored again
+// rather than lost).
+void vek_collectStoredAspectVariables(const HashMap<String, AspectVariable*>* p_variables,
+                                      Array<AspectVariable*>& p_stored);
+// Files the variables read (null entries skipped) into *p_variables, made
+// when p_items is not empty: each one with a value under its value's name,
+// the first of a name winning; the others are released.
+void vek_fileReadAspectVariables(const Array<AspectVariable*>& p_items, HashMap<String, AspectVariable*>*& p_variables);
 
 }  // namespace vek
 

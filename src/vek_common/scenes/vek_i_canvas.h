@@ -17,8 +17,14 @@
 
 // The operations of ICanvasReserved<T> beyond its steps: the composition
 // record the compositor writes on every update. Clearing releases both
-// references of every unfolded record and empties the list; the viewport
-// and the view matrix stay.
+// references of every unfolded record, frees the list's storage, and resets
+// the viewport to zero and the view matrix to the identity.
+//
+// Other names met for the same operations:
+//   getUnfoldedData / getMutableUnfoldedData
+//                        getUnfoldedMetadata / getMutableUnfoldedMetadata
+//   clearUnfoldedData    resetUnfoldedMetadata
+//   (the record's m_viewport and m_viewMatrix: m_rect and m_transform)
 #define VEK_CANVAS_RESERVED_OPERATIONS(X)                              \
     X(const UnfoldedCanvasData<T>&, getUnfoldedData, (), (), const)    \
     X(UnfoldedCanvasData<T>&, getMutableUnfoldedData, (), (), )        \
@@ -27,10 +33,10 @@
 // The operations of ICanvas<T> after those of IScene, in order
 // (vek_operation_lists.h).
 #define VEK_I_CANVAS_OPERATIONS(X)                                            \
-    /* Null before the first getMutableRoot. */                               \
+    /* Null before the first getMutableRoot or read. */                       \
     X(const IElement2D<T>*, getRoot, (), (), )                                \
     /* Made on first use as a plain 2D element named "root"; given up only by \
-       clear and destruction. */                                              \
+       clear, reading and destruction. */                                     \
     X(IElement2D<T>*, getMutableRoot, (bool_t p_addRef), (p_addRef), )        \
     X(ICanvasReserved<T>*, getCanvasReserved, (), (), )
 

@@ -45,6 +45,11 @@ namespace vek {
 
 // The 2D scene's private part, implemented by the project module's
 // Scene2DReserved<T>; the 2D geometry engine keeps its per-scene data there.
+//
+// Other names met for the same operations:
+//   getUnfoldedElementsMetadata           getUnfoldedData
+//   getMutableUnfoldedElementsMetadata    getMutableUnfoldedData
+//   resetUnfolding                        clearUnfoldedData
 template <typename T>
 class IScene2DReserved : public SerializablePartSteps {
 public:

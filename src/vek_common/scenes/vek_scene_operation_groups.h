@@ -1,5 +1,6 @@
 // What the scene interfaces share: the IObject operations they declare
-// again, and the declaration of a class template's private part.
+// again (a class template's private part is declared by
+// VEK_DECLARE_TEMPLATE_PRIVATE_PART of vek_private_part_steps.h).
 #ifndef VEK_COMMON_SCENES_VEK_SCENE_OPERATION_GROUPS_H
 #define VEK_COMMON_SCENES_VEK_SCENE_OPERATION_GROUPS_H
 
@@ -26,19 +27,5 @@
     VEK_I_OBJECT_CLASS_IDENTITY_OPERATIONS(X)     \
     VEK_I_OBJECT_GUID_WALK_OPERATIONS(X)          \
     VEK_I_OBJECT_SERIALIZATION_OPERATIONS(X)
-
-// Declares, inside namespace vek, the abstract private part p_part<T> of the
-// project class template p_owner<T> with the step set p_steps: it keeps its
-// owner and asserts that there is one.
-#define VEK_DECLARE_TEMPLATE_PRIVATE_PART(p_part, p_owner, p_steps)                                   \
-    template <typename T>                                                                            \
-    class p_owner;                                                                                   \
-    template <typename T>                                                                            \
-    class p_part : public p_steps {                                                                  \
-    public:                                                                                          \
-        explicit p_part(p_owner<T>* p_object) : m_object(p_object) { VEK_ASSERT(m_object != NULL); } \
-                                                                                                     \
-        p_owner<T>* m_object;                                                                        \
-    };
 
 #endif

@@ -25,6 +25,11 @@ struct UnfoldedElement2DMetadata {
     IElement2D<T>* m_parent;
 };
 
+// Other names met for the same fields:
+//   m_unfoldedElementsMetadata    m_elements
+//   m_unfoldingRect               m_viewport
+//   m_unfoldingTransform          m_viewMatrix
+//   m_type (of a record)          m_kind
 template <typename T>
 struct UnfoldedScene2DData {
     Array<UnfoldedElement2DMetadata<T>> m_elements;
@@ -55,6 +60,26 @@ struct UnfoldedCanvasData {
     Rect<T> m_viewport;
     Matrix3x3<T> m_viewMatrix;
 };
+
+// Empties a record of either kind: releases the element and, when there is
+// one, the parent of every entry, first to last, frees the entries'
+// storage, zeroes the viewport and resets the view matrix to the identity.
+template <class D>
+void vek_clearUnfoldedSceneData(D& p_data)
+{
+    for (size_t index = 0; index < p_data.m_elements.getSize(); ++index) {
+        const auto& record = p_data.m_elements.getData()[index];
+        if (record.m_element != nullptr) {
+            record.m_element->release();
+        }
+        if (record.m_parent != nullptr) {
+            record.m_parent->release();
+        }
+    }
+    p_data.m_elements.clear();
+    p_data.m_viewport = decltype(p_data.m_viewport)();
+    p_data.m_viewMatrix.setIdentity();
+}
 
 }  // namespace vek
 

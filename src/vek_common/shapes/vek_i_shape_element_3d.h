@@ -7,6 +7,7 @@
 #include "vek_common/app/vek_project_factory_slots.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/elements/vek_i_element_3d.h"
+#include "vek_common/geometry/vek_polygon_hull3d.h"
 #include "vek_common/guids/vek_class_guids_project.h"
 #include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/project/vek_project_declarations.h"
@@ -23,19 +24,19 @@
 // The one operation IShapeElement3D<T> adds.
 #define VEK_I_SHAPE_ELEMENT_3D_OPERATIONS(X) X(ShapeElement3DReserved<T>*, getShapeElement3DReserved, (), (), )
 
+// The operations the shape element's private part adds after the steps: the
+// element's hull, generated first when the shape changed since the last
+// attempt (null when it cannot be made; the element keeps it), and the
+// change counter, which only grows. Other names: getPolygonHull,
+// getChangeCount.
+#define VEK_SHAPE_ELEMENT_3D_RESERVED_OPERATIONS(X) \
+    X(PolygonHull3D<T>*, getPolygonHull3D, (), (), ) \
+    X(uint64_t, getChangeCounter, (), (), )
+
 namespace vek {
 
-template <typename T>
-class ShapeElement3D;
-
-// The shape element's private part.
-template <typename T>
-class ShapeElement3DReserved : public SerializablePartSteps {
-public:
-    explicit ShapeElement3DReserved(ShapeElement3D<T>* p_object) : m_object(p_object) { VEK_ASSERT(m_object != NULL); }
-
-    ShapeElement3D<T>* m_object;
-};
+VEK_DECLARE_TEMPLATE_PRIVATE_PART(ShapeElement3DReserved, ShapeElement3D, SerializablePartSteps,
+                                  VEK_SHAPE_ELEMENT_3D_RESERVED_OPERATIONS)
 
 // T is float or double. The physics attribute goes in slot 1 or 2; other
 // slots are ignored.

@@ -60,8 +60,6 @@ struct VulkanRecording2DGeometry {
 
 // The attribute's device material when it is a Vulkan one; null otherwise.
 VulkanMaterial* vek_vulkanMaterialOf(IDrawingAttribute* p_attribute);
-// The display scaling of the attribute's private part (1 without one).
-double vek_vulkanAttributeDisplayScaling(IDrawingAttribute* p_attribute);
 // Half the stroke width: 0.5 x thickness above 1, else 0.5, times the
 // display scaling when the thickness follows it.
 float vek_vulkanStrokeRadius(IDrawingAttribute* p_stroke);

@@ -1,5 +1,6 @@
 #include "vek_common/guids/vek_class_guids_lib_vulkan.h"
 #include "vek_common/materials/vek_i_drawing_attribute.h"
+#include "vek_graphics/attributes/vek_material_texture_matrix.h"
 #include "vek_lib_vulkan/drawing/vek_vulkan_recording_2d.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_material.h"
 
@@ -16,18 +17,12 @@ VulkanMaterial* vek_vulkanMaterialOf(IDrawingAttribute* p_attribute)
     return const_cast<VulkanMaterial*>(vek_classObjectOf<VulkanMaterial>(p_attribute->getMutableDeviceMaterial(0)));
 }
 
-double vek_vulkanAttributeDisplayScaling(IDrawingAttribute* p_attribute)
-{
-    DrawingAttributeReserved* reserved = p_attribute != nullptr ? p_attribute->getDrawingAttributeReserved() : nullptr;
-    return reserved != nullptr ? reserved->getDisplayScaling() : 1.0;
-}
-
 float vek_vulkanStrokeRadius(IDrawingAttribute* p_stroke)
 {
     const float thickness = p_stroke->getThickness();
     float radius = thickness > 1.0f ? 0.5f * thickness : 0.5f;
     if (p_stroke->isThicknessDS()) {
-        radius *= float(vek_vulkanAttributeDisplayScaling(p_stroke));
+        radius *= float(vek_drawingAttributeDisplayScaling(p_stroke));
     }
     return radius;
 }

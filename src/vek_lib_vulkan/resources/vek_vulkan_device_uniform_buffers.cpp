@@ -5,7 +5,7 @@
 #include "vek_common/rendering/vek_i_uniform_buffer.h"
 #include "vek_common/rendering/vek_i_uniform_buffer_descriptor.h"
 #include "vek_lib_vulkan/buffers/vek_vulkan_uniform_buffer.h"
-#include "vek_lib_vulkan/buffers/vek_vulkan_uniform_layout.h"
+#include "vek_graphics/buffers/vek_std140_uniform_layout.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 
 #include <cstring>
@@ -56,7 +56,7 @@ bool_t VulkanGraphicsDevice::updateDeviceUniformBuffer(IDeviceUniformBuffer* p_d
         return 0;
     }
 
-    VulkanUniformLayout layout;
+    Std140UniformLayout layout;
     layout.compute(descriptors, m_glslGenerator, __PRETTY_FUNCTION__);
     const size_t blockSize = layout.getBlockSize();
     if (blockSize == 0) {

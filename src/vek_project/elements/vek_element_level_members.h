@@ -51,6 +51,30 @@
         return object;                                                                                                 \
     }
 
+// In the source file of a class level over an element level p_base
+// (Element2D or Element3D), inside namespace vek: the basics above with the
+// class GUID p_classGuid and the interface p_interface<T>, reading and
+// writing around the level's steps, and the type operations, which are
+// p_base<T>'s.
+#define VEK_DEFINE_ELEMENT_SUBLEVEL_BASICS(p_class, p_base, p_classGuid, p_interface)                                 \
+    VEK_DEFINE_ELEMENT_CLASS_BASICS(p_class, p_base<T>, p_classGuid, p_interface)                                      \
+    VEK_DEFINE_ELEMENT_LEVEL_SERIALIZED(p_class)                                                                       \
+    template <typename T>                                                                                              \
+    const String& p_class<T>::getTypeName() const                                                                      \
+    {                                                                                                                  \
+        return p_base<T>::getTypeName();                                                                               \
+    }                                                                                                                  \
+    template <typename T>                                                                                              \
+    VariableTypeEnum p_class<T>::getTypeVariableType() const                                                           \
+    {                                                                                                                  \
+        return p_base<T>::getTypeVariableType();                                                                       \
+    }                                                                                                                  \
+    template <typename T>                                                                                              \
+    size_t p_class<T>::getTypeSize() const                                                                             \
+    {                                                                                                                  \
+        return p_base<T>::getTypeSize();                                                                               \
+    }
+
 // In the level's source file, inside namespace vek: p_class<T> (Element2D
 // or Element3D) over Element, p_dim being 2D or 3D.
 #define VEK_DEFINE_ELEMENT_LEVEL(p_class, p_dim)                                                                       \

@@ -1,6 +1,5 @@
 #include "vek_project/instances/vek_instance_element_core.h"
 
-#include "vek_common/app/vek_application_data.h"
 #include "vek_common/base/vek_log.h"
 #include "vek_common/collections/vek_i_tree_node_list_of_objects.h"
 #include "vek_common/containers/vek_array.h"
@@ -11,6 +10,7 @@
 #include "vek_common/elements/vek_i_template_2d.h"
 #include "vek_common/elements/vek_i_template_3d.h"
 #include "vek_common/object/vek_object_creation.h"
+#include "vek_common/serialization/vek_record_pointer_array_serialization.h"
 #include "vek_common/typeinfo/vek_raw_type.h"
 #include "vek_common/values/vek_typed_value_creation.h"
 #include "vek_common/values/vek_variable_path.h"
@@ -60,58 +60,6 @@ const String& vek_instanceNormalName()
 {
     static const String s_name("Normal");
     return s_name;
-}
-
-// "AspectVariable*": the declared type of the variables' array.
-const String& vek_instanceVariableArrayType()
-{
-    static const String s_name(AspectVariable::getClassNameStatic() + String("*"));
-    return s_name;
-}
-
-ISerializer* vek_instanceTopLevelSerializer(ISerializer* p_serializer)
-{
-    ISerializer* topLevel = dynamic_cast<ISerializer*>(p_serializer->getTopLevelInterface());
-    return topLevel != nullptr ? topLevel : p_serializer;
-}
-
-IDeserializer* vek_instanceTopLevelDeserializer(IDeserializer* p_deserializer)
-{
-    IDeserializer* topLevel = dynamic_cast<IDeserializer*>(p_deserializer->getTopLevelInterface());
-    return topLevel != nullptr ? topLevel : p_deserializer;
-}
-
-bool_t vek_isRegisteredInstanceItemType(const String& p_typeName)
-{
-    ApplicationData* data = vek_getApplicationData();
-    if (data == nullptr) {
-        return 0;
-    }
-    data->m_unknownVariableAllocatorsLock.readLock();
-    const bool_t registered =
-        data->m_unknownVariableAllocators.find(p_typeName) != data->m_unknownVariableAllocators.end();
-    data->m_unknownVariableAllocatorsLock.unlock();
-    return registered;
-}
-
-// A stored item of the variables' array by its type name: null for an
-// empty name (the item is skipped), p_refused set for a name registered for
-// another type.
-AspectVariable* vek_createStoredAspectVariable(const String& p_typeName, bool_t& p_refused)
-{
-    p_refused = 0;
-    if (p_typeName.isEmpty()) {
-        return nullptr;
-    }
-    AspectVariable* variable = nullptr;
-    if (p_typeName == AspectVariable::getClassNameStatic()) {
-        variable = static_cast<AspectVariable*>(vek_createUnknownVariableFromName(p_typeName));
-    } else if (vek_isRegisteredInstanceItemType(p_typeName)) {
-        VEK_LOG_WARN("Aspect variables: the item type %s is not AspectVariable, cannot read it", p_typeName.getData());
-        p_refused = 1;
-        return nullptr;
-    }
-    return variable != nullptr ? variable : new AspectVariable();
 }
 
 ITreeNodeListOfObjects* vek_instanceNodeOf(IObject* p_object)
@@ -598,52 +546,11 @@ bool_t InstanceElementCore<E, P>::read(IDeserializer* p_deserializer)
                                                   nullptr)) {
         return 0;
     }
-    IDeserializer* topLevel = vek_instanceTopLevelDeserializer(p_deserializer);
-    if (!topLevel->beginReadMultipleVariables(vek_instanceVariablesKey(), exists, nullptr)) {
-        return 0;
-    }
     Array<AspectVariable*> items;
-    bool_t failed = 0;
-    if (exists) {
-        const uint32_t count = topLevel->getNumberOfItems();
-        for (uint32_t index = 0; index < count && !failed; ++index) {
-            String typeName;
-            if (!topLevel->beginReadUnknownSingleVariableItem(index, typeName)) {
-                failed = 1;
-                break;
-            }
-            bool_t refused = 0;
-            AspectVariable* item = vek_createStoredAspectVariable(typeName, refused);
-            if (refused) {
-                topLevel->endReadSingleVariableItem();
-                failed = 1;
-                break;
-            }
-            if (item != nullptr && !item->readSerialized(p_deserializer)) {
-                failed = 1;
-            }
-            topLevel->endReadSingleVariableItem();
-            items.pushBack(item);
-        }
-        topLevel->endReadMultipleVariables(VEK_RAW_TYPE_STRUCTURE);
-    }
-    if (!failed && items.getSize() > 0) {
-        m_aspectVariables = new AspectVariableMap();
-    }
-    for (size_t index = 0; index < items.getSize(); ++index) {
-        AspectVariable* item = items.getData()[index];
-        if (item == nullptr) {
-            continue;
-        }
-        if (failed || item->getValue() == nullptr || m_aspectVariables->contains(item->getValue()->getName())) {
-            item->release();
-            continue;
-        }
-        m_aspectVariables->insert(item->getValue()->getName(), item);
-    }
-    if (failed) {
+    if (!vek_readRecordPointers(p_deserializer, vek_instanceVariablesKey(), exists, items)) {
         return 0;
     }
+    vek_fileReadAspectVariables(items, m_aspectVariables);
     return p_deserializer->readSingleBooleanVariable(vek_instanceMoldedKey(), exists, m_moldedAspect, nullptr);
 }
 
@@ -692,52 +599,17 @@ bool_t InstanceElementCore<E, P>::write(ISerializer* p_serializer, bool_t p_firs
         }
     }
     Array<AspectVariable*> stored;
-    if (m_aspectVariables != nullptr) {
-        for (AspectVariableMap::iterator it = m_aspectVariables->begin(); it != m_aspectVariables->end(); ++it) {
-            AspectVariable* variable = it->m_second;
-            VEK_ASSERT(variable != NULL);
-            // A variable read or copied has no descriptor until the next
-            // unfolding: it is stored again rather than lost.
-            const VariableDescriptor* descriptor = variable->getVariableDescriptor();
-            if (variable->getValue() != nullptr && (descriptor == nullptr || !descriptor->isTemporary())) {
-                stored.pushBack(variable);
-            }
-        }
-    }
-    ISerializer* topLevel = vek_instanceTopLevelSerializer(p_serializer);
+    vek_collectStoredAspectVariables(m_aspectVariables, stored);
     const uint32_t count = static_cast<uint32_t>(stored.getSize());
     if (p_header) {
-        for (uint32_t index = 0; index < count; ++index) {
-            if (topLevel->beginWriteHeaderStructure(vek_instanceVariableArrayType())) {
-                const bool_t declared = stored.getData()[index]->writeSerialized(p_serializer, 1, p_hasObjectMembers);
-                topLevel->endWriteHeaderStructure();
-                if (!declared) {
-                    return 0;
-                }
-            }
-        }
-        if (!p_serializer->writeHeaderSingleVariable(vek_instanceVariablesKey(), VEK_RAW_TYPE_ARRAY,
-                                                     VEK_RAW_TYPE_STRUCTURE, vek_instanceVariableArrayType())) {
+        if (!vek_writeHeaderRecordPointers(p_serializer, vek_instanceVariablesKey(), count, stored.getData(),
+                                           p_hasObjectMembers)) {
             return 0;
         }
     } else if (!p_firstPass) {
-        if (!topLevel->beginWriteMultipleVariables(vek_instanceVariablesKey(), count, VEK_RAW_TYPE_STRUCTURE)) {
+        if (!vek_writeRecordPointers(p_serializer, vek_instanceVariablesKey(), count, stored.getData())) {
             return 0;
         }
-        for (uint32_t index = 0; index < count; ++index) {
-            if (!topLevel->beginWriteUnknownSingleVariableItem(index, AspectVariable::getClassNameStatic())) {
-                topLevel->endWriteMultipleVariables();
-                return 0;
-            }
-            bool_t variableFlag = 0;
-            const bool_t written = stored.getData()[index]->writeSerialized(p_serializer, 0, variableFlag);
-            topLevel->endWriteSingleVariableItem();
-            if (!written) {
-                topLevel->endWriteMultipleVariables();
-                return 0;
-            }
-        }
-        topLevel->endWriteMultipleVariables();
     }
     if (p_header) {
         return p_serializer->writeHeaderSingleBooleanVariable(vek_instanceMoldedKey(), m_moldedAspect,

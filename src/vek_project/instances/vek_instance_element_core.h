@@ -13,6 +13,7 @@
 #include "vek_common/elements/vek_i_element.h"
 #include "vek_common/elements/vek_i_element_aspect.h"
 #include "vek_common/elements/vek_i_template.h"
+#include "vek_common/project/vek_aspect_value_creation.h"
 #include "vek_common/project/vek_aspect_variable.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
@@ -26,22 +27,6 @@
 #include <cstdint>
 
 namespace vek {
-
-// The value a typed setAspectVariableValue hands on: p_create's new value.
-template <typename A, typename F>
-VariableValue* vek_createInstanceAspectValue(const String& p_name, const A& p_value, F p_create)
-{
-    return p_create(p_name, p_value);
-}
-
-// The cloning object overload: applying the value stores a clone.
-inline VariableValue* vek_createInstanceAspectValue(const String& p_name, const IObject* p_value,
-                                                    VariableValue* (*p_create)(const String&, IObject* const&))
-{
-    VariableValue* value = p_create(p_name, const_cast<IObject*>(p_value));
-    value->setObjectShared(0);
-    return value;
-}
 
 // The unfolded aspect of p_node when it is an instance element of either
 // dimension and number type; null otherwise.

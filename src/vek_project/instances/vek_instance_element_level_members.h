@@ -60,7 +60,7 @@
     bool_t p_class<T>::setAspectVariableValue(const String& p_name, p_type p_value)                                    \
     {                                                                                                                  \
         return this->setAspectVariableValue(                                                                           \
-            p_name, vek_createInstanceAspectValue(p_name, p_value, &vek_createVariableValue##p_suffix));               \
+            p_name, vek_createAspectSetterValue(p_name, p_value, &vek_createVariableValue##p_suffix));               \
     }
 
 // In the level's source file, inside namespace vek: the shared members of
@@ -68,24 +68,8 @@
 // The constructor, init_Backwards, release_Backwards, selectAspect,
 // setUnfoldedAspect and what only one dimension has stay with the class.
 #define VEK_DEFINE_INSTANCE_ELEMENT_LEVEL(p_class, p_base, p_dim)                                                      \
-    VEK_DEFINE_ELEMENT_CLASS_BASICS(p_class, p_base<T>, VEK_INSTANCE_ELEMENT_##p_dim##_CLASS_GUID,                     \
-                                    IInstanceElement##p_dim)                                                           \
-    VEK_DEFINE_ELEMENT_LEVEL_SERIALIZED(p_class)                                                                       \
-    template <typename T>                                                                                              \
-    const String& p_class<T>::getTypeName() const                                                                      \
-    {                                                                                                                  \
-        return p_base<T>::getTypeName();                                                                               \
-    }                                                                                                                  \
-    template <typename T>                                                                                              \
-    VariableTypeEnum p_class<T>::getTypeVariableType() const                                                           \
-    {                                                                                                                  \
-        return p_base<T>::getTypeVariableType();                                                                       \
-    }                                                                                                                  \
-    template <typename T>                                                                                              \
-    size_t p_class<T>::getTypeSize() const                                                                             \
-    {                                                                                                                  \
-        return p_base<T>::getTypeSize();                                                                               \
-    }                                                                                                                  \
+    VEK_DEFINE_ELEMENT_SUBLEVEL_BASICS(p_class, p_base, VEK_INSTANCE_ELEMENT_##p_dim##_CLASS_GUID,                     \
+                                       IInstanceElement##p_dim)                                                        \
     template <typename T>                                                                                              \
     void p_class<T>::copy_Backwards(const p_class* p_src)                                                              \
     {                                                                                                                  \

@@ -57,6 +57,27 @@ bool_t vek_writeSceneObjectMember(vek::ISerializer* p_serializer, const vek::Str
     return p_serializer->writeSingleObject<T>(p_name, p_member);
 }
 
+// p_member as a mutable getter hands it out: with p_addReference one more
+// reference for the caller.
+template <typename T>
+T* vek_handOutSceneMember(T* p_member, bool_t p_addReference)
+{
+    if (p_addReference) {
+        p_member->addRef();
+    }
+    return p_member;
+}
+
+// Gives up the member's reference, when there is one, and forgets it.
+template <typename T>
+void vek_releaseSceneMember(T*& p_member)
+{
+    if (p_member != nullptr) {
+        p_member->release();
+        p_member = nullptr;
+    }
+}
+
 // Replaces p_member with a clone of p_source (null for none), releasing the
 // object it held.
 template <typename T>

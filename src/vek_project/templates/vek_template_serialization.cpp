@@ -1,7 +1,6 @@
 // The template's stored fields: the resource's, "compatibleClassGUID",
 // "compatibleItemClassGUID", "variableDescriptors" and "content". None of the
 // template's own fields is an attribute in the text encodings.
-#include "vek_common/app/vek_application_data.h"
 #include "vek_common/base/vek_log.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/elements/vek_i_element.h"
@@ -10,6 +9,7 @@
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/serialization/vek_object_serialization_helpers.h"
+#include "vek_common/serialization/vek_record_pointer_array_serialization.h"
 #include "vek_common/typeinfo/vek_raw_type.h"
 #include "vek_common/values/vek_variable_descriptor.h"
 #include "vek_project/templates/vek_template.h"
@@ -39,17 +39,6 @@ const String& templateVariableDescriptorsField()
 const String& templateContentField()
 {
     static const String s_name("content");
-    return s_name;
-}
-
-// The structure of one stored descriptor: "VariableDescriptor*".
-const String& templateDescriptorStructName()
-{
-    static const String s_name = [] {
-        String name(VariableDescriptor::getClassNameStatic());
-        name += "*";
-        return name;
-    }();
     return s_name;
 }
 
@@ -102,91 +91,6 @@ bool_t templateReadGUIDField(IDeserializer* p_deserializer, const String& p_name
     return 1;
 }
 
-// Whether some type is registered under p_typeName for creation from its
-// name.
-bool_t templateIsRegisteredVariableType(const String& p_typeName)
-{
-    ApplicationData* data = vek_getApplicationData();
-    if (data == nullptr) {
-        return 0;
-    }
-    data->m_unknownVariableAllocatorsLock.readLock();
-    const bool_t registered =
-        data->m_unknownVariableAllocators.find(p_typeName) != data->m_unknownVariableAllocators.end();
-    data->m_unknownVariableAllocatorsLock.unlock();
-    return registered;
-}
-
-// The descriptor for a stored item of type p_typeName: from the registry
-// under the descriptor's own name, a plain one for a name nobody registered,
-// null (with a warning) for a name registered for another type.
-VariableDescriptor* templateCreateDescriptor(const String& p_typeName)
-{
-    if (p_typeName == VariableDescriptor::getClassNameStatic()) {
-        VariableDescriptor* created = static_cast<VariableDescriptor*>(vek_createUnknownVariableFromName(p_typeName));
-        return created != nullptr ? created : new VariableDescriptor();
-    }
-    if (templateIsRegisteredVariableType(p_typeName)) {
-        VEK_LOG_WARN("Unable to read template: variable descriptor stored as %s, a type that is no variable descriptor",
-                     p_typeName.getData());
-        return nullptr;
-    }
-    return new VariableDescriptor();
-}
-
-void templateReleaseDescriptors(Array<VariableDescriptor*>& p_descriptors)
-{
-    for (size_t index = 0; index < p_descriptors.getSize(); ++index) {
-        if (p_descriptors.m_data[index] != nullptr) {
-            p_descriptors.m_data[index]->release();
-        }
-    }
-    p_descriptors.clear();
-}
-
-// Reads the stored items into p_descriptors (null for empty slots). On
-// failure every item created is released.
-bool_t templateReadDescriptors(IDeserializer* p_deserializer, Array<VariableDescriptor*>& p_descriptors)
-{
-    IDeserializer* top = vek_getTopLevelDeserializer(p_deserializer);
-    bool_t exists = 0;
-    if (!top->beginReadMultipleVariables(templateVariableDescriptorsField(), exists, nullptr)) {
-        return 0;
-    }
-    if (!exists) {
-        return 1;
-    }
-    // The array grows with the items actually read: a stored count that no
-    // data backs allocates nothing ahead.
-    const uint32_t count = top->getNumberOfItems();
-    for (uint32_t index = 0; index < count; ++index) {
-        String typeName;
-        if (!top->beginReadUnknownSingleVariableItem(index, typeName)) {
-            top->endReadMultipleVariables(VEK_RAW_TYPE_STRUCTURE);
-            templateReleaseDescriptors(p_descriptors);
-            return 0;
-        }
-        if (typeName.isEmpty()) {
-            p_descriptors.pushBack(nullptr);
-            continue;
-        }
-        VariableDescriptor* descriptor = templateCreateDescriptor(typeName);
-        if (descriptor == nullptr || !descriptor->readSerialized(top)) {
-            if (descriptor != nullptr) {
-                descriptor->release();
-            }
-            top->endReadSingleVariableItem();
-            top->endReadMultipleVariables(VEK_RAW_TYPE_STRUCTURE);
-            templateReleaseDescriptors(p_descriptors);
-            return 0;
-        }
-        p_descriptors.pushBack(descriptor);
-        top->endReadSingleVariableItem();
-    }
-    top->endReadMultipleVariables(VEK_RAW_TYPE_STRUCTURE);
-    return 1;
-}
-
 }  // namespace
 
 VEK_DEFINE_CLASS_READ(Template)
@@ -201,7 +105,8 @@ bool_t Template::readSerialized_Backwards(IDeserializer* p_deserializer)
         return 0;
     }
     Array<VariableDescriptor*> descriptors;
-    if (!templateReadDescriptors(p_deserializer, descriptors)) {
+    bool_t descriptorsExist = 0;
+    if (!vek_readRecordPointers(p_deserializer, templateVariableDescriptorsField(), descriptorsExist, descriptors)) {
         return 0;
     }
     // Stored in order; the template holds each one's first reference.
@@ -267,42 +172,18 @@ bool_t Template::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_f
         VEK_ASSERT(it->m_second != NULL);
         descriptors.m_data[gathered++] = it->m_second;
     }
-    ISerializer* top = vek_getTopLevelSerializer(p_serializer);
-    const String& structName = templateDescriptorStructName();
     const uint32_t count = static_cast<uint32_t>(descriptors.getSize());
-
     if (p_header) {
-        for (uint32_t index = 0; index < count; ++index) {
-            if (top->beginWriteHeaderStructure(structName)) {
-                descriptors.m_data[index]->writeSerialized(p_serializer, 1, p_hasObjectMembers);
-                top->endWriteHeaderStructure();
-            }
-        }
-        if (!p_serializer->writeHeaderSingleVariable(templateVariableDescriptorsField(), VEK_RAW_TYPE_ARRAY,
-                                                     VEK_RAW_TYPE_STRUCTURE, structName)) {
+        if (!vek_writeHeaderRecordPointers(p_serializer, templateVariableDescriptorsField(), count,
+                                           descriptors.getData(), p_hasObjectMembers)) {
             return 0;
         }
         p_hasObjectMembers = 1;
         return p_serializer->writeHeaderSingleObject<IElement>(templateContentField(), m_content, p_hasObjectMembers);
     }
-
-    if (!top->beginWriteMultipleVariables(templateVariableDescriptorsField(), count, VEK_RAW_TYPE_STRUCTURE)) {
+    if (!vek_writeRecordPointers(p_serializer, templateVariableDescriptorsField(), count, descriptors.getData())) {
         return 0;
     }
-    for (uint32_t index = 0; index < count; ++index) {
-        if (!top->beginWriteUnknownSingleVariableItem(index, VariableDescriptor::getClassNameStatic())) {
-            top->endWriteMultipleVariables();
-            return 0;
-        }
-        bool_t flag = 0;
-        const bool_t written = descriptors.m_data[index]->writeSerialized(p_serializer, 0, flag);
-        top->endWriteSingleVariableItem();
-        if (!written) {
-            top->endWriteMultipleVariables();
-            return 0;
-        }
-    }
-    top->endWriteMultipleVariables();
     return p_serializer->writeSingleObject<IElement>(templateContentField(), m_content);
 }
 

@@ -22,7 +22,7 @@ namespace test_geometry_anchored {
 
 namespace {
 
-using vek_test::RecordingSerializer;
+using vek_test::RecordingValueSerializer;
 using vek_test::ReplayDeserializer;
 using vek_test::toText;
 using vek_test::ValueMap;
@@ -281,7 +281,7 @@ TYPED_TEST(AnchoredValue, WritesEveryFieldAsAnAttributeInTheFirstPass)
     }
     bool_t flag = 0;
 
-    RecordingSerializer binary(true);
+    RecordingValueSerializer binary(true);
     ASSERT_TRUE(value.writeSerialized(&binary, 0, flag));
     ASSERT_EQ(binary.m_calls.size(), names.size());
     for (size_t k = 0; k < names.size(); ++k) {
@@ -292,21 +292,21 @@ TYPED_TEST(AnchoredValue, WritesEveryFieldAsAnAttributeInTheFirstPass)
     EXPECT_NE(binary.m_calls.back().find("writeSingleUInt8Variable"), std::string::npos);
 
     // Text: everything in the first pass, nothing in the second.
-    RecordingSerializer text(false);
+    RecordingValueSerializer text(false);
     ASSERT_TRUE(value.writeSerialized_This(&text, 1, 0, flag));
     ASSERT_EQ(text.m_calls.size(), names.size());
     ASSERT_TRUE(value.writeSerialized_This(&text, 0, 0, flag));
     EXPECT_EQ(text.m_calls.size(), names.size());
-    RecordingSerializer both(false);
+    RecordingValueSerializer both(false);
     ASSERT_TRUE(value.writeSerialized(&both, 0, flag));
     EXPECT_EQ(both.m_calls, text.m_calls);
 
     // Declarations: once in a binary encoding, in both passes of a text one.
-    RecordingSerializer binaryHeader(true);
+    RecordingValueSerializer binaryHeader(true);
     ASSERT_TRUE(value.writeSerialized(&binaryHeader, 1, flag));
     ASSERT_EQ(binaryHeader.m_calls.size(), names.size());
     EXPECT_EQ(binaryHeader.m_calls.back(), "writeHeaderSingleUInt8Variable " + names.back());
-    RecordingSerializer textHeader(false);
+    RecordingValueSerializer textHeader(false);
     ASSERT_TRUE(value.writeSerialized(&textHeader, 1, flag));
     EXPECT_EQ(textHeader.m_calls.size(), 2 * names.size());
     EXPECT_TRUE(textHeader.m_unexpected.empty());
@@ -316,7 +316,7 @@ TYPED_TEST(AnchoredValue, RoundTripsAndAbsentAnchorsBecomeZero)
 {
     const TypeParam value = sampleValue<TypeParam>();
     for (bool binaryEncoding : {true, false}) {
-        RecordingSerializer recorder(binaryEncoding);
+        RecordingValueSerializer recorder(binaryEncoding);
         bool_t flag = 0;
         ASSERT_TRUE(value.writeSerialized(&recorder, 0, flag));
         ReplayDeserializer reader(recorder.m_values);
@@ -338,18 +338,18 @@ TYPED_TEST(AnchoredValue, RoundTripsAndAbsentAnchorsBecomeZero)
 TEST(AnchoredValueSerialization, TextShowsAnchorsByName)
 {
     bool_t flag = 0;
-    RecordingSerializer text(false);
+    RecordingValueSerializer text(false);
     ASSERT_TRUE(vek::ExtVector2<float>(vek::Vector2<float>(1.5f, -2), 2, 200).writeSerialized(&text, 0, flag));
     EXPECT_EQ(text.m_calls,
               (std::vector<std::string>{"writeSingleFloatVariable x=1.5 attr", "writeSingleFloatVariable y=-2 attr",
                                         "writeSingleUInt8Variable xAnchor=CENTER attr",
                                         "writeSingleUInt8Variable yAnchor=200 attr"}));
-    RecordingSerializer binary(true);
+    RecordingValueSerializer binary(true);
     ASSERT_TRUE(vek::ExtVector2<float>(vek::Vector2<float>(1.5f, -2), 2, 200).writeSerialized(&binary, 0, flag));
     EXPECT_EQ(binary.m_calls[2], "writeSingleUInt8Variable xAnchor=2 attr");
 
     // Each anchor goes through its own enumeration's converter.
-    RecordingSerializer names(false);
+    RecordingValueSerializer names(false);
     ASSERT_TRUE(vek::ExtPositionX<double>(0.5, 13).writeSerialized(&names, 0, flag));
     ASSERT_TRUE(vek::ExtPositionY<double>(0.5, 13).writeSerialized(&names, 0, flag));
     ASSERT_TRUE(vek::ExtPositionZ<float>(0.5f, 13).writeSerialized(&names, 0, flag));
@@ -391,12 +391,12 @@ TEST(AnchoredValueSerialization, FailuresStopAtTheFailingField)
     EXPECT_TRUE(position == vek::ExtPositionY<float>(6, 2));
 
     bool_t flag = 0;
-    RecordingSerializer failing(true);
+    RecordingValueSerializer failing(true);
     failing.m_failAt = 3;
     EXPECT_FALSE(vek::ExtVector3<float>().writeSerialized(&failing, 0, flag));
     EXPECT_EQ(failing.m_calls.size(), 4u);
     // A failing first text pass skips the second.
-    RecordingSerializer text(false);
+    RecordingValueSerializer text(false);
     text.m_failAt = 0;
     EXPECT_FALSE(vek::ExtDimensionHeight<double>().writeSerialized(&text, 1, flag));
     EXPECT_EQ(text.m_calls.size(), 1u);

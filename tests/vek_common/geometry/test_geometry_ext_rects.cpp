@@ -18,7 +18,7 @@ namespace test_geometry_ext_rects {
 
 namespace {
 
-using vek_test::RecordingSerializer;
+using vek_test::RecordingValueSerializer;
 using vek_test::ReplayDeserializer;
 using vek_test::toText;
 using vek_test::ValueMap;
@@ -336,7 +336,7 @@ TYPED_TEST(ExtArea, WritePassesPutTheOriginLast) {
   bool_t flag = 0;
 
   // Binary: one run, every field, then the nested origin.
-  RecordingSerializer binary(true);
+  RecordingValueSerializer binary(true);
   ASSERT_TRUE(value.writeSerialized(&binary, 0, flag));
   ASSERT_EQ(binary.m_calls.size(), names.size() + originCalls);
   for (size_t k = 0; k < names.size(); ++k) {
@@ -351,18 +351,18 @@ TYPED_TEST(ExtArea, WritePassesPutTheOriginLast) {
   EXPECT_EQ(binary.m_calls.back(), "endWriteSingleVariable");
 
   // Text: the attributes in the first pass, the origin alone in the second.
-  RecordingSerializer first(false);
+  RecordingValueSerializer first(false);
   ASSERT_TRUE(value.writeSerialized_This(&first, 1, 0, flag));
   ASSERT_EQ(first.m_calls.size(), names.size());
   for (size_t k = 0; k < names.size(); ++k) {
     EXPECT_NE(first.m_calls[k].find(" " + names[k] + "="), std::string::npos)
         << first.m_calls[k];
   }
-  RecordingSerializer second(false);
+  RecordingValueSerializer second(false);
   ASSERT_TRUE(value.writeSerialized_This(&second, 0, 0, flag));
   ASSERT_EQ(second.m_calls.size(), originCalls);
   EXPECT_EQ(second.m_calls.front(), "beginWriteSingleVariable origin");
-  RecordingSerializer both(false);
+  RecordingValueSerializer both(false);
   ASSERT_TRUE(value.writeSerialized(&both, 0, flag));
   std::vector<std::string> passes = first.m_calls;
   passes.insert(passes.end(), second.m_calls.begin(), second.m_calls.end());
@@ -372,13 +372,13 @@ TYPED_TEST(ExtArea, WritePassesPutTheOriginLast) {
   const std::string originType = toText(Origin::getClassNameStatic());
   const std::string declaration =
       "writeHeaderSingleVariable origin 254 0 " + originType;
-  RecordingSerializer header(true);
+  RecordingValueSerializer header(true);
   ASSERT_TRUE(value.writeSerialized(&header, 1, flag));
   ASSERT_EQ(header.m_calls.size(), names.size() + originCalls + 1);
   EXPECT_EQ(header.m_calls[names.size()],
             "beginWriteHeaderStructure " + originType);
   EXPECT_EQ(header.m_calls.back(), declaration);
-  RecordingSerializer declaredOnly(true);
+  RecordingValueSerializer declaredOnly(true);
   declaredOnly.m_declareStructures = 0;
   ASSERT_TRUE(value.writeSerialized(&declaredOnly, 1, flag));
   ASSERT_EQ(declaredOnly.m_calls.size(), names.size() + 2);
@@ -388,7 +388,7 @@ TYPED_TEST(ExtArea, WritePassesPutTheOriginLast) {
 TYPED_TEST(ExtArea, RoundTripsAndAbsentFields) {
   const TypeParam value = sampleValue<TypeParam>();
   for (bool binaryEncoding : {true, false}) {
-    RecordingSerializer recorder(binaryEncoding);
+    RecordingValueSerializer recorder(binaryEncoding);
     bool_t flag = 0;
     ASSERT_TRUE(value.writeSerialized(&recorder, 0, flag));
     ReplayDeserializer reader(recorder.m_values);
@@ -414,7 +414,7 @@ TEST(ExtAreaSerialization, AnchorsByNameAndFailures) {
   vek::ExtRect<float> rect(
       vek::Rect<float>(1, 2, 3, 4), 2, 2, 1, 200, 16, 65536, 16, 65536,
       vek::ExtVector2<float>(vek::Vector2<float>(0, 0), 2, 2));
-  RecordingSerializer text(false);
+  RecordingValueSerializer text(false);
   ASSERT_TRUE(rect.writeSerialized(&text, 0, flag));
   ASSERT_GE(text.m_calls.size(), 8u);
   EXPECT_EQ(text.m_calls[4], "writeSingleUInt8Variable xAnchor=CENTER attr");
@@ -439,7 +439,7 @@ TEST(ExtAreaSerialization, AnchorsByNameAndFailures) {
   EXPECT_EQ(partial.maxWidth, 65536);
   EXPECT_EQ(partial.origin.x, 0);
 
-  RecordingSerializer failingWriter(true);
+  RecordingValueSerializer failingWriter(true);
   failingWriter.m_failAt = 5;
   EXPECT_FALSE(rect.writeSerialized(&failingWriter, 0, flag));
   EXPECT_EQ(failingWriter.m_calls.size(), 6u);

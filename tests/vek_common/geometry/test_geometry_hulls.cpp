@@ -781,7 +781,7 @@ TEST(BoxRegion2DValue, IdentityAndNoStoredForm)
     const Shape2D<float>& shape = region;
     EXPECT_EQ(toText(shape.getTypeName()), "BoxRegion2D");
     EXPECT_EQ(shape.getShapeType(), 12u);
-    vek_test::RecordingSerializer serializer(true);
+    vek_test::RecordingValueSerializer serializer(true);
     bool_t flag = 0;
     EXPECT_EQ(region.writeSerialized(&serializer, 0, flag), 0);
     EXPECT_TRUE(serializer.m_calls.empty());

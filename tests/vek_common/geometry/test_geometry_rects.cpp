@@ -22,7 +22,7 @@ namespace test_geometry_rects {
 
 namespace {
 
-using vek_test::RecordingSerializer;
+using vek_test::RecordingValueSerializer;
 using vek_test::ReplayDeserializer;
 using vek_test::toText;
 using vek_test::ValueMap;
@@ -240,7 +240,7 @@ TYPED_TEST(GeometryValue, WritesAttributesOnceInEveryEncoding)
     const std::vector<std::string> names = Shape<TypeParam>::names();
     bool_t flag = 0;
 
-    RecordingSerializer binary(true);
+    RecordingValueSerializer binary(true);
     ASSERT_TRUE(value.writeSerialized(&binary, 0, flag));
     ASSERT_EQ(binary.m_calls.size(), names.size());
     for (size_t k = 0; k < names.size(); ++k) {
@@ -250,21 +250,21 @@ TYPED_TEST(GeometryValue, WritesAttributesOnceInEveryEncoding)
     }
 
     // Text: the values in the first pass, nothing in the second.
-    RecordingSerializer text(false);
+    RecordingValueSerializer text(false);
     ASSERT_TRUE(value.writeSerialized_This(&text, 1, 0, flag));
     EXPECT_EQ(text.m_calls, binary.m_calls);
     ASSERT_TRUE(value.writeSerialized_This(&text, 0, 0, flag));
     EXPECT_EQ(text.m_calls, binary.m_calls);
-    RecordingSerializer both(false);
+    RecordingValueSerializer both(false);
     ASSERT_TRUE(value.writeSerialized(&both, 0, flag));
     EXPECT_EQ(both.m_calls, binary.m_calls);
 
     // Declarations: once in a binary encoding, in both passes of a text one.
-    RecordingSerializer binaryHeader(true);
+    RecordingValueSerializer binaryHeader(true);
     ASSERT_TRUE(value.writeSerialized(&binaryHeader, 1, flag));
     ASSERT_EQ(binaryHeader.m_calls.size(), names.size());
     EXPECT_EQ(binaryHeader.m_calls.back().find("writeHeaderSingle"), 0u);
-    RecordingSerializer textHeader(false);
+    RecordingValueSerializer textHeader(false);
     ASSERT_TRUE(value.writeSerialized(&textHeader, 1, flag));
     EXPECT_EQ(textHeader.m_calls.size(), 2 * names.size());
     EXPECT_TRUE(textHeader.m_unexpected.empty());
@@ -273,7 +273,7 @@ TYPED_TEST(GeometryValue, WritesAttributesOnceInEveryEncoding)
 TYPED_TEST(GeometryValue, RoundTripsThroughTheRecordedValues)
 {
     const TypeParam value = sampleValue<TypeParam>();
-    RecordingSerializer recorder(true);
+    RecordingValueSerializer recorder(true);
     bool_t flag = 0;
     ASSERT_TRUE(value.writeSerialized(&recorder, 0, flag));
     ReplayDeserializer reader(recorder.m_values);
@@ -292,18 +292,18 @@ TYPED_TEST(GeometryValue, RoundTripsThroughTheRecordedValues)
 TEST(GeometryValueSerialization, WritersNameTheElementType)
 {
     bool_t flag = 0;
-    RecordingSerializer ints(true);
+    RecordingValueSerializer ints(true);
     ASSERT_TRUE(vek::Rect<int32_t>(1, -2, 3, 4).writeSerialized(&ints, 0, flag));
     EXPECT_EQ(ints.m_calls.front(), "writeSingleInt32Variable x=1 attr");
-    RecordingSerializer longs(true);
+    RecordingValueSerializer longs(true);
     ASSERT_TRUE(vek::RectSize<int64_t>(INT64_MIN, 4).writeSerialized(&longs, 1, flag));
     EXPECT_EQ(longs.m_calls.front(), "writeHeaderSingleInt64Variable width");
-    RecordingSerializer doubles(false);
+    RecordingValueSerializer doubles(false);
     ASSERT_TRUE(vek::Rect<double>(0.5, 1, 2, 3).writeSerialized(&doubles, 0, flag));
     EXPECT_EQ(doubles.m_calls, (std::vector<std::string>{
                                    "writeSingleDoubleVariable x=0.5 attr", "writeSingleDoubleVariable y=1 attr",
                                    "writeSingleDoubleVariable width=2 attr", "writeSingleDoubleVariable height=3 attr"}));
-    RecordingSerializer floats(true);
+    RecordingValueSerializer floats(true);
     ASSERT_TRUE(vek::BoxSize<float>(1, 2, 0.25f).writeSerialized(&floats, 0, flag));
     EXPECT_EQ(floats.m_calls.back(), "writeSingleFloatVariable depth=0.25 attr");
 }
@@ -319,12 +319,12 @@ TEST(GeometryValueSerialization, FailuresStopAtTheFailingField)
 
     vek::Box<float> box(1, 2, 3, 4, 5, 6);
     bool_t flag = 0;
-    RecordingSerializer failing(true);
+    RecordingValueSerializer failing(true);
     failing.m_failAt = 2;
     EXPECT_FALSE(box.writeSerialized(&failing, 0, flag));
     EXPECT_EQ(failing.m_calls.size(), 3u);
     // A failing first text pass skips the second.
-    RecordingSerializer text(false);
+    RecordingValueSerializer text(false);
     text.m_failAt = 0;
     EXPECT_FALSE(box.writeSerialized(&text, 1, flag));
     EXPECT_EQ(text.m_calls.size(), 1u);

@@ -19,7 +19,7 @@ namespace test_geometry_shapes {
 namespace {
 
 using namespace vek;
-using vek_test::RecordingSerializer;
+using vek_test::RecordingValueSerializer;
 using vek_test::ReplayDeserializer;
 using vek_test::toText;
 
@@ -299,7 +299,7 @@ TYPED_TEST(ShapeProtocol, WritesInTwoPassesAndReadsBack)
         const TypeParam original = sample<TypeParam>();
         for (bool binary : {true, false}) {
             SCOPED_TRACE(binary ? "binary" : "text");
-            RecordingSerializer serializer(binary);
+            RecordingValueSerializer serializer(binary);
             bool_t flag = 0;
             ASSERT_EQ(original.writeSerialized(&serializer, 0, flag), 1);
             EXPECT_TRUE(serializer.m_unexpected.empty());
@@ -344,7 +344,7 @@ TEST(Shape2DValue, ReadingKeepsAnAbsentOriginAndOverwritesAPresentOne)
 
 TEST(Shape2DValue, WritingStopsAtTheFirstFailure)
 {
-    RecordingSerializer serializer(true);
+    RecordingValueSerializer serializer(true);
     serializer.m_failAt = 0;
     bool_t flag = 0;
     EXPECT_EQ(Shape2D<float>().writeSerialized(&serializer, 0, flag), 0);
@@ -355,7 +355,7 @@ TEST(PathCommandValue, ArcFieldsAndPasses)
 {
     ArcPath2DCommand<float> arc;
     Traits<ArcPath2DCommand<float>>::fill(arc);
-    RecordingSerializer binary(true);
+    RecordingValueSerializer binary(true);
     bool_t flag = 0;
     ASSERT_EQ(arc.writeSerialized(&binary, 0, flag), 1);
     std::vector<std::string> order;
@@ -370,7 +370,7 @@ TEST(PathCommandValue, ArcFieldsAndPasses)
     }
     EXPECT_EQ(order, (std::vector<std::string>{"radius", "rotation", "largeArc", "clockwise", "endArc"}));
 
-    RecordingSerializer text(false);
+    RecordingValueSerializer text(false);
     ASSERT_EQ(arc.writeSerialized(&text, 0, flag), 1);
     ASSERT_GE(text.m_calls.size(), 4u);
     EXPECT_EQ(text.m_calls[0], "writeSingleFloatVariable rotation=30 attr");
@@ -396,7 +396,7 @@ TEST(PathCommandValue, ReadingClearsFirstAndCloseWritesNothing)
     EXPECT_TRUE(arc == expected);
 
     ClosePath2DCommand<double> close;
-    RecordingSerializer serializer(false);
+    RecordingValueSerializer serializer(false);
     bool_t flag = 0;
     EXPECT_EQ(close.writeSerialized(&serializer, 0, flag), 1);
     EXPECT_EQ(close.writeSerialized(&serializer, 1, flag), 1);

@@ -22,7 +22,7 @@ namespace test_geometry_shapes2d {
 namespace {
 
 using namespace vek;
-using vek_test::RecordingSerializer;
+using vek_test::RecordingValueSerializer;
 using vek_test::ReplayDeserializer;
 using vek_test::toText;
 
@@ -420,7 +420,7 @@ TYPED_TEST(Shape2DProtocol, WritesInTwoPassesAndReadsBack)
         const TypeParam original = sample<TypeParam>();
         for (bool binary : {true, false}) {
             SCOPED_TRACE(binary ? "binary" : "text");
-            RecordingSerializer serializer(binary);
+            RecordingValueSerializer serializer(binary);
             bool_t flag = 0;
             ASSERT_EQ(original.writeSerialized(&serializer, 0, flag), 1);
             EXPECT_TRUE(serializer.m_unexpected.empty());
@@ -451,7 +451,7 @@ TYPED_TEST(Shape2DProtocol, WritesInTwoPassesAndReadsBack)
 namespace {
 
 // The top-level fields of a recorded write, in order, each once.
-std::vector<std::string> fieldOrder(const RecordingSerializer& p_serializer)
+std::vector<std::string> fieldOrder(const RecordingValueSerializer& p_serializer)
 {
     std::vector<std::string> order;
     for (const std::string& call : p_serializer.m_calls) {
@@ -471,16 +471,16 @@ std::vector<std::string> fieldOrder(const RecordingSerializer& p_serializer)
 TEST(SimpleShapes2D, ArcFieldOrderInOneAndTwoPasses)
 {
     const Arc<float> arc = sample<Arc<float>>();
-    RecordingSerializer binary(true);
+    RecordingValueSerializer binary(true);
     bool_t flag = 0;
     ASSERT_EQ(arc.writeSerialized(&binary, 0, flag), 1);
     EXPECT_EQ(fieldOrder(binary), (std::vector<std::string>{"origin", "axis", "startAngle", "endAngle", "closed"}));
 
-    RecordingSerializer text(false);
+    RecordingValueSerializer text(false);
     ASSERT_EQ(arc.writeSerialized(&text, 0, flag), 1);
     EXPECT_EQ(fieldOrder(text), (std::vector<std::string>{"startAngle", "endAngle", "closed", "origin", "axis"}));
 
-    RecordingSerializer rounded(true);
+    RecordingValueSerializer rounded(true);
     ASSERT_EQ(sample<RoundedRectangle<double>>().writeSerialized(&rounded, 0, flag), 1);
     EXPECT_EQ(fieldOrder(rounded), (std::vector<std::string>{"origin", "width", "height", "fillet", "filletRadius"}));
 }
@@ -649,7 +649,7 @@ TEST(Graph2DValue, WritesSamplesInLinesAndEnumerationsByName)
         for (size_t i = 0; i < entry.first; ++i) {
             graph.values.pushBack(static_cast<double>(i));
         }
-        RecordingSerializer text(false);
+        RecordingValueSerializer text(false);
         bool_t flag = 0;
         ASSERT_EQ(graph.writeSerialized(&text, 0, flag), 1);
         EXPECT_TRUE(text.m_unexpected.empty());
@@ -657,7 +657,7 @@ TEST(Graph2DValue, WritesSamplesInLinesAndEnumerationsByName)
         EXPECT_EQ(text.m_values["interpolation"], "BEZIER_CUBIC");
     }
     Graph2D<float> graph = sample<Graph2D<float>>();
-    RecordingSerializer binary(true);
+    RecordingValueSerializer binary(true);
     bool_t flag = 0;
     ASSERT_EQ(graph.writeSerialized(&binary, 0, flag), 1);
     EXPECT_EQ(fieldOrder(binary),
@@ -665,7 +665,7 @@ TEST(Graph2DValue, WritesSamplesInLinesAndEnumerationsByName)
     EXPECT_EQ(binary.m_values["interpolation"], "6");
     EXPECT_EQ(binary.m_calls.back(), "writeMultipleDoubleVariables values 3/1");
 
-    RecordingSerializer header(true);
+    RecordingValueSerializer header(true);
     ASSERT_EQ(graph.writeSerialized(&header, 1, flag), 1);
     EXPECT_EQ(header.m_calls.back(), "writeHeaderMultipleDoubleVariables values 3");
 }

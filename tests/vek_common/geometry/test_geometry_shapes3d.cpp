@@ -29,7 +29,7 @@ namespace test_geometry_shapes3d {
 namespace {
 
 using namespace vek;
-using vek_test::RecordingSerializer;
+using vek_test::RecordingValueSerializer;
 using vek_test::ReplayDeserializer;
 using vek_test::toText;
 
@@ -507,7 +507,7 @@ TYPED_TEST(Shape3DProtocol, WritesInItsStyleAndReadsBack)
         const TypeParam original = Traits<TypeParam>::sample();
         for (bool binary : {true, false}) {
             SCOPED_TRACE(binary ? "binary" : "text");
-            RecordingSerializer serializer(binary);
+            RecordingValueSerializer serializer(binary);
             bool_t flag = 0;
             ASSERT_EQ(original.writeSerialized(&serializer, 0, flag), 1);
             EXPECT_TRUE(serializer.m_unexpected.empty());
@@ -544,7 +544,7 @@ TEST(Shape3DValue, ReadingKeepsAnAbsentOriginAndOverwritesAPresentOne)
 TEST(Shape3DValue, BinaryFieldOrderIsTheDeclarationOrder)
 {
     auto fields = [](const auto& p_value) {
-        RecordingSerializer serializer(true);
+        RecordingValueSerializer serializer(true);
         bool_t flag = 0;
         EXPECT_EQ(p_value.writeSerialized(&serializer, 0, flag), 1);
         std::vector<std::string> order;
@@ -575,7 +575,7 @@ TEST(Shape3DValue, BinaryFieldOrderIsTheDeclarationOrder)
 // origin and every field as a child, fillet types by name.
 TEST(Shape3DValue, TextPassesOfTheTwoStyles)
 {
-    RecordingSerializer cuboid(false);
+    RecordingValueSerializer cuboid(false);
     bool_t flag = 0;
     ASSERT_EQ(Cuboid<float>(point<float>(0, 0, 0), 2, 4, 6).writeSerialized(&cuboid, 0, flag), 1);
     ASSERT_GE(cuboid.m_calls.size(), 4u);
@@ -583,7 +583,7 @@ TEST(Shape3DValue, TextPassesOfTheTwoStyles)
     EXPECT_EQ(cuboid.m_calls[2], "writeSingleFloatVariable depth=6 attr");
     EXPECT_EQ(cuboid.m_calls[3], "beginWriteSingleVariable origin");
 
-    RecordingSerializer extrusion(false);
+    RecordingValueSerializer extrusion(false);
     Extrusion<double> value;
     value.endFilletType = VEK_FILLET_TYPE_CONCAVE;
     ASSERT_EQ(value.writeSerialized(&extrusion, 0, flag), 1);
@@ -607,7 +607,7 @@ TEST(Shape3DValue, TextPassesOfTheTwoStyles)
 
 TEST(Shape3DValue, HeaderPassDeclaresEveryField)
 {
-    RecordingSerializer serializer(true);
+    RecordingValueSerializer serializer(true);
     bool_t flag = 0;
     ASSERT_EQ(Extrusion<float>().writeSerialized(&serializer, 1, flag), 1);
     // The declarations outside the nested structures' descriptions.
@@ -663,7 +663,7 @@ TEST(Shape3DValue, FilletTypesKeepTheirValueAndWriteTheLowByte)
     lathe.sliceEndFilletType = static_cast<FilletTypeEnum>(0x105);
     Lathe<float> copy(lathe);
     EXPECT_EQ(static_cast<int32_t>(copy.sliceEndFilletType), 0x105);
-    RecordingSerializer serializer(true);
+    RecordingValueSerializer serializer(true);
     bool_t flag = 0;
     ASSERT_EQ(lathe.writeSerialized(&serializer, 0, flag), 1);
     EXPECT_EQ(serializer.m_values["sliceEndFilletType"], "5");
@@ -789,13 +789,13 @@ TEST(Spline3DValue, WritesTheTypeByteAndThePointsLast)
 {
     Spline3D<float> spline = Traits<Spline3D<float>>::sample();
     spline.type = static_cast<SplineTypeEnum>(260);
-    RecordingSerializer binary(true);
+    RecordingValueSerializer binary(true);
     bool_t flag = 0;
     EXPECT_EQ(spline.writeSerialized(&binary, 0, flag), 0);  // The double lacks lists.
     EXPECT_EQ(binary.m_values["type"], "4");
 
     spline.type = VEK_SPLINE_TYPE_CUBIC;
-    RecordingSerializer text(false);
+    RecordingValueSerializer text(false);
     EXPECT_EQ(spline.writeSerialized(&text, 0, flag), 0);
     ASSERT_GE(text.m_calls.size(), 2u);
     EXPECT_EQ(text.m_calls[0], "writeSingleUInt8Variable type=CUBIC attr");

@@ -31,7 +31,7 @@ using vek::Transform2D;
 using vek::Transform3D;
 using vek::Vector2;
 using vek::Vector3;
-using vek_test::RecordingSerializer;
+using vek_test::RecordingValueSerializer;
 using vek_test::ReplayDeserializer;
 using vek_test::toText;
 using vek_test::ValueMap;
@@ -350,13 +350,13 @@ TYPED_TEST(TransformValues, WritingPasses)
     const std::vector<std::string> expected = {"baseMatrix", "position",
                                                "writeSingle" + kind + "Variable rotation=0.5", "scale", "skew"};
 
-    RecordingSerializer binary(true);
+    RecordingValueSerializer binary(true);
     bool_t flag = 0;
     ASSERT_TRUE(t2.writeSerialized(&binary, 0, flag));
     EXPECT_EQ(fields(binary.m_calls), expected);
     EXPECT_TRUE(binary.m_unexpected.empty());
 
-    RecordingSerializer text(false);
+    RecordingValueSerializer text(false);
     ASSERT_TRUE(t2.writeSerialized_This(&text, 1, 0, flag));
     EXPECT_TRUE(text.m_calls.empty());
     ASSERT_TRUE(t2.writeSerialized_This(&text, 0, 0, flag));
@@ -366,7 +366,7 @@ TYPED_TEST(TransformValues, WritingPasses)
                         "writeSingle" + kind + "Variable position.x=0 attr"),
               text.m_calls.end());
 
-    RecordingSerializer both(false);
+    RecordingValueSerializer both(false);
     ASSERT_TRUE(t2.writeSerialized(&both, 0, flag));
     EXPECT_EQ(both.m_calls, binary.m_calls);
 }
@@ -378,7 +378,7 @@ TYPED_TEST(TransformValues, HeaderDeclarations)
     typedef TypeParam T;
     const std::string word = this->kDouble ? "double" : "float";
     const std::string kind = this->kDouble ? "Double" : "Float";
-    RecordingSerializer header(true);
+    RecordingValueSerializer header(true);
     bool_t flag = 0;
     ASSERT_TRUE(Transform2D<T>().writeSerialized(&header, 1, flag));
     std::vector<std::string> declarations;
@@ -406,7 +406,7 @@ TYPED_TEST(TransformValues, HeaderDeclarations)
     EXPECT_EQ(header.m_calls[2], "endWriteHeaderStructure");
 
     // A serializer that declines the structure still gets the field.
-    RecordingSerializer declining(true);
+    RecordingValueSerializer declining(true);
     declining.m_declareStructures = 0;
     ASSERT_TRUE(Orientation3D<T>().writeSerialized(&declining, 1, flag));
     EXPECT_EQ(declining.m_calls, (std::vector<std::string>{
@@ -422,7 +422,7 @@ TYPED_TEST(TransformValues, WritingStopsAtTheFirstFailure)
     typedef TypeParam T;
     const std::string kind = this->kDouble ? "Double" : "Float";
     // A failing component still closes its element.
-    RecordingSerializer failing(true);
+    RecordingValueSerializer failing(true);
     failing.m_failAt = 2;
     bool_t flag = 0;
     EXPECT_FALSE(Orientation3D<T>().writeSerialized(&failing, 0, flag));
@@ -431,14 +431,14 @@ TYPED_TEST(TransformValues, WritingStopsAtTheFirstFailure)
                                                          "writeSingle" + kind + "Variable at.y=0 attr",
                                                          "endWriteSingleVariable"}));
     // A failing field declaration ends the header pass.
-    RecordingSerializer header(true);
+    RecordingValueSerializer header(true);
     header.m_failAt = 5;
     EXPECT_FALSE(ShapeTransform3D<T>().writeSerialized(&header, 1, flag));
     EXPECT_EQ(header.m_calls.size(), 6u);
     EXPECT_EQ(header.m_calls.back(), "writeHeaderSingleVariable position 254 0 " +
                                          toText(Vector3<T>::getClassNameStatic()));
     // A failing begin writes nothing of the field.
-    RecordingSerializer begin(false);
+    RecordingValueSerializer begin(false);
     begin.m_failAt = 0;
     EXPECT_FALSE(Transform3D<T>().writeSerialized(&begin, 0, flag));
     EXPECT_EQ(begin.m_calls.size(), 1u);
@@ -448,7 +448,7 @@ TYPED_TEST(TransformValues, RoundTripsAndPartialReads)
 {
     typedef TypeParam T;
     auto roundTrip = [](const auto& p_value) {
-        RecordingSerializer recorder(true);
+        RecordingValueSerializer recorder(true);
         bool_t flag = 0;
         EXPECT_TRUE(p_value.writeSerialized(&recorder, 0, flag));
         ReplayDeserializer reader(recorder.m_values);

@@ -82,7 +82,7 @@ TEST(Color, StopSerializesItsColourAsANestedStructure)
     vek::ColorRGBAStop<float> stop(RGBAf(1, 0.5f, 0.25f, 1), 0.5f);
     bool_t flag = 0;
 
-    vek_test::RecordingSerializer header(true);
+    vek_test::RecordingValueSerializer header(true);
     ASSERT_TRUE(stop.writeSerialized(&header, 1, flag));
     EXPECT_EQ(header.m_calls, (std::vector<std::string>{
                                   "beginWriteHeaderStructure ColorRGBA{float}", "writeHeaderSingleFloatVariable r",
@@ -90,12 +90,12 @@ TEST(Color, StopSerializesItsColourAsANestedStructure)
                                   "writeHeaderSingleFloatVariable a", "endWriteHeaderStructure",
                                   "writeHeaderSingleVariable color 254 0 ColorRGBA{float}",
                                   "writeHeaderSingleFloatVariable offset"}));
-    vek_test::RecordingSerializer declared(true);
+    vek_test::RecordingValueSerializer declared(true);
     declared.m_declareStructures = 0;
     ASSERT_TRUE(stop.writeSerialized(&declared, 1, flag));
     EXPECT_EQ(declared.m_calls.size(), 3u);
 
-    vek_test::RecordingSerializer binary(true);
+    vek_test::RecordingValueSerializer binary(true);
     ASSERT_TRUE(stop.writeSerialized(&binary, 0, flag));
     EXPECT_EQ(binary.m_calls,
               (std::vector<std::string>{"beginWriteSingleVariable color", "writeSingleFloatVariable color.r=1 attr",
@@ -106,7 +106,7 @@ TEST(Color, StopSerializesItsColourAsANestedStructure)
     EXPECT_TRUE(binary.m_unexpected.empty());
 
     // Text: "offset" as an attribute in the first pass, the colour child in the second.
-    vek_test::RecordingSerializer text(false);
+    vek_test::RecordingValueSerializer text(false);
     ASSERT_TRUE(stop.writeSerialized_This(&text, 1, 0, flag));
     EXPECT_EQ(text.m_calls, (std::vector<std::string>{"writeSingleFloatVariable offset=0.5 attr"}));
     ASSERT_TRUE(stop.writeSerialized_This(&text, 0, 0, flag));
@@ -114,7 +114,7 @@ TEST(Color, StopSerializesItsColourAsANestedStructure)
     EXPECT_EQ(text.m_calls[1], "beginWriteSingleVariable color");
 
     // A failing nested write still closes the structure and fails the stop.
-    vek_test::RecordingSerializer failing(true);
+    vek_test::RecordingValueSerializer failing(true);
     failing.m_failAt = 2;
     EXPECT_FALSE(stop.writeSerialized(&failing, 0, flag));
     EXPECT_EQ(failing.m_calls.back(), "endWriteSingleVariable");

@@ -8,13 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace test_math_font {
 
 namespace {
 
-using vek_test::RecordingSerializer;
+using vek_test::RecordingValueSerializer;
 using vek_test::ReplayDeserializer;
 using vek_test::toText;
 using vek_test::ValueMap;
@@ -98,7 +99,7 @@ TEST(FontDescription, SerializesElementMembersOnly)
 {
     vek::FontDescription font(vek::String("Mono"), 1, 0, 1, 0, 9.5f);
     bool_t flag = 0;
-    RecordingSerializer text(false);
+    RecordingValueSerializer text(false);
     ASSERT_TRUE(font.writeSerialized_This(&text, 1, 0, flag));
     EXPECT_TRUE(text.m_calls.empty());
     ASSERT_TRUE(font.writeSerialized(&text, 0, flag));
@@ -107,7 +108,7 @@ TEST(FontDescription, SerializesElementMembersOnly)
                                 "writeSingleBooleanVariable bold=1", "writeSingleBooleanVariable italic=0",
                                 "writeSingleBooleanVariable underline=1", "writeSingleBooleanVariable strikeOut=0",
                                 "writeSingleBooleanVariable raster=0"}));
-    RecordingSerializer header(true);
+    RecordingValueSerializer header(true);
     ASSERT_TRUE(font.writeSerialized(&header, 1, flag));
     EXPECT_EQ(header.m_calls.front(), "writeHeaderSingleStringVariable family");
     EXPECT_EQ(header.m_calls.back(), "writeHeaderSingleBooleanVariable raster");
@@ -213,7 +214,7 @@ TEST(TextPage, SerializationWithEnumerationNames)
     page.cursorPositionInBytes = 7;
     bool_t flag = 0;
 
-    RecordingSerializer text(false);
+    RecordingValueSerializer text(false);
     ASSERT_TRUE(page.writeSerialized_This(&text, 1, 0, flag));
     EXPECT_TRUE(text.m_calls.empty());
     ASSERT_TRUE(page.writeSerialized(&text, 0, flag));
@@ -226,10 +227,10 @@ TEST(TextPage, SerializationWithEnumerationNames)
     EXPECT_EQ(text.m_calls[12], "writeSingleStringVariable passwordDisplayCharacter=#");
     EXPECT_EQ(text.m_calls[16], "writeSingleBooleanVariable underlineSelection=0");
 
-    RecordingSerializer binary(true);
+    RecordingValueSerializer binary(true);
     ASSERT_TRUE(page.writeSerialized(&binary, 0, flag));
     EXPECT_EQ(binary.m_calls[0], "writeSingleUInt8Variable hPlacement=2");
-    RecordingSerializer header(true);
+    RecordingValueSerializer header(true);
     ASSERT_TRUE(page.writeSerialized(&header, 1, flag));
     EXPECT_EQ(header.m_calls.size(), 17u);
     EXPECT_EQ(header.m_calls[1], "writeHeaderSingleUInt8Variable vPlacement");
@@ -320,6 +321,47 @@ TEST(TextLayoutEnumerations, ConvertersAndNames)
     vek_getEllipsisTypeNames(all);
     EXPECT_EQ(all.getSize(), 4u + 5u + 6u + 4u);
     EXPECT_EQ(namesOf(all)[8], "CODE");
+}
+
+// The text elements' indentation converter: eight threads make its first
+// use at once, each converting every name and value both ways; then exact
+// names only (no lower case) and no value above 3.
+TEST(TextLayoutEnumerations, IndentationConverterFromEightThreadsAtOnce)
+{
+    const char* const names[4] = {"LEFT", "CENTER", "RIGHT", "JUSTIFIED"};
+    std::vector<int> failures(8, 0);
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 8; ++thread) {
+        threads.emplace_back([&names, &failures, thread] {
+            for (int round = 0; round < 200; ++round) {
+                for (uint8_t code = 0; code < 4; ++code) {
+                    vek::String name(names[(code + thread) % 4]);
+                    uint8_t value = 0xEE;
+                    vek::String back;
+                    uint8_t expected = static_cast<uint8_t>((code + thread) % 4);
+                    if (!vek_convertTextIndentationEnum(name, value, 1) || value != expected ||
+                        !vek_convertTextIndentationEnum(back, value, 0) || toText(back) != toText(name)) {
+                        ++failures[thread];
+                    }
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(failures, std::vector<int>(8, 0));
+
+    for (const char* unknown : {"left", "Justified", "", "LEFT "}) {
+        vek::String name(unknown);
+        uint8_t value = 0xEE;
+        EXPECT_FALSE(vek_convertTextIndentationEnum(name, value, 1)) << unknown;
+        EXPECT_EQ(value, 0xEE);
+    }
+    vek::String untouched("old");
+    uint8_t four = 4;
+    EXPECT_FALSE(vek_convertTextIndentationEnum(untouched, four, 0));
+    EXPECT_EQ(toText(untouched), "old");
 }
 
 }  // namespace test_math_font

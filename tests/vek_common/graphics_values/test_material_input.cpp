@@ -20,7 +20,7 @@ using namespace vek;
 
 // Fields of the packed records are compared as copies (unary +): a reference
 // to one may be misaligned.
-using vek_test::RecordingSerializer;
+using vek_test::RecordingValueSerializer;
 using vek_test::ReplayDeserializer;
 
 std::string text(const String& p_text) { return std::string(p_text.getData(), p_text.getLength()); }
@@ -232,7 +232,7 @@ TEST(MaterialInput, TypeNames)
 TEST(MaterialInput, HeaderDeclarations)
 {
     const MaterialInput<Vector2<float>> vector;
-    RecordingSerializer header(false);
+    RecordingValueSerializer header(false);
     bool_t flag = 0;
     EXPECT_EQ(1, vector.writeSerialized(&header, 1, flag));
     const std::vector<std::string> once = {
@@ -251,7 +251,7 @@ TEST(MaterialInput, HeaderDeclarations)
     EXPECT_EQ(twice, header.m_calls);
 
     // A structure the serializer does not ask for is not described.
-    RecordingSerializer refusing(true);
+    RecordingValueSerializer refusing(true);
     refusing.m_declareStructures = 0;
     EXPECT_EQ(1, vector.writeSerialized(&refusing, 1, flag));
     EXPECT_EQ((std::vector<std::string>{"beginWriteHeaderStructure Vector2{float}",
@@ -261,7 +261,7 @@ TEST(MaterialInput, HeaderDeclarations)
               refusing.m_calls);
 
     const MaterialInput<int16_t> scalar;
-    RecordingSerializer scalarHeader(true);
+    RecordingValueSerializer scalarHeader(true);
     EXPECT_EQ(1, scalar.writeSerialized(&scalarHeader, 1, flag));
     EXPECT_EQ((std::vector<std::string>{"writeHeaderSingleInt16Variable staticValue",
                                         "writeHeaderSingleUInt8Variable inputType",
@@ -282,7 +282,7 @@ TEST(MaterialInput, DataPass)
                           {258, "UNIFORM_BUFFER"}};
     for (const Case& item : cases) {
         const MaterialInput<Vector2<float>> record(Vector2<float>(0.5f, -1), MaterialInputTypeEnum(item.m_type), 6);
-        RecordingSerializer serializer(false);
+        RecordingValueSerializer serializer(false);
         bool_t flag = 0;
         EXPECT_EQ(1, record.writeSerialized(&serializer, 0, flag));
         EXPECT_EQ((std::vector<std::string>{
@@ -297,7 +297,7 @@ TEST(MaterialInput, DataPass)
             << item.m_type;
     }
     const MaterialInput<uint8_t> byte(200, MaterialInputTypeEnum(258), 1);
-    RecordingSerializer binary(true);
+    RecordingValueSerializer binary(true);
     bool_t flag = 0;
     EXPECT_EQ(1, byte.writeSerialized(&binary, 0, flag));
     EXPECT_EQ((std::vector<std::string>{"writeSingleUInt8Variable staticValue=200",
@@ -316,7 +316,7 @@ TEST(MaterialInput, FailingWrites)
         size_t m_calls;
     } cases[] = {{0, 1}, {1, 3}, {2, 4}, {4, 5}, {5, 6}};
     for (const auto& item : cases) {
-        RecordingSerializer serializer(true);
+        RecordingValueSerializer serializer(true);
         serializer.m_failAt = item.m_failAt;
         bool_t flag = 0;
         EXPECT_EQ(0, record.writeSerialized(&serializer, 0, flag)) << item.m_failAt;

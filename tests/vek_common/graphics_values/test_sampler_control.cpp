@@ -18,7 +18,7 @@ using namespace vek;
 
 // Fields of the packed records are compared as copies (unary +): a reference
 // to one may be misaligned.
-using vek_test::RecordingSerializer;
+using vek_test::RecordingValueSerializer;
 using vek_test::ReplayDeserializer;
 
 std::string text(const String& p_text) { return std::string(p_text.getData(), p_text.getLength()); }
@@ -174,7 +174,7 @@ TEST(SamplerControl, TypeNames)
 TEST(SamplerControl, WritePasses)
 {
     const SamplerControl<ObjectGUIDReference> texture;
-    RecordingSerializer header(false);
+    RecordingValueSerializer header(false);
     bool_t flag = 0;
     EXPECT_EQ(1, texture.writeSerialized(&header, 1, flag));
     const std::vector<std::string> once = {
@@ -189,14 +189,14 @@ TEST(SamplerControl, WritePasses)
     EXPECT_EQ(twice, header.m_calls);
 
     const SamplerControl<int16_t> scalar(-4, 2);
-    RecordingSerializer data(false);
+    RecordingValueSerializer data(false);
     EXPECT_EQ(1, scalar.writeSerialized(&data, 0, flag));
     EXPECT_EQ((std::vector<std::string>{"writeSingleInt16Variable staticValue=-4",
                                         "writeSingleUInt32Variable attributeSlot=2"}),
               data.m_calls);
 
     const SamplerControl<Vector2<float>> vector(Vector2<float>(1, 2), 3);
-    RecordingSerializer binary(true);
+    RecordingValueSerializer binary(true);
     binary.m_failAt = 1;
     EXPECT_EQ(0, vector.writeSerialized(&binary, 0, flag));
     EXPECT_EQ((std::vector<std::string>{"beginWriteSingleVariable staticValue",

@@ -14,7 +14,7 @@
 namespace test_uv_mapping2d {
 
 using namespace vek;
-using vek_test::RecordingSerializer;
+using vek_test::RecordingValueSerializer;
 using vek_test::ReplayDeserializer;
 
 const Matrix3x3<float> kScale(2, 0, 0, 0, 2, 0, 0, 0, 1);
@@ -115,7 +115,7 @@ TEST(UVMapping2D, Reading)
 TEST(UVMapping2D, WritePasses)
 {
     const UVMapping2D record = sample();
-    RecordingSerializer header(true);
+    RecordingValueSerializer header(true);
     header.m_declareStructures = 0;
     bool_t flag = 0;
     EXPECT_EQ(1, record.writeSerialized(&header, 1, flag));
@@ -130,12 +130,12 @@ TEST(UVMapping2D, WritePasses)
               }),
               header.m_calls);
 
-    RecordingSerializer granted(true);
+    RecordingValueSerializer granted(true);
     EXPECT_EQ(1, record.writeSerialized(&granted, 1, flag));
     EXPECT_EQ("writeHeaderMultipleFloatVariables v 9", granted.m_calls.at(1));
     EXPECT_EQ("writeHeaderSingleFloatVariable x", granted.m_calls.at(5));
 
-    RecordingSerializer text(false);
+    RecordingValueSerializer text(false);
     EXPECT_EQ(1, record.writeSerialized(&text, 0, flag));
     EXPECT_EQ((std::vector<std::string>{
                   "beginWriteSingleVariable transform",

@@ -204,7 +204,7 @@ TEST(GuiColor, WritesTheTypeByNameAndTheColourNested)
     color.color = RGBAf(1, 0.5f, 0.25f, 1);
     bool_t flag = 0;
 
-    vek_test::RecordingSerializer header(true);
+    vek_test::RecordingValueSerializer header(true);
     ASSERT_EQ(color.writeSerialized(&header, 1, flag), 1);
     EXPECT_EQ(header.m_calls, (std::vector<std::string>{
                                   "beginWriteHeaderStructure ColorRGBA{float}", "writeHeaderSingleFloatVariable r",
@@ -213,13 +213,13 @@ TEST(GuiColor, WritesTheTypeByNameAndTheColourNested)
                                   "writeHeaderSingleVariable color 254 0 ColorRGBA{float}",
                                   "writeHeaderSingleUInt32Variable type"}));
 
-    vek_test::RecordingSerializer binary(true);
+    vek_test::RecordingValueSerializer binary(true);
     ASSERT_EQ(color.writeSerialized(&binary, 0, flag), 1);
     EXPECT_EQ(binary.m_calls.front(), "beginWriteSingleVariable color");
     EXPECT_EQ(binary.m_calls.back(), "writeSingleUInt32Variable type=10 attr");
     EXPECT_TRUE(binary.m_unexpected.empty());
 
-    vek_test::RecordingSerializer text(false);
+    vek_test::RecordingValueSerializer text(false);
     ASSERT_EQ(color.writeSerialized(&text, 0, flag), 1);
     EXPECT_EQ(text.m_calls.front(), "writeSingleUInt32Variable type=TEXT attr");
     EXPECT_EQ(text.m_calls[1], "beginWriteSingleVariable color");
@@ -233,7 +233,7 @@ TEST(GuiColor, WritesTheTypeByNameAndTheColourNested)
     }
 
     // A failing nested write still closes the member and fails the colour.
-    vek_test::RecordingSerializer failing(true);
+    vek_test::RecordingValueSerializer failing(true);
     failing.m_failAt = 2;
     EXPECT_EQ(color.writeSerialized(&failing, 0, flag), 0);
     EXPECT_EQ(failing.m_calls.back(), "endWriteSingleVariable");
@@ -285,7 +285,7 @@ TEST(GuiColor, WritingRefusesTypesWithoutAName)
         for (bool_t headerPass : {0, 1}) {
             SCOPED_TRACE(std::to_string(type) + (headerPass ? " header" : " value"));
             GuiColor color(type);
-            vek_test::RecordingSerializer serializer(false);
+            vek_test::RecordingValueSerializer serializer(false);
             bool_t flag = 0;
             bool_t result = 1;
             std::string log = captureStdout([&]() { result = color.writeSerialized(&serializer, headerPass, flag); });
@@ -296,7 +296,7 @@ TEST(GuiColor, WritingRefusesTypesWithoutAName)
         }
     }
     vek_test::LoggingApplicationData data;
-    vek_test::RecordingSerializer serializer(true);
+    vek_test::RecordingValueSerializer serializer(true);
     bool_t flag = 0;
     EXPECT_EQ(GuiColor(68).writeSerialized(&serializer, 0, flag), 0);
     std::string log = data.logText();

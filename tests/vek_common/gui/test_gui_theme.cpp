@@ -151,7 +151,7 @@ TEST(GuiTheme, SerializesTheSixtySevenRoles)
     theme.setColor(VEK_GUI_COLOR_TYPE_ACCENT, RGBAf(0.5f, 0.25f, 0.125f, 1));
     bool_t flag = 0;
 
-    vek_test::RecordingSerializer header(true);
+    vek_test::RecordingValueSerializer header(true);
     ASSERT_EQ(theme.writeSerialized(&header, 1, flag), 1);
     std::vector<std::string> declared;
     for (const std::string& call : header.m_calls) {
@@ -165,7 +165,7 @@ TEST(GuiTheme, SerializesTheSixtySevenRoles)
 
     for (bool binary : {true, false}) {
         SCOPED_TRACE(binary ? "binary" : "text");
-        vek_test::RecordingSerializer writer(binary);
+        vek_test::RecordingValueSerializer writer(binary);
         ASSERT_EQ(theme.writeSerialized(&writer, 0, flag), 1);
         std::vector<std::string> members;
         for (const std::string& call : writer.m_calls) {
@@ -200,7 +200,7 @@ TEST(GuiTheme, SerializesTheSixtySevenRoles)
     failing.m_failOn = "BORDER";
     EXPECT_EQ(partly.readSerialized(&failing), 0);
 
-    vek_test::RecordingSerializer failingWriter(true);
+    vek_test::RecordingValueSerializer failingWriter(true);
     failingWriter.m_failAt = 3;
     EXPECT_EQ(theme.writeSerialized(&failingWriter, 0, flag), 0);
     EXPECT_EQ(failingWriter.m_calls.size(), 5u);

@@ -417,14 +417,14 @@ TEST(Matrix, MemberAccessByPath)
 TEST(Matrix, SerializationAsOneArray)
 {
     M3d m(1, 2, 3, 4, 5, 6, 7, 8, 9.5);
-    vek_test::RecordingSerializer text(false);
+    vek_test::RecordingValueSerializer text(false);
     bool_t flag = 0;
     ASSERT_TRUE(m.writeSerialized_This(&text, 1, 0, flag));
     EXPECT_TRUE(text.m_calls.empty());
     ASSERT_TRUE(m.writeSerialized_This(&text, 0, 0, flag));
     EXPECT_EQ(text.m_calls, (std::vector<std::string>{"writeMultipleDoubleVariables v 9/3"}));
 
-    vek_test::RecordingSerializer binary(true);
+    vek_test::RecordingValueSerializer binary(true);
     ASSERT_TRUE(m.writeSerialized(&binary, 1, flag));
     ASSERT_TRUE(m.writeSerialized(&binary, 0, flag));
     EXPECT_EQ(binary.m_calls, (std::vector<std::string>{"writeHeaderMultipleDoubleVariables v 9",
@@ -438,7 +438,7 @@ TEST(Matrix, SerializationAsOneArray)
 
     M4f m4;
     m4.setTranslation(vek::Vector3<float>(0.1f, 0.2f, 0.3f));
-    vek_test::RecordingSerializer binary4(true);
+    vek_test::RecordingValueSerializer binary4(true);
     ASSERT_TRUE(m4.writeSerialized(&binary4, 0, flag));
     EXPECT_EQ(binary4.m_calls, (std::vector<std::string>{"writeMultipleFloatVariables v 16/4"}));
     vek_test::ReplayDeserializer reader4(binary4.m_values);

@@ -22,7 +22,7 @@ namespace test_math_value_types {
 
 namespace {
 
-using vek_test::RecordingSerializer;
+using vek_test::RecordingValueSerializer;
 using vek_test::ReplayDeserializer;
 using vek_test::toText;
 using vek_test::ValueMap;
@@ -144,14 +144,14 @@ TEST(ValueTypeProtocol, DefaultsAndSelfAssignment)
 TEST(ValueTypeSerialization, BinaryEncodingsGetEveryMemberInOnePass)
 {
     vek::Vector2<double> vector(0.25, -3.0);
-    RecordingSerializer binary(true);
+    RecordingValueSerializer binary(true);
     bool_t flag = 0;
     ASSERT_TRUE(vector.writeSerialized(&binary, 0, flag));
     EXPECT_EQ(binary.m_calls, (std::vector<std::string>{"writeSingleDoubleVariable x=0.25 attr",
                                                         "writeSingleDoubleVariable y=-3 attr"}));
     EXPECT_TRUE(binary.m_unexpected.empty());
 
-    RecordingSerializer header(true);
+    RecordingValueSerializer header(true);
     ASSERT_TRUE(vector.writeSerialized(&header, 1, flag));
     EXPECT_EQ(header.m_calls, (std::vector<std::string>{"writeHeaderSingleDoubleVariable x",
                                                         "writeHeaderSingleDoubleVariable y"}));
@@ -160,14 +160,14 @@ TEST(ValueTypeSerialization, BinaryEncodingsGetEveryMemberInOnePass)
 TEST(ValueTypeSerialization, TextEncodingsGetAttributesInTheFirstPass)
 {
     vek::Vector2<double> vector(0.25, -3.0);
-    RecordingSerializer text(false);
+    RecordingValueSerializer text(false);
     bool_t flag = 0;
     ASSERT_TRUE(vector.writeSerialized_This(&text, 1, 0, flag));
     EXPECT_EQ(text.m_calls.size(), 2u);
     ASSERT_TRUE(vector.writeSerialized_This(&text, 0, 0, flag));
     EXPECT_EQ(text.m_calls.size(), 2u);
 
-    RecordingSerializer both(false);
+    RecordingValueSerializer both(false);
     ASSERT_TRUE(vector.writeSerialized(&both, 0, flag));
     EXPECT_EQ(both.m_calls, text.m_calls);
 }
@@ -175,7 +175,7 @@ TEST(ValueTypeSerialization, TextEncodingsGetAttributesInTheFirstPass)
 TEST(ValueTypeSerialization, WritingStopsAtTheFirstFailingCall)
 {
     vek::Vector3<int32_t> vector(1, 2, 3);
-    RecordingSerializer failing(true);
+    RecordingValueSerializer failing(true);
     failing.m_failAt = 1;
     bool_t flag = 0;
     EXPECT_FALSE(vector.writeSerialized(&failing, 0, flag));
@@ -183,7 +183,7 @@ TEST(ValueTypeSerialization, WritingStopsAtTheFirstFailingCall)
 
     // In a text encoding a failing first pass skips the second.
     vek::Matrix3x3<float> matrix;
-    RecordingSerializer text(false);
+    RecordingValueSerializer text(false);
     text.m_failAt = 0;
     EXPECT_FALSE(matrix.writeSerialized(&text, 0, flag));
     EXPECT_EQ(text.m_calls.size(), 1u);
@@ -196,7 +196,7 @@ TEST(ValueTypeSerialization, RoundTripsThroughTheRecordedValues)
     vek::Complex<float> complex(0.1f, -2.5f);
     vek::Vector4<uint64_t> vector(1, 2, UINT64_MAX, 4);
     auto roundTrip = [](auto p_value) {
-        RecordingSerializer recorder(true);
+        RecordingValueSerializer recorder(true);
         bool_t recordFlag = 0;
         EXPECT_TRUE(p_value.writeSerialized(&recorder, 0, recordFlag));
         ReplayDeserializer reader(recorder.m_values);

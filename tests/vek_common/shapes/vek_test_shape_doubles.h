@@ -48,11 +48,31 @@
         }                                                                               \
     };
 
+// The part of p_part<T> with the operations of p_list recorded.
+#define VEK_TEST_RECORDING_TEMPLATE_PART(p_part, p_list)                           \
+    namespace vek_test_shapes {                                                    \
+    template <typename T>                                                          \
+    class Recording##p_part : public ::vek_test::RecordingPart<::vek::p_part<T>> { \
+    public:                                                                        \
+        p_list(VEK_TEST_RECORDING_OPERATION)                                       \
+    };                                                                             \
+    }                                                                              \
+    template <typename T>                                                          \
+    struct vek_test::RecordingPartOf<vek::p_part<T>> {                             \
+        typedef vek_test_shapes::Recording##p_part<T> Type;                        \
+    };
+
 namespace vek_test_shapes {
 
 using namespace vek;
 using namespace vek_test;
 using namespace vek_test_elements;
+
+}  // namespace vek_test_shapes
+
+VEK_TEST_RECORDING_TEMPLATE_PART(ShapeElement3DReserved, VEK_SHAPE_ELEMENT_3D_RESERVED_OPERATIONS)
+
+namespace vek_test_shapes {
 
 #define VEK_TEST_SHAPE_ELEMENT_3D_OPERATIONS(X)     \
     VEK_I_SHAPE_ELEMENT_3D_REDECLARED_OPERATIONS(X) \

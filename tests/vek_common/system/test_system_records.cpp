@@ -23,9 +23,9 @@ using Calls = std::vector<std::string>;
 
 // The recording serializer with the array operations noted too, as its own
 // outermost object.
-class ArrayRecorder : public vek_test::RecordingSerializer {
+class ArrayRecorder : public vek_test::RecordingValueSerializer {
 public:
-    explicit ArrayRecorder(bool p_binary) : RecordingSerializer(p_binary) {}
+    explicit ArrayRecorder(bool p_binary) : RecordingValueSerializer(p_binary) {}
 
     IObject* getTopLevelInterface() const override { return const_cast<ArrayRecorder*>(this); }
     bool_t beginWriteMultipleVariables(const String& p_name, uint32_t p_count, uint8_t p_elementTypeCode) override

@@ -39,9 +39,9 @@ std::vector<VariablePath*> paths(const VariableDescriptor& p_descriptor)
 }
 
 // The recording doubles with string arrays, kept as one text of lines.
-class Recorder : public vek_test::RecordingSerializer {
+class Recorder : public vek_test::RecordingValueSerializer {
 public:
-    explicit Recorder(bool p_binary) : RecordingSerializer(p_binary) {}
+    explicit Recorder(bool p_binary) : RecordingValueSerializer(p_binary) {}
 
     bool_t writeHeaderMultipleStringVariables(const String& p_name, uint32_t p_count, const String*,
                                               bool_t&) override

@@ -23,7 +23,7 @@ namespace test_variable_value {
 namespace {
 
 using namespace vek;
-using vek_test::RecordingSerializer;
+using vek_test::RecordingValueSerializer;
 using vek_test::ReplayDeserializer;
 
 std::string captureStdout(const std::function<void()>& p_action)
@@ -54,9 +54,9 @@ public:
 
 // The recording doubles with the optional string of a string reference:
 // present, it is recorded like a plain string; absent, nothing is recorded.
-class Recorder : public RecordingSerializer {
+class Recorder : public RecordingValueSerializer {
 public:
-    explicit Recorder(bool p_binary) : RecordingSerializer(p_binary) {}
+    explicit Recorder(bool p_binary) : RecordingValueSerializer(p_binary) {}
 
     bool_t writeHeaderSingleOptionalStringVariable(const String& p_name, const String*, bool_t&) override
     {

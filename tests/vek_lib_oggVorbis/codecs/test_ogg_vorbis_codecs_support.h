@@ -19,6 +19,7 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_lib_oggVorbis/vek_lib_oggVorbis_initialize.h"
+#include "vek_sample/track/test_audio_track_support.h"
 
 namespace vek_test {
 
@@ -123,12 +124,6 @@ inline vek::IAudioTrack* newToneTrack(uint64_t p_frames, uint32_t p_rate, vek::A
         EXPECT_EQ(1, track->changeFormat(0, p_format, p_model, p_order));
     }
     return track;
-}
-
-inline std::vector<uint8_t> trackBytes(vek::IAudioTrack* p_track)
-{
-    const uint8_t* data = p_track->getData();
-    return data == nullptr ? std::vector<uint8_t>() : std::vector<uint8_t>(data, data + p_track->getDataSize());
 }
 
 }  // namespace vek_test

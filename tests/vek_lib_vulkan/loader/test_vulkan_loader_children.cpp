@@ -30,7 +30,7 @@ void expectChildPasses(const std::string& p_case, const std::string& p_libraryPa
     setenv(kChildCase, p_case.c_str(), 1);
     setenv("LD_LIBRARY_PATH", p_libraryPath.c_str(), 1);
     const ToolResult result =
-        runTool({getProgramDirectory() + "/vek_lib_vulkan_loader_tests",
+        runTool({getProgramDirectory() + "/vek_lib_vulkan_tests",
                  "--gtest_filter=VulkanLoaderChildren.RunsTheCaseOfItsParent"},
                 output);
     unsetenv("LD_LIBRARY_PATH");

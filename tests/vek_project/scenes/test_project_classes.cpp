@@ -12,20 +12,36 @@
 #include "vek_common/guids/vek_class_guids_project.h"
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_core/vek_test_core_setup.h"
+#include "vek_project/aspects/vek_element_aspect.h"
+#include "vek_project/aspects/vek_multi_aspect_element_2d.h"
+#include "vek_project/aspects/vek_multi_aspect_element_3d.h"
 #include "vek_project/attributes/vek_audio_attribute.h"
 #include "vek_project/attributes/vek_graphics_attribute.h"
 #include "vek_project/attributes/vek_physics_attribute.h"
 #include "vek_project/elements/vek_element.h"
 #include "vek_project/elements/vek_element_2d.h"
 #include "vek_project/elements/vek_element_3d.h"
+#include "vek_project/elements2d/vek_client_area_element_2d.h"
+#include "vek_project/elements2d/vek_docking_layout_element_2d.h"
+#include "vek_project/elements2d/vek_framed_rect_element_2d.h"
+#include "vek_project/elements2d/vek_line_element_2d.h"
+#include "vek_project/elements2d/vek_rect_element_2d.h"
+#include "vek_project/elements2d/vek_shape_element_2d.h"
+#include "vek_project/elements2d/vek_shape_kind_elements_2d.h"
+#include "vek_project/elements2d/vek_text_element_2d.h"
 #include "vek_project/instances/vek_instance_element_2d.h"
 #include "vek_project/instances/vek_instance_element_3d.h"
 #include "vek_project/meshes/vek_mesh_slice_3d.h"
 #include "vek_project/meshes/vek_mesh_vertex_attributes.h"
+#include "vek_project/scenes/vek_canvas.h"
+#include "vek_project/scenes/vek_project.h"
 #include "vek_project/scenes/vek_scene.h"
+#include "vek_project/scenes/vek_scene_2d.h"
 #include "vek_project/scenes/vek_scene_environment_part.h"
+#include "vek_project/scenes/vek_scene_environment_part_2d.h"
 #include "vek_project/scenes/vek_scene_level.h"
 #include "vek_project/scenes/vek_scene_stage.h"
+#include "vek_project/scenes/vek_scene_stage_2d.h"
 #include "vek_project/templates/vek_template.h"
 #include "vek_project/templates/vek_template_2d.h"
 #include "vek_project/templates/vek_template_3d.h"
@@ -75,6 +91,12 @@ IObject* createThroughInterface()
     {p_slot, #p_class "{" #p_type "}", #p_type, #p_class "_" #p_type "_", &p_guid,                           \
      &createThroughInterface<I##p_class<p_type>>, &isOf<p_class<p_type>>, "vek::I" #p_class "<" #p_type ">"}
 
+// The float and double rows of a class whose slot and GUID names spell its
+// stem as p_upper.
+#define VEK_TEST_CLASS_PAIR(p_upper, p_class)                                                               \
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_##p_upper##_FLOAT, p_class, float, VEK_##p_upper##_CLASS_GUID),      \
+        VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_##p_upper##_DOUBLE, p_class, double, VEK_##p_upper##_CLASS_GUID)
+
 // The rows of the classes built so far.
 const ProjectClass kClasses[] = {
     VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_TEMPLATE, Template, VEK_TEMPLATE_CLASS_GUID),
@@ -98,19 +120,53 @@ const ProjectClass kClasses[] = {
                       VEK_INSTANCE_ELEMENT_3D_CLASS_GUID),
     VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_INSTANCE_ELEMENT_3D_DOUBLE, InstanceElement3D, double,
                       VEK_INSTANCE_ELEMENT_3D_CLASS_GUID),
+    VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_ELEMENT_ASPECT, ElementAspect, VEK_ELEMENT_ASPECT_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_MULTI_ASPECT_ELEMENT_2D_FLOAT, MultiAspectElement2D, float,
+                      VEK_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_MULTI_ASPECT_ELEMENT_2D_DOUBLE, MultiAspectElement2D, double,
+                      VEK_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_MULTI_ASPECT_ELEMENT_3D_FLOAT, MultiAspectElement3D, float,
+                      VEK_MULTI_ASPECT_ELEMENT_3D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_MULTI_ASPECT_ELEMENT_3D_DOUBLE, MultiAspectElement3D, double,
+                      VEK_MULTI_ASPECT_ELEMENT_3D_CLASS_GUID),
+    VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_PROJECT, Project, VEK_PROJECT_CLASS_GUID),
     VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_SCENE_LEVEL, SceneLevel, VEK_SCENE_LEVEL_CLASS_GUID),
     VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_SCENE_ENVIRONMENT_PART, SceneEnvironmentPart,
                          VEK_SCENE_ENVIRONMENT_PART_CLASS_GUID),
     VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_SCENE_STAGE, SceneStage, VEK_SCENE_STAGE_CLASS_GUID),
     VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_SCENE, Scene, VEK_SCENE_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_SCENE_ENVIRONMENT_PART_2D_FLOAT, SceneEnvironmentPart2D, float,
+                      VEK_SCENE_ENVIRONMENT_PART_2D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_SCENE_ENVIRONMENT_PART_2D_DOUBLE, SceneEnvironmentPart2D, double,
+                      VEK_SCENE_ENVIRONMENT_PART_2D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_SCENE_STAGE_2D_FLOAT, SceneStage2D, float, VEK_SCENE_STAGE_2D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_SCENE_STAGE_2D_DOUBLE, SceneStage2D, double, VEK_SCENE_STAGE_2D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_SCENE_2D_FLOAT, Scene2D, float, VEK_SCENE_2D_CLASS_GUID),
+    VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_SCENE_2D_DOUBLE, Scene2D, double, VEK_SCENE_2D_CLASS_GUID),
     VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_MESH_VERTEX_ATTRIBUTES, MeshVertexAttributes,
                          VEK_MESH_VERTEX_ATTRIBUTES_CLASS_GUID),
     VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_MESH_SLICE_3D_FLOAT, MeshSlice3D, float, VEK_MESH_SLICE_3D_CLASS_GUID),
     VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_MESH_SLICE_3D_DOUBLE, MeshSlice3D, double, VEK_MESH_SLICE_3D_CLASS_GUID),
+    VEK_TEST_CLASS_PAIR(CANVAS, Canvas),
+    VEK_TEST_CLASS_PAIR(DOCKING_LAYOUT_ELEMENT_2D, DockingLayoutElement2D),
+    VEK_TEST_CLASS_PAIR(SHAPE_ELEMENT_2D, ShapeElement2D),
+    VEK_TEST_CLASS_PAIR(RECTANGLE_ELEMENT_2D, RectangleElement2D),
+    VEK_TEST_CLASS_PAIR(CIRCLE_ELEMENT_2D, CircleElement2D),
+    VEK_TEST_CLASS_PAIR(ELLIPSE_ELEMENT_2D, EllipseElement2D),
+    VEK_TEST_CLASS_PAIR(ARC_ELEMENT_2D, ArcElement2D),
+    VEK_TEST_CLASS_PAIR(SPLINE_ELEMENT_2D, SplineElement2D),
+    VEK_TEST_CLASS_PAIR(PATH_ELEMENT_2D, PathElement2D),
+    VEK_TEST_CLASS_PAIR(GRAPH_ELEMENT_2D, GraphElement2D),
+    VEK_TEST_CLASS_PAIR(LINE_ELEMENT_2D, LineElement2D),
+    VEK_TEST_CLASS_PAIR(RECT_ELEMENT_2D, RectElement2D),
+    VEK_TEST_CLASS_PAIR(CLIENT_AREA_ELEMENT_2D, ClientAreaElement2D),
+    VEK_TEST_CLASS_PAIR(FRAMED_RECT_ELEMENT_2D, FramedRectElement2D),
+    VEK_TEST_CLASS_PAIR(TEXT_ELEMENT_2D, TextElement2D),
 };
 
 #undef VEK_TEST_PLAIN_CLASS
 #undef VEK_TEST_CLASS_OF
+#undef VEK_TEST_CLASS_PAIR
 
 class ProjectSetup : public CoreSetup {
 public:
@@ -218,6 +274,9 @@ struct IdentityGUID {
 const IdentityGUID kIdentityGUIDs[] = {
     {"InstanceElement2D", &VEK_INSTANCE_ELEMENT_2D_CLASS_GUID},
     {"InstanceElement3D", &VEK_INSTANCE_ELEMENT_3D_CLASS_GUID},
+    {"MultiAspectElement2D", &VEK_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID},
+    {"MultiAspectElement3D", &VEK_MULTI_ASPECT_ELEMENT_3D_CLASS_GUID},
+    {"ElementAspect", &VEK_ELEMENT_ASPECT_CLASS_GUID},
     {"Element2D", &VEK_ELEMENT_2D_CLASS_GUID},
     {"Element3D", &VEK_ELEMENT_3D_CLASS_GUID},
     {"Element", &VEK_ELEMENT_CLASS_GUID},
@@ -247,6 +306,11 @@ const IdentityChain kIdentityChains[] = {
     {"Element3D{double}", 2, {"Element3D", "Element", "TreeNodeListOfObjects", "Object"}},
     {"InstanceElement2D{double}", 3, {"InstanceElement2D", "Element2D", "Element", "TreeNodeListOfObjects", "Object"}},
     {"InstanceElement3D{float}", 3, {"InstanceElement3D", "Element3D", "Element", "TreeNodeListOfObjects", "Object"}},
+    {"MultiAspectElement2D{float}", 3,
+     {"MultiAspectElement2D", "Element2D", "Element", "TreeNodeListOfObjects", "Object"}},
+    {"MultiAspectElement3D{double}", 3,
+     {"MultiAspectElement3D", "Element3D", "Element", "TreeNodeListOfObjects", "Object"}},
+    {"ElementAspect", 1, {"ElementAspect", "Object"}},
     {"Template", 1, {"Template", "Resource", "Object"}},
     {"Template2D{double}", 2, {"Template2D", "Template", "Resource", "Object"}},
     {"Template3D{float}", 2, {"Template3D", "Template", "Resource", "Object"}},

@@ -274,7 +274,7 @@ TEST(TemplateStorageEditsTest, EditedStreams)
     }
     const std::string log = setup.logText();
     EXPECT_NE(std::string::npos, log.find("compatibleClassGUID \"4c6f09e9-49c1-4z76")) << log;
-    EXPECT_NE(std::string::npos, log.find("stored as Path2DCommand{float}")) << log;
+    EXPECT_NE(std::string::npos, log.find("the item type Path2DCommand{float} is not VariableDescriptor")) << log;
 }
 
 // A stream without the boundary leaves the default, whatever was held.

@@ -1,0 +1,333 @@
+// The peer of the OpenGL device's textured-quad frames: a minimal OpenGL 4.3
+// program written directly against GLX and Xlib (libGL linked). A 640 x 480
+// Xlib window, a double-buffered GLX config with the depth and stencil the
+// device's framebuffer has under the graphics context (24 and 8, no samples), a
+// 4.3 compatibility context, one program (a vertex shader placing the quad
+// in pixels, a fragment shader sampling one texture), one vertex and one
+// index buffer holding the N quads, and 8 textures of 64 x 64 sampled
+// linearly. A frame: clear, issue the N quads (one draw per quad with its
+// texture bound, alpha blending on as the device draws), swap. The part
+// spent issuing the draws is "record_share".
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
+#include <GL/glx.h>
+
+#include <X11/Xlib.h>
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "vek_bench_vulkan_quads.h"
+
+namespace {
+
+const char* const kPeerVertexShader = R"(#version 430 core
+uniform vec2 scale;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+out vec2 textureUV;
+void main()
+{
+    textureUV = uv;
+    gl_Position = vec4(position.x * scale.x - 1.0, 1.0 - position.y * scale.y, 0.0, 1.0);
+}
+)";
+
+const char* const kPeerFragmentShader = R"(#version 430 core
+uniform sampler2D image;
+in vec2 textureUV;
+out vec4 color;
+void main()
+{
+    color = texture(image, textureUV);
+}
+)";
+
+typedef GLXContext (*PeerCreateContextAttribs)(Display*, GLXFBConfig, GLXContext, Bool, const int*);
+
+class PeerRenderer {
+public:
+    ~PeerRenderer() { destroy(); }
+
+    // Empty when ready, else why not.
+    const std::string& error() const { return m_error; }
+
+    bool start()
+    {
+        const char* display = vek_bench::quadBenchXDisplay();
+        if (display == nullptr) {
+            return fail(vek_bench::quadBenchNoDisplayMessage());
+        }
+        return openWindow(display) && createContext() && createProgram() && createTextures();
+    }
+
+    // The buffers hold exactly the first p_quads quads.
+    bool useQuads(uint32_t p_quads)
+    {
+        if (p_quads == m_quads) {
+            return true;
+        }
+        std::vector<float> vertices;
+        std::vector<GLuint> indices;
+        const float size = static_cast<float>(vek_bench::kQuadSize);
+        for (uint32_t i = 0; i < p_quads; ++i) {
+            const vek_bench::QuadPlacement quad = vek_bench::quadPlacement(i);
+            const float corners[4][4] = {{quad.m_x, quad.m_y, 0, 0},
+                                         {quad.m_x + size, quad.m_y, 1, 0},
+                                         {quad.m_x + size, quad.m_y + size, 1, 1},
+                                         {quad.m_x, quad.m_y + size, 0, 1}};
+            for (const auto& corner : corners) {
+                vertices.insert(vertices.end(), corner, corner + 4);
+            }
+            const GLuint first = i * 4;
+            const GLuint quadIndices[6] = {first, first + 1, first + 2, first + 2, first + 3, first};
+            indices.insert(indices.end(), quadIndices, quadIndices + 6);
+        }
+        glBindVertexArray(m_vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLuint)), indices.data(),
+                     GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 16, nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<const void*>(8));
+        glBindVertexArray(0);
+        m_quads = p_quads;
+        return glGetError() == GL_NO_ERROR || fail("the quads' buffers could not be made");
+    }
+
+    // One whole frame of the quads of useQuads.
+    bool frame(vek_bench::QuadSectionTimer& p_recording)
+    {
+        glViewport(0, 0, GLsizei(vek_bench::kQuadWindowWidth), GLsizei(vek_bench::kQuadWindowHeight));
+        glClearColor(0.1f, 0.2f, 0.3f, 1.0f);
+        glClearDepth(1.0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        p_recording.start();
+        glUseProgram(m_program);
+        glBindVertexArray(m_vertexArray);
+        glActiveTexture(GL_TEXTURE0);
+        for (uint32_t i = 0; i < m_quads; ++i) {
+            glBindTexture(GL_TEXTURE_2D, m_textures[i % vek_bench::kQuadTextureCount]);
+            glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, reinterpret_cast<const void*>(size_t(i) * 6 * 4));
+        }
+        glBindVertexArray(0);
+        p_recording.stop();
+        glXSwapBuffers(m_display, m_window);
+        return true;
+    }
+
+private:
+    bool fail(const std::string& p_text)
+    {
+        m_error = p_text;
+        return false;
+    }
+
+    bool openWindow(const char* p_display)
+    {
+        m_display = XOpenDisplay(p_display);
+        if (m_display == nullptr) {
+            return fail(std::string("cannot open the X display ") + p_display);
+        }
+        const int attributes[] = {GLX_X_RENDERABLE, True, GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT, GLX_RENDER_TYPE,
+                                  GLX_RGBA_BIT, GLX_DOUBLEBUFFER, True, GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8,
+                                  GLX_BLUE_SIZE, 8, GLX_DEPTH_SIZE, 24, GLX_STENCIL_SIZE, 8, None};
+        int count = 0;
+        GLXFBConfig* configs = glXChooseFBConfig(m_display, DefaultScreen(m_display), attributes, &count);
+        // The first with exactly 24 depth and 8 stencil bits, not multisampled.
+        for (int i = 0; i < count && m_config == nullptr; ++i) {
+            int depth = 0;
+            int stencil = 0;
+            int samples = 0;
+            glXGetFBConfigAttrib(m_display, configs[i], GLX_DEPTH_SIZE, &depth);
+            glXGetFBConfigAttrib(m_display, configs[i], GLX_STENCIL_SIZE, &stencil);
+            glXGetFBConfigAttrib(m_display, configs[i], GLX_SAMPLES, &samples);
+            if (depth == 24 && stencil == 8 && samples == 0) {
+                m_config = configs[i];
+            }
+        }
+        if (configs != nullptr) {
+            XFree(configs);
+        }
+        if (m_config == nullptr) {
+            return fail("no double-buffered GLX config with 24 depth and 8 stencil bits");
+        }
+        XVisualInfo* visual = glXGetVisualFromFBConfig(m_display, m_config);
+        if (visual == nullptr) {
+            return fail("the GLX config has no visual");
+        }
+        const ::Window root = RootWindow(m_display, visual->screen);
+        m_colormap = XCreateColormap(m_display, root, visual->visual, AllocNone);
+        XSetWindowAttributes windowAttributes = {};
+        windowAttributes.colormap = m_colormap;
+        windowAttributes.event_mask = StructureNotifyMask;
+        m_window = XCreateWindow(m_display, root, 0, 0, vek_bench::kQuadWindowWidth, vek_bench::kQuadWindowHeight,
+                                 0, visual->depth, InputOutput, visual->visual, CWColormap | CWEventMask,
+                                 &windowAttributes);
+        XFree(visual);
+        XMapWindow(m_display, m_window);
+        XEvent event;
+        do {
+            XNextEvent(m_display, &event);
+        } while (event.type != MapNotify);
+        return true;
+    }
+
+    bool createContext()
+    {
+        PeerCreateContextAttribs create = reinterpret_cast<PeerCreateContextAttribs>(
+            glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCreateContextAttribsARB")));
+        if (create == nullptr) {
+            return fail("no glXCreateContextAttribsARB");
+        }
+        const int attributes[] = {GLX_CONTEXT_MAJOR_VERSION_ARB,
+                                  4,
+                                  GLX_CONTEXT_MINOR_VERSION_ARB,
+                                  3,
+                                  GLX_CONTEXT_PROFILE_MASK_ARB,
+                                  GLX_CONTEXT_COMPATIBILITY_PROFILE_BIT_ARB,
+                                  None};
+        m_context = create(m_display, m_config, nullptr, True, attributes);
+        if (m_context == nullptr || !glXMakeCurrent(m_display, m_window, m_context)) {
+            return fail("no OpenGL 4.3 context");
+        }
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glGenVertexArrays(1, &m_vertexArray);
+        glGenBuffers(1, &m_vertices);
+        glGenBuffers(1, &m_indices);
+        return true;
+    }
+
+    GLuint compile(GLenum p_stage, const char* p_source)
+    {
+        const GLuint shader = glCreateShader(p_stage);
+        glShaderSource(shader, 1, &p_source, nullptr);
+        glCompileShader(shader);
+        GLint compiled = GL_FALSE;
+        glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+        if (compiled != GL_TRUE) {
+            glDeleteShader(shader);
+            return 0;
+        }
+        return shader;
+    }
+
+    bool createProgram()
+    {
+        const GLuint vertex = compile(GL_VERTEX_SHADER, kPeerVertexShader);
+        const GLuint fragment = compile(GL_FRAGMENT_SHADER, kPeerFragmentShader);
+        if (vertex == 0 || fragment == 0) {
+            return fail("the peer's shaders did not compile");
+        }
+        m_program = glCreateProgram();
+        glAttachShader(m_program, vertex);
+        glAttachShader(m_program, fragment);
+        glLinkProgram(m_program);
+        glDeleteShader(vertex);
+        glDeleteShader(fragment);
+        GLint linked = GL_FALSE;
+        glGetProgramiv(m_program, GL_LINK_STATUS, &linked);
+        if (linked != GL_TRUE) {
+            return fail("the peer's program did not link");
+        }
+        glUseProgram(m_program);
+        glUniform2f(glGetUniformLocation(m_program, "scale"), 2.0f / float(vek_bench::kQuadWindowWidth),
+                    2.0f / float(vek_bench::kQuadWindowHeight));
+        glUniform1i(glGetUniformLocation(m_program, "image"), 0);
+        glUseProgram(0);
+        return true;
+    }
+
+    bool createTextures()
+    {
+        glGenTextures(GLsizei(vek_bench::kQuadTextureCount), m_textures);
+        for (uint32_t t = 0; t < vek_bench::kQuadTextureCount; ++t) {
+            const std::vector<uint8_t> texels = vek_bench::quadTextureTexels(t);
+            glBindTexture(GL_TEXTURE_2D, m_textures[t]);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GLsizei(vek_bench::kQuadTextureSize),
+                         GLsizei(vek_bench::kQuadTextureSize), 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
+        glBindTexture(GL_TEXTURE_2D, 0);
+        return glGetError() == GL_NO_ERROR || fail("the textures could not be made");
+    }
+
+    void destroy()
+    {
+        if (m_display == nullptr) {
+            return;
+        }
+        if (m_context != nullptr) {
+            glDeleteTextures(GLsizei(vek_bench::kQuadTextureCount), m_textures);
+            glDeleteBuffers(1, &m_vertices);
+            glDeleteBuffers(1, &m_indices);
+            glDeleteVertexArrays(1, &m_vertexArray);
+            glDeleteProgram(m_program);
+            glXMakeCurrent(m_display, None, nullptr);
+            glXDestroyContext(m_display, m_context);
+        }
+        if (m_window != 0) {
+            XDestroyWindow(m_display, m_window);
+        }
+        if (m_colormap != 0) {
+            XFreeColormap(m_display, m_colormap);
+        }
+        XCloseDisplay(m_display);
+        m_display = nullptr;
+    }
+
+    std::string m_error;
+    Display* m_display = nullptr;
+    GLXFBConfig m_config = nullptr;
+    Colormap m_colormap = 0;
+    ::Window m_window = 0;
+    GLXContext m_context = nullptr;
+    GLuint m_program = 0;
+    GLuint m_vertexArray = 0;
+    GLuint m_vertices = 0;
+    GLuint m_indices = 0;
+    GLuint m_textures[vek_bench::kQuadTextureCount] = {};
+    uint32_t m_quads = 0;
+};
+
+// Made at the first benchmark, gone when the program ends.
+PeerRenderer& peerRenderer()
+{
+    static PeerRenderer s_renderer;
+    static bool s_started = false;
+    if (!s_started) {
+        s_started = true;
+        s_renderer.start();
+    }
+    return s_renderer;
+}
+
+void BM_OpenGLPeerQuadFrame(benchmark::State& p_state)
+{
+    PeerRenderer& renderer = peerRenderer();
+    if (!renderer.error().empty() || !renderer.useQuads(static_cast<uint32_t>(p_state.range(0)))) {
+        p_state.SkipWithError(renderer.error().c_str());
+        return;
+    }
+    vek_bench::QuadSectionTimer frames;
+    vek_bench::QuadSectionTimer recording;
+    for (auto _ : p_state) {
+        frames.start();
+        renderer.frame(recording);
+        frames.stop();
+    }
+    p_state.counters["record_share"] = frames.seconds() > 0.0 ? recording.seconds() / frames.seconds() : 0.0;
+}
+BENCHMARK(BM_OpenGLPeerQuadFrame)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The way every round solid is made: its profile drawn into a path in the
+// plane x <= 0, converted to polygons and turned by the lathe about x = 0,
+// all through the generator's own operations (not through the interface).
+#ifndef VEK_GEOMETRY_SHAPES_VEK_SHAPE_PROFILES_H
+#define VEK_GEOMETRY_SHAPES_VEK_SHAPE_PROFILES_H
+
+#include "vek_common/base/vek_log.h"
+#include "vek_geometry/shapes/vek_shape_generator.h"
+
+#include <cstdint>
+
+namespace vek {
+
+// The profile count of the solids drawn point by point: it only matters for
+// curves, and their profiles have none.
+constexpr uint32_t kPointProfileSegments = 32;
+
+// A point of a profile: anchored LEFT, TOP, so it solves to itself.
+template <typename T>
+ExtVector2<T> vek_profilePoint(T p_x, T p_y)
+{
+    return ExtVector2<T>(Vector2<T>(p_x, p_y), VEK_POSITION_X_ANCHOR_LEFT, VEK_POSITION_Y_ANCHOR_TOP);
+}
+
+// The temporary path of one profile, its origin at (0, 0) anchored LEFT,
+// TOP. The points go in at close(): the first as a MoveTo, every other as a
+// LineTo, then the Close. A point equal to the one before it (or, last, to
+// the first) is left out: an edge of no length would let the tessellation's
+// nudges cross it and cut slivers off the profile.
+template <typename T>
+class ProfilePath {
+public:
+    ProfilePath() { m_path.origin = vek_profilePoint<T>(0, 0); }
+
+    Path2D<T>& path() { return m_path; }
+
+    void add(T p_x, T p_y) { add(Vector2<T>(p_x, p_y)); }
+    void add(const Vector2<T>& p_point)
+    {
+        if (m_points.isEmpty() || !isSame(m_points.m_data[m_points.getSize() - 1], p_point)) {
+            m_points.pushBack(p_point);
+        }
+    }
+    void close()
+    {
+        size_t count = m_points.getSize();
+        if (count > 1 && isSame(m_points.m_data[count - 1], m_points.m_data[0])) {
+            --count;
+        }
+        for (size_t i = 0; i < count; ++i) {
+            const ExtVector2<T> point = vek_profilePoint(m_points.m_data[i].x, m_points.m_data[i].y);
+            if (i == 0) {
+                m_path.pushBackMoveTo(point);
+            } else {
+                m_path.pushBackLineTo(point);
+            }
+        }
+        m_path.pushBackClose();
+    }
+
+private:
+    static bool isSame(const Vector2<T>& p_a, const Vector2<T>& p_b) { return p_a.x == p_b.x && p_a.y == p_b.y; }
+
+    Path2D<T> m_path;
+    Array<Vector2<T>> m_points;
+};
+
+// The slice fields every round solid hands to the lathe record.
+template <typename T, typename S>
+void vek_copySliceFields(Lathe<T>& p_lathe, const S& p_shape)
+{
+    p_lathe.slice = p_shape.slice;
+    p_lathe.sliceFrom = p_shape.sliceFrom;
+    p_lathe.sliceTo = p_shape.sliceTo;
+    p_lathe.sliceStartCap = p_shape.sliceStartCap;
+    p_lathe.sliceEndCap = p_shape.sliceEndCap;
+}
+
+// The torus's and the tube's fillets of the cut faces as well.
+template <typename T, typename S>
+void vek_copySliceFilletFields(Lathe<T>& p_lathe, const S& p_shape)
+{
+    vek_copySliceFields(p_lathe, p_shape);
+    p_lathe.sliceStartFillet = p_shape.sliceStartFillet;
+    p_lathe.sliceStartFilletRadius = p_shape.sliceStartFilletRadius;
+    p_lathe.sliceEndFillet = p_shape.sliceEndFillet;
+    p_lathe.sliceEndFilletRadius = p_shape.sliceEndFilletRadius;
+}
+
+// The path's subpaths as splines (subdivided into p_profileSegments), the
+// splines as polygons, the polygons turned by the lathe in p_segments steps;
+// every temporary released. What the lathe returns.
+template <typename T>
+PolygonHull3D<T>* vek_latheProfile(ShapeGenerator<T>& p_generator, PolygonHull3D<T>* p_hull,
+                                   const Path2D<T>& p_path, const Lathe<T>& p_lathe, uint32_t p_profileSegments,
+                                   uint32_t p_segments, uint32_t p_secondCount)
+{
+    List<Spline2D<T>*> splines;
+    List<Polygon2D<T>*> polygons;
+    p_generator.ShapeGenerator<T>::convertPath2DToSplines2D(p_path, splines, 1, p_profileSegments);
+    for (typename List<Spline2D<T>*>::iterator it = splines.begin(); it != splines.end(); ++it) {
+        VEK_ASSERT(*it != NULL);
+        polygons.pushBack(p_generator.ShapeGenerator<T>::convertSpline2DToPolygon2D(nullptr, **it, p_profileSegments));
+        (*it)->release();
+    }
+    PolygonHull3D<T>* hull = p_generator.ShapeGenerator<T>::generateLatheAsPolygonHull3D(p_hull, p_lathe, polygons, 0,
+                                                                                        p_segments, p_secondCount);
+    for (typename List<Polygon2D<T>*>::iterator it2 = polygons.begin(); it2 != polygons.end(); ++it2) {
+        VEK_ASSERT(*it2 != NULL);
+        (*it2)->release();
+    }
+    return hull;
+}
+
+}  // namespace vek
+
+#endif

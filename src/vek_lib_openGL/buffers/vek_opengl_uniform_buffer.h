@@ -1,0 +1,39 @@
+// The OpenGL device's uniform buffer: one GL_UNIFORM_BUFFER holding the
+// std140 block of a framework uniform buffer (which the graphics module's
+// implementation keeps) and the descriptor's binding point.
+#ifndef VEK_LIB_OPENGL_BUFFERS_VEK_OPENGL_UNIFORM_BUFFER_H
+#define VEK_LIB_OPENGL_BUFFERS_VEK_OPENGL_UNIFORM_BUFFER_H
+
+#include "vek_common/object/vek_class_macros.h"
+#include "vek_common/rendering/vek_w_device_uniform_buffer.h"
+#include "vek_lib_openGL/loader/vek_opengl_functions.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vek {
+
+class OpenGLUniformBuffer : public WDeviceUniformBuffer {
+public:
+    OpenGLUniformBuffer();
+    // releaseDeviceResource first.
+    ~OpenGLUniformBuffer() override;
+    OpenGLUniformBuffer(const OpenGLUniformBuffer&) = delete;
+    OpenGLUniformBuffer& operator=(const OpenGLUniformBuffer&) = delete;
+
+    VEK_CLASS_IDENTITY
+
+    // Deletes the GL buffer; name, size and binding point 0. The next update
+    // makes a new one.
+    virtual void releaseDeviceResource();
+    virtual bool_t uploadData(size_t p_offset, size_t p_size, const void* p_data);
+
+    GLuint m_glBuffer;
+    GLenum m_target;
+    size_t m_size;
+    uint32_t m_bindingPoint;
+};
+
+}  // namespace vek
+
+#endif

@@ -1,0 +1,53 @@
+#include "vek_lib_openGL/drawing/vek_opengl_material_draw_streams.h"
+
+#include "vek_common/base/vek_log.h"
+#include "vek_lib_openGL/drawing/vek_opengl_drawing_blocks.h"
+
+namespace vek {
+
+namespace {
+
+// The draws of one command and the vertices of one draw, at most.
+const size_t g_openGLMaterialDrawsPerCommand = 2;
+const size_t g_openGLMaterialVerticesPerDraw = 8;
+
+size_t materialStreamsAligned(size_t p_offset, size_t p_alignment)
+{
+    return (p_offset + p_alignment - 1) / p_alignment * p_alignment;
+}
+
+}  // namespace
+
+OpenGLMaterialDrawLayout vek_openGLMaterialDrawLayout(size_t p_free, size_t p_blockAlignment, size_t p_vertexCount)
+{
+    OpenGLMaterialDrawLayout layout;
+    layout.m_vertexBlock = materialStreamsAligned(p_free, p_blockAlignment);
+    layout.m_fragmentBlock =
+        materialStreamsAligned(layout.m_vertexBlock + sizeof(OpenGLVertexPushBlock), p_blockAlignment);
+    layout.m_vertices =
+        materialStreamsAligned(layout.m_fragmentBlock + sizeof(OpenGLFragmentPushBlock), sizeof(Material2DVertex));
+    layout.m_end = layout.m_vertices + p_vertexCount * sizeof(Material2DVertex);
+    return layout;
+}
+
+void vek_openGLCreateMaterialDrawStreams(OpenGLMaterialDrawStreams& p_streams, size_t p_commands)
+{
+    p_streams.m_ready = 0;
+    if (p_commands == 0) {
+        return;
+    }
+    GLint alignment = 0;
+    glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &alignment);
+    p_streams.m_blockAlignment = alignment > 0 ? size_t(alignment) : 256;
+    // The most one draw takes, padding before it included.
+    const OpenGLMaterialDrawLayout largest =
+        vek_openGLMaterialDrawLayout(1, p_streams.m_blockAlignment, g_openGLMaterialVerticesPerDraw);
+    const size_t draws = p_commands * g_openGLMaterialDrawsPerCommand;
+    if (!p_streams.m_stream.create(GL_UNIFORM_BUFFER, draws * (largest.m_end + sizeof(Material2DVertex)))) {
+        VEK_LOG_WARN("Unable to create the OpenGL 2D material stream. Material draws show their flat colour");
+        return;
+    }
+    p_streams.m_ready = 1;
+}
+
+}  // namespace vek

@@ -1,0 +1,41 @@
+#include "vek_lib_openGL/materials/vek_opengl_material.h"
+
+#include "vek_common/guids/vek_class_guids_lib_opengl.h"
+#include "vek_common/rendering/vek_i_graphics_device.h"
+
+namespace vek {
+
+OpenGLMaterial::OpenGLMaterial() : WDeviceMaterial()
+{
+    WDeviceMaterial::initObjectInterface();
+    m_program = 0;
+    m_environmentProbeLocation = -1;
+    m_shadowMapLocation = -1;
+    m_samplerUnitsSet = 0;
+}
+
+OpenGLMaterial::~OpenGLMaterial()
+{
+    IGraphicsDevice* device = getGraphicsDevice(0);
+    if (device != nullptr) {
+        device->deleteDeviceMaterial(this);
+    }
+    releaseDeviceResource();
+}
+
+VEK_DEFINE_CLASS_IDENTITY(OpenGLMaterial, WDeviceMaterial, VEK_OPENGL_MATERIAL_CLASS_GUID)
+
+void OpenGLMaterial::releaseDeviceResource()
+{
+    if (m_program != 0 && vek_openGLIsLinked() && glDeleteProgram != nullptr) {
+        glDeleteProgram(m_program);
+    }
+    m_program = 0;
+    m_environmentProbeLocation = -1;
+    m_shadowMapLocation = -1;
+    m_samplerUnitsSet = 0;
+    m_vertexSource = String();
+    m_fragmentSource = String();
+}
+
+}  // namespace vek

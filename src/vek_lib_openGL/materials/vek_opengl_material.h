@@ -1,0 +1,41 @@
+// The OpenGL device's material: the shared device-material data (texture
+// indices and their sampler controls, kept by the wrapper's implementation)
+// plus the program built from the generated shaders, the locations of its
+// environment-probe and shadow-map samplers, whether its samplers have their
+// units, and the adapted texts.
+#ifndef VEK_LIB_OPENGL_MATERIALS_VEK_OPENGL_MATERIAL_H
+#define VEK_LIB_OPENGL_MATERIALS_VEK_OPENGL_MATERIAL_H
+
+#include "vek_common/materials/vek_w_device_material.h"
+#include "vek_common/object/vek_class_macros.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_lib_openGL/loader/vek_opengl_functions.h"
+
+namespace vek {
+
+class OpenGLMaterial : public WDeviceMaterial {
+public:
+    OpenGLMaterial();
+    // Has its device delete it (its checks apply), then frees what is left.
+    ~OpenGLMaterial() override;
+    OpenGLMaterial(const OpenGLMaterial&) = delete;
+    OpenGLMaterial& operator=(const OpenGLMaterial&) = delete;
+
+    VEK_CLASS_IDENTITY
+
+    // Deletes the program and forgets the locations and texts.
+    virtual void releaseDeviceResource();
+
+    GLuint m_program;
+    GLint m_environmentProbeLocation;
+    GLint m_shadowMapLocation;
+    // The program's samplers have their texture units (a program keeps its
+    // uniforms: bindMaterialTextures assigns them once per program).
+    bool_t m_samplerUnitsSet;
+    String m_vertexSource;
+    String m_fragmentSource;
+};
+
+}  // namespace vek
+
+#endif

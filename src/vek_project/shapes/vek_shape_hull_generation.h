@@ -1,0 +1,42 @@
+// The hull of a 3D shape element from its kind's description: the plane's
+// grid, built here, and the other kinds through a shape generator made for
+// the generation alone.
+#ifndef VEK_PROJECT_SHAPES_VEK_SHAPE_HULL_GENERATION_H
+#define VEK_PROJECT_SHAPES_VEK_SHAPE_HULL_GENERATION_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/geometry/vek_polygon_hull3d.h"
+#include "vek_common/geometry/vek_rectangle_shapes2d.h"
+#include "vek_common/object/vek_i_object.h"
+
+#include <cstdint>
+
+namespace vek {
+
+// Fills the empty p_hull for the shape element p_top, whose class GUID
+// picks the kind; its shape value and counts are read through its kind's
+// interface. False when the class is no kind that has a hull, the value is
+// missing, a count is below the kind's least, no generator can be made or
+// the generator gives no face.
+template <typename T>
+bool_t vek_generateShapeElementHull(IObject* p_top, PolygonHull3D<T>& p_hull);
+
+// The plane's grid into the empty p_hull: (p_widthSegments + 1) x
+// (p_heightSegments + 1) points in the XZ plane centred on the origin,
+// p_rectangle's width along x and height along z (its position unused), and
+// one quad per cell with zero normal; no triangle. False without a
+// rectangle, with a count of 0, more points than 32-bit indices reach or a
+// failed allocation.
+template <typename T>
+bool_t vek_buildPlaneGrid(const Rectangle<T>* p_rectangle, uint32_t p_widthSegments, uint32_t p_heightSegments,
+                          PolygonHull3D<T>& p_hull);
+
+extern template bool_t vek_generateShapeElementHull<float>(IObject*, PolygonHull3D<float>&);
+extern template bool_t vek_generateShapeElementHull<double>(IObject*, PolygonHull3D<double>&);
+extern template bool_t vek_buildPlaneGrid<float>(const Rectangle<float>*, uint32_t, uint32_t, PolygonHull3D<float>&);
+extern template bool_t vek_buildPlaneGrid<double>(const Rectangle<double>*, uint32_t, uint32_t,
+                                                  PolygonHull3D<double>&);
+
+}  // namespace vek
+
+#endif

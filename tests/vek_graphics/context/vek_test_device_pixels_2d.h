@@ -1,0 +1,476 @@
+// Pixels of 2D drawing on a graphics device, end to end and the same for
+// every device: a graphics context on the device (8 stencil bits, so that
+// clips clip) drawing into a 100 x 100 window on a private X server; one
+// frame renders one 2D layer; the window is read back with XGetImage after
+// the present, and, on a device that captures its frames, the capture too;
+// each is compared with a picture the test computes (pixel_pictures.h).
+//
+// What differs between devices comes in a kit (the module to start, the
+// device class, what runs after initialize, how errors are collected, and
+// the few pictures in which the devices draw differently); the test bodies
+// take the kit as their parameter:
+//
+//     class MyPixels : public vek_test::DevicePixelsTest {};
+//     TEST_P(MyPixels, Draws) { renderLayer(...); EXPECT_TRUE(framesShow(expected)); }
+//     INSTANTIATE_TEST_SUITE_P(Vulkan, MyPixels, ::testing::Values(&vulkanPixelsKit()));
+#ifndef VEK_TEST_DEVICE_PIXELS_2D_H
+#define VEK_TEST_DEVICE_PIXELS_2D_H
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vek_common/collections/vek_i_hash_map_of_objects.h"
+#include "vek_common/graphics/vek_color.h"
+#include "vek_common/materials/vek_i_device_material.h"
+#include "vek_common/materials/vek_i_drawing_attribute.h"
+#include "vek_common/materials/vek_i_image_texture_2d_material_node.h"
+#include "vek_common/materials/vek_i_material.h"
+#include "vek_common/materials/vek_i_material_stage_kinds.h"
+#include "vek_common/materials/vek_i_value_material_nodes.h"
+#include "vek_common/object/vek_object_creation.h"
+#include "vek_common/picture/vek_i_image.h"
+#include "vek_common/rendering/vek_draw_environments.h"
+#include "vek_common/rendering/vek_i_device_drawables.h"
+#include "vek_common/rendering/vek_i_device_image_textures.h"
+#include "vek_common/rendering/vek_i_device_uniform_buffer.h"
+#include "vek_common/rendering/vek_i_draw_2d_rendering_layer.h"
+#include "vek_common/rendering/vek_i_graphics_context.h"
+#include "vek_common/rendering/vek_i_graphics_device.h"
+#include "vek_common/rendering/vek_i_image_texture_2d.h"
+#include "vek_common/rendering/vek_i_uniform_buffer_descriptor.h"
+#include "vek_common/values/vek_variable_descriptor.h"
+#include "vek_common/values/vek_variable_value.h"
+#include "vek_graphics/context/vek_test_pixel_pictures.h"
+#include "vek_system/x11/vek_test_x11_setup.h"
+#include "vek_system/x11/vek_test_x_display.h"
+
+namespace vek_test {
+
+// What a device brings to the shared pixel tests.
+struct PixelsDeviceKit {
+    // "Vulkan", "OpenGL": the instantiation's name.
+    const char* m_name;
+    const char* m_deviceClass;
+    // Why the device cannot run here, or empty.
+    std::function<std::string()> m_skipReason;
+    // Before the module starts (the driver's environment).
+    std::function<void()> m_prepare;
+    // Starts the device's module on the application data.
+    std::function<bool_t(vek::ApplicationData*)> m_startModule;
+    // After the context initialised the device; false fails the set-up.
+    std::function<bool(vek::IGraphicsDevice*)> m_afterInitialize;
+    // The driver's errors since the last call (validation layer, GL debug
+    // output); each fails the test.
+    std::function<std::vector<std::string>()> m_errors;
+    // captureFramebufferToImage gives the last frame (else it answers null).
+    bool m_captures;
+    // Lines without the straight flag are drawn as the three-segment
+    // connector their skew describes (else as one straight segment).
+    bool m_skewedLineConnector;
+    // Lines are as wide as their thickness (else one pixel).
+    bool m_wideLines;
+    // A stretched framed rectangle also outlines its rectangle with the
+    // frame's attribute (else it draws the centre only).
+    bool m_stretchedFrameOutline;
+};
+
+// The drawing helpers, over a context the fixture starts.
+class DevicePixels2D {
+public:
+    // The smallest window the system module makes.
+    static constexpr uint32_t kWidth = 100;
+    static constexpr uint32_t kHeight = 100;
+
+protected:
+    virtual ~DevicePixels2D() = default;
+    virtual std::string pixelsLogText() const = 0;
+
+    // The context on p_device for the window of p_x11, with a window
+    // drawable current and the viewport and scissor over the window.
+    ::testing::AssertionResult startContext(const PixelsDeviceKit& p_kit, vek::IGraphicsDevice* p_device,
+                                            X11Setup* p_x11, const vek::GraphicsDeviceSettings& p_settings)
+    {
+        m_kit = &p_kit;
+        m_pixelsX11 = p_x11;
+        m_context = vek_createObject<vek::IGraphicsContext>();
+        if (m_context == nullptr) {
+            return ::testing::AssertionFailure() << "no graphics context";
+        }
+        m_context->setDevice(p_device);
+        vek::GraphicsDeviceSettings settings = p_settings;
+        settings.m_stencilBits = 8;
+        if (!m_context->initialize(p_x11->m_window, settings)) {
+            return ::testing::AssertionFailure() << "the context did not initialise\n" << pixelsLogText();
+        }
+        if (!p_kit.m_afterInitialize(p_device)) {
+            return ::testing::AssertionFailure() << "the device's start did not complete\n" << pixelsLogText();
+        }
+        m_drawable = m_context->createWindowDrawable(p_x11->m_window);
+        if (m_drawable == nullptr || !m_context->setDrawableForRendering(m_drawable)) {
+            return ::testing::AssertionFailure() << "no window drawable\n" << pixelsLogText();
+        }
+        // The program sets them for its window.
+        m_context->setViewport(vek::Rect<int>(0, 0, int(kWidth), int(kHeight)));
+        m_context->setScissor(vek::Rect<int>(0, 0, int(kWidth), int(kHeight)));
+        return ::testing::AssertionSuccess();
+    }
+
+    void stopContext()
+    {
+        for (auto it = m_objects.rbegin(); it != m_objects.rend(); ++it) {
+            (*it)->release();
+        }
+        m_objects.clear();
+        if (m_drawable != nullptr) {
+            m_drawable->release();
+            m_drawable = nullptr;
+        }
+        if (m_context != nullptr) {
+            m_context->release();
+            m_context = nullptr;
+        }
+        m_colorMaterial = nullptr;
+        m_colorDeviceMaterial = nullptr;
+    }
+
+    const PixelsDeviceKit& kit() const { return *m_kit; }
+
+    // Keeps p_object until teardown (the test's reference) and returns it.
+    template <typename T>
+    T* keep(T* p_object)
+    {
+        if (p_object != nullptr) {
+            m_objects.push_back(p_object);
+        }
+        return p_object;
+    }
+
+    // Records one 2D layer with p_draw (after preparing the frame), the
+    // caller's; null on a refusal.
+    vek::IDraw2DRenderingLayer* recordLayer(const std::function<void(vek::IGraphicsContext&)>& p_draw)
+    {
+        if (!m_context->prepareForRendering()) {
+            ADD_FAILURE() << "prepareForRendering refused\n" << pixelsLogText();
+            return nullptr;
+        }
+        vek::IDraw2DRenderingLayer* layer = m_context->beginDraw2DRenderingLayer(nullptr, vek::Draw2DEnvironment());
+        if (layer == nullptr) {
+            ADD_FAILURE() << "no 2D layer\n" << pixelsLogText();
+            return nullptr;
+        }
+        p_draw(*m_context);
+        m_context->endDraw2DRenderingLayer();
+        return layer;
+    }
+
+    // One frame cleared with p_clear that draws p_layer p_times times,
+    // presented.
+    ::testing::AssertionResult renderFrame(const vek::ColorRGBA<float>& p_clear, vek::IDraw2DRenderingLayer* p_layer,
+                                           int p_times = 1)
+    {
+        if (!m_context->beginFrameRendering(p_clear, 1.0f)) {
+            return ::testing::AssertionFailure() << "beginFrameRendering refused\n" << pixelsLogText();
+        }
+        for (int i = 0; i < p_times; ++i) {
+            m_context->draw2DRenderingLayer(p_layer);
+        }
+        m_context->endFrameRendering(1);
+        return ::testing::AssertionSuccess();
+    }
+
+    // Records one 2D layer with p_draw, then renders it in one frame cleared
+    // with p_clear and presents the frame.
+    ::testing::AssertionResult renderLayer(const vek::ColorRGBA<float>& p_clear,
+                                           const std::function<void(vek::IGraphicsContext&)>& p_draw)
+    {
+        vek::IDraw2DRenderingLayer* layer = recordLayer(p_draw);
+        if (layer == nullptr) {
+            return ::testing::AssertionFailure() << "no layer recorded";
+        }
+        ::testing::AssertionResult rendered = renderFrame(p_clear, layer);
+        layer->release();
+        return rendered;
+    }
+
+    // The last presented frame through the device's capture (empty on a
+    // device that captures nothing).
+    PixelPicture capturedPicture()
+    {
+        vek::IImage* image = m_context->captureFramebufferToImage(nullptr);
+        PixelPicture picture = pictureOfImage(image);
+        if (image != nullptr) {
+            image->release();
+        }
+        return picture;
+    }
+
+    // The window's pixels through XGetImage (alpha opaque).
+    PixelPicture windowPicture()
+    {
+        XSync(m_pixelsX11->m_peer, False);
+        XImage* shot = XGetImage(m_pixelsX11->m_peer, static_cast<::Window>(m_pixelsX11->m_window->getOSWindow()), 0,
+                                 0, kWidth, kHeight, AllPlanes, ZPixmap);
+        if (shot == nullptr) {
+            return PixelPicture();
+        }
+        PixelPicture picture(kWidth, kHeight, vek::ColorRGBA<float>(0, 0, 0, 1));
+        for (uint32_t y = 0; y < kHeight; ++y) {
+            for (uint32_t x = 0; x < kWidth; ++x) {
+                const unsigned long pixel = XGetPixel(shot, int(x), int(y));
+                const uint8_t rgba[4] = {uint8_t(pixel >> 16), uint8_t(pixel >> 8), uint8_t(pixel), 255};
+                picture.setBytes(x, y, rgba);
+            }
+        }
+        XDestroyImage(shot);
+        return picture;
+    }
+
+    // The window once it shows p_target (the driver puts the presented image
+    // into the window on its own time), or after 3 seconds.
+    PixelPicture settledWindowPicture(const PixelPicture& p_target)
+    {
+        PixelPicture window;
+        PixelPicture opaque = p_target;
+        for (uint32_t y = 0; y < opaque.height(); ++y) {
+            for (uint32_t x = 0; x < opaque.width(); ++x) {
+                opaque.at(x, y)[3] = 255;
+            }
+        }
+        m_pixelsX11->pumpUntil(
+            [&] {
+                window = windowPicture();
+                return !opaque.empty() && !window.empty() && window.width() == opaque.width() &&
+                       differingPixels(window, opaque, 2, false).empty();
+            },
+            3000);
+        return window;
+    }
+
+    // The last frame as the device shows it: its capture, or the window.
+    PixelPicture shownPicture()
+    {
+        if (kit().m_captures) {
+            return capturedPicture();
+        }
+        return windowPicture();
+    }
+
+    // The read-backs of the last frame against p_expected; with p_alpha the
+    // capture's alpha too. A device without capture answers null to it.
+    ::testing::AssertionResult framesShow(const PixelPicture& p_expected, bool p_alpha = true)
+    {
+        const PixelPicture captured = capturedPicture();
+        if (!kit().m_captures) {
+            if (!captured.empty()) {
+                return ::testing::AssertionFailure() << "the capture of a device that captures nothing gave an image";
+            }
+            return picturesMatch(settledWindowPicture(p_expected), p_expected, "window", false);
+        }
+        const PixelPicture window = settledWindowPicture(captured);
+        ::testing::AssertionResult capture = picturesMatch(captured, p_expected, "capture", p_alpha);
+        ::testing::AssertionResult shown = picturesMatch(window, p_expected, "window", false);
+        if (capture && shown) {
+            return ::testing::AssertionSuccess();
+        }
+        ::testing::AssertionResult failure = ::testing::AssertionFailure();
+        if (!capture) {
+            failure << capture.message() << "\n";
+        }
+        if (!shown) {
+            failure << shown.message() << "\n";
+        }
+        return failure;
+    }
+
+    // A material of one colour, kept until teardown: a colour node fed by
+    // the attribute's uniform "color".
+    vek::IMaterial* newColorMaterial()
+    {
+        vek::IMaterial* material = keep(vek_createObject<vek::IMaterial>());
+        vek::IColorRGBAMaterialNode* node = vek_createObject<vek::IColorRGBAMaterialNode>();
+        vek::MaterialInput<vek::ColorRGBA<float>>& input = node->getMutableValue();
+        input.inputType = vek::VEK_MATERIAL_INPUT_TYPE_UNIFORM_BUFFER;
+        input.inputIndex = 0;
+        material->getMutableNodes(0)->pushBack(node->getGUID(), node, nullptr);
+        vek::IBaseColorMaterialStage* baseColor = material->getMutableBaseColorStage(0);
+        baseColor->getMutableInput().setObjectAndOutput(node, node->getGUID(), 0);
+        baseColor->setEnabled(1);
+        node->release();
+        vek::IUniformBufferDescriptor* descriptor = material->getMutableUniformBufferDescriptor(0);
+        descriptor->setName(vek::String("material"));
+        descriptor->setTypeName(vek::String("materialUBO"));
+        vek::VariableDescriptor* member =
+            new vek::VariableDescriptor(vek::VEK_VARIABLE_COLOR_RGBA_FLOAT, vek::VEK_VARIABLE_CATEGORY_COLOR, 0);
+        member->setName(vek::String("color"));
+        descriptor->appendDescriptor(member);
+        return material;
+    }
+
+    // A drawing attribute (kept) of a material made by newColorMaterial and
+    // its device material, with p_color in its uniform buffer.
+    vek::IDrawingAttribute* colorAttributeOf(vek::IMaterial* p_material, vek::IDeviceMaterial* p_deviceMaterial,
+                                             const vek::ColorRGBA<float>& p_color)
+    {
+        vek::IDrawingAttribute* attribute = keep(vek_createObject<vek::IDrawingAttribute>());
+        attribute->setEnabled(1);
+        attribute->getMutableMaterial().setObject(nullptr, p_material->getGUID());
+        attribute->setDeviceMaterial(p_deviceMaterial);
+        vek::VariableValue* color = new vek::VariableValue(vek::VEK_VARIABLE_COLOR_RGBA_FLOAT);
+        color->setName("color");
+        color->setValueColorRGBAFloat(p_color);
+        attribute->insertMaterialUniform(0, color);
+        vek::IDeviceUniformBuffer* buffer = m_context->createDeviceUniformBuffer(
+            attribute->getMutableMaterialUniforms(0), p_material->getMutableUniformBufferDescriptor(0));
+        EXPECT_NE(nullptr, buffer) << pixelsLogText();
+        if (buffer != nullptr) {
+            attribute->setDeviceUniformBuffer(buffer);
+            buffer->release();
+        }
+        return attribute;
+    }
+
+    // A drawing attribute of one colour; every such attribute shares one
+    // material.
+    vek::IDrawingAttribute* colorAttribute(const vek::ColorRGBA<float>& p_color, float p_thickness = 1.0f)
+    {
+        if (m_colorDeviceMaterial == nullptr) {
+            m_colorMaterial = newColorMaterial();
+            m_colorDeviceMaterial = keep(m_context->createDeviceMaterial(m_colorMaterial, nullptr));
+            EXPECT_NE(nullptr, m_colorDeviceMaterial) << pixelsLogText();
+        }
+        vek::IDrawingAttribute* attribute = colorAttributeOf(m_colorMaterial, m_colorDeviceMaterial, p_color);
+        attribute->setThickness(p_thickness);
+        return attribute;
+    }
+
+    // A texture of the given RGBA bytes (row after row), kept until teardown.
+    vek::IImageTexture2D* texture(uint32_t p_width, uint32_t p_height, const std::vector<uint8_t>& p_rgba)
+    {
+        vek::IImageTexture2D* made = keep(vek_createObject<vek::IImageTexture2D>());
+        made->initImageData(p_width, p_height, vek::VEK_PIXEL_FORMAT_RGBA_32, vek::PixelFormatEnum(0), 0);
+        vek::IImage* image = made->getImage();
+        EXPECT_NE(nullptr, image);
+        if (image != nullptr) {
+            uint8_t* data = static_cast<uint8_t*>(const_cast<void*>(image->getData()));
+            for (uint32_t y = 0; y < p_height; ++y) {
+                std::copy(p_rgba.begin() + size_t(y) * p_width * 4, p_rgba.begin() + size_t(y + 1) * p_width * 4,
+                          data + size_t(y) * image->getPitch());
+            }
+        }
+        return made;
+    }
+
+    // A drawing attribute whose material shows p_texture (sampled nearest,
+    // with the given extends) as its base colour, laid out by p_mapping.
+    vek::IDrawingAttribute* textureAttribute(vek::IImageTexture2D* p_texture, const vek::UVMapping2D& p_mapping,
+                                             int16_t p_hExtend = 0, int16_t p_vExtend = 0, int16_t p_filtering = 0)
+    {
+        const uint32_t noSlot = vek::SamplerControl<vek::ObjectGUIDReference>::kNoSlot;
+        vek::IDeviceImageTexture2D* deviceTexture = keep(m_context->createDeviceImageTexture2D(p_texture));
+        EXPECT_NE(nullptr, deviceTexture) << pixelsLogText();
+        vek::IMaterial* material = keep(vek_createObject<vek::IMaterial>());
+        vek::IImageTexture2DMaterialNode* node = vek_createObject<vek::IImageTexture2DMaterialNode>();
+        node->setTexture(vek::SamplerControl<vek::ObjectGUIDReference>(
+            vek::ObjectGUIDReference(p_texture, p_texture->getGUID()), noSlot));
+        node->setHExtend(vek::SamplerControl<int16_t>(p_hExtend, noSlot));
+        node->setVExtend(vek::SamplerControl<int16_t>(p_vExtend, noSlot));
+        node->setFiltering(vek::SamplerControl<int16_t>(p_filtering, noSlot));
+        material->getMutableNodes(0)->pushBack(node->getGUID(), node, nullptr);
+        vek::IBaseColorMaterialStage* baseColor = material->getMutableBaseColorStage(0);
+        baseColor->getMutableInput().setObjectAndOutput(node, node->getGUID(), 0);
+        baseColor->setEnabled(1);
+        material->relocateMaterialNodes();
+        // Set after the relocation, which binds references to nodes only.
+        node->getMutableTexture().staticValue.setObject(p_texture, p_texture->getGUID());
+        node->release();
+        vek::IHashMapOfObjects<vek::IObject*>* resources = vek_createObject<vek::IHashMapOfObjects<vek::IObject*>>();
+        resources->pushBack(p_texture, deviceTexture, nullptr);
+        vek::IDeviceMaterial* deviceMaterial = keep(m_context->createDeviceMaterial(material, resources));
+        resources->release();
+        EXPECT_NE(nullptr, deviceMaterial) << pixelsLogText();
+        vek::IDrawingAttribute* attribute = keep(vek_createObject<vek::IDrawingAttribute>());
+        attribute->setEnabled(1);
+        attribute->getMutableMaterial().setObject(nullptr, material->getGUID());
+        attribute->setDeviceMaterial(deviceMaterial);
+        attribute->setUVMapping(p_mapping);
+        return attribute;
+    }
+
+    const PixelsDeviceKit* m_kit = nullptr;
+    X11Setup* m_pixelsX11 = nullptr;
+    vek::IGraphicsContext* m_context = nullptr;
+    vek::IDeviceDrawable* m_drawable = nullptr;
+    std::vector<vek::IObject*> m_objects;
+    vek::IMaterial* m_colorMaterial = nullptr;
+    vek::IDeviceMaterial* m_colorDeviceMaterial = nullptr;
+};
+
+// The shared pixel tests' fixture: the kit's device on a private X server.
+class DevicePixelsTest : public ::testing::TestWithParam<const PixelsDeviceKit*>, public DevicePixels2D {
+protected:
+    void SetUp() override
+    {
+        const PixelsDeviceKit& pixelsKit = *GetParam();
+        const std::string reason = pixelsKit.m_skipReason();
+        if (!reason.empty()) {
+            GTEST_SKIP() << reason;
+        }
+        pixelsKit.m_prepare();
+        m_server.reset(new PrivateXvfb("96"));
+        ASSERT_FALSE(m_server->name().empty()) << "cannot start a private Xvfb";
+        m_x11.reset(new X11Setup(m_server->name()));
+        ASSERT_TRUE(m_x11->startDisplay()) << "cannot open the X display " << m_x11->m_name;
+        ASSERT_TRUE(m_x11->startWindow(20, 30, kWidth, kHeight));
+        ASSERT_EQ(1, pixelsKit.m_startModule(m_x11->get())) << m_x11->logText();
+        vek::IObject* object = vek_createObjectFromName(vek::String(pixelsKit.m_deviceClass));
+        m_device = dynamic_cast<vek::IGraphicsDevice*>(object);
+        ASSERT_NE(nullptr, m_device) << pixelsKit.m_deviceClass;
+        // The program's settings (the context adds the stencil bits).
+        vek::GraphicsDeviceSettings settings;
+        settings.m_stencilBits = 0;
+        settings.m_doubleBuffering = 1;
+        settings.m_verticalSync = 1;
+        ASSERT_TRUE(startContext(pixelsKit, m_device, m_x11.get(), settings));
+    }
+
+    void TearDown() override
+    {
+        stopContext();
+        if (m_device != nullptr) {
+            m_device->release();
+            m_device = nullptr;
+        }
+        if (m_x11 != nullptr) {
+            for (const std::string& error : GetParam()->m_errors()) {
+                ADD_FAILURE() << error;
+            }
+        }
+        m_x11.reset();
+        m_server.reset();
+    }
+
+    std::string pixelsLogText() const override { return m_x11 != nullptr ? m_x11->logText() : std::string(); }
+
+    std::unique_ptr<PrivateXvfb> m_server;
+    std::unique_ptr<X11Setup> m_x11;
+    vek::IGraphicsDevice* m_device = nullptr;
+};
+
+// The name of an instantiation's parameter: the kit's.
+inline std::string pixelsKitName(const ::testing::TestParamInfo<const PixelsDeviceKit*>& p_info)
+{
+    return p_info.param->m_name;
+}
+
+}  // namespace vek_test
+
+#endif

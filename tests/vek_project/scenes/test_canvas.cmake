@@ -1,0 +1,3 @@
+# The XML form of the canvas is checked with pugixml.
+find_package(pugixml REQUIRED)
+target_link_libraries(${VEK_TEST_TARGET} PRIVATE pugixml::pugixml)
