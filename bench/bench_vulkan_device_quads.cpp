@@ -94,7 +94,14 @@ void BM_DeviceQuadFrameReplayed(benchmark::State& p_state)
 {
     vek_bench::deviceQuadReplayedFrames(p_state, deviceQuadRenderer(), false, vulkanQuadsKit());
 }
-BENCHMARK(BM_DeviceQuadFrameReplayed)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
+// Arg 0: an empty layer, what the clear, the resolve and the present cost.
+BENCHMARK(BM_DeviceQuadFrameReplayed)
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DeviceQuadTextFrameReplayed(benchmark::State& p_state)
 {

@@ -9,7 +9,8 @@
 // - recorded: a new 2D layer is recorded every frame, between the prepare
 //   and the begin of the frame (a layer is recorded outside a frame), then
 //   executed; "record_share" is the part of the frame spent recording;
-// - replayed: the layer is recorded once, each frame executes it;
+// - replayed: the layer is recorded once, each frame executes it (a layer
+//   of 0 quads only clears, resolves and presents);
 // - text (on a device that draws text): recorded (or recorded once and
 //   replayed), with 2,000 glyphs of text drawn over the quads (40
 //   cmdDraw2DText lines in one colour; "glyphs" counts the glyph quads).

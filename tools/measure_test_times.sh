@@ -37,4 +37,6 @@ for run in cold warm; do
     echo "$run run $result in $(($(date +%s) - start)) s (log: $WORK/$run.log); load after: $(uptime)"
     grep '^==== stage time' "$WORK/$run.log" || true
     ccache -s | sed -n '1,6p'
+    # The warm run needs only the cache: its build folders would fill the disk.
+    rm -rf "$WORK/$run/build"
 done

@@ -166,10 +166,10 @@ const ProjectClassRow kProjectClasses[] = {
     VEK_PROJECT_CLASS(TubeElement3D<double>, ITubeElement3D<double>),  // 102 TubeElement3D<double>
     VEK_PROJECT_CLASS(PlaneElement3D<float>, IPlaneElement3D<float>),  // 103 PlaneElement3D<float>
     VEK_PROJECT_CLASS(PlaneElement3D<double>, IPlaneElement3D<double>),  // 104 PlaneElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 105 ExtrusionElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 106 ExtrusionElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 107 LatheElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 108 LatheElement3D<double>
+    VEK_PROJECT_CLASS(ExtrusionElement3D<float>, IExtrusionElement3D<float>),  // 105 ExtrusionElement3D<float>
+    VEK_PROJECT_CLASS(ExtrusionElement3D<double>, IExtrusionElement3D<double>),  // 106 ExtrusionElement3D<double>
+    VEK_PROJECT_CLASS(LatheElement3D<float>, ILatheElement3D<float>),  // 107 LatheElement3D<float>
+    VEK_PROJECT_CLASS(LatheElement3D<double>, ILatheElement3D<double>),  // 108 LatheElement3D<double>
     VEK_PROJECT_NO_CLASS,  // 109 BoneBinding3D<float>
     VEK_PROJECT_NO_CLASS,  // 110 BoneBinding3D<double>
     VEK_PROJECT_NO_CLASS,  // 111 PolygonHullElement3D<float>

@@ -7,6 +7,7 @@
 #include "vek_lib_vulkan/commands/vek_vulkan_draw_2d_commands.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 #include "vek_lib_vulkan/drawing/vek_vulkan_recording_2d.h"
+#include "vek_lib_vulkan/materials/vek_vulkan_2d_pipeline_variants.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_material.h"
 
 namespace {
@@ -90,6 +91,12 @@ struct Record2DContext {
         }
     }
 
+    // The material's pipeline for draws of the bits pushed last.
+    VkPipeline pipelineFor(vek::VulkanMaterial* p_material, bool_t p_lines) const
+    {
+        return vek::vek_vulkan2DDrawPipeline(m_device, p_material, p_lines, m_boundBits);
+    }
+
     // Each record binds its own set.
     void bindSetAndPipeline(VkDescriptorSet p_set, VkPipeline p_pipeline)
     {
@@ -147,7 +154,7 @@ struct Record2DContext {
         }
         m_device.pushMaterialTextureMatrix(m_cmd, stroke, p_line->m_textureWidth, p_line->m_textureHeight,
                                            &p_line->m_bounds, 1);
-        bindSetAndPipeline(descriptorSet, material->m_linePipeline);
+        bindSetAndPipeline(descriptorSet, pipelineFor(material, 1));
         bindGeometry(m_commandBuffer.m_lineVertexBuffer, m_commandBuffer.m_lineIndexBuffer);
         stencilAndDraw(p_level, 2, 2 * p_lineIndex);
     }
@@ -174,14 +181,14 @@ struct Record2DContext {
         if (drawFill) {
             m_device.pushMaterialTextureMatrix(m_cmd, fill, p_rect->m_fillTextureWidth, p_rect->m_fillTextureHeight,
                                                &p_rect->m_bounds, 0);
-            bindSetAndPipeline(fillSet, fillMaterial->m_pipeline);
+            bindSetAndPipeline(fillSet, pipelineFor(fillMaterial, 0));
             bindGeometry(m_commandBuffer.m_rectVertexBuffer, m_commandBuffer.m_rectFillIndexBuffer);
             stencilAndDraw(p_level, 6, 6 * p_quad);
         }
         if (drawStroke) {
             m_device.pushMaterialTextureMatrix(m_cmd, stroke, p_rect->m_strokeTextureWidth,
                                                p_rect->m_strokeTextureHeight, &p_rect->m_bounds, 1);
-            bindSetAndPipeline(strokeSet, strokeMaterial->m_linePipeline);
+            bindSetAndPipeline(strokeSet, pipelineFor(strokeMaterial, 1));
             bindGeometry(m_commandBuffer.m_rectVertexBuffer, m_commandBuffer.m_rectOutlineIndexBuffer);
             stencilAndDraw(p_level, 8, 8 * p_quad);
         }
@@ -223,7 +230,7 @@ struct Record2DContext {
         if (drawFill) {
             m_device.pushMaterialTextureMatrix(m_cmd, fill, p_path->m_fillTextureWidth, p_path->m_fillTextureHeight,
                                                &textureRect, 0);
-            bindSetAndPipeline(fillSet, fillMaterial->m_pipeline);
+            bindSetAndPipeline(fillSet, pipelineFor(fillMaterial, 0));
             m_device.m_vk.vkCmdDrawIndexed(m_cmd, 6, 1, 6 * p_quad, 0, 0);
         }
         if (drawStroke) {
@@ -238,7 +245,7 @@ struct Record2DContext {
             m_device.pushMaterialTextureMatrix(m_cmd, stroke, p_path->m_strokeTextureWidth,
                                                p_path->m_strokeTextureHeight, &textureRect, 1);
             // A path stroke is shaded on the quad's triangles.
-            bindSetAndPipeline(strokeSet, strokeMaterial->m_pipeline);
+            bindSetAndPipeline(strokeSet, pipelineFor(strokeMaterial, 0));
             m_device.m_vk.vkCmdDrawIndexed(m_cmd, 6, 1, 6 * p_quad, 0, 0);
         }
     }

@@ -12,6 +12,7 @@
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 #include "vek_lib_vulkan/drawing/vek_vulkan_recording_2d.h"
 #include "vek_lib_vulkan/fonts/vek_vulkan_font_face.h"
+#include "vek_lib_vulkan/materials/vek_vulkan_2d_pipeline_variants.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_material.h"
 
 namespace {
@@ -60,6 +61,8 @@ struct TextRecorder {
     uint32_t m_transformBit;
     // Quads in the record's geometry: draws past them are not made.
     uint32_t m_quadCount;
+    // The pipeline bound last by this record.
+    mutable VkPipeline m_bound = VK_NULL_HANDLE;
 
     void bits(uint32_t p_bits) const
     {
@@ -67,9 +70,16 @@ struct TextRecorder {
                                          VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT, 100, 4, &p_bits);
     }
 
-    void pipeline(VkPipeline p_pipeline) const
+    // Binds the material's pipeline for draws of p_bits; with p_ifOther only
+    // when another one is bound.
+    void pipeline(const vek::VulkanMaterial* p_material, uint32_t p_bits, bool_t p_ifOther = 0) const
     {
-        m_device.m_vk.vkCmdBindPipeline(m_cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, p_pipeline);
+        const VkPipeline chosen =
+            vek::vek_vulkan2DDrawPipeline(m_device, const_cast<vek::VulkanMaterial*>(p_material), 0, p_bits);
+        if (!p_ifOther || chosen != m_bound) {
+            m_device.m_vk.vkCmdBindPipeline(m_cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, chosen);
+            m_bound = chosen;
+        }
     }
 
     void set(VkDescriptorSet p_set) const
@@ -90,7 +100,7 @@ struct TextRecorder {
         if (m_record.m_selectionRects.isEmpty() || p_material == nullptr || p_material->m_pipeline == VK_NULL_HANDLE) {
             return;
         }
-        pipeline(p_material->m_pipeline);
+        pipeline(p_material, g_textBitsPlain + m_transformBit);
         const vek::Pair<VkDescriptorSet_T*, vek::Array<unsigned int>*>& pair = m_record.m_descriptorSetsSelectionRects;
         VEK_ASSERT(pair.m_first != NULL);
         VEK_ASSERT(pair.m_second != NULL);
@@ -132,7 +142,7 @@ struct TextRecorder {
         }
     }
 
-    void glyphsOrdered() const
+    void glyphsOrdered(const vek::VulkanMaterial* p_material) const
     {
         const size_t count = m_record.m_glyphCodes.getSize() < m_record.m_glyphRects.getSize()
                                  ? m_record.m_glyphCodes.getSize()
@@ -148,7 +158,10 @@ struct TextRecorder {
                     entry->m_second.m_first == nullptr) {
                     continue;
                 }
-                bits(g_textBitsGlyph + m_transformBit + (glyph->m_isColor ? g_textBitColorGlyph : 0u));
+                const uint32_t glyphBits =
+                    g_textBitsGlyph + m_transformBit + (glyph->m_isColor ? g_textBitColorGlyph : 0u);
+                pipeline(p_material, glyphBits, 1);
+                bits(glyphBits);
                 set(entry->m_second.m_first);
                 previous = code;
             }
@@ -161,11 +174,11 @@ struct TextRecorder {
         if (m_record.m_glyphRects.isEmpty() || p_material->m_pipeline == VK_NULL_HANDLE) {
             return;
         }
-        pipeline(p_material->m_pipeline);
+        pipeline(p_material, g_textBitsGlyph + m_transformBit);
         bits(g_textBitsGlyph + m_transformBit);
         if (anyColorGlyph()) {
             if (!m_record.m_glyphCodes.isEmpty()) {
-                glyphsOrdered();
+                glyphsOrdered(p_material);
             }
         } else {
             glyphsBatched();
@@ -177,7 +190,7 @@ struct TextRecorder {
         if (m_record.m_cursorRect == nullptr || p_material == nullptr || p_material->m_pipeline == VK_NULL_HANDLE) {
             return;
         }
-        pipeline(p_material->m_pipeline);
+        pipeline(p_material, g_textBitsPlain + m_transformBit);
         bits(g_textBitsPlain + m_transformBit);
         const vek::Pair<VkDescriptorSet_T*, uint32_t>& pair = m_record.m_descriptorSetsCursorRect;
         VEK_ASSERT(pair.m_first != NULL);

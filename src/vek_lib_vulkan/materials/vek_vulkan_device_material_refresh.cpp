@@ -1,12 +1,15 @@
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 
 #include "vek_common/base/vek_log.h"
+#include "vek_common/language/vek_i_shader_program_compiler.h"
 #include "vek_common/materials/vek_i_material.h"
 #include "vek_common/rendering/vek_i_glsl_generator.h"
+#include "vek_lib_vulkan/materials/vek_vulkan_2d_pipeline_variants.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_material.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_material_vertex_input.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_pipeline_states.h"
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -23,6 +26,18 @@ void vulkanMaterialRefreshApplyAlphaMode(vek::VulkanPipelineStates& p_states, ve
     p_states.m_rasterization.cullMode = blend || p_shadow ? VK_CULL_MODE_NONE : VK_CULL_MODE_FRONT_BIT;
     p_states.m_blendAttachment.srcAlphaBlendFactor = VK_BLEND_FACTOR_ONE;
     p_states.m_blendAttachment.alphaBlendOp = VK_BLEND_OP_ADD;
+}
+
+// The SPIR-V of the compiler's last compilation.
+void vulkanMaterialRefreshLastCode(vek::IShaderProgramCompiler* p_compiler, std::vector<uint32_t>& p_code)
+{
+    uint64_t size = 0;
+    const uint8_t* code = p_compiler != nullptr ? p_compiler->getCompiledData(&size) : nullptr;
+    p_code.clear();
+    if (code != nullptr && size % 4 == 0) {
+        p_code.resize(size / 4);
+        std::memcpy(p_code.data(), code, size);
+    }
 }
 
 }  // namespace
@@ -71,11 +86,18 @@ bool_t VulkanGraphicsDevice::refreshMaterial(VulkanMaterial* p_material, bool_t 
     String vertexText;
     String fragmentText;
     m_glslGenerator->convertDeviceMaterialToShaders(p_material, vertexText, fragmentText);
+    // Compiled with the constants of the 2D draw pipelines, which these
+    // pipelines leave unset.
+    vertexText = vek_vulkanSpecializableShader(vertexText);
+    fragmentText = vek_vulkanSpecializableShader(fragmentText);
+    std::vector<uint32_t> vertexCode;
+    std::vector<uint32_t> fragmentCode;
     VkShaderModule vertex = compileShaderToSPIRV(SHADER_STAGE_VERTEX, vertexText);
     if (vertex == VK_NULL_HANDLE) {
         VEK_LOG_WARN("Unable to compile vertex shader:\n%s", vertexText.getData());
         return 0;
     }
+    vulkanMaterialRefreshLastCode(m_shaderProgramCompiler, vertexCode);
     VEK_LOG_TRACE("Vertex shader: %s", vertexText.getData());
     VkShaderModule fragment = compileShaderToSPIRV(SHADER_STAGE_FRAGMENT, fragmentText);
     if (fragment == VK_NULL_HANDLE) {
@@ -83,9 +105,9 @@ bool_t VulkanGraphicsDevice::refreshMaterial(VulkanMaterial* p_material, bool_t 
         m_vk.vkDestroyShaderModule(m_vkDevice, vertex, nullptr);
         return 0;
     }
+    vulkanMaterialRefreshLastCode(m_shaderProgramCompiler, fragmentCode);
     VEK_LOG_TRACE("Fragment shader: %s", fragmentText.getData());
 
-    // Sample shading and line polygons only where the device has them.
     VkPhysicalDeviceFeatures features = {};
     m_vk.vkGetPhysicalDeviceFeatures(m_vkPhysicalDevice, &features);
 
@@ -97,19 +119,17 @@ bool_t VulkanGraphicsDevice::refreshMaterial(VulkanMaterial* p_material, bool_t 
 
     VkResult result = VK_SUCCESS;
     if (!variant) {
-        if (features.sampleRateShading) {
-            states.m_multisample.sampleShadingEnable = VK_TRUE;
-            states.m_multisample.minSampleShading = 0.25f;
-        }
+        vek_vulkanMaterialWindowPassStates(features, states, 0);
         result = m_vk.vkCreateGraphicsPipelines(m_vkDevice, m_vkPipelineCache, 1, &states.m_info, nullptr,
                                                 &p_material->m_pipeline);
         if (result == VK_SUCCESS) {
-            states.m_inputAssembly.topology = VK_PRIMITIVE_TOPOLOGY_LINE_LIST;
-            if (features.fillModeNonSolid) {
-                states.m_rasterization.polygonMode = VK_POLYGON_MODE_LINE;
-            }
+            vek_vulkanMaterialWindowPassStates(features, states, 1);
             result = m_vk.vkCreateGraphicsPipelines(m_vkDevice, m_vkPipelineCache, 1, &states.m_info, nullptr,
                                                     &p_material->m_linePipeline);
+        }
+        if (result == VK_SUCCESS && !vertexCode.empty() && !fragmentCode.empty()) {
+            p_material->m_vertexCode.swap(vertexCode);
+            p_material->m_fragmentCode.swap(fragmentCode);
         }
         if (result == VK_SUCCESS && alphaMode != VEK_ALPHA_MODE_DEFAULT) {
             states.m_inputAssembly.topology = VK_PRIMITIVE_TOPOLOGY_TRIANGLE_LIST;

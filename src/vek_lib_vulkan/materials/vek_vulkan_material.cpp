@@ -12,7 +12,10 @@ VulkanMaterial::VulkanMaterial()
       m_alphaModePipeline(VK_NULL_HANDLE),
       m_linearTargetPipeline(VK_NULL_HANDLE),
       m_shadowPipeline(VK_NULL_HANDLE),
-      m_samplers()
+      m_samplers(),
+      m_vertexCode(),
+      m_fragmentCode(),
+      m_2DPipelines()
 {
     WDeviceMaterial::initObjectInterface();
 }
@@ -44,6 +47,11 @@ void VulkanMaterial::releaseVulkanResources()
                 device->m_vk.vkDestroyPipeline(device->m_vkDevice, *pipeline, nullptr);
             }
         }
+        for (const DrawPipeline2D& entry : m_2DPipelines) {
+            if (entry.m_pipeline != VK_NULL_HANDLE) {
+                device->m_vk.vkDestroyPipeline(device->m_vkDevice, entry.m_pipeline, nullptr);
+            }
+        }
         for (auto& entry : m_samplers) {
             if (entry.m_second != nullptr) {
                 device->m_vk.vkDestroySampler(device->m_vkDevice, entry.m_second, nullptr);
@@ -56,6 +64,9 @@ void VulkanMaterial::releaseVulkanResources()
     m_alphaModePipeline = VK_NULL_HANDLE;
     m_linearTargetPipeline = VK_NULL_HANDLE;
     m_shadowPipeline = VK_NULL_HANDLE;
+    m_2DPipelines.clear();
+    m_vertexCode.clear();
+    m_fragmentCode.clear();
 }
 
 }  // namespace vek

@@ -10,6 +10,9 @@
 #include "vek_common/object/vek_class_macros.h"
 #include "vek_lib_vulkan/device/vek_vulkan_device_entry_points.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace vek {
 
 class VulkanGraphicsDevice;
@@ -27,9 +30,10 @@ public:
 
     // The creating device, null before it is set or when it is not a Vulkan one.
     VulkanGraphicsDevice* vulkanDevice();
-    // Destroys the five pipelines and every cached sampler through the
-    // creating device and empties the cache; without a device nothing is
-    // destroyed and the cache stays. The pipeline handles are nulled always.
+    // Destroys the five pipelines, the 2D draw pipelines and every cached
+    // sampler through the creating device and empties the cache; without a
+    // device nothing is destroyed and the cache stays. The pipeline handles
+    // and the shader code are dropped always.
     void releaseVulkanResources();
 
     // Triangle list in the main render pass (fills, paths, glyphs, 3D meshes
@@ -44,6 +48,19 @@ public:
     VkPipeline m_shadowPipeline;
     // Samplers keyed by the hash of their description.
     HashMap<unsigned int, VkSampler_T*> m_samplers;
+
+    // The SPIR-V the two pipelines above were made from (empty when they
+    // were not made here), for the 2D draw pipelines.
+    std::vector<uint32_t> m_vertexCode;
+    std::vector<uint32_t> m_fragmentCode;
+    // A triangle or line pipeline made for the attribute bits of one kind of
+    // 2D draw; null when it could not be made.
+    struct DrawPipeline2D {
+        bool_t m_lines;
+        uint32_t m_bits;
+        VkPipeline m_pipeline;
+    };
+    std::vector<DrawPipeline2D> m_2DPipelines;
 };
 
 }  // namespace vek

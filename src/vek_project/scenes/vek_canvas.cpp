@@ -86,7 +86,7 @@ void Canvas<T>::copy_Backwards(const Canvas* p_src)
 {
     VEK_ASSERT(p_src != NULL);
     Scene::copy_Backwards(p_src);
-    vek_cloneSceneObjectMember<IElement2D<T>>(m_root, p_src->m_root);
+    vek_cloneObjectMember<IElement2D<T>>(m_root, p_src->m_root);
 }
 
 template <typename T>
@@ -94,7 +94,7 @@ bool_t Canvas<T>::readSerialized_Backwards(IDeserializer* p_deserializer)
 {
     static const String s_noDefaultClass;
     return Scene::readSerialized_Backwards(p_deserializer) &&
-           vek_readSceneObjectMember<IElement2D<T>>(p_deserializer, canvasRootField(), m_root, s_noDefaultClass);
+           vek_readObjectMember<IElement2D<T>>(p_deserializer, canvasRootField(), m_root, s_noDefaultClass);
 }
 
 // "root" in the header pass and in the value pass, not in the first pass of
@@ -109,8 +109,8 @@ bool_t Canvas<T>::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_
     if (p_simpleValues && !p_header) {
         return 1;
     }
-    return vek_writeSceneObjectMember<IElement2D<T>>(p_serializer, canvasRootField(), m_root, p_header,
-                                                     p_hasObjectMembers);
+    return vek_writeObjectMember<IElement2D<T>>(p_serializer, canvasRootField(), m_root, p_header,
+                                                p_hasObjectMembers);
 }
 
 template <typename T>

@@ -64,10 +64,10 @@ void Project::copy_Backwards(const Project* p_src)
         return;
     }
     m_name = p_src->m_name;
-    vek_cloneSceneObjectMember<IListOfObjects>(m_sceneLevels, p_src->m_sceneLevels);
-    vek_cloneSceneObjectMember<IListOfObjects>(m_guiSkins, p_src->m_guiSkins);
-    vek_cloneSceneObjectMember<IListOfObjects>(m_executableTextPrograms, p_src->m_executableTextPrograms);
-    vek_cloneSceneObjectMember<IResourcesPack>(m_resources, p_src->m_resources);
+    vek_cloneObjectMember<IListOfObjects>(m_sceneLevels, p_src->m_sceneLevels);
+    vek_cloneObjectMember<IListOfObjects>(m_guiSkins, p_src->m_guiSkins);
+    vek_cloneObjectMember<IListOfObjects>(m_executableTextPrograms, p_src->m_executableTextPrograms);
+    vek_cloneObjectMember<IResourcesPack>(m_resources, p_src->m_resources);
     m_graphNodePositions.copy(p_src->m_graphNodePositions);
 }
 
@@ -79,13 +79,13 @@ bool_t Project::readSerialized_Backwards(IDeserializer* p_deserializer)
     bool_t exists = 0;
     return WObject::readSerialized_This(p_deserializer) &&
            p_deserializer->readSingleStringVariable(vek_getSceneNameField(), exists, m_name, nullptr) &&
-           vek_readSceneObjectMember<IListOfObjects>(p_deserializer, sceneLevelsField(), m_sceneLevels,
-                                                     s_listClass) &&
-           vek_readSceneObjectMember<IListOfObjects>(p_deserializer, guiSkinsField(), m_guiSkins, s_listClass) &&
-           vek_readSceneObjectMember<IListOfObjects>(p_deserializer, executableTextProgramsField(),
-                                                     m_executableTextPrograms, s_listClass) &&
-           vek_readSceneObjectMember<IResourcesPack>(p_deserializer, resourcesField(), m_resources,
-                                                     s_noDefaultClass) &&
+           vek_readObjectMember<IListOfObjects>(p_deserializer, sceneLevelsField(), m_sceneLevels,
+                                                s_listClass) &&
+           vek_readObjectMember<IListOfObjects>(p_deserializer, guiSkinsField(), m_guiSkins, s_listClass) &&
+           vek_readObjectMember<IListOfObjects>(p_deserializer, executableTextProgramsField(),
+                                                m_executableTextPrograms, s_listClass) &&
+           vek_readObjectMember<IResourcesPack>(p_deserializer, resourcesField(), m_resources,
+                                                s_noDefaultClass) &&
            vek_readGraphNodePositions(p_deserializer, m_graphNodePositions);
 }
 
@@ -99,14 +99,14 @@ bool_t Project::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_si
     if (p_simpleValues && !p_header) {
         return 1;
     }
-    return vek_writeSceneObjectMember<IListOfObjects>(p_serializer, sceneLevelsField(), m_sceneLevels, p_header,
-                                                      p_hasObjectMembers) &&
-           vek_writeSceneObjectMember<IListOfObjects>(p_serializer, guiSkinsField(), m_guiSkins, p_header,
-                                                      p_hasObjectMembers) &&
-           vek_writeSceneObjectMember<IListOfObjects>(p_serializer, executableTextProgramsField(),
-                                                      m_executableTextPrograms, p_header, p_hasObjectMembers) &&
-           vek_writeSceneObjectMember<IResourcesPack>(p_serializer, resourcesField(), m_resources, p_header,
-                                                      p_hasObjectMembers) &&
+    return vek_writeObjectMember<IListOfObjects>(p_serializer, sceneLevelsField(), m_sceneLevels, p_header,
+                                                 p_hasObjectMembers) &&
+           vek_writeObjectMember<IListOfObjects>(p_serializer, guiSkinsField(), m_guiSkins, p_header,
+                                                 p_hasObjectMembers) &&
+           vek_writeObjectMember<IListOfObjects>(p_serializer, executableTextProgramsField(),
+                                                 m_executableTextPrograms, p_header, p_hasObjectMembers) &&
+           vek_writeObjectMember<IResourcesPack>(p_serializer, resourcesField(), m_resources, p_header,
+                                                 p_hasObjectMembers) &&
            vek_writeGraphNodePositions(p_serializer, m_graphNodePositions, p_header, p_hasObjectMembers);
 }
 
@@ -131,12 +131,12 @@ IListOfObjects* Project::getMutableSceneLevels(bool_t p_addRef)
         m_sceneLevels = vek_createObject<IListOfObjects>();
         VEK_ASSERT(m_sceneLevels != NULL);
     }
-    return vek_handOutSceneMember(m_sceneLevels, p_addRef);
+    return vek_handOutMember(m_sceneLevels, p_addRef);
 }
 
 void Project::releaseSceneLevels()
 {
-    vek_releaseSceneMember(m_sceneLevels);
+    vek_releaseMember(m_sceneLevels);
 }
 
 const IListOfObjects* Project::getGuiSkins()
@@ -150,12 +150,12 @@ IListOfObjects* Project::getMutableGuiSkins(bool_t p_addRef)
         m_guiSkins = vek_createObject<IListOfObjects>();
         VEK_ASSERT(m_guiSkins != NULL);
     }
-    return vek_handOutSceneMember(m_guiSkins, p_addRef);
+    return vek_handOutMember(m_guiSkins, p_addRef);
 }
 
 void Project::releaseGuiSkins()
 {
-    vek_releaseSceneMember(m_guiSkins);
+    vek_releaseMember(m_guiSkins);
 }
 
 const IListOfObjects* Project::getExecutableTextPrograms()
@@ -169,12 +169,12 @@ IListOfObjects* Project::getMutableExecutableTextPrograms(bool_t p_addRef)
         m_executableTextPrograms = vek_createObject<IListOfObjects>();
         VEK_ASSERT(m_executableTextPrograms != NULL);
     }
-    return vek_handOutSceneMember(m_executableTextPrograms, p_addRef);
+    return vek_handOutMember(m_executableTextPrograms, p_addRef);
 }
 
 void Project::releaseExecutableTextPrograms()
 {
-    vek_releaseSceneMember(m_executableTextPrograms);
+    vek_releaseMember(m_executableTextPrograms);
 }
 
 IResourcesPack* Project::getResources(bool_t p_addRef)

@@ -83,8 +83,8 @@ void Scene2D<T>::copy_Backwards(const Scene2D* p_src)
     if (p_src == this) {
         return;
     }
-    vek_cloneSceneObjectMember<IElement2D<T>>(m_space, p_src->m_space);
-    vek_cloneSceneObjectMember<IListOfObjects>(m_stages, p_src->m_stages);
+    vek_cloneObjectMember<IElement2D<T>>(m_space, p_src->m_space);
+    vek_cloneObjectMember<IListOfObjects>(m_stages, p_src->m_stages);
     m_gravityForce = p_src->m_gravityForce;
 }
 
@@ -95,8 +95,8 @@ bool_t Scene2D<T>::readSerialized_Backwards(IDeserializer* p_deserializer)
     static const String s_noDefaultClass;
     bool_t exists = 0;
     return Scene::readSerialized_Backwards(p_deserializer) &&
-           vek_readSceneObjectMember<IElement2D<T>>(p_deserializer, spaceField(), m_space, s_noDefaultClass) &&
-           vek_readSceneObjectMember<IListOfObjects>(p_deserializer, stagesField(), m_stages, s_noDefaultClass) &&
+           vek_readObjectMember<IElement2D<T>>(p_deserializer, spaceField(), m_space, s_noDefaultClass) &&
+           vek_readObjectMember<IListOfObjects>(p_deserializer, stagesField(), m_stages, s_noDefaultClass) &&
            p_deserializer->readSingleDoubleVariable(gravityForceField(), exists, m_gravityForce, nullptr);
 }
 
@@ -108,17 +108,17 @@ bool_t Scene2D<T>::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p
         return 0;
     }
     if (p_header) {
-        return vek_writeSceneObjectMember<IElement2D<T>>(p_serializer, spaceField(), m_space, 1,
-                                                         p_hasObjectMembers) &&
-               vek_writeSceneObjectMember<IListOfObjects>(p_serializer, stagesField(), m_stages, 1,
-                                                          p_hasObjectMembers) &&
+        return vek_writeObjectMember<IElement2D<T>>(p_serializer, spaceField(), m_space, 1,
+                                                    p_hasObjectMembers) &&
+               vek_writeObjectMember<IListOfObjects>(p_serializer, stagesField(), m_stages, 1,
+                                                     p_hasObjectMembers) &&
                p_serializer->writeHeaderSingleDoubleVariable(gravityForceField(), m_gravityForce,
                                                              p_hasObjectMembers);
     }
     if (!p_simpleValues &&
-        (!vek_writeSceneObjectMember<IElement2D<T>>(p_serializer, spaceField(), m_space, 0, p_hasObjectMembers) ||
-         !vek_writeSceneObjectMember<IListOfObjects>(p_serializer, stagesField(), m_stages, 0,
-                                                     p_hasObjectMembers))) {
+        (!vek_writeObjectMember<IElement2D<T>>(p_serializer, spaceField(), m_space, 0, p_hasObjectMembers) ||
+         !vek_writeObjectMember<IListOfObjects>(p_serializer, stagesField(), m_stages, 0,
+                                                p_hasObjectMembers))) {
         return 0;
     }
     // The gravity is an element: a text encoding writes it in its second run.
@@ -178,14 +178,14 @@ IElement2D<T>* Scene2D<T>::getMutableSpace(bool_t p_addRef)
         VEK_ASSERT(m_space != NULL);
         m_space->setName(spaceField());
     }
-    return vek_handOutSceneMember(m_space, p_addRef);
+    return vek_handOutMember(m_space, p_addRef);
 }
 
 // The unfolded data stays: its records hold references of their own.
 template <typename T>
 void Scene2D<T>::releaseSpace()
 {
-    vek_releaseSceneMember(m_space);
+    vek_releaseMember(m_space);
 }
 
 template <typename T>
@@ -201,13 +201,13 @@ IListOfObjects* Scene2D<T>::getMutableStages(bool_t p_addRef)
         m_stages = vek_createObject<IListOfObjects>();
         VEK_ASSERT(m_stages != NULL);
     }
-    return vek_handOutSceneMember(m_stages, p_addRef);
+    return vek_handOutMember(m_stages, p_addRef);
 }
 
 template <typename T>
 void Scene2D<T>::releaseStages()
 {
-    vek_releaseSceneMember(m_stages);
+    vek_releaseMember(m_stages);
 }
 
 template <typename T>

@@ -20,7 +20,7 @@ void SceneEnvironmentPart::copy_Backwards(const ISceneEnvironmentPart* p_src)
         return;
     }
     m_name = p_src->getName();
-    vek_cloneSceneObjectMember<IResourcesPack>(m_embeddedResourcesPack, p_src->getEmbeddedResourcesPack());
+    vek_cloneObjectMember<IResourcesPack>(m_embeddedResourcesPack, p_src->getEmbeddedResourcesPack());
 }
 
 }  // namespace vek

@@ -32,8 +32,8 @@ void SceneLevel::copy_Backwards(const SceneLevel* p_src)
         return;
     }
     m_name = p_src->m_name;
-    vek_cloneSceneObjectMember<IListOfObjects>(m_scenes, p_src->m_scenes);
-    vek_cloneSceneObjectMember<IResourcesPack>(m_embeddedResourcesPack, p_src->m_embeddedResourcesPack);
+    vek_cloneObjectMember<IListOfObjects>(m_scenes, p_src->m_scenes);
+    vek_cloneObjectMember<IResourcesPack>(m_embeddedResourcesPack, p_src->m_embeddedResourcesPack);
 }
 
 // The first failing read ends it; what was read before keeps its new value.
@@ -44,10 +44,10 @@ bool_t SceneLevel::readSerialized_Backwards(IDeserializer* p_deserializer)
     bool_t exists = 0;
     return WObject::readSerialized_This(p_deserializer) &&
            p_deserializer->readSingleStringVariable(vek_getSceneNameField(), exists, m_name, nullptr) &&
-           vek_readSceneObjectMember<IListOfObjects>(p_deserializer, vek_getSceneScenesField(), m_scenes,
-                                                     s_listClass) &&
-           vek_readSceneObjectMember<IResourcesPack>(p_deserializer, vek_getSceneEmbeddedResourcesPackField(),
-                                                     m_embeddedResourcesPack, s_noDefaultClass);
+           vek_readObjectMember<IListOfObjects>(p_deserializer, vek_getSceneScenesField(), m_scenes,
+                                                s_listClass) &&
+           vek_readObjectMember<IResourcesPack>(p_deserializer, vek_getSceneEmbeddedResourcesPackField(),
+                                                m_embeddedResourcesPack, s_noDefaultClass);
 }
 
 bool_t SceneLevel::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_simpleValues, bool_t p_header,
@@ -60,10 +60,10 @@ bool_t SceneLevel::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p
     if (p_simpleValues && !p_header) {
         return 1;
     }
-    return vek_writeSceneObjectMember<IListOfObjects>(p_serializer, vek_getSceneScenesField(), m_scenes, p_header,
-                                                      p_hasObjectMembers) &&
-           vek_writeSceneObjectMember<IResourcesPack>(p_serializer, vek_getSceneEmbeddedResourcesPackField(),
-                                                      m_embeddedResourcesPack, p_header, p_hasObjectMembers);
+    return vek_writeObjectMember<IListOfObjects>(p_serializer, vek_getSceneScenesField(), m_scenes, p_header,
+                                                 p_hasObjectMembers) &&
+           vek_writeObjectMember<IResourcesPack>(p_serializer, vek_getSceneEmbeddedResourcesPackField(),
+                                                 m_embeddedResourcesPack, p_header, p_hasObjectMembers);
 }
 
 const String& SceneLevel::getName() const

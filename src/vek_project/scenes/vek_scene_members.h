@@ -1,6 +1,6 @@
 // What the scene level and the scene bases share: their stored field names,
-// the reading and writing of a name and of an object member, and the name
-// and embedded-pack operations of the bases that hold nothing else.
+// the writing of a name, and the name and embedded-pack operations of the
+// bases that hold nothing else (object members: vek_object_members.h).
 #ifndef VEK_PROJECT_SCENES_VEK_SCENE_MEMBERS_H
 #define VEK_PROJECT_SCENES_VEK_SCENE_MEMBERS_H
 
@@ -13,87 +13,17 @@
 #include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/serialization/vek_object_serialization_helpers.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_project/elements/vek_object_members.h"
 
 const vek::String& vek_getSceneNameField();
 const vek::String& vek_getSceneScenesField();
 const vek::String& vek_getSceneEmbeddedResourcesPackField();
-
-// Reads the object field p_name into p_member (null after clear). An object
-// read in part before a failure is kept there too; a field that is absent, or
-// whose class cannot be made, leaves the member as it is.
-template <typename T>
-bool_t vek_readSceneObjectMember(vek::IDeserializer* p_deserializer, const vek::String& p_name, T*& p_member,
-                                 const vek::String& p_defaultClassName)
-{
-    bool_t exists = 0;
-    T* object = nullptr;
-    const bool_t read = p_deserializer->readSingleObject<T>(p_name, exists, &object, p_defaultClassName);
-    if (object != nullptr) {
-        if (p_member != nullptr) {
-            p_member->release();
-        }
-        p_member = object;
-    }
-    return read;
-}
 
 // The name's share of one write run: declared in the header run; written
 // (as an attribute) in the single run of the binary encodings and in the
 // simple-values run of the text ones.
 bool_t vek_writeSceneName(vek::ISerializer* p_serializer, const vek::String& p_name, bool_t p_simpleValues,
                           bool_t p_header, bool_t& p_hasObjectMembers);
-
-// An object member's share of a run that is not the simple-values one: its
-// declaration in the header run, else the object (a null one as a null
-// object).
-template <typename T>
-bool_t vek_writeSceneObjectMember(vek::ISerializer* p_serializer, const vek::String& p_name, T* p_member,
-                                  bool_t p_header, bool_t& p_hasObjectMembers)
-{
-    if (p_header) {
-        p_hasObjectMembers = 1;
-        return p_serializer->writeHeaderSingleObject<T>(p_name, p_member, p_hasObjectMembers);
-    }
-    return p_serializer->writeSingleObject<T>(p_name, p_member);
-}
-
-// p_member as a mutable getter hands it out: with p_addReference one more
-// reference for the caller.
-template <typename T>
-T* vek_handOutSceneMember(T* p_member, bool_t p_addReference)
-{
-    if (p_addReference) {
-        p_member->addRef();
-    }
-    return p_member;
-}
-
-// Gives up the member's reference, when there is one, and forgets it.
-template <typename T>
-void vek_releaseSceneMember(T*& p_member)
-{
-    if (p_member != nullptr) {
-        p_member->release();
-        p_member = nullptr;
-    }
-}
-
-// Replaces p_member with a clone of p_source (null for none), releasing the
-// object it held.
-template <typename T>
-void vek_cloneSceneObjectMember(T*& p_member, T* p_source)
-{
-    T* copy = nullptr;
-    if (p_source != nullptr) {
-        vek::IObject* clone = p_source->clone();
-        copy = dynamic_cast<T*>(clone);
-        VEK_ASSERT(copy != NULL);
-    }
-    if (p_member != nullptr) {
-        p_member->release();
-    }
-    p_member = copy;
-}
 
 // The members of a scene base p_class (Scene, SceneStage,
 // SceneEnvironmentPart) besides its interface's operations: identity,
@@ -142,7 +72,7 @@ void vek_cloneSceneObjectMember(T*& p_member, T* p_source)
         return WObject::readSerialized_This(p_deserializer) &&                                            \
                p_deserializer->readSingleStringVariable(vek_getSceneNameField(), exists, m_name,          \
                                                         nullptr) &&                                       \
-               vek_readSceneObjectMember<IResourcesPack>(                                                 \
+               vek_readObjectMember<IResourcesPack>(                                                 \
                    p_deserializer, vek_getSceneEmbeddedResourcesPackField(), m_embeddedResourcesPack,     \
                    s_noDefaultClass);                                                                     \
     }                                                                                                     \
@@ -156,7 +86,7 @@ void vek_cloneSceneObjectMember(T*& p_member, T* p_source)
         if (p_simpleValues && !p_header) {                                                                \
             return 1;                                                                                     \
         }                                                                                                 \
-        return vek_writeSceneObjectMember<IResourcesPack>(p_serializer,                                   \
+        return vek_writeObjectMember<IResourcesPack>(p_serializer,                                   \
                                                           vek_getSceneEmbeddedResourcesPackField(),       \
                                                           m_embeddedResourcesPack, p_header,              \
                                                           p_hasObjectMembers);                            \

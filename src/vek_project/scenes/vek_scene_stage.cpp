@@ -14,7 +14,7 @@ void SceneStage::copy_Backwards(const SceneStage* p_src)
         return;
     }
     m_name = p_src->m_name;
-    vek_cloneSceneObjectMember<IResourcesPack>(m_embeddedResourcesPack, p_src->m_embeddedResourcesPack);
+    vek_cloneObjectMember<IResourcesPack>(m_embeddedResourcesPack, p_src->m_embeddedResourcesPack);
 }
 
 }  // namespace vek

@@ -42,8 +42,8 @@ void SceneStage2D<T>::init_Backwards()
 template <typename T>
 void SceneStage2D<T>::release_Backwards()
 {
-    vek_releaseSceneMember(m_collisionAttributes);
-    vek_releaseSceneMember(m_rigidBodyAttributes);
+    vek_releaseMember(m_collisionAttributes);
+    vek_releaseMember(m_rigidBodyAttributes);
 }
 
 template <typename T>
@@ -54,8 +54,8 @@ void SceneStage2D<T>::copy_Backwards(const SceneStage2D* p_src)
     if (p_src == this) {
         return;
     }
-    vek_cloneSceneObjectMember<IArrayOfObjects>(m_collisionAttributes, p_src->m_collisionAttributes);
-    vek_cloneSceneObjectMember<IArrayOfObjects>(m_rigidBodyAttributes, p_src->m_rigidBodyAttributes);
+    vek_cloneObjectMember<IArrayOfObjects>(m_collisionAttributes, p_src->m_collisionAttributes);
+    vek_cloneObjectMember<IArrayOfObjects>(m_rigidBodyAttributes, p_src->m_rigidBodyAttributes);
 }
 
 // The first failing read ends it; what was read before keeps its new value.
@@ -64,10 +64,10 @@ bool_t SceneStage2D<T>::readSerialized_Backwards(IDeserializer* p_deserializer)
 {
     static const String s_arrayClass("ArrayOfObjects");
     return SceneStage::readSerialized_Backwards(p_deserializer) &&
-           vek_readSceneObjectMember<IArrayOfObjects>(p_deserializer, collisionAttributesField(),
-                                                      m_collisionAttributes, s_arrayClass) &&
-           vek_readSceneObjectMember<IArrayOfObjects>(p_deserializer, rigidBodyAttributesField(),
-                                                      m_rigidBodyAttributes, s_arrayClass);
+           vek_readObjectMember<IArrayOfObjects>(p_deserializer, collisionAttributesField(),
+                                                 m_collisionAttributes, s_arrayClass) &&
+           vek_readObjectMember<IArrayOfObjects>(p_deserializer, rigidBodyAttributesField(),
+                                                 m_rigidBodyAttributes, s_arrayClass);
 }
 
 template <typename T>
@@ -80,10 +80,10 @@ bool_t SceneStage2D<T>::writeSerialized_Backwards(ISerializer* p_serializer, boo
     if (p_simpleValues && !p_header) {
         return 1;
     }
-    return vek_writeSceneObjectMember<IArrayOfObjects>(p_serializer, collisionAttributesField(),
-                                                       m_collisionAttributes, p_header, p_hasObjectMembers) &&
-           vek_writeSceneObjectMember<IArrayOfObjects>(p_serializer, rigidBodyAttributesField(),
-                                                       m_rigidBodyAttributes, p_header, p_hasObjectMembers);
+    return vek_writeObjectMember<IArrayOfObjects>(p_serializer, collisionAttributesField(),
+                                                  m_collisionAttributes, p_header, p_hasObjectMembers) &&
+           vek_writeObjectMember<IArrayOfObjects>(p_serializer, rigidBodyAttributesField(),
+                                                  m_rigidBodyAttributes, p_header, p_hasObjectMembers);
 }
 
 template <typename T>
@@ -99,13 +99,13 @@ IArrayOfObjects* SceneStage2D<T>::getMutableCollisionAttributes(bool_t p_addRef)
         m_collisionAttributes = vek_createObject<IArrayOfObjects>();
         VEK_ASSERT(m_collisionAttributes != NULL);
     }
-    return vek_handOutSceneMember(m_collisionAttributes, p_addRef);
+    return vek_handOutMember(m_collisionAttributes, p_addRef);
 }
 
 template <typename T>
 void SceneStage2D<T>::releaseCollisionAttributes()
 {
-    vek_releaseSceneMember(m_collisionAttributes);
+    vek_releaseMember(m_collisionAttributes);
 }
 
 template <typename T>
@@ -121,13 +121,13 @@ IArrayOfObjects* SceneStage2D<T>::getMutableRigidBodyAttributes(bool_t p_addRef)
         m_rigidBodyAttributes = vek_createObject<IArrayOfObjects>();
         VEK_ASSERT(m_rigidBodyAttributes != NULL);
     }
-    return vek_handOutSceneMember(m_rigidBodyAttributes, p_addRef);
+    return vek_handOutMember(m_rigidBodyAttributes, p_addRef);
 }
 
 template <typename T>
 void SceneStage2D<T>::releaseRigidBodyAttributes()
 {
-    vek_releaseSceneMember(m_rigidBodyAttributes);
+    vek_releaseMember(m_rigidBodyAttributes);
 }
 
 template class SceneStage2D<float>;

@@ -6,6 +6,9 @@
 #include "vek_common/shapes/vek_i_cone_element_3d.h"
 #include "vek_common/shapes/vek_i_cuboid_element_3d.h"
 #include "vek_common/shapes/vek_i_cylinder_element_3d.h"
+#include "vek_common/shapes/vek_i_extrusion_element_3d.h"
+#include "vek_common/shapes/vek_i_lathe_element_3d.h"
+#include "vek_common/shapes/vek_i_path_element_2d.h"
 #include "vek_common/shapes/vek_i_plane_element_3d.h"
 #include "vek_common/shapes/vek_i_shape_generator.h"
 #include "vek_common/shapes/vek_i_sphere_element_3d.h"
@@ -78,29 +81,67 @@ PolygonHull3D<T>* generateTorus(IObject* p_top, IShapeGenerator<T>& p_generator,
 
 // The capsule, cylinder, cone and tube: p_stem's interface, shape value and
 // generator operation; the one fillet count goes to both ends.
-#define VEK_GENERATE_ROUND_SOLID(p_stem)                                                                        \
-    template <typename T>                                                                                       \
+#define VEK_GENERATE_ROUND_SOLID(p_stem)                                                                          \
+    template <typename T>                                                                                         \
     PolygonHull3D<T>* generate##p_stem(IObject* p_top, IShapeGenerator<T>& p_generator, PolygonHull3D<T>* p_hull) \
-    {                                                                                                           \
-        I##p_stem##Element3D<T>* element = dynamic_cast<I##p_stem##Element3D<T>*>(p_top);                       \
-        const p_stem<T>* value = element != nullptr ? element->get##p_stem() : nullptr;                         \
-        if (value == nullptr) {                                                                                 \
-            return nullptr;                                                                                     \
-        }                                                                                                       \
-        const uint32_t rotation = element->getRotationSegments();                                               \
-        const uint32_t vertical = element->getVerticalSegments();                                               \
-        if (rotation <= 2 || vertical == 0) {                                                                   \
-            return nullptr;                                                                                     \
-        }                                                                                                       \
-        const uint32_t fillet = filletOrOne(element->getFilletSegments());                                      \
-        return p_generator.generate##p_stem##AsPolygonHull3D(p_hull, 0, *value, rotation, vertical, fillet,     \
-                                                             fillet);                                           \
+    {                                                                                                             \
+        I##p_stem##Element3D<T>* element = dynamic_cast<I##p_stem##Element3D<T>*>(p_top);                         \
+        const p_stem<T>* value = element != nullptr ? element->get##p_stem() : nullptr;                           \
+        if (value == nullptr) {                                                                                   \
+            return nullptr;                                                                                       \
+        }                                                                                                         \
+        const uint32_t rotation = element->getRotationSegments();                                                 \
+        const uint32_t vertical = element->getVerticalSegments();                                                 \
+        if (rotation <= 2 || vertical == 0) {                                                                     \
+            return nullptr;                                                                                       \
+        }                                                                                                         \
+        const uint32_t fillet = filletOrOne(element->getFilletSegments());                                        \
+        return p_generator.generate##p_stem##AsPolygonHull3D(p_hull, 0, *value, rotation, vertical, fillet,       \
+                                                             fillet);                                             \
     }
 VEK_GENERATE_ROUND_SOLID(Capsule)
 VEK_GENERATE_ROUND_SOLID(Cylinder)
 VEK_GENERATE_ROUND_SOLID(Cone)
 VEK_GENERATE_ROUND_SOLID(Tube)
 #undef VEK_GENERATE_ROUND_SOLID
+
+// Gives up every polygon of the list and empties it.
+template <typename T>
+void releasePolygons(List<Polygon2D<T>*>& p_polygons)
+{
+    for (typename List<Polygon2D<T>*>::iterator it = p_polygons.begin(); it != p_polygons.end(); ++it) {
+        (*it)->release();
+    }
+    p_polygons.clear();
+}
+
+// The extrusion and the lathe: p_stem's interface, value and generator
+// operation, p_count its first count, which must reach p_least. The outline
+// is converted before anything is checked, and its polygons are given back
+// on every path.
+#define VEK_GENERATE_OUTLINE_KIND(p_stem, p_count, p_least)                                                       \
+    template <typename T>                                                                                         \
+    PolygonHull3D<T>* generate##p_stem(IObject* p_top, IShapeGenerator<T>& p_generator, PolygonHull3D<T>* p_hull) \
+    {                                                                                                             \
+        I##p_stem##Element3D<T>* element = dynamic_cast<I##p_stem##Element3D<T>*>(p_top);                         \
+        if (element == nullptr) {                                                                                 \
+            return nullptr;                                                                                       \
+        }                                                                                                         \
+        List<Polygon2D<T>*> polygons;                                                                             \
+        vek_buildPolygons2DFromShape2D(p_generator, element->getShape2D(), polygons);                             \
+        const p_stem<T>* value = element->get##p_stem();                                                          \
+        const uint32_t segments = element->get##p_count##Segments();                                              \
+        PolygonHull3D<T>* result = nullptr;                                                                       \
+        if (value != nullptr && segments >= (p_least) && !polygons.isEmpty()) {                                   \
+            result = p_generator.generate##p_stem##AsPolygonHull3D(p_hull, *value, polygons, 1, segments,         \
+                                                                   filletOrOne(element->getFilletSegments()));    \
+        }                                                                                                         \
+        releasePolygons(polygons);                                                                                \
+        return result;                                                                                            \
+    }
+VEK_GENERATE_OUTLINE_KIND(Extrusion, Depth, 1)
+VEK_GENERATE_OUTLINE_KIND(Lathe, Rotation, 3)
+#undef VEK_GENERATE_OUTLINE_KIND
 
 // The kinds a generator serves, in the order they are tried: null when a
 // requirement fails.
@@ -115,7 +156,8 @@ const GeneratedKind<T> kGeneratedKinds[] = {
     {&VEK_CUBOID_ELEMENT_3D_CLASS_GUID, &generateCuboid<T>},     {&VEK_SPHERE_ELEMENT_3D_CLASS_GUID, &generateSphere<T>},
     {&VEK_TORUS_ELEMENT_3D_CLASS_GUID, &generateTorus<T>},       {&VEK_CAPSULE_ELEMENT_3D_CLASS_GUID, &generateCapsule<T>},
     {&VEK_CYLINDER_ELEMENT_3D_CLASS_GUID, &generateCylinder<T>}, {&VEK_CONE_ELEMENT_3D_CLASS_GUID, &generateCone<T>},
-    {&VEK_TUBE_ELEMENT_3D_CLASS_GUID, &generateTube<T>},
+    {&VEK_TUBE_ELEMENT_3D_CLASS_GUID, &generateTube<T>},         {&VEK_EXTRUSION_ELEMENT_3D_CLASS_GUID, &generateExtrusion<T>},
+    {&VEK_LATHE_ELEMENT_3D_CLASS_GUID, &generateLathe<T>},
 };
 
 }  // namespace
@@ -160,6 +202,32 @@ bool_t vek_buildPlaneGrid(const Rectangle<T>* p_rectangle, uint32_t p_widthSegme
 }
 
 template <typename T>
+void vek_buildPolygons2DFromShape2D(IShapeGenerator<T>& p_generator, const IShapeElement2D<T>* p_shape,
+                                    List<Polygon2D<T>*>& p_polygons)
+{
+    if (p_shape == nullptr || !p_shape->findClassGUID(VEK_PATH_ELEMENT_2D_CLASS_GUID)) {
+        return;
+    }
+    const IPathElement2D<T>* element = dynamic_cast<const IPathElement2D<T>*>(p_shape);
+    const Path2D<T>* path = element != nullptr ? element->getPath2D() : nullptr;
+    if (path == nullptr) {
+        return;
+    }
+    const uint32_t segments = element->getSegments() != 0 ? element->getSegments() : 1;
+    List<Spline2D<T>*> splines;
+    const bool_t converted = p_generator.convertPath2DToSplines2D(*path, splines, 1, segments);
+    for (typename List<Spline2D<T>*>::iterator it = splines.begin(); it != splines.end(); ++it) {
+        if (converted) {
+            Polygon2D<T>* polygon = p_generator.convertSpline2DToPolygon2D(nullptr, **it, segments);
+            if (polygon != nullptr) {
+                p_polygons.pushBack(polygon);
+            }
+        }
+        (*it)->release();
+    }
+}
+
+template <typename T>
 bool_t vek_generateShapeElementHull(IObject* p_top, PolygonHull3D<T>& p_hull)
 {
     if (p_top == nullptr) {
@@ -196,5 +264,9 @@ template bool_t vek_generateShapeElementHull<float>(IObject*, PolygonHull3D<floa
 template bool_t vek_generateShapeElementHull<double>(IObject*, PolygonHull3D<double>&);
 template bool_t vek_buildPlaneGrid<float>(const Rectangle<float>*, uint32_t, uint32_t, PolygonHull3D<float>&);
 template bool_t vek_buildPlaneGrid<double>(const Rectangle<double>*, uint32_t, uint32_t, PolygonHull3D<double>&);
+template void vek_buildPolygons2DFromShape2D<float>(IShapeGenerator<float>&, const IShapeElement2D<float>*,
+                                                    List<Polygon2D<float>*>&);
+template void vek_buildPolygons2DFromShape2D<double>(IShapeGenerator<double>&, const IShapeElement2D<double>*,
+                                                     List<Polygon2D<double>*>&);
 
 }  // namespace vek

@@ -7,8 +7,8 @@
 
 namespace vek {
 
-#define VEK_REGISTER_SHAPE_KIND_3D_VALUE(p_stem, p_upper, p_shape, p_member, p_key, p_counts) \
-    vek_addUnknownVariableAllocator<p_shape<float>>();                                        \
+#define VEK_REGISTER_SHAPE_KIND_3D_VALUE(p_stem, p_upper, p_shape, p_member, p_key, p_counts, p_outline) \
+    vek_addUnknownVariableAllocator<p_shape<float>>();                                                   \
     vek_addUnknownVariableAllocator<p_shape<double>>();
 
 void registerShape3DValueTypes()

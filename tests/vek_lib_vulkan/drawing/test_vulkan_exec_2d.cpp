@@ -245,6 +245,14 @@ TEST_F(VulkanExec2DClipped, RealMaterialsAndClipsRecordAndRunCleanly)
     m_device->cmdDraw2DRestoreClipRect(m_commandBuffer, Rect<float>(10, 10, 100, 80), identity);
     end();
     ASSERT_NE(VK_NULL_HANDLE, m_commandBuffer->m_vkCommandBuffer) << logText();
+    // The draws bind the material's pipelines made for their bits: one of
+    // triangles and one of lines for 0x1a, made once.
+    ASSERT_EQ(2u, real->m_2DPipelines.size());
+    for (const VulkanMaterial::DrawPipeline2D& made : real->m_2DPipelines) {
+        ASSERT_NE(VK_NULL_HANDLE, made.m_pipeline) << logText();
+        EXPECT_EQ(0x1au, made.m_bits);
+        m_pipelineNames[vek_test::handleValue(made.m_pipeline)] = made.m_lines ? "real-lines" : "real";
+    }
     // The line keeps the line pipeline the rectangle's stroke bound.
     EXPECT_EQ((std::vector<std::string>{"pipeline=set-clip", "pipeline=real", "pipeline=real-lines",
                                         "pipeline=restore-clip"}),

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "vek_lib_vulkan/materials/vek_test_vulkan_materials_setup.h"
+#include "vek_lib_vulkan/materials/vek_vulkan_2d_pipeline_variants.h"
 #include "vek_lib_vulkan/materials/vek_test_vulkan_pipeline_capture.h"
 
 namespace test_vulkan_device_material_pipelines {
@@ -220,6 +221,59 @@ TEST_F(VulkanDeviceMaterialPipelinesTest, FivePipelinesFollowTheTableForEachAlph
         }
         EXPECT_EQ(capture.m_modulesCreated, capture.m_modulesDestroyed);
     }
+}
+
+// A 2D draw's pipeline: the main or line pipeline's states, made once per
+// bits and kind, gone with the next refresh; a material without shader code
+// (or without pipelines) answers with its own.
+TEST_F(VulkanDeviceMaterialPipelinesTest, DrawPipelinesFollowTheMainOnesAndGoWithTheRefresh)
+{
+    ASSERT_TRUE(m_device->prepareForRendering()) << logText();
+    VulkanMaterial* material = createMaterial(newMaterial(VEK_ALPHA_MODE_DEFAULT));
+    ASSERT_NE(nullptr, material) << logText();
+    ASSERT_FALSE(material->m_vertexCode.empty());
+    ASSERT_FALSE(material->m_fragmentCode.empty());
+    PipelineCapture capture(m_device);
+    const VkPipeline glyphs = vek_vulkan2DDrawPipeline(*m_device, material, 0, 0x0E);
+    const VkPipeline lines = vek_vulkan2DDrawPipeline(*m_device, material, 1, 0x0E);
+    EXPECT_EQ(glyphs, vek_vulkan2DDrawPipeline(*m_device, material, 0, 0x0E));
+    const VkPipeline colorGlyphs = vek_vulkan2DDrawPipeline(*m_device, material, 0, 0x20E);
+    ASSERT_EQ(3u, capture.m_pipelines.size()) << logText();
+    EXPECT_EQ((std::vector<VkPipeline>{glyphs, lines, colorGlyphs}),
+              (std::vector<VkPipeline>{capture.m_pipelines[0].m_pipeline, capture.m_pipelines[1].m_pipeline,
+                                       capture.m_pipelines[2].m_pipeline}));
+    for (VkPipeline made : {glyphs, lines, colorGlyphs}) {
+        EXPECT_NE(VK_NULL_HANDLE, made);
+        EXPECT_NE(material->m_pipeline, made);
+        EXPECT_NE(material->m_linePipeline, made);
+    }
+    const PipelineRow mainRow = {"main", m_device->m_vkWindowRenderPass,
+                                 VkSampleCountFlagBits(m_device->m_maxSampleCount), 1,
+                                 VK_PRIMITIVE_TOPOLOGY_TRIANGLE_LIST, VK_POLYGON_MODE_FILL, VK_CULL_MODE_FRONT_BIT,
+                                 true, true, true, true, VK_BLEND_FACTOR_SRC_ALPHA, VK_BLEND_OP_SUBTRACT};
+    PipelineRow lineRow = mainRow;
+    lineRow.m_name = "line";
+    lineRow.m_topology = VK_PRIMITIVE_TOPOLOGY_LINE_LIST;
+    lineRow.m_polygonMode = VK_POLYGON_MODE_LINE;
+    expectRow(capture.m_pipelines[0], mainRow);
+    expectRow(capture.m_pipelines[1], lineRow);
+    for (const CapturedPipeline& pipeline : capture.m_pipelines) {
+        expectCommonStates(pipeline, m_device);
+    }
+    EXPECT_EQ(capture.m_modulesCreated, capture.m_modulesDestroyed);
+
+    capture.clear();
+    ASSERT_TRUE(m_device->updateDeviceMaterial(material, m_materials.back(), m_resources)) << logText();
+    EXPECT_TRUE(material->m_2DPipelines.empty());
+    for (VkPipeline made : {glyphs, lines, colorGlyphs}) {
+        EXPECT_NE(capture.m_destroyedPipelines.end(),
+                  std::find(capture.m_destroyedPipelines.begin(), capture.m_destroyedPipelines.end(), made));
+    }
+
+    VulkanMaterial* bare = new VulkanMaterial();
+    EXPECT_EQ(VK_NULL_HANDLE, vek_vulkan2DDrawPipeline(*m_device, bare, 0, 0x1A));
+    EXPECT_EQ(VK_NULL_HANDLE, vek_vulkan2DDrawPipeline(*m_device, nullptr, 0, 0x1A));
+    bare->release();
 }
 
 // A variant whose render pass does not exist yet is refused, nothing made.

@@ -8,10 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "vek_common/app/vek_application_data.h"
-#include "vek_common/containers/vek_pair.h"
-#include "vek_common/object/vek_create_registered_object.h"
-#include "vek_common/shapes/vek_i_shape_generator.h"
 #include "vek_common/shapes/vek_w_capsule_element_3d.h"
 #include "vek_geometry/shapes/vek_shape_generator.h"
 #include "vek_project/shapes/vek_test_shape_elements_3d.h"
@@ -29,15 +25,6 @@ PolygonHull3D<T>* hullOf(IShapeElement3D<T>* p_element)
     return p_element->getShapeElement3DReserved()->getPolygonHull3D();
 }
 
-template <typename T>
-IShapeGenerator<T>* newGenerator()
-{
-    static const String s_type(ValueElement<T>::kWord);
-    IShapeGenerator<T>* generator = vek_createRegisteredObject<IShapeGenerator<T>>(s_type);
-    EXPECT_NE(nullptr, generator);
-    return generator;
-}
-
 // A generator that counts how many are made.
 template <typename T>
 class CountingGenerator : public ShapeGenerator<T> {
@@ -45,22 +32,6 @@ public:
     CountingGenerator() { ++s_made; }
     static inline int s_made = 0;
 };
-
-// Puts p_allocator in place of the generator of T under its class GUID and
-// type name (null: no generator at all).
-template <typename T>
-void replaceGenerator(ObjectAllocatorFunction p_allocator)
-{
-    ApplicationData* data = vek_getApplicationData();
-    ASSERT_NE(nullptr, data);
-    Pair<GUID_t, String> key(VEK_SHAPE_GENERATOR_CLASS_GUID, String(ValueElement<T>::kWord));
-    data->m_objectAllocatorsLock.writeLock();
-    data->m_objectAllocatorsByGUIDAndTypeName.remove(key);
-    if (p_allocator != nullptr) {
-        data->m_objectAllocatorsByGUIDAndTypeName.insert(key, p_allocator);
-    }
-    data->m_objectAllocatorsLock.unlock();
-}
 
 // One case of a kind: its counts, whether a hull comes, and the generator
 // call that must give the same hull (none for the plane).
@@ -232,7 +203,7 @@ TYPED_TEST_SUITE(ShapeElement3DHullTest, NumberTypes);
 TYPED_TEST(ShapeElement3DHullTest, EveryKindsLeastCountsAndTheGeneratorsOwnHull)
 {
     typedef TypeParam T;
-    Owned<IShapeGenerator<T>> generator(newGenerator<T>());
+    Owned<IShapeGenerator<T>> generator(newShapeGenerator<T>());
     ASSERT_NE(nullptr, generator.get());
     for (const HullCase<T>& test : hullCases<T>()) {
         SCOPED_TRACE(test.m_name);
@@ -305,7 +276,7 @@ TYPED_TEST(ShapeElement3DHullTest, TheOneCellPlaneAndItsCorners)
 TYPED_TEST(ShapeElement3DHullTest, HullsAreCachedAndFailuresNotRetried)
 {
     typedef TypeParam T;
-    replaceGenerator<T>(&vek_allocateObject<CountingGenerator<T>>);
+    replaceShapeGenerator<T>(&vek_allocateObject<CountingGenerator<T>>);
     CountingGenerator<T>::s_made = 0;
     Owned<SphereElement3D<T>> sphere(sphereOf<T>(4, 3));
     PolygonHull3D<T>* first = hullOf<T>(sphere.get());
@@ -349,7 +320,7 @@ TYPED_TEST(ShapeElement3DHullTest, HullsAreCachedAndFailuresNotRetried)
 TYPED_TEST(ShapeElement3DHullTest, WithoutAGeneratorOnlyThePlaneHasAHull)
 {
     typedef TypeParam T;
-    replaceGenerator<T>(nullptr);
+    replaceShapeGenerator<T>(nullptr);
     Owned<CuboidElement3D<T>> box(cuboid<T>(1, 1, 1, 8, false, 0));
     const std::string before = this->m_setup.logText();
     EXPECT_EQ(nullptr, hullOf<T>(box.get()));
@@ -385,7 +356,7 @@ TEST(ShapeElement3DTopLevelTest, AWrapperAnswersTheCounts)
     ShapeElement3DReserved<float>* part = capsule->getShapeElement3DReserved();
     PolygonHull3D<float>* hull = part->getPolygonHull3D();
     ASSERT_NE(nullptr, hull);
-    Owned<IShapeGenerator<float>> generator(newGenerator<float>());
+    Owned<IShapeGenerator<float>> generator(newShapeGenerator<float>());
     Owned<PolygonHull3D<float>> direct(
         generator->generateCapsuleAsPolygonHull3D(nullptr, 0, capsule->m_capsule, 5, 3, 1, 1));
     ASSERT_NE(nullptr, direct.get());

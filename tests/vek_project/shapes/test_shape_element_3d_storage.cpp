@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "vek_common/base/vek_test_log_capture.h"
-#include "vek_common/vek_test_value_serializer.h"
 #include "vek_project/shapes/vek_test_shape_elements_3d.h"
 
 namespace test_shape_element_3d_storage {
@@ -104,26 +103,6 @@ std::string replacedAll(std::string p_text, const std::string& p_from, const std
     }
     return p_text;
 }
-
-// Notes the writers' calls; the kind's own are those after the 3D
-// element's last field.
-class ShapeRecordingSerializer : public ArrayRecordingSerializer {
-public:
-    explicit ShapeRecordingSerializer(bool p_binary) : ArrayRecordingSerializer(p_binary) {}
-
-    bool_t writeNullSingleObject() override { return note("writeNullSingleObject"); }
-
-    std::vector<std::string> ownCalls() const
-    {
-        size_t start = 0;
-        for (size_t index = 0; index < m_calls.size(); ++index) {
-            if (m_calls[index].find(" humanoidJoint") != std::string::npos) {
-                start = index + 1;
-            }
-        }
-        return std::vector<std::string>(m_calls.begin() + static_cast<long>(start), m_calls.end());
-    }
-};
 
 }  // namespace
 

@@ -24,7 +24,7 @@ protected:
 
 TEST_F(ShapeElement3DTest, IdentityAndCreationOfEveryClassAndInstance)
 {
-    ASSERT_EQ(18u, shapeKindRows().size());
+    ASSERT_EQ(22u, shapeKindRows().size());
     GUID_t unknown;
     vek_generateGUID(unknown);
     for (const ShapeKindRow& row : shapeKindRows()) {

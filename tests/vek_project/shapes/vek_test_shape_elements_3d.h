@@ -1,7 +1,8 @@
 // What the tests of the 3D shape elements share: one row per class and
 // instance (identity, defaults, stored keys, the value and count
 // accessors through type-erased calls), elements that show their counters,
-// and the project module started by ElementSetup.
+// the project module started by ElementSetup, a serializer noting the
+// kinds' own calls and the generator put in another's place.
 #ifndef VEK_TEST_SHAPE_ELEMENTS_3D_H
 #define VEK_TEST_SHAPE_ELEMENTS_3D_H
 
@@ -12,10 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "vek_common/app/vek_application_data.h"
+#include "vek_common/containers/vek_pair.h"
+#include "vek_common/guids/vek_class_guids_geometry.h"
 #include "vek_common/guids/vek_class_guids_project.h"
+#include "vek_common/math/vek_value_type.h"
+#include "vek_common/object/vek_create_registered_object.h"
 #include "vek_common/serialization/vek_file_format_header.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_object_files.h"
+#include "vek_common/shapes/vek_i_shape_generator.h"
+#include "vek_common/vek_test_value_serializer.h"
 #include "vek_project/elements/vek_test_element_setup.h"
 #include "vek_project/scenes/vek_test_scene_setup.h"
 #include "vek_project/shapes/vek_shape_element_3d.h"
@@ -127,6 +135,21 @@ void changeShape(vek::Rectangle<T>& p_value)
     p_value.width = 6;
     p_value.height = 10;
 }
+template <typename T>
+void changeShape(vek::Extrusion<T>& p_value)
+{
+    p_value.endCap = 0;
+    p_value.startFilletRadius = 2;
+    p_value.endTransform.position = vek::Vector3<T>(0, 0, 5);
+}
+template <typename T>
+void changeShape(vek::Lathe<T>& p_value)
+{
+    p_value.slice = 1;
+    p_value.sliceFrom = 30;
+    p_value.sliceTo = 200;
+    p_value.sliceEndFilletRadius = 1;
+}
 
 template <class E>
 E* asKind(vek::IElement* p_element)
@@ -212,7 +235,7 @@ ShapeKindRow kindRow(const GUID_t& p_classGUID, const char* p_key, const V* (E::
         &vek::p_stem##Element3D<p_type>::get##p_shape, &vek::p_stem##Element3D<p_type>::getMutable##p_shape, \
         &vek::p_stem##Element3D<p_type>::release##p_shape, p_counts, p_keys, p_defaults)
 
-// The nine classes of one instance, the plain shape element first.
+// The eleven classes of one instance, the plain shape element first.
 template <typename T>
 std::vector<ShapeKindRow> shapeKindRowsOf()
 {
@@ -225,6 +248,8 @@ std::vector<ShapeKindRow> shapeKindRowsOf()
     typedef ConeElement3D<T> ConeE;
     typedef TubeElement3D<T> TubeE;
     typedef PlaneElement3D<T> PlaneE;
+    typedef ExtrusionElement3D<T> ExtrusionE;
+    typedef LatheElement3D<T> LatheE;
     const std::vector<std::string> solidKeys = {"rotationSegments", "verticalSegments", "filletSegments"};
     const std::vector<uint32_t> solidDefaults = {32, 16, 8};
     return {
@@ -272,10 +297,20 @@ std::vector<ShapeKindRow> shapeKindRowsOf()
                                                                   VEK_TEST_SHAPE_COUNT(PlaneE, Height)}),
                                 (std::vector<std::string>{"widthSegments", "heightSegments"}),
                                 (std::vector<uint32_t>{1, 1})),
+        VEK_TEST_SHAPE_KIND_ROW(Extrusion, EXTRUSION, Extrusion, T, "extrusion",
+                                (std::vector<CountAccess<ExtrusionE>>{VEK_TEST_SHAPE_COUNT(ExtrusionE, Depth),
+                                                                      VEK_TEST_SHAPE_COUNT(ExtrusionE, Fillet)}),
+                                (std::vector<std::string>{"depthSegments", "filletSegments"}),
+                                (std::vector<uint32_t>{1, 8})),
+        VEK_TEST_SHAPE_KIND_ROW(Lathe, LATHE, Lathe, T, "lathe",
+                                (std::vector<CountAccess<LatheE>>{VEK_TEST_SHAPE_COUNT(LatheE, Rotation),
+                                                                  VEK_TEST_SHAPE_COUNT(LatheE, Fillet)}),
+                                (std::vector<std::string>{"rotationSegments", "filletSegments"}),
+                                (std::vector<uint32_t>{32, 8})),
     };
 }
 
-// Both instances of the nine classes, float first; built once the project
+// Both instances of the eleven classes, float first; built once the project
 // module has started (the rows make an element each).
 inline const std::vector<ShapeKindRow>& shapeKindRows()
 {
@@ -310,7 +345,7 @@ inline bool_t readInPlace(vek::IObject* p_object, const std::string& p_stored, c
     return read;
 }
 
-// The rows of the eight kinds (those with a value).
+// The rows of the ten kinds (those with a value).
 inline std::vector<const ShapeKindRow*> shapeKindValueRows()
 {
     std::vector<const ShapeKindRow*> rows;
@@ -320,6 +355,52 @@ inline std::vector<const ShapeKindRow*> shapeKindValueRows()
         }
     }
     return rows;
+}
+
+// Notes the writers' calls; the kind's own are those after the 3D
+// element's last field.
+class ShapeRecordingSerializer : public ArrayRecordingSerializer {
+public:
+    explicit ShapeRecordingSerializer(bool p_binary) : ArrayRecordingSerializer(p_binary) {}
+
+    bool_t writeNullSingleObject() override { return note("writeNullSingleObject"); }
+
+    std::vector<std::string> ownCalls() const
+    {
+        size_t start = 0;
+        for (size_t index = 0; index < m_calls.size(); ++index) {
+            if (m_calls[index].find(" humanoidJoint") != std::string::npos) {
+                start = index + 1;
+            }
+        }
+        return std::vector<std::string>(m_calls.begin() + static_cast<long>(start), m_calls.end());
+    }
+};
+
+// A generator of T as the elements make theirs.
+template <typename T>
+vek::IShapeGenerator<T>* newShapeGenerator()
+{
+    static const vek::String s_type(vek::ValueElement<T>::kWord);
+    vek::IShapeGenerator<T>* generator = vek_createRegisteredObject<vek::IShapeGenerator<T>>(s_type);
+    EXPECT_NE(nullptr, generator);
+    return generator;
+}
+
+// Puts p_allocator in place of the generator of T under its class GUID and
+// type name (null: no generator at all).
+template <typename T>
+void replaceShapeGenerator(vek::ObjectAllocatorFunction p_allocator)
+{
+    vek::ApplicationData* data = vek_getApplicationData();
+    ASSERT_NE(nullptr, data);
+    vek::Pair<GUID_t, vek::String> key(VEK_SHAPE_GENERATOR_CLASS_GUID, vek::String(vek::ValueElement<T>::kWord));
+    data->m_objectAllocatorsLock.writeLock();
+    data->m_objectAllocatorsByGUIDAndTypeName.remove(key);
+    if (p_allocator != nullptr) {
+        data->m_objectAllocatorsByGUIDAndTypeName.insert(key, p_allocator);
+    }
+    data->m_objectAllocatorsLock.unlock();
 }
 
 }  // namespace vek_test
