@@ -90,6 +90,9 @@ JsonParserReserved* JsonParser::getJsonParserReserved()
 
 bool_t JsonParser::parse()
 {
+    // The whole tree is cut from one arena; the previous tree, released
+    // in its scope, leaves its pages to it.
+    DocumentArena::Scope arenaScope;
     release_Backwards();
     clearLogMessages();
     Array<unsigned char>* input = getData();
@@ -97,8 +100,6 @@ bool_t JsonParser::parse()
         VEK_LOG_WARN("Unable to parse. Input data is NULL");
         return 0;
     }
-    // The whole tree is cut from one arena.
-    DocumentArena::Scope arenaScope;
     m_root = new JsonElement();
     const char* pos = reinterpret_cast<const char*>(input->getData());
     const char* end = pos + input->getSize();

@@ -99,6 +99,9 @@ XmlParserReserved* XmlParser::getXmlParserReserved()
 
 bool_t XmlParser::parse()
 {
+    // The whole tree is cut from one arena; the previous tree, released
+    // in its scope, leaves its pages to it.
+    DocumentArena::Scope arenaScope;
     release_Backwards();
     clearLogMessages();
     Array<unsigned char>* input = getData();
@@ -106,8 +109,6 @@ bool_t XmlParser::parse()
         VEK_LOG_WARN("Unable to parse. Input data is NULL");
         return 0;
     }
-    // The whole tree is cut from one arena.
-    DocumentArena::Scope arenaScope;
     m_root = new XmlElement();
     const char* cursor = reinterpret_cast<const char*>(input->getData());
     const char* end = cursor + input->getSize();
