@@ -132,6 +132,18 @@ XmlElement::NodeArray* XmlElement::pushBack(const WrappedString& p_key, Node* p_
     return nodes;
 }
 
+void XmlElement::adoptChildren(XmlElement* const* p_children, size_t p_count)
+{
+    if (p_count == 0) {
+        return;
+    }
+    prepareNodes();
+    m_itemsCache = nullptr;
+    for (size_t i = 0; i < p_count; ++i) {
+        moveIntoDocumentMemory(pushBackHeld(p_children[i]->getName(), p_children[i]));
+    }
+}
+
 const String& XmlElement::getClassNameStatic()
 {
     return vek_getVariableTypeName(static_cast<const XmlElement*>(nullptr));

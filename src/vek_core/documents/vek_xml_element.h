@@ -69,6 +69,11 @@ public:
     void init_This();
 
 private:
+    friend class XmlParser;
+    // The parser's children of this element, in document order, each with
+    // the reference the parser held, which passes to this element.
+    void adoptChildren(XmlElement* const* p_children, size_t p_count);
+
     // The parts of tearing a tree down.
     friend void vek_releaseDocumentQueue<XmlElement>(NodeArray& p_queue);
     static constexpr size_t kElementLines = 7;

@@ -191,6 +191,9 @@ void* DocumentArena::cut(size_t p_size)
     }
     BlockHeader* header = reinterpret_cast<BlockHeader*>(m_next);
     m_next += needed;
+    // The page is cold (a released tree's): ask for the lines a few blocks
+    // ahead before they are written.
+    __builtin_prefetch(m_next + 512, 1);
     header->m_arena = this;
     header->m_size = roundUp(p_size);
     ++m_cut;

@@ -133,7 +133,16 @@ void XmlParser::reportError(const char* p_at, int32_t p_code, const char* p_mess
     vek_addTextParseError(*this, m_begin, m_end, p_at, p_code, p_message);
 }
 
-XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bool_t& p_done, XmlElement* p_parent,
+// The element whose children are being scanned, its name, and the text
+// its children found last: the element's own text when it ends (set once,
+// while the element is still in the cache).
+struct XmlParser::OpenElement {
+    XmlElement* m_element;
+    WrappedString m_name;
+    WrappedString m_text;
+};
+
+XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bool_t& p_done, OpenElement* p_parent,
                                      bool_t& p_closed)
 {
     const char* cur = p_cursor;
@@ -171,7 +180,7 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
         cur += length;
     }
     if (p_parent != nullptr && cur > textStart) {
-        p_parent->setText(viewOf(textStart, cur));
+        p_parent->m_text = viewOf(textStart, cur);
     }
     ++cur;
     if (cur < p_end && *cur == '!') {
@@ -181,7 +190,7 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
     // once; any other end tag takes the scan below.
     if (p_parent != nullptr && cur < p_end && *cur == '/') {
         const char* nameEnd = vek_findScanStop(cur + 1, p_end, ' ', '?', '>', '/');
-        if (nameEnd < p_end && *nameEnd == '>' && nameEnd > cur + 1 && viewOf(cur + 1, nameEnd) == p_parent->getName()) {
+        if (nameEnd < p_end && *nameEnd == '>' && nameEnd > cur + 1 && viewOf(cur + 1, nameEnd) == p_parent->m_name) {
             cur = nameEnd + 1;
             if (cur >= p_end) {
                 p_done = 1;
@@ -367,14 +376,15 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
     // ends, so that its children map is made in one piece.
     ++m_depth;
     const size_t firstChild = m_completedChildren.getSize();
+    OpenElement open = {element, element->getName(), WrappedString()};
     for (;;) {
         bool_t closed = 0;
-        XmlElement* child = parseElement(cur, p_end, p_done, element, closed);
+        XmlElement* child = parseElement(cur, p_end, p_done, &open, closed);
         if (closed) {
             break;
         }
         if (child != nullptr) {
-            if (child->isEndTag() && child->getName() == element->getName()) {
+            if (child->isEndTag() && child->getName() == open.m_name) {
                 child->release();
                 break;
             }
@@ -384,12 +394,10 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
             break;
         }
     }
-    XmlElement** children = m_completedChildren.getData();
-    const size_t childCount = m_completedChildren.getSize();
-    for (size_t i = firstChild; i < childCount; ++i) {
-        element->pushBack(children[i]->getName(), children[i]);
-        children[i]->release();
+    if (open.m_text.getLength() != 0) {
+        element->setText(open.m_text);
     }
+    element->adoptChildren(m_completedChildren.getData() + firstChild, m_completedChildren.getSize() - firstChild);
     m_completedChildren.resize(firstChild);
     --m_depth;
     p_cursor = cur;
