@@ -136,6 +136,23 @@ void JsonElement::pushBack(const WrappedString& p_key, Node* p_node)
     Node::pushBack(p_key, p_node);
 }
 
+void JsonElement::adoptChild(JsonElement* p_child)
+{
+    prepareNodes();
+    pushBackHeld(p_child->getName(), p_child);
+}
+
+void JsonElement::adoptItem(JsonElement* p_item)
+{
+    size_t size = m_items.getSize();
+    m_items.pushBack(p_item);
+    if (m_items.getSize() == size) {
+        p_item->release();
+        return;
+    }
+    p_item->setParent(this);
+}
+
 const String& JsonElement::getClassNameStatic()
 {
     return vek_getVariableTypeName(static_cast<const JsonElement*>(nullptr));

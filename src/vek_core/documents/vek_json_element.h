@@ -71,6 +71,12 @@ public:
     void release_This();
 
 private:
+    friend class JsonParser;
+    // pushBack and insertItem for the parser: the reference it held passes
+    // to this element (a child or item refused is released).
+    void adoptChild(JsonElement* p_child);
+    void adoptItem(JsonElement* p_item);
+
     // The parts of tearing a tree down.
     friend void vek_releaseDocumentQueue<JsonElement>(Array<Node*>& p_queue);
     static constexpr size_t kElementLines = 7;

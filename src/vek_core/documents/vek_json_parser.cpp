@@ -255,8 +255,7 @@ void JsonParser::parseElement(const char*& p_pos, const char* p_end, JsonElement
                     bool_t goOn = parseNested(pos, p_end, child, c == '[');
                     // A name that is taken already refuses the child, which
                     // the release then deletes.
-                    p_element->pushBack(child->getName(), child);
-                    child->release();
+                    p_element->adoptChild(child);
                     if (!goOn) {
                         p_pos = p_end;
                         return;
@@ -377,8 +376,7 @@ void JsonParser::parseElementArray(const char*& p_pos, const char* p_end, JsonEl
                 JsonElement* item = new JsonElement();
                 ++pos;
                 bool_t goOn = parseNested(pos, p_end, item, c == '[');
-                p_element->insertItem(item);
-                item->release();
+                p_element->adoptItem(item);
                 if (!goOn) {
                     p_pos = p_end;
                     return;
