@@ -80,6 +80,8 @@ private:
     // The parts of tearing a tree down.
     friend void vek_releaseDocumentQueue<JsonElement>(Array<Node*>& p_queue);
     static constexpr size_t kElementLines = 7;
+    // The items and children are handed over in document order.
+    static constexpr bool kReleaseInDocumentOrder = true;
     // Append a pointer to p_queue for every reference the items (the first)
     // and the children map hold, and empty them.
     void handOverNodes(Array<Node*>& p_queue);

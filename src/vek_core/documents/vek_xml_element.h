@@ -77,6 +77,8 @@ private:
     // The parts of tearing a tree down.
     friend void vek_releaseDocumentQueue<XmlElement>(NodeArray& p_queue);
     static constexpr size_t kElementLines = 7;
+    // The children are handed over by name.
+    static constexpr bool kReleaseInDocumentOrder = false;
     // Appends a pointer to p_queue for every reference the children map
     // holds and frees the map; the children keep their references.
     void handOverNodes(NodeArray& p_queue);

@@ -28,7 +28,9 @@ inline void vek_prefetchLines(const void* p_address, size_t p_count)
 // prefetchParts() const, fetching what handOverNodes and the destructor read
 // beyond the element's own block; kElementLines, the cache lines from the
 // block header on that the element and the blocks cut just after it (its
-// attributes) take.
+// attributes) take; kReleaseInDocumentOrder, whether the elements go in
+// document order (a stack; for trees whose children are handed over in that
+// order) or level by level (a queue).
 template <typename Element>
 void vek_releaseDocumentQueue(Array<typename Element::Node*>& p_queue)
 {
@@ -36,6 +38,43 @@ void vek_releaseDocumentQueue(Array<typename Element::Node*>& p_queue)
     const size_t fetchElement = 16;
     const size_t fetchParts = 8;
     const size_t blockHeader = 16;
+    if constexpr (Element::kReleaseInDocumentOrder) {
+        // Taken from the back, each element's children reversed in their
+        // place: the tree goes in document order, the order in which the
+        // parse cut it from memory, so that the reads run mostly forwards.
+        p_queue.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
+        while (p_queue.getSize() != 0) {
+            Node** data = p_queue.getData();
+            const size_t size = p_queue.getSize();
+            if (size > fetchElement && data[size - 1 - fetchElement] != nullptr) {
+                vek_prefetchLines(reinterpret_cast<const char*>(data[size - 1 - fetchElement]) - blockHeader,
+                                  Element::kElementLines);
+            }
+            if (size > fetchParts) {
+                const Element* next = Element::soleElement(data[size - 1 - fetchParts]);
+                if (next != nullptr) {
+                    next->prefetchParts();
+                }
+            }
+            Node* node = data[size - 1];
+            p_queue.resize(size - 1);
+            Element* element = Element::soleElement(node);
+            if (element != nullptr) {
+                element->handOverNodes(p_queue);
+                Node** first = p_queue.getData() + size - 1;
+                Node** last = p_queue.getData() + p_queue.getSize();
+                while (first + 1 < last) {
+                    Node* swapped = *first;
+                    *first++ = *--last;
+                    *last = swapped;
+                }
+                delete element;
+            } else {
+                node->release();
+            }
+        }
+        return;
+    }
     for (size_t i = 0; i < p_queue.getSize(); ++i) {
         Node** data = p_queue.getData();
         const size_t size = p_queue.getSize();
