@@ -115,19 +115,20 @@ inline __m128i load16(const char* p_at)
 // Whether the sixteen bytes at p_at lie in one memory page, so that a short
 // rest of a range can be read in one step and the bytes past it ignored;
 // never under the address sanitizer, which would see those bytes read.
-inline bool canLoad16(const char* p_at)
-{
 #if defined(__SANITIZE_ADDRESS__)
-    return false;
+#define VEK_XML_JSON_SCAN_PAST_END 0
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-    return false;
-#else
-    return (reinterpret_cast<uintptr_t>(p_at) & 4095) <= 4096 - 16;
+#define VEK_XML_JSON_SCAN_PAST_END 0
 #endif
-#else
-    return (reinterpret_cast<uintptr_t>(p_at) & 4095) <= 4096 - 16;
 #endif
+#ifndef VEK_XML_JSON_SCAN_PAST_END
+#define VEK_XML_JSON_SCAN_PAST_END 1
+#endif
+
+inline bool canLoad16(const char* p_at)
+{
+    return VEK_XML_JSON_SCAN_PAST_END && (reinterpret_cast<uintptr_t>(p_at) & 4095) <= 4096 - 16;
 }
 
 // The bits of the p_count first bytes (p_count below 16).
