@@ -17,28 +17,22 @@ namespace vek {
 
 namespace {
 
-// The entity of one of the five escaped characters, or null.
+// The entities of the five escaped characters, each padded to eight bytes
+// so that one is copied in one step, and their lengths; kEntityOf maps the
+// character (all five are below 64) to its entity.
+const char kEntities[5][8] = {"&quot;", "&amp;", "&apos;", "&lt;", "&gt;"};
+const uint8_t kEntityLengths[5] = {6, 5, 6, 4, 4};
+const uint8_t kEntityOf[64] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 4, 0,
+};
+
+// The entity of one of the five escaped characters (nothing else comes here).
 inline const char* entityOf(char p_character, size_t& p_length)
 {
-    switch (p_character) {
-        case '"':
-            p_length = 6;
-            return "&quot;";
-        case '&':
-            p_length = 5;
-            return "&amp;";
-        case '\'':
-            p_length = 6;
-            return "&apos;";
-        case '<':
-            p_length = 4;
-            return "&lt;";
-        case '>':
-            p_length = 4;
-            return "&gt;";
-        default:
-            return nullptr;
-    }
+    const unsigned index = kEntityOf[static_cast<unsigned char>(p_character) & 63];
+    p_length = kEntityLengths[index];
+    return kEntities[index];
 }
 
 // The first of the five escaped characters in [p_from, p_end), or p_end.
