@@ -4,14 +4,19 @@
 // sanitizer sees any read outside it. A mesh slice that loads is cloned,
 // copied, given normals from a small hull, rebuilt from that hull's faces
 // and its normals calculated again; mesh vertex attributes are cloned and
-// copied; every copy is saved and loaded back, and everything released.
+// copied; a hull or mesh element gets its bounds and transformed points, is
+// cloned with its GUIDs replaced, copied (also as a template source) and
+// has its bone channels calculated; every copy is saved and loaded back,
+// and everything released.
 #include <cstdint>
 
 #include "fuzz_project_loading.h"
 #include "vek_common/geometry/vek_polygon_hull3d.h"
 #include "vek_common/scenes/vek_i_mesh_vertex_attributes.h"
 #include "vek_common/serialization/vek_object_files.h"
+#include "vek_common/shapes/vek_i_mesh_element_3d.h"
 #include "vek_common/shapes/vek_i_mesh_slice_3d.h"
+#include "vek_common/shapes/vek_i_polygon_hull_element_3d.h"
 #include "vek_common/text/vek_string.h"
 
 namespace {
@@ -78,6 +83,38 @@ void exerciseAttributes(vek::IMeshVertexAttributes* p_attributes, const vek::Str
     clone->release();
 }
 
+template <typename T>
+void exerciseHullElement(vek::IPolygonHullElement3D<T>* p_element, const vek::String& p_format)
+{
+    p_element->updateBoundingBox();
+    const size_t corners = p_element->getBoundingBoxCorners().getSize();
+    vek_fuzz::check(corners == 0 || corners == 8);
+    vek::Matrix4x4<T> matrix;
+    matrix.setTranslation(vek::Vector3<T>(1, 2, 3));
+    const vek::Array<vek::Vector3<T>>* points = p_element->getTransformedPoints(matrix);
+    const vek::PolygonHull3D<T>* hull = p_element->getPolygonHull3D();
+    vek_fuzz::check(points != nullptr && points->getSize() == (hull != nullptr ? hull->points.getSize() : 0));
+    vek::IObject* clone = p_element->clone();
+    vek_fuzz::check(clone != nullptr);
+    vek_fuzz::turnAroundGUIDs(clone);
+    vek::IPolygonHullElement3D<T>* copy = dynamic_cast<vek::IPolygonHullElement3D<T>*>(clone);
+    vek_fuzz::check(copy != nullptr);
+    p_element->setAsTemplateSource(1);
+    copy->copyFromSameClass(p_element);
+    vek_fuzz::check(copy->getPolygonHull3D() == p_element->getPolygonHull3D());
+    p_element->setAsTemplateSource(0);
+    copy->copyFromSameClass(p_element);
+    if (vek::IMeshElement3D<T>* mesh = dynamic_cast<vek::IMeshElement3D<T>*>(copy)) {
+        // The root may be the element itself or none: its bones start from
+        // zero weights either way.
+        mesh->getMutableSkeletonRootNode().setGUID(mesh->getGUID());
+        mesh->calculateBones();
+        vek_fuzz::check(mesh->getPolygonHull3D() == nullptr || !mesh->getSkeletonRootNode().isGUIDSet());
+    }
+    vek_fuzz::reloadObject(clone, p_format, meshesFuzzDirectory());
+    clone->release();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
@@ -91,6 +128,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
             exerciseSlice<double>(doubleSlice, p_format);
         } else if (vek::IMeshVertexAttributes* attributes = dynamic_cast<vek::IMeshVertexAttributes*>(p_object)) {
             exerciseAttributes(attributes, p_format);
+        } else if (auto* hullElement = dynamic_cast<vek::IPolygonHullElement3D<float>*>(p_object)) {
+            exerciseHullElement<float>(hullElement, p_format);
+        } else if (auto* doubleHullElement = dynamic_cast<vek::IPolygonHullElement3D<double>*>(p_object)) {
+            exerciseHullElement<double>(doubleHullElement, p_format);
         }
     });
     return 0;

@@ -33,6 +33,7 @@ python3-svgelements
 python3-shapely
 librsvg2-bin
 libglu1-mesa-dev
+libglm-dev
 admesh
 libstb-dev
 libqoi-dev

@@ -19,8 +19,9 @@ import sys
 
 # Start-up order, bottom to top; modules of one rank may not include each other.
 MODULES = [
-    ["common"], ["core"], ["geometry", "language"], ["picture", "sample"], ["system"], ["project"], ["engine"],
-    ["graphics"], ["physics"], ["audio"],
+    ["common"], ["core"], ["geometry", "language"], ["picture", "sample"], ["system"], ["project"], ["graphics"],
+    # The engine module's start initialises the graphics module.
+    ["engine"], ["physics"], ["audio"],
     # The Vulkan module initialises the shader compiler module as a dependency.
     ["lib_shaderc"],
     ["lib_oggVorbis", "lib_openAL", "lib_openGL", "lib_vulkan"],
@@ -43,14 +44,15 @@ AREAS = {
     "sample": [["track"], ["wav", "packed"], ["codecs"]],
     "lib_oggVorbis": [["tracks"], ["codecs"]],
     "geometry": [["shapes"], ["collision"]],
-    "project": [["attributes"], ["elements"], ["elements2d"], ["shapes"], ["templates"], ["instances"], ["aspects"], ["meshes"],
-                ["scenes"]],
+    "project": [["attributes"], ["elements"], ["elements2d"], ["shapes"], ["templates"], ["instances"], ["aspects"],
+                ["meshes", "animations"], ["scenes"]],
+    "engine": [["containers"], ["resources"], ["geometry3d"]],
     "graphics": [["textures", "buffers", "paths"], ["materials"], ["attributes"], ["device"], ["shaders"], ["context"], ["registry"]],
     "audio": [["containers"], ["sounds", "devices"], ["context"]],
     "lib_openAL": [["loader"], ["sounds"], ["sources"], ["device"]],
     "lib_shaderc": [["compiler"]],
-    "lib_openGL": [["loader"], ["device"], ["buffers", "textures", "drawables", "shaders"], ["materials", "commands"],
-                   ["resources", "drawing"], ["frames"]],
+    "lib_openGL": [["loader"], ["device"], ["buffers", "textures", "drawables", "shaders"],
+                   ["materials", "commands", "fonts"], ["resources", "drawing", "text", "filters"], ["frames"]],
     "lib_vulkan": [["loader"], ["device"], ["buffers", "textures", "drawables"], ["fonts", "targets"],
                    ["commands", "materials"], ["resources", "drawing", "filters", "text"], ["frames"]],
     "language": [["object", "syntax"], ["programs", "writers"], ["parsers"], ["compilers", "executors"], ["ansi_c"]],

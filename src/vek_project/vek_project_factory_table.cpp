@@ -1,6 +1,9 @@
 #include "vek_project/vek_project_factory_table.h"
 
 #include "vek_common/object/vek_registries.h"
+#include "vek_project/animations/vek_animation.h"
+#include "vek_project/animations/vek_animation_action.h"
+#include "vek_project/animations/vek_animation_node.h"
 #include "vek_project/aspects/vek_element_aspect.h"
 #include "vek_project/aspects/vek_multi_aspect_element_2d.h"
 #include "vek_project/aspects/vek_multi_aspect_element_3d.h"
@@ -20,17 +23,25 @@
 #include "vek_project/elements2d/vek_text_element_2d.h"
 #include "vek_project/instances/vek_instance_element_2d.h"
 #include "vek_project/instances/vek_instance_element_3d.h"
+#include "vek_project/meshes/vek_bone_binding_3d.h"
+#include "vek_project/meshes/vek_mesh_element_3d.h"
 #include "vek_project/meshes/vek_mesh_slice_3d.h"
 #include "vek_project/meshes/vek_mesh_vertex_attributes.h"
+#include "vek_project/meshes/vek_polygon_hull_element_3d.h"
 #include "vek_project/scenes/vek_canvas.h"
+#include "vek_project/scenes/vek_grid_scene_stage_3d.h"
+#include "vek_project/scenes/vek_light_volume_scene_environment_part_3d.h"
 #include "vek_project/scenes/vek_project.h"
 #include "vek_project/scenes/vek_scene.h"
 #include "vek_project/scenes/vek_scene_2d.h"
+#include "vek_project/scenes/vek_scene_3d.h"
 #include "vek_project/scenes/vek_scene_environment_part.h"
 #include "vek_project/scenes/vek_scene_environment_part_2d.h"
+#include "vek_project/scenes/vek_scene_environment_part_3d.h"
 #include "vek_project/scenes/vek_scene_level.h"
 #include "vek_project/scenes/vek_scene_stage.h"
 #include "vek_project/scenes/vek_scene_stage_2d.h"
+#include "vek_project/scenes/vek_scene_stage_3d.h"
 #include "vek_project/shapes/vek_shape_element_3d.h"
 #include "vek_project/shapes/vek_shape_kind_elements_3d.h"
 #include "vek_project/templates/vek_template.h"
@@ -61,12 +72,12 @@ void storeCreateFunction(ProjectFactoryTable& p_table, uint32_t p_slot)
     ProjectClassRow { nullptr, nullptr }
 
 const ProjectClassRow kProjectClasses[] = {
-    VEK_PROJECT_NO_CLASS,  // 0 AnimationNode<float>
-    VEK_PROJECT_NO_CLASS,  // 1 AnimationNode<double>
-    VEK_PROJECT_NO_CLASS,  // 2 AnimationAction<float>
-    VEK_PROJECT_NO_CLASS,  // 3 AnimationAction<double>
-    VEK_PROJECT_NO_CLASS,  // 4 Animation<float>
-    VEK_PROJECT_NO_CLASS,  // 5 Animation<double>
+    VEK_PROJECT_CLASS(AnimationNode<float>, IAnimationNode<float>),  // 0 AnimationNode<float>
+    VEK_PROJECT_CLASS(AnimationNode<double>, IAnimationNode<double>),  // 1 AnimationNode<double>
+    VEK_PROJECT_CLASS(AnimationAction<float>, IAnimationAction<float>),  // 2 AnimationAction<float>
+    VEK_PROJECT_CLASS(AnimationAction<double>, IAnimationAction<double>),  // 3 AnimationAction<double>
+    VEK_PROJECT_CLASS(Animation<float>, IAnimation<float>),  // 4 Animation<float>
+    VEK_PROJECT_CLASS(Animation<double>, IAnimation<double>),  // 5 Animation<double>
     VEK_PROJECT_CLASS(Template, ITemplate),  // 6 Template
     VEK_PROJECT_CLASS(Template2D<float>, ITemplate2D<float>),  // 7 Template2D<float>
     VEK_PROJECT_CLASS(Template2D<double>, ITemplate2D<double>),  // 8 Template2D<double>
@@ -110,16 +121,16 @@ const ProjectClassRow kProjectClasses[] = {
     VEK_PROJECT_CLASS(SceneStage2D<double>, ISceneStage2D<double>),  // 46 SceneStage2D<double>
     VEK_PROJECT_CLASS(Scene2D<float>, IScene2D<float>),  // 47 Scene2D<float>
     VEK_PROJECT_CLASS(Scene2D<double>, IScene2D<double>),  // 48 Scene2D<double>
-    VEK_PROJECT_NO_CLASS,  // 49 SceneEnvironmentPart3D<float>
-    VEK_PROJECT_NO_CLASS,  // 50 SceneEnvironmentPart3D<double>
-    VEK_PROJECT_NO_CLASS,  // 51 LightVolumeSceneEnvironmentPart3D<float>
-    VEK_PROJECT_NO_CLASS,  // 52 LightVolumeSceneEnvironmentPart3D<double>
-    VEK_PROJECT_NO_CLASS,  // 53 SceneStage3D<float>
-    VEK_PROJECT_NO_CLASS,  // 54 SceneStage3D<double>
-    VEK_PROJECT_NO_CLASS,  // 55 GridSceneStage3D<float>
-    VEK_PROJECT_NO_CLASS,  // 56 GridSceneStage3D<double>
-    VEK_PROJECT_NO_CLASS,  // 57 Scene3D<float>
-    VEK_PROJECT_NO_CLASS,  // 58 Scene3D<double>
+    VEK_PROJECT_CLASS(SceneEnvironmentPart3D<float>, ISceneEnvironmentPart3D<float>),  // 49 SceneEnvironmentPart3D<float>
+    VEK_PROJECT_CLASS(SceneEnvironmentPart3D<double>, ISceneEnvironmentPart3D<double>),  // 50 SceneEnvironmentPart3D<double>
+    VEK_PROJECT_CLASS(LightVolumeSceneEnvironmentPart3D<float>, ILightVolumeSceneEnvironmentPart3D<float>),  // 51 LightVolumeSceneEnvironmentPart3D<float>
+    VEK_PROJECT_CLASS(LightVolumeSceneEnvironmentPart3D<double>, ILightVolumeSceneEnvironmentPart3D<double>),  // 52 LightVolumeSceneEnvironmentPart3D<double>
+    VEK_PROJECT_CLASS(SceneStage3D<float>, ISceneStage3D<float>),  // 53 SceneStage3D<float>
+    VEK_PROJECT_CLASS(SceneStage3D<double>, ISceneStage3D<double>),  // 54 SceneStage3D<double>
+    VEK_PROJECT_CLASS(GridSceneStage3D<float>, IGridSceneStage3D<float>),  // 55 GridSceneStage3D<float>
+    VEK_PROJECT_CLASS(GridSceneStage3D<double>, IGridSceneStage3D<double>),  // 56 GridSceneStage3D<double>
+    VEK_PROJECT_CLASS(Scene3D<float>, IScene3D<float>),  // 57 Scene3D<float>
+    VEK_PROJECT_CLASS(Scene3D<double>, IScene3D<double>),  // 58 Scene3D<double>
     VEK_PROJECT_CLASS(ShapeElement2D<float>, IShapeElement2D<float>),  // 59 ShapeElement2D<float>
     VEK_PROJECT_CLASS(ShapeElement2D<double>, IShapeElement2D<double>),  // 60 ShapeElement2D<double>
     VEK_PROJECT_CLASS(RectangleElement2D<float>, IRectangleElement2D<float>),  // 61 RectangleElement2D<float>
@@ -170,15 +181,15 @@ const ProjectClassRow kProjectClasses[] = {
     VEK_PROJECT_CLASS(ExtrusionElement3D<double>, IExtrusionElement3D<double>),  // 106 ExtrusionElement3D<double>
     VEK_PROJECT_CLASS(LatheElement3D<float>, ILatheElement3D<float>),  // 107 LatheElement3D<float>
     VEK_PROJECT_CLASS(LatheElement3D<double>, ILatheElement3D<double>),  // 108 LatheElement3D<double>
-    VEK_PROJECT_NO_CLASS,  // 109 BoneBinding3D<float>
-    VEK_PROJECT_NO_CLASS,  // 110 BoneBinding3D<double>
-    VEK_PROJECT_NO_CLASS,  // 111 PolygonHullElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 112 PolygonHullElement3D<double>
+    VEK_PROJECT_CLASS(BoneBinding3D<float>, IBoneBinding3D<float>),  // 109 BoneBinding3D<float>
+    VEK_PROJECT_CLASS(BoneBinding3D<double>, IBoneBinding3D<double>),  // 110 BoneBinding3D<double>
+    VEK_PROJECT_CLASS(PolygonHullElement3D<float>, IPolygonHullElement3D<float>),  // 111 PolygonHullElement3D<float>
+    VEK_PROJECT_CLASS(PolygonHullElement3D<double>, IPolygonHullElement3D<double>),  // 112 PolygonHullElement3D<double>
     VEK_PROJECT_CLASS(MeshVertexAttributes, IMeshVertexAttributes),  // 113 MeshVertexAttributes
     VEK_PROJECT_CLASS(MeshSlice3D<float>, IMeshSlice3D<float>),  // 114 MeshSlice3D<float>
     VEK_PROJECT_CLASS(MeshSlice3D<double>, IMeshSlice3D<double>),  // 115 MeshSlice3D<double>
-    VEK_PROJECT_NO_CLASS,  // 116 MeshElement3D<float>
-    VEK_PROJECT_NO_CLASS,  // 117 MeshElement3D<double>
+    VEK_PROJECT_CLASS(MeshElement3D<float>, IMeshElement3D<float>),  // 116 MeshElement3D<float>
+    VEK_PROJECT_CLASS(MeshElement3D<double>, IMeshElement3D<double>),  // 117 MeshElement3D<double>
 };
 
 #undef VEK_PROJECT_CLASS

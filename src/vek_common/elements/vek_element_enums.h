@@ -27,6 +27,16 @@ enum AnimationCycleEnum : uint32_t {
     VEK_ANIMATION_CYCLE_PINGPONG = 2
 };
 
+// How the engine blends one segment of an animation node's position or
+// rotation track, from a key to the next: LINEAR by the weight (t - t0) /
+// (t1 - t0), STEP keeping the first key's value, SMOOTH by the weight
+// (3 - 2w) w w. Nodes store only STEP and SMOOTH, by the key's time.
+enum AnimationInterpolationEnum : uint32_t {
+    VEK_ANIMATION_INTERPOLATION_LINEAR = 0,
+    VEK_ANIMATION_INTERPOLATION_STEP = 1,
+    VEK_ANIMATION_INTERPOLATION_SMOOTH = 2
+};
+
 // A 3D element's role in a rig.
 enum RigNodeEnum : uint32_t {
     VEK_RIG_NODE_NONE = 0,

@@ -6,6 +6,7 @@
 #ifndef VEK_COMMON_GEOMETRY_VEK_TRANSFORM_FIELDS_H
 #define VEK_COMMON_GEOMETRY_VEK_TRANSFORM_FIELDS_H
 
+#include "vek_common/geometry/vek_geometry_variable_types.h"
 #include "vek_common/math/vek_matrix3x3.h"
 #include "vek_common/math/vek_matrix4x4.h"
 #include "vek_common/math/vek_value_type.h"

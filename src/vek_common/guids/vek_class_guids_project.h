@@ -11,6 +11,7 @@
 
 #define VEK_PROJECT_CLASS_GUIDS(X)                                                                   \
     X(VEK_ANIMATION_NODE_CLASS_GUID,                         "3b12d0d1-3daa-461d-aeda-7c072d6ee4c1") \
+    X(VEK_ANIMATION_NODE_INTERPOLATION_CLASS_GUID,           "dfa558b8-945f-48b4-bc3e-2774d05aed56") \
     X(VEK_ANIMATION_ACTION_CLASS_GUID,                       "1a0450eb-cfa7-45a1-bdad-3cfe5d9c020c") \
     X(VEK_ANIMATION_CLASS_GUID,                              "9f895474-00f8-4fcf-a071-654f11ef09d0") \
     X(VEK_TEMPLATE_CLASS_GUID,                               "1175d6e9-7c94-4d36-a74e-d784d22f17ed") \

@@ -5,8 +5,10 @@
 #ifndef VEK_COMMON_MATH_VEK_NUMBER_CLASS_IDENTITY_H
 #define VEK_COMMON_MATH_VEK_NUMBER_CLASS_IDENTITY_H
 
+#include "vek_common/base/vek_log.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/math/vek_value_type.h"
+#include "vek_common/object/vek_class_macros.h"
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_common/typeinfo/vek_type_codes.h"
@@ -70,6 +72,63 @@
     size_t p_class<T>::getTypeSize() const                                     \
     {                                                                          \
         return sizeof(T);                                                      \
+    }
+
+// clear (own release step, p_base's clear, own init step), copyFromSameClass
+// and clone of p_class<T>. The other number type shares the class GUID, so a
+// copy through the object base can bring one here: it is refused with a
+// warning. A copy from the object itself keeps everything.
+#define VEK_DEFINE_NUMBER_CLASS_CLEARING_AND_COPYING(p_class, p_base)                              \
+    template <typename T>                                                                         \
+    void p_class<T>::clear()                                                                      \
+    {                                                                                             \
+        release_Backwards();                                                                      \
+        p_base::clear();                                                                          \
+        init_Backwards();                                                                         \
+    }                                                                                             \
+    template <typename T>                                                                         \
+    void p_class<T>::copyFromSameClass(const IObject* p_src)                                      \
+    {                                                                                             \
+        VEK_ASSERT(p_src != NULL);                                                                \
+        const p_class* source = vek_classObjectOf<p_class>(p_src);                                \
+        if (source == nullptr) {                                                                  \
+            VEK_LOG_WARN("Source of the copy is not a %s, nothing copied", getClassName().getData()); \
+            return;                                                                               \
+        }                                                                                         \
+        if (source == this) {                                                                     \
+            return;                                                                               \
+        }                                                                                         \
+        clear();                                                                                  \
+        copy_Backwards(source);                                                                   \
+    }                                                                                             \
+    template <typename T>                                                                         \
+    IObject* p_class<T>::clone()                                                                  \
+    {                                                                                             \
+        p_class* object = new p_class();                                                          \
+        object->copyFromSameClass(this);                                                          \
+        return object;                                                                            \
+    }
+
+// readSerialized (clear, then the member reader) and writeSerialized (one
+// run of the member writer for the binary encodings, an attribute run and a
+// second run for the text ones) of p_class<T>.
+#define VEK_DEFINE_NUMBER_CLASS_SERIALIZED(p_class)                                                        \
+    template <typename T>                                                                                 \
+    bool_t p_class<T>::readSerialized(IDeserializer* p_deserializer)                                      \
+    {                                                                                                     \
+        clear();                                                                                          \
+        return readSerialized_Backwards(p_deserializer);                                                  \
+    }                                                                                                     \
+    template <typename T>                                                                                 \
+    bool_t p_class<T>::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers) \
+    {                                                                                                     \
+        if (p_serializer->isBinaryFormat()) {                                                             \
+            return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers);              \
+        }                                                                                                 \
+        if (!writeSerialized_Backwards(p_serializer, 1, p_header, p_hasObjectMembers)) {                  \
+            return 0;                                                                                     \
+        }                                                                                                 \
+        return writeSerialized_Backwards(p_serializer, 0, p_header, p_hasObjectMembers);                  \
     }
 
 #endif

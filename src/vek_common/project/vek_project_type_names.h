@@ -23,7 +23,8 @@
     X(SceneEnvironmentPart)             \
     X(SceneStage)                       \
     X(Scene)                            \
-    X(MeshVertexAttributes)
+    X(MeshVertexAttributes)             \
+    X(SceneSequenceEntry)
 
 // The value records (structs), a float and a double instance each.
 #define VEK_PROJECT_RECORD_TYPE_NAMES(X) \

@@ -13,8 +13,23 @@
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/object/vek_project_object_factory.h"
+#include "vek_common/project/vek_scene_sequence_entry.h"
 #include "vek_common/scenes/vek_i_scene.h"
 #include "vek_common/scenes/vek_scene_operation_groups.h"
+#include "vek_common/scenes/vek_unfolded_scene_3d_records.h"
+
+// The operations of IScene3DReserved<T> beyond its steps: the record the 3D
+// geometry engine writes on every update, and the scene's sequence.
+// Clearing releases the instance, element and parent of every record, frees
+// the records, destroys the poses, zeroes the viewport and resets both
+// matrices to the identity. Setting the sequence copies the entries in; a
+// sequence set from itself stays as it is.
+#define VEK_SCENE_3D_RESERVED_OPERATIONS(X)                                                   \
+    X(const UnfoldedScene3DData<T>&, getUnfoldedData, (), (), const)                          \
+    X(UnfoldedScene3DData<T>&, getMutableUnfoldedData, (), (), )                              \
+    X(void, clearUnfoldedData, (), (), )                                                      \
+    X(const Array<SceneSequenceEntry>&, getSequence, (), (), const)                           \
+    X(void, setSequence, (const Array<SceneSequenceEntry>& p_sequence), (p_sequence), )
 
 // The operations of IScene3D<T> after those of IScene, in order
 // (vek_operation_lists.h); three follow the private part's accessor.
@@ -56,8 +71,16 @@ namespace vek {
 
 // The 3D scene's private part, implemented by the project module's
 // Scene3DReserved<T>; the 3D geometry engine keeps its per-scene data there.
+//
+// Other names met for the same operations:
+//   getUnfoldedElementsMetadata           getUnfoldedData
+//   getMutableUnfoldedElementsMetadata    getMutableUnfoldedData
+//   getSceneData / getUnfoldedScene       getUnfoldedData
+//   resetUnfolding / clearSceneData       clearUnfoldedData
 template <typename T>
 class IScene3DReserved : public SerializablePartSteps {
+public:
+    VEK_SCENE_3D_RESERVED_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };
 
 // T is float or double. Stored after the scene's fields as

@@ -59,10 +59,11 @@ inline bool_t vek_readRecordUInt32Field(vek::IDeserializer* p_deserializer, cons
 // One write run of the nested value p_name (an element field) of type name
 // p_typeName: in the header run its structure (when the serializer asks for
 // it) and its declaration; otherwise the value, except in a text encoding's
-// first run. A failing nested write still closes the field.
+// first run. A failing nested write still closes the field. V may be const
+// (records whose writer is not const, as the object references, are not).
 template <typename V>
 inline bool_t vek_writeNestedValueField(vek::ISerializer* p_serializer, const vek::String& p_name,
-                                        const vek::String& p_typeName, const V& p_value, bool_t p_firstRun,
+                                        const vek::String& p_typeName, V& p_value, bool_t p_firstRun,
                                         bool_t p_header, bool_t& p_flag)
 {
     if (p_header) {

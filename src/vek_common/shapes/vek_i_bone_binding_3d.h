@@ -12,6 +12,7 @@
 #include "vek_common/object/vek_private_part_steps.h"
 #include "vek_common/project/vek_mesh_records.h"
 #include "vek_common/shapes/vek_shape_operation_groups.h"
+#include "vek_common/text/vek_string.h"
 #include "vek_common/values/vek_object_references.h"
 
 // The operations IBoneBinding3D<T> adds after the redeclared IObject ones,
@@ -30,19 +31,16 @@
     X(void, setNodeRef, (const ObjectGUIDReference& p_node), (p_node), )          \
     X(BoneBinding3DReserved<T>*, getBoneBinding3DReserved, (), (), )
 
+// The operations of the bone binding's private part besides its steps: the
+// binding's label, a text kept at run time only, never copied or stored.
+#define VEK_BONE_BINDING_3D_RESERVED_OPERATIONS(X)  \
+    X(const String*, getLabel, (), (), const)       \
+    X(void, setLabel, (const String& p_label), (p_label), )
+
 namespace vek {
 
-template <typename T>
-class BoneBinding3D;
-
-// The bone binding's private part.
-template <typename T>
-class BoneBinding3DReserved : public SerializablePartSteps {
-public:
-    explicit BoneBinding3DReserved(BoneBinding3D<T>* p_object) : m_object(p_object) { VEK_ASSERT(m_object != NULL); }
-
-    BoneBinding3D<T>* m_object;
-};
+VEK_DECLARE_TEMPLATE_PRIVATE_PART(BoneBinding3DReserved, BoneBinding3D, SerializablePartSteps,
+                                  VEK_BONE_BINDING_3D_RESERVED_OPERATIONS)
 
 // T is float or double.
 template <typename T>

@@ -56,6 +56,9 @@ public:
 };
 
 // T is float or double.
+//
+// Other names met for the same operations:
+//   calculateBones                 applyBoneBindings
 template <typename T>
 class IMeshElement3D : public virtual IPolygonHullElement3D<T> {
 public:

@@ -194,4 +194,7 @@ void TextElement2D<T>::setTextByRef(String* p_text)
     m_textByRef = p_text;
 }
 
+template class TextElement2D<float>;
+template class TextElement2D<double>;
+
 }  // namespace vek

@@ -141,7 +141,10 @@ bool_t TextElement2D<T>::setVariableValueByPath(const String& p_path, VariableVa
     return vek_setElement2DAttributeValue(this, slot, rest, p_value, __PRETTY_FUNCTION__);
 }
 
-template class TextElement2D<float>;
-template class TextElement2D<double>;
+// The class itself is compiled with its other members (vek_text_element_2d.cpp).
+template VariableReference* TextElement2D<float>::getVariableReferenceByPath(const String&);
+template VariableReference* TextElement2D<double>::getVariableReferenceByPath(const String&);
+template bool_t TextElement2D<float>::setVariableValueByPath(const String&, VariableValue*);
+template bool_t TextElement2D<double>::setVariableValueByPath(const String&, VariableValue*);
 
 }  // namespace vek

@@ -17,36 +17,7 @@ VEK_DEFINE_SCENE_KIND(SceneEnvironmentPart2D, SceneEnvironmentPart, ISceneEnviro
                       getSceneEnvironmentPart2DReserved, VEK_SCENE_ENVIRONMENT_PART_2D_CLASS_GUID)
 VEK_DEFINE_SCENE_KIND_BASE_GUID_WALKS(SceneEnvironmentPart2D, SceneEnvironmentPart)
 
-template <typename T>
-void SceneEnvironmentPart2D<T>::init_Backwards()
-{
-}
-
-template <typename T>
-void SceneEnvironmentPart2D<T>::release_Backwards()
-{
-}
-
-template <typename T>
-void SceneEnvironmentPart2D<T>::copy_Backwards(const ISceneEnvironmentPart2D<T>* p_src)
-{
-    VEK_ASSERT(p_src != NULL);
-    SceneEnvironmentPart::copy_Backwards(p_src);
-}
-
-template <typename T>
-bool_t SceneEnvironmentPart2D<T>::readSerialized_Backwards(IDeserializer* p_deserializer)
-{
-    return SceneEnvironmentPart::readSerialized_Backwards(p_deserializer);
-}
-
-template <typename T>
-bool_t SceneEnvironmentPart2D<T>::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_simpleValues,
-                                                            bool_t p_header, bool_t& p_hasObjectMembers)
-{
-    return SceneEnvironmentPart::writeSerialized_Backwards(p_serializer, p_simpleValues, p_header,
-                                                           p_hasObjectMembers);
-}
+VEK_DEFINE_PLAIN_SCENE_ENVIRONMENT_PART_STEPS(SceneEnvironmentPart2D, ISceneEnvironmentPart2D)
 
 template class SceneEnvironmentPart2D<float>;
 template class SceneEnvironmentPart2D<double>;

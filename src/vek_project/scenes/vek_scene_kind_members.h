@@ -126,4 +126,34 @@
         p_base::replaceGUIDsWhereAvailable(p_recursive, p_guids);                                      \
     }
 
+// The steps of an environment part template p_class<T> that stores nothing
+// beyond SceneEnvironmentPart, taking its source as p_interface<T>.
+#define VEK_DEFINE_PLAIN_SCENE_ENVIRONMENT_PART_STEPS(p_class, p_interface)                       \
+    template <typename T>                                                                         \
+    void p_class<T>::init_Backwards()                                                             \
+    {                                                                                             \
+    }                                                                                             \
+    template <typename T>                                                                         \
+    void p_class<T>::release_Backwards()                                                          \
+    {                                                                                             \
+    }                                                                                             \
+    template <typename T>                                                                         \
+    void p_class<T>::copy_Backwards(const p_interface<T>* p_src)                                  \
+    {                                                                                             \
+        VEK_ASSERT(p_src != NULL);                                                                \
+        SceneEnvironmentPart::copy_Backwards(p_src);                                              \
+    }                                                                                             \
+    template <typename T>                                                                         \
+    bool_t p_class<T>::readSerialized_Backwards(IDeserializer* p_deserializer)                    \
+    {                                                                                             \
+        return SceneEnvironmentPart::readSerialized_Backwards(p_deserializer);                    \
+    }                                                                                             \
+    template <typename T>                                                                         \
+    bool_t p_class<T>::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_simpleValues, \
+                                                 bool_t p_header, bool_t& p_hasObjectMembers)     \
+    {                                                                                             \
+        return SceneEnvironmentPart::writeSerialized_Backwards(p_serializer, p_simpleValues,      \
+                                                               p_header, p_hasObjectMembers);     \
+    }
+
 #endif

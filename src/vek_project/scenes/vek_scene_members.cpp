@@ -1,4 +1,5 @@
 #include "vek_project/scenes/vek_scene_members.h"
+#include "vek_project/scenes/vek_scene_stage_attribute_arrays.h"
 
 const vek::String& vek_getSceneNameField()
 {
@@ -28,4 +29,16 @@ bool_t vek_writeSceneName(vek::ISerializer* p_serializer, const vek::String& p_n
         return p_serializer->writeSingleStringVariable(vek_getSceneNameField(), p_name, 1, nullptr);
     }
     return 1;
+}
+
+const vek::String& vek_getStageCollisionAttributesField()
+{
+    static const vek::String s_name("collisionAttributes");
+    return s_name;
+}
+
+const vek::String& vek_getStageRigidBodyAttributesField()
+{
+    static const vek::String s_name("rigidBodyAttributes");
+    return s_name;
 }

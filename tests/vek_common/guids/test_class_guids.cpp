@@ -132,8 +132,9 @@ TEST(ClassGuids, TablesHoldTheConstantsOfTheirLists)
         }
         total += module.entries.size();
     }
-    // 300 public classes and 63 of back-ends and module internals.
-    EXPECT_EQ(total, 363u);
+    // 300 public classes, the animation nodes' interpolation interface and
+    // 63 of back-ends and module internals.
+    EXPECT_EQ(total, 364u);
 }
 
 TEST(ClassGuids, EveryTextIsTheLowerCaseFormOfItsVersion4Value)

@@ -57,6 +57,12 @@ public:
     VEK_SCENE_2D_RESERVED_OPERATIONS(VEK_TEST_RECORDING_OPERATION)
 };
 
+template <typename T>
+class RecordingScene3DPart : public RecordingPart<IScene3DReserved<T>> {
+public:
+    VEK_SCENE_3D_RESERVED_OPERATIONS(VEK_TEST_RECORDING_OPERATION)
+};
+
 }  // namespace
 
 }  // namespace test_scene_wrappers
@@ -69,6 +75,11 @@ struct vek_test::RecordingPartOf<vek::ICanvasReserved<T>> {
 template <typename T>
 struct vek_test::RecordingPartOf<vek::IScene2DReserved<T>> {
     typedef test_scene_wrappers::RecordingScene2DPart<T> Type;
+};
+
+template <typename T>
+struct vek_test::RecordingPartOf<vek::IScene3DReserved<T>> {
+    typedef test_scene_wrappers::RecordingScene3DPart<T> Type;
 };
 
 namespace test_scene_wrappers {
@@ -211,6 +222,17 @@ TEST(SceneWrapperForwardingTest, TheEnginesPartsAreThoseOfTheImplementation)
     static_cast<const IScene2DReserved<float>*>(scenePart)->getUnfoldedData();
     EXPECT_EQ(forwardedCalls(), (std::vector<std::string>{"clearUnfoldedData ()", "clearUnfoldedData ()",
                                                           "getMutableUnfoldedData ()", "getUnfoldedData const()"}));
+
+    LinkedWrapper<WScene3D<double>, IScene3D<double>, RecordingScene3D<double>> scene3D(
+        VEK_PROJECT_SLOT_SCENE_3D_DOUBLE);
+    IScene3DReserved<double>* scene3DPart = scene3D.m_wrapper->getScene3DReserved();
+    EXPECT_EQ(scene3DPart, scene3D.m_wrapper->m_interfaceScene3D->getScene3DReserved());
+    forwardedCalls().clear();
+    scene3DPart->clearUnfoldedData();
+    scene3DPart->getMutableUnfoldedData();
+    scene3DPart->getSequence();
+    EXPECT_EQ(forwardedCalls(), (std::vector<std::string>{"clearUnfoldedData ()", "getMutableUnfoldedData ()",
+                                                          "getSequence const()"}));
 }
 
 // A NaN with a payload, and the infinities, reach the implementation bit

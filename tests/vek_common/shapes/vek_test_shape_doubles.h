@@ -71,6 +71,7 @@ using namespace vek_test_elements;
 }  // namespace vek_test_shapes
 
 VEK_TEST_RECORDING_TEMPLATE_PART(ShapeElement3DReserved, VEK_SHAPE_ELEMENT_3D_RESERVED_OPERATIONS)
+VEK_TEST_RECORDING_TEMPLATE_PART(BoneBinding3DReserved, VEK_BONE_BINDING_3D_RESERVED_OPERATIONS)
 
 namespace vek_test_shapes {
 

@@ -7,7 +7,7 @@
 
 #include "vek_project/attributes/vek_test_attribute_setup.h"
 #include "vek_project/elements/vek_element_2d.h"
-#include "vek_project/elements/vek_test_animation_doubles.h"
+#include "vek_project/elements/vek_test_animation_counting.h"
 #include "vek_project/scenes/vek_test_scene_setup.h"
 #include "vek_test_owned.h"
 
@@ -19,8 +19,8 @@ using namespace vek_test_animation;
 
 class Element2DAnimationTest : public testing::Test {
 protected:
-    Element2DAnimationTest() { registerTestAnimationClasses(); }
-    ~Element2DAnimationTest() override { EXPECT_EQ(0, liveTestAnimationObjects()); }
+    Element2DAnimationTest() { installCountedAnimationClasses(); }
+    ~Element2DAnimationTest() override { EXPECT_EQ(0, liveAnimationObjects()); }
 
     AttributeSetup m_setup;
 };
@@ -31,7 +31,7 @@ template <typename T>
 Element2D<T>* newAnimatedElement()
 {
     Element2D<T>* element = new Element2D<T>();
-    TestAnimation<T>* animation = new TestAnimation<T>();
+    CountedAnimation<T>* animation = new CountedAnimation<T>();
     animation->setDuration(1500);
     addTestAnimationEntry<T>(animation, "Walk", makeTestAnimationAction<T>("Walk", 1000, {"leg"}));
     addTestAnimationEntry<T>(animation, "Run", makeTestAnimationAction<T>("Run", 500));
@@ -78,9 +78,9 @@ TEST_F(Element2DAnimationTest, ACopyOwnsACloneAndSelectsNothing)
 TEST_F(Element2DAnimationTest, ClearingGivesUpTheAnimationAndTheSelectedAction)
 {
     Owned<Element2D<double>> element(newAnimatedElement<double>());
-    EXPECT_LT(0, liveTestAnimationObjects());
+    EXPECT_LT(0, liveAnimationObjects());
     element->clear();
-    EXPECT_EQ(0, liveTestAnimationObjects());
+    EXPECT_EQ(0, liveAnimationObjects());
     EXPECT_EQ(nullptr, element->getAnimation());
     EXPECT_STREQ("", element->getSelectedAnimationAction().getData());
     EXPECT_EQ(VEK_ANIMATION_STATUS_STOP, element->getAnimationStatus());

@@ -6,9 +6,11 @@
 
 #include <string>
 
+#include "vek_common/containers/vek_hash_map.h"
+#include "vek_common/containers/vek_list.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_project/elements/vek_element_3d.h"
-#include "vek_project/elements/vek_test_animation_doubles.h"
+#include "vek_project/elements/vek_test_animation_counting.h"
 #include "vek_project/scenes/vek_test_scene_setup.h"
 #include "vek_project/vek_project_initialize.h"
 #include "vek_test_owned.h"
@@ -27,8 +29,7 @@ public:
     {
         m_core->m_projectInitialize = &vek::projectInitialize;
         EXPECT_EQ(1, m_core->projectInitialize());
-        registerTestAnimationClasses();
-        installTestAnimationFactories();
+        installCountedAnimationClasses();
     }
 
 private:
@@ -38,7 +39,7 @@ private:
 template <typename T>
 class Element3DAnimationTest : public testing::Test {
 protected:
-    void TearDown() override { EXPECT_EQ(0, liveTestAnimationObjects()); }
+    void TearDown() override { EXPECT_EQ(0, liveAnimationObjects()); }
 
     Element3DAnimationSetup m_setup;
 };
@@ -49,9 +50,9 @@ TYPED_TEST_SUITE(Element3DAnimationTest, Element3DAnimationTypes);
 // An animation (count 0) with the actions Walk (1000) and Run (500), their
 // nodes naming "arm", "panel" and "missing".
 template <typename T>
-TestAnimation<T>* newWalkRunAnimation()
+CountedAnimation<T>* newWalkRunAnimation()
 {
-    TestAnimation<T>* animation = new TestAnimation<T>();
+    CountedAnimation<T>* animation = new CountedAnimation<T>();
     animation->setDuration(1500);
     addTestAnimationEntry<T>(animation, "Walk", makeTestAnimationAction<T>("Walk", 1000, {"arm", "panel"}));
     addTestAnimationEntry<T>(animation, "Run", makeTestAnimationAction<T>("Run", 500, {"missing"}));
@@ -80,7 +81,7 @@ const ObjectGUIDReference& element3DNodeTarget(IAnimation<T>* p_animation, const
 // records; every member is back at its default.
 TYPED_TEST(Element3DAnimationTest, ClearingGivesUpWhatTheElementHolds)
 {
-    Owned<TestAnimation<TypeParam>> animation(newWalkRunAnimation<TypeParam>());
+    Owned<CountedAnimation<TypeParam>> animation(newWalkRunAnimation<TypeParam>());
     animation->addRef();
     Owned<Element3D<TypeParam>> element(new Element3D<TypeParam>());
     element->setAnimation(animation.get());
@@ -130,7 +131,7 @@ TYPED_TEST(Element3DAnimationTest, SelectingAnActionTurnsPingPongForward)
 // animation with another element.
 TYPED_TEST(Element3DAnimationTest, CopiesCloneASharedAnimation)
 {
-    Owned<TestAnimation<TypeParam>> shared(newWalkRunAnimation<TypeParam>());
+    Owned<CountedAnimation<TypeParam>> shared(newWalkRunAnimation<TypeParam>());
     shared->addRef();
     Owned<Element3D<TypeParam>> first(new Element3D<TypeParam>());
     Owned<Element3D<TypeParam>> second(new Element3D<TypeParam>());
@@ -204,14 +205,17 @@ TYPED_TEST(Element3DAnimationTest, MergedActionsBindToThe3DElementsOfTheSubtree)
     EXPECT_EQ(nullptr, element3DNodeTarget<TypeParam>(merged, "Run", 0).getObject());
     EXPECT_EQ(nullptr, element3DNodeTarget<TypeParam>(source->getAnimation(), "Walk", 0).getObject());
 
-    // The target's GUID is among the element's GUIDs.
+    // A GUID replacement of the tree re-keys the target with the element.
     List<GUID_t> guids;
-    destination->collectGUIDsWhereAvailable(0, guids);
-    bool found = false;
+    destination->collectGUIDsWhereAvailable(1, guids);
+    HashMap<GUID_t, GUID_t> map;
     for (List<GUID_t>::iterator it = guids.begin(); it != guids.end(); ++it) {
-        found = found || *it == arm->getGUID();
+        GUID_t turned = *it;
+        turned.m_bytes[15] ^= 0x5a;
+        map.insert(*it, turned);
     }
-    EXPECT_TRUE(found);
+    destination->replaceGUIDsWhereAvailable(1, map);
+    EXPECT_EQ(arm->getGUID(), element3DNodeTarget<TypeParam>(merged, "Walk", 0).getGUID());
 
     EXPECT_EQ(1, destination->copyAnimationFromElement3D(source.get()));
     EXPECT_EQ(3000.0, destination->getAnimation()->getDuration());

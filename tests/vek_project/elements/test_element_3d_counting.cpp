@@ -12,7 +12,7 @@
 #include "vek_common/object/vek_registries.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_project/elements/vek_element_3d.h"
-#include "vek_project/elements/vek_test_animation_doubles.h"
+#include "vek_project/elements/vek_test_animation_counting.h"
 #include "vek_project/scenes/vek_test_scene_setup.h"
 #include "vek_project/vek_project_initialize.h"
 #include "vek_test_owned.h"
@@ -74,8 +74,7 @@ public:
     {
         m_core->m_projectInitialize = &vek::projectInitialize;
         EXPECT_EQ(1, m_core->projectInitialize());
-        registerTestAnimationClasses();
-        installTestAnimationFactories();
+        installCountedAnimationClasses();
         vek_addObjectAllocator<CountingElement3D<float>>();
         vek_addObjectAllocator<CountingElement3D<double>>();
     }
@@ -90,7 +89,7 @@ protected:
     void TearDown() override
     {
         EXPECT_EQ(0, liveCountingElements3D());
-        EXPECT_EQ(0, liveTestAnimationObjects());
+        EXPECT_EQ(0, liveAnimationObjects());
     }
 
     CountingSetup m_setup;
@@ -125,7 +124,7 @@ CountingElement3D<T>* newCountingTree()
     arm->setLight(&light);
     ElementCamera3D camera;
     arm->setCamera(&camera);
-    Owned<TestAnimation<T>> animation(new TestAnimation<T>());
+    Owned<CountedAnimation<T>> animation(new CountedAnimation<T>());
     animation->addRef();
     addTestAnimationEntry<T>(animation.get(), "Wave", makeTestAnimationAction<T>("Wave", 100, {"hand", "leg"}));
     Owned<CountingElement3D<T>> source(new CountingElement3D<T>());
@@ -174,7 +173,7 @@ TYPED_TEST(Element3DCountingTest, EachCopyMakesOneTreeAndReleasingFreesIt)
     };
     Owned<CountingElement3D<TypeParam>> root(newCountingTree<TypeParam>());
     ASSERT_EQ(4, liveCountingElements3D());
-    const int animationObjects = liveTestAnimationObjects();
+    const int animationObjects = liveAnimationObjects();
     ASSERT_EQ(4, animationObjects);
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.m_what);
@@ -182,7 +181,7 @@ TYPED_TEST(Element3DCountingTest, EachCopyMakesOneTreeAndReleasingFreesIt)
         CountingElement3D<TypeParam>* tree = dynamic_cast<CountingElement3D<TypeParam>*>(made.get());
         ASSERT_NE(nullptr, tree);
         EXPECT_EQ(8, liveCountingElements3D());
-        EXPECT_EQ(2 * animationObjects, liveTestAnimationObjects());
+        EXPECT_EQ(2 * animationObjects, liveAnimationObjects());
         IElement* arm = tree->findByNameAndIndex(String("arm"), 0xFFFFFFFEu, 0);
         ASSERT_NE(nullptr, arm);
         IElement3D<TypeParam>* arm3D = dynamic_cast<IElement3D<TypeParam>*>(arm);
@@ -192,7 +191,7 @@ TYPED_TEST(Element3DCountingTest, EachCopyMakesOneTreeAndReleasingFreesIt)
         EXPECT_EQ(1, arm3D->selectAnimationAction(String("Wave")));
         made.reset(nullptr);
         EXPECT_EQ(4, liveCountingElements3D());
-        EXPECT_EQ(animationObjects, liveTestAnimationObjects());
+        EXPECT_EQ(animationObjects, liveAnimationObjects());
     }
     // A child kept elsewhere outlives its tree and reports no parent.
     IElement* leg = root->findByNameAndIndex(String("leg"), 0xFFFFFFFEu, 1);

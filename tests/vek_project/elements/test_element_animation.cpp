@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "vek_project/attributes/vek_test_attribute_setup.h"
-#include "vek_project/elements/vek_test_animation_doubles.h"
+#include "vek_project/elements/vek_test_animation_counting.h"
 #include "vek_project/scenes/vek_test_scene_setup.h"
 
 #include "vek_common/base/vek_test_log_capture.h"
@@ -20,8 +20,11 @@ namespace {
 using namespace vek;
 using namespace vek_test_animation;
 
-template <typename T>
-using AnimationHostInterface = IObject;
+inline const GUID_t& animationStateHostGUID()
+{
+    static const GUID_t s_guid = {{0x7e, 0x57, 0xa1, 0x1a, 0x00, 0x0e, 0x4c, 0x2b, 0x8d, 0x11, 0x5a, 0x17, 0x0e, 0xa0, 0, 9}};
+    return s_guid;
+}
 
 // A stored object around one animation state, with a field before and one
 // after it, so that a reader that takes too much or too little shows.
@@ -35,7 +38,53 @@ public:
     }
     ~AnimationStateHost() override { releaseMembers(); }
 
-    VEK_TEST_ANIMATION_DOUBLE_IDENTITY(AnimationStateHost, "AnimationStateHost", 9, AnimationHostInterface)
+    const String& getClassName() const override
+    {
+        static const String s_name(sizeof(T) == 4 ? "AnimationStateHost{float}" : "AnimationStateHost{double}");
+        return s_name;
+    }
+    const String& getTypeName() const override
+    {
+        static const String s_type(sizeof(T) == 4 ? "float" : "double");
+        return s_type;
+    }
+    const GUID_t& getClassGUID() const override { return animationStateHostGUID(); }
+    void clear() override
+    {
+        releaseMembers();
+        WObject::clear();
+        initMembers();
+    }
+    void copyFromSameClass(const IObject* p_src) override
+    {
+        const AnimationStateHost* source = dynamic_cast<const AnimationStateHost*>(p_src);
+        VEK_ASSERT(source != NULL);
+        if (source == this) {
+            return;
+        }
+        clear();
+        WObject::copy_This(source);
+        copyMembers(*source);
+    }
+    IObject* clone() override
+    {
+        AnimationStateHost* object = new AnimationStateHost();
+        object->copyFromSameClass(this);
+        return object;
+    }
+    bool_t readSerialized(IDeserializer* p_deserializer) override
+    {
+        clear();
+        return WObject::readSerialized_This(p_deserializer) && readMembers(p_deserializer);
+    }
+    bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers) override
+    {
+        if (p_serializer->isBinaryFormat()) {
+            return writePass(p_serializer, 0, p_header, p_hasObjectMembers);
+        }
+        return writePass(p_serializer, 1, p_header, p_hasObjectMembers) &&
+               writePass(p_serializer, 0, p_header, p_hasObjectMembers);
+    }
 
     ElementAnimationState<T> m_state;
     String m_before;
@@ -52,6 +101,11 @@ private:
         m_withoutState = 0;
     }
     void releaseMembers() { m_state.release(); }
+    bool_t writePass(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header, bool_t& p_hasObjectMembers)
+    {
+        return WObject::writeSerialized_This(p_serializer, p_firstPass, p_header, p_hasObjectMembers) &&
+               writeMembers(p_serializer, p_firstPass, p_header, p_hasObjectMembers);
+    }
     void copyMembers(const AnimationStateHost& p_source)
     {
         m_state.copy(p_source.m_state);
@@ -89,16 +143,15 @@ class ElementAnimationTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        registerTestAnimationClasses();
+        installCountedAnimationClasses();
         vek_addObjectAllocator<AnimationStateHost<float>>();
         vek_addObjectAllocator<AnimationStateHost<double>>();
-        installTestAnimationFactories();
     }
     void TearDown() override
     {
-        EXPECT_EQ(0, liveTestAnimations());
-        EXPECT_EQ(0, liveTestAnimationActions());
-        EXPECT_EQ(0, liveTestAnimationNodes());
+        EXPECT_EQ(0, liveAnimations());
+        EXPECT_EQ(0, liveAnimationActions());
+        EXPECT_EQ(0, liveAnimationNodes());
     }
 
     vek_test::AttributeSetup m_setup;
@@ -107,13 +160,13 @@ protected:
 // An animation (count 0) with Walk and Run, a null entry, an entry that is
 // no action and one that is an action of the other width.
 template <typename T>
-TestAnimation<T>* makeAnimationForSelection()
+CountedAnimation<T>* makeAnimationForSelection()
 {
-    TestAnimation<T>* animation = new TestAnimation<T>();
+    CountedAnimation<T>* animation = new CountedAnimation<T>();
     addTestAnimationEntry<T>(animation, "Walk", makeTestAnimationAction<T>("Walk", 1000.0));
     addTestAnimationEntry<T>(animation, "Run", makeTestAnimationAction<T>("Run", 500.0));
     addTestAnimationEntry<T>(animation, "Empty", nullptr);
-    addTestAnimationEntry<T>(animation, "Node", new TestAnimationNode<T>());
+    addTestAnimationEntry<T>(animation, "Node", new CountedAnimationNode<T>());
     if (sizeof(T) == sizeof(float)) {
         addTestAnimationEntry<T>(animation, "Wide", makeTestAnimationAction<double>("Wide", 1.0));
     } else {
@@ -154,7 +207,7 @@ void checkAnimationSelectionTable()
         {"Missing", 0, nullptr}, {"Empty", 0, nullptr}, {"Node", 0, nullptr}, {"Wide", 0, nullptr},
     };
     ElementAnimationState<T> state;
-    TestAnimation<T>* animation = giveTestAnimation(state, makeAnimationForSelection<T>());
+    CountedAnimation<T>* animation = giveTestAnimation(state, makeAnimationForSelection<T>());
     // Each case starts from Run held, so that giving it up shows.
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.m_name);
@@ -197,12 +250,12 @@ TEST_F(ElementAnimationTest, SelectionWithoutAnimationOrActionsStoresTheNameOnly
     EXPECT_EQ(nullptr, state.getSelectedAction());
 
     // An animation without an action map selects nothing either.
-    giveTestAnimation(state, new TestAnimation<float>());
+    giveTestAnimation(state, new CountedAnimation<float>());
     EXPECT_EQ(1, state.selectAnimationAction(String("Walk")));
     EXPECT_EQ(nullptr, state.getSelectedAction());
 
     // The name alone does not take the action once it exists.
-    TestAnimation<float>* animation = giveTestAnimation(state, makeAnimationForSelection<float>());
+    CountedAnimation<float>* animation = giveTestAnimation(state, makeAnimationForSelection<float>());
     EXPECT_EQ(std::string("Walk"), state.getSelectedAnimationAction().getData());
     EXPECT_EQ(nullptr, state.getSelectedAction());
     EXPECT_EQ(1, state.selectAnimationAction(state.getSelectedAnimationAction()));
@@ -212,7 +265,7 @@ TEST_F(ElementAnimationTest, SelectionWithoutAnimationOrActionsStoresTheNameOnly
 TEST_F(ElementAnimationTest, SetAnimationKeepsTheSameOneAndDropsTheSelection)
 {
     ElementAnimationState<double> state;
-    TestAnimation<double>* animation = giveTestAnimation(state, makeAnimationForSelection<double>());
+    CountedAnimation<double>* animation = giveTestAnimation(state, makeAnimationForSelection<double>());
     EXPECT_EQ(0u, animation->getReferenceCount());
     ASSERT_EQ(1, state.selectAnimationAction(String("Run")));
     state.setAnimationTime(7.0);
@@ -229,13 +282,13 @@ TEST_F(ElementAnimationTest, SetAnimationKeepsTheSameOneAndDropsTheSelection)
     EXPECT_EQ(VEK_ANIMATION_STATUS_PLAY, state.getAnimationStatus());
 
     // An animation shared with the caller is given back, not destroyed.
-    TestAnimation<double>* other = new TestAnimation<double>();
+    CountedAnimation<double>* other = new CountedAnimation<double>();
     state.setAnimation(other);
-    EXPECT_EQ(1, liveTestAnimations());
+    EXPECT_EQ(1, liveAnimations());
     EXPECT_EQ(1u, other->getReferenceCount());
     state.setAnimation(nullptr);
     EXPECT_EQ(nullptr, state.getAnimation());
-    EXPECT_EQ(1, liveTestAnimations());
+    EXPECT_EQ(1, liveAnimations());
     other->release();
 }
 
@@ -244,7 +297,7 @@ TEST_F(ElementAnimationTest, SetAnimationKeepsTheSameOneAndDropsTheSelection)
 TEST_F(ElementAnimationTest, SelectingTheHeldActionsOwnNameAgain)
 {
     ElementAnimationState<float> state;
-    TestAnimation<float>* animation = giveTestAnimation(state, makeAnimationForSelection<float>());
+    CountedAnimation<float>* animation = giveTestAnimation(state, makeAnimationForSelection<float>());
     ASSERT_EQ(1, state.selectAnimationAction(String("Run")));
     IAnimationAction<float>* run = state.getSelectedAction();
     run->addRef();
@@ -295,9 +348,9 @@ void expectEqualAnimations(IAnimation<T>* p_expected, IAnimation<T>* p_actual)
 
 // A state with every field changed and Run selected.
 template <typename T>
-TestAnimation<T>* fillAnimationState(ElementAnimationState<T>& p_state)
+CountedAnimation<T>* fillAnimationState(ElementAnimationState<T>& p_state)
 {
-    TestAnimation<T>* animation = new TestAnimation<T>();
+    CountedAnimation<T>* animation = new CountedAnimation<T>();
     animation->setDuration(1500.0);
     addTestAnimationEntry<T>(animation, "Walk", makeTestAnimationAction<T>("Walk", 1000.0, {"leg", "arm"}));
     addTestAnimationEntry<T>(animation, "Run", makeTestAnimationAction<T>("Run", 500.0));
@@ -314,11 +367,11 @@ TestAnimation<T>* fillAnimationState(ElementAnimationState<T>& p_state)
 TEST_F(ElementAnimationTest, CopyClonesTheAnimationAndLeavesNoSelection)
 {
     ElementAnimationState<float> source;
-    TestAnimation<float>* animation = fillAnimationState(source);
+    CountedAnimation<float>* animation = fillAnimationState(source);
     ElementAnimationState<float> copy;
-    giveTestAnimation(copy, new TestAnimation<float>());
+    giveTestAnimation(copy, new CountedAnimation<float>());
     copy.copy(source);
-    EXPECT_EQ(2, liveTestAnimations());
+    EXPECT_EQ(2, liveAnimations());
     EXPECT_NE(animation, copy.getAnimation());
     expectEqualAnimations<float>(animation, copy.getAnimation());
     EXPECT_EQ(std::string("Run"), copy.getSelectedAnimationAction().getData());
@@ -340,7 +393,7 @@ TEST_F(ElementAnimationTest, CopyClonesTheAnimationAndLeavesNoSelection)
     ElementAnimationState<float> empty;
     copy.copy(empty);
     EXPECT_EQ(nullptr, copy.getAnimation());
-    EXPECT_EQ(1, liveTestAnimations());
+    EXPECT_EQ(1, liveAnimations());
 }
 
 TEST_F(ElementAnimationTest, ReleaseAndInitGiveEverythingUp)
@@ -348,7 +401,7 @@ TEST_F(ElementAnimationTest, ReleaseAndInitGiveEverythingUp)
     ElementAnimationState<double> state;
     fillAnimationState(state);
     state.release();
-    EXPECT_EQ(0, liveTestAnimationObjects());
+    EXPECT_EQ(0, liveAnimationObjects());
     state.init();
     EXPECT_EQ(nullptr, state.getAnimation());
     EXPECT_EQ(nullptr, state.getSelectedAction());
@@ -360,14 +413,16 @@ TEST_F(ElementAnimationTest, ReleaseAndInitGiveEverythingUp)
     EXPECT_EQ(1, state.isPingPongForward());
 }
 
-TEST_F(ElementAnimationTest, GUIDWalksReachTheNodeTargets)
+// The walks reach the animation's objects: their own GUIDs are collected,
+// the nodes' targets are not, and a replacement re-keys the targets.
+TEST_F(ElementAnimationTest, GUIDWalksReachTheNodes)
 {
     ElementAnimationState<float> state;
     List<GUID_t> none;
     state.collectGUIDsWhereAvailable(1, none);
     EXPECT_EQ(0u, none.getSize());
 
-    TestAnimation<float>* animation = fillAnimationState(state);
+    CountedAnimation<float>* animation = fillAnimationState(state);
     IAnimationAction<float>* walk =
         dynamic_cast<IAnimationAction<float>*>(animationEntryNamed<float>(animation, "Walk"));
     IAnimationNode<float>* leg = dynamic_cast<IAnimationNode<float>*>(walk->getMutableNodes(0)->get(0));
@@ -377,13 +432,17 @@ TEST_F(ElementAnimationTest, GUIDWalksReachTheNodeTargets)
     replacement.m_bytes[0] = 0x22;
     leg->getMutableNodeRef().setGUID(target);
 
+    const GUID_t own = leg->getGUID();
     List<GUID_t> guids;
     state.collectGUIDsWhereAvailable(1, guids);
-    bool found = false;
+    bool ownFound = false;
+    bool targetFound = false;
     for (auto it = guids.begin(); it != guids.end(); ++it) {
-        found = found || *it == target;
+        ownFound = ownFound || *it == own;
+        targetFound = targetFound || *it == target;
     }
-    EXPECT_TRUE(found);
+    EXPECT_TRUE(ownFound);
+    EXPECT_FALSE(targetFound);
 
     HashMap<GUID_t, GUID_t> map;
     map.insert(target, replacement);
@@ -402,7 +461,7 @@ void checkAnimationStateRoundTrips()
             AnimationStateHost<T>* host = new AnimationStateHost<T>();
             host->m_before = "in front";
             host->m_after = 1;
-            TestAnimation<T>* animation = withAnimation ? fillAnimationState(host->m_state) : nullptr;
+            CountedAnimation<T>* animation = withAnimation ? fillAnimationState(host->m_state) : nullptr;
             if (!withAnimation) {
                 host->m_state.setAnimationTime(3.25);
                 // Out of the name table: kept as a number.
@@ -438,7 +497,7 @@ void checkAnimationStateRoundTrips()
             }
             loaded->release();
             host->release();
-            EXPECT_EQ(0, liveTestAnimationObjects());
+            EXPECT_EQ(0, liveAnimationObjects());
         }
     }
 }
@@ -460,7 +519,7 @@ TEST_F(ElementAnimationTest, AnimationInAFileOfItsOwn)
     for (const char* encoding : kElementAnimationEncodings) {
         SCOPED_TRACE(encoding);
         AnimationStateHost<float>* host = new AnimationStateHost<float>();
-        TestAnimation<float>* animation = fillAnimationState(host->m_state);
+        CountedAnimation<float>* animation = fillAnimationState(host->m_state);
         const std::string fileName = std::string("walk.") + encoding;
         animation->setFilePath(String(fileName.c_str()));
         Array<unsigned char> bytes;
@@ -541,8 +600,8 @@ TEST_F(ElementAnimationTest, MalformedTextsFailTheRead)
         {"xml", "<animationCycle> PINGPONG", "<animationCycle> SPIN"},
         {"json", "\"animationStatus\":\"PAUSE\"", "\"animationStatus\":\"HALT\""},
         // The node's target GUID, deep inside the animation.
-        {"xml", "<nodeTarget> \"00000000", "<nodeTarget> \"zz000000"},
-        {"json", "\"nodeTarget\":\"00000000", "\"nodeTarget\":\"zz000000"},
+        {"xml", "<nodeRef guidRef=\"", "<nodeRef guidRef=\"zz"},
+        {"json", "\"nodeRef\":{\"guidRef\":\"", "\"nodeRef\":{\"guidRef\":\"zz"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.m_to);
@@ -555,7 +614,7 @@ TEST_F(ElementAnimationTest, MalformedTextsFailTheRead)
         text.replace(at, std::string(entry.m_from).size(), entry.m_to);
         vek_test::LogCapture capture;
         EXPECT_EQ(nullptr, vek_test::loadedAs<AnimationStateHost<float>>(text, entry.m_encoding));
-        EXPECT_EQ(0, liveTestAnimationObjects());
+        EXPECT_EQ(0, liveAnimationObjects());
     }
 }
 
@@ -612,9 +671,9 @@ template <typename T>
 CountedAnimationElement3D<T>* makeAnimationSource(const GUID_t& p_staleGUID)
 {
     CountedAnimationElement3D<T>* source = new CountedAnimationElement3D<T>();
-    TestAnimation<T>* animation = new TestAnimation<T>();
+    CountedAnimation<T>* animation = new CountedAnimation<T>();
     animation->setDuration(1500.0);
-    TestAnimationAction<T>* walk =
+    CountedAnimationAction<T>* walk =
         makeTestAnimationAction<T>("Walk", 1000.0, {"leg", "flat", "nobody", "toe", "root"});
     for (uint32_t index = 0; index < 5; ++index) {
         dynamic_cast<IAnimationNode<T>*>(walk->getMutableNodes(0)->get(index))
@@ -645,7 +704,7 @@ void checkAnimationCopyFromElement3D()
         IAnimation<T>* animation = destination->getAnimation();
         ASSERT_NE(nullptr, animation);
         // Made through the project table; the element is its only holder.
-        EXPECT_NE(nullptr, dynamic_cast<TestAnimation<T>*>(animation));
+        EXPECT_NE(nullptr, dynamic_cast<CountedAnimation<T>*>(animation));
         EXPECT_EQ(0u, animation->getReferenceCount());
         EXPECT_EQ(1500.0, animation->getDuration());
         ASSERT_EQ(2u, animation->getActions()->getCount());
@@ -717,7 +776,7 @@ TEST_F(ElementAnimationTest, CopyFromElement3DWithNothingToCopy)
     EXPECT_EQ(0, vek_copyAnimationFromElement3D<float>(tree.m_root, nullptr));
     // A source without animation, then one whose animation has no actions.
     EXPECT_EQ(1, vek_copyAnimationFromElement3D<float>(tree.m_root, tree.m_leg));
-    TestAnimation<float>* bare = new TestAnimation<float>();
+    CountedAnimation<float>* bare = new CountedAnimation<float>();
     tree.m_leg->setAnimation(bare);
     bare->release();
     EXPECT_EQ(1, vek_copyAnimationFromElement3D<float>(tree.m_root, tree.m_leg));
@@ -730,7 +789,7 @@ TEST_F(ElementAnimationTest, CopyFromElement3DSkipsEntriesThatAreNoActions)
 {
     AnimationCopyTree<float> tree;
     CountedAnimationElement3D<float>* source = new CountedAnimationElement3D<float>();
-    TestAnimation<float>* animation = giveTestAnimation(*source, makeAnimationForSelection<float>());
+    CountedAnimation<float>* animation = giveTestAnimation(*source, makeAnimationForSelection<float>());
     ASSERT_EQ(5u, animation->getActions()->getCount());
     vek_test::LogCapture capture;
     EXPECT_EQ(1, vek_copyAnimationFromElement3D<float>(tree.m_root, source));

@@ -14,7 +14,7 @@
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/object/vek_registries.h"
 #include "vek_project/attributes/vek_physics_attribute.h"
-#include "vek_project/elements/vek_test_animation_doubles.h"
+#include "vek_project/elements/vek_test_animation_counting.h"
 #include "vek_project/instances/vek_test_instance_pass.h"
 #include "vek_project/scenes/vek_test_scene_setup.h"
 
@@ -80,7 +80,7 @@ struct Live {
     static Live now()
     {
         return {CountedElement::live(), CountedInstance::live(), CountedAttribute::live(),
-                liveTestAnimationObjects()};
+                liveAnimationObjects()};
     }
     Live operator+(const Live& p_o) const
     {
@@ -124,8 +124,7 @@ class InstanceCountingTest : public testing::Test {
 protected:
     InstanceCountingTest()
     {
-        registerTestAnimationClasses();
-        installTestAnimationFactories();
+        installCountedAnimationClasses();
         vek_addObjectAllocator<CountedElement>();
         vek_addObjectAllocator<CountedInstance>();
         vek_addObjectAllocator<CountedAttribute>();
@@ -162,7 +161,7 @@ protected:
         CountedAttribute* attribute = new CountedAttribute();
         a->setPhysicsAttribute(1, attribute);
         attribute->release();
-        TestAnimation<float>* animation = new TestAnimation<float>();
+        CountedAnimation<float>* animation = new CountedAnimation<float>();
         addTestAnimationEntry<float>(animation, "Wave", makeTestAnimationAction<float>("Wave", 1, {"c"}));
         b->setAnimation(animation);
         animation->release();

@@ -12,6 +12,9 @@
 #include "vek_common/guids/vek_class_guids_project.h"
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_core/vek_test_core_setup.h"
+#include "vek_project/animations/vek_animation.h"
+#include "vek_project/animations/vek_animation_action.h"
+#include "vek_project/animations/vek_animation_node.h"
 #include "vek_project/aspects/vek_element_aspect.h"
 #include "vek_project/aspects/vek_multi_aspect_element_2d.h"
 #include "vek_project/aspects/vek_multi_aspect_element_3d.h"
@@ -31,6 +34,8 @@
 #include "vek_project/elements2d/vek_text_element_2d.h"
 #include "vek_project/instances/vek_instance_element_2d.h"
 #include "vek_project/instances/vek_instance_element_3d.h"
+#include "vek_project/meshes/vek_bone_binding_3d.h"
+#include "vek_project/meshes/vek_mesh_element_3d.h"
 #include "vek_project/meshes/vek_mesh_slice_3d.h"
 #include "vek_project/meshes/vek_mesh_vertex_attributes.h"
 #include "vek_project/scenes/vek_canvas.h"
@@ -99,6 +104,9 @@ IObject* createThroughInterface()
 
 // The rows of the classes built so far.
 const ProjectClass kClasses[] = {
+    VEK_TEST_CLASS_PAIR(ANIMATION_NODE, AnimationNode),
+    VEK_TEST_CLASS_PAIR(ANIMATION_ACTION, AnimationAction),
+    VEK_TEST_CLASS_PAIR(ANIMATION, Animation),
     VEK_TEST_PLAIN_CLASS(VEK_PROJECT_SLOT_TEMPLATE, Template, VEK_TEMPLATE_CLASS_GUID),
     VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_TEMPLATE_2D_FLOAT, Template2D, float, VEK_TEMPLATE_2D_CLASS_GUID),
     VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_TEMPLATE_2D_DOUBLE, Template2D, double, VEK_TEMPLATE_2D_CLASS_GUID),
@@ -147,6 +155,9 @@ const ProjectClass kClasses[] = {
                          VEK_MESH_VERTEX_ATTRIBUTES_CLASS_GUID),
     VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_MESH_SLICE_3D_FLOAT, MeshSlice3D, float, VEK_MESH_SLICE_3D_CLASS_GUID),
     VEK_TEST_CLASS_OF(VEK_PROJECT_SLOT_MESH_SLICE_3D_DOUBLE, MeshSlice3D, double, VEK_MESH_SLICE_3D_CLASS_GUID),
+    VEK_TEST_CLASS_PAIR(BONE_BINDING_3D, BoneBinding3D),
+    VEK_TEST_CLASS_PAIR(POLYGON_HULL_ELEMENT_3D, PolygonHullElement3D),
+    VEK_TEST_CLASS_PAIR(MESH_ELEMENT_3D, MeshElement3D),
     VEK_TEST_CLASS_PAIR(CANVAS, Canvas),
     VEK_TEST_CLASS_PAIR(DOCKING_LAYOUT_ELEMENT_2D, DockingLayoutElement2D),
     VEK_TEST_CLASS_PAIR(SHAPE_ELEMENT_2D, ShapeElement2D),

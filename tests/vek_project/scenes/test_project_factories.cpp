@@ -64,12 +64,11 @@ TEST(ProjectFactories, AnEmptySlotGivesNullWithItsLine)
             ASSERT_EQ(1, setup->projectInitialize());
         }
         LogCapture capture;
-        EXPECT_EQ(nullptr, createFromSlot(VEK_PROJECT_SLOT_MESH_ELEMENT_3D_DOUBLE, "MeshElement3D_double_"));
+        EXPECT_EQ(nullptr, createFromSlot(VEK_PROJECT_SLOT_VIEW_ITEM_FLOAT, "ViewItem_float_"));
         ASSERT_EQ(1u, loggedLines().size());
         EXPECT_EQ("common", loggedLines()[0].m_module);
         EXPECT_EQ(kSignature, loggedLines()[0].m_function);
-        EXPECT_EQ("No creator in the project factory slot 117, cannot create object from name MeshElement3D_double_. "
-                  "Return NULL",
+        EXPECT_EQ("No creator in the project factory slot 14, cannot create object from name ViewItem_float_. Return NULL",
                   loggedLines()[0].m_message);
     }
 }

@@ -1,0 +1,401 @@
+// The 3D geometry engine's updateTransforms over a level-sized float scene:
+// a grid stage's graphics aspect, 2,000 elements (50 rooms of 40: a room,
+// 6 groups, 32 props and an instance; 8 of the props are lights) and 50
+// instances of a 20-element template, walked with a pose each: 3,001 draw
+// records a call. Next to it the plain peer: a pre-order walk over a
+// std::vector of the same transforms in the engine's record order (parent
+// indices), computing the same world matrices with the same matrix
+// operations and appending the same records with the same reference calls
+// (the previous call's records released first, as the scene's clearing
+// does). Also the whole frame (begin, update, end) and the clearing alone.
+// Counters: records and poses a call, and the heap allocations a call
+// (every malloc, calloc and realloc of the process is counted).
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "vek_bench_core_setup.h"
+#include "vek_common/elements/vek_element_3d_records.h"
+#include "vek_common/elements/vek_i_element_3d.h"
+#include "vek_common/elements/vek_i_instance_element_3d.h"
+#include "vek_common/elements/vek_i_template_3d.h"
+#include "vek_common/engine/vek_i_geometry_engine_3d.h"
+#include "vek_common/engine/vek_i_resources_handler.h"
+#include "vek_common/object/vek_create_object.h"
+#include "vek_common/resources/vek_i_resources_category.h"
+#include "vek_common/resources/vek_i_resources_pack.h"
+#include "vek_common/scenes/vek_i_grid_scene_stage_3d.h"
+#include "vek_common/scenes/vek_i_scene_3d.h"
+#include "vek_common/scenes/vek_unfolded_scene_3d_records.h"
+#include "vek_engine/vek_engine_initialize.h"
+
+// Every allocation of the process passes here (glibc's own functions do the
+// work).
+extern "C" {
+void* __libc_malloc(size_t p_size);
+void* __libc_calloc(size_t p_count, size_t p_size);
+void* __libc_realloc(void* p_block, size_t p_size);
+
+static uint64_t s_allocations = 0;
+
+void* malloc(size_t p_size) noexcept
+{
+    ++s_allocations;
+    return __libc_malloc(p_size);
+}
+
+void* calloc(size_t p_count, size_t p_size) noexcept
+{
+    ++s_allocations;
+    return __libc_calloc(p_count, p_size);
+}
+
+void* realloc(void* p_block, size_t p_size) noexcept
+{
+    ++s_allocations;
+    return __libc_realloc(p_block, p_size);
+}
+}
+
+namespace {
+
+using namespace vek;
+
+constexpr int kRooms = 50;
+constexpr int kGroupsPerRoom = 6;
+constexpr int kPropsPerRoom = 32;
+constexpr int kTemplateElements = 20;
+constexpr int kLights = 8;
+
+uint32_t nextLevelRandom(uint32_t& p_state)
+{
+    p_state = p_state * 1664525u + 1013904223u;
+    return p_state >> 8;
+}
+
+template <class I = IElement3D<float>>
+I* addLevelChild(IElement* p_parent, uint32_t& p_random)
+{
+    I* child = vek_createObject<I>();
+    Transform3D<float>& transform = child->getMutableTransform();
+    transform.position = Vector3<float>(static_cast<float>(nextLevelRandom(p_random) % 64) - 32.0f, 0.5f,
+                                        static_cast<float>(nextLevelRandom(p_random) % 64) - 32.0f);
+    transform.rotation = Vector3<float>(0.0f, static_cast<float>(nextLevelRandom(p_random) % 360), 0.0f);
+    transform.scale = Vector3<float>(1.0f, 1.0f + static_cast<float>(nextLevelRandom(p_random) % 4) * 0.25f, 1.0f);
+    child->setParentTransform(nextLevelRandom(p_random) % 8 != 0);
+    p_parent->pushBack(child);
+    child->release();
+    return child;
+}
+
+// p_count elements below p_root (which is not counted), p_fanOut children
+// per element, filled breadth first.
+void addLevelTree(IElement3D<float>* p_root, int p_count, int p_fanOut, uint32_t& p_random,
+                  std::vector<IElement3D<float>*>* p_added)
+{
+    std::vector<IElement3D<float>*> parents = {p_root};
+    int count = 0;
+    for (size_t next = 0; count < p_count && next < parents.size(); ++next) {
+        for (int index = 0; index < p_fanOut && count < p_count; ++index, ++count) {
+            IElement3D<float>* child = addLevelChild(parents[next], p_random);
+            parents.push_back(child);
+            if (p_added != nullptr) {
+                p_added->push_back(child);
+            }
+        }
+    }
+}
+
+// The peer's record of one element, in the engine's record order.
+struct LevelPeerNode {
+    Transform3D<float> m_transform;
+    IElement3D<float>* m_element;
+    IElement3D<float>* m_parent;
+    IInstanceElement3D<float>* m_instance;
+    InstancePose3D<float>* m_pose;
+    int32_t m_parentIndex;
+    bool m_parentTransform;
+    bool m_visible;
+    bool m_hLoop;
+    bool m_vLoop;
+    bool m_clearDepthBuffer;
+};
+
+// The flags a node passes on.
+struct LevelPeerState {
+    Matrix4x4<float> m_world;
+    bool m_visible;
+    bool m_hLoop;
+    bool m_vLoop;
+    bool m_clearDepthBuffer;
+};
+
+class LevelScene {
+public:
+    LevelScene()
+    {
+        vek_bench::setUpCore();
+        ApplicationData* data = vek_getApplicationData();
+        data->m_engineInitialize = &engineInitialize;
+        if (data->engineInitialize() != 1) {
+            std::fprintf(stderr, "engine initialisation failed\n");
+            std::exit(1);
+        }
+        uint32_t random = 2024;
+        m_handler = vek_createObject<IResourcesHandler>();
+        IResourcesPack* pack = vek_createObject<IResourcesPack>();
+        IResourcesCategory* templates = vek_createObject<IResourcesCategory>();
+        templates->setName(String("Templates"));
+        pack->insertCategory(templates);
+        templates->release();
+        m_handler->getMutableResourcesPacks(0)->pushBack(pack);
+        pack->release();
+        IElement3D<float>* content = vek_createObject<IElement3D<float>>();
+        addLevelTree(content, kTemplateElements - 1, 4, random, nullptr);
+        ITemplate3D<float>* shared = vek_createObject<ITemplate3D<float>>();
+        shared->setContent(content);
+        content->release();
+        templates->pushBackResource(shared);
+        shared->release();
+
+        m_scene = vek_createObject<IScene3D<float>>();
+        IGridSceneStage3D<float>* stage = vek_createObject<IGridSceneStage3D<float>>();
+        stage->getMutableGraphicsAspect(0);
+        m_scene->getMutableStages(0)->pushBack(stage);
+        stage->release();
+        IElement3D<float>* space = m_scene->getMutableSpace(0);
+        int lights = 0;
+        for (int room = 0; room < kRooms; ++room) {
+            IElement3D<float>* roomElement = addLevelChild(space, random);
+            std::vector<IElement3D<float>*> props;
+            addLevelTree(roomElement, kGroupsPerRoom + kPropsPerRoom, kGroupsPerRoom, random, &props);
+            if (room % (kRooms / kLights) == 0 && lights < kLights) {
+                ElementLight3D light;
+                light.type = VEK_LIGHT_TYPE_POINT;
+                light.range = 12.0f;
+                props.back()->setLight(&light);
+                ++lights;
+            }
+            IInstanceElement3D<float>* instance = addLevelChild<IInstanceElement3D<float>>(roomElement, random);
+            instance->setMoldedAspect(0);
+            ObjectGUIDReference reference;
+            reference.setGUID(shared->getGUID());
+            instance->setReference(reference);
+        }
+
+        m_engine = vek_createObject<IGeometryEngine3D>();
+        m_engine->setResourcesHandler(m_handler);
+        m_engine->setCurrentScene(m_scene);
+        m_engine->setViewport(Rect<double>(0, 0, 1280, 720));
+        Matrix4x4<double> projection;
+        projection.setPerspective(45.0, 1280.0 / 720.0, 0.1, 1000.0);
+        m_engine->setProjectionMatrix(projection);
+        // The first frame links the instances and builds the draw orders.
+        if (m_engine->beginIteration() != 1 || m_engine->updateTransforms(0.016) != 1) {
+            std::fprintf(stderr, "the level scene does not update\n");
+            std::exit(1);
+        }
+        m_engine->endIteration();
+        buildPeer();
+    }
+
+    static LevelScene& get()
+    {
+        static LevelScene* s_scene = new LevelScene();
+        return *s_scene;
+    }
+
+    const UnfoldedScene3DData<float>& data() { return m_scene->getScene3DReserved()->getUnfoldedData(); }
+
+    IResourcesHandler* m_handler;
+    IScene3D<float>* m_scene;
+    IGeometryEngine3D* m_engine;
+    std::vector<LevelPeerNode> m_peer;
+    std::vector<InstancePose3D<float>> m_peerPoses;
+
+private:
+    // The peer's nodes from the engine's records: a node's parent is the
+    // last node of its parent element in the same pose, else outside poses.
+    void buildPeer()
+    {
+        const UnfoldedScene3DData<float>& unfolded = data();
+        const UnfoldedElement3DMetadata<float>* records =
+            const_cast<Array<UnfoldedElement3DMetadata<float>>&>(unfolded.m_elements).getData();
+        const size_t count = unfolded.m_elements.getSize();
+        std::map<std::pair<const IElement3D<float>*, const void*>, int32_t> nodes;
+        std::map<const void*, size_t> poses;
+        for (size_t index = 0; index < count; ++index) {
+            if (records[index].m_pose != nullptr) {
+                poses.emplace(records[index].m_pose, poses.size());
+            }
+        }
+        m_peerPoses.resize(poses.size());
+        m_peer.reserve(count);
+        for (size_t index = 0; index < count; ++index) {
+            const UnfoldedElement3DMetadata<float>& record = records[index];
+            LevelPeerNode node;
+            node.m_transform = record.m_element->getTransform();
+            node.m_element = record.m_element;
+            node.m_parent = record.m_parent;
+            node.m_instance = record.m_instance;
+            node.m_pose = record.m_pose != nullptr ? &m_peerPoses[poses[record.m_pose]] : nullptr;
+            node.m_parentIndex = -1;
+            if (record.m_parent != nullptr) {
+                auto found = nodes.find(std::make_pair(record.m_parent, static_cast<const void*>(record.m_pose)));
+                if (found == nodes.end()) {
+                    found = nodes.find(std::make_pair(record.m_parent, static_cast<const void*>(nullptr)));
+                }
+                node.m_parentIndex = found != nodes.end() ? found->second : -1;
+            }
+            node.m_parentTransform = record.m_element->isParentTransform() != 0;
+            node.m_visible = record.m_element->isVisible(0) != 0;
+            node.m_hLoop = record.m_element->getHLoop() != 0;
+            node.m_vLoop = record.m_element->getVLoop() != 0;
+            node.m_clearDepthBuffer = record.m_element->isClearDepthBuffer() != 0;
+            nodes[std::make_pair(record.m_element, static_cast<const void*>(record.m_pose))] =
+                static_cast<int32_t>(m_peer.size());
+            m_peer.push_back(node);
+        }
+    }
+};
+
+Matrix4x4<float> peerLocalMatrix(const Transform3D<float>& p_transform)
+{
+    Matrix4x4<float> matrix = p_transform.baseMatrix;
+    matrix.translate(p_transform.position);
+    matrix.rotate(p_transform.rotation);
+    matrix.scale(p_transform.scale);
+    return matrix;
+}
+
+void releasePeerRecords(std::vector<UnfoldedElement3DMetadata<float>>& p_records)
+{
+    for (const UnfoldedElement3DMetadata<float>& record : p_records) {
+        if (record.m_instance != nullptr) {
+            record.m_instance->release();
+        }
+        record.m_element->release();
+        if (record.m_parent != nullptr) {
+            record.m_parent->release();
+        }
+    }
+    p_records.clear();
+}
+
+// One pass of the peer: the previous records released, then every node's
+// inherited flags, world matrix and record.
+void peerPass(const std::vector<LevelPeerNode>& p_nodes, std::vector<LevelPeerState>& p_states,
+              std::vector<UnfoldedElement3DMetadata<float>>& p_records)
+{
+    releasePeerRecords(p_records);
+    for (size_t index = 0; index < p_nodes.size(); ++index) {
+        const LevelPeerNode& node = p_nodes[index];
+        LevelPeerState& state = p_states[index];
+        const LevelPeerState* parent =
+            node.m_parentIndex >= 0 ? &p_states[static_cast<size_t>(node.m_parentIndex)] : nullptr;
+        const Matrix4x4<float> local = peerLocalMatrix(node.m_transform);
+        state.m_world = parent != nullptr && node.m_parentTransform ? parent->m_world * local : local;
+        state.m_visible = (parent == nullptr || parent->m_visible) && node.m_visible;
+        state.m_hLoop = (parent != nullptr && parent->m_hLoop) || node.m_hLoop;
+        state.m_vLoop = (parent != nullptr && parent->m_vLoop) || node.m_vLoop;
+        state.m_clearDepthBuffer = (parent != nullptr && parent->m_clearDepthBuffer) || node.m_clearDepthBuffer;
+        UnfoldedElement3DMetadata<float> record;
+        record.m_kind = VEK_UNFOLDED_3D_ELEMENT;
+        record.m_instance = node.m_instance;
+        record.m_element = node.m_element;
+        record.m_parent = node.m_parent;
+        record.m_matrix = state.m_world;
+        record.m_clearDepthBuffer = state.m_clearDepthBuffer;
+        record.m_visible = state.m_visible;
+        record.m_pose = node.m_pose;
+        if (record.m_instance != nullptr) {
+            record.m_instance->addRef();
+        }
+        record.m_element->addRef();
+        if (record.m_parent != nullptr) {
+            record.m_parent->addRef();
+        }
+        p_records.push_back(record);
+    }
+}
+
+void setLevelCounters(benchmark::State& p_state, uint64_t p_allocations, const UnfoldedScene3DData<float>& p_data)
+{
+    p_state.counters["records"] = static_cast<double>(p_data.m_elements.getSize());
+    p_state.counters["poses"] = static_cast<double>(p_data.m_instancePoses.getSize());
+    p_state.counters["allocationsPerCall"] =
+        static_cast<double>(p_allocations) / static_cast<double>(p_state.iterations());
+    p_state.SetItemsProcessed(static_cast<int64_t>(p_state.iterations() * p_data.m_elements.getSize()));
+}
+
+void BM_EngineUpdateTransforms(benchmark::State& p_state)
+{
+    LevelScene& level = LevelScene::get();
+    level.m_engine->beginIteration();
+    const uint64_t before = s_allocations;
+    for (auto _ : p_state) {
+        benchmark::DoNotOptimize(level.m_engine->updateTransforms(0.016));
+    }
+    const uint64_t allocations = s_allocations - before;
+    level.m_engine->endIteration();
+    setLevelCounters(p_state, allocations, level.data());
+}
+BENCHMARK(BM_EngineUpdateTransforms)->Unit(benchmark::kMicrosecond);
+
+void BM_EngineUpdateTransformsPeer(benchmark::State& p_state)
+{
+    LevelScene& level = LevelScene::get();
+    std::vector<LevelPeerState> states(level.m_peer.size());
+    std::vector<UnfoldedElement3DMetadata<float>> records;
+    const uint64_t before = s_allocations;
+    for (auto _ : p_state) {
+        peerPass(level.m_peer, states, records);
+        benchmark::DoNotOptimize(records.data());
+    }
+    const uint64_t allocations = s_allocations - before;
+    p_state.counters["records"] = static_cast<double>(records.size());
+    p_state.counters["allocationsPerCall"] =
+        static_cast<double>(allocations) / static_cast<double>(p_state.iterations());
+    p_state.SetItemsProcessed(static_cast<int64_t>(p_state.iterations() * records.size()));
+    releasePeerRecords(records);
+}
+BENCHMARK(BM_EngineUpdateTransformsPeer)->Unit(benchmark::kMicrosecond);
+
+// A whole frame: instance re-linking, the update and the end (the drawn
+// elements flagged, the templates swept).
+void BM_EngineFrame(benchmark::State& p_state)
+{
+    LevelScene& level = LevelScene::get();
+    const uint64_t before = s_allocations;
+    for (auto _ : p_state) {
+        level.m_engine->beginIteration();
+        level.m_engine->updateTransforms(0.016);
+        level.m_engine->endIteration();
+    }
+    setLevelCounters(p_state, s_allocations - before, level.data());
+}
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+
+// The share of the update that empties the previous frame's data: 3,001
+// records' references given back, the record array and 50 poses freed.
+void BM_EngineSceneDataClear(benchmark::State& p_state)
+{
+    LevelScene& level = LevelScene::get();
+    level.m_engine->beginIteration();
+    for (auto _ : p_state) {
+        p_state.PauseTiming();
+        level.m_engine->updateTransforms(0.016);
+        p_state.ResumeTiming();
+        level.m_scene->getScene3DReserved()->clearUnfoldedData();
+    }
+    level.m_engine->endIteration();
+}
+BENCHMARK(BM_EngineSceneDataClear)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

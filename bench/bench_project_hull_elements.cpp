@@ -1,0 +1,175 @@
+// What the physics engine asks of a moving hull element every frame: its
+// 5,000 hull points transformed by a new matrix, next to the same products
+// written by a plain loop into a std::vector; and the call with an
+// unchanged matrix, which gives the kept points. Also the bone channels of
+// a 5,000-vertex mesh element bound to a skeleton of 40 bones (a chain of
+// 8 under 5 limbs), each point weighted by four of them.
+#include <cstdint>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "vek_bench_core_setup.h"
+#include "vek_common/collections/vek_i_array_of_objects.h"
+#include "vek_common/collections/vek_i_list_of_objects.h"
+#include "vek_common/geometry/vek_polygon_hull3d.h"
+#include "vek_project/elements/vek_element_3d.h"
+#include "vek_project/meshes/vek_bone_binding_3d.h"
+#include "vek_project/meshes/vek_mesh_element_3d.h"
+#include "vek_project/meshes/vek_mesh_slice_3d.h"
+
+namespace {
+
+using namespace vek;
+
+constexpr uint32_t kPoints = 5000;
+constexpr uint32_t kLimbs = 5;
+constexpr uint32_t kBonesPerLimb = 8;
+
+PolygonHull3D<float>* newPointHull()
+{
+    PolygonHull3D<float>* hull = new PolygonHull3D<float>();
+    hull->points.resize(kPoints);
+    for (uint32_t index = 0; index < kPoints; ++index) {
+        hull->points.m_data[index] = Vector3<float>(float(index % 71), float(index % 13) * 0.5f, float(index) * 0.01f);
+    }
+    return hull;
+}
+
+// A rotation about z with a translation that differs on every call.
+Matrix4x4<float> frameMatrix(uint64_t p_frame)
+{
+    Matrix4x4<float> matrix;
+    matrix.v[0] = 0.8f;
+    matrix.v[1] = 0.6f;
+    matrix.v[4] = -0.6f;
+    matrix.v[5] = 0.8f;
+    matrix.setTranslation(Vector3<float>(float(p_frame % 1000) * 0.001f, 1, 2));
+    return matrix;
+}
+
+void BM_HullElementTransformedPointsNewMatrix(benchmark::State& p_state)
+{
+    vek_bench::setUpCore();
+    PolygonHullElement3D<float>* element = new PolygonHullElement3D<float>();
+    PolygonHull3D<float>* hull = newPointHull();
+    element->setPolygonHull3D(hull, 1);
+    uint64_t frame = 0;
+    for (auto _ : p_state) {
+        const Array<Vector3<float>>* points = element->getTransformedPoints(frameMatrix(++frame));
+        benchmark::DoNotOptimize(points->m_data);
+    }
+    p_state.SetItemsProcessed(int64_t(p_state.iterations()) * kPoints);
+    element->release();
+    hull->release();
+}
+BENCHMARK(BM_HullElementTransformedPointsNewMatrix)->Unit(benchmark::kMicrosecond);
+
+void BM_PeerTransformIntoVector(benchmark::State& p_state)
+{
+    PolygonHull3D<float>* hull = newPointHull();
+    const std::vector<Vector3<float>> points(hull->points.m_data, hull->points.m_data + kPoints);
+    std::vector<Vector3<float>> transformed;
+    uint64_t frame = 0;
+    for (auto _ : p_state) {
+        const Matrix4x4<float> matrix = frameMatrix(++frame);
+        transformed.resize(points.size());
+        for (size_t index = 0; index < points.size(); ++index) {
+            transformed[index] = matrix * points[index];
+        }
+        benchmark::DoNotOptimize(transformed.data());
+    }
+    p_state.SetItemsProcessed(int64_t(p_state.iterations()) * kPoints);
+    hull->release();
+}
+BENCHMARK(BM_PeerTransformIntoVector)->Unit(benchmark::kMicrosecond);
+
+void BM_HullElementTransformedPointsSameMatrix(benchmark::State& p_state)
+{
+    vek_bench::setUpCore();
+    PolygonHullElement3D<float>* element = new PolygonHullElement3D<float>();
+    PolygonHull3D<float>* hull = newPointHull();
+    element->setPolygonHull3D(hull, 1);
+    const Matrix4x4<float> matrix = frameMatrix(1);
+    element->getTransformedPoints(matrix);
+    for (auto _ : p_state) {
+        const Array<Vector3<float>>* points = element->getTransformedPoints(matrix);
+        benchmark::DoNotOptimize(points);
+    }
+    element->release();
+    hull->release();
+}
+BENCHMARK(BM_HullElementTransformedPointsSameMatrix)->Unit(benchmark::kNanosecond);
+
+// root -> limb 0..4, each a chain of 8 bones; the mesh under the root. One
+// slice of 5,000 vertices, one per hull point; every point weighted by four
+// bones.
+struct SkinnedRig {
+    SkinnedRig()
+    {
+        m_root = new Element3D<float>();
+        m_root->getGUID();
+        std::vector<Element3D<float>*> bones;
+        for (uint32_t limb = 0; limb < kLimbs; ++limb) {
+            IElement* parent = m_root;
+            for (uint32_t link = 0; link < kBonesPerLimb; ++link) {
+                Element3D<float>* bone = new Element3D<float>();
+                bone->getGUID();
+                parent->pushBack(bone);
+                bone->release();
+                bones.push_back(bone);
+                parent = bone;
+            }
+        }
+        m_mesh = new MeshElement3D<float>();
+        m_root->pushBack(m_mesh);
+        m_mesh->release();
+        PolygonHull3D<float>* hull = newPointHull();
+        m_mesh->setPolygonHull3D(hull, 0);
+        hull->release();
+        MeshSlice3D<float>* slice = new MeshSlice3D<float>();
+        slice->setNumberOfVertices(kPoints);
+        slice->enableBones();
+        for (uint32_t vertex = 0; vertex < kPoints; ++vertex) {
+            slice->getMutableVertices()[vertex] = vertex;
+        }
+        m_mesh->getMutableSlices(0)->pushBack(slice);
+        slice->release();
+        IListOfObjects* bindings = m_mesh->getMutableBoneBindings(0);
+        for (uint32_t index = 0; index < bones.size(); ++index) {
+            BoneBinding3D<float>* binding = new BoneBinding3D<float>();
+            binding->getMutableNodeRef().setGUID(bones[index]->getGUID());
+            Array<BoneWeight<float>>& weights = binding->getMutableWeights();
+            for (uint32_t point = index % 10; point < kPoints; point += 10) {
+                BoneWeight<float> weight;
+                weight.weight = 0.1f + 0.01f * float(index % 7);
+                weight.pointIndex = point;
+                weights.pushBack(weight);
+            }
+            bindings->pushBack(binding);
+            binding->release();
+        }
+        m_mesh->getMutableSkeletonRootNode().setGUID(m_root->getGUID());
+    }
+    ~SkinnedRig() { m_root->release(); }
+
+    Element3D<float>* m_root;
+    MeshElement3D<float>* m_mesh;
+};
+
+void BM_MeshElementCalculateBones(benchmark::State& p_state)
+{
+    vek_bench::setUpCore();
+    SkinnedRig rig;
+    IMeshSlice3D<float>* slice = dynamic_cast<IMeshSlice3D<float>*>(rig.m_mesh->getMutableSlices(0)->get(0));
+    for (auto _ : p_state) {
+        rig.m_mesh->getMutableSkeletonRootNode().setGUIDSet(1);
+        rig.m_mesh->calculateBones();
+        slice->setChanged(0);
+        benchmark::DoNotOptimize(slice->getBoneWeights());
+    }
+    p_state.SetItemsProcessed(int64_t(p_state.iterations()) * kPoints);
+}
+BENCHMARK(BM_MeshElementCalculateBones)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,106 @@
+// The 3D geometry engine: the frame protocol over one 3D scene, template
+// relocation of its instance elements and the element transform update.
+#ifndef VEK_ENGINE_GEOMETRY3D_VEK_GEOMETRY_ENGINE_3D_H
+#define VEK_ENGINE_GEOMETRY3D_VEK_GEOMETRY_ENGINE_3D_H
+
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/containers/vek_hash_set.h"
+#include "vek_common/elements/vek_i_element_3d.h"
+#include "vek_common/engine/vek_i_geometry_engine_3d.h"
+#include "vek_common/object/vek_class_macros.h"
+#include "vek_common/object/vek_operation_lists.h"
+#include "vek_common/object/vek_w_object.h"
+#include "vek_engine/geometry3d/vek_element_casts_3d.h"
+#include "vek_engine/resources/vek_engine_class_identity.h"
+
+namespace vek {
+
+template <typename T>
+class IScene3D;
+template <typename T>
+class IScene3DReserved;
+template <typename T>
+class IInstanceElement3D;
+template <typename T>
+struct InstanceTraversal3D;
+
+// Between a successful beginIteration and endIteration the engine is
+// iterating; the dynamic templates whose content relocation handed out in
+// that time keep it at endIteration. Every other IObject operation is
+// WObject's.
+class GeometryEngine3D : public WObject, public virtual IGeometryEngine3D {
+public:
+    GeometryEngine3D();
+    ~GeometryEngine3D() override;
+    GeometryEngine3D(const GeometryEngine3D&) = delete;
+    GeometryEngine3D& operator=(const GeometryEngine3D&) = delete;
+
+    VEK_ENGINE_CLASS_IDENTITY
+    VEK_I_GEOMETRY_ENGINE_3D_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+
+    // init: no objects held, not iterating, no sequence time; release: the
+    // held objects given up, the used templates forgotten, the viewport and
+    // both matrices all zero.
+    VEK_CLASS_STATE_STEPS
+
+    // Re-links the instance elements of the tree below p_element (depth
+    // first: an instance's template root after its relocation, a
+    // multi-aspect element's shown layer elements instead of its children, a
+    // shortcut target, the shown children). p_parent is the element whose
+    // walk reached p_element. An element already on the walk's path is not
+    // entered again.
+    template <typename T>
+    void updateInstanceElementReference(IElement3D<T>* p_element, IElement3D<T>* p_parent);
+
+    // One element's frame update: its inherited flags and world matrix, its
+    // draw records, the walk of its template when it is an instance, and its
+    // descent (see vek_element_transform_update.cpp).
+    template <typename T>
+    void updateElementTransform(IScene3DReserved<T>* p_sceneReserved, IInstanceElement3D<T>* p_instance,
+                                IElement3D<T>* p_sceneElement, IElement3D<T>* p_parentElement, bool_t p_hidden,
+                                double p_elapsedTime, const InstanceTraversal3D<T>* p_traversal);
+
+    // p_object as a 3D element of the scene's number type, or null.
+    template <typename T>
+    IElement3D<T>* castToElement3D(IObject* p_object)
+    {
+        if constexpr (sizeof(T) == sizeof(float)) {
+            return m_floatElementCasts.cast(p_object);
+        } else {
+            return m_doubleElementCasts.cast(p_object);
+        }
+    }
+
+    // Members the private part and the algorithms' files reach.
+    IObject* m_currentScene;
+    double m_sequenceTime;
+    Rect<double> m_viewport;
+    Matrix4x4<double> m_viewMatrix;
+    Matrix4x4<double> m_projectionMatrix;
+    bool_t m_iterationBegun;
+    IResourcesHandler* m_resourcesHandler;
+    IObject* m_attachedObject1;
+    IObject* m_attachedObject2;
+    HashSet<GUID_t> m_usedDynamicTemplates;
+
+private:
+    template <typename T>
+    void beginSceneIteration(IScene3D<T>* p_scene);
+    template <typename T>
+    void updateSceneTransforms(IScene3D<T>* p_scene, double p_time);
+    template <typename T>
+    void flagUnfoldedElements(IScene3D<T>* p_scene);
+    void sweepTemplates();
+
+    // The elements on the current walk's path, outermost first.
+    Array<const void*> m_walkPath;
+    // The number of records the last updateTransforms made.
+    size_t m_recordCountHint;
+    ElementCasts3D<float> m_floatElementCasts;
+    ElementCasts3D<double> m_doubleElementCasts;
+    GeometryEngine3DReserved* m_reservedGeometryEngine3D;
+};
+
+}  // namespace vek
+
+#endif

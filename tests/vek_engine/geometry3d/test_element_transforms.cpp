@@ -1,0 +1,292 @@
+// The element transform update: inherited flags, world matrices, draw
+// records with the wrapped copies of looping shapes, instance poses,
+// shortcut targets and cycles.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vek_common/scenes/vek_unfolded_scene_3d_records.h"
+#include "vek_common/shapes/vek_i_polygon_hull_element_3d.h"
+#include "vek_engine/vek_test_engine_setup.h"
+
+namespace test_element_transforms {
+
+using namespace vek;
+using namespace vek_test;
+
+namespace {
+
+Transform3D<float> placedAt(float p_x, float p_y, float p_z)
+{
+    Transform3D<float> transform;
+    transform.position = Vector3<float>(p_x, p_y, p_z);
+    return transform;
+}
+
+Matrix4x4<float> translation(float p_x, float p_y, float p_z)
+{
+    Matrix4x4<float> matrix;
+    matrix.setTranslation(Vector3<float>(p_x, p_y, p_z));
+    return matrix;
+}
+
+// A hull element whose points span the box from p_min to p_max.
+IPolygonHullElement3D<float>* addHull(IElement* p_parent, const char* p_name, Vector3<float> p_min,
+                                      Vector3<float> p_max)
+{
+    IPolygonHullElement3D<float>* hull = addChild3D<IPolygonHullElement3D<float>>(p_parent, p_name);
+    PolygonHull3D<float>* shape = hull->getMutablePolygonHull3D(0, 1);
+    shape->points.pushBack(p_min);
+    shape->points.pushBack(p_max);
+    return hull;
+}
+
+std::vector<std::string> recordNames(const UnfoldedScene3DData<float>& p_data)
+{
+    std::vector<std::string> names;
+    auto& elements = const_cast<Array<UnfoldedElement3DMetadata<float>>&>(p_data.m_elements);
+    for (size_t index = 0; index < elements.getSize(); ++index) {
+        const UnfoldedElement3DMetadata<float>& record = elements.getData()[index];
+        names.push_back(std::to_string(record.m_kind) + ":" + record.m_element->getName().getData());
+    }
+    return names;
+}
+
+const UnfoldedElement3DMetadata<float>& record(const UnfoldedScene3DData<float>& p_data, size_t p_index)
+{
+    return const_cast<Array<UnfoldedElement3DMetadata<float>>&>(p_data.m_elements).getData()[p_index];
+}
+
+}  // namespace
+
+// parentTransform composes with the parent's matrix, without it the local
+// matrix stands alone; flags are inherited; a hidden child is not visited;
+// every element gets one kind-0 record with a zero rectangle, holding a
+// reference until the next frame; endIteration flags the drawn elements.
+TEST(ElementTransformTest, WorldMatricesFlagsAndRecords)
+{
+    EngineSetup setup;
+    EngineFixture fixture;
+    IElement3D<float>* a = addChild3D(fixture.space(), "a");
+    a->setTransform(placedAt(1, 2, 3));
+    a->setHLoop(1);
+    IElement3D<float>* b = addChild3D(a, "b");
+    b->setTransform(placedAt(0, 1, 0));
+    b->setParentTransform(1);
+    IElement3D<float>* c = addChild3D(a, "c");
+    c->setTransform(placedAt(0, 1, 0));
+    c->setParentTransform(0);
+    IElement3D<float>* h = addChild3D(a, "h");
+    h->setHidden(1);
+    h->setTransform(placedAt(9, 9, 9));
+    a->setUpdateFlag(0);
+    fixture.m_engine->getMutableViewport() = Rect<double>(0, 0, 320, 200);
+    ASSERT_TRUE(fixture.frame());
+
+    const UnfoldedScene3DData<float>& data = fixture.data();
+    EXPECT_EQ((std::vector<std::string>{"0:a", "0:b", "0:c"}), recordNames(data));
+    EXPECT_EQ(Rect<float>(0, 0, 320, 200), data.m_viewport);
+    EXPECT_EQ(translation(1, 3, 3), b->getElement3DReserved()->getWorldMatrix());
+    EXPECT_EQ(translation(0, 1, 0), c->getElement3DReserved()->getWorldMatrix());
+    EXPECT_EQ(Matrix4x4<float>(), h->getElement3DReserved()->getWorldMatrix());
+    EXPECT_EQ(1, b->getElementReserved()->getEffectiveHLoop());
+    EXPECT_EQ(0, b->getElementReserved()->getEffectiveVLoop());
+    EXPECT_EQ(1, b->getElementReserved()->isEffectivelyVisible());
+    EXPECT_EQ(1, a->getUpdateFlag());
+    const UnfoldedElement3DMetadata<float>& first = record(data, 1);
+    EXPECT_EQ(a, first.m_parent);
+    EXPECT_EQ(nullptr, first.m_instance);
+    EXPECT_EQ(nullptr, first.m_pose);
+    EXPECT_EQ(Rect<float>(), first.m_clearDepthRect);
+    EXPECT_EQ(translation(1, 3, 3), first.m_matrix);
+    // Each record holds its element and parent until the next clear.
+    const uint32_t held = a->getReferenceCount();
+    fixture.m_scene->getScene3DReserved()->clearUnfoldedData();
+    EXPECT_EQ(held - 3, a->getReferenceCount());
+}
+
+// Looping shapes: a rectangle from x -1.2 to 0.3 wraps once by (1, 0)
+// before its own record; with vLoop and y from -0.5 to 1.3 as well it wraps
+// by (1, 0), (0, -1) and (1, -1). Each copy is moved by two screen widths
+// or heights (the camera is the identity). A zero box clears the
+// depth-clearing request.
+TEST(ElementTransformTest, LoopingShapesGetWrappedCopies)
+{
+    EngineSetup setup;
+    struct Case {
+        const char* m_name;
+        bool m_vLoop;
+        std::vector<std::string> m_records;
+        std::vector<Vector3<float>> m_offsets;
+    };
+    const Case cases[] = {
+        {"hLoop", false, {"1:s", "0:s"}, {Vector3<float>(2, 0, 0), Vector3<float>(0, 0, 0)}},
+        {"hLoop and vLoop",
+         true,
+         {"1:s", "1:s", "1:s", "0:s"},
+         {Vector3<float>(2, 0, 0), Vector3<float>(0, -2, 0), Vector3<float>(2, -2, 0), Vector3<float>(0, 0, 0)}},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.m_name);
+        EngineFixture fixture;
+        IPolygonHullElement3D<float>* shape =
+            addHull(fixture.space(), "s", Vector3<float>(-1.2f, -0.5f, 0), Vector3<float>(0.3f, 1.3f, 0));
+        shape->setHLoop(1);
+        shape->setVLoop(item.m_vLoop);
+        ASSERT_TRUE(fixture.frame());
+        const UnfoldedScene3DData<float>& data = fixture.data();
+        ASSERT_EQ(item.m_records, recordNames(data));
+        for (size_t index = 0; index < item.m_offsets.size(); ++index) {
+            const Vector3<float>& offset = item.m_offsets[index];
+            EXPECT_EQ(translation(offset.x, offset.y, offset.z), record(data, index).m_matrix) << index;
+            const Rect<float>& rect = record(data, index).m_clearDepthRect;
+            EXPECT_NEAR(-1.2f + offset.x, rect.x, 1e-5) << index;
+            EXPECT_NEAR(-0.5f + offset.y, rect.y, 1e-5) << index;
+            EXPECT_NEAR(1.5f, rect.width, 1e-5) << index;
+        }
+    }
+    EngineFixture fixture;
+    IPolygonHullElement3D<float>* empty =
+        addHull(fixture.space(), "z", Vector3<float>(0, 0, 0), Vector3<float>(0, 0, 0));
+    empty->setClearDepthBuffer(1);
+    ASSERT_TRUE(fixture.frame());
+    ASSERT_EQ(std::vector<std::string>{"0:z"}, recordNames(fixture.data()));
+    EXPECT_EQ(0, record(fixture.data(), 0).m_clearDepthBuffer);
+    EXPECT_EQ(Rect<float>(), record(fixture.data(), 0).m_clearDepthRect);
+}
+
+// An instance's template is walked with a pose: its elements' records point
+// at it and name the instance; a hidden template child gets a matrix in the
+// pose but no record. A molded instance's template is walked as a subtree:
+// records without pose, matrices in the copy's elements.
+TEST(ElementTransformTest, InstancesRecordPoses)
+{
+    EngineSetup setup;
+    for (bool molded : {false, true}) {
+        SCOPED_TRACE(molded ? "molded" : "shared");
+        EngineFixture fixture;
+        IElement3D<float>* root = newElement3D("root");
+        IElement3D<float>* part = addChild3D(root, "part");
+        part->setTransform(placedAt(0, 1, 0));
+        part->setParentTransform(1);
+        IElement3D<float>* secret = addChild3D(root, "secret");
+        secret->setHidden(1);
+        ITemplate3D<float>* shown = fixture.addTemplate(root);
+        root->release();
+        IInstanceElement3D<float>* instance = newElement3D<IInstanceElement3D<float>>("instance");
+        instance->setMoldedAspect(molded);
+        ObjectGUIDReference reference;
+        reference.setGUID(shown->getGUID());
+        instance->setReference(reference);
+        instance->setTransform(placedAt(5, 0, 0));
+        adopt(fixture.space(), instance);
+        ASSERT_TRUE(fixture.frame());
+        const UnfoldedScene3DData<float>& data = fixture.data();
+        ASSERT_EQ((std::vector<std::string>{"0:instance", "0:root", "0:part"}), recordNames(data));
+        EXPECT_EQ(nullptr, record(data, 0).m_pose);
+        EXPECT_EQ(instance, record(data, 1).m_instance);
+        EXPECT_EQ(instance, record(data, 1).m_parent);
+        EXPECT_EQ(molded ? 0u : 1u, data.m_instancePoses.getSize());
+        if (molded) {
+            EXPECT_EQ(nullptr, record(data, 2).m_pose);
+            IElement* copy = instance->getUnfoldedAspect()->findByNameAndIndex(String("part"), 0, 0);
+            EXPECT_EQ(translation(5, 1, 0), dynamic_cast<IElement3D<float>*>(copy)->getElement3DReserved()->getWorldMatrix());
+            continue;
+        }
+        InstancePose3D<float>* pose = record(data, 2).m_pose;
+        ASSERT_NE(nullptr, pose);
+        EXPECT_EQ(&const_cast<List<InstancePose3D<float>>&>(data.m_instancePoses).back(), pose);
+        EXPECT_EQ(3u, pose->m_matrices.getSize());
+        EXPECT_EQ(translation(5, 1, 0), pose->m_matrices.find(part)->m_second);
+        EXPECT_TRUE(pose->m_matrices.contains(secret));
+        // Template elements keep nothing of the walk.
+        EXPECT_EQ(Matrix4x4<float>(), part->getElement3DReserved()->getWorldMatrix());
+    }
+}
+
+// Inside an instance walk a template element reached twice keeps the first
+// matrix in the pose: "leaf" is reached first through "from"'s shortcut to
+// "to" (with "from" as its parent), then below "to" itself; it is drawn
+// both times.
+TEST(ElementTransformTest, PoseKeepsTheFirstMatrix)
+{
+    EngineSetup setup;
+    EngineFixture fixture;
+    IElement3D<float>* root = newElement3D("root");
+    root->setShortcutArrivalKeyword(String("tpl"));
+    IElement3D<float>* from = addChild3D(root, "from");
+    from->setTransform(placedAt(1, 0, 0));
+    from->setParentTransform(1);
+    from->setShortcutDeparture(String("tpl"), String("to"), 0);
+    IElement3D<float>* to = addChild3D(root, "to");
+    to->setTransform(placedAt(0, 7, 0));
+    to->setParentTransform(1);
+    IElement3D<float>* leaf = addChild3D(to, "leaf");
+    leaf->setTransform(placedAt(0, 0, 2));
+    leaf->setParentTransform(1);
+    ITemplate3D<float>* shown = fixture.addTemplate(root);
+    root->release();
+    fixture.addInstance(fixture.space(), "instance", shown->getGUID())->setMoldedAspect(0);
+    ASSERT_TRUE(fixture.frame());
+    const UnfoldedScene3DData<float>& data = fixture.data();
+    ASSERT_EQ((std::vector<std::string>{"0:instance", "0:root", "0:from", "0:leaf", "0:to", "0:leaf"}),
+              recordNames(data));
+    InstancePose3D<float>* pose = record(data, 3).m_pose;
+    ASSERT_NE(nullptr, pose);
+    EXPECT_EQ(from, record(data, 3).m_parent);
+    EXPECT_EQ(translation(1, 0, 2), record(data, 3).m_matrix);
+    EXPECT_EQ(translation(0, 7, 2), record(data, 5).m_matrix);
+    EXPECT_EQ(translation(1, 0, 2), pose->m_matrices.find(leaf)->m_second);
+    EXPECT_EQ(translation(0, 7, 0), pose->m_matrices.find(to)->m_second);
+}
+
+// A shortcut target S takes the element's world matrix and its draw-order
+// children are updated with the element as their parent, before the
+// element's own children.
+TEST(ElementTransformTest, ShortcutTargetsTakeTheElementsMatrix)
+{
+    EngineSetup setup;
+    EngineFixture fixture;
+    fixture.space()->setShortcutArrivalKeyword(String("hub"));
+    IElement3D<float>* from = addChild3D(fixture.space(), "from");
+    from->setTransform(placedAt(4, 0, 0));
+    from->setShortcutDeparture(String("hub"), String("target"), 0);
+    addChild3D(from, "own");
+    IElement3D<float>* target = addChild3D(fixture.space(), "target");
+    target->setHidden(1);
+    IElement3D<float>* leaf = addChild3D(target, "leaf");
+    leaf->setParentTransform(1);
+    ASSERT_TRUE(fixture.frame());
+    EXPECT_EQ((std::vector<std::string>{"0:from", "0:leaf", "0:own"}), recordNames(fixture.data()));
+    EXPECT_EQ(translation(4, 0, 0), target->getElement3DReserved()->getWorldMatrix());
+    EXPECT_EQ(translation(4, 0, 0), leaf->getElement3DReserved()->getWorldMatrix());
+    EXPECT_EQ(from, record(fixture.data(), 1).m_parent);
+}
+
+// A shortcut naming the element itself or an ancestor, and a null entry in
+// a child list, are passed over: frames run and end.
+TEST(ElementTransformTest, CyclesAndNullEntriesArePassedOver)
+{
+    EngineSetup setup;
+    EngineFixture fixture;
+    IElement3D<float>* outer = addChild3D(fixture.space(), "outer");
+    outer->setShortcutArrivalKeyword(String("up"));
+    IElement3D<float>* self = addChild3D(outer, "self");
+    self->setShortcutDeparture(String("up"), String("self"), 0);
+    IElement3D<float>* inner = addChild3D(outer, "inner");
+    inner->setShortcutArrivalKeyword(String("in"));
+    IElement3D<float>* back = addChild3D(inner, "back");
+    fixture.space()->setShortcutArrivalKeyword(String("top"));
+    back->setShortcutDeparture(String("top"), String("outer"), 0);
+    fixture.space()->getNodes()->pushBack(nullptr);
+    for (int frame = 0; frame < 3; ++frame) {
+        ASSERT_TRUE(fixture.frame(0.016));
+    }
+    EXPECT_EQ((std::vector<std::string>{"0:outer", "0:self", "0:inner", "0:back"}), recordNames(fixture.data()));
+    fixture.space()->getNodes()->popBack();
+    back->setShortcutDeparture(String(), String(), 0);
+    self->setShortcutDeparture(String(), String(), 0);
+}
+
+}  // namespace test_element_transforms

@@ -1,0 +1,148 @@
+// What the engine tests share: the engine module started, new 3D elements,
+// templates in a "Templates" category of a pack, and an engine with its
+// handler and scene.
+#ifndef VEK_TEST_ENGINE_SETUP_H
+#define VEK_TEST_ENGINE_SETUP_H
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vek_common/base/vek_test_log_capture.h"
+#include "vek_common/elements/vek_i_element_3d.h"
+#include "vek_common/elements/vek_i_instance_element_3d.h"
+#include "vek_common/elements/vek_i_template_3d.h"
+#include "vek_common/engine/vek_i_geometry_engine_3d.h"
+#include "vek_common/engine/vek_i_resources_handler.h"
+#include "vek_common/resources/vek_i_resources_category.h"
+#include "vek_common/resources/vek_i_resources_pack.h"
+#include "vek_common/scenes/vek_i_scene_3d.h"
+#include "vek_core/vek_test_core_setup.h"
+#include "vek_engine/vek_engine_initialize.h"
+
+namespace vek_test {
+
+class EngineSetup {
+public:
+    EngineSetup() : m_core(false)
+    {
+        m_core->m_engineInitialize = &vek::engineInitialize;
+        EXPECT_EQ(1, m_core->engineInitialize()) << m_core.logText();
+    }
+    std::string logText() const { return m_core.logText(); }
+
+private:
+    CoreSetup m_core;
+};
+
+// A new 3D element of kind I (count 0, owned by the caller) named p_name.
+template <class I = vek::IElement3D<float>>
+I* newElement3D(const char* p_name)
+{
+    I* element = vek_createObject<I>();
+    EXPECT_NE(nullptr, element);
+    element->setName(vek::String(p_name));
+    return element;
+}
+
+// p_child (count 0) becomes p_parent's last child; the parent holds it.
+template <class C>
+C* adopt(vek::IElement* p_parent, C* p_child)
+{
+    EXPECT_EQ(1, p_parent->pushBack(p_child));
+    p_child->release();
+    return p_child;
+}
+
+template <class I = vek::IElement3D<float>>
+I* addChild3D(vek::IElement* p_parent, const char* p_name)
+{
+    return adopt(p_parent, newElement3D<I>(p_name));
+}
+
+// The engine, its handler with one pack of one "Templates" category, and a
+// float 3D scene as its current scene.
+struct EngineFixture {
+    EngineFixture()
+        : m_handler(vek_createObject<vek::IResourcesHandler>()),
+          m_engine(vek_createObject<vek::IGeometryEngine3D>()),
+          m_scene(vek_createObject<vek::IScene3D<float>>()),
+          m_pack(vek_createObject<vek::IResourcesPack>()),
+          m_templates(vek_createObject<vek::IResourcesCategory>())
+    {
+        m_templates->setName(vek::String("Templates"));
+        EXPECT_EQ(1, m_pack->insertCategory(m_templates));
+        m_templates->release();
+        m_handler->getMutableResourcesPacks(0)->pushBack(m_pack);
+        m_pack->release();
+        m_engine->setResourcesHandler(m_handler);
+        m_engine->setCurrentScene(m_scene);
+    }
+    ~EngineFixture()
+    {
+        m_engine->release();
+        m_scene->release();
+        m_handler->release();
+    }
+    EngineFixture(const EngineFixture&) = delete;
+    EngineFixture& operator=(const EngineFixture&) = delete;
+
+    vek::IElement3D<float>* space() { return m_scene->getMutableSpace(0); }
+
+    // A new template in the category whose content is p_content (count 0,
+    // the template holds it).
+    vek::ITemplate3D<float>* addTemplate(vek::IElement3D<float>* p_content, vek::IResourcesCategory* p_category = nullptr)
+    {
+        vek::ITemplate3D<float>* result = vek_createObject<vek::ITemplate3D<float>>();
+        result->setContent(p_content);
+        EXPECT_EQ(1, (p_category != nullptr ? p_category : m_templates)->pushBackResource(result));
+        result->release();
+        return result;
+    }
+
+    // A new instance child of p_parent naming p_template.
+    vek::IInstanceElement3D<float>* addInstance(vek::IElement* p_parent, const char* p_name, const GUID_t& p_guid)
+    {
+        vek::IInstanceElement3D<float>* instance = addChild3D<vek::IInstanceElement3D<float>>(p_parent, p_name);
+        vek::ObjectGUIDReference reference;
+        reference.setGUID(p_guid);
+        instance->setReference(reference);
+        return instance;
+    }
+
+    // One frame: begin, update, end; false when a step refused.
+    bool frame(double p_time = 0.0)
+    {
+        if (!m_engine->beginIteration()) {
+            return false;
+        }
+        const bool updated = m_engine->updateTransforms(p_time) == 1;
+        m_engine->endIteration();
+        return updated;
+    }
+
+    const vek::UnfoldedScene3DData<float>& data() { return m_scene->getScene3DReserved()->getUnfoldedData(); }
+
+    vek::IResourcesHandler* m_handler;
+    vek::IGeometryEngine3D* m_engine;
+    vek::IScene3D<float>* m_scene;
+    vek::IResourcesPack* m_pack;
+    vek::IResourcesCategory* m_templates;
+};
+
+// The messages of the lines logged under "engine".
+inline std::vector<std::string> engineMessages()
+{
+    std::vector<std::string> messages;
+    for (const LoggedLine& line : loggedLines()) {
+        if (line.m_module == "engine") {
+            messages.push_back(line.m_message);
+        }
+    }
+    return messages;
+}
+
+}  // namespace vek_test
+
+#endif
