@@ -142,15 +142,21 @@ void JsonElement::adoptChild(JsonElement* p_child)
     pushBackHeld(p_child->getName(), p_child);
 }
 
-void JsonElement::adoptItem(JsonElement* p_item)
+void JsonElement::adoptItems(JsonElement* const* p_items, size_t p_count)
 {
-    size_t size = m_items.getSize();
-    m_items.pushBack(p_item);
-    if (m_items.getSize() == size) {
-        p_item->release();
+    if (p_count == 0) {
         return;
     }
-    p_item->setParent(this);
+    const size_t size = m_items.getSize();
+    m_items.pushBack(p_items, p_count);
+    const size_t stored = m_items.getSize() - size;
+    for (size_t i = 0; i < p_count; ++i) {
+        if (i < stored) {
+            p_items[i]->setParent(this);
+        } else {
+            p_items[i]->release();
+        }
+    }
 }
 
 const String& JsonElement::getClassNameStatic()

@@ -75,7 +75,7 @@ private:
     // pushBack and insertItem for the parser: the reference it held passes
     // to this element (a child or item refused is released).
     void adoptChild(JsonElement* p_child);
-    void adoptItem(JsonElement* p_item);
+    void adoptItems(JsonElement* const* p_items, size_t p_count);
 
     // The parts of tearing a tree down.
     friend void vek_releaseDocumentQueue<JsonElement>(Array<Node*>& p_queue);

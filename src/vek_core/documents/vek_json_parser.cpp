@@ -42,8 +42,10 @@ JsonParser::JsonParser()
       m_begin(nullptr),
       m_end(nullptr),
       m_depth(0),
-      m_depthExceeded(0)
+      m_depthExceeded(0),
+      m_completedItems()
 {
+    m_completedItems.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
     m_jsonParserReserved = new JsonParserCoreReserved(this);
     init_Backwards();
 }
@@ -322,6 +324,14 @@ void JsonParser::parseElement(const char*& p_pos, const char* p_end, JsonElement
 
 void JsonParser::parseElementArray(const char*& p_pos, const char* p_end, JsonElement* p_element)
 {
+    const size_t firstItem = m_completedItems.getSize();
+    parseArrayItems(p_pos, p_end, p_element);
+    p_element->adoptItems(m_completedItems.getData() + firstItem, m_completedItems.getSize() - firstItem);
+    m_completedItems.resize(firstItem);
+}
+
+void JsonParser::parseArrayItems(const char*& p_pos, const char* p_end, JsonElement* p_element)
+{
     const char* pos = p_pos;
     bool_t inString = 0;
     bool_t escaped = 0;
@@ -376,7 +386,7 @@ void JsonParser::parseElementArray(const char*& p_pos, const char* p_end, JsonEl
                 JsonElement* item = new JsonElement();
                 ++pos;
                 bool_t goOn = parseNested(pos, p_end, item, c == '[');
-                p_element->adoptItem(item);
+                m_completedItems.pushBack(item);
                 if (!goOn) {
                     p_pos = p_end;
                     return;
