@@ -117,7 +117,7 @@ bool_t JsonParser::parse()
     }
     if (first < end && *first == '[') {
         pos = first + 1;
-        parseElementArray(pos, end, m_root);
+        parseArray(pos, end, m_root);
     } else {
         if (first < end && *first == '{') {
             pos = first + 1;
@@ -144,7 +144,7 @@ bool_t JsonParser::parseNested(const char*& p_pos, const char* p_end, JsonElemen
     }
     ++m_depth;
     if (p_isArray) {
-        parseElementArray(p_pos, p_end, p_child);
+        parseArray(p_pos, p_end, p_child);
     } else {
         parseElement(p_pos, p_end, p_child);
     }
@@ -322,15 +322,15 @@ void JsonParser::parseElement(const char*& p_pos, const char* p_end, JsonElement
     p_pos = p_end;
 }
 
-void JsonParser::parseElementArray(const char*& p_pos, const char* p_end, JsonElement* p_element)
+void JsonParser::parseArray(const char*& p_pos, const char* p_end, JsonElement* p_element)
 {
     const size_t firstItem = m_completedItems.getSize();
-    parseArrayItems(p_pos, p_end, p_element);
+    parseElementArray(p_pos, p_end, p_element);
     p_element->adoptItems(m_completedItems.getData() + firstItem, m_completedItems.getSize() - firstItem);
     m_completedItems.resize(firstItem);
 }
 
-void JsonParser::parseArrayItems(const char*& p_pos, const char* p_end, JsonElement* p_element)
+void JsonParser::parseElementArray(const char*& p_pos, const char* p_end, JsonElement* p_element)
 {
     const char* pos = p_pos;
     bool_t inString = 0;

@@ -69,8 +69,9 @@ private:
     // the closing bracket or at p_end. The items wait on the stack of
     // completed items and join the array together when it ends, so that
     // its item array is made in one piece.
+    void parseArray(const char*& p_pos, const char* p_end, JsonElement* p_element);
+    // The scan of parseArray (its warnings name this function).
     void parseElementArray(const char*& p_pos, const char* p_end, JsonElement* p_element);
-    void parseArrayItems(const char*& p_pos, const char* p_end, JsonElement* p_element);
     // Reads the object or array that starts at p_pos (past its opening
     // character) into p_child and steps over its closing character; false
     // when the scan has to stop.
