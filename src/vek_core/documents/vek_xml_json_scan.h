@@ -112,30 +112,6 @@ inline __m128i load16(const char* p_at)
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_at));
 }
 
-// Whether the sixteen bytes at p_at lie in one memory page, so that a short
-// rest of a range can be read in one step and the bytes past it ignored;
-// never under the address sanitizer, which would see those bytes read.
-#if defined(__SANITIZE_ADDRESS__)
-#define VEK_XML_JSON_SCAN_PAST_END 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VEK_XML_JSON_SCAN_PAST_END 0
-#endif
-#endif
-#ifndef VEK_XML_JSON_SCAN_PAST_END
-#define VEK_XML_JSON_SCAN_PAST_END 1
-#endif
-
-inline bool canLoad16(const char* p_at)
-{
-    return VEK_XML_JSON_SCAN_PAST_END && (reinterpret_cast<uintptr_t>(p_at) & 4095) <= 4096 - 16;
-}
-
-// The bits of the p_count first bytes (p_count below 16).
-inline int firstBytes(ptrdiff_t p_count)
-{
-    return (1 << p_count) - 1;
-}
 #endif
 
 }  // namespace xml_json_scan
@@ -154,11 +130,6 @@ inline const char* vek_findScanStop(const char* p_pos, const char* p_end, Stops.
             return p_pos + __builtin_ctz(static_cast<unsigned>(mask));
         }
         p_pos += 16;
-    }
-    if (p_pos < p_end && canLoad16(p_pos)) {
-        __m128i chunk = load16(p_pos);
-        int mask = _mm_movemask_epi8(_mm_or_si128(equalAny(chunk, p_stops...), chunk)) & firstBytes(p_end - p_pos);
-        return mask != 0 ? p_pos + __builtin_ctz(static_cast<unsigned>(mask)) : p_end;
     }
 #endif
     while (p_end - p_pos >= 8) {
@@ -189,10 +160,6 @@ inline const char* vek_findFirstOf(const char* p_pos, const char* p_end, Stops..
             return p_pos + __builtin_ctz(static_cast<unsigned>(mask));
         }
         p_pos += 16;
-    }
-    if (p_pos < p_end && canLoad16(p_pos)) {
-        int mask = _mm_movemask_epi8(equalAny(load16(p_pos), p_stops...)) & firstBytes(p_end - p_pos);
-        return mask != 0 ? p_pos + __builtin_ctz(static_cast<unsigned>(mask)) : p_end;
     }
 #endif
     while (p_end - p_pos >= 8) {
@@ -226,12 +193,6 @@ inline const char* vek_findControlOrFirstOf(const char* p_pos, const char* p_end
         }
         p_pos += 16;
     }
-    if (p_pos < p_end && canLoad16(p_pos)) {
-        __m128i chunk = load16(p_pos);
-        __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(chunk, lastControl), lastControl);
-        int mask = _mm_movemask_epi8(_mm_or_si128(equalAny(chunk, p_stops...), control)) & firstBytes(p_end - p_pos);
-        return mask != 0 ? p_pos + __builtin_ctz(static_cast<unsigned>(mask)) : p_end;
-    }
 #endif
     while (p_end - p_pos >= 8) {
         uint64_t word;
@@ -260,10 +221,6 @@ inline const char* vek_skipWhiteSpace(const char* p_pos, const char* p_end)
             return p_pos + __builtin_ctz(static_cast<unsigned>(~blank));
         }
         p_pos += 16;
-    }
-    if (p_pos < p_end && canLoad16(p_pos)) {
-        int other = ~_mm_movemask_epi8(equalAny(load16(p_pos), ' ', '\n', '\r', '\t')) & firstBytes(p_end - p_pos);
-        return other != 0 ? p_pos + __builtin_ctz(static_cast<unsigned>(other)) : p_end;
     }
 #endif
     while (p_end - p_pos >= 8) {
