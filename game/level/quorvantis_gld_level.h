@@ -1,0 +1,167 @@
+// The game's level in memory: the tables of a GLD level file, the effects
+// built from its effect list, and the scene objects the import makes of
+// them (the grid stage with its mesh, and the light-volume texture).
+#ifndef GAME_LEVEL_QUORVANTIS_GLD_LEVEL_H
+#define GAME_LEVEL_QUORVANTIS_GLD_LEVEL_H
+
+#include "vek_common/base/vek_ref_counted_data.h"
+#include "vek_common/base/vek_types.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/containers/vek_hash_map.h"
+#include "vek_common/containers/vek_hash_multi_map.h"
+#include "vek_common/containers/vek_hash_set.h"
+#include "vek_common/math/vek_vector3.h"
+#include "vek_common/text/vek_string.h"
+
+#include <cstdint>
+
+namespace vek {
+class IArrayOfObjects;
+class IInputStream;
+class IImageTexture2D;
+class IImageTexture2DMaterialNode;
+template <typename T>
+class IGridSceneStage3D;
+}  // namespace vek
+
+// One effect of the level's effect list (doors, lifts, lights, teleports
+// ...). Every field starts at 0.
+class GLDEffect : public vek::RefCountedData {
+public:
+    GLDEffect();
+    ~GLDEffect() override;
+
+    uint16_t id;
+    uint32_t type;
+    uint8_t requiredKey;
+    uint8_t keyUsed;
+    float travel;
+    float teleportX;
+    float teleportZ;
+    float liftLow;
+    float liftHigh;
+    double waitTime;
+    double lightPeriod;
+    uint8_t terminalKind;
+    int8_t lightLevel;
+    int16_t linkedEffectId;
+    float position;
+    float floorDisplacement;
+    float ceilingDisplacement;
+    uint8_t state;
+    int64_t stateTime;
+    uint8_t triggerRequest;
+    float lightAmount;
+    int64_t blinkStartTime;
+    uint8_t blinkOn;
+};
+
+// One block type; heights in file units (1/64 cell).
+struct GLDMapBlock {
+    float baseFloorHeight;
+    float baseCeilingHeight;
+    float floorOffset;
+    float ceilingOffset;
+    float floorHeight;
+    float ceilingHeight;
+    float linkedLight;
+    int16_t floorMaterial;
+    int16_t ceilingMaterial;
+    int16_t blockTag;
+    uint8_t lightFlag;
+    float baseLight;
+    float light;
+    int32_t sideEdges[4];
+    uint8_t triggerGroup;
+    uint8_t lightEffectId;
+    uint8_t triggerSides;
+    uint8_t effectId;
+    GLDEffect* effect;
+    GLDEffect* lightEffect;
+};
+
+// One block side: its wall textures and their alignment bits.
+struct GLDMapEdge {
+    int32_t wallMaterial;
+    int32_t upperMaterial;
+    int32_t lowerMaterial;
+    uint16_t edgeFlags;
+};
+
+// One placed object; positions in file units.
+struct GLDMapObject {
+    uint16_t kind;
+    uint16_t positionX;
+    uint16_t positionZ;
+    uint16_t heading;
+    uint8_t extraByte1;
+    uint8_t extraByte2;
+};
+
+// The texture loader the import uses (the game's createTextureMaterialNodeFromFile
+// unless replaced).
+typedef vek::IImageTexture2DMaterialNode* (*GLDTextureLoader)(const vek::String& p_directory,
+                                                               const vek::String& p_fileName,
+                                                               vek::IArrayOfObjects* p_textures);
+
+class GLDLevel : public vek::RefCountedData {
+public:
+    GLDLevel();
+    ~GLDLevel() override;
+    GLDLevel(const GLDLevel&) = delete;
+    GLDLevel& operator=(const GLDLevel&) = delete;
+
+    // Fills the level from a GLD level file: its tables, one material per
+    // texture name (textures and materials go to the two lists, in material
+    // order; p_textures must be empty), the grid stage with its mesh and
+    // collision attributes, and the light-volume texture. False when the file
+    // cannot be opened or read, its magic is wrong, a texture cannot be made
+    // or no cell has geometry; what was read so far stays.
+    bool_t importFromFile(const vek::String& p_path, vek::IArrayOfObjects* p_textures,
+                          vek::IArrayOfObjects* p_materials);
+    // Gives up everything the level holds; the construction values return.
+    void release_This();
+    // Rewrites the light-volume texture from the blocks' light and the
+    // dynamic light; marks it changed only when a texel changed.
+    void refreshLightVolume();
+
+    // Replaces the import's texture loader (null: the game's); returns the
+    // one in force before.
+    static GLDTextureLoader setTextureLoader(GLDTextureLoader p_loader);
+
+    vek::HashSet<unsigned int> m_shaderMaterials;
+    vek::Array<GLDMapBlock> m_blocks;
+    vek::Array<GLDMapEdge> m_edges;
+    vek::Array<vek::String> m_objectKindNames;
+    vek::Array<GLDMapObject> m_objects;
+    uint16_t* m_grid;
+    vek::HashMultiMap<unsigned int, GLDEffect*> m_effectGroups;
+    vek::HashMap<unsigned short, GLDEffect*> m_effects;
+    vek::IGridSceneStage3D<float>* m_gridStage3D;
+    vek::IImageTexture2D* m_lightVolumeTexture;
+    void (*m_soundCallback)(int32_t p_kind);
+    void (*m_effectCallback)(GLDMapBlock* p_block, GLDEffect* p_effect, int32_t p_flag);
+    int16_t m_switchMaterial;
+    int16_t m_skyMaterial;
+    uint32_t m_skyNumber;
+    int64_t m_lastUpdateTime;
+    vek::HashSet<unsigned int> m_liquidMaterials;
+    vek::Array<vek::Vector3<float>> m_dynamicLight;
+    uint8_t m_dynamicLightChanged;
+
+private:
+    void init_This();
+    // Steps 6 on of the import, over the unpacked level data.
+    bool_t readAndBuild(const vek::String& p_path, vek::IInputStream* p_data, size_t p_size,
+                        vek::IArrayOfObjects* p_textures, vek::IArrayOfObjects* p_materials);
+};
+
+// The block a grid entry names, or null when the entry is not below the
+// block count (such a cell is closed).
+inline const GLDMapBlock* gldBlockOfCell(const GLDLevel& p_level, uint32_t p_cell)
+{
+    const uint32_t index = p_level.m_grid[p_cell];
+    return index < p_level.m_blocks.getSize() ? &p_level.m_blocks.m_data[index] : nullptr;
+}
+
+#endif
