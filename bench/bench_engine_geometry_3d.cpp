@@ -20,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "vek_bench_allocation_counter.h"
 #include "vek_bench_core_setup.h"
 #include "vek_common/elements/vek_element_3d_records.h"
 #include "vek_common/elements/vek_i_element_3d.h"
@@ -35,33 +36,6 @@
 #include "vek_common/scenes/vek_unfolded_scene_3d_records.h"
 #include "vek_engine/vek_engine_initialize.h"
 
-// Every allocation of the process passes here (glibc's own functions do the
-// work).
-extern "C" {
-void* __libc_malloc(size_t p_size);
-void* __libc_calloc(size_t p_count, size_t p_size);
-void* __libc_realloc(void* p_block, size_t p_size);
-
-static uint64_t s_allocations = 0;
-
-void* malloc(size_t p_size) noexcept
-{
-    ++s_allocations;
-    return __libc_malloc(p_size);
-}
-
-void* calloc(size_t p_count, size_t p_size) noexcept
-{
-    ++s_allocations;
-    return __libc_calloc(p_count, p_size);
-}
-
-void* realloc(void* p_block, size_t p_size) noexcept
-{
-    ++s_allocations;
-    return __libc_realloc(p_block, p_size);
-}
-}
 
 namespace {
 

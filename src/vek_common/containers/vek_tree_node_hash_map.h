@@ -115,6 +115,18 @@ protected:
         }
     }
 
+    // As pushBack, the caller's reference passing to this node instead of a
+    // new one being added; a child the key refuses is released.
+    void pushBackHeld(const K& p_key, TreeNodeHashMap* p_node)
+    {
+        VEK_ASSERT(p_node != NULL);
+        if (getOrCreateNodes()->insert(p_key, p_node)) {
+            p_node->m_parent = this;
+        } else {
+            p_node->release();
+        }
+    }
+
     TreeNodeHashMap* m_parent;
     NodeMap* m_nodes;
 

@@ -137,6 +137,15 @@ protected:
         }
     }
 
+    // As pushBack, the caller's reference passing to this node instead of a
+    // new one being added.
+    NodeArray* pushBackHeld(const K& p_key, TreeNodeHashMultiMap* p_node)
+    {
+        VEK_ASSERT(p_node != NULL);
+        p_node->m_parent = this;
+        return getOrCreateNodes()->insert(p_key, p_node, nullptr);
+    }
+
     TreeNodeHashMultiMap* m_parent;
     NodeMap* m_nodes;
 

@@ -4,6 +4,7 @@
 #include "vek_core/documents/vek_xml_json_arena.h"
 
 #include <new>
+#include <typeinfo>
 
 const vek::String& vek_getVariableTypeName(const vek::JsonElement*)
 {
@@ -20,12 +21,18 @@ JsonElement::JsonElement() : Node(), m_name(), m_attributes(), m_value(), m_flag
     init_This();
 }
 
-// The children go too, so that the tree-node part finds no children map.
+// The items, then the children, go through one queue
+// (vek_releaseDocumentQueue), so that the tree-node part finds no children
+// map.
 JsonElement::~JsonElement()
 {
+    if (m_items.getSize() == 0 && m_nodes == nullptr) {
+        return;
+    }
     DocumentArena::beginRelease();
-    release_This();
-    releaseNodes();
+    Array<Node*> queue;
+    handOverNodes(queue);
+    vek_releaseDocumentQueue<JsonElement>(queue);
     DocumentArena::endRelease();
 }
 
@@ -52,9 +59,54 @@ void JsonElement::releaseNodes()
     if (m_nodes == nullptr) {
         return;
     }
+    DocumentArena::beginRelease();
+    Array<Node*> queue;
+    handOverChildren(queue);
+    vek_releaseDocumentQueue<JsonElement>(queue);
+    DocumentArena::endRelease();
+}
+
+JsonElement* JsonElement::soleElement(Node* p_node)
+{
+    if (p_node == nullptr || p_node->getReferenceCount() != 0 || typeid(*p_node) != typeid(JsonElement)) {
+        return nullptr;
+    }
+    return static_cast<JsonElement*>(p_node);
+}
+
+void JsonElement::prefetchParts() const
+{
+    if (m_nodes != nullptr) {
+        vek_prefetchLines(reinterpret_cast<const char*>(m_nodes) - 16, 3);
+    }
+    if (m_items.m_data != nullptr) {
+        vek_prefetchLines(reinterpret_cast<const char*>(m_items.m_data) - 16, 2);
+    }
+}
+
+void JsonElement::handOverNodes(Array<Node*>& p_queue)
+{
+    JsonElement** items = m_items.getData();
+    size_t count = m_items.getSize();
+    for (size_t n = 0; n < count; ++n) {
+        if (items[n] == nullptr) {
+            // The document records report under the common module.
+            vek_assertionFailed("common", __PRETTY_FUNCTION__, "m_items.getData()[n] != NULL");
+        }
+        p_queue.pushBack(items[n]);
+    }
+    m_items.clear();
+    handOverChildren(p_queue);
+}
+
+void JsonElement::handOverChildren(Array<Node*>& p_queue)
+{
+    if (m_nodes == nullptr) {
+        return;
+    }
     for (NodeMap::iterator it = m_nodes->begin(); it != m_nodes->end(); ++it) {
         VEK_ASSERT(it->m_second != NULL);
-        it->m_second->release();
+        p_queue.pushBack(it->m_second);
     }
     m_nodes->~NodeMap();
     DocumentArena::free(m_nodes);
@@ -82,6 +134,29 @@ void JsonElement::pushBack(const WrappedString& p_key, Node* p_node)
 {
     prepareNodes();
     Node::pushBack(p_key, p_node);
+}
+
+void JsonElement::adoptChild(JsonElement* p_child)
+{
+    prepareNodes();
+    pushBackHeld(p_child->getName(), p_child);
+}
+
+void JsonElement::adoptItems(JsonElement* const* p_items, size_t p_count)
+{
+    if (p_count == 0) {
+        return;
+    }
+    const size_t size = m_items.getSize();
+    m_items.pushBack(p_items, p_count);
+    const size_t stored = m_items.getSize() - size;
+    for (size_t i = 0; i < p_count; ++i) {
+        if (i < stored) {
+            p_items[i]->setParent(this);
+        } else {
+            p_items[i]->release();
+        }
+    }
 }
 
 const String& JsonElement::getClassNameStatic()

@@ -8,6 +8,7 @@
 #include "vek_common/containers/vek_tree_node_hash_map.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_common/text/vek_wrapped_string.h"
+#include "vek_core/documents/vek_xml_json_teardown.h"
 
 namespace vek {
 class JsonElement;
@@ -70,6 +71,25 @@ public:
     void release_This();
 
 private:
+    friend class JsonParser;
+    // pushBack and insertItem for the parser: the reference it held passes
+    // to this element (a child or item refused is released).
+    void adoptChild(JsonElement* p_child);
+    void adoptItems(JsonElement* const* p_items, size_t p_count);
+
+    // The parts of tearing a tree down.
+    friend void vek_releaseDocumentQueue<JsonElement>(Array<Node*>& p_queue);
+    static constexpr size_t kElementLines = 7;
+    // The items and children are handed over in document order.
+    static constexpr bool kReleaseInDocumentOrder = true;
+    // Append a pointer to p_queue for every reference the items (the first)
+    // and the children map hold, and empty them.
+    void handOverNodes(Array<Node*>& p_queue);
+    void handOverChildren(Array<Node*>& p_queue);
+    // The node as an element when nothing but its holder keeps it.
+    static JsonElement* soleElement(Node* p_node);
+    void prefetchParts() const;
+
     // Makes the children map in document memory; only the element itself
     // releases it (with the children), never the tree-node part.
     void prepareNodes();

@@ -42,8 +42,10 @@ JsonParser::JsonParser()
       m_begin(nullptr),
       m_end(nullptr),
       m_depth(0),
-      m_depthExceeded(0)
+      m_depthExceeded(0),
+      m_completedItems()
 {
+    m_completedItems.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
     m_jsonParserReserved = new JsonParserCoreReserved(this);
     init_Backwards();
 }
@@ -90,6 +92,9 @@ JsonParserReserved* JsonParser::getJsonParserReserved()
 
 bool_t JsonParser::parse()
 {
+    // The whole tree is cut from one arena; the previous tree, released
+    // in its scope, leaves its pages to it.
+    DocumentArena::Scope arenaScope;
     release_Backwards();
     clearLogMessages();
     Array<unsigned char>* input = getData();
@@ -97,8 +102,6 @@ bool_t JsonParser::parse()
         VEK_LOG_WARN("Unable to parse. Input data is NULL");
         return 0;
     }
-    // The whole tree is cut from one arena.
-    DocumentArena::Scope arenaScope;
     m_root = new JsonElement();
     const char* pos = reinterpret_cast<const char*>(input->getData());
     const char* end = pos + input->getSize();
@@ -114,7 +117,7 @@ bool_t JsonParser::parse()
     }
     if (first < end && *first == '[') {
         pos = first + 1;
-        parseElementArray(pos, end, m_root);
+        parseArray(pos, end, m_root);
     } else {
         if (first < end && *first == '{') {
             pos = first + 1;
@@ -141,7 +144,7 @@ bool_t JsonParser::parseNested(const char*& p_pos, const char* p_end, JsonElemen
     }
     ++m_depth;
     if (p_isArray) {
-        parseElementArray(p_pos, p_end, p_child);
+        parseArray(p_pos, p_end, p_child);
     } else {
         parseElement(p_pos, p_end, p_child);
     }
@@ -208,6 +211,18 @@ void JsonParser::parseElement(const char*& p_pos, const char* p_end, JsonElement
                     p_pos = pos;
                     return;
                 }
+                if (quote && !inString) {
+                    // A plain quoted name and its colon in one step: what the
+                    // characters one by one would leave.
+                    const char* stop = vek_findScanStop(pos + 1, p_end, '"', '\\');
+                    if (stop > pos + 1 && stop + 1 < p_end && *stop == '"' && stop[1] == ':') {
+                        nameStart = pos + 1;
+                        nameLength = static_cast<size_t>(stop - nameStart);
+                        state = BEFORE_VALUE;
+                        pos = stop + 2;
+                        continue;
+                    }
+                }
                 if (quote) {
                     inString = !inString;
                 } else if (inString || !isBlank(c)) {
@@ -242,8 +257,7 @@ void JsonParser::parseElement(const char*& p_pos, const char* p_end, JsonElement
                     bool_t goOn = parseNested(pos, p_end, child, c == '[');
                     // A name that is taken already refuses the child, which
                     // the release then deletes.
-                    p_element->pushBack(child->getName(), child);
-                    child->release();
+                    p_element->adoptChild(child);
                     if (!goOn) {
                         p_pos = p_end;
                         return;
@@ -252,6 +266,19 @@ void JsonParser::parseElement(const char*& p_pos, const char* p_end, JsonElement
                     continue;
                 }
                 if (quote) {
+                    // A plain quoted value in one step, and the comma after it.
+                    const char* stop = vek_findScanStop(pos + 1, p_end, '"', '\\');
+                    if (stop < p_end && *stop == '"') {
+                        p_element->getMutableAttributes().insert(WrappedString(nameStart, nameLength),
+                                                                 WrappedString(pos + 1, static_cast<size_t>(stop - pos - 1)));
+                        pos = stop + 1;
+                        state = AFTER_VALUE;
+                        if (pos < p_end && *pos == ',') {
+                            state = BEFORE_NAME;
+                            ++pos;
+                        }
+                        continue;
+                    }
                     inString = 1;
                     valueStart = pos + 1;
                     state = IN_VALUE;
@@ -293,6 +320,14 @@ void JsonParser::parseElement(const char*& p_pos, const char* p_end, JsonElement
         pos += length;
     }
     p_pos = p_end;
+}
+
+void JsonParser::parseArray(const char*& p_pos, const char* p_end, JsonElement* p_element)
+{
+    const size_t firstItem = m_completedItems.getSize();
+    parseElementArray(p_pos, p_end, p_element);
+    p_element->adoptItems(m_completedItems.getData() + firstItem, m_completedItems.getSize() - firstItem);
+    m_completedItems.resize(firstItem);
 }
 
 void JsonParser::parseElementArray(const char*& p_pos, const char* p_end, JsonElement* p_element)
@@ -351,8 +386,7 @@ void JsonParser::parseElementArray(const char*& p_pos, const char* p_end, JsonEl
                 JsonElement* item = new JsonElement();
                 ++pos;
                 bool_t goOn = parseNested(pos, p_end, item, c == '[');
-                p_element->insertItem(item);
-                item->release();
+                m_completedItems.pushBack(item);
                 if (!goOn) {
                     p_pos = p_end;
                     return;

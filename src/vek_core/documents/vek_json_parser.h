@@ -66,7 +66,11 @@ private:
     // closing brace or at p_end.
     void parseElement(const char*& p_pos, const char* p_end, JsonElement* p_element);
     // Reads the inside of one array into p_element; on return p_pos is at
-    // the closing bracket or at p_end.
+    // the closing bracket or at p_end. The items wait on the stack of
+    // completed items and join the array together when it ends, so that
+    // its item array is made in one piece.
+    void parseArray(const char*& p_pos, const char* p_end, JsonElement* p_element);
+    // The scan of parseArray (its warnings name this function).
     void parseElementArray(const char*& p_pos, const char* p_end, JsonElement* p_element);
     // Reads the object or array that starts at p_pos (past its opening
     // character) into p_child and steps over its closing character; false
@@ -82,6 +86,9 @@ private:
     const char* m_end;
     uint32_t m_depth;
     bool_t m_depthExceeded;
+    // Completed items of the open arrays, each with its reference,
+    // innermost array's last.
+    Array<JsonElement*> m_completedItems;
 };
 
 }  // namespace vek

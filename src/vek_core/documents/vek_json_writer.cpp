@@ -2,6 +2,7 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_core.h"
+#include "vek_core/documents/vek_xml_json_scan.h"
 #include "vek_core/io/vek_text_output.h"
 
 #include <cstring>
@@ -40,33 +41,49 @@ inline char escapeLetterOf(char p_character)
     }
 }
 
+// The first byte in [p_from, p_end) that may need escaping (a control
+// byte, a double quote or a backslash), or p_end.
+inline const char* findEscapeCandidate(const char* p_from, const char* p_end)
+{
+    return vek_findControlOrFirstOf(p_from, p_end, '"', '\\');
+}
+
 // Appends the bytes escaped as vek_escapeJsonText does; returns the number
 // of bytes appended.
-size_t appendJsonEscaped(Array<unsigned char>& p_output, const char* p_text, size_t p_length)
+size_t appendJsonEscaped(TextOutput& p_output, const char* p_text, size_t p_length)
 {
     const char* end = p_text + p_length;
     const char* run = p_text;
     size_t written = p_length;
-    for (const char* p = p_text; p < end; ++p) {
+    for (const char* p = findEscapeCandidate(p_text, end); p < end; p = findEscapeCandidate(p + 1, end)) {
         char letter = escapeLetterOf(*p);
         if (letter != 0) {
-            appendOutput(p_output, run, static_cast<size_t>(p - run));
+            p_output.append(run, static_cast<size_t>(p - run));
             const char pair[2] = {'\\', letter};
-            appendOutput(p_output, pair, 2);
+            p_output.append(pair, 2);
             run = p + 1;
             ++written;
         }
     }
-    appendOutput(p_output, run, static_cast<size_t>(end - run));
+    p_output.append(run, static_cast<size_t>(end - run));
     return written;
 }
 
-void escapeJsonInto(const String& p_text, String& p_escaped)
+// The escaped text into p_escaped; the text itself when nothing needs
+// escaping.
+const String& escapeJson(const String& p_text, String& p_escaped)
 {
     const char* text = p_text.getData();
     const char* end = text + p_text.getLength();
+    const char* first = findEscapeCandidate(text, end);
+    while (first < end && escapeLetterOf(*first) == 0) {
+        first = findEscapeCandidate(first + 1, end);
+    }
+    if (first == end) {
+        return p_text;
+    }
     const char* run = text;
-    for (const char* p = text; p < end; ++p) {
+    for (const char* p = first; p < end; p = findEscapeCandidate(p + 1, end)) {
         char letter = escapeLetterOf(*p);
         if (letter != 0) {
             p_escaped.pushBackUTF8SubString(run, static_cast<size_t>(p - run));
@@ -76,24 +93,25 @@ void escapeJsonInto(const String& p_text, String& p_escaped)
         }
     }
     p_escaped.pushBackUTF8SubString(run, static_cast<size_t>(end - run));
+    return p_escaped;
 }
 
 // Writes a name as "name": and returns the length of the escaped name.
-size_t appendName(Array<unsigned char>& p_output, const String& p_name)
+size_t appendName(TextOutput& p_output, const String& p_name)
 {
-    appendOutput(p_output, "\"", 1);
+    p_output.append('"');
     size_t length = appendJsonEscaped(p_output, p_name.getData(), p_name.getLength());
-    appendOutput(p_output, "\":", 2);
+    p_output.append("\":", 2);
     return length;
 }
 
-void appendBlanks(Array<unsigned char>& p_output, size_t p_count)
+void appendBlanks(TextOutput& p_output, size_t p_count)
 {
     static const char kBlanks[] = "                                                                ";
     const size_t chunk = sizeof(kBlanks) - 1;
     while (p_count > 0) {
         size_t count = p_count < chunk ? p_count : chunk;
-        appendOutput(p_output, kBlanks, count);
+        p_output.append(kBlanks, count);
         p_count -= count;
     }
 }
@@ -119,6 +137,7 @@ JsonWriter::JsonWriter()
       m_memberFlags(),
       m_jsonWriterReserved(nullptr)
 {
+    m_names.setAllocator(vek_getTextWriterNodeAllocator());
     m_jsonWriterReserved = new JsonWriterCoreReserved(this);
     init_Backwards();
 }
@@ -170,24 +189,25 @@ bool_t JsonWriter::beginElement(const String& p_name, bool_t p_isArray)
     if (output == nullptr) {
         return 0;
     }
-    String escapedName;
-    escapeJsonInto(p_name, escapedName);
+    String escapedStorage;
+    const String& escapedName = escapeJson(p_name, escapedStorage);
+    TextOutput text(*output);
     if (output->getSize() != 0) {
         if (m_pendingSeparator) {
             m_pendingSeparator = 0;
-            appendOutput(*output, ", ", 2);
+            text.append(", ", 2);
         } else if (m_depth > 0 && m_memberFlags.m_data[m_memberFlags.getSize() - 1] == 1) {
-            appendOutput(*output, ", ", 2);
+            text.append(", ", 2);
         }
-        appendOutput(*output, "\n", 1);
-        appendOutput(*output, m_indent);
+        text.append('\n');
+        text.append(m_indent);
     }
     if (m_depth == 0 || m_arrayFlags.m_data[m_arrayFlags.getSize() - 1] == 0) {
-        appendOutput(*output, "\"", 1);
-        appendOutput(*output, escapedName);
-        appendOutput(*output, "\":", 2);
+        text.append('"');
+        text.append(escapedName);
+        text.append("\":", 2);
     }
-    appendOutput(*output, p_isArray ? "[" : "{", 1);
+    text.append(p_isArray ? '[' : '{');
 
     ++m_depth;
     m_singleLine = 1;
@@ -195,8 +215,7 @@ bool_t JsonWriter::beginElement(const String& p_name, bool_t p_isArray)
         m_indent.pushBackUTF8SubString(TEXT_INDENT_STEP, TEXT_INDENT_STEP_LENGTH);
     }
     m_names.pushBack(escapedName);
-    m_memberFlags.pushBack(static_cast<unsigned char>(0));
-    m_arrayFlags.pushBack(static_cast<unsigned char>(p_isArray ? 1 : 0));
+    pushFlags(0, p_isArray ? 1 : 0);
     return 1;
 }
 
@@ -210,19 +229,21 @@ bool_t JsonWriter::endElement(bool_t p_isArray)
         shortenIndent(m_indent);
     }
     --m_depth;
-    const char* closing = p_isArray ? "]" : "}";
-    if (m_singleLine) {
-        appendOutput(*output, closing, 1);
-        m_singleLine = 0;
-    } else {
-        appendOutput(*output, "\n", 1);
-        appendOutput(*output, m_indent);
-        appendOutput(*output, closing, 1);
+    const char closing = p_isArray ? ']' : '}';
+    {
+        TextOutput text(*output);
+        if (m_singleLine) {
+            text.append(closing);
+            m_singleLine = 0;
+        } else {
+            text.append('\n');
+            text.append(m_indent);
+            text.append(closing);
+        }
     }
     m_pendingSeparator = 1;
     m_names.popBack();
-    m_arrayFlags.popBack();
-    m_memberFlags.popBack();
+    popFlags();
     if (m_depth > 0) {
         m_memberFlags.m_data[m_memberFlags.getSize() - 1] = 1;
     }
@@ -235,34 +256,35 @@ bool_t JsonWriter::writeValue(const String& p_name, const String& p_value, bool_
     if (output == nullptr || (!p_newLine && !m_singleLine) || m_depth <= 0) {
         return 0;
     }
+    TextOutput text(*output);
     unsigned char& memberFlag = m_memberFlags.m_data[m_memberFlags.getSize() - 1];
     if (memberFlag == 1) {
-        appendOutput(*output, ", ", 2);
+        text.append(", ", 2);
     } else {
         memberFlag = 1;
     }
     if (p_newLine) {
-        appendOutput(*output, "\n", 1);
-        appendOutput(*output, m_indent);
+        text.append('\n');
+        text.append(m_indent);
     }
-    size_t nameLength = appendName(*output, p_name);
+    size_t nameLength = appendName(text, p_name);
 
     const char* value = p_value.getData();
     const char* end = value + p_value.getLength();
     if (p_raw) {
-        appendOutput(*output, value, p_value.getLength());
+        text.append(value, p_value.getLength());
         return 1;
     }
     const char* lineFeed = static_cast<const char*>(std::memchr(value, '\n', p_value.getLength()));
     if (lineFeed == nullptr) {
-        appendOutput(*output, "\"", 1);
-        appendJsonEscaped(*output, value, p_value.getLength());
-        appendOutput(*output, "\"", 1);
+        text.append('"');
+        appendJsonEscaped(text, value, p_value.getLength());
+        text.append('"');
         return 1;
     }
     // An array of the lines, continuation lines under the first one's text.
     size_t continuation = m_indent.getLength() + nameLength + 4;
-    appendOutput(*output, "[\"", 2);
+    text.append("[\"", 2);
     const char* lineStart = value;
     for (;;) {
         const char* lineBreak = static_cast<const char*>(std::memchr(lineStart, '\n', static_cast<size_t>(end - lineStart)));
@@ -276,14 +298,14 @@ bool_t JsonWriter::writeValue(const String& p_name, const String& p_value, bool_
         if (*lineBreak == '\n' && lineEnd > lineStart && lineEnd[-1] == '\r') {
             --lineEnd;
         }
-        appendJsonEscaped(*output, lineStart, static_cast<size_t>(lineEnd - lineStart));
-        appendOutput(*output, "\",\n", 3);
-        appendBlanks(*output, continuation);
-        appendOutput(*output, "\"", 1);
+        appendJsonEscaped(text, lineStart, static_cast<size_t>(lineEnd - lineStart));
+        text.append("\",\n", 3);
+        appendBlanks(text, continuation);
+        text.append('"');
         lineStart = lineBreak + 1;
     }
-    appendJsonEscaped(*output, lineStart, static_cast<size_t>(end - lineStart));
-    appendOutput(*output, "\"]", 2);
+    appendJsonEscaped(text, lineStart, static_cast<size_t>(end - lineStart));
+    text.append("\"]", 2);
     return 1;
 }
 
@@ -294,10 +316,11 @@ bool_t JsonWriter::writeText(const String& p_text, bool_t p_indent)
         return 0;
     }
     m_singleLine = 0;
+    TextOutput text(*output);
     if (p_indent) {
-        appendOutput(*output, m_indent);
+        text.append(m_indent);
     }
-    appendJsonEscaped(*output, p_text.getData(), p_text.getLength());
+    appendJsonEscaped(text, p_text.getData(), p_text.getLength());
     return 1;
 }
 
@@ -310,6 +333,24 @@ bool_t JsonWriter::writeRaw(const String& p_text)
     m_singleLine = 0;
     appendOutput(*output, p_text);
     return 1;
+}
+
+// The two flag stacks only grow, so that an element that opens and closes
+// at the same depth again and again moves no memory.
+void JsonWriter::pushFlags(unsigned char p_member, unsigned char p_array)
+{
+    if (m_memberFlags.getStorageMode() != ARRAY_STORAGE_GROW_ONLY) {
+        m_memberFlags.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
+        m_arrayFlags.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
+    }
+    m_memberFlags.pushBack(p_member);
+    m_arrayFlags.pushBack(p_array);
+}
+
+void JsonWriter::popFlags()
+{
+    m_arrayFlags.resize(m_arrayFlags.getSize() - 1);
+    m_memberFlags.resize(m_memberFlags.getSize() - 1);
 }
 
 JsonWriterReserved* JsonWriter::getJsonWriterReserved()

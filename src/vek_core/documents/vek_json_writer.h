@@ -57,6 +57,9 @@ public:
     JsonWriterReserved* getJsonWriterReserved() override;
 
 private:
+    void pushFlags(unsigned char p_member, unsigned char p_array);
+    void popFlags();
+
     List<String> m_names;
     int32_t m_depth;
     String m_indent;

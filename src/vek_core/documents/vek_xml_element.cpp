@@ -4,6 +4,7 @@
 #include "vek_core/documents/vek_xml_json_arena.h"
 
 #include <new>
+#include <typeinfo>
 
 const vek::String& vek_getVariableTypeName(const vek::XmlElement*)
 {
@@ -43,6 +44,7 @@ void XmlElement::prepareNodes()
     }
 }
 
+// The children go through one queue (vek_releaseDocumentQueue).
 void XmlElement::releaseNodes()
 {
     m_itemsCache = nullptr;
@@ -50,24 +52,47 @@ void XmlElement::releaseNodes()
         return;
     }
     DocumentArena::beginRelease();
+    NodeArray queue;
+    handOverNodes(queue);
+    vek_releaseDocumentQueue<XmlElement>(queue);
+    DocumentArena::endRelease();
+}
+
+XmlElement* XmlElement::soleElement(Node* p_node)
+{
+    if (p_node == nullptr || p_node->getReferenceCount() != 0 || typeid(*p_node) != typeid(XmlElement)) {
+        return nullptr;
+    }
+    return static_cast<XmlElement*>(p_node);
+}
+
+// The children map with its buckets, entries and arrays, made in one piece
+// when the parse ended the element.
+void XmlElement::prefetchParts() const
+{
+    if (m_nodes != nullptr) {
+        vek_prefetchLines(reinterpret_cast<const char*>(m_nodes) - 16, 12);
+    }
+}
+
+void XmlElement::handOverNodes(NodeArray& p_queue)
+{
+    m_itemsCache = nullptr;
+    if (m_nodes == nullptr) {
+        return;
+    }
     for (NodeMap::iterator it = m_nodes->begin(); it != m_nodes->end(); ++it) {
         NodeArray& nodes = it->m_values;
         Node** data = nodes.getData();
         size_t count = nodes.getSize();
         for (size_t i = 0; i < count; ++i) {
-            // A large tree is cold when it goes: fetch the next children early.
-            if (i + 4 < count) {
-                __builtin_prefetch(data[i + 4]);
-            }
-            Node* node = data[i];
-            VEK_ASSERT(node != NULL);
-            node->release();
+            VEK_ASSERT(data[i] != NULL);
+            p_queue.pushBack(data[i]);
         }
     }
     m_nodes->~NodeMap();
     DocumentArena::free(m_nodes);
     m_nodes = nullptr;
-    DocumentArena::endRelease();
 }
 
 namespace {
@@ -105,6 +130,18 @@ XmlElement::NodeArray* XmlElement::pushBack(const WrappedString& p_key, Node* p_
     NodeArray* nodes = Node::pushBack(p_key, p_node);
     moveIntoDocumentMemory(nodes);
     return nodes;
+}
+
+void XmlElement::adoptChildren(XmlElement* const* p_children, size_t p_count)
+{
+    if (p_count == 0) {
+        return;
+    }
+    prepareNodes();
+    m_itemsCache = nullptr;
+    for (size_t i = 0; i < p_count; ++i) {
+        moveIntoDocumentMemory(pushBackHeld(p_children[i]->getName(), p_children[i]));
+    }
 }
 
 const String& XmlElement::getClassNameStatic()

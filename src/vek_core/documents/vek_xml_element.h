@@ -8,6 +8,7 @@
 #include "vek_common/containers/vek_tree_node_hash_multi_map.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_common/text/vek_wrapped_string.h"
+#include "vek_core/documents/vek_xml_json_teardown.h"
 
 namespace vek {
 class XmlElement;
@@ -68,6 +69,23 @@ public:
     void init_This();
 
 private:
+    friend class XmlParser;
+    // The parser's children of this element, in document order, each with
+    // the reference the parser held, which passes to this element.
+    void adoptChildren(XmlElement* const* p_children, size_t p_count);
+
+    // The parts of tearing a tree down.
+    friend void vek_releaseDocumentQueue<XmlElement>(NodeArray& p_queue);
+    static constexpr size_t kElementLines = 7;
+    // The children are handed over by name.
+    static constexpr bool kReleaseInDocumentOrder = false;
+    // Appends a pointer to p_queue for every reference the children map
+    // holds and frees the map; the children keep their references.
+    void handOverNodes(NodeArray& p_queue);
+    // The node as an element when nothing but its holder keeps it.
+    static XmlElement* soleElement(Node* p_node);
+    void prefetchParts() const;
+
     // Makes the children map in document memory; only the element itself
     // releases it (with the children), never the tree-node part.
     void prepareNodes();

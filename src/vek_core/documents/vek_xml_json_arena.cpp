@@ -60,9 +60,12 @@ public:
         return page;
     }
 
-    void give(void* p_page)
+    // While p_unbounded (a parse is open on the thread), every page is
+    // kept: the tree a parse releases first hands its pages to the tree it
+    // builds.
+    void give(void* p_page, bool p_unbounded)
     {
-        if (m_count >= kCachedPagesPerThread) {
+        if (m_count >= kCachedPagesPerThread && !p_unbounded) {
             vek_freeMemory(p_page);
             return;
         }
@@ -70,6 +73,17 @@ public:
         page->m_next = m_first;
         m_first = page;
         ++m_count;
+    }
+
+    // Back to the bound once no parse is open.
+    void trim()
+    {
+        while (m_count > kCachedPagesPerThread) {
+            FreePage* page = m_first;
+            m_first = page->m_next;
+            --m_count;
+            vek_freeMemory(page);
+        }
     }
 
 private:
@@ -128,6 +142,9 @@ DocumentArena::Scope::~Scope()
     if (m_arena != nullptr) {
         m_arena->close();
     }
+    if (t_currentArena == nullptr) {
+        t_pageCache.trim();
+    }
 }
 
 DocumentArena::DocumentArena()
@@ -141,7 +158,7 @@ DocumentArena::~DocumentArena()
     while (page != nullptr) {
         Page* next = page->m_next;
         if (page->m_size == 0) {
-            t_pageCache.give(page);
+            t_pageCache.give(page, t_currentArena != nullptr);
         } else {
             vek_freeMemory(page);
         }
@@ -174,6 +191,9 @@ void* DocumentArena::cut(size_t p_size)
     }
     BlockHeader* header = reinterpret_cast<BlockHeader*>(m_next);
     m_next += needed;
+    // The page is cold (a released tree's): ask for the lines a few blocks
+    // ahead before they are written.
+    __builtin_prefetch(m_next + 512, 1);
     header->m_arena = this;
     header->m_size = roundUp(p_size);
     ++m_cut;

@@ -14,7 +14,9 @@ namespace vek {
 // when its last block is freed after its scope has ended, so a tree (or one
 // element a caller keeps) stays valid on any thread for as long as it is
 // held. A thread keeps up to 16 MB of the pages of freed arenas for its
-// next parse. Outside a scope, and in sanitizer builds (so that every block stays
+// next parse, and every page freed while a scope is open (a parse that
+// releases its previous tree in its scope builds the new one from that
+// tree's pages) until the outermost scope ends. Outside a scope, and in sanitizer builds (so that every block stays
 // visible to the sanitizer), blocks come from the framework allocator.
 class DocumentArena {
 public:

@@ -1,11 +1,17 @@
-// Byte scanning shared by the XML and JSON parsers: UTF-8 lead bytes and
-// runs of bytes that need no attention, eight at a time.
+// Byte scanning shared by the XML and JSON parsers and writers: UTF-8 lead
+// bytes and runs of bytes that need no attention, eight at a time.
 #ifndef VEK_CORE_DOCUMENTS_VEK_XML_JSON_SCAN_H
 #define VEK_CORE_DOCUMENTS_VEK_XML_JSON_SCAN_H
 
 #include "vek_common/base/vek_types.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vek {
 
@@ -57,6 +63,14 @@ inline uint64_t bytesEqual(uint64_t p_word, unsigned char p_byte)
     return (x - kOnes) & ~x & kHighBits;
 }
 
+// High bit of each byte of p_word that equals p_byte, exact for every byte.
+inline uint64_t bytesExactlyEqual(uint64_t p_word, unsigned char p_byte)
+{
+    const uint64_t low = ~kHighBits;
+    uint64_t x = p_word ^ (kOnes * p_byte);
+    return ~(((x & low) + low) | x) & kHighBits;
+}
+
 inline uint64_t stopMask(uint64_t)
 {
     return 0;
@@ -79,6 +93,27 @@ inline bool isStop(char p_byte, char p_first, Rest... p_rest)
     return p_byte == p_first || isStop(p_byte, p_rest...);
 }
 
+#if defined(__SSE2__)
+// Sixteen bytes at a time where the processor has the instructions: a bit
+// per byte of p_chunk that equals one of the stops.
+inline __m128i equalAny(__m128i)
+{
+    return _mm_setzero_si128();
+}
+
+template <typename... Rest>
+inline __m128i equalAny(__m128i p_chunk, char p_first, Rest... p_rest)
+{
+    return _mm_or_si128(_mm_cmpeq_epi8(p_chunk, _mm_set1_epi8(p_first)), equalAny(p_chunk, p_rest...));
+}
+
+inline __m128i load16(const char* p_at)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_at));
+}
+
+#endif
+
 }  // namespace xml_json_scan
 
 // The first byte in [p_pos, p_end) that is one of p_stops or not ASCII;
@@ -87,6 +122,16 @@ template <typename... Stops>
 inline const char* vek_findScanStop(const char* p_pos, const char* p_end, Stops... p_stops)
 {
     using namespace xml_json_scan;
+#if defined(__SSE2__)
+    while (p_end - p_pos >= 16) {
+        __m128i chunk = load16(p_pos);
+        int mask = _mm_movemask_epi8(_mm_or_si128(equalAny(chunk, p_stops...), chunk));
+        if (mask != 0) {
+            return p_pos + __builtin_ctz(static_cast<unsigned>(mask));
+        }
+        p_pos += 16;
+    }
+#endif
     while (p_end - p_pos >= 8) {
         uint64_t word;
         std::memcpy(&word, p_pos, 8);
@@ -102,15 +147,90 @@ inline const char* vek_findScanStop(const char* p_pos, const char* p_end, Stops.
     return p_pos;
 }
 
-// Past the blanks, line feeds, carriage returns and tabs at p_pos.
-inline const char* vek_skipWhiteSpace(const char* p_pos, const char* p_end)
+// The first byte in [p_pos, p_end) that is one of p_stops; p_end when
+// there is none. Bytes that are not ASCII pass like any other.
+template <typename... Stops>
+inline const char* vek_findFirstOf(const char* p_pos, const char* p_end, Stops... p_stops)
 {
-    const uint64_t blanks = 0x2020202020202020ull;
+    using namespace xml_json_scan;
+#if defined(__SSE2__)
+    while (p_end - p_pos >= 16) {
+        int mask = _mm_movemask_epi8(equalAny(load16(p_pos), p_stops...));
+        if (mask != 0) {
+            return p_pos + __builtin_ctz(static_cast<unsigned>(mask));
+        }
+        p_pos += 16;
+    }
+#endif
     while (p_end - p_pos >= 8) {
         uint64_t word;
         std::memcpy(&word, p_pos, 8);
-        if (word != blanks) {
-            break;
+        uint64_t mask = stopMask(word, p_stops...) & kHighBits;
+        if (mask != 0) {
+            return p_pos + (__builtin_ctzll(mask) >> 3);
+        }
+        p_pos += 8;
+    }
+    while (p_pos < p_end && !isStop(*p_pos, p_stops...)) {
+        ++p_pos;
+    }
+    return p_pos;
+}
+
+// The same for a control byte (below 0x20) or one of p_stops.
+template <typename... Stops>
+inline const char* vek_findControlOrFirstOf(const char* p_pos, const char* p_end, Stops... p_stops)
+{
+    using namespace xml_json_scan;
+#if defined(__SSE2__)
+    const __m128i lastControl = _mm_set1_epi8(0x1F);
+    while (p_end - p_pos >= 16) {
+        __m128i chunk = load16(p_pos);
+        __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(chunk, lastControl), lastControl);
+        int mask = _mm_movemask_epi8(_mm_or_si128(equalAny(chunk, p_stops...), control));
+        if (mask != 0) {
+            return p_pos + __builtin_ctz(static_cast<unsigned>(mask));
+        }
+        p_pos += 16;
+    }
+#endif
+    while (p_end - p_pos >= 8) {
+        uint64_t word;
+        std::memcpy(&word, p_pos, 8);
+        uint64_t control = (word - kOnes * 0x20) & ~word;
+        uint64_t mask = (stopMask(word, p_stops...) | control) & kHighBits;
+        if (mask != 0) {
+            return p_pos + (__builtin_ctzll(mask) >> 3);
+        }
+        p_pos += 8;
+    }
+    while (p_pos < p_end && static_cast<unsigned char>(*p_pos) >= 0x20 && !isStop(*p_pos, p_stops...)) {
+        ++p_pos;
+    }
+    return p_pos;
+}
+
+// Past the blanks, line feeds, carriage returns and tabs at p_pos.
+inline const char* vek_skipWhiteSpace(const char* p_pos, const char* p_end)
+{
+    using namespace xml_json_scan;
+#if defined(__SSE2__)
+    while (p_end - p_pos >= 16) {
+        int blank = _mm_movemask_epi8(equalAny(load16(p_pos), ' ', '\n', '\r', '\t'));
+        if (blank != 0xFFFF) {
+            return p_pos + __builtin_ctz(static_cast<unsigned>(~blank));
+        }
+        p_pos += 16;
+    }
+#endif
+    while (p_end - p_pos >= 8) {
+        uint64_t word;
+        std::memcpy(&word, p_pos, 8);
+        uint64_t blank = bytesExactlyEqual(word, ' ') | bytesExactlyEqual(word, '\n') | bytesExactlyEqual(word, '\r') |
+                         bytesExactlyEqual(word, '\t');
+        uint64_t other = ~blank & kHighBits;
+        if (other != 0) {
+            return p_pos + (__builtin_ctzll(other) >> 3);
         }
         p_pos += 8;
     }

@@ -49,8 +49,10 @@ XmlParser::XmlParser()
       m_begin(nullptr),
       m_end(nullptr),
       m_depth(0),
-      m_depthExceeded(0)
+      m_depthExceeded(0),
+      m_completedChildren()
 {
+    m_completedChildren.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
     m_xmlParserReserved = new XmlParserCoreReserved(this);
     init_Backwards();
 }
@@ -97,6 +99,9 @@ XmlParserReserved* XmlParser::getXmlParserReserved()
 
 bool_t XmlParser::parse()
 {
+    // The whole tree is cut from one arena; the previous tree, released
+    // in its scope, leaves its pages to it.
+    DocumentArena::Scope arenaScope;
     release_Backwards();
     clearLogMessages();
     Array<unsigned char>* input = getData();
@@ -104,8 +109,6 @@ bool_t XmlParser::parse()
         VEK_LOG_WARN("Unable to parse. Input data is NULL");
         return 0;
     }
-    // The whole tree is cut from one arena.
-    DocumentArena::Scope arenaScope;
     m_root = new XmlElement();
     const char* cursor = reinterpret_cast<const char*>(input->getData());
     const char* end = cursor + input->getSize();
@@ -115,7 +118,8 @@ bool_t XmlParser::parse()
     m_depthExceeded = 0;
     bool_t done = cursor == end ? 1 : 0;
     while (!done) {
-        XmlElement* element = parseElement(cursor, end, done, nullptr);
+        bool_t closed = 0;
+        XmlElement* element = parseElement(cursor, end, done, nullptr, closed);
         if (element != nullptr) {
             m_root->pushBack(element->getName(), element);
             element->release();
@@ -129,7 +133,17 @@ void XmlParser::reportError(const char* p_at, int32_t p_code, const char* p_mess
     vek_addTextParseError(*this, m_begin, m_end, p_at, p_code, p_message);
 }
 
-XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bool_t& p_done, XmlElement* p_parent)
+// The element whose children are being scanned, its name, and the text
+// its children found last: the element's own text when it ends (set once,
+// while the element is still in the cache).
+struct XmlParser::OpenElement {
+    XmlElement* m_element;
+    WrappedString m_name;
+    WrappedString m_text;
+};
+
+XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bool_t& p_done, OpenElement* p_parent,
+                                     bool_t& p_closed)
 {
     const char* cur = p_cursor;
 
@@ -166,11 +180,25 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
         cur += length;
     }
     if (p_parent != nullptr && cur > textStart) {
-        p_parent->setText(viewOf(textStart, cur));
+        p_parent->m_text = viewOf(textStart, cur);
     }
     ++cur;
     if (cur < p_end && *cur == '!') {
         return parseMarkup(cur, p_cursor, p_end, p_done);
+    }
+    // The parent's own end tag in its plain form ("</name>") closes it at
+    // once; any other end tag takes the scan below.
+    if (p_parent != nullptr && cur < p_end && *cur == '/') {
+        const char* nameEnd = vek_findScanStop(cur + 1, p_end, ' ', '?', '>', '/');
+        if (nameEnd < p_end && *nameEnd == '>' && nameEnd > cur + 1 && viewOf(cur + 1, nameEnd) == p_parent->m_name) {
+            cur = nameEnd + 1;
+            if (cur >= p_end) {
+                p_done = 1;
+            }
+            p_cursor = cur;
+            p_closed = 1;
+            return nullptr;
+        }
     }
 
     XmlElement* element = new XmlElement();
@@ -343,22 +371,34 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
         return nullptr;
     }
 
-    // The children, up to the element's own end tag.
+    // The children, up to the element's own end tag. They wait on the
+    // stack of completed children and join the element together when it
+    // ends, so that its children map is made in one piece.
     ++m_depth;
+    const size_t firstChild = m_completedChildren.getSize();
+    OpenElement open = {element, element->getName(), WrappedString()};
     for (;;) {
-        XmlElement* child = parseElement(cur, p_end, p_done, element);
+        bool_t closed = 0;
+        XmlElement* child = parseElement(cur, p_end, p_done, &open, closed);
+        if (closed) {
+            break;
+        }
         if (child != nullptr) {
-            if (child->isEndTag() && child->getName() == element->getName()) {
+            if (child->isEndTag() && child->getName() == open.m_name) {
                 child->release();
                 break;
             }
-            element->pushBack(child->getName(), child);
-            child->release();
+            m_completedChildren.pushBack(child);
         }
         if (p_done) {
             break;
         }
     }
+    if (open.m_text.getLength() != 0) {
+        element->setText(open.m_text);
+    }
+    element->adoptChildren(m_completedChildren.getData() + firstChild, m_completedChildren.getSize() - firstChild);
+    m_completedChildren.resize(firstChild);
     --m_depth;
     p_cursor = cur;
     return element;

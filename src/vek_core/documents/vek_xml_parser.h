@@ -71,8 +71,11 @@ public:
 private:
     // Scans from p_cursor to the next complete element and returns it with
     // one reference for the caller, or null; sets p_done when the input is
-    // used up or the scan had to stop.
-    XmlElement* parseElement(const char*& p_cursor, const char* p_end, bool_t& p_done, XmlElement* p_parent);
+    // used up or the scan had to stop, and p_closed (returning null) when it
+    // met p_parent's end tag. p_parent is null at the top level.
+    struct OpenElement;
+    XmlElement* parseElement(const char*& p_cursor, const char* p_end, bool_t& p_done, OpenElement* p_parent,
+                             bool_t& p_closed);
     // The same for a comment, CDATA section or declaration from p_start
     // (the "!" after "<"): the element, or null after a byte that starts no
     // UTF-8 character.
@@ -98,6 +101,9 @@ private:
     const char* m_end;
     uint32_t m_depth;
     bool_t m_depthExceeded;
+    // Completed children of the open elements, each with its reference,
+    // innermost element's last.
+    Array<XmlElement*> m_completedChildren;
 };
 
 }  // namespace vek

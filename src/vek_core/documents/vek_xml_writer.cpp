@@ -2,6 +2,7 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_core.h"
+#include "vek_core/documents/vek_xml_json_scan.h"
 #include "vek_core/io/vek_text_output.h"
 
 #include <cstring>
@@ -16,63 +17,59 @@ namespace vek {
 
 namespace {
 
-// The entity of one of the five escaped characters, or null.
+// The entities of the five escaped characters, each padded to eight bytes
+// so that one is copied in one step, and their lengths; kEntityOf maps the
+// character (all five are below 64) to its entity.
+const char kEntities[5][8] = {"&quot;", "&amp;", "&apos;", "&lt;", "&gt;"};
+const uint8_t kEntityLengths[5] = {6, 5, 6, 4, 4};
+const uint8_t kEntityOf[64] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 4, 0,
+};
+
+// The entity of one of the five escaped characters (nothing else comes here).
 inline const char* entityOf(char p_character, size_t& p_length)
 {
-    switch (p_character) {
-        case '"':
-            p_length = 6;
-            return "&quot;";
-        case '&':
-            p_length = 5;
-            return "&amp;";
-        case '\'':
-            p_length = 6;
-            return "&apos;";
-        case '<':
-            p_length = 4;
-            return "&lt;";
-        case '>':
-            p_length = 4;
-            return "&gt;";
-        default:
-            return nullptr;
-    }
+    const unsigned index = kEntityOf[static_cast<unsigned char>(p_character) & 63];
+    p_length = kEntityLengths[index];
+    return kEntities[index];
+}
+
+// The first of the five escaped characters in [p_from, p_end), or p_end.
+inline const char* findEscaped(const char* p_from, const char* p_end)
+{
+    return vek_findFirstOf(p_from, p_end, '"', '&', '\'', '<', '>');
 }
 
 // Appends the bytes with the five characters replaced by their entities;
 // the same text as vek_escapeXmlText, without a String in between.
-void appendXmlEscaped(Array<unsigned char>& p_output, const char* p_text, size_t p_length)
+void appendXmlEscaped(TextOutput& p_output, const char* p_text, size_t p_length)
 {
     const char* end = p_text + p_length;
     const char* run = p_text;
-    for (const char* p = p_text; p < end; ++p) {
+    for (const char* p = findEscaped(run, end); p < end; p = findEscaped(run, end)) {
         size_t entityLength = 0;
         const char* entity = entityOf(*p, entityLength);
-        if (entity != nullptr) {
-            appendOutput(p_output, run, static_cast<size_t>(p - run));
-            appendOutput(p_output, entity, entityLength);
-            run = p + 1;
-        }
+        p_output.append(run, static_cast<size_t>(p - run));
+        p_output.append(entity, entityLength);
+        run = p + 1;
     }
-    appendOutput(p_output, run, static_cast<size_t>(end - run));
+    p_output.append(run, static_cast<size_t>(end - run));
 }
 
 void escapeXmlInto(const String& p_text, String& p_escaped)
 {
     const char* text = p_text.getData();
-    size_t length = p_text.getLength();
+    const char* end = text + p_text.getLength();
     const char* run = text;
-    for (const char* p = text; p < text + length; ++p) {
+    for (const char* p = findEscaped(run, end); p < end; p = findEscaped(run, end)) {
         size_t entityLength = 0;
         const char* entity = entityOf(*p, entityLength);
-        if (entity != nullptr) {
-            p_escaped.pushBackUTF8SubString(run, static_cast<size_t>(p - run));
-            p_escaped.pushBackUTF8SubString(entity, entityLength);
-            run = p + 1;
-        }
+        p_escaped.pushBackUTF8SubString(run, static_cast<size_t>(p - run));
+        p_escaped.pushBackUTF8SubString(entity, entityLength);
+        run = p + 1;
     }
-    p_escaped.pushBackUTF8SubString(run, static_cast<size_t>(text + length - run));
+    p_escaped.pushBackUTF8SubString(run, static_cast<size_t>(end - run));
 }
 
 // Removes one step of four blanks; the text stays NUL-terminated.
@@ -106,6 +103,7 @@ XmlWriter::XmlWriter()
       m_declarationOpen(0),
       m_xmlWriterReserved(nullptr)
 {
+    m_openNames.setAllocator(vek_getTextWriterNodeAllocator());
     m_xmlWriterReserved = new XmlWriterCoreReserved(this);
     init_Backwards();
 }
@@ -149,16 +147,16 @@ void XmlWriter::copy_Backwards(const XmlWriter* p_src)
     TextWriter::copy_Backwards(p_src);
 }
 
-void XmlWriter::closePendingStartTag(Array<unsigned char>& p_output)
+void XmlWriter::closePendingStartTag(TextOutput& p_output)
 {
     if (!m_startTagOpen) {
         return;
     }
     if (m_declarationOpen) {
-        appendOutput(p_output, "?>", 2);
+        p_output.append("?>", 2);
         m_declarationOpen = 0;
     } else {
-        appendOutput(p_output, ">", 1);
+        p_output.append('>');
     }
     m_startTagOpen = 0;
 }
@@ -169,25 +167,33 @@ bool_t XmlWriter::beginElement(const String& p_name, bool_t p_isDeclaration)
     if (output == nullptr) {
         return 0;
     }
+    TextOutput text(*output);
     if (output->getSize() != 0) {
-        closePendingStartTag(*output);
-        appendOutput(*output, "\n", 1);
-        appendOutput(*output, m_indentation);
+        closePendingStartTag(text);
+        text.append('\n');
+        text.append(m_indentation);
     }
     if (p_isDeclaration) {
-        appendOutput(*output, "<?", 2);
+        text.append("<?", 2);
     } else {
-        appendOutput(*output, "<", 1);
+        text.append('<');
     }
-    String escapedName;
-    escapeXmlInto(p_name, escapedName);
-    appendOutput(*output, escapedName);
+    const char* name = p_name.getData();
+    const char* nameEnd = name + p_name.getLength();
+    if (findEscaped(name, nameEnd) == nameEnd) {
+        text.append(p_name);
+        m_openNames.pushBack(p_name);
+    } else {
+        String escapedName;
+        escapeXmlInto(p_name, escapedName);
+        text.append(escapedName);
+        m_openNames.pushBack(escapedName);
+    }
 
     ++m_depth;
     m_startTagOpen = 1;
     m_declarationOpen = p_isDeclaration ? 1 : 0;
     m_indentation.pushBackUTF8SubString(TEXT_INDENT_STEP, TEXT_INDENT_STEP_LENGTH);
-    m_openNames.pushBack(escapedName);
     return 1;
 }
 
@@ -197,11 +203,12 @@ bool_t XmlWriter::writeAttribute(const String& p_name, const String& p_value)
     if (output == nullptr || !m_startTagOpen || m_depth == 0) {
         return 0;
     }
-    appendOutput(*output, " ", 1);
-    appendXmlEscaped(*output, p_name.getData(), p_name.getLength());
-    appendOutput(*output, "=\"", 2);
-    appendXmlEscaped(*output, p_value.getData(), p_value.getLength());
-    appendOutput(*output, "\"", 1);
+    TextOutput text(*output);
+    text.append(' ');
+    appendXmlEscaped(text, p_name.getData(), p_name.getLength());
+    text.append("=\"", 2);
+    appendXmlEscaped(text, p_value.getData(), p_value.getLength());
+    text.append('"');
     return 1;
 }
 
@@ -211,11 +218,12 @@ bool_t XmlWriter::writeText(const String& p_text, bool_t p_indent)
     if (output == nullptr || m_depth == 0) {
         return 0;
     }
-    closePendingStartTag(*output);
+    TextOutput text(*output);
+    closePendingStartTag(text);
     if (p_indent) {
-        appendOutput(*output, m_indentation);
+        text.append(m_indentation);
     }
-    appendOutput(*output, p_text);
+    text.append(p_text);
     return 1;
 }
 
@@ -225,9 +233,10 @@ bool_t XmlWriter::writeQuotedText(const String& p_text, bool_t p_indent, const c
     if (output == nullptr || m_depth == 0) {
         return 0;
     }
-    closePendingStartTag(*output);
+    TextOutput out(*output);
+    closePendingStartTag(out);
     if (p_indent) {
-        appendOutput(*output, m_indentation);
+        out.append(m_indentation);
     }
     const char* text = p_text.getData();
     const char* end = text + p_text.getLength();
@@ -243,18 +252,18 @@ bool_t XmlWriter::writeQuotedText(const String& p_text, bool_t p_indent, const c
         if (*lineBreak == '\n' && lineEnd > lineStart && lineEnd[-1] == '\r') {
             --lineEnd;
         }
-        appendOutput(*output, "\"", 1);
-        appendXmlEscaped(*output, lineStart, static_cast<size_t>(lineEnd - lineStart));
-        appendOutput(*output, "\"\n", 2);
+        out.append('"');
+        appendXmlEscaped(out, lineStart, static_cast<size_t>(lineEnd - lineStart));
+        out.append("\"\n", 2);
         if (p_indent) {
-            appendOutput(*output, m_indentation);
+            out.append(m_indentation);
         }
         lineStart = lineBreak + 1;
         lineBreak = findLineBreak(lineStart, end);
     }
-    appendOutput(*output, "\"", 1);
-    appendXmlEscaped(*output, lineStart, static_cast<size_t>(end - lineStart));
-    appendOutput(*output, "\"", 1);
+    out.append('"');
+    appendXmlEscaped(out, lineStart, static_cast<size_t>(end - lineStart));
+    out.append('"');
     return 1;
 }
 
@@ -264,8 +273,9 @@ bool_t XmlWriter::writeRaw(const String& p_text)
     if (output == nullptr) {
         return 0;
     }
-    closePendingStartTag(*output);
-    appendOutput(*output, p_text);
+    TextOutput text(*output);
+    closePendingStartTag(text);
+    text.append(p_text);
     return 1;
 }
 
@@ -277,23 +287,25 @@ bool_t XmlWriter::endElement(bool_t p_breakLine)
     }
     --m_depth;
     shortenIndentation(m_indentation);
+    TextOutput text(*output);
     if (m_startTagOpen) {
         if (m_declarationOpen) {
-            appendOutput(*output, "?>", 2);
+            text.append("?>", 2);
             m_declarationOpen = 0;
         } else {
-            appendOutput(*output, " />", 3);
+            text.append(" />", 3);
         }
         m_startTagOpen = 0;
     } else {
         if (p_breakLine) {
-            appendOutput(*output, "\n", 1);
-            appendOutput(*output, m_indentation);
+            text.append('\n');
+            text.append(m_indentation);
         }
-        appendOutput(*output, "</", 2);
-        appendOutput(*output, m_openNames.back());
-        appendOutput(*output, ">", 1);
+        text.append("</", 2);
+        text.append(m_openNames.back());
+        text.append('>');
     }
+    text.flush();
     m_openNames.popBack();
     return 1;
 }

@@ -18,6 +18,7 @@ const vek::String& vek_getVariableTypeName(const vek::XmlWriter*);
 
 namespace vek {
 
+class TextOutput;
 class XmlWriter;
 
 class XmlWriterCoreReserved final : public CopyableObjectPartReserved<XmlWriter, XmlWriterReserved> {
@@ -53,7 +54,7 @@ public:
 
 private:
     // Appends "?>" or ">" when a start tag is still open.
-    void closePendingStartTag(Array<unsigned char>& p_output);
+    void closePendingStartTag(TextOutput& p_output);
 
     List<String> m_openNames;
     uint32_t m_depth;

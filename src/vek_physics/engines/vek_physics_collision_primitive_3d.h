@@ -18,6 +18,10 @@ template <typename T>
 class ICollision3DAttribute;
 template <typename T>
 class IRigidBody3DAttribute;
+template <typename T>
+class IGridSceneStage3D;
+template <typename T>
+class ICollisionDetector;
 
 // Kinds of shape.
 constexpr uint8_t VEK_PHYSICS_PRIMITIVE_SPHERE = 0;
@@ -47,6 +51,29 @@ struct PhysicsCollisionPrimitive3D {
     Vector3<T> pointB;
     T radius = 0;
     Array<Vector3<T>> points;
+};
+
+// The copy of a sphere's or capsule's shape that the grid-stage contacts
+// move with the body (a sphere's two ends coincide).
+template <typename T>
+struct PhysicsWorkingCapsule3D {
+    Vector3<T> pointA;
+    Vector3<T> pointB;
+    T radius = 0;
+};
+
+// One body against one grid stage: what every surface test of the stage
+// shares. Nothing is held; capsule and transform are moved in place.
+template <typename T>
+struct GridStageBody3D {
+    IElement3D<T>* owner;
+    IElement3D<T>* element;
+    IGridSceneStage3D<T>* stage;
+    PhysicsWorkingCapsule3D<T>* capsule;
+    ICollisionDetector<T>* detector;
+    Transform3D<T>* transform;
+    ICollision3DAttribute<T>* collision;
+    IRigidBody3DAttribute<T>* rigidBody;
 };
 
 }  // namespace vek

@@ -3,8 +3,10 @@
 // collision primitives.
 #include "vek_common/base/vek_log.h"
 #include "vek_common/collections/vek_i_array_of_objects.h"
+#include "vek_common/collections/vek_i_list_of_objects.h"
 #include "vek_common/elements/vek_i_element_3d.h"
 #include "vek_common/scenes/vek_i_grid_scene_stage_3d.h"
+#include "vek_physics/engines/vek_physics_casts.h"
 #include "vek_physics/engines/vek_physics_engine_3d.h"
 
 namespace vek {
@@ -31,7 +33,7 @@ A* stageAttributeAt(const IArrayOfObjects* p_array, uint32_t p_index, const char
     if (entry == nullptr) {
         return nullptr;
     }
-    A* attribute = entry->findClassGUID(A::getClassGUIDStatic()) ? dynamic_cast<A*>(entry) : nullptr;
+    A* attribute = entry->findClassGUID(A::getClassGUIDStatic()) ? vek_physicsCast<A>(entry) : nullptr;
     if (attribute == nullptr) {
         vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_signature, "%s", p_wrongClass);
     }
@@ -53,7 +55,7 @@ bool_t ownsPrimitive(IElement3D<T>* p_owner, IElement3D<T>* p_element)
             return 0;
         }
         IElement3D<T>* parent = parentNode->findClassGUID(IElement3D<T>::getClassGUIDStatic())
-                                    ? dynamic_cast<IElement3D<T>*>(parentNode)
+                                    ? vek_physicsCast<IElement3D<T>>(parentNode)
                                     : nullptr;
         // The tree keeps the parent alive: the pointer is still compared.
         parentNode->release();
@@ -137,10 +139,15 @@ void PhysicsEngine3D::translateElementPrimitives(Array<PhysicsCollisionPrimitive
     if (p_element == nullptr) {
         return;
     }
+    // An element without children is nobody's ancestor: only its own
+    // records move, and no parent walk is needed.
+    const IListOfObjects* children = p_element->getNodes();
+    const bool_t leaf = children == nullptr || children->isEmpty();
     PhysicsCollisionPrimitive3D<T>* records = p_primitives.getData();
     for (size_t index = 0; index < p_primitives.getSize(); ++index) {
         PhysicsCollisionPrimitive3D<T>& record = records[index];
-        if (record.active == 0 || record.owner == nullptr || !ownsPrimitive(record.owner, p_element)) {
+        if (record.active == 0 || record.owner == nullptr ||
+            (leaf ? record.owner != p_element : !ownsPrimitive(record.owner, p_element))) {
             continue;
         }
         record.pointA += p_offset;

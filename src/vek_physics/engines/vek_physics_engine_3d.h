@@ -13,6 +13,7 @@
 #include "vek_common/physics/vek_i_collision_3d_attribute.h"
 #include "vek_common/physics/vek_i_physics_engine_3d.h"
 #include "vek_common/physics/vek_i_rigid_body_3d_attribute.h"
+#include "vek_common/scenes/vek_unfolded_scene_3d_records.h"
 #include "vek_physics/engines/vek_physics_collision_primitive_3d.h"
 
 namespace vek {
@@ -47,6 +48,45 @@ public:
     // The collision passes: true when the last one still resolved a contact.
     template <typename T>
     bool_t updateSceneCollisions(IScene3D<T>* p_scene);
+    // Slows the space's direct children by their additional friction over
+    // m_deltaT.
+    template <typename T>
+    void applyAdditionalFriction(IScene3D<T>* p_scene);
+
+    // The surfaces of the cells under the working capsule against it, each
+    // resolved contact moving only the body (and the capsule with it); true
+    // when one was resolved.
+    template <typename T>
+    bool_t updateGridStageCollisions(IElement3D<T>* p_owner, IElement3D<T>* p_element, IGridSceneStage3D<T>* p_stage,
+                                     PhysicsWorkingCapsule3D<T>& p_capsule, ICollisionDetector<T>* p_detector,
+                                     Transform3D<T>* p_transform, ICollision3DAttribute<T>* p_collision,
+                                     IRigidBody3DAttribute<T>* p_rigidBody);
+    // A floor (facing +y) or ceiling (facing -y) at height p_height over the
+    // cell's x/z bounds.
+    template <typename T>
+    bool_t collideGridStageFace(T p_height, T p_x0, T p_z0, T p_x1, T p_z1, T p_surfaceSpeed, bool_t p_floor,
+                                uint32_t p_cell, ICollision3DAttribute<T>* p_surfaceCollision,
+                                IRigidBody3DAttribute<T>* p_surfaceRigidBody, GridStageBody3D<T>& p_body);
+    // The wall part p_part of edge p_edge between heights p_y1 and p_y2;
+    // ors its answer into p_hit (no wall when the heights are equal).
+    template <typename T>
+    void collideGridStageEdge(T p_x0, T p_z0, T p_x1, T p_z1, T p_y1, T p_y2, uint32_t p_edge, uint32_t p_part,
+                              uint32_t p_cell, ICollision3DAttribute<T>* p_surfaceCollision,
+                              IRigidBody3DAttribute<T>* p_surfaceRigidBody, GridStageBody3D<T>& p_body,
+                              bool_t& p_hit);
+    // A wall in the plane x = p_plane (p_alongX false) or z = p_plane,
+    // spanning p_from to p_to along it and p_bottom to p_top in y, facing
+    // the side of p_facing (+1 or -1).
+    template <typename T>
+    bool_t collideGridStageWall(T p_plane, T p_from, T p_to, T p_bottom, T p_top, int32_t p_facing, bool_t p_alongX,
+                                uint32_t p_surface, uint32_t p_part, uint32_t p_cell,
+                                ICollision3DAttribute<T>* p_surfaceCollision,
+                                IRigidBody3DAttribute<T>* p_surfaceRigidBody, GridStageBody3D<T>& p_body);
+    // Pushes the body out by the depth beyond the slop and changes its speed
+    // relative to the surface's; false when the depth is within the slop.
+    template <typename T>
+    bool_t resolveGridStageContact(T p_depth, T p_surfaceSpeed, const Vector3<T>& p_normal, Transform3D<T>* p_transform,
+                                   IRigidBody3DAttribute<T>* p_rigidBody, IRigidBody3DAttribute<T>* p_surfaceRigidBody);
 
     // The stage's attribute at p_index (0xFFFFFFFE: none), or null (the
     // wrong class logged). No reference added.
@@ -100,6 +140,23 @@ public:
     ICollisionDetector<double>* m_collisionDetectorDouble;
 
 private:
+    // The quad p_corners against the body: the test, the callback and the
+    // resolution of a floor, ceiling or wall.
+    template <typename T>
+    bool_t collideGridStageQuad(const Vector3<T> (&p_corners)[4], T p_surfaceSpeed, uint32_t p_surface,
+                                uint32_t p_part, uint32_t p_cell, ICollision3DAttribute<T>* p_surfaceCollision,
+                                IRigidBody3DAttribute<T>* p_surfaceRigidBody, GridStageBody3D<T>& p_body);
+    // Fills record p_record from the unfolded entry; false leaves it
+    // inactive without an owner.
+    template <typename T>
+    bool_t buildCollisionPrimitive(const UnfoldedElement3DMetadata<T>& p_entry,
+                                   PhysicsCollisionPrimitive3D<T>& p_record);
+    // The pair (A, B) of records: true when a contact was resolved.
+    // p_reaches holds each round record's reach around its axis's middle.
+    template <typename T>
+    bool_t collidePrimitivePair(Array<PhysicsCollisionPrimitive3D<T>>& p_primitives, size_t p_a, size_t p_b,
+                                ICollisionDetector<T>* p_detector, const T* p_reaches);
+
     // The checks updateMovements and updateCollisions share, logged under
     // p_signature; the scene's number type, or 0 when refused.
     VariableTypeEnum checkSceneStep(const char* p_signature);

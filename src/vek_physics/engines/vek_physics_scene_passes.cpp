@@ -1,10 +1,12 @@
 // The scene passes of the 3D physics engine over the space's direct
-// children: the movement step and the locks and loops.
+// children: the movement step, the locks and loops and the additional
+// friction.
 #include "vek_common/base/vek_log.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
 #include "vek_common/elements/vek_i_element_3d.h"
 #include "vek_common/math/vek_vector4.h"
 #include "vek_common/scenes/vek_i_scene_3d.h"
+#include "vek_physics/engines/vek_physics_casts.h"
 #include "vek_physics/engines/vek_physics_engine_3d.h"
 
 namespace vek {
@@ -27,7 +29,7 @@ void forEachSpaceRigidBody(IScene3D<T>* p_scene, Visit p_visit)
         if (*it == nullptr || !(*it)->findClassGUID(IElement3D<T>::getClassGUIDStatic())) {
             continue;
         }
-        IElement3D<T>* child = dynamic_cast<IElement3D<T>*>(*it);
+        IElement3D<T>* child = vek_physicsCast<IElement3D<T>>(*it);
         if (child == nullptr) {
             continue;
         }
@@ -36,7 +38,7 @@ void forEachSpaceRigidBody(IScene3D<T>* p_scene, Visit p_visit)
         if (attribute == nullptr) {
             continue;
         }
-        IRigidBody3DAttribute<T>* rigidBody = dynamic_cast<IRigidBody3DAttribute<T>*>(attribute);
+        IRigidBody3DAttribute<T>* rigidBody = vek_physicsCast<IRigidBody3DAttribute<T>>(attribute);
         if (rigidBody == nullptr) {
             VEK_LOG_WARN("Physics attribute for rigid bodies is not RigidBody3DAttribute");
             continue;
@@ -127,19 +129,29 @@ void PhysicsEngine3D::finalizeScenePositions(IScene3D<T>* p_scene)
 }
 
 template <typename T>
-bool_t PhysicsEngine3D::updateSceneCollisions(IScene3D<T>* p_scene)
+void PhysicsEngine3D::applyAdditionalFriction(IScene3D<T>* p_scene)
 {
-    // The collision passes come with the contact resolution; until then a
-    // pass resolves nothing.
-    (void)p_scene;
-    return 0;
+    const T dt = static_cast<T>(m_deltaT);
+    forEachSpaceRigidBody(p_scene, [&](Transform3D<T>&, IRigidBody3DAttribute<T>& p_body) {
+        const T friction = p_body.getAdditionalFriction();
+        if (!(friction > 0)) {
+            return;
+        }
+        Vector3<T> direction = p_body.getLinearSpeed();
+        // A speed the friction would stop within the step is left as it is.
+        if (!(direction.getLength() > dt * friction)) {
+            return;
+        }
+        direction.normalize();
+        p_body.getMutableLinearSpeed() += direction * (-friction * dt);
+    });
 }
 
 template void PhysicsEngine3D::updateSceneMovements(IScene3D<float>*);
 template void PhysicsEngine3D::updateSceneMovements(IScene3D<double>*);
 template void PhysicsEngine3D::finalizeScenePositions(IScene3D<float>*);
 template void PhysicsEngine3D::finalizeScenePositions(IScene3D<double>*);
-template bool_t PhysicsEngine3D::updateSceneCollisions(IScene3D<float>*);
-template bool_t PhysicsEngine3D::updateSceneCollisions(IScene3D<double>*);
+template void PhysicsEngine3D::applyAdditionalFriction(IScene3D<float>*);
+template void PhysicsEngine3D::applyAdditionalFriction(IScene3D<double>*);
 
 }  // namespace vek

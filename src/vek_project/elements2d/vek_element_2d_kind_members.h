@@ -139,12 +139,13 @@
 // One attribute family of p_class<T>: p_kind (Graphics or Physics) in the
 // element's m_##p_member, slots p_first to p_first + p_count - 1. The
 // collection is made at the first setting in range; a setting out of range
-// changes nothing and a getting out of range gives null.
+// changes nothing and a getting out of range gives null (an index below
+// p_first wraps to a difference past p_count).
 #define VEK_DEFINE_ELEMENT_2D_KIND_ATTRIBUTE_FAMILY(p_class, p_kind, p_member, p_first, p_count)    \
     template <typename T>                                                                           \
     I##p_kind##Attribute* p_class<T>::get##p_kind##Attribute(uint32_t p_index)                      \
     {                                                                                               \
-        if (p_index < (p_first) || p_index - (p_first) >= (p_count) || this->p_member == nullptr) { \
+        if (uint32_t(p_index - (p_first)) >= uint32_t(p_count) || this->p_member == nullptr) {        \
             return nullptr;                                                                         \
         }                                                                                           \
         return dynamic_cast<I##p_kind##Attribute*>(this->p_member->get(p_index));                   \
@@ -152,7 +153,7 @@
     template <typename T>                                                                           \
     void p_class<T>::set##p_kind##Attribute(uint32_t p_index, I##p_kind##Attribute* p_attribute)    \
     {                                                                                               \
-        if (p_index < (p_first) || p_index - (p_first) >= (p_count)) {                              \
+        if (uint32_t(p_index - (p_first)) >= uint32_t(p_count)) {                                    \
             return;                                                                                 \
         }                                                                                           \
         /* The member by its own name, for the assertion's text. */                                 \

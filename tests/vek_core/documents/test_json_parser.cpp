@@ -224,6 +224,48 @@ TEST_F(JsonParserTest, NestingIsLimited)
     EXPECT_EQ(errorCount(), 1u);
 }
 
+// Each parse builds its tree from the pages of the one it releases; an
+// item kept from an earlier tree, a parse cut by an error and the parse
+// after it each keep what they hold.
+TEST_F(JsonParserTest, TreesAfterAFailedParseReuseTheMemoryOfTheLastOne)
+{
+    vek_test::CoreSetup setup(false);
+    std::string document = "\"r\":[";
+    for (int i = 0; i < 3000; ++i) {
+        document += std::string(i == 0 ? "" : ", ") + "{\"a\":\"" + std::to_string(i) + "\", \"f\":{\"v\":\"x\"}}";
+    }
+    document += "]";
+    ASSERT_TRUE(parse(document));
+    JsonElement* r = static_cast<JsonElement*>(m_parser->getRootElement()->findNode(WrappedString("r")));
+    ASSERT_NE(r, nullptr);
+    JsonElement* kept = r->getItem(2999);
+    ASSERT_NE(kept, nullptr);
+    kept->addRef();
+    Array<unsigned char>* firstInput = m_input;
+    firstInput->addRef();
+
+    std::string broken = document;
+    broken.insert(broken.size() / 2, "\xff");
+    ASSERT_TRUE(parse(broken));
+    EXPECT_EQ(errorCount(), 1u);
+    r = static_cast<JsonElement*>(m_parser->getRootElement()->findNode(WrappedString("r")));
+    ASSERT_NE(r, nullptr);
+    EXPECT_GT(r->getItemCount(), 1000u);
+    EXPECT_LT(r->getItemCount(), 2000u);
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(parse(document));
+        EXPECT_EQ(errorCount(), 0u);
+        r = static_cast<JsonElement*>(m_parser->getRootElement()->findNode(WrappedString("r")));
+        ASSERT_NE(r, nullptr);
+        ASSERT_EQ(r->getItemCount(), 3000u);
+        EXPECT_EQ(dump(r->getItem(2999)), "{a=2999 f:{v=x}}");
+    }
+    EXPECT_EQ(dump(kept), "{a=2999 f:{v=x}}");
+    kept->release();
+    firstInput->release();
+}
+
 TEST_F(JsonParserTest, ParsesReplaceTheTreeAndCopiesHaveNone)
 {
     vek_test::CoreSetup setup(false);

@@ -6,6 +6,7 @@
 #include "vek_common/documents/vek_i_json_writer.h"
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_common/text/vek_text_escaping.h"
 #include "vek_core/documents/vek_json_writer.h"
 #include "vek_core/vek_test_core_setup.h"
 
@@ -155,6 +156,21 @@ TEST_F(JsonWriterTest, NamesStringsAndTextAreEscapedRawIsNot)
     m_writer->writeRaw("\"c\\");
     m_writer->endElement(0);
     EXPECT_EQ(output(), "\"e\":{\"s\":\"q\\\"/\\\\\\r\\t\x01\xc3\xa9\", \"r\":\"raw\"a\\\"b\"c\\\n}");
+}
+
+// Values much longer than a short name are escaped as a whole.
+TEST_F(JsonWriterTest, LongValuesAreEscapedWhole)
+{
+    String value;
+    for (int i = 0; i < 400; ++i) {
+        value += "a \"b\" \\ c\td\x01 \xc3\xa9 ";
+    }
+    String escaped;
+    vek_escapeJsonText(value, escaped);
+    EXPECT_TRUE(m_writer->beginElement("e", 0));
+    EXPECT_TRUE(m_writer->writeValue("v", value, 0, 0));
+    EXPECT_TRUE(m_writer->endElement(0));
+    EXPECT_EQ(output(), std::string("\"e\":{\"v\":\"") + escaped.getData() + "\"}");
 }
 
 TEST_F(JsonWriterTest, EscapedNamesSetTheContinuationColumn)

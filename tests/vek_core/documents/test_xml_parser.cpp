@@ -236,6 +236,30 @@ TEST_F(XmlParserTest, TreesOfTheScannersCases)
     }
 }
 
+// An element's own end tag closes it in every spelling; other end tags
+// stay in the tree.
+TEST_F(XmlParserTest, EndTagsInEverySpelling)
+{
+    struct Case {
+        const char* input;
+        const char* tree;
+    };
+    const Case cases[] = {
+        {"<a><b/></a><c/>", "a(b) c"},
+        {"<a><b/></a ><c/>", "a(b) c"},
+        {"<a></a x=\"1\"><c/>", "a c"},
+        {"<a></ab><c/>", "a(ab! c)"},
+        {"<a><b></a/></b></a><c/>", "a(b(a!)) c"},
+        {"<a></a", "a(''!)"},
+        {"<a></\xc3\xa9></a>", "a(\xc3\xa9!)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(visible(c.input));
+        EXPECT_TRUE(parse(c.input));
+        EXPECT_EQ(tree(), c.tree);
+    }
+}
+
 TEST_F(XmlParserTest, InvalidUtf8StopsTheParseAtItsPosition)
 {
     vek_test::CoreSetup setup(false);
@@ -410,6 +434,50 @@ TEST_F(XmlParserTest, KeptElementsOutliveTheParserAndGrowOnTheirOwn)
     EXPECT_EQ(a->getAttributes().getSize(), 3u);
     // The last holder may be on another thread.
     std::thread([a] { a->release(); }).join();
+    firstInput->release();
+}
+
+// Each parse builds its tree from the pages of the one it releases; an
+// element kept from an earlier tree, a parse cut by an error and the parse
+// after it each keep what they hold.
+TEST_F(XmlParserTest, TreesAfterAFailedParseReuseTheMemoryOfTheLastOne)
+{
+    vek_test::CoreSetup setup(false);
+    std::string document = "<r>";
+    for (int i = 0; i < 3000; ++i) {
+        document += "<e a=\"" + std::to_string(i) + "\" b=\"x\"><f>" + std::to_string(i) + "</f></e>";
+    }
+    document += "</r>";
+    ASSERT_TRUE(parse(document));
+    XmlElement* r = static_cast<XmlElement*>(m_parser->getRootElement()->findNode(WrappedString("r"), 0));
+    ASSERT_NE(r, nullptr);
+    XmlElement* kept = static_cast<XmlElement*>(r->findNode(WrappedString("e"), 2999));
+    ASSERT_NE(kept, nullptr);
+    kept->addRef();
+    Array<unsigned char>* firstInput = m_input;
+    firstInput->addRef();
+
+    std::string broken = document;
+    broken.insert(broken.size() / 2, "\xff");
+    ASSERT_TRUE(parse(broken));
+    EXPECT_EQ(errorCount(), 1u);
+    r = static_cast<XmlElement*>(m_parser->getRootElement()->findNode(WrappedString("r"), 0));
+    ASSERT_NE(r, nullptr);
+    const size_t partial = r->findNodes(WrappedString("e"))->getSize();
+    EXPECT_GT(partial, 1000u);
+    EXPECT_LT(partial, 2000u);
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(parse(document));
+        EXPECT_EQ(errorCount(), 0u);
+        r = static_cast<XmlElement*>(m_parser->getRootElement()->findNode(WrappedString("r"), 0));
+        ASSERT_NE(r, nullptr);
+        ASSERT_EQ(r->findNodes(WrappedString("e"))->getSize(), 3000u);
+        XmlElement* last = static_cast<XmlElement*>(r->findNode(WrappedString("e"), 2999));
+        EXPECT_EQ(dump(last), "e[a=2999 b=x](f\"2999\")");
+    }
+    EXPECT_EQ(dump(kept), "e[a=2999 b=x](f\"2999\")");
+    kept->release();
     firstInput->release();
 }
 

@@ -155,6 +155,63 @@ TEST(XmlElementTest, ReleasingTheRootReleasesTheTree)
     grandChild->release();
 }
 
+// The tree goes through one queue: what others hold survives with its own
+// subtree, a child held under two names and a plain copied node go once.
+TEST(XmlElementTest, ReleasingATreeLeavesWhatOthersHold)
+{
+    XmlElement* root = new XmlElement();
+    XmlElement* kept = makeXml("k");
+    adopt(root, kept);
+    XmlElement* keptChild = makeXml("g");
+    adopt(kept, keptChild);
+    kept->addRef();
+    XmlElement* twice = makeXml("t");
+    root->pushBack(WrappedString("t"), twice);
+    adopt(root, twice);
+    XmlElement* copied = makeXml("c");
+    adopt(copied, makeXml("x"));
+    XmlElement* holder = makeXml("h");
+    holder->copy(*copied);  // plain nodes below h
+    adopt(root, holder);
+    copied->release();
+    XmlElement* chain = root;
+    for (int i = 0; i < 40; ++i) {
+        XmlElement* next = makeXml("n");
+        adopt(chain, next);
+        chain = next;
+    }
+    root->release();
+    EXPECT_EQ(kept->getReferenceCount(), 0u);
+    EXPECT_EQ(kept->findNode(WrappedString("g"), 0), keptChild);
+    EXPECT_EQ(keptChild->getParent(), kept);
+    kept->release();
+}
+
+TEST(JsonElementTest, ReleasingATreeLeavesWhatOthersHold)
+{
+    JsonElement* root = new JsonElement();
+    JsonElement* array = new JsonElement();
+    array->setName(WrappedString("a"));
+    root->pushBack(array->getName(), array);
+    array->release();
+    JsonElement* keptItem = new JsonElement();
+    array->insertItem(keptItem);
+    keptItem->release();
+    JsonElement* itemChild = new JsonElement();
+    itemChild->setName(WrappedString("c"));
+    keptItem->pushBack(itemChild->getName(), itemChild);
+    itemChild->release();
+    keptItem->addRef();
+    JsonElement* twice = new JsonElement();
+    array->insertItem(twice);
+    array->insertItem(twice);
+    twice->release();
+    root->release();
+    EXPECT_EQ(keptItem->getReferenceCount(), 0u);
+    EXPECT_EQ(keptItem->findNode(WrappedString("c")), itemChild);
+    keptItem->release();
+}
+
 TEST(JsonElementTest, NewElementIsEmpty)
 {
     JsonElement* element = new JsonElement();

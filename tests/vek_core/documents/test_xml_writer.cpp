@@ -6,6 +6,7 @@
 #include "vek_common/documents/vek_i_xml_writer.h"
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_common/text/vek_text_escaping.h"
 #include "vek_core/documents/vek_xml_writer.h"
 #include "vek_core/vek_test_core_setup.h"
 
@@ -82,6 +83,23 @@ TEST_F(XmlWriterTest, NamesAndValuesAreEscapedTextIsNot)
     EXPECT_EQ(output(),
               "<a&lt;&amp;&gt; k&apos;&quot;=\"&lt;v &amp; &quot;w&quot; &apos;x&apos;&gt;\xc3\xa9\"><b>&amp;\"'"
               "</a&lt;&amp;&gt;>");
+}
+
+// Values much longer than a short name are escaped as a whole.
+TEST_F(XmlWriterTest, LongValuesAreEscapedWhole)
+{
+    String value;
+    for (int i = 0; i < 400; ++i) {
+        value += "<a & \"b\"> it's \xc3\xa9 ";
+    }
+    String escaped;
+    vek_escapeXmlText(value, escaped);
+    EXPECT_TRUE(m_writer->beginElement("e", 0));
+    EXPECT_TRUE(m_writer->writeAttribute("v", value));
+    EXPECT_TRUE(m_writer->writeQuotedText(value, 0, nullptr));
+    EXPECT_TRUE(m_writer->endElement(0));
+    std::string expected = std::string("<e v=\"") + escaped.getData() + "\">\"" + escaped.getData() + "\"</e>";
+    EXPECT_EQ(output(), expected);
 }
 
 TEST_F(XmlWriterTest, QuotedTextIsCutIntoQuotedLines)

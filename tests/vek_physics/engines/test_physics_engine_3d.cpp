@@ -203,8 +203,8 @@ TEST(PhysicsEngine3DProtocol, RefusalsLogTheirLines)
 }
 
 // A further beginIteration only replaces the time; updateCollisions works
-// with a null result pointer and writes 0 through a given one (no pass
-// resolves anything yet).
+// with a null result pointer and writes 0 through a given one (the scene
+// has nothing to collide).
 TEST(PhysicsEngine3DProtocol, IterationStates)
 {
     PhysicsSetup setup;

@@ -1,0 +1,384 @@
+// Contacts of a sphere or capsule with the blocks of a 3D grid stage: the
+// floors, ceilings and wall parts of the cells under the body become quads
+// tested against its working capsule; each accepted contact moves only the
+// body, relative to the surface's own speed.
+#include "vek_common/scenes/vek_i_grid_scene_stage_3d.h"
+#include "vek_physics/engines/vek_physics_contact_math.h"
+#include "vek_physics/engines/vek_physics_engine_3d.h"
+
+#include <cmath>
+
+namespace vek {
+
+namespace {
+
+// Surface and part codes handed to the callback.
+constexpr uint32_t kSurfaceFloor = 0;
+constexpr uint32_t kSurfaceCeiling = 1;
+constexpr uint32_t kSurfaceFirstEdge = 2;
+constexpr uint32_t kPartFace = 0;
+constexpr uint32_t kPartLow = 1;
+constexpr uint32_t kPartMiddle = 2;
+constexpr uint32_t kPartHigh = 3;
+
+// floor(p_value) clamped to 0 ... p_last, computed in floating point so that
+// a huge value converts safely; false for a value that is not a number.
+template <typename T>
+bool clampedCell(T p_value, uint32_t p_last, uint32_t& p_cell)
+{
+    const T cell = std::floor(p_value);
+    if (!(cell == cell)) {
+        return false;
+    }
+    if (cell <= 0) {
+        p_cell = 0;
+    } else if (cell >= static_cast<T>(p_last)) {
+        p_cell = p_last;
+    } else {
+        p_cell = static_cast<uint32_t>(cell);
+    }
+    return true;
+}
+
+// Whether a surface with rigid body p_surface is excluded from p_body's
+// contacts: both present, in one group that is not 0.
+template <typename T>
+bool excludedSurface(const IRigidBody3DAttribute<T>* p_body, const IRigidBody3DAttribute<T>* p_surface)
+{
+    if (p_body == nullptr || p_surface == nullptr) {
+        return false;
+    }
+    const uint32_t group = p_body->getExclusionGroup();
+    return group != 0 && group == p_surface->getExclusionGroup();
+}
+
+// Whether the capsule's box, grown by its radius, and the quad's box are
+// surely apart along some axis; the detector need not be asked then.
+template <typename T>
+bool surelyApartFromQuad(const PhysicsWorkingCapsule3D<T>& p_capsule, const Vector3<T> (&p_corners)[4])
+{
+    const T r = p_capsule.radius;
+    const T axes[3][2] = {{p_capsule.pointA.x, p_capsule.pointB.x},
+                          {p_capsule.pointA.y, p_capsule.pointB.y},
+                          {p_capsule.pointA.z, p_capsule.pointB.z}};
+    for (int axis = 0; axis < 3; ++axis) {
+        T low = axis == 0 ? p_corners[0].x : axis == 1 ? p_corners[0].y : p_corners[0].z;
+        T high = low;
+        for (int corner = 1; corner < 4; ++corner) {
+            const T value = axis == 0 ? p_corners[corner].x : axis == 1 ? p_corners[corner].y : p_corners[corner].z;
+            low = std::min(low, value);
+            high = std::max(high, value);
+        }
+        const T from = std::min(axes[axis][0], axes[axis][1]) - r;
+        const T to = std::max(axes[axis][0], axes[axis][1]) + r;
+        if (vek_physicsSurelyApart(from - high, r) || vek_physicsSurelyApart(low - to, r)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+template <typename T>
+bool_t PhysicsEngine3D::updateGridStageCollisions(IElement3D<T>* p_owner, IElement3D<T>* p_element,
+                                                  IGridSceneStage3D<T>* p_stage, PhysicsWorkingCapsule3D<T>& p_capsule,
+                                                  ICollisionDetector<T>* p_detector, Transform3D<T>* p_transform,
+                                                  ICollision3DAttribute<T>* p_collision,
+                                                  IRigidBody3DAttribute<T>* p_rigidBody)
+{
+    const uint32_t hBlocks = p_stage->getHBlocks();
+    const uint32_t vBlocks = p_stage->getVBlocks();
+    const T width = p_stage->getBlockWidth();
+    const T depth = p_stage->getBlockDepth();
+    const Array<uint32_t>& grid = p_stage->getGrid();
+    const Array<GridStageBlock<T>>& blocks = p_stage->getBlocks();
+    // The product of the two counts is taken in 64 bits: two stored counts
+    // whose 32-bit product wraps would pass a small grid.
+    if (hBlocks == 0 || vBlocks == 0 || width == 0 || depth == 0 ||
+        static_cast<uint64_t>(grid.getSize()) < static_cast<uint64_t>(hBlocks) * static_cast<uint64_t>(vBlocks) ||
+        blocks.isEmpty()) {
+        return 0;
+    }
+    const Vector3<T>& a = p_capsule.pointA;
+    const Vector3<T>& b = p_capsule.pointB;
+    const T radius = p_capsule.radius;
+    uint32_t c0 = 0;
+    uint32_t c1 = 0;
+    uint32_t r0 = 0;
+    uint32_t r1 = 0;
+    if (!clampedCell((std::min(a.x, b.x) - radius) / width, hBlocks - 1, c0) ||
+        !clampedCell((std::max(a.x, b.x) + radius) / width, hBlocks - 1, c1) ||
+        !clampedCell(-(std::max(a.z, b.z) + radius) / depth, vBlocks - 1, r0) ||
+        !clampedCell(-(std::min(a.z, b.z) - radius) / depth, vBlocks - 1, r1) || r1 < r0 || c1 < c0) {
+        return 0;
+    }
+
+    GridStageBody3D<T> body = {p_owner, p_element, p_stage, &p_capsule, p_detector, p_transform, p_collision,
+                               p_rigidBody};
+    const uint32_t* cells = grid.m_data;
+    const GridStageBlock<T>* blockData = blocks.m_data;
+    const size_t blockCount = blocks.getSize();
+    bool_t hit = 0;
+    for (uint32_t row = r0; row <= r1; ++row) {
+        for (uint32_t column = c0; column <= c1; ++column) {
+            // Below hBlocks x vBlocks, hence below the grid's size.
+            const uint64_t cellIndex = static_cast<uint64_t>(row) * hBlocks + column;
+            const uint32_t cell = static_cast<uint32_t>(cellIndex);
+            const uint32_t entry = cells[cellIndex];
+            if (entry == 0 || entry > blockCount) {
+                continue;
+            }
+            const GridStageBlock<T>& block = blockData[entry - 1];
+            const T x0 = static_cast<T>(column) * width;
+            const T x1 = width + static_cast<T>(column) * width;
+            const T z0 = -static_cast<T>(row + 1) * depth;
+            const T z1 = -static_cast<T>(row) * depth;
+            if (block.floor) {
+                ICollision3DAttribute<T>* collision = getGridStageCollision3D(p_stage, block.floorCollisionId);
+                IRigidBody3DAttribute<T>* rigidBody = getGridStageRigidBody3D(p_stage, block.floorRigidBodyId);
+                if (!excludedSurface(p_rigidBody, rigidBody) &&
+                    collideGridStageFace(block.floorHeight, x0, z0, x1, z1, block.floorSpeed, 1, cell, collision,
+                                         rigidBody, body)) {
+                    hit = 1;
+                }
+            }
+            if (block.ceil) {
+                ICollision3DAttribute<T>* collision = getGridStageCollision3D(p_stage, block.ceilCollisionId);
+                IRigidBody3DAttribute<T>* rigidBody = getGridStageRigidBody3D(p_stage, block.ceilRigidBodyId);
+                if (!excludedSurface(p_rigidBody, rigidBody) &&
+                    collideGridStageFace(block.ceilHeight, x0, z0, x1, z1, block.ceilSpeed, 0, cell, collision,
+                                         rigidBody, body)) {
+                    hit = 1;
+                }
+            }
+            for (uint32_t edgeIndex = 0; edgeIndex < 4; ++edgeIndex) {
+                const GridStageEdge<T>& edge = block.edges[edgeIndex];
+                if (!edge.enabled) {
+                    continue;
+                }
+                // The parts in the order middle, low, high, each with its span.
+                const struct {
+                    bool_t m_present;
+                    uint32_t m_part;
+                    T m_from;
+                    T m_to;
+                    uint32_t m_collisionId;
+                    uint32_t m_rigidBodyId;
+                } parts[3] = {
+                    {edge.middle, kPartMiddle, block.floorHeight, block.ceilHeight, edge.middleCollisionId,
+                     edge.middleRigidBodyId},
+                    {edge.low, kPartLow, block.floorHeight, block.floorHeight + edge.lowHeight, edge.lowCollisionId,
+                     edge.lowRigidBodyId},
+                    {edge.high, kPartHigh, block.ceilHeight, block.ceilHeight + edge.highHeight, edge.highCollisionId,
+                     edge.highRigidBodyId},
+                };
+                for (const auto& part : parts) {
+                    if (!part.m_present) {
+                        continue;
+                    }
+                    ICollision3DAttribute<T>* collision = getGridStageCollision3D(p_stage, part.m_collisionId);
+                    IRigidBody3DAttribute<T>* rigidBody = getGridStageRigidBody3D(p_stage, part.m_rigidBodyId);
+                    if (!excludedSurface(p_rigidBody, rigidBody)) {
+                        collideGridStageEdge(x0, z0, x1, z1, part.m_from, part.m_to, edgeIndex, part.m_part, cell,
+                                             collision, rigidBody, body, hit);
+                    }
+                }
+            }
+        }
+    }
+    return hit;
+}
+
+template <typename T>
+bool_t PhysicsEngine3D::collideGridStageFace(T p_height, T p_x0, T p_z0, T p_x1, T p_z1, T p_surfaceSpeed,
+                                             bool_t p_floor, uint32_t p_cell,
+                                             ICollision3DAttribute<T>* p_surfaceCollision,
+                                             IRigidBody3DAttribute<T>* p_surfaceRigidBody, GridStageBody3D<T>& p_body)
+{
+    // Counter-clockwise seen from the side the surface faces: up for a
+    // floor, down for a ceiling.
+    const Vector3<T> floorCorners[4] = {Vector3<T>(p_x0, p_height, p_z0), Vector3<T>(p_x0, p_height, p_z1),
+                                        Vector3<T>(p_x1, p_height, p_z1), Vector3<T>(p_x1, p_height, p_z0)};
+    const Vector3<T> ceilingCorners[4] = {Vector3<T>(p_x0, p_height, p_z0), Vector3<T>(p_x1, p_height, p_z0),
+                                          Vector3<T>(p_x1, p_height, p_z1), Vector3<T>(p_x0, p_height, p_z1)};
+    return collideGridStageQuad(p_floor ? floorCorners : ceilingCorners, p_surfaceSpeed,
+                                p_floor ? kSurfaceFloor : kSurfaceCeiling, kPartFace, p_cell, p_surfaceCollision,
+                                p_surfaceRigidBody, p_body);
+}
+
+template <typename T>
+void PhysicsEngine3D::collideGridStageEdge(T p_x0, T p_z0, T p_x1, T p_z1, T p_y1, T p_y2, uint32_t p_edge,
+                                           uint32_t p_part, uint32_t p_cell,
+                                           ICollision3DAttribute<T>* p_surfaceCollision,
+                                           IRigidBody3DAttribute<T>* p_surfaceRigidBody, GridStageBody3D<T>& p_body,
+                                           bool_t& p_hit)
+{
+    if (p_y1 == p_y2) {
+        return;
+    }
+    const T bottom = std::min(p_y1, p_y2);
+    const T top = std::max(p_y1, p_y2);
+    const uint32_t surface = kSurfaceFirstEdge + p_edge;
+    bool_t hit = 0;
+    switch (p_edge) {
+    case 0:
+        hit = collideGridStageWall(p_x1, p_z0, p_z1, bottom, top, 1, 0, surface, p_part, p_cell, p_surfaceCollision,
+                                   p_surfaceRigidBody, p_body);
+        break;
+    case 1:
+        hit = collideGridStageWall(p_z0, p_x0, p_x1, bottom, top, -1, 1, surface, p_part, p_cell, p_surfaceCollision,
+                                   p_surfaceRigidBody, p_body);
+        break;
+    case 2:
+        hit = collideGridStageWall(p_x0, p_z0, p_z1, bottom, top, -1, 0, surface, p_part, p_cell, p_surfaceCollision,
+                                   p_surfaceRigidBody, p_body);
+        break;
+    case 3:
+        hit = collideGridStageWall(p_z1, p_x0, p_x1, bottom, top, 1, 1, surface, p_part, p_cell, p_surfaceCollision,
+                                   p_surfaceRigidBody, p_body);
+        break;
+    default:
+        break;
+    }
+    if (hit) {
+        p_hit = 1;
+    }
+}
+
+template <typename T>
+bool_t PhysicsEngine3D::collideGridStageWall(T p_plane, T p_from, T p_to, T p_bottom, T p_top, int32_t p_facing,
+                                             bool_t p_alongX, uint32_t p_surface, uint32_t p_part, uint32_t p_cell,
+                                             ICollision3DAttribute<T>* p_surfaceCollision,
+                                             IRigidBody3DAttribute<T>* p_surfaceRigidBody, GridStageBody3D<T>& p_body)
+{
+    // Counter-clockwise seen from the side p_facing names.
+    Vector3<T> corners[4];
+    if (!p_alongX) {
+        const Vector3<T> b0(p_plane, p_bottom, p_from), t0(p_plane, p_top, p_from);
+        const Vector3<T> t1(p_plane, p_top, p_to), b1(p_plane, p_bottom, p_to);
+        if (p_facing > 0) {
+            corners[0] = b0, corners[1] = t0, corners[2] = t1, corners[3] = b1;
+        } else {
+            corners[0] = b0, corners[1] = b1, corners[2] = t1, corners[3] = t0;
+        }
+    } else {
+        const Vector3<T> b0(p_from, p_bottom, p_plane), t0(p_from, p_top, p_plane);
+        const Vector3<T> t1(p_to, p_top, p_plane), b1(p_to, p_bottom, p_plane);
+        if (p_facing > 0) {
+            corners[0] = b0, corners[1] = b1, corners[2] = t1, corners[3] = t0;
+        } else {
+            corners[0] = b0, corners[1] = t0, corners[2] = t1, corners[3] = b1;
+        }
+    }
+    return collideGridStageQuad(corners, T(0), p_surface, p_part, p_cell, p_surfaceCollision, p_surfaceRigidBody,
+                                p_body);
+}
+
+template <typename T>
+bool_t PhysicsEngine3D::collideGridStageQuad(const Vector3<T> (&p_corners)[4], T p_surfaceSpeed, uint32_t p_surface,
+                                             uint32_t p_part, uint32_t p_cell,
+                                             ICollision3DAttribute<T>* p_surfaceCollision,
+                                             IRigidBody3DAttribute<T>* p_surfaceRigidBody, GridStageBody3D<T>& p_body)
+{
+    PhysicsWorkingCapsule3D<T>& capsule = *p_body.capsule;
+    if (surelyApartFromQuad(capsule, p_corners)) {
+        return 0;
+    }
+    Vector3<T> normal(0, 0, 0);
+    T depth = 0;
+    if (!p_body.detector->collideCapsuleWithQuad(capsule.pointA, capsule.pointB, p_corners[0], p_corners[1],
+                                                 p_corners[2], p_corners[3], capsule.radius, &normal, &depth)) {
+        return 0;
+    }
+    // Heights that are not numbers give contacts that are not numbers: no
+    // callback sees them and the body does not take them.
+    if (!vek_physicsIsFinite(normal) || !std::isfinite(depth)) {
+        return 0;
+    }
+    if (!callGridStageCollisionCallback<T>(p_body.owner, p_body.element, p_body.collision, p_body.rigidBody,
+                                           p_body.stage, p_surfaceCollision, p_surfaceRigidBody, p_cell, p_surface,
+                                           p_part, normal, depth)) {
+        return 0;
+    }
+    if (p_body.rigidBody == nullptr || p_surfaceRigidBody == nullptr) {
+        return 0;
+    }
+    const Vector3<T> before = p_body.transform->position;
+    if (!resolveGridStageContact(depth, p_surfaceSpeed, normal, p_body.transform, p_body.rigidBody,
+                                 p_surfaceRigidBody)) {
+        return 0;
+    }
+    const Vector3<T> moved = p_body.transform->position - before;
+    capsule.pointA += moved;
+    capsule.pointB += moved;
+    return 1;
+}
+
+template <typename T>
+bool_t PhysicsEngine3D::resolveGridStageContact(T p_depth, T p_surfaceSpeed, const Vector3<T>& p_normal,
+                                                Transform3D<T>* p_transform, IRigidBody3DAttribute<T>* p_rigidBody,
+                                                IRigidBody3DAttribute<T>* p_surfaceRigidBody)
+{
+    const T slop = static_cast<T>(kPhysicsContactSlop);
+    if (!(p_depth > slop)) {
+        return 0;
+    }
+    p_transform->position += p_normal * (p_depth - slop);
+    Vector3<T> surfaceSpeed =
+        p_surfaceRigidBody != nullptr ? p_surfaceRigidBody->getLinearSpeed() : Vector3<T>(0, 0, 0);
+    surfaceSpeed.y += p_surfaceSpeed;
+    Vector3<T> relative = p_rigidBody->getLinearSpeed() - surfaceSpeed;
+    const T approach = relative.dotProduct(p_normal);
+    if (approach >= 0) {
+        return 1;
+    }
+    T restitution = p_rigidBody->getRestitutionFactor();
+    T mu = p_rigidBody->getFrictionCoefficient();
+    const T invA = vek_physicsInverseMass(*p_rigidBody);
+    T invS = 0;
+    if (p_surfaceRigidBody != nullptr) {
+        invS = vek_physicsInverseMass(*p_surfaceRigidBody);
+        restitution = vek_physicsCombinedRestitution(vek_physicsCombineMode(*p_rigidBody, *p_surfaceRigidBody),
+                                                     restitution, p_surfaceRigidBody->getRestitutionFactor(),
+                                                     restitution);
+        mu = vek_physicsPairFriction(mu, p_surfaceRigidBody->getFrictionCoefficient());
+    }
+    const T sum = invA + invS;
+    if (sum == 0 || invA == 0) {
+        return 1;
+    }
+    const T j = -(1 + restitution) * approach / sum;
+    relative += p_normal * (j * invA);
+    Vector3<T> tangent;
+    if (vek_physicsContactTangent(relative, p_normal, tangent)) {
+        relative += tangent * (vek_physicsFrictionImpulse(relative, tangent, sum, mu, j) * invA);
+    }
+    p_rigidBody->setLinearSpeed(surfaceSpeed + relative);
+    p_rigidBody->limitLinearSpeedAndAcceleration();
+    return 1;
+}
+
+#define VEK_PHYSICS_GRID_STAGE_INSTANCES(T)                                                                           \
+    template bool_t PhysicsEngine3D::updateGridStageCollisions(IElement3D<T>*, IElement3D<T>*, IGridSceneStage3D<T>*, \
+                                                               PhysicsWorkingCapsule3D<T>&, ICollisionDetector<T>*,   \
+                                                               Transform3D<T>*, ICollision3DAttribute<T>*,            \
+                                                               IRigidBody3DAttribute<T>*);                            \
+    template bool_t PhysicsEngine3D::collideGridStageFace(T, T, T, T, T, T, bool_t, uint32_t,                         \
+                                                          ICollision3DAttribute<T>*, IRigidBody3DAttribute<T>*,       \
+                                                          GridStageBody3D<T>&);                                       \
+    template void PhysicsEngine3D::collideGridStageEdge(T, T, T, T, T, T, uint32_t, uint32_t, uint32_t,               \
+                                                        ICollision3DAttribute<T>*, IRigidBody3DAttribute<T>*,         \
+                                                        GridStageBody3D<T>&, bool_t&);                                \
+    template bool_t PhysicsEngine3D::collideGridStageWall(T, T, T, T, T, int32_t, bool_t, uint32_t, uint32_t,         \
+                                                          uint32_t, ICollision3DAttribute<T>*,                        \
+                                                          IRigidBody3DAttribute<T>*, GridStageBody3D<T>&);            \
+    template bool_t PhysicsEngine3D::resolveGridStageContact(T, T, const Vector3<T>&, Transform3D<T>*,                \
+                                                             IRigidBody3DAttribute<T>*, IRigidBody3DAttribute<T>*);
+
+VEK_PHYSICS_GRID_STAGE_INSTANCES(float)
+VEK_PHYSICS_GRID_STAGE_INSTANCES(double)
+
+#undef VEK_PHYSICS_GRID_STAGE_INSTANCES
+
+}  // namespace vek
