@@ -45,10 +45,21 @@ IImageTexture2D* exactImageTexture2D(ITexture* p_texture)
 // The content of a dynamic resource, unpacked first when it has none; null
 // (logged with p_kind, "texture" or "material") when it cannot be had or
 // is not of class I.
+// The dynamic resource's content without the reference getResource gives
+// the caller: the resource keeps holding it.
+IResource* heldContent(IDynamicResource* p_resource)
+{
+    IResource* content = p_resource->getResource();
+    if (content != nullptr) {
+        content->release();
+    }
+    return content;
+}
+
 template <class I>
 I* unpackedContent(IDynamicResource* p_resource, const GUID_t& p_guid, const char* p_kind)
 {
-    IResource* content = p_resource->getResource();
+    IResource* content = heldContent(p_resource);
     if (content == nullptr) {
         if (!p_resource->unpackResourceFromPackedData()) {
             VEK_LOG_WARN("Unable to unpack content from dynamic resource with guid:" VEK_ENGINE_GUID_FORMAT
@@ -56,7 +67,7 @@ I* unpackedContent(IDynamicResource* p_resource, const GUID_t& p_guid, const cha
                          VEK_ENGINE_GUID_ARGS(p_guid));
             return nullptr;
         }
-        content = p_resource->getResource();
+        content = heldContent(p_resource);
         if (content == nullptr) {
             VEK_LOG_WARN("Unpacked content from dynamic resource with guid:" VEK_ENGINE_GUID_FORMAT
                          " is NULL. Set object reference to NULL.",
@@ -249,7 +260,7 @@ void GraphicsEngine::checkHeldTexture(ObjectGUIDReference& p_reference, IObject*
     }
     IDynamicResource* dynamic = dynamic_cast<IDynamicResource*>(p_held);
     if (dynamic != nullptr) {
-        IResource* unpackedResource = dynamic->getResource();
+        IResource* unpackedResource = heldContent(dynamic);
         VEK_ASSERT(unpackedResource != NULL);
         VEK_ASSERT(unpackedResource->findClassGUID(ITexture::getClassGUIDStatic()));
         m_usedDynamicResources.pushBack(dynamic->getGUID());
@@ -460,7 +471,7 @@ void GraphicsEngine::checkHeldMaterial(ObjectGUIDReference& p_reference)
     }
     IDynamicResource* dynamic = dynamic_cast<IDynamicResource*>(held);
     if (dynamic != nullptr) {
-        IResource* unpackedResource = dynamic->getResource();
+        IResource* unpackedResource = heldContent(dynamic);
         VEK_ASSERT(unpackedResource != NULL);
         VEK_ASSERT(unpackedResource->findClassGUID(IMaterial::getClassGUIDStatic()));
         m_usedDynamicResources.pushBack(dynamic->getGUID());
