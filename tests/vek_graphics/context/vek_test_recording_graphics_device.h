@@ -261,7 +261,8 @@ struct RecordedCall {
     ptrdiff_t m_selectionEndOffset = 0;
     // Glyph keys of a glyph update or preparation, ascending.
     std::vector<unsigned int> m_glyphs;
-    // The bytes a create or update from data was given.
+    // The bytes a create or update from data was given, when the device
+    // keeps them.
     std::vector<uint8_t> m_bytes;
 };
 
@@ -1018,6 +1019,9 @@ public:
     bool_t m_updateGlyphsResult;
     BufferMode m_buffer2DMode;
     BufferMode m_buffer3DMode;
+    // Whether creates and updates from data copy the bytes they are given
+    // (their sizes must then be true).
+    bool m_keepBytes = false;
     // What the last 3D command buffer was begun with.
     vek::Draw3DEnvironment m_lastEnvironment3D;
     bool m_refuseFontFace;
@@ -1159,9 +1163,9 @@ private:
         return call;
     }
 
-    static void keepBytes(RecordedCall& p_call, size_t p_size, const void* p_data)
+    void keepBytes(RecordedCall& p_call, size_t p_size, const void* p_data) const
     {
-        if (p_data != nullptr) {
+        if (m_keepBytes && p_data != nullptr) {
             const uint8_t* bytes = static_cast<const uint8_t*>(p_data);
             p_call.m_bytes.assign(bytes, bytes + p_size);
         }

@@ -60,6 +60,7 @@ struct GraphicsEngine3DFixture {
           m_geometry(vek_createObject<vek::IGeometryEngine3D>()),
           m_scene(vek_createObject<vek::IScene3D<float>>())
     {
+        m_setup.device().m_keepBytes = true;
         m_textures->setName(vek::String("Textures"));
         m_materials->setName(vek::String("Materials"));
         EXPECT_EQ(1, m_pack->insertCategory(m_textures));
