@@ -17,12 +17,17 @@
 #include "vek_common/engine/vek_i_resources_handler.h"
 #include "vek_common/graphics_engines/vek_i_graphics_engine_3d.h"
 #include "vek_common/materials/vek_i_mesh_graphics_attribute.h"
+#include "vek_common/materials/vek_i_texture_graphics_attribute.h"
 #include "vek_common/resources/vek_i_resources_category.h"
 #include "vek_common/resources/vek_i_resources_pack.h"
+#include "vek_common/scenes/vek_i_grid_scene_stage_3d.h"
+#include "vek_common/scenes/vek_i_light_volume_scene_environment_part_3d.h"
 #include "vek_common/scenes/vek_i_scene_3d.h"
+#include "vek_common/shapes/vek_i_bone_binding_3d.h"
 #include "vek_common/shapes/vek_i_cuboid_element_3d.h"
 #include "vek_common/shapes/vek_i_sphere_element_3d.h"
 #include "vek_engine/vek_engine_initialize.h"
+#include "vek_graphics/engines/vek_graphics_engine_3d.h"
 #include "vek_graphics/engines/vek_test_mesh_elements.h"
 #include "vek_lib_vulkan/buffers/vek_vulkan_vertex_buffer.h"
 #include "vek_lib_vulkan/drawing/vek_test_vulkan_draw_3d_pixels.h"
@@ -73,6 +78,7 @@ protected:
             pack->insertCategory(category);
             category->release();
         }
+        m_textures = pack->findCategory(0, String("Textures"));
         m_materials = pack->findCategory(0, String("Materials"));
         m_templates = pack->findCategory(0, String("Templates"));
         m_handler->getMutableResourcesPacks(0)->pushBack(pack);
@@ -200,6 +206,51 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // A camera at p_eye looking along p_forward (unit length).
+    void lookAlong(const Vector3<float>& p_eye, const Vector3<float>& p_forward)
+    {
+        m_environment.m_worldViewMatrix = GraphicsEngine3D::lightLookAt(p_eye, -p_forward);
+        setCamera();
+    }
+
+    // A horizontal square mesh (count 0) at height p_y over x in [p_min,
+    // p_max] and z in [p_min - p_zShift, p_max - p_zShift]: one slice, both
+    // windings, normals up; the vertices of each winding its own.
+    static IMeshElement3D<float>* horizontalMesh(float p_min, float p_max, float p_y, IMeshGraphicsAttribute* p_attribute,
+                                                 IMeshElement3D<float>* p_element = nullptr, float p_zShift = 0.0f)
+    {
+        PolygonHull3D<float> hull;
+        const float corners[4][2] = {{p_min, p_min - p_zShift}, {p_max, p_min - p_zShift}, {p_max, p_max - p_zShift},
+                                     {p_min, p_max - p_zShift}};
+        for (const auto& corner : corners) {
+            hull.points.pushBack(Vector3<float>(corner[0], p_y, corner[1]));
+        }
+        PolyQuad3D<float> quad;
+        const uint32_t windings[2][4] = {{0, 3, 2, 1}, {0, 1, 2, 3}};
+        for (const auto& winding : windings) {
+            for (int k = 0; k < 4; ++k) {
+                quad.indices[k] = winding[k];
+            }
+            quad.normal = Vector3<float>(0.0f, 1.0f, 0.0f);
+            hull.quads.pushBack(quad);
+        }
+        IMeshElement3D<float>* mesh =
+            p_element != nullptr ? p_element : vek_createObject<IMeshElement3D<float>>();
+        *mesh->getMutablePolygonHull3D(0, 1) = hull;
+        mesh->setGraphicsAttribute(0, p_attribute);
+        IMeshSlice3D<float>* slice = vek_createObject<IMeshSlice3D<float>>();
+        EXPECT_EQ(1, slice->copyFromPolygonHull3D(hull, 0, 0, 0, -1, 0));
+        EXPECT_EQ(1, slice->enableNormals());
+        for (uint32_t i = 0; i < slice->getNumberOfVertices(); ++i) {
+            slice->getMutableNormals()[i] = Vector3<float>(0.0f, 1.0f, 0.0f);
+        }
+        slice->setGraphicsAttributeID(0);
+        slice->setVertexBufferChanged(1);
+        mesh->getMutableSlices(0)->pushBack(slice);
+        slice->release();
+        return mesh;
+    }
+
     // p_local through the element's world matrix of the last frame.
     static Vector3<float> worldPoint(IElement3D<float>* p_element, const Vector3<float>& p_local)
     {
@@ -208,6 +259,7 @@ protected:
     }
 
     IResourcesHandler* m_handler = nullptr;
+    IResourcesCategory* m_textures = nullptr;
     IResourcesCategory* m_materials = nullptr;
     IResourcesCategory* m_templates = nullptr;
     IScene3D<float>* m_scene = nullptr;
@@ -389,6 +441,190 @@ TEST_F(VulkanEnginePixels3D, DepthClearingElementUnderAFartherOne)
     ASSERT_TRUE(frame());
     readBack();
     EXPECT_TRUE(shows(Vector3<float>(0.0f, 0.0f, -4.0f), nearColour, "overlap_without_clear"));
+}
+
+// A grid stage's floor under a light volume of 8 x 8-texel checker blocks
+// (transform scale(1/128, 1, -1/128)): floor points in two blocks show the
+// floor colour times the block's texel; with fog from 0 to 31 a far point
+// darkens as the device's fog formula says.
+TEST_F(VulkanEnginePixels3D, FloorUnderCheckerLightVolumeWithFog)
+{
+    const uint8_t bright[4] = {255, 255, 255, 255};
+    const uint8_t tinted[4] = {128, 200, 64, 255};
+    std::vector<uint8_t> rgba;
+    for (uint32_t row = 0; row < 128; ++row) {
+        for (uint32_t column = 0; column < 128; ++column) {
+            const uint8_t* texel = ((row / 8 + column / 8) % 2 == 0) ? bright : tinted;
+            rgba.insert(rgba.end(), texel, texel + 4);
+        }
+    }
+    IImageTexture2D* checker = texture(128, 128, rgba);
+    ASSERT_EQ(1, m_textures->pushBackResource(checker));
+    ILightVolumeSceneEnvironmentPart3D<float>* volume = vek_createObject<ILightVolumeSceneEnvironmentPart3D<float>>();
+    ITextureGraphicsAttribute* volumeTexture = vek_createObject<ITextureGraphicsAttribute>();
+    GUIDReference<ITexture> reference;
+    reference.setGUID(checker->getGUID());
+    volumeTexture->setTexture(reference);
+    volume->setTextureAttribute(volumeTexture);
+    volumeTexture->release();
+    Matrix4x4<float> transform;
+    transform.setScale(Vector3<float>(1.0f / 128.0f, 1.0f, -1.0f / 128.0f));
+    volume->setTransformMatrix(transform);
+    m_scene->getMutableEnvironmentParts(0)->pushBack(volume);
+    volume->release();
+
+    const float grey = 139.0f / 255.0f;
+    IGridSceneStage3D<float>* stage = vek_createObject<IGridSceneStage3D<float>>();
+    // The floor over x in [0, 128] and z in [-128, 0].
+    horizontalMesh(0.0f, 128.0f, 0.0f, colorAttribute3D(ColorRGBA<float>(grey, grey, grey, 1.0f)),
+                   stage->getMutableGraphicsAspect(0), 128.0f);
+    m_scene->getMutableStages(0)->pushBack(stage);
+    stage->release();
+    // The geometry engine walks the stages of a space with children.
+    adopt(vek_createObject<IElement3D<float>>(), Vector3<float>(0.0f, 0.0f, 0.0f));
+    const Vector3<float> eye(8.0f, 6.0f, 4.0f);
+    const Vector3<float> forward = Vector3<float>(0.0f, -0.5f, -1.0f) / std::sqrt(1.25f);
+    lookAlong(eye, forward);
+
+    auto tinted3 = [&](const uint8_t* p_texel, float p_fog) {
+        return ColorRGBA<float>(grey * p_texel[0] / 255.0f * p_fog, grey * p_texel[1] / 255.0f * p_fog,
+                                grey * p_texel[2] / 255.0f * p_fog, 1.0f);
+    };
+    const Vector3<float> inBright(5.0f, 0.0f, -6.0f);
+    const Vector3<float> inTinted(11.0f, 0.0f, -6.0f);
+    const Vector3<float> far(5.0f, 0.0f, -37.0f);
+    ASSERT_TRUE(frame());
+    readBack();
+    EXPECT_TRUE(shows(inBright, tinted3(bright, 1.0f), "floor_bright"));
+    EXPECT_TRUE(shows(inTinted, tinted3(tinted, 1.0f), "floor_tinted"));
+    EXPECT_TRUE(shows(far, tinted3(bright, 1.0f), "floor_far"));
+
+    // Fog from 0 to 31 of decay 0.5: the colour times 0.5 to the power of
+    // the eye depth over 31 (clamped to 1).
+    m_scene->setFogStartDistance(0.0f);
+    m_scene->setFogEndDistance(31.0f);
+    m_scene->setFogMaxDecay(ColorRGB<float>(0.5f, 0.5f, 0.5f));
+    ASSERT_TRUE(frame());
+    readBack();
+    auto fogged = [&](const Vector3<float>& p_point) {
+        const float depth = (p_point - eye).dotProduct(forward);
+        const float factor = std::fmin(std::fmax(depth / 31.0f, 0.0f), 1.0f);
+        return std::pow(0.5f, factor);
+    };
+    EXPECT_LT(fogged(inBright), 0.9f);
+    EXPECT_TRUE(shows(inBright, tinted3(bright, fogged(inBright)), "fog_near"));
+    EXPECT_TRUE(shows(far, tinted3(bright, fogged(far)), "fog_far"));
+}
+
+// A directional light element casting shadows (its Z axis towards the
+// light): the plane under the caster's shadow is dark, beside it lit.
+TEST_F(VulkanEnginePixels3D, DirectionalCasterShadowsThePlane)
+{
+    const float view[4][4] = {{1, 0, 0, 0}, {0, 0, -1, 0}, {0, 1, 0, -5}, {0, 0, 0, 1}};
+    m_environment.m_worldViewMatrix = vek_test::matrixOfRows(view);
+    m_environment.m_projectionMatrix = vek_test::orthographicProjection(2.5f, 2.5f, 1.0f, 10.0f);
+    setCamera();
+    adopt(horizontalMesh(-2.0f, 2.0f, 0.0f, colorAttribute3D(ColorRGBA<float>(0.8f, 0.8f, 0.8f, 1.0f), true)),
+          Vector3<float>(0.0f, 0.0f, 0.0f));
+    adopt(horizontalMesh(-0.5f, 0.5f, 1.0f, colorAttribute3D(ColorRGBA<float>(0.8f, 0.2f, 0.2f, 1.0f), true)),
+          Vector3<float>(0.0f, 0.0f, 0.0f));
+    IElement3D<float>* sun = vek_createObject<IElement3D<float>>();
+    ElementLight3D light;
+    light.type = VEK_LIGHT_TYPE_DIRECTIONAL;
+    light.intensity = 3.0f;
+    light.castShadows = 1;
+    sun->setLight(&light);
+    sun->getMutableTransform().rotation = Vector3<float>(0.0f, 90.0f, 45.0f);
+    adopt(sun, Vector3<float>(0.0f, 0.0f, 0.0f));
+    ASSERT_TRUE(frame());
+    const float a = 1.0f / std::sqrt(2.0f);
+    const Matrix4x4<float>& world = sun->getElement3DReserved()->getWorldMatrix();
+    ASSERT_NEAR(a, world.v[8], 1e-4f);
+    ASSERT_NEAR(a, world.v[9], 1e-4f);
+    ASSERT_NEAR(0.0f, world.v[10], 1e-4f);
+    readBack();
+    auto planeShows = [&](float p_x, float p_z, bool p_shadowed, const char* p_name) -> ::testing::AssertionResult {
+        const std::pair<int, int> at = windowPosition(m_environment, Vector3<float>(p_x, 0.0f, p_z));
+        for (const PixelPicture* picture : {&m_captured, &m_window}) {
+            if (picture->empty()) {
+                return ::testing::AssertionFailure() << "nothing read back";
+            }
+            const uint8_t* pixel = picture->at(uint32_t(at.first), uint32_t(at.second));
+            const bool dark = pixel[0] <= 3 && pixel[1] <= 3 && pixel[2] <= 3;
+            const bool lit = pixel[0] >= 60 && pixel[1] >= 60 && pixel[2] >= 60;
+            if (p_shadowed ? !dark : !lit) {
+                const std::string path = vek_test::writePicturePNG(*picture, std::string("engine3d_") + p_name);
+                return ::testing::AssertionFailure() << p_name << " is " << int(pixel[0]) << " " << int(pixel[1])
+                                                     << " " << int(pixel[2]) << " (" << path << ")";
+            }
+        }
+        return ::testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(planeShows(-1.0f, 0.0f, true, "shadowed"));
+    EXPECT_TRUE(planeShows(-1.0f, 1.5f, false, "lit_beside"));
+    EXPECT_TRUE(planeShows(1.5f, 0.0f, false, "lit_other_side"));
+}
+
+// A bar of two quads skinned to its skeleton root and a joint node at its
+// middle: turning the joint by 90 degrees bends the upper half sideways.
+TEST_F(VulkanEnginePixels3D, TwoBoneBarBentByItsNode)
+{
+    const ColorRGBA<float> colour(0.95f, 0.6f, 0.1f, 1.0f);
+    IElement3D<float>* root = adopt(vek_createObject<IElement3D<float>>(), Vector3<float>(0.0f, -1.0f, -5.0f));
+    PolygonHull3D<float> hull;
+    const float points[6][2] = {{-0.1f, 0.0f}, {0.1f, 0.0f}, {0.1f, 1.0f}, {-0.1f, 1.0f}, {0.1f, 2.0f}, {-0.1f, 2.0f}};
+    for (const auto& point : points) {
+        hull.points.pushBack(Vector3<float>(point[0], point[1], 0.0f));
+    }
+    const uint32_t quads[4][4] = {{0, 1, 2, 3}, {3, 2, 4, 5}, {0, 3, 2, 1}, {3, 5, 4, 2}};
+    for (const auto& face : quads) {
+        PolyQuad3D<float> quad;
+        for (int k = 0; k < 4; ++k) {
+            quad.indices[k] = face[k];
+        }
+        hull.quads.pushBack(quad);
+    }
+    IMeshElement3D<float>* bar = adopt(vek_test::newMeshElement(hull, colorAttribute3D(colour)),
+                                       Vector3<float>(0.0f, 0.0f, 0.0f), root);
+    IElement3D<float>* joint = adopt(vek_createObject<IElement3D<float>>(), Vector3<float>(0.0f, 1.0f, 0.0f), root);
+    joint->getMutableTransform().rotation = Vector3<float>(0.0f, 0.0f, 90.0f);
+    ObjectGUIDReference rootReference;
+    rootReference.setGUID(root->getGUID());
+    bar->setSkeletonRootNode(rootReference);
+    IListOfObjects* bindings = bar->getMutableBoneBindings(0);
+    struct {
+        IElement3D<float>* m_node;
+        std::vector<uint32_t> m_points;
+        Vector3<float> m_offset;
+    } bones[] = {{root, {0, 1, 2, 3}, Vector3<float>(0.0f, 0.0f, 0.0f)},
+                 {joint, {4, 5}, Vector3<float>(0.0f, -1.0f, 0.0f)}};
+    for (const auto& bone : bones) {
+        IBoneBinding3D<float>* binding = vek_createObject<IBoneBinding3D<float>>();
+        ObjectGUIDReference node;
+        node.setGUID(bone.m_node->getGUID());
+        binding->setNodeRef(node);
+        Matrix4x4<float> offset;
+        offset.setTranslation(bone.m_offset);
+        binding->setOffsetMatrix(offset);
+        for (uint32_t point : bone.m_points) {
+            BoneWeight<float> weight;
+            weight.pointIndex = point;
+            weight.weight = 1.0f;
+            binding->getMutableWeights().pushBack(weight);
+        }
+        bindings->pushBack(binding);
+        binding->release();
+    }
+    // The slices carry bone channels; the bindings fill them.
+    IMeshSlice3D<float>* slice = dynamic_cast<IMeshSlice3D<float>*>(bar->getMutableSlices(0)->get(0));
+    ASSERT_NE(nullptr, slice);
+    ASSERT_EQ(1, slice->enableBones());
+    bar->calculateBones();
+    ASSERT_TRUE(frame());
+    readBack();
+    EXPECT_TRUE(shows(Vector3<float>(0.0f, -0.5f, -5.0f), colour, "bar_lower"));
+    EXPECT_TRUE(shows(Vector3<float>(-0.6f, 0.0f, -5.0f), colour, "bar_bent"));
+    EXPECT_TRUE(shows(Vector3<float>(0.0f, 0.7f, -5.0f), m_clear, "bar_unbent_place"));
 }
 
 }  // namespace test_vulkan_pixels_engine_3d
