@@ -4,6 +4,7 @@
 // bench_vulkan_peer_quads draws the same quads with a plain Vulkan program.
 // Vertical sync is FIFO. "width" and "height" show the surface the device
 // made, "samples" and "images" its multisampling and swapchain.
+#include "vek_bench_device_cubes.h"
 #include "vek_bench_device_quads.h"
 #include "vek_bench_vulkan_window.h"
 
@@ -108,5 +109,30 @@ void BM_DeviceQuadTextFrameReplayed(benchmark::State& p_state)
     vek_bench::deviceQuadReplayedFrames(p_state, deviceQuadRenderer(), true, vulkanQuadsKit());
 }
 BENCHMARK(BM_DeviceQuadTextFrameReplayed)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The 3D frames of vek_bench_device_cubes.h on the quad frames' device.
+vek_bench::DeviceCubeRenderer& deviceCubeRenderer()
+{
+    static vek_bench::DeviceCubeRenderer s_renderer(deviceQuadRenderer());
+    static bool s_started = false;
+    if (!s_started) {
+        s_started = true;
+        s_renderer.start();
+    }
+    return s_renderer;
+}
+
+void BM_DeviceCubeFrame(benchmark::State& p_state)
+{
+    vek_bench::deviceCubeFrames(p_state, deviceCubeRenderer(), vulkanQuadsKit());
+}
+BENCHMARK(BM_DeviceCubeFrame)
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->ArgNames({"cubes", "moving"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -89,6 +89,7 @@ public:
     const std::string& error() const { return m_error; }
 
     vek::IGraphicsDevice* device() const { return m_device; }
+    vek::IGraphicsContext* context() const { return m_context; }
 
     bool start()
     {

@@ -3,11 +3,15 @@
 // bits). A float or double 3D scene that loads becomes the current scene of
 // a 3D geometry engine whose resources handler holds one template (GUID
 // 5eed3d00-0000-4000-8000-0000000000e1, the one the seeds' instances name,
-// in both number types): two frames run (begin, update, end), then the
-// scene, the engine and the handler are released.
+// in both number types; its root loops a clip on its child): three frames
+// run (begin, update, end) with elapsed times of a frame, a second and
+// 1e12 s, at a sequence time taken from the input (none, or one that
+// advances with the frames), then the scene, the engine and the handler
+// are released. Elements that the scene stores with animations play them.
 #include <cstdint>
 
 #include "fuzz_project_loading.h"
+#include "vek_common/elements/vek_i_animation.h"
 #include "vek_common/elements/vek_i_element_3d.h"
 #include "vek_common/elements/vek_i_template_3d.h"
 #include "vek_common/engine/vek_i_geometry_engine_3d.h"
@@ -47,6 +51,27 @@ vek::ITemplate3D<T>* newFuzzTemplate()
     child->setParentTransform(1);
     root->pushBack(child);
     child->release();
+    vek::IAnimation<T>* animation = vek_createObject<vek::IAnimation<T>>();
+    vek::IAnimationAction<T>* action = vek_createObject<vek::IAnimationAction<T>>();
+    action->setName(vek::String("loop"));
+    action->setDuration(500.0);
+    vek::IAnimationNode<T>* node = vek_createObject<vek::IAnimationNode<T>>();
+    node->getMutableNodeRef().setGUID(child->getGUID());
+    node->getMutablePositionKeys().resize(2);
+    node->getMutablePositionKeys().getData()[1].time = 500.0;
+    node->getMutablePositionKeys().getData()[1].value = vek::Vector3<T>(1, 2, 3);
+    node->getMutableRotationKeys().resize(2);
+    node->getMutableRotationKeys().getData()[0].value = vek::Vector4<T>(0, 0, 0, 1);
+    node->getMutableRotationKeys().getData()[1].time = 250.0;
+    node->getMutableRotationKeys().getData()[1].value = vek::Vector4<T>(0, 1, 0, 0);
+    action->getMutableNodes(0)->pushBack(node);
+    node->release();
+    animation->getMutableActions(0)->pushBack(action->getName(), action, nullptr);
+    action->release();
+    root->setAnimation(animation);
+    animation->release();
+    root->setAnimationStatus(vek::VEK_ANIMATION_STATUS_PLAY);
+    root->setAnimationCycle(vek::VEK_ANIMATION_CYCLE_LOOP);
     vek::ITemplate3D<T>* made = vek_createObject<vek::ITemplate3D<T>>();
     vek::HashMap<GUID_t, GUID_t> renamed;
     renamed.insert(made->getGUID(), guid);
@@ -57,7 +82,7 @@ vek::ITemplate3D<T>* newFuzzTemplate()
 }
 
 template <typename T>
-void runFrames(vek::IScene3D<T>* p_scene)
+void runFrames(vek::IScene3D<T>* p_scene, double p_sequenceTime)
 {
     vek::IResourcesHandler* handler = vek_createObject<vek::IResourcesHandler>();
     vek::IResourcesPack* pack = vek_createObject<vek::IResourcesPack>();
@@ -78,10 +103,16 @@ void runFrames(vek::IScene3D<T>* p_scene)
     vek::Matrix4x4<double> projection;
     projection.setPerspective(45.0, 4.0 / 3.0, 0.1, 1000.0);
     engine->setProjectionMatrix(projection);
-    for (int frame = 0; frame < 2; ++frame) {
+    const double elapsed[] = {0.016, 1.0, 1e12};
+    double sequenceTime = p_sequenceTime;
+    for (double step : elapsed) {
+        engine->getGeometryEngine3DReserved()->setSequenceTime(sequenceTime);
         if (engine->beginIteration()) {
-            engine->updateTransforms(0.016);
+            engine->updateTransforms(step);
             engine->endIteration();
+        }
+        if (sequenceTime >= 0.0) {
+            sequenceTime += step * 1000.0;
         }
     }
     engine->release();
@@ -93,12 +124,17 @@ void runFrames(vek::IScene3D<T>* p_scene)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
     static QuietEngine s_engine;
-    vek_fuzz::loadAndExercise(p_data, p_size, engineFuzzDirectory(), [](vek::IObject* p_object, const vek::String&) {
-        if (vek::IScene3D<float>* scene = dynamic_cast<vek::IScene3D<float>*>(p_object)) {
-            runFrames<float>(scene);
-        } else if (vek::IScene3D<double>* sceneDouble = dynamic_cast<vek::IScene3D<double>*>(p_object)) {
-            runFrames<double>(sceneDouble);
-        }
-    });
+    // The last byte: below 64 no sequence, else a sequence time in steps
+    // of 10 ms.
+    const double sequenceTime = p_size == 0 || p_data[p_size - 1] < 64 ? -1.0 : (p_data[p_size - 1] - 64) * 10.0;
+    vek_fuzz::loadAndExercise(p_data, p_size, engineFuzzDirectory(),
+                              [sequenceTime](vek::IObject* p_object, const vek::String&) {
+                                  if (vek::IScene3D<float>* scene = dynamic_cast<vek::IScene3D<float>*>(p_object)) {
+                                      runFrames<float>(scene, sequenceTime);
+                                  } else if (vek::IScene3D<double>* sceneDouble =
+                                                 dynamic_cast<vek::IScene3D<double>*>(p_object)) {
+                                      runFrames<double>(sceneDouble, sequenceTime);
+                                  }
+                              });
     return 0;
 }

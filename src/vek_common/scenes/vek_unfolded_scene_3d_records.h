@@ -35,7 +35,11 @@ constexpr uint32_t VEK_UNFOLDED_3D_LOOP_COPY = 1;
 // points into the scene's pose list (not counted), null outside instances.
 //
 // Other names met for the same fields:
-//   m_type    m_kind
+//   m_type / kind                        m_kind
+//   m_parentInstance                     m_parent
+//   worldMatrix                          m_matrix
+//   m_screenRect / clearRect             m_clearDepthRect
+//   instancePoses (the pose's map)       m_pose
 template <typename T>
 struct UnfoldedElement3DMetadata {
     uint32_t m_kind = VEK_UNFOLDED_3D_ELEMENT;
@@ -59,7 +63,6 @@ struct UnfoldedElement3DMetadata {
 //   m_unfoldingRect               m_viewport
 //   m_unfoldingProjection         m_projectionMatrix
 //   m_unfoldingView               m_viewMatrix
-//   instancePoses                 m_instancePoses
 template <typename T>
 struct UnfoldedScene3DData {
     Array<UnfoldedElement3DMetadata<T>> m_elements;

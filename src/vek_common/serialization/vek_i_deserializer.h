@@ -121,18 +121,23 @@ public:
     // through the top-level interface.
     //
     // An absent member gives true with exists 0 and *p_element untouched; a
-    // class that cannot be created (with an empty default) gives true, exists
-    // 0 and a null *p_element. An object whose own reading fails is left in
+    // class that cannot be created as a T (with an empty default) gives true,
+    // exists 0 and a null *p_element. In an encoding that cannot leave an
+    // object's content unread (raw), such an object of another kind reads
+    // its members before it is released (with a warning), and one of an
+    // unknown class fails with a warning (false, exists unchanged, null
+    // *p_element). An object whose own reading fails is left in
     // *p_element (false, exists unchanged); a file or compressed content that
     // cannot be loaded gives false, exists 0 and null. The object belongs to
     // the caller (count 0).
     template <typename T>
     bool_t readSingleObject(const String& p_name, bool_t& p_exists, T** p_element, const String& p_defaultClassName);
     // *p_objects gets an array of *p_count pointers (null for absent items
-    // and for items that could not be created or loaded), allocated with the
-    // framework allocator (free it with vek_freeMemory; the objects belong to
-    // the caller too), or null for an empty array. On failure *p_count
-    // counts the items handled before the failing one.
+    // and for items that could not be created or loaded, whose content is
+    // passed over as above), allocated with the framework allocator (free it
+    // with vek_freeMemory; the objects belong to the caller too), or null for
+    // an empty array. On failure *p_count counts the items handled before
+    // the failing one.
     template <typename T>
     bool_t readMultipleObjects(const String& p_name, bool_t& p_exists, uint32_t* p_count, T*** p_objects,
                                const String& p_defaultClassName);

@@ -194,6 +194,44 @@ bool_t vek_saveDeferredObjectFile(vek::ISerializer* p_serializer, vek::IObject* 
     return saved;
 }
 
+// Encodings with names or a structure table find the next member past an
+// object left unread; a binary stream without a header pass (raw) holds
+// neither names nor lengths.
+bool_t vek_passOverStoredObject(vek::IDeserializer* p_top, vek::IDeserializer* p_deserializer,
+                                vek::IObject* p_otherKind, const vek::String& p_name, bool_t p_item,
+                                uint32_t p_index)
+{
+    if (!p_top->isBinaryFormat() || p_top->isHeaderPassRequired()) {
+        if (p_otherKind != nullptr) {
+            p_otherKind->release();
+        }
+        return 1;
+    }
+    if (p_otherKind != nullptr) {
+        const bool_t read = p_otherKind->readSerialized(p_deserializer);
+        if (p_item) {
+            VEK_LOG_WARN("Object of class %s read for item %u of %s is not of the requested kind",
+                         p_otherKind->getClassName().getData(), p_index, p_name.getData());
+        } else {
+            VEK_LOG_WARN("Object of class %s read for %s is not of the requested kind",
+                         p_otherKind->getClassName().getData(), p_name.getData());
+        }
+        p_otherKind->release();
+        return read;
+    }
+    const String& className = p_top->getObjectClassName();
+    const char* shown = !className.isEmpty() ? className.getData() : p_top->getObjectClassGUID().getData();
+    const char* format = p_top->getFormatName().getData();
+    if (p_item) {
+        VEK_LOG_WARN("Item %u of %s is of the unknown class %s: unable to read the %s stream past it", p_index,
+                     p_name.getData(), shown, format);
+    } else {
+        VEK_LOG_WARN("The object %s is of the unknown class %s: unable to read the %s stream past it",
+                     p_name.getData(), shown, format);
+    }
+    return 0;
+}
+
 namespace vek {
 
 bool_t ISerializer::writeFileContent(const FileFormatHeader& p_header, IObject* p_object)

@@ -174,6 +174,17 @@ bool_t vek_writeStoredObject(vek::ISerializer* p_top, vek::ISerializer* p_serial
 // the same afterwards.
 bool_t vek_saveDeferredObjectFile(vek::ISerializer* p_serializer, vek::IObject* p_object);
 
+// An object field (p_name, or item p_index of it with p_item) that p_top has
+// begun and that gives nothing to hand out: p_otherKind, made for the stored
+// class but not of the field's kind, or null for an unknown class. Where
+// the content cannot be left unread (raw), p_otherKind reads it from
+// p_deserializer to keep the stream in step, with a warning, and an unknown
+// class fails with a warning naming it. p_otherKind is released. The caller
+// closes the object and, on true, takes the field as absent.
+bool_t vek_passOverStoredObject(vek::IDeserializer* p_top, vek::IDeserializer* p_deserializer,
+                                vek::IObject* p_otherKind, const vek::String& p_name, bool_t p_item,
+                                uint32_t p_index);
+
 // Whether an object may be handed out as a T.
 template <typename T>
 bool_t vek_isObjectOfInterface(vek::IObject* p_object)
@@ -186,11 +197,15 @@ bool_t vek_isObjectOfInterface(vek::IObject* p_object)
 // in the class name, then the default class name's), then by class name,
 // each kept only when it is a T, a DeferredFileObject or a CompressedObject;
 // then by p_defaultClassName (kept as it is; creating nothing there is a
-// violated precondition). Null when nothing fits and there is no default.
+// violated precondition). Null when nothing fits and there is no default;
+// p_otherKind then gets the first object made that is not a T (null when
+// the class is unknown), which the caller releases.
 template <typename T>
-vek::IObject* vek_createStoredObject(vek::IDeserializer* p_deserializer, const vek::String& p_defaultClassName)
+vek::IObject* vek_createStoredObject(vek::IDeserializer* p_deserializer, const vek::String& p_defaultClassName,
+                                     vek::IObject*& p_otherKind)
 {
-    auto accepted = [](vek::IObject* p_object) -> vek::IObject* {
+    vek::IObject* otherKind = nullptr;
+    auto accepted = [&otherKind](vek::IObject* p_object) -> vek::IObject* {
         if (p_object == nullptr) {
             return nullptr;
         }
@@ -199,7 +214,11 @@ vek::IObject* vek_createStoredObject(vek::IDeserializer* p_deserializer, const v
             vek_isObjectOfInterface<T>(p_object)) {
             return p_object;
         }
-        p_object->release();
+        if (otherKind == nullptr) {
+            otherKind = p_object;
+        } else {
+            p_object->release();
+        }
         return nullptr;
     };
     const vek::String& className = p_deserializer->getObjectClassName();
@@ -229,6 +248,11 @@ vek::IObject* vek_createStoredObject(vek::IDeserializer* p_deserializer, const v
             vek_assertionFailed(VEK_MODULE_NAME, __PRETTY_FUNCTION__, triedName ? "object != NULL" : "*p_element != NULL");
         }
     }
+    if (object != nullptr && otherKind != nullptr) {
+        otherKind->release();
+        otherKind = nullptr;
+    }
+    p_otherKind = otherKind;
     return object;
 }
 
@@ -431,11 +455,15 @@ bool_t IDeserializer::readSingleObject(const String& p_name, bool_t& p_exists, T
         return 0;
     }
     *p_element = nullptr;
-    IObject* object = vek_createStoredObject<T>(top, p_defaultClassName);
+    IObject* otherKind = nullptr;
+    IObject* object = vek_createStoredObject<T>(top, p_defaultClassName, otherKind);
     if (object == nullptr) {
+        const bool_t passed = vek_passOverStoredObject(top, this, otherKind, p_name, 0, 0);
         top->endReadSingleObject();
-        p_exists = 0;
-        return 1;
+        if (passed) {
+            p_exists = 0;
+        }
+        return passed;
     }
     const bool_t read = object->readSerialized(this);
     top->endReadSingleObject();
@@ -512,9 +540,16 @@ bool_t IDeserializer::readMultipleObjects(const String& p_name, bool_t& p_exists
             success = 0;
             break;
         }
-        IObject* object = vek_createStoredObject<T>(top, p_defaultClassName);
+        IObject* otherKind = nullptr;
+        IObject* object = vek_createStoredObject<T>(top, p_defaultClassName, otherKind);
         if (object == nullptr) {
+            const bool_t passed = vek_passOverStoredObject(top, this, otherKind, p_name, 1, index);
             top->endReadSingleObjectItem();
+            if (!passed) {
+                handled = index;
+                success = 0;
+                break;
+            }
             continue;
         }
         const bool_t read = object->readSerialized(this);

@@ -7,6 +7,8 @@
 #include "vek_common/scenes/vek_i_scene_3d.h"
 #include "vek_common/shapes/vek_i_polygon_hull_element_3d.h"
 #include "vek_common/shapes/vek_i_shape_element_3d.h"
+#include "vek_engine/animation/vek_animation_playback.h"
+#include "vek_engine/animation/vek_scene_sequence_sampling.h"
 #include "vek_engine/geometry3d/vek_engine_walk_path.h"
 #include "vek_engine/geometry3d/vek_geometry_engine_3d.h"
 #include "vek_engine/geometry3d/vek_instance_traversal_3d.h"
@@ -104,6 +106,36 @@ struct RecordWriter {
 
 }  // namespace element_transform_records
 
+// An instance's local transforms for its template walk: at top level while
+// the scene's sequence runs, those of the sequence's first clip entry on the
+// instance; otherwise its own animation, which advances only at top level
+// with no sequence running (nested instances are sampled where they stand).
+template <typename T>
+void GeometryEngine3D::fillInstanceOverrides(IScene3DReserved<T>* p_sceneReserved, IInstanceElement3D<T>* p_instance,
+                                             IElement3D<T>* p_templateRoot, double p_elapsedTime, bool_t p_nested,
+                                             ElementTransformMap3D<T>& p_overrides)
+{
+    // A sequence time that is not a number runs no sequence, as a negative one.
+    const bool_t sequenceRuns = m_sequenceTime >= 0.0;
+    if (sequenceRuns && !p_nested) {
+        const Array<SceneSequenceEntry>& sequence = p_sceneReserved->getSequence();
+        const SceneSequenceEntry* entries = const_cast<Array<SceneSequenceEntry>&>(sequence).getData();
+        const GUID_t& guid = p_instance->getGUID();
+        for (size_t index = 0; index < sequence.getSize(); ++index) {
+            if (!entries[index].clip.isEmpty() && entries[index].target == guid) {
+                Array<SceneSequenceSample<T>> samples;
+                vek_sampleSceneSequenceTarget<T>(p_templateRoot, guid, sequence, m_sequenceTime, samples);
+                for (size_t sample = 0; sample < samples.getSize(); ++sample) {
+                    p_overrides.insert(samples.getData()[sample].m_element, samples.getData()[sample].m_transform);
+                }
+                return;
+            }
+        }
+    }
+    vek_playInstanceAnimation<T>(p_templateRoot, p_instance, sequenceRuns || p_nested ? 0.0 : p_elapsedTime,
+                                 p_overrides);
+}
+
 template <typename T>
 void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserved, IInstanceElement3D<T>* p_instance,
                                               IElement3D<T>* p_sceneElement, IElement3D<T>* p_parentElement,
@@ -170,6 +202,12 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
         hLoop = p_traversal->m_hLoop || element->getHLoop();
         vLoop = p_traversal->m_vLoop || element->getVLoop();
         clearDepthBuffer = p_traversal->m_clearDepthBuffer || element->isClearDepthBuffer();
+    }
+
+    // The element's own animation; a non-molded instance whose template
+    // root is animated plays that animation on its template walk instead.
+    if (p_traversal == nullptr && (instance == nullptr || molded || templateRoot->getAnimation() == nullptr)) {
+        vek_playElementAnimation<T>(element, p_elapsedTime);
     }
 
     // Local transform and world matrix.
@@ -256,8 +294,9 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
             if (molded) {
                 updateElementTransform<T>(p_sceneReserved, instance, templateRoot, element, 0, p_elapsedTime, nullptr);
             } else {
-                // The override map stays empty until animations play.
                 ElementTransformMap3D<T> overrides;
+                fillInstanceOverrides<T>(p_sceneReserved, instance, templateRoot, p_elapsedTime, p_traversal != nullptr,
+                                         overrides);
                 data.m_instancePoses.pushBack(InstancePose3D<T>());
                 InstanceTraversal3D<T> child{&data.m_instancePoses.back(), &overrides, world, visible, hLoop, vLoop,
                                              clearDepthBuffer};
@@ -322,6 +361,12 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
     }
 }
 
+template void GeometryEngine3D::fillInstanceOverrides<float>(IScene3DReserved<float>*, IInstanceElement3D<float>*,
+                                                             IElement3D<float>*, double, bool_t,
+                                                             ElementTransformMap3D<float>&);
+template void GeometryEngine3D::fillInstanceOverrides<double>(IScene3DReserved<double>*, IInstanceElement3D<double>*,
+                                                              IElement3D<double>*, double, bool_t,
+                                                              ElementTransformMap3D<double>&);
 template void GeometryEngine3D::updateElementTransform<float>(IScene3DReserved<float>*, IInstanceElement3D<float>*,
                                                               IElement3D<float>*, IElement3D<float>*, bool_t, double,
                                                               const InstanceTraversal3D<float>*);

@@ -10,6 +10,7 @@
 #include "vek_common/object/vek_class_macros.h"
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_w_object.h"
+#include "vek_engine/containers/vek_engine_containers.h"
 #include "vek_engine/geometry3d/vek_element_casts_3d.h"
 #include "vek_engine/resources/vek_engine_class_identity.h"
 
@@ -90,6 +91,10 @@ private:
     void updateSceneTransforms(IScene3D<T>* p_scene, double p_time);
     template <typename T>
     void flagUnfoldedElements(IScene3D<T>* p_scene);
+    template <typename T>
+    void fillInstanceOverrides(IScene3DReserved<T>* p_sceneReserved, IInstanceElement3D<T>* p_instance,
+                               IElement3D<T>* p_templateRoot, double p_elapsedTime, bool_t p_nested,
+                               ElementTransformMap3D<T>& p_overrides);
     void sweepTemplates();
 
     // The elements on the current walk's path, outermost first.

@@ -4,6 +4,7 @@
 #include "vek_common/scenes/vek_i_grid_scene_stage_3d.h"
 #include "vek_common/scenes/vek_i_scene_3d.h"
 #include "vek_common/shapes/vek_i_mesh_element_3d.h"
+#include "vek_engine/animation/vek_scene_sequence_sampling.h"
 #include "vek_engine/geometry3d/vek_engine_scene_kinds.h"
 #include "vek_engine/geometry3d/vek_geometry_engine_3d.h"
 #include "vek_engine/geometry3d/vek_instance_traversal_3d.h"
@@ -50,8 +51,9 @@ void updateStageAspects<float>(GeometryEngine3D& p_engine, IScene3D<float>* p_sc
 template <typename T>
 void GeometryEngine3D::updateSceneTransforms(IScene3D<T>* p_scene, double p_time)
 {
-    // Scene sequences and animations do not play yet: the frame runs with an
-    // empty sequence pose.
+    // The sequence's transforms and stopped owners hold for this frame's
+    // walk only: the pose puts them back when it goes, on every return.
+    const SceneSequencePose<T> pose = vek_sampleSceneSequence<T>(p_scene, m_sequenceTime);
     IElement3D<T>* space = p_scene->getMutableSpace(0);
     if (space->getNodes() == nullptr) {
         return;

@@ -2,6 +2,7 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/parsing/vek_parser_log_message.h"
+#include "vek_core/parsing/vek_token.h"
 #include "vek_language/syntax/vek_ast_declaration_nodes.h"
 
 namespace vek {

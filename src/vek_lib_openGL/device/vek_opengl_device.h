@@ -18,6 +18,7 @@
 #include "vek_common/rendering/vek_graphics_device_types.h"
 #include "vek_common/rendering/vek_w_graphics_device.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_graphics/buffers/vek_shadow_caster_state.h"
 #include "vek_lib_openGL/loader/vek_opengl_functions.h"
 
 #include <cstdint>
@@ -27,14 +28,21 @@ struct __GLXcontextRec;
 
 namespace vek {
 
+class GlyphBitmapInfo;
 class IDeviceImageTexture2D;
 class IDeviceStorageBuffer;
 class IDrawingAttribute;
 class IGLSLGenerator;
 class IMaterialGraphicsAttribute;
+class OpenGLCommandBuffer3D;
+class OpenGLFontFace;
 class OpenGLMaterial;
 class OpenGLPathBuffer;
+struct OpenGLGlyph;
 struct OpenGLMaterialDrawStreams;
+
+// The view index of a 3D command buffer's main pass.
+constexpr uint32_t VEK_OPENGL_3D_MAIN_PASS = 0xFFFFFFFEu;
 
 class OpenGLDevice : public WGraphicsDevice {
 public:
@@ -227,6 +235,92 @@ public:
                                  IDrawingAttribute* p_drawingAttribute, bool_t p_stroke,
                                  OpenGLPathBuffer* p_pathBuffer);
 
+    // ---- Font faces and glyph conversion (text/)
+    bool_t updateDeviceFontFaceUsedGlyphs(IDeviceFontFace* p_deviceFontFace,
+                                          const HashMap<unsigned int, unsigned int>& p_usedGlyphs) override;
+    // A new face (count 0, the caller's) sharing the system face of its
+    // description apart from the size, or null.
+    IDeviceFontFace* createDeviceFontFace(const FontDescription& p_fontDescription) override;
+    bool_t deleteDeviceFontFace(IDeviceFontFace* p_deviceFontFace) override;
+    // One conversion at a time, at the description's size in points.
+    bool_t beginGlyphsConversion(const FontDescription& p_fontDescription, void*& p_fontFace);
+    // The bitmap with a 1-pixel transparent border, released by the caller.
+    GlyphBitmapInfo* convertGlyphToBitmap(uint32_t p_codeValue);
+    void endGlyphsConversion();
+    // A new glyph (the caller's) placed in the face's atlases, or null.
+    OpenGLGlyph* createGlyph(OpenGLFontFace* p_fontFace, uint32_t p_codeValue);
+
+    // ---- Text commands, measurement and hit testing (text/)
+    DeviceDraw2DTextCommand* cmdDraw2DText(IDeviceCommandBuffer2D* p_commandBuffer, const char* p_text,
+                                           size_t p_length, TextIndentationEnum p_indentation,
+                                           const FontDescription* p_font, const TextPage* p_page,
+                                           const Rect<float>* p_rect, const Matrix3x3<float>* p_transform,
+                                           IDeviceUniformBuffer* p_uniformBuffer, IDrawingAttribute* p_bitmapAttribute,
+                                           IDrawingAttribute* p_pathAttribute, IDrawingAttribute* p_cursorAttribute,
+                                           IDrawingAttribute* p_selectionAttribute) override;
+    void cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D* p_commandBuffer, DeviceDraw2DTextCommand* p_command,
+                                       IDeviceFontFace* p_fontFace,
+                                       const HashMap<unsigned int, unsigned int>& p_usedGlyphs) override;
+    // One line from the pen p_origin (on the baseline): glyph quads up to the
+    // clip's right edge, the caret and the selection extremes.
+    void cmdDraw2DTextBitmapRendering VEK_GRAPHICS_DEVICE_TEXT_RENDERING_PARAMS override;
+    void cmdDraw2DTextInsertCursor(IDeviceCommandBuffer2D* p_commandBuffer, DeviceDraw2DTextCommand* p_command,
+                                   const Vector2<float>& p_position, const Rect<float>& p_clipRect, bool_t p_show,
+                                   float p_cursorY, float p_cursorHeight) override;
+    void cmdDraw2DTextInsertSelectionRect(IDeviceCommandBuffer2D* p_commandBuffer, DeviceDraw2DTextCommand* p_command,
+                                          const Rect<float>& p_rect) override;
+    const char* calculateTextExtentsBitmapRendering VEK_GRAPHICS_DEVICE_TEXT_EXTENTS_PARAMS override;
+    // Always p_text: path-rendered text is not supported.
+    const char* calculateTextExtentsPathRendering VEK_GRAPHICS_DEVICE_TEXT_EXTENTS_PARAMS override;
+    bool_t pointInTextToRender(IDeviceFontFace* p_fontFace, const Vector2<float>& p_position, const char* p_text,
+                               size_t p_length, const char* p_replacement, const Vector2<float>& p_point,
+                               float p_lineHeight, uint32_t& p_index) override;
+    // Adds the glyph of p_codeValue (when the face has one) to the extents.
+    void accumulateGlyphExtents(IDeviceFontFace* p_fontFace, uint32_t p_codeValue, TextExtents& p_extents);
+
+    // ---- 3D command buffers and recording (drawing/)
+    IDeviceCommandBuffer3D* beginCommandBuffer3D(IDeviceCommandBuffer3D* p_update,
+                                                 const Draw3DEnvironment& p_environment) override;
+    void endCommandBuffer3D(IDeviceCommandBuffer3D* p_commandBuffer) override;
+    void cmdDraw3DVertexBuffer(IDeviceCommandBuffer3D* p_commandBuffer, IDeviceVertexBuffer* p_vertexBuffer,
+                               IDeviceIndexBuffer* p_indexBuffer, uint32_t p_firstIndex, uint32_t p_indexCount,
+                               const Matrix4x4<float>* p_transform, IMaterialGraphicsAttribute* p_material,
+                               IDeviceUniformBuffer* p_uniformBuffer, IDeviceStorageBuffer* p_storageBuffer,
+                               const Box<float>* p_bounds) override;
+    // p_rect in normalised device coordinates of the current viewport,
+    // recorded in pixels clipped to the current scissor.
+    void cmdDraw3DClearDepthBuffer(IDeviceCommandBuffer3D* p_commandBuffer, const Rect<float>& p_rect,
+                                   float p_depth) override;
+
+    // ---- 3D execution and mesh drawing (drawing/)
+    void execCommandBuffer3D(IDeviceCommandBuffer3D* p_commandBuffer) override;
+    // The shadow atlas exactly p_width x p_height (a new one clears the
+    // cache); false keeps the old one.
+    bool_t prepareShadowAtlas(uint32_t p_width, uint32_t p_height);
+    // One pass over the recorded commands: the main pass (p_viewIndex
+    // VEK_OPENGL_3D_MAIN_PASS; with p_linearTarget into the linear target,
+    // whose origin is the buffer's viewport origin) or shadow view
+    // p_viewIndex; false when a draw was skipped for an error.
+    bool_t draw3DMeshes(OpenGLCommandBuffer3D* p_commandBuffer, bool_t p_linearTarget, uint32_t p_viewIndex,
+                        GLuint p_shadowTexture);
+
+    // ---- Screen filters and the presentation pass (filters/)
+    void drawFilterColorMask(const ColorRGBA<float>& p_color) override;
+    void drawFilterImageMask(IDeviceImageTexture2D* p_texture, float p_opacity) override;
+    void drawFilterGaussianBlur(float p_radius) override;
+    // The three filter programs and the filter vertex array, all or nothing.
+    bool_t initializeFilterResources();
+    // The blur framebuffer and its two textures at the current render size.
+    bool_t initializeGaussianBlurResources();
+    void drawFullScreenTriangle(GLuint p_program);
+    void releaseFilterResources();
+    // The presentation program and the linear scene target of that size.
+    bool_t prepareLinearTarget(uint32_t p_width, uint32_t p_height);
+    // The linear scene texture drawn into the bound framebuffer with the
+    // buffer's exposure and tone mapping, sRGB-encoded.
+    void presentLinearTarget(OpenGLCommandBuffer3D* p_commandBuffer);
+    void releaseLinearTarget();
+
     // ---- Members, in declaration order
     GraphicsDeviceSettings m_settings;
     bool_t m_initialized;
@@ -258,6 +352,7 @@ public:
     uint64_t m_geometryRevision;
     Array<Draw3DShadow> m_shadowCacheShadows;
     uint32_t m_shadowCacheMapSize;
+    Array<ShadowCasterState> m_shadowCacheCasters;
     bool_t m_shadowCacheValid;
     GLuint m_linearFramebuffer;
     GLuint m_linearColorTexture;

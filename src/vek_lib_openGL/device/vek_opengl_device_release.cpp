@@ -5,6 +5,7 @@
 #include "vek_common/rendering/vek_i_device_storage_buffer.h"
 #include "vek_common/rendering/vek_i_glsl_generator.h"
 #include "vek_common/system/vek_system_functions.h"
+#include "vek_lib_openGL/device/vek_opengl_object_names.h"
 
 namespace {
 
@@ -17,38 +18,6 @@ void openGLReleaseDeviceObject(T*& p_object)
     }
 }
 
-void openGLDeleteTextureName(GLuint& p_name)
-{
-    if (p_name != 0 && vek_openGLIsLinked()) {
-        vek::glDeleteTextures(1, &p_name);
-    }
-    p_name = 0;
-}
-
-void openGLDeleteFramebufferName(GLuint& p_name)
-{
-    if (p_name != 0 && vek_openGLIsLinked()) {
-        vek::glDeleteFramebuffers(1, &p_name);
-    }
-    p_name = 0;
-}
-
-void openGLDeleteProgramName(GLuint& p_name)
-{
-    if (p_name != 0 && vek_openGLIsLinked()) {
-        vek::glDeleteProgram(p_name);
-    }
-    p_name = 0;
-}
-
-void openGLDeleteVertexArrayName(GLuint& p_name)
-{
-    if (p_name != 0 && vek_openGLIsLinked()) {
-        vek::glDeleteVertexArrays(1, &p_name);
-    }
-    p_name = 0;
-}
-
 }  // namespace
 
 namespace vek {
@@ -57,40 +26,22 @@ void OpenGLDevice::releaseResources()
 {
     m_currentDrawable = nullptr;
 
-    // Screen filters.
-    openGLDeleteVertexArrayName(m_filterVertexArray);
-    openGLDeleteProgramName(m_colorMaskProgram);
-    openGLDeleteProgramName(m_imageMaskProgram);
-    openGLDeleteProgramName(m_gaussianBlurProgram);
-    openGLDeleteFramebufferName(m_gaussianBlurFramebuffer);
-    openGLDeleteTextureName(m_gaussianBlurTextures[0]);
-    openGLDeleteTextureName(m_gaussianBlurTextures[1]);
-    m_gaussianBlurWidth = 0;
-    m_gaussianBlurHeight = 0;
+    releaseFilterResources();
 
     // Shadow map and its cache.
-    openGLDeleteFramebufferName(m_shadowMapFramebuffer);
-    openGLDeleteTextureName(m_shadowMapTexture);
+    vek_openGLDeleteFramebufferName(m_shadowMapFramebuffer);
+    vek_openGLDeleteTextureName(m_shadowMapTexture);
     m_shadowMapWidth = 0;
     m_shadowMapHeight = 0;
     m_maxTextureSize = 0;
     m_shadowCacheValid = 0;
     m_shadowCacheShadows.clear();
+    m_shadowCacheCasters.clear();
 
-    // Linear scene target and present pass.
-    openGLDeleteFramebufferName(m_linearFramebuffer);
-    openGLDeleteTextureName(m_linearColorTexture);
-    if (m_linearDepthRenderbuffer != 0 && vek_openGLIsLinked()) {
-        glDeleteRenderbuffers(1, &m_linearDepthRenderbuffer);
-    }
-    m_linearDepthRenderbuffer = 0;
-    openGLDeleteProgramName(m_presentProgram);
-    openGLDeleteVertexArrayName(m_presentVertexArray);
-    m_linearWidth = 0;
-    m_linearHeight = 0;
+    releaseLinearTarget();
 
-    openGLDeleteProgramName(m_textureProgram2D);
-    openGLDeleteProgramName(m_colorProgram2D);
+    vek_openGLDeleteProgramName(m_textureProgram2D);
+    vek_openGLDeleteProgramName(m_colorProgram2D);
 
     // The fallbacks give back the references initialize handed back for
     // them: those are taken again, and one more, so that the count cannot
@@ -100,7 +51,7 @@ void OpenGLDevice::releaseResources()
     }
     m_fallbackDeviceReferences = 0;
     openGLReleaseDeviceObject(m_fallbackTexture);
-    openGLDeleteFramebufferName(m_textureCopyFramebuffer);
+    vek_openGLDeleteFramebufferName(m_textureCopyFramebuffer);
     openGLReleaseDeviceObject(m_fallbackPathContourBuffer);
     openGLReleaseDeviceObject(m_fallbackPathSegmentBuffer);
     openGLReleaseDeviceObject(m_glslGenerator);

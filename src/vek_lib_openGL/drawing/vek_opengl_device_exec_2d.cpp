@@ -13,10 +13,13 @@
 #include "vek_lib_openGL/buffers/vek_opengl_path_buffer.h"
 #include "vek_lib_openGL/commands/vek_opengl_command_buffer_2d.h"
 #include "vek_lib_openGL/commands/vek_opengl_draw_2d_commands.h"
+#include "vek_lib_openGL/commands/vek_opengl_draw_2d_text_command.h"
 #include "vek_lib_openGL/device/vek_opengl_device.h"
 #include "vek_lib_openGL/drawing/vek_opengl_drawing_attribute_color.h"
 #include "vek_lib_openGL/drawing/vek_opengl_drawing_blocks.h"
 #include "vek_lib_openGL/drawing/vek_opengl_material_draw_streams.h"
+#include "vek_lib_openGL/drawing/vek_opengl_text_vertices.h"
+#include "vek_lib_openGL/fonts/vek_opengl_font_face.h"
 
 #include <algorithm>
 
@@ -24,7 +27,7 @@ namespace vek {
 
 namespace {
 
-// The GL state of one execution and its colour draws.
+// The GL state of one execution, its colour draws and its text draws.
 class Execution2D {
 public:
     Execution2D(OpenGLDevice& p_device, GLuint p_colorBuffer, OpenGLMaterialDrawStreams& p_streams)
@@ -149,7 +152,88 @@ public:
         m_device.tryDraw2DRectMaterial(m_streams, p_path.getTransform(), origin, grown, stroke, 1, pathBuffer);
     }
 
+    // Selection under the glyphs, glyphs, then the caret over them.
+    void text(const Matrix3x3<float>& p_m, OpenGLDraw2DTextCommand& p_text)
+    {
+        ColorRGBA<float> color;
+        if (vekOpenGLGetDrawingAttributeColor(p_text.m_selectionAttribute, color)) {
+            for (size_t i = 0; i < p_text.m_selectionRects.getSize(); ++i) {
+                Array<Vector2<float>> points;
+                appendRectTriangles(points, p_m, *p_text.m_selectionRects.m_data[i]);
+                colorDraw(&color, points.getData(), points.getSize(), GL_TRIANGLES);
+            }
+        }
+        if (m_device.m_textureProgram2D != 0 && p_text.m_fontFace != nullptr &&
+            vekOpenGLGetDrawingAttributeColor(p_text.m_bitmapAttribute, color) && !glyphs(p_m, p_text, color)) {
+            return;
+        }
+        if (p_text.m_cursorRect != nullptr && vekOpenGLGetDrawingAttributeColor(p_text.m_cursorAttribute, color)) {
+            Array<Vector2<float>> points;
+            appendRectTriangles(points, p_m, *p_text.m_cursorRect);
+            colorDraw(&color, points.getData(), points.getSize(), GL_TRIANGLES);
+        }
+    }
+
 private:
+    // The glyph quads, rebuilt when stale; false when their buffer could not
+    // be made (the caret is skipped too).
+    bool_t glyphs(const Matrix3x3<float>& p_m, OpenGLDraw2DTextCommand& p_text, const ColorRGBA<float>& p_color)
+    {
+        const OpenGLFontFace* face = vek_classObjectOf<OpenGLFontFace>(p_text.m_fontFace);
+        if (vek_openGLTextVerticesStale(p_text, *face, p_m)) {
+            Array<VEKOpenGLTextured2DVertex> vertices;
+            vek_openGLBuildTextVertices(p_text, *face, p_m, vertices);
+            if (!vertices.isEmpty()) {
+                if (p_text.m_vertexBuffer == 0) {
+                    glGenBuffers(1, &p_text.m_vertexBuffer);
+                }
+                if (p_text.m_vertexBuffer == 0) {
+                    return 0;
+                }
+                glBindBuffer(GL_ARRAY_BUFFER, p_text.m_vertexBuffer);
+                glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.getSize() * sizeof(VEKOpenGLTextured2DVertex)),
+                             vertices.getData(), GL_STATIC_DRAW);
+            }
+            p_text.m_verticesTransform = p_m;
+            p_text.m_verticesDirty = 0;
+            p_text.m_glyphsVersion = face->m_glyphsVersion;
+        }
+        if (p_text.m_drawRanges.isEmpty()) {
+            return 1;
+        }
+        const GLuint program = m_device.m_textureProgram2D;
+        glUseProgram(program);
+        glBindBuffer(GL_ARRAY_BUFFER, p_text.m_vertexBuffer);
+        m_streams.m_vertexLayoutBound = 0;
+        glDisableVertexAttribArray(6);
+        glDisableVertexAttribArray(7);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(VEKOpenGLTextured2DVertex), nullptr);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(VEKOpenGLTextured2DVertex),
+                              reinterpret_cast<const void*>(sizeof(Vector2<float>)));
+        const GLint colorLocation = glGetUniformLocation(program, "uColor");
+        if (colorLocation >= 0) {
+            glUniform4f(colorLocation, p_color.r, p_color.g, p_color.b, p_color.a);
+        }
+        // 1: a coverage glyph (red is the alpha), 2: a colour glyph.
+        const GLint redAsAlpha = glGetUniformLocation(program, "uUseRedAsAlpha");
+        if (redAsAlpha >= 0) {
+            glUniform1i(redAsAlpha, 1);
+        }
+        glActiveTexture(GL_TEXTURE0);
+        for (size_t i = 0; i < p_text.m_drawRanges.getSize(); ++i) {
+            const OpenGLTextDrawRange& range = p_text.m_drawRanges.m_data[i];
+            if (redAsAlpha >= 0) {
+                glUniform1i(redAsAlpha, range.m_colorGlyphs ? 2 : 1);
+            }
+            glBindTexture(GL_TEXTURE_2D, range.m_texture);
+            glDrawArrays(GL_TRIANGLES, GLint(range.m_firstVertex), GLsizei(range.m_vertexCount));
+        }
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+        return 1;
+    }
+
     static float lineWidth(IDrawingAttribute* p_attribute)
     {
         const double scale = p_attribute->isThicknessDS() ? vek_drawingAttributeDisplayScaling(p_attribute) : 1.0;
@@ -270,7 +354,8 @@ void OpenGLDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_commandBuffer)
         vek_openGLCreateMaterialDrawStreams(streams, materialCommands);
         for (DeviceDraw2DCommandList::const_iterator it = commands.begin(); it != commands.end(); ++it) {
             DeviceDraw2DCommand* command = *it;
-            if (!command->findClassGUID(VEK_OPENGL_DRAW_2D_COMMAND_CLASS_GUID)) {
+            if (!command->findClassGUID(VEK_OPENGL_DRAW_2D_COMMAND_CLASS_GUID) &&
+                command->getClassGUID() != VEK_OPENGL_DRAW_2D_TEXT_COMMAND_CLASS_GUID) {
                 continue;
             }
             // The command's transform applies first, then the environment's.
@@ -290,6 +375,9 @@ void OpenGLDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_commandBuffer)
                 break;
             case VEK_DEVICE_DRAW_2D_PATH_BUFFER:
                 execution.path(*static_cast<OpenGLDraw2DPathBufferCommand*>(command));
+                break;
+            case VEK_DEVICE_DRAW_2D_TEXT:
+                execution.text(m, *static_cast<OpenGLDraw2DTextCommand*>(command));
                 break;
             default:
                 break;

@@ -71,6 +71,15 @@ enum OpenGLAttributeBits2D : uint32_t {
     VEK_OPENGL_2D_BIT_BOX_RENDERING = 0x100,
 };
 
+// The attribute bits of 3D draws; a shadow pass puts the view index in the
+// vertex bits from bit 16 up.
+enum OpenGLAttributeBits3D : uint32_t {
+    VEK_OPENGL_3D_BIT_APPLY_TRANSFORM = 0x00000001,
+    VEK_OPENGL_3D_BIT_DRAW_3D = 0x00000400,
+    VEK_OPENGL_3D_BIT_ENVIRONMENT_PROBE = 0x00000800,
+    VEK_OPENGL_3D_BIT_SHADOW_PASS = 0x00001000,
+};
+
 // The GPU path kind whose paths are drawn as boxes.
 constexpr uint32_t VEK_OPENGL_BOX_PATH_KIND = 12;
 

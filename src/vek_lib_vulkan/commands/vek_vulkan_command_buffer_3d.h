@@ -10,7 +10,6 @@
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_array.h"
-#include "vek_common/geometry/vek_box.h"
 #include "vek_common/geometry/vek_rect.h"
 #include "vek_common/graphics/vek_color.h"
 #include "vek_common/math/vek_matrix4x4.h"
@@ -45,10 +44,6 @@ public:
 
     // The creating device, null before it is set or when it is not a Vulkan one.
     VulkanGraphicsDevice* vulkanDevice();
-    // Bit i set when the box (in model space, moved by p_transform when
-    // given) reaches shadow view i (i below 10); -2 for a box with a negative
-    // size; 0 while the shadow resolution is 0.
-    int32_t computeShadowMask(const Box<float>& p_box, const Matrix4x4<float>* p_transform) const;
 
     IUniformBuffer* m_environmentUniformBuffer;
     IDeviceUniformBuffer* m_environmentDeviceUniformBuffer;

@@ -10,17 +10,7 @@
 #include "vek_lib_vulkan/buffers/vek_vulkan_vertex_buffer.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_draw_3d_commands.h"
 
-#include <cstring>
-
 namespace vek {
-
-bool_t ShadowCasterState::operator==(const ShadowCasterState& p_other) const
-{
-    return std::memcmp(m_transform.v, p_other.m_transform.v, sizeof(m_transform.v)) == 0 &&
-           m_vertexBufferStamp == p_other.m_vertexBufferStamp && m_indexBufferStamp == p_other.m_indexBufferStamp &&
-           m_firstIndex == p_other.m_firstIndex && m_indexCount == p_other.m_indexCount &&
-           m_shadowMask == p_other.m_shadowMask;
-}
 
 void ShadowCasterStates::rebuild(const List<DeviceDraw3DCommand*>& p_drawCommands, bool_t p_enabled)
 {
@@ -69,7 +59,7 @@ void ShadowCasterStates::rebuild(const List<DeviceDraw3DCommand*>& p_drawCommand
         state.m_indexBufferStamp = indexBuffer->m_updateStamp;
         state.m_firstIndex = draw->m_firstIndex;
         state.m_indexCount = draw->m_indexCount;
-        state.m_shadowMask = draw->m_shadowMask;
+        state.m_shadowMask = uint32_t(draw->m_shadowMask);
         m_states.pushBack(state);
     }
     m_valid = 1;

@@ -1,34 +1,21 @@
-// The shadow-casting draws of a 3D layer, described exactly enough to tell
-// that a shadow atlas rendered for them can be reused by a later layer. A
-// set is valid only when it was built completely from casters that can be
-// compared frame to frame; an invalid set never allows reuse.
+// The shadow-casting draws of a 3D layer (ShadowCasterState, shared with the
+// other devices), described exactly enough to tell that a shadow atlas
+// rendered for them can be reused by a later layer. A set is valid only when
+// it was built completely from casters that can be compared frame to frame;
+// an invalid set never allows reuse.
 #ifndef VEK_LIB_VULKAN_DEVICE_VEK_VULKAN_SHADOW_CASTER_STATES_H
 #define VEK_LIB_VULKAN_DEVICE_VEK_VULKAN_SHADOW_CASTER_STATES_H
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/containers/vek_list.h"
-#include "vek_common/math/vek_matrix4x4.h"
+#include "vek_graphics/buffers/vek_shadow_caster_state.h"
 
 #include <cstdint>
 
 namespace vek {
 
 class DeviceDraw3DCommand;
-
-// One shadow-casting vertex-buffer draw; compared field by field, the
-// transform bit for bit.
-struct ShadowCasterState {
-    Matrix4x4<float> m_transform;
-    uint64_t m_vertexBufferStamp = 0;
-    uint64_t m_indexBufferStamp = 0;
-    uint32_t m_firstIndex = 0;
-    uint32_t m_indexCount = 0;
-    int32_t m_shadowMask = 0;
-
-    bool_t operator==(const ShadowCasterState& p_other) const;
-    bool_t operator!=(const ShadowCasterState& p_other) const { return !(*this == p_other); }
-};
 
 struct ShadowCasterStates {
     Array<ShadowCasterState> m_states;

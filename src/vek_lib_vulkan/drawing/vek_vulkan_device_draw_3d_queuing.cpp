@@ -5,11 +5,12 @@
 #include "vek_common/rendering/vek_i_device_storage_buffer.h"
 #include "vek_common/rendering/vek_i_device_uniform_buffer.h"
 #include "vek_common/rendering/vek_i_device_vertex_buffer.h"
+#include "vek_graphics/buffers/vek_depth_clear_rect.h"
+#include "vek_graphics/buffers/vek_shadow_caster_state.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_command_buffer_3d.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_draw_3d_commands.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -31,22 +32,6 @@ bool draw3DQueuingAllowed(const vek::VulkanGraphicsDevice* p_device, const vek::
         return false;
     }
     return true;
-}
-
-// A pixel coordinate truncated toward zero; out-of-range values are pinned
-// to the int range and NaN gives 0, so no conversion overflows.
-int64_t draw3DQueuingPixel(float p_value)
-{
-    if (!(p_value == p_value)) {
-        return 0;
-    }
-    if (p_value >= 2147483647.0f) {
-        return INT32_MAX;
-    }
-    if (p_value <= -2147483648.0f) {
-        return INT32_MIN;
-    }
-    return int64_t(std::trunc(p_value));
 }
 
 }  // namespace
@@ -100,7 +85,8 @@ void VulkanGraphicsDevice::cmdDraw3DVertexBuffer(IDeviceCommandBuffer3D* p_comma
     // bounds keep -2: they are drawn into every shadow view.
     if (p_uniformBuffer == nullptr && p_storageBuffer == nullptr && p_bounds != nullptr) {
         record->m_hasBounds = 1;
-        record->m_shadowMask = commandBuffer->computeShadowMask(*p_bounds, p_transform);
+        record->m_shadowMask = int32_t(
+            computeShadowViewMask(commandBuffer->m_shadows, commandBuffer->m_shadowResolution, *p_bounds, p_transform));
     } else {
         record->m_hasBounds = 0;
         record->m_shadowMask = -2;
@@ -132,24 +118,13 @@ void VulkanGraphicsDevice::cmdDraw3DClearDepthBuffer(IDeviceCommandBuffer3D* p_c
         return;
     }
     // From normalised device coordinates to frame pixels, then clipped to the scissor.
-    const Rect<int>& v = m_viewport;
-    const Rect<int>& s = m_scissor;
-    const int64_t x = draw3DQueuingPixel((p_rect.x + 1.0f) * float(v.width) * 0.5f + float(v.x));
-    const int64_t y = draw3DQueuingPixel((p_rect.y + 1.0f) * float(v.height) * 0.5f + float(v.y));
-    const int64_t w = draw3DQueuingPixel(0.5f * p_rect.width * float(v.width));
-    const int64_t h = draw3DQueuingPixel(0.5f * p_rect.height * float(v.height));
-    const int64_t left = x > s.x ? x : int64_t(s.x);
-    const int64_t top = y > s.y ? y : int64_t(s.y);
-    const int64_t scissorRight = int64_t(s.x) + s.width;
-    const int64_t scissorBottom = int64_t(s.y) + s.height;
-    const int64_t right = scissorRight < x + w ? scissorRight : x + w;
-    const int64_t bottom = scissorBottom < y + h ? scissorBottom : y + h;
-    if (right - left <= 0 || bottom - top <= 0) {
+    Rect<int> pixels;
+    if (!vek_depthClearPixelRect(p_rect, m_viewport, m_scissor, pixels)) {
         return;
     }
     // The commandBuffer's class is not tested: any 3D command buffer's list takes the clear.
     VulkanDraw3DClearDepthBufferCommand* record = new VulkanDraw3DClearDepthBufferCommand();
-    record->m_clearRect = Rect<int>(int(left), int(top), int(right - left), int(bottom - top));
+    record->m_clearRect = pixels;
     record->m_clearDepth = p_depth;
     p_commandBuffer->getMutableDrawCommands().pushBack(record);
 }

@@ -183,14 +183,14 @@ TEST(ProjectTypeNames, AllNamesByRule)
     VEK_PROJECT_TEMPLATE_TYPE_NAMES(VEK_TEST_INSTANCES)
 #undef VEK_TEST_PLAIN
 #undef VEK_TEST_INSTANCES
-    EXPECT_EQ(138u, entries.size());
+    EXPECT_EQ(139u, entries.size());
     std::set<std::string> names;
     for (const Entry& entry : entries) {
         EXPECT_EQ(entry.m_expected, entry.m_address->getData());
         EXPECT_EQ(entry.m_address, entry.m_again());
         names.insert(entry.m_address->getData());
     }
-    EXPECT_EQ(138u, names.size());
+    EXPECT_EQ(139u, names.size());
     // A few spelled out, against a slip in the lists.
     for (const char* name : {"ItemAttribute", "AspectVariable", "MeshVertexAttributes", "ItemBoundary{float}",
                              "Canvas{double}", "LightVolumeSceneEnvironmentPart3D{float}", "ItemElement2D{double}",

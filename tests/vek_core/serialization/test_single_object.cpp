@@ -235,22 +235,24 @@ TEST_F(SingleObjectTest, CreationFromStoredIdentity)
         Bytes m_bytes;
         const char* m_default;
         const char* m_created;  // null: absent
+        bool_t m_read;
     } cases[] = {
-        {"unknown GUID, known name", stored("TestLeaf", unknownGUID), "", "TestLeaf"},
-        {"GUID and braced type name", stored("Renamed{double}", boxGUID), "", "TestBox{double}"},
-        {"GUID with the default's type name", stored("Renamed{float}", boxGUID), "Other{double}", "TestBox{double}"},
-        {"nothing known, no default", stored("Nobody", noGUID), "", nullptr},
-        {"nothing known, a default", stored("Nobody", unknownGUID), "TestLeaf", "TestLeaf"},
-        {"not of the interface, no default", stored("TestStranger", noGUID), "", nullptr},
-        {"not of the interface, a default", stored("TestStranger", noGUID), "TestLeaf", "TestLeaf"},
+        {"unknown GUID, known name", stored("TestLeaf", unknownGUID), "", "TestLeaf", 1},
+        {"GUID and braced type name", stored("Renamed{double}", boxGUID), "", "TestBox{double}", 1},
+        {"GUID with the default's type name", stored("Renamed{float}", boxGUID), "Other{double}", "TestBox{double}", 1},
+        // Raw cannot pass over the members of a class it cannot make.
+        {"nothing known, no default", stored("Nobody", noGUID), "", nullptr, 0},
+        {"nothing known, a default", stored("Nobody", unknownGUID), "TestLeaf", "TestLeaf", 1},
+        {"not of the interface, no default", stored("TestStranger", noGUID), "", nullptr, 1},
+        {"not of the interface, a default", stored("TestStranger", noGUID), "TestLeaf", "TestLeaf", 1},
     };
     for (const Case& c : cases) {
         bool_t exists = 7;
         ITestNode* object = reinterpret_cast<ITestNode*>(0x10);
-        EXPECT_EQ(readOne(c.m_bytes, exists, object, c.m_default), 1) << c.m_what;
+        EXPECT_EQ(readOne(c.m_bytes, exists, object, c.m_default), c.m_read) << c.m_what;
         Owned<ITestNode> owned(object);
         if (c.m_created == nullptr) {
-            EXPECT_EQ(exists, 0) << c.m_what;
+            EXPECT_EQ(exists, c.m_read ? 0 : 7) << c.m_what;
             EXPECT_EQ(object, nullptr) << c.m_what;
             continue;
         }

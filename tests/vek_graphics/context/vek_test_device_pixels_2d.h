@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "vek_common/collections/vek_i_hash_map_of_objects.h"
+#include "vek_common/geometry/vek_rect.h"
 #include "vek_common/graphics/vek_color.h"
 #include "vek_common/materials/vek_i_device_material.h"
 #include "vek_common/materials/vek_i_drawing_attribute.h"
@@ -53,7 +54,22 @@
 #include "vek_system/x11/vek_test_x11_setup.h"
 #include "vek_system/x11/vek_test_x_display.h"
 
+namespace vek {
+class DeviceDraw2DTextCommand;
+class IDeviceFontFace;
+class IDraw3DRenderingLayer;
+}  // namespace vek
+
 namespace vek_test {
+
+// The pixels of one glyph as the device keeps them: RGBA bytes, row after
+// row, the glyph's bitmap only (its border included).
+struct PixelsGlyphImage {
+    uint32_t m_width = 0;
+    uint32_t m_height = 0;
+    std::vector<uint8_t> m_rgba;
+    bool m_color = false;
+};
 
 // What a device brings to the shared pixel tests.
 struct PixelsDeviceKit {
@@ -81,6 +97,22 @@ struct PixelsDeviceKit {
     // A stretched framed rectangle also outlines its rectangle with the
     // frame's attribute (else it draws the centre only).
     bool m_stretchedFrameOutline;
+    // The blur filters each axis in turn over [-r, r] (a square of weights;
+    // else over the disc of radius r).
+    bool m_separableBlur;
+    // The frames store the bytes the presentation of a linear target wrote
+    // (no sRGB encoding on top).
+    std::function<bool(vek::IGraphicsDevice*)> m_framesStoreBytesAsWritten;
+    // Runs p_render (a frame drawing p_layer) and answers 1 when it drew a
+    // new shadow atlas for the layer, 0 when it reused the last one, -1 (a
+    // failure added) when it cannot tell.
+    std::function<int(vek::IGraphicsDevice*, vek::IDraw3DRenderingLayer*, const std::function<void()>&)>
+        m_drawsShadowAtlas;
+    // The glyph quads of a text record and their code values, in order.
+    std::function<std::vector<vek::Rect<float>>(vek::DeviceDraw2DTextCommand*)> m_textGlyphRects;
+    std::function<std::vector<uint32_t>(vek::DeviceDraw2DTextCommand*)> m_textGlyphCodes;
+    // The glyph of p_code in the face (empty without one or without pixels).
+    std::function<PixelsGlyphImage(vek::IGraphicsDevice*, vek::IDeviceFontFace*, uint32_t)> m_glyphImage;
 };
 
 // The drawing helpers, over a context the fixture starts.

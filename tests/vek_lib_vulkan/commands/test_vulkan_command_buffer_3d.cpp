@@ -13,6 +13,7 @@
 #include "vek_common/materials/vek_i_material.h"
 #include "vek_common/materials/vek_i_material_graphics_attribute.h"
 #include "vek_common/rendering/vek_w_uniform_buffer.h"
+#include "vek_graphics/buffers/vek_shadow_caster_state.h"
 #include "vek_graphics/device/vek_test_graphics_started.h"
 #include "vek_lib_vulkan/buffers/vek_vulkan_index_buffer.h"
 #include "vek_lib_vulkan/buffers/vek_vulkan_uniform_buffer.h"
@@ -54,6 +55,15 @@ Matrix4x4<float> commandBuffer3DTranslation(float p_x, float p_y, float p_z)
     m.v[13] = p_y;
     m.v[14] = p_z;
     return m;
+}
+
+// The shared mask of a box against the layer's shadow views, as the
+// layer's draws record it.
+int32_t commandBuffer3DMask(const VulkanCommandBuffer3D* p_commandBuffer, const Box<float>& p_box,
+                            const Matrix4x4<float>* p_transform)
+{
+    return int32_t(computeShadowViewMask(p_commandBuffer->m_shadows, p_commandBuffer->m_shadowResolution, p_box,
+                                         p_transform));
 }
 
 class VulkanCommandBuffer3DTest : public ::testing::Test {
@@ -178,20 +188,20 @@ TEST_F(VulkanCommandBuffer3DTest, ShadowMaskOfABoxAgainstTheViews)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_name);
         VulkanCommandBuffer3D* commandBuffer = layer(c.m_views, c.m_resolution);
-        EXPECT_EQ(c.m_mask, commandBuffer->computeShadowMask(c.m_box, c.m_transform));
+        EXPECT_EQ(c.m_mask, commandBuffer3DMask(commandBuffer, c.m_box, c.m_transform));
     }
 
     // The transform moves the box before the view sees it: view x transform.
     VulkanCommandBuffer3D* commandBuffer = layer({identity, shiftedLeft}, 512);
     const Box<float> box(-0.25f, -0.25f, 0.25f, 0.5f, 0.5f, 0.5f);
     const Matrix4x4<float> moved = commandBuffer3DTranslation(5.0f, 0.0f, 0.0f);
-    EXPECT_EQ(1, commandBuffer->computeShadowMask(box, nullptr));
-    EXPECT_EQ(2, commandBuffer->computeShadowMask(box, &moved));
+    EXPECT_EQ(1, commandBuffer3DMask(commandBuffer, box, nullptr));
+    EXPECT_EQ(2, commandBuffer3DMask(commandBuffer, box, &moved));
     // A mirrored, grown box: the extent takes the plane's coefficients
     // without their sign; it still reaches the first view only.
     Matrix4x4<float> grown;
     grown.v[0] = -8.0f;
-    EXPECT_EQ(1, commandBuffer->computeShadowMask(box, &grown));
+    EXPECT_EQ(1, commandBuffer3DMask(commandBuffer, box, &grown));
 }
 
 TEST_F(VulkanCommandBuffer3DTest, RebuildSkipsOrStops)

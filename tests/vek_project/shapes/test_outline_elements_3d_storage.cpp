@@ -234,8 +234,8 @@ TYPED_TEST(OutlineElement3DStorageTest, AbsentValueOutlineAndCounts)
 // A value type name registered for another class (the other kind's, the
 // other instance's) fails the read with a warning naming the key and the
 // name; an outline of a class that is no 2D shape element is dropped and
-// the rest still read (in the text encodings: the raw encoding cannot pass
-// over an object it does not make).
+// the rest still read (shown in the text encodings, where a stored class
+// can be renamed in place).
 TYPED_TEST(OutlineElement3DStorageTest, ForeignValuesAndOutlines)
 {
     typedef typename TestFixture::Kind Kind;

@@ -1,7 +1,12 @@
-// Pixels of the three filters through a graphics context on lavapipe: the
-// colour mask and the image mask blended over a known frame within the
-// device's viewport and scissor, and the blur of white spots against the
-// Gaussian weights computed here; both read-backs of each frame compared.
+// Pixels of the three filters through a graphics context, the same tests on
+// every graphics device: the colour mask and the image mask blended over a
+// known frame within the device's viewport and scissor, and the blur of
+// white spots against the Gaussian weights computed here (over the disc of
+// the radius, or axis by axis where the device blurs so); the read-backs of
+// each frame compared.
+#ifndef VEK_TEST_PIXELS_FILTERS_H
+#define VEK_TEST_PIXELS_FILTERS_H
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,14 +14,14 @@
 #include <functional>
 #include <vector>
 
-#include "vek_lib_vulkan/drawing/vek_test_vulkan_draw_2d_pixels.h"
+#include "vek_graphics/context/vek_test_device_pixels_2d.h"
 
-namespace test_vulkan_filter_pixels {
+namespace vek_test_pixels_filters {
 
 using namespace vek;
 using vek_test::PixelPicture;
 
-class VulkanFilterPixelsTest : public vek_test::VulkanPixelsTest {
+class DevicePixelsFiltersTest : public vek_test::DevicePixelsTest {
 protected:
     // One frame cleared with p_clear: p_layer (when given), then p_filter,
     // then p_after (when given).
@@ -25,7 +30,7 @@ protected:
                                               IDraw2DRenderingLayer* p_after = nullptr)
     {
         if (!m_context->prepareForRendering() || !m_context->beginFrameRendering(p_clear, 1.0f)) {
-            return ::testing::AssertionFailure() << "no frame\n" << logText();
+            return ::testing::AssertionFailure() << "no frame\n" << pixelsLogText();
         }
         if (p_layer != nullptr) {
             m_context->draw2DRenderingLayer(p_layer);
@@ -57,7 +62,7 @@ float filterPixelsBlend(float p_source, float p_alpha, uint8_t p_destination)
     return p_source * p_alpha + float(p_destination) / 255.0f * (1.0f - p_alpha);
 }
 
-TEST_F(VulkanFilterPixelsTest, ColourMaskBlendsOverTheFrameWithinViewportAndScissor)
+TEST_P(DevicePixelsFiltersTest, ColourMaskBlendsOverTheFrameWithinViewportAndScissor)
 {
     const ColorRGBA<float> clear(0.2f, 0.4f, 0.6f, 1.0f);
     const Rect<int> whole(0, 0, int(kWidth), int(kHeight));
@@ -89,9 +94,9 @@ TEST_F(VulkanFilterPixelsTest, ColourMaskBlendsOverTheFrameWithinViewportAndScis
                                        filterPixelsBlend(entry.m_mask.b, alpha, background[2]), 1.0f);
         expected.fillRect(float(entry.m_covered.x), float(entry.m_covered.y), float(entry.m_covered.width),
                           float(entry.m_covered.height), blended);
-        // Lavapipe cuts multisampled pixels at a scissor's top and left edges
-        // half a pixel early: the pixels along a narrower scissor's edges are
-        // left out.
+        // A driver may cut multisampled pixels at a scissor's top and left
+        // edges half a pixel early (lavapipe does): the pixels along a
+        // narrower scissor's edges are left out.
         const Rect<int>& cut = entry.m_scissor;
         if (cut.width < int(kWidth)) {
             for (int y = cut.y - 1; y <= cut.y + cut.height; ++y) {
@@ -106,7 +111,7 @@ TEST_F(VulkanFilterPixelsTest, ColourMaskBlendsOverTheFrameWithinViewportAndScis
     }
 }
 
-TEST_F(VulkanFilterPixelsTest, ImageMaskLaysTheTextureOverTheFrameWithItsOpacity)
+TEST_P(DevicePixelsFiltersTest, ImageMaskLaysTheTextureOverTheFrameWithItsOpacity)
 {
     // Left half opaque red, right half blue at alpha 0.5; one texel a pixel.
     std::vector<uint8_t> rgba(size_t(kWidth) * kHeight * 4);
@@ -122,7 +127,7 @@ TEST_F(VulkanFilterPixelsTest, ImageMaskLaysTheTextureOverTheFrameWithItsOpacity
     }
     IImageTexture2D* image = texture(kWidth, kHeight, rgba);
     IDeviceImageTexture2D* mask = keep(m_context->createDeviceImageTexture2D(image));
-    ASSERT_NE(nullptr, mask) << logText();
+    ASSERT_NE(nullptr, mask) << pixelsLogText();
     const ColorRGBA<float> clear(0.0f, 0.8f, 0.2f, 1.0f);
     const float opacities[] = {0.5f, 2.0f};
     for (float opacity : opacities) {
@@ -145,10 +150,11 @@ TEST_F(VulkanFilterPixelsTest, ImageMaskLaysTheTextureOverTheFrameWithItsOpacity
 }
 
 // The blur of a frame of white rectangles on black, as the filter's
-// Gaussian defines it: a disc of radius r (clamped to 1..8), sigma
+// Gaussian defines it: offsets within the disc of radius r (clamped to
+// 1..8), or within [-r, r] on each axis for a separable blur, sigma
 // max(r / 2, 0.5), the texels at the frame's edge repeated.
 PixelPicture filterPixelsBlurred(const std::vector<Rect<float>>& p_rects, float p_radius, uint32_t p_width,
-                                 uint32_t p_height)
+                                 uint32_t p_height, bool p_separable)
 {
     std::vector<double> source(size_t(p_width) * p_height, 0.0);
     for (const Rect<float>& rect : p_rects) {
@@ -167,7 +173,9 @@ PixelPicture filterPixelsBlurred(const std::vector<Rect<float>>& p_rects, float 
             double total = 0.0;
             for (int dy = -8; dy <= 8; ++dy) {
                 for (int dx = -8; dx <= 8; ++dx) {
-                    if (dx * dx + dy * dy > r * r) {
+                    const bool outside =
+                        p_separable ? std::abs(dx) > r || std::abs(dy) > r : dx * dx + dy * dy > r * r;
+                    if (outside) {
                         continue;
                     }
                     const double weight = std::exp(-(dx * dx + dy * dy) / (2.0 * sigma * sigma));
@@ -184,15 +192,17 @@ PixelPicture filterPixelsBlurred(const std::vector<Rect<float>>& p_rects, float 
     return blurred;
 }
 
-TEST_F(VulkanFilterPixelsTest, BlurSpreadsWhiteByTheGaussianWeights)
+TEST_P(DevicePixelsFiltersTest, BlurSpreadsWhiteByTheGaussianWeights)
 {
     struct Case {
         float m_radius;
         std::vector<Rect<float>> m_white;
     };
     const std::vector<Case> cases = {
-        // Raised to 1 by the shader: the pixel and its four neighbours.
+        // Raised to 1 by the shader: the pixel and its four neighbours (or
+        // its eight, axis by axis).
         {0.5f, {Rect<float>(50, 50, 1, 1)}},
+        {0.3f, {Rect<float>(30, 60, 1, 1)}},
         {3.0f, {Rect<float>(50, 50, 1, 1), Rect<float>(20, 70, 1, 1)}},
         // Pushed as 8: a square shows the disc's reach and weights.
         {20.0f, {Rect<float>(40, 40, 15, 15)}},
@@ -206,11 +216,11 @@ TEST_F(VulkanFilterPixelsTest, BlurSpreadsWhiteByTheGaussianWeights)
         ASSERT_TRUE(renderFiltered(ColorRGBA<float>(0, 0, 0, 1), layer,
                                    [&] { m_context->drawFilterGaussianBlur(entry.m_radius); }));
         layer->release();
-        EXPECT_TRUE(framesShow(filterPixelsBlurred(entry.m_white, entry.m_radius, kWidth, kHeight), false));
+        EXPECT_TRUE(framesShow(filterPixelsBlurred(entry.m_white, entry.m_radius, kWidth, kHeight, kit().m_separableBlur), false));
     }
 }
 
-TEST_F(VulkanFilterPixelsTest, DrawingAfterTheBlurLandsOnTheBlurredFrame)
+TEST_P(DevicePixelsFiltersTest, DrawingAfterTheBlurLandsOnTheBlurredFrame)
 {
     const std::vector<Rect<float>> white = {Rect<float>(30, 30, 1, 1)};
     IDraw2DRenderingLayer* before = whiteRects(white, ColorRGBA<float>(1, 1, 1, 1));
@@ -222,9 +232,11 @@ TEST_F(VulkanFilterPixelsTest, DrawingAfterTheBlurLandsOnTheBlurredFrame)
                                [&] { m_context->drawFilterGaussianBlur(2.0f); }, after));
     before->release();
     after->release();
-    PixelPicture expected = filterPixelsBlurred(white, 2.0f, kWidth, kHeight);
+    PixelPicture expected = filterPixelsBlurred(white, 2.0f, kWidth, kHeight, kit().m_separableBlur);
     expected.fillRect(square.x, square.y, square.width, square.height, ColorRGBA<float>(1, 0, 0, 1));
     EXPECT_TRUE(framesShow(expected, false));
 }
 
-}  // namespace test_vulkan_filter_pixels
+}  // namespace vek_test_pixels_filters
+
+#endif

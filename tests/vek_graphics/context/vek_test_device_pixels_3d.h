@@ -1,19 +1,21 @@
-// Pixels of 3D drawing on the Vulkan device, end to end, on the harness of
-// the 2D pixel tests (a graphics context on the real device, a 100 x 100
-// window on a private X server, captures and XGetImage): meshes of the
-// test's own vertices, materials of one colour (unlit, or metallic-roughness
-// with normals), 3D layers recorded through the context, and the window
-// position of a world point through the same matrices the layer gets.
+// Pixels of 3D drawing on a graphics device, end to end and the same for
+// every device, on the harness of the 2D pixel tests (a graphics context on
+// the kit's device, a 100 x 100 window on a private X server, the device's
+// capture or XGetImage): meshes of the test's own vertices, materials of one
+// colour (unlit, or metallic-roughness with normals), 3D layers recorded
+// through the context, and the window position of a world point through the
+// same matrices the layer gets.
 //
 // Vertices without a layout are the device's default: position, then two
 // unused texture coordinates (7 floats); with normals: position and normal
 // (6 floats).
-#ifndef VEK_TEST_VULKAN_DRAW_3D_PIXELS_H
-#define VEK_TEST_VULKAN_DRAW_3D_PIXELS_H
+#ifndef VEK_TEST_DEVICE_PIXELS_3D_H
+#define VEK_TEST_DEVICE_PIXELS_3D_H
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -29,7 +31,7 @@
 #include "vek_common/rendering/vek_i_device_vertex_buffer.h"
 #include "vek_common/rendering/vek_i_draw_3d_rendering_layer.h"
 #include "vek_common/rendering/vek_i_vertex_attributes_layout.h"
-#include "vek_lib_vulkan/drawing/vek_test_vulkan_draw_2d_pixels.h"
+#include "vek_graphics/context/vek_test_device_pixels_2d.h"
 
 namespace vek_test {
 
@@ -71,7 +73,7 @@ struct TestMesh {
     uint32_t m_indexCount = 0;
 };
 
-class VulkanPixels3DTest : public VulkanPixelsTest {
+class DevicePixels3DTest : public DevicePixelsTest {
 protected:
     // The layout of the vertices with normals, made once and kept.
     const vek::IVertexAttributesLayout* normalLayout()
@@ -97,8 +99,8 @@ protected:
         made.m_indexBuffer = keep(m_context->createDeviceIndexBuffer(
             vek::VEK_VARIABLE_UINT32, p_indices.size() * sizeof(uint32_t), const_cast<uint32_t*>(p_indices.data())));
         made.m_indexCount = uint32_t(p_indices.size());
-        EXPECT_NE(nullptr, made.m_vertexBuffer) << logText();
-        EXPECT_NE(nullptr, made.m_indexBuffer) << logText();
+        EXPECT_NE(nullptr, made.m_vertexBuffer) << pixelsLogText();
+        EXPECT_NE(nullptr, made.m_indexBuffer) << pixelsLogText();
         return made;
     }
 
@@ -168,7 +170,7 @@ protected:
             layout->setVertexStride(normalLayout()->getVertexStride());
         }
         vek::IDeviceMaterial* deviceMaterial = keep(m_context->createDeviceMaterial(material, nullptr));
-        EXPECT_NE(nullptr, deviceMaterial) << logText();
+        EXPECT_NE(nullptr, deviceMaterial) << pixelsLogText();
         vek::IDrawingAttribute* attribute = colorAttributeOf(material, deviceMaterial, p_color);
         return attribute;
     }
@@ -188,12 +190,12 @@ protected:
                                          vek::IDraw3DRenderingLayer* p_reused = nullptr)
     {
         if (!m_context->prepareForRendering()) {
-            ADD_FAILURE() << "prepareForRendering refused\n" << logText();
+            ADD_FAILURE() << "prepareForRendering refused\n" << pixelsLogText();
             return nullptr;
         }
         vek::IDraw3DRenderingLayer* layer = m_context->beginDraw3DRenderingLayer(p_reused, p_environment);
         if (layer == nullptr) {
-            ADD_FAILURE() << "no 3D layer\n" << logText();
+            ADD_FAILURE() << "no 3D layer\n" << pixelsLogText();
             return nullptr;
         }
         p_draw(*m_context);
@@ -206,7 +208,7 @@ protected:
                                              const std::vector<vek::IDraw3DRenderingLayer*>& p_layers)
     {
         if (!m_context->beginFrameRendering(p_clear, 1.0f)) {
-            return ::testing::AssertionFailure() << "beginFrameRendering refused\n" << logText();
+            return ::testing::AssertionFailure() << "beginFrameRendering refused\n" << pixelsLogText();
         }
         for (vek::IDraw3DRenderingLayer* layer : p_layers) {
             m_context->draw3DRenderingLayer(layer);

@@ -1,23 +1,27 @@
-#include "vek_lib_vulkan/commands/vek_vulkan_command_buffer_3d.h"
+#include "vek_graphics/buffers/vek_shadow_caster_state.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace vek {
 
-int32_t VulkanCommandBuffer3D::computeShadowMask(const Box<float>& p_box, const Matrix4x4<float>* p_transform) const
+template class Array<ShadowCasterState>;
+
+uint32_t computeShadowViewMask(const Array<Draw3DShadow>& p_shadows, uint32_t p_shadowMapSize,
+                               const Box<float>& p_bounds, const Matrix4x4<float>* p_transform)
 {
-    const float half[3] = {0.5f * p_box.width, 0.5f * p_box.height, 0.5f * p_box.depth};
+    const float half[3] = {0.5f * p_bounds.width, 0.5f * p_bounds.height, 0.5f * p_bounds.depth};
     if (half[0] < 0.0f || half[1] < 0.0f || half[2] < 0.0f) {
-        return -2;
+        return VEK_SHADOW_MASK_EVERY_VIEW;
     }
-    const float centre[4] = {p_box.x + half[0], p_box.y + half[1], p_box.z + half[2], 1.0f};
-    if (m_shadowResolution == 0) {
+    const float centre[4] = {p_bounds.x + half[0], p_bounds.y + half[1], p_bounds.z + half[2], 1.0f};
+    if (p_shadowMapSize == 0) {
         return 0;
     }
-    int32_t mask = 0;
-    const size_t views = m_shadows.getSize() < 10 ? m_shadows.getSize() : 10;
+    uint32_t mask = 0;
+    const size_t views = p_shadows.getSize() < 10 ? p_shadows.getSize() : 10;
     for (size_t i = 0; i < views; ++i) {
-        const Matrix4x4<float>& viewProjection = m_shadows.m_data[i].m_viewProjection;
+        const Matrix4x4<float>& viewProjection = p_shadows.m_data[i].m_viewProjection;
         const Matrix4x4<float> m = p_transform != nullptr ? viewProjection * *p_transform : viewProjection;
         // Row r of the column-major matrix: m.v[r], m.v[4 + r], m.v[8 + r], m.v[12 + r].
         float rows[4][4];
@@ -46,10 +50,18 @@ int32_t VulkanCommandBuffer3D::computeShadowMask(const Box<float>& p_box, const 
             }
         }
         if (inside) {
-            mask |= int32_t(1) << i;
+            mask |= uint32_t(1) << i;
         }
     }
     return mask;
+}
+
+bool_t ShadowCasterState::operator==(const ShadowCasterState& p_other) const
+{
+    return std::memcmp(m_transform.v, p_other.m_transform.v, sizeof(m_transform.v)) == 0 &&
+           m_vertexBufferStamp == p_other.m_vertexBufferStamp && m_indexBufferStamp == p_other.m_indexBufferStamp &&
+           m_firstIndex == p_other.m_firstIndex && m_indexCount == p_other.m_indexCount &&
+           m_shadowMask == p_other.m_shadowMask;
 }
 
 }  // namespace vek

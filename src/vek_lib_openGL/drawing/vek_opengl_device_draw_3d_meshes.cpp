@@ -1,0 +1,314 @@
+// One pass over the draws of a 3D command buffer (the main pass, or one
+// shadow view): per draw the material's program, its textures and uniform
+// values, the per-draw transform and push blocks, the bone matrices and path
+// records, a vertex array of the vertex buffer's layout and one indexed
+// triangle draw, with depth writes, blending and culling by alpha mode; a
+// depth clear clears its rectangle of the depth buffer. The caller has bound
+// the environment block and set the viewport and scissor.
+#include "vek_common/base/vek_log.h"
+#include "vek_common/guids/vek_class_guids_lib_opengl.h"
+#include "vek_common/materials/vek_i_device_material.h"
+#include "vek_common/materials/vek_i_material.h"
+#include "vek_common/materials/vek_i_material_graphics_attribute.h"
+#include "vek_common/materials/vek_material_enums.h"
+#include "vek_common/rendering/vek_i_device_command_buffer_3d.h"
+#include "vek_common/rendering/vek_i_device_index_buffer.h"
+#include "vek_common/rendering/vek_i_device_storage_buffer.h"
+#include "vek_common/rendering/vek_i_device_uniform_buffer.h"
+#include "vek_common/rendering/vek_i_device_vertex_buffer.h"
+#include "vek_lib_openGL/buffers/vek_opengl_buffer_objects.h"
+#include "vek_lib_openGL/buffers/vek_opengl_index_buffer.h"
+#include "vek_lib_openGL/buffers/vek_opengl_storage_buffer.h"
+#include "vek_lib_openGL/buffers/vek_opengl_uniform_buffer.h"
+#include "vek_lib_openGL/buffers/vek_opengl_vertex_buffer.h"
+#include "vek_lib_openGL/commands/vek_opengl_command_buffer_3d.h"
+#include "vek_lib_openGL/commands/vek_opengl_draw_3d_commands.h"
+#include "vek_lib_openGL/device/vek_opengl_device.h"
+#include "vek_lib_openGL/drawing/vek_opengl_drawing_blocks.h"
+#include "vek_lib_openGL/drawing/vek_opengl_mesh_vertex_layout.h"
+#include "vek_lib_openGL/drawing/vek_opengl_render_state_tracker.h"
+#include "vek_lib_openGL/materials/vek_opengl_material.h"
+
+#include <cstring>
+
+namespace vek {
+
+namespace {
+
+const OpenGLStorageBuffer* meshesStorage(IDeviceStorageBuffer* p_buffer)
+{
+    return p_buffer != nullptr ? vek_classObjectOf<OpenGLStorageBuffer>(p_buffer) : nullptr;
+}
+
+// The buffer's GL name when it is an OpenGL uniform buffer, else 0.
+GLuint meshesUniformBufferName(IDeviceUniformBuffer* p_buffer)
+{
+    if (p_buffer == nullptr || !p_buffer->findClassGUID(VEK_OPENGL_UNIFORM_BUFFER_CLASS_GUID)) {
+        return 0;
+    }
+    return vek_classObjectOf<OpenGLUniformBuffer>(p_buffer)->m_glBuffer;
+}
+
+// The vertex array's attributes from the layout (an empty one is the
+// default vertex of 28 bytes); false when an attribute was left out.
+bool_t meshesBindVertexLayout(const VertexAttributesMap& p_layout)
+{
+    if (p_layout.isEmpty()) {
+        glEnableVertexAttribArray(0);
+        glEnableVertexAttribArray(6);
+        glEnableVertexAttribArray(7);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 28, nullptr);
+        glVertexAttribPointer(6, 2, GL_FLOAT, GL_FALSE, 28, reinterpret_cast<const void*>(12));
+        glVertexAttribPointer(7, 2, GL_FLOAT, GL_FALSE, 28, reinterpret_cast<const void*>(20));
+        return 1;
+    }
+    bool_t complete = 1;
+    const GLsizei stride = vek_openGLVertexStride(p_layout);
+    for (VertexAttributesMap::const_iterator it = p_layout.begin(); it != p_layout.end(); ++it) {
+        const VertexAttributeInfo& attribute = it->m_value;
+        OpenGLVertexAttributeType type;
+        if (!vek_openGLVertexAttributeType(attribute.type, type)) {
+            VEK_LOG_WARN("Unsupported OpenGL vertex attribute type:%u. Skipping attribute", uint32_t(attribute.type));
+            complete = 0;
+            continue;
+        }
+        const GLuint index = vek_getVertexAttributeKey(attribute.format, attribute.location);
+        const void* offset = reinterpret_cast<const void*>(uintptr_t(attribute.offset));
+        glEnableVertexAttribArray(index);
+        if (type.m_integer) {
+            glVertexAttribIPointer(index, type.m_components, type.m_type, stride, offset);
+        } else {
+            glVertexAttribPointer(index, type.m_components, type.m_type, GL_FALSE, stride, offset);
+        }
+    }
+    return complete;
+}
+
+}  // namespace
+
+bool_t OpenGLDevice::draw3DMeshes(OpenGLCommandBuffer3D* p_commandBuffer, bool_t p_linearTarget, uint32_t p_viewIndex,
+                                  GLuint p_shadowTexture)
+{
+    const bool_t shadowPass = p_viewIndex != VEK_OPENGL_3D_MAIN_PASS;
+    const uint32_t viewBit = 1u << (p_viewIndex % 32);
+    RenderStateTracker tracker;
+    bool_t result = 1;
+    const DeviceDraw3DCommandList& commands = p_commandBuffer->getDrawCommands();
+    for (DeviceDraw3DCommandList::const_iterator it = commands.begin(); it != commands.end(); ++it) {
+        DeviceDraw3DCommand* command = *it;
+        const uint32_t type = command->findClassGUID(VEK_OPENGL_DRAW_3D_COMMAND_CLASS_GUID) ? command->getID() : 0;
+        if (type == VEK_DEVICE_DRAW_3D_CLEAR_DEPTH_BUFFER) {
+            if (shadowPass) {
+                continue;
+            }
+            const OpenGLDraw3DClearDepthBufferCommand* clear =
+                static_cast<const OpenGLDraw3DClearDepthBufferCommand*>(command);
+            tracker.setMode(0);
+            const Rect<int> scissor = m_scissor;
+            Rect<int> rect = clear->m_clearRect;
+            if (p_linearTarget) {
+                rect.x -= p_commandBuffer->m_viewport.x;
+                rect.y -= p_commandBuffer->m_viewport.y;
+            }
+            setScissor(rect);
+            glDepthMask(GL_TRUE);
+            glClearDepth(clear->m_depth);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            setScissor(scissor);
+            continue;
+        }
+        if (type != VEK_DEVICE_DRAW_3D_VERTEX_BUFFER) {
+            VEK_LOG_WARN("OpenGL draw 3D command:0x%p has class name:%s that is not supported",
+                         static_cast<void*>(command), command->getClassName().getData());
+            continue;
+        }
+        const OpenGLDraw3DVertexBufferCommand* draw = static_cast<const OpenGLDraw3DVertexBufferCommand*>(command);
+        // A draw without a mask of its own goes into every view.
+        if (shadowPass && draw->m_shadowViewMask != VEK_SHADOW_MASK_EVERY_VIEW &&
+            (draw->m_shadowViewMask & viewBit) == 0) {
+            continue;
+        }
+        IMaterialGraphicsAttribute* attribute = draw->m_material;
+        IDeviceMaterial* deviceMaterial = attribute != nullptr ? attribute->getMutableDeviceMaterial(0) : nullptr;
+        if (deviceMaterial != nullptr && !deviceMaterial->findClassGUID(VEK_OPENGL_MATERIAL_CLASS_GUID)) {
+            VEK_LOG_WARN("Device material is not an OpenGL material. Skipping draw command");
+            result = 0;
+            continue;
+        }
+        OpenGLMaterial* material =
+            deviceMaterial != nullptr ? const_cast<OpenGLMaterial*>(vek_classObjectOf<OpenGLMaterial>(deviceMaterial))
+                                      : nullptr;
+        if (material == nullptr || material->m_program == 0) {
+            VEK_LOG_WARN("OpenGL draw command has no valid material program. Skipping draw command");
+            result = 0;
+            continue;
+        }
+        const IMaterial* source = deviceMaterial->getMaterial(0);
+        const uint32_t alphaMode = source != nullptr ? uint32_t(source->getAlphaMode()) : 0;
+        if (shadowPass && alphaMode == VEK_ALPHA_MODE_BLEND) {
+            continue;
+        }
+        const OpenGLVertexBuffer* vertexBuffer =
+            draw->m_vertexBuffer != nullptr ? vek_classObjectOf<OpenGLVertexBuffer>(draw->m_vertexBuffer) : nullptr;
+        const OpenGLIndexBuffer* indexBuffer =
+            draw->m_indexBuffer != nullptr ? vek_classObjectOf<OpenGLIndexBuffer>(draw->m_indexBuffer) : nullptr;
+        if (vertexBuffer == nullptr || indexBuffer == nullptr || vertexBuffer->m_glBuffer == 0 ||
+            indexBuffer->m_glBuffer == 0) {
+            VEK_LOG_WARN("OpenGL draw command has invalid vertex or index buffers. Skipping draw command");
+            result = 0;
+            continue;
+        }
+
+        glUseProgram(material->m_program);
+        OpenGLFragmentPushBlock fragmentBlock;
+        std::memset(&fragmentBlock, 0, sizeof(fragmentBlock));
+        fragmentBlock.m_textureMatrix[0] = 1.0f;
+        fragmentBlock.m_textureMatrix[4] = 1.0f;
+        fragmentBlock.m_textureMatrix[8] = 1.0f;
+        fragmentBlock.m_attributeBits = VEK_OPENGL_3D_BIT_DRAW_3D;
+        if (draw->m_hasTransform) {
+            fragmentBlock.m_attributeBits |= VEK_OPENGL_3D_BIT_APPLY_TRANSFORM;
+        }
+        if (shadowPass) {
+            fragmentBlock.m_attributeBits |= VEK_OPENGL_3D_BIT_SHADOW_PASS;
+        }
+        fragmentBlock.m_pathStrokeRadius = 0.5f;
+        uint32_t samplerBits[2] = {0, 0};
+        bindMaterialTextures(material, attribute, p_commandBuffer->m_lightVolumeTexture,
+                             p_commandBuffer->m_environmentProbe, samplerBits, p_shadowTexture);
+        fragmentBlock.m_textureLinearMask = samplerBits[0];
+        fragmentBlock.m_textureWrapModes = samplerBits[1];
+        const GLuint materialValues = meshesUniformBufferName(attribute->getMutableDeviceUniformBuffer(0));
+        if (materialValues != 0) {
+            glBindBufferBase(GL_UNIFORM_BUFFER, 2, materialValues);
+        }
+        IDeviceUniformBuffer* ownBuffer = draw->getUniformBuffer(0);
+        const GLuint ownValues = meshesUniformBufferName(ownBuffer);
+        if (ownValues != 0) {
+            glBindBufferBase(GL_UNIFORM_BUFFER, 1, ownValues);
+        }
+
+        const OpenGLStorageBuffer* bones = meshesStorage(draw->m_storageBuffer);
+        const OpenGLStorageBuffer* contours = meshesStorage(m_fallbackPathContourBuffer);
+        const OpenGLStorageBuffer* segments = meshesStorage(m_fallbackPathSegmentBuffer);
+        if (usesTextureStorageBuffers()) {
+            const bool_t bonesInTexture = bones != nullptr && bones->m_textureBacked && bones->m_glTexture != 0;
+            bindStorageBufferTexture(material, "vekBonesMatricesTexture", 3,
+                                     bonesInTexture ? draw->m_storageBuffer : m_fallbackPathContourBuffer);
+            bindStorageBufferTexture(material, "vekGPUPathContoursTexture", 4, m_fallbackPathContourBuffer);
+            bindStorageBufferTexture(material, "vekGPUPathSegmentsTexture", 5, m_fallbackPathSegmentBuffer);
+        } else {
+            if (bones == nullptr || bones->m_glBuffer == 0) {
+                bones = contours;
+            }
+            const OpenGLStorageBuffer* bound[3] = {bones, contours, segments};
+            for (GLuint slot = 3; slot <= 5; ++slot) {
+                const OpenGLStorageBuffer* buffer = bound[slot - 3];
+                if (buffer != nullptr && buffer->m_glBuffer != 0) {
+                    glBindBufferBase(GL_SHADER_STORAGE_BUFFER, slot, buffer->m_glBuffer);
+                }
+            }
+        }
+
+        GLuint vertexArray = 0;
+        glGenVertexArrays(1, &vertexArray);
+        glBindVertexArray(vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer->m_glBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer->m_glBuffer);
+        if (!meshesBindVertexLayout(draw->m_vertexBuffer->getVertexAttributes())) {
+            result = 0;
+        }
+        GLenum indexType = GL_UNSIGNED_INT;
+        uint32_t indexSize = 4;
+        const uint32_t total = indexBuffer->getIndexCount();
+        const char* refusal = nullptr;
+        if (!vek_openGLIndexType(draw->m_indexBuffer->getIndexType(), indexType, indexSize)) {
+            refusal = "Unsupported OpenGL index buffer type. Skipping draw command";
+        } else if (draw->m_firstIndex >= total) {
+            refusal = "OpenGL draw command first index is out of range. Skipping draw command";
+        }
+        if (refusal != nullptr) {
+            VEK_LOG_WARN("%s", refusal);
+            glBindVertexArray(0);
+            glDeleteVertexArrays(1, &vertexArray);
+            result = 0;
+            continue;
+        }
+        // Compared without wrapping.
+        uint32_t count = draw->m_indexCount;
+        if (count == 0 || uint64_t(draw->m_firstIndex) + count > total) {
+            count = total - draw->m_firstIndex;
+        }
+
+        GLuint transformBuffer = 0;
+        GLuint vertexPushBuffer = 0;
+        GLuint fragmentPushBuffer = 0;
+        const char* failure = nullptr;
+        if (ownBuffer == nullptr || !ownBuffer->findClassGUID(VEK_OPENGL_UNIFORM_BUFFER_CLASS_GUID)) {
+            uint8_t transformBlock[VEK_OPENGL_TRANSFORM_BLOCK_SIZE];
+            vek_openGLFillTransformBlock(transformBlock);
+            if (vekOpenGLCreateBuffer(GL_UNIFORM_BUFFER, sizeof(transformBlock), transformBlock, GL_DYNAMIC_DRAW,
+                                      transformBuffer)) {
+                glBindBufferBase(GL_UNIFORM_BUFFER, 1, transformBuffer);
+            } else {
+                failure = "Unable to create OpenGL transform uniform buffer. Skipping draw command";
+            }
+        }
+        if (failure == nullptr) {
+            OpenGLVertexPushBlock vertexBlock;
+            std::memset(&vertexBlock, 0, sizeof(vertexBlock));
+            const Matrix4x4<float> identity;
+            std::memcpy(vertexBlock.m_transformMatrix,
+                        draw->m_hasTransform ? draw->m_transformMatrix.v : identity.v, sizeof(identity.v));
+            if (draw->m_hasTransform) {
+                vertexBlock.m_attributeBits = VEK_OPENGL_3D_BIT_APPLY_TRANSFORM;
+            }
+            if (shadowPass) {
+                vertexBlock.m_attributeBits |= VEK_OPENGL_3D_BIT_SHADOW_PASS | (p_viewIndex << 16);
+            }
+            if (vekOpenGLCreateBuffer(GL_UNIFORM_BUFFER, sizeof(vertexBlock), &vertexBlock, GL_DYNAMIC_DRAW,
+                                      vertexPushBuffer)) {
+                glBindBufferBase(GL_UNIFORM_BUFFER, 12, vertexPushBuffer);
+            } else {
+                failure = "Unable to create OpenGL vertex push constants uniform buffer. Skipping draw command";
+            }
+        }
+        if (failure == nullptr) {
+            if (p_commandBuffer->m_environmentProbe != nullptr) {
+                fragmentBlock.m_attributeBits |= VEK_OPENGL_3D_BIT_ENVIRONMENT_PROBE;
+            }
+            if (vekOpenGLCreateBuffer(GL_UNIFORM_BUFFER, sizeof(fragmentBlock), &fragmentBlock, GL_DYNAMIC_DRAW,
+                                      fragmentPushBuffer)) {
+                glBindBufferBase(GL_UNIFORM_BUFFER, 13, fragmentPushBuffer);
+            } else {
+                failure = "Unable to create OpenGL fragment push constants uniform buffer. Skipping draw command";
+            }
+        }
+        if (failure == nullptr) {
+            tracker.setMode(shadowPass ? VEK_ALPHA_MODE_OPAQUE : alphaMode);
+            glDrawElements(GL_TRIANGLES, GLsizei(count), indexType,
+                           reinterpret_cast<const void*>(uintptr_t(draw->m_firstIndex) * indexSize));
+        } else {
+            VEK_LOG_WARN("%s", failure);
+            result = 0;
+        }
+        for (GLuint* buffer : {&fragmentPushBuffer, &vertexPushBuffer, &transformBuffer}) {
+            if (*buffer != 0) {
+                vekOpenGLDeleteBuffer(*buffer);
+            }
+        }
+        if (failure == nullptr && glGetError != nullptr) {
+            const GLenum error = glGetError();
+            if (error != GL_NO_ERROR) {
+                VEK_LOG_WARN("OpenGL draw command failed with error:0x%x", error);
+            }
+        }
+        glBindVertexArray(0);
+        glDeleteVertexArrays(1, &vertexArray);
+        glUseProgram(0);
+    }
+    tracker.setMode(0);
+    return result;
+}
+
+}  // namespace vek

@@ -1,0 +1,10 @@
+// The shared pixel tests of linear 3D targets on the OpenGL device.
+#include "vek_graphics/context/vek_test_pixels_3d_linear.h"
+#include "vek_lib_openGL/drawing/vek_test_opengl_pixels_kit.h"
+
+namespace vek_test_pixels_3d_linear {
+
+INSTANTIATE_TEST_SUITE_P(OpenGL, DevicePixels3DLinearTest, ::testing::Values(&vek_test::openGLPixelsKit()),
+                         vek_test::pixelsKitName);
+
+}  // namespace vek_test_pixels_3d_linear

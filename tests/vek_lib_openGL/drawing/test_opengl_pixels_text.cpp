@@ -1,0 +1,10 @@
+// The shared pixel tests of text on the OpenGL device.
+#include "vek_graphics/context/vek_test_pixels_text.h"
+#include "vek_lib_openGL/drawing/vek_test_opengl_pixels_kit.h"
+
+namespace vek_test_pixels_text {
+
+INSTANTIATE_TEST_SUITE_P(OpenGL, DevicePixelsTextTest, ::testing::Values(&vek_test::openGLPixelsKit()),
+                         vek_test::pixelsKitName);
+
+}  // namespace vek_test_pixels_text

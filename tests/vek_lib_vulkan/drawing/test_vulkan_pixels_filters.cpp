@@ -1,0 +1,10 @@
+// The shared pixel tests of screen filters on the Vulkan device.
+#include "vek_graphics/context/vek_test_pixels_filters.h"
+#include "vek_lib_vulkan/drawing/vek_test_vulkan_draw_2d_pixels.h"
+
+namespace vek_test_pixels_filters {
+
+INSTANTIATE_TEST_SUITE_P(Vulkan, DevicePixelsFiltersTest, ::testing::Values(&vek_test::vulkanPixelsKit()),
+                         vek_test::pixelsKitName);
+
+}  // namespace vek_test_pixels_filters

@@ -1,4 +1,0 @@
-# The pixel tests write the pictures of a failed comparison with stb.
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(VEK_TEST_STB REQUIRED IMPORTED_TARGET stb)
-target_link_libraries(${VEK_TEST_TARGET} PRIVATE PkgConfig::VEK_TEST_STB)
