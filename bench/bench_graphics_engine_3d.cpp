@@ -9,8 +9,9 @@
 //   environment and the same 2,000 cmdDraw3DVertexBuffer calls from a
 //   vector of pre-resolved pointers;
 // - updateVertexBuffer of a 10,000-vertex slice with 20 changed runs of 5
-//   vertices, next to a full rebuild (new vertex and index buffers) of the
-//   same slice; "bytes" counts what goes to the device per call.
+//   vertices (one upload per run, or with update mode 1 one upload
+//   spanning them), next to a full rebuild (new vertex and index buffers)
+//   of the same slice; "bytes" counts what goes to the device per call.
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/base/vek_log.h"
 #include "vek_common/elements/vek_element_3d_records.h"
@@ -352,10 +353,14 @@ public:
     IMeshGraphicsAttribute* m_attribute;
 };
 
+// Argument: the slice's update mode (0: one upload per run, 1: one upload
+// spanning the runs).
 void BM_UpdateVertexBufferRuns(benchmark::State& p_state)
 {
     BenchSlice bench;
+    bench.m_slice->setUpdateRangesMode(static_cast<uint32_t>(p_state.range(0)));
     double bytes = 0.0;
+    double uploads = 0.0;
     for (auto _ : p_state) {
         bench.m_level.m_device->clearCalls();
         MeshSliceChangedRanges* runs = bench.m_slice->getMutableVerticesChangedRanges();
@@ -365,10 +370,12 @@ void BM_UpdateVertexBufferRuns(benchmark::State& p_state)
         bench.m_slice->setVertexBufferChanged(1);
         benchmark::DoNotOptimize(bench.m_engine->updateVertexBuffer(bench.m_hull, bench.m_slice, bench.m_attribute));
         bytes = bench.sentBytes();
+        uploads = static_cast<double>(bench.m_level.m_device->m_calls.size());
     }
     p_state.counters["bytes"] = bytes;
+    p_state.counters["uploads"] = uploads;
 }
-BENCHMARK(BM_UpdateVertexBufferRuns)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateVertexBufferRuns)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_UpdateVertexBufferFullRebuild(benchmark::State& p_state)
 {

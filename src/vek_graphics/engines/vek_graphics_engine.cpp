@@ -42,6 +42,7 @@ GraphicsEngine::GraphicsEngine()
       m_graphicsContext(nullptr),
       m_usedDynamicResources(),
       m_guiColorUniformStamps(),
+      m_checkedMaterials(),
       m_reservedGraphicsEngine(nullptr)
 {
     WObject::initObjectInterface();
@@ -108,6 +109,7 @@ bool_t GraphicsEngine::beginIteration()
     m_texturesCategories = m_resourcesHandler->findCategoriesByName(String("Textures"));
     vek_releaseCountedReference(m_materialsCategories);
     m_materialsCategories = m_resourcesHandler->findCategoriesByName(String("Materials"));
+    m_checkedMaterials.clear();
     for (auto it = m_guiColorUniformStamps.begin(); it != m_guiColorUniformStamps.end(); ++it) {
         it->m_second.m_second = 0;
     }
@@ -129,6 +131,7 @@ void GraphicsEngine::endIteration()
     sweepCategories(m_texturesCategories);
     sweepCategories(m_materialsCategories);
     m_usedDynamicResources.clear();
+    m_checkedMaterials.clear();
 }
 
 // Removes the discarded resources of every category of the list and drops
@@ -149,12 +152,12 @@ void GraphicsEngine::sweepCategories(IListOfObjects*& p_categories)
             for (IHashMapOfObjects<GUID_t>::iterator it2 = resources->begin(); it2 != resources->end(); ++it2) {
                 VEK_ASSERT(it2->m_second != NULL);
                 VEK_ASSERT(it2->m_second->findClassGUID(IResource::getClassGUIDStatic()));
-                IResource* resource = dynamic_cast<IResource*>(it2->m_second);
+                IResource* resource = m_resourceCasts.cast(it2->m_second);
                 if (resource->isFlagged()) {
                     discarded.pushBack(resource->getGUID());
                     continue;
                 }
-                IDynamicResource* dynamic = dynamic_cast<IDynamicResource*>(resource);
+                IDynamicResource* dynamic = m_dynamicResourceCasts.cast(resource);
                 if (dynamic != nullptr && !m_usedDynamicResources.contains(resource->getGUID())) {
                     dynamic->setResource(nullptr);
                 }

@@ -10,6 +10,7 @@
 #include "vek_common/containers/vek_hash_set.h"
 #include "vek_common/containers/vek_pair.h"
 #include "vek_common/graphics_engines/vek_i_graphics_engine.h"
+#include "vek_common/object/vek_object_casts.h"
 #include "vek_common/object/vek_object_identity.h"
 #include "vek_common/object/vek_w_object.h"
 #include "vek_common/values/vek_object_references.h"
@@ -19,6 +20,8 @@
 namespace vek {
 
 class IDeviceTexture;
+class IDynamicResource;
+class IImageTexture2DMaterialNode;
 class IResource;
 class ITexture;
 
@@ -77,6 +80,14 @@ protected:
     bool_t refreshDeviceMaterial(IDeviceMaterial* p_deviceMaterial, IMaterial* p_material);
     void checkHeldMaterial(ObjectGUIDReference& p_reference);
     void updateAttributeUniforms(IMaterialGraphicsAttribute* p_attribute);
+
+    // The materials whose textures the iteration checked (no reference).
+    HashSet<IObject*> m_checkedMaterials;
+    // The casts of every frame's keep tests.
+    ObjectCasts<IMaterial> m_materialCasts;
+    ObjectCasts<IResource> m_resourceCasts;
+    ObjectCasts<IDynamicResource> m_dynamicResourceCasts;
+    ObjectCasts<IImageTexture2DMaterialNode> m_imageNodeCasts;
 
 private:
     void sweepCategories(IListOfObjects*& p_categories);

@@ -23,6 +23,8 @@ namespace vek {
 
 template <typename T>
 class IScene3D;
+template <typename T>
+class IMeshElement3D;
 
 class GraphicsEngine3D : public GraphicsEngine, public virtual IGraphicsEngine3D {
 public:
@@ -91,6 +93,11 @@ public:
     void purgeCaches();
 
     GraphicsEngine3DSettings m_settings;
+    // The casts of every drawn element and slice.
+    ObjectCasts<IShapeElement3D<float>> m_shapeCasts;
+    ObjectCasts<IMeshElement3D<float>> m_meshCasts;
+    ObjectCasts<IMeshSlice3D<float>> m_sliceCasts;
+    ObjectCasts<IMeshGraphicsAttribute> m_meshAttributeCasts;
     HashMap<IShapeElement3D<float>*, PrimitiveDrawData*> m_primitiveDrawData;
     // Keys and values hold one reference each.
     HashMap<IDeviceMaterial*, IDeviceMaterial*> m_skinnedDeviceMaterials;

@@ -9,6 +9,7 @@
 #include "vek_common/object/vek_counted_reference.h"
 #include "vek_common/rendering/vek_i_device_index_buffer.h"
 #include "vek_common/rendering/vek_i_device_storage_buffer.h"
+#include "vek_common/rendering/vek_i_device_texture.h"
 #include "vek_common/rendering/vek_i_device_vertex_buffer.h"
 #include "vek_common/rendering/vek_i_vertex_attributes_layout.h"
 #include "vek_common/shapes/vek_i_mesh_element_3d.h"
@@ -111,21 +112,23 @@ void GraphicsEngine3D::drawElement(IElement3D<float>* p_element, const UnfoldedE
     if (!isRecordVisible(p_element, p_record)) {
         return;
     }
+    // A mesh element is no shape element: its exact class is tested first,
+    // as it is the cheaper test and the common case.
+    if (p_element->getClassGUID() == VEK_MESH_ELEMENT_3D_CLASS_GUID) {
+        drawMeshElement(p_element, p_record);
+        return;
+    }
     if (p_element->findClassGUID(IShapeElement3D<float>::getClassGUIDStatic())) {
-        IShapeElement3D<float>* shape = dynamic_cast<IShapeElement3D<float>*>(p_element);
+        IShapeElement3D<float>* shape = m_shapeCasts.cast(p_element);
         if (shape != nullptr) {
             drawPrimitiveElement(shape, p_record);
         }
-        return;
-    }
-    if (p_element->getClassGUID() == VEK_MESH_ELEMENT_3D_CLASS_GUID) {
-        drawMeshElement(p_element, p_record);
     }
 }
 
 void GraphicsEngine3D::drawMeshElement(IElement3D<float>* p_element, const UnfoldedElement3DMetadata<float>& p_record)
 {
-    IMeshElement3D<float>* mesh = dynamic_cast<IMeshElement3D<float>*>(p_element);
+    IMeshElement3D<float>* mesh = m_meshCasts.cast(p_element);
     if (mesh == nullptr || m_graphicsContext == nullptr) {
         return;
     }
@@ -186,6 +189,9 @@ void GraphicsEngine3D::drawMeshElement(IElement3D<float>* p_element, const Unfol
     }
 
     const IArrayOfObjects* slices = mesh->getSlices();
+    // The element's graphics attributes by index (what getGraphicsAttribute
+    // reads), cast through the engine's table.
+    IArrayOfObjects* attributes = mesh->getGraphicsAttributes();
     const PolygonHull3D<float>* hull = mesh->getPolygonHull3D();
     const uint64_t sliceCount = slices != nullptr ? slices->getSize() : 0;
     for (uint64_t index = 0; index < sliceCount; ++index) {
@@ -193,26 +199,27 @@ void GraphicsEngine3D::drawMeshElement(IElement3D<float>* p_element, const Unfol
         if (entry == nullptr || entry->getClassGUID() != VEK_MESH_SLICE_3D_CLASS_GUID) {
             continue;
         }
-        IMeshSlice3D<float>* slice = dynamic_cast<IMeshSlice3D<float>*>(entry);
-        IGraphicsAttribute* graphics = slice != nullptr ? mesh->getGraphicsAttribute(slice->getGraphicsAttributeID()) : nullptr;
+        IMeshSlice3D<float>* slice = m_sliceCasts.cast(entry);
+        IObject* graphics =
+            slice != nullptr && attributes != nullptr ? attributes->get(slice->getGraphicsAttributeID()) : nullptr;
         if (graphics == nullptr || graphics->getClassGUID() != VEK_MESH_GRAPHICS_ATTRIBUTE_CLASS_GUID) {
             continue;
         }
-        IMeshGraphicsAttribute* attribute = dynamic_cast<IMeshGraphicsAttribute*>(graphics);
+        IMeshGraphicsAttribute* attribute = m_meshAttributeCasts.cast(graphics);
         if (attribute == nullptr) {
             continue;
         }
-        dropChangedSkinnedMaterial(attribute->getMutableDeviceMaterial(0));
+        if (!m_skinnedDeviceMaterials.isEmpty()) {
+            dropChangedSkinnedMaterial(attribute->getMutableDeviceMaterial(0));
+        }
         if (!updateMaterialAssociatedToAttribute(attribute, "meshSlice")) {
             continue;
         }
-        IMaterialGraphicsAttribute* drawn = nullptr;
-        if (root != nullptr) {
-            drawn = getSkinnedMaterialAttribute(attribute);
-        } else {
-            drawn = attribute;
-            drawn->addRef();
-        }
+        // A skinned slice draws with its own attribute (one reference, given
+        // back after the draw); an unskinned one with the element's, which
+        // the element holds meanwhile.
+        IMaterialGraphicsAttribute* skinned = root != nullptr ? getSkinnedMaterialAttribute(attribute) : nullptr;
+        IMaterialGraphicsAttribute* drawn = root != nullptr ? skinned : attribute;
         if (drawn == nullptr) {
             continue;
         }
@@ -223,13 +230,13 @@ void GraphicsEngine3D::drawMeshElement(IElement3D<float>* p_element, const Unfol
                              static_cast<void*>(slice), static_cast<void*>(drawn));
                 slice->setDeviceVertexBuffer(nullptr);
                 slice->setDeviceIndexBuffer(nullptr);
-                drawn->release();
+                vek_releaseCountedReference(skinned);
                 continue;
             }
             slice->setChanged(0);
         }
         drawSlice(m_graphicsContext, slice, p_record, drawn, storage, bounds);
-        drawn->release();
+        vek_releaseCountedReference(skinned);
     }
     vek_releaseCountedReference(storage);
     vek_releaseCountedReference(root);
@@ -356,7 +363,7 @@ void GraphicsEngine3D::drawPrimitiveElement(IShapeElement3D<float>* p_element,
     IGraphicsAttribute* graphics = p_element->getGraphicsAttribute(0);
     IMeshGraphicsAttribute* attribute =
         graphics != nullptr && graphics->findClassGUID(IMeshGraphicsAttribute::getClassGUIDStatic())
-            ? dynamic_cast<IMeshGraphicsAttribute*>(graphics)
+            ? m_meshAttributeCasts.cast(graphics)
             : nullptr;
     ShapeElement3DReserved<float>* part = p_element->getShapeElement3DReserved();
     PolygonHull3D<float>* hull = part != nullptr ? part->getPolygonHull3D() : nullptr;

@@ -258,7 +258,7 @@ void GraphicsEngine::checkHeldTexture(ObjectGUIDReference& p_reference, IObject*
         }
         return;
     }
-    IDynamicResource* dynamic = dynamic_cast<IDynamicResource*>(p_held);
+    IDynamicResource* dynamic = m_dynamicResourceCasts.cast(p_held);
     if (dynamic != nullptr) {
         IResource* unpackedResource = heldContent(dynamic);
         VEK_ASSERT(unpackedResource != NULL);
@@ -307,7 +307,7 @@ bool_t GraphicsEngine::isMaterialTextureChanged(IMaterial* p_material, bool_t* p
         if (it->m_second == nullptr || it->m_second->getClassGUID() != VEK_IMAGE_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID) {
             continue;
         }
-        const IImageTexture2DMaterialNode* node = dynamic_cast<const IImageTexture2DMaterialNode*>(it->m_second);
+        const IImageTexture2DMaterialNode* node = m_imageNodeCasts.cast(it->m_second);
         IObject* object = node != nullptr ? node->getTexture().staticValue.getObject() : nullptr;
         if (object == nullptr || !object->findClassGUID(ITexture::getClassGUIDStatic())) {
             continue;
@@ -354,7 +354,7 @@ bool_t GraphicsEngine::updateAttributeMaterial(IMaterialGraphicsAttribute* p_att
     GUIDReference<IMaterial>& reference = p_attribute->getMutableMaterial();
     IObject* held = reference.getObject();
     if (!reference.isGUIDSet() && held != nullptr) {
-        IMaterial* material = dynamic_cast<IMaterial*>(held);
+        IMaterial* material = m_materialCasts.cast(held);
         IDeviceMaterial* device = material != nullptr ? p_attribute->getMutableDeviceMaterial(0) : nullptr;
         if (device != nullptr && !refreshDeviceMaterial(device, material)) {
             return 0;
@@ -431,6 +431,12 @@ bool_t GraphicsEngine::refreshDeviceMaterial(IDeviceMaterial* p_device, IMateria
 {
     bool update = false;
     if (!p_device->isChanged()) {
+        // Checked once per iteration: the textures it brought up to date stay
+        // so for the other attributes of the material.
+        if (m_checkedMaterials.contains(static_cast<IObject*>(p_material))) {
+            return 1;
+        }
+        m_checkedMaterials.pushBack(static_cast<IObject*>(p_material));
         bool_t removed = 0;
         if (isMaterialTextureChanged(p_material, &removed)) {
             updateTexturesAssociatedToMaterial(p_material);
@@ -469,7 +475,7 @@ void GraphicsEngine::checkHeldMaterial(ObjectGUIDReference& p_reference)
         }
         return;
     }
-    IDynamicResource* dynamic = dynamic_cast<IDynamicResource*>(held);
+    IDynamicResource* dynamic = m_dynamicResourceCasts.cast(held);
     if (dynamic != nullptr) {
         IResource* unpackedResource = heldContent(dynamic);
         VEK_ASSERT(unpackedResource != NULL);

@@ -237,6 +237,35 @@ TEST_F(DeviceAssociationTest, MaterialTexturesChangedOrRemoved)
     EXPECT_EQ(0, engine().isMaterialTextureChanged(bare, &removed));
 }
 
+// Attributes sharing a material: a texture of the material changed between
+// iterations is uploaded once, at the first attribute of the next one.
+TEST_F(DeviceAssociationTest, SharedMaterialTexturesRefreshOncePerIteration)
+{
+    IMaterial* material = m_fixture.addMaterial();
+    IImageTexture2D* texture = m_fixture.addTexture();
+    IImageTexture2DMaterialNode* node = vek_createObject<IImageTexture2DMaterialNode>();
+    node->getMutableTexture().staticValue.setGUID(texture->getGUID());
+    material->getMutableNodes(0)->pushBack(node->getGUID(), node, nullptr);
+    node->release();
+    IMeshGraphicsAttribute* first = GraphicsEngine3DFixture::newMeshAttribute(material);
+    IMeshGraphicsAttribute* second = GraphicsEngine3DFixture::newMeshAttribute(material);
+    EXPECT_EQ(1, engine().updateMaterialAssociatedToAttribute(first, "first"));
+    EXPECT_EQ(1, engine().updateMaterialAssociatedToAttribute(second, "second"));
+    EXPECT_EQ(1u, device().count("createDeviceMaterial"));
+    EXPECT_EQ(1u, device().count("createDeviceImageTexture2D"));
+    for (int iteration = 0; iteration < 2; ++iteration) {
+        engine().endIteration();
+        texture->setChanged(1);
+        ASSERT_TRUE(engine().beginIteration());
+        EXPECT_EQ(1, engine().updateMaterialAssociatedToAttribute(first, "first"));
+        EXPECT_EQ(1, engine().updateMaterialAssociatedToAttribute(second, "second"));
+        EXPECT_EQ(iteration + 1u, device().count("updateImageTexture2D"));
+        EXPECT_FALSE(texture->isChanged());
+    }
+    first->release();
+    second->release();
+}
+
 // Uniform buffers are rewritten when their uniforms changed; those with a
 // GUI colour also when the theme moved.
 TEST_F(DeviceAssociationTest, UniformBuffersFollowTheTheme)
