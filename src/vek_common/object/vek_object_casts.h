@@ -39,8 +39,6 @@ public:
         return entry.m_isResult ? reinterpret_cast<I*>(reinterpret_cast<char*>(p_object) + entry.m_offset) : nullptr;
     }
 
-    const I* cast(const IObject* p_object) { return cast(const_cast<IObject*>(p_object)); }
-
 private:
     static constexpr size_t kEntries = 64;
     struct Entry {

@@ -30,7 +30,9 @@
 #include "vek_graphics/engines/vek_graphics_engine_3d.h"
 #include "vek_graphics/engines/vek_test_mesh_elements.h"
 #include "vek_lib_vulkan/buffers/vek_vulkan_vertex_buffer.h"
-#include "vek_lib_vulkan/drawing/vek_test_vulkan_draw_3d_pixels.h"
+#include "vek_graphics/context/vek_test_device_pixels_3d.h"
+#include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
+#include "vek_lib_vulkan/drawing/vek_test_vulkan_draw_2d_pixels.h"
 
 namespace test_vulkan_pixels_engine_3d {
 
@@ -59,17 +61,17 @@ void VKAPI_CALL hookedCopyBuffer(VkCommandBuffer p_commandBuffer, VkBuffer p_sou
     copyHook().m_next(p_commandBuffer, p_source, p_destination, p_count, p_regions);
 }
 
-class VulkanEnginePixels3D : public vek_test::VulkanPixels3DTest {
+class VulkanEnginePixels3D : public vek_test::DevicePixels3DTest {
 protected:
     void SetUp() override
     {
-        VulkanPixels3DTest::SetUp();
+        DevicePixels3DTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
         ApplicationData* data = m_x11->get();
         data->m_engineInitialize = &engineInitialize;
-        ASSERT_EQ(1, data->engineInitialize()) << logText();
+        ASSERT_EQ(1, data->engineInitialize()) << pixelsLogText();
         m_handler = vek_createObject<IResourcesHandler>();
         IResourcesPack* pack = vek_createObject<IResourcesPack>();
         for (const char* name : {"Textures", "Materials", "Templates"}) {
@@ -100,7 +102,7 @@ protected:
     void TearDown() override
     {
         if (copyHook().m_next != nullptr) {
-            m_device->m_vk.vkCmdCopyBuffer = copyHook().m_next;
+            vulkanDevice()->m_vk.vkCmdCopyBuffer = copyHook().m_next;
             copyHook() = CopyHook();
         }
         if (m_engine != nullptr) {
@@ -109,8 +111,10 @@ protected:
             m_scene->release();
             m_handler->release();
         }
-        VulkanPixels3DTest::TearDown();
+        DevicePixels3DTest::TearDown();
     }
+
+    VulkanGraphicsDevice* vulkanDevice() { return dynamic_cast<VulkanGraphicsDevice*>(m_device); }
 
     void setCamera()
     {
@@ -165,15 +169,15 @@ protected:
             m_geometry->endIteration();
         }
         if (!m_context->prepareForRendering()) {
-            return ::testing::AssertionFailure() << "prepareForRendering refused\n" << logText();
+            return ::testing::AssertionFailure() << "prepareForRendering refused\n" << pixelsLogText();
         }
         if (!m_engine->beginIteration()) {
-            return ::testing::AssertionFailure() << "beginIteration refused\n" << logText();
+            return ::testing::AssertionFailure() << "beginIteration refused\n" << pixelsLogText();
         }
         IDraw3DRenderingLayer* layer = m_engine->renderSceneLayer(0, 0, nullptr);
         m_engine->endIteration();
         if (layer == nullptr) {
-            return ::testing::AssertionFailure() << "no layer\n" << logText();
+            return ::testing::AssertionFailure() << "no layer\n" << pixelsLogText();
         }
         ::testing::AssertionResult rendered = renderFrame3D(m_clear, {layer});
         layer->release();
@@ -273,7 +277,7 @@ protected:
 
 // The six faces of a cube, each quad in both windings, one slice and one
 // colour per face; turned so that three faces face the camera.
-TEST_F(VulkanEnginePixels3D, TurnedCubeShowsThreeFaceColours)
+TEST_P(VulkanEnginePixels3D, TurnedCubeShowsThreeFaceColours)
 {
     PolygonHull3D<float> hull;
     for (int corner = 0; corner < 8; ++corner) {
@@ -327,7 +331,7 @@ TEST_F(VulkanEnginePixels3D, TurnedCubeShowsThreeFaceColours)
 
 // Primitives with their own slices: a sphere and a cuboid at the points
 // they are projected to, the background between them.
-TEST_F(VulkanEnginePixels3D, SphereAndCuboidPrimitives)
+TEST_P(VulkanEnginePixels3D, SphereAndCuboidPrimitives)
 {
     ISphereElement3D<float>* sphere = vek_createObject<ISphereElement3D<float>>();
     sphere->getMutableSphere(0, 1)->radius = 0.8f;
@@ -357,7 +361,7 @@ TEST_F(VulkanEnginePixels3D, SphereAndCuboidPrimitives)
 }
 
 // One template of a quad drawn by two instances: both places show it.
-TEST_F(VulkanEnginePixels3D, OneTemplateDrawnByTwoInstances)
+TEST_P(VulkanEnginePixels3D, OneTemplateDrawnByTwoInstances)
 {
     const ColorRGBA<float> colour(0.9f, 0.9f, 0.1f, 1.0f);
     IMeshElement3D<float>* quad = vek_test::newMeshElement(vek_test::quadHull(), colorAttribute3D(colour));
@@ -383,7 +387,7 @@ TEST_F(VulkanEnginePixels3D, OneTemplateDrawnByTwoInstances)
 
 // A moved hull point: the next frame uploads only the run of the vertex on
 // it, and the quad reaches the new corner.
-TEST_F(VulkanEnginePixels3D, MovedHullPointUploadsItsRun)
+TEST_P(VulkanEnginePixels3D, MovedHullPointUploadsItsRun)
 {
     const ColorRGBA<float> colour(0.2f, 0.8f, 0.9f, 1.0f);
     IMeshElement3D<float>* quad = vek_test::newMeshElement(vek_test::quadHull(), colorAttribute3D(colour));
@@ -403,8 +407,9 @@ TEST_F(VulkanEnginePixels3D, MovedHullPointUploadsItsRun)
     quad->getMutablePolygonHull3D(0, 1)->points.m_data[2] = Vector3<float>(2.0f, 2.0f, 0.0f);
     slice->getMutableVerticesChangedRanges()->pushBack(Pair<uint32_t, uint32_t>(vertex, 1));
     slice->setVertexBufferChanged(1);
-    copyHook().m_next = m_device->m_vk.vkCmdCopyBuffer;
-    m_device->m_vk.vkCmdCopyBuffer = &hookedCopyBuffer;
+    ASSERT_NE(nullptr, vulkanDevice());
+    copyHook().m_next = vulkanDevice()->m_vk.vkCmdCopyBuffer;
+    vulkanDevice()->m_vk.vkCmdCopyBuffer = &hookedCopyBuffer;
     ASSERT_TRUE(frame());
     const VkBuffer target =
         vek_classObjectOf<VulkanVertexBuffer>(slice->getDeviceVertexBuffer(0))->getVkBuffer();
@@ -423,7 +428,7 @@ TEST_F(VulkanEnginePixels3D, MovedHullPointUploadsItsRun)
 
 // An element that clears the depth buffer after its draw lets a farther
 // element drawn later cover it.
-TEST_F(VulkanEnginePixels3D, DepthClearingElementUnderAFartherOne)
+TEST_P(VulkanEnginePixels3D, DepthClearingElementUnderAFartherOne)
 {
     const ColorRGBA<float> nearColour(0.1f, 0.9f, 0.1f, 1.0f);
     const ColorRGBA<float> farColour(0.9f, 0.1f, 0.1f, 1.0f);
@@ -447,7 +452,7 @@ TEST_F(VulkanEnginePixels3D, DepthClearingElementUnderAFartherOne)
 // (transform scale(1/128, 1, -1/128)): floor points in two blocks show the
 // floor colour times the block's texel; with fog from 0 to 31 a far point
 // darkens as the device's fog formula says.
-TEST_F(VulkanEnginePixels3D, FloorUnderCheckerLightVolumeWithFog)
+TEST_P(VulkanEnginePixels3D, FloorUnderCheckerLightVolumeWithFog)
 {
     const uint8_t bright[4] = {255, 255, 255, 255};
     const uint8_t tinted[4] = {128, 200, 64, 255};
@@ -518,7 +523,7 @@ TEST_F(VulkanEnginePixels3D, FloorUnderCheckerLightVolumeWithFog)
 
 // A directional light element casting shadows (its Z axis towards the
 // light): the plane under the caster's shadow is dark, beside it lit.
-TEST_F(VulkanEnginePixels3D, DirectionalCasterShadowsThePlane)
+TEST_P(VulkanEnginePixels3D, DirectionalCasterShadowsThePlane)
 {
     const float view[4][4] = {{1, 0, 0, 0}, {0, 0, -1, 0}, {0, 1, 0, -5}, {0, 0, 0, 1}};
     m_environment.m_worldViewMatrix = vek_test::matrixOfRows(view);
@@ -567,7 +572,7 @@ TEST_F(VulkanEnginePixels3D, DirectionalCasterShadowsThePlane)
 
 // A bar of two quads skinned to its skeleton root and a joint node at its
 // middle: turning the joint by 90 degrees bends the upper half sideways.
-TEST_F(VulkanEnginePixels3D, TwoBoneBarBentByItsNode)
+TEST_P(VulkanEnginePixels3D, TwoBoneBarBentByItsNode)
 {
     const ColorRGBA<float> colour(0.95f, 0.6f, 0.1f, 1.0f);
     IElement3D<float>* root = adopt(vek_createObject<IElement3D<float>>(), Vector3<float>(0.0f, -1.0f, -5.0f));
@@ -626,5 +631,8 @@ TEST_F(VulkanEnginePixels3D, TwoBoneBarBentByItsNode)
     EXPECT_TRUE(shows(Vector3<float>(-0.6f, 0.0f, -5.0f), colour, "bar_bent"));
     EXPECT_TRUE(shows(Vector3<float>(0.0f, 0.7f, -5.0f), m_clear, "bar_unbent_place"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Vulkan, VulkanEnginePixels3D, ::testing::Values(&vek_test::vulkanPixelsKit()),
+                         vek_test::pixelsKitName);
 
 }  // namespace test_vulkan_pixels_engine_3d
