@@ -33,8 +33,7 @@ void drawProceduralTiles(vek::IImage* p_image, uint32_t p_row);
 // and the LSB-first opacity mask; transparent pixels borrow the colour of an
 // opaque neighbour (left, right, above, below). Null when the stream does
 // not inflate to exactly that size.
-vek::IImageTexture2D* decodeIndexedAtlas(const uint8_t* p_stream, size_t p_size, uint32_t p_width,
-                                         uint32_t p_height);
+vek::IImageTexture2D* decodeIndexedAtlas(const uint8_t* p_stream, size_t p_size, uint32_t p_width, uint32_t p_height);
 
 }  // namespace quorvantis
 

@@ -37,6 +37,12 @@ namespace quorvantis {
 
 struct LevelVisibility;
 
+// Seconds from p_spawnTime to p_now (ns), worked out in double precision.
+inline float effectAge(int64_t p_now, int64_t p_spawnTime)
+{
+    return float(double(p_now - p_spawnTime) / 1e9);
+}
+
 class CombatEffects {
 public:
     static constexpr uint32_t kMaxEffects = 176;
@@ -73,14 +79,14 @@ public:
     };
 
     struct Effect {
-        uint32_t kind;                   // EffectKind
-        vek::Vector3<float> position;    // at spawn
-        vek::Vector3<float> velocity;    // units per second
+        uint32_t kind;                 // EffectKind
+        vek::Vector3<float> position;  // at spawn
+        vek::Vector3<float> velocity;  // units per second
         vek::ColorRGBA<float> colour;
-        int64_t spawnTime;               // ns
-        float lifetime;                  // s
+        int64_t spawnTime;  // ns
+        float lifetime;     // s
         float size;
-        float angle;                     // radians
+        float angle;  // radians
     };
 
     CombatEffects();
@@ -116,8 +122,8 @@ public:
     // A bolt of any kind but the flame bolt; p_direction is of unit length.
     void drawBolt(uint8_t p_boltKind, const vek::Vector3<float>& p_position, const vek::Vector3<float>& p_direction,
                   bool p_playerShot, float p_travelled, float p_age);
-    void drawFlameBolt(const vek::Vector3<float>& p_position, const vek::Vector3<float>& p_direction,
-                       float p_travelled, float p_progress, float p_phase);
+    void drawFlameBolt(const vek::Vector3<float>& p_position, const vek::Vector3<float>& p_direction, float p_travelled,
+                       float p_progress, float p_phase);
     // The sparks, then one 3D layer with the rockets and the sprites (the
     // caller's), or null when there is nothing to show.
     vek::IDraw3DRenderingLayer* endFrame(vek::IGraphicsContext& p_context);
