@@ -154,7 +154,6 @@ TEST(CombatEffectsSpawnTest, BlastAndACancelledSparkAttempt)
         lcg.next();
     }
     EXPECT_EQ(effects.m_randomState, uint32_t(lcg.state));
-    EXPECT_FLOAT_EQ(effects.m_effects[1].size / 1.65f, effects.m_effects[1].size / 1.65f);
 
     // A normal that cancels the next random direction: that attempt adds
     // nothing and draws three numbers only; the next one adds a spark.
