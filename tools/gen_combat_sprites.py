@@ -9,7 +9,9 @@ and fade into smoke). Each sprite stays inside its frame rectangle of the
 table below; rows 64 to 95 of columns 0 to 95 stay empty (the program draws
 its procedural tiles there).
 
-The output holds one zlib stream of: 256 RGB palette entries (768 bytes),
+Transparent pixels carry the index of an opaque neighbour (left, right,
+above, below), so that filtering at a sprite's edge keeps its colour. The
+output holds one zlib stream of: 256 RGB palette entries (768 bytes),
 512 x 384 palette indices row by row, and the opacity mask of 512 x 384
 bits, least significant bit first (pixel i is bit i % 8 of byte i / 8).
 
@@ -107,6 +109,22 @@ class Canvas:
                 level = shade(u, v)
                 if level is not None:
                     self.put(x, y, ramp, level)
+
+    def borrow_neighbour_indices(self):
+        """Gives each transparent pixel the index of an opaque neighbour (left,
+        right, above, below, in that order), as the program reads them."""
+        borrowed = bytearray(self.index)
+        for y in range(HEIGHT):
+            for x in range(WIDTH):
+                i = y * WIDTH + x
+                if self.opaque[i]:
+                    continue
+                for dx, dy, allowed in ((-1, 0, x > 0), (1, 0, x < WIDTH - 1), (0, -1, y > 0), (0, 1, y < HEIGHT - 1)):
+                    j = i + dy * WIDTH + dx
+                    if allowed and self.opaque[j]:
+                        borrowed[i] = self.index[j]
+                        break
+        self.index = borrowed
 
     def mask_bytes(self):
         mask = bytearray((WIDTH * HEIGHT + 7) // 8)
@@ -250,6 +268,7 @@ def main():
     canvas = Canvas()
     draw_all(canvas)
     check_free_corner(canvas)
+    canvas.borrow_neighbour_indices()
     block = make_palette() + canvas.index + canvas.mask_bytes()
     assert len(block) == 221952, len(block)
     stream = zlib.compress(bytes(block), 9)
