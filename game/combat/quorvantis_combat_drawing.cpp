@@ -17,7 +17,7 @@ constexpr uint32_t kEffectStreakTile = 1;
 constexpr uint32_t kEffectSparkleTile = 2;
 constexpr float kEffectTileSide = 32.0f;
 
-constexpr float kEffectCellMargin = 0.0002f;
+constexpr double kEffectCellMargin = 0.0002;
 constexpr double kEffectPlaneTolerance = -0.001;
 
 const vek::ColorRGBA<float> kEffectWhite(1.0f, 1.0f, 1.0f, 1.0f);
@@ -154,10 +154,10 @@ bool CombatEffects::isVisible(const vek::Vector3<float>& p_position, float p_rad
     if (visibility == nullptr || visibility->frameNumber == 0) {
         return true;
     }
-    const double minimum[3] = {double(p_position.x - p_radius), double(p_position.y - p_radius),
-                               double(p_position.z - p_radius)};
-    const double maximum[3] = {double(p_position.x + p_radius), double(p_position.y + p_radius),
-                               double(p_position.z + p_radius)};
+    const double position[3] = {double(p_position.x), double(p_position.y), double(p_position.z)};
+    const double radius = double(p_radius);
+    const double minimum[3] = {position[0] - radius, position[1] - radius, position[2] - radius};
+    const double maximum[3] = {position[0] + radius, position[1] + radius, position[2] + radius};
     for (uint32_t plane = 0; plane < 6; ++plane) {
         const double* abcd = visibility->viewFrustum + 4 * plane;
         double distance = abcd[3];
