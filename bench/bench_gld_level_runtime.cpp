@@ -8,8 +8,7 @@
 // - flood: the four visibility passes from an eye in a large open hall;
 //   peer/bfs: a plain 4-neighbour breadth-first walk over the same open cells;
 // - lights: 176 dynamic lights of radius 3.5 and one light-volume refresh.
-// "quads" counts the level's quads; "allocations" the heap allocations of one
-// iteration after the first (counted by a replaced operator new).
+// "quads" counts the level's quads, "cells" the cells reached.
 #include "game/level/quorvantis_gld_cell_quads.h"
 #include "game/level/quorvantis_gld_grid.h"
 #include "game/level/quorvantis_gld_level.h"
@@ -20,6 +19,9 @@
 #include "vek_common/materials/vek_i_image_texture_2d_material_node.h"
 #include "vek_common/rendering/vek_i_image_texture_2d.h"
 #include "vek_common/scenes/vek_i_grid_scene_stage_3d.h"
+#include "vek_common/shapes/vek_i_mesh_element_3d.h"
+#include "vek_common/vek_common_initialize.h"
+#include "vek_core/vek_core_initialize.h"
 #include "vek_graphics/vek_graphics_initialize.h"
 #include "vek_physics/vek_physics_initialize.h"
 
@@ -27,39 +29,11 @@
 
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
-
-namespace {
-
-std::atomic<uint64_t> g_allocations{0};
-
-}  // namespace
-
-void* operator new(size_t p_size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    void* memory = std::malloc(p_size != 0 ? p_size : 1);
-    if (memory == nullptr) {
-        throw std::bad_alloc();
-    }
-    return memory;
-}
-
-void operator delete(void* p_memory) noexcept
-{
-    std::free(p_memory);
-}
-
-void operator delete(void* p_memory, size_t) noexcept
-{
-    std::free(p_memory);
-}
 
 namespace {
 
@@ -139,7 +113,12 @@ gld_writer::Level fullLevel()
 struct LoadedLevel {
     LoadedLevel()
     {
-        vek::ApplicationData* data = vek_getApplicationData();
+        vek::ApplicationData* data = new vek::ApplicationData(1, 0);
+        data->setLogDirectory(vek::String("/dev/null/"));
+        vek_setApplicationData(data);
+        data->m_commonInitialize = &vek::commonInitialize;
+        data->m_coreInitialize = &vek::coreInitialize;
+        data->coreInitialize();
         data->m_graphicsInitialize = &vek::graphicsInitialize;
         data->graphicsInitialize();
         data->m_physicsInitialize = &vek::physicsInitialize;
@@ -192,22 +171,14 @@ void runUpdate(benchmark::State& p_state, bool p_moving)
     GLDLevel& level = loaded().level;
     int64_t time = 1000000000;
     level.updateVertices(loaded().textures, time);
-    uint64_t allocations = 0;
-    bool first = true;
     for (auto _ : p_state) {
         if (p_moving) {
             keepMoving(level);
         }
         time += kFrame;
-        const uint64_t before = g_allocations.load();
         benchmark::DoNotOptimize(level.updateVertices(loaded().textures, time));
-        if (!first) {
-            allocations += g_allocations.load() - before;
-        }
-        first = false;
     }
     p_state.counters["quads"] = loaded().quads();
-    p_state.counters["allocations"] = double(allocations);
 }
 
 void BM_UpdateStill(benchmark::State& p_state)
@@ -381,25 +352,17 @@ void BM_Flood(benchmark::State& p_state)
     GLDLevel& level = loaded().level;
     static quorvantis::LevelVisibility* s_visibility = new quorvantis::LevelVisibility();
     const uint32_t cell = gldCellOfPosition(kEye.x, kEye.z);
-    uint64_t allocations = 0;
-    bool first = true;
     for (auto _ : p_state) {
-        const uint64_t before = g_allocations.load();
         ++s_visibility->frameNumber;
         for (uint32_t b = 0; b < 4; ++b) {
             quorvantis::floodLevelVisibility(*s_visibility, level, kEye, cell, b);
         }
-        if (!first) {
-            allocations += g_allocations.load() - before;
-        }
-        first = false;
     }
     uint32_t seen = 0;
     for (uint32_t k = 0; k < GLD_GRID_CELLS; ++k) {
         seen += s_visibility->visibleFrame[k] == s_visibility->frameNumber;
     }
     p_state.counters["cells"] = seen;
-    p_state.counters["allocations"] = double(allocations);
 }
 
 void BM_PeerBfs(benchmark::State& p_state)
@@ -433,21 +396,13 @@ void BM_PeerBfs(benchmark::State& p_state)
 void BM_Lights(benchmark::State& p_state)
 {
     GLDLevel& level = loaded().level;
-    uint64_t allocations = 0;
-    bool first = true;
     for (auto _ : p_state) {
-        const uint64_t before = g_allocations.load();
         for (uint32_t k = 0; k < 176; ++k) {
             const vek::Vector3<float> position(71.0f + float(k % 16) * 2.9f, 1.0f, -71.0f - float(k / 16) * 4.1f);
             level.addDynamicLight(position, vek::Vector3<float>(1.0f, 0.6f, 0.2f), 3.5f, 0.5f);
         }
         level.refreshLightVolume();
-        if (!first) {
-            allocations += g_allocations.load() - before;
-        }
-        first = false;
     }
-    p_state.counters["allocations"] = double(allocations);
 }
 
 BENCHMARK(BM_UpdateStill)->Name("update/still")->Unit(benchmark::kMicrosecond);
