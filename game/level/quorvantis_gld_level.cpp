@@ -69,6 +69,7 @@ void GLDLevel::release_This()
     m_dynamicLight.clear();
     m_updateSlices.clear();
     m_updateCounters.clear();
+    m_updateRepeats.clear();
     m_objectKindNames.clear();
     delete[] m_grid;
     m_grid = nullptr;

@@ -211,10 +211,11 @@ private:
     // copied into the blocks that carry it.
     void runEffects(int64_t p_time);
 
-    // The update's per-material slices and quad counters, kept between
-    // frames.
+    // The update's per-material slices, quad counters and texture repeat
+    // heights, kept between frames.
     vek::Array<vek::IMeshSlice3D<float>*> m_updateSlices;
     vek::Array<uint32_t> m_updateCounters;
+    vek::Array<float> m_updateRepeats;
     // Steps 6 on of the import, over the unpacked level data.
     bool_t readAndBuild(const vek::String& p_path, vek::IInputStream* p_data, size_t p_size,
                         vek::IArrayOfObjects* p_textures, vek::IArrayOfObjects* p_materials);

@@ -11,9 +11,9 @@ namespace {
 constexpr float kWallOffset = 0.0001f;
 constexpr float kUnitsPerCell = 64.0f;
 
-// The wall height in file units over which the material's texture repeats
-// once (its width spans one cell).
-float repeatHeight(vek::IArrayOfObjects* p_textures, uint32_t p_material, bool p_halfWidth)
+}  // namespace
+
+float gldRepeatHeight(vek::IArrayOfObjects* p_textures, uint32_t p_material, bool p_halfWidth)
 {
     float width = kUnitsPerCell;
     float height = kUnitsPerCell;
@@ -29,6 +29,8 @@ float repeatHeight(vek::IArrayOfObjects* p_textures, uint32_t p_material, bool p
     }
     return height * kUnitsPerCell / width;
 }
+
+namespace {
 
 void setSidePoints(GLDQuadGeometry& p_geometry, const GLDCell& p_cell, uint32_t p_side, float p_bottom, float p_top)
 {
@@ -73,6 +75,14 @@ void setStepCoordinates(GLDQuadGeometry& p_geometry, float p_origin, float p_bot
 GLDQuadGeometry gldQuadGeometry(const GLDLevel& p_level, const GLDCell& p_cell, const GLDCellQuad& p_quad,
                                 vek::IArrayOfObjects* p_textures, bool p_switchOn)
 {
+    const bool side = p_quad.kind != GLD_QUAD_FLOOR && p_quad.kind != GLD_QUAD_CEILING;
+    return gldQuadGeometry(p_level, p_cell, p_quad, side ? gldRepeatHeight(p_textures, p_quad.material, false) : 0.0f,
+                           p_switchOn);
+}
+
+GLDQuadGeometry gldQuadGeometry(const GLDLevel& p_level, const GLDCell& p_cell, const GLDCellQuad& p_quad,
+                                float p_repeat, bool p_switchOn)
+{
     GLDQuadGeometry g;
     g.stepHeight = 0.0f;
     g.normal = vek::Vector3<float>(0.0f, -1.0f, 0.0f);
@@ -114,7 +124,8 @@ GLDQuadGeometry gldQuadGeometry(const GLDLevel& p_level, const GLDCell& p_cell, 
     }
     case GLD_QUAD_MIDDLE: {
         const bool isSwitch = p_level.m_switchMaterial >= 0 && p_quad.material == uint32_t(p_level.m_switchMaterial);
-        const float repeat = repeatHeight(p_textures, p_quad.material, isSwitch);
+        // Half the width doubles the height (exactly, in binary).
+        const float repeat = isSwitch ? 2.0f * p_repeat : p_repeat;
         setSidePoints(g, p_cell, p_quad.side, block.floorHeight, block.ceilingHeight);
         const float top = (block.ceilingHeight - block.floorHeight) / repeat;
         float u0 = 0.0f, u1 = 1.0f;
@@ -135,7 +146,7 @@ GLDQuadGeometry gldQuadGeometry(const GLDLevel& p_level, const GLDCell& p_cell, 
         const float bottom = block.floorHeight - d;
         setSidePoints(g, p_cell, p_quad.side, bottom, block.floorHeight);
         const float origin = (p_cell.sides[p_quad.side]->edgeFlags & 2u) != 0 ? block.floorOffset : block.floorHeight;
-        setStepCoordinates(g, origin, bottom, block.floorHeight, repeatHeight(p_textures, p_quad.material, false));
+        setStepCoordinates(g, origin, bottom, block.floorHeight, p_repeat);
         break;
     }
     default: {
@@ -146,7 +157,7 @@ GLDQuadGeometry gldQuadGeometry(const GLDLevel& p_level, const GLDCell& p_cell, 
         setSidePoints(g, p_cell, p_quad.side, block.ceilingHeight, top);
         const float origin =
             (p_cell.sides[p_quad.side]->edgeFlags & 1u) != 0 ? block.ceilingHeight : block.ceilingOffset;
-        setStepCoordinates(g, origin, block.ceilingHeight, top, repeatHeight(p_textures, p_quad.material, false));
+        setStepCoordinates(g, origin, block.ceilingHeight, top, p_repeat);
         break;
     }
     }

@@ -25,5 +25,12 @@ struct GLDQuadGeometry {
 // switch texture.
 GLDQuadGeometry gldQuadGeometry(const GLDLevel& p_level, const GLDCell& p_cell, const GLDCellQuad& p_quad,
                                 vek::IArrayOfObjects* p_textures, bool p_switchOn);
+// The same with the material's repeat height (gldRepeatHeight, full width)
+// given.
+GLDQuadGeometry gldQuadGeometry(const GLDLevel& p_level, const GLDCell& p_cell, const GLDCellQuad& p_quad,
+                                float p_repeat, bool p_switchOn);
+// The wall height in file units over which material p_material's texture
+// repeats once (its width, or half of it, spanning one cell).
+float gldRepeatHeight(vek::IArrayOfObjects* p_textures, uint32_t p_material, bool p_halfWidth);
 
 #endif

@@ -77,10 +77,12 @@ bool_t GLDLevel::updateVertices(vek::IArrayOfObjects* p_textures, int64_t p_time
     if (m_updateSlices.getSize() != materialCount) {
         m_updateSlices.resize(materialCount);
         m_updateCounters.resize(materialCount);
+        m_updateRepeats.resize(materialCount);
     }
     for (uint32_t m = 0; m < materialCount; ++m) {
         m_updateSlices.m_data[m] = dynamic_cast<vek::IMeshSlice3D<float>*>(sliceList->get(m));
         m_updateCounters.m_data[m] = 0;
+        m_updateRepeats.m_data[m] = gldRepeatHeight(p_textures, m, false);
     }
     uint32_t quadNumber = 0;
     for (uint32_t row = 0; row < GLD_GRID_SIDE; ++row) {
@@ -109,7 +111,7 @@ bool_t GLDLevel::updateVertices(vek::IArrayOfObjects* p_textures, int64_t p_time
                 }
                 const bool switchOn =
                     p_quad.kind == GLD_QUAD_MIDDLE && stageBlock != nullptr && stageBlock->edges[p_quad.side].switchOn;
-                const GLDQuadGeometry geometry = gldQuadGeometry(*this, cell, p_quad, p_textures, switchOn);
+                const GLDQuadGeometry geometry = gldQuadGeometry(*this, cell, p_quad, m_updateRepeats.m_data[p_quad.material], switchOn);
                 slice->setUpdateRangesMode(1);
                 for (uint32_t i = 0; i < 4; ++i) {
                     vek::Vector3<float>& point = points[4 * g + i];
