@@ -64,9 +64,12 @@ const char* const kGLSLBlocksBoneStorage = R"GLSL(layout(std430, binding = 3) bu
     mat4 bonesMatrices[];
 };
 
+// An index past the last matrix (a bone channel naming more bones than the
+// skeleton has) reads the last one.
 mat4 vekGetBoneMatrix(uint boneIndex)
 {
-    return bonesMatrices[boneIndex];
+    uint lastIndex = uint(max(bonesMatrices.length(), 1)) - 1u;
+    return bonesMatrices[min(boneIndex, lastIndex)];
 }
 
 )GLSL";
@@ -74,9 +77,12 @@ mat4 vekGetBoneMatrix(uint boneIndex)
 const char* const kGLSLBlocksBoneTextureSampler =
     "layout(binding = 3) uniform highp usampler2D vekBonesMatricesTexture;\n\n";
 
-const char* const kGLSLBlocksBoneTexture = R"GLSL(mat4 vekGetBoneMatrix(uint boneIndex)
+const char* const kGLSLBlocksBoneTexture = R"GLSL(// An index past the last matrix of the texture reads the last one.
+mat4 vekGetBoneMatrix(uint boneIndex)
 {
-    uint base = boneIndex * 4u;
+    ivec2 texels = max(textureSize(vekBonesMatricesTexture, 0), ivec2(1));
+    uint lastIndex = max(uint(texels.x * texels.y) / 4u, 1u) - 1u;
+    uint base = min(boneIndex, lastIndex) * 4u;
     return mat4(uintBitsToFloat(vekReadStorageTexel(vekBonesMatricesTexture, base)),
                 uintBitsToFloat(vekReadStorageTexel(vekBonesMatricesTexture, base + 1u)),
                 uintBitsToFloat(vekReadStorageTexel(vekBonesMatricesTexture, base + 2u)),

@@ -261,6 +261,9 @@ struct RecordedCall {
     ptrdiff_t m_selectionEndOffset = 0;
     // Glyph keys of a glyph update or preparation, ascending.
     std::vector<unsigned int> m_glyphs;
+    // The bytes a create or update from data was given, when the device
+    // keeps them.
+    std::vector<uint8_t> m_bytes;
 };
 
 // p_function(p_name, the arguments of the parenthesised list p_args).
@@ -881,6 +884,7 @@ public:
     {
         RecordedCall& call = logCall("beginCommandBuffer3D");
         call.m_transform3D = p_environment.m_worldViewMatrix;
+        m_lastEnvironment3D = p_environment;
         vek::IDeviceCommandBuffer3D* buffer =
             beginBuffer<RecordingCommandBuffer3D>(call, p_commandBuffer, m_buffer3DMode, "3D");
         if (buffer != nullptr) {
@@ -1015,6 +1019,11 @@ public:
     bool_t m_updateGlyphsResult;
     BufferMode m_buffer2DMode;
     BufferMode m_buffer3DMode;
+    // Whether creates and updates from data copy the bytes they are given
+    // (their sizes must then be true).
+    bool m_keepBytes = false;
+    // What the last 3D command buffer was begun with.
+    vek::Draw3DEnvironment m_lastEnvironment3D;
     bool m_refuseFontFace;
     bool m_refuseDeviceMaterial;
     bool m_refuseUniformBuffer;
@@ -1150,7 +1159,16 @@ private:
         RecordedCall& call = logCall(p_name);
         call.m_object = p_data;
         call.m_count = static_cast<uint32_t>(p_size);
+        keepBytes(call, p_size, p_data);
         return call;
+    }
+
+    void keepBytes(RecordedCall& p_call, size_t p_size, const void* p_data) const
+    {
+        if (m_keepBytes && p_data != nullptr) {
+            const uint8_t* bytes = static_cast<const uint8_t*>(p_data);
+            p_call.m_bytes.assign(bytes, bytes + p_size);
+        }
     }
 
     bool_t logSubData(const char* p_name, const void* p_buffer, size_t p_offset, size_t p_size, void* p_data)
@@ -1158,6 +1176,7 @@ private:
         RecordedCall& call = logObjects(p_name, p_buffer, p_data);
         call.m_first = static_cast<uint32_t>(p_offset);
         call.m_count = static_cast<uint32_t>(p_size);
+        keepBytes(call, p_size, p_data);
         return m_updateResult;
     }
 
