@@ -8,7 +8,7 @@
 
 #include "vek_engine/animation/vek_animation_playback.h"
 #include "vek_engine/animation/vek_test_engine_animation.h"
-#include "vek_engine/vek_test_engine_setup.h"
+#include "vek_engine/resources/vek_test_engine_setup.h"
 
 namespace test_animation_playback {
 

@@ -7,7 +7,7 @@
 
 #include "vek_engine/animation/vek_animation_node_sampling.h"
 #include "vek_engine/animation/vek_test_engine_animation.h"
-#include "vek_engine/vek_test_engine_setup.h"
+#include "vek_engine/resources/vek_test_engine_setup.h"
 
 namespace test_node_sampling {
 

@@ -8,7 +8,7 @@
 
 #include "vek_engine/animation/vek_scene_sequence_sampling.h"
 #include "vek_engine/animation/vek_test_scene_sequence.h"
-#include "vek_engine/vek_test_engine_setup.h"
+#include "vek_engine/resources/vek_test_engine_setup.h"
 
 namespace test_scene_sequence {
 

@@ -18,7 +18,7 @@
 #include "vek_common/guids/vek_guid.h"
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_engine/animation/vek_test_scene_sequence.h"
-#include "vek_engine/vek_test_engine_setup.h"
+#include "vek_engine/resources/vek_test_engine_setup.h"
 
 namespace test_stored_animations {
 

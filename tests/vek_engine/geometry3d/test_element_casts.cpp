@@ -9,7 +9,7 @@
 #include "vek_common/elements/vek_i_instance_element_3d.h"
 #include "vek_common/shapes/vek_i_polygon_hull_element_3d.h"
 #include "vek_engine/geometry3d/vek_element_casts_3d.h"
-#include "vek_engine/vek_test_engine_setup.h"
+#include "vek_engine/resources/vek_test_engine_setup.h"
 
 namespace test_element_casts {
 

@@ -8,7 +8,7 @@
 #include "vek_common/engine/vek_i_geometry_engine_3d.h"
 #include "vek_common/scenes/vek_unfolded_scene_3d_records.h"
 #include "vek_engine/animation/vek_test_scene_sequence.h"
-#include "vek_engine/vek_test_engine_setup.h"
+#include "vek_engine/resources/vek_test_engine_setup.h"
 
 namespace test_engine_animation {
 

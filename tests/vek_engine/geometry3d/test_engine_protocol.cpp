@@ -9,7 +9,7 @@
 #include "vek_common/object/vek_w_object.h"
 #include "vek_common/resources/vek_i_dynamic_resource.h"
 #include "vek_common/scenes/vek_i_scene_2d.h"
-#include "vek_engine/vek_test_engine_setup.h"
+#include "vek_engine/resources/vek_test_engine_setup.h"
 
 namespace test_engine_protocol {
 

@@ -21,7 +21,7 @@
 #include "vek_common/scenes/vek_unfolded_scene_3d_records.h"
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/shapes/vek_i_polygon_hull_element_3d.h"
-#include "vek_engine/vek_test_engine_setup.h"
+#include "vek_engine/resources/vek_test_engine_setup.h"
 
 namespace test_stored_cycles {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "vek_common/collections/vek_i_list_of_objects.h"
-#include "vek_engine/vek_test_engine_setup.h"
+#include "vek_engine/resources/vek_test_engine_setup.h"
 
 namespace test_resources_handler {
 

@@ -12,7 +12,7 @@
 #include "vek_core/object/vek_test_wrapper_checks.h"
 #include "vek_physics/attributes/vek_collision_3d_attribute.h"
 #include "vek_physics/attributes/vek_hit_test_attribute.h"
-#include "vek_physics/vek_test_physics_setup.h"
+#include "vek_physics/attributes/vek_test_physics_setup.h"
 #include "vek_test_owned.h"
 
 namespace test_event_attributes {

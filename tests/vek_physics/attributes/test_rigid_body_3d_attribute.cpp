@@ -14,7 +14,7 @@
 #include "vek_common/physics/vek_i_rigid_body_3d_attribute.h"
 #include "vek_core/object/vek_test_wrapper_checks.h"
 #include "vek_physics/attributes/vek_rigid_body_3d_attribute.h"
-#include "vek_physics/vek_test_physics_setup.h"
+#include "vek_physics/attributes/vek_test_physics_setup.h"
 #include "vek_test_owned.h"
 
 namespace test_rigid_body_3d_attribute {

@@ -18,7 +18,7 @@
 #include "vek_common/scenes/vek_i_scene_3d.h"
 #include "vek_core/object/vek_test_wrapper_checks.h"
 #include "vek_physics/engines/vek_physics_engine_3d.h"
-#include "vek_physics/vek_test_physics_setup.h"
+#include "vek_physics/attributes/vek_test_physics_setup.h"
 #include "vek_test_owned.h"
 
 namespace test_physics_engine_3d {

@@ -7,8 +7,8 @@
 #include <limits>
 #include <vector>
 
-#include "vek_physics/vek_test_physics_scenes.h"
-#include "vek_physics/vek_test_physics_setup.h"
+#include "vek_physics/engines/vek_test_physics_scenes.h"
+#include "vek_physics/attributes/vek_test_physics_setup.h"
 
 namespace test_physics_grid_stage_collisions {
 

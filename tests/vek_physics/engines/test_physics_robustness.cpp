@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "vek_physics/vek_test_physics_scenes.h"
-#include "vek_physics/vek_test_physics_setup.h"
+#include "vek_physics/engines/vek_test_physics_scenes.h"
+#include "vek_physics/attributes/vek_test_physics_setup.h"
 
 namespace test_physics_robustness {
 

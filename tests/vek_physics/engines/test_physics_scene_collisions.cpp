@@ -8,8 +8,8 @@
 
 #include "vek_common/elements/vek_i_multi_aspect_element_3d.h"
 #include "vek_common/shapes/vek_i_cylinder_element_3d.h"
-#include "vek_physics/vek_test_physics_scenes.h"
-#include "vek_physics/vek_test_physics_setup.h"
+#include "vek_physics/engines/vek_test_physics_scenes.h"
+#include "vek_physics/attributes/vek_test_physics_setup.h"
 #include "vek_test_owned.h"
 
 namespace test_physics_scene_collisions {
