@@ -8,20 +8,22 @@
 // - flood: the four visibility passes from an eye in a large open hall;
 //   peer/bfs: a plain 4-neighbour breadth-first walk over the same open cells;
 // - lights: 176 dynamic lights of radius 3.5 and one light-volume refresh.
-// "quads" counts the level's quads, "cells" the cells reached.
+// "quads" counts the level's quads, "cells" the cells reached,
+// "allocationsPerUpdate" the heap allocations of an update after the first
+// (every malloc, calloc and realloc of the process).
 #include "game/level/quorvantis_gld_cell_quads.h"
 #include "game/level/quorvantis_gld_grid.h"
 #include "game/level/quorvantis_gld_level.h"
 #include "game/level/quorvantis_level_visibility.h"
 #include "quorvantis_gld_writer.h"
+#include "vek_bench_allocation_counter.h"
+#include "vek_bench_core_setup.h"
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/materials/vek_i_image_texture_2d_material_node.h"
 #include "vek_common/rendering/vek_i_image_texture_2d.h"
 #include "vek_common/scenes/vek_i_grid_scene_stage_3d.h"
 #include "vek_common/shapes/vek_i_mesh_element_3d.h"
-#include "vek_common/vek_common_initialize.h"
-#include "vek_core/vek_core_initialize.h"
 #include "vek_graphics/vek_graphics_initialize.h"
 #include "vek_physics/vek_physics_initialize.h"
 
@@ -29,7 +31,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -110,34 +114,38 @@ gld_writer::Level fullLevel()
     return level;
 }
 
+[[noreturn]] void fail(const char* p_message)
+{
+    std::fprintf(stderr, "level setup: %s\n", p_message);
+    std::exit(1);
+}
+
 struct LoadedLevel {
     LoadedLevel()
     {
-        vek::ApplicationData* data = new vek::ApplicationData(1, 0);
-        data->setLogDirectory(vek::String("/dev/null/"));
-        vek_setApplicationData(data);
-        data->m_commonInitialize = &vek::commonInitialize;
-        data->m_coreInitialize = &vek::coreInitialize;
-        data->coreInitialize();
+        vek_bench::setUpCore();
+        vek::ApplicationData* data = vek_getApplicationData();
         data->m_graphicsInitialize = &vek::graphicsInitialize;
-        data->graphicsInitialize();
         data->m_physicsInitialize = &vek::physicsInitialize;
-        data->physicsInitialize();
+        if (data->graphicsInitialize() != 1 || data->physicsInitialize() != 1) {
+            std::fprintf(stderr, "graphics or physics initialisation failed\n");
+            std::exit(1);
+        }
         GLDLevel::setTextureLoader(&memoryTexture);
         char pattern[] = "/tmp/bench_gld_level_XXXXXX";
         if (mkdtemp(pattern) == nullptr) {
-            std::abort();
+            fail("no temporary folder");
         }
         directory = pattern;
         path = directory + "/QRVS0006.GLD";
         std::string error;
         if (!gld_writer::writeLevelFile(path, fullLevel(), gld_writer::Packing::Greedy, &error)) {
-            std::abort();
+            fail(error.c_str());
         }
         textures = vek_createObject<vek::IArrayOfObjects>();
         materials = vek_createObject<vek::IArrayOfObjects>();
         if (!level.importFromFile(vek::String(path.c_str()), textures, materials)) {
-            std::abort();
+            fail("the level import failed");
         }
         unlink(path.c_str());
         rmdir(directory.c_str());
@@ -171,14 +179,19 @@ void runUpdate(benchmark::State& p_state, bool p_moving)
     GLDLevel& level = loaded().level;
     int64_t time = 1000000000;
     level.updateVertices(loaded().textures, time);
+    uint64_t allocations = 0;
     for (auto _ : p_state) {
+        const uint64_t before = s_allocations;
         if (p_moving) {
             keepMoving(level);
         }
         time += kFrame;
         benchmark::DoNotOptimize(level.updateVertices(loaded().textures, time));
+        allocations += s_allocations - before;
     }
     p_state.counters["quads"] = loaded().quads();
+    p_state.counters["allocationsPerUpdate"] =
+        double(allocations) / double(std::max<benchmark::IterationCount>(p_state.iterations(), 1));
 }
 
 void BM_UpdateStill(benchmark::State& p_state)
