@@ -129,8 +129,9 @@ inline void gldSideQuadTexCoords(const GLDLevel& p_level, const GLDCell& p_cell,
     const uint16_t flags = p_cell.sides[p_quad.side]->edgeFlags;
     // Lower steps hang from the floor (or the floor offset), upper ones from
     // the ceiling offset (or the ceiling).
-    const float origin = p_quad.kind == GLD_QUAD_LOWER ? ((flags & 2u) != 0 ? block.floorOffset : block.floorHeight)
-                                                       : ((flags & 1u) != 0 ? block.ceilingHeight : block.ceilingOffset);
+    const float lowerOrigin = (flags & 2u) != 0 ? block.floorOffset : block.floorHeight;
+    const float upperOrigin = (flags & 1u) != 0 ? block.ceilingHeight : block.ceilingOffset;
+    const float origin = p_quad.kind == GLD_QUAD_LOWER ? lowerOrigin : upperOrigin;
     const float vBottom = (origin - p_geometry.bottom) / p_repeat;
     const float vTop = (origin - p_geometry.top) / p_repeat;
     p_geometry.u[0] = 0.0f, p_geometry.u[1] = 1.0f, p_geometry.u[2] = 1.0f, p_geometry.u[3] = 0.0f;

@@ -46,7 +46,9 @@ inline void storeChanged(bool_t& p_field, bool_t p_value)
     }
 }
 
-void markStageEdge(vek::GridStageBlock<float>& p_block, const GLDCellQuad& p_quad, float p_stepHeight)
+// Inlined (as the next one): both run for every quad or cell.
+[[gnu::always_inline]] inline void markStageEdge(vek::GridStageBlock<float>& p_block, const GLDCellQuad& p_quad,
+                                                 float p_stepHeight)
 {
     if (p_quad.kind == GLD_QUAD_FLOOR) {
         storeChanged(p_block.floor, bool_t(1));
@@ -80,7 +82,8 @@ inline float speedOf(float p_rise, float p_dt)
 }
 
 // The stage block's heights and their speeds over p_dt (0 when p_dt is 0).
-void updateStageHeights(vek::GridStageBlock<float>& p_block, float p_floor, float p_ceiling, float p_dt)
+[[gnu::always_inline]] inline void updateStageHeights(vek::GridStageBlock<float>& p_block, float p_floor,
+                                                      float p_ceiling, float p_dt)
 {
     storeChanged(p_block.floorSpeed, p_dt != 0.0f ? speedOf(p_floor - p_block.floorHeight, p_dt) : 0.0f);
     storeChanged(p_block.ceilSpeed, p_dt != 0.0f ? speedOf(p_ceiling - p_block.ceilHeight, p_dt) : 0.0f);
@@ -125,7 +128,9 @@ inline bool writeQuad(const GLDLevel& p_level, const GLDCell& p_cell, const GLDC
     for (uint32_t i = 0; i < 4; ++i) {
         const vek::Vector3<float>& point = points[i];
         const vek::Vector3<float>& next = geometry.points[i];
-        changed |= uint32_t((point.x != next.x) | (point.y != next.y) | (point.z != next.z)) << i;
+        if (point.x != next.x || point.y != next.y || point.z != next.z) [[unlikely]] {
+            changed |= 1u << i;
+        }
     }
     if (changed != 0) [[unlikely]] {
         p_slice.slice->setChanged(1);
@@ -149,7 +154,9 @@ inline bool writeQuad(const GLDLevel& p_level, const GLDCell& p_cell, const GLDC
     changed = 0;
     for (uint32_t i = 0; i < 4; ++i) {
         const vek::Vector4<float>& texCoord = texCoords[i];
-        changed |= uint32_t((texCoord.x != geometry.u[i]) | (texCoord.y != geometry.v[i])) << i;
+        if (texCoord.x != geometry.u[i] || texCoord.y != geometry.v[i]) [[unlikely]] {
+            changed |= 1u << i;
+        }
     }
     if (changed != 0) [[unlikely]] {
         p_slice.slice->setChanged(1);
