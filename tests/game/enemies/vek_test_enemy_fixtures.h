@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <type_traits>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -321,6 +324,103 @@ struct EnemyScene {
     Owned<vek::IElement3D<float>> stage;
     std::unique_ptr<EnemyEncounter> encounter = std::make_unique<EnemyEncounter>();
 };
+
+// The player record the encounter updates.
+struct EnemyTestPlayer {
+    vek::Vector3<float> position;
+    vek::Vector3<float> aim = vek::Vector3<float>(0.0f, 0.0f, -1.0f);
+    uint32_t health = 100;
+    uint32_t shields = 0;
+    uint32_t energy = 1000;
+    int32_t score = 0;
+};
+
+// One frame of the encounter for the player.
+inline uint32_t enemyFrame(EnemyScene& p_scene, EnemyTestLevel& p_level, EnemyTestPlayer& p_player, double p_dt,
+                           int64_t p_now, bool p_held = false, bool p_pressed = false, float p_forward = 0.0f)
+{
+    return p_scene.encounter->update(*p_level, p_player.position, p_player.position, p_player.aim, p_held, p_forward,
+                                     p_dt, p_pressed, p_now, &p_player.health, &p_player.shields, &p_player.energy,
+                                     &p_player.score);
+}
+
+// Every field of an enemy (times shifted back by p_shift ns) and of its
+// element's placement and clip, floats as bit patterns.
+inline std::string enemyStateText(const EnemyEncounter::Enemy& p_enemy, int64_t p_shift = 0)
+{
+    std::string text;
+    const auto add = [&text](const char* p_name, auto p_value) {
+        text += p_name;
+        text += '=';
+        if constexpr (std::is_same_v<decltype(p_value), float>) {
+            uint32_t bits;
+            std::memcpy(&bits, &p_value, 4);
+            text += std::to_string(bits);
+        } else if constexpr (std::is_same_v<decltype(p_value), double>) {
+            uint64_t bits;
+            std::memcpy(&bits, &p_value, 8);
+            text += std::to_string(bits);
+        } else {
+            text += std::to_string(p_value);
+        }
+        text += ' ';
+    };
+    const auto shifted = [p_shift](int64_t p_time) { return p_time == 0 ? int64_t(0) : p_time - p_shift; };
+    add("x", p_enemy.m_position.x);
+    add("y", p_enemy.m_position.y);
+    add("z", p_enemy.m_position.z);
+    add("stepOffset", p_enemy.m_stepOffset);
+    add("stepStart", shifted(p_enemy.m_stepStart));
+    add("stepDuration", p_enemy.m_stepDuration);
+    add("strafe", p_enemy.m_strafeAngle);
+    add("random", p_enemy.m_random);
+    add("target", p_enemy.m_targetCell);
+    add("health", p_enemy.m_health);
+    add("tag", p_enemy.m_tag);
+    add("gait", p_enemy.m_gait);
+    add("pending", p_enemy.m_pendingGait);
+    add("alerted", int(p_enemy.m_alerted));
+    add("shot", int(p_enemy.m_shotFired));
+    add("wake", shifted(p_enemy.m_wakeTime));
+    add("think", shifted(p_enemy.m_nextThink));
+    add("attack", shifted(p_enemy.m_attackReady));
+    add("melee", shifted(p_enemy.m_meleeReady));
+    add("clip", p_enemy.m_clipDuration);
+    add("hold", p_enemy.m_gaitHold);
+    add("ratio", p_enemy.m_gaitRatio);
+    const vek::Transform3D<float>& transform = p_enemy.m_element->getTransform();
+    add("px", transform.position.x);
+    add("py", transform.position.y);
+    add("yaw", transform.rotation.y);
+    add("scale", transform.scale.y);
+    add("time", p_enemy.m_element->getAnimationTime());
+    text += std::string(p_enemy.m_element->getSelectedAnimationAction().getData());
+    return text;
+}
+
+inline std::string boltStateText(const EnemyEncounter::Bolt& p_bolt, int64_t p_shift = 0)
+{
+    char text[512];
+    std::snprintf(text, sizeof(text), "%a %a %a %a %a %a %a %a %a %a %a %d %u %lld %d", p_bolt.m_position.x,
+                  p_bolt.m_position.y, p_bolt.m_position.z, p_bolt.m_direction.x, p_bolt.m_direction.y,
+                  p_bolt.m_direction.z, p_bolt.m_speed, p_bolt.m_topSpeed, p_bolt.m_rangeLeft, p_bolt.m_travelled,
+                  p_bolt.m_radius, p_bolt.m_damage, unsigned(p_bolt.m_type),
+                  static_cast<long long>(p_bolt.m_spawnTime - p_shift), int(p_bolt.m_playerShot));
+    return text;
+}
+
+// The state of the whole encounter.
+inline std::string encounterStateText(const EnemyEncounter& p_encounter, int64_t p_shift = 0)
+{
+    std::string text;
+    for (const EnemyEncounter::Enemy& enemy : p_encounter.m_enemies) {
+        text += enemyStateText(enemy, p_shift) + "\n";
+    }
+    for (const EnemyEncounter::Bolt& bolt : p_encounter.m_bolts) {
+        text += boltStateText(bolt, p_shift) + "\n";
+    }
+    return text;
+}
 
 }  // namespace vek_test
 
