@@ -63,6 +63,7 @@ void EnemyEncounter::spawnBolt(const V3& p_origin, const V3& p_direction, bool p
     bolt.m_spawnTime = p_time;
     bolt.m_playerShot = p_playerShot;
     m_bolts.push_back(bolt);
+    m_combatEffects.spawnMuzzleFlash(p_type, p_origin, p_direction, p_playerShot, p_time);
 }
 
 void EnemyEncounter::fireWeapon(const V3& p_muzzle, const V3& p_aim, bool p_fire, bool p_pressedNow,
@@ -213,6 +214,9 @@ uint32_t EnemyEncounter::updateBolts(const GLDLevel& p_level, const V3& p_player
             } else {
                 setGait(enemy, GAIT_DEAD);
                 reportSound(kind.m_deathSound, base);
+                if (kind.m_deathSound == 24 || kind.m_deathSound == 25) {
+                    m_combatEffects.spawnBlast(base + V3(0.0f, 0.56f * bodyHeight, 0.0f), p_time, bodyHeight);
+                }
                 flags |= ENCOUNTER_ENEMY_KILLED;
                 *p_score += enemy.m_score;
             }
@@ -223,6 +227,7 @@ uint32_t EnemyEncounter::updateBolts(const GLDLevel& p_level, const V3& p_player
         if (hit <= 1.0f) {
             const float along = std::max(0.0f, (hit < 1.0f ? distance * hit : distance) - 0.055f);
             const V3 point = bolt.m_position + bolt.m_direction * along;
+            m_combatEffects.spawnImpact(bolt.m_type, point, -bolt.m_direction, p_time);
             if (explodesAtEnd(bolt.m_type)) {
                 reportSound(kImpactSound, point);
             }
@@ -230,6 +235,7 @@ uint32_t EnemyEncounter::updateBolts(const GLDLevel& p_level, const V3& p_player
         } else if (bolt.m_rangeLeft <= 0.0f) {
             if (explodesAtEnd(bolt.m_type)) {
                 const V3 point = bolt.m_position + bolt.m_direction * std::max(0.0f, distance - 0.055f);
+                m_combatEffects.spawnImpact(bolt.m_type, point, -bolt.m_direction, p_time);
                 reportSound(kImpactSound, point);
             }
             removed = true;

@@ -137,3 +137,36 @@ void EnemyEncounter::touchDoors(GLDLevel& p_level)
         }
     }
 }
+
+void EnemyEncounter::addLights(GLDLevel& p_level, int64_t p_now)
+{
+    for (const Bolt& bolt : m_bolts) {
+        m_combatEffects.addBoltLight(p_level, bolt.m_type, bolt.m_position, float(double(p_now - bolt.m_spawnTime) / 1e9),
+                                     bolt.m_travelled / (bolt.m_travelled + bolt.m_rangeLeft));
+    }
+    m_combatEffects.addEffectLights(p_level, p_now);
+}
+
+vek::IDraw3DRenderingLayer* EnemyEncounter::drawEffects(vek::IGraphicsContext& p_context,
+                                                        const quorvantis::LevelVisibility& p_visibility,
+                                                        const vek::Matrix4x4<double>& p_view,
+                                                        const vek::Matrix4x4<double>& p_projection, int64_t p_now)
+{
+    if (m_bolts.empty() && m_combatEffects.m_effects.empty()) {
+        return nullptr;
+    }
+    if (!m_combatEffects.beginFrame(p_context, &p_visibility, &p_view, &p_projection, p_now)) {
+        return nullptr;
+    }
+    for (const Bolt& bolt : m_bolts) {
+        const float progress = bolt.m_travelled / (bolt.m_travelled + bolt.m_rangeLeft);
+        if (bolt.m_type == quorvantis::kFlameBoltKind) {
+            const float phase = float(double(bolt.m_spawnTime % 1000000000) * 1.13e-7);
+            m_combatEffects.drawFlameBolt(bolt.m_position, bolt.m_direction, bolt.m_travelled, progress, phase);
+        } else {
+            m_combatEffects.drawBolt(bolt.m_type, bolt.m_position, bolt.m_direction, bolt.m_playerShot,
+                                     bolt.m_travelled, float(double(p_now - bolt.m_spawnTime) / 1e9));
+        }
+    }
+    return m_combatEffects.endFrame(p_context);
+}

@@ -1,10 +1,11 @@
 // The one owner of everything hostile in a level: the enemies, the bolts in
-// flight, the enemy models and the navigation maps. It populates a level
+// flight, the enemy models, the navigation maps and the combat effects. It populates a level
 // from its objects, runs the enemies and bolts every frame, fires the
 // player's weapon and places the enemies' scene elements.
 #ifndef GAME_ENEMIES_QUORVANTIS_ENEMY_ENCOUNTER_H
 #define GAME_ENEMIES_QUORVANTIS_ENEMY_ENCOUNTER_H
 
+#include "game/combat/quorvantis_combat_effects.h"
 #include "game/enemies/quorvantis_enemy_navigation.h"
 #include "game/enemies/quorvantis_enemy_tables.h"
 #include "game/level/quorvantis_gld_format.h"
@@ -24,6 +25,8 @@
 class GLDLevel;
 
 namespace vek {
+class IDraw3DRenderingLayer;
+class IGraphicsContext;
 class IResourcesCategory;
 }
 
@@ -188,6 +191,11 @@ public:
     void placeElements(const GLDLevel& p_level, const quorvantis::LevelVisibility& p_visibility, int64_t p_now);
     vek::Vector3<float> muzzlePosition(const GLDLevel& p_level, const Enemy& p_enemy, int64_t p_now) const;
     void touchDoors(GLDLevel& p_level);
+    void addLights(GLDLevel& p_level, int64_t p_now);
+    vek::IDraw3DRenderingLayer* drawEffects(vek::IGraphicsContext& p_context,
+                                            const quorvantis::LevelVisibility& p_visibility,
+                                            const vek::Matrix4x4<double>& p_view,
+                                            const vek::Matrix4x4<double>& p_projection, int64_t p_now);
 
     // One xorshift32 step of p_state and its draw in [0, 1).
     static float drawRandom(uint32_t& p_state);
@@ -200,6 +208,7 @@ public:
     Model m_models[quorvantis::kEnemyModelSlotCount];
     BoundsRecord m_boundsCache[quorvantis::kEnemyModelSlotCount];
     vek::IElement3D<float>* m_stage = nullptr;
+    quorvantis::CombatEffects m_combatEffects;
     vek::String m_dataDirectory;
     uint64_t m_weapon = 0;
     bool m_twinShot = false;

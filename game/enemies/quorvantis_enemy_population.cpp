@@ -35,6 +35,7 @@ void EnemyEncounter::reset()
     }
     m_enemies.clear();
     m_bolts.clear();
+    m_combatEffects.clear();
     m_stage = nullptr;
     for (Model& model : m_models) {
         clearModel(model);
@@ -49,6 +50,7 @@ bool EnemyEncounter::populateFromLevel(const vek::String& p_dataDirectory, const
                                        vek::IResourcesCategory* p_textures, vek::IResourcesCategory* p_templates)
 {
     reset();
+    m_combatEffects.setDataDirectory(p_dataDirectory);
     if (p_dataDirectory != m_dataDirectory) {
         const float infinity = INFINITY;
         for (BoundsRecord& record : m_boundsCache) {

@@ -4,6 +4,8 @@
 #ifndef GAME_ENEMIES_QUORVANTIS_ENEMY_TABLES_H
 #define GAME_ENEMIES_QUORVANTIS_ENEMY_TABLES_H
 
+#include "game/combat/quorvantis_bolt_styles.h"
+
 #include <cstdint>
 
 namespace quorvantis {
@@ -49,7 +51,6 @@ struct BoltKind {
     uint32_t m_sound;
 };
 
-inline constexpr uint32_t kBoltKindCount = 11;
 extern const BoltKind kBoltKinds[kBoltKindCount];
 
 // The twelve enemy models: name (also the file's base name), folder, and
