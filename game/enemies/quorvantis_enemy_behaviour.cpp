@@ -122,12 +122,12 @@ void EnemyEncounter::afterShotPause(Enemy& p_enemy, int64_t p_time, double p_lef
     setGait(p_enemy, GAIT_IDLE);
 }
 
-void EnemyEncounter::locomotion(Enemy& p_enemy, float p_moved, bool p_slide, float p_dt)
+void EnemyEncounter::locomotion(Enemy& p_enemy, float p_moved, bool p_slide, double p_dt)
 {
-    if (p_dt <= 0.0f) {
+    if (p_dt <= 0.0) {
         return;
     }
-    double ratio = double(p_moved) / double(p_enemy.m_speed * p_dt);
+    double ratio = double(p_moved) / (double(p_enemy.m_speed) * p_dt);
     if (p_slide) {
         ratio = std::max(ratio, 0.3);
     }
@@ -252,7 +252,7 @@ bool EnemyEncounter::tryMove(const GLDLevel& p_level, size_t p_index, const V3& 
         enemy.m_stepStart = p_time;
         enemy.m_stepOffset = offset;
         enemy.m_stepDuration =
-            secondsToNanoseconds(change > 0.0f ? double(o * 0.05f + 0.095f) : double(o * 0.045f + 0.08f));
+            secondsToNanoseconds(change > 0.0f ? double(o) * 0.05 + 0.095 : double(o) * 0.045 + 0.08);
     }
     return true;
 }
@@ -314,17 +314,17 @@ uint32_t EnemyEncounter::update(const GLDLevel& p_level, const V3& p_player, con
         const bool last = i == count;
         const int64_t time = p_now - secondsToNanoseconds(double(count - i) * subStep);
         flags |= step(p_level, p_player, p_muzzle, p_aim, automatic || (last && pressed), last && pressed,
-                      p_forwardSpeed, time, float(subStep), p_health, p_shields, p_energy, p_score);
+                      p_forwardSpeed, time, subStep, p_health, p_shields, p_energy, p_score);
     }
     return flags;
 }
 
 uint32_t EnemyEncounter::step(const GLDLevel& p_level, const V3& p_player, const V3& p_muzzle, const V3& p_aim,
-                              bool p_fire, bool p_pressedNow, float p_forwardSpeed, int64_t p_time, float p_dt,
+                              bool p_fire, bool p_pressedNow, float p_forwardSpeed, int64_t p_time, double p_dt,
                               uint32_t* p_health, uint32_t* p_shields, uint32_t* p_energy, int32_t* p_score)
 {
     m_listener = p_player;
-    uint32_t flags = updateBolts(p_level, p_player, p_time, p_health, p_shields, p_dt, p_score);
+    uint32_t flags = updateBolts(p_level, p_player, p_time, p_health, p_shields, float(p_dt), p_score);
     if (*p_health == 0) {
         return flags;
     }
@@ -349,7 +349,7 @@ uint32_t EnemyEncounter::step(const GLDLevel& p_level, const V3& p_player, const
 }
 
 uint32_t EnemyEncounter::stepEnemy(const GLDLevel& p_level, size_t p_index, const V3& p_player, int64_t p_time,
-                                   float p_dt, uint32_t* p_health, uint32_t* p_shields)
+                                   double p_dt, uint32_t* p_health, uint32_t* p_shields)
 {
     Enemy& enemy = m_enemies[p_index];
     const EnemyKind& kind = kEnemyKinds[enemy.m_kind];
@@ -364,7 +364,7 @@ uint32_t EnemyEncounter::stepEnemy(const GLDLevel& p_level, size_t p_index, cons
         if (steady && enemy.m_gait == GAIT_SHOOT) {
             factor = (kind.m_flags & quorvantis::kEnemyQuickShot) != 0 ? 1.75 : 0.6363636363636364;
         }
-        double t = element->getAnimationTime() + double(p_dt) * 1000.0 * factor;
+        double t = element->getAnimationTime() + p_dt * 1000.0 * factor;
         if (enemy.m_gait == GAIT_SHOOT || enemy.m_gait == GAIT_DEAD) {
             t = std::min(t, enemy.m_clipDuration);
         } else {
@@ -544,7 +544,7 @@ uint32_t EnemyEncounter::stepEnemy(const GLDLevel& p_level, size_t p_index, cons
     bool slide = false;
     float movedDistance = 0.0f;
     if (allowed) {
-        stepLength = std::min(stepLength, speed * p_dt);
+        stepLength = std::min(stepLength, speed * float(p_dt));
         const V3 delta = v * (stepLength / h);
         bool levelRefused = false;
         const bool chasing = sees && !hasTarget && attackReady;
@@ -595,7 +595,7 @@ uint32_t EnemyEncounter::stepEnemy(const GLDLevel& p_level, size_t p_index, cons
     if ((moved || (sees && enemy.m_gait != GAIT_WALK && enemy.m_gait != GAIT_RUN)) && h > 0.0f) {
         const float wanted = float(std::atan2(v.x, v.z) * 57.2957763671875);
         float difference = std::remainder(wanted - transform.rotation.y, 360.0f);
-        const float limit = 720.0f * p_dt;
+        const float limit = float(720.0 * p_dt);
         difference = std::max(-limit, std::min(limit, difference));
         transform.rotation.y = std::remainder(transform.rotation.y + difference, 360.0f);
     }

@@ -67,7 +67,7 @@ void EnemyEncounter::spawnBolt(const V3& p_origin, const V3& p_direction, bool p
 }
 
 void EnemyEncounter::fireWeapon(const V3& p_muzzle, const V3& p_aim, bool p_fire, bool p_pressedNow,
-                                float p_forwardSpeed, int64_t p_time, float p_dt, uint32_t* p_energy,
+                                float p_forwardSpeed, int64_t p_time, double p_dt, uint32_t* p_energy,
                                 uint32_t& p_flags)
 {
     const auto emptyClick = [&]() {
@@ -87,7 +87,7 @@ void EnemyEncounter::fireWeapon(const V3& p_muzzle, const V3& p_aim, bool p_fire
         *p_energy -= 1;
         int64_t base = p_time;
         if (!p_pressedNow && !m_emptyClickPlayed && m_nextFlameShot != 0 &&
-            p_time - m_nextFlameShot <= int64_t(std::trunc(double(p_dt) * 1e9)) + 1) {
+            p_time - m_nextFlameShot <= int64_t(std::trunc(p_dt * 1e9)) + 1) {
             base = m_nextFlameShot;
         }
         m_nextFlameShot = base + 20 * EnemyEncounter::kMillisecond;

@@ -173,7 +173,7 @@ public:
                     int32_t* p_score);
     uint32_t step(const GLDLevel& p_level, const vek::Vector3<float>& p_player, const vek::Vector3<float>& p_muzzle,
                   const vek::Vector3<float>& p_aim, bool p_fire, bool p_pressedNow, float p_forwardSpeed,
-                  int64_t p_time, float p_dt, uint32_t* p_health, uint32_t* p_shields, uint32_t* p_energy,
+                  int64_t p_time, double p_dt, uint32_t* p_health, uint32_t* p_shields, uint32_t* p_energy,
                   int32_t* p_score);
     static void applyDamage(uint32_t p_damage, uint32_t* p_health, uint32_t* p_shields);
 
@@ -222,16 +222,16 @@ public:
 private:
     // The parts of one enemy's step (behaviour).
     uint32_t stepEnemy(const GLDLevel& p_level, size_t p_index, const vek::Vector3<float>& p_player,
-                       int64_t p_time, float p_dt, uint32_t* p_health, uint32_t* p_shields);
+                       int64_t p_time, double p_dt, uint32_t* p_health, uint32_t* p_shields);
     void setGait(Enemy& p_enemy, uint32_t p_gait);
     void afterShotPause(Enemy& p_enemy, int64_t p_time, double p_leftover);
-    void locomotion(Enemy& p_enemy, float p_moved, bool p_slide, float p_dt);
+    void locomotion(Enemy& p_enemy, float p_moved, bool p_slide, double p_dt);
     bool tryMove(const GLDLevel& p_level, size_t p_index, const vek::Vector3<float>& p_delta, int64_t p_time,
                  bool* p_levelRefused);
     bool pickTarget(const GLDLevel& p_level, Enemy& p_enemy, vek::Vector3<float>& p_goal);
     void alert(Enemy& p_enemy, int64_t p_time);
     void fireWeapon(const vek::Vector3<float>& p_muzzle, const vek::Vector3<float>& p_aim, bool p_fire,
-                    bool p_pressedNow, float p_forwardSpeed, int64_t p_time, float p_dt, uint32_t* p_energy,
+                    bool p_pressedNow, float p_forwardSpeed, int64_t p_time, double p_dt, uint32_t* p_energy,
                     uint32_t& p_flags);
     void reportSound(uint32_t p_sound, const vek::Vector3<float>& p_position) const;
     void removeFromCell(size_t p_index, uint32_t p_cell);
