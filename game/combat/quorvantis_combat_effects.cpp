@@ -72,7 +72,9 @@ bool CombatEffects::prepare(vek::IGraphicsContext& p_context)
         atlas->release();
     }
     if (m_spritesReady == 0) {
-        VEK_LOG_WARN("Unable to prepare Quorvantis combat sprites");
+        // The signature as written, whatever the compiler prints for it.
+        vek_log(VEK_MODULE_NAME, 0, 2, "bool quorvantis::CombatEffects::prepare(vek::IGraphicsContext&)",
+                "Unable to prepare Quorvantis combat sprites");
     }
     m_rocketModel.prepare(p_context);
     return m_spritesReady != 0;

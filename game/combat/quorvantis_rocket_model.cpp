@@ -203,7 +203,9 @@ bool RocketModel::prepare(vek::IGraphicsContext& p_context)
         material->release();
     }
     if (!isReady()) {
-        VEK_LOG_WARN("Unable to prepare Quorvantis rocket model");
+        // The signature as written, whatever the compiler prints for it.
+        vek_log(VEK_MODULE_NAME, 0, 2, "bool quorvantis::RocketModel::prepare(vek::IGraphicsContext&)",
+                "Unable to prepare Quorvantis rocket model");
     }
     return isReady();
 }
