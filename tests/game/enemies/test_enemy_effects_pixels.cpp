@@ -109,6 +109,9 @@ TEST_F(EnemyEffectsPixelsTest, BoltsOfTheEncounterAreDrawn)
         << "nothing to draw";
     m_encounter->spawnBolt(V3(-0.4f, 0.0f, -3.0f), V3(0.0f, 0.0f, -1.0f), false, 1, now - 200000000, 0.0f);
     m_encounter->spawnBolt(V3(0.5f, 0.3f, -3.0f), V3(1.0f, 0.0f, 0.0f), true, 3, now - 100000000, 0.0f);
+    // The flame bolt a third of the way through its range.
+    m_encounter->m_bolts[1].m_travelled = 1.0f;
+    m_encounter->m_bolts[1].m_rangeLeft = 2.0f;
     m_encounter->m_combatEffects.clear();
     ASSERT_TRUE(m_context->prepareForRendering()) << logText();
     vek::IDraw3DRenderingLayer* layer = m_encounter->drawEffects(*m_context, *m_visibility, m_view, m_projection, now);
@@ -129,7 +132,15 @@ TEST_F(EnemyEffectsPixelsTest, BoltsOfTheEncounterAreDrawn)
         return int(pixel[0]) + int(pixel[1]) + int(pixel[2]);
     };
     EXPECT_GT(lit(V3(-0.4f, 0.0f, -3.0f)), 60);
-    EXPECT_GT(lit(V3(0.5f, 0.3f, -3.0f)), 60);
+    // The flame puff is drawn beside and below its bolt: somewhere right of the middle.
+    int rightLit = 0;
+    for (uint32_t y = 0; y < kHeight; ++y) {
+        for (uint32_t x = kWidth / 2 + 4; x < kWidth; ++x) {
+            const uint8_t* pixel = static_cast<const uint8_t*>(image->getData()) + size_t(y) * image->getPitch() + x * 4;
+            rightLit += pixel[0] + pixel[1] + pixel[2] > 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(rightLit, 20);
     EXPECT_EQ(0, lit(V3(-1.6f, -1.1f, -3.0f))) << "a corner stays clear";
     image->release();
 }
