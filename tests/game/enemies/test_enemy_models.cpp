@@ -154,6 +154,26 @@ TEST_F(EnemyModelsTest, MissingFilesAndClipNames)
     EXPECT_EQ(3u, m_categories.templates->getResources()->getCount());
 }
 
+// Embedded textures and materials go to the game's categories; the model
+// keeps no pack.
+TEST_F(EnemyModelsTest, EmbeddedResourcesMoveIntoTheCategories)
+{
+    EnemyModelSpec spec;
+    spec.embeddedResources = true;
+    m_data.save(EnemyEncounter::MODEL_SLOT_SKUL, spec);
+    EnemyEncounter encounter;
+    EnemyEncounter::Model* model = load(encounter, EnemyEncounter::MODEL_SLOT_SKUL);
+    ASSERT_NE(nullptr, model) << m_setup.logText();
+    ASSERT_NE(nullptr, m_categories.textures->getResources());
+    EXPECT_EQ(2u, m_categories.textures->getResources()->getCount());
+    ASSERT_NE(nullptr, m_categories.materials->getResources());
+    EXPECT_EQ(1u, m_categories.materials->getResources()->getCount());
+    EXPECT_NE(nullptr, m_categories.textures->findResourceByName(0, vek::String("Textures1")));
+    auto* root = dynamic_cast<vek::IElement*>(model->m_template->getContent(0));
+    ASSERT_NE(nullptr, root);
+    EXPECT_EQ(nullptr, root->getEmbeddedResourcesPack());
+}
+
 TEST_F(EnemyModelsTest, BoundsAreMeasuredOncePerDataFolder)
 {
     EnemyTestLevel level;

@@ -22,7 +22,9 @@
 #include "game/loaders/vek_test_loaders_setup.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
 #include "vek_common/geometry/vek_polygon_hull3d.h"
+#include "vek_common/resources/vek_i_resource.h"
 #include "vek_common/resources/vek_i_resources_category.h"
+#include "vek_common/resources/vek_i_resources_pack.h"
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/shapes/vek_i_bone_binding_3d.h"
 #include "vek_common/shapes/vek_i_mesh_element_3d.h"
@@ -164,6 +166,9 @@ struct EnemyModelSpec {
     bool sunken = false;
     // Clips without nodes (unusable).
     std::vector<std::string> emptyClips;
+    // An embedded pack with two resources in "Textures" and one in
+    // "Materials".
+    bool embeddedResources = false;
 };
 
 inline std::string enemyTakeName(int p_number)
@@ -223,6 +228,21 @@ inline vek::IElement3D<float>* makeEnemyModelTree(const EnemyModelSpec& p_spec)
     }
     const GUID_t boneGUID = bone->getGUID();
     bone->release();
+    if (p_spec.embeddedResources) {
+        vek::IResourcesPack* pack = root->getMutableEmbeddedResourcesPack(0);
+        for (const auto& entry : {std::pair{"Textures", 2}, {"Materials", 1}}) {
+            vek::IResourcesCategory* category = vek_createObject<vek::IResourcesCategory>();
+            category->setName(vek::String(entry.first));
+            for (int i = 0; i < entry.second; ++i) {
+                vek::IResource* resource = vek_createObject<vek::IResource>();
+                resource->setName(vek::String((std::string(entry.first) + std::to_string(i)).c_str()));
+                category->pushBackResource(resource);
+                resource->release();
+            }
+            pack->insertCategory(category);
+            category->release();
+        }
+    }
 
     std::vector<std::string> gaits = p_spec.gaitNames;
     std::vector<std::string> deaths = p_spec.deathNames;
