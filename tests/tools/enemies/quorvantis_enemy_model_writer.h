@@ -39,7 +39,7 @@ inline bool saveFallbackEnemyModel(const std::string& p_directory)
     for (int take : {1, 2, 3, 4, 6}) {
         std::string name = quorvantis::kEnemyRigNames.m_defaultTake;
         if (take > 1) {
-            name += " " + std::to_string(take);
+            name.append(" ").append(std::to_string(take));
         }
         vek::IAnimationAction<float>* action = vek_createObject<vek::IAnimationAction<float>>();
         action->setName(vek::String(name.c_str()));
