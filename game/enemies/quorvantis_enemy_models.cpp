@@ -35,7 +35,7 @@ vek::String takeName(int p_number)
 {
     std::string name = kEnemyRigNames.m_defaultTake;
     if (p_number > 1) {
-        name += " " + std::to_string(p_number);
+        name.append(" ").append(std::to_string(p_number));
     }
     return vek::String(name.c_str());
 }
