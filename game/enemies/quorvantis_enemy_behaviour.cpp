@@ -566,8 +566,8 @@ uint32_t EnemyEncounter::stepEnemy(const GLDLevel& p_level, size_t p_index, cons
                     V3 ignoredGoal;
                     pickTarget(p_level, enemy, ignoredGoal);
                 }
-                const float slideX = (v.x > 0.0f ? 1.0f : v.x < 0.0f ? -1.0f : 0.0f) * std::min(std::fabs(v.x), stepLength);
-                const float slideZ = (v.z > 0.0f ? 1.0f : v.z < 0.0f ? -1.0f : 0.0f) * std::min(std::fabs(v.z), stepLength);
+                const float slideX = std::copysign(std::min(std::fabs(v.x), stepLength), v.x);
+                const float slideZ = std::copysign(std::min(std::fabs(v.z), stepLength), v.z);
                 V3 tries[4];
                 int count = 0;
                 if (levelRefused && std::fabs(slideX) > std::fabs(delta.x)) {

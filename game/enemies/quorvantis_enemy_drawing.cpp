@@ -141,7 +141,8 @@ void EnemyEncounter::touchDoors(GLDLevel& p_level)
 void EnemyEncounter::addLights(GLDLevel& p_level, int64_t p_now)
 {
     for (const Bolt& bolt : m_bolts) {
-        m_combatEffects.addBoltLight(p_level, bolt.m_type, bolt.m_position, float(double(p_now - bolt.m_spawnTime) / 1e9),
+        const float age = float(double(p_now - bolt.m_spawnTime) / 1e9);
+        m_combatEffects.addBoltLight(p_level, bolt.m_type, bolt.m_position, age,
                                      bolt.m_travelled / (bolt.m_travelled + bolt.m_rangeLeft));
     }
     m_combatEffects.addEffectLights(p_level, p_now);

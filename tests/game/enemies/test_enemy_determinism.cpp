@@ -100,7 +100,8 @@ TEST_F(EnemyDeterminismTest, SameInputSameStateEveryFrame)
         const std::string state = encounterStateText(*first.encounter);
         ASSERT_EQ(state, encounterStateText(*second.encounter)) << frame;
         ASSERT_EQ(first.encounter->m_random, second.encounter->m_random) << frame;
-        ASSERT_EQ(first.encounter->m_combatEffects.m_effects.size(), second.encounter->m_combatEffects.m_effects.size());
+        ASSERT_EQ(first.encounter->m_combatEffects.m_effects.size(),
+                  second.encounter->m_combatEffects.m_effects.size());
         ASSERT_EQ(playerText(players[0]), playerText(players[1])) << frame;
         sawBolts = sawBolts || !first.encounter->m_bolts.empty();
         sawKill = sawKill || (flags[0] & ENCOUNTER_ENEMY_KILLED) != 0;

@@ -136,7 +136,8 @@ TEST_F(EnemyEffectsPixelsTest, BoltsOfTheEncounterAreDrawn)
     int rightLit = 0;
     for (uint32_t y = 0; y < kHeight; ++y) {
         for (uint32_t x = kWidth / 2 + 4; x < kWidth; ++x) {
-            const uint8_t* pixel = static_cast<const uint8_t*>(image->getData()) + size_t(y) * image->getPitch() + x * 4;
+            const uint8_t* pixel =
+                static_cast<const uint8_t*>(image->getData()) + size_t(y) * image->getPitch() + x * 4;
             rightLit += pixel[0] + pixel[1] + pixel[2] > 60 ? 1 : 0;
         }
     }

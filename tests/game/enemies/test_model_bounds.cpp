@@ -96,8 +96,9 @@ void expectContainsSamples(ModelBounds& p_bounds, vek::IAnimationAction<float>* 
         samplePoints(p_bounds, p_clip, p_clip->getDuration() * i / 1000.0, points);
         for (const V3& p : points) {
             quorvantis::includePointInBox(sampled, p);
-            ASSERT_TRUE(p.x >= box.m_minimum.x - 1e-4f && p.x <= box.m_maximum.x + 1e-4f && p.y >= box.m_minimum.y - 1e-4f &&
-                        p.y <= box.m_maximum.y + 1e-4f && p.z >= box.m_minimum.z - 1e-4f && p.z <= box.m_maximum.z + 1e-4f)
+            const float e = 1e-4f;
+            ASSERT_TRUE(p.x >= box.m_minimum.x - e && p.x <= box.m_maximum.x + e && p.y >= box.m_minimum.y - e &&
+                        p.y <= box.m_maximum.y + e && p.z >= box.m_minimum.z - e && p.z <= box.m_maximum.z + e)
                 << "sample " << i << " point " << p.x << " " << p.y << " " << p.z;
         }
     }
@@ -106,6 +107,11 @@ void expectContainsSamples(ModelBounds& p_bounds, vek::IAnimationAction<float>* 
     EXPECT_LE(boxExtent.x, sampledExtent.x * p_factor);
     EXPECT_LE(boxExtent.y, sampledExtent.y * p_factor);
     EXPECT_LE(boxExtent.z, sampledExtent.z * p_factor);
+}
+
+vek::IElement3D<float>* boneOf(vek::IElement3D<float>* p_root)
+{
+    return dynamic_cast<vek::IElement3D<float>*>(p_root->findByNameAndIndex(vek::String("Bone"), 0xFFFFFFFEu, 1));
 }
 
 class ModelBoundsTest : public ::testing::Test {
@@ -170,11 +176,11 @@ TEST_F(ModelBoundsTest, TreesTheBoundsCannotFollowAndClipEdges)
              instance->release();
          }},
         {"a child that does not follow its parent", [](vek::IElement3D<float>* p_root) {
-             auto* bone = dynamic_cast<vek::IElement3D<float>*>(p_root->findByNameAndIndex(vek::String("Bone"), 0xFFFFFFFEu, 1));
+             auto* bone = boneOf(p_root);
              bone->setParentTransform(0);
          }},
         {"a bone outside the tree", [](vek::IElement3D<float>* p_root) {
-             auto* bone = dynamic_cast<vek::IElement3D<float>*>(p_root->findByNameAndIndex(vek::String("Bone"), 0xFFFFFFFEu, 1));
+             auto* bone = boneOf(p_root);
              p_root->remove(bone);
          }},
     };
@@ -208,7 +214,7 @@ TEST_F(ModelBoundsTest, TreesTheBoundsCannotFollowAndClipEdges)
     // Keys only at 0 and the end: the box over [0, D] holds both ends; a
     // clip of duration 0 is the pose at time 0.
     vek::IAnimationAction<float>* ends = addAnimationAction(root.get(), "Ends", 400.0);
-    auto* bone = dynamic_cast<vek::IElement3D<float>*>(root->findByNameAndIndex(vek::String("Bone"), 0xFFFFFFFEu, 1));
+    vek::IElement3D<float>* bone = boneOf(root.get());
     setKeys(addAnimationNode(ends, bone->getGUID())->getMutablePositionKeys(),
             {std::pair{0.0, V3(0.0f, 1.0f, 0.0f)}, {400.0, V3(0.0f, 3.0f, 0.0f)}});
     const BoundingBox endsBox = bounds.computeClipBounds(ends);

@@ -262,9 +262,10 @@ inline vek::IElement3D<float>* makeEnemyModelTree(const EnemyModelSpec& p_spec)
             }
         }
         vek::IAnimationNode<float>* node = addAnimationNode(clip, boneGUID);
-        setKeys(node->getMutableRotationKeys(),
-                {std::pair{0.0, turnQuaternion<float>(0.0, 0, 1, 0)}, {p_duration / 2.0, turnQuaternion<float>(90.0, 0, 1, 0)},
-                 {p_duration, turnQuaternion<float>(0.0, 0, 1, 0)}});
+        const vek::Vector4<float> straight = turnQuaternion<float>(0.0, 0, 1, 0);
+        setKeys(node->getMutableRotationKeys(), {std::pair{0.0, straight},
+                                                 {p_duration / 2.0, turnQuaternion<float>(90.0, 0, 1, 0)},
+                                                 {p_duration, straight}});
         setKeys(node->getMutablePositionKeys(),
                 {std::pair{0.0, V3(0.0f, 1.0f, 0.0f)}, {p_duration / 2.0, V3(0.3f, 1.2f, 0.0f)},
                  {p_duration, V3(0.0f, 1.0f, 0.0f)}});

@@ -27,7 +27,8 @@ inline bool saveFallbackEnemyModel(const std::string& p_directory)
     vek::Array<vek::Vector3<float>>& points = mesh->getMutablePolygonHull3D(0, 1)->points;
     points.resize(8);
     for (uint32_t i = 0; i < 8; ++i) {
-        points.getData()[i] = vek::Vector3<float>((i & 1) ? 20.0f : -20.0f, (i & 2) ? 180.0f : 0.0f, (i & 4) ? 20.0f : -20.0f);
+        points.getData()[i] =
+            vek::Vector3<float>((i & 1) ? 20.0f : -20.0f, (i & 2) ? 180.0f : 0.0f, (i & 4) ? 20.0f : -20.0f);
     }
     root->pushBack(mesh);
     mesh->release();
