@@ -126,4 +126,21 @@ TEST_F(EnemyDrawingTest, TheMuzzleOnItsSampledPath)
     EXPECT_GT(muzzle.y, enemy.m_position.y + scale * 1.5f);
 }
 
+// Every bolt but the rocket lights the cells around it.
+TEST_F(EnemyDrawingTest, BoltsLightTheLevel)
+{
+    EnemyEncounter& encounter = *m_scene.encounter;
+    encounter.spawnBolt(V3(10.5f, 1.0f, -10.5f), V3(1.0f, 0.0f, 0.0f), true, 0, 0, 0.0f);
+    encounter.m_combatEffects.clear();
+    encounter.addLights(*m_level, 100000000);
+    EXPECT_EQ(0, m_level->m_dynamicLightChanged) << "the rocket gives no light";
+    encounter.spawnBolt(V3(10.5f, 1.0f, -10.5f), V3(1.0f, 0.0f, 0.0f), false, 1, 0, 0.0f);
+    encounter.addLights(*m_level, 100000000);
+    EXPECT_EQ(1, m_level->m_dynamicLightChanged);
+    ASSERT_EQ(size_t(GLD_GRID_CELLS), m_level->m_dynamicLight.getSize());
+    const vek::Vector3<float>& light = m_level->m_dynamicLight.m_data[10 * GLD_GRID_SIDE + 10];
+    EXPECT_GT(light.x + light.y + light.z, 0.0f);
+    EXPECT_EQ(0.0f, m_level->m_dynamicLight.m_data[20 * GLD_GRID_SIDE + 20].x);
+}
+
 }  // namespace test_enemy_drawing
