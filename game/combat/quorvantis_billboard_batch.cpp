@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vek {
 
@@ -130,6 +131,7 @@ bool BillboardBatch::prepare(IGraphicsContext& p_context, IImageTexture2D* p_atl
     if (m_materialAttribute != nullptr && m_vertexBuffer != nullptr && m_indexBuffer != nullptr) {
         m_capacity = kQuadCapacity;
         m_quads.reserve(kQuadCapacity);
+        m_order.reserve(kQuadCapacity);
         return true;
     }
     release();
@@ -157,42 +159,42 @@ void BillboardBatch::addQuad(const Vector3<float>& p_position, const Vector2<flo
 
 void BillboardBatch::buildVertices()
 {
-    std::sort(m_quads.begin(), m_quads.end(), [](const Quad& p_a, const Quad& p_b) {
-        return p_a.depth > p_b.depth || (p_a.depth == p_b.depth && p_a.sequence < p_b.sequence);
+    // Sorting keys instead of the quads moves 8 bytes per swap; a NaN depth
+    // counts as nearest, so that the order stays strict.
+    const uint32_t count = uint32_t(m_quads.size());
+    m_order.resize(count);
+    for (uint32_t q = 0; q < count; ++q) {
+        const float depth = m_quads[q].depth;
+        m_order[q] = SortKey{std::isnan(depth) ? -std::numeric_limits<float>::infinity() : depth, q};
+    }
+    std::sort(m_order.begin(), m_order.end(), [](const SortKey& p_a, const SortKey& p_b) {
+        return p_a.depth > p_b.depth || (p_a.depth == p_b.depth && p_a.quad < p_b.quad);
     });
-    if (m_vertices.size() < m_quads.size() * 4) {
-        m_vertices.resize(m_quads.size() * 4);
+    if (m_vertices.size() < size_t(count) * 4) {
+        m_vertices.resize(size_t(count) * 4);
     }
     Vertex* out = m_vertices.data();
-    for (const Quad& quad : m_quads) {
+    for (const SortKey& key : m_order) {
+        const Quad& quad = m_quads[key.quad];
         const float c = std::cos(quad.angle);
         const float s = std::sin(quad.angle);
         const float halfWidth = quad.size.x / 2.0f;
         const float halfHeight = quad.size.y / 2.0f;
-        const Vector3<float> x((m_right.x * c + m_up.x * s) * halfWidth, (m_right.y * c + m_up.y * s) * halfWidth,
-                               (m_right.z * c + m_up.z * s) * halfWidth);
-        const Vector3<float> y((m_up.x * c - m_right.x * s) * halfHeight, (m_up.y * c - m_right.y * s) * halfHeight,
-                               (m_up.z * c - m_right.z * s) * halfHeight);
-        const Vector3<float>& p = quad.position;
-        const float left = quad.uv.x;
-        const float top = quad.uv.y;
-        const float right = quad.uv.x + quad.uv.width;
-        const float bottom = quad.uv.y + quad.uv.height;
-        const float corners[4][2] = {{-1.0f, 1.0f}, {-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}};
-        const float uvs[4][2] = {{left, top}, {left, bottom}, {right, bottom}, {right, top}};
-        for (uint32_t k = 0; k < 4; ++k) {
-            const float sx = corners[k][0];
-            const float sy = corners[k][1];
-            *out++ = Vertex{p.x + sx * x.x + sy * y.x,
-                            p.y + sx * x.y + sy * y.y,
-                            p.z + sx * x.z + sy * y.z,
-                            quad.colour.r,
-                            quad.colour.g,
-                            quad.colour.b,
-                            quad.colour.a,
-                            uvs[k][0],
-                            uvs[k][1]};
-        }
+        const float xx = (m_right.x * c + m_up.x * s) * halfWidth;
+        const float xy = (m_right.y * c + m_up.y * s) * halfWidth;
+        const float xz = (m_right.z * c + m_up.z * s) * halfWidth;
+        const float yx = (m_up.x * c - m_right.x * s) * halfHeight;
+        const float yy = (m_up.y * c - m_right.y * s) * halfHeight;
+        const float yz = (m_up.z * c - m_right.z * s) * halfHeight;
+        const float px = quad.position.x, py = quad.position.y, pz = quad.position.z;
+        const float r = quad.colour.r, g = quad.colour.g, b = quad.colour.b, a = quad.colour.a;
+        const float left = quad.uv.x, top = quad.uv.y;
+        const float right = quad.uv.x + quad.uv.width, bottom = quad.uv.y + quad.uv.height;
+        out[0] = Vertex{px - xx + yx, py - xy + yy, pz - xz + yz, r, g, b, a, left, top};
+        out[1] = Vertex{px - xx - yx, py - xy - yy, pz - xz - yz, r, g, b, a, left, bottom};
+        out[2] = Vertex{px + xx - yx, py + xy - yy, pz + xz - yz, r, g, b, a, right, bottom};
+        out[3] = Vertex{px + xx + yx, py + xy + yy, pz + xz + yz, r, g, b, a, right, top};
+        out += 4;
     }
 }
 
@@ -224,6 +226,7 @@ void BillboardBatch::release()
     m_capacity = 0;
     m_vertices.clear();
     m_quads.clear();
+    m_order.clear();
 }
 
 }  // namespace vek

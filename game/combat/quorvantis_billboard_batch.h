@@ -43,6 +43,12 @@ public:
     };
     static_assert(sizeof(Vertex) == 36, "a billboard vertex is 36 bytes");
 
+    // A quad's place in the drawing order: its depth and its index.
+    struct SortKey {
+        float depth;
+        uint32_t quad;
+    };
+
     BillboardBatch();
     ~BillboardBatch();
     BillboardBatch(const BillboardBatch&) = delete;
@@ -56,7 +62,8 @@ public:
     // Dropped when the batch holds m_capacity quads (none when unprepared).
     void addQuad(const Vector3<float>& p_position, const Vector2<float>& p_size, const Rect<float>& p_uv,
                  const ColorRGBA<float>& p_colour, float p_angle);
-    // Sorts far to near and expands into m_vertices (no device call).
+    // Orders the quads far to near (ties in the order they were added) into
+    // m_order and expands them in that order into m_vertices (no device call).
     void buildVertices();
     // buildVertices, then the quads' bytes into the vertex buffer; false
     // without quads or when the update fails.
@@ -64,6 +71,8 @@ public:
     // Inside a 3D rendering layer, after upload returned true.
     void draw(IGraphicsContext& p_context);
     void release();
+    // Whether every further quad of the frame would be dropped.
+    bool isFull() const { return m_quads.size() >= m_capacity; }
     // Empties the quads of the frame (keeps their capacity).
     void clearQuads() { m_quads.clear(); }
 
@@ -73,6 +82,8 @@ public:
     uint32_t m_capacity;
     std::vector<Quad> m_quads;
     std::vector<Vertex> m_vertices;
+    // The quads' drawing order of the last expansion.
+    std::vector<SortKey> m_order;
     Vector3<float> m_right;
     Vector3<float> m_up;
     Vector3<float> m_forward;

@@ -85,6 +85,10 @@ bool CombatEffects::beginFrame(vek::IGraphicsContext& p_context, const LevelVisi
 
 void CombatEffects::drawEffect(const Effect& p_effect, float p_age)
 {
+    // A full batch drops every quad: nothing to work out.
+    if (m_batch.isFull()) {
+        return;
+    }
     const float p = std::clamp(p_age / p_effect.lifetime, 0.0f, 1.0f);
     const float q = 1.0f - p;
     vek::Vector3<float> position = p_effect.position + p_effect.velocity * p_age;
@@ -206,6 +210,9 @@ void CombatEffects::drawBolt(uint8_t p_boltKind, const vek::Vector3<float>& p_po
         return;
     }
     if (p_boltKind != kRocketBoltKind) {
+        if (m_batch.isFull()) {
+            return;
+        }
         addTileQuad(kEffectGlowTile, head, effectColour(style.colour, 0.37f * (1.0f + 0.22f * flicker)), 2.0f * h,
                     2.0f * h, 0.0f);
         const FrameGroup& group = m_groups[p_boltKind < kBoltKindCount ? p_boltKind : kBoltKindCount - 1];
@@ -233,6 +240,9 @@ void CombatEffects::drawBolt(uint8_t p_boltKind, const vek::Vector3<float>& p_po
         return;
     }
     m_rocketTransforms.push_back(RocketModel::placement(head, p_direction, p_age));
+    if (m_batch.isFull()) {
+        return;
+    }
     const vek::Vector3<float> tail = head - p_direction * 0.104f;
     const float glow = 0.88f + 0.12f * flicker;
     addTileQuad(kEffectGlowTile, tail - p_direction * 0.013f, vek::ColorRGBA<float>(1.0f, 0.35f, 0.07f, 0.65f * glow),
@@ -253,6 +263,9 @@ void CombatEffects::drawBolt(uint8_t p_boltKind, const vek::Vector3<float>& p_po
 void CombatEffects::drawFlameBolt(const vek::Vector3<float>& p_position, const vek::Vector3<float>& p_direction,
                                   float p_travelled, float p_progress, float p_phase)
 {
+    if (m_batch.isFull()) {
+        return;
+    }
     float alpha = 0.7f * clampedRise((p_travelled - 0.26f) / 0.32f);
     const float m = (p_progress - 0.48f) / 0.52f;
     if (m >= 1.0f) {
@@ -287,13 +300,18 @@ void CombatEffects::drawFlameBolt(const vek::Vector3<float>& p_position, const v
                       0.62f + 0.2f * s);
 }
 
-vek::IDraw3DRenderingLayer* CombatEffects::endFrame(vek::IGraphicsContext& p_context)
+void CombatEffects::drawSparks()
 {
     for (const Effect& effect : m_effects) {
         if (effect.kind == SPARK) {
             drawEffect(effect, effectAge(m_now, effect.spawnTime));
         }
     }
+}
+
+vek::IDraw3DRenderingLayer* CombatEffects::endFrame(vek::IGraphicsContext& p_context)
+{
+    drawSparks();
     const bool rockets = !m_rocketTransforms.empty() && m_rocketModel.prepare(p_context);
     const bool sprites = m_batch.upload(p_context);
     if (!rockets && !sprites) {

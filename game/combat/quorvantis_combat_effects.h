@@ -136,6 +136,8 @@ public:
     void spawnSparks(const vek::Vector3<float>& p_position, const vek::Vector3<float>& p_direction,
                      const vek::ColorRGBA<float>& p_colour, uint32_t p_count, int64_t p_now, float p_scale);
     void drawEffect(const Effect& p_effect, float p_age);
+    // drawEffect for every spark at the frame's time (the start of endFrame).
+    void drawSparks();
 
     // The atlas texture (the caller's) and its description in the members.
     vek::IImageTexture2D* buildAtlas();

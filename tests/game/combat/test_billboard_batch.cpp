@@ -69,18 +69,23 @@ TEST(BillboardBatchCpuTest, SortsFarToNearKeepingTiesInOrder)
     for (float depth : depths) {
         batch.addQuad(V3(depth, 0, -depth), vek::Vector2<float>(1, 1), kUV, kColour, 0);
     }
+    // A NaN depth sorts as nearest.
+    batch.addQuad(V3(1, 0, std::nanf("")), vek::Vector2<float>(1, 1), kUV, kColour, 0);
     batch.buildVertices();
     std::vector<float> sorted;
     std::vector<uint32_t> sequences;
-    for (const BillboardBatch::Quad& quad : batch.m_quads) {
-        sorted.push_back(quad.depth);
-        sequences.push_back(quad.sequence);
+    for (const BillboardBatch::SortKey& key : batch.m_order) {
+        sorted.push_back(batch.m_quads[key.quad].depth);
+        sequences.push_back(batch.m_quads[key.quad].sequence);
     }
+    sorted.pop_back();
     EXPECT_EQ(sorted, std::vector<float>({9, 5, 5, 2, 2, 2}));
-    EXPECT_EQ(sequences, std::vector<uint32_t>({3, 1, 4, 0, 2, 5}));
+    EXPECT_EQ(sequences, std::vector<uint32_t>({3, 1, 4, 0, 2, 5, 6}));
     // Vertex 4q belongs to the q-th quad after sorting.
-    EXPECT_NEAR(batch.m_vertices[4].x, 5.0f - 0.5f, 1e-6f);
     EXPECT_NEAR(batch.m_vertices[0].x, 9.0f - 0.5f, 1e-6f);
+    EXPECT_NEAR(batch.m_vertices[4].x, 5.0f - 0.5f, 1e-6f);
+    EXPECT_NEAR(batch.m_vertices[4 * 3].x, 2.0f - 0.5f, 1e-6f);
+    EXPECT_NEAR(batch.m_vertices[4 * 6].x, 1.0f - 0.5f, 1e-6f);
 }
 
 TEST(BillboardBatchCpuTest, CornersOfTurnedQuads)
@@ -135,8 +140,8 @@ TEST_F(CombatQuadsTest, GroupAnimationCrossFadesThroughGroupEleven)
     const float t = 6 * 0.6f - 3;
     const float k = (3 - 2 * t) * t * t;
     const PhaseCase cases[] = {
-        {0.0f, {19}, {0.8f}},     {-1.0f, {19}, {0.8f}},  {0.5f, {22}, {0.8f}},
-        {1.0f, {25}, {0.8f}},     {2.0f, {25}, {0.8f}},   {0.6f, {22, 23}, {0.8f * (1 - k), 0.8f * k}},
+        {0.0f, {19}, {0.8f}}, {-1.0f, {19}, {0.8f}}, {0.5f, {22}, {0.8f}},
+        {1.0f, {25}, {0.8f}}, {2.0f, {25}, {0.8f}},  {0.6f, {22, 23}, {0.8f * (1 - k), 0.8f * k}},
     };
     for (const PhaseCase& test : cases) {
         SCOPED_TRACE(test.phase);

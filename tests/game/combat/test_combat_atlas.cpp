@@ -28,7 +28,10 @@ std::vector<int> texelAt(const vek::IImage* p_image, uint32_t p_x, uint32_t p_y)
     return {t[0], t[1], t[2], t[3]};
 }
 
-int alphaAt(const vek::IImage* p_image, uint32_t p_x, uint32_t p_y) { return texelAt(p_image, p_x, p_y)[3]; }
+int alphaAt(const vek::IImage* p_image, uint32_t p_x, uint32_t p_y)
+{
+    return texelAt(p_image, p_x, p_y)[3];
+}
 
 class CombatAtlasTest : public ::testing::Test, public vek_test::GraphicsContextSetup {};
 
@@ -106,7 +109,9 @@ TEST_F(CombatAtlasTest, EmbeddedDecoderReadsMaskAndBorrowsNeighbourColours)
         quorvantis::decodeIndexedAtlas(stream.getData(), stream.getSize(), w, h));
     ASSERT_NE(texture.get(), nullptr);
     const vek::IImage* image = texture->getImage();
-    auto colour = [](int p_index, int p_alpha) { return std::vector<int>({p_index, 2 * p_index, 3 * p_index, p_alpha}); };
+    auto colour = [](int p_index, int p_alpha) {
+        return std::vector<int>({p_index, 2 * p_index, 3 * p_index, p_alpha});
+    };
     struct Expected {
         uint32_t x, y;
         int index, alpha;
@@ -193,27 +198,27 @@ protected:
     void writeSheets(bool p_third)
     {
         const std::string folder = vek_test::combatEffectsFolder(m_directory);
-        ASSERT_TRUE(vek_test::writeCombatSheet(folder + "projectiles.png", 96, [](uint32_t p_cell, uint32_t p_x, uint32_t p_y) -> uint32_t {
-            switch (p_cell) {
-                case 0: {
-                    const float dx = float(p_x) + 0.5f - 48.0f, dy = float(p_y) + 0.5f - 48.0f;
-                    return dx * dx + dy * dy <= 24.0f * 24.0f ? 0xFFFFFFFFu : 0u;
+        ASSERT_TRUE(vek_test::writeCombatSheet(
+            folder + "projectiles.png", 96, [](uint32_t p_cell, uint32_t p_x, uint32_t p_y) -> uint32_t {
+                switch (p_cell) {
+                    case 0: {
+                        const float dx = float(p_x) + 0.5f - 48.0f, dy = float(p_y) + 0.5f - 48.0f;
+                        return dx * dx + dy * dy <= 24.0f * 24.0f ? 0xFFFFFFFFu : 0u;
+                    }
+                    case 1:
+                        return 0x00000000u;
+                    case 3:
+                        return p_x < 48 ? 0xC80000FFu : 0x0000C840u;
+                    default:
+                        return 0x20A040FFu;
                 }
-                case 1:
-                    return 0x00000000u;
-                case 3:
-                    return p_x < 48 ? 0xC80000FFu : 0x0000C840u;
-                default:
-                    return 0x20A040FFu;
-            }
-        }));
+            }));
         ASSERT_TRUE(vek_test::writeCombatSheet(folder + "explosions.png", 96, [](uint32_t, uint32_t p_x, uint32_t p_y) {
             return p_x == 48 && p_y == 48 ? 0xFFFFFFFFu : 0u;
         }));
         if (p_third) {
-            ASSERT_TRUE(vek_test::writePng(folder + "projectile-efr2.png", 120, 100, [](uint32_t p_x, uint32_t) {
-                return p_x >= 60 ? 0x4080FFFFu : 0u;
-            }));
+            ASSERT_TRUE(vek_test::writePng(folder + "projectile-efr2.png", 120, 100,
+                                           [](uint32_t p_x, uint32_t) { return p_x >= 60 ? 0x4080FFFFu : 0u; }));
         }
         m_effects.setDataDirectory(vek::String(m_directory.directory().c_str()));
     }
@@ -257,7 +262,8 @@ TEST_F(CombatAtlasFilesTest, SheetsGiveFramesRectanglesAndGroups)
     for (const Rectangle& test : rectangles) {
         const CombatEffects::Frame& f = m_effects.m_frames[test.frame];
         EXPECT_EQ(std::vector<uint32_t>({f.x, f.y, f.width, f.height, f.anchorX, f.anchorY}),
-                  std::vector<uint32_t>({test.x, test.y, test.width, test.height, test.anchorX, 0})) << test.why;
+                  std::vector<uint32_t>({test.x, test.y, test.width, test.height, test.anchorX, 0}))
+            << test.why;
     }
     // The third file: its right half only, cell (3, 3) of the atlas.
     const CombatEffects::Frame& whole = m_effects.m_frames[18];
@@ -293,7 +299,7 @@ TEST_F(CombatAtlasFilesTest, SheetsGiveFramesRectanglesAndGroups)
     // Tiles at row 1024.
     EXPECT_GT(alphaAt(image, 15, 1024 + 15), 200);
 
-    const uint32_t groups[13][2] = {{8, 1}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {8, 1},
+    const uint32_t groups[13][2] = {{8, 1},  {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {8, 1},
                                     {18, 1}, {5, 1}, {6, 1}, {7, 1}, {9, 9}, {9, 9}};
     for (uint32_t g = 0; g < 13; ++g) {
         EXPECT_EQ(m_effects.m_groups[g].first, groups[g][0]) << g;
@@ -317,9 +323,8 @@ TEST_F(CombatAtlasFilesTest, WithoutTheThirdFileGroupSevenIsFrameFour)
 TEST_F(CombatAtlasFilesTest, MissingSheetFallsBackToTheEmbeddedLayout)
 {
     const std::string folder = vek_test::combatEffectsFolder(m_directory);
-    ASSERT_TRUE(vek_test::writeCombatSheet(folder + "projectiles.png", 32, [](uint32_t, uint32_t, uint32_t) {
-        return 0xFFFFFFFFu;
-    }));
+    ASSERT_TRUE(vek_test::writeCombatSheet(folder + "projectiles.png", 32,
+                                           [](uint32_t, uint32_t, uint32_t) { return 0xFFFFFFFFu; }));
     m_effects.setDataDirectory(vek::String(m_directory.directory().c_str()));
     EXPECT_EQ(m_effects.buildAtlasFromFiles(vek::String(folder.c_str())), nullptr);
     vek_test::Owned<vek::IImageTexture2D> atlas(m_effects.buildAtlas());
@@ -336,13 +341,13 @@ TEST_F(CombatAtlasTest, SheetSidesOutside96To4096AreRefused)
         uint32_t width, height;
         bool taken;
     };
-    const SideCase cases[] = {{95, 96, false}, {96, 95, false}, {96, 96, true},
+    const SideCase cases[] = {{95, 96, false},  {96, 95, false},  {96, 96, true},
                               {4096, 96, true}, {96, 4096, true}, {4097, 96, false}};
     for (const SideCase& test : cases) {
-        const std::string path = directory.file(std::to_string(test.width) + "x" + std::to_string(test.height) + ".png");
-        ASSERT_TRUE(vek_test::writePng(path, test.width, test.height, [](uint32_t p_x, uint32_t) {
-            return p_x == 0 ? 0x10203040u : 0xFFFFFFFFu;
-        }));
+        const std::string path =
+            directory.file(std::to_string(test.width) + "x" + std::to_string(test.height) + ".png");
+        ASSERT_TRUE(vek_test::writePng(path, test.width, test.height,
+                                       [](uint32_t p_x, uint32_t) { return p_x == 0 ? 0x10203040u : 0xFFFFFFFFu; }));
         vek_test::Owned<vek::IImage> image(quorvantis::loadImageRGBA(vek::String(path.c_str())));
         EXPECT_EQ(image.get() != nullptr, test.taken) << test.width << " x " << test.height;
         if (image.get() != nullptr) {

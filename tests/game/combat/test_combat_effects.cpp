@@ -92,8 +92,10 @@ TEST(CombatEffectsSpawnTest, ImpactsExplosionsPuffsAndTheirSparks)
         float lifetime;
         uint32_t sparks;
     };
-    const ImpactCase cases[] = {{1, CombatEffects::IMPACT, 0.18f, 4},  {2, CombatEffects::EXPLOSION, 0.32f, 4},
-                                {5, CombatEffects::EXPLOSION, 0.32f, 9}, {0, CombatEffects::IMPACT, 0.18f, 4},
+    const ImpactCase cases[] = {{1, CombatEffects::IMPACT, 0.18f, 4},
+                                {2, CombatEffects::EXPLOSION, 0.32f, 4},
+                                {5, CombatEffects::EXPLOSION, 0.32f, 9},
+                                {0, CombatEffects::IMPACT, 0.18f, 4},
                                 {3, CombatEffects::PUFF, 0.15f, 0}};
     const V3 p(3, 1, -3), n(0, 0, 1);
     for (const ImpactCase& test : cases) {
@@ -238,8 +240,7 @@ TEST_F(CombatLightTest, BoltsAndLiveExplosionsLightTheLevel)
     m_effects.addEffectLights(m_level, now);
     const auto fall = [](float x) { return x < 0 ? 1.0f : (x < 1 ? 1.0f - (3 - 2 * x) * x * x : 0.0f); };
     const float impactAge = float(double(90000000) / 1e9);
-    m_reference.addDynamicLight(V3(12.5f, 1, -12.5f), V3(1.0f, 0.43f, 0.10f), 1.65f,
-                                0.26f * fall(impactAge / 0.18f));
+    m_reference.addDynamicLight(V3(12.5f, 1, -12.5f), V3(1.0f, 0.43f, 0.10f), 1.65f, 0.26f * fall(impactAge / 0.18f));
     const float explosionAge = float(double(319000000) / 1e9);
     m_reference.addDynamicLight(V3(14.5f, 1, -14.5f), V3(0.55f, 1.0f, 0.18f), 2.85f,
                                 0.57f * fall(explosionAge / 0.32f));

@@ -76,8 +76,8 @@ public:
     void save(const std::string& p_name) const
     {
         const std::string path = ::testing::TempDir() + p_name + ".png";
-        const bool_t saved =
-            vek_exportToFile(vek::IImage::getClassGUIDStatic(), m_image, vek::String(path.c_str()), vek::String(), nullptr);
+        const bool_t saved = vek_exportToFile(vek::IImage::getClassGUIDStatic(), m_image, vek::String(path.c_str()),
+                                              vek::String(), nullptr);
         std::printf("frame %s: %s\n", saved ? "saved" : "not saved", path.c_str());
     }
 
@@ -223,7 +223,8 @@ TEST_F(CombatPixelsTest, RocketsBoltsExplosionAndSparksInOneLayer)
         EXPECT_GT(capture.distance(at.first, at.second, kClear), 24) << capture.describe(at.first, at.second);
     }
     const auto corner = pixelOf(V3(-2.2f, 1.6f, -3));
-    EXPECT_LE(capture.distance(corner.first, corner.second, kClear), 1) << capture.describe(corner.first, corner.second);
+    EXPECT_LE(capture.distance(corner.first, corner.second, kClear), 1)
+        << capture.describe(corner.first, corner.second);
     if (HasFailure()) {
         capture.save(frameName());
     }
@@ -272,9 +273,8 @@ TEST_F(CombatPixelsTest, RocketBodyCoversItsPlacement)
 {
     // A rocket flying along +x, 0.5 in front of the camera, seen from the side.
     const V3 head(0.05f, 0, -0.5f);
-    CombatCapture capture(render(kSecond, [&](CombatEffects& p_effects) {
-        p_effects.drawBolt(0, head, V3(1, 0, 0), false, 0.1f, 0.0f);
-    }));
+    CombatCapture capture(render(
+        kSecond, [&](CombatEffects& p_effects) { p_effects.drawBolt(0, head, V3(1, 0, 0), false, 0.1f, 0.0f); }));
     ASSERT_TRUE(capture.valid()) << logText();
     ASSERT_EQ(m_effects.m_rocketTransforms.size(), 1u);
     const vek::Matrix4x4<float>& placement = m_effects.m_rocketTransforms[0];
@@ -285,9 +285,11 @@ TEST_F(CombatPixelsTest, RocketBodyCoversItsPlacement)
         const auto at = pixelOf(onAxis);
         const uint8_t* pixel = capture.at(at.first, at.second);
         EXPECT_GT(capture.distance(at.first, at.second, kClear), 40) << capture.describe(at.first, at.second);
-        EXPECT_LT(std::abs(int(pixel[0]) - int(pixel[2])), 60) << "metal is grey: " << capture.describe(at.first, at.second);
+        EXPECT_LT(std::abs(int(pixel[0]) - int(pixel[2])), 60)
+            << "metal is grey: " << capture.describe(at.first, at.second);
         const auto above = pixelOf(onAxis + V3(0, 0.05f, 0));
-        EXPECT_LE(capture.distance(above.first, above.second, kClear), 1) << capture.describe(above.first, above.second);
+        EXPECT_LE(capture.distance(above.first, above.second, kClear), 1)
+            << capture.describe(above.first, above.second);
     }
     if (HasFailure()) {
         capture.save(frameName());

@@ -76,7 +76,10 @@ V3 axisOf(const vek::Matrix4x4<float>& p_matrix, uint32_t p_row)
     return V3(p_matrix.v[4 * p_row], p_matrix.v[4 * p_row + 1], p_matrix.v[4 * p_row + 2]);
 }
 
-float dot(const V3& p_a, const V3& p_b) { return p_a.x * p_b.x + p_a.y * p_b.y + p_a.z * p_b.z; }
+float dot(const V3& p_a, const V3& p_b)
+{
+    return p_a.x * p_b.x + p_a.y * p_b.y + p_a.z * p_b.z;
+}
 
 TEST(RocketModelPlacementTest, OrthonormalFrameRollingAboutTheFlight)
 {

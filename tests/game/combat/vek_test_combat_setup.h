@@ -49,8 +49,10 @@ inline std::string combatEffectsFolder(const TemporaryDirectory& p_directory)
 inline void writeFlatCombatSheets(const TemporaryDirectory& p_directory, bool p_third)
 {
     const std::string folder = combatEffectsFolder(p_directory);
-    EXPECT_TRUE(writeCombatSheet(folder + "projectiles.png", 32, [](uint32_t, uint32_t, uint32_t) { return 0xC08040FFu; }));
-    EXPECT_TRUE(writeCombatSheet(folder + "explosions.png", 32, [](uint32_t, uint32_t, uint32_t) { return 0xFFA020FFu; }));
+    EXPECT_TRUE(
+        writeCombatSheet(folder + "projectiles.png", 32, [](uint32_t, uint32_t, uint32_t) { return 0xC08040FFu; }));
+    EXPECT_TRUE(
+        writeCombatSheet(folder + "explosions.png", 32, [](uint32_t, uint32_t, uint32_t) { return 0xFFA020FFu; }));
     if (p_third) {
         EXPECT_TRUE(writePng(folder + "projectile-efr2.png", 96, 96, [](uint32_t, uint32_t) { return 0x40C0FFFFu; }));
     }
