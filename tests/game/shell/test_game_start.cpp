@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/shell/quorvantis_game_main.h"
+#include "vek_common/app/vek_application_data.h"
 #include "vek_common/engine/vek_i_geometry_engine_3d.h"
 #include "vek_common/engine/vek_i_resources_handler.h"
 #include "vek_common/guids/vek_class_guids_engine.h"
@@ -123,13 +124,21 @@ TEST(GameStartTest, EnginesMadeByClassAreTheFrameworksClasses)
     }
 }
 
-// The game started with a fresh home on the display, its output on the
-// standard error.
+std::string g_configurationRoot;
+
+bool_t testConfigurationDirectory(vek::String& p_directory)
+{
+    p_directory = vek::String(g_configurationRoot.c_str());
+    return 1;
+}
+
+// The game started on the display with its user files below p_home (never
+// the system's folders), its output on the standard error.
 void startGame(const char* p_display, const std::string& p_home)
 {
     setenv("DISPLAY", p_display, 1);
-    setenv("HOME", p_home.c_str(), 1);
-    unsetenv("XDG_CONFIG_HOME");
+    g_configurationRoot = p_home + "/";
+    vek_getApplicationDirectoryServices().m_getUserConfigurationDirectory = &testConfigurationDirectory;
     setenv("ALSOFT_DRIVERS", "null", 1);
     dup2(STDERR_FILENO, STDOUT_FILENO);
     char program[] = "quorvantis";
