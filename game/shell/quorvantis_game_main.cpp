@@ -127,16 +127,7 @@ vek::IWindow* openWindow(GameState& p_state, DisplayController& p_displayControl
     window->setApplicationId(vek::String(kApplicationId));
     window->setTitle(vek::String("Quorvantis"));
     p_state.m_window = window;
-
-    p_state.m_hasDisplayModes = p_displayController.getResolutions().size() >= 2;
-    const Resolution saved{p_state.m_settings.m_width, p_state.m_settings.m_height};
-    if (!p_displayController.offersResolution(saved) ||
-        !p_displayController.applyDisplaySettings(window, p_state.m_settings)) {
-        p_state.m_settings.m_width = 0;
-        p_state.m_settings.m_height = 0;
-        p_displayController.applyDisplaySettings(window, p_state.m_settings);
-        p_state.m_displayNotice = vek::String("Saved resolution unavailable. Using desktop.");
-    }
+    applySavedDisplayMode(p_state, p_displayController);
     registerWindowCallbacks(window, p_state);
     if (!window->start()) {
         QUORVANTIS_FATAL("Unable to start the window for drawing the application screen");
@@ -375,6 +366,19 @@ void restoreDisplayOnFatalExit(DisplayController* p_displayController)
         s_registered = true;
     }
     g_displayAtExit = p_displayController;
+}
+
+void applySavedDisplayMode(GameState& p_state, DisplayController& p_displayController)
+{
+    p_state.m_hasDisplayModes = p_displayController.getResolutions().size() >= 2;
+    const Resolution saved{p_state.m_settings.m_width, p_state.m_settings.m_height};
+    if (!p_displayController.offersResolution(saved) ||
+        !p_displayController.applyDisplaySettings(p_state.m_window, p_state.m_settings)) {
+        p_state.m_settings.m_width = 0;
+        p_state.m_settings.m_height = 0;
+        p_displayController.applyDisplaySettings(p_state.m_window, p_state.m_settings);
+        p_state.m_displayNotice = vek::String("Saved resolution unavailable. Using desktop.");
+    }
 }
 
 bool wantsOpenGL(const std::vector<vek::String>& p_arguments)
