@@ -280,25 +280,6 @@ void createResourcesAndEngines(GameState& p_state)
     p_state.m_physicsEngine3D = physicsEngine3D;
 }
 
-// Step 24: each intro image that exists; the index of the first loaded.
-void loadIntroScreens(GameState& p_state)
-{
-    for (IntroScreen& screen : p_state.m_introScreens) {
-        const vek::String path =
-            p_state.m_resourcesDirectory + vek::String("gfx/screens/") + vek::String(screen.m_name) + vek::String(".png");
-        if (vek_fileExists(path)) {
-            loadScreenImage(p_state.m_graphicsContext, vek::String(screen.m_name), path, screen.m_image, false, false);
-        }
-    }
-    p_state.m_introScreenIndex = p_state.m_introScreens[0].m_image.isLoaded()   ? 0
-                                 : p_state.m_introScreens[1].m_image.isLoaded() ? 1
-                                                                                : kIntroOver;
-    if (p_state.m_introScreenIndex < kIntroOver) {
-        p_state.m_window->showPointerCursor(0);
-    }
-    p_state.m_introScreenStart = -1;
-}
-
 template <typename T>
 void releaseObject(T*& p_object)
 {
@@ -379,6 +360,24 @@ void applySavedDisplayMode(GameState& p_state, DisplayController& p_displayContr
         p_displayController.applyDisplaySettings(p_state.m_window, p_state.m_settings);
         p_state.m_displayNotice = vek::String("Saved resolution unavailable. Using desktop.");
     }
+}
+
+void loadIntroScreens(GameState& p_state)
+{
+    for (IntroScreen& screen : p_state.m_introScreens) {
+        const vek::String path =
+            p_state.m_resourcesDirectory + vek::String("gfx/screens/") + vek::String(screen.m_name) + vek::String(".png");
+        if (vek_fileExists(path)) {
+            loadScreenImage(p_state.m_graphicsContext, vek::String(screen.m_name), path, screen.m_image, false, false);
+        }
+    }
+    p_state.m_introScreenIndex = p_state.m_introScreens[0].m_image.isLoaded()   ? 0
+                                 : p_state.m_introScreens[1].m_image.isLoaded() ? 1
+                                                                                : kIntroOver;
+    if (p_state.m_introScreenIndex < kIntroOver) {
+        p_state.m_window->showPointerCursor(0);
+    }
+    p_state.m_introScreenStart = -1;
 }
 
 bool wantsOpenGL(const std::vector<vek::String>& p_arguments)

@@ -40,6 +40,10 @@ void restoreDisplayOnFatalExit(DisplayController* p_displayController);
 // desktop's resolution is offered.
 void applySavedDisplayMode(GameState& p_state, DisplayController& p_displayController);
 
+// Loads each intro picture that exists below the data folder; the intro
+// starts at the first one loaded (the pointer hidden) or is over.
+void loadIntroScreens(GameState& p_state);
+
 // The whole game: 0 after a normal end, 1 when the graphics context or the
 // window's drawable cannot be made. Every other failure of the start-up
 // ends the process with status 1 after its error line (the desktop's
