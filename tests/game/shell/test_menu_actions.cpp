@@ -17,6 +17,7 @@
 #include "game/shell/quorvantis_menu_operations.h"
 #include "game/shell/quorvantis_screen_layer.h"
 #include "game/shell/vek_test_menu_state.h"
+#include "game/vek_test_game_audio.h"
 
 namespace test_menu_actions {
 
@@ -340,6 +341,46 @@ TEST_F(MenuActionsTest, LeavingTheLevelOrTheGame)
     EXPECT_FALSE(m_state.m_quitRequested);
     EXPECT_FALSE(activate(quorvantis::MENU_ACTION_QUIT));
     EXPECT_TRUE(m_state.m_quitRequested);
+}
+
+TEST(MenuVolumeTest, VolumesStepClampAndReachTheAudioContext)
+{
+    vek_test::GameAudioSetup audio;
+    vek_test::TemporaryDirectory directory;
+    quorvantis::GameState state;
+    state.m_settingsPath = vek::String(directory.file("settings.xml").c_str());
+    state.m_settings.m_masterVolume = 100;
+    state.m_settings.m_soundsVolume = 3;
+    state.m_settings.m_musicVolume = 50;
+    const struct {
+        uint32_t m_action;
+        int32_t m_direction;
+        int32_t m_master, m_sounds, m_music;
+    } steps[] = {
+        {quorvantis::MENU_ACTION_MASTER_VOLUME, 1, 100, 3, 50},  {quorvantis::MENU_ACTION_MASTER_VOLUME, -1, 95, 3, 50},
+        {quorvantis::MENU_ACTION_SOUNDS_VOLUME, -1, 95, 0, 50},  {quorvantis::MENU_ACTION_SOUNDS_VOLUME, -1, 95, 0, 50},
+        {quorvantis::MENU_ACTION_SOUNDS_VOLUME, 1, 95, 5, 50},   {quorvantis::MENU_ACTION_MUSIC_VOLUME, 1, 95, 5, 55},
+        {quorvantis::MENU_ACTION_MUSIC_VOLUME, -1, 95, 5, 50},
+    };
+    const quorvantis::GameAudio& game = quorvantis::getGameAudio();
+    for (const auto& step : steps) {
+        quorvantis::activateMenuEntry(state, action(step.m_action), step.m_direction, false);
+        EXPECT_EQ(state.m_settings.m_masterVolume, step.m_master);
+        EXPECT_EQ(state.m_settings.m_soundsVolume, step.m_sounds);
+        EXPECT_EQ(state.m_settings.m_musicVolume, step.m_music);
+        // Saved at once.
+        const std::vector<uint8_t> bytes = vek_test::readFile(directory.file("settings.xml"));
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+                  std::string(quorvantis::formatSettingsText(state.m_settings).getData()));
+    }
+    EXPECT_FLOAT_EQ(audio.context()->getMasterVolume(), 0.95f);
+    EXPECT_FLOAT_EQ(audio.context()->getAudioRenderingVolume(game.m_soundEffectsSlot), 0.05f);
+    EXPECT_FLOAT_EQ(audio.context()->getAudioRenderingVolume(game.m_musicSlot), 0.5f);
+    EXPECT_TRUE(state.m_displayNotice.isEmpty());
+    // A file that cannot be written: the notice of the settings menus.
+    state.m_settingsPath = vek::String(directory.file("missing/settings.xml").c_str());
+    quorvantis::activateMenuEntry(state, action(quorvantis::MENU_ACTION_MUSIC_VOLUME), 1, false);
+    EXPECT_EQ(std::string(state.m_displayNotice.getData()), "Settings could not be saved.");
 }
 
 }  // namespace test_menu_actions
