@@ -108,7 +108,9 @@ void Canvas::fillPolygon(const std::vector<Point>& p_points, const Color& p_colo
     std::vector<float> coverage(size_t(x1 - x0));
     std::vector<float> crossings;
     for (int32_t y = y0; y < y1; ++y) {
-        std::fill(coverage.begin(), coverage.end(), 0.0f);
+        // Only the columns that a span touched are cleared and blended.
+        int32_t touchedFrom = x1;
+        int32_t touchedTo = x0;
         for (int sub = 0; sub < kSubRows; ++sub) {
             const float sampleY = float(y) + (float(sub) + 0.5f) / float(kSubRows);
             crossings.clear();
@@ -123,16 +125,24 @@ void Canvas::fillPolygon(const std::vector<Point>& p_points, const Color& p_colo
             for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
                 const float left = std::max(crossings[i], float(x0));
                 const float right = std::min(crossings[i + 1], float(x1));
-                for (int32_t x = int32_t(std::floor(left)); x < int32_t(std::ceil(right)); ++x) {
+                const int32_t from = int32_t(std::floor(left));
+                const int32_t to = int32_t(std::ceil(right));
+                for (int32_t x = from; x < to; ++x) {
                     const float overlap = std::min(right, float(x + 1)) - std::max(left, float(x));
                     if (overlap > 0.0f) {
                         coverage[size_t(x - x0)] += overlap / float(kSubRows);
                     }
                 }
+                touchedFrom = std::min(touchedFrom, from);
+                touchedTo = std::max(touchedTo, to);
             }
         }
-        for (int32_t x = x0; x < x1; ++x) {
-            blend(x, y, p_color, coverage[size_t(x - x0)]);
+        for (int32_t x = touchedFrom; x < touchedTo; ++x) {
+            float& covered = coverage[size_t(x - x0)];
+            if (covered > 0.0f) {
+                blend(x, y, p_color, covered);
+                covered = 0.0f;
+            }
         }
     }
 }
