@@ -1,0 +1,121 @@
+// What the start-up decides by itself: the OpenGL option, the use of a
+// checkpoint read from disk and its notice, and the engines made by class.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/shell/quorvantis_game_main.h"
+#include "vek_common/engine/vek_i_geometry_engine_3d.h"
+#include "vek_common/engine/vek_i_resources_handler.h"
+#include "vek_common/guids/vek_class_guids_engine.h"
+#include "vek_common/guids/vek_class_guids_physics.h"
+#include "vek_common/object/vek_i_object.h"
+#include "vek_common/object/vek_object_creation.h"
+#include "vek_common/physics/vek_i_physics_engine_3d.h"
+#include "vek_engine/vek_engine_initialize.h"
+#include "vek_physics/vek_physics_initialize.h"
+#include "vek_core/vek_test_core_setup.h"
+
+namespace test_game_start {
+
+using quorvantis::CampaignState;
+using quorvantis::CheckpointStatus;
+
+TEST(GameStartTest, OpenGLOnlyForTheExactOption)
+{
+    struct Case {
+        std::vector<const char*> m_arguments;
+        bool m_openGL;
+    };
+    const Case cases[] = {
+        {{"./quorvantis"}, false},
+        {{"./quorvantis", "--opengl"}, true},
+        {{"./quorvantis", "-x", "--opengl", "--opengl"}, true},
+        {{"--opengl"}, true},
+        {{"./quorvantis", "--OpenGL"}, false},
+        {{"./quorvantis", "--opengl=1"}, false},
+        {{"./quorvantis", " --opengl"}, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<vek::String> arguments;
+        for (const char* argument : c.m_arguments) {
+            arguments.emplace_back(argument);
+        }
+        EXPECT_EQ(c.m_openGL, quorvantis::wantsOpenGL(arguments)) << c.m_arguments.back();
+    }
+}
+
+TEST(GameStartTest, OneUnusableRecordRejectsTheWholeCheckpoint)
+{
+    struct Case {
+        const char* m_name;
+        void (*m_change)(quorvantis::LevelStartState&);
+        CheckpointStatus m_status;
+    };
+    const Case cases[] = {
+        {"valid", [](quorvantis::LevelStartState&) {}, CheckpointStatus::Loaded},
+        {"health 0", [](quorvantis::LevelStartState& p_s) { p_s.m_health = 0; }, CheckpointStatus::Damaged},
+        {"shields 101", [](quorvantis::LevelStartState& p_s) { p_s.m_shields = 101; }, CheckpointStatus::Damaged},
+        {"weapon not owned", [](quorvantis::LevelStartState& p_s) { p_s.m_selectedWeapon = 4; },
+         CheckpointStatus::Damaged},
+        {"boost on weapon 3", [](quorvantis::LevelStartState& p_s) { p_s.m_ownedWeapons = 15; p_s.m_boostedWeapons = 8; },
+         CheckpointStatus::Damaged},
+        {"score free", [](quorvantis::LevelStartState& p_s) { p_s.m_score = 0xFFFFFFFF; }, CheckpointStatus::Loaded},
+    };
+    const quorvantis::CampaignCheckpoint fresh = quorvantis::makeFreshCampaign();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        CampaignState campaign;
+        campaign.m_status = CheckpointStatus::Loaded;
+        campaign.m_checkpoint.m_levels[4] = quorvantis::LevelStartState{5, 80, 20, 500, 10, 40, 3, 1, 1};
+        c.m_change(campaign.m_checkpoint.m_levels[4]);
+        // An absent record is not checked.
+        campaign.m_checkpoint.m_levels[9].m_health = 0;
+        const quorvantis::CampaignCheckpoint read = campaign.m_checkpoint;
+        quorvantis::validateLoadedCampaign(campaign, fresh);
+        quorvantis::setCheckpointNotice(campaign);
+        EXPECT_EQ(c.m_status, campaign.m_status);
+        if (c.m_status == CheckpointStatus::Loaded) {
+            EXPECT_EQ(read, campaign.m_checkpoint);
+            EXPECT_TRUE(campaign.m_notice.isEmpty());
+        } else {
+            EXPECT_EQ(fresh, campaign.m_checkpoint);
+            EXPECT_STREQ("Checkpoint is damaged or unsupported", campaign.m_notice.getData());
+        }
+    }
+}
+
+TEST(GameStartTest, NoticesFollowTheStatus)
+{
+    const quorvantis::CampaignCheckpoint fresh = quorvantis::makeFreshCampaign();
+    CampaignState campaign;
+    campaign.m_status = CheckpointStatus::Unavailable;
+    quorvantis::validateLoadedCampaign(campaign, fresh);
+    quorvantis::setCheckpointNotice(campaign);
+    EXPECT_STREQ("Checkpoint storage is unavailable", campaign.m_notice.getData());
+    campaign.m_status = CheckpointStatus::Absent;
+    quorvantis::setCheckpointNotice(campaign);
+    EXPECT_TRUE(campaign.m_notice.isEmpty());
+}
+
+TEST(GameStartTest, EnginesMadeByClassAreTheFrameworksClasses)
+{
+    vek_test::CoreSetup core(true);
+    core.get()->m_engineInitialize = &vek::engineInitialize;
+    core.get()->m_physicsInitialize = &vek::physicsInitialize;
+    ASSERT_EQ(1, core.get()->engineInitialize());
+    ASSERT_EQ(1, core.get()->physicsInitialize());
+    vek::IObject* handler = vek_createObjectFromGUIDAndTypeName(VEK_RESOURCES_HANDLER_CLASS_GUID, vek::String());
+    vek::IObject* geometry = vek_createObjectFromGUIDAndTypeName(VEK_GEOMETRY_ENGINE_3D_CLASS_GUID, vek::String());
+    vek::IObject* physics = vek_createObjectFromGUIDAndTypeName(VEK_PHYSICS_ENGINE_3D_CLASS_GUID, vek::String());
+    EXPECT_NE(nullptr, dynamic_cast<vek::IResourcesHandler*>(handler));
+    EXPECT_NE(nullptr, dynamic_cast<vek::IGeometryEngine3D*>(geometry));
+    EXPECT_NE(nullptr, dynamic_cast<vek::IPhysicsEngine3D*>(physics));
+    for (vek::IObject* object : {handler, geometry, physics}) {
+        if (object != nullptr) {
+            object->release();
+        }
+    }
+}
+
+}  // namespace test_game_start
