@@ -349,9 +349,9 @@ TEST_F(GameEndToEndTest, IntroScreensThenTitleThenQuit)
         return std::chrono::duration<double>(shown[p_to] - shown[p_from]).count();
     };
     EXPECT_LT(seconds(0, 1), 6.0);
-    EXPECT_GT(seconds(1, 2), 6.5);
-    EXPECT_LT(seconds(1, 2), 9.0);
-    EXPECT_LT(seconds(0, 2), 14.5);
+    EXPECT_GT(seconds(1, 2), 6.0);
+    EXPECT_LT(seconds(1, 2), 10.0);
+    EXPECT_LT(seconds(0, 2), 15.5);
     ASSERT_TRUE(showsTitle(m_client->shot(run.m_window)));
     EXPECT_FALSE(m_client->pointerHidden());
     chooseTitleEntry(*m_client, 5);

@@ -424,8 +424,9 @@ public:
     }
 
     // Presses and releases a key (with Control held when asked), holding it
-    // for a few frames of the game.
-    void pressKey(KeySym p_key, bool p_control = false, int p_holdMilliseconds = 250) const
+    // for several frames of the game (which reads held keys once a frame)
+    // and leaving as long before the next one.
+    void pressKey(KeySym p_key, bool p_control = false, int p_holdMilliseconds = 400) const
     {
         const KeyCode control = XKeysymToKeycode(m_display, XK_Control_L);
         const KeyCode code = XKeysymToKeycode(m_display, p_key);
