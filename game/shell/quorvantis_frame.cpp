@@ -160,15 +160,15 @@ bool runFrame(GameState& p_state)
     }
     const int64_t now = p_state.now();
     updateFrameTiming(p_state, now, menuAtStart);
-    const int32_t stateBefore = p_state.m_gameState;
     runStateWork(p_state, now);
-    const bool deployed = stateBefore == GAME_STATE_DEPLOY && p_state.m_gameState == GAME_STATE_LEVEL_FADE_IN;
-    if (isScreenOnlyState(p_state.m_gameState) && !deployed) {
+    // (A deploy this frame has left state 4: it is drawn in 3D.)
+    if (isScreenOnlyState(p_state.m_gameState)) {
         return drawScreenFrame(p_state, now);
     }
     if (p_state.m_gameState == GAME_STATE_LOADING_LEVEL) {
         loadLevel(p_state);
     }
+    // The 3D frames of the loaded level's states come with the levels.
     return !p_state.m_quitRequested;
 }
 

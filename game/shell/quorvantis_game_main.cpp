@@ -367,6 +367,16 @@ void releaseGame(GameState& p_state)
 
 }  // namespace
 
+void restoreDisplayOnFatalExit(DisplayController* p_displayController)
+{
+    static bool s_registered = false;
+    if (!s_registered) {
+        std::atexit(&restoreDisplayAtExit);
+        s_registered = true;
+    }
+    g_displayAtExit = p_displayController;
+}
+
 bool wantsOpenGL(const std::vector<vek::String>& p_arguments)
 {
     for (const vek::String& argument : p_arguments) {
@@ -439,12 +449,7 @@ int runGame(int p_argc, char** p_argv, const FrameHook& p_frameHook)
     // puts the desktop's resolution back.
     std::unique_ptr<DisplayController> displayController(new DisplayController(state.m_display));
     state.m_displayController = displayController.get();
-    g_displayAtExit = displayController.get();
-    static bool s_exitHandlerRegistered = false;
-    if (!s_exitHandlerRegistered) {
-        std::atexit(&restoreDisplayAtExit);
-        s_exitHandlerRegistered = true;
-    }
+    restoreDisplayOnFatalExit(displayController.get());
     openWindow(state, *displayController);
     // 10, 11. Audio.
     startAudio(state);
@@ -462,13 +467,13 @@ int runGame(int p_argc, char** p_argv, const FrameHook& p_frameHook)
     device->release();
     if (!graphicsContext->initialize(state.m_window, gameDeviceSettings())) {
         VEK_LOG(vek::LOG_LEVEL_WARN, 1, "Unable to initialize the graphics context for the Quorvantis window");
-        g_displayAtExit = nullptr;
+        restoreDisplayOnFatalExit(nullptr);
         return 1;
     }
     state.m_windowDrawable = graphicsContext->createWindowDrawable(state.m_window);
     if (state.m_windowDrawable == nullptr) {
         VEK_LOG(vek::LOG_LEVEL_WARN, 1, "Unable to create the drawable for the Quorvantis window");
-        g_displayAtExit = nullptr;
+        restoreDisplayOnFatalExit(nullptr);
         return 1;
     }
     state.m_window->showPointerCursor(1);
@@ -499,7 +504,7 @@ int runGame(int p_argc, char** p_argv, const FrameHook& p_frameHook)
     // The shutdown.
     releaseGame(state);
     displayController->stop();
-    g_displayAtExit = nullptr;
+    restoreDisplayOnFatalExit(nullptr);
     releaseObject(state.m_display);
     applicationData->deinitialize();
     return 0;

@@ -14,6 +14,8 @@
 
 namespace quorvantis {
 
+class DisplayController;
+
 // Called after every frame with the state; false ends the loop as Quit does.
 using FrameHook = std::function<bool(GameState&)>;
 
@@ -26,6 +28,11 @@ bool wantsOpenGL(const std::vector<vek::String>& p_arguments);
 // the final status.
 void validateLoadedCampaign(CampaignState& p_campaign, const CampaignCheckpoint& p_default);
 void setCheckpointNotice(CampaignState& p_campaign);
+
+// From now on a fatal end of the process (its exit handlers) first stops
+// the display controller, which puts the desktop's resolution back; null
+// stops that.
+void restoreDisplayOnFatalExit(DisplayController* p_displayController);
 
 // The whole game: 0 after a normal end, 1 when the graphics context or the
 // window's drawable cannot be made. Every other failure of the start-up

@@ -15,6 +15,7 @@
 #include "game/shell/quorvantis_frame.h"
 #include "game/shell/quorvantis_game_state.h"
 #include "game/shell/quorvantis_game_states.h"
+#include "game/shell/quorvantis_input_callbacks.h"
 #include "game/vek_test_game_interface.h"
 #include "game/vek_test_game_setup.h"
 #include "game/vek_test_game_x_server.h"
@@ -23,6 +24,8 @@
 #include "vek_common/rendering/vek_i_graphics_context.h"
 #include "vek_common/system/vek_i_window.h"
 #include "vek_lib_vulkan/device/vek_test_vulkan_device.h"
+
+#include <X11/keysym.h>
 
 namespace test_frame_pixels {
 
@@ -206,6 +209,41 @@ TEST_F(FramePixelsTest, TheLoadingScreenIsShownOnceThenTheLevelLoads)
             quorvantis::runFrame(m_state);
         },
         ::testing::ExitedWithCode(1), "ERROR: Unable to import level 1 from GLD format");
+}
+
+TEST_F(FramePixelsTest, WindowEventsReachTheFrameAndCtrlCQuits)
+{
+    m_state.m_introScreenIndex = quorvantis::kIntroOver;
+    quorvantis::registerWindowCallbacks(m_x11->m_window, m_state);
+    m_x11->pointerAt(100, 50);
+    m_x11->button(1, true);
+    bool clicked = false;
+    for (int frame = 0; frame < 100 && !clicked; ++frame) {
+        g_now = kStart + frame;
+        ASSERT_TRUE(quorvantis::runFrame(m_state)) << logText();
+        clicked = m_state.m_clickedThisFrame != 0;
+    }
+    ASSERT_TRUE(clicked);
+    EXPECT_EQ(vek::Vector2<float>(100, 50), m_state.m_input.m_clickPosition);
+    EXPECT_TRUE(m_state.m_input.m_leftButtonDown);
+    EXPECT_TRUE(m_state.m_firePressed);
+    m_x11->button(1, false);
+    m_x11->pump(0);
+
+    // Holding Ctrl and C ends the frame loop.
+    m_x11->key(XK_Control_L, true);
+    m_x11->key(XK_c, true);
+    bool running = true;
+    for (int frame = 0; frame < 100 && running; ++frame) {
+        g_now = kStart + kSecond + frame;
+        running = quorvantis::runFrame(m_state);
+    }
+    m_x11->key(XK_c, false);
+    m_x11->key(XK_Control_L, false);
+    EXPECT_FALSE(running);
+    EXPECT_TRUE(m_state.m_quitRequested);
+    EXPECT_FALSE(m_state.m_input.m_leftButtonDown);
+    quorvantis::unregisterWindowCallbacks(m_x11->m_window);
 }
 
 }  // namespace test_frame_pixels

@@ -2,9 +2,14 @@
 // checkpoint read from disk and its notice, and the engines made by class.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <string>
 #include <vector>
 
 #include "game/shell/quorvantis_game_main.h"
+#include "vek_common/app/vek_application_data.h"
 #include "vek_common/engine/vek_i_geometry_engine_3d.h"
 #include "vek_common/engine/vek_i_resources_handler.h"
 #include "vek_common/guids/vek_class_guids_engine.h"
@@ -15,6 +20,7 @@
 #include "vek_engine/vek_engine_initialize.h"
 #include "vek_physics/vek_physics_initialize.h"
 #include "vek_core/vek_test_core_setup.h"
+#include "vek_common/os/vek_test_outside_tools.h"
 
 namespace test_game_start {
 
@@ -116,6 +122,41 @@ TEST(GameStartTest, EnginesMadeByClassAreTheFrameworksClasses)
             object->release();
         }
     }
+}
+
+std::string g_configurationRoot;
+
+bool_t testConfigurationDirectory(vek::String& p_directory)
+{
+    p_directory = vek::String(g_configurationRoot.c_str());
+    return 1;
+}
+
+// The game started on the display with its user files below p_home (never
+// the system's folders), its output on the standard error.
+void startGame(const char* p_display, const std::string& p_home)
+{
+    setenv("DISPLAY", p_display, 1);
+    g_configurationRoot = p_home + "/";
+    vek_getApplicationDirectoryServices().m_getUserConfigurationDirectory = &testConfigurationDirectory;
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+    char program[] = "quorvantis";
+    char* arguments[] = {program, nullptr};
+    quorvantis::runGame(1, arguments);
+}
+
+// The test program's folder is the data folder, which holds no sounds: the
+// start-up gets as far as the first required sound effect.
+TEST(GameStartTest, AMissingRequiredSoundEndsTheStartUpWithStatusOne)
+{
+    const char* display = std::getenv("VEK_TEST_X_DISPLAY");
+    if (display == nullptr || display[0] == '\0') {
+        GTEST_SKIP() << "no X server: VEK_TEST_X_DISPLAY is unset";
+    }
+    vek_test::TemporaryDirectory home;
+    EXPECT_EXIT(startGame(display, home.path()), ::testing::ExitedWithCode(1),
+                "ERROR: assert\\(soundEffects\\[0\\] != NULL\\)");
 }
 
 }  // namespace test_game_start
