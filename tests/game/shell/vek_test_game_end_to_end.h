@@ -63,8 +63,8 @@ inline bool waitUntil(double p_seconds, const std::function<bool()>& p_done)
 }
 
 // The executable, its OpenAL link and the demo data in a temporary folder,
-// and the player's home with its configuration folder; both belong to the
-// game's user when the tests run as the superuser.
+// and an empty home for the player (the game makes its folders there),
+// which belongs to the game's user when the tests run as the superuser.
 class GameInstallation {
 public:
     GameInstallation() : m_folder("vek_game_install"), m_home("vek_game_home")
@@ -84,7 +84,6 @@ public:
         EXPECT_FALSE(error) << error.message();
         std::filesystem::copy(demoData(), m_folder.path(), std::filesystem::copy_options::recursive, error);
         EXPECT_FALSE(error) << error.message();
-        EXPECT_EQ(mkdir(m_home.file(".config").c_str(), 0755), 0);
         if (geteuid() == 0) {
             giveToGameUser(m_home.path());
         }
