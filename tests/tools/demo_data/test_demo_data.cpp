@@ -228,17 +228,14 @@ TEST_F(DemoDataTest, PicturesLoadThroughTheGamesLoaders)
                   color == quorvantis::TEXT_COLOR_WHITE || color == quorvantis::TEXT_COLOR_CYAN)
             << color;
     }
-    const quorvantis::ScreenImage* frames[kFrameCount] = {&gi.m_vitalsFrame, &gi.m_inventoryFrame, &gi.m_mapFrame,
-                                                          &gi.m_weaponFrame};
-    const char* frameNames[kFrameCount] = {"hud-vitals", "hud-inventory", "hud-map", "hud-weapon-frame"};
+    // In the order of kFrames.
+    const quorvantis::ScreenImage* frames[kFrameCount] = {&gi.m_vitalsFrame, &gi.m_weaponFrame, &gi.m_inventoryFrame,
+                                                          &gi.m_mapFrame};
     for (uint32_t index = 0; index < kFrameCount; ++index) {
-        const FrameLook* look = std::find_if(std::begin(kFrames), std::end(kFrames), [&](const FrameLook& p_look) {
-            return std::string(p_look.m_name) == frameNames[index];
-        });
-        ASSERT_NE(look, std::end(kFrames));
-        EXPECT_EQ(frames[index]->m_sourceRect, vek::Rect<float>(float(kFrameMargin), float(kFrameMargin),
-                                                                float(look->m_width), float(look->m_height)))
-            << look->m_name;
+        const FrameLook& look = kFrames[index];
+        EXPECT_EQ(frames[index]->m_sourceRect,
+                  vek::Rect<float>(float(kFrameMargin), float(kFrameMargin), float(look.m_width), float(look.m_height)))
+            << look.m_name;
     }
     for (const std::string& file : expectedFiles()) {
         if (file.compare(0, 12, "gfx/screens/") != 0) {
@@ -261,7 +258,8 @@ TEST_F(DemoDataTest, PicturesLoadThroughTheGamesLoaders)
     EXPECT_EQ(icon->getWidth(), kIconSize);
 }
 
-// The intro keys, the tone of each world, the thumbnails' backgrounds.
+// The intro keys, the tone of each world, the frames' panels, the thumbnails'
+// backgrounds.
 TEST_F(DemoDataTest, ScreensCarryTheirFeatures)
 {
     vek_test::GraphicsSetup setup;
@@ -287,6 +285,14 @@ TEST_F(DemoDataTest, ScreensCarryTheirFeatures)
     Owned<vek::IImage> title(importRgba(path("gfx/screens/main_screen.png")));
     ASSERT_NE(title.get(), nullptr);
     EXPECT_TRUE(near(rgbOf(pixelOf(title.get(), 1279, 0)), kMainScreenSkyTop, 2));
+    for (const FrameLook& look : kFrames) {
+        Owned<vek::IImage> frame(importRgba(path(std::string("gfx/interface/") + look.m_name + ".png")));
+        ASSERT_NE(frame.get(), nullptr) << look.m_name;
+        const uint8_t* middle = pixelOf(frame.get(), kFrameMargin + look.m_width / 2, kFrameMargin + look.m_height / 2);
+        EXPECT_EQ(rgbOf(middle), look.m_panel) << look.m_name;
+        EXPECT_EQ(middle[3], uint8_t(std::lround(kFramePanelAlpha * 255.0f))) << look.m_name;
+        EXPECT_EQ(pixelOf(frame.get(), 0, 0)[3], 0) << look.m_name;
+    }
     Owned<vek::IImage> thumbnails(importRgba(path("gfx/interface/hud-weapon-thumbnails.png")));
     ASSERT_NE(thumbnails.get(), nullptr);
     for (uint32_t weapon = 0; weapon < kThumbnailColumns * kThumbnailRows; ++weapon) {
