@@ -79,9 +79,11 @@ public:
         }
         EXPECT_FALSE(error) << error.message();
         const std::string openAL = std::filesystem::path(QUORVANTIS_GAME_PROGRAM).parent_path() / "libopenal.so";
-        std::filesystem::create_symlink(std::filesystem::read_symlink(openAL, error), m_folder.file("libopenal.so"),
-                                        error);
-        EXPECT_FALSE(error) << error.message();
+        const std::filesystem::path library = std::filesystem::read_symlink(openAL, error);
+        if (!error) {
+            std::filesystem::create_symlink(library, m_folder.file("libopenal.so"), error);
+        }
+        EXPECT_FALSE(error) << openAL << ": " << error.message();
         std::filesystem::copy(demoData(), m_folder.path(), std::filesystem::copy_options::recursive, error);
         EXPECT_FALSE(error) << error.message();
         if (geteuid() == 0) {
@@ -232,7 +234,6 @@ public:
         }
         return m_status;
     }
-    void interrupt() const { kill(m_pid, SIGINT); }
     std::string output() const
     {
         const std::vector<uint8_t> bytes = readFile(m_output.file("output.txt"));
