@@ -1,9 +1,10 @@
 // Whole frames of the game: the game's own start-up, frame loop and
 // shutdown (quorvantis::runGame) on the X display of VEK_BENCH_X_DISPLAY or
 // DISPLAY, measured by the frame hook: 600 frames of the title, the first
-// 300 with the title menu and the last 300 with the settings menu, in the
-// game's display mode (full screen at the desktop's resolution without a
-// settings file). Each iteration is one frame (manual time, from one hook
+// 300 with the title menu and the last 300 with the settings menu, in a
+// 1280 x 720 window: the game's user files (its settings file saying so, its
+// log) are in a folder of the bench's own below the temporary folder, never
+// in the user's or the system's. Each iteration is one frame (manual time, from one hook
 // call to the next); "p50_ms" and "p99_ms" are the median and the 99th
 // percentile of the run's frames, "width" and "height" the drawable.
 // - vulkan: the default device choice (lavapipe unless VK_ICD_FILENAMES says
@@ -16,6 +17,7 @@
 
 #include "game/interface/quorvantis_game_interface.h"
 #include "game/shell/quorvantis_game_main.h"
+#include "game/persistence/quorvantis_settings.h"
 #include "game/shell/quorvantis_menu_operations.h"
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/audio/vek_i_audio_track.h"
@@ -35,6 +37,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -112,6 +116,50 @@ bool writeStartupSounds()
     return written;
 }
 
+std::string g_configurationRoot;
+
+bool_t benchConfigurationDirectory(vek::String& p_directory)
+{
+    p_directory = vek::String(g_configurationRoot.c_str());
+    return 1;
+}
+
+// The game's user folder below a new temporary folder, with a settings file
+// for a 1280 x 720 window.
+void removeUserFolder()
+{
+    std::error_code error;
+    std::filesystem::remove_all(g_configurationRoot, error);
+}
+
+bool prepareUserFolder()
+{
+    if (!g_configurationRoot.empty()) {
+        return true;
+    }
+    char pattern[] = "/tmp/vek_bench_game_XXXXXX";
+    if (mkdtemp(pattern) == nullptr) {
+        return false;
+    }
+    g_configurationRoot = std::string(pattern) + "/";
+    std::atexit(&removeUserFolder);
+    vek_getApplicationDirectoryServices().m_getUserConfigurationDirectory = &benchConfigurationDirectory;
+    const std::string folder = g_configurationRoot + "Veldmorrick/Quorvantis/";
+    mkdir((g_configurationRoot + "Veldmorrick").c_str(), 0700);
+    mkdir(folder.c_str(), 0700);
+    quorvantis::GameSettings settings;
+    settings.m_fullscreen = 0;
+    settings.m_width = 1280;
+    settings.m_height = 720;
+    const vek::String text = quorvantis::formatSettingsText(settings);
+    FILE* file = std::fopen((folder + "settings.xml").c_str(), "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    const bool written = std::fwrite(text.getData(), 1, text.getLength(), file) == text.getLength();
+    return std::fclose(file) == 0 && written;
+}
+
 double percentile(std::vector<double> p_values, double p_fraction)
 {
     if (p_values.empty()) {
@@ -132,6 +180,10 @@ void runGameFrames(benchmark::State& p_state, bool p_openGL)
     setenv("DISPLAY", display, 1);
     setenv("ALSOFT_DRIVERS", "null", 0);
     vek_bench::quadBenchDriverEnvironment();
+    if (!prepareUserFolder()) {
+        p_state.SkipWithError("the game's user folder could not be made");
+        return;
+    }
     if (!writeStartupSounds()) {
         p_state.SkipWithError("the start-up sounds could not be written beside the program");
         return;
