@@ -127,16 +127,7 @@ vek::IWindow* openWindow(GameState& p_state, DisplayController& p_displayControl
     window->setApplicationId(vek::String(kApplicationId));
     window->setTitle(vek::String("Quorvantis"));
     p_state.m_window = window;
-
-    p_state.m_hasDisplayModes = p_displayController.getResolutions().size() >= 2;
-    const Resolution saved{p_state.m_settings.m_width, p_state.m_settings.m_height};
-    if (!p_displayController.offersResolution(saved) ||
-        !p_displayController.applyDisplaySettings(window, p_state.m_settings)) {
-        p_state.m_settings.m_width = 0;
-        p_state.m_settings.m_height = 0;
-        p_displayController.applyDisplaySettings(window, p_state.m_settings);
-        p_state.m_displayNotice = vek::String("Saved resolution unavailable. Using desktop.");
-    }
+    applySavedDisplayMode(p_state, p_displayController);
     registerWindowCallbacks(window, p_state);
     if (!window->start()) {
         QUORVANTIS_FATAL("Unable to start the window for drawing the application screen");
@@ -289,25 +280,6 @@ void createResourcesAndEngines(GameState& p_state)
     p_state.m_physicsEngine3D = physicsEngine3D;
 }
 
-// Step 24: each intro image that exists; the index of the first loaded.
-void loadIntroScreens(GameState& p_state)
-{
-    for (IntroScreen& screen : p_state.m_introScreens) {
-        const vek::String path =
-            p_state.m_resourcesDirectory + vek::String("gfx/screens/") + vek::String(screen.m_name) + vek::String(".png");
-        if (vek_fileExists(path)) {
-            loadScreenImage(p_state.m_graphicsContext, vek::String(screen.m_name), path, screen.m_image, false, false);
-        }
-    }
-    p_state.m_introScreenIndex = p_state.m_introScreens[0].m_image.isLoaded()   ? 0
-                                 : p_state.m_introScreens[1].m_image.isLoaded() ? 1
-                                                                                : kIntroOver;
-    if (p_state.m_introScreenIndex < kIntroOver) {
-        p_state.m_window->showPointerCursor(0);
-    }
-    p_state.m_introScreenStart = -1;
-}
-
 template <typename T>
 void releaseObject(T*& p_object)
 {
@@ -375,6 +347,37 @@ void restoreDisplayOnFatalExit(DisplayController* p_displayController)
         s_registered = true;
     }
     g_displayAtExit = p_displayController;
+}
+
+void applySavedDisplayMode(GameState& p_state, DisplayController& p_displayController)
+{
+    p_state.m_hasDisplayModes = p_displayController.getResolutions().size() >= 2;
+    const Resolution saved{p_state.m_settings.m_width, p_state.m_settings.m_height};
+    if (!p_displayController.offersResolution(saved) ||
+        !p_displayController.applyDisplaySettings(p_state.m_window, p_state.m_settings)) {
+        p_state.m_settings.m_width = 0;
+        p_state.m_settings.m_height = 0;
+        p_displayController.applyDisplaySettings(p_state.m_window, p_state.m_settings);
+        p_state.m_displayNotice = vek::String("Saved resolution unavailable. Using desktop.");
+    }
+}
+
+void loadIntroScreens(GameState& p_state)
+{
+    for (IntroScreen& screen : p_state.m_introScreens) {
+        const vek::String path =
+            p_state.m_resourcesDirectory + vek::String("gfx/screens/") + vek::String(screen.m_name) + vek::String(".png");
+        if (vek_fileExists(path)) {
+            loadScreenImage(p_state.m_graphicsContext, vek::String(screen.m_name), path, screen.m_image, false, false);
+        }
+    }
+    p_state.m_introScreenIndex = p_state.m_introScreens[0].m_image.isLoaded()   ? 0
+                                 : p_state.m_introScreens[1].m_image.isLoaded() ? 1
+                                                                                : kIntroOver;
+    if (p_state.m_introScreenIndex < kIntroOver) {
+        p_state.m_window->showPointerCursor(0);
+    }
+    p_state.m_introScreenStart = -1;
 }
 
 bool wantsOpenGL(const std::vector<vek::String>& p_arguments)

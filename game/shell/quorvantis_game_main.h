@@ -34,6 +34,16 @@ void setCheckpointNotice(CampaignState& p_campaign);
 // stops that.
 void restoreDisplayOnFatalExit(DisplayController* p_displayController);
 
+// The saved display mode on the state's window when the monitor offers its
+// size and it applies; else the desktop's resolution in the same mode, the
+// size 0 by 0 in the settings and the notice. Whether more than the
+// desktop's resolution is offered.
+void applySavedDisplayMode(GameState& p_state, DisplayController& p_displayController);
+
+// Loads each intro picture that exists below the data folder; the intro
+// starts at the first one loaded (the pointer hidden) or is over.
+void loadIntroScreens(GameState& p_state);
+
 // The whole game: 0 after a normal end, 1 when the graphics context or the
 // window's drawable cannot be made. Every other failure of the start-up
 // ends the process with status 1 after its error line (the desktop's

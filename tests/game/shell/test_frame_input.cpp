@@ -3,8 +3,11 @@
 // fades.
 #include <gtest/gtest.h>
 
+#include "game/interface/quorvantis_game_interface.h"
 #include "game/shell/quorvantis_frame.h"
 #include "game/shell/quorvantis_frame_input.h"
+#include "vek_core/vek_test_core_setup.h"
+#include "vek_system/display/vek_test_system_doubles.h"
 
 namespace test_frame_input {
 
@@ -188,6 +191,68 @@ TEST(FrameInputTest, CaptionCountsFramesOfMoreThanASecond)
     quorvantis::updateCaption(state, 1000000001);
     EXPECT_EQ(1, state.m_frameCounter);
     EXPECT_EQ(5, state.m_lastCaptionTime);
+}
+
+// A window of a set size and scaling.
+class SizedWindow : public vek_test::TestWindow {
+public:
+    const vek::Rect<double>& getRect() override { return m_sizedRect; }
+    double getDisplayScaling() override { return m_displayScaling; }
+
+    vek::Rect<double> m_sizedRect;
+    double m_displayScaling = 1.0;
+};
+
+TEST(FrameInputTest, TheDrawableIsTheWindowTimesItsScalingsAndEmptyOnesDrawNothing)
+{
+    vek_test::CoreSetup core(true);
+    struct Case {
+        double m_width;
+        double m_height;
+        double m_scaling;
+        double m_ratio;
+        bool m_draws;
+        float m_drawableWidth;
+        float m_drawableHeight;
+    };
+    const Case cases[] = {
+        {1023.9, 767.5, 1.0, 1.0, true, 1023.9f, 767.5f},
+        {640.0, 360.0, 1.5, 2.0, true, 1920.0f, 1080.0f},
+        {0.0, 720.0, 1.0, 1.0, false, 0.0f, 0.0f},
+        {1280.0, 0.6, 1.0, 1.0, false, 0.0f, 0.0f},
+        {1.0, 1.0, 1.0, 1.0, true, 1.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.m_width << " x " << c.m_height);
+        SizedWindow* window = new SizedWindow();
+        window->m_sizedRect = vek::Rect<double>(10.0, 20.0, c.m_width, c.m_height);
+        window->m_displayScaling = c.m_scaling;
+        window->m_scalingRatio = c.m_ratio;
+        quorvantis::GameInterface gameInterface;
+        gameInterface.m_viewWidth = 0.0f;
+        gameInterface.m_viewHeight = 0.0f;
+        GameState state;
+        state.m_window = window;
+        state.m_gameInterface = &gameInterface;
+        EXPECT_EQ(c.m_draws, quorvantis::updateDrawableSize(state));
+        EXPECT_FLOAT_EQ(c.m_drawableWidth, gameInterface.m_viewWidth);
+        EXPECT_FLOAT_EQ(c.m_drawableHeight, gameInterface.m_viewHeight);
+        window->release();
+    }
+}
+
+TEST(FrameInputTest, TheCaptionReachesTheWindow)
+{
+    vek_test::CoreSetup core(true);
+    vek_test::TestWindow* window = new vek_test::TestWindow();
+    GameState state;
+    state.m_clock = &testClock;
+    state.m_window = window;
+    state.m_frameCounter = 41;
+    quorvantis::updateCaption(state, 2000000000);
+    EXPECT_STREQ("Quorvantis (FPS: 41)", window->getTitle().getData());
+    EXPECT_LE(1, window->m_titleApplied);
+    window->release();
 }
 
 TEST(FrameInputTest, IntroFadesTakeTwoHundredMilliseconds)

@@ -13,6 +13,7 @@
 
 #include "game/interface/quorvantis_game_interface.h"
 #include "game/shell/quorvantis_frame.h"
+#include "game/shell/quorvantis_game_main.h"
 #include "game/shell/quorvantis_game_state.h"
 #include "game/shell/quorvantis_game_states.h"
 #include "game/shell/quorvantis_input_callbacks.h"
@@ -179,6 +180,22 @@ TEST_F(FramePixelsTest, AnIntroScreenTimesFromItsFirstFrameFadesAndEndsAtTheTitl
     EXPECT_EQ(kStart, m_state.m_playClock);  // the title does not run the play clock
 }
 
+TEST_F(FramePixelsTest, TheIntroStartsAtTheFirstPictureFound)
+{
+    m_x11->m_window->showPointerCursor(1);
+    quorvantis::loadIntroScreens(m_state);
+    EXPECT_EQ(quorvantis::kIntroOver, m_state.m_introScreenIndex);
+    EXPECT_EQ(1, m_x11->m_window->isPointerCursorShown());
+    const std::string path = m_directory / "gfx/screens/intro_amiga.png";
+    ASSERT_TRUE(vek_test::writePng(path, 8, 8, [](uint32_t, uint32_t) { return 0x112233FFu; }));
+    quorvantis::loadIntroScreens(m_state);
+    EXPECT_EQ(1, m_state.m_introScreenIndex);
+    EXPECT_EQ(-1, m_state.m_introScreenStart);
+    EXPECT_FALSE(m_state.m_introScreens[0].m_image.isLoaded());
+    EXPECT_TRUE(m_state.m_introScreens[1].m_image.isLoaded());
+    EXPECT_EQ(0, m_x11->m_window->isPointerCursorShown());
+}
+
 TEST_F(FramePixelsTest, OnlyTheSecondIntroLastsEightSeconds)
 {
     loadIntro(1, 0x00FF00FF);
@@ -197,7 +214,12 @@ TEST_F(FramePixelsTest, TheLoadingScreenIsShownOnceThenTheLevelLoads)
     m_state.m_introScreenIndex = quorvantis::kIntroOver;
     m_state.m_campaign.m_path = vek::String((m_directory / "campaign.sav").c_str());
     m_state.m_pendingLevel = 1;
+    // The first world's loading picture.
+    ASSERT_TRUE(vek_test::writePng(m_directory / "gfx/screens/load_screen1.png", 16, 9,
+                                   [](uint32_t, uint32_t) { return 0x0000FFFFu; }));
     frameAt(kSecond / 2);
+    EXPECT_TRUE(m_state.m_loaderScreen.isLoaded());
+    EXPECT_EQ(1, m_state.m_loadScreenWorld);
     EXPECT_EQ(quorvantis::GAME_STATE_LOADING_LEVEL, m_state.m_gameState);
     EXPECT_EQ(0, m_state.m_activeMenu);
     EXPECT_EQ(1u, m_state.m_campaign.m_checkpoint.m_currentLevel);

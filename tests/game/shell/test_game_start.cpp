@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/display/quorvantis_display_controller.h"
+#include "game/display/vek_test_display_doubles.h"
 #include "game/shell/quorvantis_game_main.h"
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/engine/vek_i_geometry_engine_3d.h"
@@ -102,6 +104,56 @@ TEST(GameStartTest, NoticesFollowTheStatus)
     campaign.m_status = CheckpointStatus::Absent;
     quorvantis::setCheckpointNotice(campaign);
     EXPECT_TRUE(campaign.m_notice.isEmpty());
+}
+
+TEST(GameStartTest, TheSavedDisplayModeOrTheDesktopWithANotice)
+{
+    vek_test::CoreSetup core(true);
+    struct Case {
+        const char* m_name;
+        quorvantis::GameSettings m_saved;
+        bool m_offersModes;
+        bool m_changeRefused;
+        uint32_t m_width;
+        uint32_t m_height;
+        bool m_notice;
+    };
+    const Case cases[] = {
+        {"the desktop", {1, 0, 0, 100, 100, 100}, true, false, 0, 0, false},
+        {"a listed size", {1, 1024, 768, 100, 100, 100}, true, false, 1024, 768, false},
+        {"a size not listed", {1, 800, 600, 100, 100, 100}, true, false, 0, 0, true},
+        {"a change refused", {1, 1024, 768, 100, 100, 100}, true, true, 0, 0, true},
+        {"windowed at a listed size", {0, 1024, 768, 100, 100, 100}, true, false, 1024, 768, false},
+        {"no layout manager", {1, 1024, 768, 100, 100, 100}, false, false, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        vek_test::ControllerDisplay* display = new vek_test::ControllerDisplay();
+        vek::DisplayLayout& layout = display->m_manager->m_layout;
+        layout.m_monitorDisplays.insert(vek::String("DP-1"), vek_test::layoutDisplay("DP-1", 1920, 1080, true,
+                                                                                     {{1920, 1080}, {1024, 768}}));
+        layout.m_primaryDisplay = vek::String("DP-1");
+        display->m_monitors = {{"DP-1", vek::Rect<int32_t>(0, 0, 1920, 1080), 1.0, false, false}};
+        display->m_primary = "DP-1";
+        display->m_offersManager = c.m_offersModes;
+        display->m_manager->m_changeResult = c.m_changeRefused ? 0 : 1;
+        vek_test::ControllerWindow* window = new vek_test::ControllerWindow();
+        {
+            quorvantis::DisplayController controller(display);
+            quorvantis::GameState state;
+            state.m_window = window;
+            state.m_settings = c.m_saved;
+            quorvantis::applySavedDisplayMode(state, controller);
+            EXPECT_EQ(c.m_offersModes, state.m_hasDisplayModes);
+            EXPECT_EQ(c.m_width, state.m_settings.m_width);
+            EXPECT_EQ(c.m_height, state.m_settings.m_height);
+            EXPECT_EQ(c.m_saved.m_fullscreen, state.m_settings.m_fullscreen);
+            EXPECT_STREQ(c.m_notice ? "Saved resolution unavailable. Using desktop." : "",
+                         state.m_displayNotice.getData());
+        }
+        window->release();
+        display->release();
+    }
 }
 
 TEST(GameStartTest, EnginesMadeByClassAreTheFrameworksClasses)
