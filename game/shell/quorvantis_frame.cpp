@@ -2,13 +2,16 @@
 
 #include "game/interface/quorvantis_game_interface.h"
 #include "game/shell/quorvantis_frame_input.h"
+#include "game/play/quorvantis_level_world.h"
 #include "game/shell/quorvantis_game_states.h"
+#include "game/shell/quorvantis_level_frame.h"
 #include "game/shell/quorvantis_menu_operations.h"
 #include "game/support/quorvantis_fatal.h"
 #include "vek_common/rendering/vek_draw_environments.h"
 #include "vek_common/rendering/vek_i_draw_2d_rendering_layer.h"
 #include "vek_common/rendering/vek_i_graphics_context.h"
 #include "vek_common/system/vek_i_system_display.h"
+#include "vek_common/shapes/vek_i_capsule_element_3d.h"
 #include "vek_common/system/vek_i_window.h"
 
 #include <algorithm>
@@ -58,12 +61,6 @@ bool drawScreenFrame(GameState& p_state, int64_t p_now)
     return !p_state.m_quitRequested;
 }
 
-// The level is imported from its GLD file in state 2; levels cannot be
-// played yet, so every start ends as a level that does not import.
-[[noreturn]] void loadLevel(const GameState& p_state)
-{
-    QUORVANTIS_FATAL("Unable to import level %u from GLD format", unsigned(p_state.m_levelNumber));
-}
 
 }  // namespace
 
@@ -149,8 +146,13 @@ bool runFrame(GameState& p_state)
     if (p_state.m_introScreenIndex < kIntroOver) {
         return runIntroStep(p_state, p_state.now());
     }
-    // The use target needs a level; none in the front end.
+    // The switch, door or terminal in front of the player.
     p_state.m_useTarget = UseTarget();
+    if (p_state.m_gameState == GAME_STATE_PLAY && p_state.m_activeMenu == 0 &&
+        p_state.m_level.m_playerElement3D != nullptr) {
+        p_state.m_useTarget = findUseTarget(currentLevel(), p_state.m_level.m_playerElement3D->getTransform().position,
+                                            p_state.m_playerYaw);
+    }
     if (p_state.m_gameState == GAME_STATE_PLAY && p_state.m_keyPressed[TRACKED_KEY_M] != 0) {
         p_state.m_minimapVisible = p_state.m_minimapVisible != 0 ? 0 : 1;
     }
@@ -165,11 +167,10 @@ bool runFrame(GameState& p_state)
     if (isScreenOnlyState(p_state.m_gameState)) {
         return drawScreenFrame(p_state, now);
     }
-    if (p_state.m_gameState == GAME_STATE_LOADING_LEVEL) {
-        loadLevel(p_state);
+    if (p_state.m_gameState == GAME_STATE_LOADING_LEVEL && !startLoadingLevel(p_state, now)) {
+        return false;
     }
-    // The 3D frames of the loaded level's states come with the levels.
-    return !p_state.m_quitRequested;
+    return runLevelFrame(p_state, hasFocus, now);
 }
 
 }  // namespace quorvantis

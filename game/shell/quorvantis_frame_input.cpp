@@ -141,6 +141,7 @@ int64_t computePlayTime(const GameState& p_state, int64_t p_elapsed, int32_t p_m
 void updateFrameTiming(GameState& p_state, int64_t p_now, int32_t p_menuAtStart)
 {
     const int64_t playTime = computePlayTime(p_state, p_now - p_state.m_lastFrameTime, p_menuAtStart);
+    p_state.m_realFrameSeconds = float(double(p_now - p_state.m_lastFrameTime) / 1e9);
     p_state.m_lastFrameTime = p_now;
     p_state.m_playClock += playTime;
     p_state.m_frameSeconds = float(double(playTime) / 1e9);

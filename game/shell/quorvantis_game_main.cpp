@@ -1,11 +1,14 @@
 #include "game/shell/quorvantis_game_main.h"
 
 #include "game/display/quorvantis_display_controller.h"
+#include "game/enemies/quorvantis_enemy_encounter.h"
 #include "game/interface/quorvantis_game_interface.h"
 #include "game/loaders/quorvantis_sound_loader.h"
 #include "game/loaders/quorvantis_window_icon.h"
+#include "game/play/quorvantis_level_world.h"
 #include "game/shell/quorvantis_frame.h"
 #include "game/shell/quorvantis_input_callbacks.h"
+#include "game/shell/quorvantis_level_frame.h"
 #include "game/sound/quorvantis_combat_sounds.h"
 #include "game/sound/quorvantis_game_audio.h"
 #include "game/sound/quorvantis_sound_effects.h"
@@ -287,6 +290,11 @@ void releaseObject(T*& p_object)
 // Shutdown steps 2 to 8 (no level is held).
 void releaseGame(GameState& p_state)
 {
+    if (p_state.m_geometryEngine3D != nullptr && p_state.m_graphicsEngine3D != nullptr &&
+        p_state.m_physicsEngine3D != nullptr && p_state.m_resourcesHandler != nullptr) {
+        unloadLevel(levelEngines(p_state), p_state.m_level);
+    }
+    enemyEncounter().m_combatEffects.release();
     releaseObject(p_state.m_physicsEngine3D);
     releaseObject(p_state.m_graphicsEngine3D);
     releaseObject(p_state.m_geometryEngine3D);

@@ -9,6 +9,8 @@
 #include "game/persistence/quorvantis_campaign_state.h"
 #include "game/persistence/quorvantis_checkpoint.h"
 #include "game/persistence/quorvantis_settings.h"
+#include "game/play/quorvantis_level_loading.h"
+#include "game/play/quorvantis_play_step.h"
 #include "game/support/quorvantis_pickups.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/math/vek_vector2.h"
@@ -99,13 +101,6 @@ struct DisplayModeChoice {
     uint32_t m_height = 0;
 };
 
-// The target in front of the player that Space or E uses in play.
-struct UseTarget {
-    bool m_present = false;
-    uint32_t m_cell = 0;
-    uint32_t m_side = 0;
-    uint8_t m_flag = 0;  // what the heads-up display shows; 0 none
-};
 
 struct GameState {
     // --- objects of the start-up (not owned here) ---
@@ -130,6 +125,8 @@ struct GameState {
     vek::IDeviceSound* m_loaderMusic = nullptr;
     vek::IDeviceSound* m_levelMusic = nullptr;
     uint32_t m_weaponLoopPlayback = 0;
+    float m_weaponLoopVolume = 0.0f;
+    int64_t m_weaponLoopHoldUntil = 0;
 
     // --- files and settings ---
     vek::String m_resourcesDirectory;  // ends with a separator
@@ -176,6 +173,14 @@ struct GameState {
     float m_playerYaw = 0.0f;
     float m_playerPitch = -1.5f;
     int64_t m_damageFlashUntil = 0;
+    vek::Vector2<float> m_teleportDestination = vek::Vector2<float>(0.0f, 0.0f);  // cell x, z
+
+    // --- the loaded level ---
+    LoadedLevel m_level;
+    PlayerMotion m_motion;
+    // When set, the play input of every frame (tests); else the display's.
+    const PlayInput* m_scriptedInput = nullptr;
+    bool m_combatEffectsPrepared = false;
 
     // --- clocks (monotonic nanoseconds) ---
     int64_t m_lastCaptionTime = 0;
@@ -186,7 +191,8 @@ struct GameState {
     int64_t m_playClock = 0;
     int64_t m_clockOrigin = 0;
     int64_t m_stateStartTime = 0;
-    float m_frameSeconds = 0.0f;  // play time of the current frame
+    float m_frameSeconds = 0.0f;      // play time of the current frame
+    float m_realFrameSeconds = 0.0f;  // its clock time
 
     // --- input ---
     InputState m_input;

@@ -1,6 +1,7 @@
 #include "game/shell/quorvantis_game_states.h"
 
 #include "game/interface/quorvantis_screen_image.h"
+#include "game/shell/quorvantis_level_frame.h"
 #include "game/shell/quorvantis_menu_operations.h"
 #include "game/sound/quorvantis_sound_effects.h"
 #include "vek_common/os/vek_file_system.h"
@@ -82,6 +83,7 @@ void startLevel(GameState& p_state, int32_t p_level)
 void returnToTitle(GameState& p_state)
 {
     playMusic(p_state.m_titleMusic, true);
+    unloadLevelOfFrame(p_state);
     releaseScreenImage(p_state.m_endScreenImage);
     p_state.m_levelNumber = 1;
     p_state.m_pickups = Pickups();
@@ -104,6 +106,10 @@ void runStateWork(GameState& p_state, int64_t p_now)
         } else if (pending != 0) {
             startLevel(p_state, pending);
         }
+        return;
+    }
+    if (p_state.m_gameState == GAME_STATE_LEVEL_EXIT) {
+        runLevelExit(p_state, pending, p_now);
         return;
     }
     if (pending != 0) {
