@@ -223,14 +223,14 @@ TEST_F(FramePixelsTest, TheLoadingScreenIsShownOnceThenTheLevelLoads)
     EXPECT_EQ(quorvantis::GAME_STATE_LOADING_LEVEL, m_state.m_gameState);
     EXPECT_EQ(0, m_state.m_activeMenu);
     EXPECT_EQ(1u, m_state.m_campaign.m_checkpoint.m_currentLevel);
-    // Levels cannot be imported yet: the start of one ends the process.
-    // (The error line is echoed to the standard output.)
+    // Without its music the level's start ends the process (the error line
+    // is echoed to the standard output).
     EXPECT_EXIT(
         {
             dup2(STDERR_FILENO, STDOUT_FILENO);
             quorvantis::runFrame(m_state);
         },
-        ::testing::ExitedWithCode(1), "ERROR: Unable to import level 1 from GLD format");
+        ::testing::ExitedWithCode(1), "ERROR: Unable to load music for level 1");
 }
 
 TEST_F(FramePixelsTest, WindowEventsReachTheFrameAndCtrlCQuits)

@@ -362,9 +362,9 @@ TEST_F(GameEndToEndTest, IntroScreensThenTitleThenQuit)
 
 // "New game" without a checkpoint writes campaign.sav by a rename only: 76
 // bytes, level 1 at 75 health, 75 shields and 1000 energy, its digest right
-// under an outside HMAC-SHA1. The level cannot be imported yet: the run
-// ends with that error and status 1.
-TEST_F(GameEndToEndTest, NewGameWritesTheCheckpointThenEndsAtTheLevelImport)
+// under an outside HMAC-SHA1. The data set has no level music yet: the
+// level's start ends the run with that error and status 1.
+TEST_F(GameEndToEndTest, NewGameWritesTheCheckpointThenEndsAtTheLevelStart)
 {
     removeIntroImages();
     GameRunOptions options;
@@ -378,7 +378,7 @@ TEST_F(GameEndToEndTest, NewGameWritesTheCheckpointThenEndsAtTheLevelImport)
     m_client->focus(run.m_window);
     chooseTitleEntry(*m_client, 0);
     EXPECT_EQ(game.waitForExit(60.0), 1) << game.output();
-    EXPECT_NE(game.output().find("Unable to import level 1 from GLD format"), std::string::npos) << game.output();
+    EXPECT_NE(game.output().find("Unable to load music for level 1"), std::string::npos) << game.output();
 
     const std::string path = m_installation.userData() + "campaign.sav";
     const std::vector<uint8_t> bytes = readFile(path);
@@ -410,7 +410,7 @@ TEST_F(GameEndToEndTest, NewGameWritesTheCheckpointThenEndsAtTheLevelImport)
          path, kCheckpointKey},
         output);
     EXPECT_EQ(digest.m_output, "True\n") << digest.m_output;
-    expectNoUnexpectedErrors({"Unable to import level 1 from GLD format"});
+    expectNoUnexpectedErrors({"Unable to load music for level 1"});
 }
 
 // A damaged checkpoint shows the title menu's status panel; the close
