@@ -27,11 +27,15 @@
 
 namespace vek_test {
 
-// A room of 20 x 20 open cells from (row 10, column 10) with the player
-// start (kind 0) at cell (15, 15)'s centre, heading 0.
+// A room of 20 x 20 open cells from (row 10, column 10), without walls
+// between its cells, with the player start (kind 0) at cell (15, 15)'s
+// centre, heading 0.
 inline gld_writer::Level playRoomLevel()
 {
     gld_writer::Level level = gldRoomLevel();
+    for (int32_t& side : level.blocks[1].sides) {
+        side = -1;
+    }
     level.fill(10, 10, 20, 20, 1);
     gld_writer::Object start;
     start.x = 15 * 64 + 32;
