@@ -10,39 +10,6 @@
 
 using V3 = vek::Vector3<float>;
 
-namespace {
-
-// Whether the box lies wholly outside one of the frustum's six planes.
-bool outsideFrustum(const double* p_planes, const quorvantis::BoundingBox& p_box)
-{
-    for (int plane = 0; plane < 6; ++plane) {
-        const double* p = p_planes + 4 * plane;
-        const double x = p[0] >= 0.0 ? p_box.m_maximum.x : p_box.m_minimum.x;
-        const double y = p[1] >= 0.0 ? p_box.m_maximum.y : p_box.m_minimum.y;
-        const double z = p[2] >= 0.0 ? p_box.m_maximum.z : p_box.m_minimum.z;
-        if (p[0] * x + p[1] * y + p[2] * z + p[3] < -0.001) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool anyCellVisible(const quorvantis::LevelVisibility& p_visibility, const quorvantis::BoundingBox& p_box)
-{
-    const GLDCellRange columns = gldCellRange(p_box.m_minimum.x, p_box.m_maximum.x);
-    const GLDCellRange rows = gldCellRange(-p_box.m_maximum.z, -p_box.m_minimum.z);
-    for (int32_t row = rows.first; row <= rows.last; ++row) {
-        for (int32_t column = columns.first; column <= columns.last; ++column) {
-            if (p_visibility.visibleFrame[row * int32_t(GLD_GRID_SIDE) + column] == p_visibility.frameNumber) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
 V3 EnemyEncounter::drawnPosition(const GLDLevel& p_level, const Enemy& p_enemy, int64_t p_now) const
 {
     V3 p = p_enemy.m_position;
@@ -122,8 +89,8 @@ void EnemyEncounter::placeElements(const GLDLevel& p_level, const quorvantis::Le
         }
         bool hidden = false;
         if (p_visibility.frameNumber != 0 && !quorvantis::isBoundingBoxEmpty(box)) {
-            hidden = outsideFrustum(p_visibility.viewFrustum, box) ||
-                     (p_visibility.isValid != 0 && !anyCellVisible(p_visibility, box));
+            hidden = quorvantis::isBoxOutsideViewFrustum(p_visibility, box) ||
+                     (p_visibility.isValid != 0 && !quorvantis::isBoxOnVisibleCell(p_visibility, box));
         }
         enemy.m_element->setHidden(hidden);
     }

@@ -4,6 +4,7 @@
 #define GAME_LEVEL_QUORVANTIS_LEVEL_VISIBILITY_H
 
 #include "game/level/quorvantis_gld_format.h"
+#include "game/support/quorvantis_bounding_box.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/math/vek_vector3.h"
 
@@ -44,6 +45,13 @@ struct LevelVisibility {
 // of every cell it reaches.
 void floodLevelVisibility(LevelVisibility& p_visibility, const GLDLevel& p_level, const vek::Vector3<float>& p_eye,
                           uint32_t p_eyeCell, uint32_t p_direction);
+
+// Whether the box lies wholly outside one of the six planes of
+// viewFrustum (its nearest corner more than 0.001 behind the plane).
+bool isBoxOutsideViewFrustum(const LevelVisibility& p_visibility, const BoundingBox& p_box);
+// Whether a cell the box covers (within 0.0002, clamped to the grid) is
+// visible in the current frame.
+bool isBoxOnVisibleCell(const LevelVisibility& p_visibility, const BoundingBox& p_box);
 
 }  // namespace quorvantis
 

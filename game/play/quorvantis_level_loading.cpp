@@ -2,6 +2,9 @@
 
 #include "game/enemies/quorvantis_enemy_encounter.h"
 #include "game/level/quorvantis_gld_level.h"
+#include "game/play/quorvantis_doors_and_keys.h"
+#include "game/play/quorvantis_level_link.h"
+#include "game/play/quorvantis_level_pickups.h"
 #include "game/play/quorvantis_level_world.h"
 #include "game/support/quorvantis_fatal.h"
 #include "vek_common/base/vek_log.h"
@@ -163,7 +166,7 @@ bool_t loadLevel(const vek::String& p_resourcesDirectory, uint32_t p_level, cons
 
     const vek::String path = p_resourcesDirectory + levelFileName(p_level);
     GLDLevel* level = new GLDLevel();
-    currentLevel() = level;
+    setCurrentLevel(level);
     if (!level->importFromFile(path, p_importedTextures, p_importedMaterials)) {
         QUORVANTIS_FATAL("Unable to import level %u from GLD format", p_level);
     }
@@ -183,11 +186,18 @@ bool_t loadLevel(const vek::String& p_resourcesDirectory, uint32_t p_level, cons
         float(start->positionX) / 64.0f, block->floorHeight / 64.0f + 0.5f, -float(start->positionZ) / 64.0f);
     p_playerYaw = float(start->heading & 2047) * kDegreesPerHeadingStep;
 
+    level->m_soundCallback = &onLevelSoundKind;
+    level->m_effectCallback = &onLevelEffect;
     pushResources(p_importedTextures, p_engines.m_texturesCategory);
     pushResources(p_importedMaterials, p_engines.m_materialsCategory);
 
+    p_pickups.m_items.clear();
     p_pickups.m_keys = 0;
     p_pickups.m_messageUntil = 0;
+    if (!placePickups(p_resourcesDirectory, *level, p_scene->getMutableSpace(0), *p_engines.m_texturesCategory,
+                      p_engines.m_materialsCategory, p_engines.m_templatesCategory, p_pickups)) {
+        return 0;
+    }
 
     EnemyEncounter& encounter = enemyEncounter();
     encounter.populateFromLevel(p_resourcesDirectory, *level, p_scene->getMutableSpace(0),
@@ -225,7 +235,11 @@ void unloadLevel(const LevelEngines& p_engines, LoadedLevel& p_loaded)
     p_engines.m_texturesCategory->clearResources();
     releaseAndClear(p_loaded.m_importedMaterials);
     releaseAndClear(p_loaded.m_importedTextures);
-    releaseAndClear(currentLevel());
+    GLDLevel* level = currentLevel();
+    setCurrentLevel(nullptr);
+    if (level != nullptr) {
+        level->release();
+    }
 }
 
 }  // namespace quorvantis

@@ -2,6 +2,7 @@
 
 #include "game/enemies/quorvantis_enemy_encounter.h"
 #include "game/level/quorvantis_level_visibility.h"
+#include "game/play/quorvantis_level_link.h"
 
 namespace quorvantis {
 
@@ -10,15 +11,10 @@ namespace {
 // Constructed in this order, destroyed in the reverse one.
 EnemyEncounter s_enemyEncounter;
 LevelVisibility s_levelVisibility;
-std::vector<std::pair<uint32_t, uint32_t>> s_switchContacts;
-GLDLevel* s_currentLevel = nullptr;
+// The contact list is made third, so that it goes first at exit.
+[[maybe_unused]] const bool s_switchContactsMade = (switchContacts(), true);
 
 }  // namespace
-
-GLDLevel*& currentLevel()
-{
-    return s_currentLevel;
-}
 
 EnemyEncounter& enemyEncounter()
 {
@@ -28,11 +24,6 @@ EnemyEncounter& enemyEncounter()
 LevelVisibility& levelVisibility()
 {
     return s_levelVisibility;
-}
-
-std::vector<std::pair<uint32_t, uint32_t>>& switchContacts()
-{
-    return s_switchContacts;
 }
 
 }  // namespace quorvantis

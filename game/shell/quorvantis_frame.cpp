@@ -2,6 +2,7 @@
 
 #include "game/interface/quorvantis_game_interface.h"
 #include "game/shell/quorvantis_frame_input.h"
+#include "game/play/quorvantis_level_link.h"
 #include "game/play/quorvantis_level_world.h"
 #include "game/shell/quorvantis_game_states.h"
 #include "game/shell/quorvantis_level_frame.h"
@@ -132,7 +133,12 @@ bool runFrame(GameState& p_state)
         p_state.m_quitRequested = true;
         return false;
     }
-    // 2. The display-mode confirmation's timeout.
+    // The level's callbacks act on this state.
+    p_state.m_frameLink = FrameLink{&p_state.m_pickups,        &p_state.m_gameState,          &p_state.m_playClock,
+                                    &enemyEncounter(),         &p_state.m_teleportRequested, &p_state.m_teleportDestination,
+                                    &p_state.m_exitReached};
+    registerFrameLink(&p_state.m_frameLink);
+    // The display-mode confirmation's timeout.
     if (p_state.m_activeMenu == 12 && p_state.now() >= p_state.m_revertDeadline) {
         revertDisplayMode(p_state);
         return true;

@@ -5,10 +5,13 @@
 #include "game/interface/quorvantis_game_interface.h"
 #include "game/loaders/quorvantis_sound_loader.h"
 #include "game/loaders/quorvantis_window_icon.h"
+#include "game/play/quorvantis_doors_and_keys.h"
+#include "game/play/quorvantis_level_link.h"
 #include "game/play/quorvantis_level_world.h"
 #include "game/shell/quorvantis_frame.h"
 #include "game/shell/quorvantis_input_callbacks.h"
 #include "game/shell/quorvantis_level_frame.h"
+#include "game/shell/quorvantis_menu_input.h"
 #include "game/sound/quorvantis_combat_sounds.h"
 #include "game/sound/quorvantis_game_audio.h"
 #include "game/sound/quorvantis_sound_effects.h"
@@ -275,7 +278,9 @@ void createResourcesAndEngines(GameState& p_state)
         vek_createObjectFromGUIDAndTypeName(VEK_PHYSICS_ENGINE_3D_CLASS_GUID, vek::String()));
     VEK_ASSERT(physicsEngine3D != NULL);
     physicsEngine3D->setResourcesHandler(resourcesHandler);
+    physicsEngine3D->setGridStageCollisionCallbackFloat(collisionFilter);
     p_state.m_physicsEngine3D = physicsEngine3D;
+    setBlockActivationFunction(activateBlock);
 }
 
 template <typename T>
@@ -290,6 +295,8 @@ void releaseObject(T*& p_object)
 // Shutdown steps 2 to 8 (no level is held).
 void releaseGame(GameState& p_state)
 {
+    setBlockActivationFunction(nullptr);
+    registerFrameLink(nullptr);
     if (p_state.m_geometryEngine3D != nullptr && p_state.m_graphicsEngine3D != nullptr &&
         p_state.m_physicsEngine3D != nullptr && p_state.m_resourcesHandler != nullptr) {
         unloadLevel(levelEngines(p_state), p_state.m_level);

@@ -9,6 +9,7 @@
 #include "game/persistence/quorvantis_campaign_state.h"
 #include "game/persistence/quorvantis_checkpoint.h"
 #include "game/persistence/quorvantis_settings.h"
+#include "game/play/quorvantis_level_link.h"
 #include "game/play/quorvantis_level_loading.h"
 #include "game/play/quorvantis_play_step.h"
 #include "game/support/quorvantis_pickups.h"
@@ -181,6 +182,8 @@ struct GameState {
     // When set, the play input of every frame (tests); else the display's.
     const PlayInput* m_scriptedInput = nullptr;
     bool m_combatEffectsPrepared = false;
+    // What the level's callbacks reach, registered every frame.
+    FrameLink m_frameLink = {};
 
     // --- clocks (monotonic nanoseconds) ---
     int64_t m_lastCaptionTime = 0;

@@ -7,6 +7,9 @@
 #include "game/level/quorvantis_level_visibility.h"
 #include "game/loaders/quorvantis_sound_loader.h"
 #include "game/persistence/quorvantis_campaign_state.h"
+#include "game/play/quorvantis_doors_and_keys.h"
+#include "game/play/quorvantis_level_link.h"
+#include "game/play/quorvantis_level_pickups.h"
 #include "game/play/quorvantis_level_world.h"
 #include "game/play/quorvantis_play_view.h"
 #include "game/shell/quorvantis_game_states.h"
@@ -23,6 +26,7 @@
 #include "vek_common/rendering/vek_i_draw_2d_rendering_layer.h"
 #include "vek_common/rendering/vek_i_draw_3d_rendering_layer.h"
 #include "vek_common/rendering/vek_i_graphics_context.h"
+#include "vek_common/scenes/vek_i_scene_3d.h"
 #include "vek_common/shapes/vek_i_capsule_element_3d.h"
 #include "vek_common/system/vek_i_system_display.h"
 #include "vek_common/system/vek_i_window.h"
@@ -76,6 +80,7 @@ PlayFrame makePlayFrame(GameState& p_state)
     frame.m_frameSeconds = p_state.m_frameSeconds;
     frame.m_hurtPlayer = &hurtFromPlay;
     frame.m_hurtContext = &p_state;
+    frame.m_activateBlock = &activateBlock;
     return frame;
 }
 
@@ -418,6 +423,8 @@ bool runLevelFrame(GameState& p_state, bool p_hasFocus, int64_t p_now)
     if (!warmUp) {
         updateLevelVisibility(visibility, *level, eye, projection, view);
     }
+    updatePickups(p_state.m_pickups, *level, p_state.m_level.m_scene->getMutableSpace(0), centre,
+                  !(state == GAME_STATE_PLAY && !paused), p_state.m_playClock, visibility);
     uint32_t flags = 0;
     const uint32_t loopBefore = p_state.m_weaponLoopPlayback;
     const bool playing = state == GAME_STATE_PLAY && !paused;

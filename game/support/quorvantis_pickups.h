@@ -4,9 +4,16 @@
 #ifndef GAME_SUPPORT_QUORVANTIS_PICKUPS_H
 #define GAME_SUPPORT_QUORVANTIS_PICKUPS_H
 
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/math/vek_vector3.h"
 #include "vek_common/text/vek_string.h"
 
 #include <cstdint>
+
+namespace vek {
+template <typename T>
+class IInstanceElement3D;
+}  // namespace vek
 
 namespace quorvantis {
 
@@ -14,9 +21,24 @@ inline constexpr uint32_t kMaximumHealth = 100;
 inline constexpr uint32_t kMaximumShields = 100;
 inline constexpr uint32_t kMaximumEnergy = 9999;
 
+struct PickupDefinition;
+
+// One pickup lying in the current level.
+struct LevelPickup {
+    const PickupDefinition* definition;
+    uint32_t cell;  // (z div 64) * 128 + (x div 64)
+    // The instance in the level's space (held by the space); null once collected.
+    vek::IInstanceElement3D<float>* element;
+    // The pickup's box relative to its position; empty (+inf / -inf) when
+    // the model has nothing to measure.
+    vek::Vector3<float> boundsMin;
+    vek::Vector3<float> boundsMax;
+};
+
 // A fresh value is the new-game state: 75 health, 75 shields, 1000 energy,
 // weapon 0 owned and selected.
 struct Pickups {
+    vek::Array<LevelPickup> m_items;  // the current level's, in placement order
     uint32_t m_health = 75;
     uint32_t m_shields = 75;
     uint32_t m_energy = 1000;

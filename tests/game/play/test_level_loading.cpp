@@ -77,7 +77,7 @@ TEST_F(LevelLoadingTest, PlayerStandsAtTheFirstStartWithItsHeading)
         gld_writer::Block raised = level.blocks[1];
         raised.floorHeight = 32;
         level.blocks.push_back(raised);
-        level.kinds = {"HLTH"};
+        level.kinds = {"LAMP"};
         level.objects = c.m_objects;
         m_setup.m_pickups.m_health = 42;
         m_setup.m_pickups.m_credits = 7;

@@ -11,6 +11,7 @@
 
 #include "game/level/vek_test_gld_level.h"
 #include "game/play/quorvantis_level_loading.h"
+#include "game/play/quorvantis_level_link.h"
 #include "game/play/quorvantis_level_world.h"
 #include "game/play/quorvantis_play_step.h"
 #include "vek_common/engine/vek_i_geometry_engine_3d.h"
