@@ -3,6 +3,7 @@
 #include "game/enemies/quorvantis_enemy_encounter.h"
 #include "game/level/quorvantis_level_visibility.h"
 #include "game/play/quorvantis_level_link.h"
+#include "game/scenery/quorvantis_sky_backdrop.h"
 
 namespace quorvantis {
 
@@ -24,6 +25,12 @@ EnemyEncounter& enemyEncounter()
 LevelVisibility& levelVisibility()
 {
     return s_levelVisibility;
+}
+
+SkyBackdrop& skyBackdrop()
+{
+    static SkyBackdrop s_skyBackdrop;
+    return s_skyBackdrop;
 }
 
 }  // namespace quorvantis

@@ -9,10 +9,14 @@ class EnemyEncounter;
 
 namespace quorvantis {
 
+class SkyBackdrop;
+
 struct LevelVisibility;
 
 EnemyEncounter& enemyEncounter();
 LevelVisibility& levelVisibility();
+// Prepared when a level's sky is first drawn.
+SkyBackdrop& skyBackdrop();
 
 }  // namespace quorvantis
 

@@ -3,6 +3,7 @@
 #include "game/level/quorvantis_gld_level.h"
 #include "game/level/quorvantis_level_visibility.h"
 #include "game/play/quorvantis_play_step.h"
+#include "game/scenery/quorvantis_area_map.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,7 @@ void updateLevelVisibility(LevelVisibility& p_visibility, const GLDLevel& p_leve
     }
 }
 
-void markExploredCells(std::bitset<128 * 128>& p_explored, const LevelVisibility& p_visibility,
+void markExploredCells(ExploredCells& p_explored, const LevelVisibility& p_visibility,
                        const vek::Vector3<float>& p_position)
 {
     const float x = p_position.x;
@@ -55,7 +56,7 @@ void markExploredCells(std::bitset<128 * 128>& p_explored, const LevelVisibility
     if (!(x >= 0.0f && x < 128.0f && z > -128.0f && z <= 0.0f)) {
         return;
     }
-    p_explored.set(std::min(uint32_t(x), 127u) + 128 * std::min(uint32_t(-z), 127u));
+    markCellExplored(p_explored.data(), std::min(uint32_t(x), 127u) + 128 * std::min(uint32_t(-z), 127u));
     if (p_visibility.isValid == 0) {
         return;
     }
@@ -70,7 +71,7 @@ void markExploredCells(std::bitset<128 * 128>& p_explored, const LevelVisibility
             const float dz = float(row) + 0.5f + z;
             const uint32_t cell = uint32_t(column + 128 * row);
             if (dx * dx + dz * dz <= 25.0f && p_visibility.visibleFrame[cell] == p_visibility.frameNumber) {
-                p_explored.set(cell);
+                markCellExplored(p_explored.data(), cell);
             }
         }
     }

@@ -6,13 +6,19 @@
 #include "vek_common/math/vek_matrix4x4.h"
 #include "vek_common/math/vek_vector3.h"
 
-#include <bitset>
+#include "game/level/quorvantis_gld_format.h"
+
+#include <array>
+#include <cstdint>
 
 class GLDLevel;
 
 namespace quorvantis {
 
 struct LevelVisibility;
+
+// The map's explored cells: bit k % 64 of word k / 64 for cell k.
+using ExploredCells = std::array<uint64_t, GLD_GRID_CELLS / 64>;
 
 // The six frustum planes (left, right, bottom, top, near, far) of
 // projection x view, unnormalised, a point inside at a.x + b.y + c.z + d >= 0.
@@ -27,7 +33,7 @@ void updateLevelVisibility(LevelVisibility& p_visibility, const GLDLevel& p_leve
 
 // The player's cell and, with a valid visibility, the visible cells whose
 // centres lie within 5 of the player.
-void markExploredCells(std::bitset<128 * 128>& p_explored, const LevelVisibility& p_visibility,
+void markExploredCells(ExploredCells& p_explored, const LevelVisibility& p_visibility,
                        const vek::Vector3<float>& p_position);
 
 }  // namespace quorvantis

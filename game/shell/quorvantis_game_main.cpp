@@ -8,6 +8,7 @@
 #include "game/play/quorvantis_doors_and_keys.h"
 #include "game/play/quorvantis_level_link.h"
 #include "game/play/quorvantis_level_world.h"
+#include "game/scenery/quorvantis_sky_backdrop.h"
 #include "game/shell/quorvantis_frame.h"
 #include "game/shell/quorvantis_input_callbacks.h"
 #include "game/shell/quorvantis_level_frame.h"
@@ -302,6 +303,7 @@ void releaseGame(GameState& p_state)
         unloadLevel(levelEngines(p_state), p_state.m_level);
     }
     enemyEncounter().m_combatEffects.release();
+    skyBackdrop().release();
     releaseObject(p_state.m_physicsEngine3D);
     releaseObject(p_state.m_graphicsEngine3D);
     releaseObject(p_state.m_geometryEngine3D);

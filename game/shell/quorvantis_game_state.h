@@ -12,6 +12,7 @@
 #include "game/play/quorvantis_level_link.h"
 #include "game/play/quorvantis_level_loading.h"
 #include "game/play/quorvantis_play_step.h"
+#include "game/play/quorvantis_play_view.h"
 #include "game/support/quorvantis_pickups.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/math/vek_vector2.h"
@@ -169,7 +170,7 @@ struct GameState {
     int64_t m_endScreenStart = 0;
     LevelStartState m_levelStartRecord;
     Pickups m_pickups;
-    std::bitset<128 * 128> m_exploredCells;
+    ExploredCells m_exploredCells = {};
     UseTarget m_useTarget;
     float m_playerYaw = 0.0f;
     float m_playerPitch = -1.5f;

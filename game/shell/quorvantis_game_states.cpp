@@ -87,7 +87,7 @@ void returnToTitle(GameState& p_state)
     releaseScreenImage(p_state.m_endScreenImage);
     p_state.m_levelNumber = 1;
     p_state.m_pickups = Pickups();
-    p_state.m_exploredCells.reset();
+    p_state.m_exploredCells.fill(0);
     p_state.m_minimapVisible = 0;
     p_state.m_returnToTitleRequested = 0;
     p_state.m_restartRequested = 0;

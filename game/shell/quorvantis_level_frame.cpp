@@ -11,7 +11,9 @@
 #include "game/play/quorvantis_level_link.h"
 #include "game/play/quorvantis_level_pickups.h"
 #include "game/play/quorvantis_level_world.h"
+#include "game/scenery/quorvantis_sky_backdrop.h"
 #include "game/play/quorvantis_play_view.h"
+#include "game/shell/quorvantis_current_weapon.h"
 #include "game/shell/quorvantis_game_states.h"
 #include "game/shell/quorvantis_menu_operations.h"
 #include "game/sound/quorvantis_game_audio.h"
@@ -19,13 +21,16 @@
 #include "game/support/quorvantis_fatal.h"
 #include "vek_common/audio/vek_i_audio_context.h"
 #include "vek_common/audio/vek_i_device_sound.h"
+#include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/engine/vek_i_geometry_engine_3d.h"
 #include "vek_common/graphics_engines/vek_i_graphics_engine_3d.h"
 #include "vek_common/os/vek_file_system.h"
 #include "vek_common/physics/vek_i_rigid_body_3d_attribute.h"
 #include "vek_common/rendering/vek_i_draw_2d_rendering_layer.h"
 #include "vek_common/rendering/vek_i_draw_3d_rendering_layer.h"
+#include "vek_common/rendering/vek_draw_environments.h"
 #include "vek_common/rendering/vek_i_graphics_context.h"
+#include "vek_common/rendering/vek_i_image_texture_2d.h"
 #include "vek_common/scenes/vek_i_scene_3d.h"
 #include "vek_common/shapes/vek_i_capsule_element_3d.h"
 #include "vek_common/system/vek_i_system_display.h"
@@ -133,6 +138,7 @@ uint32_t runWeapons(GameState& p_state, const PlayInput& p_input, const vek::Vec
         if ((pickups.m_ownedWeapons >> w & 1) != 0 && p_input.m_digits[w]) {
             pickups.m_selectedWeapon = w;
             encounter.selectWeapon(w, (pickups.m_boostedWeapons >> w & 1) != 0);
+            selectCurrentWeapon(w, (pickups.m_boostedWeapons >> w & 1) != 0);
         }
     }
     vek::Matrix4x4<float> turn;
@@ -227,6 +233,40 @@ LevelVisibility& warmUpVisibility()
     return s_visibility;
 }
 
+// The level's sky behind the scene: its backdrop prepared over the sky
+// texture, then drawn around the eye; null without a sky.
+vek::IDraw3DRenderingLayer* drawSkyLayer(GameState& p_state, const GLDLevel& p_level, const vek::Vector3<float>& p_eye,
+                                         const vek::Matrix4x4<double>& p_projection,
+                                         const vek::Matrix4x4<double>& p_view)
+{
+    vek::IArrayOfObjects* textures = p_state.m_level.m_importedTextures;
+    if (p_level.m_skyMaterial < 0 || textures == nullptr || uint32_t(p_level.m_skyMaterial) >= textures->getSize()) {
+        return nullptr;
+    }
+    const auto* wall = dynamic_cast<const vek::IImageTexture2D*>(textures->get(uint32_t(p_level.m_skyMaterial)));
+    if (wall == nullptr) {
+        return nullptr;
+    }
+    vek::IGraphicsContext& context = *p_state.m_graphicsContext;
+    SkyBackdrop& backdrop = skyBackdrop();
+    backdrop.prepare(context, *wall, p_level.m_skyNumber);
+    if (!backdrop.isReady()) {
+        return nullptr;
+    }
+    vek::Draw3DEnvironment environment;
+    for (uint32_t k = 0; k < 16; ++k) {
+        environment.m_worldViewMatrix.v[k] = float(p_view.v[k]);
+        environment.m_projectionMatrix.v[k] = float(p_projection.v[k]);
+    }
+    vek::IDraw3DRenderingLayer* layer = context.beginDraw3DRenderingLayer(nullptr, environment);
+    if (layer == nullptr) {
+        return nullptr;
+    }
+    backdrop.draw(context, p_eye);
+    context.endDraw3DRenderingLayer();
+    return layer;
+}
+
 [[noreturn]] void engineFailure(const char* p_message)
 {
     QUORVANTIS_FATAL("%s", p_message);
@@ -282,8 +322,10 @@ bool startLoadingLevel(GameState& p_state, int64_t p_now)
                    p_state.m_pickups)) {
         return false;
     }
-    p_state.m_levelStartRecord = carriedState(p_state.m_pickups, level);
-    p_state.m_exploredCells.reset();
+    const Pickups& pickups = p_state.m_pickups;
+    selectCurrentWeapon(pickups.m_selectedWeapon, (pickups.m_boostedWeapons >> pickups.m_selectedWeapon & 1) != 0);
+    p_state.m_levelStartRecord = carriedState(pickups, level);
+    p_state.m_exploredCells.fill(0);
     p_state.m_motion = PlayerMotion();
     const GLDMapBlock* floor =
         floorBlockAt(*currentLevel(), p_state.m_level.m_playerElement3D->getTransform().position, nullptr);
@@ -474,12 +516,14 @@ bool runLevelFrame(GameState& p_state, bool p_hasFocus, int64_t p_now)
     if (!warmUp) {
         encounterLayer = encounter.drawEffects(*context, visibility, view, projection, p_state.m_playClock);
     }
+    vek::IDraw3DRenderingLayer* skyLayer = drawSkyLayer(p_state, *level, eye, projection, view);
     vek::IDraw2DRenderingLayer* screenLayer = nullptr;
     if (state == GAME_STATE_PLAY) {
         screenLayer = drawScreenLayer(p_state);
         if (screenLayer == nullptr) {
             releaseLayer(sceneLayer);
             releaseLayer(encounterLayer);
+            releaseLayer(skyLayer);
             return false;
         }
     } else if (warmUp) {
@@ -487,6 +531,9 @@ bool runLevelFrame(GameState& p_state, bool p_hasFocus, int64_t p_now)
     }
     bool presented = false;
     if (context->beginFrameRendering(warmUp ? kWarmUpClear : kPlayClear, 1.0f)) {
+        if (skyLayer != nullptr) {
+            context->draw3DRenderingLayer(skyLayer);
+        }
         context->draw3DRenderingLayer(sceneLayer);
         if (encounterLayer != nullptr) {
             context->draw3DRenderingLayer(encounterLayer);
@@ -507,6 +554,7 @@ bool runLevelFrame(GameState& p_state, bool p_hasFocus, int64_t p_now)
     }
     releaseLayer(sceneLayer);
     releaseLayer(encounterLayer);
+    releaseLayer(skyLayer);
     if (screenLayer != nullptr) {
         screenLayer->release();
     }

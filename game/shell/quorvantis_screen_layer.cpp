@@ -3,6 +3,7 @@
 #include "game/shell/quorvantis_screen_layer.h"
 
 #include "game/interface/quorvantis_game_interface.h"
+#include "game/play/quorvantis_level_link.h"
 #include "game/screens/quorvantis_menu_layout.h"
 #include "game/shell/quorvantis_current_weapon.h"
 #include "game/shell/quorvantis_menu_operations.h"
@@ -10,6 +11,7 @@
 #include "game/support/quorvantis_weapons.h"
 #include "vek_common/rendering/vek_draw_environments.h"
 #include "vek_common/rendering/vek_i_graphics_context.h"
+#include "vek_common/shapes/vek_i_capsule_element_3d.h"
 
 namespace quorvantis {
 
@@ -64,6 +66,11 @@ void drawPlayHud(GameState& p_state, GameInterface& p_interface)
     p_interface.drawHud(pickups.m_health, pickups.m_shields, pickups.m_energy, pickups.m_credits, pickups.m_score,
                         p_state.m_playerYaw, pickups.m_selectedWeapon, weaponName(weapon.m_weapon), weapon.m_boosted,
                         pickups.m_keys, showMessage ? pickups.m_message : vek::String(), target);
+    const GLDLevel* level = currentLevel();
+    if (p_state.m_minimapVisible != 0 && level != nullptr && p_state.m_level.m_playerElement3D != nullptr) {
+        p_interface.drawAreaMap(p_state.m_exploredCells.data(), *level,
+                                p_state.m_level.m_playerElement3D->getTransform().position, p_state.m_playerYaw);
+    }
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ TEST_F(GameStatesFileTest, TheEndScreenLeavesOnAClickAKeyOrAfterAHundredSeconds)
         state.m_levelNumber = 20;
         state.m_pickups.m_health = 12;
         state.m_minimapVisible = 1;
-        state.m_exploredCells.set(5);
+        state.m_exploredCells[0] = 32;
         state.m_clickedThisFrame = c.m_click;
         state.m_anyKeyThisFrame = c.m_key;
         quorvantis::runStateWork(state, c.m_now);
@@ -156,7 +156,7 @@ TEST_F(GameStatesFileTest, TheEndScreenLeavesOnAClickAKeyOrAfterAHundredSeconds)
             EXPECT_EQ(1, state.m_levelNumber);
             EXPECT_EQ(75u, state.m_pickups.m_health);
             EXPECT_EQ(0, state.m_minimapVisible);
-            EXPECT_TRUE(state.m_exploredCells.none());
+            EXPECT_EQ(quorvantis::ExploredCells{}, state.m_exploredCells);
         } else {
             EXPECT_EQ(quorvantis::GAME_STATE_CAMPAIGN_COMPLETE, state.m_gameState);
             EXPECT_EQ(12u, state.m_pickups.m_health);
