@@ -180,6 +180,13 @@ public:
     // memory back to the pool) and empties m_preRenderingObjectsQueue,
     // without running anything.
     void discardPendingUploads();
+    // The objects kept for pending uploads each hold the device, so a device
+    // whose last other owner lets go runs the uploads first: releasing the
+    // kept objects then lets the device go too.
+    void release() override;
+    // True when every owner of the device but the caller is a distinct kept
+    // object that holds it.
+    bool_t heldOnlyByKeptObjects() const;
     // The end-of-frame release: only inside a started frame; clears
     // m_frameRenderingStarted and runs the upload work recorded since
     // (flushPendingUploads), so writes made during a frame are not lost;
@@ -649,6 +656,7 @@ public:
     HashMap<VkDeviceMemory_T*, unsigned long> m_deviceMemorySizes;
     List<Pair<VkBuffer_T*, VkDeviceMemory_T*>> m_pendingBufferReleases;
     IListOfObjects* m_preRenderingObjectsQueue;
+    bool_t m_runningKeptUploads = 0;  // release's flush under way
     IGLSLGenerator* m_glslGenerator;
     IShaderProgramCompiler* m_shaderProgramCompiler;
     VkDescriptorSetLayout m_vkFilterDescriptorSetLayout;

@@ -3,8 +3,11 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
 #include "vek_common/rendering/vek_i_device_command_buffer_3d.h"
+#include "vek_common/rendering/vek_i_device_texture.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace vek {
 
@@ -136,6 +139,39 @@ void VulkanGraphicsDevice::releaseFrameResources()
         m_lastCommandBuffer3D = nullptr;
         last->release();
     }
+}
+
+bool_t VulkanGraphicsDevice::heldOnlyByKeptObjects() const
+{
+    const IObject* self = static_cast<const IObject*>(this);
+    if (m_preRenderingObjectsQueue == nullptr || outermostDevice() != self) {
+        return 0;
+    }
+    std::vector<const IObject*> holders;
+    for (auto it = m_preRenderingObjectsQueue->begin(); it != m_preRenderingObjectsQueue->end(); ++it) {
+        const IDeviceTexture* texture = dynamic_cast<const IDeviceTexture*>(*it);
+        if (texture == nullptr || texture->getGraphicsDevice(0) != self) {
+            continue;
+        }
+        if (std::find(holders.begin(), holders.end(), *it) == holders.end()) {
+            holders.push_back(*it);
+        }
+    }
+    // A count of c means c + 1 owners: the caller and c others.
+    return !holders.empty() && getReferenceCount() == holders.size();
+}
+
+void VulkanGraphicsDevice::release()
+{
+    if (!m_runningKeptUploads && heldOnlyByKeptObjects()) {
+        m_runningKeptUploads = 1;
+        flushPendingUploads();
+        if (m_preRenderingObjectsQueue != nullptr) {
+            m_preRenderingObjectsQueue->clear();
+        }
+        m_runningKeptUploads = 0;
+    }
+    WGraphicsDevice::release();
 }
 
 }  // namespace vek

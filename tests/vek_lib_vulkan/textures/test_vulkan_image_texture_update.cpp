@@ -444,4 +444,29 @@ TEST_F(VulkanTextureUpdateTest, UpdateWithoutImageUploadsTheStagingBuffer)
     texture->release();
 }
 
+// Textures waiting for their upload hold the device: when its last other
+// owner lets go, the device runs the uploads, so the texture keeps its
+// pixels and, once released, lets the device go (LeakSanitizer sees a
+// device kept by its own queue).
+TEST_F(VulkanTextureUpdateTest, DeviceLetGoRunsPendingUploads)
+{
+    IImage* image = makeImage(4, 2, VEK_PIXEL_FORMAT_RGBA_32, 4, 5);
+    VulkanImageTexture2D* kept = newTexture();
+    ASSERT_EQ(1, kept->update(0, 0, PixelFormatEnum(0), 0, nullptr, image, 0, 0)) << logText();
+    VulkanImageTexture2D* dropped = newTexture();
+    ASSERT_EQ(1, dropped->update(0, 0, PixelFormatEnum(0), 0, nullptr, image, 0, 0)) << logText();
+    dropped->release();
+    ASSERT_TRUE(queued(kept));
+    VulkanGraphicsDevice* device = m_device;
+    device->release();
+    m_device = nullptr;
+    EXPECT_EQ(VK_NULL_HANDLE, device->m_vkUploadCommandBuffer);
+    EXPECT_EQ(0u, device->m_preRenderingObjectsQueue->getCount());
+    EXPECT_EQ(0u, device->getReferenceCount());
+    m_device = device;
+    EXPECT_EQ(packedRows(image, 4), readBack(kept, 4));
+    m_device = nullptr;
+    kept->release();
+}
+
 }  // namespace test_vulkan_image_texture_update
