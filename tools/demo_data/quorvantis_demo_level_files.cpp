@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace quorvantis::demo {
 
@@ -134,19 +135,35 @@ void paintLiquid(Canvas& p_canvas, uint32_t p_kind, Random& p_random)
     grain(p_canvas, p_random, 0.08f);
 }
 
-// The sky band: a gradient from the zenith colour down to the haze, with
-// soft cloud streaks.
+// The sky band (what the panorama wraps round the horizon three times): the
+// sky fading into the haze, soft cloud streaks and a skyline of the world
+// along the bottom, seamless from the right edge to the left.
 void paintSky(Canvas& p_canvas, uint32_t p_world, Random& p_random)
 {
     const uint32_t tops[kSkyCount] = {0x3A1E10, 0x0E2A48, 0x3A0A18, 0x0E2A12};
     const uint32_t hazes[kSkyCount] = {0xE0A060, 0x90D0E8, 0xF07060, 0xA8D890};
-    p_canvas.verticalGradient(0.0f, float(p_canvas.height()), {rgb(tops[p_world - 1]), rgb(hazes[p_world - 1])});
+    const uint32_t lands[kSkyCount] = {0x2A1A10, 0x18242C, 0x24080C, 0x102410};
+    const float w = float(p_canvas.width());
+    const float h = float(p_canvas.height());
+    p_canvas.verticalGradient(0.0f, h, {rgb(tops[p_world - 1]), rgb(hazes[p_world - 1])});
     for (uint32_t k = 0; k < 6; ++k) {
-        const float y = p_random.range(0.1f, 0.6f) * float(p_canvas.height());
-        const float x = p_random.range(0.0f, float(p_canvas.width()));
-        p_canvas.fillRect(x - 20.0f, y, 40.0f, 2.0f, rgb(0xFFFFFF, 0.25f));
-        p_canvas.fillRect(x - 20.0f + float(p_canvas.width()), y, 40.0f, 2.0f, rgb(0xFFFFFF, 0.25f));
+        const float y = p_random.range(0.1f, 0.45f) * h;
+        const float x = p_random.range(0.0f, w);
+        for (float shift : {-w, 0.0f, w}) {
+            p_canvas.fillRect(x - 20.0f + shift, y, 40.0f, 2.0f, rgb(0xFFFFFF, 0.25f));
+        }
     }
+    // Whole periods across the width keep the skyline seamless.
+    const float phase = p_random.range(0.0f, 6.2832f);
+    std::vector<Point> skyline;
+    for (uint32_t x = 0; x <= p_canvas.width(); ++x) {
+        const float t = float(x) / w * 6.2832f;
+        const float rise = 0.5f + 0.3f * std::sin(2.0f * t + phase) + 0.2f * std::sin(5.0f * t + 2.0f * phase);
+        skyline.push_back({float(x), h * (0.92f - 0.3f * rise)});
+    }
+    skyline.push_back({w, h});
+    skyline.push_back({0.0f, h});
+    p_canvas.fillPolygon(skyline, rgb(lands[p_world - 1]));
 }
 
 DemoFile texture(const std::string& p_name, uint32_t p_width, uint32_t p_height,
