@@ -122,8 +122,8 @@ public:
     // A closed door of type 5, 6 or 12 in an open cell: the cell shuts, its
     // group opens it by the clear height given, and both sides across
     // p_direction carry the switch bit. Its effect id.
-    uint16_t door(uint32_t p_row, uint32_t p_column, uint32_t p_direction, uint16_t p_type, const std::string& p_texture,
-                  int16_t p_openHeight, uint8_t p_requiredKey = 0);
+    uint16_t door(uint32_t p_row, uint32_t p_column, uint32_t p_direction, uint16_t p_type,
+                  const std::string& p_texture, int16_t p_openHeight, uint8_t p_requiredKey = 0);
     // A switch on side p_side of a solid cell whose group ends the level.
     void exitSwitch(uint32_t p_row, uint32_t p_column, uint32_t p_side, const std::string& p_texture);
 

@@ -110,7 +110,8 @@ TEST_F(DemoLevelsTest, EveryLevelImportsWithItsTexturesAndShaders)
             for (uint32_t side = 0; side < 4; ++side) {
                 passage = passage || (gldNeighbourCell(from, side) == to && gldHasPassage(level, from, side));
             }
-            const PlanEffect* teleport = plan.effect(plan.cell(route.waypoints[k - 1].row, route.waypoints[k - 1].column).effectId);
+            const PlanTouch& before = route.waypoints[k - 1];
+            const PlanEffect* teleport = plan.effect(plan.cell(before.row, before.column).effectId);
             EXPECT_TRUE(passage || (teleport != nullptr && teleport->type == PLAN_TELEPORT)) << k;
         }
         const PlanTouch& exit = route.touches.back();
@@ -184,7 +185,8 @@ TEST_F(DemoLevelsTest, LevelOneHoldsItsFixedLayout)
     int16_t steps = 0;
     uint32_t row = start.row;
     while (plan.isOpen(row - 1, start.column)) {
-        steps = int16_t(steps + (plan.cell(row - 1, start.column).floorHeight - plan.cell(row, start.column).floorHeight));
+        const int16_t rise = int16_t(plan.cell(row - 1, start.column).floorHeight - plan.cell(row, start.column).floorHeight);
+        steps = int16_t(steps + rise);
         --row;
     }
     EXPECT_EQ(steps, 16);
@@ -205,8 +207,11 @@ TEST_F(DemoLevelsTest, LevelOneHoldsItsFixedLayout)
                 const PlanEffect& e = plan.groups()[cell.triggerGroup - 1].front();
                 terminal = e.high == 1 && c == 67 && cell.floorHeight > 0 && (cell.switchSides & 4u) != 0;
             }
+            // The teleport's two halves hold the destination column (H) and
+            // row (L) in cells, not file units: here a cell of the sky yard.
             if (const PlanEffect* e = plan.effect(cell.effectId); e != nullptr && e->type == PLAN_TELEPORT) {
-                teleport = plan.isOpen(e->low, e->high) && cell.triggerGroup != 0 && cell.switchSides == 0 &&
+                teleport = plan.isOpen(e->low, e->high) && plan.cell(e->low, e->high).sky && e->high < 128 &&
+                           e->low < 128 && cell.triggerGroup != 0 && cell.switchSides == 0 &&
                            groupTypes(plan, cell.triggerGroup, PLAN_TELEPORT) == 1;
             }
             if (const PlanEffect* e = plan.effect(cell.effectId); e != nullptr && e->type == PLAN_DOOR) {
