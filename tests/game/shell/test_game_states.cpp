@@ -164,4 +164,52 @@ TEST_F(GameStatesFileTest, TheEndScreenLeavesOnAClickAKeyOrAfterAHundredSeconds)
     }
 }
 
+// The level exit after its one-second fade: the next level saved with the
+// carried state, a retry from the level's start record, and after level 20
+// the campaign's end (no ending picture: the text screen).
+TEST_F(GameStatesFileTest, TheLevelExitAdvancesRetriesOrEndsTheCampaign)
+{
+    m_state.m_gameState = quorvantis::GAME_STATE_LEVEL_EXIT;
+    m_state.m_levelNumber = 3;
+    m_state.m_stateStartTime = 0;
+    m_state.m_playClock = 999999999;
+    m_state.m_pickups.m_health = 61;
+    m_state.m_pickups.m_credits = 250;
+    quorvantis::runStateWork(m_state, 0);
+    EXPECT_EQ(quorvantis::GAME_STATE_LEVEL_EXIT, m_state.m_gameState) << "still fading";
+
+    m_state.m_playClock = 1000000000;
+    quorvantis::runStateWork(m_state, 0);
+    EXPECT_EQ(quorvantis::GAME_STATE_LOADING_SCREEN, m_state.m_gameState);
+    EXPECT_EQ(4, m_state.m_levelNumber);
+    const quorvantis::CampaignCheckpoint& campaign = m_state.m_campaign.m_checkpoint;
+    EXPECT_EQ(4u, campaign.m_currentLevel);
+    EXPECT_EQ(4u, campaign.m_highestUnlockedLevel);
+    EXPECT_EQ(4u, campaign.m_levels[3].m_level);
+    EXPECT_EQ(61u, campaign.m_levels[3].m_health);
+    EXPECT_EQ(250u, campaign.m_levels[3].m_credits);
+    EXPECT_TRUE(campaignWritten());
+
+    m_state.m_gameState = quorvantis::GAME_STATE_LEVEL_EXIT;
+    m_state.m_restartRequested = 1;
+    m_state.m_levelStartRecord.m_health = 40;
+    m_state.m_levelStartRecord.m_energy = 900;
+    m_state.m_pickups.m_health = 0;
+    quorvantis::runStateWork(m_state, 0);
+    EXPECT_EQ(4, m_state.m_levelNumber);
+    EXPECT_EQ(40u, m_state.m_pickups.m_health);
+    EXPECT_EQ(900u, m_state.m_pickups.m_energy);
+    EXPECT_STREQ("First World - Fourth Arena\nRetry arena", m_state.m_levelTitle.getData());
+    EXPECT_EQ(0, m_state.m_restartRequested);
+
+    m_state.m_gameState = quorvantis::GAME_STATE_LEVEL_EXIT;
+    m_state.m_levelNumber = 20;
+    quorvantis::runStateWork(m_state, 77);
+    EXPECT_EQ(quorvantis::GAME_STATE_CAMPAIGN_COMPLETE, m_state.m_gameState);
+    EXPECT_EQ(77, m_state.m_endScreenStart);
+    EXPECT_EQ(1, campaign.m_campaignComplete);
+    EXPECT_EQ(0u, campaign.m_currentLevel);
+    EXPECT_FALSE(m_state.m_endScreenImage.isLoaded());
+}
+
 }  // namespace test_game_states

@@ -1,0 +1,167 @@
+// Every demo level walked from its start to its exit in process, with the
+// real engines, the play step and the collision filter: the route's
+// waypoints followed at 60 frames a second by turning to each one and
+// holding Up, then walking into the exit switch.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "game/level/quorvantis_gld_level.h"
+#include "game/level/quorvantis_level_visibility.h"
+#include "game/play/quorvantis_doors_and_keys.h"
+#include "game/play/quorvantis_level_pickups.h"
+#include "game/play/quorvantis_play_view.h"
+#include "game/play/vek_test_pickup_fixtures.h"
+#include "game/play/vek_test_play_level.h"
+#include "tools/demo_data/quorvantis_demo_level_plan.h"
+
+namespace test_demo_levels_walkable {
+
+using quorvantis::demo::LevelPlan;
+using quorvantis::demo::PlanRoute;
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kMaximumFrames = 60 * 300;
+
+// The yaw that faces from p_position to the centre of cell (row, column).
+float yawTowards(const vek::Vector3<float>& p_position, float p_row, float p_column)
+{
+    const double dx = double(p_column) + 0.5 - p_position.x;
+    const double dz = -(double(p_row) + 0.5) - p_position.z;
+    return float(-std::atan2(dx, dz) * 180.0 / 3.14159265);
+}
+
+class DemoLevelsWalkableTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_models.saveAll(true);
+        m_setup.m_engines.m_physicsEngine3D->setGridStageCollisionCallbackFloat(&quorvantis::collisionFilter);
+        m_link = quorvantis::FrameLink{&m_setup.m_pickups,          &m_gameState, &m_playClock,
+                                       &quorvantis::enemyEncounter(), &m_teleportRequested, &m_destination,
+                                       &m_exitReached};
+        quorvantis::registerFrameLink(&m_link);
+    }
+    void TearDown() override { quorvantis::registerFrameLink(nullptr); }
+
+    // Walks level p_level; the simulated seconds to its exit, or -1.
+    double walk(uint32_t p_level, std::string* p_trace)
+    {
+        const LevelPlan plan = quorvantis::demo::demoLevelPlan(p_level);
+        PlanRoute route;
+        std::string error;
+        EXPECT_TRUE(plan.route(route, &error)) << error;
+        const std::string data = m_models.directory();
+        EXPECT_TRUE(plan.write(data + quorvantis::levelFileName(p_level).getData(), &error)) << error;
+        if (!quorvantis::loadLevel(vek::String(data.c_str()), p_level, m_setup.m_engines, m_setup.m_loaded,
+                                   m_setup.m_yaw, m_setup.m_pickups)) {
+            return -1.0;
+        }
+        GLDLevel* level = quorvantis::currentLevel();
+        vek::ICapsuleElement3D<float>* player = m_setup.m_loaded.m_playerElement3D;
+        vek::IGeometryEngine3D* geometry = m_setup.m_engines.m_geometryEngine3D;
+        quorvantis::PlayerMotion motion;
+        float pitch = 0.0f;
+        int64_t stateStart = 0;
+        m_exitReached = false;
+        m_teleportRequested = false;
+        quorvantis::PlayFrame frame;
+        frame.m_level = level;
+        frame.m_player = player;
+        frame.m_geometryEngine3D = geometry;
+        frame.m_physicsEngine3D = m_setup.m_engines.m_physicsEngine3D;
+        frame.m_pickups = &m_setup.m_pickups;
+        frame.m_motion = &motion;
+        frame.m_playerYaw = &m_setup.m_yaw;
+        frame.m_playerPitch = &pitch;
+        frame.m_gameState = &m_gameState;
+        frame.m_stateStartTime = &stateStart;
+        frame.m_exitReached = &m_exitReached;
+        frame.m_teleportRequested = &m_teleportRequested;
+        frame.m_activateBlock = &quorvantis::activateBlock;
+        quorvantis::PlayInput input;
+        input.m_forward = true;
+        size_t next = 1;
+        const auto& points = route.waypoints;
+        for (int count = 1; count <= kMaximumFrames; ++count) {
+            m_playClock += int64_t(kFrameSeconds * 1e9);
+            const vek::Vector3<float> position = player->getTransform().position;
+            vek::Vector3<float> feet = position;
+            feet.y -= 0.5f;
+            level->touchDoors(&feet, 1, 0.3f, 1.0f);
+            level->updateVertices(m_setup.m_loaded.m_importedTextures, m_playClock);
+            if (next < points.size()) {
+                const float dx = float(points[next].column) + 0.5f - position.x;
+                const float dz = -(float(points[next].row) + 0.5f) - position.z;
+                if (dx * dx + dz * dz < 0.3f * 0.3f) {
+                    ++next;
+                }
+            }
+            if (next < points.size()) {
+                m_setup.m_yaw = yawTowards(position, float(points[next].row), float(points[next].column));
+            } else {
+                const auto& exit = route.touches.back();
+                m_setup.m_yaw = yawTowards(position, float(exit.row), float(exit.column));
+            }
+            const vek::Vector3<float> eye = quorvantis::eyePosition(level, position, motion, m_playClock);
+            quorvantis::updateLevelVisibility(m_visibility, *level, eye, quorvantis::cameraProjection(16.0 / 9.0),
+                                              quorvantis::cameraView(eye, m_setup.m_yaw, pitch));
+            quorvantis::updatePickups(m_setup.m_pickups, *level, m_setup.m_loaded.m_scene->getMutableSpace(0),
+                                      position, 0, m_playClock, m_visibility);
+            EXPECT_EQ(1, geometry->beginIteration());
+            geometry->updateTransforms(kFrameSeconds);
+            frame.m_playClock = m_playClock;
+            frame.m_playDt = int64_t(kFrameSeconds * 1e9);
+            frame.m_frameSeconds = float(kFrameSeconds);
+            quorvantis::runPlayMovement(frame, input);
+            geometry->endIteration();
+            if (m_exitReached) {
+                return count * kFrameSeconds;
+            }
+            if (m_teleportRequested) {
+                m_teleportRequested = false;
+                EXPECT_TRUE(quorvantis::teleportPlayer(level, player, m_destination.x, m_destination.y, &motion));
+                // On along the route from the landing cell.
+                const vek::Vector3<float> landed = player->getTransform().position;
+                for (size_t k = next; k < points.size(); ++k) {
+                    if (points[k].column == uint32_t(landed.x) && points[k].row == uint32_t(-landed.z)) {
+                        next = k + 1;
+                        break;
+                    }
+                }
+            }
+            if (count % 600 == 0 && p_trace != nullptr) {
+                *p_trace += std::to_string(count / 60) + "s at (" + std::to_string(position.x) + ", " +
+                            std::to_string(-position.z) + ") waypoint " + std::to_string(next) + "/" +
+                            std::to_string(points.size()) + "\n";
+            }
+        }
+        return -1.0;
+    }
+
+    vek_test::PlayLevelSetup m_setup;
+    vek_test::PickupDataFolder m_models;
+    quorvantis::FrameLink m_link = {};
+    quorvantis::LevelVisibility m_visibility;
+    int32_t m_gameState = 7;
+    int64_t m_playClock = 0;
+    bool m_teleportRequested = false;
+    bool m_exitReached = false;
+    vek::Vector2<float> m_destination = vek::Vector2<float>(0.0f, 0.0f);
+};
+
+TEST_F(DemoLevelsWalkableTest, EveryLevelLeadsFromItsStartToItsExit)
+{
+    for (uint32_t n = 1; n <= quorvantis::demo::kDemoLevelCount; ++n) {
+        m_setup.m_pickups = quorvantis::Pickups();
+        std::string trace;
+        const double seconds = walk(n, &trace);
+        EXPECT_GT(seconds, 0.0) << "level " << n << "\n" << trace;
+        EXPECT_GT(m_setup.m_pickups.m_health, 0u) << n;
+        quorvantis::unloadLevel(m_setup.m_engines, m_setup.m_loaded);
+    }
+}
+
+}  // namespace test_demo_levels_walkable
