@@ -4,6 +4,7 @@
 #include "tools/demo_data/quorvantis_demo_model_kit.h"
 #include "tools/demo_data/quorvantis_demo_model_parts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@ namespace {
 
 using V3 = vek::Vector3<float>;
 
+constexpr float kModelTwoPi = 6.2831853f;
 constexpr Rgb kModelMetal = {0.55f, 0.58f, 0.62f};
 constexpr Rgb kModelDarkMetal = {0.16f, 0.17f, 0.2f};
 
@@ -170,31 +172,36 @@ vek::Vector4<float> legTurn(float p_spread, float p_swing, float p_lift)
     return model_kit::compose(model_kit::turn(p_spread + p_swing, 0, 1, 0), model_kit::turn(p_lift, 0, 0, 1));
 }
 
-// A clip of p_steps equal steps: each leg swings by p_swing and lifts by
-// p_lift in alternate groups (legs 1, 3, 6, 8 against 2, 4, 5, 7), the body
-// bobs by p_bob.
+// A gait clip of sixteen key steps (fine enough for the model bounds to
+// follow the feet closely): the legs swing by p_swing in two
+// alternating groups (legs 1, 3, 6, 8 against 2, 4, 5, 7), each leg lifted by
+// up to p_lift while it swings forward, and the body bobs by p_bob twice
+// per cycle.
 void spiderGait(SpiderRig& p_rig, ModelBuilder& p_model, const char* p_name, double p_duration, float p_swing,
                 float p_lift, float p_bob)
 {
+    constexpr int kSteps = 16;
     vek::IAnimationAction<float>* clip = model_kit::addClip(p_model.root(), p_name, p_duration);
-    const double half = p_duration / 2.0;
     for (int leg = 0; leg < kSpiderLegs; ++leg) {
         const bool first = (leg % 4 == 0 || leg % 4 == 2) == (leg < 4);
-        const float sign = first ? 1.0f : -1.0f;
         vek::IAnimationNode<float>* node = model_kit::addClipNode(clip, p_rig.legs[leg]->getGUID());
-        const float spread = p_rig.spread[leg];
-        model_kit::setKeys(node->getMutableRotationKeys(),
-                           {std::pair{0.0, legTurn(spread, sign * p_swing, first ? p_lift : 0.0f)},
-                            {half, legTurn(spread, -sign * p_swing, first ? 0.0f : p_lift)},
-                            {p_duration, legTurn(spread, sign * p_swing, first ? p_lift : 0.0f)}});
+        vek::Array<vek::AnimationRotationKey<float>>& keys = node->getMutableRotationKeys();
+        keys.resize(kSteps + 1);
+        for (int step = 0; step <= kSteps; ++step) {
+            const float phase = kModelTwoPi * float(step) / float(kSteps) + (first ? 0.0f : kModelTwoPi / 2.0f);
+            keys.getData()[step].time = p_duration * step / kSteps;
+            keys.getData()[step].value =
+                legTurn(p_rig.spread[leg], p_swing * std::cos(phase), p_lift * std::max(0.0f, std::sin(phase)));
+        }
     }
     vek::IAnimationNode<float>* body = model_kit::addClipNode(clip, p_rig.body->getGUID());
-    model_kit::setKeys(body->getMutablePositionKeys(),
-                       {std::pair{0.0, V3(0.0f, kSpiderBodyHeight, 0.0f)},
-                        {half / 2.0, V3(0.0f, kSpiderBodyHeight + p_bob, 0.0f)},
-                        {half, V3(0.0f, kSpiderBodyHeight, 0.0f)},
-                        {half * 1.5, V3(0.0f, kSpiderBodyHeight + p_bob, 0.0f)},
-                        {p_duration, V3(0.0f, kSpiderBodyHeight, 0.0f)}});
+    vek::Array<vek::AnimationPositionKey<float>>& keys = body->getMutablePositionKeys();
+    keys.resize(kSteps + 1);
+    for (int step = 0; step <= kSteps; ++step) {
+        const float phase = 2.0f * kModelTwoPi * float(step) / float(kSteps);
+        keys.getData()[step].time = p_duration * step / kSteps;
+        keys.getData()[step].value = V3(0.0f, kSpiderBodyHeight + p_bob * 0.5f * (1.0f - std::cos(phase)), 0.0f);
+    }
 }
 
 void spider(ModelBuilder& p_model)
@@ -204,12 +211,16 @@ void spider(ModelBuilder& p_model)
     spiderGait(rig, p_model, "Walk", 900.0, 14.0f, 12.0f, 0.03f);
     spiderGait(rig, p_model, "Run", 500.0, 22.0f, 18.0f, 0.05f);
 
-    // Shoot: the body rears, the gun kicks back and returns.
+    // Shoot: the body rises and rears (its back staying above the floor),
+    // the gun kicks back and returns.
     vek::IAnimationAction<float>* shoot = model_kit::addClip(p_model.root(), "Shoot", 600.0);
     vek::IAnimationNode<float>* body = model_kit::addClipNode(shoot, rig.body->getGUID());
     model_kit::setKeys(body->getMutableRotationKeys(), {std::pair{0.0, model_kit::turn(0.0, 1, 0, 0)},
-                                                        {150.0, model_kit::turn(-8.0, 1, 0, 0)},
+                                                        {150.0, model_kit::turn(-6.0, 1, 0, 0)},
                                                         {600.0, model_kit::turn(0.0, 1, 0, 0)}});
+    model_kit::setKeys(body->getMutablePositionKeys(), {std::pair{0.0, V3(0.0f, kSpiderBodyHeight, 0.0f)},
+                                                        {150.0, V3(0.0f, kSpiderBodyHeight + 0.08f, 0.0f)},
+                                                        {600.0, V3(0.0f, kSpiderBodyHeight, 0.0f)}});
     vek::IAnimationNode<float>* gun = model_kit::addClipNode(shoot, rig.gun->getGUID());
     model_kit::setKeys(gun->getMutablePositionKeys(), {std::pair{0.0, V3(0.0f, -0.1f, 0.42f)},
                                                        {100.0, V3(0.0f, -0.1f, 0.36f)},
