@@ -8,6 +8,7 @@
 #include "vek_common/containers/vek_tree_node_hash_map.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_common/text/vek_wrapped_string.h"
+#include "vek_core/documents/vek_xml_json_arena.h"
 #include "vek_core/documents/vek_xml_json_teardown.h"
 
 namespace vek {
@@ -37,6 +38,12 @@ public:
 
     static void* operator new(size_t p_size);
     static void operator delete(void* p_block);
+
+    // A parsed tree that nothing else kept or changed goes with its arena in
+    // one step when its root is released; a reference taken or dropped on
+    // any of its elements rules that out.
+    RefCountedData* addRef() override;
+    uint32_t release() override;
 
     void pushFront(const WrappedString& p_key, Node* p_node) override;
     void pushBack(const WrappedString& p_key, Node* p_node) override;
@@ -94,11 +101,20 @@ private:
     // releases it (with the children), never the tree-node part.
     void prepareNodes();
     void releaseNodes();
+    // Tells the arena of a parsed tree that it was kept or changed.
+    void noteOutsideUse() const
+    {
+        if (m_arenaBlock != 0) {
+            DocumentArena::noteOutsideUse(this);
+        }
+    }
 
     WrappedString m_name;
     AttributeMap m_attributes;
     WrappedString m_value;
     uint8_t m_flag;
+    // 1 when the element was cut from a document arena.
+    uint8_t m_arenaBlock;
     Array<JsonElement*> m_items;
 };
 
