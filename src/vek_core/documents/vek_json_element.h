@@ -28,6 +28,10 @@ namespace vek {
 //
 // Elements, their maps and item arrays take their memory from the document
 // arena of the parse that builds them (from the heap outside a parse).
+// A tree whose elements nobody referenced, changed through their operations
+// or released since the parse goes with that arena in one step when its
+// root is released (the children maps handed out by getNodes are for
+// reading).
 class JsonElement final : public TreeNodeHashMap<WrappedString> {
 public:
     typedef TreeNodeHashMap<WrappedString> Node;
@@ -39,9 +43,8 @@ public:
     static void* operator new(size_t p_size);
     static void operator delete(void* p_block);
 
-    // A parsed tree that nothing else kept or changed goes with its arena in
-    // one step when its root is released; a reference taken or dropped on
-    // any of its elements rules that out.
+    // A reference taken or dropped on an element of a parsed tree keeps the
+    // tree from going with its arena in one step.
     RefCountedData* addRef() override;
     uint32_t release() override;
 
