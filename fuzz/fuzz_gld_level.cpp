@@ -1,20 +1,25 @@
 // Arbitrary bytes imported as a GLD level file: with the first byte even the
 // rest is the file (prefix and packed stream), with it odd the rest is level
 // data that the literal packer wraps, so that the deep sections are reached.
-// Textures are made in memory; the level is refreshed and released.
+// Textures are made in memory; the level is refreshed, populated with
+// enemies of a small fallback model and played for 50 frames, then released.
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "fuzz_basics.h"
+#include "game/enemies/quorvantis_enemy_encounter.h"
 #include "game/level/quorvantis_gld_grid.h"
 #include "game/level/quorvantis_gld_level.h"
 #include "game/level/quorvantis_level_visibility.h"
+#include "quorvantis_enemy_model_writer.h"
 #include "quorvantis_gld_writer.h"
 #include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/materials/vek_i_image_texture_2d_material_node.h"
+#include "vek_common/resources/vek_i_resources_category.h"
 #include "vek_common/rendering/vek_i_image_texture_2d.h"
 #include "vek_graphics/vek_graphics_initialize.h"
 #include "vek_physics/vek_physics_initialize.h"
@@ -47,10 +52,14 @@ struct QuietLevel : vek_fuzz::QuietCore {
         vek_fuzz::check(mkdtemp(pattern) != nullptr);
         directory = pattern;
         path = directory + "/QRVS0006.GLD";
+        vek_fuzz::check(quorvantis_tools::saveFallbackEnemyModel(directory));
     }
     ~QuietLevel()
     {
         unlink(path.c_str());
+        unlink((directory + "/gfx/pickups/Enemy01.v3d").c_str());
+        rmdir((directory + "/gfx/pickups").c_str());
+        rmdir((directory + "/gfx").c_str());
         rmdir(directory.c_str());
     }
     std::string directory;
@@ -111,6 +120,57 @@ void play(GLDLevel& p_level, vek::IArrayOfObjects* p_textures)
     p_level.refreshLightVolume();
 }
 
+// The level's enemies for 50 frames around the first open cell, the
+// player circling and firing.
+void fight(GLDLevel& p_level, const std::string& p_directory)
+{
+    static EnemyEncounter s_encounter;
+    static quorvantis::LevelVisibility s_visibility;
+    uint32_t start = 0;
+    while (start < GLD_GRID_CELLS && gldOpenBlock(p_level, start) == nullptr) {
+        ++start;
+    }
+    if (start == GLD_GRID_CELLS) {
+        return;
+    }
+    vek::IElement3D<float>* stage = vek_createObject<vek::IElement3D<float>>();
+    vek::IResourcesCategory* materials = vek_createObject<vek::IResourcesCategory>();
+    vek::IResourcesCategory* textures = vek_createObject<vek::IResourcesCategory>();
+    vek::IResourcesCategory* templates = vek_createObject<vek::IResourcesCategory>();
+    s_encounter.populateFromLevel(vek::String((p_directory + "/").c_str()), p_level, stage, materials, textures,
+                                  templates);
+    const float x = float(start % GLD_GRID_SIDE) + 0.5f;
+    const float z = -float(start / GLD_GRID_SIDE) - 0.5f;
+    const float floor = gldOpenBlock(p_level, start)->floorHeight / 64.0f;
+    uint32_t health = 100;
+    uint32_t shields = 50;
+    uint32_t energy = 300;
+    int32_t score = 0;
+    const int64_t second = 1000000000;
+    for (int frame = 0; frame < 50 && health > 0; ++frame) {
+        const float angle = float(frame) * 0.3f;
+        const vek::Vector3<float> player(x + 0.3f * std::cos(angle), floor + 0.6f, z + 0.3f * std::sin(angle));
+        const vek::Vector3<float> aim(std::cos(angle), 0.0f, std::sin(angle));
+        if (frame % 10 == 0) {
+            s_encounter.selectWeapon(uint64_t(frame / 10), frame % 20 == 0);
+        }
+        const int64_t now = 10 * second + frame * second / 30;
+        s_encounter.touchDoors(p_level);
+        s_encounter.update(p_level, player, player, aim, frame % 3 != 0, 1.0f, frame == 7 ? 0.6 : 1.0 / 30.0,
+                           frame % 5 == 0, now, &health, &shields, &energy, &score);
+        s_encounter.addLights(p_level, now);
+        s_encounter.placeElements(p_level, s_visibility, now);
+        if (frame == 20) {
+            s_encounter.wakeTagged(uint16_t(start & 0xFF), now, 0.1);
+        }
+    }
+    s_encounter.reset();
+    stage->release();
+    materials->release();
+    textures->release();
+    templates->release();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
@@ -132,6 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
             vek_fuzz::check(level.m_gridStage3D != nullptr && level.m_lightVolumeTexture != nullptr);
             vek_fuzz::check(materials->getSize() == textures->getSize());
             play(level, textures);
+            fight(level, s_setup.directory);
         }
         level.refreshLightVolume();
     }

@@ -68,7 +68,6 @@ void GLDLevel::release_This()
     m_objects.clear();
     m_dynamicLight.clear();
     m_updateSlices.clear();
-    m_updateCounters.clear();
     m_objectKindNames.clear();
     delete[] m_grid;
     m_grid = nullptr;

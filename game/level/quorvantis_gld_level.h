@@ -10,6 +10,7 @@
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/containers/vek_hash_multi_map.h"
 #include "vek_common/containers/vek_hash_set.h"
+#include "vek_common/containers/vek_pair.h"
 #include "vek_common/math/vek_vector3.h"
 #include "vek_common/text/vek_string.h"
 
@@ -24,6 +25,8 @@ template <typename T>
 class IGridSceneStage3D;
 template <typename T>
 class IMeshSlice3D;
+template <typename T>
+class Vector4;
 }  // namespace vek
 
 // One effect of the level's effect list (doors, lifts, lights, teleports
@@ -114,6 +117,22 @@ enum TriggerKindEnum : uint32_t {
 // key missing (0 none, above 4 locked; nothing fired then), byte 2 the
 // group's terminal kind.
 typedef uint32_t FireTriggerResult;
+
+// What the per-frame update keeps of one material's mesh slice during an
+// update.
+struct GLDUpdateSlice {
+    vek::IMeshSlice3D<float>* slice;
+    vek::Vector4<float>* texCoords;
+    // Fetched at the first change (the slice makes them on demand).
+    vek::Array<vek::Pair<uint32_t, uint32_t>>* vertexRanges;
+    vek::Array<vek::Pair<uint32_t, uint32_t>>* texCoordRanges;
+    uint32_t vertexCount;
+    // The material's quads visited so far.
+    uint32_t quadCount;
+    // gldRepeatHeight of the material, full width.
+    float repeat;
+    bool visited;
+};
 
 // The texture loader the import uses (the game's createTextureMaterialNodeFromFile
 // unless replaced).
@@ -211,10 +230,8 @@ private:
     // copied into the blocks that carry it.
     void runEffects(int64_t p_time);
 
-    // The update's per-material slices and quad counters, kept between
-    // frames.
-    vek::Array<vek::IMeshSlice3D<float>*> m_updateSlices;
-    vek::Array<uint32_t> m_updateCounters;
+    // The update's per-material slices, kept between frames.
+    vek::Array<GLDUpdateSlice> m_updateSlices;
     // Steps 6 on of the import, over the unpacked level data.
     bool_t readAndBuild(const vek::String& p_path, vek::IInputStream* p_data, size_t p_size,
                         vek::IArrayOfObjects* p_textures, vek::IArrayOfObjects* p_materials);

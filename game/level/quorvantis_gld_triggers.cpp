@@ -2,6 +2,7 @@
 // way, and the door requests of bodies near door blocks.
 #include "game/level/quorvantis_gld_effects.h"
 #include "game/level/quorvantis_gld_format.h"
+#include "game/level/quorvantis_gld_grid.h"
 #include "game/level/quorvantis_gld_level.h"
 
 #include "vek_common/scenes/vek_i_grid_scene_stage_3d.h"
@@ -21,14 +22,6 @@ bool takesPart(const GLDEffect& p_effect, bool p_allowTerminal, bool p_allowTele
         return p_allowTeleport;
     }
     return true;
-}
-
-int32_t clampCell(float p_value)
-{
-    if (!(p_value >= 0.0f)) {
-        return 0;
-    }
-    return p_value > float(GLD_GRID_SIDE - 1) ? int32_t(GLD_GRID_SIDE - 1) : int32_t(p_value);
 }
 
 }  // namespace
@@ -122,30 +115,21 @@ void GLDLevel::touchDoors(const vek::Vector3<float>* p_position, bool_t p_circul
     const float x = p_position->x;
     const float y = p_position->y;
     const float z = p_position->z;
-    int64_t ownCell = -1;
-    if (x >= 0.0f && x < float(GLD_GRID_SIDE) && z > -float(GLD_GRID_SIDE) && z <= 0.0f) {
-        ownCell = int64_t(int32_t(-z)) * GLD_GRID_SIDE + int32_t(x);
-    }
-    const float columnLow = std::floor(x - r - 0.0002f);
-    const float columnHigh = std::floor(x + r + 0.0002f);
-    const float rowLow = std::floor(-(z + r) - 0.0002f);
-    const float rowHigh = std::floor(-(z - r) + 0.0002f);
-    // Ranges wholly off the map are empty.
-    if (columnHigh < 0.0f || rowHigh < 0.0f || columnLow > float(GLD_GRID_SIDE - 1) ||
-        rowLow > float(GLD_GRID_SIDE - 1) || !(columnLow <= columnHigh) || !(rowLow <= rowHigh)) {
+    if (x != x || z != z) {
         return;
     }
-    const int32_t column0 = clampCell(columnLow), column1 = clampCell(columnHigh);
-    const int32_t row0 = clampCell(rowLow), row1 = clampCell(rowHigh);
-    for (int32_t row = row0; row <= row1; ++row) {
-        for (int32_t column = column0; column <= column1; ++column) {
+    const uint32_t ownCell = gldCellOfPosition(x, z);
+    const GLDCellRange columns = gldCellRange(x - r, x + r);
+    const GLDCellRange rows = gldCellRange(-(z + r), -(z - r));
+    for (int32_t row = rows.first; row <= rows.last; ++row) {
+        for (int32_t column = columns.first; column <= columns.last; ++column) {
             const uint32_t cell = uint32_t(row) * GLD_GRID_SIDE + uint32_t(column);
             const GLDMapBlock* block = gldBlockOfCell(*this, cell);
             if (block == nullptr || block->floorMaterial < 0 || block->effect == nullptr ||
                 !gldIsDoorGroup(block->effect->type)) {
                 continue;
             }
-            if (int64_t(cell) != ownCell) {
+            if (cell != ownCell) {
                 const float cx = x < float(column) ? float(column) : (x > float(column + 1) ? float(column + 1) : x);
                 const float dx = x - cx;
                 const float top = -float(row);

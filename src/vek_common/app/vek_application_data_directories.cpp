@@ -4,10 +4,29 @@
 
 #include "vek_common/os/vek_process.h"
 
+#include <string>
+
 namespace {
 
 vek::ApplicationDirectoryServices g_directoryServices = {vek_getUserConfigurationDirectory,
                                                          vek_createDirectoryIfMissing};
+
+// A fresh account may lack its configuration home (~/.config): its last
+// level is made, owner only, so the levels below it can be.
+void createConfigurationRoot(const vek::String& p_root)
+{
+    std::string root(p_root.getData());
+    while (root.size() > 1 && root.back() == '/') {
+        root.pop_back();
+    }
+    const size_t slash = root.rfind('/');
+    if (slash == std::string::npos || slash + 1 >= root.size()) {
+        return;
+    }
+    const vek::String parent(root.substr(0, slash + 1).c_str());
+    const vek::String level((root.substr(slash + 1) + "/").c_str());
+    g_directoryServices.m_createDirectoryIfMissing(parent, level, vek::VEK_DIRECTORY_PERMISSION_OWNER_ONLY);
+}
 
 // root + relative for the user data directory, or for the log directory below
 // it. The relative levels are created below root with the permission.
@@ -18,6 +37,7 @@ vek::String buildDataDirectory(const vek::String& p_applicationDirectory, bool_t
 {
     vek::String root;
     vek::String relative;
+    bool_t configurationRoot = 0;
     if (p_useApplicationDirectory && p_baseDirectory.isEmpty()) {
         root = p_applicationDirectory;
         if (p_logDirectory) {
@@ -30,7 +50,7 @@ vek::String buildDataDirectory(const vek::String& p_applicationDirectory, bool_t
         } else {
             // Without a known home directory root stays empty: the levels
             // below are then taken against the working directory.
-            g_directoryServices.m_getUserConfigurationDirectory(root);
+            configurationRoot = g_directoryServices.m_getUserConfigurationDirectory(root);
         }
         if (!p_makerName.isEmpty()) {
             relative += p_makerName;
@@ -49,6 +69,9 @@ vek::String buildDataDirectory(const vek::String& p_applicationDirectory, bool_t
         }
     }
     if (!relative.isEmpty()) {
+        if (configurationRoot) {
+            createConfigurationRoot(root);
+        }
         g_directoryServices.m_createDirectoryIfMissing(root, relative, p_permission);
     }
     root += relative;

@@ -256,18 +256,19 @@ TEST(ApplicationData, DirectoryRules)
     const std::string process = vek_test::processName();
     std::vector<Case> cases = {
         {"superuser", 0, "/usr/share/", "", "Veldmorrick", "Quorvantis", "/usr/share/Veldmorrick/Quorvantis/",
-         {"/usr/share/|Veldmorrick/Quorvantis/|0"}, "/usr/share/Veldmorrick/Quorvantis/log/",
-         {"/usr/share/|Veldmorrick/Quorvantis/log/|2"}},
+         {"/usr/|share/|0", "/usr/share/|Veldmorrick/Quorvantis/|0"}, "/usr/share/Veldmorrick/Quorvantis/log/",
+         {"/usr/|share/|0", "/usr/share/|Veldmorrick/Quorvantis/log/|2"}},
         {"configuration home", 0, "/x/", "", "Veldmorrick", "Quorvantis", "/x/Veldmorrick/Quorvantis/",
-         {"/x/|Veldmorrick/Quorvantis/|0"}, "/x/Veldmorrick/Quorvantis/log/", {"/x/|Veldmorrick/Quorvantis/log/|2"}},
+         {"/|x/|0", "/x/|Veldmorrick/Quorvantis/|0"}, "/x/Veldmorrick/Quorvantis/log/",
+         {"/|x/|0", "/x/|Veldmorrick/Quorvantis/log/|2"}},
         {"backslashes", 0, "/x/", "C:\\data\\", "Veldmorrick", "Quorvantis", "C:/data/Veldmorrick/Quorvantis/",
          {"C:/data/|Veldmorrick/Quorvantis/|0"}, "C:/data/Veldmorrick/Quorvantis/log/",
          {"C:/data/|Veldmorrick/Quorvantis/log/|2"}},
-        {"no maker", 0, "/x/", "", "", "Quorvantis", "/x/Quorvantis/", {"/x/|Quorvantis/|0"}, "/x/Quorvantis/log/",
-         {"/x/|Quorvantis/log/|2"}},
+        {"no maker", 0, "/x/", "", "", "Quorvantis", "/x/Quorvantis/", {"/|x/|0", "/x/|Quorvantis/|0"},
+         "/x/Quorvantis/log/", {"/|x/|0", "/x/|Quorvantis/log/|2"}},
         {"process name", 0, "/x/", "", "Veldmorrick", "", "/x/Veldmorrick/" + process + "/",
-         {"/x/|Veldmorrick/" + process + "/|0"}, "/x/Veldmorrick/" + process + "/log/",
-         {"/x/|Veldmorrick/" + process + "/log/|2"}},
+         {"/|x/|0", "/x/|Veldmorrick/" + process + "/|0"}, "/x/Veldmorrick/" + process + "/log/",
+         {"/|x/|0", "/x/|Veldmorrick/" + process + "/log/|2"}},
         {"no home", 0, "", "", "Veldmorrick", "Quorvantis", "Veldmorrick/Quorvantis/", {"|Veldmorrick/Quorvantis/|0"},
          "Veldmorrick/Quorvantis/log/", {"|Veldmorrick/Quorvantis/log/|2"}},
         {"application directory", 1, "/x/", "", "Veldmorrick", "Quorvantis", "/app/", {}, "/app/log/",
@@ -328,6 +329,16 @@ TEST(ApplicationData, OrdinaryUserDirectoriesAreCreatedUnderTheConfigurationHome
                                          vek::VEK_DIRECTORY_PERMISSION_OWNER_ONLY);
         failures += checkText(data.m_userDataDirectory, root + "/home/.config/Veldmorrick/Quorvantis/");
         failures += checkDirectory(root + "/home/.config/Veldmorrick/Quorvantis/", 0700);
+
+        // A fresh home without .config gets one, owner only.
+        setenv("HOME", (root + "/fresh").c_str(), 1);
+        if (mkdir((root + "/fresh").c_str(), 0755) != 0) {
+            return 82;
+        }
+        data.initializeUserDataDirectory(vek::String(), vek::String("Veldmorrick"), vek::String("Quorvantis"),
+                                         vek::VEK_DIRECTORY_PERMISSION_OWNER_ONLY);
+        failures += checkDirectory(root + "/fresh/.config", 0700);
+        failures += checkDirectory(root + "/fresh/.config/Veldmorrick/Quorvantis/", 0700);
         return failures;
     });
     EXPECT_EQ(status, 0);

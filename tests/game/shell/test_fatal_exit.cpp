@@ -1,0 +1,75 @@
+// A fatal end of the game puts the desktop's resolution back before the
+// process ends, and nothing once the shutdown has stopped the controller.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "game/display/quorvantis_display_controller.h"
+#include "game/display/vek_test_display_doubles.h"
+#include "game/shell/quorvantis_game_main.h"
+#include "game/support/quorvantis_fatal.h"
+
+namespace test_fatal_exit {
+
+using quorvantis::DisplayController;
+using quorvantis::Resolution;
+
+// Tells each layout change on the standard error.
+class EchoingLayoutManager : public vek_test::RecordingLayoutManager {
+public:
+    bool_t changeDisplayLayout(const vek::DisplayLayout& p_layout, vek::ChangeDisplayLayoutErrorTypeEnum* p_error) override
+    {
+        for (auto it = p_layout.m_monitorDisplays.begin(); it != p_layout.m_monitorDisplays.end(); ++it) {
+            std::fprintf(stderr, "layout change to %d x %d\n", it->m_second.m_rect.width, it->m_second.m_rect.height);
+        }
+        return RecordingLayoutManager::changeDisplayLayout(p_layout, p_error);
+    }
+};
+
+// One monitor at 1920 x 1080 that also offers 1024 x 768.
+vek_test::ControllerDisplay* newDesktop()
+{
+    vek_test::ControllerDisplay* display = new vek_test::ControllerDisplay();
+    display->m_manager->release();
+    display->m_manager = new EchoingLayoutManager();
+    vek::DisplayLayout& layout = display->m_manager->m_layout;
+    layout.m_monitorDisplays.insert(vek::String("DP-1"),
+                                    vek_test::layoutDisplay("DP-1", 1920, 1080, true, {{1920, 1080}, {1024, 768}}));
+    layout.m_primaryDisplay = vek::String("DP-1");
+    display->m_monitors = {{"DP-1", vek::Rect<int32_t>(0, 0, 1920, 1080), 1.0, false, false}};
+    display->m_primary = "DP-1";
+    return display;
+}
+
+void failWhileChanged(bool p_registered)
+{
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+    vek_test::ControllerDisplay* display = newDesktop();
+    DisplayController* controller = new DisplayController(display);
+    if (!controller->applyResolution(Resolution{1024, 768})) {
+        std::fprintf(stderr, "not applied\n");
+        std::exit(3);
+    }
+    quorvantis::restoreDisplayOnFatalExit(p_registered ? controller : nullptr);
+    QUORVANTIS_FATAL("Something went wrong");
+}
+
+class FatalExitTest : public testing::Test {
+protected:
+    vek_test::CoreSetup m_setup{true};
+};
+
+TEST_F(FatalExitTest, AFatalEndRestoresTheDesktopFirst)
+{
+    EXPECT_EXIT(failWhileChanged(true), testing::ExitedWithCode(1),
+                "layout change to 1920 x 1080");
+}
+
+TEST_F(FatalExitTest, WithoutAControllerTheEndChangesNothing)
+{
+    EXPECT_EXIT(failWhileChanged(false), testing::ExitedWithCode(1), "^layout change to 1024 x 768\n[^l]*Something went wrong[^l]*$");
+}
+
+}  // namespace test_fatal_exit

@@ -1,0 +1,274 @@
+// The frame's bookkeeping: key edges, the fire trigger under the focus
+// rules, the play time of each state, the caption's count and the intro
+// fades.
+#include <gtest/gtest.h>
+
+#include "game/interface/quorvantis_game_interface.h"
+#include "game/shell/quorvantis_frame.h"
+#include "game/shell/quorvantis_frame_input.h"
+#include "vek_core/vek_test_core_setup.h"
+#include "vek_system/display/vek_test_system_doubles.h"
+
+namespace test_frame_input {
+
+using quorvantis::GameState;
+using quorvantis::HeldKeys;
+
+GameState afterIntro()
+{
+    GameState state;
+    state.m_introScreenIndex = quorvantis::kIntroOver;
+    state.m_fireLatch = 0;
+    return state;
+}
+
+TEST(FrameInputTest, TrackedKeysGiveOnePressPerHold)
+{
+    GameState state = afterIntro();
+    HeldKeys keys;
+    keys.m_tracked[quorvantis::TRACKED_KEY_ENTER] = true;
+    quorvantis::updateInputEdges(state, true, keys);
+    EXPECT_EQ(1, state.m_keyPressed[quorvantis::TRACKED_KEY_ENTER]);
+    EXPECT_EQ(1, state.m_keyDown[quorvantis::TRACKED_KEY_ENTER]);
+    quorvantis::updateInputEdges(state, true, keys);
+    EXPECT_EQ(0, state.m_keyPressed[quorvantis::TRACKED_KEY_ENTER]);
+    EXPECT_EQ(1, state.m_keyDown[quorvantis::TRACKED_KEY_ENTER]);
+    quorvantis::updateInputEdges(state, true, HeldKeys());
+    EXPECT_EQ(0, state.m_keyDown[quorvantis::TRACKED_KEY_ENTER]);
+    quorvantis::updateInputEdges(state, true, keys);
+    EXPECT_EQ(1, state.m_keyPressed[quorvantis::TRACKED_KEY_ENTER]);
+    for (uint32_t i = 0; i < quorvantis::kTrackedKeyCount; ++i) {
+        if (i != quorvantis::TRACKED_KEY_ENTER) {
+            EXPECT_EQ(0, state.m_keyPressed[i]) << i;
+        }
+    }
+}
+
+TEST(FrameInputTest, CallbackFlagsBecomeTheFramesAndAreCleared)
+{
+    GameState state = afterIntro();
+    state.m_input.m_pointerMoved = true;
+    state.m_input.m_leftButtonClicked = true;
+    state.m_input.m_anyKeyPressed = true;
+    quorvantis::updateInputEdges(state, true, HeldKeys());
+    EXPECT_EQ(1, state.m_pointerMovedThisFrame);
+    EXPECT_EQ(1, state.m_clickedThisFrame);
+    EXPECT_EQ(1, state.m_anyKeyThisFrame);
+    EXPECT_FALSE(state.m_input.m_pointerMoved || state.m_input.m_leftButtonClicked || state.m_input.m_anyKeyPressed);
+    quorvantis::updateInputEdges(state, true, HeldKeys());
+    EXPECT_EQ(0, state.m_pointerMovedThisFrame + state.m_clickedThisFrame + state.m_anyKeyThisFrame);
+}
+
+TEST(FrameInputTest, FireTriggersOnEitherInputUntilFIsHeld)
+{
+    struct Case {
+        const char* m_name;
+        bool m_fKeyEdge;
+        bool m_leftEdge;
+        bool m_leftHeld;
+        bool m_fHeld;
+        bool m_fHeldLastFrame;
+        bool m_fire;
+    };
+    const Case cases[] = {
+        {"F pressed", true, false, false, true, false, true},
+        {"F pressed with the button held", true, false, true, true, false, false},
+        {"left pressed", false, true, true, false, false, true},
+        {"left pressed while F is held", false, true, true, true, false, false},
+        {"F still held from the last frame", true, true, false, true, true, false},
+        {"nothing", false, false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        GameState state = afterIntro();
+        state.m_input.m_fireKeyPressed = c.m_fKeyEdge;
+        state.m_input.m_leftButtonPressed = c.m_leftEdge;
+        state.m_input.m_leftButtonDown = c.m_leftHeld;
+        state.m_fireKeyHeldLastFrame = c.m_fHeldLastFrame ? 1 : 0;
+        HeldKeys keys;
+        keys.m_fire = c.m_fHeld;
+        quorvantis::updateInputEdges(state, true, keys);
+        EXPECT_EQ(c.m_fire, state.m_firePressed);
+        EXPECT_EQ(c.m_fHeld ? 1 : 0, state.m_fireKeyHeldLastFrame);
+        EXPECT_FALSE(state.m_input.m_fireKeyPressed || state.m_input.m_leftButtonPressed);
+    }
+}
+
+TEST(FrameInputTest, DuringTheIntroFireEdgesWait)
+{
+    GameState state;
+    state.m_introScreenIndex = 0;
+    state.m_input.m_fireKeyPressed = true;
+    quorvantis::updateInputEdges(state, true, HeldKeys());
+    EXPECT_FALSE(state.m_firePressed);
+    EXPECT_TRUE(state.m_input.m_fireKeyPressed);
+}
+
+TEST(FrameInputTest, LosingFocusWhileFiringStopsItUntilReleased)
+{
+    GameState state = afterIntro();
+    HeldKeys keys;
+    keys.m_tracked[quorvantis::TRACKED_KEY_UP] = true;
+    quorvantis::updateInputEdges(state, true, keys);
+    state.m_input.m_leftButtonDown = true;
+    state.m_input.m_rightButtonDown = true;
+    state.m_input.m_leftButtonPressed = true;
+    state.m_input.m_fireKeyPressed = true;
+    state.m_input.m_pointerMoved = true;
+    state.m_firePressed = true;
+    state.m_fireKeyHeldLastFrame = 1;
+    quorvantis::updateInputEdges(state, false, keys);
+    EXPECT_FALSE(state.m_firePressed);
+    EXPECT_EQ(1, state.m_fireLatch);
+    EXPECT_EQ(0, state.m_fireKeyHeldLastFrame);
+    EXPECT_EQ(0, state.m_keyDown[quorvantis::TRACKED_KEY_UP]);
+    EXPECT_FALSE(state.m_input.m_leftButtonDown || state.m_input.m_rightButtonDown ||
+                 state.m_input.m_leftButtonPressed || state.m_input.m_fireKeyPressed || state.m_input.m_pointerMoved);
+
+    // During the intro the held buttons stay.
+    GameState intro;
+    intro.m_introScreenIndex = 1;
+    intro.m_fireLatch = 0;
+    intro.m_input.m_leftButtonDown = true;
+    quorvantis::updateInputEdges(intro, false, HeldKeys());
+    EXPECT_TRUE(intro.m_input.m_leftButtonDown);
+    EXPECT_EQ(0, intro.m_fireLatch);
+}
+
+TEST(FrameInputTest, PlayTimeRunsOnlyInFadesAndUnpausedPlay)
+{
+    struct Case {
+        int32_t m_gameState;
+        int32_t m_menuNow;
+        int32_t m_menuAtStart;
+        bool m_runs;
+    };
+    const Case cases[] = {
+        {quorvantis::GAME_STATE_TITLE, 1, 1, false},
+        {quorvantis::GAME_STATE_LOADING_SCREEN, 0, 0, false},
+        {quorvantis::GAME_STATE_DEPLOY, 0, 0, false},
+        {quorvantis::GAME_STATE_CAMPAIGN_COMPLETE, 0, 0, false},
+        {quorvantis::GAME_STATE_LEVEL_FADE_IN, 0, 0, true},
+        {quorvantis::GAME_STATE_LEVEL_EXIT, 4, 4, true},
+        {quorvantis::GAME_STATE_TELEPORT_OUT, 0, 0, true},
+        {quorvantis::GAME_STATE_TELEPORT_IN, 0, 0, true},
+        {quorvantis::GAME_STATE_PLAY, 0, 0, true},
+        {quorvantis::GAME_STATE_PLAY, 4, 0, false},
+        {quorvantis::GAME_STATE_PLAY, 0, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.m_gameState << " menus " << c.m_menuNow << "/"
+                                        << c.m_menuAtStart);
+        GameState state;
+        state.m_gameState = c.m_gameState;
+        state.m_activeMenu = c.m_menuNow;
+        state.m_lastFrameTime = 1000;
+        state.m_playClock = 50;
+        // A stall of seven seconds counts whole.
+        quorvantis::updateFrameTiming(state, 7000001000LL, c.m_menuAtStart);
+        EXPECT_EQ(7000001000LL, state.m_lastFrameTime);
+        EXPECT_EQ(c.m_runs ? 7000000050LL : 50, state.m_playClock);
+        EXPECT_FLOAT_EQ(c.m_runs ? 7.0f : 0.0f, state.m_frameSeconds);
+    }
+}
+
+int64_t g_now = 0;
+int64_t testClock()
+{
+    return g_now;
+}
+
+TEST(FrameInputTest, CaptionCountsFramesOfMoreThanASecond)
+{
+    GameState state;
+    state.m_clock = &testClock;
+    g_now = 5;
+    for (int i = 0; i < 3; ++i) {
+        quorvantis::updateCaption(state, 1000000000);
+    }
+    EXPECT_EQ(3, state.m_frameCounter);
+    EXPECT_EQ(0, state.m_lastCaptionTime);
+    quorvantis::updateCaption(state, 1000000001);
+    EXPECT_EQ(1, state.m_frameCounter);
+    EXPECT_EQ(5, state.m_lastCaptionTime);
+}
+
+// A window of a set size and scaling.
+class SizedWindow : public vek_test::TestWindow {
+public:
+    const vek::Rect<double>& getRect() override { return m_sizedRect; }
+    double getDisplayScaling() override { return m_displayScaling; }
+
+    vek::Rect<double> m_sizedRect;
+    double m_displayScaling = 1.0;
+};
+
+TEST(FrameInputTest, TheDrawableIsTheWindowTimesItsScalingsAndEmptyOnesDrawNothing)
+{
+    vek_test::CoreSetup core(true);
+    struct Case {
+        double m_width;
+        double m_height;
+        double m_scaling;
+        double m_ratio;
+        bool m_draws;
+        float m_drawableWidth;
+        float m_drawableHeight;
+    };
+    const Case cases[] = {
+        {1023.9, 767.5, 1.0, 1.0, true, 1023.9f, 767.5f},
+        {640.0, 360.0, 1.5, 2.0, true, 1920.0f, 1080.0f},
+        {0.0, 720.0, 1.0, 1.0, false, 0.0f, 0.0f},
+        {1280.0, 0.6, 1.0, 1.0, false, 0.0f, 0.0f},
+        {1.0, 1.0, 1.0, 1.0, true, 1.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.m_width << " x " << c.m_height);
+        SizedWindow* window = new SizedWindow();
+        window->m_sizedRect = vek::Rect<double>(10.0, 20.0, c.m_width, c.m_height);
+        window->m_displayScaling = c.m_scaling;
+        window->m_scalingRatio = c.m_ratio;
+        quorvantis::GameInterface gameInterface;
+        gameInterface.m_viewWidth = 0.0f;
+        gameInterface.m_viewHeight = 0.0f;
+        GameState state;
+        state.m_window = window;
+        state.m_gameInterface = &gameInterface;
+        EXPECT_EQ(c.m_draws, quorvantis::updateDrawableSize(state));
+        EXPECT_FLOAT_EQ(c.m_drawableWidth, gameInterface.m_viewWidth);
+        EXPECT_FLOAT_EQ(c.m_drawableHeight, gameInterface.m_viewHeight);
+        window->release();
+    }
+}
+
+TEST(FrameInputTest, TheCaptionReachesTheWindow)
+{
+    vek_test::CoreSetup core(true);
+    vek_test::TestWindow* window = new vek_test::TestWindow();
+    GameState state;
+    state.m_clock = &testClock;
+    state.m_window = window;
+    state.m_frameCounter = 41;
+    quorvantis::updateCaption(state, 2000000000);
+    EXPECT_STREQ("Quorvantis (FPS: 41)", window->getTitle().getData());
+    EXPECT_LE(1, window->m_titleApplied);
+    window->release();
+}
+
+TEST(FrameInputTest, IntroFadesTakeTwoHundredMilliseconds)
+{
+    struct Case {
+        int64_t m_elapsed;
+        float m_alpha;
+    };
+    const int64_t duration = 5000000000LL;
+    const Case cases[] = {
+        {0, 1.0f},          {100000000, 0.5f},           {200000000, 0.0f},           {2500000000LL, 0.0f},
+        {4900000000LL, 0.5f}, {duration - 1, 1.0f - 1.0f / 200000000.0f}, {duration, 1.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(c.m_alpha, quorvantis::introFadeAlpha(c.m_elapsed, duration), 1e-6f) << c.m_elapsed;
+    }
+}
+
+}  // namespace test_frame_input

@@ -1,0 +1,13 @@
+# The end-to-end tests run the game executable over the demo data on a
+# private X server, through Xlib with XTest and XFixes. Xlib's macros would
+# reach the framework headers of the files after this one in a unity batch:
+# it compiles on its own.
+add_dependencies(${VEK_TEST_TARGET} quorvantis quorvantis_demo_data)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(VEK_TEST_GAME_X11 REQUIRED IMPORTED_TARGET x11 xtst xfixes)
+target_link_libraries(${VEK_TEST_TARGET} PRIVATE PkgConfig::VEK_TEST_GAME_X11)
+set_property(SOURCE ${VEK_TEST_SOURCE} APPEND PROPERTY COMPILE_DEFINITIONS
+             QUORVANTIS_GAME_PROGRAM="$<TARGET_FILE:quorvantis>"
+             QUORVANTIS_DEMO_DATA_PROGRAM="$<TARGET_FILE:quorvantis_demo_data>"
+             QUORVANTIS_VULKAN_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/vek_lib_vulkan/device/vek_test_vulkan_lsan_suppressions.txt"
+             QUORVANTIS_OPENGL_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/vek_lib_openGL/device/vek_test_opengl_lsan_suppressions.txt")

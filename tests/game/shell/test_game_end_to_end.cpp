@@ -1,0 +1,477 @@
+// The game end to end: the executable over the demo data on a private X
+// server (1600 x 900, 96 dpi), windowed, played through its window with
+// XTest keys. The title and its caption, icon and regions; the intro screens
+// with their colour keys; the audio settings saved by rename only; a new
+// campaign's checkpoint under an outside HMAC up to the level import that
+// does not exist yet; the ways out (Quit, the close button, Ctrl+C) and the
+// fatal ones; the OpenGL device; the wave output. In the sanitizer build
+// every status 0 is also a clean leak check. No run logs an ERROR it should
+// not.
+#include <sys/inotify.h>
+
+#include <cmath>
+#include <cstring>
+#include <regex>
+
+#include "tools/demo_data/quorvantis_demo_layout.h"
+// Last: Xlib's macros.
+#include "game/shell/vek_test_game_end_to_end.h"
+
+namespace test_game_end_to_end {
+
+using namespace vek_test;
+namespace demo = quorvantis::demo;
+
+// The windowed game's window: the virtual canvas at scale 1.
+constexpr uint32_t kWindowWidth = 1280;
+constexpr uint32_t kWindowHeight = 720;
+// Start-up under the sanitizers on a loaded machine takes its time.
+constexpr double kWindowSeconds = 90.0;
+constexpr double kExitSeconds = 30.0;
+
+// The title menu's panel, its first entry and where an entry's label may
+// stand, in canvas units (the menus' layout).
+constexpr uint32_t kPanelLeft = 437;
+constexpr uint32_t kEntryLeft = 452;
+constexpr uint32_t kEntryTop = 455;
+constexpr uint32_t kEntryStep = 30;
+constexpr uint32_t kEntryWidth = 376;
+constexpr uint32_t kEntryHeight = 27;
+// The status panel below the six entries of the title menu.
+constexpr uint32_t kStatusTop = 471 + 30 * 6;
+
+// A fixed key for the checkpoint's digest, checked by Python's hmac.
+const char* const kCheckpointKey = "00112233445566778899aabbccddeeff102132435465768798a9bacbdcedfe0f";
+
+// A run of the game with its window found: the name it first showed.
+struct TitleRun {
+    Window m_window = 0;
+    std::string m_firstName;
+};
+
+TitleRun waitForWindow(const GameWindowClient& p_client)
+{
+    TitleRun run;
+    run.m_window = p_client.findWindow("Quorvantis", kWindowSeconds);
+    if (run.m_window != 0) {
+        run.m_firstName = p_client.windowName(run.m_window);
+    }
+    return run;
+}
+
+// Whether the shot shows the title background: its sky at the top.
+bool showsTitle(const WindowShot& p_shot)
+{
+    return p_shot.m_width == kWindowWidth && p_shot.m_height == kWindowHeight &&
+           p_shot.share(0, 0, kWindowWidth, 8, [](uint32_t p_rgb) {
+               return colorNear(p_rgb, demo::kMainScreenSkyTop, 12);
+           }) > 0.8;
+}
+
+// Waits for a shot for which p_test holds; the last shot taken.
+WindowShot waitForShot(const GameWindowClient& p_client, Window p_window, double p_seconds,
+                       const std::function<bool(const WindowShot&)>& p_test)
+{
+    WindowShot shot;
+    waitUntil(p_seconds, [&] {
+        shot = p_client.shot(p_window);
+        return p_test(shot);
+    });
+    return shot;
+}
+
+// The amber status panel under the title menu (a notice shown).
+bool showsStatusPanel(const WindowShot& p_shot)
+{
+    // Its lettering is amber (text colour 3) on the dark panel.
+    return p_shot.share(kEntryLeft, kStatusTop, kEntryWidth, 32, [](uint32_t p_rgb) {
+               return colorNear(p_rgb, 0xFFB040, 60);
+           }) > 0.01;
+}
+
+// Moves the title menu's selection from the first entry to p_index and
+// takes it.
+void chooseTitleEntry(const GameWindowClient& p_client, uint32_t p_index)
+{
+    for (uint32_t step = 0; step < p_index; ++step) {
+        p_client.pressKey(XK_Down);
+    }
+    p_client.pressKey(XK_Return);
+}
+
+// Watches a folder for what happens to one of its files.
+class FolderWatch {
+public:
+    explicit FolderWatch(const std::string& p_folder) : m_fd(inotify_init1(IN_NONBLOCK))
+    {
+        EXPECT_GE(inotify_add_watch(m_fd, p_folder.c_str(), IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO |
+                                                                IN_MOVED_FROM | IN_DELETE | IN_ATTRIB),
+                  0)
+            << p_folder;
+    }
+    ~FolderWatch() { close(m_fd); }
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
+
+    // The event masks seen so far for the name.
+    std::vector<uint32_t> eventsOf(const std::string& p_name)
+    {
+        drain();
+        std::vector<uint32_t> masks;
+        for (const auto& [name, mask] : m_events) {
+            if (name == p_name) {
+                masks.push_back(mask);
+            }
+        }
+        return masks;
+    }
+
+private:
+    void drain()
+    {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t got;
+        while ((got = read(m_fd, buffer, sizeof(buffer))) > 0) {
+            for (char* at = buffer; at < buffer + got;) {
+                const inotify_event* event = reinterpret_cast<const inotify_event*>(at);
+                m_events.emplace_back(event->len > 0 ? std::string(event->name) : std::string(), event->mask);
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+    }
+
+    int m_fd;
+    std::vector<std::pair<std::string, uint32_t>> m_events;
+};
+
+std::string settingsText(uint32_t p_master)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quorvantisSettings version=\"1\">\n"
+           "  <display mode=\"windowed\" width=\"0\" height=\"0\"/>\n"
+           "  <audio master=\"" +
+           std::to_string(p_master) + "\" sounds=\"100\" music=\"100\"/>\n</quorvantisSettings>\n";
+}
+
+bool hasTemporaryFile(const std::string& p_folder)
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(p_folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".tmp") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The largest magnitude of a WAV file's 32-bit float samples (OpenAL Soft's
+// wave output), -1 when it is no such file.
+double wavePeak(const std::string& p_path)
+{
+    const std::vector<uint8_t> bytes = readFile(p_path);
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0) {
+        return -1.0;
+    }
+    uint16_t format = 0;
+    uint16_t bits = 0;
+    double peak = -1.0;
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        uint32_t size = 0;
+        std::memcpy(&size, &bytes[at + 4], 4);
+        const size_t body = at + 8;
+        const size_t length = std::min<size_t>(size, bytes.size() - body);
+        if (std::memcmp(&bytes[at], "fmt ", 4) == 0 && length >= 16) {
+            std::memcpy(&format, &bytes[body], 2);
+            std::memcpy(&bits, &bytes[body + 14], 2);
+        } else if (std::memcmp(&bytes[at], "data", 4) == 0 && bits == 32) {
+            peak = 0.0;
+            for (size_t i = body; i + 4 <= body + length; i += 4) {
+                float sample = 0.0f;
+                std::memcpy(&sample, &bytes[i], 4);
+                peak = std::max(peak, double(std::fabs(sample)));
+            }
+        }
+        at = body + size + (size & 1);
+    }
+    return format == 3 || format == 0xFFFE ? peak : -1.0;
+}
+
+class GameEndToEndTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_display = gameXDisplayName();
+        if (m_display.empty()) {
+            GTEST_SKIP() << "Xvfb could not be started";
+        }
+        m_client = std::make_unique<GameWindowClient>(m_display);
+        ASSERT_TRUE(m_client->connected());
+        m_installation.writeWindowedSettings();
+    }
+
+    // The ERROR lines of the log other than the expected ones.
+    void expectNoUnexpectedErrors(const std::vector<std::string>& p_expected = {})
+    {
+        const std::vector<std::string> errors = unexpectedErrors(m_installation.logText(), p_expected);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    }
+
+    void removeIntroImages()
+    {
+        for (const char* name : {"intro_veldmorrick", "intro_amiga"}) {
+            std::filesystem::remove(m_installation.directory() + "gfx/screens/" + name + ".png");
+        }
+    }
+
+    std::string m_display;
+    std::unique_ptr<GameWindowClient> m_client;
+    GameInstallation m_installation;
+};
+
+// Without intro images the first frame is the title: its background, the
+// menu panel over it, the first entry's highlight and the lettering of the
+// labels; the caption gains the frame rate; the window has its icon; the
+// wave output carries the title music. Then Settings, Audio and Left twice
+// on the master volume (95, then 90): the settings file is replaced by a
+// rename each time (never written in place, no temporary file left). Ctrl+C ends the game with
+// status 0.
+TEST_F(GameEndToEndTest, TitleRegionsCaptionIconMusicThenAudioSettingsAndCtrlC)
+{
+    removeIntroImages();
+    const std::string wave = m_installation.home() + "/mix.wav";
+    const std::string configuration = m_installation.home() + "/alsoft.conf";
+    const std::string text = "[general]\ndrivers=wave\n[wave]\nfile=" + wave + "\n";
+    writeFile(configuration, std::vector<uint8_t>(text.begin(), text.end()));
+    chmod(configuration.c_str(), 0644);
+    if (geteuid() == 0) {
+        EXPECT_EQ(chown(configuration.c_str(), kGameUser, kGameGroup), 0);
+    }
+    GameRunOptions options;
+    options.m_openALConfiguration = configuration;
+    GameProcess game(m_installation, m_display, options);
+    ASSERT_TRUE(game.started());
+    const TitleRun run = waitForWindow(*m_client);
+    ASSERT_NE(run.m_window, 0u) << game.output();
+    EXPECT_EQ(run.m_firstName, "Quorvantis");
+
+    // The first frame that shows anything shows the title.
+    const WindowShot first = waitForShot(*m_client, run.m_window, 60.0, [](const WindowShot& p_shot) {
+        return p_shot.share(0, 0, p_shot.m_width, p_shot.m_height, [](uint32_t p_rgb) {
+                   return p_rgb == 0xFFFFFF || p_rgb == 0;
+               }) < 0.5;
+    });
+    ASSERT_TRUE(showsTitle(first)) << game.output();
+    // The panel's dark fill against the purple plain beside it.
+    const auto panelLike = [](uint32_t p_rgb) {
+        return ((p_rgb >> 16) & 0xFF) < 40 && ((p_rgb >> 8) & 0xFF) >= ((p_rgb >> 16) & 0xFF);
+    };
+    EXPECT_GT(first.share(kPanelLeft + 3, 480, 10, 150, panelLike), 0.8);
+    EXPECT_LT(first.share(kPanelLeft - 60, 480, 40, 150, panelLike), 0.2);
+    // Entry 0's highlight, left of its centred label.
+    EXPECT_GT(first.share(kEntryLeft + 10, kEntryTop + 4, 60, kEntryHeight - 8,
+                          [](uint32_t p_rgb) { return colorNear(p_rgb, 0x112E3A, 14); }),
+              0.8);
+    // The selected label in cyan lettering, the next one in near white.
+    EXPECT_GT(first.share(kEntryLeft, kEntryTop, kEntryWidth, kEntryHeight,
+                          [](uint32_t p_rgb) { return colorNear(p_rgb, 0x61D4FF, 40); }),
+              0.01);
+    EXPECT_GT(first.share(kEntryLeft, kEntryTop + kEntryStep, kEntryWidth, kEntryHeight,
+                          [](uint32_t p_rgb) { return colorNear(p_rgb, 0xEBF7FF, 30); }),
+              0.01);
+    EXPECT_FALSE(showsStatusPanel(first));
+
+    const std::regex caption("Quorvantis \\(FPS: [1-9][0-9]*\\)");
+    EXPECT_TRUE(waitUntil(15.0, [&] { return std::regex_match(m_client->windowName(run.m_window), caption); }))
+        << m_client->windowName(run.m_window);
+    EXPECT_TRUE(m_client->hasIcon(run.m_window));
+
+    // Settings (entry 3), Audio (entry 1), Left on the master volume.
+    m_client->focus(run.m_window);
+    chooseTitleEntry(*m_client, 3);
+    chooseTitleEntry(*m_client, 1);
+    const std::string folder = m_installation.userData();
+    FolderWatch watch(folder);
+    for (uint32_t master : {95u, 90u}) {
+        m_client->pressKey(XK_Left);
+        std::string saved;
+        EXPECT_TRUE(waitUntil(10.0, [&] {
+            const std::vector<uint8_t> bytes = readFile(folder + "settings.xml");
+            saved.assign(bytes.begin(), bytes.end());
+            return saved == settingsText(master);
+        })) << master << ":\n" << saved;
+        const std::vector<uint32_t> events = watch.eventsOf("settings.xml");
+        ASSERT_FALSE(events.empty()) << master;
+        for (uint32_t mask : events) {
+            EXPECT_EQ(mask, uint32_t(IN_MOVED_TO)) << master;
+        }
+        EXPECT_FALSE(hasTemporaryFile(folder));
+    }
+
+    m_client->pressKey(XK_c, true);
+    EXPECT_EQ(game.waitForExit(kExitSeconds), 0) << game.output();
+    EXPECT_EQ(game.output().find("LeakSanitizer"), std::string::npos) << game.output();
+    EXPECT_GT(wavePeak(wave), 0.01) << "the title music plays";
+    expectNoUnexpectedErrors();
+}
+
+// The intro screens, each with its colour key and the pointer hidden; the
+// title after about 5 + 8 s; Quit ends the game with status 0.
+TEST_F(GameEndToEndTest, IntroScreensThenTitleThenQuit)
+{
+    GameProcess game(m_installation, m_display);
+    const TitleRun run = waitForWindow(*m_client);
+    ASSERT_NE(run.m_window, 0u) << game.output();
+    m_client->focus(run.m_window);
+    // Each screen's time starts with the frame that first presents it; the
+    // first frame of all (the device's first pipelines, under the
+    // sanitizers on lavapipe) takes seconds of the first screen's 5, so
+    // only the second screen's 8 s are timed closely.
+    std::chrono::steady_clock::time_point shown[3];
+    for (uint32_t intro = 0; intro < 2; ++intro) {
+        const auto keyShown = [intro](const WindowShot& p_shot) {
+            for (const demo::ColorKey& key : demo::kIntroKeys[intro]) {
+                if (p_shot.m_width != kWindowWidth ||
+                    p_shot.share(key.m_x + 8, key.m_y + 8, key.m_width - 16, key.m_height - 16,
+                                 [&](uint32_t p_rgb) { return colorNear(p_rgb, key.m_color, 24); }) < 0.9) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        const WindowShot shot = waitForShot(*m_client, run.m_window, intro == 0 ? 60.0 : 12.0, keyShown);
+        ASSERT_TRUE(keyShown(shot)) << "intro " << intro << " " << game.output();
+        shown[intro] = std::chrono::steady_clock::now();
+        EXPECT_TRUE(m_client->pointerHidden()) << intro;
+    }
+    waitForShot(*m_client, run.m_window, 16.0, showsTitle);
+    shown[2] = std::chrono::steady_clock::now();
+    const auto seconds = [&](int p_from, int p_to) {
+        return std::chrono::duration<double>(shown[p_to] - shown[p_from]).count();
+    };
+    EXPECT_LT(seconds(0, 1), 6.0);
+    EXPECT_GT(seconds(1, 2), 6.0);
+    EXPECT_LT(seconds(1, 2), 10.0);
+    EXPECT_LT(seconds(0, 2), 15.5);
+    ASSERT_TRUE(showsTitle(m_client->shot(run.m_window)));
+    EXPECT_FALSE(m_client->pointerHidden());
+    chooseTitleEntry(*m_client, 5);
+    EXPECT_EQ(game.waitForExit(kExitSeconds), 0) << game.output();
+    EXPECT_EQ(game.output().find("LeakSanitizer"), std::string::npos) << game.output();
+    expectNoUnexpectedErrors();
+}
+
+// "New game" without a checkpoint writes campaign.sav by a rename only: 76
+// bytes, level 1 at 75 health, 75 shields and 1000 energy, its digest right
+// under an outside HMAC-SHA1. The level cannot be imported yet: the run
+// ends with that error and status 1.
+TEST_F(GameEndToEndTest, NewGameWritesTheCheckpointThenEndsAtTheLevelImport)
+{
+    removeIntroImages();
+    GameRunOptions options;
+    options.m_environment = {std::string("QUORVANTIS_CHECKPOINT_KEY=") + kCheckpointKey};
+    std::filesystem::create_directories(m_installation.userData());
+    FolderWatch watch(m_installation.userData());
+    GameProcess game(m_installation, m_display, options);
+    const TitleRun run = waitForWindow(*m_client);
+    ASSERT_NE(run.m_window, 0u) << game.output();
+    waitForShot(*m_client, run.m_window, 60.0, showsTitle);
+    m_client->focus(run.m_window);
+    chooseTitleEntry(*m_client, 0);
+    EXPECT_EQ(game.waitForExit(60.0), 1) << game.output();
+    EXPECT_NE(game.output().find("Unable to import level 1 from GLD format"), std::string::npos) << game.output();
+
+    const std::string path = m_installation.userData() + "campaign.sav";
+    const std::vector<uint8_t> bytes = readFile(path);
+    ASSERT_EQ(bytes.size(), 76u);
+    const std::vector<uint32_t> events = watch.eventsOf("campaign.sav");
+    ASSERT_FALSE(events.empty());
+    for (uint32_t mask : events) {
+        EXPECT_EQ(mask, uint32_t(IN_MOVED_TO));
+    }
+    EXPECT_FALSE(hasTemporaryFile(m_installation.userData()));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), std::string("QRV\x04", 4));
+    auto field = [&](size_t p_offset) {
+        uint32_t value = 0;
+        std::memcpy(&value, &bytes[p_offset], 4);
+        return value;
+    };
+    EXPECT_EQ(field(16), 1u) << "one record";
+    EXPECT_EQ(field(20), 1u) << "level";
+    EXPECT_EQ(field(24), 75u) << "health";
+    EXPECT_EQ(field(28), 75u) << "shields";
+    EXPECT_EQ(field(32), 1000u) << "energy";
+    EXPECT_EQ(field(44), 1u) << "owned weapons";
+
+    TemporaryDirectory output("vek_game_hmac");
+    const ToolResult digest = runTool(
+        {"/usr/bin/python3", "-c",
+         "import hmac, hashlib, sys; d = open(sys.argv[1], 'rb').read(); "
+         "print(hmac.new(bytes.fromhex(sys.argv[2]), d[:-20], hashlib.sha1).digest() == d[-20:])",
+         path, kCheckpointKey},
+        output);
+    EXPECT_EQ(digest.m_output, "True\n") << digest.m_output;
+    expectNoUnexpectedErrors({"Unable to import level 1 from GLD format"});
+}
+
+// A damaged checkpoint shows the title menu's status panel; the close
+// button ends the game with status 0.
+TEST_F(GameEndToEndTest, DamagedCheckpointShowsTheStatusPanelThenTheCloseButtonEndsTheGame)
+{
+    removeIntroImages();
+    std::vector<uint8_t> damaged(76, 0x5A);
+    std::memcpy(damaged.data(), "QRV\x04", 4);
+    m_installation.writeUserFile("campaign.sav", damaged);
+    GameProcess game(m_installation, m_display);
+    const TitleRun run = waitForWindow(*m_client);
+    ASSERT_NE(run.m_window, 0u) << game.output();
+    const WindowShot shot = waitForShot(*m_client, run.m_window, 60.0, showsTitle);
+    EXPECT_TRUE(showsStatusPanel(shot));
+    m_client->requestClose(run.m_window);
+    EXPECT_EQ(game.waitForExit(kExitSeconds), 0) << game.output();
+    EXPECT_EQ(readFile(m_installation.userData() + "campaign.sav"), damaged) << "a damaged file is kept";
+    expectNoUnexpectedErrors();
+}
+
+// With "--opengl" (llvmpipe) the game reaches the title too; a checkpoint
+// path that is a directory gives the status panel ("Checkpoint storage is
+// unavailable") and nothing else; Quit ends the game with status 0.
+TEST_F(GameEndToEndTest, OpenGLReachesTheTitleWithTheStorageNoticeThenQuit)
+{
+    removeIntroImages();
+    std::filesystem::create_directories(m_installation.userData() + "campaign.sav");
+    if (geteuid() == 0) {
+        EXPECT_EQ(chown((m_installation.userData() + "campaign.sav").c_str(), kGameUser, kGameGroup), 0);
+    }
+    GameRunOptions options;
+    options.m_arguments = {"--opengl"};
+    GameProcess game(m_installation, m_display, options);
+    const TitleRun run = waitForWindow(*m_client);
+    ASSERT_NE(run.m_window, 0u) << game.output();
+    const WindowShot shot = waitForShot(*m_client, run.m_window, 60.0, showsTitle);
+    ASSERT_TRUE(showsTitle(shot)) << game.output();
+    EXPECT_TRUE(showsStatusPanel(shot));
+    EXPECT_NE(m_installation.logText().find("Selected GPU rendering (OpenGL)"), std::string::npos);
+    m_client->focus(run.m_window);
+    chooseTitleEntry(*m_client, 5);
+    EXPECT_EQ(game.waitForExit(kExitSeconds), 0) << game.output();
+    EXPECT_EQ(game.output().find("LeakSanitizer"), std::string::npos) << game.output();
+    EXPECT_TRUE(std::filesystem::is_directory(m_installation.userData() + "campaign.sav"));
+    expectNoUnexpectedErrors();
+}
+
+// A required sound missing ends the start-up with its assertion and
+// status 1, before any window is needed.
+TEST_F(GameEndToEndTest, MissingTeleportationSoundEndsTheStartUp)
+{
+    std::filesystem::remove(m_installation.directory() + "sfx/sounds/teleportation.ogg");
+    GameProcess game(m_installation, m_display);
+    EXPECT_EQ(game.waitForExit(60.0), 1) << game.output();
+    EXPECT_NE(game.output().find("assert(soundEffects[4] != NULL)"), std::string::npos) << game.output();
+    EXPECT_NE(m_installation.logText().find("Unable to load audio track from: " + m_installation.directory() +
+                                            "sfx/sounds/teleportation.ogg"),
+              std::string::npos)
+        << m_installation.logText();
+    expectNoUnexpectedErrors({"assert(soundEffects[4] != NULL)"});
+}
+
+}  // namespace test_game_end_to_end

@@ -1,0 +1,87 @@
+// The window callbacks' record of the input between frames.
+#include <gtest/gtest.h>
+
+#include "game/shell/quorvantis_input_callbacks.h"
+
+namespace test_input_callbacks {
+
+using quorvantis::GameState;
+
+TEST(InputCallbacksTest, LeftPressesWithoutReleaseGiveOneEdgeAndTwoClicks)
+{
+    GameState state;
+    quorvantis::onMouseButtonDown(state, true, false, 10, 20);
+    EXPECT_TRUE(state.m_input.m_leftButtonPressed);
+    EXPECT_TRUE(state.m_input.m_leftButtonClicked);
+    state.m_input.m_leftButtonPressed = false;
+    state.m_input.m_leftButtonClicked = false;
+    // The release was lost.
+    quorvantis::onMouseButtonDown(state, true, false, 30, 40);
+    EXPECT_FALSE(state.m_input.m_leftButtonPressed);
+    EXPECT_TRUE(state.m_input.m_leftButtonClicked);
+    EXPECT_EQ(vek::Vector2<float>(30, 40), state.m_input.m_clickPosition);
+    EXPECT_TRUE(state.m_input.m_leftButtonDown);
+    EXPECT_FALSE(state.m_input.m_rightButtonDown);
+
+    quorvantis::onMouseButtonUp(state, true, false);
+    EXPECT_FALSE(state.m_input.m_leftButtonDown);
+    quorvantis::onMouseButtonDown(state, true, false, 0, 0);
+    EXPECT_TRUE(state.m_input.m_leftButtonPressed);
+}
+
+TEST(InputCallbacksTest, BothButtonsInOneEventSetAndClearBoth)
+{
+    GameState state;
+    quorvantis::onMouseButtonDown(state, true, true, 5, 6);
+    EXPECT_TRUE(state.m_input.m_leftButtonDown);
+    EXPECT_TRUE(state.m_input.m_rightButtonDown);
+    quorvantis::onMouseButtonUp(state, false, true);
+    EXPECT_TRUE(state.m_input.m_leftButtonDown);
+    EXPECT_FALSE(state.m_input.m_rightButtonDown);
+    quorvantis::onMouseButtonUp(state, true, true);
+    EXPECT_FALSE(state.m_input.m_leftButtonDown);
+    // Only the left button clicks.
+    GameState right;
+    quorvantis::onMouseButtonDown(right, false, true, 5, 6);
+    EXPECT_FALSE(right.m_input.m_leftButtonClicked);
+    EXPECT_EQ(vek::Vector2<float>(0, 0), right.m_input.m_clickPosition);
+}
+
+TEST(InputCallbacksTest, KeysSetFireAndTheEndScreensAnyKey)
+{
+    struct Case {
+        int32_t m_gameState;
+        uint32_t m_key;
+        bool m_fire;
+        bool m_anyKey;
+    };
+    const Case cases[] = {
+        {quorvantis::GAME_STATE_CAMPAIGN_COMPLETE, 70, true, true},
+        {quorvantis::GAME_STATE_CAMPAIGN_COMPLETE, 13, false, true},
+        {quorvantis::GAME_STATE_PLAY, 70, true, false},
+        {quorvantis::GAME_STATE_PLAY, 65, false, false},
+        {quorvantis::GAME_STATE_TITLE, 27, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.m_gameState << " key " << c.m_key);
+        GameState state;
+        state.m_gameState = c.m_gameState;
+        quorvantis::onKeyDown(state, c.m_key);
+        EXPECT_EQ(c.m_fire, state.m_input.m_fireKeyPressed);
+        EXPECT_EQ(c.m_anyKey, state.m_input.m_anyKeyPressed);
+        EXPECT_FALSE(state.m_quitRequested);
+    }
+}
+
+TEST(InputCallbacksTest, PointerIsReplacedAndCloseQuits)
+{
+    GameState state;
+    quorvantis::onPointerMoved(state, 100, 200);
+    quorvantis::onPointerMoved(state, 7, -3);
+    EXPECT_EQ(vek::Vector2<float>(7, -3), state.m_input.m_pointerPosition);
+    EXPECT_TRUE(state.m_input.m_pointerMoved);
+    quorvantis::onCloseRequested(state);
+    EXPECT_TRUE(state.m_quitRequested);
+}
+
+}  // namespace test_input_callbacks

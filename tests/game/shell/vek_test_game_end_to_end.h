@@ -1,0 +1,544 @@
+// The end-to-end harness of the game: the executable and the demo data
+// copied into a temporary folder with a home for the player, the game run
+// on a private X server (lavapipe, OpenAL Soft's null or wave output) as an
+// ordinary user when the tests run as the superuser, and an Xlib client that
+// finds its window by name, gives it the focus, presses keys, clicks and
+// takes screenshots. Every wait is bounded; a game still running at the end
+// is killed. The program paths come from the test's .cmake file
+// (QUORVANTIS_GAME_PROGRAM, QUORVANTIS_DEMO_DATA_PROGRAM and the two leak
+// suppression files).
+#ifndef VEK_TEST_GAME_END_TO_END_H
+#define VEK_TEST_GAME_END_TO_END_H
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/vek_test_game_x_server.h"
+#include "vek_common/os/vek_test_outside_tools.h"
+#include "vek_test_platform_files.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
+#include <X11/keysym.h>
+
+namespace vek_test {
+
+// The user the game runs as under the superuser (nobody).
+inline constexpr uid_t kGameUser = 65534;
+inline constexpr gid_t kGameGroup = 65534;
+
+inline void pauseFor(int p_milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(p_milliseconds));
+}
+
+// Polls p_done every 50 ms for at most p_seconds; its last answer.
+inline bool waitUntil(double p_seconds, const std::function<bool()>& p_done)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(p_seconds);
+    while (!p_done()) {
+        if (std::chrono::steady_clock::now() >= end) {
+            return p_done();
+        }
+        pauseFor(50);
+    }
+    return true;
+}
+
+// The executable, its OpenAL link and the demo data in a temporary folder,
+// and an empty home for the player (the game makes its folders there),
+// which belongs to the game's user when the tests run as the superuser.
+class GameInstallation {
+public:
+    GameInstallation() : m_folder("vek_game_install"), m_home("vek_game_home")
+    {
+        chmod(m_folder.path().c_str(), 0755);
+        const std::string program = m_folder.file("quorvantis");
+        std::error_code error;
+        std::filesystem::create_hard_link(QUORVANTIS_GAME_PROGRAM, program, error);
+        if (error) {
+            error.clear();
+            std::filesystem::copy_file(QUORVANTIS_GAME_PROGRAM, program, error);
+        }
+        EXPECT_FALSE(error) << error.message();
+        const std::string openAL = std::filesystem::path(QUORVANTIS_GAME_PROGRAM).parent_path() / "libopenal.so";
+        const std::filesystem::path library = std::filesystem::read_symlink(openAL, error);
+        if (!error) {
+            std::filesystem::create_symlink(library, m_folder.file("libopenal.so"), error);
+        }
+        EXPECT_FALSE(error) << openAL << ": " << error.message();
+        std::filesystem::copy(demoData(), m_folder.path(), std::filesystem::copy_options::recursive, error);
+        EXPECT_FALSE(error) << error.message();
+        if (geteuid() == 0) {
+            giveToGameUser(m_home.path());
+        }
+    }
+
+    // The game's folder (its resources directory), ending with '/'.
+    std::string directory() const { return m_folder.directory(); }
+    std::string program() const { return m_folder.file("quorvantis"); }
+    std::string home() const { return m_home.path(); }
+    // The game's user data directory, ending with '/'.
+    std::string userData() const { return m_home.path() + "/.config/Veldmorrick/Quorvantis/"; }
+
+    // settings.xml for windowed play at the desktop size, the volumes full
+    // (the folders made and given to the game's user).
+    void writeWindowedSettings() const
+    {
+        const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quorvantisSettings version=\"1\">\n"
+                                 "  <display mode=\"windowed\" width=\"0\" height=\"0\"/>\n"
+                                 "  <audio master=\"100\" sounds=\"100\" music=\"100\"/>\n</quorvantisSettings>\n";
+        writeUserFile("settings.xml", std::vector<uint8_t>(text.begin(), text.end()));
+    }
+
+    // A file of the user data directory, owned by the game's user.
+    void writeUserFile(const std::string& p_name, const std::vector<uint8_t>& p_bytes) const
+    {
+        std::filesystem::create_directories(userData());
+        writeFile(userData() + p_name, p_bytes);
+        if (geteuid() == 0) {
+            giveToGameUser(m_home.file(".config"));
+        }
+    }
+
+    // Everything the game logged, in file order of its log folder.
+    std::string logText() const
+    {
+        std::string text;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(userData() + "log", error)) {
+            const std::vector<uint8_t> bytes = readFile(entry.path().string());
+            text.append(bytes.begin(), bytes.end());
+        }
+        return text;
+    }
+
+private:
+    // The demo data, generated once for the test program.
+    static std::string demoData()
+    {
+        static TemporaryDirectory s_data("vek_game_demo_data");
+        static bool s_generated = false;
+        if (!s_generated) {
+            s_generated = true;
+            TemporaryDirectory output("vek_game_generator");
+            const ToolResult data = runTool({QUORVANTIS_DEMO_DATA_PROGRAM, s_data.path()}, output);
+            EXPECT_EQ(data.m_status, 0) << data.m_output;
+        }
+        return s_data.path();
+    }
+
+    static void giveToGameUser(const std::string& p_path)
+    {
+        std::error_code error;
+        EXPECT_EQ(chown(p_path.c_str(), kGameUser, kGameGroup), 0) << p_path;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(p_path, error)) {
+            EXPECT_EQ(lchown(entry.path().c_str(), kGameUser, kGameGroup), 0) << entry.path();
+        }
+    }
+
+    TemporaryDirectory m_folder;
+    TemporaryDirectory m_home;
+};
+
+struct GameRunOptions {
+    std::vector<std::string> m_arguments;
+    // An ALSOFT_CONF file that sends the mix to a WAV file (else the null
+    // output).
+    std::string m_openALConfiguration;
+    // NAME=VALUE entries added to the environment.
+    std::vector<std::string> m_environment;
+};
+
+// One run of the installed game on a display: started at construction (in
+// its folder, with a clean environment), killed at destruction when still
+// running. Standard output and error go to a file.
+class GameProcess {
+public:
+    GameProcess(const GameInstallation& p_installation, const std::string& p_display,
+                const GameRunOptions& p_options = GameRunOptions())
+        : m_output("vek_game_output")
+    {
+        std::vector<std::string> environment = {
+            "PATH=/usr/bin:/bin",
+            "HOME=" + p_installation.home(),
+            "DISPLAY=" + p_display,
+            "VK_ICD_FILENAMES=" + lavapipeIcdFile(),
+            "LSAN_OPTIONS=suppressions=" + leakSuppressions(),
+            "LD_PRELOAD=" + preloadedLibraries(),
+        };
+        if (p_options.m_openALConfiguration.empty()) {
+            environment.push_back("ALSOFT_DRIVERS=null");
+        } else {
+            environment.push_back("ALSOFT_CONF=" + p_options.m_openALConfiguration);
+        }
+        environment.insert(environment.end(), p_options.m_environment.begin(), p_options.m_environment.end());
+        std::vector<std::string> arguments;
+        if (geteuid() == 0) {
+            arguments = {"/usr/bin/setpriv", "--reuid=" + std::to_string(kGameUser),
+                         "--regid=" + std::to_string(kGameGroup), "--clear-groups"};
+        }
+        arguments.push_back(p_installation.program());
+        arguments.insert(arguments.end(), p_options.m_arguments.begin(), p_options.m_arguments.end());
+        start(p_installation.directory(), arguments, environment);
+    }
+    ~GameProcess()
+    {
+        if (running()) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    bool started() const { return m_pid > 0; }
+    bool running()
+    {
+        if (m_pid <= 0 || m_exited) {
+            return false;
+        }
+        int status = 0;
+        if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+            m_exited = true;
+            m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        return !m_exited;
+    }
+    // The exit status once it ended within p_seconds; -1 when it did not (it
+    // is killed then).
+    int waitForExit(double p_seconds)
+    {
+        if (!waitUntil(p_seconds, [this] { return !running(); })) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+            m_exited = true;
+            m_status = -1;
+        }
+        return m_status;
+    }
+    std::string output() const
+    {
+        const std::vector<uint8_t> bytes = readFile(m_output.file("output.txt"));
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+private:
+    // The leak checker's suppressions of both devices' drivers in one file.
+    std::string leakSuppressions() const
+    {
+        std::vector<uint8_t> both = readFile(QUORVANTIS_VULKAN_LSAN_SUPPRESSIONS);
+        const std::vector<uint8_t> openGL = readFile(QUORVANTIS_OPENGL_LSAN_SUPPRESSIONS);
+        both.push_back('\n');
+        both.insert(both.end(), openGL.begin(), openGL.end());
+        const std::string path = m_output.file("lsan_suppressions.txt");
+        writeFile(path, both);
+        chmod(path.c_str(), 0644);
+        chmod(m_output.path().c_str(), 0755);
+        return path;
+    }
+
+    // The driver libraries the suppressions name, loaded with the game so
+    // that they stay mapped (and their frames named) until the leak check.
+    static std::string preloadedLibraries()
+    {
+        std::string list;
+        for (const char* file : {QUORVANTIS_VULKAN_LSAN_SUPPRESSIONS, QUORVANTIS_OPENGL_LSAN_SUPPRESSIONS}) {
+            const std::vector<uint8_t> bytes = readFile(file);
+            std::istringstream lines(std::string(bytes.begin(), bytes.end()));
+            std::string line;
+            while (std::getline(lines, line)) {
+                if (line.compare(0, 5, "leak:") != 0 || line.find(".so") == std::string::npos) {
+                    continue;
+                }
+                const std::string name = line.substr(5);
+                for (const std::string& path : {systemLibraryFile(name.c_str()), systemLibraryFile(("dri/" + name).c_str())}) {
+                    if (access(path.c_str(), R_OK) == 0) {
+                        list += (list.empty() ? "" : ":") + path;
+                        break;
+                    }
+                }
+            }
+        }
+        return list;
+    }
+
+    void start(const std::string& p_folder, const std::vector<std::string>& p_arguments,
+               const std::vector<std::string>& p_environment)
+    {
+        const std::string outputPath = m_output.file("output.txt");
+        std::vector<char*> argv;
+        for (const std::string& argument : p_arguments) {
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        }
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (const std::string& entry : p_environment) {
+            envp.push_back(const_cast<char*>(entry.c_str()));
+        }
+        envp.push_back(nullptr);
+        m_pid = fork();
+        if (m_pid == 0) {
+            const int input = open("/dev/null", O_RDONLY);
+            const int output = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (input < 0 || output < 0 || chdir(p_folder.c_str()) != 0) {
+                _exit(126);
+            }
+            dup2(input, 0);
+            dup2(output, 1);
+            dup2(output, 2);
+            execve(argv[0], argv.data(), envp.data());
+            _exit(127);
+        }
+    }
+
+    TemporaryDirectory m_output;
+    pid_t m_pid = -1;
+    bool m_exited = false;
+    int m_status = -1;
+};
+
+// An RGB screenshot of a window.
+struct WindowShot {
+    uint32_t m_width = 0;
+    uint32_t m_height = 0;
+    std::vector<uint32_t> m_pixels;  // 0xRRGGBB, rows top down
+
+    uint32_t at(uint32_t p_x, uint32_t p_y) const { return m_pixels[size_t(p_y) * m_width + p_x]; }
+    // The share of the rectangle's pixels for which p_test holds.
+    double share(uint32_t p_x, uint32_t p_y, uint32_t p_w, uint32_t p_h,
+                 const std::function<bool(uint32_t)>& p_test) const
+    {
+        uint64_t hits = 0;
+        for (uint32_t y = p_y; y < p_y + p_h && y < m_height; ++y) {
+            for (uint32_t x = p_x; x < p_x + p_w && x < m_width; ++x) {
+                hits += p_test(at(x, y)) ? 1 : 0;
+            }
+        }
+        return p_w * p_h == 0 ? 0.0 : double(hits) / double(uint64_t(p_w) * p_h);
+    }
+};
+
+// Each channel within p_tolerance.
+inline bool colorNear(uint32_t p_rgb, uint32_t p_expected, int p_tolerance)
+{
+    for (int shift : {16, 8, 0}) {
+        const int difference = int((p_rgb >> shift) & 0xFF) - int((p_expected >> shift) & 0xFF);
+        if (difference > p_tolerance || difference < -p_tolerance) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The harness's own connection to the game's X server.
+class GameWindowClient {
+public:
+    explicit GameWindowClient(const std::string& p_display) : m_display(XOpenDisplay(p_display.c_str())) {}
+    ~GameWindowClient()
+    {
+        if (m_display != nullptr) {
+            XCloseDisplay(m_display);
+        }
+    }
+    GameWindowClient(const GameWindowClient&) = delete;
+    GameWindowClient& operator=(const GameWindowClient&) = delete;
+
+    bool connected() const { return m_display != nullptr; }
+
+    // The WM_NAME of a window, empty without one.
+    std::string windowName(Window p_window) const
+    {
+        char* name = nullptr;
+        std::string text;
+        if (XFetchName(m_display, p_window, &name) != 0 && name != nullptr) {
+            text = name;
+            XFree(name);
+        }
+        return text;
+    }
+
+    // A mapped top-level window whose name starts with p_prefix, waiting at
+    // most p_seconds; 0 when none came.
+    Window findWindow(const std::string& p_prefix, double p_seconds) const
+    {
+        Window found = 0;
+        waitUntil(p_seconds, [&] {
+            Window root = 0, parent = 0;
+            Window* children = nullptr;
+            unsigned int count = 0;
+            if (XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count) == 0) {
+                return false;
+            }
+            for (unsigned int i = 0; i < count && found == 0; ++i) {
+                XWindowAttributes attributes;
+                if (windowName(children[i]).compare(0, p_prefix.size(), p_prefix) == 0 &&
+                    XGetWindowAttributes(m_display, children[i], &attributes) != 0 &&
+                    attributes.map_state == IsViewable) {
+                    found = children[i];
+                }
+            }
+            if (children != nullptr) {
+                XFree(children);
+            }
+            return found != 0;
+        });
+        return found;
+    }
+
+    // The window's size (0 x 0 when it is gone).
+    std::pair<uint32_t, uint32_t> size(Window p_window) const
+    {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(m_display, p_window, &attributes) == 0) {
+            return {0, 0};
+        }
+        return {uint32_t(attributes.width), uint32_t(attributes.height)};
+    }
+
+    // There being no window manager, the harness gives the focus itself;
+    // the pointer goes to the window's middle.
+    void focus(Window p_window) const
+    {
+        XSetInputFocus(m_display, p_window, RevertToParent, CurrentTime);
+        const auto [width, height] = size(p_window);
+        XWarpPointer(m_display, 0, p_window, 0, 0, 0, 0, int(width / 2), int(height / 2));
+        XSync(m_display, False);
+    }
+
+    // Presses and releases a key (with Control held when asked), holding it
+    // for several frames of the game (which reads held keys once a frame)
+    // and leaving as long before the next one.
+    void pressKey(KeySym p_key, bool p_control = false, int p_holdMilliseconds = 400) const
+    {
+        const KeyCode control = XKeysymToKeycode(m_display, XK_Control_L);
+        const KeyCode code = XKeysymToKeycode(m_display, p_key);
+        if (p_control) {
+            XTestFakeKeyEvent(m_display, control, True, 0);
+        }
+        XTestFakeKeyEvent(m_display, code, True, 0);
+        XSync(m_display, False);
+        pauseFor(p_holdMilliseconds);
+        XTestFakeKeyEvent(m_display, code, False, 0);
+        if (p_control) {
+            XTestFakeKeyEvent(m_display, control, False, 0);
+        }
+        XSync(m_display, False);
+        pauseFor(p_holdMilliseconds);
+    }
+
+    // The window's pixels, or an empty shot.
+    WindowShot shot(Window p_window) const
+    {
+        WindowShot result;
+        const auto [width, height] = size(p_window);
+        if (width == 0 || height == 0) {
+            return result;
+        }
+        XImage* image = XGetImage(m_display, p_window, 0, 0, width, height, AllPlanes, ZPixmap);
+        if (image == nullptr) {
+            return result;
+        }
+        result.m_width = width;
+        result.m_height = height;
+        result.m_pixels.resize(size_t(width) * height);
+        for (uint32_t y = 0; y < height; ++y) {
+            for (uint32_t x = 0; x < width; ++x) {
+                result.m_pixels[size_t(y) * width + x] = uint32_t(XGetPixel(image, int(x), int(y))) & 0xFFFFFF;
+            }
+        }
+        XDestroyImage(image);
+        return result;
+    }
+
+    // Whether the window carries a _NET_WM_ICON with at least one image.
+    bool hasIcon(Window p_window) const
+    {
+        const Atom icon = XInternAtom(m_display, "_NET_WM_ICON", False);
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        const bool read = XGetWindowProperty(m_display, p_window, icon, 0, 1 << 20, False, XA_CARDINAL, &type, &format,
+                                             &count, &after, &data) == Success;
+        if (data != nullptr) {
+            XFree(data);
+        }
+        return read && type == XA_CARDINAL && format == 32 && count > 2;
+    }
+
+    // Whether the cursor over the window shows no pixel (the pointer in
+    // the window's middle).
+    bool pointerHidden() const
+    {
+        XFixesCursorImage* cursor = XFixesGetCursorImage(m_display);
+        if (cursor == nullptr) {
+            return false;
+        }
+        bool blank = true;
+        for (int i = 0; i < int(cursor->width) * int(cursor->height); ++i) {
+            blank = blank && (cursor->pixels[i] >> 24) == 0;
+        }
+        XFree(cursor);
+        return blank;
+    }
+
+    // What a window manager sends for the close button.
+    void requestClose(Window p_window) const
+    {
+        XEvent event = {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = p_window;
+        event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = long(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(m_display, p_window, False, NoEventMask, &event);
+        XSync(m_display, False);
+    }
+
+private:
+    Display* m_display;
+};
+
+// The ERROR lines of a log that contain none of the expected texts.
+inline std::vector<std::string> unexpectedErrors(const std::string& p_log, const std::vector<std::string>& p_expected)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < p_log.size()) {
+        size_t end = p_log.find('\n', start);
+        end = end == std::string::npos ? p_log.size() : end;
+        const std::string line = p_log.substr(start, end - start);
+        bool expected = line.find("] ERROR ") == std::string::npos;
+        for (const std::string& text : p_expected) {
+            expected = expected || line.find(text) != std::string::npos;
+        }
+        if (!expected) {
+            lines.push_back(line);
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace vek_test
+
+#endif

@@ -1,0 +1,53 @@
+// quorvantis_demo_data DIRECTORY: writes the game's demo start-up files
+// below DIRECTORY (the game's resources directory, the folder of its
+// executable). Status 0 when every file is written, 1 on a failure, 2 for
+// a wrong command line.
+#include "tools/demo_data/quorvantis_demo_data.h"
+#include "vek_common/app/vek_application_data.h"
+#include "vek_common/base/vek_log.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_common/vek_common_initialize.h"
+#include "vek_core/vek_core_initialize.h"
+#include "vek_lib_oggVorbis/vek_lib_oggVorbis_initialize.h"
+#include "vek_picture/vek_picture_initialize.h"
+#include "vek_sample/vek_sample_initialize.h"
+#include "vek_system/vek_system_initialize.h"
+
+#include <cstdio>
+#include <string>
+
+int main(int p_argc, char** p_argv)
+{
+    if (p_argc != 2 || p_argv[1][0] == '\0') {
+        std::fprintf(stderr, "usage: %s RESOURCES_DIRECTORY\n", p_argc > 0 ? p_argv[0] : "quorvantis_demo_data");
+        return 2;
+    }
+    std::string directory(p_argv[1]);
+    if (directory.back() != '/') {
+        directory += '/';
+    }
+    // Warnings and errors go to the standard output (no log file).
+    vek::ApplicationData* data = new vek::ApplicationData(1, 0);
+    data->setLogDirectory(vek::String("/dev/null/"));
+    vek_setApplicationData(data);
+    vek_setLogLevel(vek::LOG_LEVEL_WARN);
+    data->m_commonInitialize = &vek::commonInitialize;
+    data->m_coreInitialize = &vek::coreInitialize;
+    data->m_pictureInitialize = &vek::pictureInitialize;
+    data->m_sampleInitialize = &vek::sampleInitialize;
+    data->m_systemInitialize = &vek::systemInitialize;
+    data->m_libOggVorbisInitialize = &vek::libOggVorbisInitialize;
+    int status = 0;
+    std::string error;
+    if (data->systemInitialize() != 1 || data->libOggVorbisInitialize() != 1) {
+        error = "Unable to initialize the framework modules";
+    } else if (!quorvantis::demo::writeDemoData(directory, error)) {
+        error = error.empty() ? "Unable to write the demo data" : error;
+    }
+    if (!error.empty()) {
+        std::fprintf(stderr, "quorvantis_demo_data: %s\n", error.c_str());
+        status = 1;
+    }
+    data->deinitialize();
+    return status;
+}
