@@ -62,7 +62,7 @@ AREAS = {
 # Areas of the game, bottom to top; the files directly in game/ rank above them.
 GAME = "game"
 GAME_AREAS = [["support"], ["persistence"], ["display", "interface", "loaders"], ["level", "screens", "sound"], ["combat"],
-              ["enemies"], ["shell"]]
+              ["enemies"], ["scenery"], ["play"], ["shell"]]
 
 ROOT = None  # the module root's area
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]vek_([A-Za-z0-9_]+)/([^">]+)[">]')

@@ -87,12 +87,6 @@ const ModuleStart kModules[] = {
 #undef QUORVANTIS_MODULE
 
 // The fixed sound effects; the first five are required.
-const char* const kSoundEffectFiles[] = {
-    "sfx/sounds/footstep.ogg",      "sfx/sounds/click01.ogg",       "sfx/sounds/doorup01.ogg",
-    "sfx/sounds/doordown01.ogg",    "sfx/sounds/teleportation.ogg", "sfx/sounds/item01.ogg",
-    "sfx/sounds/player_shoot01.ogg", "sfx/sounds/player_damage01.ogg",
-};
-constexpr uint32_t kRequiredSoundEffects = 5;
 
 // The display controller whose resolution a fatal end puts back.
 DisplayController* g_displayAtExit = nullptr;
@@ -172,9 +166,10 @@ void readCampaign(GameState& p_state, const vek::String& p_campaignPath)
 void loadSounds(GameState& p_state)
 {
     GameAudio& audio = getGameAudio();
-    for (uint32_t i = 0; i < sizeof(kSoundEffectFiles) / sizeof(kSoundEffectFiles[0]); ++i) {
+    for (uint32_t i = 0; i < kFixedSoundEffectCount; ++i) {
         audio.m_soundEffects[i] = createDeviceSoundFromFile(
-            audio.m_audioContext, p_state.m_resourcesDirectory + vek::String(kSoundEffectFiles[i]));
+            audio.m_audioContext,
+            p_state.m_resourcesDirectory + vek::String::format("sfx/sounds/%s.ogg", fixedSoundEffectNames[i]));
         if (i < kRequiredSoundEffects && audio.m_soundEffects[i] == nullptr) {
             char condition[32];
             std::snprintf(condition, sizeof(condition), "soundEffects[%u] != NULL", i);

@@ -70,6 +70,9 @@ inline constexpr uint32_t kIntroScreenCount = 2;
 // The index at which the intro is over.
 inline constexpr int64_t kIntroOver = 2;
 
+// Below "gfx/screens/", without ".png", in the order they are shown.
+inline constexpr const char* kIntroScreenNames[kIntroScreenCount] = {"intro_veldmorrick", "intro_amiga"};
+
 struct IntroScreen {
     const char* m_name;  // below "gfx/screens/", without ".png"
     int64_t m_durationNs;
@@ -140,8 +143,8 @@ struct GameState {
     CampaignCheckpoint m_defaultCampaign = makeFreshCampaign();
 
     // --- screens ---
-    IntroScreen m_introScreens[kIntroScreenCount] = {{"intro_veldmorrick", 5000000000LL, {}},
-                                                     {"intro_amiga", 8000000000LL, {}}};
+    IntroScreen m_introScreens[kIntroScreenCount] = {{kIntroScreenNames[0], 5000000000LL, {}},
+                                                     {kIntroScreenNames[1], 8000000000LL, {}}};
     ScreenImage m_loaderScreen;
     ScreenImage m_endScreenImage;
 

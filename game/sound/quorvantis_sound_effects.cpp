@@ -7,6 +7,10 @@
 
 namespace quorvantis {
 
+const char* const fixedSoundEffectNames[kFixedSoundEffectCount] = {
+    "footstep", "click01", "doorup01", "doordown01", "teleportation", "item01", "player_shoot01", "player_damage01",
+};
+
 const CombatSoundFile combatSoundFiles[kCombatSoundCount] = {
     {nullptr, 0},       {nullptr, 0},       {"walk.ogg", 64}, {"term.ogg", 64}, {"aln1.ogg", 64}, {"aln2.ogg", 48},
     {"aln3.ogg", 64},   {"kng1.ogg", 64},   {"kng2.ogg", 50}, {"kng3.ogg", 64}, {"spid.ogg", 64}, {"dev1.ogg", 64},

@@ -22,6 +22,12 @@ struct CombatSoundFile {
 // Rows 2 to 31; a combat sound number s plays row s + 1.
 extern const CombatSoundFile combatSoundFiles[kCombatSoundCount];
 
+// The fixed sound effects loaded at start-up, by index below "sfx/sounds/"
+// (".ogg" files); the first kRequiredSoundEffects must load.
+inline constexpr uint32_t kFixedSoundEffectCount = 8;
+inline constexpr uint32_t kRequiredSoundEffects = 5;
+extern const char* const fixedSoundEffectNames[kFixedSoundEffectCount];
+
 inline constexpr uint32_t kCombatSoundNumberCount = kCombatSoundCount - 1;
 
 // The fading of a combat sound at a squared horizontal distance: 1 up to 8,

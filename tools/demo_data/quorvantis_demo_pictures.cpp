@@ -2,6 +2,7 @@
 // screen per world, the ending, the interface frames, the weapon
 // thumbnails, the lettering atlas and the window icon.
 #include "game/interface/quorvantis_lettering.h"
+#include "game/shell/quorvantis_game_state.h"
 #include "tools/demo_data/quorvantis_demo_canvas.h"
 #include "tools/demo_data/quorvantis_demo_data.h"
 #include "tools/demo_data/quorvantis_demo_layout.h"
@@ -321,8 +322,8 @@ void addPictureFiles(std::vector<DemoFile>& p_files)
 {
     const std::string screens = "gfx/screens/";
     const std::string interface = "gfx/interface/";
-    p_files.push_back(picture(screens + "intro_veldmorrick.png", kScreenWidth, kScreenHeight, introFramework));
-    p_files.push_back(picture(screens + "intro_amiga.png", kScreenWidth, kScreenHeight, introAmiga));
+    p_files.push_back(picture(screens + kIntroScreenNames[0] + ".png", kScreenWidth, kScreenHeight, introFramework));
+    p_files.push_back(picture(screens + kIntroScreenNames[1] + ".png", kScreenWidth, kScreenHeight, introAmiga));
     p_files.push_back(picture(screens + "main_screen.png", kScreenWidth, kScreenHeight, mainScreen));
     for (uint32_t world = 1; world <= kWorldCount; ++world) {
         p_files.push_back(picture(screens + "load_screen" + std::to_string(world) + ".png", kScreenWidth, kScreenHeight,

@@ -16,11 +16,6 @@ namespace {
 
 constexpr double kRate = double(kEffectRate);
 
-// The game's fixed sound effects, below "sfx/sounds/", in the order of its
-// table.
-constexpr const char* kFixedEffects[] = {"footstep",      "click01", "doorup01",       "doordown01",
-                                         "teleportation", "item01",  "player_shoot01", "player_damage01"};
-
 // Every sample of a mono buffer from a function of the time in seconds.
 template <typename F>
 AudioBuffer render(double p_seconds, F p_sample)
@@ -277,7 +272,7 @@ DemoFile sound(const std::string& p_name)
 
 void addSoundFiles(std::vector<DemoFile>& p_files)
 {
-    for (const char* name : kFixedEffects) {
+    for (const char* name : fixedSoundEffectNames) {
         p_files.push_back(sound(name));
     }
     std::set<std::string> seen;
