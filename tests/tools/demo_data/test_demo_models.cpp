@@ -6,6 +6,7 @@
 // sheets load as RGBA and build the full atlas with visible sprites.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
