@@ -10,9 +10,9 @@
 // - vulkan: the default device choice (lavapipe unless VK_ICD_FILENAMES says
 //   otherwise);
 // - opengl: "--opengl" (llvmpipe).
-// The start-up's required sounds and music are written beside the program
-// (short tones through the project's Ogg Vorbis encoder) when missing; the
-// intro pictures are left out, so the title shows from the first frame.
+// The build writes the demo data beside the program (the generator of
+// tools/demo_data) without the intro pictures, so the title shows from the
+// first frame.
 #include "vek_bench_vulkan_quads.h"
 
 #include "game/interface/quorvantis_game_interface.h"
@@ -20,13 +20,6 @@
 #include "game/persistence/quorvantis_settings.h"
 #include "game/shell/quorvantis_menu_operations.h"
 #include "vek_common/app/vek_application_data.h"
-#include "vek_common/audio/vek_i_audio_track.h"
-#include "vek_common/serialization/vek_data_callbacks.h"
-#include "vek_common/object/vek_create_registered_object.h"
-#include "vek_common/vek_common_initialize.h"
-#include "vek_core/vek_core_initialize.h"
-#include "vek_lib_oggVorbis/vek_lib_oggVorbis_initialize.h"
-#include "vek_sample/vek_sample_initialize.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,57 +56,6 @@ bool exists(const std::string& p_path)
 {
     struct stat info;
     return stat(p_path.c_str(), &info) == 0;
-}
-
-// The files without which the game does not start, as short mono tones.
-bool writeStartupSounds()
-{
-    const std::string directory = programDirectory();
-    const char* const files[] = {"sfx/sounds/footstep.ogg",    "sfx/sounds/click01.ogg",
-                                 "sfx/sounds/doorup01.ogg",    "sfx/sounds/doordown01.ogg",
-                                 "sfx/sounds/teleportation.ogg", "sfx/musics/title.ogg",
-                                 "sfx/musics/loader.ogg"};
-    bool missing = false;
-    for (const char* file : files) {
-        missing = missing || !exists(directory + file);
-    }
-    if (!missing) {
-        return true;
-    }
-    mkdir((directory + "sfx").c_str(), 0755);
-    mkdir((directory + "sfx/sounds").c_str(), 0755);
-    mkdir((directory + "sfx/musics").c_str(), 0755);
-    vek::ApplicationData* data = new vek::ApplicationData(1, 0);
-    data->setLogDirectory(vek::String("/dev/null/"));
-    vek_setApplicationData(data);
-    data->m_coreInitialize = &vek::coreInitialize;
-    data->m_sampleInitialize = &vek::sampleInitialize;
-    data->m_libOggVorbisInitialize = &vek::libOggVorbisInitialize;
-    bool written = data->coreInitialize() && data->sampleInitialize() && data->libOggVorbisInitialize();
-    const uint32_t rate = 22050;
-    for (const char* file : files) {
-        if (!written || exists(directory + file)) {
-            continue;
-        }
-        vek::IAudioTrack* track = vek_createObject<vek::IAudioTrack>();
-        if (track == nullptr) {
-            written = false;
-            break;
-        }
-        const uint64_t frames = rate / 2;
-        track->init(frames, rate, vek::VEK_AUDIO_FORMAT_INT_16_LE, vek::VEK_AUDIO_MODEL_MONO, vek::VEK_AUDIO_ORDER_MONO);
-        int16_t* samples = reinterpret_cast<int16_t*>(track->getData());
-        for (uint64_t i = 0; i < frames; ++i) {
-            samples[i] = int16_t(6000.0 * std::sin(2.0 * M_PI * 330.0 * double(i) / double(rate)));
-        }
-        written = vek_exportToFile(vek::IAudioTrack::getClassGUIDStatic(), track,
-                                   vek::String((directory + file).c_str()), vek::String(), nullptr) != 0;
-        track->release();
-    }
-    data->deinitialize();
-    vek_setApplicationData(nullptr);
-    delete data;
-    return written;
 }
 
 std::string g_configurationRoot;
@@ -184,8 +126,8 @@ void runGameFrames(benchmark::State& p_state, bool p_openGL)
         p_state.SkipWithError("the game's user folder could not be made");
         return;
     }
-    if (!writeStartupSounds()) {
-        p_state.SkipWithError("the start-up sounds could not be written beside the program");
+    if (!exists(programDirectory() + "sfx/musics/title.ogg")) {
+        p_state.SkipWithError("the demo data is missing beside the program (the build writes it)");
         return;
     }
     std::string program = programDirectory() + "bench_game_frames";

@@ -47,6 +47,8 @@ std::vector<DemoFile> demoDataFiles()
     addSoundFiles(files);
     addMusicFiles(files);
     addPictureFiles(files);
+    addModelFiles(files);
+    addEffectFiles(files);
     return files;
 }
 

@@ -73,7 +73,13 @@ public:
     Array<Rect<float>*> m_selectionRects;
     uint32_t m_selectionQuadIndex;
     VulkanBuffer* m_vertexBuffer;
+    // The quads' indices in text order; for glyphs drawn batched per code,
+    // then each code's glyph quads again, one after another.
     VulkanBuffer* m_indexBuffer;
+    // With the batched glyph indices: per entry of m_descriptorSetsGlyphs,
+    // in the map's order, the first index and the index count of its quads
+    // (empty when the glyphs are drawn in text order).
+    Array<uint32_t> m_glyphBatchDraws;
     bool_t m_hasTransform;
     Matrix4x4<float> m_transform;
     uint32_t m_textureWidth;

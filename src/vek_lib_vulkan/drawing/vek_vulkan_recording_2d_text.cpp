@@ -1,7 +1,10 @@
 // A text record's place in the two passes of the 2D recording: its own quad
 // geometry (glyphs, then the cursor, then the selection), then the
 // selection, the glyphs (batched per code, or in text order when a colour
-// glyph is among them) and the cursor, each with its own set.
+// glyph is among them) and the cursor, each with its own set. Batched, each
+// code's glyph quads are drawn by one draw of their indices laid out one
+// after another behind the text-order ones: the same triangles in the same
+// order as a draw per quad.
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_lib_vulkan.h"
 #include "vek_common/materials/vek_i_drawing_attribute.h"
@@ -21,7 +24,6 @@ const uint32_t g_textBitsPlain = 0x0A;
 const uint32_t g_textBitsGlyph = 0x0E;
 const uint32_t g_textBitColorGlyph = 0x200;
 const uint32_t g_textQuadVertexBytes = 4 * vek::VEK_VULKAN_2D_VERTEX_FLOATS * sizeof(float);
-const uint32_t g_textQuadIndexBytes = 6 * sizeof(uint32_t);
 
 // The text record of a queued record; null for a record of another class
 // that only claims the text kind (it is passed over).
@@ -50,6 +52,47 @@ void textAppendQuad(vek::Array<float>& p_vertices, vek::Array<uint32_t>& p_indic
 bool_t textBufferUsable(const vek::VulkanBuffer* p_buffer)
 {
     return p_buffer != nullptr && p_buffer->m_buffer != VK_NULL_HANDLE;
+}
+
+// Whether any glyph of the record's codes is a colour glyph (its glyphs are
+// then drawn in text order).
+bool_t textHasColorGlyph(const vek::VulkanDraw2DTextCommand& p_record)
+{
+    if (p_record.m_fontFace == nullptr) {
+        return 0;
+    }
+    for (auto it = p_record.m_descriptorSetsGlyphs.begin(); it != p_record.m_descriptorSetsGlyphs.end(); ++it) {
+        const vek::VulkanGlyph* glyph = p_record.m_fontFace->getGlyph(it->m_first);
+        if (glyph != nullptr && glyph->m_isColor) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// Behind the text-order indices of p_quads quads, each code's glyph quads
+// (those among the record's quads) one after another, in the map's order;
+// the first index and the count of each entry go to the record.
+void textAppendGlyphBatches(vek::VulkanDraw2DTextCommand& p_record, vek::Array<uint32_t>& p_indices, size_t p_quads)
+{
+    p_record.m_glyphBatchDraws.clear();
+    for (auto it = p_record.m_descriptorSetsGlyphs.begin(); it != p_record.m_descriptorSetsGlyphs.end(); ++it) {
+        const uint32_t first = uint32_t(p_indices.getSize());
+        vek::Array<unsigned int>* quads = it->m_second.m_second;
+        for (size_t k = 0; quads != nullptr && k < quads->getSize(); ++k) {
+            const size_t quad = quads->getData()[k];
+            if (quad < p_quads) {
+                // Copied first: the push may move the text-order part.
+                uint32_t fill[6];
+                for (size_t i = 0; i < 6; ++i) {
+                    fill[i] = p_indices.getData()[6 * quad + i];
+                }
+                p_indices.pushBack(fill, 6);
+            }
+        }
+        const uint32_t draw[2] = {first, uint32_t(p_indices.getSize()) - first};
+        p_record.m_glyphBatchDraws.pushBack(draw, 2);
+    }
 }
 
 // The draws of one text record. Every state its draws use is bound here:
@@ -111,24 +154,15 @@ struct TextRecorder {
         }
     }
 
-    // Whether any glyph of the record's codes is a colour glyph.
-    bool_t anyColorGlyph() const
-    {
-        if (m_record.m_fontFace == nullptr) {
-            return 0;
-        }
-        for (auto it = m_record.m_descriptorSetsGlyphs.begin(); it != m_record.m_descriptorSetsGlyphs.end(); ++it) {
-            const vek::VulkanGlyph* glyph = m_record.m_fontFace->getGlyph(it->m_first);
-            if (glyph != nullptr && glyph->m_isColor) {
-                return 1;
-            }
-        }
-        return 0;
-    }
-
     void glyphsBatched() const
     {
-        for (auto it = m_record.m_descriptorSetsGlyphs.begin(); it != m_record.m_descriptorSetsGlyphs.end(); ++it) {
+        // Laid out by the preparation pass of this recording; without them
+        // each quad is drawn alone.
+        vek::Array<uint32_t>& draws = m_record.m_glyphBatchDraws;
+        const bool_t laidOut = draws.getSize() == 2 * m_record.m_descriptorSetsGlyphs.getSize();
+        size_t entry = 0;
+        for (auto it = m_record.m_descriptorSetsGlyphs.begin(); it != m_record.m_descriptorSetsGlyphs.end();
+             ++it, ++entry) {
             VEK_ASSERT(it->m_second.m_second != NULL);
             vek::Array<unsigned int>& indices = *it->m_second.m_second;
             // A code none of whose quads was placed binds nothing.
@@ -136,6 +170,13 @@ struct TextRecorder {
                 continue;
             }
             set(it->m_second.m_first);
+            if (laidOut) {
+                const uint32_t count = draws.getData()[2 * entry + 1];
+                if (count > 0) {
+                    m_device.m_vk.vkCmdDrawIndexed(m_cmd, count, 1, draws.getData()[2 * entry], 0, 0);
+                }
+                continue;
+            }
             for (size_t k = 0; k < indices.getSize(); ++k) {
                 quad(indices.getData()[k]);
             }
@@ -176,7 +217,7 @@ struct TextRecorder {
         }
         pipeline(p_material, g_textBitsGlyph + m_transformBit);
         bits(g_textBitsGlyph + m_transformBit);
-        if (anyColorGlyph()) {
+        if (textHasColorGlyph(m_record)) {
             if (!m_record.m_glyphCodes.isEmpty()) {
                 glyphsOrdered(p_material);
             }
@@ -213,6 +254,7 @@ void vek_vulkanPrepare2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommand
     // A recording made again replaces the geometry of the last one.
     vek_releaseCountedReference(record->m_vertexBuffer);
     vek_releaseCountedReference(record->m_indexBuffer);
+    record->m_glyphBatchDraws.clear();
     const size_t glyphs = record->m_glyphRects.getSize();
     const size_t selections = record->m_selectionRects.getSize();
     const size_t quads = glyphs + (record->m_cursorRect != nullptr ? 1 : 0) + selections;
@@ -234,10 +276,13 @@ void vek_vulkanPrepare2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommand
             textAppendQuad(vertices, indices, *record->m_selectionRects.getData()[i]);
         }
     }
+    if (glyphs > 0 && !textHasColorGlyph(*record)) {
+        textAppendGlyphBatches(*record, indices, quads);
+    }
     record->m_vertexBuffer = vek::vek_vulkanUpload2DBuffer(p_device, VK_BUFFER_USAGE_VERTEX_BUFFER_BIT,
                                                            vertices.getData(), quads * g_textQuadVertexBytes);
     record->m_indexBuffer = vek::vek_vulkanUpload2DBuffer(p_device, VK_BUFFER_USAGE_INDEX_BUFFER_BIT, indices.getData(),
-                                                          quads * g_textQuadIndexBytes);
+                                                          indices.getSize() * sizeof(uint32_t));
 }
 
 void vek_vulkanRecord2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
@@ -259,7 +304,7 @@ void vek_vulkanRecord2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommandB
     const VulkanMaterial* cursorMaterial = vek_vulkanMaterialOf(record->m_cursorAttribute);
     const VulkanMaterial* selectionMaterial = vek_vulkanMaterialOf(record->m_selectionAttribute);
     TextRecorder recorder{p_device, p_commandBuffer.m_vkCommandBuffer, *record, record->m_hasTransform ? 1u : 0u,
-                          uint32_t(record->m_indexBuffer->m_size / g_textQuadIndexBytes)};
+                          uint32_t(record->m_vertexBuffer->m_size / g_textQuadVertexBytes)};
 
     recorder.bits(g_textBitsPlain + recorder.m_transformBit);
     if (record->m_hasTransform) {

@@ -10,6 +10,7 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/collections/vek_i_array_of_objects.h"
+#include "vek_common/elements/vek_i_attributes.h"
 #include "vek_common/math/vek_number_class_identity.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"

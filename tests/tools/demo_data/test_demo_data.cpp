@@ -1,5 +1,5 @@
 // The demo data generator, run as the program it is: the tree it writes
-// holds exactly the game's start-up files, two runs give the same pictures
+// holds exactly the game's data files, two runs give the same pictures
 // and the same decoded sounds, every file reads back through the game's own
 // loaders, the pictures carry the features the layout names, and identify
 // and ogginfo accept every file.
@@ -33,7 +33,7 @@ using namespace quorvantis::demo;
 using vek_test::Owned;
 using vek_test::TemporaryDirectory;
 
-// The start-up files the game reads, as its tables and screens name them.
+// The files the game reads, as its tables, screens and loaders name them.
 std::set<std::string> expectedFiles()
 {
     std::set<std::string> files;
@@ -58,6 +58,14 @@ std::set<std::string> expectedFiles()
         files.insert(std::string("gfx/interface/") + name + ".png");
     }
     files.insert("Quorvantis.png");
+    for (const char* name : {"health", "shields", "energy", "energy_large", "credits", "key_green", "key_yellow",
+                             "key_red", "key_blue"}) {
+        files.insert(std::string("gfx/pickups/") + name + ".v3d");
+    }
+    files.insert("gfx/enemies/SPID.v3d");
+    for (const char* name : {"projectiles", "explosions", "projectile-efr2"}) {
+        files.insert(std::string("gfx/Effects/") + name + ".png");
+    }
     return files;
 }
 
@@ -355,6 +363,9 @@ TEST_F(DemoDataTest, OutsideToolsAcceptEveryFile)
     TemporaryDirectory output("vek_demo_tools");
     for (const std::string& file : expectedFiles()) {
         const bool ogg = file.compare(file.size() - 4, 4, ".ogg") == 0;
+        if (!ogg && file.compare(file.size() - 4, 4, ".png") != 0) {
+            continue;
+        }
         const vek_test::ToolResult result = vek_test::runTool({ogg ? ogginfo : identify, path(file)}, output);
         EXPECT_EQ(result.m_status, 0) << file << result.m_output;
         if (ogg) {

@@ -1,7 +1,7 @@
 // A text record in endCommandBuffer2D: the geometry it makes of its glyph,
 // cursor and selection quads, and the draws of the selection, the glyphs
-// (one bound set per code, or text order around a colour glyph) and the
-// cursor. The records are queued with cmdDraw2DText and filled here as the
+// (one bound set and one draw per code, or text order around a colour
+// glyph) and the cursor. The records are queued with cmdDraw2DText and filled here as the
 // text layout fills them; their sets are stand-in handles (the draws are
 // written down, never run).
 #include <gtest/gtest.h>
@@ -181,8 +181,11 @@ TEST_F(VulkanRecord2DText, GlyphsOfOneCodeShareOneBoundSet)
     glyphs(record, "aba");
     end();
     ASSERT_NE(VK_NULL_HANDLE, m_commandBuffer->m_vkCommandBuffer) << logText();
-    EXPECT_EQ((Strings{"bits=0xa", "ref=0", "vb=text", "ib=text", "pipeline=glyph", "bits=0xe", "set=a", "draw=6@0",
-                       "draw=6@12", "set=b", "draw=6@6"}),
+    // Each code's quads are drawn by one draw of their indices, laid out
+    // after the text-order ones: a's quads 0 and 2 from index 18, b's quad 1
+    // from index 30 (the triangles and their order of a draw per quad).
+    EXPECT_EQ((Strings{"bits=0xa", "ref=0", "vb=text", "ib=text", "pipeline=glyph", "bits=0xe", "set=a",
+                       "draw=12@18", "set=b", "draw=6@30"}),
               textDraws());
     // Three quads of the record's own geometry, none in the shared one.
     EXPECT_EQ(nullptr, m_commandBuffer->m_rectVertexBuffer);
@@ -192,8 +195,12 @@ TEST_F(VulkanRecord2DText, GlyphsOfOneCodeShareOneBoundSet)
         vertices.insert(vertices.end(), quad.begin(), quad.end());
     }
     EXPECT_EQ(vertices, contents<float>(record->m_vertexBuffer));
-    EXPECT_EQ((std::vector<uint32_t>{0, 1, 2, 3, 2, 1, 4, 5, 6, 7, 6, 5, 8, 9, 10, 11, 10, 9}),
+    EXPECT_EQ((std::vector<uint32_t>{0, 1, 2, 3, 2, 1, 4, 5, 6, 7, 6, 5, 8, 9, 10, 11, 10, 9,
+                                     0, 1, 2, 3, 2, 1, 8, 9, 10, 11, 10, 9, 4, 5, 6, 7, 6, 5}),
               contents<uint32_t>(record->m_indexBuffer));
+    EXPECT_EQ((std::vector<uint32_t>{18, 12, 30, 6}),
+              std::vector<uint32_t>(record->m_glyphBatchDraws.getData(),
+                                    record->m_glyphBatchDraws.getData() + record->m_glyphBatchDraws.getSize()));
     EXPECT_EQ(0u, record->m_cursorQuadIndex);
     EXPECT_EQ(0u, record->m_selectionQuadIndex);
 }
@@ -213,8 +220,8 @@ TEST_F(VulkanRecord2DText, SelectionGlyphsThenCursorAfterFiveGlyphs)
     // On screen: selection, glyphs, cursor.
     EXPECT_EQ((Strings{"bits=0xa", "ref=0", "vb=text", "ib=text",
                        "pipeline=selection", "set=selection", "draw=6@36", "draw=6@42",
-                       "pipeline=glyph", "bits=0xe", "set=a", "draw=6@0", "set=b", "draw=6@6", "set=c", "draw=6@12",
-                       "set=d", "draw=6@18", "set=e", "draw=6@24",
+                       "pipeline=glyph", "bits=0xe", "set=a", "draw=6@48", "set=b", "draw=6@54", "set=c", "draw=6@60",
+                       "set=d", "draw=6@66", "set=e", "draw=6@72",
                        "pipeline=cursor", "bits=0xa", "set=cursor", "draw=6@30"}),
               textDraws());
     const std::vector<float> vertices = contents<float>(record->m_vertexBuffer);
@@ -223,7 +230,11 @@ TEST_F(VulkanRecord2DText, SelectionGlyphsThenCursorAfterFiveGlyphs)
                                                                           vertices.begin() + 6 * 28));
     EXPECT_EQ(quadVertices(Rect<float>(0, 20, 30, 12)), std::vector<float>(vertices.begin() + 7 * 28,
                                                                            vertices.end()));
-    EXPECT_EQ(size_t(8 * 6), contents<uint32_t>(record->m_indexBuffer).size());
+    // Eight quads in text order, then the five glyph quads batched per code.
+    const std::vector<uint32_t> indices = contents<uint32_t>(record->m_indexBuffer);
+    ASSERT_EQ(size_t(13 * 6), indices.size());
+    EXPECT_EQ(std::vector<uint32_t>(indices.begin(), indices.begin() + 30),
+              std::vector<uint32_t>(indices.begin() + 48, indices.end()));
 }
 
 TEST_F(VulkanRecord2DText, TransformSetsTheTransformBitAndIsPushed)
@@ -236,7 +247,7 @@ TEST_F(VulkanRecord2DText, TransformSetsTheTransformBitAndIsPushed)
     cursor(record, Rect<float>(10, 5, 1, 12));
     end();
     EXPECT_EQ((Strings{"bits=0xb", "transform", "ref=0", "vb=text", "ib=text", "pipeline=glyph", "bits=0xf",
-                       "set=a", "draw=6@0", "pipeline=cursor", "bits=0xb", "set=cursor", "draw=6@6"}),
+                       "set=a", "draw=6@12", "pipeline=cursor", "bits=0xb", "set=cursor", "draw=6@6"}),
               textDraws());
     for (const vek_test::RecordedCall& call : m_hooks->callsInto(m_commandBuffer->m_vkCommandBuffer)) {
         if (call.m_name == "vkCmdPushConstants" && call.m_args[1] == 0) {
@@ -279,7 +290,8 @@ TEST_F(VulkanRecord2DText, PartsWithoutMaterialOrQuadsAreLeftOut)
     cursor(record, Rect<float>(10, 5, 1, 12));
     selection(record, {Rect<float>(0, 5, 20, 12)});
     end();
-    // Two quads made, neither drawn: no glyph quads, no cursor or selection material.
+    // Two quads made, neither drawn: no glyph quads (so no batches), no
+    // cursor or selection material.
     EXPECT_EQ(size_t(2 * 6), contents<uint32_t>(record->m_indexBuffer).size());
     EXPECT_EQ((Strings{"bits=0xa", "ref=0", "vb=text", "ib=text"}), textDraws());
 }
@@ -293,7 +305,8 @@ TEST_F(VulkanRecord2DText, IndicesPastTheQuadsAreNotDrawn)
     glyphs(record, "a");
     record->m_descriptorSetsGlyphs.find('a')->m_second.m_second->pushBack(7u);
     end();
-    EXPECT_EQ((Strings{"draw=6@0"}), only(textDraws(), "draw="));
+    // Quad 0 alone, in the batch behind the one text-order quad.
+    EXPECT_EQ((Strings{"draw=6@6"}), only(textDraws(), "draw="));
 }
 
 TEST_F(VulkanRecord2DText, RecordsAfterATextRecordBindTheirStateAgain)
@@ -322,7 +335,8 @@ TEST_F(VulkanRecord2DText, EndingAgainMakesTheGeometryAgain)
     end();
     ASSERT_NE(nullptr, record->m_vertexBuffer);
     EXPECT_EQ(2 * 28u, contents<float>(record->m_vertexBuffer).size());
-    EXPECT_EQ((Strings{"draw=6@0", "draw=6@6"}), only(textDraws(), "draw="));
+    EXPECT_EQ((Strings{"draw=12@12"}), only(textDraws(), "draw="));
+    EXPECT_EQ(size_t(4 * 6), contents<uint32_t>(record->m_indexBuffer).size());
 }
 
 // With a colour glyph among the codes every glyph is drawn in text order,
@@ -340,6 +354,9 @@ TEST_F(VulkanRecord2DText, ColourGlyphBetweenPlainOnesIsDrawnBetweenThem)
                        "bits=0x20e", "set=E", "draw=6@12",
                        "bits=0xe", "set=a", "draw=6@18"}),
               textDraws());
+    // Drawn in text order, the record lays out no batches.
+    EXPECT_TRUE(record->m_glyphBatchDraws.isEmpty());
+    EXPECT_EQ(size_t(4 * 6), contents<uint32_t>(record->m_indexBuffer).size());
 }
 
 TEST_F(VulkanRecord2DText, WithoutColourGlyphsTheFaceKeepsTheBatchedMode)
@@ -352,7 +369,7 @@ TEST_F(VulkanRecord2DText, WithoutColourGlyphsTheFaceKeepsTheBatchedMode)
     end();
     const Strings all = textDraws();
     ASSERT_LE(6u, all.size());
-    EXPECT_EQ((Strings{"set=a", "draw=6@0", "draw=6@12", "set=b", "draw=6@6"}), Strings(all.begin() + 6, all.end()));
+    EXPECT_EQ((Strings{"set=a", "draw=12@18", "set=b", "draw=6@30"}), Strings(all.begin() + 6, all.end()));
 }
 
 // In text order a glyph without set, or without glyph in the face, is
