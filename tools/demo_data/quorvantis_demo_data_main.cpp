@@ -1,4 +1,4 @@
-// quorvantis_demo_data DIRECTORY: writes the game's demo start-up files
+// quorvantis_demo_data DIRECTORY: writes the game's demo data files
 // below DIRECTORY (the game's resources directory, the folder of its
 // executable). Status 0 when every file is written, 1 on a failure, 2 for
 // a wrong command line.
@@ -8,6 +8,7 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_common/vek_common_initialize.h"
 #include "vek_core/vek_core_initialize.h"
+#include "vek_graphics/vek_graphics_initialize.h"
 #include "vek_lib_oggVorbis/vek_lib_oggVorbis_initialize.h"
 #include "vek_picture/vek_picture_initialize.h"
 #include "vek_sample/vek_sample_initialize.h"
@@ -37,9 +38,13 @@ int main(int p_argc, char** p_argv)
     data->m_sampleInitialize = &vek::sampleInitialize;
     data->m_systemInitialize = &vek::systemInitialize;
     data->m_libOggVorbisInitialize = &vek::libOggVorbisInitialize;
+    // The models' elements and materials (with the project and geometry
+    // modules below).
+    data->m_graphicsInitialize = &vek::graphicsInitialize;
     int status = 0;
     std::string error;
-    if (data->systemInitialize() != 1 || data->libOggVorbisInitialize() != 1) {
+    if (data->systemInitialize() != 1 || data->libOggVorbisInitialize() != 1 ||
+        data->graphicsInitialize() != 1) {
         error = "Unable to initialize the framework modules";
     } else if (!quorvantis::demo::writeDemoData(directory, error)) {
         error = error.empty() ? "Unable to write the demo data" : error;

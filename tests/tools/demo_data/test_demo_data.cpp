@@ -1,5 +1,5 @@
 // The demo data generator, run as the program it is: the tree it writes
-// holds exactly the game's start-up files, two runs give the same pictures
+// holds exactly the game's data files, two runs give the same pictures
 // and the same decoded sounds, every file reads back through the game's own
 // loaders, the pictures carry the features the layout names, and identify
 // and ogginfo accept every file.
@@ -35,7 +35,7 @@ using namespace quorvantis::demo;
 using vek_test::Owned;
 using vek_test::TemporaryDirectory;
 
-// The start-up files the game reads, as its tables and screens name them.
+// The files the game reads, as its tables, screens and loaders name them.
 std::set<std::string> expectedFiles()
 {
     std::set<std::string> files;
@@ -80,6 +80,14 @@ std::set<std::string> expectedFiles()
     }
     for (uint32_t track = 1; track <= 5; ++track) {
         files.insert("sfx/musics/ingame_" + std::to_string(track) + ".ogg");
+    }
+    for (const char* name : {"health", "shields", "energy", "energy_large", "credits", "key_green", "key_yellow",
+                             "key_red", "key_blue"}) {
+        files.insert(std::string("gfx/pickups/") + name + ".v3d");
+    }
+    files.insert("gfx/enemies/SPID.v3d");
+    for (const char* name : {"projectiles", "explosions", "projectile-efr2"}) {
+        files.insert(std::string("gfx/Effects/") + name + ".png");
     }
     return files;
 }
@@ -379,7 +387,7 @@ TEST_F(DemoDataTest, OutsideToolsAcceptEveryFile)
     for (const std::string& file : expectedFiles()) {
         const bool ogg = file.compare(file.size() - 4, 4, ".ogg") == 0;
         if (!ogg && file.compare(file.size() - 4, 4, ".png") != 0) {
-            continue;  // levels and shaders
+            continue;  // levels, shaders and models
         }
         const vek_test::ToolResult result = vek_test::runTool({ogg ? ogginfo : identify, path(file)}, output);
         EXPECT_EQ(result.m_status, 0) << file << result.m_output;
