@@ -17,6 +17,7 @@
 #include "vek_common/geometry/vek_rect.h"
 #include "vek_common/graphics/vek_color.h"
 #include "vek_common/math/vek_vector2.h"
+#include "vek_common/math/vek_vector3.h"
 #include "vek_common/text/vek_string.h"
 
 #include <cstdint>
@@ -26,6 +27,8 @@ namespace vek {
 class IDeviceMaterial;
 class IGraphicsContext;
 }  // namespace vek
+
+class GLDLevel;
 
 namespace quorvantis {
 
@@ -94,6 +97,12 @@ public:
     void drawLevelSelect(const CampaignCheckpoint* p_checkpoint, uint32_t p_level, const vek::String& p_status);
     // The credits, always in the system font, under the current layout.
     void drawCredits();
+    // The area map in the top-right corner (game/scenery/): frame, title,
+    // the explored cells of the level around the player (p_explored: 256
+    // words of the explored-cell set; position in world units, yaw in
+    // degrees) and the legend. Sets its own layout.
+    void drawAreaMap(const uint64_t* p_explored, const GLDLevel& p_level, const vek::Vector3<float>& p_position,
+                     float p_yaw);
 
     vek::IGraphicsContext* m_context = nullptr;
     vek::IDeviceMaterial* m_colorMaterials[kTextColorCount] = {};

@@ -47,6 +47,7 @@ std::vector<DemoFile> demoDataFiles()
     addSoundFiles(files);
     addMusicFiles(files);
     addPictureFiles(files);
+    addLevelFiles(files);
     addModelFiles(files);
     addEffectFiles(files);
     return files;

@@ -29,6 +29,10 @@ void addModelFiles(std::vector<DemoFile>& p_files);
 // The combat sprite sheets: "gfx/Effects/".
 void addEffectFiles(std::vector<DemoFile>& p_files);
 
+// The levels, their textures and liquid shaders: "gfx/QRVS0006.GLD" to
+// "gfx/QRVS0025.GLD", "gfx/textures/", "gfx/Shaders/".
+void addLevelFiles(std::vector<DemoFile>& p_files);
+
 // Every file, in writing order; no path twice.
 std::vector<DemoFile> demoDataFiles();
 

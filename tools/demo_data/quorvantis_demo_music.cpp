@@ -165,6 +165,17 @@ void addMusicFiles(std::vector<DemoFile>& p_files)
                              {{48, false}, {55, false}, {57, true}, {53, false},
                               {48, false}, {53, false}, {55, false}, {48, false}},
                              false, false, WAVE_TRIANGLE}));
+    // The level tracks "ingame_1" to "ingame_5".
+    p_files.push_back(music({"ingame_1", 132.0, {{45, true}, {48, false}, {43, false}, {45, true}}, true, true,
+                             WAVE_SAW}));
+    p_files.push_back(music({"ingame_2", 118.0, {{50, true}, {53, false}, {48, false}, {46, false}}, true, true,
+                             WAVE_SQUARE}));
+    p_files.push_back(music({"ingame_3", 140.0, {{52, true}, {47, true}, {48, false}, {50, false}}, true, true,
+                             WAVE_SAW}));
+    p_files.push_back(music({"ingame_4", 104.0, {{43, false}, {50, false}, {52, true}, {48, false}}, true, false,
+                             WAVE_TRIANGLE}));
+    p_files.push_back(music({"ingame_5", 126.0, {{47, true}, {43, false}, {45, true}, {42, false}}, true, true,
+                             WAVE_SQUARE}));
 }
 
 }  // namespace quorvantis::demo

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -24,6 +25,7 @@
 #include "game/vek_test_game_interface.h"
 #include "tools/demo_data/quorvantis_demo_data.h"
 #include "tools/demo_data/quorvantis_demo_layout.h"
+#include "tools/demo_data/quorvantis_demo_level_textures.h"
 #include "tools/demo_data/quorvantis_demo_lettering.h"
 #include "vek_common/picture/vek_i_image.h"
 
@@ -58,6 +60,27 @@ std::set<std::string> expectedFiles()
         files.insert(std::string("gfx/interface/") + name + ".png");
     }
     files.insert("Quorvantis.png");
+    // The levels ("gfx/QRVS%04u.GLD", level + 5), their textures and the
+    // liquid shaders beside them, the level music.
+    for (uint32_t level = 1; level <= 20; ++level) {
+        char name[32];
+        std::snprintf(name, sizeof(name), "gfx/QRVS%04u.GLD", level + 5);
+        files.insert(name);
+    }
+    for (uint32_t world = 1; world <= kWorldCount; ++world) {
+        for (uint32_t role = 0; role < WORLD_ROLE_COUNT; ++role) {
+            files.insert("gfx/textures/" + worldTexture(world, WorldTextureRole(role)) + ".png");
+        }
+    }
+    for (const char* name : {"Swtc03_1", "Blob01_1", "Blob02_1", "Blob03_1", "Sky01", "Sky02", "Sky03", "Sky04"}) {
+        files.insert(std::string("gfx/textures/") + name + ".png");
+    }
+    for (const char* name : {"blob01_1", "blob02_1", "blob03_1", "blob_common"}) {
+        files.insert(std::string("gfx/Shaders/") + name + ".glsl");
+    }
+    for (uint32_t track = 1; track <= 5; ++track) {
+        files.insert("sfx/musics/ingame_" + std::to_string(track) + ".ogg");
+    }
     for (const char* name : {"health", "shields", "energy", "energy_large", "credits", "key_green", "key_yellow",
                              "key_red", "key_blue"}) {
         files.insert(std::string("gfx/pickups/") + name + ".v3d");
@@ -364,7 +387,7 @@ TEST_F(DemoDataTest, OutsideToolsAcceptEveryFile)
     for (const std::string& file : expectedFiles()) {
         const bool ogg = file.compare(file.size() - 4, 4, ".ogg") == 0;
         if (!ogg && file.compare(file.size() - 4, 4, ".png") != 0) {
-            continue;
+            continue;  // levels, shaders and models
         }
         const vek_test::ToolResult result = vek_test::runTool({ogg ? ogginfo : identify, path(file)}, output);
         EXPECT_EQ(result.m_status, 0) << file << result.m_output;
@@ -381,6 +404,15 @@ TEST_F(DemoDataTest, OutsideToolsAcceptEveryFile)
     const vek_test::ToolResult thumbnails =
         vek_test::runTool({identify, "-format", "%wx%h", path("gfx/interface/hud-weapon-thumbnails.png")}, output);
     EXPECT_EQ(thumbnails.m_output, "576x192");
+    // Level textures: 64 or 128 on a side, the switch in two halves, the
+    // fourth sky 128 rows high.
+    for (const auto& [name, size] : std::vector<std::pair<std::string, std::string>>{
+             {"W1Wall", "64x64"}, {"W3Floor", "128x128"}, {"Swtc03_1", "128x64"}, {"Sky01", "64x64"},
+             {"Sky04", "64x128"}, {"Blob02_1", "64x64"}}) {
+        const vek_test::ToolResult texture =
+            vek_test::runTool({identify, "-format", "%wx%h", path("gfx/textures/" + name + ".png")}, output);
+        EXPECT_EQ(texture.m_output, size) << name;
+    }
 }
 
 TEST(DemoDataProgramTest, RefusesAWrongCommandLineAndAFileAsItsDirectory)

@@ -1,0 +1,2 @@
+# The liquid materials are made on the Vulkan device.
+target_link_libraries(${VEK_TEST_TARGET} PRIVATE vek_lib_vulkan)

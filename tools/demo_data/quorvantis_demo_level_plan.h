@@ -1,0 +1,166 @@
+// A level plan: the cells of a 128 x 128 level (rooms, corridors, their
+// floor and ceiling heights, one texture per surface), its effects in
+// trigger groups, switch bits and placed objects. The plan writes the GLD
+// level file and gives the level's route from the start to the exit: the
+// cells to walk through, the pickups met on the way and the switches and
+// doors to touch. Heights are file units (64 per cell); cells are (row,
+// column); sides and directions are 0 column + 1, 1 row + 1, 2 column - 1,
+// 3 row - 1.
+#ifndef TOOLS_DEMO_DATA_QUORVANTIS_DEMO_LEVEL_PLAN_H
+#define TOOLS_DEMO_DATA_QUORVANTIS_DEMO_LEVEL_PLAN_H
+
+#include "quorvantis_gld_writer.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quorvantis::demo {
+
+inline constexpr uint32_t kPlanSide = 128;
+inline constexpr int16_t kPlanCellUnits = 64;
+// The highest floor step the route climbs without a lift.
+inline constexpr int16_t kPlanMaxStep = 24;
+// The least clear height the route passes through.
+inline constexpr int16_t kPlanMinClearance = 64;
+
+// The effect types the plans use (the level's effect type numbers).
+enum PlanEffectType : uint16_t {
+    PLAN_CEIL_DOWN = 3,
+    PLAN_DOOR = 5,
+    PLAN_DOOR2 = 6,
+    PLAN_LIFT_UP = 7,
+    PLAN_LIFT_DOWN = 8,
+    PLAN_TERMINAL = 11,
+    PLAN_DOOR_DOWN = 12,
+    PLAN_LINKED_LIGHT = 13,
+    PLAN_END_LEVEL = 14,
+    PLAN_TELEPORT = 15,
+    PLAN_BLINKING_LIGHT = 16,
+    PLAN_ACTIVE_ENEMY = 17,
+};
+
+// One cell. A cell without a floor texture is solid: it shows its walls
+// toward the open cells around it, from the lowest of their floors to the
+// highest of their ceilings (the plan fits its heights), with the plan's
+// wall texture on every side whose own wall texture is empty.
+struct PlanCell {
+    int16_t floorHeight = 0;
+    int16_t ceilingHeight = 128;
+    std::string floor;    // floor texture; empty: solid
+    std::string ceiling;  // ceiling texture, or the sky texture when sky is set; empty: none
+    bool sky = false;
+    std::array<std::string, 4> walls;  // the middle wall of each side; empty: none
+    std::string upper;                 // the wall up to a higher neighbouring ceiling
+    std::string lower;                 // the wall down to a lower neighbouring floor
+    int8_t light = 0;
+    bool lightFlag = false;
+    uint8_t triggerGroup = 0;
+    uint8_t effectId = 0;
+    uint8_t lightEffectId = 0;
+    uint8_t damageClass = 0;  // 0 to 3
+    uint8_t switchSides = 0;  // bit i: a switch on side i
+    bool noFly = false;
+};
+
+struct PlanEffect {
+    uint16_t id = 0;
+    uint16_t type = 0;
+    uint16_t high = 0;
+    uint16_t low = 0;
+    uint8_t requiredKey = 0;  // 1 green, 2 yellow, 3 red, 4 blue
+};
+
+struct PlanObject {
+    std::string kind;  // empty: the player start
+    uint32_t row = 0;
+    uint32_t column = 0;
+    uint16_t heading = 0;  // 2048ths of a turn; 0 faces row - 1
+};
+
+// A cell and a side of it.
+struct PlanTouch {
+    uint32_t row = 0;
+    uint32_t column = 0;
+    uint32_t side = 0;
+};
+
+// The way from the start to the exit: the cells walked through in order
+// (start first, the cell in front of the exit switch last), the pickups
+// whose cells lie on it (kind name and cell, in walking order) and the
+// sides touched on the way (doors as they are met, the exit switch last).
+struct PlanRoute {
+    std::vector<PlanTouch> waypoints;  // side unused
+    std::vector<PlanObject> pickups;
+    std::vector<PlanTouch> touches;
+};
+
+class LevelPlan {
+public:
+    // p_wallTexture: the walls of solid cells that name none.
+    explicit LevelPlan(std::string p_wallTexture);
+
+    PlanCell& cell(uint32_t p_row, uint32_t p_column);
+    const PlanCell& cell(uint32_t p_row, uint32_t p_column) const;
+    bool isOpen(uint32_t p_row, uint32_t p_column) const;
+
+    // Sets the rows x columns cells from (row, column) to p_cell.
+    void room(uint32_t p_row, uint32_t p_column, uint32_t p_rows, uint32_t p_columns, const PlanCell& p_cell);
+    // p_length cells from (row, column) in direction p_direction, p_width
+    // wide (toward the larger row or column).
+    void corridor(uint32_t p_row, uint32_t p_column, uint32_t p_direction, uint32_t p_length, uint32_t p_width,
+                  const PlanCell& p_cell);
+
+    // A new, empty trigger group; its number (1, 2, ...).
+    uint8_t addGroup();
+    // Adds an effect to a group with the next free id (1, 2, ...); its id.
+    uint16_t addEffect(uint8_t p_group, uint16_t p_type, uint16_t p_high, uint16_t p_low, uint8_t p_requiredKey = 0);
+    const PlanEffect* effect(uint16_t p_id) const;
+    const std::vector<std::vector<PlanEffect>>& groups() const { return m_groups; }
+
+    // A closed door of type 5, 6 or 12 in an open cell: the cell shuts, its
+    // group opens it by the clear height given, and both sides across
+    // p_direction carry the switch bit. Its effect id.
+    uint16_t door(uint32_t p_row, uint32_t p_column, uint32_t p_direction, uint16_t p_type,
+                  const std::string& p_texture, int16_t p_openHeight, uint8_t p_requiredKey = 0);
+    // A switch on side p_side of a solid cell whose group ends the level.
+    void exitSwitch(uint32_t p_row, uint32_t p_column, uint32_t p_side, const std::string& p_texture);
+
+    void setStart(uint32_t p_row, uint32_t p_column, uint16_t p_heading);
+    void addObject(const std::string& p_kind, uint32_t p_row, uint32_t p_column, uint16_t p_heading = 0);
+    const std::vector<PlanObject>& objects() const { return m_objects; }
+
+    // The level as the GLD writer takes it; false, p_error set, when the
+    // plan cannot be stored (too many block types, names too long).
+    bool build(gld_writer::Level& p_level, std::string* p_error) const;
+    bool write(const std::string& p_path, std::string* p_error) const;
+
+    // The route from the start to the exit switch through open cells,
+    // opened doors (a locked one only once its key's pickup was reached),
+    // lifts and teleports; false with the reason when there is none.
+    bool route(PlanRoute& p_route, std::string* p_error) const;
+
+    // The texture names the level's materials will hold, in material order.
+    std::vector<std::string> textures() const;
+
+private:
+    std::string m_wallTexture;
+    std::vector<PlanCell> m_cells;
+    std::vector<std::vector<PlanEffect>> m_groups;
+    std::vector<PlanObject> m_objects;
+    uint16_t m_nextEffectId = 1;
+};
+
+// The demo levels: number 1 to 20 (file "gfx/QRVS%04u.GLD", number + 5).
+LevelPlan demoLevelPlan(uint32_t p_level);
+inline constexpr uint32_t kDemoLevelCount = 20;
+// The world of a level (1 to 4, five levels each).
+inline uint32_t demoLevelWorld(uint32_t p_level)
+{
+    return (p_level - 1) / 5 + 1;
+}
+
+}  // namespace quorvantis::demo
+
+#endif

@@ -1,0 +1,208 @@
+// The twenty demo levels: level 1 laid out by hand, levels 2 to 20 grown
+// from one fixed seed each (a chain of rooms joined by corridors with
+// doors, a locked door and its key, a lift, lights, a liquid pool, a room
+// open to the sky, enemies from level 2 on and the exit switch).
+#include "tools/demo_data/quorvantis_demo_level_plan.h"
+#include "tools/demo_data/quorvantis_demo_level_textures.h"
+#include "tools/demo_data/quorvantis_demo_random.h"
+
+#include <algorithm>
+
+namespace quorvantis::demo {
+
+namespace {
+
+constexpr int16_t kRoomHeight = 128;
+
+PlanCell openCell(uint32_t p_world, int16_t p_floor, int16_t p_height = kRoomHeight)
+{
+    PlanCell cell;
+    cell.floorHeight = p_floor;
+    cell.ceilingHeight = int16_t(p_floor + p_height);
+    cell.floor = worldTexture(p_world, WORLD_FLOOR);
+    cell.ceiling = worldTexture(p_world, WORLD_CEILING);
+    cell.upper = worldTexture(p_world, WORLD_TRIM);
+    cell.lower = worldTexture(p_world, WORLD_TRIM);
+    cell.light = 20;
+    return cell;
+}
+
+// Level 1: the start room (8 columns x 10 rows), the corridor north with
+// its step and the exit switch, and beside it the terminal, the teleport
+// pad, the damage floor, the sky yard with the green key and the locked
+// closet.
+LevelPlan firstLevel()
+{
+    const uint32_t world = 1;
+    LevelPlan plan(worldTexture(world, WORLD_WALL));
+    plan.room(100, 60, 10, 8, openCell(world, 0));
+    plan.setStart(107, 63, 0);
+    plan.addObject("HLTH", 105, 63);
+    plan.addObject("CRD1", 101, 61);
+    // The corridor toward row - 1, one step of 16 up half way.
+    plan.corridor(99, 63, 3, 5, 1, openCell(world, 0));
+    plan.corridor(94, 63, 3, 5, 1, openCell(world, 16));
+    plan.exitSwitch(89, 63, 1, kSwitchTexture);
+    // The supply terminal on a raised block at the east wall.
+    PlanCell terminal = openCell(world, 32, kRoomHeight - 32);
+    terminal.floor = worldTexture(world, WORLD_PLATE);
+    terminal.triggerGroup = plan.addGroup();
+    plan.addEffect(terminal.triggerGroup, PLAN_TERMINAL, 1, 0);
+    terminal.switchSides = 1u << 2;
+    plan.cell(103, 67) = terminal;
+    // The sky yard west of the room, through a two-cell opening.
+    PlanCell yard = openCell(world, 0, 256);
+    yard.ceiling = skyTexture(world);
+    yard.sky = true;
+    plan.room(101, 52, 6, 7, yard);
+    plan.corridor(103, 59, 0, 1, 2, openCell(world, 0));
+    plan.addObject("KEYG", 102, 54);
+    // The teleport pad: walking in carries the player to the yard (column
+    // and row in the effect's two halves).
+    PlanCell pad = openCell(world, 0);
+    pad.floor = worldTexture(world, WORLD_PLATE);
+    pad.triggerGroup = plan.addGroup();
+    pad.effectId = uint8_t(plan.addEffect(pad.triggerGroup, PLAN_TELEPORT, 55, 105));
+    plan.cell(108, 61) = pad;
+    // The damage floor.
+    PlanCell hazard = openCell(world, 0);
+    hazard.floor = worldTexture(world, WORLD_HAZARD);
+    hazard.damageClass = 1;
+    plan.cell(108, 66) = hazard;
+    // The closet behind the door that needs the green key.
+    plan.room(111, 61, 3, 3, openCell(world, 0));
+    plan.cell(110, 62) = openCell(world, 0);
+    plan.door(110, 62, 1, PLAN_DOOR, worldTexture(world, WORLD_DOOR), kRoomHeight, 1);
+    plan.addObject("CRD4", 112, 62);
+    return plan;
+}
+
+struct Room {
+    uint32_t row;
+    uint32_t column;
+    uint32_t rows;
+    uint32_t columns;
+    int16_t floor;
+};
+
+uint32_t pick(Random& p_random, uint32_t p_low, uint32_t p_high)
+{
+    return p_low + p_random.nextBits() % (p_high - p_low + 1);
+}
+
+// Levels 2 to 20: rooms from west to east, each holding rows 60 to 63 so
+// that a straight corridor joins neighbours.
+LevelPlan grownLevel(uint32_t p_level)
+{
+    const uint32_t world = demoLevelWorld(p_level);
+    Random random(0x51A7u + p_level * 7919u);
+    LevelPlan plan(worldTexture(world, WORLD_WALL));
+    const uint32_t count = 4 + p_level % 2;
+    std::vector<Room> rooms;
+    uint32_t column = 8;
+    int16_t floor = 0;
+    for (uint32_t k = 0; k < count; ++k) {
+        Room room;
+        room.rows = pick(random, 7, 11);
+        room.columns = pick(random, 7, 10);
+        room.row = 63 - pick(random, 3, room.rows - 1);
+        room.column = column;
+        room.floor = floor;
+        rooms.push_back(room);
+        PlanCell cell = openCell(world, floor);
+        if (k == 2) {
+            cell.ceiling = skyTexture(world);
+            cell.sky = true;
+            cell.ceilingHeight = int16_t(floor + 320);
+        }
+        plan.room(room.row, room.column, room.rows, room.columns, cell);
+        column += room.columns + pick(random, 4, 6);
+        floor = int16_t(floor + 16 * (int32_t(random.nextBits() % 3) - 1));
+    }
+    const uint16_t doorTypes[3] = {PLAN_DOOR, PLAN_DOOR2, PLAN_DOOR_DOWN};
+    const uint8_t lockKey = uint8_t(1 + p_level % 4);
+    uint16_t firstDoor = 0;
+    for (uint32_t k = 0; k + 1 < count; ++k) {
+        const Room& a = rooms[k];
+        const Room& b = rooms[k + 1];
+        const uint32_t row = 60 + random.nextBits() % 4;
+        const uint32_t startColumn = a.column + a.columns;
+        const uint32_t length = b.column - startColumn;
+        const uint32_t half = length / 2;
+        plan.corridor(row, startColumn, 0, half, 1, openCell(world, a.floor));
+        plan.corridor(row, startColumn + half, 0, length - half, 1, openCell(world, b.floor));
+        const uint32_t doorColumn = startColumn + half;
+        const bool locked = k + 2 == count;
+        const uint16_t id = plan.door(row, doorColumn, 0, doorTypes[(p_level + k) % 3],
+                                      worldTexture(world, WORLD_DOOR), kRoomHeight, locked ? lockKey : 0);
+        if (firstDoor == 0) {
+            firstDoor = id;
+        }
+        // The corridor's light follows its door.
+        const uint8_t lights = plan.addGroup();
+        const uint16_t linked = plan.addEffect(lights, PLAN_LINKED_LIGHT, 12, id);
+        for (uint32_t c = startColumn; c < startColumn + length; ++c) {
+            if (c != doorColumn) {
+                plan.cell(row, c).lightEffectId = uint8_t(linked);
+            }
+        }
+    }
+    // The key of the locked door, in a niche of the first room's north wall.
+    const Room& first = rooms[0];
+    const uint32_t nicheColumn = first.column + first.columns / 2;
+    plan.corridor(first.row - 1, nicheColumn, 3, 2, 1, openCell(world, first.floor));
+    static const char* const keyNames[4] = {"KEYG", "KEYY", "KEYR", "KEYB"};
+    plan.addObject(keyNames[lockKey - 1], first.row - 2, nicheColumn);
+    plan.setStart(first.row + first.rows - 2, first.column + 1, 0);
+    plan.addObject("HLTH", first.row + first.rows - 3, first.column + 1);
+    // A lift in the second room's south-west corner up to a ledge with energy.
+    const Room& second = rooms[1];
+    const uint32_t ledgeRow = second.row + second.rows;
+    plan.room(ledgeRow + 1, second.column, 2, 3, openCell(world, int16_t(second.floor + 64)));
+    PlanCell lift = openCell(world, second.floor);
+    lift.floor = worldTexture(world, WORLD_PLATE);
+    lift.triggerGroup = plan.addGroup();
+    lift.effectId = uint8_t(plan.addEffect(lift.triggerGroup, PLAN_LIFT_UP, 64, 200));
+    lift.switchSides = 0x0F;
+    lift.ceilingHeight = int16_t(second.floor + 64 + kRoomHeight);
+    plan.cell(ledgeRow, second.column + 1) = lift;
+    plan.addObject("NRG1", ledgeRow + 2, second.column + 1);
+    // Blinking lights in the third room.
+    const Room& third = rooms[2];
+    const uint8_t blinking = plan.addGroup();
+    const uint16_t blink = plan.addEffect(blinking, PLAN_BLINKING_LIGHT, 30, 25);
+    for (uint32_t c = third.column; c < third.column + third.columns; ++c) {
+        plan.cell(third.row, c).effectId = uint8_t(blink);
+    }
+    // A liquid pool, one step down, in the last room but one.
+    const Room& pool = rooms[count - 2];
+    PlanCell liquid = openCell(world, int16_t(pool.floor - 16), kRoomHeight + 16);
+    liquid.floor = liquidTexture(p_level);
+    for (uint32_t r = pool.row + pool.rows - 3; r < pool.row + pool.rows - 1; ++r) {
+        for (uint32_t c = pool.column + 1; c < pool.column + pool.columns - 1; ++c) {
+            plan.cell(r, c) = liquid;
+        }
+    }
+    // Pickups and enemies.
+    static const char* const pickups[] = {"SHLD", "NRG1", "CRD1", "CRD2", "CRD3", "NRG2", "HLTH"};
+    for (uint32_t k = 1; k < count; ++k) {
+        const Room& room = rooms[k];
+        plan.addObject(pickups[(p_level + k) % 7], room.row + 1, room.column + room.columns - 2);
+        for (uint32_t e = 0; e < 1 + (p_level + k) % 2; ++e) {
+            plan.addObject("SPID", room.row + 1 + e * 2, room.column + room.columns / 2, uint16_t(1024));
+        }
+    }
+    // The exit switch in the east wall of the last room.
+    const Room& last = rooms.back();
+    plan.exitSwitch(62, last.column + last.columns, 2, kSwitchTexture);
+    return plan;
+}
+
+}  // namespace
+
+LevelPlan demoLevelPlan(uint32_t p_level)
+{
+    return p_level <= 1 ? firstLevel() : grownLevel(std::min(p_level, kDemoLevelCount));
+}
+
+}  // namespace quorvantis::demo
