@@ -14,6 +14,8 @@
 #include "vek_sample/vek_sample_initialize.h"
 #include "vek_system/vek_system_initialize.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
@@ -24,6 +26,16 @@ int main(int p_argc, char** p_argv)
         return 2;
     }
     std::string directory(p_argv[1]);
+    // The framework reads a relative path against the program's folder:
+    // the directory is taken against the working directory instead.
+    if (directory[0] != '/') {
+        char working[4096];
+        if (getcwd(working, sizeof(working)) == nullptr) {
+            std::fprintf(stderr, "quorvantis_demo_data: Unable to read the working directory\n");
+            return 1;
+        }
+        directory = std::string(working) + "/" + directory;
+    }
     if (directory.back() != '/') {
         directory += '/';
     }

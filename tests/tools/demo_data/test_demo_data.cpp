@@ -5,6 +5,9 @@
 // and ogginfo accept every file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -429,6 +432,22 @@ TEST(DemoDataProgramTest, RefusesAWrongCommandLineAndAFileAsItsDirectory)
     const vek_test::ToolResult blocked = generate(directory.path());
     EXPECT_EQ(blocked.m_status, 1);
     EXPECT_NE(blocked.m_output.find(directory.file("gfx") + " is not a folder"), std::string::npos) << blocked.m_output;
+}
+
+// A relative directory is taken against the working directory (the
+// framework would read it against the program's folder).
+TEST(DemoDataProgramTest, WritesBelowARelativeDirectory)
+{
+    TemporaryDirectory directory("vek_demo_relative");
+    char working[4096];
+    ASSERT_NE(getcwd(working, sizeof(working)), nullptr);
+    ASSERT_EQ(chdir(directory.path().c_str()), 0);
+    const vek_test::ToolResult result = vek_test::runTool({QUORVANTIS_DEMO_DATA_PROGRAM, "tree"}, directory);
+    ASSERT_EQ(chdir(working), 0);
+    EXPECT_EQ(result.m_status, 0) << result.m_output;
+    struct stat info;
+    EXPECT_EQ(stat(directory.file("tree/gfx/pickups/health.v3d").c_str(), &info), 0);
+    EXPECT_EQ(stat(directory.file("tree/gfx/QRVS0006.GLD").c_str(), &info), 0);
 }
 
 }  // namespace test_demo_data
