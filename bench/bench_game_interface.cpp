@@ -8,11 +8,22 @@
 // - peer: the same commands (taken once from a context that notes every
 //   command it is given) issued each frame with their rectangles, colours
 //   and transforms precomputed, through the same context.
+// The area map over a level of rooms, walls, doors, steps and openings,
+// 170 cells in view (17 x 10, the outer ones cut to the map):
+// - area map: quorvantis::drawLevelMap each frame;
+// - peer: its commands, noted once, issued with their rectangles and colours
+//   precomputed.
 // "commands" counts the commands of one frame.
+// The sky panorama of a level's sky (built once per sky change) is timed
+// here too, over a 64 x 128 wall texture: quorvantis::buildSkyPanorama.
 #include "vek_bench_vulkan_quads.h"
 #include "vek_bench_vulkan_window.h"
 
 #include "game/interface/quorvantis_game_interface.h"
+#include "game/level/quorvantis_gld_level.h"
+#include "game/scenery/quorvantis_area_map.h"
+#include "game/scenery/quorvantis_sky_backdrop.h"
+#include "vek_common/rendering/vek_i_image_texture_2d.h"
 #include "game/support/quorvantis_weapons.h"
 #include "vek_common/materials/vek_i_drawing_attribute.h"
 #include "vek_common/picture/vek_i_image.h"
@@ -63,12 +74,14 @@ public:
 
     void forget()
     {
-        for (NotedCommand& command : m_commands) {
-            if (command.m_fill != nullptr) {
-                command.m_fill->release();
+        for (std::vector<NotedCommand>* list : {&m_commands, &m_mapCommands}) {
+            for (NotedCommand& command : *list) {
+                if (command.m_fill != nullptr) {
+                    command.m_fill->release();
+                }
             }
+            list->clear();
         }
-        m_commands.clear();
     }
 
     void cmdDraw2DRectColor(const vek::Rect<float>& p_rect, const vek::Matrix3x3<float>* p_transform,
@@ -141,10 +154,10 @@ public:
         --m_depth;
     }
 
-    // Issues the noted commands again.
-    void replay()
+    // Issues noted commands again.
+    void replay(const std::vector<NotedCommand>& p_commands)
     {
-        for (const NotedCommand& command : m_commands) {
+        for (const NotedCommand& command : p_commands) {
             const vek::Matrix3x3<float>* transform = command.m_hasTransform ? &command.m_transform : nullptr;
             switch (command.m_kind) {
             case NotedCommand::RECT_COLOR: {
@@ -170,6 +183,8 @@ public:
 
     bool m_noting = false;
     std::vector<NotedCommand> m_commands;
+    // The area map's, moved here once noted.
+    std::vector<NotedCommand> m_mapCommands;
 
 private:
     bool noting() const { return m_noting && m_depth == 0; }
@@ -219,6 +234,7 @@ public:
 
     const std::string& error() const { return m_error; }
     size_t commandCount() const { return m_context->m_commands.size(); }
+    size_t mapCommandCount() const { return m_context->m_mapCommands.size(); }
 
     bool start()
     {
@@ -229,7 +245,7 @@ public:
         if (!m_vulkan.startContext(m_context)) {
             return fail(m_vulkan.m_error);
         }
-        return loadInterface() && noteCommands();
+        return loadInterface() && noteCommands() && noteMapCommands();
     }
 
     // One frame's interface recorded into a new layer, released at once.
@@ -245,23 +261,103 @@ public:
         return true;
     }
 
-    bool recordPeer()
+    bool recordPeer() { return recordPeerOf(m_context->m_commands); }
+
+    // One frame's area map recorded into a new layer, released at once.
+    bool recordAreaMap()
     {
         vek::IDraw2DRenderingLayer* layer = m_context->beginDraw2DRenderingLayer(nullptr, vek::Draw2DEnvironment());
         if (layer == nullptr) {
             return fail("beginDraw2DRenderingLayer refused");
         }
-        m_context->replay();
+        drawAreaMap();
         m_context->endDraw2DRenderingLayer();
         layer->release();
         return true;
     }
+
+    bool recordAreaMapPeer() { return recordPeerOf(m_context->m_mapCommands); }
 
 private:
     bool fail(const std::string& p_text)
     {
         m_error = p_text;
         return false;
+    }
+
+    bool recordPeerOf(const std::vector<NotedCommand>& p_commands)
+    {
+        vek::IDraw2DRenderingLayer* layer = m_context->beginDraw2DRenderingLayer(nullptr, vek::Draw2DEnvironment());
+        if (layer == nullptr) {
+            return fail("beginDraw2DRenderingLayer refused");
+        }
+        m_context->replay(p_commands);
+        m_context->endDraw2DRenderingLayer();
+        layer->release();
+        return true;
+    }
+
+    void drawAreaMap()
+    {
+        quorvantis::drawLevelMap(m_explored, m_context, m_level, vek::Vector3<float>(40.3f, 0.0f, -40.8f),
+                                 vek::Rect<float>(944.0f, 63.0f, 287.0f, 156.0f), 37.5f, 1.0f);
+    }
+
+    // A level in memory: rooms of 6 x 4 cells with walls between them, a
+    // door and an opening in each wall, every third room a step higher, and
+    // the cells of every fifth column unexplored.
+    void buildLevel()
+    {
+        enum { SOLID, LOW, HIGH, DOOR, WALLED };
+        m_level.m_blocks.resize(5);
+        for (uint32_t k = 0; k < 5; ++k) {
+            GLDMapBlock& block = m_level.m_blocks.m_data[k];
+            block = GLDMapBlock();
+            block.floorMaterial = k == SOLID ? int16_t(-1) : int16_t(0);
+            block.ceilingMaterial = 0;
+            block.floorHeight = k == HIGH ? 16.0f : 0.0f;
+            block.ceilingHeight = k == DOOR ? 0.0f : 128.0f;
+            for (int32_t& edge : block.sideEdges) {
+                edge = -1;
+            }
+        }
+        m_level.m_blocks.m_data[WALLED].sideEdges[0] = 0;
+        m_level.m_blocks.m_data[DOOR].effect = &m_door;
+        m_door.type = 5;
+        m_level.m_edges.resize(1);
+        m_level.m_edges.m_data[0] = GLDMapEdge();
+        m_level.m_edges.m_data[0].wallMaterial = 0;
+        m_level.m_grid = new uint16_t[128 * 128];
+        for (uint32_t row = 0; row < 128; ++row) {
+            for (uint32_t column = 0; column < 128; ++column) {
+                const uint32_t roomColumn = column / 7;
+                const uint32_t roomRow = row / 5;
+                uint16_t block = (roomColumn + roomRow) % 3 == 0 ? HIGH : LOW;
+                if (column % 7 == 6 || row % 5 == 4) {
+                    block = row % 5 == 2 ? DOOR : (column % 7 == 3 ? LOW : SOLID);
+                }
+                if (column % 7 == 5 && row % 5 == 1) {
+                    block = WALLED;
+                }
+                m_level.m_grid[row * 128 + column] = block;
+                if (column % 5 != 0) {
+                    quorvantis::markCellExplored(m_explored, row * 128 + column);
+                }
+            }
+        }
+    }
+
+    bool noteMapCommands()
+    {
+        buildLevel();
+        std::vector<NotedCommand> interfaceCommands;
+        interfaceCommands.swap(m_context->m_commands);
+        m_context->m_noting = true;
+        const bool recorded = recordAreaMap();
+        m_context->m_noting = false;
+        m_context->m_mapCommands.swap(m_context->m_commands);
+        m_context->m_commands.swap(interfaceCommands);
+        return recorded && (!m_context->m_mapCommands.empty() || fail("the area map drew nothing"));
     }
 
     void drawInterface()
@@ -338,6 +434,10 @@ private:
     quorvantis::GameInterface m_interface;
     std::vector<quorvantis::MenuEntry> m_entries;
     vek::String m_message;
+    // Before the level, which points at it.
+    GLDEffect m_door;
+    GLDLevel m_level;
+    uint64_t m_explored[quorvantis::kExploredCellWords] = {};
 };
 
 // Made at the first benchmark, gone when the program ends.
@@ -385,5 +485,75 @@ void BM_GameInterfacePeer(benchmark::State& p_state)
     p_state.counters["commands"] = double(bench.commandCount());
 }
 BENCHMARK(BM_GameInterfacePeer)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void BM_GameInterfaceAreaMap(benchmark::State& p_state)
+{
+    InterfaceBench& bench = interfaceBench();
+    if (!bench.error().empty()) {
+        p_state.SkipWithError(bench.error().c_str());
+        return;
+    }
+    for (auto _ : p_state) {
+        if (!bench.recordAreaMap()) {
+            p_state.SkipWithError(bench.error().c_str());
+            break;
+        }
+    }
+    p_state.counters["commands"] = double(bench.mapCommandCount());
+}
+BENCHMARK(BM_GameInterfaceAreaMap)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void BM_GameInterfaceAreaMapPeer(benchmark::State& p_state)
+{
+    InterfaceBench& bench = interfaceBench();
+    if (!bench.error().empty()) {
+        p_state.SkipWithError(bench.error().c_str());
+        return;
+    }
+    for (auto _ : p_state) {
+        if (!bench.recordAreaMapPeer()) {
+            p_state.SkipWithError(bench.error().c_str());
+            break;
+        }
+    }
+    p_state.counters["commands"] = double(bench.mapCommandCount());
+}
+BENCHMARK(BM_GameInterfaceAreaMapPeer)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+void BM_SkyPanoramaBuild(benchmark::State& p_state)
+{
+    InterfaceBench& bench = interfaceBench();
+    if (!bench.error().empty()) {
+        p_state.SkipWithError(bench.error().c_str());
+        return;
+    }
+    vek::IImageTexture2D* wall = vek_createObject<vek::IImageTexture2D>();
+    if (wall == nullptr) {
+        p_state.SkipWithError("no texture");
+        return;
+    }
+    wall->initImageData(64, 128, vek::VEK_PIXEL_FORMAT_RGBA_32, vek::PixelFormatEnum(0), 0);
+    uint8_t* pixels = static_cast<uint8_t*>(const_cast<void*>(wall->getImage()->getData()));
+    for (size_t k = 0; k < size_t(64) * 128 * 4; ++k) {
+        pixels[k] = uint8_t(k * 37 / 11);
+    }
+    unsigned int sky = 1;
+    for (auto _ : p_state) {
+        vek::IImageTexture2D* panorama = quorvantis::buildSkyPanorama(*wall, sky);
+        if (panorama == nullptr) {
+            p_state.SkipWithError("no panorama");
+            break;
+        }
+        benchmark::DoNotOptimize(panorama->getImage()->getData());
+        panorama->release();
+        sky = sky % 4 + 1;
+    }
+    wall->release();
+}
+BENCHMARK(BM_SkyPanoramaBuild)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

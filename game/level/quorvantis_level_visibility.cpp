@@ -188,32 +188,4 @@ void floodLevelVisibility(LevelVisibility& p_visibility, const GLDLevel& p_level
     }
 }
 
-bool isBoxOutsideViewFrustum(const LevelVisibility& p_visibility, const BoundingBox& p_box)
-{
-    for (int plane = 0; plane < 6; ++plane) {
-        const double* p = p_visibility.viewFrustum + 4 * plane;
-        const double x = p[0] >= 0.0 ? p_box.m_maximum.x : p_box.m_minimum.x;
-        const double y = p[1] >= 0.0 ? p_box.m_maximum.y : p_box.m_minimum.y;
-        const double z = p[2] >= 0.0 ? p_box.m_maximum.z : p_box.m_minimum.z;
-        if (p[0] * x + p[1] * y + p[2] * z + p[3] < -0.001) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool isBoxOnVisibleCell(const LevelVisibility& p_visibility, const BoundingBox& p_box)
-{
-    const GLDCellRange columns = gldCellRange(p_box.m_minimum.x, p_box.m_maximum.x);
-    const GLDCellRange rows = gldCellRange(-p_box.m_maximum.z, -p_box.m_minimum.z);
-    for (int32_t row = rows.first; row <= rows.last; ++row) {
-        for (int32_t column = columns.first; column <= columns.last; ++column) {
-            if (p_visibility.visibleFrame[row * int32_t(GLD_GRID_SIDE) + column] == p_visibility.frameNumber) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 }  // namespace quorvantis

@@ -4,6 +4,7 @@
 #define GAME_LEVEL_QUORVANTIS_LEVEL_VISIBILITY_H
 
 #include "game/level/quorvantis_gld_format.h"
+#include "game/level/quorvantis_gld_grid.h"
 #include "game/support/quorvantis_bounding_box.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/math/vek_vector3.h"
@@ -46,12 +47,38 @@ struct LevelVisibility {
 void floodLevelVisibility(LevelVisibility& p_visibility, const GLDLevel& p_level, const vek::Vector3<float>& p_eye,
                           uint32_t p_eyeCell, uint32_t p_direction);
 
-// Whether the box lies wholly outside one of the six planes of
-// viewFrustum (its nearest corner more than 0.001 behind the plane).
-bool isBoxOutsideViewFrustum(const LevelVisibility& p_visibility, const BoundingBox& p_box);
+// The two visibility tests of an object's box, inline as they run per
+// object and frame. Whether the box lies wholly outside one of the six
+// planes of viewFrustum (its nearest corner more than 0.001 behind it):
+inline bool isBoxOutsideViewFrustum(const LevelVisibility& p_visibility, const BoundingBox& p_box)
+{
+    for (int plane = 0; plane < 6; ++plane) {
+        const double* p = p_visibility.viewFrustum + 4 * plane;
+        const double x = p[0] >= 0.0 ? p_box.m_maximum.x : p_box.m_minimum.x;
+        const double y = p[1] >= 0.0 ? p_box.m_maximum.y : p_box.m_minimum.y;
+        const double z = p[2] >= 0.0 ? p_box.m_maximum.z : p_box.m_minimum.z;
+        if (p[0] * x + p[1] * y + p[2] * z + p[3] < -0.001) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Whether a cell the box covers (within 0.0002, clamped to the grid) is
-// visible in the current frame.
-bool isBoxOnVisibleCell(const LevelVisibility& p_visibility, const BoundingBox& p_box);
+// visible in the current frame:
+inline bool isBoxOnVisibleCell(const LevelVisibility& p_visibility, const BoundingBox& p_box)
+{
+    const GLDCellRange columns = gldCellRange(p_box.m_minimum.x, p_box.m_maximum.x);
+    const GLDCellRange rows = gldCellRange(-p_box.m_maximum.z, -p_box.m_minimum.z);
+    for (int32_t row = rows.first; row <= rows.last; ++row) {
+        for (int32_t column = columns.first; column <= columns.last; ++column) {
+            if (p_visibility.visibleFrame[row * int32_t(GLD_GRID_SIDE) + column] == p_visibility.frameNumber) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 }  // namespace quorvantis
 

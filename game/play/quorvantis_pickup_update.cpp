@@ -47,9 +47,10 @@ bool reachesDirectly(const LevelPickup& p_pickup, const vek::Vector3<float>& p_p
 }
 
 // A pickup on a ledge the switch tester touched from the player's cell.
-bool reachesAcrossLedge(const GLDLevel& p_level, const LevelPickup& p_pickup, uint32_t p_playerCell)
+bool reachesAcrossLedge(const GLDLevel& p_level, const std::vector<SwitchContact>& p_contacts,
+                        const LevelPickup& p_pickup, uint32_t p_playerCell)
 {
-    for (const SwitchContact& contact : switchContacts()) {
+    for (const SwitchContact& contact : p_contacts) {
         if (contact.cell != p_pickup.cell || contact.direction > 3 ||
             gldNeighbourCell(contact.cell, contact.direction) != p_playerCell) {
             continue;
@@ -97,6 +98,8 @@ void updatePickups(Pickups& p_pickups, const GLDLevel& p_level, vek::IElement3D<
                    const LevelVisibility& p_visibility)
 {
     const uint32_t playerCell = gldCellOfPosition(p_playerPosition.x, p_playerPosition.z);
+    std::vector<SwitchContact>& contacts = switchContacts();
+    const bool ledges = playerCell != GLD_NO_CELL && !contacts.empty();
     const float coinBase = float(double(p_gameTime % kCoinTurnNs) * 0.00000018);
     LevelPickup* items = p_pickups.m_items.m_data;
     const size_t count = p_pickups.m_items.getSize();
@@ -121,7 +124,7 @@ void updatePickups(Pickups& p_pickups, const GLDLevel& p_level, vek::IElement3D<
             continue;
         }
         if (!reachesDirectly(pickup, position, playerCell, p_playerPosition) &&
-            !(playerCell != GLD_NO_CELL && reachesAcrossLedge(p_level, pickup, playerCell))) {
+            !(ledges && reachesAcrossLedge(p_level, contacts, pickup, playerCell))) {
             continue;
         }
         if (collect(p_pickups, pickup, p_gameTime)) {
@@ -132,7 +135,7 @@ void updatePickups(Pickups& p_pickups, const GLDLevel& p_level, vek::IElement3D<
             playSoundEffect(kPickupSound);
         }
     }
-    switchContacts().clear();
+    contacts.clear();
 }
 
 }  // namespace quorvantis

@@ -14,13 +14,6 @@ BoundingBox makeEmptyBoundingBox()
     return box;
 }
 
-bool isBoundingBoxEmpty(const BoundingBox& p_box)
-{
-    // Written as "not >=" so that NaN counts as empty.
-    return !(p_box.m_maximum.x >= p_box.m_minimum.x) || !(p_box.m_maximum.y >= p_box.m_minimum.y) ||
-           !(p_box.m_maximum.z >= p_box.m_minimum.z);
-}
-
 void includePointInBox(BoundingBox& p_box, const vek::Vector3<float>& p_point)
 {
     p_box.m_minimum.x = std::fmin(p_box.m_minimum.x, p_point.x);

@@ -17,7 +17,12 @@ struct BoundingBox {
 
 // Minimum (+inf, +inf, +inf), maximum (-inf, -inf, -inf).
 BoundingBox makeEmptyBoundingBox();
-bool isBoundingBoxEmpty(const BoundingBox& p_box);
+inline bool isBoundingBoxEmpty(const BoundingBox& p_box)
+{
+    // Written as "not >=" so that NaN counts as empty.
+    return !(p_box.m_maximum.x >= p_box.m_minimum.x) || !(p_box.m_maximum.y >= p_box.m_minimum.y) ||
+           !(p_box.m_maximum.z >= p_box.m_minimum.z);
+}
 
 // Grows the box component-wise so that it holds the point.
 void includePointInBox(BoundingBox& p_box, const vek::Vector3<float>& p_point);

@@ -48,6 +48,8 @@ std::vector<DemoFile> demoDataFiles()
     addMusicFiles(files);
     addPictureFiles(files);
     addLevelFiles(files);
+    addModelFiles(files);
+    addEffectFiles(files);
     return files;
 }
 

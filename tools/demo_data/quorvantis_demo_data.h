@@ -1,4 +1,4 @@
-// The demo data: every start-up file of the game, each drawn or synthesised
+// The demo data: the game's start-up files, models and sprite sheets, each drawn or synthesised
 // by a writer of its own, written below a resources directory.
 #ifndef TOOLS_DEMO_DATA_QUORVANTIS_DEMO_DATA_H
 #define TOOLS_DEMO_DATA_QUORVANTIS_DEMO_DATA_H
@@ -24,6 +24,10 @@ void addPictureFiles(std::vector<DemoFile>& p_files);
 void addSoundFiles(std::vector<DemoFile>& p_files);
 // The music: "sfx/musics/".
 void addMusicFiles(std::vector<DemoFile>& p_files);
+// The pickup models "gfx/pickups/" and the enemy model "gfx/enemies/".
+void addModelFiles(std::vector<DemoFile>& p_files);
+// The combat sprite sheets: "gfx/Effects/".
+void addEffectFiles(std::vector<DemoFile>& p_files);
 
 // The levels, their textures and liquid shaders: "gfx/QRVS0006.GLD" to
 // "gfx/QRVS0025.GLD", "gfx/textures/", "gfx/Shaders/".

@@ -1,4 +1,4 @@
-// quorvantis_demo_data DIRECTORY: writes the game's demo start-up files
+// quorvantis_demo_data DIRECTORY: writes the game's demo data files
 // below DIRECTORY (the game's resources directory, the folder of its
 // executable). Status 0 when every file is written, 1 on a failure, 2 for
 // a wrong command line.
@@ -8,10 +8,13 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_common/vek_common_initialize.h"
 #include "vek_core/vek_core_initialize.h"
+#include "vek_graphics/vek_graphics_initialize.h"
 #include "vek_lib_oggVorbis/vek_lib_oggVorbis_initialize.h"
 #include "vek_picture/vek_picture_initialize.h"
 #include "vek_sample/vek_sample_initialize.h"
 #include "vek_system/vek_system_initialize.h"
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -23,6 +26,16 @@ int main(int p_argc, char** p_argv)
         return 2;
     }
     std::string directory(p_argv[1]);
+    // The framework reads a relative path against the program's folder:
+    // the directory is taken against the working directory instead.
+    if (directory[0] != '/') {
+        char working[4096];
+        if (getcwd(working, sizeof(working)) == nullptr) {
+            std::fprintf(stderr, "quorvantis_demo_data: Unable to read the working directory\n");
+            return 1;
+        }
+        directory = std::string(working) + "/" + directory;
+    }
     if (directory.back() != '/') {
         directory += '/';
     }
@@ -37,9 +50,13 @@ int main(int p_argc, char** p_argv)
     data->m_sampleInitialize = &vek::sampleInitialize;
     data->m_systemInitialize = &vek::systemInitialize;
     data->m_libOggVorbisInitialize = &vek::libOggVorbisInitialize;
+    // The models' elements and materials (with the project and geometry
+    // modules below).
+    data->m_graphicsInitialize = &vek::graphicsInitialize;
     int status = 0;
     std::string error;
-    if (data->systemInitialize() != 1 || data->libOggVorbisInitialize() != 1) {
+    if (data->systemInitialize() != 1 || data->libOggVorbisInitialize() != 1 ||
+        data->graphicsInitialize() != 1) {
         error = "Unable to initialize the framework modules";
     } else if (!quorvantis::demo::writeDemoData(directory, error)) {
         error = error.empty() ? "Unable to write the demo data" : error;

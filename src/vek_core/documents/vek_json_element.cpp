@@ -14,7 +14,8 @@ const vek::String& vek_getVariableTypeName(const vek::JsonElement*)
 
 namespace vek {
 
-JsonElement::JsonElement() : Node(), m_name(), m_attributes(), m_value(), m_flag(0), m_items()
+JsonElement::JsonElement()
+    : Node(), m_name(), m_attributes(), m_value(), m_flag(0), m_arenaBlock(DocumentArena::isLastCut(this)), m_items()
 {
     m_attributes.setAllocator(DocumentArena::getAllocator());
     m_items.setAllocator(DocumentArena::getAllocator());
@@ -44,6 +45,25 @@ void* JsonElement::operator new(size_t p_size)
 void JsonElement::operator delete(void* p_block)
 {
     DocumentArena::free(p_block);
+}
+
+RefCountedData* JsonElement::addRef()
+{
+    noteOutsideUse();
+    return Node::addRef();
+}
+
+// Only the root of a tree has no parent: when nothing else could hold or
+// have changed any of its elements, the tree goes with its arena.
+uint32_t JsonElement::release()
+{
+    if (m_arenaBlock != 0) {
+        if (m_parent == nullptr && getReferenceCount() == 0 && DocumentArena::releaseWhole(this)) {
+            return 0xFFFFFFFFu;
+        }
+        DocumentArena::noteOutsideUse(this);
+    }
+    return Node::release();
 }
 
 void JsonElement::prepareNodes()
@@ -115,23 +135,27 @@ void JsonElement::handOverChildren(Array<Node*>& p_queue)
 
 void JsonElement::clear()
 {
+    noteOutsideUse();
     releaseNodes();
     m_parent = nullptr;
 }
 
 void JsonElement::clearNodes()
 {
+    noteOutsideUse();
     releaseNodes();
 }
 
 void JsonElement::pushFront(const WrappedString& p_key, Node* p_node)
 {
+    noteOutsideUse();
     prepareNodes();
     Node::pushFront(p_key, p_node);
 }
 
 void JsonElement::pushBack(const WrappedString& p_key, Node* p_node)
 {
+    noteOutsideUse();
     prepareNodes();
     Node::pushBack(p_key, p_node);
 }
@@ -171,6 +195,7 @@ void JsonElement::init_This()
 
 void JsonElement::release_This()
 {
+    noteOutsideUse();
     JsonElement** items = m_items.getData();
     size_t count = m_items.getSize();
     for (size_t n = 0; n < count; ++n) {
@@ -195,6 +220,7 @@ const JsonElement::AttributeMap& JsonElement::getAttributes() const
 
 JsonElement::AttributeMap& JsonElement::getMutableAttributes()
 {
+    noteOutsideUse();
     return m_attributes;
 }
 
@@ -228,6 +254,7 @@ void JsonElement::setAttributes(const AttributeMap& p_attributes)
     if (&p_attributes == &m_attributes) {
         return;
     }
+    noteOutsideUse();
     m_attributes.clear();
     for (AttributeMap::const_iterator it = p_attributes.begin(); it != p_attributes.end(); ++it) {
         m_attributes.insert(it->m_first, it->m_second);
@@ -249,6 +276,7 @@ void JsonElement::insertItem(JsonElement* p_item)
     if (p_item == nullptr) {
         vek_assertionFailed("common", __PRETTY_FUNCTION__, "p_item != NULL");
     }
+    noteOutsideUse();
     p_item->addRef();
     size_t size = m_items.getSize();
     m_items.pushBack(p_item);

@@ -8,6 +8,7 @@
 #include "vek_common/containers/vek_tree_node_hash_map.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_common/text/vek_wrapped_string.h"
+#include "vek_core/documents/vek_xml_json_arena.h"
 #include "vek_core/documents/vek_xml_json_teardown.h"
 
 namespace vek {
@@ -27,6 +28,10 @@ namespace vek {
 //
 // Elements, their maps and item arrays take their memory from the document
 // arena of the parse that builds them (from the heap outside a parse).
+// A tree whose elements nobody referenced, changed through their operations
+// or released since the parse goes with that arena in one step when its
+// root is released (the children maps handed out by getNodes are for
+// reading).
 class JsonElement final : public TreeNodeHashMap<WrappedString> {
 public:
     typedef TreeNodeHashMap<WrappedString> Node;
@@ -37,6 +42,11 @@ public:
 
     static void* operator new(size_t p_size);
     static void operator delete(void* p_block);
+
+    // A reference taken or dropped on an element of a parsed tree keeps the
+    // tree from going with its arena in one step.
+    RefCountedData* addRef() override;
+    uint32_t release() override;
 
     void pushFront(const WrappedString& p_key, Node* p_node) override;
     void pushBack(const WrappedString& p_key, Node* p_node) override;
@@ -94,11 +104,20 @@ private:
     // releases it (with the children), never the tree-node part.
     void prepareNodes();
     void releaseNodes();
+    // Tells the arena of a parsed tree that it was kept or changed.
+    void noteOutsideUse() const
+    {
+        if (m_arenaBlock != 0) {
+            DocumentArena::noteOutsideUse(this);
+        }
+    }
 
     WrappedString m_name;
     AttributeMap m_attributes;
     WrappedString m_value;
     uint8_t m_flag;
+    // 1 when the element was cut from a document arena.
+    uint8_t m_arenaBlock;
     Array<JsonElement*> m_items;
 };
 

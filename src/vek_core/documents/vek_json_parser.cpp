@@ -269,7 +269,7 @@ void JsonParser::parseElement(const char*& p_pos, const char* p_end, JsonElement
                     // A plain quoted value in one step, and the comma after it.
                     const char* stop = vek_findScanStop(pos + 1, p_end, '"', '\\');
                     if (stop < p_end && *stop == '"') {
-                        p_element->getMutableAttributes().insert(WrappedString(nameStart, nameLength),
+                        p_element->m_attributes.insert(WrappedString(nameStart, nameLength),
                                                                  WrappedString(pos + 1, static_cast<size_t>(stop - pos - 1)));
                         pos = stop + 1;
                         state = AFTER_VALUE;
@@ -289,12 +289,12 @@ void JsonParser::parseElement(const char*& p_pos, const char* p_end, JsonElement
                 break;
             case IN_VALUE:
                 if (quote && inString) {
-                    p_element->getMutableAttributes().insert(
+                    p_element->m_attributes.insert(
                         WrappedString(nameStart, nameLength), WrappedString(valueStart, static_cast<size_t>(pos - valueStart)));
                     inString = 0;
                     state = AFTER_VALUE;
                 } else if (!inString && (c == ',' || c == '}')) {
-                    p_element->getMutableAttributes().insert(
+                    p_element->m_attributes.insert(
                         WrappedString(nameStart, nameLength), WrappedString(valueStart, static_cast<size_t>(pos - valueStart)));
                     if (c == '}') {
                         p_pos = pos;

@@ -19,7 +19,7 @@ namespace {
 
 // The letter that follows the backslash for one of the seven escaped bytes,
 // or 0.
-inline char escapeLetterOf(char p_character)
+constexpr char escapeLetterOf(char p_character)
 {
     switch (p_character) {
         case '\b':
@@ -48,11 +48,45 @@ inline const char* findEscapeCandidate(const char* p_from, const char* p_end)
     return vek_findControlOrFirstOf(p_from, p_end, '"', '\\');
 }
 
+// escapeLetterOf for every byte.
+constexpr struct EscapeLetters {
+    char m_letter[256];
+    constexpr EscapeLetters() : m_letter()
+    {
+        for (unsigned i = 0; i < 256; ++i) {
+            m_letter[i] = escapeLetterOf(static_cast<char>(i));
+        }
+    }
+} kEscapeLetters;
+
+// Texts up to this length are escaped byte by byte straight into the
+// output; longer ones run from one escape candidate to the next.
+const size_t kShortJsonText = 64;
+
 // Appends the bytes escaped as vek_escapeJsonText does; returns the number
 // of bytes appended.
 size_t appendJsonEscaped(TextOutput& p_output, const char* p_text, size_t p_length)
 {
     const char* end = p_text + p_length;
+    if (p_length <= kShortJsonText) {
+        char* to = p_output.room(p_length * 2);
+        if (to != nullptr) {
+            char* const start = to;
+            for (const char* p = p_text; p < end; ++p) {
+                const char letter = kEscapeLetters.m_letter[static_cast<unsigned char>(*p)];
+                if (letter == 0) {
+                    *to++ = *p;
+                } else {
+                    to[0] = '\\';
+                    to[1] = letter;
+                    to += 2;
+                }
+            }
+            const size_t written = static_cast<size_t>(to - start);
+            p_output.advance(written);
+            return written;
+        }
+    }
     const char* run = p_text;
     size_t written = p_length;
     for (const char* p = findEscapeCandidate(p_text, end); p < end; p = findEscapeCandidate(p + 1, end)) {

@@ -14,7 +14,15 @@ const vek::String& vek_getVariableTypeName(const vek::XmlElement*)
 
 namespace vek {
 
-XmlElement::XmlElement() : Node(), m_name(), m_attributes(), m_text(), m_declaration(0), m_endTag(0), m_itemsCache(nullptr)
+XmlElement::XmlElement()
+    : Node(),
+      m_name(),
+      m_attributes(),
+      m_text(),
+      m_declaration(0),
+      m_endTag(0),
+      m_arenaBlock(DocumentArena::isLastCut(this)),
+      m_itemsCache(nullptr)
 {
     m_attributes.setAllocator(DocumentArena::getAllocator());
     init_This();
@@ -34,6 +42,25 @@ void* XmlElement::operator new(size_t p_size)
 void XmlElement::operator delete(void* p_block)
 {
     DocumentArena::free(p_block);
+}
+
+RefCountedData* XmlElement::addRef()
+{
+    noteOutsideUse();
+    return Node::addRef();
+}
+
+// Only the root of a tree has no parent: when nothing else could hold or
+// have changed any of its elements, the tree goes with its arena.
+uint32_t XmlElement::release()
+{
+    if (m_arenaBlock != 0) {
+        if (m_parent == nullptr && getReferenceCount() == 0 && DocumentArena::releaseWhole(this)) {
+            return 0xFFFFFFFFu;
+        }
+        DocumentArena::noteOutsideUse(this);
+    }
+    return Node::release();
 }
 
 void XmlElement::prepareNodes()
@@ -118,6 +145,7 @@ void moveIntoDocumentMemory(XmlElement::NodeArray* p_nodes)
 
 XmlElement::NodeArray* XmlElement::pushFront(const WrappedString& p_key, Node* p_node)
 {
+    noteOutsideUse();
     prepareNodes();
     NodeArray* nodes = Node::pushFront(p_key, p_node);
     moveIntoDocumentMemory(nodes);
@@ -126,6 +154,7 @@ XmlElement::NodeArray* XmlElement::pushFront(const WrappedString& p_key, Node* p
 
 XmlElement::NodeArray* XmlElement::pushBack(const WrappedString& p_key, Node* p_node)
 {
+    noteOutsideUse();
     prepareNodes();
     NodeArray* nodes = Node::pushBack(p_key, p_node);
     moveIntoDocumentMemory(nodes);
@@ -158,18 +187,21 @@ void XmlElement::init_This()
 
 void XmlElement::copy(const Node& p_source)
 {
+    noteOutsideUse();
     m_itemsCache = nullptr;
     Node::copy(p_source);
 }
 
 void XmlElement::clear()
 {
+    noteOutsideUse();
     releaseNodes();
     m_parent = nullptr;
 }
 
 void XmlElement::clearNodes()
 {
+    noteOutsideUse();
     releaseNodes();
 }
 
@@ -193,6 +225,7 @@ void XmlElement::setAttributes(const AttributeMap& p_attributes)
     if (&p_attributes == &m_attributes) {
         return;
     }
+    noteOutsideUse();
     m_attributes.clear();
     for (AttributeMap::const_iterator it = p_attributes.begin(); it != p_attributes.end(); ++it) {
         m_attributes.insert(it->m_first, it->m_second);
@@ -201,6 +234,7 @@ void XmlElement::setAttributes(const AttributeMap& p_attributes)
 
 XmlElement::AttributeMap& XmlElement::getMutableAttributes()
 {
+    noteOutsideUse();
     return m_attributes;
 }
 

@@ -102,6 +102,8 @@ struct ReleaseBatch {
 
 thread_local ReleaseBatch t_releaseBatch;
 
+thread_local const void* t_lastCut = nullptr;
+
 inline size_t roundUp(size_t p_size)
 {
     return (p_size + 15) & ~size_t(15);
@@ -148,7 +150,7 @@ DocumentArena::Scope::~Scope()
 }
 
 DocumentArena::DocumentArena()
-    : m_pages(nullptr), m_next(nullptr), m_limit(nullptr), m_cut(0), m_live(kScopeBias)
+    : m_pages(nullptr), m_next(nullptr), m_limit(nullptr), m_cut(0), m_live(kScopeBias), m_closed(0), m_usedOutside(0)
 {
 }
 
@@ -180,6 +182,7 @@ void* DocumentArena::cut(size_t p_size)
             header->m_arena = this;
             header->m_size = roundUp(p_size);
             ++m_cut;
+            t_lastCut = header + 1;
             return header + 1;
         }
         Page* page = static_cast<Page*>(t_pageCache.take());
@@ -197,6 +200,7 @@ void* DocumentArena::cut(size_t p_size)
     header->m_arena = this;
     header->m_size = roundUp(p_size);
     ++m_cut;
+    t_lastCut = header + 1;
     return header + 1;
 }
 
@@ -227,6 +231,7 @@ void DocumentArena::endRelease()
 
 void DocumentArena::close()
 {
+    m_closed = 1;
     if (__atomic_add_fetch(&m_live, m_cut - kScopeBias, __ATOMIC_ACQ_REL) == 0) {
         delete this;
     }
@@ -274,6 +279,30 @@ void DocumentArena::free(void* p_block)
     } else {
         vek_freeMemory(header);
     }
+}
+
+bool_t DocumentArena::isLastCut(const void* p_block)
+{
+    return p_block == t_lastCut && t_currentArena != nullptr ? 1 : 0;
+}
+
+void DocumentArena::noteOutsideUse(const void* p_block)
+{
+    DocumentArena* arena = headerOf(const_cast<void*>(p_block))->m_arena;
+    if (arena != nullptr && arena->m_closed != 0) {
+        __atomic_store_n(&arena->m_usedOutside, 1, __ATOMIC_RELAXED);
+    }
+}
+
+bool_t DocumentArena::releaseWhole(const void* p_block)
+{
+    DocumentArena* arena = headerOf(const_cast<void*>(p_block))->m_arena;
+    if (arena == nullptr || arena->m_closed == 0 || __atomic_load_n(&arena->m_usedOutside, __ATOMIC_RELAXED) != 0 ||
+        t_releaseBatch.m_arena == arena) {
+        return 0;
+    }
+    delete arena;
+    return 1;
 }
 
 Allocator* DocumentArena::getAllocator()

@@ -45,6 +45,24 @@ public:
     static void beginRelease();
     static void endRelease();
 
+    // A tree that nothing but its holder can have kept or changed since its
+    // parse goes with its arena in one step (no block is visited); the tree
+    // classes tell the arena which uses rule that out.
+    //
+    // Whether p_block is the block this thread cut last from an open arena:
+    // an element's constructor asks it to learn that it lives in an arena
+    // (an element on the stack or from the heap does not).
+    static bool_t isLastCut(const void* p_block);
+    // Notes a use of a block of an arena, made after its scope ended, that
+    // may keep, change or add to its tree (a reference taken or dropped, a
+    // child added or cleared, an attribute map handed out for changes): the
+    // arena is then never freed whole.
+    static void noteOutsideUse(const void* p_block);
+    // Frees the arena of p_block with all its blocks, and returns true, when
+    // its scope has ended and no outside use was noted; else false and
+    // nothing changes. The caller holds the tree's root alone.
+    static bool_t releaseWhole(const void* p_block);
+
 private:
     struct Page;
 
@@ -65,6 +83,9 @@ private:
     // Live blocks after the scope; during it a large bias keeps it above
     // zero while blocks are freed.
     int64_t m_live;
+    uint8_t m_closed;
+    // Set (atomically, from any thread) by noteOutsideUse.
+    uint8_t m_usedOutside;
 };
 
 }  // namespace vek

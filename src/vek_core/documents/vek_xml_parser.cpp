@@ -317,7 +317,7 @@ XmlElement* XmlParser::parseElement(const char*& p_cursor, const char* p_end, bo
                 break;
             case TagState::VALUE:
                 if (c == '"') {
-                    element->getMutableAttributes().insert(attributeName, viewOf(token, cur));
+                    element->m_attributes.insert(attributeName, viewOf(token, cur));
                     token = nullptr;
                     state = TagState::ATTRIBUTE_NAME;
                 } else if (c == '>') {

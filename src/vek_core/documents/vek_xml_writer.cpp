@@ -41,11 +41,45 @@ inline const char* findEscaped(const char* p_from, const char* p_end)
     return vek_findFirstOf(p_from, p_end, '"', '&', '\'', '<', '>');
 }
 
+// 1 + the index of the entity of each escaped character, 0 for the rest.
+constexpr struct EscapeTable {
+    uint8_t m_entity[256];
+    constexpr EscapeTable() : m_entity()
+    {
+        const char escaped[5] = {'"', '&', '\'', '<', '>'};
+        for (unsigned i = 0; i < 5; ++i) {
+            m_entity[static_cast<unsigned char>(escaped[i])] = static_cast<uint8_t>(i + 1);
+        }
+    }
+} kEscapeTable;
+
+// Texts up to this length are escaped byte by byte straight into the
+// output; longer ones run from one escaped character to the next.
+const size_t kShortXmlText = 64;
+
 // Appends the bytes with the five characters replaced by their entities;
 // the same text as vek_escapeXmlText, without a String in between.
 void appendXmlEscaped(TextOutput& p_output, const char* p_text, size_t p_length)
 {
     const char* end = p_text + p_length;
+    if (p_length <= kShortXmlText) {
+        // An entity takes at most six bytes and is copied as eight.
+        char* to = p_output.room(p_length * 6 + 2);
+        if (to != nullptr) {
+            char* const start = to;
+            for (const char* p = p_text; p < end; ++p) {
+                const unsigned entity = kEscapeTable.m_entity[static_cast<unsigned char>(*p)];
+                if (entity == 0) {
+                    *to++ = *p;
+                } else {
+                    std::memcpy(to, kEntities[entity - 1], 8);
+                    to += kEntityLengths[entity - 1];
+                }
+            }
+            p_output.advance(static_cast<size_t>(to - start));
+            return;
+        }
+    }
     const char* run = p_text;
     for (const char* p = findEscaped(run, end); p < end; p = findEscaped(run, end)) {
         size_t entityLength = 0;

@@ -34,20 +34,23 @@ inline void appendOutput(Array<unsigned char>& p_output, const String& p_text)
 Allocator* vek_getTextWriterNodeAllocator();
 
 // Collects the bytes that one writer operation appends and hands them to the
-// output array in few steps: when it is destroyed, and whenever its own
-// buffer would overflow (a long run then goes to the array directly).
+// output array in few steps. An owned array that can take the bytes without
+// a new buffer gets them written straight into its spare capacity (its size
+// grows when the TextOutput flushes or ends); any other array through a
+// buffer of the TextOutput's own. A piece that does not fit goes to the
+// array directly, which then grows as its policy says.
 class TextOutput {
 public:
-    explicit TextOutput(Array<unsigned char>& p_output) : m_output(p_output), m_used(0) {}
-    ~TextOutput() { flush(); }
+    explicit TextOutput(Array<unsigned char>& p_output) : m_output(p_output) { open(); }
+    ~TextOutput() { commit(); }
     TextOutput(const TextOutput&) = delete;
     TextOutput& operator=(const TextOutput&) = delete;
 
     void append(const char* p_bytes, size_t p_count)
     {
-        if (p_count <= kCapacity - m_used) {
-            copyInto(m_buffer + m_used, p_bytes, p_count);
-            m_used += p_count;
+        if (p_count <= static_cast<size_t>(m_limit - m_cursor)) {
+            copyInto(m_cursor, p_bytes, p_count);
+            m_cursor += p_count;
             return;
         }
         appendLong(p_bytes, p_count);
@@ -57,20 +60,75 @@ public:
 
     void append(char p_byte)
     {
-        if (m_used == kCapacity) {
-            flush();
+        if (m_cursor == m_limit) {
+            appendLong(&p_byte, 1);
+            return;
         }
-        m_buffer[m_used++] = p_byte;
+        *m_cursor++ = p_byte;
     }
+
+    // Room for p_count bytes at the end of what was appended, to be written
+    // and then taken with advance; null when there is not that much room.
+    char* room(size_t p_count)
+    {
+        if (p_count <= static_cast<size_t>(m_limit - m_cursor)) {
+            return m_cursor;
+        }
+        flush();
+        return p_count <= static_cast<size_t>(m_limit - m_cursor) ? m_cursor : nullptr;
+    }
+
+    // Takes p_count bytes written at what room returned.
+    void advance(size_t p_count) { m_cursor += p_count; }
 
     void flush()
     {
-        appendOutput(m_output, m_buffer, m_used);
-        m_used = 0;
+        commit();
+        open();
     }
 
 private:
     static constexpr size_t kCapacity = 1024;
+
+    // Where the bytes go until the next flush: the array's spare capacity
+    // when the array's size can grow into it, else the own buffer.
+    void open()
+    {
+        Array<unsigned char>& output = m_output;
+        size_t limit = 0;
+        if (output.m_storageMode == ARRAY_STORAGE_GROW_ONLY) {
+            limit = output.m_capacity;
+        } else if (output.m_storageMode == ARRAY_STORAGE_FITTED &&
+                   (output.m_growthPolicy & 0xF0000000u) == ARRAY_GROWTH_POWER_OF_TWO && output.m_capacity != 0 &&
+                   vek_getNextPowerOfTwo(output.m_size) == output.m_capacity) {
+            // Sizes below the capacity keep the buffer.
+            limit = output.m_capacity - 1;
+        }
+        if (limit > output.m_size) {
+            m_direct = true;
+            m_base = reinterpret_cast<char*>(output.m_data) + output.m_size;
+            m_limit = reinterpret_cast<char*>(output.m_data) + limit;
+        } else {
+            m_direct = false;
+            m_base = m_buffer;
+            m_limit = m_buffer + kCapacity;
+        }
+        m_cursor = m_base;
+    }
+
+    void commit()
+    {
+        const size_t used = static_cast<size_t>(m_cursor - m_base);
+        if (used == 0) {
+            return;
+        }
+        if (m_direct) {
+            m_output.resize(m_output.m_size + used);
+        } else {
+            appendOutput(m_output, m_buffer, used);
+        }
+        m_cursor = m_base;
+    }
 
     // Most pieces are a few bytes long: two overlapping words copy them
     // without a call.
@@ -99,19 +157,29 @@ private:
         }
     }
 
-    void appendLong(const char* p_bytes, size_t p_count)
+    // The piece does not fit where the bytes go now.
+    [[gnu::noinline]] void appendLong(const char* p_bytes, size_t p_count)
     {
-        flush();
-        if (p_count >= kCapacity / 2) {
+        commit();
+        if (m_direct || p_count >= kCapacity / 2) {
             appendOutput(m_output, p_bytes, p_count);
+            open();
             return;
         }
-        std::memcpy(m_buffer, p_bytes, p_count);
-        m_used = p_count;
+        open();
+        if (p_count <= static_cast<size_t>(m_limit - m_cursor)) {
+            std::memcpy(m_cursor, p_bytes, p_count);
+            m_cursor += p_count;
+        } else {
+            appendOutput(m_output, p_bytes, p_count);
+        }
     }
 
     Array<unsigned char>& m_output;
-    size_t m_used;
+    char* m_base;
+    char* m_cursor;
+    char* m_limit;
+    bool m_direct;
     char m_buffer[kCapacity];
 };
 

@@ -5,6 +5,7 @@
 #ifndef VEK_ENGINE_ANIMATION_VEK_SCENE_SEQUENCE_SAMPLING_H
 #define VEK_ENGINE_ANIMATION_VEK_SCENE_SEQUENCE_SAMPLING_H
 
+#include "vek_common/elements/vek_i_animation.h"
 #include "vek_common/elements/vek_i_element_3d.h"
 #include "vek_common/project/vek_scene_sequence_entry.h"
 #include "vek_engine/containers/vek_engine_containers.h"

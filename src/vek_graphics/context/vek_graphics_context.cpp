@@ -2,6 +2,8 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/gui/vek_gui_theme.h"
+#include "vek_common/materials/vek_i_device_material.h"
+#include "vek_common/materials/vek_i_material.h"
 #include "vek_common/object/vek_counted_reference.h"
 #include "vek_common/rendering/vek_i_device_drawables.h"
 #include "vek_common/rendering/vek_i_draw_2d_rendering_layer.h"

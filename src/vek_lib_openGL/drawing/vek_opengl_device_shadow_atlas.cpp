@@ -1,6 +1,7 @@
 // The device's shadow atlas (one depth texture of square tiles, one per
 // shadow view, with its depth-only framebuffer) and the cache that lets an
 // execution reuse the atlas of the last shadow pass.
+#include "vek_common/guids/vek_class_guids_lib_opengl.h"
 #include "vek_common/materials/vek_i_device_material.h"
 #include "vek_common/materials/vek_i_material.h"
 #include "vek_common/materials/vek_i_material_graphics_attribute.h"

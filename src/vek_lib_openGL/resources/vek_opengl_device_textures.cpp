@@ -9,6 +9,7 @@
 #include "vek_common/picture/vek_i_shared_texture.h"
 #include "vek_common/rendering/vek_i_device_image_textures.h"
 #include "vek_common/rendering/vek_i_image_texture_2d.h"
+#include "vek_lib_openGL/device/vek_opengl_device.h"
 #include "vek_lib_openGL/textures/vek_opengl_image_texture_2d.h"
 
 namespace vek {

@@ -15,6 +15,7 @@
 #include "game/interface/quorvantis_game_interface.h"
 #include "game/screens/quorvantis_hud_layouts.h"
 #include "game/vek_test_game_interface.h"
+#include "game/vek_test_interface_pixels.h"
 #include "game/vek_test_game_setup.h"
 #include "game/vek_test_game_x_server.h"
 #include "vek_common/picture/vek_i_image.h"
@@ -29,48 +30,11 @@ namespace test_screens_pixels {
 using quorvantis::GameInterface;
 using vek_test::TemporaryDirectory;
 
-struct ViewSize {
-    uint32_t m_width;
-    uint32_t m_height;
-};
-
-// An RGBA_32 capture of the frame.
-class Capture {
-public:
-    explicit Capture(vek::IImage* p_image) : m_image(p_image) {}
-    ~Capture()
-    {
-        if (m_image != nullptr) {
-            m_image->release();
-        }
-    }
-    Capture(const Capture&) = delete;
-    Capture& operator=(const Capture&) = delete;
-
-    bool valid() const { return m_image != nullptr && m_image->getData() != nullptr; }
-    uint32_t width() const { return m_image->getWidth(); }
-    uint32_t height() const { return m_image->getHeight(); }
-    const uint8_t* at(uint32_t p_x, uint32_t p_y) const
-    {
-        return static_cast<const uint8_t*>(m_image->getData()) + size_t(p_y) * m_image->getPitch() + size_t(p_x) * 4;
-    }
-    // Writes the frame as a PNG file beside the test's other files; its path.
-    std::string save(const std::string& p_name) const
-    {
-        const std::string path = ::testing::TempDir() + p_name + ".png";
-        vek_exportToFile(vek::IImage::getClassGUIDStatic(), m_image, vek::String(path.c_str()), vek::String(),
-                         nullptr);
-        return path;
-    }
-
-private:
-    vek::IImage* m_image;
-};
-
-uint8_t byteOf(float p_value)
-{
-    return uint8_t(std::lround(std::fmin(std::fmax(p_value, 0.0f), 1.0f) * 255.0f));
-}
+using ViewSize = vek_test::InterfaceViewSize;
+using Capture = vek_test::InterfaceCapture;
+using vek_test::interfaceByteOf;
+using vek_test::interfacePixelIs;
+using vek_test::interfaceShowsColor;
 
 // p_color at p_alpha over p_below, as the device blends.
 vek::ColorRGBA<float> over(const vek::ColorRGBA<float>& p_color, float p_alpha, const vek::ColorRGBA<float>& p_below)
@@ -87,37 +51,7 @@ vek::ColorRGBA<float> cellColor(int p_code, uint32_t p_band)
                                  float(rgba >> 8 & 0xFF) / 255, 1);
 }
 
-bool pixelIs(const Capture& p_capture, uint32_t p_x, uint32_t p_y, const vek::ColorRGBA<float>& p_color,
-             int p_tolerance = 3)
-{
-    const uint8_t* pixel = p_capture.at(p_x, p_y);
-    const uint8_t expected[3] = {byteOf(p_color.r), byteOf(p_color.g), byteOf(p_color.b)};
-    for (int channel = 0; channel < 3; ++channel) {
-        if (std::abs(int(pixel[channel]) - int(expected[channel])) > p_tolerance) {
-            return false;
-        }
-    }
-    return true;
-}
 
-::testing::AssertionResult showsColor(const Capture& p_capture, float p_x, float p_y,
-                                      const vek::ColorRGBA<float>& p_color)
-{
-    const uint32_t x = uint32_t(std::floor(p_x));
-    const uint32_t y = uint32_t(std::floor(p_y));
-    if (x >= p_capture.width() || y >= p_capture.height()) {
-        return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is outside the frame";
-    }
-    if (pixelIs(p_capture, x, y, p_color)) {
-        return ::testing::AssertionSuccess();
-    }
-    const uint8_t* pixel = p_capture.at(x, y);
-    return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is " << int(pixel[0]) << " " << int(pixel[1])
-                                         << " " << int(pixel[2]) << " instead of " << int(byteOf(p_color.r)) << " "
-                                         << int(byteOf(p_color.g)) << " " << int(byteOf(p_color.b));
-}
-
-// A pixel that p_color covers, at least by p_least, over p_below: the edges
 // of fills are smoothed, so a fill smaller than a pixel only tints it.
 ::testing::AssertionResult tintedBy(const Capture& p_capture, uint32_t p_x, uint32_t p_y,
                                     const vek::ColorRGBA<float>& p_color, const vek::ColorRGBA<float>& p_below,
@@ -134,7 +68,7 @@ bool pixelIs(const Capture& p_capture, uint32_t p_x, uint32_t p_y, const vek::Co
         }
     }
     const float coverage = (float(pixel[widest]) / 255 - below[widest]) / (color[widest] - below[widest]);
-    if (coverage >= p_least && pixelIs(p_capture, p_x, p_y, over(p_color, std::fmin(coverage, 1.0f), p_below), 4)) {
+    if (coverage >= p_least && interfacePixelIs(p_capture, p_x, p_y, over(p_color, std::fmin(coverage, 1.0f), p_below), 4)) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "(" << p_x << ", " << p_y << ") is " << int(pixel[0]) << " "
@@ -149,7 +83,7 @@ std::vector<size_t> glyphPixels(const Capture& p_capture, const vek::Rect<float>
     for (uint32_t y = uint32_t(p_rect.y); y < uint32_t(p_rect.y + p_rect.height) && y < p_capture.height(); ++y) {
         for (uint32_t x = uint32_t(p_rect.x); x < uint32_t(p_rect.x + p_rect.width) && x < p_capture.width(); ++x) {
             for (size_t i = 0; i < p_codes.size(); ++i) {
-                counts[i] += pixelIs(p_capture, x, y, cellColor(p_codes[i], p_band), 2) ? 1 : 0;
+                counts[i] += interfacePixelIs(p_capture, x, y, cellColor(p_codes[i], p_band), 2) ? 1 : 0;
             }
         }
     }
@@ -170,110 +104,7 @@ std::vector<size_t> glyphPixels(const Capture& p_capture, const vek::Rect<float>
     return ::testing::AssertionSuccess();
 }
 
-// The game interface with the lettering atlas, drawing into a window of
-// the view size on the shared 1600 x 900 private X server.
-class ScreensPixelsTest : public vek_test::VulkanDeviceTest {
-protected:
-    virtual ViewSize viewSize() const { return {1280, 720}; }
-
-    void SetUp() override
-    {
-        const char* exported = std::getenv("VEK_TEST_X_DISPLAY");
-        if (exported == nullptr || exported[0] == '\0') {
-            GTEST_SKIP() << vek_test::vulkanDeviceSkipReason();
-        }
-        const std::string server = vek_test::gameXDisplayName();
-        if (server.empty()) {
-            GTEST_SKIP() << "Xvfb could not be started";
-        }
-        const ViewSize size = viewSize();
-        {
-            // The shared server is too small for these windows.
-            vek_test::ScopedEnvironmentVariable display("VEK_TEST_X_DISPLAY", server);
-            m_windowWidth = size.m_width;
-            m_windowHeight = size.m_height;
-            m_initializeInSetUp = false;
-            VulkanDeviceTest::SetUp();
-        }
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        m_context = vek_createObject<vek::IGraphicsContext>();
-        ASSERT_NE(nullptr, m_context);
-        m_context->setDevice(m_device);
-        vek::GraphicsDeviceSettings settings = programSettings();
-        settings.m_stencilBits = 8;
-        ASSERT_EQ(1, m_context->initialize(m_x11->m_window, settings)) << logText();
-        m_drawable = m_context->createWindowDrawable(m_x11->m_window);
-        ASSERT_NE(nullptr, m_drawable) << logText();
-        ASSERT_EQ(1, m_context->setDrawableForRendering(m_drawable)) << logText();
-        const vek::Rect<int> whole(0, 0, int(size.m_width), int(size.m_height));
-        m_context->setViewport(whole);
-        m_context->setScissor(whole);
-
-        vek_test::makeInterfaceFolders(m_directory);
-        ASSERT_TRUE(vek_test::writeLetteringAtlas(vek_test::interfaceFile(m_directory, "hud-lettering")));
-        m_interface.initialize(m_context, vek::String(m_directory.directory().c_str()));
-        ASSERT_TRUE(m_interface.m_glyphAtlas.isLoaded());
-        ASSERT_EQ(1, m_device->flushPendingUploads()) << logText();
-        m_interface.m_viewWidth = float(size.m_width);
-        m_interface.m_viewHeight = float(size.m_height);
-    }
-
-    void TearDown() override
-    {
-        m_interface.release();
-        if (m_drawable != nullptr) {
-            m_drawable->release();
-            m_drawable = nullptr;
-        }
-        if (m_context != nullptr) {
-            m_context->release();
-            m_context = nullptr;
-        }
-        VulkanDeviceTest::TearDown();
-    }
-
-    // One frame cleared with p_clear showing the 2D layer p_draw records,
-    // presented and captured.
-    vek::IImage* render(const vek::ColorRGBA<float>& p_clear, const std::function<void(GameInterface&)>& p_draw)
-    {
-        if (!m_context->prepareForRendering()) {
-            ADD_FAILURE() << "prepareForRendering refused\n" << logText();
-            return nullptr;
-        }
-        vek::IDraw2DRenderingLayer* layer = m_context->beginDraw2DRenderingLayer(nullptr, vek::Draw2DEnvironment());
-        if (layer == nullptr) {
-            ADD_FAILURE() << "no 2D layer\n" << logText();
-            return nullptr;
-        }
-        p_draw(m_interface);
-        m_context->endDraw2DRenderingLayer();
-        if (m_context->beginFrameRendering(p_clear, 1.0f)) {
-            m_context->draw2DRenderingLayer(layer);
-            m_context->endFrameRendering(1);
-        } else {
-            ADD_FAILURE() << "beginFrameRendering refused\n" << logText();
-        }
-        layer->release();
-        return m_context->captureFramebufferToImage(nullptr);
-    }
-
-    std::string frameName() const
-    {
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "_" + test->name();
-        for (char& character : name) {
-            character = character == '/' ? '_' : character;
-        }
-        return name;
-    }
-
-    vek::IGraphicsContext* m_context = nullptr;
-    vek::IDeviceDrawable* m_drawable = nullptr;
-    GameInterface m_interface;
-    TemporaryDirectory m_directory;
-};
+using ScreensPixelsTest = vek_test::InterfacePixelsTest;
 
 const vek::ColorRGBA<float> kBlack(0, 0, 0, 1);
 const vek::ColorRGBA<float> kGrey(0.5f, 0.5f, 0.5f, 1);
@@ -299,7 +130,7 @@ TEST_F(ScreensPixelsTest, OneStringInThreeBandsLandsInItsCells)
             SCOPED_TRACE(std::string(1, codes[j]) + " in band " + std::to_string(bands[i]));
             const float x = 100 - 0.5f + 39.0f * float(j) + 20;
             const float y = 100.0f + 80.0f * float(i) + 1 + 28;
-            EXPECT_TRUE(showsColor(capture, x, y, cellColor(codes[j], bands[i])));
+            EXPECT_TRUE(interfaceShowsColor(capture, x, y, cellColor(codes[j], bands[i])));
         }
     }
     if (HasFailure()) {
@@ -331,7 +162,7 @@ TEST_P(HudPixelsTest, BoxesBarsCrosshairAndCompass)
     } boxes[] = {{"vitals", 80, 640}, {"weapon", 905, 640}, {"inventory", 1240, 630}};
     for (const auto& box : boxes) {
         const vek::Vector2<float> spot = m_interface.toPixels(vek::Vector2<float>(box.m_x, box.m_y));
-        EXPECT_TRUE(showsColor(capture, spot.x, spot.y, panel)) << box.m_name;
+        EXPECT_TRUE(interfaceShowsColor(capture, spot.x, spot.y, panel)) << box.m_name;
     }
 
     // The middle of a segment's filled part: bars lean right by half their
@@ -365,20 +196,20 @@ TEST_P(HudPixelsTest, BoxesBarsCrosshairAndCompass)
     };
     for (const auto& test : segments) {
         const vek::Vector2<float> spot = segment(test.m_bar, test.m_segment, test.m_along);
-        EXPECT_TRUE(showsColor(capture, spot.x, spot.y, test.m_color)) << test.m_name;
+        EXPECT_TRUE(interfaceShowsColor(capture, spot.x, spot.y, test.m_color)) << test.m_name;
     }
 
     // The amber dot at the view's centre: 2 canvas units, so at 1000 x 800
     // (1.6 pixels) it covers no pixel whole.
     EXPECT_TRUE(tintedBy(capture, GetParam().m_width / 2, GetParam().m_height / 2, amber, kGrey, 0.4f));
     if (GetParam().m_width == 1280) {
-        EXPECT_TRUE(showsColor(capture, 640, 360, amber));
+        EXPECT_TRUE(interfaceShowsColor(capture, 640, 360, amber));
     }
 
     // The compass strip between two ticks, below the labels.
     quorvantis::setCompassLayout(m_interface);
     const vek::Vector2<float> strip = m_interface.toPixels(vek::Vector2<float>(659.8f, 50));
-    EXPECT_TRUE(showsColor(capture, strip.x, strip.y, over(vek::ColorRGBA<float>(0.033f, 0.052f, 0.066f, 1), 0.48f,
+    EXPECT_TRUE(interfaceShowsColor(capture, strip.x, strip.y, over(vek::ColorRGBA<float>(0.033f, 0.052f, 0.066f, 1), 0.48f,
                                                           kGrey)));
     if (HasFailure()) {
         ADD_FAILURE() << "frame: " << capture.save(frameName());
@@ -406,9 +237,9 @@ TEST_F(ScreensPixelsTest, TitleMenuOverTheTitleBackground)
     }));
     ASSERT_TRUE(capture.valid()) << logText();
     const vek::ColorRGBA<float> panel = over(vek_test::kExpectedPanel, 0.78f, kBlack);
-    EXPECT_TRUE(showsColor(capture, 50, 600, kBlack)) << "title background";
-    EXPECT_TRUE(showsColor(capture, 444, 470, panel)) << "panel";
-    EXPECT_TRUE(showsColor(capture, 820, 498, over(kHighlight, 0.94f, panel))) << "highlight";
+    EXPECT_TRUE(interfaceShowsColor(capture, 50, 600, kBlack)) << "title background";
+    EXPECT_TRUE(interfaceShowsColor(capture, 444, 470, panel)) << "panel";
+    EXPECT_TRUE(interfaceShowsColor(capture, 820, 498, over(kHighlight, 0.94f, panel))) << "highlight";
     EXPECT_TRUE(showsLettering(capture, {110, 22, 1060, 99}, "QUORVANTIS", 0, 100));
     EXPECT_TRUE(showsLettering(capture, {466, 455, 348, 27}, "NEWGAM", 0, 60));
     EXPECT_TRUE(showsLettering(capture, {466, 485, 348, 27}, "LEVSCT", 2, 60));
@@ -434,8 +265,8 @@ TEST_F(ScreensPixelsTest, LevelSelectPanelHighlightAndDetails)
     }));
     ASSERT_TRUE(capture.valid()) << logText();
     const vek::ColorRGBA<float> panel = over(vek_test::kExpectedPanel, 0.96f, kBlack);
-    EXPECT_TRUE(showsColor(capture, 165, 300, panel)) << "panel";
-    EXPECT_TRUE(showsColor(capture, 600, 204, over(kHighlight, 0.94f, panel))) << "highlight";
+    EXPECT_TRUE(interfaceShowsColor(capture, 165, 300, panel)) << "panel";
+    EXPECT_TRUE(interfaceShowsColor(capture, 600, 204, over(kHighlight, 0.94f, panel))) << "highlight";
     EXPECT_TRUE(showsLettering(capture, {194, 193, 401, 23}, "ARENA4", 2, 30));
     EXPECT_TRUE(showsLettering(capture, {194, 168, 401, 23}, "ARENA3", 0, 30));
     EXPECT_TRUE(showsLettering(capture, {180, 59, 429, 40}, "LEVSCT", 0, 60));

@@ -1,9 +1,12 @@
 // The demo data generator, run as the program it is: the tree it writes
-// holds exactly the game's start-up files, two runs give the same pictures
+// holds exactly the game's data files, two runs give the same pictures
 // and the same decoded sounds, every file reads back through the game's own
 // loaders, the pictures carry the features the layout names, and identify
 // and ogginfo accept every file.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +38,7 @@ using namespace quorvantis::demo;
 using vek_test::Owned;
 using vek_test::TemporaryDirectory;
 
-// The start-up files the game reads, as its tables and screens name them.
+// The files the game reads, as its tables, screens and loaders name them.
 std::set<std::string> expectedFiles()
 {
     std::set<std::string> files;
@@ -80,6 +83,14 @@ std::set<std::string> expectedFiles()
     }
     for (uint32_t track = 1; track <= 5; ++track) {
         files.insert("sfx/musics/ingame_" + std::to_string(track) + ".ogg");
+    }
+    for (const char* name : {"health", "shields", "energy", "energy_large", "credits", "key_green", "key_yellow",
+                             "key_red", "key_blue"}) {
+        files.insert(std::string("gfx/pickups/") + name + ".v3d");
+    }
+    files.insert("gfx/enemies/SPID.v3d");
+    for (const char* name : {"projectiles", "explosions", "projectile-efr2"}) {
+        files.insert(std::string("gfx/Effects/") + name + ".png");
     }
     return files;
 }
@@ -379,7 +390,7 @@ TEST_F(DemoDataTest, OutsideToolsAcceptEveryFile)
     for (const std::string& file : expectedFiles()) {
         const bool ogg = file.compare(file.size() - 4, 4, ".ogg") == 0;
         if (!ogg && file.compare(file.size() - 4, 4, ".png") != 0) {
-            continue;  // levels and shaders
+            continue;  // levels, shaders and models
         }
         const vek_test::ToolResult result = vek_test::runTool({ogg ? ogginfo : identify, path(file)}, output);
         EXPECT_EQ(result.m_status, 0) << file << result.m_output;
@@ -421,6 +432,22 @@ TEST(DemoDataProgramTest, RefusesAWrongCommandLineAndAFileAsItsDirectory)
     const vek_test::ToolResult blocked = generate(directory.path());
     EXPECT_EQ(blocked.m_status, 1);
     EXPECT_NE(blocked.m_output.find(directory.file("gfx") + " is not a folder"), std::string::npos) << blocked.m_output;
+}
+
+// A relative directory is taken against the working directory (the
+// framework would read it against the program's folder).
+TEST(DemoDataProgramTest, WritesBelowARelativeDirectory)
+{
+    TemporaryDirectory directory("vek_demo_relative");
+    char working[4096];
+    ASSERT_NE(getcwd(working, sizeof(working)), nullptr);
+    ASSERT_EQ(chdir(directory.path().c_str()), 0);
+    const vek_test::ToolResult result = vek_test::runTool({QUORVANTIS_DEMO_DATA_PROGRAM, "tree"}, directory);
+    ASSERT_EQ(chdir(working), 0);
+    EXPECT_EQ(result.m_status, 0) << result.m_output;
+    struct stat info;
+    EXPECT_EQ(stat(directory.file("tree/gfx/pickups/health.v3d").c_str(), &info), 0);
+    EXPECT_EQ(stat(directory.file("tree/gfx/QRVS0006.GLD").c_str(), &info), 0);
 }
 
 }  // namespace test_demo_data

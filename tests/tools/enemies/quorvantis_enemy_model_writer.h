@@ -11,7 +11,7 @@
 #include <string>
 
 #include "game/enemies/quorvantis_enemy_tables.h"
-#include "vek_common/elements/vek_i_animation.h"
+#include "tools/demo_data/quorvantis_demo_model_kit.h"
 #include "vek_common/elements/vek_i_element_3d.h"
 #include "vek_common/geometry/vek_polygon_hull3d.h"
 #include "vek_common/serialization/vek_object_files.h"
@@ -34,29 +34,17 @@ inline bool saveFallbackEnemyModel(const std::string& p_directory)
     mesh->release();
     vek::IElement3D<float>* bone = vek_createObject<vek::IElement3D<float>>();
     root->pushBack(bone);
-    vek::IAnimation<float>* animation = vek_createObject<vek::IAnimation<float>>();
-    root->setAnimation(animation);
-    animation->release();
     for (int take : {1, 2, 3, 4, 6}) {
         std::string name = quorvantis::kEnemyRigNames.m_defaultTake;
         if (take > 1) {
             name.append(" ").append(std::to_string(take));
         }
-        vek::IAnimationAction<float>* action = vek_createObject<vek::IAnimationAction<float>>();
-        action->setName(vek::String(name.c_str()));
-        action->setDuration(500.0 + 100.0 * take);
-        vek::IAnimationNode<float>* node = vek_createObject<vek::IAnimationNode<float>>();
-        node->getMutableNodeRef().setGUID(bone->getGUID());
-        vek::Array<vek::AnimationPositionKey<float>>& keys = node->getMutablePositionKeys();
-        keys.resize(2);
-        keys.getData()[0].time = 0.0;
-        keys.getData()[0].value = vek::Vector3<float>(0.0f, 0.0f, 0.0f);
-        keys.getData()[1].time = action->getDuration();
-        keys.getData()[1].value = vek::Vector3<float>(5.0f, 30.0f, 0.0f);
-        action->getMutableNodes(0)->pushBack(node);
-        node->release();
-        animation->getMutableActions(0)->pushBack(action->getName(), action, nullptr);
-        action->release();
+        const double duration = 500.0 + 100.0 * take;
+        vek::IAnimationAction<float>* action = quorvantis::model_kit::addClip(root, name, duration);
+        vek::IAnimationNode<float>* node = quorvantis::model_kit::addClipNode(action, bone->getGUID());
+        quorvantis::model_kit::setKeys(node->getMutablePositionKeys(),
+                                       {std::pair{0.0, vek::Vector3<float>(0.0f, 0.0f, 0.0f)},
+                                        {duration, vek::Vector3<float>(5.0f, 30.0f, 0.0f)}});
     }
     bone->release();
     const std::string folder = p_directory + "/gfx/pickups/";

@@ -266,6 +266,45 @@ TEST_F(JsonParserTest, TreesAfterAFailedParseReuseTheMemoryOfTheLastOne)
     firstInput->release();
 }
 
+// A tree that was changed after its parse (an item and a child added from
+// the heap, an attribute added, a reference taken and dropped) goes element
+// by element: what was added loses the tree's references, on the next parse
+// and on the parser's clear.
+TEST_F(JsonParserTest, TreesChangedAfterTheirParseReleaseWhatWasAdded)
+{
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(parse("\"r\":[{\"a\":\"1\"}], \"o\":{\"b\":\"2\"}"));
+        JsonElement* r = static_cast<JsonElement*>(m_parser->getRootElement()->findNode(WrappedString("r")));
+        JsonElement* o = static_cast<JsonElement*>(m_parser->getRootElement()->findNode(WrappedString("o")));
+        ASSERT_NE(r, nullptr);
+        ASSERT_NE(o, nullptr);
+        JsonElement* item = new JsonElement();
+        r->insertItem(item);
+        JsonElement* child = new JsonElement();
+        child->setName(WrappedString("c"));
+        o->pushBack(child->getName(), child);
+        o->getMutableAttributes().insert(WrappedString("d"), WrappedString("3"));
+        r->getItem(0)->addRef();
+        r->getItem(0)->release();
+        EXPECT_EQ(dump(o), "{b=2 d=3 c:{}}");
+        EXPECT_EQ(item->getReferenceCount(), 1u);
+        EXPECT_EQ(child->getReferenceCount(), 1u);
+        if (round == 0) {
+            ASSERT_TRUE(parse("\"s\":{}"));
+            EXPECT_EQ(tree(), "{s:{}}");
+        } else {
+            m_parser->clear();
+        }
+        EXPECT_EQ(item->getReferenceCount(), 0u);
+        EXPECT_EQ(child->getReferenceCount(), 0u);
+        item->release();
+        child->release();
+        // The parse after a changed tree builds and releases its own whole.
+        ASSERT_TRUE(parse("\"t\":[{}]"));
+        EXPECT_EQ(tree(), "{t:{#{}}}");
+    }
+}
+
 TEST_F(JsonParserTest, ParsesReplaceTheTreeAndCopiesHaveNone)
 {
     vek_test::CoreSetup setup(false);

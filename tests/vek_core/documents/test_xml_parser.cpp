@@ -481,6 +481,41 @@ TEST_F(XmlParserTest, TreesAfterAFailedParseReuseTheMemoryOfTheLastOne)
     firstInput->release();
 }
 
+// A tree that was changed after its parse (a child added from the heap, an
+// attribute added, a reference taken and dropped) goes element by element:
+// the added child loses the tree's reference, on the next parse and on the
+// parser's clear.
+TEST_F(XmlParserTest, TreesChangedAfterTheirParseReleaseWhatWasAdded)
+{
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(parse("<r><a x=\"1\"/><b/></r>"));
+        XmlElement* r = static_cast<XmlElement*>(m_parser->getRootElement()->findNode(WrappedString("r"), 0));
+        ASSERT_NE(r, nullptr);
+        XmlElement* added = new XmlElement();
+        added->setName(WrappedString("c"));
+        r->pushBack(added->getName(), added);
+        static_cast<XmlElement*>(r->findNode(WrappedString("a"), 0))
+            ->getMutableAttributes()
+            .insert(WrappedString("y"), WrappedString("2"));
+        XmlElement* b = static_cast<XmlElement*>(r->findNode(WrappedString("b"), 0));
+        b->addRef();
+        b->release();
+        EXPECT_EQ(dump(r), "r(a[x=1 y=2] b c)");
+        EXPECT_EQ(added->getReferenceCount(), 1u);
+        if (round == 0) {
+            ASSERT_TRUE(parse("<s/>"));
+            EXPECT_EQ(tree(), "s");
+        } else {
+            m_parser->clear();
+        }
+        EXPECT_EQ(added->getReferenceCount(), 0u);
+        added->release();
+        // The parse after a changed tree builds and releases its own whole.
+        ASSERT_TRUE(parse("<t><u/></t>"));
+        EXPECT_EQ(tree(), "t(u)");
+    }
+}
+
 TEST_F(XmlParserTest, ParsesReplaceTheTreeAndCopiesHaveNone)
 {
     vek_test::CoreSetup setup(false);

@@ -1,0 +1,203 @@
+#include "tools/demo_data/quorvantis_demo_model_parts.h"
+
+#include "tools/demo_data/quorvantis_demo_model_kit.h"
+#include "vek_common/collections/vek_i_hash_map_of_objects.h"
+#include "vek_common/graphics_values/vek_vertex_attribute_info.h"
+#include "vek_common/materials/vek_i_lighting_material_stage.h"
+#include "vek_common/materials/vek_i_material.h"
+#include "vek_common/materials/vek_i_material_stage_kinds.h"
+#include "vek_common/materials/vek_i_mesh_graphics_attribute.h"
+#include "vek_common/materials/vek_i_value_material_nodes.h"
+#include "vek_common/rendering/vek_i_vertex_attributes_layout.h"
+#include "vek_common/resources/vek_i_resources_category.h"
+#include "vek_common/resources/vek_i_resources_pack.h"
+#include "vek_common/serialization/vek_object_files.h"
+#include "vek_common/shapes/vek_i_cone_element_3d.h"
+#include "vek_common/shapes/vek_i_cuboid_element_3d.h"
+#include "vek_common/shapes/vek_i_cylinder_element_3d.h"
+#include "vek_common/shapes/vek_i_sphere_element_3d.h"
+#include "vek_common/shapes/vek_i_torus_element_3d.h"
+
+namespace quorvantis::demo {
+
+namespace {
+
+// A node in the material's map; the map holds it.
+template <typename Node>
+Node* addNode(vek::IMaterial* p_material)
+{
+    Node* node = vek_createObject<Node>();
+    p_material->getMutableNodes(0)->pushBack(node->getGUID(), node, nullptr);
+    node->release();
+    return node;
+}
+
+void refer(vek::ExpressionNodeReference<vek::IMaterialNode>& p_reference, vek::IMaterialNode* p_node)
+{
+    p_reference.setObjectAndOutput(p_node, p_node->getGUID(), 0);
+}
+
+}  // namespace
+
+ModelBuilder::ModelBuilder(const std::string& p_name) : m_name(p_name), m_root(vek_createObject<vek::IElement3D<float>>())
+{
+    m_root->setName(vek::String(p_name.c_str()));
+}
+
+ModelBuilder::~ModelBuilder()
+{
+    for (vek::IMaterial* material : m_materials) {
+        material->release();
+    }
+    m_root->release();
+}
+
+size_t ModelBuilder::addMaterial(const std::string& p_name, const Rgb& p_color, float p_metallic, float p_roughness)
+{
+    vek::IMaterial* material = vek_createObject<vek::IMaterial>();
+    material->setName(vek::String(p_name.c_str()));
+    material->setShadingModel(vek::VEK_SHADING_MODEL_METALLIC_ROUGHNESS);
+    material->setAlphaMode(vek::VEK_ALPHA_MODE_OPAQUE);
+
+    vek::IColorRGBAMaterialNode* color = addNode<vek::IColorRGBAMaterialNode>(material);
+    color->getMutableValue().staticValue = vek::ColorRGBA<float>(p_color.r, p_color.g, p_color.b, 1.0f);
+    vek::IBaseColorMaterialStage* baseColor = material->getMutableBaseColorStage(0);
+    refer(baseColor->getMutableInput(), color);
+    baseColor->setEnabled(1);
+
+    vek::IScalarMaterialNode* metallic = addNode<vek::IScalarMaterialNode>(material);
+    metallic->getMutableValue().staticValue = p_metallic;
+    vek::IScalarMaterialNode* roughness = addNode<vek::IScalarMaterialNode>(material);
+    roughness->getMutableValue().staticValue = p_roughness;
+    vek::ILightingMaterialStage* lighting = material->getMutableLightingStage(0);
+    refer(lighting->getMutableMetallic(), metallic);
+    refer(lighting->getMutableRoughness(), roughness);
+    lighting->setEnabled(1);
+
+    vek::IVertexAttributesLayout* layout = material->getMutableVertexAttributesLayout(0);
+    layout->insertVertexAttribute(vek::VEK_VERTEX_ATTRIBUTE_FORMAT_POSITION, vek::VEK_VARIABLE_VECTOR3_FLOAT, 0, 1);
+    layout->insertVertexAttribute(vek::VEK_VERTEX_ATTRIBUTE_FORMAT_NORMAL, vek::VEK_VARIABLE_VECTOR3_FLOAT, 0, 1);
+    layout->insertVertexAttribute(vek::VEK_VERTEX_ATTRIBUTE_FORMAT_TEXCOORD1, vek::VEK_VARIABLE_VECTOR2_FLOAT, 0, 1);
+    material->relocateMaterialNodes();
+    m_materials.push_back(material);
+    return m_materials.size() - 1;
+}
+
+vek::IElement3D<float>* ModelBuilder::attach(vek::IElement3D<float>* p_parent, vek::IElement3D<float>* p_element,
+                                             const std::string& p_name, size_t p_material,
+                                             const vek::Vector3<float>& p_position,
+                                             const vek::Vector3<float>& p_rotation)
+{
+    p_element->setName(vek::String(p_name.c_str()));
+    p_element->getMutableTransform().position = p_position;
+    p_element->getMutableTransform().rotation = p_rotation;
+    if (p_material < m_materials.size()) {
+        vek::IMeshGraphicsAttribute* attribute = vek_createObject<vek::IMeshGraphicsAttribute>();
+        attribute->setGenerateNormals(1);
+        attribute->setNormalsAngle(35.0f);
+        attribute->getMutableMaterial().setObject(nullptr, m_materials[p_material]->getGUID());
+        p_element->setGraphicsAttribute(0, attribute);
+        attribute->release();
+    }
+    p_parent->pushBack(p_element);
+    p_element->release();
+    return p_element;
+}
+
+vek::IElement3D<float>* ModelBuilder::addGroup(vek::IElement3D<float>* p_parent, const std::string& p_name,
+                                               const vek::Vector3<float>& p_position,
+                                               const vek::Vector3<float>& p_rotation)
+{
+    return attach(p_parent, vek_createObject<vek::IElement3D<float>>(), p_name, m_materials.size(), p_position,
+                  p_rotation);
+}
+
+vek::IElement3D<float>* ModelBuilder::addBox(vek::IElement3D<float>* p_parent, const std::string& p_name,
+                                             size_t p_material, const vek::Vector3<float>& p_position,
+                                             const vek::Vector3<float>& p_size, const vek::Vector3<float>& p_rotation)
+{
+    vek::ICuboidElement3D<float>* box = vek_createObject<vek::ICuboidElement3D<float>>();
+    vek::RoundedCuboid<float>* shape = box->getMutableRoundedCuboid(0, 1);
+    shape->width = p_size.x;
+    shape->height = p_size.y;
+    shape->depth = p_size.z;
+    return attach(p_parent, box, p_name, p_material, p_position, p_rotation);
+}
+
+vek::IElement3D<float>* ModelBuilder::addSphere(vek::IElement3D<float>* p_parent, const std::string& p_name,
+                                                size_t p_material, const vek::Vector3<float>& p_position,
+                                                float p_radius, const vek::Vector3<float>& p_scale)
+{
+    vek::ISphereElement3D<float>* sphere = vek_createObject<vek::ISphereElement3D<float>>();
+    sphere->getMutableSphere(0, 1)->radius = p_radius;
+    sphere->setRotationSegments(20);
+    sphere->setVerticalSegments(12);
+    sphere->getMutableTransform().scale = p_scale;
+    return attach(p_parent, sphere, p_name, p_material, p_position, vek::Vector3<float>(0.0f, 0.0f, 0.0f));
+}
+
+vek::IElement3D<float>* ModelBuilder::addCylinder(vek::IElement3D<float>* p_parent, const std::string& p_name,
+                                                  size_t p_material, const vek::Vector3<float>& p_position,
+                                                  float p_radius, float p_height,
+                                                  const vek::Vector3<float>& p_rotation)
+{
+    vek::ICylinderElement3D<float>* cylinder = vek_createObject<vek::ICylinderElement3D<float>>();
+    vek::Cylinder<float>* shape = cylinder->getMutableCylinder(0, 1);
+    shape->radius = p_radius;
+    shape->height = p_height;
+    shape->upperCap = 1;
+    shape->lowerCap = 1;
+    cylinder->setRotationSegments(20);
+    return attach(p_parent, cylinder, p_name, p_material, p_position, p_rotation);
+}
+
+vek::IElement3D<float>* ModelBuilder::addCone(vek::IElement3D<float>* p_parent, const std::string& p_name,
+                                              size_t p_material, const vek::Vector3<float>& p_position,
+                                              float p_lowerRadius, float p_upperRadius, float p_height,
+                                              const vek::Vector3<float>& p_rotation)
+{
+    vek::IConeElement3D<float>* cone = vek_createObject<vek::IConeElement3D<float>>();
+    vek::Cone<float>* shape = cone->getMutableCone(0, 1);
+    shape->lowerRadius = p_lowerRadius;
+    shape->upperRadius = p_upperRadius;
+    shape->height = p_height;
+    shape->upperCap = 1;
+    shape->lowerCap = 1;
+    cone->setRotationSegments(20);
+    return attach(p_parent, cone, p_name, p_material, p_position, p_rotation);
+}
+
+vek::IElement3D<float>* ModelBuilder::addTorus(vek::IElement3D<float>* p_parent, const std::string& p_name,
+                                               size_t p_material, const vek::Vector3<float>& p_position,
+                                               float p_ringRadius, float p_tubeRadius,
+                                               const vek::Vector3<float>& p_rotation)
+{
+    vek::ITorusElement3D<float>* torus = vek_createObject<vek::ITorusElement3D<float>>();
+    vek::Torus<float>* shape = torus->getMutableTorus(0, 1);
+    shape->ringRadius = p_ringRadius;
+    shape->tubeRadius = p_tubeRadius;
+    torus->setRotationSegments(24);
+    torus->setTubeSegments(10);
+    return attach(p_parent, torus, p_name, p_material, p_position, p_rotation);
+}
+
+bool ModelBuilder::save(const std::string& p_path)
+{
+    if (!m_materials.empty()) {
+        vek::IResourcesCategory* category = vek_createObject<vek::IResourcesCategory>();
+        category->setName(vek::String("Materials"));
+        for (vek::IMaterial* material : m_materials) {
+            category->pushBackResource(material);
+            material->release();
+        }
+        m_materials.clear();
+        m_root->getMutableEmbeddedResourcesPack(0)->insertCategory(category);
+        category->release();
+    }
+    model_kit::nameGUIDs(m_root, m_name);
+    const size_t slash = p_path.rfind('/');
+    const std::string directory = slash == std::string::npos ? std::string() : p_path.substr(0, slash + 1);
+    return vek_saveToFile(m_root, vek::String(p_path.c_str()), vek::String(), 0, vek::String(directory.c_str())) != 0;
+}
+
+}  // namespace quorvantis::demo
