@@ -362,10 +362,10 @@ TEST_F(GameEndToEndTest, IntroScreensThenTitleThenQuit)
 
 // "New game" without a checkpoint writes campaign.sav by a rename only: 76
 // bytes, level 1 at 75 health, 75 shields and 1000 energy, its digest right
-// under an outside HMAC-SHA1. The demo data has the level and its music but
-// no pickup models yet: the level's loading ends the run with that error
-// and status 1.
-TEST_F(GameEndToEndTest, NewGameWritesTheCheckpointThenLoadsTheLevel)
+// under an outside HMAC-SHA1. The deploy screen asks for Enter or Space;
+// Enter fades into play: the level's 3D view with the heads-up display.
+// Ctrl+C then ends the game with status 0 and no ERROR.
+TEST_F(GameEndToEndTest, NewGameWritesTheCheckpointDeploysAndPlays)
 {
     removeIntroImages();
     GameRunOptions options;
@@ -378,9 +378,12 @@ TEST_F(GameEndToEndTest, NewGameWritesTheCheckpointThenLoadsTheLevel)
     waitForShot(*m_client, run.m_window, 60.0, showsTitle);
     m_client->focus(run.m_window);
     chooseTitleEntry(*m_client, 0);
-    EXPECT_EQ(game.waitForExit(90.0), 1) << game.output();
-    EXPECT_NE(game.output().find("Unable to load pickup model"), std::string::npos) << game.output();
-
+    // The deploy prompt in cyan lettering low in the middle of the screen.
+    const auto showsPrompt = [](const WindowShot& p_shot) {
+        return p_shot.m_width == kWindowWidth &&
+               p_shot.share(320, 622, 640, 45, [](uint32_t p_rgb) { return colorNear(p_rgb, 0x61D4FF, 60); }) > 0.01;
+    };
+    ASSERT_TRUE(showsPrompt(waitForShot(*m_client, run.m_window, 90.0, showsPrompt))) << game.output();
     const std::string path = m_installation.userData() + "campaign.sav";
     const std::vector<uint8_t> bytes = readFile(path);
     ASSERT_EQ(bytes.size(), 76u);
@@ -411,7 +414,29 @@ TEST_F(GameEndToEndTest, NewGameWritesTheCheckpointThenLoadsTheLevel)
          path, kCheckpointKey},
         output);
     EXPECT_EQ(digest.m_output, "True\n") << digest.m_output;
-    expectNoUnexpectedErrors({"Unable to load pickup model"});
+    // Deploying: the prompt is gone and the level shows in both halves.
+    const auto lit = [](uint32_t p_rgb) { return p_rgb != 0 && !colorNear(p_rgb, 0, 12); };
+    const auto plays = [&](const WindowShot& p_shot) {
+        return p_shot.m_width == kWindowWidth && !showsPrompt(p_shot) &&
+               p_shot.share(0, 40, kWindowWidth, 200, lit) > 0.3 &&
+               p_shot.share(0, 480, kWindowWidth, 200, lit) > 0.3;
+    };
+    WindowShot shot;
+    for (int attempt = 0; attempt < 30 && !plays(shot); ++attempt) {
+        m_client->pressKey(XK_Return);
+        shot = waitForShot(*m_client, run.m_window, 3.0, plays);
+    }
+    ASSERT_TRUE(plays(shot)) << game.output();
+    // A long frame can miss a short press: Ctrl+C until the game ends.
+    int status = -1;
+    for (int attempt = 0; attempt < 20 && status < 0; ++attempt) {
+        m_client->pressKey(XK_c, true, 1500);
+        status = game.waitForExit(3.0);
+    }
+    EXPECT_EQ(status, 0) << game.output();
+    EXPECT_EQ(game.output().find("ERROR"), std::string::npos) << game.output();
+
+    expectNoUnexpectedErrors();
 }
 
 // A damaged checkpoint shows the title menu's status panel; the close
