@@ -427,11 +427,12 @@ TEST_F(GameEndToEndTest, NewGameWritesTheCheckpointDeploysAndPlays)
         shot = waitForShot(*m_client, run.m_window, 3.0, plays);
     }
     ASSERT_TRUE(plays(shot)) << game.output();
-    // A long frame can miss a short press: Ctrl+C until the game ends.
+    // Frames of play are slow under the sanitizers: Ctrl+C held for seconds
+    // until the game ends.
     int status = -1;
-    for (int attempt = 0; attempt < 20 && status < 0; ++attempt) {
-        m_client->pressKey(XK_c, true, 1500);
-        status = game.waitForExit(3.0);
+    for (int attempt = 0; attempt < 6 && status < 0; ++attempt) {
+        m_client->pressKey(XK_c, true, 8000);
+        status = game.waitForExit(5.0);
     }
     EXPECT_EQ(status, 0) << game.output();
     EXPECT_EQ(game.output().find("ERROR"), std::string::npos) << game.output();
