@@ -44,11 +44,15 @@ void releaseAndClear(T*& p_object)
     }
 }
 
+// A hull owned by its own element (a fresh attribute names the parent): the
+// player hull moves the player and the switch tester, without a body of its
+// own, only senses; as the parent's hull it would push the player about.
 vek::ICollision3DAttribute<float>* newHull(const char* p_name)
 {
     // Made from the class GUID and the type name "float".
     vek::ICollision3DAttribute<float>* collisionAttribute = vek_createObject<vek::ICollision3DAttribute<float>>();
     VEK_ASSERT(collisionAttribute != NULL);
+    collisionAttribute->setEventParent(0);
     collisionAttribute->setEventString(vek::String(p_name));
     return collisionAttribute;
 }

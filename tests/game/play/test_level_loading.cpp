@@ -111,6 +111,18 @@ TEST_F(LevelLoadingTest, SceneHoldsThePlayerStageFogAndLightVolume)
     auto* hull = dynamic_cast<vek::ICollision3DAttribute<float>*>(player->getPhysicsAttribute(2));
     ASSERT_NE(nullptr, hull);
     EXPECT_STREQ("PlayerHull", hull->getEventString().getData());
+    // Each hull belongs to its own element: the switch tester, without a
+    // body, only senses and never pushes the player.
+    EXPECT_EQ(0u, hull->getEventParent());
+    ASSERT_EQ(1u, player->getNodes()->getCount());
+    auto* tester = dynamic_cast<vek::ICapsuleElement3D<float>*>(*player->getNodes()->begin());
+    ASSERT_NE(nullptr, tester);
+    auto* testerHull = dynamic_cast<vek::ICollision3DAttribute<float>*>(tester->getPhysicsAttribute(2));
+    ASSERT_NE(nullptr, testerHull);
+    EXPECT_STREQ("SwitchTesterHull", testerHull->getEventString().getData());
+    EXPECT_EQ(0u, testerHull->getEventParent());
+    EXPECT_EQ(nullptr, tester->getPhysicsAttribute(1));
+    EXPECT_FLOAT_EQ(0.15f, tester->getTransform().position.z);
     EXPECT_FLOAT_EQ(80.0f, m_setup.body()->getMass());
     // The imported textures and the light texture are in the category.
     EXPECT_EQ(m_setup.m_loaded.m_importedTextures->getSize() + 1,

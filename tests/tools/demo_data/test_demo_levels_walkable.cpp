@@ -21,6 +21,7 @@ namespace test_demo_levels_walkable {
 
 using quorvantis::demo::LevelPlan;
 using quorvantis::demo::PlanRoute;
+using quorvantis::demo::PlanTouch;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kMaximumFrames = 60 * 90;
@@ -118,6 +119,13 @@ protected:
             quorvantis::runPlayMovement(frame, input);
             geometry->endIteration();
             if (m_exitReached) {
+                // Only the exit switch ends the level: the walker stands
+                // in front of it, at its last waypoint.
+                const vek::Vector3<float> at = player->getTransform().position;
+                const PlanTouch& last = points.back();
+                EXPECT_EQ(points.size(), next) << "exit reached at (" << at.x << ", " << -at.z << ")";
+                EXPECT_LT(std::fabs(at.x - (float(last.column) + 0.5f)), 0.75f) << at.x;
+                EXPECT_LT(std::fabs(-at.z - (float(last.row) + 0.5f)), 0.75f) << -at.z;
                 return count * kFrameSeconds;
             }
             if (m_teleportRequested) {
@@ -155,7 +163,11 @@ protected:
 TEST_F(DemoLevelsWalkableTest, LevelOneLeadsFromItsStartToItsExit)
 {
     std::string trace;
-    EXPECT_GT(walk(1, &trace), 0.0) << trace;
+    // 17 cells to the front of the switch at the walking speed of 2.8 a
+    // second, and a little turning.
+    const double seconds = walk(1, &trace);
+    EXPECT_GT(seconds, 17.0 / 2.8 - 0.5) << trace;
+    EXPECT_LT(seconds, 17.0 / 2.8 + 3.0) << trace;
     EXPECT_GT(m_setup.m_pickups.m_health, 0u);
 }
 
