@@ -4,10 +4,12 @@
 // holding Up, then walking into the exit switch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
 
+#include "game/level/quorvantis_gld_effects.h"
 #include "game/level/quorvantis_gld_level.h"
 #include "game/level/quorvantis_level_visibility.h"
 #include "game/play/quorvantis_doors_and_keys.h"
@@ -32,6 +34,44 @@ float yawTowards(const vek::Vector3<float>& p_position, float p_row, float p_col
     const double dx = double(p_column) + 0.5 - p_position.x;
     const double dz = -(double(p_row) + 0.5) - p_position.z;
     return float(-std::atan2(dx, dz) * 180.0 / 3.14159265);
+}
+
+// The states of a door that is open or opens on whatever touches it.
+constexpr uint8_t kDoorClosed = 0;
+constexpr uint8_t kDoorWaitingOpen = 3;
+constexpr uint8_t kDoorOpenForGood = 5;
+// How near the walker comes to a door that is on its way.
+constexpr float kDoorDistance = 0.45f;
+
+// How far p_position lies outside cell (row, column), along the nearer axis.
+float distanceToCell(const vek::Vector3<float>& p_position, uint32_t p_row, uint32_t p_column)
+{
+    const float x = p_position.x;
+    const float row = -p_position.z;
+    const float dx = std::max({float(p_column) - x, x - float(p_column + 1), 0.0f});
+    const float dz = std::max({float(p_row) - row, row - float(p_row + 1), 0.0f});
+    return std::max(dx, dz);
+}
+
+// What a player does at a door on the way: walks into a closed one to open
+// it, stands back from one that is moving (a door of types 6 and 12 stops
+// while a body is in its way) and walks through one that is open.
+quorvantis::PlayInput doorInput(const GLDLevel& p_level, const vek::Vector3<float>& p_position, uint32_t p_row,
+                                uint32_t p_column)
+{
+    quorvantis::PlayInput input;
+    input.m_forward = true;
+    const GLDMapBlock* block = gldBlockOfCell(p_level, p_row * 128 + p_column);
+    if (block == nullptr || block->effect == nullptr || !gldIsDoorGroup(block->effect->type)) {
+        return input;
+    }
+    const uint8_t state = block->effect->state;
+    if (state == kDoorClosed || state == kDoorWaitingOpen || state == kDoorOpenForGood) {
+        return input;
+    }
+    input.m_forward = false;
+    input.m_back = distanceToCell(p_position, p_row, p_column) < kDoorDistance;
+    return input;
 }
 
 class DemoLevelsWalkableTest : public ::testing::Test {
@@ -82,8 +122,6 @@ protected:
         frame.m_exitReached = &m_exitReached;
         frame.m_teleportRequested = &m_teleportRequested;
         frame.m_activateBlock = &quorvantis::activateBlock;
-        quorvantis::PlayInput input;
-        input.m_forward = true;
         size_t next = 1;
         const auto& points = route.waypoints;
         for (int count = 1; count <= kMaximumFrames; ++count) {
@@ -105,6 +143,11 @@ protected:
             } else {
                 const auto& exit = route.touches.back();
                 m_setup.m_yaw = yawTowards(position, float(exit.row), float(exit.column));
+            }
+            quorvantis::PlayInput input;
+            input.m_forward = true;
+            if (next < points.size()) {
+                input = doorInput(*level, position, points[next].row, points[next].column);
             }
             const vek::Vector3<float> eye = quorvantis::eyePosition(level, position, motion, m_playClock);
             quorvantis::updateLevelVisibility(m_visibility, *level, eye, quorvantis::cameraProjection(16.0 / 9.0),
@@ -171,18 +214,17 @@ TEST_F(DemoLevelsWalkableTest, LevelOneLeadsFromItsStartToItsExit)
     EXPECT_GT(m_setup.m_pickups.m_health, 0u);
 }
 
-// Levels 2 on stop at their first door: it freezes half open while the
-// walker presses against it (the door does not move into a body that
-// touches it), so the walker never gets through.
-TEST_F(DemoLevelsWalkableTest, DISABLED_EveryLevelLeadsFromItsStartToItsExit)
+class EveryDemoLevelWalkableTest : public DemoLevelsWalkableTest, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(EveryDemoLevelWalkableTest, LeadsFromItsStartToItsExit)
 {
-    for (uint32_t n = 1; n <= quorvantis::demo::kDemoLevelCount; ++n) {
-        m_setup.m_pickups = quorvantis::Pickups();
-        std::string trace;
-        EXPECT_GT(walk(n, &trace), 0.0) << "level " << n << "\n" << trace;
-        EXPECT_GT(m_setup.m_pickups.m_health, 0u) << n;
-        quorvantis::unloadLevel(m_setup.m_engines, m_setup.m_loaded);
-    }
+    std::string trace;
+    EXPECT_GT(walk(GetParam(), &trace), 0.0) << trace;
+    EXPECT_GT(m_setup.m_pickups.m_health, 0u);
+    quorvantis::unloadLevel(m_setup.m_engines, m_setup.m_loaded);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryDemoLevelWalkableTest,
+                         ::testing::Range(uint32_t(2), quorvantis::demo::kDemoLevelCount + 1));
 
 }  // namespace test_demo_levels_walkable
