@@ -20,7 +20,7 @@
 #include "vek_common/elements/vek_i_animation.h"
 #include "vek_common/math/vek_matrix4x4.h"
 #include "vek_common/object/vek_create_object.h"
-#include "vek_engine/animation/vek_animation_node_sampling.h"
+#include "vek_common/engine/vek_animation_node_sampling.h"
 #include "vek_engine/vek_engine_initialize.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "game/level/quorvantis_gld_grid.h"
 #include "game/level/quorvantis_level_visibility.h"
-#include "vek_engine/vek_engine_node_sampling.h"
+#include "vek_common/engine/vek_animation_node_sampling.h"
 
 #include <algorithm>
 #include <cmath>

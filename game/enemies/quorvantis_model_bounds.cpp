@@ -6,7 +6,7 @@
 #include "vek_common/shapes/vek_i_bone_binding_3d.h"
 #include "vek_common/shapes/vek_i_polygon_hull_element_3d.h"
 #include "vek_common/shapes/vek_i_shape_element_3d.h"
-#include "vek_engine/vek_engine_node_sampling.h"
+#include "vek_common/engine/vek_animation_node_sampling.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "vek_engine/animation/vek_animation_node_sampling.h"
+#include "vek_common/engine/vek_animation_node_sampling.h"
 
 #include "vek_common/math/vek_matrix4x4.h"
 

@@ -1,7 +1,7 @@
 #include "vek_engine/animation/vek_animation_playback.h"
 
 #include "vek_common/elements/vek_i_animation.h"
-#include "vek_engine/animation/vek_animation_node_sampling.h"
+#include "vek_common/engine/vek_animation_node_sampling.h"
 
 #include <cmath>
 

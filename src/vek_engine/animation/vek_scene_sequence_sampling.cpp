@@ -4,7 +4,7 @@
 #include "vek_common/elements/vek_i_animation.h"
 #include "vek_common/elements/vek_i_instance_element_3d.h"
 #include "vek_common/scenes/vek_i_scene_3d.h"
-#include "vek_engine/animation/vek_animation_node_sampling.h"
+#include "vek_common/engine/vek_animation_node_sampling.h"
 #include "vek_engine/animation/vek_animation_playback.h"
 
 namespace vek {

@@ -9,7 +9,7 @@
 #include "game/enemies/quorvantis_model_bounds.h"
 #include "game/enemies/vek_test_enemy_fixtures.h"
 #include "game/level/quorvantis_level_visibility.h"
-#include "vek_engine/vek_engine_node_sampling.h"
+#include "vek_common/engine/vek_animation_node_sampling.h"
 
 namespace test_enemy_drawing {
 

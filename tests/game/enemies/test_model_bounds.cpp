@@ -10,7 +10,7 @@
 
 #include "game/enemies/quorvantis_model_bounds.h"
 #include "game/enemies/vek_test_enemy_fixtures.h"
-#include "vek_engine/vek_engine_node_sampling.h"
+#include "vek_common/engine/vek_animation_node_sampling.h"
 
 namespace test_model_bounds {
 

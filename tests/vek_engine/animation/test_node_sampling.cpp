@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "vek_engine/animation/vek_animation_node_sampling.h"
+#include "vek_common/engine/vek_animation_node_sampling.h"
 #include "vek_engine/animation/vek_test_engine_animation.h"
 #include "vek_engine/resources/vek_test_engine_setup.h"
 

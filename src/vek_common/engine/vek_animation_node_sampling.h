@@ -2,8 +2,8 @@
 // key kind, and the node sampler that writes position, scale and rotation
 // into a local transform. Times are in milliseconds; rotation keys are
 // quaternions (x, y, z, w), transform rotations Euler angles in degrees.
-#ifndef VEK_ENGINE_ANIMATION_VEK_ANIMATION_NODE_SAMPLING_H
-#define VEK_ENGINE_ANIMATION_VEK_ANIMATION_NODE_SAMPLING_H
+#ifndef VEK_COMMON_ENGINE_VEK_ANIMATION_NODE_SAMPLING_H
+#define VEK_COMMON_ENGINE_VEK_ANIMATION_NODE_SAMPLING_H
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_array.h"
