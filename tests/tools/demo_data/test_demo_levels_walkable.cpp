@@ -1,7 +1,8 @@
 // Every demo level walked from its start to its exit in process, with the
 // real engines, the play step and the collision filter: the route's
 // waypoints followed at 60 frames a second by turning to each one and
-// holding Up, then walking into the exit switch.
+// holding Up, then walking into the exit switch, over the whole demo data
+// (no warning of a file missing on the way).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,8 @@
 #include "game/play/vek_test_pickup_fixtures.h"
 #include "game/play/vek_test_play_level.h"
 #include "tools/demo_data/quorvantis_demo_level_plan.h"
+#include "vek_common/os/vek_test_outside_tools.h"
+#include "vek_common/base/vek_test_log_capture.h"
 
 namespace test_demo_levels_walkable {
 
@@ -74,18 +77,55 @@ quorvantis::PlayInput doorInput(const GLDLevel& p_level, const vek::Vector3<floa
     return input;
 }
 
+// Whether a logged message tells of a file that could not be found,
+// opened or loaded.
+bool tellsOfAMissingFile(const std::string& p_message)
+{
+    for (const char* part : {"Unable to open", "Unable to load", "not found", "Cannot find", "doesn't exist",
+                             "does not exist", "could not be read"}) {
+        if (p_message.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 class DemoLevelsWalkableTest : public ::testing::Test {
 protected:
+    // The whole demo data, written once for the suite (ending with '/');
+    // empty when it could not be written.
+    static std::string demoData()
+    {
+        static vek_test::TemporaryDirectory s_folder("vek_demo_walk_data");
+        static std::string s_directory;
+        static bool s_written = false;
+        if (!s_written) {
+            s_written = true;
+            vek_test::TemporaryDirectory output("vek_demo_walk_output");
+            const vek_test::ToolResult result = vek_test::runTool({QUORVANTIS_DEMO_DATA_PROGRAM, s_folder.path()}, output);
+            EXPECT_EQ(result.m_status, 0) << result.m_output;
+            s_directory = result.m_status == 0 ? s_folder.directory() : std::string();
+        }
+        return s_directory;
+    }
+
     void SetUp() override
     {
-        m_models.saveAll(true);
+        ASSERT_FALSE(demoData().empty());
         m_setup.m_engines.m_physicsEngine3D->setGridStageCollisionCallbackFloat(&quorvantis::collisionFilter);
         m_link = quorvantis::FrameLink{&m_setup.m_pickups,          &m_gameState, &m_playClock,
                                        &quorvantis::enemyEncounter(), &m_teleportRequested, &m_destination,
                                        &m_exitReached};
         quorvantis::registerFrameLink(&m_link);
     }
-    void TearDown() override { quorvantis::registerFrameLink(nullptr); }
+    void TearDown() override
+    {
+        quorvantis::registerFrameLink(nullptr);
+        // Every file the level needs is in the demo data.
+        for (const vek_test::LoggedLine& line : vek_test::loggedLines()) {
+            EXPECT_FALSE(line.m_level == vek::LOG_LEVEL_WARN && tellsOfAMissingFile(line.m_message)) << line.m_message;
+        }
+    }
 
     // Walks level p_level; the simulated seconds to its exit, or -1.
     double walk(uint32_t p_level, std::string* p_trace)
@@ -94,8 +134,7 @@ protected:
         PlanRoute route;
         std::string error;
         EXPECT_TRUE(plan.route(route, &error)) << error;
-        const std::string data = m_models.directory();
-        EXPECT_TRUE(plan.write(data + quorvantis::levelFileName(p_level).getData(), &error)) << error;
+        const std::string data = demoData();
         if (!quorvantis::loadLevel(vek::String(data.c_str()), p_level, m_setup.m_engines, m_setup.m_loaded,
                                    m_setup.m_yaw, m_setup.m_pickups)) {
             return -1.0;
@@ -193,7 +232,7 @@ protected:
     }
 
     vek_test::PlayLevelSetup m_setup;
-    vek_test::PickupDataFolder m_models;
+    vek_test::LogCapture m_log;
     quorvantis::FrameLink m_link = {};
     quorvantis::LevelVisibility m_visibility;
     int32_t m_gameState = 7;
