@@ -211,6 +211,9 @@ bool_t loadLevel(const vek::String& p_resourcesDirectory, uint32_t p_level, cons
 
     addLightVolume(*level, p_scene, p_engines.m_texturesCategory);
     p_scene->setFogMaxDecay(kFogDecay);
+    // Alpha 1: the light volume drives the fog, and its texture is read as
+    // the level's light grid (colour rows over data rows).
+    p_scene->setLightVolumeFogMaxDecay(vek::ColorRGBA<float>(kFogDecay.r, kFogDecay.g, kFogDecay.b, 1.0f));
     p_scene->setFogStartDistance(0.0f);
     p_scene->setFogEndDistance(31.0f);
     p_scene->getMutableStages(0)->pushBack(level->m_gridStage3D);

@@ -102,6 +102,9 @@ TEST_F(LevelLoadingTest, SceneHoldsThePlayerStageFogAndLightVolume)
     EXPECT_FLOAT_EQ(0.0f, scene->getFogStartDistance());
     EXPECT_FLOAT_EQ(31.0f, scene->getFogEndDistance());
     EXPECT_FLOAT_EQ(0.54509807f, scene->getFogMaxDecay().r);
+    // The light volume's fog: the grid read of the light texture.
+    EXPECT_FLOAT_EQ(0.54509807f, scene->getLightVolumeFogMaxDecay().g);
+    EXPECT_FLOAT_EQ(1.0f, scene->getLightVolumeFogMaxDecay().a);
     EXPECT_DOUBLE_EQ(9.8, scene->getGravityForce());
     EXPECT_EQ(1u, scene->getStages()->getCount());
     EXPECT_EQ(1u, scene->getEnvironmentParts()->getCount());

@@ -11,3 +11,5 @@ set_property(SOURCE ${VEK_TEST_SOURCE} APPEND PROPERTY COMPILE_DEFINITIONS
              QUORVANTIS_DEMO_DATA_PROGRAM="$<TARGET_FILE:quorvantis_demo_data>"
              QUORVANTIS_VULKAN_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/vek_lib_vulkan/device/vek_test_vulkan_lsan_suppressions.txt"
              QUORVANTIS_OPENGL_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/vek_lib_openGL/device/vek_test_opengl_lsan_suppressions.txt")
+# The campaign's end writes a level of its own with the demo data's plans.
+target_link_libraries(${VEK_TEST_TARGET} PRIVATE quorvantis_demo_data_writer)

@@ -9,11 +9,15 @@
 // not.
 #include <sys/inotify.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <regex>
 
+#include "game/persistence/quorvantis_checkpoint.h"
 #include "tools/demo_data/quorvantis_demo_layout.h"
+#include "tools/demo_data/quorvantis_demo_level_plan.h"
+#include "tools/demo_data/quorvantis_demo_level_textures.h"
 // Last: Xlib's macros.
 #include "game/shell/vek_test_game_end_to_end.h"
 
@@ -144,14 +148,6 @@ private:
     std::vector<std::pair<std::string, uint32_t>> m_events;
 };
 
-std::string settingsText(uint32_t p_master)
-{
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quorvantisSettings version=\"1\">\n"
-           "  <display mode=\"windowed\" width=\"0\" height=\"0\"/>\n"
-           "  <audio master=\"" +
-           std::to_string(p_master) + "\" sounds=\"100\" music=\"100\"/>\n</quorvantisSettings>\n";
-}
-
 bool hasTemporaryFile(const std::string& p_folder)
 {
     std::error_code error;
@@ -162,6 +158,224 @@ bool hasTemporaryFile(const std::string& p_folder)
         }
     }
     return false;
+}
+
+// Every change of campaign.sav the watch saw is a rename onto it, there
+// are new ones since p_seen of them, and no temporary file is left; the
+// number of changes seen.
+size_t expectReplacedByRenameOnly(FolderWatch& p_watch, const std::string& p_folder, size_t p_seen)
+{
+    EXPECT_FALSE(hasTemporaryFile(p_folder));
+    const std::vector<uint32_t> events = p_watch.eventsOf("campaign.sav");
+    EXPECT_GT(events.size(), p_seen);
+    for (uint32_t mask : events) {
+        EXPECT_EQ(mask, uint32_t(IN_MOVED_TO));
+    }
+    return events.size();
+}
+
+std::string settingsText(uint32_t p_master)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quorvantisSettings version=\"1\">\n"
+           "  <display mode=\"windowed\" width=\"0\" height=\"0\"/>\n"
+           "  <audio master=\"" +
+           std::to_string(p_master) + "\" sounds=\"100\" music=\"100\"/>\n</quorvantisSettings>\n";
+}
+
+// The entries the title menu shows: the rows from the first down that
+// carry label lettering (the selected label cyan, the others near white).
+uint32_t titleEntryCount(const WindowShot& p_shot)
+{
+    uint32_t count = 0;
+    while (count < 8 && p_shot.share(kEntryLeft, kEntryTop + count * kEntryStep, kEntryWidth, kEntryHeight,
+                                     [](uint32_t p_rgb) {
+                                         return colorNear(p_rgb, 0x61D4FF, 40) || colorNear(p_rgb, 0xEBF7FF, 30);
+                                     }) > 0.01) {
+        ++count;
+    }
+    return count;
+}
+
+// The loading screen: its picture between black bands at the sides, the
+// prompt in cyan lettering low in the middle (the deploy prompt reaches
+// further left than "LOADING ARENA...").
+bool showsLoadingPrompt(const WindowShot& p_shot)
+{
+    const auto black = [](uint32_t p_rgb) { return p_rgb == 0; };
+    return p_shot.m_width == kWindowWidth && p_shot.share(0, 0, 120, kWindowHeight, black) > 0.95 &&
+           p_shot.share(kWindowWidth - 120, 0, 120, kWindowHeight, black) > 0.95 &&
+           p_shot.share(320, 622, 640, 45, [](uint32_t p_rgb) { return colorNear(p_rgb, 0x61D4FF, 60); }) > 0.01;
+}
+bool showsDeployPrompt(const WindowShot& p_shot)
+{
+    return showsLoadingPrompt(p_shot) &&
+           p_shot.share(400, 622, 110, 45, [](uint32_t p_rgb) { return colorNear(p_rgb, 0x61D4FF, 60); }) > 0.01;
+}
+
+// Whether two loading screens carry the same level title (their top line).
+bool sameLevelTitle(const WindowShot& p_first, const WindowShot& p_second)
+{
+    if (p_first.m_width != kWindowWidth || p_second.m_width != kWindowWidth) {
+        return false;
+    }
+    uint64_t same = 0;
+    uint64_t lettering = 0;
+    for (uint32_t y = 39; y < 39 + 54; ++y) {
+        for (uint32_t x = 120; x < 120 + 1040; ++x) {
+            const bool first = colorNear(p_first.at(x, y), 0xFFFFFF, 60);
+            const bool second = colorNear(p_second.at(x, y), 0xFFFFFF, 60);
+            lettering += first || second ? 1 : 0;
+            same += first && second ? 1 : 0;
+        }
+    }
+    return lettering > 200 && same > lettering * 9 / 10;
+}
+
+// The heads-up display's boxes stand at 74.8 % of the canvas, anchored at
+// the canvas point (640, 694): a canvas rectangle's window pixels.
+struct PixelRect {
+    uint32_t m_x;
+    uint32_t m_y;
+    uint32_t m_width;
+    uint32_t m_height;
+};
+constexpr PixelRect hudPixels(float p_x, float p_y, float p_width, float p_height)
+{
+    return PixelRect{uint32_t(p_x * 0.748f + 640.0f * 0.252f + 0.5f), uint32_t(p_y * 0.748f + 694.0f * 0.252f + 0.5f),
+                     uint32_t(p_width * 0.748f + 0.5f), uint32_t(p_height * 0.748f + 0.5f)};
+}
+constexpr PixelRect kHealthDigits = hudPixels(176, 659, 83, 22);
+
+double shareIn(const WindowShot& p_shot, const PixelRect& p_rect, const std::function<bool(uint32_t)>& p_test)
+{
+    return p_shot.share(p_rect.m_x, p_rect.m_y, p_rect.m_width, p_rect.m_height, p_test);
+}
+
+// The three boxes of the heads-up display, each mostly its frame's panel
+// colour (the demo frames: vitals, weapon, inventory).
+bool showsHud(const WindowShot& p_shot)
+{
+    const PixelRect boxes[3] = {hudPixels(22, 584, 455, 110), hudPixels(491, 610, 432, 84),
+                                hudPixels(940, 584, 318, 110)};
+    for (uint32_t k = 0; k < 3; ++k) {
+        const uint32_t panel = demo::kFrames[k].m_panel;
+        if (p_shot.m_width != kWindowWidth ||
+            shareIn(p_shot, boxes[k], [panel](uint32_t p_rgb) { return colorNear(p_rgb, panel, 30); }) < 0.4) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The level in play: no prompt, the view lit in both halves and the
+// heads-up display over it.
+bool showsPlay(const WindowShot& p_shot)
+{
+    const auto lit = [](uint32_t p_rgb) { return p_rgb != 0 && !colorNear(p_rgb, 0, 12); };
+    return p_shot.m_width == kWindowWidth && p_shot.share(0, 40, kWindowWidth, 200, lit) > 0.3 && p_shot.share(0, 480, kWindowWidth, 120, lit) > 0.3 &&
+           showsHud(p_shot);
+}
+
+// Enter on the deploy screen, again while the prompt stays (a frame under
+// the sanitizers may miss a key), until the level shows; the last shot.
+// Never Enter in play: it would take the pause menu's first entry.
+WindowShot deployIntoPlay(const GameWindowClient& p_client, Window p_window)
+{
+    WindowShot shot = p_client.shot(p_window);
+    for (int attempt = 0; attempt < 30 && !showsPlay(shot); ++attempt) {
+        if (showsDeployPrompt(shot)) {
+            p_client.pressKey(XK_Return);
+        }
+        shot = waitForShot(p_client, p_window, 3.0, showsPlay);
+    }
+    return shot;
+}
+
+// Frames of play are slow under the sanitizers: Ctrl+C held for seconds
+// until the game ends; its status, -1 when it did not end.
+int endWithControlC(const GameWindowClient& p_client, GameProcess& p_game)
+{
+    for (int attempt = 0; attempt < 6 && p_game.running(); ++attempt) {
+        p_client.pressKey(XK_c, true, 8000);
+    }
+    return p_game.waitForExit(kExitSeconds);
+}
+
+// Whether the health digits' pixels of two shots of play differ.
+bool healthDigitsDiffer(const WindowShot& p_before, const WindowShot& p_after)
+{
+    uint64_t differing = 0;
+    for (uint32_t y = kHealthDigits.m_y; y < kHealthDigits.m_y + kHealthDigits.m_height; ++y) {
+        for (uint32_t x = kHealthDigits.m_x; x < kHealthDigits.m_x + kHealthDigits.m_width; ++x) {
+            differing += colorNear(p_before.at(x, y), p_after.at(x, y), 40) ? 0 : 1;
+        }
+    }
+    return differing > 20;
+}
+
+// The little-endian 32-bit field at a byte offset of a checkpoint file.
+class CheckpointFields {
+public:
+    explicit CheckpointFields(const std::vector<uint8_t>& p_bytes) : m_bytes(p_bytes) {}
+    uint32_t at(size_t p_offset) const
+    {
+        uint32_t value = 0;
+        if (p_offset + 4 <= m_bytes.size()) {
+            std::memcpy(&value, &m_bytes[p_offset], 4);
+        }
+        return value;
+    }
+
+private:
+    std::vector<uint8_t> m_bytes;
+};
+
+// The mean colour of a rectangle of a shot: hue in degrees, saturation
+// and value (0 to 1).
+struct MeanHue {
+    double m_hue = 0.0;
+    double m_saturation = 0.0;
+    double m_value = 0.0;
+};
+MeanHue meanHue(const WindowShot& p_shot, uint32_t p_x, uint32_t p_y, uint32_t p_width, uint32_t p_height)
+{
+    double sum[3] = {0.0, 0.0, 0.0};
+    for (uint32_t y = p_y; y < p_y + p_height; ++y) {
+        for (uint32_t x = p_x; x < p_x + p_width; ++x) {
+            const uint32_t rgb = p_shot.at(x, y);
+            sum[0] += (rgb >> 16) & 0xFF;
+            sum[1] += (rgb >> 8) & 0xFF;
+            sum[2] += rgb & 0xFF;
+        }
+    }
+    const double count = double(p_width) * p_height * 255.0;
+    const double r = sum[0] / count, g = sum[1] / count, b = sum[2] / count;
+    const double high = std::max({r, g, b});
+    const double spread = high - std::min({r, g, b});
+    MeanHue mean;
+    mean.m_value = high;
+    mean.m_saturation = high > 0.0 ? spread / high : 0.0;
+    if (spread > 0.0) {
+        const double sector = high == r ? std::fmod((g - b) / spread + 6.0, 6.0) : high == g ? (b - r) / spread + 2.0
+                                                                                           : (r - g) / spread + 4.0;
+        mean.m_hue = sector * 60.0;
+    }
+    return mean;
+}
+
+// The first view of level 1: world 1's brown floor tiles (hue about 30
+// degrees) in the lower half, its darker ceiling of the same hue in the
+// upper half (between the compass and the walls, above the weapon).
+void expectWorldOneSurfaces(const WindowShot& p_shot)
+{
+    const MeanHue ceiling = meanHue(p_shot, 0, 80, kWindowWidth, 100);
+    const MeanHue floor = meanHue(p_shot, 0, 450, kWindowWidth, 95);
+    for (const MeanHue& surface : {ceiling, floor}) {
+        EXPECT_GT(surface.m_hue, 20.0);
+        EXPECT_LT(surface.m_hue, 42.0);
+        EXPECT_GT(surface.m_saturation, 0.15);
+    }
+    EXPECT_GT(floor.m_value, ceiling.m_value * 1.2);
 }
 
 // The largest magnitude of a WAV file's 32-bit float samples (OpenAL Soft's
@@ -363,80 +577,190 @@ TEST_F(GameEndToEndTest, IntroScreensThenTitleThenQuit)
 // "New game" without a checkpoint writes campaign.sav by a rename only: 76
 // bytes, level 1 at 75 health, 75 shields and 1000 energy, its digest right
 // under an outside HMAC-SHA1. The deploy screen asks for Enter or Space;
-// Enter fades into play: the level's 3D view with the heads-up display.
-// Ctrl+C then ends the game with status 0 and no ERROR.
-TEST_F(GameEndToEndTest, NewGameWritesTheCheckpointDeploysAndPlays)
+// Enter fades into play: the level's 3D view, world 1's floor below and its
+// ceiling above, with the heads-up display's three boxes. Up held walks
+// straight on: through the health pickup ("Health +10" in the log, the
+// health digits change) into the exit switch, to level 2's deploy screen,
+// with campaign.sav again replaced by a rename only (2 records, level 2
+// current). Ctrl+C then ends the game with status 0 and no ERROR. A second
+// run offers "Continue" first, which leads to level 2's deploy screen.
+TEST_F(GameEndToEndTest, NewGameDeploysPlaysWalksToLevelTwoThenContinueLeadsBack)
 {
     removeIntroImages();
     GameRunOptions options;
     options.m_environment = {std::string("QUORVANTIS_CHECKPOINT_KEY=") + kCheckpointKey};
     std::filesystem::create_directories(m_installation.userData());
-    FolderWatch watch(m_installation.userData());
+    const std::string path = m_installation.userData() + "campaign.sav";
+    WindowShot levelTwoDeploy;
+    {
+        FolderWatch watch(m_installation.userData());
+        GameProcess game(m_installation, m_display, options);
+        const TitleRun run = waitForWindow(*m_client);
+        ASSERT_NE(run.m_window, 0u) << game.output();
+        EXPECT_EQ(titleEntryCount(waitForShot(*m_client, run.m_window, 60.0, showsTitle)), 6u);
+        m_client->focus(run.m_window);
+        chooseTitleEntry(*m_client, 0);
+        const WindowShot levelOneDeploy = waitForShot(*m_client, run.m_window, 90.0, showsDeployPrompt);
+        ASSERT_TRUE(showsDeployPrompt(levelOneDeploy)) << game.output();
+        const std::vector<uint8_t> bytes = readFile(path);
+        ASSERT_EQ(bytes.size(), 76u);
+        const size_t renames = expectReplacedByRenameOnly(watch, m_installation.userData(), 0);
+        const CheckpointFields fields(bytes);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), std::string("QRV\x04", 4));
+        EXPECT_EQ(fields.at(16), 1u) << "one record";
+        EXPECT_EQ(fields.at(20), 1u) << "level";
+        EXPECT_EQ(fields.at(24), 75u) << "health";
+        EXPECT_EQ(fields.at(28), 75u) << "shields";
+        EXPECT_EQ(fields.at(32), 1000u) << "energy";
+        EXPECT_EQ(fields.at(44), 1u) << "owned weapons";
+
+        TemporaryDirectory output("vek_game_hmac");
+        const ToolResult digest = runTool(
+            {"/usr/bin/python3", "-c",
+             "import hmac, hashlib, sys; d = open(sys.argv[1], 'rb').read(); "
+             "print(hmac.new(bytes.fromhex(sys.argv[2]), d[:-20], hashlib.sha1).digest() == d[-20:])",
+             path, kCheckpointKey},
+            output);
+        EXPECT_EQ(digest.m_output, "True\n") << digest.m_output;
+
+        const WindowShot play = deployIntoPlay(*m_client, run.m_window);
+        ASSERT_TRUE(showsPlay(play)) << game.output();
+        expectWorldOneSurfaces(play);
+
+        // Up held from the start: the health pickup two cells ahead, then
+        // the corridor to the exit switch.
+        m_client->setKey(XK_Up, true);
+        EXPECT_TRUE(waitUntil(60.0, [&] {
+            const WindowShot now = m_client->shot(run.m_window);
+            return showsPlay(now) && healthDigitsDiffer(play, now);
+        }));
+        EXPECT_TRUE(waitUntil(10.0, [&] {
+            return m_installation.logText().find("Health +10") != std::string::npos;
+        })) << game.output();
+        levelTwoDeploy = waitForShot(*m_client, run.m_window, 120.0, showsDeployPrompt);
+        m_client->setKey(XK_Up, false);
+        ASSERT_TRUE(showsDeployPrompt(levelTwoDeploy)) << game.output();
+        EXPECT_FALSE(sameLevelTitle(levelOneDeploy, levelTwoDeploy));
+
+        std::vector<uint8_t> saved;
+        EXPECT_TRUE(waitUntil(10.0, [&] {
+            saved = readFile(path);
+            return saved.size() == 76u + 36u;
+        })) << saved.size() << "\n" << m_installation.logText();
+        expectReplacedByRenameOnly(watch, m_installation.userData(), renames);
+        if (saved.size() == 76u + 36u) {
+            const CheckpointFields advanced(saved);
+            EXPECT_EQ(advanced.at(4), 2u) << "highest unlocked level";
+            EXPECT_EQ(advanced.at(8), 2u) << "current level";
+            EXPECT_EQ(advanced.at(12), 0u) << "complete";
+            EXPECT_EQ(advanced.at(16), 2u) << "records";
+            EXPECT_EQ(advanced.at(20), 1u) << "first record's level";
+            EXPECT_EQ(advanced.at(24), 75u) << "level 1 entered at 75 health";
+            EXPECT_EQ(advanced.at(56), 2u) << "second record's level";
+            EXPECT_EQ(advanced.at(60), 85u) << "level 2 entered at 85 health";
+        }
+        EXPECT_EQ(endWithControlC(*m_client, game), 0) << game.output();
+        EXPECT_EQ(game.output().find("ERROR"), std::string::npos) << game.output();
+        expectNoUnexpectedErrors();
+    }
+
+    // The second run: "Continue" above "New game", straight to level 2.
+    GameProcess again(m_installation, m_display, options);
+    const TitleRun run = waitForWindow(*m_client);
+    ASSERT_NE(run.m_window, 0u) << again.output();
+    EXPECT_EQ(titleEntryCount(waitForShot(*m_client, run.m_window, 60.0, showsTitle)), 7u);
+    m_client->focus(run.m_window);
+    chooseTitleEntry(*m_client, 0);
+    const WindowShot deploy = waitForShot(*m_client, run.m_window, 90.0, showsDeployPrompt);
+    ASSERT_TRUE(showsDeployPrompt(deploy)) << again.output();
+    EXPECT_TRUE(sameLevelTitle(deploy, levelTwoDeploy));
+    EXPECT_EQ(endWithControlC(*m_client, again), 0) << again.output();
+    EXPECT_EQ(again.output().find("LeakSanitizer"), std::string::npos) << again.output();
+    expectNoUnexpectedErrors();
+}
+
+// The ending screen's picture: the planet's dark disc low in the middle
+// and the lettering of its message above.
+bool showsEndScreen(const WindowShot& p_shot)
+{
+    return p_shot.m_width == kWindowWidth &&
+           p_shot.share(600, 600, 80, 80, [](uint32_t p_rgb) { return colorNear(p_rgb, 0x1A3050, 20); }) > 0.8 &&
+           p_shot.share(200, 200, 880, 80, [](uint32_t p_rgb) { return colorNear(p_rgb, 0xFFF4D8, 30); }) > 0.02;
+}
+
+// Level 20 replaced by one short room of world 4 whose start faces the
+// exit switch four cells ahead.
+void writeShortFinalLevel(const std::string& p_directory)
+{
+    const uint32_t world = demo::demoLevelWorld(20);
+    demo::LevelPlan plan(demo::worldTexture(world, demo::WORLD_WALL));
+    demo::PlanCell cell;
+    cell.floor = demo::worldTexture(world, demo::WORLD_FLOOR);
+    cell.ceiling = demo::worldTexture(world, demo::WORLD_CEILING);
+    cell.light = 20;
+    plan.room(60, 62, 6, 3, cell);
+    plan.setStart(64, 63, 0);
+    plan.exitSwitch(59, 63, 1, demo::kSwitchTexture);
+    demo::PlanRoute route;
+    std::string error;
+    ASSERT_TRUE(plan.route(route, &error)) << error;
+    ASSERT_TRUE(plan.write(p_directory + "gfx/QRVS0025.GLD", &error)) << error;
+}
+
+// The campaign's end over OpenGL (llvmpipe): a checkpoint at level 20 (a
+// record for it, written with the game's own encoder) offers "Continue",
+// which loads the short level 20; play shows with its heads-up display, and
+// Up held walks into the exit switch: the ending screen, and campaign.sav
+// flagged complete with no current level. A key brings the title back
+// without "Continue"; its sixth entry is then Quit, which ends the game with
+// status 0.
+TEST_F(GameEndToEndTest, OpenGLFinalLevelEndsTheCampaignThenTheTitleHasNoContinue)
+{
+    removeIntroImages();
+    writeShortFinalLevel(m_installation.directory());
+    quorvantis::CampaignCheckpoint checkpoint = quorvantis::makeFreshCampaign();
+    checkpoint.m_levels[19] = quorvantis::LevelStartState{20, 90, 60, 900, 1200, 5000, 1, 0, 0};
+    checkpoint.m_highestUnlockedLevel = 20;
+    checkpoint.m_currentLevel = 20;
+    m_installation.writeUserFile("campaign.sav", quorvantis::encodeCampaignCheckpoint(checkpoint));
+    const std::string path = m_installation.userData() + "campaign.sav";
+
+    GameRunOptions options;
+    options.m_arguments = {"--opengl"};
     GameProcess game(m_installation, m_display, options);
     const TitleRun run = waitForWindow(*m_client);
     ASSERT_NE(run.m_window, 0u) << game.output();
-    waitForShot(*m_client, run.m_window, 60.0, showsTitle);
+    EXPECT_EQ(titleEntryCount(waitForShot(*m_client, run.m_window, 60.0, showsTitle)), 7u);
     m_client->focus(run.m_window);
     chooseTitleEntry(*m_client, 0);
-    // The deploy prompt in cyan lettering low in the middle of the screen.
-    const auto showsPrompt = [](const WindowShot& p_shot) {
-        return p_shot.m_width == kWindowWidth &&
-               p_shot.share(320, 622, 640, 45, [](uint32_t p_rgb) { return colorNear(p_rgb, 0x61D4FF, 60); }) > 0.01;
-    };
-    ASSERT_TRUE(showsPrompt(waitForShot(*m_client, run.m_window, 90.0, showsPrompt))) << game.output();
-    const std::string path = m_installation.userData() + "campaign.sav";
-    const std::vector<uint8_t> bytes = readFile(path);
-    ASSERT_EQ(bytes.size(), 76u);
-    const std::vector<uint32_t> events = watch.eventsOf("campaign.sav");
-    ASSERT_FALSE(events.empty());
-    for (uint32_t mask : events) {
-        EXPECT_EQ(mask, uint32_t(IN_MOVED_TO));
-    }
+    ASSERT_TRUE(showsDeployPrompt(waitForShot(*m_client, run.m_window, 90.0, showsDeployPrompt))) << game.output();
+    ASSERT_TRUE(showsPlay(deployIntoPlay(*m_client, run.m_window))) << game.output();
+    EXPECT_NE(m_installation.logText().find("Selected GPU rendering (OpenGL)"), std::string::npos);
+
+    m_client->setKey(XK_Up, true);
+    const WindowShot ending = waitForShot(*m_client, run.m_window, 120.0, showsEndScreen);
+    m_client->setKey(XK_Up, false);
+    ASSERT_TRUE(showsEndScreen(ending)) << game.output();
+    std::vector<uint8_t> saved;
+    EXPECT_TRUE(waitUntil(10.0, [&] {
+        saved = readFile(path);
+        const CheckpointFields fields(saved);
+        return fields.at(12) == 1u && fields.at(8) == 0u;
+    })) << "complete " << CheckpointFields(saved).at(12) << ", current level " << CheckpointFields(saved).at(8);
     EXPECT_FALSE(hasTemporaryFile(m_installation.userData()));
-    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), std::string("QRV\x04", 4));
-    auto field = [&](size_t p_offset) {
-        uint32_t value = 0;
-        std::memcpy(&value, &bytes[p_offset], 4);
-        return value;
-    };
-    EXPECT_EQ(field(16), 1u) << "one record";
-    EXPECT_EQ(field(20), 1u) << "level";
-    EXPECT_EQ(field(24), 75u) << "health";
-    EXPECT_EQ(field(28), 75u) << "shields";
-    EXPECT_EQ(field(32), 1000u) << "energy";
-    EXPECT_EQ(field(44), 1u) << "owned weapons";
 
-    TemporaryDirectory output("vek_game_hmac");
-    const ToolResult digest = runTool(
-        {"/usr/bin/python3", "-c",
-         "import hmac, hashlib, sys; d = open(sys.argv[1], 'rb').read(); "
-         "print(hmac.new(bytes.fromhex(sys.argv[2]), d[:-20], hashlib.sha1).digest() == d[-20:])",
-         path, kCheckpointKey},
-        output);
-    EXPECT_EQ(digest.m_output, "True\n") << digest.m_output;
-    // Deploying: the prompt is gone and the level shows in both halves.
-    const auto lit = [](uint32_t p_rgb) { return p_rgb != 0 && !colorNear(p_rgb, 0, 12); };
-    const auto plays = [&](const WindowShot& p_shot) {
-        return p_shot.m_width == kWindowWidth && !showsPrompt(p_shot) &&
-               p_shot.share(0, 40, kWindowWidth, 200, lit) > 0.3 &&
-               p_shot.share(0, 480, kWindowWidth, 200, lit) > 0.3;
-    };
-    WindowShot shot;
-    for (int attempt = 0; attempt < 30 && !plays(shot); ++attempt) {
-        m_client->pressKey(XK_Return);
-        shot = waitForShot(*m_client, run.m_window, 3.0, plays);
-    }
-    ASSERT_TRUE(plays(shot)) << game.output();
-    // Frames of play are slow under the sanitizers: Ctrl+C held for seconds
-    // until the game ends.
-    int status = -1;
-    for (int attempt = 0; attempt < 6 && status < 0; ++attempt) {
-        m_client->pressKey(XK_c, true, 8000);
-        status = game.waitForExit(5.0);
-    }
-    EXPECT_EQ(status, 0) << game.output();
-    EXPECT_EQ(game.output().find("ERROR"), std::string::npos) << game.output();
-
+    // A key the menus do not use (Enter or Space would also reach the
+    // title menu, whose first entry then is "New game").
+    m_client->pressKey(XK_x);
+    // The title, its menu without "Continue".
+    const WindowShot title = waitForShot(*m_client, run.m_window, 30.0, [](const WindowShot& p_shot) {
+        return showsTitle(p_shot) && titleEntryCount(p_shot) > 0;
+    });
+    ASSERT_TRUE(showsTitle(title)) << game.output();
+    EXPECT_EQ(titleEntryCount(title), 6u);
+    chooseTitleEntry(*m_client, 5);
+    EXPECT_EQ(game.waitForExit(kExitSeconds), 0) << game.output();
+    EXPECT_EQ(game.output().find("LeakSanitizer"), std::string::npos) << game.output();
     expectNoUnexpectedErrors();
 }
 

@@ -444,6 +444,14 @@ public:
         pauseFor(p_holdMilliseconds);
     }
 
+    // Presses or releases a key and leaves it so (a key held across frames
+    // until the game shows what the harness waits for).
+    void setKey(KeySym p_key, bool p_down) const
+    {
+        XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, p_key), p_down ? True : False, 0);
+        XSync(m_display, False);
+    }
+
     // The window's pixels, or an empty shot.
     WindowShot shot(Window p_window) const
     {
