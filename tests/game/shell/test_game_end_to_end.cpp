@@ -291,6 +291,21 @@ WindowShot deployIntoPlay(const GameWindowClient& p_client, Window p_window)
     return shot;
 }
 
+// Up held until a shot shows what p_test waits for (pressed anew every
+// ten seconds, as a player would when a press was lost); the last shot.
+WindowShot walkUntil(const GameWindowClient& p_client, Window p_window, double p_seconds,
+                     const std::function<bool(const WindowShot&)>& p_test)
+{
+    WindowShot shot;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(p_seconds);
+    while (!p_test(shot) && std::chrono::steady_clock::now() < end) {
+        p_client.setKey(XK_Up, true);
+        shot = waitForShot(p_client, p_window, 10.0, p_test);
+        p_client.setKey(XK_Up, false);
+    }
+    return shot;
+}
+
 // Frames of play are slow under the sanitizers: Ctrl+C held for seconds
 // until the game ends; its status, -1 when it did not end.
 int endWithControlC(const GameWindowClient& p_client, GameProcess& p_game)
@@ -304,6 +319,9 @@ int endWithControlC(const GameWindowClient& p_client, GameProcess& p_game)
 // Whether the health digits' pixels of two shots of play differ.
 bool healthDigitsDiffer(const WindowShot& p_before, const WindowShot& p_after)
 {
+    if (p_before.m_width != kWindowWidth || p_after.m_width != kWindowWidth) {
+        return false;
+    }
     uint64_t differing = 0;
     for (uint32_t y = kHealthDigits.m_y; y < kHealthDigits.m_y + kHealthDigits.m_height; ++y) {
         for (uint32_t x = kHealthDigits.m_x; x < kHealthDigits.m_x + kHealthDigits.m_width; ++x) {
@@ -629,16 +647,13 @@ TEST_F(GameEndToEndTest, NewGameDeploysPlaysWalksToLevelTwoThenContinueLeadsBack
 
         // Up held from the start: the health pickup two cells ahead, then
         // the corridor to the exit switch.
-        m_client->setKey(XK_Up, true);
-        EXPECT_TRUE(waitUntil(60.0, [&] {
-            const WindowShot now = m_client->shot(run.m_window);
-            return showsPlay(now) && healthDigitsDiffer(play, now);
-        }));
+        EXPECT_TRUE(healthDigitsDiffer(play, walkUntil(*m_client, run.m_window, 60.0, [&](const WindowShot& p_shot) {
+            return showsPlay(p_shot) && healthDigitsDiffer(play, p_shot);
+        })));
         EXPECT_TRUE(waitUntil(10.0, [&] {
             return m_installation.logText().find("Health +10") != std::string::npos;
         })) << game.output();
-        levelTwoDeploy = waitForShot(*m_client, run.m_window, 120.0, showsDeployPrompt);
-        m_client->setKey(XK_Up, false);
+        levelTwoDeploy = walkUntil(*m_client, run.m_window, 180.0, showsDeployPrompt);
         ASSERT_TRUE(showsDeployPrompt(levelTwoDeploy)) << game.output();
         EXPECT_FALSE(sameLevelTitle(levelOneDeploy, levelTwoDeploy));
 
@@ -646,7 +661,7 @@ TEST_F(GameEndToEndTest, NewGameDeploysPlaysWalksToLevelTwoThenContinueLeadsBack
         EXPECT_TRUE(waitUntil(10.0, [&] {
             saved = readFile(path);
             return saved.size() == 76u + 36u;
-        })) << saved.size() << "\n" << m_installation.logText();
+        })) << saved.size();
         expectReplacedByRenameOnly(watch, m_installation.userData(), renames);
         if (saved.size() == 76u + 36u) {
             const CheckpointFields advanced(saved);
@@ -737,9 +752,7 @@ TEST_F(GameEndToEndTest, OpenGLFinalLevelEndsTheCampaignThenTheTitleHasNoContinu
     ASSERT_TRUE(showsPlay(deployIntoPlay(*m_client, run.m_window))) << game.output();
     EXPECT_NE(m_installation.logText().find("Selected GPU rendering (OpenGL)"), std::string::npos);
 
-    m_client->setKey(XK_Up, true);
-    const WindowShot ending = waitForShot(*m_client, run.m_window, 120.0, showsEndScreen);
-    m_client->setKey(XK_Up, false);
+    const WindowShot ending = walkUntil(*m_client, run.m_window, 120.0, showsEndScreen);
     ASSERT_TRUE(showsEndScreen(ending)) << game.output();
     std::vector<uint8_t> saved;
     EXPECT_TRUE(waitUntil(10.0, [&] {
