@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <regex>
 
@@ -592,105 +593,149 @@ TEST_F(GameEndToEndTest, IntroScreensThenTitleThenQuit)
     expectNoUnexpectedErrors();
 }
 
+// A level replaced by one short room of its world whose start faces the
+// exit switch four cells ahead (it loads in moments, also under the
+// sanitizers).
+void writeShortLevel(const std::string& p_directory, uint32_t p_level)
+{
+    const uint32_t world = demo::demoLevelWorld(p_level);
+    demo::LevelPlan plan(demo::worldTexture(world, demo::WORLD_WALL));
+    demo::PlanCell cell;
+    cell.floor = demo::worldTexture(world, demo::WORLD_FLOOR);
+    cell.ceiling = demo::worldTexture(world, demo::WORLD_CEILING);
+    cell.light = 20;
+    plan.room(60, 62, 6, 3, cell);
+    plan.setStart(64, 63, 0);
+    plan.exitSwitch(59, 63, 1, demo::kSwitchTexture);
+    demo::PlanRoute route;
+    std::string error;
+    ASSERT_TRUE(plan.route(route, &error)) << error;
+    char name[32];
+    std::snprintf(name, sizeof(name), "gfx/QRVS%04u.GLD", p_level + 5);
+    ASSERT_TRUE(plan.write(p_directory + name, &error)) << error;
+}
+
+// Whether the heads-up display's health cross (left of the health digits)
+// is in the low-health colour.
+bool showsLowHealthMark(const WindowShot& p_shot)
+{
+    return p_shot.m_width == kWindowWidth &&
+           shareIn(p_shot, hudPixels(150, 653, 16, 15), [](uint32_t p_rgb) { return colorNear(p_rgb, 0xFF5245, 50); }) >
+               0.2;
+}
+
 // "New game" without a checkpoint writes campaign.sav by a rename only: 76
 // bytes, level 1 at 75 health, 75 shields and 1000 energy, its digest right
 // under an outside HMAC-SHA1. The deploy screen asks for Enter or Space;
 // Enter fades into play: the level's 3D view, world 1's floor below and its
 // ceiling above, with the heads-up display's three boxes. Up held walks
 // straight on: through the health pickup ("Health +10" in the log, the
-// health digits change) into the exit switch, to level 2's deploy screen,
+// health digits change) into the exit switch, to level 2's deploy screen
+// (level 2 a short room, which loads in moments),
 // with campaign.sav again replaced by a rename only (2 records, level 2
-// current). Ctrl+C then ends the game with status 0 and no ERROR. A second
-// run offers "Continue" first, which leads to level 2's deploy screen.
-TEST_F(GameEndToEndTest, NewGameDeploysPlaysWalksToLevelTwoThenContinueLeadsBack)
+// current). Ctrl+C then ends the game with status 0 and no ERROR.
+TEST_F(GameEndToEndTest, NewGameDeploysPlaysAndWalksThroughTheHealthPickupToLevelTwo)
 {
     removeIntroImages();
+    writeShortLevel(m_installation.directory(), 2);
     GameRunOptions options;
     options.m_environment = {std::string("QUORVANTIS_CHECKPOINT_KEY=") + kCheckpointKey};
     std::filesystem::create_directories(m_installation.userData());
     const std::string path = m_installation.userData() + "campaign.sav";
-    WindowShot levelTwoDeploy;
-    {
-        FolderWatch watch(m_installation.userData());
-        GameProcess game(m_installation, m_display, options);
-        const TitleRun run = waitForWindow(*m_client);
-        ASSERT_NE(run.m_window, 0u) << game.output();
-        EXPECT_EQ(titleEntryCount(waitForShot(*m_client, run.m_window, 60.0, showsTitle)), 6u);
-        m_client->focus(run.m_window);
-        chooseTitleEntry(*m_client, 0);
-        const WindowShot levelOneDeploy = waitForShot(*m_client, run.m_window, 90.0, showsDeployPrompt);
-        ASSERT_TRUE(showsDeployPrompt(levelOneDeploy)) << game.output();
-        const std::vector<uint8_t> bytes = readFile(path);
-        ASSERT_EQ(bytes.size(), 76u);
-        const size_t renames = expectReplacedByRenameOnly(watch, m_installation.userData(), 0);
-        const CheckpointFields fields(bytes);
-        EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), std::string("QRV\x04", 4));
-        EXPECT_EQ(fields.at(16), 1u) << "one record";
-        EXPECT_EQ(fields.at(20), 1u) << "level";
-        EXPECT_EQ(fields.at(24), 75u) << "health";
-        EXPECT_EQ(fields.at(28), 75u) << "shields";
-        EXPECT_EQ(fields.at(32), 1000u) << "energy";
-        EXPECT_EQ(fields.at(44), 1u) << "owned weapons";
-
-        TemporaryDirectory output("vek_game_hmac");
-        const ToolResult digest = runTool(
-            {"/usr/bin/python3", "-c",
-             "import hmac, hashlib, sys; d = open(sys.argv[1], 'rb').read(); "
-             "print(hmac.new(bytes.fromhex(sys.argv[2]), d[:-20], hashlib.sha1).digest() == d[-20:])",
-             path, kCheckpointKey},
-            output);
-        EXPECT_EQ(digest.m_output, "True\n") << digest.m_output;
-
-        const WindowShot play = deployIntoPlay(*m_client, run.m_window);
-        ASSERT_TRUE(showsPlay(play)) << game.output();
-        expectWorldOneSurfaces(play);
-
-        // Up held from the start: the health pickup two cells ahead, then
-        // the corridor to the exit switch.
-        EXPECT_TRUE(healthDigitsDiffer(play, walkUntil(*m_client, run.m_window, 60.0, [&](const WindowShot& p_shot) {
-            return showsPlay(p_shot) && healthDigitsDiffer(play, p_shot);
-        })));
-        EXPECT_TRUE(waitUntil(10.0, [&] {
-            return m_installation.logText().find("Health +10") != std::string::npos;
-        })) << game.output();
-        levelTwoDeploy = walkUntil(*m_client, run.m_window, 180.0, showsDeployPrompt);
-        ASSERT_TRUE(showsDeployPrompt(levelTwoDeploy)) << game.output();
-        EXPECT_FALSE(sameLevelTitle(levelOneDeploy, levelTwoDeploy));
-
-        std::vector<uint8_t> saved;
-        EXPECT_TRUE(waitUntil(10.0, [&] {
-            saved = readFile(path);
-            return saved.size() == 76u + 36u;
-        })) << saved.size();
-        expectReplacedByRenameOnly(watch, m_installation.userData(), renames);
-        if (saved.size() == 76u + 36u) {
-            const CheckpointFields advanced(saved);
-            EXPECT_EQ(advanced.at(4), 2u) << "highest unlocked level";
-            EXPECT_EQ(advanced.at(8), 2u) << "current level";
-            EXPECT_EQ(advanced.at(12), 0u) << "complete";
-            EXPECT_EQ(advanced.at(16), 2u) << "records";
-            EXPECT_EQ(advanced.at(20), 1u) << "first record's level";
-            EXPECT_EQ(advanced.at(24), 75u) << "level 1 entered at 75 health";
-            EXPECT_EQ(advanced.at(56), 2u) << "second record's level";
-            EXPECT_EQ(advanced.at(60), 85u) << "level 2 entered at 85 health";
-        }
-        EXPECT_EQ(endWithControlC(*m_client, game), 0) << game.output();
-        EXPECT_EQ(game.output().find("ERROR"), std::string::npos) << game.output();
-        expectNoUnexpectedErrors();
-    }
-
-    // The second run: "Continue" above "New game", straight to level 2.
-    GameProcess again(m_installation, m_display, options);
+    FolderWatch watch(m_installation.userData());
+    GameProcess game(m_installation, m_display, options);
     const TitleRun run = waitForWindow(*m_client);
-    ASSERT_NE(run.m_window, 0u) << again.output();
+    ASSERT_NE(run.m_window, 0u) << game.output();
+    EXPECT_EQ(titleEntryCount(waitForShot(*m_client, run.m_window, 60.0, showsTitle)), 6u);
+    m_client->focus(run.m_window);
+    chooseTitleEntry(*m_client, 0);
+    const WindowShot levelOneDeploy = waitForShot(*m_client, run.m_window, 90.0, showsDeployPrompt);
+    ASSERT_TRUE(showsDeployPrompt(levelOneDeploy)) << game.output();
+    const std::vector<uint8_t> bytes = readFile(path);
+    ASSERT_EQ(bytes.size(), 76u);
+    const size_t renames = expectReplacedByRenameOnly(watch, m_installation.userData(), 0);
+    const CheckpointFields fields(bytes);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), std::string("QRV\x04", 4));
+    EXPECT_EQ(fields.at(16), 1u) << "one record";
+    EXPECT_EQ(fields.at(20), 1u) << "level";
+    EXPECT_EQ(fields.at(24), 75u) << "health";
+    EXPECT_EQ(fields.at(28), 75u) << "shields";
+    EXPECT_EQ(fields.at(32), 1000u) << "energy";
+    EXPECT_EQ(fields.at(44), 1u) << "owned weapons";
+
+    TemporaryDirectory output("vek_game_hmac");
+    const ToolResult digest = runTool(
+        {"/usr/bin/python3", "-c",
+         "import hmac, hashlib, sys; d = open(sys.argv[1], 'rb').read(); "
+         "print(hmac.new(bytes.fromhex(sys.argv[2]), d[:-20], hashlib.sha1).digest() == d[-20:])",
+         path, kCheckpointKey},
+        output);
+    EXPECT_EQ(digest.m_output, "True\n") << digest.m_output;
+
+    const WindowShot play = deployIntoPlay(*m_client, run.m_window);
+    ASSERT_TRUE(showsPlay(play)) << game.output();
+    expectWorldOneSurfaces(play);
+    EXPECT_FALSE(showsLowHealthMark(play));
+
+    // Up held from the start: the health pickup two cells ahead, then
+    // the corridor to the exit switch.
+    EXPECT_TRUE(healthDigitsDiffer(play, walkUntil(*m_client, run.m_window, 60.0, [&](const WindowShot& p_shot) {
+        return showsPlay(p_shot) && healthDigitsDiffer(play, p_shot);
+    })));
+    EXPECT_TRUE(waitUntil(10.0, [&] {
+        return m_installation.logText().find("Health +10") != std::string::npos;
+    })) << game.output();
+    const WindowShot levelTwoDeploy = walkUntil(*m_client, run.m_window, 180.0, showsDeployPrompt);
+    ASSERT_TRUE(showsDeployPrompt(levelTwoDeploy)) << game.output();
+    EXPECT_FALSE(sameLevelTitle(levelOneDeploy, levelTwoDeploy));
+
+    std::vector<uint8_t> saved;
+    EXPECT_TRUE(waitUntil(10.0, [&] {
+        saved = readFile(path);
+        return saved.size() == 76u + 36u;
+    })) << saved.size();
+    expectReplacedByRenameOnly(watch, m_installation.userData(), renames);
+    if (saved.size() == 76u + 36u) {
+        const CheckpointFields advanced(saved);
+        EXPECT_EQ(advanced.at(4), 2u) << "highest unlocked level";
+        EXPECT_EQ(advanced.at(8), 2u) << "current level";
+        EXPECT_EQ(advanced.at(12), 0u) << "complete";
+        EXPECT_EQ(advanced.at(16), 2u) << "records";
+        EXPECT_EQ(advanced.at(20), 1u) << "first record's level";
+        EXPECT_EQ(advanced.at(24), 75u) << "level 1 entered at 75 health";
+        EXPECT_EQ(advanced.at(56), 2u) << "second record's level";
+        EXPECT_EQ(advanced.at(60), 85u) << "level 2 entered at 85 health";
+    }
+    EXPECT_EQ(endWithControlC(*m_client, game), 0) << game.output();
+    EXPECT_EQ(game.output().find("ERROR"), std::string::npos) << game.output();
+    expectNoUnexpectedErrors();
+}
+
+// A checkpoint at level 2 (written with the game's own encoder, level 2's
+// record at 20 health): the title offers "Continue" above "New game", which
+// starts level 2 with its record: its deploy screen, then play with the
+// health cross in the low-health colour. Ctrl+C ends the game with status 0.
+TEST_F(GameEndToEndTest, ContinueStartsTheCurrentLevelWithItsRecord)
+{
+    removeIntroImages();
+    writeShortLevel(m_installation.directory(), 2);
+    quorvantis::CampaignCheckpoint checkpoint = quorvantis::makeFreshCampaign();
+    checkpoint.m_levels[1] = quorvantis::LevelStartState{2, 20, 75, 1000, 0, 0, 1, 0, 0};
+    checkpoint.m_highestUnlockedLevel = 2;
+    checkpoint.m_currentLevel = 2;
+    m_installation.writeUserFile("campaign.sav", quorvantis::encodeCampaignCheckpoint(checkpoint));
+    GameProcess game(m_installation, m_display);
+    const TitleRun run = waitForWindow(*m_client);
+    ASSERT_NE(run.m_window, 0u) << game.output();
     EXPECT_EQ(titleEntryCount(waitForShot(*m_client, run.m_window, 60.0, showsTitle)), 7u);
     m_client->focus(run.m_window);
     chooseTitleEntry(*m_client, 0);
-    const WindowShot deploy = waitForShot(*m_client, run.m_window, 90.0, showsDeployPrompt);
-    ASSERT_TRUE(showsDeployPrompt(deploy)) << again.output();
-    EXPECT_TRUE(sameLevelTitle(deploy, levelTwoDeploy));
-    EXPECT_EQ(endWithControlC(*m_client, again), 0) << again.output();
-    EXPECT_EQ(again.output().find("LeakSanitizer"), std::string::npos) << again.output();
+    ASSERT_TRUE(showsDeployPrompt(waitForShot(*m_client, run.m_window, 90.0, showsDeployPrompt))) << game.output();
+    const WindowShot play = deployIntoPlay(*m_client, run.m_window);
+    ASSERT_TRUE(showsPlay(play)) << game.output();
+    EXPECT_TRUE(showsLowHealthMark(play));
+    EXPECT_EQ(endWithControlC(*m_client, game), 0) << game.output();
+    EXPECT_EQ(game.output().find("ERROR"), std::string::npos) << game.output();
     expectNoUnexpectedErrors();
 }
 
@@ -703,25 +748,6 @@ bool showsEndScreen(const WindowShot& p_shot)
            p_shot.share(200, 200, 880, 80, [](uint32_t p_rgb) { return colorNear(p_rgb, 0xFFF4D8, 30); }) > 0.02;
 }
 
-// Level 20 replaced by one short room of world 4 whose start faces the
-// exit switch four cells ahead.
-void writeShortFinalLevel(const std::string& p_directory)
-{
-    const uint32_t world = demo::demoLevelWorld(20);
-    demo::LevelPlan plan(demo::worldTexture(world, demo::WORLD_WALL));
-    demo::PlanCell cell;
-    cell.floor = demo::worldTexture(world, demo::WORLD_FLOOR);
-    cell.ceiling = demo::worldTexture(world, demo::WORLD_CEILING);
-    cell.light = 20;
-    plan.room(60, 62, 6, 3, cell);
-    plan.setStart(64, 63, 0);
-    plan.exitSwitch(59, 63, 1, demo::kSwitchTexture);
-    demo::PlanRoute route;
-    std::string error;
-    ASSERT_TRUE(plan.route(route, &error)) << error;
-    ASSERT_TRUE(plan.write(p_directory + "gfx/QRVS0025.GLD", &error)) << error;
-}
-
 // The campaign's end over OpenGL (llvmpipe): a checkpoint at level 20 (a
 // record for it, written with the game's own encoder) offers "Continue",
 // which loads the short level 20; play shows with its heads-up display, and
@@ -732,7 +758,7 @@ void writeShortFinalLevel(const std::string& p_directory)
 TEST_F(GameEndToEndTest, OpenGLFinalLevelEndsTheCampaignThenTheTitleHasNoContinue)
 {
     removeIntroImages();
-    writeShortFinalLevel(m_installation.directory());
+    writeShortLevel(m_installation.directory(), 20);
     quorvantis::CampaignCheckpoint checkpoint = quorvantis::makeFreshCampaign();
     checkpoint.m_levels[19] = quorvantis::LevelStartState{20, 90, 60, 900, 1200, 5000, 1, 0, 0};
     checkpoint.m_highestUnlockedLevel = 20;
