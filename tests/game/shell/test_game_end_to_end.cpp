@@ -2,8 +2,10 @@
 // server (1600 x 900, 96 dpi), windowed, played through its window with
 // XTest keys. The title and its caption, icon and regions; the intro screens
 // with their colour keys; the audio settings saved by rename only; a new
-// campaign's checkpoint under an outside HMAC up to the level import that
-// does not exist yet; the ways out (Quit, the close button, Ctrl+C) and the
+// campaign's checkpoint under an outside HMAC, its deploy screen and play
+// (the world's surfaces, the heads-up display), the walk through the health
+// pickup to level 2 and its checkpoint; "Continue"; the campaign's end and
+// the title after it; the ways out (Quit, the close button, Ctrl+C) and the
 // fatal ones; the OpenGL device; the wave output. In the sanitizer build
 // every status 0 is also a clean leak check. No run logs an ERROR it should
 // not.
