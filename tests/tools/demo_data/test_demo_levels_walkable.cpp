@@ -18,6 +18,7 @@
 #include "game/play/vek_test_pickup_fixtures.h"
 #include "game/play/vek_test_play_level.h"
 #include "tools/demo_data/quorvantis_demo_level_plan.h"
+#include "tools/demo_data/vek_test_route_following.h"
 
 namespace test_demo_levels_walkable {
 
@@ -27,14 +28,6 @@ using quorvantis::demo::PlanTouch;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kMaximumFrames = 60 * 90;
-
-// The yaw that faces from p_position to the centre of cell (row, column).
-float yawTowards(const vek::Vector3<float>& p_position, float p_row, float p_column)
-{
-    const double dx = double(p_column) + 0.5 - p_position.x;
-    const double dz = -(double(p_row) + 0.5) - p_position.z;
-    return float(-std::atan2(dx, dz) * 180.0 / 3.14159265);
-}
 
 // The states of a door that is open or opens on whatever touches it.
 constexpr uint8_t kDoorClosed = 0;
@@ -131,18 +124,15 @@ protected:
             feet.y -= 0.5f;
             level->touchDoors(&feet, 1, 0.3f, 1.0f);
             level->updateVertices(m_setup.m_loaded.m_importedTextures, m_playClock);
-            if (next < points.size()) {
-                const float dx = float(points[next].column) + 0.5f - position.x;
-                const float dz = -(float(points[next].row) + 0.5f) - position.z;
-                if (dx * dx + dz * dz < 0.3f * 0.3f) {
-                    ++next;
-                }
+            if (next < points.size() && vek_test::reachedRouteWaypoint(position, points[next])) {
+                ++next;
             }
             if (next < points.size()) {
-                m_setup.m_yaw = yawTowards(position, float(points[next].row), float(points[next].column));
+                m_setup.m_yaw =
+                    vek_test::routeYawTowards(position, float(points[next].row), float(points[next].column));
             } else {
                 const auto& exit = route.touches.back();
-                m_setup.m_yaw = yawTowards(position, float(exit.row), float(exit.column));
+                m_setup.m_yaw = vek_test::routeYawTowards(position, float(exit.row), float(exit.column));
             }
             quorvantis::PlayInput input;
             input.m_forward = true;
