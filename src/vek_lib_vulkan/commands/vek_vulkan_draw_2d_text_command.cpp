@@ -7,6 +7,7 @@
 #include "vek_lib_vulkan/buffers/vek_vulkan_buffer.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 #include "vek_lib_vulkan/fonts/vek_vulkan_font_face.h"
+#include "vek_lib_vulkan/textures/vek_vulkan_image_texture_2d.h"
 
 namespace {
 
@@ -39,6 +40,9 @@ VulkanDraw2DTextCommand::VulkanDraw2DTextCommand()
       m_selectionQuadIndex(0),
       m_vertexBuffer(nullptr),
       m_indexBuffer(nullptr),
+      m_glyphAtlasSet(nullptr),
+      m_glyphAtlas(nullptr),
+      m_glyphAtlasDraw(0),
       m_hasTransform(0),
       m_textureWidth(0),
       m_textureHeight(0)
@@ -77,6 +81,8 @@ VulkanDraw2DTextCommand::~VulkanDraw2DTextCommand()
     m_vkDescriptorPool = VK_NULL_HANDLE;
 
     vek_releaseCountedReference(m_fontFace);
+    m_glyphAtlasSet = nullptr;
+    vek_releaseCountedReference(m_glyphAtlas);
     vek_releaseCountedReference(m_vertexBuffer);
     vek_releaseCountedReference(m_indexBuffer);
     vek_releaseCountedReference(m_graphicsDevice);

@@ -23,12 +23,14 @@ class IDrawingAttribute;
 class VulkanBuffer;
 class VulkanFontFace;
 class VulkanGraphicsDevice;
+class VulkanImageTexture2D;
 
 class VulkanDraw2DTextCommand : public DeviceDraw2DTextCommand {
 public:
     VulkanDraw2DTextCommand();
     // Releases the attributes, the quads and index arrays, the descriptor
-    // pool (with every set), the font face, the buffers, then the device.
+    // pool (with every set), the font face, the glyph atlas, the buffers,
+    // then the device.
     ~VulkanDraw2DTextCommand() override;
 
     const String& getClassName() const override;
@@ -80,6 +82,13 @@ public:
     // in the map's order, the first index and the index count of its quads
     // (empty when the glyphs are drawn in text order).
     Array<uint32_t> m_glyphBatchDraws;
+    // The set of the glyphs' material with the font face's glyph atlas (from
+    // the record's pool) and the atlas texture it names (one reference), or
+    // null. With m_glyphAtlasDraw the recording laid the glyph quads out in
+    // the atlas: the batched glyph quads are drawn with it in one draw.
+    VkDescriptorSet_T* m_glyphAtlasSet;
+    VulkanImageTexture2D* m_glyphAtlas;
+    bool_t m_glyphAtlasDraw;
     bool_t m_hasTransform;
     Matrix4x4<float> m_transform;
     uint32_t m_textureWidth;

@@ -4,19 +4,23 @@
 // glyph is among them) and the cursor, each with its own set. Batched, each
 // code's glyph quads are drawn by one draw of their indices laid out one
 // after another behind the text-order ones: the same triangles in the same
-// order as a draw per quad.
+// order as a draw per quad. When the font face's glyph atlas gives the same
+// texels, the glyph quads address it and all batches are one draw.
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_lib_vulkan.h"
 #include "vek_common/materials/vek_i_drawing_attribute.h"
 #include "vek_common/object/vek_counted_reference.h"
 #include "vek_lib_vulkan/buffers/vek_vulkan_buffer.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_command_buffer_2d.h"
+#include "vek_lib_vulkan/commands/vek_vulkan_draw_2d_commands.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_draw_2d_text_command.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 #include "vek_lib_vulkan/drawing/vek_vulkan_recording_2d.h"
 #include "vek_lib_vulkan/fonts/vek_vulkan_font_face.h"
+#include "vek_lib_vulkan/fonts/vek_vulkan_glyph_atlas.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_2d_pipeline_variants.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_material.h"
+#include "vek_lib_vulkan/textures/vek_vulkan_image_texture_2d.h"
 
 namespace {
 
@@ -35,14 +39,19 @@ vek::VulkanDraw2DTextCommand* textRecordOf(vek::DeviceDraw2DCommand* p_record)
     return static_cast<vek::VulkanDraw2DTextCommand*>(p_record);
 }
 
-void textAppendQuad(vek::Array<float>& p_vertices, vek::Array<uint32_t>& p_indices, const vek::Rect<float>& p_rect)
+// A quad over p_rect; its texture coordinates span 0 to 1, or with
+// p_corners (left, top, right, bottom) that part of a texture.
+void textAppendQuad(vek::Array<float>& p_vertices, vek::Array<uint32_t>& p_indices, const vek::Rect<float>& p_rect,
+                    const float* p_corners = nullptr)
 {
     const uint32_t b = uint32_t(p_vertices.getSize() / (4 * vek::VEK_VULKAN_2D_VERTEX_FLOATS)) * 4;
     for (uint32_t corner = 0; corner < 4; ++corner) {
         const float u = float(corner & 1);
         const float v = float(corner >> 1);
+        const float s = p_corners != nullptr ? p_corners[2 * (corner & 1)] : u;
+        const float t = p_corners != nullptr ? p_corners[1 + 2 * (corner >> 1)] : v;
         const float values[vek::VEK_VULKAN_2D_VERTEX_FLOATS] = {
-            p_rect.x + u * p_rect.width, p_rect.y + v * p_rect.height, 0.0f, u, v, 0.0f, 0.0f};
+            p_rect.x + u * p_rect.width, p_rect.y + v * p_rect.height, 0.0f, s, t, 0.0f, 0.0f};
         p_vertices.pushBack(values, vek::VEK_VULKAN_2D_VERTEX_FLOATS);
     }
     const uint32_t fill[6] = {b, b + 1, b + 2, b + 3, b + 2, b + 1};
@@ -68,6 +77,47 @@ bool_t textHasColorGlyph(const vek::VulkanDraw2DTextCommand& p_record)
         }
     }
     return 0;
+}
+
+// Whether a lifted 2D transform (a 4 x 4 matrix, columns in order) moves
+// points without scaling or turning them.
+bool_t textMovesOnly(const float* p_matrix)
+{
+    return p_matrix[0] == 1.0f && p_matrix[1] == 0.0f && p_matrix[4] == 0.0f && p_matrix[5] == 1.0f;
+}
+
+// Whether the record's glyphs can be drawn from its font face's glyph atlas
+// with the very texels their own textures give: batched (no colour glyph),
+// quads of their textures' size, neither scaled nor turned by the record's or the layer's transform
+// (the atlas's border covers the filter of an unscaled quad only, and a
+// scaled one would round its coordinates apart), no transform buffer of the
+// caller's, the face's current atlas holding every glyph.
+bool_t textAtlasDrawable(const vek::VulkanDraw2DTextCommand& p_record,
+                         const vek::VulkanCommandBuffer2D& p_commandBuffer)
+{
+    const vek::VulkanFontFace* face = p_record.m_fontFace;
+    if (p_record.m_glyphAtlasSet == nullptr || face == nullptr ||
+        face->m_glyphAtlas.m_texture != p_record.m_glyphAtlas || p_record.getUniformBuffer(0) != nullptr) {
+        return 0;
+    }
+    if ((p_record.m_hasTransform && !textMovesOnly(p_record.m_transform.v)) ||
+        !textMovesOnly(vek::vek_vulkanLiftTransform2D(p_commandBuffer.getWorldViewMatrix()).v)) {
+        return 0;
+    }
+    if (p_record.m_glyphCodes.getSize() != p_record.m_glyphRects.getSize()) {
+        return 0;
+    }
+    // Each quad as large as its glyph's texture.
+    for (size_t i = 0; i < p_record.m_glyphCodes.getSize(); ++i) {
+        const vek::VulkanGlyph* glyph = face->getGlyph(p_record.m_glyphCodes.m_data[i]);
+        const vek::Rect<float>* rect = p_record.m_glyphRects.m_data[i];
+        if (glyph == nullptr || glyph->m_isColor || !glyph->m_inAtlas || glyph->m_texture == nullptr ||
+            rect == nullptr || rect->width != float(glyph->m_texture->getWidth()) ||
+            rect->height != float(glyph->m_texture->getHeight())) {
+            return 0;
+        }
+    }
+    return 1;
 }
 
 // Behind the text-order indices of p_quads quads, each code's glyph quads
@@ -160,6 +210,17 @@ struct TextRecorder {
         // each quad is drawn alone.
         vek::Array<uint32_t>& draws = m_record.m_glyphBatchDraws;
         const bool_t laidOut = draws.getSize() == 2 * m_record.m_descriptorSetsGlyphs.getSize();
+        if (laidOut && m_record.m_glyphAtlasDraw && !draws.isEmpty()) {
+            // The batches lie one after another: the same triangles in the
+            // same order, with one texture.
+            const uint32_t first = draws.getData()[0];
+            const uint32_t end = draws.getData()[draws.getSize() - 2] + draws.getData()[draws.getSize() - 1];
+            if (end > first) {
+                set(m_record.m_glyphAtlasSet);
+                m_device.m_vk.vkCmdDrawIndexed(m_cmd, end - first, 1, first, 0, 0);
+            }
+            return;
+        }
         size_t entry = 0;
         for (auto it = m_record.m_descriptorSetsGlyphs.begin(); it != m_record.m_descriptorSetsGlyphs.end();
              ++it, ++entry) {
@@ -244,7 +305,7 @@ struct TextRecorder {
 
 namespace vek {
 
-void vek_vulkanPrepare2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D&,
+void vek_vulkanPrepare2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
                                    DeviceDraw2DCommand* p_record)
 {
     VulkanDraw2DTextCommand* record = textRecordOf(p_record);
@@ -255,6 +316,7 @@ void vek_vulkanPrepare2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommand
     vek_releaseCountedReference(record->m_vertexBuffer);
     vek_releaseCountedReference(record->m_indexBuffer);
     record->m_glyphBatchDraws.clear();
+    record->m_glyphAtlasDraw = 0;
     const size_t glyphs = record->m_glyphRects.getSize();
     const size_t selections = record->m_selectionRects.getSize();
     const size_t quads = glyphs + (record->m_cursorRect != nullptr ? 1 : 0) + selections;
@@ -263,8 +325,15 @@ void vek_vulkanPrepare2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommand
     }
     Array<float> vertices;
     Array<uint32_t> indices;
+    const bool_t batched = glyphs > 0 && !textHasColorGlyph(*record);
+    record->m_glyphAtlasDraw = batched && textAtlasDrawable(*record, p_commandBuffer);
     for (size_t i = 0; i < glyphs; ++i) {
-        textAppendQuad(vertices, indices, *record->m_glyphRects.getData()[i]);
+        float corners[4];
+        const bool_t inAtlas =
+            record->m_glyphAtlasDraw &&
+            vek_vulkanGlyphAtlasCorners(record->m_fontFace->m_glyphAtlas,
+                                        *record->m_fontFace->getGlyph(record->m_glyphCodes.getData()[i]), corners);
+        textAppendQuad(vertices, indices, *record->m_glyphRects.getData()[i], inAtlas ? corners : nullptr);
     }
     if (record->m_cursorRect != nullptr) {
         record->m_cursorQuadIndex = uint32_t(glyphs);
@@ -276,7 +345,7 @@ void vek_vulkanPrepare2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommand
             textAppendQuad(vertices, indices, *record->m_selectionRects.getData()[i]);
         }
     }
-    if (glyphs > 0 && !textHasColorGlyph(*record)) {
+    if (batched) {
         textAppendGlyphBatches(*record, indices, quads);
     }
     record->m_vertexBuffer = vek::vek_vulkanUpload2DBuffer(p_device, VK_BUFFER_USAGE_VERTEX_BUFFER_BIT,

@@ -57,6 +57,7 @@ VulkanGlyph* VulkanFontFace::getGlyph(uint32_t p_code) const
 
 void VulkanFontFace::deleteGlyphs()
 {
+    vek_vulkanReleaseGlyphAtlas(m_glyphAtlas);
     for (VulkanGlyph*& glyph : m_glyphTable) {
         vek_vulkanDeleteGlyph(glyph);
         glyph = nullptr;

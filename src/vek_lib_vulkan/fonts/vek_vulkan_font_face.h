@@ -1,8 +1,9 @@
 // The Vulkan device's font face: one font description prepared for drawing,
 // the system font face glyphs are rasterised from (shared, owned by the
 // device's cache) and the glyphs rasterised so far, each with a texture of
-// its own. Codes 0 to 255 sit in a table, every other code (also a code
-// with a presentation flag in bit 21 or 22) in a map.
+// its own and a copy in the face's glyph atlas once a text drew it. Codes 0
+// to 255 sit in a table, every other code (also a code with a presentation
+// flag in bit 21 or 22) in a map.
 #ifndef VEK_LIB_VULKAN_FONTS_VEK_VULKAN_FONT_FACE_H
 #define VEK_LIB_VULKAN_FONTS_VEK_VULKAN_FONT_FACE_H
 
@@ -13,6 +14,7 @@
 #include "vek_common/object/vek_class_macros.h"
 #include "vek_common/rendering/vek_w_device_font_face.h"
 #include "vek_common/system/vek_font_face.h"
+#include "vek_lib_vulkan/fonts/vek_vulkan_glyph_atlas.h"
 
 #include <cstdint>
 
@@ -30,6 +32,10 @@ struct VulkanGlyph {
     // Holds one reference; null for a glyph without pixels.
     VulkanImageTexture2D* m_texture = nullptr;
     bool_t m_isColor = 0;
+    // Where texel (0, 0) of the texture sits in the face's glyph atlas.
+    bool_t m_inAtlas = 0;
+    uint32_t m_atlasX = 0;
+    uint32_t m_atlasY = 0;
 };
 
 // Releases the glyph's texture and frees the record.
@@ -56,6 +62,8 @@ public:
     FontFace m_systemFontFace;
     VulkanGlyph* m_glyphTable[256];
     HashMap<unsigned int, VulkanGlyph*> m_glyphs;
+    // Released with the glyphs.
+    VulkanGlyphAtlas m_glyphAtlas;
 
 private:
     // Deletes the glyphs of the table and the map; both end empty.

@@ -1,7 +1,8 @@
 // The descriptor sets of a text record: one per code whose glyph has a
-// texture, one for the cursor and one for the selection, all from a pool of
-// the record's own. Every binding of each set is written (the bindings the
-// set's content leaves out get the device's empty resources).
+// texture, one for the cursor, one for the selection and one for the font
+// face's glyph atlas, all from a pool of the record's own. Every binding of
+// each set is written (the bindings the set's content leaves out get the
+// device's empty resources).
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_lib_vulkan.h"
 #include "vek_common/materials/vek_i_drawing_attribute.h"
@@ -14,6 +15,7 @@
 #include "vek_lib_vulkan/commands/vek_vulkan_draw_2d_text_command.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 #include "vek_lib_vulkan/fonts/vek_vulkan_font_face.h"
+#include "vek_lib_vulkan/fonts/vek_vulkan_glyph_atlas.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_descriptor_set_completion.h"
 #include "vek_lib_vulkan/textures/vek_vulkan_image_texture_2d.h"
 
@@ -141,18 +143,30 @@ void VulkanGraphicsDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D*
     const bool_t selection = page != nullptr && page->enableSelection && selectionAttribute != nullptr &&
                              selectionAttribute->getMutableDeviceMaterial(0) != nullptr;
 
+    // The glyphs also go to the face's atlas, which gets a set of its own.
+    Array<uint32_t> codes;
+    for (HashMap<unsigned int, unsigned int>::const_iterator it = p_glyphs.begin(); it != p_glyphs.end(); ++it) {
+        codes.pushBack(it->m_second);
+    }
+    vek_vulkanPlaceGlyphsInAtlas(*this, *fontFace, codes.getData(), codes.getSize());
+    VulkanImageTexture2D* atlas = fontFace->m_glyphAtlas.m_texture;
+    if (atlas != nullptr && (codes.isEmpty() || atlas->m_vkImageView == VK_NULL_HANDLE)) {
+        atlas = nullptr;
+    }
     const uint32_t count = uint32_t(p_glyphs.getSize()) + (cursor ? 1 : 0) + (selection ? 1 : 0);
     command->m_descriptorSetsCount = count;
-    // Vulkan allows no pool of zero sets: a record with nothing to draw has none.
+    // Vulkan allows no pool of zero sets: a record with nothing to draw has
+    // none. The atlas's set is not among the record's slots.
     if (count > 0) {
+        const uint32_t poolSets = count + (atlas != nullptr ? 1 : 0);
         const VkDescriptorPoolSize sizes[3] = {
-            {VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 3 * count},
-            {VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 3 * count},
-            {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 12 * count},
+            {VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 3 * poolSets},
+            {VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 3 * poolSets},
+            {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 12 * poolSets},
         };
         VkDescriptorPoolCreateInfo poolInfo = {};
         poolInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_POOL_CREATE_INFO;
-        poolInfo.maxSets = count;
+        poolInfo.maxSets = poolSets;
         poolInfo.poolSizeCount = 3;
         poolInfo.pPoolSizes = sizes;
         const VkResult result = m_vk.vkCreateDescriptorPool(m_vkDevice, &poolInfo, nullptr,
@@ -246,6 +260,19 @@ void VulkanGraphicsDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D*
                  selectionAttribute, unusedWidth, unusedHeight);
         command->m_descriptorSetsSelectionRects =
             Pair<VkDescriptorSet_T*, Array<unsigned int>*>(set, new Array<unsigned int>());
+    }
+
+    if (atlas != nullptr) {
+        VkDescriptorSet set = VK_NULL_HANDLE;
+        const VkResult result = m_vk.vkAllocateDescriptorSets(m_vkDevice, &allocateInfo, &set);
+        // Without it the glyphs are drawn with their own sets.
+        if (result == VK_SUCCESS) {
+            writeSet(set, glyphBuffer, atlas, glyphAttribute, unusedWidth, unusedHeight);
+            command->m_glyphAtlasSet = set;
+            vek_replaceCountedReference(command->m_glyphAtlas, atlas);
+        } else {
+            VEK_LOG_WARN("vkAllocateDescriptorSets returned error: 0x%X", static_cast<uint32_t>(result));
+        }
     }
 
     vek_replaceCountedReference(command->m_fontFace, fontFace);

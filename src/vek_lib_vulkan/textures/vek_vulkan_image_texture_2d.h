@@ -53,6 +53,9 @@ public:
     using WDeviceImageTexture2D::copy;
     bool_t copy(Rect<int> p_srcRect, const Array<Rect<int>>* p_rects, VulkanImageTexture2D* p_src, uint32_t p_dstX,
                 uint32_t p_dstY);
+    // Records one copy of p_count regions of p_src (inside both textures;
+    // the destination regions do not overlap).
+    bool_t copyRegions(VulkanImageTexture2D* p_src, const VkImageCopy* p_regions, uint32_t p_count);
 
     // The device that made the texture (no reference), or null.
     VulkanGraphicsDevice* getVulkanDevice() const;
@@ -73,6 +76,13 @@ public:
 
 private:
     void resetFields();
+    // The device when a copy from p_src can be recorded (the upload command
+    // buffer begun), else null with the reason logged under p_signature.
+    VulkanGraphicsDevice* copyDevice(const VulkanImageTexture2D* p_src, const char* p_signature);
+    // Records the copy of p_count regions of p_src, with the layout changes
+    // around it, on the begun upload command buffer.
+    void recordCopy(VulkanGraphicsDevice& p_device, VulkanImageTexture2D& p_src, const VkImageCopy* p_regions,
+                    uint32_t p_count);
     // Destroys view and image and gives the image memory back.
     void destroyImage(VulkanGraphicsDevice* p_device);
     // Destroys the staging buffer and gives its memory back.

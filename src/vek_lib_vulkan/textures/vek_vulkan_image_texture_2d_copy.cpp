@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <vector>
 
+#define VEK_TEXTURE_COPY_WARN(...) vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_signature, __VA_ARGS__)
+
 namespace vek {
 
 namespace {
@@ -53,40 +55,39 @@ bool_t textureCopyRegion(const Rect<int>& p_srcRect, int64_t p_x, int64_t p_y, i
 
 }  // namespace
 
-bool_t VulkanImageTexture2D::copy(Rect<int> p_srcRect, const Array<Rect<int>>* p_rects, VulkanImageTexture2D* p_src,
-                                  uint32_t p_dstX, uint32_t p_dstY)
+VulkanGraphicsDevice* VulkanImageTexture2D::copyDevice(const VulkanImageTexture2D* p_src, const char* p_signature)
 {
     VulkanGraphicsDevice* device = getVulkanDevice();
     if (device == nullptr) {
-        return 0;
+        return nullptr;
     }
     if (p_src == nullptr) {
-        VEK_LOG_WARN("Src device texture is NULL");
-        return 0;
+        VEK_TEXTURE_COPY_WARN("Src device texture is NULL");
+        return nullptr;
     }
     // Both images must exist, and one image cannot be source and destination
     // in two layouts at once.
     if (p_src->m_vkImage == VK_NULL_HANDLE || m_vkImage == VK_NULL_HANDLE) {
-        VEK_LOG_WARN("Src or dst device texture has no image");
-        return 0;
+        VEK_TEXTURE_COPY_WARN("Src or dst device texture has no image");
+        return nullptr;
     }
     if (p_src == this) {
-        VEK_LOG_WARN("Src and dst device textures are the same texture");
-        return 0;
+        VEK_TEXTURE_COPY_WARN("Src and dst device textures are the same texture");
+        return nullptr;
     }
-    if (!vek_beginTextureUploads(device, __PRETTY_FUNCTION__)) {
-        return 0;
+    if (!vek_beginTextureUploads(device, p_signature)) {
+        return nullptr;
     }
-    const VkPipelineStageFlags fragment = VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT;
-    const VkPipelineStageFlags transfer = VK_PIPELINE_STAGE_TRANSFER_BIT;
-    const VkCommandBuffer commands = device->m_vkUploadCommandBuffer;
-    device->recordImageLayoutTransition(commands, p_src->m_vkImage, VK_ACCESS_SHADER_READ_BIT,
-                                        VK_ACCESS_TRANSFER_READ_BIT, VkImageLayout(p_src->m_vkImageLayout),
-                                        VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, fragment, transfer);
-    device->recordImageLayoutTransition(commands, m_vkImage, VK_ACCESS_SHADER_READ_BIT, VK_ACCESS_TRANSFER_WRITE_BIT,
-                                        VkImageLayout(m_vkImageLayout), VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, fragment,
-                                        transfer);
+    return device;
+}
 
+bool_t VulkanImageTexture2D::copy(Rect<int> p_srcRect, const Array<Rect<int>>* p_rects, VulkanImageTexture2D* p_src,
+                                  uint32_t p_dstX, uint32_t p_dstY)
+{
+    VulkanGraphicsDevice* device = copyDevice(p_src, __PRETTY_FUNCTION__);
+    if (device == nullptr) {
+        return 0;
+    }
     const int64_t srcWidth = p_src->getWidth();
     const int64_t srcHeight = p_src->getHeight();
     const int64_t dstWidth = getWidth();
@@ -108,24 +109,47 @@ bool_t VulkanImageTexture2D::copy(Rect<int> p_srcRect, const Array<Rect<int>>* p
                                  p_dstY, dstWidth, dstHeight, region)) {
         regions.push_back(region);
     }
-    if (!regions.empty()) {
-        device->m_vk.vkCmdCopyImage(device->m_vkUploadCommandBuffer, p_src->m_vkImage,
-                                    VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, m_vkImage,
-                                    VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, uint32_t(regions.size()), regions.data());
-    }
-
-    device->recordImageLayoutTransition(commands, m_vkImage, VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_SHADER_READ_BIT,
-                                        VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL,
-                                        transfer, fragment);
-    device->recordImageLayoutTransition(commands, p_src->m_vkImage, VK_ACCESS_TRANSFER_READ_BIT,
-                                        VK_ACCESS_SHADER_READ_BIT, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL,
-                                        VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, transfer, fragment);
-    m_vkImageLayout = VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL;
-    p_src->m_vkImageLayout = VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL;
-
-    vek_keepUntilUploaded(device, static_cast<IDeviceImageTexture2D*>(this));
-    vek_keepUntilUploaded(device, static_cast<IDeviceImageTexture2D*>(p_src));
+    recordCopy(*device, *p_src, regions.data(), uint32_t(regions.size()));
     return 1;
+}
+
+bool_t VulkanImageTexture2D::copyRegions(VulkanImageTexture2D* p_src, const VkImageCopy* p_regions, uint32_t p_count)
+{
+    VulkanGraphicsDevice* device = copyDevice(p_src, __PRETTY_FUNCTION__);
+    if (device == nullptr) {
+        return 0;
+    }
+    recordCopy(*device, *p_src, p_regions, p_count);
+    return 1;
+}
+
+void VulkanImageTexture2D::recordCopy(VulkanGraphicsDevice& p_device, VulkanImageTexture2D& p_src,
+                                      const VkImageCopy* p_regions, uint32_t p_count)
+{
+    const VkPipelineStageFlags fragment = VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT;
+    const VkPipelineStageFlags transfer = VK_PIPELINE_STAGE_TRANSFER_BIT;
+    const VkCommandBuffer commands = p_device.m_vkUploadCommandBuffer;
+    p_device.recordImageLayoutTransition(commands, p_src.m_vkImage, VK_ACCESS_SHADER_READ_BIT,
+                                         VK_ACCESS_TRANSFER_READ_BIT, VkImageLayout(p_src.m_vkImageLayout),
+                                         VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, fragment, transfer);
+    p_device.recordImageLayoutTransition(commands, m_vkImage, VK_ACCESS_SHADER_READ_BIT, VK_ACCESS_TRANSFER_WRITE_BIT,
+                                         VkImageLayout(m_vkImageLayout), VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, fragment,
+                                         transfer);
+    if (p_count != 0) {
+        p_device.m_vk.vkCmdCopyImage(commands, p_src.m_vkImage, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, m_vkImage,
+                                     VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, p_count, p_regions);
+    }
+    p_device.recordImageLayoutTransition(commands, m_vkImage, VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_SHADER_READ_BIT,
+                                         VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL,
+                                         transfer, fragment);
+    p_device.recordImageLayoutTransition(commands, p_src.m_vkImage, VK_ACCESS_TRANSFER_READ_BIT,
+                                         VK_ACCESS_SHADER_READ_BIT, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL,
+                                         VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, transfer, fragment);
+    m_vkImageLayout = VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL;
+    p_src.m_vkImageLayout = VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL;
+
+    vek_keepUntilUploaded(&p_device, static_cast<IDeviceImageTexture2D*>(this));
+    vek_keepUntilUploaded(&p_device, static_cast<IDeviceImageTexture2D*>(&p_src));
 }
 
 }  // namespace vek
