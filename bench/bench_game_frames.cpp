@@ -1,25 +1,45 @@
 // Whole frames of the game: the game's own start-up, frame loop and
 // shutdown (quorvantis::runGame) on the X display of VEK_BENCH_X_DISPLAY or
-// DISPLAY, measured by the frame hook: 600 frames of the title, the first
-// 300 with the title menu and the last 300 with the settings menu, in a
-// 1280 x 720 window: the game's user files (its settings file saying so, its
-// log) are in a folder of the bench's own below the temporary folder, never
-// in the user's or the system's. Each iteration is one frame (manual time, from one hook
-// call to the next); "p50_ms" and "p99_ms" are the median and the 99th
-// percentile of the run's frames, "width" and "height" the drawable.
+// DISPLAY, measured by the frame hook in a 1280 x 720 window: the game's
+// user files (its settings file saying so, its log, its campaign) are in a
+// folder of the bench's own below the temporary folder, never in the
+// user's or the system's. Each iteration is one frame (manual time, from
+// one hook call to the next); "p50_ms" and "p99_ms" are the median and the
+// 99th percentile of the run's frames, "width" and "height" the drawable.
+// - title: 600 frames of the title, the first 300 with the title menu and
+//   the last 300 with the settings menu;
+// - route: a new game, deployed on level 1, then 600 frames of play walking
+//   the level's route (demoLevelPlan(1)) with scripted input, turned toward
+//   each waypoint with Up held; at the last waypoint, in front of the exit
+//   switch, the walk turns back along the route. The game's clock advances
+//   1/60 s a frame in play, so every run plays the same frames whatever the
+//   device's speed. The run fails unless the player reached the last
+//   waypoint and stayed in play. A short check ("--benchmark_min_time=0",
+//   the smoke run) measures 20 frames: the walk must have begun. "play_step_pct" and "pickups_pct" are the shares of the
+//   frames' time spent in the play step (the weapons and the movement and
+//   physics step) and in the pickups' update, timed by the game's frame
+//   probe; "play_step_us" and "pickups_us" their medians per frame.
+// Each on two devices:
 // - vulkan: the default device choice (lavapipe unless VK_ICD_FILENAMES says
 //   otherwise);
 // - opengl: "--opengl" (llvmpipe).
 // The build writes the demo data beside the program (the generator of
 // tools/demo_data) without the intro pictures, so the title shows from the
 // first frame.
+#include "vek_bench_short_run.h"
 #include "vek_bench_vulkan_quads.h"
 
 #include "game/interface/quorvantis_game_interface.h"
-#include "game/shell/quorvantis_game_main.h"
 #include "game/persistence/quorvantis_settings.h"
+#include "game/shell/quorvantis_game_main.h"
+#include "game/shell/quorvantis_game_states.h"
+#include "game/shell/quorvantis_menu_actions.h"
+#include "game/shell/quorvantis_menu_model.h"
 #include "game/shell/quorvantis_menu_operations.h"
+#include "tools/demo_data/quorvantis_demo_level_plan.h"
+#include "tools/demo_data/vek_test_route_following.h"
 #include "vek_common/app/vek_application_data.h"
+#include "vek_common/shapes/vek_i_capsule_element_3d.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,12 +47,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -40,6 +63,16 @@ namespace {
 
 constexpr int64_t kFrames = 600;
 constexpr int64_t kSettingsMenuFrom = 300;
+// The route: the game's clock runs 1/60 s a frame in play, 1/4 s before
+// (the fade-in passes in a few frames).
+constexpr int64_t kRouteFrameNs = 16666667;
+constexpr int64_t kRouteFrameBeforePlayNs = 250000000;
+// The measured frames of a short check (the smoke run): the walk begins.
+constexpr int64_t kShortRouteFrames = 20;
+// How far the walk must have come in a short check (cells).
+constexpr float kShortRouteDistance = 0.3f;
+// The frames the game may take from the title to play.
+constexpr int64_t kFramesToPlay = 3000;
 
 std::string programDirectory()
 {
@@ -112,7 +145,46 @@ double percentile(std::vector<double> p_values, double p_fraction)
     return p_values[index];
 }
 
-void runGameFrames(benchmark::State& p_state, bool p_openGL)
+// The time of the frame probe's parts in the current frame.
+struct FrameParts {
+    std::chrono::steady_clock::time_point m_begun;
+    std::array<double, quorvantis::kFramePartCount> m_seconds = {};
+};
+
+void timeFramePart(void* p_context, uint32_t p_part, bool p_begins)
+{
+    FrameParts& parts = *static_cast<FrameParts*>(p_context);
+    const auto now = std::chrono::steady_clock::now();
+    if (p_begins) {
+        parts.m_begun = now;
+    } else if (p_part < quorvantis::kFramePartCount) {
+        parts.m_seconds[p_part] += std::chrono::duration<double>(now - parts.m_begun).count();
+    }
+}
+
+// What a scenario says after a frame: whether the frame was one of the
+// measured ones (those before the first prepare the scenario), or why the
+// run fails.
+struct FrameVerdict {
+    bool m_measured = false;
+    std::string m_error;
+};
+
+// A scenario's part of the frame hook, with the number of frames measured
+// so far.
+using ScenarioStep = std::function<FrameVerdict(quorvantis::GameState& p_game, int64_t p_measured)>;
+
+// The measured frames: their times and their parts' times (ms).
+struct MeasuredFrames {
+    std::vector<double> m_frames;
+    std::array<std::vector<double>, quorvantis::kFramePartCount> m_parts;
+    float m_width = 0.0f;
+    float m_height = 0.0f;
+};
+
+// Runs the game on the chosen device; after every frame p_step decides
+// whether the frame is measured. Each measured frame is one iteration.
+void runMeasuredGame(benchmark::State& p_state, bool p_openGL, const ScenarioStep& p_step, MeasuredFrames& p_out)
 {
     const char* display = vek_bench::quadBenchXDisplay();
     if (display == nullptr) {
@@ -137,35 +209,42 @@ void runGameFrames(benchmark::State& p_state, bool p_openGL)
         arguments.push_back(openGL);
     }
 
-    std::vector<double> frames;
-    frames.reserve(size_t(kFrames));
-    float width = 0.0f;
-    float height = 0.0f;
+    p_out.m_frames.reserve(size_t(p_state.max_iterations));
+    FrameParts parts;
+    std::string error;
     bool started = p_state.KeepRunning();
     auto last = std::chrono::steady_clock::now();
-    int64_t count = 0;
     const quorvantis::FrameHook hook = [&](quorvantis::GameState& p_game) {
         const auto now = std::chrono::steady_clock::now();
         const double seconds = std::chrono::duration<double>(now - last).count();
         last = now;
-        ++count;
-        if (count == 1) {
-            // The first frame also opens the title: it is not counted.
-            return started;
+        const FrameVerdict verdict = p_step(p_game, int64_t(p_out.m_frames.size()));
+        p_game.m_frameProbe = &timeFramePart;
+        p_game.m_frameProbeContext = &parts;
+        if (!verdict.m_error.empty()) {
+            error = verdict.m_error;
+            return false;
         }
-        p_state.SetIterationTime(seconds);
-        frames.push_back(seconds * 1e3);
-        width = p_game.m_gameInterface->m_viewWidth;
-        height = p_game.m_gameInterface->m_viewHeight;
-        if (count == kSettingsMenuFrom) {
-            quorvantis::openMenu(p_game, 9);
+        if (verdict.m_measured) {
+            p_state.SetIterationTime(seconds);
+            p_out.m_frames.push_back(seconds * 1e3);
+            for (uint32_t k = 0; k < quorvantis::kFramePartCount; ++k) {
+                p_out.m_parts[k].push_back(parts.m_seconds[k] * 1e3);
+            }
+            p_out.m_width = p_game.m_gameInterface->m_viewWidth;
+            p_out.m_height = p_game.m_gameInterface->m_viewHeight;
+            started = p_state.KeepRunning();
         }
-        started = p_state.KeepRunning();
+        parts.m_seconds = {};
+        // Whatever the hook did is not part of the next frame.
+        last = std::chrono::steady_clock::now();
         return started;
     };
     if (started) {
         const int status = quorvantis::runGame(int(arguments.size()), arguments.data(), hook);
-        if (status != 0) {
+        if (!error.empty()) {
+            p_state.SkipWithError(error.c_str());
+        } else if (status != 0) {
             p_state.SkipWithError("the game did not start");
         }
     }
@@ -174,23 +253,186 @@ void runGameFrames(benchmark::State& p_state, bool p_openGL)
         p_state.SkipWithError("the game ended early");
         started = p_state.KeepRunning();
     }
-    p_state.counters["p50_ms"] = percentile(frames, 0.5);
-    p_state.counters["p99_ms"] = percentile(frames, 0.99);
-    p_state.counters["width"] = width;
-    p_state.counters["height"] = height;
+    p_state.counters["p50_ms"] = percentile(p_out.m_frames, 0.5);
+    p_state.counters["p99_ms"] = percentile(p_out.m_frames, 0.99);
+    p_state.counters["width"] = p_out.m_width;
+    p_state.counters["height"] = p_out.m_height;
+}
+
+// The title scenario: the first frame (which also opens the title) is not
+// measured; the settings menu opens half way.
+void runTitleFrames(benchmark::State& p_state, bool p_openGL)
+{
+    bool opened = false;
+    const ScenarioStep step = [&](quorvantis::GameState& p_game, int64_t p_measured) {
+        FrameVerdict verdict;
+        verdict.m_measured = opened;
+        opened = true;
+        if (verdict.m_measured && p_measured + 1 == kSettingsMenuFrom) {
+            quorvantis::openMenu(p_game, 9);
+        }
+        return verdict;
+    };
+    MeasuredFrames measured;
+    runMeasuredGame(p_state, p_openGL, step, measured);
+}
+
+// The game's clock during the route: 1/60 s more after every frame.
+int64_t g_routeClock = 0;
+
+int64_t routeClock()
+{
+    return g_routeClock;
+}
+
+// The route scenario: from the title a new game, the deploy with Enter (the
+// game's own state work seeing the key), then the walk in play. Every
+// measured frame must be in play.
+class RouteWalk {
+public:
+    explicit RouteWalk(std::vector<quorvantis::demo::PlanTouch> p_waypoints) : m_waypoints(std::move(p_waypoints)) {}
+
+    FrameVerdict afterFrame(quorvantis::GameState& p_game)
+    {
+        FrameVerdict verdict;
+        if (!m_begun) {
+            m_begun = true;
+            g_routeClock = p_game.now();
+            p_game.m_clock = &routeClock;
+            p_game.m_scriptedInput = &m_input;
+            quorvantis::MenuEntry newGame;
+            newGame.m_action = quorvantis::MENU_ACTION_CONFIRM_NEW_GAME;
+            quorvantis::activateMenuEntry(p_game, newGame, 1, true);
+            return verdict;
+        }
+        const int32_t state = p_game.m_gameState;
+        g_routeClock += state == quorvantis::GAME_STATE_PLAY ? kRouteFrameNs : kRouteFrameBeforePlayNs;
+        ++m_frames;
+        if (state == quorvantis::GAME_STATE_DEPLOY && p_game.m_deployReady != 0) {
+            p_game.m_keyPressed[quorvantis::TRACKED_KEY_ENTER] = 1;
+            quorvantis::runStateWork(p_game, p_game.now());
+        }
+        if (state != quorvantis::GAME_STATE_PLAY) {
+            if (m_walking) {
+                verdict.m_error = "the game left play (state " + std::to_string(state) + ") at waypoint " +
+                                  std::to_string(m_next) + " of " + std::to_string(m_waypoints.size());
+            } else if (m_frames > kFramesToPlay) {
+                verdict.m_error = "level 1 was not in play after " + std::to_string(kFramesToPlay) + " frames";
+            }
+            return verdict;
+        }
+        // The frame that entered play is not measured.
+        verdict.m_measured = m_walking;
+        steer(p_game);
+        return verdict;
+    }
+
+    // The error when a walk of p_frames did not come to the last waypoint
+    // (a short check: did not come the least distance from the start).
+    std::string outcome(int64_t p_frames) const
+    {
+        if (p_frames < kFrames) {
+            if (m_travelled < kShortRouteDistance) {
+                return "the player walked only " + std::to_string(m_travelled) + " cells";
+            }
+        } else if (m_furthest + 1 < m_waypoints.size()) {
+            return "the player came only to waypoint " + std::to_string(m_furthest) + " of " +
+                   std::to_string(m_waypoints.size() - 1);
+        }
+        return std::string();
+    }
+
+private:
+    // Up held toward the next waypoint; at either end of the route the walk
+    // turns back.
+    void steer(quorvantis::GameState& p_game)
+    {
+        const vek::Vector3<float> position = p_game.m_level.m_playerElement3D->getTransform().position;
+        if (!m_walking) {
+            m_start = position;
+            m_walking = true;
+        }
+        m_travelled = std::max(m_travelled, std::hypot(position.x - m_start.x, position.z - m_start.z));
+        if (vek_test::reachedRouteWaypoint(position, m_waypoints[m_next])) {
+            m_furthest = std::max(m_furthest, m_next);
+            if (m_next + 1 == m_waypoints.size()) {
+                m_step = -1;
+            } else if (m_next == 0) {
+                m_step = 1;
+            }
+            m_next = size_t(int64_t(m_next) + m_step);
+        }
+        const quorvantis::demo::PlanTouch& target = m_waypoints[m_next];
+        p_game.m_playerYaw = vek_test::routeYawTowards(position, float(target.row), float(target.column));
+        m_input.m_forward = true;
+    }
+
+    std::vector<quorvantis::demo::PlanTouch> m_waypoints;
+    quorvantis::PlayInput m_input;
+    bool m_begun = false;
+    bool m_walking = false;
+    int64_t m_frames = 0;
+    size_t m_next = 1;
+    size_t m_furthest = 0;
+    int64_t m_step = 1;
+    vek::Vector3<float> m_start;
+    float m_travelled = 0.0f;
+};
+
+double sum(const std::vector<double>& p_values)
+{
+    return std::accumulate(p_values.begin(), p_values.end(), 0.0);
+}
+
+void runRouteFrames(benchmark::State& p_state, bool p_openGL)
+{
+    quorvantis::demo::PlanRoute route;
+    std::string error;
+    if (!quorvantis::demo::demoLevelPlan(1).route(route, &error) || route.waypoints.size() < 2) {
+        p_state.SkipWithError(("level 1 has no route: " + error).c_str());
+        return;
+    }
+    RouteWalk walk(route.waypoints);
+    const ScenarioStep step = [&](quorvantis::GameState& p_game, int64_t) { return walk.afterFrame(p_game); };
+    MeasuredFrames measured;
+    runMeasuredGame(p_state, p_openGL, step, measured);
+    const std::string outcome = walk.outcome(int64_t(measured.m_frames.size()));
+    if (!outcome.empty()) {
+        p_state.SkipWithError(outcome.c_str());
+    }
+    const double total = std::max(sum(measured.m_frames), 1e-9);
+    const auto& play = measured.m_parts[quorvantis::FRAME_PART_PLAY_STEP];
+    const auto& pickups = measured.m_parts[quorvantis::FRAME_PART_PICKUPS];
+    p_state.counters["play_step_pct"] = 100.0 * sum(play) / total;
+    p_state.counters["pickups_pct"] = 100.0 * sum(pickups) / total;
+    p_state.counters["play_step_us"] = percentile(play, 0.5) * 1e3;
+    p_state.counters["pickups_us"] = percentile(pickups, 0.5) * 1e3;
 }
 
 void BM_GameFramesVulkan(benchmark::State& p_state)
 {
-    runGameFrames(p_state, false);
+    runTitleFrames(p_state, false);
 }
 
 void BM_GameFramesOpenGL(benchmark::State& p_state)
 {
-    runGameFrames(p_state, true);
+    runTitleFrames(p_state, true);
+}
+
+void BM_GameRouteVulkan(benchmark::State& p_state)
+{
+    runRouteFrames(p_state, false);
+}
+
+void BM_GameRouteOpenGL(benchmark::State& p_state)
+{
+    runRouteFrames(p_state, true);
 }
 
 BENCHMARK(BM_GameFramesVulkan)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameFramesOpenGL)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+const int64_t kRouteFrames = vek_bench::isShortRun() ? kShortRouteFrames : kFrames;
+BENCHMARK(BM_GameRouteVulkan)->Iterations(kRouteFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameRouteOpenGL)->Iterations(kRouteFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -89,6 +89,11 @@ public:
         float angle;  // radians
     };
 
+    // A combat sound heard at the listener's position from the source's:
+    // (sound number, listener, source).
+    typedef void (*SoundCallback)(uint32_t p_sound, const vek::Vector3<float>& p_listener,
+                                  const vek::Vector3<float>& p_source);
+
     CombatEffects();
     ~CombatEffects();
     CombatEffects(const CombatEffects&) = delete;
@@ -167,6 +172,9 @@ public:
     int64_t m_now;
     uint8_t m_spritesAttempted;
     uint8_t m_spritesReady;
+    // Where the encounter's sounds are played; null: silent. The game sets
+    // it at start-up; clear and release keep it.
+    SoundCallback m_soundCallback = nullptr;
 };
 
 }  // namespace quorvantis

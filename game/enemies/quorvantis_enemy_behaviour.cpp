@@ -62,8 +62,13 @@ void EnemyEncounter::applyDamage(uint32_t p_damage, uint32_t* p_health, uint32_t
 
 void EnemyEncounter::reportSound(uint32_t p_sound, const V3& p_position) const
 {
-    if (m_soundCallback != nullptr && p_sound != 0) {
+    if (p_sound == 0) {
+        return;
+    }
+    if (m_soundCallback != nullptr) {
         m_soundCallback(p_sound, p_position, m_listener);
+    } else if (m_combatEffects.m_soundCallback != nullptr) {
+        m_combatEffects.m_soundCallback(p_sound, m_listener, p_position);
     }
 }
 

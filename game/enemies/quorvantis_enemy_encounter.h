@@ -142,7 +142,8 @@ public:
         bool m_playerShot;
     };
 
-    // (sound number, sound position, listener position).
+    // (sound number, sound position, listener position). Without one the
+    // sounds go to the combat effects' callback, when set.
     typedef void (*SoundCallback)(uint32_t p_sound, const vek::Vector3<float>& p_position,
                                   const vek::Vector3<float>& p_listener);
 

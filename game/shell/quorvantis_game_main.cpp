@@ -184,7 +184,8 @@ void loadSounds(GameState& p_state)
         }
     }
     loadNewCombatSounds(p_state.m_resourcesDirectory);
-    // The combat effects' sound callback (playCombatSoundAt) is set with them.
+    // The encounter's sounds are played where they happen.
+    enemyEncounter().m_combatEffects.m_soundCallback = &playCombatSoundAt;
     vek::IDeviceSound* titleMusic =
         createDeviceSoundFromFile(audio.m_audioContext, p_state.m_resourcesDirectory + vek::String("sfx/musics/title.ogg"));
     VEK_ASSERT(titleMusic != NULL);

@@ -104,6 +104,17 @@ struct DisplayModeChoice {
 };
 
 
+// The parts of a level frame a caller may time (the frame probe).
+enum FramePartEnum : uint32_t {
+    FRAME_PART_PICKUPS = 0,    // the pickups' update
+    FRAME_PART_PLAY_STEP = 1,  // the weapons and the movement and physics step
+};
+inline constexpr uint32_t kFramePartCount = 2;
+
+// Called just before (p_begins) and just after each timed part of a level
+// frame, with its context.
+using FrameProbe = void (*)(void* p_context, uint32_t p_part, bool p_begins);
+
 struct GameState {
     // --- objects of the start-up (not owned here) ---
     vek::ISystemDisplay* m_display = nullptr;
@@ -183,6 +194,10 @@ struct GameState {
     // When set, the play input of every frame (tests); else the display's.
     const PlayInput* m_scriptedInput = nullptr;
     bool m_combatEffectsPrepared = false;
+    // When set, the probe around the timed parts of every level frame
+    // (benchmarks); unset it costs one test per part.
+    FrameProbe m_frameProbe = nullptr;
+    void* m_frameProbeContext = nullptr;
     // What the level's callbacks reach, registered every frame.
     FrameLink m_frameLink = {};
 

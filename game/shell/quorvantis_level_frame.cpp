@@ -60,6 +60,13 @@ bool isPlayState(int32_t p_state)
     return p_state == GAME_STATE_PLAY || p_state == GAME_STATE_TELEPORT_OUT || p_state == GAME_STATE_TELEPORT_IN;
 }
 
+void probeFramePart(const GameState& p_state, FramePartEnum p_part, bool p_begins)
+{
+    if (p_state.m_frameProbe != nullptr) {
+        p_state.m_frameProbe(p_state.m_frameProbeContext, p_part, p_begins);
+    }
+}
+
 void hurtFromPlay(void* p_state)
 {
     hurtPlayer(*static_cast<GameState*>(p_state));
@@ -465,14 +472,18 @@ bool runLevelFrame(GameState& p_state, bool p_hasFocus, int64_t p_now)
     if (!warmUp) {
         updateLevelVisibility(visibility, *level, eye, projection, view);
     }
+    probeFramePart(p_state, FRAME_PART_PICKUPS, true);
     updatePickups(p_state.m_pickups, *level, p_state.m_level.m_scene->getMutableSpace(0), centre,
                   !(state == GAME_STATE_PLAY && !paused), p_state.m_playClock, visibility);
+    probeFramePart(p_state, FRAME_PART_PICKUPS, false);
     uint32_t flags = 0;
     const uint32_t loopBefore = p_state.m_weaponLoopPlayback;
     const bool playing = state == GAME_STATE_PLAY && !paused;
     if (playing) {
+        probeFramePart(p_state, FRAME_PART_PLAY_STEP, true);
         markExploredCells(p_state.m_exploredCells, visibility, centre);
         flags = runWeapons(p_state, input, eye);
+        probeFramePart(p_state, FRAME_PART_PLAY_STEP, false);
     }
     fadeWeaponLoop(p_state, input, flags, loopBefore == 0 && p_state.m_weaponLoopPlayback != 0,
                    p_state.m_realFrameSeconds);
@@ -569,8 +580,10 @@ bool runLevelFrame(GameState& p_state, bool p_hasFocus, int64_t p_now)
         p_state.m_gameState = GAME_STATE_TELEPORT_IN;
     }
     if (isPlayState(p_state.m_gameState) && !paused) {
+        probeFramePart(p_state, FRAME_PART_PLAY_STEP, true);
         frame = makePlayFrame(p_state);
         runPlayMovement(frame, input);
+        probeFramePart(p_state, FRAME_PART_PLAY_STEP, false);
     }
     geometry->endIteration();
     return !p_state.m_quitRequested;

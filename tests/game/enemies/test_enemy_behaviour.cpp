@@ -35,6 +35,20 @@ void recordSound(uint32_t p_sound, const V3& p_position, const V3&)
     }
 }
 
+// What the combat effects' callback heard: (sound, listener, source).
+struct HeardSound {
+    uint32_t sound;
+    V3 listener;
+    V3 source;
+};
+std::vector<HeardSound>* s_heard = nullptr;
+void recordHeard(uint32_t p_sound, const V3& p_listener, const V3& p_source)
+{
+    if (s_heard != nullptr) {
+        s_heard->push_back({p_sound, p_listener, p_source});
+    }
+}
+
 class EnemyBehaviourTest : public ::testing::Test {
 protected:
     EnemyBehaviourTest() { s_sounds = &m_sounds; }
@@ -280,6 +294,52 @@ TEST_F(EnemyBehaviourTest, DeathByBolts)
     }
     EXPECT_EQ(at.x, enemy.m_position.x);
     EXPECT_DOUBLE_EQ(enemy.m_clipDuration, enemy.m_element->getAnimationTime());
+}
+
+// The combat effects' callback hears the encounter only while the
+// encounter has no callback of its own, with the listener before the source.
+TEST_F(EnemyBehaviourTest, WithoutItsOwnCallbackTheEncounterSoundsThroughTheCombatEffects)
+{
+    Enemy& enemy = populateOne("CYB1", EnemyEncounter::MODEL_SLOT_ENEMY01, enemyCellCentre(10, 10),
+                               enemyCellCentre(10, 14, 0.6f));
+    std::vector<HeardSound> heard;
+    s_heard = &heard;
+    m_scene.encounter->m_combatEffects.m_soundCallback = &recordHeard;
+    // Both set: the player's shot into the wall behind is the encounter's.
+    m_scene.encounter->selectWeapon(5, false);
+    m_player.aim = V3(0.0f, 0.0f, 1.0f);
+    frame(0.02, true, true);
+    for (int i = 0; i < 100 && m_sounds.sounds.empty(); ++i) {
+        frame(0.02);
+    }
+    EXPECT_FALSE(m_sounds.sounds.empty());
+    EXPECT_TRUE(heard.empty());
+    // Its own unset: the death and the impact go to the combat effects.
+    m_scene.encounter->m_soundCallback = nullptr;
+    m_sounds.sounds.clear();
+    for (int i = 0; i < 50; ++i) {
+        frame(0.02);
+    }
+    heard.clear();
+    V3 aim = enemy.m_position + V3(0.0f, 0.6f, 0.0f) - m_player.position;
+    aim.normalize();
+    m_player.aim = aim;
+    uint32_t flags = frame(0.02, true, true);
+    for (int i = 0; i < 100 && (flags & ENCOUNTER_ENEMY_KILLED) == 0; ++i) {
+        flags |= frame(0.02);
+    }
+    s_heard = nullptr;
+    EXPECT_NE(0u, flags & ENCOUNTER_ENEMY_KILLED);
+    EXPECT_TRUE(m_sounds.sounds.empty());
+    ASSERT_GE(heard.size(), 2u);
+    const HeardSound& death = heard[heard.size() - 2];
+    EXPECT_EQ(19u, death.sound);
+    EXPECT_FLOAT_EQ(m_player.position.x, death.listener.x);
+    EXPECT_FLOAT_EQ(m_player.position.z, death.listener.z);
+    EXPECT_FLOAT_EQ(enemy.m_position.x, death.source.x);
+    EXPECT_FLOAT_EQ(enemy.m_position.z, death.source.z);
+    EXPECT_EQ(30u, heard.back().sound);
+    EXPECT_FLOAT_EQ(m_player.position.z, heard.back().listener.z);
 }
 
 TEST_F(EnemyBehaviourTest, SubStepsAndDamage)

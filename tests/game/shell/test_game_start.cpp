@@ -1,16 +1,25 @@
 // What the start-up decides by itself: the OpenGL option, the use of a
-// checkpoint read from disk and its notice, and the engines made by class.
+// checkpoint read from disk and its notice, the engines made by class and,
+// over the demo data, the combat effects' sound callback.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "game/display/quorvantis_display_controller.h"
 #include "game/display/vek_test_display_doubles.h"
+#include "game/shell/vek_test_game_demo_data.h"
+#include "game/enemies/quorvantis_enemy_encounter.h"
+#include "game/persistence/quorvantis_settings.h"
+#include "game/play/quorvantis_level_world.h"
 #include "game/shell/quorvantis_game_main.h"
+#include "game/sound/quorvantis_sound_effects.h"
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/engine/vek_i_geometry_engine_3d.h"
 #include "vek_common/engine/vek_i_resources_handler.h"
@@ -177,16 +186,24 @@ TEST(GameStartTest, EnginesMadeByClassAreTheFrameworksClasses)
 }
 
 std::string g_configurationRoot;
+// When set, the data folder of the start-up instead of the program's.
+std::string g_dataFolder;
 
+// The user folder's service runs once the application's folders are known:
+// it also points the data folder elsewhere when asked to.
 bool_t testConfigurationDirectory(vek::String& p_directory)
 {
+    if (!g_dataFolder.empty()) {
+        vek_getApplicationData()->m_resourcesDirectory = vek::String(g_dataFolder.c_str());
+    }
     p_directory = vek::String(g_configurationRoot.c_str());
     return 1;
 }
 
 // The game started on the display with its user files below p_home (never
-// the system's folders), its output on the standard error.
-void startGame(const char* p_display, const std::string& p_home)
+// the system's folders), its output on the standard error; its status.
+int startGame(const char* p_display, const std::string& p_home,
+              const quorvantis::FrameHook& p_frameHook = quorvantis::FrameHook())
 {
     setenv("DISPLAY", p_display, 1);
     g_configurationRoot = p_home + "/";
@@ -195,7 +212,7 @@ void startGame(const char* p_display, const std::string& p_home)
     dup2(STDERR_FILENO, STDOUT_FILENO);
     char program[] = "quorvantis";
     char* arguments[] = {program, nullptr};
-    quorvantis::runGame(1, arguments);
+    return quorvantis::runGame(1, arguments, p_frameHook);
 }
 
 // The test program's folder is the data folder, which holds no sounds: the
@@ -209,6 +226,49 @@ TEST(GameStartTest, AMissingRequiredSoundEndsTheStartUpWithStatusOne)
     vek_test::TemporaryDirectory home;
     EXPECT_EXIT(startGame(display, home.path()), ::testing::ExitedWithCode(1),
                 "ERROR: assert\\(soundEffects\\[0\\] != NULL\\)");
+}
+
+// A windowed 640 x 480 game started over the demo data (p_data) with its
+// user files in a new folder, ended after its first frame, which prints
+// whether the combat effects' sound callback is playCombatSoundAt. Ends the
+// process with the game's status.
+[[noreturn]] void startOverDemoData(const char* p_display, const std::string& p_data)
+{
+    int status = 1;
+    {
+        vek_test::TemporaryDirectory home("vek_game_start_home");
+        const std::string settingsFolder = home.file("Veldmorrick/Quorvantis");
+        std::error_code error;
+        std::filesystem::create_directories(settingsFolder, error);
+        quorvantis::GameSettings settings;
+        settings.m_fullscreen = 0;
+        settings.m_width = 640;
+        settings.m_height = 480;
+        const vek::String text = quorvantis::formatSettingsText(settings);
+        vek_test::writeFile(settingsFolder + "/settings.xml",
+                            std::vector<uint8_t>(text.getData(), text.getData() + text.getLength()));
+        g_dataFolder = p_data + "/";
+        status = startGame(p_display, home.path(), [](quorvantis::GameState&) {
+            const bool set =
+                quorvantis::enemyEncounter().m_combatEffects.m_soundCallback == &quorvantis::playCombatSoundAt;
+            std::fprintf(stderr, "combat sound callback: %s\n", set ? "playCombatSoundAt" : "another");
+            return false;
+        });
+    }
+    // Not exit(): the test program counts an exit during a test as a failure.
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+TEST(GameStartTest, TheCombatEffectsSoundThroughPlayCombatSoundAt)
+{
+    const char* display = std::getenv("VEK_TEST_X_DISPLAY");
+    if (display == nullptr || display[0] == '\0') {
+        GTEST_SKIP() << "no X server: VEK_TEST_X_DISPLAY is unset";
+    }
+    const std::string data = vek_test::gameDemoData();
+    EXPECT_EXIT(startOverDemoData(display, data), ::testing::ExitedWithCode(0),
+                "combat sound callback: playCombatSoundAt");
 }
 
 }  // namespace test_game_start

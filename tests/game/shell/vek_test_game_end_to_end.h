@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "game/shell/vek_test_game_demo_data.h"
 #include "game/vek_test_game_x_server.h"
 #include "vek_common/os/vek_test_outside_tools.h"
 #include "vek_test_platform_files.h"
@@ -84,7 +85,7 @@ public:
             std::filesystem::create_symlink(library, m_folder.file("libopenal.so"), error);
         }
         EXPECT_FALSE(error) << openAL << ": " << error.message();
-        std::filesystem::copy(demoData(), m_folder.path(), std::filesystem::copy_options::recursive, error);
+        std::filesystem::copy(gameDemoData(), m_folder.path(), std::filesystem::copy_options::recursive, error);
         EXPECT_FALSE(error) << error.message();
         if (geteuid() == 0) {
             giveToGameUser(m_home.path());
@@ -131,20 +132,6 @@ public:
     }
 
 private:
-    // The demo data, generated once for the test program.
-    static std::string demoData()
-    {
-        static TemporaryDirectory s_data("vek_game_demo_data");
-        static bool s_generated = false;
-        if (!s_generated) {
-            s_generated = true;
-            TemporaryDirectory output("vek_game_generator");
-            const ToolResult data = runTool({QUORVANTIS_DEMO_DATA_PROGRAM, s_data.path()}, output);
-            EXPECT_EQ(data.m_status, 0) << data.m_output;
-        }
-        return s_data.path();
-    }
-
     static void giveToGameUser(const std::string& p_path)
     {
         std::error_code error;

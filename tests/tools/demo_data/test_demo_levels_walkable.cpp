@@ -18,8 +18,9 @@
 #include "game/play/quorvantis_play_view.h"
 #include "game/play/vek_test_pickup_fixtures.h"
 #include "game/play/vek_test_play_level.h"
+#include "game/shell/vek_test_game_demo_data.h"
 #include "tools/demo_data/quorvantis_demo_level_plan.h"
-#include "vek_common/os/vek_test_outside_tools.h"
+#include "tools/demo_data/vek_test_route_following.h"
 #include "vek_common/base/vek_test_log_capture.h"
 
 namespace test_demo_levels_walkable {
@@ -30,14 +31,6 @@ using quorvantis::demo::PlanTouch;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kMaximumFrames = 60 * 90;
-
-// The yaw that faces from p_position to the centre of cell (row, column).
-float yawTowards(const vek::Vector3<float>& p_position, float p_row, float p_column)
-{
-    const double dx = double(p_column) + 0.5 - p_position.x;
-    const double dz = -(double(p_row) + 0.5) - p_position.z;
-    return float(-std::atan2(dx, dz) * 180.0 / 3.14159265);
-}
 
 // The states of a door that is open or opens on whatever touches it.
 constexpr uint8_t kDoorClosed = 0;
@@ -92,26 +85,11 @@ bool tellsOfAMissingFile(const std::string& p_message)
 
 class DemoLevelsWalkableTest : public ::testing::Test {
 protected:
-    // The whole demo data, written once for the suite (ending with '/');
-    // empty when it could not be written.
-    static std::string demoData()
-    {
-        static vek_test::TemporaryDirectory s_folder("vek_demo_walk_data");
-        static std::string s_directory;
-        static bool s_written = false;
-        if (!s_written) {
-            s_written = true;
-            vek_test::TemporaryDirectory output("vek_demo_walk_output");
-            const vek_test::ToolResult result = vek_test::runTool({QUORVANTIS_DEMO_DATA_PROGRAM, s_folder.path()}, output);
-            EXPECT_EQ(result.m_status, 0) << result.m_output;
-            s_directory = result.m_status == 0 ? s_folder.directory() : std::string();
-        }
-        return s_directory;
-    }
+    // The whole demo data (the generator's output), ending with '/'.
+    static std::string demoData() { return vek_test::gameDemoData() + "/"; }
 
     void SetUp() override
     {
-        ASSERT_FALSE(demoData().empty());
         m_setup.m_engines.m_physicsEngine3D->setGridStageCollisionCallbackFloat(&quorvantis::collisionFilter);
         m_link = quorvantis::FrameLink{&m_setup.m_pickups,          &m_gameState, &m_playClock,
                                        &quorvantis::enemyEncounter(), &m_teleportRequested, &m_destination,
@@ -170,18 +148,15 @@ protected:
             feet.y -= 0.5f;
             level->touchDoors(&feet, 1, 0.3f, 1.0f);
             level->updateVertices(m_setup.m_loaded.m_importedTextures, m_playClock);
-            if (next < points.size()) {
-                const float dx = float(points[next].column) + 0.5f - position.x;
-                const float dz = -(float(points[next].row) + 0.5f) - position.z;
-                if (dx * dx + dz * dz < 0.3f * 0.3f) {
-                    ++next;
-                }
+            if (next < points.size() && vek_test::reachedRouteWaypoint(position, points[next])) {
+                ++next;
             }
             if (next < points.size()) {
-                m_setup.m_yaw = yawTowards(position, float(points[next].row), float(points[next].column));
+                m_setup.m_yaw =
+                    vek_test::routeYawTowards(position, float(points[next].row), float(points[next].column));
             } else {
                 const auto& exit = route.touches.back();
-                m_setup.m_yaw = yawTowards(position, float(exit.row), float(exit.column));
+                m_setup.m_yaw = vek_test::routeYawTowards(position, float(exit.row), float(exit.column));
             }
             quorvantis::PlayInput input;
             input.m_forward = true;
