@@ -106,14 +106,6 @@ void escapeXmlInto(const String& p_text, String& p_escaped)
     p_escaped.pushBackUTF8SubString(run, static_cast<size_t>(end - run));
 }
 
-// Removes one step of four blanks; the text stays NUL-terminated.
-void shortenIndentation(String& p_indentation)
-{
-    uint64_t size = p_indentation.getSize() - TEXT_INDENT_STEP_LENGTH;
-    p_indentation.resize(size);
-    p_indentation.getData()[size - 1] = 0;
-}
-
 // The next line feed in [p_from, p_end), or without one the next carriage
 // return; null when there is neither.
 const char* findLineBreak(const char* p_from, const char* p_end)
@@ -132,12 +124,10 @@ XmlWriter::XmlWriter()
     : TextWriter(),
       m_openNames(),
       m_depth(0),
-      m_indentation(),
       m_startTagOpen(0),
       m_declarationOpen(0),
       m_xmlWriterReserved(nullptr)
 {
-    m_openNames.setAllocator(vek_getTextWriterNodeAllocator());
     m_xmlWriterReserved = new XmlWriterCoreReserved(this);
     init_Backwards();
 }
@@ -172,7 +162,6 @@ void XmlWriter::init_Backwards()
 void XmlWriter::release_Backwards()
 {
     m_openNames.clear();
-    m_indentation.clear();
 }
 
 void XmlWriter::copy_Backwards(const XmlWriter* p_src)
@@ -195,9 +184,14 @@ void XmlWriter::closePendingStartTag(TextOutput& p_output)
     m_startTagOpen = 0;
 }
 
+size_t XmlWriter::indentation() const
+{
+    return static_cast<size_t>(m_depth) * TEXT_INDENT_STEP_LENGTH;
+}
+
 bool_t XmlWriter::beginElement(const String& p_name, bool_t p_isDeclaration)
 {
-    Array<unsigned char>* output = getData(0);
+    Array<unsigned char>* output = m_data;
     if (output == nullptr) {
         return 0;
     }
@@ -205,7 +199,7 @@ bool_t XmlWriter::beginElement(const String& p_name, bool_t p_isDeclaration)
     if (output->getSize() != 0) {
         closePendingStartTag(text);
         text.append('\n');
-        text.append(m_indentation);
+        text.appendBlanks(indentation());
     }
     if (p_isDeclaration) {
         text.append("<?", 2);
@@ -216,24 +210,23 @@ bool_t XmlWriter::beginElement(const String& p_name, bool_t p_isDeclaration)
     const char* nameEnd = name + p_name.getLength();
     if (findEscaped(name, nameEnd) == nameEnd) {
         text.append(p_name);
-        m_openNames.pushBack(p_name);
+        m_openNames.push(name, p_name.getLength());
     } else {
         String escapedName;
         escapeXmlInto(p_name, escapedName);
         text.append(escapedName);
-        m_openNames.pushBack(escapedName);
+        m_openNames.push(escapedName.getData(), escapedName.getLength());
     }
 
     ++m_depth;
     m_startTagOpen = 1;
     m_declarationOpen = p_isDeclaration ? 1 : 0;
-    m_indentation.pushBackUTF8SubString(TEXT_INDENT_STEP, TEXT_INDENT_STEP_LENGTH);
     return 1;
 }
 
 bool_t XmlWriter::writeAttribute(const String& p_name, const String& p_value)
 {
-    Array<unsigned char>* output = getData(0);
+    Array<unsigned char>* output = m_data;
     if (output == nullptr || !m_startTagOpen || m_depth == 0) {
         return 0;
     }
@@ -248,14 +241,14 @@ bool_t XmlWriter::writeAttribute(const String& p_name, const String& p_value)
 
 bool_t XmlWriter::writeText(const String& p_text, bool_t p_indent)
 {
-    Array<unsigned char>* output = getData(0);
+    Array<unsigned char>* output = m_data;
     if (output == nullptr || m_depth == 0) {
         return 0;
     }
     TextOutput text(*output);
     closePendingStartTag(text);
     if (p_indent) {
-        text.append(m_indentation);
+        text.appendBlanks(indentation());
     }
     text.append(p_text);
     return 1;
@@ -263,15 +256,14 @@ bool_t XmlWriter::writeText(const String& p_text, bool_t p_indent)
 
 bool_t XmlWriter::writeQuotedText(const String& p_text, bool_t p_indent, const char* p_firstLineBreak)
 {
-    Array<unsigned char>* output = getData(0);
+    Array<unsigned char>* output = m_data;
     if (output == nullptr || m_depth == 0) {
         return 0;
     }
     TextOutput out(*output);
     closePendingStartTag(out);
-    if (p_indent) {
-        out.append(m_indentation);
-    }
+    const size_t indent = p_indent ? indentation() : 0;
+    out.appendBlanks(indent);
     const char* text = p_text.getData();
     const char* end = text + p_text.getLength();
     // A break position outside the text cannot be used: the text's own
@@ -289,9 +281,7 @@ bool_t XmlWriter::writeQuotedText(const String& p_text, bool_t p_indent, const c
         out.append('"');
         appendXmlEscaped(out, lineStart, static_cast<size_t>(lineEnd - lineStart));
         out.append("\"\n", 2);
-        if (p_indent) {
-            out.append(m_indentation);
-        }
+        out.appendBlanks(indent);
         lineStart = lineBreak + 1;
         lineBreak = findLineBreak(lineStart, end);
     }
@@ -303,7 +293,7 @@ bool_t XmlWriter::writeQuotedText(const String& p_text, bool_t p_indent, const c
 
 bool_t XmlWriter::writeRaw(const String& p_text)
 {
-    Array<unsigned char>* output = getData(0);
+    Array<unsigned char>* output = m_data;
     if (output == nullptr) {
         return 0;
     }
@@ -315,32 +305,32 @@ bool_t XmlWriter::writeRaw(const String& p_text)
 
 bool_t XmlWriter::endElement(bool_t p_breakLine)
 {
-    Array<unsigned char>* output = getData(0);
+    Array<unsigned char>* output = m_data;
     if (output == nullptr || m_depth == 0) {
         return 0;
     }
     --m_depth;
-    shortenIndentation(m_indentation);
-    TextOutput text(*output);
-    if (m_startTagOpen) {
-        if (m_declarationOpen) {
-            text.append("?>", 2);
-            m_declarationOpen = 0;
+    {
+        TextOutput text(*output);
+        if (m_startTagOpen) {
+            if (m_declarationOpen) {
+                text.append("?>", 2);
+                m_declarationOpen = 0;
+            } else {
+                text.append(" />", 3);
+            }
+            m_startTagOpen = 0;
         } else {
-            text.append(" />", 3);
+            if (p_breakLine) {
+                text.append('\n');
+                text.appendBlanks(indentation());
+            }
+            text.append("</", 2);
+            text.append(m_openNames.backData(), m_openNames.backLength());
+            text.append('>');
         }
-        m_startTagOpen = 0;
-    } else {
-        if (p_breakLine) {
-            text.append('\n');
-            text.append(m_indentation);
-        }
-        text.append("</", 2);
-        text.append(m_openNames.back());
-        text.append('>');
     }
-    text.flush();
-    m_openNames.popBack();
+    m_openNames.pop();
     return 1;
 }
 
