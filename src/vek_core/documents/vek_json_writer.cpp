@@ -72,7 +72,13 @@ size_t appendJsonEscaped(TextOutput& p_output, const char* p_text, size_t p_leng
         char* to = p_output.room(p_length * 2);
         if (to != nullptr) {
             char* const start = to;
-            for (const char* p = p_text; p < end; ++p) {
+            const size_t clean = vek_copyUnmarkedWords(p_text, p_length, to, [](uint64_t p_word) {
+                using namespace xml_json_scan;
+                const uint64_t control = (p_word - kOnes * 0x20) & ~p_word;
+                return (stopMask(p_word, '"', '\\') | control) & kHighBits;
+            });
+            to += clean;
+            for (const char* p = p_text + clean; p < end; ++p) {
                 const char letter = kEscapeLetters.m_letter[static_cast<unsigned char>(*p)];
                 if (letter == 0) {
                     *to++ = *p;

@@ -67,7 +67,11 @@ void appendXmlEscaped(TextOutput& p_output, const char* p_text, size_t p_length)
         char* to = p_output.room(p_length * 6 + 2);
         if (to != nullptr) {
             char* const start = to;
-            for (const char* p = p_text; p < end; ++p) {
+            const size_t clean = vek_copyUnmarkedWords(p_text, p_length, to, [](uint64_t p_word) {
+                return xml_json_scan::stopMask(p_word, '"', '&', '\'', '<', '>') & xml_json_scan::kHighBits;
+            });
+            to += clean;
+            for (const char* p = p_text + clean; p < end; ++p) {
                 const unsigned entity = kEscapeTable.m_entity[static_cast<unsigned char>(*p)];
                 if (entity == 0) {
                     *to++ = *p;

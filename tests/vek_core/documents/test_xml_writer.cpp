@@ -102,6 +102,66 @@ TEST_F(XmlWriterTest, LongValuesAreEscapedWhole)
     EXPECT_EQ(output(), expected);
 }
 
+// Short names and values go eight or four bytes at a time until a word
+// holds a character to escape: each of the five at each place of texts of
+// every short length, and clean texts of those lengths.
+TEST_F(XmlWriterTest, ShortTextsAreEscapedWhereverTheEscapedCharacterIs)
+{
+    EXPECT_TRUE(m_writer->beginElement("e", 0));
+    std::string expected = "<e";
+    auto add = [&](const String& p_text) {
+        EXPECT_TRUE(m_writer->writeAttribute(p_text, p_text));
+        String escaped;
+        vek_escapeXmlText(p_text, escaped);
+        expected += std::string(" ") + escaped.getData() + "=\"" + escaped.getData() + "\"";
+    };
+    for (size_t length = 1; length <= 20; ++length) {
+        add(String(std::string(length, 'x')));
+        for (char special : {'"', '&', '\'', '<', '>'}) {
+            for (size_t at = 0; at < length; ++at) {
+                std::string text(length, '\xc3');
+                text[at] = special;
+                add(String(text));
+            }
+        }
+    }
+    EXPECT_TRUE(m_writer->endElement(0));
+    EXPECT_EQ(output(), expected + " />");
+}
+
+// Four blanks a level at any depth, whether the array grows in place or
+// through the writer's own buffer.
+TEST_F(XmlWriterTest, DeepElementsIndentFourBlanksALevel)
+{
+    const uint32_t kModes[][2] = {{ARRAY_STORAGE_FITTED, ARRAY_GROWTH_POWER_OF_TWO},
+                                  {ARRAY_STORAGE_FITTED, 64},
+                                  {ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO}};
+    constexpr size_t kDepth = 300;
+    std::string expected = "<e>";
+    for (size_t level = 1; level < kDepth; ++level) {
+        expected += "\n" + std::string(4 * level, ' ') + (level + 1 < kDepth ? "<e>" : "<e />");
+    }
+    for (size_t level = kDepth - 1; level-- > 0;) {
+        expected += "\n" + std::string(4 * level, ' ') + "</e>";
+    }
+    for (const auto& mode : kModes) {
+        Array<unsigned char>* output = new Array<unsigned char>();
+        ASSERT_TRUE(output->setStorageMode(mode[0], mode[1]));
+        XmlWriter* writer = new XmlWriter();
+        writer->setData(output);
+        for (size_t level = 0; level < kDepth; ++level) {
+            EXPECT_TRUE(writer->beginElement("e", 0));
+        }
+        for (size_t level = 0; level < kDepth; ++level) {
+            EXPECT_TRUE(writer->endElement(1));
+        }
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(output->getData()), output->getSize()), expected)
+            << "storage mode " << mode[0] << ", growth " << mode[1];
+        writer->release();
+        output->release();
+    }
+}
+
 TEST_F(XmlWriterTest, QuotedTextIsCutIntoQuotedLines)
 {
     struct Case {
