@@ -63,36 +63,11 @@ constexpr struct EscapeLetters {
 // output; longer ones run from one escape candidate to the next.
 const size_t kShortJsonText = 64;
 
-// Appends the bytes escaped as vek_escapeJsonText does; returns the number
-// of bytes appended.
-size_t appendJsonEscaped(TextOutput& p_output, const char* p_text, size_t p_length)
+// The long path of appendJsonEscaped, and the short one when the output
+// has no room.
+[[gnu::noinline]] size_t appendJsonEscapedRuns(TextOutput& p_output, const char* p_text, size_t p_length)
 {
     const char* end = p_text + p_length;
-    if (p_length <= kShortJsonText) {
-        char* to = p_output.room(p_length * 2);
-        if (to != nullptr) {
-            char* const start = to;
-            const size_t clean = vek_copyUnmarkedWords(p_text, p_length, to, [](uint64_t p_word) {
-                using namespace xml_json_scan;
-                const uint64_t control = (p_word - kOnes * 0x20) & ~p_word;
-                return (stopMask(p_word, '"', '\\') | control) & kHighBits;
-            });
-            to += clean;
-            for (const char* p = p_text + clean; p < end; ++p) {
-                const char letter = kEscapeLetters.m_letter[static_cast<unsigned char>(*p)];
-                if (letter == 0) {
-                    *to++ = *p;
-                } else {
-                    to[0] = '\\';
-                    to[1] = letter;
-                    to += 2;
-                }
-            }
-            const size_t written = static_cast<size_t>(to - start);
-            p_output.advance(written);
-            return written;
-        }
-    }
     const char* run = p_text;
     size_t written = p_length;
     for (const char* p = findEscapeCandidate(p_text, end); p < end; p = findEscapeCandidate(p + 1, end)) {
@@ -109,8 +84,39 @@ size_t appendJsonEscaped(TextOutput& p_output, const char* p_text, size_t p_leng
     return written;
 }
 
+// Appends the bytes escaped as vek_escapeJsonText does; returns the number
+// of bytes appended.
+inline size_t appendJsonEscaped(TextOutput& p_output, const char* p_text, size_t p_length)
+{
+    char* to = p_length <= kShortJsonText ? p_output.room(p_length * 2) : nullptr;
+    if (to == nullptr) {
+        return appendJsonEscapedRuns(p_output, p_text, p_length);
+    }
+    char* const start = to;
+    const size_t clean = vek_copyUnmarkedWords(p_text, p_length, to, [](uint64_t p_word) {
+        using namespace xml_json_scan;
+        const uint64_t control = (p_word - kOnes * 0x20) & ~p_word;
+        return (stopMask(p_word, '"', '\\') | control) & kHighBits;
+    });
+    to += clean;
+    const char* end = p_text + p_length;
+    for (const char* p = p_text + clean; p < end; ++p) {
+        const char letter = kEscapeLetters.m_letter[static_cast<unsigned char>(*p)];
+        if (letter == 0) {
+            *to++ = *p;
+        } else {
+            to[0] = '\\';
+            to[1] = letter;
+            to += 2;
+        }
+    }
+    const size_t written = static_cast<size_t>(to - start);
+    p_output.advance(written);
+    return written;
+}
+
 // Writes a name as "name": and returns the length of the escaped name.
-size_t appendName(TextOutput& p_output, const String& p_name)
+inline size_t appendName(TextOutput& p_output, const String& p_name)
 {
     p_output.append('"');
     size_t length = appendJsonEscaped(p_output, p_name.getData(), p_name.getLength());

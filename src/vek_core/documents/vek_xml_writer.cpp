@@ -57,42 +57,53 @@ constexpr struct EscapeTable {
 // output; longer ones run from one escaped character to the next.
 const size_t kShortXmlText = 64;
 
-// Appends the bytes with the five characters replaced by their entities;
-// the same text as vek_escapeXmlText, without a String in between.
-void appendXmlEscaped(TextOutput& p_output, const char* p_text, size_t p_length)
+// The long path of appendXmlEscaped, and the short one when the output has
+// no room.
+[[gnu::noinline]] size_t appendXmlEscapedRuns(TextOutput& p_output, const char* p_text, size_t p_length)
 {
     const char* end = p_text + p_length;
-    if (p_length <= kShortXmlText) {
-        // An entity takes at most six bytes and is copied as eight.
-        char* to = p_output.room(p_length * 6 + 2);
-        if (to != nullptr) {
-            char* const start = to;
-            const size_t clean = vek_copyUnmarkedWords(p_text, p_length, to, [](uint64_t p_word) {
-                return xml_json_scan::stopMask(p_word, '"', '&', '\'', '<', '>') & xml_json_scan::kHighBits;
-            });
-            to += clean;
-            for (const char* p = p_text + clean; p < end; ++p) {
-                const unsigned entity = kEscapeTable.m_entity[static_cast<unsigned char>(*p)];
-                if (entity == 0) {
-                    *to++ = *p;
-                } else {
-                    std::memcpy(to, kEntities[entity - 1], 8);
-                    to += kEntityLengths[entity - 1];
-                }
-            }
-            p_output.advance(static_cast<size_t>(to - start));
-            return;
-        }
-    }
     const char* run = p_text;
+    size_t written = p_length;
     for (const char* p = findEscaped(run, end); p < end; p = findEscaped(run, end)) {
         size_t entityLength = 0;
         const char* entity = entityOf(*p, entityLength);
         p_output.append(run, static_cast<size_t>(p - run));
         p_output.append(entity, entityLength);
+        written += entityLength - 1;
         run = p + 1;
     }
     p_output.append(run, static_cast<size_t>(end - run));
+    return written;
+}
+
+// Appends the bytes with the five characters replaced by their entities;
+// the same text as vek_escapeXmlText, without a String in between. Returns
+// the number of bytes appended (p_length exactly when nothing was escaped).
+inline size_t appendXmlEscaped(TextOutput& p_output, const char* p_text, size_t p_length)
+{
+    // An entity takes at most six bytes and is copied as eight.
+    char* to = p_length <= kShortXmlText ? p_output.room(p_length * 6 + 2) : nullptr;
+    if (to == nullptr) {
+        return appendXmlEscapedRuns(p_output, p_text, p_length);
+    }
+    char* const start = to;
+    const size_t clean = vek_copyUnmarkedWords(p_text, p_length, to, [](uint64_t p_word) {
+        return xml_json_scan::stopMask(p_word, '"', '&', '\'', '<', '>') & xml_json_scan::kHighBits;
+    });
+    to += clean;
+    const char* end = p_text + p_length;
+    for (const char* p = p_text + clean; p < end; ++p) {
+        const unsigned entity = kEscapeTable.m_entity[static_cast<unsigned char>(*p)];
+        if (entity == 0) {
+            *to++ = *p;
+        } else {
+            std::memcpy(to, kEntities[entity - 1], 8);
+            to += kEntityLengths[entity - 1];
+        }
+    }
+    const size_t written = static_cast<size_t>(to - start);
+    p_output.advance(written);
+    return written;
 }
 
 void escapeXmlInto(const String& p_text, String& p_escaped)
@@ -210,15 +221,13 @@ bool_t XmlWriter::beginElement(const String& p_name, bool_t p_isDeclaration)
     } else {
         text.append('<');
     }
-    const char* name = p_name.getData();
-    const char* nameEnd = name + p_name.getLength();
-    if (findEscaped(name, nameEnd) == nameEnd) {
-        text.append(p_name);
-        m_openNames.push(name, p_name.getLength());
+    // Escaping only lengthens a name: the same length means nothing was
+    // escaped.
+    if (appendXmlEscaped(text, p_name.getData(), p_name.getLength()) == p_name.getLength()) {
+        m_openNames.push(p_name.getData(), p_name.getLength());
     } else {
         String escapedName;
         escapeXmlInto(p_name, escapedName);
-        text.append(escapedName);
         m_openNames.push(escapedName.getData(), escapedName.getLength());
     }
 

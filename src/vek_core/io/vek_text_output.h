@@ -28,6 +28,33 @@ inline void appendOutput(Array<unsigned char>& p_output, const String& p_text)
     appendOutput(p_output, p_text.getData(), p_text.getLength());
 }
 
+// Most pieces are a few bytes long: two overlapping words copy them
+// without a call.
+inline void vek_copyTextPiece(char* p_to, const char* p_from, size_t p_count)
+{
+    if (p_count >= 8 && p_count <= 16) {
+        uint64_t head;
+        uint64_t tail;
+        std::memcpy(&head, p_from, 8);
+        std::memcpy(&tail, p_from + p_count - 8, 8);
+        std::memcpy(p_to, &head, 8);
+        std::memcpy(p_to + p_count - 8, &tail, 8);
+    } else if (p_count >= 4 && p_count < 8) {
+        uint32_t head;
+        uint32_t tail;
+        std::memcpy(&head, p_from, 4);
+        std::memcpy(&tail, p_from + p_count - 4, 4);
+        std::memcpy(p_to, &head, 4);
+        std::memcpy(p_to + p_count - 4, &tail, 4);
+    } else if (p_count < 4) {
+        for (size_t i = 0; i < p_count; ++i) {
+            p_to[i] = p_from[i];
+        }
+    } else {
+        std::memcpy(p_to, p_from, p_count);
+    }
+}
+
 // The names of a writer's open elements, innermost last, in one buffer that
 // only grows until clear: each name's bytes followed by its length, so that
 // opening and closing elements costs no heap call.
@@ -44,9 +71,7 @@ public:
         if (size > m_capacity) {
             grow(size);
         }
-        if (p_length != 0) {
-            std::memcpy(m_bytes + m_size, p_name, p_length);
-        }
+        vek_copyTextPiece(m_bytes + m_size, p_name, p_length);
         std::memcpy(m_bytes + m_size + p_length, &p_length, sizeof(size_t));
         m_size = size;
     }
@@ -97,7 +122,7 @@ public:
     void append(const char* p_bytes, size_t p_count)
     {
         if (p_count <= static_cast<size_t>(m_limit - m_cursor)) {
-            copyInto(m_cursor, p_bytes, p_count);
+            vek_copyTextPiece(m_cursor, p_bytes, p_count);
             m_cursor += p_count;
             return;
         }
@@ -192,33 +217,6 @@ private:
             appendOutput(m_output, m_buffer, used);
         }
         m_cursor = m_base;
-    }
-
-    // Most pieces are a few bytes long: two overlapping words copy them
-    // without a call.
-    static void copyInto(char* p_to, const char* p_from, size_t p_count)
-    {
-        if (p_count >= 8 && p_count <= 16) {
-            uint64_t head;
-            uint64_t tail;
-            std::memcpy(&head, p_from, 8);
-            std::memcpy(&tail, p_from + p_count - 8, 8);
-            std::memcpy(p_to, &head, 8);
-            std::memcpy(p_to + p_count - 8, &tail, 8);
-        } else if (p_count >= 4 && p_count < 8) {
-            uint32_t head;
-            uint32_t tail;
-            std::memcpy(&head, p_from, 4);
-            std::memcpy(&tail, p_from + p_count - 4, 4);
-            std::memcpy(p_to, &head, 4);
-            std::memcpy(p_to + p_count - 4, &tail, 4);
-        } else if (p_count < 4) {
-            for (size_t i = 0; i < p_count; ++i) {
-                p_to[i] = p_from[i];
-            }
-        } else {
-            std::memcpy(p_to, p_from, p_count);
-        }
     }
 
     [[gnu::noinline]] void appendBlanksLong(size_t p_count)
