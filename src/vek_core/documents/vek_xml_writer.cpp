@@ -5,6 +5,7 @@
 #include "vek_core/documents/vek_xml_json_scan.h"
 #include "vek_core/io/vek_text_output.h"
 
+#include <cstdint>
 #include <cstring>
 
 const vek::String& vek_getVariableTypeName(const vek::XmlWriter*)
@@ -57,9 +58,68 @@ constexpr struct EscapeTable {
 // output; longer ones run from one escaped character to the next.
 const size_t kShortXmlText = 64;
 
-// The long path of appendXmlEscaped, and the short one when the output has
-// no room.
-[[gnu::noinline]] size_t appendXmlEscapedRuns(TextOutput& p_output, const char* p_text, size_t p_length)
+// Escapes [p_text, p_end) into p_to byte by byte from the table; returns
+// the end of what it wrote. p_to has room for six bytes a byte and two more.
+inline char* escapeXmlBytes(char* p_to, const char* p_text, const char* p_end)
+{
+    for (const char* p = p_text; p < p_end; ++p) {
+        const unsigned entity = kEscapeTable.m_entity[static_cast<unsigned char>(*p)];
+        if (entity == 0) {
+            *p_to++ = *p;
+        } else {
+            std::memcpy(p_to, kEntities[entity - 1], 8);
+            p_to += kEntityLengths[entity - 1];
+        }
+    }
+    return p_to;
+}
+
+// Bytes of a long text escaped in one piece of room.
+const size_t kXmlChunk = 160;
+
+// Escapes [p_text, p_text + p_length) through the room that p_output has
+// for the whole of it (six bytes a byte and sixteen more): sixteen bytes at
+// a time are stored whole and the output moves past those before the first
+// escaped character. Returns the number of bytes appended, or, without
+// that room, SIZE_MAX having appended nothing.
+inline size_t escapeXmlChunk(TextOutput& p_output, const char* p_text, size_t p_length)
+{
+    char* to = p_output.room(p_length * 6 + 16);
+    if (to == nullptr) {
+        return SIZE_MAX;
+    }
+    char* const start = to;
+    const char* p = p_text;
+    const char* end = p_text + p_length;
+#if defined(__SSE2__)
+    using namespace xml_json_scan;
+    while (end - p >= 16) {
+        const __m128i chunk = load16(p);
+        const int mask = _mm_movemask_epi8(equalAny(chunk, '"', '&', '\'', '<', '>'));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), chunk);
+        if (mask == 0) {
+            p += 16;
+            to += 16;
+            continue;
+        }
+        const unsigned clean = static_cast<unsigned>(__builtin_ctz(static_cast<unsigned>(mask)));
+        p += clean;
+        to += clean;
+        const unsigned entity = kEscapeTable.m_entity[static_cast<unsigned char>(*p)];
+        std::memcpy(to, kEntities[entity - 1], 8);
+        to += kEntityLengths[entity - 1];
+        ++p;
+    }
+#endif
+    to = escapeXmlBytes(to, p, end);
+    const size_t written = static_cast<size_t>(to - start);
+    p_output.advance(written);
+    return written;
+}
+
+// Escapes from one escaped character to the next, each run and entity
+// appended on its own.
+size_t appendXmlEscapedByRuns(TextOutput& p_output, const char* p_text, size_t p_length)
 {
     const char* end = p_text + p_length;
     const char* run = p_text;
@@ -73,6 +133,25 @@ const size_t kShortXmlText = 64;
         run = p + 1;
     }
     p_output.append(run, static_cast<size_t>(end - run));
+    return written;
+}
+
+// The long path of appendXmlEscaped, and the short one when the output has
+// no room: pieces of kXmlChunk bytes, each through escapeXmlChunk where the
+// output has the room for it, else by runs.
+[[gnu::noinline]] size_t appendXmlEscapedRuns(TextOutput& p_output, const char* p_text, size_t p_length)
+{
+    size_t written = 0;
+    while (p_length > 0) {
+        const size_t piece = p_length < kXmlChunk ? p_length : kXmlChunk;
+        size_t pieceWritten = escapeXmlChunk(p_output, p_text, piece);
+        if (pieceWritten == SIZE_MAX) {
+            pieceWritten = appendXmlEscapedByRuns(p_output, p_text, piece);
+        }
+        written += pieceWritten;
+        p_text += piece;
+        p_length -= piece;
+    }
     return written;
 }
 
@@ -90,17 +169,7 @@ inline size_t appendXmlEscaped(TextOutput& p_output, const char* p_text, size_t 
     const size_t clean = vek_copyUnmarkedWords(p_text, p_length, to, [](uint64_t p_word) {
         return xml_json_scan::stopMask(p_word, '"', '&', '\'', '<', '>') & xml_json_scan::kHighBits;
     });
-    to += clean;
-    const char* end = p_text + p_length;
-    for (const char* p = p_text + clean; p < end; ++p) {
-        const unsigned entity = kEscapeTable.m_entity[static_cast<unsigned char>(*p)];
-        if (entity == 0) {
-            *to++ = *p;
-        } else {
-            std::memcpy(to, kEntities[entity - 1], 8);
-            to += kEntityLengths[entity - 1];
-        }
-    }
+    to = escapeXmlBytes(to + clean, p_text + clean, p_text + p_length);
     const size_t written = static_cast<size_t>(to - start);
     p_output.advance(written);
     return written;
