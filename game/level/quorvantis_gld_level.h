@@ -232,6 +232,9 @@ private:
 
     // The update's per-material slices, kept between frames.
     vek::Array<GLDUpdateSlice> m_updateSlices;
+    // Per block, what its cells can give the update (quads of their own,
+    // walls, an open floor), taken again at every update.
+    vek::Array<uint8_t> m_updateBlockQuads;
     // Steps 6 on of the import, over the unpacked level data.
     bool_t readAndBuild(const vek::String& p_path, vek::IInputStream* p_data, size_t p_size,
                         vek::IArrayOfObjects* p_textures, vek::IArrayOfObjects* p_materials);

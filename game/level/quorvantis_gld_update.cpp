@@ -174,6 +174,35 @@ inline bool writeQuad(const GLDLevel& p_level, const GLDCell& p_cell, const GLDC
     return true;
 }
 
+bool inMaterials(int32_t p_material, uint32_t p_materialCount)
+{
+    return p_material >= 0 && uint32_t(p_material) < p_materialCount;
+}
+
+// What a block's cells can give the update: their own floor or ceiling
+// quad, walls (shown only towards an open neighbour), an open floor.
+enum : uint8_t { kBlockOwnQuads = 1, kBlockSideQuads = 2, kBlockOpen = 4 };
+
+uint8_t blockQuadFlags(const GLDLevel& p_level, const GLDMapBlock& p_block, uint32_t p_materialCount)
+{
+    uint8_t flags = p_block.floorMaterial >= 0 ? kBlockOpen : 0;
+    if (inMaterials(p_block.floorMaterial, p_materialCount) || inMaterials(p_block.ceilingMaterial, p_materialCount)) {
+        flags |= kBlockOwnQuads;
+    }
+    for (uint32_t side = 0; side < 4; ++side) {
+        const int32_t edge = p_block.sideEdges[side];
+        if (edge >= 0 && size_t(edge) < p_level.m_edges.getSize()) {
+            const GLDMapEdge& record = p_level.m_edges.m_data[edge];
+            if (inMaterials(record.wallMaterial, p_materialCount) ||
+                inMaterials(record.lowerMaterial, p_materialCount) ||
+                inMaterials(record.upperMaterial, p_materialCount)) {
+                flags |= kBlockSideQuads;
+            }
+        }
+    }
+    return flags;
+}
+
 }  // namespace
 
 bool_t GLDLevel::updateVertices(vek::IArrayOfObjects* p_textures, int64_t p_time)
@@ -204,23 +233,53 @@ bool_t GLDLevel::updateVertices(vek::IArrayOfObjects* p_textures, int64_t p_time
         m_updateSlices.m_data[m] = takeSlice(sliceList, p_textures, m);
     }
     GLDUpdateSlice* slices = m_updateSlices.m_data;
+    const uint32_t blockCount = uint32_t(m_blocks.getSize());
+    if (m_updateBlockQuads.getSize() != blockCount) {
+        m_updateBlockQuads.resize(blockCount);
+    }
+    for (uint32_t b = 0; b < blockCount; ++b) {
+        m_updateBlockQuads.m_data[b] = blockQuadFlags(*this, m_blocks.m_data[b], materialCount);
+    }
+    const uint8_t* flags = m_updateBlockQuads.m_data;
     const size_t gridSize = grid.getSize();
     const size_t stageBlockCount = stageBlocks.getSize();
     uint32_t quadNumber = 0;
     for (uint32_t row = 0; row < GLD_GRID_SIDE; ++row) {
         for (uint32_t column = 0; column < GLD_GRID_SIDE; ++column) {
             const uint32_t index = row * GLD_GRID_SIDE + column;
-            if (gldBlockOfCell(*this, index) == nullptr) {
-                continue;
+            const uint32_t blockNumber = m_grid[index];
+            if (blockNumber >= blockCount) {
+                continue;  // closed
             }
-            const GLDCell cell = gldCellAt(*this, row, column);
+            const GLDMapBlock* block = &m_blocks.m_data[blockNumber];
             const uint32_t stageNumber = index < gridSize ? grid.m_data[index] : 0;
             vek::GridStageBlock<float>* stageBlock =
                 stageNumber != 0 && stageNumber <= stageBlockCount ? &stageBlocks.m_data[stageNumber - 1] : nullptr;
             if (stageBlock != nullptr) {
-                updateStageHeights(*stageBlock, cell.block->floorHeight / 64.0f, cell.block->ceilingHeight / 64.0f,
-                                   dt);
+                updateStageHeights(*stageBlock, block->floorHeight / 64.0f, block->ceilingHeight / 64.0f, dt);
             }
+            // Most cells of a level are solid ones away from every open
+            // one: they have no quad and are passed by cheaply.
+            const uint8_t here = flags[blockNumber];
+            if ((here & kBlockOwnQuads) == 0) {
+                if ((here & kBlockSideQuads) == 0) {
+                    continue;
+                }
+                const uint32_t last = GLD_GRID_SIDE - 1;
+                const uint32_t neighbours[4] = {index - column + (column < last ? column + 1 : last),
+                                                (row < last ? index + GLD_GRID_SIDE : index),
+                                                index - column + (column > 0 ? column - 1 : 0),
+                                                (row > 0 ? index - GLD_GRID_SIDE : index)};
+                bool open = false;
+                for (uint32_t side = 0; side < 4 && !open; ++side) {
+                    const uint32_t next = m_grid[neighbours[side]];
+                    open = next < blockCount && (flags[next] & kBlockOpen) != 0;
+                }
+                if (!open) {
+                    continue;
+                }
+            }
+            const GLDCell cell = gldCellAt(*this, row, column);
             gldForEachCellQuad(cell, materialCount, [&](const GLDCellQuad& p_quad) {
                 float stepHeight = 0.0f;
                 if (writeQuad(*this, cell, p_quad, quadNumber++, slices[p_quad.material], points, pointCount,

@@ -17,20 +17,17 @@
 #include "game/interface/quorvantis_game_interface.h"
 #include "game/vek_test_game_interface.h"
 #include "game/vek_test_game_setup.h"
+#include "game/vek_test_game_window_pixels.h"
 #include "game/vek_test_game_x_server.h"
 #include "vek_common/picture/vek_i_image.h"
 #include "vek_common/rendering/vek_i_device_drawables.h"
 #include "vek_common/rendering/vek_i_draw_2d_rendering_layer.h"
 #include "vek_common/rendering/vek_i_graphics_context.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
-#include "vek_lib_vulkan/device/vek_test_vulkan_device.h"
 
 namespace vek_test {
 
-struct InterfaceViewSize {
-    uint32_t m_width;
-    uint32_t m_height;
-};
+using InterfaceViewSize = GameWindowSize;
 
 // An RGBA_32 capture of the frame.
 class InterfaceCapture {
@@ -102,49 +99,21 @@ inline ::testing::AssertionResult interfaceShowsColor(const InterfaceCapture& p_
                                          << int(interfaceByteOf(p_color.g)) << " " << int(interfaceByteOf(p_color.b));
 }
 
-// A pixel that p_color covers, at least by p_least, over p_below: the edges
-
 // The game interface with the lettering atlas, drawing into a window of
 // the view size on the shared 1600 x 900 private X server.
-class InterfacePixelsTest : public VulkanDeviceTest {
+class InterfacePixelsTest : public GameWindowPixelsTest {
 protected:
     virtual InterfaceViewSize viewSize() const { return {1280, 720}; }
+    GameWindowSize windowSize() const override { return viewSize(); }
+    void adjustSettings(vek::GraphicsDeviceSettings& p_settings) const override { p_settings.m_stencilBits = 8; }
 
     void SetUp() override
     {
-        const char* exported = std::getenv("VEK_TEST_X_DISPLAY");
-        if (exported == nullptr || exported[0] == '\0') {
-            GTEST_SKIP() << vulkanDeviceSkipReason();
-        }
-        const std::string server = gameXDisplayName();
-        if (server.empty()) {
-            GTEST_SKIP() << "Xvfb could not be started";
-        }
-        const InterfaceViewSize size = viewSize();
-        {
-            // The shared server is too small for these windows.
-            ScopedEnvironmentVariable display("VEK_TEST_X_DISPLAY", server);
-            m_windowWidth = size.m_width;
-            m_windowHeight = size.m_height;
-            m_initializeInSetUp = false;
-            VulkanDeviceTest::SetUp();
-        }
+        GameWindowPixelsTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        m_context = vek_createObject<vek::IGraphicsContext>();
-        ASSERT_NE(nullptr, m_context);
-        m_context->setDevice(m_device);
-        vek::GraphicsDeviceSettings settings = programSettings();
-        settings.m_stencilBits = 8;
-        ASSERT_EQ(1, m_context->initialize(m_x11->m_window, settings)) << logText();
-        m_drawable = m_context->createWindowDrawable(m_x11->m_window);
-        ASSERT_NE(nullptr, m_drawable) << logText();
-        ASSERT_EQ(1, m_context->setDrawableForRendering(m_drawable)) << logText();
-        const vek::Rect<int> whole(0, 0, int(size.m_width), int(size.m_height));
-        m_context->setViewport(whole);
-        m_context->setScissor(whole);
-
+        const InterfaceViewSize size = viewSize();
         makeInterfaceFolders(m_directory);
         ASSERT_TRUE(writeLetteringAtlas(interfaceFile(m_directory, "hud-lettering")));
         m_interface.initialize(m_context, vek::String(m_directory.directory().c_str()));
@@ -157,15 +126,7 @@ protected:
     void TearDown() override
     {
         m_interface.release();
-        if (m_drawable != nullptr) {
-            m_drawable->release();
-            m_drawable = nullptr;
-        }
-        if (m_context != nullptr) {
-            m_context->release();
-            m_context = nullptr;
-        }
-        VulkanDeviceTest::TearDown();
+        GameWindowPixelsTest::TearDown();
     }
 
     // One frame cleared with p_clear showing the 2D layer p_draw records,
@@ -193,18 +154,6 @@ protected:
         return m_context->captureFramebufferToImage(nullptr);
     }
 
-    std::string frameName() const
-    {
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "_" + test->name();
-        for (char& character : name) {
-            character = character == '/' ? '_' : character;
-        }
-        return name;
-    }
-
-    vek::IGraphicsContext* m_context = nullptr;
-    vek::IDeviceDrawable* m_drawable = nullptr;
     quorvantis::GameInterface m_interface;
     TemporaryDirectory m_directory;
 };

@@ -15,14 +15,13 @@
 #include "game/combat/quorvantis_combat_effects.h"
 #include "game/combat/vek_test_combat_setup.h"
 #include "game/vek_test_game_setup.h"
-#include "game/vek_test_game_x_server.h"
+#include "game/vek_test_game_window_pixels.h"
 #include "vek_common/math/vek_vector4.h"
 #include "vek_common/picture/vek_i_image.h"
 #include "vek_common/rendering/vek_i_device_drawables.h"
 #include "vek_common/rendering/vek_i_draw_3d_rendering_layer.h"
 #include "vek_common/rendering/vek_i_graphics_context.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
-#include "vek_lib_vulkan/device/vek_test_vulkan_device.h"
 
 namespace test_combat_pixels {
 
@@ -96,38 +95,16 @@ vek::Matrix4x4<double> matrixOfRows(const double (&p_rows)[4][4])
     return matrix;
 }
 
-class CombatPixelsTest : public vek_test::VulkanDeviceTest {
+class CombatPixelsTest : public vek_test::GameWindowPixelsTest {
 protected:
+    vek_test::GameWindowSize windowSize() const override { return {kCombatWidth, kCombatHeight}; }
+
     void SetUp() override
     {
-        const char* exported = std::getenv("VEK_TEST_X_DISPLAY");
-        if (exported == nullptr || exported[0] == '\0') {
-            GTEST_SKIP() << vek_test::vulkanDeviceSkipReason();
-        }
-        const std::string server = vek_test::gameXDisplayName();
-        if (server.empty()) {
-            GTEST_SKIP() << "Xvfb could not be started";
-        }
-        {
-            vek_test::ScopedEnvironmentVariable display("VEK_TEST_X_DISPLAY", server);
-            m_windowWidth = kCombatWidth;
-            m_windowHeight = kCombatHeight;
-            m_initializeInSetUp = false;
-            VulkanDeviceTest::SetUp();
-        }
+        GameWindowPixelsTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        m_context = vek_createObject<vek::IGraphicsContext>();
-        ASSERT_NE(nullptr, m_context);
-        m_context->setDevice(m_device);
-        ASSERT_EQ(1, m_context->initialize(m_x11->m_window, programSettings())) << logText();
-        m_drawable = m_context->createWindowDrawable(m_x11->m_window);
-        ASSERT_NE(nullptr, m_drawable) << logText();
-        ASSERT_EQ(1, m_context->setDrawableForRendering(m_drawable)) << logText();
-        const vek::Rect<int> whole(0, 0, int(kCombatWidth), int(kCombatHeight));
-        m_context->setViewport(whole);
-        m_context->setScissor(whole);
         // The camera at the origin looking down -z, world up on screen up
         // (the view's y axis points down); 60 degrees vertical field.
         const double view[4][4] = {{1, 0, 0, 0}, {0, -1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
@@ -144,15 +121,7 @@ protected:
     void TearDown() override
     {
         m_effects.release();
-        if (m_drawable != nullptr) {
-            m_drawable->release();
-            m_drawable = nullptr;
-        }
-        if (m_context != nullptr) {
-            m_context->release();
-            m_context = nullptr;
-        }
-        VulkanDeviceTest::TearDown();
+        GameWindowPixelsTest::TearDown();
     }
 
     // The window pixel of a world point (x right, y down).
@@ -190,14 +159,6 @@ protected:
         return m_context->captureFramebufferToImage(nullptr);
     }
 
-    std::string frameName() const
-    {
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        return std::string(test->test_suite_name()) + "_" + test->name();
-    }
-
-    vek::IGraphicsContext* m_context = nullptr;
-    vek::IDeviceDrawable* m_drawable = nullptr;
     vek::Matrix4x4<double> m_view;
     vek::Matrix4x4<double> m_projection;
     CombatEffects m_effects;

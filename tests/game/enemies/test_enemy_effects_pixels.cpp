@@ -11,13 +11,12 @@
 #include "game/enemies/quorvantis_enemy_encounter.h"
 #include "game/level/quorvantis_level_visibility.h"
 #include "game/vek_test_game_setup.h"
-#include "game/vek_test_game_x_server.h"
+#include "game/vek_test_game_window_pixels.h"
 #include "vek_common/math/vek_vector4.h"
 #include "vek_common/picture/vek_i_image.h"
 #include "vek_common/rendering/vek_i_device_drawables.h"
 #include "vek_common/rendering/vek_i_draw_3d_rendering_layer.h"
 #include "vek_common/rendering/vek_i_graphics_context.h"
-#include "vek_lib_vulkan/device/vek_test_vulkan_device.h"
 
 namespace test_enemy_effects_pixels {
 
@@ -27,38 +26,16 @@ constexpr uint32_t kWidth = 160;
 constexpr uint32_t kHeight = 120;
 constexpr int64_t kSecond = 1000000000;
 
-class EnemyEffectsPixelsTest : public vek_test::VulkanDeviceTest {
+class EnemyEffectsPixelsTest : public vek_test::GameWindowPixelsTest {
 protected:
+    vek_test::GameWindowSize windowSize() const override { return {kWidth, kHeight}; }
+
     void SetUp() override
     {
-        const char* exported = std::getenv("VEK_TEST_X_DISPLAY");
-        if (exported == nullptr || exported[0] == '\0') {
-            GTEST_SKIP() << vek_test::vulkanDeviceSkipReason();
-        }
-        const std::string server = vek_test::gameXDisplayName();
-        if (server.empty()) {
-            GTEST_SKIP() << "Xvfb could not be started";
-        }
-        {
-            vek_test::ScopedEnvironmentVariable display("VEK_TEST_X_DISPLAY", server);
-            m_windowWidth = kWidth;
-            m_windowHeight = kHeight;
-            m_initializeInSetUp = false;
-            VulkanDeviceTest::SetUp();
-        }
+        GameWindowPixelsTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        m_context = vek_createObject<vek::IGraphicsContext>();
-        ASSERT_NE(nullptr, m_context);
-        m_context->setDevice(m_device);
-        ASSERT_EQ(1, m_context->initialize(m_x11->m_window, programSettings())) << logText();
-        m_drawable = m_context->createWindowDrawable(m_x11->m_window);
-        ASSERT_NE(nullptr, m_drawable) << logText();
-        ASSERT_EQ(1, m_context->setDrawableForRendering(m_drawable)) << logText();
-        const vek::Rect<int> whole(0, 0, int(kWidth), int(kHeight));
-        m_context->setViewport(whole);
-        m_context->setScissor(whole);
         // At the origin looking down -z, world up on screen up; 60 degrees.
         m_view.v[5] = -1.0;
         const double f = 1.0 / std::tan(30.0 * M_PI / 180.0);
@@ -77,13 +54,7 @@ protected:
     void TearDown() override
     {
         m_encounter->m_combatEffects.release();
-        if (m_drawable != nullptr) {
-            m_drawable->release();
-        }
-        if (m_context != nullptr) {
-            m_context->release();
-        }
-        VulkanDeviceTest::TearDown();
+        GameWindowPixelsTest::TearDown();
     }
 
     std::pair<int, int> pixelOf(const V3& p_point) const
@@ -94,8 +65,6 @@ protected:
                 int(std::floor((clip.y / clip.w * 0.5 + 0.5) * kHeight))};
     }
 
-    vek::IGraphicsContext* m_context = nullptr;
-    vek::IDeviceDrawable* m_drawable = nullptr;
     vek::Matrix4x4<double> m_view;
     vek::Matrix4x4<double> m_projection;
     std::unique_ptr<EnemyEncounter> m_encounter = std::make_unique<EnemyEncounter>();

@@ -19,12 +19,11 @@
 #include "game/shell/quorvantis_input_callbacks.h"
 #include "game/vek_test_game_interface.h"
 #include "game/vek_test_game_setup.h"
-#include "game/vek_test_game_x_server.h"
+#include "game/vek_test_game_window_pixels.h"
 #include "vek_common/picture/vek_i_image.h"
 #include "vek_common/rendering/vek_i_device_drawables.h"
 #include "vek_common/rendering/vek_i_graphics_context.h"
 #include "vek_common/system/vek_i_window.h"
-#include "vek_lib_vulkan/device/vek_test_vulkan_device.h"
 
 #include <X11/keysym.h>
 
@@ -42,34 +41,16 @@ int64_t testClock()
 constexpr int64_t kSecond = 1000000000LL;
 constexpr int64_t kStart = 50 * kSecond;
 
-class FramePixelsTest : public vek_test::VulkanDeviceTest {
+class FramePixelsTest : public vek_test::GameWindowPixelsTest {
 protected:
+    vek_test::GameWindowSize windowSize() const override { return {1280, 720}; }
+
     void SetUp() override
     {
-        const char* exported = std::getenv("VEK_TEST_X_DISPLAY");
-        if (exported == nullptr || exported[0] == '\0') {
-            GTEST_SKIP() << vek_test::vulkanDeviceSkipReason();
-        }
-        const std::string server = vek_test::gameXDisplayName();
-        if (server.empty()) {
-            GTEST_SKIP() << "Xvfb could not be started";
-        }
-        {
-            vek_test::ScopedEnvironmentVariable display("VEK_TEST_X_DISPLAY", server);
-            m_windowWidth = 1280;
-            m_windowHeight = 720;
-            m_initializeInSetUp = false;
-            VulkanDeviceTest::SetUp();
-        }
+        GameWindowPixelsTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        m_context = vek_createObject<vek::IGraphicsContext>();
-        ASSERT_NE(nullptr, m_context);
-        m_context->setDevice(m_device);
-        ASSERT_EQ(1, m_context->initialize(m_x11->m_window, programSettings())) << logText();
-        m_drawable = m_context->createWindowDrawable(m_x11->m_window);
-        ASSERT_NE(nullptr, m_drawable) << logText();
         vek_test::makeInterfaceFolders(m_directory);
         m_interface.initialize(m_context, vek::String(m_directory.directory().c_str()));
 
@@ -94,13 +75,7 @@ protected:
         }
         quorvantis::releaseScreenImage(m_state.m_loaderScreen);
         m_interface.release();
-        if (m_drawable != nullptr) {
-            m_drawable->release();
-        }
-        if (m_context != nullptr) {
-            m_context->release();
-        }
-        VulkanDeviceTest::TearDown();
+        GameWindowPixelsTest::TearDown();
     }
 
     // A picture of one colour as the intro screen p_index.
@@ -130,8 +105,6 @@ protected:
         return rgb;
     }
 
-    vek::IGraphicsContext* m_context = nullptr;
-    vek::IDeviceDrawable* m_drawable = nullptr;
     quorvantis::GameInterface m_interface;
     TemporaryDirectory m_directory;
     GameState m_state;
