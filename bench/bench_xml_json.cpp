@@ -3,6 +3,14 @@
 // Three documents: "mixed" (small elements with attributes, short texts),
 // "text" (long texts of many lines, escaped, and long attribute values) and
 // "deep" (chains of 128 nested elements).
+//
+// Like with like: the writers get their texts from a compact model (each
+// distinct short text held once, as a caller's names and values usually
+// are), as the peers read theirs from their compact trees; both sides write
+// into an output buffer kept across iterations (no page faults of a fresh
+// buffer on either side); RapidJSON's pretty writer indents by the width
+// that makes its output nearest the JSON writer's in size (it puts every
+// member on a line of its own, the JSON writer several on one line).
 #include <benchmark/benchmark.h>
 
 #include <pugixml.hpp>
@@ -12,7 +20,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "vek_common/text/vek_string.h"
@@ -47,13 +57,50 @@ const char* const kWords[] = {"alpha", "0.5", "1280", "-3.25", "texture.png", "t
 
 enum DocumentKind { MIXED, TEXT, DEEP, DOCUMENT_KINDS };
 
+// The model's texts, at addresses that stay: each distinct short text once,
+// each long one on its own.
+class Texts {
+public:
+    const String* shared(const String& p_text)
+    {
+        std::string key(p_text.getData(), p_text.getLength());
+        auto found = m_shared.find(key);
+        if (found != m_shared.end()) {
+            return found->second;
+        }
+        const String* text = own(String(p_text));
+        m_shared.emplace(key, text);
+        return text;
+    }
+    const String* own(String&& p_text)
+    {
+        m_texts.push_back(std::move(p_text));
+        return &m_texts.back();
+    }
+
+private:
+    std::deque<String> m_texts;
+    std::unordered_map<std::string, const String*> m_shared;
+};
+
+Texts& texts()
+{
+    static Texts s_texts;
+    return s_texts;
+}
+
+const String* shared(const char* p_text)
+{
+    return texts().shared(String(p_text));
+}
+
 // A document as the writers get it: elements with attributes (XML) or
 // scalar members (JSON), and either text or children. A quoted text goes
 // through the writers' escaping, line by line.
 struct Node {
-    String name;
-    std::vector<std::pair<String, String>> attributes;
-    String text;
+    const String* name = nullptr;
+    std::vector<std::pair<const String*, const String*>> attributes;
+    const String* text = nullptr;
     bool quoted = false;
     std::vector<Node> children;
 };
@@ -62,9 +109,9 @@ size_t addAttributes(Node& p_node, Random& p_random, uint32_t p_count)
 {
     size_t size = 0;
     for (uint32_t i = 0; i < p_count; ++i) {
-        String name = String::format("%s%u", kNames[p_random.below(8)], i);
-        String value(kWords[p_random.below(12)]);
-        size += name.getLength() + value.getLength() + 4;
+        const String* name = texts().shared(String::format("%s%u", kNames[p_random.below(8)], i));
+        const String* value = shared(kWords[p_random.below(12)]);
+        size += name->getLength() + value->getLength() + 4;
         p_node.attributes.emplace_back(name, value);
     }
     return size;
@@ -72,12 +119,12 @@ size_t addAttributes(Node& p_node, Random& p_random, uint32_t p_count)
 
 size_t buildNode(Node& p_node, Random& p_random, uint32_t p_depth)
 {
-    p_node.name = kNames[p_random.below(8)];
-    size_t size = 16 + p_node.name.getLength() * 2;
+    p_node.name = shared(kNames[p_random.below(8)]);
+    size_t size = 16 + p_node.name->getLength() * 2;
     size += addAttributes(p_node, p_random, p_random.below(4));
     if (p_depth >= 5 || p_random.below(3) == 0) {
-        p_node.text = kWords[p_random.below(12)];
-        return size + p_node.text.getLength();
+        p_node.text = shared(kWords[p_random.below(12)]);
+        return size + p_node.text->getLength();
     }
     uint32_t childCount = 1 + p_random.below(5);
     p_node.children.resize(childCount);
@@ -113,17 +160,17 @@ String prose(Random& p_random, size_t p_length)
 // Long texts of 1 to 16 KB, two attribute values of up to 300 bytes each.
 size_t buildTextNode(Node& p_node, Random& p_random)
 {
-    p_node.name = kNames[p_random.below(8)];
-    size_t size = 16 + p_node.name.getLength() * 2;
+    p_node.name = shared(kNames[p_random.below(8)]);
+    size_t size = 16 + p_node.name->getLength() * 2;
     for (uint32_t i = 0; i < 2; ++i) {
-        String name = String::format("%s%u", kNames[p_random.below(8)], i);
-        String value = prose(p_random, 20 + p_random.below(280));
-        size += name.getLength() + value.getLength() + 4;
+        const String* name = texts().shared(String::format("%s%u", kNames[p_random.below(8)], i));
+        const String* value = texts().own(prose(p_random, 20 + p_random.below(280)));
+        size += name->getLength() + value->getLength() + 4;
         p_node.attributes.emplace_back(name, value);
     }
-    p_node.text = prose(p_random, 1024 + p_random.below(15 * 1024));
+    p_node.text = texts().own(prose(p_random, 1024 + p_random.below(15 * 1024)));
     p_node.quoted = true;
-    return size + p_node.text.getLength();
+    return size + p_node.text->getLength();
 }
 
 const uint32_t kChainDepth = 128;
@@ -132,19 +179,19 @@ const uint32_t kChainDepth = 128;
 // and then, a leaf with text beside the next link.
 size_t buildChain(Node& p_node, Random& p_random, uint32_t p_depth)
 {
-    p_node.name = kNames[p_random.below(8)];
-    size_t size = 16 + p_node.name.getLength() * 2 + 4 * p_depth;
+    p_node.name = shared(kNames[p_random.below(8)]);
+    size_t size = 16 + p_node.name->getLength() * 2 + 4 * p_depth;
     size += addAttributes(p_node, p_random, p_random.below(3));
     if (p_depth + 1 >= kChainDepth) {
-        p_node.text = kWords[p_random.below(12)];
-        return size + p_node.text.getLength();
+        p_node.text = shared(kWords[p_random.below(12)]);
+        return size + p_node.text->getLength();
     }
     p_node.children.resize(p_random.below(4) == 0 ? 2 : 1);
     if (p_node.children.size() == 2) {
         Node& leaf = p_node.children[1];
-        leaf.name = kNames[p_random.below(8)];
-        leaf.text = kWords[p_random.below(12)];
-        size += 16 + leaf.name.getLength() * 2 + leaf.text.getLength() + 4 * p_depth;
+        leaf.name = shared(kNames[p_random.below(8)]);
+        leaf.text = shared(kWords[p_random.below(12)]);
+        size += 16 + leaf.name->getLength() * 2 + leaf.text->getLength() + 4 * p_depth;
     }
     return size + buildChain(p_node.children[0], p_random, p_depth + 1);
 }
@@ -166,11 +213,17 @@ const std::vector<Node>& model(DocumentKind p_kind)
     return nodes[p_kind];
 }
 
+const String& newLine()
+{
+    static const String s_text("\n");
+    return s_text;
+}
+
 void writeXmlNode(XmlWriter& p_writer, const Node& p_node)
 {
-    p_writer.beginElement(p_node.name, 0);
+    p_writer.beginElement(*p_node.name, 0);
     for (const auto& attribute : p_node.attributes) {
-        p_writer.writeAttribute(attribute.first, attribute.second);
+        p_writer.writeAttribute(*attribute.first, *attribute.second);
     }
     if (!p_node.children.empty()) {
         for (const Node& child : p_node.children) {
@@ -179,12 +232,12 @@ void writeXmlNode(XmlWriter& p_writer, const Node& p_node)
         p_writer.endElement(1);
     } else if (p_node.quoted) {
         const char* lineFeed =
-            static_cast<const char*>(std::memchr(p_node.text.getData(), '\n', p_node.text.getLength()));
-        p_writer.writeRaw("\n");
-        p_writer.writeQuotedText(p_node.text, 1, lineFeed);
+            static_cast<const char*>(std::memchr(p_node.text->getData(), '\n', p_node.text->getLength()));
+        p_writer.writeRaw(newLine());
+        p_writer.writeQuotedText(*p_node.text, 1, lineFeed);
         p_writer.endElement(1);
     } else {
-        p_writer.writeText(p_node.text, 0);
+        p_writer.writeText(*p_node.text, 0);
         p_writer.endElement(0);
     }
 }
@@ -204,18 +257,20 @@ void writeXmlDocument(XmlWriter& p_writer, DocumentKind p_kind)
 
 void writeJsonNode(JsonWriter& p_writer, const Node& p_node)
 {
-    p_writer.beginElement(p_node.name, 0);
+    static const String s_children("children");
+    static const String s_text("text");
+    p_writer.beginElement(*p_node.name, 0);
     for (const auto& attribute : p_node.attributes) {
-        p_writer.writeValue(attribute.first, attribute.second, 0, 0);
+        p_writer.writeValue(*attribute.first, *attribute.second, 0, 0);
     }
     if (!p_node.children.empty()) {
-        p_writer.beginElement("children", 1);
+        p_writer.beginElement(s_children, 1);
         for (const Node& child : p_node.children) {
             writeJsonNode(p_writer, child);
         }
         p_writer.endElement(1);
     } else {
-        p_writer.writeValue("text", p_node.text, 0, 1);
+        p_writer.writeValue(s_text, *p_node.text, 0, 1);
     }
     p_writer.endElement(0);
 }
@@ -291,6 +346,47 @@ struct StringWriter : pugi::xml_writer {
     }
 };
 
+// An output array that keeps its buffer when emptied, as the peers'
+// std::string and StringBuffer do.
+Array<unsigned char>* reusedOutput()
+{
+    Array<unsigned char>* output = new Array<unsigned char>();
+    output->setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
+    return output;
+}
+
+size_t prettyJsonSize(const rapidjson::Document& p_document, unsigned p_width)
+{
+    rapidjson::StringBuffer buffer;
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
+    writer.SetIndent(' ', p_width);
+    p_document.Accept(writer);
+    return buffer.GetSize();
+}
+
+// The indentation width (1 to 4 blanks) with which RapidJSON's output is
+// nearest the JSON writer's in size.
+unsigned peerIndentWidth(const rapidjson::Document& p_document, size_t p_size)
+{
+    unsigned best = 4;
+    size_t bestDistance = SIZE_MAX;
+    for (unsigned width = 1; width <= 4; ++width) {
+        size_t size = prettyJsonSize(p_document, width);
+        size_t distance = size > p_size ? size - p_size : p_size - size;
+        if (distance < bestDistance) {
+            best = width;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void countWritten(benchmark::State& p_state, size_t p_written)
+{
+    p_state.SetBytesProcessed(static_cast<int64_t>(p_state.iterations()) * static_cast<int64_t>(p_written));
+    p_state.counters["MB"] = static_cast<double>(p_written) / 1e6;
+}
+
 }  // namespace
 
 static void BM_XmlParse_Vek(benchmark::State& p_state, DocumentKind p_kind)
@@ -323,16 +419,17 @@ static void BM_XmlParse_Pugixml(benchmark::State& p_state, DocumentKind p_kind)
 static void BM_XmlWrite_Vek(benchmark::State& p_state, DocumentKind p_kind)
 {
     const std::string& document = xmlDocument(p_kind);
+    Array<unsigned char>* output = reusedOutput();
     for (auto _ : p_state) {
-        Array<unsigned char>* output = new Array<unsigned char>();
+        output->resize(0);
         XmlWriter* writer = new XmlWriter();
         writer->setData(output);
         writeXmlDocument(*writer, p_kind);
         benchmark::DoNotOptimize(output->getData());
         writer->release();
-        output->release();
     }
-    p_state.SetBytesProcessed(static_cast<int64_t>(p_state.iterations()) * static_cast<int64_t>(document.size()));
+    countWritten(p_state, document.size());
+    output->release();
 }
 
 static void BM_XmlWrite_Pugixml(benchmark::State& p_state, DocumentKind p_kind)
@@ -340,14 +437,13 @@ static void BM_XmlWrite_Pugixml(benchmark::State& p_state, DocumentKind p_kind)
     const std::string& document = xmlDocument(p_kind);
     pugi::xml_document pugiDocument;
     pugiDocument.load_buffer(document.data(), document.size(), pugi::parse_default | pugi::parse_declaration);
-    size_t written = 0;
+    StringWriter writer;
     for (auto _ : p_state) {
-        StringWriter writer;
+        writer.m_text.clear();
         pugiDocument.save(writer, "    ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-        written = writer.m_text.size();
         benchmark::DoNotOptimize(writer.m_text.data());
     }
-    p_state.SetBytesProcessed(static_cast<int64_t>(p_state.iterations()) * static_cast<int64_t>(written));
+    countWritten(p_state, writer.m_text.size());
 }
 
 static void BM_JsonParse_Vek(benchmark::State& p_state, DocumentKind p_kind)
@@ -380,16 +476,17 @@ static void BM_JsonParse_RapidJson(benchmark::State& p_state, DocumentKind p_kin
 static void BM_JsonWrite_Vek(benchmark::State& p_state, DocumentKind p_kind)
 {
     const std::string& document = jsonDocument(p_kind);
+    Array<unsigned char>* output = reusedOutput();
     for (auto _ : p_state) {
-        Array<unsigned char>* output = new Array<unsigned char>();
+        output->resize(0);
         JsonWriter* writer = new JsonWriter();
         writer->setData(output);
         writeJsonDocument(*writer, p_kind);
         benchmark::DoNotOptimize(output->getData());
         writer->release();
-        output->release();
     }
-    p_state.SetBytesProcessed(static_cast<int64_t>(p_state.iterations()) * static_cast<int64_t>(document.size()));
+    countWritten(p_state, document.size());
+    output->release();
 }
 
 static void BM_JsonWrite_RapidJson(benchmark::State& p_state, DocumentKind p_kind)
@@ -397,15 +494,17 @@ static void BM_JsonWrite_RapidJson(benchmark::State& p_state, DocumentKind p_kin
     const std::string& document = jsonStandardDocument(p_kind);
     rapidjson::Document rapid;
     rapid.Parse(document.data(), document.size());
-    size_t written = 0;
+    const unsigned width = peerIndentWidth(rapid, jsonDocument(p_kind).size());
+    rapidjson::StringBuffer buffer;
     for (auto _ : p_state) {
-        rapidjson::StringBuffer buffer;
+        buffer.Clear();
         rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
+        writer.SetIndent(' ', width);
         rapid.Accept(writer);
-        written = buffer.GetSize();
         benchmark::DoNotOptimize(buffer.GetString());
     }
-    p_state.SetBytesProcessed(static_cast<int64_t>(p_state.iterations()) * static_cast<int64_t>(written));
+    countWritten(p_state, buffer.GetSize());
+    p_state.counters["indent"] = width;
 }
 
 // Each library next to its peer on each document, one after the other.

@@ -63,30 +63,11 @@ constexpr struct EscapeLetters {
 // output; longer ones run from one escape candidate to the next.
 const size_t kShortJsonText = 64;
 
-// Appends the bytes escaped as vek_escapeJsonText does; returns the number
-// of bytes appended.
-size_t appendJsonEscaped(TextOutput& p_output, const char* p_text, size_t p_length)
+// The long path of appendJsonEscaped, and the short one when the output
+// has no room.
+[[gnu::noinline]] size_t appendJsonEscapedRuns(TextOutput& p_output, const char* p_text, size_t p_length)
 {
     const char* end = p_text + p_length;
-    if (p_length <= kShortJsonText) {
-        char* to = p_output.room(p_length * 2);
-        if (to != nullptr) {
-            char* const start = to;
-            for (const char* p = p_text; p < end; ++p) {
-                const char letter = kEscapeLetters.m_letter[static_cast<unsigned char>(*p)];
-                if (letter == 0) {
-                    *to++ = *p;
-                } else {
-                    to[0] = '\\';
-                    to[1] = letter;
-                    to += 2;
-                }
-            }
-            const size_t written = static_cast<size_t>(to - start);
-            p_output.advance(written);
-            return written;
-        }
-    }
     const char* run = p_text;
     size_t written = p_length;
     for (const char* p = findEscapeCandidate(p_text, end); p < end; p = findEscapeCandidate(p + 1, end)) {
@@ -103,35 +84,39 @@ size_t appendJsonEscaped(TextOutput& p_output, const char* p_text, size_t p_leng
     return written;
 }
 
-// The escaped text into p_escaped; the text itself when nothing needs
-// escaping.
-const String& escapeJson(const String& p_text, String& p_escaped)
+// Appends the bytes escaped as vek_escapeJsonText does; returns the number
+// of bytes appended.
+inline size_t appendJsonEscaped(TextOutput& p_output, const char* p_text, size_t p_length)
 {
-    const char* text = p_text.getData();
-    const char* end = text + p_text.getLength();
-    const char* first = findEscapeCandidate(text, end);
-    while (first < end && escapeLetterOf(*first) == 0) {
-        first = findEscapeCandidate(first + 1, end);
+    char* to = p_length <= kShortJsonText ? p_output.room(p_length * 2) : nullptr;
+    if (to == nullptr) {
+        return appendJsonEscapedRuns(p_output, p_text, p_length);
     }
-    if (first == end) {
-        return p_text;
-    }
-    const char* run = text;
-    for (const char* p = first; p < end; p = findEscapeCandidate(p + 1, end)) {
-        char letter = escapeLetterOf(*p);
-        if (letter != 0) {
-            p_escaped.pushBackUTF8SubString(run, static_cast<size_t>(p - run));
-            p_escaped.pushBackAsciiCharacter('\\');
-            p_escaped.pushBackAsciiCharacter(letter);
-            run = p + 1;
+    char* const start = to;
+    const size_t clean = vek_copyUnmarkedWords(p_text, p_length, to, [](uint64_t p_word) {
+        using namespace xml_json_scan;
+        const uint64_t control = (p_word - kOnes * 0x20) & ~p_word;
+        return (stopMask(p_word, '"', '\\') | control) & kHighBits;
+    });
+    to += clean;
+    const char* end = p_text + p_length;
+    for (const char* p = p_text + clean; p < end; ++p) {
+        const char letter = kEscapeLetters.m_letter[static_cast<unsigned char>(*p)];
+        if (letter == 0) {
+            *to++ = *p;
+        } else {
+            to[0] = '\\';
+            to[1] = letter;
+            to += 2;
         }
     }
-    p_escaped.pushBackUTF8SubString(run, static_cast<size_t>(end - run));
-    return p_escaped;
+    const size_t written = static_cast<size_t>(to - start);
+    p_output.advance(written);
+    return written;
 }
 
 // Writes a name as "name": and returns the length of the escaped name.
-size_t appendName(TextOutput& p_output, const String& p_name)
+inline size_t appendName(TextOutput& p_output, const String& p_name)
 {
     p_output.append('"');
     size_t length = appendJsonEscaped(p_output, p_name.getData(), p_name.getLength());
@@ -139,39 +124,17 @@ size_t appendName(TextOutput& p_output, const String& p_name)
     return length;
 }
 
-void appendBlanks(TextOutput& p_output, size_t p_count)
-{
-    static const char kBlanks[] = "                                                                ";
-    const size_t chunk = sizeof(kBlanks) - 1;
-    while (p_count > 0) {
-        size_t count = p_count < chunk ? p_count : chunk;
-        p_output.append(kBlanks, count);
-        p_count -= count;
-    }
-}
-
-// Removes one step of four blanks; the text stays NUL-terminated.
-void shortenIndent(String& p_indent)
-{
-    uint64_t size = p_indent.getSize() - TEXT_INDENT_STEP_LENGTH;
-    p_indent.resize(size);
-    p_indent.getData()[size - 1] = 0;
-}
-
 }  // namespace
 
 JsonWriter::JsonWriter()
     : TextWriter(),
-      m_names(),
       m_depth(0),
-      m_indent(),
       m_singleLine(0),
       m_pendingSeparator(0),
       m_arrayFlags(),
       m_memberFlags(),
       m_jsonWriterReserved(nullptr)
 {
-    m_names.setAllocator(vek_getTextWriterNodeAllocator());
     m_jsonWriterReserved = new JsonWriterCoreReserved(this);
     init_Backwards();
 }
@@ -205,10 +168,8 @@ void JsonWriter::init_Backwards()
 
 void JsonWriter::release_Backwards()
 {
-    m_names.clear();
     m_arrayFlags.clear();
     m_memberFlags.clear();
-    m_indent.clear();
 }
 
 void JsonWriter::copy_Backwards(const JsonWriter* p_src)
@@ -217,14 +178,18 @@ void JsonWriter::copy_Backwards(const JsonWriter* p_src)
     TextWriter::copy_Backwards(p_src);
 }
 
+size_t JsonWriter::indentation() const
+{
+    const int32_t levels = m_depth < VEK_MAX_INDENT_LEVELS ? m_depth : VEK_MAX_INDENT_LEVELS;
+    return static_cast<size_t>(levels) * TEXT_INDENT_STEP_LENGTH;
+}
+
 bool_t JsonWriter::beginElement(const String& p_name, bool_t p_isArray)
 {
-    Array<unsigned char>* output = getData(0);
+    Array<unsigned char>* output = m_data;
     if (output == nullptr) {
         return 0;
     }
-    String escapedStorage;
-    const String& escapedName = escapeJson(p_name, escapedStorage);
     TextOutput text(*output);
     if (output->getSize() != 0) {
         if (m_pendingSeparator) {
@@ -234,33 +199,24 @@ bool_t JsonWriter::beginElement(const String& p_name, bool_t p_isArray)
             text.append(", ", 2);
         }
         text.append('\n');
-        text.append(m_indent);
+        text.appendBlanks(indentation());
     }
     if (m_depth == 0 || m_arrayFlags.m_data[m_arrayFlags.getSize() - 1] == 0) {
-        text.append('"');
-        text.append(escapedName);
-        text.append("\":", 2);
+        appendName(text, p_name);
     }
     text.append(p_isArray ? '[' : '{');
 
     ++m_depth;
     m_singleLine = 1;
-    if (m_depth <= VEK_MAX_INDENT_LEVELS) {
-        m_indent.pushBackUTF8SubString(TEXT_INDENT_STEP, TEXT_INDENT_STEP_LENGTH);
-    }
-    m_names.pushBack(escapedName);
     pushFlags(0, p_isArray ? 1 : 0);
     return 1;
 }
 
 bool_t JsonWriter::endElement(bool_t p_isArray)
 {
-    Array<unsigned char>* output = getData(0);
+    Array<unsigned char>* output = m_data;
     if (output == nullptr || m_depth <= 0) {
         return 0;
-    }
-    if (m_depth <= VEK_MAX_INDENT_LEVELS) {
-        shortenIndent(m_indent);
     }
     --m_depth;
     const char closing = p_isArray ? ']' : '}';
@@ -271,12 +227,11 @@ bool_t JsonWriter::endElement(bool_t p_isArray)
             m_singleLine = 0;
         } else {
             text.append('\n');
-            text.append(m_indent);
+            text.appendBlanks(indentation());
             text.append(closing);
         }
     }
     m_pendingSeparator = 1;
-    m_names.popBack();
     popFlags();
     if (m_depth > 0) {
         m_memberFlags.m_data[m_memberFlags.getSize() - 1] = 1;
@@ -286,7 +241,7 @@ bool_t JsonWriter::endElement(bool_t p_isArray)
 
 bool_t JsonWriter::writeValue(const String& p_name, const String& p_value, bool_t p_raw, bool_t p_newLine)
 {
-    Array<unsigned char>* output = getData(0);
+    Array<unsigned char>* output = m_data;
     if (output == nullptr || (!p_newLine && !m_singleLine) || m_depth <= 0) {
         return 0;
     }
@@ -299,7 +254,7 @@ bool_t JsonWriter::writeValue(const String& p_name, const String& p_value, bool_
     }
     if (p_newLine) {
         text.append('\n');
-        text.append(m_indent);
+        text.appendBlanks(indentation());
     }
     size_t nameLength = appendName(text, p_name);
 
@@ -317,7 +272,7 @@ bool_t JsonWriter::writeValue(const String& p_name, const String& p_value, bool_
         return 1;
     }
     // An array of the lines, continuation lines under the first one's text.
-    size_t continuation = m_indent.getLength() + nameLength + 4;
+    size_t continuation = indentation() + nameLength + 4;
     text.append("[\"", 2);
     const char* lineStart = value;
     for (;;) {
@@ -334,7 +289,7 @@ bool_t JsonWriter::writeValue(const String& p_name, const String& p_value, bool_
         }
         appendJsonEscaped(text, lineStart, static_cast<size_t>(lineEnd - lineStart));
         text.append("\",\n", 3);
-        appendBlanks(text, continuation);
+        text.appendBlanks(continuation);
         text.append('"');
         lineStart = lineBreak + 1;
     }
@@ -345,14 +300,14 @@ bool_t JsonWriter::writeValue(const String& p_name, const String& p_value, bool_
 
 bool_t JsonWriter::writeText(const String& p_text, bool_t p_indent)
 {
-    Array<unsigned char>* output = getData(0);
+    Array<unsigned char>* output = m_data;
     if (output == nullptr || m_depth <= 0) {
         return 0;
     }
     m_singleLine = 0;
     TextOutput text(*output);
     if (p_indent) {
-        text.append(m_indent);
+        text.appendBlanks(indentation());
     }
     appendJsonEscaped(text, p_text.getData(), p_text.getLength());
     return 1;
@@ -360,7 +315,7 @@ bool_t JsonWriter::writeText(const String& p_text, bool_t p_indent)
 
 bool_t JsonWriter::writeRaw(const String& p_text)
 {
-    Array<unsigned char>* output = getData(0);
+    Array<unsigned char>* output = m_data;
     if (output == nullptr) {
         return 0;
     }

@@ -4,7 +4,6 @@
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_array.h"
-#include "vek_common/containers/vek_list.h"
 #include "vek_common/documents/vek_i_json_writer.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/io/vek_text_writer.h"
@@ -26,9 +25,9 @@ public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };
 
-// Keeps one entry per open element on three stacks: its escaped name,
-// whether it is an array, and whether a member or item has been written into
-// it (one byte each; the innermost element last).
+// Keeps one entry per open element on two stacks: whether it is an array,
+// and whether a member or item has been written into it (one byte each; the
+// innermost element last).
 //
 // Lines are indented four blanks per open element up to
 // VEK_MAX_INDENT_LEVELS; deeper ones keep that indentation, so the text of a
@@ -42,7 +41,7 @@ public:
 
     VEK_OBJECT_IDENTITY(JsonWriter)
     // init_Backwards: depth 0, flags clear. release_Backwards empties the
-    // three stacks and the indentation.
+    // two stacks.
     VEK_OBJECT_CLEARING(JsonWriter)
     // copy_Backwards copies the TextWriter part; the nesting state is not
     // copied.
@@ -59,10 +58,10 @@ public:
 private:
     void pushFlags(unsigned char p_member, unsigned char p_array);
     void popFlags();
+    // Four blanks per open element, up to VEK_MAX_INDENT_LEVELS.
+    size_t indentation() const;
 
-    List<String> m_names;
     int32_t m_depth;
-    String m_indent;
     bool_t m_singleLine;
     bool_t m_pendingSeparator;
     Array<unsigned char> m_arrayFlags;

@@ -210,6 +210,50 @@ inline const char* vek_findControlOrFirstOf(const char* p_pos, const char* p_end
     return p_pos;
 }
 
+// Copies the bytes of [p_from, p_from + p_length) to p_to up to the first
+// word in which p_marked finds a byte (its mask of eight bytes is not 0),
+// eight bytes at a time; the last word may overlap the one before, texts of
+// 4 to 7 bytes are looked at as their first and last four. Returns how many
+// bytes it copied: all, or a prefix that ends before a marked byte (0 for
+// texts shorter than 4 bytes). Writes nothing past p_to + p_length.
+template <typename Marked>
+inline size_t vek_copyUnmarkedWords(const char* p_from, size_t p_length, char* p_to, Marked p_marked)
+{
+    if (p_length < 8) {
+        if (p_length < 4) {
+            return 0;
+        }
+        uint32_t head;
+        uint32_t tail;
+        std::memcpy(&head, p_from, 4);
+        std::memcpy(&tail, p_from + p_length - 4, 4);
+        if (p_marked(static_cast<uint64_t>(head) | (static_cast<uint64_t>(tail) << 32)) != 0) {
+            return 0;
+        }
+        std::memcpy(p_to, &head, 4);
+        std::memcpy(p_to + p_length - 4, &tail, 4);
+        return p_length;
+    }
+    size_t done = 0;
+    for (; done + 8 <= p_length; done += 8) {
+        uint64_t word;
+        std::memcpy(&word, p_from + done, 8);
+        if (p_marked(word) != 0) {
+            return done;
+        }
+        std::memcpy(p_to + done, &word, 8);
+    }
+    if (done < p_length) {
+        uint64_t word;
+        std::memcpy(&word, p_from + p_length - 8, 8);
+        if (p_marked(word) != 0) {
+            return done;
+        }
+        std::memcpy(p_to + p_length - 8, &word, 8);
+    }
+    return p_length;
+}
+
 // Past the blanks, line feeds, carriage returns and tabs at p_pos.
 inline const char* vek_skipWhiteSpace(const char* p_pos, const char* p_end)
 {

@@ -5,6 +5,7 @@
 #include "vek_core/documents/vek_xml_json_scan.h"
 #include "vek_core/io/vek_text_output.h"
 
+#include <cstdint>
 #include <cstring>
 
 const vek::String& vek_getVariableTypeName(const vek::XmlWriter*)
@@ -57,38 +58,121 @@ constexpr struct EscapeTable {
 // output; longer ones run from one escaped character to the next.
 const size_t kShortXmlText = 64;
 
-// Appends the bytes with the five characters replaced by their entities;
-// the same text as vek_escapeXmlText, without a String in between.
-void appendXmlEscaped(TextOutput& p_output, const char* p_text, size_t p_length)
+// Escapes [p_text, p_end) into p_to byte by byte from the table; returns
+// the end of what it wrote. p_to has room for six bytes a byte and two more.
+inline char* escapeXmlBytes(char* p_to, const char* p_text, const char* p_end)
 {
-    const char* end = p_text + p_length;
-    if (p_length <= kShortXmlText) {
-        // An entity takes at most six bytes and is copied as eight.
-        char* to = p_output.room(p_length * 6 + 2);
-        if (to != nullptr) {
-            char* const start = to;
-            for (const char* p = p_text; p < end; ++p) {
-                const unsigned entity = kEscapeTable.m_entity[static_cast<unsigned char>(*p)];
-                if (entity == 0) {
-                    *to++ = *p;
-                } else {
-                    std::memcpy(to, kEntities[entity - 1], 8);
-                    to += kEntityLengths[entity - 1];
-                }
-            }
-            p_output.advance(static_cast<size_t>(to - start));
-            return;
+    for (const char* p = p_text; p < p_end; ++p) {
+        const unsigned entity = kEscapeTable.m_entity[static_cast<unsigned char>(*p)];
+        if (entity == 0) {
+            *p_to++ = *p;
+        } else {
+            std::memcpy(p_to, kEntities[entity - 1], 8);
+            p_to += kEntityLengths[entity - 1];
         }
     }
+    return p_to;
+}
+
+// Bytes of a long text escaped in one piece of room.
+const size_t kXmlChunk = 160;
+
+// Escapes [p_text, p_text + p_length) through the room that p_output has
+// for the whole of it (six bytes a byte and sixteen more): sixteen bytes at
+// a time are stored whole and the output moves past those before the first
+// escaped character. Returns the number of bytes appended, or, without
+// that room, SIZE_MAX having appended nothing.
+inline size_t escapeXmlChunk(TextOutput& p_output, const char* p_text, size_t p_length)
+{
+    char* to = p_output.room(p_length * 6 + 16);
+    if (to == nullptr) {
+        return SIZE_MAX;
+    }
+    char* const start = to;
+    const char* p = p_text;
+    const char* end = p_text + p_length;
+#if defined(__SSE2__)
+    using namespace xml_json_scan;
+    while (end - p >= 16) {
+        const __m128i chunk = load16(p);
+        const int mask = _mm_movemask_epi8(equalAny(chunk, '"', '&', '\'', '<', '>'));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), chunk);
+        if (mask == 0) {
+            p += 16;
+            to += 16;
+            continue;
+        }
+        const unsigned clean = static_cast<unsigned>(__builtin_ctz(static_cast<unsigned>(mask)));
+        p += clean;
+        to += clean;
+        const unsigned entity = kEscapeTable.m_entity[static_cast<unsigned char>(*p)];
+        std::memcpy(to, kEntities[entity - 1], 8);
+        to += kEntityLengths[entity - 1];
+        ++p;
+    }
+#endif
+    to = escapeXmlBytes(to, p, end);
+    const size_t written = static_cast<size_t>(to - start);
+    p_output.advance(written);
+    return written;
+}
+
+// Escapes from one escaped character to the next, each run and entity
+// appended on its own.
+size_t appendXmlEscapedByRuns(TextOutput& p_output, const char* p_text, size_t p_length)
+{
+    const char* end = p_text + p_length;
     const char* run = p_text;
+    size_t written = p_length;
     for (const char* p = findEscaped(run, end); p < end; p = findEscaped(run, end)) {
         size_t entityLength = 0;
         const char* entity = entityOf(*p, entityLength);
         p_output.append(run, static_cast<size_t>(p - run));
         p_output.append(entity, entityLength);
+        written += entityLength - 1;
         run = p + 1;
     }
     p_output.append(run, static_cast<size_t>(end - run));
+    return written;
+}
+
+// The long path of appendXmlEscaped, and the short one when the output has
+// no room: pieces of kXmlChunk bytes, each through escapeXmlChunk where the
+// output has the room for it, else by runs.
+[[gnu::noinline]] size_t appendXmlEscapedRuns(TextOutput& p_output, const char* p_text, size_t p_length)
+{
+    size_t written = 0;
+    while (p_length > 0) {
+        const size_t piece = p_length < kXmlChunk ? p_length : kXmlChunk;
+        size_t pieceWritten = escapeXmlChunk(p_output, p_text, piece);
+        if (pieceWritten == SIZE_MAX) {
+            pieceWritten = appendXmlEscapedByRuns(p_output, p_text, piece);
+        }
+        written += pieceWritten;
+        p_text += piece;
+        p_length -= piece;
+    }
+    return written;
+}
+
+// Appends the bytes with the five characters replaced by their entities;
+// the same text as vek_escapeXmlText, without a String in between. Returns
+// the number of bytes appended (p_length exactly when nothing was escaped).
+inline size_t appendXmlEscaped(TextOutput& p_output, const char* p_text, size_t p_length)
+{
+    // An entity takes at most six bytes and is copied as eight.
+    char* to = p_length <= kShortXmlText ? p_output.room(p_length * 6 + 2) : nullptr;
+    if (to == nullptr) {
+        return appendXmlEscapedRuns(p_output, p_text, p_length);
+    }
+    char* const start = to;
+    const size_t clean = vek_copyUnmarkedWords(p_text, p_length, to, [](uint64_t p_word) {
+        return xml_json_scan::stopMask(p_word, '"', '&', '\'', '<', '>') & xml_json_scan::kHighBits;
+    });
+    to = escapeXmlBytes(to + clean, p_text + clean, p_text + p_length);
+    const size_t written = static_cast<size_t>(to - start);
+    p_output.advance(written);
+    return written;
 }
 
 void escapeXmlInto(const String& p_text, String& p_escaped)
@@ -104,14 +188,6 @@ void escapeXmlInto(const String& p_text, String& p_escaped)
         run = p + 1;
     }
     p_escaped.pushBackUTF8SubString(run, static_cast<size_t>(end - run));
-}
-
-// Removes one step of four blanks; the text stays NUL-terminated.
-void shortenIndentation(String& p_indentation)
-{
-    uint64_t size = p_indentation.getSize() - TEXT_INDENT_STEP_LENGTH;
-    p_indentation.resize(size);
-    p_indentation.getData()[size - 1] = 0;
 }
 
 // The next line feed in [p_from, p_end), or without one the next carriage
@@ -132,12 +208,10 @@ XmlWriter::XmlWriter()
     : TextWriter(),
       m_openNames(),
       m_depth(0),
-      m_indentation(),
       m_startTagOpen(0),
       m_declarationOpen(0),
       m_xmlWriterReserved(nullptr)
 {
-    m_openNames.setAllocator(vek_getTextWriterNodeAllocator());
     m_xmlWriterReserved = new XmlWriterCoreReserved(this);
     init_Backwards();
 }
@@ -172,7 +246,6 @@ void XmlWriter::init_Backwards()
 void XmlWriter::release_Backwards()
 {
     m_openNames.clear();
-    m_indentation.clear();
 }
 
 void XmlWriter::copy_Backwards(const XmlWriter* p_src)
@@ -195,9 +268,14 @@ void XmlWriter::closePendingStartTag(TextOutput& p_output)
     m_startTagOpen = 0;
 }
 
+size_t XmlWriter::indentation() const
+{
+    return static_cast<size_t>(m_depth) * TEXT_INDENT_STEP_LENGTH;
+}
+
 bool_t XmlWriter::beginElement(const String& p_name, bool_t p_isDeclaration)
 {
-    Array<unsigned char>* output = getData(0);
+    Array<unsigned char>* output = m_data;
     if (output == nullptr) {
         return 0;
     }
@@ -205,35 +283,32 @@ bool_t XmlWriter::beginElement(const String& p_name, bool_t p_isDeclaration)
     if (output->getSize() != 0) {
         closePendingStartTag(text);
         text.append('\n');
-        text.append(m_indentation);
+        text.appendBlanks(indentation());
     }
     if (p_isDeclaration) {
         text.append("<?", 2);
     } else {
         text.append('<');
     }
-    const char* name = p_name.getData();
-    const char* nameEnd = name + p_name.getLength();
-    if (findEscaped(name, nameEnd) == nameEnd) {
-        text.append(p_name);
-        m_openNames.pushBack(p_name);
+    // Escaping only lengthens a name: the same length means nothing was
+    // escaped.
+    if (appendXmlEscaped(text, p_name.getData(), p_name.getLength()) == p_name.getLength()) {
+        m_openNames.push(p_name.getData(), p_name.getLength());
     } else {
         String escapedName;
         escapeXmlInto(p_name, escapedName);
-        text.append(escapedName);
-        m_openNames.pushBack(escapedName);
+        m_openNames.push(escapedName.getData(), escapedName.getLength());
     }
 
     ++m_depth;
     m_startTagOpen = 1;
     m_declarationOpen = p_isDeclaration ? 1 : 0;
-    m_indentation.pushBackUTF8SubString(TEXT_INDENT_STEP, TEXT_INDENT_STEP_LENGTH);
     return 1;
 }
 
 bool_t XmlWriter::writeAttribute(const String& p_name, const String& p_value)
 {
-    Array<unsigned char>* output = getData(0);
+    Array<unsigned char>* output = m_data;
     if (output == nullptr || !m_startTagOpen || m_depth == 0) {
         return 0;
     }
@@ -248,14 +323,14 @@ bool_t XmlWriter::writeAttribute(const String& p_name, const String& p_value)
 
 bool_t XmlWriter::writeText(const String& p_text, bool_t p_indent)
 {
-    Array<unsigned char>* output = getData(0);
+    Array<unsigned char>* output = m_data;
     if (output == nullptr || m_depth == 0) {
         return 0;
     }
     TextOutput text(*output);
     closePendingStartTag(text);
     if (p_indent) {
-        text.append(m_indentation);
+        text.appendBlanks(indentation());
     }
     text.append(p_text);
     return 1;
@@ -263,15 +338,14 @@ bool_t XmlWriter::writeText(const String& p_text, bool_t p_indent)
 
 bool_t XmlWriter::writeQuotedText(const String& p_text, bool_t p_indent, const char* p_firstLineBreak)
 {
-    Array<unsigned char>* output = getData(0);
+    Array<unsigned char>* output = m_data;
     if (output == nullptr || m_depth == 0) {
         return 0;
     }
     TextOutput out(*output);
     closePendingStartTag(out);
-    if (p_indent) {
-        out.append(m_indentation);
-    }
+    const size_t indent = p_indent ? indentation() : 0;
+    out.appendBlanks(indent);
     const char* text = p_text.getData();
     const char* end = text + p_text.getLength();
     // A break position outside the text cannot be used: the text's own
@@ -289,9 +363,7 @@ bool_t XmlWriter::writeQuotedText(const String& p_text, bool_t p_indent, const c
         out.append('"');
         appendXmlEscaped(out, lineStart, static_cast<size_t>(lineEnd - lineStart));
         out.append("\"\n", 2);
-        if (p_indent) {
-            out.append(m_indentation);
-        }
+        out.appendBlanks(indent);
         lineStart = lineBreak + 1;
         lineBreak = findLineBreak(lineStart, end);
     }
@@ -303,7 +375,7 @@ bool_t XmlWriter::writeQuotedText(const String& p_text, bool_t p_indent, const c
 
 bool_t XmlWriter::writeRaw(const String& p_text)
 {
-    Array<unsigned char>* output = getData(0);
+    Array<unsigned char>* output = m_data;
     if (output == nullptr) {
         return 0;
     }
@@ -315,32 +387,32 @@ bool_t XmlWriter::writeRaw(const String& p_text)
 
 bool_t XmlWriter::endElement(bool_t p_breakLine)
 {
-    Array<unsigned char>* output = getData(0);
+    Array<unsigned char>* output = m_data;
     if (output == nullptr || m_depth == 0) {
         return 0;
     }
     --m_depth;
-    shortenIndentation(m_indentation);
-    TextOutput text(*output);
-    if (m_startTagOpen) {
-        if (m_declarationOpen) {
-            text.append("?>", 2);
-            m_declarationOpen = 0;
+    {
+        TextOutput text(*output);
+        if (m_startTagOpen) {
+            if (m_declarationOpen) {
+                text.append("?>", 2);
+                m_declarationOpen = 0;
+            } else {
+                text.append(" />", 3);
+            }
+            m_startTagOpen = 0;
         } else {
-            text.append(" />", 3);
+            if (p_breakLine) {
+                text.append('\n');
+                text.appendBlanks(indentation());
+            }
+            text.append("</", 2);
+            text.append(m_openNames.backData(), m_openNames.backLength());
+            text.append('>');
         }
-        m_startTagOpen = 0;
-    } else {
-        if (p_breakLine) {
-            text.append('\n');
-            text.append(m_indentation);
-        }
-        text.append("</", 2);
-        text.append(m_openNames.back());
-        text.append('>');
     }
-    text.flush();
-    m_openNames.popBack();
+    m_openNames.pop();
     return 1;
 }
 

@@ -3,9 +3,9 @@
 #define VEK_CORE_DOCUMENTS_VEK_XML_WRITER_H
 
 #include "vek_common/base/vek_types.h"
-#include "vek_common/containers/vek_list.h"
 #include "vek_common/documents/vek_i_xml_writer.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_core/io/vek_text_output.h"
 #include "vek_core/io/vek_text_writer.h"
 #include "vek_core/object/vek_object_class.h"
 
@@ -18,7 +18,6 @@ const vek::String& vek_getVariableTypeName(const vek::XmlWriter*);
 
 namespace vek {
 
-class TextOutput;
 class XmlWriter;
 
 class XmlWriterCoreReserved final : public CopyableObjectPartReserved<XmlWriter, XmlWriterReserved> {
@@ -26,8 +25,8 @@ public:
     using CopyableObjectPartReserved::CopyableObjectPartReserved;
 };
 
-// Keeps the names of the open elements (escaped, innermost last), four
-// blanks of indentation per open element and whether the last start tag
+// Keeps the names of the open elements (escaped, innermost last), their
+// number (four blanks of indentation each) and whether the last start tag
 // still lacks its ">". The caller decides the order of everything; the
 // writer never checks that all elements were closed.
 class XmlWriter : public TextWriter, public IXmlWriter {
@@ -55,10 +54,11 @@ public:
 private:
     // Appends "?>" or ">" when a start tag is still open.
     void closePendingStartTag(TextOutput& p_output);
+    // Four blanks per open element.
+    size_t indentation() const;
 
-    List<String> m_openNames;
+    TextNameStack m_openNames;
     uint32_t m_depth;
-    String m_indentation;
     bool_t m_startTagOpen;
     bool_t m_declarationOpen;
     XmlWriterReserved* m_xmlWriterReserved;

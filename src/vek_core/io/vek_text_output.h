@@ -28,10 +28,83 @@ inline void appendOutput(Array<unsigned char>& p_output, const String& p_text)
     appendOutput(p_output, p_text.getData(), p_text.getLength());
 }
 
-// For the writers' stacks of open names: each node goes back to a short list
-// of the thread's spare blocks and comes from there for the next push, so
-// that opening and closing elements costs no heap call.
-Allocator* vek_getTextWriterNodeAllocator();
+// Most pieces are a few bytes long: two overlapping words copy them
+// without a call.
+inline void vek_copyTextPiece(char* p_to, const char* p_from, size_t p_count)
+{
+    if (p_count >= 8 && p_count <= 16) {
+        uint64_t head;
+        uint64_t tail;
+        std::memcpy(&head, p_from, 8);
+        std::memcpy(&tail, p_from + p_count - 8, 8);
+        std::memcpy(p_to, &head, 8);
+        std::memcpy(p_to + p_count - 8, &tail, 8);
+    } else if (p_count >= 4 && p_count < 8) {
+        uint32_t head;
+        uint32_t tail;
+        std::memcpy(&head, p_from, 4);
+        std::memcpy(&tail, p_from + p_count - 4, 4);
+        std::memcpy(p_to, &head, 4);
+        std::memcpy(p_to + p_count - 4, &tail, 4);
+    } else if (p_count < 4) {
+        for (size_t i = 0; i < p_count; ++i) {
+            p_to[i] = p_from[i];
+        }
+    } else {
+        std::memcpy(p_to, p_from, p_count);
+    }
+}
+
+// The names of a writer's open elements, innermost last, in one buffer that
+// only grows until clear: each name's bytes followed by its length, so that
+// opening and closing elements costs no heap call.
+class TextNameStack {
+public:
+    TextNameStack() = default;
+    ~TextNameStack() { clear(); }
+    TextNameStack(const TextNameStack&) = delete;
+    TextNameStack& operator=(const TextNameStack&) = delete;
+
+    void push(const char* p_name, size_t p_length)
+    {
+        const size_t size = m_size + p_length + sizeof(size_t);
+        if (size > m_capacity) {
+            grow(size);
+        }
+        vek_copyTextPiece(m_bytes + m_size, p_name, p_length);
+        std::memcpy(m_bytes + m_size + p_length, &p_length, sizeof(size_t));
+        m_size = size;
+    }
+
+    bool isEmpty() const { return m_size == 0; }
+
+    // The innermost name; the stack must not be empty.
+    size_t backLength() const
+    {
+        size_t length;
+        std::memcpy(&length, m_bytes + m_size - sizeof(size_t), sizeof(size_t));
+        return length;
+    }
+    const char* backData() const { return m_bytes + m_size - sizeof(size_t) - backLength(); }
+
+    void pop() { m_size -= backLength() + sizeof(size_t); }
+
+    // Forgets every name and lets the buffer go.
+    void clear()
+    {
+        vek_freeMemory(m_bytes);
+        m_bytes = nullptr;
+        m_size = 0;
+        m_capacity = 0;
+    }
+
+private:
+    void grow(size_t p_size);
+
+    char* m_bytes = nullptr;
+    size_t m_size = 0;
+    size_t m_capacity = 0;
+};
 
 // Collects the bytes that one writer operation appends and hands them to the
 // output array in few steps. An owned array that can take the bytes without
@@ -49,7 +122,7 @@ public:
     void append(const char* p_bytes, size_t p_count)
     {
         if (p_count <= static_cast<size_t>(m_limit - m_cursor)) {
-            copyInto(m_cursor, p_bytes, p_count);
+            vek_copyTextPiece(m_cursor, p_bytes, p_count);
             m_cursor += p_count;
             return;
         }
@@ -57,6 +130,22 @@ public:
     }
 
     void append(const String& p_text) { append(p_text.getData(), p_text.getLength()); }
+
+    // Written sixteen at a time, past the end into the room asked for.
+    void appendBlanks(size_t p_count)
+    {
+        char* to = room(p_count + 16);
+        if (to == nullptr) {
+            appendBlanksLong(p_count);
+            return;
+        }
+        const uint64_t blanks = 0x2020202020202020ull;
+        for (size_t index = 0; index < p_count; index += 16) {
+            std::memcpy(to + index, &blanks, 8);
+            std::memcpy(to + index + 8, &blanks, 8);
+        }
+        advance(p_count);
+    }
 
     void append(char p_byte)
     {
@@ -130,30 +219,14 @@ private:
         m_cursor = m_base;
     }
 
-    // Most pieces are a few bytes long: two overlapping words copy them
-    // without a call.
-    static void copyInto(char* p_to, const char* p_from, size_t p_count)
+    [[gnu::noinline]] void appendBlanksLong(size_t p_count)
     {
-        if (p_count >= 8 && p_count <= 16) {
-            uint64_t head;
-            uint64_t tail;
-            std::memcpy(&head, p_from, 8);
-            std::memcpy(&tail, p_from + p_count - 8, 8);
-            std::memcpy(p_to, &head, 8);
-            std::memcpy(p_to + p_count - 8, &tail, 8);
-        } else if (p_count >= 4 && p_count < 8) {
-            uint32_t head;
-            uint32_t tail;
-            std::memcpy(&head, p_from, 4);
-            std::memcpy(&tail, p_from + p_count - 4, 4);
-            std::memcpy(p_to, &head, 4);
-            std::memcpy(p_to + p_count - 4, &tail, 4);
-        } else if (p_count < 4) {
-            for (size_t i = 0; i < p_count; ++i) {
-                p_to[i] = p_from[i];
-            }
-        } else {
-            std::memcpy(p_to, p_from, p_count);
+        static const char kBlanks[] = "                                                                ";
+        const size_t chunk = sizeof(kBlanks) - 1;
+        while (p_count > 0) {
+            const size_t count = p_count < chunk ? p_count : chunk;
+            append(kBlanks, count);
+            p_count -= count;
         }
     }
 

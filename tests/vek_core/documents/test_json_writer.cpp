@@ -173,6 +173,35 @@ TEST_F(JsonWriterTest, LongValuesAreEscapedWhole)
     EXPECT_EQ(output(), std::string("\"e\":{\"v\":\"") + escaped.getData() + "\"}");
 }
 
+// Short names and values go eight or four bytes at a time until a word
+// holds a byte that may need escaping: each kind at each place of texts of
+// every short length (a control byte without an escape stays as it is),
+// and clean texts of those lengths.
+TEST_F(JsonWriterTest, ShortTextsAreEscapedWhereverTheEscapedByteIs)
+{
+    EXPECT_TRUE(m_writer->beginElement("e", 0));
+    std::string expected = "\"e\":{";
+    auto add = [&](const String& p_text) {
+        EXPECT_TRUE(m_writer->writeValue(p_text, p_text, 0, 0));
+        String escaped;
+        vek_escapeJsonText(p_text, escaped);
+        expected += std::string(expected.back() == '{' ? "" : ", ") + "\"" + escaped.getData() + "\":\"" +
+                    escaped.getData() + "\"";
+    };
+    for (size_t length = 1; length <= 20; ++length) {
+        add(String(std::string(length, 'x')));
+        for (char special : {'"', '\\', '\t', '\b', '\x01', '\x1f'}) {
+            for (size_t at = 0; at < length; ++at) {
+                std::string text(length, '\xc3');
+                text[at] = special;
+                add(String(text));
+            }
+        }
+    }
+    EXPECT_TRUE(m_writer->endElement(0));
+    EXPECT_EQ(output(), expected + "}");
+}
+
 TEST_F(JsonWriterTest, EscapedNamesSetTheContinuationColumn)
 {
     m_writer->beginElement("e", 0);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "vek_common/documents/vek_i_xml_writer.h"
 #include "vek_common/guids/vek_class_guids_core.h"
@@ -100,6 +101,106 @@ TEST_F(XmlWriterTest, LongValuesAreEscapedWhole)
     EXPECT_TRUE(m_writer->endElement(0));
     std::string expected = std::string("<e v=\"") + escaped.getData() + "\">\"" + escaped.getData() + "\"</e>";
     EXPECT_EQ(output(), expected);
+}
+
+// Short names and values go eight or four bytes at a time until a word
+// holds a character to escape: each of the five at each place of texts of
+// every short length, and clean texts of those lengths.
+TEST_F(XmlWriterTest, ShortTextsAreEscapedWhereverTheEscapedCharacterIs)
+{
+    EXPECT_TRUE(m_writer->beginElement("e", 0));
+    std::string expected = "<e";
+    auto add = [&](const String& p_text) {
+        EXPECT_TRUE(m_writer->writeAttribute(p_text, p_text));
+        String escaped;
+        vek_escapeXmlText(p_text, escaped);
+        expected += std::string(" ") + escaped.getData() + "=\"" + escaped.getData() + "\"";
+    };
+    for (size_t length = 1; length <= 20; ++length) {
+        add(String(std::string(length, 'x')));
+        for (char special : {'"', '&', '\'', '<', '>'}) {
+            for (size_t at = 0; at < length; ++at) {
+                std::string text(length, '\xc3');
+                text[at] = special;
+                add(String(text));
+            }
+        }
+    }
+    EXPECT_TRUE(m_writer->endElement(0));
+    EXPECT_EQ(output(), expected + " />");
+}
+
+// Storage modes and growth policies of output arrays: the writer writes
+// straight into the first and last kind, through its own buffer into the
+// second (a step of 64 moves the buffer at every growth).
+const uint32_t kXmlOutputKinds[][2] = {{ARRAY_STORAGE_FITTED, ARRAY_GROWTH_POWER_OF_TWO},
+                                       {ARRAY_STORAGE_FITTED, 64},
+                                       {ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO}};
+
+// What p_write writes into an array of each kind.
+template <typename Write>
+std::vector<std::string> writtenIntoEveryKind(Write p_write)
+{
+    std::vector<std::string> texts;
+    for (const auto& kind : kXmlOutputKinds) {
+        Array<unsigned char>* output = new Array<unsigned char>();
+        EXPECT_TRUE(output->setStorageMode(kind[0], kind[1]));
+        XmlWriter* writer = new XmlWriter();
+        writer->setData(output);
+        p_write(*writer);
+        texts.emplace_back(reinterpret_cast<const char*>(output->getData()), output->getSize());
+        writer->release();
+        output->release();
+    }
+    return texts;
+}
+
+// Long texts go in pieces through room asked of the output, or run by run
+// where there is none; the same bytes into every kind of array.
+TEST_F(XmlWriterTest, LongTextsAreEscapedWholeIntoEveryKindOfArray)
+{
+    String value;
+    for (int i = 0; i < 300; ++i) {
+        value += i % 7 == 0 ? "a plain run of text without anything to escape, " : "<a & \"b\"> it's \xc3\xa9 ";
+    }
+    String escaped;
+    vek_escapeXmlText(value, escaped);
+    const std::string expected =
+        std::string("<e v=\"") + escaped.getData() + "\">\"" + escaped.getData() + "\"</e>";
+    const std::vector<std::string> texts = writtenIntoEveryKind([&](XmlWriter& p_writer) {
+        EXPECT_TRUE(p_writer.beginElement("e", 0));
+        EXPECT_TRUE(p_writer.writeAttribute("v", value));
+        EXPECT_TRUE(p_writer.writeQuotedText(value, 0, nullptr));
+        EXPECT_TRUE(p_writer.endElement(0));
+    });
+    for (size_t kind = 0; kind < texts.size(); ++kind) {
+        EXPECT_EQ(texts[kind], expected) << "output kind " << kind;
+    }
+}
+
+// Four blanks a level at any depth, whether the array grows in place or
+// through the writer's own buffer.
+TEST_F(XmlWriterTest, DeepElementsIndentFourBlanksALevel)
+{
+    constexpr size_t kDepth = 300;
+    std::string expected = "<e>";
+    for (size_t level = 1; level < kDepth; ++level) {
+        expected += "\n" + std::string(4 * level, ' ') + (level + 1 < kDepth ? "<e>" : "<e />");
+    }
+    for (size_t level = kDepth - 1; level-- > 0;) {
+        expected += "\n" + std::string(4 * level, ' ') + "</e>";
+    }
+    const std::vector<std::string> texts = writtenIntoEveryKind([&](XmlWriter& p_writer) {
+        for (size_t level = 0; level < kDepth; ++level) {
+            EXPECT_TRUE(p_writer.beginElement("e", 0));
+        }
+        for (size_t level = 0; level < kDepth; ++level) {
+            EXPECT_TRUE(p_writer.endElement(1));
+        }
+    });
+    for (size_t kind = 0; kind < texts.size(); ++kind) {
+        EXPECT_EQ(texts[kind], expected) << "output kind " << kind;
+    }
 }
 
 TEST_F(XmlWriterTest, QuotedTextIsCutIntoQuotedLines)
