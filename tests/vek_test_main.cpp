@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "vek_test_area_filter.h"
+#include "vek_test_time_limit.h"
 
 #include <algorithm>
 #include <csignal>
@@ -57,19 +58,23 @@ void onTestTimeout(int)
     _exit(1);
 }
 
+unsigned g_testTimeLimit = 0;
+
+void armTestTimeLimit(const testing::TestInfo& test, unsigned seconds)
+{
+    int length = std::snprintf(g_timeoutMessage, sizeof(g_timeoutMessage),
+                               "\n[ TIMEOUT  ] %s.%s took longer than %u s (VEK_TEST_TIMEOUT)\n",
+                               test.test_suite_name(), test.name(), seconds);
+    g_timeoutMessageLength = length < 0 ? 0 : std::min(static_cast<size_t>(length), sizeof(g_timeoutMessage) - 1);
+    alarm(seconds);
+}
+
 // Arms the process's alarm for each test and disarms it when the test ends.
 class TestTimeLimit : public testing::EmptyTestEventListener {
 public:
     explicit TestTimeLimit(unsigned seconds) : m_seconds(seconds) {}
 
-    void OnTestStart(const testing::TestInfo& test) override
-    {
-        int length = std::snprintf(g_timeoutMessage, sizeof(g_timeoutMessage),
-                                   "\n[ TIMEOUT  ] %s.%s took longer than %u s (VEK_TEST_TIMEOUT)\n",
-                                   test.test_suite_name(), test.name(), m_seconds);
-        g_timeoutMessageLength = length < 0 ? 0 : std::min(static_cast<size_t>(length), sizeof(g_timeoutMessage) - 1);
-        alarm(m_seconds);
-    }
+    void OnTestStart(const testing::TestInfo& test) override { armTestTimeLimit(test, m_seconds); }
 
     void OnTestEnd(const testing::TestInfo&) override { alarm(0); }
 
@@ -148,6 +153,18 @@ void keepSuppressedLibrariesMapped()
 
 }  // namespace
 
+namespace vek_test {
+
+void extendTestTimeLimit(unsigned p_seconds)
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    if (g_testTimeLimit > 0 && p_seconds > g_testTimeLimit && test != nullptr) {
+        armTestTimeLimit(*test, p_seconds);
+    }
+}
+
+}  // namespace vek_test
+
 int main(int argc, char** argv)
 {
     keepSuppressedLibrariesMapped();
@@ -161,6 +178,7 @@ int main(int argc, char** argv)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::atexit(onExit);
     unsigned seconds = testTimeLimitSeconds();
+    g_testTimeLimit = seconds;
     if (seconds > 0) {
         struct sigaction action;
         std::memset(&action, 0, sizeof(action));

@@ -21,6 +21,7 @@
 #include "tools/demo_data/quorvantis_demo_layout.h"
 #include "tools/demo_data/quorvantis_demo_level_plan.h"
 #include "tools/demo_data/quorvantis_demo_level_textures.h"
+#include "vek_test_time_limit.h"
 // Last: Xlib's macros.
 #include "game/shell/vek_test_game_end_to_end.h"
 
@@ -435,6 +436,10 @@ class GameEndToEndTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        // A case runs the game under the sanitizers on the software
+        // rasteriser, through several levels: on a slow or loaded machine it
+        // takes minutes; the cases' own waits are bounded.
+        vek_test::extendTestTimeLimit(360);
         m_display = gameXDisplayName();
         if (m_display.empty()) {
             GTEST_SKIP() << "Xvfb could not be started";
