@@ -795,8 +795,10 @@ TEST_F(GameEndToEndTest, OpenGLFinalLevelEndsTheCampaignThenTheTitleHasNoContinu
     })) << "complete " << CheckpointFields(saved).at(12) << ", current level " << CheckpointFields(saved).at(8);
     EXPECT_FALSE(hasTemporaryFile(m_installation.userData()));
 
-    // A key the menus do not use (Enter or Space would also reach the
-    // title menu, whose first entry then is "New game").
+    // The walk's Up key, held as the end screen appears, leaves it: the X
+    // server repeats a held key, and any key press returns to the title.
+    // A key the menus do not use, in case the title is not up yet (Enter
+    // or Space would choose its first entry, "New game").
     m_client->pressKey(XK_x);
     // The title, its menu without "Continue".
     const WindowShot title = waitForShot(*m_client, run.m_window, 30.0, [](const WindowShot& p_shot) {
