@@ -54,6 +54,11 @@ enum GameStateEnum : int32_t {
     GAME_STATE_TELEPORT_IN = 10,
 };
 
+// The keys a player may hold while playing: arrows and W, S, A, D, run,
+// fire (left button and F), use (Space and E), weapons 1 to 6.
+inline constexpr uint32_t kPlayKeys[] = {38, 40, 37, 39, 87, 83, 65, 68, 2, 1, 70, 32, 69, 49, 50, 51, 52, 53, 54};
+inline constexpr uint32_t kPlayKeyCount = sizeof(kPlayKeys) / sizeof(kPlayKeys[0]);
+
 // The keys whose presses the frame tracks, in the order of the key arrays.
 inline constexpr uint32_t kTrackedKeyCount = 9;
 enum TrackedKeyEnum : uint32_t {
@@ -179,6 +184,9 @@ struct GameState {
     int32_t m_loadScreenWorld = 0;
     uint8_t m_deployReady = 0;
     int64_t m_endScreenStart = 0;
+    // The play keys (bits in kPlayKeys' order) held since the end screen
+    // appeared: their repeats do not leave it.
+    uint32_t m_endScreenHeldKeys = 0;
     LevelStartState m_levelStartRecord;
     Pickups m_pickups;
     ExploredCells m_exploredCells = {};

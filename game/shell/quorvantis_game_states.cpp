@@ -5,6 +5,7 @@
 #include "game/shell/quorvantis_menu_operations.h"
 #include "game/sound/quorvantis_sound_effects.h"
 #include "vek_common/os/vek_file_system.h"
+#include "vek_common/system/vek_i_system_display.h"
 #include "vek_common/system/vek_i_window.h"
 
 #include <cstdio>
@@ -100,6 +101,13 @@ void runStateWork(GameState& p_state, int64_t p_now)
     const int32_t pending = p_state.m_pendingLevel;
     p_state.m_pendingLevel = 0;
     if (p_state.m_gameState == GAME_STATE_CAMPAIGN_COMPLETE) {
+        // A play key let go since the end screen appeared counts again.
+        for (uint32_t i = 0; i < kPlayKeyCount && p_state.m_endScreenHeldKeys != 0; ++i) {
+            if ((p_state.m_endScreenHeldKeys >> i & 1u) != 0 &&
+                (p_state.m_display == nullptr || p_state.m_display->isKeyDown(vek::SystemKeyEnum(kPlayKeys[i])) == 0)) {
+                p_state.m_endScreenHeldKeys &= ~(1u << i);
+            }
+        }
         if (p_state.m_clickedThisFrame != 0 || p_state.m_anyKeyThisFrame != 0 ||
             p_now - p_state.m_endScreenStart > kEndScreenTimeoutNs) {
             returnToTitle(p_state);

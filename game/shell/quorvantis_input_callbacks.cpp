@@ -59,7 +59,15 @@ void onCloseRequested(GameState& p_state)
 void onKeyDown(GameState& p_state, uint32_t p_key)
 {
     if (p_state.m_gameState == GAME_STATE_CAMPAIGN_COMPLETE) {
-        p_state.m_input.m_anyKeyPressed = true;
+        // A key held from play into the end screen repeats: only a new
+        // press leaves it.
+        bool held = false;
+        for (uint32_t i = 0; i < kPlayKeyCount; ++i) {
+            held = held || (kPlayKeys[i] == p_key && (p_state.m_endScreenHeldKeys >> i & 1u) != 0);
+        }
+        if (!held) {
+            p_state.m_input.m_anyKeyPressed = true;
+        }
     }
     if (p_key == kFireKey) {
         p_state.m_input.m_fireKeyPressed = true;

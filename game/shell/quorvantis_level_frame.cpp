@@ -364,6 +364,10 @@ void showCampaignComplete(GameState& p_state, int64_t p_now)
         music->release();
     }
     p_state.m_endScreenStart = p_now;
+    p_state.m_endScreenHeldKeys = 0;
+    for (uint32_t i = 0; i < kPlayKeyCount; ++i) {
+        p_state.m_endScreenHeldKeys |= keyDown(p_state, kPlayKeys[i]) ? 1u << i : 0u;
+    }
     p_state.m_gameState = GAME_STATE_CAMPAIGN_COMPLETE;
 }
 

@@ -795,11 +795,12 @@ TEST_F(GameEndToEndTest, OpenGLFinalLevelEndsTheCampaignThenTheTitleHasNoContinu
     })) << "complete " << CheckpointFields(saved).at(12) << ", current level " << CheckpointFields(saved).at(8);
     EXPECT_FALSE(hasTemporaryFile(m_installation.userData()));
 
-    // The walk's Up key, held as the end screen appears, leaves it: the X
-    // server repeats a held key, and any key press returns to the title.
-    // A key the menus do not use, in case the title is not up yet (Enter
-    // or Space would choose its first entry, "New game").
-    m_client->pressKey(XK_x);
+    // Up, held from play into the end screen, repeats: only a new press
+    // leaves it, and that press does not also choose in the title menu
+    // (its first entry is "New game").
+    pauseFor(2000);
+    EXPECT_TRUE(showsEndScreen(m_client->shot(run.m_window)));
+    m_client->pressKey(XK_space);
     // The title, its menu without "Continue".
     const WindowShot title = waitForShot(*m_client, run.m_window, 30.0, [](const WindowShot& p_shot) {
         return showsTitle(p_shot) && titleEntryCount(p_shot) > 0;

@@ -158,6 +158,11 @@ TEST_F(GameStatesFileTest, TheEndScreenLeavesOnAClickAKeyOrAfterAHundredSeconds)
             EXPECT_EQ(0, state.m_minimapVisible);
             EXPECT_EQ(quorvantis::ExploredCells{}, state.m_exploredCells);
         } else {
+            // Keys held into the end screen count again once let go (no
+            // display: none is held).
+            state.m_endScreenHeldKeys = 5;
+            quorvantis::runStateWork(state, c.m_now);
+            EXPECT_EQ(0u, state.m_endScreenHeldKeys);
             EXPECT_EQ(quorvantis::GAME_STATE_CAMPAIGN_COMPLETE, state.m_gameState);
             EXPECT_EQ(12u, state.m_pickups.m_health);
         }

@@ -73,6 +73,19 @@ TEST(InputCallbacksTest, KeysSetFireAndTheEndScreensAnyKey)
     }
 }
 
+TEST(InputCallbacksTest, RepeatsOfAKeyHeldIntoTheEndScreenDoNotLeaveIt)
+{
+    GameState state;
+    state.m_gameState = quorvantis::GAME_STATE_CAMPAIGN_COMPLETE;
+    state.m_endScreenHeldKeys = 1u << 0 | 1u << 10;  // Up and F held from play
+    quorvantis::onKeyDown(state, 38);
+    quorvantis::onKeyDown(state, 70);
+    EXPECT_FALSE(state.m_input.m_anyKeyPressed);
+    // Down was not held: it leaves.
+    quorvantis::onKeyDown(state, 40);
+    EXPECT_TRUE(state.m_input.m_anyKeyPressed);
+}
+
 TEST(InputCallbacksTest, PointerIsReplacedAndCloseQuits)
 {
     GameState state;
