@@ -23,13 +23,12 @@
 
 #include "quorvantis_enemy_model_writer.h"
 #include "vek_bench_allocation_counter.h"
-#include "vek_bench_core_setup.h"
+#include "vek_bench_project_setup.h"
 #include "game/enemies/quorvantis_enemy_encounter.h"
 #include "game/enemies/quorvantis_enemy_navigation.h"
 #include "game/level/quorvantis_gld_grid.h"
 #include "game/level/quorvantis_gld_level.h"
 #include "vek_common/resources/vek_i_resources_category.h"
-#include "vek_project/vek_project_initialize.h"
 
 namespace {
 
@@ -38,22 +37,6 @@ using V3 = vek::Vector3<float>;
 constexpr uint32_t kArena = 64;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int64_t kFrameNs = 16666667;
-
-void setUpProject()
-{
-    static bool s_done = false;
-    if (s_done) {
-        return;
-    }
-    s_done = true;
-    vek_bench::setUpCore();
-    vek::ApplicationData* data = vek_getApplicationData();
-    data->m_projectInitialize = &vek::projectInitialize;
-    if (data->projectInitialize() != 1) {
-        std::fprintf(stderr, "project initialisation failed\n");
-        std::exit(1);
-    }
-}
 
 // Rows and columns 1 to 64 open (floor 0, ceiling 3), a pillar every sixth
 // cell, one CYB1 object per enemy on open cells spread over the arena.
@@ -109,7 +92,7 @@ V3 playerAt(int64_t p_frame)
 struct EncounterFixture {
     explicit EncounterFixture(uint32_t p_enemies)
     {
-        setUpProject();
+        vek_bench::setUpProject();
         char pattern[] = "/tmp/bench_enemy_encounter_XXXXXX";
         if (mkdtemp(pattern) == nullptr || !quorvantis_tools::saveFallbackEnemyModel(pattern)) {
             std::fprintf(stderr, "cannot write the enemy model\n");

@@ -16,13 +16,12 @@
 #include <benchmark/benchmark.h>
 
 #include "vek_bench_allocation_counter.h"
-#include "vek_bench_core_setup.h"
+#include "vek_bench_project_setup.h"
 #include "game/level/quorvantis_gld_grid.h"
 #include "game/level/quorvantis_gld_level.h"
 #include "game/level/quorvantis_level_visibility.h"
 #include "game/play/quorvantis_level_pickups.h"
 #include "vek_common/elements/vek_i_instance_element_3d.h"
-#include "vek_project/vek_project_initialize.h"
 
 namespace {
 
@@ -33,22 +32,6 @@ constexpr uint32_t kRows = 10;
 constexpr uint32_t kPickups = kColumns * kRows;
 constexpr int64_t kFrameNs = 16666667;
 constexpr uint32_t kFrame = 3;
-
-void setUpProject()
-{
-    static bool s_done = false;
-    if (s_done) {
-        return;
-    }
-    s_done = true;
-    vek_bench::setUpCore();
-    vek::ApplicationData* data = vek_getApplicationData();
-    data->m_projectInitialize = &vek::projectInitialize;
-    if (data->projectInitialize() != 1) {
-        std::fprintf(stderr, "project initialisation failed\n");
-        std::exit(1);
-    }
-}
 
 uint32_t cellOf(uint32_t p_index)
 {
@@ -66,7 +49,7 @@ const char* nameOf(uint32_t p_index)
 struct Scene {
     Scene()
     {
-        setUpProject();
+        vek_bench::setUpProject();
         level.m_grid = new uint16_t[GLD_GRID_CELLS];
         std::fill(level.m_grid, level.m_grid + GLD_GRID_CELLS, uint16_t(1));
         level.m_blocks.resize(2);

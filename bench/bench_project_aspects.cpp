@@ -12,7 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "vek_bench_core_setup.h"
+#include "vek_bench_project_setup.h"
 #include "vek_common/project/vek_aspect_variable.h"
 #include "vek_common/typeinfo/vek_variable_type.h"
 #include "vek_common/values/vek_typed_value_creation.h"
@@ -22,7 +22,6 @@
 #include "vek_project/aspects/vek_multi_aspect_element_3d.h"
 #include "vek_project/elements/vek_element_2d.h"
 #include "vek_project/elements/vek_element_3d.h"
-#include "vek_project/vek_project_initialize.h"
 
 namespace {
 
@@ -31,22 +30,6 @@ using namespace vek;
 constexpr uint32_t kElements = 1000;
 constexpr uint32_t kLayerElements = 200;
 constexpr uint32_t kVariables = 20;
-
-void setUpProject()
-{
-    static bool s_done = false;
-    if (s_done) {
-        return;
-    }
-    s_done = true;
-    vek_bench::setUpCore();
-    ApplicationData* data = vek_getApplicationData();
-    data->m_projectInitialize = &projectInitialize;
-    if (data->projectInitialize() != 1) {
-        std::fprintf(stderr, "project initialisation failed\n");
-        std::exit(1);
-    }
-}
 
 // p_prefix followed by the number.
 std::string numbered(const char* p_prefix, uint32_t p_number)
@@ -73,7 +56,7 @@ C* addChild(IElement* p_parent, const std::string& p_name, uint32_t p_index)
 struct BoundElements {
     BoundElements()
     {
-        setUpProject();
+        vek_bench::setUpProject();
         for (uint32_t index = 0; index < kElements; ++index) {
             MultiAspectElement3D<float>* element = new MultiAspectElement3D<float>();
             ElementAspect* aspect = new ElementAspect();
@@ -138,7 +121,7 @@ BENCHMARK(BM_PeerLayerPointers)->Unit(benchmark::kMicrosecond);
 struct AppliedAspects {
     AppliedAspects()
     {
-        setUpProject();
+        vek_bench::setUpProject();
         m_element = new MultiAspectElement2D<float>();
         std::vector<GUID_t> roots;
         uint32_t item = 0;

@@ -622,6 +622,19 @@ void writeShortLevel(const std::string& p_directory, uint32_t p_level)
     ASSERT_TRUE(plan.write(p_directory + name, &error)) << error;
 }
 
+// A campaign whose current level is p_level, started from p_record, that
+// level a short room: "Continue" plays it.
+void writeCampaignAtLevel(GameInstallation& p_installation, uint32_t p_level,
+                          const quorvantis::LevelStartState& p_record)
+{
+    writeShortLevel(p_installation.directory(), p_level);
+    quorvantis::CampaignCheckpoint checkpoint = quorvantis::makeFreshCampaign();
+    checkpoint.m_levels[p_level - 1] = p_record;
+    checkpoint.m_highestUnlockedLevel = p_level;
+    checkpoint.m_currentLevel = p_level;
+    p_installation.writeUserFile("campaign.sav", quorvantis::encodeCampaignCheckpoint(checkpoint));
+}
+
 // Whether the heads-up display's health cross (left of the health digits)
 // is in the low-health colour.
 bool showsLowHealthMark(const WindowShot& p_shot)
@@ -725,12 +738,7 @@ TEST_F(GameEndToEndTest, NewGameDeploysPlaysAndWalksThroughTheHealthPickupToLeve
 TEST_F(GameEndToEndTest, ContinueStartsTheCurrentLevelWithItsRecord)
 {
     removeIntroImages();
-    writeShortLevel(m_installation.directory(), 2);
-    quorvantis::CampaignCheckpoint checkpoint = quorvantis::makeFreshCampaign();
-    checkpoint.m_levels[1] = quorvantis::LevelStartState{2, 20, 75, 1000, 0, 0, 1, 0, 0};
-    checkpoint.m_highestUnlockedLevel = 2;
-    checkpoint.m_currentLevel = 2;
-    m_installation.writeUserFile("campaign.sav", quorvantis::encodeCampaignCheckpoint(checkpoint));
+    writeCampaignAtLevel(m_installation, 2, quorvantis::LevelStartState{2, 20, 75, 1000, 0, 0, 1, 0, 0});
     GameProcess game(m_installation, m_display);
     const TitleRun run = waitForWindow(*m_client);
     ASSERT_NE(run.m_window, 0u) << game.output();
@@ -765,12 +773,7 @@ bool showsEndScreen(const WindowShot& p_shot)
 TEST_F(GameEndToEndTest, OpenGLFinalLevelEndsTheCampaignThenTheTitleHasNoContinue)
 {
     removeIntroImages();
-    writeShortLevel(m_installation.directory(), 20);
-    quorvantis::CampaignCheckpoint checkpoint = quorvantis::makeFreshCampaign();
-    checkpoint.m_levels[19] = quorvantis::LevelStartState{20, 90, 60, 900, 1200, 5000, 1, 0, 0};
-    checkpoint.m_highestUnlockedLevel = 20;
-    checkpoint.m_currentLevel = 20;
-    m_installation.writeUserFile("campaign.sav", quorvantis::encodeCampaignCheckpoint(checkpoint));
+    writeCampaignAtLevel(m_installation, 20, quorvantis::LevelStartState{20, 90, 60, 900, 1200, 5000, 1, 0, 0});
     const std::string path = m_installation.userData() + "campaign.sav";
 
     GameRunOptions options;
