@@ -10,6 +10,7 @@
 #include "vek_lib_vulkan/commands/vek_vulkan_draw_2d_commands.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 #include "vek_lib_vulkan/drawing/vek_vulkan_recording_2d.h"
+#include "vek_lib_vulkan/drawing/vek_vulkan_recording_2d_material_sets.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_material.h"
 
 namespace {
@@ -21,6 +22,7 @@ struct Prepare2DContext {
     vek::VulkanCommandBuffer2D& m_commandBuffer;
     vek::VulkanUniformBuffer* m_environment;
     vek::VulkanUniformBuffer* m_transform;
+    vek::VulkanRecording2DMaterialSets m_materialSets;
 
     // The set slot of an index handed out by this command buffer; null for
     // an index past the array (no set is written then).
@@ -45,19 +47,14 @@ struct Prepare2DContext {
 
     void materialSet(uint32_t p_index, vek::IDrawingAttribute* p_attribute, uint32_t& p_textureWidth,
                      uint32_t& p_textureHeight, vek::VulkanStorageBuffer* p_contours = nullptr,
-                     vek::VulkanStorageBuffer* p_segments = nullptr) const
+                     vek::VulkanStorageBuffer* p_segments = nullptr)
     {
         VkDescriptorSet_T** set = slot(p_index);
         if (set == nullptr || m_environment == nullptr || m_transform == nullptr) {
             return;
         }
-        vek::VulkanUniformBuffer* material = const_cast<vek::VulkanUniformBuffer*>(
-            vek::vek_classObjectOf<vek::VulkanUniformBuffer>(p_attribute->getMutableDeviceUniformBuffer(0)));
-        if (m_device.initDescriptorSetForMaterial(m_environment, m_transform, material, p_textureWidth,
-                                                  p_textureHeight, p_attribute, m_commandBuffer.m_vkDescriptorPool,
-                                                  *set, p_contours, p_segments)) {
-            vek::vek_vulkanCompleteMaterialSet(m_device, *set, p_attribute);
-        }
+        m_materialSets.write(*set, p_attribute, m_transform, p_textureWidth, p_textureHeight, p_contours,
+                             p_segments);
     }
 };
 
@@ -97,8 +94,9 @@ VulkanBuffer* vek_vulkanUpload2DBuffer(VulkanGraphicsDevice& p_device, uint32_t 
 void vek_vulkanPrepare2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
                                 VulkanRecording2DGeometry& p_geometry)
 {
-    Prepare2DContext context{p_device, p_commandBuffer,
-                             prepare2DUniformBuffer(p_commandBuffer.m_environmentDeviceUniformBuffer), nullptr};
+    VulkanUniformBuffer* environment = prepare2DUniformBuffer(p_commandBuffer.m_environmentDeviceUniformBuffer);
+    Prepare2DContext context{p_device, p_commandBuffer, environment, nullptr,
+                             VulkanRecording2DMaterialSets(p_device, p_commandBuffer.m_vkDescriptorPool, environment)};
     VulkanUniformBuffer* defaultTransform = prepare2DUniformBuffer(p_device.m_defaultTransformUniformBuffer);
     const DeviceDraw2DCommandList& records = p_commandBuffer.getDrawCommands();
     for (DeviceDraw2DCommandList::const_iterator it = records.begin(); it != records.end(); ++it) {
