@@ -53,6 +53,7 @@ class IListOfObjects;
 class IMaterialGraphicsAttribute;
 class IShaderProgramCompiler;
 class IUniformBufferDescriptor;
+class Std140UniformLayout;
 class VulkanBuffer;
 class GlyphBitmapInfo;
 class VulkanCommandBuffer2D;
@@ -614,6 +615,9 @@ public:
     FontDescription m_glyphsConversionFont;
     void* m_glyphsConversionFace;
     IUniformBufferDescriptor* m_environmentUniformBufferDescriptor;
+    // The std140 layout of the environment descriptor, computed at the first
+    // environment buffer and dropped with the descriptor.
+    Std140UniformLayout* m_environmentUniformLayout;
     IUniformBufferDescriptor* m_transformUniformBufferDescriptor;
     IDeviceUniformBuffer* m_defaultTransformUniformBuffer;
     IDeviceImageTexture2D* m_emptyImageTexture2D;
