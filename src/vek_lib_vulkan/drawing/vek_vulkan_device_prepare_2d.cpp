@@ -23,6 +23,8 @@ struct Prepare2DContext {
     vek::VulkanUniformBuffer* m_environment;
     vek::VulkanUniformBuffer* m_transform;
     vek::VulkanRecording2DMaterialSets m_materialSets;
+    vek::VulkanMaterialLookup2D m_fillMaterials;
+    vek::VulkanMaterialLookup2D m_strokeMaterials;
 
     // The set slot of an index handed out by this command buffer; null for
     // an index past the array (no set is written then).
@@ -45,15 +47,15 @@ struct Prepare2DContext {
         }
     }
 
-    void materialSet(uint32_t p_index, vek::IDrawingAttribute* p_attribute, uint32_t& p_textureWidth,
-                     uint32_t& p_textureHeight, vek::VulkanStorageBuffer* p_contours = nullptr,
-                     vek::VulkanStorageBuffer* p_segments = nullptr)
+    void materialSet(uint32_t p_index, vek::IDrawingAttribute* p_attribute, vek::VulkanMaterial* p_material,
+                     uint32_t& p_textureWidth, uint32_t& p_textureHeight,
+                     vek::VulkanStorageBuffer* p_contours = nullptr, vek::VulkanStorageBuffer* p_segments = nullptr)
     {
         VkDescriptorSet_T** set = slot(p_index);
         if (set == nullptr || m_environment == nullptr || m_transform == nullptr) {
             return;
         }
-        m_materialSets.write(*set, p_attribute, m_transform, p_textureWidth, p_textureHeight, p_contours,
+        m_materialSets.write(*set, p_attribute, p_material, m_transform, p_textureWidth, p_textureHeight, p_contours,
                              p_segments);
     }
 };
@@ -131,9 +133,11 @@ void vek_vulkanPrepare2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuf
             // and is not drawn.
             VulkanDraw2DLineCommand* line = static_cast<VulkanDraw2DLineCommand*>(record);
             IDrawingAttribute* stroke = line->getStrokeAttribute(0);
-            if (vek_vulkanMaterialOf(stroke) != nullptr) {
+            VulkanMaterial* material = context.m_strokeMaterials.of(stroke);
+            if (material != nullptr) {
                 p_geometry.m_lineWithMaterial = 1;
-                context.materialSet(line->m_descriptorSetIndex, stroke, line->m_textureWidth, line->m_textureHeight);
+                context.materialSet(line->m_descriptorSetIndex, stroke, material, line->m_textureWidth,
+                                    line->m_textureHeight);
             }
             p_geometry.m_lineIndices.pushBack(uint32_t(p_geometry.m_points.getSize()));
             p_geometry.m_points.pushBack(line->m_start);
@@ -144,13 +148,15 @@ void vek_vulkanPrepare2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuf
             VulkanDraw2DRectCommand* rect = static_cast<VulkanDraw2DRectCommand*>(record);
             IDrawingAttribute* fill = rect->getFillAttribute(0);
             IDrawingAttribute* stroke = rect->getStrokeAttribute(0);
-            if (vek_vulkanMaterialOf(fill) != nullptr) {
-                context.materialSet(rect->m_fillDescriptorSetIndex, fill, rect->m_fillTextureWidth,
+            VulkanMaterial* fillMaterial = context.m_fillMaterials.of(fill);
+            VulkanMaterial* strokeMaterial = context.m_strokeMaterials.of(stroke);
+            if (fillMaterial != nullptr) {
+                context.materialSet(rect->m_fillDescriptorSetIndex, fill, fillMaterial, rect->m_fillTextureWidth,
                                     rect->m_fillTextureHeight);
             }
-            if (vek_vulkanMaterialOf(stroke) != nullptr) {
-                context.materialSet(rect->m_strokeDescriptorSetIndex, stroke, rect->m_strokeTextureWidth,
-                                    rect->m_strokeTextureHeight);
+            if (strokeMaterial != nullptr) {
+                context.materialSet(rect->m_strokeDescriptorSetIndex, stroke, strokeMaterial,
+                                    rect->m_strokeTextureWidth, rect->m_strokeTextureHeight);
             }
             p_geometry.m_quads.pushBack(&rect->m_rect);
         } else {
@@ -164,13 +170,15 @@ void vek_vulkanPrepare2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuf
             VulkanStorageBuffer* segments = prepare2DStorageBuffer(pathBuffer->m_segmentsStorageBuffer);
             IDrawingAttribute* fill = path->getFillAttribute(0);
             IDrawingAttribute* stroke = path->getStrokeAttribute(0);
-            if (vek_vulkanMaterialOf(fill) != nullptr) {
-                context.materialSet(path->m_fillDescriptorSetIndex, fill, path->m_fillTextureWidth,
+            VulkanMaterial* fillMaterial = context.m_fillMaterials.of(fill);
+            VulkanMaterial* strokeMaterial = context.m_strokeMaterials.of(stroke);
+            if (fillMaterial != nullptr) {
+                context.materialSet(path->m_fillDescriptorSetIndex, fill, fillMaterial, path->m_fillTextureWidth,
                                     path->m_fillTextureHeight, contours, segments);
             }
-            if (vek_vulkanMaterialOf(stroke) != nullptr) {
-                context.materialSet(path->m_strokeDescriptorSetIndex, stroke, path->m_strokeTextureWidth,
-                                    path->m_strokeTextureHeight, contours, segments);
+            if (strokeMaterial != nullptr) {
+                context.materialSet(path->m_strokeDescriptorSetIndex, stroke, strokeMaterial,
+                                    path->m_strokeTextureWidth, path->m_strokeTextureHeight, contours, segments);
             }
             path->m_bounds = vek_vulkanPathQuad(pathBuffer->m_pathData.bounds, stroke);
             p_geometry.m_quads.pushBack(&path->m_bounds);

@@ -60,6 +60,22 @@ struct VulkanRecording2DGeometry {
 
 // The attribute's device material when it is a Vulkan one; null otherwise.
 VulkanMaterial* vek_vulkanMaterialOf(IDrawingAttribute* p_attribute);
+
+// vek_vulkanMaterialOf of the attribute asked about last: a run of records
+// of one attribute looks its material up once (a pass changes no attribute).
+struct VulkanMaterialLookup2D {
+    IDrawingAttribute* m_attribute = nullptr;
+    VulkanMaterial* m_material = nullptr;
+
+    VulkanMaterial* of(IDrawingAttribute* p_attribute)
+    {
+        if (p_attribute != m_attribute) {
+            m_attribute = p_attribute;
+            m_material = vek_vulkanMaterialOf(p_attribute);
+        }
+        return m_material;
+    }
+};
 // Half the stroke width: 0.5 x thickness above 1, else 0.5, times the
 // display scaling when the thickness follows it.
 float vek_vulkanStrokeRadius(IDrawingAttribute* p_stroke);

@@ -18,19 +18,28 @@ namespace vek {
 
 VulkanRecording2DMaterialSets::VulkanRecording2DMaterialSets(VulkanGraphicsDevice& p_device, VkDescriptorPool p_pool,
                                                              VulkanUniformBuffer* p_environment)
-    : m_device(p_device), m_pool(p_pool), m_environment(p_environment), m_lastKey(), m_last(nullptr)
+    : m_device(p_device),
+      m_pool(p_pool),
+      m_environment(p_environment),
+      m_lastKey(),
+      m_last(nullptr),
+      m_lastMaterial(nullptr),
+      m_lastMaterialHere(0)
 {
 }
 
 void VulkanRecording2DMaterialSets::write(VkDescriptorSet_T*& p_set, IDrawingAttribute* p_attribute,
-                                          VulkanUniformBuffer* p_transform, uint32_t& p_textureWidth,
-                                          uint32_t& p_textureHeight, VulkanStorageBuffer* p_contours,
-                                          VulkanStorageBuffer* p_segments)
+                                          VulkanMaterial* p_material, VulkanUniformBuffer* p_transform,
+                                          uint32_t& p_textureWidth, uint32_t& p_textureHeight,
+                                          VulkanStorageBuffer* p_contours, VulkanStorageBuffer* p_segments)
 {
     // A material of another device is refused with a warning per record:
     // such sets are not shared.
-    VulkanMaterial* material = vek_vulkanMaterialOf(p_attribute);
-    if (material == nullptr || material->vulkanDevice() != &m_device) {
+    if (p_material != m_lastMaterial) {
+        m_lastMaterial = p_material;
+        m_lastMaterialHere = p_material != nullptr && p_material->vulkanDevice() == &m_device;
+    }
+    if (!m_lastMaterialHere) {
         writeFull(p_set, p_attribute, p_transform, p_textureWidth, p_textureHeight, p_contours, p_segments);
         return;
     }

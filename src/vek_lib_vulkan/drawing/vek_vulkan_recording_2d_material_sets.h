@@ -17,6 +17,7 @@ namespace vek {
 class IDrawingAttribute;
 class VulkanGraphicsDevice;
 class VulkanStorageBuffer;
+class VulkanMaterial;
 class VulkanUniformBuffer;
 
 class VulkanRecording2DMaterialSets {
@@ -24,13 +25,13 @@ public:
     VulkanRecording2DMaterialSets(VulkanGraphicsDevice& p_device, VkDescriptorPool p_pool,
                                   VulkanUniformBuffer* p_environment);
 
-    // Fills p_set for a record drawn with p_attribute (a Vulkan material of
-    // this device's, or the set is written without being shared). The
-    // texture size is written only when a texture is bound, as the full
-    // write does.
-    void write(VkDescriptorSet_T*& p_set, IDrawingAttribute* p_attribute, VulkanUniformBuffer* p_transform,
-               uint32_t& p_textureWidth, uint32_t& p_textureHeight, VulkanStorageBuffer* p_contours,
-               VulkanStorageBuffer* p_segments);
+    // Fills p_set for a record drawn with p_attribute, whose device material
+    // is p_material (a set of a material of another device is written
+    // without being shared). The texture size is written only when a
+    // texture is bound, as the full write does.
+    void write(VkDescriptorSet_T*& p_set, IDrawingAttribute* p_attribute, VulkanMaterial* p_material,
+               VulkanUniformBuffer* p_transform, uint32_t& p_textureWidth, uint32_t& p_textureHeight,
+               VulkanStorageBuffer* p_contours, VulkanStorageBuffer* p_segments);
 
 private:
     struct Key {
@@ -65,6 +66,9 @@ private:
     // The last key found: runs of records of one attribute skip the lookup.
     Key m_lastKey;
     Written* m_last;
+    // The material asked about last and whether it is this device's.
+    VulkanMaterial* m_lastMaterial;
+    bool_t m_lastMaterialHere;
 };
 
 }  // namespace vek
