@@ -1,8 +1,10 @@
 // The descriptor sets of a text record: one per code whose glyph has a
 // texture, one for the cursor, one for the selection and one for the font
-// face's glyph atlas, all from a pool of the record's own. Every binding of
-// each set is written (the bindings the set's content leaves out get the
-// device's empty resources).
+// face's glyph atlas, all from a pool only the record uses while it lives:
+// one of the device's recycled pools (whose sets are allocated already),
+// else a new one that goes back to the device with the record. Every
+// binding of each set is written (the bindings the set's content leaves out
+// get the device's empty resources).
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_lib_vulkan.h"
 #include "vek_common/materials/vek_i_drawing_attribute.h"
@@ -13,6 +15,7 @@
 #include "vek_lib_vulkan/buffers/vek_vulkan_uniform_buffer.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_command_buffer_2d.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_draw_2d_text_command.h"
+#include "vek_lib_vulkan/device/vek_vulkan_recycled_descriptor_pools.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 #include "vek_lib_vulkan/fonts/vek_vulkan_font_face.h"
 #include "vek_lib_vulkan/fonts/vek_vulkan_glyph_atlas.h"
@@ -110,6 +113,53 @@ struct TextGlyphSetBatch {
         m_count = 0;
     }
 };
+
+// A new pool for a record of p_sets sets, its set count rounded up so that
+// it serves later records of a few more sets too, with every set allocated
+// at once. When the sets cannot be allocated together the pool is the
+// record's alone (no sets in p_pool): the record allocates its sets one by
+// one and destroys the pool. The result of vkCreateDescriptorPool.
+VkResult textResourcesNewPool(vek::VulkanGraphicsDevice& p_device, uint32_t p_sets,
+                            vek::VulkanRecycledDescriptorPool& p_pool)
+{
+    const uint32_t made = (p_sets + g_textSetsPerBatch - 1) / g_textSetsPerBatch * g_textSetsPerBatch;
+    const VkDescriptorPoolSize sizes[3] = {
+        {VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 3 * made},
+        {VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 3 * made},
+        {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 12 * made},
+    };
+    VkDescriptorPoolCreateInfo poolInfo = {};
+    poolInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_POOL_CREATE_INFO;
+    poolInfo.maxSets = made;
+    poolInfo.poolSizeCount = 3;
+    poolInfo.pPoolSizes = sizes;
+    p_pool = vek::VulkanRecycledDescriptorPool();
+    const VkResult result = p_device.m_vk.vkCreateDescriptorPool(p_device.m_vkDevice, &poolInfo, nullptr, &p_pool.m_pool);
+    if (result != VK_SUCCESS) {
+        p_pool.m_pool = VK_NULL_HANDLE;
+        return result;
+    }
+    vek::Array<VkDescriptorSetLayout> layouts;
+    if (!layouts.resize(made)) {
+        return VK_SUCCESS;
+    }
+    for (uint32_t i = 0; i < made; ++i) {
+        layouts.getData()[i] = p_device.m_vkDescriptorSetLayout;
+    }
+    VkDescriptorSetAllocateInfo allocateInfo = {};
+    allocateInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_ALLOCATE_INFO;
+    allocateInfo.descriptorPool = p_pool.m_pool;
+    allocateInfo.descriptorSetCount = made;
+    allocateInfo.pSetLayouts = layouts.getData();
+    VkDescriptorSet* sets = new VkDescriptorSet[made]();
+    if (p_device.m_vk.vkAllocateDescriptorSets(p_device.m_vkDevice, &allocateInfo, sets) != VK_SUCCESS) {
+        delete[] sets;
+        return VK_SUCCESS;
+    }
+    p_pool.m_sets = sets;
+    p_pool.m_setCount = made;
+    return VK_SUCCESS;
+}
 
 }  // namespace
 
@@ -211,31 +261,38 @@ void VulkanGraphicsDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D*
     // none. The atlas's set is not among the record's slots.
     if (count > 0) {
         const uint32_t poolSets = count + (atlas != nullptr ? 1 : 0);
-        const VkDescriptorPoolSize sizes[3] = {
-            {VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 3 * poolSets},
-            {VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 3 * poolSets},
-            {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 12 * poolSets},
-        };
-        VkDescriptorPoolCreateInfo poolInfo = {};
-        poolInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_POOL_CREATE_INFO;
-        poolInfo.maxSets = poolSets;
-        poolInfo.poolSizeCount = 3;
-        poolInfo.pPoolSizes = sizes;
-        const VkResult result = m_vk.vkCreateDescriptorPool(m_vkDevice, &poolInfo, nullptr,
-                                                            &command->m_vkDescriptorPool);
-        if (result != VK_SUCCESS) {
-            command->m_vkDescriptorPool = VK_NULL_HANDLE;
-            VEK_LOG_WARN("vkCreateDescriptorPool returned error: 0x%X", static_cast<uint32_t>(result));
-            return;
+        VulkanRecycledDescriptorPool recycled;
+        if (!m_recycledTextPools.take(poolSets, recycled)) {
+            const VkResult result = textResourcesNewPool(*this, poolSets, recycled);
+            if (result != VK_SUCCESS) {
+                VEK_LOG_WARN("vkCreateDescriptorPool returned error: 0x%X", static_cast<uint32_t>(result));
+                return;
+            }
         }
+        command->m_vkDescriptorPool = recycled.m_pool;
+        command->m_recycledSets = recycled.m_sets;
+        command->m_recycledSetCount = recycled.m_setCount;
         command->m_vkDescriptorSets = new VkDescriptorSet[count]();
     }
-
     VkDescriptorSetAllocateInfo allocateInfo = {};
     allocateInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_ALLOCATE_INFO;
     allocateInfo.descriptorPool = command->m_vkDescriptorPool;
     allocateInfo.descriptorSetCount = 1;
     allocateInfo.pSetLayouts = &m_vkDescriptorSetLayout;
+
+    // The next p_count sets: the recycled pool's, else allocated from the
+    // record's pool.
+    uint32_t recycledTaken = 0;
+    auto takeSets = [&](uint32_t p_count, const VkDescriptorSetAllocateInfo& p_info, VkDescriptorSet* p_sets) {
+        if (command->m_recycledSets == nullptr) {
+            return m_vk.vkAllocateDescriptorSets(m_vkDevice, &p_info, p_sets);
+        }
+        VEK_ASSERT(recycledTaken + p_count <= command->m_recycledSetCount);
+        for (uint32_t i = 0; i < p_count; ++i) {
+            p_sets[i] = command->m_recycledSets[recycledTaken++];
+        }
+        return VK_SUCCESS;
+    };
 
     // The writes of one set: the listed buffers and images, the attribute's
     // textures, then every binding still unwritten.
@@ -313,7 +370,7 @@ void VulkanGraphicsDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D*
         together.pSetLayouts = layouts;
         const uint32_t count = waiting;
         waiting = 0;
-        if (m_vk.vkAllocateDescriptorSets(m_vkDevice, &together, sets) == VK_SUCCESS) {
+        if (takeSets(count, together, sets) == VK_SUCCESS) {
             for (uint32_t i = 0; i < count; ++i) {
                 placeGlyphSet(i, sets[i]);
             }
@@ -322,7 +379,7 @@ void VulkanGraphicsDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D*
         }
         for (uint32_t i = 0; i < count; ++i) {
             VkDescriptorSet set = VK_NULL_HANDLE;
-            const VkResult result = m_vk.vkAllocateDescriptorSets(m_vkDevice, &allocateInfo, &set);
+            const VkResult result = takeSets(1, allocateInfo, &set);
             if (result != VK_SUCCESS) {
                 command->m_vkDescriptorSets[waitingSlots[i]] = VK_NULL_HANDLE;
                 batch.flush();
@@ -359,7 +416,7 @@ void VulkanGraphicsDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D*
     uint32_t unusedHeight = 0;
     if (cursor) {
         VkDescriptorSet& set = command->m_vkDescriptorSets[slot++];
-        const VkResult result = m_vk.vkAllocateDescriptorSets(m_vkDevice, &allocateInfo, &set);
+        const VkResult result = takeSets(1, allocateInfo, &set);
         if (result != VK_SUCCESS) {
             set = VK_NULL_HANDLE;
             VEK_LOG_WARN("vkAllocateDescriptorSets returned error: 0x%X", static_cast<uint32_t>(result));
@@ -371,7 +428,7 @@ void VulkanGraphicsDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D*
     }
     if (selection) {
         VkDescriptorSet& set = command->m_vkDescriptorSets[slot++];
-        const VkResult result = m_vk.vkAllocateDescriptorSets(m_vkDevice, &allocateInfo, &set);
+        const VkResult result = takeSets(1, allocateInfo, &set);
         if (result != VK_SUCCESS) {
             set = VK_NULL_HANDLE;
             VEK_LOG_WARN("vkAllocateDescriptorSets returned error: 0x%X", static_cast<uint32_t>(result));
@@ -385,7 +442,7 @@ void VulkanGraphicsDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D*
 
     if (atlas != nullptr) {
         VkDescriptorSet set = VK_NULL_HANDLE;
-        const VkResult result = m_vk.vkAllocateDescriptorSets(m_vkDevice, &allocateInfo, &set);
+        const VkResult result = takeSets(1, allocateInfo, &set);
         // Without it the glyphs are drawn with their own sets.
         if (result == VK_SUCCESS) {
             glyphWritesFor(unusedWidth, unusedHeight);
