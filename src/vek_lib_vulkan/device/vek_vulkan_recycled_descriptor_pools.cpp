@@ -5,46 +5,47 @@ namespace vek {
 VulkanRecycledDescriptorPools::~VulkanRecycledDescriptorPools()
 {
     // The pools went with their device; only the arrays remain.
-    for (size_t i = 0; i < m_pools.getSize(); ++i) {
-        delete[] m_pools.getData()[i].m_sets;
+    for (uint32_t i = 0; i < m_count; ++i) {
+        delete[] m_pools[i].m_sets;
     }
 }
 
 bool_t VulkanRecycledDescriptorPools::take(uint32_t p_sets, VulkanRecycledDescriptorPool& p_pool)
 {
-    size_t best = m_pools.getSize();
-    for (size_t i = 0; i < m_pools.getSize(); ++i) {
-        const uint32_t count = m_pools.getData()[i].m_setCount;
-        if (count >= p_sets && (best == m_pools.getSize() || count < m_pools.getData()[best].m_setCount)) {
+    uint32_t best = m_count;
+    for (uint32_t i = 0; i < m_count; ++i) {
+        const uint32_t count = m_pools[i].m_setCount;
+        if (count >= p_sets && (best == m_count || count < m_pools[best].m_setCount)) {
             best = i;
         }
     }
-    if (best == m_pools.getSize()) {
+    if (best == m_count) {
         return 0;
     }
-    p_pool = m_pools.getData()[best];
+    p_pool = m_pools[best];
     // The last one takes its place.
-    m_pools.getData()[best] = m_pools.getData()[m_pools.getSize() - 1];
-    m_pools.popBack();
+    m_pools[best] = m_pools[--m_count];
+    m_pools[m_count] = VulkanRecycledDescriptorPool();
     return 1;
 }
 
 void VulkanRecycledDescriptorPools::giveBack(const VulkanDeviceEntryPoints& p_vk, VkDevice p_device,
                                              const VulkanRecycledDescriptorPool& p_pool)
 {
-    if (p_device == VK_NULL_HANDLE || m_pools.getSize() >= kKeptPools) {
+    if (p_device == VK_NULL_HANDLE || m_count >= kKeptPools) {
         destroy(p_vk, p_device, p_pool);
         return;
     }
-    m_pools.pushBack(p_pool);
+    m_pools[m_count++] = p_pool;
 }
 
 void VulkanRecycledDescriptorPools::release(const VulkanDeviceEntryPoints& p_vk, VkDevice p_device)
 {
-    for (size_t i = 0; i < m_pools.getSize(); ++i) {
-        destroy(p_vk, p_device, m_pools.getData()[i]);
+    for (uint32_t i = 0; i < m_count; ++i) {
+        destroy(p_vk, p_device, m_pools[i]);
+        m_pools[i] = VulkanRecycledDescriptorPool();
     }
-    m_pools.clear();
+    m_count = 0;
 }
 
 void VulkanRecycledDescriptorPools::destroy(const VulkanDeviceEntryPoints& p_vk, VkDevice p_device,

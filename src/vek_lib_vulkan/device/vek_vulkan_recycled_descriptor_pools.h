@@ -6,7 +6,6 @@
 #define VEK_LIB_VULKAN_DEVICE_VEK_VULKAN_RECYCLED_DESCRIPTOR_POOLS_H
 
 #include "vek_common/base/vek_types.h"
-#include "vek_common/containers/vek_array.h"
 #include "vek_lib_vulkan/device/vek_vulkan_device_entry_points.h"
 
 #include <cstdint>
@@ -39,13 +38,14 @@ public:
     void giveBack(const VulkanDeviceEntryPoints& p_vk, VkDevice p_device, const VulkanRecycledDescriptorPool& p_pool);
     // Destroys every kept pool; none is kept afterwards.
     void release(const VulkanDeviceEntryPoints& p_vk, VkDevice p_device);
-    uint32_t getKeptCount() const { return uint32_t(m_pools.getSize()); }
+    uint32_t getKeptCount() const { return m_count; }
 
 private:
     static void destroy(const VulkanDeviceEntryPoints& p_vk, VkDevice p_device,
                         const VulkanRecycledDescriptorPool& p_pool);
 
-    Array<VulkanRecycledDescriptorPool> m_pools;
+    VulkanRecycledDescriptorPool m_pools[kKeptPools];
+    uint32_t m_count = 0;
 };
 
 }  // namespace vek
