@@ -153,6 +153,7 @@ void VulkanGraphicsDevice::releaseDeviceObjects()
         }
     }
     m_pendingBufferReleases.clear();
+    m_recycledTextPools.release(m_vk, m_vkDevice);
 
     releaseDeviceMemoryPool();
 
