@@ -198,6 +198,7 @@ bool_t loadLevel(const vek::String& p_resourcesDirectory, uint32_t p_level, cons
     p_pickups.m_items.clear();
     p_pickups.m_keys = 0;
     p_pickups.m_messageUntil = 0;
+    p_pickups.m_hasPathStart = 0;
     if (!placePickups(p_resourcesDirectory, *level, p_scene->getMutableSpace(0), *p_engines.m_texturesCategory,
                       p_engines.m_materialsCategory, p_engines.m_templatesCategory, p_pickups)) {
         return 0;

@@ -34,7 +34,8 @@ bool_t placePickups(const vek::String& p_resourcesDirectory, const GLDLevel& p_l
 
 // The per-frame step: every pickup follows its cell's floor, is shown only
 // when visible, coins spin; unless p_paused (true except in play with no
-// menu open) a pickup the player reaches is collected. Empties the
+// menu open) a pickup the player reaches is collected, at p_playerPosition
+// or on the way to it from the last update's position. Empties the
 // switch-contact list. p_gameTime in ns.
 void updatePickups(Pickups& p_pickups, const GLDLevel& p_level, vek::IElement3D<float>* p_space,
                    const vek::Vector3<float>& p_playerPosition, bool_t p_paused, int64_t p_gameTime,

@@ -46,6 +46,22 @@ bool reachesDirectly(const LevelPickup& p_pickup, const vek::Vector3<float>& p_p
     return dx * dx + dz * dz <= kReachSquared && std::fabs(p_player.y - kEyeToFeet - p_position.y) <= kReachHeight;
 }
 
+// The point of the player's path this frame, from p_from to p_to, nearest
+// to p_position across the floor.
+vek::Vector3<float> nearestOnPath(const vek::Vector3<float>& p_from, const vek::Vector3<float>& p_to,
+                                  const vek::Vector3<float>& p_position)
+{
+    const float dx = p_to.x - p_from.x;
+    const float dz = p_to.z - p_from.z;
+    const float length = dx * dx + dz * dz;
+    if (!(length > 0.0f)) {
+        return p_to;
+    }
+    const float along = ((p_position.x - p_from.x) * dx + (p_position.z - p_from.z) * dz) / length;
+    const float t = std::clamp(along, 0.0f, 1.0f);
+    return p_from + (p_to - p_from) * t;
+}
+
 // A pickup on a ledge the switch tester touched from the player's cell.
 bool reachesAcrossLedge(const GLDLevel& p_level, const std::vector<SwitchContact>& p_contacts,
                         const LevelPickup& p_pickup, uint32_t p_playerCell)
@@ -98,6 +114,10 @@ void updatePickups(Pickups& p_pickups, const GLDLevel& p_level, vek::IElement3D<
                    const LevelVisibility& p_visibility)
 {
     const uint32_t playerCell = gldCellOfPosition(p_playerPosition.x, p_playerPosition.z);
+    const vek::Vector3<float> pathStart = p_pickups.m_hasPathStart ? p_pickups.m_pathStart : p_playerPosition;
+    p_pickups.m_pathStart = p_playerPosition;
+    p_pickups.m_hasPathStart = 1;
+    const bool moved = pathStart.x != p_playerPosition.x || pathStart.z != p_playerPosition.z;
     std::vector<SwitchContact>& contacts = switchContacts();
     const bool ledges = playerCell != GLD_NO_CELL && !contacts.empty();
     const float coinBase = float(double(p_gameTime % kCoinTurnNs) * 0.00000018);
@@ -123,7 +143,12 @@ void updatePickups(Pickups& p_pickups, const GLDLevel& p_level, vek::IElement3D<
         if (p_paused) {
             continue;
         }
-        if (!reachesDirectly(pickup, position, playerCell, p_playerPosition) &&
+        bool reached = reachesDirectly(pickup, position, playerCell, p_playerPosition);
+        if (!reached && moved) {
+            const vek::Vector3<float> nearest = nearestOnPath(pathStart, p_playerPosition, position);
+            reached = reachesDirectly(pickup, position, gldCellOfPosition(nearest.x, nearest.z), nearest);
+        }
+        if (!reached &&
             !(ledges && reachesAcrossLedge(p_level, contacts, pickup, playerCell))) {
             continue;
         }

@@ -580,6 +580,7 @@ bool runLevelFrame(GameState& p_state, bool p_hasFocus, int64_t p_now)
     if (p_state.m_gameState == GAME_STATE_TELEPORT_OUT && p_state.m_playClock - p_state.m_stateStartTime > 999999999) {
         teleportPlayer(level, player, p_state.m_teleportDestination.x, p_state.m_teleportDestination.y,
                        &p_state.m_motion);
+        p_state.m_pickups.m_hasPathStart = 0;
         p_state.m_stateStartTime = p_state.m_playClock;
         p_state.m_gameState = GAME_STATE_TELEPORT_IN;
     }

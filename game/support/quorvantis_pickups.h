@@ -50,6 +50,11 @@ struct Pickups {
     uint64_t m_selectedWeapon = 0;
     vek::String m_message;         // the player's message line
     int64_t m_messageUntil = 0;    // play clock (ns) until which it shows
+    // Where the player was at the last pickup update: a pickup is reached
+    // anywhere along the way from there (a slow frame's long step does not
+    // pass over it). Cleared where the player jumps (level start, teleport).
+    vek::Vector3<float> m_pathStart = vek::Vector3<float>(0.0f, 0.0f, 0.0f);
+    bool_t m_hasPathStart = 0;
 };
 
 }  // namespace quorvantis

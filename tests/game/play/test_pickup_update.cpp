@@ -111,6 +111,39 @@ TEST_F(PickupUpdateTest, DirectReachInTheSameCell)
     }
 }
 
+// A slow frame's long step: the player at 0.9 before the pickup, then 0.9
+// past it (never within 0.56 at an update) takes it on the way; a path that
+// passes 0.6 aside, the first update of a level or after a teleport (no
+// path start) and a path through the next cell do not.
+TEST_F(PickupUpdateTest, ReachAlongTheWayOfALongStep)
+{
+    struct PathCase {
+        const char* name;
+        vek::Vector3<float> from;  // offsets from the pickup's cell centre
+        vek::Vector3<float> to;
+        bool fromKept;  // the first position was an update of this level
+        bool collected;
+    };
+    const PathCase cases[] = {
+        {"straight over it", {0.0f, 0.0f, 0.9f}, {0.0f, 0.0f, -0.9f}, true, true},
+        {"0.55 aside", {0.55f, 0.0f, 0.9f}, {0.55f, 0.0f, -0.9f}, true, false},  // the next cell at 0.5
+        {"0.45 aside, across cells", {-0.45f, 0.0f, 1.2f}, {-0.45f, 0.0f, -1.2f}, true, true},
+        {"0.6 aside, in the next cell", {-0.6f, 0.0f, 0.9f}, {-0.6f, 0.0f, -0.9f}, true, false},
+        {"a jump over it", {0.0f, 0.0f, 0.9f}, {0.0f, 0.0f, -0.9f}, false, false},
+    };
+    for (const PathCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        PickupScene scene;
+        scene.pickups.m_health = 50;
+        scene.add("HLTH", kRow, kColumn);
+        scene.update(m_level, pickupTestPlayer(kRow, kColumn) + test.from);
+        EXPECT_EQ(50u, scene.pickups.m_health);
+        scene.pickups.m_hasPathStart = test.fromKept ? 1 : 0;
+        scene.update(m_level, pickupTestPlayer(kRow, kColumn) + test.to);
+        EXPECT_EQ(test.collected ? 60u : 50u, scene.pickups.m_health);
+    }
+}
+
 struct LedgeCase {
     const char* name;
     float pickupFloor;
