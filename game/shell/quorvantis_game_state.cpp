@@ -4,8 +4,10 @@
 
 namespace quorvantis {
 
-// Up, Down, Enter, Space, Escape, M, E, Left, Right.
-const uint32_t trackedKeys[kTrackedKeyCount] = {38, 40, 13, 32, 27, 77, 69, 37, 39};
+const uint32_t trackedKeys[kTrackedKeyCount] = {
+    vek::VEK_SYSTEM_KEY_UP, vek::VEK_SYSTEM_KEY_DOWN, vek::VEK_SYSTEM_KEY_RETURN,
+    vek::VEK_SYSTEM_KEY_SPACE, vek::VEK_SYSTEM_KEY_ESCAPE, vek::VEK_SYSTEM_KEY_M,
+    vek::VEK_SYSTEM_KEY_E, vek::VEK_SYSTEM_KEY_LEFT, vek::VEK_SYSTEM_KEY_RIGHT};
 
 int64_t GameState::now() const
 {

@@ -16,6 +16,7 @@
 #include "game/support/quorvantis_pickups.h"
 #include "vek_common/base/vek_types.h"
 #include "vek_common/math/vek_vector2.h"
+#include "vek_common/system/vek_system_key_enum.h"
 #include "vek_common/text/vek_string.h"
 
 #include <bitset>
@@ -56,7 +57,12 @@ enum GameStateEnum : int32_t {
 
 // The keys a player may hold while playing: arrows and W, S, A, D, run,
 // fire (left button and F), use (Space and E), weapons 1 to 6.
-inline constexpr uint32_t kPlayKeys[] = {38, 40, 37, 39, 87, 83, 65, 68, 2, 1, 70, 32, 69, 49, 50, 51, 52, 53, 54};
+inline constexpr uint32_t kPlayKeys[] = {
+    vek::VEK_SYSTEM_KEY_UP, vek::VEK_SYSTEM_KEY_DOWN, vek::VEK_SYSTEM_KEY_LEFT, vek::VEK_SYSTEM_KEY_RIGHT,
+    vek::VEK_SYSTEM_KEY_W, vek::VEK_SYSTEM_KEY_S, vek::VEK_SYSTEM_KEY_A, vek::VEK_SYSTEM_KEY_D,
+    vek::VEK_SYSTEM_KEY_R_BUTTON, vek::VEK_SYSTEM_KEY_L_BUTTON, vek::VEK_SYSTEM_KEY_F, vek::VEK_SYSTEM_KEY_SPACE,
+    vek::VEK_SYSTEM_KEY_E, vek::VEK_SYSTEM_KEY_1, vek::VEK_SYSTEM_KEY_1 + 1, vek::VEK_SYSTEM_KEY_1 + 2,
+    vek::VEK_SYSTEM_KEY_1 + 3, vek::VEK_SYSTEM_KEY_1 + 4, vek::VEK_SYSTEM_KEY_1 + 5};
 inline constexpr uint32_t kPlayKeyCount = sizeof(kPlayKeys) / sizeof(kPlayKeys[0]);
 
 // The keys whose presses the frame tracks, in the order of the key arrays.

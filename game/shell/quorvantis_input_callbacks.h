@@ -15,7 +15,7 @@ class IWindow;
 namespace quorvantis {
 
 // The key that fires.
-inline constexpr uint32_t kFireKey = 70;
+inline constexpr uint32_t kFireKey = vek::VEK_SYSTEM_KEY_F;
 
 void onCloseRequested(GameState& p_state);
 void onKeyDown(GameState& p_state, uint32_t p_key);

@@ -408,16 +408,16 @@ PlayInput readPlayInput(const GameState& p_state, bool p_hasFocus)
     }
     PlayInput input;
     input.m_hasFocus = p_hasFocus;
-    input.m_forward = keyDown(p_state, 38) || keyDown(p_state, 87);
-    input.m_back = keyDown(p_state, 40) || keyDown(p_state, 83);
-    input.m_left = keyDown(p_state, 37) || keyDown(p_state, 65);
-    input.m_right = keyDown(p_state, 39) || keyDown(p_state, 68);
+    input.m_forward = keyDown(p_state, vek::VEK_SYSTEM_KEY_UP) || keyDown(p_state, vek::VEK_SYSTEM_KEY_W);
+    input.m_back = keyDown(p_state, vek::VEK_SYSTEM_KEY_DOWN) || keyDown(p_state, vek::VEK_SYSTEM_KEY_S);
+    input.m_left = keyDown(p_state, vek::VEK_SYSTEM_KEY_LEFT) || keyDown(p_state, vek::VEK_SYSTEM_KEY_A);
+    input.m_right = keyDown(p_state, vek::VEK_SYSTEM_KEY_RIGHT) || keyDown(p_state, vek::VEK_SYSTEM_KEY_D);
     if (p_hasFocus) {
-        input.m_run = p_state.m_isWaylandDisplay ? p_state.m_input.m_rightButtonDown : keyDown(p_state, 2);
-        input.m_fireHeld = keyDown(p_state, 1) || keyDown(p_state, 70);
+        input.m_run = p_state.m_isWaylandDisplay ? p_state.m_input.m_rightButtonDown : keyDown(p_state, vek::VEK_SYSTEM_KEY_R_BUTTON);
+        input.m_fireHeld = keyDown(p_state, vek::VEK_SYSTEM_KEY_L_BUTTON) || keyDown(p_state, vek::VEK_SYSTEM_KEY_F);
     }
     for (uint32_t w = 0; w < 6; ++w) {
-        input.m_digits[w] = keyDown(p_state, 49 + w);
+        input.m_digits[w] = keyDown(p_state, vek::VEK_SYSTEM_KEY_1 + w);
     }
     return input;
 }
