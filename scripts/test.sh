@@ -88,16 +88,6 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_UNITY_BUILD
       -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only
 cmake --build build/sanitize -j "$JOBS"
 stage_done "sanitize: configure+build"
-# ctest starts the entries that took longest first, so that no long one is
-# left running alone at the end: their times in a measured run are ctest's
-# cost file tests/ctest_cost_data.txt (a copy of
-# build/sanitize/Testing/Temporary/CTestCostData.txt after a run, which a
-# build folder that ran before keeps); entries it does not list follow their
-# COST (tests/CMakeLists.txt).
-mkdir -p build/sanitize/Testing/Temporary
-if [ ! -f build/sanitize/Testing/Temporary/CTestCostData.txt ]; then
-    cp tests/ctest_cost_data.txt build/sanitize/Testing/Temporary/CTestCostData.txt
-fi
 ctest --test-dir build/sanitize --output-on-failure --no-tests=error -j "$JOBS"
 stage_done "sanitize: tests"
 
