@@ -1,6 +1,7 @@
 // The demo data of the game's and the generator's tests: written once per
 // test program by the generator program (QUORVANTIS_DEMO_DATA_PROGRAM, from
-// the test's .cmake file) into a temporary folder, whose path then stands in
+// the test's .cmake file, relative to the test program) into a temporary
+// folder, whose path then stands in
 // VEK_TEST_GAME_DEMO_DATA: a death-test child, which runs the program anew,
 // uses its parent's folder from there.
 #ifndef VEK_TEST_GAME_DEMO_DATA_H
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "vek_common/os/vek_test_outside_tools.h"
+#include "vek_test_built_files.h"
 
 namespace vek_test {
 
@@ -30,7 +32,7 @@ inline const ToolResult& gameDemoDataRun()
         }
         static TemporaryDirectory s_data("vek_game_demo_data");
         TemporaryDirectory output("vek_game_generator");
-        ToolResult data = runTool({QUORVANTIS_DEMO_DATA_PROGRAM, s_data.path()}, output);
+        ToolResult data = runTool({getBuiltFile(QUORVANTIS_DEMO_DATA_PROGRAM), s_data.path()}, output);
         setenv(kGameDemoDataVariable, s_data.path().c_str(), 1);
         return data;
     }();

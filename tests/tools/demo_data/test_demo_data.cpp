@@ -111,7 +111,7 @@ std::set<std::string> filesBelow(const std::string& p_directory)
 vek_test::ToolResult generate(const std::string& p_directory)
 {
     TemporaryDirectory output("vek_demo_output");
-    return vek_test::runTool({QUORVANTIS_DEMO_DATA_PROGRAM, p_directory}, output);
+    return vek_test::runTool({vek_test::getBuiltFile(QUORVANTIS_DEMO_DATA_PROGRAM), p_directory}, output);
 }
 
 // The tree the program wrote once for the test program (it takes a few
@@ -412,7 +412,7 @@ TEST_F(DemoDataTest, OutsideToolsAcceptEveryFile)
 TEST(DemoDataProgramTest, RefusesAWrongCommandLineAndAFileAsItsDirectory)
 {
     TemporaryDirectory directory("vek_demo_bad");
-    const vek_test::ToolResult usage = vek_test::runTool({QUORVANTIS_DEMO_DATA_PROGRAM}, directory);
+    const vek_test::ToolResult usage = vek_test::runTool({vek_test::getBuiltFile(QUORVANTIS_DEMO_DATA_PROGRAM)}, directory);
     EXPECT_EQ(usage.m_status, 2);
     EXPECT_NE(usage.m_output.find("usage:"), std::string::npos) << usage.m_output;
     vek_test::writeFile(directory.file("plain"), {1, 2, 3});
@@ -433,7 +433,7 @@ TEST(DemoDataProgramTest, WritesBelowARelativeDirectory)
     char working[4096];
     ASSERT_NE(getcwd(working, sizeof(working)), nullptr);
     ASSERT_EQ(chdir(directory.path().c_str()), 0);
-    const vek_test::ToolResult result = vek_test::runTool({QUORVANTIS_DEMO_DATA_PROGRAM, "tree"}, directory);
+    const vek_test::ToolResult result = vek_test::runTool({vek_test::getBuiltFile(QUORVANTIS_DEMO_DATA_PROGRAM), "tree"}, directory);
     ASSERT_EQ(chdir(working), 0);
     EXPECT_EQ(result.m_status, 0) << result.m_output;
     struct stat info;
