@@ -45,7 +45,9 @@ VulkanDraw2DTextCommand::VulkanDraw2DTextCommand()
       m_glyphAtlasDraw(0),
       m_hasTransform(0),
       m_textureWidth(0),
-      m_textureHeight(0)
+      m_textureHeight(0),
+      m_recycledSets(nullptr),
+      m_recycledSetCount(0)
 {
 }
 
@@ -71,11 +73,25 @@ VulkanDraw2DTextCommand::~VulkanDraw2DTextCommand()
     m_cursorRect = nullptr;
     textCommandFreeRects(m_selectionRects);
 
-    // Destroying the pool frees every set of the command.
+    // Destroying the pool frees every set of the command; a recycled pool
+    // goes back to the device with its sets.
     delete[] m_vkDescriptorSets;
     m_vkDescriptorSets = nullptr;
-    if (m_graphicsDevice != nullptr && m_vkDescriptorPool != VK_NULL_HANDLE &&
-        m_graphicsDevice->m_vkDevice != VK_NULL_HANDLE) {
+    if (m_recycledSets != nullptr) {
+        VulkanRecycledDescriptorPool recycled;
+        recycled.m_pool = m_vkDescriptorPool;
+        recycled.m_sets = m_recycledSets;
+        recycled.m_setCount = m_recycledSetCount;
+        if (m_graphicsDevice != nullptr) {
+            m_graphicsDevice->m_recycledTextPools.giveBack(m_graphicsDevice->m_vk, m_graphicsDevice->m_vkDevice,
+                                                           recycled);
+        } else {
+            delete[] m_recycledSets;
+        }
+        m_recycledSets = nullptr;
+        m_recycledSetCount = 0;
+    } else if (m_graphicsDevice != nullptr && m_vkDescriptorPool != VK_NULL_HANDLE &&
+               m_graphicsDevice->m_vkDevice != VK_NULL_HANDLE) {
         m_graphicsDevice->m_vk.vkDestroyDescriptorPool(m_graphicsDevice->m_vkDevice, m_vkDescriptorPool, nullptr);
     }
     m_vkDescriptorPool = VK_NULL_HANDLE;

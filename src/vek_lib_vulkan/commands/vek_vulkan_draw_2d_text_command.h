@@ -1,6 +1,6 @@
 // The Vulkan device's text record (kind 6): the text and its attributes, the
-// descriptor sets of its glyphs, cursor and selection (all from a pool of
-// its own), the glyph, cursor and selection quads laid out for it, and the
+// descriptor sets of its glyphs, cursor and selection (all from a pool it
+// alone uses while it lives), the glyph, cursor and selection quads laid out for it, and the
 // geometry buffers the 2D recording makes of them. The text, font, page
 // and rectangle pointers are the caller's and must outlive the record.
 #ifndef VEK_LIB_VULKAN_COMMANDS_VEK_VULKAN_DRAW_2D_TEXT_COMMAND_H
@@ -29,8 +29,8 @@ class VulkanDraw2DTextCommand : public DeviceDraw2DTextCommand {
 public:
     VulkanDraw2DTextCommand();
     // Releases the attributes, the quads and index arrays, the descriptor
-    // pool (with every set), the font face, the glyph atlas, the buffers,
-    // then the device.
+    // pool (with every set; a recycled one goes back to the device), the
+    // font face, the glyph atlas, the buffers, then the device.
     ~VulkanDraw2DTextCommand() override;
 
     const String& getClassName() const override;
@@ -93,6 +93,11 @@ public:
     Matrix4x4<float> m_transform;
     uint32_t m_textureWidth;
     uint32_t m_textureHeight;
+    // With a pool from the device's recycled ones: every set allocated from
+    // it (the record's sets among them), and the pool goes back to the
+    // device with them instead of being destroyed. Null otherwise.
+    VkDescriptorSet* m_recycledSets;
+    uint32_t m_recycledSetCount;
 };
 
 }  // namespace vek

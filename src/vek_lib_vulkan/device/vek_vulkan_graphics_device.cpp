@@ -49,6 +49,7 @@ void VulkanGraphicsDevice::init_This()
     m_glyphsConversionStarted = 0;
     m_glyphsConversionFace = nullptr;
     m_environmentUniformBufferDescriptor = nullptr;
+    m_environmentUniformLayout = nullptr;
     m_transformUniformBufferDescriptor = nullptr;
     m_defaultTransformUniformBuffer = nullptr;
     m_emptyImageTexture2D = nullptr;

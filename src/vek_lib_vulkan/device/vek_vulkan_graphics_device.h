@@ -37,6 +37,7 @@
 #include "vek_common/rendering/vek_w_graphics_device.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_lib_vulkan/device/vek_vulkan_device_entry_points.h"
+#include "vek_lib_vulkan/device/vek_vulkan_recycled_descriptor_pools.h"
 #include "vek_lib_vulkan/device/vek_vulkan_shadow_caster_states.h"
 
 #include <cstdint>
@@ -53,6 +54,7 @@ class IListOfObjects;
 class IMaterialGraphicsAttribute;
 class IShaderProgramCompiler;
 class IUniformBufferDescriptor;
+class Std140UniformLayout;
 class VulkanBuffer;
 class GlyphBitmapInfo;
 class VulkanCommandBuffer2D;
@@ -614,6 +616,9 @@ public:
     FontDescription m_glyphsConversionFont;
     void* m_glyphsConversionFace;
     IUniformBufferDescriptor* m_environmentUniformBufferDescriptor;
+    // The std140 layout of the environment descriptor, computed at the first
+    // environment buffer and dropped with the descriptor.
+    Std140UniformLayout* m_environmentUniformLayout;
     IUniformBufferDescriptor* m_transformUniformBufferDescriptor;
     IDeviceUniformBuffer* m_defaultTransformUniformBuffer;
     IDeviceImageTexture2D* m_emptyImageTexture2D;
@@ -665,6 +670,8 @@ public:
     VkPipeline m_vkImageMaskPipeline;
     VkPipeline m_vkGaussianBlurPipeline;
     VkDescriptorPool m_vkFilterDescriptorPool;
+    // The text records' pools, given back with their sets when a record goes.
+    VulkanRecycledDescriptorPools m_recycledTextPools;
     VkSampler m_vkFilterSampler;
     List<VkCommandBuffer_T*> m_filterCommandBuffers;
     List<VulkanImageTexture2D*> m_filterTextures;

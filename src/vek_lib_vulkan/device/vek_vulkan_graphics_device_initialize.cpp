@@ -6,6 +6,7 @@
 #include "vek_common/rendering/vek_i_uniform_buffer_descriptor.h"
 #include "vek_common/system/vek_i_window.h"
 #include "vek_common/values/vek_variable_descriptor.h"
+#include "vek_graphics/buffers/vek_std140_uniform_layout.h"
 #include "vek_lib_vulkan/device/vek_vulkan_device_choices.h"
 #include "vek_lib_vulkan/device/vek_vulkan_initialize_log.h"
 #include "vek_lib_vulkan/loader/vek_vulkan_functions.h"
@@ -487,6 +488,8 @@ bool_t VulkanGraphicsDevice::initializeInstanceAndDevice(IWindow* p_window, cons
         m_environmentUniformBufferDescriptor->release();
     }
     m_environmentUniformBufferDescriptor = vek_createObject<IUniformBufferDescriptor>();
+    delete m_environmentUniformLayout;
+    m_environmentUniformLayout = nullptr;
     VEK_VULKAN_INITIALIZE_ASSERT(m_environmentUniformBufferDescriptor != NULL);
     vulkanInitializeFillLayout(m_environmentUniformBufferDescriptor, "environment", "EnvironmentUBO",
                                g_vulkanInitializeEnvironmentMembers);

@@ -11,6 +11,7 @@
 #include "vek_common/rendering/vek_i_glsl_generator.h"
 #include "vek_common/rendering/vek_i_uniform_buffer_descriptor.h"
 #include "vek_common/system/vek_system_functions.h"
+#include "vek_graphics/buffers/vek_std140_uniform_layout.h"
 #include "vek_lib_vulkan/loader/vek_vulkan_functions.h"
 
 namespace {
@@ -89,6 +90,8 @@ void VulkanGraphicsDevice::release_This()
     }
     m_defaultResourceDeviceReferences = 0;
     vulkanDeviceReleaseObject(m_environmentUniformBufferDescriptor);
+    delete m_environmentUniformLayout;
+    m_environmentUniformLayout = nullptr;
     vulkanDeviceReleaseObject(m_transformUniformBufferDescriptor);
     vulkanDeviceReleaseObject(m_defaultTransformUniformBuffer);
     vulkanDeviceReleaseObject(m_emptyImageTexture2D);
@@ -150,6 +153,7 @@ void VulkanGraphicsDevice::releaseDeviceObjects()
         }
     }
     m_pendingBufferReleases.clear();
+    m_recycledTextPools.release(m_vk, m_vkDevice);
 
     releaseDeviceMemoryPool();
 

@@ -10,6 +10,7 @@
 #include "vek_lib_vulkan/commands/vek_vulkan_draw_2d_commands.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 #include "vek_lib_vulkan/drawing/vek_vulkan_recording_2d.h"
+#include "vek_lib_vulkan/drawing/vek_vulkan_recording_2d_material_sets.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_material.h"
 
 namespace {
@@ -21,6 +22,9 @@ struct Prepare2DContext {
     vek::VulkanCommandBuffer2D& m_commandBuffer;
     vek::VulkanUniformBuffer* m_environment;
     vek::VulkanUniformBuffer* m_transform;
+    vek::VulkanRecording2DMaterialSets m_materialSets;
+    vek::VulkanMaterialLookup2D m_fillMaterials;
+    vek::VulkanMaterialLookup2D m_strokeMaterials;
 
     // The set slot of an index handed out by this command buffer; null for
     // an index past the array (no set is written then).
@@ -43,21 +47,16 @@ struct Prepare2DContext {
         }
     }
 
-    void materialSet(uint32_t p_index, vek::IDrawingAttribute* p_attribute, uint32_t& p_textureWidth,
-                     uint32_t& p_textureHeight, vek::VulkanStorageBuffer* p_contours = nullptr,
-                     vek::VulkanStorageBuffer* p_segments = nullptr) const
+    void materialSet(uint32_t p_index, vek::IDrawingAttribute* p_attribute, vek::VulkanMaterial* p_material,
+                     uint32_t& p_textureWidth, uint32_t& p_textureHeight,
+                     vek::VulkanStorageBuffer* p_contours = nullptr, vek::VulkanStorageBuffer* p_segments = nullptr)
     {
         VkDescriptorSet_T** set = slot(p_index);
         if (set == nullptr || m_environment == nullptr || m_transform == nullptr) {
             return;
         }
-        vek::VulkanUniformBuffer* material = const_cast<vek::VulkanUniformBuffer*>(
-            vek::vek_classObjectOf<vek::VulkanUniformBuffer>(p_attribute->getMutableDeviceUniformBuffer(0)));
-        if (m_device.initDescriptorSetForMaterial(m_environment, m_transform, material, p_textureWidth,
-                                                  p_textureHeight, p_attribute, m_commandBuffer.m_vkDescriptorPool,
-                                                  *set, p_contours, p_segments)) {
-            vek::vek_vulkanCompleteMaterialSet(m_device, *set, p_attribute);
-        }
+        m_materialSets.write(*set, p_attribute, p_material, m_transform, p_textureWidth, p_textureHeight, p_contours,
+                             p_segments);
     }
 };
 
@@ -97,8 +96,9 @@ VulkanBuffer* vek_vulkanUpload2DBuffer(VulkanGraphicsDevice& p_device, uint32_t 
 void vek_vulkanPrepare2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
                                 VulkanRecording2DGeometry& p_geometry)
 {
-    Prepare2DContext context{p_device, p_commandBuffer,
-                             prepare2DUniformBuffer(p_commandBuffer.m_environmentDeviceUniformBuffer), nullptr};
+    VulkanUniformBuffer* environment = prepare2DUniformBuffer(p_commandBuffer.m_environmentDeviceUniformBuffer);
+    Prepare2DContext context{p_device, p_commandBuffer, environment, nullptr,
+                             VulkanRecording2DMaterialSets(p_device, p_commandBuffer.m_vkDescriptorPool, environment)};
     VulkanUniformBuffer* defaultTransform = prepare2DUniformBuffer(p_device.m_defaultTransformUniformBuffer);
     const DeviceDraw2DCommandList& records = p_commandBuffer.getDrawCommands();
     for (DeviceDraw2DCommandList::const_iterator it = records.begin(); it != records.end(); ++it) {
@@ -133,9 +133,11 @@ void vek_vulkanPrepare2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuf
             // and is not drawn.
             VulkanDraw2DLineCommand* line = static_cast<VulkanDraw2DLineCommand*>(record);
             IDrawingAttribute* stroke = line->getStrokeAttribute(0);
-            if (vek_vulkanMaterialOf(stroke) != nullptr) {
+            VulkanMaterial* material = context.m_strokeMaterials.of(stroke);
+            if (material != nullptr) {
                 p_geometry.m_lineWithMaterial = 1;
-                context.materialSet(line->m_descriptorSetIndex, stroke, line->m_textureWidth, line->m_textureHeight);
+                context.materialSet(line->m_descriptorSetIndex, stroke, material, line->m_textureWidth,
+                                    line->m_textureHeight);
             }
             p_geometry.m_lineIndices.pushBack(uint32_t(p_geometry.m_points.getSize()));
             p_geometry.m_points.pushBack(line->m_start);
@@ -146,13 +148,15 @@ void vek_vulkanPrepare2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuf
             VulkanDraw2DRectCommand* rect = static_cast<VulkanDraw2DRectCommand*>(record);
             IDrawingAttribute* fill = rect->getFillAttribute(0);
             IDrawingAttribute* stroke = rect->getStrokeAttribute(0);
-            if (vek_vulkanMaterialOf(fill) != nullptr) {
-                context.materialSet(rect->m_fillDescriptorSetIndex, fill, rect->m_fillTextureWidth,
+            VulkanMaterial* fillMaterial = context.m_fillMaterials.of(fill);
+            VulkanMaterial* strokeMaterial = context.m_strokeMaterials.of(stroke);
+            if (fillMaterial != nullptr) {
+                context.materialSet(rect->m_fillDescriptorSetIndex, fill, fillMaterial, rect->m_fillTextureWidth,
                                     rect->m_fillTextureHeight);
             }
-            if (vek_vulkanMaterialOf(stroke) != nullptr) {
-                context.materialSet(rect->m_strokeDescriptorSetIndex, stroke, rect->m_strokeTextureWidth,
-                                    rect->m_strokeTextureHeight);
+            if (strokeMaterial != nullptr) {
+                context.materialSet(rect->m_strokeDescriptorSetIndex, stroke, strokeMaterial,
+                                    rect->m_strokeTextureWidth, rect->m_strokeTextureHeight);
             }
             p_geometry.m_quads.pushBack(&rect->m_rect);
         } else {
@@ -166,13 +170,15 @@ void vek_vulkanPrepare2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuf
             VulkanStorageBuffer* segments = prepare2DStorageBuffer(pathBuffer->m_segmentsStorageBuffer);
             IDrawingAttribute* fill = path->getFillAttribute(0);
             IDrawingAttribute* stroke = path->getStrokeAttribute(0);
-            if (vek_vulkanMaterialOf(fill) != nullptr) {
-                context.materialSet(path->m_fillDescriptorSetIndex, fill, path->m_fillTextureWidth,
+            VulkanMaterial* fillMaterial = context.m_fillMaterials.of(fill);
+            VulkanMaterial* strokeMaterial = context.m_strokeMaterials.of(stroke);
+            if (fillMaterial != nullptr) {
+                context.materialSet(path->m_fillDescriptorSetIndex, fill, fillMaterial, path->m_fillTextureWidth,
                                     path->m_fillTextureHeight, contours, segments);
             }
-            if (vek_vulkanMaterialOf(stroke) != nullptr) {
-                context.materialSet(path->m_strokeDescriptorSetIndex, stroke, path->m_strokeTextureWidth,
-                                    path->m_strokeTextureHeight, contours, segments);
+            if (strokeMaterial != nullptr) {
+                context.materialSet(path->m_strokeDescriptorSetIndex, stroke, strokeMaterial,
+                                    path->m_strokeTextureWidth, path->m_strokeTextureHeight, contours, segments);
             }
             path->m_bounds = vek_vulkanPathQuad(pathBuffer->m_pathData.bounds, stroke);
             p_geometry.m_quads.pushBack(&path->m_bounds);

@@ -27,6 +27,8 @@ struct Record2DContext {
     uint32_t m_boundBits = 0;
     bool_t m_stencilBound = 0;
     bool_t m_bitsBound = 0;
+    vek::VulkanMaterialLookup2D m_fillMaterials;
+    vek::VulkanMaterialLookup2D m_strokeMaterials;
 
     // After records recorded elsewhere nothing is taken as bound.
     void forgetBound()
@@ -143,7 +145,7 @@ struct Record2DContext {
     void line(vek::VulkanDraw2DLineCommand* p_line, uint32_t p_level, uint32_t p_lineIndex)
     {
         vek::IDrawingAttribute* stroke = p_line->getStrokeAttribute(0);
-        vek::VulkanMaterial* material = vek::vek_vulkanMaterialOf(stroke);
+        vek::VulkanMaterial* material = m_strokeMaterials.of(stroke);
         const VkDescriptorSet descriptorSet = set(p_line->m_descriptorSetIndex);
         if (material == nullptr || material->m_linePipeline == VK_NULL_HANDLE || descriptorSet == VK_NULL_HANDLE) {
             return;
@@ -163,8 +165,8 @@ struct Record2DContext {
     {
         vek::IDrawingAttribute* fill = p_rect->getFillAttribute(0);
         vek::IDrawingAttribute* stroke = p_rect->getStrokeAttribute(0);
-        vek::VulkanMaterial* fillMaterial = vek::vek_vulkanMaterialOf(fill);
-        vek::VulkanMaterial* strokeMaterial = vek::vek_vulkanMaterialOf(stroke);
+        vek::VulkanMaterial* fillMaterial = m_fillMaterials.of(fill);
+        vek::VulkanMaterial* strokeMaterial = m_strokeMaterials.of(stroke);
         const VkDescriptorSet fillSet = set(p_rect->m_fillDescriptorSetIndex);
         const VkDescriptorSet strokeSet = set(p_rect->m_strokeDescriptorSetIndex);
         const bool_t drawFill = fillMaterial != nullptr && fillMaterial->m_pipeline != VK_NULL_HANDLE &&
@@ -198,8 +200,8 @@ struct Record2DContext {
     {
         vek::IDrawingAttribute* fill = p_path->getFillAttribute(0);
         vek::IDrawingAttribute* stroke = p_path->getStrokeAttribute(0);
-        vek::VulkanMaterial* fillMaterial = vek::vek_vulkanMaterialOf(fill);
-        vek::VulkanMaterial* strokeMaterial = vek::vek_vulkanMaterialOf(stroke);
+        vek::VulkanMaterial* fillMaterial = m_fillMaterials.of(fill);
+        vek::VulkanMaterial* strokeMaterial = m_strokeMaterials.of(stroke);
         const VkDescriptorSet fillSet = set(p_path->m_fillDescriptorSetIndex);
         const VkDescriptorSet strokeSet = set(p_path->m_strokeDescriptorSetIndex);
         const bool_t drawFill = fillMaterial != nullptr && fillMaterial->m_pipeline != VK_NULL_HANDLE &&

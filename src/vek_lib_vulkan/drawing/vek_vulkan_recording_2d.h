@@ -60,6 +60,31 @@ struct VulkanRecording2DGeometry {
 
 // The attribute's device material when it is a Vulkan one; null otherwise.
 VulkanMaterial* vek_vulkanMaterialOf(IDrawingAttribute* p_attribute);
+
+// vek_vulkanMaterialOf of the attributes asked about in one pass, kept in
+// a small table by attribute: records that take turns among a few
+// attributes look each material up once (a pass changes no attribute).
+struct VulkanMaterialLookup2D {
+    static constexpr uint32_t kSlots = 16;  // the hash's top 4 bits
+    IDrawingAttribute* m_attributes[kSlots] = {};
+    VulkanMaterial* m_materials[kSlots] = {};
+
+    VulkanMaterial* of(IDrawingAttribute* p_attribute)
+    {
+        if (p_attribute == nullptr) {
+            return nullptr;
+        }
+        // The top bits of a Fibonacci hash: objects of one size spread out.
+        const uint32_t slot =
+            uint32_t((uint64_t(reinterpret_cast<uintptr_t>(p_attribute)) * 0x9E3779B97F4A7C15ull) >> 60);
+        if (m_attributes[slot] != p_attribute) {
+            m_attributes[slot] = p_attribute;
+            m_materials[slot] = vek_vulkanMaterialOf(p_attribute);
+        }
+        return m_materials[slot];
+    }
+};
+
 // Half the stroke width: 0.5 x thickness above 1, else 0.5, times the
 // display scaling when the thickness follows it.
 float vek_vulkanStrokeRadius(IDrawingAttribute* p_stroke);

@@ -39,23 +39,32 @@ vek::VulkanDraw2DTextCommand* textRecordOf(vek::DeviceDraw2DCommand* p_record)
     return static_cast<vek::VulkanDraw2DTextCommand*>(p_record);
 }
 
-// A quad over p_rect; its texture coordinates span 0 to 1, or with
-// p_corners (left, top, right, bottom) that part of a texture.
-void textAppendQuad(vek::Array<float>& p_vertices, vek::Array<uint32_t>& p_indices, const vek::Rect<float>& p_rect,
-                    const float* p_corners = nullptr)
+// Quad p_quad over p_rect into the vertices and indices laid out for it;
+// its texture coordinates span 0 to 1, or with p_corners (left, top, right,
+// bottom) that part of a texture.
+void textPlaceQuad(float* p_vertices, uint32_t* p_indices, uint32_t p_quad, const vek::Rect<float>& p_rect,
+                   const float* p_corners = nullptr)
 {
-    const uint32_t b = uint32_t(p_vertices.getSize() / (4 * vek::VEK_VULKAN_2D_VERTEX_FLOATS)) * 4;
-    for (uint32_t corner = 0; corner < 4; ++corner) {
+    float* vertex = p_vertices + size_t(p_quad) * 4 * vek::VEK_VULKAN_2D_VERTEX_FLOATS;
+    for (uint32_t corner = 0; corner < 4; ++corner, vertex += vek::VEK_VULKAN_2D_VERTEX_FLOATS) {
         const float u = float(corner & 1);
         const float v = float(corner >> 1);
-        const float s = p_corners != nullptr ? p_corners[2 * (corner & 1)] : u;
-        const float t = p_corners != nullptr ? p_corners[1 + 2 * (corner >> 1)] : v;
-        const float values[vek::VEK_VULKAN_2D_VERTEX_FLOATS] = {
-            p_rect.x + u * p_rect.width, p_rect.y + v * p_rect.height, 0.0f, s, t, 0.0f, 0.0f};
-        p_vertices.pushBack(values, vek::VEK_VULKAN_2D_VERTEX_FLOATS);
+        vertex[0] = p_rect.x + u * p_rect.width;
+        vertex[1] = p_rect.y + v * p_rect.height;
+        vertex[2] = 0.0f;
+        vertex[3] = p_corners != nullptr ? p_corners[2 * (corner & 1)] : u;
+        vertex[4] = p_corners != nullptr ? p_corners[1 + 2 * (corner >> 1)] : v;
+        vertex[5] = 0.0f;
+        vertex[6] = 0.0f;
     }
-    const uint32_t fill[6] = {b, b + 1, b + 2, b + 3, b + 2, b + 1};
-    p_indices.pushBack(fill, 6);
+    const uint32_t b = 4 * p_quad;
+    uint32_t* index = p_indices + size_t(p_quad) * 6;
+    index[0] = b;
+    index[1] = b + 1;
+    index[2] = b + 2;
+    index[3] = b + 3;
+    index[4] = b + 2;
+    index[5] = b + 1;
 }
 
 bool_t textBufferUsable(const vek::VulkanBuffer* p_buffer)
@@ -323,26 +332,36 @@ void vek_vulkanPrepare2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommand
     if (quads == 0) {
         return;
     }
-    Array<float> vertices;
-    Array<uint32_t> indices;
     const bool_t batched = glyphs > 0 && !textHasColorGlyph(*record);
     record->m_glyphAtlasDraw = batched && textAtlasDrawable(*record, p_commandBuffer);
+    // Laid out in place; the batched glyph indices follow without a move.
+    Array<float> vertices;
+    Array<uint32_t> indices;
+    if (!vertices.resize(quads * 4 * VEK_VULKAN_2D_VERTEX_FLOATS) ||
+        !indices.resize(6 * quads + (batched ? 6 * glyphs : 0))) {
+        return;
+    }
+    indices.setSizeWithinCapacity(6 * quads);
+    float* vertexData = vertices.getData();
+    uint32_t* indexData = indices.getData();
     for (size_t i = 0; i < glyphs; ++i) {
         float corners[4];
         const bool_t inAtlas =
             record->m_glyphAtlasDraw &&
             vek_vulkanGlyphAtlasCorners(record->m_fontFace->m_glyphAtlas,
                                         *record->m_fontFace->getGlyph(record->m_glyphCodes.getData()[i]), corners);
-        textAppendQuad(vertices, indices, *record->m_glyphRects.getData()[i], inAtlas ? corners : nullptr);
+        textPlaceQuad(vertexData, indexData, uint32_t(i), *record->m_glyphRects.getData()[i],
+                      inAtlas ? corners : nullptr);
     }
+    uint32_t quad = uint32_t(glyphs);
     if (record->m_cursorRect != nullptr) {
-        record->m_cursorQuadIndex = uint32_t(glyphs);
-        textAppendQuad(vertices, indices, *record->m_cursorRect);
+        record->m_cursorQuadIndex = quad;
+        textPlaceQuad(vertexData, indexData, quad++, *record->m_cursorRect);
     }
     if (selections > 0) {
-        record->m_selectionQuadIndex = uint32_t(glyphs + (record->m_cursorRect != nullptr ? 1 : 0));
+        record->m_selectionQuadIndex = quad;
         for (size_t i = 0; i < selections; ++i) {
-            textAppendQuad(vertices, indices, *record->m_selectionRects.getData()[i]);
+            textPlaceQuad(vertexData, indexData, quad++, *record->m_selectionRects.getData()[i]);
         }
     }
     if (batched) {

@@ -56,8 +56,22 @@ bool_t VulkanGraphicsDevice::updateDeviceUniformBuffer(IDeviceUniformBuffer* p_d
         return 0;
     }
 
-    Std140UniformLayout layout;
-    layout.compute(descriptors, m_glslGenerator, __PRETTY_FUNCTION__);
+    // The environment layout is the same for every 2D and 3D command buffer.
+    Std140UniformLayout computed;
+    const Std140UniformLayout* known =
+        p_descriptor == m_environmentUniformBufferDescriptor ? m_environmentUniformLayout : nullptr;
+    if (known != nullptr && known->getEntryCount() != descriptors.getSize()) {
+        delete m_environmentUniformLayout;
+        m_environmentUniformLayout = nullptr;
+        known = nullptr;
+    }
+    if (known == nullptr) {
+        computed.compute(descriptors, m_glslGenerator, __PRETTY_FUNCTION__);
+        if (p_descriptor == m_environmentUniformBufferDescriptor) {
+            m_environmentUniformLayout = new Std140UniformLayout(computed);
+        }
+    }
+    const Std140UniformLayout& layout = known != nullptr ? *known : computed;
     const size_t blockSize = layout.getBlockSize();
     if (blockSize == 0) {
         return 1;

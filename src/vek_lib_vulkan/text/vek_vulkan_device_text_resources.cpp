@@ -1,8 +1,10 @@
 // The descriptor sets of a text record: one per code whose glyph has a
 // texture, one for the cursor, one for the selection and one for the font
-// face's glyph atlas, all from a pool of the record's own. Every binding of
-// each set is written (the bindings the set's content leaves out get the
-// device's empty resources).
+// face's glyph atlas, all from a pool only the record uses while it lives:
+// one of the device's recycled pools (whose sets are allocated already),
+// else a new one that goes back to the device with the record. Every
+// binding of each set is written (the bindings the set's content leaves out
+// get the device's empty resources).
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_lib_vulkan.h"
 #include "vek_common/materials/vek_i_drawing_attribute.h"
@@ -13,6 +15,7 @@
 #include "vek_lib_vulkan/buffers/vek_vulkan_uniform_buffer.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_command_buffer_2d.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_draw_2d_text_command.h"
+#include "vek_lib_vulkan/device/vek_vulkan_recycled_descriptor_pools.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 #include "vek_lib_vulkan/fonts/vek_vulkan_font_face.h"
 #include "vek_lib_vulkan/fonts/vek_vulkan_glyph_atlas.h"
@@ -57,6 +60,105 @@ vek::VulkanImageTexture2D* textResourcesGlyphTexture(const vek::VulkanGlyph* p_g
         return nullptr;
     }
     return p_glyph->m_texture;
+}
+
+// Sets allocated by one vkAllocateDescriptorSets and written by one
+// vkUpdateDescriptorSets.
+const uint32_t g_textSetsPerBatch = 16;
+
+// The writes of sets that share one list of writes but the texture at
+// binding 6, gathered for one vkUpdateDescriptorSets. The shared list (and
+// the infos it points to) stays where it is until the writes are flushed.
+struct TextGlyphSetBatch {
+    vek::VulkanGraphicsDevice& m_device;
+    const vek::VulkanSetWrites& m_shared;
+    // The shared list is filled and m_textureWrite is its binding 6 write.
+    bool_t m_ready = 0;
+    uint32_t m_textureWrite = 0;
+    VkWriteDescriptorSet m_writes[g_textSetsPerBatch * 2 * vek::VEK_VULKAN_SET_BINDINGS];
+    VkDescriptorImageInfo m_textures[g_textSetsPerBatch];
+    uint32_t m_sets = 0;
+    uint32_t m_count = 0;
+
+    TextGlyphSetBatch(vek::VulkanGraphicsDevice& p_device, const vek::VulkanSetWrites& p_shared)
+        : m_device(p_device), m_shared(p_shared)
+    {
+    }
+
+    void add(VkDescriptorSet p_set, const vek::VulkanImageTexture2D* p_texture)
+    {
+        if (m_sets == g_textSetsPerBatch) {
+            flush();
+        }
+        VkDescriptorImageInfo& texture = m_textures[m_sets++];
+        texture = m_shared.m_imageInfos[0];
+        texture.imageView = p_texture->m_vkImageView;
+        texture.imageLayout = static_cast<VkImageLayout>(p_texture->m_vkImageLayout);
+        for (uint32_t i = 0; i < m_shared.m_count; ++i) {
+            VkWriteDescriptorSet& write = m_writes[m_count++];
+            write = m_shared.m_writes[i];
+            write.dstSet = p_set;
+            if (i == m_textureWrite) {
+                write.pImageInfo = &texture;
+            }
+        }
+    }
+
+    void flush()
+    {
+        if (m_count > 0) {
+            m_device.m_vk.vkUpdateDescriptorSets(m_device.m_vkDevice, m_count, m_writes, 0, nullptr);
+        }
+        m_sets = 0;
+        m_count = 0;
+    }
+};
+
+// A new pool for a record of p_sets sets, its set count rounded up so that
+// it serves later records of a few more sets too, with every set allocated
+// at once. When the sets cannot be allocated together the pool is the
+// record's alone (no sets in p_pool): the record allocates its sets one by
+// one and destroys the pool. The result of vkCreateDescriptorPool.
+VkResult textResourcesNewPool(vek::VulkanGraphicsDevice& p_device, uint32_t p_sets,
+                            vek::VulkanRecycledDescriptorPool& p_pool)
+{
+    const uint32_t made = (p_sets + g_textSetsPerBatch - 1) / g_textSetsPerBatch * g_textSetsPerBatch;
+    const VkDescriptorPoolSize sizes[3] = {
+        {VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 3 * made},
+        {VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 3 * made},
+        {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 12 * made},
+    };
+    VkDescriptorPoolCreateInfo poolInfo = {};
+    poolInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_POOL_CREATE_INFO;
+    poolInfo.maxSets = made;
+    poolInfo.poolSizeCount = 3;
+    poolInfo.pPoolSizes = sizes;
+    p_pool = vek::VulkanRecycledDescriptorPool();
+    const VkResult result = p_device.m_vk.vkCreateDescriptorPool(p_device.m_vkDevice, &poolInfo, nullptr, &p_pool.m_pool);
+    if (result != VK_SUCCESS) {
+        p_pool.m_pool = VK_NULL_HANDLE;
+        return result;
+    }
+    vek::Array<VkDescriptorSetLayout> layouts;
+    if (!layouts.resize(made)) {
+        return VK_SUCCESS;
+    }
+    for (uint32_t i = 0; i < made; ++i) {
+        layouts.getData()[i] = p_device.m_vkDescriptorSetLayout;
+    }
+    VkDescriptorSetAllocateInfo allocateInfo = {};
+    allocateInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_ALLOCATE_INFO;
+    allocateInfo.descriptorPool = p_pool.m_pool;
+    allocateInfo.descriptorSetCount = made;
+    allocateInfo.pSetLayouts = layouts.getData();
+    VkDescriptorSet* sets = new VkDescriptorSet[made]();
+    if (p_device.m_vk.vkAllocateDescriptorSets(p_device.m_vkDevice, &allocateInfo, sets) != VK_SUCCESS) {
+        delete[] sets;
+        return VK_SUCCESS;
+    }
+    p_pool.m_sets = sets;
+    p_pool.m_setCount = made;
+    return VK_SUCCESS;
 }
 
 }  // namespace
@@ -159,53 +261,136 @@ void VulkanGraphicsDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D*
     // none. The atlas's set is not among the record's slots.
     if (count > 0) {
         const uint32_t poolSets = count + (atlas != nullptr ? 1 : 0);
-        const VkDescriptorPoolSize sizes[3] = {
-            {VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 3 * poolSets},
-            {VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 3 * poolSets},
-            {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 12 * poolSets},
-        };
-        VkDescriptorPoolCreateInfo poolInfo = {};
-        poolInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_POOL_CREATE_INFO;
-        poolInfo.maxSets = poolSets;
-        poolInfo.poolSizeCount = 3;
-        poolInfo.pPoolSizes = sizes;
-        const VkResult result = m_vk.vkCreateDescriptorPool(m_vkDevice, &poolInfo, nullptr,
-                                                            &command->m_vkDescriptorPool);
-        if (result != VK_SUCCESS) {
-            command->m_vkDescriptorPool = VK_NULL_HANDLE;
-            VEK_LOG_WARN("vkCreateDescriptorPool returned error: 0x%X", static_cast<uint32_t>(result));
-            return;
+        VulkanRecycledDescriptorPool recycled;
+        if (!m_recycledTextPools.take(poolSets, recycled)) {
+            const VkResult result = textResourcesNewPool(*this, poolSets, recycled);
+            if (result != VK_SUCCESS) {
+                VEK_LOG_WARN("vkCreateDescriptorPool returned error: 0x%X", static_cast<uint32_t>(result));
+                return;
+            }
         }
+        command->m_vkDescriptorPool = recycled.m_pool;
+        command->m_recycledSets = recycled.m_sets;
+        command->m_recycledSetCount = recycled.m_setCount;
         command->m_vkDescriptorSets = new VkDescriptorSet[count]();
     }
-
     VkDescriptorSetAllocateInfo allocateInfo = {};
     allocateInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_ALLOCATE_INFO;
     allocateInfo.descriptorPool = command->m_vkDescriptorPool;
     allocateInfo.descriptorSetCount = 1;
     allocateInfo.pSetLayouts = &m_vkDescriptorSetLayout;
 
-    // Writes one set: the listed buffers and images, the attribute's
+    // The next p_count sets: the recycled pool's, else allocated from the
+    // record's pool.
+    uint32_t recycledTaken = 0;
+    auto takeSets = [&](uint32_t p_count, const VkDescriptorSetAllocateInfo& p_info, VkDescriptorSet* p_sets) {
+        if (command->m_recycledSets == nullptr) {
+            return m_vk.vkAllocateDescriptorSets(m_vkDevice, &p_info, p_sets);
+        }
+        VEK_ASSERT(recycledTaken + p_count <= command->m_recycledSetCount);
+        for (uint32_t i = 0; i < p_count; ++i) {
+            p_sets[i] = command->m_recycledSets[recycledTaken++];
+        }
+        return VK_SUCCESS;
+    };
+
+    // The writes of one set: the listed buffers and images, the attribute's
     // textures, then every binding still unwritten.
+    auto fillWrites = [&](VulkanSetWrites& p_writes, VkDescriptorSet p_set, VulkanUniformBuffer* p_material,
+                          VulkanImageTexture2D* p_texture, IDrawingAttribute* p_attribute, uint32_t& p_width,
+                          uint32_t& p_height) {
+        p_writes.reset(p_set);
+        textResourcesBufferIfMade(p_writes, 0, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, sources.m_environment);
+        textResourcesBufferIfMade(p_writes, 1, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, sources.m_transform);
+        textResourcesBufferIfMade(p_writes, 2, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, p_material);
+        textResourcesBufferIfMade(p_writes, 3, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, sources.m_contours);
+        textResourcesBufferIfMade(p_writes, 4, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, sources.m_contours);
+        textResourcesBufferIfMade(p_writes, 5, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, sources.m_segments);
+        const uint32_t textureWrite = p_writes.m_count;
+        p_writes.image(0, m_vkFontSampler, p_texture);
+        p_writes.image(1, m_vkLinearSampler, sources.m_empty);
+        if (p_attribute != nullptr) {
+            uint32_t imageCount = 2;
+            bindTextureToDescriptorSet(p_set, p_writes.m_writes, p_writes.m_count, 6, p_writes.m_imageInfos,
+                                       imageCount, p_width, p_height, p_attribute, nullptr, nullptr, nullptr);
+        }
+        p_writes.complete(*this, m_vkFontSampler);
+        return textureWrite;
+    };
     auto writeSet = [&](VkDescriptorSet p_set, VulkanUniformBuffer* p_material, VulkanImageTexture2D* p_texture,
                         IDrawingAttribute* p_attribute, uint32_t& p_width, uint32_t& p_height) {
         VulkanSetWrites writes;
-        writes.reset(p_set);
-        textResourcesBufferIfMade(writes, 0, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, sources.m_environment);
-        textResourcesBufferIfMade(writes, 1, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, sources.m_transform);
-        textResourcesBufferIfMade(writes, 2, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, p_material);
-        textResourcesBufferIfMade(writes, 3, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, sources.m_contours);
-        textResourcesBufferIfMade(writes, 4, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, sources.m_contours);
-        textResourcesBufferIfMade(writes, 5, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, sources.m_segments);
-        writes.image(0, m_vkFontSampler, p_texture);
-        writes.image(1, m_vkLinearSampler, sources.m_empty);
-        if (p_attribute != nullptr) {
-            uint32_t imageCount = 2;
-            bindTextureToDescriptorSet(p_set, writes.m_writes, writes.m_count, 6, writes.m_imageInfos, imageCount,
-                                       p_width, p_height, p_attribute, nullptr, nullptr, nullptr);
-        }
-        writes.complete(*this, m_vkFontSampler);
+        fillWrites(writes, p_set, p_material, p_texture, p_attribute, p_width, p_height);
         m_vk.vkUpdateDescriptorSets(m_vkDevice, writes.m_count, writes.m_writes, 0, nullptr);
+    };
+
+    // The glyph sets (and the atlas's) differ only in the texture at binding
+    // 6: their writes are gathered once, on the first of them, and copied.
+    VulkanSetWrites glyphWrites;
+    TextGlyphSetBatch batch(*this, glyphWrites);
+    auto glyphWritesFor = [&](uint32_t& p_width, uint32_t& p_height) {
+        if (!batch.m_ready) {
+            batch.m_textureWrite =
+                fillWrites(glyphWrites, VK_NULL_HANDLE, glyphBuffer, sources.m_empty, glyphAttribute, p_width,
+                           p_height);
+            batch.m_ready = 1;
+        }
+    };
+
+    // The textured codes waiting for their sets: allocated together, one by
+    // one after a failure (so that the failing slot is named and the sets
+    // before it are kept).
+    uint32_t waitingSlots[g_textSetsPerBatch];
+    unsigned int waitingCodes[g_textSetsPerBatch];
+    VulkanImageTexture2D* waitingTextures[g_textSetsPerBatch];
+    uint32_t waiting = 0;
+    auto placeGlyphSet = [&](uint32_t p_index, VkDescriptorSet p_set) {
+        command->m_vkDescriptorSets[waitingSlots[p_index]] = p_set;
+        batch.add(p_set, waitingTextures[p_index]);
+        Array<unsigned int>* indices = new Array<unsigned int>();
+        // A code listed twice keeps its first set (the second stays in the
+        // pool, unused).
+        if (!command->m_descriptorSetsGlyphs.insert(waitingCodes[p_index],
+                                                    Pair<VkDescriptorSet_T*, Array<unsigned int>*>(p_set, indices))) {
+            indices->release();
+        }
+    };
+    auto allocateWaiting = [&]() -> bool_t {
+        if (waiting == 0) {
+            return 1;
+        }
+        glyphWritesFor(command->m_textureWidth, command->m_textureHeight);
+        VkDescriptorSetLayout layouts[g_textSetsPerBatch];
+        VkDescriptorSet sets[g_textSetsPerBatch];
+        for (uint32_t i = 0; i < waiting; ++i) {
+            layouts[i] = m_vkDescriptorSetLayout;
+        }
+        VkDescriptorSetAllocateInfo together = allocateInfo;
+        together.descriptorSetCount = waiting;
+        together.pSetLayouts = layouts;
+        const uint32_t count = waiting;
+        waiting = 0;
+        if (takeSets(count, together, sets) == VK_SUCCESS) {
+            for (uint32_t i = 0; i < count; ++i) {
+                placeGlyphSet(i, sets[i]);
+            }
+            batch.flush();
+            return 1;
+        }
+        for (uint32_t i = 0; i < count; ++i) {
+            VkDescriptorSet set = VK_NULL_HANDLE;
+            const VkResult result = takeSets(1, allocateInfo, &set);
+            if (result != VK_SUCCESS) {
+                command->m_vkDescriptorSets[waitingSlots[i]] = VK_NULL_HANDLE;
+                batch.flush();
+                VEK_LOG_WARN("m_vkDescriptorSets[%u]: vkAllocateDescriptorSets returned error: 0x%X", waitingSlots[i],
+                             static_cast<uint32_t>(result));
+                return 0;
+            }
+            placeGlyphSet(i, set);
+        }
+        batch.flush();
+        return 1;
     };
 
     uint32_t slot = 0;
@@ -216,29 +401,22 @@ void VulkanGraphicsDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D*
         if (texture == nullptr) {
             continue;
         }
-        VkDescriptorSet& set = command->m_vkDescriptorSets[slot];
-        const VkResult result = m_vk.vkAllocateDescriptorSets(m_vkDevice, &allocateInfo, &set);
-        if (result != VK_SUCCESS) {
-            set = VK_NULL_HANDLE;
-            VEK_LOG_WARN("m_vkDescriptorSets[%u]: vkAllocateDescriptorSets returned error: 0x%X", slot,
-                         static_cast<uint32_t>(result));
+        waitingSlots[waiting] = slot;
+        waitingCodes[waiting] = code;
+        waitingTextures[waiting] = texture;
+        if (++waiting == g_textSetsPerBatch && !allocateWaiting()) {
             return;
         }
-        writeSet(set, glyphBuffer, texture, glyphAttribute, command->m_textureWidth, command->m_textureHeight);
-        Array<unsigned int>* indices = new Array<unsigned int>();
-        // A code listed twice keeps its first set (the second stays in the
-        // pool, unused).
-        if (!command->m_descriptorSetsGlyphs.insert(code, Pair<VkDescriptorSet_T*, Array<unsigned int>*>(set,
-                                                                                                       indices))) {
-            indices->release();
-        }
+    }
+    if (!allocateWaiting()) {
+        return;
     }
 
     uint32_t unusedWidth = 0;
     uint32_t unusedHeight = 0;
     if (cursor) {
         VkDescriptorSet& set = command->m_vkDescriptorSets[slot++];
-        const VkResult result = m_vk.vkAllocateDescriptorSets(m_vkDevice, &allocateInfo, &set);
+        const VkResult result = takeSets(1, allocateInfo, &set);
         if (result != VK_SUCCESS) {
             set = VK_NULL_HANDLE;
             VEK_LOG_WARN("vkAllocateDescriptorSets returned error: 0x%X", static_cast<uint32_t>(result));
@@ -250,7 +428,7 @@ void VulkanGraphicsDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D*
     }
     if (selection) {
         VkDescriptorSet& set = command->m_vkDescriptorSets[slot++];
-        const VkResult result = m_vk.vkAllocateDescriptorSets(m_vkDevice, &allocateInfo, &set);
+        const VkResult result = takeSets(1, allocateInfo, &set);
         if (result != VK_SUCCESS) {
             set = VK_NULL_HANDLE;
             VEK_LOG_WARN("vkAllocateDescriptorSets returned error: 0x%X", static_cast<uint32_t>(result));
@@ -264,10 +442,12 @@ void VulkanGraphicsDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D*
 
     if (atlas != nullptr) {
         VkDescriptorSet set = VK_NULL_HANDLE;
-        const VkResult result = m_vk.vkAllocateDescriptorSets(m_vkDevice, &allocateInfo, &set);
+        const VkResult result = takeSets(1, allocateInfo, &set);
         // Without it the glyphs are drawn with their own sets.
         if (result == VK_SUCCESS) {
-            writeSet(set, glyphBuffer, atlas, glyphAttribute, unusedWidth, unusedHeight);
+            glyphWritesFor(unusedWidth, unusedHeight);
+            batch.add(set, atlas);
+            batch.flush();
             command->m_glyphAtlasSet = set;
             vek_replaceCountedReference(command->m_glyphAtlas, atlas);
         } else {

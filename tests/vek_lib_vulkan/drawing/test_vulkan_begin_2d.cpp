@@ -12,7 +12,9 @@
 #include "vek_common/rendering/vek_i_device_uniform_buffer.h"
 #include "vek_common/rendering/vek_i_uniform_buffer.h"
 #include "vek_common/rendering/vek_i_uniform_buffer_descriptor.h"
+#include "vek_common/values/vek_variable_descriptor.h"
 #include "vek_common/values/vek_variable_value.h"
+#include "vek_lib_vulkan/buffers/vek_vulkan_uniform_buffer.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_command_buffer_2d.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_draw_2d_commands.h"
 #include "vek_lib_vulkan/device/vek_test_vulkan_device.h"
@@ -45,6 +47,13 @@ protected:
     }
 
     size_t countIn(const std::string& p_text) const { return m_x11->countInLog(p_text); }
+
+    static size_t environmentSize(VulkanCommandBuffer2D* p_commandBuffer)
+    {
+        const VulkanUniformBuffer* buffer =
+            vek_classObjectOf<VulkanUniformBuffer>(p_commandBuffer->m_environmentDeviceUniformBuffer);
+        return buffer != nullptr ? buffer->getBufferSize() : 0;
+    }
 };
 
 TEST_F(VulkanBegin2DTest, NewBufferHoldsTheEnvironmentOfTheLayer)
@@ -102,6 +111,28 @@ TEST_F(VulkanBegin2DTest, NewBufferHoldsTheEnvironmentOfTheLayer)
     EXPECT_TRUE(values->getUniform(6)->getValueMatrix4x4Float() == Matrix4x4<float>());
     EXPECT_EQ(0u, values->getUniform(7)->getValueUInt32());
     commandBuffer->release();
+}
+
+TEST_F(VulkanBegin2DTest, EnvironmentBuffersFollowTheDevicesLayout)
+{
+    // The layout is worked out once: a second layer's block is the first one's.
+    VulkanCommandBuffer2D* first = begin(Draw2DEnvironment());
+    VulkanCommandBuffer2D* second = begin(Draw2DEnvironment());
+    ASSERT_NE(nullptr, first);
+    ASSERT_NE(nullptr, second);
+    const size_t size = environmentSize(first);
+    EXPECT_LT(0u, size);
+    EXPECT_EQ(size, environmentSize(second));
+    // A member added to the device's layout (a 4 x 4 matrix after a block
+    // of 16-byte alignment) gives the next block its place.
+    m_device->m_environmentUniformBufferDescriptor->appendDescriptor(
+        new VariableDescriptor(VEK_VARIABLE_MATRIX4x4_FLOAT, VEK_VARIABLE_CATEGORY_MATRIX, 0));
+    VulkanCommandBuffer2D* third = begin(Draw2DEnvironment());
+    ASSERT_NE(nullptr, third);
+    EXPECT_EQ(size + 64, environmentSize(third));
+    for (VulkanCommandBuffer2D* commandBuffer : {first, second, third}) {
+        commandBuffer->release();
+    }
 }
 
 TEST_F(VulkanBegin2DTest, OwnBufferComesBackUntouched)

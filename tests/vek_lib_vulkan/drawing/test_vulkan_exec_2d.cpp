@@ -210,6 +210,95 @@ TEST_F(VulkanExec2D, EverySetBindingIsWrittenOnce)
     }
 }
 
+// Records of one attribute and transform buffer get sets of the same
+// contents: the first is written, the others are copied from it, each
+// binding once, and take its texture size; another transform buffer or
+// attribute is written anew. The copies run in a real frame.
+TEST_F(VulkanExec2D, SetsOfOneAttributeAndTransformAreCopiedFromTheFirst)
+{
+    IHashMapOfObjects<IObject*>* resources = vek_createObject<IHashMapOfObjects<IObject*>>();
+    IMaterial* source = vek_createObject<IMaterial>();
+    ASSERT_NE(nullptr, resources);
+    ASSERT_NE(nullptr, source);
+    m_owned.push_back(resources);
+    m_owned.push_back(source);
+    IImageTexture2DMaterialNode* node = vek_test::addMaterialNode<IImageTexture2DMaterialNode>(source, 100);
+    node->getMutableTexture().attributeSlot = 0;
+    source->relocateMaterialNodes();
+    IDeviceMaterial* made = m_device->createDeviceMaterial(source, resources);
+    ASSERT_NE(nullptr, made) << logText();
+    m_owned.push_back(made);
+    IDrawingAttribute* paints[2] = {attribute(""), attribute("")};
+    for (IDrawingAttribute* paint : paints) {
+        paint->setDeviceMaterial(made);
+        Array<IDeviceTexture*> textures;
+        m_device->m_emptyImageTexture2D->addRef();
+        textures.pushBack(m_device->m_emptyImageTexture2D);
+        paint->setDeviceTextures(textures);
+    }
+    // Any uniform buffer of the device serves as another transform buffer.
+    VulkanCommandBuffer2D* other = beginCommandBuffer();
+    ASSERT_NE(nullptr, other);
+    m_owned.push_back(other);
+    IDeviceUniformBuffer* transform = other->m_environmentDeviceUniformBuffer;
+
+    struct Case {
+        IDrawingAttribute* m_paint;
+        IDeviceUniformBuffer* m_transform;
+        int m_copiedFrom;  // -1: written in full
+    };
+    const Case cases[] = {
+        {paints[0], nullptr, -1},   {paints[0], nullptr, 0}, {paints[0], transform, -1},
+        {paints[0], transform, 2}, {paints[1], nullptr, -1}, {paints[0], nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        m_device->cmdDraw2DRect(m_commandBuffer, Rect<float>(0, 0, 4, 4), Rect<float>(0, 0, 4, 4), nullptr,
+                                c.m_transform, c.m_paint, nullptr);
+    }
+    m_hooks->m_descriptorWrites.clear();
+    m_hooks->m_descriptorCopies.clear();
+    end();
+    ASSERT_NE(VK_NULL_HANDLE, m_commandBuffer->m_vkCommandBuffer) << logText();
+    const VkDescriptorSet* sets = m_commandBuffer->m_vkDescriptorSets;
+    const VulkanDraw2DRectCommand* first = nullptr;
+    size_t index = 0;
+    const DeviceDraw2DCommandList& records = m_commandBuffer->getDrawCommands();
+    for (auto it = records.begin(); it != records.end(); ++it, ++index) {
+        SCOPED_TRACE(index);
+        const Case& c = cases[index];
+        const VkDescriptorSet set = sets[index];
+        ASSERT_NE(VK_NULL_HANDLE, set);
+        std::vector<int> written(18, 0);
+        std::vector<int> copied(18, 0);
+        for (const auto& write : m_hooks->m_descriptorWrites) {
+            if (write.first == set && write.second < 18) {
+                ++written[write.second];
+            }
+        }
+        for (const auto& copy : m_hooks->m_descriptorCopies) {
+            if (copy.m_set == set && copy.m_binding < 18) {
+                EXPECT_EQ(sets[c.m_copiedFrom < 0 ? 0 : c.m_copiedFrom], copy.m_source);
+                ++copied[copy.m_binding];
+            }
+        }
+        EXPECT_EQ(std::vector<int>(18, c.m_copiedFrom < 0 ? 1 : 0), written);
+        EXPECT_EQ(std::vector<int>(18, c.m_copiedFrom < 0 ? 0 : 1), copied);
+        const VulkanDraw2DRectCommand* rect = static_cast<const VulkanDraw2DRectCommand*>(*it);
+        first = first != nullptr ? first : rect;
+        EXPECT_NE(0u, rect->m_fillTextureWidth);
+        EXPECT_EQ(first->m_fillTextureWidth, rect->m_fillTextureWidth);
+        EXPECT_EQ(first->m_fillTextureHeight, rect->m_fillTextureHeight);
+        for (size_t earlier = 0; earlier < index; ++earlier) {
+            EXPECT_NE(sets[earlier], set) << "set " << earlier;
+        }
+    }
+
+    ASSERT_TRUE(m_device->prepareForRendering()) << logText();
+    ASSERT_TRUE(m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1.0f)) << logText();
+    m_device->execCommandBuffer2D(m_commandBuffer);
+    m_device->endFrameRendering(1);
+}
+
 // The driver reads every descriptor of a bound set: a binding left
 // unwritten by the recording ends the process here.
 TEST_F(VulkanExec2DClipped, RealMaterialsAndClipsRecordAndRunCleanly)

@@ -60,6 +60,14 @@ struct RecordHooks {
     int m_poolsDestroyed = 0;
     // Every descriptor written (always passed on): set, binding.
     std::vector<std::pair<VkDescriptorSet, uint32_t>> m_descriptorWrites;
+    // Every descriptor copied (always passed on): destination set and
+    // binding, source set.
+    struct DescriptorCopy {
+        VkDescriptorSet m_set;
+        uint32_t m_binding;
+        VkDescriptorSet m_source;
+    };
+    std::vector<DescriptorCopy> m_descriptorCopies;
     // Calls of a failing entry point (name as in m_failures) that still
     // succeed before the failure is answered.
     std::map<std::string, int> m_successesFirst;
@@ -354,6 +362,9 @@ inline void VKAPI_CALL recordHookUpdateDescriptorSets(VkDevice p_device, uint32_
 {
     for (uint32_t i = 0; i < p_writeCount; ++i) {
         recordHooks().m_descriptorWrites.push_back({p_writes[i].dstSet, p_writes[i].dstBinding});
+    }
+    for (uint32_t i = 0; i < p_copyCount; ++i) {
+        recordHooks().m_descriptorCopies.push_back({p_copies[i].dstSet, p_copies[i].dstBinding, p_copies[i].srcSet});
     }
     recordHooks().m_next.vkUpdateDescriptorSets(p_device, p_writeCount, p_writes, p_copyCount, p_copies);
 }

@@ -296,6 +296,47 @@ TEST_F(VulkanTextCommands, OneSetPerCodeWithATextureEveryBindingWritten)
     EXPECT_EQ(0u, m_x11->countInLog(g_prepareSignature)) << logText();
 }
 
+// A record's pool goes back to the device with its sets when the record
+// goes: the next record that needs no more sets gets it and writes every
+// set it uses anew; one that needs more gets a new pool. The device
+// destroys the pools it keeps when it goes (the validation layer would
+// report one left behind).
+TEST_F(VulkanTextCommands, APoolGoesBackToTheDeviceAndServesTheNextRecord)
+{
+    const std::string letters = ".abcdefghijklmnopqrstuvwxyz";
+    VulkanFontFace* glyphs = face(letters, "");
+    VulkanDraw2DTextCommand* first = prepared(".ab", glyphs);
+    ASSERT_NE(nullptr, first);
+    const VkDescriptorPool pool = first->m_vkDescriptorPool;
+    ASSERT_NE(VK_NULL_HANDLE, pool);
+    const uint32_t kept = m_device->m_recycledTextPools.getKeptCount();
+    m_commandBuffer->clearDrawCommands();
+    EXPECT_EQ(kept + 1, m_device->m_recycledTextPools.getKeptCount());
+
+    m_hooks->m_descriptorWrites.clear();
+    VulkanDraw2DTextCommand* second = prepared("ba", glyphs);
+    ASSERT_NE(nullptr, second);
+    EXPECT_EQ(pool, second->m_vkDescriptorPool);
+    EXPECT_EQ(kept, m_device->m_recycledTextPools.getKeptCount());
+    ASSERT_EQ(2u, second->m_descriptorSetsGlyphs.getSize());
+    std::set<VkDescriptorSet> distinct;
+    for (char c : std::string("ba")) {
+        auto entry = second->m_descriptorSetsGlyphs.find((unsigned int)c);
+        ASSERT_NE(second->m_descriptorSetsGlyphs.end(), entry) << c;
+        distinct.insert(entry->m_second.m_first);
+        EXPECT_EQ(allBindings(), bindingsOf(entry->m_second.m_first)) << c;
+    }
+    EXPECT_EQ(2u, distinct.size());
+    EXPECT_NE(nullptr, second->m_fontFace);
+
+    VulkanDraw2DTextCommand* third = prepared(letters, glyphs);
+    ASSERT_NE(nullptr, third);
+    EXPECT_NE(VK_NULL_HANDLE, third->m_vkDescriptorPool);
+    EXPECT_NE(pool, third->m_vkDescriptorPool);
+    EXPECT_EQ(letters.size(), third->m_descriptorSetsGlyphs.getSize());
+    EXPECT_EQ(0u, m_x11->countInLog(g_prepareSignature)) << logText();
+}
+
 // A code the face has no glyph for (its conversion failed) is treated like
 // a glyph without texture.
 TEST_F(VulkanTextCommands, CodeWithoutGlyphKeepsAnEmptySlot)
