@@ -7,7 +7,8 @@
 // one hook call to the next); "p50_ms" and "p99_ms" are the median and the
 // 99th percentile of the run's frames, "width" and "height" the drawable.
 // - title: 600 frames of the title, the first 300 with the title menu and
-//   the last 300 with the settings menu;
+//   the last 300 with the settings menu (a short check: 20 frames, the
+//   settings menu from the 10th);
 // - route: a new game, deployed on level 1, then 600 frames of play walking
 //   the level's route (demoLevelPlan(1)) with scripted input, turned toward
 //   each waypoint with Up held; at the last waypoint, in front of the exit
@@ -62,7 +63,8 @@
 namespace {
 
 constexpr int64_t kFrames = 600;
-constexpr int64_t kSettingsMenuFrom = 300;
+// The measured title frames of a short check (the smoke run).
+constexpr int64_t kShortTitleFrames = 20;
 // The route: the game's clock runs 1/60 s a frame in play, 1/4 s before
 // (the fade-in passes in a few frames).
 constexpr int64_t kRouteFrameNs = 16666667;
@@ -264,11 +266,12 @@ void runMeasuredGame(benchmark::State& p_state, bool p_openGL, const ScenarioSte
 void runTitleFrames(benchmark::State& p_state, bool p_openGL)
 {
     bool opened = false;
+    const int64_t settingsMenuFrom = int64_t(p_state.max_iterations) / 2;
     const ScenarioStep step = [&](quorvantis::GameState& p_game, int64_t p_measured) {
         FrameVerdict verdict;
         verdict.m_measured = opened;
         opened = true;
-        if (verdict.m_measured && p_measured + 1 == kSettingsMenuFrom) {
+        if (verdict.m_measured && p_measured + 1 == settingsMenuFrom) {
             quorvantis::openMenu(p_game, 9);
         }
         return verdict;
@@ -429,8 +432,9 @@ void BM_GameRouteOpenGL(benchmark::State& p_state)
     runRouteFrames(p_state, true);
 }
 
-BENCHMARK(BM_GameFramesVulkan)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GameFramesOpenGL)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+const int64_t kTitleFrames = vek_bench::isShortRun() ? kShortTitleFrames : kFrames;
+BENCHMARK(BM_GameFramesVulkan)->Iterations(kTitleFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameFramesOpenGL)->Iterations(kTitleFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 const int64_t kRouteFrames = vek_bench::isShortRun() ? kShortRouteFrames : kFrames;
 BENCHMARK(BM_GameRouteVulkan)->Iterations(kRouteFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameRouteOpenGL)->Iterations(kRouteFrames)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 //   (a chunk has been played) to the next chunk queued, over 1,000 chunks,
 //   as median and 99th percentile (counters, microseconds).
 #include "vek_bench_core_setup.h"
+#include "vek_bench_short_run.h"
 #include "vek_common/audio/vek_i_audio_context.h"
 #include "vek_common/audio/vek_i_audio_device.h"
 #include "vek_common/audio/vek_i_audio_track.h"
@@ -361,7 +362,8 @@ BENCHMARK(BM_ContextEffectCreateAndDeleteAmong100Sources);
 // --- Refill latency ----------------------------------------------------------
 
 const uint64_t kRefillChunkFrames = 256;
-const uint32_t kRefillChunks = 1000;
+// A short check (the smoke run) plays 50 chunks, once.
+const uint32_t kRefillChunks = vek_bench::isShortRun() ? 50 : 1000;
 // Chunks queued before the start (two mixer updates' worth); then each
 // played chunk queues one more, kRefillChunks times.
 const uint32_t kRefillAhead = 8;
@@ -426,7 +428,8 @@ void BM_ContextStreamRefillLatency(benchmark::State& p_state)
         g_refill = nullptr;
         refill.m_chunk->release();
         if (!finished || refill.m_refused != 0) {
-            p_state.SkipWithError("the stream did not play its 1,000 chunks");
+            const std::string message = "the stream did not play its " + std::to_string(kRefillChunks) + " chunks";
+            p_state.SkipWithError(message.c_str());
             break;
         }
         p_state.counters["median_us"] = percentile(refill.m_latencies, 0.5);
@@ -435,6 +438,6 @@ void BM_ContextStreamRefillLatency(benchmark::State& p_state)
     }
 }
 // One run plays 1,000 chunks in real time (about 6 s).
-BENCHMARK(BM_ContextStreamRefillLatency)->Iterations(1)->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_ContextStreamRefillLatency)->Iterations(1)->Repetitions(vek_bench::isShortRun() ? 1 : 3)->UseRealTime();
 
 }  // namespace

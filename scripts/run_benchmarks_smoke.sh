@@ -5,12 +5,19 @@
 # fails, runs no benchmark or reports a benchmark's error fails the stage, as
 # does a build without benchmark programs. The X benchmarks use
 # VEK_TEST_X_DISPLAY (scripts/test.sh starts it); VEK_JOBS programs run at a
-# time (default: nproc); a program still running after VEK_BENCH_SMOKE_SECONDS
-# (default 600) fails. Each program's results are kept in
-# <build>/bench/smoke/<program>.json.
+# time (default: nproc), the next one starting as soon as one ends; a program
+# still running after VEK_BENCH_SMOKE_SECONDS (default 600) fails. Each
+# program's results are kept in <build>/bench/smoke/<program>.json.
 set -eu
 
 cd "$(dirname "$0")/.."
+SCRIPT="$PWD/scripts/run_benchmarks_smoke.sh"
+# The script runs itself for each program: --one BUILD NAME.
+ONE=""
+if [ "${1:-}" = "--one" ]; then
+    ONE=$3
+    shift
+fi
 BUILD=${1:-build/release}
 JOBS=${VEK_JOBS:-$(nproc 2>/dev/null || echo 2)}
 LIMIT=${VEK_BENCH_SMOKE_SECONDS:-600}
@@ -62,23 +69,18 @@ smoke_one() {
     echo "== $name: $ran benchmarks ran once in $(($(date +%s) - start)) s"
 }
 
-failed=0
-running=0
-pids=""
+if [ -n "$ONE" ]; then
+    # The report is printed at once, so that the reports of programs running
+    # side by side do not mix.
+    report="$OUT/$ONE.report"
+    status=0
+    smoke_one "$ONE" >"$report" 2>&1 || status=$?
+    cat "$report"
+    rm -f "$report"
+    exit "$status"
+fi
+
+# xargs ends with status 123 when a program failed.
 for source in bench/bench_*.cpp; do
-    [ -f "$source" ] || continue
-    smoke_one "$(basename "$source" .cpp)" &
-    pids="$pids $!"
-    running=$((running + 1))
-    if [ "$running" -ge "$JOBS" ]; then
-        for pid in $pids; do
-            wait "$pid" || failed=1
-        done
-        pids=""
-        running=0
-    fi
-done
-for pid in $pids; do
-    wait "$pid" || failed=1
-done
-exit "$failed"
+    [ -f "$source" ] && basename "$source" .cpp
+done | xargs -P "$JOBS" -I '{}' "$SCRIPT" --one "$BUILD" '{}' || exit 1

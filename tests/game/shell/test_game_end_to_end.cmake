@@ -7,9 +7,9 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(VEK_TEST_GAME_X11 REQUIRED IMPORTED_TARGET x11 xtst xfixes)
 target_link_libraries(${VEK_TEST_TARGET} PRIVATE PkgConfig::VEK_TEST_GAME_X11)
 set_property(SOURCE ${VEK_TEST_SOURCE} APPEND PROPERTY COMPILE_DEFINITIONS
-             QUORVANTIS_GAME_PROGRAM="$<TARGET_FILE:quorvantis>"
-             QUORVANTIS_DEMO_DATA_PROGRAM="$<TARGET_FILE:quorvantis_demo_data>"
-             QUORVANTIS_VULKAN_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/vek_lib_vulkan/device/vek_test_vulkan_lsan_suppressions.txt"
-             QUORVANTIS_OPENGL_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/vek_lib_openGL/device/vek_test_opengl_lsan_suppressions.txt")
+             QUORVANTIS_GAME_PROGRAM="$<PATH:RELATIVE_PATH,$<TARGET_FILE:quorvantis>,$<TARGET_FILE_DIR:${VEK_TEST_TARGET}>>"
+             QUORVANTIS_DEMO_DATA_PROGRAM="$<PATH:RELATIVE_PATH,$<TARGET_FILE:quorvantis_demo_data>,$<TARGET_FILE_DIR:${VEK_TEST_TARGET}>>"
+             QUORVANTIS_VULKAN_LSAN_SUPPRESSIONS="$<PATH:RELATIVE_PATH,${PROJECT_SOURCE_DIR}/tests/vek_lib_vulkan/device/vek_test_vulkan_lsan_suppressions.txt,$<TARGET_FILE_DIR:${VEK_TEST_TARGET}>>"
+             QUORVANTIS_OPENGL_LSAN_SUPPRESSIONS="$<PATH:RELATIVE_PATH,${PROJECT_SOURCE_DIR}/tests/vek_lib_openGL/device/vek_test_opengl_lsan_suppressions.txt,$<TARGET_FILE_DIR:${VEK_TEST_TARGET}>>")
 # The campaign's end writes a level of its own with the demo data's plans.
 target_link_libraries(${VEK_TEST_TARGET} PRIVATE quorvantis_demo_data_writer)

@@ -30,6 +30,7 @@
 #include "game/shell/vek_test_game_demo_data.h"
 #include "game/vek_test_game_x_server.h"
 #include "vek_common/os/vek_test_outside_tools.h"
+#include "vek_test_built_files.h"
 #include "vek_test_platform_files.h"
 
 #include <X11/Xatom.h>
@@ -72,14 +73,15 @@ public:
     {
         chmod(m_folder.path().c_str(), 0755);
         const std::string program = m_folder.file("quorvantis");
+        const std::string built = getBuiltFile(QUORVANTIS_GAME_PROGRAM);
         std::error_code error;
-        std::filesystem::create_hard_link(QUORVANTIS_GAME_PROGRAM, program, error);
+        std::filesystem::create_hard_link(built, program, error);
         if (error) {
             error.clear();
-            std::filesystem::copy_file(QUORVANTIS_GAME_PROGRAM, program, error);
+            std::filesystem::copy_file(built, program, error);
         }
         EXPECT_FALSE(error) << error.message();
-        const std::string openAL = std::filesystem::path(QUORVANTIS_GAME_PROGRAM).parent_path() / "libopenal.so";
+        const std::string openAL = std::filesystem::path(built).parent_path() / "libopenal.so";
         const std::filesystem::path library = std::filesystem::read_symlink(openAL, error);
         if (!error) {
             std::filesystem::create_symlink(library, m_folder.file("libopenal.so"), error);
@@ -231,8 +233,8 @@ private:
     // The leak checker's suppressions of both devices' drivers in one file.
     std::string leakSuppressions() const
     {
-        std::vector<uint8_t> both = readFile(QUORVANTIS_VULKAN_LSAN_SUPPRESSIONS);
-        const std::vector<uint8_t> openGL = readFile(QUORVANTIS_OPENGL_LSAN_SUPPRESSIONS);
+        std::vector<uint8_t> both = readFile(getBuiltFile(QUORVANTIS_VULKAN_LSAN_SUPPRESSIONS));
+        const std::vector<uint8_t> openGL = readFile(getBuiltFile(QUORVANTIS_OPENGL_LSAN_SUPPRESSIONS));
         both.push_back('\n');
         both.insert(both.end(), openGL.begin(), openGL.end());
         const std::string path = m_output.file("lsan_suppressions.txt");
@@ -248,7 +250,7 @@ private:
     {
         std::string list;
         for (const char* file : {QUORVANTIS_VULKAN_LSAN_SUPPRESSIONS, QUORVANTIS_OPENGL_LSAN_SUPPRESSIONS}) {
-            const std::vector<uint8_t> bytes = readFile(file);
+            const std::vector<uint8_t> bytes = readFile(getBuiltFile(file));
             std::istringstream lines(std::string(bytes.begin(), bytes.end()));
             std::string line;
             while (std::getline(lines, line)) {

@@ -24,6 +24,7 @@
 #include "game/sound/quorvantis_combat_sounds.h"
 #include "game/sound/quorvantis_rumble_loop.h"
 #include "game/sound/quorvantis_sound_effects.h"
+#include "game/shell/vek_test_game_demo_data.h"
 #include "game/vek_test_game_audio.h"
 #include "game/vek_test_game_interface.h"
 #include "tools/demo_data/quorvantis_demo_data.h"
@@ -110,32 +111,22 @@ std::set<std::string> filesBelow(const std::string& p_directory)
 vek_test::ToolResult generate(const std::string& p_directory)
 {
     TemporaryDirectory output("vek_demo_output");
-    return vek_test::runTool({QUORVANTIS_DEMO_DATA_PROGRAM, p_directory}, output);
+    return vek_test::runTool({vek_test::getBuiltFile(QUORVANTIS_DEMO_DATA_PROGRAM), p_directory}, output);
 }
 
-// One generated tree for the suite (the program takes a few seconds).
+// The tree the program wrote once for the test program (it takes a few
+// seconds), which the suites only read.
 class DemoDataTest : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_tree = new TemporaryDirectory("vek_demo_data");
-        s_result = generate(s_tree->path());
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_tree;
-        s_tree = nullptr;
-    }
     void SetUp() override
     {
-        ASSERT_TRUE(s_result.m_ran);
-        ASSERT_EQ(s_result.m_status, 0) << s_result.m_output;
+        const vek_test::ToolResult& run = vek_test::gameDemoDataRun();
+        ASSERT_TRUE(run.m_ran);
+        ASSERT_EQ(run.m_status, 0) << run.m_output;
     }
 
-    static std::string path(const std::string& p_file) { return s_tree->directory() + p_file; }
-
-    static inline TemporaryDirectory* s_tree = nullptr;
-    static inline vek_test::ToolResult s_result;
+    static std::string tree() { return vek_test::gameDemoData(); }
+    static std::string path(const std::string& p_file) { return tree() + "/" + p_file; }
 };
 
 // An imported picture as RGBA_32 (the caller's), or null.
@@ -173,7 +164,7 @@ bool near(uint32_t p_rgb, uint32_t p_expected, int p_tolerance)
 
 TEST_F(DemoDataTest, TheTreeHoldsExactlyTheStartUpFiles)
 {
-    EXPECT_EQ(filesBelow(s_tree->path()), expectedFiles());
+    EXPECT_EQ(filesBelow(tree()), expectedFiles());
     std::vector<std::string> listed;
     for (const DemoFile& file : demoDataFiles()) {
         listed.push_back(file.m_path);
@@ -232,7 +223,7 @@ TEST_F(DemoDataTest, SoundsLoadThroughTheGamesLoaders)
 
     // Every combat sound, the rumble loop cut from exp4 included: 0.36 s of
     // 22050 Hz.
-    loadNewCombatSounds(vek::String(s_tree->directory().c_str()));
+    loadNewCombatSounds(vek::String((tree() + "/").c_str()));
     const quorvantis::GameAudio& audio = quorvantis::getGameAudio();
     for (uint32_t index = 2; index < quorvantis::kCombatSoundCount; ++index) {
         EXPECT_NE(audio.m_combatSounds[index], nullptr) << index;
@@ -250,7 +241,7 @@ TEST_F(DemoDataTest, SoundsLoadThroughTheGamesLoaders)
 TEST_F(DemoDataTest, PicturesLoadThroughTheGamesLoaders)
 {
     vek_test::GameInterfaceFixture fixture;
-    fixture.initialize(s_tree->directory());
+    fixture.initialize(tree() + "/");
     quorvantis::GameInterface& gi = fixture.gi();
     for (const quorvantis::ScreenImage* image : {&gi.m_mainScreen, &gi.m_vitalsFrame, &gi.m_weaponFrame,
                                                  &gi.m_weaponThumbnails, &gi.m_inventoryFrame, &gi.m_mapFrame,
@@ -421,7 +412,7 @@ TEST_F(DemoDataTest, OutsideToolsAcceptEveryFile)
 TEST(DemoDataProgramTest, RefusesAWrongCommandLineAndAFileAsItsDirectory)
 {
     TemporaryDirectory directory("vek_demo_bad");
-    const vek_test::ToolResult usage = vek_test::runTool({QUORVANTIS_DEMO_DATA_PROGRAM}, directory);
+    const vek_test::ToolResult usage = vek_test::runTool({vek_test::getBuiltFile(QUORVANTIS_DEMO_DATA_PROGRAM)}, directory);
     EXPECT_EQ(usage.m_status, 2);
     EXPECT_NE(usage.m_output.find("usage:"), std::string::npos) << usage.m_output;
     vek_test::writeFile(directory.file("plain"), {1, 2, 3});
@@ -442,7 +433,7 @@ TEST(DemoDataProgramTest, WritesBelowARelativeDirectory)
     char working[4096];
     ASSERT_NE(getcwd(working, sizeof(working)), nullptr);
     ASSERT_EQ(chdir(directory.path().c_str()), 0);
-    const vek_test::ToolResult result = vek_test::runTool({QUORVANTIS_DEMO_DATA_PROGRAM, "tree"}, directory);
+    const vek_test::ToolResult result = vek_test::runTool({vek_test::getBuiltFile(QUORVANTIS_DEMO_DATA_PROGRAM), "tree"}, directory);
     ASSERT_EQ(chdir(working), 0);
     EXPECT_EQ(result.m_status, 0) << result.m_output;
     struct stat info;

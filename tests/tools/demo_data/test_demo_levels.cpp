@@ -18,6 +18,7 @@
 #include "tools/demo_data/quorvantis_demo_layout.h"
 #include "tools/demo_data/quorvantis_demo_level_plan.h"
 #include "tools/demo_data/quorvantis_demo_level_textures.h"
+#include "vek_test_built_files.h"
 #include "tools/demo_data/quorvantis_demo_lettering.h"
 
 namespace test_demo_levels {
@@ -235,7 +236,7 @@ TEST_F(DemoLevelsTest, AnIndependentReaderAgreesOnLevelOne)
 {
     TemporaryDirectory output("vek_demo_reader");
     const vek_test::ToolResult result = vek_test::runTool(
-        {"/usr/bin/python3", std::string(VEK_TEST_GLD_READER), levelPath(1)}, output);
+        {"/usr/bin/python3", vek_test::getBuiltFile(VEK_TEST_GLD_READER), levelPath(1)}, output);
     ASSERT_EQ(result.m_status, 0) << result.m_output;
     gld_writer::Level level;
     ASSERT_TRUE(demoLevelPlan(1).build(level, nullptr));

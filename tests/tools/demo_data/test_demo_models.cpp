@@ -15,6 +15,7 @@
 #include "game/enemies/quorvantis_enemy_encounter.h"
 #include "game/enemies/quorvantis_model_bounds.h"
 #include "game/loaders/vek_test_loaders_setup.h"
+#include "game/shell/vek_test_game_demo_data.h"
 #include "game/vek_test_game_interface.h"
 #include "vek_common/collections/vek_i_hash_map_of_objects.h"
 #include "vek_common/materials/vek_i_lighting_material_stage.h"
@@ -29,35 +30,24 @@
 namespace test_demo_models {
 
 using vek_test::Owned;
-using vek_test::TemporaryDirectory;
 
 const char* const kPickupModels[9] = {"health",    "shields",    "energy",  "credits",     "key_green",
                                       "key_yellow", "key_red", "key_blue", "energy_large"};
 
+// The tree the program wrote once for the test program, which the suites
+// only read.
 class DemoModelsTest : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_tree = new TemporaryDirectory("vek_demo_models");
-        TemporaryDirectory output("vek_demo_models_output");
-        s_result = vek_test::runTool({QUORVANTIS_DEMO_DATA_PROGRAM, s_tree->path()}, output);
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_tree;
-        s_tree = nullptr;
-    }
     void SetUp() override
     {
-        ASSERT_TRUE(s_result.m_ran);
-        ASSERT_EQ(s_result.m_status, 0) << s_result.m_output;
+        const vek_test::ToolResult& run = vek_test::gameDemoDataRun();
+        ASSERT_TRUE(run.m_ran);
+        ASSERT_EQ(run.m_status, 0) << run.m_output;
     }
 
-    static std::string path(const std::string& p_file) { return s_tree->directory() + p_file; }
+    static std::string path(const std::string& p_file) { return vek_test::gameDemoData() + "/" + p_file; }
 
     vek_test::GraphicsSetup m_setup;
-    static inline TemporaryDirectory* s_tree = nullptr;
-    static inline vek_test::ToolResult s_result;
 };
 
 // The names of the resources of the category, in order.
@@ -134,7 +124,7 @@ TEST_F(DemoModelsTest, TheSpiderPassesTheEnemyModelLoader)
     Owned<vek::IResourcesCategory> templates(vek_createObject<vek::IResourcesCategory>());
     EnemyEncounter encounter;
     EnemyEncounter::Model* model =
-        encounter.loadModel(EnemyEncounter::MODEL_SLOT_SPID, vek::String(s_tree->directory().c_str()),
+        encounter.loadModel(EnemyEncounter::MODEL_SLOT_SPID, vek::String((vek_test::gameDemoData() + "/").c_str()),
                             materials.get(), textures.get(), templates.get());
     ASSERT_NE(model, nullptr) << m_setup.logText();
     EXPECT_EQ(m_setup.countInLog("WARN "), 0u) << m_setup.logText();
