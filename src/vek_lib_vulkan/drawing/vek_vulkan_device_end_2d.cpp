@@ -2,6 +2,7 @@
 #include "vek_common/guids/vek_class_guids_lib_vulkan.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_command_buffer_2d.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
+#include "vek_lib_vulkan/device/vek_vulkan_material_set_pool.h"
 #include "vek_lib_vulkan/drawing/vek_vulkan_recording_2d.h"
 
 namespace {
@@ -34,18 +35,8 @@ bool_t end2DVulkanObjects(vek::VulkanGraphicsDevice& p_device, vek::VulkanComman
     for (uint32_t i = 0; i < n; ++i) {
         p_commandBuffer.m_vkDescriptorSets[i] = VK_NULL_HANDLE;
     }
-    const VkDescriptorPoolSize sizes[3] = {
-        {VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 3 * n},
-        {VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 3 * n},
-        {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 12 * n},
-    };
-    VkDescriptorPoolCreateInfo poolInfo = {};
-    poolInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_POOL_CREATE_INFO;
-    poolInfo.maxSets = n;
-    poolInfo.poolSizeCount = 3;
-    poolInfo.pPoolSizes = sizes;
     VkDescriptorPool pool = VK_NULL_HANDLE;
-    result = p_device.m_vk.vkCreateDescriptorPool(p_device.m_vkDevice, &poolInfo, nullptr, &pool);
+    result = vek::vek_vulkanCreateMaterialSetPool(p_device.m_vk, p_device.m_vkDevice, n, pool);
     if (result != VK_SUCCESS) {
         vek_log(VEK_MODULE_NAME, 0, 2, vek::g_vulkanEnd2DSignature, "vkCreateDescriptorPool returned error: 0x%X",
                 result);

@@ -3,6 +3,7 @@
 #include "vek_lib_vulkan/commands/vek_vulkan_command_buffer_3d.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_draw_3d_commands.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
+#include "vek_lib_vulkan/device/vek_vulkan_material_set_pool.h"
 #include "vek_lib_vulkan/drawing/vek_vulkan_recording_3d.h"
 
 namespace {
@@ -74,19 +75,8 @@ bool_t end3DDescriptorSets(vek::VulkanGraphicsDevice& p_device, vek::VulkanComma
     for (uint32_t i = 0; i < sets; ++i) {
         p_layer.m_vkDescriptorSets[i] = VK_NULL_HANDLE;
     }
-    const VkDescriptorPoolSize sizes[3] = {
-        {VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 3 * sets},
-        {VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 3 * sets},
-        {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 12 * sets},
-    };
-    VkDescriptorPoolCreateInfo poolInfo = {};
-    poolInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_POOL_CREATE_INFO;
-    poolInfo.flags = 0;
-    poolInfo.maxSets = sets;
-    poolInfo.poolSizeCount = 3;
-    poolInfo.pPoolSizes = sizes;
     VkDescriptorPool pool = VK_NULL_HANDLE;
-    VkResult result = p_device.m_vk.vkCreateDescriptorPool(p_device.m_vkDevice, &poolInfo, nullptr, &pool);
+    VkResult result = vek::vek_vulkanCreateMaterialSetPool(p_device.m_vk, p_device.m_vkDevice, sets, pool);
     if (result != VK_SUCCESS) {
         vek_log(VEK_MODULE_NAME, 0, 2, vek::g_vulkanEnd3DSignature, "vkCreateDescriptorPool returned error: 0x%X",
                 result);

@@ -23,8 +23,8 @@ struct Prepare2DContext {
     vek::VulkanUniformBuffer* m_environment;
     vek::VulkanUniformBuffer* m_transform;
     vek::VulkanRecording2DMaterialSets m_materialSets;
-    vek::VulkanMaterialLookup2D m_fillMaterials;
-    vek::VulkanMaterialLookup2D m_strokeMaterials;
+    vek::VulkanMaterialLookup2D m_fillMaterials{};
+    vek::VulkanMaterialLookup2D m_strokeMaterials{};
 
     // The set slot of an index handed out by this command buffer; null for
     // an index past the array (no set is written then).

@@ -27,8 +27,8 @@ struct Record2DContext {
     uint32_t m_boundBits = 0;
     bool_t m_stencilBound = 0;
     bool_t m_bitsBound = 0;
-    vek::VulkanMaterialLookup2D m_fillMaterials;
-    vek::VulkanMaterialLookup2D m_strokeMaterials;
+    vek::VulkanMaterialLookup2D m_fillMaterials{};
+    vek::VulkanMaterialLookup2D m_strokeMaterials{};
 
     // After records recorded elsewhere nothing is taken as bound.
     void forgetBound()

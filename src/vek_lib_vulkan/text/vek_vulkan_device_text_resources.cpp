@@ -15,6 +15,7 @@
 #include "vek_lib_vulkan/buffers/vek_vulkan_uniform_buffer.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_command_buffer_2d.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_draw_2d_text_command.h"
+#include "vek_lib_vulkan/device/vek_vulkan_material_set_pool.h"
 #include "vek_lib_vulkan/device/vek_vulkan_recycled_descriptor_pools.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 #include "vek_lib_vulkan/fonts/vek_vulkan_font_face.h"
@@ -123,20 +124,10 @@ VkResult textResourcesNewPool(vek::VulkanGraphicsDevice& p_device, uint32_t p_se
                             vek::VulkanRecycledDescriptorPool& p_pool)
 {
     const uint32_t made = (p_sets + g_textSetsPerBatch - 1) / g_textSetsPerBatch * g_textSetsPerBatch;
-    const VkDescriptorPoolSize sizes[3] = {
-        {VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 3 * made},
-        {VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 3 * made},
-        {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 12 * made},
-    };
-    VkDescriptorPoolCreateInfo poolInfo = {};
-    poolInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_POOL_CREATE_INFO;
-    poolInfo.maxSets = made;
-    poolInfo.poolSizeCount = 3;
-    poolInfo.pPoolSizes = sizes;
     p_pool = vek::VulkanRecycledDescriptorPool();
-    const VkResult result = p_device.m_vk.vkCreateDescriptorPool(p_device.m_vkDevice, &poolInfo, nullptr, &p_pool.m_pool);
+    const VkResult result =
+        vek::vek_vulkanCreateMaterialSetPool(p_device.m_vk, p_device.m_vkDevice, made, p_pool.m_pool);
     if (result != VK_SUCCESS) {
-        p_pool.m_pool = VK_NULL_HANDLE;
         return result;
     }
     vek::Array<VkDescriptorSetLayout> layouts;
