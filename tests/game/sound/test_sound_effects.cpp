@@ -122,7 +122,8 @@ TEST(SoundEffectsTest, ANewTrackReplacesTheMusic)
     quorvantis::playMusic(nullptr, true);
     EXPECT_EQ(getGameAudio().m_musicPlayback, 0u);
     EXPECT_FALSE(setup.context()->deleteSoundPlayback(second));
-    EXPECT_TRUE(vek_test::liveOpenALSources().empty());
+    // The device's event thread deletes the stopped sources.
+    EXPECT_TRUE(vek_test::waitUntil([] { return vek_test::liveOpenALSources().empty(); }));
 }
 
 }  // namespace test_sound_effects
