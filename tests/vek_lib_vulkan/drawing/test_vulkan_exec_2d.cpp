@@ -59,6 +59,30 @@ protected:
         return buffers;
     }
 
+    // A new attribute drawn with p_material and the device's empty texture.
+    IDrawingAttribute* paintWith(IDeviceMaterial* p_material)
+    {
+        IDrawingAttribute* paint = attribute("");
+        paint->setDeviceMaterial(p_material);
+        Array<IDeviceTexture*> textures;
+        m_device->m_emptyImageTexture2D->addRef();
+        textures.pushBack(m_device->m_emptyImageTexture2D);
+        paint->setDeviceTextures(textures);
+        return paint;
+    }
+
+    // Per binding of p_set, how many writes the recording made.
+    std::vector<int> writesOf(VkDescriptorSet p_set) const
+    {
+        std::vector<int> counts(18, 0);
+        for (const auto& write : m_hooks->m_descriptorWrites) {
+            if (write.first == p_set && write.second < 18) {
+                ++counts[write.second];
+            }
+        }
+        return counts;
+    }
+
     // A rectangle whose material has no pipelines: the recording holds the
     // shared state and no draw.
     void queueUndrawnRect()
@@ -180,12 +204,7 @@ TEST_F(VulkanExec2D, EverySetBindingIsWrittenOnce)
         IDeviceMaterial* made = m_device->createDeviceMaterial(source, resources);
         ASSERT_NE(nullptr, made) << logText();
         m_owned.push_back(made);
-        IDrawingAttribute* paint = attribute("");
-        paint->setDeviceMaterial(made);
-        Array<IDeviceTexture*> textures;
-        m_device->m_emptyImageTexture2D->addRef();
-        textures.pushBack(m_device->m_emptyImageTexture2D);
-        paint->setDeviceTextures(textures);
+        IDrawingAttribute* paint = paintWith(made);
 
         VulkanCommandBuffer2D* commandBuffer = beginCommandBuffer();
         ASSERT_NE(nullptr, commandBuffer);
@@ -199,13 +218,7 @@ TEST_F(VulkanExec2D, EverySetBindingIsWrittenOnce)
         for (uint32_t i = 0; i < 2; ++i) {
             const VkDescriptorSet set = commandBuffer->m_vkDescriptorSets[i];
             ASSERT_NE(VK_NULL_HANDLE, set);
-            std::vector<int> counts(18, 0);
-            for (const auto& write : m_hooks->m_descriptorWrites) {
-                if (write.first == set && write.second < 18) {
-                    ++counts[write.second];
-                }
-            }
-            EXPECT_EQ(std::vector<int>(18, 1), counts) << "set " << i;
+            EXPECT_EQ(std::vector<int>(18, 1), writesOf(set)) << "set " << i;
         }
     }
 }
@@ -228,14 +241,7 @@ TEST_F(VulkanExec2D, SetsOfOneAttributeAndTransformAreCopiedFromTheFirst)
     IDeviceMaterial* made = m_device->createDeviceMaterial(source, resources);
     ASSERT_NE(nullptr, made) << logText();
     m_owned.push_back(made);
-    IDrawingAttribute* paints[2] = {attribute(""), attribute("")};
-    for (IDrawingAttribute* paint : paints) {
-        paint->setDeviceMaterial(made);
-        Array<IDeviceTexture*> textures;
-        m_device->m_emptyImageTexture2D->addRef();
-        textures.pushBack(m_device->m_emptyImageTexture2D);
-        paint->setDeviceTextures(textures);
-    }
+    IDrawingAttribute* paints[2] = {paintWith(made), paintWith(made)};
     // Any uniform buffer of the device serves as another transform buffer.
     VulkanCommandBuffer2D* other = beginCommandBuffer();
     ASSERT_NE(nullptr, other);
@@ -268,13 +274,8 @@ TEST_F(VulkanExec2D, SetsOfOneAttributeAndTransformAreCopiedFromTheFirst)
         const Case& c = cases[index];
         const VkDescriptorSet set = sets[index];
         ASSERT_NE(VK_NULL_HANDLE, set);
-        std::vector<int> written(18, 0);
+        const std::vector<int> written = writesOf(set);
         std::vector<int> copied(18, 0);
-        for (const auto& write : m_hooks->m_descriptorWrites) {
-            if (write.first == set && write.second < 18) {
-                ++written[write.second];
-            }
-        }
         for (const auto& copy : m_hooks->m_descriptorCopies) {
             if (copy.m_set == set && copy.m_binding < 18) {
                 EXPECT_EQ(sets[c.m_copiedFrom < 0 ? 0 : c.m_copiedFrom], copy.m_source);
