@@ -1,8 +1,9 @@
 #!/bin/sh
 # Runs each libFuzzer target of a build configured with -DVEK_FUZZ=ON
 # (default build/sanitize, as scripts/test.sh makes it). The targets share
-# one time budget: VEK_FUZZ_SECONDS of wall time in all (default 120), with
-# VEK_JOBS targets at a time (default: nproc), each for the budget divided by
+# one time budget: VEK_FUZZ_SECONDS of wall time in all (default 120; 60
+# with two jobs or fewer, where the rest of the test command takes longest),
+# with VEK_JOBS targets at a time (default: nproc), each for the budget divided by
 # the number of rounds that takes, at least VEK_FUZZ_MIN_SECONDS (default 2).
 # A target's output is shown when it ends; an input that fails is kept as
 # <build>/corpus/<target>-crash-<hash>. Finding nothing to run fails: no
@@ -12,9 +13,13 @@ set -eu
 
 cd "$(dirname "$0")/.."
 BUILD=${1:-build/sanitize}
-TOTAL_SECONDS=${VEK_FUZZ_SECONDS:-120}
 MIN_SECONDS=${VEK_FUZZ_MIN_SECONDS:-2}
 JOBS=${VEK_JOBS:-$(nproc 2>/dev/null || echo 2)}
+if [ "$JOBS" -le 2 ]; then
+    TOTAL_SECONDS=${VEK_FUZZ_SECONDS:-60}
+else
+    TOTAL_SECONDS=${VEK_FUZZ_SECONDS:-120}
+fi
 
 if ! grep -q '^VEK_FUZZ:BOOL=ON$' "$BUILD/CMakeCache.txt" 2>/dev/null; then
     echo "$BUILD is not a build configured with -DVEK_FUZZ=ON (scripts/test.sh makes build/sanitize)" >&2
