@@ -314,8 +314,11 @@ WindowShot walkUntil(const GameWindowClient& p_client, Window p_window, double p
 // until the game ends; its status, -1 when it did not end.
 int endWithControlC(const GameWindowClient& p_client, GameProcess& p_game)
 {
+    const auto ended = [&] { return !p_game.running(); };
     for (int attempt = 0; attempt < 6 && p_game.running(); ++attempt) {
-        p_client.pressKey(XK_c, true, 8000);
+        if (!p_client.holdKeyUntil(XK_c, true, 8000, ended)) {
+            waitUntil(8.0, ended);
+        }
     }
     return p_game.waitForExit(kExitSeconds);
 }

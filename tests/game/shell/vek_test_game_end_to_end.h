@@ -18,7 +18,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <bit>
 #include <chrono>
+#include <cstring>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -417,6 +419,15 @@ public:
     // and leaving as long before the next one.
     void pressKey(KeySym p_key, bool p_control = false, int p_holdMilliseconds = 400) const
     {
+        holdKeyUntil(p_key, p_control, p_holdMilliseconds, [] { return false; });
+        pauseFor(p_holdMilliseconds);
+    }
+
+    // Presses a key (with Control held when asked) and releases it once
+    // p_done answers true, at the latest after p_milliseconds; p_done's
+    // last answer.
+    bool holdKeyUntil(KeySym p_key, bool p_control, int p_milliseconds, const std::function<bool()>& p_done) const
+    {
         const KeyCode control = XKeysymToKeycode(m_display, XK_Control_L);
         const KeyCode code = XKeysymToKeycode(m_display, p_key);
         if (p_control) {
@@ -424,13 +435,13 @@ public:
         }
         XTestFakeKeyEvent(m_display, code, True, 0);
         XSync(m_display, False);
-        pauseFor(p_holdMilliseconds);
+        const bool done = waitUntil(p_milliseconds / 1000.0, p_done);
         XTestFakeKeyEvent(m_display, code, False, 0);
         if (p_control) {
             XTestFakeKeyEvent(m_display, control, False, 0);
         }
         XSync(m_display, False);
-        pauseFor(p_holdMilliseconds);
+        return done;
     }
 
     // Presses or releases a key and leaves it so (a key held across frames
@@ -456,9 +467,25 @@ public:
         result.m_width = width;
         result.m_height = height;
         result.m_pixels.resize(size_t(width) * height);
-        for (uint32_t y = 0; y < height; ++y) {
-            for (uint32_t x = 0; x < width; ++x) {
-                result.m_pixels[size_t(y) * width + x] = uint32_t(XGetPixel(image, int(x), int(y))) & 0xFFFFFF;
+        uint32_t* pixels = result.m_pixels.data();
+        // The server's usual layout (32-bit pixels, the host's byte order,
+        // red, green, blue from the top byte down) is read row by row; the
+        // harness polls shots several times a second.
+        const bool littleEndian = std::endian::native == std::endian::little;
+        if (image->bits_per_pixel == 32 && image->byte_order == (littleEndian ? LSBFirst : MSBFirst) &&
+            image->red_mask == 0xFF0000 && image->green_mask == 0xFF00 && image->blue_mask == 0xFF) {
+            for (uint32_t y = 0; y < height; ++y) {
+                uint32_t* row = pixels + size_t(y) * width;
+                std::memcpy(row, image->data + size_t(y) * size_t(image->bytes_per_line), size_t(width) * 4);
+                for (uint32_t* pixel = row; pixel != row + width; ++pixel) {
+                    *pixel &= 0xFFFFFF;
+                }
+            }
+        } else {
+            for (uint32_t y = 0; y < height; ++y) {
+                for (uint32_t x = 0; x < width; ++x) {
+                    pixels[size_t(y) * width + x] = uint32_t(XGetPixel(image, int(x), int(y))) & 0xFFFFFF;
+                }
             }
         }
         XDestroyImage(image);
