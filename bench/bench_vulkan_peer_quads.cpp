@@ -134,7 +134,8 @@ public:
         m_vertices = PeerBuffer();
         m_indices = PeerBuffer();
         m_quads = 0;
-        if (!createGeometry(p_quads)) {
+        // No quads: no buffers, the frame only clears, resolves and presents.
+        if (p_quads > 0 && !createGeometry(p_quads)) {
             return false;
         }
         m_quads = p_quads;
@@ -1026,8 +1027,10 @@ private:
         const float scale[2] = {2.0f / float(m_extent.width), 2.0f / float(m_extent.height)};
         vkCmdPushConstants(m_commandBuffer, m_pipelineLayout, VK_SHADER_STAGE_VERTEX_BIT, 0, sizeof(scale), scale);
         const VkDeviceSize offset = 0;
-        vkCmdBindVertexBuffers(m_commandBuffer, 0, 1, &m_vertices.m_buffer, &offset);
-        vkCmdBindIndexBuffer(m_commandBuffer, m_indices.m_buffer, 0, VK_INDEX_TYPE_UINT32);
+        if (p_quads > 0) {
+            vkCmdBindVertexBuffers(m_commandBuffer, 0, 1, &m_vertices.m_buffer, &offset);
+            vkCmdBindIndexBuffer(m_commandBuffer, m_indices.m_buffer, 0, VK_INDEX_TYPE_UINT32);
+        }
         for (uint32_t i = 0; i < p_quads; ++i) {
             vkCmdBindDescriptorSets(m_commandBuffer, VK_PIPELINE_BIND_POINT_GRAPHICS, m_pipelineLayout, 0, 1,
                                     &m_sets[i % vek_bench::kQuadTextureCount], 0, nullptr);
@@ -1199,7 +1202,14 @@ void BM_PeerQuadFrame(benchmark::State& p_state)
     p_state.counters["samples"] = renderer.samples();
     p_state.counters["images"] = renderer.imageCount();
 }
-BENCHMARK(BM_PeerQuadFrame)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
+// Arg 0: what the clear, the resolve and the present cost.
+BENCHMARK(BM_PeerQuadFrame)
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The same frames with the 2,000 glyphs of text over the quads.
 void BM_PeerQuadTextFrame(benchmark::State& p_state)

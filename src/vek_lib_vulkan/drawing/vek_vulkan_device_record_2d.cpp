@@ -21,6 +21,7 @@ struct Record2DContext {
     vek::VulkanCommandBuffer2D& m_commandBuffer;
     VkCommandBuffer m_cmd;
     VkPipeline m_boundPipeline = VK_NULL_HANDLE;
+    VkDescriptorSet m_boundSet = VK_NULL_HANDLE;
     VkBuffer m_boundVertices = VK_NULL_HANDLE;
     VkBuffer m_boundIndices = VK_NULL_HANDLE;
     uint32_t m_boundStencil = 0;
@@ -34,6 +35,7 @@ struct Record2DContext {
     void forgetBound()
     {
         m_boundPipeline = VK_NULL_HANDLE;
+        m_boundSet = VK_NULL_HANDLE;
         m_boundVertices = VK_NULL_HANDLE;
         m_boundIndices = VK_NULL_HANDLE;
         m_stencilBound = 0;
@@ -99,11 +101,15 @@ struct Record2DContext {
         return vek::vek_vulkan2DDrawPipeline(m_device, p_material, p_lines, m_boundBits);
     }
 
-    // Each record binds its own set.
+    // Records of one attribute and transform share their set: a run of
+    // them binds it once (pipelines share the layout, which keeps it bound).
     void bindSetAndPipeline(VkDescriptorSet p_set, VkPipeline p_pipeline)
     {
-        m_device.m_vk.vkCmdBindDescriptorSets(m_cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, m_device.m_vkPipelineLayout, 0,
-                                              1, &p_set, 0, nullptr);
+        if (p_set != m_boundSet) {
+            m_device.m_vk.vkCmdBindDescriptorSets(m_cmd, VK_PIPELINE_BIND_POINT_GRAPHICS,
+                                                  m_device.m_vkPipelineLayout, 0, 1, &p_set, 0, nullptr);
+            m_boundSet = p_set;
+        }
         if (p_pipeline != m_boundPipeline) {
             m_device.m_vk.vkCmdBindPipeline(m_cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, p_pipeline);
             m_boundPipeline = p_pipeline;

@@ -31,9 +31,6 @@ class VulkanMaterial;
 // The signature endCommandBuffer2D's messages carry, whichever pass logs them.
 extern const char* const g_vulkanEnd2DSignature;
 
-// Bindings of every 2D descriptor set.
-constexpr uint32_t VEK_VULKAN_2D_SET_BINDINGS = 18;
-
 // Floats per vertex of the shared geometry: position x, y, z; corner u, v;
 // path position x, y.
 constexpr uint32_t VEK_VULKAN_2D_VERTEX_FLOATS = 7;

@@ -51,18 +51,14 @@ void VulkanRecording2DMaterialSets::write(VkDescriptorSet_T*& p_set, IDrawingAtt
             written = &found->m_second;
         }
     }
-    if (written != nullptr && copy(p_set, written->m_set)) {
+    if (written != nullptr) {
+        p_set = written->m_set;
         if (written->m_sized) {
             p_textureWidth = written->m_width;
             p_textureHeight = written->m_height;
         }
         m_lastKey = key;
         m_last = written;
-        return;
-    }
-    if (written != nullptr) {
-        // Not copied: written in full, as every set was.
-        writeFull(p_set, p_attribute, p_transform, p_textureWidth, p_textureHeight, p_contours, p_segments);
         return;
     }
     uint32_t width = g_materialSetsUnsized;
@@ -92,32 +88,6 @@ bool_t VulkanRecording2DMaterialSets::writeFull(VkDescriptorSet_T*& p_set, IDraw
         return 0;
     }
     vek_vulkanCompleteMaterialSet(m_device, p_set, p_attribute);
-    return 1;
-}
-
-bool_t VulkanRecording2DMaterialSets::copy(VkDescriptorSet_T*& p_set, VkDescriptorSet p_source)
-{
-    VkDescriptorSetAllocateInfo allocateInfo = {};
-    allocateInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_ALLOCATE_INFO;
-    allocateInfo.descriptorPool = m_pool;
-    allocateInfo.descriptorSetCount = 1;
-    allocateInfo.pSetLayouts = &m_device.m_vkDescriptorSetLayout;
-    VkDescriptorSet set = VK_NULL_HANDLE;
-    if (m_device.m_vk.vkAllocateDescriptorSets(m_device.m_vkDevice, &allocateInfo, &set) != VK_SUCCESS) {
-        return 0;
-    }
-    VkCopyDescriptorSet copies[VEK_VULKAN_2D_SET_BINDINGS] = {};
-    for (uint32_t binding = 0; binding < VEK_VULKAN_2D_SET_BINDINGS; ++binding) {
-        VkCopyDescriptorSet& copy = copies[binding];
-        copy.sType = VK_STRUCTURE_TYPE_COPY_DESCRIPTOR_SET;
-        copy.srcSet = p_source;
-        copy.srcBinding = binding;
-        copy.dstSet = set;
-        copy.dstBinding = binding;
-        copy.descriptorCount = 1;
-    }
-    m_device.m_vk.vkUpdateDescriptorSets(m_device.m_vkDevice, 0, nullptr, VEK_VULKAN_2D_SET_BINDINGS, copies);
-    p_set = set;
     return 1;
 }
 

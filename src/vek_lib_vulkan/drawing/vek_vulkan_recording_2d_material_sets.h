@@ -1,8 +1,9 @@
 // The material sets of one 2D recording. Records that name the same
-// attribute, transform buffer and path buffers get sets of the same
-// contents: the first one is written in full (initDescriptorSetForMaterial,
-// then the completion of its other bindings), every later one is its own
-// set copied from it, and takes the texture size the first one found.
+// attribute, transform buffer and path buffers would get sets of the same
+// contents: the first one's set is written in full (initDescriptorSetForMaterial,
+// then the completion of its other bindings), every later one takes that
+// set (sets are not changed after the recording) and the texture size the
+// first one found.
 #ifndef VEK_LIB_VULKAN_DRAWING_VEK_VULKAN_RECORDING_2D_MATERIAL_SETS_H
 #define VEK_LIB_VULKAN_DRAWING_VEK_VULKAN_RECORDING_2D_MATERIAL_SETS_H
 
@@ -56,8 +57,6 @@ private:
     bool_t writeFull(VkDescriptorSet_T*& p_set, IDrawingAttribute* p_attribute, VulkanUniformBuffer* p_transform,
                      uint32_t& p_textureWidth, uint32_t& p_textureHeight, VulkanStorageBuffer* p_contours,
                      VulkanStorageBuffer* p_segments);
-    // A new set copied binding by binding from p_source; false when none can be allocated.
-    bool_t copy(VkDescriptorSet_T*& p_set, VkDescriptorSet p_source);
 
     VulkanGraphicsDevice& m_device;
     VkDescriptorPool m_pool;

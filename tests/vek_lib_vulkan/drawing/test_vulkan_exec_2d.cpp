@@ -223,11 +223,12 @@ TEST_F(VulkanExec2D, EverySetBindingIsWrittenOnce)
     }
 }
 
-// Records of one attribute and transform buffer get sets of the same
-// contents: the first is written, the others are copied from it, each
-// binding once, and take its texture size; another transform buffer or
-// attribute is written anew. The copies run in a real frame.
-TEST_F(VulkanExec2D, SetsOfOneAttributeAndTransformAreCopiedFromTheFirst)
+// Records of one attribute and transform buffer would get sets of the same
+// contents: the first one's set is written, each binding once, and the
+// others draw with it and take its texture size; another transform buffer
+// or attribute gets a set written anew. A run of records of one set binds
+// it once. The shared sets run in a real frame.
+TEST_F(VulkanExec2D, RecordsOfOneAttributeAndTransformShareTheFirstOnesSet)
 {
     IHashMapOfObjects<IObject*>* resources = vek_createObject<IHashMapOfObjects<IObject*>>();
     IMaterial* source = vek_createObject<IMaterial>();
@@ -251,7 +252,7 @@ TEST_F(VulkanExec2D, SetsOfOneAttributeAndTransformAreCopiedFromTheFirst)
     struct Case {
         IDrawingAttribute* m_paint;
         IDeviceUniformBuffer* m_transform;
-        int m_copiedFrom;  // -1: written in full
+        int m_sharedFrom;  // -1: written anew
     };
     const Case cases[] = {
         {paints[0], nullptr, -1},   {paints[0], nullptr, 0}, {paints[0], transform, -1},
@@ -265,6 +266,7 @@ TEST_F(VulkanExec2D, SetsOfOneAttributeAndTransformAreCopiedFromTheFirst)
     m_hooks->m_descriptorCopies.clear();
     end();
     ASSERT_NE(VK_NULL_HANDLE, m_commandBuffer->m_vkCommandBuffer) << logText();
+    EXPECT_TRUE(m_hooks->m_descriptorCopies.empty());
     const VkDescriptorSet* sets = m_commandBuffer->m_vkDescriptorSets;
     const VulkanDraw2DRectCommand* first = nullptr;
     size_t index = 0;
@@ -274,25 +276,22 @@ TEST_F(VulkanExec2D, SetsOfOneAttributeAndTransformAreCopiedFromTheFirst)
         const Case& c = cases[index];
         const VkDescriptorSet set = sets[index];
         ASSERT_NE(VK_NULL_HANDLE, set);
-        const std::vector<int> written = writesOf(set);
-        std::vector<int> copied(18, 0);
-        for (const auto& copy : m_hooks->m_descriptorCopies) {
-            if (copy.m_set == set && copy.m_binding < 18) {
-                EXPECT_EQ(sets[c.m_copiedFrom < 0 ? 0 : c.m_copiedFrom], copy.m_source);
-                ++copied[copy.m_binding];
+        if (c.m_sharedFrom >= 0) {
+            EXPECT_EQ(sets[c.m_sharedFrom], set);
+        } else {
+            EXPECT_EQ(std::vector<int>(18, 1), writesOf(set));
+            for (size_t earlier = 0; earlier < index; ++earlier) {
+                EXPECT_NE(sets[earlier], set) << "set " << earlier;
             }
         }
-        EXPECT_EQ(std::vector<int>(18, c.m_copiedFrom < 0 ? 1 : 0), written);
-        EXPECT_EQ(std::vector<int>(18, c.m_copiedFrom < 0 ? 0 : 1), copied);
         const VulkanDraw2DRectCommand* rect = static_cast<const VulkanDraw2DRectCommand*>(*it);
         first = first != nullptr ? first : rect;
         EXPECT_NE(0u, rect->m_fillTextureWidth);
         EXPECT_EQ(first->m_fillTextureWidth, rect->m_fillTextureWidth);
         EXPECT_EQ(first->m_fillTextureHeight, rect->m_fillTextureHeight);
-        for (size_t earlier = 0; earlier < index; ++earlier) {
-            EXPECT_NE(sets[earlier], set) << "set " << earlier;
-        }
     }
+    // Records 0 and 1 share one bind; every other record binds its set.
+    EXPECT_EQ((std::vector<std::string>{"set=0", "set=2", "set=4", "set=0"}), only(draws(), "set="));
 
     ASSERT_TRUE(m_device->prepareForRendering()) << logText();
     ASSERT_TRUE(m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1.0f)) << logText();
@@ -349,10 +348,12 @@ TEST_F(VulkanExec2DClipped, RealMaterialsAndClipsRecordAndRunCleanly)
               only(draws(), "pipeline="));
     EXPECT_EQ((std::vector<std::string>{"draw=6@0", "draw=6@6", "draw=8@8", "draw=2@0", "draw=6@12"}),
               only(draws(), "draw="));
+    // The fill, the stroke and the line of one attribute draw with the
+    // fill's set.
     EXPECT_EQ((std::vector<std::string>{"draw=6@0 bits=0x1 set=0 pipeline=set-clip vb=rect ib=fill ref=0",
                                         "draw=6@6 bits=0x1a set=1 pipeline=real vb=rect ib=fill ref=1",
-                                        "draw=8@8 bits=0x1a set=2 pipeline=real-lines vb=rect ib=outline ref=1",
-                                        "draw=2@0 bits=0x1a set=3 pipeline=real-lines vb=line ib=line ref=1",
+                                        "draw=8@8 bits=0x1a set=1 pipeline=real-lines vb=rect ib=outline ref=1",
+                                        "draw=2@0 bits=0x1a set=1 pipeline=real-lines vb=line ib=line ref=1",
                                         "draw=6@12 bits=0x1 set=4 pipeline=restore-clip vb=rect ib=fill ref=1"}),
               stateAtDraws());
 
