@@ -57,6 +57,12 @@ void GLDLevel::init_This()
     m_skyNumber = 0;
     m_lastUpdateTime = 0;
     m_dynamicLightChanged = 0;
+    m_updatePoints = nullptr;
+    m_updatePointCount = 0;
+    m_updateStageBlocks = nullptr;
+    m_updateStageBlockCount = 0;
+    m_updateSwitchMaterial = 0;
+    m_updateKept = false;
 }
 
 void GLDLevel::release_This()
@@ -68,6 +74,7 @@ void GLDLevel::release_This()
     m_objects.clear();
     m_dynamicLight.clear();
     m_updateSlices.clear();
+    resetUpdate();
     m_objectKindNames.clear();
     delete[] m_grid;
     m_grid = nullptr;

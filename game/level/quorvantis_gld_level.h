@@ -27,6 +27,8 @@ template <typename T>
 class IMeshSlice3D;
 template <typename T>
 class Vector4;
+template <typename T>
+struct GridStageBlock;
 }  // namespace vek
 
 // One effect of the level's effect list (doors, lifts, lights, teleports
@@ -134,6 +136,36 @@ struct GLDUpdateSlice {
     bool visited;
 };
 
+// What the update last wrote for one cell: its first quad (global number)
+// and quad count, and the switch states its middle walls showed.
+struct GLDUpdateCell {
+    uint32_t firstQuad;
+    uint16_t quadCount;
+    uint8_t switchBits;
+};
+
+// One quad the update last wrote: its kind, side and material and its
+// number within the material's slice.
+struct GLDUpdateQuad {
+    uint32_t material;
+    uint32_t slot;
+    uint8_t kind;
+    uint8_t side;
+};
+
+// The fields of a block the quads of its cell and its neighbours' walls are
+// made of, as the last update saw them.
+struct GLDUpdateBlockInputs {
+    float floorHeight;
+    float ceilingHeight;
+    float floorOffset;
+    float ceilingOffset;
+    int32_t sideEdges[4];
+    int16_t floorMaterial;
+    int16_t ceilingMaterial;
+    bool moving;
+};
+
 // The texture loader the import uses (the game's createTextureMaterialNodeFromFile
 // unless replaced).
 typedef vek::IImageTexture2DMaterialNode* (*GLDTextureLoader)(const vek::String& p_directory,
@@ -166,6 +198,10 @@ public:
     // blocks' current heights. p_time in monotonic nanoseconds (negative:
     // now). False, with nothing done, without a grid stage.
     bool_t updateVertices(vek::IArrayOfObjects* p_textures, int64_t p_time);
+    // Makes the next update rewrite every quad, as the first one after the
+    // import does (the later ones rewrite only the cells whose inputs
+    // changed).
+    void resetUpdate();
     // Fires the trigger group of a cell (p_kind a TriggerKindEnum value,
     // p_keys the key set held); the FireTriggerResult bytes.
     uint32_t fireTrigger(uint32_t p_cell, uint32_t p_kind, uint8_t p_keys, bool_t p_allowTerminal,
@@ -229,12 +265,37 @@ private:
     // The effect stage of an update: every effect advanced to p_time, then
     // copied into the blocks that carry it.
     void runEffects(int64_t p_time);
+    // Whether the tables and slices are those the last update saw (each
+    // taken anew for the next); marks the blocks whose inputs changed.
+    bool keepUpdate(const vek::Vector3<float>* p_points, size_t p_pointCount, const vek::Array<uint32_t>& p_stageGrid,
+                    const vek::Array<vek::GridStageBlock<float>>& p_stageBlocks);
+    // Writes every quad, keeping what it wrote for the next update.
+    void rewriteAll(uint32_t p_materialCount, vek::Vector3<float>* p_points, size_t p_pointCount);
 
     // The update's per-material slices, kept between frames.
     vek::Array<GLDUpdateSlice> m_updateSlices;
     // Per block, what its cells can give the update (quads of their own,
-    // walls, an open floor), taken again at every update.
+    // walls, an open floor), taken again at every update that rewrites all.
     vek::Array<uint8_t> m_updateBlockQuads;
+    // What the last update wrote and read: an update rewrites only the cells
+    // whose inputs changed since, and every cell when the tables, the slices
+    // or a cell's quads are no longer those it wrote.
+    vek::Array<GLDUpdateCell> m_updateCells;
+    vek::Array<GLDUpdateQuad> m_updateQuads;
+    vek::Array<GLDUpdateBlockInputs> m_updateBlockInputs;
+    vek::Array<uint8_t> m_updateBlockChanged;
+    vek::Array<GLDMapEdge> m_updateEdges;
+    vek::Array<uint16_t> m_updateGrid;
+    vek::Array<uint32_t> m_updateStageGrid;
+    vek::Array<uint32_t> m_updateDirtyCells;
+    // Per material, whether the last full rewrite visited its slice.
+    vek::Array<uint8_t> m_updateSliceVisited;
+    const vek::Vector3<float>* m_updatePoints;
+    size_t m_updatePointCount;
+    const void* m_updateStageBlocks;
+    size_t m_updateStageBlockCount;
+    int16_t m_updateSwitchMaterial;
+    bool m_updateKept;
     // Steps 6 on of the import, over the unpacked level data.
     bool_t readAndBuild(const vek::String& p_path, vek::IInputStream* p_data, size_t p_size,
                         vek::IArrayOfObjects* p_textures, vek::IArrayOfObjects* p_materials);

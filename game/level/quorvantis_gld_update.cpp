@@ -11,7 +11,9 @@
 #include "vek_common/shapes/vek_i_mesh_slice_3d.h"
 #include "vek_common/threads/vek_threading.h"
 
+#include <algorithm>
 #include <bit>
+#include <functional>
 
 namespace {
 
@@ -104,14 +106,13 @@ GLDUpdateSlice takeSlice(vek::IArrayOfObjects* p_slices, vek::IArrayOfObjects* p
     return cursor;
 }
 
-// Writes quad p_quad (global number p_global) of the cell into the hull
-// points and its slice, recording what changed; false (nothing written)
-// when the hull or the slice has no room for it.
+// Writes quad p_quad (global number p_global, number q in its slice) of
+// the cell into the hull points and its slice, recording what changed;
+// false (nothing written) when the hull or the slice has no room for it.
 inline bool writeQuad(const GLDLevel& p_level, const GLDCell& p_cell, const GLDCellQuad& p_quad, uint32_t p_global,
-                      GLDUpdateSlice& p_slice, vek::Vector3<float>* p_points, size_t p_pointCount,
+                      uint32_t q, GLDUpdateSlice& p_slice, vek::Vector3<float>* p_points, size_t p_pointCount,
                       const vek::GridStageBlock<float>* p_stageBlock, float& p_stepHeight)
 {
-    const uint32_t q = p_slice.quadCount++;
     if (p_slice.slice == nullptr || size_t(4) * p_global + 4 > p_pointCount || 4 * q + 4 > p_slice.vertexCount) {
         return false;
     }
@@ -203,7 +204,144 @@ uint8_t blockQuadFlags(const GLDLevel& p_level, const GLDMapBlock& p_block, uint
     return flags;
 }
 
+// The switch states of the middle walls of a cell's stage block.
+uint8_t switchBitsOf(const vek::GridStageBlock<float>* p_stageBlock)
+{
+    if (p_stageBlock == nullptr) {
+        return 0;
+    }
+    uint8_t bits = 0;
+    for (uint32_t side = 0; side < 4; ++side) {
+        bits |= p_stageBlock->edges[side].switchOn ? uint8_t(1u << side) : uint8_t(0);
+    }
+    return bits;
+}
+
+GLDUpdateBlockInputs blockInputs(const GLDMapBlock& p_block)
+{
+    GLDUpdateBlockInputs inputs;
+    inputs.floorHeight = p_block.floorHeight;
+    inputs.ceilingHeight = p_block.ceilingHeight;
+    inputs.floorOffset = p_block.floorOffset;
+    inputs.ceilingOffset = p_block.ceilingOffset;
+    for (uint32_t side = 0; side < 4; ++side) {
+        inputs.sideEdges[side] = p_block.sideEdges[side];
+    }
+    inputs.floorMaterial = p_block.floorMaterial;
+    inputs.ceilingMaterial = p_block.ceilingMaterial;
+    inputs.moving = p_block.effect != nullptr;
+    return inputs;
+}
+
+inline bool sameBits(float p_a, float p_b)
+{
+    return std::bit_cast<uint32_t>(p_a) == std::bit_cast<uint32_t>(p_b);
+}
+
+bool sameInputs(const GLDUpdateBlockInputs& p_a, const GLDUpdateBlockInputs& p_b)
+{
+    return sameBits(p_a.floorHeight, p_b.floorHeight) && sameBits(p_a.ceilingHeight, p_b.ceilingHeight) &&
+           sameBits(p_a.floorOffset, p_b.floorOffset) && sameBits(p_a.ceilingOffset, p_b.ceilingOffset) &&
+           std::equal(p_a.sideEdges, p_a.sideEdges + 4, p_b.sideEdges) && p_a.floorMaterial == p_b.floorMaterial &&
+           p_a.ceilingMaterial == p_b.ceilingMaterial && p_a.moving == p_b.moving;
+}
+
+bool sameEdge(const GLDMapEdge& p_a, const GLDMapEdge& p_b)
+{
+    return p_a.wallMaterial == p_b.wallMaterial && p_a.upperMaterial == p_b.upperMaterial &&
+           p_a.lowerMaterial == p_b.lowerMaterial && p_a.edgeFlags == p_b.edgeFlags;
+}
+
+bool sameSlice(const GLDUpdateSlice& p_a, const GLDUpdateSlice& p_b)
+{
+    return p_a.slice == p_b.slice && p_a.texCoords == p_b.texCoords && p_a.vertexCount == p_b.vertexCount &&
+           sameBits(p_a.repeat, p_b.repeat);
+}
+
+// Makes p_copy equal to p_source; false when it was not already.
+template <typename T, typename Same>
+bool takeCopy(vek::Array<T>& p_copy, const T* p_source, size_t p_size, Same&& p_same)
+{
+    bool same = p_copy.getSize() == p_size;
+    if (!same && !p_copy.resize(p_size)) {
+        p_copy.clear();
+        return false;
+    }
+    for (size_t k = 0; k < p_size; ++k) {
+        if (!same || !p_same(p_copy.m_data[k], p_source[k])) {
+            p_copy.m_data[k] = p_source[k];
+            same = false;
+        }
+    }
+    return same;
+}
+
+// The cells whose walls face cell p_index (and so read its block), with the
+// same clamping at the border as gldCellAt: right, below, left, above.
+inline void neighbourCells(uint32_t p_index, uint32_t p_out[4])
+{
+    const uint32_t row = p_index / GLD_GRID_SIDE;
+    const uint32_t column = p_index % GLD_GRID_SIDE;
+    const uint32_t last = GLD_GRID_SIDE - 1;
+    p_out[0] = p_index - column + (column < last ? column + 1 : last);
+    p_out[1] = row < last ? p_index + GLD_GRID_SIDE : p_index;
+    p_out[2] = p_index - column + (column > 0 ? column - 1 : 0);
+    p_out[3] = row > 0 ? p_index - GLD_GRID_SIDE : p_index;
+}
+
 }  // namespace
+
+void GLDLevel::resetUpdate()
+{
+    m_updateKept = false;
+    m_updateCells.clear();
+    m_updateQuads.clear();
+    m_updateBlockInputs.clear();
+    m_updateBlockChanged.clear();
+    m_updateEdges.clear();
+    m_updateGrid.clear();
+    m_updateStageGrid.clear();
+    m_updateDirtyCells.clear();
+    m_updateSliceVisited.clear();
+}
+
+bool GLDLevel::keepUpdate(const vek::Vector3<float>* p_points, size_t p_pointCount,
+                          const vek::Array<uint32_t>& p_stageGrid,
+                          const vek::Array<vek::GridStageBlock<float>>& p_stageBlocks)
+{
+    bool kept = m_updateKept && m_updatePoints == p_points && m_updatePointCount == p_pointCount &&
+                m_updateStageBlocks == p_stageBlocks.m_data && m_updateStageBlockCount == p_stageBlocks.getSize() &&
+                m_updateSwitchMaterial == m_switchMaterial;
+    m_updatePoints = p_points;
+    m_updatePointCount = p_pointCount;
+    m_updateStageBlocks = p_stageBlocks.m_data;
+    m_updateStageBlockCount = p_stageBlocks.getSize();
+    m_updateSwitchMaterial = m_switchMaterial;
+    kept = takeCopy(m_updateEdges, m_edges.m_data, m_edges.getSize(), sameEdge) && kept;
+    kept = takeCopy(m_updateGrid, m_grid, GLD_GRID_CELLS, std::equal_to<uint16_t>()) && kept;
+    kept = takeCopy(m_updateStageGrid, p_stageGrid.m_data, p_stageGrid.getSize(), std::equal_to<uint32_t>()) && kept;
+    const size_t blockCount = m_blocks.getSize();
+    if (m_updateBlockInputs.getSize() != blockCount) {
+        kept = false;
+        if (!m_updateBlockInputs.resize(blockCount)) {
+            m_updateBlockInputs.clear();
+            return false;
+        }
+    }
+    if (m_updateBlockChanged.getSize() != blockCount && !m_updateBlockChanged.resize(blockCount)) {
+        m_updateBlockChanged.clear();
+        return false;
+    }
+    for (size_t b = 0; b < blockCount; ++b) {
+        const GLDUpdateBlockInputs inputs = blockInputs(m_blocks.m_data[b]);
+        const bool same = kept && sameInputs(m_updateBlockInputs.m_data[b], inputs);
+        m_updateBlockChanged.m_data[b] = same ? 0 : 1;
+        if (!same) {
+            m_updateBlockInputs.m_data[b] = inputs;
+        }
+    }
+    return kept && m_updateCells.getSize() == GLD_GRID_CELLS;
+}
 
 bool_t GLDLevel::updateVertices(vek::IArrayOfObjects* p_textures, int64_t p_time)
 {
@@ -226,20 +364,119 @@ bool_t GLDLevel::updateVertices(vek::IArrayOfObjects* p_textures, int64_t p_time
     const vek::Array<uint32_t>& grid = m_gridStage3D->getMutableGrid();
     vek::Array<vek::GridStageBlock<float>>& stageBlocks = m_gridStage3D->getMutableBlocks();
 
-    if (m_updateSlices.getSize() != materialCount) {
+    bool keep = m_updateSlices.getSize() == materialCount;
+    if (!keep) {
         m_updateSlices.resize(materialCount);
     }
     for (uint32_t m = 0; m < materialCount; ++m) {
-        m_updateSlices.m_data[m] = takeSlice(sliceList, p_textures, m);
+        const GLDUpdateSlice slice = takeSlice(sliceList, p_textures, m);
+        keep = keep && sameSlice(m_updateSlices.m_data[m], slice);
+        m_updateSlices.m_data[m] = slice;
     }
+    keep = keepUpdate(points, pointCount, grid, stageBlocks) && keep;
+    GLDUpdateSlice* slices = m_updateSlices.m_data;
+    const uint32_t blockCount = uint32_t(m_blocks.getSize());
+    const size_t gridSize = grid.getSize();
+    const size_t stageBlockCount = stageBlocks.getSize();
+    auto stageBlockOf = [&](uint32_t p_index) -> vek::GridStageBlock<float>* {
+        const uint32_t stageNumber = p_index < gridSize ? grid.m_data[p_index] : 0;
+        return stageNumber != 0 && stageNumber <= stageBlockCount ? &stageBlocks.m_data[stageNumber - 1] : nullptr;
+    };
+
+    // The stage heights of every open cell; the cells to rewrite when the
+    // last update's quads are kept: those whose block or a neighbour's
+    // changed, or whose switches turned.
+    const uint8_t* changed = m_updateBlockChanged.m_data;
+    GLDUpdateCell* cells = m_updateCells.m_data;
+    m_updateDirtyCells.clear();
+    for (uint32_t index = 0; index < GLD_GRID_CELLS; ++index) {
+        const uint32_t blockNumber = m_grid[index];
+        if (blockNumber >= blockCount) {
+            continue;  // closed
+        }
+        const GLDMapBlock& block = m_blocks.m_data[blockNumber];
+        vek::GridStageBlock<float>* stageBlock = stageBlockOf(index);
+        if (stageBlock != nullptr) {
+            updateStageHeights(*stageBlock, block.floorHeight / 64.0f, block.ceilingHeight / 64.0f, dt);
+        }
+        if (!keep) {
+            continue;
+        }
+        bool dirty = changed[blockNumber] != 0 || switchBitsOf(stageBlock) != cells[index].switchBits;
+        uint32_t neighbours[4];
+        neighbourCells(index, neighbours);
+        for (uint32_t side = 0; side < 4 && !dirty; ++side) {
+            const uint32_t next = m_grid[neighbours[side]];
+            dirty = next < blockCount && changed[next] != 0;
+        }
+        if (dirty) {
+            m_updateDirtyCells.pushBack(index);
+        }
+    }
+
+    // A changed cell keeps its quads' slots while it gives the same quads.
+    const GLDUpdateQuad* quads = m_updateQuads.m_data;
+    for (size_t k = 0; keep && k < m_updateDirtyCells.getSize(); ++k) {
+        const uint32_t index = m_updateDirtyCells.m_data[k];
+        const GLDUpdateCell& cached = cells[index];
+        const GLDCell cell = gldCellAt(*this, index / GLD_GRID_SIDE, index % GLD_GRID_SIDE);
+        uint32_t n = 0;
+        gldForEachCellQuad(cell, materialCount, [&](const GLDCellQuad& p_quad) {
+            if (n < cached.quadCount) {
+                const GLDUpdateQuad& before = quads[cached.firstQuad + n];
+                keep = keep && before.kind == p_quad.kind && before.side == p_quad.side &&
+                       before.material == p_quad.material;
+            }
+            ++n;
+        });
+        keep = keep && n == cached.quadCount;
+    }
+    if (keep) {
+        // The slices get the update mode a full rewrite gives them.
+        for (uint32_t m = 0; m < materialCount; ++m) {
+            if (m_updateSliceVisited.m_data[m] != 0) {
+                slices[m].visited = true;
+                slices[m].slice->setUpdateRangesMode(1);
+            }
+        }
+        for (size_t k = 0; k < m_updateDirtyCells.getSize(); ++k) {
+            const uint32_t index = m_updateDirtyCells.m_data[k];
+            GLDUpdateCell& cached = cells[index];
+            vek::GridStageBlock<float>* stageBlock = stageBlockOf(index);
+            cached.switchBits = switchBitsOf(stageBlock);
+            const GLDCell cell = gldCellAt(*this, index / GLD_GRID_SIDE, index % GLD_GRID_SIDE);
+            uint32_t quadNumber = cached.firstQuad;
+            gldForEachCellQuad(cell, materialCount, [&](const GLDCellQuad& p_quad) {
+                float stepHeight = 0.0f;
+                const uint32_t global = quadNumber++;
+                if (writeQuad(*this, cell, p_quad, global, quads[global].slot, slices[p_quad.material], points,
+                              pointCount, stageBlock, stepHeight) &&
+                    stageBlock != nullptr) {
+                    markStageEdge(*stageBlock, p_quad, stepHeight);
+                }
+            });
+        }
+        return 1;
+    }
+    rewriteAll(materialCount, points, pointCount);
+    return 1;
+}
+
+void GLDLevel::rewriteAll(uint32_t p_materialCount, vek::Vector3<float>* p_points, size_t p_pointCount)
+{
+    const vek::Array<uint32_t>& grid = m_gridStage3D->getMutableGrid();
+    vek::Array<vek::GridStageBlock<float>>& stageBlocks = m_gridStage3D->getMutableBlocks();
     GLDUpdateSlice* slices = m_updateSlices.m_data;
     const uint32_t blockCount = uint32_t(m_blocks.getSize());
     if (m_updateBlockQuads.getSize() != blockCount) {
         m_updateBlockQuads.resize(blockCount);
     }
     for (uint32_t b = 0; b < blockCount; ++b) {
-        m_updateBlockQuads.m_data[b] = blockQuadFlags(*this, m_blocks.m_data[b], materialCount);
+        m_updateBlockQuads.m_data[b] = blockQuadFlags(*this, m_blocks.m_data[b], p_materialCount);
     }
+    // What is written is kept for the next update unless there is no room.
+    m_updateKept = m_updateCells.getSize() == GLD_GRID_CELLS || m_updateCells.resize(GLD_GRID_CELLS);
+    m_updateQuads.clear();
     const uint8_t* flags = m_updateBlockQuads.m_data;
     const size_t gridSize = grid.getSize();
     const size_t stageBlockCount = stageBlocks.getSize();
@@ -247,16 +484,15 @@ bool_t GLDLevel::updateVertices(vek::IArrayOfObjects* p_textures, int64_t p_time
     for (uint32_t row = 0; row < GLD_GRID_SIDE; ++row) {
         for (uint32_t column = 0; column < GLD_GRID_SIDE; ++column) {
             const uint32_t index = row * GLD_GRID_SIDE + column;
-            const uint32_t blockNumber = m_grid[index];
-            if (blockNumber >= blockCount) {
-                continue;  // closed
-            }
-            const GLDMapBlock* block = &m_blocks.m_data[blockNumber];
             const uint32_t stageNumber = index < gridSize ? grid.m_data[index] : 0;
             vek::GridStageBlock<float>* stageBlock =
                 stageNumber != 0 && stageNumber <= stageBlockCount ? &stageBlocks.m_data[stageNumber - 1] : nullptr;
-            if (stageBlock != nullptr) {
-                updateStageHeights(*stageBlock, block->floorHeight / 64.0f, block->ceilingHeight / 64.0f, dt);
+            if (m_updateKept) {
+                m_updateCells.m_data[index] = GLDUpdateCell{quadNumber, 0, switchBitsOf(stageBlock)};
+            }
+            const uint32_t blockNumber = m_grid[index];
+            if (blockNumber >= blockCount) {
+                continue;  // closed
             }
             // Most cells of a level are solid ones away from every open
             // one: they have no quad and are passed by cheaply.
@@ -265,11 +501,8 @@ bool_t GLDLevel::updateVertices(vek::IArrayOfObjects* p_textures, int64_t p_time
                 if ((here & kBlockSideQuads) == 0) {
                     continue;
                 }
-                const uint32_t last = GLD_GRID_SIDE - 1;
-                const uint32_t neighbours[4] = {index - column + (column < last ? column + 1 : last),
-                                                (row < last ? index + GLD_GRID_SIDE : index),
-                                                index - column + (column > 0 ? column - 1 : 0),
-                                                (row > 0 ? index - GLD_GRID_SIDE : index)};
+                uint32_t neighbours[4];
+                neighbourCells(index, neighbours);
                 bool open = false;
                 for (uint32_t side = 0; side < 4 && !open; ++side) {
                     const uint32_t next = m_grid[neighbours[side]];
@@ -280,15 +513,28 @@ bool_t GLDLevel::updateVertices(vek::IArrayOfObjects* p_textures, int64_t p_time
                 }
             }
             const GLDCell cell = gldCellAt(*this, row, column);
-            gldForEachCellQuad(cell, materialCount, [&](const GLDCellQuad& p_quad) {
+            const uint32_t first = quadNumber;
+            gldForEachCellQuad(cell, p_materialCount, [&](const GLDCellQuad& p_quad) {
                 float stepHeight = 0.0f;
-                if (writeQuad(*this, cell, p_quad, quadNumber++, slices[p_quad.material], points, pointCount,
-                              stageBlock, stepHeight) &&
+                const uint32_t slot = slices[p_quad.material].quadCount++;
+                if (m_updateKept) {
+                    m_updateQuads.pushBack(
+                        GLDUpdateQuad{p_quad.material, slot, uint8_t(p_quad.kind), uint8_t(p_quad.side)});
+                }
+                if (writeQuad(*this, cell, p_quad, quadNumber++, slot, slices[p_quad.material], p_points,
+                              p_pointCount, stageBlock, stepHeight) &&
                     stageBlock != nullptr) {
                     markStageEdge(*stageBlock, p_quad, stepHeight);
                 }
             });
+            if (m_updateKept) {
+                m_updateCells.m_data[index].quadCount = uint16_t(quadNumber - first);
+            }
         }
     }
-    return 1;
+    m_updateKept = m_updateKept && m_updateQuads.getSize() == quadNumber &&
+                   (m_updateSliceVisited.getSize() == p_materialCount || m_updateSliceVisited.resize(p_materialCount));
+    for (uint32_t m = 0; m_updateKept && m < p_materialCount; ++m) {
+        m_updateSliceVisited.m_data[m] = slices[m].visited ? 1 : 0;
+    }
 }

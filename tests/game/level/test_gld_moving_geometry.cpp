@@ -3,6 +3,7 @@
 // changed runs and the stage blocks' heights and speeds.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <set>
 #include <string>
 #include <vector>
@@ -290,6 +291,105 @@ TEST_F(GldMovingGeometryTest, StillLevelWritesNothing)
     GLDLevel empty;
     EXPECT_FALSE(empty.updateVertices(textures.get(), kSecond));
     EXPECT_EQ(empty.m_lastUpdateTime, 0);
+}
+
+// The bits of a float, so that -0 and 0 differ.
+uint32_t bitsOf(float p_value)
+{
+    return std::bit_cast<uint32_t>(p_value);
+}
+
+// Everything an update writes, bit for bit: hull points, the slices' texture
+// coordinates, changed runs and flags, the stage blocks' heights, speeds and
+// walls.
+std::vector<uint32_t> written(GLDLevel& p_level)
+{
+    vek_test::GldScene scene(p_level);
+    std::vector<uint32_t> out;
+    auto add = [&](const vek::Vector3<float>& p_v) {
+        out.insert(out.end(), {bitsOf(p_v.x), bitsOf(p_v.y), bitsOf(p_v.z)});
+    };
+    for (size_t k = 0; k < scene.hull->points.getSize(); ++k) {
+        add(scene.hull->points.m_data[k]);
+    }
+    vek::IArrayOfObjects* slices = p_level.m_gridStage3D->getMutableGraphicsAspect(0)->getMutableSlices(0);
+    for (size_t m = 0; m < slices->getSize(); ++m) {
+        vek::IMeshSlice3D<float>* s = dynamic_cast<vek::IMeshSlice3D<float>*>(slices->get(m));
+        out.insert(out.end(), {0xFFFFFFFFu, uint32_t(s->isChanged()), s->getUpdateRangesMode()});
+        for (uint32_t v = 0; v < s->getNumberOfVertices(); ++v) {
+            out.insert(out.end(), {bitsOf(s->getTexCoords(0)[v].x), bitsOf(s->getTexCoords(0)[v].y)});
+        }
+        for (const vek::MeshSliceChangedRanges* ranges :
+             {s->getVerticesChangedRanges(), s->getTexCoordsChangedRanges(0)}) {
+            out.push_back(0xFFFFFFFEu);
+            for (size_t r = 0; ranges != nullptr && r < ranges->getSize(); ++r) {
+                out.insert(out.end(), {ranges->m_data[r].m_first, ranges->m_data[r].m_second});
+            }
+        }
+        s->clearVerticesChangedRanges();
+        s->clearTexCoordsChangedRanges(0);
+        s->setChanged(0);
+        s->setUpdateRangesMode(0);
+    }
+    const vek::Array<vek::GridStageBlock<float>>& blocks = p_level.m_gridStage3D->getMutableBlocks();
+    for (size_t b = 0; b < blocks.getSize(); ++b) {
+        const vek::GridStageBlock<float>& block = blocks.m_data[b];
+        out.insert(out.end(), {uint32_t(block.floor), uint32_t(block.ceil), bitsOf(block.floorHeight),
+                               bitsOf(block.ceilHeight), bitsOf(block.floorSpeed), bitsOf(block.ceilSpeed)});
+        for (const vek::GridStageEdge<float>& edge : block.edges) {
+            out.insert(out.end(), {uint32_t(edge.enabled), uint32_t(edge.middle), uint32_t(edge.low),
+                                   uint32_t(edge.high), bitsOf(edge.lowHeight), bitsOf(edge.highHeight),
+                                   uint32_t(edge.switchOn)});
+        }
+    }
+    return out;
+}
+
+// One level updated as in play (rewriting only the cells whose inputs
+// changed) and a copy rewritten whole at every update, through moving
+// effects, a switch turned on and tables changed from outside (a block
+// raised so that its cell gains walls, a wall retextured): after every
+// update both wrote the same.
+TEST_F(GldMovingGeometryTest, KeptUpdatesMatchFullRewrites)
+{
+    GLDLevel kept, full;
+    ASSERT_TRUE(import(kept, movingLevel(true)));
+    ASSERT_TRUE(import(full, movingLevel(true)));
+    const V underCrusher(12.5f, 0.0f, -15.5f);
+    size_t changedSteps = 0;
+    std::vector<uint32_t> before = written(kept);
+    ASSERT_EQ(before, written(full));
+    for (int step = 0; step <= 90; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        for (GLDLevel* level : {&kept, &full}) {
+            if (step == 1) {
+                level->fireTrigger(15 * 128 + 15, TRIGGER_KIND_WALK_IN, 0, 0, 0);
+            }
+            if (step >= 8 && step < 12) {
+                level->touchDoors(&underCrusher, 1, 0.3f, 1.0f);
+            }
+            if (step == 30) {
+                vek::GridStageBlock<float>* blocks = level->m_gridStage3D->getMutableBlocks().m_data;
+                const uint32_t* cells = level->m_gridStage3D->getMutableGrid().m_data;
+                blocks[cells[10 * 128 + 10] - 1].edges[2].switchOn = 1;
+                blocks[cells[11 * 128 + 12] - 1].edges[0].switchOn = 1;
+            }
+            if (step == 40) {
+                level->m_blocks.m_data[5].floorHeight += 8.0f;
+            }
+            if (step == 50) {
+                level->m_edges.m_data[0].edgeFlags ^= 3u;
+            }
+        }
+        full.resetUpdate();
+        ASSERT_TRUE(kept.updateVertices(textures.get(), kSecond + step * (kSecond / 20)));
+        ASSERT_TRUE(full.updateVertices(textures.get(), kSecond + step * (kSecond / 20)));
+        const std::vector<uint32_t> now = written(kept);
+        ASSERT_EQ(now, written(full));
+        changedSteps += now != before ? 1 : 0;
+        before = now;
+    }
+    EXPECT_GT(changedSteps, 40u);
 }
 
 }  // namespace test_gld_moving_geometry
