@@ -388,7 +388,7 @@ bool_t GLDLevel::updateVertices(vek::IArrayOfObjects* p_textures, int64_t p_time
     // changed, or whose switches turned.
     const uint8_t* changed = m_updateBlockChanged.m_data;
     GLDUpdateCell* cells = m_updateCells.m_data;
-    m_updateDirtyCells.clear();
+    m_updateDirtyCells.setSizeWithinCapacity(0);  // keeps the buffer
     for (uint32_t index = 0; index < GLD_GRID_CELLS; ++index) {
         const uint32_t blockNumber = m_grid[index];
         if (blockNumber >= blockCount) {
@@ -476,7 +476,7 @@ void GLDLevel::rewriteAll(uint32_t p_materialCount, vek::Vector3<float>* p_point
     }
     // What is written is kept for the next update unless there is no room.
     m_updateKept = m_updateCells.getSize() == GLD_GRID_CELLS || m_updateCells.resize(GLD_GRID_CELLS);
-    m_updateQuads.clear();
+    m_updateQuads.setSizeWithinCapacity(0);
     const uint8_t* flags = m_updateBlockQuads.m_data;
     const size_t gridSize = grid.getSize();
     const size_t stageBlockCount = stageBlocks.getSize();
