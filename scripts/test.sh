@@ -88,9 +88,7 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_UNITY_BUILD
       -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only
 cmake --build build/sanitize -j "$JOBS"
 stage_done "sanitize: configure+build"
-# One test more than the jobs: some entries (the game's end-to-end runs)
-# spend part of their time waiting on real time, not on a core.
-ctest --test-dir build/sanitize --output-on-failure --no-tests=error -j "$((JOBS + 1))"
+ctest --test-dir build/sanitize --output-on-failure --no-tests=error -j "$JOBS"
 stage_done "sanitize: tests"
 
 # ThreadSanitizer over the tests that run threads of their own: the audio
