@@ -289,6 +289,16 @@ inline void neighbourCells(uint32_t p_index, uint32_t p_out[4])
     p_out[3] = row > 0 ? p_index - GLD_GRID_SIDE : p_index;
 }
 
+// The stage block of cell p_index, or null when it has none.
+inline vek::GridStageBlock<float>* stageBlockAt(const vek::Array<uint32_t>& p_grid,
+                                                vek::Array<vek::GridStageBlock<float>>& p_stageBlocks,
+                                                uint32_t p_index)
+{
+    const uint32_t stageNumber = p_index < p_grid.getSize() ? p_grid.m_data[p_index] : 0;
+    return stageNumber != 0 && stageNumber <= p_stageBlocks.getSize() ? &p_stageBlocks.m_data[stageNumber - 1]
+                                                                        : nullptr;
+}
+
 }  // namespace
 
 void GLDLevel::resetUpdate()
@@ -376,12 +386,6 @@ bool_t GLDLevel::updateVertices(vek::IArrayOfObjects* p_textures, int64_t p_time
     keep = keepUpdate(points, pointCount, grid, stageBlocks) && keep;
     GLDUpdateSlice* slices = m_updateSlices.m_data;
     const uint32_t blockCount = uint32_t(m_blocks.getSize());
-    const size_t gridSize = grid.getSize();
-    const size_t stageBlockCount = stageBlocks.getSize();
-    auto stageBlockOf = [&](uint32_t p_index) -> vek::GridStageBlock<float>* {
-        const uint32_t stageNumber = p_index < gridSize ? grid.m_data[p_index] : 0;
-        return stageNumber != 0 && stageNumber <= stageBlockCount ? &stageBlocks.m_data[stageNumber - 1] : nullptr;
-    };
 
     // The stage heights of every open cell; the cells to rewrite when the
     // last update's quads are kept: those whose block or a neighbour's
@@ -395,7 +399,7 @@ bool_t GLDLevel::updateVertices(vek::IArrayOfObjects* p_textures, int64_t p_time
             continue;  // closed
         }
         const GLDMapBlock& block = m_blocks.m_data[blockNumber];
-        vek::GridStageBlock<float>* stageBlock = stageBlockOf(index);
+        vek::GridStageBlock<float>* stageBlock = stageBlockAt(grid, stageBlocks, index);
         if (stageBlock != nullptr) {
             updateStageHeights(*stageBlock, block.floorHeight / 64.0f, block.ceilingHeight / 64.0f, dt);
         }
@@ -442,7 +446,7 @@ bool_t GLDLevel::updateVertices(vek::IArrayOfObjects* p_textures, int64_t p_time
         for (size_t k = 0; k < m_updateDirtyCells.getSize(); ++k) {
             const uint32_t index = m_updateDirtyCells.m_data[k];
             GLDUpdateCell& cached = cells[index];
-            vek::GridStageBlock<float>* stageBlock = stageBlockOf(index);
+            vek::GridStageBlock<float>* stageBlock = stageBlockAt(grid, stageBlocks, index);
             cached.switchBits = switchBitsOf(stageBlock);
             const GLDCell cell = gldCellAt(*this, index / GLD_GRID_SIDE, index % GLD_GRID_SIDE);
             uint32_t quadNumber = cached.firstQuad;
@@ -478,15 +482,11 @@ void GLDLevel::rewriteAll(uint32_t p_materialCount, vek::Vector3<float>* p_point
     m_updateKept = m_updateCells.getSize() == GLD_GRID_CELLS || m_updateCells.resize(GLD_GRID_CELLS);
     m_updateQuads.setSizeWithinCapacity(0);
     const uint8_t* flags = m_updateBlockQuads.m_data;
-    const size_t gridSize = grid.getSize();
-    const size_t stageBlockCount = stageBlocks.getSize();
     uint32_t quadNumber = 0;
     for (uint32_t row = 0; row < GLD_GRID_SIDE; ++row) {
         for (uint32_t column = 0; column < GLD_GRID_SIDE; ++column) {
             const uint32_t index = row * GLD_GRID_SIDE + column;
-            const uint32_t stageNumber = index < gridSize ? grid.m_data[index] : 0;
-            vek::GridStageBlock<float>* stageBlock =
-                stageNumber != 0 && stageNumber <= stageBlockCount ? &stageBlocks.m_data[stageNumber - 1] : nullptr;
+            vek::GridStageBlock<float>* stageBlock = stageBlockAt(grid, stageBlocks, index);
             if (m_updateKept) {
                 m_updateCells.m_data[index] = GLDUpdateCell{quadNumber, 0, switchBitsOf(stageBlock)};
             }

@@ -71,6 +71,33 @@ protected:
         return paint;
     }
 
+    // The device material of a new material of p_shading, its base colour
+    // from attribute slot 0's texture when p_textured; null when refused.
+    // Both live to the end of the test.
+    IDeviceMaterial* realMaterial(bool p_textured, ShadingModelEnum p_shading = VEK_SHADING_MODEL_LEGACY)
+    {
+        IHashMapOfObjects<IObject*>* resources = vek_createObject<IHashMapOfObjects<IObject*>>();
+        IMaterial* source = vek_createObject<IMaterial>();
+        EXPECT_NE(nullptr, resources);
+        EXPECT_NE(nullptr, source);
+        if (resources == nullptr || source == nullptr) {
+            return nullptr;
+        }
+        m_owned.push_back(resources);
+        m_owned.push_back(source);
+        source->setShadingModel(p_shading);
+        if (p_textured) {
+            IImageTexture2DMaterialNode* node = vek_test::addMaterialNode<IImageTexture2DMaterialNode>(source, 100);
+            node->getMutableTexture().attributeSlot = 0;
+            source->relocateMaterialNodes();
+        }
+        IDeviceMaterial* made = m_device->createDeviceMaterial(source, resources);
+        if (made != nullptr) {
+            m_owned.push_back(made);
+        }
+        return made;
+    }
+
     // Per binding of p_set, how many writes the recording made.
     std::vector<int> writesOf(VkDescriptorSet p_set) const
     {
@@ -187,23 +214,10 @@ TEST_F(VulkanExec2D, EverySetBindingIsWrittenOnce)
         {"textured", VEK_SHADING_MODEL_LEGACY, true},
         {"metallic-roughness", VEK_SHADING_MODEL_METALLIC_ROUGHNESS, false},
     };
-    IHashMapOfObjects<IObject*>* resources = vek_createObject<IHashMapOfObjects<IObject*>>();
-    ASSERT_NE(nullptr, resources);
-    m_owned.push_back(resources);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_name);
-        IMaterial* source = vek_createObject<IMaterial>();
-        ASSERT_NE(nullptr, source);
-        m_owned.push_back(source);
-        source->setShadingModel(c.m_shading);
-        if (c.m_textured) {
-            IImageTexture2DMaterialNode* node = vek_test::addMaterialNode<IImageTexture2DMaterialNode>(source, 100);
-            node->getMutableTexture().attributeSlot = 0;
-            source->relocateMaterialNodes();
-        }
-        IDeviceMaterial* made = m_device->createDeviceMaterial(source, resources);
+        IDeviceMaterial* made = realMaterial(c.m_textured, c.m_shading);
         ASSERT_NE(nullptr, made) << logText();
-        m_owned.push_back(made);
         IDrawingAttribute* paint = paintWith(made);
 
         VulkanCommandBuffer2D* commandBuffer = beginCommandBuffer();
@@ -230,18 +244,8 @@ TEST_F(VulkanExec2D, EverySetBindingIsWrittenOnce)
 // it once. The shared sets run in a real frame.
 TEST_F(VulkanExec2D, RecordsOfOneAttributeAndTransformShareTheFirstOnesSet)
 {
-    IHashMapOfObjects<IObject*>* resources = vek_createObject<IHashMapOfObjects<IObject*>>();
-    IMaterial* source = vek_createObject<IMaterial>();
-    ASSERT_NE(nullptr, resources);
-    ASSERT_NE(nullptr, source);
-    m_owned.push_back(resources);
-    m_owned.push_back(source);
-    IImageTexture2DMaterialNode* node = vek_test::addMaterialNode<IImageTexture2DMaterialNode>(source, 100);
-    node->getMutableTexture().attributeSlot = 0;
-    source->relocateMaterialNodes();
-    IDeviceMaterial* made = m_device->createDeviceMaterial(source, resources);
+    IDeviceMaterial* made = realMaterial(true);
     ASSERT_NE(nullptr, made) << logText();
-    m_owned.push_back(made);
     IDrawingAttribute* paints[2] = {paintWith(made), paintWith(made)};
     // Any uniform buffer of the device serves as another transform buffer.
     VulkanCommandBuffer2D* other = beginCommandBuffer();
@@ -307,15 +311,8 @@ TEST_F(VulkanExec2DClipped, RealMaterialsAndClipsRecordAndRunCleanly)
     ASSERT_NE(VK_NULL_HANDLE, m_device->m_vkScissorLevelPipelines[1]);
     m_pipelineNames[vek_test::handleValue(m_device->m_vkScissorLevelPipelines[0])] = "set-clip";
     m_pipelineNames[vek_test::handleValue(m_device->m_vkScissorLevelPipelines[1])] = "restore-clip";
-    IHashMapOfObjects<IObject*>* resources = vek_createObject<IHashMapOfObjects<IObject*>>();
-    IMaterial* source = vek_createObject<IMaterial>();
-    ASSERT_NE(nullptr, resources);
-    ASSERT_NE(nullptr, source);
-    m_owned.push_back(resources);
-    m_owned.push_back(source);
-    IDeviceMaterial* made = m_device->createDeviceMaterial(source, resources);
+    IDeviceMaterial* made = realMaterial(false);
     ASSERT_NE(nullptr, made) << logText();
-    m_owned.push_back(made);
     VulkanMaterial* real = dynamic_cast<VulkanMaterial*>(made);
     ASSERT_NE(nullptr, real);
     ASSERT_NE(VK_NULL_HANDLE, real->m_pipeline);
