@@ -250,7 +250,8 @@ constexpr PixelRect hudPixels(float p_x, float p_y, float p_width, float p_heigh
 }
 constexpr PixelRect kHealthDigits = hudPixels(176, 659, 83, 22);
 
-double shareIn(const WindowShot& p_shot, const PixelRect& p_rect, const std::function<bool(uint32_t)>& p_test)
+template <typename Test>
+double shareIn(const WindowShot& p_shot, const PixelRect& p_rect, const Test& p_test)
 {
     return p_shot.share(p_rect.m_x, p_rect.m_y, p_rect.m_width, p_rect.m_height, p_test);
 }

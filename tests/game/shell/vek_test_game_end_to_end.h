@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cstring>
@@ -306,21 +307,27 @@ private:
     int m_status = -1;
 };
 
-// An RGB screenshot of a window.
+// An RGB screenshot of a window. The harness polls shots several times a
+// second while the game runs beside it on the same cores, and the test code
+// is not optimised: the pixels are copied in whole rows and masked when read,
+// and share walks rows with its test inlined rather than through a
+// std::function (a call chain per pixel).
 struct WindowShot {
     uint32_t m_width = 0;
     uint32_t m_height = 0;
-    std::vector<uint32_t> m_pixels;  // 0xRRGGBB, rows top down
+    std::vector<uint32_t> m_pixels;  // the server's 32-bit pixels, rows top down; at() reads 0xRRGGBB
 
-    uint32_t at(uint32_t p_x, uint32_t p_y) const { return m_pixels[size_t(p_y) * m_width + p_x]; }
-    // The share of the rectangle's pixels for which p_test holds.
-    double share(uint32_t p_x, uint32_t p_y, uint32_t p_w, uint32_t p_h,
-                 const std::function<bool(uint32_t)>& p_test) const
+    uint32_t at(uint32_t p_x, uint32_t p_y) const { return m_pixels[size_t(p_y) * m_width + p_x] & 0xFFFFFF; }
+    // The share of the rectangle's pixels (0xRRGGBB) for which p_test holds.
+    template <typename Test>
+    double share(uint32_t p_x, uint32_t p_y, uint32_t p_w, uint32_t p_h, const Test& p_test) const
     {
         uint64_t hits = 0;
+        const uint32_t right = std::min(uint64_t(p_x) + p_w, uint64_t(m_width));
         for (uint32_t y = p_y; y < p_y + p_h && y < m_height; ++y) {
-            for (uint32_t x = p_x; x < p_x + p_w && x < m_width; ++x) {
-                hits += p_test(at(x, y)) ? 1 : 0;
+            const uint32_t* row = m_pixels.data() + size_t(y) * m_width;
+            for (const uint32_t* pixel = row + p_x; pixel < row + right; ++pixel) {
+                hits += p_test(*pixel & 0xFFFFFF) ? 1 : 0;
             }
         }
         return p_w * p_h == 0 ? 0.0 : double(hits) / double(uint64_t(p_w) * p_h);
@@ -466,22 +473,25 @@ public:
         }
         result.m_width = width;
         result.m_height = height;
-        result.m_pixels.resize(size_t(width) * height);
-        uint32_t* pixels = result.m_pixels.data();
         // The server's usual layout (32-bit pixels, the host's byte order,
-        // red, green, blue from the top byte down) is read row by row; the
-        // harness polls shots several times a second.
+        // red, green, blue from the top byte down) is copied row by row as it
+        // is (at() masks the top byte).
         const bool littleEndian = std::endian::native == std::endian::little;
         if (image->bits_per_pixel == 32 && image->byte_order == (littleEndian ? LSBFirst : MSBFirst) &&
             image->red_mask == 0xFF0000 && image->green_mask == 0xFF00 && image->blue_mask == 0xFF) {
-            for (uint32_t y = 0; y < height; ++y) {
-                uint32_t* row = pixels + size_t(y) * width;
-                std::memcpy(row, image->data + size_t(y) * size_t(image->bytes_per_line), size_t(width) * 4);
-                for (uint32_t* pixel = row; pixel != row + width; ++pixel) {
-                    *pixel &= 0xFFFFFF;
+            const auto* data = reinterpret_cast<const uint32_t*>(image->data);
+            if (size_t(image->bytes_per_line) == size_t(width) * 4) {
+                result.m_pixels.assign(data, data + size_t(width) * height);
+            } else {
+                result.m_pixels.reserve(size_t(width) * height);
+                for (uint32_t y = 0; y < height; ++y) {
+                    const auto* row = reinterpret_cast<const uint32_t*>(image->data + size_t(y) * image->bytes_per_line);
+                    result.m_pixels.insert(result.m_pixels.end(), row, row + width);
                 }
             }
         } else {
+            result.m_pixels.resize(size_t(width) * height);
+            uint32_t* pixels = result.m_pixels.data();
             for (uint32_t y = 0; y < height; ++y) {
                 for (uint32_t x = 0; x < width; ++x) {
                     pixels[size_t(y) * width + x] = uint32_t(XGetPixel(image, int(x), int(y))) & 0xFFFFFF;
