@@ -88,7 +88,12 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_UNITY_BUILD
       -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only
 cmake --build build/sanitize -j "$JOBS"
 stage_done "sanitize: configure+build"
-ctest --test-dir build/sanitize --output-on-failure --no-tests=error -j "$JOBS"
+# AddressSanitizer unwinds the stack at every allocation and free for its
+# reports (30 frames by default); the tests allocate much, in the Vulkan
+# driver and the shader compiler too, and 10 frames still lead from the
+# allocation into the code that made it.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}malloc_context_size=10" \
+    ctest --test-dir build/sanitize --output-on-failure --no-tests=error -j "$JOBS"
 stage_done "sanitize: tests"
 
 # ThreadSanitizer over the tests that run threads of their own: the audio

@@ -334,16 +334,18 @@ struct WindowShot {
     }
 };
 
-// Each channel within p_tolerance.
+// Whether two channel values lie within p_tolerance.
+inline bool channelNear(uint32_t p_value, uint32_t p_expected, int p_tolerance)
+{
+    const int difference = int(p_value & 0xFF) - int(p_expected & 0xFF);
+    return difference <= p_tolerance && difference >= -p_tolerance;
+}
+
+// Each channel within p_tolerance (called for every pixel a check reads).
 inline bool colorNear(uint32_t p_rgb, uint32_t p_expected, int p_tolerance)
 {
-    for (int shift : {16, 8, 0}) {
-        const int difference = int((p_rgb >> shift) & 0xFF) - int((p_expected >> shift) & 0xFF);
-        if (difference > p_tolerance || difference < -p_tolerance) {
-            return false;
-        }
-    }
-    return true;
+    return channelNear(p_rgb >> 16, p_expected >> 16, p_tolerance) &&
+           channelNear(p_rgb >> 8, p_expected >> 8, p_tolerance) && channelNear(p_rgb, p_expected, p_tolerance);
 }
 
 // The harness's own connection to the game's X server.
