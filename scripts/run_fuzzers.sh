@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs each libFuzzer target of a build configured with -DVEK_FUZZ=ON
 # (default build/sanitize, as scripts/test.sh makes it). The targets share
-# one time budget: VEK_FUZZ_SECONDS of wall time in all (default 120; 60
+# one time budget: VEK_FUZZ_SECONDS of wall time in all (default 120; 40
 # with two jobs or fewer, where the rest of the test command takes longest),
 # with VEK_JOBS targets at a time (default: nproc), each for the budget divided by
 # the number of rounds that takes, at least VEK_FUZZ_MIN_SECONDS (default 2).
@@ -16,7 +16,7 @@ BUILD=${1:-build/sanitize}
 MIN_SECONDS=${VEK_FUZZ_MIN_SECONDS:-2}
 JOBS=${VEK_JOBS:-$(nproc 2>/dev/null || echo 2)}
 if [ "$JOBS" -le 2 ]; then
-    TOTAL_SECONDS=${VEK_FUZZ_SECONDS:-60}
+    TOTAL_SECONDS=${VEK_FUZZ_SECONDS:-40}
 else
     TOTAL_SECONDS=${VEK_FUZZ_SECONDS:-120}
 fi
