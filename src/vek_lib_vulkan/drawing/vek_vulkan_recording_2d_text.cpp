@@ -287,7 +287,7 @@ struct TextRecorder {
         }
         pipeline(p_material, g_textBitsGlyph + m_transformBit);
         bits(g_textBitsGlyph + m_transformBit);
-        if (textHasColorGlyph(m_record)) {
+        if (m_record.m_hasColorGlyph) {
             if (!m_record.m_glyphCodes.isEmpty()) {
                 glyphsOrdered(p_material);
             }
@@ -326,17 +326,20 @@ void vek_vulkanPrepare2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommand
     vek_releaseCountedReference(record->m_indexBuffer);
     record->m_glyphBatchDraws.clear();
     record->m_glyphAtlasDraw = 0;
+    record->m_hasColorGlyph = textHasColorGlyph(*record);
     const size_t glyphs = record->m_glyphRects.getSize();
     const size_t selections = record->m_selectionRects.getSize();
     const size_t quads = glyphs + (record->m_cursorRect != nullptr ? 1 : 0) + selections;
     if (quads == 0) {
         return;
     }
-    const bool_t batched = glyphs > 0 && !textHasColorGlyph(*record);
+    const bool_t batched = glyphs > 0 && !record->m_hasColorGlyph;
     record->m_glyphAtlasDraw = batched && textAtlasDrawable(*record, p_commandBuffer);
     // Laid out in place; the batched glyph indices follow without a move.
-    Array<float> vertices;
-    Array<uint32_t> indices;
+    Array<float>& vertices = p_device.m_textVertexScratch;
+    Array<uint32_t>& indices = p_device.m_textIndexScratch;
+    vertices.setSizeWithinCapacity(0);
+    indices.setSizeWithinCapacity(0);
     if (!vertices.resize(quads * 4 * VEK_VULKAN_2D_VERTEX_FLOATS) ||
         !indices.resize(6 * quads + (batched ? 6 * glyphs : 0))) {
         return;
