@@ -8,6 +8,13 @@
 #include "vek_lib_vulkan/fonts/vek_vulkan_font_face.h"
 #include "vek_lib_vulkan/text/vek_vulkan_text_record_checks.h"
 
+namespace {
+
+// The most quads a run reserves room for before it is laid out.
+const size_t g_textReservedQuads = 1024;
+
+}  // namespace
+
 namespace vek {
 
 VulkanGlyph* VulkanGraphicsDevice::pushBackGlyphBitmapRendering(
@@ -62,10 +69,12 @@ void VulkanGraphicsDevice::cmdDraw2DTextBitmapRendering(
         vek_decodeUTF8CharacterWithVariation(p_replacement, std::strlen(p_replacement), replacementCode);
     }
     const bool_t findSelection = p_findSelection && p_selectionFirst != p_selectionLast;
-    // At most one quad per byte of the run: room for them at once.
-    command->m_glyphRectBlocks.reserve(p_length);
-    vek_vulkanReserveMore(command->m_glyphRects, p_length);
-    vek_vulkanReserveMore(command->m_glyphCodes, p_length);
+    // At most one quad per byte of the run: room for them at once (for a
+    // long run only the first ones; the rest grow as they come).
+    const size_t expected = p_length < g_textReservedQuads ? p_length : g_textReservedQuads;
+    command->m_glyphRectBlocks.reserve(expected);
+    vek_vulkanReserveMore(command->m_glyphRects, expected);
+    vek_vulkanReserveMore(command->m_glyphCodes, expected);
     size_t offset = 0;
     while (offset < p_length) {
         const char* character = p_text + offset;
