@@ -11,6 +11,7 @@
 #include "vek_common/materials/vek_i_drawing_attribute.h"
 #include "vek_common/object/vek_counted_reference.h"
 #include "vek_lib_vulkan/buffers/vek_vulkan_buffer.h"
+#include "vek_lib_vulkan/buffers/vek_vulkan_staged_uploads.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_command_buffer_2d.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_draw_2d_commands.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_draw_2d_text_command.h"
@@ -315,7 +316,7 @@ struct TextRecorder {
 namespace vek {
 
 void vek_vulkanPrepare2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
-                                   DeviceDraw2DCommand* p_record)
+                                   DeviceDraw2DCommand* p_record, VulkanStagedUploads& p_uploads)
 {
     VulkanDraw2DTextCommand* record = textRecordOf(p_record);
     if (record == nullptr || vek_vulkanMaterialOf(record->m_bitmapTextAttribute) == nullptr) {
@@ -370,10 +371,10 @@ void vek_vulkanPrepare2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommand
     if (batched) {
         textAppendGlyphBatches(*record, indices, quads);
     }
-    record->m_vertexBuffer = vek::vek_vulkanUpload2DBuffer(p_device, VK_BUFFER_USAGE_VERTEX_BUFFER_BIT,
-                                                           vertices.getData(), quads * g_textQuadVertexBytes);
-    record->m_indexBuffer = vek::vek_vulkanUpload2DBuffer(p_device, VK_BUFFER_USAGE_INDEX_BUFFER_BIT, indices.getData(),
-                                                          indices.getSize() * sizeof(uint32_t));
+    record->m_vertexBuffer =
+        p_uploads.upload(VK_BUFFER_USAGE_VERTEX_BUFFER_BIT, vertices.getData(), quads * g_textQuadVertexBytes);
+    record->m_indexBuffer =
+        p_uploads.upload(VK_BUFFER_USAGE_INDEX_BUFFER_BIT, indices.getData(), indices.getSize() * sizeof(uint32_t));
 }
 
 void vek_vulkanRecord2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
