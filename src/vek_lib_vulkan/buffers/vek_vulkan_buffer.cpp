@@ -133,8 +133,24 @@ bool_t VulkanBuffer::writeWithStagingBuffer(size_t p_offset, size_t p_size, cons
     if (p_size == 0) {
         return 1;
     }
-    VulkanGraphicsDevice& device = *m_device;
-    if (device.m_vkDevice == VK_NULL_HANDLE) {
+    VulkanStagingBuffer staging;
+    if (!vek_vulkanOpenStagingBuffer(*m_device, p_size, staging, __PRETTY_FUNCTION__)) {
+        return 0;
+    }
+    std::memcpy(staging.m_mapped, p_data, p_size);
+    VkBufferCopy region = {};
+    region.srcOffset = 0;
+    region.dstOffset = VkDeviceSize(p_offset);
+    region.size = VkDeviceSize(p_size);
+    return vek_vulkanCloseStagingBuffer(*m_device, staging, &m_buffer, &region, 1, __PRETTY_FUNCTION__);
+}
+
+bool_t vek_vulkanOpenStagingBuffer(VulkanGraphicsDevice& p_device, size_t p_size, VulkanStagingBuffer& p_staging,
+                                   const char* p_function)
+{
+    VulkanGraphicsDevice& device = p_device;
+    p_staging = VulkanStagingBuffer();
+    if (device.m_vkDevice == VK_NULL_HANDLE || p_size == 0) {
         return 0;
     }
     VkBufferCreateInfo info = {};
@@ -145,7 +161,7 @@ bool_t VulkanBuffer::writeWithStagingBuffer(size_t p_offset, size_t p_size, cons
     VkBuffer staging = VK_NULL_HANDLE;
     VkResult result = device.m_vk.vkCreateBuffer(device.m_vkDevice, &info, nullptr, &staging);
     if (result != VK_SUCCESS || staging == VK_NULL_HANDLE) {
-        VEK_LOG_WARN("vkCreateBuffer failed with error:0x%X", unsigned(result));
+        vek_log(VEK_MODULE_NAME, 0, 2, p_function, "vkCreateBuffer failed with error:0x%X", unsigned(result));
         return 0;
     }
     VkMemoryRequirements requirements = {};
@@ -156,32 +172,40 @@ bool_t VulkanBuffer::writeWithStagingBuffer(size_t p_offset, size_t p_size, cons
                               VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT, type)) {
         memory = device.allocateDeviceMemory(requirements.size, type);
     }
-    bool_t ready = 0;
     if (memory != VK_NULL_HANDLE) {
         result = device.m_vk.vkBindBufferMemory(device.m_vkDevice, staging, memory, 0);
         if (result != VK_SUCCESS) {
-            VEK_LOG_WARN("vkBindBufferMemory failed with error:0x%X", unsigned(result));
+            vek_log(VEK_MODULE_NAME, 0, 2, p_function, "vkBindBufferMemory failed with error:0x%X", unsigned(result));
         } else {
             void* pointer = nullptr;
             result = device.m_vk.vkMapMemory(device.m_vkDevice, memory, 0, requirements.size, 0, &pointer);
             if (result != VK_SUCCESS || pointer == nullptr) {
-                VEK_LOG_WARN("vkMapMemory failed with error:0x%X", unsigned(result));
+                vek_log(VEK_MODULE_NAME, 0, 2, p_function, "vkMapMemory failed with error:0x%X", unsigned(result));
             } else {
-                std::memcpy(pointer, p_data, p_size);
-                device.m_vk.vkUnmapMemory(device.m_vkDevice, memory);
-                const char* failedCall = nullptr;
-                result = device.openUploadCommandBuffer(failedCall);
-                if (result != VK_SUCCESS) {
-                    VEK_LOG_WARN("%s failed with error:0x%X", failedCall, unsigned(result));
-                } else {
-                    ready = 1;
-                }
+                p_staging.m_buffer = staging;
+                p_staging.m_memory = memory;
+                p_staging.m_mapped = static_cast<uint8_t*>(pointer);
+                return 1;
             }
         }
     }
-    if (!ready) {
-        device.m_vk.vkDestroyBuffer(device.m_vkDevice, staging, nullptr);
-        device.freeDeviceMemory(memory);
+    device.m_vk.vkDestroyBuffer(device.m_vkDevice, staging, nullptr);
+    device.freeDeviceMemory(memory);
+    return 0;
+}
+
+bool_t vek_vulkanCloseStagingBuffer(VulkanGraphicsDevice& p_device, const VulkanStagingBuffer& p_staging,
+                                    const VkBuffer* p_targets, const VkBufferCopy* p_regions, size_t p_count,
+                                    const char* p_function)
+{
+    VulkanGraphicsDevice& device = p_device;
+    device.m_vk.vkUnmapMemory(device.m_vkDevice, p_staging.m_memory);
+    const char* failedCall = nullptr;
+    const VkResult result = device.openUploadCommandBuffer(failedCall);
+    if (result != VK_SUCCESS) {
+        vek_log(VEK_MODULE_NAME, 0, 2, p_function, "%s failed with error:0x%X", failedCall, unsigned(result));
+        device.m_vk.vkDestroyBuffer(device.m_vkDevice, p_staging.m_buffer, nullptr);
+        device.freeDeviceMemory(p_staging.m_memory);
         return 0;
     }
     VkCommandBuffer commandBuffer = device.m_vkUploadCommandBuffer;
@@ -192,17 +216,16 @@ bool_t VulkanBuffer::writeWithStagingBuffer(size_t p_offset, size_t p_size, cons
     // No ownership transfer.
     barrier.srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
     barrier.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
-    barrier.buffer = staging;
+    barrier.buffer = p_staging.m_buffer;
     barrier.offset = 0;
     barrier.size = VK_WHOLE_SIZE;
     device.m_vk.vkCmdPipelineBarrier(commandBuffer, VK_PIPELINE_STAGE_HOST_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT, 0, 0,
                                      nullptr, 1, &barrier, 0, nullptr);
-    VkBufferCopy region = {};
-    region.srcOffset = 0;
-    region.dstOffset = VkDeviceSize(p_offset);
-    region.size = VkDeviceSize(p_size);
-    device.m_vk.vkCmdCopyBuffer(commandBuffer, staging, m_buffer, 1, &region);
-    device.m_pendingBufferReleases.pushBack(Pair<VkBuffer_T*, VkDeviceMemory_T*>(staging, memory));
+    for (size_t i = 0; i < p_count; ++i) {
+        device.m_vk.vkCmdCopyBuffer(commandBuffer, p_staging.m_buffer, p_targets[i], 1, &p_regions[i]);
+    }
+    device.m_pendingBufferReleases.pushBack(
+        Pair<VkBuffer_T*, VkDeviceMemory_T*>(p_staging.m_buffer, p_staging.m_memory));
     return 1;
 }
 

@@ -55,6 +55,26 @@ private:
     void releaseVulkanObjects();
 };
 
+// A mapped host-visible buffer whose bytes are copied into device buffers.
+struct VulkanStagingBuffer {
+    VkBuffer m_buffer = VK_NULL_HANDLE;
+    VkDeviceMemory m_memory = VK_NULL_HANDLE;
+    uint8_t* m_mapped = nullptr;
+};
+
+// A new staging buffer of p_size bytes, mapped for the caller to fill.
+// False (Vulkan failures logged under p_function, nothing left) without a
+// device or bytes.
+bool_t vek_vulkanOpenStagingBuffer(VulkanGraphicsDevice& p_device, size_t p_size, VulkanStagingBuffer& p_staging,
+                                   const char* p_function);
+// Unmaps the filled staging buffer and records, in the device's upload
+// command buffer, the copy of region i into p_targets[i]; the staging buffer
+// goes once the uploads have run. False (logged under p_function, the
+// staging buffer gone) when the upload command buffer cannot be opened.
+bool_t vek_vulkanCloseStagingBuffer(VulkanGraphicsDevice& p_device, const VulkanStagingBuffer& p_staging,
+                                    const VkBuffer* p_targets, const VkBufferCopy* p_regions, size_t p_count,
+                                    const char* p_function);
+
 }  // namespace vek
 
 #endif

@@ -11,10 +11,14 @@
 
 namespace {
 
-void textCommandFreeRects(vek::Array<vek::Rect<float>*>& p_rects)
+// The rectangles made alone are deleted; those of p_blocks go with them.
+void textCommandFreeRects(vek::Array<vek::Rect<float>*>& p_rects, const vek::VulkanTextRectBlocks* p_blocks)
 {
     for (size_t i = 0; i < p_rects.getSize(); ++i) {
-        delete p_rects.getData()[i];
+        vek::Rect<float>* rect = p_rects.getData()[i];
+        if (p_blocks == nullptr || !p_blocks->holds(rect)) {
+            delete rect;
+        }
     }
     p_rects.clear();
 }
@@ -47,7 +51,8 @@ VulkanDraw2DTextCommand::VulkanDraw2DTextCommand()
       m_textureWidth(0),
       m_textureHeight(0),
       m_recycledSets(nullptr),
-      m_recycledSetCount(0)
+      m_recycledSetCount(0),
+      m_hasColorGlyph(0)
 {
 }
 
@@ -62,16 +67,20 @@ VulkanDraw2DTextCommand::~VulkanDraw2DTextCommand()
              m_descriptorSetsGlyphs.begin();
          it != m_descriptorSetsGlyphs.end(); ++it) {
         VEK_ASSERT(it->m_second.m_second != NULL);
-        it->m_second.m_second->release();
+        if (m_graphicsDevice != nullptr) {
+            m_graphicsDevice->m_recycledGlyphIndexArrays.giveBack(it->m_second.m_second);
+        } else {
+            it->m_second.m_second->release();
+        }
     }
     m_descriptorSetsGlyphs.clear();
     vek_releaseCountedReference(m_descriptorSetsSelectionRects.m_second);
 
-    textCommandFreeRects(m_glyphRects);
+    textCommandFreeRects(m_glyphRects, &m_glyphRectBlocks);
     m_glyphCodes.clear();
     delete m_cursorRect;
     m_cursorRect = nullptr;
-    textCommandFreeRects(m_selectionRects);
+    textCommandFreeRects(m_selectionRects, nullptr);
 
     // Destroying the pool frees every set of the command; a recycled pool
     // goes back to the device with its sets.

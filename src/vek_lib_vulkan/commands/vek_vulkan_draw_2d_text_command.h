@@ -13,6 +13,7 @@
 #include "vek_common/geometry/vek_rect.h"
 #include "vek_common/math/vek_matrix4x4.h"
 #include "vek_common/rendering/vek_device_draw_commands.h"
+#include "vek_lib_vulkan/commands/vek_vulkan_text_rect_blocks.h"
 #include "vek_lib_vulkan/device/vek_vulkan_device_entry_points.h"
 
 #include <cstdint>
@@ -28,7 +29,8 @@ class VulkanImageTexture2D;
 class VulkanDraw2DTextCommand : public DeviceDraw2DTextCommand {
 public:
     VulkanDraw2DTextCommand();
-    // Releases the attributes, the quads and index arrays, the descriptor
+    // Releases the attributes, the quads and index arrays (the per-code ones
+    // go back to the device for later records), the descriptor
     // pool (with every set; a recycled one goes back to the device), the
     // font face, the glyph atlas, the buffers, then the device.
     ~VulkanDraw2DTextCommand() override;
@@ -68,6 +70,8 @@ public:
     Pair<VkDescriptorSet_T*, uint32_t> m_descriptorSetsCursorRect;
     // The selection's set and the indices of its quads.
     Pair<VkDescriptorSet_T*, Array<unsigned int>*> m_descriptorSetsSelectionRects;
+    // Each quad's rectangle: made in m_glyphRectBlocks by the device, or a
+    // heap object of its own (deleted with the record).
     Array<Rect<float>*> m_glyphRects;
     Array<unsigned int> m_glyphCodes;
     Rect<float>* m_cursorRect;
@@ -98,7 +102,21 @@ public:
     // device with them instead of being destroyed. Null otherwise.
     VkDescriptorSet* m_recycledSets;
     uint32_t m_recycledSetCount;
+    VulkanTextRectBlocks m_glyphRectBlocks;
+    // Whether a colour glyph is among the codes, found by the recording's
+    // preparation pass for its drawing pass.
+    bool_t m_hasColorGlyph;
 };
+
+// Room for p_count more values without a move of the array's storage.
+template <typename T>
+void vek_vulkanReserveMore(Array<T>& p_array, size_t p_count)
+{
+    const size_t size = p_array.getSize();
+    if (p_array.getCapacity() - size < p_count && p_array.resize(size + p_count)) {
+        p_array.setSizeWithinCapacity(size);
+    }
+}
 
 }  // namespace vek
 

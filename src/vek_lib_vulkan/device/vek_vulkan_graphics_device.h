@@ -38,6 +38,7 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_lib_vulkan/device/vek_vulkan_device_entry_points.h"
 #include "vek_lib_vulkan/device/vek_vulkan_recycled_descriptor_pools.h"
+#include "vek_lib_vulkan/device/vek_vulkan_recycled_index_arrays.h"
 #include "vek_lib_vulkan/device/vek_vulkan_shadow_caster_states.h"
 
 #include <cstdint>
@@ -65,6 +66,7 @@ class VulkanGraphicsDevice;
 class VulkanImageTexture2D;
 class VulkanMaterial;
 class VulkanStorageBuffer;
+class VulkanTextRectBlocks;
 struct MaterialTextureSampling;
 class VulkanUniformBuffer;
 class VulkanWindowDrawable;
@@ -580,11 +582,13 @@ public:
                                uint32_t& p_index) override;
     // Adds the quad of one character (when its glyph has a texture and a
     // set, and starts left of the clip's right edge); returns its glyph.
+    // The rectangle is made in p_rectBlocks when given, else alone.
     VulkanGlyph* pushBackGlyphBitmapRendering(VulkanFontFace* p_fontFace, const Rect<float>& p_clipRect,
                                               const Vector2<float>& p_pen, uint32_t p_code,
                                               HashMap<unsigned int, Pair<VkDescriptorSet_T*, Array<unsigned int>*>>&
                                                   p_descriptorSetsGlyphs,
-                                              Array<Rect<float>*>& p_glyphRects, Array<unsigned int>& p_glyphCodes);
+                                              Array<Rect<float>*>& p_glyphRects, Array<unsigned int>& p_glyphCodes,
+                                              VulkanTextRectBlocks* p_rectBlocks = nullptr);
     // Widens the extents by one character's glyph; returns it.
     VulkanGlyph* addGlyphToTextExtents(VulkanFontFace* p_fontFace, uint32_t p_code, TextExtents& p_extents);
 
@@ -672,6 +676,12 @@ public:
     VkDescriptorPool m_vkFilterDescriptorPool;
     // The text records' pools, given back with their sets when a record goes.
     VulkanRecycledDescriptorPools m_recycledTextPools;
+    // The text records' per-code index arrays, given back when a record goes.
+    VulkanRecycledIndexArrays m_recycledGlyphIndexArrays;
+    // A text record's quad vertices and indices on their way to its buffers
+    // (kept between records so that their storage is made once).
+    Array<float> m_textVertexScratch;
+    Array<uint32_t> m_textIndexScratch;
     VkSampler m_vkFilterSampler;
     List<VkCommandBuffer_T*> m_filterCommandBuffers;
     List<VulkanImageTexture2D*> m_filterTextures;

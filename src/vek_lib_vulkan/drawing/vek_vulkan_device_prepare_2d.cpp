@@ -3,6 +3,7 @@
 #include "vek_common/materials/vek_i_drawing_attribute.h"
 #include "vek_common/rendering/vek_i_device_uniform_buffer.h"
 #include "vek_lib_vulkan/buffers/vek_vulkan_buffer.h"
+#include "vek_lib_vulkan/buffers/vek_vulkan_staged_uploads.h"
 #include "vek_lib_vulkan/buffers/vek_vulkan_path_buffer.h"
 #include "vek_lib_vulkan/buffers/vek_vulkan_storage_buffer.h"
 #include "vek_lib_vulkan/buffers/vek_vulkan_uniform_buffer.h"
@@ -100,12 +101,14 @@ void vek_vulkanPrepare2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuf
     Prepare2DContext context{p_device, p_commandBuffer, environment, nullptr,
                              VulkanRecording2DMaterialSets(p_device, p_commandBuffer.m_vkDescriptorPool, environment)};
     VulkanUniformBuffer* defaultTransform = prepare2DUniformBuffer(p_device.m_defaultTransformUniformBuffer);
+    // The text records' geometry goes up through one staging buffer.
+    VulkanStagedUploads textUploads(p_device);
     const DeviceDraw2DCommandList& records = p_commandBuffer.getDrawCommands();
     for (DeviceDraw2DCommandList::const_iterator it = records.begin(); it != records.end(); ++it) {
         DeviceDraw2DCommand* record = *it;
         const uint32_t kind = record->getID();
         if (kind == VEK_DEVICE_DRAW_2D_TEXT) {
-            vek_vulkanPrepare2DTextRecord(p_device, p_commandBuffer, record);
+            vek_vulkanPrepare2DTextRecord(p_device, p_commandBuffer, record, textUploads);
             continue;
         }
         if (kind < VEK_DEVICE_DRAW_2D_SET_CLIP_RECT || kind > VEK_DEVICE_DRAW_2D_PATH_BUFFER ||
@@ -184,6 +187,7 @@ void vek_vulkanPrepare2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuf
             p_geometry.m_quads.pushBack(&path->m_bounds);
         }
     }
+    textUploads.commit();
 }
 
 void vek_vulkanUpload2DGeometry(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,

@@ -27,6 +27,7 @@ class VulkanBuffer;
 class VulkanCommandBuffer2D;
 class VulkanGraphicsDevice;
 class VulkanMaterial;
+class VulkanStagedUploads;
 
 // The signature endCommandBuffer2D's messages carry, whichever pass logs them.
 extern const char* const g_vulkanEnd2DSignature;
@@ -106,11 +107,11 @@ void vek_vulkanUpload2DGeometry(VulkanGraphicsDevice& p_device, VulkanCommandBuf
 void vek_vulkanRecord2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer);
 
 // Text records (kind 6): the first pass makes the record's own geometry
-// buffers, the second draws its selection, glyphs and cursor with the sets
-// of the record and binds everything it uses (the caller takes nothing as
-// bound after it).
+// buffers (their contents uploaded with p_uploads), the second draws its
+// selection, glyphs and cursor with the sets of the record and binds
+// everything it uses (the caller takes nothing as bound after it).
 void vek_vulkanPrepare2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
-                                   DeviceDraw2DCommand* p_record);
+                                   DeviceDraw2DCommand* p_record, VulkanStagedUploads& p_uploads);
 void vek_vulkanRecord2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
                                   DeviceDraw2DCommand* p_record, uint32_t p_level);
 

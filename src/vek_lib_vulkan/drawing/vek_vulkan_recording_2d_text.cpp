@@ -11,6 +11,7 @@
 #include "vek_common/materials/vek_i_drawing_attribute.h"
 #include "vek_common/object/vek_counted_reference.h"
 #include "vek_lib_vulkan/buffers/vek_vulkan_buffer.h"
+#include "vek_lib_vulkan/buffers/vek_vulkan_staged_uploads.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_command_buffer_2d.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_draw_2d_commands.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_draw_2d_text_command.h"
@@ -287,7 +288,7 @@ struct TextRecorder {
         }
         pipeline(p_material, g_textBitsGlyph + m_transformBit);
         bits(g_textBitsGlyph + m_transformBit);
-        if (textHasColorGlyph(m_record)) {
+        if (m_record.m_hasColorGlyph) {
             if (!m_record.m_glyphCodes.isEmpty()) {
                 glyphsOrdered(p_material);
             }
@@ -315,7 +316,7 @@ struct TextRecorder {
 namespace vek {
 
 void vek_vulkanPrepare2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
-                                   DeviceDraw2DCommand* p_record)
+                                   DeviceDraw2DCommand* p_record, VulkanStagedUploads& p_uploads)
 {
     VulkanDraw2DTextCommand* record = textRecordOf(p_record);
     if (record == nullptr || vek_vulkanMaterialOf(record->m_bitmapTextAttribute) == nullptr) {
@@ -326,17 +327,20 @@ void vek_vulkanPrepare2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommand
     vek_releaseCountedReference(record->m_indexBuffer);
     record->m_glyphBatchDraws.clear();
     record->m_glyphAtlasDraw = 0;
+    record->m_hasColorGlyph = textHasColorGlyph(*record);
     const size_t glyphs = record->m_glyphRects.getSize();
     const size_t selections = record->m_selectionRects.getSize();
     const size_t quads = glyphs + (record->m_cursorRect != nullptr ? 1 : 0) + selections;
     if (quads == 0) {
         return;
     }
-    const bool_t batched = glyphs > 0 && !textHasColorGlyph(*record);
+    const bool_t batched = glyphs > 0 && !record->m_hasColorGlyph;
     record->m_glyphAtlasDraw = batched && textAtlasDrawable(*record, p_commandBuffer);
     // Laid out in place; the batched glyph indices follow without a move.
-    Array<float> vertices;
-    Array<uint32_t> indices;
+    Array<float>& vertices = p_device.m_textVertexScratch;
+    Array<uint32_t>& indices = p_device.m_textIndexScratch;
+    vertices.setSizeWithinCapacity(0);
+    indices.setSizeWithinCapacity(0);
     if (!vertices.resize(quads * 4 * VEK_VULKAN_2D_VERTEX_FLOATS) ||
         !indices.resize(6 * quads + (batched ? 6 * glyphs : 0))) {
         return;
@@ -367,10 +371,10 @@ void vek_vulkanPrepare2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommand
     if (batched) {
         textAppendGlyphBatches(*record, indices, quads);
     }
-    record->m_vertexBuffer = vek::vek_vulkanUpload2DBuffer(p_device, VK_BUFFER_USAGE_VERTEX_BUFFER_BIT,
-                                                           vertices.getData(), quads * g_textQuadVertexBytes);
-    record->m_indexBuffer = vek::vek_vulkanUpload2DBuffer(p_device, VK_BUFFER_USAGE_INDEX_BUFFER_BIT, indices.getData(),
-                                                          indices.getSize() * sizeof(uint32_t));
+    record->m_vertexBuffer =
+        p_uploads.upload(VK_BUFFER_USAGE_VERTEX_BUFFER_BIT, vertices.getData(), quads * g_textQuadVertexBytes);
+    record->m_indexBuffer =
+        p_uploads.upload(VK_BUFFER_USAGE_INDEX_BUFFER_BIT, indices.getData(), indices.getSize() * sizeof(uint32_t));
 }
 
 void vek_vulkanRecord2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,

@@ -3,16 +3,24 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_draw_2d_text_command.h"
+#include "vek_lib_vulkan/commands/vek_vulkan_text_rect_blocks.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 #include "vek_lib_vulkan/fonts/vek_vulkan_font_face.h"
 #include "vek_lib_vulkan/text/vek_vulkan_text_record_checks.h"
+
+namespace {
+
+// The most quads a run reserves room for before it is laid out.
+const size_t g_textReservedQuads = 1024;
+
+}  // namespace
 
 namespace vek {
 
 VulkanGlyph* VulkanGraphicsDevice::pushBackGlyphBitmapRendering(
     VulkanFontFace* p_vulkanFontFace, const Rect<float>& p_clipRect, const Vector2<float>& p_pen, uint32_t p_code,
     HashMap<unsigned int, Pair<VkDescriptorSet_T*, Array<unsigned int>*>>& p_descriptorSetsGlyphs,
-    Array<Rect<float>*>& p_glyphRects, Array<unsigned int>& p_glyphCodes)
+    Array<Rect<float>*>& p_glyphRects, Array<unsigned int>& p_glyphCodes, VulkanTextRectBlocks* p_rectBlocks)
 {
     VEK_ASSERT(p_vulkanFontFace != NULL);
     VulkanGlyph* glyph = p_vulkanFontFace->getGlyph(p_code);
@@ -27,8 +35,9 @@ VulkanGlyph* VulkanGraphicsDevice::pushBackGlyphBitmapRendering(
     }
     VEK_ASSERT(it->m_second.m_second != NULL);
     // The padded bitmap, its top edge above the baseline.
-    Rect<float>* rect = new Rect<float>(p_pen.x + glyph->m_bearing.x, p_pen.y - glyph->m_bearing.y, glyph->m_width,
-                                        glyph->m_height);
+    const Rect<float> placed(p_pen.x + glyph->m_bearing.x, p_pen.y - glyph->m_bearing.y, glyph->m_width,
+                             glyph->m_height);
+    Rect<float>* rect = p_rectBlocks != nullptr ? p_rectBlocks->make(placed) : new Rect<float>(placed);
     it->m_second.m_second->pushBack(static_cast<unsigned int>(p_glyphRects.getSize()));
     p_glyphRects.pushBack(rect);
     p_glyphCodes.pushBack(p_code);
@@ -60,6 +69,12 @@ void VulkanGraphicsDevice::cmdDraw2DTextBitmapRendering(
         vek_decodeUTF8CharacterWithVariation(p_replacement, std::strlen(p_replacement), replacementCode);
     }
     const bool_t findSelection = p_findSelection && p_selectionFirst != p_selectionLast;
+    // At most one quad per byte of the run: room for them at once (for a
+    // long run only the first ones; the rest grow as they come).
+    const size_t expected = p_length < g_textReservedQuads ? p_length : g_textReservedQuads;
+    command->m_glyphRectBlocks.reserve(expected);
+    vek_vulkanReserveMore(command->m_glyphRects, expected);
+    vek_vulkanReserveMore(command->m_glyphCodes, expected);
     size_t offset = 0;
     while (offset < p_length) {
         const char* character = p_text + offset;
@@ -77,7 +92,7 @@ void VulkanGraphicsDevice::cmdDraw2DTextBitmapRendering(
         }
         VulkanGlyph* glyph = pushBackGlyphBitmapRendering(command->m_fontFace, p_clipRect, pen, code,
                                                           command->m_descriptorSetsGlyphs, command->m_glyphRects,
-                                                          command->m_glyphCodes);
+                                                          command->m_glyphCodes, &command->m_glyphRectBlocks);
         if (glyph == nullptr) {
             continue;
         }

@@ -338,12 +338,12 @@ void VulkanGraphicsDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D*
     auto placeGlyphSet = [&](uint32_t p_index, VkDescriptorSet p_set) {
         command->m_vkDescriptorSets[waitingSlots[p_index]] = p_set;
         batch.add(p_set, waitingTextures[p_index]);
-        Array<unsigned int>* indices = new Array<unsigned int>();
+        Array<unsigned int>* indices = m_recycledGlyphIndexArrays.take();
         // A code listed twice keeps its first set (the second stays in the
         // pool, unused).
         if (!command->m_descriptorSetsGlyphs.insert(waitingCodes[p_index],
                                                     Pair<VkDescriptorSet_T*, Array<unsigned int>*>(p_set, indices))) {
-            indices->release();
+            m_recycledGlyphIndexArrays.giveBack(indices);
         }
     };
     auto allocateWaiting = [&]() -> bool_t {

@@ -311,4 +311,40 @@ TEST_F(VulkanDraw2DTextCommandTest, PoolIsDestroyedOnlyWithDeviceAndPool)
     }
 }
 
+// The per-code index arrays it alone holds go back to its device for later
+// records (emptied), a shared one is only released; its glyph rectangles
+// made in its blocks go with them and those made alone are deleted (the
+// sanitizer build sees neither a leak nor a second free).
+TEST_F(VulkanDraw2DTextCommandTest, IndexArraysGoBackToTheDeviceAndRectanglesGo)
+{
+    NotedDevice* noted = device();
+    VulkanDraw2DTextCommand* record = new VulkanDraw2DTextCommand();
+    noted->addRef();
+    record->m_graphicsDevice = noted;
+    Array<unsigned int>* taken = noted->m_recycledGlyphIndexArrays.take();
+    Array<unsigned int>* made = new Array<unsigned int>();
+    Array<unsigned int>* shared = new Array<unsigned int>();
+    shared->addRef();
+    taken->pushBack(0u);
+    made->pushBack(1u);
+    shared->pushBack(2u);
+    record->m_descriptorSetsGlyphs.insert('a', Pair<VkDescriptorSet_T*, Array<unsigned int>*>(nullptr, taken));
+    record->m_descriptorSetsGlyphs.insert('b', Pair<VkDescriptorSet_T*, Array<unsigned int>*>(nullptr, made));
+    record->m_descriptorSetsGlyphs.insert('c', Pair<VkDescriptorSet_T*, Array<unsigned int>*>(nullptr, shared));
+    record->m_glyphRects.pushBack(record->m_glyphRectBlocks.make(Rect<float>(0, 0, 4, 4)));
+    record->m_glyphRects.pushBack(new Rect<float>(4, 0, 4, 4));
+    record->m_glyphRects.pushBack(record->m_glyphRectBlocks.make(Rect<float>(8, 0, 4, 4)));
+
+    record->release();
+    EXPECT_EQ(2u, noted->m_recycledGlyphIndexArrays.getKeptCount());
+    EXPECT_EQ(0u, shared->getReferenceCount());
+    EXPECT_EQ(1u, shared->getSize());
+    shared->release();
+    Array<unsigned int>* again = noted->m_recycledGlyphIndexArrays.take();
+    EXPECT_TRUE(again == taken || again == made);
+    EXPECT_TRUE(again->isEmpty());
+    again->release();
+    releaseDevice(noted);
+}
+
 }  // namespace test_vulkan_draw_2d_text_command
