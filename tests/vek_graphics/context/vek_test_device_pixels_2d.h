@@ -457,9 +457,9 @@ protected:
             GTEST_SKIP() << reason;
         }
         pixelsKit.m_prepare();
-        m_server.reset(new PrivateXvfb("96"));
-        ASSERT_FALSE(m_server->name().empty()) << "cannot start a private Xvfb";
-        m_x11.reset(new X11Setup(m_server->name()));
+        const std::string& display = programPrivateXDisplayName();
+        ASSERT_FALSE(display.empty()) << "cannot start a private Xvfb";
+        m_x11.reset(new X11Setup(display));
         ASSERT_TRUE(m_x11->startDisplay()) << "cannot open the X display " << m_x11->m_name;
         ASSERT_TRUE(m_x11->startWindow(20, 30, kWidth, kHeight));
         ASSERT_EQ(1, pixelsKit.m_startModule(m_x11->get())) << m_x11->logText();
@@ -487,12 +487,10 @@ protected:
             }
         }
         m_x11.reset();
-        m_server.reset();
     }
 
     std::string pixelsLogText() const override { return m_x11 != nullptr ? m_x11->logText() : std::string(); }
 
-    std::unique_ptr<PrivateXvfb> m_server;
     std::unique_ptr<X11Setup> m_x11;
     vek::IGraphicsDevice* m_device = nullptr;
 };

@@ -124,8 +124,7 @@ protected:
     {
         std::string display = testXDisplayName(false);
         if (m_privateXServer) {
-            m_server.reset(new PrivateXvfb("96"));
-            display = m_server->name();
+            display = programPrivateXDisplayName();
         }
         if (display.empty()) {
             GTEST_SKIP() << testXDisplaySkipReason();
@@ -153,7 +152,6 @@ protected:
             }
         }
         m_x11.reset();
-        m_server.reset();
     }
 
     // initialize for the test window with p_settings; the debug output is
@@ -177,7 +175,6 @@ protected:
     double m_windowHeight = 120;
     // Set by a test that makes GL errors on purpose (and checks them).
     bool m_glErrorsExpected = false;
-    std::unique_ptr<PrivateXvfb> m_server;
     std::unique_ptr<X11Setup> m_x11;
     vek::OpenGLDevice* m_device = nullptr;
 };

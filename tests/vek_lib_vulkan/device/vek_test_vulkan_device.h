@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include <shaderc/shaderc.h>
+
 #include "vek_common/base/vek_test_log_text.h"
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_lib_shaderc/vek_lib_shaderc_initialize.h"
@@ -123,6 +125,16 @@ private:
     std::string m_logFile;
 };
 
+// glslang keeps the tables of its built-in functions while any shaderc
+// compiler exists, and each device's compiler ends with its device: one held
+// for the whole test program spares every device after the first building
+// them again (about a fifth of a device test's time under the sanitizers).
+inline void keepShaderCompilerTables()
+{
+    static const shaderc_compiler_t s_compiler = shaderc_compiler_initialize();
+    (void)s_compiler;
+}
+
 class VulkanDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -132,11 +144,11 @@ protected:
             GTEST_SKIP() << reason;
         }
         VulkanValidationLog::instance().enable();
+        keepShaderCompilerTables();
         std::string display(std::getenv("VEK_TEST_X_DISPLAY"));
         if (m_privateXServer) {
-            m_server.reset(new PrivateXvfb("96"));
-            ASSERT_FALSE(m_server->name().empty()) << "cannot start a private Xvfb";
-            display = m_server->name();
+            display = programPrivateXDisplayName();
+            ASSERT_FALSE(display.empty()) << "cannot start a private Xvfb";
         }
         m_x11.reset(new X11Setup(display));
         ASSERT_TRUE(m_x11->startDisplay()) << "cannot open the X display " << m_x11->m_name;
@@ -163,7 +175,6 @@ protected:
             }
         }
         m_x11.reset();
-        m_server.reset();
     }
 
     // A new device made through the class registry (count 0: the test owns it).
@@ -208,9 +219,8 @@ protected:
     std::string logText() const { return m_x11->logText(); }
 
     // Set before SetUp by tests that read the window's pixels back: on the
-    // shared server another test's window may cover theirs.
+    // shared server another program's window may cover theirs.
     bool m_privateXServer = false;
-    std::unique_ptr<PrivateXvfb> m_server;
     std::unique_ptr<X11Setup> m_x11;
     vek::VulkanGraphicsDevice* m_device = nullptr;
     bool m_initializeInSetUp = true;

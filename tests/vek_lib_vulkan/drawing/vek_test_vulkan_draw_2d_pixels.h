@@ -81,7 +81,10 @@ inline const PixelsDeviceKit& vulkanPixelsKit()
         "Vulkan",
         "VulkanGraphicsDevice",
         [] { return vulkanDeviceSkipReason(); },
-        [] { VulkanValidationLog::instance().enable(); },
+        [] {
+            VulkanValidationLog::instance().enable();
+            keepShaderCompilerTables();
+        },
         [](vek::ApplicationData* p_data) {
             p_data->m_libShadercInitialize = &vek::libShadercInitialize;
             p_data->m_libVulkanInitialize = &vek::libVulkanInitialize;

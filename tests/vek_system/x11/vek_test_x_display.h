@@ -109,6 +109,17 @@ inline std::string testXDisplayName(bool p_hidpi)
     return s_server.name();
 }
 
+// The private 96-dpi Xvfb of the tests that read their windows' pixels
+// back, where no other program's window can cover theirs: one for the whole
+// program, started by its first test. A program runs its tests one after
+// another and each closes its window, so they need no server each (a start
+// of Xvfb costs a fork of the sanitized process and the server's start).
+inline const std::string& programPrivateXDisplayName()
+{
+    static PrivateXvfb s_server("96");
+    return s_server.name();
+}
+
 inline const char* testXDisplaySkipReason()
 {
     return "no X server: VEK_TEST_X_DISPLAY is unset and Xvfb could not be started";
