@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -136,16 +139,26 @@ struct StdText {
     static void erase(Map& p_map, const Key& p_key) { p_map.erase(p_key); }
 };
 
+// The side's keys of a count: converted once for all its benchmarks (two
+// million texts take longer to convert and free than most benchmarks run).
 template <typename Side>
-auto getKeys(size_t p_count)
+const std::pair<std::vector<typename Side::Key>, std::vector<typename Side::Key>>& getKeys(size_t p_count)
 {
-    if constexpr (std::is_same_v<Side, VekInteger> || std::is_same_v<Side, StdInteger>) {
-        const IntegerKeys& keys = getIntegerKeys(p_count);
-        return std::make_pair(Side::convert(keys.m_present), Side::convert(keys.m_absent));
-    } else {
-        const TextKeys& keys = getTextKeys(p_count);
-        return std::make_pair(Side::convert(keys.m_present), Side::convert(keys.m_absent));
+    static std::unordered_map<size_t, std::pair<std::vector<typename Side::Key>, std::vector<typename Side::Key>>>
+        s_keys;
+    auto found = s_keys.find(p_count);
+    if (found == s_keys.end()) {
+        const auto& keys = [p_count]() -> const auto& {
+            if constexpr (std::is_same_v<Side, VekInteger> || std::is_same_v<Side, StdInteger>) {
+                return getIntegerKeys(p_count);
+            } else {
+                return getTextKeys(p_count);
+            }
+        }();
+        found = s_keys.emplace(p_count, std::make_pair(Side::convert(keys.m_present), Side::convert(keys.m_absent)))
+                    .first;
     }
+    return found->second;
 }
 
 template <typename Side>
@@ -157,11 +170,25 @@ void fill(typename Side::Map& p_map, const std::vector<typename Side::Key>& p_ke
     }
 }
 
+// A map holding every present key of a count, filled once for the lookups
+// of hits and of misses, which leave it as it is.
+template <typename Side>
+typename Side::Map& getFilledMap(size_t p_count)
+{
+    static std::unordered_map<size_t, typename Side::Map> s_maps;
+    auto found = s_maps.find(p_count);
+    if (found == s_maps.end()) {
+        found = s_maps.emplace(std::piecewise_construct, std::forward_as_tuple(p_count), std::forward_as_tuple()).first;
+        fill<Side>(found->second, getKeys<Side>(p_count).first);
+    }
+    return found->second;
+}
+
 // Fills an empty map with every key; the map's destruction is not timed.
 template <typename Side>
 void BM_Insert(benchmark::State& p_state)
 {
-    auto keys = getKeys<Side>(static_cast<size_t>(p_state.range(0)));
+    const auto& keys = getKeys<Side>(static_cast<size_t>(p_state.range(0)));
     for (auto _ : p_state) {
         auto* map = new typename Side::Map();
         fill<Side>(*map, keys.first);
@@ -177,13 +204,13 @@ void BM_Insert(benchmark::State& p_state)
 template <typename Side>
 void BM_FindHit(benchmark::State& p_state)
 {
-    auto keys = getKeys<Side>(static_cast<size_t>(p_state.range(0)));
-    typename Side::Map map;
-    fill<Side>(map, keys.first);
-    std::shuffle(keys.first.begin(), keys.first.end(), std::mt19937(7));
+    const size_t count = static_cast<size_t>(p_state.range(0));
+    typename Side::Map& map = getFilledMap<Side>(count);
+    std::vector<typename Side::Key> order = getKeys<Side>(count).first;
+    std::shuffle(order.begin(), order.end(), std::mt19937(7));
     for (auto _ : p_state) {
         int64_t sum = 0;
-        for (const auto& key : keys.first) {
+        for (const auto& key : order) {
             sum += Side::find(map, key);
         }
         benchmark::DoNotOptimize(sum);
@@ -194,9 +221,9 @@ void BM_FindHit(benchmark::State& p_state)
 template <typename Side>
 void BM_FindMiss(benchmark::State& p_state)
 {
-    auto keys = getKeys<Side>(static_cast<size_t>(p_state.range(0)));
-    typename Side::Map map;
-    fill<Side>(map, keys.first);
+    const size_t count = static_cast<size_t>(p_state.range(0));
+    typename Side::Map& map = getFilledMap<Side>(count);
+    const auto& keys = getKeys<Side>(count);
     for (auto _ : p_state) {
         int64_t sum = 0;
         for (const auto& key : keys.second) {
@@ -211,7 +238,7 @@ void BM_FindMiss(benchmark::State& p_state)
 template <typename Side>
 void BM_Erase(benchmark::State& p_state)
 {
-    auto keys = getKeys<Side>(static_cast<size_t>(p_state.range(0)));
+    const auto& keys = getKeys<Side>(static_cast<size_t>(p_state.range(0)));
     std::vector<typename Side::Key> order = keys.first;
     std::shuffle(order.begin(), order.end(), std::mt19937(11));
     for (auto _ : p_state) {
