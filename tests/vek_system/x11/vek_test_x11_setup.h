@@ -66,7 +66,10 @@ public:
         const ::Window id = static_cast<::Window>(m_window->getOSWindow());
         XSetInputFocus(m_peer, id, RevertToParent, CurrentTime);
         XSync(m_peer, False);
-        pump(50);
+        // The focus is the last event the start brings: the window's events
+        // before it are handled once it has arrived (at most 50 ms, where
+        // another client takes the focus first).
+        pumpUntil([this] { return !m_window->isInactive(); }, 50);
         return true;
     }
 
