@@ -173,15 +173,18 @@ TEST_F(DemoDataTest, TheTreeHoldsExactlyTheStartUpFiles)
 }
 
 // The pictures are the same bytes; the Ogg streams (whose serial numbers
-// come from the C library's rand) decode to the same samples. A run over
-// an existing tree replaces the files.
+// come from the C library's rand) decode to the same samples. The second
+// run goes over a tree whose every file holds other bytes: it replaces
+// them all.
 TEST_F(DemoDataTest, TwoRunsGiveTheSameFiles)
 {
     TemporaryDirectory again("vek_demo_again");
+    for (const std::string& file : expectedFiles()) {
+        std::filesystem::create_directories(std::filesystem::path(again.file(file)).parent_path());
+        vek_test::writeFile(again.file(file), {'s', 't', 'a', 'l', 'e'});
+    }
     const vek_test::ToolResult second = generate(again.path());
     ASSERT_EQ(second.m_status, 0) << second.m_output;
-    const vek_test::ToolResult third = generate(again.path());
-    ASSERT_EQ(third.m_status, 0) << third.m_output;
     vek_test::GameAudioSetup audio;
     for (const std::string& file : expectedFiles()) {
         const std::vector<uint8_t> first = vek_test::readFile(path(file));
