@@ -41,6 +41,12 @@ if [ "$seconds" -lt "$MIN_SECONDS" ]; then
     seconds=$MIN_SECONDS
 fi
 echo "fuzzing $targets targets for ${seconds}s each, $JOBS at a time"
+# libFuzzer counts its run time in whole seconds and stops once they exceed
+# -max_total_time: a limit of N runs N + 1 seconds.
+limit=$((seconds - 1))
+if [ "$limit" -lt 1 ]; then
+    limit=1
+fi
 
 # fuzz_one NAME: runs one target into its log; prints the log; fails with it.
 fuzz_one() {
@@ -53,7 +59,7 @@ fuzz_one() {
         echo "== $name: FAILED: no seed inputs in $seeds"
         return 1
     fi
-    if "$BUILD/fuzz/$name" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$corpus-" \
+    if "$BUILD/fuzz/$name" -max_total_time="$limit" -print_final_stats=1 -artifact_prefix="$corpus-" \
         "$corpus" "$seeds" >"$log" 2>&1; then
         executed=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
         if [ "${executed:-0}" -eq 0 ]; then
