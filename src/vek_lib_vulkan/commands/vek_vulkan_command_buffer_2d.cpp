@@ -18,6 +18,8 @@ VulkanCommandBuffer2D::VulkanCommandBuffer2D()
       m_descriptorSetsCount(0),
       m_vkCommandPool(VK_NULL_HANDLE),
       m_vkCommandBuffer(VK_NULL_HANDLE),
+      m_vkDepthTestedCommandBuffer(VK_NULL_HANDLE),
+      m_depthFree(0),
       m_rectVertexBuffer(nullptr),
       m_rectFillIndexBuffer(nullptr),
       m_rectOutlineIndexBuffer(nullptr),
@@ -54,6 +56,11 @@ void VulkanCommandBuffer2D::releaseRecording()
         device->m_vk.vkFreeCommandBuffers(device->m_vkDevice, m_vkCommandPool, 1, &m_vkCommandBuffer);
     }
     m_vkCommandBuffer = VK_NULL_HANDLE;
+    if (m_vkDepthTestedCommandBuffer != VK_NULL_HANDLE && m_vkCommandPool != VK_NULL_HANDLE && haveDevice) {
+        device->m_vk.vkFreeCommandBuffers(device->m_vkDevice, m_vkCommandPool, 1, &m_vkDepthTestedCommandBuffer);
+    }
+    m_vkDepthTestedCommandBuffer = VK_NULL_HANDLE;
+    m_depthFree = 0;
     delete[] m_vkDescriptorSets;
     m_vkDescriptorSets = nullptr;
     if (m_vkDescriptorPool != VK_NULL_HANDLE && haveDevice) {

@@ -1,7 +1,10 @@
 // The Vulkan device's 2D command buffer: the queued 2D draw records (kept by
 // the graphics module's implementation object), the layer's environment
 // uniform buffers and, once recorded, one secondary command buffer with the
-// descriptor pool and sets and the shared geometry buffers it uses.
+// descriptor pool and sets and the shared geometry buffers it uses. When all
+// its draws lie at depth 0 the buffer is recorded without depth tests
+// (m_depthFree); the same draws with them, for a frame that tests depth
+// after them, are recorded into a second buffer when first needed.
 #ifndef VEK_LIB_VULKAN_COMMANDS_VEK_VULKAN_COMMAND_BUFFER_2D_H
 #define VEK_LIB_VULKAN_COMMANDS_VEK_VULKAN_COMMAND_BUFFER_2D_H
 
@@ -48,6 +51,8 @@ public:
     uint32_t m_descriptorSetsCount;
     VkCommandPool m_vkCommandPool;
     VkCommandBuffer m_vkCommandBuffer;
+    VkCommandBuffer m_vkDepthTestedCommandBuffer;
+    bool_t m_depthFree;
     VulkanBuffer* m_rectVertexBuffer;
     VulkanBuffer* m_rectFillIndexBuffer;
     VulkanBuffer* m_rectOutlineIndexBuffer;

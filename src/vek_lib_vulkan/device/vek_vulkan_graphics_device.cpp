@@ -124,6 +124,7 @@ void VulkanGraphicsDevice::init_This()
     m_lastShadowsEnabled = 0;
     m_lastShadowCasterStates.m_valid = 0;
     m_linearTargetsUsed = 0;
+    m_frame2DLayersRecorded = 0;
 
     m_glslGenerator = vek_createObject<IGLSLGenerator>();
     VEK_ASSERT(m_glslGenerator != NULL);

@@ -196,6 +196,14 @@ public:
     // (flushPendingUploads), so writes made during a frame are not lost;
     // then releases m_lastCommandBuffer3D.
     void releaseFrameResources();
+    // Records the 2D layers executed since the last call into the frame
+    // command buffer, in order. A layer recorded without depth tests goes in
+    // as recorded only when nothing after it in the pass may test depth
+    // against what its draws would write: no later one of them has draws off
+    // depth 0, and not p_depthTestedLater (what follows in the frame may test
+    // depth); else its depth-tested recording goes in. Run before anything
+    // else is recorded into the frame command buffer.
+    void flushPending2DLayers(bool_t p_depthTestedLater);
     // A new empty buffer (fresh, owned by the caller) holding one reference
     // on this device.
     VulkanBuffer* createVulkanBuffer(uint32_t p_usage, uint32_t p_memoryProperties);
@@ -736,6 +744,11 @@ public:
     ShadowCasterStates m_lastShadowCasterStates;
     Array<LinearTarget> m_linearTargets;
     uint32_t m_linearTargetsUsed;
+    // The 2D layers executed in the frame, each holding a reference until
+    // the frame's resources go; those from m_frame2DLayersRecorded on are
+    // not in the frame command buffer yet (flushPending2DLayers).
+    Array<IDeviceCommandBuffer2D*> m_frame2DLayers;
+    size_t m_frame2DLayersRecorded;
 };
 
 }  // namespace vek

@@ -2,6 +2,7 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
+#include "vek_common/rendering/vek_i_device_command_buffer_2d.h"
 #include "vek_common/rendering/vek_i_device_command_buffer_3d.h"
 #include "vek_common/rendering/vek_i_device_texture.h"
 
@@ -132,6 +133,11 @@ void VulkanGraphicsDevice::releaseFrameResources()
     // Work recorded during the frame has not run yet: run it rather than
     // drop it.
     flushPendingUploads();
+    for (size_t i = 0; i < m_frame2DLayers.getSize(); ++i) {
+        m_frame2DLayers.getData()[i]->release();
+    }
+    m_frame2DLayers.clear();
+    m_frame2DLayersRecorded = 0;
     releaseFilterTextures();
     // Its shadow state, when kept, was copied by the end of the frame.
     if (m_lastCommandBuffer3D != nullptr) {

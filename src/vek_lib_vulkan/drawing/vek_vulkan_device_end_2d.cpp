@@ -7,12 +7,9 @@
 
 namespace {
 
-// The secondary buffer, the set array and the pool sized for the command
-// buffer's sets (none without sets). False, with nothing left to execute,
-// when a Vulkan call fails.
-bool_t end2DVulkanObjects(vek::VulkanGraphicsDevice& p_device, vek::VulkanCommandBuffer2D& p_commandBuffer)
+// Allocates a secondary buffer from the device's graphics pool; null (logged) when refused.
+VkCommandBuffer end2DAllocate(vek::VulkanGraphicsDevice& p_device)
 {
-    p_commandBuffer.m_vkCommandPool = p_device.m_vkGraphicsCommandPool;
     VkCommandBufferAllocateInfo allocateInfo = {};
     allocateInfo.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_ALLOCATE_INFO;
     allocateInfo.commandPool = p_device.m_vkGraphicsCommandPool;
@@ -23,9 +20,21 @@ bool_t end2DVulkanObjects(vek::VulkanGraphicsDevice& p_device, vek::VulkanComman
     if (result != VK_SUCCESS) {
         vek_log(VEK_MODULE_NAME, 0, 2, vek::g_vulkanEnd2DSignature, "vkAllocateCommandBuffers returned error: 0x%X",
                 result);
+        return VK_NULL_HANDLE;
+    }
+    return commandBuffer;
+}
+
+// The secondary buffer, the set array and the pool sized for the command
+// buffer's sets (none without sets). False, with nothing left to execute,
+// when a Vulkan call fails.
+bool_t end2DVulkanObjects(vek::VulkanGraphicsDevice& p_device, vek::VulkanCommandBuffer2D& p_commandBuffer)
+{
+    p_commandBuffer.m_vkCommandPool = p_device.m_vkGraphicsCommandPool;
+    p_commandBuffer.m_vkCommandBuffer = end2DAllocate(p_device);
+    if (p_commandBuffer.m_vkCommandBuffer == VK_NULL_HANDLE) {
         return 0;
     }
-    p_commandBuffer.m_vkCommandBuffer = commandBuffer;
 
     const uint32_t n = p_commandBuffer.m_descriptorSetsCount;
     if (n == 0) {
@@ -36,7 +45,7 @@ bool_t end2DVulkanObjects(vek::VulkanGraphicsDevice& p_device, vek::VulkanComman
         p_commandBuffer.m_vkDescriptorSets[i] = VK_NULL_HANDLE;
     }
     VkDescriptorPool pool = VK_NULL_HANDLE;
-    result = vek::vek_vulkanCreateMaterialSetPool(p_device.m_vk, p_device.m_vkDevice, n, pool);
+    const VkResult result = vek::vek_vulkanCreateMaterialSetPool(p_device.m_vk, p_device.m_vkDevice, n, pool);
     if (result != VK_SUCCESS) {
         vek_log(VEK_MODULE_NAME, 0, 2, vek::g_vulkanEnd2DSignature, "vkCreateDescriptorPool returned error: 0x%X",
                 result);
@@ -129,12 +138,44 @@ void VulkanGraphicsDevice::endCommandBuffer2D(IDeviceCommandBuffer2D* p_commandB
         commandBuffer->releaseRecording();
         return;
     }
-    vek_vulkanRecord2DRecords(*this, *commandBuffer);
+    commandBuffer->m_depthFree = vek_vulkan2DRecordsAtDepthZero(*this, *commandBuffer);
+    vek_vulkanRecord2DRecords(*this, *commandBuffer, commandBuffer->m_vkCommandBuffer, !commandBuffer->m_depthFree);
     const VkResult result = m_vk.vkEndCommandBuffer(commandBuffer->m_vkCommandBuffer);
     if (result != VK_SUCCESS) {
         VEK_LOG_WARN("vkEndCommandBuffer returned error: 0x%X", result);
         commandBuffer->releaseRecording();
     }
+}
+
+VkCommandBuffer vek_vulkanDepthTested2DRecording(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer)
+{
+    if (!p_commandBuffer.m_depthFree || p_commandBuffer.m_vkCommandBuffer == VK_NULL_HANDLE) {
+        return p_commandBuffer.m_vkCommandBuffer;
+    }
+    if (p_commandBuffer.m_vkDepthTestedCommandBuffer != VK_NULL_HANDLE) {
+        return p_commandBuffer.m_vkDepthTestedCommandBuffer;
+    }
+    // The geometry and sets are the recorded ones; only the draws are
+    // recorded again.
+    VkCommandBuffer tested = end2DAllocate(p_device);
+    if (tested == VK_NULL_HANDLE) {
+        return VK_NULL_HANDLE;
+    }
+    bool_t recorded = end2DBeginRecording(p_device, tested);
+    if (recorded) {
+        vek_vulkanRecord2DRecords(p_device, p_commandBuffer, tested, 1);
+        const VkResult result = p_device.m_vk.vkEndCommandBuffer(tested);
+        if (result != VK_SUCCESS) {
+            VEK_LOG_WARN("vkEndCommandBuffer returned error: 0x%X", result);
+            recorded = 0;
+        }
+    }
+    if (!recorded) {
+        p_device.m_vk.vkFreeCommandBuffers(p_device.m_vkDevice, p_device.m_vkGraphicsCommandPool, 1, &tested);
+        return VK_NULL_HANDLE;
+    }
+    p_commandBuffer.m_vkDepthTestedCommandBuffer = tested;
+    return tested;
 }
 
 }  // namespace vek

@@ -2,6 +2,7 @@
 #include "vek_common/guids/vek_class_guids_lib_vulkan.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_command_buffer_2d.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
+#include "vek_lib_vulkan/drawing/vek_vulkan_recording_2d.h"
 
 namespace vek {
 
@@ -33,8 +34,45 @@ void VulkanGraphicsDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_command
         return;
     }
     // A buffer never ended (or whose recording failed) has nothing to run.
+    // The others go into the frame when the next thing after them does
+    // (flushPending2DLayers), which decides how their depth is tested.
     if (commandBuffer->m_vkCommandBuffer != VK_NULL_HANDLE) {
-        m_vk.vkCmdExecuteCommands(m_vkFrameCommandBuffer, 1, &commandBuffer->m_vkCommandBuffer);
+        p_commandBuffer->addRef();
+        m_frame2DLayers.pushBack(p_commandBuffer);
+    }
+}
+
+void VulkanGraphicsDevice::flushPending2DLayers(bool_t p_depthTestedLater)
+{
+    const size_t first = m_frame2DLayersRecorded;
+    const size_t end = m_frame2DLayers.getSize();
+    m_frame2DLayersRecorded = end;
+    // Only Vulkan command buffers of this device are kept.
+    auto layerAt = [this](size_t p_index) {
+        return const_cast<VulkanCommandBuffer2D*>(
+            vek_classObjectOf<VulkanCommandBuffer2D>(m_frame2DLayers.getData()[p_index]));
+    };
+    // A layer all at depth 0 passes the depth test whatever the buffer
+    // holds, any other may not: the layers before the last such other one
+    // (all of them when depth is tested later) are followed by a depth test.
+    size_t testedBefore = p_depthTestedLater ? end : first;
+    for (size_t i = end; !p_depthTestedLater && i-- > first;) {
+        if (!layerAt(i)->m_depthFree) {
+            testedBefore = i;
+            break;
+        }
+    }
+    for (size_t i = first; i < end; ++i) {
+        VulkanCommandBuffer2D* layer = layerAt(i);
+        VkCommandBuffer buffer = layer->m_vkCommandBuffer;
+        if (i < testedBefore && layer->m_depthFree) {
+            // Should that recording fail (logged), the layer is drawn as recorded.
+            const VkCommandBuffer tested = vek_vulkanDepthTested2DRecording(*this, *layer);
+            buffer = tested != VK_NULL_HANDLE ? tested : buffer;
+        }
+        if (buffer != VK_NULL_HANDLE) {
+            m_vk.vkCmdExecuteCommands(m_vkFrameCommandBuffer, 1, &buffer);
+        }
     }
 }
 

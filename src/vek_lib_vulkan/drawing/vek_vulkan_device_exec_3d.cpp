@@ -37,6 +37,8 @@ void VulkanGraphicsDevice::execCommandBuffer3D(IDeviceCommandBuffer3D* p_command
     if (layer->m_vkCommandBuffer == VK_NULL_HANDLE) {
         return;
     }
+    // Its draws test depth.
+    flushPending2DLayers(1);
     if (layer->m_vkShadowFramebuffer != VK_NULL_HANDLE && !executeShadowPass(layer)) {
         return;
     }

@@ -20,6 +20,7 @@ struct Record2DContext {
     vek::VulkanGraphicsDevice& m_device;
     vek::VulkanCommandBuffer2D& m_commandBuffer;
     VkCommandBuffer m_cmd;
+    bool_t m_depthTested;
     VkPipeline m_boundPipeline = VK_NULL_HANDLE;
     VkDescriptorSet m_boundSet = VK_NULL_HANDLE;
     VkBuffer m_boundVertices = VK_NULL_HANDLE;
@@ -98,7 +99,7 @@ struct Record2DContext {
     // The material's pipeline for draws of the bits pushed last.
     VkPipeline pipelineFor(vek::VulkanMaterial* p_material, bool_t p_lines) const
     {
-        return vek::vek_vulkan2DDrawPipeline(m_device, p_material, p_lines, m_boundBits);
+        return vek::vek_vulkan2DDrawPipeline(m_device, p_material, p_lines, m_boundBits, m_depthTested);
     }
 
     // Records of one attribute and transform share their set: a run of
@@ -263,9 +264,24 @@ struct Record2DContext {
 
 namespace vek {
 
-void vek_vulkanRecord2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer)
+bool_t vek_vulkan2DRecordsAtDepthZero(const VulkanGraphicsDevice& p_device, const VulkanCommandBuffer2D& p_commandBuffer)
 {
-    Record2DContext context{p_device, p_commandBuffer, p_commandBuffer.m_vkCommandBuffer};
+    // Vertices lie at z 0 and the layer's transforms are lifted 2D ones; a
+    // transform buffer of the caller's may move them off it.
+    const DeviceDraw2DCommandList& records = p_commandBuffer.getDrawCommands();
+    for (DeviceDraw2DCommandList::const_iterator it = records.begin(); it != records.end(); ++it) {
+        const IDeviceUniformBuffer* transform = (*it)->getUniformBuffer(0);
+        if (transform != nullptr && transform != p_device.m_defaultTransformUniformBuffer) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+void vek_vulkanRecord2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
+                               VkCommandBuffer p_target, bool_t p_depthTested)
+{
+    Record2DContext context{p_device, p_commandBuffer, p_target, p_depthTested};
     const bool_t rectBuffers = context.haveRectBuffers();
     const bool_t pathBuffers = Record2DContext::usable(p_commandBuffer.m_rectVertexBuffer) &&
                                Record2DContext::usable(p_commandBuffer.m_rectFillIndexBuffer);
@@ -281,7 +297,7 @@ void vek_vulkanRecord2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuff
         DeviceDraw2DCommand* record = *it;
         const uint32_t kind = record->getID();
         if (kind == VEK_DEVICE_DRAW_2D_TEXT) {
-            vek_vulkanRecord2DTextRecord(p_device, p_commandBuffer, record, level);
+            vek_vulkanRecord2DTextRecord(p_device, p_commandBuffer, record, level, p_target, p_depthTested);
             context.forgetBound();
             continue;
         }

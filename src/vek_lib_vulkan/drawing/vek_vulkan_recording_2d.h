@@ -103,8 +103,21 @@ void vek_vulkanPrepare2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuf
 // The shared geometry buffers of the command buffer, each written once.
 void vek_vulkanUpload2DGeometry(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
                                 const VulkanRecording2DGeometry& p_geometry);
-// Second pass: the draws of every record into the begun secondary buffer.
-void vek_vulkanRecord2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer);
+// Whether every draw of the command buffer lies at depth 0: no record has a
+// transform buffer other than the device's default one.
+bool_t vek_vulkan2DRecordsAtDepthZero(const VulkanGraphicsDevice& p_device,
+                                      const VulkanCommandBuffer2D& p_commandBuffer);
+// Second pass: the draws of every record into p_target, a begun secondary
+// buffer; without p_depthTested the material draws bind pipelines without
+// the depth test (for draws at depth 0 only).
+void vek_vulkanRecord2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
+                               VkCommandBuffer p_target, bool_t p_depthTested);
+
+// The recording of p_commandBuffer whose draws test depth: its own buffer,
+// or, for one recorded without the tests (m_depthFree), the same draws with
+// them, recorded on first use into m_vkDepthTestedCommandBuffer; null when
+// that recording fails (logged) or there is nothing to execute.
+VkCommandBuffer vek_vulkanDepthTested2DRecording(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer);
 
 // Text records (kind 6): the first pass makes the record's own geometry
 // buffers (their contents uploaded with p_uploads), the second draws its
@@ -113,7 +126,8 @@ void vek_vulkanRecord2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuff
 void vek_vulkanPrepare2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
                                    DeviceDraw2DCommand* p_record, VulkanStagedUploads& p_uploads);
 void vek_vulkanRecord2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
-                                  DeviceDraw2DCommand* p_record, uint32_t p_level);
+                                  DeviceDraw2DCommand* p_record, uint32_t p_level, VkCommandBuffer p_target,
+                                  bool_t p_depthTested);
 
 }  // namespace vek
 

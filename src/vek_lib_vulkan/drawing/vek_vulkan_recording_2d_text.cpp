@@ -160,6 +160,7 @@ void textAppendGlyphBatches(vek::VulkanDraw2DTextCommand& p_record, vek::Array<u
 struct TextRecorder {
     vek::VulkanGraphicsDevice& m_device;
     VkCommandBuffer m_cmd;
+    bool_t m_depthTested;
     vek::VulkanDraw2DTextCommand& m_record;
     uint32_t m_transformBit;
     // Quads in the record's geometry: draws past them are not made.
@@ -178,7 +179,7 @@ struct TextRecorder {
     void pipeline(const vek::VulkanMaterial* p_material, uint32_t p_bits, bool_t p_ifOther = 0) const
     {
         const VkPipeline chosen =
-            vek::vek_vulkan2DDrawPipeline(m_device, const_cast<vek::VulkanMaterial*>(p_material), 0, p_bits);
+            vek::vek_vulkan2DDrawPipeline(m_device, const_cast<vek::VulkanMaterial*>(p_material), 0, p_bits, m_depthTested);
         if (!p_ifOther || chosen != m_bound) {
             m_device.m_vk.vkCmdBindPipeline(m_cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, chosen);
             m_bound = chosen;
@@ -377,8 +378,9 @@ void vek_vulkanPrepare2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommand
         p_uploads.upload(VK_BUFFER_USAGE_INDEX_BUFFER_BIT, indices.getData(), indices.getSize() * sizeof(uint32_t));
 }
 
-void vek_vulkanRecord2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
-                                  DeviceDraw2DCommand* p_record, uint32_t p_level)
+void vek_vulkanRecord2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D&,
+                                  DeviceDraw2DCommand* p_record, uint32_t p_level, VkCommandBuffer p_target,
+                                  bool_t p_depthTested)
 {
     VulkanDraw2DTextCommand* record = textRecordOf(p_record);
     if (record == nullptr) {
@@ -395,7 +397,7 @@ void vek_vulkanRecord2DTextRecord(VulkanGraphicsDevice& p_device, VulkanCommandB
     }
     const VulkanMaterial* cursorMaterial = vek_vulkanMaterialOf(record->m_cursorAttribute);
     const VulkanMaterial* selectionMaterial = vek_vulkanMaterialOf(record->m_selectionAttribute);
-    TextRecorder recorder{p_device, p_commandBuffer.m_vkCommandBuffer, *record, record->m_hasTransform ? 1u : 0u,
+    TextRecorder recorder{p_device, p_target, p_depthTested, *record, record->m_hasTransform ? 1u : 0u,
                           uint32_t(record->m_vertexBuffer->m_size / g_textQuadVertexBytes)};
 
     recorder.bits(g_textBitsPlain + recorder.m_transformBit);

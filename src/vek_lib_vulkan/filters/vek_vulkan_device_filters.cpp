@@ -10,7 +10,8 @@ const float g_filterBlurRadiusLimit = 8.0f;
 
 }  // namespace
 
-// The refusals every filter draw starts with, logged under its name.
+// The refusals every filter draw starts with, logged under its name; then
+// the 2D layers executed before the filter go into the frame.
 #define VEK_VULKAN_FILTER_CHECK_FRAME()                                            \
     do {                                                                           \
         if (!m_initialized) {                                                      \
@@ -21,6 +22,7 @@ const float g_filterBlurRadiusLimit = 8.0f;
             VEK_LOG_WARN("Unable to draw if the rendering is not started before"); \
             return;                                                                \
         }                                                                          \
+        flushPending2DLayers(1);                                                   \
     } while (0)
 
 namespace vek {

@@ -221,6 +221,8 @@ void VulkanGraphicsDevice::endFrameRendering(bool_t p_present)
         return;
     }
     const bool_t withSwapchain = m_renderToDeviceImages ? 0 : 1;
+    // The depth buffer is not kept past the pass.
+    flushPending2DLayers(0);
     m_vk.vkCmdEndRenderPass(m_vkFrameCommandBuffer);
     m_frameCopyValid = 0;
     if (withSwapchain && m_vkFrameCopyImage != VK_NULL_HANDLE) {

@@ -49,7 +49,7 @@ VkShaderModule variantModule(vek::VulkanGraphicsDevice& p_device, const std::vec
 }
 
 VkPipeline variantMake(vek::VulkanGraphicsDevice& p_device, vek::VulkanMaterial* p_material, bool_t p_lines,
-                       uint32_t p_bits)
+                       uint32_t p_bits, bool_t p_depthTested)
 {
     vek::IMaterial* material = p_material->getMaterial(0);
     if (material == nullptr || p_device.m_vkWindowRenderPass == VK_NULL_HANDLE) {
@@ -79,6 +79,10 @@ VkPipeline variantMake(vek::VulkanGraphicsDevice& p_device, vek::VulkanMaterial*
                                          static_cast<VkSampleCountFlagBits>(p_device.m_maxSampleCount));
         states.setVertexInput(attributes.data(), static_cast<uint32_t>(attributes.size()), stride);
         vek::vek_vulkanMaterialWindowPassStates(features, states, p_lines);
+        if (!p_depthTested) {
+            states.m_depthStencil.depthTestEnable = VK_FALSE;
+            states.m_depthStencil.depthWriteEnable = VK_FALSE;
+        }
         states.m_stages[0].pSpecializationInfo = &specialization;
         states.m_stages[1].pSpecializationInfo = &specialization;
         const VkResult result = p_device.m_vk.vkCreateGraphicsPipelines(p_device.m_vkDevice, p_device.m_vkPipelineCache,
@@ -131,7 +135,7 @@ void vek_vulkanMaterialWindowPassStates(const VkPhysicalDeviceFeatures& p_featur
 }
 
 VkPipeline vek_vulkan2DDrawPipeline(VulkanGraphicsDevice& p_device, VulkanMaterial* p_material, bool_t p_lines,
-                                    uint32_t p_bits)
+                                    uint32_t p_bits, bool_t p_depthTested)
 {
     if (p_material == nullptr) {
         return VK_NULL_HANDLE;
@@ -142,15 +146,15 @@ VkPipeline vek_vulkan2DDrawPipeline(VulkanGraphicsDevice& p_device, VulkanMateri
     }
     // What is kept was made by the material's own device.
     for (const VulkanMaterial::DrawPipeline2D& entry : p_material->m_2DPipelines) {
-        if (entry.m_lines == p_lines && entry.m_bits == p_bits) {
+        if (entry.m_lines == p_lines && entry.m_bits == p_bits && entry.m_depthTested == p_depthTested) {
             return entry.m_pipeline != VK_NULL_HANDLE ? entry.m_pipeline : own;
         }
     }
     if (p_material->vulkanDevice() != &p_device) {
         return own;
     }
-    const VkPipeline made = variantMake(p_device, p_material, p_lines, p_bits);
-    p_material->m_2DPipelines.push_back(VulkanMaterial::DrawPipeline2D{p_lines, p_bits, made});
+    const VkPipeline made = variantMake(p_device, p_material, p_lines, p_bits, p_depthTested);
+    p_material->m_2DPipelines.push_back(VulkanMaterial::DrawPipeline2D{p_lines, p_bits, p_depthTested, made});
     return made != VK_NULL_HANDLE ? made : own;
 }
 

@@ -8,6 +8,10 @@
 // set to the bits it pushes and to the neutral 2D environment (fog from 0 to
 // 0, no light volume: what every 2D command buffer holds), so the branches
 // it never takes are compiled out. What a fragment computes is the same.
+// A 2D draw all of whose fragments lie at depth 0 passes the window pass's
+// depth test (less or equal) whatever the buffer holds: where nothing later
+// in the pass tests depth against what it would write, it binds a variant
+// made without the depth test, which gives the same pixels.
 #ifndef VEK_LIB_VULKAN_MATERIALS_VEK_VULKAN_2D_PIPELINE_VARIANTS_H
 #define VEK_LIB_VULKAN_MATERIALS_VEK_VULKAN_2D_PIPELINE_VARIANTS_H
 
@@ -39,9 +43,9 @@ void vek_vulkanMaterialWindowPassStates(const VkPhysicalDeviceFeatures& p_featur
 // material's triangle (or, with p_lines, line) pipeline made for those bits,
 // made on first use and kept until the material's pipelines are rebuilt;
 // the material's own pipeline when it has no shader code or the variant
-// cannot be made.
+// cannot be made. Without p_depthTested the variant has no depth test.
 VkPipeline vek_vulkan2DDrawPipeline(VulkanGraphicsDevice& p_device, VulkanMaterial* p_material, bool_t p_lines,
-                                    uint32_t p_bits);
+                                    uint32_t p_bits, bool_t p_depthTested = 1);
 
 }  // namespace vek
 

@@ -54,10 +54,11 @@ public:
     std::vector<uint32_t> m_vertexCode;
     std::vector<uint32_t> m_fragmentCode;
     // A triangle or line pipeline made for the attribute bits of one kind of
-    // 2D draw; null when it could not be made.
+    // 2D draw, with or without the depth test; null when it could not be made.
     struct DrawPipeline2D {
         bool_t m_lines;
         uint32_t m_bits;
+        bool_t m_depthTested;
         VkPipeline m_pipeline;
     };
     std::vector<DrawPipeline2D> m_2DPipelines;

@@ -183,8 +183,9 @@ TEST_F(VulkanExec2D, RecordedBufferRunsInARealFrameAndOthersDoNothing)
         m_hooks->m_calls.clear();
         m_device->execCommandBuffer2D(neverEnded);
         m_device->execCommandBuffer2D(m_commandBuffer);
-        EXPECT_EQ(std::vector<uint64_t>{vek_test::handleValue(m_commandBuffer->m_vkCommandBuffer)}, executed());
+        // A 2D layer goes into the frame with what follows it, here its end.
         m_device->endFrameRendering(1);
+        EXPECT_EQ(std::vector<uint64_t>{vek_test::handleValue(m_commandBuffer->m_vkCommandBuffer)}, executed());
     }
     EXPECT_TRUE(windowShows(80, 60, ColorRGBA<float>(0.2f, 0.4f, 0.6f, 1.0f)));
 }
@@ -357,8 +358,8 @@ TEST_F(VulkanExec2DClipped, RealMaterialsAndClipsRecordAndRunCleanly)
     ASSERT_TRUE(m_device->prepareForRendering()) << logText();
     ASSERT_TRUE(m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1.0f)) << logText();
     m_device->execCommandBuffer2D(m_commandBuffer);
-    EXPECT_EQ(std::vector<uint64_t>{vek_test::handleValue(m_commandBuffer->m_vkCommandBuffer)}, executed());
     m_device->endFrameRendering(1);
+    EXPECT_EQ(std::vector<uint64_t>{vek_test::handleValue(m_commandBuffer->m_vkCommandBuffer)}, executed());
 }
 
 }  // namespace test_vulkan_exec_2d

@@ -66,14 +66,15 @@ protected:
     }
 };
 
-// What the states shared by the material pipelines must hold.
-void expectCommonStates(const CapturedPipeline& p_pipeline, VulkanGraphicsDevice* p_device)
+// What the states shared by the material pipelines must hold (all but a 2D
+// variant made without it test depth).
+void expectCommonStates(const CapturedPipeline& p_pipeline, VulkanGraphicsDevice* p_device, bool p_depthTested = true)
 {
     EXPECT_EQ(p_device->m_vkPipelineLayout, p_pipeline.m_layout);
     EXPECT_EQ(p_device->m_vkPipelineCache, p_pipeline.m_cache);
     EXPECT_EQ(2u, p_pipeline.m_stageCount);
     EXPECT_EQ(VK_FRONT_FACE_COUNTER_CLOCKWISE, p_pipeline.m_frontFace);
-    EXPECT_TRUE(p_pipeline.m_depthTest);
+    EXPECT_EQ(p_depthTested, p_pipeline.m_depthTest != 0);
     EXPECT_EQ(VK_COMPARE_OP_LESS_OR_EQUAL, p_pipeline.m_depthCompare);
     for (const VkStencilOpState& face : {p_pipeline.m_stencilFront, p_pipeline.m_stencilBack}) {
         EXPECT_EQ(VK_STENCIL_OP_KEEP, face.failOp);
@@ -224,8 +225,8 @@ TEST_F(VulkanDeviceMaterialPipelinesTest, FivePipelinesFollowTheTableForEachAlph
 }
 
 // A 2D draw's pipeline: the main or line pipeline's states, made once per
-// bits and kind, gone with the next refresh; a material without shader code
-// (or without pipelines) answers with its own.
+// bits, kind and depth test, gone with the next refresh; a material without
+// shader code (or without pipelines) answers with its own.
 TEST_F(VulkanDeviceMaterialPipelinesTest, DrawPipelinesFollowTheMainOnesAndGoWithTheRefresh)
 {
     ASSERT_TRUE(m_device->prepareForRendering()) << logText();
@@ -238,11 +239,14 @@ TEST_F(VulkanDeviceMaterialPipelinesTest, DrawPipelinesFollowTheMainOnesAndGoWit
     const VkPipeline lines = vek_vulkan2DDrawPipeline(*m_device, material, 1, 0x0E);
     EXPECT_EQ(glyphs, vek_vulkan2DDrawPipeline(*m_device, material, 0, 0x0E));
     const VkPipeline colorGlyphs = vek_vulkan2DDrawPipeline(*m_device, material, 0, 0x20E);
-    ASSERT_EQ(3u, capture.m_pipelines.size()) << logText();
-    EXPECT_EQ((std::vector<VkPipeline>{glyphs, lines, colorGlyphs}),
+    const VkPipeline untested = vek_vulkan2DDrawPipeline(*m_device, material, 0, 0x0E, 0);
+    EXPECT_EQ(untested, vek_vulkan2DDrawPipeline(*m_device, material, 0, 0x0E, 0));
+    EXPECT_EQ(glyphs, vek_vulkan2DDrawPipeline(*m_device, material, 0, 0x0E, 1));
+    ASSERT_EQ(4u, capture.m_pipelines.size()) << logText();
+    EXPECT_EQ((std::vector<VkPipeline>{glyphs, lines, colorGlyphs, untested}),
               (std::vector<VkPipeline>{capture.m_pipelines[0].m_pipeline, capture.m_pipelines[1].m_pipeline,
-                                       capture.m_pipelines[2].m_pipeline}));
-    for (VkPipeline made : {glyphs, lines, colorGlyphs}) {
+                                       capture.m_pipelines[2].m_pipeline, capture.m_pipelines[3].m_pipeline}));
+    for (VkPipeline made : {glyphs, lines, colorGlyphs, untested}) {
         EXPECT_NE(VK_NULL_HANDLE, made);
         EXPECT_NE(material->m_pipeline, made);
         EXPECT_NE(material->m_linePipeline, made);
@@ -257,15 +261,20 @@ TEST_F(VulkanDeviceMaterialPipelinesTest, DrawPipelinesFollowTheMainOnesAndGoWit
     lineRow.m_polygonMode = VK_POLYGON_MODE_LINE;
     expectRow(capture.m_pipelines[0], mainRow);
     expectRow(capture.m_pipelines[1], lineRow);
+    // The same but for the depth test, which the variant without it lacks.
+    PipelineRow untestedRow = mainRow;
+    untestedRow.m_name = "without the depth test";
+    untestedRow.m_depthWrite = false;
+    expectRow(capture.m_pipelines[3], untestedRow);
     for (const CapturedPipeline& pipeline : capture.m_pipelines) {
-        expectCommonStates(pipeline, m_device);
+        expectCommonStates(pipeline, m_device, pipeline.m_pipeline != untested);
     }
     EXPECT_EQ(capture.m_modulesCreated, capture.m_modulesDestroyed);
 
     capture.clear();
     ASSERT_TRUE(m_device->updateDeviceMaterial(material, m_materials.back(), m_resources)) << logText();
     EXPECT_TRUE(material->m_2DPipelines.empty());
-    for (VkPipeline made : {glyphs, lines, colorGlyphs}) {
+    for (VkPipeline made : {glyphs, lines, colorGlyphs, untested}) {
         EXPECT_NE(capture.m_destroyedPipelines.end(),
                   std::find(capture.m_destroyedPipelines.begin(), capture.m_destroyedPipelines.end(), made));
     }
