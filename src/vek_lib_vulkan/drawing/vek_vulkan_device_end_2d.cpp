@@ -7,12 +7,12 @@
 
 namespace {
 
-// Allocates a secondary buffer from the device's graphics pool; null (logged) when refused.
-VkCommandBuffer end2DAllocate(vek::VulkanGraphicsDevice& p_device)
+// Allocates a secondary buffer from p_pool; null (logged) when refused.
+VkCommandBuffer end2DAllocate(vek::VulkanGraphicsDevice& p_device, VkCommandPool p_pool)
 {
     VkCommandBufferAllocateInfo allocateInfo = {};
     allocateInfo.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_ALLOCATE_INFO;
-    allocateInfo.commandPool = p_device.m_vkGraphicsCommandPool;
+    allocateInfo.commandPool = p_pool;
     allocateInfo.level = VK_COMMAND_BUFFER_LEVEL_SECONDARY;
     allocateInfo.commandBufferCount = 1;
     VkCommandBuffer commandBuffer = VK_NULL_HANDLE;
@@ -31,7 +31,7 @@ VkCommandBuffer end2DAllocate(vek::VulkanGraphicsDevice& p_device)
 bool_t end2DVulkanObjects(vek::VulkanGraphicsDevice& p_device, vek::VulkanCommandBuffer2D& p_commandBuffer)
 {
     p_commandBuffer.m_vkCommandPool = p_device.m_vkGraphicsCommandPool;
-    p_commandBuffer.m_vkCommandBuffer = end2DAllocate(p_device);
+    p_commandBuffer.m_vkCommandBuffer = end2DAllocate(p_device, p_commandBuffer.m_vkCommandPool);
     if (p_commandBuffer.m_vkCommandBuffer == VK_NULL_HANDLE) {
         return 0;
     }
@@ -138,7 +138,7 @@ void VulkanGraphicsDevice::endCommandBuffer2D(IDeviceCommandBuffer2D* p_commandB
         commandBuffer->releaseRecording();
         return;
     }
-    commandBuffer->m_depthFree = vek_vulkan2DRecordsAtDepthZero(*this, *commandBuffer);
+    commandBuffer->m_depthFree = geometry.m_atDepthZero;
     vek_vulkanRecord2DRecords(*this, *commandBuffer, commandBuffer->m_vkCommandBuffer, !commandBuffer->m_depthFree);
     const VkResult result = m_vk.vkEndCommandBuffer(commandBuffer->m_vkCommandBuffer);
     if (result != VK_SUCCESS) {
@@ -156,8 +156,8 @@ VkCommandBuffer vek_vulkanDepthTested2DRecording(VulkanGraphicsDevice& p_device,
         return p_commandBuffer.m_vkDepthTestedCommandBuffer;
     }
     // The geometry and sets are the recorded ones; only the draws are
-    // recorded again.
-    VkCommandBuffer tested = end2DAllocate(p_device);
+    // recorded again, into a buffer of the first one's pool.
+    VkCommandBuffer tested = end2DAllocate(p_device, p_commandBuffer.m_vkCommandPool);
     if (tested == VK_NULL_HANDLE) {
         return VK_NULL_HANDLE;
     }
@@ -171,7 +171,7 @@ VkCommandBuffer vek_vulkanDepthTested2DRecording(VulkanGraphicsDevice& p_device,
         }
     }
     if (!recorded) {
-        p_device.m_vk.vkFreeCommandBuffers(p_device.m_vkDevice, p_device.m_vkGraphicsCommandPool, 1, &tested);
+        p_device.m_vk.vkFreeCommandBuffers(p_device.m_vkDevice, p_commandBuffer.m_vkCommandPool, 1, &tested);
         return VK_NULL_HANDLE;
     }
     p_commandBuffer.m_vkDepthTestedCommandBuffer = tested;

@@ -106,6 +106,12 @@ void vek_vulkanPrepare2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuf
     const DeviceDraw2DCommandList& records = p_commandBuffer.getDrawCommands();
     for (DeviceDraw2DCommandList::const_iterator it = records.begin(); it != records.end(); ++it) {
         DeviceDraw2DCommand* record = *it;
+        // Vertices lie at z 0 and the layer's transforms are lifted 2D ones; a
+        // transform buffer of the caller's may move them off it.
+        IDeviceUniformBuffer* transform = record->getUniformBuffer(0);
+        if (transform != nullptr && transform != p_device.m_defaultTransformUniformBuffer) {
+            p_geometry.m_atDepthZero = 0;
+        }
         const uint32_t kind = record->getID();
         if (kind == VEK_DEVICE_DRAW_2D_TEXT) {
             vek_vulkanPrepare2DTextRecord(p_device, p_commandBuffer, record, textUploads);
@@ -118,7 +124,7 @@ void vek_vulkanPrepare2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuf
                     record->getClassName().getData());
             continue;
         }
-        context.m_transform = prepare2DUniformBuffer(record->getUniformBuffer(0));
+        context.m_transform = prepare2DUniformBuffer(transform);
         if (context.m_transform == nullptr) {
             context.m_transform = defaultTransform;
         }

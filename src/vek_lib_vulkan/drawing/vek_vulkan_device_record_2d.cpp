@@ -264,20 +264,6 @@ struct Record2DContext {
 
 namespace vek {
 
-bool_t vek_vulkan2DRecordsAtDepthZero(const VulkanGraphicsDevice& p_device, const VulkanCommandBuffer2D& p_commandBuffer)
-{
-    // Vertices lie at z 0 and the layer's transforms are lifted 2D ones; a
-    // transform buffer of the caller's may move them off it.
-    const DeviceDraw2DCommandList& records = p_commandBuffer.getDrawCommands();
-    for (DeviceDraw2DCommandList::const_iterator it = records.begin(); it != records.end(); ++it) {
-        const IDeviceUniformBuffer* transform = (*it)->getUniformBuffer(0);
-        if (transform != nullptr && transform != p_device.m_defaultTransformUniformBuffer) {
-            return 0;
-        }
-    }
-    return 1;
-}
-
 void vek_vulkanRecord2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
                                VkCommandBuffer p_target, bool_t p_depthTested)
 {

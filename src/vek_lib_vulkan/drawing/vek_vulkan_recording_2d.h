@@ -54,6 +54,9 @@ struct VulkanRecording2DGeometry {
     Array<const Rect<float>*> m_quads;
     // At least one line had a stroke material: only then line buffers are made.
     bool_t m_lineWithMaterial = 0;
+    // Every draw lies at depth 0: no record has a transform buffer other
+    // than the device's default one.
+    bool_t m_atDepthZero = 1;
 };
 
 // The attribute's device material when it is a Vulkan one; null otherwise.
@@ -103,10 +106,6 @@ void vek_vulkanPrepare2DRecords(VulkanGraphicsDevice& p_device, VulkanCommandBuf
 // The shared geometry buffers of the command buffer, each written once.
 void vek_vulkanUpload2DGeometry(VulkanGraphicsDevice& p_device, VulkanCommandBuffer2D& p_commandBuffer,
                                 const VulkanRecording2DGeometry& p_geometry);
-// Whether every draw of the command buffer lies at depth 0: no record has a
-// transform buffer other than the device's default one.
-bool_t vek_vulkan2DRecordsAtDepthZero(const VulkanGraphicsDevice& p_device,
-                                      const VulkanCommandBuffer2D& p_commandBuffer);
 // Second pass: the draws of every record into p_target, a begun secondary
 // buffer; without p_depthTested the material draws bind pipelines without
 // the depth test (for draws at depth 0 only).
