@@ -77,6 +77,11 @@ void updateInputEdges(GameState& p_state, bool p_hasFocus, const HeldKeys& p_key
         for (uint32_t i = 0; i < kTrackedKeyCount; ++i) {
             p_state.m_keyDown[i] = 0;
             p_state.m_keyPressed[i] = 0;
+            input.m_trackedKeyWentDown[i] = false;
+        }
+        for (uint32_t w = 0; w < kWeaponKeyCount; ++w) {
+            p_state.m_weaponKeyPressed[w] = 0;
+            input.m_weaponKeyWentDown[w] = false;
         }
         p_state.m_pointerMovedThisFrame = 0;
         p_state.m_clickedThisFrame = 0;
@@ -95,14 +100,19 @@ void updateInputEdges(GameState& p_state, bool p_hasFocus, const HeldKeys& p_key
         p_state.m_fireKeyHeldLastFrame = 0;
         return;
     }
+    // A key that went down counts once when it was not held at the previous
+    // frame, whether it is still held (down now) or was let go before this
+    // look (its key-down event); a held key's repeats give nothing. Only a
+    // key still held counts as held.
     for (uint32_t i = 0; i < kTrackedKeyCount; ++i) {
-        if (p_keys.m_tracked[i]) {
-            p_state.m_keyPressed[i] = p_state.m_keyDown[i] == 0;
-            p_state.m_keyDown[i] = 1;
-        } else {
-            p_state.m_keyPressed[i] = 0;
-            p_state.m_keyDown[i] = 0;
-        }
+        const bool wentDown = p_keys.m_tracked[i] || input.m_trackedKeyWentDown[i];
+        p_state.m_keyPressed[i] = wentDown && p_state.m_keyDown[i] == 0;
+        p_state.m_keyDown[i] = p_keys.m_tracked[i] ? 1 : 0;
+        input.m_trackedKeyWentDown[i] = false;
+    }
+    for (uint32_t w = 0; w < kWeaponKeyCount; ++w) {
+        p_state.m_weaponKeyPressed[w] = input.m_weaponKeyWentDown[w] ? 1 : 0;
+        input.m_weaponKeyWentDown[w] = false;
     }
     p_state.m_pointerMovedThisFrame = input.m_pointerMoved;
     p_state.m_clickedThisFrame = input.m_leftButtonClicked;

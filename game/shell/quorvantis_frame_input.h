@@ -31,7 +31,9 @@ void updateCaption(GameState& p_state, int64_t p_now);
 bool updateDrawableSize(GameState& p_state);
 
 // The frame's key presses, pointer, click and any-key flags and the fire
-// edge from the held keys and the callbacks' flags (which are cleared).
+// edge from the held keys and the callbacks' flags (which are cleared): a
+// tracked key pressed and released between two frames is one press, and a
+// weapon key's press is kept for the frame.
 // Without focus every edge is cleared and, once the intro is over, the held
 // buttons too, with the fire latch set.
 void updateInputEdges(GameState& p_state, bool p_hasFocus, const HeldKeys& p_keys);

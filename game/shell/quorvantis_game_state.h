@@ -80,6 +80,8 @@ enum TrackedKeyEnum : uint32_t {
 };
 // Their system key codes.
 extern const uint32_t trackedKeys[kTrackedKeyCount];
+// The weapon keys 1 to 6.
+inline constexpr uint32_t kWeaponKeyCount = 6;
 
 inline constexpr uint32_t kIntroScreenCount = 2;
 // The index at which the intro is over.
@@ -105,6 +107,10 @@ struct InputState {
     vek::Vector2<float> m_pointerPosition = vek::Vector2<float>(0.0f, 0.0f);
     bool m_fireKeyPressed = false;  // F went down
     bool m_anyKeyPressed = false;   // a key went down on the campaign-complete screen
+    // The tracked keys (in their order) and the weapon keys that went down:
+    // a press released before the frame looks still counts.
+    bool m_trackedKeyWentDown[kTrackedKeyCount] = {};
+    bool m_weaponKeyWentDown[kWeaponKeyCount] = {};
 };
 
 // The display mode being edited in the display settings.
@@ -231,6 +237,7 @@ struct GameState {
     InputState m_input;
     uint8_t m_keyDown[kTrackedKeyCount] = {};
     uint8_t m_keyPressed[kTrackedKeyCount] = {};
+    uint8_t m_weaponKeyPressed[kWeaponKeyCount] = {};  // went down since the previous frame
     uint8_t m_pointerMovedThisFrame = 0;
     uint8_t m_clickedThisFrame = 0;
     uint8_t m_anyKeyThisFrame = 0;

@@ -72,6 +72,14 @@ void onKeyDown(GameState& p_state, uint32_t p_key)
     if (p_key == kFireKey) {
         p_state.m_input.m_fireKeyPressed = true;
     }
+    for (uint32_t i = 0; i < kTrackedKeyCount; ++i) {
+        if (trackedKeys[i] == p_key) {
+            p_state.m_input.m_trackedKeyWentDown[i] = true;
+        }
+    }
+    if (p_key >= vek::VEK_SYSTEM_KEY_1 && p_key - vek::VEK_SYSTEM_KEY_1 < kWeaponKeyCount) {
+        p_state.m_input.m_weaponKeyWentDown[p_key - vek::VEK_SYSTEM_KEY_1] = true;
+    }
 }
 
 void onPointerMoved(GameState& p_state, int32_t p_x, int32_t p_y)

@@ -1,6 +1,6 @@
-// The window's event callbacks: they only record the close request, the F
-// key, the pointer and the buttons in the game state's input, which the
-// frame reads once per frame.
+// The window's event callbacks: they only record the close request, the
+// keys that went down, the pointer and the buttons in the game state's
+// input, which the frame reads once per frame.
 #ifndef GAME_SHELL_QUORVANTIS_INPUT_CALLBACKS_H
 #define GAME_SHELL_QUORVANTIS_INPUT_CALLBACKS_H
 

@@ -416,8 +416,9 @@ PlayInput readPlayInput(const GameState& p_state, bool p_hasFocus)
         input.m_run = p_state.m_isWaylandDisplay ? p_state.m_input.m_rightButtonDown : keyDown(p_state, vek::VEK_SYSTEM_KEY_R_BUTTON);
         input.m_fireHeld = keyDown(p_state, vek::VEK_SYSTEM_KEY_L_BUTTON) || keyDown(p_state, vek::VEK_SYSTEM_KEY_F);
     }
-    for (uint32_t w = 0; w < 6; ++w) {
-        input.m_digits[w] = keyDown(p_state, vek::VEK_SYSTEM_KEY_1 + w);
+    // A weapon key tapped between two frames selects too.
+    for (uint32_t w = 0; w < kWeaponKeyCount; ++w) {
+        input.m_digits[w] = keyDown(p_state, vek::VEK_SYSTEM_KEY_1 + w) || p_state.m_weaponKeyPressed[w] != 0;
     }
     return input;
 }

@@ -33,7 +33,8 @@ void showCampaignComplete(GameState& p_state, int64_t p_now);
 // step after drawing. False when the game should end.
 bool runLevelFrame(GameState& p_state, bool p_hasFocus, int64_t p_now);
 
-// The play input of a frame: the scripted record, else the display's keys.
+// The play input of a frame: the scripted record, else the display's keys
+// (a weapon key that went down since the previous frame counts as down).
 PlayInput readPlayInput(const GameState& p_state, bool p_hasFocus);
 
 }  // namespace quorvantis

@@ -44,6 +44,60 @@ TEST(FrameInputTest, TrackedKeysGiveOnePressPerHold)
     }
 }
 
+TEST(FrameInputTest, AKeyDownSinceTheLastFrameIsOnePressUnlessTheKeyWasHeld)
+{
+    struct Case {
+        const char* m_name;
+        bool m_heldBefore;
+        bool m_heldNow;
+        bool m_wentDown;  // a key-down event since the previous frame
+        bool m_pressed;
+        bool m_down;
+    };
+    const Case cases[] = {
+        {"tapped between two frames", false, false, true, true, false},
+        {"pressed and still held", false, true, true, true, true},
+        {"down without its event yet", false, true, false, true, true},
+        {"a held key's repeat", true, true, true, false, true},
+        {"released after a repeat", true, false, true, false, false},
+        {"held", true, true, false, false, true},
+        {"nothing", false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        GameState state = afterIntro();
+        state.m_keyDown[quorvantis::TRACKED_KEY_M] = c.m_heldBefore ? 1 : 0;
+        state.m_input.m_trackedKeyWentDown[quorvantis::TRACKED_KEY_M] = c.m_wentDown;
+        HeldKeys keys;
+        keys.m_tracked[quorvantis::TRACKED_KEY_M] = c.m_heldNow;
+        quorvantis::updateInputEdges(state, true, keys);
+        EXPECT_EQ(c.m_pressed ? 1 : 0, state.m_keyPressed[quorvantis::TRACKED_KEY_M]);
+        EXPECT_EQ(c.m_down ? 1 : 0, state.m_keyDown[quorvantis::TRACKED_KEY_M]);
+        EXPECT_FALSE(state.m_input.m_trackedKeyWentDown[quorvantis::TRACKED_KEY_M]);
+        // The next frame with nothing new has no press.
+        quorvantis::updateInputEdges(state, true, keys);
+        EXPECT_EQ(0, state.m_keyPressed[quorvantis::TRACKED_KEY_M]);
+    }
+}
+
+TEST(FrameInputTest, WeaponKeyDownsLastOneFrameAndFocusLossDropsEveryKeyDown)
+{
+    GameState state = afterIntro();
+    state.m_input.m_weaponKeyWentDown[4] = true;
+    quorvantis::updateInputEdges(state, true, HeldKeys());
+    EXPECT_EQ(1, state.m_weaponKeyPressed[4]);
+    EXPECT_FALSE(state.m_input.m_weaponKeyWentDown[4]);
+    quorvantis::updateInputEdges(state, true, HeldKeys());
+    EXPECT_EQ(0, state.m_weaponKeyPressed[4]);
+
+    state.m_input.m_weaponKeyWentDown[1] = true;
+    state.m_input.m_trackedKeyWentDown[quorvantis::TRACKED_KEY_ESCAPE] = true;
+    quorvantis::updateInputEdges(state, false, HeldKeys());
+    quorvantis::updateInputEdges(state, true, HeldKeys());
+    EXPECT_EQ(0, state.m_weaponKeyPressed[1]);
+    EXPECT_EQ(0, state.m_keyPressed[quorvantis::TRACKED_KEY_ESCAPE]);
+}
+
 TEST(FrameInputTest, CallbackFlagsBecomeTheFramesAndAreCleared)
 {
     GameState state = afterIntro();

@@ -73,6 +73,32 @@ TEST(InputCallbacksTest, KeysSetFireAndTheEndScreensAnyKey)
     }
 }
 
+TEST(InputCallbacksTest, KeyDownsOfTrackedAndWeaponKeysAreRecorded)
+{
+    GameState state;
+    for (uint32_t key : {38u, 40u, 13u, 32u, 27u, 77u, 69u, 37u, 39u, 49u, 51u, 54u}) {
+        quorvantis::onKeyDown(state, key);
+    }
+    for (uint32_t i = 0; i < quorvantis::kTrackedKeyCount; ++i) {
+        EXPECT_TRUE(state.m_input.m_trackedKeyWentDown[i]) << i;
+    }
+    const bool weapons[] = {true, false, true, false, false, true};
+    for (uint32_t w = 0; w < quorvantis::kWeaponKeyCount; ++w) {
+        EXPECT_EQ(weapons[w], state.m_input.m_weaponKeyWentDown[w]) << w;
+    }
+    // Keys next to them (0, 7, A, F) record none.
+    GameState other;
+    for (uint32_t key : {48u, 55u, 65u, 70u}) {
+        quorvantis::onKeyDown(other, key);
+    }
+    for (bool wentDown : other.m_input.m_trackedKeyWentDown) {
+        EXPECT_FALSE(wentDown);
+    }
+    for (bool wentDown : other.m_input.m_weaponKeyWentDown) {
+        EXPECT_FALSE(wentDown);
+    }
+}
+
 TEST(InputCallbacksTest, RepeatsOfAKeyHeldIntoTheEndScreenDoNotLeaveIt)
 {
     GameState state;
