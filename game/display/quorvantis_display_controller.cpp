@@ -7,6 +7,7 @@
 #include "vek_common/system/vek_i_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quorvantis {
 
@@ -17,6 +18,44 @@ namespace {
 bool changesResolutions(uint32_t p_kind)
 {
     return p_kind == 1 || p_kind == kX11DisplayKind;
+}
+
+// The scale of the display's scaled units under the window: its monitor's
+// scale factor, values below 1 (and unusable ones) counting as 1, as in the
+// placement.
+double scaledUnitsScale(vek::IWindow* p_window)
+{
+    const double scale = p_window->getDisplayScaling();
+    return std::isfinite(scale) && scale >= 1.0 ? scale : 1.0;
+}
+
+// The window's native pixels per logical unit of its size.
+double nativePixelRatio(vek::IWindow* p_window)
+{
+    const double ratio = p_window->getDisplayScalingRatio();
+    return std::isfinite(ratio) && ratio > 0.0 ? ratio : 1.0;
+}
+
+// The controller keeps the window's rectangle in the display's scaled units
+// (screen pixels over the scale factor); the window takes its position in
+// screen pixels and its size in logical units, which it multiplies by its
+// own ratio, one that need not be the scale factor (the X11 window's is the
+// scale factor's ceiling over the scale factor). The pixels are whole ones,
+// so that the window's truncation keeps them.
+vek::Rect<double> toWindowRect(vek::IWindow* p_window, const vek::Rect<double>& p_rect)
+{
+    const double scale = scaledUnitsScale(p_window);
+    const double ratio = nativePixelRatio(p_window);
+    return vek::Rect<double>(std::round(p_rect.x * scale), std::round(p_rect.y * scale),
+                             std::round(p_rect.width * scale) / ratio, std::round(p_rect.height * scale) / ratio);
+}
+
+vek::Rect<double> fromWindowRect(vek::IWindow* p_window, const vek::Rect<double>& p_rect)
+{
+    const double scale = scaledUnitsScale(p_window);
+    const double ratio = nativePixelRatio(p_window);
+    return vek::Rect<double>(p_rect.x / scale, p_rect.y / scale, std::round(p_rect.width * ratio) / scale,
+                             std::round(p_rect.height * ratio) / scale);
 }
 
 }  // namespace
@@ -151,13 +190,13 @@ bool_t DisplayController::applyDisplaySettings(vek::IWindow* p_window, const Gam
     const bool started = p_window->isStarted() != 0;
     const bool enteringFullScreen = started && p_settings.m_fullscreen && !p_window->isFullScreen();
     if (enteringFullScreen && !p_window->isMaximized()) {
-        m_windowRect = p_window->getRect();
+        m_windowRect = fromWindowRect(p_window, p_window->getRect());
     }
     if (!applyResolution(requested)) {
         return 0;
     }
     if (!started) {
-        p_window->setRect(m_windowRect, 0);
+        p_window->setRect(toWindowRect(p_window, m_windowRect), 0);
         p_window->setFullScreen(p_settings.m_fullscreen);
         return 1;
     }
@@ -169,7 +208,7 @@ bool_t DisplayController::applyDisplaySettings(vek::IWindow* p_window, const Gam
     }
     p_window->setFullScreen(p_settings.m_fullscreen);
     if (!p_settings.m_fullscreen) {
-        p_window->setRect(m_windowRect, 0);
+        p_window->setRect(toWindowRect(p_window, m_windowRect), 0);
     }
     return 1;
 }

@@ -57,7 +57,9 @@ public:
     // Whether the resolution is in the list.
     bool offersResolution(const Resolution& p_resolution) const;
     const Resolution& getCurrentResolution() const { return m_currentResolution; }
-    // Where the window goes when it is not full screen.
+    // Where the window goes when it is not full screen, in the display's
+    // scaled units (screen pixels over the monitor's scale factor); the
+    // window is given it in its own units.
     const vek::Rect<double>& getWindowRect() const { return m_windowRect; }
     const vek::String& getMonitorName() const { return m_monitorName; }
 

@@ -51,7 +51,8 @@ bool updateDrawableSize(GameState& p_state)
         return false;
     }
     const vek::Rect<double>& rect = p_state.m_window->getRect();
-    const double scaling = p_state.m_window->getDisplayScaling() * p_state.m_window->getDisplayScalingRatio();
+    // The window's native pixels, as the graphics devices size its drawable.
+    const double scaling = p_state.m_window->getBufferScaling() * p_state.m_window->getDisplayScalingRatio();
     const double width = rect.width * scaling;
     const double height = rect.height * scaling;
     if (p_state.m_geometryEngine3D != nullptr) {

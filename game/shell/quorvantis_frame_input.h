@@ -24,8 +24,8 @@ HeldKeys readHeldKeys(const GameState& p_state);
 // again at 1; otherwise counts the frame.
 void updateCaption(GameState& p_state, int64_t p_now);
 
-// The drawable's size in pixels: the window's size times its scaling and
-// pixel ratio. Gives the geometry engine the viewport and, when both sides
+// The drawable's size in pixels: the window's size times its buffer scaling
+// and pixel ratio. Gives the geometry engine the viewport and, when both sides
 // are at least 1, stores the size in the interface: false for a window
 // without area (nothing is drawn).
 bool updateDrawableSize(GameState& p_state);

@@ -12,6 +12,7 @@
 #include "vek_lib_vulkan/loader/vek_vulkan_functions.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -22,6 +23,13 @@ const char* const g_vulkanInitializeInstanceExtensions[] = {
     "VK_KHR_xlib_surface",
     "VK_KHR_wayland_surface",
 };
+
+// Required of every loader, but enabled only for a Wayland window: with it
+// enabled, Mesa's device-select layer connects to the Wayland compositor at
+// each enumeration of the physical devices, and libwayland prints an error
+// where the environment has no runtime directory (an X11 session without
+// XDG_RUNTIME_DIR). The loader then answers no Wayland entry points.
+const char* const g_vulkanInitializeWaylandSurfaceExtension = "VK_KHR_wayland_surface";
 
 const char* const g_vulkanInitializeDeviceExtensions[] = {
     "VK_KHR_swapchain",
@@ -100,6 +108,13 @@ vek::HashSet<vek::String> vulkanInitializeExtensionNames(vek::Array<VkExtensionP
     return names;
 }
 
+// The instance entry points of the Wayland surface extension.
+bool vulkanInitializeIsWaylandEntryPoint(const char* p_name)
+{
+    return std::strcmp(p_name, "vkCreateWaylandSurfaceKHR") == 0 ||
+           std::strcmp(p_name, "vkGetPhysicalDeviceWaylandPresentationSupportKHR") == 0;
+}
+
 // The temporary surface of the queue-family choice, destroyed on every path.
 struct VulkanInitializeSurface {
     const vek::VulkanGraphicsDevice* m_device = nullptr;
@@ -117,12 +132,16 @@ struct VulkanInitializeSurface {
 
 }  // namespace
 
-// Resolves one entry point of level p_level (I or D) when it is p_wanted.
-#define VEK_VULKAN_RESOLVE_I_I(p_name, p_resolver, p_owner)                                        \
-    m_vk.p_name = reinterpret_cast<PFN_##p_name>(p_resolver(p_owner, #p_name));                     \
-    if (m_vk.p_name == nullptr) {                                                                   \
-        VEK_VULKAN_INITIALIZE_WARN("%s", "Unable to load " #p_name " with vkGetInstanceProcAddr");  \
-        return 0;                                                                                   \
+// Resolves one entry point of level p_level (I or D) when it is p_wanted;
+// the Wayland surface entry points only when the instance enabled their
+// extension (waylandSurfaces, a local of the caller).
+#define VEK_VULKAN_RESOLVE_I_I(p_name, p_resolver, p_owner)                                            \
+    if (waylandSurfaces || !vulkanInitializeIsWaylandEntryPoint(#p_name)) {                             \
+        m_vk.p_name = reinterpret_cast<PFN_##p_name>(p_resolver(p_owner, #p_name));                     \
+        if (m_vk.p_name == nullptr) {                                                                   \
+            VEK_VULKAN_INITIALIZE_WARN("%s", "Unable to load " #p_name " with vkGetInstanceProcAddr");  \
+            return 0;                                                                                   \
+        }                                                                                               \
     }
 #define VEK_VULKAN_RESOLVE_I_D(p_name, p_resolver, p_owner)
 #define VEK_VULKAN_RESOLVE_D_D(p_name, p_resolver, p_owner)                                        \
@@ -184,10 +203,16 @@ bool_t VulkanGraphicsDevice::initializeInstanceAndDevice(IWindow* p_window, cons
     }
     properties.resize(count);
     HashSet<String> available = vulkanInitializeExtensionNames(properties);
+    const bool waylandSurfaces = p_window->getSystemDisplayType() == g_vulkanInitializeWaylandSystem;
+    const char* instanceExtensions[sizeof(g_vulkanInitializeInstanceExtensions) / sizeof(const char*)];
+    uint32_t instanceExtensionCount = 0;
     for (const char* name : g_vulkanInitializeInstanceExtensions) {
         if (!available.contains(String(name))) {
             VEK_VULKAN_INITIALIZE_WARN("Cannot initialize without mandatory instance extension:%s", name);
             return 0;
+        }
+        if (waylandSurfaces || std::strcmp(name, g_vulkanInitializeWaylandSurfaceExtension) != 0) {
+            instanceExtensions[instanceExtensionCount++] = name;
         }
     }
 
@@ -201,8 +226,8 @@ bool_t VulkanGraphicsDevice::initializeInstanceAndDevice(IWindow* p_window, cons
     VkInstanceCreateInfo instanceInfo = {};
     instanceInfo.sType = VK_STRUCTURE_TYPE_INSTANCE_CREATE_INFO;
     instanceInfo.pApplicationInfo = &application;
-    instanceInfo.enabledExtensionCount = sizeof(g_vulkanInitializeInstanceExtensions) / sizeof(const char*);
-    instanceInfo.ppEnabledExtensionNames = g_vulkanInitializeInstanceExtensions;
+    instanceInfo.enabledExtensionCount = instanceExtensionCount;
+    instanceInfo.ppEnabledExtensionNames = instanceExtensions;
     result = vek::vkCreateInstance(&instanceInfo, nullptr, &m_vkInstance);
     if (result != VK_SUCCESS) {
         m_vkInstance = VK_NULL_HANDLE;
@@ -293,7 +318,7 @@ bool_t VulkanGraphicsDevice::initializeInstanceAndDevice(IWindow* p_window, cons
     // Temporary surface and queue families.
     VulkanInitializeSurface surface;
     surface.m_device = this;
-    if (p_window->getSystemDisplayType() == g_vulkanInitializeWaylandSystem) {
+    if (waylandSurfaces) {
         p_window->setGraphicsDeviceAttached(1);
         VkWaylandSurfaceCreateInfoKHR surfaceInfo = {};
         surfaceInfo.sType = VK_STRUCTURE_TYPE_WAYLAND_SURFACE_CREATE_INFO_KHR;

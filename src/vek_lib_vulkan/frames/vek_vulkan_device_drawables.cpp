@@ -35,6 +35,12 @@ IDeviceDrawable* VulkanGraphicsDevice::createWindowDrawable(IWindow* p_window)
 
     VkResult result;
     if (p_window->getSystemDisplayType() == g_vulkanDrawablesWaylandSystem) {
+        // The instance of a device started for an X11 window has no Wayland surfaces.
+        if (m_vk.vkCreateWaylandSurfaceKHR == nullptr) {
+            VEK_LOG_WARN("This graphics device was not initialized for a Wayland window");
+            drawable->release();
+            return nullptr;
+        }
         p_window->setGraphicsDeviceAttached(1);
         VkWaylandSurfaceCreateInfoKHR info = {};
         info.sType = VK_STRUCTURE_TYPE_WAYLAND_SURFACE_CREATE_INFO_KHR;

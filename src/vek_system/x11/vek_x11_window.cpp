@@ -187,9 +187,11 @@ bool_t X11Window::start()
     const int height = vek_truncateX11Coordinate(m_rect.height * ratio);
     const unsigned long mark = vek_markX11Errors(display);
     const ::Window root = RootWindow(display, m_screen);
+    // The server paints the background when the window is mapped, before
+    // anything is drawn into it: black, as an image not yet presented.
     const ::Window window = XCreateSimpleWindow(display, root, x, y, static_cast<unsigned int>(width),
                                                 static_cast<unsigned int>(height), 1, BlackPixel(display, m_screen),
-                                                WhitePixel(display, m_screen));
+                                                BlackPixel(display, m_screen));
     if (window == 0) {
         VEK_LOG_WARN("Unable to create X11 window: %s", m_title.getData());
         m_display = nullptr;

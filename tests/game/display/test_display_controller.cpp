@@ -3,6 +3,7 @@
 // settings applied to the window, and the way back to the desktop.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,56 @@ TEST_F(DisplayControllerTest, AppliesTheSettingsToTheWindow)
     EXPECT_FALSE(controller.applyDisplaySettings(window, fullAt720));
     EXPECT_TRUE(window->m_calls.empty());
     window->release();
+}
+
+// The window takes its place in its own units: the position in screen
+// pixels, the size in logical units that its pixel ratio turns into pixels.
+// The X11 window's ratio is the scale factor's ceiling over the scale
+// factor, so the placement (in pixels over the scale factor) is converted:
+// at 100 dpi (1.04) a 1280 x 720 screen gets a window of 1024 x 576 pixels
+// at (128, 72), not 1.92 times that. Its own rectangle, kept on the way
+// into full screen, comes back unchanged.
+TEST_F(DisplayControllerTest, GivesTheWindowItsPlaceInItsOwnUnits)
+{
+    struct Case {
+        int32_t m_width;
+        int32_t m_height;
+        double m_scale;
+        vek::Rect<double> m_pixels;
+    };
+    const Case cases[] = {
+        {1280, 720, 1.04, {128, 72, 1024, 576}},
+        {1920, 1080, 1.5, {192, 108, 1536, 864}},
+        {1600, 900, 1.04, {160, 90, 1280, 720}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.m_width << " x " << c.m_height << " at " << c.m_scale);
+        ControllerDisplay* display = new ControllerDisplay();
+        display->m_kind = 3;
+        display->m_monitors = {{"A", vek::Rect<int32_t>(0, 0, c.m_width, c.m_height), c.m_scale, false, true}};
+        display->m_primary = "A";
+        ControllerWindow* window = new ControllerWindow();
+        window->m_displayScaling = c.m_scale;
+        window->m_scalingRatio = std::ceil(c.m_scale) / c.m_scale;
+        {
+            DisplayController controller(display);
+            const vek::Rect<double> placed = controller.getWindowRect();
+            ASSERT_TRUE(controller.applyDisplaySettings(window, GameSettings{0, 0, 0, 100, 100, 100}));
+            const vek::Rect<double> given = window->m_ownRect;
+            EXPECT_EQ(given.x, c.m_pixels.x);
+            EXPECT_EQ(given.y, c.m_pixels.y);
+            EXPECT_NEAR(given.width * window->m_scalingRatio, c.m_pixels.width, 1e-9);
+            EXPECT_NEAR(given.height * window->m_scalingRatio, c.m_pixels.height, 1e-9);
+            window->m_started = 1;
+            ASSERT_TRUE(controller.applyDisplaySettings(window, GameSettings{1, 0, 0, 100, 100, 100}));
+            EXPECT_NEAR(controller.getWindowRect().x, placed.x, 1e-9);
+            EXPECT_NEAR(controller.getWindowRect().width, placed.width, 1e-9);
+            ASSERT_TRUE(controller.applyDisplaySettings(window, GameSettings{0, 0, 0, 100, 100, 100}));
+            EXPECT_EQ(window->m_ownRect, given);
+        }
+        window->release();
+        display->release();
+    }
 }
 
 TEST_F(DisplayControllerTest, StopGivesBackTheDesktopResolution)

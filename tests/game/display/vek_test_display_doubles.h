@@ -86,10 +86,13 @@ public:
     mutable int m_managersMade = 0;
 };
 
-// Records rectangles, full-screen and maximised states in one list.
+// Records rectangles, full-screen and maximised states in one list; its
+// monitor's scale factor is m_displayScaling (its pixel ratio the base's
+// m_scalingRatio).
 class ControllerWindow : public TestWindow {
 public:
     const vek::Rect<double>& getRect() override { return m_ownRect; }
+    double getDisplayScaling() override { return m_displayScaling; }
     void setRect(const vek::Rect<double>& p_rect, bool_t p_clientArea) override
     {
         m_calls.push_back("rect " + std::to_string(p_rect.x) + " " + std::to_string(p_rect.y) + " " +
@@ -113,6 +116,7 @@ public:
     vek::Rect<double> m_ownRect = vek::Rect<double>(5.0, 6.0, 700.0, 500.0);
     bool_t m_fullScreen = 0;
     bool_t m_maximized = 0;
+    double m_displayScaling = 1.0;
     std::vector<std::string> m_calls;
 };
 

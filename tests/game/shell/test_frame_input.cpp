@@ -257,30 +257,37 @@ public:
     double m_displayScaling = 1.0;
 };
 
+// The drawable is the window's native pixels (its buffer scaling times its
+// pixel ratio, as the devices size it); the monitor's scale factor is in
+// the ratio already. The X11 window at 100 dpi (scale 1.04, ratio 2 / 1.04)
+// shows its 532.48 x 299.52 logical units in 1024 x 576 pixels.
 TEST(FrameInputTest, TheDrawableIsTheWindowTimesItsScalingsAndEmptyOnesDrawNothing)
 {
     vek_test::CoreSetup core(true);
     struct Case {
         double m_width;
         double m_height;
-        double m_scaling;
+        double m_displayScaling;
+        double m_bufferScaling;
         double m_ratio;
         bool m_draws;
         float m_drawableWidth;
         float m_drawableHeight;
     };
     const Case cases[] = {
-        {1023.9, 767.5, 1.0, 1.0, true, 1023.9f, 767.5f},
-        {640.0, 360.0, 1.5, 2.0, true, 1920.0f, 1080.0f},
-        {0.0, 720.0, 1.0, 1.0, false, 0.0f, 0.0f},
-        {1280.0, 0.6, 1.0, 1.0, false, 0.0f, 0.0f},
-        {1.0, 1.0, 1.0, 1.0, true, 1.0f, 1.0f},
+        {1023.9, 767.5, 1.0, 1.0, 1.0, true, 1023.9f, 767.5f},
+        {640.0, 360.0, 1.0, 1.5, 2.0, true, 1920.0f, 1080.0f},
+        {532.48, 299.52, 1.04, 1.0, 2.0 / 1.04, true, 1024.0f, 576.0f},
+        {0.0, 720.0, 1.0, 1.0, 1.0, false, 0.0f, 0.0f},
+        {1280.0, 0.6, 1.0, 1.0, 1.0, false, 0.0f, 0.0f},
+        {1.0, 1.0, 1.0, 1.0, 1.0, true, 1.0f, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.m_width << " x " << c.m_height);
         SizedWindow* window = new SizedWindow();
         window->m_sizedRect = vek::Rect<double>(10.0, 20.0, c.m_width, c.m_height);
-        window->m_displayScaling = c.m_scaling;
+        window->m_displayScaling = c.m_displayScaling;
+        window->m_bufferScaling = c.m_bufferScaling;
         window->m_scalingRatio = c.m_ratio;
         quorvantis::GameInterface gameInterface;
         gameInterface.m_viewWidth = 0.0f;

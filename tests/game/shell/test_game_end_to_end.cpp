@@ -559,13 +559,20 @@ TEST_F(GameEndToEndTest, TitleRegionsCaptionIconMusicThenAudioSettingsAndCtrlC)
 }
 
 // The intro screens, each with its colour key and the pointer hidden; the
-// title after about 5 + 8 s; Quit ends the game with status 0.
+// title after about 5 + 8 s; Quit ends the game with status 0. From the
+// moment the window shows until the first intro screen does, it is black
+// or that screen fading in (never white, while the start-up goes on before
+// the first frame), and the start prints nothing of its own (no library's
+// complaint about the environment, such as a Wayland connection tried
+// without XDG_RUNTIME_DIR).
 TEST_F(GameEndToEndTest, IntroScreensThenTitleThenQuit)
 {
     GameProcess game(m_installation, m_display);
     const TitleRun run = waitForWindow(*m_client);
     ASSERT_NE(run.m_window, 0u) << game.output();
     m_client->focus(run.m_window);
+    double whitest = 0.0;
+    uint32_t shotsBeforeIntro = 0;
     // Each screen's time starts with the frame that first presents it; the
     // first frame of all (the device's first pipelines, under the
     // sanitizers on lavapipe) takes seconds of the first screen's 5, so
@@ -582,7 +589,19 @@ TEST_F(GameEndToEndTest, IntroScreensThenTitleThenQuit)
             }
             return true;
         };
-        const WindowShot shot = waitForShot(*m_client, run.m_window, intro == 0 ? 60.0 : 12.0, keyShown);
+        const auto keyShownAfterBlack = [&](const WindowShot& p_shot) {
+            if (keyShown(p_shot)) {
+                return true;
+            }
+            if (intro == 0 && p_shot.m_width > 0) {
+                ++shotsBeforeIntro;
+                const double white = p_shot.share(0, 0, p_shot.m_width, p_shot.m_height,
+                                                  [](uint32_t p_rgb) { return p_rgb == 0xFFFFFF; });
+                whitest = std::max(whitest, white);
+            }
+            return false;
+        };
+        const WindowShot shot = waitForShot(*m_client, run.m_window, intro == 0 ? 60.0 : 12.0, keyShownAfterBlack);
         ASSERT_TRUE(keyShown(shot)) << "intro " << intro << " " << game.output();
         shown[intro] = std::chrono::steady_clock::now();
         EXPECT_TRUE(m_client->pointerHidden()) << intro;
@@ -601,6 +620,9 @@ TEST_F(GameEndToEndTest, IntroScreensThenTitleThenQuit)
     chooseTitleEntry(*m_client, 5);
     EXPECT_EQ(game.waitForExit(kExitSeconds), 0) << game.output();
     EXPECT_EQ(game.output().find("LeakSanitizer"), std::string::npos) << game.output();
+    EXPECT_GT(shotsBeforeIntro, 0u);
+    EXPECT_LT(whitest, 0.01) << shotsBeforeIntro << " shots before the first intro screen";
+    EXPECT_EQ(game.output().find("XDG_RUNTIME_DIR"), std::string::npos) << game.output();
     expectNoUnexpectedErrors();
 }
 

@@ -5,6 +5,8 @@
 // message and leaving nothing behind once the device is released.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -261,6 +263,18 @@ VkResult VKAPI_CALL refusedCreateInstance(const VkInstanceCreateInfo*, const VkA
     return g_createInstanceResult;
 }
 
+// The instance extensions the device asked for; the real creation.
+PFN_vkCreateInstance g_recordedCreateInstance = nullptr;
+std::vector<std::string> g_enabledInstanceExtensions;
+
+VkResult VKAPI_CALL recordingCreateInstance(const VkInstanceCreateInfo* p_info, const VkAllocationCallbacks* p_allocator,
+                                            VkInstance* p_instance)
+{
+    g_enabledInstanceExtensions.assign(p_info->ppEnabledExtensionNames,
+                                       p_info->ppEnabledExtensionNames + p_info->enabledExtensionCount);
+    return g_recordedCreateInstance(p_info, p_allocator, p_instance);
+}
+
 template <typename F>
 PFN_vkVoidFunction entry(F p_function)
 {
@@ -364,9 +378,18 @@ TEST_F(VulkanDeviceInitializeTest, MakesTheDeviceAndItsFrameObjects)
     EXPECT_STRNE("", d->m_vkPhysicalDeviceProperties.deviceName);
     const vek::GraphicsDeviceSettings settings = programSettings();
     EXPECT_EQ(0, memcmp(&settings, &d->m_settings, sizeof(settings)));
+    // Every entry point but the Wayland surface ones, which an X11 window's
+    // instance does not enable.
     const void* const* table = reinterpret_cast<const void* const*>(&d->m_vk);
+    const size_t waylandSurface = offsetof(vek::VulkanDeviceEntryPoints, vkCreateWaylandSurfaceKHR) / sizeof(void*);
+    const size_t waylandPresentation =
+        offsetof(vek::VulkanDeviceEntryPoints, vkGetPhysicalDeviceWaylandPresentationSupportKHR) / sizeof(void*);
     for (size_t i = 0; i < VEK_VULKAN_DEVICE_ENTRY_POINT_COUNT; ++i) {
-        EXPECT_NE(nullptr, table[i]) << "entry point " << i;
+        if (i == waylandSurface || i == waylandPresentation) {
+            EXPECT_EQ(nullptr, table[i]) << "entry point " << i;
+        } else {
+            EXPECT_NE(nullptr, table[i]) << "entry point " << i;
+        }
     }
     // The temporary surface is gone: the window can take another one.
     VkXlibSurfaceCreateInfoKHR surfaceInfo = {};
@@ -550,9 +573,9 @@ TEST_F(VulkanDeviceInitializeFailureTest, EveryFailureLogsAndLeavesNothing)
          "Unable to load vkDestroyInstance with vkGetInstanceProcAddr"},
         {"no vkCreateDevice", [] { g_replaced["vkCreateDevice"] = nullptr; },
          "Unable to load vkCreateDevice with vkGetInstanceProcAddr"},
-        {"no last instance entry point",
-         [] { g_replaced["vkGetPhysicalDeviceWaylandPresentationSupportKHR"] = nullptr; },
-         "Unable to load vkGetPhysicalDeviceWaylandPresentationSupportKHR with vkGetInstanceProcAddr"},
+        {"no Xlib presentation entry point",
+         [] { g_replaced["vkGetPhysicalDeviceXlibPresentationSupportKHR"] = nullptr; },
+         "Unable to load vkGetPhysicalDeviceXlibPresentationSupportKHR with vkGetInstanceProcAddr"},
         {"physical devices fail",
          [] { g_replaced["vkEnumeratePhysicalDevices"] = failing<PFN_vkEnumeratePhysicalDevices>(); },
          "vkEnumeratePhysicalDevices returned error: " + failed},
@@ -649,6 +672,51 @@ TEST_F(VulkanDeviceInitializeFailureTest, WaylandWindowGetsAWaylandSurface)
     EXPECT_EQ(std::vector<std::string>{std::to_string(0x5100) + " " + std::to_string(0x5200) + " 1"},
               g_waylandSurfaceCalls);
     EXPECT_EQ(std::vector<bool_t>{1}, window->m_attached);
+    g_waylandWindow = nullptr;
+    window->release();
+}
+
+// Every loader must offer the Wayland surface extension, but only a Wayland
+// window's instance enables it: with it enabled, Mesa's device-select layer
+// connects to a Wayland compositor at each enumeration of the physical
+// devices (libwayland prints an error without XDG_RUNTIME_DIR). An X11
+// window's instance asks for none of its entry points.
+TEST_F(VulkanDeviceInitializeFailureTest, EnablesTheWaylandSurfaceExtensionOnlyForAWaylandWindow)
+{
+    const std::vector<std::string> x11Extensions = {"VK_KHR_surface", "VK_KHR_get_physical_device_properties2",
+                                                    "VK_KHR_external_memory_capabilities", "VK_KHR_xlib_surface"};
+    {
+        Seam seam;
+        g_recordedCreateInstance = vek::vkCreateInstance;
+        vek::vkCreateInstance = &recordingCreateInstance;
+        // Asked for, these would fail the start.
+        g_replaced["vkCreateWaylandSurfaceKHR"] = nullptr;
+        g_replaced["vkGetPhysicalDeviceWaylandPresentationSupportKHR"] = nullptr;
+        ASSERT_EQ(1, initializeDevice()) << logText();
+    }
+    EXPECT_EQ(x11Extensions, g_enabledInstanceExtensions);
+    EXPECT_EQ(nullptr, m_device->m_vk.vkCreateWaylandSurfaceKHR);
+    EXPECT_NE(nullptr, m_device->m_vk.vkCreateXlibSurfaceKHR);
+    // Such a device makes no drawable for a Wayland window.
+    WaylandStandInWindow* window = new WaylandStandInWindow();
+    EXPECT_EQ(nullptr, m_device->createWindowDrawable(window));
+    EXPECT_NE(std::string::npos, logText().find("This graphics device was not initialized for a Wayland window"));
+    EXPECT_EQ(window->m_attached.end(), std::find(window->m_attached.begin(), window->m_attached.end(), 1));
+    releaseDevice();
+
+    m_device = createDevice();
+    ASSERT_NE(nullptr, m_device);
+    g_waylandWindow = window;
+    {
+        Seam seam;
+        g_recordedCreateInstance = vek::vkCreateInstance;
+        vek::vkCreateInstance = &recordingCreateInstance;
+        g_replaced["vkCreateWaylandSurfaceKHR"] = entry(&refusedWaylandSurface);
+        EXPECT_EQ(0, m_device->initialize(window, programSettings()));
+    }
+    std::vector<std::string> waylandExtensions = x11Extensions;
+    waylandExtensions.push_back("VK_KHR_wayland_surface");
+    EXPECT_EQ(waylandExtensions, g_enabledInstanceExtensions);
     g_waylandWindow = nullptr;
     window->release();
 }

@@ -44,6 +44,30 @@ void fillPattern(IImage* p_image, uint8_t p_alpha)
 
 }  // namespace
 
+// Until something is drawn into it, a started window shows black: the
+// background the server paints when it maps the window (no white flash
+// before a graphics device's first frame).
+TEST(X11WindowDrawing, AWindowNotDrawnIntoIsBlack)
+{
+    PrivateXvfb server("96");
+    X11Setup setup(server.name());
+    VEK_REQUIRE_X11_WINDOW(setup);
+    XWindowAttributes attributes = {};
+    const ::Window window = static_cast<::Window>(setup.m_window->getOSWindow());
+    ASSERT_NE(0, XGetWindowAttributes(setup.m_peer, window, &attributes));
+    XImage* shot = XGetImage(setup.m_peer, window, 0, 0, static_cast<unsigned int>(attributes.width),
+                             static_cast<unsigned int>(attributes.height), AllPlanes, ZPixmap);
+    ASSERT_NE(nullptr, shot);
+    int lit = 0;
+    for (int y = 0; y < attributes.height; ++y) {
+        for (int x = 0; x < attributes.width; ++x) {
+            lit += (XGetPixel(shot, x, y) & 0xFFFFFF) != 0 ? 1 : 0;
+        }
+    }
+    XDestroyImage(shot);
+    EXPECT_EQ(0, lit) << attributes.width << " x " << attributes.height;
+}
+
 TEST(X11WindowDrawing, DrawnPixelsEqualTheImage)
 {
     PrivateXvfb server("96");
