@@ -1,11 +1,17 @@
 #include "tools/demo_data/quorvantis_demo_data.h"
 
 #include "tools/demo_data/quorvantis_demo_lettering.h"
+#include "tools/demo_data/quorvantis_demo_stamp.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/io/vek_whole_file_io.h"
+#include "vek_common/text/vek_string.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 namespace quorvantis::demo {
 
@@ -39,6 +45,34 @@ bool makeFolders(const std::string& p_path, bool p_last, std::string& p_error)
     }
 }
 
+// Reads the stamp at p_path: p_found false when there is none.
+bool readStamp(const std::string& p_path, bool& p_found, std::string& p_text, DemoStamp& p_stamp,
+               std::string& p_error)
+{
+    p_found = false;
+    struct stat status;
+    if (stat(p_path.c_str(), &status) != 0) {
+        if (errno == ENOENT) {
+            return true;
+        }
+        p_error = "Unable to read " + p_path + ": " + std::strerror(errno);
+        return false;
+    }
+    vek::Array<unsigned char> bytes;
+    if (!vek_readWholeFile(vek::String(p_path.c_str()), bytes)) {
+        p_error = "Unable to read " + p_path + " (--regenerate writes a fresh set)";
+        return false;
+    }
+    p_text.assign(reinterpret_cast<const char*>(bytes.m_data), bytes.m_size);
+    std::string reason;
+    if (!parseStamp(p_text, p_stamp, reason)) {
+        p_error = "The stamp " + p_path + " is damaged: " + reason + " (--regenerate writes a fresh set)";
+        return false;
+    }
+    p_found = true;
+    return true;
+}
+
 }  // namespace
 
 std::vector<DemoFile> demoDataFiles()
@@ -53,8 +87,15 @@ std::vector<DemoFile> demoDataFiles()
     return files;
 }
 
-bool writeDemoData(const std::string& p_directory, std::string& p_error)
+const char* demoDataVersion()
 {
+    return QUORVANTIS_DEMO_DATA_VERSION;
+}
+
+bool writeDemoFiles(const std::string& p_directory, const std::vector<DemoFile>& p_files,
+                    const std::string& p_version, bool p_regenerate, DemoDataReport& p_report, std::string& p_error)
+{
+    p_report = DemoDataReport();
     if (p_directory.empty() || p_directory.back() != '/') {
         p_error = "The resources directory must end with '/': " + p_directory;
         return false;
@@ -62,22 +103,93 @@ bool writeDemoData(const std::string& p_directory, std::string& p_error)
     if (!makeFolders(p_directory, true, p_error)) {
         return false;
     }
-    Lettering lettering;
-    if (!lettering.isOpen()) {
-        p_error = std::string("Unable to open the font ") + kLetteringFamily + " (bold)";
+    const std::string stampPath = p_directory + kStampFile;
+    std::string oldText;
+    DemoStamp old;
+    bool stamped = false;
+    if (p_regenerate) {
+        // Gone before the first write: a run that fails leaves no stamp, and
+        // the next run writes every file.
+        if (unlink(stampPath.c_str()) != 0 && errno != ENOENT) {
+            p_error = "Unable to remove " + stampPath + ": " + std::strerror(errno);
+            return false;
+        }
+    } else if (!readStamp(stampPath, stamped, oldText, old, p_error)) {
         return false;
     }
-    for (const DemoFile& file : demoDataFiles()) {
-        const std::string path = p_directory + file.m_path;
-        if (!makeFolders(path, false, p_error)) {
-            return false;
-        }
-        if (!file.m_write(path, lettering)) {
-            p_error = "Unable to write " + path;
-            return false;
+    // What the folder holds: the stamp's digests of this version's files,
+    // updated with each file written.
+    DemoStamp stamp;
+    for (const DemoFile& file : p_files) {
+        const auto entry = old.m_digests.find(file.m_path);
+        if (entry != old.m_digests.end()) {
+            stamp.m_digests.insert(*entry);
         }
     }
-    return true;
+    std::unique_ptr<Lettering> lettering;
+    bool written = true;
+    for (const DemoFile& file : p_files) {
+        const std::string path = p_directory + file.m_path;
+        struct stat status;
+        if (stamped && stat(path.c_str(), &status) == 0) {
+            const auto entry = old.m_digests.find(file.m_path);
+            const std::string digest = fileDigest(path);
+            if (entry == old.m_digests.end() || entry->second != digest) {
+                p_report.m_kept.push_back(KeptFile{file.m_path, entry != old.m_digests.end()});
+                continue;
+            }
+            if (old.m_version == p_version) {
+                continue;
+            }
+        }
+        if (lettering == nullptr) {
+            lettering = std::make_unique<Lettering>();
+            if (!lettering->isOpen()) {
+                p_error = std::string("Unable to open the font ") + kLetteringFamily + " (bold)";
+                written = false;
+                break;
+            }
+        }
+        if (!makeFolders(path, false, p_error)) {
+            written = false;
+            break;
+        }
+        if (!file.m_write(path, *lettering)) {
+            p_error = "Unable to write " + path;
+            written = false;
+            break;
+        }
+        const std::string digest = fileDigest(path);
+        if (digest.empty()) {
+            p_error = "Unable to read back " + path;
+            written = false;
+            break;
+        }
+        stamp.m_digests[file.m_path] = digest;
+        p_report.m_written.push_back(file.m_path);
+    }
+    if (!written && !stamped) {
+        return false;
+    }
+    // A failed run keeps the old version: the files it did not reach are
+    // still the old version's.
+    stamp.m_version = written ? p_version : old.m_version;
+    const std::string text = formatStamp(stamp);
+    if (stamped && text == oldText) {
+        return written;
+    }
+    if (!vek_writeFileReplacing(vek::String(stampPath.c_str()), text.data(), text.size())) {
+        if (written) {
+            p_error = "Unable to write " + stampPath;
+        }
+        return false;
+    }
+    return written;
+}
+
+bool writeDemoData(const std::string& p_directory, bool p_regenerate, DemoDataReport& p_report, std::string& p_error)
+{
+    return writeDemoFiles(p_directory, demoDataFiles(), demoDataVersion(), p_regenerate, p_report, p_error);
 }
 
 }  // namespace quorvantis::demo

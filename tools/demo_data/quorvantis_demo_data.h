@@ -36,10 +36,42 @@ void addLevelFiles(std::vector<DemoFile>& p_files);
 // Every file, in writing order; no path twice.
 std::vector<DemoFile> demoDataFiles();
 
-// Writes every file below p_directory (ending with '/'; made when missing,
-// with the folders below it). False with the reason in p_error at the first
-// failure.
-bool writeDemoData(const std::string& p_directory, std::string& p_error);
+// A file a run left as it found it: the stamp names it (it changed since it
+// was written) or does not (this generator did not write it).
+struct KeptFile {
+    std::string m_path;
+    bool m_stamped;
+};
+
+// What one run did, by path below the directory.
+struct DemoDataReport {
+    std::vector<std::string> m_written;
+    std::vector<KeptFile> m_kept;
+};
+
+// The version of this generator: the SHA-1 of the digest list beside its
+// sources ("quorvantis_demo_data.sha1", what a fresh run writes), so that it
+// changes with the output.
+const char* demoDataVersion();
+
+// Brings the files below p_directory (ending with '/'; made when missing,
+// with the folders below it) up to the set of p_version, after the stamp
+// there (quorvantis_demo_stamp.h):
+// - without a stamp (a fresh folder, or one written before stamps) and with
+//   p_regenerate every file is written;
+// - an absent file is written;
+// - a file that differs from its digest in the stamp, or that the stamp
+//   does not name, is kept and reported;
+// - the others are written again when the stamp is of another version.
+// Then the stamp holds p_version and the digests of what was written (the
+// old digest of a kept file). False with the reason in p_error at the first
+// failure (a stamp that cannot be read is one); the stamp then still
+// describes the files, under its old version.
+bool writeDemoFiles(const std::string& p_directory, const std::vector<DemoFile>& p_files,
+                    const std::string& p_version, bool p_regenerate, DemoDataReport& p_report, std::string& p_error);
+
+// The demo data files of this version.
+bool writeDemoData(const std::string& p_directory, bool p_regenerate, DemoDataReport& p_report, std::string& p_error);
 
 }  // namespace quorvantis::demo
 

@@ -1,7 +1,9 @@
-// quorvantis_demo_data DIRECTORY: writes the game's demo data files
-// below DIRECTORY (the game's resources directory, the folder of its
-// executable). Status 0 when every file is written, 1 on a failure, 2 for
-// a wrong command line.
+// quorvantis_demo_data [--regenerate] DIRECTORY: writes the game's demo
+// data files below DIRECTORY (the game's resources directory, the folder of
+// its executable) that are missing or out of date, after the stamp there;
+// the files it keeps as they are (changed since it wrote them) are named on
+// the standard output. --regenerate writes every file. Status 0 when every
+// file is in place, 1 on a failure, 2 for a wrong command line.
 #include "tools/demo_data/quorvantis_demo_data.h"
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/base/vek_log.h"
@@ -17,15 +19,19 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 int main(int p_argc, char** p_argv)
 {
-    if (p_argc != 2 || p_argv[1][0] == '\0') {
-        std::fprintf(stderr, "usage: %s RESOURCES_DIRECTORY\n", p_argc > 0 ? p_argv[0] : "quorvantis_demo_data");
+    const bool regenerate = p_argc == 3 && std::strcmp(p_argv[1], "--regenerate") == 0;
+    const char* target = p_argc == 2 || regenerate ? p_argv[p_argc - 1] : nullptr;
+    if (target == nullptr || target[0] == '\0' || std::strcmp(target, "--regenerate") == 0) {
+        std::fprintf(stderr, "usage: %s [--regenerate] RESOURCES_DIRECTORY\n",
+                     p_argc > 0 ? p_argv[0] : "quorvantis_demo_data");
         return 2;
     }
-    std::string directory(p_argv[1]);
+    std::string directory(target);
     // The framework reads a relative path against the program's folder:
     // the directory is taken against the working directory instead.
     if (directory[0] != '/') {
@@ -55,12 +61,19 @@ int main(int p_argc, char** p_argv)
     data->m_graphicsInitialize = &vek::graphicsInitialize;
     int status = 0;
     std::string error;
+    quorvantis::demo::DemoDataReport report;
     if (data->systemInitialize() != 1 || data->libOggVorbisInitialize() != 1 ||
         data->graphicsInitialize() != 1) {
         error = "Unable to initialize the framework modules";
-    } else if (!quorvantis::demo::writeDemoData(directory, error)) {
+    } else if (!quorvantis::demo::writeDemoData(directory, regenerate, report, error)) {
         error = error.empty() ? "Unable to write the demo data" : error;
     }
+    for (const quorvantis::demo::KeptFile& kept : report.m_kept) {
+        std::printf("quorvantis_demo_data: kept %s%s, %s (--regenerate replaces it)\n", directory.c_str(),
+                    kept.m_path.c_str(),
+                    kept.m_stamped ? "which changed since it was written" : "which this generator did not write");
+    }
+    std::fflush(stdout);
     if (!error.empty()) {
         std::fprintf(stderr, "quorvantis_demo_data: %s\n", error.c_str());
         status = 1;

@@ -7,6 +7,7 @@
 #include "tools/demo_data/quorvantis_demo_level_plan.h"
 #include "tools/demo_data/quorvantis_demo_level_textures.h"
 #include "tools/demo_data/quorvantis_demo_random.h"
+#include "vek_common/io/vek_whole_file_io.h"
 
 #include <cmath>
 #include <cstdio>
@@ -181,12 +182,7 @@ DemoFile texture(const std::string& p_name, uint32_t p_width, uint32_t p_height,
 DemoFile text(const std::string& p_path, const std::string& p_text)
 {
     return DemoFile{p_path, [p_text](const std::string& p_file, Lettering&) {
-                        FILE* file = std::fopen(p_file.c_str(), "wb");
-                        if (file == nullptr) {
-                            return false;
-                        }
-                        const bool written = std::fwrite(p_text.data(), 1, p_text.size(), file) == p_text.size();
-                        return std::fclose(file) == 0 && written;
+                        return vek_writeFileReplacing(vek::String(p_file.c_str()), p_text.data(), p_text.size()) != 0;
                     }};
 }
 

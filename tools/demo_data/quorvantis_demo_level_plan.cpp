@@ -1,6 +1,7 @@
 #include "tools/demo_data/quorvantis_demo_level_plan.h"
 
 #include "game/level/quorvantis_gld_grid.h"
+#include "vek_common/io/vek_whole_file_io.h"
 
 #include <algorithm>
 #include <deque>
@@ -339,7 +340,12 @@ bool LevelPlan::build(gld_writer::Level& p_level, std::string* p_error) const
 bool LevelPlan::write(const std::string& p_path, std::string* p_error) const
 {
     gld_writer::Level level;
-    return build(level, p_error) && gld_writer::writeLevelFile(p_path, level, gld_writer::Packing::Greedy, p_error);
+    std::vector<uint8_t> file;
+    if (!build(level, p_error) || !gld_writer::levelFile(level, gld_writer::Packing::Greedy, file, p_error)) {
+        return false;
+    }
+    return vek_writeFileReplacing(vek::String(p_path.c_str()), file.data(), file.size()) ||
+           fail(p_error, "cannot write " + p_path);
 }
 
 std::vector<std::string> LevelPlan::textures() const

@@ -134,6 +134,8 @@ public:
     // The level as the GLD writer takes it; false, p_error set, when the
     // plan cannot be stored (too many block types, names too long).
     bool build(gld_writer::Level& p_level, std::string* p_error) const;
+    // The level file, written beside p_path and renamed over it: a failure
+    // keeps the file that was there.
     bool write(const std::string& p_path, std::string* p_error) const;
 
     // The route from the start to the exit switch through open cells,

@@ -47,7 +47,11 @@ void starField(Canvas& p_canvas, uint32_t p_seed, float p_bottom, uint32_t p_cou
     for (uint32_t i = 0; i < p_count; ++i) {
         const float x = random.range(0.0f, kWidth);
         const float y = random.range(0.0f, p_bottom);
-        p_canvas.fillDisc(x, y, random.range(0.6f, 1.8f), rgb(0xFFFFFF, random.range(0.3f, 0.9f)));
+        // One draw per statement: the order of a call's arguments is the
+        // compiler's.
+        const float radius = random.range(0.6f, 1.8f);
+        const float alpha = random.range(0.3f, 0.9f);
+        p_canvas.fillDisc(x, y, radius, rgb(0xFFFFFF, alpha));
     }
 }
 

@@ -1,8 +1,10 @@
 // The demo data generator, run as the program it is: the tree it writes
-// holds exactly the game's data files, two runs give the same pictures
-// and the same decoded sounds, every file reads back through the game's own
-// loaders, the pictures carry the features the layout names, and identify
-// and ogginfo accept every file.
+// holds exactly the game's data files and the stamp, whose digests are the
+// list beside the generator under that list's version; two runs give the
+// same pictures and the same decoded sounds; a run over an up-to-date tree
+// writes nothing but a missing file and keeps a changed one; every file
+// reads back through the game's own loaders, the pictures carry the
+// features the layout names, and identify and ogginfo accept every file.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -12,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -31,6 +34,7 @@
 #include "tools/demo_data/quorvantis_demo_layout.h"
 #include "tools/demo_data/quorvantis_demo_level_textures.h"
 #include "tools/demo_data/quorvantis_demo_lettering.h"
+#include "tools/demo_data/quorvantis_demo_stamp.h"
 #include "vek_common/picture/vek_i_image.h"
 
 namespace test_demo_data {
@@ -108,10 +112,32 @@ std::set<std::string> filesBelow(const std::string& p_directory)
     return files;
 }
 
-vek_test::ToolResult generate(const std::string& p_directory)
+vek_test::ToolResult generate(const std::string& p_directory, bool p_regenerate = false)
 {
     TemporaryDirectory output("vek_demo_output");
-    return vek_test::runTool({vek_test::getBuiltFile(QUORVANTIS_DEMO_DATA_PROGRAM), p_directory}, output);
+    std::vector<std::string> arguments = {vek_test::getBuiltFile(QUORVANTIS_DEMO_DATA_PROGRAM)};
+    if (p_regenerate) {
+        arguments.push_back("--regenerate");
+    }
+    arguments.push_back(p_directory);
+    return vek_test::runTool(arguments, output);
+}
+
+std::string textOf(const std::string& p_path)
+{
+    const std::vector<uint8_t> bytes = vek_test::readFile(p_path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// The inode of every regular file below the directory, by relative path.
+std::map<std::string, ino_t> inodesBelow(const std::string& p_directory)
+{
+    std::map<std::string, ino_t> inodes;
+    for (const std::string& file : filesBelow(p_directory)) {
+        struct stat status;
+        inodes[file] = stat((p_directory + "/" + file).c_str(), &status) == 0 ? status.st_ino : 0;
+    }
+    return inodes;
 }
 
 // The tree the program wrote once for the test program (it takes a few
@@ -164,7 +190,9 @@ bool near(uint32_t p_rgb, uint32_t p_expected, int p_tolerance)
 
 TEST_F(DemoDataTest, TheTreeHoldsExactlyTheStartUpFiles)
 {
-    EXPECT_EQ(filesBelow(tree()), expectedFiles());
+    std::set<std::string> written = expectedFiles();
+    written.insert(kStampFile);
+    EXPECT_EQ(filesBelow(tree()), written);
     std::vector<std::string> listed;
     for (const DemoFile& file : demoDataFiles()) {
         listed.push_back(file.m_path);
@@ -172,18 +200,73 @@ TEST_F(DemoDataTest, TheTreeHoldsExactlyTheStartUpFiles)
     EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()).size(), listed.size()) << "no file written twice";
 }
 
+// The stamp names every file the game reads with the digest of its bytes,
+// and these are the list beside the generator, whose digest is the version.
+// When the output changes, the list must: copy the fresh stamp's digest
+// lines into tools/demo_data/quorvantis_demo_data.sha1, which gives the
+// generator its new version.
+TEST_F(DemoDataTest, TheStampHoldsTheCommittedDigestsUnderTheirVersion)
+{
+    DemoStamp stamp;
+    std::string error;
+    ASSERT_TRUE(parseStamp(textOf(path(kStampFile)), stamp, error)) << error;
+    const std::string list = textOf(vek_test::getBuiltFile(QUORVANTIS_DEMO_DATA_DIGESTS));
+    EXPECT_EQ(stamp.m_version, bytesDigest(list.data(), list.size()));
+    EXPECT_EQ(stamp.m_version, demoDataVersion());
+    EXPECT_EQ(formatStampDigests(stamp), list)
+        << "the demo data changed: copy the digest lines of " << path(kStampFile)
+        << " into tools/demo_data/quorvantis_demo_data.sha1";
+    std::set<std::string> stamped;
+    for (const auto& entry : stamp.m_digests) {
+        stamped.insert(entry.first);
+    }
+    EXPECT_EQ(stamped, expectedFiles());
+    // One file's digest read here (the run below finds the others equal).
+    const std::vector<uint8_t> level = vek_test::readFile(path("gfx/QRVS0006.GLD"));
+    EXPECT_EQ(stamp.m_digests["gfx/QRVS0006.GLD"], bytesDigest(level.data(), level.size()));
+}
+
+// What play.sh does at every start: the run over the tree it wrote leaves
+// every file in place (the same inodes), writes again the file that went
+// missing, and keeps and names the level changed by hand.
+TEST_F(DemoDataTest, ARunOverAnUpToDateTreeWritesOnlyWhatIsMissing)
+{
+    TemporaryDirectory copy("vek_demo_copy");
+    std::filesystem::copy(tree(), copy.path(), std::filesystem::copy_options::recursive);
+    const std::string level = "gfx/QRVS0006.GLD";
+    const std::string shader = "gfx/Shaders/blob01_1.glsl";
+    vek_test::writeFile(copy.file(level), {'m', 'i', 'n', 'e'});
+    ASSERT_EQ(std::remove(copy.file(shader).c_str()), 0);
+    std::map<std::string, ino_t> before = inodesBelow(copy.path());
+
+    const vek_test::ToolResult run = generate(copy.path());
+    ASSERT_EQ(run.m_status, 0) << run.m_output;
+    EXPECT_EQ(run.m_output, "quorvantis_demo_data: kept " + copy.file(level) +
+                                ", which changed since it was written (--regenerate replaces it)\n");
+    EXPECT_EQ(textOf(copy.file(level)), "mine");
+    EXPECT_TRUE(vek_test::readFile(copy.file(shader)) == vek_test::readFile(path(shader)));
+    std::map<std::string, ino_t> after = inodesBelow(copy.path());
+    after.erase(shader);
+    EXPECT_EQ(after, before) << "a file was written again";
+}
+
 // The pictures are the same bytes; the Ogg streams (whose serial numbers
 // come from the C library's rand) decode to the same samples. The second
-// run goes over a tree whose every file holds other bytes: it replaces
-// them all.
+// run, with --regenerate, goes over a tree whose every file holds other
+// bytes under a stamp that calls them up to date: it replaces them all.
 TEST_F(DemoDataTest, TwoRunsGiveTheSameFiles)
 {
     TemporaryDirectory again("vek_demo_again");
+    DemoStamp stale;
+    stale.m_version = demoDataVersion();
     for (const std::string& file : expectedFiles()) {
         std::filesystem::create_directories(std::filesystem::path(again.file(file)).parent_path());
         vek_test::writeFile(again.file(file), {'s', 't', 'a', 'l', 'e'});
+        stale.m_digests[file] = bytesDigest("stale", 5);
     }
-    const vek_test::ToolResult second = generate(again.path());
+    const std::string staleStamp = formatStamp(stale);
+    vek_test::writeFile(again.file(kStampFile), std::vector<uint8_t>(staleStamp.begin(), staleStamp.end()));
+    const vek_test::ToolResult second = generate(again.path(), true);
     ASSERT_EQ(second.m_status, 0) << second.m_output;
     vek_test::GameAudioSetup audio;
     for (const std::string& file : expectedFiles()) {
@@ -418,6 +501,14 @@ TEST(DemoDataProgramTest, RefusesAWrongCommandLineAndAFileAsItsDirectory)
     const vek_test::ToolResult usage = vek_test::runTool({vek_test::getBuiltFile(QUORVANTIS_DEMO_DATA_PROGRAM)}, directory);
     EXPECT_EQ(usage.m_status, 2);
     EXPECT_NE(usage.m_output.find("usage:"), std::string::npos) << usage.m_output;
+    for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
+             {"--regenerate"}, {"--fresh", directory.path()}, {directory.path(), "--regenerate"}}) {
+        std::vector<std::string> arguments = {vek_test::getBuiltFile(QUORVANTIS_DEMO_DATA_PROGRAM)};
+        arguments.insert(arguments.end(), wrong.begin(), wrong.end());
+        const vek_test::ToolResult result = vek_test::runTool(arguments, directory);
+        EXPECT_EQ(result.m_status, 2) << wrong.front();
+    }
+    EXPECT_EQ(directory.entries(), std::vector<std::string>{}) << "nothing written";
     vek_test::writeFile(directory.file("plain"), {1, 2, 3});
     const vek_test::ToolResult file = generate(directory.file("plain"));
     EXPECT_EQ(file.m_status, 1);
