@@ -2,6 +2,7 @@
 
 #include "tools/demo_data/quorvantis_demo_lettering.h"
 #include "tools/demo_data/quorvantis_demo_stamp.h"
+#include "quorvantis_demo_data_version.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/io/vek_whole_file_io.h"
 #include "vek_common/text/vek_string.h"

@@ -49,9 +49,8 @@ struct DemoDataReport {
     std::vector<KeptFile> m_kept;
 };
 
-// The version of this generator: the SHA-1 of the digest list beside its
-// sources ("quorvantis_demo_data.sha1", what a fresh run writes), so that it
-// changes with the output.
+// The version of this generator: the SHA-1 of its sources, so that it
+// changes with them.
 const char* demoDataVersion();
 
 // Brings the files below p_directory (ending with '/'; made when missing,

@@ -26,7 +26,8 @@ int main(int p_argc, char** p_argv)
 {
     const bool regenerate = p_argc == 3 && std::strcmp(p_argv[1], "--regenerate") == 0;
     const char* target = p_argc == 2 || regenerate ? p_argv[p_argc - 1] : nullptr;
-    if (target == nullptr || target[0] == '\0' || std::strcmp(target, "--regenerate") == 0) {
+    // Another option (--help, say) is no directory.
+    if (target == nullptr || target[0] == '\0' || target[0] == '-') {
         std::fprintf(stderr, "usage: %s [--regenerate] RESOURCES_DIRECTORY\n",
                      p_argc > 0 ? p_argv[0] : "quorvantis_demo_data");
         return 2;

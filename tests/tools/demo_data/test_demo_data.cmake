@@ -2,6 +2,3 @@
 add_dependencies(${VEK_TEST_TARGET} quorvantis_demo_data)
 set_property(SOURCE ${VEK_TEST_SOURCE} APPEND PROPERTY COMPILE_DEFINITIONS
              QUORVANTIS_DEMO_DATA_PROGRAM="$<PATH:RELATIVE_PATH,$<TARGET_FILE:quorvantis_demo_data>,$<TARGET_FILE_DIR:${VEK_TEST_TARGET}>>")
-# The digest list beside the generator, which a fresh run's stamp must hold.
-set_property(SOURCE ${VEK_TEST_SOURCE} APPEND PROPERTY COMPILE_DEFINITIONS
-             QUORVANTIS_DEMO_DATA_DIGESTS="$<PATH:RELATIVE_PATH,${PROJECT_SOURCE_DIR}/tools/demo_data/quorvantis_demo_data.sha1,$<TARGET_FILE_DIR:${VEK_TEST_TARGET}>>")

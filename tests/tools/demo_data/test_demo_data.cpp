@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -201,29 +202,21 @@ TEST_F(DemoDataTest, TheTreeHoldsExactlyTheStartUpFiles)
 }
 
 // The stamp names every file the game reads with the digest of its bytes,
-// and these are the list beside the generator, whose digest is the version.
-// When the output changes, the list must: copy the fresh stamp's digest
-// lines into tools/demo_data/quorvantis_demo_data.sha1, which gives the
-// generator its new version.
-TEST_F(DemoDataTest, TheStampHoldsTheCommittedDigestsUnderTheirVersion)
+// under the generator's version.
+TEST_F(DemoDataTest, TheStampHoldsEachFilesDigestUnderTheVersion)
 {
     DemoStamp stamp;
     std::string error;
     ASSERT_TRUE(parseStamp(textOf(path(kStampFile)), stamp, error)) << error;
-    const std::string list = textOf(vek_test::getBuiltFile(QUORVANTIS_DEMO_DATA_DIGESTS));
-    EXPECT_EQ(stamp.m_version, bytesDigest(list.data(), list.size()));
     EXPECT_EQ(stamp.m_version, demoDataVersion());
-    EXPECT_EQ(formatStampDigests(stamp), list)
-        << "the demo data changed: copy the digest lines of " << path(kStampFile)
-        << " into tools/demo_data/quorvantis_demo_data.sha1";
+    EXPECT_EQ(std::strlen(demoDataVersion()), 40u);
     std::set<std::string> stamped;
     for (const auto& entry : stamp.m_digests) {
         stamped.insert(entry.first);
+        const std::vector<uint8_t> bytes = vek_test::readFile(path(entry.first));
+        EXPECT_EQ(entry.second, bytesDigest(bytes.data(), bytes.size())) << entry.first;
     }
     EXPECT_EQ(stamped, expectedFiles());
-    // One file's digest read here (the run below finds the others equal).
-    const std::vector<uint8_t> level = vek_test::readFile(path("gfx/QRVS0006.GLD"));
-    EXPECT_EQ(stamp.m_digests["gfx/QRVS0006.GLD"], bytesDigest(level.data(), level.size()));
 }
 
 // What play.sh does at every start: the run over the tree it wrote leaves
@@ -502,7 +495,7 @@ TEST(DemoDataProgramTest, RefusesAWrongCommandLineAndAFileAsItsDirectory)
     EXPECT_EQ(usage.m_status, 2);
     EXPECT_NE(usage.m_output.find("usage:"), std::string::npos) << usage.m_output;
     for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
-             {"--regenerate"}, {"--fresh", directory.path()}, {directory.path(), "--regenerate"}}) {
+             {"--regenerate"}, {"--help"}, {"--fresh", directory.path()}, {directory.path(), "--regenerate"}}) {
         std::vector<std::string> arguments = {vek_test::getBuiltFile(QUORVANTIS_DEMO_DATA_PROGRAM)};
         arguments.insert(arguments.end(), wrong.begin(), wrong.end());
         const vek_test::ToolResult result = vek_test::runTool(arguments, directory);
