@@ -21,6 +21,12 @@ UnfoldState& getState()
     return s_state;
 }
 
+uint32_t& getTreeLimit()
+{
+    static thread_local uint32_t s_limit = vek::VEK_MAX_UNFOLDED_ELEMENTS_PER_TREE;
+    return s_limit;
+}
+
 // p_root and the nodes below it, counted up to p_most + 1.
 uint64_t countNodes(vek::IObject* p_root, uint64_t p_most)
 {
@@ -91,14 +97,24 @@ bool_t UnfoldBudget::takeElementsOf(IObject* p_content)
     return 1;
 }
 
+UnfoldTreeLimit::UnfoldTreeLimit(uint32_t p_elements) : m_outer(getTreeLimit())
+{
+    getTreeLimit() = p_elements;
+}
+
+UnfoldTreeLimit::~UnfoldTreeLimit()
+{
+    getTreeLimit() = m_outer;
+}
+
 UnfoldTreeBudget::UnfoldTreeBudget(uint32_t p_elements)
     : m_references(1), m_limit(p_elements), m_left(p_elements), m_spent(0)
 {
 }
 
-UnfoldTreeBudget* UnfoldTreeBudget::open(uint32_t p_elements)
+UnfoldTreeBudget* UnfoldTreeBudget::open()
 {
-    return new UnfoldTreeBudget(p_elements);
+    return new UnfoldTreeBudget(getTreeLimit());
 }
 
 void UnfoldTreeBudget::release()

@@ -58,13 +58,28 @@ private:
     bool_t m_outermost;
 };
 
+// While held, the tree budgets opened on this thread hold p_elements
+// instead of VEK_MAX_UNFOLDED_ELEMENTS_PER_TREE (the innermost scope
+// counts).
+class UnfoldTreeLimit {
+public:
+    explicit UnfoldTreeLimit(uint32_t p_elements);
+    ~UnfoldTreeLimit();
+    UnfoldTreeLimit(const UnfoldTreeLimit&) = delete;
+    UnfoldTreeLimit& operator=(const UnfoldTreeLimit&) = delete;
+
+private:
+    uint32_t m_outer;
+};
+
 // The budget of one top-level unfolding outside a pass and of the
 // unfoldings below it; counted, one thread at a time, as the instances
 // that hold it are.
 class UnfoldTreeBudget {
 public:
-    // A new budget with one reference for the caller.
-    static UnfoldTreeBudget* open(uint32_t p_elements = VEK_MAX_UNFOLDED_ELEMENTS_PER_TREE);
+    // A new budget of the thread's tree limit, with one reference for the
+    // caller.
+    static UnfoldTreeBudget* open();
     UnfoldTreeBudget(const UnfoldTreeBudget&) = delete;
     UnfoldTreeBudget& operator=(const UnfoldTreeBudget&) = delete;
 
