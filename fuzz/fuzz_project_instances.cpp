@@ -1,23 +1,28 @@
 // Arbitrary bytes loaded as a stored object through vek_loadFromData with the
 // project classes registered; the first byte picks the encoding (raw, vbf,
-// xml, json by its two low bits) and bit 2 chooses between molded and
-// shared instances for a loaded template, and self-showing templates for a
-// loaded tree. The rest lies in an exactly sized array so
-// that the sanitizer sees any read outside it.
+// xml, json by its two low bits), bit 2 chooses between molded and shared
+// instances for a loaded template or category, and self-showing templates
+// for a loaded tree, and bit 3 walks without a pass. The rest lies in an
+// exactly sized array so that the sanitizer sees any read outside it.
 //
 // A loaded template goes into a "Templates" category and is shown by one
-// instance of its kind, whose pass also walks the instances inside the
-// template's content; for a loaded element tree every instance finds a
-// template of its kind made under its template GUID (declaring "caption"
-// and "rank", its content holding an instance of itself when bit 2 is set).
-// Three passes like the engines' follow (relocate, unfold, update the
-// variables, read a feedback value), each under an unfold budget of 64
-// elements, and must end; then the root is cloned, the clone's GUIDs
-// replaced, the root copied onto it, the clone saved and loaded again, and
-// everything released.
+// instance of its kind; a loaded resources category is the templates
+// category itself, and its first template of an instance kind is shown
+// (a stored chain of templates molding instances of the next). The walk
+// also goes through the instances inside the unfolded content. For a
+// loaded element tree every instance finds a template of its kind made
+// under its template GUID (declaring "caption" and "rank", its content
+// holding an instance of itself when bit 2 is set). Three walks like the
+// engines' follow (relocate, unfold, update the variables, read a feedback
+// value), each a pass under an unfold budget of 64 elements, or with bit 3
+// set none (as the 3D geometry engine walks: each top-level unfolding then
+// has a budget of 64 elements for everything below it), and must end; then
+// the root is cloned, the clone's GUIDs replaced, the root copied onto it,
+// the clone saved and loaded again, and everything released.
 #include <cstdint>
 
 #include "fuzz_project_loading.h"
+#include "vek_common/collections/vek_i_hash_map_of_objects.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/elements/vek_i_instance_element_2d.h"
@@ -130,6 +135,39 @@ vek::IObject* newInstanceFor(vek::IObject* p_template, bool_t p_molded)
     return instance;
 }
 
+// An instance of p_template's kind showing it, or null when it is no 2D
+// or 3D template.
+vek::IObject* newInstanceShowing(vek::IObject* p_template, bool_t p_molded)
+{
+    vek::IObject* made = newInstanceFor<vek::ITemplate2D<float>, vek::IInstanceElement2D<float>>(p_template, p_molded);
+    made = made != nullptr
+               ? made
+               : newInstanceFor<vek::ITemplate2D<double>, vek::IInstanceElement2D<double>>(p_template, p_molded);
+    made = made != nullptr
+               ? made
+               : newInstanceFor<vek::ITemplate3D<float>, vek::IInstanceElement3D<float>>(p_template, p_molded);
+    return made != nullptr
+               ? made
+               : newInstanceFor<vek::ITemplate3D<double>, vek::IInstanceElement3D<double>>(p_template, p_molded);
+}
+
+// An instance showing the first template of an instance kind in
+// p_templates, or null.
+vek::IObject* newInstanceForFirst(vek::IResourcesCategory* p_templates, bool_t p_molded)
+{
+    vek::IHashMapOfObjects<GUID_t>* resources = p_templates->getResources();
+    if (resources == nullptr) {
+        return nullptr;
+    }
+    for (vek::IHashMapOfObjects<GUID_t>::iterator it = resources->begin(); it != resources->end(); ++it) {
+        vek::IObject* made = it->m_second != nullptr ? newInstanceShowing(it->m_second, p_molded) : nullptr;
+        if (made != nullptr) {
+            return made;
+        }
+    }
+    return nullptr;
+}
+
 // A template of the instance's kind for an instance with a template GUID,
 // which then refers to it: content "face", declaring "caption" (its name)
 // and "rank" (its index), holding an instance of that same template when
@@ -212,6 +250,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
     }
     const vek::String& format = vek_fuzz::projectObjectFormat(p_data[0]);
     const bool_t molded = (p_data[0] & 4) != 0 ? 1 : 0;
+    const bool inPasses = (p_data[0] & 8) == 0;
     vek_fuzz::SizedInput input(p_data, p_size);
     vek::IObject* object = vek_loadFromData(input.getData(), format, instanceFuzzDirectory());
     if (object != nullptr) {
@@ -222,26 +261,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
         vek::IObject* made = nullptr;
         if (object->findClassGUID(vek::ITemplate::getClassGUIDStatic())) {
             templates->pushBackResource(dynamic_cast<vek::IResource*>(object));
-            made = newInstanceFor<vek::ITemplate2D<float>, vek::IInstanceElement2D<float>>(object, molded);
-            made = made != nullptr ? made
-                                   : newInstanceFor<vek::ITemplate2D<double>, vek::IInstanceElement2D<double>>(
-                                         object, molded);
-            made = made != nullptr ? made
-                                   : newInstanceFor<vek::ITemplate3D<float>, vek::IInstanceElement3D<float>>(
-                                         object, molded);
-            made = made != nullptr ? made
-                                   : newInstanceFor<vek::ITemplate3D<double>, vek::IInstanceElement3D<double>>(
-                                         object, molded);
+            made = newInstanceShowing(object, molded);
+            root = made;
+        } else if (vek::IResourcesCategory* loaded = dynamic_cast<vek::IResourcesCategory*>(object)) {
+            templates->release();
+            templates = loaded;
+            templates->addRef();
+            made = newInstanceForFirst(templates, molded);
             root = made;
         } else {
             int budget = 100000;
             provideFuzzedTemplates(object, templates, molded, budget);
         }
-        for (int pass = 0; pass < 3; ++pass) {
-            // A small unfold budget, so that inputs of a few kilobytes
-            // reach its end.
-            vek::UnfoldBudget unfolding(64);
+        // Small unfold budgets, so that inputs of a few kilobytes reach
+        // their end.
+        vek::UnfoldTreeLimit treeLimit(64);
+        for (int walk = 0; walk < 3; ++walk) {
             int budget = 100000;
+            if (!inPasses) {
+                passOverFuzzedTree(root, templates, budget);
+                continue;
+            }
+            vek::UnfoldBudget unfolding(64);
             passOverFuzzedTree(root, templates, budget);
         }
         if (root != nullptr) {

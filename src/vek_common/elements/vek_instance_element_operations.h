@@ -68,8 +68,9 @@
     X(p_element*, getUnfoldedAspect, (), (), const)                                                           \
     /* Releases the current aspect; keeps a clone of p_aspect when molded,                                    \
        p_aspect itself with a reference added otherwise; null allowed. A                                      \
-       clone beyond what the pass may still unfold (UnfoldBudget) is                                          \
-       refused and the instance keeps what it shows. */                                                       \
+       clone beyond what the pass may still unfold, or outside a pass the                                     \
+       top-level unfolding it lies under (UnfoldBudget), is refused and the                                   \
+       instance keeps what it shows. */                                                                       \
     X(void, setUnfoldedAspect, (p_element * p_aspect), (p_aspect), )                                          \
     X(void, updateUnfoldedAspect, (), (), )                                                                   \
     /* A new value owned by the caller, read back out of the unfolded aspect;                                 \

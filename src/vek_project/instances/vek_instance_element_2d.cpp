@@ -3,7 +3,6 @@
 #include "vek_common/collections/vek_i_tree_node_list_of_objects.h"
 #include "vek_common/elements/vek_i_multi_aspect_element_2d.h"
 #include "vek_project/instances/vek_instance_element_level_members.h"
-#include "vek_project/instances/vek_unfold_budget.h"
 
 namespace vek {
 
@@ -117,11 +116,11 @@ void InstanceElement2D<T>::setUnfoldedAspect(IElement2D<T>* p_aspect)
         m_instance.refuseUnfoldedAspect();
         return;
     }
-    UnfoldBudget budget;
-    if (p_aspect != nullptr && m_instance.m_moldedAspect && !budget.takeElementsOf(p_aspect)) {
+    UnfoldCharge charge;
+    if (p_aspect != nullptr && m_instance.m_moldedAspect && !m_instance.admitUnfolding(top, p_aspect, charge)) {
         return;
     }
-    IElement2D<T>* copy = m_instance.replaceUnfoldedAspect(top, p_aspect);
+    IElement2D<T>* copy = m_instance.replaceUnfoldedAspect(top, p_aspect, charge);
     if (copy == nullptr) {
         return;
     }

@@ -3,7 +3,6 @@
 #include "vek_common/elements/vek_i_multi_aspect_element_3d.h"
 #include "vek_common/elements/vek_i_template_3d.h"
 #include "vek_project/instances/vek_instance_element_level_members.h"
-#include "vek_project/instances/vek_unfold_budget.h"
 
 namespace vek {
 
@@ -77,11 +76,11 @@ void InstanceElement3D<T>::setUnfoldedAspect(IElement3D<T>* p_aspect)
         m_instance.refuseUnfoldedAspect();
         return;
     }
-    UnfoldBudget budget;
-    if (p_aspect != nullptr && m_instance.m_moldedAspect && !budget.takeElementsOf(p_aspect)) {
+    UnfoldCharge charge;
+    if (p_aspect != nullptr && m_instance.m_moldedAspect && !m_instance.admitUnfolding(top, p_aspect, charge)) {
         return;
     }
-    IElement3D<T>* copy = m_instance.replaceUnfoldedAspect(top, p_aspect);
+    IElement3D<T>* copy = m_instance.replaceUnfoldedAspect(top, p_aspect, charge);
     if (copy == nullptr) {
         return;
     }

@@ -15,6 +15,7 @@
 #include "vek_common/values/vek_typed_value_creation.h"
 #include "vek_common/values/vek_variable_path.h"
 #include "vek_common/values/vek_variable_reference.h"
+#include "vek_project/instances/vek_instance_unfold_tree.h"
 
 namespace vek {
 
@@ -148,6 +149,7 @@ InstanceElementCore<E, P>::InstanceElementCore()
       m_moldedAspect(1),
       m_unfoldedAspect(nullptr),
       m_unfoldedAspectLinked(0),
+      m_unfoldCharge(),
       m_unfoldCallbackDepth(0),
       m_itemCallbackDepth(0)
 {
@@ -439,6 +441,7 @@ void InstanceElementCore<E, P>::dropUnfoldedAspect()
         m_unfoldedAspectLinked = 0;
         aspect->setParent(nullptr);
     }
+    m_unfoldCharge.giveBack();
     aspect->release();
 }
 
@@ -453,7 +456,32 @@ void InstanceElementCore<E, P>::refuseUnfoldedAspect()
 }
 
 template <class E, class P>
-E* InstanceElementCore<E, P>::replaceUnfoldedAspect(IObject* p_owner, E* p_aspect)
+bool_t InstanceElementCore<E, P>::admitUnfolding(IObject* p_self, E* p_aspect, UnfoldCharge& p_charge)
+{
+    if (UnfoldBudget::isPassOpen()) {
+        UnfoldBudget pass;
+        return pass.takeElementsOf(p_aspect);
+    }
+    UnfoldTreeBudget* budget = vek_findEnclosingUnfoldBudget(p_self);
+    if (budget == nullptr) {
+        budget = UnfoldTreeBudget::open();
+    }
+    // A copy unfolded again gives back what the copy it replaces took.
+    const bool_t again = budget == m_unfoldCharge.getBudget();
+    uint32_t taken = 0;
+    if (!budget->takeElementsOf(p_aspect, again ? m_unfoldCharge.getElements() : 0, taken)) {
+        budget->release();
+        return 0;
+    }
+    if (again) {
+        m_unfoldCharge.forgetElements();
+    }
+    p_charge.hold(budget, taken);
+    return 1;
+}
+
+template <class E, class P>
+E* InstanceElementCore<E, P>::replaceUnfoldedAspect(IObject* p_owner, E* p_aspect, UnfoldCharge& p_charge)
 {
     E* taken = nullptr;
     if (p_aspect != nullptr) {
@@ -467,6 +495,7 @@ E* InstanceElementCore<E, P>::replaceUnfoldedAspect(IObject* p_owner, E* p_aspec
     }
     dropUnfoldedAspect();
     m_unfoldedAspect = taken;
+    m_unfoldCharge.takeOver(p_charge);
     if (taken == nullptr || !m_moldedAspect) {
         return nullptr;
     }

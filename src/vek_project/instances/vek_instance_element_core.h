@@ -23,6 +23,7 @@
 #include "vek_common/values/vek_variable_descriptor.h"
 #include "vek_common/values/vek_variable_value.h"
 #include "vek_project/instances/vek_instance_element_selection.h"
+#include "vek_project/instances/vek_unfold_budget.h"
 
 #include <cstdint>
 
@@ -69,10 +70,17 @@ public:
     // Whether unfolding p_aspect into this instance (p_self, the top-level
     // interface) would make the instance show itself.
     bool_t isSelfInstancing(IObject* p_self, E* p_aspect) const;
+    // Takes a molded copy of p_aspect from the open pass's budget, or else
+    // from the tree budget of the copy that holds p_self, or from a tree
+    // budget of its own (a top-level unfolding); p_charge receives what
+    // the copy took from a tree budget. False: refused past the budget.
+    bool_t admitUnfolding(IObject* p_self, E* p_aspect, UnfoldCharge& p_charge);
     // The new unfolded aspect (a molded clone, or p_aspect shared) taken
-    // before the old one goes. Returns the new molded copy, or null when
-    // there is none to adapt.
-    E* replaceUnfoldedAspect(IObject* p_owner, E* p_aspect);
+    // before the old one goes, charged p_charge (taken over). Returns the
+    // new molded copy, or null when there is none to adapt.
+    E* replaceUnfoldedAspect(IObject* p_owner, E* p_aspect, UnfoldCharge& p_charge);
+    // What the molded copy shown took from a tree budget; null without one.
+    UnfoldCharge* getMoldedUnfoldCharge() { return m_unfoldedAspectLinked ? &m_unfoldCharge : nullptr; }
     // Gives up the unfolded aspect, unlinking a molded copy.
     void dropUnfoldedAspect();
     // Refuses p_aspect: shows nothing and lets the template go (GUID kept,
@@ -109,6 +117,8 @@ public:
     E* m_unfoldedAspect;
     // Whether the unfolded aspect is a copy whose parent link is ours.
     bool_t m_unfoldedAspectLinked;
+    // What that copy took from a tree budget, given back when it goes.
+    UnfoldCharge m_unfoldCharge;
     uint32_t m_unfoldCallbackDepth;
     uint32_t m_itemCallbackDepth;
 

@@ -37,6 +37,9 @@
                                                                                                                        \
     static const ::GUID_t& getClassGUIDOf();                                                                           \
                                                                                                                        \
+    /* What the molded copy shown took from a tree budget (vek_unfold_budget.h). */                                    \
+    ::vek::UnfoldCharge* getMoldedUnfoldCharge() { return m_instance.getMoldedUnfoldCharge(); }                        \
+                                                                                                                       \
     VEK_I_INSTANCE_ELEMENT_REDECLARED_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)                                       \
     /* The children as an element searches them, then the unfolded aspect. */                                          \
     ::vek::IListOfObjects* findElementsByNameAndIndexRange(const ::vek::String& p_pattern, uint32_t p_minIndex,        \

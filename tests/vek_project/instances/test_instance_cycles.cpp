@@ -19,38 +19,6 @@ using namespace vek_test;
 
 const char* const kRefusal = "shows this instance itself";
 
-// The elements below p_node that lie in unfolded aspects (p_inside: p_node
-// itself does).
-template <class K>
-size_t unfoldedElements(IObject* p_node, bool p_inside)
-{
-    if (p_node == nullptr) {
-        return 0;
-    }
-    size_t count = p_inside ? 1 : 0;
-    typename K::IInstance* instance = dynamic_cast<typename K::IInstance*>(p_node);
-    if (instance != nullptr) {
-        count += unfoldedElements<K>(instance->getUnfoldedAspect(), true);
-    }
-    IElement* element = dynamic_cast<IElement*>(p_node);
-    IListOfObjects* children = element != nullptr ? element->getNodes() : nullptr;
-    if (children != nullptr) {
-        for (IListOfObjects::iterator it = children->begin(); it != children->end(); ++it) {
-            count += unfoldedElements<K>(*it, p_inside);
-        }
-    }
-    return count;
-}
-
-size_t countOf(const std::string& p_text, const std::string& p_part)
-{
-    size_t count = 0;
-    for (size_t at = p_text.find(p_part); at != std::string::npos; at = p_text.find(p_part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
 template <class K>
 class InstanceCyclesTest : public testing::Test {
 protected:

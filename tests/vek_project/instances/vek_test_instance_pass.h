@@ -2,7 +2,7 @@
 // "Templates" category, and the pass the scene update engines make over the
 // instance elements of a tree under an unfold budget (relocate the reference
 // through the category, unfold, update the variables, remember the template
-// in 3D).
+// in 3D), or a walk that holds none.
 #ifndef VEK_TEST_INSTANCE_PASS_H
 #define VEK_TEST_INSTANCE_PASS_H
 
@@ -139,6 +139,20 @@ void passOverTree(vek::IObject* p_node, vek::IResourcesCategory* p_templates, in
     }
 }
 
+// A walk over the tree of p_root as the 3D geometry engine makes one,
+// holding no pass: each unfolding draws from the budget of the top-level
+// unfolding it lies under. The number of instances met; fails the test when
+// the walk does not end within p_budget visits.
+template <class K>
+int runInstanceWalk(vek::IObject* p_root, vek::IResourcesCategory* p_templates, int p_budget = 10000)
+{
+    int instances = 0;
+    int budget = p_budget;
+    passOverTree<K>(p_root, p_templates, instances, budget);
+    EXPECT_GE(budget, 0) << "the walk did not end";
+    return instances;
+}
+
 // One pass over the tree of p_root, under an unfold budget of p_elements as
 // the engines hold one; the number of instances met. Fails the test when the
 // pass does not end within p_budget visits.
@@ -148,11 +162,40 @@ int runInstancePass(vek::IObject* p_root, vek::IResourcesCategory* p_templates, 
 {
     vek::UnfoldBudget pass(p_elements);
     EXPECT_TRUE(pass.isOutermost());
-    int instances = 0;
-    int budget = p_budget;
-    passOverTree<K>(p_root, p_templates, instances, budget);
-    EXPECT_GE(budget, 0) << "the pass did not end";
-    return instances;
+    return runInstanceWalk<K>(p_root, p_templates, p_budget);
+}
+
+// The elements below p_node that lie in unfolded aspects (p_inside: p_node
+// itself does).
+template <class K>
+size_t unfoldedElements(vek::IObject* p_node, bool p_inside)
+{
+    if (p_node == nullptr) {
+        return 0;
+    }
+    size_t count = p_inside ? 1 : 0;
+    typename K::IInstance* instance = dynamic_cast<typename K::IInstance*>(p_node);
+    if (instance != nullptr) {
+        count += unfoldedElements<K>(instance->getUnfoldedAspect(), true);
+    }
+    vek::IElement* element = dynamic_cast<vek::IElement*>(p_node);
+    vek::IListOfObjects* children = element != nullptr ? element->getNodes() : nullptr;
+    if (children != nullptr) {
+        for (vek::IListOfObjects::iterator it = children->begin(); it != children->end(); ++it) {
+            count += unfoldedElements<K>(*it, p_inside);
+        }
+    }
+    return count;
+}
+
+// How often p_part occurs in p_text.
+inline size_t countOf(const std::string& p_text, const std::string& p_part)
+{
+    size_t count = 0;
+    for (size_t at = p_text.find(p_part); at != std::string::npos; at = p_text.find(p_part, at + 1)) {
+        ++count;
+    }
+    return count;
 }
 
 // A "Templates" category (count 0, owned by the caller).
