@@ -1,6 +1,8 @@
 // What the play tests share: the graphics, physics and engine modules, the
 // game's categories, resources handler and three engines, level files
 // written below "gfx/" of a data folder, and a level loaded into them.
+// The categories and engines alone (levelEngines) serve a test that starts
+// the modules on an application data of its own.
 #ifndef VEK_TEST_PLAY_LEVEL_H
 #define VEK_TEST_PLAY_LEVEL_H
 
@@ -22,6 +24,7 @@
 #include "vek_common/physics/vek_i_physics_engine_3d.h"
 #include "vek_common/physics/vek_i_rigid_body_3d_attribute.h"
 #include "vek_common/resources/vek_i_resources_category.h"
+#include "vek_common/resources/vek_i_resources_pack.h"
 #include "vek_common/scenes/vek_i_scene_3d.h"
 #include "vek_common/shapes/vek_i_capsule_element_3d.h"
 #include "vek_engine/vek_engine_initialize.h"
@@ -45,6 +48,60 @@ inline gld_writer::Level playRoomLevel()
     return level;
 }
 
+// The game's three categories in one pack of a resources handler and its
+// three engines on that handler, as the game makes them (the engine and
+// physics modules started); the graphics engine draws with p_context when
+// one is given.
+inline quorvantis::LevelEngines levelEngines(vek::IGraphicsContext* p_context = nullptr)
+{
+    quorvantis::LevelEngines engines;
+    vek::IResourcesPack* pack = vek_createObject<vek::IResourcesPack>();
+    EXPECT_NE(nullptr, pack);
+    vek::IResourcesCategory** categories[3] = {&engines.m_texturesCategory, &engines.m_materialsCategory,
+                                               &engines.m_templatesCategory};
+    const char* names[3] = {"Textures", "Materials", "Templates"};
+    for (uint32_t k = 0; k < 3; ++k) {
+        *categories[k] = vek_createObject<vek::IResourcesCategory>();
+        EXPECT_NE(nullptr, *categories[k]);
+        (*categories[k])->setName(vek::String(names[k]));
+        pack->insertCategory(*categories[k]);
+    }
+    engines.m_resourcesHandler = dynamic_cast<vek::IResourcesHandler*>(
+        vek_createObjectFromGUIDAndTypeName(VEK_RESOURCES_HANDLER_CLASS_GUID, vek::String()));
+    EXPECT_NE(nullptr, engines.m_resourcesHandler);
+    engines.m_resourcesHandler->getMutableResourcesPacks(0)->pushBack(pack);
+    pack->release();
+    engines.m_geometryEngine3D = dynamic_cast<vek::IGeometryEngine3D*>(
+        vek_createObjectFromGUIDAndTypeName(VEK_GEOMETRY_ENGINE_3D_CLASS_GUID, vek::String()));
+    engines.m_graphicsEngine3D = vek_createObject<vek::IGraphicsEngine3D>();
+    engines.m_physicsEngine3D = dynamic_cast<vek::IPhysicsEngine3D*>(
+        vek_createObjectFromGUIDAndTypeName(VEK_PHYSICS_ENGINE_3D_CLASS_GUID, vek::String()));
+    EXPECT_NE(nullptr, engines.m_geometryEngine3D);
+    EXPECT_NE(nullptr, engines.m_graphicsEngine3D);
+    EXPECT_NE(nullptr, engines.m_physicsEngine3D);
+    engines.m_geometryEngine3D->setResourcesHandler(engines.m_resourcesHandler);
+    if (p_context != nullptr) {
+        engines.m_graphicsEngine3D->setGraphicsContext(p_context);
+    }
+    engines.m_graphicsEngine3D->setResourcesHandler(engines.m_resourcesHandler);
+    engines.m_physicsEngine3D->setResourcesHandler(engines.m_resourcesHandler);
+    return engines;
+}
+
+// Unloads p_loaded and releases what levelEngines made.
+inline void releaseLevelEngines(quorvantis::LevelEngines& p_engines, quorvantis::LoadedLevel& p_loaded)
+{
+    quorvantis::unloadLevel(p_engines, p_loaded);
+    p_engines.m_physicsEngine3D->release();
+    p_engines.m_graphicsEngine3D->release();
+    p_engines.m_geometryEngine3D->release();
+    p_engines.m_resourcesHandler->release();
+    p_engines.m_templatesCategory->release();
+    p_engines.m_materialsCategory->release();
+    p_engines.m_texturesCategory->release();
+    p_engines = quorvantis::LevelEngines();
+}
+
 class PlayLevelSetup : public GldSetup {
 public:
     PlayLevelSetup()
@@ -52,35 +109,9 @@ public:
         get()->m_engineInitialize = &vek::engineInitialize;
         EXPECT_EQ(1, get()->engineInitialize());
         std::filesystem::create_directories(folder() + "gfx");
-        m_engines.m_texturesCategory = vek_createObject<vek::IResourcesCategory>();
-        m_engines.m_materialsCategory = vek_createObject<vek::IResourcesCategory>();
-        m_engines.m_templatesCategory = vek_createObject<vek::IResourcesCategory>();
-        m_engines.m_resourcesHandler = dynamic_cast<vek::IResourcesHandler*>(
-            vek_createObjectFromGUIDAndTypeName(VEK_RESOURCES_HANDLER_CLASS_GUID, vek::String()));
-        m_engines.m_geometryEngine3D = dynamic_cast<vek::IGeometryEngine3D*>(
-            vek_createObjectFromGUIDAndTypeName(VEK_GEOMETRY_ENGINE_3D_CLASS_GUID, vek::String()));
-        m_engines.m_graphicsEngine3D = vek_createObject<vek::IGraphicsEngine3D>();
-        m_engines.m_physicsEngine3D = dynamic_cast<vek::IPhysicsEngine3D*>(
-            vek_createObjectFromGUIDAndTypeName(VEK_PHYSICS_ENGINE_3D_CLASS_GUID, vek::String()));
-        EXPECT_NE(nullptr, m_engines.m_resourcesHandler);
-        EXPECT_NE(nullptr, m_engines.m_geometryEngine3D);
-        EXPECT_NE(nullptr, m_engines.m_graphicsEngine3D);
-        EXPECT_NE(nullptr, m_engines.m_physicsEngine3D);
-        m_engines.m_geometryEngine3D->setResourcesHandler(m_engines.m_resourcesHandler);
-        m_engines.m_graphicsEngine3D->setResourcesHandler(m_engines.m_resourcesHandler);
-        m_engines.m_physicsEngine3D->setResourcesHandler(m_engines.m_resourcesHandler);
+        m_engines = levelEngines();
     }
-    ~PlayLevelSetup()
-    {
-        quorvantis::unloadLevel(m_engines, m_loaded);
-        m_engines.m_physicsEngine3D->release();
-        m_engines.m_graphicsEngine3D->release();
-        m_engines.m_geometryEngine3D->release();
-        m_engines.m_resourcesHandler->release();
-        m_engines.m_templatesCategory->release();
-        m_engines.m_materialsCategory->release();
-        m_engines.m_texturesCategory->release();
-    }
+    ~PlayLevelSetup() { releaseLevelEngines(m_engines, m_loaded); }
 
     // Writes p_data as the file of level p_level.
     void writeLevel(const gld_writer::Level& p_data, uint32_t p_level = 1)
