@@ -749,6 +749,9 @@ public:
     // not in the frame command buffer yet (flushPending2DLayers).
     Array<IDeviceCommandBuffer2D*> m_frame2DLayers;
     size_t m_frame2DLayersRecorded;
+    // The 3D layers executed in the frame, each holding a reference until
+    // the frame's resources go.
+    Array<IDeviceCommandBuffer3D*> m_frame3DLayers;
 };
 
 }  // namespace vek

@@ -138,6 +138,10 @@ void VulkanGraphicsDevice::releaseFrameResources()
     }
     m_frame2DLayers.clear();
     m_frame2DLayersRecorded = 0;
+    for (size_t i = 0; i < m_frame3DLayers.getSize(); ++i) {
+        m_frame3DLayers.getData()[i]->release();
+    }
+    m_frame3DLayers.clear();
     releaseFilterTextures();
     // Its shadow state, when kept, was copied by the end of the frame.
     if (m_lastCommandBuffer3D != nullptr) {

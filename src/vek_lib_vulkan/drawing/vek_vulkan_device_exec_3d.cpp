@@ -37,6 +37,9 @@ void VulkanGraphicsDevice::execCommandBuffer3D(IDeviceCommandBuffer3D* p_command
     if (layer->m_vkCommandBuffer == VK_NULL_HANDLE) {
         return;
     }
+    // The frame command buffer names its buffers until the frame ends.
+    p_commandBuffer->addRef();
+    m_frame3DLayers.pushBack(p_commandBuffer);
     // Its draws test depth.
     flushPending2DLayers(1);
     if (layer->m_vkShadowFramebuffer != VK_NULL_HANDLE && !executeShadowPass(layer)) {

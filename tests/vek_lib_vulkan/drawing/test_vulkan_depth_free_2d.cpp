@@ -174,17 +174,21 @@ TEST_P(VulkanDepthFree2DTest, TransformBuffersOfTheCallersKeepTheDepthTests)
     deeper->release();
 }
 
-// The frame keeps the layers it executes until it ends: one let go between
-// its draw and the end of the frame is still drawn.
-TEST_P(VulkanDepthFree2DTest, LayerLetGoBeforeTheFrameEndsIsStillDrawn)
+// The frame keeps the layers it executes until it ends: 2D and 3D layers
+// let go between their draw and the end of the frame are still drawn.
+TEST_P(VulkanDepthFree2DTest, LayersLetGoBeforeTheFrameEndsAreStillDrawn)
 {
+    IDraw3DRenderingLayer* covering = coveringLayer(m_red);
     IDraw2DRenderingLayer* flat = rectLayer(0, kWidth / 2, m_green);
+    ASSERT_NE(nullptr, covering);
     ASSERT_NE(nullptr, flat);
     ASSERT_TRUE(m_context->beginFrameRendering(m_clear, 1.0f)) << pixelsLogText();
+    m_context->draw3DRenderingLayer(covering);
+    covering->release();
     m_context->draw2DRenderingLayer(flat);
     flat->release();
     m_context->endFrameRendering(1);
-    EXPECT_TRUE(framesShow(halves(kWidth / 2, m_green, m_clear), false));
+    EXPECT_TRUE(framesShow(halves(kWidth / 2, m_green, m_red), false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Vulkan, VulkanDepthFree2DTest, ::testing::Values(&vek_test::vulkanPixelsKit()),
