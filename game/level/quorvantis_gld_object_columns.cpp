@@ -16,6 +16,9 @@
 namespace {
 
 constexpr uint8_t kColumnChainEnd = 255;
+// The rows a post can reach (top at most 254, length at most 255): a
+// column's pixels lie in the first 509 rows, however tall the frame.
+constexpr uint32_t kPostRowSpan = 254 + 255;
 
 template <typename T>
 bool appendChecked(vek::Array<T>& p_array, T p_value)
@@ -52,6 +55,7 @@ GLDObjectColumnDecoder::GLDObjectColumnDecoder(const uint8_t* p_file, uint64_t p
     keepCapacityOf(m_joins);
     keepCapacityOf(m_starts);
     keepCapacityOf(m_joinColumns);
+    keepCapacityOf(m_joinExtents);
     keepCapacityOf(m_column);
 }
 
@@ -148,9 +152,10 @@ void GLDObjectColumnDecoder::decodeSeparate(const uint8_t* p_frame, const uint32
 bool GLDObjectColumnDecoder::decodeShared(const uint8_t* p_frame, const uint32_t* p_columns, uint32_t p_width,
                                           uint32_t p_rows, uint8_t* p_pixels, uint8_t* p_mask)
 {
+    const uint32_t span = p_rows < kPostRowSpan ? p_rows : kPostRowSpan;
     const size_t joinCount = m_joins.getSize();
-    const size_t columnBytes = 2 * size_t(p_rows);
-    if (!m_starts.resize(p_width) || !m_column.resize(columnBytes) || joinCount > SIZE_MAX / columnBytes ||
+    const size_t columnBytes = 2 * size_t(span);
+    if (!m_starts.resize(p_width) || !m_column.resize(columnBytes) || !m_joinExtents.resize(joinCount) ||
         !m_joinColumns.resize(joinCount * columnBytes)) {
         return false;
     }
@@ -162,7 +167,9 @@ bool GLDObjectColumnDecoder::decodeShared(const uint8_t* p_frame, const uint32_t
     }
     std::sort(starts, starts + p_width);
     uint8_t* pixels = m_column.getData();
-    uint8_t* mask = pixels + p_rows;
+    uint8_t* mask = pixels + span;
+    // Rows below extent may be written: the column's, and the last one's.
+    uint32_t extent = span;
     size_t nextJoin = joinCount;
     size_t nextStart = p_width;
     while (nextJoin > 0 || nextStart > 0) {
@@ -170,31 +177,40 @@ bool GLDObjectColumnDecoder::decodeShared(const uint8_t* p_frame, const uint32_t
         const bool atJoin = nextJoin > 0 && (nextStart == 0 || joins[nextJoin - 1] >= startAt);
         const uint32_t from = atJoin ? joins[nextJoin - 1] : startAt;
 
-        std::memset(pixels, 0, columnBytes);
+        std::memset(pixels, 0, extent);
+        std::memset(mask, 0, extent);
+        extent = 0;
         uint64_t position = from;
         while (p_frame[position] != kColumnChainEnd) {
             if (position != from && isMarked(m_joinBits, position)) {
                 const size_t join = size_t(std::lower_bound(joins, joins + joinCount, uint32_t(position)) - joins);
                 const uint8_t* kept = m_joinColumns.getData() + join * columnBytes;
-                for (uint32_t row = 0; row < p_rows; ++row) {
-                    if (kept[p_rows + row] != 0) {
+                const uint32_t keptExtent = m_joinExtents.m_data[join];
+                for (uint32_t row = 0; row < keptExtent; ++row) {
+                    if (kept[span + row] != 0) {
                         pixels[row] = kept[row];
                         mask[row] = 1;
                     }
                 }
+                extent = keptExtent > extent ? keptExtent : extent;
                 break;
             }
             writeColumnPost(p_frame + position, 1, pixels, mask);
+            const uint32_t end = uint32_t(p_frame[position]) + p_frame[position + 1];
+            extent = end > extent ? end : extent;
             position += 2 + uint64_t(p_frame[position + 1]);
         }
 
         if (atJoin) {
-            std::memcpy(m_joinColumns.getData() + (nextJoin - 1) * columnBytes, pixels, columnBytes);
+            uint8_t* kept = m_joinColumns.getData() + (nextJoin - 1) * columnBytes;
+            std::memcpy(kept, pixels, extent);
+            std::memcpy(kept + span, mask, extent);
+            m_joinExtents.m_data[nextJoin - 1] = extent;
             --nextJoin;
         }
         while (nextStart > 0 && uint32_t(starts[nextStart - 1] >> 32) == from) {
             const uint32_t column = uint32_t(starts[nextStart - 1]);
-            for (uint32_t row = 0; row < p_rows; ++row) {
+            for (uint32_t row = 0; row < extent; ++row) {
                 p_pixels[size_t(row) * p_width + column] = pixels[row];
                 p_mask[size_t(row) * p_width + column] = mask[row];
             }

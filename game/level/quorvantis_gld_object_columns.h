@@ -46,9 +46,11 @@ private:
     vek::Array<uint8_t> m_joinBits;
     vek::Array<uint32_t> m_walked;
     vek::Array<uint32_t> m_joins;
-    // Start << 32 | column, and the columns decoded from each join.
+    // Start << 32 | column, and the columns decoded from each join with the
+    // rows below which they hold pixels.
     vek::Array<uint64_t> m_starts;
     vek::Array<uint8_t> m_joinColumns;
+    vek::Array<uint32_t> m_joinExtents;
     vek::Array<uint8_t> m_column;
 };
 
