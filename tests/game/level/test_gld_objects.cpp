@@ -178,22 +178,39 @@ TEST(GldObjectsTest, SharedPostsDecodeAsTheirUnsharedCopies)
     frame.columns[11] = {{6, {3, 4}}};
     frame.sharedStarts = {{2, {0, 0}},  {3, {0, 5}}, {4, {0, 11}}, {5, {0, 22}}, {6, {0, 17}},
                           {7, {0, 0}},  {8, {1, 0}}, {9, {1, 4}},  {10, {0, 14}}};
-    ObjectFrame unshared;
+    // A frame of 600 rows, posts reaching row 508: shared columns end there.
+    ObjectFrame high;
+    high.word1 = 599;
+    high.columns = {{{254, std::vector<uint8_t>(255, 4)}, {200, {5, 6}}, {0, {1}}}, {}, {}, {{254, {7, 8}}}, {}};
+    high.sharedStarts = {{1, {0, 0}}, {2, {0, 257}}, {4, {3, 0}}};
+    std::vector<ObjectFrame> frames;
     std::string error;
-    ASSERT_TRUE(gld_writer::unsharedFrame(frame, unshared, &error)) << error;
+    for (const ObjectFrame& source : {frame, high}) {
+        ObjectFrame unshared;
+        ASSERT_TRUE(gld_writer::unsharedFrame(source, unshared, &error)) << error;
+        frames.push_back(source);
+        frames.push_back(unshared);
+    }
     ObjectEntry entry;
     entry.name = "SHRD";
-    entry.frames = {frame, unshared};
+    entry.frames = frames;
     Bytes file;
     ASSERT_TRUE(gld_writer::objectsFile({entry}, file, nullptr, &error)) << error;
     GLDObjects objects;
     ASSERT_TRUE(importBytes(objects, folder, file));
+    for (uint32_t k = 0; k < 4; k += 2) {
+        const GLDObjectFrame* one = objects.m_items.getData()[0]->m_frames.getData()[k];
+        const GLDObjectFrame* other = objects.m_items.getData()[0]->m_frames.getData()[k + 1];
+        ASSERT_EQ(one->pixels.getSize(), other->pixels.getSize());
+        const size_t size = one->pixels.getSize();
+        EXPECT_EQ(Bytes(one->pixels.m_data, one->pixels.m_data + size),
+                  Bytes(other->pixels.m_data, other->pixels.m_data + size)) << k;
+        EXPECT_EQ(Bytes(one->mask.m_data, one->mask.m_data + size), Bytes(other->mask.m_data, other->mask.m_data + size))
+            << k;
+    }
     const GLDObjectFrame* shared = objects.m_items.getData()[0]->m_frames.getData()[0];
-    const GLDObjectFrame* copies = objects.m_items.getData()[0]->m_frames.getData()[1];
     ASSERT_EQ(shared->pixels.getSize(), 12u * 8u);
-    EXPECT_EQ(Bytes(shared->pixels.m_data, shared->pixels.m_data + 96),
-              Bytes(copies->pixels.m_data, copies->pixels.m_data + 96));
-    EXPECT_EQ(Bytes(shared->mask.m_data, shared->mask.m_data + 96), Bytes(copies->mask.m_data, copies->mask.m_data + 96));
+    EXPECT_EQ(objects.m_items.getData()[0]->m_frames.getData()[2]->pixels.m_data[508 * 5 + 1], 4);
     // Column 4: 7 on row 0, then the last two posts.
     const auto column = [&](uint32_t p_column) {
         Bytes values;
