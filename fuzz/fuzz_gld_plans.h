@@ -126,8 +126,9 @@ inline std::vector<gld_writer::ObjectEntry> planObjects(Bytes& p_in)
     return objects;
 }
 
-// The texture names the fuzz level's folder has files for (and three it
-// has not), the kind names of a few enemies and pickups.
+// Texture names: those the fuzz level's folder has files for, END1_1 (whose
+// file is missing, so END1's is read), names without a file, and one cut at
+// its space.
 inline const std::vector<std::string>& plannedTextureNames()
 {
     static const std::vector<std::string> s_names = {
