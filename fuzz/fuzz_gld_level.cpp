@@ -1,8 +1,14 @@
-// Arbitrary bytes imported as a GLD level file: with the first byte even the
-// rest is the file (prefix and packed stream), with it odd the rest is level
-// data that the literal packer wraps, so that the deep sections are reached.
-// Textures are made in memory; the level is refreshed, populated with
-// enemies of a small fallback model and played for 50 frames, then released.
+// Bytes imported as a GLD level file, by the first byte's two low bits: 0
+// the rest is the file (prefix and packed stream), 1 the rest is level data
+// that the literal packer wraps, so that the deep sections are reached, 2
+// and 3 the rest plans a level (fuzz_gld_plans.h). The level's folder holds
+// PNG textures of the planned names, which the game's loader reads (names
+// without a file get textures made in memory), and the liquid shaders (one
+// of them empty). An imported level's player start is checked as the level
+// loading checks it; the level is refreshed, populated with enemies of a
+// small fallback model and played for 50 frames around the start, then
+// released.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -11,20 +17,43 @@
 #include <vector>
 
 #include "fuzz_basics.h"
+#include "fuzz_gld_plans.h"
 #include "game/enemies/quorvantis_enemy_encounter.h"
 #include "game/level/quorvantis_gld_grid.h"
 #include "game/level/quorvantis_gld_level.h"
 #include "game/level/quorvantis_level_visibility.h"
+#include "game/loaders/quorvantis_texture_loader.h"
+#include "game/loaders/vek_test_png_file.h"
+#include "game/play/quorvantis_level_loading.h"
 #include "quorvantis_enemy_model_writer.h"
 #include "quorvantis_gld_writer.h"
 #include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/materials/vek_i_image_texture_2d_material_node.h"
+#include "vek_common/os/vek_file_system.h"
 #include "vek_common/resources/vek_i_resources_category.h"
 #include "vek_common/rendering/vek_i_image_texture_2d.h"
 #include "vek_graphics/vek_graphics_initialize.h"
 #include "vek_physics/vek_physics_initialize.h"
 
 namespace {
+
+// Texture files of the level's folder: name, width and height.
+struct TextureFile {
+    const char* name;
+    uint32_t width;
+    uint32_t height;
+};
+
+const TextureFile kTextureFiles[] = {{"FLOOR", 8, 8},    {"WALL", 16, 32},    {"CEIL", 4, 4},
+                                     {"Blob01_1", 8, 8}, {"Blob02_1", 8, 4},  {"Blob03_1", 4, 8},
+                                     {"Swtc03_1", 32, 16}, {"END1", 8, 8},   {"Sky01", 16, 8},
+                                     {"Sky3", 8, 16}};
+
+// Shader files: name and text.
+const char* const kShaderFiles[][2] = {{"blob_common.glsl", "float common;"},
+                                       {"blob01_1.glsl", "float one;"},
+                                       {"blob02_1.glsl", "float two;"},
+                                       {"blob03_1.glsl", ""}};
 
 vek::IImageTexture2DMaterialNode* memoryTexture(const vek::String&, const vek::String&, vek::IArrayOfObjects* p_textures)
 {
@@ -39,6 +68,17 @@ vek::IImageTexture2DMaterialNode* memoryTexture(const vek::String&, const vek::S
     return node;
 }
 
+// The game's loader over the files there are; a texture in memory for the
+// other names (the game's loader would end the process).
+vek::IImageTexture2DMaterialNode* folderTexture(const vek::String& p_directory, const vek::String& p_fileName,
+                                                vek::IArrayOfObjects* p_textures)
+{
+    vek::String path = p_directory;
+    path += p_fileName;
+    return vek_fileExists(path) ? createTextureMaterialNodeFromFile(p_directory, p_fileName, p_textures)
+                                : memoryTexture(p_directory, p_fileName, p_textures);
+}
+
 struct QuietLevel : vek_fuzz::QuietCore {
     QuietLevel()
     {
@@ -47,30 +87,48 @@ struct QuietLevel : vek_fuzz::QuietCore {
         vek_fuzz::check(data->graphicsInitialize() == 1);
         data->m_physicsInitialize = &vek::physicsInitialize;
         vek_fuzz::check(data->physicsInitialize() == 1);
-        GLDLevel::setTextureLoader(&memoryTexture);
+        GLDLevel::setTextureLoader(&folderTexture);
         char pattern[] = "/tmp/fuzz_gld_level_XXXXXX";
         vek_fuzz::check(mkdtemp(pattern) != nullptr);
         directory = pattern;
         path = directory + "/QRVS0006.GLD";
         vek_fuzz::check(quorvantis_tools::saveFallbackEnemyModel(directory));
+        vek_fuzz::check(mkdir((directory + "/textures").c_str(), 0700) == 0);
+        for (const TextureFile& texture : kTextureFiles) {
+            files.push_back(directory + "/textures/" + texture.name + ".png");
+            vek_fuzz::check(vek_test::writePng(files.back(), texture.width, texture.height,
+                                               [](uint32_t p_x, uint32_t p_y) { return 0x20406080u + p_x * 37 + p_y; }));
+        }
+        vek_fuzz::check(mkdir((directory + "/Shaders").c_str(), 0700) == 0);
+        for (const auto& shader : kShaderFiles) {
+            files.push_back(directory + "/Shaders/" + shader[0]);
+            const std::string text = shader[1];
+            vek_fuzz::check(gld_writer::writeBytes(files.back(), std::vector<uint8_t>(text.begin(), text.end())));
+        }
     }
     ~QuietLevel()
     {
         unlink(path.c_str());
+        for (const std::string& file : files) {
+            unlink(file.c_str());
+        }
         unlink((directory + "/gfx/pickups/Enemy01.v3d").c_str());
         rmdir((directory + "/gfx/pickups").c_str());
         rmdir((directory + "/gfx").c_str());
+        rmdir((directory + "/textures").c_str());
+        rmdir((directory + "/Shaders").c_str());
         rmdir(directory.c_str());
     }
     std::string directory;
     std::string path;
+    std::vector<std::string> files;
 };
 
 void ignoreSound(int32_t) {}
 void ignoreEffect(GLDMapBlock*, GLDEffect*, int32_t) {}
 
 // The level at play: updates over time with triggers fired everywhere, door
-// requests, the map queries from every open cell, floods and lights.
+// requests, the map queries from open cells, floods and lights.
 void play(GLDLevel& p_level, vek::IArrayOfObjects* p_textures)
 {
     static quorvantis::LevelVisibility s_visibility;
@@ -88,10 +146,17 @@ void play(GLDLevel& p_level, vek::IArrayOfObjects* p_textures)
         p_level.touchDoors(&body, step & 1, 0.3f * float(step), 1.0f);
         vek_fuzz::check(p_level.updateVertices(p_textures, second + step * step * second / 3) != 0);
     }
+    // The map queries from up to about 256 open cells spread over the map.
+    uint32_t openCells = 0;
+    for (uint32_t cell = 0; cell < GLD_GRID_CELLS; ++cell) {
+        openCells += gldOpenBlock(p_level, cell) != nullptr ? 1 : 0;
+    }
+    const uint32_t stride = 1 + openCells / 256;
     uint32_t floods = 0;
+    uint32_t open = 0;
     for (uint32_t cell = 0; cell < GLD_GRID_CELLS; ++cell) {
         const GLDMapBlock* block = gldOpenBlock(p_level, cell);
-        if (block == nullptr) {
+        if (block == nullptr || open++ % stride != 0) {
             continue;
         }
         const float x = float(cell % GLD_GRID_SIDE) + 0.5f;
@@ -120,13 +185,13 @@ void play(GLDLevel& p_level, vek::IArrayOfObjects* p_textures)
     p_level.refreshLightVolume();
 }
 
-// The level's enemies for 50 frames around the first open cell, the
-// player circling and firing.
-void fight(GLDLevel& p_level, const std::string& p_directory)
+// The level's enemies for 50 frames around p_start, or the first open cell
+// when it is not open, the player circling and firing.
+void fight(GLDLevel& p_level, const std::string& p_directory, uint32_t p_start)
 {
     static EnemyEncounter s_encounter;
     static quorvantis::LevelVisibility s_visibility;
-    uint32_t start = 0;
+    uint32_t start = p_start < GLD_GRID_CELLS && gldOpenBlock(p_level, p_start) != nullptr ? p_start : 0;
     while (start < GLD_GRID_CELLS && gldOpenBlock(p_level, start) == nullptr) {
         ++start;
     }
@@ -179,9 +244,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
     if (p_size == 0) {
         return 0;
     }
-    const std::vector<uint8_t> rest(p_data + 1, p_data + p_size);
-    const std::vector<uint8_t> file =
-        (p_data[0] & 1) != 0 ? gld_writer::levelFile(rest, gld_writer::Packing::Literal) : rest;
+    std::vector<uint8_t> file;
+    const uint32_t mode = p_data[0] & 3;
+    if (mode >= 2) {
+        vek_fuzz::Bytes in(p_data + 1, p_size - 1);
+        if (!gld_writer::levelFile(vek_fuzz::planLevel(in), gld_writer::Packing::Literal, file, nullptr)) {
+            return 0;
+        }
+    } else {
+        const std::vector<uint8_t> rest(p_data + 1, p_data + p_size);
+        file = mode == 1 ? gld_writer::levelFile(rest, gld_writer::Packing::Literal) : rest;
+    }
     vek_fuzz::check(gld_writer::writeBytes(s_setup.path, file));
     vek::IArrayOfObjects* textures = vek_createObject<vek::IArrayOfObjects>();
     vek::IArrayOfObjects* materials = vek_createObject<vek::IArrayOfObjects>();
@@ -191,8 +264,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
         if (level.importFromFile(vek::String(s_setup.path.c_str()), textures, materials)) {
             vek_fuzz::check(level.m_gridStage3D != nullptr && level.m_lightVolumeTexture != nullptr);
             vek_fuzz::check(materials->getSize() == textures->getSize());
+            const GLDMapObject* start = nullptr;
+            const GLDMapBlock* block = nullptr;
+            uint32_t startCell = GLD_GRID_CELLS;
+            if (quorvantis::checkPlayerStart(level, start, block) == quorvantis::PLAYER_START_USABLE) {
+                vek_fuzz::check(start->positionX <= 8191 && start->positionZ <= 8191);
+                startCell = uint32_t(start->positionZ / 64) * GLD_GRID_SIDE + start->positionX / 64;
+                vek_fuzz::check(block == gldBlockOfCell(level, startCell));
+            }
             play(level, textures);
-            fight(level, s_setup.directory);
+            fight(level, s_setup.directory, startCell);
         }
         level.refreshLightVolume();
     }

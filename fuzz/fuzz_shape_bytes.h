@@ -1,5 +1,6 @@
 // What the shape generator's fuzz targets share: the geometry module
-// started quietly, and the input read as bytes, raw values and numbers.
+// started quietly, and the input read as bytes, raw values and numbers (the
+// reader also serves the targets that plan their files from bytes).
 #ifndef VEK_FUZZ_SHAPE_BYTES_H
 #define VEK_FUZZ_SHAPE_BYTES_H
 

@@ -166,6 +166,11 @@ struct GLDUpdateBlockInputs {
     bool moving;
 };
 
+// The most material names a level may have unless GLDLevel::setMaterialBudget
+// says otherwise: far above what levels use (each costs a material, a mesh
+// slice and a graphics attribute).
+constexpr uint32_t GLD_LEVEL_MATERIAL_BUDGET = 4096;
+
 // The texture loader the import uses (the game's createTextureMaterialNodeFromFile
 // unless replaced).
 typedef vek::IImageTexture2DMaterialNode* (*GLDTextureLoader)(const vek::String& p_directory,
@@ -183,8 +188,11 @@ public:
     // texture name (textures and materials go to the two lists, in material
     // order; p_textures must be empty), the grid stage with its mesh and
     // collision attributes, and the light-volume texture. False when the file
-    // cannot be opened or read, its magic is wrong, a texture cannot be made
-    // or no cell has geometry; what was read so far stays.
+    // cannot be opened or read, its magic is wrong, it names more materials
+    // than the budget, a texture cannot be made or no cell has geometry; what
+    // was read so far stays. Each texture file is loaded once: the materials
+    // of one file share its texture, which sits at each of their positions
+    // in p_textures.
     bool_t importFromFile(const vek::String& p_path, vek::IArrayOfObjects* p_textures,
                           vek::IArrayOfObjects* p_materials);
     // Gives up everything the level holds; the construction values return.
@@ -239,6 +247,9 @@ public:
     // Replaces the import's texture loader (null: the game's); returns the
     // one in force before.
     static GLDTextureLoader setTextureLoader(GLDTextureLoader p_loader);
+    // Sets the most material names an imported level may have (a level
+    // naming more is refused with a warning); returns the one in force before.
+    static uint32_t setMaterialBudget(uint32_t p_budget);
 
     vek::HashSet<unsigned int> m_shaderMaterials;
     vek::Array<GLDMapBlock> m_blocks;

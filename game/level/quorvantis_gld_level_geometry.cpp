@@ -92,8 +92,16 @@ bool_t gldBuildLevelGeometry(GLDLevel& p_level, vek::IArrayOfObjects* p_textures
     if (!hull->points.resize(size_t(totalQuads) * 4) || !hull->quads.resize(totalQuads)) {
         return 0;
     }
+    // Each used material's slice and wall repeat height, taken once.
+    vek::Array<vek::IMeshSlice3D<float>*> materialSlices;
+    vek::Array<float> repeats;
+    if (!materialSlices.resize(materialCount) || !repeats.resize(materialCount)) {
+        return 0;
+    }
     for (uint32_t m = 0; m < materialCount; ++m) {
         const uint32_t count = counters.m_data[m];
+        materialSlices.m_data[m] = nullptr;
+        repeats.m_data[m] = 0.0f;
         if (count == 0) {
             continue;
         }
@@ -101,6 +109,8 @@ bool_t gldBuildLevelGeometry(GLDLevel& p_level, vek::IArrayOfObjects* p_textures
         if (slice == nullptr || !slice->getMutableQuads().resize(count)) {
             return 0;
         }
+        materialSlices.m_data[m] = slice;
+        repeats.m_data[m] = gldRepeatHeight(p_textures, m, false);
         slice->setNumberOfVertices(4 * count);
         slice->enableNormals();
         slice->enableTexCoords(0);
@@ -131,8 +141,9 @@ bool_t gldBuildLevelGeometry(GLDLevel& p_level, vek::IArrayOfObjects* p_textures
             stageBlock.ceilHeight = cell.block->ceilingHeight / 64.0f;
             gldForEachCellQuad(cell, materialCount, [&](const GLDCellQuad& p_quad) {
                 const bool switchOn = p_quad.kind == GLD_QUAD_MIDDLE && stageBlock.edges[p_quad.side].switchOn;
-                const GLDQuadGeometry geometry = gldQuadGeometry(p_level, cell, p_quad, p_textures, switchOn);
-                vek::IMeshSlice3D<float>* slice = sliceAt(slices, p_quad.material);
+                const GLDQuadGeometry geometry =
+                    gldQuadGeometry(p_level, cell, p_quad, repeats.m_data[p_quad.material], switchOn);
+                vek::IMeshSlice3D<float>* slice = materialSlices.m_data[p_quad.material];
                 const uint32_t k = counters.m_data[p_quad.material]++;
                 vek::PolyQuad3D<float>& hullQuad = hull->quads.m_data[quadNumber];
                 vek::MeshQuad3D<float>& sliceQuad = slice->getMutableQuads().m_data[k];

@@ -14,6 +14,7 @@
 namespace {
 
 GLDTextureLoader s_textureLoader = nullptr;
+uint32_t s_materialBudget = GLD_LEVEL_MATERIAL_BUDGET;
 
 // The file's bytes; false (warned when the file is too short) when it
 // cannot be read whole.
@@ -45,6 +46,13 @@ GLDTextureLoader GLDLevel::setTextureLoader(GLDTextureLoader p_loader)
 {
     GLDTextureLoader previous = s_textureLoader != nullptr ? s_textureLoader : &createTextureMaterialNodeFromFile;
     s_textureLoader = p_loader;
+    return previous;
+}
+
+uint32_t GLDLevel::setMaterialBudget(uint32_t p_budget)
+{
+    const uint32_t previous = s_materialBudget;
+    s_materialBudget = p_budget;
     return previous;
 }
 
@@ -94,7 +102,7 @@ bool_t GLDLevel::readAndBuild(const vek::String& p_path, vek::IInputStream* p_da
     }
     GLDLevelDataReader::resolveBlockEffects(*this);
     vek::Array<vek::String> names;
-    if (!reader.readGrid(*this) || !reader.readMaterialNames(names)) {
+    if (!reader.readGrid(*this) || !reader.readMaterialNames(names, s_materialBudget)) {
         return 0;
     }
     const GLDTextureLoader loader = s_textureLoader != nullptr ? s_textureLoader : &createTextureMaterialNodeFromFile;

@@ -3,6 +3,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/collections/vek_i_hash_map_of_objects.h"
+#include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/graphics_values/vek_vertex_attribute_info.h"
 #include "vek_common/io/vek_i_input_stream_file.h"
 #include "vek_common/materials/vek_i_image_texture_2d_material_node.h"
@@ -76,6 +77,63 @@ void insertLayout(vek::IMaterial* p_material)
     }
 }
 
+// The image node of each texture file the import loaded, and where its
+// texture sits in the textures list: the later materials of the same file
+// share the texture and take copies of the node. One reference to each node.
+class LoadedTextures {
+public:
+    LoadedTextures() = default;
+    LoadedTextures(const LoadedTextures&) = delete;
+    LoadedTextures& operator=(const LoadedTextures&) = delete;
+    ~LoadedTextures()
+    {
+        for (size_t k = 0; k < m_nodes.getSize(); ++k) {
+            m_nodes.m_data[k]->release();
+        }
+    }
+
+    // A copy of the file's node after its texture is pushed to p_textures
+    // again, or null when the file was not loaded before.
+    vek::IImageTexture2DMaterialNode* share(const vek::String& p_fileName, vek::IArrayOfObjects* p_textures)
+    {
+        vek::HashMap<vek::String, uint32_t>::iterator loaded = m_files.find(p_fileName);
+        if (loaded == m_files.end()) {
+            return nullptr;
+        }
+        const uint32_t k = loaded->m_second;
+        vek::IObject* copy = m_nodes.m_data[k]->clone();
+        vek::IImageTexture2DMaterialNode* node =
+            copy != nullptr ? dynamic_cast<vek::IImageTexture2DMaterialNode*>(copy) : nullptr;
+        GLD_IMPORT_ASSERT(node != NULL);
+        node->clearGUID(0);
+        p_textures->pushBack(p_textures->get(m_positions.m_data[k]));
+        return node;
+    }
+
+    // The node the loader made for the file, whose texture it pushed at
+    // p_position.
+    void remember(const vek::String& p_fileName, vek::IImageTexture2DMaterialNode* p_node, uint32_t p_position)
+    {
+        const uint32_t k = uint32_t(m_nodes.getSize());
+        m_nodes.pushBack(p_node);
+        if (m_nodes.getSize() != size_t(k) + 1) {
+            return;
+        }
+        p_node->addRef();
+        m_positions.pushBack(p_position);
+        if (m_positions.getSize() != size_t(k) + 1 || !m_files.insert(p_fileName, k)) {
+            m_positions.resize(k);
+            m_nodes.resize(k);
+            p_node->release();
+        }
+    }
+
+private:
+    vek::HashMap<vek::String, uint32_t> m_files;
+    vek::Array<vek::IImageTexture2DMaterialNode*> m_nodes;
+    vek::Array<uint32_t> m_positions;
+};
+
 }  // namespace
 
 vek::String loadShaderSource(const vek::String& p_path)
@@ -110,6 +168,7 @@ bool_t gldBuildMaterials(GLDLevel& p_level, const vek::Array<vek::String>& p_nam
     shaderDirectory += "Shaders/";
     bool commonLoaded = false;
     vek::String commonSource;
+    LoadedTextures loadedTextures;
     p_level.m_switchMaterial = -1;
     for (uint32_t i = 0; i < p_names.getSize(); ++i) {
         vek::String name = p_names.m_data[i];
@@ -129,9 +188,16 @@ bool_t gldBuildMaterials(GLDLevel& p_level, const vek::Array<vek::String>& p_nam
         }
         vek::String fileName = name;
         fileName += ".png";
-        vek::IImageTexture2DMaterialNode* imageNode = p_loader(textureDirectory, fileName, p_textures);
+        vek::IImageTexture2DMaterialNode* imageNode = loadedTextures.share(fileName, p_textures);
         if (imageNode == nullptr) {
-            return 0;
+            const uint64_t position = p_textures->getSize();
+            imageNode = p_loader(textureDirectory, fileName, p_textures);
+            if (imageNode == nullptr) {
+                return 0;
+            }
+            if (p_textures->getSize() == position + 1) {
+                loadedTextures.remember(fileName, imageNode, uint32_t(position));
+            }
         }
         imageNode->setTexCoordIndex(0);
         vek::IMaterialNode* textureNode = imageNode;

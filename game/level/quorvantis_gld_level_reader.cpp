@@ -240,10 +240,18 @@ bool_t GLDLevelDataReader::readGrid(GLDLevel& p_level)
     return 1;
 }
 
-bool_t GLDLevelDataReader::readMaterialNames(vek::Array<vek::String>& p_names)
+bool_t GLDLevelDataReader::readMaterialNames(vek::Array<vek::String>& p_names, uint32_t p_budget)
 {
     uint32_t count = 0;
-    if (!readCount(count, GLD_MATERIAL_NAME_SIZE, "material names") || !p_names.resize(count)) {
+    if (!readCount(count, GLD_MATERIAL_NAME_SIZE, "material names")) {
+        return 0;
+    }
+    if (count > p_budget) {
+        VEK_LOG_WARN("Level file %s names %u materials, more than the %u a level may have", m_path.getData(), count,
+                     p_budget);
+        return 0;
+    }
+    if (!p_names.resize(count)) {
         return 0;
     }
     for (uint32_t k = 0; k < count; ++k) {

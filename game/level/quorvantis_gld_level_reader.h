@@ -28,7 +28,8 @@ public:
     bool_t readEffects(GLDLevel& p_level);
     // Sets m_skyMaterial from the first cell open to the sky.
     bool_t readGrid(GLDLevel& p_level);
-    bool_t readMaterialNames(vek::Array<vek::String>& p_names);
+    // False (warned) for more names than p_budget.
+    bool_t readMaterialNames(vek::Array<vek::String>& p_names, uint32_t p_budget);
     bool_t readObjectKindNames(GLDLevel& p_level);
     bool_t readObjects(GLDLevel& p_level);
 

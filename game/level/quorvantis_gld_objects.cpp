@@ -1,6 +1,7 @@
 #include "game/level/quorvantis_gld_objects.h"
 
 #include "game/level/quorvantis_gld_format.h"
+#include "game/level/quorvantis_gld_object_columns.h"
 #include "vek_common/base/vek_log.h"
 #include "vek_common/io/vek_i_input_stream_file.h"
 
@@ -15,7 +16,6 @@ constexpr uint32_t kDirectoryEntrySize = 12;
 constexpr uint32_t kLongNameSize = 30;
 constexpr uint32_t kObjectHeaderSize = 48;
 constexpr uint32_t kFrameHeaderSize = 8;
-constexpr uint8_t kColumnEnd = 255;
 
 // The bytes without their trailing blanks and zero bytes.
 vek::String trimmedName(const uint8_t* p_bytes, size_t p_size)
@@ -69,7 +69,8 @@ private:
 
 // One frame at the start of p_frame (r bytes); p_pixelBudget counts down
 // the pixels the file may still hold.
-bool readFrame(const Span& p_frame, GLDObjectFrame& p_result, uint64_t& p_pixelBudget)
+bool readFrame(const Span& p_frame, GLDObjectFrame& p_result, uint64_t& p_pixelBudget,
+               GLDObjectColumnDecoder& p_columns, vek::Array<unsigned int>& p_columnOffsets)
 {
     if (p_frame.size() < kFrameHeaderSize || !p_frame.u16(0, p_result.width) || !p_frame.u16(2, p_result.frameWord1) ||
         !p_frame.u16(4, p_result.frameWord2) || !p_frame.u16(6, p_result.frameWord3)) {
@@ -85,44 +86,27 @@ bool readFrame(const Span& p_frame, GLDObjectFrame& p_result, uint64_t& p_pixelB
         return false;
     }
     p_pixelBudget -= pixelCount;
+    if (!p_columnOffsets.resize(width)) {
+        return false;
+    }
+    for (uint32_t column = 0; column < width; ++column) {
+        uint32_t& at = p_columnOffsets.m_data[column];
+        if (!p_frame.u32(kFrameHeaderSize + 4 * uint64_t(column), at) || at >= p_frame.size()) {
+            return false;
+        }
+    }
     if (!p_result.pixels.resize(size_t(pixelCount)) || !p_result.mask.resize(size_t(pixelCount))) {
         return false;
     }
     std::memset(p_result.pixels.getData(), 0, size_t(pixelCount));
     std::memset(p_result.mask.getData(), 0, size_t(pixelCount));
-    for (uint32_t column = 0; column < width; ++column) {
-        uint32_t at = 0;
-        if (!p_frame.u32(kFrameHeaderSize + 4 * uint64_t(column), at) || at >= p_frame.size()) {
-            return false;
-        }
-        uint64_t position = at;
-        for (;;) {
-            uint8_t top = 0;
-            if (!p_frame.u8(position, top)) {
-                return false;
-            }
-            if (top == kColumnEnd) {
-                break;
-            }
-            uint8_t length = 0;
-            if (!p_frame.u8(position + 1, length) || length == 0 || uint64_t(top) + length > rows ||
-                !p_frame.has(position + 2, length)) {
-                return false;
-            }
-            const uint8_t* run = p_frame.at(position + 2);
-            for (uint32_t k = 0; k < length; ++k) {
-                const size_t pixel = size_t(top + k) * width + column;
-                p_result.pixels.m_data[pixel] = run[k];
-                p_result.mask.m_data[pixel] = 1;
-            }
-            position += 2 + uint64_t(length);
-        }
-    }
-    return true;
+    return p_columns.decode(p_frame.at(0), p_frame.size(), p_columnOffsets.getData(), width, uint32_t(rows),
+                            p_result.pixels.getData(), p_result.mask.getData());
 }
 
 bool readObject(const Span& p_file, const ObjectDirectoryEntry& p_entry, const uint8_t* p_longName,
-                GLDObject& p_object, uint64_t& p_pixelBudget)
+                GLDObject& p_object, uint64_t& p_pixelBudget, GLDObjectColumnDecoder& p_columns,
+                vek::Array<unsigned int>& p_columnOffsets)
 {
     if (p_entry.offset > p_file.size() || p_entry.size > p_file.size() - p_entry.offset ||
         p_entry.size < kObjectHeaderSize) {
@@ -161,7 +145,7 @@ bool readObject(const Span& p_file, const ObjectDirectoryEntry& p_entry, const u
         uint32_t offset = 0;
         data.u32(44 + 4 * k, offset);
         GLDObjectFrame* frame = new GLDObjectFrame();
-        if (offset > p_entry.size || !readFrame(data.sub(offset), *frame, p_pixelBudget)) {
+        if (offset > p_entry.size || !readFrame(data.sub(offset), *frame, p_pixelBudget, p_columns, p_columnOffsets)) {
             frame->release();
             return false;
         }
@@ -265,10 +249,12 @@ bool_t GLDObjects::importFromFile(const vek::String& p_fileName)
         m_items.m_data[k] = nullptr;
     }
     uint64_t pixelBudget = GLD_OBJECT_FILE_PIXEL_LIMIT;
+    GLDObjectColumnDecoder columns(bytes.getData(), size);
+    vek::Array<unsigned int> columnOffsets;
     for (uint32_t k = 0; k < count; ++k) {
         GLDObject* object = new GLDObject();
         if (!readObject(file, entries.m_data[k], file.at(longNames + uint64_t(kLongNameSize) * k), *object,
-                        pixelBudget)) {
+                        pixelBudget, columns, columnOffsets)) {
             object->release();
             clear();
             return 0;

@@ -102,16 +102,6 @@ void pushResources(vek::IArrayOfObjects* p_objects, vek::IResourcesCategory* p_c
     }
 }
 
-// The first object of kind 0.
-const GLDMapObject* findPlayerStart(const GLDLevel& p_level)
-{
-    for (uint32_t i = 0; i < p_level.m_objects.getSize(); ++i) {
-        if (p_level.m_objects.m_data[i].kind == 0) {
-            return &p_level.m_objects.m_data[i];
-        }
-    }
-    return nullptr;
-}
 
 void addLightVolume(GLDLevel& p_level, vek::IScene3D<float>* p_scene, vek::IResourcesCategory* p_textures)
 {
@@ -134,6 +124,31 @@ void addLightVolume(GLDLevel& p_level, vek::IScene3D<float>* p_scene, vek::IReso
 }
 
 }  // namespace
+
+PlayerStartCheckEnum checkPlayerStart(const GLDLevel& p_level, const GLDMapObject*& p_start,
+                                      const GLDMapBlock*& p_block)
+{
+    const GLDMapObject* start = nullptr;
+    for (uint32_t i = 0; i < p_level.m_objects.getSize() && start == nullptr; ++i) {
+        if (p_level.m_objects.m_data[i].kind == 0) {
+            start = &p_level.m_objects.m_data[i];
+        }
+    }
+    if (start == nullptr) {
+        return PLAYER_START_MISSING;
+    }
+    if (start->positionX > kHighestMapUnit || start->positionZ > kHighestMapUnit) {
+        return PLAYER_START_OUTSIDE;
+    }
+    const uint32_t cell = uint32_t(start->positionZ / 64) * 128 + uint32_t(start->positionX / 64);
+    const GLDMapBlock* block = gldBlockOfCell(p_level, cell);
+    if (block == nullptr) {
+        return PLAYER_START_INVALID_BLOCK;
+    }
+    p_start = start;
+    p_block = block;
+    return PLAYER_START_USABLE;
+}
 
 vek::String levelFileName(uint32_t p_level)
 {
@@ -174,17 +189,20 @@ bool_t loadLevel(const vek::String& p_resourcesDirectory, uint32_t p_level, cons
     if (!level->importFromFile(path, p_importedTextures, p_importedMaterials)) {
         QUORVANTIS_FATAL("Unable to import level %u from GLD format", p_level);
     }
-    const GLDMapObject* start = findPlayerStart(*level);
-    if (start == nullptr) {
+    const GLDMapObject* start = nullptr;
+    const GLDMapBlock* block = nullptr;
+    switch (checkPlayerStart(*level, start, block)) {
+    case PLAYER_START_MISSING:
         QUORVANTIS_FATAL("Level %u does not contain a player start", p_level);
-    }
-    if (start->positionX > kHighestMapUnit || start->positionZ > kHighestMapUnit) {
+        break;
+    case PLAYER_START_OUTSIDE:
         QUORVANTIS_FATAL("Player start is outside level %u", p_level);
-    }
-    const uint32_t cell = uint32_t(start->positionZ / 64) * 128 + uint32_t(start->positionX / 64);
-    const GLDMapBlock* block = gldBlockOfCell(*level, cell);
-    if (block == nullptr) {
+        break;
+    case PLAYER_START_INVALID_BLOCK:
         QUORVANTIS_FATAL("Player start references an invalid map block in level %u", p_level);
+        break;
+    case PLAYER_START_USABLE:
+        break;
     }
     player->getMutableTransform().position = vek::Vector3<float>(
         float(start->positionX) / 64.0f, block->floorHeight / 64.0f + 0.5f, -float(start->positionZ) / 64.0f);

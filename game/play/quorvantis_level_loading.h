@@ -12,6 +12,10 @@
 
 #include <cstdint>
 
+class GLDLevel;
+struct GLDMapBlock;
+struct GLDMapObject;
+
 namespace vek {
 class IArrayOfObjects;
 class IGeometryEngine3D;
@@ -31,6 +35,21 @@ namespace quorvantis {
 vek::String levelFileName(uint32_t p_level);
 // "sfx/musics/ingame_%d.ogg" with track ((level - 1) mod 5) + 1.
 vek::String levelMusicName(uint32_t p_level);
+
+// What loadLevel finds of a level's player start: usable, or the reason it
+// ends the process.
+enum PlayerStartCheckEnum : uint32_t {
+    PLAYER_START_USABLE = 0,
+    PLAYER_START_MISSING = 1,
+    PLAYER_START_OUTSIDE = 2,
+    PLAYER_START_INVALID_BLOCK = 3
+};
+
+// The level's first object of kind 0 and the block of its cell: missing
+// without such an object, outside when its x or z is above 8191, an invalid
+// block when its cell names no block. p_start and p_block are set when usable.
+PlayerStartCheckEnum checkPlayerStart(const GLDLevel& p_level, const GLDMapObject*& p_start,
+                                      const GLDMapBlock*& p_block);
 
 // The objects of a loaded level (null while none is).
 struct LoadedLevel {

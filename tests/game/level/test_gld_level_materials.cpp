@@ -1,7 +1,8 @@
 // The level's materials: one per texture name with its nodes, lighting
 // inputs, vertex layout, graphics attribute and slice; liquid shaders with
-// and without their files, the END1 fallback, sky numbers and a texture that
-// cannot be made; then the light-volume texture's texels.
+// and without their files, the END1 fallback, sky numbers, texture files
+// shared by several names, the material budget and a texture that cannot be
+// made; then the light-volume texture's texels.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -11,9 +12,11 @@
 
 #include "game/level/vek_test_gld_level.h"
 #include "game/level/vek_test_gld_scene.h"
+#include "game/loaders/vek_test_loaders_setup.h"
 #include "vek_common/collections/vek_i_hash_map_of_objects.h"
 #include "vek_common/materials/vek_i_lighting_material_stage.h"
 #include "vek_common/materials/vek_i_material.h"
+#include "vek_common/materials/vek_i_image_texture_2d_material_node.h"
 #include "vek_common/materials/vek_i_mesh_graphics_attribute.h"
 #include "vek_common/materials/vek_i_shader_program_texture_2d_material_node.h"
 #include "vek_common/materials/vek_i_value_material_nodes.h"
@@ -165,6 +168,86 @@ TEST(GldLevelMaterialsTest, FallbackSkyNamesAndTexturesThatCannotBeMade)
 
     vek_test::gldTextureRequests().failAll = true;
     EXPECT_FALSE(setup.import(level, data));
+}
+
+// A texture file named by several materials is loaded once: its texture
+// sits at each of their positions of the list, and each material has a node
+// of its own naming it (the loader's node copied, sampler values included).
+TEST(GldLevelMaterialsTest, MaterialsOfOneTextureFileShareItsTexture)
+{
+    vek_test::GldSetup setup;
+    Level data = vek_test::gldRoomLevel();
+    data.cell(8, 8) = 1;
+    // END1_1 without its file is END1.
+    data.materials = {"FLOOR", "CEIL", "WALL", "FLOOR", "END1_1", "WALL", "END1", "FLOOR"};
+    GLDLevel level;
+    ASSERT_TRUE(setup.import(level, data)) << setup.logText();
+    const std::string textures = setup.folder() + "textures/";
+    EXPECT_EQ(vek_test::gldTextureRequests().files,
+              (std::vector<std::string>{textures + "FLOOR.png", textures + "CEIL.png", textures + "WALL.png",
+                                        textures + "END1.png"}));
+    ASSERT_EQ(setup.textures->getSize(), 8u);
+    ASSERT_EQ(setup.materials->getSize(), 8u);
+    const uint32_t first[8] = {0, 1, 2, 0, 4, 2, 4, 0};
+    std::vector<GUID_t> nodes;
+    // CEIL's node is held as a material holds it.
+    const uint32_t held = diffuseNode(materialAt(setup, 1))->getReferenceCount();
+    for (uint32_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(setup.textures->get(i), setup.textures->get(first[i])) << i;
+        auto* node = dynamic_cast<vek::IImageTexture2DMaterialNode*>(diffuseNode(materialAt(setup, i)));
+        ASSERT_NE(node, nullptr) << i;
+        EXPECT_TRUE(node->getTexture().staticValue.getGUID() == setup.textures->get(i)->getGUID()) << i;
+        EXPECT_EQ(node->getTexCoordIndex(), 0u);
+        EXPECT_EQ(node->getReferenceCount(), held) << i;
+        for (const GUID_t& other : nodes) {
+            EXPECT_FALSE(other == node->getGUID()) << i;
+        }
+        nodes.push_back(node->getGUID());
+    }
+
+    // The game's loader over a PNG file: one texture for three materials,
+    // with the loader's sampler values on every node.
+    ASSERT_EQ(mkdir(textures.c_str(), 0700), 0);
+    ASSERT_TRUE(vek_test::writePng(textures + "ONE.png", 8, 16, [](uint32_t, uint32_t) { return 0x336699FFu; }));
+    GLDLevel::setTextureLoader(nullptr);
+    data.materials = {"ONE", "ONE", "ONE"};
+    ASSERT_TRUE(setup.import(level, data)) << setup.logText();
+    ASSERT_EQ(setup.textures->getSize(), 3u);
+    auto* texture = dynamic_cast<vek::IImageTexture2D*>(setup.textures->get(0));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getHeight(), 16u);
+    for (uint32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(setup.textures->get(i), texture);
+        auto* node = dynamic_cast<vek::IImageTexture2DMaterialNode*>(diffuseNode(materialAt(setup, i)));
+        ASSERT_NE(node, nullptr);
+        EXPECT_TRUE(node->getTexture().staticValue.getGUID() == texture->getGUID());
+        EXPECT_EQ(node->getHExtend().staticValue, 1);
+        EXPECT_EQ(node->getVExtend().staticValue, 1);
+        EXPECT_EQ(node->getFiltering().staticValue, 1);
+    }
+}
+
+// A level naming more materials than the budget is refused before any
+// texture is loaded.
+TEST(GldLevelMaterialsTest, ALevelNamingMoreMaterialsThanTheBudgetIsRefused)
+{
+    vek_test::GldSetup setup;
+    Level data = vek_test::gldRoomLevel();
+    data.cell(8, 8) = 1;
+    const uint32_t budget = GLDLevel::setMaterialBudget(3);
+    EXPECT_EQ(budget, GLD_LEVEL_MATERIAL_BUDGET);
+    GLDLevel level;
+    EXPECT_TRUE(setup.import(level, data)) << "three names";
+    data.materials.push_back("FLOOR");
+    vek_test::gldTextureRequests().files.clear();
+    EXPECT_FALSE(setup.import(level, data));
+    EXPECT_EQ(setup.countInLog("Level file " + setup.path("QRVS0006.GLD") +
+                               " names 4 materials, more than the 3 a level may have"),
+              1u);
+    EXPECT_TRUE(vek_test::gldTextureRequests().files.empty());
+    EXPECT_EQ(setup.materials->getSize(), 0u);
+    EXPECT_EQ(GLDLevel::setMaterialBudget(budget), 3u);
+    EXPECT_TRUE(setup.import(level, data));
 }
 
 // Light levels and their data texels: red = L + 128 held to 0 .. 255,

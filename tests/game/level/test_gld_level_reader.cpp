@@ -169,8 +169,10 @@ TEST(GldLevelReaderTest, ReadsEveryRecordFieldByField)
     EXPECT_EQ(level.m_skyNumber, 3u);
 
     ASSERT_EQ(setup.textures->getSize(), 6u);
-    const char* const files[6] = {"FLOOR.png", "CEIL.png", "Sky3.png", "FLOOR.png", " LEAD.png", "ABCDE.png"};
-    for (uint32_t k = 0; k < 6; ++k) {
+    EXPECT_EQ(setup.textures->get(3), setup.textures->get(0)) << "FLOOR twice, loaded once";
+    const char* const files[5] = {"FLOOR.png", "CEIL.png", "Sky3.png", " LEAD.png", "ABCDE.png"};
+    ASSERT_EQ(vek_test::gldTextureRequests().files.size(), 5u);
+    for (uint32_t k = 0; k < 5; ++k) {
         EXPECT_EQ(vek_test::gldTextureRequests().files[k], setup.folder() + "textures/" + files[k]);
     }
 

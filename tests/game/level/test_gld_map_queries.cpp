@@ -254,7 +254,11 @@ TEST_F(GldMapQueriesTest, RandomWalksStayInside)
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
     int64_t time = 1000000000;
     for (int walk = 0; walk < 10; ++walk) {
-        V centre(10.5f + unit(random) * 1.5f, 0.5f, -10.5f + unit(random) * 1.5f);
+        // One draw per statement: the order of a call's arguments is open,
+        // and each compiler would walk other paths.
+        const float startX = unit(random);
+        const float startZ = unit(random);
+        V centre(10.5f + startX * 1.5f, 0.5f, -10.5f + startZ * 1.5f);
         float speed = 0.0f;
         const GLDMapBlock* start = gldOpenBlock(level, gldCellOfPosition(centre.x, centre.z));
         ASSERT_NE(start, nullptr);
@@ -268,7 +272,9 @@ TEST_F(GldMapQueriesTest, RandomWalksStayInside)
                 ASSERT_TRUE(level.updateVertices(textures.get(), time));
             }
             const V old = centre;
-            V next(centre.x + unit(random) * 0.15f, centre.y + speed * 0.02f, centre.z + unit(random) * 0.15f);
+            const float moveX = unit(random);
+            const float moveZ = unit(random);
+            V next(centre.x + moveX * 0.15f, centre.y + speed * 0.02f, centre.z + moveZ * 0.15f);
             speed -= 9.8f * 0.02f;
             const uint32_t oldCell = gldCellOfPosition(old.x, old.z);
             if (speed <= 0.0f) {
@@ -277,7 +283,9 @@ TEST_F(GldMapQueriesTest, RandomWalksStayInside)
                 if (level.followFloor(old, walked, &climb, r, h)) {
                     speed = 0.0f;
                     EXPECT_LE(climb, 0.377f);
-                    // Never across a wall side nor up a step above 0.377.
+                    // Never across a wall side nor up a step above 0.377 from
+                    // where the foot stood: a capsule whose disc overlaps a
+                    // higher floor stands on it, whatever its centre cell's.
                     const uint32_t cell = gldCellOfPosition(walked.x, walked.z);
                     if (cell != oldCell) {
                         const uint32_t oldColumn = oldCell % 128, column = cell % 128;
@@ -286,10 +294,9 @@ TEST_F(GldMapQueriesTest, RandomWalksStayInside)
                             const uint32_t direction = column > oldColumn ? 0 : column < oldColumn ? 2 : row > oldRow ? 1 : 3;
                             EXPECT_TRUE(gldHasPassage(level, oldCell, direction));
                         }
-                        const GLDMapBlock* from = gldOpenBlock(level, oldCell);
                         const GLDMapBlock* to = gldOpenBlock(level, cell);
                         ASSERT_NE(to, nullptr);
-                        EXPECT_LE(to->floorHeight / 64.0f - from->floorHeight / 64.0f, 0.377f + 0.02f);
+                        EXPECT_LE(to->floorHeight / 64.0f - (old.y - h), 0.377f + 0.02f);
                     }
                 }
                 next = walked;

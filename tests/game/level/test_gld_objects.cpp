@@ -3,6 +3,7 @@
 // the library empty.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,134 @@ TEST(GldObjectsTest, EdgeCasesOfTheFormat)
     EXPECT_EQ(objects.m_items.getData()[0]->m_frames.getData()[0]->mask.m_data[1], 1) << "column 1 shares column 0";
 }
 
+// Columns that start inside other columns' chains (at a post, inside a
+// post's pixels, at the end byte) decode as if each had its own copy of the
+// posts it runs through, later posts over earlier ones.
+TEST(GldObjectsTest, SharedPostsDecodeAsTheirUnsharedCopies)
+{
+    vek_test::CoreSetup setup(true);
+    vek_test::TemporaryDirectory folder;
+    ObjectFrame frame;
+    frame.word1 = 7;  // 8 rows
+    // Posts of column 0 at bytes 0, 5, 9, 14 and 17, its end byte at 22; the
+    // pixels 0, 1, 7 of the third post read as a post of their own from 11.
+    frame.columns = {{{0, {1, 2, 3}}, {2, {4, 5}}, {0, {0, 1, 7}}, {1, {6}}, {5, {7, 8, 9}}}, {{3, {9, 9}}}};
+    frame.columns.resize(12);
+    frame.columns[11] = {{6, {3, 4}}};
+    frame.sharedStarts = {{2, {0, 0}},  {3, {0, 5}}, {4, {0, 11}}, {5, {0, 22}}, {6, {0, 17}},
+                          {7, {0, 0}},  {8, {1, 0}}, {9, {1, 4}},  {10, {0, 14}}};
+    // A frame of 600 rows, posts reaching row 508: shared columns end there.
+    ObjectFrame high;
+    high.word1 = 599;
+    high.columns = {{{254, std::vector<uint8_t>(255, 4)}, {200, {5, 6}}, {0, {1}}}, {}, {}, {{254, {7, 8}}}, {}};
+    high.sharedStarts = {{1, {0, 0}}, {2, {0, 257}}, {4, {3, 0}}};
+    std::vector<ObjectFrame> frames;
+    std::string error;
+    for (const ObjectFrame& source : {frame, high}) {
+        ObjectFrame unshared;
+        ASSERT_TRUE(gld_writer::unsharedFrame(source, unshared, &error)) << error;
+        frames.push_back(source);
+        frames.push_back(unshared);
+    }
+    ObjectEntry entry;
+    entry.name = "SHRD";
+    entry.frames = frames;
+    Bytes file;
+    ASSERT_TRUE(gld_writer::objectsFile({entry}, file, nullptr, &error)) << error;
+    GLDObjects objects;
+    ASSERT_TRUE(importBytes(objects, folder, file));
+    for (uint32_t k = 0; k < 4; k += 2) {
+        const GLDObjectFrame* one = objects.m_items.getData()[0]->m_frames.getData()[k];
+        const GLDObjectFrame* other = objects.m_items.getData()[0]->m_frames.getData()[k + 1];
+        ASSERT_EQ(one->pixels.getSize(), other->pixels.getSize());
+        const size_t size = one->pixels.getSize();
+        EXPECT_EQ(Bytes(one->pixels.m_data, one->pixels.m_data + size),
+                  Bytes(other->pixels.m_data, other->pixels.m_data + size)) << k;
+        EXPECT_EQ(Bytes(one->mask.m_data, one->mask.m_data + size), Bytes(other->mask.m_data, other->mask.m_data + size))
+            << k;
+    }
+    const GLDObjectFrame* shared = objects.m_items.getData()[0]->m_frames.getData()[0];
+    ASSERT_EQ(shared->pixels.getSize(), 12u * 8u);
+    EXPECT_EQ(objects.m_items.getData()[0]->m_frames.getData()[2]->pixels.m_data[508 * 5 + 1], 4);
+    // Column 4: 7 on row 0, then the last two posts.
+    const auto column = [&](uint32_t p_column) {
+        Bytes values;
+        for (uint32_t row = 0; row < 8; ++row) {
+            values.push_back(shared->mask.m_data[row * 12 + p_column] ? shared->pixels.m_data[row * 12 + p_column] : 255);
+        }
+        return values;
+    };
+    EXPECT_EQ(column(4), (Bytes{7, 6, 255, 255, 255, 7, 8, 9}));
+    EXPECT_EQ(column(2), (Bytes{0, 6, 7, 5, 255, 7, 8, 9}));
+    EXPECT_EQ(column(5), Bytes(8, 255)) << "at the end byte";
+
+    // A post that frame 0 accepted is checked again against frame 1's rows.
+    ObjectFrame tall;
+    tall.word1 = 7;
+    tall.columns = {{{0, {1}}}};
+    ObjectFrame low;
+    low.word1 = 3;
+    low.columns = {{{6, {5}}}};
+    entry.frames = {tall, low};
+    ObjectsLayout layout;
+    ASSERT_TRUE(gld_writer::objectsFile({entry}, file, &layout, &error)) << error;
+    const uint32_t tallAt = layout.objectOffsets[0] + layout.frameOffsets[0][0];
+    const uint32_t lowAt = layout.objectOffsets[0] + layout.frameOffsets[0][1];
+    set32(file, tallAt + 8, lowAt + 12 - tallAt);
+    EXPECT_FALSE(importBytes(objects, folder, file));
+    set16(file, lowAt + 2, 7);
+    ASSERT_TRUE(importBytes(objects, folder, file)) << "with 8 rows";
+    EXPECT_EQ(objects.m_items.getData()[0]->m_frames.getData()[0]->pixels.m_data[6], 5);
+}
+
+// 65,535 columns over one chain of 65,534 one-pixel posts, each column at
+// the chain's start or one post further than the one before: a walk of the
+// whole chain per column takes seconds in a release build, minutes under the
+// sanitizers.
+TEST(GldObjectsTest, AChainSharedByEveryColumnIsReadOnce)
+{
+    vek_test::CoreSetup setup(true);
+    vek_test::TemporaryDirectory folder;
+    constexpr uint32_t kWidth = 65535;
+    constexpr uint32_t kPosts = kWidth - 1;
+    ObjectFrame frame;
+    frame.word1 = 3;  // 4 rows; post k on row k % 4 with the pixel k % 251
+    frame.columns.resize(kWidth);
+    for (uint32_t k = 0; k < kPosts; ++k) {
+        frame.columns[0].push_back({uint8_t(k % 4), {uint8_t(k % 251)}});
+    }
+    // Column c starts at post c - 1 when c is odd, at post 0 when even.
+    const auto firstPost = [](uint32_t p_column) { return p_column % 2 == 1 ? p_column - 1 : 0u; };
+    for (uint32_t column = 1; column < kWidth; ++column) {
+        frame.sharedStarts[column] = {0u, 3 * firstPost(column)};
+    }
+    ObjectEntry entry;
+    entry.name = "LONG";
+    entry.frames = {frame};
+    Bytes file;
+    std::string error;
+    ASSERT_TRUE(gld_writer::objectsFile({entry}, file, nullptr, &error)) << error;
+    GLDObjects objects;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(importBytes(objects, folder, file));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 10.0) << "about 0.01 s in release builds";
+    const GLDObjectFrame* decoded = objects.m_items.getData()[0]->m_frames.getData()[0];
+    ASSERT_EQ(decoded->pixels.getSize(), size_t(kWidth) * 4);
+    // Row r of a column from post s: the last post k >= s with k % 4 == r.
+    uint32_t wrong = 0;
+    for (uint32_t column = 0; column < kWidth; ++column) {
+        for (uint32_t row = 0; row < 4; ++row) {
+            const uint32_t last = kPosts - 1 - (kPosts - 1 - row) % 4;
+            const bool covered = last >= firstPost(column);
+            const size_t at = size_t(row) * kWidth + column;
+            wrong += decoded->mask.m_data[at] != (covered ? 1 : 0) ||
+                     decoded->pixels.m_data[at] != (covered ? last % 251 : 0);
+        }
+    }
+    EXPECT_EQ(wrong, 0u);
+}
+
 TEST(GldObjectsTest, HostileFilesLeaveTheLibraryEmpty)
 {
     vek_test::CoreSetup setup(true);
@@ -208,6 +337,7 @@ TEST(GldObjectsTest, HostileFilesLeaveTheLibraryEmpty)
     patched("65537 rows", [&](Bytes& p_b) { set16(p_b, f + 2, 65535), set16(p_b, f + 6, 1); });
     patched("column offset past the frame", [&](Bytes& p_b) { set32(p_b, f + 8, 0x00FFFFFFu); });
     patched("a post of length 0", [&](Bytes& p_b) { p_b[post + 1] = 0; });
+    patched("a column inside a post, reading past the last row", [&](Bytes& p_b) { set32(p_b, f + 12, post - f + 2); });
     patched("a post a row past the frame", [&](Bytes& p_b) { p_b[post] = 3; });
     patched("a post past the data", [&](Bytes& p_b) { p_b[post + 1] = 250, p_b[post] = 0, set16(p_b, f + 2, 300); });
     patched("no zero after the frame table", [&](Bytes& p_b) { set32(p_b, o + 48, 5); });

@@ -1,7 +1,7 @@
 // What the loader tests share: the graphics module started (with the picture
-// module under it), PNG files written through the picture module, and an
-// import callback for a made-up extension that hands out an object of the
-// wrong class.
+// module under it), PNG files written through the picture module
+// (vek_test_png_file.h), and an import callback for a made-up extension that
+// hands out an object of the wrong class.
 #ifndef VEK_TEST_LOADERS_SETUP_H
 #define VEK_TEST_LOADERS_SETUP_H
 
@@ -14,6 +14,7 @@
 #include "vek_common/documents/vek_i_xml_parser.h"
 #include "vek_common/object/vek_registries.h"
 #include "vek_common/picture/vek_i_image.h"
+#include "game/loaders/vek_test_png_file.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_graphics/vek_graphics_initialize.h"
@@ -29,31 +30,6 @@ public:
         EXPECT_EQ(get()->graphicsInitialize(), 1);
     }
 };
-
-// A p_width x p_height RGBA_32 PNG; pixel (x, y) is p_pixel(x, y) as R, G, B, A.
-inline bool writePng(const std::string& p_path, uint32_t p_width, uint32_t p_height,
-                     const std::function<uint32_t(uint32_t, uint32_t)>& p_pixel)
-{
-    Owned<vek::IImage> image(dynamic_cast<vek::IImage*>(
-        vek_createObjectFromGUIDAndTypeName(vek::IImage::getClassGUIDStatic(), vek::String())));
-    if (image.get() == nullptr) {
-        return false;
-    }
-    image->init(p_width, p_height, 0, vek::VEK_PIXEL_FORMAT_RGBA_32, vek::VEK_COLOR_SPACE_RGB, vek::PixelFormatEnum(0), 0);
-    uint8_t* rows = static_cast<uint8_t*>(const_cast<void*>(image->getData()));
-    for (uint32_t y = 0; y < p_height; ++y) {
-        for (uint32_t x = 0; x < p_width; ++x) {
-            const uint32_t rgba = p_pixel(x, y);
-            uint8_t* pixel = rows + size_t(y) * image->getPitch() + size_t(x) * 4;
-            pixel[0] = uint8_t(rgba >> 24);
-            pixel[1] = uint8_t(rgba >> 16);
-            pixel[2] = uint8_t(rgba >> 8);
-            pixel[3] = uint8_t(rgba);
-        }
-    }
-    return vek_exportToFile(vek::IImage::getClassGUIDStatic(), image.get(), vek::String(p_path.c_str()),
-                            vek::String(), nullptr) != 0;
-}
 
 // Files ending in ".qvx" import as an XML parser for the class p_classGUID.
 inline void importWrongObjectsFor(const GUID_t& p_classGUID)

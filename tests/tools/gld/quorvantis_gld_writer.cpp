@@ -172,8 +172,16 @@ std::vector<uint8_t> pack(const std::vector<uint8_t>& p_data, Packing p_packing)
     ItemWriter items(out);
     const size_t size = p_data.size();
     if (p_packing == Packing::Literal) {
-        for (uint8_t byte : p_data) {
-            items.literal(byte);
+        // Whole groups of eight literals as they are (a zero flag byte, then
+        // the bytes): the fuzz targets wrap every input so.
+        const size_t whole = size - size % 8;
+        out.reserve(size + size / 8 + 4);
+        for (size_t at = 0; at < whole; at += 8) {
+            out.push_back(0);
+            out.insert(out.end(), p_data.begin() + long(at), p_data.begin() + long(at + 8));
+        }
+        for (size_t at = whole; at < size; ++at) {
+            items.literal(p_data[at]);
         }
         items.end();
         return out;

@@ -28,6 +28,21 @@ void set32(std::vector<uint8_t>& p_out, size_t p_at, uint32_t p_value)
     }
 }
 
+// A column's posts and end byte.
+bool chainBytes(const std::vector<Post>& p_posts, std::vector<uint8_t>& p_out, std::string* p_error)
+{
+    for (const Post& post : p_posts) {
+        if (post.top == 255 || post.pixels.empty() || post.pixels.size() > 255) {
+            return fail(p_error, "a post needs a top below 255 and 1 to 255 pixels");
+        }
+        p_out.push_back(post.top);
+        p_out.push_back(uint8_t(post.pixels.size()));
+        p_out.insert(p_out.end(), post.pixels.begin(), post.pixels.end());
+    }
+    p_out.push_back(255);
+    return true;
+}
+
 bool frameBytes(const ObjectFrame& p_frame, std::vector<uint8_t>& p_out, std::string* p_error)
 {
     const size_t width = p_frame.columns.size();
@@ -40,17 +55,26 @@ bool frameBytes(const ObjectFrame& p_frame, std::vector<uint8_t>& p_out, std::st
     put16(p_out, p_frame.word3);
     const size_t table = p_out.size();
     p_out.resize(table + 4 * width, 0);
+    std::vector<size_t> chainStarts(width, 0);
+    std::vector<size_t> chainSizes(width, 0);
     for (size_t column = 0; column < width; ++column) {
-        set32(p_out, table + 4 * column, uint32_t(p_out.size()));
-        for (const Post& post : p_frame.columns[column]) {
-            if (post.top == 255 || post.pixels.empty() || post.pixels.size() > 255) {
-                return fail(p_error, "a post needs a top below 255 and 1 to 255 pixels");
-            }
-            p_out.push_back(post.top);
-            p_out.push_back(uint8_t(post.pixels.size()));
-            p_out.insert(p_out.end(), post.pixels.begin(), post.pixels.end());
+        if (p_frame.sharedStarts.count(uint32_t(column)) != 0) {
+            continue;
         }
-        p_out.push_back(255);
+        chainStarts[column] = p_out.size();
+        set32(p_out, table + 4 * column, uint32_t(p_out.size()));
+        if (!chainBytes(p_frame.columns[column], p_out, p_error)) {
+            return false;
+        }
+        chainSizes[column] = p_out.size() - chainStarts[column];
+    }
+    for (const auto& shared : p_frame.sharedStarts) {
+        const uint32_t source = shared.second.first;
+        if (shared.first >= width || source >= width || p_frame.sharedStarts.count(source) != 0 ||
+            shared.second.second >= chainSizes[source]) {
+            return fail(p_error, "a shared start needs a column of its own posts and an offset before its end");
+        }
+        set32(p_out, table + 4 * shared.first, uint32_t(chainStarts[source] + shared.second.second));
     }
     return true;
 }
@@ -94,6 +118,37 @@ bool objectBytes(const ObjectEntry& p_object, std::vector<uint8_t>& p_out, std::
 }
 
 }  // namespace
+
+bool unsharedFrame(const ObjectFrame& p_frame, ObjectFrame& p_unshared, std::string* p_error)
+{
+    p_unshared = p_frame;
+    p_unshared.sharedStarts.clear();
+    for (const auto& shared : p_frame.sharedStarts) {
+        const uint32_t source = shared.second.first;
+        std::vector<uint8_t> chain;
+        if (source >= p_frame.columns.size() || shared.first >= p_frame.columns.size() ||
+            !chainBytes(p_frame.columns[source], chain, p_error)) {
+            return fail(p_error, "a shared start names no column");
+        }
+        std::vector<Post>& posts = p_unshared.columns[shared.first];
+        posts.clear();
+        size_t at = shared.second.second;
+        while (at < chain.size() && chain[at] != 255) {
+            if (at + 1 >= chain.size() || chain[at + 1] == 0 || at + 2 + chain[at + 1] > chain.size()) {
+                return fail(p_error, "a shared start does not read as posts");
+            }
+            Post post;
+            post.top = chain[at];
+            post.pixels.assign(chain.begin() + long(at + 2), chain.begin() + long(at + 2 + chain[at + 1]));
+            posts.push_back(post);
+            at += 2 + size_t(chain[at + 1]);
+        }
+        if (at >= chain.size()) {
+            return fail(p_error, "a shared start does not end at the end byte");
+        }
+    }
+    return true;
+}
 
 bool objectsFile(const std::vector<ObjectEntry>& p_objects, std::vector<uint8_t>& p_file, ObjectsLayout* p_layout,
                  std::string* p_error)

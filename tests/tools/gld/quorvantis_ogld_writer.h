@@ -4,7 +4,9 @@
 #define QUORVANTIS_OGLD_WRITER_H
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gld_writer {
@@ -20,6 +22,11 @@ struct ObjectFrame {
     uint16_t word2 = 0;
     uint16_t word3 = 0;
     std::vector<std::vector<Post>> columns;  // the width is their number
+    // Columns written without posts of their own, starting inside another
+    // column's chain instead: column -> (that column, byte offset in its
+    // posts and end byte). An offset may fall inside a post, whose bytes from
+    // there on are read as posts.
+    std::map<uint32_t, std::pair<uint32_t, uint32_t>> sharedStarts;
 };
 
 struct ObjectEntry {
@@ -43,9 +50,15 @@ struct ObjectsLayout {
 };
 
 // False, p_error set, for names longer than their fields, no frames or more
-// than 140, or a post past 255 rows.
+// than 140, a post past 255 rows, or a shared start in a column that is
+// shared itself or past its end byte.
 bool objectsFile(const std::vector<ObjectEntry>& p_objects, std::vector<uint8_t>& p_file, ObjectsLayout* p_layout,
                  std::string* p_error);
+
+// The frame with every shared column given its own copy of the posts it runs
+// through; false, p_error set, when a shared start does not read as posts
+// ending at the end byte.
+bool unsharedFrame(const ObjectFrame& p_frame, ObjectFrame& p_unshared, std::string* p_error);
 
 }  // namespace gld_writer
 

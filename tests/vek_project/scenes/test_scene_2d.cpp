@@ -411,8 +411,11 @@ TYPED_TEST(Scene2DTest, GUIDWalksGoThroughTheSpaceAndTheStages)
     EXPECT_EQ(expected, walked(scene.get()));
     stage->getMutableCollisionAttributes(0)->get(0)->getGUID();
     EXPECT_EQ(std::vector<GUID_t>{stage->getGUID()}, walked(stage));
+    // A new object's GUID is made on first request, so it is asked for
+    // before the walk (the order of the comparison's arguments is open).
     Owned<SceneEnvironmentPart2D<T>> part(new SceneEnvironmentPart2D<T>());
-    EXPECT_EQ(std::vector<GUID_t>{part->getGUID()}, walked(part.get()));
+    const std::vector<GUID_t> own = {part->getGUID()};
+    EXPECT_EQ(own, walked(part.get()));
 
     // A replacement reaches all of them.
     HashMap<GUID_t, GUID_t> replacements;
