@@ -1,5 +1,5 @@
 #!/bin/sh
-# Measures scripts/test.sh as the README reports it: the committed HEAD is
+# Measures scripts/test.sh as docs/ci.md reports it: the committed HEAD is
 # cloned into two new folders and run in each on two cores (taskset, VEK_JOBS=2)
 # with a private ccache: first empty (cold), then holding the first run's
 # results (warm: the same commit built before in another folder). Prints the
