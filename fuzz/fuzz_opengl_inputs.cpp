@@ -50,7 +50,8 @@ vek::String adapt(const vek::String& p_text, uint32_t p_stage, uint32_t p_dialec
 
 void adaptShaderText(const uint8_t* p_data, size_t p_size)
 {
-    if (p_size < 1) {
+    // A String of length 0 would measure its text.
+    if (p_size < 2) {
         return;
     }
     const vek::String text(reinterpret_cast<const char*>(p_data + 1), p_size - 1);
