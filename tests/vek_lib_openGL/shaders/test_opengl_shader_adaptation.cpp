@@ -1,8 +1,11 @@
 // The one adaptation of GLSL texts before compilation, on both targets: the
 // version line, push constants as std140 blocks, offset and binding
-// qualifiers, varyings, level-of-detail arguments and integer comparisons.
+// qualifiers, varyings, level-of-detail arguments and integer comparisons;
+// a long text with a match of every desktop rule in each line adapts in
+// time in proportion to its length.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "vek_lib_openGL/device/vek_opengl_device.h"
@@ -90,6 +93,33 @@ TEST(OpenGLShaderAdaptation, AnAdaptedTextAdaptsToItself)
     for (uint32_t stage : {1u, 2u}) {
         const std::string once = adapted(text, stage, kDesktop);
         EXPECT_EQ(once, adapted(once, stage, kDesktop)) << stage;
+    }
+}
+
+// A material's own shader code may hold any number of matches. Each piece
+// adapts as it does alone; the old rules took seconds for this text (each
+// match moved the rest of the text).
+TEST(OpenGLShaderAdaptation, ALongTextWithManyMatchesAdaptsPieceByPiece)
+{
+    const std::string piece =
+        "#version 450\nlayout(push_constant) uniform PushConsts {\n    layout(offset = 0) mat4 transformMatrix;\n"
+        "} pushConsts;\nlayout (binding = 9) uniform sampler2D environmentProbe;\n";
+    const size_t pieces = 10000;
+    std::string text;
+    std::string expected;
+    for (uint32_t stage : {1u, 2u}) {
+        SCOPED_TRACE(stage);
+        const std::string once = adapted(piece, stage, kDesktop);
+        text.clear();
+        expected.clear();
+        for (size_t i = 0; i < pieces; ++i) {
+            text += piece;
+            expected += once;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const std::string result = adapted(text, stage, kDesktop);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        EXPECT_TRUE(result == expected);
     }
 }
 
