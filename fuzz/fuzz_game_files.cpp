@@ -6,10 +6,11 @@
 //   is parsed): a file that is not accepted leaves the record as it was and
 //   reads as damaged; an accepted record keeps the file's rules and encodes
 //   to a file that decodes to it again;
-// - a pickup model ("v3d"): its template is made from the materials of its
-//   pack, and the tinted coin when it has a coin face;
-// - an enemy model of a slot, loaded from the slot's file: a model that is
-//   taken has its four gait clips and a death clip.
+// - a pickup model ("v3d", its vbf payload sealed in its container): its
+//   template is made from the materials of its pack, and the tinted coin
+//   when it has a coin face;
+// - an enemy model of a slot (the same), loaded from the slot's file: a
+//   model that is taken has its four gait clips and a death clip.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +27,7 @@
 #include "game/persistence/quorvantis_checkpoint.h"
 #include "game/persistence/quorvantis_settings.h"
 #include "game/play/quorvantis_pickup_models.h"
+#include "vek_common/bytes/vek_hashing.h"
 #include "vek_common/collections/vek_i_hash_map_of_objects.h"
 #include "vek_common/elements/vek_i_template_3d.h"
 #include "vek_common/resources/vek_i_resources_category.h"
@@ -33,6 +35,20 @@
 #include "vek_graphics/vek_graphics_initialize.h"
 
 namespace {
+
+// The vbf container of the payload: identifier, checksum, length, payload.
+std::vector<uint8_t> vbfContainer(const uint8_t* p_payload, size_t p_size)
+{
+    std::vector<uint8_t> bytes(VEK_VBF_CONTAINER_IDENTIFIER, VEK_VBF_CONTAINER_IDENTIFIER + 16);
+    const uint64_t checksum = vek_xxHash64(p_payload, p_size, VEK_VBF_CONTAINER_SEED);
+    for (uint64_t value : {checksum, uint64_t(p_size)}) {
+        for (int shift = 0; shift < 64; shift += 8) {
+            bytes.push_back(uint8_t(value >> shift));
+        }
+    }
+    bytes.insert(bytes.end(), p_payload, p_payload + p_size);
+    return bytes;
+}
 
 bool writeBytes(const std::string& p_path, const uint8_t* p_data, size_t p_size)
 {
@@ -189,7 +205,12 @@ void loadPickup(const uint8_t* p_data, size_t p_size)
 {
     static const vek::String s_format("v3d");
     static const vek::String s_directory("/nonexistent-game-files-fuzz/");
-    vek_fuzz::SizedInput input(p_data, p_size);
+    // In a block of its own size, so that the sanitizer sees any read outside
+    // it; SizedInput drops the first byte, the kind.
+    std::vector<uint8_t> framed(1, p_data[0]);
+    const std::vector<uint8_t> container = vbfContainer(p_data + 1, p_size - 1);
+    framed.insert(framed.end(), container.begin(), container.end());
+    vek_fuzz::SizedInput input(framed.data(), framed.size());
     ModelCategories categories;
     vek::IMaterial* coinFace = nullptr;
     const quorvantis::PickupModel model =
@@ -217,7 +238,8 @@ void loadEnemy(const GameFilesSetup& p_setup, const uint8_t* p_data, size_t p_si
     static EnemyEncounter* s_encounter = new EnemyEncounter();
     const EnemyEncounter::ModelSlot slot = EnemyEncounter::ModelSlot(p_data[1] % quorvantis::kEnemyModelSlotCount);
     const std::string path = p_setup.modelPath(quorvantis::kEnemyModelSlots[slot]);
-    vek_fuzz::check(writeBytes(path, p_data + 2, p_size - 2));
+    const std::vector<uint8_t> container = vbfContainer(p_data + 2, p_size - 2);
+    vek_fuzz::check(writeBytes(path, container.data(), container.size()));
     s_encounter->reset();
     s_encounter->m_boundsCache[slot] = EnemyEncounter::BoundsRecord();
     ModelCategories categories;

@@ -1,7 +1,9 @@
 // The input layout of the game-files fuzz target, which its seed writer
 // shares: the first byte (modulo the count) picks the file, the rest is
-// its content. An enemy model's second byte (modulo the slot count) picks
-// its slot, and the model is the bytes after it.
+// its content. A model is given as the payload of its vbf container, which
+// the target puts in front (with the payload's checksum), so that changed
+// bytes reach the reader; an enemy model's second byte (modulo the slot
+// count) picks its slot, and its payload is the bytes after it.
 #ifndef VEK_FUZZ_GAME_FILES_H
 #define VEK_FUZZ_GAME_FILES_H
 

@@ -2,11 +2,12 @@
 // when VEK_FUZZ_CORPUS names the fuzz corpus folder (vek_test_fuzz_corpus.h):
 // settings files as the menus write them, checkpoints as the game saves
 // them (the signed kind without its digest), two of the generator's pickup
-// models, its enemy model and the small fallback enemy model. Skipped
-// otherwise.
+// models, its enemy model and the small fallback enemy model (each the
+// payload of its vbf container). Skipped otherwise.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "game/shell/vek_test_game_demo_data.h"
 #include "tools/enemies/quorvantis_enemy_model_writer.h"
 #include "vek_common/os/vek_test_outside_tools.h"
+#include "vek_common/serialization/vek_object_files.h"
 #include "vek_test_fuzz_corpus.h"
 
 namespace test_game_files_fuzz_seeds {
@@ -67,6 +69,13 @@ std::vector<uint8_t> withoutDigest(std::vector<uint8_t> p_file)
     return p_file;
 }
 
+std::vector<uint8_t> vbfPayload(const std::vector<uint8_t>& p_file)
+{
+    EXPECT_GT(p_file.size(), VEK_CONTAINER_HEADER_SIZE);
+    EXPECT_EQ(0, std::memcmp(p_file.data(), VEK_VBF_CONTAINER_IDENTIFIER, 16));
+    return std::vector<uint8_t>(p_file.begin() + VEK_CONTAINER_HEADER_SIZE, p_file.end());
+}
+
 std::vector<uint8_t> textBytes(const vek::String& p_text)
 {
     return std::vector<uint8_t>(p_text.getData(), p_text.getData() + p_text.getLength());
@@ -103,15 +112,16 @@ TEST(GameFilesFuzzSeeds, WritesTheSeeds)
     for (const char* name : {"credits", "shields"}) {
         const std::vector<uint8_t> model = vek_test::readFile(data + "pickups/" + name + ".v3d");
         ASSERT_FALSE(model.empty()) << name;
-        writeSeed(folder, std::string("pickup_") + name, {GAME_FILE_PICKUP_MODEL}, model);
+        writeSeed(folder, std::string("pickup_") + name, {GAME_FILE_PICKUP_MODEL}, vbfPayload(model));
     }
     const std::vector<uint8_t> spider = vek_test::readFile(data + "enemies/SPID.v3d");
     ASSERT_FALSE(spider.empty());
-    writeSeed(folder, "enemy_SPID", {GAME_FILE_ENEMY_MODEL, uint8_t(EnemyEncounter::MODEL_SLOT_SPID)}, spider);
+    writeSeed(folder, "enemy_SPID", {GAME_FILE_ENEMY_MODEL, uint8_t(EnemyEncounter::MODEL_SLOT_SPID)},
+              vbfPayload(spider));
     vek_test::TemporaryDirectory directory;
     ASSERT_TRUE(quorvantis_tools::saveFallbackEnemyModel(directory.path()));
     writeSeed(folder, "enemy_Enemy01", {GAME_FILE_ENEMY_MODEL, uint8_t(EnemyEncounter::MODEL_SLOT_ENEMY01)},
-              vek_test::readFile(directory.path() + "/gfx/pickups/Enemy01.v3d"));
+              vbfPayload(vek_test::readFile(directory.path() + "/gfx/pickups/Enemy01.v3d")));
 }
 
 }  // namespace test_game_files_fuzz_seeds
