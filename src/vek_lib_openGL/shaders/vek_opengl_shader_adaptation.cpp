@@ -205,69 +205,99 @@ void adaptationRemoveBlockBindings(std::string& p_text)
     p_text.swap(result);
 }
 
-// The closing parenthesis of a call whose arguments start at p_from (depth
-// 1), and the last comma at depth 1 before it; false when the text ends.
-bool_t adaptationCallEnd(const std::string& p_text, size_t p_from, size_t& p_close, size_t& p_comma)
-{
-    int depth = 1;
-    p_comma = std::string::npos;
-    for (size_t i = p_from; i < p_text.size(); ++i) {
-        const char c = p_text[i];
-        if (c == '(') {
-            ++depth;
-        } else if (c == ')') {
-            if (--depth == 0) {
-                p_close = i;
-                return 1;
+// For each '(' of a text, where its ')' is and where the last ',' directly
+// inside them is (npos for none): what a scan from the '(' at depth 1 finds.
+class AdaptationParentheses {
+public:
+    explicit AdaptationParentheses(const std::string& p_text)
+        : m_close(p_text.size(), std::string::npos), m_comma(p_text.size(), std::string::npos)
+    {
+        std::vector<size_t> open;
+        for (size_t i = 0; i < p_text.size(); ++i) {
+            const char c = p_text[i];
+            if (c == '(') {
+                open.push_back(i);
+            } else if (c == ')' && !open.empty()) {
+                m_close[open.back()] = i;
+                open.pop_back();
+            } else if (c == ',' && !open.empty()) {
+                m_comma[open.back()] = i;
             }
-        } else if (c == ',' && depth == 1) {
-            p_comma = i;
         }
     }
-    return 0;
+
+    size_t close(size_t p_open) const { return m_close[p_open]; }
+    size_t comma(size_t p_open) const { return m_comma[p_open]; }
+
+private:
+    std::vector<size_t> m_close;
+    std::vector<size_t> m_comma;
+};
+
+// Whether [p_begin, p_end) is the single character 0 between blanks.
+bool_t adaptationIsZeroArgument(const std::string& p_text, size_t p_begin, size_t p_end)
+{
+    const std::string_view argument = std::string_view(p_text).substr(p_begin, p_end - p_begin);
+    const size_t first = argument.find_first_not_of(' ');
+    return first != std::string_view::npos && argument.substr(first, argument.find_last_not_of(' ') - first + 1) == "0";
 }
 
-// A last argument that is the single character 0 leaves texture() calls.
+// A last argument that is the single character 0 leaves texture() calls;
+// the search goes on after each closed call, or inside an unclosed one.
 void adaptationRemoveLevelOfDetail(std::string& p_text)
 {
     static const std::string kCall = "texture(";
     size_t at = p_text.find(kCall);
+    if (at == std::string::npos) {
+        return;
+    }
+    const AdaptationParentheses parentheses(p_text);
+    std::string result;
+    size_t copied = 0;
     while (at != std::string::npos) {
-        size_t close = 0;
-        size_t comma = 0;
+        const size_t open = at + kCall.size() - 1;
+        const size_t close = parentheses.close(open);
+        const size_t comma = parentheses.comma(open);
         size_t next = at + kCall.size();
-        if (adaptationCallEnd(p_text, at + kCall.size(), close, comma) && comma != std::string::npos) {
-            std::string argument = p_text.substr(comma + 1, close - comma - 1);
-            const size_t first = argument.find_first_not_of(' ');
-            const size_t last = argument.find_last_not_of(' ');
-            argument = first == std::string::npos ? std::string() : argument.substr(first, last - first + 1);
-            if (argument == "0") {
-                p_text.erase(comma, close - comma);
-                next = comma + 1;
-            } else {
-                next = close + 1;
+        if (close != std::string::npos && comma != std::string::npos) {
+            if (adaptationIsZeroArgument(p_text, comma + 1, close)) {
+                result.append(p_text, copied, comma - copied);
+                copied = close;
             }
+            next = close + 1;
         }
         at = p_text.find(kCall, next);
     }
+    result.append(p_text, copied, std::string::npos);
+    p_text.swap(result);
 }
 
-// "vec2 size = textureSize(...)" reads its integer size as a vec2.
+// "vec2 size = textureSize(...)" reads its integer size as a vec2; the
+// search goes on two characters after a closed call.
 void adaptationConvertSizes(std::string& p_text)
 {
     static const std::string kSize = "vec2 size = textureSize(";
+    static const size_t kCallStart = 12;  // "textureSize("
     size_t at = p_text.find(kSize);
+    if (at == std::string::npos) {
+        return;
+    }
+    const AdaptationParentheses parentheses(p_text);
+    std::string result;
+    size_t copied = 0;
     while (at != std::string::npos) {
-        size_t close = 0;
-        size_t comma = 0;
+        const size_t close = parentheses.close(at + kSize.size() - 1);
         size_t next = at + kSize.size();
-        if (adaptationCallEnd(p_text, at + kSize.size(), close, comma)) {
-            p_text.insert(at + 12, "vec2(");
-            p_text.insert(close + 6, ")");
-            next = close + 8;
+        if (close != std::string::npos) {
+            result.append(p_text, copied, at + kCallStart - copied).append("vec2(");
+            result.append(p_text, at + kCallStart, close + 1 - (at + kCallStart)).append(")");
+            copied = close + 1;
+            next = close + 2;
         }
         at = p_text.find(kSize, next);
     }
+    result.append(p_text, copied, std::string::npos);
+    p_text.swap(result);
 }
 
 }  // namespace
