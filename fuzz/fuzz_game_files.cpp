@@ -14,9 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -48,16 +46,6 @@ std::vector<uint8_t> vbfContainer(const uint8_t* p_payload, size_t p_size)
     }
     bytes.insert(bytes.end(), p_payload, p_payload + p_size);
     return bytes;
-}
-
-bool writeBytes(const std::string& p_path, const uint8_t* p_data, size_t p_size)
-{
-    FILE* file = std::fopen(p_path.c_str(), "wb");
-    if (file == nullptr) {
-        return false;
-    }
-    const bool written = p_size == 0 || std::fwrite(p_data, 1, p_size, file) == p_size;
-    return std::fclose(file) == 0 && written;
 }
 
 // The graphics module (materials and 3D elements) and a data folder with
@@ -103,7 +91,7 @@ struct GameFilesSetup : vek_fuzz::QuietCore {
 void readSettings(const GameFilesSetup& p_setup, const uint8_t* p_data, size_t p_size)
 {
     using quorvantis::GameSettings;
-    vek_fuzz::check(writeBytes(p_setup.m_settingsPath, p_data, p_size));
+    vek_fuzz::check(vek_fuzz::writeFile(p_setup.m_settingsPath.c_str(), p_data, p_size));
     const vek::String path(p_setup.m_settingsPath.c_str());
     GameSettings settings;
     settings.m_masterVolume = -1;
@@ -115,8 +103,7 @@ void readSettings(const GameFilesSetup& p_setup, const uint8_t* p_data, size_t p
         vek_fuzz::check(volume >= 0 && volume <= int32_t(quorvantis::kMaximumVolume));
     }
     const vek::String text = quorvantis::formatSettingsText(settings);
-    vek_fuzz::check(writeBytes(p_setup.m_settingsPath, reinterpret_cast<const uint8_t*>(text.getData()),
-                               text.getLength()));
+    vek_fuzz::check(vek_fuzz::writeFile(p_setup.m_settingsPath.c_str(), text.getData(), text.getLength()));
     GameSettings again;
     quorvantis::readGameSettings(again, path);
     vek_fuzz::check(again == settings);
@@ -151,7 +138,7 @@ void readCheckpoint(const GameFilesSetup& p_setup, const uint8_t* p_data, size_t
         quorvantis::computeCheckpointDigest(bytes.data(), bytes.size(), digest);
         bytes.insert(bytes.end(), digest, digest + sizeof(digest));
     }
-    vek_fuzz::check(writeBytes(p_setup.m_checkpointPath, bytes.data(), bytes.size()));
+    vek_fuzz::check(vek_fuzz::writeFile(p_setup.m_checkpointPath.c_str(), bytes.data(), bytes.size()));
     quorvantis::CampaignCheckpoint before = quorvantis::makeFreshCampaign();
     before.m_levels[0].m_score = 12345;
     quorvantis::CampaignCheckpoint record = before;
@@ -239,7 +226,7 @@ void loadEnemy(const GameFilesSetup& p_setup, const uint8_t* p_data, size_t p_si
     const EnemyEncounter::ModelSlot slot = EnemyEncounter::ModelSlot(p_data[1] % quorvantis::kEnemyModelSlotCount);
     const std::string path = p_setup.modelPath(quorvantis::kEnemyModelSlots[slot]);
     const std::vector<uint8_t> container = vbfContainer(p_data + 2, p_size - 2);
-    vek_fuzz::check(writeBytes(path, container.data(), container.size()));
+    vek_fuzz::check(vek_fuzz::writeFile(path.c_str(), container.data(), container.size()));
     s_encounter->reset();
     s_encounter->m_boundsCache[slot] = EnemyEncounter::BoundsRecord();
     ModelCategories categories;
