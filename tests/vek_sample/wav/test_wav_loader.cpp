@@ -102,6 +102,18 @@ TEST(WavLoaderTest, SoxFilesLoadEqualToSoxsDecode)
     }
 }
 
+void appendU16(std::vector<uint8_t>& p_out, uint32_t p_value)
+{
+    p_out.push_back(uint8_t(p_value));
+    p_out.push_back(uint8_t(p_value >> 8));
+}
+
+void appendU32(std::vector<uint8_t>& p_out, uint32_t p_value)
+{
+    appendU16(p_out, p_value & 0xFFFF);
+    appendU16(p_out, p_value >> 16);
+}
+
 // A canonical header and p_dataBytes bytes of samples (each byte its index
 // times 7).
 struct WavFile {
@@ -120,14 +132,8 @@ struct WavFile {
     {
         std::vector<uint8_t> out;
         auto tag = [&](const char* p_tag) { out.insert(out.end(), p_tag, p_tag + 4); };
-        auto u16 = [&](uint32_t p_value) {
-            out.push_back(uint8_t(p_value));
-            out.push_back(uint8_t(p_value >> 8));
-        };
-        auto u32 = [&](uint32_t p_value) {
-            u16(p_value & 0xFFFF);
-            u16(p_value >> 16);
-        };
+        auto u16 = [&](uint32_t p_value) { appendU16(out, p_value); };
+        auto u32 = [&](uint32_t p_value) { appendU32(out, p_value); };
         tag(m_riff);
         u32(uint32_t(36 + m_dataBytes));
         tag(m_wave);
@@ -256,18 +262,6 @@ struct Chunk {
     std::vector<uint8_t> m_body;
     int64_t m_declaredSize = -1;  // -1: the body's size
 };
-
-void appendU16(std::vector<uint8_t>& p_out, uint32_t p_value)
-{
-    p_out.push_back(uint8_t(p_value));
-    p_out.push_back(uint8_t(p_value >> 8));
-}
-
-void appendU32(std::vector<uint8_t>& p_out, uint32_t p_value)
-{
-    appendU16(p_out, p_value & 0xFFFF);
-    appendU16(p_out, p_value >> 16);
-}
 
 std::vector<uint8_t> riffFile(const std::vector<Chunk>& p_chunks)
 {
