@@ -16,6 +16,7 @@
 #include "vek_common/values/vek_typed_value_creation.h"
 #include "vek_common/values/vek_variable_path.h"
 #include "vek_common/values/vek_variable_reference.h"
+#include "vek_project/elements/vek_element_search_budget.h"
 #include "vek_project/instances/vek_instance_unfold_tree.h"
 
 namespace vek {
@@ -527,7 +528,8 @@ IListOfObjects* InstanceElementCore<E, P>::findInUnfoldedAspect(const String& p_
     if (m_unfoldedAspect->getName() == p_pattern) {
         list->pushBack(m_unfoldedAspect);
     }
-    if (p_recursive && !m_unfoldedAspect->isClientPage()) {
+    ElementSearchScope searchScope;
+    if (p_recursive && !m_unfoldedAspect->isClientPage() && searchScope.takeAspect(m_unfoldedAspect)) {
         m_unfoldedAspect->findElementsByNameAndIndexRange(p_pattern, p_minIndex, p_maxIndex, 1, list);
     }
     return list;
