@@ -5,13 +5,16 @@
 // without the limit draws it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
 
 #include "vek_common/scenes/vek_unfolded_scene_3d_records.h"
+#include "vek_common/serialization/vek_object_files.h"
 #include "vek_engine/geometry3d/vek_instance_walk_budget.h"
 #include "vek_engine/resources/vek_test_engine_setup.h"
+#include "vek_test_fuzz_seeds.h"
 
 namespace test_instance_walk_budget {
 
@@ -26,12 +29,14 @@ const char* const kStopMessage = "Instance walks stop here: one pass walks at mo
 // p_fanOut shared instances of template i + 1, each one step further
 // along x; the last one's content is "leaf". The space shows template 0
 // through the shared instance "top"; returns the templates, first to last.
-std::vector<ITemplate3D<float>*> buildChain(EngineFixture& p_fixture, int p_levels, int p_fanOut)
+// The templates go into p_category, by default the fixture's.
+std::vector<ITemplate3D<float>*> buildChain(EngineFixture& p_fixture, int p_levels, int p_fanOut,
+                                            IResourcesCategory* p_category = nullptr)
 {
     std::vector<ITemplate3D<float>*> templates(static_cast<size_t>(p_levels) + 1);
     IElement3D<float>* leaf = newElement3D("leaf");
     leaf->setParentTransform(1);
-    templates[p_levels] = p_fixture.addTemplate(leaf);
+    templates[p_levels] = p_fixture.addTemplate(leaf, p_category);
     leaf->release();
     for (int level = p_levels - 1; level >= 0; --level) {
         IElement3D<float>* root = newElement3D(("level" + std::to_string(level)).c_str());
@@ -45,7 +50,7 @@ std::vector<ITemplate3D<float>*> buildChain(EngineFixture& p_fixture, int p_leve
             transform.position = Vector3<float>(float(copy + 1), float(level), 0);
             instance->setTransform(transform);
         }
-        templates[level] = p_fixture.addTemplate(root);
+        templates[level] = p_fixture.addTemplate(root, p_category);
         root->release();
     }
     p_fixture.addInstance(p_fixture.space(), "top", templates[0]->getGUID())->setMoldedAspect(0);
@@ -200,6 +205,51 @@ TEST(InstanceWalkBudgetTest, DeepChainsEndQuickly)
         dynamic_cast<IInstanceElement3D<float>*>(last->findByNameAndIndex(String("copy1"), 0, 0));
     ASSERT_NE(nullptr, deepest);
     EXPECT_EQ(templates[levels]->getContent(0), deepest->getUnfoldedAspect());
+}
+
+// A scene that brings its chain of templates in its embedded resources
+// pack, stored and read back, with that pack in the handler: each pass ends
+// at its budget with one warning. With VEK_FUZZ_CORPUS set the stored scene
+// is the engine fuzz target's seed "chain_float_raw" (the target puts the
+// scene's pack into its handler and limits its passes to 4,096 elements).
+TEST(InstanceWalkBudgetTest, StoredChainsStopAtTheBudget)
+{
+    EngineSetup setup;
+    const int levels = 14;
+    std::string stored;
+    {
+        EngineFixture fixture;
+        IResourcesCategory* own = vek_createObject<IResourcesCategory>();
+        own->setName(String("Templates"));
+        ASSERT_EQ(1, fixture.m_scene->getMutableEmbeddedResourcesPack(0)->insertCategory(own));
+        own->release();
+        buildChain(fixture, levels, 2, own);
+        Array<unsigned char> bytes;
+        ASSERT_EQ(1, vek_saveToData(fixture.m_scene, bytes, String("raw"), 0, String("/tmp/")));
+        stored.assign(reinterpret_cast<const char*>(bytes.getData()), bytes.getSize());
+    }
+    writeFuzzSeed("fuzz_engine_scene_frames", "chain_float_raw", 0, stored);
+
+    EngineFixture fixture;
+    Array<unsigned char> bytes;
+    bytes.resize(stored.size());
+    std::copy(stored.begin(), stored.end(), bytes.getData());
+    IScene3D<float>* loaded = dynamic_cast<IScene3D<float>*>(vek_loadFromData(bytes, String("raw"), String("/tmp/")));
+    ASSERT_NE(nullptr, loaded) << setup.logText();
+    ASSERT_NE(nullptr, loaded->getEmbeddedResourcesPack());
+    fixture.m_handler->getMutableResourcesPacks(0)->pushBack(loaded->getEmbeddedResourcesPack());
+    fixture.m_engine->setCurrentScene(loaded);
+    InstanceWalkLimit walkLimit(4096);
+    for (int frame = 0; frame < 3; ++frame) {
+        LogCapture capture;
+        ASSERT_TRUE(fixture.frame());
+        EXPECT_EQ(1u, stopWarnings());
+        EXPECT_GT(loaded->getScene3DReserved()->getUnfoldedData().m_elements.getSize(), 4096u);
+        EXPECT_LE(loaded->getScene3DReserved()->getUnfoldedData().m_elements.getSize(),
+                  size_t(1) + 4096 + size_t(levels + 1) * 2);
+    }
+    fixture.m_engine->setCurrentScene(fixture.m_scene);
+    loaded->release();
 }
 
 }  // namespace test_instance_walk_budget
