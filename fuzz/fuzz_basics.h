@@ -1,8 +1,10 @@
 // What every fuzz target shares: a broken expectation aborts (libFuzzer
-// reports it), and logging quiet enough to keep the runs fast.
+// reports it), logging quiet enough to keep the runs fast, and the writing
+// of an input to a file.
 #ifndef VEK_FUZZ_BASICS_H
 #define VEK_FUZZ_BASICS_H
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "vek_common/app/vek_application_data.h"
@@ -18,6 +20,17 @@ inline void check(bool p_condition)
     if (!p_condition) {
         std::abort();
     }
+}
+
+// Replaces the file at p_path with the bytes; false when it cannot.
+inline bool writeFile(const char* p_path, const void* p_data, size_t p_size)
+{
+    FILE* file = std::fopen(p_path, "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    const bool written = p_size == 0 || std::fwrite(p_data, 1, p_size, file) == p_size;
+    return std::fclose(file) == 0 && written;
 }
 
 // Quiet logging: only errors pass the level filter.

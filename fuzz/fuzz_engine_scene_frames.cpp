@@ -8,6 +8,10 @@
 // 1e12 s, at a sequence time taken from the input (none, or one that
 // advances with the frames), then the scene, the engine and the handler
 // are released. Elements that the scene stores with animations play them.
+// The scene's embedded resources pack follows the handler's own, so that a
+// scene brings its own templates (a stored chain of templates showing
+// instances of one another); a pass walks at most 4,096 template elements
+// through instances, so that inputs of a few kilobytes reach that end.
 #include <cstdint>
 
 #include "fuzz_project_loading.h"
@@ -21,6 +25,7 @@
 #include "vek_common/resources/vek_i_resources_category.h"
 #include "vek_common/resources/vek_i_resources_pack.h"
 #include "vek_common/scenes/vek_i_scene_3d.h"
+#include "vek_engine/geometry3d/vek_instance_walk_budget.h"
 #include "vek_engine/vek_engine_initialize.h"
 
 namespace {
@@ -95,6 +100,9 @@ void runFrames(vek::IScene3D<T>* p_scene, double p_sequenceTime)
     templates->release();
     handler->getMutableResourcesPacks(0)->pushBack(pack);
     pack->release();
+    if (vek::IResourcesPack* own = p_scene->getEmbeddedResourcesPack()) {
+        handler->getMutableResourcesPacks(0)->pushBack(own);
+    }
 
     vek::IGeometryEngine3D* engine = vek_createObject<vek::IGeometryEngine3D>();
     vek_fuzz::check(engine != nullptr);
@@ -103,6 +111,7 @@ void runFrames(vek::IScene3D<T>* p_scene, double p_sequenceTime)
     vek::Matrix4x4<double> projection;
     projection.setPerspective(45.0, 4.0 / 3.0, 0.1, 1000.0);
     engine->setProjectionMatrix(projection);
+    vek::InstanceWalkLimit walkLimit(4096);
     const double elapsed[] = {0.016, 1.0, 1e12};
     double sequenceTime = p_sequenceTime;
     for (double step : elapsed) {

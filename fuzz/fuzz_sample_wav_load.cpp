@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "fuzz_basics.h"
@@ -41,15 +40,6 @@ public:
     }
     const std::string& path() const { return s_path; }
 
-    bool write(const uint8_t* p_data, size_t p_size) const
-    {
-        FILE* file = std::fopen(s_path.c_str(), "wb");
-        if (file == nullptr) {
-            return false;
-        }
-        const bool written = p_size == 0 || std::fwrite(p_data, 1, p_size, file) == p_size;
-        return std::fclose(file) == 0 && written;
-    }
 
 private:
     static void remove()
@@ -71,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
     if (p_size > (1u << 24)) {
         return 0;
     }
-    vek_fuzz::check(s_input.write(p_data, p_size));
+    vek_fuzz::check(vek_fuzz::writeFile(s_input.path().c_str(), p_data, p_size));
     vek::IObject* object = vek_importFromFile(vek::IAudioTrack::getClassGUIDStatic(), vek::VEK_VARIABLE_NONE,
                                               vek::String(s_input.path().c_str()), vek::String("wav"), nullptr);
     // The file exists: the loader always gives a track.

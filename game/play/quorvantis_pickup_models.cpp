@@ -117,15 +117,17 @@ BoundingBox measure(vek::IElement3D<float>* p_root)
 
 }  // namespace
 
-PickupModel loadPickupModel(const vek::String& p_path, const char* p_name, const PickupCategories& p_categories,
+PickupModel makePickupModel(vek::IObject* p_loaded, const char* p_name, const PickupCategories& p_categories,
                             vek::IMaterial** p_coinFace)
 {
-    vek::IObject* loaded = vek_loadFromFile(p_path, vek::String("v3d"), vek::String());
-    vek::IElement3D<float>* root = interfaceOf<vek::IElement3D<float>>(loaded);
+    vek::IElement3D<float>* root = interfaceOf<vek::IElement3D<float>>(p_loaded);
     vek::IResourcesPack* pack = root != nullptr ? root->getEmbeddedResourcesPack() : nullptr;
     vek::IResourcesCategory* materials = pack != nullptr ? pack->findCategory(0, vek::String("Materials")) : nullptr;
     if (materials == nullptr || materials->getResources() == nullptr || materials->getResources()->isEmpty()) {
-        QUORVANTIS_FATAL("Unable to load pickup model %s", p_path.getData());
+        if (p_loaded != nullptr) {
+            p_loaded->release();
+        }
+        return PickupModel{nullptr, makeEmptyBoundingBox()};
     }
     vek::IResourcesCategory* textures = pack->findCategory(0, vek::String("Textures"));
     if (textures != nullptr && textures->getResources() != nullptr && p_categories.m_textures != nullptr) {
@@ -155,6 +157,17 @@ PickupModel loadPickupModel(const vek::String& p_path, const char* p_name, const
     PickupModel model{nullptr, measure(root)};
     model.m_template = pushTemplate(root, p_name, p_categories.m_templates);
     root->release();
+    return model;
+}
+
+PickupModel loadPickupModel(const vek::String& p_path, const char* p_name, const PickupCategories& p_categories,
+                            vek::IMaterial** p_coinFace)
+{
+    vek::IObject* loaded = vek_loadFromFile(p_path, vek::String("v3d"), vek::String());
+    const PickupModel model = makePickupModel(loaded, p_name, p_categories, p_coinFace);
+    if (model.m_template == nullptr) {
+        QUORVANTIS_FATAL("Unable to load pickup model %s", p_path.getData());
+    }
     return model;
 }
 

@@ -10,6 +10,7 @@
 
 namespace vek {
 class IMaterial;
+class IObject;
 class IResourcesCategory;
 template <typename T>
 class ITemplate3D;
@@ -32,10 +33,17 @@ struct PickupModel {
     BoundingBox m_box;                    // the model's box; may be empty
 };
 
-// Loads p_path into a template named p_name. A material named "CoinFace"
-// lands in *p_coinFace when p_coinFace is not null (held by the materials
-// category). A file that is no 3D element with a pack of materials ends
-// the process.
+// The template named p_name of a loaded model (the loader's object, count 0,
+// which the call takes over): its materials adapted and kept with its
+// textures in the categories. A material named "CoinFace" lands in
+// *p_coinFace when p_coinFace is not null (held by the materials category).
+// An object that is no 3D element with a pack of materials (null included)
+// is released and gives a null template and an empty box.
+PickupModel makePickupModel(vek::IObject* p_loaded, const char* p_name, const PickupCategories& p_categories,
+                            vek::IMaterial** p_coinFace);
+
+// Loads p_path ("v3d") and makes its template (makePickupModel). A file
+// that is no 3D element with a pack of materials ends the process.
 PickupModel loadPickupModel(const vek::String& p_path, const char* p_name, const PickupCategories& p_categories,
                             vek::IMaterial** p_coinFace);
 

@@ -147,6 +147,9 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
     if (!step.isEntered()) {
         return;
     }
+    if (p_traversal != nullptr) {
+        m_instanceWalkBudget.takeElement();
+    }
     IElement3D<T>* element = p_sceneElement;
     ElementReserved* reserved = element->getElementReserved();
     Element3DReserved<T>* reserved3D = element->getElement3DReserved();
@@ -293,7 +296,7 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
         if (instance != nullptr && !templateRoot->isHidden(0)) {
             if (molded) {
                 updateElementTransform<T>(p_sceneReserved, instance, templateRoot, element, 0, p_elapsedTime, nullptr);
-            } else {
+            } else if (m_instanceWalkBudget.enterTemplate()) {
                 ElementTransformMap3D<T> overrides;
                 fillInstanceOverrides<T>(p_sceneReserved, instance, templateRoot, p_elapsedTime, p_traversal != nullptr,
                                          overrides);

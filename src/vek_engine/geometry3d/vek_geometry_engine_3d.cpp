@@ -36,6 +36,8 @@ GeometryEngine3D::GeometryEngine3D()
       m_attachedObject2(nullptr),
       m_usedDynamicTemplates(),
       m_walkPath(),
+      m_relinkedRoots(),
+      m_instanceWalkBudget(),
       m_recordCountHint(0),
       m_reservedGeometryEngine3D(nullptr)
 {
@@ -202,6 +204,7 @@ void GeometryEngine3D::beginSceneIteration(IScene3D<T>* p_scene)
     // A space without a child list begins an iteration too, so that the
     // frame's endIteration sweeps the templates.
     IListOfObjects* children = space->getNodes();
+    m_relinkedRoots.clear();
     for (IListOfObjects::iterator it = children != nullptr ? children->begin() : IListOfObjects::iterator();
          children != nullptr && it != children->end(); ++it) {
         // A child list read from a file may hold null entries: passed over.
@@ -210,6 +213,7 @@ void GeometryEngine3D::beginSceneIteration(IScene3D<T>* p_scene)
             updateInstanceElementReference<T>(child, nullptr);
         }
     }
+    m_relinkedRoots.clear();
     m_iterationBegun = 1;
 }
 

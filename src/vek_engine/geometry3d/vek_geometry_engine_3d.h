@@ -12,6 +12,7 @@
 #include "vek_common/object/vek_w_object.h"
 #include "vek_engine/containers/vek_engine_containers.h"
 #include "vek_engine/geometry3d/vek_element_casts_3d.h"
+#include "vek_engine/geometry3d/vek_instance_walk_budget.h"
 #include "vek_engine/resources/vek_engine_class_identity.h"
 
 namespace vek {
@@ -49,7 +50,8 @@ public:
     // multi-aspect element's shown layer elements instead of its children, a
     // shortcut target, the shown children). p_parent is the element whose
     // walk reached p_element. An element already on the walk's path is not
-    // entered again.
+    // entered again, nor a template root already walked in this iteration
+    // (templates shared by many instances are re-linked once).
     template <typename T>
     void updateInstanceElementReference(IElement3D<T>* p_element, IElement3D<T>* p_parent);
 
@@ -99,6 +101,10 @@ private:
 
     // The elements on the current walk's path, outermost first.
     Array<const void*> m_walkPath;
+    // The template roots beginIteration's walk has walked.
+    HashSet<const void*> m_relinkedRoots;
+    // What the transform pass still walks through instances.
+    InstanceWalkBudget m_instanceWalkBudget;
     // The number of records the last updateTransforms made.
     size_t m_recordCountHint;
     ElementCasts3D<float> m_floatElementCasts;

@@ -71,6 +71,7 @@ void GeometryEngine3D::updateSceneTransforms(IScene3D<T>* p_scene, double p_time
                               static_cast<T>(m_viewport.width), static_cast<T>(m_viewport.height));
     data.m_projectionMatrix = convertedMatrix<T>(m_projectionMatrix);
     data.m_viewMatrix = convertedMatrix<T>(m_viewMatrix);
+    m_instanceWalkBudget.open();
     updateStageAspects<T>(*this, p_scene, p_time);
     const IArrayOfObjects* order = space->getUnfoldedDrawOrder();
     for (uint64_t index = 0; order != nullptr && index < order->getSize(); ++index) {

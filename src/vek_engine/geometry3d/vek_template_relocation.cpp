@@ -179,7 +179,9 @@ void GeometryEngine3D::updateInstanceElementReference(IElement3D<T>* p_element, 
             }
         }
         IElement3D<T>* root = instance->getUnfoldedAspect();
-        if (root != nullptr && !instance->isHidden(0)) {
+        // What a walk of a root does depends on the root alone: one walk
+        // re-links it for every instance that shows it.
+        if (root != nullptr && !instance->isHidden(0) && m_relinkedRoots.pushBack(root)) {
             updateInstanceElementReference<T>(root, p_element);
         }
     } else if (multiAspect != nullptr) {

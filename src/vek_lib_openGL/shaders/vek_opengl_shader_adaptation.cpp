@@ -6,7 +6,10 @@
 #include "vek_lib_openGL/device/vek_opengl_device.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vek {
 
@@ -14,14 +17,27 @@ namespace {
 
 const char* const g_adaptationPushConstants = "layout(push_constant) uniform PushConsts {";
 
-// Every occurrence, searching on right after each inserted text.
+// Each rule writes its result in one pass over the text, so that a text
+// with many matches (a material's own shader code may hold any) costs time
+// in proportion to its length.
+
+// Every occurrence, left to right; the inserted text is not searched again.
 void adaptationReplaceAll(std::string& p_text, const std::string& p_from, const std::string& p_to)
 {
     size_t at = p_text.find(p_from);
-    while (at != std::string::npos) {
-        p_text.replace(at, p_from.size(), p_to);
-        at = p_text.find(p_from, at + p_to.size());
+    if (at == std::string::npos) {
+        return;
     }
+    std::string result;
+    result.reserve(p_text.size());
+    size_t copied = 0;
+    while (at != std::string::npos) {
+        result.append(p_text, copied, at - copied).append(p_to);
+        copied = at + p_from.size();
+        at = p_text.find(p_from, copied);
+    }
+    result.append(p_text, copied, std::string::npos);
+    p_text.swap(result);
 }
 
 // The end of the line of position p_at (its newline, or the text's end).
@@ -31,153 +47,257 @@ size_t adaptationLineEnd(const std::string& p_text, size_t p_at)
     return end == std::string::npos ? p_text.size() : end;
 }
 
-// Erases from p_at through p_close and the blanks after it.
-void adaptationEraseThrough(std::string& p_text, size_t p_at, size_t p_close)
+// The start of the last occurrence of p_needle wholly inside [p_begin,
+// p_end), or npos.
+size_t adaptationLastIn(const std::string& p_text, const std::string& p_needle, size_t p_begin, size_t p_end)
 {
-    size_t end = p_close + 1;
-    while (end < p_text.size() && p_text[end] == ' ') {
-        ++end;
-    }
-    p_text.erase(p_at, end - p_at);
+    const size_t found = std::string_view(p_text).substr(p_begin, p_end - p_begin).rfind(p_needle);
+    return found == std::string::npos ? found : p_begin + found;
 }
+
+// Whether an occurrence that adaptationLastIn found starts at p_at or after.
+bool_t adaptationFoundFrom(size_t p_last, size_t p_at)
+{
+    return p_last != std::string::npos && p_last >= p_at;
+}
+
+// The qualifiers "layout...)" (through the first ')' of their line, and the
+// blanks after it) that p_match accepts. A line is searched for "layout"
+// from its start, and on right after each qualifier removed; one not
+// removed (or without a ')' on its line) ends the search of its line.
+// p_match(at, close, lineEnd) looks at the part of the line from the
+// qualifier at p_at, whose ')' is at p_close.
+template <typename Match>
+void adaptationRemoveQualifiers(std::string& p_text, Match& p_match)
+{
+    std::string result;
+    bool removed = false;
+    size_t copied = 0;
+    size_t from = 0;
+    size_t lineEnd = 0;
+    for (size_t at = p_text.find("layout", from); at != std::string::npos; at = p_text.find("layout", from)) {
+        // A qualifier before the last one's line end lies on its line.
+        if (at >= lineEnd) {
+            lineEnd = adaptationLineEnd(p_text, at);
+        }
+        const size_t close = std::string_view(p_text).substr(at, lineEnd - at).find(')');
+        if (close == std::string::npos || !p_match(at, at + close, lineEnd)) {
+            from = lineEnd;
+            continue;
+        }
+        size_t end = at + close + 1;
+        while (end < p_text.size() && p_text[end] == ' ') {
+            ++end;
+        }
+        result.append(p_text, copied, at - copied);
+        removed = true;
+        copied = end;
+        from = end;
+    }
+    if (removed) {
+        result.append(p_text, copied, std::string::npos);
+        p_text.swap(result);
+    }
+}
+
+// The last occurrences of the words a qualifier's line is looked at for,
+// found once per line.
+class AdaptationLineWords {
+public:
+    AdaptationLineWords(const std::string& p_text, std::initializer_list<std::string> p_words)
+        : m_text(p_text), m_words(p_words), m_last(p_words.size(), std::string::npos)
+    {
+    }
+
+    // The last occurrence of word p_index in the line that ends at p_lineEnd,
+    // from p_at on (the first qualifier of the line asks first).
+    size_t last(size_t p_index, size_t p_at, size_t p_lineEnd)
+    {
+        if (p_lineEnd != m_lineEnd) {
+            m_lineEnd = p_lineEnd;
+            for (size_t i = 0; i < m_words.size(); ++i) {
+                m_last[i] = adaptationLastIn(m_text, m_words[i], p_at, p_lineEnd);
+            }
+        }
+        return m_last[p_index];
+    }
+
+private:
+    const std::string& m_text;
+    std::vector<std::string> m_words;
+    std::vector<size_t> m_last;
+    size_t m_lineEnd = std::string::npos;
+};
 
 // The binding qualifiers of sampler lines (only the lines holding p_name
 // when it is not empty).
 void adaptationRemoveSamplerLayouts(std::string& p_text, const std::string& p_name)
 {
-    size_t from = 0;
-    for (size_t at = p_text.find("layout", from); at != std::string::npos; at = p_text.find("layout", from)) {
-        const size_t lineEnd = adaptationLineEnd(p_text, at);
-        const std::string line = p_text.substr(at, lineEnd - at);
-        const size_t close = line.find(')');
-        if (line.find("binding") != std::string::npos && line.find("sampler") != std::string::npos &&
-            close != std::string::npos && (p_name.empty() || line.find(p_name) != std::string::npos)) {
-            adaptationEraseThrough(p_text, at, at + close);
-            from = at;
-        } else {
-            from = lineEnd;
-        }
-    }
+    AdaptationLineWords words(p_text, {"binding", "sampler", p_name});
+    auto match = [&](size_t p_at, size_t, size_t p_lineEnd) -> bool {
+        return adaptationFoundFrom(words.last(0, p_at, p_lineEnd), p_at) &&
+               adaptationFoundFrom(words.last(1, p_at, p_lineEnd), p_at) &&
+               (p_name.empty() || adaptationFoundFrom(words.last(2, p_at, p_lineEnd), p_at));
+    };
+    adaptationRemoveQualifiers(p_text, match);
 }
 
 // The location qualifiers of the lines that declare p_direction ("out " or
 // "in ") after the qualifier.
 void adaptationRemoveLocations(std::string& p_text, const std::string& p_direction)
 {
-    size_t from = 0;
-    for (size_t at = p_text.find("layout", from); at != std::string::npos; at = p_text.find("layout", from)) {
-        const size_t lineEnd = adaptationLineEnd(p_text, at);
-        const std::string line = p_text.substr(at, lineEnd - at);
-        const size_t close = line.find(')');
-        if (line.find("location") != std::string::npos && close != std::string::npos &&
-            line.find(p_direction, close) != std::string::npos) {
-            adaptationEraseThrough(p_text, at, at + close);
-            from = at;
-        } else {
-            from = lineEnd;
-        }
-    }
+    AdaptationLineWords words(p_text, {"location", p_direction});
+    auto match = [&](size_t p_at, size_t p_close, size_t p_lineEnd) -> bool {
+        return adaptationFoundFrom(words.last(0, p_at, p_lineEnd), p_at) &&
+               adaptationFoundFrom(words.last(1, p_at, p_lineEnd), p_close);
+    };
+    adaptationRemoveQualifiers(p_text, match);
 }
 
-// "layout(offset = N) " before push-constant members.
+// "layout(offset = N) " before push-constant members: each through the
+// first ')' followed by a blank; without one the rest stays as it is.
 void adaptationRemoveOffsets(std::string& p_text)
 {
     static const std::string kOffset = "layout(offset = ";
     size_t at = p_text.find(kOffset);
+    if (at == std::string::npos) {
+        return;
+    }
+    std::string result;
+    size_t copied = 0;
     while (at != std::string::npos) {
         size_t close = p_text.find(')', at);
         while (close != std::string::npos && (close + 1 >= p_text.size() || p_text[close + 1] != ' ')) {
             close = p_text.find(')', close + 1);
         }
         if (close == std::string::npos) {
-            return;
+            break;
         }
-        p_text.erase(at, close + 2 - at);
-        at = p_text.find(kOffset, at);
+        result.append(p_text, copied, at - copied);
+        copied = close + 2;
+        at = p_text.find(kOffset, copied);
     }
+    result.append(p_text, copied, std::string::npos);
+    p_text.swap(result);
 }
 
-// "layout(std140, binding = N)" becomes "layout(std140)".
+// "layout(std140, binding = N)" becomes "layout(std140)"; one reaching the
+// text's end, or without its ')', ends the rule.
 void adaptationRemoveBlockBindings(std::string& p_text)
 {
     static const std::string kBinding = "layout(std140, binding = ";
     size_t at = p_text.find(kBinding);
-    while (at != std::string::npos) {
-        if (at + kBinding.size() >= p_text.size()) {
-            return;
-        }
+    if (at == std::string::npos) {
+        return;
+    }
+    std::string result;
+    size_t copied = 0;
+    while (at != std::string::npos && at + kBinding.size() < p_text.size()) {
         const size_t close = p_text.find(')', at + kBinding.size());
         if (close == std::string::npos) {
-            return;
+            break;
         }
-        p_text.replace(at, close + 1 - at, "layout(std140)");
-        at = p_text.find(kBinding, at + 14);
+        result.append(p_text, copied, at - copied).append("layout(std140)");
+        copied = close + 1;
+        at = p_text.find(kBinding, copied);
     }
+    result.append(p_text, copied, std::string::npos);
+    p_text.swap(result);
 }
 
-// The closing parenthesis of a call whose arguments start at p_from (depth
-// 1), and the last comma at depth 1 before it; false when the text ends.
-bool_t adaptationCallEnd(const std::string& p_text, size_t p_from, size_t& p_close, size_t& p_comma)
-{
-    int depth = 1;
-    p_comma = std::string::npos;
-    for (size_t i = p_from; i < p_text.size(); ++i) {
-        const char c = p_text[i];
-        if (c == '(') {
-            ++depth;
-        } else if (c == ')') {
-            if (--depth == 0) {
-                p_close = i;
-                return 1;
+// For each '(' of a text, where its ')' is and where the last ',' directly
+// inside them is (npos for none): what a scan from the '(' at depth 1 finds.
+class AdaptationParentheses {
+public:
+    explicit AdaptationParentheses(const std::string& p_text)
+        : m_close(p_text.size(), std::string::npos), m_comma(p_text.size(), std::string::npos)
+    {
+        std::vector<size_t> open;
+        for (size_t i = 0; i < p_text.size(); ++i) {
+            const char c = p_text[i];
+            if (c == '(') {
+                open.push_back(i);
+            } else if (c == ')' && !open.empty()) {
+                m_close[open.back()] = i;
+                open.pop_back();
+            } else if (c == ',' && !open.empty()) {
+                m_comma[open.back()] = i;
             }
-        } else if (c == ',' && depth == 1) {
-            p_comma = i;
         }
     }
-    return 0;
+
+    size_t close(size_t p_open) const { return m_close[p_open]; }
+    size_t comma(size_t p_open) const { return m_comma[p_open]; }
+
+private:
+    std::vector<size_t> m_close;
+    std::vector<size_t> m_comma;
+};
+
+// Whether [p_begin, p_end) is the single character 0 between blanks.
+bool_t adaptationIsZeroArgument(const std::string& p_text, size_t p_begin, size_t p_end)
+{
+    const std::string_view argument = std::string_view(p_text).substr(p_begin, p_end - p_begin);
+    const size_t first = argument.find_first_not_of(' ');
+    return first != std::string_view::npos && argument.substr(first, argument.find_last_not_of(' ') - first + 1) == "0";
 }
 
-// A last argument that is the single character 0 leaves texture() calls.
+// A last argument that is the single character 0 leaves texture() calls;
+// the search goes on after each closed call, or inside an unclosed one.
 void adaptationRemoveLevelOfDetail(std::string& p_text)
 {
     static const std::string kCall = "texture(";
     size_t at = p_text.find(kCall);
+    if (at == std::string::npos) {
+        return;
+    }
+    const AdaptationParentheses parentheses(p_text);
+    std::string result;
+    size_t copied = 0;
     while (at != std::string::npos) {
-        size_t close = 0;
-        size_t comma = 0;
+        const size_t open = at + kCall.size() - 1;
+        const size_t close = parentheses.close(open);
+        const size_t comma = parentheses.comma(open);
         size_t next = at + kCall.size();
-        if (adaptationCallEnd(p_text, at + kCall.size(), close, comma) && comma != std::string::npos) {
-            std::string argument = p_text.substr(comma + 1, close - comma - 1);
-            const size_t first = argument.find_first_not_of(' ');
-            const size_t last = argument.find_last_not_of(' ');
-            argument = first == std::string::npos ? std::string() : argument.substr(first, last - first + 1);
-            if (argument == "0") {
-                p_text.erase(comma, close - comma);
-                next = comma + 1;
-            } else {
-                next = close + 1;
+        if (close != std::string::npos && comma != std::string::npos) {
+            if (adaptationIsZeroArgument(p_text, comma + 1, close)) {
+                result.append(p_text, copied, comma - copied);
+                copied = close;
             }
+            next = close + 1;
         }
         at = p_text.find(kCall, next);
     }
+    result.append(p_text, copied, std::string::npos);
+    p_text.swap(result);
 }
 
-// "vec2 size = textureSize(...)" reads its integer size as a vec2.
+// "vec2 size = textureSize(...)" reads its integer size as a vec2; the
+// search goes on two characters after a closed call.
 void adaptationConvertSizes(std::string& p_text)
 {
     static const std::string kSize = "vec2 size = textureSize(";
+    static const size_t kCallStart = 12;  // "textureSize("
     size_t at = p_text.find(kSize);
+    if (at == std::string::npos) {
+        return;
+    }
+    const AdaptationParentheses parentheses(p_text);
+    std::string result;
+    size_t copied = 0;
     while (at != std::string::npos) {
-        size_t close = 0;
-        size_t comma = 0;
+        const size_t close = parentheses.close(at + kSize.size() - 1);
         size_t next = at + kSize.size();
-        if (adaptationCallEnd(p_text, at + kSize.size(), close, comma)) {
-            p_text.insert(at + 12, "vec2(");
-            p_text.insert(close + 6, ")");
-            next = close + 8;
+        if (close != std::string::npos) {
+            result.append(p_text, copied, at + kCallStart - copied).append("vec2(");
+            result.append(p_text, at + kCallStart, close + 1 - (at + kCallStart)).append(")");
+            copied = close + 1;
+            next = close + 2;
         }
         at = p_text.find(kSize, next);
     }
+    result.append(p_text, copied, std::string::npos);
+    p_text.swap(result);
 }
 
 }  // namespace

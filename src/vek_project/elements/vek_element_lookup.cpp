@@ -4,6 +4,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
 #include "vek_project/elements/vek_element.h"
+#include "vek_project/elements/vek_element_search_budget.h"
 
 namespace vek {
 
@@ -78,6 +79,8 @@ IListOfObjects* Element::findElementsByNameAndIndexRange(const String& p_pattern
                                                          uint32_t p_maxIndex, bool_t p_recursive,
                                                          IListOfObjects* p_list) const
 {
+    // The searches below this one share its budget of unfolded aspects.
+    ElementSearchScope searchScope;
     IListOfObjects* nodes = getOutermostElement()->getNodes();
     if (nodes == nullptr) {
         return p_list;

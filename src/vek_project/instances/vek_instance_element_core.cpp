@@ -3,6 +3,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/collections/vek_i_tree_node_list_of_objects.h"
 #include "vek_common/containers/vek_array.h"
+#include "vek_common/containers/vek_hash_set.h"
 #include "vek_common/elements/vek_i_element_2d.h"
 #include "vek_common/elements/vek_i_element_3d.h"
 #include "vek_common/elements/vek_i_instance_element_2d.h"
@@ -15,6 +16,7 @@
 #include "vek_common/values/vek_typed_value_creation.h"
 #include "vek_common/values/vek_variable_path.h"
 #include "vek_common/values/vek_variable_reference.h"
+#include "vek_project/elements/vek_element_search_budget.h"
 #include "vek_project/instances/vek_instance_unfold_tree.h"
 
 namespace vek {
@@ -69,8 +71,11 @@ ITreeNodeListOfObjects* vek_instanceNodeOf(IObject* p_object)
 }
 
 // Whether p_target is p_root, below it, or inside the unfolded aspect of an
-// instance there.
-bool_t vek_instanceSubtreeHolds(IObject* p_root, IObject* p_target)
+// instance there. p_searched: the unfolded aspects entered so far, each
+// searched once (content that many instances share would otherwise be
+// searched once for each of them, and a chain of such templates multiplies
+// that).
+bool_t vek_instanceSubtreeHolds(IObject* p_root, IObject* p_target, HashSet<const IElement*>& p_searched)
 {
     if (p_root == nullptr) {
         return 0;
@@ -78,7 +83,8 @@ bool_t vek_instanceSubtreeHolds(IObject* p_root, IObject* p_target)
     if (p_root == p_target) {
         return 1;
     }
-    if (vek_instanceSubtreeHolds(vek_getInstanceUnfoldedAspect(p_root), p_target)) {
+    IElement* aspect = vek_getInstanceUnfoldedAspect(p_root);
+    if (aspect != nullptr && p_searched.pushBack(aspect) && vek_instanceSubtreeHolds(aspect, p_target, p_searched)) {
         return 1;
     }
     ITreeNodeListOfObjects* node = vek_instanceNodeOf(p_root);
@@ -87,7 +93,7 @@ bool_t vek_instanceSubtreeHolds(IObject* p_root, IObject* p_target)
         return 0;
     }
     for (IListOfObjects::iterator it = children->begin(); it != children->end(); ++it) {
-        if (vek_instanceSubtreeHolds(*it, p_target)) {
+        if (vek_instanceSubtreeHolds(*it, p_target, p_searched)) {
             return 1;
         }
     }
@@ -396,7 +402,8 @@ VariableValue* InstanceElementCore<E, P>::getFeedbackValue(const String& p_name,
 template <class E, class P>
 bool_t InstanceElementCore<E, P>::isSelfInstancing(IObject* p_self, E* p_aspect) const
 {
-    if (vek_instanceSubtreeHolds(p_aspect, p_self)) {
+    HashSet<const IElement*> searched;
+    if (vek_instanceSubtreeHolds(p_aspect, p_self, searched)) {
         return 1;
     }
     const GUID_t& own = m_reference.getGUID();
@@ -521,7 +528,8 @@ IListOfObjects* InstanceElementCore<E, P>::findInUnfoldedAspect(const String& p_
     if (m_unfoldedAspect->getName() == p_pattern) {
         list->pushBack(m_unfoldedAspect);
     }
-    if (p_recursive && !m_unfoldedAspect->isClientPage()) {
+    ElementSearchScope searchScope;
+    if (p_recursive && !m_unfoldedAspect->isClientPage() && searchScope.takeAspect(m_unfoldedAspect)) {
         m_unfoldedAspect->findElementsByNameAndIndexRange(p_pattern, p_minIndex, p_maxIndex, 1, list);
     }
     return list;

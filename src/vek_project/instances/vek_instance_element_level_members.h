@@ -23,6 +23,7 @@
 #include "vek_common/values/vek_variable_value.h"
 #include "vek_project/elements/vek_element.h"
 #include "vek_project/elements/vek_element_level_members.h"
+#include "vek_project/elements/vek_element_search_budget.h"
 #include "vek_project/instances/vek_instance_element_core.h"
 
 #include <cstdint>
@@ -133,6 +134,7 @@
                                                                           uint32_t p_maxIndex, bool_t p_recursive,     \
                                                                           IListOfObjects* p_list) const                \
     {                                                                                                                  \
+        ElementSearchScope searchScope;                                                                                \
         IListOfObjects* list = p_list;                                                                                 \
         p_class* self = const_cast<p_class*>(this);                                                                    \
         ITreeNodeListOfObjects* top = dynamic_cast<ITreeNodeListOfObjects*>(self->getTopLevelInterface());             \

@@ -1,10 +1,7 @@
 #include "vek_project/instances/vek_unfold_budget.h"
 
 #include "vek_common/base/vek_log.h"
-#include "vek_common/collections/vek_i_list_of_objects.h"
-#include "vek_common/collections/vek_i_tree_node_list_of_objects.h"
-#include "vek_common/containers/vek_array.h"
-#include "vek_common/object/vek_i_object.h"
+#include "vek_project/elements/vek_element_search_budget.h"
 
 namespace {
 
@@ -25,29 +22,6 @@ uint32_t& getTreeLimit()
 {
     static thread_local uint32_t s_limit = vek::VEK_MAX_UNFOLDED_ELEMENTS_PER_TREE;
     return s_limit;
-}
-
-// p_root and the nodes below it, counted up to p_most + 1.
-uint64_t countNodes(vek::IObject* p_root, uint64_t p_most)
-{
-    vek::Array<vek::IObject*> pending;
-    pending.pushBack(p_root);
-    uint64_t count = 0;
-    while (!pending.isEmpty() && count <= p_most) {
-        vek::IObject* node = pending.popBack();
-        ++count;
-        vek::ITreeNodeListOfObjects* tree = dynamic_cast<vek::ITreeNodeListOfObjects*>(node);
-        vek::IListOfObjects* children = tree != nullptr ? tree->getNodes() : nullptr;
-        if (children == nullptr) {
-            continue;
-        }
-        for (vek::IListOfObjects::iterator it = children->begin(); it != children->end(); ++it) {
-            if (*it != nullptr) {
-                pending.pushBack(*it);
-            }
-        }
-    }
-    return count;
 }
 
 }  // namespace
@@ -86,7 +60,7 @@ bool_t UnfoldBudget::takeElementsOf(IObject* p_content)
     if (state.m_spent) {
         return 0;
     }
-    const uint64_t count = p_content != nullptr ? countNodes(p_content, state.m_left) : 0;
+    const uint64_t count = p_content != nullptr ? vek_countTreeNodes(p_content, state.m_left) : 0;
     if (count > state.m_left) {
         VEK_LOG_WARN("Unfolding stops here: one pass unfolds at most %u elements of templates' content",
                      state.m_limit);
@@ -131,7 +105,7 @@ bool_t UnfoldTreeBudget::takeElementsOf(IObject* p_content, uint32_t p_credit, u
         return 0;
     }
     const uint64_t room = static_cast<uint64_t>(m_left) + p_credit;
-    const uint64_t count = p_content != nullptr ? countNodes(p_content, room) : 0;
+    const uint64_t count = p_content != nullptr ? vek_countTreeNodes(p_content, room) : 0;
     if (count > room) {
         VEK_LOG_WARN("Unfolding stops here: one unfolding with those below it unfolds at most %u elements of "
                      "templates' content",

@@ -51,25 +51,61 @@ bool_t readUInt32(IInputStream* p_stream, uint32_t& p_value)
     return 1;
 }
 
-// The 44 header bytes, field by field; false at a short read or when the
-// file is not RIFF/WAVE.
-bool_t readHeader(IInputStream* p_stream, WavHeader& p_header)
+// The format chunk's body: 16 bytes, or 18 whose last two (the extension
+// size) are 0. The format tag is not examined.
+bool_t readFormat(IInputStream* p_stream, uint32_t p_size, WavHeader& p_header)
+{
+    uint32_t unused32 = 0;
+    uint16_t unused16 = 0;
+    if (p_size != 16 && p_size != 18) {
+        return 0;
+    }
+    if (!readUInt16(p_stream, unused16) || !readUInt16(p_stream, p_header.m_channels) ||
+        !readUInt32(p_stream, p_header.m_samplesPerSec) || !readUInt32(p_stream, unused32) ||
+        !readUInt16(p_stream, p_header.m_blockAlign) || !readUInt16(p_stream, p_header.m_bitsPerSample)) {
+        return 0;
+    }
+    uint16_t extensionSize = 0;
+    return p_size == 16 || (readUInt16(p_stream, extensionSize) && extensionSize == 0);
+}
+
+// The RIFF/WAVE header and the chunks up to the data chunk, which must
+// follow a format chunk; other chunks are skipped, each padded to an even
+// size and lying within the file. True with the stream at the first sample;
+// false at a short read, when the file is not RIFF/WAVE, or when it has no
+// usable format and data chunks.
+bool_t readHeader(IInputStreamFile* p_stream, WavHeader& p_header)
 {
     char tag[4];
     uint32_t unused32 = 0;
-    uint16_t unused16 = 0;
     if (!readTag(p_stream, tag) || std::memcmp(tag, "RIFF", 4) != 0) {
         return 0;
     }
     if (!readUInt32(p_stream, unused32) || !readTag(p_stream, tag) || std::memcmp(tag, "WAVE", 4) != 0) {
         return 0;
     }
-    // The format chunk's id, size and tag are not compared.
-    return readTag(p_stream, tag) && readUInt32(p_stream, unused32) && readUInt16(p_stream, unused16) &&
-           readUInt16(p_stream, p_header.m_channels) && readUInt32(p_stream, p_header.m_samplesPerSec) &&
-           readUInt32(p_stream, unused32) && readUInt16(p_stream, p_header.m_blockAlign) &&
-           readUInt16(p_stream, p_header.m_bitsPerSample) && readTag(p_stream, tag) &&
-           readUInt32(p_stream, p_header.m_dataSize);
+    const uint64_t fileSize = p_stream->getSize();
+    bool_t formatRead = 0;
+    for (;;) {
+        uint32_t size = 0;
+        if (!readTag(p_stream, tag) || !readUInt32(p_stream, size)) {
+            return 0;
+        }
+        if (std::memcmp(tag, "fmt ", 4) == 0) {
+            if (!readFormat(p_stream, size, p_header)) {
+                return 0;
+            }
+            formatRead = 1;
+        } else if (std::memcmp(tag, "data", 4) == 0) {
+            p_header.m_dataSize = size;
+            return formatRead;
+        } else {
+            const uint64_t next = uint64_t(p_stream->getPosition()) + size + (size & 1);
+            if (next > fileSize || !p_stream->seek(int64_t(next), 0)) {
+                return 0;
+            }
+        }
+    }
 }
 
 // The track layout of an accepted header; false for any other.

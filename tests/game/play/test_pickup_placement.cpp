@@ -1,6 +1,7 @@
 // Placing a level's pickups: which objects are pickups, one template per
 // model, the tinted coins, the adapted materials, positions and boxes, the
-// energy fallback, the warnings, and the models that end the process.
+// energy fallback, the warnings, the models that end the process, and the
+// loaded objects the template maker refuses without ending it.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -265,6 +266,40 @@ TEST_F(PickupPlacementTest, AModelThatCannotBeUsedEndsTheProcess)
             },
             testing::ExitedWithCode(1), pattern);
     }
+}
+
+// The maker refuses what the loader ends the process for, releasing it (the
+// leak checker sees one it keeps): nothing lands in the categories.
+TEST_F(PickupPlacementTest, AnObjectThatIsNoModelGivesNoTemplate)
+{
+    struct Case {
+        const char* name;
+        vek::IObject* object;
+    };
+    const Case cases[] = {
+        {"null", nullptr},
+        {"a material", makePickupTestMaterial("Body")},
+        {"an element without a pack", vek_createObject<vek::IElement3D<float>>()},
+        {"a pack without materials", makePickupModelTree({})},
+    };
+    const quorvantis::PickupCategories categories{m_categories.textures.get(), m_categories.materials.get(),
+                                                  m_categories.templates.get()};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        vek::IMaterial* coinFace = nullptr;
+        const quorvantis::PickupModel model = quorvantis::makePickupModel(test.object, "credits", categories, &coinFace);
+        EXPECT_EQ(nullptr, model.m_template);
+        EXPECT_TRUE(quorvantis::isBoundingBoxEmpty(model.m_box));
+        EXPECT_EQ(nullptr, coinFace);
+        for (vek::IResourcesCategory* category : {m_categories.templates.get(), m_categories.textures.get()}) {
+            EXPECT_TRUE(category->getResources() == nullptr || category->getResources()->isEmpty());
+        }
+    }
+    vek::IMaterial* coinFace = nullptr;
+    const quorvantis::PickupModel model =
+        quorvantis::makePickupModel(makePickupModelTree({"CoinFace"}), "credits", categories, &coinFace);
+    ASSERT_NE(nullptr, model.m_template);
+    EXPECT_NE(nullptr, coinFace);
 }
 
 }  // namespace test_pickup_placement

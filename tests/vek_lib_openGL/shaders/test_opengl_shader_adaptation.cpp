@@ -1,8 +1,11 @@
 // The one adaptation of GLSL texts before compilation, on both targets: the
 // version line, push constants as std140 blocks, offset and binding
-// qualifiers, varyings, level-of-detail arguments and integer comparisons.
+// qualifiers, varyings, level-of-detail arguments and integer comparisons;
+// a long text with a match of every desktop rule in each line adapts in
+// time in proportion to its length.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "vek_lib_openGL/device/vek_opengl_device.h"
@@ -90,6 +93,42 @@ TEST(OpenGLShaderAdaptation, AnAdaptedTextAdaptsToItself)
     for (uint32_t stage : {1u, 2u}) {
         const std::string once = adapted(text, stage, kDesktop);
         EXPECT_EQ(once, adapted(once, stage, kDesktop)) << stage;
+    }
+}
+
+// A material's own shader code may hold any number of matches. Each piece
+// adapts as it does alone, on both dialects; the rules that moved the rest
+// of the text at each match took 13 to 73 s for these texts in the
+// sanitizer build, against at most about 1 s.
+TEST(OpenGLShaderAdaptation, ALongTextWithManyMatchesAdaptsPieceByPiece)
+{
+    const std::string desktop =
+        "#version 450\nlayout(push_constant) uniform PushConsts {\n    layout(offset = 0) mat4 transformMatrix;\n"
+        "} pushConsts;\nlayout (binding = 9) uniform sampler2D environmentProbe;\n";
+    const std::string es =
+        "#version 450\nlayout(std140, binding = 0) uniform EnvironmentUBO\nlayout (location = 0) in vec2 inUV;\n"
+        "layout (location = 1) out vec2 outUV;\nlayout (binding = 6) uniform sampler2D t;\n"
+        "vec4 a = texture(t, inUV, 0);\nvec2 size = textureSize(t, 0);\nif (x != 0)\n    layout(offset = 64) float v;\n";
+    struct Case {
+        const std::string& m_piece;
+        uint32_t m_stage;
+        uint32_t m_target;
+    };
+    const Case cases[] = {{desktop, 1, kDesktop}, {desktop, 2, kDesktop}, {es, 1, kES}, {es, 2, kES}};
+    const size_t pieces = 10000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.m_stage << " target " << c.m_target);
+        const std::string once = adapted(c.m_piece, c.m_stage, c.m_target);
+        std::string text;
+        std::string expected;
+        for (size_t i = 0; i < pieces; ++i) {
+            text += c.m_piece;
+            expected += once;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const std::string result = adapted(text, c.m_stage, c.m_target);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        EXPECT_TRUE(result == expected);
     }
 }
 

@@ -1,6 +1,8 @@
 // The WAV loader: files sox writes load equal to sox's own decode, the import
-// by extension reaches it, and headers it cannot use give the empty track
-// or the frames the file holds.
+// by extension reaches it, headers it cannot use give the empty track or the
+// frames the file holds, and the chunks before the data are walked. With
+// VEK_FUZZ_CORPUS set the chunk fixtures are written as seeds of the WAV
+// fuzz target (vek_test_fuzz_corpus.h).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include "vek_common/serialization/vek_data_callbacks.h"
 #include "vek_sample/track/test_audio_track_support.h"
 #include "vek_sample/wav/vek_wav_loader.h"
+#include "vek_test_fuzz_corpus.h"
 
 namespace test_wav_loader {
 
@@ -99,6 +102,18 @@ TEST(WavLoaderTest, SoxFilesLoadEqualToSoxsDecode)
     }
 }
 
+void appendU16(std::vector<uint8_t>& p_out, uint32_t p_value)
+{
+    p_out.push_back(uint8_t(p_value));
+    p_out.push_back(uint8_t(p_value >> 8));
+}
+
+void appendU32(std::vector<uint8_t>& p_out, uint32_t p_value)
+{
+    appendU16(p_out, p_value & 0xFFFF);
+    appendU16(p_out, p_value >> 16);
+}
+
 // A canonical header and p_dataBytes bytes of samples (each byte its index
 // times 7).
 struct WavFile {
@@ -117,14 +132,8 @@ struct WavFile {
     {
         std::vector<uint8_t> out;
         auto tag = [&](const char* p_tag) { out.insert(out.end(), p_tag, p_tag + 4); };
-        auto u16 = [&](uint32_t p_value) {
-            out.push_back(uint8_t(p_value));
-            out.push_back(uint8_t(p_value >> 8));
-        };
-        auto u32 = [&](uint32_t p_value) {
-            u16(p_value & 0xFFFF);
-            u16(p_value >> 16);
-        };
+        auto u16 = [&](uint32_t p_value) { appendU16(out, p_value); };
+        auto u32 = [&](uint32_t p_value) { appendU32(out, p_value); };
         tag(m_riff);
         u32(uint32_t(36 + m_dataBytes));
         tag(m_wave);
@@ -243,6 +252,122 @@ TEST(WavLoaderTest, UnusableHeadersGiveTheEmptyTrackAndDataStopsAtTheFile)
         ASSERT_EQ(uint64_t(item.m_frames) * frameBytes, track->getDataSize());
         EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 44, bytes.begin() + 44 + track->getDataSize()),
                   trackBytes(track.get()));
+    }
+}
+
+// A RIFF/WAVE file of the chunks given, each padded to an even size; a
+// chunk may declare another size than its body's.
+struct Chunk {
+    const char* m_id;
+    std::vector<uint8_t> m_body;
+    int64_t m_declaredSize = -1;  // -1: the body's size
+};
+
+std::vector<uint8_t> riffFile(const std::vector<Chunk>& p_chunks)
+{
+    std::vector<uint8_t> out = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
+    for (const Chunk& chunk : p_chunks) {
+        out.insert(out.end(), chunk.m_id, chunk.m_id + 4);
+        appendU32(out, chunk.m_declaredSize < 0 ? uint32_t(chunk.m_body.size()) : uint32_t(chunk.m_declaredSize));
+        out.insert(out.end(), chunk.m_body.begin(), chunk.m_body.end());
+        if (chunk.m_body.size() % 2 != 0) {
+            out.push_back(0xEE);
+        }
+    }
+    const uint32_t riffSize = uint32_t(out.size() - 8);
+    for (int shift = 0; shift < 4; ++shift) {
+        out[4 + shift] = uint8_t(riffSize >> (8 * shift));
+    }
+    return out;
+}
+
+// A format chunk of 16-bit stereo at 8000 Hz; p_size 18 or more adds the
+// extension size and that many bytes.
+Chunk formatChunk(uint32_t p_size = 16, uint16_t p_extensionSize = 0)
+{
+    Chunk chunk{"fmt ", {}};
+    appendU16(chunk.m_body, 1);
+    appendU16(chunk.m_body, 2);
+    appendU32(chunk.m_body, 8000);
+    appendU32(chunk.m_body, 32000);
+    appendU16(chunk.m_body, 4);
+    appendU16(chunk.m_body, 16);
+    if (p_size >= 18) {
+        appendU16(chunk.m_body, p_extensionSize);
+    }
+    chunk.m_body.resize(p_size, 0x5A);
+    return chunk;
+}
+
+// 400 bytes of samples, each byte its index times 7.
+Chunk dataChunk()
+{
+    Chunk chunk{"data", {}};
+    for (size_t index = 0; index < 400; ++index) {
+        chunk.m_body.push_back(uint8_t(index * 7));
+    }
+    return chunk;
+}
+
+Chunk otherChunk(const char* p_id, size_t p_size, int64_t p_declaredSize = -1)
+{
+    return Chunk{p_id, std::vector<uint8_t>(p_size, 0x41), p_declaredSize};
+}
+
+struct ChunkCase {
+    const char* m_name;
+    std::vector<Chunk> m_chunks;
+    bool m_loads;  // the data chunk's 100 frames, else the empty track
+};
+
+std::vector<ChunkCase> chunkCases()
+{
+    return {
+        {"canonical", {formatChunk(), dataChunk()}, true},
+        {"list_before_data", {formatChunk(), otherChunk("LIST", 26), dataChunk()}, true},
+        {"odd_chunk_with_pad", {formatChunk(), otherChunk("junk", 7), dataChunk()}, true},
+        {"chunk_before_format", {otherChunk("JUNK", 28), formatChunk(), dataChunk()}, true},
+        {"format_18_bytes", {formatChunk(18), dataChunk()}, true},
+        {"format_18_bytes_extension_22", {formatChunk(18, 22), dataChunk()}, false},
+        {"format_20_bytes", {formatChunk(20), dataChunk()}, false},
+        {"no_data_chunk", {formatChunk(), otherChunk("LIST", 26)}, false},
+        {"data_before_format", {dataChunk(), formatChunk()}, false},
+        {"chunk_size_past_the_end", {formatChunk(), otherChunk("LIST", 20, 1000), dataChunk()}, false},
+        {"chunk_size_past_4_gb", {formatChunk(), otherChunk("LIST", 20, 0xFFFFFFFF), dataChunk()}, false},
+    };
+}
+
+TEST(WavLoaderTest, ChunksBeforeTheDataAreWalked)
+{
+    SampleSetup setup;
+    TemporaryDirectory directory;
+    const std::vector<uint8_t> samples = dataChunk().m_body;
+    for (const ChunkCase& item : chunkCases()) {
+        SCOPED_TRACE(item.m_name);
+        const std::string path = directory.file("case.wav");
+        writeFile(path, riffFile(item.m_chunks));
+        HeldTrack track(load(path));
+        ASSERT_NE(nullptr, track.get());
+        if (!item.m_loads) {
+            expectEmpty(track.get());
+            continue;
+        }
+        EXPECT_EQ(100u, track->getNumOfSamples());
+        EXPECT_EQ(2, track->getNumOfChannels());
+        EXPECT_EQ(8000u, track->getSamplesPerSec());
+        EXPECT_EQ(VEK_AUDIO_FORMAT_INT_16_LE, track->getFormat());
+        EXPECT_EQ(samples, trackBytes(track.get()));
+    }
+}
+
+TEST(WavLoaderFuzzSeeds, WritesTheChunkFixtures)
+{
+    const std::string folder = fuzzCorpusFolder("fuzz_sample_wav_load");
+    if (folder.empty()) {
+        GTEST_SKIP() << "VEK_FUZZ_CORPUS is not set";
+    }
+    for (const ChunkCase& item : chunkCases()) {
+        writeFile(folder + "/seed_chunks_" + item.m_name + ".wav", riffFile(item.m_chunks));
     }
 }
 
