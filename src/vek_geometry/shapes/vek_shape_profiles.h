@@ -6,6 +6,7 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_geometry/shapes/vek_shape_generator.h"
+#include "vek_geometry/shapes/vek_shape_memory.h"
 
 #include <cstdint>
 
@@ -33,6 +34,20 @@ public:
     ProfilePath() { m_path.origin = vek_profilePoint<T>(0, 0); }
 
     Path2D<T>& path() { return m_path; }
+
+    // Whether a profile of up to p_points points can be held: the points,
+    // their array while it doubles, and the path's commands. False, logged,
+    // when not.
+    static bool_t canHold(uint64_t p_points)
+    {
+        const uint64_t bytes = vek_countProduct(p_points, 3 * sizeof(Vector2<T>) + vek_getPathCommandBytes<T>());
+        if (vek_canHoldShapeBytes(bytes)) {
+            return 1;
+        }
+        VEK_LOG_WARN("Unable to draw profile: %llu points need %llu bytes, more than can be held",
+                     static_cast<unsigned long long>(p_points), static_cast<unsigned long long>(bytes));
+        return 0;
+    }
 
     void add(T p_x, T p_y) { add(Vector2<T>(p_x, p_y)); }
     void add(const Vector2<T>& p_point)
@@ -89,7 +104,8 @@ void vek_copySliceFilletFields(Lathe<T>& p_lathe, const S& p_shape)
 
 // The path's subpaths as splines (subdivided into p_profileSegments), the
 // splines as polygons, the polygons turned by the lathe in p_segments steps;
-// every temporary released. What the lathe returns.
+// every temporary released. What the lathe returns; null when the splines or
+// polygons cannot be held (logged where they are refused).
 template <typename T>
 PolygonHull3D<T>* vek_latheProfile(ShapeGenerator<T>& p_generator, PolygonHull3D<T>* p_hull,
                                    const Path2D<T>& p_path, const Lathe<T>& p_lathe, uint32_t p_profileSegments,
@@ -97,14 +113,25 @@ PolygonHull3D<T>* vek_latheProfile(ShapeGenerator<T>& p_generator, PolygonHull3D
 {
     List<Spline2D<T>*> splines;
     List<Polygon2D<T>*> polygons;
-    p_generator.ShapeGenerator<T>::convertPath2DToSplines2D(p_path, splines, 1, p_profileSegments);
+    // A path with commands converts unless its samples are refused.
+    bool held = p_generator.ShapeGenerator<T>::convertPath2DToSplines2D(p_path, splines, 1, p_profileSegments) ||
+                p_path.getCommands()->isEmpty();
     for (typename List<Spline2D<T>*>::iterator it = splines.begin(); it != splines.end(); ++it) {
         VEK_ASSERT(*it != NULL);
-        polygons.pushBack(p_generator.ShapeGenerator<T>::convertSpline2DToPolygon2D(nullptr, **it, p_profileSegments));
+        Polygon2D<T>* polygon =
+            held ? p_generator.ShapeGenerator<T>::convertSpline2DToPolygon2D(nullptr, **it, p_profileSegments)
+                 : nullptr;
+        if (polygon != nullptr) {
+            polygons.pushBack(polygon);
+        } else {
+            held = false;
+        }
         (*it)->release();
     }
-    PolygonHull3D<T>* hull = p_generator.ShapeGenerator<T>::generateLatheAsPolygonHull3D(p_hull, p_lathe, polygons, 0,
-                                                                                        p_segments, p_secondCount);
+    PolygonHull3D<T>* hull =
+        held ? p_generator.ShapeGenerator<T>::generateLatheAsPolygonHull3D(p_hull, p_lathe, polygons, 0, p_segments,
+                                                                           p_secondCount)
+             : nullptr;
     for (typename List<Polygon2D<T>*>::iterator it2 = polygons.begin(); it2 != polygons.end(); ++it2) {
         VEK_ASSERT(*it2 != NULL);
         (*it2)->release();
