@@ -174,6 +174,17 @@ void checkSpheresAndTori()
     other->release();
     expectHull(ring, {24, 0, 24, 0, {"-2,-0.5", "-1.5,0", "-2,0.5", "-2.5,0"}}, 6);
     EXPECT_EQ(generator.generateTorusAsPolygonHull3D(nullptr, 0, torus, 6, 2, 1), nullptr);
+
+    // Radius 0: every profile point is the same, so no hull, however many
+    // there are (the nudges between them once made slivers, in time that
+    // grew with the square of their number).
+    Torus<T> point;
+    point.ringRadius = 0;
+    point.tubeRadius = 0;
+    for (uint32_t n : {8u, 1000u, 50000u}) {
+        EXPECT_EQ(generator.generateSphereAsPolygonHull3D(nullptr, 0, sphere<T>(0), 8, n), nullptr) << n;
+        EXPECT_EQ(generator.generateTorusAsPolygonHull3D(nullptr, 0, point, 8, n, 1), nullptr) << n;
+    }
 }
 
 template <typename T>
