@@ -3,7 +3,9 @@
 // headroom then honours, so that the framework's own checks refuse what
 // does not fit. Without it the headroom is the machine's memory, and
 // libFuzzer would count an allocation past its own limit (2 GB) as a
-// crash; under it the largest input let through takes seconds, not hours.
+// crash; under it the slowest input let through (a lathe of a thin profile
+// in millions of steps, about 10 us a step in the sanitizer build) takes
+// minutes at most, well inside libFuzzer's timeout of 1200 s per input.
 #ifndef VEK_FUZZ_MEMORY_LIMIT_H
 #define VEK_FUZZ_MEMORY_LIMIT_H
 
@@ -14,7 +16,9 @@
 
 namespace vek_fuzz {
 
-// Room for the sanitizer's quarantine of freed blocks (256 MB) as well.
+// Room for what the address sanitizer keeps mapped as well: its quarantine
+// of freed blocks (256 MB) and its allocator's free lists. Under 384 MB its
+// own mappings failed within minutes of fuzzing.
 constexpr uint64_t kGeneratedDataGrowth = uint64_t(1) << 30;
 
 inline void limitGeneratedData()
