@@ -3,9 +3,10 @@
 // headroom then honours, so that the framework's own checks refuse what
 // does not fit. Without it the headroom is the machine's memory, and
 // libFuzzer would count an allocation past its own limit (2 GB) as a
-// crash; under it the slowest input let through (a lathe of a thin profile
-// in millions of steps, about 10 us a step in the sanitizer build) takes
-// minutes at most, well inside libFuzzer's timeout of 1200 s per input.
+// crash; under it the slowest inputs let through (a lathe of a thin
+// profile in millions of steps, about 10 us a step in the sanitizer build,
+// or a hull test over millions of faces) take minutes at most, well inside
+// libFuzzer's timeout of 1200 s per input.
 #ifndef VEK_FUZZ_MEMORY_LIMIT_H
 #define VEK_FUZZ_MEMORY_LIMIT_H
 

@@ -102,30 +102,33 @@ void vek_copySliceFilletFields(Lathe<T>& p_lathe, const S& p_shape)
     p_lathe.sliceEndFilletRadius = p_shape.sliceEndFilletRadius;
 }
 
-// Whether every point of the polygons is the same: such a profile has no
-// area (a round solid of radius 0), so no triangle can come of it.
+// Whether the polygons' points all lie on one line across or along the
+// axis (all the same x, or all the same y): such a profile has no area, so
+// no triangle can come of it. A round solid of radius 0 or of height 0 has
+// one.
 template <typename T>
-bool vek_isProfileAPoint(const List<Polygon2D<T>*>& p_polygons)
+bool vek_isProfileFlat(const List<Polygon2D<T>*>& p_polygons)
 {
     const Vector2<T>* first = nullptr;
+    bool sameX = true;
+    bool sameY = true;
     for (typename List<Polygon2D<T>*>::const_iterator it = p_polygons.begin(); it != p_polygons.end(); ++it) {
         const Array<Vector2<T>>& points = (*it)->points;
-        for (size_t k = 0; k < points.getSize(); ++k) {
+        for (size_t k = 0; k < points.getSize() && (sameX || sameY); ++k) {
             first = first != nullptr ? first : &points.m_data[k];
-            if (!(points.m_data[k].x == first->x && points.m_data[k].y == first->y)) {
-                return false;
-            }
+            sameX = sameX && points.m_data[k].x == first->x;
+            sameY = sameY && points.m_data[k].y == first->y;
         }
     }
-    return true;
+    return sameX || sameY;
 }
 
 // The path's subpaths as splines (subdivided into p_profileSegments), the
 // splines as polygons, the polygons turned by the lathe in p_segments steps;
 // every temporary released. What the lathe returns; null when the splines or
 // polygons cannot be held (logged where they are refused), and without a
-// word when all the profile's points coincide: the tessellation would
-// only spend time on the nudges between them.
+// word for a flat profile: its tessellation would only spend time on the
+// nudges between its points, and make slivers of them.
 template <typename T>
 PolygonHull3D<T>* vek_latheProfile(ShapeGenerator<T>& p_generator, PolygonHull3D<T>* p_hull,
                                    const Path2D<T>& p_path, const Lathe<T>& p_lathe, uint32_t p_profileSegments,
@@ -148,7 +151,7 @@ PolygonHull3D<T>* vek_latheProfile(ShapeGenerator<T>& p_generator, PolygonHull3D
         }
         (*it)->release();
     }
-    held = held && !vek_isProfileAPoint(polygons);
+    held = held && !vek_isProfileFlat(polygons);
     PolygonHull3D<T>* hull =
         held ? p_generator.ShapeGenerator<T>::generateLatheAsPolygonHull3D(p_hull, p_lathe, polygons, 0, p_segments,
                                                                            p_secondCount)

@@ -174,16 +174,41 @@ void checkSpheresAndTori()
     other->release();
     expectHull(ring, {24, 0, 24, 0, {"-2,-0.5", "-1.5,0", "-2,0.5", "-2.5,0"}}, 6);
     EXPECT_EQ(generator.generateTorusAsPolygonHull3D(nullptr, 0, torus, 6, 2, 1), nullptr);
+}
 
-    // Radius 0: every profile point is the same, so no hull, however many
-    // there are (the nudges between them once made slivers, in time that
-    // grew with the square of their number).
+// Profiles on one line (all the same x or all the same y) have no area:
+// no hull, however many points (their nudges once made slivers, in time
+// that grew with the square of the points).
+template <typename T>
+void checkFlatProfiles()
+{
+    ShapeGenerator<T> generator;
     Torus<T> point;
     point.ringRadius = 0;
     point.tubeRadius = 0;
     for (uint32_t n : {8u, 1000u, 50000u}) {
-        EXPECT_EQ(generator.generateSphereAsPolygonHull3D(nullptr, 0, sphere<T>(0), 8, n), nullptr) << n;
-        EXPECT_EQ(generator.generateTorusAsPolygonHull3D(nullptr, 0, point, 8, n, 1), nullptr) << n;
+        SCOPED_TRACE(n);
+        EXPECT_EQ(generator.generateSphereAsPolygonHull3D(nullptr, 0, sphere<T>(0), 8, n), nullptr);
+        EXPECT_EQ(generator.generateTorusAsPolygonHull3D(nullptr, 0, point, 8, n, 1), nullptr);
+        EXPECT_EQ(generator.generateCapsuleAsPolygonHull3D(nullptr, 0, capsule<T>(0, 2, true, true), 8, n, 4, 4),
+                  nullptr);
+        EXPECT_EQ(generator.generateCylinderAsPolygonHull3D(nullptr, 0, cylinder<T>(0, 2, false, 0, false, 0), 8, n,
+                                                            4, 4),
+                  nullptr);
+        EXPECT_EQ(generator.generateCylinderAsPolygonHull3D(nullptr, 0, cylinder<T>(1, 0, false, 0, false, 0), 8, n,
+                                                            4, 4),
+                  nullptr);
+        EXPECT_EQ(generator.generateConeAsPolygonHull3D(nullptr, 0, cone<T>(0, 0, 2, false, 0, false, 0), 8, n, 4, 4),
+                  nullptr);
+        EXPECT_EQ(generator.generateTubeAsPolygonHull3D(nullptr, 0, tube<T>(1, 1, 2, false, 0, false, 0), 8, n, 4, 4),
+                  nullptr);
+    }
+    // Not flat: one point off the line is enough.
+    PolygonHull3D<T>* thin =
+        generator.generateConeAsPolygonHull3D(nullptr, 0, cone<T>(0, 1, 2, false, 0, false, 0), 8, 1, 4, 4);
+    EXPECT_NE(thin, nullptr);
+    if (thin != nullptr) {
+        thin->release();
     }
 }
 
@@ -265,6 +290,13 @@ TEST(ShapeRoundSolids, SpheresAndTori)
     GeometrySetup setup;
     checkSpheresAndTori<float>();
     checkSpheresAndTori<double>();
+}
+
+TEST(ShapeRoundSolids, FlatProfilesGiveNoHull)
+{
+    GeometrySetup setup;
+    checkFlatProfiles<float>();
+    checkFlatProfiles<double>();
 }
 
 TEST(ShapeRoundSolids, CapsulesAndCylinders)
