@@ -211,12 +211,6 @@ void run(vek::ICollisionDetector<T>& p_detector, const uint8_t* p_header, const 
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    vek_fuzz::limitGeneratedData();
-    return 0;
-}
-
 // Header: the test (byte 0 mod 11), the precision (bit 0 of byte 1: double),
 // which hull faces exist and whose points are read (bits 1 to 3), whether
 // the generator makes the hull (bit 4), the read hull's triangle and quad
@@ -226,6 +220,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
     static vek_fuzz::QuietGeometry s_geometry;
+    const vek_fuzz::GeneratedDataLimit limit;
     static vek::CollisionDetector<float>* s_float = new vek::CollisionDetector<float>();
     static vek::CollisionDetector<double>* s_double = new vek::CollisionDetector<double>();
     if (p_size < kHeader) {

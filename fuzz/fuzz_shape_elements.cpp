@@ -46,15 +46,10 @@ void exerciseShape(vek::IShapeElement3D<T>* p_element, const vek::String& p_form
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    vek_fuzz::limitGeneratedData();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
     static vek_fuzz::QuietProject s_project;
+    const vek_fuzz::GeneratedDataLimit limit;
     if (p_size == 0) {
         return 0;
     }

@@ -210,15 +210,10 @@ void run(Bytes& p_bytes, uint8_t p_mode)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    vek_fuzz::limitGeneratedData();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
     static vek_fuzz::QuietGeometry s_geometry;
+    const vek_fuzz::GeneratedDataLimit limit;
     Bytes bytes(p_data, p_size);
     const uint8_t mode = bytes.byte();
     if (mode & 16) {

@@ -158,11 +158,29 @@ private:
 
     Vector2<T> reflection() const { return m_current + (m_lastControl - m_current) * T(-1); }
 
+    // Whether p_count more points fit p_target: a grown array the process
+    // cannot hold refuses the conversion.
+    bool makeRoom(const Array<Vector2<T>>& p_target, size_t p_count)
+    {
+        uint64_t bytes = 0;
+        if (vek_canGrowShapeArray(p_target, p_count, bytes)) {
+            return true;
+        }
+        VEK_LOG_WARN("Unable to convert path: %llu points need %llu bytes, more than can be held",
+                     static_cast<unsigned long long>(p_target.getSize() + p_count),
+                     static_cast<unsigned long long>(bytes));
+        m_refused = true;
+        return false;
+    }
+
     // A straight segment: its control points at a third and two thirds in
     // Bezier form (a segment of length 0 keeps its points finite).
     void lineTo(const Vector2<T>& p_end)
     {
         Array<Vector2<T>>& target = points();
+        if (!makeRoom(target, m_subdivide ? 1 : 3)) {
+            return;
+        }
         if (!m_subdivide) {
             const Vector2<T> step = p_end - m_current;
             target.pushBack(m_current + step * (T(1) / T(3)));
@@ -177,7 +195,7 @@ private:
         Array<Vector2<T>>& target = points();
         if (m_subdivide) {
             m_refused = !ShapeGenerator<T>::pushBackBezierCubicPoints(target, m_current, p_c1, p_c2, p_end, m_segments);
-        } else {
+        } else if (makeRoom(target, 3)) {
             target.pushBack(p_c1);
             target.pushBack(p_c2);
             target.pushBack(p_end);
@@ -220,8 +238,10 @@ private:
                     return;
                 }
                 m_current = q[2];
-            } else {
+            } else if (makeRoom(target, 3)) {
                 target.pushBack(q, 3);
+            } else {
+                return;
             }
         }
         m_current = end;

@@ -31,10 +31,13 @@ inline uint64_t vek_countProduct(uint64_t p_a, uint64_t p_b)
 // risk.
 constexpr uint64_t kShapeUncheckedBytes = uint64_t(1) << 20;
 
-// Whether p_bytes more can be held.
+// Whether p_bytes more can be held. A buffer takes at most half of what is
+// left, so that what follows it still fits: the next steps' small blocks,
+// and what an allocator keeps to free many small blocks (an instrumented
+// one queues them in blocks of its own).
 inline bool vek_canHoldShapeBytes(uint64_t p_bytes)
 {
-    return p_bytes < kShapeUncheckedBytes || p_bytes <= vek_getMemoryHeadroom();
+    return p_bytes < kShapeUncheckedBytes || p_bytes <= vek_getMemoryHeadroom() / 2;
 }
 
 // What one heap block of p_size bytes takes: the framework's 16-byte header

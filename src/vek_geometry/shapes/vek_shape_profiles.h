@@ -102,25 +102,72 @@ void vek_copySliceFilletFields(Lathe<T>& p_lathe, const S& p_shape)
     p_lathe.sliceEndFilletRadius = p_shape.sliceEndFilletRadius;
 }
 
-// Whether the polygons' points all lie on one line across or along the
-// axis (all the same x, or all the same y): such a profile has no area, so
-// no triangle can come of it. A round solid of radius 0 or of height 0 has
-// one.
+// How far apart two profile points must be for the tessellation's nudges
+// (at most 6e-9 each way, getTessellationNudge) to keep them in order.
+constexpr double kProfileNudgeReach = 1.2e-8;
+
+template <typename T>
+bool vek_isWithinNudges(const Vector2<T>& p_a, const Vector2<T>& p_b)
+{
+    const double dx = static_cast<double>(p_a.x) - static_cast<double>(p_b.x);
+    const double dy = static_cast<double>(p_a.y) - static_cast<double>(p_b.y);
+    return dx <= kProfileNudgeReach && dx >= -kProfileNudgeReach && dy <= kProfileNudgeReach &&
+           dy >= -kProfileNudgeReach;
+}
+
+// Leaves out each point within the nudges of the one kept before it (the
+// last point: of the first): nudged, such points change places, and every
+// edge between them crosses the others. A point on the axis takes the place
+// of the one it is dropped against, so that the solid stays closed there.
+template <typename T>
+void vek_thinProfile(Polygon2D<T>& p_polygon)
+{
+    Array<Vector2<T>>& points = p_polygon.points;
+    size_t kept = 0;
+    for (size_t k = 0; k < points.getSize(); ++k) {
+        const Vector2<T> point = points.m_data[k];
+        if (kept > 0 && vek_isWithinNudges(points.m_data[kept - 1], point)) {
+            if (point.x == T(0) && points.m_data[kept - 1].x != T(0)) {
+                points.m_data[kept - 1] = point;
+            }
+            continue;
+        }
+        points.m_data[kept++] = point;
+    }
+    for (; kept > 1 && vek_isWithinNudges(points.m_data[kept - 1], points.m_data[0]); --kept) {
+        if (points.m_data[kept - 1].x == T(0) && points.m_data[0].x != T(0)) {
+            points.m_data[0] = points.m_data[kept - 1];
+        }
+    }
+    if (kept < points.getSize()) {
+        points.resize(kept);
+    }
+}
+
+// Whether the polygons' points all lie within the nudges of one line
+// across or along the axis: such a profile has no area, so any triangle
+// would be made of the nudges alone. A round solid of radius 0 or of
+// height 0 has one.
 template <typename T>
 bool vek_isProfileFlat(const List<Polygon2D<T>*>& p_polygons)
 {
-    const Vector2<T>* first = nullptr;
-    bool sameX = true;
-    bool sameY = true;
+    bool any = false;
+    Vector2<T> low(0, 0);
+    Vector2<T> high(0, 0);
     for (typename List<Polygon2D<T>*>::const_iterator it = p_polygons.begin(); it != p_polygons.end(); ++it) {
         const Array<Vector2<T>>& points = (*it)->points;
-        for (size_t k = 0; k < points.getSize() && (sameX || sameY); ++k) {
-            first = first != nullptr ? first : &points.m_data[k];
-            sameX = sameX && points.m_data[k].x == first->x;
-            sameY = sameY && points.m_data[k].y == first->y;
+        for (size_t k = 0; k < points.getSize(); ++k) {
+            const Vector2<T>& point = points.m_data[k];
+            low = any ? Vector2<T>(point.x < low.x ? point.x : low.x, point.y < low.y ? point.y : low.y) : point;
+            high = any ? Vector2<T>(point.x > high.x ? point.x : high.x, point.y > high.y ? point.y : high.y) : point;
+            any = true;
         }
     }
-    return sameX || sameY;
+    // Not numbers compare false: such a profile, and one without points,
+    // go on to be refused by the tessellation.
+    const double width = static_cast<double>(high.x) - static_cast<double>(low.x);
+    const double height = static_cast<double>(high.y) - static_cast<double>(low.y);
+    return any && (width <= kProfileNudgeReach || height <= kProfileNudgeReach);
 }
 
 // The path's subpaths as splines (subdivided into p_profileSegments), the
@@ -128,7 +175,8 @@ bool vek_isProfileFlat(const List<Polygon2D<T>*>& p_polygons)
 // every temporary released. What the lathe returns; null when the splines or
 // polygons cannot be held (logged where they are refused), and without a
 // word for a flat profile: its tessellation would only spend time on the
-// nudges between its points, and make slivers of them.
+// nudges between its points, and make slivers of them. Points closer than
+// the nudges are thinned out first.
 template <typename T>
 PolygonHull3D<T>* vek_latheProfile(ShapeGenerator<T>& p_generator, PolygonHull3D<T>* p_hull,
                                    const Path2D<T>& p_path, const Lathe<T>& p_lathe, uint32_t p_profileSegments,
@@ -145,6 +193,7 @@ PolygonHull3D<T>* vek_latheProfile(ShapeGenerator<T>& p_generator, PolygonHull3D
             held ? p_generator.ShapeGenerator<T>::convertSpline2DToPolygon2D(nullptr, **it, p_profileSegments)
                  : nullptr;
         if (polygon != nullptr) {
+            vek_thinProfile(*polygon);
             polygons.pushBack(polygon);
         } else {
             held = false;

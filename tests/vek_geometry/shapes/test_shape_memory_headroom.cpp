@@ -25,7 +25,7 @@ using namespace vek_test;
 namespace {
 
 // The data the process may still map in the cases below.
-constexpr uint64_t kLimit = uint64_t(512) << 20;
+constexpr uint64_t kLimit = uint64_t(1) << 30;
 
 struct Outputs;
 
@@ -245,6 +245,32 @@ TEST(ShapeMemoryHeadroom, WhatCannotBeHeldIsRefusedWithOneWarning)
             },
             testing::ExitedWithCode(0), "");
     }
+}
+
+// A path held before a data limit of 16 MB: its million lines in Bezier
+// form (three points each) cannot be held once converted, so the
+// conversion answers false with one warning and appends nothing.
+TEST(ShapeMemoryHeadroom, SplinesOfAPathThatCannotBeHeldAreRefused)
+{
+    EXPECT_EXIT(
+        {
+            GeometrySetup setup(false);
+            ShapeGenerator<float> generator;
+            Path2D<float> path;
+            path.pushBackMoveTo(extPoint<float>(0, 0));
+            for (int k = 1; k <= 1000000; ++k) {
+                path.pushBackLineTo(extPoint<float>(k % 2, k));
+            }
+            List<Spline2D<float>*> splines;
+            bool held = limitDataGrowth(uint64_t(16) << 20);
+            {
+                LogCapture capture;
+                held = held && !generator.convertPath2DToSplines2D(path, splines, 0, 8) && splines.isEmpty() &&
+                       warnedOnce("Unable to convert path: ");
+            }
+            std::_Exit(held ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 // The bytes a resize is said to allocate are those of the buffer the array

@@ -21,7 +21,7 @@ using namespace vek_test;
 
 namespace {
 
-constexpr uint64_t kLimit = uint64_t(512) << 20;
+constexpr uint64_t kLimit = uint64_t(1) << 30;
 
 struct StoredCase {
     const char* m_name;
