@@ -149,7 +149,8 @@ std::vector<LargeCase> largeCases()
          "Unable to generate outline: 4294967295 segments need"},
         {"ellipse of 300000000 segments",
          [=](ShapeGenerator<float>& p_g, Outputs& p_out) {
-             return !p_g.generateEllipseAsPath2D(nullptr, extPoint<float>(0, 0), ellipse, 1, 300000000);
+             return !p_g.generateEllipseAsPath2D(&p_out.m_path, extPoint<float>(0, 0), ellipse, 1, 300000000) &&
+                    p_out.pathKept();
          },
          "Unable to generate outline: 300000000 segments need"},
         {"arc of 4294967294 segments",
