@@ -44,6 +44,13 @@ public:
         return value;
     }
 
+    // A count: mostly below 224, sometimes any 32-bit value.
+    uint32_t count()
+    {
+        const uint8_t tag = byte();
+        return tag < 224 ? tag : raw<uint32_t>();
+    }
+
     // Mostly small multiples of a quarter, sometimes any bit pattern.
     template <typename T>
     T number()

@@ -1,12 +1,15 @@
 // The shape generator's 3D hulls on arbitrary bytes: extrusions and lathes
 // of polygons with any transforms, and spheres, tori, capsules, cylinders,
-// cones, tubes, boxes and rounded boxes with any sizes and flags, every
-// count below 256, for float or double (the first byte chooses). Every call
-// must end and every face index must name a point of its hull; with finite
-// numbers below 10^6 no point may be a non-number.
+// cones, tubes, boxes and rounded boxes with any sizes, flags and counts
+// (mostly small, sometimes any 32-bit value), for float or double (the
+// first byte chooses). Under the data limit of fuzz_memory_limit.h the
+// generator refuses what the process cannot hold. Every call must end and
+// every face index must name a point of its hull; with finite numbers below
+// 10^6 no point may be a non-number.
 #include <cmath>
 #include <cstdint>
 
+#include "fuzz_memory_limit.h"
 #include "fuzz_shape_bytes.h"
 #include "vek_geometry/shapes/vek_shape_generator.h"
 
@@ -109,10 +112,10 @@ vek::PolygonHull3D<T>* generate(vek::ShapeGenerator<T>& p_generator, Bytes& p_by
                                 uint8_t p_kind)
 {
     const bool_t flag = p_bytes.byte() & 1;
-    const uint32_t s = p_bytes.byte();
-    const uint32_t m = p_bytes.byte();
-    const uint32_t u = p_bytes.byte();
-    const uint32_t l = p_bytes.byte();
+    const uint32_t s = p_bytes.count();
+    const uint32_t m = p_bytes.count();
+    const uint32_t u = p_bytes.count();
+    const uint32_t l = p_bytes.count();
     switch (p_kind % 10) {
     case 0:
     case 1: {
@@ -234,6 +237,7 @@ void run(Bytes& p_bytes, uint8_t p_mode)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
     static vek_fuzz::QuietGeometry s_geometry;
+    const vek_fuzz::GeneratedDataLimit limit;
     Bytes bytes(p_data, p_size);
     const uint8_t mode = bytes.byte();
     if (mode & 16) {

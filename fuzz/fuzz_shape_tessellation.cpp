@@ -2,13 +2,16 @@
 // infinities and huge values among them), path commands with any anchors
 // and arc parameters, and arc and circle outlines, converted to splines and
 // polygons and tessellated with and without outlines, for float or double
-// (the first byte chooses). Every call must end, and every index a hull
-// holds must name one of its points. At most 600 points are tessellated:
-// arbitrary edges cross each other about n^2 times, which the tessellator
-// resolves one by one.
+// (the first byte chooses). Outline, sample and polygon counts take any
+// value (mostly small): under the data limit of fuzz_memory_limit.h the
+// generator refuses what the process cannot hold. Every call must end, and
+// every index a hull holds must name one of its points. At most 600 points
+// are tessellated: arbitrary edges cross each other about n^2 times, which
+// the tessellator resolves one by one.
 #include <cstdint>
 #include <cstring>
 
+#include "fuzz_memory_limit.h"
 #include "fuzz_shape_bytes.h"
 #include "vek_geometry/shapes/vek_shape_generator.h"
 
@@ -113,8 +116,8 @@ void readCommands(Bytes& p_bytes, vek::Path2D<T>& p_path)
     }
 }
 
-// A few outlines with the bytes' sizes and angles, polygonal with at most 64
-// segments or curved.
+// A few outlines with the bytes' sizes, angles and segments, polygonal or
+// curved.
 template <typename T>
 void readOutlines(Bytes& p_bytes, vek::ShapeGenerator<T>& p_generator, vek::Path2D<T>& p_path)
 {
@@ -123,7 +126,7 @@ void readOutlines(Bytes& p_bytes, vek::ShapeGenerator<T>& p_generator, vek::Path
         const vek::ExtVector2<T> position = p_bytes.point<T>();
         const vek::ExtVector2<T> origin = p_bytes.point<T>();
         const bool_t polygonal = kind & 4;
-        const uint32_t segments = p_bytes.byte() % 65;
+        const uint32_t segments = p_bytes.count();
         switch (kind % 3) {
         case 0: {
             const vek::Vector2<T> axis(p_bytes.number<T>(), p_bytes.number<T>());
@@ -177,13 +180,19 @@ void run(Bytes& p_bytes, uint8_t p_mode)
         } else {
             readOutlines(p_bytes, generator, path);
         }
-        const uint8_t setting = p_bytes.byte();
+        const bool_t subdivide = p_bytes.byte() & 1;
+        const uint32_t samples = p_bytes.count();
+        const uint32_t polygonSamples = p_bytes.count();
         vek::List<vek::Spline2D<T>*> splines;
-        const bool_t converted = generator.convertPath2DToSplines2D(path, splines, setting & 1, (setting >> 1) % 17);
-        check(converted == !path.getCommands()->isEmpty());
+        const bool_t converted = generator.convertPath2DToSplines2D(path, splines, subdivide, samples);
+        // False for no command, or for samples refused with nothing appended.
+        check(converted ? !path.getCommands()->isEmpty() : splines.isEmpty());
         for (auto it = splines.begin(); it != splines.end(); ++it) {
             check(*it != nullptr);
-            polygons.pushBack(generator.convertSpline2DToPolygon2D(nullptr, **it, (setting >> 5) % 9));
+            vek::Polygon2D<T>* polygon = generator.convertSpline2DToPolygon2D(nullptr, **it, polygonSamples);
+            if (polygon != nullptr) {
+                polygons.pushBack(polygon);
+            }
             (*it)->release();
         }
     }
@@ -204,6 +213,7 @@ void run(Bytes& p_bytes, uint8_t p_mode)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
     static vek_fuzz::QuietGeometry s_geometry;
+    const vek_fuzz::GeneratedDataLimit limit;
     Bytes bytes(p_data, p_size);
     const uint8_t mode = bytes.byte();
     if (mode & 16) {

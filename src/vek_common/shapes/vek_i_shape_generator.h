@@ -43,7 +43,9 @@
 
 // The operations of IShapeGenerator<T> after those of IObject, in order. An
 // operation with an output object fills the one given, or creates one (the
-// caller's) when it is null, and returns it.
+// caller's) when it is null, and returns it. Counts whose points, faces or
+// working memory the process cannot hold make an operation answer null (0)
+// with a warning, before any of it is allocated, its outputs as they were.
 #define VEK_I_SHAPE_GENERATOR_OPERATIONS(X)                                                                      \
     /* The four outlines append their commands after those the path holds; the path's size and origin          \
        stay. The shape's origin, solved against its box, places the box at p_position. */                      \
@@ -129,7 +131,8 @@
     /* Boxes centred on the model origin, each face a grid of quads (a count of 0 along x or z counts as 1,   \
        0 along y as 1 without rounded edges); the rounded box's edges are quarter circles of                   \
        p_filletSegments strips with triangle fans at its corners. With p_normals every face gets its normal,   \
-       otherwise the normals stay as they were. Null only when the counts exceed the 32-bit indices. */        \
+       otherwise the normals stay as they were. Null only when the counts exceed the 32-bit indices or         \
+       cannot be held. */                                                                                      \
     X(PolygonHull3D<T>*, generateCuboidAsPolygonHull3D,                                                          \
       (PolygonHull3D<T>* p_hull, bool_t p_normals, const Cuboid<T>& p_cuboid, uint32_t p_widthSegments,         \
        uint32_t p_heightSegments, uint32_t p_depthSegments),                                                     \

@@ -1,29 +1,18 @@
 // The sizes of a generated 3D hull: counted in 64 bits without wrapping,
-// checked against the 32-bit indices of the faces, and set on the hull in
-// one step that either sizes every array or leaves the hull as it was.
+// checked against the 32-bit indices of the faces and against what the
+// process can hold, and set on the hull in one step that either sizes every
+// array or leaves the hull as it was.
 #ifndef VEK_GEOMETRY_SHAPES_VEK_HULL_SIZING_H
 #define VEK_GEOMETRY_SHAPES_VEK_HULL_SIZING_H
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/geometry/vek_polygon_hull3d.h"
+#include "vek_geometry/shapes/vek_shape_memory.h"
 
 #include <cstdint>
 
 namespace vek {
-
-// Sums and products that stop at the largest value instead of wrapping.
-inline uint64_t vek_countSum(uint64_t p_a, uint64_t p_b)
-{
-    uint64_t sum = 0;
-    return __builtin_add_overflow(p_a, p_b, &sum) ? UINT64_MAX : sum;
-}
-
-inline uint64_t vek_countProduct(uint64_t p_a, uint64_t p_b)
-{
-    uint64_t product = 0;
-    return __builtin_mul_overflow(p_a, p_b, &product) ? UINT64_MAX : product;
-}
 
 // What a hull is to hold. Triangles are left as they are when
 // m_sizeTriangles is false.
@@ -83,13 +72,36 @@ struct HullArraySize {
     }
 };
 
+// The bytes of the buffers that sizing p_hull (null: a new hull) to the
+// counts allocates.
+template <typename T>
+uint64_t vek_getHullGrowthBytes(const PolygonHull3D<T>* p_hull, const HullCounts& p_counts)
+{
+    const bool given = p_hull != nullptr;
+    uint64_t bytes = vek_getArrayGrowthBytes(given ? &p_hull->points : nullptr, p_counts.m_points);
+    if (p_counts.m_sizeTriangles) {
+        const uint64_t triangles = vek_getArrayGrowthBytes(given ? &p_hull->triangles : nullptr, p_counts.m_triangles);
+        bytes = vek_countSum(bytes, triangles);
+    }
+    return vek_countSum(bytes, vek_getArrayGrowthBytes(given ? &p_hull->quads : nullptr, p_counts.m_quads));
+}
+
 // The hull given, or a new one, with its arrays at the counts (new slots
-// unwritten); null, logged, when the counts do not fit or an array refuses
-// its size. A hull given is then as it was, a new one is released.
+// unwritten); null, logged, when the counts do not fit, the process cannot
+// hold the arrays or an array refuses its size. A hull given is then as it
+// was, a new one is released (or never made).
 template <typename T>
 PolygonHull3D<T>* vek_prepareHull(PolygonHull3D<T>* p_hull, const HullCounts& p_counts)
 {
     if (!vek_checkHullCounts(p_counts)) {
+        return nullptr;
+    }
+    const uint64_t bytes = vek_getHullGrowthBytes(p_hull, p_counts);
+    if (!vek_canHoldShapeBytes(bytes)) {
+        VEK_LOG_WARN("Unable to generate hull: %llu points and %llu faces need %llu bytes, more than can be held",
+                     static_cast<unsigned long long>(p_counts.m_points),
+                     static_cast<unsigned long long>(vek_countSum(p_counts.m_triangles, p_counts.m_quads)),
+                     static_cast<unsigned long long>(bytes));
         return nullptr;
     }
     PolygonHull3D<T>* hull = p_hull != nullptr ? p_hull : new PolygonHull3D<T>();

@@ -36,9 +36,11 @@ public:
 
     // Appends p_count points of the cubic Bezier curve p0 p1 p2 p3 at
     // t = 1/p_count, 2/p_count, ... 1 (p0 itself is not appended); nothing for
-    // a count of 0 or 4294967295.
-    static void pushBackBezierCubicPoints(Array<Vector2<T>>& p_points, const Vector2<T>& p_p0, const Vector2<T>& p_p1,
-                                          const Vector2<T>& p_p2, const Vector2<T>& p_p3, uint32_t p_count);
+    // a count of 0 or 4294967295. False, nothing appended, when the array
+    // cannot grow (logged when the process cannot hold the points).
+    static bool_t pushBackBezierCubicPoints(Array<Vector2<T>>& p_points, const Vector2<T>& p_p0,
+                                            const Vector2<T>& p_p1, const Vector2<T>& p_p2, const Vector2<T>& p_p3,
+                                            uint32_t p_count);
 
     // What the tessellation adds to point p_index of a polygon unless jitter
     // is disabled: (p_index mod 7, (p_index div 7) mod 7) * 1e-9.

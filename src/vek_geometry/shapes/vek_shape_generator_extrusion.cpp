@@ -62,7 +62,9 @@ PolygonHull3D<T>* ShapeGenerator<T>::generateExtrusionAsPolygonHull3D(PolygonHul
     ShapeTransform3D<T>::getMatrix(start, p_extrusion.startTransform);
     ShapeTransform3D<T>::getMatrix(end, p_extrusion.endTransform);
     vek_writeSweepCaps(*hull, *flat, start, end);
-    if (n == 0) {
+    // No segment, or no contour point to make rings and sides of: the caps
+    // alone (the steps would add nothing).
+    if (n == 0 || ringSize == 0) {
         vek_turnHullHalfAboutX(*hull);
         return hull;
     }

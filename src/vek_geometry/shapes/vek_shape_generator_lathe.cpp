@@ -19,16 +19,25 @@ bool isOnAxis(const Vector2<T>& p_point)
     return p_point.x == T(0);
 }
 
-// Every contour point of the flat hull (no contour null) in walking order,
-// contour after contour: its place within a ring (kLatheNone on the axis or outside the
-// points) and, for the side it starts, the number of that side's axis vertex
-// (kLatheNone unless the side has exactly one end on the axis) or whether
-// it is a quad side.
+// A contour side that makes something at every step: the ring point of its
+// start, a quad, or a fan triangle. Sides with both ends on the axis (or
+// an end outside the points) make nothing and are left out, so that a step
+// costs what it makes.
+struct LatheSide {
+    uint32_t a;       // its start and end among the flat hull's points
+    uint32_t b;
+    uint32_t placeA;  // the places of both within a ring (kLatheNone on the axis)
+    uint32_t placeB;
+    uint32_t axis;    // its axis vertex (kLatheNone unless one end is on the axis)
+    bool quad;
+    bool_t flag;      // its contour's clockwise XOR hole
+};
+
+// The sides of the flat hull's contours (none null) in walking order,
+// contour after contour, and the counts that follow from them.
 template <typename T>
 struct LatheLayout {
-    Array<uint32_t> ringPlace;
-    Array<uint32_t> axisVertex;
-    Array<uint8_t> isQuadSide;
+    Array<LatheSide> sides;
     uint64_t fanSides = 0;   // d
     uint64_t quadSides = 0;  // e
     uint64_t ringSize = 0;   // f
@@ -40,34 +49,43 @@ struct LatheLayout {
         for (size_t c = 0; c < p_flat.contours.getSize(); ++c) {
             total += p_flat.contours.m_data[c]->points.getSize();
         }
+        Array<uint32_t> ringPlace;
         ringPlace.resize(total);
-        axisVertex.resize(total);
-        isQuadSide.resize(total);
+        sides.resize(total);
+        size_t kept = 0;
         size_t g = 0;
         for (size_t c = 0; c < p_flat.contours.getSize(); ++c) {
             const Contour2D<T>& contour = *p_flat.contours.m_data[c];
             const size_t size = contour.points.getSize();
             const PolyPoint2D<T>* points = contour.points.m_data;
-            for (size_t k = 0; k < size; ++k, ++g) {
+            // Ring places first: a side's end may be its contour's first point.
+            for (size_t k = 0; k < size; ++k) {
                 const uint32_t a = points[k].index;
-                const uint32_t b = points[k + 1 == size ? 0 : k + 1].index;
-                const bool aValid = a < pointCount;
-                const bool aOff = aValid && !isOnAxis(p_flat.points.m_data[a]);
-                ringPlace.m_data[g] = aOff ? static_cast<uint32_t>(ringSize++) : kLatheNone;
-                axisVertex.m_data[g] = kLatheNone;
-                isQuadSide.m_data[g] = 0;
-                if (!aValid || b >= pointCount) {
-                    continue;
+                const bool aOff = a < pointCount && !isOnAxis(p_flat.points.m_data[a]);
+                ringPlace.m_data[g + k] = aOff ? static_cast<uint32_t>(ringSize++) : kLatheNone;
+            }
+            const bool_t flag = (contour.clockwise != 0) != (contour.hole != 0);
+            for (size_t k = 0; k < size; ++k) {
+                const size_t next = k + 1 == size ? 0 : k + 1;
+                LatheSide side = {points[k].index, points[next].index, ringPlace.m_data[g + k],
+                                  ringPlace.m_data[g + next], kLatheNone, false, flag};
+                if (side.a < pointCount && side.b < pointCount) {
+                    const bool aOff = side.placeA != kLatheNone;
+                    const bool bOff = !isOnAxis(p_flat.points.m_data[side.b]);
+                    if (aOff && bOff) {
+                        side.quad = true;
+                        ++quadSides;
+                    } else if (aOff != bOff) {
+                        side.axis = static_cast<uint32_t>(fanSides++);
+                    }
                 }
-                const bool bOff = !isOnAxis(p_flat.points.m_data[b]);
-                if (aOff && bOff) {
-                    isQuadSide.m_data[g] = 1;
-                    ++quadSides;
-                } else if (aOff != bOff) {
-                    axisVertex.m_data[g] = static_cast<uint32_t>(fanSides++);
+                if (side.placeA != kLatheNone || side.quad || side.axis != kLatheNone) {
+                    sides.m_data[kept++] = side;
                 }
             }
+            g += size;
         }
+        sides.resize(kept);
     }
 };
 
@@ -136,51 +154,43 @@ PolygonHull3D<T>* ShapeGenerator<T>::generateLatheAsPolygonHull3D(PolygonHull3D<
     PolyTriangle3D<T>* triangle = hull->triangles.m_data + (slice ? 2 * capTriangles : 0);
     PolyQuad3D<T>* quad = hull->quads.m_data;
     Matrix4x4<T> matrix;
-    for (uint32_t s = 0; s < p_segments; ++s) {
+    // Without a side that makes something the steps add nothing.
+    const uint32_t steps = layout.sides.isEmpty() ? 0 : p_segments;
+    for (uint32_t s = 0; s < steps; ++s) {
         ShapeTransform3D<T>::getInterpolatedMatrix(matrix, start, end, static_cast<T>(s) * step);
         const bool placesRing = !slice || s > 0;
         const bool lowerIsCap = slice && s == 0;
         const bool upperIsCap = slice && s == last;
         const uint32_t lowerRing = lowerIsCap ? 0 : ringStart(s);
         const uint32_t upperRing = upperIsCap ? 0 : ringStart(s == last ? 0 : s + 1);
-        size_t g = 0;
-        for (size_t c = 0; c < flat->contours.getSize(); ++c) {
-            const Contour2D<T>& contour = *flat->contours.m_data[c];
-            const size_t size = contour.points.getSize();
-            const PolyPoint2D<T>* contourPoints = contour.points.m_data;
-            const bool_t flag = (contour.clockwise != 0) != (contour.hole != 0);
-            for (size_t k = 0; k < size; ++k, ++g) {
-                const size_t next = k + 1 == size ? g + 1 - size : g + 1;
-                const uint32_t a = contourPoints[k].index;
-                const uint32_t b = contourPoints[k + 1 == size ? 0 : k + 1].index;
-                const uint32_t placeA = layout.ringPlace.m_data[g];
-                const uint32_t placeB = layout.ringPlace.m_data[next];
-                if (placesRing && placeA != kLatheNone) {
-                    points[lowerRing + placeA] = vek_placeProfilePoint(matrix, flatPoints[a]);
+        for (size_t k = 0; k < layout.sides.getSize(); ++k) {
+            const LatheSide& side = layout.sides.m_data[k];
+            const uint32_t a = side.a;
+            const uint32_t b = side.b;
+            if (placesRing && side.placeA != kLatheNone) {
+                points[lowerRing + side.placeA] = vek_placeProfilePoint(matrix, flatPoints[a]);
+            }
+            if (side.quad) {
+                const uint32_t la = lowerIsCap ? a : lowerRing + side.placeA;
+                const uint32_t lb = lowerIsCap ? b : lowerRing + side.placeB;
+                const uint32_t ua = upperIsCap ? cap + a : upperRing + side.placeA;
+                const uint32_t ub = upperIsCap ? cap + b : upperRing + side.placeB;
+                *quad++ = vek_sweepSideQuad<T>(la, lb, ub, ua, side.flag);
+            } else if (side.axis != kLatheNone) {
+                const uint32_t p = axisStart + side.axis;
+                if (s == 0) {
+                    points[p] = vek_placeProfilePoint(matrix, flatPoints[side.placeA == kLatheNone ? a : b]);
                 }
-                const uint32_t axis = layout.axisVertex.m_data[g];
-                if (layout.isQuadSide.m_data[g]) {
-                    const uint32_t la = lowerIsCap ? a : lowerRing + placeA;
-                    const uint32_t lb = lowerIsCap ? b : lowerRing + placeB;
-                    const uint32_t ua = upperIsCap ? cap + a : upperRing + placeA;
-                    const uint32_t ub = upperIsCap ? cap + b : upperRing + placeB;
-                    *quad++ = vek_sweepSideQuad<T>(la, lb, ub, ua, flag);
-                } else if (axis != kLatheNone) {
-                    const uint32_t p = axisStart + axis;
-                    if (s == 0) {
-                        points[p] = vek_placeProfilePoint(matrix, flatPoints[placeA == kLatheNone ? a : b]);
-                    }
-                    if (placeA == kLatheNone) {
-                        // From the axis to b.
-                        const uint32_t lb = lowerIsCap ? b : lowerRing + placeB;
-                        const uint32_t ub = upperIsCap ? cap + b : upperRing + placeB;
-                        *triangle++ = flag ? vek_hullTriangle<T>(lb, p, ub) : vek_hullTriangle<T>(p, lb, ub);
-                    } else {
-                        // From a to the axis.
-                        const uint32_t la = lowerIsCap ? a : lowerRing + placeA;
-                        const uint32_t ua = upperIsCap ? cap + a : upperRing + placeA;
-                        *triangle++ = flag ? vek_hullTriangle<T>(p, la, ua) : vek_hullTriangle<T>(la, p, ua);
-                    }
+                if (side.placeA == kLatheNone) {
+                    // From the axis to b.
+                    const uint32_t lb = lowerIsCap ? b : lowerRing + side.placeB;
+                    const uint32_t ub = upperIsCap ? cap + b : upperRing + side.placeB;
+                    *triangle++ = side.flag ? vek_hullTriangle<T>(lb, p, ub) : vek_hullTriangle<T>(p, lb, ub);
+                } else {
+                    // From a to the axis.
+                    const uint32_t la = lowerIsCap ? a : lowerRing + side.placeA;
+                    const uint32_t ua = upperIsCap ? cap + a : upperRing + side.placeA;
+                    *triangle++ = side.flag ? vek_hullTriangle<T>(p, la, ua) : vek_hullTriangle<T>(la, p, ua);
                 }
             }
         }

@@ -4,6 +4,7 @@
 #include "vek_common/math/vek_value_type.h"
 #include "vek_geometry/shapes/vek_shape_angles.h"
 #include "vek_geometry/shapes/vek_shape_generator.h"
+#include "vek_geometry/shapes/vek_shape_memory.h"
 
 #include <cmath>
 
@@ -15,6 +16,13 @@ namespace {
 // that retraces the circle again and again; sampled and tessellated, every
 // turn would cross every other.
 constexpr uint32_t kMaxOutlineArcPieces = 16;
+
+// The bytes of p_points point commands of a polygonal outline.
+template <typename T>
+uint64_t outlineBytes(uint32_t p_points)
+{
+    return vek_countProduct(p_points, vek_getPathCommandBytes<T>());
+}
 
 // The box of a shape of size (W, H) placed by its origin at a position:
 // it runs from (x0, y0) to (x0 + W, y0 + H); ax and ay are the position's
@@ -251,6 +259,12 @@ Path2D<T>* ShapeGenerator<T>::generateCircleAsPath2D(Path2D<T>* p_path, const Ex
                                                      const Circle<T>& p_circle, bool_t p_polygonal,
                                                      uint32_t p_segments)
 {
+    const uint64_t bytes = outlineBytes<T>(p_polygonal ? p_segments : 0);
+    if (!vek_canHoldShapeBytes(bytes)) {
+        VEK_LOG_WARN("Unable to generate outline: %u segments need %llu bytes, more than can be held", p_segments,
+                     static_cast<unsigned long long>(bytes));
+        return nullptr;
+    }
     Path2D<T>* path = p_path != nullptr ? p_path : new Path2D<T>();
     const T r = p_circle.radius;
     const OutlineBox<T> box = solveOutlineBox(p_position, p_circle.origin, T(2) * r, T(2) * r);
@@ -263,6 +277,12 @@ Path2D<T>* ShapeGenerator<T>::generateEllipseAsPath2D(Path2D<T>* p_path, const E
                                                       const Ellipse<T>& p_ellipse, bool_t p_polygonal,
                                                       uint32_t p_segments)
 {
+    const uint64_t bytes = outlineBytes<T>(p_polygonal ? p_segments : 0);
+    if (!vek_canHoldShapeBytes(bytes)) {
+        VEK_LOG_WARN("Unable to generate outline: %u segments need %llu bytes, more than can be held", p_segments,
+                     static_cast<unsigned long long>(bytes));
+        return nullptr;
+    }
     Path2D<T>* path = p_path != nullptr ? p_path : new Path2D<T>();
     const Vector2<T>& axis = p_ellipse.axis;
     const OutlineBox<T> box = solveOutlineBox(p_position, p_ellipse.origin, T(2) * axis.x, T(2) * axis.y);
@@ -274,6 +294,13 @@ template <typename T>
 Path2D<T>* ShapeGenerator<T>::generateArcAsPath2D(Path2D<T>* p_path, const ExtVector2<T>& p_position,
                                                   const Arc<T>& p_arc, bool_t p_polygonal, uint32_t p_segments)
 {
+    // The arc's point count wraps in 32 bits as its loop does.
+    const uint64_t bytes = outlineBytes<T>(p_polygonal ? p_segments + 1 : 0);
+    if (!vek_canHoldShapeBytes(bytes)) {
+        VEK_LOG_WARN("Unable to generate outline: %u segments need %llu bytes, more than can be held", p_segments,
+                     static_cast<unsigned long long>(bytes));
+        return nullptr;
+    }
     Path2D<T>* path = p_path != nullptr ? p_path : new Path2D<T>();
     const OutlineBox<T> box = solveOutlineBox(p_position, p_arc.origin, T(2) * p_arc.axis.x, T(2) * p_arc.axis.y);
     if (p_polygonal) {

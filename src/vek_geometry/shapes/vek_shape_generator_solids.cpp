@@ -16,6 +16,18 @@ bool isUsable(uint32_t p_count)
     return p_count != 0 && p_count != 0xFFFFFFFF;
 }
 
+// At most the points a profile of these counts draws: the parts of the
+// counts that give points and a few corners.
+template <typename T>
+bool_t canHoldProfile(uint32_t p_sideSegments, uint32_t p_upperSegments, uint32_t p_lowerSegments)
+{
+    uint64_t points = 8;
+    for (uint32_t count : {p_sideSegments, p_upperSegments, p_lowerSegments}) {
+        points += isUsable(count) ? count : 0;
+    }
+    return ProfilePath<T>::canHold(points);
+}
+
 template <typename T>
 T smaller(T p_a, T p_b)
 {
@@ -109,6 +121,9 @@ PolygonHull3D<T>* ShapeGenerator<T>::generateCapsuleAsPolygonHull3D(PolygonHull3
                                                                     uint32_t p_lowerSegments)
 {
     (void)p_flag;
+    if (!canHoldProfile<T>(p_sideSegments, p_upperSegments, p_lowerSegments)) {
+        return nullptr;
+    }
     const T r = p_capsule.radius;
     const T halfHeight = p_capsule.height / T(2);
     ProfilePath<T> profile;
@@ -154,6 +169,9 @@ PolygonHull3D<T>* ShapeGenerator<T>::generateCylinderAsPolygonHull3D(PolygonHull
                                                                      uint32_t p_upperSegments, uint32_t p_lowerSegments)
 {
     (void)p_flag;
+    if (!canHoldProfile<T>(p_sideSegments, p_upperSegments, p_lowerSegments)) {
+        return nullptr;
+    }
     const T r = p_cylinder.radius;
     const T halfHeight = p_cylinder.height / T(2);
     ProfilePath<T> profile;
@@ -175,6 +193,9 @@ PolygonHull3D<T>* ShapeGenerator<T>::generateConeAsPolygonHull3D(PolygonHull3D<T
                                                                  uint32_t p_lowerSegments)
 {
     (void)p_flag;
+    if (!canHoldProfile<T>(p_sideSegments, p_upperSegments, p_lowerSegments)) {
+        return nullptr;
+    }
     const T halfHeight = p_cone.height / T(2);
     const T fl = p_cone.lowerFilletRadius;
     const T fu = p_cone.upperFilletRadius;
@@ -218,6 +239,9 @@ PolygonHull3D<T>* ShapeGenerator<T>::generateTubeAsPolygonHull3D(PolygonHull3D<T
                                                                  uint32_t p_lowerSegments)
 {
     (void)p_flag;
+    if (!canHoldProfile<T>(p_sideSegments, p_upperSegments, p_lowerSegments)) {
+        return nullptr;
+    }
     const T outer = p_tube.outerRadius;
     const T halfHeight = p_tube.height / T(2);
     const T wall = (outer - p_tube.innerRadius) * T(0.5);

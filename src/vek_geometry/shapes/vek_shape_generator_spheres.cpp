@@ -15,7 +15,10 @@ PolygonHull3D<T>* ShapeGenerator<T>::generateSphereAsPolygonHull3D(PolygonHull3D
     // From the pole (0, r) through (-r, 0) to (0, -r); both poles exactly on the axis.
     const Arc<T> arc(ExtVector2<T>(Vector2<T>(0, 0), VEK_POSITION_X_ANCHOR_CENTER, VEK_POSITION_Y_ANCHOR_CENTER),
                      Vector2<T>(r, r), T(90), T(270), 0);
-    ShapeGenerator::generateArcAsPath2D(&profile.path(), vek_profilePoint<T>(0, 0), arc, 1, p_profileSegments);
+    if (ShapeGenerator::generateArcAsPath2D(&profile.path(), vek_profilePoint<T>(0, 0), arc, 1, p_profileSegments) ==
+        nullptr) {
+        return nullptr;
+    }
     Lathe<T> lathe;
     vek_copySliceFields(lathe, p_sphere);
     return vek_latheProfile(*this, p_hull, profile.path(), lathe, p_profileSegments, p_segments, 1);
@@ -30,8 +33,10 @@ PolygonHull3D<T>* ShapeGenerator<T>::generateTorusAsPolygonHull3D(PolygonHull3D<
     ProfilePath<T> profile;
     const Circle<T> circle(ExtVector2<T>(Vector2<T>(0, 0), VEK_POSITION_X_ANCHOR_CENTER, VEK_POSITION_Y_ANCHOR_CENTER),
                            p_torus.tubeRadius);
-    ShapeGenerator::generateCircleAsPath2D(&profile.path(), vek_profilePoint<T>(-p_torus.ringRadius, 0), circle, 1,
-                                           p_profileSegments);
+    if (ShapeGenerator::generateCircleAsPath2D(&profile.path(), vek_profilePoint<T>(-p_torus.ringRadius, 0), circle,
+                                               1, p_profileSegments) == nullptr) {
+        return nullptr;
+    }
     Lathe<T> lathe;
     vek_copySliceFilletFields(lathe, p_torus);
     return vek_latheProfile(*this, p_hull, profile.path(), lathe, p_profileSegments, p_segments, p_thirdCount);

@@ -2,13 +2,34 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/math/vek_matrix4x4.h"
 #include "vek_geometry/shapes/vek_glu_tessellator.h"
+#include "vek_geometry/shapes/vek_hull_sizing.h"
 #include "vek_geometry/shapes/vek_hull_sweep_steps.h"
 #include "vek_geometry/shapes/vek_shape_generator.h"
+#include "vek_geometry/shapes/vek_shape_memory.h"
 #include "vek_geometry/shapes/vek_tessellation_outlines.h"
 
 namespace vek {
 
 namespace {
+
+// What a tessellation with outlines holds per input point at most: the
+// copies of the points, the tessellator's mesh, the triangles, the side
+// table and the outlines. About 650 bytes were seen in an optimised build
+// and up to three times that in an instrumented one.
+constexpr uint64_t kTessellationBytesPerPoint = 4096;
+
+// The points of the polygons.
+template <typename T>
+uint64_t countPoints(const List<Polygon2D<T>*>& p_polygons)
+{
+    uint64_t count = 0;
+    for (typename List<Polygon2D<T>*>::const_iterator it = p_polygons.begin(); it != p_polygons.end(); ++it) {
+        if (*it != nullptr) {
+            count += (*it)->points.getSize();
+        }
+    }
+    return count;
+}
 
 // Adds each polygon with points to the tessellator, its points taken
 // relative to its solved origin; with p_keptPoints, nudged, the exact
@@ -51,6 +72,13 @@ PolygonHull2D<T>* ShapeGenerator<T>::tessellatePolygons2DToPolygonHull2D(Polygon
                                                                          bool_t p_buildContours,
                                                                          bool_t p_disableJitter)
 {
+    const uint64_t pointCount = countPoints(p_polygons);
+    const uint64_t bytes = vek_countProduct(pointCount, kTessellationBytesPerPoint);
+    if (!vek_canHoldShapeBytes(bytes)) {
+        VEK_LOG_WARN("Unable to tessellate: %llu points need about %llu bytes, more than can be held",
+                     static_cast<unsigned long long>(pointCount), static_cast<unsigned long long>(bytes));
+        return nullptr;
+    }
     GluTessellator tessellator;
     Array<Vector2<T>> keptPoints;
     addPolygons(tessellator, p_polygons, p_disableJitter ? nullptr : &keptPoints);
@@ -102,11 +130,19 @@ PolygonHull3D<T>* ShapeGenerator<T>::tessellatePolygons2DToPolygonHull3D(Polygon
     if (flat == nullptr) {
         return nullptr;
     }
-    PolygonHull3D<T>* hull = p_hull != nullptr ? p_hull : new PolygonHull3D<T>();
     const size_t pointCount = flat->points.getSize();
     const size_t triangleCount = flat->triangles.getSize();
-    hull->points.resize(pointCount);
-    hull->triangles.resize(triangleCount);
+    // The quads stay as they are.
+    HullCounts counts;
+    counts.m_points = pointCount;
+    counts.m_triangles = triangleCount;
+    counts.m_quads = p_hull != nullptr ? p_hull->quads.getSize() : 0;
+    counts.m_sizeTriangles = true;
+    PolygonHull3D<T>* hull = vek_prepareHull(p_hull, counts);
+    if (hull == nullptr) {
+        flat->release();
+        return nullptr;
+    }
     for (size_t i = 0; i < pointCount; ++i) {
         hull->points.m_data[i] = Vector3<T>(flat->points.m_data[i].x, flat->points.m_data[i].y, 0);
     }

@@ -1,10 +1,11 @@
 // One pass over the draws of a 3D command buffer (the main pass, or one
 // shadow view): per draw the material's program, its textures and uniform
 // values, the per-draw transform and push blocks, the bone matrices and path
-// records, a vertex array of the vertex buffer's layout and one indexed
-// triangle draw, with depth writes, blending and culling by alpha mode; a
-// depth clear clears its rectangle of the depth buffer. The caller has bound
-// the environment block and set the viewport and scissor.
+// records, a vertex array of the vertex buffer's layout (at the stride of the
+// material's layout it was filled with) and one indexed triangle draw, with
+// depth writes, blending and culling by alpha mode; a depth clear clears its
+// rectangle of the depth buffer. The caller has bound the environment block
+// and set the viewport and scissor.
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_lib_opengl.h"
 #include "vek_common/materials/vek_i_device_material.h"
@@ -50,8 +51,9 @@ GLuint meshesUniformBufferName(IDeviceUniformBuffer* p_buffer)
 }
 
 // The vertex array's attributes from the layout (an empty one is the
-// default vertex of 28 bytes); false when an attribute was left out.
-bool_t meshesBindVertexLayout(const VertexAttributesMap& p_layout)
+// default vertex of 28 bytes), p_stride apart; false when an attribute was
+// left out.
+bool_t meshesBindVertexLayout(const VertexAttributesMap& p_layout, GLsizei p_stride)
 {
     if (p_layout.isEmpty()) {
         glEnableVertexAttribArray(0);
@@ -63,7 +65,6 @@ bool_t meshesBindVertexLayout(const VertexAttributesMap& p_layout)
         return 1;
     }
     bool_t complete = 1;
-    const GLsizei stride = vek_openGLVertexStride(p_layout);
     for (VertexAttributesMap::const_iterator it = p_layout.begin(); it != p_layout.end(); ++it) {
         const VertexAttributeInfo& attribute = it->m_value;
         OpenGLVertexAttributeType type;
@@ -76,9 +77,9 @@ bool_t meshesBindVertexLayout(const VertexAttributesMap& p_layout)
         const void* offset = reinterpret_cast<const void*>(uintptr_t(attribute.offset));
         glEnableVertexAttribArray(index);
         if (type.m_integer) {
-            glVertexAttribIPointer(index, type.m_components, type.m_type, stride, offset);
+            glVertexAttribIPointer(index, type.m_components, type.m_type, p_stride, offset);
         } else {
-            glVertexAttribPointer(index, type.m_components, type.m_type, GL_FALSE, stride, offset);
+            glVertexAttribPointer(index, type.m_components, type.m_type, GL_FALSE, p_stride, offset);
         }
     }
     return complete;
@@ -158,6 +159,21 @@ bool_t OpenGLDevice::draw3DMeshes(OpenGLCommandBuffer3D* p_commandBuffer, bool_t
             result = 0;
             continue;
         }
+        // Read with the stride the buffer was filled with; an attribute that
+        // ends past it would read the last vertex past the buffer.
+        const VertexAttributesMap& vertexLayout = draw->m_vertexBuffer->getVertexAttributes();
+        const uint32_t stride =
+            vertexLayout.isEmpty() ? 28
+                                   : vek_openGLVertexStride(vertexLayout,
+                                                            source != nullptr ? source->getVertexAttributesLayout()
+                                                                              : nullptr);
+        uint32_t outside = 0;
+        if (!vek_openGLVertexAttributesFit(vertexLayout, stride, outside)) {
+            VEK_LOG_WARN("OpenGL vertex attribute:%u ends past the %u-byte vertex. Skipping draw command", outside,
+                         stride);
+            result = 0;
+            continue;
+        }
 
         glUseProgram(material->m_program);
         OpenGLFragmentPushBlock fragmentBlock;
@@ -215,7 +231,7 @@ bool_t OpenGLDevice::draw3DMeshes(OpenGLCommandBuffer3D* p_commandBuffer, bool_t
         glBindVertexArray(vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer->m_glBuffer);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer->m_glBuffer);
-        if (!meshesBindVertexLayout(draw->m_vertexBuffer->getVertexAttributes())) {
+        if (!meshesBindVertexLayout(vertexLayout, GLsizei(stride))) {
             result = 0;
         }
         GLenum indexType = GL_UNSIGNED_INT;

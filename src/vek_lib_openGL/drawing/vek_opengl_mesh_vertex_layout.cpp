@@ -46,14 +46,70 @@ bool_t vek_openGLVertexAttributeType(int32_t p_variableType, OpenGLVertexAttribu
     return 0;
 }
 
-GLsizei vek_openGLVertexStride(const VertexAttributesMap& p_attributes)
+namespace {
+
+// The bytes one vertex of the attribute reads.
+uint32_t vertexAttributeBytes(const OpenGLVertexAttributeType& p_type)
 {
-    uint32_t stride = 0;
+    switch (p_type.m_type) {
+    case GL_BYTE:
+    case GL_UNSIGNED_BYTE:
+        return uint32_t(p_type.m_components);
+    case GL_SHORT:
+    case GL_UNSIGNED_SHORT:
+        return 2 * uint32_t(p_type.m_components);
+    case GL_DOUBLE:
+        return 8 * uint32_t(p_type.m_components);
+    default:
+        return 4 * uint32_t(p_type.m_components);
+    }
+}
+
+bool_t sameVertexAttributes(const VertexAttributesMap& p_first, const VertexAttributesMap& p_second)
+{
+    if (p_first.getSize() != p_second.getSize()) {
+        return 0;
+    }
+    VertexAttributesMap::const_iterator other = p_second.begin();
+    for (VertexAttributesMap::const_iterator it = p_first.begin(); it != p_first.end(); ++it, ++other) {
+        const VertexAttributeInfo& a = it->m_value;
+        const VertexAttributeInfo& b = other->m_value;
+        if (it->m_key != other->m_key || a.format != b.format || a.type != b.type || a.items != b.items ||
+            a.offset != b.offset || a.size != b.size) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+}  // namespace
+
+uint32_t vek_openGLVertexStride(const VertexAttributesMap& p_attributes,
+                                const IVertexAttributesLayout* p_materialLayout)
+{
+    if (p_materialLayout != nullptr && sameVertexAttributes(p_attributes, p_materialLayout->getVertexAttributes())) {
+        return p_materialLayout->getVertexStride();
+    }
+    uint64_t stride = 0;
     for (VertexAttributesMap::const_iterator it = p_attributes.begin(); it != p_attributes.end(); ++it) {
-        const uint32_t end = it->m_value.offset + it->m_value.size;
+        const uint64_t end = uint64_t(it->m_value.offset) + it->m_value.size;
         stride = end > stride ? end : stride;
     }
-    return GLsizei(stride);
+    return stride > UINT32_MAX ? UINT32_MAX : uint32_t(stride);
+}
+
+bool_t vek_openGLVertexAttributesFit(const VertexAttributesMap& p_attributes, uint32_t p_stride, uint32_t& p_index)
+{
+    for (VertexAttributesMap::const_iterator it = p_attributes.begin(); it != p_attributes.end(); ++it) {
+        const VertexAttributeInfo& attribute = it->m_value;
+        OpenGLVertexAttributeType type;
+        if (vek_openGLVertexAttributeType(attribute.type, type) &&
+            uint64_t(attribute.offset) + vertexAttributeBytes(type) > p_stride) {
+            p_index = vek_getVertexAttributeKey(attribute.format, attribute.location);
+            return 0;
+        }
+    }
+    return 1;
 }
 
 bool_t vek_openGLIndexType(int32_t p_variableType, GLenum& p_type, uint32_t& p_size)

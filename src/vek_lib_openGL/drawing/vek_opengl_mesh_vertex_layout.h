@@ -1,6 +1,7 @@
 // How the mesh pass reads a vertex buffer: the GL type, component count and
-// integer flag of each supported attribute type, the stride of a layout,
-// and the GL type and size of an index type.
+// integer flag of each supported attribute type, the stride of a layout and
+// whether every attribute lies inside it, and the GL type and size of an
+// index type.
 #ifndef VEK_LIB_OPENGL_DRAWING_VEK_OPENGL_MESH_VERTEX_LAYOUT_H
 #define VEK_LIB_OPENGL_DRAWING_VEK_OPENGL_MESH_VERTEX_LAYOUT_H
 
@@ -22,8 +23,15 @@ struct OpenGLVertexAttributeType {
 // False for a type the pass does not read.
 bool_t vek_openGLVertexAttributeType(int32_t p_variableType, OpenGLVertexAttributeType& p_type);
 
-// The largest offset + size of the layout's attributes.
-GLsizei vek_openGLVertexStride(const VertexAttributesMap& p_attributes);
+// The bytes per vertex of a buffer of p_attributes: the stride of
+// p_materialLayout when it holds the same records (the layout the buffer
+// was filled with), else the largest offset + size of the attributes.
+uint32_t vek_openGLVertexStride(const VertexAttributesMap& p_attributes,
+                                const IVertexAttributesLayout* p_materialLayout);
+
+// False, with the GL index of the first one, when a supported attribute
+// ends past p_stride: the last vertex would be read past the buffer.
+bool_t vek_openGLVertexAttributesFit(const VertexAttributesMap& p_attributes, uint32_t p_stride, uint32_t& p_index);
 
 // GL_UNSIGNED_BYTE, GL_UNSIGNED_SHORT or GL_UNSIGNED_INT and the bytes per
 // index of UINT8, UINT16 and UINT32; false for any other type.

@@ -40,6 +40,35 @@ VkFormat vek_vulkanVertexAttributeFormat(int32_t p_type)
     }
 }
 
+namespace {
+
+// The bytes one vertex of an attribute of that format reads.
+uint32_t vertexAttributeFormatBytes(VkFormat p_format)
+{
+    switch (p_format) {
+    case VK_FORMAT_R32_SINT:
+    case VK_FORMAT_R32_UINT:
+    case VK_FORMAT_R32_SFLOAT:
+        return 4;
+    case VK_FORMAT_R32G32_UINT:
+    case VK_FORMAT_R32G32_SINT:
+    case VK_FORMAT_R32G32_SFLOAT:
+        return 8;
+    case VK_FORMAT_R32G32B32_UINT:
+    case VK_FORMAT_R32G32B32_SINT:
+    case VK_FORMAT_R32G32B32_SFLOAT:
+        return 12;
+    case VK_FORMAT_R32G32B32A32_UINT:
+    case VK_FORMAT_R32G32B32A32_SINT:
+    case VK_FORMAT_R32G32B32A32_SFLOAT:
+        return 16;
+    default:
+        return 0;
+    }
+}
+
+}  // namespace
+
 bool_t vek_vulkanMaterialVertexInput(const IVertexAttributesLayout* p_layout,
                                      std::vector<VkVertexInputAttributeDescription>& p_attributes,
                                      uint32_t& p_stride)
@@ -64,6 +93,10 @@ bool_t vek_vulkanMaterialVertexInput(const IVertexAttributesLayout* p_layout,
         description.format = vek_vulkanVertexAttributeFormat(info.type);
         if (description.format == VK_FORMAT_UNDEFINED) {
             VEK_LOG_WARN("Unsupported variable type:%d", info.type);
+            supported = 0;
+        } else if (uint64_t(info.offset) + vertexAttributeFormatBytes(description.format) > p_stride) {
+            VEK_LOG_WARN("Vertex attribute at location:%u ends past the %u-byte vertex", description.location,
+                         p_stride);
             supported = 0;
         }
         p_attributes.push_back(description);

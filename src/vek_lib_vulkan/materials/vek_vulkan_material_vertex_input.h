@@ -21,7 +21,8 @@ VkFormat vek_vulkanVertexAttributeFormat(int32_t p_type);
 // semantic, or location + 15 for CUSTOM), and the layout's stride. Without a
 // layout, or with an empty one, the 2D vertex: position at location 0 and
 // two texture coordinates at 6 and 7, 28 bytes. False (warned) when an
-// attribute's type has no format: no pipeline may read it.
+// attribute's type has no format, or when an attribute ends past the stride
+// (the last vertex would be read past the buffer): no pipeline may read it.
 bool_t vek_vulkanMaterialVertexInput(const IVertexAttributesLayout* p_layout,
                                      std::vector<VkVertexInputAttributeDescription>& p_attributes,
                                      uint32_t& p_stride);

@@ -14,6 +14,7 @@
 #include "vek_common/shapes/vek_i_sphere_element_3d.h"
 #include "vek_common/shapes/vek_i_torus_element_3d.h"
 #include "vek_common/shapes/vek_i_tube_element_3d.h"
+#include "vek_geometry/shapes/vek_hull_sizing.h"
 
 namespace vek {
 
@@ -171,11 +172,12 @@ bool_t vek_buildPlaneGrid(const Rectangle<T>* p_rectangle, uint32_t p_widthSegme
     }
     const uint64_t columns = static_cast<uint64_t>(p_widthSegments) + 1;
     const uint64_t rows = static_cast<uint64_t>(p_heightSegments) + 1;
-    if (columns > UINT32_MAX / rows) {
-        return 0;
-    }
-    if (!p_hull.points.resize(static_cast<size_t>(columns * rows)) ||
-        !p_hull.quads.resize(static_cast<size_t>(p_widthSegments) * p_heightSegments)) {
+    HullCounts counts;
+    counts.m_points = vek_countProduct(columns, rows);
+    counts.m_triangles = 0;
+    counts.m_quads = vek_countProduct(p_widthSegments, p_heightSegments);
+    counts.m_sizeTriangles = false;
+    if (vek_prepareHull(&p_hull, counts) == nullptr) {
         return 0;
     }
     const T width = p_rectangle->width;
@@ -215,15 +217,25 @@ void vek_buildPolygons2DFromShape2D(IShapeGenerator<T>& p_generator, const IShap
     }
     const uint32_t segments = element->getSegments() != 0 ? element->getSegments() : 1;
     List<Spline2D<T>*> splines;
-    const bool_t converted = p_generator.convertPath2DToSplines2D(*path, splines, 1, segments);
+    bool converted = p_generator.convertPath2DToSplines2D(*path, splines, 1, segments);
+    List<Polygon2D<T>*> polygons;
     for (typename List<Spline2D<T>*>::iterator it = splines.begin(); it != splines.end(); ++it) {
         if (converted) {
             Polygon2D<T>* polygon = p_generator.convertSpline2DToPolygon2D(nullptr, **it, segments);
             if (polygon != nullptr) {
-                p_polygons.pushBack(polygon);
+                polygons.pushBack(polygon);
+            } else {
+                converted = false;
             }
         }
         (*it)->release();
+    }
+    // A spline whose polygon cannot be held leaves no outline at all.
+    if (!converted) {
+        releasePolygons(polygons);
+    }
+    for (typename List<Polygon2D<T>*>::iterator it = polygons.begin(); it != polygons.end(); ++it) {
+        p_polygons.pushBack(*it);
     }
 }
 

@@ -30,17 +30,17 @@ bool_t vek_generateShapeElementHull(IObject* p_top, PolygonHull3D<T>& p_hull);
 // (p_heightSegments + 1) points in the XZ plane centred on the origin,
 // p_rectangle's width along x and height along z (its position unused), and
 // one quad per cell with zero normal; no triangle. False without a
-// rectangle, with a count of 0, more points than 32-bit indices reach or a
-// failed allocation.
+// rectangle, with a count of 0, and (logged) with more points than 32-bit
+// indices reach or than the process can hold.
 template <typename T>
 bool_t vek_buildPlaneGrid(const Rectangle<T>* p_rectangle, uint32_t p_widthSegments, uint32_t p_heightSegments,
                           PolygonHull3D<T>& p_hull);
 
 // The outline of an extrusion's or lathe's 2D shape element as polygons,
 // appended to p_polygons (the caller releases them): nothing unless
-// p_shape is a path element holding a path; else the path's splines,
-// subdivided into the element's segment count (1 for 0), one polygon each.
-// The splines are released here.
+// p_shape is a path element holding a path, or when the samples cannot be
+// held; else the path's splines, subdivided into the element's segment
+// count (1 for 0), one polygon each. The splines are released here.
 template <typename T>
 void vek_buildPolygons2DFromShape2D(IShapeGenerator<T>& p_generator, const IShapeElement2D<T>* p_shape,
                                     List<Polygon2D<T>*>& p_polygons);

@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <string>
 
+#include "game/enemies/quorvantis_enemy_encounter.h"
 #include "game/level/quorvantis_gld_effects.h"
 #include "game/level/quorvantis_gld_level.h"
 #include "game/level/quorvantis_level_visibility.h"
 #include "game/play/quorvantis_doors_and_keys.h"
 #include "game/play/quorvantis_level_pickups.h"
+#include "game/play/quorvantis_level_world.h"
 #include "game/play/quorvantis_play_view.h"
 #include "game/play/vek_test_pickup_fixtures.h"
 #include "game/play/vek_test_play_level.h"
@@ -168,6 +170,9 @@ protected:
                                               quorvantis::cameraView(eye, m_setup.m_yaw, pitch));
             quorvantis::updatePickups(m_setup.m_pickups, *level, m_setup.m_loaded.m_scene->getMutableSpace(0),
                                       position, 0, m_playClock, m_visibility);
+            // The enemies stand still (their behaviour is not run) and, as
+            // in the game's frame, only those in view are shown.
+            quorvantis::enemyEncounter().placeElements(*level, m_visibility, m_playClock);
             EXPECT_EQ(1, geometry->beginIteration());
             geometry->updateTransforms(kFrameSeconds);
             frame.m_playClock = m_playClock;

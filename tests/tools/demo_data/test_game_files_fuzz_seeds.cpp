@@ -20,7 +20,7 @@
 #include "tools/enemies/quorvantis_enemy_model_writer.h"
 #include "vek_common/os/vek_test_outside_tools.h"
 #include "vek_common/serialization/vek_object_files.h"
-#include "vek_test_fuzz_corpus.h"
+#include "vek_test_fuzz_seeds.h"
 
 namespace test_game_files_fuzz_seeds {
 

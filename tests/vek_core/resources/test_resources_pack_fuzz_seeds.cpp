@@ -16,6 +16,7 @@
 #include "vek_core/resources/vek_test_resources_pack.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_test_owned.h"
+#include "vek_test_fuzz_seeds.h"
 
 namespace test_resources_pack_fuzz_seeds {
 
@@ -94,12 +95,7 @@ TEST(ResourcesPackFuzzSeeds, WritesRoundTripPacks)
     CoreSetup setup(true);
     Owned<IResourcesPack> pack(newSeedPack());
     Owned<IResourcesPack> empty(vek_createObject<IResourcesPack>());
-    const char* root = std::getenv("VEK_FUZZ_CORPUS");
-    std::string folder;
-    if (root != nullptr && root[0] != 0) {
-        folder = std::string(root) + "/fuzz_resources_pack";
-        mkdir(folder.c_str(), 0755);
-    }
+    const std::string folder = vek_test::fuzzCorpusFolder("fuzz_resources_pack");
     struct Seed {
         const char* m_name;
         IResourcesPack* m_pack;

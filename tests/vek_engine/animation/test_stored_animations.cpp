@@ -19,6 +19,7 @@
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_engine/animation/vek_test_scene_sequence.h"
 #include "vek_engine/resources/vek_test_engine_setup.h"
+#include "vek_test_fuzz_seeds.h"
 
 namespace test_stored_animations {
 
@@ -101,15 +102,10 @@ std::vector<Matrix4x4<T>> runFrames(IGeometryEngine3D* p_engine, IScene3D<T>* p_
     return matrices;
 }
 
+// The folder of the engine fuzz target's seeds, or empty.
 std::string seedFolder()
 {
-    const char* root = std::getenv("VEK_FUZZ_CORPUS");
-    if (root == nullptr || root[0] == 0) {
-        return std::string();
-    }
-    const std::string folder = std::string(root) + "/fuzz_engine_scene_frames";
-    mkdir(folder.c_str(), 0755);
-    return folder;
+    return vek_test::fuzzCorpusFolder("fuzz_engine_scene_frames");
 }
 
 template <typename T>

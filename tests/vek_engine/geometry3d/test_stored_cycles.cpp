@@ -22,6 +22,7 @@
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/shapes/vek_i_polygon_hull_element_3d.h"
 #include "vek_engine/resources/vek_test_engine_setup.h"
+#include "vek_test_fuzz_seeds.h"
 
 namespace test_stored_cycles {
 
@@ -165,13 +166,7 @@ size_t nullChildrenOf(IElement* p_element)
 // The folder of the engine fuzz target's seeds, or empty.
 std::string seedFolder()
 {
-    const char* root = std::getenv("VEK_FUZZ_CORPUS");
-    if (root == nullptr || root[0] == 0) {
-        return std::string();
-    }
-    const std::string folder = std::string(root) + "/fuzz_engine_scene_frames";
-    mkdir(folder.c_str(), 0755);
-    return folder;
+    return vek_test::fuzzCorpusFolder("fuzz_engine_scene_frames");
 }
 
 template <typename T>

@@ -176,6 +176,49 @@ void checkSpheresAndTori()
     EXPECT_EQ(generator.generateTorusAsPolygonHull3D(nullptr, 0, torus, 6, 2, 1), nullptr);
 }
 
+// Profiles on one line across or along the axis (within the nudges) have
+// no area: no hull, however many points (their nudges once made slivers,
+// in time that grew with the square of the points).
+template <typename T>
+void checkFlatProfiles()
+{
+    ShapeGenerator<T> generator;
+    Torus<T> point;
+    point.ringRadius = 0;
+    point.tubeRadius = 0;
+    for (uint32_t n : {8u, 1000u, 50000u}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(generator.generateSphereAsPolygonHull3D(nullptr, 0, sphere<T>(0), 8, n), nullptr);
+        EXPECT_EQ(generator.generateTorusAsPolygonHull3D(nullptr, 0, point, 8, n, 1), nullptr);
+        EXPECT_EQ(generator.generateCapsuleAsPolygonHull3D(nullptr, 0, capsule<T>(0, 2, true, true), 8, n, 4, 4),
+                  nullptr);
+        EXPECT_EQ(generator.generateCylinderAsPolygonHull3D(nullptr, 0, cylinder<T>(0, 2, false, 0, false, 0), 8, n,
+                                                            4, 4),
+                  nullptr);
+        EXPECT_EQ(generator.generateCylinderAsPolygonHull3D(nullptr, 0, cylinder<T>(1, 0, false, 0, false, 0), 8, n,
+                                                            4, 4),
+                  nullptr);
+        EXPECT_EQ(generator.generateConeAsPolygonHull3D(nullptr, 0, cone<T>(0, 0, 2, false, 0, false, 0), 8, n, 4, 4),
+                  nullptr);
+        EXPECT_EQ(generator.generateTubeAsPolygonHull3D(nullptr, 0, tube<T>(1, 1, 2, false, 0, false, 0), 8, n, 4, 4),
+                  nullptr);
+        // Thinner than the nudges.
+        EXPECT_EQ(generator.generateCylinderAsPolygonHull3D(nullptr, 0, cylinder<T>(30, 1e-30, false, 0, false, 0), 8,
+                                                            n, 4, 4),
+                  nullptr);
+        EXPECT_EQ(generator.generateCylinderAsPolygonHull3D(nullptr, 0, cylinder<T>(1e-9, 2, false, 0, false, 0), 8,
+                                                            n, 4, 4),
+                  nullptr);
+    }
+    // Not flat: one point off the line is enough.
+    PolygonHull3D<T>* thin =
+        generator.generateConeAsPolygonHull3D(nullptr, 0, cone<T>(0, 1, 2, false, 0, false, 0), 8, 1, 4, 4);
+    EXPECT_NE(thin, nullptr);
+    if (thin != nullptr) {
+        thin->release();
+    }
+}
+
 template <typename T>
 void checkCapsulesAndCylinders()
 {
@@ -254,6 +297,29 @@ TEST(ShapeRoundSolids, SpheresAndTori)
     GeometrySetup setup;
     checkSpheresAndTori<float>();
     checkSpheresAndTori<double>();
+}
+
+// Profile points closer together than the nudges are thinned out: a
+// sphere of radius 1e-6 in 200000 segments keeps about 260 of them, both
+// poles among them, and comes out closed.
+TEST(ShapeRoundSolids, PointsCloserThanTheNudgesAreThinnedOut)
+{
+    GeometrySetup setup;
+    ShapeGenerator<double> generator;
+    PolygonHull3D<double>* hull = generator.generateSphereAsPolygonHull3D(nullptr, 0, sphere<double>(1e-6), 8, 200000);
+    ASSERT_NE(hull, nullptr);
+    EXPECT_GT(hull->points.getSize(), 8u * 200);
+    EXPECT_LT(hull->points.getSize(), 8u * 300);
+    EXPECT_EQ(hull->triangles.getSize(), 16u);
+    EXPECT_EQ(countOpenEdges(*hull, 1e-12), 0u);
+    hull->release();
+}
+
+TEST(ShapeRoundSolids, FlatProfilesGiveNoHull)
+{
+    GeometrySetup setup;
+    checkFlatProfiles<float>();
+    checkFlatProfiles<double>();
 }
 
 TEST(ShapeRoundSolids, CapsulesAndCylinders)

@@ -398,6 +398,23 @@ void checkRefusals()
 
 }  // namespace
 
+// An extrusion of two points: no triangle and no contour, so nothing to
+// sweep; 4294967294 segments come back at once as an empty hull (each step
+// used to work out its ring's placement for nothing).
+TEST(ShapeSweeps, AnExtrusionWithNothingToSweepTakesNoSteps)
+{
+    GeometrySetup setup;
+    ShapeGenerator<double> generator;
+    PolygonSet<double> line;
+    line.add({{0, 0}, {1, 1}});
+    PolygonHull3D<double>* hull =
+        generator.generateExtrusionAsPolygonHull3D(nullptr, extrusionTo<double>(1), line.list(), 0, 4294967294u, 0);
+    expectCounts(hull, 0, 0, 0);
+    if (hull != nullptr) {
+        hull->release();
+    }
+}
+
 TEST(ShapeSweeps, RefusalsLeaveAGivenHullAsItWas)
 {
     GeometrySetup setup;

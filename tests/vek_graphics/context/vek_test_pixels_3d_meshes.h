@@ -1,7 +1,8 @@
 // 3D layers drawn through the graphics context, the same tests on every
 // graphics device, read back and compared with what the test computes: a
 // turned cube's faces, depth clears between draws, one layer drawn twice in
-// a frame, and the alpha modes of a material.
+// a frame, the alpha modes of a material, and vertices read at the stride of
+// the material's layout.
 #ifndef VEK_TEST_PIXELS_3D_MESHES_H
 #define VEK_TEST_PIXELS_3D_MESHES_H
 
@@ -182,6 +183,39 @@ TEST_P(DevicePixels3DMeshesTest, AlphaModesDecideWhatOfTheMaterialsAlphaReachesT
         EXPECT_TRUE(pixelIs(captured, 50, 50, expected));
         EXPECT_TRUE(pixelIs(captured, 2, 2, m_clear));
     }
+}
+
+// A layout whose position has two items: 24-byte vertices, the second item
+// holding a point behind the camera, read where the layout puts each vertex.
+TEST_P(DevicePixels3DMeshesTest, VerticesAreReadAtTheStrideOfTheMaterialsLayout)
+{
+    const ColorRGBA<float> red(1.0f, 0.0f, 0.0f, 1.0f);
+    IMaterial* material = newColorMaterial();
+    material->setAlphaMode(VEK_ALPHA_MODE_OPAQUE);
+    IVertexAttributesLayout* layout = material->getMutableVertexAttributesLayout(0);
+    layout->insertVertexAttribute(VEK_VERTEX_ATTRIBUTE_FORMAT_POSITION, VEK_VARIABLE_VECTOR3_FLOAT, 0, 2);
+    ASSERT_EQ(24u, layout->getVertexStride());
+    IDeviceMaterial* deviceMaterial = keep(m_context->createDeviceMaterial(material, nullptr));
+    ASSERT_NE(nullptr, deviceMaterial) << pixelsLogText();
+    IDrawingAttribute* attribute = colorAttributeOf(material, deviceMaterial, red);
+
+    // The left half of the view.
+    const std::vector<float> vertices = {-3, -3, -4, 9, 9, 9, 0, -3, -4, 9, 9, 9,
+                                         0,  3,  -4, 9, 9, 9, -3, 3, -4, 9, 9, 9};
+    const std::vector<uint32_t> indices = {0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2};
+    vek_test::TestMesh square;
+    square.m_vertexBuffer = keep(m_context->createDeviceVertexBuffer(
+        layout->getVertexAttributes(), vertices.size() * sizeof(float), const_cast<float*>(vertices.data())));
+    square.m_indexBuffer = keep(m_context->createDeviceIndexBuffer(
+        VEK_VARIABLE_UINT32, indices.size() * sizeof(uint32_t), const_cast<uint32_t*>(indices.data())));
+    square.m_indexCount = uint32_t(indices.size());
+    ASSERT_NE(nullptr, square.m_vertexBuffer) << pixelsLogText();
+    ASSERT_NE(nullptr, square.m_indexBuffer) << pixelsLogText();
+
+    ASSERT_TRUE(renderLayer3D(m_clear, perspectiveEnvironment(), [&](IGraphicsContext&) { draw(square, attribute); }));
+    PixelPicture expected(kWidth, kHeight, m_clear);
+    expected.fillRect(0, 0, 50, 100, red);
+    EXPECT_TRUE(framesShow(expected, false));
 }
 
 }  // namespace vek_test_pixels_3d_meshes

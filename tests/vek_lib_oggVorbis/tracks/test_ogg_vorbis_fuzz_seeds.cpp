@@ -12,6 +12,7 @@
 #include "vek_common/storage/vek_i_lz4_compression_info.h"
 #include "vek_common/storage/vek_i_native_format_info.h"
 #include "vek_lib_oggVorbis/tracks/vek_ogg_vorbis_tracks.h"
+#include "vek_test_fuzz_seeds.h"
 
 namespace test_ogg_vorbis_fuzz_seeds {
 
@@ -19,18 +20,6 @@ using namespace vek;
 using namespace vek_test;
 
 namespace {
-
-// The target's corpus folder, made when missing; empty without the variable.
-std::string corpusFolder(const char* p_target)
-{
-    const char* root = std::getenv("VEK_FUZZ_CORPUS");
-    if (root == nullptr || root[0] == 0) {
-        return std::string();
-    }
-    const std::string folder = std::string(root) + "/" + p_target;
-    mkdir(folder.c_str(), 0755);
-    return folder;
-}
 
 std::vector<uint8_t> ourFile(uint64_t p_frames, uint32_t p_rate, const Layout& p_layout)
 {
@@ -80,7 +69,7 @@ void giveInfo(IAudioTrack* p_track, IDataFormatInfo* p_info)
 
 TEST(OggVorbisFuzzSeeds, LoadSeeds)
 {
-    const std::string folder = corpusFolder("fuzz_oggVorbis_load");
+    const std::string folder = vek_test::fuzzCorpusFolder("fuzz_oggVorbis_load");
     if (folder.empty()) {
         GTEST_SKIP() << "VEK_FUZZ_CORPUS is not set";
     }
@@ -112,8 +101,8 @@ TEST(OggVorbisFuzzSeeds, LoadSeeds)
 // audio data, saved raw and vbf.
 TEST(OggVorbisFuzzSeeds, DeserializerSeeds)
 {
-    const std::string raw = corpusFolder("fuzz_raw_deserializer");
-    const std::string vbf = corpusFolder("fuzz_vbf_deserializer");
+    const std::string raw = vek_test::fuzzCorpusFolder("fuzz_raw_deserializer");
+    const std::string vbf = vek_test::fuzzCorpusFolder("fuzz_vbf_deserializer");
     if (raw.empty()) {
         GTEST_SKIP() << "VEK_FUZZ_CORPUS is not set";
     }

@@ -1,8 +1,9 @@
 // The execution of 3D command buffers on the OpenGL device: the environment
 // block against the layout GL gives a linked 3D program, its light and
 // shadow packing, the shadow atlas's layout and its clamp to the largest
-// texture, the atlas drawn on every execution without the cache, and the
-// failures of the mesh pass with their warnings.
+// texture, the atlas drawn on every execution without the cache, the
+// failures of the mesh pass with their warnings, and the stride its vertex
+// arrays read.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -61,6 +62,20 @@ struct Exec3DDraws {
 std::vector<std::vector<uint32_t>> Exec3DDraws::s_draws;
 PFNGLDRAWELEMENTSPROC Exec3DDraws::s_real = nullptr;
 
+// The float attributes the vertex arrays were given: (index, stride, offset).
+struct Exec3DAttributes {
+    static void APIENTRY vertexAttribPointer(GLuint p_index, GLint p_size, GLenum p_type, GLboolean p_normalized,
+                                             GLsizei p_stride, const void* p_offset)
+    {
+        s_attributes.push_back({p_index, uint32_t(p_stride), uint32_t(reinterpret_cast<uintptr_t>(p_offset))});
+        s_real(p_index, p_size, p_type, p_normalized, p_stride, p_offset);
+    }
+    static std::vector<std::vector<uint32_t>> s_attributes;
+    static PFNGLVERTEXATTRIBPOINTERPROC s_real;
+};
+std::vector<std::vector<uint32_t>> Exec3DAttributes::s_attributes;
+PFNGLVERTEXATTRIBPOINTERPROC Exec3DAttributes::s_real = nullptr;
+
 class OpenGLExec3D : public vek_test::DevicePixels3DTest {
 protected:
     void SetUp() override
@@ -92,6 +107,27 @@ protected:
         p_inFrame();
         m_context->endFrameRendering(1);
         return ::testing::AssertionSuccess();
+    }
+
+    // The main mesh pass over p_buffer in a frame, with an environment block
+    // of zeros, the draws written down in Exec3DDraws; 2 when the frame was
+    // refused.
+    bool_t meshPass(OpenGLCommandBuffer3D* p_buffer)
+    {
+        bool_t result = 2;
+        Exec3DDraws::s_draws.clear();
+        GLuint environmentBuffer = 0;
+        const std::vector<uint8_t> zeros(VEK_OPENGL_ENVIRONMENT_BLOCK_SIZE, 0);
+        EXPECT_TRUE(inFrame([&] {
+            ASSERT_TRUE(vekOpenGLCreateBuffer(GL_UNIFORM_BUFFER, zeros.size(), zeros.data(), GL_DYNAMIC_DRAW,
+                                              environmentBuffer));
+            vek::glBindBufferBase(GL_UNIFORM_BUFFER, 0, environmentBuffer);
+            vek_test::GLEntrySwap<PFNGLDRAWELEMENTSPROC> swap(vek::glDrawElements, &Exec3DDraws::drawElements);
+            Exec3DDraws::s_real = swap.real();
+            result = m_openGL->draw3DMeshes(p_buffer, 0, VEK_OPENGL_3D_MAIN_PASS, 0);
+            vekOpenGLDeleteBuffer(environmentBuffer);
+        }));
+        return result;
     }
 
     std::vector<uint8_t> block(const OpenGLCommandBuffer3D& p_buffer, bool_t p_atlasReady)
@@ -359,8 +395,6 @@ TEST_P(OpenGLExec3D, MeshPassFailuresAreLoggedAndAnswerFalse)
         {"an INT64 attribute is left out", int64Vertices, shorts, 0, 6, good,
          "Unsupported OpenGL vertex attribute type:", 0, {{6, 0}}},
     };
-    GLuint environmentBuffer = 0;
-    const std::vector<uint8_t> zeros(VEK_OPENGL_ENVIRONMENT_BLOCK_SIZE, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_name);
         if (c.m_indices == nullptr) {
@@ -371,20 +405,89 @@ TEST_P(OpenGLExec3D, MeshPassFailuresAreLoggedAndAnswerFalse)
         ASSERT_NE(nullptr, buffer);
         m_device->cmdDraw3DVertexBuffer(buffer, c.m_vertices, c.m_indices, c.m_first, c.m_count, nullptr,
                                         c.m_material, nullptr, nullptr, nullptr);
-        bool_t result = 2;
         LogCapture capture;
-        Exec3DDraws::s_draws.clear();
-        ASSERT_TRUE(inFrame([&] {
-            ASSERT_TRUE(vekOpenGLCreateBuffer(GL_UNIFORM_BUFFER, zeros.size(), zeros.data(), GL_DYNAMIC_DRAW,
-                                              environmentBuffer));
-            vek::glBindBufferBase(GL_UNIFORM_BUFFER, 0, environmentBuffer);
-            vek_test::GLEntrySwap<PFNGLDRAWELEMENTSPROC> swap(vek::glDrawElements, &Exec3DDraws::drawElements);
-            Exec3DDraws::s_real = swap.real();
-            result = m_openGL->draw3DMeshes(buffer, 0, VEK_OPENGL_3D_MAIN_PASS, 0);
-            vekOpenGLDeleteBuffer(environmentBuffer);
-        }));
+        const bool_t result = meshPass(buffer);
         EXPECT_EQ(c.m_result, result);
         EXPECT_EQ(c.m_draws, Exec3DDraws::s_draws);
+        if (c.m_warning != nullptr) {
+            EXPECT_TRUE(capture.contains(c.m_warning)) << pixelsLogText();
+        }
+    }
+}
+
+// The vertices are read at the stride of the material's layout they were
+// filled with; an attribute ending past that stride would read the last
+// vertex past the buffer, and the draw is refused.
+TEST_P(OpenGLExec3D, VerticesAreReadAtTheStrideTheyWereFilledWith)
+{
+    struct Attribute {
+        VertexAttributeFormatEnum m_format;
+        VariableTypeEnum m_type;
+        uint32_t m_items;
+    };
+    const std::vector<Attribute> twoPositionItems = {
+        {VEK_VERTEX_ATTRIBUTE_FORMAT_POSITION, VEK_VARIABLE_VECTOR3_FLOAT, 2}};
+    struct Case {
+        const char* m_name;
+        std::vector<Attribute> m_layout;
+        // The buffer's records are the material's, else those of two
+        // position items with a material without a layout.
+        bool m_materialsRecords;
+        std::vector<std::vector<uint32_t>> m_attributes;
+        const char* m_warning;  // null: drawn
+    };
+    const Case cases[] = {
+        {"the layout's stride, not the end of its last attribute", twoPositionItems, true, {{0, 24, 0}}, nullptr},
+        {"records that are not the material's: the end of the last one", twoPositionItems, false, {{0, 12, 0}},
+         nullptr},
+        {"a texture coordinate of no items starts at the vertex's end",
+         {{VEK_VERTEX_ATTRIBUTE_FORMAT_POSITION, VEK_VARIABLE_VECTOR3_FLOAT, 1},
+          {VEK_VERTEX_ATTRIBUTE_FORMAT_TEXCOORD1, VEK_VARIABLE_VECTOR2_FLOAT, 0}},
+         true,
+         {},
+         "OpenGL vertex attribute:6 ends past the 12-byte vertex. Skipping draw command"},
+        {"a custom four floats at offset 0 of a 12-byte vertex",
+         {{VEK_VERTEX_ATTRIBUTE_FORMAT_POSITION, VEK_VARIABLE_VECTOR3_FLOAT, 1},
+          {VEK_VERTEX_ATTRIBUTE_FORMAT_CUSTOM, VEK_VARIABLE_VECTOR4_FLOAT, 1}},
+         true,
+         {},
+         "OpenGL vertex attribute:15 ends past the 12-byte vertex. Skipping draw command"},
+    };
+    const std::vector<uint8_t> vertices(4 * 24, 0);
+    const std::vector<uint32_t> indices = {0, 1, 2, 0, 2, 3};
+    IDeviceIndexBuffer* indexBuffer = keep(m_device->createDeviceIndexBuffer(
+        VEK_VARIABLE_UINT32, indices.size() * sizeof(uint32_t), const_cast<uint32_t*>(indices.data())));
+    ASSERT_NE(nullptr, indexBuffer);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        IMaterial* material = newColorMaterial();
+        IVertexAttributesLayout* records = c.m_materialsRecords ? material->getMutableVertexAttributesLayout(0)
+                                                                : keep(vek_createObject<IVertexAttributesLayout>());
+        for (const Attribute& attribute : c.m_layout) {
+            records->insertVertexAttribute(attribute.m_format, attribute.m_type, 0, attribute.m_items);
+        }
+        IDeviceMaterial* deviceMaterial = keep(m_context->createDeviceMaterial(material, nullptr));
+        ASSERT_NE(nullptr, deviceMaterial) << pixelsLogText();
+        IDrawingAttribute* attribute = colorAttributeOf(material, deviceMaterial, ColorRGBA<float>(1, 1, 1, 1));
+        IDeviceVertexBuffer* vertexBuffer = keep(m_device->createDeviceVertexBuffer(
+            records->getVertexAttributes(), vertices.size(), const_cast<uint8_t*>(vertices.data())));
+        ASSERT_NE(nullptr, vertexBuffer);
+        OpenGLCommandBuffer3D* buffer = begin(Draw3DEnvironment());
+        ASSERT_NE(nullptr, buffer);
+        m_device->cmdDraw3DVertexBuffer(buffer, vertexBuffer, indexBuffer, 0, 0, nullptr, attribute, nullptr, nullptr,
+                                        nullptr);
+        LogCapture capture;
+        Exec3DAttributes::s_attributes.clear();
+        bool_t result = 2;
+        {
+            vek_test::GLEntrySwap<PFNGLVERTEXATTRIBPOINTERPROC> swap(vek::glVertexAttribPointer,
+                                                                     &Exec3DAttributes::vertexAttribPointer);
+            Exec3DAttributes::s_real = swap.real();
+            result = meshPass(buffer);
+        }
+        EXPECT_EQ(c.m_attributes, Exec3DAttributes::s_attributes);
+        EXPECT_EQ(c.m_warning == nullptr, result);
+        EXPECT_EQ(c.m_warning == nullptr ? 1u : 0u, Exec3DDraws::s_draws.size());
         if (c.m_warning != nullptr) {
             EXPECT_TRUE(capture.contains(c.m_warning)) << pixelsLogText();
         }

@@ -16,7 +16,7 @@
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_graphics/shaders/vek_test_glsl_materials.h"
 #include "vek_lib_openGL/shaders/vek_opengl_builtin_shaders.h"
-#include "vek_test_fuzz_corpus.h"
+#include "vek_test_fuzz_seeds.h"
 
 namespace test_opengl_fuzz_seeds {
 

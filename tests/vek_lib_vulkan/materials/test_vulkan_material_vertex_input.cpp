@@ -1,5 +1,5 @@
-// The vertex formats of the variable types, and a layout with attributes
-// no vertex input can read.
+// The vertex formats of the variable types, a layout with attributes no
+// vertex input can read, and attributes that end past the layout's stride.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -70,6 +70,59 @@ TEST_F(VulkanMaterialVertexInputTest, UnreadableTypesFailTheInput)
     EXPECT_TRUE(log.contains("Unsupported variable type:74"));
     EXPECT_TRUE(log.contains("Unsupported variable type:1"));
     layout->release();
+}
+
+// The pipeline reads vertices of the layout's stride: an attribute that ends
+// past it would read the last vertex past the buffer.
+TEST_F(VulkanMaterialVertexInputTest, AttributesEndingPastTheStrideFailTheInput)
+{
+    struct Attribute {
+        VertexAttributeFormatEnum m_format;
+        VariableTypeEnum m_type;
+        uint32_t m_items;
+    };
+    struct Case {
+        const char* m_name;
+        std::vector<Attribute> m_layout;
+        uint32_t m_stride;
+        const char* m_warning;  // null: the input is made
+    };
+    const Case cases[] = {
+        {"two position items", {{VEK_VERTEX_ATTRIBUTE_FORMAT_POSITION, VEK_VARIABLE_VECTOR3_FLOAT, 2}}, 24, nullptr},
+        {"a texture coordinate of no items at the vertex's end",
+         {{VEK_VERTEX_ATTRIBUTE_FORMAT_POSITION, VEK_VARIABLE_VECTOR3_FLOAT, 1},
+          {VEK_VERTEX_ATTRIBUTE_FORMAT_TEXCOORD1, VEK_VARIABLE_VECTOR2_FLOAT, 0}},
+         12,
+         "Vertex attribute at location:6 ends past the 12-byte vertex"},
+        {"a custom four floats at offset 0 of a 12-byte vertex",
+         {{VEK_VERTEX_ATTRIBUTE_FORMAT_POSITION, VEK_VARIABLE_VECTOR3_FLOAT, 1},
+          {VEK_VERTEX_ATTRIBUTE_FORMAT_CUSTOM, VEK_VARIABLE_VECTOR4_FLOAT, 1}},
+         12,
+         "Vertex attribute at location:15 ends past the 12-byte vertex"},
+        {"a custom three floats inside a 12-byte vertex",
+         {{VEK_VERTEX_ATTRIBUTE_FORMAT_POSITION, VEK_VARIABLE_VECTOR3_FLOAT, 1},
+          {VEK_VERTEX_ATTRIBUTE_FORMAT_CUSTOM, VEK_VARIABLE_VECTOR3_FLOAT, 1}},
+         12,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        IVertexAttributesLayout* layout = vek_createObject<IVertexAttributesLayout>();
+        ASSERT_NE(nullptr, layout);
+        for (const Attribute& attribute : c.m_layout) {
+            layout->insertVertexAttribute(attribute.m_format, attribute.m_type, 0, attribute.m_items);
+        }
+        std::vector<VkVertexInputAttributeDescription> attributes;
+        uint32_t stride = 0;
+        LogCapture log;
+        EXPECT_EQ(c.m_warning == nullptr, vek_vulkanMaterialVertexInput(layout, attributes, stride));
+        EXPECT_EQ(c.m_stride, stride);
+        EXPECT_EQ(c.m_layout.size(), attributes.size());
+        if (c.m_warning != nullptr) {
+            EXPECT_TRUE(log.contains(c.m_warning));
+        }
+        layout->release();
+    }
 }
 
 }  // namespace test_vulkan_material_vertex_input

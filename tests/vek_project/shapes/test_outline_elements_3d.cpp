@@ -79,21 +79,6 @@ PolygonHull3D<typename OutlineKind<E>::Number>* hullOf(E* p_element)
     return p_element->getShapeElement3DReserved()->getPolygonHull3D();
 }
 
-// An element of E with a default value, the outline p_svg in a path
-// element of p_pathSegments, and the counts p_count and p_fillet.
-template <class E>
-E* newOutlineElement(const char* p_svg, uint32_t p_pathSegments, uint32_t p_count, uint32_t p_fillet)
-{
-    typedef OutlineKind<E> Kind;
-    E* element = new E();
-    Kind::mutableValue(element, 0, 1);
-    Owned<PathElement2D<typename Kind::Number>> path(newOutlinePath<typename Kind::Number>(p_svg, p_pathSegments));
-    element->setShape2D(path.get());
-    Kind::setCount(element, p_count);
-    element->setFilletSegments(p_fillet);
-    return element;
-}
-
 }  // namespace
 
 template <class E>

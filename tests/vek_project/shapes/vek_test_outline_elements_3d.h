@@ -71,6 +71,22 @@ VEK_TEST_OUTLINE_KIND(Extrusion, Depth, "extrusion", "depthSegments", 1, 1)
 VEK_TEST_OUTLINE_KIND(Lathe, Rotation, "lathe", "rotationSegments", 32, 3)
 #undef VEK_TEST_OUTLINE_KIND
 
+// An element of E with a default value, the outline p_svg in a path
+// element of p_pathSegments, and the counts p_count and p_fillet.
+template <class E>
+E* newOutlineElement(const char* p_svg, uint32_t p_pathSegments, uint32_t p_count, uint32_t p_fillet)
+{
+    typedef OutlineKind<E> Kind;
+    E* element = new E();
+    Kind::mutableValue(element, 0, 1);
+    Owned<vek::PathElement2D<typename Kind::Number>> path(
+        newOutlinePath<typename Kind::Number>(p_svg, p_pathSegments));
+    element->setShape2D(path.get());
+    Kind::setCount(element, p_count);
+    element->setFilletSegments(p_fillet);
+    return element;
+}
+
 // The path of p_shape as a path element (null when it is none or has no
 // path).
 template <typename T>

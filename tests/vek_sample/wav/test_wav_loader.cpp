@@ -14,7 +14,7 @@
 #include "vek_common/serialization/vek_data_callbacks.h"
 #include "vek_sample/track/test_audio_track_support.h"
 #include "vek_sample/wav/vek_wav_loader.h"
-#include "vek_test_fuzz_corpus.h"
+#include "vek_test_fuzz_seeds.h"
 
 namespace test_wav_loader {
 
