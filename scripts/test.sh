@@ -81,6 +81,16 @@ stage_done "release: configure+build"
 ./scripts/run_benchmarks_smoke.sh build/release
 stage_done "release: benchmark smoke"
 
+# The release game with its demo data, started under a private Xvfb as a
+# player would and driven to the title by the screenshot script (its shot
+# is thrown away): the script that makes the README's pictures keeps
+# working.
+./build/release/tools/demo_data/quorvantis_demo_data build/release/game
+SHOTS_DIR=$(mktemp -d)
+./tools/make_screenshots.sh --title-only build/release/game "$SHOTS_DIR"
+rm -rf "$SHOTS_DIR"
+stage_done "release: game to the title"
+
 # Line tables are all the sanitizers' reports need, and much cheaper than
 # full debug information. The tests link the fuzz targets' instrumented
 # libraries: without the comparison tracing they take about a fifth less
