@@ -115,8 +115,10 @@ bool runIntroStep(GameState& p_state, int64_t p_now)
     if (context->beginFrameRendering(kBlack, 1.0f)) {
         context->draw2DRenderingLayer(layer);
         context->endFrameRendering(1);
+        // Timed from the presentation: a first frame that takes seconds
+        // (the device's first pipelines) does not eat the screen's time.
         if (p_state.m_introScreenStart < 0) {
-            p_state.m_introScreenStart = p_now;
+            p_state.m_introScreenStart = p_state.now();
         }
     }
     layer->release();

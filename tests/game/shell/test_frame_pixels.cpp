@@ -33,9 +33,14 @@ using quorvantis::GameState;
 using vek_test::TemporaryDirectory;
 
 int64_t g_now = 0;
+// Each reading moves the clock on by g_tick (0: a frame takes no time).
+int64_t g_tick = 0;
+
 int64_t testClock()
 {
-    return g_now;
+    const int64_t now = g_now;
+    g_now += g_tick;
+    return now;
 }
 
 constexpr int64_t kSecond = 1000000000LL;
@@ -55,6 +60,7 @@ protected:
         m_interface.initialize(m_context, vek::String(m_directory.directory().c_str()));
 
         g_now = kStart;
+        g_tick = 0;
         m_state.m_clock = &testClock;
         m_state.m_display = m_x11->m_display;
         m_state.m_window = m_x11->m_window;
@@ -151,6 +157,22 @@ TEST_F(FramePixelsTest, AnIntroScreenTimesFromItsFirstFrameFadesAndEndsAtTheTitl
     EXPECT_EQ(quorvantis::GAME_STATE_TITLE, m_state.m_gameState);
     EXPECT_EQ(kStart + 7 * kSecond + 1, m_state.m_lastFrameTime);
     EXPECT_EQ(kStart, m_state.m_playClock);  // the title does not run the play clock
+}
+
+// A first frame that takes seconds between its start and its presentation
+// leaves the screen its whole time, counted from the presentation.
+TEST_F(FramePixelsTest, AnIntroScreensTimeStartsWhenItsFirstFrameIsPresented)
+{
+    loadIntro(0, 0xFF00FFFF);
+    m_state.m_introScreenIndex = 0;
+    g_tick = 3 * kSecond;
+    EXPECT_TRUE(quorvantis::runFrame(m_state));
+    g_tick = 0;
+    // Not the frame's time (its reading before it drew): the reading after
+    // it presented.
+    EXPECT_EQ(m_state.m_lastFrameTime + 3 * kSecond, m_state.m_introScreenStart);
+    EXPECT_TRUE(near(frameAt(m_state.m_introScreenStart - kStart + 4 * kSecond), 0xFF00FF));
+    EXPECT_EQ(0, m_state.m_introScreenIndex);
 }
 
 TEST_F(FramePixelsTest, TheIntroStartsAtTheFirstPictureFound)

@@ -13,3 +13,12 @@ set_property(SOURCE ${VEK_TEST_SOURCE} APPEND PROPERTY COMPILE_DEFINITIONS
              QUORVANTIS_OPENGL_LSAN_SUPPRESSIONS="$<PATH:RELATIVE_PATH,${PROJECT_SOURCE_DIR}/tests/vek_lib_openGL/device/vek_test_opengl_lsan_suppressions.txt,$<TARGET_FILE_DIR:${VEK_TEST_TARGET}>>")
 # The campaign's end writes a level of its own with the demo data's plans.
 target_link_libraries(${VEK_TEST_TARGET} PRIVATE quorvantis_demo_data_writer)
+# The harness takes and checks its shots while the game runs beside it:
+# optimised, it leaves the game the CPU (under the sanitizers as well).
+# (The tests' precompiled header is an unoptimised one: the file takes
+# instead the one header of it that the log lines need.)
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set_property(SOURCE ${VEK_TEST_SOURCE} APPEND PROPERTY COMPILE_OPTIONS
+               -O2 -include ${PROJECT_SOURCE_DIR}/tests/vek_test_module_name.h)
+  set_property(SOURCE ${VEK_TEST_SOURCE} PROPERTY SKIP_PRECOMPILE_HEADERS ON)
+endif()

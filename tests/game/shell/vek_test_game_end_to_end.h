@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <bit>
 #include <chrono>
 #include <cstring>
@@ -425,11 +426,32 @@ public:
 
     // Presses and releases a key (with Control held when asked), holding it
     // for several frames of the game (which reads held keys once a frame)
-    // and leaving as long before the next one.
+    // and leaving as long before the next one, at least two of the focused
+    // window's frames: a key pressed again before a frame saw it up is no
+    // new press.
     void pressKey(KeySym p_key, bool p_control = false, int p_holdMilliseconds = 400) const
     {
         holdKeyUntil(p_key, p_control, p_holdMilliseconds, [] { return false; });
-        pauseFor(p_holdMilliseconds);
+        pauseFor(std::max(p_holdMilliseconds, 2 * focusedFrameMilliseconds()));
+    }
+
+    // One frame of the focused window by its caption "... (FPS: N)"; 0 when
+    // it shows no count, 3 s when the count is 0.
+    int focusedFrameMilliseconds() const
+    {
+        Window focused = 0;
+        int revert = 0;
+        XGetInputFocus(m_display, &focused, &revert);
+        if (focused == 0 || focused == PointerRoot) {
+            return 0;
+        }
+        const std::string name = windowName(focused);
+        const size_t at = name.find("(FPS: ");
+        if (at == std::string::npos) {
+            return 0;
+        }
+        const long frames = std::strtol(name.c_str() + at + 6, nullptr, 10);
+        return frames > 0 ? int(1000 / frames) + 1 : 3000;
     }
 
     // Presses a key (with Control held when asked) and releases it once
