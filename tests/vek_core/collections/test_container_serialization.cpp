@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include <pugixml.hpp>
-#include <rapidjson/document.h>
+#include "vek_test_rapidjson.h"
 
 #include <cstring>
 #include <string>

@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include "vek_test_rapidjson.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -2,9 +2,7 @@
 // dump is valid JSON with the members in their fixed order.
 #include <gtest/gtest.h>
 
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include "vek_test_rapidjson.h"
 
 #include <functional>
 #include <string>

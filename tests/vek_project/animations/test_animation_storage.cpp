@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
-#include <rapidjson/document.h>
+#include "vek_test_rapidjson.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 // fields and items, and item types of another kind.
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
-#include <rapidjson/document.h>
+#include "vek_test_rapidjson.h"
 
 #include <string>
 #include <vector>

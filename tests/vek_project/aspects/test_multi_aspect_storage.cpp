@@ -2,7 +2,7 @@
 // back by outside parsers and after edits, and their copies.
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
-#include <rapidjson/document.h>
+#include "vek_test_rapidjson.h"
 
 #include <iterator>
 #include <string>

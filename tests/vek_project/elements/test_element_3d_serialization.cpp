@@ -2,7 +2,7 @@
 // order and form of the keys, absent and out-of-range values, and the copy.
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
-#include <rapidjson/document.h>
+#include "vek_test_rapidjson.h"
 
 #include <unistd.h>
 
