@@ -200,4 +200,16 @@ bool ModelBuilder::save(const std::string& p_path)
     return vek_saveToFile(m_root, vek::String(p_path.c_str()), vek::String(), 0, vek::String(directory.c_str())) != 0;
 }
 
+DemoFile modelFile(const std::string& p_path, std::function<void(ModelBuilder&)> p_build)
+{
+    const size_t slash = p_path.rfind('/');
+    const size_t start = slash == std::string::npos ? 0 : slash + 1;
+    const std::string name = p_path.substr(start, p_path.rfind('.') - start);
+    return DemoFile{p_path, [name, p_build](const std::string& p_file, Lettering&) {
+                        ModelBuilder builder(name);
+                        p_build(builder);
+                        return builder.save(p_file);
+                    }};
+}
+
 }  // namespace quorvantis::demo

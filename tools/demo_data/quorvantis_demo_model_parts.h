@@ -4,8 +4,11 @@
 #ifndef TOOLS_DEMO_DATA_QUORVANTIS_DEMO_MODEL_PARTS_H
 #define TOOLS_DEMO_DATA_QUORVANTIS_DEMO_MODEL_PARTS_H
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "tools/demo_data/quorvantis_demo_data.h"
 
 #include "vek_common/elements/vek_i_element_3d.h"
 #include "vek_common/math/vek_vector3.h"
@@ -76,6 +79,10 @@ private:
     vek::IElement3D<float>* m_root;
     std::vector<vek::IMaterial*> m_materials;
 };
+
+// The model file at p_path (below the resources directory): a builder named
+// after the file's base name, filled by p_build and saved.
+DemoFile modelFile(const std::string& p_path, std::function<void(ModelBuilder&)> p_build);
 
 }  // namespace quorvantis::demo
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
 
 namespace quorvantis::demo {
@@ -18,16 +17,6 @@ using V3 = vek::Vector3<float>;
 constexpr float kModelTwoPi = 6.2831853f;
 constexpr Rgb kModelMetal = {0.55f, 0.58f, 0.62f};
 constexpr Rgb kModelDarkMetal = {0.16f, 0.17f, 0.2f};
-
-DemoFile model(const std::string& p_path, std::function<void(ModelBuilder&)> p_build)
-{
-    const std::string name = p_path.substr(p_path.rfind('/') + 1, p_path.size() - p_path.rfind('/') - 5);
-    return DemoFile{p_path, [name, p_build](const std::string& p_file, Lettering&) {
-                        ModelBuilder builder(name);
-                        p_build(builder);
-                        return builder.save(p_file);
-                    }};
-}
 
 // A white case with a red cross on its faces, on a dark foot.
 void health(ModelBuilder& p_model)
@@ -248,28 +237,28 @@ void spider(ModelBuilder& p_model)
 
 void addModelFiles(std::vector<DemoFile>& p_files)
 {
-    p_files.push_back(model("gfx/pickups/health.v3d", health));
-    p_files.push_back(model("gfx/pickups/shields.v3d", shields));
-    p_files.push_back(model("gfx/pickups/energy.v3d", [](ModelBuilder& p_model) {
+    p_files.push_back(modelFile("gfx/pickups/health.v3d", health));
+    p_files.push_back(modelFile("gfx/pickups/shields.v3d", shields));
+    p_files.push_back(modelFile("gfx/pickups/energy.v3d", [](ModelBuilder& p_model) {
         energyCell(p_model, 0.075f, 0.28f, false);
     }));
-    p_files.push_back(model("gfx/pickups/energy_large.v3d", [](ModelBuilder& p_model) {
+    p_files.push_back(modelFile("gfx/pickups/energy_large.v3d", [](ModelBuilder& p_model) {
         energyCell(p_model, 0.12f, 0.3f, true);
     }));
-    p_files.push_back(model("gfx/pickups/credits.v3d", credits));
-    p_files.push_back(model("gfx/pickups/key_green.v3d", [](ModelBuilder& p_model) {
+    p_files.push_back(modelFile("gfx/pickups/credits.v3d", credits));
+    p_files.push_back(modelFile("gfx/pickups/key_green.v3d", [](ModelBuilder& p_model) {
         key(p_model, "KeyGreen", {0.1f, 0.8f, 0.25f});
     }));
-    p_files.push_back(model("gfx/pickups/key_yellow.v3d", [](ModelBuilder& p_model) {
+    p_files.push_back(modelFile("gfx/pickups/key_yellow.v3d", [](ModelBuilder& p_model) {
         key(p_model, "KeyYellow", {0.95f, 0.85f, 0.15f});
     }));
-    p_files.push_back(model("gfx/pickups/key_red.v3d", [](ModelBuilder& p_model) {
+    p_files.push_back(modelFile("gfx/pickups/key_red.v3d", [](ModelBuilder& p_model) {
         key(p_model, "KeyRed", {0.9f, 0.12f, 0.1f});
     }));
-    p_files.push_back(model("gfx/pickups/key_blue.v3d", [](ModelBuilder& p_model) {
+    p_files.push_back(modelFile("gfx/pickups/key_blue.v3d", [](ModelBuilder& p_model) {
         key(p_model, "KeyBlue", {0.15f, 0.35f, 0.95f});
     }));
-    p_files.push_back(model("gfx/enemies/SPID.v3d", spider));
+    p_files.push_back(modelFile("gfx/enemies/SPID.v3d", spider));
 }
 
 }  // namespace quorvantis::demo
