@@ -13,6 +13,7 @@
 #include "game/combat/quorvantis_combat_atlas.h"
 #include "game/combat/quorvantis_combat_effects.h"
 #include "game/enemies/quorvantis_enemy_encounter.h"
+#include "game/enemies/quorvantis_enemy_tables.h"
 #include "game/enemies/quorvantis_model_bounds.h"
 #include "game/loaders/vek_test_loaders_setup.h"
 #include "game/shell/vek_test_game_demo_data.h"
@@ -148,6 +149,53 @@ TEST_F(DemoModelsTest, TheSpiderPassesTheEnemyModelLoader)
     EXPECT_FALSE(materials->getResources() == nullptr || materials->getResources()->isEmpty());
     EXPECT_EQ(model->m_template->getName(), vek::String("SPID"));
 }
+
+// Every enemy model slot, as the loader reads it: its clips by the slot's
+// naming, a muzzle where the slot needs one, textures of its own, and rest
+// bounds standing on the floor (the rig-take models 188.8 units tall, as
+// the game scales them).
+class EveryEnemyModelTest : public DemoModelsTest, public testing::WithParamInterface<uint32_t> {};
+
+TEST_P(EveryEnemyModelTest, PassesTheEnemyModelLoader)
+{
+    const uint32_t slot = GetParam();
+    const quorvantis::EnemyModelSlotInfo& info = quorvantis::kEnemyModelSlots[slot];
+    Owned<vek::IResourcesCategory> materials(vek_createObject<vek::IResourcesCategory>());
+    Owned<vek::IResourcesCategory> textures(vek_createObject<vek::IResourcesCategory>());
+    Owned<vek::IResourcesCategory> templates(vek_createObject<vek::IResourcesCategory>());
+    EnemyEncounter encounter;
+    EnemyEncounter::Model* model =
+        encounter.loadModel(EnemyEncounter::ModelSlot(slot), vek::String((vek_test::gameDemoData() + "/").c_str()),
+                            materials.get(), textures.get(), templates.get());
+    ASSERT_NE(model, nullptr) << m_setup.logText();
+    EXPECT_EQ(m_setup.countInLog("WARN "), 0u) << m_setup.logText();
+    EXPECT_EQ(model->m_template->getName(), vek::String(info.m_name));
+    EXPECT_GE(model->m_gaitClips[EnemyEncounter::GAIT_SHOOT]->getDuration(), EnemyEncounter::kShootReleaseMs);
+    EXPECT_FALSE(model->m_deathClips.empty());
+    // The muzzle (the left hand of the fallback model), driven through the
+    // shoot clip somewhere on its way from the root.
+    const char* muzzle = slot == EnemyEncounter::MODEL_SLOT_ENEMY01 ? quorvantis::kEnemyRigNames.m_leftHandBone : "Muzzle";
+    if (slot >= EnemyEncounter::MODEL_SLOT_TERM || !model->m_muzzlePath.empty()) {
+        ASSERT_FALSE(model->m_muzzlePath.empty());
+        EXPECT_EQ(model->m_muzzlePath.back().first->getName(), vek::String(muzzle));
+        EXPECT_TRUE(std::any_of(model->m_muzzlePath.begin(), model->m_muzzlePath.end(),
+                                [](const auto& p_entry) { return p_entry.second != nullptr; }));
+    }
+    if (info.m_namedClips) {
+        EXPECT_GT(model->m_restHeight, 0.1f);
+    } else {
+        EXPECT_NEAR(model->m_animMaxY, model->m_restHeight, model->m_restHeight * 0.15f);
+    }
+    EXPECT_GE(model->m_restMinY, -0.02f * model->m_restHeight);
+    EXPECT_GE(model->m_animMinY, -0.1f * model->m_restHeight);
+    EXPECT_FALSE(materials->getResources() == nullptr || materials->getResources()->isEmpty());
+    EXPECT_FALSE(textures->getResources() == nullptr || textures->getResources()->isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, EveryEnemyModelTest, testing::Range(0u, quorvantis::kEnemyModelSlotCount),
+                         [](const testing::TestParamInfo<uint32_t>& p_info) {
+                             return std::string(quorvantis::kEnemyModelSlots[p_info.param].m_name);
+                         });
 
 TEST_F(DemoModelsTest, SpriteSheetsBuildTheFullAtlas)
 {
