@@ -1,13 +1,19 @@
 #include "tools/demo_data/quorvantis_demo_model_parts.h"
 
+#include <algorithm>
+
 #include "tools/demo_data/quorvantis_demo_model_kit.h"
+#include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/collections/vek_i_hash_map_of_objects.h"
+#include "vek_common/collections/vek_i_list_of_objects.h"
 #include "vek_common/graphics_values/vek_vertex_attribute_info.h"
+#include "vek_common/materials/vek_i_image_texture_2d_material_node.h"
 #include "vek_common/materials/vek_i_lighting_material_stage.h"
 #include "vek_common/materials/vek_i_material.h"
 #include "vek_common/materials/vek_i_material_stage_kinds.h"
 #include "vek_common/materials/vek_i_mesh_graphics_attribute.h"
 #include "vek_common/materials/vek_i_value_material_nodes.h"
+#include "vek_common/rendering/vek_i_image_texture_2d.h"
 #include "vek_common/rendering/vek_i_vertex_attributes_layout.h"
 #include "vek_common/resources/vek_i_resources_category.h"
 #include "vek_common/resources/vek_i_resources_pack.h"
@@ -37,6 +43,51 @@ void refer(vek::ExpressionNodeReference<vek::IMaterialNode>& p_reference, vek::I
     p_reference.setObjectAndOutput(p_node, p_node->getGUID(), 0);
 }
 
+// Sampler values of the texture node.
+constexpr int16_t kExtendRepeat = 1;
+constexpr int16_t kFilteringLinear = 1;
+
+// The resources moved into a category of the root's embedded pack; the
+// pack holds them.
+template <typename Resource>
+void embed(vek::IElement3D<float>* p_root, const char* p_category, std::vector<Resource*>& p_resources)
+{
+    if (p_resources.empty()) {
+        return;
+    }
+    vek::IResourcesCategory* category = vek_createObject<vek::IResourcesCategory>();
+    category->setName(vek::String(p_category));
+    for (Resource* resource : p_resources) {
+        category->pushBackResource(resource);
+        resource->release();
+    }
+    p_resources.clear();
+    p_root->getMutableEmbeddedResourcesPack(0)->insertCategory(category);
+    category->release();
+}
+
+// The GUIDs of the elements the root's clips drive.
+std::vector<GUID_t> drivenElements(vek::IElement3D<float>* p_root)
+{
+    std::vector<GUID_t> driven;
+    vek::IAnimation<float>* animation = p_root->getAnimation();
+    const vek::IHashMapOfObjects<vek::String>* clips = animation != nullptr ? animation->getActions() : nullptr;
+    if (clips == nullptr) {
+        return driven;
+    }
+    for (auto it = clips->begin(); it != clips->end(); ++it) {
+        vek::IAnimationAction<float>* clip = dynamic_cast<vek::IAnimationAction<float>*>(it->m_second);
+        const vek::IArrayOfObjects* nodes = clip != nullptr ? clip->getNodes() : nullptr;
+        for (uint64_t i = 0; nodes != nullptr && i < nodes->getSize(); ++i) {
+            vek::IAnimationNode<float>* node = dynamic_cast<vek::IAnimationNode<float>*>(nodes->get(uint32_t(i)));
+            if (node != nullptr) {
+                driven.push_back(node->getNodeRef().getGUID());
+            }
+        }
+    }
+    return driven;
+}
+
 }  // namespace
 
 ModelBuilder::ModelBuilder(const std::string& p_name) : m_name(p_name), m_root(vek_createObject<vek::IElement3D<float>>())
@@ -49,20 +100,33 @@ ModelBuilder::~ModelBuilder()
     for (vek::IMaterial* material : m_materials) {
         material->release();
     }
+    for (vek::IImageTexture2D* texture : m_textures) {
+        texture->release();
+    }
     m_root->release();
 }
 
-size_t ModelBuilder::addMaterial(const std::string& p_name, const Rgb& p_color, float p_metallic, float p_roughness)
+size_t ModelBuilder::addMaterial(const std::string& p_name, const Rgb& p_color, float p_metallic, float p_roughness,
+                                 TexturePattern p_pattern)
 {
     vek::IMaterial* material = vek_createObject<vek::IMaterial>();
     material->setName(vek::String(p_name.c_str()));
     material->setShadingModel(vek::VEK_SHADING_MODEL_METALLIC_ROUGHNESS);
     material->setAlphaMode(vek::VEK_ALPHA_MODE_OPAQUE);
 
-    vek::IColorRGBAMaterialNode* color = addNode<vek::IColorRGBAMaterialNode>(material);
-    color->getMutableValue().staticValue = vek::ColorRGBA<float>(p_color.r, p_color.g, p_color.b, 1.0f);
+    const TexturePattern pattern =
+        p_pattern == TexturePattern::Automatic ? patternFor(p_metallic, p_roughness) : p_pattern;
+    vek::IImageTexture2D* texture = createPatternTexture(p_name, pattern, p_color);
+    VEK_ASSERT(texture != NULL);
+    m_textures.push_back(texture);
+    vek::IImageTexture2DMaterialNode* sample = addNode<vek::IImageTexture2DMaterialNode>(material);
+    sample->getMutableTexture().staticValue.setObject(nullptr, texture->getGUID());
+    sample->setTexCoordIndex(0);
+    sample->getMutableHExtend().staticValue = kExtendRepeat;
+    sample->getMutableVExtend().staticValue = kExtendRepeat;
+    sample->getMutableFiltering().staticValue = kFilteringLinear;
     vek::IBaseColorMaterialStage* baseColor = material->getMutableBaseColorStage(0);
-    refer(baseColor->getMutableInput(), color);
+    refer(baseColor->getMutableInput(), sample);
     baseColor->setEnabled(1);
 
     vek::IScalarMaterialNode* metallic = addNode<vek::IScalarMaterialNode>(material);
@@ -121,6 +185,12 @@ vek::IElement3D<float>* ModelBuilder::addBox(vek::IElement3D<float>* p_parent, c
     shape->width = p_size.x;
     shape->height = p_size.y;
     shape->depth = p_size.z;
+    m_shapes.push_back({box, std::max({p_size.x, p_size.y, p_size.z}), [box](float p_factor) {
+                            vek::RoundedCuboid<float>* cuboid = box->getMutableRoundedCuboid(0, 1);
+                            cuboid->width *= p_factor;
+                            cuboid->height *= p_factor;
+                            cuboid->depth *= p_factor;
+                        }});
     return attach(p_parent, box, p_name, p_material, p_position, p_rotation);
 }
 
@@ -148,6 +218,11 @@ vek::IElement3D<float>* ModelBuilder::addCylinder(vek::IElement3D<float>* p_pare
     shape->upperCap = 1;
     shape->lowerCap = 1;
     cylinder->setRotationSegments(20);
+    m_shapes.push_back({cylinder, std::max(2.0f * p_radius, p_height), [cylinder](float p_factor) {
+                            vek::Cylinder<float>* shape = cylinder->getMutableCylinder(0, 1);
+                            shape->radius *= p_factor;
+                            shape->height *= p_factor;
+                        }});
     return attach(p_parent, cylinder, p_name, p_material, p_position, p_rotation);
 }
 
@@ -164,6 +239,12 @@ vek::IElement3D<float>* ModelBuilder::addCone(vek::IElement3D<float>* p_parent, 
     shape->upperCap = 1;
     shape->lowerCap = 1;
     cone->setRotationSegments(20);
+    m_shapes.push_back({cone, std::max({2.0f * p_lowerRadius, 2.0f * p_upperRadius, p_height}), [cone](float p_factor) {
+                            vek::Cone<float>* shape = cone->getMutableCone(0, 1);
+                            shape->lowerRadius *= p_factor;
+                            shape->upperRadius *= p_factor;
+                            shape->height *= p_factor;
+                        }});
     return attach(p_parent, cone, p_name, p_material, p_position, p_rotation);
 }
 
@@ -178,22 +259,38 @@ vek::IElement3D<float>* ModelBuilder::addTorus(vek::IElement3D<float>* p_parent,
     shape->tubeRadius = p_tubeRadius;
     torus->setRotationSegments(24);
     torus->setTubeSegments(10);
+    m_shapes.push_back({torus, 2.0f * (p_ringRadius + p_tubeRadius), [torus](float p_factor) {
+                            vek::Torus<float>* shape = torus->getMutableTorus(0, 1);
+                            shape->ringRadius *= p_factor;
+                            shape->tubeRadius *= p_factor;
+                        }});
     return attach(p_parent, torus, p_name, p_material, p_position, p_rotation);
+}
+
+void ModelBuilder::fitTextureCoordinates()
+{
+    // The mesh of a shape maps half a texture repeat to each local unit
+    // (spheres wrap it once around, whatever their size).
+    constexpr float kUnitsPerRepeat = 2.0f;
+    const std::vector<GUID_t> driven = drivenElements(m_root);
+    for (const SizedShape& shape : m_shapes) {
+        vek::IListOfObjects* children = shape.m_element->getNodes();
+        if (!(shape.m_extent > 0.0f) || (children != nullptr && children->begin() != children->end()) ||
+            std::find(driven.begin(), driven.end(), shape.m_element->getGUID()) != driven.end()) {
+            continue;
+        }
+        const float factor = kUnitsPerRepeat / shape.m_extent;
+        shape.m_shrink(factor);
+        shape.m_element->getMutableTransform().scale *= 1.0f / factor;
+    }
+    m_shapes.clear();
 }
 
 bool ModelBuilder::save(const std::string& p_path)
 {
-    if (!m_materials.empty()) {
-        vek::IResourcesCategory* category = vek_createObject<vek::IResourcesCategory>();
-        category->setName(vek::String("Materials"));
-        for (vek::IMaterial* material : m_materials) {
-            category->pushBackResource(material);
-            material->release();
-        }
-        m_materials.clear();
-        m_root->getMutableEmbeddedResourcesPack(0)->insertCategory(category);
-        category->release();
-    }
+    fitTextureCoordinates();
+    embed(m_root, "Textures", m_textures);
+    embed(m_root, "Materials", m_materials);
     model_kit::nameGUIDs(m_root, m_name);
     const size_t slash = p_path.rfind('/');
     const std::string directory = slash == std::string::npos ? std::string() : p_path.substr(0, slash + 1);

@@ -1,6 +1,7 @@
 // The pieces the demo models are built of: metallic-roughness materials
-// with a base colour, primitive shape elements drawn with one of them, plain
-// group elements, and the model file with its embedded "Materials".
+// whose base colour samples a small pattern texture, primitive shape
+// elements drawn with one of them, plain group elements, and the model file
+// with its embedded "Textures" and "Materials".
 #ifndef TOOLS_DEMO_DATA_QUORVANTIS_DEMO_MODEL_PARTS_H
 #define TOOLS_DEMO_DATA_QUORVANTIS_DEMO_MODEL_PARTS_H
 
@@ -9,19 +10,17 @@
 #include <vector>
 
 #include "tools/demo_data/quorvantis_demo_data.h"
+#include "tools/demo_data/quorvantis_demo_model_textures.h"
 
 #include "vek_common/elements/vek_i_element_3d.h"
 #include "vek_common/math/vek_vector3.h"
 
 namespace vek {
+class IImageTexture2D;
 class IMaterial;
 }  // namespace vek
 
 namespace quorvantis::demo {
-
-struct Rgb {
-    float r, g, b;
-};
 
 // The model being built: its root and its materials, in order.
 class ModelBuilder {
@@ -34,8 +33,10 @@ public:
     vek::IElement3D<float>* root() const { return m_root; }
 
     // A named material (shading model 1: base colour, metallic and
-    // roughness); its index for the shapes.
-    size_t addMaterial(const std::string& p_name, const Rgb& p_color, float p_metallic, float p_roughness);
+    // roughness) whose base colour samples a texture of the pattern in
+    // shades of p_color; its index for the shapes.
+    size_t addMaterial(const std::string& p_name, const Rgb& p_color, float p_metallic, float p_roughness,
+                       TexturePattern p_pattern = TexturePattern::Automatic);
 
     // A group element under p_parent at p_position, turned by p_rotation
     // (degrees); the parent holds it.
@@ -63,9 +64,10 @@ public:
                                      const vek::Vector3<float>& p_position, float p_ringRadius, float p_tubeRadius,
                                      const vek::Vector3<float>& p_rotation = vek::Vector3<float>(0.0f, 0.0f, 0.0f));
 
-    // Moves the materials into the root's embedded pack ("Materials"), names
-    // every GUID after the model and saves the tree in vbf; false when the
-    // file cannot be written.
+    // Fits the shapes' texture coordinates to their size, moves the
+    // textures and materials into the root's embedded pack ("Textures",
+    // "Materials"), names every GUID after the model and saves the tree in
+    // vbf; false when the file cannot be written.
     bool save(const std::string& p_path);
 
 private:
@@ -75,9 +77,24 @@ private:
                                    const std::string& p_name, size_t p_material, const vek::Vector3<float>& p_position,
                                    const vek::Vector3<float>& p_rotation);
 
+    // A shape whose texture coordinates follow its local size: its
+    // largest extent, and what shrinks its dimensions by a factor.
+    struct SizedShape {
+        vek::IElement3D<float>* m_element;
+        float m_extent;
+        std::function<void(float)> m_shrink;
+    };
+
+    // Draws every box, cylinder, cone and torus at a size whose largest
+    // extent spans one texture repeat, scaled back up by its transform;
+    // shapes with children or driven by a clip keep their size.
+    void fitTextureCoordinates();
+
     std::string m_name;
     vek::IElement3D<float>* m_root;
     std::vector<vek::IMaterial*> m_materials;
+    std::vector<vek::IImageTexture2D*> m_textures;
+    std::vector<SizedShape> m_shapes;
 };
 
 // The model file at p_path (below the resources directory): a builder named
