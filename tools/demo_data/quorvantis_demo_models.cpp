@@ -146,8 +146,8 @@ SpiderRig buildSpider(ModelBuilder& p_model)
         rig.legs[leg] = p_model.addGroup(rig.body, "Leg" + std::to_string(leg + 1), V3(hipX, 0.0f, hipZ),
                                          V3(0.0f, spread, 0.0f));
         // In the leg's frame x points outward: up to the knee, down to the
-        // foot 0.02 above the floor.
-        const float footY = 0.02f - kSpiderBodyHeight;
+        // foot 0.03 above the floor.
+        const float footY = 0.03f - kSpiderBodyHeight;
         spiderSegment(p_model, rig.legs[leg], "Thigh", legs, 0.0f, 0.0f, 0.3f, 0.22f, 0.035f);
         spiderSegment(p_model, rig.legs[leg], "Shin", legs, 0.3f, 0.22f, 0.55f, footY, 0.025f);
     }
