@@ -26,6 +26,7 @@
 #include "vek_common/materials/vek_i_material.h"
 #include "vek_common/materials/vek_i_material_stage_kinds.h"
 #include "vek_common/os/vek_test_outside_tools.h"
+#include "vek_common/resources/vek_i_resource.h"
 #include "vek_common/resources/vek_i_resources_category.h"
 #include "vek_common/resources/vek_i_resources_pack.h"
 #include "vek_common/scenes/vek_i_scene_3d.h"
@@ -144,15 +145,19 @@ protected:
         }
         m_geometry->setViewMatrix(view);
         m_geometry->setProjectionMatrix(projection);
-        // A faint sun: the pickups have an ambient light of their own.
-        vek::IElement3D<float>* sun = vek_createObject<vek::IElement3D<float>>();
+        m_sun = vek_createObject<vek::IElement3D<float>>();
+        m_sun->getMutableTransform().rotation = vek::Vector3<float>(-30.0f, 20.0f, 0.0f);
+        m_scene->getMutableSpace(0)->pushBack(m_sun);
+        m_sun->release();
+    }
+
+    // The sun over the camera's shoulder shines with p_intensity.
+    void shine(float p_intensity)
+    {
         vek::ElementLight3D light;
         light.type = vek::VEK_LIGHT_TYPE_DIRECTIONAL;
-        light.intensity = 0.25f;
-        sun->setLight(&light);
-        sun->getMutableTransform().rotation = vek::Vector3<float>(-30.0f, 20.0f, 0.0f);
-        m_scene->getMutableSpace(0)->pushBack(sun);
-        sun->release();
+        light.intensity = p_intensity;
+        m_sun->setLight(&light);
     }
 
     void TearDown() override
@@ -181,8 +186,9 @@ protected:
         FAIL() << p_path << " is not generated";
     }
 
-    // An instance of the template at p_position, facing the camera.
-    void place(vek::ITemplate3D<float>* p_template, const vek::Vector3<float>& p_position)
+    // An instance of the template at p_position, facing the camera; the
+    // scene holds it.
+    vek::IInstanceElement3D<float>* place(vek::ITemplate3D<float>* p_template, const vek::Vector3<float>& p_position)
     {
         vek::IInstanceElement3D<float>* instance = vek_createObject<vek::IInstanceElement3D<float>>();
         vek::ObjectGUIDReference reference;
@@ -191,6 +197,7 @@ protected:
         instance->getMutableTransform().position = p_position;
         m_scene->getMutableSpace(0)->pushBack(instance);
         instance->release();
+        return instance;
     }
 
     // The game's frame, read back from the device.
@@ -253,6 +260,7 @@ protected:
     vek::IResourcesCategory* m_materials = nullptr;
     vek::IResourcesCategory* m_templates = nullptr;
     vek::IScene3D<float>* m_scene = nullptr;
+    vek::IElement3D<float>* m_sun = nullptr;
     vek::IGeometryEngine3D* m_geometry = nullptr;
     vek::IGraphicsEngine3D* m_engine = nullptr;
     vek::Draw3DEnvironment m_environment;
@@ -260,24 +268,66 @@ protected:
     const vek::ColorRGBA<float> m_clear = vek::ColorRGBA<float>(0.0f, 0.0f, 0.2f, 1.0f);
 };
 
-// The health pack as the pickup placement makes it: the flat front of its
+// The template of the model file as the enemy model loader leaves it: its
+// textures and materials, unchanged, in the game's categories.
+vek::ITemplate3D<float>* loadUnchanged(const std::string& p_path, vek::IResourcesCategory* p_textures,
+                                       vek::IResourcesCategory* p_materials, vek::IResourcesCategory* p_templates)
+{
+    Owned<vek::IObject> loaded(vek_loadFromFile(vek::String(p_path.c_str()), vek::String("v3d"), vek::String()));
+    vek::IElement3D<float>* root = quorvantis::interfaceOf<vek::IElement3D<float>>(loaded.get());
+    vek::IResourcesPack* pack = root != nullptr ? root->getEmbeddedResourcesPack() : nullptr;
+    if (pack == nullptr) {
+        return nullptr;
+    }
+    for (const auto& [name, target] : {std::pair{"Textures", p_textures}, std::pair{"Materials", p_materials}}) {
+        vek::IResourcesCategory* source = pack->findCategory(0, vek::String(name));
+        if (source == nullptr || source->getResources() == nullptr) {
+            return nullptr;
+        }
+        for (auto it = source->getResources()->begin(); it != source->getResources()->end(); ++it) {
+            target->pushBackResource(quorvantis::interfaceOf<vek::IResource>(it->m_second));
+        }
+    }
+    root->clearEmbeddedResourcesPack();
+    vek::ITemplate3D<float>* made = vek_createObject<vek::ITemplate3D<float>>();
+    made->setContent(root);
+    p_templates->pushBackResource(made);
+    made->release();
+    return made;
+}
+
+// The health pack as the pickup placement makes it (lit by its own ambient
+// light and a faint sun) and with its materials as the file stores them, as
+// the enemy models are drawn (lit by a bright sun): the flat front of its
 // case, beside the cross, shows the texture's pattern.
 TEST_P(DemoModelPixelsTest, PickupFaceShowsItsTexture)
 {
     write("gfx/pickups/health.v3d");
     ASSERT_FALSE(HasFatalFailure());
-    const std::string pickup = m_folder.directory() + "gfx/pickups/health.v3d";
-    const quorvantis::PickupModel health = quorvantis::loadPickupModel(
-        vek::String(pickup.c_str()), "health", quorvantis::PickupCategories{m_textures, m_materials, m_templates},
-        nullptr);
-    ASSERT_NE(health.m_template, nullptr);
-    EXPECT_FALSE(m_textures->getResources() == nullptr || m_textures->getResources()->isEmpty());
-    place(health.m_template, vek::Vector3<float>(0.0f, -0.21f, -0.75f));
-    ASSERT_TRUE(frame());
-    // The case's front lies 0.08 before its centre; its upper right quarter
-    // holds no part of the cross.
-    EXPECT_TRUE(varies(vek::Vector3<float>(0.05f, 0.26f - 0.21f, -0.67f),
-                       vek::Vector3<float>(0.15f, 0.36f - 0.21f, -0.67f), "health_case"));
+    const std::string path = m_folder.directory() + "gfx/pickups/health.v3d";
+    for (const bool placed : {true, false}) {
+        SCOPED_TRACE(placed ? "placed" : "unchanged");
+        m_textures->clearResources();
+        m_materials->clearResources();
+        m_templates->clearResources();
+        vek::ITemplate3D<float>* health =
+            placed ? quorvantis::loadPickupModel(vek::String(path.c_str()), "health",
+                                                 quorvantis::PickupCategories{m_textures, m_materials, m_templates},
+                                                 nullptr)
+                         .m_template
+                   : loadUnchanged(path, m_textures, m_materials, m_templates);
+        ASSERT_NE(health, nullptr);
+        EXPECT_FALSE(m_textures->getResources() == nullptr || m_textures->getResources()->isEmpty());
+        vek::IInstanceElement3D<float>* instance = place(health, vek::Vector3<float>(0.0f, -0.21f, -0.75f));
+        shine(placed ? 0.25f : 3.0f);
+        ASSERT_TRUE(frame());
+        // The case's front lies 0.08 before its centre; its upper right
+        // quarter holds no part of the cross.
+        EXPECT_TRUE(varies(vek::Vector3<float>(0.05f, 0.26f - 0.21f, -0.67f),
+                           vek::Vector3<float>(0.15f, 0.36f - 0.21f, -0.67f),
+                           placed ? "health_placed" : "health_unchanged"));
+        EXPECT_EQ(1, m_scene->getMutableSpace(0)->remove(instance));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Vulkan, DemoModelPixelsTest, ::testing::Values(&vek_test::vulkanPixelsKit()),
