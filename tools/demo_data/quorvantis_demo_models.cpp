@@ -1,6 +1,8 @@
 // The demo models: the nine pickups (about 0.4 units tall, standing at
-// y 0) and the spider enemy with its named clips and its muzzle.
+// y 0), the spider enemy with its named clips and its muzzle, and the
+// registration of the other enemy models.
 #include "tools/demo_data/quorvantis_demo_data.h"
+#include "tools/demo_data/quorvantis_demo_enemies_creatures.h"
 #include "tools/demo_data/quorvantis_demo_model_kit.h"
 #include "tools/demo_data/quorvantis_demo_model_parts.h"
 
@@ -259,6 +261,9 @@ void addModelFiles(std::vector<DemoFile>& p_files)
         key(p_model, "KeyBlue", {0.15f, 0.35f, 0.95f});
     }));
     p_files.push_back(modelFile("gfx/enemies/SPID.v3d", spider));
+    p_files.push_back(modelFile("gfx/enemies/SKUL.v3d", flyingSkull));
+    p_files.push_back(modelFile("gfx/enemies/WALK.v3d", mechWalker));
+    p_files.push_back(modelFile("gfx/enemies/EYE1.v3d", floatingEye));
 }
 
 }  // namespace quorvantis::demo

@@ -94,7 +94,9 @@ std::set<std::string> expectedFiles()
                              "key_red", "key_blue"}) {
         files.insert(std::string("gfx/pickups/") + name + ".v3d");
     }
-    files.insert("gfx/enemies/SPID.v3d");
+    for (const char* name : {"SPID", "SKUL", "WALK", "EYE1"}) {
+        files.insert(std::string("gfx/enemies/") + name + ".v3d");
+    }
     for (const char* name : {"projectiles", "explosions", "projectile-efr2"}) {
         files.insert(std::string("gfx/Effects/") + name + ".png");
     }
