@@ -90,7 +90,8 @@ std::vector<GUID_t> drivenElements(vek::IElement3D<float>* p_root)
 
 }  // namespace
 
-ModelBuilder::ModelBuilder(const std::string& p_name) : m_name(p_name), m_root(vek_createObject<vek::IElement3D<float>>())
+ModelBuilder::ModelBuilder(const std::string& p_name, ModelLighting p_lighting)
+    : m_name(p_name), m_lighting(p_lighting), m_root(vek_createObject<vek::IElement3D<float>>())
 {
     m_root->setName(vek::String(p_name.c_str()));
 }
@@ -111,7 +112,8 @@ size_t ModelBuilder::addMaterial(const std::string& p_name, const Rgb& p_color, 
 {
     vek::IMaterial* material = vek_createObject<vek::IMaterial>();
     material->setName(vek::String(p_name.c_str()));
-    material->setShadingModel(vek::VEK_SHADING_MODEL_METALLIC_ROUGHNESS);
+    material->setShadingModel(m_lighting == ModelLighting::FixedLight ? vek::VEK_SHADING_MODEL_LEGACY
+                                                                      : vek::VEK_SHADING_MODEL_METALLIC_ROUGHNESS);
     material->setAlphaMode(vek::VEK_ALPHA_MODE_OPAQUE);
 
     const TexturePattern pattern =
@@ -125,17 +127,27 @@ size_t ModelBuilder::addMaterial(const std::string& p_name, const Rgb& p_color, 
     sample->getMutableHExtend().staticValue = kExtendRepeat;
     sample->getMutableVExtend().staticValue = kExtendRepeat;
     sample->getMutableFiltering().staticValue = kFilteringLinear;
-    vek::IBaseColorMaterialStage* baseColor = material->getMutableBaseColorStage(0);
-    refer(baseColor->getMutableInput(), sample);
-    baseColor->setEnabled(1);
-
-    vek::IScalarMaterialNode* metallic = addNode<vek::IScalarMaterialNode>(material);
-    metallic->getMutableValue().staticValue = p_metallic;
-    vek::IScalarMaterialNode* roughness = addNode<vek::IScalarMaterialNode>(material);
-    roughness->getMutableValue().staticValue = p_roughness;
     vek::ILightingMaterialStage* lighting = material->getMutableLightingStage(0);
-    refer(lighting->getMutableMetallic(), metallic);
-    refer(lighting->getMutableRoughness(), roughness);
+    if (m_lighting == ModelLighting::FixedLight) {
+        refer(lighting->getMutableDiffuse(), sample);
+        vek::IVector4MaterialNode* ambient = addNode<vek::IVector4MaterialNode>(material);
+        ambient->getMutableValue().staticValue = vek::Vector4<float>(0.8f, 0.8f, 0.8f, 1.0f);
+        refer(lighting->getMutableAmbient(), ambient);
+        vek::IColorRGBAMaterialNode* specular = addNode<vek::IColorRGBAMaterialNode>(material);
+        specular->getMutableValue().staticValue = vek::ColorRGBA<float>(0.12f, 0.12f, 0.12f, 1.0f);
+        refer(lighting->getMutableSpecular(), specular);
+        lighting->setShininess(32.0f);
+    } else {
+        vek::IBaseColorMaterialStage* baseColor = material->getMutableBaseColorStage(0);
+        refer(baseColor->getMutableInput(), sample);
+        baseColor->setEnabled(1);
+        vek::IScalarMaterialNode* metallic = addNode<vek::IScalarMaterialNode>(material);
+        metallic->getMutableValue().staticValue = p_metallic;
+        vek::IScalarMaterialNode* roughness = addNode<vek::IScalarMaterialNode>(material);
+        roughness->getMutableValue().staticValue = p_roughness;
+        refer(lighting->getMutableMetallic(), metallic);
+        refer(lighting->getMutableRoughness(), roughness);
+    }
     lighting->setEnabled(1);
 
     vek::IVertexAttributesLayout* layout = material->getMutableVertexAttributesLayout(0);
@@ -297,13 +309,13 @@ bool ModelBuilder::save(const std::string& p_path)
     return vek_saveToFile(m_root, vek::String(p_path.c_str()), vek::String(), 0, vek::String(directory.c_str())) != 0;
 }
 
-DemoFile modelFile(const std::string& p_path, std::function<void(ModelBuilder&)> p_build)
+DemoFile modelFile(const std::string& p_path, std::function<void(ModelBuilder&)> p_build, ModelLighting p_lighting)
 {
     const size_t slash = p_path.rfind('/');
     const size_t start = slash == std::string::npos ? 0 : slash + 1;
     const std::string name = p_path.substr(start, p_path.rfind('.') - start);
-    return DemoFile{p_path, [name, p_build](const std::string& p_file, Lettering&) {
-                        ModelBuilder builder(name);
+    return DemoFile{p_path, [name, p_build, p_lighting](const std::string& p_file, Lettering&) {
+                        ModelBuilder builder(name, p_lighting);
                         p_build(builder);
                         return builder.save(p_file);
                     }};

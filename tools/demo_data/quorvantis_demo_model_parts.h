@@ -22,19 +22,28 @@ class IMaterial;
 
 namespace quorvantis::demo {
 
+// How the game lights a model's materials. The pickups' placement turns
+// physically based materials into its own; the enemies are drawn with
+// their materials as stored, in levels without scene lights, so theirs
+// carry the fixed-light shading (diffuse, ambient, specular) themselves.
+enum class ModelLighting { PhysicallyBased, FixedLight };
+
 // The model being built: its root and its materials, in order.
 class ModelBuilder {
 public:
-    explicit ModelBuilder(const std::string& p_name);
+    explicit ModelBuilder(const std::string& p_name, ModelLighting p_lighting = ModelLighting::PhysicallyBased);
     ~ModelBuilder();
     ModelBuilder(const ModelBuilder&) = delete;
     ModelBuilder& operator=(const ModelBuilder&) = delete;
 
     vek::IElement3D<float>* root() const { return m_root; }
 
-    // A named material (shading model 1: base colour, metallic and
-    // roughness) whose base colour samples a texture of the pattern in
-    // shades of p_color; its index for the shapes.
+    // A named material whose colour samples a texture of the pattern in
+    // shades of p_color: physically based (shading model 1: base colour,
+    // metallic and roughness), or with the fixed light the diffuse colour
+    // of the legacy shading with a grey ambient and a faint highlight
+    // (metallic and roughness then only choose the automatic pattern);
+    // its index for the shapes.
     size_t addMaterial(const std::string& p_name, const Rgb& p_color, float p_metallic, float p_roughness,
                        TexturePattern p_pattern = TexturePattern::Automatic);
 
@@ -91,6 +100,7 @@ private:
     void fitTextureCoordinates();
 
     std::string m_name;
+    ModelLighting m_lighting;
     vek::IElement3D<float>* m_root;
     std::vector<vek::IMaterial*> m_materials;
     std::vector<vek::IImageTexture2D*> m_textures;
@@ -99,7 +109,13 @@ private:
 
 // The model file at p_path (below the resources directory): a builder named
 // after the file's base name, filled by p_build and saved.
-DemoFile modelFile(const std::string& p_path, std::function<void(ModelBuilder&)> p_build);
+DemoFile modelFile(const std::string& p_path, std::function<void(ModelBuilder&)> p_build,
+                   ModelLighting p_lighting = ModelLighting::PhysicallyBased);
+// An enemy model's file: its materials lit by the fixed light.
+inline DemoFile enemyModelFile(const std::string& p_path, std::function<void(ModelBuilder&)> p_build)
+{
+    return modelFile(p_path, std::move(p_build), ModelLighting::FixedLight);
+}
 
 }  // namespace quorvantis::demo
 

@@ -260,10 +260,10 @@ void addModelFiles(std::vector<DemoFile>& p_files)
     p_files.push_back(modelFile("gfx/pickups/key_blue.v3d", [](ModelBuilder& p_model) {
         key(p_model, "KeyBlue", {0.15f, 0.35f, 0.95f});
     }));
-    p_files.push_back(modelFile("gfx/enemies/SPID.v3d", spider));
-    p_files.push_back(modelFile("gfx/enemies/SKUL.v3d", flyingSkull));
-    p_files.push_back(modelFile("gfx/enemies/WALK.v3d", mechWalker));
-    p_files.push_back(modelFile("gfx/enemies/EYE1.v3d", floatingEye));
+    p_files.push_back(enemyModelFile("gfx/enemies/SPID.v3d", spider));
+    p_files.push_back(enemyModelFile("gfx/enemies/SKUL.v3d", flyingSkull));
+    p_files.push_back(enemyModelFile("gfx/enemies/WALK.v3d", mechWalker));
+    p_files.push_back(enemyModelFile("gfx/enemies/EYE1.v3d", floatingEye));
 }
 
 }  // namespace quorvantis::demo

@@ -1,6 +1,6 @@
 // Every material of the generated models, as its file stores it, becomes a
 // device material on the Vulkan device (lavapipe, validation layer on): the
-// spider is drawn with its materials unchanged, and the pickups' are the
+// enemies are drawn with their materials unchanged, and the pickups' are the
 // source of what the placement makes of them. Each samples a texture of its
 // model's own, and a pickup drawn by the 3D graphics engine shows the
 // texture's pattern across a face.
@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/enemies/quorvantis_enemy_tables.h"
 #include "game/enemies/quorvantis_model_bounds.h"
 #include "game/play/quorvantis_pickup_models.h"
 #include "tools/demo_data/quorvantis_demo_data.h"
@@ -23,6 +24,7 @@
 #include "vek_common/graphics_engines/vek_i_graphics_engine_3d.h"
 #include "vek_common/materials/vek_i_device_material.h"
 #include "vek_common/materials/vek_i_image_texture_2d_material_node.h"
+#include "vek_common/materials/vek_i_lighting_material_stage.h"
 #include "vek_common/materials/vek_i_material.h"
 #include "vek_common/materials/vek_i_material_stage_kinds.h"
 #include "vek_common/os/vek_test_outside_tools.h"
@@ -50,12 +52,14 @@ TEST_F(DemoModelMaterialsTest, EveryModelMaterialBecomesADeviceMaterial)
     Owned<vek::IHashMapOfObjects<vek::IObject*>> resources(vek_createObject<vek::IHashMapOfObjects<vek::IObject*>>());
     uint32_t models = 0;
     uint32_t made = 0;
+    uint32_t seen = 0;
     for (const quorvantis::demo::DemoFile& file : quorvantis::demo::demoDataFiles()) {
         if (file.m_path.size() < 4 || file.m_path.compare(file.m_path.size() - 4, 4, ".v3d") != 0) {
             continue;
         }
         SCOPED_TRACE(file.m_path);
         ++models;
+        const bool enemy = file.m_path.rfind("gfx/enemies/", 0) == 0 || file.m_path == "gfx/pickups/Enemy01.v3d";
         const std::string path = folder.directory() + file.m_path.substr(file.m_path.rfind('/') + 1);
         ASSERT_TRUE(file.m_write(path, lettering));
         Owned<vek::IObject> loaded(vek_loadFromFile(vek::String(path.c_str()), vek::String("v3d"), vek::String()));
@@ -73,12 +77,22 @@ TEST_F(DemoModelMaterialsTest, EveryModelMaterialBecomesADeviceMaterial)
             vek::IMaterial* material = quorvantis::interfaceOf<vek::IMaterial>(it->m_second);
             ASSERT_NE(material, nullptr);
             material->relocateMaterialNodes();
-            // The base colour samples a texture of the model's pack, by
-            // texture coordinates 0, repeated.
-            const vek::IBaseColorMaterialStage* baseColor = material->getBaseColorStage();
-            ASSERT_NE(baseColor, nullptr);
-            vek::IImageTexture2DMaterialNode* sample =
-                quorvantis::interfaceOf<vek::IImageTexture2DMaterialNode>(baseColor->getInput().getObject());
+            // The colour samples a texture of the model's pack, by texture
+            // coordinates 0, repeated: the pickups' base colour (their
+            // placement lights them its own way), the enemies' diffuse
+            // colour of the fixed-light shading they are drawn with.
+            ASSERT_NE(material->getLightingStage(), nullptr);
+            vek::IObject* colour = nullptr;
+            if (enemy) {
+                EXPECT_EQ(material->getShadingModel(), vek::VEK_SHADING_MODEL_LEGACY);
+                colour = material->getLightingStage()->getDiffuse().getObject();
+            } else {
+                EXPECT_EQ(material->getShadingModel(), vek::VEK_SHADING_MODEL_METALLIC_ROUGHNESS);
+                const vek::IBaseColorMaterialStage* baseColor = material->getBaseColorStage();
+                ASSERT_NE(baseColor, nullptr);
+                colour = baseColor->getInput().getObject();
+            }
+            vek::IImageTexture2DMaterialNode* sample = quorvantis::interfaceOf<vek::IImageTexture2DMaterialNode>(colour);
             ASSERT_NE(sample, nullptr) << material->getName().getData();
             EXPECT_EQ(sample->getTexCoordIndex(), 0u);
             EXPECT_EQ(sample->getHExtend().staticValue, 1);
@@ -92,10 +106,12 @@ TEST_F(DemoModelMaterialsTest, EveryModelMaterialBecomesADeviceMaterial)
             Owned<vek::IDeviceMaterial> device(m_device->createDeviceMaterial(material, resources.get()));
             EXPECT_NE(device.get(), nullptr) << material->getName().getData() << logText();
             made += device.get() != nullptr;
+            ++seen;
         }
     }
-    EXPECT_EQ(models, 10u);
-    EXPECT_EQ(made, 20u);
+    // The nine pickups and the twelve enemy models.
+    EXPECT_EQ(models, 9u + quorvantis::kEnemyModelSlotCount);
+    EXPECT_EQ(made, seen);
 }
 
 // A scene drawn as the game draws its models: the model's textures,
