@@ -1,5 +1,6 @@
 // The demo models: the nine pickups (about 0.4 units tall, standing at
-// y 0) and the spider enemy with its named clips and its muzzle.
+// y 0), the spider enemy with its named clips and its muzzle, and the
+// enemy models of their own files.
 #include "tools/demo_data/quorvantis_demo_data.h"
 #include "tools/demo_data/quorvantis_demo_model_kit.h"
 #include "tools/demo_data/quorvantis_demo_model_parts.h"
@@ -259,6 +260,7 @@ void addModelFiles(std::vector<DemoFile>& p_files)
         key(p_model, "KeyBlue", {0.15f, 0.35f, 0.95f});
     }));
     p_files.push_back(modelFile("gfx/enemies/SPID.v3d", spider));
+    addSoldierModelFiles(p_files);
 }
 
 }  // namespace quorvantis::demo

@@ -95,6 +95,10 @@ std::set<std::string> expectedFiles()
         files.insert(std::string("gfx/pickups/") + name + ".v3d");
     }
     files.insert("gfx/enemies/SPID.v3d");
+    files.insert("gfx/pickups/Enemy01.v3d");
+    for (const char* name : {"CYB2", "TERM", "KONG"}) {
+        files.insert(std::string("gfx/enemies/") + name + ".v3d");
+    }
     for (const char* name : {"projectiles", "explosions", "projectile-efr2"}) {
         files.insert(std::string("gfx/Effects/") + name + ".png");
     }

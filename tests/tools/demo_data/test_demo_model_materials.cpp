@@ -57,7 +57,7 @@ TEST_F(DemoModelMaterialsTest, EveryModelMaterialBecomesADeviceMaterial)
             made += device.get() != nullptr;
         }
     }
-    EXPECT_EQ(models, 10u);
+    EXPECT_EQ(models, 14u);
     EXPECT_EQ(made, 20u);
 }
 
