@@ -58,14 +58,19 @@ void addGaitTakes(ModelBuilder& p_model, const HumanoidRig& p_rig, const Humanoi
     addSteppedTake(p_model, p_rig, RIG_TAKE_RUN, 620.0, 16, [&](float p_phase) { return gait(p_run, p_phase); });
 }
 
-// The three death takes (6 to 8): back, face down, side.
-void addDeathTakes(ModelBuilder& p_model, const HumanoidRig& p_rig, const HumanoidPose& p_base, float p_lieHeight)
+// The death takes from 6 up: back, face down (unless p_faceDown is false),
+// side.
+void addDeathTakes(ModelBuilder& p_model, const HumanoidRig& p_rig, const HumanoidPose& p_base, float p_lieHeight,
+                   bool p_faceDown = true)
 {
-    addSteppedTake(p_model, p_rig, RIG_TAKE_FIRST_DEATH, 1300.0, 20,
+    int take = RIG_TAKE_FIRST_DEATH;
+    addSteppedTake(p_model, p_rig, take++, 1300.0, 20,
                    [&](float p_progress) { return deathBackward(p_base, p_lieHeight, p_rig, p_progress); });
-    addSteppedTake(p_model, p_rig, RIG_TAKE_FIRST_DEATH + 1, 1500.0, 20,
-                   [&](float p_progress) { return deathForward(p_base, p_lieHeight, p_rig, p_progress); });
-    addSteppedTake(p_model, p_rig, RIG_TAKE_FIRST_DEATH + 2, 1400.0, 20,
+    if (p_faceDown) {
+        addSteppedTake(p_model, p_rig, take++, 1500.0, 20,
+                       [&](float p_progress) { return deathForward(p_base, p_lieHeight, p_rig, p_progress); });
+    }
+    addSteppedTake(p_model, p_rig, take, 1400.0, 20,
                    [&](float p_progress) { return deathSideways(p_base, p_lieHeight, p_rig, p_progress); });
 }
 
@@ -380,7 +385,8 @@ void ape(ModelBuilder& p_model)
                                                         {350.0, cannonRest},
                                                         {380.0, V3(0.0f, 0.0f, -10.0f)},
                                                         {520.0, cannonRest}});
-    addDeathTakes(p_model, rig, base, 24.0f);
+    // Not on its face: the cannon would dig into the floor.
+    addDeathTakes(p_model, rig, base, 24.0f, false);
 }
 
 }  // namespace

@@ -384,29 +384,34 @@ HumanoidPose deathForward(const HumanoidPose& p_base, float p_lieHeight, const H
 
 HumanoidPose deathSideways(const HumanoidPose& p_base, float p_lieHeight, const HumanoidRig& p_rig, float p_progress)
 {
-    // A spin toward the hit side, then down onto the side, curled.
+    // A spin toward the hit side, then down onto the left side, the chest
+    // tipped up so that the shoulders rest on the floor as the hips do.
+    const HumanoidBuild& b = p_rig.m_build;
     const float spin = span(p_progress, 0.0f, 0.4f);
     const float fall = span(p_progress, 0.2f, 0.85f);
     const float tip = 88.0f * fall * fall;
+    const float shoulderTilt =
+        std::atan2(b.m_shoulderHalfWidth - b.m_hipHalfWidth, b.m_waistLength + b.m_chestLength) / kKitRadians;
     HumanoidPose pose = p_base;
     pose.m_hipsYaw = p_base.m_hipsYaw + 50.0f * spin;
     pose.m_hipsRoll = p_base.m_hipsRoll + tip;
     pose.m_hipsPitch = mix(p_base.m_hipsPitch, 10.0f, fall);
     pose.m_spinePitch = mix(p_base.m_spinePitch, 20.0f, fall);
     pose.m_spineYaw = mix(p_base.m_spineYaw, -20.0f, spin);
+    pose.m_spineRoll = mix(p_base.m_spineRoll, -shoulderTilt, fall);
     pose.m_headPitch = mix(p_base.m_headPitch, 15.0f, fall);
+    pose.m_headYaw = mix(p_base.m_headYaw, 0.0f, fall);
     for (int side = 0; side < 2; ++side) {
         LimbPose& leg = pose.m_legs[side];
         leg.m_swing = mix(p_base.m_legs[side].m_swing, side == RIG_LEFT ? 35.0f : 15.0f, fall);
         leg.m_bend = mix(p_base.m_legs[side].m_bend, side == RIG_LEFT ? 60.0f : 30.0f, fall);
-        leg.m_spread = mix(p_base.m_legs[side].m_spread, side == RIG_LEFT ? -tip * 0.1f : 0.0f, fall);
+        leg.m_spread = mix(p_base.m_legs[side].m_spread, side == RIG_LEFT ? -6.0f : 0.0f, fall);
         LimbPose& arm = pose.m_arms[side];
-        arm.m_swing = mix(p_base.m_arms[side].m_swing, side == RIG_LEFT ? 120.0f : 40.0f, fall);
-        arm.m_spread = mix(p_base.m_arms[side].m_spread, side == RIG_LEFT ? 10.0f : 20.0f, fall);
-        arm.m_bend = mix(p_base.m_arms[side].m_bend, 40.0f, fall);
+        arm.m_swing = mix(p_base.m_arms[side].m_swing, side == RIG_LEFT ? 80.0f : 30.0f, fall);
+        arm.m_spread = mix(p_base.m_arms[side].m_spread, 0.0f, fall);
+        arm.m_bend = mix(p_base.m_arms[side].m_bend, side == RIG_LEFT ? 40.0f : 30.0f, fall);
     }
-    const float sideHeight = p_lieHeight + p_rig.m_build.m_hipHalfWidth * 0.5f;
-    pose.m_hipsOffset.y = tippedHipsY(p_rig, tip, sideHeight) - p_rig.m_build.m_hipHeight;
+    pose.m_hipsOffset.y = tippedHipsY(p_rig, tip, p_lieHeight + b.m_hipHalfWidth) - b.m_hipHeight;
     return pose;
 }
 

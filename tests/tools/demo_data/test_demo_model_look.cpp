@@ -17,6 +17,7 @@
 #include "game/loaders/vek_test_loaders_setup.h"
 #include "game/loaders/vek_test_png_file.h"
 #include "game/shell/vek_test_game_demo_data.h"
+#include "tools/demo_data/vek_test_model_poses.h"
 #include "tools/demo_data/quorvantis_demo_rig.h"
 #include "vek_common/collections/vek_i_hash_map_of_objects.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
@@ -125,21 +126,7 @@ void fillHull(Picture& p_picture, std::vector<std::pair<float, float>> p_points,
 void drawPose(Picture& p_picture, quorvantis::ModelBounds& p_bounds, vek::IResourcesCategory* p_materials,
               vek::IAnimationAction<float>* p_clip, double p_time, bool p_side, int p_column, int p_row)
 {
-    for (quorvantis::ModelBounds::Node& node : p_bounds.m_nodes) {
-        node.m_animationNode = nullptr;
-    }
-    if (p_clip != nullptr && p_clip->getNodes() != nullptr) {
-        for (uint64_t i = 0; i < p_clip->getNodes()->getSize(); ++i) {
-            vek::IAnimationNode<float>* node =
-                quorvantis::interfaceOf<vek::IAnimationNode<float>>(p_clip->getNodes()->get(uint32_t(i)));
-            const size_t index = node != nullptr ? p_bounds.findNodeOfGUID(node->getNodeRef().getGUID())
-                                                 : p_bounds.m_nodes.size();
-            if (index < p_bounds.m_nodes.size()) {
-                p_bounds.m_nodes[index].m_animationNode = node;
-            }
-        }
-    }
-    p_bounds.computeBounds(p_time, p_time);
+    vek_test::poseModel(p_bounds, p_clip, p_time);
     struct Shape {
         float m_depth;
         std::vector<std::pair<float, float>> m_points;
@@ -191,7 +178,8 @@ TEST_F(DemoModelLookTest, DrawsTheRigTakeModels)
     ASSERT_TRUE(run.m_ran);
     const char* const models[4] = {"pickups/Enemy01", "enemies/CYB2", "enemies/TERM", "enemies/KONG"};
     // Columns: rest, idle, walk at 0 and 1/4, run at 1/4, shoot at 350 ms,
-    // then deaths 6 to 8 at their middle and end.
+    // then deaths 6 to 8 at their middle and end (blank where
+    // the model has no such take).
     struct Frame {
         int m_take;
         double m_share;
@@ -210,10 +198,7 @@ TEST_F(DemoModelLookTest, DrawsTheRigTakeModels)
                 ? root->getEmbeddedResourcesPack()->findCategory(0, vek::String("Materials"))
                 : nullptr;
         quorvantis::ModelBounds bounds;
-        bounds.addNode(root, 0);
-        for (size_t k = 0; k < bounds.m_nodes.size(); ++k) {
-            bounds.includeNode(k);
-        }
+        vek_test::measureModel(bounds, root);
         // Each take's vertical extent as the enemy loader measures it.
         for (int take = 1; take <= 11; ++take) {
             auto found = root->getAnimation()->getActions()->find(vek::String(quorvantis::demo::rigTakeName(take).c_str()));
@@ -248,7 +233,9 @@ TEST_F(DemoModelLookTest, DrawsTheRigTakeModels)
             if (frames[column].m_take > 0) {
                 const std::string name = quorvantis::demo::rigTakeName(frames[column].m_take);
                 auto found = root->getAnimation()->getActions()->find(vek::String(name.c_str()));
-                ASSERT_NE(found, root->getAnimation()->getActions()->end()) << name;
+                if (found == root->getAnimation()->getActions()->end()) {
+                    continue;
+                }
                 clip = quorvantis::interfaceOf<vek::IAnimationAction<float>>(found->m_second);
                 time = frames[column].m_share < 0.0 ? 350.0 : clip->getDuration() * frames[column].m_share;
             }
