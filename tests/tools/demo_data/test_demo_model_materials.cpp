@@ -58,7 +58,7 @@ TEST_F(DemoModelMaterialsTest, EveryModelMaterialBecomesADeviceMaterial)
         }
     }
     EXPECT_EQ(models, 14u);
-    EXPECT_EQ(made, 20u);
+    EXPECT_EQ(made, 39u);
 }
 
 }  // namespace test_demo_model_materials
