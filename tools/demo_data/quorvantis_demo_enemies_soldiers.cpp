@@ -76,16 +76,14 @@ void addDeathTakes(ModelBuilder& p_model, const HumanoidRig& p_rig, const Humano
 
 // A gun along the hand's -y (forward while the forearm points ahead): a
 // barrel of p_length, a box stock back along the forearm, and the "Muzzle"
-// at the barrel's end when p_muzzle.
+// at the barrel's end.
 vek::IElement3D<float>* addHandGun(ModelBuilder& p_model, vek::IElement3D<float>* p_hand, size_t p_body, size_t p_barrel,
-                                   float p_length, float p_radius, bool p_muzzle)
+                                   float p_length, float p_radius)
 {
     vek::IElement3D<float>* gun = p_model.addGroup(p_hand, "Gun", V3(0.0f, 0.0f, p_radius + 2.0f));
     p_model.addBox(gun, "Receiver", p_body, V3(0.0f, -4.0f, 0.0f), V3(p_radius * 2.4f, 26.0f, p_radius * 3.0f));
     p_model.addCylinder(gun, "Barrel", p_barrel, V3(0.0f, -p_length / 2.0f - 12.0f, 0.0f), p_radius, p_length);
-    if (p_muzzle) {
-        p_model.addGroup(gun, "Muzzle", V3(0.0f, -p_length - 12.0f, 0.0f));
-    }
+    p_model.addGroup(gun, "Muzzle", V3(0.0f, -p_length - 12.0f, 0.0f));
     return gun;
 }
 
@@ -224,7 +222,7 @@ void heavyTrooper(ModelBuilder& p_model)
         p_model.addSphere(rig.m_legs[side], name + "Knee", trim, V3(0.0f, 0.0f, 6.0f), 6.0f);
         p_model.addBox(rig.m_feet[side], name + "Boot", suit, V3(0.0f, -5.0f, 5.0f), V3(16.0f, 10.0f, 26.0f));
     }
-    addHandGun(p_model, rig.m_hands[RIG_RIGHT], gunMetal, trim, 34.0f, 4.0f, true);
+    addHandGun(p_model, rig.m_hands[RIG_RIGHT], gunMetal, trim, 34.0f, 4.0f);
 
     addIdleTake(p_model, rig, base, 10.0f);
     addGaitTakes(p_model, rig, base, GaitStyle{20.0f, 30.0f, 14.0f, 6.0f, 0.0f, 4.0f, 4.0f},
@@ -291,7 +289,7 @@ void android(ModelBuilder& p_model)
         p_model.addCone(rig.m_feet[side], name + "Foot", chrome, V3(0.0f, -4.5f, 5.0f), 6.0f, 2.0f, 9.0f);
         p_model.addBox(rig.m_feet[side], name + "Toes", joint, V3(0.0f, -7.0f, 10.0f), V3(9.0f, 2.0f, 12.0f));
     }
-    vek::IElement3D<float>* gun = addHandGun(p_model, rig.m_hands[RIG_RIGHT], rifle, chrome, 60.0f, 2.6f, true);
+    vek::IElement3D<float>* gun = addHandGun(p_model, rig.m_hands[RIG_RIGHT], rifle, chrome, 60.0f, 2.6f);
     p_model.addCylinder(gun, "Scope", chrome, V3(0.0f, -18.0f, 7.0f), 2.5f, 18.0f);
 
     addIdleTake(p_model, rig, base, 24.0f);
