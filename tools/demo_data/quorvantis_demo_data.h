@@ -24,8 +24,11 @@ void addPictureFiles(std::vector<DemoFile>& p_files);
 void addSoundFiles(std::vector<DemoFile>& p_files);
 // The music: "sfx/musics/".
 void addMusicFiles(std::vector<DemoFile>& p_files);
-// The pickup models "gfx/pickups/" and the enemy models "gfx/enemies/".
+// The pickup models "gfx/pickups/" and the enemy models "gfx/enemies/"
+// (the fallback enemy "Enemy01" among the pickups).
 void addModelFiles(std::vector<DemoFile>& p_files);
+// The rig-take soldier models: Enemy01, CYB2, TERM and KONG.
+void addSoldierModelFiles(std::vector<DemoFile>& p_files);
 // The combat sprite sheets: "gfx/Effects/".
 void addEffectFiles(std::vector<DemoFile>& p_files);
 

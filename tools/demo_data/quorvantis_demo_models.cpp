@@ -264,6 +264,7 @@ void addModelFiles(std::vector<DemoFile>& p_files)
     p_files.push_back(enemyModelFile("gfx/enemies/SKUL.v3d", flyingSkull));
     p_files.push_back(enemyModelFile("gfx/enemies/WALK.v3d", mechWalker));
     p_files.push_back(enemyModelFile("gfx/enemies/EYE1.v3d", floatingEye));
+    addSoldierModelFiles(p_files);
 }
 
 }  // namespace quorvantis::demo

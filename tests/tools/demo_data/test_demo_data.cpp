@@ -94,7 +94,8 @@ std::set<std::string> expectedFiles()
                              "key_red", "key_blue"}) {
         files.insert(std::string("gfx/pickups/") + name + ".v3d");
     }
-    for (const char* name : {"SPID", "SKUL", "WALK", "EYE1"}) {
+    files.insert("gfx/pickups/Enemy01.v3d");
+    for (const char* name : {"SPID", "SKUL", "WALK", "EYE1", "CYB2", "TERM", "KONG"}) {
         files.insert(std::string("gfx/enemies/") + name + ".v3d");
     }
     for (const char* name : {"projectiles", "explosions", "projectile-efr2"}) {
