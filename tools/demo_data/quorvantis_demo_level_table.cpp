@@ -18,13 +18,18 @@ bool isDoorGroupType(uint16_t p_type)
     return p_type == PLAN_CEIL_DOWN || p_type == PLAN_DOOR || p_type == PLAN_DOOR2 || p_type == PLAN_DOOR_DOWN;
 }
 
-// "A x2, B x1"; "-" when empty.
+// "A x2, B x1", or with a unit "A: 2 cells, B: 1 cells"; "-" when empty.
 template <typename Map>
 std::string counts(const Map& p_map, const std::string& p_unit = "")
 {
     std::ostringstream out;
     for (const auto& [name, count] : p_map) {
-        out << (out.tellp() > 0 ? ", " : "") << name << " x" << count << p_unit;
+        out << (out.tellp() > 0 ? ", " : "") << name;
+        if (p_unit.empty()) {
+            out << " x" << count;
+        } else {
+            out << ": " << count << p_unit;
+        }
     }
     return out.tellp() > 0 ? out.str() : "-";
 }
