@@ -19,6 +19,9 @@ constexpr int16_t kRoomHeight = 128;
 // levels allow, so that a blinking or linked light may dim it.
 constexpr int8_t kRoomLight = int8_t(kPlanDarkestLight - 8);
 
+// The light of the cell of level 1's first health pickup.
+constexpr int8_t kFirstHealthLight = 20;
+
 // The enemy kinds from the weakest to the strongest, the two bosses last.
 const char* const kEnemyLadder[] = {"CYB1", "EYE1", "TERM", "CYB2", "WALK", "KONG",
                                     "SKUL", "DEV1", "SPID", "ALN1", "DEV2", "ALN2"};
@@ -48,6 +51,9 @@ LevelPlan firstLevel()
     plan.room(100, 60, 10, 8, openCell(world, 0));
     plan.setStart(107, 63, 0);
     plan.addObject("HLTH", 105, 63);
+    // The health pickup two cells ahead of the start stays dim, so that the
+    // heads-up display's weapon panel reads its own colour over it.
+    plan.cell(105, 63).light = kFirstHealthLight;
     plan.addObject("CRD1", 101, 61);
     // The corridor toward row - 1, one step of 16 up half way.
     plan.corridor(99, 63, 3, 5, 1, openCell(world, 0));

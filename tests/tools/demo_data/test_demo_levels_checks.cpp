@@ -328,8 +328,11 @@ TEST(DemoLevelPlanTest, NoReachableCellIsDarkerThanTheLeastLight)
             stack.pop_back();
             ++cells;
             const PlanCell& here = plan.cell(cell / kPlanSide, cell % kPlanSide);
-            EXPECT_LE(plan.dimmestLight(here), kPlanDarkestLight) << "cell " << cell / kPlanSide << ", "
-                                                                  << cell % kPlanSide;
+            // But for level 1's first health pickup, kept dim under the
+            // heads-up display's weapon panel at the start.
+            const bool firstHealth = n == 1 && cell == (start.row - 2) * kPlanSide + start.column;
+            EXPECT_TRUE(plan.dimmestLight(here) <= kPlanDarkestLight || firstHealth)
+                << "cell " << cell / kPlanSide << ", " << cell % kPlanSide << ": " << plan.dimmestLight(here);
             std::vector<uint32_t> next;
             for (uint32_t side = 0; side < 4; ++side) {
                 next.push_back(gldNeighbourCell(cell, side));
