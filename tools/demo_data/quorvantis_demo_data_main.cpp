@@ -4,7 +4,10 @@
 // the files it keeps as they are (changed since it wrote them) are named on
 // the standard output. --regenerate writes every file. Status 0 when every
 // file is in place, 1 on a failure, 2 for a wrong command line.
+// quorvantis_demo_data --level-table FILE writes the table of the levels'
+// contents (docs/levels.md) instead.
 #include "tools/demo_data/quorvantis_demo_data.h"
+#include "tools/demo_data/quorvantis_demo_level_table.h"
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/base/vek_log.h"
 #include "vek_common/text/vek_string.h"
@@ -24,11 +27,19 @@
 
 int main(int p_argc, char** p_argv)
 {
+    if (p_argc == 3 && std::strcmp(p_argv[1], "--level-table") == 0) {
+        std::string error;
+        if (!quorvantis::demo::writeDemoLevelTable(p_argv[2], &error)) {
+            std::fprintf(stderr, "quorvantis_demo_data: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
     const bool regenerate = p_argc == 3 && std::strcmp(p_argv[1], "--regenerate") == 0;
     const char* target = p_argc == 2 || regenerate ? p_argv[p_argc - 1] : nullptr;
     // Another option (--help, say) is no directory.
     if (target == nullptr || target[0] == '\0' || target[0] == '-') {
-        std::fprintf(stderr, "usage: %s [--regenerate] RESOURCES_DIRECTORY\n",
+        std::fprintf(stderr, "usage: %s [--regenerate] RESOURCES_DIRECTORY | --level-table FILE\n",
                      p_argc > 0 ? p_argv[0] : "quorvantis_demo_data");
         return 2;
     }

@@ -188,9 +188,24 @@ void LevelPlan::setStart(uint32_t p_row, uint32_t p_column, uint16_t p_heading)
     m_objects.insert(m_objects.begin(), PlanObject{"", p_row, p_column, p_heading});
 }
 
-void LevelPlan::addObject(const std::string& p_kind, uint32_t p_row, uint32_t p_column, uint16_t p_heading)
+void LevelPlan::addObject(const std::string& p_kind, uint32_t p_row, uint32_t p_column, uint16_t p_heading,
+                          uint8_t p_tag)
 {
-    m_objects.push_back({p_kind, p_row, p_column, p_heading});
+    m_objects.push_back({p_kind, p_row, p_column, p_heading, p_tag});
+}
+
+int32_t LevelPlan::dimmestLight(const PlanCell& p_cell) const
+{
+    int32_t light = p_cell.light;
+    const PlanEffect* e = p_cell.effectId != 0 ? effect(p_cell.effectId) : nullptr;
+    if (e != nullptr && e->type == PLAN_BLINKING_LIGHT) {
+        light = std::max(light, int32_t(int8_t(e->high & 0xFFu)));
+    }
+    const PlanEffect* linked = p_cell.lightEffectId != 0 ? effect(p_cell.lightEffectId) : nullptr;
+    if (linked != nullptr && linked->type == PLAN_LINKED_LIGHT) {
+        light = std::max(light, light - int32_t(int8_t(linked->high & 0xFFu)));
+    }
+    return light;
 }
 
 namespace {
@@ -205,8 +220,15 @@ Extent extentOf(const LevelPlan& p_plan, const PlanCell& p_cell)
     }
     const int16_t travel = int16_t(e->high);
     switch (e->type) {
+    case PLAN_CEIL_UP:
     case PLAN_DOOR:
         extent.ceiling = int16_t(extent.ceiling + travel);
+        break;
+    case PLAN_FLOOR_UP:
+        extent.highFloor = int16_t(p_cell.floorHeight + travel);
+        break;
+    case PLAN_FLOOR_DOWN:
+        extent.lowFloor = int16_t(p_cell.floorHeight - travel);
         break;
     case PLAN_DOOR2:
         extent.lowFloor = extent.highFloor = int16_t(p_cell.floorHeight - travel);
@@ -332,7 +354,7 @@ bool LevelPlan::build(gld_writer::Level& p_level, std::string* p_error) const
         }
         p_level.objects.push_back({kind, uint16_t(object.column * kPlanCellUnits + kPlanCellUnits / 2),
                                    uint16_t(object.row * kPlanCellUnits + kPlanCellUnits / 2),
-                                   uint16_t(object.heading & 2047u), 0, 0});
+                                   uint16_t(object.heading & 2047u), 0, object.tag});
     }
     return true;
 }

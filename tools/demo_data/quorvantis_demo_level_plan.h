@@ -24,10 +24,18 @@ inline constexpr int16_t kPlanCellUnits = 64;
 inline constexpr int16_t kPlanMaxStep = 24;
 // The least clear height the route passes through.
 inline constexpr int16_t kPlanMinClearance = 64;
+// A cell's light value adds to the fog depth of what stands in it (larger
+// is darker; 31 is fog at arm's length). The darkest value an open cell the
+// player reaches may show: an enemy across a room (16 cells) still shows at
+// half brightness.
+inline constexpr int32_t kPlanDarkestLight = 0;
 
 // The effect types the plans use (the level's effect type numbers).
 enum PlanEffectType : uint16_t {
+    PLAN_CEIL_UP = 1,
+    PLAN_FLOOR_UP = 2,
     PLAN_CEIL_DOWN = 3,
+    PLAN_FLOOR_DOWN = 4,
     PLAN_DOOR = 5,
     PLAN_DOOR2 = 6,
     PLAN_LIFT_UP = 7,
@@ -77,6 +85,7 @@ struct PlanObject {
     uint32_t row = 0;
     uint32_t column = 0;
     uint16_t heading = 0;  // 2048ths of a turn; 0 faces row - 1
+    uint8_t tag = 0;       // an enemy's wake tag: the id of the active-enemy effect that wakes it
 };
 
 // A cell and a side of it.
@@ -128,7 +137,8 @@ public:
     void exitSwitch(uint32_t p_row, uint32_t p_column, uint32_t p_side, const std::string& p_texture);
 
     void setStart(uint32_t p_row, uint32_t p_column, uint16_t p_heading);
-    void addObject(const std::string& p_kind, uint32_t p_row, uint32_t p_column, uint16_t p_heading = 0);
+    void addObject(const std::string& p_kind, uint32_t p_row, uint32_t p_column, uint16_t p_heading = 0,
+                   uint8_t p_tag = 0);
     const std::vector<PlanObject>& objects() const { return m_objects; }
 
     // The level as the GLD writer takes it; false, p_error set, when the
@@ -142,6 +152,10 @@ public:
     // opened doors (a locked one only once its key's pickup was reached),
     // lifts and teleports; false with the reason when there is none.
     bool route(PlanRoute& p_route, std::string* p_error) const;
+
+    // The darkest light value the cell shows: a blinking light at its
+    // dimmer state, a linked light at the end of its travel that darkens.
+    int32_t dimmestLight(const PlanCell& p_cell) const;
 
     // The texture names the level's materials will hold, in material order.
     std::vector<std::string> textures() const;

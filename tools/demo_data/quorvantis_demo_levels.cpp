@@ -1,7 +1,9 @@
 // The twenty demo levels: level 1 laid out by hand, levels 2 to 20 grown
 // from one fixed seed each (a chain of rooms joined by corridors with
-// doors, a locked door and its key, a lift, lights, a liquid pool, a room
-// open to the sky, enemies from level 2 on and the exit switch).
+// doors, a locked door and its key, a lift, a moving alcove, lights, a
+// liquid pool, a damage floor, a room open to the sky, a return teleport,
+// enemies from level 2 on, stronger and more of them level by level, a
+// room of enemies woken on entry, and the exit switch).
 #include "tools/demo_data/quorvantis_demo_level_plan.h"
 #include "tools/demo_data/quorvantis_demo_level_textures.h"
 #include "tools/demo_data/quorvantis_demo_random.h"
@@ -13,6 +15,17 @@ namespace quorvantis::demo {
 namespace {
 
 constexpr int16_t kRoomHeight = 128;
+// The light of every open cell: a few steps brighter than the darkest the
+// levels allow, so that a blinking or linked light may dim it.
+constexpr int8_t kRoomLight = int8_t(kPlanDarkestLight - 8);
+
+// The light of the cell of level 1's first health pickup.
+constexpr int8_t kFirstHealthLight = 20;
+
+// The enemy kinds from the weakest to the strongest, the two bosses last.
+const char* const kEnemyLadder[] = {"CYB1", "EYE1", "TERM", "CYB2", "WALK", "KONG",
+                                    "SKUL", "DEV1", "SPID", "ALN1", "DEV2", "ALN2"};
+constexpr uint32_t kCommonKinds = 10;  // the ladder without the bosses
 
 PlanCell openCell(uint32_t p_world, int16_t p_floor, int16_t p_height = kRoomHeight)
 {
@@ -23,7 +36,7 @@ PlanCell openCell(uint32_t p_world, int16_t p_floor, int16_t p_height = kRoomHei
     cell.ceiling = worldTexture(p_world, WORLD_CEILING);
     cell.upper = worldTexture(p_world, WORLD_TRIM);
     cell.lower = worldTexture(p_world, WORLD_TRIM);
-    cell.light = 20;
+    cell.light = kRoomLight;
     return cell;
 }
 
@@ -38,6 +51,9 @@ LevelPlan firstLevel()
     plan.room(100, 60, 10, 8, openCell(world, 0));
     plan.setStart(107, 63, 0);
     plan.addObject("HLTH", 105, 63);
+    // The health pickup two cells ahead of the start stays dim, so that the
+    // heads-up display's weapon panel reads its own colour over it.
+    plan.cell(105, 63).light = kFirstHealthLight;
     plan.addObject("CRD1", 101, 61);
     // The corridor toward row - 1, one step of 16 up half way.
     plan.corridor(99, 63, 3, 5, 1, openCell(world, 0));
@@ -122,6 +138,7 @@ LevelPlan grownLevel(uint32_t p_level)
     const uint16_t doorTypes[3] = {PLAN_DOOR, PLAN_DOOR2, PLAN_DOOR_DOWN};
     const uint8_t lockKey = uint8_t(1 + p_level % 4);
     uint16_t firstDoor = 0;
+    std::vector<PlanTouch> doors;  // the door of the corridor east of room k
     for (uint32_t k = 0; k + 1 < count; ++k) {
         const Room& a = rooms[k];
         const Room& b = rooms[k + 1];
@@ -138,6 +155,7 @@ LevelPlan grownLevel(uint32_t p_level)
         if (firstDoor == 0) {
             firstDoor = id;
         }
+        doors.push_back({row, doorColumn, 0});
         // The corridor's light follows its door.
         const uint8_t lights = plan.addGroup();
         const uint16_t linked = plan.addEffect(lights, PLAN_LINKED_LIGHT, 12, id);
@@ -170,7 +188,7 @@ LevelPlan grownLevel(uint32_t p_level)
     // Blinking lights in the third room.
     const Room& third = rooms[2];
     const uint8_t blinking = plan.addGroup();
-    const uint16_t blink = plan.addEffect(blinking, PLAN_BLINKING_LIGHT, 30, 25);
+    const uint16_t blink = plan.addEffect(blinking, PLAN_BLINKING_LIGHT, uint16_t(uint8_t(kRoomLight - 16)), 25);
     for (uint32_t c = third.column; c < third.column + third.columns; ++c) {
         plan.cell(third.row, c).effectId = uint8_t(blink);
     }
@@ -183,17 +201,70 @@ LevelPlan grownLevel(uint32_t p_level)
             plan.cell(r, c) = liquid;
         }
     }
-    // Pickups and enemies.
+    // An alcove in the second room's north wall whose far cell moves when
+    // walked into: each level takes the next of the one-shot movers, the
+    // crushing ceiling and the sinking lift.
+    const uint16_t movers[5][2] = {{PLAN_CEIL_UP, 64}, {PLAN_FLOOR_UP, 24}, {PLAN_CEIL_DOWN, 48},
+                                   {PLAN_FLOOR_DOWN, 24}, {PLAN_LIFT_DOWN, 24}};
+    const uint32_t alcoveColumn = second.column + second.columns / 2;
+    plan.corridor(second.row - 1, alcoveColumn, 3, 2, 1, openCell(world, second.floor));
+    PlanCell mover = openCell(world, second.floor);
+    mover.floor = worldTexture(world, WORLD_PLATE);
+    mover.triggerGroup = plan.addGroup();
+    const uint16_t* moverKind = movers[p_level % 5];
+    mover.effectId = uint8_t(plan.addEffect(mover.triggerGroup, moverKind[0], moverKind[1], 100));
+    plan.cell(second.row - 2, alcoveColumn) = mover;
+    // A damage floor in an alcove of the first room's south wall, of the
+    // three classes in turn.
+    const uint32_t pitColumn = first.column + first.columns / 2 + 1;
+    PlanCell hazard = openCell(world, first.floor);
+    hazard.floor = worldTexture(world, WORLD_HAZARD);
+    hazard.damageClass = uint8_t(1 + p_level % 3);
+    plan.corridor(first.row + first.rows, pitColumn, 1, 2, 1, hazard);
+    // A supply terminal on a raised block in the second room's north-east
+    // corner, every third level.
+    if (p_level % 3 == 0) {
+        PlanCell terminal = openCell(world, int16_t(second.floor + 32), kRoomHeight - 32);
+        terminal.floor = worldTexture(world, WORLD_PLATE);
+        terminal.triggerGroup = plan.addGroup();
+        plan.addEffect(terminal.triggerGroup, PLAN_TERMINAL, 1, 0);
+        terminal.switchSides = 1u << 2;
+        plan.cell(second.row, second.column + second.columns - 1) = terminal;
+    }
+    // A pad in the last room's north-east corner, off the way in, that
+    // carries the player back to the first room.
+    const Room& last = rooms.back();
+    PlanCell pad = openCell(world, last.floor);
+    pad.floor = worldTexture(world, WORLD_PLATE);
+    pad.triggerGroup = plan.addGroup();
+    pad.effectId = uint8_t(plan.addEffect(pad.triggerGroup, PLAN_TELEPORT, uint16_t(first.column + 2),
+                                          uint16_t(first.row + 1)));
+    plan.cell(last.row, last.column + last.columns - 1) = pad;
+    // The enemies of the fourth room sleep until the player steps past its
+    // door, one cell on.
+    const PlanTouch& wakeDoor = doors[2];
+    PlanCell& wakeCell = plan.cell(wakeDoor.row, wakeDoor.column + 1);
+    wakeCell.triggerGroup = plan.addGroup();
+    const uint16_t wake = plan.addEffect(wakeCell.triggerGroup, PLAN_ACTIVE_ENEMY, 25, 0);
+    // Pickups and enemies: from level 2 to 20 the kinds climb the ladder
+    // and the rooms fill up; the bosses guard the last room late on.
     static const char* const pickups[] = {"SHLD", "NRG1", "CRD1", "CRD2", "CRD3", "NRG2", "HLTH"};
+    const uint32_t step = (p_level - 2) * kCommonKinds / (kDemoLevelCount - 1);
+    const uint32_t perRoom = 1 + (p_level - 2) / 6;
     for (uint32_t k = 1; k < count; ++k) {
         const Room& room = rooms[k];
         plan.addObject(pickups[(p_level + k) % 7], room.row + 1, room.column + room.columns - 2);
-        for (uint32_t e = 0; e < 1 + (p_level + k) % 2; ++e) {
-            plan.addObject("SPID", room.row + 1 + e * 2, room.column + room.columns / 2, uint16_t(1024));
+        for (uint32_t e = 0; e < perRoom; ++e) {
+            const uint32_t rung = std::min(kCommonKinds - 1, step + (k + e) % 2);
+            plan.addObject(kEnemyLadder[rung], room.row + 1 + (e % 3) * 2, room.column + room.columns / 2 - e / 3 * 2,
+                           uint16_t(1024), k == 3 ? uint8_t(wake) : uint8_t(0));
         }
     }
+    if (p_level >= 17) {
+        plan.addObject(kEnemyLadder[kCommonKinds + p_level % 2], last.row + last.rows / 2,
+                       last.column + last.columns - 2, uint16_t(1536));
+    }
     // The exit switch in the east wall of the last room.
-    const Room& last = rooms.back();
     plan.exitSwitch(62, last.column + last.columns, 2, kSwitchTexture);
     return plan;
 }

@@ -17,6 +17,7 @@
 #include "tools/demo_data/quorvantis_demo_data.h"
 #include "tools/demo_data/quorvantis_demo_layout.h"
 #include "tools/demo_data/quorvantis_demo_level_plan.h"
+#include "tools/demo_data/quorvantis_demo_level_table.h"
 #include "tools/demo_data/quorvantis_demo_level_textures.h"
 #include "vek_test_built_files.h"
 #include "tools/demo_data/quorvantis_demo_lettering.h"
@@ -138,7 +139,7 @@ TEST_F(DemoLevelsTest, EveryLevelImportsWithItsTexturesAndShaders)
                 }
             }
             for (const PlanObject& object : plan.objects()) {
-                enemy = enemy || object.kind == "SPID";
+                enemy = enemy || isEnemyKind(object.kind);
             }
             EXPECT_TRUE(locked && enemy);
             bool keyOnRoute = false;

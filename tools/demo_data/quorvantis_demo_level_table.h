@@ -1,0 +1,49 @@
+// The table of the demo levels' contents (docs/levels.md): one row per
+// level with its enemies, pickups, keys, door and effect types, sky,
+// liquids, damage floors and lights, counted from the level plans.
+#ifndef TOOLS_DEMO_DATA_QUORVANTIS_DEMO_LEVEL_TABLE_H
+#define TOOLS_DEMO_DATA_QUORVANTIS_DEMO_LEVEL_TABLE_H
+
+#include "tools/demo_data/quorvantis_demo_level_plan.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+namespace quorvantis::demo {
+
+// What a level plan holds.
+struct LevelContents {
+    std::map<std::string, uint32_t> enemies;  // kind code: count
+    std::map<std::string, uint32_t> pickups;  // kind code: count (keys apart)
+    std::set<uint8_t> keys;                   // 1 green, 2 yellow, 3 red, 4 blue
+    std::set<uint16_t> doorTypes;             // effect types of the door group
+    std::set<uint16_t> effectTypes;           // the other effect types
+    uint32_t skyCells = 0;
+    std::map<std::string, uint32_t> liquids;  // floor texture: cells
+    std::map<uint8_t, uint32_t> damage;       // damage class: cells
+    int32_t brightestLight = 0;               // over the open cells
+    int32_t darkestLight = 0;                 // the same, blinking and linked lights at their dimmest
+};
+
+// The enemy kind codes the game knows.
+bool isEnemyKind(const std::string& p_kind);
+// Counts what the plan holds.
+LevelContents levelContents(const LevelPlan& p_plan);
+// The name of an effect type in the table ("door", "teleport", ...).
+std::string effectTypeName(uint16_t p_type);
+// The table row of level p_level (a Markdown table line, no line feed).
+std::string levelTableRow(uint32_t p_level, const LevelContents& p_contents);
+// The whole table of the twenty levels, as docs/levels.md holds it.
+std::string demoLevelTable();
+// Writes the table to p_path; false, p_error set, when it cannot.
+bool writeDemoLevelTable(const std::string& p_path, std::string* p_error);
+
+// The command that remakes docs/levels.md from the source folder.
+inline constexpr const char* kLevelTableCommand =
+    "./build/dev/tools/demo_data/quorvantis_demo_data --level-table docs/levels.md";
+
+}  // namespace quorvantis::demo
+
+#endif
