@@ -42,7 +42,7 @@ bool writeDemoLevelTable(const std::string& p_path, std::string* p_error);
 
 // The command that remakes docs/levels.md from the source folder.
 inline constexpr const char* kLevelTableCommand =
-    "./build/dev/tools/demo_data/quorvantis_demo_data --level-table docs/levels.md";
+    "./build/release/tools/demo_data/quorvantis_demo_data --level-table docs/levels.md";
 
 }  // namespace quorvantis::demo
 
