@@ -24,7 +24,7 @@ void addPictureFiles(std::vector<DemoFile>& p_files);
 void addSoundFiles(std::vector<DemoFile>& p_files);
 // The music: "sfx/musics/".
 void addMusicFiles(std::vector<DemoFile>& p_files);
-// The pickup models "gfx/pickups/" and the enemy model "gfx/enemies/".
+// The pickup models "gfx/pickups/" and the enemy models "gfx/enemies/".
 void addModelFiles(std::vector<DemoFile>& p_files);
 // The combat sprite sheets: "gfx/Effects/".
 void addEffectFiles(std::vector<DemoFile>& p_files);

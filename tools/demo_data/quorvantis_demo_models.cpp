@@ -1,6 +1,7 @@
 // The demo models: the nine pickups (about 0.4 units tall, standing at
 // y 0) and the spider enemy with its named clips and its muzzle.
 #include "tools/demo_data/quorvantis_demo_data.h"
+#include "tools/demo_data/quorvantis_demo_enemies_aliens.h"
 #include "tools/demo_data/quorvantis_demo_model_kit.h"
 #include "tools/demo_data/quorvantis_demo_model_parts.h"
 
@@ -259,6 +260,10 @@ void addModelFiles(std::vector<DemoFile>& p_files)
         key(p_model, "KeyBlue", {0.15f, 0.35f, 0.95f});
     }));
     p_files.push_back(modelFile("gfx/enemies/SPID.v3d", spider));
+    p_files.push_back(modelFile("gfx/enemies/ALN1.v3d", alienWarrior));
+    p_files.push_back(modelFile("gfx/enemies/ALN2.v3d", alienBrute));
+    p_files.push_back(modelFile("gfx/enemies/DEV1.v3d", demon));
+    p_files.push_back(modelFile("gfx/enemies/DEV2.v3d", archDemon));
 }
 
 }  // namespace quorvantis::demo
