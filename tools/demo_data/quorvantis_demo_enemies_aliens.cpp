@@ -518,11 +518,11 @@ CreatureRig buildArchDemon(ModelBuilder& p_model)
         }
         Element* grip = p_model.addGroup(elbow, "Grip", V3(0.0f, -30.0f, 13.0f));
         rig.m_sways.push_back(creature::Sway{grip, V3(1.0f, 0.0f, 0.0f), 0.0f, 0.0f});
-        p_model.addCylinder(grip, "Staff", bronze, V3(0.0f, 20.0f, 0.0f), 2.6f, 120.0f);
-        p_model.addSphere(grip, "StaffFoot", bronze, V3(0.0f, -40.0f, 0.0f), 3.5f);
-        p_model.addTorus(grip, "StaffRing", bronze, V3(0.0f, 80.0f, 0.0f), 7.0f, 1.6f);
-        p_model.addSphere(grip, "StaffFlame", flame, V3(0.0f, 86.0f, 0.0f), 6.5f, V3(1.0f, 1.4f, 1.0f));
-        p_model.addGroup(grip, "Muzzle", V3(0.0f, 87.0f, 0.0f));
+        p_model.addCylinder(grip, "Staff", bronze, V3(0.0f, 2.0f, 0.0f), 2.6f, 116.0f);
+        p_model.addSphere(grip, "StaffFoot", bronze, V3(0.0f, -56.0f, 0.0f), 3.5f);
+        p_model.addTorus(grip, "StaffRing", bronze, V3(0.0f, 60.0f, 0.0f), 7.0f, 1.6f);
+        p_model.addSphere(grip, "StaffFlame", flame, V3(0.0f, 66.0f, 0.0f), 6.5f, V3(1.0f, 1.4f, 1.0f));
+        p_model.addGroup(grip, "Muzzle", V3(0.0f, 67.0f, 0.0f));
     }
     return rig;
 }
@@ -549,14 +549,14 @@ void archDemonTakes(ModelBuilder& p_model, const CreatureRig& p_rig)
         const float point = curve(p_time, {{0.0, 0.0f}, {280.0, 1.0f}, {620.0, 1.0f}, {1000.0, 0.0f}});
         const float thrust = curve(p_time, {{280.0, 0.0f}, {350.0, 1.0f}, {520.0, 0.0f}});
         const float spread = curve(p_time, {{0.0, 0.0f}, {300.0, 1.0f}, {700.0, 1.0f}, {1000.0, 0.0f}});
-        pose.m_shoulders[1] = turnX(-55.0f * point - 12.0f * thrust);
-        pose.m_elbows[1] = turnX(-25.0f * point + 10.0f * thrust);
+        pose.m_shoulders[1] = turnX(-20.0f * point - 12.0f * thrust);
+        pose.m_elbows[1] = turnX(-60.0f * point + 10.0f * thrust);
         pose.m_shoulders[0] = turnXZ(-20.0f * point, 30.0f * spread);
         pose.m_elbows[0] = turnX(-50.0f * point);
         pose.m_torso = turnXY(-4.0f * point + 8.0f * thrust, 8.0f * point);
         pose.m_head = turnX(-4.0f * point);
         pose.m_sways = {turnYZ(-35.0f * spread, -25.0f * spread), turnYZ(35.0f * spread, 25.0f * spread),
-                        turnX(160.0f * point)};
+                        turnX(150.0f * point)};
         return pose;
     });
 

@@ -125,7 +125,7 @@ void drawView(const std::vector<vek_test::PosedTriangle>& p_triangles, float p_y
         // The camera looks at the model's front from the yaw; screen y down.
         const float x = p.x * c - p.z * s;
         const float z = -(p.x * s + p.z * c);
-        return vek::Vector3<float>(float(p_size) / 2.0f - x * scale, float(p_size) * 0.9f - p.y * scale, z);
+        return vek::Vector3<float>(float(p_size) / 2.0f + x * scale, float(p_size) * 0.9f - p.y * scale, z);
     };
     for (const vek_test::PosedTriangle& triangle : p_triangles) {
         const vek::Vector3<float> a = project(triangle.m_corners[0]);

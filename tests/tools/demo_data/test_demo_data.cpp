@@ -95,6 +95,9 @@ std::set<std::string> expectedFiles()
         files.insert(std::string("gfx/pickups/") + name + ".v3d");
     }
     files.insert("gfx/enemies/SPID.v3d");
+    for (const char* name : {"ALN1", "ALN2", "DEV1", "DEV2"}) {
+        files.insert(std::string("gfx/enemies/") + name + ".v3d");
+    }
     for (const char* name : {"projectiles", "explosions", "projectile-efr2"}) {
         files.insert(std::string("gfx/Effects/") + name + ".png");
     }
