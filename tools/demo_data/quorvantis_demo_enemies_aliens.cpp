@@ -162,9 +162,12 @@ void alienWarriorTakes(ModelBuilder& p_model, const CreatureRig& p_rig)
 
     // Deaths (the game skips takes 8 and 11 for this model): forward on
     // the belly, and onto either side.
-    creature::addFallTake(p_model, p_rig, FallStyle{6, 1200.0, V3(1.0f, 0.0f, 0.0f), 84.0f, 36.0f, -30.0f, 60.0f, -70.0f, 50.0f});
-    creature::addFallTake(p_model, p_rig, FallStyle{7, 1100.0, V3(0.0f, 0.0f, 1.0f), 86.0f, 33.0f, 10.0f, -40.0f, -20.0f});
-    creature::addFallTake(p_model, p_rig, FallStyle{9, 1300.0, V3(0.0f, 0.0f, -1.0f), 86.0f, 30.0f, 20.0f, -40.0f, -20.0f});
+    creature::addFallTake(p_model, p_rig,
+                          FallStyle{6, 1200.0, V3(1.0f, 0.0f, 0.0f), 84.0f, 36.0f, -30.0f, 60.0f, -70.0f, 50.0f});
+    creature::addFallTake(p_model, p_rig,
+                          FallStyle{7, 1100.0, V3(0.0f, 0.0f, 1.0f), 86.0f, 33.0f, 10.0f, -40.0f, -20.0f});
+    creature::addFallTake(p_model, p_rig,
+                          FallStyle{9, 1300.0, V3(0.0f, 0.0f, -1.0f), 86.0f, 30.0f, 20.0f, -40.0f, -20.0f});
 }
 
 // ---- ALN2: the alien brute ---------------------------------------------
@@ -240,8 +243,7 @@ CreatureRig buildBrute(ModelBuilder& p_model)
     const V3 crest[5] = {V3(0.0f, 43.0f, -14.0f), V3(-17.0f, 38.0f, -16.0f), V3(17.0f, 38.0f, -16.0f),
                          V3(-31.0f, 26.0f, -18.0f), V3(31.0f, 26.0f, -18.0f)};
     for (int ray = 0; ray < 5; ++ray) {
-        addTaper(p_model, head, "Crest" + std::to_string(ray + 1), bone, V3(0.0f, 12.0f, 0.0f), crest[ray], 6.0f,
-                 1.0f);
+        addTaper(p_model, head, "Crest" + std::to_string(ray + 1), bone, V3(0.0f, 12.0f, 0.0f), crest[ray], 6.0f, 1.0f);
     }
     p_model.addTorus(head, "CrestRim", bone, V3(0.0f, 14.0f, -4.0f), 13.0f, 3.0f, V3(-60.0f, 0.0f, 0.0f));
     for (int eye = 0; eye < 4; ++eye) {
@@ -290,7 +292,8 @@ void alienBruteTakes(ModelBuilder& p_model, const CreatureRig& p_rig)
         pose.m_torso = turnX(-14.0f * rear + 12.0f * lunge);
         pose.m_head = turnX(-18.0f * rear + 4.0f * lunge);
         for (int side = 0; side < 2; ++side) {
-            pose.m_shoulders[side] = turnXZ(-40.0f * rear - 20.0f * lunge, sideSign(side) * (40.0f * rear + 15.0f * lunge));
+            pose.m_shoulders[side] =
+                turnXZ(-40.0f * rear - 20.0f * lunge, sideSign(side) * (40.0f * rear + 15.0f * lunge));
             pose.m_elbows[side] = turnX(-40.0f * rear - 10.0f * lunge);
         }
         pose.m_sways = {turnX(34.0f * open), turnX(-30.0f * open), turnX(-30.0f * open)};
@@ -376,8 +379,8 @@ CreatureRig buildDemon(ModelBuilder& p_model)
         p_model.addSphere(head, sided("Eye", side), eyes, V3(4.5f * s, 10.0f, 11.5f), 2.5f);
         addTaper(p_model, head, sided("HornBase", side), horn, V3(7.0f * s, 13.0f, 0.0f), V3(15.0f * s, 20.0f, -2.0f),
                  4.2f, 2.8f);
-        addTaper(p_model, head, sided("HornTip", side), horn, V3(15.0f * s, 20.0f, -2.0f),
-                 V3(17.0f * s, 28.0f, -10.0f), 2.8f, 0.3f);
+        addTaper(p_model, head, sided("HornTip", side), horn, V3(15.0f * s, 20.0f, -2.0f), V3(17.0f * s, 28.0f, -10.0f),
+                 2.8f, 0.3f);
     }
     for (int side = 0; side < 2; ++side) {
         demonArm(p_model, rig, side, skin, dark, fire, core);
@@ -404,7 +407,8 @@ void demonTakes(ModelBuilder& p_model, const CreatureRig& p_rig)
     // through; the torso twists into the throw.
     creature::addPoseTake(p_model, p_rig, RIG_TAKE_SHOOT, 760.0, 19, [&](double p_time) {
         Pose pose = creature::restPose(p_rig);
-        const float arm = curve(p_time, {{0.0, 0.0f}, {200.0, 50.0f}, {350.0, -100.0f}, {460.0, -80.0f}, {760.0, 0.0f}});
+        const float arm =
+            curve(p_time, {{0.0, 0.0f}, {200.0, 50.0f}, {350.0, -100.0f}, {460.0, -80.0f}, {760.0, 0.0f}});
         const float bend = curve(p_time, {{0.0, 0.0f}, {200.0, -70.0f}, {350.0, -10.0f}, {760.0, 0.0f}});
         const float twist = curve(p_time, {{0.0, 0.0f}, {200.0, -20.0f}, {350.0, 15.0f}, {760.0, 0.0f}});
         pose.m_shoulders[1] = turnX(arm);
@@ -416,8 +420,10 @@ void demonTakes(ModelBuilder& p_model, const CreatureRig& p_rig)
         return pose;
     });
 
-    creature::addFallTake(p_model, p_rig, FallStyle{6, 1100.0, V3(1.0f, 0.0f, 0.0f), -86.0f, 20.0f, -5.0f, 60.0f, -45.0f});
-    creature::addFallTake(p_model, p_rig, FallStyle{7, 1200.0, V3(1.0f, 0.0f, 0.0f), 86.0f, 25.0f, 0.0f, 45.0f, -45.0f});
+    creature::addFallTake(p_model, p_rig,
+                          FallStyle{6, 1100.0, V3(1.0f, 0.0f, 0.0f), -86.0f, 20.0f, -5.0f, 60.0f, -45.0f});
+    creature::addFallTake(p_model, p_rig,
+                          FallStyle{7, 1200.0, V3(1.0f, 0.0f, 0.0f), 86.0f, 25.0f, 0.0f, 45.0f, -45.0f});
     creature::addFallTake(p_model, p_rig, FallStyle{9, 1300.0, V3(0.0f, 0.0f, 1.0f), 84.0f, 26.0f, 10.0f, -40.0f});
 }
 
@@ -496,8 +502,8 @@ CreatureRig buildArchDemon(ModelBuilder& p_model)
         p_model.addSphere(head, sided("Eye", side), flame, V3(5.5f * s, 10.0f, 13.0f), 2.6f);
         addTaper(p_model, head, sided("HornRoot", side), horn, V3(9.0f * s, 14.0f, -2.0f), V3(22.0f * s, 22.0f, -8.0f),
                  6.0f, 4.8f);
-        addTaper(p_model, head, sided("HornCurl", side), horn, V3(22.0f * s, 22.0f, -8.0f),
-                 V3(29.0f * s, 12.0f, -2.0f), 4.8f, 3.6f);
+        addTaper(p_model, head, sided("HornCurl", side), horn, V3(22.0f * s, 22.0f, -8.0f), V3(29.0f * s, 12.0f, -2.0f),
+                 4.8f, 3.6f);
         addTaper(p_model, head, sided("HornTip", side), horn, V3(29.0f * s, 12.0f, -2.0f), V3(26.0f * s, 3.0f, 9.0f),
                  3.6f, 0.4f);
     }

@@ -25,7 +25,8 @@ float aim(const V3& p_from, const V3& p_to, V3& p_rotation)
         p_rotation = V3(0.0f, 0.0f, 0.0f);
         return 0.0f;
     }
-    p_rotation = V3(std::asin(std::clamp(dz / length, -1.0f, 1.0f)) * kRigDegrees, 0.0f, std::atan2(-dx, dy) * kRigDegrees);
+    p_rotation =
+        V3(std::asin(std::clamp(dz / length, -1.0f, 1.0f)) * kRigDegrees, 0.0f, std::atan2(-dx, dy) * kRigDegrees);
     return length;
 }
 
@@ -172,8 +173,8 @@ void addGaitTake(ModelBuilder& p_model, const CreatureRig& p_rig, int p_take, co
         const float bob = p_style.m_bob * 0.5f * (1.0f - std::cos(2.0f * phase));
         pose.m_hips = V3(0.0f, p_rig.m_hipHeight - sink - bob, 0.0f);
         pose.m_hipsTurn = turnY(-0.4f * p_style.m_twist * std::sin(phase));
-        pose.m_torso = turnXY(p_style.m_lean + 0.3f * p_style.m_lean * std::sin(2.0f * phase),
-                              p_style.m_twist * std::sin(phase));
+        pose.m_torso =
+            turnXY(p_style.m_lean + 0.3f * p_style.m_lean * std::sin(2.0f * phase), p_style.m_twist * std::sin(phase));
         pose.m_head = turnXY(-0.5f * p_style.m_lean, -0.6f * p_style.m_twist * std::sin(phase));
         for (int side = 0; side < 2; ++side) {
             const float own = phase + (side == 0 ? 0.0f : kRigTwoPi / 2.0f);
@@ -199,16 +200,17 @@ void addFallTake(ModelBuilder& p_model, const CreatureRig& p_rig, const FallStyl
         const double u = p_time / p_style.m_duration;
         Pose pose = restPose(p_rig);
         const float lying = p_style.m_lyingHeight;
-        pose.m_hips = V3(0.0f,
-                         curve(u, {{0.0, height}, {0.3, 0.8f * height}, {0.72, lying}, {0.84, lying + 0.03f * height},
-                                   {1.0, lying}}),
-                         0.0f);
+        pose.m_hips = V3(
+            0.0f,
+            curve(u,
+                  {{0.0, height}, {0.3, 0.8f * height}, {0.72, lying}, {0.84, lying + 0.03f * height}, {1.0, lying}}),
+            0.0f);
         const float fall =
             curve(u, {{0.0, 0.0f}, {0.3, 0.12f}, {0.72, 1.0f}, {0.84, 0.95f}, {1.0, 1.0f}}) * p_style.m_degrees;
         pose.m_hipsTurn = turnAbout(fall, p_style.m_axis);
         pose.m_torso = turnX(curve(u, {{0.0, 0.0f}, {0.3, 18.0f}, {0.72, p_style.m_torso}}));
-        pose.m_head = turnXZ(curve(u, {{0.0, 0.0f}, {0.35, 20.0f}, {1.0, -10.0f}}),
-                             curve(u, {{0.3, 0.0f}, {1.0, 25.0f}}));
+        pose.m_head =
+            turnXZ(curve(u, {{0.0, 0.0f}, {0.35, 20.0f}, {1.0, -10.0f}}), curve(u, {{0.3, 0.0f}, {1.0, 25.0f}}));
         for (int side = 0; side < 2; ++side) {
             const float limp = side == 0 ? 1.0f : 0.7f;
             pose.m_thighs[side] = turnX(limp * curve(u, {{0.0, 0.0f}, {0.3, -32.0f}, {0.72, -12.0f}}));

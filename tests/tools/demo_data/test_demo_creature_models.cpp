@@ -1,5 +1,7 @@
 // The alien and demon models posed by their takes: every fall ends with
-// the body down on the floor, neither standing nor sunk into it. A disabled
+// the body down on the floor, neither standing nor sunk into it; when the
+// bolt leaves, the muzzle is ahead of the body and near enough to the eye
+// for the game to fire from it. A disabled
 // case draws each model in a row of poses into a picture for a look.
 #include <gtest/gtest.h>
 
@@ -111,6 +113,33 @@ TEST_F(CreatureModelsTest, EveryFallEndsLyingOnTheFloor)
     }
 }
 
+// The game fires from the muzzle only within one unit of the enemy's eye
+// (at 69 % of its height); the shot aims ahead (+z).
+TEST_F(CreatureModelsTest, TheShotLeavesTheMuzzleAhead)
+{
+    for (const char* name : kCreatureModels) {
+        SCOPED_TRACE(name);
+        vek::IElement3D<float>* root = load(name);
+        ASSERT_NE(root, nullptr);
+        const quorvantis::EnemyKind* kind = nullptr;
+        for (const quorvantis::EnemyKind& candidate : quorvantis::kEnemyKinds) {
+            if (std::string(candidate.m_code) == name) {
+                kind = &candidate;
+            }
+        }
+        ASSERT_NE(kind, nullptr);
+        vek::Matrix4x4<float> identity;
+        identity.setIdentity();
+        vek::Vector3<float> muzzle;
+        ASSERT_TRUE(
+            vek_test::posedPlace(root, identity, "Muzzle", take(root, 4), EnemyEncounter::kShootReleaseMs, muzzle));
+        const float scale = float(kind->m_height) / 64.0f / kRigHeight;
+        const vek::Vector3<float> fromEye(muzzle.x, muzzle.y - 0.69f * kRigHeight, muzzle.z);
+        EXPECT_LT(std::sqrt(fromEye.x * fromEye.x + fromEye.y * fromEye.y + fromEye.z * fromEye.z) * scale, 0.95f);
+        EXPECT_GT(muzzle.z, 0.2f * kRigHeight);
+    }
+}
+
 // Draws the triangles seen from the yaw (degrees) into a square of the
 // picture (RGB rows of p_width pixels), the model's height filling 80 % of
 // it.
@@ -192,8 +221,8 @@ TEST_F(CreatureModelsTest, DISABLED_DrawsEveryModelForALook)
             double m_fraction;
             float m_yaw;
         };
-        std::vector<View> views = {{0, 0.0, 25.0f}, {0, 0.0, 90.0f}, {1, 0.25, 25.0f}, {2, 0.25, 70.0f},
-                                   {3, 0.25, 70.0f}, {4, -350.0, 60.0f}};
+        std::vector<View> views = {{0, 0.0, 25.0f},  {0, 0.0, 90.0f},  {1, 0.25, 25.0f},
+                                   {2, 0.25, 70.0f}, {3, 0.25, 70.0f}, {4, -350.0, 60.0f}};
         for (int number = 6; number <= 11; ++number) {
             if (take(root, number) != nullptr) {
                 views.push_back({number, 1.0, 60.0f});
@@ -204,7 +233,7 @@ TEST_F(CreatureModelsTest, DISABLED_DrawsEveryModelForALook)
         std::vector<unsigned char> rgb(size_t(width) * size_t(size) * 3, 230);
         for (size_t v = 0; v < views.size(); ++v) {
             vek::IAnimationAction<float>* clip = views[v].m_take > 0 ? take(root, views[v].m_take) : nullptr;
-            const double time = clip == nullptr ? 0.0
+            const double time = clip == nullptr             ? 0.0
                                 : views[v].m_fraction < 0.0 ? -views[v].m_fraction
                                                             : views[v].m_fraction * clip->getDuration();
             drawView(vek_test::posedModel(root, clip, time), views[v].m_yaw, rgb, width, int(v) * size, size);

@@ -1,6 +1,6 @@
 // A loaded model posed at an instant of one of its clips: the triangles of
-// every shape in model space with the base colour of its material, as the
-// clip's keys place them.
+// every shape in model space with the base colour of its material, and the
+// places of its elements, as the clip's keys put them.
 #ifndef TESTS_TOOLS_DEMO_DATA_VEK_TEST_POSED_MODEL_H
 #define TESTS_TOOLS_DEMO_DATA_VEK_TEST_POSED_MODEL_H
 
@@ -43,7 +43,8 @@ inline vek::Vector3<float> posedMaterialColor(vek::IElement3D<float>* p_root, co
             }
             const vek::IHashMapOfObjects<GUID_t>* nodes = material->getNodes();
             for (auto node = nodes->begin(); node != nodes->end(); ++node) {
-                vek::IColorRGBAMaterialNode* color = quorvantis::interfaceOf<vek::IColorRGBAMaterialNode>(node->m_second);
+                vek::IColorRGBAMaterialNode* color =
+                    quorvantis::interfaceOf<vek::IColorRGBAMaterialNode>(node->m_second);
                 if (color != nullptr) {
                     const vek::ColorRGBA<float>& value = color->getValue().staticValue;
                     return vek::Vector3<float>(value.r, value.g, value.b);
@@ -87,11 +88,13 @@ inline void posedTriangles(vek::IElement3D<float>* p_root, vek::IElement3D<float
     if (hull != nullptr) {
         vek::IMaterialGraphicsAttribute* attribute =
             quorvantis::interfaceOf<vek::IMaterialGraphicsAttribute>(p_element->getGraphicsAttribute(0));
-        const vek::Vector3<float> color =
-            attribute != nullptr ? posedMaterialColor(p_root, attribute->getMaterial().getGUID())
-                                 : vek::Vector3<float>(0.5f, 0.5f, 0.5f);
+        const vek::Vector3<float> color = attribute != nullptr
+                                              ? posedMaterialColor(p_root, attribute->getMaterial().getGUID())
+                                              : vek::Vector3<float>(0.5f, 0.5f, 0.5f);
         const std::string name = p_element->getName().getData();
-        const auto corner = [&](uint32_t p_index) { return matrix * hull->points.m_data[p_index]; };
+        const auto corner = [&](uint32_t p_index) {
+            return matrix * hull->points.m_data[p_index];
+        };
         for (size_t t = 0; t < hull->triangles.getSize(); ++t) {
             const auto& indices = hull->triangles.m_data[t].indices;
             p_triangles.push_back({{corner(indices[0]), corner(indices[1]), corner(indices[2])}, color, name});
@@ -111,6 +114,33 @@ inline void posedTriangles(vek::IElement3D<float>* p_root, vek::IElement3D<float
             }
         }
     }
+}
+
+// The model-space place at p_time of the clip of the first element named
+// p_name below p_element (placed by p_parent); false when there is none.
+inline bool posedPlace(vek::IElement3D<float>* p_element, const vek::Matrix4x4<float>& p_parent,
+                       const std::string& p_name, vek::IAnimationAction<float>* p_clip, double p_time,
+                       vek::Vector3<float>& p_place)
+{
+    vek::Transform3D<float> transform = p_element->getTransform();
+    if (vek::IAnimationNode<float>* node = posedNodeOf(p_clip, p_element->getGUID())) {
+        vek::vek_sampleAnimationNode(node, &transform, p_time);
+    }
+    const vek::Matrix4x4<float> matrix = p_parent * quorvantis::elementLocalMatrix(transform);
+    if (p_name == p_element->getName().getData()) {
+        p_place = matrix * vek::Vector3<float>(0.0f, 0.0f, 0.0f);
+        return true;
+    }
+    vek::IListOfObjects* children = p_element->getNodes();
+    if (children != nullptr) {
+        for (vek::IListOfObjects::iterator it = children->begin(); it != children->end(); ++it) {
+            vek::IElement3D<float>* child = quorvantis::interfaceOf<vek::IElement3D<float>>(*it);
+            if (child != nullptr && posedPlace(child, matrix, p_name, p_clip, p_time, p_place)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 // The model's triangles at p_time of the clip (null: the rest pose).
