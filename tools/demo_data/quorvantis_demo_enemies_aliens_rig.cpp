@@ -30,17 +30,13 @@ float aim(const V3& p_from, const V3& p_to, V3& p_rotation)
     return length;
 }
 
+// The point halfway between.
 V3 middle(const V3& p_a, const V3& p_b)
 {
     return V3((p_a.x + p_b.x) / 2.0f, (p_a.y + p_b.y) / 2.0f, (p_a.z + p_b.z) / 2.0f);
 }
 
-// One key per joint and step; the clip holds the nodes.
-struct TakeTracks {
-    vek::IAnimationAction<float>* m_clip;
-    std::vector<vek::IAnimationNode<float>*> m_nodes;
-};
-
+// Writes the turn key of the step (the keys are sized already).
 void addTurnKey(vek::IAnimationNode<float>* p_node, int p_step, double p_time, const Turn& p_turn)
 {
     vek::AnimationRotationKey<float>& key = p_node->getMutableRotationKeys().getData()[p_step];
@@ -156,7 +152,9 @@ void addPoseTake(ModelBuilder& p_model, const CreatureRig& p_rig, int p_take, do
             }
         }
         for (size_t sway = 0; sway < sways.size(); ++sway) {
-            addTurnKey(sways[sway], step, time, pose.m_sways[sway]);
+            if (sways[sway] != nullptr) {
+                addTurnKey(sways[sway], step, time, pose.m_sways[sway]);
+            }
         }
     }
 }
