@@ -2,6 +2,7 @@
 // y 0), the spider enemy with its named clips and its muzzle, and the
 // registration of the other enemy models.
 #include "tools/demo_data/quorvantis_demo_data.h"
+#include "tools/demo_data/quorvantis_demo_enemies_aliens.h"
 #include "tools/demo_data/quorvantis_demo_enemies_creatures.h"
 #include "tools/demo_data/quorvantis_demo_model_kit.h"
 #include "tools/demo_data/quorvantis_demo_model_parts.h"
@@ -265,6 +266,10 @@ void addModelFiles(std::vector<DemoFile>& p_files)
     p_files.push_back(enemyModelFile("gfx/enemies/WALK.v3d", mechWalker));
     p_files.push_back(enemyModelFile("gfx/enemies/EYE1.v3d", floatingEye));
     addSoldierModelFiles(p_files);
+    p_files.push_back(enemyModelFile("gfx/enemies/ALN1.v3d", alienWarrior));
+    p_files.push_back(enemyModelFile("gfx/enemies/ALN2.v3d", alienBrute));
+    p_files.push_back(enemyModelFile("gfx/enemies/DEV1.v3d", demon));
+    p_files.push_back(enemyModelFile("gfx/enemies/DEV2.v3d", archDemon));
 }
 
 }  // namespace quorvantis::demo

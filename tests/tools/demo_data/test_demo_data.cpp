@@ -95,7 +95,7 @@ std::set<std::string> expectedFiles()
         files.insert(std::string("gfx/pickups/") + name + ".v3d");
     }
     files.insert("gfx/pickups/Enemy01.v3d");
-    for (const char* name : {"SPID", "SKUL", "WALK", "EYE1", "CYB2", "TERM", "KONG"}) {
+    for (const char* name : {"SPID", "SKUL", "WALK", "EYE1", "CYB2", "TERM", "KONG", "ALN1", "ALN2", "DEV1", "DEV2"}) {
         files.insert(std::string("gfx/enemies/") + name + ".v3d");
     }
     for (const char* name : {"projectiles", "explosions", "projectile-efr2"}) {
