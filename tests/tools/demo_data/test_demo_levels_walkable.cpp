@@ -11,7 +11,6 @@
 #include <string>
 
 #include "game/enemies/quorvantis_enemy_encounter.h"
-#include "game/enemies/quorvantis_enemy_tables.h"
 #include "game/level/quorvantis_gld_effects.h"
 #include "game/level/quorvantis_gld_level.h"
 #include "game/level/quorvantis_level_visibility.h"
@@ -86,19 +85,6 @@ bool tellsOfAMissingFile(const std::string& p_message)
     return false;
 }
 
-// Whether the message names an enemy model file the demo data does not
-// hold (yet): the game skips that kind of enemy.
-bool namesAnAbsentEnemyModel(const std::string& p_message, const std::string& p_data)
-{
-    for (const quorvantis::EnemyModelSlotInfo& slot : quorvantis::kEnemyModelSlots) {
-        const std::string file = p_data + "gfx/" + slot.m_folder + "/" + slot.m_name + ".v3d";
-        if (p_message.find(file) != std::string::npos && !std::filesystem::exists(file)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 class DemoLevelsWalkableTest : public ::testing::Test {
 protected:
     // The whole demo data (the generator's output), ending with '/'.
@@ -115,12 +101,9 @@ protected:
     void TearDown() override
     {
         quorvantis::registerFrameLink(nullptr);
-        // Every file the level needs is in the demo data, but for the enemy
-        // models still to be made.
+        // Every file the level needs is in the demo data.
         for (const vek_test::LoggedLine& line : vek_test::loggedLines()) {
-            EXPECT_FALSE(line.m_level == vek::LOG_LEVEL_WARN && tellsOfAMissingFile(line.m_message) &&
-                         !namesAnAbsentEnemyModel(line.m_message, demoData()))
-                << line.m_message;
+            EXPECT_FALSE(line.m_level == vek::LOG_LEVEL_WARN && tellsOfAMissingFile(line.m_message)) << line.m_message;
         }
     }
 

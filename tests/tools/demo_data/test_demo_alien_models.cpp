@@ -21,14 +21,14 @@
 #include "tests/tools/demo_data/vek_test_posed_model.h"
 #include "vek_common/serialization/vek_object_files.h"
 
-namespace test_demo_creature_models {
+namespace test_demo_alien_models {
 
 using vek_test::Owned;
 
 const char* const kCreatureModels[4] = {"ALN1", "ALN2", "DEV1", "DEV2"};
 constexpr float kRigHeight = 188.8f;
 
-class CreatureModelsTest : public testing::Test {
+class AlienModelsTest : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -88,7 +88,7 @@ HeightRange heightRange(const std::vector<vek_test::PosedTriangle>& p_triangles)
     return range;
 }
 
-TEST_F(CreatureModelsTest, EveryFallEndsLyingOnTheFloor)
+TEST_F(AlienModelsTest, EveryFallEndsLyingOnTheFloor)
 {
     for (const char* name : kCreatureModels) {
         SCOPED_TRACE(name);
@@ -115,7 +115,7 @@ TEST_F(CreatureModelsTest, EveryFallEndsLyingOnTheFloor)
 
 // The game fires from the muzzle only within one unit of the enemy's eye
 // (at 69 % of its height); the shot aims ahead (+z).
-TEST_F(CreatureModelsTest, TheShotLeavesTheMuzzleAhead)
+TEST_F(AlienModelsTest, TheShotLeavesTheMuzzleAhead)
 {
     for (const char* name : kCreatureModels) {
         SCOPED_TRACE(name);
@@ -209,7 +209,7 @@ void drawView(const std::vector<vek_test::PosedTriangle>& p_triangles, float p_y
 // Writes <folder>/<model>.ppm (VEK_TEST_LOOK_FOLDER, else the temporary
 // folder): the rest pose from the front and the side, idle, walk and run
 // at a quarter cycle, the shot at 350 ms, the end of every fall.
-TEST_F(CreatureModelsTest, DISABLED_DrawsEveryModelForALook)
+TEST_F(AlienModelsTest, DISABLED_DrawsEveryModelForALook)
 {
     const char* folder = std::getenv("VEK_TEST_LOOK_FOLDER");
     const std::string output = folder != nullptr ? folder : "/tmp";
@@ -247,4 +247,4 @@ TEST_F(CreatureModelsTest, DISABLED_DrawsEveryModelForALook)
     }
 }
 
-}  // namespace test_demo_creature_models
+}  // namespace test_demo_alien_models
