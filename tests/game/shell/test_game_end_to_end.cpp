@@ -6,9 +6,10 @@
 // (the world's surfaces, the heads-up display), the walk through the health
 // pickup to level 2 and its checkpoint; "Continue"; the campaign's end and
 // the title after it; the ways out (Quit, the close button, Ctrl+C) and the
-// fatal ones; the OpenGL device; the wave output. In the sanitizer build
-// every status 0 is also a clean leak check. No run logs an ERROR it should
-// not.
+// fatal ones; an enemy of each way of fighting attacking the player, then
+// falling to the flame-thrower; the OpenGL device; the wave output. In the
+// sanitizer build every status 0 is also a clean leak check. No run logs an
+// ERROR it should not.
 #include <sys/inotify.h>
 
 #include <algorithm>
@@ -249,6 +250,8 @@ constexpr PixelRect hudPixels(float p_x, float p_y, float p_width, float p_heigh
                      uint32_t(p_width * 0.748f + 0.5f), uint32_t(p_height * 0.748f + 0.5f)};
 }
 constexpr PixelRect kHealthDigits = hudPixels(176, 659, 83, 22);
+// The score's seven digits under "SCORE" in the inventory box.
+constexpr PixelRect kScoreDigits = hudPixels(1111, 616, 119, 28);
 
 template <typename Test>
 double shareIn(const WindowShot& p_shot, const PixelRect& p_rect, const Test& p_test)
@@ -324,19 +327,25 @@ int endWithControlC(const GameWindowClient& p_client, GameProcess& p_game)
     return p_game.waitForExit(kExitSeconds);
 }
 
-// Whether the health digits' pixels of two shots of play differ.
-bool healthDigitsDiffer(const WindowShot& p_before, const WindowShot& p_after)
+// Whether the white lettering of a rectangle of digits of the heads-up
+// display differs between two shots of play: pixels lettering in one shot
+// and clearly background in the other (what shows through the panel
+// behind them, such as the flame-thrower's glow, never reaches either).
+bool digitsDiffer(const PixelRect& p_digits, const WindowShot& p_before, const WindowShot& p_after)
 {
     if (p_before.m_width != kWindowWidth || p_after.m_width != kWindowWidth) {
         return false;
     }
+    const auto darkest = [](uint32_t p_rgb) { return std::min({p_rgb >> 16, (p_rgb >> 8) & 0xFF, p_rgb & 0xFF}); };
     uint64_t differing = 0;
-    for (uint32_t y = kHealthDigits.m_y; y < kHealthDigits.m_y + kHealthDigits.m_height; ++y) {
-        for (uint32_t x = kHealthDigits.m_x; x < kHealthDigits.m_x + kHealthDigits.m_width; ++x) {
-            differing += colorNear(p_before.at(x, y), p_after.at(x, y), 40) ? 0 : 1;
+    for (uint32_t y = p_digits.m_y; y < p_digits.m_y + p_digits.m_height; ++y) {
+        for (uint32_t x = p_digits.m_x; x < p_digits.m_x + p_digits.m_width; ++x) {
+            const uint32_t before = darkest(p_before.at(x, y));
+            const uint32_t after = darkest(p_after.at(x, y));
+            differing += (before >= 160 && after < 100) || (after >= 160 && before < 100) ? 1 : 0;
         }
     }
-    return differing > 20;
+    return differing > 6;
 }
 
 // The little-endian 32-bit field at a byte offset of a checkpoint file.
@@ -630,8 +639,9 @@ TEST_F(GameEndToEndTest, IntroScreensThenTitleThenQuit)
 
 // A level replaced by one short room of its world whose start faces the
 // exit switch four cells ahead (it loads in moments, also under the
-// sanitizers).
-void writeShortLevel(const std::string& p_directory, uint32_t p_level)
+// sanitizers), with the objects given.
+void writeShortLevel(const std::string& p_directory, uint32_t p_level,
+                     const std::vector<demo::PlanObject>& p_objects = {})
 {
     const uint32_t world = demo::demoLevelWorld(p_level);
     demo::LevelPlan plan(demo::worldTexture(world, demo::WORLD_WALL));
@@ -642,6 +652,9 @@ void writeShortLevel(const std::string& p_directory, uint32_t p_level)
     plan.room(60, 62, 6, 3, cell);
     plan.setStart(64, 63, 0);
     plan.exitSwitch(59, 63, 1, demo::kSwitchTexture);
+    for (const demo::PlanObject& object : p_objects) {
+        plan.addObject(object.kind, object.row, object.column, object.heading, object.tag);
+    }
     demo::PlanRoute route;
     std::string error;
     ASSERT_TRUE(plan.route(route, &error)) << error;
@@ -651,11 +664,12 @@ void writeShortLevel(const std::string& p_directory, uint32_t p_level)
 }
 
 // A campaign whose current level is p_level, started from p_record, that
-// level a short room: "Continue" plays it.
+// level a short room with the objects given: "Continue" plays it.
 void writeCampaignAtLevel(GameInstallation& p_installation, uint32_t p_level,
-                          const quorvantis::LevelStartState& p_record)
+                          const quorvantis::LevelStartState& p_record,
+                          const std::vector<demo::PlanObject>& p_objects = {})
 {
-    writeShortLevel(p_installation.directory(), p_level);
+    writeShortLevel(p_installation.directory(), p_level, p_objects);
     quorvantis::CampaignCheckpoint checkpoint = quorvantis::makeFreshCampaign();
     checkpoint.m_levels[p_level - 1] = p_record;
     checkpoint.m_highestUnlockedLevel = p_level;
@@ -727,9 +741,10 @@ TEST_F(GameEndToEndTest, NewGameDeploysPlaysAndWalksThroughTheHealthPickupToLeve
 
     // Up held from the start: the health pickup two cells ahead, then
     // the corridor to the exit switch.
-    EXPECT_TRUE(healthDigitsDiffer(play, walkUntil(*m_client, run.m_window, 60.0, [&](const WindowShot& p_shot) {
-        return showsPlay(p_shot) && healthDigitsDiffer(play, p_shot);
-    })));
+    const WindowShot healed = walkUntil(*m_client, run.m_window, 60.0, [&](const WindowShot& p_shot) {
+        return showsPlay(p_shot) && digitsDiffer(kHealthDigits, play, p_shot);
+    });
+    EXPECT_TRUE(digitsDiffer(kHealthDigits, play, healed));
     EXPECT_TRUE(waitUntil(10.0, [&] {
         return m_installation.logText().find("Health +10") != std::string::npos;
     })) << game.output();
@@ -781,6 +796,67 @@ TEST_F(GameEndToEndTest, ContinueStartsTheCurrentLevelWithItsRecord)
     EXPECT_EQ(game.output().find("ERROR"), std::string::npos) << game.output();
     expectNoUnexpectedErrors();
 }
+
+// An enemy kind of each way of fighting.
+struct EnemyCase {
+    const char* m_name;
+    const char* m_kind;
+};
+const EnemyCase kEnemyCases[] = {
+    {"Walker", "WALK"},  // walks up to fight in contact
+    {"Flyer", "EYE1"},   // hovers about eye height
+    {"Shooter", "TERM"}, // shoots from afar
+};
+
+class GameEnemyEndToEndTest : public GameEndToEndTest, public testing::WithParamInterface<EnemyCase> {};
+
+// Level 2 continued as a short room with one enemy two cells ahead of the
+// start, facing it; the player at 100 health without shields and with the
+// flame-thrower selected (it fires while held; its bolts fly level from the
+// eye, three cells far, through the flyer's hovering body too). Standing
+// still, the player is attacked: the health digits change. F held until
+// the enemy is down: the score digits change. Ctrl+C ends the game with
+// status 0, no ERROR and no complaint about an enemy model.
+TEST_P(GameEnemyEndToEndTest, EnemyAttacksThenFallsToTheFlameThrower)
+{
+    removeIntroImages();
+    constexpr uint32_t kFlameThrower = 3;
+    writeCampaignAtLevel(m_installation, 2,
+                         quorvantis::LevelStartState{2, 100, 0, 1000, 0, 0, 1u | 1u << kFlameThrower, kFlameThrower, 0},
+                         {demo::PlanObject{GetParam().m_kind, 62, 63, 1024}});
+    GameProcess game(m_installation, m_display);
+    const TitleRun run = waitForWindow(*m_client);
+    ASSERT_NE(run.m_window, 0u) << game.output();
+    ASSERT_TRUE(showsTitle(waitForShot(*m_client, run.m_window, 60.0, showsTitle))) << game.output();
+    m_client->focus(run.m_window);
+    chooseTitleEntry(*m_client, 0);
+    ASSERT_TRUE(showsDeployPrompt(waitForShot(*m_client, run.m_window, 90.0, showsDeployPrompt))) << game.output();
+    const WindowShot play = deployIntoPlay(*m_client, run.m_window);
+    ASSERT_TRUE(showsPlay(play)) << game.output();
+
+    const WindowShot hurt = waitForShot(*m_client, run.m_window, 60.0, [&](const WindowShot& p_shot) {
+        return showsPlay(p_shot) && digitsDiffer(kHealthDigits, play, p_shot);
+    });
+    EXPECT_TRUE(digitsDiffer(kHealthDigits, play, hurt)) << "no attack";
+    m_client->setKey(XK_f, true);
+    const WindowShot scored = waitForShot(*m_client, run.m_window, 60.0, [&](const WindowShot& p_shot) {
+        return showsPlay(p_shot) && digitsDiffer(kScoreDigits, play, p_shot);
+    });
+    m_client->setKey(XK_f, false);
+    EXPECT_TRUE(digitsDiffer(kScoreDigits, play, scored)) << "no kill";
+
+    EXPECT_EQ(endWithControlC(*m_client, game), 0) << game.output();
+    EXPECT_EQ(game.output().find("ERROR"), std::string::npos) << game.output();
+    const std::string log = m_installation.logText();
+    EXPECT_EQ(log.find("Enemy model "), std::string::npos) << log;
+    EXPECT_EQ(log.find("Unable to load enemy model"), std::string::npos) << log;
+    expectNoUnexpectedErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, GameEnemyEndToEndTest, testing::ValuesIn(kEnemyCases),
+                         [](const testing::TestParamInfo<EnemyCase>& p_info) {
+                             return std::string(p_info.param.m_name);
+                         });
 
 // The ending screen's picture: the planet's dark disc low in the middle
 // and the lettering of its message above.
