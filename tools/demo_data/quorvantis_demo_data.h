@@ -27,8 +27,13 @@ void addMusicFiles(std::vector<DemoFile>& p_files);
 // The pickup models "gfx/pickups/" and the enemy models "gfx/enemies/"
 // (the fallback enemy "Enemy01" among the pickups).
 void addModelFiles(std::vector<DemoFile>& p_files);
-// The rig-take soldier models: Enemy01, CYB2, TERM and KONG.
+// The enemy models beside the spider, by family: the named-clip flying
+// skull SKUL, mech walker WALK and floating eye EYE1; the rig-take
+// soldiers Enemy01, CYB2, TERM and KONG; the rig-take aliens and demons
+// ALN1, ALN2, DEV1 and DEV2.
+void addCreatureModelFiles(std::vector<DemoFile>& p_files);
 void addSoldierModelFiles(std::vector<DemoFile>& p_files);
+void addAlienModelFiles(std::vector<DemoFile>& p_files);
 // The combat sprite sheets: "gfx/Effects/".
 void addEffectFiles(std::vector<DemoFile>& p_files);
 

@@ -1,6 +1,7 @@
 // The alien and demon enemy models on the shared creature skeleton; each
 // stands 188.8 units tall with its soles at y 0 and faces +z.
-#include "tools/demo_data/quorvantis_demo_enemies_aliens.h"
+#include "tools/demo_data/quorvantis_demo_data.h"
+#include "tools/demo_data/quorvantis_demo_model_parts.h"
 
 #include "tools/demo_data/quorvantis_demo_enemies_aliens_rig.h"
 #include "tools/demo_data/quorvantis_demo_rig.h"
@@ -572,28 +573,20 @@ void archDemonTakes(ModelBuilder& p_model, const CreatureRig& p_rig)
 
 }  // namespace creature_models
 
-void alienWarrior(ModelBuilder& p_model)
+void addAlienModelFiles(std::vector<DemoFile>& p_files)
 {
-    const creature::CreatureRig rig = creature_models::buildWarrior(p_model);
-    creature_models::alienWarriorTakes(p_model, rig);
-}
-
-void alienBrute(ModelBuilder& p_model)
-{
-    const creature::CreatureRig rig = creature_models::buildBrute(p_model);
-    creature_models::alienBruteTakes(p_model, rig);
-}
-
-void demon(ModelBuilder& p_model)
-{
-    const creature::CreatureRig rig = creature_models::buildDemon(p_model);
-    creature_models::demonTakes(p_model, rig);
-}
-
-void archDemon(ModelBuilder& p_model)
-{
-    const creature::CreatureRig rig = creature_models::buildArchDemon(p_model);
-    creature_models::archDemonTakes(p_model, rig);
+    const auto model = [](creature::CreatureRig (*p_build)(ModelBuilder&),
+                          void (*p_takes)(ModelBuilder&, const creature::CreatureRig&)) {
+        return [p_build, p_takes](ModelBuilder& p_model) { p_takes(p_model, p_build(p_model)); };
+    };
+    p_files.push_back(enemyModelFile("gfx/enemies/ALN1.v3d",
+                                     model(creature_models::buildWarrior, creature_models::alienWarriorTakes)));
+    p_files.push_back(enemyModelFile("gfx/enemies/ALN2.v3d",
+                                     model(creature_models::buildBrute, creature_models::alienBruteTakes)));
+    p_files.push_back(enemyModelFile("gfx/enemies/DEV1.v3d",
+                                     model(creature_models::buildDemon, creature_models::demonTakes)));
+    p_files.push_back(enemyModelFile("gfx/enemies/DEV2.v3d",
+                                     model(creature_models::buildArchDemon, creature_models::archDemonTakes)));
 }
 
 }  // namespace quorvantis::demo

@@ -71,10 +71,8 @@ Pose restPose(const CreatureRig& p_rig)
     return pose;
 }
 
-// The engine turns by a key's quaternion conjugated (its matrix is the
-// transpose of the usual one): the keys hold the opposite turn, and a turn
-// made first stands first in the product.
-Turn turnAbout(float p_degrees, const V3& p_axis) { return model_kit::turn(-p_degrees, p_axis.x, p_axis.y, p_axis.z); }
+// A turn made first stands first in the product of key turns.
+Turn turnAbout(float p_degrees, const V3& p_axis) { return model_kit::keyTurn(p_degrees, p_axis.x, p_axis.y, p_axis.z); }
 Turn turnX(float p_degrees) { return turnAbout(p_degrees, V3(1.0f, 0.0f, 0.0f)); }
 Turn turnY(float p_degrees) { return turnAbout(p_degrees, V3(0.0f, 1.0f, 0.0f)); }
 Turn turnZ(float p_degrees) { return turnAbout(p_degrees, V3(0.0f, 0.0f, 1.0f)); }

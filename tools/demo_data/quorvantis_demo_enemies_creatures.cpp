@@ -1,9 +1,9 @@
 // The flying skull, the mech walker and the floating eye: shapes on group
 // elements, their clips key tracks on those groups, all facing +z.
-#include "tools/demo_data/quorvantis_demo_enemies_creatures.h"
+#include "tools/demo_data/quorvantis_demo_data.h"
+#include "tools/demo_data/quorvantis_demo_model_parts.h"
 
 #include "tools/demo_data/quorvantis_demo_model_kit.h"
-#include "vek_common/math/vek_matrix4x4.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,30 +46,12 @@ void fillSteps(vek::Array<Key>& p_track, double p_duration, F p_value)
     }
 }
 
-// The rotation key of a right-handed turn by p_degrees about the unit
-// axis, as the engine applies keys (a key turns the other way round from
-// the quaternion of the same angle).
-Q4 turnAbout(float p_degrees, float p_x, float p_y, float p_z)
-{
-    return model_kit::turn(-p_degrees, p_x, p_y, p_z);
-}
-
 // The rotation key of the element angles (degrees): about x first, then y,
 // then z, as an element's own rotation turns.
 Q4 turnXYZ(float p_x, float p_y, float p_z)
 {
-    return model_kit::compose(model_kit::compose(turnAbout(p_x, 1, 0, 0), turnAbout(p_y, 0, 1, 0)),
-                              turnAbout(p_z, 0, 0, 1));
-}
-
-// The element angles (degrees) that turn as the rotation key does.
-V3 anglesOf(const Q4& p_key)
-{
-    vek::Matrix4x4<float> matrix;
-    matrix.setRotation(p_key);
-    V3 angles;
-    matrix.getRotationAngles(angles);
-    return angles;
+    return model_kit::compose(model_kit::compose(model_kit::keyTurn(p_x, 1, 0, 0), model_kit::keyTurn(p_y, 0, 1, 0)),
+                              model_kit::keyTurn(p_z, 0, 0, 1));
 }
 
 // A cylinder from (y0, z0) to (y1, z1) in the y-z plane.
@@ -404,8 +386,8 @@ const V3 kEyePupilScale(1.0f, 1.0f, 0.4f);
 // p_trail (tips toward -z).
 Q4 tentacleTurn(float p_spread, float p_splay, float p_trail)
 {
-    return model_kit::compose(model_kit::compose(turnAbout(p_splay, 0, 0, 1), turnAbout(p_spread, 0, 1, 0)),
-                              turnAbout(p_trail, 1, 0, 0));
+    return model_kit::compose(model_kit::compose(model_kit::keyTurn(p_splay, 0, 0, 1), model_kit::keyTurn(p_spread, 0, 1, 0)),
+                              model_kit::keyTurn(p_trail, 1, 0, 0));
 }
 
 // The eye's shapes: ball, iris, pupil, lid and two fins on the eye group
@@ -438,7 +420,7 @@ EyeRig buildEye(ModelBuilder& p_model)
         rig.spread[arm] = spread;
         rig.arms[arm] = p_model.addGroup(rig.tentacles, "Tentacle" + std::to_string(arm + 1),
                                          V3(0.1f * std::cos(angle), 0.0f, -0.1f * std::sin(angle)),
-                                         anglesOf(tentacleTurn(spread, kEyeSplay, 0.0f)));
+                                         model_kit::keyAngles(tentacleTurn(spread, kEyeSplay, 0.0f)));
         p_model.addCone(rig.arms[arm], "Upper", flesh, V3(0.0f, -0.08f, 0.0f), 0.028f, 0.04f, 0.16f);
         rig.tips[arm] = p_model.addGroup(rig.arms[arm], "Tip", V3(0.0f, -0.16f, 0.0f));
         p_model.addCone(rig.tips[arm], "Lower", flesh, V3(0.0f, -0.065f, 0.0f), 0.006f, 0.028f, 0.13f);
@@ -549,10 +531,11 @@ void eye(ModelBuilder& p_model)
 }  // namespace
 }  // namespace creatures
 
-void flyingSkull(ModelBuilder& p_model) { creatures::skull(p_model); }
-
-void mechWalker(ModelBuilder& p_model) { creatures::walker(p_model); }
-
-void floatingEye(ModelBuilder& p_model) { creatures::eye(p_model); }
+void addCreatureModelFiles(std::vector<DemoFile>& p_files)
+{
+    p_files.push_back(enemyModelFile("gfx/enemies/SKUL.v3d", creatures::skull));
+    p_files.push_back(enemyModelFile("gfx/enemies/WALK.v3d", creatures::walker));
+    p_files.push_back(enemyModelFile("gfx/enemies/EYE1.v3d", creatures::eye));
+}
 
 }  // namespace quorvantis::demo

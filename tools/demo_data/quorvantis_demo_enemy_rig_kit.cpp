@@ -3,7 +3,6 @@
 #include "tools/demo_data/quorvantis_demo_model_kit.h"
 #include "tools/demo_data/quorvantis_demo_rig.h"
 
-#include "vek_common/math/vek_matrix4x4.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,13 +30,6 @@ LimbPose addLimbs(const LimbPose& p_a, const LimbPose& p_b)
                     p_a.m_end + p_b.m_end};
 }
 
-// The turn by p_degrees about the axis, right-handed as the engine applies
-// it (its rotation matrices take the quaternion's inverse).
-Quat axisTurn(float p_degrees, double p_x, double p_y, double p_z)
-{
-    return model_kit::turn(-p_degrees, p_x, p_y, p_z);
-}
-
 // p_first, then p_second (in the parent's frame), as the engine applies them.
 Quat turnThen(const Quat& p_first, const Quat& p_second)
 {
@@ -47,13 +39,13 @@ Quat turnThen(const Quat& p_first, const Quat& p_second)
 // Roll, then pitch, then yaw (roll positive tips the top toward +x).
 Quat bodyTurn(float p_pitch, float p_yaw, float p_roll)
 {
-    return turnThen(turnThen(axisTurn(-p_roll, 0, 0, 1), axisTurn(p_pitch, 1, 0, 0)), axisTurn(p_yaw, 0, 1, 0));
+    return turnThen(turnThen(model_kit::keyTurn(-p_roll, 0, 0, 1), model_kit::keyTurn(p_pitch, 1, 0, 0)), model_kit::keyTurn(p_yaw, 0, 1, 0));
 }
 
 // A limb's root turn: the swing forward, then the spread outward.
 Quat limbRootTurn(const LimbPose& p_limb, int p_side)
 {
-    return turnThen(axisTurn(-p_limb.m_swing, 1, 0, 0), axisTurn(sideSign(p_side) * p_limb.m_spread, 0, 0, 1));
+    return turnThen(model_kit::keyTurn(-p_limb.m_swing, 1, 0, 0), model_kit::keyTurn(sideSign(p_side) * p_limb.m_spread, 0, 0, 1));
 }
 
 // One bone's place and turn in a pose.
@@ -79,25 +71,15 @@ std::vector<BoneState> poseBones(const HumanoidRig& p_rig, const HumanoidPose& p
         const LimbPose& arm = p_pose.m_arms[side];
         bones.push_back({p_rig.m_upLegs[side], V3(sideSign(side) * b.m_hipHalfWidth, 0.0f, 0.0f),
                          limbRootTurn(leg, side)});
-        bones.push_back({p_rig.m_legs[side], V3(0.0f, -b.m_thighLength, 0.0f), axisTurn(leg.m_bend, 1, 0, 0)});
-        bones.push_back({p_rig.m_feet[side], V3(0.0f, -b.m_shinLength, 0.0f), axisTurn(leg.m_end, 1, 0, 0)});
+        bones.push_back({p_rig.m_legs[side], V3(0.0f, -b.m_thighLength, 0.0f), model_kit::keyTurn(leg.m_bend, 1, 0, 0)});
+        bones.push_back({p_rig.m_feet[side], V3(0.0f, -b.m_shinLength, 0.0f), model_kit::keyTurn(leg.m_end, 1, 0, 0)});
         bones.push_back({p_rig.m_arms[side], V3(sideSign(side) * b.m_shoulderHalfWidth, b.m_chestLength, 0.0f),
                          limbRootTurn(arm, side)});
         bones.push_back(
-            {p_rig.m_foreArms[side], V3(0.0f, -b.m_upperArmLength, 0.0f), axisTurn(-arm.m_bend, 1, 0, 0)});
-        bones.push_back({p_rig.m_hands[side], V3(0.0f, -b.m_forearmLength, 0.0f), axisTurn(-arm.m_end, 1, 0, 0)});
+            {p_rig.m_foreArms[side], V3(0.0f, -b.m_upperArmLength, 0.0f), model_kit::keyTurn(-arm.m_bend, 1, 0, 0)});
+        bones.push_back({p_rig.m_hands[side], V3(0.0f, -b.m_forearmLength, 0.0f), model_kit::keyTurn(-arm.m_end, 1, 0, 0)});
     }
     return bones;
-}
-
-// The Euler angles (degrees) the engine makes of the turn.
-V3 turnAngles(const Quat& p_turn)
-{
-    vek::Matrix4x4<float> matrix;
-    matrix.setRotation(p_turn);
-    V3 angles(0.0f, 0.0f, 0.0f);
-    matrix.getRotationAngles(angles);
-    return angles;
 }
 
 float ease(float p_value)
@@ -206,7 +188,7 @@ HumanoidRig buildHumanoidRig(ModelBuilder& p_model, const HumanoidBuild& p_build
     }
     for (const BoneState& bone : poseBones(rig, p_rest)) {
         bone.m_bone->getMutableTransform().position = bone.m_position;
-        bone.m_bone->getMutableTransform().rotation = turnAngles(bone.m_turn);
+        bone.m_bone->getMutableTransform().rotation = model_kit::keyAngles(bone.m_turn);
     }
     return rig;
 }

@@ -17,6 +17,7 @@
 #include "vek_common/elements/vek_i_animation.h"
 #include "vek_common/elements/vek_i_element_3d.h"
 #include "vek_common/guids/vek_guid.h"
+#include "vek_common/math/vek_matrix4x4.h"
 
 namespace quorvantis::model_kit {
 
@@ -69,6 +70,25 @@ inline vek::Vector4<float> turn(double p_degrees, double p_x, double p_y, double
     const double half = p_degrees * 3.14159265358979323846 / 360.0;
     const double s = std::sin(half);
     return vek::Vector4<float>(float(p_x * s), float(p_y * s), float(p_z * s), float(std::cos(half)));
+}
+
+// The rotation key of a turn by p_degrees about the unit axis, in the
+// sense of an element's own angles: the engine's matrix of a key's
+// quaternion is the transpose of the usual one, so a key holds the
+// opposite turn.
+inline vek::Vector4<float> keyTurn(double p_degrees, double p_x, double p_y, double p_z)
+{
+    return turn(-p_degrees, p_x, p_y, p_z);
+}
+
+// The element angles (degrees) that turn as the rotation key does.
+inline vek::Vector3<float> keyAngles(const vek::Vector4<float>& p_key)
+{
+    vek::Matrix4x4<float> matrix;
+    matrix.setRotation(p_key);
+    vek::Vector3<float> angles(0.0f, 0.0f, 0.0f);
+    matrix.getRotationAngles(angles);
+    return angles;
 }
 
 // p_a after p_b (the turn p_b first, then p_a).

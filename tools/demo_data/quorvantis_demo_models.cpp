@@ -2,8 +2,6 @@
 // y 0), the spider enemy with its named clips and its muzzle, and the
 // registration of the other enemy models.
 #include "tools/demo_data/quorvantis_demo_data.h"
-#include "tools/demo_data/quorvantis_demo_enemies_aliens.h"
-#include "tools/demo_data/quorvantis_demo_enemies_creatures.h"
 #include "tools/demo_data/quorvantis_demo_model_kit.h"
 #include "tools/demo_data/quorvantis_demo_model_parts.h"
 
@@ -262,14 +260,9 @@ void addModelFiles(std::vector<DemoFile>& p_files)
         key(p_model, "KeyBlue", {0.15f, 0.35f, 0.95f});
     }));
     p_files.push_back(enemyModelFile("gfx/enemies/SPID.v3d", spider));
-    p_files.push_back(enemyModelFile("gfx/enemies/SKUL.v3d", flyingSkull));
-    p_files.push_back(enemyModelFile("gfx/enemies/WALK.v3d", mechWalker));
-    p_files.push_back(enemyModelFile("gfx/enemies/EYE1.v3d", floatingEye));
+    addCreatureModelFiles(p_files);
     addSoldierModelFiles(p_files);
-    p_files.push_back(enemyModelFile("gfx/enemies/ALN1.v3d", alienWarrior));
-    p_files.push_back(enemyModelFile("gfx/enemies/ALN2.v3d", alienBrute));
-    p_files.push_back(enemyModelFile("gfx/enemies/DEV1.v3d", demon));
-    p_files.push_back(enemyModelFile("gfx/enemies/DEV2.v3d", archDemon));
+    addAlienModelFiles(p_files);
 }
 
 }  // namespace quorvantis::demo

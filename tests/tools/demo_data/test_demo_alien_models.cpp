@@ -5,6 +5,8 @@
 // case draws each model in a row of poses into a picture for a look.
 #include <gtest/gtest.h>
 
+#include "tools/demo_data/quorvantis_demo_rig.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -26,7 +28,7 @@ namespace test_demo_alien_models {
 using vek_test::Owned;
 
 const char* const kCreatureModels[4] = {"ALN1", "ALN2", "DEV1", "DEV2"};
-constexpr float kRigHeight = 188.8f;
+constexpr float kRigHeight = quorvantis::demo::kRigModelHeight;
 
 class AlienModelsTest : public testing::Test {
 protected:

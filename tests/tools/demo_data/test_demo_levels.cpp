@@ -21,6 +21,7 @@
 #include "tools/demo_data/quorvantis_demo_level_textures.h"
 #include "vek_test_built_files.h"
 #include "tools/demo_data/quorvantis_demo_lettering.h"
+#include "tests/tools/demo_data/vek_test_refusal_plan.h"
 
 namespace test_demo_levels {
 
@@ -283,7 +284,7 @@ TEST(DemoLevelPlanTest, TheRouteRefusesWhatCannotBeWalked)
         const char* name;
         uint8_t key;         // the door's key
         bool keyInRoom;      // the key lies in the start room
-        int16_t corridorFloor;
+        int16_t corridorFloor;  // the floor of the corridor past the door
         bool wall;           // a wall across the corridor
         bool reachable;
     };
@@ -296,24 +297,7 @@ TEST(DemoLevelPlanTest, TheRouteRefusesWhatCannotBeWalked)
         {"wall across", 0, false, 0, true, false},
     };
     for (const Case& c : cases) {
-        LevelPlan plan("WALL");
-        PlanCell open;
-        open.floor = "FLOOR";
-        open.ceiling = "CEIL";
-        plan.room(10, 10, 4, 4, open);
-        plan.setStart(12, 11, 0);
-        PlanCell corridor = open;
-        corridor.floorHeight = c.corridorFloor;
-        corridor.ceilingHeight = int16_t(c.corridorFloor + 128);
-        plan.corridor(10, 14, 0, 4, 1, corridor);
-        if (c.wall) {
-            plan.cell(10, 16).walls[0] = "WALL";
-        }
-        plan.door(10, 15, 0, PLAN_DOOR, "DOOR", 128, c.key);
-        if (c.keyInRoom) {
-            plan.addObject("KEYR", 13, 13);
-        }
-        plan.exitSwitch(10, 18, 2, "Swtc03_1");
+        LevelPlan plan = vek_test::refusalPlan(c.key, c.keyInRoom, c.corridorFloor, 128, c.wall);
         PlanRoute route;
         std::string error;
         EXPECT_EQ(plan.route(route, &error), c.reachable) << c.name;

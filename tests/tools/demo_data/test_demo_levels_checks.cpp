@@ -24,6 +24,7 @@
 #include "tools/demo_data/quorvantis_demo_level_plan.h"
 #include "tools/demo_data/quorvantis_demo_level_table.h"
 #include "tests/tools/demo_data/vek_test_gld_walk.h"
+#include "tests/tools/demo_data/vek_test_refusal_plan.h"
 
 namespace test_demo_levels_checks {
 
@@ -197,25 +198,7 @@ TEST(DemoLevelFilesTest, TheWalkRefusesWhatCannotBePassed)
     vek_test::GldSetup setup;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LevelPlan plan("WALL");
-        PlanCell open;
-        open.floor = "FLOOR";
-        open.ceiling = "CEIL";
-        plan.room(10, 10, 4, 4, open);
-        plan.setStart(12, 11, 0);
-        plan.corridor(10, 14, 0, 2, 1, open);
-        PlanCell far = open;
-        far.floorHeight = c.step;
-        far.ceilingHeight = int16_t(c.step + c.ceiling);
-        plan.corridor(10, 16, 0, 2, 1, far);
-        if (c.wall) {
-            plan.cell(10, 16).walls[0] = "WALL";
-        }
-        plan.door(10, 15, 0, PLAN_DOOR, "DOOR", 128, c.key);
-        if (c.keyInRoom) {
-            plan.addObject("KEYY", 13, 13);
-        }
-        plan.exitSwitch(10, 18, 2, "Swtc03_1");
+        LevelPlan plan = vek_test::refusalPlan(c.key, c.keyInRoom, c.step, c.ceiling, c.wall);
         ImportedLevel imported(setup, plan, "QRVS0006.GLD");
         ASSERT_TRUE(imported.ok());
         const vek_test::GldWalk walk = vek_test::walkImportedLevel(imported.level());
