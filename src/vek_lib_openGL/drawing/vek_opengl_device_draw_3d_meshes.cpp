@@ -1,11 +1,12 @@
 // One pass over the draws of a 3D command buffer (the main pass, or one
 // shadow view): per draw the material's program, its textures and uniform
-// values, the per-draw transform and push blocks, the bone matrices and path
-// records, a vertex array of the vertex buffer's layout (at the stride of the
-// material's layout it was filled with) and one indexed triangle draw, with
-// depth writes, blending and culling by alpha mode; a depth clear clears its
-// rectangle of the depth buffer. The caller has bound the environment block
-// and set the viewport and scissor.
+// values, the per-draw transform and push blocks (ranges of one stream the
+// pass writes), the bone matrices and path records, the pass's vertex array
+// set to the vertex buffer's layout (at the stride of the material's layout
+// it was filled with) and one indexed triangle draw, with depth writes,
+// blending and culling by alpha mode; a depth clear clears its rectangle of
+// the depth buffer. The caller has bound the environment block and set the
+// viewport and scissor.
 #include "vek_common/base/vek_log.h"
 #include "vek_common/guids/vek_class_guids_lib_opengl.h"
 #include "vek_common/materials/vek_i_device_material.h"
@@ -20,6 +21,7 @@
 #include "vek_lib_openGL/buffers/vek_opengl_buffer_objects.h"
 #include "vek_lib_openGL/buffers/vek_opengl_index_buffer.h"
 #include "vek_lib_openGL/buffers/vek_opengl_storage_buffer.h"
+#include "vek_lib_openGL/buffers/vek_opengl_stream_buffer.h"
 #include "vek_lib_openGL/buffers/vek_opengl_uniform_buffer.h"
 #include "vek_lib_openGL/buffers/vek_opengl_vertex_buffer.h"
 #include "vek_lib_openGL/commands/vek_opengl_command_buffer_3d.h"
@@ -50,15 +52,100 @@ GLuint meshesUniformBufferName(IDeviceUniformBuffer* p_buffer)
     return vek_classObjectOf<OpenGLUniformBuffer>(p_buffer)->m_glBuffer;
 }
 
-// The vertex array's attributes from the layout (an empty one is the
-// default vertex of 28 bytes), p_stride apart; false when an attribute was
-// left out.
-bool_t meshesBindVertexLayout(const VertexAttributesMap& p_layout, GLsizei p_stride)
+// The per-draw blocks of one pass, written one after the other into one
+// stream: a draw's default transform block (when it has no uniform buffer
+// of its own), its vertex push block and its fragment push block, each at
+// the implementation's uniform-buffer alignment.
+struct MeshesBlockStream {
+    OpenGLStreamBuffer m_stream;
+    size_t m_alignment = 256;
+    bool_t m_ready = 0;
+};
+
+size_t meshesAligned(size_t p_offset, size_t p_alignment)
 {
+    return (p_offset + p_alignment - 1) / p_alignment * p_alignment;
+}
+
+// Makes the stream for p_draws draws (none for none); when it cannot be
+// made (logged) the pass draws nothing.
+void meshesCreateBlockStream(MeshesBlockStream& p_stream, size_t p_draws)
+{
+    if (p_draws == 0) {
+        return;
+    }
+    GLint alignment = 0;
+    glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &alignment);
+    p_stream.m_alignment = alignment > 0 ? size_t(alignment) : 256;
+    const size_t perDraw = VEK_OPENGL_TRANSFORM_BLOCK_SIZE + sizeof(OpenGLVertexPushBlock) +
+                           sizeof(OpenGLFragmentPushBlock) + 3 * p_stream.m_alignment;
+    p_stream.m_ready = p_stream.m_stream.create(GL_UNIFORM_BUFFER, p_draws * perDraw);
+    if (!p_stream.m_ready) {
+        VEK_LOG_WARN("Unable to create the OpenGL 3D draw block stream. Skipping draw commands");
+    }
+}
+
+// Writes one draw's blocks (the transform block when p_transform is not
+// null) and binds them at 1, 12 and 13; false when they could not be
+// written.
+bool_t meshesStreamBlocks(MeshesBlockStream& p_stream, const uint8_t* p_transform,
+                          const OpenGLVertexPushBlock& p_vertexBlock, const OpenGLFragmentPushBlock& p_fragmentBlock)
+{
+    if (!p_stream.m_ready) {
+        return 0;
+    }
+    OpenGLStreamBuffer& stream = p_stream.m_stream;
+    const size_t transform = stream.next(p_stream.m_alignment);
+    const size_t vertex =
+        p_transform != nullptr ? meshesAligned(transform + VEK_OPENGL_TRANSFORM_BLOCK_SIZE, p_stream.m_alignment)
+                               : transform;
+    const size_t fragment = meshesAligned(vertex + sizeof(p_vertexBlock), p_stream.m_alignment);
+    const size_t end = fragment + sizeof(p_fragmentBlock);
+    uint8_t* range = static_cast<uint8_t*>(stream.write(transform, end - transform));
+    if (range == nullptr) {
+        return 0;
+    }
+    if (p_transform != nullptr) {
+        std::memcpy(range, p_transform, VEK_OPENGL_TRANSFORM_BLOCK_SIZE);
+    }
+    std::memcpy(range + (vertex - transform), &p_vertexBlock, sizeof(p_vertexBlock));
+    std::memcpy(range + (fragment - transform), &p_fragmentBlock, sizeof(p_fragmentBlock));
+    if (!stream.endWrite()) {
+        return 0;
+    }
+    if (p_transform != nullptr) {
+        glBindBufferRange(GL_UNIFORM_BUFFER, 1, stream.name(), GLintptr(transform),
+                          GLsizeiptr(VEK_OPENGL_TRANSFORM_BLOCK_SIZE));
+    }
+    glBindBufferRange(GL_UNIFORM_BUFFER, 12, stream.name(), GLintptr(vertex), GLsizeiptr(sizeof(p_vertexBlock)));
+    glBindBufferRange(GL_UNIFORM_BUFFER, 13, stream.name(), GLintptr(fragment), GLsizeiptr(sizeof(p_fragmentBlock)));
+    return 1;
+}
+
+// Enables attribute p_index, remembered in p_enabled (bit per index).
+void meshesEnableAttribute(GLuint p_index, uint64_t& p_enabled)
+{
+    glEnableVertexAttribArray(p_index);
+    if (p_index < 64) {
+        p_enabled |= uint64_t(1) << p_index;
+    }
+}
+
+// The vertex array's attributes from the layout (an empty one is the
+// default vertex of 28 bytes), p_stride apart, after the attributes the
+// previous draw enabled (p_enabled) are disabled; false when an attribute
+// was left out.
+bool_t meshesBindVertexLayout(const VertexAttributesMap& p_layout, GLsizei p_stride, uint64_t& p_enabled)
+{
+    for (GLuint index = 0; p_enabled != 0; ++index, p_enabled >>= 1) {
+        if ((p_enabled & 1) != 0) {
+            glDisableVertexAttribArray(index);
+        }
+    }
     if (p_layout.isEmpty()) {
-        glEnableVertexAttribArray(0);
-        glEnableVertexAttribArray(6);
-        glEnableVertexAttribArray(7);
+        meshesEnableAttribute(0, p_enabled);
+        meshesEnableAttribute(6, p_enabled);
+        meshesEnableAttribute(7, p_enabled);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 28, nullptr);
         glVertexAttribPointer(6, 2, GL_FLOAT, GL_FALSE, 28, reinterpret_cast<const void*>(12));
         glVertexAttribPointer(7, 2, GL_FLOAT, GL_FALSE, 28, reinterpret_cast<const void*>(20));
@@ -75,7 +162,7 @@ bool_t meshesBindVertexLayout(const VertexAttributesMap& p_layout, GLsizei p_str
         }
         const GLuint index = vek_getVertexAttributeKey(attribute.format, attribute.location);
         const void* offset = reinterpret_cast<const void*>(uintptr_t(attribute.offset));
-        glEnableVertexAttribArray(index);
+        meshesEnableAttribute(index, p_enabled);
         if (type.m_integer) {
             glVertexAttribIPointer(index, type.m_components, type.m_type, p_stride, offset);
         } else {
@@ -95,6 +182,19 @@ bool_t OpenGLDevice::draw3DMeshes(OpenGLCommandBuffer3D* p_commandBuffer, bool_t
     RenderStateTracker tracker;
     bool_t result = 1;
     const DeviceDraw3DCommandList& commands = p_commandBuffer->getDrawCommands();
+    size_t drawCount = 0;
+    for (DeviceDraw3DCommandList::const_iterator it = commands.begin(); it != commands.end(); ++it) {
+        if ((*it)->findClassGUID(VEK_OPENGL_DRAW_3D_COMMAND_CLASS_GUID) &&
+            (*it)->getID() == VEK_DEVICE_DRAW_3D_VERTEX_BUFFER) {
+            ++drawCount;
+        }
+    }
+    MeshesBlockStream blocks;
+    meshesCreateBlockStream(blocks, drawCount);
+    // One vertex array for the pass, set per draw.
+    GLuint vertexArray = 0;
+    uint64_t enabledAttributes = 0;
+    bool_t drew = 0;
     for (DeviceDraw3DCommandList::const_iterator it = commands.begin(); it != commands.end(); ++it) {
         DeviceDraw3DCommand* command = *it;
         const uint32_t type = command->findClassGUID(VEK_OPENGL_DRAW_3D_COMMAND_CLASS_GUID) ? command->getID() : 0;
@@ -226,12 +326,13 @@ bool_t OpenGLDevice::draw3DMeshes(OpenGLCommandBuffer3D* p_commandBuffer, bool_t
             }
         }
 
-        GLuint vertexArray = 0;
-        glGenVertexArrays(1, &vertexArray);
+        if (vertexArray == 0) {
+            glGenVertexArrays(1, &vertexArray);
+        }
         glBindVertexArray(vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer->m_glBuffer);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer->m_glBuffer);
-        if (!meshesBindVertexLayout(vertexLayout, GLsizei(stride))) {
+        if (!meshesBindVertexLayout(vertexLayout, GLsizei(stride), enabledAttributes)) {
             result = 0;
         }
         GLenum indexType = GL_UNSIGNED_INT;
@@ -245,8 +346,6 @@ bool_t OpenGLDevice::draw3DMeshes(OpenGLCommandBuffer3D* p_commandBuffer, bool_t
         }
         if (refusal != nullptr) {
             VEK_LOG_WARN("%s", refusal);
-            glBindVertexArray(0);
-            glDeleteVertexArrays(1, &vertexArray);
             result = 0;
             continue;
         }
@@ -256,73 +355,48 @@ bool_t OpenGLDevice::draw3DMeshes(OpenGLCommandBuffer3D* p_commandBuffer, bool_t
             count = total - draw->m_firstIndex;
         }
 
-        GLuint transformBuffer = 0;
-        GLuint vertexPushBuffer = 0;
-        GLuint fragmentPushBuffer = 0;
-        const char* failure = nullptr;
-        if (ownBuffer == nullptr || !ownBuffer->findClassGUID(VEK_OPENGL_UNIFORM_BUFFER_CLASS_GUID)) {
-            uint8_t transformBlock[VEK_OPENGL_TRANSFORM_BLOCK_SIZE];
+        uint8_t transformBlock[VEK_OPENGL_TRANSFORM_BLOCK_SIZE];
+        const bool_t defaultTransform =
+            ownBuffer == nullptr || !ownBuffer->findClassGUID(VEK_OPENGL_UNIFORM_BUFFER_CLASS_GUID);
+        if (defaultTransform) {
             vek_openGLFillTransformBlock(transformBlock);
-            if (vekOpenGLCreateBuffer(GL_UNIFORM_BUFFER, sizeof(transformBlock), transformBlock, GL_DYNAMIC_DRAW,
-                                      transformBuffer)) {
-                glBindBufferBase(GL_UNIFORM_BUFFER, 1, transformBuffer);
-            } else {
-                failure = "Unable to create OpenGL transform uniform buffer. Skipping draw command";
-            }
         }
-        if (failure == nullptr) {
-            OpenGLVertexPushBlock vertexBlock;
-            std::memset(&vertexBlock, 0, sizeof(vertexBlock));
-            const Matrix4x4<float> identity;
-            std::memcpy(vertexBlock.m_transformMatrix,
-                        draw->m_hasTransform ? draw->m_transformMatrix.v : identity.v, sizeof(identity.v));
-            if (draw->m_hasTransform) {
-                vertexBlock.m_attributeBits = VEK_OPENGL_3D_BIT_APPLY_TRANSFORM;
-            }
-            if (shadowPass) {
-                vertexBlock.m_attributeBits |= VEK_OPENGL_3D_BIT_SHADOW_PASS | (p_viewIndex << 16);
-            }
-            if (vekOpenGLCreateBuffer(GL_UNIFORM_BUFFER, sizeof(vertexBlock), &vertexBlock, GL_DYNAMIC_DRAW,
-                                      vertexPushBuffer)) {
-                glBindBufferBase(GL_UNIFORM_BUFFER, 12, vertexPushBuffer);
-            } else {
-                failure = "Unable to create OpenGL vertex push constants uniform buffer. Skipping draw command";
-            }
+        OpenGLVertexPushBlock vertexBlock;
+        std::memset(&vertexBlock, 0, sizeof(vertexBlock));
+        const Matrix4x4<float> identity;
+        std::memcpy(vertexBlock.m_transformMatrix, draw->m_hasTransform ? draw->m_transformMatrix.v : identity.v,
+                    sizeof(identity.v));
+        if (draw->m_hasTransform) {
+            vertexBlock.m_attributeBits = VEK_OPENGL_3D_BIT_APPLY_TRANSFORM;
         }
-        if (failure == nullptr) {
-            if (p_commandBuffer->m_environmentProbe != nullptr) {
-                fragmentBlock.m_attributeBits |= VEK_OPENGL_3D_BIT_ENVIRONMENT_PROBE;
-            }
-            if (vekOpenGLCreateBuffer(GL_UNIFORM_BUFFER, sizeof(fragmentBlock), &fragmentBlock, GL_DYNAMIC_DRAW,
-                                      fragmentPushBuffer)) {
-                glBindBufferBase(GL_UNIFORM_BUFFER, 13, fragmentPushBuffer);
-            } else {
-                failure = "Unable to create OpenGL fragment push constants uniform buffer. Skipping draw command";
-            }
+        if (shadowPass) {
+            vertexBlock.m_attributeBits |= VEK_OPENGL_3D_BIT_SHADOW_PASS | (p_viewIndex << 16);
         }
-        if (failure == nullptr) {
-            tracker.setMode(shadowPass ? VEK_ALPHA_MODE_OPAQUE : alphaMode);
-            glDrawElements(GL_TRIANGLES, GLsizei(count), indexType,
-                           reinterpret_cast<const void*>(uintptr_t(draw->m_firstIndex) * indexSize));
-        } else {
-            VEK_LOG_WARN("%s", failure);
+        if (p_commandBuffer->m_environmentProbe != nullptr) {
+            fragmentBlock.m_attributeBits |= VEK_OPENGL_3D_BIT_ENVIRONMENT_PROBE;
+        }
+        if (!meshesStreamBlocks(blocks, defaultTransform ? transformBlock : nullptr, vertexBlock, fragmentBlock)) {
+            VEK_LOG_WARN("Unable to stream the OpenGL draw command's uniform blocks. Skipping draw command");
             result = 0;
+            continue;
         }
-        for (GLuint* buffer : {&fragmentPushBuffer, &vertexPushBuffer, &transformBuffer}) {
-            if (*buffer != 0) {
-                vekOpenGLDeleteBuffer(*buffer);
-            }
+        tracker.setMode(shadowPass ? VEK_ALPHA_MODE_OPAQUE : alphaMode);
+        glDrawElements(GL_TRIANGLES, GLsizei(count), indexType,
+                       reinterpret_cast<const void*>(uintptr_t(draw->m_firstIndex) * indexSize));
+        drew = 1;
+    }
+    // Errors are asked once for the pass.
+    if (drew && glGetError != nullptr) {
+        const GLenum error = glGetError();
+        if (error != GL_NO_ERROR) {
+            VEK_LOG_WARN("OpenGL draw command failed with error:0x%x", error);
         }
-        if (failure == nullptr && glGetError != nullptr) {
-            const GLenum error = glGetError();
-            if (error != GL_NO_ERROR) {
-                VEK_LOG_WARN("OpenGL draw command failed with error:0x%x", error);
-            }
-        }
+    }
+    if (vertexArray != 0) {
         glBindVertexArray(0);
         glDeleteVertexArrays(1, &vertexArray);
-        glUseProgram(0);
     }
+    glUseProgram(0);
     tracker.setMode(0);
     return result;
 }
