@@ -2,7 +2,7 @@
 // graphics device, read back and compared with what the test computes: a
 // turned cube's faces, depth clears between draws, one layer drawn twice in
 // a frame, the alpha modes of a material, and vertices read at the stride of
-// the material's layout.
+// each draw's material layout.
 #ifndef VEK_TEST_PIXELS_3D_MESHES_H
 #define VEK_TEST_PIXELS_3D_MESHES_H
 
@@ -186,7 +186,9 @@ TEST_P(DevicePixels3DMeshesTest, AlphaModesDecideWhatOfTheMaterialsAlphaReachesT
 }
 
 // A layout whose position has two items: 24-byte vertices, the second item
-// holding a point behind the camera, read where the layout puts each vertex.
+// holding a point behind the camera, read where the layout puts each vertex;
+// the next draw of the same layer, of the plain 12-byte layout, is read at
+// its own stride.
 TEST_P(DevicePixels3DMeshesTest, VerticesAreReadAtTheStrideOfTheMaterialsLayout)
 {
     const ColorRGBA<float> red(1.0f, 0.0f, 0.0f, 1.0f);
@@ -212,9 +214,18 @@ TEST_P(DevicePixels3DMeshesTest, VerticesAreReadAtTheStrideOfTheMaterialsLayout)
     ASSERT_NE(nullptr, square.m_vertexBuffer) << pixelsLogText();
     ASSERT_NE(nullptr, square.m_indexBuffer) << pixelsLogText();
 
-    ASSERT_TRUE(renderLayer3D(m_clear, perspectiveEnvironment(), [&](IGraphicsContext&) { draw(square, attribute); }));
+    const ColorRGBA<float> green(0.0f, 1.0f, 0.0f, 1.0f);
+    IDrawingAttribute* greenAttribute = material3D(green, VEK_ALPHA_MODE_OPAQUE);
+    // The right half.
+    const vek_test::TestMesh right = facingRect(0.0f, 3.0f, -3.0f, 3.0f, -4.0f);
+
+    ASSERT_TRUE(renderLayer3D(m_clear, perspectiveEnvironment(), [&](IGraphicsContext&) {
+        draw(square, attribute);
+        draw(right, greenAttribute);
+    }));
     PixelPicture expected(kWidth, kHeight, m_clear);
     expected.fillRect(0, 0, 50, 100, red);
+    expected.fillRect(50, 0, 50, 100, green);
     EXPECT_TRUE(framesShow(expected, false));
 }
 
