@@ -19,7 +19,7 @@ bool_t OpenGLStreamBuffer::create(GLenum p_target, size_t p_capacity)
 
 size_t OpenGLStreamBuffer::next(size_t p_alignment) const
 {
-    return (m_used + p_alignment - 1) / p_alignment * p_alignment;
+    return vek_openGLAlignedOffset(m_used, p_alignment);
 }
 
 void* OpenGLStreamBuffer::write(size_t p_offset, size_t p_size)

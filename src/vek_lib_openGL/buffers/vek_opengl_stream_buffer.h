@@ -14,6 +14,12 @@
 
 namespace vek {
 
+// p_offset rounded up to a multiple of p_alignment (any positive value).
+inline size_t vek_openGLAlignedOffset(size_t p_offset, size_t p_alignment)
+{
+    return (p_offset + p_alignment - 1) / p_alignment * p_alignment;
+}
+
 class OpenGLStreamBuffer {
 public:
     OpenGLStreamBuffer() = default;

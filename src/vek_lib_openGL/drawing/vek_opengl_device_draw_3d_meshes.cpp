@@ -62,11 +62,6 @@ struct MeshesBlockStream {
     bool_t m_ready = 0;
 };
 
-size_t meshesAligned(size_t p_offset, size_t p_alignment)
-{
-    return (p_offset + p_alignment - 1) / p_alignment * p_alignment;
-}
-
 // Makes the stream for p_draws draws (none for none); when it cannot be
 // made (logged) the pass draws nothing.
 void meshesCreateBlockStream(MeshesBlockStream& p_stream, size_t p_draws)
@@ -97,9 +92,9 @@ bool_t meshesStreamBlocks(MeshesBlockStream& p_stream, const uint8_t* p_transfor
     OpenGLStreamBuffer& stream = p_stream.m_stream;
     const size_t transform = stream.next(p_stream.m_alignment);
     const size_t vertex =
-        p_transform != nullptr ? meshesAligned(transform + VEK_OPENGL_TRANSFORM_BLOCK_SIZE, p_stream.m_alignment)
+        p_transform != nullptr ? vek_openGLAlignedOffset(transform + VEK_OPENGL_TRANSFORM_BLOCK_SIZE, p_stream.m_alignment)
                                : transform;
-    const size_t fragment = meshesAligned(vertex + sizeof(p_vertexBlock), p_stream.m_alignment);
+    const size_t fragment = vek_openGLAlignedOffset(vertex + sizeof(p_vertexBlock), p_stream.m_alignment);
     const size_t end = fragment + sizeof(p_fragmentBlock);
     uint8_t* range = static_cast<uint8_t*>(stream.write(transform, end - transform));
     if (range == nullptr) {

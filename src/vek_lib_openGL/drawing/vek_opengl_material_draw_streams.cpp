@@ -11,21 +11,16 @@ namespace {
 const size_t g_openGLMaterialDrawsPerCommand = 2;
 const size_t g_openGLMaterialVerticesPerDraw = 8;
 
-size_t materialStreamsAligned(size_t p_offset, size_t p_alignment)
-{
-    return (p_offset + p_alignment - 1) / p_alignment * p_alignment;
-}
-
 }  // namespace
 
 OpenGLMaterialDrawLayout vek_openGLMaterialDrawLayout(size_t p_free, size_t p_blockAlignment, size_t p_vertexCount)
 {
     OpenGLMaterialDrawLayout layout;
-    layout.m_vertexBlock = materialStreamsAligned(p_free, p_blockAlignment);
+    layout.m_vertexBlock = vek_openGLAlignedOffset(p_free, p_blockAlignment);
     layout.m_fragmentBlock =
-        materialStreamsAligned(layout.m_vertexBlock + sizeof(OpenGLVertexPushBlock), p_blockAlignment);
+        vek_openGLAlignedOffset(layout.m_vertexBlock + sizeof(OpenGLVertexPushBlock), p_blockAlignment);
     layout.m_vertices =
-        materialStreamsAligned(layout.m_fragmentBlock + sizeof(OpenGLFragmentPushBlock), sizeof(Material2DVertex));
+        vek_openGLAlignedOffset(layout.m_fragmentBlock + sizeof(OpenGLFragmentPushBlock), sizeof(Material2DVertex));
     layout.m_end = layout.m_vertices + p_vertexCount * sizeof(Material2DVertex);
     return layout;
 }
