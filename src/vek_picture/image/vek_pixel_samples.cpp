@@ -159,7 +159,8 @@ uint64_t scaleInteger(uint64_t p_value, uint32_t p_from, uint32_t p_to)
 
 uint64_t floatToInteger(double p_value, uint32_t p_bits)
 {
-    const double clamped = p_value < 0.0 ? 0.0 : (p_value > 1.0 ? 1.0 : p_value);
+    // Not a number reads as 0.
+    const double clamped = !(p_value > 0.0) ? 0.0 : (p_value > 1.0 ? 1.0 : p_value);
     return static_cast<uint64_t>(clamped * static_cast<double>(maxOf(p_bits)));
 }
 

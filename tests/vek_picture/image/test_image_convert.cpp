@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,8 @@ TEST(ImageConvert, FormatPairs)
          {255}, 0},
         {"float below 0", VEK_PIXEL_FORMAT_LUMINANCE_32_LE_FLOAT, floatBytes(-0.2f), 1,
          VEK_PIXEL_FORMAT_LUMINANCE_8, {0}, 0},
+        {"float not a number is 0", VEK_PIXEL_FORMAT_LUMINANCE_32_LE_FLOAT,
+         floatBytes(std::numeric_limits<float>::quiet_NaN()), 1, VEK_PIXEL_FORMAT_LUMINANCE_8, {0}, 0},
         {"32-bit to float", VEK_PIXEL_FORMAT_LUMINANCE_32_LE, {0xFF, 0xFF, 0xFF, 0xFF}, 1,
          VEK_PIXEL_FORMAT_LUMINANCE_32_LE_FLOAT, floatBytes(1.0f), 0},
         {"premultiplied", VEK_PIXEL_FORMAT_RGBA_32, {200, 100, 50, 128}, 1, VEK_PIXEL_FORMAT_RGBA_32,
