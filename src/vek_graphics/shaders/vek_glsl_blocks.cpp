@@ -1,6 +1,7 @@
 #include "vek_graphics/shaders/vek_glsl_blocks.h"
 
 #include <cstring>
+#include <string>
 
 namespace vek {
 
@@ -221,7 +222,41 @@ const char* const kGLSLBlocksNestedFog = R"GLSL(        if (environment.fogEndDi
     }
 )GLSL";
 
+void glslBlocksReplaceAll(std::string& p_text, const char* p_search, const char* p_replacement)
+{
+    const std::string search(p_search);
+    const std::string replacement(p_replacement);
+    size_t at = p_text.find(search);
+    while (at != std::string::npos) {
+        p_text.replace(at, search.size(), replacement);
+        at = p_text.find(search, at + replacement.size());
+    }
+}
+
 }  // namespace
+
+const char* const VEK_GLSL_3D_DRAW_ATTRIBUTE_BITS = "((pushConsts.attributeBits & 0xFFFF1C01u) | 0x00000400u)";
+
+uint32_t vekGLSL3DEnvironmentVariant(uint32_t p_lightVolumeMode, float p_fogStart, float p_fogEnd)
+{
+    const uint32_t fog = p_fogEnd > p_fogStart ? 1u : 0u;
+    return p_lightVolumeMode <= 2 ? p_lightVolumeMode * 2 + fog : VEK_GLSL_3D_ENVIRONMENT_UNFIXED;
+}
+
+String vekGLSL3DDrawShader(const String& p_text, uint32_t p_environment)
+{
+    std::string text(p_text.getData(), p_text.getLength());
+    glslBlocksReplaceAll(text, "pushConsts.attributeBits", VEK_GLSL_3D_DRAW_ATTRIBUTE_BITS);
+    if (p_environment < VEK_GLSL_3D_ENVIRONMENT_VARIANTS) {
+        const std::string mode = std::to_string(p_environment / 2) + "u";
+        glslBlocksReplaceAll(text, "environment.lightVolumeEnabled", mode.c_str());
+        if (p_environment % 2 == 0) {
+            glslBlocksReplaceAll(text, "environment.fogStartDistance", "0.0");
+            glslBlocksReplaceAll(text, "environment.fogEndDistance", "0.0");
+        }
+    }
+    return String(text.c_str(), text.size());
+}
 
 void vekGLSLWriteAttributeBitDefines(String& p_out)
 {

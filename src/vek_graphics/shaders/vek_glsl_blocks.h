@@ -13,6 +13,27 @@
 
 namespace vek {
 
+// The pushed attribute bits as a 3D mesh draw sets them: only the transform,
+// environment-probe and shadow-pass bits and the shadow view (bit 16 up) may
+// be set, the 3D bit always is. A device's program or pipeline bound by 3D
+// draws only reads "pushConsts.attributeBits" through this expression, which
+// lets the shader compiler drop the 2D path, box and glyph code.
+extern const char* const VEK_GLSL_3D_DRAW_ATTRIBUTE_BITS;
+
+// A 3D layer's light-volume mode (0 to 2) and fog (on when p_fogEnd >
+// p_fogStart, the shaders' own test; NaN is off) as one value, mode * 2 +
+// fog, below VEK_GLSL_3D_ENVIRONMENT_VARIANTS; VEK_GLSL_3D_ENVIRONMENT_UNFIXED
+// for another mode. Programs made for one value read these as constants.
+constexpr uint32_t VEK_GLSL_3D_ENVIRONMENT_VARIANTS = 6;
+constexpr uint32_t VEK_GLSL_3D_ENVIRONMENT_UNFIXED = 0xFFFFFFFFu;
+uint32_t vekGLSL3DEnvironmentVariant(uint32_t p_lightVolumeMode, float p_fogStart, float p_fogEnd);
+
+// A generated shader's text for 3D draws in layers of p_environment: the
+// attribute bits read as VEK_GLSL_3D_DRAW_ATTRIBUTE_BITS, the light-volume
+// mode as its constant and, without fog, the fog distances as 0 (unchanged
+// for VEK_GLSL_3D_ENVIRONMENT_UNFIXED). What a fragment computes is the same.
+String vekGLSL3DDrawShader(const String& p_text, uint32_t p_environment);
+
 // An empty line, one aligned "#define" per attribute bit, an empty line.
 void vekGLSLWriteAttributeBitDefines(String& p_out);
 // "EnvironmentUBO" at binding 0, instance "environment", then an empty line.

@@ -181,6 +181,14 @@ public:
     // Generates, adapts, compiles and links the material's program (the old
     // one goes first).
     bool_t refreshMaterial(OpenGLMaterial* p_material);
+    // The program 3D mesh draws of the material use in a layer of
+    // p_environment (a value of vekGLSL3DEnvironmentVariant): its program
+    // made again from its texts in their 3D draw form (vekGLSL3DDrawShader;
+    // on first use, its samplers given their units then), or the material's
+    // program when that cannot be made; 0 without a program.
+    GLuint meshProgram(OpenGLMaterial* p_material, uint32_t p_environment);
+    // The uniform blocks of a material's program at the device's bindings.
+    void bindMaterialUniformBlocks(GLuint p_program, OpenGLMaterial* p_material);
     // Binds what the material's program samples; the program is in use.
     void bindMaterialTextures(OpenGLMaterial* p_material, IMaterialGraphicsAttribute* p_attribute,
                               IDeviceImageTexture2D* p_lightVolumeTexture,

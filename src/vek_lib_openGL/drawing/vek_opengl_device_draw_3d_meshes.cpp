@@ -18,6 +18,7 @@
 #include "vek_common/rendering/vek_i_device_storage_buffer.h"
 #include "vek_common/rendering/vek_i_device_uniform_buffer.h"
 #include "vek_common/rendering/vek_i_device_vertex_buffer.h"
+#include "vek_graphics/shaders/vek_glsl_blocks.h"
 #include "vek_lib_openGL/buffers/vek_opengl_buffer_objects.h"
 #include "vek_lib_openGL/buffers/vek_opengl_index_buffer.h"
 #include "vek_lib_openGL/buffers/vek_opengl_storage_buffer.h"
@@ -186,6 +187,9 @@ bool_t OpenGLDevice::draw3DMeshes(OpenGLCommandBuffer3D* p_commandBuffer, bool_t
     }
     MeshesBlockStream blocks;
     meshesCreateBlockStream(blocks, drawCount);
+    // The layer's light-volume mode and fog, which the mesh programs fix.
+    const uint32_t environment = vekGLSL3DEnvironmentVariant(
+        p_commandBuffer->m_lightVolumeEnabled, p_commandBuffer->m_fogStartDistance, p_commandBuffer->m_fogEndDistance);
     // One vertex array for the pass, set per draw.
     GLuint vertexArray = 0;
     uint64_t enabledAttributes = 0;
@@ -270,7 +274,7 @@ bool_t OpenGLDevice::draw3DMeshes(OpenGLCommandBuffer3D* p_commandBuffer, bool_t
             continue;
         }
 
-        glUseProgram(material->m_program);
+        glUseProgram(meshProgram(material, environment));
         OpenGLFragmentPushBlock fragmentBlock;
         std::memset(&fragmentBlock, 0, sizeof(fragmentBlock));
         fragmentBlock.m_textureMatrix[0] = 1.0f;

@@ -292,9 +292,10 @@ void OpenGLDevice::bindStorageBufferTexture(OpenGLMaterial* p_material, const ch
     const GLuint texture = buffer != nullptr && buffer->m_textureBacked ? buffer->m_glTexture : 0;
     glActiveTexture(GL_TEXTURE0 + p_unit);
     glBindTexture(GL_TEXTURE_2D, texture);
+    // On the material's program, whichever of its programs is in use.
     const GLint location = glGetUniformLocation(p_material->m_program, p_uniformName);
     if (location >= 0) {
-        glUniform1i(location, GLint(p_unit));
+        glProgramUniform1i(p_material->m_program, location, GLint(p_unit));
     }
 }
 

@@ -120,15 +120,7 @@ bool_t OpenGLDevice::refreshMaterial(OpenGLMaterial* p_material)
     if (program == 0) {
         return 0;
     }
-    bindUniformBlock(program, "EnvironmentUBO", 0);
-    bindUniformBlock(program, "TransformUBO", 1);
-    bindUniformBlock(program, "VertexPushConsts", 12);
-    bindUniformBlock(program, "FragmentPushConsts", 13);
-    IMaterial* source = p_material->getMaterial(0);
-    const IUniformBufferDescriptor* descriptor = source != nullptr ? source->getUniformBufferDescriptor() : nullptr;
-    if (descriptor != nullptr && !descriptor->getTypeName().isEmpty()) {
-        bindUniformBlock(program, descriptor->getTypeName().getData(), 2);
-    }
+    bindMaterialUniformBlocks(program, p_material);
     p_material->m_program = program;
     p_material->m_environmentProbeLocation = glGetUniformLocation(program, "environmentProbe");
     p_material->m_shadowMapLocation = glGetUniformLocation(program, "shadowMap");

@@ -12,6 +12,10 @@ OpenGLMaterial::OpenGLMaterial() : WDeviceMaterial()
     m_environmentProbeLocation = -1;
     m_shadowMapLocation = -1;
     m_samplerUnitsSet = 0;
+    for (GLuint& program : m_meshPrograms) {
+        program = 0;
+    }
+    m_meshProgramsTried = 0;
 }
 
 OpenGLMaterial::~OpenGLMaterial()
@@ -27,10 +31,21 @@ VEK_DEFINE_CLASS_IDENTITY(OpenGLMaterial, WDeviceMaterial, VEK_OPENGL_MATERIAL_C
 
 void OpenGLMaterial::releaseDeviceResource()
 {
-    if (m_program != 0 && vek_openGLIsLinked() && glDeleteProgram != nullptr) {
-        glDeleteProgram(m_program);
+    if (vek_openGLIsLinked() && glDeleteProgram != nullptr) {
+        for (GLuint program : m_meshPrograms) {
+            if (program != 0) {
+                glDeleteProgram(program);
+            }
+        }
+        if (m_program != 0) {
+            glDeleteProgram(m_program);
+        }
     }
     m_program = 0;
+    for (GLuint& program : m_meshPrograms) {
+        program = 0;
+    }
+    m_meshProgramsTried = 0;
     m_environmentProbeLocation = -1;
     m_shadowMapLocation = -1;
     m_samplerUnitsSet = 0;

@@ -2,13 +2,14 @@
 // indices and their sampler controls, kept by the wrapper's implementation)
 // plus the program built from the generated shaders, the locations of its
 // environment-probe and shadow-map samplers, whether its samplers have their
-// units, and the adapted texts.
+// units, the adapted texts, and the program 3D mesh draws use.
 #ifndef VEK_LIB_OPENGL_MATERIALS_VEK_OPENGL_MATERIAL_H
 #define VEK_LIB_OPENGL_MATERIALS_VEK_OPENGL_MATERIAL_H
 
 #include "vek_common/materials/vek_w_device_material.h"
 #include "vek_common/object/vek_class_macros.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_graphics/shaders/vek_glsl_blocks.h"
 #include "vek_lib_openGL/loader/vek_opengl_functions.h"
 
 namespace vek {
@@ -34,6 +35,11 @@ public:
     bool_t m_samplerUnitsSet;
     String m_vertexSource;
     String m_fragmentSource;
+    // The programs of 3D mesh draws, one per light-volume mode and fog of
+    // the layer and one for any other (see OpenGLDevice::meshProgram); each
+    // made once (its bit in m_meshProgramsTried), deleted with the program.
+    GLuint m_meshPrograms[VEK_GLSL_3D_ENVIRONMENT_VARIANTS + 1];
+    uint32_t m_meshProgramsTried;
 };
 
 }  // namespace vek

@@ -14,6 +14,7 @@ VulkanCommandBuffer3D::VulkanCommandBuffer3D()
       m_environmentUniformBuffer(nullptr),
       m_environmentDeviceUniformBuffer(nullptr),
       m_lightVolumeTexture(nullptr),
+      m_environmentVariant(0),
       m_environmentProbeTexture(nullptr),
       m_shadowResolution(0),
       m_shadowFilterRadius(0),

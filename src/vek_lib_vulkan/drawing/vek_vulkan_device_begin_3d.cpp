@@ -7,6 +7,7 @@
 #include "vek_common/rendering/vek_i_device_image_textures.h"
 #include "vek_common/rendering/vek_i_uniform_buffer.h"
 #include "vek_common/values/vek_typed_value_creation.h"
+#include "vek_graphics/shaders/vek_glsl_blocks.h"
 #include "vek_lib_vulkan/commands/vek_vulkan_command_buffer_3d.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 #include "vek_lib_vulkan/textures/vek_vulkan_image_texture_2d.h"
@@ -117,6 +118,8 @@ IDeviceCommandBuffer3D* VulkanGraphicsDevice::beginCommandBuffer3D(IDeviceComman
     values->insertUniform(6, vek_createVariableValueMatrix4x4Float(String("lightVolumeTransformMatrix"),
                                                                    lightVolumeTransform));
     values->insertUniform(7, vek_createVariableValueUInt32(String("lightVolumeEnabled"), lightVolumeMode));
+    commandBuffer->m_environmentVariant = vekGLSL3DEnvironmentVariant(
+        lightVolumeMode, p_environment.m_fogStartDistance, p_environment.m_fogEndDistance);
     // Turns keep the sign of the yaw: -90 degrees is -0.25.
     values->insertUniform(8, vek_createVariableValueFloat(String("environmentProbeYawTurns"),
                                                           std::fmod(p_environment.m_environmentProbeYaw, 360.0f) /

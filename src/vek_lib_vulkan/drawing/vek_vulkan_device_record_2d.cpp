@@ -7,7 +7,7 @@
 #include "vek_lib_vulkan/commands/vek_vulkan_draw_2d_commands.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 #include "vek_lib_vulkan/drawing/vek_vulkan_recording_2d.h"
-#include "vek_lib_vulkan/materials/vek_vulkan_2d_pipeline_variants.h"
+#include "vek_lib_vulkan/materials/vek_vulkan_pipeline_variants.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_material.h"
 
 namespace {

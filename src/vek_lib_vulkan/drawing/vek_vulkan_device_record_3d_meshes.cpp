@@ -10,6 +10,7 @@
 #include "vek_lib_vulkan/commands/vek_vulkan_draw_3d_commands.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 #include "vek_lib_vulkan/drawing/vek_vulkan_recording_3d.h"
+#include "vek_lib_vulkan/materials/vek_vulkan_pipeline_variants.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_material.h"
 
 namespace {
@@ -41,8 +42,7 @@ VkPipeline meshes3DPipeline(vek::VulkanGraphicsDevice& p_device, vek::VulkanComm
 {
     if (p_pass == vek::VEK_VULKAN_3D_MAIN_PASS) {
         if (!p_layer.m_linearTargetRendering) {
-            return p_material->m_alphaModePipeline != VK_NULL_HANDLE ? p_material->m_alphaModePipeline
-                                                                      : p_material->m_pipeline;
+            return vek::vek_vulkan3DMeshPipeline(p_device, p_material, p_layer.m_environmentVariant);
         }
         if (p_material->m_linearTargetPipeline == VK_NULL_HANDLE) {
             p_device.refreshMaterial(p_material, 1, 0);

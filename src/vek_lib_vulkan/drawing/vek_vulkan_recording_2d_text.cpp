@@ -19,7 +19,7 @@
 #include "vek_lib_vulkan/drawing/vek_vulkan_recording_2d.h"
 #include "vek_lib_vulkan/fonts/vek_vulkan_font_face.h"
 #include "vek_lib_vulkan/fonts/vek_vulkan_glyph_atlas.h"
-#include "vek_lib_vulkan/materials/vek_vulkan_2d_pipeline_variants.h"
+#include "vek_lib_vulkan/materials/vek_vulkan_pipeline_variants.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_material.h"
 #include "vek_lib_vulkan/textures/vek_vulkan_image_texture_2d.h"
 

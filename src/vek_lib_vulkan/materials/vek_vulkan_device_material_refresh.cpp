@@ -4,7 +4,7 @@
 #include "vek_common/language/vek_i_shader_program_compiler.h"
 #include "vek_common/materials/vek_i_material.h"
 #include "vek_common/rendering/vek_i_glsl_generator.h"
-#include "vek_lib_vulkan/materials/vek_vulkan_2d_pipeline_variants.h"
+#include "vek_lib_vulkan/materials/vek_vulkan_pipeline_variants.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_material.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_material_vertex_input.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_pipeline_states.h"
@@ -13,20 +13,6 @@
 #include <vector>
 
 namespace {
-
-// The blend, depth-write and cull cells that follow the alpha mode, with
-// alpha factor ONE and op ADD. Shadow pipelines never cull.
-void vulkanMaterialRefreshApplyAlphaMode(vek::VulkanPipelineStates& p_states, vek::AlphaModeEnum p_alphaMode,
-                                         bool p_shadow)
-{
-    const bool blend = p_alphaMode == vek::VEK_ALPHA_MODE_BLEND;
-    const bool opaque = p_alphaMode == vek::VEK_ALPHA_MODE_OPAQUE || p_alphaMode == vek::VEK_ALPHA_MODE_CUTOUT;
-    p_states.m_blendAttachment.blendEnable = opaque ? VK_FALSE : VK_TRUE;
-    p_states.m_depthStencil.depthWriteEnable = blend ? VK_FALSE : VK_TRUE;
-    p_states.m_rasterization.cullMode = blend || p_shadow ? VK_CULL_MODE_NONE : VK_CULL_MODE_FRONT_BIT;
-    p_states.m_blendAttachment.srcAlphaBlendFactor = VK_BLEND_FACTOR_ONE;
-    p_states.m_blendAttachment.alphaBlendOp = VK_BLEND_OP_ADD;
-}
 
 // The SPIR-V of the compiler's last compilation.
 void vulkanMaterialRefreshLastCode(vek::IShaderProgramCompiler* p_compiler, std::vector<uint32_t>& p_code)
@@ -134,13 +120,18 @@ bool_t VulkanGraphicsDevice::refreshMaterial(VulkanMaterial* p_material, bool_t 
         if (result == VK_SUCCESS && alphaMode != VEK_ALPHA_MODE_DEFAULT) {
             states.m_inputAssembly.topology = VK_PRIMITIVE_TOPOLOGY_TRIANGLE_LIST;
             states.m_rasterization.polygonMode = VK_POLYGON_MODE_FILL;
-            vulkanMaterialRefreshApplyAlphaMode(states, alphaMode, false);
+            vek_vulkanMaterialAlphaModeStates(states, alphaMode, false);
+            // Bound by 3D draws only.
+            states.m_stages[0].pSpecializationInfo = &vek_vulkan3DDrawSpecialization();
+            states.m_stages[1].pSpecializationInfo = &vek_vulkan3DDrawSpecialization();
             result = m_vk.vkCreateGraphicsPipelines(m_vkDevice, m_vkPipelineCache, 1, &states.m_info, nullptr,
                                                     &p_material->m_alphaModePipeline);
         }
     } else {
+        states.m_stages[0].pSpecializationInfo = &vek_vulkan3DDrawSpecialization();
+        states.m_stages[1].pSpecializationInfo = &vek_vulkan3DDrawSpecialization();
         states.m_depthStencil.stencilTestEnable = VK_FALSE;
-        vulkanMaterialRefreshApplyAlphaMode(states, alphaMode, p_shadow != 0);
+        vek_vulkanMaterialAlphaModeStates(states, alphaMode, p_shadow != 0);
         if (p_shadow) {
             states.m_colorBlend.attachmentCount = 0;
             states.m_colorBlend.pAttachments = nullptr;

@@ -15,7 +15,8 @@ VulkanMaterial::VulkanMaterial()
       m_samplers(),
       m_vertexCode(),
       m_fragmentCode(),
-      m_2DPipelines()
+      m_2DPipelines(),
+      m_3DPipelines()
 {
     WDeviceMaterial::initObjectInterface();
 }
@@ -52,6 +53,11 @@ void VulkanMaterial::releaseVulkanResources()
                 device->m_vk.vkDestroyPipeline(device->m_vkDevice, entry.m_pipeline, nullptr);
             }
         }
+        for (const DrawPipeline3D& entry : m_3DPipelines) {
+            if (entry.m_pipeline != VK_NULL_HANDLE) {
+                device->m_vk.vkDestroyPipeline(device->m_vkDevice, entry.m_pipeline, nullptr);
+            }
+        }
         for (auto& entry : m_samplers) {
             if (entry.m_second != nullptr) {
                 device->m_vk.vkDestroySampler(device->m_vkDevice, entry.m_second, nullptr);
@@ -65,6 +71,7 @@ void VulkanMaterial::releaseVulkanResources()
     m_linearTargetPipeline = VK_NULL_HANDLE;
     m_shadowPipeline = VK_NULL_HANDLE;
     m_2DPipelines.clear();
+    m_3DPipelines.clear();
     m_vertexCode.clear();
     m_fragmentCode.clear();
 }

@@ -62,6 +62,13 @@ public:
         VkPipeline m_pipeline;
     };
     std::vector<DrawPipeline2D> m_2DPipelines;
+    // A main-pass 3D mesh pipeline made for one light-volume mode and fog of
+    // the layer (see vek_vulkan3DMeshPipeline); null when it could not be made.
+    struct DrawPipeline3D {
+        uint32_t m_environment;
+        VkPipeline m_pipeline;
+    };
+    std::vector<DrawPipeline3D> m_3DPipelines;
 };
 
 }  // namespace vek

@@ -22,6 +22,7 @@
 #include "vek_common/rendering/vek_i_uniform_buffer_descriptor.h"
 #include "vek_common/values/vek_variable_descriptor.h"
 #include "vek_graphics/buffers/vek_std140_uniform_layout.h"
+#include "vek_graphics/shaders/vek_glsl_blocks.h"
 #include "vek_lib_openGL/drawing/vek_opengl_drawing_blocks.h"
 #include "vek_lib_openGL/materials/vek_opengl_material.h"
 #include "vek_lib_openGL/resources/vek_test_opengl_resources.h"
@@ -335,6 +336,63 @@ TEST_F(OpenGLMaterials, DrawsBindEachIndexOnItsUnitWithItsSamplerParameters)
         EXPECT_EQ(8, unit);
     }
     glUseProgram(0);
+}
+
+// 3D mesh draws use the material's program made again per light-volume mode
+// and fog of the layer: once each, its samplers on the units the draws bind,
+// from the texts in their 3D draw form; the next rebuild deletes them.
+TEST_F(OpenGLMaterials, MeshProgramsAreMadeOncePerEnvironmentWithTheirUnits)
+{
+    IImageTexture2D* a = textureResource(4, 4);
+    IDeviceImageTexture2D* deviceA = keep(m_device->createDeviceImageTexture2D(a));
+    IMaterial* material = imageMaterial({{a, 0, 1, 1, kNoSlot}, {a, 0, 2, 0, kNoSlot}});
+    IDeviceMaterial* created = keep(m_device->createDeviceMaterial(material, resourcesOf({{a, deviceA}})));
+    ASSERT_NE(nullptr, created) << logText();
+    OpenGLMaterial* opengl = openGLMaterial(created);
+    const GLuint own = opengl->m_program;
+
+    const uint32_t foggy = vekGLSL3DEnvironmentVariant(2, 0.0f, 31.0f);
+    const uint32_t clear = vekGLSL3DEnvironmentVariant(1, 0.0f, 0.0f);
+    const GLuint first = m_device->meshProgram(opengl, foggy);
+    const GLuint second = m_device->meshProgram(opengl, clear);
+    const GLuint unfixed = m_device->meshProgram(opengl, VEK_GLSL_3D_ENVIRONMENT_UNFIXED);
+    EXPECT_EQ(first, m_device->meshProgram(opengl, foggy));
+    EXPECT_EQ(unfixed, m_device->meshProgram(opengl, 77));
+    for (GLuint program : {first, second, unfixed}) {
+        EXPECT_NE(0u, program);
+        EXPECT_NE(own, program);
+        EXPECT_TRUE(glIsProgram(program));
+        for (const auto& sampler : {std::make_pair("imageTexture1", 8), std::make_pair("imageTexture2", 9),
+                                    std::make_pair("lightVolumeTexture1", 7)}) {
+            const GLint location = glGetUniformLocation(program, sampler.first);
+            if (location >= 0) {
+                GLint unit = -1;
+                glGetUniformiv(program, location, &unit);
+                EXPECT_EQ(sampler.second, unit) << sampler.first;
+            }
+        }
+    }
+    EXPECT_NE(first, second);
+    EXPECT_NE(first, unfixed);
+    // Every read of the bits goes through the 3D expression.
+    std::string text(vekGLSL3DDrawShader(opengl->m_fragmentSource, foggy).getData());
+    const std::string bits(VEK_GLSL_3D_DRAW_ATTRIBUTE_BITS);
+    ASSERT_NE(std::string::npos, text.find(bits));
+    for (size_t at = text.find(bits); at != std::string::npos; at = text.find(bits)) {
+        text.erase(at, bits.size());
+    }
+    EXPECT_EQ(std::string::npos, text.find("pushConsts.attributeBits"));
+    EXPECT_EQ(std::string::npos, text.find("environment.lightVolumeEnabled"));
+    EXPECT_NE(std::string::npos, text.find("environment.fogEndDistance"));
+    const std::string clearText(vekGLSL3DDrawShader(opengl->m_fragmentSource, clear).getData());
+    EXPECT_EQ(std::string::npos, clearText.find("environment.fogEndDistance"));
+
+    ASSERT_TRUE(m_device->updateDeviceMaterial(created, material, resourcesOf({{a, deviceA}}))) << logText();
+    for (GLuint program : {first, second, unfixed}) {
+        EXPECT_FALSE(glIsProgram(program));
+    }
+    EXPECT_EQ(0u, opengl->m_meshProgramsTried);
+    EXPECT_EQ(0, glGetError());
 }
 
 TEST_F(OpenGLMaterials, AtlasEntriesServeTheirIndexAndTheirSourceRectangle)

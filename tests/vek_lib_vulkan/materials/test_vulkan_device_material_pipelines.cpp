@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <vector>
 
+#include "vek_graphics/shaders/vek_glsl_blocks.h"
 #include "vek_lib_vulkan/materials/vek_test_vulkan_materials_setup.h"
-#include "vek_lib_vulkan/materials/vek_vulkan_2d_pipeline_variants.h"
+#include "vek_lib_vulkan/materials/vek_vulkan_pipeline_variants.h"
 #include "vek_lib_vulkan/materials/vek_test_vulkan_pipeline_capture.h"
 
 namespace test_vulkan_device_material_pipelines {
@@ -195,6 +198,10 @@ TEST_F(VulkanDeviceMaterialPipelinesTest, FivePipelinesFollowTheTableForEachAlph
         ASSERT_EQ(2u, capture.m_pipelines.size());
         EXPECT_EQ(capture.m_pipelines[0].m_pipeline, material->m_linearTargetPipeline);
         EXPECT_EQ(capture.m_pipelines[1].m_pipeline, material->m_shadowPipeline);
+        // Bound by 3D draws only: the 3D draw constant is set.
+        for (const CapturedPipeline& variant : capture.m_pipelines) {
+            EXPECT_EQ((std::map<uint32_t, uint32_t>{{2, VK_TRUE}}), variant.m_fragmentConstants);
+        }
         expectRow(capture.m_pipelines[0],
                   {"linear target", m_device->m_vkOffscreenRenderPass, VK_SAMPLE_COUNT_1_BIT, 1,
                    VK_PRIMITIVE_TOPOLOGY_TRIANGLE_LIST, VK_POLYGON_MODE_FILL, alpha.m_cullMode, alpha.m_depthWrite,
@@ -282,6 +289,75 @@ TEST_F(VulkanDeviceMaterialPipelinesTest, DrawPipelinesFollowTheMainOnesAndGoWit
     VulkanMaterial* bare = new VulkanMaterial();
     EXPECT_EQ(VK_NULL_HANDLE, vek_vulkan2DDrawPipeline(*m_device, bare, 0, 0x1A));
     EXPECT_EQ(VK_NULL_HANDLE, vek_vulkan2DDrawPipeline(*m_device, nullptr, 0, 0x1A));
+    bare->release();
+}
+
+// A main-pass 3D draw's pipeline: the alpha-mode pipeline's states (the
+// triangle pipeline's for the default mode), made once per light-volume mode
+// and fog with them and the 3D draw fixed; an environment that cannot be
+// fixed, or a material without shader code, draws with the material's own.
+// The alpha-mode pipeline itself fixes the 3D draw only.
+TEST_F(VulkanDeviceMaterialPipelinesTest, MeshPipelinesFollowTheAlphaModeAndTheLayersEnvironment)
+{
+    ASSERT_TRUE(m_device->prepareForRendering()) << logText();
+    const VkRenderPass main = m_device->m_vkWindowRenderPass;
+    const VkSampleCountFlagBits samples = VkSampleCountFlagBits(m_device->m_maxSampleCount);
+    const PipelineRow defaultRow = {"default", main, samples, 1, VK_PRIMITIVE_TOPOLOGY_TRIANGLE_LIST,
+                                    VK_POLYGON_MODE_FILL, VK_CULL_MODE_FRONT_BIT, true, true, true, true,
+                                    VK_BLEND_FACTOR_SRC_ALPHA, VK_BLEND_OP_SUBTRACT};
+    const PipelineRow blendRow = {"blend", main, samples, 1, VK_PRIMITIVE_TOPOLOGY_TRIANGLE_LIST,
+                                  VK_POLYGON_MODE_FILL, VK_CULL_MODE_NONE, false, true, true, true,
+                                  VK_BLEND_FACTOR_ONE, VK_BLEND_OP_ADD};
+    const std::map<uint32_t, uint32_t> only3D = {{2, VK_TRUE}};
+    for (const PipelineRow& row : {defaultRow, blendRow}) {
+        SCOPED_TRACE(row.m_name);
+        PipelineCapture capture(m_device);
+        const bool blended = row.m_blend && !row.m_depthWrite;
+        VulkanMaterial* material =
+            createMaterial(newMaterial(blended ? VEK_ALPHA_MODE_BLEND : VEK_ALPHA_MODE_DEFAULT));
+        ASSERT_NE(nullptr, material) << logText();
+        const VkPipeline own = blended ? material->m_alphaModePipeline : material->m_pipeline;
+        ASSERT_NE(VK_NULL_HANDLE, own);
+        if (blended) {
+            EXPECT_EQ(only3D, capture.m_pipelines.back().m_fragmentConstants);
+        }
+        capture.clear();
+
+        // Mode 2 with fog, mode 0 without.
+        const uint32_t foggy = vekGLSL3DEnvironmentVariant(2, 0.0f, 31.0f);
+        const uint32_t clear = vekGLSL3DEnvironmentVariant(0, 5.0f, 5.0f);
+        const VkPipeline first = vek_vulkan3DMeshPipeline(*m_device, material, foggy);
+        const VkPipeline second = vek_vulkan3DMeshPipeline(*m_device, material, clear);
+        EXPECT_EQ(first, vek_vulkan3DMeshPipeline(*m_device, material, foggy));
+        EXPECT_EQ(own, vek_vulkan3DMeshPipeline(*m_device, material, VEK_GLSL_3D_ENVIRONMENT_UNFIXED));
+        ASSERT_EQ(2u, capture.m_pipelines.size()) << logText();
+        EXPECT_EQ(first, capture.m_pipelines[0].m_pipeline);
+        EXPECT_EQ(second, capture.m_pipelines[1].m_pipeline);
+        for (const CapturedPipeline& made : capture.m_pipelines) {
+            EXPECT_NE(own, made.m_pipeline);
+            expectRow(made, row);
+            expectCommonStates(made, m_device);
+        }
+        EXPECT_EQ((std::map<uint32_t, uint32_t>{{2, VK_TRUE}, {3, 3}, {4, VK_FALSE}}),
+                  capture.m_pipelines[0].m_fragmentConstants);
+        EXPECT_EQ((std::map<uint32_t, uint32_t>{{2, VK_TRUE}, {3, 1}, {4, VK_TRUE}}),
+                  capture.m_pipelines[1].m_fragmentConstants);
+        EXPECT_EQ(capture.m_modulesCreated, capture.m_modulesDestroyed);
+
+        // The next refresh takes them away.
+        capture.clear();
+        ASSERT_TRUE(m_device->updateDeviceMaterial(material, m_materials.back(), m_resources)) << logText();
+        EXPECT_TRUE(material->m_3DPipelines.empty());
+        for (VkPipeline made : {first, second}) {
+            EXPECT_NE(capture.m_destroyedPipelines.end(),
+                      std::find(capture.m_destroyedPipelines.begin(), capture.m_destroyedPipelines.end(), made));
+        }
+    }
+    EXPECT_EQ(VEK_GLSL_3D_ENVIRONMENT_UNFIXED, vekGLSL3DEnvironmentVariant(3, 0.0f, 1.0f));
+    EXPECT_EQ(2u, vekGLSL3DEnvironmentVariant(1, 1.0f, std::nanf("")));
+    VulkanMaterial* bare = new VulkanMaterial();
+    EXPECT_EQ(VK_NULL_HANDLE, vek_vulkan3DMeshPipeline(*m_device, bare, 0));
+    EXPECT_EQ(VK_NULL_HANDLE, vek_vulkan3DMeshPipeline(*m_device, nullptr, 0));
     bare->release();
 }
 

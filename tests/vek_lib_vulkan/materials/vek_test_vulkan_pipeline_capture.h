@@ -9,6 +9,8 @@
 #ifndef VEK_TEST_VULKAN_PIPELINE_CAPTURE_H
 #define VEK_TEST_VULKAN_PIPELINE_CAPTURE_H
 
+#include <cstring>
+#include <map>
 #include <vector>
 
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
@@ -41,6 +43,8 @@ struct CapturedPipeline {
     // The first attachment's blend state (zero without one).
     VkPipelineColorBlendAttachmentState m_blend;
     std::vector<VkDynamicState> m_dynamicStates;
+    // The fragment stage's specialisation constants: id to 32-bit value.
+    std::map<uint32_t, uint32_t> m_fragmentConstants;
     VkPipeline m_pipeline;
 };
 
@@ -113,6 +117,16 @@ private:
             for (uint32_t s = 0; s < info.stageCount; ++s) {
                 if (info.pStages[s].stage == VK_SHADER_STAGE_VERTEX_BIT) {
                     captured.m_vertexModule = info.pStages[s].module;
+                }
+                const VkSpecializationInfo* constants = info.pStages[s].pSpecializationInfo;
+                if (info.pStages[s].stage == VK_SHADER_STAGE_FRAGMENT_BIT && constants != nullptr) {
+                    for (uint32_t e = 0; e < constants->mapEntryCount; ++e) {
+                        const VkSpecializationMapEntry& entry = constants->pMapEntries[e];
+                        uint32_t value = 0;
+                        std::memcpy(&value, static_cast<const uint8_t*>(constants->pData) + entry.offset,
+                                    sizeof(value));
+                        captured.m_fragmentConstants[entry.constantID] = value;
+                    }
                 }
             }
             const VkPipelineVertexInputStateCreateInfo* input = info.pVertexInputState;

@@ -1,7 +1,8 @@
-#include "vek_lib_vulkan/materials/vek_vulkan_2d_pipeline_variants.h"
+#include "vek_lib_vulkan/materials/vek_vulkan_pipeline_variants.h"
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/materials/vek_i_material.h"
+#include "vek_graphics/shaders/vek_glsl_blocks.h"
 #include "vek_lib_vulkan/device/vek_vulkan_graphics_device.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_material.h"
 #include "vek_lib_vulkan/materials/vek_vulkan_material_vertex_input.h"
@@ -13,14 +14,20 @@ namespace {
 
 const char* const g_variantDeclarations =
     "layout(constant_id = 0) const uint vekFixedAttributeBits = 0u;\n"
-    "layout(constant_id = 1) const bool vekFixed2DDraw = false;\n";
+    "layout(constant_id = 1) const bool vekFixed2DDraw = false;\n"
+    "layout(constant_id = 2) const bool vekFixed3DDraw = false;\n"
+    "layout(constant_id = 3) const uint vekFixedLightVolume = 0u;\n"
+    "layout(constant_id = 4) const bool vekFixedFogOff = false;\n";
 
 // The values the constants stand for and what takes their place.
+const std::string g_variantBits = std::string("(vekFixed2DDraw ? vekFixedAttributeBits : vekFixed3DDraw ? ") +
+                                  vek::VEK_GLSL_3D_DRAW_ATTRIBUTE_BITS + " : pushConsts.attributeBits)";
 const char* const g_variantReplacements[][2] = {
-    {"pushConsts.attributeBits", "(vekFixed2DDraw ? vekFixedAttributeBits : pushConsts.attributeBits)"},
-    {"environment.lightVolumeEnabled", "(vekFixed2DDraw ? 0u : environment.lightVolumeEnabled)"},
-    {"environment.fogStartDistance", "(vekFixed2DDraw ? 0.0 : environment.fogStartDistance)"},
-    {"environment.fogEndDistance", "(vekFixed2DDraw ? 0.0 : environment.fogEndDistance)"},
+    {"pushConsts.attributeBits", g_variantBits.c_str()},
+    {"environment.lightVolumeEnabled",
+     "(vekFixed2DDraw ? 0u : vekFixedLightVolume != 0u ? vekFixedLightVolume - 1u : environment.lightVolumeEnabled)"},
+    {"environment.fogStartDistance", "(vekFixed2DDraw || vekFixedFogOff ? 0.0 : environment.fogStartDistance)"},
+    {"environment.fogEndDistance", "(vekFixed2DDraw || vekFixedFogOff ? 0.0 : environment.fogEndDistance)"},
 };
 
 void variantReplaceAll(std::string& p_text, const std::string& p_search, const std::string& p_replacement)
@@ -48,8 +55,11 @@ VkShaderModule variantModule(vek::VulkanGraphicsDevice& p_device, const std::vec
     return module;
 }
 
+// A pipeline with the triangle (or line) pipeline's states (then the cells
+// of p_alphaMode unless it is the default), specialised by p_specialization.
 VkPipeline variantMake(vek::VulkanGraphicsDevice& p_device, vek::VulkanMaterial* p_material, bool_t p_lines,
-                       uint32_t p_bits, bool_t p_depthTested)
+                       bool_t p_depthTested, const VkSpecializationInfo& p_specialization,
+                       vek::AlphaModeEnum p_alphaMode)
 {
     vek::IMaterial* material = p_material->getMaterial(0);
     if (material == nullptr || p_device.m_vkWindowRenderPass == VK_NULL_HANDLE) {
@@ -65,26 +75,21 @@ VkPipeline variantMake(vek::VulkanGraphicsDevice& p_device, vek::VulkanMaterial*
                                                        : VK_NULL_HANDLE;
     VkPipeline made = VK_NULL_HANDLE;
     if (fragment != VK_NULL_HANDLE) {
-        const uint32_t values[2] = {p_bits, VK_TRUE};
-        const VkSpecializationMapEntry entries[2] = {{0, 0, sizeof(uint32_t)}, {1, sizeof(uint32_t), sizeof(uint32_t)}};
-        VkSpecializationInfo specialization = {};
-        specialization.mapEntryCount = 2;
-        specialization.pMapEntries = entries;
-        specialization.dataSize = sizeof(values);
-        specialization.pData = values;
-
         VkPhysicalDeviceFeatures features = {};
         p_device.m_vk.vkGetPhysicalDeviceFeatures(p_device.m_vkPhysicalDevice, &features);
         vek::VulkanPipelineStates states(vertex, fragment, p_device.m_vkPipelineLayout, p_device.m_vkWindowRenderPass,
                                          static_cast<VkSampleCountFlagBits>(p_device.m_maxSampleCount));
         states.setVertexInput(attributes.data(), static_cast<uint32_t>(attributes.size()), stride);
         vek::vek_vulkanMaterialWindowPassStates(features, states, p_lines);
+        if (p_alphaMode != vek::VEK_ALPHA_MODE_DEFAULT) {
+            vek::vek_vulkanMaterialAlphaModeStates(states, p_alphaMode, 0);
+        }
         if (!p_depthTested) {
             states.m_depthStencil.depthTestEnable = VK_FALSE;
             states.m_depthStencil.depthWriteEnable = VK_FALSE;
         }
-        states.m_stages[0].pSpecializationInfo = &specialization;
-        states.m_stages[1].pSpecializationInfo = &specialization;
+        states.m_stages[0].pSpecializationInfo = &p_specialization;
+        states.m_stages[1].pSpecializationInfo = &p_specialization;
         const VkResult result = p_device.m_vk.vkCreateGraphicsPipelines(p_device.m_vkDevice, p_device.m_vkPipelineCache,
                                                                         1, &states.m_info, nullptr, &made);
         if (result != VK_SUCCESS) {
@@ -104,6 +109,14 @@ VkPipeline variantMake(vek::VulkanGraphicsDevice& p_device, vek::VulkanMaterial*
 }  // namespace
 
 namespace vek {
+
+const VkSpecializationInfo& vek_vulkan3DDrawSpecialization()
+{
+    static const uint32_t s_value = VK_TRUE;
+    static const VkSpecializationMapEntry s_entry = {2, 0, sizeof(uint32_t)};
+    static const VkSpecializationInfo s_info = {1, &s_entry, sizeof(s_value), &s_value};
+    return s_info;
+}
 
 String vek_vulkanSpecializableShader(const String& p_text)
 {
@@ -153,9 +166,53 @@ VkPipeline vek_vulkan2DDrawPipeline(VulkanGraphicsDevice& p_device, VulkanMateri
     if (p_material->vulkanDevice() != &p_device) {
         return own;
     }
-    const VkPipeline made = variantMake(p_device, p_material, p_lines, p_bits, p_depthTested);
+    const uint32_t values[2] = {p_bits, VK_TRUE};
+    const VkSpecializationMapEntry entries[2] = {{0, 0, sizeof(uint32_t)}, {1, sizeof(uint32_t), sizeof(uint32_t)}};
+    const VkSpecializationInfo specialization = {2, entries, sizeof(values), values};
+    const VkPipeline made =
+        variantMake(p_device, p_material, p_lines, p_depthTested, specialization, VEK_ALPHA_MODE_DEFAULT);
     p_material->m_2DPipelines.push_back(VulkanMaterial::DrawPipeline2D{p_lines, p_bits, p_depthTested, made});
     return made != VK_NULL_HANDLE ? made : own;
+}
+
+VkPipeline vek_vulkan3DMeshPipeline(VulkanGraphicsDevice& p_device, VulkanMaterial* p_material, uint32_t p_environment)
+{
+    if (p_material == nullptr) {
+        return VK_NULL_HANDLE;
+    }
+    const VkPipeline own =
+        p_material->m_alphaModePipeline != VK_NULL_HANDLE ? p_material->m_alphaModePipeline : p_material->m_pipeline;
+    if (own == VK_NULL_HANDLE || p_environment >= VEK_GLSL_3D_ENVIRONMENT_VARIANTS ||
+        p_material->m_vertexCode.empty() || p_material->m_fragmentCode.empty()) {
+        return own;
+    }
+    for (const VulkanMaterial::DrawPipeline3D& entry : p_material->m_3DPipelines) {
+        if (entry.m_environment == p_environment) {
+            return entry.m_pipeline != VK_NULL_HANDLE ? entry.m_pipeline : own;
+        }
+    }
+    const IMaterial* source = p_material->getMaterial(0);
+    if (source == nullptr || p_material->vulkanDevice() != &p_device) {
+        return own;
+    }
+    const uint32_t values[3] = {VK_TRUE, p_environment / 2 + 1, p_environment % 2 == 0 ? VK_TRUE : VK_FALSE};
+    const VkSpecializationMapEntry entries[3] = {
+        {2, 0, sizeof(uint32_t)}, {3, sizeof(uint32_t), sizeof(uint32_t)}, {4, 2 * sizeof(uint32_t), sizeof(uint32_t)}};
+    const VkSpecializationInfo specialization = {3, entries, sizeof(values), values};
+    const VkPipeline made = variantMake(p_device, p_material, 0, 1, specialization, source->getAlphaMode());
+    p_material->m_3DPipelines.push_back(VulkanMaterial::DrawPipeline3D{p_environment, made});
+    return made != VK_NULL_HANDLE ? made : own;
+}
+
+void vek_vulkanMaterialAlphaModeStates(VulkanPipelineStates& p_states, AlphaModeEnum p_alphaMode, bool_t p_shadow)
+{
+    const bool blend = p_alphaMode == VEK_ALPHA_MODE_BLEND;
+    const bool opaque = p_alphaMode == VEK_ALPHA_MODE_OPAQUE || p_alphaMode == VEK_ALPHA_MODE_CUTOUT;
+    p_states.m_blendAttachment.blendEnable = opaque ? VK_FALSE : VK_TRUE;
+    p_states.m_depthStencil.depthWriteEnable = blend ? VK_FALSE : VK_TRUE;
+    p_states.m_rasterization.cullMode = blend || p_shadow ? VK_CULL_MODE_NONE : VK_CULL_MODE_FRONT_BIT;
+    p_states.m_blendAttachment.srcAlphaBlendFactor = VK_BLEND_FACTOR_ONE;
+    p_states.m_blendAttachment.alphaBlendOp = VK_BLEND_OP_ADD;
 }
 
 }  // namespace vek

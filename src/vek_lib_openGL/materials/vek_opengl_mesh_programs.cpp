@@ -1,0 +1,96 @@
+// The programs 3D mesh draws bind: the material's program built again with
+// the attribute bits of a 3D draw and the layer's light-volume mode and fog
+// as constants, so that llvmpipe, which runs every branch of a shader for
+// each fragment, leaves out the 2D path, box and glyph code and the modes
+// the layer does not use.
+#include "vek_common/base/vek_log.h"
+#include "vek_common/materials/vek_i_material.h"
+#include "vek_common/rendering/vek_i_uniform_buffer_descriptor.h"
+#include "vek_graphics/shaders/vek_glsl_blocks.h"
+#include "vek_lib_openGL/device/vek_opengl_device.h"
+#include "vek_lib_openGL/materials/vek_opengl_material.h"
+
+namespace vek {
+
+namespace {
+
+void meshProgramUnit(GLuint p_program, const char* p_name, GLint p_unit)
+{
+    const GLint location = glGetUniformLocation(p_program, p_name);
+    if (location >= 0) {
+        glProgramUniform1i(p_program, location, p_unit);
+    }
+}
+
+// The units bindMaterialTextures and bindStorageBufferTexture bind.
+void meshProgramUnits(GLuint p_program, const OpenGLMaterial& p_material)
+{
+    meshProgramUnit(p_program, "environmentProbe", 0);
+    meshProgramUnit(p_program, "shadowMap", 1);
+    meshProgramUnit(p_program, "vekBonesMatricesTexture", 3);
+    meshProgramUnit(p_program, "vekGPUPathContoursTexture", 4);
+    meshProgramUnit(p_program, "vekGPUPathSegmentsTexture", 5);
+    meshProgramUnit(p_program, "imageTextureMask1", 6);
+    meshProgramUnit(p_program, "lightVolumeTexture1", 7);
+    const DeviceMaterialIndexMap* indices = p_material.getImageTextureIndices();
+    if (indices == nullptr) {
+        return;
+    }
+    for (DeviceMaterialIndexMap::const_iterator it = indices->begin(); it != indices->end(); ++it) {
+        const uint32_t i = it->m_second;
+        meshProgramUnit(p_program, String::format("imageTexture%u", i + 1).getData(), GLint(i + 8));
+    }
+}
+
+}  // namespace
+
+void OpenGLDevice::bindMaterialUniformBlocks(GLuint p_program, OpenGLMaterial* p_material)
+{
+    bindUniformBlock(p_program, "EnvironmentUBO", 0);
+    bindUniformBlock(p_program, "TransformUBO", 1);
+    bindUniformBlock(p_program, "VertexPushConsts", 12);
+    bindUniformBlock(p_program, "FragmentPushConsts", 13);
+    IMaterial* source = p_material != nullptr ? p_material->getMaterial(0) : nullptr;
+    const IUniformBufferDescriptor* descriptor = source != nullptr ? source->getUniformBufferDescriptor() : nullptr;
+    if (descriptor != nullptr && !descriptor->getTypeName().isEmpty()) {
+        bindUniformBlock(p_program, descriptor->getTypeName().getData(), 2);
+    }
+}
+
+GLuint OpenGLDevice::meshProgram(OpenGLMaterial* p_material, uint32_t p_environment)
+{
+    if (p_material == nullptr || p_material->m_program == 0) {
+        return 0;
+    }
+    const uint32_t slot =
+        p_environment < VEK_GLSL_3D_ENVIRONMENT_VARIANTS ? p_environment : VEK_GLSL_3D_ENVIRONMENT_VARIANTS;
+    GLuint& made = p_material->m_meshPrograms[slot];
+    if (made != 0 || (p_material->m_meshProgramsTried & (1u << slot)) != 0) {
+        return made != 0 ? made : p_material->m_program;
+    }
+    p_material->m_meshProgramsTried |= 1u << slot;
+    if (p_material->m_vertexSource.isEmpty() || p_material->m_fragmentSource.isEmpty()) {
+        return p_material->m_program;
+    }
+    const GLuint vertex = compileShader(SHADER_STAGE_VERTEX, vekGLSL3DDrawShader(p_material->m_vertexSource, slot));
+    const GLuint fragment =
+        vertex != 0 ? compileShader(SHADER_STAGE_FRAGMENT, vekGLSL3DDrawShader(p_material->m_fragmentSource, slot))
+                    : 0;
+    const GLuint program = fragment != 0 ? linkProgram(vertex, fragment) : 0;
+    if (vertex != 0) {
+        glDeleteShader(vertex);
+    }
+    if (fragment != 0) {
+        glDeleteShader(fragment);
+    }
+    if (program == 0) {
+        VEK_LOG_WARN("Unable to build the 3D mesh program of an OpenGL material. Its program draws the meshes");
+        return p_material->m_program;
+    }
+    bindMaterialUniformBlocks(program, p_material);
+    meshProgramUnits(program, *p_material);
+    made = program;
+    return program;
+}
+
+}  // namespace vek
