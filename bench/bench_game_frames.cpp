@@ -10,7 +10,8 @@
 //   the last 300 with the settings menu (a short check: 20 frames, the
 //   settings menu from the 10th);
 // - route: a new game, deployed on level 1, then 600 frames of play walking
-//   the level's route (demoLevelPlan(1)) with scripted input, turned toward
+//   the level's route (demoLevelPlan(1); the walk of
+//   tests/tools/demo_data/vek_test_route_walk.h) with scripted input, turned toward
 //   each waypoint with Up held; at the last waypoint, in front of the exit
 //   switch, the walk turns back along the route. The game's clock advances
 //   1/60 s a frame in play, so every run plays the same frames whatever the
@@ -33,14 +34,9 @@
 #include "game/interface/quorvantis_game_interface.h"
 #include "game/persistence/quorvantis_settings.h"
 #include "game/shell/quorvantis_game_main.h"
-#include "game/shell/quorvantis_game_states.h"
-#include "game/shell/quorvantis_menu_actions.h"
-#include "game/shell/quorvantis_menu_model.h"
 #include "game/shell/quorvantis_menu_operations.h"
-#include "tools/demo_data/quorvantis_demo_level_plan.h"
-#include "tools/demo_data/vek_test_route_following.h"
+#include "tools/demo_data/vek_test_route_walk.h"
 #include "vek_common/app/vek_application_data.h"
-#include "vek_common/shapes/vek_i_capsule_element_3d.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,16 +61,10 @@ namespace {
 constexpr int64_t kFrames = 600;
 // The measured title frames of a short check (the smoke run).
 constexpr int64_t kShortTitleFrames = 20;
-// The route: the game's clock runs 1/60 s a frame in play, 1/4 s before
-// (the fade-in passes in a few frames).
-constexpr int64_t kRouteFrameNs = 16666667;
-constexpr int64_t kRouteFrameBeforePlayNs = 250000000;
 // The measured frames of a short check (the smoke run): the walk begins.
 constexpr int64_t kShortRouteFrames = 20;
 // How far the walk must have come in a short check (cells).
 constexpr float kShortRouteDistance = 0.3f;
-// The frames the game may take from the title to play.
-constexpr int64_t kFramesToPlay = 3000;
 
 std::string programDirectory()
 {
@@ -280,126 +270,33 @@ void runTitleFrames(benchmark::State& p_state, bool p_openGL)
     runMeasuredGame(p_state, p_openGL, step, measured);
 }
 
-// The game's clock during the route: 1/60 s more after every frame.
-int64_t g_routeClock = 0;
-
-int64_t routeClock()
-{
-    return g_routeClock;
-}
-
-// The route scenario: from the title a new game, the deploy with Enter (the
-// game's own state work seeing the key), then the walk in play. Every
-// measured frame must be in play.
-class RouteWalk {
-public:
-    explicit RouteWalk(std::vector<quorvantis::demo::PlanTouch> p_waypoints) : m_waypoints(std::move(p_waypoints)) {}
-
-    FrameVerdict afterFrame(quorvantis::GameState& p_game)
-    {
-        FrameVerdict verdict;
-        if (!m_begun) {
-            m_begun = true;
-            g_routeClock = p_game.now();
-            p_game.m_clock = &routeClock;
-            p_game.m_scriptedInput = &m_input;
-            quorvantis::MenuEntry newGame;
-            newGame.m_action = quorvantis::MENU_ACTION_CONFIRM_NEW_GAME;
-            quorvantis::activateMenuEntry(p_game, newGame, 1, true);
-            return verdict;
-        }
-        const int32_t state = p_game.m_gameState;
-        g_routeClock += state == quorvantis::GAME_STATE_PLAY ? kRouteFrameNs : kRouteFrameBeforePlayNs;
-        ++m_frames;
-        if (state == quorvantis::GAME_STATE_DEPLOY && p_game.m_deployReady != 0) {
-            p_game.m_keyPressed[quorvantis::TRACKED_KEY_ENTER] = 1;
-            quorvantis::runStateWork(p_game, p_game.now());
-        }
-        if (state != quorvantis::GAME_STATE_PLAY) {
-            if (m_walking) {
-                verdict.m_error = "the game left play (state " + std::to_string(state) + ") at waypoint " +
-                                  std::to_string(m_next) + " of " + std::to_string(m_waypoints.size());
-            } else if (m_frames > kFramesToPlay) {
-                verdict.m_error = "level 1 was not in play after " + std::to_string(kFramesToPlay) + " frames";
-            }
-            return verdict;
-        }
-        // The frame that entered play is not measured.
-        verdict.m_measured = m_walking;
-        steer(p_game);
-        return verdict;
-    }
-
-    // The error when a walk of p_frames did not come to the last waypoint
-    // (a short check: did not come the least distance from the start).
-    std::string outcome(int64_t p_frames) const
-    {
-        if (p_frames < kFrames) {
-            if (m_travelled < kShortRouteDistance) {
-                return "the player walked only " + std::to_string(m_travelled) + " cells";
-            }
-        } else if (m_furthest + 1 < m_waypoints.size()) {
-            return "the player came only to waypoint " + std::to_string(m_furthest) + " of " +
-                   std::to_string(m_waypoints.size() - 1);
-        }
-        return std::string();
-    }
-
-private:
-    // Up held toward the next waypoint; at either end of the route the walk
-    // turns back.
-    void steer(quorvantis::GameState& p_game)
-    {
-        const vek::Vector3<float> position = p_game.m_level.m_playerElement3D->getTransform().position;
-        if (!m_walking) {
-            m_start = position;
-            m_walking = true;
-        }
-        m_travelled = std::max(m_travelled, std::hypot(position.x - m_start.x, position.z - m_start.z));
-        if (vek_test::reachedRouteWaypoint(position, m_waypoints[m_next])) {
-            m_furthest = std::max(m_furthest, m_next);
-            if (m_next + 1 == m_waypoints.size()) {
-                m_step = -1;
-            } else if (m_next == 0) {
-                m_step = 1;
-            }
-            m_next = size_t(int64_t(m_next) + m_step);
-        }
-        const quorvantis::demo::PlanTouch& target = m_waypoints[m_next];
-        p_game.m_playerYaw = vek_test::routeYawTowards(position, float(target.row), float(target.column));
-        m_input.m_forward = true;
-    }
-
-    std::vector<quorvantis::demo::PlanTouch> m_waypoints;
-    quorvantis::PlayInput m_input;
-    bool m_begun = false;
-    bool m_walking = false;
-    int64_t m_frames = 0;
-    size_t m_next = 1;
-    size_t m_furthest = 0;
-    int64_t m_step = 1;
-    vek::Vector3<float> m_start;
-    float m_travelled = 0.0f;
-};
-
 double sum(const std::vector<double>& p_values)
 {
     return std::accumulate(p_values.begin(), p_values.end(), 0.0);
 }
 
+// The route scenario (vek_test_route_walk.h): every measured frame is one
+// of the walk's, in play. A walk of all the frames must come to the last
+// waypoint, a short check the least distance.
 void runRouteFrames(benchmark::State& p_state, bool p_openGL)
 {
-    quorvantis::demo::PlanRoute route;
     std::string error;
-    if (!quorvantis::demo::demoLevelPlan(1).route(route, &error) || route.waypoints.size() < 2) {
-        p_state.SkipWithError(("level 1 has no route: " + error).c_str());
+    vek_test::RouteWalk walk(vek_test::RouteWalk::levelOneWaypoints(error));
+    if (!error.empty()) {
+        p_state.SkipWithError(error.c_str());
         return;
     }
-    RouteWalk walk(route.waypoints);
-    const ScenarioStep step = [&](quorvantis::GameState& p_game, int64_t) { return walk.afterFrame(p_game); };
+    const ScenarioStep step = [&](quorvantis::GameState& p_game, int64_t) {
+        const vek_test::RouteStep walked = walk.afterFrame(p_game);
+        FrameVerdict verdict;
+        verdict.m_measured = walked.m_walking;
+        verdict.m_error = walked.m_error;
+        return verdict;
+    };
     MeasuredFrames measured;
     runMeasuredGame(p_state, p_openGL, step, measured);
-    const std::string outcome = walk.outcome(int64_t(measured.m_frames.size()));
+    const std::string outcome = int64_t(measured.m_frames.size()) < kFrames ? walk.shortOf(kShortRouteDistance)
+                                                                          : walk.shortOfTheEnd();
     if (!outcome.empty()) {
         p_state.SkipWithError(outcome.c_str());
     }

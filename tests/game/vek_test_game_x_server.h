@@ -1,5 +1,5 @@
-// The game's X server for tests: a private Xvfb of 1600 x 900 at 96 dpi
-// (one RandR mode), started once for the test program.
+// The game's X servers for tests: private Xvfbs at 96 dpi (one RandR mode
+// each), each started once for the test program when first asked for.
 #ifndef VEK_TEST_GAME_X_SERVER_H
 #define VEK_TEST_GAME_X_SERVER_H
 
@@ -9,10 +9,18 @@
 
 namespace vek_test {
 
-// ":N", or empty when Xvfb could not be started.
+// ":N" of the 1600 x 900 server, or empty when Xvfb could not be started.
 inline std::string gameXDisplayName()
 {
     static PrivateXvfb s_server("96", "1600x900x24");
+    return s_server.name();
+}
+
+// ":N" of a 640 x 360 server, or empty: the game's window, four fifths of
+// the screen each way when windowed, is 512 x 288 there.
+inline std::string smallGameXDisplayName()
+{
+    static PrivateXvfb s_server("96", "640x360x24");
     return s_server.name();
 }
 

@@ -3,24 +3,22 @@
 // over the demo data, the combat effects' sound callback.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "game/display/quorvantis_display_controller.h"
 #include "game/display/vek_test_display_doubles.h"
 #include "game/shell/vek_test_game_demo_data.h"
+#include "game/shell/vek_test_game_run.h"
 #include "game/enemies/quorvantis_enemy_encounter.h"
 #include "game/persistence/quorvantis_settings.h"
 #include "game/play/quorvantis_level_world.h"
 #include "game/shell/quorvantis_game_main.h"
 #include "game/sound/quorvantis_sound_effects.h"
-#include "vek_common/app/vek_application_data.h"
 #include "vek_common/engine/vek_i_geometry_engine_3d.h"
 #include "vek_common/engine/vek_i_resources_handler.h"
 #include "vek_common/guids/vek_class_guids_engine.h"
@@ -185,34 +183,14 @@ TEST(GameStartTest, EnginesMadeByClassAreTheFrameworksClasses)
     }
 }
 
-std::string g_configurationRoot;
-// When set, the data folder of the start-up instead of the program's.
-std::string g_dataFolder;
-
-// The user folder's service runs once the application's folders are known:
-// it also points the data folder elsewhere when asked to.
-bool_t testConfigurationDirectory(vek::String& p_directory)
-{
-    if (!g_dataFolder.empty()) {
-        vek_getApplicationData()->m_resourcesDirectory = vek::String(g_dataFolder.c_str());
-    }
-    p_directory = vek::String(g_configurationRoot.c_str());
-    return 1;
-}
-
 // The game started on the display with its user files below p_home (never
-// the system's folders), its output on the standard error; its status.
-int startGame(const char* p_display, const std::string& p_home,
+// the system's folders) over p_data (empty: the test program's folder), its
+// output on the standard error; its status.
+int startGame(const char* p_display, const std::string& p_home, const std::string& p_data = std::string(),
               const quorvantis::FrameHook& p_frameHook = quorvantis::FrameHook())
 {
-    setenv("DISPLAY", p_display, 1);
-    g_configurationRoot = p_home + "/";
-    vek_getApplicationDirectoryServices().m_getUserConfigurationDirectory = &testConfigurationDirectory;
-    setenv("ALSOFT_DRIVERS", "null", 1);
     dup2(STDERR_FILENO, STDOUT_FILENO);
-    char program[] = "quorvantis";
-    char* arguments[] = {program, nullptr};
-    return quorvantis::runGame(1, arguments, p_frameHook);
+    return vek_test::runGameInProcess(p_display, p_home, p_data, {"quorvantis"}, p_frameHook);
 }
 
 // The test program's folder is the data folder, which holds no sounds: the
@@ -237,18 +215,12 @@ TEST(GameStartTest, AMissingRequiredSoundEndsTheStartUpWithStatusOne)
     int status = 1;
     {
         vek_test::TemporaryDirectory home("vek_game_start_home");
-        const std::string settingsFolder = home.file("Veldmorrick/Quorvantis");
-        std::error_code error;
-        std::filesystem::create_directories(settingsFolder, error);
         quorvantis::GameSettings settings;
         settings.m_fullscreen = 0;
         settings.m_width = 640;
         settings.m_height = 480;
-        const vek::String text = quorvantis::formatSettingsText(settings);
-        vek_test::writeFile(settingsFolder + "/settings.xml",
-                            std::vector<uint8_t>(text.getData(), text.getData() + text.getLength()));
-        g_dataFolder = p_data + "/";
-        status = startGame(p_display, home.path(), [](quorvantis::GameState&) {
+        vek_test::writeGameSettings(home.path(), settings);
+        status = startGame(p_display, home.path(), p_data, [](quorvantis::GameState&) {
             const bool set =
                 quorvantis::enemyEncounter().m_combatEffects.m_soundCallback == &quorvantis::playCombatSoundAt;
             std::fprintf(stderr, "combat sound callback: %s\n", set ? "playCombatSoundAt" : "another");
