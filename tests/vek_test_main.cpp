@@ -16,7 +16,9 @@
 // libraries by file name, which it only knows while they are mapped. Each
 // library the file names ("leak:libvulkan_lvp.so") is opened once here and
 // kept mapped until the process ends, so that what it keeps until then is
-// still seen as its own after its last user closed it.
+// still seen as its own after its last user closed it; a test that loads a
+// named library from outside the search path (a GL driver) calls
+// keepSuppressedLibrariesMapped again once it is loaded.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <link.h>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -125,9 +128,37 @@ std::string leakSuppressionsFile()
     return text.substr(start, end - start);
 }
 
+// The full path of the loaded object whose file name is p_name, or empty.
+std::string loadedLibraryPath(const std::string& p_name)
+{
+    struct Search {
+        const std::string* m_name;
+        std::string m_path;
+    } search = {&p_name, std::string()};
+    dl_iterate_phdr(
+        [](struct dl_phdr_info* p_info, size_t, void* p_data) {
+            Search& found = *static_cast<Search*>(p_data);
+            const std::string path = p_info->dlpi_name != nullptr ? p_info->dlpi_name : "";
+            const size_t slash = path.rfind('/');
+            if (slash != std::string::npos && path.compare(slash + 1, std::string::npos, *found.m_name) == 0) {
+                found.m_path = path;
+                return 1;
+            }
+            return 0;
+        },
+        &search);
+    return search.m_path;
+}
+
+}  // namespace
+
+namespace vek_test {
+
 // Opens every library file ("*.so", "*.so.N") that the leak suppressions
-// name, with RTLD_NODELETE; a pattern naming no library file, or a library
-// that is not installed, is passed over.
+// name, with RTLD_NODELETE: by its name, or, for one outside the search path
+// (a driver), by the path it was loaded from when it is loaded already; a
+// pattern naming no library file, or a library neither installed in the
+// search path nor loaded, is passed over.
 void keepSuppressedLibrariesMapped()
 {
     const std::string path = leakSuppressionsFile();
@@ -145,15 +176,16 @@ void keepSuppressedLibrariesMapped()
         const bool isLibraryFile = suffix != std::string::npos &&
                                    (suffix + 3 == name.size() || name[suffix + 3] == '.') &&
                                    name.find_first_of("*/ ") == std::string::npos;
-        if (isLibraryFile && dlopen(name.c_str(), RTLD_LAZY | RTLD_NODELETE) == nullptr) {
+        if (!isLibraryFile || dlopen(name.c_str(), RTLD_LAZY | RTLD_NODELETE) != nullptr) {
+            continue;
+        }
+        dlerror();
+        const std::string loaded = loadedLibraryPath(name);
+        if (!loaded.empty() && dlopen(loaded.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE) == nullptr) {
             dlerror();
         }
     }
 }
-
-}  // namespace
-
-namespace vek_test {
 
 void extendTestTimeLimit(unsigned p_seconds)
 {
@@ -167,7 +199,7 @@ void extendTestTimeLimit(unsigned p_seconds)
 
 int main(int argc, char** argv)
 {
-    keepSuppressedLibrariesMapped();
+    vek_test::keepSuppressedLibrariesMapped();
     const std::string area = vek_test::takeTestAreaArgument(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     if (!area.empty() && !vek_test::selectTestArea(area)) {

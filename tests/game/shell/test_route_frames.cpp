@@ -306,6 +306,9 @@ TEST_P(RouteFramesTest, ThreeFramesOfTheWalkMatchTheirReferences)
                 return true;
             }
             focusFrames = -1;
+            // The GL driver is loaded now, from outside the search path; it
+            // is closed with the game's display, before the leak check.
+            vek_test::keepSuppressedLibrariesMapped();
         }
         const vek_test::RouteStep step = walk.afterFrame(p_game);
         if (!step.m_error.empty()) {
