@@ -222,20 +222,28 @@ const char* const kGLSLBlocksNestedFog = R"GLSL(        if (environment.fogEndDi
     }
 )GLSL";
 
-void glslBlocksReplaceAll(std::string& p_text, const char* p_search, const char* p_replacement)
-{
-    const std::string search(p_search);
-    const std::string replacement(p_replacement);
-    size_t at = p_text.find(search);
-    while (at != std::string::npos) {
-        p_text.replace(at, search.size(), replacement);
-        at = p_text.find(search, at + replacement.size());
-    }
-}
-
 }  // namespace
 
 const char* const VEK_GLSL_3D_DRAW_ATTRIBUTE_BITS = "((pushConsts.attributeBits & 0xFFFF1C01u) | 0x00000400u)";
+
+void vekGLSLReplaceAll(std::string& p_text, const std::string& p_search, const std::string& p_replacement)
+{
+    // One pass: the time follows the text's length, however many matches.
+    size_t at = p_text.find(p_search);
+    if (p_search.empty() || at == std::string::npos) {
+        return;
+    }
+    std::string result;
+    result.reserve(p_text.size());
+    size_t copied = 0;
+    while (at != std::string::npos) {
+        result.append(p_text, copied, at - copied).append(p_replacement);
+        copied = at + p_search.size();
+        at = p_text.find(p_search, copied);
+    }
+    result.append(p_text, copied, std::string::npos);
+    p_text.swap(result);
+}
 
 uint32_t vekGLSL3DEnvironmentVariant(uint32_t p_lightVolumeMode, float p_fogStart, float p_fogEnd)
 {
@@ -246,13 +254,13 @@ uint32_t vekGLSL3DEnvironmentVariant(uint32_t p_lightVolumeMode, float p_fogStar
 String vekGLSL3DDrawShader(const String& p_text, uint32_t p_environment)
 {
     std::string text(p_text.getData(), p_text.getLength());
-    glslBlocksReplaceAll(text, "pushConsts.attributeBits", VEK_GLSL_3D_DRAW_ATTRIBUTE_BITS);
+    vekGLSLReplaceAll(text, "pushConsts.attributeBits", VEK_GLSL_3D_DRAW_ATTRIBUTE_BITS);
     if (p_environment < VEK_GLSL_3D_ENVIRONMENT_VARIANTS) {
         const std::string mode = std::to_string(p_environment / 2) + "u";
-        glslBlocksReplaceAll(text, "environment.lightVolumeEnabled", mode.c_str());
+        vekGLSLReplaceAll(text, "environment.lightVolumeEnabled", mode.c_str());
         if (p_environment % 2 == 0) {
-            glslBlocksReplaceAll(text, "environment.fogStartDistance", "0.0");
-            glslBlocksReplaceAll(text, "environment.fogEndDistance", "0.0");
+            vekGLSLReplaceAll(text, "environment.fogStartDistance", "0.0");
+            vekGLSLReplaceAll(text, "environment.fogEndDistance", "0.0");
         }
     }
     return String(text.c_str(), text.size());

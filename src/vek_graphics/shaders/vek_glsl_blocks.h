@@ -10,6 +10,7 @@
 #include "vek_common/text/vek_string.h"
 
 #include <cstdint>
+#include <string>
 
 namespace vek {
 
@@ -27,6 +28,10 @@ extern const char* const VEK_GLSL_3D_DRAW_ATTRIBUTE_BITS;
 constexpr uint32_t VEK_GLSL_3D_ENVIRONMENT_VARIANTS = 6;
 constexpr uint32_t VEK_GLSL_3D_ENVIRONMENT_UNFIXED = 0xFFFFFFFFu;
 uint32_t vekGLSL3DEnvironmentVariant(uint32_t p_lightVolumeMode, float p_fogStart, float p_fogEnd);
+
+// Every p_search in p_text replaced by p_replacement, left to right (a
+// replacement is not searched again); an empty p_search changes nothing.
+void vekGLSLReplaceAll(std::string& p_text, const std::string& p_search, const std::string& p_replacement);
 
 // A generated shader's text for 3D draws in layers of p_environment: the
 // attribute bits read as VEK_GLSL_3D_DRAW_ATTRIBUTE_BITS, the light-volume

@@ -131,11 +131,12 @@ bool_t OpenGLDevice::draw2DRectMaterial(OpenGLMaterialDrawStreams& p_streams, co
     } else {
         const char* const names[2] = {"vekGPUPathContoursTexture", "vekGPUPathSegmentsTexture"};
         const OpenGLStorageBuffer* bound[2] = {contours, segments};
-        for (GLuint unit = 4; unit <= 5; ++unit) {
-            const OpenGLStorageBuffer* buffer = bound[unit - 4];
+        for (GLuint k = 0; k < 2; ++k) {
+            const GLuint unit = VEK_OPENGL_UNIT_PATH_CONTOURS + k;
+            const OpenGLStorageBuffer* buffer = bound[k];
             glActiveTexture(GL_TEXTURE0 + unit);
             glBindTexture(GL_TEXTURE_2D, buffer != nullptr && buffer->m_textureBacked ? buffer->m_glTexture : 0);
-            const GLint location = glGetUniformLocation(material->m_program, names[unit - 4]);
+            const GLint location = glGetUniformLocation(material->m_program, names[k]);
             if (location >= 0) {
                 glUniform1i(location, GLint(unit));
             }

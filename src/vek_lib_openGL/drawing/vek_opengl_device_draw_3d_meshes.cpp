@@ -308,10 +308,12 @@ bool_t OpenGLDevice::draw3DMeshes(OpenGLCommandBuffer3D* p_commandBuffer, bool_t
         const OpenGLStorageBuffer* segments = meshesStorage(m_fallbackPathSegmentBuffer);
         if (usesTextureStorageBuffers()) {
             const bool_t bonesInTexture = bones != nullptr && bones->m_textureBacked && bones->m_glTexture != 0;
-            bindStorageBufferTexture(material, "vekBonesMatricesTexture", 3,
+            bindStorageBufferTexture(material, "vekBonesMatricesTexture", VEK_OPENGL_UNIT_BONE_MATRICES,
                                      bonesInTexture ? draw->m_storageBuffer : m_fallbackPathContourBuffer);
-            bindStorageBufferTexture(material, "vekGPUPathContoursTexture", 4, m_fallbackPathContourBuffer);
-            bindStorageBufferTexture(material, "vekGPUPathSegmentsTexture", 5, m_fallbackPathSegmentBuffer);
+            bindStorageBufferTexture(material, "vekGPUPathContoursTexture", VEK_OPENGL_UNIT_PATH_CONTOURS,
+                                     m_fallbackPathContourBuffer);
+            bindStorageBufferTexture(material, "vekGPUPathSegmentsTexture", VEK_OPENGL_UNIT_PATH_SEGMENTS,
+                                     m_fallbackPathSegmentBuffer);
         } else {
             if (bones == nullptr || bones->m_glBuffer == 0) {
                 bones = contours;

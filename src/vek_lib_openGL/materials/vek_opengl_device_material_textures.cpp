@@ -140,9 +140,9 @@ void OpenGLDevice::bindMaterialTextures(OpenGLMaterial* p_material, IMaterialGra
     const bool_t assignUnits = !p_material->m_samplerUnitsSet;
     if (p_material->m_environmentProbeLocation >= 0) {
         if (assignUnits) {
-            glProgramUniform1i(program, p_material->m_environmentProbeLocation, 0);
+            glProgramUniform1i(program, p_material->m_environmentProbeLocation, VEK_OPENGL_UNIT_ENVIRONMENT_PROBE);
         }
-        glActiveTexture(GL_TEXTURE0);
+        glActiveTexture(GL_TEXTURE0 + VEK_OPENGL_UNIT_ENVIRONMENT_PROBE);
         const GLuint probe = materialTexturesName(p_environmentProbeTexture);
         if (p_environmentProbeTexture != nullptr) {
             glBindTexture(GL_TEXTURE_2D, probe);
@@ -156,24 +156,24 @@ void OpenGLDevice::bindMaterialTextures(OpenGLMaterial* p_material, IMaterialGra
     }
     if (p_material->m_shadowMapLocation >= 0) {
         if (assignUnits) {
-            glProgramUniform1i(program, p_material->m_shadowMapLocation, 1);
+            glProgramUniform1i(program, p_material->m_shadowMapLocation, VEK_OPENGL_UNIT_SHADOW_MAP);
         }
-        glActiveTexture(GL_TEXTURE1);
+        glActiveTexture(GL_TEXTURE0 + VEK_OPENGL_UNIT_SHADOW_MAP);
         glBindTexture(GL_TEXTURE_2D, p_shadowTexture != 0 ? p_shadowTexture : fallback);
     }
-    glActiveTexture(GL_TEXTURE6);
+    glActiveTexture(GL_TEXTURE0 + VEK_OPENGL_UNIT_TEXTURE_MASK);
     glBindTexture(GL_TEXTURE_2D, fallback);
     if (assignUnits) {
         const GLint mask = glGetUniformLocation(program, "imageTextureMask1");
         if (mask >= 0) {
-            glProgramUniform1i(program, mask, 6);
+            glProgramUniform1i(program, mask, VEK_OPENGL_UNIT_TEXTURE_MASK);
         }
         const GLint lightVolume = glGetUniformLocation(program, "lightVolumeTexture1");
         if (lightVolume >= 0) {
-            glProgramUniform1i(program, lightVolume, 7);
+            glProgramUniform1i(program, lightVolume, VEK_OPENGL_UNIT_LIGHT_VOLUME);
         }
     }
-    glActiveTexture(GL_TEXTURE7);
+    glActiveTexture(GL_TEXTURE0 + VEK_OPENGL_UNIT_LIGHT_VOLUME);
     const GLuint volume = materialTexturesName(p_lightVolumeTexture);
     glBindTexture(GL_TEXTURE_2D, volume != 0 ? volume : fallback);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -195,10 +195,10 @@ void OpenGLDevice::bindMaterialTextures(OpenGLMaterial* p_material, IMaterialGra
             const String sampler = String::format("imageTexture%u", i + 1);
             const GLint location = glGetUniformLocation(program, sampler.getData());
             if (location >= 0) {
-                glProgramUniform1i(program, location, GLint(i + 8));
+                glProgramUniform1i(program, location, GLint(VEK_OPENGL_UNIT_FIRST_IMAGE + i));
             }
         }
-        glActiveTexture(GL_TEXTURE8 + i);
+        glActiveTexture(GL_TEXTURE0 + VEK_OPENGL_UNIT_FIRST_IMAGE + i);
         glBindTexture(GL_TEXTURE_2D, name);
         const int16_t h = materialTexturesControl(p_material->getHExtendControls(), i, p_attribute->getExtendSlots());
         const int16_t v = materialTexturesControl(p_material->getVExtendControls(), i, p_attribute->getExtendSlots());

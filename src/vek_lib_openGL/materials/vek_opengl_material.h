@@ -14,6 +14,19 @@
 
 namespace vek {
 
+// The texture units of the samplers of a material's programs; image texture
+// index i samples unit VEK_OPENGL_UNIT_FIRST_IMAGE + i.
+enum OpenGLMaterialTextureUnit : GLint {
+    VEK_OPENGL_UNIT_ENVIRONMENT_PROBE = 0,
+    VEK_OPENGL_UNIT_SHADOW_MAP = 1,
+    VEK_OPENGL_UNIT_BONE_MATRICES = 3,
+    VEK_OPENGL_UNIT_PATH_CONTOURS = 4,
+    VEK_OPENGL_UNIT_PATH_SEGMENTS = 5,
+    VEK_OPENGL_UNIT_TEXTURE_MASK = 6,
+    VEK_OPENGL_UNIT_LIGHT_VOLUME = 7,
+    VEK_OPENGL_UNIT_FIRST_IMAGE = 8,
+};
+
 class OpenGLMaterial : public WDeviceMaterial {
 public:
     OpenGLMaterial();

@@ -25,20 +25,29 @@ void meshProgramUnit(GLuint p_program, const char* p_name, GLint p_unit)
 // The units bindMaterialTextures and bindStorageBufferTexture bind.
 void meshProgramUnits(GLuint p_program, const OpenGLMaterial& p_material)
 {
-    meshProgramUnit(p_program, "environmentProbe", 0);
-    meshProgramUnit(p_program, "shadowMap", 1);
-    meshProgramUnit(p_program, "vekBonesMatricesTexture", 3);
-    meshProgramUnit(p_program, "vekGPUPathContoursTexture", 4);
-    meshProgramUnit(p_program, "vekGPUPathSegmentsTexture", 5);
-    meshProgramUnit(p_program, "imageTextureMask1", 6);
-    meshProgramUnit(p_program, "lightVolumeTexture1", 7);
+    const struct {
+        const char* m_name;
+        GLint m_unit;
+    } samplers[] = {
+        {"environmentProbe", VEK_OPENGL_UNIT_ENVIRONMENT_PROBE},
+        {"shadowMap", VEK_OPENGL_UNIT_SHADOW_MAP},
+        {"vekBonesMatricesTexture", VEK_OPENGL_UNIT_BONE_MATRICES},
+        {"vekGPUPathContoursTexture", VEK_OPENGL_UNIT_PATH_CONTOURS},
+        {"vekGPUPathSegmentsTexture", VEK_OPENGL_UNIT_PATH_SEGMENTS},
+        {"imageTextureMask1", VEK_OPENGL_UNIT_TEXTURE_MASK},
+        {"lightVolumeTexture1", VEK_OPENGL_UNIT_LIGHT_VOLUME},
+    };
+    for (const auto& sampler : samplers) {
+        meshProgramUnit(p_program, sampler.m_name, sampler.m_unit);
+    }
     const DeviceMaterialIndexMap* indices = p_material.getImageTextureIndices();
     if (indices == nullptr) {
         return;
     }
     for (DeviceMaterialIndexMap::const_iterator it = indices->begin(); it != indices->end(); ++it) {
         const uint32_t i = it->m_second;
-        meshProgramUnit(p_program, String::format("imageTexture%u", i + 1).getData(), GLint(i + 8));
+        meshProgramUnit(p_program, String::format("imageTexture%u", i + 1).getData(),
+                        GLint(VEK_OPENGL_UNIT_FIRST_IMAGE + i));
     }
 }
 

@@ -3,6 +3,7 @@
 // bindings, locations on varyings) or the built-in 4.30 text becomes the
 // desktop 4.3 compatibility dialect or GLSL ES 3.00. Plain substring rules
 // over the bytes, applied in a fixed order.
+#include "vek_graphics/shaders/vek_glsl_blocks.h"
 #include "vek_lib_openGL/device/vek_opengl_device.h"
 
 #include <algorithm>
@@ -20,25 +21,6 @@ const char* const g_adaptationPushConstants = "layout(push_constant) uniform Pus
 // Each rule writes its result in one pass over the text, so that a text
 // with many matches (a material's own shader code may hold any) costs time
 // in proportion to its length.
-
-// Every occurrence, left to right; the inserted text is not searched again.
-void adaptationReplaceAll(std::string& p_text, const std::string& p_from, const std::string& p_to)
-{
-    size_t at = p_text.find(p_from);
-    if (at == std::string::npos) {
-        return;
-    }
-    std::string result;
-    result.reserve(p_text.size());
-    size_t copied = 0;
-    while (at != std::string::npos) {
-        result.append(p_text, copied, at - copied).append(p_to);
-        copied = at + p_from.size();
-        at = p_text.find(p_from, copied);
-    }
-    result.append(p_text, copied, std::string::npos);
-    p_text.swap(result);
-}
 
 // The end of the line of position p_at (its newline, or the text's end).
 size_t adaptationLineEnd(const std::string& p_text, size_t p_at)
@@ -310,24 +292,24 @@ String OpenGLDevice::adaptShaderSource(const String& p_source, ShaderStageEnum p
     std::string text(p_source.getData(), p_source.getLength());
     const uint32_t stage = static_cast<uint32_t>(p_stage);
     if (p_target != 1 && p_target != 2) {
-        adaptationReplaceAll(text, "#version 450", "#version 430 compatibility");
+        vekGLSLReplaceAll(text, "#version 450", "#version 430 compatibility");
         if (stage == 2) {
             adaptationRemoveSamplerLayouts(text, "environmentProbe;");
-            adaptationReplaceAll(text, g_adaptationPushConstants,
+            vekGLSLReplaceAll(text, g_adaptationPushConstants,
                                  "layout(std140, binding = 13) uniform FragmentPushConsts {");
         } else if (stage == 1) {
-            adaptationReplaceAll(text, g_adaptationPushConstants,
+            vekGLSLReplaceAll(text, g_adaptationPushConstants,
                                  "layout(std140, binding = 12) uniform VertexPushConsts {");
         } else {
-            adaptationReplaceAll(text, g_adaptationPushConstants, "layout(std140, binding = 12) uniform PushConsts {");
+            vekGLSLReplaceAll(text, g_adaptationPushConstants, "layout(std140, binding = 12) uniform PushConsts {");
         }
         adaptationRemoveOffsets(text);
         return String(text);
     }
     static const char* const kESHeader = "#version 300 es\nprecision highp float;\nprecision highp int;";
-    adaptationReplaceAll(text, "#version 450", kESHeader);
-    adaptationReplaceAll(text, "#version 430 compatibility", kESHeader);
-    adaptationReplaceAll(text, g_adaptationPushConstants,
+    vekGLSLReplaceAll(text, "#version 450", kESHeader);
+    vekGLSLReplaceAll(text, "#version 430 compatibility", kESHeader);
+    vekGLSLReplaceAll(text, g_adaptationPushConstants,
                          stage == 1   ? "layout(std140) uniform VertexPushConsts {"
                          : stage == 2 ? "layout(std140) uniform FragmentPushConsts {"
                                       : "layout(std140) uniform PushConsts {");
@@ -348,13 +330,13 @@ String OpenGLDevice::adaptShaderSource(const String& p_source, ShaderStageEnum p
                                                   {"inEyePos", "outEyePos"},             {"inNormal", "outNormal"},
                                                   {"inUVMask", "outUVMask"},             {"inUV", "outUV"}};
         for (const auto& rename : kRenames) {
-            adaptationReplaceAll(text, rename[0], rename[1]);
+            vekGLSLReplaceAll(text, rename[0], rename[1]);
         }
         adaptationConvertSizes(text);
     }
-    adaptationReplaceAll(text, ") != 0)", ") != 0u)");
-    adaptationReplaceAll(text, " != 0)", " != 0u)");
-    adaptationReplaceAll(text, "uUseRedAsAlpha != 0u", "uUseRedAsAlpha != 0");
+    vekGLSLReplaceAll(text, ") != 0)", ") != 0u)");
+    vekGLSLReplaceAll(text, " != 0)", " != 0u)");
+    vekGLSLReplaceAll(text, "uUseRedAsAlpha != 0u", "uUseRedAsAlpha != 0");
     adaptationRemoveOffsets(text);
     return String(text);
 }

@@ -30,15 +30,6 @@ const char* const g_variantReplacements[][2] = {
     {"environment.fogEndDistance", "(vekFixed2DDraw || vekFixedFogOff ? 0.0 : environment.fogEndDistance)"},
 };
 
-void variantReplaceAll(std::string& p_text, const std::string& p_search, const std::string& p_replacement)
-{
-    size_t at = p_text.find(p_search);
-    while (at != std::string::npos) {
-        p_text.replace(at, p_search.size(), p_replacement);
-        at = p_text.find(p_search, at + p_replacement.size());
-    }
-}
-
 // A shader module of p_code, or null.
 VkShaderModule variantModule(vek::VulkanGraphicsDevice& p_device, const std::vector<uint32_t>& p_code)
 {
@@ -126,7 +117,7 @@ String vek_vulkanSpecializableShader(const String& p_text)
         return p_text;
     }
     for (const auto& replacement : g_variantReplacements) {
-        variantReplaceAll(text, replacement[0], replacement[1]);
+        vekGLSLReplaceAll(text, replacement[0], replacement[1]);
     }
     text.insert(lineEnd + 1, g_variantDeclarations);
     return String(text.c_str(), text.size());
