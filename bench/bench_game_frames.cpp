@@ -35,7 +35,10 @@
 #include "game/persistence/quorvantis_settings.h"
 #include "game/shell/quorvantis_game_main.h"
 #include "game/shell/quorvantis_menu_operations.h"
+#include "game/shell/vek_test_route_pictures.h"
 #include "tools/demo_data/vek_test_route_walk.h"
+#include "vek_bench_route_recording.h"
+#include "vek_bench_route_scene.h"
 #include "vek_common/app/vek_application_data.h"
 
 #include <benchmark/benchmark.h>
@@ -174,33 +177,47 @@ struct MeasuredFrames {
     float m_height = 0.0f;
 };
 
-// Runs the game on the chosen device; after every frame p_step decides
-// whether the frame is measured. Each measured frame is one iteration.
-void runMeasuredGame(benchmark::State& p_state, bool p_openGL, const ScenarioStep& p_step, MeasuredFrames& p_out)
+// Why the game cannot run here, or empty: the display, the user folder and
+// the demo data are ready then.
+std::string gameRunBlocker()
 {
     const char* display = vek_bench::quadBenchXDisplay();
     if (display == nullptr) {
-        p_state.SkipWithError(vek_bench::quadBenchNoDisplayMessage());
-        return;
+        return vek_bench::quadBenchNoDisplayMessage();
     }
     setenv("DISPLAY", display, 1);
     setenv("ALSOFT_DRIVERS", "null", 0);
     vek_bench::quadBenchDriverEnvironment();
     if (!prepareUserFolder()) {
-        p_state.SkipWithError("the game's user folder could not be made");
-        return;
+        return "the game's user folder could not be made";
     }
     if (!exists(programDirectory() + "sfx/musics/title.ogg")) {
-        p_state.SkipWithError("the demo data is missing beside the program (the build writes it)");
-        return;
+        return "the demo data is missing beside the program (the build writes it)";
     }
+    return std::string();
+}
+
+// The game's exit status on the chosen device, p_hook after every frame.
+int runGameOn(bool p_openGL, const quorvantis::FrameHook& p_hook)
+{
     std::string program = programDirectory() + "bench_game_frames";
     std::vector<char*> arguments = {program.data()};
     static char openGL[] = "--opengl";
     if (p_openGL) {
         arguments.push_back(openGL);
     }
+    return quorvantis::runGame(int(arguments.size()), arguments.data(), p_hook);
+}
 
+// Runs the game on the chosen device; after every frame p_step decides
+// whether the frame is measured. Each measured frame is one iteration.
+void runMeasuredGame(benchmark::State& p_state, bool p_openGL, const ScenarioStep& p_step, MeasuredFrames& p_out)
+{
+    const std::string blocker = gameRunBlocker();
+    if (!blocker.empty()) {
+        p_state.SkipWithError(blocker.c_str());
+        return;
+    }
     p_out.m_frames.reserve(size_t(p_state.max_iterations));
     FrameParts parts;
     std::string error;
@@ -233,7 +250,7 @@ void runMeasuredGame(benchmark::State& p_state, bool p_openGL, const ScenarioSte
         return started;
     };
     if (started) {
-        const int status = quorvantis::runGame(int(arguments.size()), arguments.data(), hook);
+        const int status = runGameOn(p_openGL, hook);
         if (!error.empty()) {
             p_state.SkipWithError(error.c_str());
         } else if (status != 0) {
@@ -275,6 +292,11 @@ double sum(const std::vector<double>& p_values)
     return std::accumulate(p_values.begin(), p_values.end(), 0.0);
 }
 
+const int64_t kRouteFrames = vek_bench::isShortRun() ? kShortRouteFrames : kFrames;
+
+// The route's median frame per device (0 Vulkan, 1 OpenGL) once measured.
+std::array<double, 2> g_routeGameMedian = {};
+
 // The route scenario (vek_test_route_walk.h): every measured frame is one
 // of the walk's, in play. A walk of all the frames must come to the last
 // waypoint, a short check the least distance.
@@ -307,6 +329,171 @@ void runRouteFrames(benchmark::State& p_state, bool p_openGL)
     p_state.counters["pickups_pct"] = 100.0 * sum(pickups) / total;
     p_state.counters["play_step_us"] = percentile(play, 0.5) * 1e3;
     p_state.counters["pickups_us"] = percentile(pickups, 0.5) * 1e3;
+    g_routeGameMedian[p_openGL ? 1 : 0] = percentile(measured.m_frames, 0.5);
+}
+
+// The walk's frames whose 3D pictures the peers must match (counted from
+// the first of the walk, as the route-frame test counts them).
+std::vector<uint32_t> comparedRouteFrames()
+{
+    if (int64_t(kRouteFrames) < kFrames) {
+        return {1};
+    }
+    return {1, 60, 240};
+}
+
+// What the game drew on the route (recorded once, on OpenGL) and its 3D
+// pictures per device (0 Vulkan, 1 OpenGL), or why they are missing.
+struct RouteRecord {
+    bool m_tried = false;
+    std::string m_error;
+    vek_bench::RouteScene m_scene;
+    std::vector<vek_bench::RouteImage> m_pictures;
+};
+std::array<RouteRecord, 2> g_routeRecords;
+
+// Walks the route on a device, recording after each walking frame; the
+// recording stops after kRouteFrames frames.
+const RouteRecord& routeRecord(bool p_openGL)
+{
+    RouteRecord& record = g_routeRecords[p_openGL ? 1 : 0];
+    if (record.m_tried) {
+        return record;
+    }
+    record.m_tried = true;
+    record.m_error = gameRunBlocker();
+    vek_test::RouteWalk walk(vek_test::RouteWalk::levelOneWaypoints(record.m_error));
+    if (!record.m_error.empty()) {
+        return record;
+    }
+    const std::vector<uint32_t> compared = comparedRouteFrames();
+    vek_bench::RouteRecorder recorder;
+    uint32_t walked = 0;
+    const quorvantis::FrameHook hook = [&](quorvantis::GameState& p_game) {
+        const vek_test::RouteStep step = walk.afterFrame(p_game);
+        if (!step.m_error.empty()) {
+            record.m_error = step.m_error;
+            return false;
+        }
+        if (!step.m_walking) {
+            return true;
+        }
+        ++walked;
+        const bool picture = std::find(compared.begin(), compared.end(), walked) != compared.end();
+        vek_bench::RouteImage image;
+        if (!recorder.afterFrame(p_game, p_openGL, picture, !p_openGL, image, record.m_error)) {
+            return false;
+        }
+        if (picture) {
+            record.m_pictures.push_back(std::move(image));
+        }
+        return int64_t(walked) < kRouteFrames;
+    };
+    const int status = runGameOn(p_openGL, hook);
+    if (record.m_error.empty() && (status != 0 || int64_t(walked) < kRouteFrames)) {
+        record.m_error = "the recording walk ended after " + std::to_string(walked) + " frames";
+    }
+    record.m_scene = std::move(recorder.mutableScene());
+    return record;
+}
+
+// Where the two pictures of a frame that differ were written (as PPM
+// files, into the folder VEK_BENCH_ROUTE_PICTURES names), or empty.
+std::string writtenPictures(bool p_openGL, uint32_t p_frame, const vek_test::RoutePicture& p_peer,
+                            const vek_test::RoutePicture& p_game)
+{
+    const char* folder = std::getenv("VEK_BENCH_ROUTE_PICTURES");
+    if (folder == nullptr || folder[0] == '\0') {
+        return std::string();
+    }
+    std::string written;
+    for (const auto& [name, picture] : {std::pair{"peer", &p_peer}, std::pair{"game", &p_game}}) {
+        const std::string path = std::string(folder) + "/" + (p_openGL ? "opengl_" : "vulkan_") + name + "_" +
+                                 std::to_string(p_frame) + ".ppm";
+        FILE* file = std::fopen(path.c_str(), "wb");
+        bool done = file != nullptr;
+        if (done) {
+            std::fprintf(file, "P6\n%u %u\n255\n", picture->m_width, picture->m_height);
+            for (size_t i = 0; i + 3 < picture->m_rgba.size() && done; i += 4) {
+                done = std::fwrite(&picture->m_rgba[i], 1, 3, file) == 3;
+            }
+            done = std::fclose(file) == 0 && done;
+        }
+        written += done ? "\n  written: " + path : "\n  not written: " + path;
+    }
+    return written;
+}
+
+using RoutePeer = bool (*)(const vek_bench::RouteScene&, const char*, const vek_bench::RoutePeerFrameDone&,
+                           vek_bench::RoutePeerRun&, std::string&);
+
+// The frames the peers draw before the measured ones (their shaders'
+// first use), from the start of the walk.
+constexpr size_t kPeerWarmUpFrames = 10;
+
+// A peer drawing the route's frames as the game drew them on the device;
+// each frame one iteration. Its pictures must match the game's.
+void runRoutePeer(benchmark::State& p_state, bool p_openGL, RoutePeer p_peer)
+{
+    const RouteRecord& drawn = routeRecord(true);
+    const RouteRecord& pictured = routeRecord(p_openGL);
+    if (!drawn.m_error.empty() || !pictured.m_error.empty()) {
+        p_state.SkipWithError((drawn.m_error.empty() ? pictured.m_error : drawn.m_error).c_str());
+        return;
+    }
+    vek_bench::RouteScene scene = drawn.m_scene;
+    const size_t warmUp = std::min(kPeerWarmUpFrames, scene.m_frames.size());
+    scene.m_frames.insert(scene.m_frames.begin(), drawn.m_scene.m_frames.begin(),
+                          drawn.m_scene.m_frames.begin() + std::ptrdiff_t(warmUp));
+    vek_bench::RoutePeerRun run;
+    for (uint32_t frame : comparedRouteFrames()) {
+        run.m_captureFrames.push_back(uint32_t(warmUp) + frame - 1);
+    }
+    std::vector<double> frames;
+    bool started = p_state.KeepRunning();
+    auto last = std::chrono::steady_clock::now();
+    const vek_bench::RoutePeerFrameDone done = [&](size_t p_frame) {
+        const auto now = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(now - last).count();
+        if (p_frame >= warmUp && started) {
+            p_state.SetIterationTime(seconds);
+            frames.push_back(seconds * 1e3);
+            started = p_state.KeepRunning();
+        }
+        last = std::chrono::steady_clock::now();
+        return started;
+    };
+    std::string error;
+    if (started && !p_peer(scene, vek_bench::quadBenchXDisplay(), done, run, error)) {
+        p_state.SkipWithError(error.c_str());
+    }
+    for (size_t i = 0; error.empty() && i < pictured.m_pictures.size(); ++i) {
+        const vek_bench::RouteImage& ours = pictured.m_pictures[i];
+        vek_test::RoutePicture game{ours.m_width, ours.m_height, ours.m_rgba};
+        vek_test::RoutePicture peer;
+        if (i < run.m_pictures.size()) {
+            peer = {run.m_pictures[i].m_width, run.m_pictures[i].m_height, run.m_pictures[i].m_rgba};
+        }
+        error = vek_test::routePictureMismatch(peer, game);
+        if (!error.empty()) {
+            error = "the peer's frame " + std::to_string(comparedRouteFrames()[i]) + " is not the game's: " + error;
+            error += writtenPictures(p_openGL, comparedRouteFrames()[i], peer, game);
+            p_state.SkipWithError(error.c_str());
+        }
+    }
+    while (started) {
+        p_state.SkipWithError("the peer ended early");
+        started = p_state.KeepRunning();
+    }
+    const double median = percentile(frames, 0.5);
+    p_state.counters["p50_ms"] = median;
+    p_state.counters["p99_ms"] = percentile(frames, 0.99);
+    p_state.counters["width"] = scene.m_width;
+    p_state.counters["height"] = scene.m_height;
+    const double game = g_routeGameMedian[p_openGL ? 1 : 0];
+    if (game > 0.0 && median > 0.0) {
+        p_state.counters["game_ratio"] = game / median;
+    }
 }
 
 void BM_GameFramesVulkan(benchmark::State& p_state)
@@ -329,11 +516,22 @@ void BM_GameRouteOpenGL(benchmark::State& p_state)
     runRouteFrames(p_state, true);
 }
 
+void BM_GameRoutePeerVulkan(benchmark::State& p_state)
+{
+    runRoutePeer(p_state, false, &vek_bench::drawRoutePeerVulkan);
+}
+
+void BM_GameRoutePeerOpenGL(benchmark::State& p_state)
+{
+    runRoutePeer(p_state, true, &vek_bench::drawRoutePeerOpenGL);
+}
+
 const int64_t kTitleFrames = vek_bench::isShortRun() ? kShortTitleFrames : kFrames;
 BENCHMARK(BM_GameFramesVulkan)->Iterations(kTitleFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameFramesOpenGL)->Iterations(kTitleFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-const int64_t kRouteFrames = vek_bench::isShortRun() ? kShortRouteFrames : kFrames;
 BENCHMARK(BM_GameRouteVulkan)->Iterations(kRouteFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameRouteOpenGL)->Iterations(kRouteFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameRoutePeerVulkan)->Iterations(kRouteFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameRoutePeerOpenGL)->Iterations(kRouteFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,10 +1,8 @@
 // The peer of the device's textured-quad frames: a minimal Vulkan program
-// written directly against the API. Its own instance and device (lavapipe
-// unless VK_ICD_FILENAMES says otherwise), a 640 x 480 Xlib window, a
-// swapchain chosen as the device chooses it (first of B8G8R8A8_UNORM,
-// R8G8B8A8_UNORM, ... ; FIFO; at least 2 images), a render pass of the
-// device's shape (multisampled colour at the highest count that colour and
-// depth share, resolved into the swapchain image, a D32_SFLOAT depth), one
+// written directly against the API. The window of the Vulkan peers
+// (vek_bench_vulkan_peer_window.h: its own instance and device, lavapipe
+// unless VK_ICD_FILENAMES says otherwise, a 640 x 480 Xlib window, a
+// swapchain and render pass of the device's shape), one
 // pipeline whose shaders shaderc compiles at start, one vertex and one
 // index buffer holding the N quads and 8 textures of 64 x 64 with a descriptor set each.
 // A frame: acquire, record one command buffer drawing the N quads (one draw
@@ -13,20 +11,14 @@
 // frames also draw the 2,000 glyph quads of the device's text benchmark,
 // each glyph rasterised with FreeType into a texture of its own as the
 // device does, one set bound per character.
+#include "vek_bench_vulkan_peer_window.h"
 #include "vek_bench_vulkan_quads.h"
 
 #include <benchmark/benchmark.h>
 
-#define VK_USE_PLATFORM_XLIB_KHR
-#include <vulkan/vulkan.h>
-
-#include <X11/Xlib.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <shaderc/shaderc.h>
 
-#include <cstdio>
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -84,26 +76,12 @@ struct PeerVertex {
     float m_x, m_y, m_u, m_v;
 };
 
-struct PeerBuffer {
-    VkBuffer m_buffer = VK_NULL_HANDLE;
-    VkDeviceMemory m_memory = VK_NULL_HANDLE;
-};
+using PeerBuffer = vek_bench::VulkanPeerBuffer;
+using PeerImage = vek_bench::VulkanPeerImage;
 
-struct PeerImage {
-    VkImage m_image = VK_NULL_HANDLE;
-    VkDeviceMemory m_memory = VK_NULL_HANDLE;
-    VkImageView m_view = VK_NULL_HANDLE;
-};
-
-class PeerRenderer {
+class PeerRenderer : public vek_bench::VulkanPeerWindow {
 public:
     ~PeerRenderer() { destroy(); }
-
-    // Empty when ready, else why not.
-    const std::string& error() const { return m_error; }
-
-    VkSampleCountFlagBits samples() const { return m_samples; }
-    uint32_t imageCount() const { return static_cast<uint32_t>(m_swapchainImages.size()); }
 
     bool start()
     {
@@ -112,9 +90,11 @@ public:
             return fail(vek_bench::quadBenchNoDisplayMessage());
         }
         vek_bench::quadBenchDriverEnvironment();
-        return openWindow(display) && createDevice() && createSwapchain() && createRenderPass() &&
-               createFramebuffers() && createPipeline() && createTextures() && createGlyphs() &&
-               createFrameObjects();
+        vek_bench::VulkanPeerWindowSettings settings;
+        settings.m_application = "bench_vulkan_peer_quads";
+        settings.m_width = vek_bench::kQuadWindowWidth;
+        settings.m_height = vek_bench::kQuadWindowHeight;
+        return openWindow(display, settings) && createPipeline() && createTextures() && createGlyphs();
     }
 
     // Whether the frames draw the text over the quads.
@@ -131,8 +111,6 @@ public:
         vkDeviceWaitIdle(m_device);
         destroyBuffer(m_vertices);
         destroyBuffer(m_indices);
-        m_vertices = PeerBuffer();
-        m_indices = PeerBuffer();
         m_quads = 0;
         // No quads: no buffers, the frame only clears, resolves and presents.
         if (p_quads > 0 && !createGeometry(p_quads)) {
@@ -146,323 +124,16 @@ public:
     bool frame(vek_bench::QuadSectionTimer& p_recording)
     {
         uint32_t index = 0;
-        VkResult result = vkAcquireNextImageKHR(m_device, m_swapchain, UINT64_MAX, m_acquired, VK_NULL_HANDLE, &index);
-        if (result != VK_SUCCESS && result != VK_SUBOPTIMAL_KHR) {
-            return failed("vkAcquireNextImageKHR", result);
+        if (!acquire(index)) {
+            return false;
         }
         p_recording.start();
         const bool recorded = record(index, m_quads);
         p_recording.stop();
-        if (!recorded) {
-            return false;
-        }
-        const VkPipelineStageFlags waitStage = VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT;
-        VkSubmitInfo submit = {};
-        submit.sType = VK_STRUCTURE_TYPE_SUBMIT_INFO;
-        submit.waitSemaphoreCount = 1;
-        submit.pWaitSemaphores = &m_acquired;
-        submit.pWaitDstStageMask = &waitStage;
-        submit.commandBufferCount = 1;
-        submit.pCommandBuffers = &m_commandBuffer;
-        submit.signalSemaphoreCount = 1;
-        submit.pSignalSemaphores = &m_rendered;
-        result = vkQueueSubmit(m_queue, 1, &submit, VK_NULL_HANDLE);
-        if (result != VK_SUCCESS) {
-            return failed("vkQueueSubmit", result);
-        }
-        VkPresentInfoKHR present = {};
-        present.sType = VK_STRUCTURE_TYPE_PRESENT_INFO_KHR;
-        present.waitSemaphoreCount = 1;
-        present.pWaitSemaphores = &m_rendered;
-        present.swapchainCount = 1;
-        present.pSwapchains = &m_swapchain;
-        present.pImageIndices = &index;
-        result = vkQueuePresentKHR(m_queue, &present);
-        const VkResult waited = vkQueueWaitIdle(m_queue);
-        if (result != VK_SUCCESS && result != VK_SUBOPTIMAL_KHR) {
-            return failed("vkQueuePresentKHR", result);
-        }
-        return waited == VK_SUCCESS || failed("vkQueueWaitIdle", waited);
+        return recorded && present(index);
     }
 
 private:
-    bool fail(const std::string& p_text)
-    {
-        m_error = p_text;
-        return false;
-    }
-
-    bool failed(const char* p_call, VkResult p_result)
-    {
-        char text[96];
-        std::snprintf(text, sizeof(text), "%s returned %d", p_call, static_cast<int>(p_result));
-        return fail(text);
-    }
-
-    bool openWindow(const char* p_display)
-    {
-        m_display = XOpenDisplay(p_display);
-        if (m_display == nullptr) {
-            return fail(std::string("cannot open the X display ") + p_display);
-        }
-        m_window = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, vek_bench::kQuadWindowWidth,
-                                       vek_bench::kQuadWindowHeight, 0, 0, 0);
-        XSelectInput(m_display, m_window, StructureNotifyMask);
-        XMapWindow(m_display, m_window);
-        XEvent event;
-        do {
-            XWindowEvent(m_display, m_window, StructureNotifyMask, &event);
-        } while (event.type != MapNotify);
-        return true;
-    }
-
-    bool createDevice()
-    {
-        const char* instanceExtensions[] = {VK_KHR_SURFACE_EXTENSION_NAME, VK_KHR_XLIB_SURFACE_EXTENSION_NAME};
-        VkApplicationInfo application = {};
-        application.sType = VK_STRUCTURE_TYPE_APPLICATION_INFO;
-        application.pApplicationName = "bench_vulkan_peer_quads";
-        application.apiVersion = VK_API_VERSION_1_1;
-        VkInstanceCreateInfo instanceInfo = {};
-        instanceInfo.sType = VK_STRUCTURE_TYPE_INSTANCE_CREATE_INFO;
-        instanceInfo.pApplicationInfo = &application;
-        instanceInfo.enabledExtensionCount = 2;
-        instanceInfo.ppEnabledExtensionNames = instanceExtensions;
-        VkResult result = vkCreateInstance(&instanceInfo, nullptr, &m_instance);
-        if (result != VK_SUCCESS) {
-            return failed("vkCreateInstance", result);
-        }
-        VkXlibSurfaceCreateInfoKHR surfaceInfo = {};
-        surfaceInfo.sType = VK_STRUCTURE_TYPE_XLIB_SURFACE_CREATE_INFO_KHR;
-        surfaceInfo.dpy = m_display;
-        surfaceInfo.window = m_window;
-        result = vkCreateXlibSurfaceKHR(m_instance, &surfaceInfo, nullptr, &m_surface);
-        if (result != VK_SUCCESS) {
-            return failed("vkCreateXlibSurfaceKHR", result);
-        }
-        uint32_t count = 0;
-        vkEnumeratePhysicalDevices(m_instance, &count, nullptr);
-        if (count == 0) {
-            return fail("no Vulkan device");
-        }
-        std::vector<VkPhysicalDevice> devices(count);
-        vkEnumeratePhysicalDevices(m_instance, &count, devices.data());
-        m_physicalDevice = devices[0];
-        vkGetPhysicalDeviceProperties(m_physicalDevice, &m_properties);
-        const VkSampleCountFlags shared =
-            m_properties.limits.framebufferColorSampleCounts & m_properties.limits.framebufferDepthSampleCounts;
-        for (uint32_t samples = 64; samples >= 2; samples /= 2) {
-            if ((shared & samples) != 0) {
-                m_samples = static_cast<VkSampleCountFlagBits>(samples);
-                break;
-            }
-        }
-        vkGetPhysicalDeviceQueueFamilyProperties(m_physicalDevice, &count, nullptr);
-        std::vector<VkQueueFamilyProperties> families(count);
-        vkGetPhysicalDeviceQueueFamilyProperties(m_physicalDevice, &count, families.data());
-        bool found = false;
-        for (uint32_t i = 0; i < count && !found; ++i) {
-            VkBool32 presents = VK_FALSE;
-            vkGetPhysicalDeviceSurfaceSupportKHR(m_physicalDevice, i, m_surface, &presents);
-            if ((families[i].queueFlags & VK_QUEUE_GRAPHICS_BIT) != 0 && presents) {
-                m_queueFamily = i;
-                found = true;
-            }
-        }
-        if (!found) {
-            return fail("no queue family draws and presents");
-        }
-        const float priority = 1.0f;
-        VkDeviceQueueCreateInfo queueInfo = {};
-        queueInfo.sType = VK_STRUCTURE_TYPE_DEVICE_QUEUE_CREATE_INFO;
-        queueInfo.queueFamilyIndex = m_queueFamily;
-        queueInfo.queueCount = 1;
-        queueInfo.pQueuePriorities = &priority;
-        const char* deviceExtensions[] = {VK_KHR_SWAPCHAIN_EXTENSION_NAME};
-        VkDeviceCreateInfo deviceInfo = {};
-        deviceInfo.sType = VK_STRUCTURE_TYPE_DEVICE_CREATE_INFO;
-        deviceInfo.queueCreateInfoCount = 1;
-        deviceInfo.pQueueCreateInfos = &queueInfo;
-        deviceInfo.enabledExtensionCount = 1;
-        deviceInfo.ppEnabledExtensionNames = deviceExtensions;
-        result = vkCreateDevice(m_physicalDevice, &deviceInfo, nullptr, &m_device);
-        if (result != VK_SUCCESS) {
-            return failed("vkCreateDevice", result);
-        }
-        vkGetDeviceQueue(m_device, m_queueFamily, 0, &m_queue);
-        VkCommandPoolCreateInfo poolInfo = {};
-        poolInfo.sType = VK_STRUCTURE_TYPE_COMMAND_POOL_CREATE_INFO;
-        poolInfo.flags = VK_COMMAND_POOL_CREATE_RESET_COMMAND_BUFFER_BIT;
-        poolInfo.queueFamilyIndex = m_queueFamily;
-        result = vkCreateCommandPool(m_device, &poolInfo, nullptr, &m_commandPool);
-        return result == VK_SUCCESS || failed("vkCreateCommandPool", result);
-    }
-
-    bool createSwapchain()
-    {
-        uint32_t count = 0;
-        vkGetPhysicalDeviceSurfaceFormatsKHR(m_physicalDevice, m_surface, &count, nullptr);
-        std::vector<VkSurfaceFormatKHR> formats(count);
-        vkGetPhysicalDeviceSurfaceFormatsKHR(m_physicalDevice, m_surface, &count, formats.data());
-        if (count == 0) {
-            return fail("the surface has no format");
-        }
-        m_format = formats[0];
-        bool chosen = false;
-        for (VkFormat preferred : {VK_FORMAT_B8G8R8A8_UNORM, VK_FORMAT_R8G8B8A8_UNORM, VK_FORMAT_B8G8R8A8_SRGB,
-                                   VK_FORMAT_R8G8B8A8_SRGB}) {
-            for (uint32_t i = 0; i < count && !chosen; ++i) {
-                if (formats[i].format == preferred) {
-                    m_format = formats[i];
-                    chosen = true;
-                }
-            }
-        }
-        VkSurfaceCapabilitiesKHR caps = {};
-        VkResult result = vkGetPhysicalDeviceSurfaceCapabilitiesKHR(m_physicalDevice, m_surface, &caps);
-        if (result != VK_SUCCESS) {
-            return failed("vkGetPhysicalDeviceSurfaceCapabilitiesKHR", result);
-        }
-        m_extent = caps.currentExtent;
-        if (m_extent.width == UINT32_MAX) {
-            m_extent.width = vek_bench::kQuadWindowWidth;
-            m_extent.height = vek_bench::kQuadWindowHeight;
-        }
-        uint32_t imageCount = caps.minImageCount < 2 ? 2 : caps.minImageCount;
-        if (caps.maxImageCount != 0 && caps.maxImageCount < imageCount) {
-            imageCount = caps.maxImageCount;
-        }
-        VkSwapchainCreateInfoKHR info = {};
-        info.sType = VK_STRUCTURE_TYPE_SWAPCHAIN_CREATE_INFO_KHR;
-        info.surface = m_surface;
-        info.minImageCount = imageCount;
-        info.imageFormat = m_format.format;
-        info.imageColorSpace = m_format.colorSpace;
-        info.imageExtent = m_extent;
-        info.imageArrayLayers = 1;
-        info.imageUsage = VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT;
-        info.imageSharingMode = VK_SHARING_MODE_EXCLUSIVE;
-        info.preTransform = (caps.supportedTransforms & VK_SURFACE_TRANSFORM_IDENTITY_BIT_KHR) != 0
-                                ? VK_SURFACE_TRANSFORM_IDENTITY_BIT_KHR
-                                : caps.currentTransform;
-        info.compositeAlpha = (caps.supportedCompositeAlpha & VK_COMPOSITE_ALPHA_OPAQUE_BIT_KHR) != 0
-                                  ? VK_COMPOSITE_ALPHA_OPAQUE_BIT_KHR
-                                  : VK_COMPOSITE_ALPHA_INHERIT_BIT_KHR;
-        info.presentMode = VK_PRESENT_MODE_FIFO_KHR;
-        info.clipped = VK_TRUE;
-        result = vkCreateSwapchainKHR(m_device, &info, nullptr, &m_swapchain);
-        if (result != VK_SUCCESS) {
-            return failed("vkCreateSwapchainKHR", result);
-        }
-        vkGetSwapchainImagesKHR(m_device, m_swapchain, &count, nullptr);
-        m_swapchainImages.resize(count);
-        vkGetSwapchainImagesKHR(m_device, m_swapchain, &count, m_swapchainImages.data());
-        m_swapchainViews.assign(count, VK_NULL_HANDLE);
-        for (uint32_t i = 0; i < count; ++i) {
-            if (!createView(m_swapchainImages[i], m_format.format, VK_IMAGE_ASPECT_COLOR_BIT, m_swapchainViews[i])) {
-                return false;
-            }
-        }
-        return createImage(m_format.format, m_extent, m_samples,
-                           VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT | VK_IMAGE_USAGE_TRANSIENT_ATTACHMENT_BIT,
-                           VK_IMAGE_ASPECT_COLOR_BIT, m_multisample) &&
-               createImage(VK_FORMAT_D32_SFLOAT, m_extent, m_samples,
-                           VK_IMAGE_USAGE_DEPTH_STENCIL_ATTACHMENT_BIT | VK_IMAGE_USAGE_TRANSIENT_ATTACHMENT_BIT,
-                           VK_IMAGE_ASPECT_DEPTH_BIT, m_depth);
-    }
-
-    bool createRenderPass()
-    {
-        VkAttachmentDescription attachments[3] = {};
-        attachments[0].format = m_format.format;
-        attachments[0].samples = m_samples;
-        attachments[0].loadOp = VK_ATTACHMENT_LOAD_OP_CLEAR;
-        attachments[0].storeOp = VK_ATTACHMENT_STORE_OP_DONT_CARE;
-        attachments[0].stencilLoadOp = VK_ATTACHMENT_LOAD_OP_DONT_CARE;
-        attachments[0].stencilStoreOp = VK_ATTACHMENT_STORE_OP_DONT_CARE;
-        attachments[0].initialLayout = VK_IMAGE_LAYOUT_UNDEFINED;
-        attachments[0].finalLayout = VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL;
-        attachments[1] = attachments[0];
-        attachments[1].samples = VK_SAMPLE_COUNT_1_BIT;
-        attachments[1].loadOp = VK_ATTACHMENT_LOAD_OP_DONT_CARE;
-        attachments[1].storeOp = VK_ATTACHMENT_STORE_OP_STORE;
-        attachments[1].finalLayout = VK_IMAGE_LAYOUT_PRESENT_SRC_KHR;
-        attachments[2] = attachments[0];
-        attachments[2].format = VK_FORMAT_D32_SFLOAT;
-        attachments[2].finalLayout = VK_IMAGE_LAYOUT_DEPTH_STENCIL_ATTACHMENT_OPTIMAL;
-        const VkAttachmentReference color = {0, VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL};
-        const VkAttachmentReference resolve = {1, VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL};
-        const VkAttachmentReference depth = {2, VK_IMAGE_LAYOUT_DEPTH_STENCIL_ATTACHMENT_OPTIMAL};
-        VkSubpassDescription subpass = {};
-        subpass.pipelineBindPoint = VK_PIPELINE_BIND_POINT_GRAPHICS;
-        subpass.colorAttachmentCount = 1;
-        subpass.pColorAttachments = &color;
-        subpass.pResolveAttachments = &resolve;
-        subpass.pDepthStencilAttachment = &depth;
-        VkSubpassDependency dependency = {};
-        dependency.srcSubpass = VK_SUBPASS_EXTERNAL;
-        dependency.dstSubpass = 0;
-        dependency.srcStageMask = VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT |
-                                  VK_PIPELINE_STAGE_EARLY_FRAGMENT_TESTS_BIT |
-                                  VK_PIPELINE_STAGE_LATE_FRAGMENT_TESTS_BIT;
-        dependency.dstStageMask = dependency.srcStageMask;
-        dependency.dstAccessMask =
-            VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT | VK_ACCESS_DEPTH_STENCIL_ATTACHMENT_WRITE_BIT;
-        VkRenderPassCreateInfo info = {};
-        info.sType = VK_STRUCTURE_TYPE_RENDER_PASS_CREATE_INFO;
-        info.attachmentCount = 3;
-        info.pAttachments = attachments;
-        info.subpassCount = 1;
-        info.pSubpasses = &subpass;
-        info.dependencyCount = 1;
-        info.pDependencies = &dependency;
-        const VkResult result = vkCreateRenderPass(m_device, &info, nullptr, &m_renderPass);
-        return result == VK_SUCCESS || failed("vkCreateRenderPass", result);
-    }
-
-    bool createFramebuffers()
-    {
-        m_framebuffers.assign(m_swapchainViews.size(), VK_NULL_HANDLE);
-        for (size_t i = 0; i < m_swapchainViews.size(); ++i) {
-            const VkImageView views[3] = {m_multisample.m_view, m_swapchainViews[i], m_depth.m_view};
-            VkFramebufferCreateInfo info = {};
-            info.sType = VK_STRUCTURE_TYPE_FRAMEBUFFER_CREATE_INFO;
-            info.renderPass = m_renderPass;
-            info.attachmentCount = 3;
-            info.pAttachments = views;
-            info.width = m_extent.width;
-            info.height = m_extent.height;
-            info.layers = 1;
-            const VkResult result = vkCreateFramebuffer(m_device, &info, nullptr, &m_framebuffers[i]);
-            if (result != VK_SUCCESS) {
-                return failed("vkCreateFramebuffer", result);
-            }
-        }
-        return true;
-    }
-
-    // SPIR-V of p_source, or false with the compiler's message.
-    bool compile(const char* p_source, shaderc_shader_kind p_kind, const char* p_name, VkShaderModule& p_module)
-    {
-        shaderc_compiler_t compiler = shaderc_compiler_initialize();
-        shaderc_compilation_result_t compiled =
-            shaderc_compile_into_spv(compiler, p_source, std::strlen(p_source), p_kind, p_name, "main", nullptr);
-        bool done = shaderc_result_get_compilation_status(compiled) == shaderc_compilation_status_success;
-        if (!done) {
-            fail(std::string(p_name) + ": " + shaderc_result_get_error_message(compiled));
-        } else {
-            VkShaderModuleCreateInfo info = {};
-            info.sType = VK_STRUCTURE_TYPE_SHADER_MODULE_CREATE_INFO;
-            info.codeSize = shaderc_result_get_length(compiled);
-            info.pCode = reinterpret_cast<const uint32_t*>(shaderc_result_get_bytes(compiled));
-            const VkResult result = vkCreateShaderModule(m_device, &info, nullptr, &p_module);
-            done = result == VK_SUCCESS || failed("vkCreateShaderModule", result);
-        }
-        shaderc_result_release(compiled);
-        shaderc_compiler_release(compiler);
-        return done;
-    }
-
     bool createPipeline()
     {
         VkShaderModule vertex = VK_NULL_HANDLE;
@@ -581,103 +252,6 @@ private:
         return result == VK_SUCCESS || failed("vkCreateGraphicsPipelines", result);
     }
 
-    bool findMemoryType(uint32_t p_bits, VkMemoryPropertyFlags p_flags, uint32_t& p_type)
-    {
-        VkPhysicalDeviceMemoryProperties properties = {};
-        vkGetPhysicalDeviceMemoryProperties(m_physicalDevice, &properties);
-        for (uint32_t i = 0; i < properties.memoryTypeCount; ++i) {
-            if ((p_bits & (1u << i)) != 0 && (properties.memoryTypes[i].propertyFlags & p_flags) == p_flags) {
-                p_type = i;
-                return true;
-            }
-        }
-        return fail("no memory type fits");
-    }
-
-    bool allocate(const VkMemoryRequirements& p_requirements, VkMemoryPropertyFlags p_flags, VkDeviceMemory& p_memory)
-    {
-        VkMemoryAllocateInfo info = {};
-        info.sType = VK_STRUCTURE_TYPE_MEMORY_ALLOCATE_INFO;
-        info.allocationSize = p_requirements.size;
-        if (!findMemoryType(p_requirements.memoryTypeBits, p_flags, info.memoryTypeIndex)) {
-            return false;
-        }
-        const VkResult result = vkAllocateMemory(m_device, &info, nullptr, &p_memory);
-        return result == VK_SUCCESS || failed("vkAllocateMemory", result);
-    }
-
-    // A host-visible buffer holding p_size bytes of p_data.
-    bool createBuffer(VkBufferUsageFlags p_usage, const void* p_data, VkDeviceSize p_size, PeerBuffer& p_buffer)
-    {
-        VkBufferCreateInfo info = {};
-        info.sType = VK_STRUCTURE_TYPE_BUFFER_CREATE_INFO;
-        info.size = p_size;
-        info.usage = p_usage;
-        info.sharingMode = VK_SHARING_MODE_EXCLUSIVE;
-        VkResult result = vkCreateBuffer(m_device, &info, nullptr, &p_buffer.m_buffer);
-        if (result != VK_SUCCESS) {
-            return failed("vkCreateBuffer", result);
-        }
-        VkMemoryRequirements requirements = {};
-        vkGetBufferMemoryRequirements(m_device, p_buffer.m_buffer, &requirements);
-        if (!allocate(requirements, VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT,
-                      p_buffer.m_memory)) {
-            return false;
-        }
-        vkBindBufferMemory(m_device, p_buffer.m_buffer, p_buffer.m_memory, 0);
-        void* mapped = nullptr;
-        result = vkMapMemory(m_device, p_buffer.m_memory, 0, p_size, 0, &mapped);
-        if (result != VK_SUCCESS) {
-            return failed("vkMapMemory", result);
-        }
-        std::memcpy(mapped, p_data, p_size);
-        vkUnmapMemory(m_device, p_buffer.m_memory);
-        return true;
-    }
-
-    bool createView(VkImage p_image, VkFormat p_format, VkImageAspectFlags p_aspect, VkImageView& p_view)
-    {
-        VkImageViewCreateInfo info = {};
-        info.sType = VK_STRUCTURE_TYPE_IMAGE_VIEW_CREATE_INFO;
-        info.image = p_image;
-        info.viewType = VK_IMAGE_VIEW_TYPE_2D;
-        info.format = p_format;
-        info.subresourceRange.aspectMask = p_aspect;
-        info.subresourceRange.levelCount = 1;
-        info.subresourceRange.layerCount = 1;
-        const VkResult result = vkCreateImageView(m_device, &info, nullptr, &p_view);
-        return result == VK_SUCCESS || failed("vkCreateImageView", result);
-    }
-
-    // A device-local image with its view.
-    bool createImage(VkFormat p_format, VkExtent2D p_extent, VkSampleCountFlagBits p_samples, VkImageUsageFlags p_usage,
-                     VkImageAspectFlags p_aspect, PeerImage& p_image)
-    {
-        VkImageCreateInfo info = {};
-        info.sType = VK_STRUCTURE_TYPE_IMAGE_CREATE_INFO;
-        info.imageType = VK_IMAGE_TYPE_2D;
-        info.format = p_format;
-        info.extent = {p_extent.width, p_extent.height, 1};
-        info.mipLevels = 1;
-        info.arrayLayers = 1;
-        info.samples = p_samples;
-        info.tiling = VK_IMAGE_TILING_OPTIMAL;
-        info.usage = p_usage;
-        info.sharingMode = VK_SHARING_MODE_EXCLUSIVE;
-        info.initialLayout = VK_IMAGE_LAYOUT_UNDEFINED;
-        const VkResult result = vkCreateImage(m_device, &info, nullptr, &p_image.m_image);
-        if (result != VK_SUCCESS) {
-            return failed("vkCreateImage", result);
-        }
-        VkMemoryRequirements requirements = {};
-        vkGetImageMemoryRequirements(m_device, p_image.m_image, &requirements);
-        if (!allocate(requirements, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT, p_image.m_memory)) {
-            return false;
-        }
-        vkBindImageMemory(m_device, p_image.m_image, p_image.m_memory, 0);
-        return createView(p_image.m_image, p_format, p_aspect, p_image.m_view);
-    }
-
     // Four corners and six indices per quad, for the first p_quads quads.
     bool createGeometry(uint32_t p_quads)
     {
@@ -706,28 +280,9 @@ private:
                             m_indices);
     }
 
-    // Begins m_commandBuffer for one submission.
-    bool beginOneTime()
-    {
-        VkCommandBufferBeginInfo begin = {};
-        begin.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO;
-        begin.flags = VK_COMMAND_BUFFER_USAGE_ONE_TIME_SUBMIT_BIT;
-        const VkResult result = vkBeginCommandBuffer(m_commandBuffer, &begin);
-        return result == VK_SUCCESS || failed("vkBeginCommandBuffer", result);
-    }
-
     // The textures uploaded through one staging buffer, then sampled.
     bool createTextures()
     {
-        VkCommandBufferAllocateInfo allocateInfo = {};
-        allocateInfo.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_ALLOCATE_INFO;
-        allocateInfo.commandPool = m_commandPool;
-        allocateInfo.level = VK_COMMAND_BUFFER_LEVEL_PRIMARY;
-        allocateInfo.commandBufferCount = 1;
-        VkResult result = vkAllocateCommandBuffers(m_device, &allocateInfo, &m_commandBuffer);
-        if (result != VK_SUCCESS) {
-            return failed("vkAllocateCommandBuffers", result);
-        }
         const size_t textureBytes = size_t(vek_bench::kQuadTextureSize) * vek_bench::kQuadTextureSize * 4;
         std::vector<uint8_t> texels;
         for (uint32_t t = 0; t < vek_bench::kQuadTextureCount; ++t) {
@@ -769,17 +324,8 @@ private:
             vkCmdPipelineBarrier(m_commandBuffer, VK_PIPELINE_STAGE_TRANSFER_BIT,
                                  VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT, 0, 0, nullptr, 0, nullptr, 1, &barrier);
         }
-        if (done) {
-            vkEndCommandBuffer(m_commandBuffer);
-            VkSubmitInfo submit = {};
-            submit.sType = VK_STRUCTURE_TYPE_SUBMIT_INFO;
-            submit.commandBufferCount = 1;
-            submit.pCommandBuffers = &m_commandBuffer;
-            result = vkQueueSubmit(m_queue, 1, &submit, VK_NULL_HANDLE);
-            done = (result == VK_SUCCESS || failed("vkQueueSubmit", result)) && vkQueueWaitIdle(m_queue) == VK_SUCCESS;
-        }
-        vkDestroyBuffer(m_device, staging.m_buffer, nullptr);
-        vkFreeMemory(m_device, staging.m_memory, nullptr);
+        done = done && submitAndWait();
+        destroyBuffer(staging);
         return done && createDescriptorSets();
     }
 
@@ -932,17 +478,8 @@ private:
             vkCmdPipelineBarrier(m_commandBuffer, VK_PIPELINE_STAGE_TRANSFER_BIT,
                                  VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT, 0, 0, nullptr, 0, nullptr, 1, &barrier);
         }
-        if (done) {
-            vkEndCommandBuffer(m_commandBuffer);
-            VkSubmitInfo submit = {};
-            submit.sType = VK_STRUCTURE_TYPE_SUBMIT_INFO;
-            submit.commandBufferCount = 1;
-            submit.pCommandBuffers = &m_commandBuffer;
-            const VkResult result = vkQueueSubmit(m_queue, 1, &submit, VK_NULL_HANDLE);
-            done = (result == VK_SUCCESS || failed("vkQueueSubmit", result)) && vkQueueWaitIdle(m_queue) == VK_SUCCESS;
-        }
-        vkDestroyBuffer(m_device, staging.m_buffer, nullptr);
-        vkFreeMemory(m_device, staging.m_memory, nullptr);
+        done = done && submitAndWait();
+        destroyBuffer(staging);
         if (!done) {
             return false;
         }
@@ -986,17 +523,6 @@ private:
             vkUpdateDescriptorSets(m_device, 1, &write, 0, nullptr);
         }
         return true;
-    }
-
-    bool createFrameObjects()
-    {
-        VkSemaphoreCreateInfo info = {};
-        info.sType = VK_STRUCTURE_TYPE_SEMAPHORE_CREATE_INFO;
-        VkResult result = vkCreateSemaphore(m_device, &info, nullptr, &m_acquired);
-        if (result == VK_SUCCESS) {
-            result = vkCreateSemaphore(m_device, &info, nullptr, &m_rendered);
-        }
-        return result == VK_SUCCESS || failed("vkCreateSemaphore", result);
     }
 
     bool record(uint32_t p_image, uint32_t p_quads)
@@ -1056,25 +582,10 @@ private:
         return result == VK_SUCCESS || failed("vkEndCommandBuffer", result);
     }
 
-    void destroyImage(PeerImage& p_image)
-    {
-        vkDestroyImageView(m_device, p_image.m_view, nullptr);
-        vkDestroyImage(m_device, p_image.m_image, nullptr);
-        vkFreeMemory(m_device, p_image.m_memory, nullptr);
-    }
-
-    void destroyBuffer(PeerBuffer& p_buffer)
-    {
-        vkDestroyBuffer(m_device, p_buffer.m_buffer, nullptr);
-        vkFreeMemory(m_device, p_buffer.m_memory, nullptr);
-    }
-
     void destroy()
     {
         if (m_device != VK_NULL_HANDLE) {
             vkDeviceWaitIdle(m_device);
-            vkDestroySemaphore(m_device, m_acquired, nullptr);
-            vkDestroySemaphore(m_device, m_rendered, nullptr);
             vkDestroyDescriptorPool(m_device, m_descriptorPool, nullptr);
             vkDestroySampler(m_device, m_sampler, nullptr);
             for (PeerImage& texture : m_textures) {
@@ -1092,54 +603,10 @@ private:
             vkDestroyPipeline(m_device, m_pipeline, nullptr);
             vkDestroyPipelineLayout(m_device, m_pipelineLayout, nullptr);
             vkDestroyDescriptorSetLayout(m_device, m_setLayout, nullptr);
-            for (VkFramebuffer framebuffer : m_framebuffers) {
-                vkDestroyFramebuffer(m_device, framebuffer, nullptr);
-            }
-            vkDestroyRenderPass(m_device, m_renderPass, nullptr);
-            destroyImage(m_multisample);
-            destroyImage(m_depth);
-            for (VkImageView view : m_swapchainViews) {
-                vkDestroyImageView(m_device, view, nullptr);
-            }
-            vkDestroySwapchainKHR(m_device, m_swapchain, nullptr);
-            vkDestroyCommandPool(m_device, m_commandPool, nullptr);
-            vkDestroyDevice(m_device, nullptr);
         }
-        if (m_instance != VK_NULL_HANDLE) {
-            vkDestroySurfaceKHR(m_instance, m_surface, nullptr);
-            vkDestroyInstance(m_instance, nullptr);
-        }
-        if (m_display != nullptr) {
-            XDestroyWindow(m_display, m_window);
-            XCloseDisplay(m_display);
-        }
-        m_device = VK_NULL_HANDLE;
-        m_instance = VK_NULL_HANDLE;
-        m_display = nullptr;
+        closeWindow();
     }
 
-    std::string m_error;
-    Display* m_display = nullptr;
-    ::Window m_window = 0;
-    VkInstance m_instance = VK_NULL_HANDLE;
-    VkSurfaceKHR m_surface = VK_NULL_HANDLE;
-    VkPhysicalDevice m_physicalDevice = VK_NULL_HANDLE;
-    VkPhysicalDeviceProperties m_properties = {};
-    VkSampleCountFlagBits m_samples = VK_SAMPLE_COUNT_1_BIT;
-    uint32_t m_queueFamily = 0;
-    VkDevice m_device = VK_NULL_HANDLE;
-    VkQueue m_queue = VK_NULL_HANDLE;
-    VkCommandPool m_commandPool = VK_NULL_HANDLE;
-    VkCommandBuffer m_commandBuffer = VK_NULL_HANDLE;
-    VkSurfaceFormatKHR m_format = {};
-    VkExtent2D m_extent = {};
-    VkSwapchainKHR m_swapchain = VK_NULL_HANDLE;
-    std::vector<VkImage> m_swapchainImages;
-    std::vector<VkImageView> m_swapchainViews;
-    std::vector<VkFramebuffer> m_framebuffers;
-    PeerImage m_multisample;
-    PeerImage m_depth;
-    VkRenderPass m_renderPass = VK_NULL_HANDLE;
     VkDescriptorSetLayout m_setLayout = VK_NULL_HANDLE;
     VkPipelineLayout m_pipelineLayout = VK_NULL_HANDLE;
     VkPipeline m_pipeline = VK_NULL_HANDLE;
@@ -1150,8 +617,6 @@ private:
     VkSampler m_sampler = VK_NULL_HANDLE;
     VkDescriptorPool m_descriptorPool = VK_NULL_HANDLE;
     VkDescriptorSet m_sets[vek_bench::kQuadTextureCount] = {};
-    VkSemaphore m_acquired = VK_NULL_HANDLE;
-    VkSemaphore m_rendered = VK_NULL_HANDLE;
     bool m_text = false;
     VkPipeline m_glyphPipeline = VK_NULL_HANDLE;
     std::vector<PeerImage> m_glyphTextures;

@@ -245,10 +245,12 @@ void vekGLSLReplaceAll(std::string& p_text, const std::string& p_search, const s
     p_text.swap(result);
 }
 
-uint32_t vekGLSL3DEnvironmentVariant(uint32_t p_lightVolumeMode, float p_fogStart, float p_fogEnd)
+uint32_t vekGLSL3DEnvironmentVariant(uint32_t p_lightVolumeMode, float p_fogStart, float p_fogEnd,
+                                     bool_t p_sceneLights)
 {
     const uint32_t fog = p_fogEnd > p_fogStart ? 1u : 0u;
-    return p_lightVolumeMode <= 2 ? p_lightVolumeMode * 2 + fog : VEK_GLSL_3D_ENVIRONMENT_UNFIXED;
+    const uint32_t lights = p_sceneLights ? 6u : 0u;
+    return p_lightVolumeMode <= 2 ? p_lightVolumeMode * 2 + fog + lights : VEK_GLSL_3D_ENVIRONMENT_UNFIXED;
 }
 
 String vekGLSL3DDrawShader(const String& p_text, uint32_t p_environment)
@@ -256,8 +258,9 @@ String vekGLSL3DDrawShader(const String& p_text, uint32_t p_environment)
     std::string text(p_text.getData(), p_text.getLength());
     vekGLSLReplaceAll(text, "pushConsts.attributeBits", VEK_GLSL_3D_DRAW_ATTRIBUTE_BITS);
     if (p_environment < VEK_GLSL_3D_ENVIRONMENT_VARIANTS) {
-        const std::string mode = std::to_string(p_environment / 2) + "u";
+        const std::string mode = std::to_string(p_environment % 6 / 2) + "u";
         vekGLSLReplaceAll(text, "environment.lightVolumeEnabled", mode.c_str());
+        vekGLSLReplaceAll(text, "environment.sceneLightsEnabled", p_environment >= 6 ? "1u" : "0u");
         if (p_environment % 2 == 0) {
             vekGLSLReplaceAll(text, "environment.fogStartDistance", "0.0");
             vekGLSLReplaceAll(text, "environment.fogEndDistance", "0.0");

@@ -21,13 +21,15 @@ namespace vek {
 // lets the shader compiler drop the 2D path, box and glyph code.
 extern const char* const VEK_GLSL_3D_DRAW_ATTRIBUTE_BITS;
 
-// A 3D layer's light-volume mode (0 to 2) and fog (on when p_fogEnd >
-// p_fogStart, the shaders' own test; NaN is off) as one value, mode * 2 +
-// fog, below VEK_GLSL_3D_ENVIRONMENT_VARIANTS; VEK_GLSL_3D_ENVIRONMENT_UNFIXED
-// for another mode. Programs made for one value read these as constants.
-constexpr uint32_t VEK_GLSL_3D_ENVIRONMENT_VARIANTS = 6;
+// A 3D layer's light-volume mode (0 to 2), fog (on when p_fogEnd >
+// p_fogStart, the shaders' own test; NaN is off) and scene lights as one
+// value, mode * 2 + fog, plus 6 with scene lights, below
+// VEK_GLSL_3D_ENVIRONMENT_VARIANTS; VEK_GLSL_3D_ENVIRONMENT_UNFIXED for
+// another mode. Programs made for one value read these as constants.
+constexpr uint32_t VEK_GLSL_3D_ENVIRONMENT_VARIANTS = 12;
 constexpr uint32_t VEK_GLSL_3D_ENVIRONMENT_UNFIXED = 0xFFFFFFFFu;
-uint32_t vekGLSL3DEnvironmentVariant(uint32_t p_lightVolumeMode, float p_fogStart, float p_fogEnd);
+uint32_t vekGLSL3DEnvironmentVariant(uint32_t p_lightVolumeMode, float p_fogStart, float p_fogEnd,
+                                     bool_t p_sceneLights);
 
 // Every p_search in p_text replaced by p_replacement, left to right (a
 // replacement is not searched again); an empty p_search changes nothing.
@@ -35,8 +37,9 @@ void vekGLSLReplaceAll(std::string& p_text, const std::string& p_search, const s
 
 // A generated shader's text for 3D draws in layers of p_environment: the
 // attribute bits read as VEK_GLSL_3D_DRAW_ATTRIBUTE_BITS, the light-volume
-// mode as its constant and, without fog, the fog distances as 0 (unchanged
-// for VEK_GLSL_3D_ENVIRONMENT_UNFIXED). What a fragment computes is the same.
+// mode and the scene lights' switch as constants and, without fog, the fog
+// distances as 0 (unchanged for VEK_GLSL_3D_ENVIRONMENT_UNFIXED). What a
+// fragment computes is the same.
 String vekGLSL3DDrawShader(const String& p_text, uint32_t p_environment);
 
 // An empty line, one aligned "#define" per attribute bit, an empty line.

@@ -187,9 +187,11 @@ bool_t OpenGLDevice::draw3DMeshes(OpenGLCommandBuffer3D* p_commandBuffer, bool_t
     }
     MeshesBlockStream blocks;
     meshesCreateBlockStream(blocks, drawCount);
-    // The layer's light-volume mode and fog, which the mesh programs fix.
-    const uint32_t environment = vekGLSL3DEnvironmentVariant(
-        p_commandBuffer->m_lightVolumeEnabled, p_commandBuffer->m_fogStartDistance, p_commandBuffer->m_fogEndDistance);
+    // The layer's light-volume mode, fog and scene lights, which the mesh
+    // programs fix.
+    const uint32_t environment =
+        vekGLSL3DEnvironmentVariant(p_commandBuffer->m_lightVolumeEnabled, p_commandBuffer->m_fogStartDistance,
+                                    p_commandBuffer->m_fogEndDistance, p_commandBuffer->m_sceneLightsEnabled);
     // One vertex array for the pass, set per draw.
     GLuint vertexArray = 0;
     uint64_t enabledAttributes = 0;

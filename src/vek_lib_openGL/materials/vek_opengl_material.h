@@ -48,8 +48,8 @@ public:
     bool_t m_samplerUnitsSet;
     String m_vertexSource;
     String m_fragmentSource;
-    // The programs of 3D mesh draws, one per light-volume mode and fog of
-    // the layer and one for any other (see OpenGLDevice::meshProgram); each
+    // The programs of 3D mesh draws, one per light-volume mode, fog and
+    // scene lights of the layer and one for any other (see OpenGLDevice::meshProgram); each
     // made once (its bit in m_meshProgramsTried), deleted with the program.
     GLuint m_meshPrograms[VEK_GLSL_3D_ENVIRONMENT_VARIANTS + 1];
     uint32_t m_meshProgramsTried;

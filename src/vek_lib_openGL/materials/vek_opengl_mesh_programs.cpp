@@ -1,8 +1,8 @@
 // The programs 3D mesh draws bind: the material's program built again with
-// the attribute bits of a 3D draw and the layer's light-volume mode and fog
-// as constants, so that llvmpipe, which runs every branch of a shader for
-// each fragment, leaves out the 2D path, box and glyph code and the modes
-// the layer does not use.
+// the attribute bits of a 3D draw and the layer's light-volume mode, fog and
+// scene lights as constants, so that llvmpipe, which runs every branch of a
+// shader for each fragment, leaves out the 2D path, box and glyph code and
+// the modes the layer does not use (the scene lights' loop among them).
 #include "vek_common/base/vek_log.h"
 #include "vek_common/materials/vek_i_material.h"
 #include "vek_common/rendering/vek_i_uniform_buffer_descriptor.h"

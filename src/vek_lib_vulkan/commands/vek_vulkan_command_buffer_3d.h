@@ -48,8 +48,9 @@ public:
     IUniformBuffer* m_environmentUniformBuffer;
     IDeviceUniformBuffer* m_environmentDeviceUniformBuffer;
     VulkanImageTexture2D* m_lightVolumeTexture;
-    // The light-volume mode and fog the environment was begun with, as the
-    // main-pass pipelines are made for them (vekGLSL3DEnvironmentVariant).
+    // The light-volume mode, fog and scene lights the environment was begun
+    // with, as the main-pass pipelines are made for them
+    // (vekGLSL3DEnvironmentVariant).
     uint32_t m_environmentVariant;
     VulkanImageTexture2D* m_environmentProbeTexture;
     Array<Draw3DLight> m_lights;

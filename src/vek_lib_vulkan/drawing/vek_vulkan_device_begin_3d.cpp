@@ -118,8 +118,9 @@ IDeviceCommandBuffer3D* VulkanGraphicsDevice::beginCommandBuffer3D(IDeviceComman
     values->insertUniform(6, vek_createVariableValueMatrix4x4Float(String("lightVolumeTransformMatrix"),
                                                                    lightVolumeTransform));
     values->insertUniform(7, vek_createVariableValueUInt32(String("lightVolumeEnabled"), lightVolumeMode));
-    commandBuffer->m_environmentVariant = vekGLSL3DEnvironmentVariant(
-        lightVolumeMode, p_environment.m_fogStartDistance, p_environment.m_fogEndDistance);
+    commandBuffer->m_environmentVariant =
+        vekGLSL3DEnvironmentVariant(lightVolumeMode, p_environment.m_fogStartDistance, p_environment.m_fogEndDistance,
+                                    p_environment.m_sceneLightsEnabled);
     // Turns keep the sign of the yaw: -90 degrees is -0.25.
     values->insertUniform(8, vek_createVariableValueFloat(String("environmentProbeYawTurns"),
                                                           std::fmod(p_environment.m_environmentProbeYaw, 360.0f) /

@@ -17,7 +17,8 @@ const char* const g_variantDeclarations =
     "layout(constant_id = 1) const bool vekFixed2DDraw = false;\n"
     "layout(constant_id = 2) const bool vekFixed3DDraw = false;\n"
     "layout(constant_id = 3) const uint vekFixedLightVolume = 0u;\n"
-    "layout(constant_id = 4) const bool vekFixedFogOff = false;\n";
+    "layout(constant_id = 4) const bool vekFixedFogOff = false;\n"
+    "layout(constant_id = 5) const uint vekFixedSceneLights = 0u;\n";
 
 // The values the constants stand for and what takes their place.
 const std::string g_variantBits = std::string("(vekFixed2DDraw ? vekFixedAttributeBits : vekFixed3DDraw ? ") +
@@ -28,6 +29,8 @@ const char* const g_variantReplacements[][2] = {
      "(vekFixed2DDraw ? 0u : vekFixedLightVolume != 0u ? vekFixedLightVolume - 1u : environment.lightVolumeEnabled)"},
     {"environment.fogStartDistance", "(vekFixed2DDraw || vekFixedFogOff ? 0.0 : environment.fogStartDistance)"},
     {"environment.fogEndDistance", "(vekFixed2DDraw || vekFixedFogOff ? 0.0 : environment.fogEndDistance)"},
+    {"environment.sceneLightsEnabled",
+     "(vekFixedSceneLights != 0u ? vekFixedSceneLights - 1u : environment.sceneLightsEnabled)"},
 };
 
 // A shader module of p_code, or null.
@@ -186,10 +189,13 @@ VkPipeline vek_vulkan3DMeshPipeline(VulkanGraphicsDevice& p_device, VulkanMateri
     if (source == nullptr || p_material->vulkanDevice() != &p_device) {
         return own;
     }
-    const uint32_t values[3] = {VK_TRUE, p_environment / 2 + 1, p_environment % 2 == 0 ? VK_TRUE : VK_FALSE};
-    const VkSpecializationMapEntry entries[3] = {
-        {2, 0, sizeof(uint32_t)}, {3, sizeof(uint32_t), sizeof(uint32_t)}, {4, 2 * sizeof(uint32_t), sizeof(uint32_t)}};
-    const VkSpecializationInfo specialization = {3, entries, sizeof(values), values};
+    const uint32_t values[4] = {VK_TRUE, p_environment % 6 / 2 + 1, p_environment % 2 == 0 ? VK_TRUE : VK_FALSE,
+                                p_environment >= 6 ? 2u : 1u};
+    const VkSpecializationMapEntry entries[4] = {{2, 0, sizeof(uint32_t)},
+                                                 {3, sizeof(uint32_t), sizeof(uint32_t)},
+                                                 {4, 2 * sizeof(uint32_t), sizeof(uint32_t)},
+                                                 {5, 3 * sizeof(uint32_t), sizeof(uint32_t)}};
+    const VkSpecializationInfo specialization = {4, entries, sizeof(values), values};
     const VkPipeline made = variantMake(p_device, p_material, 0, 1, specialization, source->getAlphaMode());
     p_material->m_3DPipelines.push_back(VulkanMaterial::DrawPipeline3D{p_environment, made});
     return made != VK_NULL_HANDLE ? made : own;

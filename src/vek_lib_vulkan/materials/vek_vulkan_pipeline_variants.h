@@ -47,8 +47,8 @@ const VkSpecializationInfo& vek_vulkan3DDrawSpecialization();
 // The pipeline a main-pass 3D draw of p_material in a layer of
 // p_environment (a value of vekGLSL3DEnvironmentVariant) binds: the
 // alpha-mode pipeline's states (the triangle pipeline's for the default
-// mode) with the 3D draw constant, the layer's light-volume mode and fog
-// fixed, made on first use and kept until the material's pipelines are
+// mode) with the 3D draw constant, the layer's light-volume mode, fog and
+// scene lights fixed, made on first use and kept until the material's pipelines are
 // rebuilt; the alpha-mode (else triangle) pipeline itself when the material
 // has no shader code, the environment is not fixed or the variant cannot be
 // made.

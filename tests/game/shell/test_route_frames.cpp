@@ -10,10 +10,9 @@
 // of the presented image), on OpenGL, whose capture answers null, from the
 // window with XGetImage (its front buffer reads back black on llvmpipe).
 //
-// A frame matches when every channel is within kChannelTolerance of the
-// reference for all but kDifferingShare of the pixels (edges and the
-// rasterisers' rounding); a failure names the worst pixels and writes the
-// frame into the test's temporary folder.
+// A frame matches its reference as vek_test_route_pictures.h compares
+// pictures; a failure names the worst pixels and writes the frame into the
+// test's temporary folder.
 //
 // To make the references again:
 //     VEK_TEST_WRITE_ROUTE_FRAMES=<folder> game_tests --gtest_filter='*RouteFrames*'
@@ -27,7 +26,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -39,6 +37,7 @@
 #include "game/shell/quorvantis_game_state.h"
 #include "game/shell/vek_test_game_demo_data.h"
 #include "game/shell/vek_test_game_run.h"
+#include "game/shell/vek_test_route_pictures.h"
 #include "game/vek_test_game_x_server.h"
 #include "tools/demo_data/vek_test_route_walk.h"
 #include "vek_common/picture/vek_i_image.h"
@@ -61,8 +60,6 @@ using vek_test::TemporaryDirectory;
 // close by (60), the corridor before its step and the exit switch (240).
 // Level 1 has no enemies, and its route no sky in view.
 constexpr int64_t kComparedFrames[] = {1, 60, 240};
-constexpr int kChannelTolerance = 2;
-constexpr double kDifferingShare = 0.0005;
 // The frames the title may take to get the keyboard focus.
 constexpr int kFocusFrames = 200;
 // How far the walk comes by the last compared frame at the least (cells).
@@ -82,14 +79,7 @@ void PrintTo(const RouteDevice& p_device, std::ostream* p_stream)
     *p_stream << p_device.m_name;
 }
 
-// RGBA rows without padding.
-struct Frame {
-    uint32_t m_width = 0;
-    uint32_t m_height = 0;
-    std::vector<uint8_t> m_rgba;
-
-    const uint8_t* at(uint32_t p_x, uint32_t p_y) const { return &m_rgba[(size_t(p_y) * m_width + p_x) * 4]; }
-};
+using Frame = vek_test::RoutePicture;
 
 std::string folderVariable()
 {
@@ -116,50 +106,6 @@ bool showsAScene(const Frame& p_frame)
     return colours.size() >= kSceneColours;
 }
 
-// Why p_frame does not match p_reference (red, green and blue), or empty.
-std::string mismatch(const Frame& p_frame, const Frame& p_reference)
-{
-    if (p_frame.m_width != p_reference.m_width || p_frame.m_height != p_reference.m_height) {
-        return std::to_string(p_frame.m_width) + " x " + std::to_string(p_frame.m_height) + " instead of " +
-               std::to_string(p_reference.m_width) + " x " + std::to_string(p_reference.m_height);
-    }
-    struct Differing {
-        uint32_t m_x;
-        uint32_t m_y;
-        int m_difference;
-    };
-    std::vector<Differing> differing;
-    for (uint32_t y = 0; y < p_frame.m_height; ++y) {
-        for (uint32_t x = 0; x < p_frame.m_width; ++x) {
-            int largest = 0;
-            for (int channel = 0; channel < 3; ++channel) {
-                largest = std::max(largest, std::abs(int(p_frame.at(x, y)[channel]) - int(p_reference.at(x, y)[channel])));
-            }
-            if (largest > kChannelTolerance) {
-                differing.push_back({x, y, largest});
-            }
-        }
-    }
-    const size_t allowed = size_t(kDifferingShare * double(size_t(p_frame.m_width) * p_frame.m_height));
-    if (differing.size() <= allowed) {
-        return std::string();
-    }
-    std::stable_sort(differing.begin(), differing.end(),
-                     [](const Differing& p_a, const Differing& p_b) { return p_a.m_difference > p_b.m_difference; });
-    std::ostringstream text;
-    text << differing.size() << " pixels differ by more than " << kChannelTolerance << " (at most " << allowed
-         << " may); the worst:";
-    for (size_t i = 0; i < differing.size() && i < 8; ++i) {
-        const uint8_t* a = p_frame.at(differing[i].m_x, differing[i].m_y);
-        const uint8_t* e = p_reference.at(differing[i].m_x, differing[i].m_y);
-        char line[96];
-        std::snprintf(line, sizeof(line), "\n  (%u, %u): %02X%02X%02X instead of %02X%02X%02X", differing[i].m_x,
-                      differing[i].m_y, a[0], a[1], a[2], e[0], e[1], e[2]);
-        text << line;
-    }
-    return text.str();
-}
-
 // Why p_frame does not match its reference p_folder/p_name.png, or empty;
 // a frame that does not is written into the test's temporary folder.
 std::string compareWithReference(const Frame& p_frame, const std::string& p_folder, const std::string& p_name)
@@ -173,69 +119,12 @@ std::string compareWithReference(const Frame& p_frame, const std::string& p_fold
     if (!vek_test::readPng(path, reference.m_width, reference.m_height, reference.m_rgba)) {
         return "the reference " + path + " cannot be read";
     }
-    std::string finding = mismatch(p_frame, reference);
+    std::string finding = vek_test::routePictureMismatch(p_frame, reference);
     const std::string actual = ::testing::TempDir() + "route_frames_" + p_name + ".png";
     if (!finding.empty() && writeFrame(p_frame, actual)) {
         finding += "\n  the frame: " + actual;
     }
     return finding;
-}
-
-// The presented frame: the capture, or on a device that captures nothing
-// the window's pixels. Empty, with the reason in p_error, when it cannot be
-// read.
-Frame presentedFrame(quorvantis::GameState& p_game, const RouteDevice& p_device, std::string& p_error)
-{
-    Frame frame;
-    vek::IImage* image = p_game.m_graphicsContext->captureFramebufferToImage(nullptr);
-    if (image != nullptr && (!p_device.m_captures || image->getData() == nullptr)) {
-        image->release();
-        p_error = p_device.m_captures ? "the capture has no pixels" : "the capture of a device that captures nothing "
-                                                                      "gave an image";
-        return frame;
-    }
-    if (p_device.m_captures) {
-        if (image == nullptr) {
-            p_error = "no capture";
-            return frame;
-        }
-        frame.m_width = image->getWidth();
-        frame.m_height = image->getHeight();
-        frame.m_rgba.resize(size_t(frame.m_width) * frame.m_height * 4);
-        const uint8_t* rows = static_cast<const uint8_t*>(image->getData());
-        for (uint32_t y = 0; y < frame.m_height; ++y) {
-            std::copy(rows + size_t(y) * image->getPitch(), rows + size_t(y) * image->getPitch() + size_t(frame.m_width) * 4,
-                      frame.m_rgba.begin() + std::ptrdiff_t(size_t(y) * frame.m_width * 4));
-        }
-        image->release();
-        return frame;
-    }
-    // The window's pixels (Xlib's requests on the game's connection come
-    // after the presentation's).
-    Display* connection = reinterpret_cast<Display*>(p_game.m_window->getOSDisplay());
-    const ::Window window = ::Window(p_game.m_window->getOSWindow());
-    frame.m_width = uint32_t(p_game.m_gameInterface->m_viewWidth);
-    frame.m_height = uint32_t(p_game.m_gameInterface->m_viewHeight);
-    XImage* shot = connection == nullptr || frame.m_width == 0 || frame.m_height == 0
-                       ? nullptr
-                       : XGetImage(connection, window, 0, 0, frame.m_width, frame.m_height, AllPlanes, ZPixmap);
-    if (shot == nullptr) {
-        p_error = "the window's pixels could not be read";
-        return Frame();
-    }
-    frame.m_rgba.resize(size_t(frame.m_width) * frame.m_height * 4);
-    for (uint32_t y = 0; y < frame.m_height; ++y) {
-        for (uint32_t x = 0; x < frame.m_width; ++x) {
-            const unsigned long pixel = XGetPixel(shot, int(x), int(y));
-            uint8_t* rgba = &frame.m_rgba[(size_t(y) * frame.m_width + x) * 4];
-            rgba[0] = uint8_t(pixel >> 16);
-            rgba[1] = uint8_t(pixel >> 8);
-            rgba[2] = uint8_t(pixel);
-            rgba[3] = 255;
-        }
-    }
-    XDestroyImage(shot);
-    return frame;
 }
 
 // Asks for the keyboard focus for the game's window once it is viewable
@@ -319,7 +208,7 @@ TEST_P(RouteFramesTest, ThreeFramesOfTheWalkMatchTheirReferences)
         if (step.m_walking && next < std::size(kComparedFrames) && walked == kComparedFrames[next]) {
             const std::string name = std::string(device.m_name) + "_" + std::to_string(next + 1);
             std::string& finding = findings[next];
-            const Frame frame = presentedFrame(p_game, device, finding);
+            const Frame frame = vek_test::presentedRoutePicture(p_game, device.m_captures, finding);
             const std::string file = written + "/" + name + ".png";
             if (finding.empty() && !showsAScene(frame)) {
                 finding = "the frame shows fewer than " + std::to_string(kSceneColours) + " colours";

@@ -338,8 +338,8 @@ TEST_F(OpenGLMaterials, DrawsBindEachIndexOnItsUnitWithItsSamplerParameters)
     glUseProgram(0);
 }
 
-// 3D mesh draws use the material's program made again per light-volume mode
-// and fog of the layer: once each, its samplers on the units the draws bind,
+// 3D mesh draws use the material's program made again per light-volume mode,
+// fog and scene lights of the layer: once each, its samplers on the units the draws bind,
 // from the texts in their 3D draw form; the next rebuild deletes them.
 TEST_F(OpenGLMaterials, MeshProgramsAreMadeOncePerEnvironmentWithTheirUnits)
 {
@@ -351,14 +351,16 @@ TEST_F(OpenGLMaterials, MeshProgramsAreMadeOncePerEnvironmentWithTheirUnits)
     OpenGLMaterial* opengl = openGLMaterial(created);
     const GLuint own = opengl->m_program;
 
-    const uint32_t foggy = vekGLSL3DEnvironmentVariant(2, 0.0f, 31.0f);
-    const uint32_t clear = vekGLSL3DEnvironmentVariant(1, 0.0f, 0.0f);
+    const uint32_t foggy = vekGLSL3DEnvironmentVariant(2, 0.0f, 31.0f, 0);
+    const uint32_t clear = vekGLSL3DEnvironmentVariant(1, 0.0f, 0.0f, 0);
+    const uint32_t lit = vekGLSL3DEnvironmentVariant(2, 0.0f, 31.0f, 1);
     const GLuint first = m_device->meshProgram(opengl, foggy);
     const GLuint second = m_device->meshProgram(opengl, clear);
+    const GLuint third = m_device->meshProgram(opengl, lit);
     const GLuint unfixed = m_device->meshProgram(opengl, VEK_GLSL_3D_ENVIRONMENT_UNFIXED);
     EXPECT_EQ(first, m_device->meshProgram(opengl, foggy));
     EXPECT_EQ(unfixed, m_device->meshProgram(opengl, 77));
-    for (GLuint program : {first, second, unfixed}) {
+    for (GLuint program : {first, second, third, unfixed}) {
         EXPECT_NE(0u, program);
         EXPECT_NE(own, program);
         EXPECT_TRUE(glIsProgram(program));
@@ -373,6 +375,7 @@ TEST_F(OpenGLMaterials, MeshProgramsAreMadeOncePerEnvironmentWithTheirUnits)
         }
     }
     EXPECT_NE(first, second);
+    EXPECT_NE(first, third);
     EXPECT_NE(first, unfixed);
     // Every read of the bits goes through the 3D expression.
     std::string text(vekGLSL3DDrawShader(opengl->m_fragmentSource, foggy).getData());
@@ -386,9 +389,14 @@ TEST_F(OpenGLMaterials, MeshProgramsAreMadeOncePerEnvironmentWithTheirUnits)
     EXPECT_NE(std::string::npos, text.find("environment.fogEndDistance"));
     const std::string clearText(vekGLSL3DDrawShader(opengl->m_fragmentSource, clear).getData());
     EXPECT_EQ(std::string::npos, clearText.find("environment.fogEndDistance"));
+    // The scene lights' switch is a constant of each variant.
+    const String lights("if (environment.sceneLightsEnabled != 0u) {}");
+    EXPECT_STREQ("if (0u != 0u) {}", vekGLSL3DDrawShader(lights, foggy).getData());
+    EXPECT_STREQ("if (1u != 0u) {}", vekGLSL3DDrawShader(lights, lit).getData());
+    EXPECT_STREQ(lights.getData(), vekGLSL3DDrawShader(lights, VEK_GLSL_3D_ENVIRONMENT_UNFIXED).getData());
 
     ASSERT_TRUE(m_device->updateDeviceMaterial(created, material, resourcesOf({{a, deviceA}}))) << logText();
-    for (GLuint program : {first, second, unfixed}) {
+    for (GLuint program : {first, second, third, unfixed}) {
         EXPECT_FALSE(glIsProgram(program));
     }
     EXPECT_EQ(0u, opengl->m_meshProgramsTried);

@@ -323,9 +323,9 @@ TEST_F(VulkanDeviceMaterialPipelinesTest, MeshPipelinesFollowTheAlphaModeAndTheL
         }
         capture.clear();
 
-        // Mode 2 with fog, mode 0 without.
-        const uint32_t foggy = vekGLSL3DEnvironmentVariant(2, 0.0f, 31.0f);
-        const uint32_t clear = vekGLSL3DEnvironmentVariant(0, 5.0f, 5.0f);
+        // Mode 2 with fog, mode 0 without and with scene lights.
+        const uint32_t foggy = vekGLSL3DEnvironmentVariant(2, 0.0f, 31.0f, 0);
+        const uint32_t clear = vekGLSL3DEnvironmentVariant(0, 5.0f, 5.0f, 1);
         const VkPipeline first = vek_vulkan3DMeshPipeline(*m_device, material, foggy);
         const VkPipeline second = vek_vulkan3DMeshPipeline(*m_device, material, clear);
         EXPECT_EQ(first, vek_vulkan3DMeshPipeline(*m_device, material, foggy));
@@ -338,9 +338,9 @@ TEST_F(VulkanDeviceMaterialPipelinesTest, MeshPipelinesFollowTheAlphaModeAndTheL
             expectRow(made, row);
             expectCommonStates(made, m_device);
         }
-        EXPECT_EQ((std::map<uint32_t, uint32_t>{{2, VK_TRUE}, {3, 3}, {4, VK_FALSE}}),
+        EXPECT_EQ((std::map<uint32_t, uint32_t>{{2, VK_TRUE}, {3, 3}, {4, VK_FALSE}, {5, 1}}),
                   capture.m_pipelines[0].m_fragmentConstants);
-        EXPECT_EQ((std::map<uint32_t, uint32_t>{{2, VK_TRUE}, {3, 1}, {4, VK_TRUE}}),
+        EXPECT_EQ((std::map<uint32_t, uint32_t>{{2, VK_TRUE}, {3, 1}, {4, VK_TRUE}, {5, 2}}),
                   capture.m_pipelines[1].m_fragmentConstants);
         EXPECT_EQ(capture.m_modulesCreated, capture.m_modulesDestroyed);
 
@@ -353,8 +353,9 @@ TEST_F(VulkanDeviceMaterialPipelinesTest, MeshPipelinesFollowTheAlphaModeAndTheL
                       std::find(capture.m_destroyedPipelines.begin(), capture.m_destroyedPipelines.end(), made));
         }
     }
-    EXPECT_EQ(VEK_GLSL_3D_ENVIRONMENT_UNFIXED, vekGLSL3DEnvironmentVariant(3, 0.0f, 1.0f));
-    EXPECT_EQ(2u, vekGLSL3DEnvironmentVariant(1, 1.0f, std::nanf("")));
+    EXPECT_EQ(VEK_GLSL_3D_ENVIRONMENT_UNFIXED, vekGLSL3DEnvironmentVariant(3, 0.0f, 1.0f, 0));
+    EXPECT_EQ(2u, vekGLSL3DEnvironmentVariant(1, 1.0f, std::nanf(""), 0));
+    EXPECT_EQ(11u, vekGLSL3DEnvironmentVariant(2, 0.0f, 1.0f, 1));
     VulkanMaterial* bare = new VulkanMaterial();
     EXPECT_EQ(VK_NULL_HANDLE, vek_vulkan3DMeshPipeline(*m_device, bare, 0));
     EXPECT_EQ(VK_NULL_HANDLE, vek_vulkan3DMeshPipeline(*m_device, nullptr, 0));
