@@ -350,81 +350,25 @@ private:
     bool createPipeline(VkShaderModule p_vertex, VkShaderModule p_fragment, bool p_lit, bool p_writesDepth,
                         VkPipeline& p_pipeline)
     {
-        VkPipelineShaderStageCreateInfo stages[2] = {};
-        stages[0].sType = VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO;
-        stages[0].stage = VK_SHADER_STAGE_VERTEX_BIT;
-        stages[0].module = p_vertex;
-        stages[0].pName = "main";
-        stages[1] = stages[0];
-        stages[1].stage = VK_SHADER_STAGE_FRAGMENT_BIT;
-        stages[1].module = p_fragment;
         const VkVertexInputBindingDescription bindings[2] = {
             {0, kVertexFloats * sizeof(float), VK_VERTEX_INPUT_RATE_VERTEX},
             {1, 3 * sizeof(float), VK_VERTEX_INPUT_RATE_VERTEX}};
         const VkVertexInputAttributeDescription attributes[3] = {{0, 0, VK_FORMAT_R32G32B32_SFLOAT, 0},
                                                                  {1, 0, VK_FORMAT_R32G32_SFLOAT, 3 * sizeof(float)},
                                                                  {2, 1, VK_FORMAT_R32G32B32_SFLOAT, 0}};
-        VkPipelineVertexInputStateCreateInfo vertexInput = {};
-        vertexInput.sType = VK_STRUCTURE_TYPE_PIPELINE_VERTEX_INPUT_STATE_CREATE_INFO;
-        vertexInput.vertexBindingDescriptionCount = p_lit ? 2 : 1;
-        vertexInput.pVertexBindingDescriptions = bindings;
-        vertexInput.vertexAttributeDescriptionCount = p_lit ? 3 : 2;
-        vertexInput.pVertexAttributeDescriptions = attributes;
-        VkPipelineInputAssemblyStateCreateInfo assembly = {};
-        assembly.sType = VK_STRUCTURE_TYPE_PIPELINE_INPUT_ASSEMBLY_STATE_CREATE_INFO;
-        assembly.topology = VK_PRIMITIVE_TOPOLOGY_TRIANGLE_LIST;
-        VkPipelineViewportStateCreateInfo viewport = {};
-        viewport.sType = VK_STRUCTURE_TYPE_PIPELINE_VIEWPORT_STATE_CREATE_INFO;
-        viewport.viewportCount = 1;
-        viewport.scissorCount = 1;
-        VkPipelineRasterizationStateCreateInfo raster = {};
-        raster.sType = VK_STRUCTURE_TYPE_PIPELINE_RASTERIZATION_STATE_CREATE_INFO;
-        raster.polygonMode = VK_POLYGON_MODE_FILL;
-        raster.cullMode = p_writesDepth ? VK_CULL_MODE_FRONT_BIT : VK_CULL_MODE_NONE;
-        raster.frontFace = VK_FRONT_FACE_COUNTER_CLOCKWISE;
-        raster.lineWidth = 1.0f;
-        VkPipelineMultisampleStateCreateInfo multisample = {};
-        multisample.sType = VK_STRUCTURE_TYPE_PIPELINE_MULTISAMPLE_STATE_CREATE_INFO;
-        multisample.rasterizationSamples = m_samples;
-        multisample.sampleShadingEnable = m_sampleShading ? VK_TRUE : VK_FALSE;
-        multisample.minSampleShading = m_sampleShading ? 0.25f : 0.0f;
-        VkPipelineDepthStencilStateCreateInfo depth = {};
-        depth.sType = VK_STRUCTURE_TYPE_PIPELINE_DEPTH_STENCIL_STATE_CREATE_INFO;
-        depth.depthTestEnable = VK_TRUE;
-        depth.depthWriteEnable = p_writesDepth ? VK_TRUE : VK_FALSE;
-        depth.depthCompareOp = VK_COMPARE_OP_LESS_OR_EQUAL;
-        VkPipelineColorBlendAttachmentState blend = {};
-        blend.colorWriteMask = VK_COLOR_COMPONENT_R_BIT | VK_COLOR_COMPONENT_G_BIT | VK_COLOR_COMPONENT_B_BIT |
-                               VK_COLOR_COMPONENT_A_BIT;
-        VkPipelineColorBlendStateCreateInfo blendState = {};
-        blendState.sType = VK_STRUCTURE_TYPE_PIPELINE_COLOR_BLEND_STATE_CREATE_INFO;
-        blendState.attachmentCount = 1;
-        blendState.pAttachments = &blend;
-        const VkDynamicState dynamicStates[2] = {VK_DYNAMIC_STATE_VIEWPORT, VK_DYNAMIC_STATE_SCISSOR};
-        VkPipelineDynamicStateCreateInfo dynamic = {};
-        dynamic.sType = VK_STRUCTURE_TYPE_PIPELINE_DYNAMIC_STATE_CREATE_INFO;
-        dynamic.dynamicStateCount = 2;
-        dynamic.pDynamicStates = dynamicStates;
-        VkGraphicsPipelineCreateInfo info = {};
-        info.sType = VK_STRUCTURE_TYPE_GRAPHICS_PIPELINE_CREATE_INFO;
-        info.stageCount = 2;
-        info.pStages = stages;
-        info.pVertexInputState = &vertexInput;
-        info.pInputAssemblyState = &assembly;
-        info.pViewportState = &viewport;
-        info.pRasterizationState = &raster;
-        info.pMultisampleState = &multisample;
-        info.pDepthStencilState = &depth;
-        info.pColorBlendState = &blendState;
-        info.pDynamicState = &dynamic;
-        info.layout = m_pipelineLayout;
-        info.renderPass = m_renderPass;
-        const VkResult result = vkCreateGraphicsPipelines(m_device, VK_NULL_HANDLE, 1, &info, nullptr, &p_pipeline);
-        if (result != VK_SUCCESS) {
-            p_pipeline = VK_NULL_HANDLE;
-            return failed("vkCreateGraphicsPipelines", result);
-        }
-        return true;
+        vek_bench::VulkanPeerPipelineStates states = windowPipelineStates();
+        states.m_vertexInput.vertexBindingDescriptionCount = p_lit ? 2 : 1;
+        states.m_vertexInput.pVertexBindingDescriptions = bindings;
+        states.m_vertexInput.vertexAttributeDescriptionCount = p_lit ? 3 : 2;
+        states.m_vertexInput.pVertexAttributeDescriptions = attributes;
+        states.m_raster.cullMode = p_writesDepth ? VK_CULL_MODE_FRONT_BIT : VK_CULL_MODE_NONE;
+        states.m_raster.frontFace = VK_FRONT_FACE_COUNTER_CLOCKWISE;
+        states.m_multisample.sampleShadingEnable = m_sampleShading ? VK_TRUE : VK_FALSE;
+        states.m_multisample.minSampleShading = m_sampleShading ? 0.25f : 0.0f;
+        states.m_depth.depthTestEnable = VK_TRUE;
+        states.m_depth.depthWriteEnable = p_writesDepth ? VK_TRUE : VK_FALSE;
+        states.m_depth.depthCompareOp = VK_COMPARE_OP_LESS_OR_EQUAL;
+        return createWindowPipeline(p_vertex, p_fragment, m_pipelineLayout, states, p_pipeline);
     }
 
     // Every mesh in one vertex and one index buffer, and its normals (zero
@@ -547,29 +491,7 @@ private:
                          *p_upload.m_image)) {
             return false;
         }
-        VkImageMemoryBarrier barrier = {};
-        barrier.sType = VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER;
-        barrier.srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
-        barrier.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
-        barrier.image = p_upload.m_image->m_image;
-        barrier.subresourceRange = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
-        barrier.oldLayout = VK_IMAGE_LAYOUT_UNDEFINED;
-        barrier.newLayout = VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL;
-        barrier.dstAccessMask = VK_ACCESS_TRANSFER_WRITE_BIT;
-        vkCmdPipelineBarrier(m_commandBuffer, VK_PIPELINE_STAGE_TOP_OF_PIPE_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT, 0, 0,
-                             nullptr, 0, nullptr, 1, &barrier);
-        VkBufferImageCopy copy = {};
-        copy.bufferOffset = p_upload.m_offset;
-        copy.imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
-        copy.imageExtent = {extent.width, extent.height, 1};
-        vkCmdCopyBufferToImage(m_commandBuffer, p_staging.m_buffer, p_upload.m_image->m_image,
-                               VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &copy);
-        barrier.oldLayout = VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL;
-        barrier.newLayout = VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL;
-        barrier.srcAccessMask = VK_ACCESS_TRANSFER_WRITE_BIT;
-        barrier.dstAccessMask = VK_ACCESS_SHADER_READ_BIT;
-        vkCmdPipelineBarrier(m_commandBuffer, VK_PIPELINE_STAGE_TRANSFER_BIT, VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT, 0,
-                             0, nullptr, 0, nullptr, 1, &barrier);
+        recordImageUpload(p_staging.m_buffer, p_upload.m_offset, p_upload.m_image->m_image, extent);
         return true;
     }
 

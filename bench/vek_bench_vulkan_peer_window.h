@@ -47,6 +47,18 @@ struct VulkanPeerWindowSettings {
     bool m_sampleShading = false;
 };
 
+// The states a peer's pipeline chooses, the window pass's defaults filled in
+// (VulkanPeerWindow::windowPipelineStates): no vertex input, filled
+// triangles without culling, the window's samples, no depth test, one colour
+// attachment written without blending.
+struct VulkanPeerPipelineStates {
+    VkPipelineVertexInputStateCreateInfo m_vertexInput = {};
+    VkPipelineRasterizationStateCreateInfo m_raster = {};
+    VkPipelineMultisampleStateCreateInfo m_multisample = {};
+    VkPipelineDepthStencilStateCreateInfo m_depth = {};
+    VkPipelineColorBlendAttachmentState m_blend = {};
+};
+
 class VulkanPeerWindow {
 public:
     VulkanPeerWindow() = default;
@@ -284,6 +296,102 @@ protected:
         }
         vkBindImageMemory(m_device, p_image.m_image, p_image.m_memory, 0);
         return createView(p_image.m_image, p_format, p_aspect, p_image.m_view);
+    }
+
+    VulkanPeerPipelineStates windowPipelineStates() const
+    {
+        VulkanPeerPipelineStates states;
+        states.m_vertexInput.sType = VK_STRUCTURE_TYPE_PIPELINE_VERTEX_INPUT_STATE_CREATE_INFO;
+        states.m_raster.sType = VK_STRUCTURE_TYPE_PIPELINE_RASTERIZATION_STATE_CREATE_INFO;
+        states.m_raster.polygonMode = VK_POLYGON_MODE_FILL;
+        states.m_raster.cullMode = VK_CULL_MODE_NONE;
+        states.m_raster.lineWidth = 1.0f;
+        states.m_multisample.sType = VK_STRUCTURE_TYPE_PIPELINE_MULTISAMPLE_STATE_CREATE_INFO;
+        states.m_multisample.rasterizationSamples = m_samples;
+        states.m_depth.sType = VK_STRUCTURE_TYPE_PIPELINE_DEPTH_STENCIL_STATE_CREATE_INFO;
+        states.m_blend.colorWriteMask =
+            VK_COLOR_COMPONENT_R_BIT | VK_COLOR_COMPONENT_G_BIT | VK_COLOR_COMPONENT_B_BIT | VK_COLOR_COMPONENT_A_BIT;
+        return states;
+    }
+
+    // A triangle-list pipeline of the window's render pass with p_states,
+    // one viewport and scissor set per frame (dynamic).
+    bool createWindowPipeline(VkShaderModule p_vertex, VkShaderModule p_fragment, VkPipelineLayout p_layout,
+                              const VulkanPeerPipelineStates& p_states, VkPipeline& p_pipeline)
+    {
+        VkPipelineShaderStageCreateInfo stages[2] = {};
+        stages[0].sType = VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO;
+        stages[0].stage = VK_SHADER_STAGE_VERTEX_BIT;
+        stages[0].module = p_vertex;
+        stages[0].pName = "main";
+        stages[1] = stages[0];
+        stages[1].stage = VK_SHADER_STAGE_FRAGMENT_BIT;
+        stages[1].module = p_fragment;
+        VkPipelineInputAssemblyStateCreateInfo assembly = {};
+        assembly.sType = VK_STRUCTURE_TYPE_PIPELINE_INPUT_ASSEMBLY_STATE_CREATE_INFO;
+        assembly.topology = VK_PRIMITIVE_TOPOLOGY_TRIANGLE_LIST;
+        VkPipelineViewportStateCreateInfo viewport = {};
+        viewport.sType = VK_STRUCTURE_TYPE_PIPELINE_VIEWPORT_STATE_CREATE_INFO;
+        viewport.viewportCount = 1;
+        viewport.scissorCount = 1;
+        VkPipelineColorBlendStateCreateInfo blendState = {};
+        blendState.sType = VK_STRUCTURE_TYPE_PIPELINE_COLOR_BLEND_STATE_CREATE_INFO;
+        blendState.attachmentCount = 1;
+        blendState.pAttachments = &p_states.m_blend;
+        const VkDynamicState dynamicStates[2] = {VK_DYNAMIC_STATE_VIEWPORT, VK_DYNAMIC_STATE_SCISSOR};
+        VkPipelineDynamicStateCreateInfo dynamic = {};
+        dynamic.sType = VK_STRUCTURE_TYPE_PIPELINE_DYNAMIC_STATE_CREATE_INFO;
+        dynamic.dynamicStateCount = 2;
+        dynamic.pDynamicStates = dynamicStates;
+        VkGraphicsPipelineCreateInfo info = {};
+        info.sType = VK_STRUCTURE_TYPE_GRAPHICS_PIPELINE_CREATE_INFO;
+        info.stageCount = 2;
+        info.pStages = stages;
+        info.pVertexInputState = &p_states.m_vertexInput;
+        info.pInputAssemblyState = &assembly;
+        info.pViewportState = &viewport;
+        info.pRasterizationState = &p_states.m_raster;
+        info.pMultisampleState = &p_states.m_multisample;
+        info.pDepthStencilState = &p_states.m_depth;
+        info.pColorBlendState = &blendState;
+        info.pDynamicState = &dynamic;
+        info.layout = p_layout;
+        info.renderPass = m_renderPass;
+        const VkResult result = vkCreateGraphicsPipelines(m_device, VK_NULL_HANDLE, 1, &info, nullptr, &p_pipeline);
+        if (result != VK_SUCCESS) {
+            p_pipeline = VK_NULL_HANDLE;
+            return failed("vkCreateGraphicsPipelines", result);
+        }
+        return true;
+    }
+
+    // Records (into the begun m_commandBuffer) the copy of p_extent's texels
+    // at p_offset of p_staging into level 0 of p_image, which is left ready
+    // for fragment shader reads.
+    void recordImageUpload(VkBuffer p_staging, VkDeviceSize p_offset, VkImage p_image, VkExtent2D p_extent)
+    {
+        VkImageMemoryBarrier barrier = {};
+        barrier.sType = VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER;
+        barrier.srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
+        barrier.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
+        barrier.image = p_image;
+        barrier.subresourceRange = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
+        barrier.oldLayout = VK_IMAGE_LAYOUT_UNDEFINED;
+        barrier.newLayout = VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL;
+        barrier.dstAccessMask = VK_ACCESS_TRANSFER_WRITE_BIT;
+        vkCmdPipelineBarrier(m_commandBuffer, VK_PIPELINE_STAGE_TOP_OF_PIPE_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT, 0, 0,
+                             nullptr, 0, nullptr, 1, &barrier);
+        VkBufferImageCopy copy = {};
+        copy.bufferOffset = p_offset;
+        copy.imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
+        copy.imageExtent = {p_extent.width, p_extent.height, 1};
+        vkCmdCopyBufferToImage(m_commandBuffer, p_staging, p_image, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &copy);
+        barrier.oldLayout = VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL;
+        barrier.newLayout = VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL;
+        barrier.srcAccessMask = VK_ACCESS_TRANSFER_WRITE_BIT;
+        barrier.dstAccessMask = VK_ACCESS_SHADER_READ_BIT;
+        vkCmdPipelineBarrier(m_commandBuffer, VK_PIPELINE_STAGE_TRANSFER_BIT, VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT, 0,
+                             0, nullptr, 0, nullptr, 1, &barrier);
     }
 
     void destroyImage(VulkanPeerImage& p_image)

@@ -253,15 +253,25 @@ uint32_t vekGLSL3DEnvironmentVariant(uint32_t p_lightVolumeMode, float p_fogStar
     return p_lightVolumeMode <= 2 ? p_lightVolumeMode * 2 + fog + lights : VEK_GLSL_3D_ENVIRONMENT_UNFIXED;
 }
 
+GLSL3DEnvironment vekGLSL3DEnvironmentOf(uint32_t p_variant)
+{
+    GLSL3DEnvironment fixed;
+    fixed.m_lightVolumeMode = p_variant % 6 / 2;
+    fixed.m_fog = p_variant % 2 != 0 ? 1 : 0;
+    fixed.m_sceneLights = p_variant >= 6 ? 1 : 0;
+    return fixed;
+}
+
 String vekGLSL3DDrawShader(const String& p_text, uint32_t p_environment)
 {
     std::string text(p_text.getData(), p_text.getLength());
     vekGLSLReplaceAll(text, "pushConsts.attributeBits", VEK_GLSL_3D_DRAW_ATTRIBUTE_BITS);
     if (p_environment < VEK_GLSL_3D_ENVIRONMENT_VARIANTS) {
-        const std::string mode = std::to_string(p_environment % 6 / 2) + "u";
+        const GLSL3DEnvironment fixed = vekGLSL3DEnvironmentOf(p_environment);
+        const std::string mode = std::to_string(fixed.m_lightVolumeMode) + "u";
         vekGLSLReplaceAll(text, "environment.lightVolumeEnabled", mode.c_str());
-        vekGLSLReplaceAll(text, "environment.sceneLightsEnabled", p_environment >= 6 ? "1u" : "0u");
-        if (p_environment % 2 == 0) {
+        vekGLSLReplaceAll(text, "environment.sceneLightsEnabled", fixed.m_sceneLights ? "1u" : "0u");
+        if (!fixed.m_fog) {
             vekGLSLReplaceAll(text, "environment.fogStartDistance", "0.0");
             vekGLSLReplaceAll(text, "environment.fogEndDistance", "0.0");
         }

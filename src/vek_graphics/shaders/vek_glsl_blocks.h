@@ -31,6 +31,14 @@ constexpr uint32_t VEK_GLSL_3D_ENVIRONMENT_UNFIXED = 0xFFFFFFFFu;
 uint32_t vekGLSL3DEnvironmentVariant(uint32_t p_lightVolumeMode, float p_fogStart, float p_fogEnd,
                                      bool_t p_sceneLights);
 
+// What a variant below VEK_GLSL_3D_ENVIRONMENT_VARIANTS fixes.
+struct GLSL3DEnvironment {
+    uint32_t m_lightVolumeMode;
+    bool_t m_fog;
+    bool_t m_sceneLights;
+};
+GLSL3DEnvironment vekGLSL3DEnvironmentOf(uint32_t p_variant);
+
 // Every p_search in p_text replaced by p_replacement, left to right (a
 // replacement is not searched again); an empty p_search changes nothing.
 void vekGLSLReplaceAll(std::string& p_text, const std::string& p_search, const std::string& p_replacement);

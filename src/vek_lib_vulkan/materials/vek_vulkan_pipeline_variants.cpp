@@ -189,8 +189,9 @@ VkPipeline vek_vulkan3DMeshPipeline(VulkanGraphicsDevice& p_device, VulkanMateri
     if (source == nullptr || p_material->vulkanDevice() != &p_device) {
         return own;
     }
-    const uint32_t values[4] = {VK_TRUE, p_environment % 6 / 2 + 1, p_environment % 2 == 0 ? VK_TRUE : VK_FALSE,
-                                p_environment >= 6 ? 2u : 1u};
+    const GLSL3DEnvironment fixed = vekGLSL3DEnvironmentOf(p_environment);
+    const uint32_t values[4] = {VK_TRUE, fixed.m_lightVolumeMode + 1, fixed.m_fog ? VK_FALSE : VK_TRUE,
+                                fixed.m_sceneLights ? 2u : 1u};
     const VkSpecializationMapEntry entries[4] = {{2, 0, sizeof(uint32_t)},
                                                  {3, sizeof(uint32_t), sizeof(uint32_t)},
                                                  {4, 2 * sizeof(uint32_t), sizeof(uint32_t)},
