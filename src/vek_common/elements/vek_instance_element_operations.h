@@ -8,15 +8,7 @@
 #include "vek_common/object/vek_i_object_operations.h"
 
 // The IObject operations an instance interface declares again.
-#define VEK_I_INSTANCE_ELEMENT_REDECLARED_OPERATIONS(X) \
-    VEK_I_OBJECT_SAME_CLASS_COPY_OPERATIONS(X)          \
-    VEK_I_OBJECT_CLASS_NAME_OPERATIONS(X)               \
-    VEK_I_OBJECT_TYPE_OPERATIONS(X)                     \
-    VEK_I_OBJECT_CLASS_IDENTITY_OPERATIONS(X)           \
-    VEK_I_OBJECT_GUID_WALK_OPERATIONS(X)                \
-    VEK_I_OBJECT_GET_VARIABLE_BY_PATH_OPERATIONS(X)     \
-    VEK_I_OBJECT_SET_VARIABLE_BY_PATH_OPERATIONS(X)     \
-    VEK_I_OBJECT_SERIALIZATION_OPERATIONS(X)
+#define VEK_I_INSTANCE_ELEMENT_REDECLARED_OPERATIONS(X) VEK_I_OBJECT_DERIVED_CLASS_OPERATIONS(X)
 
 // The first operations of both instance interfaces, up to the selection
 // setters; the typed setters come from the one list of

@@ -100,6 +100,19 @@
     X(bool_t, writeSerialized, (ISerializer* p_serializer, bool_t p_header, bool_t& p_hasObjectMembers),              \
       (p_serializer, p_header, p_hasObjectMembers), )
 
+// The class-dependent groups a derived element or shape interface declares
+// again, in slot order: copy, class name, type, identity, GUID walk, the path
+// variables and serialization.
+#define VEK_I_OBJECT_DERIVED_CLASS_OPERATIONS(X)    \
+    VEK_I_OBJECT_SAME_CLASS_COPY_OPERATIONS(X)      \
+    VEK_I_OBJECT_CLASS_NAME_OPERATIONS(X)           \
+    VEK_I_OBJECT_TYPE_OPERATIONS(X)                 \
+    VEK_I_OBJECT_CLASS_IDENTITY_OPERATIONS(X)       \
+    VEK_I_OBJECT_GUID_WALK_OPERATIONS(X)            \
+    VEK_I_OBJECT_GET_VARIABLE_BY_PATH_OPERATIONS(X) \
+    VEK_I_OBJECT_SET_VARIABLE_BY_PATH_OPERATIONS(X) \
+    VEK_I_OBJECT_SERIALIZATION_OPERATIONS(X)
+
 #define VEK_I_OBJECT_COUNTING_OPERATIONS(X)                                                                           \
     X(uint32_t, getReferenceCount, (), (), const)                                                                     \
     X(IObject*, addRef, (), (), )                                                                                     \

@@ -43,6 +43,35 @@ enum TreeViewModeEnum : int32_t {
     VEK_TREE_VIEW_MODE_HIERARCHY = 3,
 };
 
+enum ViewCellKindEnum : uint32_t {
+    VEK_VIEW_CELL_KIND_TEXT = 0,
+    VEK_VIEW_CELL_KIND_PROGRESS = 1,
+    VEK_VIEW_CELL_KIND_CHECKBOX = 2,
+    VEK_VIEW_CELL_KIND_ICON_BUTTON = 3,
+    VEK_VIEW_CELL_KIND_ICON_STRIP = 4,
+    VEK_VIEW_CELL_KIND_WIDGET = 5,
+};
+
+enum ViewColumnSortTypeEnum : uint32_t {
+    VEK_VIEW_COLUMN_SORT_TYPE_CONTENT = 0,
+    VEK_VIEW_COLUMN_SORT_TYPE_TEXT = 1,
+    VEK_VIEW_COLUMN_SORT_TYPE_NUMBER = 2,
+};
+
+// RIGHT is 1 and CENTER 2.
+enum ViewColumnAlignmentEnum : uint32_t {
+    VEK_VIEW_COLUMN_ALIGNMENT_LEFT = 0,
+    VEK_VIEW_COLUMN_ALIGNMENT_RIGHT = 1,
+    VEK_VIEW_COLUMN_ALIGNMENT_CENTER = 2,
+};
+
+enum ViewColumnEditKindEnum : uint32_t {
+    VEK_VIEW_COLUMN_EDIT_KIND_NONE = 0,
+    VEK_VIEW_COLUMN_EDIT_KIND_TEXT = 1,
+    VEK_VIEW_COLUMN_EDIT_KIND_NUMBER = 2,
+    VEK_VIEW_COLUMN_EDIT_KIND_CHOICE = 3,
+};
+
 }  // namespace vek
 
 // Name converters: p_toValue 1 looks the exact (case-sensitive) name up and

@@ -11,15 +11,7 @@
 
 // The IObject operations whose answer depends on the class, which every
 // interface here declares again.
-#define VEK_I_SHAPES_OBJECT_REDECLARED_OPERATIONS(X) \
-    VEK_I_OBJECT_SAME_CLASS_COPY_OPERATIONS(X)       \
-    VEK_I_OBJECT_CLASS_NAME_OPERATIONS(X)            \
-    VEK_I_OBJECT_TYPE_OPERATIONS(X)                  \
-    VEK_I_OBJECT_CLASS_IDENTITY_OPERATIONS(X)        \
-    VEK_I_OBJECT_GUID_WALK_OPERATIONS(X)             \
-    VEK_I_OBJECT_GET_VARIABLE_BY_PATH_OPERATIONS(X)  \
-    VEK_I_OBJECT_SET_VARIABLE_BY_PATH_OPERATIONS(X)  \
-    VEK_I_OBJECT_SERIALIZATION_OPERATIONS(X)
+#define VEK_I_SHAPES_OBJECT_REDECLARED_OPERATIONS(X) VEK_I_OBJECT_DERIVED_CLASS_OPERATIONS(X)
 
 // The element's physics pair (slots 1 and 2 for these kinds) and its
 // bounding box, declared again by the shape base and the hull element.

@@ -15,6 +15,7 @@
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/elements/vek_i_animation.h"
 #include "vek_common/elements/vek_i_attributes.h"
+#include "vek_common/elements/vek_i_container_view_element_2d.h"
 #include "vek_common/elements/vek_i_element.h"
 #include "vek_common/elements/vek_i_element_2d.h"
 #include "vek_common/elements/vek_i_element_3d.h"
@@ -25,6 +26,8 @@
 #include "vek_common/elements/vek_i_instance_element_3d.h"
 #include "vek_common/elements/vek_i_multi_aspect_element_2d.h"
 #include "vek_common/elements/vek_i_multi_aspect_element_3d.h"
+#include "vek_common/elements/vek_i_view_column.h"
+#include "vek_common/elements/vek_i_view_item.h"
 
 namespace test_element_factories {
 
@@ -74,6 +77,14 @@ const std::vector<Factory>& factories()
          &createThroughFactory<IMultiAspectElement3D<float>>},
         {"vek::IMultiAspectElement3D<double>", 35, "MultiAspectElement3D_double_",
          &createThroughFactory<IMultiAspectElement3D<double>>},
+        {"vek::IViewItem<float>", 14, "ViewItem_float_", &createThroughFactory<IViewItem<float>>},
+        {"vek::IViewItem<double>", 15, "ViewItem_double_", &createThroughFactory<IViewItem<double>>},
+        {"vek::IViewColumn<float>", 16, "ViewColumn_float_", &createThroughFactory<IViewColumn<float>>},
+        {"vek::IViewColumn<double>", 17, "ViewColumn_double_", &createThroughFactory<IViewColumn<double>>},
+        {"vek::IContainerViewElement2D<float>", 18, "ContainerViewElement2D_float_",
+         &createThroughFactory<IContainerViewElement2D<float>>},
+        {"vek::IContainerViewElement2D<double>", 19, "ContainerViewElement2D_double_",
+         &createThroughFactory<IContainerViewElement2D<double>>},
     };
     return s_factories;
 }
@@ -95,6 +106,10 @@ TEST(ElementFactoriesTest, TheEntriesAreTheSlotsOfTheirInterfaces)
     EXPECT_EQ(33u, VEK_PROJECT_SLOT_MULTI_ASPECT_ELEMENT_2D_DOUBLE);
     EXPECT_EQ(34u, VEK_PROJECT_SLOT_MULTI_ASPECT_ELEMENT_3D_FLOAT);
     EXPECT_EQ(35u, VEK_PROJECT_SLOT_MULTI_ASPECT_ELEMENT_3D_DOUBLE);
+    EXPECT_EQ(14u, VEK_PROJECT_SLOT_VIEW_ITEM_FLOAT);
+    EXPECT_EQ(15u, VEK_PROJECT_SLOT_VIEW_ITEM_DOUBLE);
+    EXPECT_EQ(16u, VEK_PROJECT_SLOT_VIEW_COLUMN_FLOAT);
+    EXPECT_EQ(17u, VEK_PROJECT_SLOT_VIEW_COLUMN_DOUBLE);
 }
 
 // Without application data every factory answers null with one warning

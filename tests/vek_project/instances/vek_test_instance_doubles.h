@@ -9,7 +9,7 @@
 #include "vek_common/collections/vek_w_tree_node_list_of_objects.h"
 #include "vek_common/elements/vek_i_multi_aspect_element_2d.h"
 #include "vek_common/elements/vek_i_multi_aspect_element_3d.h"
-#include "vek_common/elements/vek_i_view_item.h"
+#include "vek_common/elements/vek_test_view_item_doubles.h"
 #include "vek_common/graphics/vek_color.h"
 #include "vek_common/gui/vek_gui_color.h"
 #include "vek_common/math/vek_matrix4x4.h"
@@ -183,11 +183,11 @@ VEK_TEST_MULTI_ASPECT_DOUBLE(MultiAspectDouble3D, vek::Element3D, vek::IMultiAsp
                              VEK_I_MULTI_ASPECT_ELEMENT_3D_OPERATIONS)
 
 // A view item bound to a 2D instance: it takes every selection but those
-// starting with '!'.
+// starting with '!'; its other operations only log themselves.
 template <typename T>
-class ViewItemDouble : public vek::WTreeNodeListOfObjects, public virtual vek::IViewItem<T> {
+class ViewItemDouble : public vek_test_elements::RecordingViewItem<T> {
 public:
-    ViewItemDouble() : m_feature("Normal"), m_state("Normal"), m_action("Normal") { initObjectInterface(); }
+    ViewItemDouble() : m_feature("Normal"), m_state("Normal"), m_action("Normal") {}
     const vek::String& getSelectedAspectFeature() const override { return m_feature; }
     bool_t setSelectedAspectFeature(const vek::String& p_value) override { return pick(m_feature, p_value); }
     const vek::String& getSelectedAspectState() const override { return m_state; }
