@@ -12,20 +12,28 @@
 // scene brings its own templates (a stored chain of templates showing
 // instances of one another); a pass walks at most 4,096 template elements
 // through instances, so that inputs of a few kilobytes reach that end.
+// A float or double 2D scene runs three frames of a 2D geometry engine the
+// same way (the same pack, the same walk limit), its handler holding one 2D
+// template (GUID 5eed2d00-0000-4000-8000-0000000000e1, a root with one
+// child).
 #include <cstdint>
 
 #include "fuzz_project_loading.h"
 #include "vek_common/elements/vek_i_animation.h"
+#include "vek_common/elements/vek_i_element_2d.h"
 #include "vek_common/elements/vek_i_element_3d.h"
+#include "vek_common/elements/vek_i_template_2d.h"
 #include "vek_common/elements/vek_i_template_3d.h"
+#include "vek_common/engine/vek_i_geometry_engine_2d.h"
 #include "vek_common/engine/vek_i_geometry_engine_3d.h"
 #include "vek_common/engine/vek_i_resources_handler.h"
 #include "vek_common/guids/vek_guid.h"
 #include "vek_common/object/vek_create_object.h"
 #include "vek_common/resources/vek_i_resources_category.h"
 #include "vek_common/resources/vek_i_resources_pack.h"
+#include "vek_common/scenes/vek_i_scene_2d.h"
 #include "vek_common/scenes/vek_i_scene_3d.h"
-#include "vek_engine/geometry3d/vek_instance_walk_budget.h"
+#include "vek_engine/resources/vek_instance_walk_budget.h"
 #include "vek_engine/vek_engine_initialize.h"
 
 namespace {
@@ -86,16 +94,36 @@ vek::ITemplate3D<T>* newFuzzTemplate()
     return made;
 }
 
+// A 2D template of a root with one child, as the 2D seeds' instances name it.
 template <typename T>
-void runFrames(vek::IScene3D<T>* p_scene, double p_sequenceTime)
+vek::ITemplate2D<T>* newFuzzTemplate2D()
+{
+    GUID_t guid{};
+    vek_fuzz::check(vek_parseGUID(guid, "5eed2d00-0000-4000-8000-0000000000e1") == 1);
+    vek::IElement2D<T>* root = vek_createObject<vek::IElement2D<T>>();
+    vek::IElement2D<T>* child = vek_createObject<vek::IElement2D<T>>();
+    child->setParentTransform(1);
+    root->pushBack(child);
+    child->release();
+    vek::ITemplate2D<T>* made = vek_createObject<vek::ITemplate2D<T>>();
+    vek::HashMap<GUID_t, GUID_t> renamed;
+    renamed.insert(made->getGUID(), guid);
+    made->replaceGUIDsWhereAvailable(0, renamed);
+    made->setContent(root);
+    root->release();
+    return made;
+}
+
+// A handler whose "Templates" category holds p_template (given up here),
+// followed by the scene's embedded pack.
+vek::IResourcesHandler* newFuzzHandler(vek::IResource* p_template, vek::IScene* p_scene)
 {
     vek::IResourcesHandler* handler = vek_createObject<vek::IResourcesHandler>();
     vek::IResourcesPack* pack = vek_createObject<vek::IResourcesPack>();
     vek::IResourcesCategory* templates = vek_createObject<vek::IResourcesCategory>();
     templates->setName(vek::String("Templates"));
-    vek::ITemplate3D<T>* shown = newFuzzTemplate<T>();
-    templates->pushBackResource(shown);
-    shown->release();
+    templates->pushBackResource(p_template);
+    p_template->release();
     pack->insertCategory(templates);
     templates->release();
     handler->getMutableResourcesPacks(0)->pushBack(pack);
@@ -103,6 +131,32 @@ void runFrames(vek::IScene3D<T>* p_scene, double p_sequenceTime)
     if (vek::IResourcesPack* own = p_scene->getEmbeddedResourcesPack()) {
         handler->getMutableResourcesPacks(0)->pushBack(own);
     }
+    return handler;
+}
+
+template <typename T>
+void runFrames2D(vek::IScene2D<T>* p_scene)
+{
+    vek::IResourcesHandler* handler = newFuzzHandler(newFuzzTemplate2D<T>(), p_scene);
+    vek::IGeometryEngine2D* engine = vek_createObject<vek::IGeometryEngine2D>();
+    vek_fuzz::check(engine != nullptr);
+    engine->setResourcesHandler(handler);
+    engine->setCurrentScene(p_scene);
+    vek::InstanceWalkLimit walkLimit(4096);
+    for (int frame = 0; frame < 3; ++frame) {
+        if (engine->beginIteration()) {
+            engine->updateTransforms();
+            engine->endIteration();
+        }
+    }
+    engine->release();
+    handler->release();
+}
+
+template <typename T>
+void runFrames(vek::IScene3D<T>* p_scene, double p_sequenceTime)
+{
+    vek::IResourcesHandler* handler = newFuzzHandler(newFuzzTemplate<T>(), p_scene);
 
     vek::IGeometryEngine3D* engine = vek_createObject<vek::IGeometryEngine3D>();
     vek_fuzz::check(engine != nullptr);
@@ -143,6 +197,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
                                   } else if (vek::IScene3D<double>* sceneDouble =
                                                  dynamic_cast<vek::IScene3D<double>*>(p_object)) {
                                       runFrames<double>(sceneDouble, sequenceTime);
+                                  } else if (vek::IScene2D<float>* scene2D =
+                                                 dynamic_cast<vek::IScene2D<float>*>(p_object)) {
+                                      runFrames2D<float>(scene2D);
+                                  } else if (vek::IScene2D<double>* scene2DDouble =
+                                                 dynamic_cast<vek::IScene2D<double>*>(p_object)) {
+                                      runFrames2D<double>(scene2DDouble);
                                   }
                               });
     return 0;

@@ -9,9 +9,9 @@
 #include "vek_common/shapes/vek_i_shape_element_3d.h"
 #include "vek_engine/animation/vek_animation_playback.h"
 #include "vek_engine/animation/vek_scene_sequence_sampling.h"
-#include "vek_engine/geometry3d/vek_engine_walk_path.h"
 #include "vek_engine/geometry3d/vek_geometry_engine_3d.h"
 #include "vek_engine/geometry3d/vek_instance_traversal_3d.h"
+#include "vek_engine/resources/vek_engine_walk_path.h"
 
 namespace vek {
 

@@ -1,11 +1,10 @@
 #include "vek_engine/geometry3d/vek_geometry_engine_3d.h"
 
 #include "vek_common/base/vek_log.h"
-#include "vek_common/resources/vek_i_dynamic_resource.h"
-#include "vek_common/resources/vek_i_resources_category.h"
 #include "vek_common/scenes/vek_i_scene_3d.h"
 #include "vek_engine/geometry3d/vek_engine_scene_kinds.h"
 #include "vek_engine/resources/vek_engine_held_objects.h"
+#include "vek_engine/resources/vek_engine_templates.h"
 
 namespace vek {
 
@@ -256,45 +255,10 @@ void GeometryEngine3D::endIteration()
         // The handler was taken away during the iteration: nothing to sweep.
         VEK_LOG_WARN("%s", kNoHandlerMessage);
     } else {
-        sweepTemplates();
+        vek_sweepEngineTemplates(m_resourcesHandler, m_usedDynamicTemplates);
     }
     m_usedDynamicTemplates.clear();
     m_iterationBegun = 0;
-}
-
-void GeometryEngine3D::sweepTemplates()
-{
-    IListOfObjects* categories = m_resourcesHandler->findCategoriesByName(String("Templates"));
-    if (categories == nullptr) {
-        return;
-    }
-    for (IListOfObjects::iterator it = categories->begin(); it != categories->end(); ++it) {
-        VEK_ASSERT(*it != NULL);
-        VEK_ASSERT((*it)->findClassGUID(IResourcesCategory::getClassGUIDStatic()));
-        IResourcesCategory* category = dynamic_cast<IResourcesCategory*>(*it);
-        List<IResource*> discarded;
-        IHashMapOfObjects<GUID_t>* resources = category->getResources();
-        if (resources != nullptr) {
-            for (IHashMapOfObjects<GUID_t>::iterator it2 = resources->begin(); it2 != resources->end(); ++it2) {
-                VEK_ASSERT(it2->m_second != NULL);
-                VEK_ASSERT(it2->m_second->findClassGUID(IResource::getClassGUIDStatic()));
-                IResource* resource = dynamic_cast<IResource*>(it2->m_second);
-                if (resource->isFlagged()) {
-                    discarded.pushBack(resource);
-                    continue;
-                }
-                IDynamicResource* dynamic = dynamic_cast<IDynamicResource*>(resource);
-                if (dynamic != nullptr && !m_usedDynamicTemplates.contains(resource->getGUID())) {
-                    dynamic->setResource(nullptr);
-                }
-                resource->setChanged(0);
-            }
-        }
-        for (List<IResource*>::iterator it3 = discarded.begin(); it3 != discarded.end(); ++it3) {
-            category->removeResource((*it3)->getGUID());
-        }
-    }
-    categories->release();
 }
 
 }  // namespace vek

@@ -12,8 +12,8 @@
 #include "vek_common/object/vek_w_object.h"
 #include "vek_engine/containers/vek_engine_containers.h"
 #include "vek_engine/geometry3d/vek_element_casts_3d.h"
-#include "vek_engine/geometry3d/vek_instance_walk_budget.h"
 #include "vek_engine/resources/vek_engine_class_identity.h"
+#include "vek_engine/resources/vek_instance_walk_budget.h"
 
 namespace vek {
 
@@ -97,7 +97,6 @@ private:
     void fillInstanceOverrides(IScene3DReserved<T>* p_sceneReserved, IInstanceElement3D<T>* p_instance,
                                IElement3D<T>* p_templateRoot, double p_elapsedTime, bool_t p_nested,
                                ElementTransformMap3D<T>& p_overrides);
-    void sweepTemplates();
 
     // The elements on the current walk's path, outermost first.
     Array<const void*> m_walkPath;

@@ -5,129 +5,22 @@
 #include "vek_common/elements/vek_i_instance_element_3d.h"
 #include "vek_common/elements/vek_i_multi_aspect_element_3d.h"
 #include "vek_common/elements/vek_i_template_3d.h"
-#include "vek_common/resources/vek_i_dynamic_resource.h"
-#include "vek_common/resources/vek_i_resources_category.h"
-#include "vek_engine/geometry3d/vek_engine_scene_kinds.h"
-#include "vek_engine/geometry3d/vek_engine_walk_path.h"
 #include "vek_engine/geometry3d/vek_geometry_engine_3d.h"
+#include "vek_engine/resources/vek_engine_templates.h"
+#include "vek_engine/resources/vek_engine_walk_path.h"
 
 namespace vek {
 
 namespace {
 
-const GUID_t kZeroGUID{};
-
-bool_t isTemplate3D(const IObject* p_object)
-{
-    return p_object->findClassGUID(ITemplate3D<float>::getClassGUIDStatic());
-}
-
-// The template the first category holding p_guid gives, or null (logged,
-// but for a discarded one).
-IResource* lookUpTemplate(IListOfObjects* p_categories, const GUID_t& p_guid, const char* p_signature)
-{
-    const String guidText = vek_engineGUIDText(p_guid);
-    for (IListOfObjects::iterator it = p_categories->begin(); it != p_categories->end(); ++it) {
-        VEK_ASSERT(*it != NULL);
-        VEK_ASSERT((*it)->findClassGUID(IResourcesCategory::getClassGUIDStatic()));
-        IResource* resource = dynamic_cast<IResourcesCategory*>(*it)->findResource(0, p_guid);
-        if (resource == nullptr) {
-            continue;
-        }
-        if (resource->isFlagged()) {
-            return nullptr;
-        }
-        IDynamicResource* dynamic = dynamic_cast<IDynamicResource*>(resource);
-        if (dynamic == nullptr) {
-            if (!isTemplate3D(resource)) {
-                vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_signature,
-                        "Template with guid:%s is not valid template 3D. Set object reference to NULL.",
-                        guidText.getData());
-                return nullptr;
-            }
-            return resource;
-        }
-        IResource* content = dynamic->getResource();
-        if (content == nullptr) {
-            if (!dynamic->unpackResourceFromPackedData()) {
-                vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_signature,
-                        "Unable to unpack content from dynamic resource with guid:%s. Set object reference to NULL.",
-                        guidText.getData());
-                return nullptr;
-            }
-            content = dynamic->getResource();
-        }
-        if (content == nullptr) {
-            vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_signature,
-                    "Unpacked content from dynamic resource with guid:%s is NULL. Set object reference to NULL.",
-                    guidText.getData());
-            return nullptr;
-        }
-        // The dynamic resource keeps the content; the caller's reference
-        // goes on storing it.
-        content->release();
-        if (!isTemplate3D(content)) {
-            vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_signature,
-                    "Unpacked content from dynamic resource with guid:%s is not valid template 3D. Set object "
-                    "reference to NULL.",
-                    guidText.getData());
-            return nullptr;
-        }
-        return content;
-    }
-    vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_signature,
-            "Template with guid:%s is NULL. Set object reference to NULL.", guidText.getData());
-    return nullptr;
-}
-
-void emptyReference(ObjectGUIDReference& p_reference)
-{
-    p_reference.setObject(nullptr, kZeroGUID);
-    p_reference.setGUIDSet(0);
-}
+const EngineTemplateKind kTemplate3D{ITemplate3D<float>::getClassGUIDStatic(), "template 3D"};
 
 }  // namespace
 
 IResource* GeometryEngine3D::relocateTemplateReference(ObjectGUIDReference* p_reference)
 {
-    IObject* object = p_reference->getObject();
-    if (p_reference->isGUIDSet() || object == nullptr) {
-        const GUID_t guid = p_reference->getGUID();
-        IResource* result = nullptr;
-        if (!(guid == kZeroGUID)) {
-            IListOfObjects* categories =
-                m_resourcesHandler == nullptr ? nullptr : m_resourcesHandler->findCategoriesByName(String("Templates"));
-            if (categories == nullptr) {
-                VEK_LOG_WARN("No resources associated to resource handler. Set object reference to NULL.");
-            } else {
-                result = lookUpTemplate(categories, guid, __PRETTY_FUNCTION__);
-                categories->release();
-            }
-        }
-        p_reference->setObject(result, guid);
-        p_reference->setGUIDSet(0);
-        if (result == nullptr) {
-            return nullptr;
-        }
-        object = result;
-    }
-    VEK_ASSERT(object->findClassGUID(IResource::getClassGUIDStatic()));
-    if (object->isFlagged()) {
-        p_reference->setObject(nullptr, p_reference->getGUID());
-        return nullptr;
-    }
-    IDynamicResource* dynamic = dynamic_cast<IDynamicResource*>(object);
-    if (dynamic == nullptr) {
-        return dynamic_cast<IResource*>(object);
-    }
-    IResource* unpackedResource = dynamic->getResource();
-    VEK_ASSERT(unpackedResource != NULL);
-    unpackedResource->release();
-    VEK_ASSERT(unpackedResource->findClassGUID(ITemplate3D<float>::getClassGUIDStatic()));
-    if (!m_usedDynamicTemplates.contains(dynamic->getGUID())) {
-        m_usedDynamicTemplates.pushBack(dynamic->getGUID());
-    }
-    return unpackedResource;
+    return vek_relocateEngineTemplateReference(p_reference, m_resourcesHandler, m_usedDynamicTemplates, kTemplate3D,
+                                               __PRETTY_FUNCTION__);
 }
 
 template <typename T>
@@ -160,7 +53,7 @@ void GeometryEngine3D::updateInstanceElementReference(IElement3D<T>* p_element, 
             }
         } else if (relocated != nullptr) {
             if (relocated->isFlagged()) {
-                emptyReference(reference);
+                vek_emptyEngineTemplateReference(reference);
                 instance->setUnfoldedAspect(nullptr);
             } else if (instance->getUnfoldedAspect() == nullptr || relocated->isChanged() ||
                        !instance->getInstanceElement3DReserved()->isUpToDateWithTemplate(relocated)) {
@@ -169,7 +62,7 @@ void GeometryEngine3D::updateInstanceElementReference(IElement3D<T>* p_element, 
                     VEK_LOG_WARN("Template with guid:%s found in resources doesn't have valid content. Cleanup object "
                                  "reference to null.",
                                  vek_engineGUIDText(relocated->getGUID()).getData());
-                    emptyReference(reference);
+                    vek_emptyEngineTemplateReference(reference);
                     instance->setUnfoldedAspect(nullptr);
                 } else if (IElement3D<T>* root = dynamic_cast<IElement3D<T>*>(content)) {
                     instance->setUnfoldedAspect(root);

@@ -175,4 +175,16 @@ void GraphicsEngine::releaseDeviceCaches()
     releaseKeys(m_guiColorUniformStamps);
 }
 
+void GraphicsEngine::drawItemElement2D(IElement2D<float>* p_element, IElement* p_owner)
+{
+    (void)p_element;
+    (void)p_owner;
+}
+
+void GraphicsEngine::drawItemElement2D(IElement2D<double>* p_element, IElement* p_owner)
+{
+    (void)p_element;
+    (void)p_owner;
+}
+
 }  // namespace vek

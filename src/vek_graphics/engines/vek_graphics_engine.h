@@ -21,6 +21,9 @@ namespace vek {
 
 class IDeviceTexture;
 class IDynamicResource;
+class IElement;
+template <typename T>
+class IElement2D;
 class IImageTexture2DMaterialNode;
 class IResource;
 class ITexture;
@@ -47,6 +50,12 @@ public:
     // Drops what refers to device resources of the current context: the
     // attributes whose uniform buffers follow the GUI theme.
     void releaseDeviceCaches();
+
+    // Draws one GUI item element (exact class ItemElement2D) into the 2D
+    // layer open on the context; p_owner is the element that unfolded it
+    // (may be null). Draws nothing yet.
+    virtual void drawItemElement2D(IElement2D<float>* p_element, IElement* p_owner);
+    virtual void drawItemElement2D(IElement2D<double>* p_element, IElement* p_owner);
 
     IObject* m_currentScene;
     IResourcesHandler* m_resourcesHandler;

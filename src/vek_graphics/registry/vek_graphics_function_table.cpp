@@ -21,6 +21,7 @@
 #include "vek_graphics/context/vek_graphics_context.h"
 #include "vek_graphics/device/vek_device_drawables.h"
 #include "vek_graphics/engines/vek_graphics_engine.h"
+#include "vek_graphics/engines/vek_graphics_engine_2d.h"
 #include "vek_graphics/engines/vek_graphics_engine_3d.h"
 #include "vek_graphics/device/vek_device_font_face.h"
 #include "vek_graphics/device/vek_graphics_device.h"
@@ -134,7 +135,7 @@ const GraphicsClassRow kGraphicsClasses[] = {
     VEK_GRAPHICS_CLASS(GLSLGenerator, IGLSLGenerator),  // 58 GLSLGenerator
     VEK_GRAPHICS_CLASS(GraphicsEngine, IGraphicsEngine),  // 59 GraphicsEngine
     VEK_GRAPHICS_NO_CLASS,  // 60 IllustratorEngine
-    VEK_GRAPHICS_NO_CLASS,  // 61 GraphicsEngine2D
+    VEK_GRAPHICS_CLASS(GraphicsEngine2D, IGraphicsEngine2D),  // 61 GraphicsEngine2D
     VEK_GRAPHICS_CLASS(GraphicsEngine3D, IGraphicsEngine3D),  // 62 GraphicsEngine3D
     VEK_GRAPHICS_CLASS(DeviceFontFace, IDeviceFontFace),  // 63 DeviceFontFace
     VEK_GRAPHICS_TABLE_ONLY_CLASS(DeviceLight, IDeviceLight),  // 64 DeviceLight

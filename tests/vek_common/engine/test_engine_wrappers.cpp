@@ -1,4 +1,4 @@
-// The wrappers of the resources handler and the 3D geometry engine over
+// The wrappers of the resources handler and the geometry engines over
 // recording doubles registered under each interface's class GUID and the
 // empty type name, the class names, and the assertion line of a wrapper
 // with nothing to create.
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "vek_common/engine/vek_w_geometry_engine_2d.h"
 #include "vek_common/engine/vek_w_geometry_engine_3d.h"
 #include "vek_common/engine/vek_w_resources_handler.h"
 #include "vek_common/test_application_data_helpers.h"
@@ -39,12 +40,17 @@ namespace {
 #define VEK_TEST_RESOURCES_HANDLER_OPERATIONS(X) \
     VEK_I_ENGINE_REDECLARED_OPERATIONS(X)        \
     VEK_I_RESOURCES_HANDLER_OPERATIONS(X)
+#define VEK_TEST_GEOMETRY_ENGINE_2D_OPERATIONS(X) \
+    VEK_I_ENGINE_REDECLARED_OPERATIONS(X)         \
+    VEK_I_GEOMETRY_ENGINE_2D_OPERATIONS(X)
 #define VEK_TEST_GEOMETRY_ENGINE_3D_OPERATIONS(X) \
     VEK_I_ENGINE_REDECLARED_OPERATIONS(X)         \
     VEK_I_GEOMETRY_ENGINE_3D_OPERATIONS(X)
 
 VEK_TEST_RECORDING_DOUBLE(RecordingResourcesHandler, RecordingObject, IResourcesHandler,
                           VEK_TEST_RESOURCES_HANDLER_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingGeometryEngine2D, RecordingObject, IGeometryEngine2D,
+                          VEK_TEST_GEOMETRY_ENGINE_2D_OPERATIONS)
 VEK_TEST_RECORDING_DOUBLE(RecordingGeometryEngine3D, RecordingObject, IGeometryEngine3D,
                           VEK_TEST_GEOMETRY_ENGINE_3D_OPERATIONS)
 
@@ -60,6 +66,8 @@ TEST(EngineWrapperTest, EveryOperationReachesTheImplementationUnchanged)
     LoggingApplicationData data;
     checkRegisteredWrapper<WResourcesHandler, IResourcesHandler, RecordingResourcesHandler>(
         "WResourcesHandler", "getResourcesHandlerReserved");
+    checkRegisteredWrapper<WGeometryEngine2D, IGeometryEngine2D, RecordingGeometryEngine2D>(
+        "WGeometryEngine2D", "getGeometryEngine2DReserved");
     checkRegisteredWrapper<WGeometryEngine3D, IGeometryEngine3D, RecordingGeometryEngine3D>(
         "WGeometryEngine3D", "getGeometryEngine3DReserved");
 }
@@ -67,9 +75,12 @@ TEST(EngineWrapperTest, EveryOperationReachesTheImplementationUnchanged)
 TEST(EngineWrapperTest, ClassNamesAreOneStringEach)
 {
     const String& handler = vek_getVariableTypeName(static_cast<const IResourcesHandler*>(nullptr));
+    const String& engine2D = vek_getVariableTypeName(static_cast<const IGeometryEngine2D*>(nullptr));
     const String& engine = vek_getVariableTypeName(static_cast<const IGeometryEngine3D*>(nullptr));
     EXPECT_EQ(std::string("ResourcesHandler"), handler.getData());
+    EXPECT_EQ(std::string("GeometryEngine2D"), engine2D.getData());
     EXPECT_EQ(std::string("GeometryEngine3D"), engine.getData());
+    EXPECT_EQ(&engine2D, &vek_getVariableTypeName(static_cast<const IGeometryEngine2D*>(nullptr)));
     EXPECT_EQ(&engine, &vek_getVariableTypeName(static_cast<const IGeometryEngine3D*>(nullptr)));
 }
 
@@ -83,7 +94,10 @@ TEST(EngineWrapperDeathTest, AttachingWithoutAnImplementationEndsTheProcess)
           "!= NULL\\)"},
          {[] { WGeometryEngine3D().initObjectInterface(); },
           "ERROR common void vek::WGeometryEngine3D::initObjectInterface\\(\\) - "
-          "assert\\(interfaceGeometryEngine3D != NULL\\)"}});
+          "assert\\(interfaceGeometryEngine3D != NULL\\)"},
+         {[] { WGeometryEngine2D().initObjectInterface(); },
+          "ERROR common void vek::WGeometryEngine2D::initObjectInterface\\(\\) - "
+          "assert\\(interfaceGeometryEngine2D != NULL\\)"}});
 }
 
 }  // namespace test_engine_wrappers

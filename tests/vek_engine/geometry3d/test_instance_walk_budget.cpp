@@ -12,8 +12,9 @@
 
 #include "vek_common/scenes/vek_unfolded_scene_3d_records.h"
 #include "vek_common/serialization/vek_object_files.h"
-#include "vek_engine/geometry3d/vek_instance_walk_budget.h"
+#include "vek_engine/resources/vek_instance_walk_budget.h"
 #include "vek_engine/resources/vek_test_engine_setup.h"
+#include "vek_engine/resources/vek_test_instance_walk_budget.h"
 #include "vek_test_fuzz_seeds.h"
 
 namespace test_instance_walk_budget {
@@ -22,8 +23,6 @@ using namespace vek;
 using namespace vek_test;
 
 namespace {
-
-const char* const kStopMessage = "Instance walks stop here: one pass walks at most";
 
 // p_levels templates: the content of template i is "level<i>" holding
 // p_fanOut shared instances of template i + 1, each one step further
@@ -57,24 +56,17 @@ std::vector<ITemplate3D<float>*> buildChain(EngineFixture& p_fixture, int p_leve
     return templates;
 }
 
-// Records of a whole walk: "top", then per visit of template i its root and
-// its p_fanOut instances, and one per leaf.
-size_t fullRecordCount(int p_levels, int p_fanOut)
-{
-    size_t visits = 1;
-    size_t records = 1;
-    for (int level = 0; level < p_levels; ++level) {
-        records += visits * (1 + static_cast<size_t>(p_fanOut));
-        visits *= static_cast<size_t>(p_fanOut);
-    }
-    return records + visits;
-}
-
 struct Drawn {
     const IElement3D<float>* m_element;
     const IElement3D<float>* m_parent;
     const IInstanceElement3D<float>* m_instance;
     Matrix4x4<float> m_matrix;
+
+    bool operator==(const Drawn& p_other) const
+    {
+        return m_element == p_other.m_element && m_parent == p_other.m_parent && m_instance == p_other.m_instance &&
+               m_matrix == p_other.m_matrix;
+    }
 };
 
 std::vector<Drawn> drawnRecords(const UnfoldedScene3DData<float>& p_data)
@@ -86,34 +78,6 @@ std::vector<Drawn> drawnRecords(const UnfoldedScene3DData<float>& p_data)
         drawn.push_back({record.m_element, record.m_parent, record.m_instance, record.m_matrix});
     }
     return drawn;
-}
-
-// Whether p_part is p_whole with records left out (same order, same
-// records).
-bool isPartOf(const std::vector<Drawn>& p_part, const std::vector<Drawn>& p_whole)
-{
-    size_t at = 0;
-    for (const Drawn& record : p_part) {
-        while (at < p_whole.size() &&
-               !(p_whole[at].m_element == record.m_element && p_whole[at].m_parent == record.m_parent &&
-                 p_whole[at].m_instance == record.m_instance && p_whole[at].m_matrix == record.m_matrix)) {
-            ++at;
-        }
-        if (at == p_whole.size()) {
-            return false;
-        }
-        ++at;
-    }
-    return true;
-}
-
-size_t stopWarnings()
-{
-    size_t count = 0;
-    for (const std::string& message : engineMessages()) {
-        count += message.find(kStopMessage) != std::string::npos ? 1 : 0;
-    }
-    return count;
 }
 
 }  // namespace
@@ -134,14 +98,14 @@ TEST(InstanceWalkBudgetTest, ChainsUnderTheBudgetAreWalkedWhole)
         LogCapture capture;
         for (int frame = 0; frame < 2; ++frame) {
             ASSERT_TRUE(fixture.frame());
-            EXPECT_EQ(fullRecordCount(chain.m_levels, chain.m_fanOut), fixture.data().m_elements.getSize());
+            EXPECT_EQ(fullChainRecordCount(chain.m_levels, chain.m_fanOut), fixture.data().m_elements.getSize());
             size_t walks = 0;
             for (size_t visits = 1, level = 0; level <= size_t(chain.m_levels); ++level, visits *= chain.m_fanOut) {
                 walks += visits;
             }
             EXPECT_EQ(walks, fixture.data().m_instancePoses.getSize());
         }
-        EXPECT_EQ(0u, stopWarnings());
+        EXPECT_EQ(0u, instanceWalkStopWarnings());
     }
 }
 
@@ -156,7 +120,7 @@ TEST(InstanceWalkBudgetTest, PassesStopAtTheirBudget)
     buildChain(fixture, levels, 3);
     ASSERT_TRUE(fixture.frame());
     const std::vector<Drawn> whole = drawnRecords(fixture.data());
-    ASSERT_EQ(fullRecordCount(levels, 3), whole.size());
+    ASSERT_EQ(fullChainRecordCount(levels, 3), whole.size());
 
     for (uint32_t limit : {0u, 1u, 200u, 1000u}) {
         SCOPED_TRACE(limit);
@@ -165,7 +129,7 @@ TEST(InstanceWalkBudgetTest, PassesStopAtTheirBudget)
             LogCapture capture;
             ASSERT_TRUE(fixture.frame());
             const std::vector<Drawn> part = drawnRecords(fixture.data());
-            EXPECT_EQ(1u, stopWarnings());
+            EXPECT_EQ(1u, instanceWalkStopWarnings());
             // The top instance, and at most the instances of the templates
             // being walked when the budget ran out.
             EXPECT_LE(part.size(), size_t(1) + limit + size_t(levels + 1) * 3);
@@ -177,7 +141,7 @@ TEST(InstanceWalkBudgetTest, PassesStopAtTheirBudget)
     LogCapture capture;
     ASSERT_TRUE(fixture.frame());
     EXPECT_EQ(whole.size(), fixture.data().m_elements.getSize());
-    EXPECT_EQ(0u, stopWarnings());
+    EXPECT_EQ(0u, instanceWalkStopWarnings());
 }
 
 // Twenty templates of two instances (a million leaves): with the default
@@ -193,7 +157,7 @@ TEST(InstanceWalkBudgetTest, DeepChainsEndQuickly)
     for (int frame = 0; frame < 3; ++frame) {
         LogCapture capture;
         ASSERT_TRUE(fixture.frame());
-        EXPECT_EQ(1u, stopWarnings());
+        EXPECT_EQ(1u, instanceWalkStopWarnings());
         EXPECT_LE(fixture.data().m_elements.getSize(),
                   size_t(1) + VEK_MAX_INSTANCE_WALK_ELEMENTS_PER_PASS + size_t(levels) * 2);
     }
@@ -243,7 +207,7 @@ TEST(InstanceWalkBudgetTest, StoredChainsStopAtTheBudget)
     for (int frame = 0; frame < 3; ++frame) {
         LogCapture capture;
         ASSERT_TRUE(fixture.frame());
-        EXPECT_EQ(1u, stopWarnings());
+        EXPECT_EQ(1u, instanceWalkStopWarnings());
         EXPECT_GT(loaded->getScene3DReserved()->getUnfoldedData().m_elements.getSize(), 4096u);
         EXPECT_LE(loaded->getScene3DReserved()->getUnfoldedData().m_elements.getSize(),
                   size_t(1) + 4096 + size_t(levels + 1) * 2);

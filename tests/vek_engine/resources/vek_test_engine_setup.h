@@ -1,4 +1,4 @@
-// What the engine tests share: the engine module started, new 3D elements,
+// What the engine tests share: the engine module started, new elements,
 // templates in a "Templates" category of a pack, and an engine with its
 // handler and scene.
 #ifndef VEK_TEST_ENGINE_SETUP_H
@@ -36,14 +36,20 @@ private:
     CoreSetup m_core;
 };
 
-// A new 3D element of kind I (count 0, owned by the caller) named p_name.
-template <class I = vek::IElement3D<float>>
-I* newElement3D(const char* p_name)
+// A new element of kind I (count 0, owned by the caller) named p_name.
+template <class I>
+I* newElementOf(const char* p_name)
 {
     I* element = vek_createObject<I>();
     EXPECT_NE(nullptr, element);
     element->setName(vek::String(p_name));
     return element;
+}
+
+template <class I = vek::IElement3D<float>>
+I* newElement3D(const char* p_name)
+{
+    return newElementOf<I>(p_name);
 }
 
 // p_child (count 0) becomes p_parent's last child; the parent holds it.
@@ -61,13 +67,10 @@ I* addChild3D(vek::IElement* p_parent, const char* p_name)
     return adopt(p_parent, newElement3D<I>(p_name));
 }
 
-// The engine, its handler with one pack of one "Templates" category, and a
-// float 3D scene as its current scene.
-struct EngineFixture {
-    EngineFixture()
+// A resources handler with one pack of one "Templates" category.
+struct TemplatesHandlerFixture {
+    TemplatesHandlerFixture()
         : m_handler(vek_createObject<vek::IResourcesHandler>()),
-          m_engine(vek_createObject<vek::IGeometryEngine3D>()),
-          m_scene(vek_createObject<vek::IScene3D<float>>()),
           m_pack(vek_createObject<vek::IResourcesPack>()),
           m_templates(vek_createObject<vek::IResourcesCategory>())
     {
@@ -76,6 +79,34 @@ struct EngineFixture {
         m_templates->release();
         m_handler->getMutableResourcesPacks(0)->pushBack(m_pack);
         m_pack->release();
+    }
+    ~TemplatesHandlerFixture() { m_handler->release(); }
+    TemplatesHandlerFixture(const TemplatesHandlerFixture&) = delete;
+    TemplatesHandlerFixture& operator=(const TemplatesHandlerFixture&) = delete;
+
+    // A new template of class I in the category (or p_category) whose
+    // content is p_content (count 0, the template holds it).
+    template <class I>
+    I* addTemplateOf(vek::IElement* p_content, vek::IResourcesCategory* p_category = nullptr)
+    {
+        I* result = vek_createObject<I>();
+        result->setContent(p_content);
+        EXPECT_EQ(1, (p_category != nullptr ? p_category : m_templates)->pushBackResource(result));
+        result->release();
+        return result;
+    }
+
+    vek::IResourcesHandler* m_handler;
+    vek::IResourcesPack* m_pack;
+    vek::IResourcesCategory* m_templates;
+};
+
+// The engine, its handler with one pack of one "Templates" category, and a
+// float 3D scene as its current scene.
+struct EngineFixture : TemplatesHandlerFixture {
+    EngineFixture()
+        : m_engine(vek_createObject<vek::IGeometryEngine3D>()), m_scene(vek_createObject<vek::IScene3D<float>>())
+    {
         m_engine->setResourcesHandler(m_handler);
         m_engine->setCurrentScene(m_scene);
     }
@@ -83,7 +114,6 @@ struct EngineFixture {
     {
         m_engine->release();
         m_scene->release();
-        m_handler->release();
     }
     EngineFixture(const EngineFixture&) = delete;
     EngineFixture& operator=(const EngineFixture&) = delete;
@@ -94,11 +124,7 @@ struct EngineFixture {
     // the template holds it).
     vek::ITemplate3D<float>* addTemplate(vek::IElement3D<float>* p_content, vek::IResourcesCategory* p_category = nullptr)
     {
-        vek::ITemplate3D<float>* result = vek_createObject<vek::ITemplate3D<float>>();
-        result->setContent(p_content);
-        EXPECT_EQ(1, (p_category != nullptr ? p_category : m_templates)->pushBackResource(result));
-        result->release();
-        return result;
+        return addTemplateOf<vek::ITemplate3D<float>>(p_content, p_category);
     }
 
     // A new instance child of p_parent naming p_template.
@@ -124,11 +150,8 @@ struct EngineFixture {
 
     const vek::UnfoldedScene3DData<float>& data() { return m_scene->getScene3DReserved()->getUnfoldedData(); }
 
-    vek::IResourcesHandler* m_handler;
     vek::IGeometryEngine3D* m_engine;
     vek::IScene3D<float>* m_scene;
-    vek::IResourcesPack* m_pack;
-    vek::IResourcesCategory* m_templates;
 };
 
 // The messages of the lines logged under "engine".

@@ -628,6 +628,7 @@ public:
     {
         RecordedCall& call = logCall("beginCommandBuffer2D");
         call.m_transform2D = p_environment.m_worldViewMatrix;
+        m_lastEnvironment2D = p_environment;
         vek::IDeviceCommandBuffer2D* buffer =
             beginBuffer<RecordingCommandBuffer2D>(call, p_commandBuffer, m_buffer2DMode, "2D");
         if (buffer != nullptr) {
@@ -1022,7 +1023,8 @@ public:
     // Whether creates and updates from data copy the bytes they are given
     // (their sizes must then be true).
     bool m_keepBytes = false;
-    // What the last 3D command buffer was begun with.
+    // What the last 2D and 3D command buffers were begun with.
+    vek::Draw2DEnvironment m_lastEnvironment2D;
     vek::Draw3DEnvironment m_lastEnvironment3D;
     bool m_refuseFontFace;
     bool m_refuseDeviceMaterial;

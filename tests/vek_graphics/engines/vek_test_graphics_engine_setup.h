@@ -1,8 +1,8 @@
 // What the graphics engine tests share: the engine module started over the
 // graphics module and its recording device, a context on it, a resources
-// handler whose pack has "Textures" and "Materials" categories, a float 3D
-// scene driven by the geometry engine, and the 3D graphics engine on all
-// of them.
+// handler whose pack has "Textures" and "Materials" categories, and for the
+// 3D engine a float 3D scene driven by the geometry engine and the 3D
+// graphics engine on all of them.
 #ifndef VEK_TEST_GRAPHICS_ENGINE_SETUP_H
 #define VEK_TEST_GRAPHICS_ENGINE_SETUP_H
 
@@ -49,18 +49,16 @@ inline std::vector<std::string> graphicsWarnings()
     return messages;
 }
 
-struct GraphicsEngine3DFixture {
-    GraphicsEngine3DFixture()
+// A context on the recording device and a resources handler whose one pack
+// has a "Textures" and a "Materials" category.
+struct GraphicsEngineResources {
+    GraphicsEngineResources()
         : m_context(m_setup.createContext()),
           m_handler(vek_createObject<vek::IResourcesHandler>()),
           m_pack(vek_createObject<vek::IResourcesPack>()),
           m_textures(vek_createObject<vek::IResourcesCategory>()),
-          m_materials(vek_createObject<vek::IResourcesCategory>()),
-          m_engine(vek_createObject<vek::IGraphicsEngine3D>()),
-          m_geometry(vek_createObject<vek::IGeometryEngine3D>()),
-          m_scene(vek_createObject<vek::IScene3D<float>>())
+          m_materials(vek_createObject<vek::IResourcesCategory>())
     {
-        m_setup.device().m_keepBytes = true;
         m_textures->setName(vek::String("Textures"));
         m_materials->setName(vek::String("Materials"));
         EXPECT_EQ(1, m_pack->insertCategory(m_textures));
@@ -69,25 +67,12 @@ struct GraphicsEngine3DFixture {
         m_materials->release();
         m_handler->getMutableResourcesPacks(0)->pushBack(m_pack);
         m_pack->release();
-        m_geometry->setResourcesHandler(m_handler);
-        m_geometry->setCurrentScene(m_scene);
-        m_engine->setGraphicsContext(m_context);
-        m_engine->setResourcesHandler(m_handler);
-        m_engine->setCurrentScene(m_scene);
     }
-    ~GraphicsEngine3DFixture()
-    {
-        m_engine->release();
-        m_geometry->release();
-        m_scene->release();
-        m_handler->release();
-    }
-    GraphicsEngine3DFixture(const GraphicsEngine3DFixture&) = delete;
-    GraphicsEngine3DFixture& operator=(const GraphicsEngine3DFixture&) = delete;
+    ~GraphicsEngineResources() { m_handler->release(); }
+    GraphicsEngineResources(const GraphicsEngineResources&) = delete;
+    GraphicsEngineResources& operator=(const GraphicsEngineResources&) = delete;
 
     RecordingGraphicsDevice& device() { return m_setup.device(); }
-    vek::GraphicsEngine3D& engine() { return *dynamic_cast<vek::GraphicsEngine3D*>(m_engine); }
-    vek::IElement3D<float>* space() { return m_scene->getMutableSpace(0); }
 
     // A new material in the "Materials" category (the category holds it).
     vek::IMaterial* addMaterial(vek::IResourcesCategory* p_category = nullptr)
@@ -106,6 +91,40 @@ struct GraphicsEngine3DFixture {
         texture->release();
         return texture;
     }
+
+    GraphicsEngineSetup m_setup;
+    LogCapture m_log;
+    vek::IGraphicsContext* m_context;
+    vek::IResourcesHandler* m_handler;
+    vek::IResourcesPack* m_pack;
+    vek::IResourcesCategory* m_textures;
+    vek::IResourcesCategory* m_materials;
+};
+
+struct GraphicsEngine3DFixture : GraphicsEngineResources {
+    GraphicsEngine3DFixture()
+        : m_engine(vek_createObject<vek::IGraphicsEngine3D>()),
+          m_geometry(vek_createObject<vek::IGeometryEngine3D>()),
+          m_scene(vek_createObject<vek::IScene3D<float>>())
+    {
+        m_setup.device().m_keepBytes = true;
+        m_geometry->setResourcesHandler(m_handler);
+        m_geometry->setCurrentScene(m_scene);
+        m_engine->setGraphicsContext(m_context);
+        m_engine->setResourcesHandler(m_handler);
+        m_engine->setCurrentScene(m_scene);
+    }
+    ~GraphicsEngine3DFixture()
+    {
+        m_engine->release();
+        m_geometry->release();
+        m_scene->release();
+    }
+    GraphicsEngine3DFixture(const GraphicsEngine3DFixture&) = delete;
+    GraphicsEngine3DFixture& operator=(const GraphicsEngine3DFixture&) = delete;
+
+    vek::GraphicsEngine3D& engine() { return *dynamic_cast<vek::GraphicsEngine3D*>(m_engine); }
+    vek::IElement3D<float>* space() { return m_scene->getMutableSpace(0); }
 
     // A new mesh attribute (count 0, the caller's) naming p_material by GUID.
     static vek::IMeshGraphicsAttribute* newMeshAttribute(vek::IMaterial* p_material)
@@ -147,13 +166,6 @@ struct GraphicsEngine3DFixture {
         return true;
     }
 
-    GraphicsEngineSetup m_setup;
-    LogCapture m_log;
-    vek::IGraphicsContext* m_context;
-    vek::IResourcesHandler* m_handler;
-    vek::IResourcesPack* m_pack;
-    vek::IResourcesCategory* m_textures;
-    vek::IResourcesCategory* m_materials;
     vek::IGraphicsEngine3D* m_engine;
     vek::IGeometryEngine3D* m_geometry;
     vek::IScene3D<float>* m_scene;

@@ -1,4 +1,4 @@
-#include "vek_engine/geometry3d/vek_instance_walk_budget.h"
+#include "vek_engine/resources/vek_instance_walk_budget.h"
 
 #include "vek_common/base/vek_log.h"
 

@@ -1,8 +1,8 @@
 // The elements on the current walk's path: a shortcut or a template that
 // leads back to an element already being walked is not followed, so that
 // cycles in files end instead of exhausting the stack.
-#ifndef VEK_ENGINE_GEOMETRY3D_VEK_ENGINE_WALK_PATH_H
-#define VEK_ENGINE_GEOMETRY3D_VEK_ENGINE_WALK_PATH_H
+#ifndef VEK_ENGINE_RESOURCES_VEK_ENGINE_WALK_PATH_H
+#define VEK_ENGINE_RESOURCES_VEK_ENGINE_WALK_PATH_H
 
 #include "vek_common/containers/vek_array.h"
 

@@ -1,5 +1,5 @@
-// What one transform pass of the 3D geometry engine walks of templates'
-// content through instances that share it.
+// What one transform pass of a geometry engine (2D or 3D) walks of
+// templates' content through instances that share it.
 //
 // A shared template's content is walked once for every instance that shows
 // it, so templates that show instances of one another multiply the walk: L
@@ -7,8 +7,8 @@
 // walks at most a budget of such elements; once it is used up, the pass
 // walks no further instance's template (the instances themselves and
 // everything outside templates are still walked), with one warning.
-#ifndef VEK_ENGINE_GEOMETRY3D_VEK_INSTANCE_WALK_BUDGET_H
-#define VEK_ENGINE_GEOMETRY3D_VEK_INSTANCE_WALK_BUDGET_H
+#ifndef VEK_ENGINE_RESOURCES_VEK_INSTANCE_WALK_BUDGET_H
+#define VEK_ENGINE_RESOURCES_VEK_INSTANCE_WALK_BUDGET_H
 
 #include "vek_common/base/vek_types.h"
 

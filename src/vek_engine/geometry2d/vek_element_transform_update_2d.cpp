@@ -1,0 +1,253 @@
+// One 2D element's frame update: effective flags, its record in the scene's
+// list of unfolded elements, its shape sized to its image, its world and
+// render matrices, and the walk of the shown elements below it (an
+// instance's shared template within the pass's budget).
+//
+// Other names met for the element state written here:
+//   world matrix / render matrix      getSolvedMatrix / getSolvedRenderMatrix
+//   isEffectiveHiddenTraversal        isEffectiveHiddenApplied
+//   isHiddenTraversal                 isHiddenApplied
+//   getUnfoldedTemplate               getUnfoldedAspect
+#include "vek_common/base/vek_log.h"
+#include "vek_common/elements/vek_i_instance_element_2d.h"
+#include "vek_common/elements/vek_i_multi_aspect_element_2d.h"
+#include "vek_common/graphics_engines/vek_i_graphics_engine.h"
+#include "vek_common/materials/vek_i_drawing_attribute.h"
+#include "vek_common/scenes/vek_i_scene_2d.h"
+#include "vek_common/shapes/vek_i_arc_element_2d.h"
+#include "vek_common/shapes/vek_i_circle_element_2d.h"
+#include "vek_common/shapes/vek_i_ellipse_element_2d.h"
+#include "vek_common/shapes/vek_i_graph_element_2d.h"
+#include "vek_common/shapes/vek_i_line_element_2d.h"
+#include "vek_common/shapes/vek_i_path_element_2d.h"
+#include "vek_common/shapes/vek_i_rect_element_2d.h"
+#include "vek_common/shapes/vek_i_rectangle_element_2d.h"
+#include "vek_common/shapes/vek_i_spline_element_2d.h"
+#include "vek_engine/geometry2d/vek_geometry_engine_2d.h"
+#include "vek_engine/resources/vek_engine_walk_path.h"
+
+namespace vek {
+
+namespace {
+
+// baseMatrix x translate(position) x rotate(rotation, degrees) x
+// scale(scale); the skew is not applied.
+template <typename T>
+Matrix3x3<T> localMatrixOf2D(const Transform2D<T>& p_transform)
+{
+    Matrix3x3<T> matrix = p_transform.baseMatrix;
+    matrix.translate(p_transform.position);
+    matrix.rotate(p_transform.rotation);
+    matrix.scale(p_transform.scale);
+    return matrix;
+}
+
+// The measured size written into the element's shape, by its exact class:
+// the width only in width mode, the height only in height mode (a circle
+// in both takes the smaller half).
+template <typename T>
+void writeImageSize(IElement2D<T>* p_element, bool_t p_width, bool_t p_height, const RectSize<float>& p_size)
+{
+    const T w = static_cast<T>(p_size.width);
+    const T h = static_cast<T>(p_size.height);
+    const GUID_t& classGUID = p_element->getClassGUID();
+    auto sizeOf = [&](T& p_targetWidth, T& p_targetHeight, T p_factor) {
+        if (p_width) {
+            p_targetWidth = w * p_factor;
+        }
+        if (p_height) {
+            p_targetHeight = h * p_factor;
+        }
+    };
+    if (classGUID == ILineElement2D<T>::getClassGUIDStatic()) {
+        Rect<T>& rect = dynamic_cast<ILineElement2D<T>*>(p_element)->getMutableCropRect();
+        sizeOf(rect.width, rect.height, T(1));
+    } else if (classGUID == IRectElement2D<T>::getClassGUIDStatic()) {
+        Rect<T>& rect = dynamic_cast<IRectElement2D<T>*>(p_element)->getMutableCropRect();
+        sizeOf(rect.width, rect.height, T(1));
+    } else if (classGUID == IRectangleElement2D<T>::getClassGUIDStatic()) {
+        RoundedRectangle<T>* shape = dynamic_cast<IRectangleElement2D<T>*>(p_element)->getMutableRoundedRectangle(0);
+        sizeOf(shape->width, shape->height, T(1));
+    } else if (classGUID == ICircleElement2D<T>::getClassGUIDStatic()) {
+        Circle<T>* shape = dynamic_cast<ICircleElement2D<T>*>(p_element)->getMutableCircle(0);
+        if (p_width && p_height) {
+            shape->radius = (w < h ? w : h) / T(2);
+        } else {
+            sizeOf(shape->radius, shape->radius, T(0.5));
+        }
+    } else if (classGUID == IEllipseElement2D<T>::getClassGUIDStatic()) {
+        Ellipse<T>* shape = dynamic_cast<IEllipseElement2D<T>*>(p_element)->getMutableEllipse(0);
+        sizeOf(shape->axis.x, shape->axis.y, T(0.5));
+    } else if (classGUID == IArcElement2D<T>::getClassGUIDStatic()) {
+        Arc<T>* shape = dynamic_cast<IArcElement2D<T>*>(p_element)->getMutableArc(0);
+        sizeOf(shape->axis.x, shape->axis.y, T(0.5));
+    } else if (classGUID == ISplineElement2D<T>::getClassGUIDStatic()) {
+        ExtSpline2D<T>* shape = dynamic_cast<ISplineElement2D<T>*>(p_element)->getMutableExtSpline2D(0);
+        sizeOf(shape->width, shape->height, T(1));
+    } else if (classGUID == IPathElement2D<T>::getClassGUIDStatic()) {
+        Path2D<T>* shape = dynamic_cast<IPathElement2D<T>*>(p_element)->getMutablePath2D(0);
+        sizeOf(shape->width, shape->height, T(1));
+    } else if (classGUID == IGraphElement2D<T>::getClassGUIDStatic()) {
+        Graph2D<T>* shape = dynamic_cast<IGraphElement2D<T>*>(p_element)->getMutableGraph2D(0);
+        sizeOf(shape->width, shape->height, T(1));
+    }
+}
+
+}  // namespace
+
+// Measures the image of the element's first graphics attribute when a fit
+// mode asks for it, preparing a missing fill material through the graphics
+// engine first, and sizes the element's shape to it.
+template <typename T>
+void GeometryEngine2D::fitToImage(IElement2D<T>* p_element)
+{
+    const bool_t width = p_element->getFitToResourceWidth() == VEK_FIT_TO_RESOURCE_IMAGE;
+    const bool_t height = p_element->getFitToResourceHeight() == VEK_FIT_TO_RESOURCE_IMAGE;
+    if ((!width && !height) || m_graphicsContext == nullptr) {
+        return;
+    }
+    IDrawingAttribute* attribute = dynamic_cast<IDrawingAttribute*>(p_element->getGraphicsAttribute(0));
+    if (attribute == nullptr) {
+        return;
+    }
+    RectSize<float> size(0, 0);
+    bool_t found = 0;
+    bool_t missing = 0;
+    if (!m_graphicsContext->calculateImageExtents(attribute, size, found, &missing)) {
+        return;
+    }
+    if (missing && m_graphicsEngine != nullptr) {
+        if (m_graphicsEngine->beginIteration()) {
+            m_graphicsEngine->updateMaterialAssociatedToAttribute(attribute, "fill");
+            m_graphicsEngine->endIteration();
+        }
+        m_graphicsContext->calculateImageExtents(attribute, size, found, &missing);
+    }
+    if (found) {
+        writeImageSize<T>(p_element, width, height, size);
+    }
+}
+
+template <typename T>
+void GeometryEngine2D::updateElementTransform(IScene2DReserved<T>* p_sceneReserved, IElement2D<T>* p_sceneElement,
+                                              IElement2D<T>* p_parentElement, bool_t p_noRecord)
+{
+    VEK_ASSERT(p_sceneElement != NULL);
+    EngineWalkStep step(m_walkPath, p_sceneElement);
+    if (!step.isEntered()) {
+        return;
+    }
+    if (m_walkingTemplate) {
+        m_instanceWalkBudget.takeElement();
+    }
+    IElement2D<T>* element = p_sceneElement;
+    ElementReserved* reserved = element->getElementReserved();
+    Element2DReserved<T>* reserved2D = element->getElement2DReserved();
+    ElementReserved* parentReserved = p_parentElement != nullptr ? p_parentElement->getElementReserved() : nullptr;
+
+    // Effective flags, each stored before the next is asked (visibility
+    // sees the hidden state just set); a false parent value is stored
+    // without asking the element.
+    reserved->setEffectiveHiddenApplied((parentReserved != nullptr && parentReserved->isEffectiveHiddenApplied()) ||
+                                        reserved->isHiddenApplied());
+    reserved->setEffectivelyVisible((parentReserved == nullptr || parentReserved->isEffectivelyVisible()) &&
+                                    element->isVisible(0));
+    reserved->setEffectiveCollision((parentReserved == nullptr || parentReserved->hasEffectiveCollision()) &&
+                                    element->hasCollision());
+    reserved->setEffectivelyEnabled((parentReserved == nullptr || parentReserved->isEffectivelyEnabled()) &&
+                                    element->isEnabled());
+    reserved->setEffectiveHLoop((parentReserved == nullptr || parentReserved->getEffectiveHLoop()) &&
+                                element->getHLoop());
+    reserved->setEffectiveVLoop((parentReserved == nullptr || parentReserved->getEffectiveVLoop()) &&
+                                element->getVLoop());
+
+    if (!p_noRecord) {
+        UnfoldedElement2DMetadata<T> record{0, element, p_parentElement};
+        element->addRef();
+        if (p_parentElement != nullptr) {
+            p_parentElement->addRef();
+        }
+        p_sceneReserved->getMutableUnfoldedData().m_elements.pushBack(record);
+    }
+
+    fitToImage<T>(element);
+
+    Matrix3x3<T> world = localMatrixOf2D(element->getTransform());
+    if (p_parentElement != nullptr && element->isParentTransform()) {
+        Element2DReserved<T>* parentElement2DReserved = p_parentElement->getElement2DReserved();
+        VEK_ASSERT(parentElement2DReserved != NULL);
+        world = parentElement2DReserved->getSolvedMatrix() * world;
+    }
+    reserved2D->setSolvedMatrix(world);
+    Matrix3x3<T> render = world;
+    render.scale(Vector2<T>(T(1), T(-1)));
+    reserved2D->setSolvedRenderMatrix(render);
+
+    // Descent: each shown 2D element below, with this element as parent.
+    auto visit = [&](IObject* p_child) {
+        IElement2D<T>* child = castToElement2D<T>(p_child);
+        if (child != nullptr && !child->isHidden(0)) {
+            updateElementTransform<T>(p_sceneReserved, child, element, p_noRecord);
+        }
+    };
+    auto visitDrawOrder = [&](IElement2D<T>* p_source) {
+        const IArrayOfObjects* order = p_source->getUnfoldedDrawOrder();
+        for (uint64_t index = 0; order != nullptr && index < order->getSize(); ++index) {
+            // Null entries of orders built from files are passed over.
+            visit(order->get(static_cast<uint32_t>(index)));
+        }
+    };
+    // Class GUIDs first: a failing dynamic_cast walks the whole class
+    // hierarchy.
+    IInstanceElement2D<T>* instance = element->findClassGUID(IInstanceElement2D<T>::getClassGUIDStatic())
+                                          ? dynamic_cast<IInstanceElement2D<T>*>(element)
+                                          : nullptr;
+    IMultiAspectElement2D<T>* multiAspect =
+        instance == nullptr && element->findClassGUID(IMultiAspectElement2D<T>::getClassGUIDStatic())
+            ? dynamic_cast<IMultiAspectElement2D<T>*>(element)
+            : nullptr;
+    if (multiAspect != nullptr) {
+        Array<ObjectGUIDReference>* layers = multiAspect->getSelectedElementLayers();
+        for (size_t index = 0; layers != nullptr && index < layers->getSize(); ++index) {
+            visit(layers->getData()[index].getObject());
+        }
+        return;
+    }
+    // The instance's template: a molded instance outside a template walk
+    // walks its own copy as scene elements; a shared template is walked
+    // while the pass's budget lasts.
+    IElement2D<T>* templateRoot = instance != nullptr ? instance->getUnfoldedAspect() : nullptr;
+    if (templateRoot != nullptr && !templateRoot->isHidden(0)) {
+        if (instance->isMoldedAspect() && !m_walkingTemplate) {
+            visit(templateRoot);
+        } else if (m_instanceWalkBudget.enterTemplate()) {
+            const bool_t outer = m_walkingTemplate;
+            m_walkingTemplate = 1;
+            visit(templateRoot);
+            m_walkingTemplate = outer;
+        }
+    }
+    IElement2D<T>* target = castToElement2D<T>(element->findByShortcut());
+    if (target != nullptr) {
+        // The target takes this element's matrices and its draw-order
+        // children are walked as this element's; a target already on the
+        // walk's path is not followed.
+        EngineWalkStep targetStep(m_walkPath, target);
+        if (targetStep.isEntered()) {
+            Element2DReserved<T>* targetReserved2D = target->getElement2DReserved();
+            targetReserved2D->setSolvedRenderMatrix(render);
+            targetReserved2D->setSolvedMatrix(world);
+            visitDrawOrder(target);
+        }
+    }
+    visitDrawOrder(element);
+}
+
+template void GeometryEngine2D::fitToImage<float>(IElement2D<float>*);
+template void GeometryEngine2D::fitToImage<double>(IElement2D<double>*);
+template void GeometryEngine2D::updateElementTransform<float>(IScene2DReserved<float>*, IElement2D<float>*,
+                                                              IElement2D<float>*, bool_t);
+template void GeometryEngine2D::updateElementTransform<double>(IScene2DReserved<double>*, IElement2D<double>*,
+                                                               IElement2D<double>*, bool_t);
+
+}  // namespace vek
