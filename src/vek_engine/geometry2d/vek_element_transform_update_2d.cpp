@@ -51,45 +51,49 @@ void writeImageSize(IElement2D<T>* p_element, bool_t p_width, bool_t p_height, c
     const T w = static_cast<T>(p_size.width);
     const T h = static_cast<T>(p_size.height);
     const GUID_t& classGUID = p_element->getClassGUID();
-    auto sizeOf = [&](T& p_targetWidth, T& p_targetHeight, T p_factor) {
-        if (p_width) {
-            p_targetWidth = w * p_factor;
-        }
-        if (p_height) {
-            p_targetHeight = h * p_factor;
-        }
-    };
+    // By value: some shape records are packed, and their members bind to no
+    // reference.
+    const auto widthOf = [&](T p_current, T p_factor) { return p_width ? w * p_factor : p_current; };
+    const auto heightOf = [&](T p_current, T p_factor) { return p_height ? h * p_factor : p_current; };
     if (classGUID == ILineElement2D<T>::getClassGUIDStatic()) {
         Rect<T>& rect = dynamic_cast<ILineElement2D<T>*>(p_element)->getMutableCropRect();
-        sizeOf(rect.width, rect.height, T(1));
+        rect.width = widthOf(rect.width, T(1));
+        rect.height = heightOf(rect.height, T(1));
     } else if (classGUID == IRectElement2D<T>::getClassGUIDStatic()) {
         Rect<T>& rect = dynamic_cast<IRectElement2D<T>*>(p_element)->getMutableCropRect();
-        sizeOf(rect.width, rect.height, T(1));
+        rect.width = widthOf(rect.width, T(1));
+        rect.height = heightOf(rect.height, T(1));
     } else if (classGUID == IRectangleElement2D<T>::getClassGUIDStatic()) {
         RoundedRectangle<T>* shape = dynamic_cast<IRectangleElement2D<T>*>(p_element)->getMutableRoundedRectangle(0);
-        sizeOf(shape->width, shape->height, T(1));
+        shape->width = widthOf(shape->width, T(1));
+        shape->height = heightOf(shape->height, T(1));
     } else if (classGUID == ICircleElement2D<T>::getClassGUIDStatic()) {
         Circle<T>* shape = dynamic_cast<ICircleElement2D<T>*>(p_element)->getMutableCircle(0);
         if (p_width && p_height) {
             shape->radius = (w < h ? w : h) / T(2);
         } else {
-            sizeOf(shape->radius, shape->radius, T(0.5));
+            shape->radius = heightOf(widthOf(shape->radius, T(0.5)), T(0.5));
         }
     } else if (classGUID == IEllipseElement2D<T>::getClassGUIDStatic()) {
         Ellipse<T>* shape = dynamic_cast<IEllipseElement2D<T>*>(p_element)->getMutableEllipse(0);
-        sizeOf(shape->axis.x, shape->axis.y, T(0.5));
+        shape->axis.x = widthOf(shape->axis.x, T(0.5));
+        shape->axis.y = heightOf(shape->axis.y, T(0.5));
     } else if (classGUID == IArcElement2D<T>::getClassGUIDStatic()) {
         Arc<T>* shape = dynamic_cast<IArcElement2D<T>*>(p_element)->getMutableArc(0);
-        sizeOf(shape->axis.x, shape->axis.y, T(0.5));
+        shape->axis.x = widthOf(shape->axis.x, T(0.5));
+        shape->axis.y = heightOf(shape->axis.y, T(0.5));
     } else if (classGUID == ISplineElement2D<T>::getClassGUIDStatic()) {
         ExtSpline2D<T>* shape = dynamic_cast<ISplineElement2D<T>*>(p_element)->getMutableExtSpline2D(0);
-        sizeOf(shape->width, shape->height, T(1));
+        shape->width = widthOf(shape->width, T(1));
+        shape->height = heightOf(shape->height, T(1));
     } else if (classGUID == IPathElement2D<T>::getClassGUIDStatic()) {
         Path2D<T>* shape = dynamic_cast<IPathElement2D<T>*>(p_element)->getMutablePath2D(0);
-        sizeOf(shape->width, shape->height, T(1));
+        shape->width = widthOf(shape->width, T(1));
+        shape->height = heightOf(shape->height, T(1));
     } else if (classGUID == IGraphElement2D<T>::getClassGUIDStatic()) {
         Graph2D<T>* shape = dynamic_cast<IGraphElement2D<T>*>(p_element)->getMutableGraph2D(0);
-        sizeOf(shape->width, shape->height, T(1));
+        shape->width = widthOf(shape->width, T(1));
+        shape->height = heightOf(shape->height, T(1));
     }
 }
 
