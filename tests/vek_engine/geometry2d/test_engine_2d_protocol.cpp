@@ -122,10 +122,9 @@ TEST(GeometryEngine2DProtocolTest, IdentityAndAccessors)
     fixture.m_handler->release();
     IGraphicsContext* context = vek_createObject<IGraphicsContext>();
     ASSERT_NE(nullptr, context);
-    context->addRef();
     engine->setGraphicsContext(context);
     engine->setGraphicsContext(context);
-    EXPECT_EQ(2u, context->getReferenceCount());
+    EXPECT_EQ(1u, context->getReferenceCount());
     EXPECT_EQ(context, engine->getGraphicsContext(0));
     EXPECT_EQ(nullptr, engine->getGraphicsEngine(0));
     engine->setViewport(Rect<double>(1, 2, 640, 480));
@@ -142,7 +141,7 @@ TEST(GeometryEngine2DProtocolTest, IdentityAndAccessors)
     EXPECT_EQ(3.0f, fixture.data().m_viewMatrix.v[4]);
 
     engine->getGeometryEngine2DReserved()->release_This();
-    EXPECT_EQ(1u, context->getReferenceCount());
+    EXPECT_EQ(0u, context->getReferenceCount());
     EXPECT_EQ(nullptr, engine->getCurrentScene(0));
     EXPECT_EQ(Rect<double>(), engine->getViewport());
     EXPECT_EQ(Matrix3x3<double>(), engine->getViewMatrix());

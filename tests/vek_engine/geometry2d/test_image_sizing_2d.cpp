@@ -59,12 +59,8 @@ struct MeasuredImage {
           m_material(vek_createObject<IMaterial>()),
           m_texture(vek_createObject<IImageTexture2D>())
     {
-        m_context->addRef();
         m_context->setDevice(m_device);
         EXPECT_EQ(1, m_context->initialize(nullptr, GraphicsDeviceSettings()));
-        m_attribute->addRef();
-        m_material->addRef();
-        m_texture->addRef();
         m_texture->initImageData(40, 10, VEK_PIXEL_FORMAT_RGBA_32, VEK_PIXEL_FORMAT_RGBA_32, 0);
         IImageTexture2DMaterialNode* node = vek_createObject<IImageTexture2DMaterialNode>();
         node->getMutableTexture().attributeSlot = 0xFFFFFFFEu;
@@ -160,7 +156,6 @@ TEST(ImageSizing2DTest, AMissingMaterialIsPreparedThroughTheGraphicsEngine)
     MeasuredImage image;
     Engine2DFixture<float> fixture;
     FillPreparingEngine* graphics = new FillPreparingEngine();
-    graphics->addRef();
     fixture.m_engine->setGraphicsContext(image.m_context);
     fixture.m_engine->setGraphicsEngine(graphics);
     ICircleElement2D<float>* circle = image.addFitted<ICircleElement2D<float>>(fixture.space(), "circle", true, true);
