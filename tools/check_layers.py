@@ -46,7 +46,7 @@ AREAS = {
     "geometry": [["shapes"], ["collision"]],
     "project": [["attributes"], ["elements"], ["elements2d"], ["shapes"], ["templates"], ["instances"], ["aspects"],
                 ["meshes", "animations"], ["scenes"]],
-    "engine": [["containers"], ["resources"], ["animation"], ["geometry2d", "geometry3d"]],
+    "engine": [["containers"], ["resources"], ["animation"], ["compositor", "geometry2d", "geometry3d"]],
     "physics": [["attributes"], ["engines"]],
     "graphics": [["textures", "buffers", "paths"], ["materials"], ["attributes"], ["device"], ["shaders"], ["context"], ["engines"], ["registry"]],
     "audio": [["containers"], ["sounds", "devices"], ["context"]],

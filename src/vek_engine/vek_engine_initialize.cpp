@@ -4,6 +4,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/object/vek_registries.h"
 #include "vek_core/vek_core_initialize.h"
+#include "vek_engine/compositor/vek_compositor_engine.h"
 #include "vek_engine/geometry2d/vek_geometry_engine_2d.h"
 #include "vek_engine/geometry3d/vek_geometry_engine_3d.h"
 #include "vek_engine/resources/vek_resources_handler.h"
@@ -28,8 +29,9 @@ bool_t engineInitialize(ApplicationData* p_appData)
         return 0;
     }
     // The order of the engine classes: resources handler, compositor, 2D
-    // geometry engine, 3D geometry engine (the compositor is not built).
+    // geometry engine, 3D geometry engine.
     vek_addObjectAllocator<ResourcesHandler>();
+    vek_addObjectAllocator<CompositorEngine>();
     vek_addObjectAllocator<GeometryEngine2D>();
     vek_addObjectAllocator<GeometryEngine3D>();
     p_appData->m_deinitializeFunctions.pushFront(&engineDeinitialize);

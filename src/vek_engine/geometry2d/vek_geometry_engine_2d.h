@@ -88,8 +88,6 @@ private:
     void updateSceneTransforms(IScene2D<T>* p_scene);
     template <typename T>
     void checkUnfoldedElements(IScene2D<T>* p_scene);
-    template <typename T>
-    void fitToImage(IElement2D<T>* p_element);
 
     // The elements on the current walk's path, outermost first.
     Array<const void*> m_walkPath;

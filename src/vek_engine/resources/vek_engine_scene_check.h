@@ -14,9 +14,10 @@ enum class EngineSceneKind { REFUSED, FLOAT, DOUBLE };
 // warning logged under p_signature, for no scene ("Current scene is NULL.
 // Cannot do anything."), another kind of scene ("Current scene is not a
 // <p_words>. Cannot do anything.") or another number type ("Current
-// scene:0x%p class variable type:0x%X is not supported").
+// <p_typeNoun>:0x%p class variable type:0x%X is not supported").
 template <template <typename> class S>
-EngineSceneKind vek_checkEngineSceneOf(IObject* p_scene, const char* p_words, const char* p_signature)
+EngineSceneKind vek_checkEngineSceneOf(IObject* p_scene, const char* p_words, const char* p_signature,
+                                       const char* p_typeNoun = "scene")
 {
     if (p_scene == nullptr) {
         vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_signature, "Current scene is NULL. Cannot do anything.");
@@ -34,8 +35,8 @@ EngineSceneKind vek_checkEngineSceneOf(IObject* p_scene, const char* p_words, co
     if (type == VEK_VARIABLE_DOUBLE && dynamic_cast<S<double>*>(p_scene) != nullptr) {
         return EngineSceneKind::DOUBLE;
     }
-    vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_signature, "Current scene:0x%p class variable type:0x%X is not supported",
-            static_cast<void*>(p_scene), static_cast<unsigned int>(type));
+    vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_signature, "Current %s:0x%p class variable type:0x%X is not supported",
+            p_typeNoun, static_cast<void*>(p_scene), static_cast<unsigned int>(type));
     return EngineSceneKind::REFUSED;
 }
 

@@ -54,16 +54,6 @@ const UnfoldedScene2DData<T>& unfoldedDataOf(IObject* p_scene)
     return dynamic_cast<IScene2D<T>*>(p_scene)->getScene2DReserved()->getUnfoldedData();
 }
 
-template <typename T>
-Matrix3x3<float> toFloatMatrix(const Matrix3x3<T>& p_matrix)
-{
-    Matrix3x3<float> result;
-    for (uint32_t index = 0; index < 9; ++index) {
-        result.v[index] = static_cast<float>(p_matrix.v[index]);
-    }
-    return result;
-}
-
 // Calls p_draw with a copy of every entry of kind 0 or 1, first to last; the
 // list's size is read again after every entry.
 template <typename T, class Draw>
@@ -82,14 +72,13 @@ void walkUnfoldedElements(const UnfoldedScene2DData<T>& p_data, Draw p_draw)
 }  // namespace
 
 GraphicsEngine2D::GraphicsEngine2D()
-    : GraphicsEngine(), m_pointerFeedbackQuery(nullptr), m_reservedGraphicsEngine2D(nullptr)
+    : GraphicsEngine(), ElementDrawing2D(this, Layout::SCENE), m_reservedGraphicsEngine2D(nullptr)
 {
     m_reservedGraphicsEngine2D = new GraphicsEngine2DPart(this);
 }
 
 GraphicsEngine2D::~GraphicsEngine2D()
 {
-    delete m_pointerFeedbackQuery;
     m_reservedGraphicsEngine2D->destroy();
 }
 
@@ -108,12 +97,12 @@ IDraw2DRenderingLayer* GraphicsEngine2D::renderSceneIntoLayer(int64_t p_time)
         environment.m_worldViewMatrix = unfoldedDataOf<float>(m_currentScene).m_viewMatrix;
         break;
     case SceneKind2D::DOUBLE:
-        environment.m_worldViewMatrix = toFloatMatrix(unfoldedDataOf<double>(m_currentScene).m_viewMatrix);
+        environment.m_worldViewMatrix = vek_toFloatMatrix(unfoldedDataOf<double>(m_currentScene).m_viewMatrix);
         break;
     default:
         return nullptr;
     }
-    environment.m_time = static_cast<float>(p_time / 1000000) / 1000.0f;
+    environment.m_time = layerTime(p_time);
 
     IDraw2DRenderingLayer* layer = m_graphicsContext->beginDraw2DRenderingLayer(nullptr, environment);
     if (layer == nullptr) {
@@ -161,19 +150,12 @@ bool_t GraphicsEngine2D::drawScene()
 bool_t GraphicsEngine2D::setPointerFeedbackQuery(const Vector2<float>& p_point, int32_t p_lineOffset,
                                                  bool_t p_inLayerCoordinates)
 {
-    delete m_pointerFeedbackQuery;
-    m_pointerFeedbackQuery = new PointerFeedbackQuery();
-    m_pointerFeedbackQuery->point = p_point;
-    m_pointerFeedbackQuery->lineOffset = p_lineOffset;
-    m_pointerFeedbackQuery->inLayerCoordinates = p_inLayerCoordinates;
-    return 1;
+    return replacePointerFeedbackQuery(p_point, p_lineOffset, p_inLayerCoordinates);
 }
 
 PointerFeedbackQuery* GraphicsEngine2D::takePointerFeedbackQuery()
 {
-    PointerFeedbackQuery* query = m_pointerFeedbackQuery;
-    m_pointerFeedbackQuery = nullptr;
-    return query;
+    return handOverPointerFeedbackQuery();
 }
 
 PointerFeedbackQuery* GraphicsEngine2D::getPointerFeedbackQuery()
@@ -183,13 +165,7 @@ PointerFeedbackQuery* GraphicsEngine2D::getPointerFeedbackQuery()
 
 bool_t GraphicsEngine2D::addRenderingBarrierQuery(RenderingBarrierQueryCallback p_callback, RefCountedData* p_data)
 {
-    if (m_graphicsContext == nullptr) {
-        if (p_data != nullptr) {
-            p_data->release();
-        }
-        return 0;
-    }
-    return m_graphicsContext->addRenderingBarrierQuery(p_callback, p_data);
+    return forwardRenderingBarrierQuery(p_callback, p_data);
 }
 
 }  // namespace vek

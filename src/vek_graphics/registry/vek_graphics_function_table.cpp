@@ -23,6 +23,7 @@
 #include "vek_graphics/engines/vek_graphics_engine.h"
 #include "vek_graphics/engines/vek_graphics_engine_2d.h"
 #include "vek_graphics/engines/vek_graphics_engine_3d.h"
+#include "vek_graphics/engines/vek_illustrator_engine.h"
 #include "vek_graphics/device/vek_device_font_face.h"
 #include "vek_graphics/device/vek_graphics_device.h"
 #include "vek_graphics/device/vek_graphics_device_selection.h"
@@ -70,8 +71,6 @@ void storeCreateFunction(GraphicsFactoryTable& p_table, uint32_t p_slot)
     GraphicsClassRow { &vek_addObjectAllocator<p_class>, &storeCreateFunction<p_class, p_interface> }
 #define VEK_GRAPHICS_TABLE_ONLY_CLASS(p_class, p_interface) \
     GraphicsClassRow { nullptr, &storeCreateFunction<p_class, p_interface> }
-#define VEK_GRAPHICS_NO_CLASS \
-    GraphicsClassRow { nullptr, nullptr }
 
 const GraphicsClassRow kGraphicsClasses[] = {
     VEK_GRAPHICS_CLASS(MaterialGraphicsAttribute, IMaterialGraphicsAttribute),  // 0 MaterialGraphicsAttribute
@@ -134,7 +133,7 @@ const GraphicsClassRow kGraphicsClasses[] = {
     VEK_GRAPHICS_CLASS(DeviceOffscreenDrawable, IDeviceOffscreenDrawable),  // 57 DeviceOffscreenDrawable
     VEK_GRAPHICS_CLASS(GLSLGenerator, IGLSLGenerator),  // 58 GLSLGenerator
     VEK_GRAPHICS_CLASS(GraphicsEngine, IGraphicsEngine),  // 59 GraphicsEngine
-    VEK_GRAPHICS_NO_CLASS,  // 60 IllustratorEngine
+    VEK_GRAPHICS_CLASS(IllustratorEngine, IIllustratorEngine),  // 60 IllustratorEngine
     VEK_GRAPHICS_CLASS(GraphicsEngine2D, IGraphicsEngine2D),  // 61 GraphicsEngine2D
     VEK_GRAPHICS_CLASS(GraphicsEngine3D, IGraphicsEngine3D),  // 62 GraphicsEngine3D
     VEK_GRAPHICS_CLASS(DeviceFontFace, IDeviceFontFace),  // 63 DeviceFontFace
@@ -145,7 +144,6 @@ const GraphicsClassRow kGraphicsClasses[] = {
 
 #undef VEK_GRAPHICS_CLASS
 #undef VEK_GRAPHICS_TABLE_ONLY_CLASS
-#undef VEK_GRAPHICS_NO_CLASS
 
 static_assert(sizeof(kGraphicsClasses) / sizeof(kGraphicsClasses[0]) == VEK_GRAPHICS_CLASS_SLOT_COUNT,
               "one row per graphics class slot");

@@ -45,9 +45,8 @@ std::string createdByName(const char* p_name)
 
 }  // namespace
 
-// The three classes by name and by (class GUID, ""), each a new object of
-// count 0 answering its class name and GUID, registered in their order;
-// the compositor is not registered.
+// The four classes by name and by (class GUID, ""), each a new object of
+// count 0 answering its class name and GUID, registered in their order.
 TEST(EngineInitialize, StartsItsDependenciesAndRegistersItsClasses)
 {
     CoreSetup setup(false);
@@ -65,6 +64,7 @@ TEST(EngineInitialize, StartsItsDependenciesAndRegistersItsClasses)
         const GUID_t& m_guid;
     };
     for (const Case& item : {Case{"ResourcesHandler", VEK_RESOURCES_HANDLER_CLASS_GUID},
+                             Case{"CompositorEngine", VEK_COMPOSITOR_ENGINE_CLASS_GUID},
                              Case{"GeometryEngine2D", VEK_GEOMETRY_ENGINE_2D_CLASS_GUID},
                              Case{"GeometryEngine3D", VEK_GEOMETRY_ENGINE_3D_CLASS_GUID}}) {
         SCOPED_TRACE(item.m_name);
@@ -77,16 +77,16 @@ TEST(EngineInitialize, StartsItsDependenciesAndRegistersItsClasses)
         EXPECT_EQ(item.m_name, std::string(byGUID->getClassName().getData()));
         vek_releaseObject(byGUID);
     }
-    EXPECT_EQ("", createdByName("CompositorEngine"));
     // The engine classes in their order of registration.
     std::vector<std::string> registered;
     for (auto it = setup->m_objectAllocatorsByName.begin(); it != setup->m_objectAllocatorsByName.end(); ++it) {
         const std::string name = it->m_first.getData();
-        if (name == "ResourcesHandler" || name.rfind("GeometryEngine", 0) == 0) {
+        if (name == "ResourcesHandler" || name == "CompositorEngine" || name.rfind("GeometryEngine", 0) == 0) {
             registered.push_back(name);
         }
     }
-    EXPECT_EQ((std::vector<std::string>{"ResourcesHandler", "GeometryEngine2D", "GeometryEngine3D"}), registered);
+    EXPECT_EQ((std::vector<std::string>{"ResourcesHandler", "CompositorEngine", "GeometryEngine2D", "GeometryEngine3D"}),
+              registered);
     IResourcesHandler* handler = vek_createObject<IResourcesHandler>();
     IGeometryEngine3D* engine = vek_createObject<IGeometryEngine3D>();
     ASSERT_NE(nullptr, handler);

@@ -57,6 +57,20 @@ public:
     bool m_failDrawScene = false;
 };
 
+// A drawing attribute of p_material given to p_element at p_index, which
+// holds it.
+inline vek::IDrawingAttribute* giveDrawingAttribute(vek::IMaterial* p_material, vek::IElement2D<float>* p_element,
+                                                    uint32_t p_index)
+{
+    vek::IDrawingAttribute* attribute = vek_createObject<vek::IDrawingAttribute>();
+    vek::GUIDReference<vek::IMaterial> reference;
+    reference.setGUID(p_material->getGUID());
+    attribute->setMaterial(reference);
+    p_element->setGraphicsAttribute(p_index, attribute);
+    attribute->release();
+    return attribute;
+}
+
 struct GraphicsEngine2DFixture : GraphicsEngineResources {
     GraphicsEngine2DFixture()
         : m_engine(new RecordingGraphicsEngine2D()), m_scene(vek_createObject<vek::IScene2D<float>>()),
@@ -112,13 +126,7 @@ struct GraphicsEngine2DFixture : GraphicsEngineResources {
     // p_index, which holds it.
     vek::IDrawingAttribute* giveAttribute(vek::IElement2D<float>* p_element, uint32_t p_index)
     {
-        vek::IDrawingAttribute* attribute = vek_createObject<vek::IDrawingAttribute>();
-        vek::GUIDReference<vek::IMaterial> reference;
-        reference.setGUID(m_material->getGUID());
-        attribute->setMaterial(reference);
-        p_element->setGraphicsAttribute(p_index, attribute);
-        attribute->release();
-        return attribute;
+        return giveDrawingAttribute(m_material, p_element, p_index);
     }
 
     // One frame of the engine; the layer (or null) belongs to the caller.

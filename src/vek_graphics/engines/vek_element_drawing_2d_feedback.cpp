@@ -2,7 +2,7 @@
 // into the temporaries of the text elements the feedback path names.
 #include "vek_common/collections/vek_i_list_of_objects.h"
 #include "vek_common/elements/vek_i_element.h"
-#include "vek_graphics/engines/vek_graphics_engine_2d.h"
+#include "vek_graphics/engines/vek_element_drawing_2d.h"
 
 namespace vek {
 
@@ -40,7 +40,7 @@ bool storeTextFeedback(IObject* p_object, const Draw2DTextFeedback& p_feedback)
 
 }  // namespace
 
-void GraphicsEngine2D::applyTextFeedback(const IObject* p_target, const String& p_path,
+void ElementDrawing2D::applyTextFeedback(const IObject* p_target, const String& p_path,
                                          const Draw2DTextFeedback& p_feedback)
 {
     if (p_target == nullptr || p_path.getSize() <= 1 ||
@@ -54,7 +54,7 @@ void GraphicsEngine2D::applyTextFeedback(const IObject* p_target, const String& 
         return;
     }
     IListOfObjects* found = target->findElementsByNameAndIndexRange(name, static_cast<uint32_t>(range.m_first),
-                                                                   static_cast<uint32_t>(range.m_last), 1, nullptr);
+                                                                    static_cast<uint32_t>(range.m_last), 1, nullptr);
     if (found == nullptr) {
         return;
     }

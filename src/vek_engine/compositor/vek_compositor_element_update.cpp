@@ -1,0 +1,702 @@
+// One canvas element's layout in an iteration: inherited flags, scale,
+// records, the anchored rectangle against its parent and its constraint
+// siblings, the docking separators, the device rectangle, pivot and
+// matrices, the shape's size, the parent's content rectangle, and the walk
+// of what the element shows.
+//
+// Other names met for the element state written here:
+//   override flag / effective override     isHiddenApplied / isEffectiveHiddenApplied
+//   element matrix / drawing matrix        getSolvedMatrix / getSolvedRenderMatrix
+//   R / pivot / size record                getSolvedRect / getSolvedOrigin / getResourceRect
+//   children's content rectangle           getChildrenContentRect (gathered), getContentRect (kept)
+//   boundary changed                       isLayoutChanged / isBoundaryChanged
+//   layout done                            isGraphicsUpdateNeeded / isLayoutDone
+#include "vek_common/base/vek_log.h"
+#include "vek_common/elements/vek_i_instance_element_2d.h"
+#include "vek_common/elements/vek_i_multi_aspect_element_2d.h"
+#include "vek_common/scenes/vek_i_canvas.h"
+#include "vek_common/shapes/vek_i_arc_element_2d.h"
+#include "vek_common/shapes/vek_i_circle_element_2d.h"
+#include "vek_common/shapes/vek_i_client_area_element_2d.h"
+#include "vek_common/shapes/vek_i_docking_layout_element_2d.h"
+#include "vek_common/shapes/vek_i_ellipse_element_2d.h"
+#include "vek_common/shapes/vek_i_graph_element_2d.h"
+#include "vek_common/shapes/vek_i_line_element_2d.h"
+#include "vek_common/shapes/vek_i_path_element_2d.h"
+#include "vek_common/shapes/vek_i_rect_element_2d.h"
+#include "vek_common/shapes/vek_i_rectangle_element_2d.h"
+#include "vek_common/shapes/vek_i_shape_element_2d.h"
+#include "vek_common/shapes/vek_i_spline_element_2d.h"
+#include "vek_common/shapes/vek_i_text_element_2d.h"
+#include "vek_engine/compositor/vek_compositor_engine.h"
+#include "vek_engine/resources/vek_engine_image_fit.h"
+#include "vek_engine/resources/vek_engine_templates.h"
+#include "vek_engine/resources/vek_engine_walk_path.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vek {
+
+namespace {
+
+// The bits of a docking placement code above the separator index.
+constexpr uint32_t kPlacementSizeEnds = 1u << 30;
+constexpr uint32_t kPlacementPositionStarts = 1u << 31;
+constexpr uint32_t kPlacementIndexMask = kPlacementSizeEnds - 1;
+constexpr uint8_t kFirstSeparatorAnchor = 128;
+constexpr uint8_t kLastSeparatorAnchor = 143;
+
+template <typename T>
+T truncatedIf(bool_t p_integer, T p_value)
+{
+    return p_integer ? std::trunc(p_value) : p_value;
+}
+
+bool_t isBetween(uint8_t p_value, int32_t p_low, int32_t p_high)
+{
+    return p_value >= p_low && p_value <= p_high;
+}
+
+// The size anchors that measure the element's content.
+bool_t isContentAnchor(uint8_t p_anchor)
+{
+    return isBetween(p_anchor, VEK_SIZE_WIDTH_ANCHOR_RATIO_ASPECT, VEK_SIZE_WIDTH_ANCHOR_RATIO_ASPECT_LOWER_LIMIT) ||
+           isBetween(p_anchor, VEK_SIZE_WIDTH_ANCHOR_CONTENT_WIDTH, VEK_SIZE_WIDTH_ANCHOR_CONTENT_WIDTH_NO_DS);
+}
+
+// The size of what the element shows, by its exact class: a line's or a
+// rect's rectangle record, a text measured with its font at p_scale and
+// brought back to layout units; nothing for other classes.
+template <typename T>
+RectSize<T> measuredContentOf(IElement2D<T>* p_element, IGraphicsContext* p_context, T p_scale)
+{
+    const GUID_t& classGUID = p_element->getClassGUID();
+    // By value: the records may be packed.
+    const auto sizeOf = [](const Rect<T>& p_rect) {
+        const T width = p_rect.width;
+        const T height = p_rect.height;
+        return RectSize<T>(width, height);
+    };
+    if (classGUID == ILineElement2D<T>::getClassGUIDStatic()) {
+        return sizeOf(dynamic_cast<ILineElement2D<T>*>(p_element)->getMutableCropRect());
+    }
+    if (classGUID == IRectElement2D<T>::getClassGUIDStatic()) {
+        return sizeOf(dynamic_cast<IRectElement2D<T>*>(p_element)->getMutableCropRect());
+    }
+    if (classGUID == ITextElement2D<T>::getClassGUIDStatic()) {
+        ITextElement2D<T>* text = dynamic_cast<ITextElement2D<T>*>(p_element);
+        FontDescription font = text->getFont();
+        font.size = font.size * static_cast<float>(p_scale);
+        Rect<float> extents(0, 0, 0, 0);
+        Vector2<float> advance(0, 0);
+        p_context->calculateTextExtents(text->getText(), font, extents, advance);
+        return RectSize<T>(static_cast<T>(extents.width) / p_scale, static_cast<T>(extents.height) / p_scale);
+    }
+    return RectSize<T>(T(0), T(0));
+}
+
+// The record (p_kind, p_element, p_parent), holding its own references.
+template <typename T>
+void appendRecord(ICanvasReserved<T>* p_canvasReserved, uint32_t p_kind, IElement2D<T>* p_element,
+                  IElement2D<T>* p_parent)
+{
+    p_element->addRef();
+    if (p_parent != nullptr) {
+        p_parent->addRef();
+    }
+    p_canvasReserved->getMutableUnfoldedData().m_elements.pushBack(
+        UnfoldedCanvasElementMetadata<T>{p_kind, p_element, p_parent});
+}
+
+// Records the edge an anchor puts on separator p_anchor - 128: a position
+// anchor (p_position) starts after it, a size anchor ends before it; an
+// entry of the same separator with the other side gets this side too, and
+// the new entry takes the other side when one did.
+template <typename T>
+void placeOnSeparator(Array<DockingSeparatorSegment<T>>& p_placements, uint8_t p_anchor, bool_t p_position,
+                      const Vector2<T>& p_edge)
+{
+    if (p_anchor < kFirstSeparatorAnchor || p_anchor > kLastSeparatorAnchor) {
+        return;
+    }
+    const uint32_t index = static_cast<uint32_t>(p_anchor - kFirstSeparatorAnchor);
+    const uint32_t own = p_position ? kPlacementPositionStarts : kPlacementSizeEnds;
+    const uint32_t other = p_position ? kPlacementSizeEnds : kPlacementPositionStarts;
+    bool_t matched = 0;
+    for (size_t entry = 0; entry < p_placements.getSize(); ++entry) {
+        uint32_t& code = p_placements.getData()[entry].m_second;
+        if ((code & kPlacementIndexMask) == index && (code & other) != 0) {
+            code |= own;
+            matched = 1;
+        }
+    }
+    p_placements.pushBack(DockingSeparatorSegment<T>(p_edge, index | own | (matched ? other : 0u)));
+}
+
+// The smallest rectangle holding both.
+template <typename T>
+Rect<T> unionOf(const Rect<T>& p_a, const Rect<T>& p_b)
+{
+    const T left = p_a.x < p_b.x ? p_a.x : p_b.x;
+    const T top = p_a.y < p_b.y ? p_a.y : p_b.y;
+    const T rightA = p_a.x + p_a.width;
+    const T rightB = p_b.x + p_b.width;
+    const T bottomA = p_a.y + p_a.height;
+    const T bottomB = p_b.y + p_b.height;
+    const T right = rightA > rightB ? rightA : rightB;
+    const T bottom = bottomA > bottomB ? bottomA : bottomB;
+    return Rect<T>(left, top, right - left, bottom - top);
+}
+
+template <typename T>
+Matrix3x3<T> scaledBy(const Matrix3x3<T>& p_matrix, T p_x, T p_y)
+{
+    Matrix3x3<T> matrix = p_matrix;
+    matrix.scale(Vector2<T>(p_x, p_y));
+    return matrix;
+}
+
+// The shape of p_element adapted to the device size (p_width, p_height)
+// by its exact class, its size record written; p_drawing is scaled where
+// the shape keeps its own size under stretchToBoundary.
+template <typename T>
+void fitShapeToDeviceSize(IElement2D<T>* p_element, T p_width, T p_height, Matrix3x3<T>& p_drawing)
+{
+    Element2DReserved<T>* reserved2D = p_element->getElement2DReserved();
+    const bool_t stretch = p_element->isStretchToBoundary();
+    const GUID_t& classGUID = p_element->getClassGUID();
+    // By value: some shape records are packed, and their members bind to no
+    // reference.
+    const auto sizeShape = [&](auto* p_shape) {
+        if (!stretch) {
+            p_shape->width = p_width;
+            p_shape->height = p_height;
+        } else if (p_shape->width != T(0) && p_shape->height != T(0)) {
+            p_drawing = scaledBy(p_drawing, p_width / p_shape->width, p_height / p_shape->height);
+        }
+        reserved2D->setResourceRect(Rect<T>(T(0), T(0), p_shape->width, p_shape->height));
+    };
+    const auto sizeRadii = [&](auto* p_shape) {
+        if (!stretch) {
+            p_shape->axis = Vector2<T>(p_width / T(2), p_height / T(2));
+        } else if (p_shape->axis.x != T(0) && p_shape->axis.y != T(0)) {
+            p_drawing = scaledBy(p_drawing, p_width / (T(2) * p_shape->axis.x), p_height / (T(2) * p_shape->axis.y));
+        }
+    };
+    const auto sizeRecord = [&](const Rect<T>& p_record) {
+        reserved2D->setResourceRect(p_record);
+        const T recordWidth = p_record.width;
+        const T recordHeight = p_record.height;
+        if (stretch && recordWidth != T(0) && recordHeight != T(0)) {
+            p_drawing = scaledBy(p_drawing, p_width / recordWidth, p_height / recordHeight);
+        }
+    };
+    if (classGUID == ICircleElement2D<T>::getClassGUIDStatic()) {
+        // A square of the smaller side, centred along the longer one.
+        Circle<T>* shape = dynamic_cast<ICircleElement2D<T>*>(p_element)->getMutableCircle(0);
+        const T radius = (p_width < p_height ? p_width : p_height) / T(2);
+        shape->radius = radius;
+        reserved2D->setResourceRect(Rect<T>(p_width > p_height ? (p_width - p_height) / T(2) : T(0),
+                                            p_width > p_height ? T(0) : (p_height - p_width) / T(2), T(2) * radius,
+                                            T(2) * radius));
+    } else if (classGUID == ILineElement2D<T>::getClassGUIDStatic()) {
+        sizeRecord(dynamic_cast<ILineElement2D<T>*>(p_element)->getMutableCropRect());
+    } else if (classGUID == IRectElement2D<T>::getClassGUIDStatic()) {
+        sizeRecord(dynamic_cast<IRectElement2D<T>*>(p_element)->getMutableCropRect());
+    } else if (classGUID == IRectangleElement2D<T>::getClassGUIDStatic()) {
+        sizeShape(dynamic_cast<IRectangleElement2D<T>*>(p_element)->getMutableRoundedRectangle(0));
+    } else if (classGUID == ISplineElement2D<T>::getClassGUIDStatic()) {
+        sizeShape(dynamic_cast<ISplineElement2D<T>*>(p_element)->getMutableExtSpline2D(0));
+    } else if (classGUID == IPathElement2D<T>::getClassGUIDStatic()) {
+        sizeShape(dynamic_cast<IPathElement2D<T>*>(p_element)->getMutablePath2D(0));
+    } else if (classGUID == IGraphElement2D<T>::getClassGUIDStatic()) {
+        sizeShape(dynamic_cast<IGraphElement2D<T>*>(p_element)->getMutableGraph2D(0));
+    } else if (classGUID == IEllipseElement2D<T>::getClassGUIDStatic()) {
+        sizeRadii(dynamic_cast<IEllipseElement2D<T>*>(p_element)->getMutableEllipse(0));
+    } else if (classGUID == IArcElement2D<T>::getClassGUIDStatic()) {
+        sizeRadii(dynamic_cast<IArcElement2D<T>*>(p_element)->getMutableArc(0));
+    } else if (classGUID == ITextElement2D<T>::getClassGUIDStatic() && stretch) {
+        sizeRecord(dynamic_cast<ITextElement2D<T>*>(p_element)->getCropRect());
+    } else if (!stretch && (classGUID == ITextElement2D<T>::getClassGUIDStatic() ||
+                            !p_element->findClassGUID(IShapeElement2D<T>::getClassGUIDStatic()))) {
+        reserved2D->setResourceRect(Rect<T>(T(0), T(0), p_width, p_height));
+    }
+}
+
+}  // namespace
+
+template <typename T>
+void CompositorEngine::linkSiblings(IElement2D<T>* p_parent)
+{
+    IListOfObjects* children = p_parent->getNodes();
+    if (children == nullptr) {
+        return;
+    }
+    IElement2D<T>* previous = nullptr;
+    for (IListOfObjects::iterator it = children->begin(); it != children->end(); ++it) {
+        // Null entries of lists read from files are passed over.
+        IElement2D<T>* child = castToElement2D<T>(*it);
+        if (child != nullptr && !child->isHidden(0)) {
+            child->getElement2DReserved()->setPreviousElement(previous);
+            previous = child;
+        }
+    }
+}
+
+template <typename T>
+void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_canvasElement,
+                                              IElement2D<T>* p_parentElement, const Rect<T>& p_parentRect,
+                                              bool_t p_noRecords, bool_t p_keepUpdatedFlag)
+{
+    VEK_ASSERT(p_canvasElement != NULL);
+    EngineWalkStep step(m_walkPath, p_canvasElement);
+    if (!step.isEntered()) {
+        return;
+    }
+    IElement2D<T>* element = p_canvasElement;
+    ElementReserved* reserved = element->getElementReserved();
+    Element2DReserved<T>* reserved2D = element->getElement2DReserved();
+    ElementReserved* parentReserved = p_parentElement != nullptr ? p_parentElement->getElementReserved() : nullptr;
+
+    // Inherited flags: the parent's AND the element's own (the override
+    // flag: the parent's OR the element's).
+    reserved->setEffectiveHiddenApplied((parentReserved != nullptr && parentReserved->isEffectiveHiddenApplied()) ||
+                                        reserved->isHiddenApplied());
+    reserved->setEffectivelyVisible((parentReserved == nullptr || parentReserved->isEffectivelyVisible()) &&
+                                    element->isVisible(0));
+    reserved->setEffectiveCollision((parentReserved == nullptr || parentReserved->hasEffectiveCollision()) &&
+                                    element->hasCollision());
+    reserved->setEffectivelyEnabled((parentReserved == nullptr || parentReserved->isEffectivelyEnabled()) &&
+                                    element->isEnabled());
+    reserved->setEffectiveHLoop((parentReserved == nullptr || parentReserved->getEffectiveHLoop()) &&
+                                element->getHLoop());
+    reserved->setEffectiveVLoop((parentReserved == nullptr || parentReserved->getEffectiveVLoop()) &&
+                                element->getVLoop());
+
+    ICompositorEngine* engine = topLevelEngine();
+    const T scale = reserved->isEffectiveHiddenApplied() ? T(1) : static_cast<T>(engine->getDisplayScaling());
+    reserved2D->setSolvedDisplayScaling(scale);
+
+    const bool_t clips = element->isClipContent();
+    if (!p_noRecords) {
+        if (clips) {
+            appendRecord<T>(p_canvasReserved, VEK_UNFOLDED_CANVAS_CLIP_BEGIN, element, nullptr);
+        }
+        appendRecord<T>(p_canvasReserved, VEK_UNFOLDED_CANVAS_ELEMENT, element, p_parentElement);
+    }
+
+    // The rectangle the children are laid out in; empty when the element
+    // was laid out already in this iteration.
+    Rect<T> childRect(T(0), T(0), T(0), T(0));
+    RectSize<T> deviceSize(T(0), T(0));
+    if (!element->isTransformUpdated()) {
+        if (!p_keepUpdatedFlag) {
+            element->setTransformUpdated(1);
+        }
+        childRect = layOutElement<T>(p_canvasReserved, element, p_parentElement, p_parentRect, scale, deviceSize);
+    }
+
+    if (p_parentElement != nullptr && element->isRelevantForContentRect()) {
+        Rect<T>& parentContent = p_parentElement->getElement2DReserved()->getMutableChildrenContentRect();
+        const Rect<T> solved = reserved2D->getSolvedRect();
+        parentContent = parentContent.width == T(-1) ? solved : unionOf(parentContent, solved);
+    }
+    reserved2D->setChildrenContentRect(Rect<T>(T(0), T(0), T(-1), T(0)));
+
+    updateShownElements<T>(p_canvasReserved, element, childRect, deviceSize, p_noRecords, p_keepUpdatedFlag);
+
+    if (!p_noRecords && clips) {
+        appendRecord<T>(p_canvasReserved, VEK_UNFOLDED_CANVAS_CLIP_END, element, nullptr);
+    }
+    const Rect<T> content = reserved2D->getChildrenContentRect();
+    if (content.width != T(-1)) {
+        reserved2D->setContentRect(content);
+    }
+}
+
+// The solved rectangle of the element a constraint link names, or of the
+// previous sibling for a previous link without an object, laid out ahead
+// (without records) when it has not been yet in this iteration; false
+// when there is none to use.
+template <typename T>
+bool_t CompositorEngine::solvedConstraintRect(ICanvasReserved<T>* p_canvasReserved, ObjectGUIDReference& p_link,
+                                              bool_t p_previous, const char* p_linkName, IElement2D<T>* p_element,
+                                              IElement2D<T>* p_parentElement, const Rect<T>& p_parentRect,
+                                              Rect<T>& p_rect)
+{
+    IElement2D<T>* constraint = nullptr;
+    if (p_link.isGUIDSet()) {
+        const GUID_t guid = p_link.getGUID();
+        if (guid != GUID_t{}) {
+            IElement2D<T>* found = castToElement2D<T>(dynamic_cast<IObject*>(p_parentElement->findNode(guid, 0)));
+            if (found != nullptr) {
+                p_link.setObject(found, guid);
+            } else if (p_previous) {
+                VEK_LOG_WARN("Unable to find %s element 2D with guid:%s. Remove link", p_linkName,
+                             vek_engineGUIDText(guid).getData());
+            } else {
+                VEK_LOG_DEBUG("Unable to find %s element 2D with guid:%s. Remove link", p_linkName,
+                              vek_engineGUIDText(guid).getData());
+                p_link.setObject(nullptr, GUID_t{});
+            }
+        }
+        p_link.setGUIDSet(0);
+        // The link's element serves from the next iteration on.
+        if (!p_previous) {
+            return 0;
+        }
+        constraint = p_element->getElement2DReserved()->getPreviousElement();
+    } else {
+        constraint = castToElement2D<T>(p_link.getObject());
+        if (constraint == nullptr && p_previous) {
+            constraint = p_element->getElement2DReserved()->getPreviousElement();
+        }
+    }
+    if (constraint == nullptr || constraint->isHidden(0)) {
+        return 0;
+    }
+    if (!constraint->isTransformUpdated()) {
+        updateElementTransform<T>(p_canvasReserved, constraint, p_parentElement, p_parentRect, 1, 0);
+        resetTransformUpdated<T>(constraint);
+    }
+    p_rect = constraint->getElement2DReserved()->getSolvedRect();
+    return 1;
+}
+
+template <typename T>
+Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_element,
+                                        IElement2D<T>* p_parentElement, const Rect<T>& p_parentRect, T p_scale,
+                                        RectSize<T>& p_deviceSize)
+{
+    Element2DReserved<T>* reserved2D = p_element->getElement2DReserved();
+    vek_fitElementToImage<T>(p_element, m_graphicsContext, m_graphicsEngine);
+    const ExtRect<T>& boundary = p_element->getBoundary();
+    const uint8_t xAnchor = boundary.xAnchor;
+    const uint8_t yAnchor = boundary.yAnchor;
+    const uint8_t widthAnchor = boundary.widthAnchor;
+    const uint8_t heightAnchor = boundary.heightAnchor;
+
+    // The rectangles of the constraint siblings.
+    Rect<T> previous(T(0), T(0), T(0), T(0));
+    Rect<T> next(p_parentRect.width, p_parentRect.height, T(0), T(0));
+    if (p_parentElement != nullptr) {
+        Rect<T> found;
+        if ((isBetween(xAnchor, VEK_POSITION_X_ANCHOR_PREV_LEFT, VEK_POSITION_X_ANCHOR_PREV_LEFT_PLUS_WIDTH_PERCENT) ||
+             isBetween(widthAnchor, VEK_SIZE_WIDTH_ANCHOR_PREV_LEFT, VEK_SIZE_WIDTH_ANCHOR_PREV_WIDTH_PERCENT)) &&
+            solvedConstraintRect<T>(p_canvasReserved, p_element->getMutableHConstraintPrev(), 1, "hConstraintPrev",
+                                    p_element, p_parentElement, p_parentRect, found)) {
+            previous.x = found.x;
+            previous.width = found.width;
+        }
+        if ((isBetween(yAnchor, VEK_POSITION_X_ANCHOR_PREV_LEFT, VEK_POSITION_X_ANCHOR_PREV_LEFT_PLUS_WIDTH_PERCENT) ||
+             isBetween(heightAnchor, VEK_SIZE_WIDTH_ANCHOR_PREV_LEFT, VEK_SIZE_WIDTH_ANCHOR_PREV_WIDTH_PERCENT)) &&
+            solvedConstraintRect<T>(p_canvasReserved, p_element->getMutableVConstraintPrev(), 1, "vConstraintPrev",
+                                    p_element, p_parentElement, p_parentRect, found)) {
+            previous.y = found.y;
+            previous.height = found.height;
+        }
+        if ((isBetween(xAnchor, VEK_POSITION_X_ANCHOR_NEXT_LEFT, VEK_POSITION_X_ANCHOR_NEXT_LEFT_PLUS_WIDTH_PERCENT) ||
+             isBetween(widthAnchor, VEK_SIZE_WIDTH_ANCHOR_NEXT_LEFT, VEK_SIZE_WIDTH_ANCHOR_NEXT_WIDTH_PERCENT)) &&
+            solvedConstraintRect<T>(p_canvasReserved, p_element->getMutableHConstraintNext(), 0, "hConstraintNext",
+                                    p_element, p_parentElement, p_parentRect, found)) {
+            next.x = found.x;
+            next.width = found.width;
+        }
+        if ((isBetween(yAnchor, VEK_POSITION_X_ANCHOR_NEXT_LEFT, VEK_POSITION_X_ANCHOR_NEXT_LEFT_PLUS_WIDTH_PERCENT) ||
+             isBetween(heightAnchor, VEK_SIZE_WIDTH_ANCHOR_NEXT_LEFT, VEK_SIZE_WIDTH_ANCHOR_NEXT_WIDTH_PERCENT)) &&
+            solvedConstraintRect<T>(p_canvasReserved, p_element->getMutableVConstraintNext(), 0, "vConstraintNext",
+                                    p_element, p_parentElement, p_parentRect, found)) {
+            next.y = found.y;
+            next.height = found.height;
+        }
+    }
+
+    // A docking layout solves its separators against its parent rectangle
+    // and starts its placements afresh.
+    if (p_element->getClassGUID() == IDockingLayoutElement2D<T>::getClassGUIDStatic()) {
+        IDockingLayoutElement2D<T>* docking = dynamic_cast<IDockingLayoutElement2D<T>*>(p_element);
+        DockingLayoutElement2DReserved<T>* dockingReserved = docking->getDockingLayoutElement2DReserved();
+        Array<T>& hPositions = dockingReserved->getMutableHSeparatorPositions();
+        Array<T>& vPositions = dockingReserved->getMutableVSeparatorPositions();
+        hPositions.clear();
+        vPositions.clear();
+        Array<ExtPositionY<T>>& hSeparators = docking->getMutableHSeparators();
+        for (size_t index = 0; index < hSeparators.getSize(); ++index) {
+            T position = T(0);
+            hSeparators.getData()[index].solvePosition(position, p_parentRect);
+            hPositions.pushBack(position);
+        }
+        Array<ExtPositionX<T>>& vSeparators = docking->getMutableVSeparators();
+        for (size_t index = 0; index < vSeparators.getSize(); ++index) {
+            T position = T(0);
+            vSeparators.getData()[index].solvePosition(position, p_parentRect);
+            vPositions.pushBack(position);
+        }
+        dockingReserved->getMutableHSeparatorSegments().clear();
+        dockingReserved->getMutableVSeparatorSegments().clear();
+    }
+    const bool_t parentDocks = p_parentElement != nullptr &&
+                               p_parentElement->getClassGUID() == IDockingLayoutElement2D<T>::getClassGUIDStatic();
+    IDockingLayoutElement2D<T>* dockingParent =
+        parentDocks ? dynamic_cast<IDockingLayoutElement2D<T>*>(p_parentElement) : nullptr;
+    DockingLayoutElement2DReserved<T>* dockingParentReserved =
+        dockingParent != nullptr ? dockingParent->getDockingLayoutElement2DReserved() : nullptr;
+
+    const Rect<T> previousSolved = reserved2D->getSolvedRect();
+    Rect<T> solved = previousSolved;
+    const RectSize<T> contentSize = (isContentAnchor(widthAnchor) || isContentAnchor(heightAnchor)) &&
+                                            m_graphicsContext != nullptr
+                                        ? measuredContentOf<T>(p_element, m_graphicsContext, p_scale)
+                                        : RectSize<T>(T(0), T(0));
+    const double ratio = static_cast<double>(p_scale) / (topLevelEngine()->getContentScaling() *
+                                                         topLevelEngine()->getContentZoom());
+    boundary.solveRect(solved, p_parentRect, previous, next, contentSize, ratio,
+                       dockingParentReserved != nullptr ? &dockingParentReserved->getHSeparatorPositions() : nullptr,
+                       dockingParentReserved != nullptr ? &dockingParentReserved->getVSeparatorPositions() : nullptr,
+                       dockingParent != nullptr ? dockingParent->getThickness() : T(0));
+    reserved2D->setSolvedRect(solved);
+    reserved2D->setSolvedParentRect(p_parentRect);
+
+    if (dockingParentReserved != nullptr) {
+        Array<DockingSeparatorSegment<T>>& vPlacements = dockingParentReserved->getMutableVSeparatorSegments();
+        Array<DockingSeparatorSegment<T>>& hPlacements = dockingParentReserved->getMutableHSeparatorSegments();
+        placeOnSeparator<T>(vPlacements, xAnchor, 1, Vector2<T>(solved.y, solved.height));
+        placeOnSeparator<T>(hPlacements, yAnchor, 1, Vector2<T>(solved.x, solved.width));
+        placeOnSeparator<T>(vPlacements, widthAnchor, 0, Vector2<T>(solved.y, solved.height));
+        placeOnSeparator<T>(hPlacements, heightAnchor, 0, Vector2<T>(solved.x, solved.width));
+    }
+
+    p_element->setLayoutChanged(solved.x != previousSolved.x || solved.y != previousSolved.y ||
+                                solved.width != previousSolved.width || solved.height != previousSolved.height ||
+                                p_element->isLayoutChanged());
+
+    // The device rectangle.
+    const bool_t integer = p_element->isIntegerPixels();
+    const bool_t scaleWidth = p_element->isDisplayScalingWidth();
+    const bool_t scaleHeight = p_element->isDisplayScalingHeight();
+    const Rect<T>& offset = p_element->getOffsetRect();
+    const T offsetX = offset.x;
+    const T offsetY = offset.y;
+    const T offsetWidth = offset.width;
+    const T offsetHeight = offset.height;
+    const T deviceX = truncatedIf(integer, p_scale * solved.x) + offsetX;
+    const T deviceY = truncatedIf(integer, p_scale * solved.y) + offsetY;
+    const T deviceWidth = truncatedIf(integer, scaleWidth ? p_scale * solved.width : solved.width) + offsetWidth;
+    const T deviceHeight = truncatedIf(integer, scaleHeight ? p_scale * solved.height : solved.height) + offsetHeight;
+
+    Vector2<T> pivot(T(0), T(0));
+    boundary.origin.solveVector(pivot, Vector2<T>(T(0), T(0)), solved);
+    pivot = Vector2<T>(truncatedIf(integer, pivot.x * p_scale), truncatedIf(integer, pivot.y * p_scale));
+    reserved2D->setSolvedOrigin(pivot);
+
+    const Transform2D<T>& transform = p_element->getTransform();
+    Matrix3x3<T> matrix = transform.baseMatrix;
+    matrix.translate(transform.position);
+    matrix.translate(Vector2<T>(deviceX, deviceY));
+    matrix.translate(Vector2<T>(p_scale * p_parentRect.x, p_scale * p_parentRect.y));
+    matrix.rotate(transform.rotation);
+    matrix.scale(transform.scale);
+    matrix.translate(Vector2<T>(-pivot.x, -pivot.y));
+    const Matrix3x3<T>* parentMatrix = nullptr;
+    if (p_parentElement != nullptr && p_element->isParentTransform()) {
+        Element2DReserved<T>* parentElement2DReserved = p_parentElement->getElement2DReserved();
+        VEK_ASSERT(parentElement2DReserved != NULL);
+        parentMatrix = &parentElement2DReserved->getSolvedMatrix();
+    }
+    reserved2D->setSolvedMatrix(parentMatrix != nullptr ? *parentMatrix * matrix : matrix);
+    Matrix3x3<T> drawing = matrix;
+    fitShapeToDeviceSize<T>(p_element, deviceWidth, deviceHeight, drawing);
+    reserved2D->setSolvedRenderMatrix(parentMatrix != nullptr ? *parentMatrix * drawing : drawing);
+
+    p_element->setGraphicsUpdateNeeded(1);
+    p_deviceSize = RectSize<T>(deviceWidth, deviceHeight);
+    return Rect<T>(T(0), T(0), solved.width + (scaleWidth ? offsetWidth / p_scale : T(0)),
+                   solved.height + (scaleHeight ? offsetHeight / p_scale : T(0)));
+}
+
+// What the element shows, laid out in p_childRect with the element as
+// parent: an instance's template root; a multi-aspect element's aspects
+// (linked as siblings) instead of anything else; a shortcut target's draw
+// order in place of the element's own, the target taking the element's
+// layout state (a client area's scrolled, see updateClientAreaContent);
+// else the element's own draw order, its children linked as siblings.
+template <typename T>
+void CompositorEngine::updateShownElements(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_element,
+                                           const Rect<T>& p_childRect, const RectSize<T>& p_deviceSize,
+                                           bool_t p_noRecords, bool_t p_keepUpdatedFlag)
+{
+    const auto updateChild = [&](IObject* p_child) {
+        IElement2D<T>* child = castToElement2D<T>(p_child);
+        if (child != nullptr && !child->isHidden(0)) {
+            updateElementTransform<T>(p_canvasReserved, child, p_element, p_childRect, p_noRecords,
+                                      p_keepUpdatedFlag);
+        }
+    };
+    const auto updateDrawOrder = [&](const IArrayOfObjects* p_order) {
+        for (uint64_t index = 0; index < p_order->getSize(); ++index) {
+            // Null entries of orders built from files are passed over.
+            updateChild(p_order->get(static_cast<uint32_t>(index)));
+        }
+    };
+    if (IInstanceElement2D<T>* instance = vek_castByClassGUID<IInstanceElement2D<T>>(p_element)) {
+        updateChild(instance->getUnfoldedAspect());
+    } else if (IMultiAspectElement2D<T>* multiAspect = vek_castByClassGUID<IMultiAspectElement2D<T>>(p_element)) {
+        Array<ObjectGUIDReference>* aspects = multiAspect->getSelectedElementLayers();
+        IElement2D<T>* previous = nullptr;
+        for (size_t index = 0; aspects != nullptr && index < aspects->getSize(); ++index) {
+            IElement2D<T>* aspect = castToElement2D<T>(aspects->getData()[index].getObject());
+            if (aspect != nullptr && !aspect->isHidden(0)) {
+                aspect->getElement2DReserved()->setPreviousElement(previous);
+                previous = aspect;
+            }
+        }
+        for (size_t index = 0; aspects != nullptr && index < aspects->getSize(); ++index) {
+            updateChild(aspects->getData()[index].getObject());
+        }
+        return;
+    }
+    IElement2D<T>* target = castToElement2D<T>(p_element->findByShortcut());
+    if (target != nullptr) {
+        // A target already on the walk's path is not followed: the
+        // element's own children are shown instead.
+        EngineWalkStep targetStep(m_walkPath, target);
+        const IArrayOfObjects* order = target->getUnfoldedDrawOrder();
+        if (targetStep.isEntered() && order != nullptr) {
+            Element2DReserved<T>* reserved2D = p_element->getElement2DReserved();
+            Element2DReserved<T>* targetReserved2D = target->getElement2DReserved();
+            targetReserved2D->setResourceRect(reserved2D->getResourceRect());
+            targetReserved2D->setSolvedRenderMatrix(reserved2D->getSolvedRenderMatrix());
+            targetReserved2D->setSolvedRect(reserved2D->getSolvedRect());
+            targetReserved2D->setSolvedMatrix(reserved2D->getSolvedMatrix());
+            linkSiblings<T>(target);
+            if (IClientAreaElement2D<T>* area = vek_castByClassGUID<IClientAreaElement2D<T>>(p_element)) {
+                updateClientAreaContent<T>(p_canvasReserved, area, order, p_childRect, p_deviceSize, p_noRecords,
+                                           p_keepUpdatedFlag);
+            } else {
+                updateDrawOrder(order);
+            }
+            return;
+        }
+    }
+    const IArrayOfObjects* order = p_element->getUnfoldedDrawOrder();
+    if (order == nullptr) {
+        return;
+    }
+    linkSiblings<T>(p_element);
+    updateDrawOrder(order);
+}
+
+// The scrolled content of a client area: each shown child of p_order but
+// the overlayed ones is laid out moved back by the scroll position (in the
+// child's layout units), and the area's client record gets its visible
+// size and how far that content reaches before its origin and beyond.
+template <typename T>
+void CompositorEngine::updateClientAreaContent(ICanvasReserved<T>* p_canvasReserved, IClientAreaElement2D<T>* p_area,
+                                               const IArrayOfObjects* p_order, const Rect<T>& p_childRect,
+                                               const RectSize<T>& p_deviceSize, bool_t p_noRecords,
+                                               bool_t p_keepUpdatedFlag)
+{
+    ClientAreaElement2DReserved<T>* client = p_area->getClientAreaElement2DReserved();
+    client->setContainerSizeOnScreen(p_deviceSize);
+    // By value: the size records are packed.
+    T underX = T(0);
+    T underY = T(0);
+    T overX = T(0);
+    T overY = T(0);
+    const Vector2<T> scroll = p_area->getOffsetPosition();
+    const T displayScaling = static_cast<T>(topLevelEngine()->getDisplayScaling());
+    const bool_t areaOverride = p_area->getElementReserved()->isEffectiveHiddenApplied();
+    for (uint64_t index = 0; index < p_order->getSize(); ++index) {
+        // Null entries of orders built from files are passed over.
+        IElement2D<T>* child = castToElement2D<T>(p_order->get(static_cast<uint32_t>(index)));
+        if (child == nullptr || child->isHidden(0)) {
+            continue;
+        }
+        if (child->isOverlayed()) {
+            updateElementTransform<T>(p_canvasReserved, child, p_area, p_childRect, p_noRecords, p_keepUpdatedFlag);
+            continue;
+        }
+        const T childScale =
+            areaOverride || child->getElementReserved()->isHiddenApplied() ? T(1) : displayScaling;
+        const T shiftX = scroll.x / childScale;
+        const T shiftY = scroll.y / childScale;
+        ExtRect<T>& boundary = child->getMutableBoundary();
+        boundary.x = boundary.x - shiftX;
+        boundary.y = boundary.y - shiftY;
+        updateElementTransform<T>(p_canvasReserved, child, p_area, p_childRect, p_noRecords, p_keepUpdatedFlag);
+        boundary.x = boundary.x + shiftX;
+        boundary.y = boundary.y + shiftY;
+        Element2DReserved<T>* childReserved = child->getElement2DReserved();
+        const Rect<T> solved = childReserved->getSolvedRect();
+        const Vector2<T> pivot = childReserved->getSolvedOrigin();
+        const T x = solved.x * childScale - pivot.x;
+        const T y = solved.y * childScale - pivot.y;
+        const T width = child->isDisplayScalingWidth() ? solved.width * childScale : solved.width;
+        const T height = child->isDisplayScalingHeight() ? solved.height * childScale : solved.height;
+        const Vector2<T> childScaleVector = child->getTransform().scale;
+        const T scrollX = scroll.x;
+        const T scrollY = scroll.y;
+        const T scaleX = childScaleVector.x;
+        const T scaleY = childScaleVector.y;
+        underX = std::max(underX, std::max(T(0), -(x + scrollX)));
+        underY = std::max(underY, std::max(T(0), -(y + scrollY)));
+        overX = std::max(overX, x + scrollX + width * scaleX);
+        overY = std::max(overY, y + scrollY + height * scaleY);
+    }
+    client->setMaxUnderContainerSize(RectSize<T>(underX, underY));
+    client->setMaxOverContainerSize(RectSize<T>(overX, overY));
+}
+
+template <typename T>
+void CompositorEngine::resetTransformUpdated(IElement2D<T>* p_canvasElement)
+{
+    Array<const void*> path;
+    resetTransformUpdatedOnPath<T>(p_canvasElement, path);
+}
+
+template <typename T>
+void CompositorEngine::resetTransformUpdatedOnPath(IElement2D<T>* p_canvasElement, Array<const void*>& p_path)
+{
+    VEK_ASSERT(p_canvasElement != NULL);
+    EngineWalkStep step(p_path, p_canvasElement);
+    if (!step.isEntered()) {
+        return;
+    }
+    p_canvasElement->setTransformUpdated(0);
+    const auto reset = [&p_path](IObject* p_object) {
+        IElement2D<T>* element = dynamic_cast<IElement2D<T>*>(p_object);
+        if (element != nullptr && !element->isHidden(0)) {
+            resetTransformUpdatedOnPath<T>(element, p_path);
+        }
+    };
+    if (IInstanceElement2D<T>* instance = vek_castByClassGUID<IInstanceElement2D<T>>(p_canvasElement)) {
+        reset(instance->getUnfoldedAspect());
+    } else if (IMultiAspectElement2D<T>* multiAspect =
+                   vek_castByClassGUID<IMultiAspectElement2D<T>>(p_canvasElement)) {
+        Array<ObjectGUIDReference>* aspects = multiAspect->getSelectedElementLayers();
+        for (size_t index = 0; aspects != nullptr && index < aspects->getSize(); ++index) {
+            reset(aspects->getData()[index].getObject());
+        }
+        return;
+    }
+    IListOfObjects* children = p_canvasElement->getNodes();
+    if (children == nullptr) {
+        return;
+    }
+    for (IListOfObjects::iterator it = children->begin(); it != children->end(); ++it) {
+        // Null entries of lists read from files are passed over.
+        reset(*it);
+    }
+}
+
+#define VEK_INSTANTIATE_ELEMENT_UPDATE(T)                                                                             \
+    template void CompositorEngine::linkSiblings<T>(IElement2D<T>*);                                                  \
+    template void CompositorEngine::updateElementTransform<T>(ICanvasReserved<T>*, IElement2D<T>*, IElement2D<T>*,   \
+                                                              const Rect<T>&, bool_t, bool_t);                      \
+    template void CompositorEngine::resetTransformUpdated<T>(IElement2D<T>*);
+VEK_INSTANTIATE_ELEMENT_UPDATE(float)
+VEK_INSTANTIATE_ELEMENT_UPDATE(double)
+#undef VEK_INSTANTIATE_ELEMENT_UPDATE
+
+}  // namespace vek

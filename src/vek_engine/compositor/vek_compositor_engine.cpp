@@ -1,0 +1,333 @@
+#include "vek_engine/compositor/vek_compositor_engine.h"
+
+#include "vek_common/base/vek_log.h"
+#include "vek_common/graphics_engines/vek_i_graphics_engine.h"
+#include "vek_common/scenes/vek_i_canvas.h"
+#include "vek_engine/resources/vek_engine_held_objects.h"
+#include "vek_engine/resources/vek_engine_scene_check.h"
+#include "vek_engine/resources/vek_engine_templates.h"
+
+namespace vek {
+
+namespace {
+
+class CompositorEnginePart final : public StepsClassPart<CompositorEngine, CompositorEngineReserved> {
+public:
+    using StepsClassPart<CompositorEngine, CompositorEngineReserved>::StepsClassPart;
+};
+
+const char* const kCompositorNoHandlerMessage =
+    "Compositor engine doesn't have a resources handler. Cannot do anything.";
+
+}  // namespace
+
+CompositorEngine::CompositorEngine()
+    : WObject(),
+      m_currentScene(nullptr),
+      m_viewport(),
+      m_viewMatrix(),
+      m_displayScaling(1.0),
+      m_contentScaling(1.0),
+      m_contentZoom(1.0),
+      m_iterationBegun(0),
+      m_resourcesHandler(nullptr),
+      m_graphicsContext(nullptr),
+      m_graphicsEngine(nullptr),
+      m_usedTemplates(),
+      m_walkPath(),
+      m_reservedCompositorEngine(nullptr)
+{
+    m_viewMatrix.setIdentity();
+    // The path grows and shrinks by one at every element: it keeps its
+    // buffer.
+    m_walkPath.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
+    WObject::initObjectInterface();
+    m_reservedCompositorEngine = new CompositorEnginePart(this);
+    init_Backwards();
+}
+
+CompositorEngine::~CompositorEngine()
+{
+    release_Backwards();
+    m_reservedCompositorEngine->destroy();
+}
+
+VEK_DEFINE_ENGINE_CLASS_IDENTITY(CompositorEngine, ICompositorEngine)
+
+void CompositorEngine::init_Backwards()
+{
+    m_currentScene = nullptr;
+    m_resourcesHandler = nullptr;
+    m_graphicsContext = nullptr;
+    m_graphicsEngine = nullptr;
+    m_displayScaling = 1.0;
+    m_contentScaling = 1.0;
+    m_contentZoom = 1.0;
+    m_iterationBegun = 0;
+}
+
+void CompositorEngine::release_Backwards()
+{
+    vek_releaseHeld(m_resourcesHandler);
+    vek_releaseHeld(m_graphicsContext);
+    vek_releaseHeld(m_graphicsEngine);
+    vek_releaseHeld(m_currentScene);
+    m_usedTemplates.clear();
+    m_viewport = Rect<double>();
+    m_viewMatrix.setIdentity();
+}
+
+ICompositorEngine* CompositorEngine::topLevelEngine()
+{
+    ICompositorEngine* topLevel = dynamic_cast<ICompositorEngine*>(getTopLevelInterface());
+    return topLevel != nullptr ? topLevel : this;
+}
+
+IResourcesHandler* CompositorEngine::getResourcesHandler(bool_t p_addRef)
+{
+    return vek_heldForCaller(m_resourcesHandler, p_addRef);
+}
+
+bool_t CompositorEngine::setResourcesHandler(IResourcesHandler* p_handler)
+{
+    vek_replaceHeld(m_resourcesHandler, p_handler);
+    return 1;
+}
+
+IGraphicsContext* CompositorEngine::getGraphicsContext(bool_t p_addRef)
+{
+    return vek_heldForCaller(m_graphicsContext, p_addRef);
+}
+
+void CompositorEngine::setGraphicsContext(IGraphicsContext* p_context)
+{
+    vek_replaceHeld(m_graphicsContext, p_context);
+}
+
+IGraphicsEngine* CompositorEngine::getGraphicsEngine(bool_t p_addRef)
+{
+    return vek_heldForCaller(m_graphicsEngine, p_addRef);
+}
+
+void CompositorEngine::setGraphicsEngine(IGraphicsEngine* p_engine)
+{
+    vek_replaceHeld(m_graphicsEngine, p_engine);
+}
+
+IObject* CompositorEngine::getCurrentScene(bool_t p_addRef)
+{
+    return vek_heldForCaller(m_currentScene, p_addRef);
+}
+
+void CompositorEngine::setCurrentScene(IObject* p_scene)
+{
+    vek_replaceHeld(m_currentScene, p_scene);
+}
+
+const Rect<double>& CompositorEngine::getViewport() const
+{
+    return m_viewport;
+}
+
+Rect<double>& CompositorEngine::getMutableViewport()
+{
+    return m_viewport;
+}
+
+void CompositorEngine::setViewport(const Rect<double>& p_viewport)
+{
+    if (&p_viewport != &m_viewport) {
+        m_viewport = p_viewport;
+    }
+}
+
+const Matrix3x3<double>& CompositorEngine::getViewMatrix() const
+{
+    return m_viewMatrix;
+}
+
+Matrix3x3<double>& CompositorEngine::getMutableViewMatrix()
+{
+    return m_viewMatrix;
+}
+
+void CompositorEngine::setViewMatrix(const Matrix3x3<double>& p_matrix)
+{
+    if (&p_matrix != &m_viewMatrix) {
+        m_viewMatrix = p_matrix;
+    }
+}
+
+double CompositorEngine::getDisplayScaling()
+{
+    return m_displayScaling;
+}
+
+void CompositorEngine::setDisplayScaling(double p_scaling)
+{
+    m_displayScaling = p_scaling;
+}
+
+double CompositorEngine::getContentScaling()
+{
+    return m_contentScaling;
+}
+
+void CompositorEngine::setContentScaling(double p_scaling)
+{
+    m_contentScaling = p_scaling;
+}
+
+double CompositorEngine::getContentZoom()
+{
+    return m_contentZoom;
+}
+
+void CompositorEngine::setContentZoom(double p_zoom)
+{
+    m_contentZoom = p_zoom;
+}
+
+CompositorEngineReserved* CompositorEngine::getCompositorEngineReserved()
+{
+    return m_reservedCompositorEngine;
+}
+
+bool_t CompositorEngine::beginIteration()
+{
+    if (m_resourcesHandler == nullptr) {
+        VEK_LOG_WARN("%s", kCompositorNoHandlerMessage);
+        return 0;
+    }
+    const EngineSceneKind kind =
+        vek_checkEngineSceneOf<ICanvas>(m_currentScene, "canvas", __PRETTY_FUNCTION__, "canvas");
+    if (kind == EngineSceneKind::REFUSED) {
+        return 0;
+    }
+    if (kind == EngineSceneKind::FLOAT) {
+        beginCanvasIteration(dynamic_cast<ICanvas<float>*>(m_currentScene));
+    } else {
+        beginCanvasIteration(dynamic_cast<ICanvas<double>*>(m_currentScene));
+    }
+    return 1;
+}
+
+template <typename T>
+void CompositorEngine::beginCanvasIteration(ICanvas<T>* p_canvas)
+{
+    IElement2D<T>* root = p_canvas->getMutableRoot(0);
+    IListOfObjects* children = root->getNodes();
+    // A root without a child list begins no iteration.
+    if (children == nullptr) {
+        return;
+    }
+    for (IListOfObjects::iterator it = children->begin(); it != children->end(); ++it) {
+        // A child list read from a file may hold null entries: passed over.
+        IElement2D<T>* child = castToElement2D<T>(*it);
+        if (child != nullptr && !child->isHidden(0)) {
+            updateInstanceElementReference<T>(child, nullptr);
+        }
+    }
+    m_iterationBegun = 1;
+}
+
+bool_t CompositorEngine::updateTransforms()
+{
+    if (!m_iterationBegun) {
+        VEK_LOG_WARN("Iteration has not begun. Cannot do anything.");
+        return 0;
+    }
+    const EngineSceneKind kind =
+        vek_checkEngineSceneOf<ICanvas>(m_currentScene, "canvas", __PRETTY_FUNCTION__, "canvas");
+    if (kind == EngineSceneKind::REFUSED) {
+        return 0;
+    }
+    if (kind == EngineSceneKind::FLOAT) {
+        updateCanvasTransforms(dynamic_cast<ICanvas<float>*>(m_currentScene));
+    } else {
+        updateCanvasTransforms(dynamic_cast<ICanvas<double>*>(m_currentScene));
+    }
+    return 1;
+}
+
+template <typename T>
+void CompositorEngine::updateCanvasTransforms(ICanvas<T>* p_canvas)
+{
+    ICompositorEngine* engine = topLevelEngine();
+    const T displayScaling = static_cast<T>(engine->getDisplayScaling());
+    ICanvasReserved<T>* reserved = p_canvas->getCanvasReserved();
+    reserved->clearUnfoldedData();
+    UnfoldedCanvasData<T>& data = reserved->getMutableUnfoldedData();
+    const Rect<T> viewport(static_cast<T>(m_viewport.x), static_cast<T>(m_viewport.y),
+                           static_cast<T>(m_viewport.width), static_cast<T>(m_viewport.height));
+    data.m_viewport = viewport;
+    for (uint32_t index = 0; index < Matrix3x3<T>::kElementCount; ++index) {
+        data.m_viewMatrix.v[index] = static_cast<T>(m_viewMatrix.v[index]);
+    }
+    IElement2D<T>* root = const_cast<IElement2D<T>*>(p_canvas->getRoot());
+    const IArrayOfObjects* order = root != nullptr ? root->getUnfoldedDrawOrder() : nullptr;
+    if (order == nullptr) {
+        return;
+    }
+    linkSiblings<T>(root);
+    const Rect<T> rootRect(viewport.x / displayScaling, viewport.y / displayScaling, viewport.width / displayScaling,
+                           viewport.height / displayScaling);
+    for (uint64_t index = 0; index < order->getSize(); ++index) {
+        // Null entries of orders built from files are passed over.
+        IElement2D<T>* element = castToElement2D<T>(order->get(static_cast<uint32_t>(index)));
+        if (element != nullptr && !element->isHidden(0)) {
+            updateElementTransform<T>(reserved, element, nullptr, rootRect, 0, 0);
+        }
+    }
+}
+
+void CompositorEngine::endIteration()
+{
+    if (!m_iterationBegun) {
+        VEK_LOG_WARN("Iteration has not begun");
+        return;
+    }
+    if (m_currentScene == nullptr) {
+        // The scene was taken away during the iteration: no records to
+        // reset.
+        VEK_LOG_WARN("Current scene is NULL. Cannot do anything.");
+    } else {
+        const VariableTypeEnum type = m_currentScene->getTypeVariableType();
+        if (type == VEK_VARIABLE_FLOAT && dynamic_cast<ICanvas<float>*>(m_currentScene) != nullptr) {
+            resetUnfoldedElements(dynamic_cast<ICanvas<float>*>(m_currentScene));
+        } else if (type == VEK_VARIABLE_DOUBLE && dynamic_cast<ICanvas<double>*>(m_currentScene) != nullptr) {
+            resetUnfoldedElements(dynamic_cast<ICanvas<double>*>(m_currentScene));
+        } else {
+            VEK_LOG_WARN("Current scene:0x%p class variable type:0x%X is not supported",
+                         static_cast<void*>(m_currentScene), static_cast<unsigned int>(type));
+            return;
+        }
+    }
+    if (m_resourcesHandler == nullptr) {
+        // The handler was taken away during the iteration: nothing to sweep.
+        VEK_LOG_WARN("%s", kCompositorNoHandlerMessage);
+    } else {
+        vek_sweepEngineTemplates(m_resourcesHandler, m_usedTemplates);
+    }
+    m_usedTemplates.clear();
+    m_iterationBegun = 0;
+}
+
+template <typename T>
+void CompositorEngine::resetUnfoldedElements(ICanvas<T>* p_canvas)
+{
+    // The list stays as it is: it is what the renderer has drawn.
+    const UnfoldedCanvasData<T>& data = p_canvas->getCanvasReserved()->getUnfoldedData();
+    Array<UnfoldedCanvasElementMetadata<T>>& elements =
+        const_cast<Array<UnfoldedCanvasElementMetadata<T>>&>(data.m_elements);
+    for (size_t index = 0; index < elements.getSize(); ++index) {
+        const UnfoldedCanvasElementMetadata<T>& unfoldedElement = elements.getData()[index];
+        if (unfoldedElement.m_kind == VEK_UNFOLDED_CANVAS_ELEMENT) {
+            VEK_ASSERT(unfoldedElement.m_element != NULL);
+            unfoldedElement.m_element->getElement2DReserved()->setPreviousElement(nullptr);
+            unfoldedElement.m_element->setTransformUpdated(0);
+        }
+    }
+}
+
+}  // namespace vek

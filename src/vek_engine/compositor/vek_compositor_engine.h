@@ -1,0 +1,150 @@
+// The compositor engine: the frame protocol over one canvas, template
+// relocation of its instance elements and the layout of its element tree.
+#ifndef VEK_ENGINE_COMPOSITOR_VEK_COMPOSITOR_ENGINE_H
+#define VEK_ENGINE_COMPOSITOR_VEK_COMPOSITOR_ENGINE_H
+
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/containers/vek_hash_set.h"
+#include "vek_common/elements/vek_i_element_2d.h"
+#include "vek_common/engine/vek_i_compositor_engine.h"
+#include "vek_common/geometry/vek_rect_size.h"
+#include "vek_common/object/vek_class_macros.h"
+#include "vek_common/object/vek_object_casts.h"
+#include "vek_common/object/vek_operation_lists.h"
+#include "vek_common/object/vek_w_object.h"
+#include "vek_engine/resources/vek_engine_class_identity.h"
+
+namespace vek {
+
+template <typename T>
+class ICanvas;
+template <typename T>
+class ICanvasReserved;
+template <typename T>
+class IClientAreaElement2D;
+
+// p_object as an I when its class is one, or null. The class GUID is asked
+// first: a failing dynamic_cast walks the whole class hierarchy.
+template <class I>
+I* vek_castByClassGUID(IObject* p_object)
+{
+    return p_object->findClassGUID(I::getClassGUIDStatic()) ? dynamic_cast<I*>(p_object) : nullptr;
+}
+
+// Between a successful beginIteration and endIteration the engine is
+// iterating; the dynamic templates whose content relocation handed out in
+// that time keep it at endIteration. Every other IObject operation is
+// WObject's.
+class CompositorEngine : public WObject, public virtual ICompositorEngine {
+public:
+    CompositorEngine();
+    ~CompositorEngine() override;
+    CompositorEngine(const CompositorEngine&) = delete;
+    CompositorEngine& operator=(const CompositorEngine&) = delete;
+
+    VEK_ENGINE_CLASS_IDENTITY
+    VEK_I_COMPOSITOR_ENGINE_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+
+    // init: no objects held, the scale factors 1, not iterating; release:
+    // the held objects given up, the used templates forgotten, the viewport
+    // zero and the view matrix the identity.
+    VEK_CLASS_STATE_STEPS
+
+    // Re-links the instance elements of the tree below p_element (depth
+    // first: an instance's template root after its relocation; a
+    // multi-aspect element's shown aspects instead; a container view's
+    // unfolded items' aspect templates; then the shortcut target and the
+    // shown children). p_parent is the element whose walk reached
+    // p_element. An element already on the walk's path is not entered
+    // again.
+    template <typename T>
+    void updateInstanceElementReference(IElement2D<T>* p_element, IElement2D<T>* p_parent);
+
+    // One element's layout in this iteration and the walk of what it shows,
+    // appending its records to p_canvasReserved's list unless p_noRecords,
+    // marking it laid out unless p_keepUpdatedFlag (see
+    // vek_compositor_element_update.cpp). p_parentRect is the rectangle
+    // its anchors refer to, in layout units. An element already on the
+    // walk's path is not entered again.
+    template <typename T>
+    void updateElementTransform(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_canvasElement,
+                                IElement2D<T>* p_parentElement, const Rect<T>& p_parentRect, bool_t p_noRecords,
+                                bool_t p_keepUpdatedFlag);
+
+    // Clears the laid-out flag of p_canvasElement and of the shown elements
+    // below it (an instance's template root, a multi-aspect element's
+    // aspects instead, the children).
+    template <typename T>
+    static void resetTransformUpdated(IElement2D<T>* p_canvasElement);
+
+    // p_object as a 2D element of the canvas's number type, or null.
+    template <typename T>
+    IElement2D<T>* castToElement2D(IObject* p_object)
+    {
+        if constexpr (sizeof(T) == sizeof(float)) {
+            return m_floatElementCasts.cast(p_object);
+        } else {
+            return m_doubleElementCasts.cast(p_object);
+        }
+    }
+
+    // The outermost interface of this engine (the wrapper when there is
+    // one): the scale factors and the relocation are read through it.
+    ICompositorEngine* topLevelEngine();
+
+    // Members the algorithms' files reach, in this order.
+    IObject* m_currentScene;
+    Rect<double> m_viewport;
+    Matrix3x3<double> m_viewMatrix;
+    double m_displayScaling;
+    double m_contentScaling;
+    double m_contentZoom;
+    bool_t m_iterationBegun;
+    IResourcesHandler* m_resourcesHandler;
+    IGraphicsContext* m_graphicsContext;
+    IGraphicsEngine* m_graphicsEngine;
+    HashSet<GUID_t> m_usedTemplates;
+
+private:
+    template <typename T>
+    void beginCanvasIteration(ICanvas<T>* p_canvas);
+    template <typename T>
+    void updateCanvasTransforms(ICanvas<T>* p_canvas);
+    template <typename T>
+    void resetUnfoldedElements(ICanvas<T>* p_canvas);
+    // Each shown 2D child of p_parent gets the previous shown one (null for
+    // the first) as its previous sibling.
+    template <typename T>
+    void linkSiblings(IElement2D<T>* p_parent);
+    template <typename T>
+    static void resetTransformUpdatedOnPath(IElement2D<T>* p_canvasElement, Array<const void*>& p_path);
+    // The layout of an element not laid out yet in this iteration (its
+    // rectangle, matrices and shape); the rectangle its children are laid
+    // out in.
+    template <typename T>
+    Rect<T> layOutElement(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_element,
+                          IElement2D<T>* p_parentElement, const Rect<T>& p_parentRect, T p_scale,
+                          RectSize<T>& p_deviceSize);
+    template <typename T>
+    bool_t solvedConstraintRect(ICanvasReserved<T>* p_canvasReserved, ObjectGUIDReference& p_link,
+                                bool_t p_previous, const char* p_linkName, IElement2D<T>* p_element,
+                                IElement2D<T>* p_parentElement, const Rect<T>& p_parentRect, Rect<T>& p_rect);
+    template <typename T>
+    void updateShownElements(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_element,
+                             const Rect<T>& p_childRect, const RectSize<T>& p_deviceSize, bool_t p_noRecords,
+                             bool_t p_keepUpdatedFlag);
+    template <typename T>
+    void updateClientAreaContent(ICanvasReserved<T>* p_canvasReserved, IClientAreaElement2D<T>* p_area,
+                                 const IArrayOfObjects* p_order, const Rect<T>& p_childRect,
+                                 const RectSize<T>& p_deviceSize, bool_t p_noRecords, bool_t p_keepUpdatedFlag);
+
+    // The elements on the current walk's path, outermost first.
+    Array<const void*> m_walkPath;
+    ObjectCasts<IElement2D<float>> m_floatElementCasts;
+    ObjectCasts<IElement2D<double>> m_doubleElementCasts;
+    CompositorEngineReserved* m_reservedCompositorEngine;
+};
+
+}  // namespace vek
+
+#endif
