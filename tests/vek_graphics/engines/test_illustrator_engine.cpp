@@ -108,13 +108,12 @@ TEST(IllustratorEngineTest, SlotAndWrapperGiveTheEngine)
     delete query;
     const std::string noHandler = "Illustrator engine doesn't have a resources handler. Cannot do anything.";
     EXPECT_EQ(std::vector<std::string>({noHandler, noHandler, noHandler}), graphicsWarnings());
-    // Without a context the barrier query is refused and the reference it
-    // was given (the second one) released.
+    // Without a context the barrier query is refused and the reference
+    // handed over released.
     RefCountedData* data = new RefCountedData();
     data->addRef();
-    data->addRef();
     EXPECT_EQ(0, wrapper->addRenderingBarrierQuery(nullptr, data));
-    EXPECT_EQ(1u, data->getReferenceCount());
+    EXPECT_EQ(0u, data->getReferenceCount());
     data->release();
     wrapper->release();
 }
