@@ -28,6 +28,21 @@ public:
 
 }  // namespace vek
 
+// The pointer-query and barrier operations of the engines that draw 2D
+// elements (the 2D graphics engine and the illustrator), in order.
+#define VEK_I_2D_DRAWING_QUERY_OPERATIONS(X)                                                                     \
+    /* Replaces the pending pointer query (the old one freed) for the texts of the next drawing. Always 1. */  \
+    X(bool_t, setPointerFeedbackQuery,                                                                         \
+      (const Vector2<float>& p_point, int32_t p_lineOffset, bool_t p_inLayerCoordinates),                      \
+      (p_point, p_lineOffset, p_inLayerCoordinates), )                                                         \
+    /* The pending query, handed to the caller (who frees it); none is left pending. */                       \
+    X(PointerFeedbackQuery*, takePointerFeedbackQuery, (), (), )                                               \
+    /* The pending query or null; the engine keeps it. */                                                     \
+    X(PointerFeedbackQuery*, getPointerFeedbackQuery, (), (), )                                                \
+    /* The context's barrier query; takes over p_data's reference (released without a context, 0). */         \
+    X(bool_t, addRenderingBarrierQuery, (RenderingBarrierQueryCallback p_callback, RefCountedData * p_data),   \
+      (p_callback, p_data), )
+
 // The operations of IGraphicsEngine2D after IGraphicsEngine's, in order
 // (the private-part getter is the last). Both drawing operations refuse
 // (logged under "graphics") without a resources handler, a graphics context
@@ -38,17 +53,7 @@ public:
     X(IDraw2DRenderingLayer*, renderSceneIntoLayer, (int64_t p_time), (p_time), )                              \
     /* Draws the scene's elements into the 2D layer open on the context; takes the pending pointer query. */  \
     X(bool_t, drawScene, (), (), )                                                                             \
-    /* Replaces the pending pointer query (the old one freed) for the texts of the next drawScene. Always 1. */ \
-    X(bool_t, setPointerFeedbackQuery,                                                                         \
-      (const Vector2<float>& p_point, int32_t p_lineOffset, bool_t p_inLayerCoordinates),                      \
-      (p_point, p_lineOffset, p_inLayerCoordinates), )                                                         \
-    /* The pending query, handed to the caller (who frees it); none is left pending. */                       \
-    X(PointerFeedbackQuery*, takePointerFeedbackQuery, (), (), )                                               \
-    /* The pending query or null; the engine keeps it. */                                                     \
-    X(PointerFeedbackQuery*, getPointerFeedbackQuery, (), (), )                                                \
-    /* The context's barrier query; takes over p_data's reference (released without a context, 0). */         \
-    X(bool_t, addRenderingBarrierQuery, (RenderingBarrierQueryCallback p_callback, RefCountedData * p_data),   \
-      (p_callback, p_data), )                                                                                  \
+    VEK_I_2D_DRAWING_QUERY_OPERATIONS(X)                                                                       \
     X(GraphicsEngine2DReserved*, getGraphicsEngine2DReserved, (), (), )
 
 namespace vek {

@@ -5,6 +5,7 @@
 #define VEK_COMMON_GRAPHICS_ENGINES_VEK_I_ILLUSTRATOR_ENGINE_H
 
 #include "vek_common/graphics_engines/vek_i_graphics_engine.h"
+#include "vek_common/graphics_engines/vek_i_graphics_engine_2d.h"
 #include "vek_common/math/vek_vector2.h"
 #include "vek_common/rendering/vek_i_draw_2d_rendering_layer.h"
 #include "vek_common/rendering/vek_text_feedback.h"
@@ -51,17 +52,7 @@ public:
     /* Draws the canvas into the 2D layer open on the context, without a layer break; takes the pending       \
        pointer query. */                                                                                      \
     X(bool_t, drawCanvas, (), (), )                                                                           \
-    /* Replaces the pending pointer query (the old one freed) for the texts of the next drawing. Always 1. */ \
-    X(bool_t, setPointerFeedbackQuery,                                                                        \
-      (const Vector2<float>& p_point, int32_t p_lineOffset, bool_t p_inLayerCoordinates),                     \
-      (p_point, p_lineOffset, p_inLayerCoordinates), )                                                        \
-    /* The pending query, handed to the caller (who frees it); none is left pending. */                       \
-    X(PointerFeedbackQuery*, takePointerFeedbackQuery, (), (), )                                              \
-    /* The pending query or null; the engine keeps it. */                                                     \
-    X(PointerFeedbackQuery*, getPointerFeedbackQuery, (), (), )                                               \
-    /* The context's barrier query; takes over p_data's reference (released without a context, 0). */         \
-    X(bool_t, addRenderingBarrierQuery, (RenderingBarrierQueryCallback p_callback, RefCountedData * p_data),  \
-      (p_callback, p_data), )                                                                                 \
+    VEK_I_2D_DRAWING_QUERY_OPERATIONS(X)                                                                      \
     X(IllustratorEngineReserved*, getIllustratorEngineReserved, (), (), )
 
 namespace vek {

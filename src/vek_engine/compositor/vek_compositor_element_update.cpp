@@ -30,6 +30,7 @@
 #include "vek_common/shapes/vek_i_text_element_2d.h"
 #include "vek_engine/compositor/vek_compositor_engine.h"
 #include "vek_engine/resources/vek_engine_image_fit.h"
+#include "vek_engine/resources/vek_engine_instances_2d.h"
 #include "vek_engine/resources/vek_engine_templates.h"
 #include "vek_engine/resources/vek_engine_walk_path.h"
 
@@ -259,20 +260,7 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserv
     Element2DReserved<T>* reserved2D = element->getElement2DReserved();
     ElementReserved* parentReserved = p_parentElement != nullptr ? p_parentElement->getElementReserved() : nullptr;
 
-    // Inherited flags: the parent's AND the element's own (the override
-    // flag: the parent's OR the element's).
-    reserved->setEffectiveHiddenApplied((parentReserved != nullptr && parentReserved->isEffectiveHiddenApplied()) ||
-                                        reserved->isHiddenApplied());
-    reserved->setEffectivelyVisible((parentReserved == nullptr || parentReserved->isEffectivelyVisible()) &&
-                                    element->isVisible(0));
-    reserved->setEffectiveCollision((parentReserved == nullptr || parentReserved->hasEffectiveCollision()) &&
-                                    element->hasCollision());
-    reserved->setEffectivelyEnabled((parentReserved == nullptr || parentReserved->isEffectivelyEnabled()) &&
-                                    element->isEnabled());
-    reserved->setEffectiveHLoop((parentReserved == nullptr || parentReserved->getEffectiveHLoop()) &&
-                                element->getHLoop());
-    reserved->setEffectiveVLoop((parentReserved == nullptr || parentReserved->getEffectiveVLoop()) &&
-                                element->getVLoop());
+    vek_inheritEffectiveFlags2D<T>(element, parentReserved);
 
     ICompositorEngine* engine = topLevelEngine();
     const T scale = reserved->isEffectiveHiddenApplied() ? T(1) : static_cast<T>(engine->getDisplayScaling());

@@ -35,6 +35,7 @@ CompositorEngine::CompositorEngine()
       m_graphicsEngine(nullptr),
       m_usedTemplates(),
       m_walkPath(),
+      m_relinkedRoots(),
       m_reservedCompositorEngine(nullptr)
 {
     m_viewMatrix.setIdentity();
@@ -221,6 +222,7 @@ void CompositorEngine::beginCanvasIteration(ICanvas<T>* p_canvas)
     if (children == nullptr) {
         return;
     }
+    m_relinkedRoots.clear();
     for (IListOfObjects::iterator it = children->begin(); it != children->end(); ++it) {
         // A child list read from a file may hold null entries: passed over.
         IElement2D<T>* child = castToElement2D<T>(*it);
@@ -228,6 +230,7 @@ void CompositorEngine::beginCanvasIteration(ICanvas<T>* p_canvas)
             updateInstanceElementReference<T>(child, nullptr);
         }
     }
+    m_relinkedRoots.clear();
     m_iterationBegun = 1;
 }
 

@@ -140,6 +140,9 @@ private:
 
     // The elements on the current walk's path, outermost first.
     Array<const void*> m_walkPath;
+    // The template roots beginIteration's walk has walked: each once, so
+    // that templates showing instances of one another do not multiply it.
+    HashSet<const void*> m_relinkedRoots;
     ObjectCasts<IElement2D<float>> m_floatElementCasts;
     ObjectCasts<IElement2D<double>> m_doubleElementCasts;
     CompositorEngineReserved* m_reservedCompositorEngine;

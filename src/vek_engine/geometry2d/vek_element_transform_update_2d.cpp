@@ -14,6 +14,7 @@
 #include "vek_common/scenes/vek_i_scene_2d.h"
 #include "vek_engine/geometry2d/vek_geometry_engine_2d.h"
 #include "vek_engine/resources/vek_engine_image_fit.h"
+#include "vek_engine/resources/vek_engine_instances_2d.h"
 #include "vek_engine/resources/vek_engine_walk_path.h"
 
 namespace vek {
@@ -47,25 +48,10 @@ void GeometryEngine2D::updateElementTransform(IScene2DReserved<T>* p_sceneReserv
         m_instanceWalkBudget.takeElement();
     }
     IElement2D<T>* element = p_sceneElement;
-    ElementReserved* reserved = element->getElementReserved();
     Element2DReserved<T>* reserved2D = element->getElement2DReserved();
     ElementReserved* parentReserved = p_parentElement != nullptr ? p_parentElement->getElementReserved() : nullptr;
 
-    // Effective flags, each stored before the next is asked (visibility
-    // sees the hidden state just set); a false parent value is stored
-    // without asking the element.
-    reserved->setEffectiveHiddenApplied((parentReserved != nullptr && parentReserved->isEffectiveHiddenApplied()) ||
-                                        reserved->isHiddenApplied());
-    reserved->setEffectivelyVisible((parentReserved == nullptr || parentReserved->isEffectivelyVisible()) &&
-                                    element->isVisible(0));
-    reserved->setEffectiveCollision((parentReserved == nullptr || parentReserved->hasEffectiveCollision()) &&
-                                    element->hasCollision());
-    reserved->setEffectivelyEnabled((parentReserved == nullptr || parentReserved->isEffectivelyEnabled()) &&
-                                    element->isEnabled());
-    reserved->setEffectiveHLoop((parentReserved == nullptr || parentReserved->getEffectiveHLoop()) &&
-                                element->getHLoop());
-    reserved->setEffectiveVLoop((parentReserved == nullptr || parentReserved->getEffectiveVLoop()) &&
-                                element->getVLoop());
+    vek_inheritEffectiveFlags2D<T>(element, parentReserved);
 
     if (!p_noRecord) {
         UnfoldedElement2DMetadata<T> record{0, element, p_parentElement};

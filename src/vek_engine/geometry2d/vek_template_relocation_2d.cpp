@@ -6,6 +6,7 @@
 #include "vek_common/elements/vek_i_multi_aspect_element_2d.h"
 #include "vek_common/elements/vek_i_template_2d.h"
 #include "vek_engine/geometry2d/vek_geometry_engine_2d.h"
+#include "vek_engine/resources/vek_engine_instances_2d.h"
 #include "vek_engine/resources/vek_engine_templates.h"
 #include "vek_engine/resources/vek_engine_walk_path.h"
 
@@ -46,29 +47,7 @@ void GeometryEngine2D::updateInstanceElementReference(IElement2D<T>* p_element, 
         const bool_t wasSet = reference.isGUIDSet();
         IGeometryEngine2D* topLevel = dynamic_cast<IGeometryEngine2D*>(getTopLevelInterface());
         IResource* found = (topLevel != nullptr ? topLevel : this)->relocateTemplateReference(&reference);
-        ITemplate2D<T>* relocated = dynamic_cast<ITemplate2D<T>*>(found);
-        if (found == nullptr) {
-            if (wasSet) {
-                instance->setUnfoldedAspect(nullptr);
-            }
-        } else if (relocated != nullptr) {
-            if (relocated->isFlagged()) {
-                vek_emptyEngineTemplateReference(reference);
-                instance->setUnfoldedAspect(nullptr);
-            } else if (instance->getUnfoldedAspect() == nullptr || relocated->isChanged()) {
-                IElement* content = relocated->getContent(0);
-                if (content == nullptr) {
-                    VEK_LOG_WARN("Template with guid:%s found in resources doesn't have valid content. Cleanup object "
-                                 "reference to null.",
-                                 vek_engineGUIDText(relocated->getGUID()).getData());
-                    vek_emptyEngineTemplateReference(reference);
-                    instance->setUnfoldedAspect(nullptr);
-                } else if (IElement2D<T>* root = dynamic_cast<IElement2D<T>*>(content)) {
-                    instance->setUnfoldedAspect(root);
-                    instance->updateUnfoldedAspect();
-                }
-            }
-        }
+        vek_relinkEngineInstance2D<T>(instance, found, wasSet, __PRETTY_FUNCTION__);
         IElement2D<T>* root = instance->getUnfoldedAspect();
         if (root != nullptr && !instance->isHidden(0) && m_relinkedRoots.pushBack(root)) {
             updateInstanceElementReference<T>(root, p_element);

@@ -6,7 +6,10 @@
 #ifndef VEK_GRAPHICS_ENGINES_VEK_ELEMENT_DRAWING_2D_H
 #define VEK_GRAPHICS_ENGINES_VEK_ELEMENT_DRAWING_2D_H
 
+#include "vek_common/base/vek_log.h"
 #include "vek_common/materials/vek_i_drawing_attribute.h"
+#include "vek_common/rendering/vek_i_draw_2d_rendering_layer.h"
+#include "vek_common/rendering/vek_i_graphics_context.h"
 #include "vek_common/math/vek_matrix3x3.h"
 #include "vek_common/math/vek_vector2.h"
 #include "vek_common/rendering/vek_text_feedback.h"
@@ -110,6 +113,26 @@ protected:
                                        bool_t p_inLayerCoordinates);
     PointerFeedbackQuery* handOverPointerFeedbackQuery();
     bool_t forwardRenderingBarrierQuery(RenderingBarrierQueryCallback p_callback, RefCountedData* p_data);
+    // A new 2D layer on p_context with p_environment, filled by p_draw (the
+    // outermost engine's drawing) and ended: the layer (one reference for
+    // the caller), or null, with p_failure logged when the drawing failed.
+    template <typename Draw>
+    static IDraw2DRenderingLayer* recordLayer(IGraphicsContext* p_context, const Draw2DEnvironment& p_environment,
+                                              Draw p_draw, const char* p_failure)
+    {
+        IDraw2DRenderingLayer* layer = p_context->beginDraw2DRenderingLayer(nullptr, p_environment);
+        if (layer == nullptr) {
+            return nullptr;
+        }
+        if (p_draw()) {
+            p_context->endDraw2DRenderingLayer();
+            return layer;
+        }
+        VEK_LOG_WARN("%s", p_failure);
+        p_context->endDraw2DRenderingLayer();
+        layer->release();
+        return nullptr;
+    }
 
 private:
     // The rectangle a line, rect or text with crop rectangle p_crop is

@@ -104,22 +104,13 @@ IDraw2DRenderingLayer* GraphicsEngine2D::renderSceneIntoLayer(int64_t p_time)
     }
     environment.m_time = layerTime(p_time);
 
-    IDraw2DRenderingLayer* layer = m_graphicsContext->beginDraw2DRenderingLayer(nullptr, environment);
-    if (layer == nullptr) {
-        return nullptr;
-    }
     IGraphicsEngine2D* outermost = dynamic_cast<IGraphicsEngine2D*>(getTopLevelInterface());
     if (outermost == nullptr) {
         outermost = this;
     }
-    if (outermost->drawScene()) {
-        m_graphicsContext->endDraw2DRenderingLayer();
-        return layer;
-    }
-    VEK_LOG_WARN("Graphics engine 2D is unable to draw current scene");
-    m_graphicsContext->endDraw2DRenderingLayer();
-    layer->release();
-    return nullptr;
+    return recordLayer(
+        m_graphicsContext, environment, [outermost]() { return outermost->drawScene(); },
+        "Graphics engine 2D is unable to draw current scene");
 }
 
 bool_t GraphicsEngine2D::drawScene()

@@ -95,22 +95,13 @@ IDraw2DRenderingLayer* IllustratorEngine::renderCanvasIntoLayer(int64_t p_time)
     }
     environment.m_time = layerTime(p_time);
 
-    IDraw2DRenderingLayer* layer = m_graphicsContext->beginDraw2DRenderingLayer(nullptr, environment);
-    if (layer == nullptr) {
-        return nullptr;
-    }
     IIllustratorEngine* outermost = dynamic_cast<IIllustratorEngine*>(getTopLevelInterface());
     if (outermost == nullptr) {
         outermost = this;
     }
-    if (outermost->drawCanvas()) {
-        m_graphicsContext->endDraw2DRenderingLayer();
-        return layer;
-    }
-    VEK_LOG_WARN("Illustrator engine is unable to draw canvas");
-    m_graphicsContext->endDraw2DRenderingLayer();
-    layer->release();
-    return nullptr;
+    return recordLayer(
+        m_graphicsContext, environment, [outermost]() { return outermost->drawCanvas(); },
+        "Illustrator engine is unable to draw canvas");
 }
 
 bool_t IllustratorEngine::drawCanvas()
