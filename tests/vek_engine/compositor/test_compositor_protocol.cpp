@@ -20,29 +20,14 @@ using namespace vek_test;
 
 namespace {
 
-// An object that claims to be a canvas of variable type 12.
-class OddTypeCanvas : public WObject {
-public:
-    OddTypeCanvas() { initObjectInterface(); }
-    bool_t findClassGUID(const GUID_t& p_guid) const override
-    {
-        return p_guid == ICanvas<float>::getClassGUIDStatic() || WObject::findClassGUID(p_guid);
-    }
-    VariableTypeEnum getTypeVariableType() const override { return static_cast<VariableTypeEnum>(12); }
-};
+// An object that claims to be a scene the engine does not take (variable type 12).
+using OddTypeCanvas = OddTypeSceneOf<ICanvas<float>>;
 
 // A wrapper whose display scaling is 4 whatever the engine's member says.
 class ScalingByFourWrapper : public WCompositorEngine {
 public:
     double getDisplayScaling() override { return 4.0; }
 };
-
-std::string addressText(const void* p_address)
-{
-    char text[64];
-    snprintf(text, sizeof text, "0x%p", p_address);
-    return text;
-}
 
 }  // namespace
 
@@ -67,7 +52,7 @@ TEST(CompositorProtocolTest, RefusalsNameTheirCause)
         {"no scene", true, nullptr, "Current scene is NULL. Cannot do anything."},
         {"a 2D scene", true, scene2D, "Current scene is not a canvas. Cannot do anything."},
         {"type 12", true, odd,
-         "Current canvas:" + addressText(static_cast<IObject*>(odd)) + " class variable type:0xC is not supported"},
+         "Current canvas:" + engineMessageAddress(static_cast<IObject*>(odd)) + " class variable type:0xC is not supported"},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.m_name);

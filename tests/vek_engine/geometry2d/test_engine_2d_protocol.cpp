@@ -20,23 +20,8 @@ using namespace vek_test;
 
 namespace {
 
-// An object that claims to be a 2D scene of variable type 12.
-class OddType2DScene : public WObject {
-public:
-    OddType2DScene() { initObjectInterface(); }
-    bool_t findClassGUID(const GUID_t& p_guid) const override
-    {
-        return p_guid == IScene2D<float>::getClassGUIDStatic() || WObject::findClassGUID(p_guid);
-    }
-    VariableTypeEnum getTypeVariableType() const override { return static_cast<VariableTypeEnum>(12); }
-};
-
-std::string addressText(const void* p_address)
-{
-    char text[64];
-    snprintf(text, sizeof text, "0x%p", p_address);
-    return text;
-}
+// An object that claims to be a scene the engine does not take (variable type 12).
+using OddType2DScene = OddTypeSceneOf<IScene2D<float>>;
 
 }  // namespace
 
@@ -60,7 +45,7 @@ TEST(GeometryEngine2DProtocolTest, RefusalsNameTheirCause)
         {"no scene", true, nullptr, "Current scene is NULL. Cannot do anything."},
         {"a 3D scene", true, scene3D, "Current scene is not a scene 2D. Cannot do anything."},
         {"type 12", true, odd,
-         "Current scene:" + addressText(static_cast<IObject*>(odd)) + " class variable type:0xC is not supported"},
+         "Current scene:" + engineMessageAddress(static_cast<IObject*>(odd)) + " class variable type:0xC is not supported"},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.m_name);
@@ -88,7 +73,7 @@ TEST(GeometryEngine2DProtocolTest, RefusalsNameTheirCause)
     {
         LogCapture capture;
         fixture.m_engine->endIteration();
-        EXPECT_EQ((std::vector<std::string>{"Current scene:" + addressText(static_cast<IObject*>(odd)) +
+        EXPECT_EQ((std::vector<std::string>{"Current scene:" + engineMessageAddress(static_cast<IObject*>(odd)) +
                                             " class variable type:0xC is not supported"}),
                   engineMessages());
     }

@@ -18,23 +18,8 @@ using namespace vek_test;
 
 namespace {
 
-// An object that claims to be a 3D scene of variable type 12.
-class OddTypeScene : public WObject {
-public:
-    OddTypeScene() { initObjectInterface(); }
-    bool_t findClassGUID(const GUID_t& p_guid) const override
-    {
-        return p_guid == IScene3D<float>::getClassGUIDStatic() || WObject::findClassGUID(p_guid);
-    }
-    VariableTypeEnum getTypeVariableType() const override { return static_cast<VariableTypeEnum>(12); }
-};
-
-std::string hexAddress(const void* p_address)
-{
-    char text[64];
-    snprintf(text, sizeof text, "0x%p", p_address);
-    return text;
-}
+// An object that claims to be a scene the engine does not take (variable type 12).
+using OddTypeScene = OddTypeSceneOf<IScene3D<float>>;
 
 }  // namespace
 
@@ -56,7 +41,7 @@ TEST(GeometryEngineProtocolTest, RefusalsNameTheirCause)
         {"no handler", false, fixture.m_scene, "Geometry engine doesn't have a resources handler. Cannot do anything."},
         {"no scene", true, nullptr, "Current scene is NULL. Cannot do anything."},
         {"a 2D scene", true, scene2D, "Current scene is not a scene 3D. Cannot do anything."},
-        {"type 12", true, odd, "Current scene:" + hexAddress(static_cast<IObject*>(odd)) +
+        {"type 12", true, odd, "Current scene:" + engineMessageAddress(static_cast<IObject*>(odd)) +
                                    " class variable type:0xC is not supported"},
     };
     for (const Case& item : cases) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "vek_common/elements/vek_i_template_3d.h"
 #include "vek_common/engine/vek_i_geometry_engine_3d.h"
 #include "vek_common/engine/vek_i_resources_handler.h"
+#include "vek_common/object/vek_w_object.h"
 #include "vek_common/resources/vek_i_resources_category.h"
 #include "vek_common/resources/vek_i_resources_pack.h"
 #include "vek_common/scenes/vek_i_scene_3d.h"
@@ -164,6 +166,27 @@ inline std::vector<std::string> engineMessages()
         }
     }
     return messages;
+}
+
+// An object that claims to be a scene of class S (by S's class GUID) of
+// variable type 12, which no engine takes.
+template <class S>
+class OddTypeSceneOf : public vek::WObject {
+public:
+    OddTypeSceneOf() { initObjectInterface(); }
+    bool_t findClassGUID(const GUID_t& p_guid) const override
+    {
+        return p_guid == S::getClassGUIDStatic() || vek::WObject::findClassGUID(p_guid);
+    }
+    vek::VariableTypeEnum getTypeVariableType() const override { return static_cast<vek::VariableTypeEnum>(12); }
+};
+
+// An address as the engines' messages print it ("0x%p").
+inline std::string engineMessageAddress(const void* p_address)
+{
+    char text[64];
+    snprintf(text, sizeof text, "0x%p", p_address);
+    return text;
 }
 
 }  // namespace vek_test

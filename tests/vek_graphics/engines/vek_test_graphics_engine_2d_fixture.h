@@ -71,6 +71,31 @@ inline vek::IDrawingAttribute* giveDrawingAttribute(vek::IMaterial* p_material, 
     return attribute;
 }
 
+// One frame of a 2D drawing engine: its iteration around p_render (the
+// engine's layer recording at p_time); the layer (or null) belongs to the
+// caller.
+template <class Engine>
+vek::IDraw2DRenderingLayer* engineFrame(Engine* p_engine, vek::IDraw2DRenderingLayer* (Engine::*p_render)(int64_t),
+                                        int64_t p_time)
+{
+    if (!p_engine->beginIteration()) {
+        return nullptr;
+    }
+    vek::IDraw2DRenderingLayer* layer = (p_engine->*p_render)(p_time);
+    p_engine->endIteration();
+    return layer;
+}
+
+// Gives up a frame's layer at once; whether there was one.
+inline bool releaseFrame(vek::IDraw2DRenderingLayer* p_layer)
+{
+    if (p_layer == nullptr) {
+        return false;
+    }
+    p_layer->release();
+    return true;
+}
+
 struct GraphicsEngine2DFixture : GraphicsEngineResources {
     GraphicsEngine2DFixture()
         : m_engine(new RecordingGraphicsEngine2D()), m_scene(vek_createObject<vek::IScene2D<float>>()),
@@ -132,24 +157,11 @@ struct GraphicsEngine2DFixture : GraphicsEngineResources {
     // One frame of the engine; the layer (or null) belongs to the caller.
     vek::IDraw2DRenderingLayer* frame(int64_t p_time = 0)
     {
-        if (!m_engine->beginIteration()) {
-            return nullptr;
-        }
-        vek::IDraw2DRenderingLayer* layer = m_engine->renderSceneIntoLayer(p_time);
-        m_engine->endIteration();
-        return layer;
+        return engineFrame<vek::IGraphicsEngine2D>(m_engine, &vek::IGraphicsEngine2D::renderSceneIntoLayer, p_time);
     }
 
     // A frame whose layer is given up at once; whether there was one.
-    bool drawFrame(int64_t p_time = 0)
-    {
-        vek::IDraw2DRenderingLayer* layer = frame(p_time);
-        if (layer == nullptr) {
-            return false;
-        }
-        layer->release();
-        return true;
-    }
+    bool drawFrame(int64_t p_time = 0) { return releaseFrame(frame(p_time)); }
 
     // The text commands p_layer recorded, in order.
     static std::vector<vek::ComposedDraw2DTextCommand*> textCommands(vek::IDraw2DRenderingLayer* p_layer)

@@ -90,24 +90,11 @@ struct IllustratorEngineFixture : GraphicsEngineResources {
     // One frame of the engine; the layer (or null) belongs to the caller.
     vek::IDraw2DRenderingLayer* frame(int64_t p_time = 0)
     {
-        if (!m_engine->beginIteration()) {
-            return nullptr;
-        }
-        vek::IDraw2DRenderingLayer* layer = m_engine->renderCanvasIntoLayer(p_time);
-        m_engine->endIteration();
-        return layer;
+        return engineFrame<vek::IIllustratorEngine>(m_engine, &vek::IIllustratorEngine::renderCanvasIntoLayer, p_time);
     }
 
     // A frame whose layer is given up at once; whether there was one.
-    bool drawFrame(int64_t p_time = 0)
-    {
-        vek::IDraw2DRenderingLayer* layer = frame(p_time);
-        if (layer == nullptr) {
-            return false;
-        }
-        layer->release();
-        return true;
-    }
+    bool drawFrame(int64_t p_time = 0) { return releaseFrame(frame(p_time)); }
 
     RecordingIllustratorEngine* m_engine;
     vek::ICanvas<float>* m_canvas;
