@@ -2,7 +2,8 @@
 // records, the anchored rectangle against its parent and its constraint
 // siblings, the docking separators, the device rectangle, pivot and
 // matrices, the shape's size, the parent's content rectangle, and the walk
-// of what the element shows.
+// of what the element shows (an instance's shared template within the
+// pass's budget).
 //
 // Other names met for the element state written here:
 //   override flag / effective override     isHiddenApplied / isEffectiveHiddenApplied
@@ -12,6 +13,7 @@
 //   boundary changed                       isLayoutChanged / isBoundaryChanged
 //   layout done                            isGraphicsUpdateNeeded / isLayoutDone
 #include "vek_common/base/vek_log.h"
+#include "vek_common/elements/vek_i_container_view_element_2d.h"
 #include "vek_common/elements/vek_i_instance_element_2d.h"
 #include "vek_common/elements/vek_i_multi_aspect_element_2d.h"
 #include "vek_common/scenes/vek_i_canvas.h"
@@ -225,6 +227,22 @@ void fitShapeToDeviceSize(IElement2D<T>* p_element, T p_width, T p_height, Matri
     }
 }
 
+// p_walk(p_root) for an instance's shown template root, with
+// p_walkingTemplate set meanwhile, while p_budget lasts: the template's
+// content is shared by its instances.
+template <typename T, class Walk>
+void walkInstanceTemplate(InstanceWalkBudget& p_budget, bool_t& p_walkingTemplate, IElement2D<T>* p_root,
+                          const Walk& p_walk)
+{
+    if (p_root == nullptr || p_root->isHidden(0) || !p_budget.enterTemplate()) {
+        return;
+    }
+    const bool_t outer = p_walkingTemplate;
+    p_walkingTemplate = 1;
+    p_walk(p_root);
+    p_walkingTemplate = outer;
+}
+
 }  // namespace
 
 template <typename T>
@@ -254,6 +272,9 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserv
     EngineWalkStep step(m_walkPath, p_canvasElement);
     if (!step.isEntered()) {
         return;
+    }
+    if (m_walkingTemplate) {
+        m_instanceWalkBudget.takeElement();
     }
     IElement2D<T>* element = p_canvasElement;
     ElementReserved* reserved = element->getElementReserved();
@@ -505,7 +526,8 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
 
 // What the element shows, laid out in p_childRect with the element as
 // parent: an instance's template root; a multi-aspect element's aspects
-// (linked as siblings) instead of anything else; a shortcut target's draw
+// (linked as siblings) instead of anything else; a container view's items
+// put on screen in its items container; then a shortcut target's draw
 // order in place of the element's own, the target taking the element's
 // layout state (a client area's scrolled, see updateClientAreaContent);
 // else the element's own draw order, its children linked as siblings.
@@ -528,7 +550,7 @@ void CompositorEngine::updateShownElements(ICanvasReserved<T>* p_canvasReserved,
         }
     };
     if (IInstanceElement2D<T>* instance = vek_castByClassGUID<IInstanceElement2D<T>>(p_element)) {
-        updateChild(instance->getUnfoldedAspect());
+        walkInstanceTemplate<T>(m_instanceWalkBudget, m_walkingTemplate, instance->getUnfoldedAspect(), updateChild);
     } else if (IMultiAspectElement2D<T>* multiAspect = vek_castByClassGUID<IMultiAspectElement2D<T>>(p_element)) {
         Array<ObjectGUIDReference>* aspects = multiAspect->getSelectedElementLayers();
         IElement2D<T>* previous = nullptr;
@@ -543,6 +565,8 @@ void CompositorEngine::updateShownElements(ICanvasReserved<T>* p_canvasReserved,
             updateChild(aspects->getData()[index].getObject());
         }
         return;
+    } else if (IContainerViewElement2D<T>* view = vek_castByClassGUID<IContainerViewElement2D<T>>(p_element)) {
+        updateContainerViewItems<T>(p_canvasReserved, view, p_childRect);
     }
     IElement2D<T>* target = castToElement2D<T>(p_element->findByShortcut());
     if (target != nullptr) {
@@ -659,7 +683,13 @@ void CompositorEngine::resetTransformUpdatedOnPath(IElement2D<T>* p_canvasElemen
         }
     };
     if (IInstanceElement2D<T>* instance = vek_castByClassGUID<IInstanceElement2D<T>>(p_canvasElement)) {
-        reset(instance->getUnfoldedAspect());
+        // Only a template root laid out since it was last cleared: its
+        // content is shared, and the first instance reaching it clears it
+        // (a chain of templates is walked once, not once per instance).
+        IElement2D<T>* templateRoot = instance->getUnfoldedAspect();
+        if (templateRoot != nullptr && templateRoot->isTransformUpdated()) {
+            reset(templateRoot);
+        }
     } else if (IMultiAspectElement2D<T>* multiAspect =
                    vek_castByClassGUID<IMultiAspectElement2D<T>>(p_canvasElement)) {
         Array<ObjectGUIDReference>* aspects = multiAspect->getSelectedElementLayers();

@@ -19,6 +19,23 @@ public:
 const char* const kCompositorNoHandlerMessage =
     "Compositor engine doesn't have a resources handler. Cannot do anything.";
 
+// p_step(canvas) on p_scene as the canvas of its number type; false, with
+// the scene check's warning logged under p_signature, when it is none.
+template <class Step>
+bool_t onCanvas(IObject* p_scene, const char* p_signature, const Step& p_step)
+{
+    const EngineSceneKind kind = vek_checkEngineSceneOf<ICanvas>(p_scene, "canvas", p_signature, "canvas");
+    if (kind == EngineSceneKind::REFUSED) {
+        return 0;
+    }
+    if (kind == EngineSceneKind::FLOAT) {
+        p_step(dynamic_cast<ICanvas<float>*>(p_scene));
+    } else {
+        p_step(dynamic_cast<ICanvas<double>*>(p_scene));
+    }
+    return 1;
+}
+
 }  // namespace
 
 CompositorEngine::CompositorEngine()
@@ -36,6 +53,8 @@ CompositorEngine::CompositorEngine()
       m_usedTemplates(),
       m_walkPath(),
       m_relinkedRoots(),
+      m_instanceWalkBudget(),
+      m_walkingTemplate(0),
       m_reservedCompositorEngine(nullptr)
 {
     m_viewMatrix.setIdentity();
@@ -200,17 +219,7 @@ bool_t CompositorEngine::beginIteration()
         VEK_LOG_WARN("%s", kCompositorNoHandlerMessage);
         return 0;
     }
-    const EngineSceneKind kind =
-        vek_checkEngineSceneOf<ICanvas>(m_currentScene, "canvas", __PRETTY_FUNCTION__, "canvas");
-    if (kind == EngineSceneKind::REFUSED) {
-        return 0;
-    }
-    if (kind == EngineSceneKind::FLOAT) {
-        beginCanvasIteration(dynamic_cast<ICanvas<float>*>(m_currentScene));
-    } else {
-        beginCanvasIteration(dynamic_cast<ICanvas<double>*>(m_currentScene));
-    }
-    return 1;
+    return onCanvas(m_currentScene, __PRETTY_FUNCTION__, [this](auto* p_canvas) { beginCanvasIteration(p_canvas); });
 }
 
 template <typename T>
@@ -240,17 +249,7 @@ bool_t CompositorEngine::updateTransforms()
         VEK_LOG_WARN("Iteration has not begun. Cannot do anything.");
         return 0;
     }
-    const EngineSceneKind kind =
-        vek_checkEngineSceneOf<ICanvas>(m_currentScene, "canvas", __PRETTY_FUNCTION__, "canvas");
-    if (kind == EngineSceneKind::REFUSED) {
-        return 0;
-    }
-    if (kind == EngineSceneKind::FLOAT) {
-        updateCanvasTransforms(dynamic_cast<ICanvas<float>*>(m_currentScene));
-    } else {
-        updateCanvasTransforms(dynamic_cast<ICanvas<double>*>(m_currentScene));
-    }
-    return 1;
+    return onCanvas(m_currentScene, __PRETTY_FUNCTION__, [this](auto* p_canvas) { updateCanvasTransforms(p_canvas); });
 }
 
 template <typename T>
@@ -258,6 +257,8 @@ void CompositorEngine::updateCanvasTransforms(ICanvas<T>* p_canvas)
 {
     ICompositorEngine* engine = topLevelEngine();
     const T displayScaling = static_cast<T>(engine->getDisplayScaling());
+    m_instanceWalkBudget.open();
+    m_walkingTemplate = 0;
     ICanvasReserved<T>* reserved = p_canvas->getCanvasReserved();
     reserved->clearUnfoldedData();
     UnfoldedCanvasData<T>& data = reserved->getMutableUnfoldedData();

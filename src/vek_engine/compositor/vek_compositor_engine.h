@@ -13,6 +13,7 @@
 #include "vek_common/object/vek_operation_lists.h"
 #include "vek_common/object/vek_w_object.h"
 #include "vek_engine/resources/vek_engine_class_identity.h"
+#include "vek_engine/resources/vek_instance_walk_budget.h"
 
 namespace vek {
 
@@ -22,6 +23,8 @@ template <typename T>
 class ICanvasReserved;
 template <typename T>
 class IClientAreaElement2D;
+template <typename T>
+class IContainerViewElement2D;
 
 // p_object as an I when its class is one, or null. The class GUID is asked
 // first: a failing dynamic_cast walks the whole class hierarchy.
@@ -65,15 +68,16 @@ public:
     // marking it laid out unless p_keepUpdatedFlag (see
     // vek_compositor_element_update.cpp). p_parentRect is the rectangle
     // its anchors refer to, in layout units. An element already on the
-    // walk's path is not entered again.
+    // walk's path is not entered again; instances' templates are walked
+    // within the pass's budget.
     template <typename T>
     void updateElementTransform(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_canvasElement,
                                 IElement2D<T>* p_parentElement, const Rect<T>& p_parentRect, bool_t p_noRecords,
                                 bool_t p_keepUpdatedFlag);
 
     // Clears the laid-out flag of p_canvasElement and of the shown elements
-    // below it (an instance's template root, a multi-aspect element's
-    // aspects instead, the children).
+    // below it (an instance's template root while it is flagged; a
+    // multi-aspect element's aspects instead; the children).
     template <typename T>
     static void resetTransformUpdated(IElement2D<T>* p_canvasElement);
 
@@ -133,6 +137,20 @@ private:
     void updateShownElements(ICanvasReserved<T>* p_canvasReserved, IElement2D<T>* p_element,
                              const Rect<T>& p_childRect, const RectSize<T>& p_deviceSize, bool_t p_noRecords,
                              bool_t p_keepUpdatedFlag);
+    // A container view's items container laid out, the view's items
+    // unfolded in it through the two callbacks below, and the elements the
+    // view put on screen appended to it as children.
+    template <typename T>
+    void updateContainerViewItems(ICanvasReserved<T>* p_canvasReserved, IContainerViewElement2D<T>* p_view,
+                                  const Rect<T>& p_childRect);
+    // The callbacks unfoldElementsOnScreen calls: updateInstanceElementReference
+    // and updateElementTransform of p_compositor, this engine.
+    template <typename T>
+    static void updateUnfoldedReference(IObject* p_compositor, IElement2D<T>* p_element, IElement2D<T>* p_parent);
+    template <typename T>
+    static void updateUnfoldedTransform(IObject* p_compositor, ICanvasReserved<T>* p_canvasReserved,
+                                        IElement2D<T>* p_element, IElement2D<T>* p_parent,
+                                        const Rect<T>& p_parentRect, bool_t p_noRecords, bool_t p_keepUpdatedFlag);
     template <typename T>
     void updateClientAreaContent(ICanvasReserved<T>* p_canvasReserved, IClientAreaElement2D<T>* p_area,
                                  const IArrayOfObjects* p_order, const Rect<T>& p_childRect,
@@ -143,6 +161,11 @@ private:
     // The template roots beginIteration's walk has walked: each once, so
     // that templates showing instances of one another do not multiply it.
     HashSet<const void*> m_relinkedRoots;
+    // The template elements the current updateTransforms pass may still
+    // walk through instances (its look-ahead layouts included), and whether
+    // the walk is inside an instance's template.
+    InstanceWalkBudget m_instanceWalkBudget;
+    bool_t m_walkingTemplate;
     ObjectCasts<IElement2D<float>> m_floatElementCasts;
     ObjectCasts<IElement2D<double>> m_doubleElementCasts;
     CompositorEngineReserved* m_reservedCompositorEngine;

@@ -40,13 +40,7 @@ TEST(CompositorProtocolTest, RefusalsNameTheirCause)
     CompositorFixture<float> fixture;
     IScene2D<float>* scene2D = vek_createObject<IScene2D<float>>();
     OddTypeCanvas* odd = new OddTypeCanvas();
-    struct Case {
-        const char* m_name;
-        bool m_handler;
-        IObject* m_scene;
-        std::string m_message;
-    };
-    const Case cases[] = {
+    const std::vector<RefusedIterationCase> cases = {
         {"no handler", false, fixture.m_canvas,
          "Compositor engine doesn't have a resources handler. Cannot do anything."},
         {"no scene", true, nullptr, "Current scene is NULL. Cannot do anything."},
@@ -54,25 +48,11 @@ TEST(CompositorProtocolTest, RefusalsNameTheirCause)
         {"type 12", true, odd,
          "Current canvas:" + engineMessageAddress(static_cast<IObject*>(odd)) + " class variable type:0xC is not supported"},
     };
-    for (const Case& item : cases) {
-        SCOPED_TRACE(item.m_name);
-        ICompositorEngine* engine = vek_createObject<ICompositorEngine>();
-        engine->setResourcesHandler(item.m_handler ? fixture.m_handler : nullptr);
-        engine->setCurrentScene(item.m_scene);
-        LogCapture capture;
-        EXPECT_EQ(0, engine->beginIteration());
-        ASSERT_EQ(1u, loggedLines().size());
-        EXPECT_EQ("engine", loggedLines()[0].m_module);
-        EXPECT_EQ(LOG_LEVEL_WARN, loggedLines()[0].m_level);
-        EXPECT_EQ("virtual bool_t vek::CompositorEngine::beginIteration()", loggedLines()[0].m_function);
-        EXPECT_EQ(item.m_message, loggedLines()[0].m_message);
-        loggedLines().clear();
-        EXPECT_EQ(0, engine->updateTransforms());
-        engine->endIteration();
-        EXPECT_EQ((std::vector<std::string>{"Iteration has not begun. Cannot do anything.", "Iteration has not begun"}),
-                  engineMessages());
-        engine->release();
-    }
+    expectRefusedIterations<ICompositorEngine>(
+        cases, fixture.m_handler, [](auto* p_engine) { return p_engine->updateTransforms(); },
+        "virtual bool_t vek::CompositorEngine::beginIteration()",
+        "virtual bool_t vek::CompositorEngine::updateTransforms()",
+        "virtual void vek::CompositorEngine::endIteration()");
     scene2D->release();
     odd->release();
 }

@@ -1,12 +1,13 @@
 // The compositor's shape sizing: each class's geometry from the device
 // size, the drawing matrix under stretchToBoundary, and content anchors
-// measured through the graphics context.
+// measured through the graphics context (rectangle records and texts).
 #include <gtest/gtest.h>
 
 #include "vek_common/shapes/vek_i_circle_element_2d.h"
 #include "vek_common/shapes/vek_i_ellipse_element_2d.h"
 #include "vek_common/shapes/vek_i_rect_element_2d.h"
 #include "vek_common/shapes/vek_i_rectangle_element_2d.h"
+#include "vek_common/shapes/vek_i_text_element_2d.h"
 #include "vek_engine/compositor/vek_test_compositor_setup.h"
 #include "vek_graphics/context/vek_test_recording_graphics_device.h"
 
@@ -77,6 +78,51 @@ TEST(CompositorShapesTest, ContentAnchorsMeasureThroughTheGraphicsContext)
         const Rect<float> solved = fixture.solvedRectOf(sized);
         EXPECT_EQ(withContext ? 30.0f : 0.0f, static_cast<float>(solved.width));
         EXPECT_EQ(withContext ? 12.0f : 0.0f, static_cast<float>(solved.height));
+        fixture.m_engine->setGraphicsContext(nullptr);
+        context->release();
+        device->release();
+    }
+}
+
+// A text measured for content anchors: with its font scaled by the display
+// scaling, brought back to layout units (the recording font: 8 per
+// character, lines 20 high).
+TEST(CompositorShapesTest, ContentAnchorsMeasureTextsAtTheDisplayScaling)
+{
+    EngineSetup setup;
+    struct Case {
+        double scaling;
+        float fontSize;
+        Rect<float> solved;
+    };
+    const Case cases[] = {{1.0, 12.0f, Rect<float>(0, 0, 32, 20)}, {2.0, 24.0f, Rect<float>(0, 0, 16, 10)}};
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.scaling);
+        CompositorFixture<float> fixture;
+        fixture.m_engine->setViewport(Rect<double>(0, 0, 200, 100));
+        fixture.m_engine->setDisplayScaling(item.scaling);
+        RecordingGraphicsDevice* device = new RecordingGraphicsDevice();
+        IGraphicsContext* context = vek_createObject<IGraphicsContext>();
+        context->setDevice(device);
+        ASSERT_EQ(1, context->initialize(nullptr, GraphicsDeviceSettings()));
+        fixture.m_engine->setGraphicsContext(context);
+        ITextElement2D<float>* text =
+            fixture.addBox<ITextElement2D<float>>(fixture.root(), "text", Rect<float>(0, 0, 0, 0), 0, 0,
+                                                  VEK_SIZE_WIDTH_ANCHOR_CONTENT_WIDTH,
+                                                  VEK_SIZE_HEIGHT_ANCHOR_CONTENT_HEIGHT);
+        text->setText(String("abcd"));
+        FontDescription font;
+        font.family = "Sans";
+        font.size = 12.0f;
+        text->setFont(font);
+        ASSERT_TRUE(fixture.frame());
+        EXPECT_EQ(item.solved, fixture.solvedRectOf(text));
+        const RecordedCall* made = device->find("createDeviceFontFace");
+        ASSERT_NE(nullptr, made);
+        const RecordingFontFace* face =
+            dynamic_cast<const RecordingFontFace*>(static_cast<const IDeviceFontFace*>(made->m_result));
+        ASSERT_NE(nullptr, face);
+        EXPECT_EQ(item.fontSize, face->m_description.size);
         fixture.m_engine->setGraphicsContext(nullptr);
         context->release();
         device->release();

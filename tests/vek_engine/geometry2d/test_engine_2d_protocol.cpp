@@ -34,38 +34,18 @@ TEST(GeometryEngine2DProtocolTest, RefusalsNameTheirCause)
     Engine2DFixture<float> fixture;
     IScene3D<float>* scene3D = vek_createObject<IScene3D<float>>();
     OddType2DScene* odd = new OddType2DScene();
-    struct Case {
-        const char* m_name;
-        bool m_handler;
-        IObject* m_scene;
-        std::string m_message;
-    };
-    const Case cases[] = {
+    const std::vector<RefusedIterationCase> cases = {
         {"no handler", false, fixture.m_scene, "Geometry engine doesn't have a resources handler. Cannot do anything."},
         {"no scene", true, nullptr, "Current scene is NULL. Cannot do anything."},
         {"a 3D scene", true, scene3D, "Current scene is not a scene 2D. Cannot do anything."},
         {"type 12", true, odd,
          "Current scene:" + engineMessageAddress(static_cast<IObject*>(odd)) + " class variable type:0xC is not supported"},
     };
-    for (const Case& item : cases) {
-        SCOPED_TRACE(item.m_name);
-        IGeometryEngine2D* engine = vek_createObject<IGeometryEngine2D>();
-        engine->setResourcesHandler(item.m_handler ? fixture.m_handler : nullptr);
-        engine->setCurrentScene(item.m_scene);
-        LogCapture capture;
-        EXPECT_EQ(0, engine->beginIteration());
-        ASSERT_EQ(1u, loggedLines().size());
-        EXPECT_EQ("engine", loggedLines()[0].m_module);
-        EXPECT_EQ(LOG_LEVEL_WARN, loggedLines()[0].m_level);
-        EXPECT_EQ("virtual bool_t vek::GeometryEngine2D::beginIteration()", loggedLines()[0].m_function);
-        EXPECT_EQ(item.m_message, loggedLines()[0].m_message);
-        loggedLines().clear();
-        EXPECT_EQ(0, engine->updateTransforms());
-        engine->endIteration();
-        EXPECT_EQ((std::vector<std::string>{"Iteration has not begun. Cannot do anything.", "Iteration has not begun"}),
-                  engineMessages());
-        engine->release();
-    }
+    expectRefusedIterations<IGeometryEngine2D>(
+        cases, fixture.m_handler, [](auto* p_engine) { return p_engine->updateTransforms(); },
+        "virtual bool_t vek::GeometryEngine2D::beginIteration()",
+        "virtual bool_t vek::GeometryEngine2D::updateTransforms()",
+        "virtual void vek::GeometryEngine2D::endIteration()");
     // A scene of another number type set inside an iteration: endIteration
     // warns and the iteration stays open.
     ASSERT_EQ(1, fixture.m_engine->beginIteration());

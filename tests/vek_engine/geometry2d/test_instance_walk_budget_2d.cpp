@@ -25,31 +25,6 @@ namespace {
 
 typedef Engine2DFixture<float> Fixture;
 
-// p_levels templates: the content of template i is "level<i>" holding
-// p_fanOut shared instances of template i + 1; the last one's content is
-// "leaf". The space shows template 0 through the shared instance "top";
-// returns the templates, first to last. The templates go into p_category,
-// by default the fixture's.
-std::vector<ITemplate2D<float>*> buildChain2D(Fixture& p_fixture, int p_levels, int p_fanOut,
-                                              IResourcesCategory* p_category = nullptr)
-{
-    std::vector<ITemplate2D<float>*> templates(static_cast<size_t>(p_levels) + 1);
-    IElement2D<float>* leaf = newElementOf<IElement2D<float>>("leaf");
-    templates[p_levels] = p_fixture.addTemplateOf<ITemplate2D<float>>(leaf, p_category);
-    leaf->release();
-    for (int level = p_levels - 1; level >= 0; --level) {
-        IElement2D<float>* root = newElementOf<IElement2D<float>>(("level" + std::to_string(level)).c_str());
-        for (int copy = 0; copy < p_fanOut; ++copy) {
-            p_fixture.addInstance(root, ("copy" + std::to_string(copy)).c_str(), templates[level + 1]->getGUID())
-                ->setMoldedAspect(0);
-        }
-        templates[level] = p_fixture.addTemplateOf<ITemplate2D<float>>(root, p_category);
-        root->release();
-    }
-    p_fixture.addInstance(p_fixture.space(), "top", templates[0]->getGUID())->setMoldedAspect(0);
-    return templates;
-}
-
 // Each record's element and parent.
 typedef std::pair<const IElement2D<float>*, const IElement2D<float>*> Drawn2D;
 
@@ -77,7 +52,7 @@ TEST(InstanceWalkBudget2DTest, ChainsUnderTheBudgetAreWalkedWhole)
     for (const auto& chain : chains) {
         SCOPED_TRACE(std::to_string(chain.m_levels) + " levels of " + std::to_string(chain.m_fanOut));
         Fixture fixture;
-        buildChain2D(fixture, chain.m_levels, chain.m_fanOut);
+        buildTemplateChain2D(fixture, fixture.space(), chain.m_levels, chain.m_fanOut);
         LogCapture capture;
         for (int frame = 0; frame < 2; ++frame) {
             ASSERT_TRUE(fixture.frame());
@@ -95,7 +70,7 @@ TEST(InstanceWalkBudget2DTest, PassesStopAtTheirBudget)
     EngineSetup setup;
     Fixture fixture;
     const int levels = 6;
-    buildChain2D(fixture, levels, 3);
+    buildTemplateChain2D(fixture, fixture.space(), levels, 3);
     ASSERT_TRUE(fixture.frame());
     const std::vector<Drawn2D> whole = drawnRecords(fixture.data());
     ASSERT_EQ(fullChainRecordCount(levels, 3), whole.size());
@@ -131,7 +106,7 @@ TEST(InstanceWalkBudget2DTest, DeepChainsEndQuickly)
     EngineSetup setup;
     Fixture fixture;
     const int levels = 20;
-    std::vector<ITemplate2D<float>*> templates = buildChain2D(fixture, levels, 2);
+    std::vector<ITemplate2D<float>*> templates = buildTemplateChain2D(fixture, fixture.space(), levels, 2);
     const auto started = std::chrono::steady_clock::now();
     for (int frame = 0; frame < 3; ++frame) {
         LogCapture capture;
@@ -143,11 +118,7 @@ TEST(InstanceWalkBudget2DTest, DeepChainsEndQuickly)
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
     // The last template's instances were linked, though no pass reached
     // them.
-    IElement* last = templates[levels - 1]->getContent(0);
-    IInstanceElement2D<float>* deepest =
-        dynamic_cast<IInstanceElement2D<float>*>(last->findByNameAndIndex(String("copy1"), 0, 0));
-    ASSERT_NE(nullptr, deepest);
-    EXPECT_EQ(templates[levels]->getContent(0), deepest->getUnfoldedAspect());
+    EXPECT_TRUE(chainEndIsLinked<IInstanceElement2D<float>>(templates));
 }
 
 // A scene that brings its chain of templates in its embedded resources
@@ -166,7 +137,7 @@ TEST(InstanceWalkBudget2DTest, StoredChainsStopAtTheBudget)
         own->setName(String("Templates"));
         ASSERT_EQ(1, fixture.m_scene->getMutableEmbeddedResourcesPack(0)->insertCategory(own));
         own->release();
-        buildChain2D(fixture, levels, 2, own);
+        buildTemplateChain2D(fixture, fixture.space(), levels, 2, own);
         Array<unsigned char> bytes;
         ASSERT_EQ(1, vek_saveToData(fixture.m_scene, bytes, String("raw"), 0, String("/tmp/")));
         stored.assign(reinterpret_cast<const char*>(bytes.getData()), bytes.getSize());

@@ -30,41 +30,19 @@ TEST(GeometryEngineProtocolTest, RefusalsNameTheirCause)
     EngineSetup setup;
     IScene2D<float>* scene2D = vek_createObject<IScene2D<float>>();
     OddTypeScene* odd = new OddTypeScene();
-    struct Case {
-        const char* m_name;
-        bool m_handler;
-        IObject* m_scene;
-        std::string m_message;
-    };
     EngineFixture fixture;
-    const Case cases[] = {
+    const std::vector<RefusedIterationCase> cases = {
         {"no handler", false, fixture.m_scene, "Geometry engine doesn't have a resources handler. Cannot do anything."},
         {"no scene", true, nullptr, "Current scene is NULL. Cannot do anything."},
         {"a 2D scene", true, scene2D, "Current scene is not a scene 3D. Cannot do anything."},
         {"type 12", true, odd, "Current scene:" + engineMessageAddress(static_cast<IObject*>(odd)) +
                                    " class variable type:0xC is not supported"},
     };
-    for (const Case& item : cases) {
-        SCOPED_TRACE(item.m_name);
-        IGeometryEngine3D* engine = vek_createObject<IGeometryEngine3D>();
-        engine->setResourcesHandler(item.m_handler ? fixture.m_handler : nullptr);
-        engine->setCurrentScene(item.m_scene);
-        LogCapture capture;
-        EXPECT_EQ(0, engine->beginIteration());
-        ASSERT_EQ(1u, loggedLines().size());
-        EXPECT_EQ("engine", loggedLines()[0].m_module);
-        EXPECT_EQ(LOG_LEVEL_WARN, loggedLines()[0].m_level);
-        EXPECT_EQ("virtual bool_t vek::GeometryEngine3D::beginIteration()", loggedLines()[0].m_function);
-        EXPECT_EQ(item.m_message, loggedLines()[0].m_message);
-        loggedLines().clear();
-        EXPECT_EQ(0, engine->updateTransforms(0.0));
-        engine->endIteration();
-        EXPECT_EQ((std::vector<std::string>{"Iteration has not begun. Cannot do anything.", "Iteration has not begun"}),
-                  engineMessages());
-        EXPECT_EQ("virtual bool_t vek::GeometryEngine3D::updateTransforms(double)", loggedLines()[0].m_function);
-        EXPECT_EQ("virtual void vek::GeometryEngine3D::endIteration()", loggedLines()[1].m_function);
-        engine->release();
-    }
+    expectRefusedIterations<IGeometryEngine3D>(
+        cases, fixture.m_handler, [](auto* p_engine) { return p_engine->updateTransforms(0.0); },
+        "virtual bool_t vek::GeometryEngine3D::beginIteration()",
+        "virtual bool_t vek::GeometryEngine3D::updateTransforms(double)",
+        "virtual void vek::GeometryEngine3D::endIteration()");
     scene2D->release();
     odd->release();
 }

@@ -181,6 +181,50 @@ public:
     vek::VariableTypeEnum getTypeVariableType() const override { return static_cast<vek::VariableTypeEnum>(12); }
 };
 
+// A refusal of beginIteration: with the fixture's handler or none, the
+// scene set, and the one warning it logs.
+struct RefusedIterationCase {
+    const char* m_name;
+    bool m_handler;
+    vek::IObject* m_scene;
+    std::string m_message;
+};
+
+// Per case, a new engine of interface E given p_handler (or none) and the
+// case's scene: beginIteration logs the case's message as one WARN line
+// under "engine" from p_beginSignature and answers 0; then p_update(engine)
+// and endIteration refuse outside an iteration from p_updateSignature and
+// p_endSignature.
+template <class E, class Update>
+void expectRefusedIterations(const std::vector<RefusedIterationCase>& p_cases, vek::IResourcesHandler* p_handler,
+                             const Update& p_update, const std::string& p_beginSignature,
+                             const std::string& p_updateSignature, const std::string& p_endSignature)
+{
+    for (const RefusedIterationCase& item : p_cases) {
+        SCOPED_TRACE(item.m_name);
+        E* engine = vek_createObject<E>();
+        engine->setResourcesHandler(item.m_handler ? p_handler : nullptr);
+        engine->setCurrentScene(item.m_scene);
+        LogCapture capture;
+        EXPECT_EQ(0, engine->beginIteration());
+        ASSERT_EQ(1u, loggedLines().size());
+        EXPECT_EQ("engine", loggedLines()[0].m_module);
+        EXPECT_EQ(vek::LOG_LEVEL_WARN, loggedLines()[0].m_level);
+        EXPECT_EQ(p_beginSignature, loggedLines()[0].m_function);
+        EXPECT_EQ(item.m_message, loggedLines()[0].m_message);
+        loggedLines().clear();
+        EXPECT_EQ(0, p_update(engine));
+        engine->endIteration();
+        EXPECT_EQ((std::vector<std::string>{"Iteration has not begun. Cannot do anything.", "Iteration has not begun"}),
+                  engineMessages());
+        if (loggedLines().size() == 2) {
+            EXPECT_EQ(p_updateSignature, loggedLines()[0].m_function);
+            EXPECT_EQ(p_endSignature, loggedLines()[1].m_function);
+        }
+        engine->release();
+    }
+}
+
 // An address as the engines' messages print it ("0x%p").
 inline std::string engineMessageAddress(const void* p_address)
 {

@@ -24,7 +24,10 @@
 
 namespace vek_test {
 
-class RecordingGraphicsEngine2D : public vek::GraphicsEngine2D {
+// A 2D drawing engine (Engine) that records the GUI items it is asked to
+// draw instead of drawing them.
+template <class Engine>
+class ItemRecordingEngine2D : public Engine {
 public:
     struct DrawnItem {
         const void* m_element;
@@ -40,6 +43,12 @@ public:
     {
         m_items.push_back({p_element, p_owner, true});
     }
+
+    std::vector<DrawnItem> m_items;
+};
+
+class RecordingGraphicsEngine2D : public ItemRecordingEngine2D<vek::GraphicsEngine2D> {
+public:
     bool_t drawScene() override { return m_failDrawScene ? 0 : vek::GraphicsEngine2D::drawScene(); }
     bool_t updateMaterialAssociatedToAttribute(vek::IMaterialGraphicsAttribute* p_attribute,
                                                const char* p_name) override
@@ -51,7 +60,6 @@ public:
         return vek::GraphicsEngine2D::updateMaterialAssociatedToAttribute(p_attribute, p_name);
     }
 
-    std::vector<DrawnItem> m_items;
     std::vector<std::string> m_associations;
     std::set<const vek::IMaterialGraphicsAttribute*> m_refused;
     bool m_failDrawScene = false;

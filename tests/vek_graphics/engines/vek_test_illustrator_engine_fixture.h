@@ -15,25 +15,10 @@
 
 namespace vek_test {
 
-class RecordingIllustratorEngine : public vek::IllustratorEngine {
+class RecordingIllustratorEngine : public ItemRecordingEngine2D<vek::IllustratorEngine> {
 public:
-    struct DrawnItem {
-        const void* m_element;
-        vek::IElement* m_owner;
-        bool m_double;
-    };
-
-    void drawItemElement2D(vek::IElement2D<float>* p_element, vek::IElement* p_owner) override
-    {
-        m_items.push_back({p_element, p_owner, false});
-    }
-    void drawItemElement2D(vek::IElement2D<double>* p_element, vek::IElement* p_owner) override
-    {
-        m_items.push_back({p_element, p_owner, true});
-    }
     bool_t drawCanvas() override { return m_failDrawCanvas ? 0 : vek::IllustratorEngine::drawCanvas(); }
 
-    std::vector<DrawnItem> m_items;
     bool m_failDrawCanvas = false;
 };
 
