@@ -69,17 +69,7 @@ protected:
             m_material = newColorMaterial();
             EXPECT_EQ(1, m_materials->pushBackResource(m_material));
         }
-        IDrawingAttribute* attribute = vek_createObject<IDrawingAttribute>();
-        attribute->setEnabled(1);
-        GUIDReference<IMaterial> reference;
-        reference.setGUID(m_material->getGUID());
-        attribute->setMaterial(reference);
-        VariableValue* color = new VariableValue(VEK_VARIABLE_COLOR_RGBA_FLOAT);
-        color->setName("color");
-        color->setValueColorRGBAFloat(p_color);
-        attribute->insertMaterialUniform(0, color);
-        p_element->setGraphicsAttribute(0, attribute);
-        attribute->release();
+        vek_test::vulkanPixelsGiveColorByGUID(m_material, p_element, 0, p_color);
     }
 
     // The program's frame: the compositor's iteration, then the

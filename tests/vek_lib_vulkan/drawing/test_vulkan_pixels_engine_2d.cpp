@@ -89,17 +89,7 @@ protected:
             m_material = newColorMaterial();
             EXPECT_EQ(1, m_materials->pushBackResource(m_material));
         }
-        IDrawingAttribute* attribute = vek_createObject<IDrawingAttribute>();
-        attribute->setEnabled(1);
-        GUIDReference<IMaterial> reference;
-        reference.setGUID(m_material->getGUID());
-        attribute->setMaterial(reference);
-        VariableValue* color = new VariableValue(VEK_VARIABLE_COLOR_RGBA_FLOAT);
-        color->setName("color");
-        color->setValueColorRGBAFloat(p_color);
-        attribute->insertMaterialUniform(0, color);
-        p_element->setGraphicsAttribute(p_index, attribute);
-        attribute->release();
+        vek_test::vulkanPixelsGiveColorByGUID(m_material, p_element, p_index, p_color);
     }
 
     // p_element at p_position (y up) becomes p_parent's last child.

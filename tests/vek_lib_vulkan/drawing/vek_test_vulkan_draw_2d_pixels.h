@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "vek_common/elements/vek_i_element_2d.h"
+#include "vek_common/materials/vek_i_drawing_attribute.h"
 #include "vek_common/rendering/vek_i_device_command_buffer_3d.h"
 #include "vek_common/rendering/vek_i_draw_3d_rendering_layer.h"
 #include "vek_graphics/context/vek_test_device_pixels_2d.h"
@@ -129,6 +131,25 @@ inline const PixelsDeviceKit& vulkanPixelsKit()
         &vulkanPixelsGlyphImage,
     };
     return s_kit;
+}
+
+// A drawing attribute of p_color given to p_element at p_index that names
+// p_material (one of newColorMaterial) by GUID, as an engine resolves it in
+// its handler's "Materials" category.
+inline void vulkanPixelsGiveColorByGUID(vek::IMaterial* p_material, vek::IElement2D<float>* p_element,
+                                        uint32_t p_index, const vek::ColorRGBA<float>& p_color)
+{
+    vek::IDrawingAttribute* attribute = vek_createObject<vek::IDrawingAttribute>();
+    attribute->setEnabled(1);
+    vek::GUIDReference<vek::IMaterial> reference;
+    reference.setGUID(p_material->getGUID());
+    attribute->setMaterial(reference);
+    vek::VariableValue* color = new vek::VariableValue(vek::VEK_VARIABLE_COLOR_RGBA_FLOAT);
+    color->setName("color");
+    color->setValueColorRGBAFloat(p_color);
+    attribute->insertMaterialUniform(0, color);
+    p_element->setGraphicsAttribute(p_index, attribute);
+    attribute->release();
 }
 
 }  // namespace vek_test
