@@ -79,6 +79,7 @@ libegl-dev
 libgl1-mesa-dri
 libwayland-egl1
 libwayland-dev
+libxkbcommon-dev
 wayland-protocols
 weston
 "

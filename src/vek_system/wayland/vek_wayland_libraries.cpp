@@ -6,37 +6,13 @@
 
 namespace {
 
-const char* const kClientSymbols[] = {
-    "wl_event_queue_destroy", "wl_proxy_marshal", "wl_proxy_marshal_array", "wl_proxy_create",
-    "wl_proxy_create_wrapper", "wl_proxy_wrapper_destroy", "wl_proxy_marshal_constructor",
-    "wl_proxy_marshal_constructor_versioned", "wl_proxy_marshal_array_constructor",
-    "wl_proxy_marshal_array_constructor_versioned", "wl_proxy_destroy", "wl_proxy_add_listener",
-    "wl_proxy_get_listener", "wl_proxy_add_dispatcher", "wl_proxy_set_user_data", "wl_proxy_get_user_data",
-    "wl_proxy_get_version", "wl_proxy_get_id", "wl_proxy_set_tag", "wl_proxy_get_tag", "wl_proxy_get_class",
-    "wl_proxy_set_queue", "wl_display_connect", "wl_display_connect_to_fd", "wl_display_disconnect",
-    "wl_display_get_fd", "wl_display_dispatch", "wl_display_dispatch_queue", "wl_display_dispatch_queue_pending",
-    "wl_display_dispatch_pending", "wl_display_get_error", "wl_display_get_protocol_error", "wl_display_flush",
-    "wl_display_roundtrip_queue", "wl_display_roundtrip", "wl_display_create_queue",
-    "wl_display_prepare_read_queue", "wl_display_prepare_read", "wl_display_cancel_read",
-    "wl_display_read_events", "wl_log_set_handler_client",
-};
+#define VEK_WAYLAND_SYMBOL_NAME(p_name) #p_name,
 
-const char* const kCursorSymbols[] = {
-    "wl_cursor_theme_load",       "wl_cursor_theme_destroy", "wl_cursor_theme_get_cursor",
-    "wl_cursor_image_get_buffer", "wl_cursor_frame",         "wl_cursor_frame_and_duration",
-};
+const char* const kClientSymbols[] = {VEK_WAYLAND_CLIENT_SYMBOLS(VEK_WAYLAND_SYMBOL_NAME)};
+const char* const kCursorSymbols[] = {VEK_WAYLAND_CURSOR_SYMBOLS(VEK_WAYLAND_SYMBOL_NAME)};
+const char* const kXkbCommonSymbols[] = {VEK_XKBCOMMON_SYMBOLS(VEK_WAYLAND_SYMBOL_NAME)};
 
-const char* const kXkbCommonSymbols[] = {
-    "xkb_context_new", "xkb_context_unref", "xkb_keymap_new_from_string", "xkb_keymap_unref",
-    "xkb_keymap_mod_get_index", "xkb_keymap_key_repeats", "xkb_keymap_min_keycode", "xkb_keymap_max_keycode",
-    "xkb_keymap_num_layouts_for_key", "xkb_keymap_num_levels_for_key", "xkb_keymap_key_get_mods_for_level",
-    "xkb_keymap_key_get_syms_by_level", "xkb_state_new", "xkb_state_unref", "xkb_state_key_get_syms",
-    "xkb_state_key_get_utf32", "xkb_state_key_get_utf8", "xkb_state_key_get_one_sym", "xkb_state_update_mask",
-    "xkb_state_key_get_layout", "xkb_state_mod_index_is_active", "xkb_keysym_to_utf32", "xkb_keysym_to_utf8",
-    "xkb_compose_table_new_from_locale", "xkb_compose_table_unref", "xkb_compose_state_new",
-    "xkb_compose_state_unref", "xkb_compose_state_feed", "xkb_compose_state_get_status",
-    "xkb_compose_state_get_one_sym", "xkb_compose_state_get_utf8", "xkb_compose_state_reset",
-};
+#undef VEK_WAYLAND_SYMBOL_NAME
 
 template <size_t N>
 constexpr uint32_t countOf(const char* const (&)[N])

@@ -62,10 +62,11 @@ public:
     {
         get()->m_systemInitialize = &systemInitialize;
         EXPECT_EQ(1, get()->systemInitialize());
+        // The module registers the real displays; the fakes replace them.
+        get()->m_objectAllocatorsByName.remove(String("WaylandSystemDisplay"));
         if (p_wayland) {
             get()->m_objectAllocatorsByName.insert(String("WaylandSystemDisplay"), &createWayland);
         }
-        // The module registers the real X11 display; the fake replaces it.
         get()->m_objectAllocatorsByName.remove(String("X11SystemDisplay"));
         if (p_x11) {
             get()->m_objectAllocatorsByName.insert(String("X11SystemDisplay"), &createX11);

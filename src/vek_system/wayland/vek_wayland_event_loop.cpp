@@ -1,0 +1,120 @@
+// The Wayland display's pass: the connection's queue without blocking, the
+// key repeats due, the layout managers' notification, then the X11 fallback
+// display's pass.
+#include "vek_system/wayland/vek_wayland_system_display.h"
+
+#include "vek_system/display/vek_display_layout_manager.h"
+#include "vek_system/wayland/vek_wayland_calls.h"
+#include "vek_system/wayland/vek_wayland_window.h"
+
+#include <cerrno>
+
+#include <poll.h>
+#include <unistd.h>
+
+namespace vek {
+
+// False, with nothing touched, on a display that is not started.
+bool_t WaylandSystemDisplay::handleEvents()
+{
+    if (m_display == nullptr) {
+        return 0;
+    }
+    if (!isPortalConnectionAlive()) {
+        VEK_LOG_WARN("Wayland portal connection was lost; stopping the agent for supervised recovery");
+        return 0;
+    }
+    // A timer of -1 is ignored by poll.
+    pollfd entries[2] = {{VEK_WAYLAND_CLIENT(wl_display_get_fd)(m_display), POLLIN, 0}, {m_keyRepeatTimer, POLLIN, 0}};
+    while (VEK_WAYLAND_CLIENT(wl_display_prepare_read)(m_display) != 0) {
+        if (VEK_WAYLAND_CLIENT(wl_display_dispatch_pending)(m_display) < 0) {
+            return 0;
+        }
+    }
+    VEK_WAYLAND_CLIENT(wl_display_flush)(m_display);
+    const int polled = poll(entries, 2, 0);
+    const int pollError = errno;
+    if (polled > 0 && (entries[0].revents & POLLIN) != 0) {
+        if (VEK_WAYLAND_CLIENT(wl_display_read_events)(m_display) < 0 ||
+            VEK_WAYLAND_CLIENT(wl_display_dispatch_pending)(m_display) < 0) {
+            return 0;
+        }
+    } else {
+        VEK_WAYLAND_CLIENT(wl_display_cancel_read)(m_display);
+        if (polled < 0 && pollError != EINTR) {
+            return 0;
+        }
+    }
+    if (polled > 0 && (entries[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
+        return 0;
+    }
+    if (polled > 0 && (entries[1].revents & POLLIN) != 0) {
+        deliverKeyRepeats();
+    }
+    if (m_displayLayoutChanged.load() != 0) {
+        notifyDisplayLayoutManagers();
+    }
+    return m_x11Display != nullptr ? m_x11Display->handleEvents() : 1;
+}
+
+// At most the timer's expiration count, each while the focus window, its
+// text-input session and the repeating key are those the repeat began with
+// and the window is not composing. The window is compared before it is
+// touched: a callback may have destroyed it (and untracked it).
+void WaylandSystemDisplay::deliverKeyRepeats()
+{
+    uint64_t expirations = 0;
+    if (read(m_keyRepeatTimer, &expirations, sizeof(expirations)) != static_cast<ssize_t>(sizeof(expirations)) ||
+        expirations == 0 || m_keyboardFocusWindow == nullptr) {
+        return;
+    }
+    WaylandWindow* window = m_keyboardFocusWindow;
+    const uint32_t serial = m_keyRepeatTextInputSerial;
+    for (uint64_t repeat = 0; repeat < expirations; ++repeat) {
+        if (m_keyboardFocusWindow != window || window->m_textInputState.m_serial != serial ||
+            window->m_textInputState.m_composing || m_keyRepeatKeyCode == -2) {
+            return;
+        }
+        if (serial != 0 && m_keyRepeatText.getSize() > 1) {
+            window->m_textInputState.commitText(m_keyRepeatText, 0);
+            window->deliverTextInputEvents();
+            if (m_keyboardFocusWindow != window || window->m_textInputState.m_serial != serial) {
+                return;
+            }
+        }
+        if (window->m_keyDownCallback != nullptr) {
+            window->m_keyDownCallback(window->getTopLevelWindow(), m_keyRepeatCharacter,
+                                      static_cast<SystemKeyEnum>(m_keyRepeatKey));
+        }
+    }
+}
+
+// Under the managers' lock, which a manager's removal takes too: a manager
+// going on another thread is either called before its removal goes on or
+// not at all. The calls walk a copy (a callback may start or remove a
+// manager on this thread) and skip the managers that left the set.
+void WaylandSystemDisplay::notifyDisplayLayoutManagers()
+{
+    m_displayLayoutManagersMutex.lock();
+    HashSet<DisplayLayoutManager*> managers;
+    for (HashSet<DisplayLayoutManager*>::iterator it = m_displayLayoutManagers.begin();
+         it != m_displayLayoutManagers.end(); ++it) {
+        managers.pushBack(*it);
+    }
+    for (HashSet<DisplayLayoutManager*>::iterator it = managers.begin(); it != managers.end(); ++it) {
+        DisplayLayoutManager* manager = *it;
+        VEK_ASSERT(manager != NULL);
+        if (!m_displayLayoutManagers.contains(manager)) {
+            continue;
+        }
+        manager->getDisplayLayoutManagerReserved()->setDisplayLayoutChanged(1);
+        const DisplayLayoutChangedCallback callback = manager->getDisplayLayoutChangedCallback();
+        if (callback != nullptr) {
+            callback(vek_getTopLevelAs<IDisplayLayoutManager>(manager, manager));
+        }
+    }
+    exchange(m_displayLayoutChanged.m_value, 0u);
+    m_displayLayoutManagersMutex.unlock();
+}
+
+}  // namespace vek

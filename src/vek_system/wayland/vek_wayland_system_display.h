@@ -1,0 +1,172 @@
+// The Wayland display: the connection to the compositor, the globals bound
+// from its registry, the seat's pointer and keyboard, the xkb context and
+// the cursor theme, the output records, the key repeat, the started layout
+// managers, and the X11 fallback display started beside it, to which it
+// forwards the pointer-cursor operations and, at the end of each pass,
+// event handling. Its handlers run only inside handleEvents, on the thread
+// that calls it.
+#ifndef VEK_SYSTEM_WAYLAND_VEK_WAYLAND_SYSTEM_DISPLAY_H
+#define VEK_SYSTEM_WAYLAND_VEK_WAYLAND_SYSTEM_DISPLAY_H
+
+#include "vek_common/base/vek_atomic.h"
+#include "vek_common/base/vek_types.h"
+#include "vek_common/containers/vek_hash_map.h"
+#include "vek_common/containers/vek_hash_set.h"
+#include "vek_common/math/vek_vector2.h"
+#include "vek_common/system/vek_monitor_display.h"
+#include "vek_common/threads/vek_threading.h"
+#include "vek_system/display/vek_system_display.h"
+#include "vek_system/wayland/vek_wayland_monitor.h"
+#include "vek_system/wayland/vek_wayland_protocols.h"
+
+#include <cstdint>
+
+struct xkb_context;
+struct xkb_keymap;
+struct xkb_state;
+struct xkb_compose_state;
+struct wl_cursor_theme;
+
+namespace vek {
+
+class DisplayLayoutManager;
+class WaylandEisInput;
+class WaylandWindow;
+
+class WaylandSystemDisplay : public SystemDisplay {
+public:
+    WaylandSystemDisplay();
+    ~WaylandSystemDisplay() override;
+
+    VEK_CLASS_IDENTITY
+    void clear() override;
+
+    IScreenCapture* createScreenCapture() const override;
+    bool_t start(const String& p_name, bool_t p_shared) override;
+    bool_t handleEvents() override;
+    bool_t trackWindow(IWindow* p_window) override;
+    bool_t untrackWindow(IWindow* p_window) override;
+    bool_t isKeyDown(SystemKeyEnum p_key) override;
+    bool_t isKeyPressed(SystemKeyEnum p_key) override;
+    bool_t setSystemPointerCursor(SystemPointerCursorEnum p_cursor) override;
+    bool_t showPointerCursor(bool_t p_show) override;
+    IPointerCursorData* capturePointerCursor() override;
+    uintptr_t getOSDisplay() override;
+    // Also called getSystemKind.
+    uint32_t getSystemDisplayType() override;
+
+    static void registryGlobal(void* p_data, wl_registry* p_registry, uint32_t p_name, const char* p_interface,
+                               uint32_t p_version);
+    static void registryRemove(void* p_data, wl_registry* p_registry, uint32_t p_name);
+    static void wmBasePing(void* p_data, xdg_wm_base* p_wmBase, uint32_t p_serial);
+
+    // Disarms the timer (it stays open) and forgets the repeating key.
+    void stopKeyRepeat();
+    // Keeps p_cursor (a reference added; null: none) instead of the last one.
+    void setCapturedPointerCursor(IPointerCursorData* p_cursor);
+    // The remote-desktop portal is not part of this build: always false.
+    bool_t startRemoteDesktopSession();
+    bool_t isPortalConnectionAlive() const;
+    // Marks the portal connection lost for the error codes of a dead connection.
+    void notePortalCallError(int32_t p_error);
+    // The started layout managers; the removal waits for a notification
+    // pass that is running on another thread.
+    void addDisplayLayoutManager(DisplayLayoutManager* p_manager);
+    void removeDisplayLayoutManager(DisplayLayoutManager* p_manager);
+    void closeConnection();
+    void resetRemoteDesktopSession();
+    void resetMembers();
+
+    // Connection and globals.
+    wl_display* m_display;
+    wl_registry* m_registry;
+    wl_compositor* m_compositor;
+    xdg_wm_base* m_wmBase;
+    wl_seat* m_seat;
+    zwp_text_input_manager_v3* m_textInputManager;
+    uint32_t m_textInputManagerName;
+    wl_pointer* m_pointer;
+    wl_keyboard* m_keyboard;
+    wl_shm* m_shm;
+    zwp_relative_pointer_manager_v1* m_relativePointerManager;
+    zwp_pointer_constraints_v1* m_pointerConstraints;
+
+    // Outputs, by registry name and by proxy, under m_monitorsMutex.
+    HashMap<unsigned int, WaylandMonitor> m_monitors;
+    HashMap<wl_output*, unsigned int> m_outputMonitorNames;
+    Mutex m_monitorsMutex;
+
+    // Pointer and keyboard support.
+    wl_cursor_theme* m_cursorTheme;
+    xkb_context* m_xkbContext;
+    xkb_keymap* m_xkbKeymap;
+    xkb_state* m_xkbState;
+    xkb_compose_state* m_xkbComposeState;
+    int32_t m_keyRepeatTimer;  // timerfd, -1 when not open
+    uint32_t m_keyRepeatCharacter;
+    int32_t m_keyRepeatKeyCode;  // evdev code, -2 while no key repeats
+    uint32_t m_keyRepeatTextInputSerial;  // of the focus window when the repeat began, 0 none
+    String m_keyRepeatText;
+    uint32_t m_keyRepeatKey;  // SystemKeyEnum
+    int32_t m_keyRepeatRate;   // repeats per second
+    int32_t m_keyRepeatDelay;  // milliseconds
+    uint8_t m_keyStates[256];
+
+    // Listener tables, as long as their proxies.
+    wl_registry_listener m_registryListener;
+    xdg_wm_base_listener m_wmBaseListener;
+    wl_pointer_listener m_pointerListener;
+    wl_keyboard_listener m_keyboardListener;
+    wl_output_listener m_outputListener;
+
+    // The X11 fallback display (one reference), null when none.
+    ISystemDisplay* m_x11Display;
+
+    // Screen-cast and cursor state.
+    Mutex m_capturedCursorMutex;
+    IPointerCursorData* m_capturedCursor;
+    Atomic<uint32_t> m_screenCastGeneration;
+    Atomic<uint32_t> m_lostScreenCastGeneration;
+    Atomic<uint32_t> m_screenCastWidth;
+    Atomic<uint32_t> m_screenCastHeight;
+    Mutex m_screenCastMutex;
+
+    // Emulated input.
+    WaylandEisInput* m_eisInput;
+    Vector2<int32_t> m_eisPointerRegionPosition;
+    Vector2<int32_t> m_eisPointerRegionSize;
+    String m_eisPointerRegionMapping;
+
+    // Remote-desktop portal session.
+    void* m_portalConnection;
+    bool_t m_privateDisplay;
+    String m_portalSessionHandle;
+    RecursiveMutex m_stateMutex;
+    bool_t m_portalConnectionLost;
+    String m_portalScreenCastStream;
+    uint32_t m_portalPipeWireNodeId;
+
+    // Pointer and simulation state, under m_stateMutex.
+    Vector2<double> m_pointerPosition;
+    bool_t m_pointerPositionKnown;
+    uint8_t m_simulatedKeyStates[256];
+    HashMap<String, unsigned char> m_pressedCharacters;  // used as sets
+    HashMap<String, unsigned char> m_tappedCharacters;
+
+    // Focus and layout. The focus windows hold no reference.
+    WaylandWindow* m_pointerFocusWindow;
+    WaylandWindow* m_keyboardFocusWindow;
+    Atomic<uint32_t> m_displayLayoutChanged;  // 1 until handleEvents told the managers
+    HashSet<DisplayLayoutManager*> m_displayLayoutManagers;  // no reference held
+    // Recursive: a layout callback may start or remove a manager.
+    RecursiveMutex m_displayLayoutManagersMutex;
+
+private:
+    // The steps of handleEvents after the connection's queue.
+    void deliverKeyRepeats();
+    void notifyDisplayLayoutManagers();
+};
+
+}  // namespace vek
+
+#endif

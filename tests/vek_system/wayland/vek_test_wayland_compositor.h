@@ -1,0 +1,347 @@
+// A Wayland compositor in the test process, on libwayland-server, serving
+// its socket on a thread of its own: it offers the globals a test chooses
+// (at the versions it chooses; added and removed while clients are
+// connected), answers every request of the objects made from them by
+// logging it ("xdg_wm_base.pong 7") and making the objects it asks for
+// (destroy and release requests destroy them), and sends the events a test
+// crafts. Its socket lies in a private XDG_RUNTIME_DIR that the compositor
+// sets for its life, so that the default display (WAYLAND_DISPLAY, also
+// set) is this compositor.
+//
+//     vek_test::TestCompositor compositor({"wl_compositor", "wl_seat"});
+//     display->start(vek::String(), 0);
+//     compositor.waitForLog("bind wl_seat 5");
+#ifndef VEK_TEST_WAYLAND_COMPOSITOR_H
+#define VEK_TEST_WAYLAND_COMPOSITOR_H
+
+#include <gtest/gtest.h>
+
+#include <wayland-server-core.h>
+
+#include <sys/eventfd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "vek_system/wayland/vek_wayland_protocols.h"
+#include "vek_test_environment.h"
+
+namespace vek_test {
+
+class TestCompositor {
+public:
+    // A global by interface name, at the interface's own version unless given.
+    struct Global {
+        Global(const char* p_name, uint32_t p_version = 0) : m_name(p_name), m_version(p_version) {}
+        std::string m_name;
+        uint32_t m_version;
+    };
+
+    explicit TestCompositor(const std::vector<Global>& p_globals)
+    {
+        char folder[] = "/tmp/vek-test-compositor-XXXXXX";
+        if (mkdtemp(folder) != nullptr) {
+            m_folder = folder;
+            chmod(folder, 0700);
+        }
+        m_runtime.reset(new ScopedEnvironmentVariable("XDG_RUNTIME_DIR", m_folder));
+        m_waylandDisplay.reset(new ScopedEnvironmentVariable("WAYLAND_DISPLAY", std::string(kSocket)));
+        m_display = wl_display_create();
+        EXPECT_EQ(0, wl_display_add_socket(m_display, kSocket));
+        m_clientCreated.m_listener.notify = &clientCreated;
+        wl_display_add_client_created_listener(m_display, &m_clientCreated.m_listener);
+        for (const Global& global : p_globals) {
+            addGlobalNow(global);
+        }
+        m_wakeUp = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        wl_event_loop_add_fd(wl_display_get_event_loop(m_display), m_wakeUp, WL_EVENT_READABLE, &runTasks, this);
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~TestCompositor()
+    {
+        m_stop = true;
+        wake();
+        m_thread.join();
+        wl_display_destroy_clients(m_display);
+        wl_display_destroy(m_display);
+        close(m_wakeUp);
+        unlink((m_folder + "/" + kSocket).c_str());
+        unlink((m_folder + "/" + kSocket + ".lock").c_str());
+        rmdir(m_folder.c_str());
+    }
+    TestCompositor(const TestCompositor&) = delete;
+    TestCompositor& operator=(const TestCompositor&) = delete;
+
+    static constexpr const char* kSocket = "vek-test-compositor";
+
+    // Runs p_task on the compositor's thread and waits for its end.
+    void run(const std::function<void()>& p_task)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_tasks.push_back(p_task);
+        const size_t ticket = ++m_queued;
+        lock.unlock();
+        wake();
+        lock.lock();
+        m_changed.wait(lock, [&] { return m_done >= ticket; });
+    }
+
+    void addGlobal(const Global& p_global)
+    {
+        run([&] { addGlobalNow(p_global); });
+    }
+    void removeGlobal(const std::string& p_name)
+    {
+        run([&] {
+            std::map<std::string, std::unique_ptr<GlobalRecord>>::iterator it = m_globals.find(p_name);
+            if (it != m_globals.end()) {
+                wl_global_destroy(it->second->m_global);
+                m_globals.erase(it);
+            }
+        });
+    }
+
+    // Sends an event to every object of the interface.
+    template <class... A>
+    void sendEvent(const std::string& p_interface, uint32_t p_opcode, A... p_arguments)
+    {
+        run([&] {
+            for (wl_resource* resource : m_resources[p_interface]) {
+                wl_resource_post_event(resource, p_opcode, p_arguments...);
+            }
+        });
+    }
+
+    // Raises a protocol error on the first object of the interface, which
+    // ends its client's connection.
+    void postError(const std::string& p_interface)
+    {
+        run([&] {
+            if (!m_resources[p_interface].empty()) {
+                wl_resource_post_error(m_resources[p_interface].front(), 0, "error raised by the test");
+            }
+        });
+    }
+
+    std::vector<std::string> log()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_log;
+    }
+    bool logged(const std::string& p_line)
+    {
+        const std::vector<std::string> lines = log();
+        return std::find(lines.begin(), lines.end(), p_line) != lines.end();
+    }
+    // Waits at most 5 s for the line to be logged; p_pump runs between looks
+    // (the client's event handling).
+    bool waitForLog(const std::string& p_line, const std::function<void()>& p_pump = [] {})
+    {
+        for (int waited = 0; waited < 5000; waited += 2) {
+            if (logged(p_line)) {
+                return true;
+            }
+            p_pump();
+            usleep(2000);
+        }
+        return logged(p_line);
+    }
+
+    const std::string& folder() const { return m_folder; }
+
+private:
+    // A listener with its compositor.
+    struct Listener {
+        wl_listener m_listener;
+        TestCompositor* m_self;
+    };
+    static TestCompositor* ownerOf(wl_listener* p_listener)
+    {
+        return reinterpret_cast<Listener*>(reinterpret_cast<char*>(p_listener) - offsetof(Listener, m_listener))
+            ->m_self;
+    }
+
+    static void clientCreated(wl_listener* p_listener, void* p_client)
+    {
+        TestCompositor* self = ownerOf(p_listener);
+        self->append("client connected");
+        std::unique_ptr<Listener> gone(new Listener{{}, self});
+        gone->m_listener.notify = &clientDestroyed;
+        wl_client_add_destroy_listener(static_cast<wl_client*>(p_client), &gone->m_listener);
+        self->m_clientListeners.push_back(std::move(gone));
+    }
+    static void clientDestroyed(wl_listener* p_listener, void*)
+    {
+        ownerOf(p_listener)->append("client disconnected");
+        wl_list_remove(&p_listener->link);
+    }
+
+    // The descriptions the back-end carries serve this side too.
+    static const wl_interface* interfaceNamed(const std::string& p_name)
+    {
+        static const wl_interface* const s_interfaces[] = {
+            &vek_wl_compositor_interface, &vek_xdg_wm_base_interface, &vek_wl_seat_interface,
+            &vek_wl_shm_interface, &vek_zwp_relative_pointer_manager_v1_interface,
+            &vek_zwp_pointer_constraints_v1_interface, &vek_zwp_text_input_manager_v3_interface,
+            &vek_wl_output_interface};
+        for (const wl_interface* interface : s_interfaces) {
+            if (p_name == interface->name) {
+                return interface;
+            }
+        }
+        ADD_FAILURE() << "the test compositor has no interface " << p_name;
+        return nullptr;
+    }
+
+    void addGlobalNow(const Global& p_global)
+    {
+        const wl_interface* interface = interfaceNamed(p_global.m_name);
+        if (interface == nullptr) {
+            return;
+        }
+        const int version = p_global.m_version != 0 ? static_cast<int>(p_global.m_version) : interface->version;
+        std::unique_ptr<GlobalRecord>& record = m_globals[p_global.m_name];
+        if (record) {
+            wl_global_destroy(record->m_global);
+        }
+        record.reset(new GlobalRecord{this, interface, nullptr});
+        record->m_global = wl_global_create(m_display, interface, version, record.get(), &bind);
+    }
+
+    static void bind(wl_client* p_client, void* p_data, uint32_t p_version, uint32_t p_id)
+    {
+        GlobalRecord* record = static_cast<GlobalRecord*>(p_data);
+        record->m_self->makeResource(p_client, record->m_interface, p_version, p_id, true);
+    }
+
+    wl_resource* makeResource(wl_client* p_client, const wl_interface* p_interface, uint32_t p_version,
+                              uint32_t p_id, bool p_bound)
+    {
+        wl_resource* resource = wl_resource_create(p_client, p_interface, static_cast<int>(p_version), p_id);
+        wl_resource_set_dispatcher(resource, &dispatch, this, this, &resourceDestroyed);
+        m_resources[p_interface->name].push_back(resource);
+        if (p_bound) {
+            append("bind " + std::string(p_interface->name) + " " + std::to_string(p_version));
+        }
+        return resource;
+    }
+
+    static void resourceDestroyed(wl_resource* p_resource)
+    {
+        TestCompositor* self = static_cast<TestCompositor*>(wl_resource_get_user_data(p_resource));
+        std::vector<wl_resource*>& resources = self->m_resources[wl_resource_get_class(p_resource)];
+        resources.erase(std::remove(resources.begin(), resources.end(), p_resource), resources.end());
+    }
+
+    // Logs the request with its numbers, makes its new objects, and ends
+    // the object on a destroy or release request.
+    static int dispatch(const void* p_self, void* p_target, uint32_t p_opcode, const wl_message* p_message,
+                        wl_argument* p_arguments)
+    {
+        TestCompositor* self = static_cast<TestCompositor*>(const_cast<void*>(p_self));
+        wl_resource* resource = static_cast<wl_resource*>(p_target);
+        std::string line = std::string(wl_resource_get_class(resource)) + "." + p_message->name;
+        int index = 0;
+        for (const char* type = p_message->signature; *type != '\0'; ++type) {
+            if (*type == '?' || (*type >= '0' && *type <= '9')) {
+                continue;
+            }
+            if (*type == 'u') {
+                line += " " + std::to_string(p_arguments[index].u);
+            } else if (*type == 'i') {
+                line += " " + std::to_string(p_arguments[index].i);
+            } else if (*type == 'n' && p_message->types[index] != nullptr) {
+                self->makeResource(wl_resource_get_client(resource), p_message->types[index],
+                                   static_cast<uint32_t>(wl_resource_get_version(resource)), p_arguments[index].n,
+                                   false);
+            }
+            ++index;
+        }
+        (void)p_opcode;
+        self->append(line);
+        if (std::strcmp(p_message->name, "destroy") == 0 || std::strcmp(p_message->name, "release") == 0) {
+            wl_resource_destroy(resource);
+        }
+        return 0;
+    }
+
+    void append(const std::string& p_line)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_log.push_back(p_line);
+    }
+
+    void wake()
+    {
+        const uint64_t one = 1;
+        (void)!write(m_wakeUp, &one, sizeof(one));
+    }
+
+    static int runTasks(int p_fd, uint32_t, void* p_data)
+    {
+        TestCompositor* self = static_cast<TestCompositor*>(p_data);
+        uint64_t count = 0;
+        (void)!read(p_fd, &count, sizeof(count));
+        std::unique_lock<std::mutex> lock(self->m_mutex);
+        while (!self->m_tasks.empty()) {
+            std::function<void()> task = self->m_tasks.front();
+            self->m_tasks.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+            ++self->m_done;
+        }
+        self->m_changed.notify_all();
+        return 0;
+    }
+
+    void serve()
+    {
+        wl_event_loop* loop = wl_display_get_event_loop(m_display);
+        while (!m_stop) {
+            wl_event_loop_dispatch(loop, 5);
+            wl_display_flush_clients(m_display);
+        }
+    }
+
+    std::string m_folder;
+    std::unique_ptr<ScopedEnvironmentVariable> m_runtime;
+    std::unique_ptr<ScopedEnvironmentVariable> m_waylandDisplay;
+    wl_display* m_display = nullptr;
+    Listener m_clientCreated{{}, this};
+    std::vector<std::unique_ptr<Listener>> m_clientListeners;
+    struct GlobalRecord {
+        TestCompositor* m_self;
+        const wl_interface* m_interface;
+        wl_global* m_global;
+    };
+    std::map<std::string, std::unique_ptr<GlobalRecord>> m_globals;
+    std::map<std::string, std::vector<wl_resource*>> m_resources;
+    int m_wakeUp = -1;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::function<void()>> m_tasks;
+    size_t m_queued = 0;
+    size_t m_done = 0;
+    std::vector<std::string> m_log;
+};
+
+}  // namespace vek_test
+
+#endif

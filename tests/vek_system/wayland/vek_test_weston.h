@@ -1,0 +1,140 @@
+// weston 10 nested in a private Xvfb (its X11 back-end, the pixman
+// renderer), on a socket in a private XDG_RUNTIME_DIR (mode 0700): the
+// compositor with a seat, xdg_wm_base, outputs, relative pointer and
+// pointer constraints. One pair per test program, started by its first
+// test (weston is up in about 0.2 s); both are stopped by their process ids
+// when the program ends and by the kernel when it dies.
+//
+//     const vek_test::NestedWeston& weston = vek_test::programNestedWeston();
+//     ASSERT_TRUE(weston.started()) << weston.failure();
+#ifndef VEK_TEST_WESTON_H
+#define VEK_TEST_WESTON_H
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "vek_system/x11/vek_test_x_display.h"
+
+namespace vek_test {
+
+class NestedWeston {
+public:
+    explicit NestedWeston(int p_outputs)
+    {
+        m_xvfb.reset(new PrivateXvfb("96", "640x480x24"));
+        if (m_xvfb->name().empty()) {
+            m_failure = "cannot start a private Xvfb";
+            return;
+        }
+        char folder[] = "/tmp/vek-test-weston-XXXXXX";
+        if (mkdtemp(folder) == nullptr) {
+            m_failure = "cannot make a runtime folder";
+            return;
+        }
+        m_runtimeFolder = folder;
+        chmod(folder, 0700);
+        const std::string socket = "vek-test-weston";
+        const std::string outputs = "--output-count=" + std::to_string(p_outputs);
+        const std::string socketOption = "--socket=" + socket;
+        m_owner = getpid();
+        m_pid = fork();
+        if (m_pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != m_owner) {
+                _exit(127);
+            }
+            const int quiet = open("/dev/null", O_WRONLY);
+            if (quiet >= 0) {
+                dup2(quiet, 1);
+                dup2(quiet, 2);
+            }
+            setenv("DISPLAY", m_xvfb->name().c_str(), 1);
+            setenv("XDG_RUNTIME_DIR", m_runtimeFolder.c_str(), 1);
+            unsetenv("WAYLAND_DISPLAY");
+            execlp("weston", "weston", "--backend=x11-backend.so", "--use-pixman", socketOption.c_str(),
+                   "--idle-time=0", outputs.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        if (m_pid < 0) {
+            m_failure = "cannot start weston";
+            return;
+        }
+        // The socket appears once weston accepts clients.
+        const std::string path = m_runtimeFolder + "/" + socket;
+        for (int waited = 0; waited < 10000; waited += 20) {
+            struct stat info;
+            if (stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode)) {
+                m_socket = socket;
+                return;
+            }
+            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+                m_pid = -1;
+                m_failure = "weston ended before its socket appeared";
+                return;
+            }
+            poll(nullptr, 0, 20);
+        }
+        m_failure = "weston's socket did not appear within 10 s";
+    }
+    ~NestedWeston()
+    {
+        if (getpid() != m_owner) {
+            return;
+        }
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+        if (!m_runtimeFolder.empty()) {
+            DIR* folder = opendir(m_runtimeFolder.c_str());
+            if (folder != nullptr) {
+                while (dirent* entry = readdir(folder)) {
+                    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+                        unlink((m_runtimeFolder + "/" + entry->d_name).c_str());
+                    }
+                }
+                closedir(folder);
+            }
+            rmdir(m_runtimeFolder.c_str());
+        }
+    }
+    NestedWeston(const NestedWeston&) = delete;
+    NestedWeston& operator=(const NestedWeston&) = delete;
+
+    bool started() const { return !m_socket.empty(); }
+    const std::string& failure() const { return m_failure; }
+    // The socket's name in runtimeFolder(), and weston's X server.
+    const std::string& socket() const { return m_socket; }
+    const std::string& runtimeFolder() const { return m_runtimeFolder; }
+    const std::string& xDisplayName() const { return m_xvfb->name(); }
+
+private:
+    std::unique_ptr<PrivateXvfb> m_xvfb;
+    pid_t m_pid = -1;
+    pid_t m_owner = -1;
+    std::string m_runtimeFolder;
+    std::string m_socket;
+    std::string m_failure;
+};
+
+// The program's weston with two outputs.
+inline const NestedWeston& programNestedWeston()
+{
+    static NestedWeston s_weston(2);
+    return s_weston;
+}
+
+}  // namespace vek_test
+
+#endif
