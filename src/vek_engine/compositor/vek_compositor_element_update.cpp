@@ -72,7 +72,8 @@ bool_t isContentAnchor(uint8_t p_anchor)
 // rect's rectangle record, a text measured with its font at p_scale and
 // brought back to layout units; nothing for other classes.
 template <typename T>
-RectSize<T> measuredContentOf(IElement2D<T>* p_element, IGraphicsContext* p_context, T p_scale)
+RectSize<T> measuredContentOf(CompositorEngine& p_engine, IElement2D<T>* p_element, IGraphicsContext* p_context,
+                              T p_scale)
 {
     const GUID_t& classGUID = p_element->getClassGUID();
     // By value: the records may be packed.
@@ -82,13 +83,13 @@ RectSize<T> measuredContentOf(IElement2D<T>* p_element, IGraphicsContext* p_cont
         return RectSize<T>(width, height);
     };
     if (classGUID == ILineElement2D<T>::getClassGUIDStatic()) {
-        return sizeOf(dynamic_cast<ILineElement2D<T>*>(p_element)->getMutableCropRect());
+        return sizeOf(p_engine.castTo<ILineElement2D, T>(p_element)->getMutableCropRect());
     }
     if (classGUID == IRectElement2D<T>::getClassGUIDStatic()) {
-        return sizeOf(dynamic_cast<IRectElement2D<T>*>(p_element)->getMutableCropRect());
+        return sizeOf(p_engine.castTo<IRectElement2D, T>(p_element)->getMutableCropRect());
     }
     if (classGUID == ITextElement2D<T>::getClassGUIDStatic()) {
-        ITextElement2D<T>* text = dynamic_cast<ITextElement2D<T>*>(p_element);
+        ITextElement2D<T>* text = p_engine.castTo<ITextElement2D, T>(p_element);
         FontDescription font = text->getFont();
         font.size = font.size * static_cast<float>(p_scale);
         Rect<float> extents(0, 0, 0, 0);
@@ -164,7 +165,8 @@ Matrix3x3<T> scaledBy(const Matrix3x3<T>& p_matrix, T p_x, T p_y)
 // by its exact class, its size record written; p_drawing is scaled where
 // the shape keeps its own size under stretchToBoundary.
 template <typename T>
-void fitShapeToDeviceSize(IElement2D<T>* p_element, T p_width, T p_height, Matrix3x3<T>& p_drawing)
+void fitShapeToDeviceSize(CompositorEngine& p_engine, IElement2D<T>* p_element, T p_width, T p_height,
+                          Matrix3x3<T>& p_drawing)
 {
     Element2DReserved<T>* reserved2D = p_element->getElement2DReserved();
     const bool_t stretch = p_element->isStretchToBoundary();
@@ -197,33 +199,50 @@ void fitShapeToDeviceSize(IElement2D<T>* p_element, T p_width, T p_height, Matri
     };
     if (classGUID == ICircleElement2D<T>::getClassGUIDStatic()) {
         // A square of the smaller side, centred along the longer one.
-        Circle<T>* shape = dynamic_cast<ICircleElement2D<T>*>(p_element)->getMutableCircle(0);
+        Circle<T>* shape = p_engine.castTo<ICircleElement2D, T>(p_element)->getMutableCircle(0);
         const T radius = (p_width < p_height ? p_width : p_height) / T(2);
         shape->radius = radius;
         reserved2D->setResourceRect(Rect<T>(p_width > p_height ? (p_width - p_height) / T(2) : T(0),
                                             p_width > p_height ? T(0) : (p_height - p_width) / T(2), T(2) * radius,
                                             T(2) * radius));
     } else if (classGUID == ILineElement2D<T>::getClassGUIDStatic()) {
-        sizeRecord(dynamic_cast<ILineElement2D<T>*>(p_element)->getMutableCropRect());
+        sizeRecord(p_engine.castTo<ILineElement2D, T>(p_element)->getMutableCropRect());
     } else if (classGUID == IRectElement2D<T>::getClassGUIDStatic()) {
-        sizeRecord(dynamic_cast<IRectElement2D<T>*>(p_element)->getMutableCropRect());
+        sizeRecord(p_engine.castTo<IRectElement2D, T>(p_element)->getMutableCropRect());
     } else if (classGUID == IRectangleElement2D<T>::getClassGUIDStatic()) {
-        sizeShape(dynamic_cast<IRectangleElement2D<T>*>(p_element)->getMutableRoundedRectangle(0));
+        sizeShape(p_engine.castTo<IRectangleElement2D, T>(p_element)->getMutableRoundedRectangle(0));
     } else if (classGUID == ISplineElement2D<T>::getClassGUIDStatic()) {
-        sizeShape(dynamic_cast<ISplineElement2D<T>*>(p_element)->getMutableExtSpline2D(0));
+        sizeShape(p_engine.castTo<ISplineElement2D, T>(p_element)->getMutableExtSpline2D(0));
     } else if (classGUID == IPathElement2D<T>::getClassGUIDStatic()) {
-        sizeShape(dynamic_cast<IPathElement2D<T>*>(p_element)->getMutablePath2D(0));
+        sizeShape(p_engine.castTo<IPathElement2D, T>(p_element)->getMutablePath2D(0));
     } else if (classGUID == IGraphElement2D<T>::getClassGUIDStatic()) {
-        sizeShape(dynamic_cast<IGraphElement2D<T>*>(p_element)->getMutableGraph2D(0));
+        sizeShape(p_engine.castTo<IGraphElement2D, T>(p_element)->getMutableGraph2D(0));
     } else if (classGUID == IEllipseElement2D<T>::getClassGUIDStatic()) {
-        sizeRadii(dynamic_cast<IEllipseElement2D<T>*>(p_element)->getMutableEllipse(0));
+        sizeRadii(p_engine.castTo<IEllipseElement2D, T>(p_element)->getMutableEllipse(0));
     } else if (classGUID == IArcElement2D<T>::getClassGUIDStatic()) {
-        sizeRadii(dynamic_cast<IArcElement2D<T>*>(p_element)->getMutableArc(0));
+        sizeRadii(p_engine.castTo<IArcElement2D, T>(p_element)->getMutableArc(0));
     } else if (classGUID == ITextElement2D<T>::getClassGUIDStatic() && stretch) {
-        sizeRecord(dynamic_cast<ITextElement2D<T>*>(p_element)->getCropRect());
+        sizeRecord(p_engine.castTo<ITextElement2D, T>(p_element)->getCropRect());
     } else if (!stretch && (classGUID == ITextElement2D<T>::getClassGUIDStatic() ||
                             !p_element->findClassGUID(IShapeElement2D<T>::getClassGUIDStatic()))) {
         reserved2D->setResourceRect(Rect<T>(T(0), T(0), p_width, p_height));
+    }
+}
+
+// The bytes from the start of an object that its layout reads: the object,
+// and the private parts and members' storage allocated right after it.
+constexpr size_t kObjectPrefetchBytes = 4096;
+constexpr size_t kCacheLineBytes = 64;
+
+// Starts loading p_object's memory into the caches (nothing for null).
+void prefetchObjectMemory(const IObject* p_object)
+{
+    if (p_object == nullptr) {
+        return;
+    }
+    const char* start = static_cast<const char*>(dynamic_cast<const void*>(p_object));
+    for (size_t offset = 0; offset < kObjectPrefetchBytes; offset += kCacheLineBytes) {
+        __builtin_prefetch(start + offset);
     }
 }
 
@@ -251,6 +270,11 @@ void CompositorEngine::linkSiblings(IElement2D<T>* p_parent)
     IListOfObjects* children = p_parent->getNodes();
     if (children == nullptr) {
         return;
+    }
+    // The children are read next, here and in their layout: their memory
+    // is asked for all at once rather than missed one child after another.
+    for (IListOfObjects::iterator it = children->begin(); it != children->end(); ++it) {
+        prefetchObjectMemory(*it);
     }
     IElement2D<T>* previous = nullptr;
     for (IListOfObjects::iterator it = children->begin(); it != children->end(); ++it) {
@@ -283,8 +307,7 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserv
 
     vek_inheritEffectiveFlags2D<T>(element, parentReserved);
 
-    ICompositorEngine* engine = topLevelEngine();
-    const T scale = reserved->isEffectiveHiddenApplied() ? T(1) : static_cast<T>(engine->getDisplayScaling());
+    const T scale = reserved->isEffectiveHiddenApplied() ? T(1) : static_cast<T>(m_passDisplayScaling);
     reserved2D->setSolvedDisplayScaling(scale);
 
     const bool_t clips = element->isClipContent();
@@ -424,7 +447,7 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
     // A docking layout solves its separators against its parent rectangle
     // and starts its placements afresh.
     if (p_element->getClassGUID() == IDockingLayoutElement2D<T>::getClassGUIDStatic()) {
-        IDockingLayoutElement2D<T>* docking = dynamic_cast<IDockingLayoutElement2D<T>*>(p_element);
+        IDockingLayoutElement2D<T>* docking = castTo<IDockingLayoutElement2D, T>(p_element);
         DockingLayoutElement2DReserved<T>* dockingReserved = docking->getDockingLayoutElement2DReserved();
         Array<T>& hPositions = dockingReserved->getMutableHSeparatorPositions();
         Array<T>& vPositions = dockingReserved->getMutableVSeparatorPositions();
@@ -448,7 +471,7 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
     const bool_t parentDocks = p_parentElement != nullptr &&
                                p_parentElement->getClassGUID() == IDockingLayoutElement2D<T>::getClassGUIDStatic();
     IDockingLayoutElement2D<T>* dockingParent =
-        parentDocks ? dynamic_cast<IDockingLayoutElement2D<T>*>(p_parentElement) : nullptr;
+        parentDocks ? castTo<IDockingLayoutElement2D, T>(p_parentElement) : nullptr;
     DockingLayoutElement2DReserved<T>* dockingParentReserved =
         dockingParent != nullptr ? dockingParent->getDockingLayoutElement2DReserved() : nullptr;
 
@@ -456,10 +479,9 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
     Rect<T> solved = previousSolved;
     const RectSize<T> contentSize = (isContentAnchor(widthAnchor) || isContentAnchor(heightAnchor)) &&
                                             m_graphicsContext != nullptr
-                                        ? measuredContentOf<T>(p_element, m_graphicsContext, p_scale)
+                                        ? measuredContentOf<T>(*this, p_element, m_graphicsContext, p_scale)
                                         : RectSize<T>(T(0), T(0));
-    const double ratio = static_cast<double>(p_scale) / (topLevelEngine()->getContentScaling() *
-                                                         topLevelEngine()->getContentZoom());
+    const double ratio = static_cast<double>(p_scale) / m_passContentScale;
     boundary.solveRect(solved, p_parentRect, previous, next, contentSize, ratio,
                        dockingParentReserved != nullptr ? &dockingParentReserved->getHSeparatorPositions() : nullptr,
                        dockingParentReserved != nullptr ? &dockingParentReserved->getVSeparatorPositions() : nullptr,
@@ -515,7 +537,7 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
     }
     reserved2D->setSolvedMatrix(parentMatrix != nullptr ? *parentMatrix * matrix : matrix);
     Matrix3x3<T> drawing = matrix;
-    fitShapeToDeviceSize<T>(p_element, deviceWidth, deviceHeight, drawing);
+    fitShapeToDeviceSize<T>(*this, p_element, deviceWidth, deviceHeight, drawing);
     reserved2D->setSolvedRenderMatrix(parentMatrix != nullptr ? *parentMatrix * drawing : drawing);
 
     p_element->setGraphicsUpdateNeeded(1);
@@ -549,9 +571,9 @@ void CompositorEngine::updateShownElements(ICanvasReserved<T>* p_canvasReserved,
             updateChild(p_order->get(static_cast<uint32_t>(index)));
         }
     };
-    if (IInstanceElement2D<T>* instance = vek_castByClassGUID<IInstanceElement2D<T>>(p_element)) {
+    if (IInstanceElement2D<T>* instance = castByClassGUID<IInstanceElement2D, T>(p_element)) {
         walkInstanceTemplate<T>(m_instanceWalkBudget, m_walkingTemplate, instance->getUnfoldedAspect(), updateChild);
-    } else if (IMultiAspectElement2D<T>* multiAspect = vek_castByClassGUID<IMultiAspectElement2D<T>>(p_element)) {
+    } else if (IMultiAspectElement2D<T>* multiAspect = castByClassGUID<IMultiAspectElement2D, T>(p_element)) {
         Array<ObjectGUIDReference>* aspects = multiAspect->getSelectedElementLayers();
         IElement2D<T>* previous = nullptr;
         for (size_t index = 0; aspects != nullptr && index < aspects->getSize(); ++index) {
@@ -565,7 +587,7 @@ void CompositorEngine::updateShownElements(ICanvasReserved<T>* p_canvasReserved,
             updateChild(aspects->getData()[index].getObject());
         }
         return;
-    } else if (IContainerViewElement2D<T>* view = vek_castByClassGUID<IContainerViewElement2D<T>>(p_element)) {
+    } else if (IContainerViewElement2D<T>* view = castByClassGUID<IContainerViewElement2D, T>(p_element)) {
         updateContainerViewItems<T>(p_canvasReserved, view, p_childRect);
     }
     IElement2D<T>* target = castToElement2D<T>(p_element->findByShortcut());
@@ -582,7 +604,7 @@ void CompositorEngine::updateShownElements(ICanvasReserved<T>* p_canvasReserved,
             targetReserved2D->setSolvedRect(reserved2D->getSolvedRect());
             targetReserved2D->setSolvedMatrix(reserved2D->getSolvedMatrix());
             linkSiblings<T>(target);
-            if (IClientAreaElement2D<T>* area = vek_castByClassGUID<IClientAreaElement2D<T>>(p_element)) {
+            if (IClientAreaElement2D<T>* area = castByClassGUID<IClientAreaElement2D, T>(p_element)) {
                 updateClientAreaContent<T>(p_canvasReserved, area, order, p_childRect, p_deviceSize, p_noRecords,
                                            p_keepUpdatedFlag);
             } else {
@@ -617,7 +639,7 @@ void CompositorEngine::updateClientAreaContent(ICanvasReserved<T>* p_canvasReser
     T overX = T(0);
     T overY = T(0);
     const Vector2<T> scroll = p_area->getOffsetPosition();
-    const T displayScaling = static_cast<T>(topLevelEngine()->getDisplayScaling());
+    const T displayScaling = static_cast<T>(m_passDisplayScaling);
     const bool_t areaOverride = p_area->getElementReserved()->isEffectiveHiddenApplied();
     for (uint64_t index = 0; index < p_order->getSize(); ++index) {
         // Null entries of orders built from files are passed over.

@@ -55,6 +55,10 @@ CompositorEngine::CompositorEngine()
       m_relinkedRoots(),
       m_instanceWalkBudget(),
       m_walkingTemplate(0),
+      m_passDisplayScaling(1.0),
+      m_passContentScale(1.0),
+      m_floatCasts(),
+      m_doubleCasts(),
       m_reservedCompositorEngine(nullptr)
 {
     m_viewMatrix.setIdentity();
@@ -256,12 +260,15 @@ template <typename T>
 void CompositorEngine::updateCanvasTransforms(ICanvas<T>* p_canvas)
 {
     ICompositorEngine* engine = topLevelEngine();
-    const T displayScaling = static_cast<T>(engine->getDisplayScaling());
+    m_passDisplayScaling = engine->getDisplayScaling();
+    m_passContentScale = engine->getContentScaling() * engine->getContentZoom();
+    const T displayScaling = static_cast<T>(m_passDisplayScaling);
     m_instanceWalkBudget.open();
     m_walkingTemplate = 0;
     ICanvasReserved<T>* reserved = p_canvas->getCanvasReserved();
-    reserved->clearUnfoldedData();
     UnfoldedCanvasData<T>& data = reserved->getMutableUnfoldedData();
+    const size_t lastRecordCount = data.m_elements.getSize();
+    reserved->clearUnfoldedData();
     const Rect<T> viewport(static_cast<T>(m_viewport.x), static_cast<T>(m_viewport.y),
                            static_cast<T>(m_viewport.width), static_cast<T>(m_viewport.height));
     data.m_viewport = viewport;
@@ -273,6 +280,11 @@ void CompositorEngine::updateCanvasTransforms(ICanvas<T>* p_canvas)
     if (order == nullptr) {
         return;
     }
+    // About as many records as last time come: their storage is taken at
+    // once, and the list is left in the storage mode a cleared list has.
+    data.m_elements.setStorageMode(ARRAY_STORAGE_GROW_ONLY, ARRAY_GROWTH_POWER_OF_TWO);
+    data.m_elements.resize(lastRecordCount);
+    data.m_elements.resize(0);
     linkSiblings<T>(root);
     const Rect<T> rootRect(viewport.x / displayScaling, viewport.y / displayScaling, viewport.width / displayScaling,
                            viewport.height / displayScaling);
@@ -283,6 +295,7 @@ void CompositorEngine::updateCanvasTransforms(ICanvas<T>* p_canvas)
             updateElementTransform<T>(reserved, element, nullptr, rootRect, 0, 0);
         }
     }
+    data.m_elements.setStorageMode(ARRAY_STORAGE_FITTED, ARRAY_GROWTH_POWER_OF_TWO);
 }
 
 void CompositorEngine::endIteration()

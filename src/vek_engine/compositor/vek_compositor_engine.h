@@ -15,6 +15,8 @@
 #include "vek_engine/resources/vek_engine_class_identity.h"
 #include "vek_engine/resources/vek_instance_walk_budget.h"
 
+#include <tuple>
+
 namespace vek {
 
 template <typename T>
@@ -22,9 +24,35 @@ class ICanvas;
 template <typename T>
 class ICanvasReserved;
 template <typename T>
+class IArcElement2D;
+template <typename T>
+class ICircleElement2D;
+template <typename T>
 class IClientAreaElement2D;
 template <typename T>
 class IContainerViewElement2D;
+template <typename T>
+class IDockingLayoutElement2D;
+template <typename T>
+class IEllipseElement2D;
+template <typename T>
+class IGraphElement2D;
+template <typename T>
+class IInstanceElement2D;
+template <typename T>
+class ILineElement2D;
+template <typename T>
+class IMultiAspectElement2D;
+template <typename T>
+class IPathElement2D;
+template <typename T>
+class IRectangleElement2D;
+template <typename T>
+class IRectElement2D;
+template <typename T>
+class ISplineElement2D;
+template <typename T>
+class ITextElement2D;
 
 // p_object as an I when its class is one, or null. The class GUID is asked
 // first: a failing dynamic_cast walks the whole class hierarchy.
@@ -33,6 +61,17 @@ I* vek_castByClassGUID(IObject* p_object)
 {
     return p_object->findClassGUID(I::getClassGUIDStatic()) ? dynamic_cast<I*>(p_object) : nullptr;
 }
+
+// The cast tables of the interfaces the layout casts its elements to, one
+// per interface (see ObjectCasts).
+template <typename T>
+using CompositorCastTables =
+    std::tuple<ObjectCasts<IElement2D<T>>, ObjectCasts<IInstanceElement2D<T>>, ObjectCasts<IMultiAspectElement2D<T>>,
+               ObjectCasts<IContainerViewElement2D<T>>, ObjectCasts<IClientAreaElement2D<T>>,
+               ObjectCasts<IDockingLayoutElement2D<T>>, ObjectCasts<ICircleElement2D<T>>,
+               ObjectCasts<ILineElement2D<T>>, ObjectCasts<IRectElement2D<T>>, ObjectCasts<IRectangleElement2D<T>>,
+               ObjectCasts<ISplineElement2D<T>>, ObjectCasts<IPathElement2D<T>>, ObjectCasts<IGraphElement2D<T>>,
+               ObjectCasts<IEllipseElement2D<T>>, ObjectCasts<IArcElement2D<T>>, ObjectCasts<ITextElement2D<T>>>;
 
 // Between a successful beginIteration and endIteration the engine is
 // iterating; the dynamic templates whose content relocation handed out in
@@ -85,11 +124,27 @@ public:
     template <typename T>
     IElement2D<T>* castToElement2D(IObject* p_object)
     {
+        return castTo<IElement2D, T>(p_object);
+    }
+
+    // p_object as an I<T>, or null: dynamic_cast's answer, kept per class.
+    template <template <typename> class I, typename T>
+    I<T>* castTo(IObject* p_object)
+    {
         if constexpr (sizeof(T) == sizeof(float)) {
-            return m_floatElementCasts.cast(p_object);
+            return std::get<ObjectCasts<I<float>>>(m_floatCasts).cast(p_object);
         } else {
-            return m_doubleElementCasts.cast(p_object);
+            return std::get<ObjectCasts<I<double>>>(m_doubleCasts).cast(p_object);
         }
+    }
+
+    // vek_castByClassGUID's answer; the class GUID is asked only of the
+    // objects that are an I<T>.
+    template <template <typename> class I, typename T>
+    I<T>* castByClassGUID(IObject* p_object)
+    {
+        I<T>* result = castTo<I, T>(p_object);
+        return result != nullptr && p_object->findClassGUID(I<T>::getClassGUIDStatic()) ? result : nullptr;
     }
 
     // The outermost interface of this engine (the wrapper when there is
@@ -166,8 +221,12 @@ private:
     // the walk is inside an instance's template.
     InstanceWalkBudget m_instanceWalkBudget;
     bool_t m_walkingTemplate;
-    ObjectCasts<IElement2D<float>> m_floatElementCasts;
-    ObjectCasts<IElement2D<double>> m_doubleElementCasts;
+    // The top-level engine's display scaling and its content scaling times
+    // its content zoom, read once when an updateTransforms pass starts.
+    double m_passDisplayScaling;
+    double m_passContentScale;
+    CompositorCastTables<float> m_floatCasts;
+    CompositorCastTables<double> m_doubleCasts;
     CompositorEngineReserved* m_reservedCompositorEngine;
 };
 
