@@ -68,7 +68,8 @@ public:
             addGlobalNow(global);
         }
         m_wakeUp = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-        wl_event_loop_add_fd(wl_display_get_event_loop(m_display), m_wakeUp, WL_EVENT_READABLE, &runTasks, this);
+        m_wakeUpSource =
+            wl_event_loop_add_fd(wl_display_get_event_loop(m_display), m_wakeUp, WL_EVENT_READABLE, &runTasks, this);
         m_thread = std::thread([this] { serve(); });
     }
     ~TestCompositor()
@@ -77,6 +78,8 @@ public:
         wake();
         m_thread.join();
         wl_display_destroy_clients(m_display);
+        // The display frees no source still in its loop.
+        wl_event_source_remove(m_wakeUpSource);
         wl_display_destroy(m_display);
         close(m_wakeUp);
         unlink((m_folder + "/" + kSocket).c_str());
@@ -332,6 +335,7 @@ private:
     std::map<std::string, std::unique_ptr<GlobalRecord>> m_globals;
     std::map<std::string, std::vector<wl_resource*>> m_resources;
     int m_wakeUp = -1;
+    wl_event_source* m_wakeUpSource = nullptr;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     std::mutex m_mutex;
