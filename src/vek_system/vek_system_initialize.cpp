@@ -18,7 +18,9 @@
 #include "vek_system/display/vek_system_display.h"
 #include "vek_system/display/vek_window.h"
 #include "vek_system/fonts/vek_system_fonts.h"
+#include "vek_system/wayland/vek_wayland_display_layout_manager.h"
 #include "vek_system/wayland/vek_wayland_libraries.h"
+#include "vek_system/wayland/vek_wayland_window.h"
 #include "vek_system/x11/vek_x11_error_record.h"
 #include "vek_system/x11/vek_x11_system_display.h"
 #include "vek_system/x11/vek_x11_window.h"
@@ -77,6 +79,11 @@ void registerSystemClasses()
     vek_addObjectAllocator<X11SystemDisplay>();
     vek_addObjectAllocator<X11Window>();
     vek_addObjectAllocator<XlibDisplayLayoutManager>();
+    // The Wayland display is not registered: the display start-up would
+    // take it on a Wayland desktop, and its windows get no keyboard or
+    // pointer input yet. The X11 display serves there meanwhile.
+    vek_addObjectAllocator<WaylandWindow>();
+    vek_addObjectAllocator<WaylandDisplayLayoutManager>();
 }
 
 // A new display of the class, or null when none is made.

@@ -1,51 +1,20 @@
-// What the game's tests share: an environment variable set for a scope, the
-// seams of the atomic file replacement, and the files of a directory.
+// What the game's tests share: an environment variable set for a scope
+// (vek_test_environment.h), the seams of the atomic file replacement, and
+// the files of a directory.
 #ifndef VEK_TEST_GAME_SETUP_H
 #define VEK_TEST_GAME_SETUP_H
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/persistence/quorvantis_atomic_file.h"
 #include "vek_common/os/vek_test_outside_tools.h"
+#include "vek_test_environment.h"
 
 namespace vek_test {
-
-// Sets (or, with no value, unsets) a variable; the old state comes back at
-// the end of the scope.
-class ScopedEnvironmentVariable {
-public:
-    ScopedEnvironmentVariable(const char* p_name, const std::optional<std::string>& p_value) : m_name(p_name)
-    {
-        const char* old = getenv(p_name);
-        if (old != nullptr) {
-            m_old = old;
-        }
-        set(p_value);
-    }
-    ~ScopedEnvironmentVariable() { set(m_old); }
-    ScopedEnvironmentVariable(const ScopedEnvironmentVariable&) = delete;
-    ScopedEnvironmentVariable& operator=(const ScopedEnvironmentVariable&) = delete;
-
-private:
-    void set(const std::optional<std::string>& p_value)
-    {
-        if (p_value) {
-            setenv(m_name.c_str(), p_value->c_str(), 1);
-        } else {
-            unsetenv(m_name.c_str());
-        }
-    }
-
-    std::string m_name;
-    std::optional<std::string> m_old;
-};
 
 // Atomic-file seams in force for a scope.
 class ScopedAtomicFileSeams {

@@ -3,8 +3,8 @@
 // display's pass.
 #include "vek_system/wayland/vek_wayland_system_display.h"
 
-#include "vek_system/display/vek_display_layout_manager.h"
 #include "vek_system/wayland/vek_wayland_calls.h"
+#include "vek_system/wayland/vek_wayland_display_layout_manager.h"
 #include "vek_system/wayland/vek_wayland_window.h"
 
 #include <cerrno>
@@ -96,13 +96,13 @@ void WaylandSystemDisplay::deliverKeyRepeats()
 void WaylandSystemDisplay::notifyDisplayLayoutManagers()
 {
     m_displayLayoutManagersMutex.lock();
-    HashSet<DisplayLayoutManager*> managers;
-    for (HashSet<DisplayLayoutManager*>::iterator it = m_displayLayoutManagers.begin();
+    HashSet<WaylandDisplayLayoutManager*> managers;
+    for (HashSet<WaylandDisplayLayoutManager*>::iterator it = m_displayLayoutManagers.begin();
          it != m_displayLayoutManagers.end(); ++it) {
         managers.pushBack(*it);
     }
-    for (HashSet<DisplayLayoutManager*>::iterator it = managers.begin(); it != managers.end(); ++it) {
-        DisplayLayoutManager* manager = *it;
+    for (HashSet<WaylandDisplayLayoutManager*>::iterator it = managers.begin(); it != managers.end(); ++it) {
+        WaylandDisplayLayoutManager* manager = *it;
         VEK_ASSERT(manager != NULL);
         if (!m_displayLayoutManagers.contains(manager)) {
             continue;

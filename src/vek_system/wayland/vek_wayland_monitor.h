@@ -1,8 +1,13 @@
-// The record of one bound wl_output, kept by value in the Wayland display.
+// The record of one bound wl_output, kept by value in the Wayland display,
+// and the monitor list that the display and its layout managers make of
+// the records.
 #ifndef VEK_SYSTEM_WAYLAND_VEK_WAYLAND_MONITOR_H
 #define VEK_SYSTEM_WAYLAND_VEK_WAYLAND_MONITOR_H
 
 #include "vek_common/base/vek_types.h"
+#include "vek_common/containers/vek_hash_map.h"
+#include "vek_common/system/vek_monitor_display.h"
+#include "vek_common/text/vek_string.h"
 
 #include <cstdint>
 
@@ -19,6 +24,13 @@ struct WaylandMonitor {
     bool_t done = 0;      // set by the first done event; listed only then
     wl_output* output = nullptr;  // owned by the record
 };
+
+// Adds one active display per complete record, in the records' order, named
+// "DISPLAY1", "DISPLAY2", ... (an entry already in p_displays stays), and
+// names the last of them at (0, 0) in p_primaryDisplay, which keeps its
+// value when none is. The caller holds the display's m_monitorsMutex.
+void vek_listWaylandMonitors(const HashMap<unsigned int, WaylandMonitor>& p_monitors,
+                             HashMap<String, MonitorDisplay>& p_displays, String& p_primaryDisplay);
 
 }  // namespace vek
 

@@ -5,8 +5,8 @@
 #include "vek_common/os/vek_environment.h"
 #include "vek_common/system/vek_i_pointer_cursor_data.h"
 #include "vek_common/system/vek_i_screen_capture.h"
-#include "vek_system/display/vek_display_layout_manager.h"
 #include "vek_system/wayland/vek_wayland_calls.h"
+#include "vek_system/wayland/vek_wayland_display_layout_manager.h"
 #include "vek_system/wayland/vek_wayland_window.h"
 
 #include <cerrno>
@@ -133,6 +133,35 @@ void WaylandSystemDisplay::resetMembers()
     setAtomic(m_displayLayoutChanged, 0);
 }
 
+IWindow* WaylandSystemDisplay::createWindow() const
+{
+    IWindow* newWindow = dynamic_cast<IWindow*>(vek_createObjectFromName(String("WaylandWindow")));
+    VEK_ASSERT(newWindow != NULL);
+    WaylandSystemDisplay* self = const_cast<WaylandSystemDisplay*>(this);
+    newWindow->getWindowReserved()->setSystemDisplay(vek_getTopLevelAs<ISystemDisplay>(self, self));
+    return newWindow;
+}
+
+IClipboardManager* WaylandSystemDisplay::createClipboardManager() const
+{
+    IClipboardManager* newClipboardManager =
+        dynamic_cast<IClipboardManager*>(vek_createObjectFromName(String("WaylandClipboardManager")));
+    VEK_ASSERT(newClipboardManager != NULL);
+    WaylandSystemDisplay* self = const_cast<WaylandSystemDisplay*>(this);
+    newClipboardManager->setSystemDisplay(vek_getTopLevelAs<ISystemDisplay>(self, self));
+    return newClipboardManager;
+}
+
+IDisplayLayoutManager* WaylandSystemDisplay::createDisplayLayoutManager() const
+{
+    IDisplayLayoutManager* newDisplayLayoutManager =
+        dynamic_cast<IDisplayLayoutManager*>(vek_createObjectFromName(String("WaylandDisplayLayoutManager")));
+    VEK_ASSERT(newDisplayLayoutManager != NULL);
+    WaylandSystemDisplay* self = const_cast<WaylandSystemDisplay*>(this);
+    newDisplayLayoutManager->setSystemDisplay(vek_getTopLevelAs<ISystemDisplay>(self, self));
+    return newDisplayLayoutManager;
+}
+
 // Only when the portal's screen-cast stream is known, which no part of this
 // build provides.
 IScreenCapture* WaylandSystemDisplay::createScreenCapture() const
@@ -255,8 +284,10 @@ void WaylandSystemDisplay::registryGlobal(void* p_data, wl_registry* p_registry,
         systemDisplay->m_textInputManagerName = p_name;
         return;
     }
-    // Any other interface is ignored; the outputs' records come with their
-    // listener's handlers.
+    if (std::strcmp(p_interface, vek_wl_output_interface.name) == 0) {
+        systemDisplay->addOutput(p_registry, p_name);
+    }
+    // Any other interface is ignored.
 }
 
 void WaylandSystemDisplay::registryRemove(void* p_data, wl_registry*, uint32_t p_name)
@@ -264,6 +295,8 @@ void WaylandSystemDisplay::registryRemove(void* p_data, wl_registry*, uint32_t p
     WaylandSystemDisplay* systemDisplay = static_cast<WaylandSystemDisplay*>(p_data);
     VEK_ASSERT(systemDisplay != NULL);
     if (systemDisplay->m_textInputManager == nullptr || p_name != systemDisplay->m_textInputManagerName) {
+        // An output's; the removal of any other global is ignored.
+        systemDisplay->removeOutput(p_name);
         return;
     }
     vek_waylandRequestDestroy(systemDisplay->m_textInputManager, ZWP_TEXT_INPUT_MANAGER_V3_DESTROY);
@@ -416,14 +449,14 @@ void WaylandSystemDisplay::notePortalCallError(int32_t p_error)
     }
 }
 
-void WaylandSystemDisplay::addDisplayLayoutManager(DisplayLayoutManager* p_manager)
+void WaylandSystemDisplay::addDisplayLayoutManager(WaylandDisplayLayoutManager* p_manager)
 {
     m_displayLayoutManagersMutex.lock();
     m_displayLayoutManagers.pushBack(p_manager);
     m_displayLayoutManagersMutex.unlock();
 }
 
-void WaylandSystemDisplay::removeDisplayLayoutManager(DisplayLayoutManager* p_manager)
+void WaylandSystemDisplay::removeDisplayLayoutManager(WaylandDisplayLayoutManager* p_manager)
 {
     m_displayLayoutManagersMutex.lock();
     m_displayLayoutManagers.remove(p_manager);

@@ -29,7 +29,7 @@ struct wl_cursor_theme;
 
 namespace vek {
 
-class DisplayLayoutManager;
+class WaylandDisplayLayoutManager;
 class WaylandEisInput;
 class WaylandWindow;
 
@@ -41,6 +41,9 @@ public:
     VEK_CLASS_IDENTITY
     void clear() override;
 
+    IWindow* createWindow() const override;
+    IClipboardManager* createClipboardManager() const override;
+    IDisplayLayoutManager* createDisplayLayoutManager() const override;
     IScreenCapture* createScreenCapture() const override;
     bool_t start(const String& p_name, bool_t p_shared) override;
     bool_t handleEvents() override;
@@ -51,6 +54,9 @@ public:
     bool_t setSystemPointerCursor(SystemPointerCursorEnum p_cursor) override;
     bool_t showPointerCursor(bool_t p_show) override;
     IPointerCursorData* capturePointerCursor() override;
+    // One display per complete output (vek_listWaylandMonitors); always true.
+    bool_t getActiveMonitorDisplays(HashMap<String, MonitorDisplay>& p_displays,
+                                    String& p_primaryDisplay) const override;
     uintptr_t getOSDisplay() override;
     // Also called getSystemKind.
     uint32_t getSystemDisplayType() override;
@@ -59,6 +65,21 @@ public:
                                uint32_t p_version);
     static void registryRemove(void* p_data, wl_registry* p_registry, uint32_t p_name);
     static void wmBasePing(void* p_data, xdg_wm_base* p_wmBase, uint32_t p_serial);
+    // The outputs' handlers; the physical size, subpixel layout, make, model,
+    // transform and scale are not kept.
+    static void handleOutputGeometry(void* p_data, wl_output* p_output, int32_t p_x, int32_t p_y,
+                                     int32_t p_physicalWidth, int32_t p_physicalHeight, int32_t p_subpixel,
+                                     const char* p_make, const char* p_model, int32_t p_transform);
+    static void handleOutputMode(void* p_data, wl_output* p_output, uint32_t p_flags, int32_t p_width,
+                                 int32_t p_height, int32_t p_refresh);
+    static void handleOutputDone(void* p_data, wl_output* p_output);
+    static void handleOutputScale(void* p_data, wl_output* p_output, int32_t p_factor);
+
+    // The record of the output global p_name, bound from p_registry; a name
+    // already recorded keeps its record.
+    void addOutput(wl_registry* p_registry, uint32_t p_name);
+    // Destroys the record of p_name with its proxy; false when there is none.
+    bool_t removeOutput(uint32_t p_name);
 
     // Disarms the timer (it stays open) and forgets the repeating key.
     void stopKeyRepeat();
@@ -71,8 +92,8 @@ public:
     void notePortalCallError(int32_t p_error);
     // The started layout managers; the removal waits for a notification
     // pass that is running on another thread.
-    void addDisplayLayoutManager(DisplayLayoutManager* p_manager);
-    void removeDisplayLayoutManager(DisplayLayoutManager* p_manager);
+    void addDisplayLayoutManager(WaylandDisplayLayoutManager* p_manager);
+    void removeDisplayLayoutManager(WaylandDisplayLayoutManager* p_manager);
     void closeConnection();
     void resetRemoteDesktopSession();
     void resetMembers();
@@ -157,7 +178,7 @@ public:
     WaylandWindow* m_pointerFocusWindow;
     WaylandWindow* m_keyboardFocusWindow;
     Atomic<uint32_t> m_displayLayoutChanged;  // 1 until handleEvents told the managers
-    HashSet<DisplayLayoutManager*> m_displayLayoutManagers;  // no reference held
+    HashSet<WaylandDisplayLayoutManager*> m_displayLayoutManagers;  // no reference held
     // Recursive: a layout callback may start or remove a manager.
     RecursiveMutex m_displayLayoutManagersMutex;
 

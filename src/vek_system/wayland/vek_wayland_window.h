@@ -2,9 +2,9 @@
 // toplevel on a wl_surface over the platform-neutral window, its
 // shared-memory buffer, its pointer lock and cursors, and its text-input
 // session. The display keeps the windows under the pointer and with the
-// keyboard focus and delivers the key repeats to the second one. The
-// window's operations come with its start and configure handling; until
-// then the class is not registered and the display creates no window.
+// keyboard focus and delivers the key repeats to the second one. Its
+// listeners run inside the display's handleEvents (and inside start, until
+// the compositor's first configure); the window has no lock.
 #ifndef VEK_SYSTEM_WAYLAND_VEK_WAYLAND_WINDOW_H
 #define VEK_SYSTEM_WAYLAND_VEK_WAYLAND_WINDOW_H
 
@@ -19,6 +19,9 @@
 
 namespace vek {
 
+class WaylandCursorPixels;
+class WaylandSystemDisplay;
+
 class WaylandWindow : public Window {
 public:
     WaylandWindow();
@@ -26,8 +29,76 @@ public:
 
     VEK_CLASS_IDENTITY
 
+    bool_t start() override;
+    bool_t stop() override;
+    bool_t isStarted() override;
+    void applyRect() override;
+    void applyTitle() override;
+    // Also called redrawImage.
+    void applyImage() override;
+    bool_t drawImage(const IImage* p_image) override;
+    void setMaximized(bool_t p_value) override;
+    void setFullScreen(bool_t p_value) override;
+    bool_t beginDragAction(DecorationZoneEnum p_zone) override;
+    void iterateDragAction() override;
+    void endDragAction() override;
+    bool_t isSurfaceReady() override;
+    bool_t isPointerOverWindow() override;
+    uintptr_t getOSWindow() override;
+    uintptr_t getOSDisplay() const override;
+    // Also called getSystemKind.
+    uint32_t getSystemDisplayType() override;
+    // Also called setDeviceRendering.
+    void setGraphicsDeviceAttached(bool_t p_attached) override;
+
+    static void xdgSurfaceConfigure(void* p_data, xdg_surface* p_xdgSurface, uint32_t p_serial);
+    static void xdgToplevelConfigure(void* p_data, xdg_toplevel* p_toplevel, int32_t p_width, int32_t p_height,
+                                     wl_array* p_states);
+    static void xdgToplevelClose(void* p_data, xdg_toplevel* p_toplevel);
+
+    // Makes a new buffer of the window rectangle's size and attaches it;
+    // none while device rendering is on or when the size cannot be had.
+    void updateSurfaceBuffer();
+    // The teardown of stop and of the destructor: the proxies go, their
+    // pointers keep their values.
+    void destroySurfaces();
+    void resetState();
+    // A file of p_size bytes, "/tmp/<p_name>-XXXXXX" already unlinked; -1
+    // when it cannot be made or sized.
+    static int32_t createShmFile(uint32_t p_size, const char* p_name);
+
     // Hands the queued text-input events to the text-input callback.
     void deliverTextInputEvents();
+
+    // The pointer: cursors, pointer lock and relative motion
+    // (vek_wayland_window_pointer.cpp).
+    bool_t setPointerCursor(const IImage* p_colorImage, const IImage* p_andMaskImage, const IImage* p_xorMaskImage,
+                            const Vector2<int32_t>& p_hotSpot, PointerCursorTypeEnum p_type, double p_scale,
+                            bool_t p_flag) override;
+    bool_t setSystemPointerCursor(SystemPointerCursorEnum p_cursor, bool_t p_temporary) override;
+    void showPointerCursor(bool_t p_show) override;
+    bool_t consumePointerDelta(Vector2<int32_t>& p_delta) override;
+    // Asks for the persistent lock and the relative motion while the cursor
+    // is hidden; true when both objects exist.
+    bool_t lockPointer();
+    // Ends both and forgets the motion.
+    void unlockPointer();
+    static void relativePointerMotion(void* p_data, zwp_relative_pointer_v1* p_relativePointer, uint32_t p_utimeHi,
+                                      uint32_t p_utimeLo, wl_fixed_t p_dx, wl_fixed_t p_dy, wl_fixed_t p_dxUnaccel,
+                                      wl_fixed_t p_dyUnaccel);
+    static void lockedPointerLocked(void* p_data, zwp_locked_pointer_v1* p_lockedPointer);
+    static void lockedPointerUnlocked(void* p_data, zwp_locked_pointer_v1* p_lockedPointer);
+
+private:
+    // p_surface, made on the display's compositor when it is null; null
+    // when it cannot be made.
+    wl_surface* createCursorSurface(wl_surface*& p_surface);
+    // wl_pointer.set_cursor with the last enter's serial.
+    void setPointerSurface(wl_surface* p_surface, int32_t p_hotX, int32_t p_hotY);
+    // Replaces m_cursorBuffer with p_pixels' buffer and shows it.
+    bool_t installCursorBuffer(WaylandCursorPixels& p_pixels, const Vector2<int32_t>& p_hotSpot);
+
+public:
 
     NativeTextInputState m_textInputState;
     String m_pendingCommitText;
@@ -69,6 +140,15 @@ public:
     uint64_t m_lastButtonPressTime[3] = {0, 0, 0};  // left, middle, right
     wl_surface* m_temporaryCursorSurface = nullptr;
     Rect<double> m_savedRect;  // before full screen or maximize
+    bool_t m_surfaceConfigured = 0;  // the first xdg_surface configure was handled
+
+private:
+    // The display behind m_systemDisplay; asserts that there is one.
+    WaylandSystemDisplay* getWaylandDisplay() const;
+    // Destroys m_buffer and unmaps its pixels; the members keep their values.
+    void destroyBuffer();
+    // Restores m_savedRect when it has a size (leaving full screen or maximize).
+    void restoreSavedRect();
 };
 
 }  // namespace vek

@@ -41,7 +41,7 @@ EGLBoolean EGLAPIENTRY waylandCountedSwap(EGLDisplay p_display, EGLSurface p_sur
 
 class OpenGLWaylandDrawables : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { s_weston = new vek_test::PrivateWeston(); }
+    static void SetUpTestSuite() { s_weston = vek_test::newOpenGLWeston().release(); }
     static void TearDownTestSuite()
     {
         delete s_weston;
@@ -50,8 +50,8 @@ protected:
 
     void SetUp() override
     {
-        if (s_weston->socket().empty()) {
-            GTEST_SKIP() << s_weston->skipReason();
+        if (!s_weston->started()) {
+            GTEST_SKIP() << s_weston->failure();
         }
         m_client.reset(new vek_test::WaylandClient(*s_weston));
         ASSERT_TRUE(m_client->ready()) << "no Wayland connection with the compositor and xdg_wm_base";
@@ -120,7 +120,7 @@ protected:
         m_client->dispatch();
     }
 
-    static vek_test::PrivateWeston* s_weston;
+    static vek_test::NestedWeston* s_weston;
     std::unique_ptr<vek_test::WaylandClient> m_client;
     std::unique_ptr<vek_test::X11Setup> m_setup;
     vek::OpenGLDevice* m_device = nullptr;
@@ -129,7 +129,7 @@ protected:
     std::vector<IDeviceDrawable*> m_drawables;
 };
 
-vek_test::PrivateWeston* OpenGLWaylandDrawables::s_weston = nullptr;
+vek_test::NestedWeston* OpenGLWaylandDrawables::s_weston = nullptr;
 
 TEST_F(OpenGLWaylandDrawables, TheFirstDrawableTakesOverTheSurfaceOfTheStartAndTheSecondMakesItsOwn)
 {

@@ -1,167 +1,41 @@
-// A Wayland compositor for the EGL tests of the OpenGL device: weston with
-// its X11 back-end and the pixman renderer, nested in a private Xvfb, on a
-// socket in a private XDG_RUNTIME_DIR (mode 0700); a client connected to it
-// with the compositor and xdg_wm_base globals, which maps each surface as an
-// xdg toplevel (a surface without a role never gets the frame callbacks a
-// second buffer swap waits for); and a window of the Wayland system
-// (display type 3) over the client's display and one of its surfaces.
+// A Wayland compositor for the EGL tests of the OpenGL device: weston nested
+// in a private Xvfb (vek_test_weston.h) with one 640 x 480 output and no
+// configuration file; a client connected to it with the compositor and
+// xdg_wm_base globals, which maps each surface as an xdg toplevel (a surface
+// without a role never gets the frame callbacks a second buffer swap waits
+// for); and a window of the Wayland system (display type 3) over the
+// client's display and one of its surfaces.
 //
-//     vek_test::PrivateWeston weston;     // empty socket(): skip
-//     vek_test::WaylandClient client(weston);
+//     std::unique_ptr<vek_test::NestedWeston> weston = vek_test::newOpenGLWeston();  // !started(): skip
+//     vek_test::WaylandClient client(*weston);
 //     wl_surface* surface = client.newToplevel();
 //     WaylandStandInWindow* window = new WaylandStandInWindow(client.m_display, surface, 100, 100);
 #ifndef VEK_TEST_OPENGL_WAYLAND_H
 #define VEK_TEST_OPENGL_WAYLAND_H
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <wayland-client.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "vek_system/display/vek_window.h"
-#include "vek_system/x11/vek_test_x_display.h"
+#include "vek_system/wayland/vek_test_weston.h"
 #include "xdg-shell-client-protocol.h"
 
 namespace vek_test {
 
-// weston on a private Xvfb; stopped (by its process id) with the object.
-class PrivateWeston {
-public:
-    PrivateWeston()
-    {
-        if (!onPath("weston")) {
-            m_skipReason = "weston is not installed";
-            return;
-        }
-        m_xvfb.reset(new PrivateXvfb("96", "640x480x24"));
-        if (m_xvfb->name().empty()) {
-            m_skipReason = "cannot start a private Xvfb";
-            return;
-        }
-        char folder[] = "/tmp/vek-test-wayland-XXXXXX";
-        if (mkdtemp(folder) == nullptr) {
-            m_skipReason = "cannot make a runtime folder";
-            return;
-        }
-        m_runtimeFolder = folder;
-        chmod(folder, 0700);
-        const std::string socket = "vek-test-0";
-        m_owner = getpid();
-        m_pid = fork();
-        if (m_pid == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            if (getppid() != m_owner) {
-                _exit(127);
-            }
-            const int quiet = open("/dev/null", O_WRONLY);
-            if (quiet >= 0) {
-                dup2(quiet, 1);
-                dup2(quiet, 2);
-            }
-            setenv("DISPLAY", m_xvfb->name().c_str(), 1);
-            setenv("XDG_RUNTIME_DIR", m_runtimeFolder.c_str(), 1);
-            unsetenv("WAYLAND_DISPLAY");
-            const std::string socketOption = "--socket=" + socket;
-            execlp("weston", "weston", "--backend=x11-backend.so", "--use-pixman", "--no-config", "--idle-time=0",
-                   "--width=640", "--height=480", socketOption.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        if (m_pid < 0) {
-            m_skipReason = "cannot start weston";
-            return;
-        }
-        // The socket appears once weston accepts clients.
-        const std::string path = m_runtimeFolder + "/" + socket;
-        for (int i = 0; i < 200; ++i) {
-            struct stat info;
-            if (stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode)) {
-                m_socket = socket;
-                return;
-            }
-            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
-                m_pid = -1;
-                break;
-            }
-            poll(nullptr, 0, 50);
-        }
-        m_skipReason = "weston did not start";
-    }
-    ~PrivateWeston()
-    {
-        if (m_pid > 0 && getpid() == m_owner) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-        if (!m_runtimeFolder.empty() && getpid() == m_owner) {
-            removeFolder(m_runtimeFolder);
-        }
-    }
-    PrivateWeston(const PrivateWeston&) = delete;
-    PrivateWeston& operator=(const PrivateWeston&) = delete;
+// The EGL tests' weston: one 640 x 480 output, no configuration file.
+inline std::unique_ptr<NestedWeston> newOpenGLWeston()
+{
+    return std::unique_ptr<NestedWeston>(new NestedWeston(1, {"--no-config", "--width=640", "--height=480"}));
+}
 
-    // The socket's name in runtimeFolder(), or empty (see skipReason()).
-    const std::string& socket() const { return m_socket; }
-    const std::string& runtimeFolder() const { return m_runtimeFolder; }
-    const std::string& skipReason() const { return m_skipReason; }
-
-private:
-    static bool onPath(const char* p_program)
-    {
-        const char* path = std::getenv("PATH");
-        std::string folders = path != nullptr ? path : "/usr/bin:/bin";
-        size_t start = 0;
-        while (start <= folders.size()) {
-            size_t end = folders.find(':', start);
-            if (end == std::string::npos) {
-                end = folders.size();
-            }
-            const std::string candidate = folders.substr(start, end - start) + "/" + p_program;
-            if (access(candidate.c_str(), X_OK) == 0) {
-                return true;
-            }
-            start = end + 1;
-        }
-        return false;
-    }
-
-    static void removeFolder(const std::string& p_folder)
-    {
-        DIR* folder = opendir(p_folder.c_str());
-        if (folder != nullptr) {
-            while (dirent* entry = readdir(folder)) {
-                if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
-                    unlink((p_folder + "/" + entry->d_name).c_str());
-                }
-            }
-            closedir(folder);
-        }
-        rmdir(p_folder.c_str());
-    }
-
-    std::unique_ptr<PrivateXvfb> m_xvfb;
-    std::string m_runtimeFolder;
-    std::string m_socket;
-    std::string m_skipReason;
-    pid_t m_pid = -1;
-    pid_t m_owner = -1;
-};
-
-// A client of a PrivateWeston; its surfaces become xdg toplevels.
+// A client of a weston; its surfaces become xdg toplevels.
 class WaylandClient {
 public:
-    explicit WaylandClient(const PrivateWeston& p_weston)
+    explicit WaylandClient(const NestedWeston& p_weston)
     {
         // An absolute path needs no XDG_RUNTIME_DIR in this process.
         const std::string path = p_weston.runtimeFolder() + "/" + p_weston.socket();

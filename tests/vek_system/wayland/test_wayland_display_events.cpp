@@ -12,7 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include "vek_system/display/vek_display_layout_manager.h"
 #include "vek_system/wayland/vek_test_wayland_compositor.h"
 #include "vek_system/wayland/vek_test_wayland_setup.h"
 #include "vek_system/wayland/vek_wayland_window.h"
@@ -25,31 +24,7 @@ using namespace vek_test;
 
 namespace {
 
-// A display started on a compositor with every global it binds, without X11.
-class StartedDisplay : public testing::Test {
-protected:
-    StartedDisplay()
-        : m_noX11("DISPLAY", std::nullopt),
-          m_compositor({{"wl_compositor"}, {"xdg_wm_base"}, {"wl_seat"}, {"wl_shm"}, {"zwp_text_input_manager_v3"}})
-    {
-    }
-    // The display closes before the compositor goes.
-    // The binds reach the compositor with the first pass's flush.
-    void SetUp() override
-    {
-        ASSERT_EQ(1, m_setup.m_display->start(String(), 0));
-        ASSERT_TRUE(m_compositor.waitForLog("wl_seat.get_keyboard", [this] { pump(); }));
-    }
-
-    void pump()
-    {
-        m_setup.m_display->handleEvents();
-    }
-
-    ScopedEnvironmentVariable m_noX11;
-    TestCompositor m_compositor;
-    WaylandSetup m_setup;
-};
+using StartedDisplay = StartedWaylandDisplay;
 
 // What the windows' callbacks saw, in order ("key a 65", "text 2 a 1").
 std::vector<std::string> g_seen;
@@ -193,52 +168,49 @@ namespace {
 
 // The layout managers' calls, and which managers are gone.
 std::vector<IDisplayLayoutManager*> g_called;
-std::vector<DisplayLayoutManager*> g_managers;
-std::vector<IDisplayLayoutManager*> g_interfaces;  // taken while they live
+std::vector<IDisplayLayoutManager*> g_managers;  // taken while they live
 std::atomic<bool> g_destroyed[3];
 std::thread g_remover;
 
 void layoutChanged(IDisplayLayoutManager* p_manager)
 {
     g_called.push_back(p_manager);
-    for (size_t index = 0; index < g_interfaces.size(); ++index) {
-        if (g_interfaces[index] == p_manager) {
+    for (size_t index = 0; index < g_managers.size(); ++index) {
+        if (g_managers[index] == p_manager) {
             EXPECT_FALSE(g_destroyed[index].load()) << "manager " << index << " called after it went";
         }
     }
 }
 
-// The first manager removes the second on this thread and destroys the
-// third on another one, which has to wait for the pass.
-void layoutChangedAndRemove(IDisplayLayoutManager* p_manager)
+// The first manager destroys the second on this thread and the third on
+// another one, whose destruction has to wait for the pass.
+void layoutChangedAndDestroy(IDisplayLayoutManager* p_manager)
 {
     layoutChanged(p_manager);
-    g_display->removeDisplayLayoutManager(g_managers[1]);
+    g_managers[1]->release();
+    g_destroyed[1] = true;
     g_remover = std::thread([] {
-        g_display->removeDisplayLayoutManager(g_managers[2]);
-        g_destroyed[2] = true;
         g_managers[2]->release();
+        g_destroyed[2] = true;
     });
     usleep(20000);
 }
 
 }  // namespace
 
-// Several changes between two passes give one call per manager; managers
-// that leave the set during the pass are not called after they left.
+// Several changes between two passes give one call per started manager;
+// managers destroyed during the pass are not called after they went.
 TEST_F(StartedDisplay, LayoutChangesNotifyEachManagerOnce)
 {
     g_display = m_setup.m_display;
     g_managers.clear();
-    g_interfaces.clear();
     for (int index = 0; index < 3; ++index) {
-        DisplayLayoutManager* manager = new DisplayLayoutManager();
+        IDisplayLayoutManager* manager = g_display->createDisplayLayoutManager();
         manager->setDisplayLayoutChangedCallback(&layoutChanged);
+        ASSERT_EQ(1, manager->start());
         manager->getDisplayLayoutManagerReserved()->setDisplayLayoutChanged(0);
         g_destroyed[index] = false;
         g_managers.push_back(manager);
-        g_interfaces.push_back(manager);
-        g_display->addDisplayLayoutManager(manager);
     }
     g_called.clear();
     exchange(g_display->m_displayLayoutChanged.m_value, 1u);
@@ -246,26 +218,26 @@ TEST_F(StartedDisplay, LayoutChangesNotifyEachManagerOnce)
     pump();
     pump();
     EXPECT_EQ(3u, g_called.size());
-    for (DisplayLayoutManager* manager : g_managers) {
+    for (IDisplayLayoutManager* manager : g_managers) {
         EXPECT_EQ(1, manager->getDisplayLayoutManagerReserved()->isDisplayLayoutChanged());
     }
     EXPECT_EQ(0u, g_display->m_displayLayoutChanged.load());
 
-    g_managers[0]->setDisplayLayoutChangedCallback(&layoutChangedAndRemove);
+    g_managers[0]->setDisplayLayoutChangedCallback(&layoutChangedAndDestroy);
     g_called.clear();
     exchange(g_display->m_displayLayoutChanged.m_value, 1u);
     pump();
     g_remover.join();
     // The third was still in the set when the pass reached it.
-    EXPECT_EQ(std::vector<IDisplayLayoutManager*>({g_interfaces[0], g_interfaces[2]}), g_called);
+    EXPECT_EQ(std::vector<IDisplayLayoutManager*>({g_managers[0], g_managers[2]}), g_called);
+    EXPECT_EQ(1u, g_display->m_displayLayoutManagers.getSize());
     g_managers[0]->setDisplayLayoutChangedCallback(&layoutChanged);
     g_called.clear();
     exchange(g_display->m_displayLayoutChanged.m_value, 1u);
     pump();
-    EXPECT_EQ(std::vector<IDisplayLayoutManager*>({g_interfaces[0]}), g_called);
-    g_display->removeDisplayLayoutManager(g_managers[0]);
+    EXPECT_EQ(std::vector<IDisplayLayoutManager*>({g_managers[0]}), g_called);
     g_managers[0]->release();
-    g_managers[1]->release();
+    EXPECT_EQ(0u, g_display->m_displayLayoutManagers.getSize());
 }
 
 }  // namespace test_wayland_display_events

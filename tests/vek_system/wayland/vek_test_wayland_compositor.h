@@ -2,9 +2,13 @@
 // its socket on a thread of its own: it offers the globals a test chooses
 // (at the versions it chooses; added and removed while clients are
 // connected), answers every request of the objects made from them by
-// logging it ("xdg_wm_base.pong 7") and making the objects it asks for
-// (destroy and release requests destroy them), and sends the events a test
-// crafts. Its socket lies in a private XDG_RUNTIME_DIR that the compositor
+// logging it ("xdg_wm_base.pong 7", an object argument by its interface
+// or "nil": "wl_surface.attach wl_buffer 0 0", a fixed-point one in 1/256
+// units) and making the objects it asks for (destroy and release requests
+// destroy them), and sends the
+// events a test crafts, also from a hook that sees each request as it is
+// logged. It keeps the shm pools' files and reads the pixels of the buffer
+// last attached to a surface. Its socket lies in a private XDG_RUNTIME_DIR that the compositor
 // sets for its life, so that the default display (WAYLAND_DISPLAY, also
 // set) is this compositor.
 //
@@ -19,6 +23,7 @@
 #include <wayland-server-core.h>
 
 #include <sys/eventfd.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,7 +49,9 @@ namespace vek_test {
 
 class TestCompositor {
 public:
-    // A global by interface name, at the interface's own version unless given.
+    // A global by interface name, at the interface's own version unless
+    // given. A name may carry a label after '#' ("wl_output#2"): globals of
+    // one interface differ by it, and the whole name is the global's key.
     struct Global {
         Global(const char* p_name, uint32_t p_version = 0) : m_name(p_name), m_version(p_version) {}
         std::string m_name;
@@ -103,6 +110,13 @@ public:
         m_changed.wait(lock, [&] { return m_done >= ticket; });
     }
 
+    // Returns once what the tasks before it sent is written to the clients
+    // (the compositor flushes between two dispatches).
+    void sync()
+    {
+        run([] {});
+    }
+
     void addGlobal(const Global& p_global)
     {
         run([&] { addGlobalNow(p_global); });
@@ -129,15 +143,80 @@ public:
         });
     }
 
+    // Sends an event to every object bound from the global of that key.
+    template <class... A>
+    void sendGlobalEvent(const std::string& p_global, uint32_t p_opcode, A... p_arguments)
+    {
+        run([&] {
+            for (const std::pair<wl_resource* const, std::string>& bound : m_boundFrom) {
+                if (bound.second == p_global) {
+                    wl_resource_post_event(bound.first, p_opcode, p_arguments...);
+                }
+            }
+        });
+    }
+
+    // The same as sendEvent, on the compositor's thread (from a request hook).
+    template <class... A>
+    void sendEventNow(const std::string& p_interface, uint32_t p_opcode, A... p_arguments)
+    {
+        for (wl_resource* resource : m_resources[p_interface]) {
+            wl_resource_post_event(resource, p_opcode, p_arguments...);
+        }
+    }
+
     // Raises a protocol error on the first object of the interface, which
     // ends its client's connection.
     void postError(const std::string& p_interface)
     {
+        run([&] { postErrorNow(p_interface); });
+    }
+    void postErrorNow(const std::string& p_interface)
+    {
+        if (!m_resources[p_interface].empty()) {
+            wl_resource_post_error(m_resources[p_interface].front(), 0, "error raised by the test");
+        }
+    }
+
+    // Runs on the compositor's thread after each request is logged, with its
+    // log line; an empty function removes the hook.
+    void setRequestHook(const std::function<void(const std::string&)>& p_hook)
+    {
+        run([&] { m_requestHook = p_hook; });
+    }
+
+    // The buffer last attached to a surface (none after an attach of no
+    // buffer): its size, stride and format and its bytes as they are now.
+    struct AttachedBuffer {
+        bool m_present = false;
+        int32_t m_width = 0;
+        int32_t m_height = 0;
+        int32_t m_stride = 0;
+        uint32_t m_format = 0;
+        std::vector<uint8_t> m_bytes;
+    };
+    AttachedBuffer attachedBuffer()
+    {
+        AttachedBuffer attached;
         run([&] {
-            if (!m_resources[p_interface].empty()) {
-                wl_resource_post_error(m_resources[p_interface].front(), 0, "error raised by the test");
+            const std::map<wl_resource*, Buffer>::const_iterator it = m_buffers.find(m_lastAttached);
+            if (it == m_buffers.end()) {
+                return;
+            }
+            const Buffer& buffer = it->second;
+            attached.m_present = true;
+            attached.m_width = buffer.m_width;
+            attached.m_height = buffer.m_height;
+            attached.m_stride = buffer.m_stride;
+            attached.m_format = buffer.m_format;
+            const size_t size = size_t(buffer.m_stride) * size_t(buffer.m_height);
+            if (buffer.m_pool->m_data != nullptr && buffer.m_offset >= 0 &&
+                size_t(buffer.m_offset) + size <= buffer.m_pool->m_size) {
+                const uint8_t* bytes = static_cast<const uint8_t*>(buffer.m_pool->m_data) + buffer.m_offset;
+                attached.m_bytes.assign(bytes, bytes + size);
             }
         });
+        return attached;
     }
 
     std::vector<std::string> log()
@@ -145,10 +224,11 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_log;
     }
-    bool logged(const std::string& p_line)
+    bool logged(const std::string& p_line) { return countLogged(p_line) != 0; }
+    size_t countLogged(const std::string& p_line)
     {
         const std::vector<std::string> lines = log();
-        return std::find(lines.begin(), lines.end(), p_line) != lines.end();
+        return static_cast<size_t>(std::count(lines.begin(), lines.end(), p_line));
     }
     // Waits at most 5 s for the line to be logged; p_pump runs between looks
     // (the client's event handling).
@@ -196,17 +276,18 @@ private:
     // The descriptions the back-end carries serve this side too.
     static const wl_interface* interfaceNamed(const std::string& p_name)
     {
+        const std::string interfaceName = p_name.substr(0, p_name.find('#'));
         static const wl_interface* const s_interfaces[] = {
             &vek_wl_compositor_interface, &vek_xdg_wm_base_interface, &vek_wl_seat_interface,
             &vek_wl_shm_interface, &vek_zwp_relative_pointer_manager_v1_interface,
             &vek_zwp_pointer_constraints_v1_interface, &vek_zwp_text_input_manager_v3_interface,
             &vek_wl_output_interface};
         for (const wl_interface* interface : s_interfaces) {
-            if (p_name == interface->name) {
+            if (interfaceName == interface->name) {
                 return interface;
             }
         }
-        ADD_FAILURE() << "the test compositor has no interface " << p_name;
+        ADD_FAILURE() << "the test compositor has no interface " << interfaceName;
         return nullptr;
     }
 
@@ -221,14 +302,15 @@ private:
         if (record) {
             wl_global_destroy(record->m_global);
         }
-        record.reset(new GlobalRecord{this, interface, nullptr});
+        record.reset(new GlobalRecord{this, interface, nullptr, p_global.m_name});
         record->m_global = wl_global_create(m_display, interface, version, record.get(), &bind);
     }
 
     static void bind(wl_client* p_client, void* p_data, uint32_t p_version, uint32_t p_id)
     {
         GlobalRecord* record = static_cast<GlobalRecord*>(p_data);
-        record->m_self->makeResource(p_client, record->m_interface, p_version, p_id, true);
+        wl_resource* resource = record->m_self->makeResource(p_client, record->m_interface, p_version, p_id, true);
+        record->m_self->m_boundFrom[resource] = record->m_key;
     }
 
     wl_resource* makeResource(wl_client* p_client, const wl_interface* p_interface, uint32_t p_version,
@@ -248,6 +330,62 @@ private:
         TestCompositor* self = static_cast<TestCompositor*>(wl_resource_get_user_data(p_resource));
         std::vector<wl_resource*>& resources = self->m_resources[wl_resource_get_class(p_resource)];
         resources.erase(std::remove(resources.begin(), resources.end(), p_resource), resources.end());
+        self->m_boundFrom.erase(p_resource);
+        self->m_pools.erase(p_resource);
+        self->m_buffers.erase(p_resource);
+        if (self->m_lastAttached == p_resource) {
+            self->m_lastAttached = nullptr;
+        }
+    }
+
+    // An shm pool's file, mapped while a pool or buffer refers to it.
+    struct Pool {
+        Pool(int p_fd, int32_t p_size) : m_fd(p_fd), m_size(p_size > 0 ? size_t(p_size) : 0)
+        {
+            m_data = m_size > 0 ? mmap(nullptr, m_size, PROT_READ, MAP_SHARED, m_fd, 0) : MAP_FAILED;
+            if (m_data == MAP_FAILED) {
+                m_data = nullptr;
+            }
+        }
+        ~Pool()
+        {
+            if (m_data != nullptr) {
+                munmap(m_data, m_size);
+            }
+            close(m_fd);
+        }
+        int m_fd;
+        size_t m_size;
+        void* m_data;
+    };
+    struct Buffer {
+        std::shared_ptr<Pool> m_pool;
+        int32_t m_offset;
+        int32_t m_width;
+        int32_t m_height;
+        int32_t m_stride;
+        uint32_t m_format;
+    };
+
+    // Keeps what the shm requests make and what a surface attaches; the
+    // request's file is the compositor's to close.
+    void noteShmRequest(wl_resource* p_target, const wl_message* p_message, const wl_argument* p_arguments,
+                        wl_resource* p_made, int p_fd)
+    {
+        const std::string name = std::string(wl_resource_get_class(p_target)) + "." + p_message->name;
+        if (name == "wl_shm.create_pool" && p_made != nullptr && p_fd >= 0) {
+            m_pools[p_made] = std::make_shared<Pool>(p_fd, p_arguments[2].i);
+            return;
+        }
+        if (p_fd >= 0) {
+            close(p_fd);
+        }
+        if (name == "wl_shm_pool.create_buffer" && p_made != nullptr && m_pools.count(p_target) != 0) {
+            m_buffers[p_made] = Buffer{m_pools[p_target], p_arguments[1].i, p_arguments[2].i, p_arguments[3].i,
+                                       p_arguments[4].i, p_arguments[5].u};
+        } else if (name == "wl_surface.attach") {
+            m_lastAttached = reinterpret_cast<wl_resource*>(p_arguments[0].o);
+        }
     }
 
     // Logs the request with its numbers, makes its new objects, and ends
@@ -258,6 +396,8 @@ private:
         TestCompositor* self = static_cast<TestCompositor*>(const_cast<void*>(p_self));
         wl_resource* resource = static_cast<wl_resource*>(p_target);
         std::string line = std::string(wl_resource_get_class(resource)) + "." + p_message->name;
+        wl_resource* made = nullptr;
+        int fd = -1;
         int index = 0;
         for (const char* type = p_message->signature; *type != '\0'; ++type) {
             if (*type == '?' || (*type >= '0' && *type <= '9')) {
@@ -267,15 +407,26 @@ private:
                 line += " " + std::to_string(p_arguments[index].u);
             } else if (*type == 'i') {
                 line += " " + std::to_string(p_arguments[index].i);
+            } else if (*type == 'f') {
+                line += " " + std::to_string(p_arguments[index].f);
+            } else if (*type == 'o') {
+                wl_resource* object = reinterpret_cast<wl_resource*>(p_arguments[index].o);
+                line += " " + std::string(object != nullptr ? wl_resource_get_class(object) : "nil");
+            } else if (*type == 'h') {
+                fd = p_arguments[index].h;
             } else if (*type == 'n' && p_message->types[index] != nullptr) {
-                self->makeResource(wl_resource_get_client(resource), p_message->types[index],
-                                   static_cast<uint32_t>(wl_resource_get_version(resource)), p_arguments[index].n,
-                                   false);
+                made = self->makeResource(wl_resource_get_client(resource), p_message->types[index],
+                                          static_cast<uint32_t>(wl_resource_get_version(resource)),
+                                          p_arguments[index].n, false);
             }
             ++index;
         }
         (void)p_opcode;
+        self->noteShmRequest(resource, p_message, p_arguments, made, fd);
         self->append(line);
+        if (self->m_requestHook) {
+            self->m_requestHook(line);
+        }
         if (std::strcmp(p_message->name, "destroy") == 0 || std::strcmp(p_message->name, "release") == 0) {
             wl_resource_destroy(resource);
         }
@@ -331,9 +482,15 @@ private:
         TestCompositor* m_self;
         const wl_interface* m_interface;
         wl_global* m_global;
+        std::string m_key;
     };
     std::map<std::string, std::unique_ptr<GlobalRecord>> m_globals;
     std::map<std::string, std::vector<wl_resource*>> m_resources;
+    std::map<wl_resource*, std::string> m_boundFrom;  // the key of the global each was bound from
+    std::map<wl_resource*, std::shared_ptr<Pool>> m_pools;
+    std::map<wl_resource*, Buffer> m_buffers;
+    wl_resource* m_lastAttached = nullptr;
+    std::function<void(const std::string&)> m_requestHook;
     int m_wakeUp = -1;
     wl_event_source* m_wakeUpSource = nullptr;
     std::thread m_thread;

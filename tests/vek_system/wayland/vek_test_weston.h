@@ -1,9 +1,10 @@
 // weston 10 nested in a private Xvfb (its X11 back-end, the pixman
 // renderer), on a socket in a private XDG_RUNTIME_DIR (mode 0700): the
 // compositor with a seat, xdg_wm_base, outputs, relative pointer and
-// pointer constraints. One pair per test program, started by its first
-// test (weston is up in about 0.2 s); both are stopped by their process ids
-// when the program ends and by the kernel when it dies.
+// pointer constraints. The system's tests share one pair per test program,
+// started by its first test (weston is up in about 0.2 s); both are stopped
+// by their process ids when the object goes and by the kernel when the
+// program dies.
 //
 //     const vek_test::NestedWeston& weston = vek_test::programNestedWeston();
 //     ASSERT_TRUE(weston.started()) << weston.failure();
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "vek_system/x11/vek_test_x_display.h"
 
@@ -30,8 +32,13 @@ namespace vek_test {
 
 class NestedWeston {
 public:
-    explicit NestedWeston(int p_outputs)
+    // p_options: further weston options ("--no-config"), after the fixed ones.
+    explicit NestedWeston(int p_outputs, const std::vector<std::string>& p_options = {})
     {
+        if (!onPath("weston")) {
+            m_failure = "weston is not installed";
+            return;
+        }
         m_xvfb.reset(new PrivateXvfb("96", "640x480x24"));
         if (m_xvfb->name().empty()) {
             m_failure = "cannot start a private Xvfb";
@@ -45,8 +52,15 @@ public:
         m_runtimeFolder = folder;
         chmod(folder, 0700);
         const std::string socket = "vek-test-weston";
-        const std::string outputs = "--output-count=" + std::to_string(p_outputs);
-        const std::string socketOption = "--socket=" + socket;
+        std::vector<std::string> arguments = {"weston", "--backend=x11-backend.so", "--use-pixman",
+                                              "--socket=" + socket, "--idle-time=0",
+                                              "--output-count=" + std::to_string(p_outputs)};
+        arguments.insert(arguments.end(), p_options.begin(), p_options.end());
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(&argument[0]);
+        }
+        argv.push_back(nullptr);
         m_owner = getpid();
         m_pid = fork();
         if (m_pid == 0) {
@@ -62,8 +76,7 @@ public:
             setenv("DISPLAY", m_xvfb->name().c_str(), 1);
             setenv("XDG_RUNTIME_DIR", m_runtimeFolder.c_str(), 1);
             unsetenv("WAYLAND_DISPLAY");
-            execlp("weston", "weston", "--backend=x11-backend.so", "--use-pixman", socketOption.c_str(),
-                   "--idle-time=0", outputs.c_str(), static_cast<char*>(nullptr));
+            execvp("weston", argv.data());
             _exit(127);
         }
         if (m_pid < 0) {
@@ -117,9 +130,32 @@ public:
     // The socket's name in runtimeFolder(), and weston's X server.
     const std::string& socket() const { return m_socket; }
     const std::string& runtimeFolder() const { return m_runtimeFolder; }
-    const std::string& xDisplayName() const { return m_xvfb->name(); }
+    const std::string& xDisplayName() const
+    {
+        static const std::string s_none;
+        return m_xvfb ? m_xvfb->name() : s_none;
+    }
 
 private:
+    static bool onPath(const char* p_program)
+    {
+        const char* path = std::getenv("PATH");
+        const std::string folders = path != nullptr ? path : "/usr/bin:/bin";
+        size_t start = 0;
+        while (start <= folders.size()) {
+            size_t end = folders.find(':', start);
+            if (end == std::string::npos) {
+                end = folders.size();
+            }
+            const std::string candidate = folders.substr(start, end - start) + "/" + p_program;
+            if (access(candidate.c_str(), X_OK) == 0) {
+                return true;
+            }
+            start = end + 1;
+        }
+        return false;
+    }
+
     std::unique_ptr<PrivateXvfb> m_xvfb;
     pid_t m_pid = -1;
     pid_t m_owner = -1;

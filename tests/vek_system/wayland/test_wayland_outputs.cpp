@@ -1,0 +1,267 @@
+// The Wayland display's outputs: the records kept from the output events of
+// the test compositor, their listing as monitors (numbers, primary display,
+// refresh), the layout-changed flag, and weston's two outputs.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "vek_system/wayland/vek_test_wayland_compositor.h"
+#include "vek_system/wayland/vek_test_wayland_outputs.h"
+#include "vek_system/wayland/vek_test_wayland_setup.h"
+#include "vek_system/wayland/vek_test_weston.h"
+#include "vek_test_environment.h"
+
+namespace test_wayland_outputs {
+
+using namespace vek;
+using namespace vek_test;
+
+namespace {
+
+class WaylandOutputs : public StartedWaylandDisplay {
+protected:
+    // Announces the outputs, then waits until the display has their records
+    // and the compositor their binds.
+    void addOutputs(const std::vector<std::string>& p_globals)
+    {
+        for (const std::string& global : p_globals) {
+            m_compositor.addGlobal({global.c_str()});
+        }
+        m_bound += p_globals.size();
+        const uint64_t records = recordedOutputs(m_setup.m_display) + p_globals.size();
+        ASSERT_TRUE(m_setup.pumpUntil([&] {
+            return recordedOutputs(m_setup.m_display) == records &&
+                   m_compositor.countLogged("bind wl_output 2") == m_bound;
+        }));
+    }
+    void removeOutputs(const std::vector<std::string>& p_globals)
+    {
+        for (const std::string& global : p_globals) {
+            m_compositor.removeGlobal(global);
+        }
+        const uint64_t records = recordedOutputs(m_setup.m_display) - p_globals.size();
+        ASSERT_TRUE(m_setup.pumpUntil([&] { return recordedOutputs(m_setup.m_display) == records; }));
+    }
+    // The listing once it reads p_expected, or the last one after 3 s.
+    std::string waitForListing(const std::string& p_expected)
+    {
+        m_setup.pumpUntil([&] { return listedMonitors(m_setup.m_display) == p_expected; });
+        return listedMonitors(m_setup.m_display);
+    }
+
+    size_t m_bound = 0;
+};
+
+// The layout managers' calls, by manager.
+std::map<IDisplayLayoutManager*, int> g_calls;
+
+void countCall(IDisplayLayoutManager* p_manager)
+{
+    ++g_calls[p_manager];
+}
+
+}  // namespace
+
+// Only complete outputs are listed, numbered in announcement order: a done
+// event numbers the outputs after it anew, and so does a removal.
+TEST_F(WaylandOutputs, CompleteOutputsAreNumberedInAnnouncementOrder)
+{
+    addOutputs({"wl_output#a", "wl_output#b", "wl_output#c"});
+    sendOutput(m_compositor, "wl_output#a", {0, 0, 800, 600, 60000});
+    sendOutput(m_compositor, "wl_output#b", {800, 0, 1024, 768, 59951}, false);
+    sendOutput(m_compositor, "wl_output#c", {1824, 0, 640, 480, 75000});
+    const std::string twoDone =
+        "DISPLAY1 0,0 800x600 60000/1000 | DISPLAY2 1824,0 640x480 75000/1000; primary DISPLAY1";
+    EXPECT_EQ(twoDone, waitForListing(twoDone));
+
+    // A mode that is not the current one changes nothing.
+    m_compositor.sendGlobalEvent("wl_output#b", kOutputMode, uint32_t(WL_OUTPUT_MODE_PREFERRED), int32_t(1280),
+                                 int32_t(1024), int32_t(30000));
+    m_compositor.sendGlobalEvent("wl_output#b", kOutputDone);
+    const std::string allDone = "DISPLAY1 0,0 800x600 60000/1000 | DISPLAY2 800,0 1024x768 59951/1000 | "
+                                "DISPLAY3 1824,0 640x480 75000/1000; primary DISPLAY1";
+    EXPECT_EQ(allDone, waitForListing(allDone));
+
+    // Without an output at the origin the caller's primary name stays.
+    removeOutputs({"wl_output#a"});
+    EXPECT_EQ("DISPLAY1 800,0 1024x768 59951/1000 | DISPLAY2 1824,0 640x480 75000/1000; primary kept",
+              listedMonitors(m_setup.m_display));
+    m_setup.m_display->m_monitorsMutex.lock();
+    EXPECT_EQ(2u, m_setup.m_display->m_outputMonitorNames.getSize());
+    m_setup.m_display->m_monitorsMutex.unlock();
+
+    // The listing adds to the caller's map: an entry of the same name stays.
+    HashMap<String, MonitorDisplay> displays;
+    MonitorDisplay present;
+    present.m_name = String("DISPLAY1");
+    present.m_rect = Rect<int32_t>(1, 2, 3, 4);
+    displays.insert(present.m_name, present);
+    String primary("kept");
+    EXPECT_EQ(1, m_setup.m_display->getActiveMonitorDisplays(displays, primary));
+    EXPECT_EQ("DISPLAY1 1,2 3x4 0/1 inactive | DISPLAY2 1824,0 640x480 75000/1000; primary kept",
+              describeMonitors(displays, primary));
+}
+
+TEST_F(WaylandOutputs, PrimaryIsTheLastCompleteOutputAtTheOrigin)
+{
+    struct Case {
+        const char* m_label;
+        TestOutput m_first;
+        TestOutput m_second;
+        bool m_secondDone;
+        const char* m_listed;
+    };
+    const Case cases[] = {
+        {"mirrored", {0, 0, 640, 480, 60000}, {0, 0, 640, 480, 60000}, true,
+         "DISPLAY1 0,0 640x480 60000/1000 | DISPLAY2 0,0 640x480 60000/1000; primary DISPLAY2"},
+        {"the first at the origin", {0, 0, 640, 480, 60000}, {640, 0, 640, 480, 60000}, true,
+         "DISPLAY1 0,0 640x480 60000/1000 | DISPLAY2 640,0 640x480 60000/1000; primary DISPLAY1"},
+        {"none at the origin", {640, 0, 640, 480, 60000}, {0, 480, 640, 480, 60000}, true,
+         "DISPLAY1 640,0 640x480 60000/1000 | DISPLAY2 0,480 640x480 60000/1000; primary kept"},
+        {"the one at the origin incomplete", {640, 0, 640, 480, 60000}, {0, 0, 640, 480, 60000}, false,
+         "DISPLAY1 640,0 640x480 60000/1000; primary kept"},
+    };
+    int number = 0;
+    for (const Case& item : cases) {
+        const std::string first = "wl_output#" + std::to_string(++number);
+        const std::string second = "wl_output#" + std::to_string(++number);
+        addOutputs({first, second});
+        sendOutput(m_compositor, first, item.m_first);
+        sendOutput(m_compositor, second, item.m_second, item.m_secondDone);
+        EXPECT_EQ(item.m_listed, waitForListing(item.m_listed)) << item.m_label;
+        removeOutputs({first, second});
+        EXPECT_EQ("; primary kept", listedMonitors(m_setup.m_display)) << item.m_label;
+    }
+}
+
+// Each output event raises the flag, whether it changed the record or not,
+// and the next pass tells the started managers once; a removal of a name
+// without a record raises nothing.
+TEST_F(WaylandOutputs, EveryOutputEventRaisesTheLayoutFlag)
+{
+    IDisplayLayoutManager* manager = m_setup.m_display->createDisplayLayoutManager();
+    manager->setDisplayLayoutChangedCallback(&countCall);
+    ASSERT_EQ(1, manager->start());
+    addOutputs({"wl_output#1"});
+    pump();
+    g_calls.clear();
+    struct Case {
+        const char* m_label;
+        std::function<void()> m_send;
+    };
+    const std::string output = "wl_output#1";
+    const Case cases[] = {
+        {"geometry",
+         [&] {
+             m_compositor.sendGlobalEvent(output, kOutputGeometry, int32_t(5), int32_t(6), int32_t(0), int32_t(0),
+                                          int32_t(0), "vek", "test", int32_t(0));
+         }},
+        {"current mode",
+         [&] {
+             m_compositor.sendGlobalEvent(output, kOutputMode, uint32_t(WL_OUTPUT_MODE_CURRENT), int32_t(320),
+                                          int32_t(200), int32_t(50000));
+         }},
+        {"other mode",
+         [&] { m_compositor.sendGlobalEvent(output, kOutputMode, 0u, int32_t(1), int32_t(1), int32_t(1)); }},
+        {"done", [&] { m_compositor.sendGlobalEvent(output, kOutputDone); }},
+        {"scale", [&] { m_compositor.sendGlobalEvent(output, kOutputScale, int32_t(2)); }},
+        {"nothing", [] {}},
+    };
+    int expected = 0;
+    for (const Case& item : cases) {
+        item.m_send();
+        m_compositor.sync();
+        pump();
+        expected += std::string(item.m_label) == "nothing" ? 0 : 1;
+        EXPECT_EQ(expected, g_calls[manager]) << item.m_label;
+    }
+    EXPECT_EQ("DISPLAY1 5,6 320x200 50000/1000; primary kept", listedMonitors(m_setup.m_display));
+
+    // Events of a proxy without a record change nothing but raise the flag.
+    int proxy = 0;
+    WaylandSystemDisplay::handleOutputDone(m_setup.m_display, reinterpret_cast<wl_output*>(&proxy));
+    EXPECT_EQ(1u, m_setup.m_display->m_displayLayoutChanged.load());
+    pump();
+    EXPECT_EQ(0, m_setup.m_display->removeOutput(12345));
+    EXPECT_EQ(0u, m_setup.m_display->m_displayLayoutChanged.load());
+    EXPECT_EQ("DISPLAY1 5,6 320x200 50000/1000; primary kept", listedMonitors(m_setup.m_display));
+    manager->release();
+}
+
+// Outputs announced, described and removed between two passes give each
+// started manager one call.
+TEST_F(WaylandOutputs, SeveralChangesGiveOneNotificationPerManager)
+{
+    IDisplayLayoutManager* managers[2];
+    for (IDisplayLayoutManager*& manager : managers) {
+        manager = m_setup.m_display->createDisplayLayoutManager();
+        manager->setDisplayLayoutChangedCallback(&countCall);
+        ASSERT_EQ(1, manager->start());
+    }
+    addOutputs({"wl_output#1"});
+    pump();
+    g_calls.clear();
+    m_compositor.addGlobal({"wl_output#2"});
+    sendOutput(m_compositor, "wl_output#1", {0, 0, 800, 600, 60000});
+    m_compositor.removeGlobal("wl_output#1");
+    m_compositor.sync();
+    pump();
+    EXPECT_EQ(1, g_calls[managers[0]]);
+    EXPECT_EQ(1, g_calls[managers[1]]);
+    EXPECT_EQ(1u, recordedOutputs(m_setup.m_display));
+    for (IDisplayLayoutManager* manager : managers) {
+        manager->release();
+    }
+}
+
+// weston with two outputs side by side: both complete, the first at the
+// origin and primary; the layout manager lists the same.
+TEST(WaylandOutputsOnWeston, TwoOutputs)
+{
+    const NestedWeston& weston = programNestedWeston();
+    ASSERT_TRUE(weston.started()) << weston.failure();
+    ScopedEnvironmentVariable runtime("XDG_RUNTIME_DIR", weston.runtimeFolder());
+    ScopedEnvironmentVariable socket("WAYLAND_DISPLAY", weston.socket());
+    ScopedEnvironmentVariable noX11("DISPLAY", std::nullopt);
+    WaylandSetup setup;
+    ASSERT_EQ(1, setup.m_display->start(String(), 0));
+    HashMap<String, MonitorDisplay> displays;
+    String primary;
+    ASSERT_TRUE(setup.pumpUntil([&] {
+        displays.clear();
+        setup.m_display->getActiveMonitorDisplays(displays, primary);
+        return displays.getSize() == 2;
+    }));
+    const MonitorDisplay* first = displays.find(String("DISPLAY1")) != displays.end()
+                                      ? &displays.find(String("DISPLAY1"))->m_second
+                                      : nullptr;
+    const MonitorDisplay* second = displays.find(String("DISPLAY2")) != displays.end()
+                                       ? &displays.find(String("DISPLAY2"))->m_second
+                                       : nullptr;
+    ASSERT_NE(nullptr, first) << describeMonitors(displays, primary);
+    ASSERT_NE(nullptr, second) << describeMonitors(displays, primary);
+    EXPECT_EQ(std::string("DISPLAY1"), primary.getData());
+    EXPECT_EQ(0, first->m_rect.x);
+    EXPECT_EQ(0, first->m_rect.y);
+    EXPECT_GT(first->m_rect.width, 0);
+    EXPECT_GT(first->m_rect.height, 0);
+    EXPECT_EQ(first->m_rect.width, second->m_rect.x);
+    EXPECT_EQ(0, second->m_rect.y);
+    EXPECT_EQ(first->m_rect.width, second->m_rect.width);
+    EXPECT_EQ(first->m_rect.height, second->m_rect.height);
+    for (const MonitorDisplay* display : {first, second}) {
+        EXPECT_GT(display->m_refreshRate.n, 0);
+        EXPECT_EQ(1000, display->m_refreshRate.d);
+    }
+    IDisplayLayoutManager* manager = setup.m_display->createDisplayLayoutManager();
+    DisplayLayout layout;
+    EXPECT_EQ(1, manager->getDisplayLayout(layout));
+    EXPECT_EQ(describeMonitors(displays, primary), describeMonitors(layout.m_monitorDisplays, layout.m_primaryDisplay));
+    manager->release();
+}
+
+}  // namespace test_wayland_outputs

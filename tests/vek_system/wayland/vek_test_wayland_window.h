@@ -1,0 +1,121 @@
+// A Wayland window of the system module on the test compositor: the xdg
+// configure events the compositor crafts (the first one answering the
+// window's first commit, as a compositor does), and the fixture of a window
+// made by the started display and started itself.
+//
+//     class MyTest : public vek_test::StartedWaylandWindow {};
+//     TEST_F(MyTest, Works) { sendConfigure(640, 480, {1}, 8); ... }
+#ifndef VEK_TEST_WAYLAND_WINDOW_H
+#define VEK_TEST_WAYLAND_WINDOW_H
+
+#include <gtest/gtest.h>
+
+#include <wayland-server-core.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vek_system/wayland/vek_test_wayland_compositor.h"
+#include "vek_system/wayland/vek_test_wayland_setup.h"
+#include "vek_system/wayland/vek_wayland_calls.h"
+#include "vek_system/wayland/vek_wayland_window.h"
+
+namespace vek_test {
+
+// The xdg events the tests send: xdg_surface.configure, xdg_toplevel.configure
+// and xdg_toplevel.close.
+constexpr uint32_t kXdgSurfaceConfigure = 0;
+constexpr uint32_t kXdgToplevelConfigure = 0;
+constexpr uint32_t kXdgToplevelClose = 1;
+
+// The raw bytes of a configure's states array.
+inline std::vector<uint8_t> xdgStates(const std::vector<uint32_t>& p_states)
+{
+    std::vector<uint8_t> bytes(p_states.size() * sizeof(uint32_t));
+    if (!bytes.empty()) {
+        std::memcpy(bytes.data(), p_states.data(), bytes.size());
+    }
+    return bytes;
+}
+
+// A toplevel configure, then the surface configure of p_serial; on the
+// compositor's thread when p_now.
+inline void sendXdgConfigure(TestCompositor& p_compositor, int32_t p_width, int32_t p_height,
+                             const std::vector<uint8_t>& p_states, uint32_t p_serial, bool p_now = false)
+{
+    wl_array states;
+    wl_array_init(&states);
+    if (!p_states.empty()) {
+        std::memcpy(wl_array_add(&states, p_states.size()), p_states.data(), p_states.size());
+    }
+    if (p_now) {
+        p_compositor.sendEventNow("xdg_toplevel", kXdgToplevelConfigure, p_width, p_height, &states);
+        p_compositor.sendEventNow("xdg_surface", kXdgSurfaceConfigure, p_serial);
+    } else {
+        p_compositor.sendEvent("xdg_toplevel", kXdgToplevelConfigure, p_width, p_height, &states);
+        p_compositor.sendEvent("xdg_surface", kXdgSurfaceConfigure, p_serial);
+    }
+    wl_array_release(&states);
+}
+
+// Answers the first surface commit from now on with a configure of
+// p_width x p_height (0 x 0: the client chooses), no state, serial 1.
+inline void configureOnFirstCommit(TestCompositor& p_compositor, int32_t p_width = 0, int32_t p_height = 0)
+{
+    std::shared_ptr<std::atomic<bool>> sent(new std::atomic<bool>(false));
+    TestCompositor* compositor = &p_compositor;
+    p_compositor.setRequestHook([compositor, sent, p_width, p_height](const std::string& p_line) {
+        if (p_line == "wl_surface.commit" && !sent->exchange(true)) {
+            sendXdgConfigure(*compositor, p_width, p_height, {}, 1, true);
+        }
+    });
+}
+
+// A window that the started display made, started with the compositor's
+// first configure answered; released before the display goes.
+class StartedWaylandWindow : public StartedWaylandDisplay {
+protected:
+    void SetUp() override
+    {
+        StartedWaylandDisplay::SetUp();
+        m_window = dynamic_cast<vek::WaylandWindow*>(m_setup.m_display->createWindow());
+        ASSERT_NE(nullptr, m_window);
+        configureOnFirstCommit(m_compositor);
+        ASSERT_EQ(1, m_window->start());
+        m_compositor.setRequestHook({});
+        ASSERT_TRUE(m_compositor.waitForLog("xdg_surface.ack_configure 1", [this] { pump(); }));
+    }
+    void TearDown() override
+    {
+        if (m_window != nullptr) {
+            m_window->release();
+            m_window = nullptr;
+        }
+    }
+
+    // Pumps until the compositor logged p_line.
+    bool waitForRequest(const std::string& p_line)
+    {
+        return m_compositor.waitForLog(p_line, [this] { pump(); });
+    }
+    // A round trip: every request sent so far was logged and every event
+    // sent before the answer was handled.
+    bool roundTrip() { return VEK_WAYLAND_CLIENT(wl_display_roundtrip)(m_setup.m_display->m_display) >= 0; }
+    // The requests logged from p_first on.
+    std::vector<std::string> logFrom(size_t p_first)
+    {
+        const std::vector<std::string> lines = m_compositor.log();
+        return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(std::min(p_first, lines.size())),
+                                        lines.end());
+    }
+
+    vek::WaylandWindow* m_window = nullptr;
+};
+
+}  // namespace vek_test
+
+#endif
