@@ -220,12 +220,15 @@ TEST_F(WaylandWindowTest, LeavingFullScreenOrMaximizeRestoresTheSavedRectangle)
     configureOnFirstCommit(m_compositor);
     ASSERT_EQ(1, m_window->start());
     m_compositor.setRequestHook({});
+    // The compositor has logged everything start sent.
+    settle();
     const size_t pools = count(m_compositor.log(), "wl_shm.create_pool 120000");
     m_window->m_rect = Rect<double>(0, 0, 300, 100);
     m_window->setMaximized(0);
     m_window->setFullScreen(0);
     EXPECT_EQ(Rect<double>(0, 0, 300, 100), m_window->m_rect);
     ASSERT_TRUE(waitForRequest("xdg_toplevel.unset_fullscreen"));
+    settle();
     EXPECT_EQ(pools, count(m_compositor.log(), "wl_shm.create_pool 120000"));
 }
 
@@ -357,6 +360,7 @@ TEST_F(WaylandWindowTest, DrawImageWritesTheBufferAndCommits)
     settle();
     EXPECT_EQ(0x7B, m_compositor.attachedBuffer().m_bytes[0]);
     m_window->setImage(nullptr);
+    stored->release();
 
     EXPECT_EQ(0, m_window->drawImage(nullptr));
     EXPECT_EQ(1u, m_setup.countInLog("Cannot draw NULL image"));
