@@ -60,6 +60,8 @@ libfreetype-dev
 xvfb
 x11-apps
 xdotool
+x11-utils
+x11-xkb-utils
 openbox
 fonts-dejavu-core
 fonts-liberation

@@ -18,6 +18,7 @@
 #include "vek_system/display/vek_system_display.h"
 #include "vek_system/display/vek_window.h"
 #include "vek_system/fonts/vek_system_fonts.h"
+#include "vek_system/wayland/vek_wayland_clipboard_manager.h"
 #include "vek_system/wayland/vek_wayland_display_layout_manager.h"
 #include "vek_system/wayland/vek_wayland_libraries.h"
 #include "vek_system/wayland/vek_wayland_window.h"
@@ -83,6 +84,7 @@ void registerSystemClasses()
     // take it on a Wayland desktop, and its windows get no keyboard or
     // pointer input yet. The X11 display serves there meanwhile.
     vek_addObjectAllocator<WaylandWindow>();
+    vek_addObjectAllocator<WaylandClipboardManager>();
     vek_addObjectAllocator<WaylandDisplayLayoutManager>();
 }
 

@@ -20,6 +20,7 @@
 #include "vek_common/system/vek_system_functions.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_system/display/vek_system_display.h"
+#include "vek_system/display/vek_test_system_waits.h"
 #include "vek_system/display/vek_window.h"
 #include "vek_system/vek_system_initialize.h"
 #include "vek_system/x11/vek_test_x_display.h"
@@ -57,20 +58,6 @@ struct Seen {
 };
 
 Seen* g_seen = nullptr;
-
-// What was logged after a point, with signatures spelled as gcc does
-// ("Type&", "Type*": clang puts a blank before them).
-std::string logSince(const CoreSetup& p_setup, size_t p_mark)
-{
-    const std::string text = p_setup.logText();
-    std::string since = text.size() > p_mark ? text.substr(p_mark) : std::string();
-    for (const char* spelled : {" &", " *"}) {
-        for (size_t at = since.find(spelled); at != std::string::npos; at = since.find(spelled, at)) {
-            since.erase(at, 1);
-        }
-    }
-    return since;
-}
 
 class TrackWindow : public vek::Window {
 public:
@@ -236,15 +223,6 @@ DisplayLayout requestFor(int32_t p_width, int32_t p_height, const std::string& p
     return request;
 }
 
-// Waits up to 5 s for p_done.
-template <typename F>
-bool waitFor(F p_done)
-{
-    for (int round = 0; round < 500 && !p_done(); ++round) {
-        usleep(10000);
-    }
-    return p_done();
-}
 
 }  // namespace
 
@@ -282,7 +260,7 @@ TEST(XlibDisplayLayoutManager, NotStarted)
     EXPECT_EQ(0, manager->changeDisplayLayout(layout, &error));
     EXPECT_EQ(VEK_CHANGE_DISPLAY_LAYOUT_ERROR_FAILED, error);
     EXPECT_EQ(0, manager->changeDisplayLayout(layout, nullptr));
-    const std::string log = logSince(setup, mark);
+    const std::string log = logSinceInGccSpelling(setup, mark);
     EXPECT_NE(std::string::npos, log.find("WARN  system virtual bool_t vek::XlibDisplayLayoutManager::getDisplayLayout("
                                           "vek::DisplayLayout&) const - Cannot get display layout with NULL track "
                                           "window"))
@@ -342,7 +320,7 @@ TEST(XlibDisplayLayoutManager, LayoutOfTheTestServerAndItsCache)
     const size_t mark = setup.logText().size();
     EXPECT_EQ(0, manager->getDisplayLayout(cached));
     EXPECT_NE(std::string::npos,
-              logSince(setup, mark).find("Cannot get display layout without a valid X display"));
+              logSinceInGccSpelling(setup, mark).find("Cannot get display layout without a valid X display"));
     setup.m_display->m_hideConnection = false;
     EXPECT_EQ(1, manager->getDisplayLayout(cached));
 
@@ -392,7 +370,7 @@ TEST(XlibDisplayLayoutManager, Changes)
         EXPECT_EQ(item.m_error, error) << item.m_label;
         EXPECT_EQ(item.m_result, manager->getDisplayLayoutManagerReserved()->isDisplayLayoutChanged())
             << item.m_label;
-        const std::string log = logSince(setup, mark);
+        const std::string log = logSinceInGccSpelling(setup, mark);
         if (item.m_warning != nullptr) {
             EXPECT_NE(std::string::npos, log.find(item.m_warning)) << item.m_label << "\n" << log;
         } else {
@@ -469,7 +447,7 @@ TEST(XlibDisplayLayoutManager, StartRefusals)
     EXPECT_EQ(0, manager->start());
     EXPECT_EQ(nullptr, manager->m_thread);
     EXPECT_EQ(nullptr, manager->m_trackWindow);
-    std::string log = logSince(setup, mark);
+    std::string log = logSinceInGccSpelling(setup, mark);
     EXPECT_NE(std::string::npos,
               log.find("static uint32_t vek::XlibDisplayLayoutManager::threadFunc(void*) - Unable to start default "
                        "display"))
@@ -482,7 +460,7 @@ TEST(XlibDisplayLayoutManager, StartRefusals)
     ASSERT_EQ(1, manager->start());
     mark = setup.logText().size();
     EXPECT_EQ(0, manager->start());
-    log = logSince(setup, mark);
+    log = logSinceInGccSpelling(setup, mark);
     EXPECT_NE(std::string::npos, log.find("virtual bool_t vek::XlibDisplayLayoutManager::start() - Display layout "
                                           "manager already started"))
         << log;
@@ -500,7 +478,7 @@ TEST(XlibDisplayLayoutManager, TrackWindowThatDoesNotStartAndAPumpThatEnds)
     setup.m_seen.m_windowStarts = false;
     size_t mark = setup.logText().size();
     ASSERT_EQ(1, manager->start());
-    EXPECT_NE(std::string::npos, logSince(setup, mark).find("Unable to start the track window"));
+    EXPECT_NE(std::string::npos, logSinceInGccSpelling(setup, mark).find("Unable to start the track window"));
     DisplayLayout layout;
     EXPECT_EQ(1, manager->getDisplayLayout(layout));
     EXPECT_EQ(1u, layout.m_monitorDisplays.getSize());
@@ -515,7 +493,7 @@ TEST(XlibDisplayLayoutManager, TrackWindowThatDoesNotStartAndAPumpThatEnds)
     // The ended thread is still set until the manager is cleared.
     mark = setup.logText().size();
     EXPECT_EQ(0, manager->start());
-    EXPECT_NE(std::string::npos, logSince(setup, mark).find("Display layout manager already started"));
+    EXPECT_NE(std::string::npos, logSinceInGccSpelling(setup, mark).find("Display layout manager already started"));
     manager->clear();
     setup.m_seen.m_pumpResult = true;
     setup.m_seen.m_windowStarts = true;

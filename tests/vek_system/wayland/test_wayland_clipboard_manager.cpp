@@ -1,0 +1,542 @@
+// The Wayland clipboard manager on a private X server: its thread with an
+// X11 display and hidden track window of its own, the forwarded operations,
+// start refusals and set-up failures, the track windows' numbers, the
+// change notification after each pump pass, a loop that ends alone, and the
+// Wayland display that hands managers out. The thread's display is the
+// default one (DISPLAY); where a test needs another display or window, the
+// name "X11SystemDisplay" makes a test display built on the X11 one.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
+#include "vek_common/app/vek_application_data.h"
+#include "vek_common/object/vek_object_creation.h"
+#include "vek_common/threads/vek_threading.h"
+#include "vek_core/vek_test_core_setup.h"
+#include "vek_system/display/vek_test_system_waits.h"
+#include "vek_system/display/vek_window.h"
+#include "vek_system/vek_system_initialize.h"
+#include "vek_system/wayland/vek_test_wayland_setup.h"
+#include "vek_system/wayland/vek_wayland_clipboard_manager.h"
+#include "vek_system/x11/vek_test_x_display.h"
+#include "vek_system/x11/vek_x11_system_display.h"
+#include "vek_test_environment.h"
+
+namespace test_wayland_clipboard_manager {
+
+using namespace vek;
+using namespace vek_test;
+
+namespace {
+
+// How the test display made under "X11SystemDisplay" behaves.
+enum class TestDisplayMode { Working, NoWindow, WindowDoesNotStart, LoopFails };
+std::atomic<TestDisplayMode> g_mode{TestDisplayMode::Working};
+
+// The X11 display, with a window and a pump that fail on demand.
+class TestX11Display : public X11SystemDisplay {
+public:
+    IWindow* createWindow() const override
+    {
+        switch (g_mode.load()) {
+        case TestDisplayMode::NoWindow:
+            return nullptr;
+        case TestDisplayMode::WindowDoesNotStart:
+            // The base window never starts.
+            return new vek::Window();
+        default:
+            return X11SystemDisplay::createWindow();
+        }
+    }
+    bool_t handleEvents() override
+    {
+        return g_mode.load() == TestDisplayMode::LoopFails ? 0 : X11SystemDisplay::handleEvents();
+    }
+};
+
+IObject* makeTestX11Display()
+{
+    return new TestX11Display();
+}
+
+// The system module started with DISPLAY naming the program's private X server.
+class ClipboardSetup : public CoreSetup {
+public:
+    explicit ClipboardSetup(bool p_logToFile = true)
+        : CoreSetup(false, p_logToFile), m_name(programPrivateXDisplayName()), m_displayVariable("DISPLAY", m_name)
+    {
+        get()->m_systemInitialize = &systemInitialize;
+        EXPECT_EQ(1, get()->systemInitialize());
+        g_mode = TestDisplayMode::Working;
+    }
+
+    bool available() const { return !m_name.empty(); }
+
+    // "X11SystemDisplay" makes what p_allocator makes from now on; null:
+    // the name makes nothing.
+    void replaceX11Display(ObjectAllocatorFunction p_allocator)
+    {
+        HashMap<String, ObjectAllocatorFunction>& allocators = get()->m_objectAllocatorsByName;
+        get()->m_objectAllocatorsLock.writeLock();
+        HashMap<String, ObjectAllocatorFunction>::iterator it = allocators.find(String("X11SystemDisplay"));
+        if (it != allocators.end()) {
+            allocators.remove(it);
+        }
+        if (p_allocator != nullptr) {
+            allocators.insert(String("X11SystemDisplay"), p_allocator);
+        }
+        get()->m_objectAllocatorsLock.unlock();
+    }
+
+    std::string logSince(size_t p_mark) const { return vek_test::logSinceInGccSpelling(*this, p_mark); }
+
+    std::string m_name;
+    ScopedEnvironmentVariable m_displayVariable;
+};
+
+#define REQUIRE_X_SERVER(p_setup)                           \
+    if (!(p_setup).available()) {                           \
+        GTEST_SKIP() << vek_test::testXDisplaySkipReason(); \
+    }
+
+size_t countOf(const std::string& p_text, const std::string& p_part)
+{
+    size_t found = 0;
+    for (size_t at = p_text.find(p_part); at != std::string::npos; at = p_text.find(p_part, at + 1)) {
+        ++found;
+    }
+    return found;
+}
+
+
+bool hasTrackWindow(WaylandClipboardManager* p_manager)
+{
+    p_manager->m_mutex.lock();
+    const bool running = p_manager->m_trackWindow != nullptr;
+    p_manager->m_mutex.unlock();
+    return running;
+}
+
+std::string trackWindowApplicationId(WaylandClipboardManager* p_manager)
+{
+    p_manager->m_mutex.lock();
+    const std::string id =
+        p_manager->m_trackWindow != nullptr ? p_manager->m_trackWindow->getApplicationId().getData() : "";
+    p_manager->m_mutex.unlock();
+    return id;
+}
+
+// The track window reports a clipboard change, as it does inside a pump
+// pass (under the manager's mutex).
+void reportClipboardChange(WaylandClipboardManager* p_manager)
+{
+    p_manager->m_mutex.lock();
+    ASSERT_NE(nullptr, p_manager->m_trackWindow);
+    IWindow* window = p_manager->m_trackWindow;
+    window->getClipboardChangedCallback()(window);
+    p_manager->m_mutex.unlock();
+}
+
+// The sixteen clipboard operations, each called once; true when all answered false.
+bool callEveryOperation(IClipboardManager* p_manager)
+{
+    String text;
+    IImage* image = nullptr;
+    List<String> formats;
+    Array<unsigned char> data;
+    List<ClipboardFileDescriptor> files;
+    IObject* object = nullptr;
+    const String format("application/x-test");
+    const bool_t answers[] = {
+        p_manager->clearClipboard(),
+        p_manager->isStringAvailableFromClipboard(),
+        p_manager->getStringFromClipboard(text),
+        p_manager->setStringToClipboard(String("text")),
+        p_manager->isImageAvailableFromClipboard(),
+        p_manager->getImageFromClipboard(image),
+        p_manager->setImageToClipboard(nullptr),
+        p_manager->isCustomDataAvailableFromClipboard(format),
+        p_manager->getAvailableCustomFormatsFromClipboard(formats),
+        p_manager->getCustomDataFromClipboard(format, data),
+        p_manager->setCustomDataToClipboard(format, data),
+        p_manager->isFileListAvailableFromClipboard(),
+        p_manager->getFileListFromClipboard(files),
+        p_manager->setFileListToClipboard(files),
+        p_manager->getCustomObjectFromClipboard(format, object),
+        p_manager->setCustomObjectToClipboard(format, nullptr),
+    };
+    for (bool_t answer : answers) {
+        if (answer) {
+            return false;
+        }
+    }
+    return true;
+}
+
+const char* const kOperationNames[] = {
+    "clearClipboard",
+    "isStringAvailableFromClipboard",
+    "getStringFromClipboard",
+    "setStringToClipboard",
+    "isImageAvailableFromClipboard",
+    "getImageFromClipboard",
+    "setImageToClipboard",
+    "isCustomDataAvailableFromClipboard",
+    "getAvailableCustomFormatsFromClipboard",
+    "getCustomDataFromClipboard",
+    "setCustomDataToClipboard",
+    "isFileListAvailableFromClipboard",
+    "getFileListFromClipboard",
+    "setFileListToClipboard",
+    "getCustomObjectFromClipboard",
+    "setCustomObjectToClipboard",
+};
+
+const char* const kNotInitialized = "Clipboard manager is not initialized yet";
+
+// Each operation warned once that the manager does not run (the argument
+// types are spelled differently by the compilers).
+void expectEachOperationRefused(const std::string& p_log)
+{
+    EXPECT_EQ(16u, countOf(p_log, kNotInitialized)) << p_log;
+    for (const char* name : kOperationNames) {
+        size_t lines = 0;
+        const std::string function = std::string("vek::WaylandClipboardManager::") + name + "(";
+        for (size_t begin = 0; begin < p_log.size();) {
+            size_t end = p_log.find('\n', begin);
+            end = end == std::string::npos ? p_log.size() : end;
+            const std::string line = p_log.substr(begin, end - begin);
+            if (line.find(function) != std::string::npos && line.find(kNotInitialized) != std::string::npos) {
+                ++lines;
+            }
+            begin = end + 1;
+        }
+        EXPECT_EQ(1u, lines) << name << "\n" << p_log;
+    }
+}
+
+// The output of a command, or empty.
+std::string commandOutput(const std::string& p_command)
+{
+    std::string output;
+    FILE* pipe = popen(p_command.c_str(), "r");
+    if (pipe == nullptr) {
+        return output;
+    }
+    char buffer[256];
+    while (fgets(buffer, sizeof(buffer), pipe) != nullptr) {
+        output += buffer;
+    }
+    pclose(pipe);
+    return output;
+}
+
+// What the update callback saw; written on the manager thread.
+struct Seen {
+    std::atomic<int> m_calls{0};
+    std::atomic<bool> m_onOtherThread{false};
+    std::atomic<bool> m_readAnswered{false};
+    IClipboardManager* m_manager = nullptr;
+    long m_testThread = 0;
+};
+Seen* g_seen = nullptr;
+
+// Reads the clipboard through the manager, which the thread does not lock meanwhile.
+void onClipboardUpdate(IClipboardManager* p_manager)
+{
+    g_seen->m_manager = p_manager;
+    g_seen->m_onOtherThread = vek_getCurrentThreadID() != g_seen->m_testThread;
+    String text;
+    p_manager->getStringFromClipboard(text);
+    p_manager->isStringAvailableFromClipboard();
+    g_seen->m_readAnswered = true;
+    ++g_seen->m_calls;
+}
+
+}  // namespace
+
+TEST(WaylandClipboardManager, IdentityAndRegistration)
+{
+    ClipboardSetup setup;
+    WaylandClipboardManager* manager = new WaylandClipboardManager();
+    EXPECT_STREQ("WaylandClipboardManager", manager->getClassName().getData());
+    EXPECT_TRUE(manager->getClassGUID() == VEK_WAYLAND_CLIPBOARD_MANAGER_CLASS_GUID);
+    EXPECT_TRUE(manager->findClassGUID(VEK_WAYLAND_CLIPBOARD_MANAGER_CLASS_GUID));
+    EXPECT_TRUE(manager->findClassGUID(VEK_CLIPBOARD_MANAGER_CLASS_GUID));
+    EXPECT_EQ(static_cast<IObject*>(manager), manager->queryInterface(VEK_WAYLAND_CLIPBOARD_MANAGER_CLASS_GUID));
+    EXPECT_STREQ("wayland", manager->getImplementationName().getData());
+    EXPECT_EQ(0u, manager->getImplementationFlags());
+    EXPECT_EQ(3u, manager->getSystemDisplayType());
+    EXPECT_EQ(1, manager->isSupported());
+    manager->release();
+
+    IObject* created = vek_createObjectFromName(String("WaylandClipboardManager"));
+    ASSERT_NE(nullptr, created);
+    EXPECT_NE(nullptr, dynamic_cast<WaylandClipboardManager*>(created));
+    created->release();
+}
+
+// Before any start, and after a start without an X server: every operation
+// refuses with one warning; a later start with the server works, a second
+// one is refused and leaves the running thread alone.
+TEST(WaylandClipboardManager, StartAndRefusals)
+{
+    ClipboardSetup setup;
+    REQUIRE_X_SERVER(setup);
+    WaylandClipboardManager* manager = new WaylandClipboardManager();
+    size_t mark = setup.logText().size();
+    EXPECT_TRUE(callEveryOperation(manager));
+    expectEachOperationRefused(setup.logSince(mark));
+
+    setenv("DISPLAY", ":5999", 1);
+    mark = setup.logText().size();
+    EXPECT_EQ(0, manager->start());
+    EXPECT_EQ(nullptr, manager->m_thread);
+    EXPECT_EQ(nullptr, manager->m_trackWindow);
+    EXPECT_EQ(0u, manager->m_stopThread.load());
+    std::string log = setup.logSince(mark);
+    EXPECT_EQ(1u, countOf(log, "static uint32_t vek::WaylandClipboardManager::threadFunc(void*) - Unable to start X11 "
+                               "display for Wayland clipboard fallback"))
+        << log;
+    mark = setup.logText().size();
+    EXPECT_TRUE(callEveryOperation(manager));
+    expectEachOperationRefused(setup.logSince(mark));
+
+    setenv("DISPLAY", setup.m_name.c_str(), 1);
+    ASSERT_EQ(1, manager->start());
+    Thread* thread = manager->m_thread;
+    mark = setup.logText().size();
+    EXPECT_EQ(0, manager->start());
+    EXPECT_EQ(thread, manager->m_thread);
+    EXPECT_TRUE(hasTrackWindow(manager));
+    // Forwarded now: the window answers, the manager warns no more.
+    callEveryOperation(manager);
+    log = setup.logSince(mark);
+    EXPECT_EQ(1u, countOf(log, "virtual bool_t vek::WaylandClipboardManager::start() - Clipboard manager already "
+                               "started"))
+        << log;
+    EXPECT_EQ(0u, countOf(log, kNotInitialized)) << log;
+    manager->release();
+}
+
+// Each set-up step that fails: start answers false after the step's warning,
+// and the manager starts once the step works again.
+TEST(WaylandClipboardManager, SetUpFailures)
+{
+    ClipboardSetup setup;
+    REQUIRE_X_SERVER(setup);
+    struct Case {
+        const char* m_label;
+        ObjectAllocatorFunction m_display;
+        TestDisplayMode m_mode;
+        const char* m_warning;
+    };
+    const Case cases[] = {
+        {"no display class", nullptr, TestDisplayMode::Working,
+         "Unable to create X11SystemDisplay for Wayland clipboard fallback"},
+        {"no window", &makeTestX11Display, TestDisplayMode::NoWindow,
+         "Unable to create hidden X11 clipboard tracking window for Wayland"},
+        {"window does not start", &makeTestX11Display, TestDisplayMode::WindowDoesNotStart,
+         "Unable to start the track window"},
+    };
+    WaylandClipboardManager* manager = new WaylandClipboardManager();
+    for (const Case& item : cases) {
+        setup.replaceX11Display(item.m_display);
+        g_mode = item.m_mode;
+        const size_t mark = setup.logText().size();
+        EXPECT_EQ(0, manager->start()) << item.m_label;
+        EXPECT_EQ(nullptr, manager->m_thread) << item.m_label;
+        EXPECT_EQ(nullptr, manager->m_trackWindow) << item.m_label;
+        const std::string log = setup.logSince(mark);
+        EXPECT_EQ(1u, countOf(log, std::string("threadFunc(void*) - ") + item.m_warning)) << item.m_label << "\n"
+                                                                                           << log;
+    }
+    g_mode = TestDisplayMode::Working;
+    ASSERT_EQ(1, manager->start());
+    EXPECT_TRUE(hasTrackWindow(manager));
+    manager->release();
+}
+
+// The first track window of a process gets 1: the numbers are read in a
+// process of their own.
+TEST(WaylandClipboardManagerDeathTest, TrackWindowNumbersOfAProcess)
+{
+    if (programPrivateXDisplayName().empty()) {
+        GTEST_SKIP() << vek_test::testXDisplaySkipReason();
+    }
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            ClipboardSetup setup(false);
+            WaylandClipboardManager* first = new WaylandClipboardManager();
+            WaylandClipboardManager* second = new WaylandClipboardManager();
+            std::string ids;
+            if (first->start() && second->start()) {
+                ids = trackWindowApplicationId(first) + " " + trackWindowApplicationId(second);
+                // A cleared manager starts again with the next number.
+                first->clear();
+                if (first->start()) {
+                    ids += " " + trackWindowApplicationId(first);
+                }
+            }
+            first->release();
+            second->release();
+            fprintf(stderr, "ids: %s\n", ids.c_str());
+            _exit(ids == "ClipboardManagerWindow1 ClipboardManagerWindow2 ClipboardManagerWindow3" ? 0 : 2);
+        },
+        testing::ExitedWithCode(0), "ids: ClipboardManagerWindow1 ClipboardManagerWindow2 ClipboardManagerWindow3");
+}
+
+// What the X server holds of the track window: its class and title, its map
+// state and the Motif hints of an undecorated window; and how the window is
+// set up towards the manager.
+TEST(WaylandClipboardManager, TrackWindowOnTheServer)
+{
+    ClipboardSetup setup;
+    REQUIRE_X_SERVER(setup);
+    WaylandClipboardManager* manager = new WaylandClipboardManager();
+    ASSERT_EQ(1, manager->start());
+    manager->m_mutex.lock();
+    IWindow* window = manager->m_trackWindow;
+    const std::string id = window->getApplicationId().getData();
+    const uint64_t windowId = static_cast<uint64_t>(window->getOSWindow());
+    EXPECT_EQ(1, window->isClipboardMonitored());
+    EXPECT_EQ(&WaylandClipboardManager::eventClipboardUpdate, window->getClipboardChangedCallback());
+    EXPECT_EQ(static_cast<void*>(manager), window->getUserData(String("WaylandClipboardManager")));
+    manager->m_mutex.unlock();
+    ASSERT_EQ(0u, id.find("ClipboardManagerWindow")) << id;
+    ASSERT_NE(0u, windowId);
+
+    const std::string target = " -display " + setup.m_name + " -id " + std::to_string(windowId);
+    const std::string properties = commandOutput("xprop" + target + " WM_CLASS WM_NAME _MOTIF_WM_HINTS 2>&1");
+    EXPECT_NE(std::string::npos, properties.find("WM_CLASS(STRING) = \"" + id + "\", \"" + id + "\""))
+        << properties;
+    EXPECT_NE(std::string::npos, properties.find("WM_NAME(STRING) = \"ClipboardManagerWindow\"")) << properties;
+    EXPECT_NE(std::string::npos, properties.find("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x2, 0x0, 0x0, 0x0, 0x0"))
+        << properties;
+    const std::string information = commandOutput("xwininfo" + target + " 2>&1");
+    EXPECT_NE(std::string::npos, information.find("Map State: IsUnMapped")) << information;
+    manager->release();
+}
+
+// Releasing a running manager ends its thread within a pump pass and its
+// 20 ms pause, with the track window and the display released.
+TEST(WaylandClipboardManager, ReleaseEndsTheThreadWithinAPass)
+{
+    ClipboardSetup setup;
+    REQUIRE_X_SERVER(setup);
+    for (int round = 0; round < 3; ++round) {
+        WaylandClipboardManager* manager = new WaylandClipboardManager();
+        ASSERT_EQ(1, manager->start());
+        usleep(30000 + 7000 * round);
+        const auto before = std::chrono::steady_clock::now();
+        manager->release();
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before);
+        EXPECT_LT(took.count(), 250) << "round " << round;
+    }
+}
+
+// A change is counted during the pass and delivered after it, on the
+// manager thread without the mutex held: the callback reads the clipboard
+// through the manager. A change without a callback is dropped, not kept
+// for a callback set later.
+TEST(WaylandClipboardManager, UpdatesAfterThePass)
+{
+    ClipboardSetup setup;
+    REQUIRE_X_SERVER(setup);
+    Seen seen;
+    seen.m_testThread = vek_getCurrentThreadID();
+    g_seen = &seen;
+    WaylandClipboardManager* manager = new WaylandClipboardManager();
+    ASSERT_EQ(1, manager->start());
+
+    reportClipboardChange(manager);
+    EXPECT_TRUE(waitFor([&] { return manager->m_clipboardChanges.load() == 0; }));
+    // Set under the mutex, under which the thread reads it.
+    manager->m_mutex.lock();
+    manager->setClipboardUpdateCallback(&onClipboardUpdate);
+    manager->m_mutex.unlock();
+    usleep(100000);
+    EXPECT_EQ(0, seen.m_calls.load());
+
+    const size_t mark = setup.logText().size();
+    reportClipboardChange(manager);
+    reportClipboardChange(manager);
+    EXPECT_TRUE(waitFor([&] { return seen.m_calls.load() == 2; }));
+    usleep(60000);
+    EXPECT_EQ(2, seen.m_calls.load());
+    EXPECT_TRUE(seen.m_onOtherThread.load());
+    EXPECT_TRUE(seen.m_readAnswered.load());
+    EXPECT_EQ(static_cast<IClipboardManager*>(manager), seen.m_manager);
+    manager->release();
+    const std::string log = setup.logSince(mark);
+    EXPECT_EQ(0u, countOf(log, kNotInitialized)) << log;
+    g_seen = nullptr;
+}
+
+// The X11 loop failing alone ends the thread, which releases its window: the
+// operations refuse, a start is refused until clear, then it works again.
+TEST(WaylandClipboardManager, LoopThatEndsAlone)
+{
+    ClipboardSetup setup;
+    REQUIRE_X_SERVER(setup);
+    setup.replaceX11Display(&makeTestX11Display);
+    WaylandClipboardManager* manager = new WaylandClipboardManager();
+    ASSERT_EQ(1, manager->start());
+    g_mode = TestDisplayMode::LoopFails;
+    EXPECT_TRUE(waitFor([&] { return !hasTrackWindow(manager); }));
+    size_t mark = setup.logText().size();
+    EXPECT_TRUE(callEveryOperation(manager));
+    expectEachOperationRefused(setup.logSince(mark));
+    EXPECT_NE(nullptr, manager->m_thread);
+    mark = setup.logText().size();
+    EXPECT_EQ(0, manager->start());
+    EXPECT_NE(std::string::npos, setup.logSince(mark).find("Clipboard manager already started"));
+
+    manager->clear();
+    EXPECT_EQ(nullptr, manager->m_thread);
+    g_mode = TestDisplayMode::Working;
+    ASSERT_EQ(1, manager->start());
+    EXPECT_TRUE(hasTrackWindow(manager));
+    manager->release();
+}
+
+TEST(WaylandClipboardManagerDeathTest, ManagerMissingIsAnAssertion)
+{
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            CoreSetup setup(true, false);
+            vek::Window* window = new vek::Window();
+            WaylandClipboardManager::eventClipboardUpdate(window);
+        },
+        testing::ExitedWithCode(1), "assert\\(clipboardManager != NULL\\)");
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            CoreSetup setup(true, false);
+            WaylandClipboardManager::threadFunc(nullptr);
+        },
+        testing::ExitedWithCode(1), "assert\\(clipboardManager != NULL\\)");
+}
+
+// The Wayland display hands out managers that keep it.
+using WaylandDisplayClipboard = StartedWaylandDisplay;
+
+TEST_F(WaylandDisplayClipboard, CreatesManagersThatKeepTheDisplay)
+{
+    IClipboardManager* manager = m_setup.m_display->createClipboardManager();
+    ASSERT_NE(nullptr, manager);
+    EXPECT_NE(nullptr, dynamic_cast<WaylandClipboardManager*>(manager));
+    EXPECT_EQ(static_cast<ISystemDisplay*>(m_setup.m_display), manager->getSystemDisplay());
+    manager->release();
+}
+
+}  // namespace test_wayland_clipboard_manager
