@@ -547,6 +547,15 @@ bool_t vek_getPixelByteMap(const PixelFormatDescriptor& p_srcFormat, const Pixel
 
 void vek_convertPixelBytes(const PixelByteMap& p_map, const uint8_t* p_srcRow, uint8_t* p_dstRow, uint32_t p_columns)
 {
+    // Every byte to its own place: the row is copied.
+    bool_t identity = p_map.m_srcBytes == p_map.m_dstBytes && p_map.m_constants == 0 && p_map.m_keepMask == 0;
+    for (uint32_t byte = 0; identity && byte < p_map.m_dstBytes; ++byte) {
+        identity = p_map.m_sourceByte[byte] == byte && p_map.m_takeMask[byte] == 0xFF;
+    }
+    if (identity) {
+        std::memmove(p_dstRow, p_srcRow, size_t(p_columns) * p_map.m_dstBytes);
+        return;
+    }
     if (p_map.m_srcBytes == 3) {
         if (p_map.m_dstBytes == 3) {
             convertPixelBytesOf<3, 3>(p_map, p_srcRow, p_dstRow, p_columns);

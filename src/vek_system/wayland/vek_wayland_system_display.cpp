@@ -270,8 +270,12 @@ void WaylandSystemDisplay::registryGlobal(void* p_data, wl_registry* p_registry,
 {
     WaylandSystemDisplay* systemDisplay = static_cast<WaylandSystemDisplay*>(p_data);
     VEK_ASSERT(systemDisplay != NULL);
+    // A second announcement binds again: the proxy it replaces is destroyed
+    // first, without a request (what was made through it stays valid, and
+    // xdg_wm_base may not go while its surfaces live).
 #define VEK_WAYLAND_BIND_GLOBAL(p_type, p_version, p_member)                                      \
     if (std::strcmp(p_interface, vek_##p_type##_interface.name) == 0) {                           \
+        vek_waylandDestroy(systemDisplay->p_member);                                              \
         systemDisplay->p_member =                                                                 \
             vek_waylandBind<p_type>(p_registry, p_name, &vek_##p_type##_interface, p_version);    \
         return;                                                                                   \
@@ -279,6 +283,7 @@ void WaylandSystemDisplay::registryGlobal(void* p_data, wl_registry* p_registry,
     VEK_WAYLAND_BOUND_GLOBALS(VEK_WAYLAND_BIND_GLOBAL)
 #undef VEK_WAYLAND_BIND_GLOBAL
     if (std::strcmp(p_interface, vek_zwp_text_input_manager_v3_interface.name) == 0) {
+        vek_waylandDestroy(systemDisplay->m_textInputManager);
         systemDisplay->m_textInputManager = vek_waylandBind<zwp_text_input_manager_v3>(
             p_registry, p_name, &vek_zwp_text_input_manager_v3_interface, 1);
         systemDisplay->m_textInputManagerName = p_name;

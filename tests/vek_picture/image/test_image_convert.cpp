@@ -66,6 +66,8 @@ TEST(ImageConvert, FormatPairs)
     const Pair pairs[] = {
         {"swap red and blue", VEK_PIXEL_FORMAT_RGBA_32, {1, 2, 3, 4, 5, 6, 7, 8}, 2, VEK_PIXEL_FORMAT_BGRA_32,
          {3, 2, 1, 4, 7, 6, 5, 8}, 0},
+        {"same format", VEK_PIXEL_FORMAT_BGRA_32, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 3,
+         VEK_PIXEL_FORMAT_BGRA_32, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 0},
         {"565 white", VEK_PIXEL_FORMAT_RGB_565_16_LE, {0xFF, 0xFF}, 1, VEK_PIXEL_FORMAT_RGB_24, {255, 255, 255}, 0},
         {"565 halves", VEK_PIXEL_FORMAT_RGB_565_16_LE, {0x10, 0x84}, 1, VEK_PIXEL_FORMAT_RGB_24, {128, 128, 128}, 0},
         {"widen 1", VEK_PIXEL_FORMAT_LUMINANCE_8, {1}, 1, VEK_PIXEL_FORMAT_LUMINANCE_16_LE, {0xFF, 0x01}, 0},

@@ -66,6 +66,23 @@ TEST_F(StartedDisplay, PingIsAnswered)
     EXPECT_TRUE(m_compositor.waitForLog("xdg_wm_base.pong 7", [this] { pump(); }));
 }
 
+// A pointer global withdrawn and offered again is bound again; the proxy it
+// replaces is destroyed (LeakSanitizer sees the one it would leak).
+TEST_F(StartedDisplay, GlobalsOfferedAgainReplaceTheirProxies)
+{
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        m_compositor.addGlobal({"zwp_relative_pointer_manager_v1"});
+        EXPECT_TRUE(m_setup.pumpUntil([&] {
+            return m_compositor.countLogged("bind zwp_relative_pointer_manager_v1 1") == size_t(round + 1);
+        }));
+        EXPECT_NE(nullptr, m_setup.m_display->m_relativePointerManager);
+        m_compositor.removeGlobal("zwp_relative_pointer_manager_v1");
+        pump();
+    }
+    EXPECT_NE(nullptr, m_setup.m_display->m_relativePointerManager);
+}
+
 // The manager goes with its destroy request; the keyboard focus window's
 // open session sees its composition cancelled.
 TEST_F(StartedDisplay, TextInputManagerRemovalCancelsTheComposition)
