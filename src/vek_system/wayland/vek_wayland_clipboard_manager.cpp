@@ -3,6 +3,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/system/vek_i_system_display.h"
+#include "vek_system/display/vek_track_window_thread.h"
 
 namespace vek {
 
@@ -56,16 +57,7 @@ void WaylandClipboardManager::init_Backwards()
 // The stop step.
 void WaylandClipboardManager::release_Backwards()
 {
-    if (m_thread != nullptr) {
-        exchange(m_stopThread.m_value, 1u);
-        m_thread->join(nullptr);
-        delete m_thread;
-        m_thread = nullptr;
-    }
-    if (m_trackWindow != nullptr) {
-        m_trackWindow->release();
-        m_trackWindow = nullptr;
-    }
+    vek_stopTrackWindowThread(m_thread, m_stopThread, m_trackWindow);
 }
 
 const String& WaylandClipboardManager::getImplementationName()
@@ -139,10 +131,8 @@ uint32_t WaylandClipboardManager::threadFunc(void* p_manager)
         clipboardManager->m_threadStarted.signal();
         return 1;
     }
-    window->setApplicationId(String::format("ClipboardManagerWindow%u", takeClipboardWindowNumber()));
-    window->setTitle(String("ClipboardManagerWindow"));
-    window->setDecorated(0);
-    window->setVisible(0);
+    vek_prepareTrackWindow(window, String::format("ClipboardManagerWindow%u", takeClipboardWindowNumber()),
+                           "ClipboardManagerWindow");
     // Also called setClipboardMonitorEnabled.
     window->setClipboardMonitored(1);
     window->setClipboardChangedCallback(&WaylandClipboardManager::eventClipboardUpdate);

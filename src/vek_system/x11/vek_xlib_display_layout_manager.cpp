@@ -3,6 +3,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/system/vek_i_system_display.h"
 #include "vek_common/system/vek_system_functions.h"
+#include "vek_system/display/vek_track_window_thread.h"
 #include "vek_system/x11/vek_xrandr_monitors.h"
 
 namespace vek {
@@ -47,16 +48,7 @@ void XlibDisplayLayoutManager::init_Backwards()
 // The stop step.
 void XlibDisplayLayoutManager::release_Backwards()
 {
-    if (m_thread != nullptr) {
-        exchange(m_stopThread.m_value, 1u);
-        m_thread->join(nullptr);
-        delete m_thread;
-        m_thread = nullptr;
-    }
-    if (m_trackWindow != nullptr) {
-        m_trackWindow->release();
-        m_trackWindow = nullptr;
-    }
+    vek_stopTrackWindowThread(m_thread, m_stopThread, m_trackWindow);
 }
 
 const String& XlibDisplayLayoutManager::getImplementationName()
@@ -117,10 +109,8 @@ uint32_t XlibDisplayLayoutManager::threadFunc(void* p_manager)
     displayLayoutManager->m_trackWindow = display->createWindow();
     VEK_ASSERT(displayLayoutManager->m_trackWindow != NULL);
     IWindow* window = displayLayoutManager->m_trackWindow;
-    window->setApplicationId(String::format("DisplayLayoutManagerWindow%u", takeTrackWindowNumber()));
-    window->setTitle(String("DisplayLayoutManagerWindow"));
-    window->setDecorated(0);
-    window->setVisible(0);
+    vek_prepareTrackWindow(window, String::format("DisplayLayoutManagerWindow%u", takeTrackWindowNumber()),
+                           "DisplayLayoutManagerWindow");
     window->setDisplayLayoutChangedCallback(&XlibDisplayLayoutManager::eventDisplayLayoutChange);
     window->setUserData(String(kUserDataName), displayLayoutManager);
     if (!window->start()) {
