@@ -41,9 +41,7 @@ protected:
         }
         const NestedWeston& weston = programNestedWeston();
         ASSERT_TRUE(weston.started()) << weston.failure();
-        m_runtime.reset(new ScopedEnvironmentVariable("XDG_RUNTIME_DIR", weston.runtimeFolder()));
-        m_socket.reset(new ScopedEnvironmentVariable("WAYLAND_DISPLAY", weston.socket()));
-        m_noX11.reset(new ScopedEnvironmentVariable("DISPLAY", std::nullopt));
+        m_environment.reset(new WestonClientEnvironment(weston));
         VulkanValidationLog::instance().enable();
         keepShaderCompilerTables();
         m_setup.reset(new WaylandSetup());
@@ -115,9 +113,7 @@ protected:
         layer->release();
     }
 
-    std::unique_ptr<ScopedEnvironmentVariable> m_runtime;
-    std::unique_ptr<ScopedEnvironmentVariable> m_socket;
-    std::unique_ptr<ScopedEnvironmentVariable> m_noX11;
+    std::unique_ptr<WestonClientEnvironment> m_environment;
     std::unique_ptr<WaylandSetup> m_setup;
     WaylandWindow* m_window = nullptr;
     IGraphicsDevice* m_device = nullptr;

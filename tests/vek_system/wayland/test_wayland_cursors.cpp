@@ -48,27 +48,6 @@ protected:
     FixtureCursorTheme m_theme{kThemeCursors};
 };
 
-// A new BGRA_32 image of p_width x p_height with the bytes p_pixel(x, y) as
-// blue, green, red, alpha.
-IImage* newBgraImage(uint32_t p_width, uint32_t p_height, const std::function<uint32_t(uint32_t, uint32_t)>& p_pixel)
-{
-    IImage* image = vek_createObject<IImage>();
-    image->init(p_width, p_height, 0, VEK_PIXEL_FORMAT_BGRA_32, VEK_COLOR_SPACE_RGB, static_cast<PixelFormatEnum>(0),
-                0);
-    uint8_t* pixels = static_cast<uint8_t*>(const_cast<void*>(image->getData()));
-    for (uint32_t y = 0; y < p_height; ++y) {
-        for (uint32_t x = 0; x < p_width; ++x) {
-            const uint32_t bgra = p_pixel(x, y);
-            uint8_t* pixel = pixels + size_t(y) * image->getPitch() + size_t(x) * 4;
-            pixel[0] = uint8_t(bgra >> 24);
-            pixel[1] = uint8_t(bgra >> 16);
-            pixel[2] = uint8_t(bgra >> 8);
-            pixel[3] = uint8_t(bgra);
-        }
-    }
-    return image;
-}
-
 IImage* newMask(uint32_t p_width, uint32_t p_height, const std::function<bool(uint32_t, uint32_t)>& p_set)
 {
     IImage* image = vek_createObject<IImage>();

@@ -69,9 +69,7 @@ TEST(WaylandPointerLockOnWeston, TakenOnHidingReleasedOnShowing)
 {
     const NestedWeston& weston = programNestedWeston();
     ASSERT_TRUE(weston.started()) << weston.failure();
-    ScopedEnvironmentVariable runtime("XDG_RUNTIME_DIR", weston.runtimeFolder());
-    ScopedEnvironmentVariable socket("WAYLAND_DISPLAY", weston.socket());
-    ScopedEnvironmentVariable noX11("DISPLAY", std::nullopt);
+    WestonClientEnvironment environment(weston);
     WaylandSetup setup;
     ASSERT_EQ(1, setup.m_display->start(String(), 0));
     ASSERT_NE(nullptr, setup.m_display->m_pointerConstraints);

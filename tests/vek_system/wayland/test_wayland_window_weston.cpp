@@ -10,6 +10,7 @@
 #include "vek_common/object/vek_create_registered_object.h"
 #include "vek_common/picture/vek_i_image.h"
 #include "vek_system/wayland/vek_test_wayland_setup.h"
+#include "vek_system/wayland/vek_test_wayland_window.h"
 #include "vek_system/wayland/vek_test_weston.h"
 #include "vek_system/wayland/vek_test_weston_screen.h"
 #include "vek_system/wayland/vek_wayland_window.h"
@@ -33,21 +34,10 @@ uint32_t patternRgb(uint32_t p_x, uint32_t p_y)
 
 IImage* newPattern(uint32_t p_width, uint32_t p_height)
 {
-    IImage* image = vek_createObject<IImage>();
-    image->init(p_width, p_height, 0, VEK_PIXEL_FORMAT_BGRA_32, VEK_COLOR_SPACE_RGB, static_cast<PixelFormatEnum>(0),
-                0);
-    uint8_t* pixels = static_cast<uint8_t*>(const_cast<void*>(image->getData()));
-    for (uint32_t y = 0; y < p_height; ++y) {
-        for (uint32_t x = 0; x < p_width; ++x) {
-            const uint32_t rgb = patternRgb(x, y);
-            uint8_t* bgra = pixels + size_t(y) * image->getPitch() + x * 4;
-            bgra[0] = static_cast<uint8_t>(rgb);
-            bgra[1] = static_cast<uint8_t>(rgb >> 8);
-            bgra[2] = static_cast<uint8_t>(rgb >> 16);
-            bgra[3] = 0xFF;
-        }
-    }
-    return image;
+    return newBgraImage(p_width, p_height, [](uint32_t p_x, uint32_t p_y) {
+        const uint32_t rgb = patternRgb(p_x, p_y);
+        return ((rgb & 0xFF) << 24) | (((rgb >> 8) & 0xFF) << 16) | (((rgb >> 16) & 0xFF) << 8) | 0xFFu;
+    });
 }
 
 // The pixels of the output that shows the most of the pattern that differ
@@ -82,9 +72,7 @@ TEST(WaylandWindowOnWeston, FullScreenDrawImageReachesTheScreen)
 {
     const NestedWeston& weston = programNestedWeston();
     ASSERT_TRUE(weston.started()) << weston.failure();
-    ScopedEnvironmentVariable runtime("XDG_RUNTIME_DIR", weston.runtimeFolder());
-    ScopedEnvironmentVariable socket("WAYLAND_DISPLAY", weston.socket());
-    ScopedEnvironmentVariable noX11("DISPLAY", std::nullopt);
+    WestonClientEnvironment environment(weston);
     WaylandSetup setup;
     ASSERT_EQ(1, setup.m_display->start(String(), 0));
     WaylandWindow* window = dynamic_cast<WaylandWindow*>(setup.m_display->createWindow());

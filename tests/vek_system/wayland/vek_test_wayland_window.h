@@ -15,10 +15,13 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "vek_common/object/vek_create_registered_object.h"
+#include "vek_common/picture/vek_i_image.h"
 #include "vek_system/wayland/vek_test_wayland_compositor.h"
 #include "vek_system/wayland/vek_test_wayland_setup.h"
 #include "vek_system/wayland/vek_wayland_calls.h"
@@ -115,6 +118,28 @@ protected:
 
     vek::WaylandWindow* m_window = nullptr;
 };
+
+// A new BGRA_32 image of p_width x p_height with the bytes p_pixel(x, y) as
+// blue, green, red, alpha.
+inline vek::IImage* newBgraImage(uint32_t p_width, uint32_t p_height,
+                                 const std::function<uint32_t(uint32_t, uint32_t)>& p_pixel)
+{
+    vek::IImage* image = vek_createObject<vek::IImage>();
+    image->init(p_width, p_height, 0, vek::VEK_PIXEL_FORMAT_BGRA_32, vek::VEK_COLOR_SPACE_RGB,
+                static_cast<vek::PixelFormatEnum>(0), 0);
+    uint8_t* pixels = static_cast<uint8_t*>(const_cast<void*>(image->getData()));
+    for (uint32_t y = 0; y < p_height; ++y) {
+        for (uint32_t x = 0; x < p_width; ++x) {
+            const uint32_t bgra = p_pixel(x, y);
+            uint8_t* pixel = pixels + size_t(y) * image->getPitch() + size_t(x) * 4;
+            pixel[0] = uint8_t(bgra >> 24);
+            pixel[1] = uint8_t(bgra >> 16);
+            pixel[2] = uint8_t(bgra >> 8);
+            pixel[3] = uint8_t(bgra);
+        }
+    }
+    return image;
+}
 
 }  // namespace vek_test
 

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "vek_system/x11/vek_test_x_display.h"
+#include "vek_test_environment.h"
 
 namespace vek_test {
 
@@ -170,6 +171,23 @@ inline const NestedWeston& programNestedWeston()
     static NestedWeston s_weston(2);
     return s_weston;
 }
+
+// While held, p_weston is the Wayland display a client connects to (its
+// runtime folder and socket), and no X server is named.
+class WestonClientEnvironment {
+public:
+    explicit WestonClientEnvironment(const NestedWeston& p_weston)
+        : m_runtime("XDG_RUNTIME_DIR", p_weston.runtimeFolder()),
+          m_socket("WAYLAND_DISPLAY", p_weston.socket()),
+          m_noX11("DISPLAY", std::nullopt)
+    {
+    }
+
+private:
+    ScopedEnvironmentVariable m_runtime;
+    ScopedEnvironmentVariable m_socket;
+    ScopedEnvironmentVariable m_noX11;
+};
 
 }  // namespace vek_test
 
