@@ -17,7 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include "vek_bench_allocation_counter.h"
-#include "vek_bench_core_setup.h"
+#include "vek_bench_engine_setup.h"
 #include "vek_common/engine/vek_i_compositor_engine.h"
 #include "vek_common/engine/vek_i_resources_handler.h"
 #include "vek_common/object/vek_create_object.h"
@@ -53,13 +53,7 @@ class BenchCanvas {
 public:
     BenchCanvas()
     {
-        vek_bench::setUpCore();
-        ApplicationData* data = vek_getApplicationData();
-        data->m_engineInitialize = &engineInitialize;
-        if (data->engineInitialize() != 1) {
-            std::fprintf(stderr, "engine initialisation failed\n");
-            std::exit(1);
-        }
+        vek_bench::setUpEngine();
         m_handler = vek_createObject<IResourcesHandler>();
         IResourcesPack* pack = vek_createObject<IResourcesPack>();
         IResourcesCategory* templates = vek_createObject<IResourcesCategory>();

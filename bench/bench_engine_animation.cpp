@@ -16,7 +16,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "vek_bench_core_setup.h"
+#include "vek_bench_engine_setup.h"
 #include "vek_common/elements/vek_i_animation.h"
 #include "vek_common/math/vek_matrix4x4.h"
 #include "vek_common/object/vek_create_object.h"
@@ -68,13 +68,7 @@ struct AnimationBench {
 
     AnimationBench()
     {
-        vek_bench::setUpCore();
-        ApplicationData* data = vek_getApplicationData();
-        data->m_engineInitialize = &engineInitialize;
-        if (data->engineInitialize() != 1) {
-            std::fprintf(stderr, "engine initialisation failed\n");
-            std::exit(1);
-        }
+        vek_bench::setUpEngine();
         uint32_t random = 20240611u;
         for (int n = 0; n < kNodes; ++n) {
             IAnimationNode<float>* node = vek_createObject<IAnimationNode<float>>();

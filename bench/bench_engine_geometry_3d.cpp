@@ -21,7 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include "vek_bench_allocation_counter.h"
-#include "vek_bench_core_setup.h"
+#include "vek_bench_engine_setup.h"
 #include "vek_common/elements/vek_element_3d_records.h"
 #include "vek_common/elements/vek_i_element_3d.h"
 #include "vek_common/elements/vek_i_instance_element_3d.h"
@@ -114,13 +114,7 @@ class LevelScene {
 public:
     LevelScene()
     {
-        vek_bench::setUpCore();
-        ApplicationData* data = vek_getApplicationData();
-        data->m_engineInitialize = &engineInitialize;
-        if (data->engineInitialize() != 1) {
-            std::fprintf(stderr, "engine initialisation failed\n");
-            std::exit(1);
-        }
+        vek_bench::setUpEngine();
         uint32_t random = 2024;
         m_handler = vek_createObject<IResourcesHandler>();
         IResourcesPack* pack = vek_createObject<IResourcesPack>();
