@@ -234,10 +234,11 @@ bool_t WaylandSystemDisplay::start(const String& p_name, bool_t p_shared)
             VEK_LOG_WARN("Unable to create cursor theme");
         }
     }
-    // The seat's capabilities are not consulted. The pointer's and the
-    // keyboard's listeners come with the seat input's handlers; until then
-    // their events are dropped.
+    // The seat's capabilities are not consulted.
     m_pointer = vek_waylandCreate<wl_pointer>(m_seat, WL_SEAT_GET_POINTER, &vek_wl_pointer_interface, nullptr);
+    if (m_pointer != nullptr) {
+        listenToPointer();
+    }
     if (vek_isWaylandLibraryLoaded(VEK_WAYLAND_LIBRARY_XKBCOMMON)) {
         m_xkbContext = VEK_XKBCOMMON(xkb_context_new)(XKB_CONTEXT_NO_FLAGS);
         if (m_xkbContext == nullptr) {
@@ -246,6 +247,9 @@ bool_t WaylandSystemDisplay::start(const String& p_name, bool_t p_shared)
     }
     if (m_xkbContext != nullptr && !m_privateDisplay) {
         m_keyboard = vek_waylandCreate<wl_keyboard>(m_seat, WL_SEAT_GET_KEYBOARD, &vek_wl_keyboard_interface, nullptr);
+        if (m_keyboard != nullptr) {
+            listenToKeyboard();
+        }
     }
     String x11Name;
     vek_getEnvironmentVariable(String("DISPLAY"), x11Name);

@@ -54,6 +54,9 @@ public:
     bool_t setSystemPointerCursor(SystemPointerCursorEnum p_cursor) override;
     bool_t showPointerCursor(bool_t p_show) override;
     IPointerCursorData* capturePointerCursor() override;
+    // The position the input simulation last stored, copied also while it
+    // is not known; the seat's pointer never writes it.
+    bool_t getPointerPosition(Vector2<double>& p_position) override;
     // One display per complete output (vek_listWaylandMonitors); always true.
     bool_t getActiveMonitorDisplays(HashMap<String, MonitorDisplay>& p_displays,
                                     String& p_primaryDisplay) const override;
@@ -81,6 +84,10 @@ public:
     // Destroys the record of p_name with its proxy; false when there is none.
     bool_t removeOutput(uint32_t p_name);
 
+    // Registers the seat's pointer and keyboard handlers
+    // (vek_wayland_seat_pointer.cpp, vek_wayland_seat_keyboard.cpp).
+    void listenToPointer();
+    void listenToKeyboard();
     // Disarms the timer (it stays open) and forgets the repeating key.
     void stopKeyRepeat();
     // Keeps p_cursor (a reference added; null: none) instead of the last one.

@@ -153,9 +153,11 @@ bool_t WaylandWindow::isStarted()
 }
 
 // The display's focus pointers never outlive the window: it is untracked as
-// itself, whatever object wraps it.
+// itself, whatever object wraps it. The text input ends first, while the
+// display still knows the window's keyboard focus.
 void WaylandWindow::destroySurfaces()
 {
+    resetTextInput();
     if (m_systemDisplay != nullptr) {
         m_systemDisplay->untrackWindow(this);
     }

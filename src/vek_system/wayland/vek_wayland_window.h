@@ -70,6 +70,29 @@ public:
     // Hands the queued text-input events to the text-input callback.
     void deliverTextInputEvents();
 
+    // Text input through the compositor's text-input object
+    // (vek_wayland_window_text_input.cpp): one object per session, its
+    // batches applied at done.
+    // Also called enableTextInput(multiline, password): here the first flag
+    // asks for multiline text and the second for a password; the X11 window
+    // reads the second as "no composition". The new session's serial, 0
+    // when the window is not started.
+    uint32_t beginTextInput(bool_t p_first, bool_t p_second) override;
+    // Also called disableTextInput.
+    void resetTextInput() override;
+    // Also called setTextInputCursorRect.
+    void setTextInputArea(const Rect<float>& p_rect) override;
+    // Sends the cursor rectangle while entered, in sync and changed.
+    void sendTextInputCursorRect();
+    static void textInputEnter(void* p_data, zwp_text_input_v3* p_textInput, wl_surface* p_surface);
+    static void textInputLeave(void* p_data, zwp_text_input_v3* p_textInput, wl_surface* p_surface);
+    static void textInputPreeditString(void* p_data, zwp_text_input_v3* p_textInput, const char* p_text,
+                                       int32_t p_cursorBegin, int32_t p_cursorEnd);
+    static void textInputCommitString(void* p_data, zwp_text_input_v3* p_textInput, const char* p_text);
+    static void textInputDeleteSurroundingText(void* p_data, zwp_text_input_v3* p_textInput,
+                                               uint32_t p_beforeLength, uint32_t p_afterLength);
+    static void textInputDone(void* p_data, zwp_text_input_v3* p_textInput, uint32_t p_serial);
+
     // The pointer: cursors, pointer lock and relative motion
     // (vek_wayland_window_pointer.cpp).
     bool_t setPointerCursor(const IImage* p_colorImage, const IImage* p_andMaskImage, const IImage* p_xorMaskImage,

@@ -16,7 +16,7 @@ namespace vek {
 
 namespace {
 
-const char* cursorTypeName(PointerCursorTypeEnum p_type)
+const char* waylandCursorTypeName(PointerCursorTypeEnum p_type)
 {
     return p_type == VEK_POINTER_CURSOR_TYPE_COLOR ? "Color" : "MaskedColor";
 }
@@ -115,7 +115,7 @@ bool_t WaylandWindow::setPointerCursor(const IImage* p_colorImage, const IImage*
     if (p_type == VEK_POINTER_CURSOR_TYPE_COLOR || p_type == VEK_POINTER_CURSOR_TYPE_MASKED_COLOR) {
         // The AND mask of a masked colour cursor is not used.
         if (p_colorImage == nullptr) {
-            VEK_LOG_WARN("Cannot set NULL color image with cursor type:%s", cursorTypeName(p_type));
+            VEK_LOG_WARN("Cannot set NULL color image with cursor type:%s", waylandCursorTypeName(p_type));
             return 0;
         }
         if (!(std::isfinite(p_scale) && p_scale > 0.0)) {
@@ -139,7 +139,7 @@ bool_t WaylandWindow::setPointerCursor(const IImage* p_colorImage, const IImage*
             }
             if (scaled == nullptr) {
                 VEK_LOG_WARN("Unable to scale color image for the cursor to set with type:%s",
-                             cursorTypeName(p_type));
+                             waylandCursorTypeName(p_type));
                 return 0;
             }
         }
@@ -159,7 +159,8 @@ bool_t WaylandWindow::setPointerCursor(const IImage* p_colorImage, const IImage*
             scaled->release();
         }
         if (!converted) {
-            VEK_LOG_WARN("Unable to convert color image for the cursor to set with type:%s", cursorTypeName(p_type));
+            VEK_LOG_WARN("Unable to convert color image for the cursor to set with type:%s",
+                         waylandCursorTypeName(p_type));
             return 0;
         }
         return installCursorBuffer(pixels, p_hotSpot);

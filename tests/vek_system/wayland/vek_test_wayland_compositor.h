@@ -165,6 +165,18 @@ public:
         }
     }
 
+    // The p_index-th living object of the interface, oldest first (an event's
+    // object argument); null when there is none.
+    wl_resource* object(const std::string& p_interface, size_t p_index = 0)
+    {
+        wl_resource* resource = nullptr;
+        run([&] {
+            const std::vector<wl_resource*>& resources = m_resources[p_interface];
+            resource = p_index < resources.size() ? resources[p_index] : nullptr;
+        });
+        return resource;
+    }
+
     // Raises a protocol error on the first object of the interface, which
     // ends its client's connection.
     void postError(const std::string& p_interface)

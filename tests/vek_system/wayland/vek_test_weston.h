@@ -33,8 +33,11 @@ namespace vek_test {
 
 class NestedWeston {
 public:
-    // p_options: further weston options ("--no-config"), after the fixed ones.
-    explicit NestedWeston(int p_outputs, const std::vector<std::string>& p_options = {})
+    // p_options: further weston options ("--no-config"), after the fixed ones;
+    // p_keymap: setxkbmap's options for the X server's keymap, which weston
+    // takes ("-layout us -variant intl"), none to keep the server's.
+    explicit NestedWeston(int p_outputs, const std::vector<std::string>& p_options = {},
+                          const std::string& p_keymap = std::string())
     {
         if (!onPath("weston")) {
             m_failure = "weston is not installed";
@@ -43,6 +46,11 @@ public:
         m_xvfb.reset(new PrivateXvfb("96", "640x480x24"));
         if (m_xvfb->name().empty()) {
             m_failure = "cannot start a private Xvfb";
+            return;
+        }
+        if (!p_keymap.empty() &&
+            std::system(("setxkbmap -display " + m_xvfb->name() + " " + p_keymap).c_str()) != 0) {
+            m_failure = "cannot set the X server's keymap";
             return;
         }
         char folder[] = "/tmp/vek-test-weston-XXXXXX";
