@@ -34,6 +34,26 @@ inline void setUpCore()
     }
 }
 
+// Starts a module after the core once per process (p_done): its
+// initialiser p_initialize goes into p_field and p_start runs it; a failed
+// start ends the process with "<p_module> initialisation failed".
+template <class Initialize>
+void startModuleAfterCore(bool& p_done, Initialize vek::ApplicationData::*p_field, Initialize p_initialize,
+                          bool_t (vek::ApplicationData::*p_start)(), const char* p_module)
+{
+    if (p_done) {
+        return;
+    }
+    p_done = true;
+    setUpCore();
+    vek::ApplicationData* data = vek_getApplicationData();
+    data->*p_field = p_initialize;
+    if ((data->*p_start)() != 1) {
+        std::fprintf(stderr, "%s initialisation failed\n", p_module);
+        std::exit(1);
+    }
+}
+
 }  // namespace vek_bench
 
 #endif

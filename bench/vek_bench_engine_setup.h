@@ -3,9 +3,6 @@
 #ifndef VEK_BENCH_ENGINE_SETUP_H
 #define VEK_BENCH_ENGINE_SETUP_H
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "vek_bench_core_setup.h"
 #include "vek_engine/vek_engine_initialize.h"
 
@@ -15,17 +12,8 @@ namespace vek_bench {
 inline void setUpEngine()
 {
     static bool s_done = false;
-    if (s_done) {
-        return;
-    }
-    s_done = true;
-    setUpCore();
-    vek::ApplicationData* data = vek_getApplicationData();
-    data->m_engineInitialize = &vek::engineInitialize;
-    if (data->engineInitialize() != 1) {
-        std::fprintf(stderr, "engine initialisation failed\n");
-        std::exit(1);
-    }
+    startModuleAfterCore(s_done, &vek::ApplicationData::m_engineInitialize, &vek::engineInitialize,
+                         &vek::ApplicationData::engineInitialize, "engine");
 }
 
 }  // namespace vek_bench

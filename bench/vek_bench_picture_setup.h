@@ -3,9 +3,6 @@
 #ifndef VEK_BENCH_PICTURE_SETUP_H
 #define VEK_BENCH_PICTURE_SETUP_H
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "vek_bench_core_setup.h"
 #include "vek_picture/vek_picture_initialize.h"
 
@@ -15,17 +12,8 @@ namespace vek_bench {
 inline void setUpPicture()
 {
     static bool s_done = false;
-    if (s_done) {
-        return;
-    }
-    s_done = true;
-    setUpCore();
-    vek::ApplicationData* data = vek_getApplicationData();
-    data->m_pictureInitialize = &vek::pictureInitialize;
-    if (data->pictureInitialize() != 1) {
-        std::fprintf(stderr, "picture initialisation failed\n");
-        std::exit(1);
-    }
+    startModuleAfterCore(s_done, &vek::ApplicationData::m_pictureInitialize, &vek::pictureInitialize,
+                         &vek::ApplicationData::pictureInitialize, "picture");
 }
 
 }  // namespace vek_bench

@@ -4,9 +4,6 @@
 #ifndef VEK_BENCH_PROJECT_SETUP_H
 #define VEK_BENCH_PROJECT_SETUP_H
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "vek_bench_core_setup.h"
 #include "vek_project/vek_project_initialize.h"
 
@@ -16,17 +13,8 @@ namespace vek_bench {
 inline void setUpProject()
 {
     static bool s_done = false;
-    if (s_done) {
-        return;
-    }
-    s_done = true;
-    setUpCore();
-    vek::ApplicationData* data = vek_getApplicationData();
-    data->m_projectInitialize = &vek::projectInitialize;
-    if (data->projectInitialize() != 1) {
-        std::fprintf(stderr, "project initialisation failed\n");
-        std::exit(1);
-    }
+    startModuleAfterCore(s_done, &vek::ApplicationData::m_projectInitialize, &vek::projectInitialize,
+                         &vek::ApplicationData::projectInitialize, "project");
 }
 
 }  // namespace vek_bench

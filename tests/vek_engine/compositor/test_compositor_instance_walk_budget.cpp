@@ -61,20 +61,12 @@ TEST(CompositorInstanceWalkBudgetTest, PassesStopAtTheirBudget)
         EXPECT_EQ(fullChainRecordCount(levels, 3), whole.size());
         EXPECT_EQ(0u, instanceWalkStopWarnings());
     }
-    for (uint32_t limit : {0u, 1u, 200u}) {
-        SCOPED_TRACE(limit);
-        InstanceWalkLimit walkLimit(limit);
-        for (int frame = 0; frame < 2; ++frame) {
-            LogCapture capture;
-            ASSERT_TRUE(fixture.update());
-            const std::vector<std::string> part = fixture.records();
-            fixture.m_engine->endIteration();
-            EXPECT_EQ(1u, instanceWalkStopWarnings());
-            EXPECT_LE(part.size(), size_t(1) + limit + size_t(levels + 1) * 3);
-            EXPECT_GE(part.size(), size_t(1) + (limit > 0 ? 1 : 0));
-            EXPECT_TRUE(isPartOf(part, whole));
-        }
-    }
+    expectPassesStopAtTheirBudget({0u, 1u, 200u}, levels, 3, whole, [&] {
+        EXPECT_TRUE(fixture.update());
+        const std::vector<std::string> part = fixture.records();
+        fixture.m_engine->endIteration();
+        return part;
+    });
 }
 
 // Twenty templates of two instances (a million leaves) under the default

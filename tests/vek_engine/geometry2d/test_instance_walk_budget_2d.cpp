@@ -75,21 +75,10 @@ TEST(InstanceWalkBudget2DTest, PassesStopAtTheirBudget)
     const std::vector<Drawn2D> whole = drawnRecords(fixture.data());
     ASSERT_EQ(fullChainRecordCount(levels, 3), whole.size());
 
-    for (uint32_t limit : {0u, 1u, 200u, 1000u}) {
-        SCOPED_TRACE(limit);
-        InstanceWalkLimit walkLimit(limit);
-        for (int frame = 0; frame < 2; ++frame) {
-            LogCapture capture;
-            ASSERT_TRUE(fixture.frame());
-            const std::vector<Drawn2D> part = drawnRecords(fixture.data());
-            EXPECT_EQ(1u, instanceWalkStopWarnings());
-            // The top instance, and at most the instances of the templates
-            // being walked when the budget ran out.
-            EXPECT_LE(part.size(), size_t(1) + limit + size_t(levels + 1) * 3);
-            EXPECT_GE(part.size(), size_t(1) + (limit > 0 ? 1 : 0));
-            EXPECT_TRUE(isPartOf(part, whole));
-        }
-    }
+    expectPassesStopAtTheirBudget({0u, 1u, 200u, 1000u}, levels, 3, whole, [&] {
+        EXPECT_TRUE(fixture.frame());
+        return drawnRecords(fixture.data());
+    });
     // The limit gone, the whole chain is listed again.
     LogCapture capture;
     ASSERT_TRUE(fixture.frame());

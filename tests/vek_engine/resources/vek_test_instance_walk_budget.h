@@ -1,15 +1,18 @@
 // What the instance walk budget tests of the engines share: the stop
-// warning, a chain of 2D templates, the records of a whole chain walk and
-// the part-of check.
+// warning, a chain of 2D templates, the records of a whole chain walk, the
+// part-of check and the passes past a budget.
 #ifndef VEK_TEST_INSTANCE_WALK_BUDGET_H
 #define VEK_TEST_INSTANCE_WALK_BUDGET_H
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "vek_common/elements/vek_i_element_2d.h"
 #include "vek_common/elements/vek_i_instance_element_2d.h"
 #include "vek_common/elements/vek_i_template_2d.h"
+#include "vek_common/base/vek_test_log_capture.h"
+#include "vek_engine/resources/vek_instance_walk_budget.h"
 #include "vek_engine/resources/vek_test_engine_setup.h"
 
 namespace vek_test {
@@ -103,6 +106,29 @@ bool isPartOf(const std::vector<R>& p_part, const std::vector<R>& p_whole)
         ++at;
     }
     return true;
+}
+
+// For each limit of p_limits, two passes of a chain of p_levels templates of
+// p_fanOut instances, each warning once and listing the top instance and at
+// most the limit and the instances of the templates being walked when it
+// ran out, all records of the whole walk p_whole in its order. p_pass runs
+// one pass and gives its records.
+template <class R, class Pass>
+void expectPassesStopAtTheirBudget(std::initializer_list<uint32_t> p_limits, int p_levels, int p_fanOut,
+                                   const std::vector<R>& p_whole, const Pass& p_pass)
+{
+    for (uint32_t limit : p_limits) {
+        SCOPED_TRACE(limit);
+        vek::InstanceWalkLimit walkLimit(limit);
+        for (int frame = 0; frame < 2; ++frame) {
+            LogCapture capture;
+            const std::vector<R> part = p_pass();
+            EXPECT_EQ(1u, instanceWalkStopWarnings());
+            EXPECT_LE(part.size(), size_t(1) + limit + size_t(p_levels + 1) * size_t(p_fanOut));
+            EXPECT_GE(part.size(), size_t(1) + (limit > 0 ? 1 : 0));
+            EXPECT_TRUE(isPartOf(part, p_whole));
+        }
+    }
 }
 
 }  // namespace vek_test
