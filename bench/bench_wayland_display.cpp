@@ -4,16 +4,9 @@
 // drawImage of a 640 x 480 BGRA image into a window's buffer beside a
 // memcpy of the same pixels into the buffer's mapping. A short check starts
 // no compositor: each benchmark then runs its loop empty, labelled so.
-#include "vek_bench_picture_setup.h"
-#include "vek_bench_short_run.h"
+#include "vek_bench_wayland_window.h"
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/picture/vek_i_image.h"
-#include "vek_system/vek_system_initialize.h"
-#include "vek_system/wayland/vek_test_wayland_compositor.h"
-#include "vek_system/wayland/vek_test_wayland_window.h"
-#include "vek_system/wayland/vek_wayland_system_display.h"
-#include "vek_system/wayland/vek_wayland_window.h"
-#include "vek_test_environment.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,10 +15,7 @@
 #include <poll.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <memory>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -34,31 +24,22 @@ const uint32_t kWidth = 640;
 const uint32_t kHeight = 480;
 
 struct WaylandBench {
-    // The window and the display go before the compositor.
+    // The image goes before the window.
     ~WaylandBench()
     {
         if (m_image != nullptr) {
             m_image->release();
         }
-        if (m_window != nullptr) {
-            m_window->release();
-        }
-        if (m_display != nullptr) {
-            m_display->release();
-        }
     }
 
-    std::unique_ptr<vek_test::ScopedEnvironmentVariable> m_noX11;
-    std::unique_ptr<vek_test::TestCompositor> m_compositor;
-    vek::WaylandSystemDisplay* m_display = nullptr;
-    vek::WaylandWindow* m_window = nullptr;
+    vek_bench::WaylandWindowBench m_wayland;
     vek::IImage* m_image = nullptr;
     std::vector<uint8_t> m_pixels;  // the image's rows, tightly packed
     bool m_ready = false;
 };
 
-// A display without the X11 fallback (its pass would run too) and a started
-// window of 640 x 480 on a compositor made once; nothing in a short check.
+// The display and a window of 640 x 480 with an image of its size, made
+// once; nothing in a short check.
 WaylandBench& bench()
 {
     static WaylandBench s_bench;
@@ -67,37 +48,7 @@ WaylandBench& bench()
         return s_bench;
     }
     s_done = true;
-    vek_bench::setUpPicture();
-    vek::ApplicationData* data = vek_getApplicationData();
-    data->m_systemInitialize = &vek::systemInitialize;
-    if (!data->systemInitialize()) {
-        std::fprintf(stderr, "System module initialisation failed\n");
-        return s_bench;
-    }
-    // The module does not register the Wayland display yet.
-    if (data->m_objectAllocatorsByName.find(vek::String("WaylandSystemDisplay")) ==
-        data->m_objectAllocatorsByName.end()) {
-        vek_addObjectAllocator<vek::WaylandSystemDisplay>();
-    }
-    s_bench.m_noX11.reset(new vek_test::ScopedEnvironmentVariable("DISPLAY", std::nullopt));
-    s_bench.m_compositor.reset(
-        new vek_test::TestCompositor({{"wl_compositor"}, {"xdg_wm_base"}, {"wl_seat"}, {"wl_shm"}}));
-    s_bench.m_display =
-        dynamic_cast<vek::WaylandSystemDisplay*>(vek_createObjectFromName(vek::String("WaylandSystemDisplay")));
-    if (s_bench.m_display == nullptr || !s_bench.m_display->start(vek::String(), 0)) {
-        std::fprintf(stderr, "Unable to start the Wayland display on the test compositor\n");
-        return s_bench;
-    }
-    s_bench.m_window = dynamic_cast<vek::WaylandWindow*>(s_bench.m_display->createWindow());
-    vek_test::configureOnFirstCommit(*s_bench.m_compositor, kWidth, kHeight);
-    if (s_bench.m_window == nullptr || !s_bench.m_window->start()) {
-        std::fprintf(stderr, "Unable to start a Wayland window on the test compositor\n");
-        return s_bench;
-    }
-    s_bench.m_compositor->setRequestHook({});
-    if (s_bench.m_window->m_bufferWidth != int32_t(kWidth) || s_bench.m_window->m_bufferHeight != int32_t(kHeight)) {
-        std::fprintf(stderr, "The window's buffer is %dx%d\n", s_bench.m_window->m_bufferWidth,
-                     s_bench.m_window->m_bufferHeight);
+    if (!vek_bench::startWaylandWindow(s_bench.m_wayland, kWidth, kHeight)) {
         return s_bench;
     }
     s_bench.m_image = vek_createObject<vek::IImage>();
@@ -112,26 +63,13 @@ WaylandBench& bench()
         }
         std::memcpy(s_bench.m_pixels.data() + size_t(y) * kWidth * 4, row, size_t(kWidth) * 4);
     }
-    s_bench.m_display->handleEvents();
     s_bench.m_ready = true;
     return s_bench;
 }
 
-// False after an empty loop in a short check, or with the reason when the
-// compositor, display or window could not be had.
 bool ready(benchmark::State& p_state)
 {
-    if (vek_bench::isShortRun()) {
-        for (auto _ : p_state) {
-        }
-        p_state.SetLabel("short check: no compositor");
-        return false;
-    }
-    if (!bench().m_ready) {
-        p_state.SkipWithError("no Wayland display on the test compositor");
-        return false;
-    }
-    return true;
+    return vek_bench::isWaylandBenchReady(p_state, bench().m_ready);
 }
 
 void BM_HandleEventsEmpty(benchmark::State& p_state)
@@ -139,7 +77,7 @@ void BM_HandleEventsEmpty(benchmark::State& p_state)
     if (!ready(p_state)) {
         return;
     }
-    vek::WaylandSystemDisplay* display = bench().m_display;
+    vek::WaylandSystemDisplay* display = bench().m_wayland.m_display;
     for (auto _ : p_state) {
         benchmark::DoNotOptimize(display->handleEvents());
     }
@@ -153,7 +91,7 @@ void BM_PlainPrepareReadPollCancel(benchmark::State& p_state)
     if (!ready(p_state)) {
         return;
     }
-    wl_display* display = bench().m_display->m_display;
+    wl_display* display = bench().m_wayland.m_display->m_display;
     for (auto _ : p_state) {
         while (wl_display_prepare_read(display) != 0) {
             wl_display_dispatch_pending(display);
@@ -177,7 +115,7 @@ void BM_DrawImage640x480(benchmark::State& p_state)
     }
     WaylandBench& b = bench();
     for (auto _ : p_state) {
-        benchmark::DoNotOptimize(b.m_window->drawImage(b.m_image));
+        benchmark::DoNotOptimize(b.m_wayland.m_window->drawImage(b.m_image));
     }
     p_state.SetBytesProcessed(p_state.iterations() * int64_t(kWidth) * 4 * kHeight);
 }
@@ -190,7 +128,7 @@ void BM_MemcpyIntoMapping640x480(benchmark::State& p_state)
     }
     WaylandBench& b = bench();
     for (auto _ : p_state) {
-        std::memcpy(b.m_window->m_bufferData, b.m_pixels.data(), b.m_pixels.size());
+        std::memcpy(b.m_wayland.m_window->m_bufferData, b.m_pixels.data(), b.m_pixels.size());
         benchmark::ClobberMemory();
     }
     p_state.SetBytesProcessed(p_state.iterations() * int64_t(kWidth) * 4 * kHeight);

@@ -84,6 +84,13 @@ libwayland-dev
 libxkbcommon-dev
 wayland-protocols
 weston
+pipewire
+pipewire-bin
+gstreamer1.0-pipewire
+gstreamer1.0-tools
+gstreamer1.0-plugins-base
+libpipewire-0.3-dev
+libspa-0.2-dev
 "
 
 missing=""

@@ -3,16 +3,17 @@
 # what is missing), builds the game in Release (build/release, the options
 # of scripts/test.sh's release stage, so that the two share the build),
 # writes the demo data beside the executable where it is missing or out of
-# date (--regenerate: a fresh set) and starts the game on $DISPLAY with the
-# other arguments given (for example --opengl). Without an audio output
-# that opens, the game plays over OpenAL Soft's silent output.
+# date (--regenerate: a fresh set) and starts the game on the desktop
+# ($WAYLAND_DISPLAY, else $DISPLAY) with the other arguments given (for
+# example --opengl). Without an audio output that opens, the game plays
+# over OpenAL Soft's silent output.
 set -eu
 
 cd "$(dirname "$0")/.."
 JOBS=${VEK_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
-if [ -z "${DISPLAY:-}" ]; then
-    echo "play.sh: DISPLAY is not set: start the game from an X session" >&2
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "play.sh: neither WAYLAND_DISPLAY nor DISPLAY is set: start the game from a desktop session" >&2
     exit 1
 fi
 

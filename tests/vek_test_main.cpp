@@ -200,6 +200,9 @@ void extendTestTimeLimit(unsigned p_seconds)
 int main(int argc, char** argv)
 {
     vek_test::keepSuppressedLibrariesMapped();
+    // The display start-up takes a Wayland compositor first: the tests never
+    // reach the desktop's; those that want one start their own.
+    unsetenv("WAYLAND_DISPLAY");
     const std::string area = vek_test::takeTestAreaArgument(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     if (!area.empty() && !vek_test::selectTestArea(area)) {

@@ -21,6 +21,7 @@
 #include "vek_system/wayland/vek_wayland_clipboard_manager.h"
 #include "vek_system/wayland/vek_wayland_display_layout_manager.h"
 #include "vek_system/wayland/vek_wayland_libraries.h"
+#include "vek_system/wayland/vek_wayland_system_display.h"
 #include "vek_system/wayland/vek_wayland_window.h"
 #include "vek_system/x11/vek_x11_error_record.h"
 #include "vek_system/x11/vek_x11_system_display.h"
@@ -80,9 +81,7 @@ void registerSystemClasses()
     vek_addObjectAllocator<X11SystemDisplay>();
     vek_addObjectAllocator<X11Window>();
     vek_addObjectAllocator<XlibDisplayLayoutManager>();
-    // The Wayland display is not registered: the display start-up would
-    // take it on a Wayland desktop, and its windows get no keyboard or
-    // pointer input yet. The X11 display serves there meanwhile.
+    vek_addObjectAllocator<WaylandSystemDisplay>();
     vek_addObjectAllocator<WaylandWindow>();
     vek_addObjectAllocator<WaylandClipboardManager>();
     vek_addObjectAllocator<WaylandDisplayLayoutManager>();

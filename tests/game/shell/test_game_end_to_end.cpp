@@ -7,7 +7,8 @@
 // pickup to level 2 and its checkpoint; "Continue"; the campaign's end and
 // the title after it; the ways out (Quit, the close button, Ctrl+C) and the
 // fatal ones; an enemy of each way of fighting attacking the player, then
-// falling to the flame-thrower; the OpenGL device; the wave output. In the
+// falling to the flame-thrower; the OpenGL device; the wave output; the
+// first start on a Wayland desktop (weston). In the
 // sanitizer build every status 0 is also a clean leak check. No run logs an
 // ERROR it should not.
 #include <sys/inotify.h>
@@ -22,6 +23,7 @@
 #include "tools/demo_data/quorvantis_demo_layout.h"
 #include "tools/demo_data/quorvantis_demo_level_plan.h"
 #include "tools/demo_data/quorvantis_demo_level_textures.h"
+#include "vek_system/wayland/vek_test_weston.h"
 #include "vek_test_time_limit.h"
 // Last: Xlib's macros.
 #include "game/shell/vek_test_game_end_to_end.h"
@@ -979,6 +981,76 @@ TEST_F(GameEndToEndTest, MissingTeleportationSoundEndsTheStartUp)
               std::string::npos)
         << m_installation.logText();
     expectNoUnexpectedErrors({"assert(soundEffects[4] != NULL)"});
+}
+
+// A player's first start on a Wayland desktop: weston nested in a private X
+// server (one 1280 x 720 output), no settings yet (full screen), both
+// WAYLAND_DISPLAY and DISPLAY set, as under XWayland. The game takes the
+// Wayland display: it shows no X window of its own, and weston's window
+// shows the title. A click takes "New game", Enter deploys, the mouse turns
+// the view (the locked pointer's relative motion), Escape pauses, the keys
+// go back to the title and Quit ends the game with status 0.
+TEST_F(GameEndToEndTest, WaylandFirstStartClickPlayMouseLookThenQuit)
+{
+    removeIntroImages();
+    std::filesystem::remove(m_installation.userData() + "settings.xml");
+    // The screen reaches beyond weston's window: weston's X11 back-end
+    // moves its pointer by the X pointer's steps and takes its position
+    // anew only when the pointer enters its window.
+    const NestedWeston weston(1, {"--width=1280", "--height=720"}, std::string(), "1360x768x24");
+    ASSERT_TRUE(weston.started()) << weston.failure();
+    if (geteuid() == 0) {
+        // The game's user connects to the superuser's weston.
+        for (const std::string& path : {weston.runtimeFolder(), weston.runtimeFolder() + "/" + weston.socket()}) {
+            ASSERT_EQ(chown(path.c_str(), kGameUser, kGameGroup), 0) << path;
+        }
+    }
+    GameRunOptions options;
+    options.m_environment = {"WAYLAND_DISPLAY=" + weston.socket(), "XDG_RUNTIME_DIR=" + weston.runtimeFolder(),
+                             std::string("QUORVANTIS_CHECKPOINT_KEY=") + kCheckpointKey};
+    GameProcess game(m_installation, weston.xDisplayName(), options);
+    const GameWindowClient client(weston.xDisplayName());
+    ASSERT_TRUE(client.connected());
+    const Window output = client.findWindow("Weston Compositor", 10.0);
+    ASSERT_NE(output, 0u);
+    client.focus(output);
+    WindowShot shot = waitForShot(client, output, kWindowSeconds, showsTitle);
+    ASSERT_TRUE(showsTitle(shot)) << game.output();
+    EXPECT_EQ(client.findWindow("Quorvantis", 0.0), 0u);
+
+    client.click(output, int(kEntryLeft + kEntryWidth / 2), int(kEntryTop + kEntryHeight / 2));
+    shot = waitForShot(client, output, 90.0, showsDeployPrompt);
+    ASSERT_TRUE(showsDeployPrompt(shot)) << game.output();
+    const WindowShot before = deployIntoPlay(client, output);
+    ASSERT_TRUE(showsPlay(before)) << game.output();
+    client.movePointerBy(240, 0);
+    // The compass's lettering at the top moves: most of its light pixels
+    // are light no more.
+    const auto turned = [&](const WindowShot& p_shot) {
+        uint32_t lightBefore = 0;
+        uint32_t lightBoth = 0;
+        for (uint32_t y = 12; y < 56 && p_shot.m_width == kWindowWidth; ++y) {
+            for (uint32_t x = 470; x < 810; ++x) {
+                const bool light = colorNear(before.at(x, y), 0xFFFFFF, 60);
+                lightBefore += light ? 1 : 0;
+                lightBoth += light && colorNear(p_shot.at(x, y), 0xFFFFFF, 60) ? 1 : 0;
+            }
+        }
+        return lightBefore > 20 && lightBoth * 2 < lightBefore;
+    };
+    EXPECT_TRUE(turned(waitForShot(client, output, 10.0, turned)));
+
+    client.pressKey(XK_Escape);
+    // The pause menu's last entry, "Return to title".
+    chooseTitleEntry(client, 5);
+    shot = waitForShot(client, output, 30.0, showsTitle);
+    ASSERT_TRUE(showsTitle(shot)) << game.output();
+    // "Continue" first now: "Quit" is the seventh entry.
+    chooseTitleEntry(client, 6);
+    EXPECT_EQ(game.waitForExit(kExitSeconds), 0) << game.output();
+    EXPECT_EQ(game.output().find("LeakSanitizer"), std::string::npos) << game.output();
+    EXPECT_EQ(readFile(m_installation.userData() + "campaign.sav").size(), 76u);
+    expectNoUnexpectedErrors();
 }
 
 }  // namespace test_game_end_to_end

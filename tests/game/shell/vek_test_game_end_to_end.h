@@ -364,7 +364,7 @@ public:
 
     bool connected() const { return m_display != nullptr; }
 
-    // The WM_NAME of a window, empty without one.
+    // The WM_NAME of a window, else its _NET_WM_NAME; empty without one.
     std::string windowName(Window p_window) const
     {
         char* name = nullptr;
@@ -372,6 +372,21 @@ public:
         if (XFetchName(m_display, p_window, &name) != 0 && name != nullptr) {
             text = name;
             XFree(name);
+            return text;
+        }
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long left = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(m_display, p_window, XInternAtom(m_display, "_NET_WM_NAME", False), 0, 256, False,
+                               XInternAtom(m_display, "UTF8_STRING", False), &type, &format, &count, &left,
+                               &data) == Success &&
+            data != nullptr) {
+            if (format == 8) {
+                text.assign(reinterpret_cast<const char*>(data), count);
+            }
+            XFree(data);
         }
         return text;
     }
@@ -556,6 +571,37 @@ public:
         }
         XFree(cursor);
         return blank;
+    }
+
+    // A left click at a point of the window. The pointer comes in from
+    // beyond its right edge (it enters the window, when the screen reaches
+    // further), then moves there in steps, as a hand moves it.
+    void click(Window p_window, int p_x, int p_y) const
+    {
+        const int outside = int(size(p_window).first) + 20;
+        XWarpPointer(m_display, 0, p_window, 0, 0, 0, 0, outside, p_y);
+        XSync(m_display, False);
+        pauseFor(100);
+        for (int step = 1; step <= 4; ++step) {
+            XWarpPointer(m_display, 0, p_window, 0, 0, 0, 0, p_x + (outside - p_x) * (4 - step) / 4, p_y);
+            XSync(m_display, False);
+            pauseFor(50);
+        }
+        XTestFakeButtonEvent(m_display, 1, True, 0);
+        XSync(m_display, False);
+        pauseFor(100);
+        XTestFakeButtonEvent(m_display, 1, False, 0);
+        XSync(m_display, False);
+    }
+
+    // Moves the pointer by a distance, in steps.
+    void movePointerBy(int p_dx, int p_dy, int p_steps = 4) const
+    {
+        for (int step = 0; step < p_steps; ++step) {
+            XTestFakeRelativeMotionEvent(m_display, p_dx / p_steps, p_dy / p_steps, 0);
+            XSync(m_display, False);
+            pauseFor(50);
+        }
     }
 
     // What a window manager sends for the close button.

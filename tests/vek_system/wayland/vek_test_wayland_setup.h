@@ -27,11 +27,6 @@ public:
     {
         get()->m_systemInitialize = &vek::systemInitialize;
         EXPECT_EQ(1, get()->systemInitialize());
-        // The module does not register the Wayland display yet.
-        if (get()->m_objectAllocatorsByName.find(vek::String("WaylandSystemDisplay")) ==
-            get()->m_objectAllocatorsByName.end()) {
-            vek_addObjectAllocator<vek::WaylandSystemDisplay>();
-        }
         m_display = dynamic_cast<vek::WaylandSystemDisplay*>(
             vek_createObjectFromName(vek::String("WaylandSystemDisplay")));
         EXPECT_NE(nullptr, m_display);

@@ -35,15 +35,16 @@ class NestedWeston {
 public:
     // p_options: further weston options ("--no-config"), after the fixed ones;
     // p_keymap: setxkbmap's options for the X server's keymap, which weston
-    // takes ("-layout us -variant intl"), none to keep the server's.
+    // takes ("-layout us -variant intl"), none to keep the server's;
+    // p_screen: the X server's screen, which holds weston's window.
     explicit NestedWeston(int p_outputs, const std::vector<std::string>& p_options = {},
-                          const std::string& p_keymap = std::string())
+                          const std::string& p_keymap = std::string(), const char* p_screen = "640x480x24")
     {
         if (!onPath("weston")) {
             m_failure = "weston is not installed";
             return;
         }
-        m_xvfb.reset(new PrivateXvfb("96", "640x480x24"));
+        m_xvfb.reset(new PrivateXvfb("96", p_screen));
         if (m_xvfb->name().empty()) {
             m_failure = "cannot start a private Xvfb";
             return;
