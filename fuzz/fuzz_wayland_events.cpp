@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "fuzz_basics.h"
+#include "fuzz_reader.h"
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/system/vek_i_display_layout_manager.h"
@@ -37,6 +38,7 @@
 namespace {
 
 using vek_fuzz::check;
+using vek_fuzz::Reader;
 
 #define VEK_FUZZ_WAYLAND_OPERATIONS(X) \
     X(AddOutput)                       \
@@ -66,36 +68,6 @@ constexpr uint64_t kLargestBufferSize = 0x7FFFFFFF;
 const char* const kOptionalGlobals[] = {"zwp_relative_pointer_manager_v1", "zwp_pointer_constraints_v1",
                                         "zwp_text_input_manager_v3"};
 constexpr uint8_t kOptionalGlobalCount = sizeof(kOptionalGlobals) / sizeof(kOptionalGlobals[0]);
-
-class Reader {
-public:
-    Reader(const uint8_t* p_data, size_t p_size) : m_data(p_data), m_size(p_size) {}
-
-    bool atEnd() const { return m_at >= m_size; }
-    uint8_t byte() { return m_at < m_size ? m_data[m_at++] : 0; }
-    uint32_t u32()
-    {
-        uint32_t value = 0;
-        for (int shift = 0; shift < 32; shift += 8) {
-            value |= uint32_t(byte()) << shift;
-        }
-        return value;
-    }
-    int32_t i32() { return static_cast<int32_t>(u32()); }
-    std::vector<uint8_t> bytes(size_t p_count)
-    {
-        std::vector<uint8_t> read;
-        while (read.size() < p_count) {
-            read.push_back(byte());
-        }
-        return read;
-    }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_at = 0;
-};
 
 // What the display should know of an output: its events count once the
 // display bound it (in the pass after its announcement).
@@ -437,11 +409,6 @@ struct WaylandFuzzSetup : vek_fuzz::QuietCore {
         vek::ApplicationData* data = vek_getApplicationData();
         data->m_systemInitialize = &vek::systemInitialize;
         check(data->systemInitialize() == 1);
-        // The module does not register the Wayland display yet.
-        if (data->m_objectAllocatorsByName.find(vek::String("WaylandSystemDisplay")) ==
-            data->m_objectAllocatorsByName.end()) {
-            vek_addObjectAllocator<vek::WaylandSystemDisplay>();
-        }
         check(vek::vek_isWaylandLibraryLoaded(vek::VEK_WAYLAND_LIBRARY_CLIENT));
     }
     vek_test::ScopedEnvironmentVariable m_noX11;

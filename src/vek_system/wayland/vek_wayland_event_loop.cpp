@@ -60,7 +60,10 @@ bool_t WaylandSystemDisplay::handleEvents()
 // At most the timer's expiration count, each while the focus window, its
 // text-input session and the repeating key are those the repeat began with
 // and the window is not composing. The window is compared before it is
-// touched: a callback may have destroyed it (and untracked it).
+// touched: a callback may have destroyed it (and untracked it). A pass
+// delivers at most kMostKeyRepeatsPerPass: the compositor's rate is taken
+// unchecked, and one near 1e9 a second would expire millions of times
+// between two frames.
 void WaylandSystemDisplay::deliverKeyRepeats()
 {
     uint64_t expirations = 0;
@@ -70,7 +73,8 @@ void WaylandSystemDisplay::deliverKeyRepeats()
     }
     WaylandWindow* window = m_keyboardFocusWindow;
     const uint32_t serial = m_keyRepeatTextInputSerial;
-    for (uint64_t repeat = 0; repeat < expirations; ++repeat) {
+    const uint64_t due = expirations < kMostKeyRepeatsPerPass ? expirations : kMostKeyRepeatsPerPass;
+    for (uint64_t repeat = 0; repeat < due; ++repeat) {
         if (m_keyboardFocusWindow != window || window->m_textInputState.m_serial != serial ||
             window->m_textInputState.m_composing || m_keyRepeatKeyCode == -2) {
             return;

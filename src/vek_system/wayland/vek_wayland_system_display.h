@@ -35,6 +35,9 @@ class WaylandWindow;
 
 class WaylandSystemDisplay : public SystemDisplay {
 public:
+    // The key repeats one handleEvents delivers at most.
+    static constexpr uint64_t kMostKeyRepeatsPerPass = 1000;
+
     WaylandSystemDisplay();
     ~WaylandSystemDisplay() override;
 
@@ -104,6 +107,61 @@ public:
     void closeConnection();
     void resetRemoteDesktopSession();
     void resetMembers();
+
+    // Input simulation (vek_wayland_input_simulation.cpp): each event goes
+    // through the emulated-input connection when there is one, else through
+    // the portal's input methods on the private display, else it fails.
+    // Everything here runs under m_stateMutex.
+    bool_t setPointerPosition(const Vector2<double>& p_position) override;
+    bool_t simulateMouseButtons(InputPressStateEnum p_left, InputPressStateEnum p_middle,
+                                InputPressStateEnum p_right) override;
+    bool_t simulateMouseMovement(const Vector2<double>& p_move, bool_t p_absolute) override;
+    bool_t simulateMouseWheel(int32_t p_steps) override;
+    bool_t simulateKeyState(const String& p_character, bool_t p_keyPress, KeyboardSectionEnum p_section,
+                            bool_t p_special) override;
+    // p_character is a SystemKeyEnum name when p_special, else text whose
+    // first character is typed. The caller holds m_stateMutex.
+    bool_t simulateKeyStateInternal(const String& p_character, bool_t p_keyPress, KeyboardSectionEnum p_section,
+                                    bool_t p_special);
+    // Buttons and keycodes are Linux input codes; axis 0 is vertical, 1
+    // horizontal.
+    bool_t notifyPointerMotionAbsolute(double p_x, double p_y);
+    bool_t notifyPointerMotionRelative(double p_dx, double p_dy);
+    bool_t notifyPointerButton(int32_t p_button, bool_t p_pressed);
+    bool_t notifyPointerAxisDiscrete(uint32_t p_axis, int32_t p_steps);
+    bool_t notifyKeyboardKeycode(uint32_t p_keycode, bool_t p_pressed);
+    bool_t notifyKeyboardKeysym(uint32_t p_keysym, bool_t p_pressed);
+    // Whether a key of the modifier group (WaylandModifierGroupEnum) is held
+    // in m_simulatedKeyStates.
+    bool_t isModifierGroupHeld(uint32_t p_group) const;
+    // The arguments of a portal input method, in the order its signature
+    // names them: s a text (m_text), d a double (m_double), i an int32, u a
+    // uint32 and b a boolean as 1 or 0 (m_integer).
+    struct PortalArgument {
+        String m_text;
+        double m_double;
+        int64_t m_integer;
+    };
+    struct PortalArguments {
+        PortalArgument m_values[3];
+        uint32_t m_count;
+    };
+    // Calls p_method of the portal's remote-desktop interface for the
+    // session in m_portalSessionHandle. The portal is not part of this
+    // build: always false.
+    virtual bool_t callRemoteDesktopPortal(const char* p_method, const char* p_signature,
+                                           const PortalArguments& p_arguments);
+
+    // Screen capture (vek_wayland_screen_capture.cpp). The size of the screen
+    // cast of p_generation, under m_screenCastMutex; a generation other than
+    // the current one changes nothing.
+    void setScreenCastSize(uint32_t p_generation, uint32_t p_width, uint32_t p_height);
+
+    // PipeWire (vek_wayland_pipewire_stream.cpp). The portal session's
+    // PipeWire descriptor, for the caller to own, under m_stateMutex. The
+    // portal is not part of this build: false with -1 unless a descriptor
+    // source is installed (setPortalPipeWireFdSource).
+    bool_t getPortalPipeWireFd(int32_t& p_descriptor);
 
     // Connection and globals.
     wl_display* m_display;

@@ -350,6 +350,23 @@ TEST_F(WaylandSeatKeyboardTest, RepeatsReachKeyDownUntilTheRelease)
     EXPECT_TRUE(takeCalls().empty());
 }
 
+// A rate far beyond any keyboard's (1 ns apart): one pass delivers the
+// bounded number of repeats, not the millions of expirations counted.
+TEST_F(WaylandSeatKeyboardTest, ExcessiveRepeatRateIsBoundedPerPass)
+{
+    layout();
+    focus();
+    repeatInfo(1000000000, 1);
+    key(kA, 1);
+    pump();
+    takeCalls();
+    usleep(20000);
+    pump();
+    const std::vector<std::string> calls = takeCalls();
+    EXPECT_EQ(WaylandSystemDisplay::kMostKeyRepeatsPerPass, calls.size());
+    key(kA, 0);
+}
+
 // The repeat commits the text again into an open session; a dead key and
 // the keyboard's leave stop it.
 TEST_F(WaylandSeatKeyboardTest, RepeatWithSessionDeadKeyAndLeave)
