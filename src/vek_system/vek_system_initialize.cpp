@@ -21,6 +21,7 @@
 #include "vek_system/wayland/vek_wayland_clipboard_manager.h"
 #include "vek_system/wayland/vek_wayland_display_layout_manager.h"
 #include "vek_system/wayland/vek_wayland_libraries.h"
+#include "vek_system/wayland/vek_wayland_screen_capture.h"
 #include "vek_system/wayland/vek_wayland_system_display.h"
 #include "vek_system/wayland/vek_wayland_window.h"
 #include "vek_system/x11/vek_x11_error_record.h"
@@ -83,6 +84,7 @@ void registerSystemClasses()
     vek_addObjectAllocator<XlibDisplayLayoutManager>();
     vek_addObjectAllocator<WaylandSystemDisplay>();
     vek_addObjectAllocator<WaylandWindow>();
+    vek_addObjectAllocator<WaylandScreenCapture>();
     vek_addObjectAllocator<WaylandClipboardManager>();
     vek_addObjectAllocator<WaylandDisplayLayoutManager>();
 }
