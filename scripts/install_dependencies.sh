@@ -60,6 +60,7 @@ libfreetype-dev
 xvfb
 x11-apps
 xdotool
+xclip
 x11-utils
 x11-xkb-utils
 openbox
@@ -91,6 +92,10 @@ gstreamer1.0-tools
 gstreamer1.0-plugins-base
 libpipewire-0.3-dev
 libspa-0.2-dev
+libpulse-dev
+pulseaudio
+pulseaudio-utils
+x11-xserver-utils
 "
 
 missing=""

@@ -40,7 +40,7 @@ AREAS = {
     "core": [["object"], ["io", "storage"], ["parsing"], ["config", "documents"], ["serialization"], ["collections"],
              ["editor", "plugins", "resources", "transport"]],
     "picture": [["yuv", "qoix"], ["palette", "diffmap", "frames"], ["image"], ["formats"]],
-    "system": [["fonts"], ["display"], ["x11", "wayland"]],
+    "system": [["fonts"], ["display"], ["x11", "wayland", "pulseaudio"]],
     "sample": [["track"], ["wav", "packed"], ["codecs"]],
     "lib_oggVorbis": [["tracks"], ["codecs"]],
     "geometry": [["shapes"], ["collision"]],

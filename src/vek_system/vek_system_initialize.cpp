@@ -18,6 +18,7 @@
 #include "vek_system/display/vek_system_display.h"
 #include "vek_system/display/vek_window.h"
 #include "vek_system/fonts/vek_system_fonts.h"
+#include "vek_system/pulseaudio/vek_pulse_audio_capture.h"
 #include "vek_system/wayland/vek_wayland_clipboard_manager.h"
 #include "vek_system/wayland/vek_wayland_display_layout_manager.h"
 #include "vek_system/wayland/vek_wayland_libraries.h"
@@ -27,7 +28,9 @@
 #include "vek_system/x11/vek_x11_error_record.h"
 #include "vek_system/x11/vek_x11_system_display.h"
 #include "vek_system/x11/vek_x11_window.h"
+#include "vek_system/x11/vek_xlib_clipboard_manager.h"
 #include "vek_system/x11/vek_xlib_display_layout_manager.h"
+#include "vek_system/x11/vek_xlib_screen_capture.h"
 
 #include <X11/Xlib.h>
 
@@ -73,6 +76,7 @@ bool_t noSendSAS(bool_t)
 void registerSystemClasses()
 {
     vek_addObjectAllocator<AudioCapture>();
+    vek_addObjectAllocator<PulseAudioCapture>();
     vek_addObjectAllocator<DisplayLayoutManager>();
     vek_addObjectAllocator<ScreenData>();
     vek_addObjectAllocator<PointerCursorData>();
@@ -81,7 +85,9 @@ void registerSystemClasses()
     vek_addObjectAllocator<Window>();
     vek_addObjectAllocator<X11SystemDisplay>();
     vek_addObjectAllocator<X11Window>();
+    vek_addObjectAllocator<XlibClipboardManager>();
     vek_addObjectAllocator<XlibDisplayLayoutManager>();
+    vek_addObjectAllocator<XlibScreenCapture>();
     vek_addObjectAllocator<WaylandSystemDisplay>();
     vek_addObjectAllocator<WaylandWindow>();
     vek_addObjectAllocator<WaylandScreenCapture>();

@@ -1,5 +1,7 @@
 // The clipboard operations that the windows and the clipboard managers share,
-// in interface order (vek_operation_lists.h).
+// in interface order (vek_operation_lists.h). The list is written in three
+// consecutive parts so that a manager can forward all but the file-list
+// publish, which it carries out itself.
 #ifndef VEK_COMMON_SYSTEM_VEK_CLIPBOARD_OPERATIONS_H
 #define VEK_COMMON_SYSTEM_VEK_CLIPBOARD_OPERATIONS_H
 
@@ -11,7 +13,12 @@
 #include "vek_common/system/vek_clipboard_file_descriptor.h"
 #include "vek_common/text/vek_string.h"
 
-#define VEK_CLIPBOARD_OPERATIONS(X)                                                                             \
+#define VEK_CLIPBOARD_OPERATIONS(X)                     \
+    VEK_CLIPBOARD_OPERATIONS_BEFORE_FILE_LIST_PUBLISH(X) \
+    VEK_CLIPBOARD_FILE_LIST_PUBLISH_OPERATIONS(X)        \
+    VEK_CLIPBOARD_OPERATIONS_AFTER_FILE_LIST_PUBLISH(X)
+
+#define VEK_CLIPBOARD_OPERATIONS_BEFORE_FILE_LIST_PUBLISH(X)                                                    \
     X(bool_t, clearClipboard, (), (), )                                                                         \
     X(bool_t, isStringAvailableFromClipboard, (), (), const)                                                    \
     X(bool_t, getStringFromClipboard, (String & p_string), (p_string), const)                                   \
@@ -26,8 +33,12 @@
     X(bool_t, setCustomDataToClipboard, (const String& p_format, const Array<unsigned char>& p_data),           \
       (p_format, p_data), )                                                                                     \
     X(bool_t, isFileListAvailableFromClipboard, (), (), const)                                                  \
-    X(bool_t, getFileListFromClipboard, (List<ClipboardFileDescriptor> & p_files), (p_files), const)            \
-    X(bool_t, setFileListToClipboard, (const List<ClipboardFileDescriptor>& p_files), (p_files), )              \
+    X(bool_t, getFileListFromClipboard, (List<ClipboardFileDescriptor> & p_files), (p_files), const)
+
+#define VEK_CLIPBOARD_FILE_LIST_PUBLISH_OPERATIONS(X) \
+    X(bool_t, setFileListToClipboard, (const List<ClipboardFileDescriptor>& p_files), (p_files), )
+
+#define VEK_CLIPBOARD_OPERATIONS_AFTER_FILE_LIST_PUBLISH(X)                                                     \
     X(bool_t, getCustomObjectFromClipboard, (const String& p_format, IObject*& p_object), (p_format, p_object), \
       const)                                                                                                    \
     X(bool_t, setCustomObjectToClipboard, (const String& p_format, IObject* p_object), (p_format, p_object), )

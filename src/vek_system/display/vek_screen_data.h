@@ -1,4 +1,6 @@
-// One captured frame, filled by its grabber through the private part.
+// One captured frame, filled by its grabber through the private part. No
+// grabber of this module fills the shared texture; a frame that holds only
+// one gives its image on the first getSystemMemory that asks for it.
 #ifndef VEK_SYSTEM_DISPLAY_VEK_SCREEN_DATA_H
 #define VEK_SYSTEM_DISPLAY_VEK_SCREEN_DATA_H
 
@@ -26,8 +28,10 @@ public:
     uint32_t m_width;
     uint32_t m_height;
     IImage* m_systemMemory;
+    ISharedTexture* m_sharedTexture;
     IDiffmap* m_diffmap;
-    // Held while the image is read, so that two consumers see one image.
+    // Held while the image is read or downloaded, so that two consumers see
+    // one image.
     mutable Mutex m_mutex;
     ScreenDataReserved* m_reservedScreenData;
 };

@@ -131,13 +131,8 @@ uint32_t WaylandClipboardManager::threadFunc(void* p_manager)
         clipboardManager->m_threadStarted.signal();
         return 1;
     }
-    vek_prepareTrackWindow(window, String::format("ClipboardManagerWindow%u", takeClipboardWindowNumber()),
-                           "ClipboardManagerWindow");
-    // Also called setClipboardMonitorEnabled.
-    window->setClipboardMonitored(1);
-    window->setClipboardChangedCallback(&WaylandClipboardManager::eventClipboardUpdate);
-    // The window's named pointer.
-    window->setUserData(String(kClipboardManagerName), clipboardManager);
+    vek_prepareClipboardTrackWindow(window, takeClipboardWindowNumber(), &WaylandClipboardManager::eventClipboardUpdate,
+                                    String(kClipboardManagerName), clipboardManager);
     if (!window->start()) {
         VEK_LOG_WARN("Unable to start the track window");
         window->release();
@@ -150,25 +145,9 @@ uint32_t WaylandClipboardManager::threadFunc(void* p_manager)
     clipboardManager->m_mutex.unlock();
     clipboardManager->m_threadStarted.signal();
 
-    while (clipboardManager->m_stopThread.load() == 0) {
-        clipboardManager->m_mutex.lock();
-        const bool_t handled = display->handleEvents();
-        clipboardManager->m_mutex.unlock();
-        clipboardManager->deliverClipboardChanges();
-        if (handled) {
-            vek_sleepMicroseconds(kClipboardPollMicroseconds);
-        } else {
-            exchange(clipboardManager->m_stopThread.m_value, 1u);
-        }
-    }
-
-    clipboardManager->m_mutex.lock();
-    if (clipboardManager->m_trackWindow != nullptr) {
-        clipboardManager->m_trackWindow->release();
-        clipboardManager->m_trackWindow = nullptr;
-    }
-    clipboardManager->m_mutex.unlock();
-    display->release();
+    vek_pumpClipboardTrackWindow(display, clipboardManager->m_mutex, clipboardManager->m_stopThread,
+                                 clipboardManager->m_trackWindow, kClipboardPollMicroseconds,
+                                 &WaylandClipboardManager::deliverClipboardChangesOf, clipboardManager);
     return 0;
 }
 
@@ -178,6 +157,11 @@ void WaylandClipboardManager::eventClipboardUpdate(IWindow* p_window)
     WaylandClipboardManager* clipboardManager = static_cast<WaylandClipboardManager*>(named);
     VEK_ASSERT(clipboardManager != NULL);
     fetchAdd(clipboardManager->m_clipboardChanges.m_value, 1u);
+}
+
+void WaylandClipboardManager::deliverClipboardChangesOf(void* p_manager)
+{
+    static_cast<WaylandClipboardManager*>(p_manager)->deliverClipboardChanges();
 }
 
 // A change without a callback is dropped. The callback is read under the

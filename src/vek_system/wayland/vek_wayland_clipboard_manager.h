@@ -65,6 +65,8 @@ public:
 private:
     // Calls the update callback once per change counted since the last call.
     void deliverClipboardChanges();
+    // The same for the manager p_manager, after each pump pass.
+    static void deliverClipboardChangesOf(void* p_manager);
 };
 
 }  // namespace vek

@@ -6,6 +6,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/system/vek_system_key_names.h"
+#include "vek_system/display/vek_injected_key_names.h"
 #include "vek_system/wayland/vek_wayland_eis_input.h"
 #include "vek_system/wayland/vek_wayland_key_search.h"
 
@@ -17,39 +18,6 @@ namespace {
 constexpr int32_t kSimulatedLeftButton = 0x110;
 constexpr int32_t kSimulatedRightButton = 0x111;
 constexpr int32_t kSimulatedMiddleButton = 0x112;
-
-// The process-wide map of the system key names, filled on the first named
-// key and never emptied.
-struct SimulatedKeyNames {
-    HashMap<String, SystemKeyEnum> m_keys;
-    RWLock m_lock;
-    Atomic<uint32_t> m_filled;
-};
-
-SimulatedKeyNames& getSimulatedKeyNames()
-{
-    static SimulatedKeyNames s_names;
-    return s_names;
-}
-
-// VEK_SYSTEM_KEY_NONE for a name that is not a key's.
-SystemKeyEnum findSimulatedKey(const String& p_name)
-{
-    SimulatedKeyNames& names = getSimulatedKeyNames();
-    if (names.m_filled.load() != 1) {
-        names.m_lock.writeLock();
-        if (names.m_filled.load() != 1) {
-            vek_buildSystemKeyNameMap(names.m_keys);
-            exchange(names.m_filled.m_value, 1u);
-        }
-        names.m_lock.unlock();
-    }
-    names.m_lock.readLock();
-    const HashMap<String, SystemKeyEnum>::iterator it = names.m_keys.find(p_name);
-    const SystemKeyEnum key = it != names.m_keys.end() ? it->m_second : VEK_SYSTEM_KEY_NONE;
-    names.m_lock.unlock();
-    return key;
-}
 
 bool_t isSimulatedModifier(uint32_t p_key)
 {
@@ -233,7 +201,7 @@ bool_t WaylandSystemDisplay::simulateKeyStateInternal(const String& p_character,
                                                       KeyboardSectionEnum p_section, bool_t p_special)
 {
     if (p_special) {
-        const SystemKeyEnum key = findSimulatedKey(p_character);
+        const SystemKeyEnum key = vek_findInjectedKeyByName(p_character);
         const uint32_t keysym = vek_getWaylandKeysymOfSystemKey(key);
         if (keysym == 0) {
             warnUnsentKey(p_character, p_keyPress, p_section, p_special);

@@ -75,6 +75,7 @@ bool_t X11SystemDisplay::handleEvents()
             continue;
         }
         X11Window::handleTimerEvent(window);
+        X11Window::handleClipboardMonitor(window);
         X11Window::handleDisplayScalingEvent(window);
         if (findTrackedWindow(ownIds.m_data[i]) == window) {
             window->handleQueuedEvents(xrandrBase);

@@ -4,7 +4,9 @@
 #include "vek_common/guids/vek_class_guids_system_backends.h"
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/picture/vek_i_image.h"
+#include "vek_common/system/vek_i_clipboard_manager.h"
 #include "vek_common/system/vek_i_pointer_cursor_data.h"
+#include "vek_common/system/vek_i_screen_capture.h"
 #include "vek_system/x11/vek_x11_cursors.h"
 #include "vek_system/x11/vek_x11_error_record.h"
 #include "vek_system/x11/vek_x11_keys.h"
@@ -110,6 +112,16 @@ IWindow* X11SystemDisplay::createWindow() const
     return newWindow;
 }
 
+IClipboardManager* X11SystemDisplay::createClipboardManager() const
+{
+    IClipboardManager* newClipboardManager =
+        dynamic_cast<IClipboardManager*>(vek_createObjectFromName(String("XlibClipboardManager")));
+    VEK_ASSERT(newClipboardManager != NULL);
+    X11SystemDisplay* self = const_cast<X11SystemDisplay*>(this);
+    newClipboardManager->setSystemDisplay(vek_getTopLevelAs<ISystemDisplay>(self, self));
+    return newClipboardManager;
+}
+
 IDisplayLayoutManager* X11SystemDisplay::createDisplayLayoutManager() const
 {
     IDisplayLayoutManager* newDisplayLayoutManager =
@@ -118,6 +130,16 @@ IDisplayLayoutManager* X11SystemDisplay::createDisplayLayoutManager() const
     X11SystemDisplay* self = const_cast<X11SystemDisplay*>(this);
     newDisplayLayoutManager->setSystemDisplay(vek_getTopLevelAs<ISystemDisplay>(self, self));
     return newDisplayLayoutManager;
+}
+
+IScreenCapture* X11SystemDisplay::createScreenCapture() const
+{
+    IScreenCapture* newScreenCapture =
+        dynamic_cast<IScreenCapture*>(vek_createObjectFromName(String("XlibScreenCapture")));
+    VEK_ASSERT(newScreenCapture != NULL);
+    X11SystemDisplay* self = const_cast<X11SystemDisplay*>(this);
+    newScreenCapture->setSystemDisplay(vek_getTopLevelAs<ISystemDisplay>(self, self));
+    return newScreenCapture;
 }
 
 // From the cache until the pump sees an XRandR event.

@@ -28,7 +28,9 @@ public:
     VEK_CLASS_STATE_STEPS
 
     IWindow* createWindow() const override;
+    IClipboardManager* createClipboardManager() const override;
     IDisplayLayoutManager* createDisplayLayoutManager() const override;
+    IScreenCapture* createScreenCapture() const override;
     bool_t start(const String& p_name, bool_t p_shared) override;
     bool_t handleEvents() override;
     bool_t trackWindow(IWindow* p_window) override;
@@ -40,6 +42,12 @@ public:
     IPointerCursorData* capturePointerCursor() override;
     bool_t getPointerPosition(Vector2<double>& p_position) override;
     bool_t setPointerPosition(const Vector2<double>& p_position) override;
+    bool_t simulateMouseButtons(InputPressStateEnum p_left, InputPressStateEnum p_middle,
+                                InputPressStateEnum p_right) override;
+    bool_t simulateMouseMovement(const Vector2<double>& p_position, bool_t p_absolute) override;
+    bool_t simulateMouseWheel(int32_t p_steps) override;
+    bool_t simulateKeyState(const String& p_key, bool_t p_keyPress, KeyboardSectionEnum p_section,
+                            bool_t p_special) override;
     bool_t getActiveMonitorDisplays(HashMap<String, MonitorDisplay>& p_monitors,
                                     String& p_primaryName) const override;
     uintptr_t getOSDisplay() override;

@@ -114,6 +114,7 @@ VEK_DEFINE_CLASS_IDENTITY(X11Window, Window, VEK_X11_WINDOW_CLASS_GUID)
 void X11Window::init_Backwards()
 {
     resetX11WindowState();
+    initClipboardState();
 }
 
 void X11Window::release_Backwards()
@@ -148,6 +149,7 @@ void X11Window::resetX11WindowState()
 void X11Window::releaseX11Window()
 {
     resetTextInput();
+    releaseClipboardState();
     m_queuedEventsMutex.lock();
     m_queuedEvents.resize(0);
     m_queuedEventsMutex.unlock();

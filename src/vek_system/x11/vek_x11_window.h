@@ -7,6 +7,7 @@
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_array.h"
+#include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/system/vek_native_text_input.h"
 #include "vek_common/threads/vek_threading.h"
 #include "vek_system/display/vek_window.h"
@@ -108,6 +109,66 @@ public:
     bool_t m_handlingEvents;
     // The outermost window, found once at start (callbacks receive it).
     IWindow* m_topLevelWindow;
+
+    // CLIPBOARD selection (vek_x11_clipboard*.cpp).
+    bool_t clearClipboard() override;
+    bool_t isStringAvailableFromClipboard() const override;
+    bool_t getStringFromClipboard(String& p_string) const override;
+    bool_t setStringToClipboard(const String& p_string) override;
+    bool_t isImageAvailableFromClipboard() const override;
+    bool_t getImageFromClipboard(IImage*& p_image) const override;
+    bool_t setImageToClipboard(const IImage* p_image) override;
+    bool_t isCustomDataAvailableFromClipboard(const String& p_format) const override;
+    bool_t getCustomDataFromClipboard(const String& p_format, Array<unsigned char>& p_data) const override;
+    bool_t setCustomDataToClipboard(const String& p_format, const Array<unsigned char>& p_data) override;
+
+    // Fills p_targets with the atoms the current owner offers.
+    void enumTargetsAvailableFromClipboard(Array<unsigned long>& p_targets) const;
+    bool_t isTargetAvailableFromClipboard(const Array<unsigned long>& p_wanted) const;
+    // Converts one target from the current owner; true if any byte arrived.
+    bool_t getTargetDataFromClipboard(unsigned long p_target, Array<unsigned char>& p_data) const;
+    // Takes the selection and publishes p_data under p_targets.
+    bool_t setTargetDataToClipboard(const Array<unsigned long>& p_targets, const Array<unsigned char>& p_data);
+    // The stored payload answering p_target, or NULL.
+    static Array<unsigned char>* getClipboardDataForTarget(X11Window* p_window, unsigned long p_target);
+    // Answers one SelectionRequest (the event pump's side).
+    static void handleSelectionRequest(X11Window* p_window, _XEvent* p_event);
+    // One poll of the change monitor; the event pump calls it.
+    static void handleClipboardMonitor(X11Window* p_window);
+    // Construction values of the fields below; the release frees the
+    // stored payloads and the snapshot.
+    void initClipboardState();
+    void releaseClipboardState();
+    // Warns "Window is not started yet" without a connection.
+    bool_t isClipboardConnected() const;
+    bool_t ownsClipboard() const;
+    // The display lock that guards selection exchanges.
+    Mutex& getClipboardLock() const;
+
+    uint64_t m_lastClipboardOwner;
+    uint64_t m_lastClipboardPollTime;
+    HashMap<String, Array<unsigned char>*> m_clipboardSnapshot;
+    uint64_t m_lastClipboardSnapshotTime;
+    String m_clipboardStringFormat;
+    Array<unsigned char> m_clipboardStringData;
+    String m_clipboardImageFormat;
+    Array<unsigned char> m_clipboardImageData;
+    HashMap<String, Array<unsigned char>*> m_clipboardCustomData;
+    uint64_t m_incrSendOffset;
+    // End of the CLIPBOARD selection block.
+
+    // File lists on the CLIPBOARD (vek_x11_clipboard_files.cpp).
+    bool_t isFileListAvailableFromClipboard() const override;
+    bool_t getFileListFromClipboard(List<ClipboardFileDescriptor>& p_files) const override;
+    bool_t setFileListToClipboard(const List<ClipboardFileDescriptor>& p_files) override;
+    // Empties every payload the window publishes (string, image, custom).
+    static void clearStoredClipboardPayloads(X11Window* p_window);
+
+    // Custom formats and framework objects on the CLIPBOARD
+    // (vek_x11_clipboard_objects.cpp).
+    bool_t getAvailableCustomFormatsFromClipboard(List<String>& p_formats) const override;
+    bool_t getCustomObjectFromClipboard(const String& p_format, IObject*& p_object) const override;
+    bool_t setCustomObjectToClipboard(const String& p_format, IObject* p_object) override;
 
 private:
     void resetX11WindowState();

@@ -504,6 +504,9 @@ bool_t X11Window::handleEvent(X11Window* p_window, XEvent* p_event)
     case PropertyNotify:
         handler.property();
         break;
+    case SelectionRequest:
+        handleSelectionRequest(p_window, p_event);
+        break;
     case ClientMessage:
         if (p_event->xclient.format == 32 &&
             static_cast<uint64_t>(static_cast<unsigned long>(p_event->xclient.data.l[0])) ==

@@ -1,10 +1,11 @@
 // The Wayland clipboard manager on a private X server: its thread with an
 // X11 display and hidden track window of its own, the forwarded operations,
 // start refusals and set-up failures, the track windows' numbers, the
-// change notification after each pump pass, a loop that ends alone, and the
-// Wayland display that hands managers out. The thread's display is the
-// default one (DISPLAY); where a test needs another display or window, the
-// name "X11SystemDisplay" makes a test display built on the X11 one.
+// change notification after each pump pass, a loop that ends alone, strings
+// both ways with xclip, and the Wayland display that hands managers out.
+// The thread's display is the default one (DISPLAY); where a test needs
+// another display or window, the name "X11SystemDisplay" makes a test
+// display built on the X11 one.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -24,6 +25,7 @@
 #include "vek_system/vek_system_initialize.h"
 #include "vek_system/wayland/vek_test_wayland_setup.h"
 #include "vek_system/wayland/vek_wayland_clipboard_manager.h"
+#include "vek_system/x11/vek_test_clipboard_managers.h"
 #include "vek_system/x11/vek_test_x_display.h"
 #include "vek_system/x11/vek_x11_system_display.h"
 #include "vek_test_environment.h"
@@ -35,190 +37,9 @@ using namespace vek_test;
 
 namespace {
 
-// How the test display made under "X11SystemDisplay" behaves.
-enum class TestDisplayMode { Working, NoWindow, WindowDoesNotStart, LoopFails };
-std::atomic<TestDisplayMode> g_mode{TestDisplayMode::Working};
-
-// The X11 display, with a window and a pump that fail on demand.
-class TestX11Display : public X11SystemDisplay {
-public:
-    IWindow* createWindow() const override
-    {
-        switch (g_mode.load()) {
-        case TestDisplayMode::NoWindow:
-            return nullptr;
-        case TestDisplayMode::WindowDoesNotStart:
-            // The base window never starts.
-            return new vek::Window();
-        default:
-            return X11SystemDisplay::createWindow();
-        }
-    }
-    bool_t handleEvents() override
-    {
-        return g_mode.load() == TestDisplayMode::LoopFails ? 0 : X11SystemDisplay::handleEvents();
-    }
-};
-
-IObject* makeTestX11Display()
-{
-    return new TestX11Display();
-}
-
-// The system module started with DISPLAY naming the program's private X server.
-class ClipboardSetup : public CoreSetup {
-public:
-    explicit ClipboardSetup(bool p_logToFile = true)
-        : CoreSetup(false, p_logToFile), m_name(programPrivateXDisplayName()), m_displayVariable("DISPLAY", m_name)
-    {
-        get()->m_systemInitialize = &systemInitialize;
-        EXPECT_EQ(1, get()->systemInitialize());
-        g_mode = TestDisplayMode::Working;
-    }
-
-    bool available() const { return !m_name.empty(); }
-
-    // "X11SystemDisplay" makes what p_allocator makes from now on; null:
-    // the name makes nothing.
-    void replaceX11Display(ObjectAllocatorFunction p_allocator)
-    {
-        HashMap<String, ObjectAllocatorFunction>& allocators = get()->m_objectAllocatorsByName;
-        get()->m_objectAllocatorsLock.writeLock();
-        HashMap<String, ObjectAllocatorFunction>::iterator it = allocators.find(String("X11SystemDisplay"));
-        if (it != allocators.end()) {
-            allocators.remove(it);
-        }
-        if (p_allocator != nullptr) {
-            allocators.insert(String("X11SystemDisplay"), p_allocator);
-        }
-        get()->m_objectAllocatorsLock.unlock();
-    }
-
-    std::string logSince(size_t p_mark) const { return vek_test::logSinceInGccSpelling(*this, p_mark); }
-
-    std::string m_name;
-    ScopedEnvironmentVariable m_displayVariable;
-};
-
-#define REQUIRE_X_SERVER(p_setup)                           \
-    if (!(p_setup).available()) {                           \
-        GTEST_SKIP() << vek_test::testXDisplaySkipReason(); \
-    }
-
-size_t countOf(const std::string& p_text, const std::string& p_part)
-{
-    size_t found = 0;
-    for (size_t at = p_text.find(p_part); at != std::string::npos; at = p_text.find(p_part, at + 1)) {
-        ++found;
-    }
-    return found;
-}
-
-
-bool hasTrackWindow(WaylandClipboardManager* p_manager)
-{
-    p_manager->m_mutex.lock();
-    const bool running = p_manager->m_trackWindow != nullptr;
-    p_manager->m_mutex.unlock();
-    return running;
-}
-
-std::string trackWindowApplicationId(WaylandClipboardManager* p_manager)
-{
-    p_manager->m_mutex.lock();
-    const std::string id =
-        p_manager->m_trackWindow != nullptr ? p_manager->m_trackWindow->getApplicationId().getData() : "";
-    p_manager->m_mutex.unlock();
-    return id;
-}
-
-// The track window reports a clipboard change, as it does inside a pump
-// pass (under the manager's mutex).
-void reportClipboardChange(WaylandClipboardManager* p_manager)
-{
-    p_manager->m_mutex.lock();
-    ASSERT_NE(nullptr, p_manager->m_trackWindow);
-    IWindow* window = p_manager->m_trackWindow;
-    window->getClipboardChangedCallback()(window);
-    p_manager->m_mutex.unlock();
-}
-
-// The sixteen clipboard operations, each called once; true when all answered false.
-bool callEveryOperation(IClipboardManager* p_manager)
-{
-    String text;
-    IImage* image = nullptr;
-    List<String> formats;
-    Array<unsigned char> data;
-    List<ClipboardFileDescriptor> files;
-    IObject* object = nullptr;
-    const String format("application/x-test");
-    const bool_t answers[] = {
-        p_manager->clearClipboard(),
-        p_manager->isStringAvailableFromClipboard(),
-        p_manager->getStringFromClipboard(text),
-        p_manager->setStringToClipboard(String("text")),
-        p_manager->isImageAvailableFromClipboard(),
-        p_manager->getImageFromClipboard(image),
-        p_manager->setImageToClipboard(nullptr),
-        p_manager->isCustomDataAvailableFromClipboard(format),
-        p_manager->getAvailableCustomFormatsFromClipboard(formats),
-        p_manager->getCustomDataFromClipboard(format, data),
-        p_manager->setCustomDataToClipboard(format, data),
-        p_manager->isFileListAvailableFromClipboard(),
-        p_manager->getFileListFromClipboard(files),
-        p_manager->setFileListToClipboard(files),
-        p_manager->getCustomObjectFromClipboard(format, object),
-        p_manager->setCustomObjectToClipboard(format, nullptr),
-    };
-    for (bool_t answer : answers) {
-        if (answer) {
-            return false;
-        }
-    }
-    return true;
-}
-
-const char* const kOperationNames[] = {
-    "clearClipboard",
-    "isStringAvailableFromClipboard",
-    "getStringFromClipboard",
-    "setStringToClipboard",
-    "isImageAvailableFromClipboard",
-    "getImageFromClipboard",
-    "setImageToClipboard",
-    "isCustomDataAvailableFromClipboard",
-    "getAvailableCustomFormatsFromClipboard",
-    "getCustomDataFromClipboard",
-    "setCustomDataToClipboard",
-    "isFileListAvailableFromClipboard",
-    "getFileListFromClipboard",
-    "setFileListToClipboard",
-    "getCustomObjectFromClipboard",
-    "setCustomObjectToClipboard",
-};
-
-const char* const kNotInitialized = "Clipboard manager is not initialized yet";
-
-// Each operation warned once that the manager does not run (the argument
-// types are spelled differently by the compilers).
 void expectEachOperationRefused(const std::string& p_log)
 {
-    EXPECT_EQ(16u, countOf(p_log, kNotInitialized)) << p_log;
-    for (const char* name : kOperationNames) {
-        size_t lines = 0;
-        const std::string function = std::string("vek::WaylandClipboardManager::") + name + "(";
-        for (size_t begin = 0; begin < p_log.size();) {
-            size_t end = p_log.find('\n', begin);
-            end = end == std::string::npos ? p_log.size() : end;
-            const std::string line = p_log.substr(begin, end - begin);
-            if (line.find(function) != std::string::npos && line.find(kNotInitialized) != std::string::npos) {
-                ++lines;
-            }
-            begin = end + 1;
-        }
-        EXPECT_EQ(1u, lines) << name << "\n" << p_log;
-    }
+    expectEachClipboardOperationRefused(p_log, "vek::WaylandClipboardManager");
 }
 
 // The output of a command, or empty.
@@ -291,7 +112,7 @@ TEST(WaylandClipboardManager, StartAndRefusals)
     REQUIRE_X_SERVER(setup);
     WaylandClipboardManager* manager = new WaylandClipboardManager();
     size_t mark = setup.logText().size();
-    EXPECT_TRUE(callEveryOperation(manager));
+    EXPECT_TRUE(callEveryClipboardOperation(manager));
     expectEachOperationRefused(setup.logSince(mark));
 
     setenv("DISPLAY", ":5999", 1);
@@ -305,7 +126,7 @@ TEST(WaylandClipboardManager, StartAndRefusals)
                                "display for Wayland clipboard fallback"))
         << log;
     mark = setup.logText().size();
-    EXPECT_TRUE(callEveryOperation(manager));
+    EXPECT_TRUE(callEveryClipboardOperation(manager));
     expectEachOperationRefused(setup.logSince(mark));
 
     setenv("DISPLAY", setup.m_name.c_str(), 1);
@@ -316,12 +137,12 @@ TEST(WaylandClipboardManager, StartAndRefusals)
     EXPECT_EQ(thread, manager->m_thread);
     EXPECT_TRUE(hasTrackWindow(manager));
     // Forwarded now: the window answers, the manager warns no more.
-    callEveryOperation(manager);
+    callEveryClipboardOperation(manager);
     log = setup.logSince(mark);
     EXPECT_EQ(1u, countOf(log, "virtual bool_t vek::WaylandClipboardManager::start() - Clipboard manager already "
                                "started"))
         << log;
-    EXPECT_EQ(0u, countOf(log, kNotInitialized)) << log;
+    EXPECT_EQ(0u, countOf(log, kClipboardManagerNotInitialized)) << log;
     manager->release();
 }
 
@@ -348,7 +169,7 @@ TEST(WaylandClipboardManager, SetUpFailures)
     WaylandClipboardManager* manager = new WaylandClipboardManager();
     for (const Case& item : cases) {
         setup.replaceX11Display(item.m_display);
-        g_mode = item.m_mode;
+        g_testDisplayMode = item.m_mode;
         const size_t mark = setup.logText().size();
         EXPECT_EQ(0, manager->start()) << item.m_label;
         EXPECT_EQ(nullptr, manager->m_thread) << item.m_label;
@@ -357,7 +178,7 @@ TEST(WaylandClipboardManager, SetUpFailures)
         EXPECT_EQ(1u, countOf(log, std::string("threadFunc(void*) - ") + item.m_warning)) << item.m_label << "\n"
                                                                                            << log;
     }
-    g_mode = TestDisplayMode::Working;
+    g_testDisplayMode = TestDisplayMode::Working;
     ASSERT_EQ(1, manager->start());
     EXPECT_TRUE(hasTrackWindow(manager));
     manager->release();
@@ -477,7 +298,7 @@ TEST(WaylandClipboardManager, UpdatesAfterThePass)
     EXPECT_EQ(static_cast<IClipboardManager*>(manager), seen.m_manager);
     manager->release();
     const std::string log = setup.logSince(mark);
-    EXPECT_EQ(0u, countOf(log, kNotInitialized)) << log;
+    EXPECT_EQ(0u, countOf(log, kClipboardManagerNotInitialized)) << log;
     g_seen = nullptr;
 }
 
@@ -490,10 +311,10 @@ TEST(WaylandClipboardManager, LoopThatEndsAlone)
     setup.replaceX11Display(&makeTestX11Display);
     WaylandClipboardManager* manager = new WaylandClipboardManager();
     ASSERT_EQ(1, manager->start());
-    g_mode = TestDisplayMode::LoopFails;
+    g_testDisplayMode = TestDisplayMode::LoopFails;
     EXPECT_TRUE(waitFor([&] { return !hasTrackWindow(manager); }));
     size_t mark = setup.logText().size();
-    EXPECT_TRUE(callEveryOperation(manager));
+    EXPECT_TRUE(callEveryClipboardOperation(manager));
     expectEachOperationRefused(setup.logSince(mark));
     EXPECT_NE(nullptr, manager->m_thread);
     mark = setup.logText().size();
@@ -502,9 +323,20 @@ TEST(WaylandClipboardManager, LoopThatEndsAlone)
 
     manager->clear();
     EXPECT_EQ(nullptr, manager->m_thread);
-    g_mode = TestDisplayMode::Working;
+    g_testDisplayMode = TestDisplayMode::Working;
     ASSERT_EQ(1, manager->start());
     EXPECT_TRUE(hasTrackWindow(manager));
+    manager->release();
+}
+
+// Strings both ways with xclip through the track window on X11.
+TEST(WaylandClipboardManager, StringsWithXclip)
+{
+    ClipboardSetup setup;
+    REQUIRE_X_SERVER(setup);
+    WaylandClipboardManager* manager = new WaylandClipboardManager();
+    ASSERT_EQ(1, manager->start());
+    expectStringRoundTripWithXclip(manager, setup.m_name);
     manager->release();
 }
 

@@ -67,9 +67,13 @@ TEST(SystemInitialize, InitialisesItsDependenciesAndFillsTheTable)
     EXPECT_EQ(VEK_MODULE_INITIALIZED, setup->m_systemState);
     EXPECT_EQ(&systemDeinitialize, setup->m_deinitializeFunctions.front());
 
-    // The classes built so far are registered by name.
-    for (const char* name : {"AudioCapture", "DisplayLayoutManager", "ScreenData", "PointerCursorData",
-                             "ScreenCapture", "SystemDisplay", "Window"}) {
+    // Every class of the module is registered by name, the clipboard
+    // manager base aside.
+    for (const char* name :
+         {"AudioCapture", "PulseAudioCapture", "DisplayLayoutManager", "ScreenData", "PointerCursorData",
+          "ScreenCapture", "SystemDisplay", "Window", "X11SystemDisplay", "X11Window", "XlibClipboardManager",
+          "XlibDisplayLayoutManager", "XlibScreenCapture", "WaylandSystemDisplay", "WaylandWindow",
+          "WaylandScreenCapture", "WaylandClipboardManager", "WaylandDisplayLayoutManager"}) {
         IObject* object = vek_createObjectFromName(String(name));
         ASSERT_NE(nullptr, object) << name;
         EXPECT_EQ(name, std::string(object->getClassName().getData()));

@@ -19,6 +19,7 @@
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_system/vek_system_initialize.h"
 #include "vek_system/x11/vek_test_x_display.h"
+#include "vek_system/x11/vek_x11_error_record.h"
 
 namespace vek_test {
 
@@ -39,6 +40,9 @@ public:
             m_display->release();
         }
         if (m_peer != nullptr) {
+            // The errors it drew would count against a later connection at
+            // its address (a display whose start then fails).
+            vek_forgetX11Errors(m_peer);
             XCloseDisplay(m_peer);
         }
     }

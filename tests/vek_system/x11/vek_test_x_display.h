@@ -27,7 +27,12 @@ namespace vek_test {
 // the process dies without ending (a crash, a time limit).
 class PrivateXvfb {
 public:
-    explicit PrivateXvfb(const char* p_dpi, const char* p_screen = "960x720x24") { start(p_dpi, p_screen); }
+    // p_disabledExtension: an extension the server leaves out, or null.
+    explicit PrivateXvfb(const char* p_dpi, const char* p_screen = "960x720x24",
+                         const char* p_disabledExtension = nullptr)
+    {
+        start(p_dpi, p_screen, p_disabledExtension);
+    }
     ~PrivateXvfb()
     {
         if (m_pid > 0 && getpid() == m_owner) {
@@ -42,7 +47,7 @@ public:
     const std::string& name() const { return m_name; }
 
 private:
-    void start(const char* p_dpi, const char* p_screen)
+    void start(const char* p_dpi, const char* p_screen, const char* p_disabledExtension)
     {
         int fds[2];
         if (pipe(fds) != 0) {
@@ -62,8 +67,13 @@ private:
                 dup2(quiet, 2);
             }
             const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", p_screen, "-dpi", p_dpi,
-                   "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+            const char* arguments[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", p_screen, "-dpi", p_dpi,
+                                       "-nolisten", "tcp", "-noreset", "-extension", p_disabledExtension, nullptr};
+            // Without an extension to leave out the list ends before "-extension".
+            if (p_disabledExtension == nullptr) {
+                arguments[11] = nullptr;
+            }
+            execvp("Xvfb", const_cast<char* const*>(arguments));
             _exit(127);
         }
         close(fds[1]);

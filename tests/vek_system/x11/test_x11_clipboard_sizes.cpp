@@ -1,0 +1,164 @@
+// Payload sizes around the single-property limit in both directions, INCR
+// transfers seen chunk by chunk, and the INCR ends that do not come: a read
+// that times out, a requestor that stops reading.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "vek_system/x11/vek_test_clipboard_peers.h"
+#include "vek_system/x11/vek_test_x11_clipboard.h"
+#include "vek_system/x11/vek_test_xclip.h"
+
+namespace test_x11_clipboard_sizes {
+
+using namespace vek;
+using namespace vek_test;
+
+namespace {
+
+const char* const kFormat = "application/x-vek-sized";
+
+struct SizeCase {
+    size_t m_size;
+    bool m_incr;
+    std::vector<size_t> m_chunks;  // with the zero-length end
+};
+
+const SizeCase kSizes[] = {
+    {1048576, false, {}},
+    {1048577, true, {1048576, 1, 0}},
+    {2 * 1048576 + 3, true, {1048576, 1048576, 3, 0}},
+};
+
+// What a requestor on its own thread received while the test pumps.
+struct Received {
+    bool m_answered = false;
+    Atom m_reply = None;
+    PeerProperty m_property;
+    IncrTransfer m_incr;
+};
+
+// Asks for kFormat on a thread of its own (an INCR send blocks the pump),
+// pumping the window meanwhile; p_maxChunks stops the reading early.
+Received requestOnThread(ClipboardWindowSetup& p_setup, SelectionRequestor& p_requestor, size_t p_maxChunks)
+{
+    Received received;
+    std::atomic<bool> done{false};
+    std::thread thread([&] {
+        const Atom property = p_requestor.atom("VEK_SIZED");
+        received.m_answered = p_requestor.convert(p_requestor.atom(kFormat), property, received.m_reply);
+        if (received.m_answered && received.m_reply != None) {
+            received.m_property = p_requestor.read(property);
+            if (received.m_property.m_type == p_requestor.atom("INCR")) {
+                received.m_incr = p_requestor.receiveIncr(property, p_maxChunks);
+            }
+        }
+        done = true;
+    });
+    p_setup.pumpUntil([&] { return done.load(); }, 15000);
+    thread.join();
+    return received;
+}
+
+}  // namespace
+
+TEST(X11ClipboardSizes, ServedInOnePropertyOrByIncr)
+{
+    ClipboardWindowSetup setup;
+    setup->setLogLevel(LOG_LEVEL_TRACE);
+    VEK_REQUIRE_X11_WINDOW(setup);
+    SelectionRequestor requestor(setup.m_name);
+    ASSERT_TRUE(requestor.ok());
+    for (const SizeCase& c : kSizes) {
+        SCOPED_TRACE(c.m_size);
+        const std::string bytes = patternBytes(c.m_size);
+        ASSERT_TRUE(setup.m_window->setCustomDataToClipboard(String(kFormat), arrayOf(bytes)));
+        const Received received = requestOnThread(setup, requestor, SIZE_MAX);
+        ASSERT_TRUE(received.m_answered);
+        if (!c.m_incr) {
+            EXPECT_EQ(requestor.atom(kFormat), received.m_property.m_type);
+            EXPECT_EQ(bytes.size(), received.m_property.m_bytes.size());
+            EXPECT_TRUE(bytes == received.m_property.m_bytes);
+        } else {
+            EXPECT_EQ(c.m_size, received.m_incr.m_sizeItem);
+            EXPECT_EQ(c.m_chunks, received.m_incr.m_chunks);
+            EXPECT_TRUE(received.m_incr.m_ended);
+            EXPECT_TRUE(bytes == received.m_incr.m_bytes);
+        }
+        EXPECT_EQ(0u, setup.x11()->m_incrSendOffset);
+        // xclip reads the same bytes (it reads INCR too).
+        XclipRun out(setup.m_name, {"-o", "-t", kFormat});
+        ASSERT_TRUE(out.finish(setup.pumper()));
+        EXPECT_TRUE(bytes == out.output());
+    }
+    // Our requestor and xclip, for each INCR size.
+    EXPECT_EQ(4u, setup.countInLog("Final chunk has been sent: chunk (bytesToSend:0, offset:"));
+}
+
+TEST(X11ClipboardSizes, ReadFromXclip)
+{
+    ClipboardWindowSetup setup;
+    VEK_REQUIRE_X11_WINDOW(setup);
+    for (const SizeCase& c : kSizes) {
+        SCOPED_TRACE(c.m_size);
+        const std::string bytes = patternBytes(c.m_size);
+        const ::Window previous = setup.owner();
+        XclipRun in(setup.m_name, {"-i", "-quiet", "-t", kFormat}, bytes);
+        ASSERT_TRUE(waitForNewClipboardOwner(setup.m_peer, previous));
+        Array<unsigned char> read;
+        EXPECT_TRUE(setup.m_window->getCustomDataFromClipboard(String(kFormat), read));
+        EXPECT_EQ(bytes.size(), read.getSize());
+        EXPECT_TRUE(bytes == bytesOf(read));
+    }
+}
+
+// The owner stops after its first chunk: the read ends after 500 ms with
+// what came.
+TEST(X11ClipboardSizes, IncrReadThatTimesOutKeepsItsPart)
+{
+    ClipboardWindowSetup setup;
+    VEK_REQUIRE_X11_WINDOW(setup);
+    const std::string chunk = patternBytes(4096);
+    StallingIncrOwner owner(setup.m_name, chunk);
+    ASSERT_TRUE(owner.ok());
+    Array<unsigned char> read;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(setup.x11()->getTargetDataFromClipboard(XInternAtom(setup.m_peer, kFormat, False), read));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_TRUE(chunk == bytesOf(read));
+}
+
+// A requestor that stops reading holds the pump for at most the bound of
+// one wait; the transfer is given up and the next request is served.
+TEST(X11ClipboardSizes, RequestorThatStopsReading)
+{
+    ClipboardWindowSetup setup;
+    VEK_REQUIRE_X11_WINDOW(setup);
+    ASSERT_TRUE(setup.m_window->setStringToClipboard(String("next")));
+    ASSERT_TRUE(setup.m_window->setCustomDataToClipboard(String(kFormat), arrayOf(patternBytes(3 * 1048576))));
+    SelectionRequestor stopping(setup.m_name);
+    ASSERT_TRUE(stopping.ok());
+    const auto start = std::chrono::steady_clock::now();
+    const Received received = requestOnThread(setup, stopping, 1);
+    ASSERT_EQ(std::vector<size_t>{1048576}, received.m_incr.m_chunks);
+    // The thread ended at once; the pump pass that sends ends at the bound.
+    setup.pump(50);
+    const auto held = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(held, std::chrono::milliseconds(2000));
+    EXPECT_LT(held, std::chrono::milliseconds(4000));
+    EXPECT_EQ(1u, setup.countInLog("Clipboard INCR transfer given up"));
+    EXPECT_EQ(0u, setup.x11()->m_incrSendOffset);
+    // Nothing more was written: the first chunk is still there.
+    EXPECT_EQ(1048576u, stopping.read(stopping.atom("VEK_SIZED")).m_bytes.size());
+
+    SelectionRequestor next(setup.m_name);
+    ASSERT_TRUE(next.ok());
+    Atom reply = None;
+    ASSERT_TRUE(next.convert(next.atom("UTF8_STRING"), next.atom("VEK_NEXT"), reply, setup.pumper()));
+    EXPECT_EQ("next", next.read(reply).m_bytes);
+}
+
+}  // namespace test_x11_clipboard_sizes
