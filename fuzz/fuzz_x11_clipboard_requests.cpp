@@ -22,15 +22,12 @@
 // The window owns the clipboard again when the input ends.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <poll.h>
 
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "fuzz_basics.h"
@@ -40,6 +37,7 @@
 #include "vek_common/system/vek_i_system_display.h"
 #include "vek_common/system/vek_i_window.h"
 #include "vek_system/vek_system_initialize.h"
+#include "vek_system/x11/vek_test_clipboard_peers.h"
 #include "vek_system/x11/vek_test_x_display.h"
 #include "vek_system/x11/vek_x11_window.h"
 
@@ -76,20 +74,14 @@ constexpr size_t kAtomCount = sizeof(kAtomNames) / sizeof(kAtomNames[0]);
 // than the read.
 class ObjectOwner {
 public:
-    explicit ObjectOwner(const std::string& p_display) : m_display(XOpenDisplay(p_display.c_str()))
+    explicit ObjectOwner(const std::string& p_display)
+        : m_peer(p_display, nullptr, [this](const XEvent& p_event) {
+              if (p_event.type == SelectionRequest) {
+                  answer(p_event.xselectionrequest);
+              }
+          })
     {
-        check(m_display != nullptr);
-        m_window = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 1, 1, 0, 0, 0);
-        m_clipboard = XInternAtom(m_display, "CLIPBOARD", False);
-        m_target = XInternAtom(m_display, kObjectFormat, False);
-        XSync(m_display, False);
-        m_thread = std::thread([this] { run(); });
-    }
-    ~ObjectOwner()
-    {
-        m_stop = true;
-        m_thread.join();
-        XCloseDisplay(m_display);
+        check(m_peer.ok());
     }
     ObjectOwner(const ObjectOwner&) = delete;
     ObjectOwner& operator=(const ObjectOwner&) = delete;
@@ -101,56 +93,30 @@ public:
             std::lock_guard<std::mutex> guard(m_bytesMutex);
             m_bytes = p_bytes;
         }
-        XSetSelectionOwner(m_display, m_clipboard, m_window, CurrentTime);
-        XSync(m_display, False);
-        check(XGetSelectionOwner(m_display, m_clipboard) == m_window);
+        const Atom clipboard = m_peer.atom("CLIPBOARD");
+        XSetSelectionOwner(m_peer.display(), clipboard, m_peer.window(), CurrentTime);
+        XSync(m_peer.display(), False);
+        check(XGetSelectionOwner(m_peer.display(), clipboard) == m_peer.window());
     }
 
 private:
-    void run()
-    {
-        pollfd connection = {ConnectionNumber(m_display), POLLIN, 0};
-        while (!m_stop) {
-            while (XPending(m_display) > 0) {
-                XEvent event;
-                XNextEvent(m_display, &event);
-                if (event.type == SelectionRequest) {
-                    answer(event.xselectionrequest);
-                }
-            }
-            poll(&connection, 1, 1);
-        }
-    }
-
     void answer(const XSelectionRequestEvent& p_request)
     {
-        Atom property = p_request.property != None ? p_request.property : p_request.target;
-        if (p_request.target == m_target) {
+        Atom property = vek_test::answerPropertyOf(p_request);
+        const Atom target = m_peer.atom(kObjectFormat);
+        if (p_request.target == target) {
             std::lock_guard<std::mutex> guard(m_bytesMutex);
-            XChangeProperty(m_display, p_request.requestor, property, m_target, 8, PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(m_bytes.data()), static_cast<int>(m_bytes.size()));
+            vek_test::writePeerBytes(m_peer.display(), p_request.requestor, property, target, m_bytes);
         } else {
             property = None;
         }
-        XEvent event = {};
-        event.xselection.type = SelectionNotify;
-        event.xselection.requestor = p_request.requestor;
-        event.xselection.selection = p_request.selection;
-        event.xselection.target = p_request.target;
-        event.xselection.time = p_request.time;
-        event.xselection.property = property;
-        XSendEvent(m_display, p_request.requestor, False, 0, &event);
-        XFlush(m_display);
+        vek_test::answerSelectionRequest(m_peer.display(), p_request, property);
     }
 
-    Display* m_display;
-    ::Window m_window = 0;
-    Atom m_clipboard = None;
-    Atom m_target = None;
-    std::thread m_thread;
-    std::atomic<bool> m_stop{false};
     std::mutex m_bytesMutex;
     std::string m_bytes;
+    // Last: its thread uses the members above.
+    vek_test::PeerConnection m_peer;
 };
 
 struct ClipboardFuzzSetup : vek_fuzz::QuietCore {

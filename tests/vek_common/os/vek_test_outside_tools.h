@@ -1,5 +1,6 @@
 // What tests that run outside programs share: a temporary directory, whole
-// files in and out, and programs run without a shell.
+// files in and out, programs run without a shell, and daemons started and
+// stopped by their process ids.
 #ifndef VEK_TEST_OUTSIDE_TOOLS_H
 #define VEK_TEST_OUTSIDE_TOOLS_H
 
@@ -7,17 +8,23 @@
 
 #include <fcntl.h>
 #include <ftw.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vek_common/containers/vek_array.h"
@@ -25,6 +32,18 @@
 extern char** environ;
 
 namespace vek_test {
+
+inline int removeTreeEntry(const char* p_path, const struct stat*, int, struct FTW*)
+{
+    std::remove(p_path);
+    return 0;
+}
+
+// Removes p_path and everything below it.
+inline void removeTree(const std::string& p_path)
+{
+    nftw(p_path.c_str(), removeTreeEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
 
 // A directory under /tmp, removed with its contents at the end.
 class TemporaryDirectory {
@@ -36,7 +55,7 @@ public:
         EXPECT_NE(made, nullptr);
         m_path = made != nullptr ? made : "/nonexistent";
     }
-    ~TemporaryDirectory() { nftw(m_path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS); }
+    ~TemporaryDirectory() { removeTree(m_path); }
     TemporaryDirectory(const TemporaryDirectory&) = delete;
     TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
 
@@ -57,11 +76,6 @@ public:
     }
 
 private:
-    static int removeEntry(const char* p_path, const struct stat*, int, struct FTW*)
-    {
-        std::remove(p_path);
-        return 0;
-    }
     static int listEntry(const char* p_path, const struct stat*, int, struct FTW* p_ftw)
     {
         if (p_ftw->level == 1) {
@@ -163,6 +177,138 @@ inline ToolResult runTool(const std::vector<std::string>& p_arguments, const Tem
     result.m_output.assign(output.begin(), output.end());
     std::remove(outputPath.c_str());
     return result;
+}
+
+// Environment variables to set, as name and value.
+using ProgramVariables = std::vector<std::pair<std::string, std::string>>;
+
+// The process's environment with p_set set and p_unset removed (which
+// wins over p_set).
+inline std::vector<std::string> changedEnvironment(const ProgramVariables& p_set,
+                                                   const std::vector<std::string>& p_unset)
+{
+    const auto isUnset = [&](const std::string& p_name) {
+        return std::find(p_unset.begin(), p_unset.end(), p_name) != p_unset.end();
+    };
+    const auto isSet = [&](const std::string& p_name) {
+        return std::any_of(p_set.begin(), p_set.end(),
+                           [&](const auto& p_variable) { return p_variable.first == p_name; });
+    };
+    std::vector<std::string> entries;
+    for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        const std::string name = text.substr(0, text.find('='));
+        if (!isSet(name) && !isUnset(name)) {
+            entries.push_back(text);
+        }
+    }
+    for (const auto& variable : p_set) {
+        if (!isUnset(variable.first)) {
+            entries.push_back(variable.first + "=" + variable.second);
+        }
+    }
+    return entries;
+}
+
+// Runs p_arguments[0] from the tests' PATH with p_set set and p_unset removed from its
+// environment, stdin on /dev/null, stderr appended to p_errorPath (empty:
+// /dev/null) and stdout into p_output when given, else /dev/null. Returns
+// the child's pid (-1 on failure) when p_wait is false; when p_wait is true
+// waits and returns 0 for an exit status of 0, else -1. The child gets
+// SIGTERM when the test program dies.
+inline pid_t runDaemonProgram(const std::vector<std::string>& p_arguments, const ProgramVariables& p_set,
+                              const std::vector<std::string>& p_unset, bool p_wait, std::string* p_output = nullptr,
+                              const std::string& p_errorPath = std::string())
+{
+    if (p_arguments.empty()) {
+        return -1;
+    }
+    int fds[2] = {-1, -1};
+    if (p_output != nullptr && pipe(fds) != 0) {
+        return -1;
+    }
+    // Made before the fork: the child only redirects and executes.
+    std::vector<std::string> arguments = p_arguments;
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(&argument[0]);
+    }
+    argv.push_back(nullptr);
+    std::vector<std::string> environment = changedEnvironment(p_set, p_unset);
+    std::vector<char*> envp;
+    for (std::string& entry : environment) {
+        envp.push_back(&entry[0]);
+    }
+    envp.push_back(nullptr);
+    const pid_t owner = getpid();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != owner) {
+            _exit(127);
+        }
+        const int quiet = open("/dev/null", O_RDWR);
+        const int errors = p_errorPath.empty() ? quiet : open(p_errorPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        if (quiet >= 0) {
+            dup2(quiet, 0);
+            dup2(p_output != nullptr ? fds[1] : quiet, 1);
+            dup2(errors >= 0 ? errors : quiet, 2);
+        }
+        execvpe(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    if (p_output != nullptr) {
+        close(fds[1]);
+        if (pid > 0) {
+            char buffer[4096];
+            ssize_t count;
+            while ((count = read(fds[0], buffer, sizeof(buffer))) > 0 || (count < 0 && errno == EINTR)) {
+                if (count > 0) {
+                    p_output->append(buffer, static_cast<size_t>(count));
+                }
+            }
+        }
+        close(fds[0]);
+    }
+    if (pid < 0 || !p_wait) {
+        return pid;
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) {
+        return -1;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : -1;
+}
+
+// Ends a program runDaemonProgram started (SIGTERM, then its exit); p_pid
+// is -1 afterwards.
+inline void stopDaemonProgram(pid_t& p_pid)
+{
+    if (p_pid > 0) {
+        kill(p_pid, SIGTERM);
+        waitpid(p_pid, nullptr, 0);
+    }
+    p_pid = -1;
+}
+
+// Waits up to 10 s for a socket at p_path, which the daemon p_pid (named
+// p_name in the failure) makes once it accepts clients. Empty when it
+// appeared, else why not; a daemon that ended first is reaped and p_pid is
+// -1.
+inline std::string waitForDaemonSocket(pid_t& p_pid, const std::string& p_path, const std::string& p_name)
+{
+    for (int waited = 0; waited < 10000; waited += 10) {
+        struct stat info;
+        if (stat(p_path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode)) {
+            return std::string();
+        }
+        if (waitpid(p_pid, nullptr, WNOHANG) == p_pid) {
+            p_pid = -1;
+            return p_name + " ended before its socket appeared (is it installed?)";
+        }
+        poll(nullptr, 0, 10);
+    }
+    return p_name + "'s socket did not appear within 10 s";
 }
 
 }  // namespace vek_test

@@ -16,23 +16,17 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <ftw.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "vek_common/object/vek_object_creation.h"
+#include "vek_common/os/vek_test_outside_tools.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_system/pulseaudio/vek_pulse_audio_capture.h"
 #include "vek_system/vek_system_initialize.h"
@@ -40,78 +34,14 @@
 
 namespace vek_test {
 
-using PulseAudioVariables = std::vector<std::pair<std::string, std::string>>;
+using PulseAudioVariables = ProgramVariables;
 
-// Runs p_arguments[0] from PATH with p_variables set, DISPLAY unset, stdin
-// on /dev/null, stderr into p_errorPath (empty: /dev/null) and stdout into
-// p_output when given, else /dev/null. Returns the child's pid (-1 on
-// failure) when p_wait is false; when p_wait is true waits and returns 0 for
-// an exit status of 0, else -1. The child gets SIGTERM when the test
-// program dies.
+// Runs a PulseAudio program with p_variables set and DISPLAY unset (see
+// runDaemonProgram).
 inline pid_t runPulseAudioProgram(const std::vector<std::string>& p_arguments, const PulseAudioVariables& p_variables,
                                   bool p_wait, std::string* p_output = nullptr, const std::string& p_errorPath = "")
 {
-    int fds[2] = {-1, -1};
-    if (p_output != nullptr && pipe(fds) != 0) {
-        return -1;
-    }
-    std::vector<std::string> arguments = p_arguments;
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(&argument[0]);
-    }
-    argv.push_back(nullptr);
-    const pid_t owner = getpid();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (getppid() != owner) {
-            _exit(127);
-        }
-        const int quiet = open("/dev/null", O_RDWR);
-        const int errors = p_errorPath.empty() ? quiet : open(p_errorPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        if (quiet >= 0) {
-            dup2(quiet, 0);
-            dup2(p_output != nullptr ? fds[1] : quiet, 1);
-            dup2(errors >= 0 ? errors : quiet, 2);
-        }
-        for (const auto& variable : p_variables) {
-            setenv(variable.first.c_str(), variable.second.c_str(), 1);
-        }
-        unsetenv("DISPLAY");
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    if (p_output != nullptr) {
-        close(fds[1]);
-        if (pid > 0) {
-            char buffer[4096];
-            ssize_t count;
-            while ((count = read(fds[0], buffer, sizeof(buffer))) > 0 || (count < 0 && errno == EINTR)) {
-                if (count > 0) {
-                    p_output->append(buffer, static_cast<size_t>(count));
-                }
-            }
-        }
-        close(fds[0]);
-    }
-    if (pid < 0 || !p_wait) {
-        return pid;
-    }
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) {
-        return -1;
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : -1;
-}
-
-inline void stopPulseAudioProgram(pid_t& p_pid)
-{
-    if (p_pid > 0) {
-        kill(p_pid, SIGTERM);
-        waitpid(p_pid, nullptr, 0);
-    }
-    p_pid = -1;
+    return runDaemonProgram(p_arguments, p_variables, {"DISPLAY"}, p_wait, p_output, p_errorPath);
 }
 
 class PrivatePulseAudio {
@@ -141,30 +71,20 @@ public:
         }
         // The socket appears once the server accepts clients (in about
         // 0.1 s, also as root).
-        for (int waited = 0; waited < 10000; waited += 10) {
-            struct stat info;
-            if (stat(socket.c_str(), &info) == 0 && S_ISSOCK(info.st_mode)) {
-                m_started = true;
-                return;
-            }
-            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
-                m_pid = -1;
-                m_failure = "pulseaudio ended before its socket appeared (is it installed?), see " + m_folder +
-                            "/server.log";
-                return;
-            }
-            poll(nullptr, 0, 10);
+        m_failure = waitForDaemonSocket(m_pid, socket, "pulseaudio");
+        m_started = m_failure.empty();
+        if (m_pid < 0) {
+            m_failure += ", see " + m_folder + "/server.log";
         }
-        m_failure = "pulseaudio's socket did not appear within 10 s";
     }
     ~PrivatePulseAudio()
     {
         if (getpid() != m_owner) {
             return;
         }
-        stopPulseAudioProgram(m_pid);
+        stopDaemonProgram(m_pid);
         if (!m_folder.empty()) {
-            nftw(m_folder.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+            removeTree(m_folder);
         }
     }
     PrivatePulseAudio(const PrivatePulseAudio&) = delete;
@@ -207,12 +127,6 @@ public:
     }
 
 private:
-    static int removeEntry(const char* p_path, const struct stat*, int, struct FTW*)
-    {
-        std::remove(p_path);
-        return 0;
-    }
-
     pid_t m_pid = -1;
     pid_t m_owner = -1;
     bool m_started = false;
@@ -308,7 +222,7 @@ public:
     ~PulseAudioTone()
     {
         if (getpid() == m_owner) {
-            stopPulseAudioProgram(m_pid);
+            stopDaemonProgram(m_pid);
             std::remove(m_path.c_str());
         }
     }

@@ -37,11 +37,6 @@ using namespace vek_test;
 
 namespace {
 
-void expectEachOperationRefused(const std::string& p_log)
-{
-    expectEachClipboardOperationRefused(p_log, "vek::WaylandClipboardManager");
-}
-
 // The output of a command, or empty.
 std::string commandOutput(const std::string& p_command)
 {
@@ -85,22 +80,8 @@ void onClipboardUpdate(IClipboardManager* p_manager)
 TEST(WaylandClipboardManager, IdentityAndRegistration)
 {
     ClipboardSetup setup;
-    WaylandClipboardManager* manager = new WaylandClipboardManager();
-    EXPECT_STREQ("WaylandClipboardManager", manager->getClassName().getData());
-    EXPECT_TRUE(manager->getClassGUID() == VEK_WAYLAND_CLIPBOARD_MANAGER_CLASS_GUID);
-    EXPECT_TRUE(manager->findClassGUID(VEK_WAYLAND_CLIPBOARD_MANAGER_CLASS_GUID));
-    EXPECT_TRUE(manager->findClassGUID(VEK_CLIPBOARD_MANAGER_CLASS_GUID));
-    EXPECT_EQ(static_cast<IObject*>(manager), manager->queryInterface(VEK_WAYLAND_CLIPBOARD_MANAGER_CLASS_GUID));
-    EXPECT_STREQ("wayland", manager->getImplementationName().getData());
-    EXPECT_EQ(0u, manager->getImplementationFlags());
-    EXPECT_EQ(3u, manager->getSystemDisplayType());
-    EXPECT_EQ(1, manager->isSupported());
-    manager->release();
-
-    IObject* created = vek_createObjectFromName(String("WaylandClipboardManager"));
-    ASSERT_NE(nullptr, created);
-    EXPECT_NE(nullptr, dynamic_cast<WaylandClipboardManager*>(created));
-    created->release();
+    expectClipboardManagerIdentity<WaylandClipboardManager>("WaylandClipboardManager",
+                                                            VEK_WAYLAND_CLIPBOARD_MANAGER_CLASS_GUID, "wayland", 3u);
 }
 
 // Before any start, and after a start without an X server: every operation
@@ -111,38 +92,22 @@ TEST(WaylandClipboardManager, StartAndRefusals)
     ClipboardSetup setup;
     REQUIRE_X_SERVER(setup);
     WaylandClipboardManager* manager = new WaylandClipboardManager();
-    size_t mark = setup.logText().size();
-    EXPECT_TRUE(callEveryClipboardOperation(manager));
-    expectEachOperationRefused(setup.logSince(mark));
+    expectEveryOperationRefused(setup, manager);
 
     setenv("DISPLAY", ":5999", 1);
-    mark = setup.logText().size();
+    const size_t mark = setup.logText().size();
     EXPECT_EQ(0, manager->start());
     EXPECT_EQ(nullptr, manager->m_thread);
     EXPECT_EQ(nullptr, manager->m_trackWindow);
     EXPECT_EQ(0u, manager->m_stopThread.load());
-    std::string log = setup.logSince(mark);
+    const std::string log = setup.logSince(mark);
     EXPECT_EQ(1u, countOf(log, "static uint32_t vek::WaylandClipboardManager::threadFunc(void*) - Unable to start X11 "
                                "display for Wayland clipboard fallback"))
         << log;
-    mark = setup.logText().size();
-    EXPECT_TRUE(callEveryClipboardOperation(manager));
-    expectEachOperationRefused(setup.logSince(mark));
+    expectEveryOperationRefused(setup, manager);
 
     setenv("DISPLAY", setup.m_name.c_str(), 1);
-    ASSERT_EQ(1, manager->start());
-    Thread* thread = manager->m_thread;
-    mark = setup.logText().size();
-    EXPECT_EQ(0, manager->start());
-    EXPECT_EQ(thread, manager->m_thread);
-    EXPECT_TRUE(hasTrackWindow(manager));
-    // Forwarded now: the window answers, the manager warns no more.
-    callEveryClipboardOperation(manager);
-    log = setup.logSince(mark);
-    EXPECT_EQ(1u, countOf(log, "virtual bool_t vek::WaylandClipboardManager::start() - Clipboard manager already "
-                               "started"))
-        << log;
-    EXPECT_EQ(0u, countOf(log, kClipboardManagerNotInitialized)) << log;
+    expectStartWorksOnce(setup, manager);
     manager->release();
 }
 
@@ -184,34 +149,15 @@ TEST(WaylandClipboardManager, SetUpFailures)
     manager->release();
 }
 
-// The first track window of a process gets 1: the numbers are read in a
-// process of their own.
+// The first track window of a process gets 1, the next 2: the numbers are
+// read in a process of their own.
 TEST(WaylandClipboardManagerDeathTest, TrackWindowNumbersOfAProcess)
 {
-    if (programPrivateXDisplayName().empty()) {
-        GTEST_SKIP() << vek_test::testXDisplaySkipReason();
-    }
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            ClipboardSetup setup(false);
-            WaylandClipboardManager* first = new WaylandClipboardManager();
-            WaylandClipboardManager* second = new WaylandClipboardManager();
-            std::string ids;
-            if (first->start() && second->start()) {
-                ids = trackWindowApplicationId(first) + " " + trackWindowApplicationId(second);
-                // A cleared manager starts again with the next number.
-                first->clear();
-                if (first->start()) {
-                    ids += " " + trackWindowApplicationId(first);
-                }
-            }
-            first->release();
-            second->release();
-            fprintf(stderr, "ids: %s\n", ids.c_str());
-            _exit(ids == "ClipboardManagerWindow1 ClipboardManagerWindow2 ClipboardManagerWindow3" ? 0 : 2);
-        },
-        testing::ExitedWithCode(0), "ids: ClipboardManagerWindow1 ClipboardManagerWindow2 ClipboardManagerWindow3");
+    // A cleared manager starts again with the next number.
+    expectTrackWindowNumbersOfAProcess<WaylandClipboardManager>([](WaylandClipboardManager* p_manager) {
+        p_manager->clear();
+        return p_manager->start() != 0;
+    });
 }
 
 // What the X server holds of the track window: its class and title, its map
@@ -223,15 +169,13 @@ TEST(WaylandClipboardManager, TrackWindowOnTheServer)
     REQUIRE_X_SERVER(setup);
     WaylandClipboardManager* manager = new WaylandClipboardManager();
     ASSERT_EQ(1, manager->start());
+    expectTrackWindowHookedUp(manager);
     manager->m_mutex.lock();
     IWindow* window = manager->m_trackWindow;
-    const std::string id = window->getApplicationId().getData();
-    const uint64_t windowId = static_cast<uint64_t>(window->getOSWindow());
-    EXPECT_EQ(1, window->isClipboardMonitored());
-    EXPECT_EQ(&WaylandClipboardManager::eventClipboardUpdate, window->getClipboardChangedCallback());
-    EXPECT_EQ(static_cast<void*>(manager), window->getUserData(String("WaylandClipboardManager")));
+    const std::string id = window != nullptr ? window->getApplicationId().getData() : "";
+    const uint64_t windowId = window != nullptr ? static_cast<uint64_t>(window->getOSWindow()) : 0;
     manager->m_mutex.unlock();
-    ASSERT_EQ(0u, id.find("ClipboardManagerWindow")) << id;
+    ASSERT_FALSE(id.empty());
     ASSERT_NE(0u, windowId);
 
     const std::string target = " -display " + setup.m_name + " -id " + std::to_string(windowId);
@@ -311,15 +255,7 @@ TEST(WaylandClipboardManager, LoopThatEndsAlone)
     setup.replaceX11Display(&makeTestX11Display);
     WaylandClipboardManager* manager = new WaylandClipboardManager();
     ASSERT_EQ(1, manager->start());
-    g_testDisplayMode = TestDisplayMode::LoopFails;
-    EXPECT_TRUE(waitFor([&] { return !hasTrackWindow(manager); }));
-    size_t mark = setup.logText().size();
-    EXPECT_TRUE(callEveryClipboardOperation(manager));
-    expectEachOperationRefused(setup.logSince(mark));
-    EXPECT_NE(nullptr, manager->m_thread);
-    mark = setup.logText().size();
-    EXPECT_EQ(0, manager->start());
-    EXPECT_NE(std::string::npos, setup.logSince(mark).find("Clipboard manager already started"));
+    expectFailingPumpEndsTheThread(setup, manager);
 
     manager->clear();
     EXPECT_EQ(nullptr, manager->m_thread);
@@ -342,21 +278,7 @@ TEST(WaylandClipboardManager, StringsWithXclip)
 
 TEST(WaylandClipboardManagerDeathTest, ManagerMissingIsAnAssertion)
 {
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            CoreSetup setup(true, false);
-            vek::Window* window = new vek::Window();
-            WaylandClipboardManager::eventClipboardUpdate(window);
-        },
-        testing::ExitedWithCode(1), "assert\\(clipboardManager != NULL\\)");
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            CoreSetup setup(true, false);
-            WaylandClipboardManager::threadFunc(nullptr);
-        },
-        testing::ExitedWithCode(1), "assert\\(clipboardManager != NULL\\)");
+    expectMissingManagerAsserts<WaylandClipboardManager>();
 }
 
 // The Wayland display hands out managers that keep it.

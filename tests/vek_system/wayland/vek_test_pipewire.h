@@ -14,18 +14,12 @@
 #ifndef VEK_TEST_PIPEWIRE_H
 #define VEK_TEST_PIPEWIRE_H
 
-#include <dirent.h>
-#include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -33,78 +27,21 @@
 #include <string>
 #include <vector>
 
+#include "vek_common/os/vek_test_outside_tools.h"
+
 namespace vek_test {
 
-// Runs p_arguments[0] from PATH with XDG_RUNTIME_DIR set to p_runtimeFolder
-// (empty: unchanged) and stdin and stderr on /dev/null; its stdout into
-// p_output when given, else /dev/null. Returns the child's pid (-1 on
-// failure) after the child started when p_wait is false; when p_wait is
-// true waits and returns 0 for an exit status of 0, else -1. The child gets
-// SIGTERM when the test program dies.
+// Runs a PipeWire program with XDG_RUNTIME_DIR set to p_runtimeFolder
+// (empty: unchanged) and no other PipeWire daemon named (see
+// runDaemonProgram).
 inline pid_t runPipeWireProgram(const std::vector<std::string>& p_arguments, const std::string& p_runtimeFolder,
                                 bool p_wait, std::string* p_output = nullptr)
 {
-    int fds[2] = {-1, -1};
-    if (p_output != nullptr && pipe(fds) != 0) {
-        return -1;
+    ProgramVariables variables;
+    if (!p_runtimeFolder.empty()) {
+        variables.emplace_back("XDG_RUNTIME_DIR", p_runtimeFolder);
     }
-    std::vector<std::string> arguments = p_arguments;
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(&argument[0]);
-    }
-    argv.push_back(nullptr);
-    const pid_t owner = getpid();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (getppid() != owner) {
-            _exit(127);
-        }
-        const int quiet = open("/dev/null", O_RDWR);
-        if (quiet >= 0) {
-            dup2(quiet, 0);
-            dup2(p_output != nullptr ? fds[1] : quiet, 1);
-            dup2(quiet, 2);
-        }
-        if (!p_runtimeFolder.empty()) {
-            setenv("XDG_RUNTIME_DIR", p_runtimeFolder.c_str(), 1);
-        }
-        unsetenv("PIPEWIRE_RUNTIME_DIR");
-        unsetenv("PIPEWIRE_REMOTE");
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    if (p_output != nullptr) {
-        close(fds[1]);
-        if (pid > 0) {
-            char buffer[4096];
-            ssize_t count;
-            while ((count = read(fds[0], buffer, sizeof(buffer))) > 0 || (count < 0 && errno == EINTR)) {
-                if (count > 0) {
-                    p_output->append(buffer, static_cast<size_t>(count));
-                }
-            }
-        }
-        close(fds[0]);
-    }
-    if (pid < 0 || !p_wait) {
-        return pid;
-    }
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) {
-        return -1;
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : -1;
-}
-
-inline void stopPipeWireProgram(pid_t& p_pid)
-{
-    if (p_pid > 0) {
-        kill(p_pid, SIGTERM);
-        waitpid(p_pid, nullptr, 0);
-    }
-    p_pid = -1;
+    return runDaemonProgram(p_arguments, variables, {"PIPEWIRE_RUNTIME_DIR", "PIPEWIRE_REMOTE"}, p_wait, p_output);
 }
 
 class PrivatePipeWire {
@@ -126,38 +63,19 @@ public:
         }
         // The socket appears once the daemon accepts clients.
         const std::string path = m_runtimeFolder + "/pipewire-0";
-        for (int waited = 0; waited < 10000; waited += 20) {
-            struct stat info;
-            if (stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode)) {
-                m_socketPath = path;
-                return;
-            }
-            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
-                m_pid = -1;
-                m_failure = "pipewire ended before its socket appeared (is it installed?)";
-                return;
-            }
-            poll(nullptr, 0, 20);
+        m_failure = waitForDaemonSocket(m_pid, path, "pipewire");
+        if (m_failure.empty()) {
+            m_socketPath = path;
         }
-        m_failure = "pipewire's socket did not appear within 10 s";
     }
     ~PrivatePipeWire()
     {
         if (getpid() != m_owner) {
             return;
         }
-        stopPipeWireProgram(m_pid);
+        stopDaemonProgram(m_pid);
         if (!m_runtimeFolder.empty()) {
-            DIR* folder = opendir(m_runtimeFolder.c_str());
-            if (folder != nullptr) {
-                while (dirent* entry = readdir(folder)) {
-                    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
-                        unlink((m_runtimeFolder + "/" + entry->d_name).c_str());
-                    }
-                }
-                closedir(folder);
-            }
-            rmdir(m_runtimeFolder.c_str());
+            removeTree(m_runtimeFolder);
         }
     }
     PrivatePipeWire(const PrivatePipeWire&) = delete;
@@ -305,7 +223,7 @@ public:
     ~PipeWireVideoSource()
     {
         if (getpid() == m_owner) {
-            stopPipeWireProgram(m_pid);
+            stopDaemonProgram(m_pid);
         }
     }
     PipeWireVideoSource(const PipeWireVideoSource&) = delete;

@@ -11,21 +11,15 @@
 #ifndef VEK_TEST_WESTON_H
 #define VEK_TEST_WESTON_H
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "vek_common/os/vek_test_outside_tools.h"
 #include "vek_system/x11/vek_test_x_display.h"
 #include "vek_test_environment.h"
 
@@ -66,70 +60,27 @@ public:
                                               "--socket=" + socket, "--idle-time=0",
                                               "--output-count=" + std::to_string(p_outputs)};
         arguments.insert(arguments.end(), p_options.begin(), p_options.end());
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(&argument[0]);
-        }
-        argv.push_back(nullptr);
         m_owner = getpid();
-        m_pid = fork();
-        if (m_pid == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            if (getppid() != m_owner) {
-                _exit(127);
-            }
-            const int quiet = open("/dev/null", O_WRONLY);
-            if (quiet >= 0) {
-                dup2(quiet, 1);
-                dup2(quiet, 2);
-            }
-            setenv("DISPLAY", m_xvfb->name().c_str(), 1);
-            setenv("XDG_RUNTIME_DIR", m_runtimeFolder.c_str(), 1);
-            unsetenv("WAYLAND_DISPLAY");
-            execvp("weston", argv.data());
-            _exit(127);
-        }
+        m_pid = runDaemonProgram(arguments, {{"DISPLAY", m_xvfb->name()}, {"XDG_RUNTIME_DIR", m_runtimeFolder}},
+                                 {"WAYLAND_DISPLAY"}, false);
         if (m_pid < 0) {
             m_failure = "cannot start weston";
             return;
         }
         // The socket appears once weston accepts clients.
-        const std::string path = m_runtimeFolder + "/" + socket;
-        for (int waited = 0; waited < 10000; waited += 20) {
-            struct stat info;
-            if (stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode)) {
-                m_socket = socket;
-                return;
-            }
-            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
-                m_pid = -1;
-                m_failure = "weston ended before its socket appeared";
-                return;
-            }
-            poll(nullptr, 0, 20);
+        m_failure = waitForDaemonSocket(m_pid, m_runtimeFolder + "/" + socket, "weston");
+        if (m_failure.empty()) {
+            m_socket = socket;
         }
-        m_failure = "weston's socket did not appear within 10 s";
     }
     ~NestedWeston()
     {
         if (getpid() != m_owner) {
             return;
         }
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
+        stopDaemonProgram(m_pid);
         if (!m_runtimeFolder.empty()) {
-            DIR* folder = opendir(m_runtimeFolder.c_str());
-            if (folder != nullptr) {
-                while (dirent* entry = readdir(folder)) {
-                    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
-                        unlink((m_runtimeFolder + "/" + entry->d_name).c_str());
-                    }
-                }
-                closedir(folder);
-            }
-            rmdir(m_runtimeFolder.c_str());
+            removeTree(m_runtimeFolder);
         }
     }
     NestedWeston(const NestedWeston&) = delete;

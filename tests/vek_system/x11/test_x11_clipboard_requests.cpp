@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,94 +16,95 @@ namespace test_x11_clipboard_requests {
 using namespace vek;
 using namespace vek_test;
 
-TEST(X11ClipboardRequests, TargetListsSeenByXclip)
+// A started clipboard window on the program's private X server and a
+// requestor on a connection of its own.
+class X11ClipboardRequests : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        VEK_REQUIRE_X11_WINDOW(m_setup);
+        m_requestor.reset(new SelectionRequestor(m_setup.m_name));
+        ASSERT_TRUE(m_requestor->ok());
+    }
+
+    ClipboardWindowSetup m_setup;
+    std::unique_ptr<SelectionRequestor> m_requestor;
+};
+
+TEST_F(X11ClipboardRequests, TargetListsSeenByXclip)
 {
-    ClipboardWindowSetup setup;
-    VEK_REQUIRE_X11_WINDOW(setup);
-    ASSERT_TRUE(setup.m_window->setCustomDataToClipboard(String("application/x-vek-only"), arrayOf("payload")));
-    XclipRun one(setup.m_name, {"-o", "-t", "TARGETS"});
-    ASSERT_TRUE(one.finish(setup.pumper()));
+    ASSERT_TRUE(m_setup.m_window->setCustomDataToClipboard(String("application/x-vek-only"), arrayOf("payload")));
+    XclipRun one(m_setup.m_name, {"-o", "-t", "TARGETS"});
+    ASSERT_TRUE(one.finish(m_setup.pumper()));
     EXPECT_EQ("application/x-vek-only\nMULTIPLE\nINCR\n", one.output());
 
-    ASSERT_TRUE(setup.m_window->setStringToClipboard(String("text")));
-    XclipRun both(setup.m_name, {"-o", "-t", "TARGETS"});
-    ASSERT_TRUE(both.finish(setup.pumper()));
+    ASSERT_TRUE(m_setup.m_window->setStringToClipboard(String("text")));
+    XclipRun both(m_setup.m_name, {"-o", "-t", "TARGETS"});
+    ASSERT_TRUE(both.finish(m_setup.pumper()));
     EXPECT_EQ("UTF8_STRING\nSTRING\napplication/x-vek-only\nMULTIPLE\nINCR\n", both.output());
-    EXPECT_EQ(2u, setup.countInLog("X11 clipboard targets reply: count="));
+    EXPECT_EQ(2u, m_setup.countInLog("X11 clipboard targets reply: count="));
 }
 
 // Nothing stored: an empty list, answered with the reply property; the
 // obsolete form without a property is answered in the target's name.
-TEST(X11ClipboardRequests, EmptyTargetList)
+TEST_F(X11ClipboardRequests, EmptyTargetList)
 {
-    ClipboardWindowSetup setup;
-    VEK_REQUIRE_X11_WINDOW(setup);
-    ASSERT_TRUE(setup.m_window->clearClipboard());
-    SelectionRequestor requestor(setup.m_name);
-    ASSERT_TRUE(requestor.ok());
-    const Atom targets = requestor.atom("TARGETS");
+    ASSERT_TRUE(m_setup.m_window->clearClipboard());
+    const Atom targets = m_requestor->atom("TARGETS");
     Atom reply = None;
-    ASSERT_TRUE(requestor.convert(targets, None, reply, setup.pumper()));
+    ASSERT_TRUE(m_requestor->convert(targets, None, reply, m_setup.pumper()));
     EXPECT_EQ(targets, reply);
-    const PeerProperty list = requestor.read(targets);
+    const PeerProperty list = m_requestor->read(targets);
     EXPECT_TRUE(list.m_present);
     EXPECT_EQ(static_cast<Atom>(XA_ATOM), list.m_type);
     EXPECT_TRUE(list.m_items.empty());
-    EXPECT_EQ(1u, setup.countInLog("X11 clipboard targets reply: count=0"));
+    EXPECT_EQ(1u, m_setup.countInLog("X11 clipboard targets reply: count=0"));
 }
 
-TEST(X11ClipboardRequests, Refusals)
+TEST_F(X11ClipboardRequests, Refusals)
 {
-    ClipboardWindowSetup setup;
-    VEK_REQUIRE_X11_WINDOW(setup);
-    ASSERT_TRUE(setup.m_window->setStringToClipboard(String("stored")));
-    SelectionRequestor requestor(setup.m_name);
-    ASSERT_TRUE(requestor.ok());
-    const Atom utf8 = requestor.atom("UTF8_STRING");
+    ASSERT_TRUE(m_setup.m_window->setStringToClipboard(String("stored")));
+    const Atom utf8 = m_requestor->atom("UTF8_STRING");
     struct Case {
         const char* m_name;
         Atom m_target;
         Atom m_property;
     };
     const Case cases[] = {
-        {"CLIPBOARD as the property", utf8, requestor.atom("CLIPBOARD")},
-        {"CLIPBOARD as the target", requestor.atom("CLIPBOARD"), requestor.atom("VEK_REPLY")},
-        {"a target without payload", requestor.atom("application/x-vek-none"), requestor.atom("VEK_REPLY")},
+        {"CLIPBOARD as the property", utf8, m_requestor->atom("CLIPBOARD")},
+        {"CLIPBOARD as the target", m_requestor->atom("CLIPBOARD"), m_requestor->atom("VEK_REPLY")},
+        {"a target without payload", m_requestor->atom("application/x-vek-none"), m_requestor->atom("VEK_REPLY")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_name);
         Atom reply = utf8;
-        ASSERT_TRUE(requestor.convert(c.m_target, c.m_property, reply, setup.pumper()));
+        ASSERT_TRUE(m_requestor->convert(c.m_target, c.m_property, reply, m_setup.pumper()));
         EXPECT_EQ(static_cast<Atom>(None), reply);
     }
     // The same stored target with a property of its own is served.
     Atom reply = None;
-    ASSERT_TRUE(requestor.convert(utf8, requestor.atom("VEK_REPLY"), reply, setup.pumper()));
-    EXPECT_EQ(requestor.atom("VEK_REPLY"), reply);
-    EXPECT_EQ("stored", requestor.read(reply).m_bytes);
+    ASSERT_TRUE(m_requestor->convert(utf8, m_requestor->atom("VEK_REPLY"), reply, m_setup.pumper()));
+    EXPECT_EQ(m_requestor->atom("VEK_REPLY"), reply);
+    EXPECT_EQ("stored", m_requestor->read(reply).m_bytes);
 }
 
 // A window that lost the selection refuses what it still stores.
-TEST(X11ClipboardRequests, FormerOwnerRefuses)
+TEST_F(X11ClipboardRequests, FormerOwnerRefuses)
 {
-    ClipboardWindowSetup setup;
-    VEK_REQUIRE_X11_WINDOW(setup);
-    ASSERT_TRUE(setup.m_window->setStringToClipboard(String("stored")));
-    SelectionRequestor requestor(setup.m_name);
-    ASSERT_TRUE(requestor.ok());
+    ASSERT_TRUE(m_setup.m_window->setStringToClipboard(String("stored")));
     XEvent request = {};
     request.xselectionrequest.type = SelectionRequest;
-    request.xselectionrequest.owner = setup.id();
-    request.xselectionrequest.requestor = requestor.window();
-    request.xselectionrequest.selection = requestor.atom("CLIPBOARD");
-    request.xselectionrequest.target = requestor.atom("UTF8_STRING");
-    request.xselectionrequest.property = requestor.atom("VEK_REPLY");
-    XSetSelectionOwner(requestor.display(), requestor.atom("CLIPBOARD"), requestor.window(), CurrentTime);
-    XSync(requestor.display(), False);
-    X11Window::handleSelectionRequest(setup.x11(), &request);
-    XSync(setup.m_peer, False);
-    EXPECT_FALSE(requestor.read(requestor.atom("VEK_REPLY")).m_present);
-    EXPECT_EQ("stored", bytesOf(setup.x11()->m_clipboardStringData));
+    request.xselectionrequest.owner = m_setup.id();
+    request.xselectionrequest.requestor = m_requestor->window();
+    request.xselectionrequest.selection = m_requestor->atom("CLIPBOARD");
+    request.xselectionrequest.target = m_requestor->atom("UTF8_STRING");
+    request.xselectionrequest.property = m_requestor->atom("VEK_REPLY");
+    XSetSelectionOwner(m_requestor->display(), m_requestor->atom("CLIPBOARD"), m_requestor->window(), CurrentTime);
+    XSync(m_requestor->display(), False);
+    X11Window::handleSelectionRequest(m_setup.x11(), &request);
+    XSync(m_setup.m_peer, False);
+    EXPECT_FALSE(m_requestor->read(m_requestor->atom("VEK_REPLY")).m_present);
+    EXPECT_EQ("stored", bytesOf(m_setup.x11()->m_clipboardStringData));
 }
 
 struct MultipleCase {
@@ -124,80 +126,74 @@ const MultipleCase kMultipleCases[] = {
     {"a pair without property", "ATOM_PAIR", {"UTF8_STRING", ""}, false, {}},
 };
 
-TEST(X11ClipboardRequests, MultiplePairLists)
+TEST_F(X11ClipboardRequests, MultiplePairLists)
 {
-    ClipboardWindowSetup setup;
-    VEK_REQUIRE_X11_WINDOW(setup);
-    ASSERT_TRUE(setup.m_window->setStringToClipboard(String("pairs")));
-    SelectionRequestor requestor(setup.m_name);
-    ASSERT_TRUE(requestor.ok());
-    const Atom list = requestor.atom("VEK_PAIRS");
+    ASSERT_TRUE(m_setup.m_window->setStringToClipboard(String("pairs")));
+    const Atom list = m_requestor->atom("VEK_PAIRS");
     for (const MultipleCase& c : kMultipleCases) {
         SCOPED_TRACE(c.m_name);
         std::vector<long> items;
         for (const char* name : c.m_items) {
-            items.push_back(name[0] != '\0' ? static_cast<long>(requestor.atom(name)) : 0);
+            items.push_back(name[0] != '\0' ? static_cast<long>(m_requestor->atom(name)) : 0);
         }
-        XDeleteProperty(requestor.display(), requestor.window(), requestor.atom("VEK_P1"));
-        XDeleteProperty(requestor.display(), requestor.window(), requestor.atom("VEK_P2"));
-        requestor.setItems(list, requestor.atom(c.m_type), items);
+        XDeleteProperty(m_requestor->display(), m_requestor->window(), m_requestor->atom("VEK_P1"));
+        XDeleteProperty(m_requestor->display(), m_requestor->window(), m_requestor->atom("VEK_P2"));
+        m_requestor->setItems(list, m_requestor->atom(c.m_type), items);
         Atom reply = None;
-        ASSERT_TRUE(requestor.convert(requestor.atom("MULTIPLE"), list, reply, setup.pumper()));
+        ASSERT_TRUE(m_requestor->convert(m_requestor->atom("MULTIPLE"), list, reply, m_setup.pumper()));
         EXPECT_EQ(c.m_served ? list : static_cast<Atom>(None), reply);
         std::vector<long> expected = items;
         if (!c.m_written.empty()) {
             expected.clear();
             for (const char* name : c.m_written) {
-                expected.push_back(name[0] != '\0' ? static_cast<long>(requestor.atom(name)) : 0);
+                expected.push_back(name[0] != '\0' ? static_cast<long>(m_requestor->atom(name)) : 0);
             }
         }
-        const PeerProperty written = requestor.read(list);
-        EXPECT_EQ(requestor.atom("ATOM_PAIR"), written.m_type);
+        const PeerProperty written = m_requestor->read(list);
+        EXPECT_EQ(m_requestor->atom("ATOM_PAIR"), written.m_type);
         EXPECT_EQ(std::vector<unsigned long>(expected.begin(), expected.end()), written.m_items);
         if (c.m_served) {
-            const PeerProperty first = requestor.read(requestor.atom(c.m_items.size() > 3 ? "VEK_P2" : "VEK_P1"));
+            const PeerProperty first =
+                m_requestor->read(m_requestor->atom(c.m_items.size() > 3 ? "VEK_P2" : "VEK_P1"));
             EXPECT_EQ("pairs", first.m_bytes);
         }
     }
 }
 
 // Lists that are not ATOM_PAIR of format 32 are neither used nor touched.
-TEST(X11ClipboardRequests, MalformedMultipleLists)
+TEST_F(X11ClipboardRequests, MalformedMultipleLists)
 {
-    ClipboardWindowSetup setup;
-    VEK_REQUIRE_X11_WINDOW(setup);
-    ASSERT_TRUE(setup.m_window->setStringToClipboard(String("pairs")));
-    SelectionRequestor requestor(setup.m_name);
-    ASSERT_TRUE(requestor.ok());
-    const Atom list = requestor.atom("VEK_PAIRS");
-    const long pair[] = {static_cast<long>(requestor.atom("UTF8_STRING")), static_cast<long>(requestor.atom("VEK_P1"))};
+    ASSERT_TRUE(m_setup.m_window->setStringToClipboard(String("pairs")));
+    const Atom list = m_requestor->atom("VEK_PAIRS");
+    const long pair[] = {static_cast<long>(m_requestor->atom("UTF8_STRING")),
+                         static_cast<long>(m_requestor->atom("VEK_P1"))};
     struct Case {
         const char* m_name;
         std::function<void()> m_write;
     };
     const Case cases[] = {
-        {"type ATOM", [&] { requestor.setItems(list, XA_ATOM, std::vector<long>(pair, pair + 2)); }},
+        {"type ATOM", [&] { m_requestor->setItems(list, XA_ATOM, std::vector<long>(pair, pair + 2)); }},
         {"format 8",
          [&] {
-             requestor.setBytes(list, requestor.atom("ATOM_PAIR"),
-                                std::string(reinterpret_cast<const char*>(pair), sizeof(pair)));
+             m_requestor->setBytes(list, m_requestor->atom("ATOM_PAIR"),
+                                   std::string(reinterpret_cast<const char*>(pair), sizeof(pair)));
          }},
-        {"no property", [&] { XDeleteProperty(requestor.display(), requestor.window(), list); }},
-        {"no items", [&] { requestor.setItems(list, requestor.atom("ATOM_PAIR"), std::vector<long>()); }},
+        {"no property", [&] { XDeleteProperty(m_requestor->display(), m_requestor->window(), list); }},
+        {"no items", [&] { m_requestor->setItems(list, m_requestor->atom("ATOM_PAIR"), std::vector<long>()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_name);
-        XDeleteProperty(requestor.display(), requestor.window(), requestor.atom("VEK_P1"));
+        XDeleteProperty(m_requestor->display(), m_requestor->window(), m_requestor->atom("VEK_P1"));
         c.m_write();
-        const PeerProperty before = requestor.read(list);
+        const PeerProperty before = m_requestor->read(list);
         Atom reply = list;
-        ASSERT_TRUE(requestor.convert(requestor.atom("MULTIPLE"), list, reply, setup.pumper()));
+        ASSERT_TRUE(m_requestor->convert(m_requestor->atom("MULTIPLE"), list, reply, m_setup.pumper()));
         EXPECT_EQ(static_cast<Atom>(None), reply);
-        const PeerProperty after = requestor.read(list);
+        const PeerProperty after = m_requestor->read(list);
         EXPECT_EQ(before.m_type, after.m_type);
         EXPECT_EQ(before.m_format, after.m_format);
         EXPECT_EQ(before.m_bytes, after.m_bytes);
-        EXPECT_FALSE(requestor.read(requestor.atom("VEK_P1")).m_present);
+        EXPECT_FALSE(m_requestor->read(m_requestor->atom("VEK_P1")).m_present);
     }
 }
 

@@ -30,11 +30,6 @@ using namespace vek_test;
 
 namespace {
 
-void expectEachOperationRefused(const std::string& p_log)
-{
-    expectEachClipboardOperationRefused(p_log, "vek::XlibClipboardManager");
-}
-
 const char* const kSuppressed = "X11 clipboard manager: suppress self-generated clipboard update";
 
 // What the update callback saw; written on the manager thread.
@@ -65,22 +60,8 @@ void onClipboardUpdate(IClipboardManager* p_manager)
 TEST(XlibClipboardManager, IdentityAndRegistration)
 {
     ClipboardSetup setup;
-    XlibClipboardManager* manager = new XlibClipboardManager();
-    EXPECT_STREQ("XlibClipboardManager", manager->getClassName().getData());
-    EXPECT_TRUE(manager->getClassGUID() == VEK_XLIB_CLIPBOARD_MANAGER_CLASS_GUID);
-    EXPECT_TRUE(manager->findClassGUID(VEK_XLIB_CLIPBOARD_MANAGER_CLASS_GUID));
-    EXPECT_TRUE(manager->findClassGUID(VEK_CLIPBOARD_MANAGER_CLASS_GUID));
-    EXPECT_EQ(static_cast<IObject*>(manager), manager->queryInterface(VEK_XLIB_CLIPBOARD_MANAGER_CLASS_GUID));
-    EXPECT_STREQ("xlib", manager->getImplementationName().getData());
-    EXPECT_EQ(0u, manager->getImplementationFlags());
-    EXPECT_EQ(2u, manager->getSystemDisplayType());
-    EXPECT_EQ(1, manager->isSupported());
-    manager->release();
-
-    IObject* created = vek_createObjectFromName(String("XlibClipboardManager"));
-    ASSERT_NE(nullptr, created);
-    EXPECT_NE(nullptr, dynamic_cast<XlibClipboardManager*>(created));
-    created->release();
+    expectClipboardManagerIdentity<XlibClipboardManager>("XlibClipboardManager", VEK_XLIB_CLIPBOARD_MANAGER_CLASS_GUID,
+                                                         "xlib", 2u);
 }
 
 // The X11 display hands out managers that keep it: the display outlives
@@ -109,21 +90,8 @@ TEST(XlibClipboardManager, StartAndRefusals)
     ClipboardSetup setup;
     REQUIRE_X_SERVER(setup);
     XlibClipboardManager* manager = new XlibClipboardManager();
-    size_t mark = setup.logText().size();
-    EXPECT_TRUE(callEveryClipboardOperation(manager));
-    expectEachOperationRefused(setup.logSince(mark));
-
-    ASSERT_EQ(1, manager->start());
-    EXPECT_TRUE(hasTrackWindow(manager));
-    Thread* thread = manager->m_thread;
-    mark = setup.logText().size();
-    EXPECT_EQ(0, manager->start());
-    EXPECT_EQ(thread, manager->m_thread);
-    callEveryClipboardOperation(manager);
-    const std::string log = setup.logSince(mark);
-    EXPECT_EQ(1u, countOf(log, "virtual bool_t vek::XlibClipboardManager::start() - Clipboard manager already started"))
-        << log;
-    EXPECT_EQ(0u, countOf(log, kClipboardManagerNotInitialized)) << log;
+    expectEveryOperationRefused(setup, manager);
+    expectStartWorksOnce(setup, manager);
     manager->release();
 }
 
@@ -135,20 +103,13 @@ TEST(XlibClipboardManager, NoXServer)
     ClipboardSetup setup;
     setenv("DISPLAY", ":5999", 1);
     XlibClipboardManager* manager = new XlibClipboardManager();
-    size_t mark = setup.logText().size();
+    const size_t mark = setup.logText().size();
     EXPECT_EQ(1, manager->start());
-    std::string log = setup.logSince(mark);
+    const std::string log = setup.logSince(mark);
     EXPECT_EQ(1u, countOf(log, "static uint32_t vek::XlibClipboardManager::threadFunc(void*) - Unable to start default "
                                "display\n"))
         << log;
-    EXPECT_EQ(nullptr, manager->m_trackWindow);
-    EXPECT_NE(nullptr, manager->m_thread);
-    mark = setup.logText().size();
-    EXPECT_TRUE(callEveryClipboardOperation(manager));
-    expectEachOperationRefused(setup.logSince(mark));
-    mark = setup.logText().size();
-    EXPECT_EQ(0, manager->start());
-    EXPECT_EQ(1u, countOf(setup.logSince(mark), "Clipboard manager already started"));
+    expectRefusalsWithoutTrackWindow(setup, manager);
     manager->release();
 }
 
@@ -156,27 +117,10 @@ TEST(XlibClipboardManager, NoXServer)
 // new window with the next number. Read in a process of their own.
 TEST(XlibClipboardManagerDeathTest, TrackWindowNumbersOfAProcess)
 {
-    if (programPrivateXDisplayName().empty()) {
-        GTEST_SKIP() << testXDisplaySkipReason();
-    }
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            ClipboardSetup setup(false);
-            XlibClipboardManager* first = new XlibClipboardManager();
-            XlibClipboardManager* second = new XlibClipboardManager();
-            std::string ids;
-            if (first->start() && second->start()) {
-                ids = trackWindowApplicationId(first) + " " + trackWindowApplicationId(second);
-                first->restart();
-                ids += " " + trackWindowApplicationId(first);
-            }
-            first->release();
-            second->release();
-            fprintf(stderr, "ids: %s\n", ids.c_str());
-            _exit(ids == "ClipboardManagerWindow1 ClipboardManagerWindow2 ClipboardManagerWindow3" ? 0 : 2);
-        },
-        testing::ExitedWithCode(0), "ids: ClipboardManagerWindow1 ClipboardManagerWindow2 ClipboardManagerWindow3");
+    expectTrackWindowNumbersOfAProcess<XlibClipboardManager>([](XlibClipboardManager* p_manager) {
+        p_manager->restart();
+        return true;
+    });
 }
 
 // The track window as the thread configured it: named, undecorated,
@@ -187,17 +131,14 @@ TEST(XlibClipboardManager, TrackWindowSetUp)
     REQUIRE_X_SERVER(setup);
     XlibClipboardManager* manager = new XlibClipboardManager();
     ASSERT_EQ(1, manager->start());
+    expectTrackWindowHookedUp(manager);
     manager->m_mutex.lock();
     IWindow* window = manager->m_trackWindow;
-    ASSERT_NE(nullptr, window);
-    EXPECT_EQ(0u, std::string(window->getApplicationId().getData()).find("ClipboardManagerWindow"));
-    EXPECT_STREQ("ClipboardManagerWindow", window->getTitle().getData());
-    EXPECT_EQ(0, window->isDecorated());
-    EXPECT_EQ(0, window->isVisible());
-    EXPECT_EQ(1, window->isClipboardMonitored());
-    EXPECT_EQ(&XlibClipboardManager::eventClipboardUpdate, window->getClipboardChangedCallback());
-    EXPECT_EQ(static_cast<void*>(manager), window->getUserData(String("XlibClipboardManager")));
-    EXPECT_NE(0u, window->getOSWindow());
+    if (window != nullptr) {
+        EXPECT_STREQ("ClipboardManagerWindow", window->getTitle().getData());
+        EXPECT_EQ(0, window->isDecorated());
+        EXPECT_EQ(0, window->isVisible());
+    }
     manager->m_mutex.unlock();
     manager->release();
 }
@@ -329,15 +270,7 @@ TEST(XlibClipboardManager, PumpThatFails)
     setup.replaceX11Display(&makeTestX11Display);
     XlibClipboardManager* manager = new XlibClipboardManager();
     ASSERT_EQ(1, manager->start());
-    EXPECT_TRUE(hasTrackWindow(manager));
-    g_testDisplayMode = TestDisplayMode::LoopFails;
-    EXPECT_TRUE(waitFor([&] { return !hasTrackWindow(manager); }));
-    size_t mark = setup.logText().size();
-    EXPECT_TRUE(callEveryClipboardOperation(manager));
-    expectEachOperationRefused(setup.logSince(mark));
-    mark = setup.logText().size();
-    EXPECT_EQ(0, manager->start());
-    EXPECT_EQ(1u, countOf(setup.logSince(mark), "Clipboard manager already started"));
+    expectFailingPumpEndsTheThread(setup, manager);
 
     g_testDisplayMode = TestDisplayMode::Working;
     manager->restart();
@@ -366,21 +299,7 @@ TEST(XlibClipboardManager, TrackWindowThatDoesNotStart)
 
 TEST(XlibClipboardManagerDeathTest, Assertions)
 {
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            CoreSetup setup(true, false);
-            vek::Window* window = new vek::Window();
-            XlibClipboardManager::eventClipboardUpdate(window);
-        },
-        testing::ExitedWithCode(1), "assert\\(clipboardManager != NULL\\)");
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            CoreSetup setup(true, false);
-            XlibClipboardManager::threadFunc(nullptr);
-        },
-        testing::ExitedWithCode(1), "assert\\(clipboardManager != NULL\\)");
+    expectMissingManagerAsserts<XlibClipboardManager>();
     if (programPrivateXDisplayName().empty()) {
         return;
     }

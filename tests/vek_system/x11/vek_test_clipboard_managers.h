@@ -4,17 +4,24 @@
 // under "X11SystemDisplay" whose window and pump fail on demand, the track
 // window seen under the manager's mutex, every clipboard operation called
 // once with the check that each refused, a string round trip with xclip,
-// a wait for a new owner's answers, and a count of a text in a log.
+// a wait for a new owner's answers, a count of a text in a log, and the
+// steps both managers' tests take alike: identity, a start that works
+// once, a pump that fails, the track window's hook-up and numbers, and the
+// assertions of a missing manager.
 #ifndef VEK_TEST_CLIPBOARD_MANAGERS_H
 #define VEK_TEST_CLIPBOARD_MANAGERS_H
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <string>
 
 #include "vek_common/app/vek_application_data.h"
+#include "vek_common/object/vek_object_creation.h"
 #include "vek_common/system/vek_i_clipboard_manager.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_system/display/vek_test_system_waits.h"
@@ -226,6 +233,156 @@ inline void expectEachClipboardOperationRefused(const std::string& p_log, const 
         }
         EXPECT_EQ(1u, lines) << name << "\n" << p_log;
     }
+}
+
+// Every operation of p_manager called once: each refuses with one warning
+// that names the manager's class.
+inline void expectEveryOperationRefused(const ClipboardSetup& p_setup, vek::IClipboardManager* p_manager)
+{
+    const size_t mark = p_setup.logText().size();
+    EXPECT_TRUE(callEveryClipboardOperation(p_manager));
+    expectEachClipboardOperationRefused(p_setup.logSince(mark),
+                                        std::string("vek::") + p_manager->getClassName().getData());
+}
+
+// The identity of the manager class M (p_className, its own GUID, the
+// implementation's name and display type), and M made by its class name.
+template <class M>
+void expectClipboardManagerIdentity(const char* p_className, const GUID_t& p_guid, const char* p_implementationName,
+                                    uint32_t p_displayType)
+{
+    M* manager = new M();
+    EXPECT_STREQ(p_className, manager->getClassName().getData());
+    EXPECT_TRUE(manager->getClassGUID() == p_guid);
+    EXPECT_TRUE(manager->findClassGUID(p_guid));
+    EXPECT_TRUE(manager->findClassGUID(VEK_CLIPBOARD_MANAGER_CLASS_GUID));
+    EXPECT_EQ(static_cast<vek::IObject*>(manager), manager->queryInterface(p_guid));
+    EXPECT_STREQ(p_implementationName, manager->getImplementationName().getData());
+    EXPECT_EQ(0u, manager->getImplementationFlags());
+    EXPECT_EQ(p_displayType, manager->getSystemDisplayType());
+    EXPECT_EQ(1, manager->isSupported());
+    manager->release();
+
+    vek::IObject* created = vek_createObjectFromName(vek::String(p_className));
+    ASSERT_NE(nullptr, created);
+    EXPECT_NE(nullptr, dynamic_cast<M*>(created));
+    created->release();
+}
+
+// A start works and makes the track window; a second one is refused with
+// one warning and leaves the running thread alone; the operations then
+// reach the track window, the manager warns no more.
+template <class M>
+void expectStartWorksOnce(const ClipboardSetup& p_setup, M* p_manager)
+{
+    ASSERT_EQ(1, p_manager->start());
+    EXPECT_TRUE(hasTrackWindow(p_manager));
+    const auto thread = p_manager->m_thread;
+    const size_t mark = p_setup.logText().size();
+    EXPECT_EQ(0, p_manager->start());
+    EXPECT_EQ(thread, p_manager->m_thread);
+    callEveryClipboardOperation(p_manager);
+    const std::string log = p_setup.logSince(mark);
+    const std::string refused = std::string("virtual bool_t vek::") + p_manager->getClassName().getData() +
+                                "::start() - Clipboard manager already started";
+    EXPECT_EQ(1u, countOf(log, refused)) << log;
+    EXPECT_EQ(0u, countOf(log, kClipboardManagerNotInitialized)) << log;
+}
+
+// A started manager whose thread object stays without a track window: the
+// operations refuse, and another start is refused.
+template <class M>
+void expectRefusalsWithoutTrackWindow(const ClipboardSetup& p_setup, M* p_manager)
+{
+    EXPECT_FALSE(hasTrackWindow(p_manager));
+    EXPECT_NE(nullptr, p_manager->m_thread);
+    expectEveryOperationRefused(p_setup, p_manager);
+    const size_t mark = p_setup.logText().size();
+    EXPECT_EQ(0, p_manager->start());
+    EXPECT_EQ(1u, countOf(p_setup.logSince(mark), "Clipboard manager already started"));
+}
+
+// The pump of a running manager's thread failing (the test display's
+// LoopFails) ends the thread, which releases its window; the thread object
+// stays (see expectRefusalsWithoutTrackWindow).
+template <class M>
+void expectFailingPumpEndsTheThread(const ClipboardSetup& p_setup, M* p_manager)
+{
+    EXPECT_TRUE(hasTrackWindow(p_manager));
+    g_testDisplayMode = TestDisplayMode::LoopFails;
+    EXPECT_TRUE(waitFor([&] { return !hasTrackWindow(p_manager); }));
+    expectRefusalsWithoutTrackWindow(p_setup, p_manager);
+}
+
+// The running manager's track window as its thread hooked it up: numbered,
+// monitored, with the manager's callback and its pointer named after the
+// manager's class, and an X window.
+template <class M>
+void expectTrackWindowHookedUp(M* p_manager)
+{
+    p_manager->m_mutex.lock();
+    vek::IWindow* window = p_manager->m_trackWindow;
+    EXPECT_NE(nullptr, window);
+    if (window != nullptr) {
+        EXPECT_EQ(0u, std::string(window->getApplicationId().getData()).find("ClipboardManagerWindow"));
+        EXPECT_EQ(1, window->isClipboardMonitored());
+        EXPECT_EQ(&M::eventClipboardUpdate, window->getClipboardChangedCallback());
+        EXPECT_EQ(static_cast<void*>(p_manager), window->getUserData(p_manager->getClassName()));
+        EXPECT_NE(0u, window->getOSWindow());
+    }
+    p_manager->m_mutex.unlock();
+}
+
+// The first track window of a process gets 1, the next 2, and p_startAgain
+// (on the first manager, true when it worked) makes a new one with 3. Read
+// in a process of its own.
+template <class M>
+void expectTrackWindowNumbersOfAProcess(const std::function<bool(M*)>& p_startAgain)
+{
+    if (programPrivateXDisplayName().empty()) {
+        GTEST_SKIP() << testXDisplaySkipReason();
+    }
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            ClipboardSetup setup(false);
+            M* first = new M();
+            M* second = new M();
+            std::string ids;
+            if (first->start() && second->start()) {
+                ids = trackWindowApplicationId(first) + " " + trackWindowApplicationId(second);
+                if (p_startAgain(first)) {
+                    ids += " " + trackWindowApplicationId(first);
+                }
+            }
+            first->release();
+            second->release();
+            fprintf(stderr, "ids: %s\n", ids.c_str());
+            _exit(ids == "ClipboardManagerWindow1 ClipboardManagerWindow2 ClipboardManagerWindow3" ? 0 : 2);
+        },
+        testing::ExitedWithCode(0), "ids: ClipboardManagerWindow1 ClipboardManagerWindow2 ClipboardManagerWindow3");
+}
+
+// A track window without a manager, and a thread started without one, are
+// assertions.
+template <class M>
+void expectMissingManagerAsserts()
+{
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            CoreSetup setup(true, false);
+            vek::Window* window = new vek::Window();
+            M::eventClipboardUpdate(window);
+        },
+        testing::ExitedWithCode(1), "assert\\(clipboardManager != NULL\\)");
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            CoreSetup setup(true, false);
+            M::threadFunc(nullptr);
+        },
+        testing::ExitedWithCode(1), "assert\\(clipboardManager != NULL\\)");
 }
 
 // Waits until the CLIPBOARD owner on p_display answers a TARGETS request (a

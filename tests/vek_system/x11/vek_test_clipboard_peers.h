@@ -85,6 +85,109 @@ inline ::Window makePeerWindow(Display* p_display)
     return window;
 }
 
+// Format-8 bytes and format-32 items of p_type into p_window's p_property.
+inline void writePeerBytes(Display* p_display, ::Window p_window, Atom p_property, Atom p_type,
+                           const std::string& p_bytes)
+{
+    XChangeProperty(p_display, p_window, p_property, p_type, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(p_bytes.data()), static_cast<int>(p_bytes.size()));
+}
+
+inline void writePeerItems(Display* p_display, ::Window p_window, Atom p_property, Atom p_type,
+                           const std::vector<long>& p_items)
+{
+    XChangeProperty(p_display, p_window, p_property, p_type, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(p_items.data()), static_cast<int>(p_items.size()));
+}
+
+// The property a request's answer goes into: the obsolete form without one
+// names the target.
+inline Atom answerPropertyOf(const XSelectionRequestEvent& p_request)
+{
+    return p_request.property != None ? p_request.property : p_request.target;
+}
+
+// Tells the requestor of p_request that the answer is in p_property (None:
+// refused).
+inline void answerSelectionRequest(Display* p_display, const XSelectionRequestEvent& p_request, Atom p_property)
+{
+    XEvent answer = {};
+    answer.xselection.type = SelectionNotify;
+    answer.xselection.requestor = p_request.requestor;
+    answer.xselection.selection = p_request.selection;
+    answer.xselection.target = p_request.target;
+    answer.xselection.time = p_request.time;
+    answer.xselection.property = p_property;
+    XSendEvent(p_display, p_request.requestor, False, 0, &answer);
+    XFlush(p_display);
+}
+
+// A peer's connection and window (see makePeerWindow), which owns
+// p_selection from the start (null: none), and a thread that hands each
+// event to p_handle and calls p_afterEvents after each batch, until the
+// object goes. Its owner keeps it as its last member: the thread ends
+// before the members it uses go.
+class PeerConnection {
+public:
+    PeerConnection(const std::string& p_display, const char* p_selection,
+                   const std::function<void(const XEvent&)>& p_handle,
+                   const std::function<void()>& p_afterEvents = std::function<void()>())
+        : m_display(XOpenDisplay(p_display.c_str())), m_handle(p_handle), m_afterEvents(p_afterEvents)
+    {
+        if (m_display == nullptr) {
+            return;
+        }
+        m_window = makePeerWindow(m_display);
+        if (p_selection != nullptr) {
+            XSetSelectionOwner(m_display, atom(p_selection), m_window, CurrentTime);
+            XSync(m_display, False);
+        }
+        m_thread = std::thread([this] { run(); });
+    }
+    ~PeerConnection()
+    {
+        m_stop = true;
+        if (m_thread.joinable()) {
+            m_thread.join();
+        }
+        if (m_display != nullptr) {
+            XDestroyWindow(m_display, m_window);
+            XCloseDisplay(m_display);
+        }
+    }
+    PeerConnection(const PeerConnection&) = delete;
+    PeerConnection& operator=(const PeerConnection&) = delete;
+
+    bool ok() const { return m_display != nullptr; }
+    Display* display() const { return m_display; }
+    ::Window window() const { return m_window; }
+    Atom atom(const char* p_name) const { return XInternAtom(m_display, p_name, False); }
+
+private:
+    void run()
+    {
+        pollfd connection = {ConnectionNumber(m_display), POLLIN, 0};
+        while (!m_stop) {
+            while (XPending(m_display) > 0) {
+                XEvent event;
+                XNextEvent(m_display, &event);
+                m_handle(event);
+            }
+            if (m_afterEvents) {
+                m_afterEvents();
+            }
+            poll(&connection, 1, 1);
+        }
+    }
+
+    Display* m_display;
+    ::Window m_window = 0;
+    std::function<void(const XEvent&)> m_handle;
+    std::function<void()> m_afterEvents;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+};
+
 // What a receiving requestor saw of an INCR transfer.
 struct IncrTransfer {
     unsigned long m_sizeItem = 0;
@@ -119,15 +222,13 @@ public:
     // Format-32 items of p_type into the requestor's own property.
     void setItems(Atom p_property, Atom p_type, const std::vector<long>& p_items)
     {
-        XChangeProperty(m_display, m_window, p_property, p_type, 32, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(p_items.data()), static_cast<int>(p_items.size()));
+        writePeerItems(m_display, m_window, p_property, p_type, p_items);
         XSync(m_display, False);
     }
 
     void setBytes(Atom p_property, Atom p_type, const std::string& p_bytes)
     {
-        XChangeProperty(m_display, m_window, p_property, p_type, 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(p_bytes.data()), static_cast<int>(p_bytes.size()));
+        writePeerBytes(m_display, m_window, p_property, p_type, p_bytes);
         XSync(m_display, False);
     }
 
@@ -205,31 +306,15 @@ private:
 // A clipboard manager: the copy it took of each target, by name.
 class ClipboardManagerPeer {
 public:
-    explicit ClipboardManagerPeer(const std::string& p_display) : m_display(XOpenDisplay(p_display.c_str()))
+    explicit ClipboardManagerPeer(const std::string& p_display)
+        : m_peer(p_display, "CLIPBOARD_MANAGER", [this](const XEvent& p_event) { handle(p_event); },
+                 [this] { serveOnceUnowned(); })
     {
-        if (m_display == nullptr) {
-            return;
-        }
-        m_window = makePeerWindow(m_display);
-        XSetSelectionOwner(m_display, atom("CLIPBOARD_MANAGER"), m_window, CurrentTime);
-        XSync(m_display, False);
-        m_thread = std::thread([this] { run(); });
-    }
-    ~ClipboardManagerPeer()
-    {
-        m_stop = true;
-        if (m_thread.joinable()) {
-            m_thread.join();
-        }
-        if (m_display != nullptr) {
-            XDestroyWindow(m_display, m_window);
-            XCloseDisplay(m_display);
-        }
     }
     ClipboardManagerPeer(const ClipboardManagerPeer&) = delete;
     ClipboardManagerPeer& operator=(const ClipboardManagerPeer&) = delete;
 
-    bool ok() const { return m_display != nullptr; }
+    bool ok() const { return m_peer.ok(); }
     int saveRequests() const { return m_saveRequests; }
     int copies() const { return m_copies; }
     // The owner's publish ends once the pairs are written; the manager
@@ -258,71 +343,50 @@ public:
     }
 
 private:
-    Atom atom(const char* p_name) const { return XInternAtom(m_display, p_name, False); }
+    Atom atom(const char* p_name) const { return m_peer.atom(p_name); }
 
-    void run()
+    // Takes CLIPBOARD once it has no owner after a copy.
+    void serveOnceUnowned()
     {
-        while (!m_stop) {
-            while (XPending(m_display) > 0) {
-                XEvent event;
-                XNextEvent(m_display, &event);
-                handle(event);
-            }
-            const Atom clipboard = atom("CLIPBOARD");
-            if (m_copies > 0 && !m_serving && XGetSelectionOwner(m_display, clipboard) == None) {
-                XSetSelectionOwner(m_display, clipboard, m_window, CurrentTime);
-                m_serving = XGetSelectionOwner(m_display, clipboard) == m_window;
-            }
-            poll(nullptr, 0, 1);
+        Display* display = m_peer.display();
+        const Atom clipboard = atom("CLIPBOARD");
+        if (m_copies > 0 && !m_serving && XGetSelectionOwner(display, clipboard) == None) {
+            XSetSelectionOwner(display, clipboard, m_peer.window(), CurrentTime);
+            m_serving = XGetSelectionOwner(display, clipboard) == m_peer.window();
         }
-    }
-
-    void reply(const XSelectionRequestEvent& p_request, Atom p_property)
-    {
-        XEvent event = {};
-        event.xselection.type = SelectionNotify;
-        event.xselection.requestor = p_request.requestor;
-        event.xselection.selection = p_request.selection;
-        event.xselection.target = p_request.target;
-        event.xselection.time = p_request.time;
-        event.xselection.property = p_property;
-        XSendEvent(m_display, p_request.requestor, False, 0, &event);
-        XFlush(m_display);
     }
 
     void handle(const XEvent& p_event)
     {
+        Display* display = m_peer.display();
         const Atom clipboard = atom("CLIPBOARD");
         if (p_event.type == SelectionRequest) {
             const XSelectionRequestEvent& request = p_event.xselectionrequest;
-            const Atom property = request.property != None ? request.property : request.target;
+            const Atom property = answerPropertyOf(request);
             if (request.selection == atom("CLIPBOARD_MANAGER") && request.target == atom("SAVE_TARGETS")) {
                 ++m_saveRequests;
                 m_saveRequest = request;
-                XConvertSelection(m_display, clipboard, atom("TARGETS"), atom("VEK_PEER_TARGETS"), m_window,
+                XConvertSelection(display, clipboard, atom("TARGETS"), atom("VEK_PEER_TARGETS"), m_peer.window(),
                                   CurrentTime);
-                XFlush(m_display);
+                XFlush(display);
             } else if (request.selection == clipboard && request.target == atom("TARGETS")) {
                 std::vector<long> list = {static_cast<long>(atom("TARGETS"))};
                 for (const auto& entry : copy()) {
                     list.push_back(static_cast<long>(atom(entry.first.c_str())));
                 }
-                XChangeProperty(m_display, request.requestor, property, XA_ATOM, 32, PropModeReplace,
-                                reinterpret_cast<const unsigned char*>(list.data()), static_cast<int>(list.size()));
-                reply(request, property);
+                writePeerItems(display, request.requestor, property, XA_ATOM, list);
+                answerSelectionRequest(display, request, property);
             } else if (request.selection == clipboard) {
                 const std::map<std::string, std::string> saved = copy();
-                const auto it = saved.find(peerAtomName(m_display, request.target));
+                const auto it = saved.find(peerAtomName(display, request.target));
                 if (it == saved.end()) {
-                    reply(request, None);
+                    answerSelectionRequest(display, request, None);
                     return;
                 }
-                XChangeProperty(m_display, request.requestor, property, request.target, 8, PropModeReplace,
-                                reinterpret_cast<const unsigned char*>(it->second.data()),
-                                static_cast<int>(it->second.size()));
-                reply(request, property);
+                writePeerBytes(display, request.requestor, property, request.target, it->second);
+                answerSelectionRequest(display, request, property);
             } else {
-                reply(request, None);
+                answerSelectionRequest(display, request, None);
             }
         } else if (p_event.type == SelectionNotify && p_event.xselection.property == atom("VEK_PEER_TARGETS")) {
             askForCopies();
@@ -330,7 +394,7 @@ private:
             if (p_event.xselection.property != None) {
                 takeCopies();
             }
-            reply(m_saveRequest, m_saveRequest.target);
+            answerSelectionRequest(display, m_saveRequest, m_saveRequest.target);
         } else if (p_event.type == SelectionClear) {
             m_serving = false;
         }
@@ -339,11 +403,12 @@ private:
     // One pair per offered target that is not a protocol target.
     void askForCopies()
     {
-        const PeerProperty targets = readPeerProperty(m_display, m_window, atom("VEK_PEER_TARGETS"), true);
+        Display* display = m_peer.display();
+        const PeerProperty targets = readPeerProperty(display, m_peer.window(), atom("VEK_PEER_TARGETS"), true);
         std::vector<long> pairs;
         std::vector<std::string> offered;
         for (unsigned long target : targets.m_items) {
-            const std::string name = peerAtomName(m_display, target);
+            const std::string name = peerAtomName(display, target);
             offered.push_back(name);
             if (name == "TARGETS" || name == "MULTIPLE" || name == "SAVE_TARGETS" || name == "INCR") {
                 continue;
@@ -355,23 +420,23 @@ private:
             std::lock_guard<std::mutex> guard(m_copyMutex);
             m_offered = offered;
         }
-        XChangeProperty(m_display, m_window, atom("VEK_PEER_PAIRS"), atom("ATOM_PAIR"), 32, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(pairs.data()), static_cast<int>(pairs.size()));
-        XConvertSelection(m_display, atom("CLIPBOARD"), atom("MULTIPLE"), atom("VEK_PEER_PAIRS"), m_window,
+        writePeerItems(display, m_peer.window(), atom("VEK_PEER_PAIRS"), atom("ATOM_PAIR"), pairs);
+        XConvertSelection(display, atom("CLIPBOARD"), atom("MULTIPLE"), atom("VEK_PEER_PAIRS"), m_peer.window(),
                           CurrentTime);
-        XFlush(m_display);
+        XFlush(display);
     }
 
     void takeCopies()
     {
-        const PeerProperty pairs = readPeerProperty(m_display, m_window, atom("VEK_PEER_PAIRS"), true);
+        Display* display = m_peer.display();
+        const PeerProperty pairs = readPeerProperty(display, m_peer.window(), atom("VEK_PEER_PAIRS"), true);
         std::map<std::string, std::string> taken;
         for (size_t i = 0; i + 1 < pairs.m_items.size(); i += 2) {
             if (pairs.m_items[i + 1] == None) {
                 continue;
             }
-            const PeerProperty bytes = readPeerProperty(m_display, m_window, pairs.m_items[i + 1], true);
-            taken[peerAtomName(m_display, pairs.m_items[i])] = bytes.m_bytes;
+            const PeerProperty bytes = readPeerProperty(display, m_peer.window(), pairs.m_items[i + 1], true);
+            taken[peerAtomName(display, pairs.m_items[i])] = bytes.m_bytes;
         }
         {
             std::lock_guard<std::mutex> guard(m_copyMutex);
@@ -380,10 +445,6 @@ private:
         ++m_copies;
     }
 
-    Display* m_display;
-    ::Window m_window = 0;
-    std::thread m_thread;
-    std::atomic<bool> m_stop{false};
     std::atomic<int> m_saveRequests{0};
     std::atomic<int> m_copies{0};
     std::atomic<bool> m_serving{false};
@@ -391,37 +452,25 @@ private:
     mutable std::mutex m_copyMutex;
     std::map<std::string, std::string> m_copy;
     std::vector<std::string> m_offered;
+    // Last: its thread uses the members above.
+    PeerConnection m_peer;
 };
 
 class TargetOwner {
 public:
     // Target names and their bytes.
     TargetOwner(const std::string& p_display, const std::map<std::string, std::string>& p_targets)
-        : m_display(XOpenDisplay(p_display.c_str())), m_targets(p_targets)
+        : m_targets(p_targets), m_peer(p_display, "CLIPBOARD", [this](const XEvent& p_event) {
+              if (p_event.type == SelectionRequest) {
+                  serve(p_event.xselectionrequest);
+              }
+          })
     {
-        if (m_display == nullptr) {
-            return;
-        }
-        m_window = makePeerWindow(m_display);
-        XSetSelectionOwner(m_display, XInternAtom(m_display, "CLIPBOARD", False), m_window, CurrentTime);
-        XSync(m_display, False);
-        m_thread = std::thread([this] { run(); });
-    }
-    ~TargetOwner()
-    {
-        m_stop = true;
-        if (m_thread.joinable()) {
-            m_thread.join();
-        }
-        if (m_display != nullptr) {
-            XDestroyWindow(m_display, m_window);
-            XCloseDisplay(m_display);
-        }
     }
     TargetOwner(const TargetOwner&) = delete;
     TargetOwner& operator=(const TargetOwner&) = delete;
 
-    bool ok() const { return m_display != nullptr; }
+    bool ok() const { return m_peer.ok(); }
 
     // The names of the targets asked for, in order (TARGETS included).
     std::vector<std::string> asked() const
@@ -431,61 +480,35 @@ public:
     }
 
 private:
-    void run()
-    {
-        while (!m_stop) {
-            while (XPending(m_display) > 0) {
-                XEvent event;
-                XNextEvent(m_display, &event);
-                if (event.type == SelectionRequest) {
-                    serve(event.xselectionrequest);
-                }
-            }
-            poll(nullptr, 0, 1);
-        }
-    }
-
     void serve(const XSelectionRequestEvent& p_request)
     {
-        const std::string name = peerAtomName(m_display, p_request.target);
+        Display* display = m_peer.display();
+        const std::string name = peerAtomName(display, p_request.target);
         {
             std::lock_guard<std::mutex> guard(m_askedMutex);
             m_asked.push_back(name);
         }
-        Atom property = p_request.property != None ? p_request.property : p_request.target;
+        Atom property = answerPropertyOf(p_request);
         const auto it = m_targets.find(name);
         if (name == "TARGETS") {
             std::vector<long> list;
             for (const auto& entry : m_targets) {
-                list.push_back(static_cast<long>(XInternAtom(m_display, entry.first.c_str(), False)));
+                list.push_back(static_cast<long>(m_peer.atom(entry.first.c_str())));
             }
-            XChangeProperty(m_display, p_request.requestor, property, XA_ATOM, 32, PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(list.data()), static_cast<int>(list.size()));
+            writePeerItems(display, p_request.requestor, property, XA_ATOM, list);
         } else if (it != m_targets.end()) {
-            XChangeProperty(m_display, p_request.requestor, property, p_request.target, 8, PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(it->second.data()),
-                            static_cast<int>(it->second.size()));
+            writePeerBytes(display, p_request.requestor, property, p_request.target, it->second);
         } else {
             property = None;
         }
-        XEvent answer = {};
-        answer.xselection.type = SelectionNotify;
-        answer.xselection.requestor = p_request.requestor;
-        answer.xselection.selection = p_request.selection;
-        answer.xselection.target = p_request.target;
-        answer.xselection.time = p_request.time;
-        answer.xselection.property = property;
-        XSendEvent(m_display, p_request.requestor, False, 0, &answer);
-        XFlush(m_display);
+        answerSelectionRequest(display, p_request, property);
     }
 
-    Display* m_display;
     std::map<std::string, std::string> m_targets;
-    ::Window m_window = 0;
-    std::thread m_thread;
-    std::atomic<bool> m_stop{false};
     mutable std::mutex m_askedMutex;
     std::vector<std::string> m_asked;
+    // Last: its thread uses the members above.
+    PeerConnection m_peer;
 };
 
 // Owns CLIPBOARD and answers each request by an INCR transfer of which only
@@ -493,79 +516,44 @@ private:
 class StallingIncrOwner {
 public:
     StallingIncrOwner(const std::string& p_display, const std::string& p_chunk)
-        : m_display(XOpenDisplay(p_display.c_str())), m_chunk(p_chunk)
+        : m_chunk(p_chunk), m_peer(p_display, "CLIPBOARD", [this](const XEvent& p_event) { handle(p_event); })
     {
-        if (m_display == nullptr) {
-            return;
-        }
-        m_window = makePeerWindow(m_display);
-        XSetSelectionOwner(m_display, XInternAtom(m_display, "CLIPBOARD", False), m_window, CurrentTime);
-        XSync(m_display, False);
-        m_thread = std::thread([this] { run(); });
-    }
-    ~StallingIncrOwner()
-    {
-        m_stop = true;
-        if (m_thread.joinable()) {
-            m_thread.join();
-        }
-        if (m_display != nullptr) {
-            XDestroyWindow(m_display, m_window);
-            XCloseDisplay(m_display);
-        }
     }
     StallingIncrOwner(const StallingIncrOwner&) = delete;
     StallingIncrOwner& operator=(const StallingIncrOwner&) = delete;
 
-    bool ok() const { return m_display != nullptr; }
+    bool ok() const { return m_peer.ok(); }
 
 private:
-    void run()
+    void handle(const XEvent& p_event)
     {
-        // The requestor's property waiting for its deletion, if any.
-        ::Window requestor = 0;
-        Atom property = None;
-        Atom target = None;
-        while (!m_stop) {
-            while (XPending(m_display) > 0) {
-                XEvent event;
-                XNextEvent(m_display, &event);
-                if (event.type == SelectionRequest) {
-                    const XSelectionRequestEvent& request = event.xselectionrequest;
-                    requestor = request.requestor;
-                    property = request.property != None ? request.property : request.target;
-                    target = request.target;
-                    XSelectInput(m_display, requestor, PropertyChangeMask);
-                    const long size = static_cast<long>(m_chunk.size() * 4);
-                    XChangeProperty(m_display, requestor, property, XInternAtom(m_display, "INCR", False), 32,
-                                    PropModeReplace, reinterpret_cast<const unsigned char*>(&size), 1);
-                    XEvent answer = {};
-                    answer.xselection.type = SelectionNotify;
-                    answer.xselection.requestor = requestor;
-                    answer.xselection.selection = request.selection;
-                    answer.xselection.target = target;
-                    answer.xselection.property = property;
-                    XSendEvent(m_display, requestor, False, 0, &answer);
-                    XFlush(m_display);
-                } else if (event.type == PropertyNotify && event.xproperty.window == requestor &&
-                           event.xproperty.atom == property && event.xproperty.state == PropertyDelete) {
-                    // The first chunk, then nothing more.
-                    XChangeProperty(m_display, requestor, property, target, 8, PropModeReplace,
-                                    reinterpret_cast<const unsigned char*>(m_chunk.data()),
-                                    static_cast<int>(m_chunk.size()));
-                    XFlush(m_display);
-                    requestor = 0;
-                }
-            }
-            poll(nullptr, 0, 1);
+        Display* display = m_peer.display();
+        if (p_event.type == SelectionRequest) {
+            const XSelectionRequestEvent& request = p_event.xselectionrequest;
+            m_requestor = request.requestor;
+            m_property = answerPropertyOf(request);
+            m_target = request.target;
+            XSelectInput(display, m_requestor, PropertyChangeMask);
+            const long size = static_cast<long>(m_chunk.size() * 4);
+            writePeerItems(display, m_requestor, m_property, m_peer.atom("INCR"), {size});
+            answerSelectionRequest(display, request, m_property);
+        } else if (p_event.type == PropertyNotify && p_event.xproperty.window == m_requestor &&
+                   p_event.xproperty.atom == m_property && p_event.xproperty.state == PropertyDelete) {
+            // The first chunk, then nothing more.
+            writePeerBytes(display, m_requestor, m_property, m_target, m_chunk);
+            XFlush(display);
+            m_requestor = 0;
         }
     }
 
-    Display* m_display;
     std::string m_chunk;
-    ::Window m_window = 0;
-    std::thread m_thread;
-    std::atomic<bool> m_stop{false};
+    // The requestor's property waiting for its deletion, if any (used on
+    // the peer's thread only).
+    ::Window m_requestor = 0;
+    Atom m_property = None;
+    Atom m_target = None;
+    // Last: its thread uses the members above.
+    PeerConnection m_peer;
 };
 
 }  // namespace vek_test
