@@ -16,4 +16,26 @@
 #pragma clang attribute pop
 #endif
 
+#include <string>
+
+namespace vek_test {
+
+// p_json with the framework's upper-case Booleans (":TRUE", ":FALSE")
+// lowered, which RapidJSON requires.
+inline std::string withLowerCaseBooleans(std::string p_json)
+{
+    for (const char* word : {":TRUE", ":FALSE"}) {
+        std::string lower(word);
+        for (char& character : lower) {
+            character = character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
+        }
+        for (size_t at = p_json.find(word); at != std::string::npos; at = p_json.find(word, at)) {
+            p_json.replace(at, lower.size(), lower);
+        }
+    }
+    return p_json;
+}
+
+}  // namespace vek_test
+
 #endif

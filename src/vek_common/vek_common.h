@@ -47,6 +47,7 @@
 #include "vek_common/typeinfo/vek_type_codes.h"
 #include "vek_common/typeinfo/vek_variable_type_enum.h"
 #include "vek_common/values/vek_requirement_level.h"
+#include "vek_common/values/vek_requirement_names.h"
 
 // Byte streams and base-128 values
 #include "vek_common/bytes/vek_base128.h"
@@ -343,7 +344,10 @@
 #include "vek_common/transport/vek_i_client_transport.h"
 #include "vek_common/transport/vek_i_server_transport.h"
 #include "vek_common/transport/vek_i_transport.h"
+#include "vek_common/transport/vek_requirement_converters.h"
 #include "vek_common/transport/vek_transport_features.h"
+#include "vek_common/transport/vek_transport_proposal.h"
+#include "vek_common/transport/vek_transport_request.h"
 #include "vek_common/transport/vek_w_agent_description.h"
 #include "vek_common/transport/vek_w_certificates_handler.h"
 #include "vek_common/transport/vek_w_client_transport.h"

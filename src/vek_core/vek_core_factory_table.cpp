@@ -59,6 +59,11 @@
 #include "vek_core/storage/vek_lz4_compression_info.h"
 #include "vek_core/storage/vek_native_format_info.h"
 #include "vek_core/storage/vek_zip_compression_info.h"
+#include "vek_core/transport/vek_agent_description.h"
+#include "vek_core/transport/vek_certificates_handler.h"
+#include "vek_core/transport/vek_client_transport.h"
+#include "vek_core/transport/vek_server_transport.h"
+#include "vek_core/transport/vek_transport.h"
 
 namespace vek {
 
@@ -164,11 +169,11 @@ const CoreClassRow kCoreClasses[] = {
     VEK_CORE_CLASS(TreeNodeSortedMapOfObjects<unsigned char*>, ITreeNodeSortedMapOfObjects<unsigned char*>),  // 78 TreeNodeSortedMapOfObjects<unsigned char*>
     VEK_CORE_CLASS(TreeNodeSortedMapOfObjects<String*>, ITreeNodeSortedMapOfObjects<String*>),  // 79 TreeNodeSortedMapOfObjects<String*>
     VEK_CORE_CLASS(TreeNodeSortedMapOfObjects<IObject*>, ITreeNodeSortedMapOfObjects<IObject*>),  // 80 TreeNodeSortedMapOfObjects<IObject*>
-    VEK_CORE_NO_CLASS,  // 81 Transport
-    VEK_CORE_NO_CLASS,  // 82 ServerTransport
-    VEK_CORE_NO_CLASS,  // 83 ClientTransport
-    VEK_CORE_NO_CLASS,  // 84 CertificatesHandler
-    VEK_CORE_NO_CLASS,  // 85 AgentDescription
+    VEK_CORE_CLASS(Transport, ITransport),  // 81 Transport
+    VEK_CORE_CLASS(ServerTransport, IServerTransport),  // 82 ServerTransport
+    VEK_CORE_CLASS(ClientTransport, IClientTransport),  // 83 ClientTransport
+    VEK_CORE_CLASS(CertificatesHandler, ICertificatesHandler),  // 84 CertificatesHandler
+    VEK_CORE_CLASS(AgentDescription, IAgentDescription),  // 85 AgentDescription
     VEK_CORE_CLASS(InputStream, IInputStream),  // 86 InputStream
     VEK_CORE_CLASS(OutputStream, IOutputStream),  // 87 OutputStream
     VEK_CORE_CLASS(IOStream, IIOStream),  // 88 IOStream

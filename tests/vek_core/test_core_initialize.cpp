@@ -50,6 +50,11 @@
 #include "vek_common/resources/vek_i_dynamic_resource.h"
 #include "vek_common/resources/vek_i_resources_category.h"
 #include "vek_common/resources/vek_i_resources_pack.h"
+#include "vek_common/transport/vek_i_agent_description.h"
+#include "vek_common/transport/vek_i_certificates_handler.h"
+#include "vek_common/transport/vek_i_client_transport.h"
+#include "vek_common/transport/vek_i_server_transport.h"
+#include "vek_common/transport/vek_i_transport.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/storage/vek_i_compressed_object.h"
@@ -211,6 +216,11 @@ TEST(CoreInitializeTest, InitialisesTheModule)
     VEK_TEST_SLOT(IResourcesPack, VEK_CORE_SLOT_RESOURCES_PACK, "ResourcesPack");
     VEK_TEST_SLOT(IPluginModule, VEK_CORE_SLOT_PLUGIN_MODULE, "PluginModule");
     VEK_TEST_SLOT(IPluginModulesHandler, VEK_CORE_SLOT_PLUGIN_MODULES_HANDLER, "PluginModulesHandler");
+    VEK_TEST_SLOT(ITransport, VEK_CORE_SLOT_TRANSPORT, "Transport");
+    VEK_TEST_SLOT(IServerTransport, VEK_CORE_SLOT_SERVER_TRANSPORT, "ServerTransport");
+    VEK_TEST_SLOT(IClientTransport, VEK_CORE_SLOT_CLIENT_TRANSPORT, "ClientTransport");
+    VEK_TEST_SLOT(ICertificatesHandler, VEK_CORE_SLOT_CERTIFICATES_HANDLER, "CertificatesHandler");
+    VEK_TEST_SLOT(IAgentDescription, VEK_CORE_SLOT_AGENT_DESCRIPTION, "AgentDescription");
     VEK_TEST_SLOT(ISerializer, VEK_CORE_SLOT_RAW_SERIALIZER, "RawSerializer");
     VEK_TEST_SLOT(IDeserializer, VEK_CORE_SLOT_RAW_DESERIALIZER, "RawDeserializer");
     VEK_TEST_SLOT(ISerializer, VEK_CORE_SLOT_VBF_SERIALIZER, "VbfSerializer");

@@ -16,6 +16,7 @@
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_common/vek_common_initialize.h"
+#include "vek_test_temporary_trees.h"
 #include "vek_core/vek_core_initialize.h"
 
 namespace vek_test {
@@ -31,6 +32,9 @@ public:
             const char* made = mkdtemp(pattern);
             EXPECT_NE(made, nullptr);
             m_directory = made != nullptr ? made : "";
+            if (made != nullptr) {
+                removeTreeAtDeathTestExit(m_directory);
+            }
         }
         m_data->setLogDirectory(vek::String(m_directory.empty() ? "/dev/null/" : (m_directory + "/").c_str()));
         vek_setApplicationData(m_data);

@@ -2,25 +2,12 @@
 
 #include "vek_common/typeinfo/vek_name_value_maps.h"
 #include "vek_common/picture/vek_pixel_format_names.h"
+#include "vek_common/values/vek_requirement_names.h"
 
 namespace {
 
 // Value and text name pairs in ascending value order (the pixel-format
 // names' record, which the shared maps read).
-const vek::NameValueEntry kCodecPriorityTextNames[] = {
-    {0, "NONE"}, {1, "OPTIONAL"}, {2, "MANDATORY"}, {3, "OPTIONAL_1"}, {4, "MANDATORY_1"}, {5, "OPTIONAL_2"},
-    {6, "MANDATORY_2"}, {7, "OPTIONAL_3"}, {8, "MANDATORY_3"}, {9, "OPTIONAL_4"}, {10, "MANDATORY_4"},
-    {11, "OPTIONAL_5"}, {12, "MANDATORY_5"}, {13, "OPTIONAL_6"}, {14, "MANDATORY_6"}, {15, "OPTIONAL_7"},
-    {16, "MANDATORY_7"}, {17, "OPTIONAL_8"}, {18, "MANDATORY_8"}, {19, "OPTIONAL_9"}, {20, "MANDATORY_9"},
-    {21, "OPTIONAL_10"}, {22, "MANDATORY_10"}, {23, "OPTIONAL_11"}, {24, "MANDATORY_11"}, {25, "OPTIONAL_12"},
-    {26, "MANDATORY_12"}, {27, "OPTIONAL_13"}, {28, "MANDATORY_13"}, {29, "OPTIONAL_14"}, {30, "MANDATORY_14"},
-    {31, "OPTIONAL_15"}, {32, "MANDATORY_15"}, {33, "OPTIONAL_16"}, {34, "MANDATORY_16"},
-};
-
-const vek::NameValueEntry kCodecSupportTextNames[] = {
-    {0, "NONE"}, {1, "OPTIONAL"}, {2, "MANDATORY"},
-};
-
 const vek::NameValueEntry kCompressionTypeTextNames[] = {
     {0, "NONE"}, {1, "RLE"}, {2, "LZ4"}, {3, "ZIP"},
 };
@@ -59,18 +46,26 @@ const vek::NameValueEntry kAudioOrderTextNames[] = {
 
 // A converter over one table: its two maps and locks are built on the first
 // call (other first callers wait) and kept for the whole process.
-#define VEK_DEFINE_AUDIO_ENUM_CONVERTER(p_function, p_names)                                              \
-    bool_t p_function(vek::String& p_name, uint8_t& p_value, bool_t p_nameToValue)                        \
-    {                                                                                                     \
-        static vek::NameValueMaps<unsigned char>& s_maps =                                                \
-            *new vek::NameValueMaps<unsigned char>(p_names, sizeof(p_names) / sizeof(p_names[0]));        \
-        return s_maps.convert(p_name, p_value, p_nameToValue);                                            \
+#define VEK_DEFINE_AUDIO_ENUM_CONVERTER(p_function, p_names, p_count)                 \
+    bool_t p_function(vek::String& p_name, uint8_t& p_value, bool_t p_nameToValue)    \
+    {                                                                                 \
+        static vek::NameValueMaps<unsigned char>& s_maps =                            \
+            *new vek::NameValueMaps<unsigned char>(p_names, p_count);                 \
+        return s_maps.convert(p_name, p_value, p_nameToValue);                        \
     }
+#define VEK_TABLE_SIZE(p_names) (sizeof(p_names) / sizeof(p_names[0]))
 
-VEK_DEFINE_AUDIO_ENUM_CONVERTER(vek_convertCodecPriorityEnum, kCodecPriorityTextNames)
-VEK_DEFINE_AUDIO_ENUM_CONVERTER(vek_convertCodecSupportEnum, kCodecSupportTextNames)
-VEK_DEFINE_AUDIO_ENUM_CONVERTER(vek_convertCompressionTypeEnum, kCompressionTypeTextNames)
-VEK_DEFINE_AUDIO_ENUM_CONVERTER(vek_convertAudioTypeBitsEnum, kAudioTypeBitsTextNames)
-VEK_DEFINE_AUDIO_ENUM_CONVERTER(vek_convertAudioModelEnum, kAudioModelTextNames)
-VEK_DEFINE_AUDIO_ENUM_CONVERTER(vek_convertAudioFormatEnum, kAudioFormatTextNames)
-VEK_DEFINE_AUDIO_ENUM_CONVERTER(vek_convertAudioOrderEnum, kAudioOrderTextNames)
+// Codec priorities and supports are the requirement levels of requests and
+// proposals, with their names.
+VEK_DEFINE_AUDIO_ENUM_CONVERTER(vek_convertCodecPriorityEnum, vek::kRequestRequirementNames,
+                                vek::kRequestRequirementNameCount)
+VEK_DEFINE_AUDIO_ENUM_CONVERTER(vek_convertCodecSupportEnum, vek::kProposalRequirementNames,
+                                vek::kProposalRequirementNameCount)
+VEK_DEFINE_AUDIO_ENUM_CONVERTER(vek_convertCompressionTypeEnum, kCompressionTypeTextNames,
+                                VEK_TABLE_SIZE(kCompressionTypeTextNames))
+VEK_DEFINE_AUDIO_ENUM_CONVERTER(vek_convertAudioTypeBitsEnum, kAudioTypeBitsTextNames,
+                                VEK_TABLE_SIZE(kAudioTypeBitsTextNames))
+VEK_DEFINE_AUDIO_ENUM_CONVERTER(vek_convertAudioModelEnum, kAudioModelTextNames, VEK_TABLE_SIZE(kAudioModelTextNames))
+VEK_DEFINE_AUDIO_ENUM_CONVERTER(vek_convertAudioFormatEnum, kAudioFormatTextNames,
+                                VEK_TABLE_SIZE(kAudioFormatTextNames))
+VEK_DEFINE_AUDIO_ENUM_CONVERTER(vek_convertAudioOrderEnum, kAudioOrderTextNames, VEK_TABLE_SIZE(kAudioOrderTextNames))

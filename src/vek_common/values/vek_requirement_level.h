@@ -46,6 +46,13 @@ enum RequirementLevelEnum : uint32_t {
     VEK_REQUIREMENT_MANDATORY_16 = 34,
 };
 
+// How much a transport request wants one FEC type: any level.
+typedef RequirementLevelEnum RequestRequirementEnum;
+// How a transport proposal supports one FEC type: NONE (not), OPTIONAL
+// (supported) or MANDATORY (insisted on); a larger value read from a binary
+// record counts as supported without insisting.
+typedef RequirementLevelEnum ProposalRequirementEnum;
+
 }  // namespace vek
 
 // n for OPTIONAL_n and MANDATORY_n (1 to 16); 0 for NONE, OPTIONAL,

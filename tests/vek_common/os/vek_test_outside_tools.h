@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "vek_test_temporary_trees.h"
+
 #include <fcntl.h>
 #include <ftw.h>
 #include <poll.h>
@@ -33,18 +35,6 @@ extern char** environ;
 
 namespace vek_test {
 
-inline int removeTreeEntry(const char* p_path, const struct stat*, int, struct FTW*)
-{
-    std::remove(p_path);
-    return 0;
-}
-
-// Removes p_path and everything below it.
-inline void removeTree(const std::string& p_path)
-{
-    nftw(p_path.c_str(), removeTreeEntry, 16, FTW_DEPTH | FTW_PHYS);
-}
-
 // A directory under /tmp, removed with its contents at the end.
 class TemporaryDirectory {
 public:
@@ -54,6 +44,9 @@ public:
         const char* made = mkdtemp(pattern.data());
         EXPECT_NE(made, nullptr);
         m_path = made != nullptr ? made : "/nonexistent";
+        if (made != nullptr) {
+            removeTreeAtDeathTestExit(m_path);
+        }
     }
     ~TemporaryDirectory() { removeTree(m_path); }
     TemporaryDirectory(const TemporaryDirectory&) = delete;

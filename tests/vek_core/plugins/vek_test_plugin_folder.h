@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "vek_test_built_files.h"
+#include "vek_test_temporary_trees.h"
 
 namespace vek_test {
 
@@ -73,6 +74,9 @@ public:
             char* resolved = realpath(buffer.data(), nullptr);
             m_path = resolved != nullptr ? resolved : "";
             std::free(resolved);
+            if (!m_path.empty()) {
+                removeTreeAtDeathTestExit(m_path);
+            }
         }
     }
     ~PluginFolder()

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
 
 #include "vek_common/guids/vek_guid.h"
 #include "vek_common/transport/vek_w_agent_description.h"
@@ -8,9 +12,9 @@
 #include "vek_common/transport/vek_w_client_transport.h"
 #include "vek_common/transport/vek_w_server_transport.h"
 #include "vek_common/transport/vek_w_transport.h"
-#include "vek_core/object/vek_test_unfilled_slots.h"
+#include "vek_core/vek_test_core_setup.h"
 
-// The core module has no transport classes yet: what holds without them.
+// The transport interfaces' GUIDs and the wrappers over the core classes.
 namespace test_w_transport {
 
 using namespace vek;
@@ -27,31 +31,62 @@ TEST(TransportInterfacesTest, ClassGUIDs)
               "f5c50bd1-07da-49c9-9e28-c2fd2ca38f39");
 }
 
-TEST(TransportFactoriesTest, GiveNullAndNameWhatTheyWereAskedFor)
+// Each wrapper attaches to the core class of its slot and forwards to it.
+TEST(TransportWrappersTest, AttachToTheCoreClasses)
 {
-    expectUnfilledFactories({
-        {"ITransport", 81, "Transport", &createThroughFactory<ITransport>},
-        {"IServerTransport", 82, "ServerTransport", &createThroughFactory<IServerTransport>},
-        {"IClientTransport", 83, "ClientTransport", &createThroughFactory<IClientTransport>},
-        {"ICertificatesHandler", 84, "CertificatesHandler", &createThroughFactory<ICertificatesHandler>},
-        {"IAgentDescription", 85, "AgentDescription", &createThroughFactory<IAgentDescription>},
-    });
+    CoreSetup setup(true);
+    WTransport transport;
+    WServerTransport server;
+    WClientTransport client;
+    WCertificatesHandler handler;
+    WAgentDescription agent;
+    const std::vector<std::pair<WObject*, std::string>> wrappers = {
+        {&transport, "Transport"}, {&server, "ServerTransport"}, {&client, "ClientTransport"},
+        {&handler, "CertificatesHandler"}, {&agent, "AgentDescription"}};
+    transport.initObjectInterface();
+    server.initObjectInterface();
+    client.initObjectInterface();
+    handler.initObjectInterface();
+    agent.initObjectInterface();
+    for (const auto& entry : wrappers) {
+        SCOPED_TRACE(entry.second);
+        EXPECT_EQ(entry.first->getClassName(), entry.second.c_str());
+    }
+    EXPECT_EQ(server.findClassGUID(ITransport::getClassGUIDStatic()), 1);
+    EXPECT_EQ(client.getFeatures().m_sendDatagramSize, 2920u);
+    EXPECT_EQ(handler.getCertificates(), nullptr);
+
+    agent.setPid(41);
+    agent.setSid(3);
+    agent.setSystem(1);
+    WAgentDescription copy;
+    copy.initObjectInterface();
+    copy.copyFromSameClass(&agent);
+    EXPECT_EQ(copy.getPid(), 41u);
+    EXPECT_EQ(copy.getSid(), 3u);
+    EXPECT_EQ(copy.isSystem(), 1);
 }
 
-TEST(TransportWrappersDeathTest, CannotAttachAndRefuseANullSource)
+TEST(TransportWrappersDeathTest, RefuseANullSource)
 {
-    expectUnattachableWrappers({
-        {"WTransport", "interfaceTransport", 81, "Transport", &attachWrapper<WTransport>,
-         &copyWrapperFromNull<WTransport>},
-        {"WServerTransport", "interfaceServerTransport", 82, "ServerTransport", &attachWrapper<WServerTransport>,
-         &copyWrapperFromNull<WServerTransport>},
-        {"WClientTransport", "interfaceClientTransport", 83, "ClientTransport", &attachWrapper<WClientTransport>,
-         &copyWrapperFromNull<WClientTransport>},
-        {"WCertificatesHandler", "interfaceCertificatesHandler", 84, "CertificatesHandler",
-         &attachWrapper<WCertificatesHandler>, &copyWrapperFromNull<WCertificatesHandler>},
-        {"WAgentDescription", "interfaceAgentDescription", 85, "AgentDescription", &attachWrapper<WAgentDescription>,
-         &copyWrapperFromNull<WAgentDescription>},
-    });
+    const std::vector<std::pair<std::string, void (*)()>> wrappers = {
+        {"WTransport", &copyWrapperFromNull<WTransport>},
+        {"WServerTransport", &copyWrapperFromNull<WServerTransport>},
+        {"WClientTransport", &copyWrapperFromNull<WClientTransport>},
+        {"WCertificatesHandler", &copyWrapperFromNull<WCertificatesHandler>},
+        {"WAgentDescription", &copyWrapperFromNull<WAgentDescription>},
+    };
+    for (const auto& wrapper : wrappers) {
+        SCOPED_TRACE(wrapper.first);
+        const std::string name = "vek::" + wrapper.first;
+        EXPECT_EXIT(
+            {
+                dup2(2, 1);
+                wrapper.second();
+            },
+            testing::ExitedWithCode(1),
+            "ERROR common void " + name + "::copy_Backwards\\(const " + name + " ?\\*\\) - assert\\(p_src != NULL\\)");
+    }
 }
 
 }  // namespace test_w_transport

@@ -1,0 +1,137 @@
+#include "vek_common/transport/vek_transport_proposal.h"
+
+#include "vek_common/containers/vek_list.h"
+#include "vek_common/serialization/vek_record_fields.h"
+#include "vek_common/transport/vek_negotiation_fields.h"
+#include "vek_common/transport/vek_requirement_converters.h"
+#include "vek_common/transport/vek_transport_features.h"
+#include "vek_common/transport/vek_transport_request.h"
+
+namespace vek {
+
+namespace {
+
+// Priorities 0 to 16.
+constexpr uint32_t kPriorityCount = 17;
+
+// max(min(x, hi), lo): lo when the range is reversed.
+uint32_t clampSize(uint32_t p_size, uint32_t p_low, uint32_t p_high)
+{
+    const uint32_t below = p_size < p_high ? p_size : p_high;
+    return below > p_low ? below : p_low;
+}
+
+}  // namespace
+
+TransportProposal::TransportProposal()
+    : m_version(0),
+      m_fecRaid5(VEK_REQUIREMENT_NONE),
+      m_fecReedSolomon(VEK_REQUIREMENT_NONE),
+      m_fec(0),
+      m_sendDatagramSize(0),
+      m_recvDatagramSize(0)
+{
+}
+
+TransportProposal::~TransportProposal() {}
+
+RefCountedData* TransportProposal::clone() const { return new TransportProposal(*this); }
+
+const String& TransportProposal::getTypeName() const
+{
+    static const String s_name("TransportProposal");
+    return s_name;
+}
+
+bool_t TransportProposal::readSerialized(IDeserializer* p_deserializer)
+{
+    return readSerialized_This(p_deserializer);
+}
+
+bool_t TransportProposal::writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const
+{
+    return vek_writeRecordFields(*this, p_serializer, p_header, p_flag);
+}
+
+bool_t TransportProposal::matchWithRequest(const TransportRequest& p_request, TransportFeatures& p_features,
+                                           bool_t p_swap) const
+{
+    struct Term {
+        FecTypeEnum m_type;
+        uint32_t m_requested;
+        uint32_t m_proposed;
+    };
+    const Term terms[] = {
+        {VEK_FEC_TYPE_RAID5, p_request.m_fecRaid5, m_fecRaid5},
+        {VEK_FEC_TYPE_REED_SOLOMON, p_request.m_fecReedSolomon, m_fecReedSolomon},
+    };
+    List<FecTypeEnum> byPriority[kPriorityCount];
+    bool_t agreed = 0;
+    for (const Term& term : terms) {
+        if (term.m_requested == VEK_REQUIREMENT_NONE) {
+            if (term.m_proposed == VEK_REQUIREMENT_MANDATORY) {
+                return 0;
+            }
+            continue;
+        }
+        if (term.m_proposed == VEK_REQUIREMENT_NONE) {
+            if (vek_isRequirementMandatory(term.m_requested)) {
+                return 0;
+            }
+            continue;
+        }
+        byPriority[vek_getRequirementPriority(term.m_requested)].pushBack(term.m_type);
+        agreed = 1;
+    }
+    if (p_request.m_fec && !agreed) {
+        return 0;
+    }
+    for (const List<FecTypeEnum>& types : byPriority) {
+        for (List<FecTypeEnum>::const_iterator it = types.begin(); it != types.end(); ++it) {
+            p_features.m_fecTypes.pushBack(*it);
+        }
+    }
+
+    const uint32_t send = p_request.m_sendDatagramSize != 0
+                              ? p_request.m_sendDatagramSize
+                              : clampSize(m_recvDatagramSize, p_request.m_sendMinDatagramSize,
+                                          p_request.m_sendMaxDatagramSize);
+    const uint32_t recv = p_request.m_recvDatagramSize != 0
+                              ? p_request.m_recvDatagramSize
+                              : clampSize(m_sendDatagramSize, p_request.m_recvMinDatagramSize,
+                                          p_request.m_recvMaxDatagramSize);
+    p_features.m_sendDatagramSize = p_swap ? recv : send;
+    p_features.m_recvDatagramSize = p_swap ? send : recv;
+    return 1;
+}
+
+bool_t TransportProposal::readSerialized_This(IDeserializer* p_deserializer)
+{
+    IDeserializer* d = p_deserializer;
+    return vek_readNegotiationNumber(d, VEK_NEGOTIATION_KEY_VERSION, m_version) &&
+           vek_readNegotiationRequirement(d, VEK_NEGOTIATION_KEY_FEC_RAID5, m_fecRaid5,
+                                          vek_convertProposalRequirementEnum) &&
+           vek_readNegotiationRequirement(d, VEK_NEGOTIATION_KEY_FEC_REED_SOLOMON, m_fecReedSolomon,
+                                          vek_convertProposalRequirementEnum) &&
+           vek_readNegotiationFlag(d, VEK_NEGOTIATION_KEY_FEC, m_fec) &&
+           vek_readNegotiationNumber(d, VEK_NEGOTIATION_KEY_SEND_DATAGRAM_SIZE, m_sendDatagramSize) &&
+           vek_readNegotiationNumber(d, VEK_NEGOTIATION_KEY_RECV_DATAGRAM_SIZE, m_recvDatagramSize);
+}
+
+bool_t TransportProposal::writeSerialized_This(ISerializer* p_serializer, bool_t p_firstRun, bool_t p_header,
+                                               bool_t& p_flag) const
+{
+    ISerializer* s = p_serializer;
+    const bool_t f = p_firstRun;
+    const bool_t h = p_header;
+    return vek_writeNegotiationVersion(s, m_version, f, h, p_flag) &&
+           vek_writeNegotiationRequirement(s, VEK_NEGOTIATION_KEY_FEC_RAID5, m_fecRaid5,
+                                           vek_convertProposalRequirementEnum, f, h, p_flag) &&
+           vek_writeNegotiationRequirement(s, VEK_NEGOTIATION_KEY_FEC_REED_SOLOMON, m_fecReedSolomon,
+                                           vek_convertProposalRequirementEnum, f, h, p_flag) &&
+           vek_writeNegotiationFlag(s, VEK_NEGOTIATION_KEY_FEC, m_fec, f, h, p_flag) &&
+           vek_writeNegotiationSize(s, VEK_NEGOTIATION_KEY_SEND_DATAGRAM_SIZE, m_sendDatagramSize, f, h, p_flag) &&
+           vek_writeNegotiationSize(s, VEK_NEGOTIATION_KEY_RECV_DATAGRAM_SIZE, m_recvDatagramSize, f, h, p_flag);
+}
+
+}  // namespace vek

@@ -1,0 +1,157 @@
+// Transport: messages (a stream number, a body and a payload) as checksummed
+// datagrams over a socket its owner attaches, sent by polling iterateSender
+// and rebuilt by polling receiveMessage.
+#ifndef VEK_CORE_TRANSPORT_VEK_TRANSPORT_H
+#define VEK_CORE_TRANSPORT_VEK_TRANSPORT_H
+
+#include "vek_common/base/vek_atomic.h"
+#include "vek_common/base/vek_types.h"
+#include "vek_common/bytes/vek_bytes_stream_reader.h"
+#include "vek_common/bytes/vek_bytes_stream_writer.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/containers/vek_hash_map.h"
+#include "vek_common/threads/vek_threading.h"
+#include "vek_common/transport/vek_data_message.h"
+#include "vek_common/transport/vek_i_transport.h"
+#include "vek_common/transport/vek_socket.h"
+#include "vek_common/transport/vek_transport_features.h"
+#include "vek_core/object/vek_object.h"
+#include "vek_core/object/vek_object_class.h"
+#include "vek_core/transport/vek_sender_message_stream.h"
+#include "vek_core/transport/vek_transport_datagram.h"
+
+#include <cstdint>
+
+namespace vek {
+
+class Transport;
+
+// What the receiver dropped, counted since the transport was made.
+struct TransportReceiveCounters {
+    uint64_t m_badHeaderChecksums;  // headers failing their checksum
+    uint64_t m_refusedHeaders;      // headers breaking a limit (sizes, ID, data size)
+    uint64_t m_badDataChecksums;    // chunks failing their checksum
+    uint64_t m_repeatedChunks;      // chunks already received
+    uint64_t m_oversizedMessages;   // headers of messages above the size limit
+    uint64_t m_evictedMessages;     // unfinished messages evicted for a new one
+};
+
+// The private part, with the receiver's limits and the sender's clock. The
+// settings stay as they are through clearing and copying.
+class TransportCoreReserved final : public CopyableObjectPartReserved<Transport, TransportReserved> {
+public:
+    explicit TransportCoreReserved(Transport* p_object);
+
+    // Largest body + payload of one incoming message.
+    uint64_t m_maxMessageBytes;
+    // Most messages rebuilt at the same time.
+    uint32_t m_maxUnfinishedMessages;
+    // Most bytes held by the messages being rebuilt.
+    uint64_t m_maxHeldBytes;
+    // The timestamp of each datagram built (monotonic nanoseconds).
+    uint64_t (*m_clock)();
+    TransportReceiveCounters m_counters;
+};
+
+constexpr uint64_t VEK_TRANSPORT_DEFAULT_MAX_MESSAGE_BYTES = 64ull << 20;
+constexpr uint32_t VEK_TRANSPORT_DEFAULT_MAX_UNFINISHED_MESSAGES = 1024;
+constexpr uint64_t VEK_TRANSPORT_DEFAULT_MAX_HELD_BYTES = 256ull << 20;
+
+// A message being rebuilt: one bit per datagram of each section received.
+class ReceivingDataMessage final : public DataMessage {
+public:
+    ReceivingDataMessage();
+    ~ReceivingDataMessage() override;
+
+    bool_t isReceived(uint8_t p_section, uint32_t p_datagramID) const;
+    void markReceived(uint8_t p_section, uint32_t p_datagramID);
+    // Sized for the section counts (bits cleared).
+    void allocateReceivedBits();
+
+    uint64_t* m_receivedBits;  // body bits first, then payload bits
+};
+
+// Ownership: one reference to the socket; every stream (and through it the
+// queued messages); one reference to every message being rebuilt.
+//
+// Clearing releases the socket and resets the features, the message counter
+// and the receiver's phase; the queues and the messages being rebuilt stay.
+// Copying takes only the Object part; a clone has no socket, no message and
+// the default features.
+class Transport : public Object, public virtual ITransport {
+public:
+    Transport();
+    ~Transport() override;
+
+    VEK_OBJECT_IDENTITY(Transport)
+    VEK_OBJECT_CLEARING(Transport)
+    VEK_OBJECT_COPYING(Transport)
+
+    // ITransport.
+    bool_t initialize(Socket* p_socket) override;
+    bool_t passToSocket() override;
+    bool_t iterateSender() override;
+    bool_t flushSender() override;
+    bool_t sendMessage(uint32_t p_messageStreamID, uint32_t p_bodySize, const void* p_body, uint64_t p_payloadSize,
+                       const void* p_payload, bool_t p_flush) override;
+    bool_t sendMessageObject(uint32_t p_messageStreamID, IObject* p_object, uint64_t p_payloadSize,
+                             const void* p_payload, bool_t p_flush) override;
+    bool_t receiveMessage(DataMessage*& p_message) override;
+    IObject* receiveMessageObject(DataMessage*& p_message, bool_t& p_failed) override;
+    const TransportFeatures& getFeatures() const override;
+    TransportFeatures& getFeatures() override;
+    // Refused (WARN, false, features unchanged) for a datagram size of 50
+    // or less, or a new send size while messages are queued.
+    bool_t setFeatures(const TransportFeatures& p_features) override;
+    TransportReserved* getTransportReserved() override;
+
+    TransportCoreReserved* getTransportCoreReserved() { return m_transportReserved; }
+    // Whether a stream still has a message queued (takes the lock).
+    bool_t hasQueuedMessages();
+
+protected:
+    // Sending.
+    Socket* m_socket;
+    TransportFeatures m_features;
+    HashMap<unsigned int, SenderMessageStream*> m_senderStreams;
+    RecursiveMutex m_mutex;
+    BytesStreamWriter m_writer;
+    Atomic<unsigned int> m_nextMessageID;
+    // The header of the datagram being sent, reused.
+    Array<unsigned char> m_headerData;
+
+    // Receiving.
+    ReceivingDataMessage* m_currentMessage;
+    unsigned char m_headerBuffer[VEK_MESSAGE_DATAGRAM_HEADER_SIZE];
+    unsigned char* m_receivePosition;
+    uint64_t m_bytesLeft;
+    TransportDatagramHeader m_receivedHeader;
+    HashMap<unsigned int, ReceivingDataMessage*> m_receivingMessages;
+    BytesStreamReader m_reader;
+    // A chunk read only to keep the framing (refused, repeated): it goes to
+    // m_scratchBuffer.
+    bool_t m_discardingChunk;
+    Array<unsigned char> m_scratchBuffer;
+    // Body and payload bytes of the messages in m_receivingMessages.
+    uint64_t m_heldBytes;
+
+private:
+    // Sending one datagram of p_section of the front message.
+    bool_t sendDatagram(DataMessage* p_message, uint8_t p_section);
+    // The receiver's steps.
+    bool_t receiveBytes(uint64_t& p_received);
+    bool_t finishHeader();
+    bool_t finishChunk(DataMessage*& p_message);
+    void startDiscarding();
+    bool_t checkHeaderLimits(uint32_t p_chunkSize, const ReceivingDataMessage* p_existing) const;
+    ReceivingDataMessage* makeReceivingMessage(uint32_t p_chunkSize);
+    void evictForNewMessage(uint64_t p_messageBytes);
+    void dropReceivingMessage(uint32_t p_messageID);
+    void resetReceiverPhase();
+
+    TransportCoreReserved* m_transportReserved;
+};
+
+}  // namespace vek
+
+#endif

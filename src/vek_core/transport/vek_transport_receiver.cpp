@@ -1,0 +1,263 @@
+// The receiving side: datagrams read from the socket across any number of
+// calls and filed into the messages being rebuilt, keyed by message number.
+//
+// Nothing from the wire is trusted: a header counts only when its checksum
+// matches and it keeps every limit of the datagram format (data size,
+// datagram number, the sizes of the message already under its number, the
+// message size limit); a chunk counts only when its checksum matches and it
+// was not received before. A refused header whose data size fits one chunk
+// is dropped with its data, read into the scratch buffer so that the next
+// header is found where it starts.
+#include "vek_common/base/vek_log.h"
+#include "vek_core/transport/vek_transport.h"
+
+namespace vek {
+
+namespace {
+
+uint64_t receivingMessageBytes(const DataMessage* p_message)
+{
+    return uint64_t(p_message->m_bodySize) + p_message->m_payloadSize;
+}
+
+}  // namespace
+
+bool_t Transport::receiveMessage(DataMessage*& p_message)
+{
+    p_message = nullptr;
+    VEK_ASSERT(m_socket != NULL);
+    if (m_features.m_recvDatagramSize <= VEK_MESSAGE_DATAGRAM_HEADER_SIZE) {
+        VEK_LOG_WARN("Unable to receive: datagram size %u does not exceed the %d-byte header",
+                     m_features.m_recvDatagramSize, VEK_MESSAGE_DATAGRAM_HEADER_SIZE);
+        return 0;
+    }
+    const uint32_t chunkSize = m_features.m_recvDatagramSize - VEK_MESSAGE_DATAGRAM_HEADER_SIZE;
+    if (m_scratchBuffer.getSize() < chunkSize) {
+        // A chunk being dropped keeps its place in the grown buffer.
+        const size_t discarded = m_discardingChunk ? size_t(m_receivePosition - m_scratchBuffer.getData()) : 0;
+        m_scratchBuffer.resize(chunkSize);
+        if (m_discardingChunk) {
+            m_receivePosition = m_scratchBuffer.getData() + discarded;
+        }
+    }
+    for (;;) {
+        const bool_t inChunk = m_currentMessage != nullptr || m_discardingChunk;
+        if (m_currentMessage != nullptr && m_bytesLeft == 0) {
+            unsigned char* section = m_receivedHeader.m_messageSection == VEK_MESSAGE_SECTION_BODY
+                                         ? m_currentMessage->m_body
+                                         : m_currentMessage->m_payload;
+            m_receivePosition = section + uint64_t(m_receivedHeader.m_datagramID) * chunkSize;
+            m_bytesLeft = m_receivedHeader.m_dataSize;
+        } else if (!inChunk && m_bytesLeft == 0) {
+            m_receivePosition = m_headerBuffer;
+            m_bytesLeft = VEK_MESSAGE_DATAGRAM_HEADER_SIZE;
+        }
+        uint64_t bytesReceived = 0;
+        if (!receiveBytes(bytesReceived)) {
+            if (!inChunk) {
+                VEK_LOG_DEBUG("Unable to receive bytes for message data of size: %d", static_cast<int>(m_bytesLeft));
+            } else if (m_receivedHeader.m_messageSection == VEK_MESSAGE_SECTION_BODY) {
+                VEK_LOG_DEBUG("Unable to receive bytes for body:data of size: %d",
+                              static_cast<int>(m_receivedHeader.m_dataSize));
+            } else {
+                VEK_LOG_DEBUG("Unable to receive bytes for payload:data of size: %d",
+                              static_cast<int>(m_receivedHeader.m_dataSize));
+            }
+            if (m_currentMessage != nullptr) {
+                dropReceivingMessage(m_receivedHeader.m_messageID);
+            }
+            resetReceiverPhase();
+            return 0;
+        }
+        if (bytesReceived == 0) {
+            return 1;
+        }
+        VEK_ASSERT(bytesReceived <= m_bytesLeft);
+        m_receivePosition += bytesReceived;
+        m_bytesLeft -= bytesReceived;
+        if (m_bytesLeft != 0) {
+            continue;
+        }
+        m_receivePosition = nullptr;
+        if (inChunk) {
+            if (finishChunk(p_message)) {
+                return 1;
+            }
+        } else if (!finishHeader()) {
+            return 0;
+        }
+    }
+}
+
+bool_t Transport::receiveBytes(uint64_t& p_received)
+{
+    p_received = 0;
+    return m_socket->receive(m_receivePosition, m_bytesLeft, p_received, 0);
+}
+
+// False only when the header cannot be read; a header that does not count
+// leaves the receiver reading the next header or the scratch chunk.
+bool_t Transport::finishHeader()
+{
+    TransportCoreReserved* part = m_transportReserved;
+    if (!vek_isDatagramHeaderChecksumValid(m_headerBuffer)) {
+        part->m_counters.m_badHeaderChecksums += 1;
+        VEK_LOG_DEBUG("Dropped a datagram header whose checksum does not match");
+        vek_clearDatagramHeader(m_receivedHeader);
+        return 1;
+    }
+    if (!vek_readDatagramHeader(m_reader, m_headerBuffer, m_receivedHeader)) {
+        vek_clearDatagramHeader(m_receivedHeader);
+        return 0;
+    }
+    const TransportDatagramHeader& header = m_receivedHeader;
+    const uint32_t chunkSize = m_features.m_recvDatagramSize - VEK_MESSAGE_DATAGRAM_HEADER_SIZE;
+    if (header.m_dataSize == 0 || header.m_dataSize > chunkSize) {
+        part->m_counters.m_refusedHeaders += 1;
+        VEK_LOG_DEBUG("Dropped a datagram header of message %u: data size %u outside 1 to %u", header.m_messageID,
+                      header.m_dataSize, chunkSize);
+        return 1;
+    }
+    ReceivingDataMessage* existing = nullptr;
+    auto found = m_receivingMessages.find(header.m_messageID);
+    if (found != m_receivingMessages.end()) {
+        existing = found->m_second;
+        VEK_ASSERT(existing != NULL);
+    }
+    if (!checkHeaderLimits(chunkSize, existing)) {
+        part->m_counters.m_refusedHeaders += 1;
+        VEK_LOG_DEBUG("Dropped datagram %u of message %u: it breaks the limits of its message", header.m_datagramID,
+                      header.m_messageID);
+        startDiscarding();
+        return 1;
+    }
+    const uint64_t bytes = uint64_t(header.m_bodySize) + header.m_payloadSize;
+    if (existing == nullptr && (bytes > part->m_maxMessageBytes || bytes > part->m_maxHeldBytes)) {
+        part->m_counters.m_oversizedMessages += 1;
+        VEK_LOG_DEBUG("Dropped datagram %u of message %u: %llu bytes exceed the message limit", header.m_datagramID,
+                      header.m_messageID, static_cast<unsigned long long>(bytes));
+        startDiscarding();
+        return 1;
+    }
+    if (existing != nullptr && existing->isReceived(header.m_messageSection, header.m_datagramID)) {
+        part->m_counters.m_repeatedChunks += 1;
+        VEK_LOG_DEBUG("Dropped datagram %u of message %u: received already", header.m_datagramID, header.m_messageID);
+        startDiscarding();
+        return 1;
+    }
+    if (existing == nullptr) {
+        evictForNewMessage(bytes);
+        existing = makeReceivingMessage(chunkSize);
+        m_receivingMessages.insert(header.m_messageID, existing);
+        m_heldBytes += bytes;
+    }
+    m_currentMessage = existing;
+    m_bytesLeft = 0;
+    return 1;
+}
+
+// The payload size is checked before any sum with it, so nothing wraps.
+bool_t Transport::checkHeaderLimits(uint32_t p_chunkSize, const ReceivingDataMessage* p_existing) const
+{
+    const TransportDatagramHeader& header = m_receivedHeader;
+    if (p_existing != nullptr &&
+        (p_existing->m_bodySize != header.m_bodySize || p_existing->m_payloadSize != header.m_payloadSize ||
+         p_existing->m_messageStreamID != header.m_messageStreamID)) {
+        return 0;
+    }
+    const uint64_t sectionSize =
+        header.m_messageSection == VEK_MESSAGE_SECTION_BODY ? uint64_t(header.m_bodySize) : header.m_payloadSize;
+    const uint32_t expected = vek_getDatagramDataSize(sectionSize, p_chunkSize, header.m_datagramID);
+    return expected != 0 && expected == header.m_dataSize;
+}
+
+void Transport::startDiscarding()
+{
+    m_discardingChunk = 1;
+    m_receivePosition = m_scratchBuffer.getData();
+    m_bytesLeft = m_receivedHeader.m_dataSize;
+}
+
+// True with p_message set when the chunk completed its message.
+bool_t Transport::finishChunk(DataMessage*& p_message)
+{
+    const TransportDatagramHeader& header = m_receivedHeader;
+    if (m_discardingChunk) {
+        m_discardingChunk = 0;
+        return 0;
+    }
+    ReceivingDataMessage* message = m_currentMessage;
+    m_currentMessage = nullptr;
+    const uint32_t chunkSize = m_features.m_recvDatagramSize - VEK_MESSAGE_DATAGRAM_HEADER_SIZE;
+    const bool_t body = header.m_messageSection == VEK_MESSAGE_SECTION_BODY;
+    const unsigned char* chunk =
+        (body ? message->m_body : message->m_payload) + uint64_t(header.m_datagramID) * chunkSize;
+    if (vek_computeDatagramDataChecksum(chunk, header.m_dataSize) != header.m_dataChecksum) {
+        m_transportReserved->m_counters.m_badDataChecksums += 1;
+        VEK_LOG_DEBUG("Dropped datagram %u of message %u: its data checksum does not match", header.m_datagramID,
+                      header.m_messageID);
+        return 0;
+    }
+    message->markReceived(header.m_messageSection, header.m_datagramID);
+    if (body) {
+        message->m_bodySectionsDone += 1;
+    } else {
+        message->m_payloadSectionsDone += 1;
+    }
+    if (message->m_bodySectionsDone != message->m_bodySectionCount ||
+        message->m_payloadSectionsDone != message->m_payloadSectionCount) {
+        return 0;
+    }
+    m_receivingMessages.remove(header.m_messageID);
+    m_heldBytes -= receivingMessageBytes(message);
+    VEK_LOG_TRACE("Received message in stream %u (bodySize:%u, payloadSize:%llu)", message->m_messageStreamID,
+                  message->m_bodySize, static_cast<unsigned long long>(message->m_payloadSize));
+    p_message = message;
+    return 1;
+}
+
+ReceivingDataMessage* Transport::makeReceivingMessage(uint32_t p_chunkSize)
+{
+    const TransportDatagramHeader& header = m_receivedHeader;
+    ReceivingDataMessage* message = new ReceivingDataMessage();
+    message->setMessageStreamID(header.m_messageStreamID);
+    message->setBody(header.m_bodySize, nullptr);
+    message->setPayload(header.m_payloadSize, nullptr);
+    message->m_bodySectionCount = static_cast<uint32_t>(vek_getDatagramCount(header.m_bodySize, p_chunkSize));
+    message->m_payloadSectionCount = static_cast<uint32_t>(vek_getDatagramCount(header.m_payloadSize, p_chunkSize));
+    message->allocateReceivedBits();
+    return message;
+}
+
+// Oldest first, until one more message of p_messageBytes fits both limits.
+void Transport::evictForNewMessage(uint64_t p_messageBytes)
+{
+    const TransportCoreReserved* part = m_transportReserved;
+    while (!m_receivingMessages.isEmpty() && (m_receivingMessages.getSize() >= part->m_maxUnfinishedMessages ||
+                                              m_heldBytes + p_messageBytes > part->m_maxHeldBytes)) {
+        auto oldest = m_receivingMessages.begin();
+        const uint32_t messageID = oldest->m_first;
+        VEK_LOG_WARN("Evicted unfinished message %u (%llu bytes) to make room for message %u", messageID,
+                     static_cast<unsigned long long>(receivingMessageBytes(oldest->m_second)), m_receivedHeader.m_messageID);
+        m_transportReserved->m_counters.m_evictedMessages += 1;
+        dropReceivingMessage(messageID);
+    }
+}
+
+void Transport::dropReceivingMessage(uint32_t p_messageID)
+{
+    auto found = m_receivingMessages.find(p_messageID);
+    if (found == m_receivingMessages.end()) {
+        return;
+    }
+    ReceivingDataMessage* message = found->m_second;
+    VEK_ASSERT(message != NULL);
+    m_receivingMessages.remove(found);
+    if (message == m_currentMessage) {
+        m_currentMessage = nullptr;
+    }
+    m_heldBytes -= receivingMessageBytes(message);
+    message->release();
+}
+
+}  // namespace vek

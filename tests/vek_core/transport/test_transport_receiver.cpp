@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "vek_core/transport/vek_test_transport.h"
+
+namespace test_transport_receiver {
+
+using namespace vek;
+using namespace vek_test;
+
+namespace {
+
+constexpr uint32_t kChunk = 2870;
+
+// Header and data of each datagram as the two packets the sender writes.
+void putDatagrams(MemoryWire& p_wire, const std::vector<Packet>& p_datagrams)
+{
+    for (const Packet& datagram : p_datagrams) {
+        p_wire.put(Packet(datagram.begin(), datagram.begin() + VEK_MESSAGE_DATAGRAM_HEADER_SIZE));
+        if (datagram.size() > VEK_MESSAGE_DATAGRAM_HEADER_SIZE) {
+            p_wire.put(Packet(datagram.begin() + VEK_MESSAGE_DATAGRAM_HEADER_SIZE, datagram.end()));
+        }
+    }
+}
+
+// The messages' streams in the order they were handed out.
+std::vector<uint32_t> streamsOf(const std::vector<ReceivedMessage>& p_messages)
+{
+    std::vector<uint32_t> streams;
+    for (const ReceivedMessage& message : p_messages) {
+        streams.push_back(message.m_streamID);
+    }
+    return streams;
+}
+
+}  // namespace
+
+// The first call ends inside the header; the second completes it.
+TEST(TransportReceiverTest, AHeaderSplitOverTwoCallsIsReadAsOne)
+{
+    TransportPair ends;
+    ASSERT_EQ(ends.send(6, 300, 0, 1), 1);
+    ends.m_sockets.m_b->m_receiveSizes = {20, 0, 30, 1u << 20};
+    DataMessage* message = nullptr;
+    ASSERT_EQ(ends.m_receiver->receiveMessage(message), 1);
+    EXPECT_EQ(message, nullptr);
+    ASSERT_EQ(ends.m_receiver->receiveMessage(message), 1);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(copyMessage(message).m_body, patternBytes(300, 1));
+    message->release();
+}
+
+// Chunks are placed by their number, whatever the order and the splits.
+TEST(TransportReceiverTest, ChunksArrivingOutOfOrderAreRebuiltByteForByte)
+{
+    const std::vector<std::vector<uint64_t>> splits = {{}, {1}, {7, 0, 49, 3000}};
+    for (const std::vector<uint64_t>& split : splits) {
+        SCOPED_TRACE(split.size());
+        TransportPair ends;
+        ASSERT_EQ(ends.send(1, 3 * kChunk - 100, 0, 4), 1);
+        std::vector<Packet> datagrams = ends.m_sockets.m_aToB.takeDatagrams();
+        ASSERT_EQ(datagrams.size(), 3u);
+        putDatagrams(ends.m_sockets.m_aToB, {datagrams[2], datagrams[0], datagrams[1]});
+        ends.m_sockets.m_b->m_receiveSizes = split;
+        const std::vector<ReceivedMessage> received = drainMessages(ends.m_receiver, 100000);
+        ASSERT_EQ(received.size(), 1u);
+        EXPECT_EQ(received[0].m_body, patternBytes(3 * kChunk - 100, 4));
+    }
+}
+
+// Datagrams of two messages alternate; each message is handed out by the
+// call that reads its last chunk. An empty body with one payload chunk is
+// complete after that chunk.
+TEST(TransportReceiverTest, InterleavedMessagesCompleteWithTheirLastChunk)
+{
+    TransportPair ends;
+    ASSERT_EQ(ends.send(1, 2 * kChunk, 0, 1, 0), 1);
+    ASSERT_EQ(ends.send(2, 0, 10, 2, 0), 1);
+    ASSERT_EQ(ends.send(3, kChunk + 1, kChunk, 3, 1), 1);
+    std::vector<Packet> datagrams = ends.m_sockets.m_aToB.takeDatagrams();
+    ASSERT_EQ(datagrams.size(), 6u);
+    // stream of each datagram in wire order, and what completes with it
+    const std::vector<std::pair<uint32_t, int>> expected = {{1, 0}, {2, 2}, {3, 0}, {3, 0}, {1, 1}, {3, 3}};
+    for (size_t index = 0; index < datagrams.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(datagramInfo(datagrams[index]).m_streamID, expected[index].first);
+        putDatagrams(ends.m_sockets.m_aToB, {datagrams[index]});
+        DataMessage* message = nullptr;
+        ASSERT_EQ(ends.m_receiver->receiveMessage(message), 1);
+        if (expected[index].second == 0) {
+            EXPECT_EQ(message, nullptr);
+            continue;
+        }
+        ASSERT_NE(message, nullptr);
+        const ReceivedMessage copy = copyMessage(message);
+        message->release();
+        const uint32_t stream = static_cast<uint32_t>(expected[index].second);
+        EXPECT_EQ(copy.m_streamID, stream);
+        const size_t bodySizes[] = {0, 2 * kChunk, 0, kChunk + 1};
+        const size_t payloadSizes[] = {0, 0, 10, kChunk};
+        EXPECT_EQ(copy.m_body, patternBytes(bodySizes[stream], stream));
+        EXPECT_EQ(copy.m_payload, patternBytes(payloadSizes[stream], stream + 1000));
+    }
+}
+
+// A receive failing inside a chunk drops that chunk's message only.
+TEST(TransportReceiverTest, ASocketFailingMidChunkDropsOnlyItsMessage)
+{
+    TransportPair ends;
+    ASSERT_EQ(ends.send(1, 2 * kChunk, 0, 1, 0), 1);
+    ASSERT_EQ(ends.send(2, 2 * kChunk, 0, 2, 1), 1);
+    // calls: 0 header of 1/0, 1 part of its data, 2 fails inside it
+    ends.m_sockets.m_b->m_receiveSizes = {50, 100, 1u << 20};
+    ends.m_sockets.m_b->m_failReceives = {2};
+    uint32_t failures = 0;
+    const std::vector<ReceivedMessage> received = drainMessages(ends.m_receiver, 1000, &failures);
+    EXPECT_EQ(failures, 1u);
+    EXPECT_NE(loggedLine(ends.m_setup, "Unable to receive bytes for body:data of size: 2870").find("DEBUG core"),
+              std::string::npos);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].m_streamID, 2u);
+    EXPECT_EQ(received[0].m_body, patternBytes(2 * kChunk, 2));
+}
+
+// Every check of the receiving mends. The wire holds message 0 (stream 1:
+// body of three chunks, a 100-byte payload) and message 1 (stream 2, a
+// 20-byte body) in the sender's order: 0:body0, 0:payload0, 1:body0,
+// 0:body1, 0:body2. A row changes the datagrams; what it spoiled is then
+// sent again as the sender built it and completes its message.
+TEST(TransportReceiverTest, EveryReceivingCheckKeepsDamagedDatagramsOut)
+{
+    using Datagrams = std::vector<Packet>;
+    struct Row {
+        const char* m_name;
+        std::function<void(Datagrams&)> m_change;
+        std::function<void(TransportCoreReserved&)> m_limits;
+        bool m_datagramMode;
+        // streams handed out before the resend
+        std::vector<uint32_t> m_before;
+        uint64_t TransportReceiveCounters::*m_counter;
+        uint64_t m_count;
+        // datagrams sent again, and the streams they complete
+        std::vector<size_t> m_resend;
+        std::vector<uint32_t> m_after;
+    };
+    const auto noLimits = [](TransportCoreReserved&) {};
+    const auto field = [](Packet& p_datagram, size_t p_offset, size_t p_width, uint64_t p_value) {
+        setHeaderField(p_datagram, p_offset, p_width, p_value);
+        resealHeader(p_datagram);
+    };
+    const std::vector<Row> rows = {
+        {"header checksum", [](Datagrams& d) { d[3][12] ^= 1; }, noLimits, true, {2},
+         &TransportReceiveCounters::m_badHeaderChecksums, 1, {3}, {1}},
+        {"data checksum", [](Datagrams& d) { d[4][60] ^= 0x80; }, noLimits, false, {2},
+         &TransportReceiveCounters::m_badDataChecksums, 1, {4}, {1}},
+        {"data size 0", [&](Datagrams& d) { field(d[3], 46, 4, 0); }, noLimits, true, {2},
+         &TransportReceiveCounters::m_refusedHeaders, 1, {3}, {1}},
+        {"data size above the chunk", [&](Datagrams& d) { field(d[3], 46, 4, kChunk + 1); }, noLimits, true, {2},
+         &TransportReceiveCounters::m_refusedHeaders, 1, {3}, {1}},
+        {"datagram ID past the section", [&](Datagrams& d) { field(d[3], 5, 4, 3); }, noLimits, false, {2},
+         &TransportReceiveCounters::m_refusedHeaders, 1, {3}, {1}},
+        {"chunk for an empty section", [&](Datagrams& d) { field(d[2], 38, 1, 1); }, noLimits, false, {1},
+         &TransportReceiveCounters::m_refusedHeaders, 1, {2}, {2}},
+        {"short chunk that is not the last",
+         [&](Datagrams& d) {
+             d[3].resize(VEK_MESSAGE_DATAGRAM_HEADER_SIZE + 100);
+             setHeaderField(d[3], 42, 4, vek_computeDatagramDataChecksum(d[3].data() + 50, 100));
+             field(d[3], 46, 4, 100);
+         },
+         noLimits, false, {2}, &TransportReceiveCounters::m_refusedHeaders, 1, {3}, {1}},
+        {"sizes other than its message's", [&](Datagrams& d) { field(d[3], 25, 8, 101); }, noLimits, false, {2},
+         &TransportReceiveCounters::m_refusedHeaders, 1, {3}, {1}},
+        {"stream other than its message's", [&](Datagrams& d) { field(d[3], 17, 4, 2); }, noLimits, false, {2},
+         &TransportReceiveCounters::m_refusedHeaders, 1, {3}, {1}},
+        {"repeated chunk", [](Datagrams& d) { d.insert(d.begin() + 1, d[0]); }, noLimits, false, {2, 1},
+         &TransportReceiveCounters::m_repeatedChunks, 1, {}, {}},
+        {"reordered duplicate", [](Datagrams& d) { d.insert(d.begin(), d[3]); }, noLimits, false, {2, 1},
+         &TransportReceiveCounters::m_repeatedChunks, 1, {}, {}},
+        {"message above the size limit", [](Datagrams&) {},
+         [](TransportCoreReserved& p) { p.m_maxMessageBytes = 3 * kChunk; }, false, {2},
+         &TransportReceiveCounters::m_oversizedMessages, 4, {}, {}},
+        // Allocating these sizes would end the process.
+        {"forged sizes at the limits of the fields",
+         [&](Datagrams& d) {
+             field(d[0], 21, 4, 0xFFFFFFFFu);
+             field(d[0], 25, 8, 1ull << 62);
+             field(d[0], 33, 4, 77);
+             d.resize(1);
+         },
+         noLimits, false, {}, &TransportReceiveCounters::m_oversizedMessages, 1, {}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.m_name);
+        TransportPair ends;
+        row.m_limits(*ends.m_receiver->getTransportCoreReserved());
+        ends.m_sockets.m_b->m_datagramMode = row.m_datagramMode ? 1 : 0;
+        ASSERT_EQ(ends.send(1, 3 * kChunk - 7, 100, 1, 0), 1);
+        ASSERT_EQ(ends.send(2, 20, 0, 2, 1), 1);
+        const Datagrams sent = ends.m_sockets.m_aToB.takeDatagrams();
+        ASSERT_EQ(sent.size(), 5u);
+        Datagrams changed = sent;
+        row.m_change(changed);
+        putDatagrams(ends.m_sockets.m_aToB, changed);
+        std::vector<ReceivedMessage> received = drainMessages(ends.m_receiver);
+        EXPECT_EQ(streamsOf(received), row.m_before);
+        EXPECT_EQ(ends.counters().*row.m_counter, row.m_count);
+
+        Datagrams resent;
+        for (size_t index : row.m_resend) {
+            resent.push_back(sent[index]);
+        }
+        putDatagrams(ends.m_sockets.m_aToB, resent);
+        const std::vector<ReceivedMessage> after = drainMessages(ends.m_receiver);
+        EXPECT_EQ(streamsOf(after), row.m_after);
+        received.insert(received.end(), after.begin(), after.end());
+        for (const ReceivedMessage& message : received) {
+            if (message.m_streamID == 1) {
+                EXPECT_EQ(message.m_body, patternBytes(3 * kChunk - 7, 1));
+                EXPECT_EQ(message.m_payload, patternBytes(100, 1001));
+            } else {
+                EXPECT_EQ(message.m_body, patternBytes(20, 2));
+            }
+        }
+    }
+}
+
+// A refused chunk read over two calls goes on into the scratch buffer after
+// a larger receiving size made the buffer grow in between.
+TEST(TransportReceiverTest, ADroppedChunkSurvivesALargerReceivingSize)
+{
+    TransportPair ends;
+    ASSERT_EQ(ends.send(1, 2 * kChunk, 0, 1, 0), 1);
+    ASSERT_EQ(ends.send(2, 20, 0, 2, 1), 1);
+    std::vector<Packet> datagrams = ends.m_sockets.m_aToB.takeDatagrams();
+    ASSERT_EQ(datagrams.size(), 3u);
+    setHeaderField(datagrams[0], 5, 4, 9);  // past its section
+    resealHeader(datagrams[0]);
+    putDatagrams(ends.m_sockets.m_aToB, {datagrams[0], datagrams[1]});
+    ends.m_sockets.m_b->m_receiveSizes = {50, 100, 0, 1u << 20};
+    DataMessage* message = nullptr;
+    ASSERT_EQ(ends.m_receiver->receiveMessage(message), 1);
+    ASSERT_EQ(message, nullptr);
+    TransportFeatures features;
+    features.m_sendDatagramSize = 6000;
+    features.m_recvDatagramSize = 6000;
+    ASSERT_EQ(ends.m_receiver->setFeatures(features), 1);
+    const std::vector<ReceivedMessage> received = drainMessages(ends.m_receiver);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].m_streamID, 2u);
+    EXPECT_EQ(ends.counters().m_refusedHeaders, 1u);
+}
+
+// Too many unfinished messages, or too many bytes held: a new message
+// evicts the oldest unfinished ones first, with a warning.
+TEST(TransportReceiverTest, AFloodOfUnfinishedMessagesEvictsTheOldest)
+{
+    const struct {
+        const char* m_name;
+        uint32_t m_maxUnfinished;
+        uint64_t m_maxHeld;
+    } rows[] = {
+        {"count", 2, 1u << 30},
+        {"bytes", 100, 2 * (2 * kChunk) + 10},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.m_name);
+        TransportPair ends;
+        ends.m_receiver->getTransportCoreReserved()->m_maxUnfinishedMessages = row.m_maxUnfinished;
+        ends.m_receiver->getTransportCoreReserved()->m_maxHeldBytes = row.m_maxHeld;
+        for (uint32_t stream = 1; stream <= 3; ++stream) {
+            ASSERT_EQ(ends.send(stream, 2 * kChunk, 0, stream, 0), 1);
+        }
+        ASSERT_EQ(ends.m_sender->flushSender(), 1);
+        // 1/0, 2/0, 3/0, then 1/1, 2/1, 3/1; the third message evicts the
+        // first, whose second chunk never comes.
+        const std::vector<Packet> datagrams = ends.m_sockets.m_aToB.takeDatagrams();
+        ASSERT_EQ(datagrams.size(), 6u);
+        putDatagrams(ends.m_sockets.m_aToB, {datagrams[0], datagrams[1], datagrams[2], datagrams[4], datagrams[5]});
+        const std::vector<ReceivedMessage> received = drainMessages(ends.m_receiver);
+        EXPECT_EQ(streamsOf(received), (std::vector<uint32_t>{2, 3}));
+        EXPECT_EQ(ends.counters().m_evictedMessages, 1u);
+        EXPECT_NE(loggedLine(ends.m_setup, "Evicted unfinished message 0").find("WARN  core"), std::string::npos);
+    }
+}
+
+}  // namespace test_transport_receiver
