@@ -243,7 +243,7 @@ std::string worldTexture(uint32_t p_world, WorldTextureRole p_role)
 
 std::string skyTexture(uint32_t p_world)
 {
-    char name[8];
+    char name[16];
     std::snprintf(name, sizeof(name), "Sky%02u", p_world);
     return name;
 }

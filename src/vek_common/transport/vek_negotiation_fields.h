@@ -56,4 +56,40 @@ bool_t vek_readNegotiationRequirement(vek::IDeserializer* p_deserializer, vek::N
                                       vek::ValueTextConverter<uint8_t> p_converter);
 bool_t vek_readNegotiationFlag(vek::IDeserializer* p_deserializer, vek::NegotiationKeyEnum p_key, bool_t& p_value);
 
+// The six keys both records begin with, in order, from version to
+// recvDatagramSize; the requirements through p_converter.
+template <typename Record>
+bool_t vek_readNegotiationCommonKeys(vek::IDeserializer* p_deserializer, Record& p_record,
+                                     vek::ValueTextConverter<uint8_t> p_converter)
+{
+    vek::IDeserializer* d = p_deserializer;
+    return vek_readNegotiationNumber(d, vek::VEK_NEGOTIATION_KEY_VERSION, p_record.m_version) &&
+           vek_readNegotiationRequirement(d, vek::VEK_NEGOTIATION_KEY_FEC_RAID5, p_record.m_fecRaid5, p_converter) &&
+           vek_readNegotiationRequirement(d, vek::VEK_NEGOTIATION_KEY_FEC_REED_SOLOMON, p_record.m_fecReedSolomon,
+                                          p_converter) &&
+           vek_readNegotiationFlag(d, vek::VEK_NEGOTIATION_KEY_FEC, p_record.m_fec) &&
+           vek_readNegotiationNumber(d, vek::VEK_NEGOTIATION_KEY_SEND_DATAGRAM_SIZE, p_record.m_sendDatagramSize) &&
+           vek_readNegotiationNumber(d, vek::VEK_NEGOTIATION_KEY_RECV_DATAGRAM_SIZE, p_record.m_recvDatagramSize);
+}
+
+template <typename Record>
+bool_t vek_writeNegotiationCommonKeys(vek::ISerializer* p_serializer, const Record& p_record,
+                                      vek::ValueTextConverter<uint8_t> p_converter, bool_t p_firstRun,
+                                      bool_t p_header, bool_t& p_flag)
+{
+    vek::ISerializer* s = p_serializer;
+    const bool_t f = p_firstRun;
+    const bool_t h = p_header;
+    return vek_writeNegotiationVersion(s, p_record.m_version, f, h, p_flag) &&
+           vek_writeNegotiationRequirement(s, vek::VEK_NEGOTIATION_KEY_FEC_RAID5, p_record.m_fecRaid5, p_converter,
+                                           f, h, p_flag) &&
+           vek_writeNegotiationRequirement(s, vek::VEK_NEGOTIATION_KEY_FEC_REED_SOLOMON, p_record.m_fecReedSolomon,
+                                           p_converter, f, h, p_flag) &&
+           vek_writeNegotiationFlag(s, vek::VEK_NEGOTIATION_KEY_FEC, p_record.m_fec, f, h, p_flag) &&
+           vek_writeNegotiationSize(s, vek::VEK_NEGOTIATION_KEY_SEND_DATAGRAM_SIZE, p_record.m_sendDatagramSize, f,
+                                    h, p_flag) &&
+           vek_writeNegotiationSize(s, vek::VEK_NEGOTIATION_KEY_RECV_DATAGRAM_SIZE, p_record.m_recvDatagramSize, f,
+                                    h, p_flag);
+}
+
 #endif

@@ -107,31 +107,14 @@ bool_t TransportProposal::matchWithRequest(const TransportRequest& p_request, Tr
 
 bool_t TransportProposal::readSerialized_This(IDeserializer* p_deserializer)
 {
-    IDeserializer* d = p_deserializer;
-    return vek_readNegotiationNumber(d, VEK_NEGOTIATION_KEY_VERSION, m_version) &&
-           vek_readNegotiationRequirement(d, VEK_NEGOTIATION_KEY_FEC_RAID5, m_fecRaid5,
-                                          vek_convertProposalRequirementEnum) &&
-           vek_readNegotiationRequirement(d, VEK_NEGOTIATION_KEY_FEC_REED_SOLOMON, m_fecReedSolomon,
-                                          vek_convertProposalRequirementEnum) &&
-           vek_readNegotiationFlag(d, VEK_NEGOTIATION_KEY_FEC, m_fec) &&
-           vek_readNegotiationNumber(d, VEK_NEGOTIATION_KEY_SEND_DATAGRAM_SIZE, m_sendDatagramSize) &&
-           vek_readNegotiationNumber(d, VEK_NEGOTIATION_KEY_RECV_DATAGRAM_SIZE, m_recvDatagramSize);
+    return vek_readNegotiationCommonKeys(p_deserializer, *this, vek_convertProposalRequirementEnum);
 }
 
 bool_t TransportProposal::writeSerialized_This(ISerializer* p_serializer, bool_t p_firstRun, bool_t p_header,
                                                bool_t& p_flag) const
 {
-    ISerializer* s = p_serializer;
-    const bool_t f = p_firstRun;
-    const bool_t h = p_header;
-    return vek_writeNegotiationVersion(s, m_version, f, h, p_flag) &&
-           vek_writeNegotiationRequirement(s, VEK_NEGOTIATION_KEY_FEC_RAID5, m_fecRaid5,
-                                           vek_convertProposalRequirementEnum, f, h, p_flag) &&
-           vek_writeNegotiationRequirement(s, VEK_NEGOTIATION_KEY_FEC_REED_SOLOMON, m_fecReedSolomon,
-                                           vek_convertProposalRequirementEnum, f, h, p_flag) &&
-           vek_writeNegotiationFlag(s, VEK_NEGOTIATION_KEY_FEC, m_fec, f, h, p_flag) &&
-           vek_writeNegotiationSize(s, VEK_NEGOTIATION_KEY_SEND_DATAGRAM_SIZE, m_sendDatagramSize, f, h, p_flag) &&
-           vek_writeNegotiationSize(s, VEK_NEGOTIATION_KEY_RECV_DATAGRAM_SIZE, m_recvDatagramSize, f, h, p_flag);
+    return vek_writeNegotiationCommonKeys(p_serializer, *this, vek_convertProposalRequirementEnum, p_firstRun,
+                                          p_header, p_flag);
 }
 
 }  // namespace vek

@@ -61,14 +61,7 @@ bool_t TransportRequest::restrictToFeatures(const TransportFeatures& p_features,
 bool_t TransportRequest::readSerialized_This(IDeserializer* p_deserializer)
 {
     IDeserializer* d = p_deserializer;
-    return vek_readNegotiationNumber(d, VEK_NEGOTIATION_KEY_VERSION, m_version) &&
-           vek_readNegotiationRequirement(d, VEK_NEGOTIATION_KEY_FEC_RAID5, m_fecRaid5,
-                                          vek_convertRequestRequirementEnum) &&
-           vek_readNegotiationRequirement(d, VEK_NEGOTIATION_KEY_FEC_REED_SOLOMON, m_fecReedSolomon,
-                                          vek_convertRequestRequirementEnum) &&
-           vek_readNegotiationFlag(d, VEK_NEGOTIATION_KEY_FEC, m_fec) &&
-           vek_readNegotiationNumber(d, VEK_NEGOTIATION_KEY_SEND_DATAGRAM_SIZE, m_sendDatagramSize) &&
-           vek_readNegotiationNumber(d, VEK_NEGOTIATION_KEY_RECV_DATAGRAM_SIZE, m_recvDatagramSize) &&
+    return vek_readNegotiationCommonKeys(d, *this, vek_convertRequestRequirementEnum) &&
            vek_readNegotiationNumber(d, VEK_NEGOTIATION_KEY_SEND_MIN_DATAGRAM_SIZE, m_sendMinDatagramSize) &&
            vek_readNegotiationNumber(d, VEK_NEGOTIATION_KEY_SEND_MAX_DATAGRAM_SIZE, m_sendMaxDatagramSize) &&
            vek_readNegotiationNumber(d, VEK_NEGOTIATION_KEY_RECV_MIN_DATAGRAM_SIZE, m_recvMinDatagramSize) &&
@@ -81,14 +74,7 @@ bool_t TransportRequest::writeSerialized_This(ISerializer* p_serializer, bool_t 
     ISerializer* s = p_serializer;
     const bool_t f = p_firstRun;
     const bool_t h = p_header;
-    return vek_writeNegotiationVersion(s, m_version, f, h, p_flag) &&
-           vek_writeNegotiationRequirement(s, VEK_NEGOTIATION_KEY_FEC_RAID5, m_fecRaid5,
-                                           vek_convertRequestRequirementEnum, f, h, p_flag) &&
-           vek_writeNegotiationRequirement(s, VEK_NEGOTIATION_KEY_FEC_REED_SOLOMON, m_fecReedSolomon,
-                                           vek_convertRequestRequirementEnum, f, h, p_flag) &&
-           vek_writeNegotiationFlag(s, VEK_NEGOTIATION_KEY_FEC, m_fec, f, h, p_flag) &&
-           vek_writeNegotiationSize(s, VEK_NEGOTIATION_KEY_SEND_DATAGRAM_SIZE, m_sendDatagramSize, f, h, p_flag) &&
-           vek_writeNegotiationSize(s, VEK_NEGOTIATION_KEY_RECV_DATAGRAM_SIZE, m_recvDatagramSize, f, h, p_flag) &&
+    return vek_writeNegotiationCommonKeys(s, *this, vek_convertRequestRequirementEnum, f, h, p_flag) &&
            vek_writeNegotiationSize(s, VEK_NEGOTIATION_KEY_SEND_MIN_DATAGRAM_SIZE, m_sendMinDatagramSize, f, h,
                                     p_flag) &&
            vek_writeNegotiationSize(s, VEK_NEGOTIATION_KEY_SEND_MAX_DATAGRAM_SIZE, m_sendMaxDatagramSize, f, h,

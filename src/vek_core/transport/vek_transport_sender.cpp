@@ -114,15 +114,8 @@ bool_t Transport::flushSender()
         return 0;
     }
     for (;;) {
-        bool_t queued = 0;
-        for (auto it = m_senderStreams.begin(); it != m_senderStreams.end() && !queued; ++it) {
-            SenderMessageStream* stream = it->m_second;
-            VEK_ASSERT(stream != NULL);
-            stream->m_mutex.lock();
-            queued = stream->m_queue.isEmpty() ? 0 : 1;
-            stream->m_mutex.unlock();
-        }
-        if (!queued) {
+        // The mutex is recursive.
+        if (!hasQueuedMessages()) {
             m_mutex.unlock();
             return 1;
         }

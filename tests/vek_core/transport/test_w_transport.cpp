@@ -67,6 +67,18 @@ TEST(TransportWrappersTest, AttachToTheCoreClasses)
     EXPECT_EQ(copy.isSystem(), 1);
 }
 
+namespace {
+
+template <typename W>
+void copyWrapperFromNull()
+{
+    CoreSetup setup(false, false);
+    W wrapper;
+    wrapper.copy_Backwards(nullptr);
+}
+
+}  // namespace
+
 TEST(TransportWrappersDeathTest, RefuseANullSource)
 {
     const std::vector<std::pair<std::string, void (*)()>> wrappers = {
