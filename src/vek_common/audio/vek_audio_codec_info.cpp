@@ -1,8 +1,8 @@
 #include "vek_common/audio/vek_audio_codec_info.h"
 
-#include "vek_common/audio/vek_audio_codec_fields.h"
 #include "vek_common/audio/vek_audio_enum_converters.h"
 #include "vek_common/containers/vek_array.h"
+#include "vek_common/serialization/vek_codec_record_fields.h"
 #include "vek_common/serialization/vek_record_fields.h"
 
 #include <cstdint>
@@ -33,24 +33,24 @@ void copySet(HashSet<E>& p_target, const HashSet<E>& p_source)
 // Empties the set, then fills it with the stored elements.
 template <typename E>
 bool_t readSet(IDeserializer* p_deserializer, const String& p_name, HashSet<E>& p_set,
-               AudioCodecEnumConverter p_converter)
+               CodecEnumConverter p_converter)
 {
     p_set.clear();
     Array<uint8_t> values;
-    if (!vek_readAudioCodecEnums(p_deserializer, p_name, values, p_converter)) {
+    if (!vek_readCodecEnumTexts(p_deserializer, p_name, values, p_converter)) {
         return 0;
     }
-    vek_widenAudioCodecSet(values, p_set);
+    vek_widenCodecSet(values, p_set);
     return 1;
 }
 
 template <typename E>
 bool_t writeSet(ISerializer* p_serializer, const String& p_name, const HashSet<E>& p_set,
-                AudioCodecEnumConverter p_converter, bool_t p_firstRun, bool_t p_header, bool_t& p_flag)
+                CodecEnumConverter p_converter, bool_t p_firstRun, bool_t p_header, bool_t& p_flag)
 {
     Array<uint8_t> values;
-    vek_narrowAudioCodecSet(p_set, values);
-    return vek_writeAudioCodecEnums(p_serializer, p_name, values, p_converter, p_firstRun, p_header, p_flag);
+    vek_narrowCodecSet(p_set, values);
+    return vek_writeCodecEnumTexts(p_serializer, p_name, values, p_converter, p_firstRun, p_header, p_flag);
 }
 
 }  // namespace
@@ -98,14 +98,14 @@ const String& AudioCodecInfo::getClassNameStatic()
 
 bool_t AudioCodecInfo::readSerialized(IDeserializer* p_deserializer)
 {
-    return vek_readAudioCodecString(p_deserializer, infoField(0), m_codecName) &&
-           vek_readAudioCodecString(p_deserializer, infoField(1), m_codecImplementation) &&
-           vek_readAudioCodecString(p_deserializer, infoField(2), m_codecOptions) &&
+    return vek_readCodecString(p_deserializer, infoField(0), m_codecName) &&
+           vek_readCodecString(p_deserializer, infoField(1), m_codecImplementation) &&
+           vek_readCodecString(p_deserializer, infoField(2), m_codecOptions) &&
            readSet(p_deserializer, infoField(3), m_formats, vek_convertAudioTypeBitsEnum) &&
            readSet(p_deserializer, infoField(4), m_models, vek_convertAudioModelEnum) &&
-           vek_readAudioCodecFlag(p_deserializer, infoField(5), m_variableQuality) &&
-           vek_readAudioCodecFlag(p_deserializer, infoField(6), m_lossless) &&
-           vek_readAudioCodecFlag(p_deserializer, infoField(7), m_splittedChannels) &&
+           vek_readCodecFlag(p_deserializer, infoField(5), m_variableQuality) &&
+           vek_readCodecFlag(p_deserializer, infoField(6), m_lossless) &&
+           vek_readCodecFlag(p_deserializer, infoField(7), m_splittedChannels) &&
            readSet(p_deserializer, infoField(8), m_compressions, vek_convertCompressionTypeEnum);
 }
 
@@ -117,16 +117,16 @@ bool_t AudioCodecInfo::writeSerialized(ISerializer* p_serializer, bool_t p_heade
 bool_t AudioCodecInfo::writeSerialized_This(ISerializer* p_serializer, bool_t p_firstRun, bool_t p_header,
                                             bool_t& p_flag)
 {
-    return vek_writeAudioCodecString(p_serializer, infoField(0), m_codecName, p_firstRun, p_header, p_flag) &&
-           vek_writeAudioCodecString(p_serializer, infoField(1), m_codecImplementation, p_firstRun, p_header,
+    return vek_writeCodecString(p_serializer, infoField(0), m_codecName, p_firstRun, p_header, p_flag) &&
+           vek_writeCodecString(p_serializer, infoField(1), m_codecImplementation, p_firstRun, p_header,
                                      p_flag) &&
-           vek_writeAudioCodecString(p_serializer, infoField(2), m_codecOptions, p_firstRun, p_header, p_flag) &&
+           vek_writeCodecString(p_serializer, infoField(2), m_codecOptions, p_firstRun, p_header, p_flag) &&
            writeSet(p_serializer, infoField(3), m_formats, vek_convertAudioTypeBitsEnum, p_firstRun, p_header,
                     p_flag) &&
            writeSet(p_serializer, infoField(4), m_models, vek_convertAudioModelEnum, p_firstRun, p_header, p_flag) &&
-           vek_writeAudioCodecFlag(p_serializer, infoField(5), m_variableQuality, p_firstRun, p_header, p_flag) &&
-           vek_writeAudioCodecFlag(p_serializer, infoField(6), m_lossless, p_firstRun, p_header, p_flag) &&
-           vek_writeAudioCodecFlag(p_serializer, infoField(7), m_splittedChannels, p_firstRun, p_header, p_flag) &&
+           vek_writeCodecFlag(p_serializer, infoField(5), m_variableQuality, p_firstRun, p_header, p_flag) &&
+           vek_writeCodecFlag(p_serializer, infoField(6), m_lossless, p_firstRun, p_header, p_flag) &&
+           vek_writeCodecFlag(p_serializer, infoField(7), m_splittedChannels, p_firstRun, p_header, p_flag) &&
            writeSet(p_serializer, infoField(8), m_compressions, vek_convertCompressionTypeEnum, p_firstRun, p_header,
                     p_flag);
 }

@@ -2,10 +2,8 @@
 
 #include "vek_common/audio/vek_audio_codec_info.h"
 #include "vek_common/audio/vek_audio_codec_request.h"
-#include "vek_common/audio/vek_codec_priority.h"
-#include "vek_common/base/vek_log.h"
 #include "vek_common/containers/vek_hash_set.h"
-#include "vek_common/containers/vek_list.h"
+#include "vek_common/values/vek_requirement_matching.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,77 +12,17 @@ namespace vek {
 
 namespace {
 
-// Levels 0 to 16, and room for the highest level the guard lets through.
-constexpr uint32_t kLevelLists = 18;
-
-enum PairingEnum { PAIRING_FAILS, PAIRING_NOT_AGREED, PAIRING_AGREED };
-
-PairingEnum pairTerm(CodecPriorityEnum p_request, CodecSupportEnum p_proposal)
-{
-    if (p_request == VEK_CODEC_PRIORITY_NONE) {
-        return p_proposal == VEK_CODEC_SUPPORT_MANDATORY ? PAIRING_FAILS : PAIRING_NOT_AGREED;
-    }
-    if (p_proposal == VEK_CODEC_SUPPORT_NONE) {
-        return vek_isCodecPriorityMandatory(p_request) ? PAIRING_FAILS : PAIRING_NOT_AGREED;
-    }
-    return PAIRING_AGREED;
-}
-
-// One term of a group: the request's and the proposal's value and the
-// element it stands for.
-template <typename T>
-struct GroupTerm {
-    CodecPriorityEnum m_request;
-    CodecSupportEnum m_proposal;
-    T m_element;
-};
-
 // Pairs the group's terms in order; when none fails and the group's
 // requirement holds, appends the agreed elements to p_set by level.
 template <typename T, size_t N>
-bool_t matchGroup(const GroupTerm<T> (&p_terms)[N], bool_t p_required, HashSet<T>& p_set)
+bool_t matchGroup(const RequirementTerm<T> (&p_terms)[N], bool_t p_required, HashSet<T>& p_set)
 {
-    List<T> levels[kLevelLists];
-    bool_t agreed = 0;
-    for (size_t index = 0; index < N; ++index) {
-        const GroupTerm<T>& term = p_terms[index];
-        const PairingEnum pairing = pairTerm(term.m_request, term.m_proposal);
-        if (pairing == PAIRING_FAILS) {
-            return 0;
-        }
-        if (pairing == PAIRING_AGREED) {
-            const uint32_t priority = vek_getCodecPriorityLevel(term.m_request);
-            VEK_ASSERT(priority <= 17);
-            levels[priority].pushBack(term.m_element);
-            agreed = 1;
-        }
-    }
-    if (p_required && !agreed) {
+    RequirementPriorityLists<T> levels;
+    uint32_t agreed = 0;
+    if (!vek_pairRequirementGroup(p_terms, levels, agreed) || (p_required && agreed == 0)) {
         return 0;
     }
-    for (uint32_t level = 0; level < kLevelLists; ++level) {
-        for (typename List<T>::iterator it = levels[level].begin(); it != levels[level].end(); ++it) {
-            p_set.pushBack(*it);
-        }
-    }
-    return 1;
-}
-
-// A feature: false when it fails; otherwise p_flag is set when the request
-// names it and left as it was when it does not.
-bool_t matchFeature(CodecPriorityEnum p_request, CodecSupportEnum p_proposal, bool_t& p_flag)
-{
-    if (p_request == VEK_CODEC_PRIORITY_NONE) {
-        return p_proposal == VEK_CODEC_SUPPORT_MANDATORY ? 0 : 1;
-    }
-    if (p_proposal == VEK_CODEC_SUPPORT_NONE) {
-        if (vek_isCodecPriorityMandatory(p_request)) {
-            return 0;
-        }
-        p_flag = 0;
-        return 1;
-    }
-    p_flag = 1;
+    levels.drainInto(p_set);
     return 1;
 }
 
@@ -122,7 +60,7 @@ bool_t AudioCodecProposal::matchWithCodecRequest(const AudioCodecRequest& p_requ
     }
     p_info.m_codecName = m_codecName;
 
-    const GroupTerm<AudioTypeBitsEnum> formats[] = {
+    const RequirementTerm<AudioTypeBitsEnum> formats[] = {
         {p_request.m_formatUInt8, m_formatUInt8, VEK_AUDIO_TYPE_BITS_UINT_8},
         {p_request.m_formatInt16, m_formatInt16, VEK_AUDIO_TYPE_BITS_INT_16},
         {p_request.m_formatInt32, m_formatInt32, VEK_AUDIO_TYPE_BITS_INT_32},
@@ -133,7 +71,7 @@ bool_t AudioCodecProposal::matchWithCodecRequest(const AudioCodecRequest& p_requ
         return 0;
     }
 
-    const GroupTerm<AudioModelEnum> models[] = {
+    const RequirementTerm<AudioModelEnum> models[] = {
         {p_request.m_modelMono, m_modelMono, VEK_AUDIO_MODEL_MONO},
         {p_request.m_modelStereo, m_modelStereo, VEK_AUDIO_MODEL_STEREO},
         {p_request.m_modelQuadraphonic, m_modelQuadraphonic, VEK_AUDIO_MODEL_QUADRAPHONIC},
@@ -145,13 +83,13 @@ bool_t AudioCodecProposal::matchWithCodecRequest(const AudioCodecRequest& p_requ
         return 0;
     }
 
-    if (!matchFeature(p_request.m_variableQuality, m_variableQuality, p_info.m_variableQuality) ||
-        !matchFeature(p_request.m_lossless, m_lossless, p_info.m_lossless) ||
-        !matchFeature(p_request.m_splittedChannels, m_splittedChannels, p_info.m_splittedChannels)) {
+    if (!vek_matchRequirementFlag(p_request.m_variableQuality, m_variableQuality, p_info.m_variableQuality) ||
+        !vek_matchRequirementFlag(p_request.m_lossless, m_lossless, p_info.m_lossless) ||
+        !vek_matchRequirementFlag(p_request.m_splittedChannels, m_splittedChannels, p_info.m_splittedChannels)) {
         return 0;
     }
 
-    const GroupTerm<CompressionTypeEnum> compressions[] = {
+    const RequirementTerm<CompressionTypeEnum> compressions[] = {
         {p_request.m_compressionRle, m_compressionRle, VEK_COMPRESSION_TYPE_RLE},
         {p_request.m_compressionLz4, m_compressionLz4, VEK_COMPRESSION_TYPE_LZ4},
         {p_request.m_compressionZip, m_compressionZip, VEK_COMPRESSION_TYPE_ZIP},

@@ -1,7 +1,7 @@
 #include "vek_common/audio/vek_audio_codec_terms.h"
 
-#include "vek_common/audio/vek_audio_codec_fields.h"
 #include "vek_common/audio/vek_audio_enum_converters.h"
+#include "vek_common/serialization/vek_codec_record_fields.h"
 #include "vek_common/serialization/vek_record_fields.h"
 
 #include <cstddef>
@@ -10,8 +10,8 @@ namespace vek {
 
 namespace {
 
-AudioCodecEnumConverter termConverter(const CodecPriorityEnum*) { return vek_convertCodecPriorityEnum; }
-AudioCodecEnumConverter termConverter(const CodecSupportEnum*) { return vek_convertCodecSupportEnum; }
+CodecEnumConverter termConverter(const CodecPriorityEnum*) { return vek_convertCodecPriorityEnum; }
+CodecEnumConverter termConverter(const CodecSupportEnum*) { return vek_convertCodecSupportEnum; }
 
 enum TermKind { TERM_STRING, TERM_ENUM, TERM_FLAG };
 
@@ -146,16 +146,16 @@ bool_t AudioCodecTerms<E>::readSerialized(IDeserializer* p_deserializer)
 {
     const TermMember<E>* members = TermLayout<E>::members();
     const String* names = TermLayout<E>::names();
-    const AudioCodecEnumConverter converter = termConverter(static_cast<const E*>(nullptr));
+    const CodecEnumConverter converter = termConverter(static_cast<const E*>(nullptr));
     for (size_t index = 0; index < TermLayout<E>::kCount; ++index) {
         const TermMember<E>& member = members[index];
         bool_t read = 0;
         if (member.m_kind == TERM_STRING) {
-            read = vek_readAudioCodecString(p_deserializer, names[index], this->*member.m_string);
+            read = vek_readCodecString(p_deserializer, names[index], this->*member.m_string);
         } else if (member.m_kind == TERM_ENUM) {
-            read = vek_readAudioCodecEnum(p_deserializer, names[index], this->*member.m_enum, converter);
+            read = vek_readCodecEnum(p_deserializer, names[index], this->*member.m_enum, converter);
         } else {
-            read = vek_readAudioCodecFlag(p_deserializer, names[index], this->*member.m_flag);
+            read = vek_readCodecFlag(p_deserializer, names[index], this->*member.m_flag);
         }
         if (!read) {
             return 0;
@@ -176,18 +176,18 @@ bool_t AudioCodecTerms<E>::writeSerialized_This(ISerializer* p_serializer, bool_
 {
     const TermMember<E>* members = TermLayout<E>::members();
     const String* names = TermLayout<E>::names();
-    const AudioCodecEnumConverter converter = termConverter(static_cast<const E*>(nullptr));
+    const CodecEnumConverter converter = termConverter(static_cast<const E*>(nullptr));
     for (size_t index = 0; index < TermLayout<E>::kCount; ++index) {
         const TermMember<E>& member = members[index];
         bool_t written = 0;
         if (member.m_kind == TERM_STRING) {
-            written = vek_writeAudioCodecString(p_serializer, names[index], this->*member.m_string, p_firstRun,
+            written = vek_writeCodecString(p_serializer, names[index], this->*member.m_string, p_firstRun,
                                                 p_header, p_flag);
         } else if (member.m_kind == TERM_ENUM) {
-            written = vek_writeAudioCodecEnum(p_serializer, names[index], this->*member.m_enum, converter, p_firstRun,
+            written = vek_writeCodecEnum(p_serializer, names[index], this->*member.m_enum, converter, p_firstRun,
                                               p_header, p_flag);
         } else {
-            written = vek_writeAudioCodecFlag(p_serializer, names[index], this->*member.m_flag, p_firstRun, p_header,
+            written = vek_writeCodecFlag(p_serializer, names[index], this->*member.m_flag, p_firstRun, p_header,
                                               p_flag);
         }
         if (!written) {

@@ -59,6 +59,8 @@ VEK_DECLARE_PRIVATE_PART(DiffmapReserved, Diffmap, SerializablePartSteps)
 class IDiffmap : public virtual IObject {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_DIFFMAP_CLASS_GUID; }
+    // "Diffmap", one String for the whole process (vek_picture_class_names.cpp).
+    static const String& getClassNameStatic();
 
     VEK_I_DIFFMAP_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };

@@ -96,6 +96,8 @@ VEK_DECLARE_PRIVATE_PART(ImageReserved, Image, SerializablePartSteps)
 class IImage : public virtual IObject {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_IMAGE_CLASS_GUID; }
+    // "Image", one String for the whole process (vek_picture_class_names.cpp).
+    static const String& getClassNameStatic();
 
     VEK_I_IMAGE_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };

@@ -34,6 +34,8 @@ VEK_DECLARE_PRIVATE_PART(JpegFormatInfoReserved, JpegFormatInfo, SerializablePar
 class IJpegFormatInfo : public virtual INativeFormatInfo {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_JPEG_FORMAT_INFO_CLASS_GUID; }
+    // "JpegFormatInfo", one String for the whole process (vek_picture_class_names.cpp).
+    static const String& getClassNameStatic();
 
     VEK_I_JPEG_FORMAT_INFO_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };

@@ -39,6 +39,8 @@ VEK_DECLARE_PRIVATE_PART(PaletteReserved, Palette, SerializablePartSteps)
 class IPalette : public virtual IObject {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_PALETTE_CLASS_GUID; }
+    // "Palette", one String for the whole process (vek_picture_class_names.cpp).
+    static const String& getClassNameStatic();
 
     VEK_I_PALETTE_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };

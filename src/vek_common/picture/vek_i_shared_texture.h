@@ -55,6 +55,8 @@ public:
 class ISharedTexture : public virtual IObject {
 public:
     static const GUID_t& getClassGUIDStatic() { return VEK_SHARED_TEXTURE_CLASS_GUID; }
+    // "SharedTexture", one String for the whole process (vek_picture_class_names.cpp).
+    static const String& getClassNameStatic();
 
     VEK_I_SHARED_TEXTURE_OPERATIONS(VEK_DECLARE_PURE_OPERATION)
 };

@@ -1,18 +1,15 @@
 #include "vek_common/transport/vek_transport_proposal.h"
 
-#include "vek_common/containers/vek_list.h"
 #include "vek_common/serialization/vek_record_fields.h"
 #include "vek_common/transport/vek_negotiation_fields.h"
 #include "vek_common/transport/vek_requirement_converters.h"
 #include "vek_common/transport/vek_transport_features.h"
 #include "vek_common/transport/vek_transport_request.h"
+#include "vek_common/values/vek_requirement_matching.h"
 
 namespace vek {
 
 namespace {
-
-// Priorities 0 to 16.
-constexpr uint32_t kPriorityCount = 17;
 
 // max(min(x, hi), lo): lo when the range is reversed.
 uint32_t clampSize(uint32_t p_size, uint32_t p_low, uint32_t p_high)
@@ -56,41 +53,16 @@ bool_t TransportProposal::writeSerialized(ISerializer* p_serializer, bool_t p_he
 bool_t TransportProposal::matchWithRequest(const TransportRequest& p_request, TransportFeatures& p_features,
                                            bool_t p_swap) const
 {
-    struct Term {
-        FecTypeEnum m_type;
-        uint32_t m_requested;
-        uint32_t m_proposed;
+    const RequirementTerm<FecTypeEnum> terms[] = {
+        {p_request.m_fecRaid5, m_fecRaid5, VEK_FEC_TYPE_RAID5},
+        {p_request.m_fecReedSolomon, m_fecReedSolomon, VEK_FEC_TYPE_REED_SOLOMON},
     };
-    const Term terms[] = {
-        {VEK_FEC_TYPE_RAID5, p_request.m_fecRaid5, m_fecRaid5},
-        {VEK_FEC_TYPE_REED_SOLOMON, p_request.m_fecReedSolomon, m_fecReedSolomon},
-    };
-    List<FecTypeEnum> byPriority[kPriorityCount];
-    bool_t agreed = 0;
-    for (const Term& term : terms) {
-        if (term.m_requested == VEK_REQUIREMENT_NONE) {
-            if (term.m_proposed == VEK_REQUIREMENT_MANDATORY) {
-                return 0;
-            }
-            continue;
-        }
-        if (term.m_proposed == VEK_REQUIREMENT_NONE) {
-            if (vek_isRequirementMandatory(term.m_requested)) {
-                return 0;
-            }
-            continue;
-        }
-        byPriority[vek_getRequirementPriority(term.m_requested)].pushBack(term.m_type);
-        agreed = 1;
-    }
-    if (p_request.m_fec && !agreed) {
+    RequirementPriorityLists<FecTypeEnum> byPriority;
+    uint32_t agreed = 0;
+    if (!vek_pairRequirementGroup(terms, byPriority, agreed) || (p_request.m_fec && agreed == 0)) {
         return 0;
     }
-    for (const List<FecTypeEnum>& types : byPriority) {
-        for (List<FecTypeEnum>::const_iterator it = types.begin(); it != types.end(); ++it) {
-            p_features.m_fecTypes.pushBack(*it);
-        }
-    }
+    byPriority.drainInto(p_features.m_fecTypes);
 
     const uint32_t send = p_request.m_sendDatagramSize != 0
                               ? p_request.m_sendDatagramSize

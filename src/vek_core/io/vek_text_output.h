@@ -244,7 +244,9 @@ private:
             std::memcpy(m_cursor, p_bytes, p_count);
             m_cursor += p_count;
         } else {
+            // The array may move: the cursor must not stay in its old block.
             appendOutput(m_output, p_bytes, p_count);
+            open();
         }
     }
 

@@ -1,17 +1,17 @@
-#include "vek_common/audio/vek_audio_codec_fields.h"
+#include "vek_common/serialization/vek_codec_record_fields.h"
 
 #include "vek_common/base/vek_log.h"
 
 namespace {
 
-// Strings go out in a text encoding's first run, the rest in its second.
-bool_t isFieldRun(vek::ISerializer* p_serializer, bool_t p_isString, bool_t p_firstRun)
+// Attributes go out in a text encoding's first run, the rest in its second.
+bool_t isFieldRun(vek::ISerializer* p_serializer, bool_t p_isAttribute, bool_t p_firstRun)
 {
-    return p_serializer->isBinaryFormat() || p_firstRun == p_isString;
+    return p_serializer->isBinaryFormat() || p_firstRun == p_isAttribute;
 }
 
 // The name of the value, or its decimal text when it has none.
-vek::String enumText(uint8_t p_value, vek::AudioCodecEnumConverter p_converter)
+vek::String enumText(uint8_t p_value, vek::CodecEnumConverter p_converter)
 {
     vek::String text;
     uint8_t value = p_value;
@@ -22,7 +22,7 @@ vek::String enumText(uint8_t p_value, vek::AudioCodecEnumConverter p_converter)
 }
 
 // A name, else a decimal value of 0 to 255.
-bool_t enumValue(const vek::String& p_text, vek::AudioCodecEnumConverter p_converter, uint8_t& p_value)
+bool_t enumValue(const vek::String& p_text, vek::CodecEnumConverter p_converter, uint8_t& p_value)
 {
     vek::String name(p_text);
     if (p_converter(name, p_value, 1)) {
@@ -49,7 +49,7 @@ bool_t enumValue(const vek::String& p_text, vek::AudioCodecEnumConverter p_conve
 
 }  // namespace
 
-bool_t vek_writeAudioCodecString(vek::ISerializer* p_serializer, const vek::String& p_name, const vek::String& p_value,
+bool_t vek_writeCodecString(vek::ISerializer* p_serializer, const vek::String& p_name, const vek::String& p_value,
                                  bool_t p_firstRun, bool_t p_header, bool_t& p_flag)
 {
     if (p_header) {
@@ -61,8 +61,20 @@ bool_t vek_writeAudioCodecString(vek::ISerializer* p_serializer, const vek::Stri
     return p_serializer->writeSingleStringVariable(p_name, p_value, 1, nullptr);
 }
 
-bool_t vek_writeAudioCodecEnum(vek::ISerializer* p_serializer, const vek::String& p_name, uint32_t p_value,
-                               vek::AudioCodecEnumConverter p_converter, bool_t p_firstRun, bool_t p_header,
+bool_t vek_writeCodecId(vek::ISerializer* p_serializer, const vek::String& p_name, uint64_t p_value,
+                        bool_t p_firstRun, bool_t p_header, bool_t& p_flag)
+{
+    if (p_header) {
+        return p_serializer->writeHeaderSingleUInt64Variable(p_name, p_value, p_flag);
+    }
+    if (!isFieldRun(p_serializer, 1, p_firstRun)) {
+        return 1;
+    }
+    return p_serializer->writeSingleUInt64Variable(p_name, p_value, 0, 1, nullptr);
+}
+
+bool_t vek_writeCodecEnum(vek::ISerializer* p_serializer, const vek::String& p_name, uint32_t p_value,
+                               vek::CodecEnumConverter p_converter, bool_t p_firstRun, bool_t p_header,
                                bool_t& p_flag)
 {
     const uint8_t value = static_cast<uint8_t>(p_value);
@@ -75,7 +87,7 @@ bool_t vek_writeAudioCodecEnum(vek::ISerializer* p_serializer, const vek::String
     return p_serializer->writeSingleUInt8Variable(p_name, value, 0, 0, p_converter);
 }
 
-bool_t vek_writeAudioCodecFlag(vek::ISerializer* p_serializer, const vek::String& p_name, bool_t p_value,
+bool_t vek_writeCodecFlag(vek::ISerializer* p_serializer, const vek::String& p_name, bool_t p_value,
                                bool_t p_firstRun, bool_t p_header, bool_t& p_flag)
 {
     if (p_header) {
@@ -87,8 +99,8 @@ bool_t vek_writeAudioCodecFlag(vek::ISerializer* p_serializer, const vek::String
     return p_serializer->writeSingleBooleanVariable(p_name, p_value, 0, nullptr);
 }
 
-bool_t vek_writeAudioCodecEnums(vek::ISerializer* p_serializer, const vek::String& p_name,
-                                vek::Array<uint8_t>& p_values, vek::AudioCodecEnumConverter p_converter,
+bool_t vek_writeCodecEnumTexts(vek::ISerializer* p_serializer, const vek::String& p_name,
+                                vek::Array<uint8_t>& p_values, vek::CodecEnumConverter p_converter,
                                 bool_t p_firstRun, bool_t p_header, bool_t& p_flag)
 {
     const uint32_t count = static_cast<uint32_t>(p_values.getSize());
@@ -109,20 +121,40 @@ bool_t vek_writeAudioCodecEnums(vek::ISerializer* p_serializer, const vek::Strin
     return p_serializer->writeMultipleStringVariables(p_name, count, texts.getData(), 0);
 }
 
-bool_t vek_readAudioCodecString(vek::IDeserializer* p_deserializer, const vek::String& p_name, vek::String& p_value)
+bool_t vek_writeCodecEnumBytes(vek::ISerializer* p_serializer, const vek::String& p_name,
+                               vek::Array<uint8_t>& p_values, vek::CodecEnumConverter p_converter,
+                               bool_t p_firstRun, bool_t p_header, bool_t& p_flag)
+{
+    const uint32_t count = static_cast<uint32_t>(p_values.getSize());
+    if (p_header) {
+        return p_serializer->writeHeaderMultipleUInt8Variables(p_name, count, p_values.getData(), p_flag);
+    }
+    if (!isFieldRun(p_serializer, 0, p_firstRun)) {
+        return 1;
+    }
+    return p_serializer->writeMultipleUInt8Variables(p_name, count, p_values.getData(), 1, 0, p_converter);
+}
+
+bool_t vek_readCodecString(vek::IDeserializer* p_deserializer, const vek::String& p_name, vek::String& p_value)
 {
     bool_t exists = 0;
     return p_deserializer->readSingleStringVariable(p_name, exists, p_value, nullptr);
 }
 
-bool_t vek_readAudioCodecFlag(vek::IDeserializer* p_deserializer, const vek::String& p_name, bool_t& p_value)
+bool_t vek_readCodecId(vek::IDeserializer* p_deserializer, const vek::String& p_name, uint64_t& p_value)
+{
+    bool_t exists = 0;
+    return p_deserializer->readSingleUInt64Variable(p_name, exists, p_value, nullptr);
+}
+
+bool_t vek_readCodecFlag(vek::IDeserializer* p_deserializer, const vek::String& p_name, bool_t& p_value)
 {
     bool_t exists = 0;
     return p_deserializer->readSingleBooleanVariable(p_name, exists, p_value, nullptr);
 }
 
-bool_t vek_readAudioCodecEnums(vek::IDeserializer* p_deserializer, const vek::String& p_name,
-                               vek::Array<uint8_t>& p_values, vek::AudioCodecEnumConverter p_converter)
+bool_t vek_readCodecEnumTexts(vek::IDeserializer* p_deserializer, const vek::String& p_name,
+                               vek::Array<uint8_t>& p_values, vek::CodecEnumConverter p_converter)
 {
     p_values.clear();
     bool_t exists = 0;
@@ -145,4 +177,12 @@ bool_t vek_readAudioCodecEnums(vek::IDeserializer* p_deserializer, const vek::St
         p_values.pushBack(value);
     }
     return 1;
+}
+
+bool_t vek_readCodecEnumBytes(vek::IDeserializer* p_deserializer, const vek::String& p_name,
+                              vek::Array<uint8_t>& p_values, vek::CodecEnumConverter p_converter)
+{
+    p_values.clear();
+    bool_t exists = 0;
+    return p_deserializer->readMultipleUInt8Variables(p_name, exists, p_values, p_converter);
 }
