@@ -21,7 +21,7 @@ namespace vek {
 // flag false and adapter 0.
 class FrameCodecProposal : public RefCountedData {
 public:
-    FrameCodecProposal();
+    FrameCodecProposal() = default;
     FrameCodecProposal(const FrameCodecProposal& p_source);
     FrameCodecProposal& operator=(const FrameCodecProposal& p_source);
     ~FrameCodecProposal() override;
@@ -50,36 +50,36 @@ public:
     String m_codecImplementation;
     String m_codecOptions;
     String m_hardwareDeviceName;
-    FrameCodecRatingEnum m_rating;  // the codec's own speed
-    uint64_t m_adapterID;           // the adapter that runs the codec
-    ProposalRequirementEnum m_planesModelSingle;
-    ProposalRequirementEnum m_planesModel420;
-    ProposalRequirementEnum m_planesModel410;
-    ProposalRequirementEnum m_planesModel411;
-    ProposalRequirementEnum m_planesModel422;
-    ProposalRequirementEnum m_planesModel444;
-    bool_t m_planesModelYUV;  // the codec needs some YUV planes model
-    bool_t m_planesModel;     // the codec needs some planes model
-    ProposalRequirementEnum m_colorSpaceRGB;
-    ProposalRequirementEnum m_colorSpaceBT601;
-    ProposalRequirementEnum m_colorSpaceBT601FullRange;
-    ProposalRequirementEnum m_colorSpaceBT709;
-    ProposalRequirementEnum m_colorSpaceBT709FullRange;
-    bool_t m_colorSpaceYUV;
-    bool_t m_colorSpace;
-    ProposalRequirementEnum m_codecProfileBaseline;
-    ProposalRequirementEnum m_codecProfileMain;
-    ProposalRequirementEnum m_codecProfileHigh;
-    bool_t m_codecProfile;
-    ProposalRequirementEnum m_variableQuality;
-    ProposalRequirementEnum m_video;
-    ProposalRequirementEnum m_lossless;
-    ProposalRequirementEnum m_packedBlocks;
-    ProposalRequirementEnum m_multiSlice;
-    ProposalRequirementEnum m_compressionRle;
-    ProposalRequirementEnum m_compressionLz4;
-    ProposalRequirementEnum m_compressionZip;
-    bool_t m_compression;
+    FrameCodecRatingEnum m_rating = VEK_FRAME_CODEC_RATING_NONE;  // the codec's own speed
+    uint64_t m_adapterID = 0;  // the adapter that runs the codec
+    ProposalRequirementEnum m_planesModelSingle = VEK_REQUIREMENT_NONE;
+    ProposalRequirementEnum m_planesModel420 = VEK_REQUIREMENT_NONE;
+    ProposalRequirementEnum m_planesModel410 = VEK_REQUIREMENT_NONE;
+    ProposalRequirementEnum m_planesModel411 = VEK_REQUIREMENT_NONE;
+    ProposalRequirementEnum m_planesModel422 = VEK_REQUIREMENT_NONE;
+    ProposalRequirementEnum m_planesModel444 = VEK_REQUIREMENT_NONE;
+    bool_t m_planesModelYUV = 0;  // the codec needs some YUV planes model
+    bool_t m_planesModel = 0;  // the codec needs some planes model
+    ProposalRequirementEnum m_colorSpaceRGB = VEK_REQUIREMENT_NONE;
+    ProposalRequirementEnum m_colorSpaceBT601 = VEK_REQUIREMENT_NONE;
+    ProposalRequirementEnum m_colorSpaceBT601FullRange = VEK_REQUIREMENT_NONE;
+    ProposalRequirementEnum m_colorSpaceBT709 = VEK_REQUIREMENT_NONE;
+    ProposalRequirementEnum m_colorSpaceBT709FullRange = VEK_REQUIREMENT_NONE;
+    bool_t m_colorSpaceYUV = 0;
+    bool_t m_colorSpace = 0;
+    ProposalRequirementEnum m_codecProfileBaseline = VEK_REQUIREMENT_NONE;
+    ProposalRequirementEnum m_codecProfileMain = VEK_REQUIREMENT_NONE;
+    ProposalRequirementEnum m_codecProfileHigh = VEK_REQUIREMENT_NONE;
+    bool_t m_codecProfile = 0;
+    ProposalRequirementEnum m_variableQuality = VEK_REQUIREMENT_NONE;
+    ProposalRequirementEnum m_video = VEK_REQUIREMENT_NONE;
+    ProposalRequirementEnum m_lossless = VEK_REQUIREMENT_NONE;
+    ProposalRequirementEnum m_packedBlocks = VEK_REQUIREMENT_NONE;
+    ProposalRequirementEnum m_multiSlice = VEK_REQUIREMENT_NONE;
+    ProposalRequirementEnum m_compressionRle = VEK_REQUIREMENT_NONE;
+    ProposalRequirementEnum m_compressionLz4 = VEK_REQUIREMENT_NONE;
+    ProposalRequirementEnum m_compressionZip = VEK_REQUIREMENT_NONE;
+    bool_t m_compression = 0;
 };
 
 }  // namespace vek

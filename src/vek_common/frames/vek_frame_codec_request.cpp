@@ -6,43 +6,6 @@
 
 namespace vek {
 
-FrameCodecRequest::FrameCodecRequest()
-    : m_codecName(),
-      m_codecImplementation(),
-      m_codecOptions(),
-      m_hardwareDeviceName(),
-      m_rating(VEK_FRAME_CODEC_RATING_NONE),
-      m_planesModelSingle(VEK_REQUIREMENT_NONE),
-      m_planesModel420(VEK_REQUIREMENT_NONE),
-      m_planesModel410(VEK_REQUIREMENT_NONE),
-      m_planesModel411(VEK_REQUIREMENT_NONE),
-      m_planesModel422(VEK_REQUIREMENT_NONE),
-      m_planesModel444(VEK_REQUIREMENT_NONE),
-      m_planesModelYUV(0),
-      m_planesModel(0),
-      m_colorSpaceRGB(VEK_REQUIREMENT_NONE),
-      m_colorSpaceBT601(VEK_REQUIREMENT_NONE),
-      m_colorSpaceBT601FullRange(VEK_REQUIREMENT_NONE),
-      m_colorSpaceBT709(VEK_REQUIREMENT_NONE),
-      m_colorSpaceBT709FullRange(VEK_REQUIREMENT_NONE),
-      m_colorSpaceYUV(0),
-      m_colorSpace(0),
-      m_codecProfileBaseline(VEK_REQUIREMENT_NONE),
-      m_codecProfileMain(VEK_REQUIREMENT_NONE),
-      m_codecProfileHigh(VEK_REQUIREMENT_NONE),
-      m_codecProfile(0),
-      m_variableQuality(VEK_REQUIREMENT_NONE),
-      m_video(VEK_REQUIREMENT_NONE),
-      m_lossless(VEK_REQUIREMENT_NONE),
-      m_packedBlocks(VEK_REQUIREMENT_NONE),
-      m_multiSlice(VEK_REQUIREMENT_NONE),
-      m_compressionRle(VEK_REQUIREMENT_NONE),
-      m_compressionLz4(VEK_REQUIREMENT_NONE),
-      m_compressionZip(VEK_REQUIREMENT_NONE),
-      m_compression(0)
-{
-}
-
 // Every member, the base's count excepted.
 FrameCodecRequest::FrameCodecRequest(const FrameCodecRequest& p_source) = default;
 FrameCodecRequest& FrameCodecRequest::operator=(const FrameCodecRequest& p_source) = default;

@@ -21,7 +21,7 @@ namespace vek {
 // and every flag false.
 class FrameCodecRequest : public RefCountedData {
 public:
-    FrameCodecRequest();
+    FrameCodecRequest() = default;
     FrameCodecRequest(const FrameCodecRequest& p_source);
     FrameCodecRequest& operator=(const FrameCodecRequest& p_source);
     ~FrameCodecRequest() override;
@@ -52,35 +52,35 @@ public:
     String m_codecImplementation;
     String m_codecOptions;
     String m_hardwareDeviceName;
-    FrameCodecRatingEnum m_rating;  // not matched
-    RequestRequirementEnum m_planesModelSingle;
-    RequestRequirementEnum m_planesModel420;
-    RequestRequirementEnum m_planesModel410;
-    RequestRequirementEnum m_planesModel411;
-    RequestRequirementEnum m_planesModel422;
-    RequestRequirementEnum m_planesModel444;
-    bool_t m_planesModelYUV;  // some YUV planes model must be agreed
-    bool_t m_planesModel;     // some planes model must be agreed
-    RequestRequirementEnum m_colorSpaceRGB;
-    RequestRequirementEnum m_colorSpaceBT601;
-    RequestRequirementEnum m_colorSpaceBT601FullRange;
-    RequestRequirementEnum m_colorSpaceBT709;
-    RequestRequirementEnum m_colorSpaceBT709FullRange;
-    bool_t m_colorSpaceYUV;  // some YUV colour space must be agreed
-    bool_t m_colorSpace;     // some colour space must be agreed
-    RequestRequirementEnum m_codecProfileBaseline;
-    RequestRequirementEnum m_codecProfileMain;
-    RequestRequirementEnum m_codecProfileHigh;
-    bool_t m_codecProfile;  // some profile must be agreed
-    RequestRequirementEnum m_variableQuality;
-    RequestRequirementEnum m_video;
-    RequestRequirementEnum m_lossless;
-    RequestRequirementEnum m_packedBlocks;
-    RequestRequirementEnum m_multiSlice;
-    RequestRequirementEnum m_compressionRle;
-    RequestRequirementEnum m_compressionLz4;
-    RequestRequirementEnum m_compressionZip;
-    bool_t m_compression;  // some compression must be agreed
+    FrameCodecRatingEnum m_rating = VEK_FRAME_CODEC_RATING_NONE;  // not matched
+    RequestRequirementEnum m_planesModelSingle = VEK_REQUIREMENT_NONE;
+    RequestRequirementEnum m_planesModel420 = VEK_REQUIREMENT_NONE;
+    RequestRequirementEnum m_planesModel410 = VEK_REQUIREMENT_NONE;
+    RequestRequirementEnum m_planesModel411 = VEK_REQUIREMENT_NONE;
+    RequestRequirementEnum m_planesModel422 = VEK_REQUIREMENT_NONE;
+    RequestRequirementEnum m_planesModel444 = VEK_REQUIREMENT_NONE;
+    bool_t m_planesModelYUV = 0;  // some YUV planes model must be agreed
+    bool_t m_planesModel = 0;  // some planes model must be agreed
+    RequestRequirementEnum m_colorSpaceRGB = VEK_REQUIREMENT_NONE;
+    RequestRequirementEnum m_colorSpaceBT601 = VEK_REQUIREMENT_NONE;
+    RequestRequirementEnum m_colorSpaceBT601FullRange = VEK_REQUIREMENT_NONE;
+    RequestRequirementEnum m_colorSpaceBT709 = VEK_REQUIREMENT_NONE;
+    RequestRequirementEnum m_colorSpaceBT709FullRange = VEK_REQUIREMENT_NONE;
+    bool_t m_colorSpaceYUV = 0;  // some YUV colour space must be agreed
+    bool_t m_colorSpace = 0;  // some colour space must be agreed
+    RequestRequirementEnum m_codecProfileBaseline = VEK_REQUIREMENT_NONE;
+    RequestRequirementEnum m_codecProfileMain = VEK_REQUIREMENT_NONE;
+    RequestRequirementEnum m_codecProfileHigh = VEK_REQUIREMENT_NONE;
+    bool_t m_codecProfile = 0;  // some profile must be agreed
+    RequestRequirementEnum m_variableQuality = VEK_REQUIREMENT_NONE;
+    RequestRequirementEnum m_video = VEK_REQUIREMENT_NONE;
+    RequestRequirementEnum m_lossless = VEK_REQUIREMENT_NONE;
+    RequestRequirementEnum m_packedBlocks = VEK_REQUIREMENT_NONE;
+    RequestRequirementEnum m_multiSlice = VEK_REQUIREMENT_NONE;
+    RequestRequirementEnum m_compressionRle = VEK_REQUIREMENT_NONE;
+    RequestRequirementEnum m_compressionLz4 = VEK_REQUIREMENT_NONE;
+    RequestRequirementEnum m_compressionZip = VEK_REQUIREMENT_NONE;
+    bool_t m_compression = 0;  // some compression must be agreed
 };
 
 }  // namespace vek

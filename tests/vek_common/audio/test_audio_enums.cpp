@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "vek_common/values/vek_test_converter_tables.h"
+
 #include <cstring>
 #include <string>
 #include <thread>
@@ -16,33 +18,14 @@
 
 namespace test_audio_enums {
 
+using namespace vek_test;
+
 namespace {
-
-typedef bool_t (*Converter)(vek::String&, uint8_t&, bool_t);
-
-std::string toText(const vek::String& p_text) { return std::string(p_text.getData(), p_text.getLength()); }
-
-std::vector<std::string> priorityNames()
-{
-    std::vector<std::string> names = {"NONE", "OPTIONAL", "MANDATORY"};
-    for (int level = 1; level <= 16; ++level) {
-        names.push_back("OPTIONAL_" + std::to_string(level));
-        names.push_back("MANDATORY_" + std::to_string(level));
-    }
-    return names;
-}
-
-// A converter with every text name in value order (value = index).
-struct ConverterTable {
-    const char* m_label;
-    Converter m_convert;
-    std::vector<std::string> m_names;
-};
 
 const std::vector<ConverterTable>& converterTables()
 {
     static const std::vector<ConverterTable> s_tables = {
-        {"CodecPriority", vek_convertCodecPriorityEnum, priorityNames()},
+        {"CodecPriority", vek_convertCodecPriorityEnum, requirementNames()},
         {"CodecSupport", vek_convertCodecSupportEnum, {"NONE", "OPTIONAL", "MANDATORY"}},
         {"CompressionType", vek_convertCompressionTypeEnum, {"NONE", "RLE", "LZ4", "ZIP"}},
         {"AudioTypeBits",
@@ -53,26 +36,6 @@ const std::vector<ConverterTable>& converterTables()
          {"NONE", "MONO", "STEREO", "QUADRAPHONIC", "SURROUND_5_1", "SURROUND_6_1", "SURROUND_7_1", "ATMOS"}},
     };
     return s_tables;
-}
-
-// Every name both ways; the caller counts the failures.
-int convertEveryName(const ConverterTable& p_table)
-{
-    int failures = 0;
-    for (size_t value = 0; value < p_table.m_names.size(); ++value) {
-        vek::String name(p_table.m_names[value].c_str());
-        uint8_t read = 0xEE;
-        if (!p_table.m_convert(name, read, 1) || read != value) {
-            ++failures;
-        }
-        vek::String written("before");
-        uint8_t code = static_cast<uint8_t>(value);
-        if (!p_table.m_convert(written, code, 0) || toText(written) != p_table.m_names[value] ||
-            code != value) {
-            ++failures;
-        }
-    }
-    return failures;
 }
 
 }  // namespace
@@ -303,7 +266,7 @@ TEST(CodecPriority, LevelsAndMandatoryFlags)
     }
     // Every named priority: its level is the number in its name, and it is
     // mandatory exactly when its name says so.
-    const std::vector<std::string> names = priorityNames();
+    const std::vector<std::string> names = requirementNames();
     for (uint32_t value = 0; value < names.size(); ++value) {
         const std::string& name = names[value];
         const size_t underscore = name.find('_');

@@ -10,39 +10,22 @@
 
 #include <gtest/gtest.h>
 
+#include "vek_common/values/vek_test_converter_tables.h"
+
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace test_frame_codec_enums {
 
+using namespace vek_test;
+
 namespace {
-
-typedef bool_t (*Converter)(vek::String&, uint8_t&, bool_t);
-
-std::string toText(const vek::String& p_text) { return std::string(p_text.getData(), p_text.getLength()); }
-
-std::vector<std::string> requestNames()
-{
-    std::vector<std::string> names = {"NONE", "OPTIONAL", "MANDATORY"};
-    for (int level = 1; level <= 16; ++level) {
-        names.push_back("OPTIONAL_" + std::to_string(level));
-        names.push_back("MANDATORY_" + std::to_string(level));
-    }
-    return names;
-}
-
-// A converter with every name in value order (value = index).
-struct ConverterTable {
-    const char* m_label;
-    Converter m_convert;
-    std::vector<std::string> m_names;
-};
 
 const std::vector<ConverterTable>& converterTables()
 {
     static const std::vector<ConverterTable> s_tables = {
-        {"RequestRequirement", vek_convertRequestRequirementEnum, requestNames()},
+        {"RequestRequirement", vek_convertRequestRequirementEnum, requirementNames()},
         {"ProposalRequirement", vek_convertProposalRequirementEnum, {"NONE", "OPTIONAL", "MANDATORY"}},
         {"FrameCodecRating",
          vek_convertFrameCodecRatingEnum,
@@ -56,25 +39,6 @@ const std::vector<ConverterTable>& converterTables()
         {"CompressionType", vek_convertCompressionTypeEnum, {"NONE", "RLE", "LZ4", "ZIP"}},
     };
     return s_tables;
-}
-
-// Every name both ways; the number of failures.
-int convertEveryName(const ConverterTable& p_table)
-{
-    int failures = 0;
-    for (size_t value = 0; value < p_table.m_names.size(); ++value) {
-        vek::String name(p_table.m_names[value].c_str());
-        uint8_t read = 0xEE;
-        if (!p_table.m_convert(name, read, 1) || read != value) {
-            ++failures;
-        }
-        vek::String written("before");
-        uint8_t code = static_cast<uint8_t>(value);
-        if (!p_table.m_convert(written, code, 0) || toText(written) != p_table.m_names[value]) {
-            ++failures;
-        }
-    }
-    return failures;
 }
 
 }  // namespace

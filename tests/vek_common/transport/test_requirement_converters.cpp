@@ -9,35 +9,18 @@
 
 #include "vek_common/audio/vek_audio_enum_converters.h"
 #include "vek_common/transport/vek_requirement_converters.h"
+#include "vek_common/values/vek_test_converter_tables.h"
 
 namespace test_requirement_converters {
 
+using namespace vek_test;
+
 namespace {
-
-typedef bool_t (*Converter)(vek::String&, uint8_t&, bool_t);
-
-std::string toText(const vek::String& p_text) { return std::string(p_text.getData(), p_text.getLength()); }
-
-std::vector<std::string> requestNames()
-{
-    std::vector<std::string> names = {"NONE", "OPTIONAL", "MANDATORY"};
-    for (int level = 1; level <= 16; ++level) {
-        names.push_back("OPTIONAL_" + std::to_string(level));
-        names.push_back("MANDATORY_" + std::to_string(level));
-    }
-    return names;
-}
-
-struct ConverterTable {
-    const char* m_label;
-    Converter m_convert;
-    std::vector<std::string> m_names;  // value = index
-};
 
 const std::vector<ConverterTable>& converterTables()
 {
     static const std::vector<ConverterTable> s_tables = {
-        {"RequestRequirement", vek_convertRequestRequirementEnum, requestNames()},
+        {"RequestRequirement", vek_convertRequestRequirementEnum, requirementNames()},
         {"ProposalRequirement", vek_convertProposalRequirementEnum, {"NONE", "OPTIONAL", "MANDATORY"}},
     };
     return s_tables;
@@ -111,7 +94,7 @@ TEST(RequirementConverters, CodecConvertersAnswerAlike)
             EXPECT_EQ(pair[0](transportName, transportCode, 0), pair[1](codecName, codecCode, 0)) << value;
             EXPECT_EQ(toText(transportName), toText(codecName)) << value;
         }
-        for (const std::string& name : requestNames()) {
+        for (const std::string& name : requirementNames()) {
             vek::String transportName(name.c_str());
             vek::String codecName(name.c_str());
             uint8_t transportCode = 77;
