@@ -9,7 +9,10 @@
 #include "vek_picture/formats/vek_qoi_image_formats.h"
 #include "vek_picture/formats/vek_qoix_image_formats.h"
 #include "vek_picture/formats/vek_stb_image_formats.h"
+#include "vek_picture/frames/vek_packed_frame_data.h"
+#include "vek_picture/frames/vek_readback_context.h"
 #include "vek_picture/frames/vek_shared_texture.h"
+#include "vek_picture/frames/vek_unpacked_frame_data.h"
 #include "vek_picture/image/vek_image.h"
 #include "vek_picture/image/vek_jpeg_format_info.h"
 #include "vek_picture/palette/vek_palette.h"
@@ -27,7 +30,10 @@ void registerPictureClasses()
     vek_addObjectAllocator<Palette>();
     vek_addObjectAllocator<JpegFormatInfo>();
     vek_addObjectAllocator<Image>();
+    vek_addObjectAllocator<ReadbackContext>();
     vek_addObjectAllocator<SharedTexture>();
+    vek_addObjectAllocator<UnpackedFrameData>();
+    vek_addObjectAllocator<PackedFrameData>();
 }
 
 }  // namespace
