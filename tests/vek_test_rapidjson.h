@@ -17,8 +17,19 @@
 #endif
 
 #include <string>
+#include <vector>
 
 namespace vek_test {
+
+// The names of p_object's members in document order.
+inline std::vector<std::string> memberNames(const rapidjson::Value& p_object)
+{
+    std::vector<std::string> names;
+    for (rapidjson::Value::ConstMemberIterator it = p_object.MemberBegin(); it != p_object.MemberEnd(); ++it) {
+        names.push_back(it->name.GetString());
+    }
+    return names;
+}
 
 // p_json with the framework's upper-case Booleans (":TRUE", ":FALSE")
 // lowered, which RapidJSON requires.

@@ -154,14 +154,7 @@ std::vector<std::string> childNames(const pugi::xml_node& p_node)
     return names;
 }
 
-std::vector<std::string> memberNames(const rapidjson::Value& p_object)
-{
-    std::vector<std::string> names;
-    for (rapidjson::Value::ConstMemberIterator it = p_object.MemberBegin(); it != p_object.MemberEnd(); ++it) {
-        names.push_back(it->name.GetString());
-    }
-    return names;
-}
+using vek_test::memberNames;
 
 class ProjectRecordEncodingsTest : public testing::Test {
 protected:

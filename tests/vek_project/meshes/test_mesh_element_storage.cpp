@@ -128,10 +128,7 @@ TYPED_TEST(MeshStorageTest, TheTextDocumentsPlaceTheFields)
     rapidjson::Document json;
     const std::string text = rapidJsonText(savedText(mesh.get(), "json"));
     ASSERT_FALSE(json.Parse(text.c_str()).HasParseError());
-    std::vector<std::string> members;
-    for (auto member = json["fileObject"].MemberBegin(); member != json["fileObject"].MemberEnd(); ++member) {
-        members.push_back(member->name.GetString());
-    }
+    const std::vector<std::string> members = vek_test::memberNames(json["fileObject"]);
     ASSERT_LE(kMeshFields.size(), members.size());
     EXPECT_EQ(kMeshFields, std::vector<std::string>(members.end() - kMeshFields.size(), members.end()));
     ASSERT_TRUE(json["fileObject"]["uvSeams"].IsArray());

@@ -172,10 +172,7 @@ TEST(MeshSliceStorageOrder, TheTextDocumentsHoldTheFieldsAsChildren)
     rapidjson::Document json;
     const std::string text = "{" + savedText(slice.get(), "json") + "}";
     ASSERT_FALSE(json.Parse(text.c_str()).HasParseError());
-    std::vector<std::string> members;
-    for (const auto& member : json["fileObject"].GetObject()) {
-        members.push_back(member.name.GetString());
-    }
+    const std::vector<std::string> members = vek_test::memberNames(json["fileObject"]);
     ASSERT_EQ(3u + kFieldOrder.size(), members.size());
     EXPECT_EQ(kFieldOrder, std::vector<std::string>(members.begin() + 3, members.end()));
     EXPECT_EQ(12u, json["fileObject"]["boneWeights"].GetArray().Size());
