@@ -7,8 +7,8 @@
 // every path handed on is absolute, free of NUL bytes and backslashes, comes
 // from a line of its own, with its last component (or the whole path when
 // it ends with "/") as the relative root, and its URI reads back as it.
-// Then the rest, cut at its NUL bytes, gives one path per piece ("/" and the
-// piece, backslashes turned into "/"): both payloads of those paths read
+// Then the rest, cut at its NUL bytes, gives one path per segment ("/" and the
+// segment, backslashes turned into "/"): both payloads of those paths read
 // back as exactly those paths, in order.
 #include <cstdint>
 #include <cstring>
