@@ -54,7 +54,7 @@ bool_t readInfoSet(IDeserializer* p_deserializer, const String& p_name, HashSet<
 
 template <typename E>
 bool_t writeInfoSet(ISerializer* p_serializer, const String& p_name, const HashSet<E>& p_set,
-                CodecEnumConverter p_converter, bool_t p_firstRun, bool_t p_header, bool_t& p_flag)
+                   CodecEnumConverter p_converter, bool_t p_firstRun, bool_t p_header, bool_t& p_flag)
 {
     Array<uint8_t> values;
     vek_narrowCodecSet(p_set, values);

@@ -5,6 +5,7 @@
 #define VEK_SYSTEM_DISPLAY_VEK_TRACK_WINDOW_THREAD_H
 
 #include "vek_common/base/vek_atomic.h"
+#include "vek_common/base/vek_log.h"
 #include "vek_common/system/vek_i_system_display.h"
 #include "vek_common/system/vek_i_window.h"
 #include "vek_common/threads/vek_threading.h"
@@ -34,5 +35,22 @@ void vek_pumpClipboardTrackWindow(ISystemDisplay* p_display, Mutex& p_mutex, Ato
                                   void* p_context);
 
 }  // namespace vek
+
+// Defines p_class::p_name as the track window's operation of that name,
+// under the manager's m_mutex; 0 with a warning while there is no track
+// window. Used with the clipboard operation lists.
+#define VEK_DEFINE_TRACK_WINDOW_FORWARD(p_class, p_ret, p_name, p_params, p_args, p_qual) \
+    p_ret p_class::p_name p_params p_qual                                                \
+    {                                                                                    \
+        m_mutex.lock();                                                                  \
+        if (m_trackWindow == nullptr) {                                                  \
+            m_mutex.unlock();                                                            \
+            VEK_LOG_WARN("Clipboard manager is not initialized yet");                    \
+            return 0;                                                                    \
+        }                                                                                \
+        const p_ret result = m_trackWindow->p_name p_args;                               \
+        m_mutex.unlock();                                                                \
+        return result;                                                                   \
+    }
 
 #endif

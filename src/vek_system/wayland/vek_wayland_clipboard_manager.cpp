@@ -181,18 +181,7 @@ void WaylandClipboardManager::deliverClipboardChanges()
 }
 
 #define VEK_WAYLAND_CLIPBOARD_FORWARD(p_ret, p_name, p_params, p_args, p_qual) \
-    p_ret WaylandClipboardManager::p_name p_params p_qual                       \
-    {                                                                           \
-        m_mutex.lock();                                                         \
-        if (m_trackWindow == nullptr) {                                         \
-            m_mutex.unlock();                                                   \
-            VEK_LOG_WARN("Clipboard manager is not initialized yet");           \
-            return 0;                                                           \
-        }                                                                       \
-        const p_ret result = m_trackWindow->p_name p_args;                      \
-        m_mutex.unlock();                                                       \
-        return result;                                                          \
-    }
+    VEK_DEFINE_TRACK_WINDOW_FORWARD(WaylandClipboardManager, p_ret, p_name, p_params, p_args, p_qual)
 VEK_CLIPBOARD_OPERATIONS(VEK_WAYLAND_CLIPBOARD_FORWARD)
 #undef VEK_WAYLAND_CLIPBOARD_FORWARD
 

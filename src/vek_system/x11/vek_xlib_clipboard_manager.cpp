@@ -173,18 +173,7 @@ void XlibClipboardManager::deliverClipboardChanges()
 }
 
 #define VEK_XLIB_CLIPBOARD_FORWARD(p_ret, p_name, p_params, p_args, p_qual) \
-    p_ret XlibClipboardManager::p_name p_params p_qual                       \
-    {                                                                        \
-        m_mutex.lock();                                                      \
-        if (m_trackWindow == nullptr) {                                      \
-            m_mutex.unlock();                                                \
-            VEK_LOG_WARN("Clipboard manager is not initialized yet");        \
-            return 0;                                                        \
-        }                                                                    \
-        const p_ret result = m_trackWindow->p_name p_args;                   \
-        m_mutex.unlock();                                                    \
-        return result;                                                       \
-    }
+    VEK_DEFINE_TRACK_WINDOW_FORWARD(XlibClipboardManager, p_ret, p_name, p_params, p_args, p_qual)
 VEK_CLIPBOARD_OPERATIONS_BEFORE_FILE_LIST_PUBLISH(VEK_XLIB_CLIPBOARD_FORWARD)
 VEK_CLIPBOARD_OPERATIONS_AFTER_FILE_LIST_PUBLISH(VEK_XLIB_CLIPBOARD_FORWARD)
 #undef VEK_XLIB_CLIPBOARD_FORWARD

@@ -13,7 +13,6 @@
 
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace test_audio_enums {
@@ -44,21 +43,7 @@ const std::vector<ConverterTable>& converterTables()
 // eight threads at once.
 TEST(AudioEnumConverters, FirstCallsFromEightThreads)
 {
-    std::vector<std::thread> threads;
-    std::vector<int> failures(8, 0);
-    for (int thread = 0; thread < 8; ++thread) {
-        threads.emplace_back([thread, &failures]() {
-            for (int round = 0; round < 20; ++round) {
-                for (const ConverterTable& table : converterTables()) {
-                    failures[thread] += convertEveryName(table);
-                }
-            }
-        });
-    }
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
-    for (int count : failures) {
+    for (int count : convertEveryNameOnThreads(converterTables(), 8, 20)) {
         EXPECT_EQ(0, count);
     }
 }

@@ -1,11 +1,12 @@
 // What the tests of the enumerations' text converters share: a converter
 // with every name in value order, the requirement names, and the check of
-// every name both ways.
+// every name both ways, also from several threads at once.
 #ifndef VEK_TEST_CONVERTER_TABLES_H
 #define VEK_TEST_CONVERTER_TABLES_H
 
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "vek_common/base/vek_types.h"
@@ -51,6 +52,28 @@ inline int convertEveryName(const ConverterTable& p_table)
         if (!p_table.m_convert(written, code, 0) || toText(written) != p_table.m_names[value] || code != value) {
             ++failures;
         }
+    }
+    return failures;
+}
+
+// Every name of every table both ways, p_rounds times on each of
+// p_threadCount threads at once; the failures of each thread.
+inline std::vector<int> convertEveryNameOnThreads(const std::vector<ConverterTable>& p_tables, int p_threadCount,
+                                                  int p_rounds)
+{
+    std::vector<std::thread> threads;
+    std::vector<int> failures(static_cast<size_t>(p_threadCount), 0);
+    for (int thread = 0; thread < p_threadCount; ++thread) {
+        threads.emplace_back([thread, p_rounds, &p_tables, &failures]() {
+            for (int round = 0; round < p_rounds; ++round) {
+                for (const ConverterTable& table : p_tables) {
+                    failures[static_cast<size_t>(thread)] += convertEveryName(table);
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
     }
     return failures;
 }
