@@ -64,7 +64,7 @@ PulseAudioCapture::~PulseAudioCapture()
 VEK_DEFINE_CLASS_IDENTITY(PulseAudioCapture, AudioCapture, VEK_PULSE_AUDIO_CAPTURE_CLASS_GUID)
 VEK_DEFINE_CLASS_CLEAR(PulseAudioCapture, AudioCapture)
 
-// The fields as deinitialize leaves them; the sample spec stays.
+// The fields as deinitialize leaves them; the stream's sample format (pa_sample_spec) stays.
 void PulseAudioCapture::init_Backwards()
 {
     m_stream = nullptr;

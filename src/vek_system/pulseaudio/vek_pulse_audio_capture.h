@@ -34,7 +34,7 @@ public:
     // when one was found. p_bufferDuration (microseconds) sizes the server's
     // buffer; 0 leaves the server's defaults.
     bool_t initialize(uint32_t p_bufferDuration) override;
-    // Frees the stream; format, model and order become 0, the sample spec
+    // Frees the stream; format, model and order become 0, the stream's sample format
     // stays.
     bool_t deinitialize() override;
     // Allow and stop captures; the stream records from initialize on.
