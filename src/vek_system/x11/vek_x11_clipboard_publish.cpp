@@ -9,6 +9,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <poll.h>
+
 #include <climits>
 
 namespace vek {
@@ -197,8 +199,12 @@ bool_t X11Window::setTargetDataToClipboard(const Array<unsigned long>& p_targets
     bool_t result = 0;
     bool_t serving = 1;
     const uint64_t start = vek_getMonotonicTimeNanoseconds();
-    while (serving && vek_getMonotonicTimeNanoseconds() - start < kClipboardPublishWaitNanoseconds) {
+    for (uint64_t waited = 0; serving && waited < kClipboardPublishWaitNanoseconds;
+         waited = vek_getMonotonicTimeNanoseconds() - start) {
         if (XPending(display) <= 0) {
+            // Sleeps until the server sends something, not past the wait.
+            pollfd connection = {ConnectionNumber(display), POLLIN, 0};
+            poll(&connection, 1, static_cast<int>((kClipboardPublishWaitNanoseconds - waited) / 1000000 + 1));
             continue;
         }
         XEvent event;
