@@ -131,11 +131,15 @@ bool_t Transport::finishHeader()
         startDiscarding();
         return 1;
     }
-    const uint64_t bytes = uint64_t(header.m_bodySize) + header.m_payloadSize;
-    if (existing == nullptr && (bytes > part->m_maxMessageBytes || bytes > part->m_maxHeldBytes)) {
+    // A forged payload size near 2^64 would wrap the sum: it is checked alone first.
+    const uint64_t limit =
+        part->m_maxMessageBytes < part->m_maxHeldBytes ? part->m_maxMessageBytes : part->m_maxHeldBytes;
+    const bool_t fits = header.m_payloadSize <= limit && header.m_bodySize <= limit - header.m_payloadSize;
+    if (existing == nullptr && !fits) {
         part->m_counters.m_oversizedMessages += 1;
-        VEK_LOG_DEBUG("Dropped datagram %u of message %u: %llu bytes exceed the message limit", header.m_datagramID,
-                      header.m_messageID, static_cast<unsigned long long>(bytes));
+        VEK_LOG_DEBUG("Dropped datagram %u of message %u: %u + %llu bytes exceed the message limit",
+                      header.m_datagramID, header.m_messageID, header.m_bodySize,
+                      static_cast<unsigned long long>(header.m_payloadSize));
         startDiscarding();
         return 1;
     }
@@ -146,6 +150,7 @@ bool_t Transport::finishHeader()
         return 1;
     }
     if (existing == nullptr) {
+        const uint64_t bytes = uint64_t(header.m_bodySize) + header.m_payloadSize;
         evictForNewMessage(bytes);
         existing = makeReceivingMessage(chunkSize);
         m_receivingMessages.insert(header.m_messageID, existing);

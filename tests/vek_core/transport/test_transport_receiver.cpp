@@ -191,6 +191,13 @@ TEST(TransportReceiverTest, EveryReceivingCheckKeepsDamagedDatagramsOut)
              d.resize(1);
          },
          noLimits, false, {}, &TransportReceiveCounters::m_oversizedMessages, 1, {}, {}},
+        // The body's size plus this payload size wraps to less than the body.
+        {"payload size that wraps the sum",
+         [&](Datagrams& d) {
+             field(d[0], 25, 8, ~0ull);
+             d.resize(1);
+         },
+         noLimits, false, {}, &TransportReceiveCounters::m_oversizedMessages, 1, {}, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.m_name);
