@@ -10,24 +10,17 @@
 
 #include "../tests/vek_picture/palette/vek_test_stored_fields.h"
 #include "fuzz_basics.h"
+#include "fuzz_picture_setup.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/guids/vek_class_guids_picture.h"
 #include "vek_common/picture/vek_i_diffmap.h"
 #include "vek_common/picture/vek_i_palette.h"
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/text/vek_string.h"
-#include "vek_picture/vek_picture_initialize.h"
 
 namespace {
 
-struct QuietPicture : vek_fuzz::QuietCore {
-    QuietPicture()
-    {
-        vek::ApplicationData* data = vek_getApplicationData();
-        data->m_pictureInitialize = &vek::pictureInitialize;
-        vek_fuzz::check(data->pictureInitialize() == 1);
-    }
-};
+using vek_fuzz::QuietPicture;
 
 uint32_t fieldAt(const uint8_t* p_data, size_t p_size, size_t p_offset)
 {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fuzz_basics.h"
+#include "fuzz_picture_setup.h"
 #include "fuzz_picture_screens.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/picture/vek_i_image.h"
@@ -16,20 +17,12 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_core/serialization/vek_raw_deserializer.h"
 #include "vek_core/serialization/vek_vbf_deserializer.h"
-#include "vek_picture/vek_picture_initialize.h"
 
 namespace {
 
 using vek_fuzz::check;
 
-struct QuietPicture : vek_fuzz::QuietCore {
-    QuietPicture()
-    {
-        vek::ApplicationData* data = vek_getApplicationData();
-        data->m_pictureInitialize = &vek::pictureInitialize;
-        check(data->pictureInitialize() == 1);
-    }
-};
+using vek_fuzz::QuietPicture;
 
 // Pixels beyond which an image is not used further: converting and
 // encoding it would only make the runs slow.

@@ -4,24 +4,17 @@
 #include <cstdint>
 
 #include "fuzz_basics.h"
+#include "fuzz_picture_setup.h"
 #include "fuzz_picture_screens.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/guids/vek_class_guids_picture.h"
 #include "vek_common/picture/vek_i_image.h"
 #include "vek_common/serialization/vek_data_callbacks.h"
 #include "vek_common/text/vek_string.h"
-#include "vek_picture/vek_picture_initialize.h"
 
 namespace {
 
-struct QuietPicture : vek_fuzz::QuietCore {
-    QuietPicture()
-    {
-        vek::ApplicationData* data = vek_getApplicationData();
-        data->m_pictureInitialize = &vek::pictureInitialize;
-        vek_fuzz::check(data->pictureInitialize() == 1);
-    }
-};
+using vek_fuzz::QuietPicture;
 
 const char* const kNames[] = {"bmp", "jpg", "jpeg", "png", "tga", "psd", "pnm", "ppm",
                               "pgm", "pic", "hdr", "???", "qoi", "qoix", ""};

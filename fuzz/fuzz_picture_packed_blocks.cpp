@@ -10,21 +10,14 @@
 #include <vector>
 
 #include "fuzz_basics.h"
+#include "fuzz_picture_setup.h"
 #include "vek_common/graphics/vek_pixel_format.h"
 #include "vek_common/picture/vek_i_diffmap.h"
 #include "vek_common/picture/vek_i_image.h"
-#include "vek_picture/vek_picture_initialize.h"
 
 namespace {
 
-struct QuietPicture : vek_fuzz::QuietCore {
-    QuietPicture()
-    {
-        vek::ApplicationData* data = vek_getApplicationData();
-        data->m_pictureInitialize = &vek::pictureInitialize;
-        vek_fuzz::check(data->pictureInitialize() == 1);
-    }
-};
+using vek_fuzz::QuietPicture;
 
 const vek::PixelFormatEnum kFormats[] = {
     vek::VEK_PIXEL_FORMAT_LUMINANCE_8,    vek::VEK_PIXEL_FORMAT_RGB_24,         vek::VEK_PIXEL_FORMAT_RGBA_32,

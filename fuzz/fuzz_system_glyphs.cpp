@@ -8,22 +8,15 @@
 #include <vector>
 
 #include "fuzz_basics.h"
+#include "fuzz_picture_setup.h"
 #include "vek_common/picture/vek_i_image.h"
-#include "vek_picture/vek_picture_initialize.h"
 #include "vek_system/fonts/vek_glyph_bitmaps.h"
 
 namespace {
 
 using vek_fuzz::check;
 
-struct QuietPicture : vek_fuzz::QuietCore {
-    QuietPicture()
-    {
-        vek::ApplicationData* data = vek_getApplicationData();
-        data->m_pictureInitialize = &vek::pictureInitialize;
-        check(data->pictureInitialize() == 1);
-    }
-};
+using vek_fuzz::QuietPicture;
 
 void checkKey(uint32_t p_key)
 {

@@ -9,7 +9,19 @@
 #include "vek_picture/formats/vek_qoi_image_formats.h"
 #include "vek_picture/formats/vek_qoix_image_formats.h"
 #include "vek_picture/formats/vek_stb_image_formats.h"
+#include "vek_picture/frames/vek_frame_decoder.h"
+#include "vek_picture/frames/vek_frame_decoder_context.h"
+#include "vek_picture/frames/vek_frame_encoder.h"
+#include "vek_picture/frames/vek_frame_encoder_context.h"
+#include "vek_picture/frames/vek_jpeg_frame_decoder.h"
+#include "vek_picture/frames/vek_jpeg_frame_decoder_context.h"
+#include "vek_picture/frames/vek_jpeg_frame_encoder.h"
+#include "vek_picture/frames/vek_jpeg_frame_encoder_context.h"
 #include "vek_picture/frames/vek_packed_frame_data.h"
+#include "vek_picture/frames/vek_qoi_frame_decoder.h"
+#include "vek_picture/frames/vek_qoi_frame_decoder_context.h"
+#include "vek_picture/frames/vek_qoi_frame_encoder.h"
+#include "vek_picture/frames/vek_qoi_frame_encoder_context.h"
 #include "vek_picture/frames/vek_readback_context.h"
 #include "vek_picture/frames/vek_shared_texture.h"
 #include "vek_picture/frames/vek_unpacked_frame_data.h"
@@ -22,8 +34,8 @@ namespace vek {
 
 namespace {
 
-// The allocator of each class built so far, in the module's order, under its
-// class name and under (class GUID, empty type name).
+// The allocator of each class, in the module's order, under its class name
+// and under (class GUID, empty type name).
 void registerPictureClasses()
 {
     vek_addObjectAllocator<Diffmap>();
@@ -34,6 +46,18 @@ void registerPictureClasses()
     vek_addObjectAllocator<SharedTexture>();
     vek_addObjectAllocator<UnpackedFrameData>();
     vek_addObjectAllocator<PackedFrameData>();
+    vek_addObjectAllocator<FrameDecoder>();
+    vek_addObjectAllocator<FrameDecoderContext>();
+    vek_addObjectAllocator<FrameEncoder>();
+    vek_addObjectAllocator<FrameEncoderContext>();
+    vek_addObjectAllocator<JpegFrameDecoder>();
+    vek_addObjectAllocator<JpegFrameDecoderContext>();
+    vek_addObjectAllocator<JpegFrameEncoder>();
+    vek_addObjectAllocator<JpegFrameEncoderContext>();
+    vek_addObjectAllocator<QoiFrameDecoder>();
+    vek_addObjectAllocator<QoiFrameDecoderContext>();
+    vek_addObjectAllocator<QoiFrameEncoder>();
+    vek_addObjectAllocator<QoiFrameEncoderContext>();
 }
 
 }  // namespace

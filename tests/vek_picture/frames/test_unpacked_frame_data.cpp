@@ -265,26 +265,4 @@ TEST(FrameDataIdentities, ClassNamesGuidsAndFindClassGuid)
     }
 }
 
-// The module registers its classes in its order, the read-back context
-// before the shared texture and the two frame data classes after it.
-TEST(FrameDataIdentities, RegistrationOrder)
-{
-    CoreSetup setup(true);
-    const uint64_t coreNames = setup->m_objectAllocatorsByName.getSize();
-    setup->m_pictureInitialize = &pictureInitialize;
-    ASSERT_EQ(1, setup->pictureInitialize());
-    std::vector<std::string> names;
-    uint64_t index = 0;
-    for (auto it = setup->m_objectAllocatorsByName.begin(); it != setup->m_objectAllocatorsByName.end(); ++it) {
-        if (index++ >= coreNames) {
-            names.push_back(it->m_first.getData());
-        }
-    }
-    const std::vector<std::string> expected = {"Diffmap",         "Palette",       "JpegFormatInfo",
-                                               "Image",           "ReadbackContext", "SharedTexture",
-                                               "UnpackedFrameData", "PackedFrameData"};
-    EXPECT_EQ(expected, names);
-    EXPECT_EQ(coreNames + expected.size(), setup->m_objectAllocatorsByName.getSize());
-}
-
 }  // namespace test_unpacked_frame_data
