@@ -21,14 +21,11 @@
 #include <vector>
 
 #include "fuzz_basics.h"
+#include "fuzz_value_records.h"
 #include "fuzz_reader.h"
 #include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/transport/vek_transport_proposal.h"
 #include "vek_common/transport/vek_transport_request.h"
-#include "vek_core/serialization/vek_json_deserializer.h"
-#include "vek_core/serialization/vek_raw_deserializer.h"
-#include "vek_core/serialization/vek_vbf_deserializer.h"
-#include "vek_core/serialization/vek_xml_deserializer.h"
 #include "vek_core/transport/vek_test_memory_socket.h"
 #include "vek_core/transport/vek_transport.h"
 
@@ -131,29 +128,15 @@ void receiveObject(MemorySocketPair& p_sockets, vek::Transport* p_receiver, cons
     }
 }
 
-vek::IDeserializer* newDeserializer(uint8_t p_encoding)
-{
-    switch (p_encoding & 3) {
-        case 0:
-            return new vek::RawDeserializer();
-        case 1:
-            return new vek::VbfDeserializer();
-        case 2:
-            return new vek::XmlDeserializer();
-        default:
-            return new vek::JsonDeserializer();
-    }
-}
-
 // A negotiation record stored as the member "value".
 template <typename Record>
 void readNegotiationRecord(uint8_t p_encoding, const Packet& p_rest)
 {
-    vek::IDeserializer* deserializer = newDeserializer(p_encoding);
+    vek::IDeserializer* deserializer = vek_fuzz::newDeserializer(p_encoding);
     Record record;
     bool_t exists = 0;
     if (deserializer->begin(p_rest.data(), p_rest.size()) &&
-        deserializer->beginReadSingleVariable(vek::String("value"), exists) && exists &&
+        deserializer->beginReadSingleVariable(vek_fuzz::valueName(), exists) && exists &&
         record.readSerialized(deserializer)) {
         deserializer->endReadSingleVariable();
     }

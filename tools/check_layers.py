@@ -35,7 +35,7 @@ AREAS = {
         ["object"], ["io", "storage"], ["parsing", "serialization"], ["collections"], ["config", "documents", "math"],
         ["geometry"], ["collision"], ["graphics"], ["gui"], ["values"], ["editor", "plugins", "resources", "transport", "graphics_values"], ["picture"],
         ["system", "audio", "language", "project"], ["frames"], ["elements"], ["shapes"], ["scenes"], ["rendering", "physics"],
-        ["materials"], ["engine"], ["graphics_engines"],
+        ["materials"], ["gui_visuals"], ["engine"], ["graphics_engines"],
     ],
     "core": [["object"], ["io", "storage"], ["parsing"], ["config", "documents"], ["serialization"], ["collections"],
              ["editor", "plugins", "resources", "transport"]],

@@ -189,6 +189,12 @@ public:
     explicit X11InjectionServer(const char* p_disabledExtension = nullptr)
         : m_server("96", "960x720x24", p_disabledExtension), m_setup(m_server.name()), m_observer(m_server.name())
     {
+        // The checks count exact events: a key left down across a slow
+        // moment of a loaded machine must not repeat.
+        if (m_observer.isOpen()) {
+            XAutoRepeatOff(m_observer.connection());
+            XSync(m_observer.connection(), False);
+        }
     }
 
     bool hasServer() const { return m_setup.hasServer(); }
