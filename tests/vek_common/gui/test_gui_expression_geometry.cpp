@@ -34,13 +34,13 @@ GuiExpressionPort portOf(const char* p_key, bool_t p_output)
     return port;
 }
 
-struct PortSpec {
+struct PortShape {
     const char* key;
     bool_t output;
 };
 
 GuiExpressionNode& addNode(GuiExpressionGraph& p_graph, uint8_t p_id, double p_x, double p_y, double p_width,
-                           double p_height, std::initializer_list<PortSpec> p_ports = {})
+                           double p_height, std::initializer_list<PortShape> p_ports = {})
 {
     GuiExpressionNode node;
     node.m_id = guidOf(p_id);
@@ -48,8 +48,8 @@ GuiExpressionNode& addNode(GuiExpressionGraph& p_graph, uint8_t p_id, double p_x
     node.m_y = p_y;
     node.m_width = p_width;
     node.m_height = p_height;
-    for (const PortSpec& spec : p_ports) {
-        node.m_ports.pushBack(portOf(spec.key, spec.output));
+    for (const PortShape& shape : p_ports) {
+        node.m_ports.pushBack(portOf(shape.key, shape.output));
     }
     p_graph.m_nodes.pushBack(node);
     return p_graph.m_nodes.getData()[p_graph.m_nodes.getSize() - 1];
