@@ -34,7 +34,7 @@ AREAS = {
         ["base"], ["containers"], ["text", "threads"], ["guids", "os", "typeinfo"], ["app", "bytes", "session"],
         ["object"], ["io", "storage"], ["parsing", "serialization"], ["collections"], ["config", "documents", "math"],
         ["geometry"], ["collision"], ["graphics"], ["gui"], ["values"], ["editor", "plugins", "resources", "transport", "graphics_values"], ["picture"],
-        ["system", "audio", "language", "project"], ["frames"], ["elements"], ["shapes"], ["scenes"], ["rendering", "physics"],
+        ["system", "audio", "language", "project"], ["frames"], ["elements"], ["shapes"], ["scenes"], ["gui_widgets"], ["rendering", "physics"],
         ["materials"], ["gui_visuals"], ["engine"], ["graphics_engines"],
     ],
     "core": [["object"], ["io", "storage"], ["parsing"], ["config", "documents"], ["serialization"], ["collections"],

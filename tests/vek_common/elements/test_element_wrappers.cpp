@@ -18,6 +18,7 @@
 #include "vek_core/object/vek_test_forwarding.h"
 #include "vek_core/object/vek_test_wrapper_checks.h"
 #include "vek_common/elements/vek_test_element_doubles.h"
+#include "vek_common/elements/vek_test_instance_element_doubles.h"
 
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/app/vek_project_factory_slots.h"
@@ -39,12 +40,6 @@ using namespace vek_test_elements;
 namespace {
 
 template <typename T>
-class RecordingInstanceElement2DPart : public RecordingPart<InstanceElement2DReserved<T>> {
-public:
-    VEK_INSTANCE_ELEMENT_2D_RESERVED_OPERATIONS(VEK_TEST_RECORDING_OPERATION)
-};
-
-template <typename T>
 class RecordingInstanceElement3DPart : public RecordingPart<InstanceElement3DReserved<T>> {
 public:
     VEK_INSTANCE_ELEMENT_3D_RESERVED_OPERATIONS(VEK_TEST_RECORDING_OPERATION)
@@ -55,11 +50,6 @@ public:
 }  // namespace test_element_wrappers
 
 template <typename T>
-struct vek_test::RecordingPartOf<vek::InstanceElement2DReserved<T>> {
-    typedef test_element_wrappers::RecordingInstanceElement2DPart<T> Type;
-};
-
-template <typename T>
 struct vek_test::RecordingPartOf<vek::InstanceElement3DReserved<T>> {
     typedef test_element_wrappers::RecordingInstanceElement3DPart<T> Type;
 };
@@ -67,10 +57,6 @@ struct vek_test::RecordingPartOf<vek::InstanceElement3DReserved<T>> {
 namespace test_element_wrappers {
 
 namespace {
-
-#define VEK_TEST_INSTANCE_ELEMENT_2D_OPERATIONS(X)       \
-    VEK_I_INSTANCE_ELEMENT_2D_REDECLARED_OPERATIONS(X) \
-    VEK_I_INSTANCE_ELEMENT_2D_OPERATIONS(X)
 
 #define VEK_TEST_INSTANCE_ELEMENT_3D_OPERATIONS(X)    \
     VEK_I_INSTANCE_ELEMENT_REDECLARED_OPERATIONS(X) \
@@ -109,8 +95,6 @@ namespace {
         }                                                                      \
     };
 
-VEK_TEST_RECORDING_ELEMENT_KIND(RecordingInstanceElement2D, RecordingElement2D, IInstanceElement2D,
-                                VEK_TEST_INSTANCE_ELEMENT_2D_OPERATIONS)
 VEK_TEST_RECORDING_ELEMENT_KIND(RecordingInstanceElement3D, RecordingElement3D, IInstanceElement3D,
                                 VEK_TEST_INSTANCE_ELEMENT_3D_OPERATIONS)
 VEK_TEST_RECORDING_ELEMENT_KIND(RecordingMultiAspectElement2D, RecordingElement2D, IMultiAspectElement2D,

@@ -17,6 +17,7 @@
 #include "vek_common/test_application_data_helpers.h"
 #include "vek_core/object/vek_test_forwarding.h"
 #include "vek_core/object/vek_test_wrapper_checks.h"
+#include "vek_common/scenes/vek_test_canvas_doubles.h"
 
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/app/vek_project_factory_slots.h"
@@ -40,17 +41,12 @@ namespace test_scene_wrappers {
 
 using namespace vek;
 using namespace vek_test;
+using namespace vek_test_scenes;
 
 namespace {
 
 // The parts the engines reach through an interface: their steps and the
 // unfolded records log themselves.
-template <typename T>
-class RecordingCanvasPart : public RecordingPart<ICanvasReserved<T>> {
-public:
-    VEK_CANVAS_RESERVED_OPERATIONS(VEK_TEST_RECORDING_OPERATION)
-};
-
 template <typename T>
 class RecordingScene2DPart : public RecordingPart<IScene2DReserved<T>> {
 public:
@@ -66,11 +62,6 @@ public:
 }  // namespace
 
 }  // namespace test_scene_wrappers
-
-template <typename T>
-struct vek_test::RecordingPartOf<vek::ICanvasReserved<T>> {
-    typedef test_scene_wrappers::RecordingCanvasPart<T> Type;
-};
 
 template <typename T>
 struct vek_test::RecordingPartOf<vek::IScene2DReserved<T>> {
@@ -93,9 +84,6 @@ namespace {
 #define VEK_TEST_SCENE_LEVEL_OPERATIONS(X)    \
     VEK_I_SCENE_BASE_REDECLARED_OPERATIONS(X) \
     VEK_I_SCENE_LEVEL_OPERATIONS(X)
-#define VEK_TEST_SCENE_OPERATIONS(X)          \
-    VEK_I_SCENE_BASE_REDECLARED_OPERATIONS(X) \
-    VEK_I_SCENE_OPERATIONS(X)
 #define VEK_TEST_SCENE_STAGE_OPERATIONS(X)    \
     VEK_I_SCENE_BASE_REDECLARED_OPERATIONS(X) \
     VEK_I_SCENE_STAGE_OPERATIONS(X)
@@ -108,7 +96,6 @@ namespace {
 
 VEK_TEST_RECORDING_DOUBLE(RecordingProject, RecordingObject, IProject, VEK_TEST_PROJECT_OPERATIONS)
 VEK_TEST_RECORDING_DOUBLE(RecordingSceneLevel, RecordingObject, ISceneLevel, VEK_TEST_SCENE_LEVEL_OPERATIONS)
-VEK_TEST_RECORDING_DOUBLE(RecordingScene, RecordingObject, IScene, VEK_TEST_SCENE_OPERATIONS)
 VEK_TEST_RECORDING_DOUBLE(RecordingSceneStage, RecordingObject, ISceneStage, VEK_TEST_SCENE_STAGE_OPERATIONS)
 VEK_TEST_RECORDING_DOUBLE(RecordingSceneEnvironmentPart, RecordingObject, ISceneEnvironmentPart,
                           VEK_TEST_SCENE_ENVIRONMENT_PART_OPERATIONS)
@@ -143,7 +130,6 @@ VEK_TEST_RECORDING_DOUBLE(RecordingMeshVertexAttributes, RecordingObject, IMeshV
         }                                                                        \
     };
 
-VEK_TEST_RECORDING_KIND(RecordingCanvas, RecordingScene, ICanvas, VEK_I_CANVAS_OPERATIONS)
 VEK_TEST_RECORDING_KIND(RecordingScene2D, RecordingScene, IScene2D, VEK_I_SCENE_2D_OPERATIONS)
 VEK_TEST_RECORDING_KIND(RecordingScene3D, RecordingScene, IScene3D, VEK_I_SCENE_3D_OPERATIONS)
 VEK_TEST_RECORDING_KIND(RecordingSceneStage2D, RecordingSceneStage, ISceneStage2D, VEK_I_SCENE_STAGE_2D_OPERATIONS)
