@@ -9,6 +9,7 @@
 #include "vek_picture/formats/vek_stb_jpeg_checks.h"
 #include "vek_picture/formats/vek_stb_memory_reader.h"
 #include "vek_picture/formats/vek_stb_palette_padding.h"
+#include "vek_picture/formats/vek_stb_png_checks.h"
 
 #include <climits>
 #include <cstdio>
@@ -62,7 +63,8 @@ const char* const kEndlessRunLengths = "bad RLE data in HDR";
 
 // The bytes stb_image is to decode, after the checks it lacks: a header
 // claiming more pixels than the data can code, run-length data it would
-// decode forever, PIC packets it reads only after allocating the picture,
+// decode forever, PNG image data it would inflate forever, PIC packets it
+// reads only after allocating the picture,
 // palettes with entries missing (filled in a copy held in p_padded) and
 // JPEG components that no scan codes.
 const vek::Array<unsigned char>* checkStbInput(const vek::Array<unsigned char>& p_data, StbFileKind p_kind,
@@ -81,6 +83,10 @@ const vek::Array<unsigned char>* checkStbInput(const vek::Array<unsigned char>& 
                                     : vek::stbLeastFileBytes(p_kind, p_data.m_data, p_data.m_size);
     if (leastBytes > p_data.m_size) {
         p_refusal.setNamingKind(kClaimsTooMuch, name);
+        return nullptr;
+    }
+    if (p_kind == StbFileKind::PNG && !vek::pngImageDataEnds(p_data.m_data, p_data.m_size)) {
+        p_refusal.setNamingKind(kTruncated, name);
         return nullptr;
     }
     if (p_kind == StbFileKind::PIC && !vek::stbPicPacketsReadable(p_data.m_data, p_data.m_size)) {

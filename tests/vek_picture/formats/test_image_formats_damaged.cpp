@@ -299,6 +299,8 @@ TEST(ImageFormatsDamaged, EveryCutOfAFileIsRefusedNamingItsFormat)
         {"HDR", "hdr", hdr, "HDR", after(hdr, text("+X 8\n"))},
         {"flat HDR", "hdr", flatHdr, "HDR", after(flatHdr, text("+X 4\n"))},
         {"JPEG", "jpg", jpeg, "JPEG", after(jpeg, {0xFF, 0xDA}) + 12},
+        // stb_image grew its image data by a cut chunk's length.
+        {"PNG", "png", saved(VEK_PIXEL_FORMAT_RGB_24, 8, 3, "png"), "PNG", 8},
         // stb_image refuses these itself, without naming the format, but
         // crashed on a failed decode of 3 channels.
         {"PIC", "pic", pic, "PIC", pic.size()},
@@ -345,6 +347,43 @@ TEST(ImageFormatsDamaged, EveryCutOfAFileIsRefusedNamingItsFormat)
     IImage* longer = importData(qoi, "qoi");
     ASSERT_NE(nullptr, longer);
     longer->release();
+}
+
+// stb_image takes a PNG chunk's length before it reads the chunk (a few
+// hundred bytes asked for gigabytes), and inflates zeros past the end of a
+// deflate stream that does not end.
+TEST(ImageFormatsDamaged, PngChunksPastTheDataAndEndlessImageDataAreRefused)
+{
+    PictureSetup setup;
+    const Bytes red = {200, 30, 10};
+    const Bytes png = indexedPng({0, 0, 0, 0}, red);
+    const Bytes iend(png.end() - 12, png.end());
+    const Bytes body(png.begin(), png.end() - 12);
+    Bytes longChunk;
+    putBig(longChunk, 0x44000012u, 4);
+    putText(longChunk, "IDAT");
+    longChunk.insert(longChunk.end(), 16, 0);
+    // An IDAT that starts a deflate stream and stops: a zlib header, then a
+    // dynamic Huffman block cut after its first bytes.
+    const Bytes zlibStart = {0x78, 0x9c, 0x05, 0xc1};
+    Bytes endless(png.begin(), png.begin() + long(after(png, text("IDAT"))) - 8);
+    putPngChunk(endless, "IDAT", zlibStart);
+    endless.insert(endless.end(), iend.begin(), iend.end());
+    const std::pair<const char*, Bytes> cases[] = {
+        {"chunk past the data", joined(body, longChunk)},
+        {"chunk past the data before IEND", joined(joined(body, longChunk), iend)},
+        {"endless image data", endless},
+    };
+    IImage* whole = importData(png, "png");
+    ASSERT_NE(nullptr, whole);
+    whole->release();
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.first);
+        // A setup of its own: the log folds a line repeating the one before.
+        PictureSetup caseSetup;
+        const std::string logged = loggedBy(caseSetup, [&] { EXPECT_EQ(nullptr, importData(item.second, "png")); });
+        EXPECT_NE(std::string::npos, logged.find("truncated PNG data")) << logged;
+    }
 }
 
 TEST(ImageFormatsDamaged, MissingPaletteEntriesAreBlackAndUncodedComponentsRefused)
