@@ -12,6 +12,7 @@
 #include "vek_common/frames/vek_w_frame_decoder_context.h"
 #include "vek_common/frames/vek_w_frame_encoder.h"
 #include "vek_common/frames/vek_w_frame_encoder_context.h"
+#include "vek_common/frames/vek_test_interface_names.h"
 #include "vek_common/guids/vek_guid.h"
 #include "vek_common/test_application_data_helpers.h"
 #include "vek_core/object/vek_test_wrapper_checks.h"
@@ -81,13 +82,7 @@ TEST(FrameCodecWrapperForwardingTest, OperationListsHaveTheirInterfacesLength)
 
 TEST(FrameCodecWrapperTest, ClassNamesAndGuids)
 {
-    struct Name {
-        const String& (*m_get)();
-        const GUID_t& (*m_guid)();
-        const char* m_text;
-        const char* m_guidText;
-    };
-    const Name names[] = {
+    expectInterfaceNames({
         {&IFrameDecoder::getClassNameStatic, &IFrameDecoder::getClassGUIDStatic, "FrameDecoder",
          "8d3bfe60-d157-4077-8ff0-68af1abc390d"},
         {&IFrameDecoderContext::getClassNameStatic, &IFrameDecoderContext::getClassGUIDStatic, "FrameDecoderContext",
@@ -96,14 +91,7 @@ TEST(FrameCodecWrapperTest, ClassNamesAndGuids)
          "c9d35a11-b322-495c-8ff0-25fd48216ebc"},
         {&IFrameEncoderContext::getClassNameStatic, &IFrameEncoderContext::getClassGUIDStatic, "FrameEncoderContext",
          "0ca52f0f-8c1a-476d-a817-d3dd94f10e41"},
-    };
-    for (const Name& name : names) {
-        EXPECT_STREQ(name.m_text, name.m_get().getData());
-        EXPECT_EQ(&name.m_get(), &name.m_get());
-        GUID_t expected;
-        vek_parseGUID(expected, name.m_guidText);
-        EXPECT_TRUE(expected == name.m_guid()) << name.m_text;
-    }
+    });
 }
 
 // A null copy source stops the process before the part is reached, also

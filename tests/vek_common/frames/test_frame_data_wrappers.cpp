@@ -9,6 +9,7 @@
 #include "vek_common/frames/vek_w_packed_frame_data.h"
 #include "vek_common/frames/vek_w_readback_context.h"
 #include "vek_common/frames/vek_w_unpacked_frame_data.h"
+#include "vek_common/frames/vek_test_interface_names.h"
 #include "vek_common/guids/vek_guid.h"
 #include "vek_common/test_application_data_helpers.h"
 #include "vek_core/object/vek_test_wrapper_checks.h"
@@ -95,27 +96,14 @@ TEST(FrameDataWrapperForwardingTest, OperationListsHaveTheirInterfacesLength)
 
 TEST(FrameDataWrapperTest, ClassNamesAndGuids)
 {
-    struct Name {
-        const String& (*m_get)();
-        const GUID_t& (*m_guid)();
-        const char* m_text;
-        const char* m_guidText;
-    };
-    const Name names[] = {
+    expectInterfaceNames({
         {&IReadbackContext::getClassNameStatic, &IReadbackContext::getClassGUIDStatic, "ReadbackContext",
          "182f7b5b-bc62-4059-990b-a1e6eb726c64"},
         {&IUnpackedFrameData::getClassNameStatic, &IUnpackedFrameData::getClassGUIDStatic, "UnpackedFrameData",
          "738cfecb-372c-404a-bc99-48434aeb2a03"},
         {&IPackedFrameData::getClassNameStatic, &IPackedFrameData::getClassGUIDStatic, "PackedFrameData",
          "d95984ee-40f7-4edb-b258-b98401987ab5"},
-    };
-    for (const Name& name : names) {
-        EXPECT_STREQ(name.m_text, name.m_get().getData());
-        EXPECT_EQ(&name.m_get(), &name.m_get());
-        GUID_t expected;
-        vek_parseGUID(expected, name.m_guidText);
-        EXPECT_TRUE(expected == name.m_guid()) << name.m_text;
-    }
+    });
 }
 
 TEST(FrameDataWrapperDeathTest, MisuseEndsTheProcessWithItsAssertionLine)
