@@ -32,6 +32,8 @@ python3-svg.path
 python3-svgelements
 python3-shapely
 librsvg2-bin
+librsvg2-dev
+libcairo2-dev
 libglu1-mesa-dev
 libglm-dev
 admesh

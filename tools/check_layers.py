@@ -33,7 +33,7 @@ AREAS = {
     "common": [
         ["base"], ["containers"], ["text", "threads"], ["guids", "os", "typeinfo"], ["app", "bytes", "session"],
         ["object"], ["io", "storage"], ["parsing", "serialization"], ["collections"], ["config", "documents", "math"],
-        ["geometry"], ["collision"], ["graphics"], ["gui"], ["values"], ["editor", "plugins", "resources", "transport", "graphics_values"], ["picture"],
+        ["geometry"], ["collision"], ["graphics"], ["gui"], ["values"], ["gui_items"], ["editor", "plugins", "resources", "transport", "graphics_values"], ["picture"],
         ["system", "audio", "language", "project"], ["frames"], ["elements"], ["shapes"], ["scenes"], ["gui_widgets"], ["rendering", "physics"],
         ["materials"], ["gui_visuals"], ["engine"], ["graphics_engines"],
     ],
@@ -45,7 +45,7 @@ AREAS = {
     "lib_oggVorbis": [["tracks"], ["codecs"]],
     "geometry": [["shapes"], ["collision"]],
     "project": [["attributes"], ["elements"], ["elements2d"], ["shapes"], ["templates"], ["instances"], ["aspects"],
-                ["meshes", "animations"], ["scenes"]],
+                ["views"], ["meshes", "animations"], ["scenes"]],
     "engine": [["containers"], ["resources"], ["animation"], ["compositor", "geometry2d", "geometry3d"]],
     "physics": [["attributes"], ["engines"]],
     "graphics": [["textures", "buffers", "paths"], ["materials"], ["attributes"], ["device"], ["shaders"], ["context"], ["engines"], ["registry"]],

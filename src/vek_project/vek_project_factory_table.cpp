@@ -47,6 +47,7 @@
 #include "vek_project/templates/vek_template.h"
 #include "vek_project/templates/vek_template_2d.h"
 #include "vek_project/templates/vek_template_3d.h"
+#include "vek_project/views/vek_view_column.h"
 
 namespace vek {
 
@@ -88,8 +89,8 @@ const ProjectClassRow kProjectClasses[] = {
     VEK_PROJECT_CLASS(PhysicsAttribute, IPhysicsAttribute),  // 13 PhysicsAttribute
     VEK_PROJECT_NO_CLASS,  // 14 ViewItem<float>
     VEK_PROJECT_NO_CLASS,  // 15 ViewItem<double>
-    VEK_PROJECT_NO_CLASS,  // 16 ViewColumn<float>
-    VEK_PROJECT_NO_CLASS,  // 17 ViewColumn<double>
+    VEK_PROJECT_CLASS(ViewColumn<float>, IViewColumn<float>),  // 16 ViewColumn<float>
+    VEK_PROJECT_CLASS(ViewColumn<double>, IViewColumn<double>),  // 17 ViewColumn<double>
     VEK_PROJECT_NO_CLASS,  // 18 ContainerViewElement2D<float>
     VEK_PROJECT_NO_CLASS,  // 19 ContainerViewElement2D<double>
     VEK_PROJECT_CLASS(DockingLayoutElement2D<float>, IDockingLayoutElement2D<float>),  // 20 DockingLayoutElement2D<float>

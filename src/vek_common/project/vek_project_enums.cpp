@@ -7,17 +7,26 @@ namespace {
 const vek::NameValueEntry kHorizontalPlacementNames[] = {{0, "LEFT"}, {1, "RIGHT"}, {2, "CENTER"}};
 const vek::NameValueEntry kVerticalPlacementNames[] = {{0, "TOP"}, {1, "BOTTOM"}, {2, "CENTER"}};
 
+// Each list in value order, from 0.
 const char* const kItemBackgroundTypeNames[] = {"NONE", "COLOR", "IMAGE", "COLOR_IMAGE"};
 const char* const kReplicaModeNames[] = {"ITERATE", "REPLICA", "SET", "RESTORE"};
 const char* const kViewModeNames[] = {"ICONS", "ROWS", "ROWS_COLUMNS"};
 const char* const kTreeViewModeNames[] = {"NONE", "INDENTATION", "EXPLORER", "HIERARCHY"};
+const char* const kViewCellKindNames[] = {"TEXT", "PROGRESS", "CHECKBOX", "ICON_BUTTON", "ICON_STRIP", "WIDGET"};
+const char* const kViewColumnSortTypeNames[] = {"CONTENT", "TEXT", "NUMBER"};
+const char* const kViewColumnAlignmentNames[] = {"LEFT", "RIGHT", "CENTER"};
+const char* const kViewColumnEditKindNames[] = {"NONE", "TEXT", "NUMBER", "CHOICE"};
 
-const vek::NameValueEntry kItemBackgroundTypeEntries[] = {
-    {0, kItemBackgroundTypeNames[0]},
-    {1, kItemBackgroundTypeNames[1]},
-    {2, kItemBackgroundTypeNames[2]},
-    {3, kItemBackgroundTypeNames[3]},
-};
+// The maps of a list whose values are the names' positions.
+template <typename V, uint32_t N>
+vek::NameValueMaps<V>* newListMaps(const char* const (&p_names)[N])
+{
+    vek::NameValueEntry entries[N];
+    for (uint32_t index = 0; index < N; ++index) {
+        entries[index] = {index, p_names[index]};
+    }
+    return new vek::NameValueMaps<V>(entries, N);
+}
 
 template <uint32_t N>
 const char* nameOf(const char* const (&p_names)[N], int32_t p_value)
@@ -54,7 +63,43 @@ bool_t vek_getVerticalPlacementFromName(vek::String& p_name, uint8_t& p_value, b
 
 bool_t vek_getItemBackgroundTypeFromName(vek::String& p_name, uint8_t& p_value, bool_t p_toValue)
 {
-    static vek::NameValueMaps<uint8_t>& s_maps = *new vek::NameValueMaps<uint8_t>(kItemBackgroundTypeEntries, 4);
+    static vek::NameValueMaps<uint8_t>& s_maps = *newListMaps<uint8_t>(kItemBackgroundTypeNames);
+    return s_maps.convert(p_name, p_value, p_toValue);
+}
+
+bool_t vek_getTreeViewModeFromName(vek::String& p_name, uint8_t& p_value, bool_t p_toValue)
+{
+    static vek::NameValueMaps<uint8_t>& s_maps = *newListMaps<uint8_t>(kTreeViewModeNames);
+    return s_maps.convert(p_name, p_value, p_toValue);
+}
+
+bool_t vek_getViewModeFromName(vek::String& p_name, uint8_t& p_value, bool_t p_toValue)
+{
+    static vek::NameValueMaps<uint8_t>& s_maps = *newListMaps<uint8_t>(kViewModeNames);
+    return s_maps.convert(p_name, p_value, p_toValue);
+}
+
+bool_t vek_getViewCellKindFromName(vek::String& p_name, uint32_t& p_value, bool_t p_toValue)
+{
+    static vek::NameValueMaps<uint32_t>& s_maps = *newListMaps<uint32_t>(kViewCellKindNames);
+    return s_maps.convert(p_name, p_value, p_toValue);
+}
+
+bool_t vek_getViewColumnSortTypeFromName(vek::String& p_name, uint32_t& p_value, bool_t p_toValue)
+{
+    static vek::NameValueMaps<uint32_t>& s_maps = *newListMaps<uint32_t>(kViewColumnSortTypeNames);
+    return s_maps.convert(p_name, p_value, p_toValue);
+}
+
+bool_t vek_getViewColumnAlignmentFromName(vek::String& p_name, uint32_t& p_value, bool_t p_toValue)
+{
+    static vek::NameValueMaps<uint32_t>& s_maps = *newListMaps<uint32_t>(kViewColumnAlignmentNames);
+    return s_maps.convert(p_name, p_value, p_toValue);
+}
+
+bool_t vek_getViewColumnEditKindFromName(vek::String& p_name, uint32_t& p_value, bool_t p_toValue)
+{
+    static vek::NameValueMaps<uint32_t>& s_maps = *newListMaps<uint32_t>(kViewColumnEditKindNames);
     return s_maps.convert(p_name, p_value, p_toValue);
 }
 

@@ -1,6 +1,6 @@
 // The small enumerations of item views and item layout, their name
-// converters (the serializers' uint8_t converters), value-to-name functions
-// and name lists.
+// converters (the serializers' uint8_t and uint32_t converters), value-to-name
+// functions and name lists.
 #ifndef VEK_COMMON_PROJECT_VEK_PROJECT_ENUMS_H
 #define VEK_COMMON_PROJECT_VEK_PROJECT_ENUMS_H
 
@@ -81,6 +81,12 @@ enum ViewColumnEditKindEnum : uint32_t {
 bool_t vek_getHorizontalPlacementFromName(vek::String& p_name, uint8_t& p_value, bool_t p_toValue);
 bool_t vek_getVerticalPlacementFromName(vek::String& p_name, uint8_t& p_value, bool_t p_toValue);
 bool_t vek_getItemBackgroundTypeFromName(vek::String& p_name, uint8_t& p_value, bool_t p_toValue);
+bool_t vek_getTreeViewModeFromName(vek::String& p_name, uint8_t& p_value, bool_t p_toValue);
+bool_t vek_getViewModeFromName(vek::String& p_name, uint8_t& p_value, bool_t p_toValue);
+bool_t vek_getViewCellKindFromName(vek::String& p_name, uint32_t& p_value, bool_t p_toValue);
+bool_t vek_getViewColumnSortTypeFromName(vek::String& p_name, uint32_t& p_value, bool_t p_toValue);
+bool_t vek_getViewColumnAlignmentFromName(vek::String& p_name, uint32_t& p_value, bool_t p_toValue);
+bool_t vek_getViewColumnEditKindFromName(vek::String& p_name, uint32_t& p_value, bool_t p_toValue);
 
 // The upper-case name of the value ("COLOR_IMAGE"), "Unknown" for any other.
 const char* vek_getItemBackgroundTypeName(vek::ItemBackgroundTypeEnum p_value);

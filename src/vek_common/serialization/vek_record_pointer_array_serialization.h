@@ -1,7 +1,7 @@
 // Array fields of counted records held by pointer (aspect variables,
 // variable descriptors): each item is a structure tagged with the record's
-// type name, declared once as the structure "<type name>*". Reading creates
-// every item again by its stored type name.
+// type name (empty for a null record), declared once as the structure
+// "<type name>*". Reading creates every item again by its stored type name.
 //
 // What T provides: static const String& getClassNameStatic(), a default
 // constructor (count 0), bool_t writeSerialized(ISerializer*, bool_t
@@ -33,42 +33,49 @@ const String& vek_getRecordPointerStructName()
     return s_name;
 }
 
-// Header pass: lets every record declare its structure when the encoding
-// asks for it, then declares the field, whose result is the answer. The
-// records must not be null.
+// Header pass: lets every record declare its structure when the top-level
+// serializer asks for it (a null record is skipped: it has no fields), then
+// declares the field on p_serializer, whose result is the answer. The
+// record's own header result is not looked at: an encoding that refuses a
+// declaration refuses the field after it. Null p_records is an empty array.
 template <typename T>
 bool_t vek_writeHeaderRecordPointers(ISerializer* p_serializer, const String& p_name, uint32_t p_count,
                                      T* const* p_records, bool_t& p_flag)
 {
     ISerializer* top = vek_getTopLevelSerializer(p_serializer);
     const String& structName = vek_getRecordPointerStructName<T>();
-    for (uint32_t index = 0; index < p_count; ++index) {
-        if (top->beginWriteHeaderStructure(structName)) {
+    const uint32_t count = p_records != nullptr ? p_count : 0;
+    for (uint32_t index = 0; index < count; ++index) {
+        if (p_records[index] != nullptr && top->beginWriteHeaderStructure(structName)) {
             p_records[index]->writeSerialized(p_serializer, 1, p_flag);
             top->endWriteHeaderStructure();
         }
     }
-    return top->writeHeaderSingleVariable(p_name, VEK_RAW_TYPE_ARRAY, VEK_RAW_TYPE_STRUCTURE, structName);
+    return p_serializer->writeHeaderSingleVariable(p_name, VEK_RAW_TYPE_ARRAY, VEK_RAW_TYPE_STRUCTURE, structName);
 }
 
-// Data pass: one item per record, tagged with T's type name. A failing item
-// closes itself and the array before the result. The records must not be
-// null.
+// Data pass, on the top-level serializer: one item per record, tagged with
+// T's type name; a null record is an item with an empty type name and no
+// fields. A failing item closes itself and the array before the result.
+// Null p_records writes an array of 0 items.
 template <typename T>
 bool_t vek_writeRecordPointers(ISerializer* p_serializer, const String& p_name, uint32_t p_count,
                                T* const* p_records)
 {
     ISerializer* top = vek_getTopLevelSerializer(p_serializer);
-    if (!top->beginWriteMultipleVariables(p_name, p_count, VEK_RAW_TYPE_STRUCTURE)) {
+    const uint32_t count = p_records != nullptr ? p_count : 0;
+    if (!top->beginWriteMultipleVariables(p_name, count, VEK_RAW_TYPE_STRUCTURE)) {
         return 0;
     }
-    for (uint32_t index = 0; index < p_count; ++index) {
-        if (!top->beginWriteUnknownSingleVariableItem(index, T::getClassNameStatic())) {
+    static const String s_noType;
+    for (uint32_t index = 0; index < count; ++index) {
+        T* record = p_records[index];
+        if (!top->beginWriteUnknownSingleVariableItem(index, record != nullptr ? T::getClassNameStatic() : s_noType)) {
             top->endWriteMultipleVariables();
             return 0;
         }
         bool_t flag = 0;
-        const bool_t written = p_records[index]->writeSerialized(p_serializer, 0, flag);
+        const bool_t written = record == nullptr || record->writeSerialized(p_serializer, 0, flag);
         top->endWriteSingleVariableItem();
         if (!written) {
             top->endWriteMultipleVariables();
@@ -125,7 +132,7 @@ bool_t vek_readRecordPointers(IDeserializer* p_deserializer, const String& p_nam
         p_records.clear();
         return static_cast<bool_t>(0);
     };
-    const uint32_t count = top->getNumberOfItems();
+    const uint32_t count = p_deserializer->getNumberOfItems();
     for (uint32_t index = 0; index < count; ++index) {
         String typeName;
         if (!top->beginReadUnknownSingleVariableItem(index, typeName)) {

@@ -860,3 +860,23 @@ bool_t vek_convertSubDataIDName(vek::String& p_text, uint32_t& p_value, bool_t p
     names.m_namesLock.unlock();
     return found;
 }
+
+vek::ResourceID* vek_allocateResourceIDItems(vek::Allocator* p_allocator, size_t p_count)
+{
+    return vek_allocateConstructedItems<vek::ResourceID>(p_allocator, p_count);
+}
+
+vek::ResourceID* vek_reallocateResourceIDItems(vek::Allocator* p_allocator, vek::ResourceID* p_block, size_t p_oldCount,
+                                               size_t p_newCount)
+{
+    return vek_reallocateConstructedItems(p_allocator, p_block, p_oldCount, p_newCount);
+}
+
+void vek_destroyResourceIDItems(vek::Allocator* p_allocator, vek::ResourceID* p_block, size_t p_count)
+{
+    vek_freeConstructedItems(p_allocator, p_block, p_count);
+}
+
+namespace vek {
+VEK_DEFINE_ARRAY_ITEM_BLOCKS(ResourceID, vek_allocateResourceIDItems, vek_destroyResourceIDItems)
+}  // namespace vek

@@ -10,6 +10,7 @@
 #define VEK_COMMON_VALUES_VEK_OBJECT_REFERENCES_H
 
 #include "vek_common/base/vek_types.h"
+#include "vek_common/containers/vek_array_item_blocks.h"
 #include "vek_common/object/vek_i_object.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
@@ -251,6 +252,20 @@ public:
     String m_name;
 };
 
+}  // namespace vek
+
+// The storage steps of Array<ResourceID>: p_count default ResourceIDs from
+// p_allocator (the framework allocator when null); a new block with the
+// first ones assigned from the old block, which is then destroyed and freed;
+// p_count destroyed and the block freed. Null for 0 items.
+vek::ResourceID* vek_allocateResourceIDItems(vek::Allocator* p_allocator, size_t p_count);
+vek::ResourceID* vek_reallocateResourceIDItems(vek::Allocator* p_allocator, vek::ResourceID* p_block, size_t p_oldCount,
+                                               size_t p_newCount);
+void vek_destroyResourceIDItems(vek::Allocator* p_allocator, vek::ResourceID* p_block, size_t p_count);
+
+namespace vek {
+// Compiled once, in vek_object_references.cpp.
+VEK_DECLARE_ARRAY_ITEM_BLOCKS(ResourceID)
 }  // namespace vek
 
 // Names of the sub-data ids: "NONE" and "MAX" both ways. False when the text

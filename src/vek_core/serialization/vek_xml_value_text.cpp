@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -185,7 +186,14 @@ vek::XmlValueStatus vek_readXmlRealText(const char* p_text, size_t p_length, boo
         return XmlValueStatus::TOO_LONG;
     }
     double value = 0.0;
-    if (p_length > 2 && p_text[0] == '0' && p_text[1] == 'x') {
+    // The words the writer uses for the values that have no digits.
+    if (std::strcmp(number.m_text, "nan") == 0 || std::strcmp(number.m_text, "-nan") == 0) {
+        value = std::numeric_limits<double>::quiet_NaN();
+    } else if (std::strcmp(number.m_text, "inf") == 0) {
+        value = std::numeric_limits<double>::infinity();
+    } else if (std::strcmp(number.m_text, "-inf") == 0) {
+        value = -std::numeric_limits<double>::infinity();
+    } else if (p_length > 2 && p_text[0] == '0' && p_text[1] == 'x') {
         errno = 0;
         const long long integer = std::strtoll(number.m_text, nullptr, 0);
         if (errno == ERANGE) {

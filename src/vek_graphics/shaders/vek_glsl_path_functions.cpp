@@ -28,9 +28,8 @@ float vekGPUBoxField(vec2 p, VEKGPUPathSegment box)
     return edge;
 }
 
-float vekGPUBoxEdgeCoverage(float edge)
+float vekGPUBoxEdgeCoverage(float edge, float aa)
 {
-    float aa = max(length(vec2(dFdx(edge), dFdy(edge))), 0.000000000001);
     return clamp(0.5 - edge / aa, 0.0, 1.0);
 }
 
@@ -51,8 +50,13 @@ float vekGPUBoxCoverage(vec2 p)
 {
     VEKGPUPathSegment outerBox = vekGetGPUPathSegment(pushConsts.pathSegmentsCount);
     VEKGPUPathSegment innerBox = vekGetGPUPathSegment(pushConsts.pathSegmentsCount + 1u);
-    float coverage = vekGPUBoxEdgeCoverage(vekGPUBoxField(p, outerBox));
-    float innerCoverage = vekGPUBoxEdgeCoverage(vekGPUBoxField(p, innerBox));
+    // The field is a distance in path units wherever it is a max of edges,
+    // so one pixel's size in those units is its smoothing width; the
+    // field's own derivatives break where neighbouring pixels take other
+    // branches of the max.
+    float aa = max(max(length(dFdx(p)), length(dFdy(p))), 0.000001);
+    float coverage = vekGPUBoxEdgeCoverage(vekGPUBoxField(p, outerBox), aa);
+    float innerCoverage = vekGPUBoxEdgeCoverage(vekGPUBoxField(p, innerBox), aa);
     if (innerBox.type == 3u) {
         coverage *= vekGPUCheckerCoverage(p - outerBox.bounds.xy, max(innerBox.p0p1.x, 0.000001));
     } else if (innerBox.contourIndex != 0u) {

@@ -4,10 +4,10 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/project/vek_aspect_variable.h"
+#include "vek_common/project/vek_reference_array_fields.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/serialization/vek_record_array_serialization.h"
-#include "vek_common/serialization/vek_record_pointer_array_serialization.h"
 #include "vek_common/values/vek_variable_descriptor.h"
 #include "vek_common/values/vek_variable_value.h"
 #include "vek_project/aspects/vek_element_aspect.h"
@@ -75,10 +75,10 @@ bool_t ElementAspect::writeSerialized_Backwards(ISerializer* p_serializer, bool_
     vek_collectStoredAspectVariables(m_aspectVariables, stored);
     const uint32_t count = static_cast<uint32_t>(stored.getSize());
     if (p_header) {
-        return vek_writeHeaderRecordPointers(p_serializer, aspectField(ASPECT_FIELD_ASPECT_VARIABLES), count,
-                                             stored.getData(), p_hasObjectMembers);
+        return vek_writeAspectVariablesHeader(p_serializer, aspectField(ASPECT_FIELD_ASPECT_VARIABLES), count,
+                                              stored.getData(), p_hasObjectMembers);
     }
-    return vek_writeRecordPointers(p_serializer, aspectField(ASPECT_FIELD_ASPECT_VARIABLES), count, stored.getData());
+    return vek_writeAspectVariables(p_serializer, aspectField(ASPECT_FIELD_ASPECT_VARIABLES), count, stored.getData());
 }
 
 // Absent layer items close up. Every variable read with a value is kept
@@ -101,7 +101,7 @@ bool_t ElementAspect::readSerialized_Backwards(IDeserializer* p_deserializer)
         return 0;
     }
     Array<AspectVariable*> items;
-    if (!vek_readRecordPointers(p_deserializer, aspectField(ASPECT_FIELD_ASPECT_VARIABLES), exists, items)) {
+    if (!vek_readAspectVariables(p_deserializer, aspectField(ASPECT_FIELD_ASPECT_VARIABLES), exists, items)) {
         return 0;
     }
     vek_fileReadAspectVariables(items, m_aspectVariables);

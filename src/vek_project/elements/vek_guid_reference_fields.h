@@ -6,6 +6,7 @@
 
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_hash_map.h"
+#include "vek_common/project/vek_reference_array_fields.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/serialization/vek_record_fields.h"
 #include "vek_common/text/vek_string.h"
@@ -33,8 +34,13 @@ inline bool_t vek_writeGUIDReferenceField(ISerializer* p_serializer, const Strin
                                           ObjectGUIDReference& p_reference, bool_t p_firstPass, bool_t p_header,
                                           bool_t& p_hasObjectMembers)
 {
-    return vek_writeNestedValueField(p_serializer, p_name, ObjectGUIDReference::getClassNameStatic(), p_reference,
-                                     p_firstPass, p_header, p_hasObjectMembers);
+    if (p_header) {
+        return vek_writeStructureFieldHeader(p_serializer, p_name, p_reference, p_hasObjectMembers);
+    }
+    if (p_firstPass && !p_serializer->isBinaryFormat()) {
+        return 1;
+    }
+    return vek_writeStructureField(p_serializer, p_name, p_reference);
 }
 
 }  // namespace vek

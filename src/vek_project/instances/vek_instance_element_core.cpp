@@ -11,8 +11,7 @@
 #include "vek_common/elements/vek_i_template_2d.h"
 #include "vek_common/elements/vek_i_template_3d.h"
 #include "vek_common/object/vek_object_creation.h"
-#include "vek_common/serialization/vek_record_pointer_array_serialization.h"
-#include "vek_common/typeinfo/vek_raw_type.h"
+#include "vek_common/project/vek_reference_array_fields.h"
 #include "vek_common/values/vek_typed_value_creation.h"
 #include "vek_common/values/vek_variable_path.h"
 #include "vek_common/values/vek_variable_reference.h"
@@ -567,14 +566,8 @@ template <class E, class P>
 bool_t InstanceElementCore<E, P>::read(IDeserializer* p_deserializer)
 {
     bool_t exists = 0;
-    if (!p_deserializer->beginReadSingleVariable(vek_instanceReferenceKey(), exists)) {
+    if (!vek_readStructureField(p_deserializer, vek_instanceReferenceKey(), exists, m_reference)) {
         return 0;
-    }
-    if (exists) {
-        if (!m_reference.readSerialized(p_deserializer)) {
-            return 0;
-        }
-        p_deserializer->endReadSingleVariable();
     }
     if (!p_deserializer->readSingleStringVariable(vek_instanceFeatureKey(), exists, m_selectedAspectFeature,
                                                   nullptr) ||
@@ -584,7 +577,7 @@ bool_t InstanceElementCore<E, P>::read(IDeserializer* p_deserializer)
         return 0;
     }
     Array<AspectVariable*> items;
-    if (!vek_readRecordPointers(p_deserializer, vek_instanceVariablesKey(), exists, items)) {
+    if (!vek_readAspectVariables(p_deserializer, vek_instanceVariablesKey(), exists, items)) {
         return 0;
     }
     vek_fileReadAspectVariables(items, m_aspectVariables);
@@ -598,25 +591,12 @@ bool_t InstanceElementCore<E, P>::write(ISerializer* p_serializer, bool_t p_firs
     const bool_t binary = p_serializer->isBinaryFormat();
     const bool_t secondPass = binary || !p_firstPass;
     if (p_header) {
-        if (p_serializer->beginWriteHeaderStructure(ObjectGUIDReference::getClassNameStatic())) {
-            const bool_t declared = m_reference.writeSerialized(p_serializer, 1, p_hasObjectMembers);
-            p_serializer->endWriteHeaderStructure();
-            if (!declared) {
-                return 0;
-            }
-        }
-        if (!p_serializer->writeHeaderSingleVariable(vek_instanceReferenceKey(), VEK_RAW_TYPE_STRUCTURE, 0,
-                                                     ObjectGUIDReference::getClassNameStatic())) {
+        if (!vek_writeStructureFieldHeader(p_serializer, vek_instanceReferenceKey(), m_reference,
+                                           p_hasObjectMembers)) {
             return 0;
         }
     } else if (secondPass) {
-        if (!p_serializer->beginWriteSingleVariable(vek_instanceReferenceKey(), 0)) {
-            return 0;
-        }
-        bool_t referenceFlag = 0;
-        const bool_t written = m_reference.writeSerialized(p_serializer, 0, referenceFlag);
-        p_serializer->endWriteSingleVariable();
-        if (!written) {
+        if (!vek_writeStructureField(p_serializer, vek_instanceReferenceKey(), m_reference)) {
             return 0;
         }
     }
@@ -639,12 +619,12 @@ bool_t InstanceElementCore<E, P>::write(ISerializer* p_serializer, bool_t p_firs
     vek_collectStoredAspectVariables(m_aspectVariables, stored);
     const uint32_t count = static_cast<uint32_t>(stored.getSize());
     if (p_header) {
-        if (!vek_writeHeaderRecordPointers(p_serializer, vek_instanceVariablesKey(), count, stored.getData(),
-                                           p_hasObjectMembers)) {
+        if (!vek_writeAspectVariablesHeader(p_serializer, vek_instanceVariablesKey(), count, stored.getData(),
+                                            p_hasObjectMembers)) {
             return 0;
         }
     } else if (!p_firstPass) {
-        if (!vek_writeRecordPointers(p_serializer, vek_instanceVariablesKey(), count, stored.getData())) {
+        if (!vek_writeAspectVariables(p_serializer, vek_instanceVariablesKey(), count, stored.getData())) {
             return 0;
         }
     }

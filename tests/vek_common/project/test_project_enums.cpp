@@ -1,16 +1,20 @@
 // The project enumerations: name converters (also under concurrent first
-// use), value-to-name and name-list functions, and the type names.
+// use), the view enumerations' converters in one table, value-to-name and
+// name-list functions, and the type names.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <set>
 #include <string>
 #include <thread>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "vek_common/project/vek_project_enums.h"
 #include "vek_common/project/vek_project_type_names.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_common/typeinfo/vek_test_enum_converter_checks.h"
 
 namespace test_project_enums {
 
@@ -94,6 +98,111 @@ TEST(ProjectEnumConverters, NamesAndValues)
 {
     for (const ConverterCase& item : kConverterCases) {
         EXPECT_TRUE(checkConverterCase(item)) << item.m_name << " " << int(item.m_value) << " " << int(item.m_toValue);
+    }
+}
+
+typedef bool_t (*WideConverter)(String&, uint32_t&, bool_t);
+
+// A byte converter asked with a 32-bit value; values above a byte are
+// refused without asking.
+template <bool_t (*F)(String&, uint8_t&, bool_t)>
+bool_t widened(String& p_name, uint32_t& p_value, bool_t p_toValue)
+{
+    if (p_value > 0xFFu) {
+        return 0;
+    }
+    uint8_t narrow = static_cast<uint8_t>(p_value);
+    const bool_t known = F(p_name, narrow, p_toValue);
+    p_value = narrow;
+    return known;
+}
+
+struct ViewEnumTable {
+    const char* m_label;
+    WideConverter m_convert;
+    bool m_byte;
+    std::vector<std::pair<std::string, uint32_t>> m_names;
+};
+
+const std::vector<ViewEnumTable>& viewEnumTables()
+{
+    static const std::vector<ViewEnumTable> s_tables = {
+        {"ViewCellKind",
+         &vek_getViewCellKindFromName,
+         false,
+         {{"TEXT", 0}, {"PROGRESS", 1}, {"CHECKBOX", 2}, {"ICON_BUTTON", 3}, {"ICON_STRIP", 4}, {"WIDGET", 5}}},
+        {"TreeViewMode",
+         &widened<&vek_getTreeViewModeFromName>,
+         true,
+         {{"NONE", 0}, {"INDENTATION", 1}, {"EXPLORER", 2}, {"HIERARCHY", 3}}},
+        {"ItemBackgroundType",
+         &widened<&vek_getItemBackgroundTypeFromName>,
+         true,
+         {{"NONE", 0}, {"COLOR", 1}, {"IMAGE", 2}, {"COLOR_IMAGE", 3}}},
+        {"ViewColumnSortType", &vek_getViewColumnSortTypeFromName, false, {{"CONTENT", 0}, {"TEXT", 1}, {"NUMBER", 2}}},
+        {"ViewColumnAlignment", &vek_getViewColumnAlignmentFromName, false, {{"LEFT", 0}, {"RIGHT", 1}, {"CENTER", 2}}},
+        {"ViewColumnEditKind",
+         &vek_getViewColumnEditKindFromName,
+         false,
+         {{"NONE", 0}, {"TEXT", 1}, {"NUMBER", 2}, {"CHOICE", 3}}},
+        {"ViewMode", &widened<&vek_getViewModeFromName>, true, {{"ICONS", 0}, {"ROWS", 1}, {"ROWS_COLUMNS", 2}}},
+    };
+    return s_tables;
+}
+
+// The first use of all seven tables, raced by eight threads in a process of
+// its own (the other tests of this program may have built them already).
+TEST(ViewEnumConvertersDeathTest, FirstUseFromEightThreads)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(_exit(vek_test::countConcurrentFirstUseFailures(viewEnumTables()) == 0 ? 0 : 2),
+                testing::ExitedWithCode(0), "");
+}
+
+TEST(ViewEnumConverters, EveryValueBothWays)
+{
+    for (const ViewEnumTable& table : viewEnumTables()) {
+        EXPECT_EQ(0, vek_test::countEnumNameFailures(table)) << table.m_label;
+    }
+}
+
+// Every other byte value (cell kind 6, alignment 3, view mode 4 among them)
+// and, for the 32-bit ones, wider values are refused, the name untouched.
+TEST(ViewEnumConverters, UnknownValuesRefused)
+{
+    for (const ViewEnumTable& table : viewEnumTables()) {
+        std::vector<uint32_t> values;
+        for (uint32_t value = 0; value <= 0xFF; ++value) {
+            values.push_back(value);
+        }
+        if (!table.m_byte) {
+            values.insert(values.end(), {0x100u, 0x10000u, 0x80000000u, 0xFFFFFFFFu});
+        }
+        vek_test::expectOnlyListedValuesNamed(table, values);
+    }
+}
+
+// Exact names only: other cases ("icons"), blanks, numbers and the names
+// only another enumeration has are refused, the value untouched.
+TEST(ViewEnumConverters, UnknownNamesRefused)
+{
+    vek_test::expectOnlyListedNamesKnown(viewEnumTables(), {"", " ", "0", "1", "icons", "Text", "UNKNOWN", "ROWS_"});
+}
+
+// "TEXT" has a value in three enumerations; each converter answers from its
+// own table (77: refused, the value untouched).
+TEST(ViewEnumConverters, SharedNameFromOwnTable)
+{
+    const std::pair<WideConverter, uint32_t> cases[] = {
+        {&vek_getViewCellKindFromName, 0},       {&vek_getViewColumnSortTypeFromName, 1},
+        {&vek_getViewColumnEditKindFromName, 1}, {&vek_getViewColumnAlignmentFromName, 77},
+        {&widened<&vek_getViewModeFromName>, 77},
+    };
+    for (const auto& c : cases) {
+        String name("TEXT");
+        uint32_t value = 77;
+        EXPECT_EQ(c.second != 77, c.first(name, value, 1) != 0) << c.second;
+        EXPECT_EQ(c.second, value);
     }
 }
 

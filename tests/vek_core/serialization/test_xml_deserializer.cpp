@@ -251,6 +251,18 @@ TEST_F(XmlDeserializerTest, ReadingRules)
              EXPECT_EQ(g, -2500.0);
              EXPECT_EQ(h, 0.0);
          }},
+        {"the words of the values without digits", "<q>nan</q><i>-inf</i><j> inf </j>",
+         [](IDeserializer* d) {
+             float n = 0;
+             double i = 0, j = 0;
+             bool_t e = 0;
+             EXPECT_EQ(d->readSingleFloatVariable(String("q"), e, n), 1);
+             EXPECT_EQ(d->readSingleDoubleVariable(String("i"), e, i), 1);
+             EXPECT_EQ(d->readSingleDoubleVariable(String("j"), e, j), 1);
+             EXPECT_TRUE(std::isnan(n));
+             EXPECT_EQ(i, -std::numeric_limits<double>::infinity());
+             EXPECT_EQ(j, std::numeric_limits<double>::infinity());
+         }},
         {"the attribute wins; absent leaves the value", "<n> 2 </n>",
          [](IDeserializer* d) {
              int32_t n = 0, missing = 9;

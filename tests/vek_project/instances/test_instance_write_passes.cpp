@@ -10,85 +10,12 @@
 #include "vek_common/values/vek_typed_value_creation.h"
 #include "vek_project/instances/vek_instance_element_core.h"
 #include "vek_project/instances/vek_test_instance_pass.h"
-#include "vek_test_null_objects.h"
+#include "vek_test_recording_serializer.h"
 
 namespace test_instance_write_passes {
 
 using namespace vek;
 using namespace vek_test;
-
-// Notes every entry as "kind name[=value][ attribute]"; the entry with
-// index m_failAt fails. Structures and array items note their begin and end.
-class InstanceRecordingSerializer : public NullSerializer {
-public:
-    explicit InstanceRecordingSerializer(bool_t p_binary) : m_binary(p_binary) {}
-
-    bool_t isBinaryFormat() override { return m_binary; }
-    bool_t beginWriteHeaderStructure(const String& p_name) override { return note("struct " + text(p_name)); }
-    void endWriteHeaderStructure() override { note("end struct"); }
-    bool_t writeHeaderSingleVariable(const String& p_name, uint8_t p_type, uint8_t p_element,
-                                     const String& p_structure) override
-    {
-        return note("header " + text(p_name) + " " + std::to_string(p_type) + "/" + std::to_string(p_element) + " " +
-                    text(p_structure));
-    }
-    bool_t writeHeaderSingleStringVariable(const String& p_name, const String&, bool_t&) override
-    {
-        return note("header string " + text(p_name));
-    }
-    bool_t writeHeaderSingleBooleanVariable(const String& p_name, const bool_t&, bool_t&) override
-    {
-        return note("header boolean " + text(p_name));
-    }
-    bool_t writeHeaderSingleUInt8Variable(const String& p_name, const uint8_t&, bool_t&) override
-    {
-        return note("header uint8 " + text(p_name));
-    }
-    bool_t beginWriteSingleVariable(const String& p_name, bool_t) override { return note("begin " + text(p_name)); }
-    bool_t beginWriteUnknownSingleVariable(const String& p_name, const String& p_type, bool_t) override
-    {
-        return note("begin " + text(p_name) + " " + text(p_type));
-    }
-    void endWriteSingleVariable() override { note("end"); }
-    bool_t writeSingleStringVariable(const String& p_name, const String& p_value, bool_t p_attribute,
-                                     ValueTextConverter<String>) override
-    {
-        return note("string " + text(p_name) + "=" + text(p_value) + (p_attribute ? " attribute" : ""));
-    }
-    bool_t writeSingleBooleanVariable(const String& p_name, const bool_t& p_value, bool_t p_attribute,
-                                      ValueTextConverter<bool_t>) override
-    {
-        return note("boolean " + text(p_name) + "=" + std::to_string(p_value) + (p_attribute ? " attribute" : ""));
-    }
-    bool_t writeSingleUInt8Variable(const String& p_name, const uint8_t& p_value, bool_t, bool_t p_attribute,
-                                    ValueTextConverter<uint8_t>) override
-    {
-        return note("uint8 " + text(p_name) + "=" + std::to_string(p_value) + (p_attribute ? " attribute" : ""));
-    }
-    bool_t beginWriteMultipleVariables(const String& p_name, uint32_t p_count, uint8_t p_element) override
-    {
-        return note("array " + text(p_name) + " " + std::to_string(p_count) + "/" + std::to_string(p_element));
-    }
-    void endWriteMultipleVariables() override { note("end array"); }
-    bool_t beginWriteUnknownSingleVariableItem(uint32_t p_index, const String& p_type) override
-    {
-        return note("item " + std::to_string(p_index) + " " + text(p_type));
-    }
-    void endWriteSingleVariableItem() override { note("end item"); }
-
-    bool_t m_binary;
-    int m_failAt = -1;
-    std::vector<std::string> m_entries;
-
-private:
-    static std::string text(const String& p_text) { return p_text.getData(); }
-    bool_t note(const std::string& p_entry)
-    {
-        const bool fail = static_cast<int>(m_entries.size()) == m_failAt;
-        m_entries.push_back(p_entry);
-        return fail ? 0 : 1;
-    }
-};
 
 typedef InstanceElementCore<IElement2D<float>, ITemplate2D<float>> Core;
 
@@ -144,7 +71,7 @@ TEST(InstanceWritePasses, BinaryEncodingsTakeEveryFieldInOneRun)
 {
     InstanceSetup setup;
     RecordedCore recorded;
-    InstanceRecordingSerializer serializer(1);
+    EntryRecordingSerializer serializer(1);
     bool_t flag = 0;
     ASSERT_EQ(1, recorded.m_core.write(&serializer, 0, 0, flag));
     const std::vector<std::string> expected = {"begin reference",
@@ -163,12 +90,12 @@ TEST(InstanceWritePasses, TextEncodingsTakeTheMoldedFlagFirstAsAnAttribute)
 {
     InstanceSetup setup;
     RecordedCore recorded;
-    InstanceRecordingSerializer attributes(0);
+    EntryRecordingSerializer attributes(0);
     bool_t flag = 0;
     ASSERT_EQ(1, recorded.m_core.write(&attributes, 1, 0, flag));
     EXPECT_EQ(std::vector<std::string>{"boolean moldedAspect=1 attribute"}, attributes.m_entries);
 
-    InstanceRecordingSerializer values(0);
+    EntryRecordingSerializer values(0);
     ASSERT_EQ(1, recorded.m_core.write(&values, 0, 0, flag));
     const std::vector<std::string> entries = instanceEntries(values.m_entries);
     ASSERT_FALSE(entries.empty());
@@ -180,7 +107,7 @@ TEST(InstanceWritePasses, TheHeaderPassDeclaresEachField)
 {
     InstanceSetup setup;
     RecordedCore recorded;
-    InstanceRecordingSerializer serializer(1);
+    EntryRecordingSerializer serializer(1);
     bool_t flag = 0;
     ASSERT_EQ(1, recorded.m_core.write(&serializer, 0, 1, flag));
     std::vector<std::string> declarations;
@@ -209,7 +136,7 @@ TEST(InstanceWritePasses, AFailingWriteEndsTheWriter)
 {
     InstanceSetup setup;
     RecordedCore recorded;
-    InstanceRecordingSerializer full(1);
+    EntryRecordingSerializer full(1);
     bool_t flag = 0;
     ASSERT_EQ(1, recorded.m_core.write(&full, 0, 0, flag));
     for (size_t index = 0; index < full.m_entries.size(); ++index) {
@@ -218,7 +145,7 @@ TEST(InstanceWritePasses, AFailingWriteEndsTheWriter)
             continue;
         }
         SCOPED_TRACE(entry);
-        InstanceRecordingSerializer failing(1);
+        EntryRecordingSerializer failing(1);
         failing.m_failAt = static_cast<int>(index);
         EXPECT_EQ(0, recorded.m_core.write(&failing, 0, 0, flag));
         // Nothing of the instance's own is written after the failure, but
