@@ -54,7 +54,8 @@ public:
     GuiItemStyleSet& operator=(const GuiItemStyleSet& p_source);
     ~GuiItemStyleSet();
 
-    // The base style and the selected, inactive, hover, pressed and disabled entries.
+    // The base style and the selected, inactive, hover, pressed and disabled
+    // entries (the states table, also met as GuiItemStateStyles).
     GuiItemStateStyleSet styles;
     // The compositor clamps each to at least 0.
     GuiEdges clientInsets;
