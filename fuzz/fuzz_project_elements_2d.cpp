@@ -3,11 +3,14 @@
 // two low bits). The rest lies in an exactly sized array so that the
 // sanitizer sees any read outside it. A 2D element or canvas that loads is
 // cloned with its GUIDs replaced, copied, asked for the member paths of the
-// 2D drawing elements (a separator path grows its list), and saved and
-// loaded back; everything is released.
+// 2D drawing elements and the item element's style set (a separator path
+// grows its list), has its "Textures" references (an item element's icons)
+// remapped, and is saved and loaded back; everything is released.
 #include <cstdint>
 
 #include "fuzz_project_loading.h"
+#include "vek_common/containers/vek_hash_map.h"
+#include "vek_common/containers/vek_hash_multi_set.h"
 #include "vek_common/elements/vek_i_element_2d.h"
 #include "vek_common/scenes/vek_i_canvas.h"
 #include "vek_common/text/vek_string.h"
@@ -25,7 +28,29 @@ const vek::String& element2DFuzzDirectory()
 // The heads of the 2D drawing elements' paths and some members behind them.
 const char* const kPaths[] = {"graphicsAttributes[fill].color", "graphicsAttributes[selection]", "text", "font.size",
                               "tempSolvedTransform", "offsetPosition.x", "maxOverContainerSize", "hSeparators[1].y",
-                              "vSeparators[3]", "thickness", "boundary"};
+                              "vSeparators[3]", "thickness", "boundary", "Progress_Offset", "Item_Font.size",
+                              "Temp_ContentRect.width", "Icon_Selected_Gray_Image"};
+
+// Every "Textures" GUID mapped to its bytes turned around.
+template <typename T>
+void turnAroundTextures(vek::IElement2D<T>* p_element)
+{
+    vek::HashMultiSet<vek::String, GUID_t> references;
+    p_element->collectResourceGUIDReferences(1, references);
+    vek::HashMultiSet<vek::String, GUID_t>::iterator textures = references.find(vek::String("Textures"));
+    if (textures == references.end()) {
+        return;
+    }
+    vek::HashMap<GUID_t, GUID_t> replacements;
+    for (auto* value = textures->m_values.m_first; value != nullptr; value = value->m_next) {
+        GUID_t turned{};
+        for (size_t index = 0; index < 16; ++index) {
+            turned.m_bytes[index] = value->m_key.m_bytes[15 - index];
+        }
+        replacements.insert(value->m_key, turned);
+    }
+    p_element->replaceGUIDsWhereAvailable(1, replacements);
+}
 
 template <typename T>
 void exerciseElement2D(vek::IElement2D<T>* p_element)
@@ -41,6 +66,7 @@ void exerciseElement2D(vek::IElement2D<T>* p_element)
     vek_fuzz::turnAroundGUIDs(clone);
     vek::IElement2D<T>* copy = dynamic_cast<vek::IElement2D<T>*>(clone);
     vek_fuzz::check(copy != nullptr);
+    turnAroundTextures(copy);
     copy->copyFromSameClass(p_element);
     copy->copyFromSameClass(copy);
     clone->release();

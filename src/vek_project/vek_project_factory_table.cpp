@@ -16,6 +16,7 @@
 #include "vek_project/elements2d/vek_client_area_element_2d.h"
 #include "vek_project/elements2d/vek_docking_layout_element_2d.h"
 #include "vek_project/elements2d/vek_framed_rect_element_2d.h"
+#include "vek_project/elements2d/vek_item_element_2d.h"
 #include "vek_project/elements2d/vek_line_element_2d.h"
 #include "vek_project/elements2d/vek_rect_element_2d.h"
 #include "vek_project/elements2d/vek_shape_element_2d.h"
@@ -150,8 +151,8 @@ const ProjectClassRow kProjectClasses[] = {
     VEK_PROJECT_CLASS(GraphElement2D<double>, IGraphElement2D<double>),  // 74 GraphElement2D<double>
     VEK_PROJECT_CLASS(LineElement2D<float>, ILineElement2D<float>),  // 75 LineElement2D<float>
     VEK_PROJECT_CLASS(LineElement2D<double>, ILineElement2D<double>),  // 76 LineElement2D<double>
-    VEK_PROJECT_NO_CLASS,  // 77 ItemElement2D<float>
-    VEK_PROJECT_NO_CLASS,  // 78 ItemElement2D<double>
+    VEK_PROJECT_CLASS(ItemElement2D<float>, IItemElement2D<float>),  // 77 ItemElement2D<float>
+    VEK_PROJECT_CLASS(ItemElement2D<double>, IItemElement2D<double>),  // 78 ItemElement2D<double>
     VEK_PROJECT_CLASS(RectElement2D<float>, IRectElement2D<float>),  // 79 RectElement2D<float>
     VEK_PROJECT_CLASS(RectElement2D<double>, IRectElement2D<double>),  // 80 RectElement2D<double>
     VEK_PROJECT_CLASS(ClientAreaElement2D<float>, IClientAreaElement2D<float>),  // 81 ClientAreaElement2D<float>

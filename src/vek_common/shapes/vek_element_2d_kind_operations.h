@@ -1,7 +1,7 @@
 // What the interfaces of the 2D drawing elements (the shape elements and
-// their kinds, the line, rect, client-area, framed-rect, text and docking
-// layout elements) share: the operations they declare again and the
-// declaration of such an interface with its two factories.
+// their kinds, the line, rect, client-area, framed-rect, text, docking
+// layout and item elements) share: the operations they declare again and
+// the declaration of such an interface with its two factories.
 #ifndef VEK_COMMON_SHAPES_VEK_ELEMENT_2D_KIND_OPERATIONS_H
 #define VEK_COMMON_SHAPES_VEK_ELEMENT_2D_KIND_OPERATIONS_H
 

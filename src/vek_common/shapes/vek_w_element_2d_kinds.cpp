@@ -13,6 +13,7 @@
 #include "vek_common/shapes/vek_w_framed_rect_element_2d.h"
 #include "vek_common/shapes/vek_w_text_element_2d.h"
 #include "vek_common/shapes/vek_w_docking_layout_element_2d.h"
+#include "vek_common/shapes/vek_w_item_element_2d.h"
 
 namespace vek {
 
@@ -44,5 +45,7 @@ template class WTextElement2D<float>;
 template class WTextElement2D<double>;
 template class WDockingLayoutElement2D<float>;
 template class WDockingLayoutElement2D<double>;
+template class WItemElement2D<float>;
+template class WItemElement2D<double>;
 
 }  // namespace vek

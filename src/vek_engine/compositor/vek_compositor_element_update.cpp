@@ -3,7 +3,9 @@
 // siblings, the docking separators, the device rectangle, pivot and
 // matrices, the shape's size, the parent's content rectangle, and the walk
 // of what the element shows (an instance's shared template within the
-// pass's budget).
+// pass's budget). A GUI item element's visual is refreshed first, and
+// its children are laid out within its client insets
+// (vek_compositor_item_elements.h).
 //
 // Other names met for the element state written here:
 //   override flag / effective override     isHiddenApplied / isEffectiveHiddenApplied
@@ -23,6 +25,7 @@
 #include "vek_common/shapes/vek_i_docking_layout_element_2d.h"
 #include "vek_common/shapes/vek_i_ellipse_element_2d.h"
 #include "vek_common/shapes/vek_i_graph_element_2d.h"
+#include "vek_common/shapes/vek_i_item_element_2d.h"
 #include "vek_common/shapes/vek_i_line_element_2d.h"
 #include "vek_common/shapes/vek_i_path_element_2d.h"
 #include "vek_common/shapes/vek_i_rect_element_2d.h"
@@ -31,6 +34,7 @@
 #include "vek_common/shapes/vek_i_spline_element_2d.h"
 #include "vek_common/shapes/vek_i_text_element_2d.h"
 #include "vek_engine/compositor/vek_compositor_engine.h"
+#include "vek_engine/compositor/vek_compositor_item_elements.h"
 #include "vek_engine/resources/vek_engine_image_fit.h"
 #include "vek_engine/resources/vek_engine_instances_2d.h"
 #include "vek_engine/resources/vek_engine_templates.h"
@@ -70,7 +74,8 @@ bool_t isContentAnchor(uint8_t p_anchor)
 
 // The size of what the element shows, by its exact class: a line's or a
 // rect's rectangle record, a text measured with its font at p_scale and
-// brought back to layout units; nothing for other classes.
+// brought back to layout units, a GUI item's natural size; nothing for
+// other classes.
 template <typename T>
 RectSize<T> measuredContentOf(CompositorEngine& p_engine, IElement2D<T>* p_element, IGraphicsContext* p_context,
                               T p_scale)
@@ -96,6 +101,11 @@ RectSize<T> measuredContentOf(CompositorEngine& p_engine, IElement2D<T>* p_eleme
         Vector2<float> advance(0, 0);
         p_context->calculateTextExtents(text->getText(), font, extents, advance);
         return RectSize<T>(static_cast<T>(extents.width) / p_scale, static_cast<T>(extents.height) / p_scale);
+    }
+    if (classGUID == IItemElement2D<T>::getClassGUIDStatic()) {
+        if (IItemElement2D<T>* item = p_engine.castTo<IItemElement2D, T>(p_element)) {
+            return vek_measureCompositorItem<T>(item);
+        }
     }
     return RectSize<T>(T(0), T(0));
 }
@@ -221,6 +231,8 @@ void fitShapeToDeviceSize(CompositorEngine& p_engine, IElement2D<T>* p_element, 
         sizeRadii(p_engine.castTo<IEllipseElement2D, T>(p_element)->getMutableEllipse(0));
     } else if (classGUID == IArcElement2D<T>::getClassGUIDStatic()) {
         sizeRadii(p_engine.castTo<IArcElement2D, T>(p_element)->getMutableArc(0));
+    } else if (classGUID == IItemElement2D<T>::getClassGUIDStatic()) {
+        reserved2D->setResourceRect(Rect<T>(T(0), T(0), p_width, p_height));
     } else if (classGUID == ITextElement2D<T>::getClassGUIDStatic() && stretch) {
         sizeRecord(p_engine.castTo<ITextElement2D, T>(p_element)->getCropRect());
     } else if (!stretch && (classGUID == ITextElement2D<T>::getClassGUIDStatic() ||
@@ -309,6 +321,12 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvasReserv
 
     const T scale = reserved->isEffectiveHiddenApplied() ? T(1) : static_cast<T>(m_passDisplayScaling);
     reserved2D->setSolvedDisplayScaling(scale);
+
+    if (m_graphicsContext != nullptr && element->getClassGUID() == IItemElement2D<T>::getClassGUIDStatic()) {
+        if (IItemElement2D<T>* item = castTo<IItemElement2D, T>(element)) {
+            vek_refreshCompositorItem<T>(item, p_parentElement, m_graphicsContext, scale);
+        }
+    }
 
     const bool_t clips = element->isClipContent();
     if (!p_noRecords) {
@@ -542,8 +560,14 @@ Rect<T> CompositorEngine::layOutElement(ICanvasReserved<T>* p_canvasReserved, IE
 
     p_element->setGraphicsUpdateNeeded(1);
     p_deviceSize = RectSize<T>(deviceWidth, deviceHeight);
-    return Rect<T>(T(0), T(0), solved.width + (scaleWidth ? offsetWidth / p_scale : T(0)),
-                   solved.height + (scaleHeight ? offsetHeight / p_scale : T(0)));
+    const Rect<T> childRect(T(0), T(0), solved.width + (scaleWidth ? offsetWidth / p_scale : T(0)),
+                            solved.height + (scaleHeight ? offsetHeight / p_scale : T(0)));
+    if (p_element->getClassGUID() == IItemElement2D<T>::getClassGUIDStatic()) {
+        if (IItemElement2D<T>* item = castTo<IItemElement2D, T>(p_element)) {
+            return vek_insetCompositorItemChildRect<T>(item, childRect);
+        }
+    }
+    return childRect;
 }
 
 // What the element shows, laid out in p_childRect with the element as

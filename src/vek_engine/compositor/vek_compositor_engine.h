@@ -40,6 +40,8 @@ class IGraphElement2D;
 template <typename T>
 class IInstanceElement2D;
 template <typename T>
+class IItemElement2D;
+template <typename T>
 class ILineElement2D;
 template <typename T>
 class IMultiAspectElement2D;
@@ -71,7 +73,8 @@ using CompositorCastTables =
                ObjectCasts<IDockingLayoutElement2D<T>>, ObjectCasts<ICircleElement2D<T>>,
                ObjectCasts<ILineElement2D<T>>, ObjectCasts<IRectElement2D<T>>, ObjectCasts<IRectangleElement2D<T>>,
                ObjectCasts<ISplineElement2D<T>>, ObjectCasts<IPathElement2D<T>>, ObjectCasts<IGraphElement2D<T>>,
-               ObjectCasts<IEllipseElement2D<T>>, ObjectCasts<IArcElement2D<T>>, ObjectCasts<ITextElement2D<T>>>;
+               ObjectCasts<IEllipseElement2D<T>>, ObjectCasts<IArcElement2D<T>>, ObjectCasts<ITextElement2D<T>>,
+               ObjectCasts<IItemElement2D<T>>>;
 
 // Between a successful beginIteration and endIteration the engine is
 // iterating; the dynamic templates whose content relocation handed out in

@@ -2,6 +2,11 @@
 
 #include "vek_common/base/vek_log.h"
 #include "vek_common/containers/vek_array.h"
+#include "vek_common/gui_visuals/vek_gui_box_buffer_cache.h"
+#include "vek_common/gui_visuals/vek_gui_item_visual.h"
+#include "vek_common/materials/vek_i_device_material.h"
+#include "vek_common/materials/vek_i_material.h"
+#include "vek_common/shapes/vek_i_item_element_2d.h"
 #include "vek_common/object/vek_counted_reference.h"
 #include "vek_common/resources/vek_i_dynamic_resource.h"
 #include "vek_common/resources/vek_i_resources_category.h"
@@ -31,6 +36,31 @@ void releaseKeys(Map& p_map)
     }
 }
 
+// The visual of the item element p_key (float or double instance), or null.
+GuiItemVisual2D* itemVisualOf(IObject* p_key)
+{
+    if (IItemElement2D<float>* item = dynamic_cast<IItemElement2D<float>*>(p_key)) {
+        return item->getItemVisual();
+    }
+    if (IItemElement2D<double>* item = dynamic_cast<IItemElement2D<double>*>(p_key)) {
+        return item->getItemVisual();
+    }
+    return nullptr;
+}
+
+// Each visual gives up its render data, then the key goes.
+void dropItemElements(const Array<IObject*>& p_keys)
+{
+    for (size_t index = 0; index < p_keys.getSize(); ++index) {
+        if (GuiItemVisual2D* visual = itemVisualOf(p_keys.m_data[index])) {
+            visual->releaseRenderData();
+        }
+        p_keys.m_data[index]->release();
+    }
+}
+
+constexpr uint64_t kGuiBoxBufferCacheCapacity = 128;
+
 }  // namespace
 
 GraphicsEngine::GraphicsEngine()
@@ -41,11 +71,17 @@ GraphicsEngine::GraphicsEngine()
       m_materialsCategories(nullptr),
       m_graphicsContext(nullptr),
       m_usedDynamicResources(),
+      m_guiBoxBufferCache(new GuiBoxBufferCache(kGuiBoxBufferCacheCapacity)),
+      m_guiItemRendering(),
+      m_drawnItemElements(),
       m_guiColorUniformStamps(),
+      m_previewMaterial(nullptr),
+      m_previewDeviceMaterial(nullptr),
       m_checkedMaterials(),
       m_reservedGraphicsEngine(nullptr)
 {
     WObject::initObjectInterface();
+    m_guiItemRendering.init(m_guiBoxBufferCache);
     m_reservedGraphicsEngine = new GraphicsEnginePart(this);
 }
 
@@ -56,6 +92,8 @@ GraphicsEngine::~GraphicsEngine()
     setResourcesHandler(nullptr);
     vek_releaseCountedReference(m_currentScene);
     m_reservedGraphicsEngine->destroy();
+    m_guiItemRendering.release();
+    delete m_guiBoxBufferCache;
 }
 
 VEK_DEFINE_OBJECT_IDENTITY(GraphicsEngine, WObject, IGraphicsEngine, VEK_GRAPHICS_ENGINE_CLASS_GUID)
@@ -78,6 +116,7 @@ void GraphicsEngine::setGraphicsContext(IGraphicsContext* p_context)
 {
     releaseDeviceCaches();
     vek_replaceCountedReference(m_graphicsContext, p_context);
+    m_guiBoxBufferCache->setGraphicsContext(m_graphicsContext);
 }
 
 IObject* GraphicsEngine::getCurrentScene(bool_t p_addReference)
@@ -110,6 +149,9 @@ bool_t GraphicsEngine::beginIteration()
     vek_releaseCountedReference(m_materialsCategories);
     m_materialsCategories = m_resourcesHandler->findCategoriesByName(String("Materials"));
     m_checkedMaterials.clear();
+    for (auto it = m_drawnItemElements.begin(); it != m_drawnItemElements.end(); ++it) {
+        it->m_second = 0;
+    }
     for (auto it = m_guiColorUniformStamps.begin(); it != m_guiColorUniformStamps.end(); ++it) {
         it->m_second.m_second = 0;
     }
@@ -128,6 +170,16 @@ void GraphicsEngine::endIteration()
         m_guiColorUniformStamps.remove(unused.m_data[index]);
         unused.m_data[index]->release();
     }
+    Array<IObject*> undrawn;
+    for (auto it = m_drawnItemElements.begin(); it != m_drawnItemElements.end(); ++it) {
+        if (it->m_second == 0) {
+            undrawn.pushBack(it->m_first);
+        }
+    }
+    for (size_t index = 0; index < undrawn.getSize(); ++index) {
+        m_drawnItemElements.remove(undrawn.m_data[index]);
+    }
+    dropItemElements(undrawn);
     sweepCategories(m_texturesCategories);
     sweepCategories(m_materialsCategories);
     m_usedDynamicResources.clear();
@@ -173,18 +225,28 @@ void GraphicsEngine::sweepCategories(IListOfObjects*& p_categories)
 void GraphicsEngine::releaseDeviceCaches()
 {
     releaseKeys(m_guiColorUniformStamps);
+    Array<IObject*> drawn;
+    for (auto it = m_drawnItemElements.begin(); it != m_drawnItemElements.end(); ++it) {
+        drawn.pushBack(it->m_first);
+    }
+    m_drawnItemElements.clear();
+    dropItemElements(drawn);
+    m_guiItemRendering.release();
+    m_guiBoxBufferCache->invalidate();
+    vek_releaseCountedReference(m_previewDeviceMaterial);
+    vek_releaseCountedReference(m_previewMaterial);
 }
 
-void GraphicsEngine::drawItemElement2D(IElement2D<float>* p_element, IElement* p_owner)
+GuiTheme GraphicsEngine::currentGuiTheme() const
 {
-    (void)p_element;
-    (void)p_owner;
-}
-
-void GraphicsEngine::drawItemElement2D(IElement2D<double>* p_element, IElement* p_owner)
-{
-    (void)p_element;
-    (void)p_owner;
+    GuiTheme theme(0);
+    const ColorRGBA<float>* palette = m_graphicsContext != nullptr ? m_graphicsContext->getThemePalette() : nullptr;
+    if (palette != nullptr) {
+        for (uint32_t index = 1; index < kGuiColorTypeCount; ++index) {
+            theme.setColor(index, palette[index]);
+        }
+    }
+    return theme;
 }
 
 }  // namespace vek

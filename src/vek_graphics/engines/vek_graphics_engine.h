@@ -1,7 +1,8 @@
 // The common base of the graphics engines: the context, handler and scene
 // it works with, the frame iteration with its sweeps of unused resources,
-// and the association of graphics attributes with the device textures,
-// device materials and uniform buffers the context makes.
+// the association of graphics attributes with the device textures,
+// device materials and uniform buffers the context makes, and the drawing
+// of GUI item elements (rows, cells, tree lines, expression graphs).
 #ifndef VEK_GRAPHICS_ENGINES_VEK_GRAPHICS_ENGINE_H
 #define VEK_GRAPHICS_ENGINES_VEK_GRAPHICS_ENGINE_H
 
@@ -9,7 +10,12 @@
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/containers/vek_hash_set.h"
 #include "vek_common/containers/vek_pair.h"
+#include "vek_common/geometry/vek_rect.h"
+#include "vek_common/geometry/vek_rect_size.h"
 #include "vek_common/graphics_engines/vek_i_graphics_engine.h"
+#include "vek_common/gui/vek_gui_theme.h"
+#include "vek_common/gui_visuals/vek_gui_item_drawing.h"
+#include "vek_common/math/vek_matrix3x3.h"
 #include "vek_common/object/vek_object_casts.h"
 #include "vek_common/object/vek_object_identity.h"
 #include "vek_common/object/vek_w_object.h"
@@ -19,17 +25,24 @@
 
 namespace vek {
 
+class GuiBoxBufferCache;
+class GuiExpressionNode;
+class GuiItemStateStyleSet;
+class GuiItemStyleSet;
+class GuiItemVisual2D;
+class IDeviceMaterial;
 class IDeviceTexture;
+class IDrawingAttribute;
 class IDynamicResource;
 class IElement;
 template <typename T>
 class IElement2D;
 class IImageTexture2DMaterialNode;
+class IMaterial;
 class IResource;
 class ITexture;
 
-// The GUI item caches of the base come with the GUI item drawing; every
-// other IObject operation is WObject's.
+// Every IObject operation but the identity is WObject's.
 class GraphicsEngine : public WObject, public virtual IGraphicsEngine {
 public:
     GraphicsEngine();
@@ -48,14 +61,40 @@ public:
                                                     bool_t* p_changed, const char* p_name);
 
     // Drops what refers to device resources of the current context: the
-    // attributes whose uniform buffers follow the GUI theme.
+    // attributes whose uniform buffers follow the GUI theme, the drawn item
+    // elements (their visuals' render data dropped), the GUI item render
+    // resources and boxes, the preview material and its device material.
     void releaseDeviceCaches();
 
     // Draws one GUI item element (exact class ItemElement2D) into the 2D
     // layer open on the context; p_owner is the element that unfolded it
-    // (may be null). Draws nothing yet.
+    // (may be null). An element that is not an item element draws nothing.
     virtual void drawItemElement2D(IElement2D<float>* p_element, IElement* p_owner);
     virtual void drawItemElement2D(IElement2D<double>* p_element, IElement* p_owner);
+
+    // The guide lines of a tree row (the ancestors' vertical lines, the
+    // connector to the expander, the line below it) over p_area, each piece
+    // clipped to it, in the theme's tree text colour at 30 % alpha. Nothing
+    // without a connector, a lower line or ancestor levels.
+    static void drawTreeLines(IGraphicsContext* p_context, const GuiItemStyleSet& p_item, const Rect<float>& p_area,
+                              int32_t p_disclosure, const Matrix3x3<float>* p_matrix, float p_connectorX,
+                              float p_scale);
+    // The preview box of an expression node in p_visual: a framed checker
+    // box at the node's place showing its colour or its texture.
+    void drawExpressionNodePreview(const GuiExpressionNode& p_node, GuiItemVisual2D* p_visual,
+                                   const GuiItemStateStyleSet& p_styles, const Matrix3x3<float>* p_matrix,
+                                   float p_scale);
+    // Readies p_attribute to show the node's preview texture through the
+    // shared preview material; true with (0, 0, image width, image height)
+    // in *p_imageRect.
+    bool_t prepareExpressionNodePreview(IDrawingAttribute* p_attribute, const GuiExpressionNode& p_node,
+                                        Rect<float>* p_imageRect);
+    // The node graph of the nearest expression node view above p_owner (or
+    // above p_element without owner) in the item's area: grid, links,
+    // nodes as children of p_visual. Nothing without such a view among the
+    // first 128 objects.
+    void drawExpressionGraph(IElement* p_element, IElement* p_owner, GuiItemVisual2D* p_visual,
+                             const Matrix3x3<float>* p_matrix, const RectSize<float>* p_size, float p_scale);
 
     IObject* m_currentScene;
     IResourcesHandler* m_resourcesHandler;
@@ -66,9 +105,19 @@ public:
     IGraphicsContext* m_graphicsContext;
     // Dynamic resources whose content the iteration used.
     HashSet<GUID_t> m_usedDynamicResources;
+    // Boxes of the drawn GUI items (owned, 128 entries), and the render
+    // resources of the context drawn with them.
+    GuiBoxBufferCache* m_guiBoxBufferCache;
+    GuiItemDrawContext m_guiItemRendering;
+    // Item elements drawn (one reference per key): 1 when drawn in the
+    // current iteration.
+    HashMap<IObject*, uint8_t> m_drawnItemElements;
     // Material attributes whose uniforms hold a GUI colour (one reference per
     // key): the theme stamp last applied and whether the iteration used it.
     HashMap<IObject*, Pair<uint64_t, uint8_t>> m_guiColorUniformStamps;
+    // Built on the first texture preview of an expression node (owned).
+    IMaterial* m_previewMaterial;
+    IDeviceMaterial* m_previewDeviceMaterial;
 
 protected:
     static constexpr const char* kNoHandlerMessage =
@@ -98,8 +147,14 @@ protected:
     ObjectCasts<IDynamicResource> m_dynamicResourceCasts;
     ObjectCasts<IImageTexture2DMaterialNode> m_imageNodeCasts;
 
+    // The context's theme colours (the default palette without context).
+    GuiTheme currentGuiTheme() const;
+
 private:
     void sweepCategories(IListOfObjects*& p_categories);
+    bool_t buildPreviewMaterial();
+    template <typename T>
+    void drawItem(IElement2D<T>* p_element, IElement* p_owner);
 
     GraphicsEngineReserved* m_reservedGraphicsEngine;
 };

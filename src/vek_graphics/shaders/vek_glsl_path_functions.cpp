@@ -38,10 +38,10 @@ vec2 vekGPUCheckerIntegral(vec2 x)
     return floor(x * 0.5) + min(mod(x, 2.0), vec2(1.0));
 }
 
-float vekGPUCheckerCoverage(vec2 p, float cellSize)
+float vekGPUCheckerCoverage(vec2 p, vec2 pixel, float cellSize)
 {
     vec2 uv = p / cellSize;
-    vec2 footprint = max(abs(dFdx(uv)) + abs(dFdy(uv)), vec2(0.000001));
+    vec2 footprint = max(pixel / cellSize, vec2(0.000001));
     vec2 stripe = clamp((vekGPUCheckerIntegral(uv + footprint * 0.5) - vekGPUCheckerIntegral(uv - footprint * 0.5)) / footprint, 0.0, 1.0);
     return stripe.x * stripe.y + (1.0 - stripe.x) * (1.0 - stripe.y);
 }
@@ -54,11 +54,15 @@ float vekGPUBoxCoverage(vec2 p)
     // so one pixel's size in those units is its smoothing width; the
     // field's own derivatives break where neighbouring pixels take other
     // branches of the max.
-    float aa = max(max(length(dFdx(p)), length(dFdy(p))), 0.000001);
+    // Taken here, where every pixel of a group runs: derivatives inside the
+    // branches below are undefined.
+    vec2 dpx = dFdx(p);
+    vec2 dpy = dFdy(p);
+    float aa = max(max(length(dpx), length(dpy)), 0.000001);
     float coverage = vekGPUBoxEdgeCoverage(vekGPUBoxField(p, outerBox), aa);
     float innerCoverage = vekGPUBoxEdgeCoverage(vekGPUBoxField(p, innerBox), aa);
     if (innerBox.type == 3u) {
-        coverage *= vekGPUCheckerCoverage(p - outerBox.bounds.xy, max(innerBox.p0p1.x, 0.000001));
+        coverage *= vekGPUCheckerCoverage(p - outerBox.bounds.xy, abs(dpx) + abs(dpy), max(innerBox.p0p1.x, 0.000001));
     } else if (innerBox.contourIndex != 0u) {
         coverage = max(0.0, coverage - innerCoverage);
     }

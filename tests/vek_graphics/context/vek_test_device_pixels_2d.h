@@ -1,6 +1,7 @@
 // Pixels of 2D drawing on a graphics device, end to end and the same for
 // every device: a graphics context on the device (8 stencil bits, so that
-// clips clip) drawing into a 100 x 100 window on a private X server; one
+// clips clip) drawing into a window on a private X server (100 x 100 unless
+// the fixture sets another size before its set-up); one
 // frame renders one 2D layer; the window is read back with XGetImage after
 // the present, and, on a device that captures its frames, the capture too;
 // each is compared with a picture the test computes (pixel_pictures.h).
@@ -118,11 +119,22 @@ struct PixelsDeviceKit {
 // The drawing helpers, over a context the fixture starts.
 class DevicePixels2D {
 public:
-    // The smallest window the system module makes.
+    // The smallest window the system module makes, and the window's size
+    // unless a fixture sets another one.
     static constexpr uint32_t kWidth = 100;
     static constexpr uint32_t kHeight = 100;
 
 protected:
+    // The window's size; a fixture sets it in its constructor (at least
+    // kWidth by kHeight).
+    void setWindowSize(uint32_t p_width, uint32_t p_height)
+    {
+        m_windowWidth = std::max(p_width, kWidth);
+        m_windowHeight = std::max(p_height, kHeight);
+    }
+    uint32_t windowWidth() const { return m_windowWidth; }
+    uint32_t windowHeight() const { return m_windowHeight; }
+
     virtual ~DevicePixels2D() = default;
     virtual std::string pixelsLogText() const = 0;
 
@@ -151,8 +163,8 @@ protected:
             return ::testing::AssertionFailure() << "no window drawable\n" << pixelsLogText();
         }
         // The program sets them for its window.
-        m_context->setViewport(vek::Rect<int>(0, 0, int(kWidth), int(kHeight)));
-        m_context->setScissor(vek::Rect<int>(0, 0, int(kWidth), int(kHeight)));
+        m_context->setViewport(vek::Rect<int>(0, 0, int(m_windowWidth), int(m_windowHeight)));
+        m_context->setScissor(vek::Rect<int>(0, 0, int(m_windowWidth), int(m_windowHeight)));
         return ::testing::AssertionSuccess();
     }
 
@@ -250,13 +262,13 @@ protected:
     {
         XSync(m_pixelsX11->m_peer, False);
         XImage* shot = XGetImage(m_pixelsX11->m_peer, static_cast<::Window>(m_pixelsX11->m_window->getOSWindow()), 0,
-                                 0, kWidth, kHeight, AllPlanes, ZPixmap);
+                                 0, m_windowWidth, m_windowHeight, AllPlanes, ZPixmap);
         if (shot == nullptr) {
             return PixelPicture();
         }
-        PixelPicture picture(kWidth, kHeight, vek::ColorRGBA<float>(0, 0, 0, 1));
-        for (uint32_t y = 0; y < kHeight; ++y) {
-            for (uint32_t x = 0; x < kWidth; ++x) {
+        PixelPicture picture(m_windowWidth, m_windowHeight, vek::ColorRGBA<float>(0, 0, 0, 1));
+        for (uint32_t y = 0; y < m_windowHeight; ++y) {
+            for (uint32_t x = 0; x < m_windowWidth; ++x) {
                 const unsigned long pixel = XGetPixel(shot, int(x), int(y));
                 const uint8_t rgba[4] = {uint8_t(pixel >> 16), uint8_t(pixel >> 8), uint8_t(pixel), 255};
                 picture.setBytes(x, y, rgba);
@@ -444,6 +456,8 @@ protected:
     std::vector<vek::IObject*> m_objects;
     vek::IMaterial* m_colorMaterial = nullptr;
     vek::IDeviceMaterial* m_colorDeviceMaterial = nullptr;
+    uint32_t m_windowWidth = kWidth;
+    uint32_t m_windowHeight = kHeight;
 };
 
 // The shared pixel tests' fixture: the kit's device on a private X server.
@@ -461,7 +475,7 @@ protected:
         ASSERT_FALSE(display.empty()) << "cannot start a private Xvfb";
         m_x11.reset(new X11Setup(display));
         ASSERT_TRUE(m_x11->startDisplay()) << "cannot open the X display " << m_x11->m_name;
-        ASSERT_TRUE(m_x11->startWindow(20, 30, kWidth, kHeight));
+        ASSERT_TRUE(m_x11->startWindow(20, 30, windowWidth(), windowHeight()));
         ASSERT_EQ(1, pixelsKit.m_startModule(m_x11->get())) << m_x11->logText();
         vek::IObject* object = vek_createObjectFromName(vek::String(pixelsKit.m_deviceClass));
         m_device = dynamic_cast<vek::IGraphicsDevice*>(object);

@@ -74,6 +74,7 @@ TEST(Element2DKindPathTest, AttributeHeadsLeadIntoTheAttributes)
          false,
          {"cropRect", "outerRect"}},
         {"TextElement2D{float}", [] { return new TextElement2D<float>(); }, true, {}},
+        {"ItemElement2D{double}", [] { return new ItemElement2D<double>(); }, false, {}},
     };
     for (const HeadCase& item : cases) {
         SCOPED_TRACE(item.m_name);

@@ -18,7 +18,7 @@ using namespace vek_test;
 TEST(Element2DKindTest, IdentityOfEveryClassAndInstance)
 {
     ElementSetup setup;
-    ASSERT_EQ(28u, element2DKindRows().size());
+    ASSERT_EQ(30u, element2DKindRows().size());
     GUID_t unknown;
     vek_generateGUID(unknown);
     for (const Element2DKindRow& row : element2DKindRows()) {

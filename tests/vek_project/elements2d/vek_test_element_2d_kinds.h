@@ -21,6 +21,7 @@
 #include "vek_project/elements2d/vek_client_area_element_2d.h"
 #include "vek_project/elements2d/vek_docking_layout_element_2d.h"
 #include "vek_project/elements2d/vek_framed_rect_element_2d.h"
+#include "vek_project/elements2d/vek_item_element_2d.h"
 #include "vek_project/elements2d/vek_line_element_2d.h"
 #include "vek_project/elements2d/vek_rect_element_2d.h"
 #include "vek_project/elements2d/vek_shape_element_2d.h"
@@ -48,7 +49,8 @@ namespace vek_test {
     X(ClientAreaElement2D, CLIENT_AREA_ELEMENT_2D, 2, 0, 2, VEK_RECT_ELEMENT_2D_CLASS_GUID, VEK_ELEMENT_2D_CLASS_GUID) \
     X(FramedRectElement2D, FRAMED_RECT_ELEMENT_2D, 2, 0, 2, VEK_ELEMENT_2D_CLASS_GUID)                                 \
     X(TextElement2D, TEXT_ELEMENT_2D, 4, 0, 2, VEK_ELEMENT_2D_CLASS_GUID)                                              \
-    X(DockingLayoutElement2D, DOCKING_LAYOUT_ELEMENT_2D, 0, 0, 1, VEK_ELEMENT_2D_CLASS_GUID)
+    X(DockingLayoutElement2D, DOCKING_LAYOUT_ELEMENT_2D, 0, 0, 1, VEK_ELEMENT_2D_CLASS_GUID)                           \
+    X(ItemElement2D, ITEM_ELEMENT_2D, 2, 0, 2, VEK_ELEMENT_2D_CLASS_GUID)
 
 // One class and instance.
 struct Element2DKindRow {
