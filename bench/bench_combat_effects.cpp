@@ -9,6 +9,7 @@
 // and expands the same 1,536 vertices.
 // "allocations" counts the allocations of the measured frames (0: a warm
 // frame allocates nothing).
+#include "vek_bench_graphics_setup.h"
 #include "game/combat/quorvantis_combat_effects.h"
 #include "game/level/quorvantis_level_visibility.h"
 #include "vek_bench_allocation_counter.h"
@@ -36,24 +37,6 @@ constexpr int64_t kSpawnTime = 1000000000;
 constexpr int64_t kFrameTime = kSpawnTime + 40000000;
 constexpr uint32_t kBolts = 64;
 
-void setUpGraphics()
-{
-    static bool s_done = false;
-    if (s_done) {
-        return;
-    }
-    s_done = true;
-    vek::ApplicationData* data = new vek::ApplicationData(1, 0);
-    data->setLogDirectory(vek::String("/dev/null/"));
-    vek_setApplicationData(data);
-    vek_setLogLevel(vek::LOG_LEVEL_ERROR);
-    data->m_graphicsInitialize = &vek::graphicsInitialize;
-    if (data->graphicsInitialize() != 1) {
-        std::fprintf(stderr, "graphics initialisation failed\n");
-        std::exit(1);
-    }
-}
-
 struct Bolt {
     uint8_t kind;
     V3 position;
@@ -69,7 +52,7 @@ class CombatFrame {
 public:
     CombatFrame() : m_visibility(new quorvantis::LevelVisibility())
     {
-        setUpGraphics();
+        vek_bench::setUpGraphics();
         m_device = new vek_test::RecordingGraphicsDevice();
         m_device->m_logCalls = false;
         m_context = vek_createObject<vek::IGraphicsContext>();

@@ -11,6 +11,7 @@
 // - a plain array of 11,000 records, each written in place.
 // "per_command" is the time of one iteration divided by its commands;
 // "records" counts what the device's buffer holds after the iteration.
+#include "vek_bench_graphics_setup.h"
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/base/vek_log.h"
 #include "vek_common/graphics/vek_font_description.h"
@@ -40,32 +41,13 @@ const int kBlendedDraws = 1000;
 // 20 characters, 4 words.
 const char* const kRunText = "alpha bravo charl de";
 
-// The graphics module once per process, only errors logged (and nowhere).
-void setUpGraphics()
-{
-    static bool s_done = false;
-    if (s_done) {
-        return;
-    }
-    s_done = true;
-    ApplicationData* data = new ApplicationData(1, 0);
-    data->setLogDirectory(String("/dev/null/"));
-    vek_setApplicationData(data);
-    vek_setLogLevel(LOG_LEVEL_ERROR);
-    data->m_graphicsInitialize = &graphicsInitialize;
-    if (data->graphicsInitialize() != 1) {
-        std::fprintf(stderr, "graphics initialisation failed\n");
-        std::exit(1);
-    }
-}
-
 // An initialised context on a recording device that reuses its command
 // buffers and logs no calls.
 class BenchContext {
 public:
     BenchContext()
     {
-        setUpGraphics();
+        vek_bench::setUpGraphics();
         m_device = new vek_test::RecordingGraphicsDevice();
         m_device->m_logCalls = false;
         m_device->m_buffer2DMode = vek_test::RecordingGraphicsDevice::BUFFER_REUSE;

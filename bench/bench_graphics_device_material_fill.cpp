@@ -1,6 +1,7 @@
 // A material of 2,000 nodes brought to a device: relocation gathers its
 // 1,000 image texture nodes, then the fill numbers their texture sources
 // (200 static textures, 50 element slots) and records their controls.
+#include "vek_bench_graphics_setup.h"
 #include "vek_common/collections/vek_i_hash_map_of_objects.h"
 #include "vek_common/materials/vek_i_device_material.h"
 #include "vek_common/materials/vek_i_image_texture_2d_material_node.h"
@@ -26,22 +27,6 @@ const int kSlots = 50;
 const int kImageNodes = 1000;
 const int kValueNodes = 1000;
 
-void setUpGraphics()
-{
-    static bool s_done = false;
-    if (s_done) {
-        return;
-    }
-    s_done = true;
-    vek_bench::setUpCore();
-    vek::ApplicationData* data = vek_getApplicationData();
-    data->m_graphicsInitialize = &vek::graphicsInitialize;
-    if (data->graphicsInitialize() != 1) {
-        std::fprintf(stderr, "graphics initialisation failed\n");
-        std::exit(1);
-    }
-}
-
 GUID_t nodeKey(uint32_t p_number)
 {
     GUID_t key{};
@@ -54,7 +39,7 @@ GUID_t nodeKey(uint32_t p_number)
 
 void BM_RelocateAndFill2000Nodes(benchmark::State& p_state)
 {
-    setUpGraphics();
+    vek_bench::setUpGraphics();
     std::vector<vek::ITexture*> textures;
     vek::IHashMapOfObjects<vek::IObject*>* deviceTextures = vek_createObject<vek::IHashMapOfObjects<vek::IObject*>>();
     for (int i = 0; i < kTextures; ++i) {

@@ -8,6 +8,7 @@
 // - misses: 200 boxes in rotation through a cache of 16, so that every
 //   request builds, flattens (or takes the region), makes a buffer and evicts.
 // "allocs" counts allocations per request.
+#include "vek_bench_graphics_setup.h"
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/base/vek_log.h"
 #include "vek_common/gui_visuals/vek_gui_box_buffer_cache.h"
@@ -37,25 +38,6 @@ using namespace vek;
 
 const int kBoxes = 200;
 
-// The graphics module once per process, only errors logged (and nowhere).
-void setUpGraphics()
-{
-    static bool s_done = false;
-    if (s_done) {
-        return;
-    }
-    s_done = true;
-    ApplicationData* data = new ApplicationData(1, 0);
-    data->setLogDirectory(String("/dev/null/"));
-    vek_setApplicationData(data);
-    vek_setLogLevel(LOG_LEVEL_ERROR);
-    data->m_graphicsInitialize = &graphicsInitialize;
-    if (data->graphicsInitialize() != 1) {
-        std::fprintf(stderr, "graphics initialisation failed\n");
-        std::exit(1);
-    }
-}
-
 struct BenchBox {
     RectSize<float> m_size;
     GuiCorners m_radii;
@@ -79,7 +61,7 @@ class BenchCache {
 public:
     explicit BenchCache(uint64_t p_capacity) : m_cache(p_capacity), m_buffer(nullptr)
     {
-        setUpGraphics();
+        vek_bench::setUpGraphics();
         m_device = new vek_test::RecordingGraphicsDevice();
         m_device->m_logCalls = false;
         m_context = vek_createObject<IGraphicsContext>();

@@ -13,6 +13,7 @@
 // Four kinds in rotation: a focused bordered button, a selected row with a
 // check mark and an expanded sign, a progress bar, a tab. "per_item" is the
 // time per item.
+#include "vek_bench_graphics_setup.h"
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/base/vek_log.h"
 #include "vek_common/graphics/vek_text_page.h"
@@ -42,24 +43,6 @@ namespace {
 using namespace vek;
 
 const int kItems = 1000;
-
-void setUpGraphics()
-{
-    static bool s_done = false;
-    if (s_done) {
-        return;
-    }
-    s_done = true;
-    ApplicationData* data = new ApplicationData(1, 0);
-    data->setLogDirectory(String("/dev/null/"));
-    vek_setApplicationData(data);
-    vek_setLogLevel(LOG_LEVEL_ERROR);
-    data->m_graphicsInitialize = &graphicsInitialize;
-    if (data->graphicsInitialize() != 1) {
-        std::fprintf(stderr, "graphics initialisation failed\n");
-        std::exit(1);
-    }
-}
 
 struct BenchItem {
     GuiItemStyleSet m_set;
@@ -108,7 +91,7 @@ class BenchScene {
 public:
     BenchScene()
     {
-        setUpGraphics();
+        vek_bench::setUpGraphics();
         m_device = new vek_test::RecordingGraphicsDevice();
         m_device->m_logCalls = false;
         m_context = vek_createObject<IGraphicsContext>();
