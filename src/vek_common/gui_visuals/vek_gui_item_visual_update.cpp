@@ -5,6 +5,7 @@
 #include "vek_common/gui_items/vek_gui_item_enums.h"
 #include "vek_common/gui_items/vek_gui_item_state_styles.h"
 #include "vek_common/gui_items/vek_gui_item_style_set.h"
+#include "vek_common/gui_visuals/vek_gui_context_theme.h"
 #include "vek_common/gui_visuals/vek_gui_item_visual.h"
 
 namespace {
@@ -82,8 +83,8 @@ void vek_updateGuiItemVisual(const vek::GuiItemStyleSet& p_set, vek::GuiItemVisu
         return;
     }
     if (p_theme == nullptr) {
-        const vek::GuiTheme defaultTheme(0);
-        vek_updateGuiItemVisual(p_set, p_visual, p_stateFlags, p_iconImage, p_iconSourceRect, &defaultTheme);
+        vek_updateGuiItemVisual(p_set, p_visual, p_stateFlags, p_iconImage, p_iconSourceRect,
+                                &vek_getDefaultGuiTheme());
         return;
     }
 

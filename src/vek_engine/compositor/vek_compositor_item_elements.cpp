@@ -3,6 +3,7 @@
 #include "vek_common/gui/vek_gui_item_style.h"
 #include "vek_common/gui/vek_gui_theme.h"
 #include "vek_common/gui_items/vek_gui_item_enums.h"
+#include "vek_common/gui_visuals/vek_gui_context_theme.h"
 #include "vek_common/gui_visuals/vek_gui_item_visual.h"
 #include "vek_common/gui_visuals/vek_gui_item_visual_update.h"
 #include "vek_common/rendering/vek_i_graphics_context.h"
@@ -21,19 +22,6 @@ T itemAtLeastZero(T p_value)
     return p_value > T(0) ? p_value : T(0);
 }
 
-// The theme the context's palette gives; false without a palette.
-bool_t itemThemeOfContext(IGraphicsContext* p_context, GuiTheme& p_theme)
-{
-    const ColorRGBA<float>* palette = p_context->getThemePalette();
-    if (palette == nullptr) {
-        return 0;
-    }
-    for (uint32_t index = 1; index < kGuiColorTypeCount; ++index) {
-        p_theme.setColor(index, palette[index]);
-    }
-    return 1;
-}
-
 }  // namespace
 
 template <typename T>
@@ -47,13 +35,12 @@ void vek_refreshCompositorItem(IItemElement2D<T>* p_item, IElement2D<T>* p_paren
     }
     const uint32_t own = style->state | (style->focused ? kGuiItemStateFocused : 0u);
     const uint32_t flags = vek_computeGuiItemStateFlags<T>(p_item, p_parent, own);
-    GuiTheme theme(0);
-    const bool_t themed = itemThemeOfContext(p_context, theme);
+    const GuiTheme theme = vek_getGuiThemeOfContext(p_context);
     // The icon the drawing chose last stays until it chooses again.
     IDrawingAttribute* icon = visual->getCaptionData().iconImage;
     const Rect<float> iconSource = visual->getCaptionData().iconSourceRect;
     const GuiItemRevisions before = visual->getRevisions();
-    vek_updateGuiItemVisual(*style, visual, flags, icon, iconSource, themed ? &theme : nullptr);
+    vek_updateGuiItemVisual(*style, visual, flags, icon, iconSource, &theme);
 
     const Rect<T> solved = p_item->getElement2DReserved()->getSolvedRect();
     const RectSize<float> box(static_cast<float>(itemAtLeastZero(solved.width)),

@@ -3,6 +3,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/gui_visuals/vek_gui_box_buffer_cache.h"
+#include "vek_common/gui_visuals/vek_gui_context_theme.h"
 #include "vek_common/gui_visuals/vek_gui_item_visual.h"
 #include "vek_common/materials/vek_i_device_material.h"
 #include "vek_common/materials/vek_i_material.h"
@@ -239,14 +240,7 @@ void GraphicsEngine::releaseDeviceCaches()
 
 GuiTheme GraphicsEngine::currentGuiTheme() const
 {
-    GuiTheme theme(0);
-    const ColorRGBA<float>* palette = m_graphicsContext != nullptr ? m_graphicsContext->getThemePalette() : nullptr;
-    if (palette != nullptr) {
-        for (uint32_t index = 1; index < kGuiColorTypeCount; ++index) {
-            theme.setColor(index, palette[index]);
-        }
-    }
-    return theme;
+    return vek_getGuiThemeOfContext(m_graphicsContext);
 }
 
 }  // namespace vek

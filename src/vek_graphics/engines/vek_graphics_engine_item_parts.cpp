@@ -6,6 +6,7 @@
 #include "vek_common/gui/vek_gui_expression_graph.h"
 #include "vek_common/gui_items/vek_gui_item_enums.h"
 #include "vek_common/gui_items/vek_gui_item_style_set.h"
+#include "vek_common/gui_visuals/vek_gui_context_theme.h"
 #include "vek_common/gui_visuals/vek_gui_item_visual.h"
 #include "vek_common/materials/vek_i_device_material.h"
 #include "vek_common/materials/vek_i_drawing_attribute.h"
@@ -54,7 +55,7 @@ void GraphicsEngine::drawTreeLines(IGraphicsContext* p_context, const GuiItemSty
     }
     const ColorRGBA<float>* palette = p_context->getThemePalette();
     ColorRGBA<float> color =
-        palette != nullptr ? palette[VEK_GUI_COLOR_TYPE_TREE_TEXT] : GuiTheme(0).getColor(VEK_GUI_COLOR_TYPE_TREE_TEXT);
+        palette != nullptr ? palette[VEK_GUI_COLOR_TYPE_TREE_TEXT] : vek_getDefaultGuiTheme().getColor(VEK_GUI_COLOR_TYPE_TREE_TEXT);
     color.a *= 0.3f;
     const float width = std::max(1.0f, std::round(p_scale)) / p_scale;
     const float height = p_area.height;
