@@ -8,7 +8,9 @@
 #include "vek_physics/attributes/vek_collision_3d_attribute.h"
 #include "vek_physics/attributes/vek_hit_test_attribute.h"
 #include "vek_physics/attributes/vek_rigid_body_3d_attribute.h"
+#include "vek_physics/engines/vek_physics_engine_2d.h"
 #include "vek_physics/engines/vek_physics_engine_3d.h"
+#include "vek_physics/engines/vek_tester_engine.h"
 #include "vek_project/vek_project_initialize.h"
 
 namespace vek {
@@ -29,13 +31,14 @@ bool_t physicsInitialize(ApplicationData* p_appData)
         return 0;
     }
     // The order of the physics classes: hit-test attribute, collision
-    // attributes, rigid-body attributes, tester engine, 2D engine, 3D engine
-    // (the tester and 2D engines are not built yet).
+    // attributes, rigid-body attributes, tester engine, 2D engine, 3D engine.
     vek_addObjectAllocator<HitTestAttribute>();
     vek_addObjectAllocator<Collision3DAttribute<float>>();
     vek_addObjectAllocator<Collision3DAttribute<double>>();
     vek_addObjectAllocator<RigidBody3DAttribute<float>>();
     vek_addObjectAllocator<RigidBody3DAttribute<double>>();
+    vek_addObjectAllocator<TesterEngine>();
+    vek_addObjectAllocator<PhysicsEngine2D>();
     vek_addObjectAllocator<PhysicsEngine3D>();
     p_appData->m_deinitializeFunctions.pushFront(&physicsDeinitialize);
     return 1;

@@ -8,8 +8,10 @@
 
 #include "vek_common/physics/vek_w_collision_3d_attribute.h"
 #include "vek_common/physics/vek_w_hit_test_attribute.h"
+#include "vek_common/physics/vek_w_physics_engine_2d.h"
 #include "vek_common/physics/vek_w_physics_engine_3d.h"
 #include "vek_common/physics/vek_w_rigid_body_3d_attribute.h"
+#include "vek_common/physics/vek_w_tester_engine.h"
 #include "vek_common/test_application_data_helpers.h"
 #include "vek_core/object/vek_test_forwarding.h"
 #include "vek_core/object/vek_test_wrapper_checks.h"
@@ -27,6 +29,12 @@ namespace {
 #define VEK_TEST_PHYSICS_ENGINE_3D_OPERATIONS(X)  \
     VEK_I_PHYSICS_ENGINE_REDECLARED_OPERATIONS(X) \
     VEK_I_PHYSICS_ENGINE_3D_OPERATIONS(X)
+#define VEK_TEST_TESTER_ENGINE_OPERATIONS(X)      \
+    VEK_I_PHYSICS_ENGINE_REDECLARED_OPERATIONS(X) \
+    VEK_I_TESTER_ENGINE_OPERATIONS(X)
+#define VEK_TEST_PHYSICS_ENGINE_2D_OPERATIONS(X)  \
+    VEK_I_PHYSICS_ENGINE_REDECLARED_OPERATIONS(X) \
+    VEK_I_PHYSICS_ENGINE_2D_OPERATIONS(X)
 #define VEK_TEST_RIGID_BODY_3D_ATTRIBUTE_OPERATIONS(X) \
     VEK_I_OBJECT_TYPE_OPERATIONS(X)                    \
     VEK_I_RIGID_BODY_3D_ATTRIBUTE_OPERATIONS(X)
@@ -40,6 +48,9 @@ VEK_TEST_RECORDING_DOUBLE(RecordingHitTestAttribute, RecordingPhysicsAttribute, 
                           VEK_I_HIT_TEST_ATTRIBUTE_OPERATIONS)
 VEK_TEST_RECORDING_DOUBLE(RecordingPhysicsEngine3D, RecordingObject, IPhysicsEngine3D,
                           VEK_TEST_PHYSICS_ENGINE_3D_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingTesterEngine, RecordingObject, ITesterEngine, VEK_TEST_TESTER_ENGINE_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingPhysicsEngine2D, RecordingObject, IPhysicsEngine2D,
+                          VEK_TEST_PHYSICS_ENGINE_2D_OPERATIONS)
 
 }  // namespace
 
@@ -65,6 +76,10 @@ VEK_TEST_PHYSICS_NUMBER_DOUBLES(double_doubles, double)
 TEST(PhysicsWrapperTest, EveryOperationReachesTheImplementationUnchanged)
 {
     LoggingApplicationData data;
+    checkRegisteredWrapper<WTesterEngine, ITesterEngine, RecordingTesterEngine>("WTesterEngine",
+                                                                              "getTesterEngineReserved");
+    checkRegisteredWrapper<WPhysicsEngine2D, IPhysicsEngine2D, RecordingPhysicsEngine2D>(
+        "WPhysicsEngine2D", "getPhysicsEngine2DReserved");
     checkRegisteredWrapper<WPhysicsEngine3D, IPhysicsEngine3D, RecordingPhysicsEngine3D>(
         "WPhysicsEngine3D", "getPhysicsEngine3DReserved");
     checkRegisteredWrapper<WHitTestAttribute, IHitTestAttribute, RecordingHitTestAttribute>(
@@ -115,11 +130,15 @@ TEST(PhysicsWrapperTest, ClassNamesAreOneStringEach)
         {vek_getVariableTypeName(static_cast<const IRigidBody3DAttribute<double>*>(nullptr)),
          "RigidBody3DAttribute{double}"},
         {vek_getVariableTypeName(static_cast<const IPhysicsEngine3D*>(nullptr)), "PhysicsEngine3D"},
+        {vek_getVariableTypeName(static_cast<const ITesterEngine*>(nullptr)), "TesterEngine"},
+        {vek_getVariableTypeName(static_cast<const IPhysicsEngine2D*>(nullptr)), "PhysicsEngine2D"},
     };
     for (const Case& c : cases) {
         EXPECT_STREQ(c.m_expected, c.m_name.getData());
     }
     EXPECT_EQ(&cases[5].m_name, &vek_getVariableTypeName(static_cast<const IPhysicsEngine3D*>(nullptr)));
+    EXPECT_EQ(&cases[6].m_name, &vek_getVariableTypeName(static_cast<const ITesterEngine*>(nullptr)));
+    EXPECT_EQ(&cases[7].m_name, &vek_getVariableTypeName(static_cast<const IPhysicsEngine2D*>(nullptr)));
 }
 
 // Nothing registered, or a copy from nothing: the process ends (status 1)
@@ -127,7 +146,13 @@ TEST(PhysicsWrapperTest, ClassNamesAreOneStringEach)
 TEST(PhysicsWrapperDeathTest, MisusesEndTheProcess)
 {
     expectMisusesEndTheProcess(
-        {{[] { WPhysicsEngine3D().initObjectInterface(); },
+        {{[] { WTesterEngine().initObjectInterface(); },
+          "ERROR common void vek::WTesterEngine::initObjectInterface\\(\\) - "
+          "assert\\(interfaceTesterEngine != NULL\\)"},
+         {[] { WPhysicsEngine2D().initObjectInterface(); },
+          "ERROR common void vek::WPhysicsEngine2D::initObjectInterface\\(\\) - "
+          "assert\\(interfacePhysicsEngine2D != NULL\\)"},
+         {[] { WPhysicsEngine3D().initObjectInterface(); },
           "ERROR common void vek::WPhysicsEngine3D::initObjectInterface\\(\\) - "
           "assert\\(interfacePhysicsEngine3D != NULL\\)"},
          {[] { WHitTestAttribute().initObjectInterface(); },

@@ -16,7 +16,9 @@
 #include "vek_physics/attributes/vek_collision_3d_attribute.h"
 #include "vek_physics/attributes/vek_hit_test_attribute.h"
 #include "vek_physics/attributes/vek_rigid_body_3d_attribute.h"
+#include "vek_physics/engines/vek_physics_engine_2d.h"
 #include "vek_physics/engines/vek_physics_engine_3d.h"
+#include "vek_physics/engines/vek_tester_engine.h"
 #include "vek_physics/vek_physics_initialize.h"
 #include "vek_project/vek_project_initialize.h"
 
@@ -49,8 +51,8 @@ std::string createdClassName(Create p_create)
 
 }  // namespace
 
-// The six classes by name and by (class GUID, type name), each of its own
-// C++ class; the tester and 2D engines are not registered yet.
+// The eight classes by name and by (class GUID, type name), each of its own
+// C++ class, registered in this order after those of the dependencies.
 TEST(PhysicsInitialize, StartsItsDependenciesAndRegistersItsClasses)
 {
     CoreSetup setup(false);
@@ -79,9 +81,22 @@ TEST(PhysicsInitialize, StartsItsDependenciesAndRegistersItsClasses)
          [](IObject* p) { return dynamic_cast<RigidBody3DAttribute<float>*>(p) != nullptr; }},
         {"RigidBody3DAttribute{double}", VEK_RIGID_BODY_3D_ATTRIBUTE_CLASS_GUID, "double",
          [](IObject* p) { return dynamic_cast<RigidBody3DAttribute<double>*>(p) != nullptr; }},
+        {"TesterEngine", VEK_TESTER_ENGINE_CLASS_GUID, "",
+         [](IObject* p) { return dynamic_cast<TesterEngine*>(p) != nullptr; }},
+        {"PhysicsEngine2D", VEK_PHYSICS_ENGINE_2D_CLASS_GUID, "",
+         [](IObject* p) { return dynamic_cast<PhysicsEngine2D*>(p) != nullptr; }},
         {"PhysicsEngine3D", VEK_PHYSICS_ENGINE_3D_CLASS_GUID, "",
          [](IObject* p) { return dynamic_cast<PhysicsEngine3D*>(p) != nullptr; }},
     };
+    std::vector<std::string> registered;
+    for (auto it = setup->m_objectAllocatorsByName.begin(); it != setup->m_objectAllocatorsByName.end(); ++it) {
+        registered.push_back(it->m_first.getData());
+    }
+    const size_t count = sizeof(cases) / sizeof(cases[0]);
+    ASSERT_LE(count, registered.size());
+    for (size_t i = 0; i < count; ++i) {
+        EXPECT_EQ(cases[i].m_name, registered[registered.size() - count + i]);
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_name);
         IObject* byName = vek_createObjectFromName(String(c.m_name));
@@ -97,8 +112,6 @@ TEST(PhysicsInitialize, StartsItsDependenciesAndRegistersItsClasses)
             vek_releaseObject(object);
         }
     }
-    EXPECT_EQ("", createdClassName([] { return vek_createObjectFromName(String("TesterEngine")); }));
-    EXPECT_EQ("", createdClassName([] { return vek_createObjectFromName(String("PhysicsEngine2D")); }));
 }
 
 TEST(PhysicsInitialize, DeinitialisersRunPhysicsFirst)
