@@ -4,14 +4,24 @@
 // that the sanitizer sees any read outside it. A view column that loads
 // checks a few edited texts against its read edit rules, hands its variables
 // to an instance element, is cloned and copied, its GUIDs replaced in the
-// clone, and both are saved again and must load back as their class;
-// everything is released.
+// clone, and both are saved again and must load back as their class. A view
+// item that loads gets its cell record again, is cloned, copied and copied
+// from its first child (which the copy must hold across its clear), its
+// GUIDs replaced in the clone, and the clone saved and loaded back. A
+// container view that loads answers a few member paths, clears the
+// transform flags below itself, is cloned and copied, its GUIDs replaced in
+// the clone, and the clone saved and loaded back; everything is released.
 #include <cstdint>
 
 #include "fuzz_project_loading.h"
+#include "vek_common/collections/vek_i_list_of_objects.h"
 #include "vek_common/elements/vek_i_instance_element_2d.h"
+#include "vek_common/elements/vek_i_container_view_element_2d.h"
 #include "vek_common/elements/vek_i_view_column.h"
+#include "vek_common/elements/vek_i_view_item.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_common/values/vek_variable_reference.h"
+#include "vek_project/views/vek_container_view_element_2d.h"
 
 namespace {
 
@@ -43,6 +53,50 @@ void exerciseColumn(vek::IViewColumn<T>* p_column, const vek::String& p_format)
     clone->release();
 }
 
+template <typename T>
+void exerciseItem(vek::IViewItem<T>* p_item, const vek::String& p_format)
+{
+    vek::ViewCellData cell = p_item->getCellData();
+    p_item->setCellData(cell);
+    cell.checked = cell.checked ? 0 : 1;
+    p_item->setCellData(cell);
+
+    vek::IObject* clone = p_item->clone();
+    vek_fuzz::check(clone != nullptr);
+    vek_fuzz::check(clone->copy(p_item) == 1);
+    vek::IViewItem<T>* copy = dynamic_cast<vek::IViewItem<T>*>(clone);
+    vek_fuzz::check(copy != nullptr);
+    vek::IListOfObjects* nodes = copy->getNodes();
+    if (nodes != nullptr && !nodes->isEmpty() && nodes->front() != nullptr) {
+        copy->copyFromSameClass(nodes->front());
+    }
+    vek_fuzz::turnAroundGUIDs(clone);
+    vek_fuzz::reloadObject(clone, p_format, viewFuzzDirectory());
+    clone->release();
+}
+
+template <typename T>
+void exerciseContainerView(vek::IContainerViewElement2D<T>* p_view, const vek::String& p_format)
+{
+    static const char* const s_paths[] = {"viewMode.x", "itemTextFont.size", "itemSelectedTextColor.color",
+                                          "offsetPosition.y", "queryBuilds", "containerView", "marginLeft.x"};
+    for (const char* path : s_paths) {
+        delete p_view->getVariableReferenceByPath(vek::String(path));
+    }
+    vek::ContainerViewElement2D<T>::resetTransformUpdated(p_view);
+    vek::IListOfObjects* items = p_view->getViewItems();
+    if (items != nullptr && !items->isEmpty() && items->front() != nullptr) {
+        p_view->findViewItemByNameAndIndex(vek::String("a"), 0xFFFFFFFE, 1);
+    }
+
+    vek::IObject* clone = p_view->clone();
+    vek_fuzz::check(clone != nullptr);
+    vek_fuzz::check(clone->copy(p_view) == 1);
+    vek_fuzz::turnAroundGUIDs(clone);
+    vek_fuzz::reloadObject(clone, p_format, viewFuzzDirectory());
+    clone->release();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
@@ -54,6 +108,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
             exerciseColumn(column, p_format);
         } else if (auto* wide = dynamic_cast<vek::IViewColumn<double>*>(p_object)) {
             exerciseColumn(wide, p_format);
+        } else if (auto* item = dynamic_cast<vek::IViewItem<float>*>(p_object)) {
+            exerciseItem(item, p_format);
+        } else if (auto* wideItem = dynamic_cast<vek::IViewItem<double>*>(p_object)) {
+            exerciseItem(wideItem, p_format);
+        } else if (auto* view = dynamic_cast<vek::IContainerViewElement2D<float>*>(p_object)) {
+            exerciseContainerView(view, p_format);
+        } else if (auto* wideView = dynamic_cast<vek::IContainerViewElement2D<double>*>(p_object)) {
+            exerciseContainerView(wideView, p_format);
         }
     });
     return 0;

@@ -48,7 +48,9 @@
 #include "vek_project/templates/vek_template.h"
 #include "vek_project/templates/vek_template_2d.h"
 #include "vek_project/templates/vek_template_3d.h"
+#include "vek_project/views/vek_container_view_element_2d.h"
 #include "vek_project/views/vek_view_column.h"
+#include "vek_project/views/vek_view_item.h"
 
 namespace vek {
 
@@ -88,12 +90,12 @@ const ProjectClassRow kProjectClasses[] = {
     VEK_PROJECT_CLASS(GraphicsAttribute, IGraphicsAttribute),  // 11 GraphicsAttribute
     VEK_PROJECT_CLASS(AudioAttribute, IAudioAttribute),  // 12 AudioAttribute
     VEK_PROJECT_CLASS(PhysicsAttribute, IPhysicsAttribute),  // 13 PhysicsAttribute
-    VEK_PROJECT_NO_CLASS,  // 14 ViewItem<float>
-    VEK_PROJECT_NO_CLASS,  // 15 ViewItem<double>
+    VEK_PROJECT_CLASS(ViewItem<float>, IViewItem<float>),  // 14 ViewItem<float>
+    VEK_PROJECT_CLASS(ViewItem<double>, IViewItem<double>),  // 15 ViewItem<double>
     VEK_PROJECT_CLASS(ViewColumn<float>, IViewColumn<float>),  // 16 ViewColumn<float>
     VEK_PROJECT_CLASS(ViewColumn<double>, IViewColumn<double>),  // 17 ViewColumn<double>
-    VEK_PROJECT_NO_CLASS,  // 18 ContainerViewElement2D<float>
-    VEK_PROJECT_NO_CLASS,  // 19 ContainerViewElement2D<double>
+    VEK_PROJECT_CLASS(ContainerViewElement2D<float>, IContainerViewElement2D<float>),  // 18 ContainerViewElement2D<float>
+    VEK_PROJECT_CLASS(ContainerViewElement2D<double>, IContainerViewElement2D<double>),  // 19 ContainerViewElement2D<double>
     VEK_PROJECT_CLASS(DockingLayoutElement2D<float>, IDockingLayoutElement2D<float>),  // 20 DockingLayoutElement2D<float>
     VEK_PROJECT_CLASS(DockingLayoutElement2D<double>, IDockingLayoutElement2D<double>),  // 21 DockingLayoutElement2D<double>
     VEK_PROJECT_CLASS(Element, IElement),  // 22 Element

@@ -158,11 +158,32 @@ using ContainerViewUpdateTransformCallback = void (*)(IObject* p_compositor, ICa
       (p_canvas, p_area, p_container, p_compositor, p_updateReference, p_updateTransform), )                   \
     X(ContainerViewElement2DReserved<T>*, getContainerViewElement2DReserved, (), (), )
 
+// The operations of ContainerViewElement2DReserved<T> beyond its steps, in
+// order. Other names: getLinkedObject, setLinkedObject = getBoundObject,
+// setBoundObject; isLayoutDirty, setLayoutDirty = isLayoutChanged,
+// setLayoutChanged; getUnfoldedViewItemIndex = getUnfoldedItemIndex.
+#define VEK_CONTAINER_VIEW_ELEMENT_2D_RESERVED_OPERATIONS(X)                                \
+    /* An object the element keeps for its users, with one reference; p_addRef             \
+       adds one for the caller when there is an object. */                                  \
+    X(IObject*, getLinkedObject, (bool_t p_addRef), (p_addRef), )                           \
+    /* Takes a reference on p_object first, then gives up the one held. */                  \
+    X(void, setLinkedObject, (IObject* p_object), (p_object), )                             \
+    /* The items ticked in the view; no reference added, null until made. */                \
+    X(IListOfObjects*, getCheckedItems, (), (), )                                           \
+    X(IListOfObjects*, getMutableCheckedItems, (bool_t p_addRef), (p_addRef), )             \
+    X(void, releaseCheckedItems, (), (), )                                                  \
+    /* The row layout must be rebuilt. */                                                   \
+    X(bool_t, isLayoutDirty, (), (), const)                                                 \
+    X(void, setLayoutDirty, (bool_t p_layoutDirty), (p_layoutDirty), )                      \
+    /* The position of p_item in the unfolded items; all bits set when absent. */           \
+    X(uint64_t, getUnfoldedViewItemIndex, (IViewItem<T>* p_item), (p_item), const)
+
 namespace vek {
 
-// The container view's private part: the five steps; its own operations
-// come with the implementation.
-VEK_DECLARE_TEMPLATE_PRIVATE_PART(ContainerViewElement2DReserved, ContainerViewElement2D, SerializablePartSteps)
+// The container view's private part: the five steps and the operations
+// below.
+VEK_DECLARE_TEMPLATE_PRIVATE_PART(ContainerViewElement2DReserved, ContainerViewElement2D, SerializablePartSteps,
+                                  VEK_CONTAINER_VIEW_ELEMENT_2D_RESERVED_OPERATIONS)
 
 // T is float or double. Stored after the 2D element's fields as "columns"
 // and "viewItems" (a shared list as absent), the four margins,

@@ -11,6 +11,8 @@
 #include "vek_common/collections/vek_i_hash_map_of_objects.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
 #include "vek_common/collections/vek_i_tree_node_list_of_objects.h"
+#include "vek_common/collections/vek_object_change_signal.h"
+#include "vek_common/geometry/vek_rect.h"
 #include "vek_common/graphics/vek_font_description.h"
 #include "vek_common/guids/vek_class_guids_project.h"
 #include "vek_common/object/vek_create_object.h"
@@ -133,11 +135,60 @@
     X(void, setFontOverridden, (bool_t p_overridden), (p_overridden), )                                         \
     X(ViewItemReserved<T>*, getViewItemReserved, (), (), )
 
+// The operations of ViewItemReserved<T> beyond its steps, in order: what
+// the container view reaches of an item besides its interface. Three
+// run-time flags and a second template and boundary (neither stored nor
+// bumping); the measured content rectangle and shortcut width (a change
+// reports a size change; the mutable getters flag the member as handed out);
+// the layout, size and tree signal lists; the size-change report; the
+// handed-out member bits; the layout locks (nested; only notifyLayoutChange
+// and notifySizeChange honour them).
+//
+// Other names met for the same operations:
+//   notifySizeChange        reportLayoutChange
+//   addMutableAccessFlags   watchProperties
+//   addLayoutChangeSignal   addQueryChangeSignal
+//   addChangeSignals        addUnfoldChangeSignals
+#define VEK_VIEW_ITEM_RESERVED_OPERATIONS(X)                                                                    \
+    X(bool_t, isReservedFlag1, (), (), const)                                                                   \
+    X(void, setReservedFlag1, (bool_t p_flag), (p_flag), )                                                      \
+    X(bool_t, isReservedFlag2, (), (), const)                                                                   \
+    X(void, setReservedFlag2, (bool_t p_flag), (p_flag), )                                                      \
+    X(bool_t, isReservedFlag3, (), (), const)                                                                   \
+    X(void, setReservedFlag3, (bool_t p_flag), (p_flag), )                                                      \
+    X(const ObjectGUIDReference&, getSecondaryTemplate, (), (), const)                                          \
+    X(ObjectGUIDReference&, getSecondaryTemplate, (), (), )                                                     \
+    X(void, setSecondaryTemplate, (const ObjectGUIDReference& p_reference), (p_reference), )                    \
+    X(const Rect<T>&, getContentRect, (), (), const)                                                            \
+    X(Rect<T>&, getMutableContentRect, (), (), )                                                                \
+    X(void, setContentRect, (const Rect<T>& p_rect), (p_rect), )                                                \
+    X(const T&, getShortcutWidth, (), (), const)                                                                \
+    X(T&, getMutableShortcutWidth, (), (), )                                                                    \
+    X(void, setShortcutWidth, (const T& p_width), (p_width), )                                                  \
+    X(const ItemBoundary<T>&, getSecondaryItemBoundary, (), (), const)                                          \
+    X(ItemBoundary<T>&, getSecondaryItemBoundary, (), (), )                                                     \
+    X(void, setSecondaryItemBoundary, (const ItemBoundary<T>& p_boundary), (p_boundary), )                      \
+    /* A null or already registered signal is ignored; removing one that is                                    \
+       not registered changes nothing. */                                                                       \
+    X(void, addLayoutChangeSignal, (ObjectChangeSignal * p_signal), (p_signal), )                               \
+    X(void, removeLayoutChangeSignal, (ObjectChangeSignal * p_signal), (p_signal), )                            \
+    X(void, notifyLayoutChange, (), (), )                                                                       \
+    /* Also records the current aspect template as reported. */                                                 \
+    X(void, addChangeSignals, (ObjectChangeSignal * p_sizeSignal, ObjectChangeSignal * p_treeSignal),          \
+      (p_sizeSignal, p_treeSignal), )                                                                           \
+    X(void, removeChangeSignals, (ObjectChangeSignal * p_sizeSignal, ObjectChangeSignal * p_treeSignal),       \
+      (p_sizeSignal, p_treeSignal), )                                                                           \
+    X(void, notifySizeChange, (bool_t p_contentSizeOnly, bool_t p_checkTemplate),                               \
+      (p_contentSizeOnly, p_checkTemplate), )                                                                   \
+    X(uint32_t, getMutableAccessFlags, (), (), const)                                                           \
+    X(void, addMutableAccessFlags, (uint32_t p_flags), (p_flags), )                                             \
+    X(void, lockLayoutChanges, (bool_t p_lock), (p_lock), )
+
 namespace vek {
 
-// The view item's private part; its own operations are the
-// implementation's.
-VEK_DECLARE_TEMPLATE_PRIVATE_PART(ViewItemReserved, ViewItem, AggregatedTreeNodePartSteps)
+// The view item's private part: its steps and the operations above.
+VEK_DECLARE_TEMPLATE_PRIVATE_PART(ViewItemReserved, ViewItem, AggregatedTreeNodePartSteps,
+                                  VEK_VIEW_ITEM_RESERVED_OPERATIONS)
 
 // T is float or double, the two instances alike but for T.
 //

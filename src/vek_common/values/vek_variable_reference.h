@@ -82,8 +82,9 @@ namespace vek {
 // Every changeValue operation returns 1 when the member's type takes the
 // value (converted as below) and stores it. Otherwise it logs "Unable to
 // convert <source> to type:<display name of the member's type>" and returns
-// 0 with the member unchanged.
-class VariableReference final {
+// 0 with the member unchanged. A member that must not be written is handed
+// out through a derived reference whose changeValue operations refuse.
+class VariableReference {
 public:
     // The code must be the member's own (vek_getVariableType of its type).
     VariableReference(VariableTypeEnum p_type, void* p_valuePointer) : m_type(p_type), m_valuePointer(p_valuePointer) {}

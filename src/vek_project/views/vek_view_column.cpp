@@ -1,14 +1,11 @@
 #include "vek_project/views/vek_view_column.h"
 
 #include "vek_common/base/vek_log.h"
-#include "vek_common/elements/vek_i_instance_element_2d.h"
-#include "vek_common/elements/vek_i_template_2d.h"
 #include "vek_common/math/vek_number_class_identity.h"
 #include "vek_common/project/vek_aspect_value_creation.h"
-#include "vek_common/project/vek_aspect_variable.h"
 #include "vek_common/values/vek_typed_value_creation.h"
-#include "vek_common/values/vek_variable_descriptor.h"
-#include "vek_common/values/vek_variable_value.h"
+#include "vek_project/views/vek_view_aspect_variables.h"
+#include "vek_project/views/vek_view_record_members.h"
 
 namespace vek {
 
@@ -92,18 +89,7 @@ void ViewColumn<T>::release_Backwards()
 template <typename T>
 void ViewColumn<T>::releaseAspectVariables()
 {
-    if (m_aspectVariables == nullptr) {
-        return;
-    }
-    for (AspectVariableMap::iterator it = m_aspectVariables->begin(); it != m_aspectVariables->end(); ++it) {
-        VEK_ASSERT(it->m_second != NULL);
-        it->m_second->release();
-    }
-    // A holder that kept the map finds it empty, not full of released
-    // variables.
-    m_aspectVariables->clear();
-    m_aspectVariables->release();
-    m_aspectVariables = nullptr;
+    vek_releaseViewAspectVariables(m_aspectVariables);
 }
 
 // The variables with a value are cloned (descriptors shared) under their
@@ -130,33 +116,9 @@ void ViewColumn<T>::copy_Backwards(const ViewColumn* p_src)
     // Reached without a clear through the private part: nothing held leaks.
     releaseAspectVariables();
     if (p_src->m_aspectVariables != nullptr) {
-        m_aspectVariables = new AspectVariableMap();
-        for (AspectVariableMap::iterator it = p_src->m_aspectVariables->begin();
-             it != p_src->m_aspectVariables->end(); ++it) {
-            const AspectVariable* source = it->m_second;
-            VEK_ASSERT(source != NULL);
-            if (source->getValue() == nullptr) {
-                continue;
-            }
-            const String& key = source->getValue()->getName();
-            if (m_aspectVariables->contains(key)) {
-                continue;
-            }
-            AspectVariable* variable = new AspectVariable();
-            *variable = *source;
-            m_aspectVariables->insert(key, variable);
-        }
+        m_aspectVariables = vek_copyValuedViewAspectVariables(*p_src->m_aspectVariables);
     }
     m_aspectTemplate = p_src->m_aspectTemplate;
-}
-
-template <typename T>
-void ViewColumn<T>::markChanged()
-{
-    IObject* top = this->getTopLevelInterface();
-    if (top != nullptr) {
-        top->setChanged(1);
-    }
 }
 
 // Name, visibility.
@@ -340,60 +302,13 @@ void ViewColumn<T>::setAlignment(ViewColumnAlignmentEnum p_alignment)
 
 // Aspect template and variables.
 
-template <typename T>
-AspectVariableMap* ViewColumn<T>::getAspectVariables(bool_t p_addRef) const
-{
-    if (p_addRef && m_aspectVariables != nullptr) {
-        m_aspectVariables->addRef();
-    }
-    return m_aspectVariables;
-}
-
 // The value is the column's on every path: kept, or released on refusal.
 // Neither a layout change nor the changed flag follows.
 template <typename T>
 bool_t ViewColumn<T>::setAspectVariableValue(const String& p_name, VariableValue* p_value)
 {
-    if (p_value == nullptr) {
-        return 0;
-    }
-    IObject* object = m_aspectTemplate.isGUIDSet() ? nullptr : m_aspectTemplate.getObject();
-    ITemplate2D<T>* templateObject = object != nullptr && object->findClassGUID(ITemplate2D<T>::getClassGUIDStatic())
-                                         ? dynamic_cast<ITemplate2D<T>*>(object)
-                                         : nullptr;
-    const VariableDescriptorMap* descriptors =
-        templateObject != nullptr ? templateObject->getVariableDescriptors() : nullptr;
-    VariableDescriptor* descriptor = nullptr;
-    if (descriptors != nullptr) {
-        VariableDescriptorMap::const_iterator found = descriptors->find(p_name);
-        if (found != descriptors->end()) {
-            descriptor = found->m_second;
-        }
-    }
-    if (descriptor == nullptr || descriptor->getType() != p_value->getType()) {
-        p_value->release();
-        return 0;
-    }
-    if (m_aspectVariables == nullptr) {
-        m_aspectVariables = new AspectVariableMap();
-    }
-    AspectVariableMap::iterator it2 = m_aspectVariables->find(p_name);
-    if (it2 != m_aspectVariables->end()) {
-        VEK_ASSERT(it2->m_second != NULL);
-        AspectVariable* previous = it2->m_second;
-        m_aspectVariables->remove(it2);
-        previous->release();
-    }
-    AspectVariable* variable = new AspectVariable();
-    variable->setName(p_name);
-    variable->setVariableDescriptor(descriptor);
-    if (!variable->setValue(p_value)) {
-        p_value->release();
-        variable->release();
-        return 0;
-    }
-    m_aspectVariables->insert(p_name, variable);
-    return 1;
+    return vek_setViewAspectVariable<T>(m_aspectVariables, m_aspectTemplate, p_name, p_value,
+                                         VEK_VIEW_ASPECT_REPLACE_AT_END);
 }
 
 #define VEK_VIEW_COLUMN_ASPECT_SETTER(p_type, p_suffix)                                                                \
@@ -406,81 +321,10 @@ bool_t ViewColumn<T>::setAspectVariableValue(const String& p_name, VariableValue
 VEK_ASPECT_VALUE_TYPES(VEK_VIEW_COLUMN_ASPECT_SETTER)
 #undef VEK_VIEW_COLUMN_ASPECT_SETTER
 
-template <typename T>
-const ObjectGUIDReference& ViewColumn<T>::getAspectTemplate() const
-{
-    return m_aspectTemplate;
-}
-
-template <typename T>
-ObjectGUIDReference& ViewColumn<T>::getAspectTemplate()
-{
-    return m_aspectTemplate;
-}
-
-template <typename T>
-void ViewColumn<T>::setAspectTemplate(const ObjectGUIDReference& p_reference)
-{
-    if (p_reference.getGUID() == m_aspectTemplate.getGUID() &&
-        p_reference.getObject() == m_aspectTemplate.getObject()) {
-        return;
-    }
-    static_cast<ObjectGUIDReference&>(m_aspectTemplate) = p_reference;
-    markChanged();
-}
+VEK_DEFINE_VIEW_RECORD_TEMPLATE_MEMBERS(ViewColumn)
 
 // Instance elements.
-
-template <typename T>
-IElement2D<T>* ViewColumn<T>::createInstanceElementToMatchItem()
-{
-    IInstanceElement2D<T>* newInstanceElement = vek_createObject<IInstanceElement2D<T>>();
-    VEK_ASSERT(newInstanceElement != NULL);
-    return newInstanceElement;
-}
-
-template <typename T>
-bool_t ViewColumn<T>::prepareInstanceElement(IElement2D<T>*)
-{
-    return 1;
-}
-
-// Each value handed over takes one more reference, which the element's
-// setter takes over; a refusal does not stop the walk.
-template <typename T>
-bool_t ViewColumn<T>::copyAspectVariablesToInstanceElement(IElement2D<T>* p_element) const
-{
-    IObject* top = this->getTopLevelInterface();
-    if (top == nullptr || !top->isChanged()) {
-        return 1;
-    }
-    const IViewColumn<T>* topColumn = dynamic_cast<const IViewColumn<T>*>(top);
-    AspectVariableMap* variables =
-        topColumn != nullptr ? topColumn->getAspectVariables(0) : getAspectVariables(0);
-    if (variables == nullptr) {
-        return 1;
-    }
-    if (p_element == nullptr || !p_element->findClassGUID(VEK_INSTANCE_ELEMENT_2D_CLASS_GUID)) {
-        return 1;
-    }
-    IInstanceElement2D<T>* instance = dynamic_cast<IInstanceElement2D<T>*>(p_element);
-    if (instance == nullptr) {
-        return 1;
-    }
-    bool_t result = 1;
-    for (AspectVariableMap::iterator itm = variables->begin(); itm != variables->end(); ++itm) {
-        VEK_ASSERT(itm->m_second != NULL);
-        VariableValue* value = itm->m_second->getValue();
-        if (value == nullptr) {
-            continue;
-        }
-        value->addRef();
-        if (!instance->setAspectVariableValue(value->getName(), value)) {
-            result = 0;
-        }
-    }
-    return result;
-}
+VEK_DEFINE_VIEW_RECORD_ASPECT_MEMBERS(ViewColumn, IViewColumn)
 
 template class ViewColumn<float>;
 template class ViewColumn<double>;

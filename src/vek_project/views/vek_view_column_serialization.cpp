@@ -4,7 +4,6 @@
 #include "vek_common/containers/vek_hash_multi_set.h"
 #include "vek_common/math/vek_number_class_identity.h"
 #include "vek_common/math/vek_value_type.h"
-#include "vek_common/project/vek_aspect_variable.h"
 #include "vek_common/project/vek_project_enums.h"
 #include "vek_common/project/vek_reference_array_fields.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
@@ -12,7 +11,10 @@
 #include "vek_common/typeinfo/vek_name_index_map.h"
 #include "vek_common/typeinfo/vek_variable_type_enum.h"
 #include "vek_common/values/vek_variable_value.h"
+#include "vek_project/elements/vek_guid_reference_fields.h"
+#include "vek_project/views/vek_view_aspect_variables.h"
 #include "vek_project/views/vek_view_column.h"
+#include "vek_project/views/vek_view_record_fields.h"
 
 #include <cstdint>
 
@@ -54,89 +56,6 @@ const String& viewColumnTemplateCategory()
     static const String s_category("Templates");
     return s_category;
 }
-
-// The fields of one pass: declared in the header pass; in the value pass an
-// attribute goes with the first pass of a text encoding, an element with
-// the second, and both with the one pass of a binary encoding.
-class ViewColumnFieldWriter {
-public:
-    ViewColumnFieldWriter(ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header, bool_t& p_flag)
-        : m_serializer(p_serializer),
-          m_header(p_header),
-          m_attributes(p_serializer->isBinaryFormat() || p_firstPass),
-          m_elements(p_serializer->isBinaryFormat() || !p_firstPass),
-          m_flag(p_flag)
-    {
-    }
-
-    bool_t isElementPass() const { return m_elements; }
-
-    bool_t text(const String& p_key, const String& p_value, bool_t p_attribute)
-    {
-        if (m_header) {
-            return m_serializer->writeHeaderSingleStringVariable(p_key, p_value, m_flag);
-        }
-        return !takes(p_attribute) || m_serializer->writeSingleStringVariable(p_key, p_value, p_attribute);
-    }
-    bool_t boolean(const String& p_key, bool_t p_value, bool_t p_attribute)
-    {
-        if (m_header) {
-            return m_serializer->writeHeaderSingleBooleanVariable(p_key, p_value, m_flag);
-        }
-        return !takes(p_attribute) || m_serializer->writeSingleBooleanVariable(p_key, p_value, p_attribute);
-    }
-    bool_t real(const String& p_key, float p_value)
-    {
-        if (m_header) {
-            return m_serializer->writeHeaderSingleFloatVariable(p_key, p_value, m_flag);
-        }
-        return !m_elements || m_serializer->writeSingleFloatVariable(p_key, p_value, 0);
-    }
-    bool_t real(const String& p_key, double p_value)
-    {
-        if (m_header) {
-            return m_serializer->writeHeaderSingleDoubleVariable(p_key, p_value, m_flag);
-        }
-        return !m_elements || m_serializer->writeSingleDoubleVariable(p_key, p_value, 0);
-    }
-    // A decimal word, by name in the text encodings when p_names is given.
-    bool_t word(const String& p_key, uint32_t p_value, ValueTextConverter<uint32_t> p_names)
-    {
-        if (m_header) {
-            return m_serializer->writeHeaderSingleUInt32Variable(p_key, p_value, m_flag);
-        }
-        return !m_elements || m_serializer->writeSingleUInt32Variable(p_key, p_value, 0, 0, p_names);
-    }
-    bool_t reference(const String& p_key, ObjectGUIDReference& p_reference)
-    {
-        if (m_header) {
-            return vek_writeStructureFieldHeader(m_serializer, p_key, p_reference, m_flag);
-        }
-        return !m_elements || vek_writeStructureField(m_serializer, p_key, p_reference);
-    }
-    bool_t variables(const String& p_key, const AspectVariableMap* p_variables)
-    {
-        if (!m_header && !m_elements) {
-            return 1;
-        }
-        Array<AspectVariable*> stored;
-        vek_collectStoredAspectVariables(p_variables, stored);
-        const uint32_t count = static_cast<uint32_t>(stored.getSize());
-        if (m_header) {
-            return vek_writeAspectVariablesHeader(m_serializer, p_key, count, stored.getData(), m_flag);
-        }
-        return vek_writeAspectVariables(m_serializer, p_key, count, stored.getData());
-    }
-
-private:
-    bool_t takes(bool_t p_attribute) const { return p_attribute ? m_attributes : m_elements; }
-
-    ISerializer* m_serializer;
-    bool_t m_header;
-    bool_t m_attributes;
-    bool_t m_elements;
-    bool_t& m_flag;
-};
 
 bool_t readWidthField(IDeserializer* p_deserializer, const String& p_key, float& p_value)
 {
@@ -243,21 +162,21 @@ bool_t ViewColumn<T>::writeSerialized_Backwards(ISerializer* p_serializer, bool_
         return 0;
     }
     const ViewColumnFieldKeys& keys = viewColumnFieldKeys();
-    ViewColumnFieldWriter fields(p_serializer, p_firstPass, p_header, p_hasObjectMembers);
-    return fields.text(keys.m_name, m_name, 1) && fields.real(keys.m_width, m_width) &&
-           fields.real(keys.m_minWidth, m_minWidth) && fields.real(keys.m_maxWidth, m_maxWidth) &&
-           fields.word(keys.m_editKind, m_editRules.editKind, &vek_getViewColumnEditKindFromName) &&
+    ViewRecordFieldWriter fields(p_serializer, p_firstPass, p_header, p_hasObjectMembers);
+    return fields.text(keys.m_name, m_name, 1) && fields.real(keys.m_width, m_width, 0) &&
+           fields.real(keys.m_minWidth, m_minWidth, 0) && fields.real(keys.m_maxWidth, m_maxWidth, 0) &&
+           fields.word(keys.m_editKind, m_editRules.editKind, &vek_getViewColumnEditKindFromName, 0) &&
            fields.boolean(keys.m_editRequired, m_editRules.editRequired, 0) &&
            fields.boolean(keys.m_editLimitRange, m_editRules.editLimitRange, 0) &&
-           fields.real(keys.m_editMinimum, m_editRules.editMinimum) &&
-           fields.real(keys.m_editMaximum, m_editRules.editMaximum) &&
-           fields.word(keys.m_editMaxCharacters, m_editRules.editMaxCharacters, nullptr) &&
+           fields.real(keys.m_editMinimum, m_editRules.editMinimum, 0) &&
+           fields.real(keys.m_editMaximum, m_editRules.editMaximum, 0) &&
+           fields.word(keys.m_editMaxCharacters, m_editRules.editMaxCharacters, nullptr, 0) &&
            fields.text(keys.m_editChoices, m_editRules.editChoices, 0) &&
            fields.reference(keys.m_editTemplate, m_editRules.editTemplate) &&
            fields.boolean(keys.m_sortable, m_sortable, 1) &&
-           fields.word(keys.m_sortType, m_sortType, &vek_getViewColumnSortTypeFromName) &&
+           fields.word(keys.m_sortType, m_sortType, &vek_getViewColumnSortTypeFromName, 0) &&
            fields.boolean(keys.m_resizable, m_resizable, 0) &&
-           fields.word(keys.m_alignment, m_alignment, &vek_getViewColumnAlignmentFromName) &&
+           fields.word(keys.m_alignment, m_alignment, &vek_getViewColumnAlignmentFromName, 0) &&
            fields.boolean(keys.m_visible, m_visible, 1) && fields.boolean(keys.m_hidden, m_hidden, 1) &&
            fields.variables(keys.m_aspectVariables, m_aspectVariables) &&
            fields.reference(keys.m_aspectTemplate, m_aspectTemplate);
@@ -321,13 +240,10 @@ bool_t ViewColumn<T>::readSerialized_Backwards(IDeserializer* p_deserializer)
         !p_deserializer->readSingleBooleanVariable(keys.m_hidden, exists, m_hidden)) {
         return 0;
     }
-    // Every variable read with a value is kept under its value's name (the
-    // first of a name wins); setAspectVariableValue declares it again.
-    Array<AspectVariable*> items;
-    if (!vek_readAspectVariables(p_deserializer, keys.m_aspectVariables, exists, items)) {
+    // setAspectVariableValue declares the variables read again.
+    if (!vek_readViewAspectVariables(p_deserializer, keys.m_aspectVariables, m_aspectVariables, 0)) {
         return 0;
     }
-    vek_fileReadAspectVariables(items, m_aspectVariables);
     return vek_readStructureField(p_deserializer, keys.m_aspectTemplate, exists, m_aspectTemplate);
 }
 
@@ -450,16 +366,8 @@ template <typename T>
 void ViewColumn<T>::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_guids)
 {
     WObject::replaceGUIDsWhereAvailable(p_recursive, p_guids);
-    ObjectGUIDReference* const references[] = {&m_editRules.editTemplate, &m_aspectTemplate};
-    for (ObjectGUIDReference* reference : references) {
-        if (reference->getGUID() == GUID_t{}) {
-            continue;
-        }
-        HashMap<GUID_t, GUID_t>::iterator it = p_guids.find(reference->getGUID());
-        if (it != p_guids.end()) {
-            reference->setGUID(it->m_second);
-        }
-    }
+    vek_replaceReferenceGUID(m_editRules.editTemplate, p_guids);
+    vek_replaceReferenceGUID(m_aspectTemplate, p_guids);
 }
 
 // The class itself is compiled with its other members (vek_view_column.cpp).

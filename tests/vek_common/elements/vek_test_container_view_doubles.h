@@ -12,6 +12,22 @@
 
 namespace vek_test_elements {
 
+// The view's part: its steps and its own operations log themselves.
+template <typename T>
+class RecordingContainerViewPart : public vek_test::RecordingPart<ContainerViewElement2DReserved<T>> {
+public:
+    VEK_CONTAINER_VIEW_ELEMENT_2D_RESERVED_OPERATIONS(VEK_TEST_RECORDING_OPERATION)
+};
+
+}  // namespace vek_test_elements
+
+template <typename T>
+struct vek_test::RecordingPartOf<vek::ContainerViewElement2DReserved<T>> {
+    typedef vek_test_elements::RecordingContainerViewPart<T> Type;
+};
+
+namespace vek_test_elements {
+
 #define VEK_TEST_CONTAINER_VIEW_ELEMENT_2D_OPERATIONS(X)    \
     VEK_I_CONTAINER_VIEW_ELEMENT_2D_REDECLARED_OPERATIONS(X) \
     VEK_I_CONTAINER_VIEW_ELEMENT_2D_OPERATIONS(X)
@@ -25,8 +41,7 @@ struct RecordingContainerViewElement2DCases : IContainerViewElement2D<T> {
     }
 };
 
-// Its private part's steps log themselves (the part has no operations of
-// its own yet).
+// Its private part's steps and operations log themselves.
 template <typename T>
 class RecordingContainerViewElement2D : public RecordingElement2D<T>, public virtual IContainerViewElement2D<T> {
 public:

@@ -11,11 +11,21 @@
 
 #include "vek_common/elements/vek_i_view_item.h"
 
+namespace vek_test_elements {
+
 // The item's part: the element parts' steps (a copy without the deep flag,
-// a write with the without-children flag).
+// a write with the without-children flag) and its own operations.
+template <typename T>
+class RecordingViewItemPart : public RecordingAggregatedNodePart<ViewItemReserved<T>> {
+public:
+    VEK_VIEW_ITEM_RESERVED_OPERATIONS(VEK_TEST_RECORDING_OPERATION)
+};
+
+}  // namespace vek_test_elements
+
 template <typename T>
 struct vek_test::RecordingPartOf<vek::ViewItemReserved<T>> {
-    typedef vek_test_elements::RecordingAggregatedNodePart<vek::ViewItemReserved<T>> Type;
+    typedef vek_test_elements::RecordingViewItemPart<T> Type;
 };
 
 namespace vek_test_elements {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "vek_common/elements/vek_test_container_view_doubles.h"
 #include "vek_common/elements/vek_test_view_item_doubles.h"
 #include "vek_core/object/vek_test_forwarding.h"
 

@@ -10,6 +10,7 @@
 #include "vek_common/app/vek_project_factory_slots.h"
 #include "vek_common/base/vek_test_log_capture.h"
 #include "vek_common/object/vek_i_object.h"
+#include "vek_common/elements/vek_i_view_item.h"
 #include "vek_common/object/vek_project_object_factory.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_project/vek_project_initialize.h"
@@ -53,8 +54,8 @@ TEST(ProjectFactories, WithoutApplicationDataGiveNullWithOneWarning)
               line.m_message);
 }
 
-// Before the module starts every slot is empty; after it, a slot whose
-// class is not in the build still is.
+// Before the module starts every slot is empty; after it, a slot that
+// lost its creator is empty again.
 TEST(ProjectFactories, AnEmptySlotGivesNullWithItsLine)
 {
     for (bool start : {false, true}) {
@@ -62,9 +63,11 @@ TEST(ProjectFactories, AnEmptySlotGivesNullWithItsLine)
         if (start) {
             setup->m_projectInitialize = &projectInitialize;
             ASSERT_EQ(1, setup->projectInitialize());
+            setup->m_project->setEntry(VEK_PROJECT_SLOT_VIEW_ITEM_FLOAT, static_cast<IObject* (*)()>(nullptr));
         }
         LogCapture capture;
-        EXPECT_EQ(nullptr, createFromSlot(VEK_PROJECT_SLOT_VIEW_ITEM_FLOAT, "ViewItem_float_"));
+        EXPECT_EQ(nullptr, vek_createProjectObjectFromSlot<IViewItem<float>>(
+                               kSignature, VEK_PROJECT_SLOT_VIEW_ITEM_FLOAT, "ViewItem_float_"));
         ASSERT_EQ(1u, loggedLines().size());
         EXPECT_EQ("common", loggedLines()[0].m_module);
         EXPECT_EQ(kSignature, loggedLines()[0].m_function);

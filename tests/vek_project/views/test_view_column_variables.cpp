@@ -8,6 +8,7 @@
 
 #include "vek_common/values/vek_typed_value_creation.h"
 #include "vek_project/elements/vek_element_2d.h"
+#include "vek_project/views/vek_test_refusing_instance.h"
 #include "vek_project/views/vek_test_view_columns.h"
 
 namespace test_view_column_variables {
@@ -96,6 +97,10 @@ TYPED_TEST(ViewColumnVariablesTest, ASecondValueOfANameReplacesTheFirst)
     first->release();
     EXPECT_EQ((std::vector<std::string>{"caption=Two", "weight=0.500000"}),
               aspectEntries(column->getAspectVariables(0)));
+    // A replaced variable is a new one, at the end of the map.
+    EXPECT_EQ(1, column->setAspectVariableValue(String("caption"), String("Three")));
+    EXPECT_EQ((std::vector<std::string>{"weight=0.500000", "caption=Three"}),
+              aspectEntries(column->getAspectVariables(0)));
     // The variables take the template's declarations; storing them marks
     // nothing.
     AspectVariableMap* variables = column->getAspectVariables(0);
@@ -109,23 +114,6 @@ TYPED_TEST(ViewColumnVariablesTest, ASecondValueOfANameReplacesTheFirst)
     EXPECT_EQ(nullptr, column->getAspectVariables(0));
     variables->release();
 }
-
-// Notes the names handed to it and refuses m_refused; keeps nothing.
-template <typename T>
-class RefusingInstance : public InstanceElement2D<T> {
-public:
-    using InstanceElement2D<T>::setAspectVariableValue;
-    bool_t setAspectVariableValue(const String& p_name, VariableValue* p_value) override
-    {
-        m_names.push_back(p_name.getData());
-        if (p_value != nullptr) {
-            p_value->release();
-        }
-        return p_name == String(m_refused) ? 0 : 1;
-    }
-    const char* m_refused = "";
-    std::vector<std::string> m_names;
-};
 
 TYPED_TEST(ViewColumnVariablesTest, ChangedColumnsHandTheirVariablesToInstanceElements)
 {

@@ -1,0 +1,36 @@
+// The bytes the process's heap has handed out and not yet taken back, to
+// count what a step frees: under AddressSanitizer its allocator's count,
+// otherwise glibc's.
+#ifndef VEK_TEST_HEAP_BYTES_H
+#define VEK_TEST_HEAP_BYTES_H
+
+#include <cstddef>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VEK_TEST_HEAP_BYTES_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VEK_TEST_HEAP_BYTES_ASAN 1
+#endif
+#endif
+
+#ifdef VEK_TEST_HEAP_BYTES_ASAN
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
+namespace vek_test {
+
+inline size_t heapBytesInUse()
+{
+#ifdef VEK_TEST_HEAP_BYTES_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+}  // namespace vek_test
+
+#endif
