@@ -161,7 +161,8 @@ using ContainerViewUpdateTransformCallback = void (*)(IObject* p_compositor, ICa
 // The operations of ContainerViewElement2DReserved<T> beyond its steps, in
 // order. Other names: getLinkedObject, setLinkedObject = getBoundObject,
 // setBoundObject; isLayoutDirty, setLayoutDirty = isLayoutChanged,
-// setLayoutChanged; getUnfoldedViewItemIndex = getUnfoldedItemIndex.
+// setLayoutChanged; getUnfoldedViewItemIndex = getUnfoldedItemIndex;
+// getRowRect = getLayoutRowRect.
 #define VEK_CONTAINER_VIEW_ELEMENT_2D_RESERVED_OPERATIONS(X)                                \
     /* An object the element keeps for its users, with one reference; p_addRef             \
        adds one for the caller when there is an object. */                                  \
@@ -176,7 +177,10 @@ using ContainerViewUpdateTransformCallback = void (*)(IObject* p_compositor, ICa
     X(bool_t, isLayoutDirty, (), (), const)                                                 \
     X(void, setLayoutDirty, (bool_t p_layoutDirty), (p_layoutDirty), )                      \
     /* The position of p_item in the unfolded items; all bits set when absent. */           \
-    X(uint64_t, getUnfoldedViewItemIndex, (IViewItem<T>* p_item), (p_item), const)
+    X(uint64_t, getUnfoldedViewItemIndex, (IViewItem<T>* p_item), (p_item), const)         \
+    /* The place of the unfolded item at position p_row in ROWS mode, from the              \
+       built and usable layout rows; false for an item without a row. */                    \
+    X(bool_t, getRowRect, (uint64_t p_row, Rect<T>& p_rect), (p_row, p_rect), const)
 
 namespace vek {
 

@@ -115,6 +115,12 @@ uint64_t ContainerViewElement2DPrivatePart<T>::getUnfoldedViewItemIndex(IViewIte
     return it == indices.end() ? UINT64_MAX : it->m_second;
 }
 
+template <typename T>
+bool_t ContainerViewElement2DPrivatePart<T>::getRowRect(uint64_t p_row, Rect<T>& p_rect) const
+{
+    return this->m_object->findLayoutRowRect(p_row, p_rect);
+}
+
 // Lifetime and identity.
 
 template <typename T>

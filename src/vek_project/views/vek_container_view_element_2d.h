@@ -57,10 +57,11 @@ class ContainerViewElement2DPrivatePart;
 // clearing, copying, the lists, searches and setters, the private part),
 // vek_container_view_element_2d_serialization.cpp (reading and writing, the
 // GUID walks, resetTransformUpdated), vek_container_view_element_2d_paths.cpp
-// (the member paths) and
-// vek_container_view_element_2d_unfolding.cpp (the tree walk, its index and
-// signals) and vek_container_view_element_2d_on_screen.cpp (the unfolding on
-// screen).
+// (the member paths), vek_container_view_element_2d_unfolding.cpp (the tree
+// walk, its index and signals), _query.cpp and _query_sort.cpp (the
+// list-view query), the on-screen stages _styles.cpp, _measuring.cpp,
+// _layout_rows.cpp, _header.cpp and _row_cells.cpp, and _on_screen.cpp (the
+// pass that runs them).
 //
 // Other names met for the same members:
 //   m_layoutDirty                  m_layoutChanged (isLayoutDirty, setLayoutDirty:
@@ -175,6 +176,45 @@ protected:
     void attachChangeSignals();
     // Maps each unfolded item to its first position.
     void rebuildUnfoldedIndices();
+    // Item styles (vek_container_view_element_2d_styles.cpp): rebuilds the
+    // precalculated elements, one per template of the shown items, each
+    // relinked through p_updateReference and styled by the raised change
+    // flags (an item element's style set in full). Answers that it ran.
+    bool_t applyItemStyles(IElement2D<T>* p_itemsContainer, IObject* p_compositor,
+                           ContainerViewUpdateReferenceCallback<T> p_updateReference);
+    // Measuring (vek_container_view_element_2d_measuring.cpp): lays a clone
+    // of each shown item's precalculated element out in p_rect and stores
+    // the item's content size and shortcut width (the first measurement
+    // serves every item unless irregularItems); sets the widest width,
+    // resizes p_resizeTarget (may be null) to a content anchor and clears
+    // m_layoutDirty. p_availableWidth and p_displayScaling are the pass's.
+    // Answers whether the target was resized.
+    bool_t measureViewItems(ICanvasReserved<T>* p_canvas, const Rect<T>& p_rect, IElement2D<T>* p_itemsContainer,
+                            IObject* p_compositor, ContainerViewUpdateReferenceCallback<T> p_updateReference,
+                            ContainerViewUpdateTransformCallback<T> p_updateTransform, T p_availableWidth,
+                            T p_displayScaling, IElement2D<T>* p_resizeTarget);
+    // The row layout (vek_container_view_element_2d_layout_rows.cpp).
+    // One row per shown unfolded item with its top and size, the snapshot
+    // of the watched items, the usable and uniform flags and, in HIERARCHY,
+    // the tree-branch rows; marks the rows built.
+    void buildLayoutRows();
+    // The tree-branch rows of the unfolded items, from their levels.
+    void rebuildTreeBranches();
+    // Marks changed each snapshot item whose watched values differ from the
+    // snapshot, raising the item signal once per such item.
+    void checkMutableLayoutRows();
+    // The private part's getRowRect.
+    bool_t findLayoutRowRect(uint64_t p_row, Rect<T>& p_rect) const;
+    // The columns header (vek_container_view_element_2d_header.cpp): lays
+    // the columns out, shows, hides and refreshes the "ContainerColumnsHeader"
+    // child (made on the first pass that shows it), puts p_itemsContainer
+    // below it and answers its height (0 when hidden). p_rect is the pass's.
+    T updateColumnsHeader(const Rect<T>& p_rect, IElement2D<T>* p_itemsContainer);
+    // The row cells (vek_container_view_element_2d_row_cells.cpp): rebuilds
+    // the cells of the item element p_element shows for p_item, one per laid
+    // out column within the p_availableWidth wide visible range; an element
+    // without an item element is left alone.
+    void buildRowCells(IViewItem<T>* p_item, IElement2D<T>* p_element, T p_availableWidth);
 
     // Stored members, in the order they are written.
     IListOfObjects* m_columns;

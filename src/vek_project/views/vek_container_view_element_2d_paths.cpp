@@ -12,6 +12,7 @@
 #include "vek_common/values/vek_variable_reference.h"
 #include "vek_common/values/vek_variable_value.h"
 #include "vek_project/views/vek_container_view_element_2d.h"
+#include "vek_project/views/vek_container_view_style_keys.h"
 
 #include <cstdint>
 
@@ -80,37 +81,7 @@ const char* const kContainerViewPathNames[VEK_CONTAINER_VIEW_PATH_COUNT] = {
     "irregularItems",
     "viewMode",
     "treeViewMode",
-    "itemTextColor",
-    "itemTextFont",
-    "itemBackgroundColor",
-    "itemBackgroundImageGUID",
-    "itemBackgroundSubImageID",
-    "itemBackgroundType",
-    "itemOutOfFocusTextColor",
-    "itemOutOfFocusBackgroundColor",
-    "itemOutOfFocusBackgroundImageGUID",
-    "itemOutOfFocusBackgroundSubImageID",
-    "itemOutOfFocusBackgroundType",
-    "itemMouseOnTextColor",
-    "itemMouseOnBackgroundColor",
-    "itemMouseOnBackgroundImageGUID",
-    "itemMouseOnBackgroundSubImageID",
-    "itemMouseOnBackgroundType",
-    "itemSelectedTextColor",
-    "itemSelectedBackgroundColor",
-    "itemSelectedBackgroundImageGUID",
-    "itemSelectedBackgroundSubImageID",
-    "itemSelectedBackgroundType",
-    "itemSelectedOutOfFocusTextColor",
-    "itemSelectedOutOfFocusBackgroundColor",
-    "itemSelectedOutOfFocusBackgroundImageGUID",
-    "itemSelectedOutOfFocusBackgroundSubImageID",
-    "itemSelectedOutOfFocusBackgroundType",
-    "itemSelectedMouseOnTextColor",
-    "itemSelectedMouseOnBackgroundColor",
-    "itemSelectedMouseOnBackgroundImageGUID",
-    "itemSelectedMouseOnBackgroundSubImageID",
-    "itemSelectedMouseOnBackgroundType",
+    VEK_CONTAINER_VIEW_STYLE_KEYS,
     "containerView",
     "offsetPosition",
     "tempContainerSizeOnScreen",

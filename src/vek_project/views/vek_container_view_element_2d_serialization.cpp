@@ -18,6 +18,7 @@
 #include "vek_common/serialization/vek_record_fields.h"
 #include "vek_project/elements/vek_element_level_members.h"
 #include "vek_project/views/vek_container_view_element_2d.h"
+#include "vek_project/views/vek_container_view_style_keys.h"
 #include "vek_project/views/vek_view_item.h"
 
 #include <cstdint>
@@ -59,37 +60,7 @@ const char* const kContainerViewFieldNames[VEK_CONTAINER_VIEW_FIELD_COUNT] = {
     "marginTop",
     "marginBottom",
     "offsetPosition",
-    "itemTextColor",
-    "itemTextFont",
-    "itemBackgroundColor",
-    "itemBackgroundImageGUID",
-    "itemBackgroundSubImageID",
-    "itemBackgroundType",
-    "itemOutOfFocusTextColor",
-    "itemOutOfFocusBackgroundColor",
-    "itemOutOfFocusBackgroundImageGUID",
-    "itemOutOfFocusBackgroundSubImageID",
-    "itemOutOfFocusBackgroundType",
-    "itemMouseOnTextColor",
-    "itemMouseOnBackgroundColor",
-    "itemMouseOnBackgroundImageGUID",
-    "itemMouseOnBackgroundSubImageID",
-    "itemMouseOnBackgroundType",
-    "itemSelectedTextColor",
-    "itemSelectedBackgroundColor",
-    "itemSelectedBackgroundImageGUID",
-    "itemSelectedBackgroundSubImageID",
-    "itemSelectedBackgroundType",
-    "itemSelectedOutOfFocusTextColor",
-    "itemSelectedOutOfFocusBackgroundColor",
-    "itemSelectedOutOfFocusBackgroundImageGUID",
-    "itemSelectedOutOfFocusBackgroundSubImageID",
-    "itemSelectedOutOfFocusBackgroundType",
-    "itemSelectedMouseOnTextColor",
-    "itemSelectedMouseOnBackgroundColor",
-    "itemSelectedMouseOnBackgroundImageGUID",
-    "itemSelectedMouseOnBackgroundSubImageID",
-    "itemSelectedMouseOnBackgroundType",
+    VEK_CONTAINER_VIEW_STYLE_KEYS,
     "marginNewline",
     "maxHorizontalSpace",
     "maxHeightInRows",

@@ -12,10 +12,13 @@
 #include <tuple>
 #include <type_traits>
 
+#include "vek_common/gui_widgets/vek_i_list_column_2d.h"
 #include "vek_common/gui_widgets/vek_i_list_item.h"
 #include "vek_common/gui_widgets/vek_i_list_view_widget.h"
 #include "vek_common/gui_widgets/vek_i_menu_item.h"
+#include "vek_common/gui_widgets/vek_i_table_widget.h"
 #include "vek_common/gui_widgets/vek_test_gui_widget_doubles.h"
+#include "vek_project/views/vek_view_column.h"
 #include "vek_project/views/vek_view_item.h"
 
 namespace vek_test {
@@ -143,6 +146,102 @@ public:
     vek::ListViewCompareFunction<T> m_compare = nullptr;
     vek::ListViewFilterFunction<T> m_filter = nullptr;
     void* m_context = nullptr;
+};
+
+// A list item that also answers the look of its cell: font, text colour,
+// the two custom flags, icon size, icon colour and the ten state images.
+template <typename T>
+class TestCellListItem : public TestListItem<T> {
+public:
+    using TestListItem<T>::TestListItem;
+
+    const vek::FontDescription& getFont() const override { return m_font; }
+    const vek::GuiColor& getTextColor() const override { return m_textColor; }
+    bool_t isCustomFont() const override { return m_customFont; }
+    bool_t isCustomTextColor() const override { return m_customTextColor; }
+    const vek::RectSize<T>& getIconSize() const override { return m_iconSize; }
+    const vek::GuiColor& getIconColor() const override { return m_iconColor; }
+    vek::ResourceID getIconImage(uint32_t p_state) const override
+    {
+        return p_state < 10 ? m_icons[p_state] : vek::ResourceID();
+    }
+
+    vek::FontDescription m_font;
+    vek::GuiColor m_textColor;
+    bool_t m_customFont = 0;
+    bool_t m_customTextColor = 0;
+    vek::RectSize<T> m_iconSize;
+    vek::GuiColor m_iconColor;
+    vek::ResourceID m_icons[10];
+};
+
+// A table widget answering the separator flag the test sets, below the
+// parent the test sets (no reference held; getParent adds one).
+template <typename T>
+class TestTableWidget : public vek_test_gui_widgets::RecordingTableWidget<T> {
+public:
+    bool_t hasSeparators() const override { return m_separators; }
+    vek::ITreeNodeListOfObjects* getParent(uint32_t p_level) override
+    {
+        if (p_level == 0 || m_parent == nullptr) {
+            return nullptr;
+        }
+        if (p_level > 1) {
+            return m_parent->getParent(p_level - 1);
+        }
+        m_parent->addRef();
+        return m_parent;
+    }
+    bool_t findClassGUID(const GUID_t& p_classGUID) const override
+    {
+        return p_classGUID == vek::ITableWidget<T>::getClassGUIDStatic() ||
+               p_classGUID == vek::IListViewWidget<T>::getClassGUIDStatic() ||
+               p_classGUID == vek::IWidget<T>::getClassGUIDStatic();
+    }
+
+    bool_t m_separators = 0;
+    vek::ITreeNodeListOfObjects* m_parent = nullptr;
+};
+
+// Every operation of a list column, over a real view column.
+template <typename T>
+class ListColumnOperations : public vek::ViewColumn<T>, public virtual vek::IListColumn2D<T> {
+public:
+#define VEK_TEST_VIEW_COLUMN_FORWARD(p_ret, p_name, p_params, p_args, p_qual) \
+    p_ret p_name p_params p_qual override { return vek::ViewColumn<T>::p_name p_args; }
+    VEK_I_WIDGET_COLUMN_2D_REDECLARED_OPERATIONS(VEK_TEST_VIEW_COLUMN_FORWARD)
+#undef VEK_TEST_VIEW_COLUMN_FORWARD
+    VEK_I_WIDGET_COLUMN_2D_OPERATIONS(VEK_TEST_GUI_ZERO_OPERATION)
+    VEK_I_LIST_COLUMN_2D_OPERATIONS(VEK_TEST_GUI_ZERO_OPERATION)
+};
+
+// A list column with the caption, font, colours, icon size and images the
+// test sets.
+template <typename T>
+class TestListColumn : public ListColumnOperations<T> {
+public:
+    const vek::String& getText() const override { return m_text; }
+    const vek::FontDescription& getFont() const override { return m_font; }
+    const vek::GuiColor& getTextColor() const override { return m_textColor; }
+    const vek::RectSize<T>& getIconSize() const override { return m_iconSize; }
+    const vek::GuiColor& getIconColor() const override { return m_iconColor; }
+    vek::ResourceID getIconImage(uint32_t p_state) const override
+    {
+        return p_state < 10 ? m_icons[p_state] : vek::ResourceID();
+    }
+    bool_t findClassGUID(const GUID_t& p_classGUID) const override
+    {
+        return p_classGUID == vek::IListColumn2D<T>::getClassGUIDStatic() ||
+               p_classGUID == vek::IWidgetColumn2D<T>::getClassGUIDStatic() ||
+               vek::ViewColumn<T>::findClassGUID(p_classGUID);
+    }
+
+    vek::String m_text;
+    vek::FontDescription m_font;
+    vek::GuiColor m_textColor;
+    vek::RectSize<T> m_iconSize;
+    vek::GuiColor m_iconColor;
+    vek::ResourceID m_icons[10];
 };
 
 }  // namespace vek_test
