@@ -12,6 +12,7 @@
 #include "vek_common/collections/vek_object_change_signal.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/elements/vek_i_container_view_element_2d.h"
+#include "vek_common/elements/vek_i_instance_element_2d.h"
 #include "vek_common/elements/vek_i_view_item.h"
 #include "vek_common/geometry/vek_rect_size.h"
 #include "vek_common/graphics/vek_font_description.h"
@@ -21,6 +22,7 @@
 #include "vek_common/gui_widgets/vek_i_list_view_widget.h"
 #include "vek_common/math/vek_vector2.h"
 #include "vek_common/object/vek_object_casts.h"
+#include "vek_common/shapes/vek_i_item_element_2d.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_project/elements/vek_element_2d.h"
 #include "vek_project/elements2d/vek_element_2d_kind_members.h"
@@ -164,6 +166,10 @@ protected:
     // The query's casts of list entries and cells, kept per class.
     mutable ObjectCasts<IViewItem<T>> m_queryViewItemCasts;
     mutable ObjectCasts<IListItem<T>> m_queryListItemCasts;
+    // The on-screen pass's casts of elements and their aspects, kept per class.
+    ObjectCasts<IElement2D<T>> m_passElementCasts;
+    ObjectCasts<IInstanceElement2D<T>> m_passInstanceCasts;
+    ObjectCasts<IItemElement2D<T>> m_passItemElementCasts;
     // The tree walk's bookkeeping (vek_container_view_element_2d_unfolding.cpp).
     // Withdraws the item and list signals from the unfolded items and the
     // watched lists, releases the lists, and empties the row records; the
@@ -215,6 +221,44 @@ protected:
     // out column within the p_availableWidth wide visible range; an element
     // without an item element is left alone.
     void buildRowCells(IViewItem<T>* p_item, IElement2D<T>* p_element, T p_availableWidth);
+    // Tree branches (vek_container_view_element_2d_tree_branches.cpp): in
+    // HIERARCHY over ROWS, writes p_item's tree level, its parent, sibling
+    // and children flags and the columns its ancestors' branch lines cross
+    // into the style set of p_element (an item element exactly, else left
+    // alone); in other modes clears data a former pass left there.
+    void applyTreeBranches(IViewItem<T>* p_item, IElement2D<T>* p_element);
+    // Cell hosts (vek_container_view_element_2d_cell_hosts.cpp): keeps one
+    // "__CellHost" instance child, indexed by its column, per WIDGET cell of
+    // the item element p_instance shows, removes the others, binds each to
+    // its cell's item, places it over its column, calls p_updateReference
+    // with p_context when its template changed and sets up the hosted
+    // widget.
+    void updateCellHosts(IViewItem<T>* p_item, IInstanceElement2D<T>* p_instance, IObject* p_context,
+                         ContainerViewUpdateReferenceCallback<T> p_updateReference);
+    // The on-screen pass's own steps. The visible items (no reference held)
+    // with their rectangles in the items container, and the totals of the
+    // items placed.
+    struct OnScreenPlacement {
+        Array<IViewItem<T>*> m_items;
+        Array<Rect<T>> m_rects;
+        double m_contentHeight = 0;
+        double m_heightSum = 0;
+        uint64_t m_count = 0;
+    };
+    // Placement (vek_container_view_element_2d_placement.cpp): fills
+    // p_placement from the layout rows (built first when needed) or by the
+    // walk over the items; counts layoutQueries and visibleVisits.
+    void placeOnScreenItems(T p_availableWidth, T p_availableHeight, bool_t p_rebuildRows,
+                            OnScreenPlacement& p_placement);
+    // Element update (vek_container_view_element_2d_on_screen_elements.cpp):
+    // gives each placed item its element, kept by GUID from p_previous,
+    // reused there by template or cloned from the precalculated one, and
+    // fills m_unfoldedElements; what p_previous still holds afterwards left
+    // the screen.
+    void updateOnScreenElements(IHashMapOfObjects<GUID_t>* p_previous, const OnScreenPlacement& p_placement,
+                                IElement2D<T>* p_itemsContainer, IObject* p_compositor,
+                                ContainerViewUpdateReferenceCallback<T> p_updateReference, bool_t p_stylesApplied,
+                                T p_availableWidth);
 
     // Stored members, in the order they are written.
     IListOfObjects* m_columns;

@@ -280,7 +280,7 @@ T ContainerViewElement2D<T>::updateColumnsHeader(const Rect<T>& p_rect, IElement
     }
 
     // A child of that name that is no item element keeps its own look.
-    IItemElement2D<T>* header = dynamic_cast<IItemElement2D<T>*>(found);
+    IItemElement2D<T>* header = m_passItemElementCasts.cast(found);
     if (header == nullptr) {
         return headerHeight;
     }

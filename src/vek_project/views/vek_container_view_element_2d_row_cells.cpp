@@ -28,14 +28,15 @@ constexpr float kIndentBase = 4.0f;
 // The item element p_element shows (its molded aspect); null when it shows
 // none or something else.
 template <typename T>
-IItemElement2D<T>* rowItemElementOf(IElement2D<T>* p_element)
+IItemElement2D<T>* rowItemElementOf(IElement2D<T>* p_element, ObjectCasts<IInstanceElement2D<T>>& p_instanceCasts,
+                                    ObjectCasts<IItemElement2D<T>>& p_itemCasts)
 {
-    IInstanceElement2D<T>* instance = dynamic_cast<IInstanceElement2D<T>*>(p_element);
+    IInstanceElement2D<T>* instance = p_instanceCasts.cast(p_element);
     IElement2D<T>* aspect = instance != nullptr ? instance->getUnfoldedAspect() : nullptr;
     if (aspect == nullptr || aspect->getClassGUID() != IItemElement2D<T>::getClassGUIDStatic()) {
         return nullptr;
     }
-    return dynamic_cast<IItemElement2D<T>*>(aspect);
+    return p_itemCasts.cast(aspect);
 }
 
 // The name of the first view column of p_columns; empty when none.
@@ -95,7 +96,7 @@ void fillCellFromListItem(GuiItemCellData& p_cell, IViewItem<T>* p_source, IList
 template <typename T>
 void ContainerViewElement2D<T>::buildRowCells(IViewItem<T>* p_item, IElement2D<T>* p_element, T p_availableWidth)
 {
-    IItemElement2D<T>* target = row_cells::rowItemElementOf(p_element);
+    IItemElement2D<T>* target = row_cells::rowItemElementOf(p_element, m_passInstanceCasts, m_passItemElementCasts);
     GuiItemStyleSet* rec = target != nullptr ? target->getMutableItemStyle() : nullptr;
     if (rec == nullptr) {
         return;

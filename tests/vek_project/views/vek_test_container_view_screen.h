@@ -44,6 +44,10 @@ public:
         if (m_onPass) {
             m_onPass(*this);
         }
+        if (m_realPass) {
+            View::unfoldElementsOnScreen(p_canvas, p_area, p_container, p_compositor, p_updateReference,
+                                         p_updateTransform);
+        }
     }
 
     vek::ICanvasReserved<T>* m_canvas = nullptr;
@@ -54,6 +58,8 @@ public:
     vek::ContainerViewUpdateTransformCallback<T> m_updateTransform = nullptr;
     int m_passes = 0;
     std::function<void(ScreenContainerView&)> m_onPass;
+    // Runs the view's own on-screen pass after m_onPass.
+    bool m_realPass = false;
 
     // Item styles and precalculated elements.
     using View::applyItemStyles;
@@ -89,6 +95,14 @@ public:
     using View::m_expandedViewItems;
     using View::m_sortColumnName;
     using View::m_sortOrder;
+    // The on-screen pass.
+    using View::m_visibleVisits;
+    using View::m_layoutQueries;
+    using View::m_tempContainerSizeOnScreen;
+    using View::m_tempMaxContainerSize;
+    using View::m_tempAverageItemSize;
+    using View::m_layoutRowsUniform;
+    using View::m_layoutRowsUsable;
 };
 
 // The name the compositor looks for under a container view.

@@ -12,12 +12,16 @@
 #include <tuple>
 #include <type_traits>
 
+#include "vek_common/gui_widgets/vek_i_button_widget.h"
+#include "vek_common/gui_widgets/vek_i_combo_box_widget.h"
 #include "vek_common/gui_widgets/vek_i_list_column_2d.h"
 #include "vek_common/gui_widgets/vek_i_list_item.h"
 #include "vek_common/gui_widgets/vek_i_list_view_widget.h"
 #include "vek_common/gui_widgets/vek_i_menu_item.h"
 #include "vek_common/gui_widgets/vek_i_table_widget.h"
+#include "vek_common/gui_widgets/vek_i_text_box_widget.h"
 #include "vek_common/gui_widgets/vek_test_gui_widget_doubles.h"
+#include "vek_project/instances/vek_instance_element_2d.h"
 #include "vek_project/views/vek_view_column.h"
 #include "vek_project/views/vek_view_item.h"
 
@@ -242,6 +246,81 @@ public:
     vek::RectSize<T> m_iconSize;
     vek::GuiColor m_iconColor;
     vek::ResourceID m_icons[10];
+};
+
+// The widgets a container view hosts in its widget cells, over real 2D
+// instance elements: a button with a checked state, a
+// combo box and a text box with a text. Each counts the setter calls and
+// answers the refresh query with m_refresh; the rest of the GUI module's
+// operations answer zero.
+#define VEK_TEST_INSTANCE_ELEMENT_FORWARD(p_ret, p_name, p_params, p_args, p_qual) \
+    p_ret p_name p_params p_qual override { return vek::InstanceElement2D<T>::p_name p_args; }
+#define VEK_TEST_WIDGET_OPERATIONS(p_stem, p_list)                                                     \
+    template <typename T>                                                                           \
+    class p_stem##Operations : public vek::InstanceElement2D<T>, public virtual vek::I##p_stem<T> { \
+    public:                                                                                         \
+        VEK_I_WIDGET_REDECLARED_OPERATIONS(VEK_TEST_INSTANCE_ELEMENT_FORWARD)                      \
+        VEK_I_WIDGET_OPERATIONS(VEK_TEST_GUI_ZERO_OPERATION)                                        \
+        VEK_I_##p_list##_OPERATIONS(VEK_TEST_GUI_ZERO_OPERATION)                                    \
+    };
+
+VEK_TEST_WIDGET_OPERATIONS(ButtonWidget, BUTTON_WIDGET)
+VEK_TEST_WIDGET_OPERATIONS(ComboBoxWidget, COMBO_BOX_WIDGET)
+VEK_TEST_WIDGET_OPERATIONS(TextBoxWidget, TEXT_BOX_WIDGET)
+#undef VEK_TEST_WIDGET_OPERATIONS
+
+// A widget double over P, the operations of widget interface I.
+template <typename P, template <typename> class I, typename T>
+class WidgetDouble : public P {
+public:
+    bool_t findClassGUID(const GUID_t& p_classGUID) const override
+    {
+        return p_classGUID == I<T>::getClassGUIDStatic() || p_classGUID == vek::IWidget<T>::getClassGUIDStatic() ||
+               vek::InstanceElement2D<T>::findClassGUID(p_classGUID);
+    }
+    bool_t needsRefresh() const override { return m_refresh; }
+    bool_t m_refresh = 0;
+};
+
+template <typename T>
+class TestButtonWidget : public WidgetDouble<ButtonWidgetOperations<T>, vek::IButtonWidget, T> {
+public:
+    bool_t isChecked() const override { return m_checked; }
+    void setChecked(bool_t p_checked) override
+    {
+        m_checked = p_checked;
+        ++m_checkedSets;
+    }
+    bool_t m_checked = 0;
+    int m_checkedSets = 0;
+};
+
+template <typename T>
+class TestComboBoxWidget : public WidgetDouble<ComboBoxWidgetOperations<T>, vek::IComboBoxWidget, T> {
+public:
+    void setText(const vek::String& p_text) override
+    {
+        m_text = p_text;
+        ++m_textSets;
+    }
+    vek::String m_text;
+    int m_textSets = 0;
+};
+
+// Without a text until one is set or m_hasText is raised.
+template <typename T>
+class TestTextBoxWidget : public WidgetDouble<TextBoxWidgetOperations<T>, vek::ITextBoxWidget, T> {
+public:
+    const vek::String* getText() const override { return m_hasText ? &m_text : nullptr; }
+    void setText(const vek::String& p_text) override
+    {
+        m_text = p_text;
+        m_hasText = 1;
+        ++m_textSets;
+    }
+    vek::String m_text;
+    bool_t m_hasText = 0;
+    int m_textSets = 0;
 };
 
 }  // namespace vek_test

@@ -1,0 +1,649 @@
+// The on-screen pass of a container view through the compositor's frames,
+// both number types: the refused calls, the rows placed at the edges of the
+// visible area by division and by search, the icon rows, the available size
+// by display scaling, hidden items, the sizes readers scroll by, the
+// elements kept, reused, cloned, left out and destroyed, the indentation of
+// rows, and the element resized with the content.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "vek_common/elements/vek_i_instance_element_2d.h"
+#include "vek_common/geometry/vek_geometry_enums.h"
+#include "vek_common/elements/vek_i_multi_aspect_element_2d.h"
+#include "vek_common/gui_items/vek_gui_item_style_set.h"
+#include "vek_common/project/vek_aspect_variable.h"
+#include "vek_common/values/vek_variable_value.h"
+#include "vek_project/instances/vek_test_instance_pass.h"
+#include "vek_project/views/vek_test_container_view_screen.h"
+#include "vek_project/views/vek_test_container_views.h"
+#include "vek_project/views/vek_test_view_columns.h"
+#include "vek_project/views/vek_test_view_items.h"
+
+namespace test_container_view_on_screen {
+
+using namespace vek;
+using namespace vek_test;
+
+namespace {
+
+template <typename T>
+ItemBoundary<T> fixedBoundary(T p_width, T p_height)
+{
+    ItemBoundary<T> boundary;
+    boundary.fixedSize = RectSize<T>(p_width, p_height);
+    return boundary;
+}
+
+// A view running its own pass, whose items show one plain template.
+template <typename T>
+struct OnScreenView {
+    OnScreenView() : m_template(m_screen.addElementTemplate("row")) { m_screen.m_view->m_realPass = true; }
+
+    // Root items "i0".. of p_width x p_height, unfolded.
+    void addItems(size_t p_count, T p_width = 100, T p_height = 20)
+    {
+        for (size_t index = 0; index < p_count; ++index) {
+            const std::string name = "i" + std::to_string(index);
+            m_screen.addItem(name.c_str(), m_template)->setItemBoundary(fixedBoundary(p_width, p_height));
+        }
+        m_screen.unfold();
+    }
+    IViewItem<T>* item(const char* p_name) { return m_screen.m_view->findViewItemByNameAndIndex(String(p_name), 0, 0); }
+    ScreenContainerView<T>& view() { return *m_screen.m_view; }
+
+    // One frame; false when it refused or the pass did not come.
+    bool frame() { return m_screen.runInPass(nullptr); }
+
+    IHashMapOfObjects<GUID_t>* elements() { return view().getUnfoldedElements(0); }
+    // The shown items' names, in the map's order.
+    std::vector<std::string> shown()
+    {
+        std::vector<std::string> names;
+        if (IHashMapOfObjects<GUID_t>* map = elements()) {
+            for (IHashMapOfObjects<GUID_t>::iterator it = map->begin(); it != map->end(); ++it) {
+                names.push_back(dynamic_cast<IElement2D<T>*>(it->m_second)->getName().getData());
+            }
+        }
+        return names;
+    }
+    IInstanceElement2D<T>* elementOf(const char* p_name) { return elementOf(item(p_name)); }
+    IInstanceElement2D<T>* elementOf(IViewItem<T>* p_item)
+    {
+        IViewItem<T>* shownItem = p_item;
+        if (shownItem == nullptr || elements() == nullptr) {
+            return nullptr;
+        }
+        IHashMapOfObjects<GUID_t>::iterator found = elements()->find(shownItem->getGUID());
+        return found != elements()->end() ? dynamic_cast<IInstanceElement2D<T>*>(found->m_second) : nullptr;
+    }
+    Rect<T> boundaryOf(const char* p_name)
+    {
+        IInstanceElement2D<T>* element = elementOf(p_name);
+        EXPECT_NE(nullptr, element) << p_name;
+        return element != nullptr ? Rect<T>(element->getBoundary()) : Rect<T>(-1, -1, -1, -1);
+    }
+
+    ContainerViewScreen<T> m_screen;
+    ITemplate2D<T>* m_template;
+};
+
+std::vector<std::string> names(std::initializer_list<const char*> p_names)
+{
+    return std::vector<std::string>(p_names.begin(), p_names.end());
+}
+
+template <typename T>
+class ContainerViewOnScreenTest : public testing::Test {};
+
+typedef testing::Types<float, double> OnScreenTypes;
+TYPED_TEST_SUITE(ContainerViewOnScreenTest, OnScreenTypes);
+
+}  // namespace
+
+// Each missing argument is named in a warning and the view is left as it
+// was: no elements, no placement counted, the sizes untouched.
+TYPED_TEST(ContainerViewOnScreenTest, AMissingArgumentIsWarnedAboutAndChangesNothing)
+{
+    typedef TypeParam T;
+    const char* messages[] = {"Canvas reserved is NULL", "Items container is NULL", "Compositor is NULL",
+                              "Update reference callback is NULL", "Update transform callback is NULL"};
+    for (size_t missing = 0; missing < 5; ++missing) {
+        SCOPED_TRACE(messages[missing]);
+        OnScreenView<T> screen;
+        screen.addItems(3);
+        // The arguments of a frame, recorded without running the pass.
+        screen.view().m_realPass = false;
+        ASSERT_TRUE(screen.frame());
+        ScreenContainerView<T>& view = screen.view();
+        const RectSize<T> size(T(7), T(9));
+        view.m_tempContainerSizeOnScreen = size;
+        view.View::unfoldElementsOnScreen(
+            missing == 0 ? nullptr : view.m_canvas, view.m_area, missing == 1 ? nullptr : view.m_container,
+            missing == 2 ? nullptr : view.m_compositor, missing == 3 ? nullptr : view.m_updateReference,
+            missing == 4 ? nullptr : view.m_updateTransform);
+        const std::string log = screen.m_screen.m_setup.logText();
+        EXPECT_NE(std::string::npos, log.find(messages[missing])) << log;
+        EXPECT_EQ(nullptr, screen.elements());
+        EXPECT_EQ(0u, view.m_layoutQueries);
+        EXPECT_EQ(size, view.m_tempContainerSizeOnScreen);
+    }
+}
+
+// Uniform rows of 20 in a 100 high area: the first row by division, rows
+// touching either edge shown, the walk ending at the first row below.
+TYPED_TEST(ContainerViewOnScreenTest, UniformRowsAreFoundByDivisionWithBothEdgesShown)
+{
+    typedef TypeParam T;
+    struct RowsCase {
+        const char* m_name;
+        T m_offset;
+        std::vector<std::string> m_shown;
+        uint64_t m_visits;
+        T m_firstY;
+    };
+    const std::vector<RowsCase> cases = {
+        // Rows 0 to 5, the last with its top on the bottom edge; row 6 ends
+        // the walk.
+        {"at the top", 0, names({"i0", "i1", "i2", "i3", "i4", "i5"}), 7, 0},
+        // Row 0's bottom lies on the top edge: one visit to step back to it.
+        {"one row down", 20, names({"i0", "i1", "i2", "i3", "i4", "i5", "i6"}), 1 + 8, -20},
+        {"half a row down", 30, names({"i1", "i2", "i3", "i4", "i5", "i6"}), 1 + 7, -10},
+        // k = 10 is past the rows: the last one ends on the top edge.
+        {"at the end", 200, names({"i9"}), 1 + 1, -20},
+        {"past the end", 250, names({}), 1, 0},
+    };
+    for (const RowsCase& rows : cases) {
+        SCOPED_TRACE(rows.m_name);
+        OnScreenView<T> screen;
+        screen.addItems(10);
+        screen.view().setOffsetPosition(Vector2<T>(0, rows.m_offset));
+        ASSERT_TRUE(screen.frame());
+        EXPECT_TRUE(screen.view().m_layoutRowsUniform);
+        std::vector<std::string> shown = screen.shown();
+        EXPECT_EQ(rows.m_shown, shown);
+        EXPECT_EQ(rows.m_visits, screen.view().m_visibleVisits);
+        EXPECT_EQ(1u, screen.view().m_layoutQueries);
+        if (!shown.empty()) {
+            EXPECT_EQ(Rect<T>(0, rows.m_firstY, 100, 20), screen.boundaryOf(shown.front().c_str()));
+        }
+    }
+}
+
+// Rows of different heights are searched: the probes are counted, and the
+// rows shown are the same as a walk over the items would show.
+TYPED_TEST(ContainerViewOnScreenTest, IrregularRowsAreFoundByBinarySearch)
+{
+    typedef TypeParam T;
+    OnScreenView<T> screen;
+    screen.addItems(8);
+    // Tops 0, 40, 60, ... 180: i0 is 40 high.
+    screen.item("i0")->setItemBoundary(fixedBoundary<T>(100, 40));
+    screen.m_screen.unfold();
+    screen.view().setOffsetPosition(Vector2<T>(0, 50));
+    ASSERT_TRUE(screen.frame());
+    EXPECT_FALSE(screen.view().m_layoutRowsUniform);
+    EXPECT_EQ(names({"i1", "i2", "i3", "i4", "i5", "i6"}), screen.shown());
+    // Four probes over 8 rows, then i1 to i6 walked and i7 below the area.
+    EXPECT_EQ(4u + 7u, screen.view().m_visibleVisits);
+    EXPECT_EQ(Rect<T>(0, -10, 100, 20), screen.boundaryOf("i1"));
+    EXPECT_EQ(Rect<T>(0, 90, 100, 20), screen.boundaryOf("i6"));
+}
+
+// Icons 50 wide wrap at marginLeft + maxHorizontalSpace, or at the
+// available width less marginRight with marginNewline; a wrapped row
+// advances by the taller of its icons and the wrapping one.
+TYPED_TEST(ContainerViewOnScreenTest, IconsWrapByTheHorizontalLimit)
+{
+    typedef TypeParam T;
+    struct IconsCase {
+        const char* m_name;
+        bool_t m_newline;
+        T m_maxSpace;
+        std::vector<Rect<T>> m_rects;
+    };
+    const std::vector<IconsCase> cases = {
+        {"one long row", 0, 65536, {{0, 0, 50, 20}, {50, 0, 50, 30}, {100, 0, 50, 20}, {150, 0, 50, 20}}},
+        {"by the horizontal space", 0, 120, {{0, 0, 50, 20}, {50, 0, 50, 30}, {0, 30, 50, 20}, {50, 30, 50, 20}}},
+        // 200 wide less marginRight 60: the third icon ends at 150.
+        {"by the available width", 1, 65536, {{0, 0, 50, 20}, {50, 0, 50, 30}, {0, 30, 50, 20}, {50, 30, 50, 20}}},
+    };
+    for (const IconsCase& icons : cases) {
+        SCOPED_TRACE(icons.m_name);
+        OnScreenView<T> screen;
+        screen.addItems(4, 50, 20);
+        screen.item("i1")->setItemBoundary(fixedBoundary<T>(50, 30));
+        screen.view().setViewMode(VEK_VIEW_MODE_ICONS);
+        screen.view().setMarginNewline(icons.m_newline);
+        screen.view().setMaxHorizontalSpace(icons.m_maxSpace);
+        screen.view().setMarginRight(60);
+        screen.m_screen.unfold();
+        ASSERT_TRUE(screen.frame());
+        for (size_t index = 0; index < icons.m_rects.size(); ++index) {
+            const std::string name = "i" + std::to_string(index);
+            EXPECT_EQ(icons.m_rects[index], screen.boundaryOf(name.c_str())) << name;
+        }
+        EXPECT_EQ(4u, screen.view().m_visibleVisits);
+    }
+}
+
+// The available size: the items container's device size over a positive
+// scaling, else the area less the header (the container's recorded
+// scaling is cleared ahead of the pass for those cases).
+TYPED_TEST(ContainerViewOnScreenTest, TheAvailableSizeFollowsTheDisplayScaling)
+{
+    typedef TypeParam T;
+    struct ScalingCase {
+        double m_scaling;
+        bool m_recorded;
+        RectSize<T> m_size;
+        size_t m_shown;
+    };
+    const ScalingCase cases[] = {{2.0, true, RectSize<T>(200, 60), 4},
+                                 {1.0, true, RectSize<T>(200, 60), 4},
+                                 {1.0, false, RectSize<T>(200, 100), 6},
+                                 {2.0, false, RectSize<T>(200, 100), 6}};
+    for (const ScalingCase& scaling : cases) {
+        SCOPED_TRACE(std::to_string(scaling.m_scaling) + (scaling.m_recorded ? " recorded" : " cleared"));
+        OnScreenView<T> screen;
+        ExtRect<T> boundary = screen.m_screen.m_itemsContainer->getBoundary();
+        boundary.height = 60;
+        screen.m_screen.m_itemsContainer->setBoundary(boundary);
+        screen.m_screen.m_fixture.m_engine->setDisplayScaling(scaling.m_scaling);
+        screen.addItems(10);
+        ASSERT_TRUE(screen.m_screen.runInPass([&](ScreenContainerView<T>& p_view) {
+            if (!scaling.m_recorded) {
+                // Solved already, so that the pass keeps the cleared value.
+                p_view.m_container->getElement2DReserved()->setSolvedDisplayScaling(T(0));
+                p_view.m_container->setTransformUpdated(1);
+            }
+        }));
+        EXPECT_EQ(scaling.m_size, screen.view().m_tempContainerSizeOnScreen);
+        EXPECT_EQ(scaling.m_shown, screen.shown().size());
+    }
+}
+
+// Hidden items take no place and get no element, in the rows and in the
+// walk of ROWS_COLUMNS.
+TYPED_TEST(ContainerViewOnScreenTest, HiddenItemsTakeNoPlace)
+{
+    typedef TypeParam T;
+    for (ViewModeEnum mode : {VEK_VIEW_MODE_ROWS, VEK_VIEW_MODE_ROWS_COLUMNS}) {
+        SCOPED_TRACE(int(mode));
+        OnScreenView<T> screen;
+        screen.view().setViewMode(mode);
+        screen.addItems(4);
+        screen.item("i1")->setHidden(1);
+        screen.m_screen.unfold();
+        ASSERT_TRUE(screen.frame());
+        EXPECT_EQ(names({"i0", "i2", "i3"}), screen.shown());
+        EXPECT_EQ(Rect<T>(0, 20, 100, 20), screen.boundaryOf("i2"));
+        EXPECT_EQ(RectSize<T>(100, 60), screen.view().m_tempMaxContainerSize);
+        EXPECT_EQ(T(20), screen.view().m_tempAverageItemSize.height);
+    }
+}
+
+// The sizes readers scroll by: the area less the margins, the content and
+// the average row; without items no element and an average of 1.
+TYPED_TEST(ContainerViewOnScreenTest, TheScrollSizesDescribeTheContent)
+{
+    typedef TypeParam T;
+    {
+        OnScreenView<T> screen;
+        screen.addItems(10);
+        screen.view().setMarginTop(5);
+        screen.view().setMarginLeft(3);
+        ASSERT_TRUE(screen.frame());
+        EXPECT_EQ(RectSize<T>(197, 95), screen.view().m_tempContainerSizeOnScreen);
+        // The content is as wide as the widest item.
+        EXPECT_EQ(RectSize<T>(100, 200), screen.view().m_tempMaxContainerSize);
+        EXPECT_EQ(RectSize<T>(100, 20), screen.view().m_tempAverageItemSize);
+        // Rows start below marginTop and right of marginLeft.
+        EXPECT_EQ(Rect<T>(3, 5, 100, 20), screen.boundaryOf("i0"));
+    }
+    for (ViewModeEnum mode : {VEK_VIEW_MODE_ROWS, VEK_VIEW_MODE_ICONS}) {
+        SCOPED_TRACE(int(mode));
+        OnScreenView<T> screen;
+        screen.view().setViewMode(mode);
+        // Only a hidden item: unfolded, nothing to place.
+        screen.addItems(1);
+        screen.item("i0")->setHidden(1);
+        screen.m_screen.unfold();
+        ASSERT_NE(nullptr, screen.view().m_unfoldedViewItems);
+        ASSERT_TRUE(screen.frame());
+        EXPECT_TRUE(screen.shown().empty());
+        EXPECT_EQ(T(1), screen.view().m_tempAverageItemSize.height);
+        EXPECT_EQ(T(0), screen.view().m_tempMaxContainerSize.height);
+    }
+    {
+        // Never unfolded: no elements at all.
+        OnScreenView<T> screen;
+        ASSERT_TRUE(screen.frame());
+        EXPECT_EQ(nullptr, screen.elements());
+        EXPECT_EQ(RectSize<T>(200, 100), screen.view().m_tempContainerSizeOnScreen);
+        EXPECT_EQ(RectSize<T>(0, 0), screen.view().m_tempAverageItemSize);
+    }
+}
+
+// The view is told its size on screen changed, and only then.
+TYPED_TEST(ContainerViewOnScreenTest, AChangedScreenSizeIsSignalled)
+{
+    typedef TypeParam T;
+    OnScreenView<T> screen;
+    screen.addItems(3);
+    struct Step {
+        const char* m_name;
+        T m_marginTop;
+        bool_t m_changed;
+    };
+    const Step steps[] = {{"the first pass", 0, 1}, {"the same size", 0, 0}, {"a margin more", 4, 1}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.m_name);
+        screen.view().setLayoutChanged(0);
+        screen.view().setMarginTop(step.m_marginTop);
+        ASSERT_TRUE(screen.frame());
+        EXPECT_EQ(step.m_changed, screen.view().isLayoutChanged());
+    }
+}
+
+// One element per visible item, bound to it and cloned for its template;
+// a kept item keeps its element, one scrolled in takes over the element of
+// one scrolled out, and the elements of items gone are destroyed.
+TYPED_TEST(ContainerViewOnScreenTest, ElementsAreKeptReusedAndDestroyed)
+{
+    typedef TypeParam T;
+    OnScreenView<T> screen;
+    screen.addItems(10);
+    ASSERT_TRUE(screen.frame());
+    ASSERT_EQ(6u, screen.shown().size());
+    for (const std::string& name : screen.shown()) {
+        IInstanceElement2D<T>* element = screen.elementOf(name.c_str());
+        ASSERT_NE(nullptr, element) << name;
+        EXPECT_EQ(screen.item(name.c_str()), element->getInstanceElement2DReserved()->getBoundViewItem(0));
+        EXPECT_EQ(screen.m_template->getGUID(), element->getReference().getGUID());
+        EXPECT_EQ(screen.m_template, element->getReference().getObject());
+    }
+    IInstanceElement2D<T>* kept = screen.elementOf("i3");
+    IInstanceElement2D<T>* leaving = screen.elementOf("i0");
+    // Held by the test to see what becomes of them.
+    kept->addRef();
+    leaving->addRef();
+
+    // Half a row down: i0 leaves, i6 comes, i1 to i5 stay.
+    screen.view().setOffsetPosition(Vector2<T>(0, 30));
+    ASSERT_TRUE(screen.frame());
+    EXPECT_EQ(names({"i1", "i2", "i3", "i4", "i5", "i6"}), screen.shown());
+    EXPECT_EQ(kept, screen.elementOf("i3"));
+    EXPECT_EQ(leaving, screen.elementOf("i6"));
+    EXPECT_EQ(screen.item("i6"), leaving->getInstanceElement2DReserved()->getBoundViewItem(0));
+    EXPECT_EQ(String("i6"), leaving->getName());
+    EXPECT_EQ(Rect<T>(0, 90, 100, 20), screen.boundaryOf("i6"));
+
+    // Far down: the old elements are given up; only the test's reference
+    // (a count of 0) is left on those it holds.
+    screen.view().setOffsetPosition(Vector2<T>(0, 2000));
+    ASSERT_TRUE(screen.frame());
+    EXPECT_TRUE(screen.shown().empty());
+    EXPECT_EQ(0u, kept->getReferenceCount());
+    EXPECT_EQ(0u, leaving->getReferenceCount());
+    // Destroyed with the test's reference, the bound item let go.
+    const uint32_t itemReferences = screen.item("i6")->getReferenceCount();
+    leaving->release();
+    EXPECT_EQ(itemReferences - 1, screen.item("i6")->getReferenceCount());
+    kept->release();
+}
+
+// The boundary by mode: the tree indentation (level x step + 4) moves a
+// row or, for a row reaching to the right edge, goes into its item
+// element's indent; under a columns header a row spans every column.
+TYPED_TEST(ContainerViewOnScreenTest, TheBoundaryFollowsTheModeAndTheTree)
+{
+    typedef TypeParam T;
+    struct BoundaryCase {
+        const char* m_name;
+        ViewModeEnum m_mode;
+        TreeViewModeEnum m_tree;
+        bool_t m_fit;
+        bool m_columns;
+        // The root "r" or its child "c", each 100 x 20.
+        const char* m_shown;
+        Rect<T> m_rect;
+        uint8_t m_widthAnchor;
+        float m_indent;
+    };
+    const std::vector<BoundaryCase> cases = {
+        {"a root row indented", VEK_VIEW_MODE_ROWS, VEK_TREE_VIEW_MODE_INDENTATION, 0, false, "r",
+         {3 + 2 + 4, 1, 100, 20}, 0, 0},
+        {"a child row in a hierarchy", VEK_VIEW_MODE_ROWS, VEK_TREE_VIEW_MODE_HIERARCHY, 0, false, "c",
+         {3 + 2 + 12 + 4, 20 + 1, 100, 20}, 0, 0},
+        {"a child row to the right edge", VEK_VIEW_MODE_ROWS, VEK_TREE_VIEW_MODE_HIERARCHY, 1, false, "c",
+         {2, 20 + 1, -5, 20}, VEK_SIZE_WIDTH_ANCHOR_RIGHT, 12 + 4},
+        {"a root row to the right edge", VEK_VIEW_MODE_ROWS, VEK_TREE_VIEW_MODE_INDENTATION, 1, false, "r",
+         {2, 1, -5, 20}, VEK_SIZE_WIDTH_ANCHOR_RIGHT, 4},
+        // The column's 200 is wider than the 197 available.
+        {"a row under the header", VEK_VIEW_MODE_ROWS, VEK_TREE_VIEW_MODE_HIERARCHY, 0, true, "c",
+         {3, 20 + 1, 200, 20}, 0, 0},
+        {"an icon, never indented", VEK_VIEW_MODE_ICONS, VEK_TREE_VIEW_MODE_INDENTATION, 0, false, "r",
+         {3 + 2, 1, 100, 20}, 0, 0},
+    };
+    for (const BoundaryCase& boundary : cases) {
+        SCOPED_TRACE(boundary.m_name);
+        OnScreenView<T> screen;
+        ITemplate2D<T>* itemTemplate = screen.m_screen.addItemElementTemplate("cells");
+        ItemBoundary<T> itemBoundary = fixedBoundary<T>(100, 20);
+        itemBoundary.fitColumnWidth = boundary.m_fit;
+        itemBoundary.marginLeft = 2;
+        itemBoundary.marginRight = 5;
+        itemBoundary.marginTop = 1;
+        IViewItem<T>* root = screen.m_screen.addItem("r", itemTemplate);
+        root->setItemBoundary(itemBoundary);
+        IViewItem<T>* child = newViewItem<T>("c");
+        ObjectGUIDReference reference;
+        reference.setObject(itemTemplate, itemTemplate->getGUID());
+        child->setAspectTemplate(reference);
+        child->setItemBoundary(itemBoundary);
+        EXPECT_EQ(1, root->pushBack(child));
+        child->release();
+        root->setOpened(1);
+        if (boundary.m_columns) {
+            IViewColumn<T>* column = newViewColumn<T>();
+            column->setName(String("name"));
+            appendHeld(screen.view().getMutableColumns(0), column);
+        }
+        screen.view().setViewMode(boundary.m_mode);
+        screen.view().setTreeViewMode(boundary.m_tree);
+        screen.view().setMarginLeft(3);
+        screen.m_screen.unfold();
+        ASSERT_TRUE(screen.frame());
+        IInstanceElement2D<T>* element = screen.elementOf(std::string(boundary.m_shown) == "r" ? root : child);
+        ASSERT_NE(nullptr, element);
+        EXPECT_EQ(boundary.m_rect, Rect<T>(element->getBoundary()));
+        EXPECT_EQ(boundary.m_widthAnchor, element->getBoundary().widthAnchor);
+        IItemElement2D<T>* itemElement = dynamic_cast<IItemElement2D<T>*>(element->getUnfoldedAspect());
+        ASSERT_NE(nullptr, itemElement);
+        if (boundary.m_indent > 0) {
+            EXPECT_EQ(boundary.m_indent, itemElement->getItemStyle()->indent);
+        }
+    }
+}
+
+// A row reaching to the right edge whose template shows no item element
+// gets its indentation (level x step + 4) as the element's "Indent"
+// variable, when its template declares one; a row of fixed width is moved
+// instead (see the boundary table) and stores none.
+TYPED_TEST(ContainerViewOnScreenTest, ARowToTheRightEdgeGetsItsIndentAsAVariable)
+{
+    typedef TypeParam T;
+    struct IndentCase {
+        const char* m_name;
+        TreeViewModeEnum m_tree;
+        bool_t m_fit;
+        bool m_declared;
+        // -1: no variable stored; without indentation the child is not
+        // unfolded at all.
+        float m_root;
+        float m_child;
+        bool m_childShown;
+    };
+    const IndentCase cases[] = {
+        {"hierarchy", VEK_TREE_VIEW_MODE_HIERARCHY, 1, true, 4, 12 + 4, true},
+        {"indentation", VEK_TREE_VIEW_MODE_INDENTATION, 1, true, 4, 20 + 4, true},
+        {"no indentation", VEK_TREE_VIEW_MODE_NONE, 1, true, -1, -1, false},
+        {"a fixed width", VEK_TREE_VIEW_MODE_HIERARCHY, 0, true, -1, -1, true},
+        {"not declared", VEK_TREE_VIEW_MODE_HIERARCHY, 1, false, -1, -1, true},
+    };
+    for (const IndentCase& indent : cases) {
+        SCOPED_TRACE(indent.m_name);
+        OnScreenView<T> screen;
+        ITemplate2D<T>* plainTemplate = screen.m_screen.addElementTemplate("plain");
+        if (indent.m_declared) {
+            declareVariable(plainTemplate, "Indent", VEK_VARIABLE_FLOAT, {});
+        }
+        ItemBoundary<T> itemBoundary = fixedBoundary<T>(100, 20);
+        itemBoundary.fitColumnWidth = indent.m_fit;
+        IViewItem<T>* root = screen.m_screen.addItem("r", plainTemplate);
+        root->setItemBoundary(itemBoundary);
+        IViewItem<T>* child = newViewItem<T>("c");
+        ObjectGUIDReference reference;
+        reference.setObject(plainTemplate, plainTemplate->getGUID());
+        child->setAspectTemplate(reference);
+        child->setItemBoundary(itemBoundary);
+        EXPECT_EQ(1, root->pushBack(child));
+        child->release();
+        root->setOpened(1);
+        screen.view().setTreeViewMode(indent.m_tree);
+        screen.m_screen.unfold();
+        ASSERT_TRUE(screen.frame());
+        EXPECT_EQ(indent.m_childShown, screen.elementOf(child) != nullptr);
+        std::vector<std::pair<IViewItem<T>*, float>> expected = {{root, indent.m_root}};
+        if (indent.m_childShown) {
+            expected.push_back({child, indent.m_child});
+        }
+        for (const std::pair<IViewItem<T>*, float>& shown : expected) {
+            SCOPED_TRACE(shown.first->getName().getData());
+            IInstanceElement2D<T>* element = screen.elementOf(shown.first);
+            ASSERT_NE(nullptr, element);
+            EXPECT_EQ(nullptr, dynamic_cast<IItemElement2D<T>*>(element->getUnfoldedAspect()));
+            AspectVariableMap* variables = element->getAspectVariables(0);
+            AspectVariableMap::iterator found =
+                variables != nullptr ? variables->find(String("Indent")) : AspectVariableMap::iterator();
+            if (shown.second < 0) {
+                EXPECT_TRUE(variables == nullptr || found == variables->end());
+                continue;
+            }
+            ASSERT_NE(nullptr, variables);
+            ASSERT_TRUE(found != variables->end());
+            ASSERT_NE(nullptr, found->m_second->getValue());
+            EXPECT_EQ(shown.second, found->m_second->getValue()->getValueFloat());
+        }
+    }
+}
+
+// Records the elements the pass asks to be laid out again, then lays them
+// out as the compositor would.
+template <typename T>
+struct RecordedTransforms {
+    struct Call {
+        IElement2D<T>* m_element;
+        IElement2D<T>* m_parent;
+        // The solved height as the call came, before the layout.
+        T m_height;
+    };
+    static void update(IObject* p_compositor, ICanvasReserved<T>* p_canvas, IElement2D<T>* p_element,
+                       IElement2D<T>* p_parent, const Rect<T>& p_area, bool_t p_noRecords, bool_t p_keepUpdatedFlag)
+    {
+        s_calls.push_back({p_element, p_parent, p_element->getElement2DReserved()->getSolvedRect().height});
+        s_forward(p_compositor, p_canvas, p_element, p_parent, p_area, p_noRecords, p_keepUpdatedFlag);
+    }
+    static std::vector<Call> s_calls;
+    static ContainerViewUpdateTransformCallback<T> s_forward;
+};
+template <typename T>
+std::vector<typename RecordedTransforms<T>::Call> RecordedTransforms<T>::s_calls;
+template <typename T>
+ContainerViewUpdateTransformCallback<T> RecordedTransforms<T>::s_forward = nullptr;
+
+// With parentToResize 1 the view's parent grows with the content, unless
+// that parent is a multi-aspect element: then the one above it does. The
+// grown element is laid out again, without a parent of its own (it has no
+// grandparent); the element passed over keeps its size.
+TYPED_TEST(ContainerViewOnScreenTest, TheResizeTargetPassesOverAMultiAspectParent)
+{
+    typedef TypeParam T;
+    for (bool multiAspect : {true, false}) {
+        SCOPED_TRACE(multiAspect ? "under a multi-aspect element" : "under a plain element");
+        OnScreenView<T> screen;
+        screen.addItems(3);
+        // The arguments of a frame, recorded without running the pass.
+        screen.view().m_realPass = false;
+        ASSERT_TRUE(screen.frame());
+        ScreenContainerView<T>& view = screen.view();
+
+        // outer <- between <- view, by parent links only; outer follows the
+        // content's height.
+        IElement2D<T>* outer = newElementOf<IElement2D<T>>("outer");
+        ExtRect<T> boundary;
+        boundary.heightAnchor = VEK_SIZE_HEIGHT_ANCHOR_CONTENT_HEIGHT;
+        outer->setBoundary(boundary);
+        outer->getElement2DReserved()->setSolvedRect(Rect<T>(0, 0, 77, 66));
+        IElement2D<T>* between = multiAspect ? static_cast<IElement2D<T>*>(
+                                                   newElementOf<IMultiAspectElement2D<T>>("between"))
+                                             : newElementOf<IElement2D<T>>("between");
+        between->setBoundary(boundary);
+        between->getElement2DReserved()->setSolvedRect(Rect<T>(0, 0, 55, 44));
+        between->setParent(outer);
+        ITreeNodeListOfObjects* canvasParent = view.getParent(1);
+        ASSERT_NE(nullptr, canvasParent);
+        view.setParent(between);
+        view.setParentToResize(1);
+        outer->setLayoutChanged(0);
+        between->setLayoutChanged(0);
+
+        RecordedTransforms<T>::s_calls.clear();
+        RecordedTransforms<T>::s_forward = view.m_updateTransform;
+        view.View::unfoldElementsOnScreen(view.m_canvas, view.m_area, view.m_container, view.m_compositor,
+                                          view.m_updateReference, &RecordedTransforms<T>::update);
+        view.setParent(canvasParent);
+        canvasParent->release();
+
+        IElement2D<T>* grown = multiAspect ? outer : between;
+        IElement2D<T>* kept = multiAspect ? between : outer;
+        // Measuring lays out the elements it measures with; the grown one
+        // comes last, three rows of 20 and 3 of room high.
+        const std::vector<typename RecordedTransforms<T>::Call>& calls = RecordedTransforms<T>::s_calls;
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(grown, calls.back().m_element);
+        EXPECT_EQ(nullptr, calls.back().m_parent);
+        EXPECT_EQ(T(63), calls.back().m_height);
+        EXPECT_TRUE(grown->isLayoutChanged());
+        for (const typename RecordedTransforms<T>::Call& call : calls) {
+            EXPECT_NE(kept, call.m_element);
+        }
+        EXPECT_EQ(multiAspect ? T(44) : T(66), kept->getElement2DReserved()->getSolvedRect().height);
+        EXPECT_FALSE(kept->isLayoutChanged());
+        EXPECT_EQ(3u, screen.shown().size());
+
+        between->setParent(nullptr);
+        between->release();
+        outer->release();
+    }
+}
+
+// An item whose template does not resolve, or resolves to no 2D template,
+// gets no element; the others still do.
+TYPED_TEST(ContainerViewOnScreenTest, AnItemWithoutATemplateGetsNoElement)
+{
+    typedef TypeParam T;
+    OnScreenView<T> screen;
+    screen.m_screen.addItem("none", nullptr)->setItemBoundary(fixedBoundary<T>(100, 20));
+    screen.addItems(2);
+    ASSERT_TRUE(screen.frame());
+    EXPECT_EQ(names({"i0", "i1"}), screen.shown());
+    EXPECT_EQ(nullptr, screen.elementOf("none"));
+    // The row stays in the layout.
+    EXPECT_EQ(Rect<T>(0, 20, 100, 20), screen.boundaryOf("i0"));
+}
+
+}  // namespace test_container_view_on_screen
