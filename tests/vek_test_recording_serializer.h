@@ -3,11 +3,14 @@
 #ifndef VEK_TEST_RECORDING_SERIALIZER_H
 #define VEK_TEST_RECORDING_SERIALIZER_H
 
+#include <gtest/gtest.h>
+
 #include <set>
 #include <string>
 #include <vector>
 
 #include "vek_common/base/vek_types.h"
+#include "vek_common/object/vek_i_object.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_test_null_objects.h"
@@ -108,6 +111,36 @@ private:
 
     std::set<std::string> m_declared;
 };
+
+// p_object written in full with a fresh S(p_binary), then once more for
+// each entry p_tested accepts (an end never), failing at that entry: the
+// write answers 0 and only ends of what was begun follow the failure.
+template <class S, class Tested>
+void expectFailingEntriesEndTheWrite(vek::IObject* p_object, bool_t p_binary, Tested p_tested)
+{
+    bool_t flag = 0;
+    S full(p_binary);
+    ASSERT_EQ(1, p_object->writeSerialized(&full, 0, flag));
+    for (size_t index = 0; index < full.m_entries.size(); ++index) {
+        const std::string& entry = full.m_entries[index];
+        if (entry.rfind("end", 0) == 0 || !p_tested(entry)) {
+            continue;
+        }
+        SCOPED_TRACE(entry + (p_binary ? " binary" : " text"));
+        S failing(p_binary);
+        failing.m_failAt = static_cast<int>(index);
+        EXPECT_EQ(0, p_object->writeSerialized(&failing, 0, flag));
+        for (size_t later = index + 1; later < failing.m_entries.size(); ++later) {
+            EXPECT_EQ(0u, failing.m_entries[later].rfind("end", 0)) << failing.m_entries[later];
+        }
+    }
+}
+
+template <class S>
+void expectFailingEntriesEndTheWrite(vek::IObject* p_object, bool_t p_binary)
+{
+    expectFailingEntriesEndTheWrite<S>(p_object, p_binary, [](const std::string&) { return true; });
+}
 
 }  // namespace vek_test
 

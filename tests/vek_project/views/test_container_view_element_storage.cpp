@@ -490,22 +490,8 @@ TYPED_TEST(ContainerViewStorageTest, AFailingEntryEndsTheWriter)
     typedef TypeParam T;
     Owned<ContainerViewElement2D<T>> view(newFixtureView<T>());
     for (bool_t binary : {bool_t(1), bool_t(0)}) {
-        bool_t flag = 0;
-        ViewRecordingSerializer full(binary);
-        ASSERT_EQ(1, view->writeSerialized(&full, 0, flag));
-        for (size_t index = 0; index < full.m_entries.size(); ++index) {
-            if (full.m_entries[index].rfind("end", 0) == 0 ||
-                ownKeys({full.m_entries[index]}).empty()) {
-                continue;
-            }
-            SCOPED_TRACE(full.m_entries[index] + (binary ? " binary" : " text"));
-            ViewRecordingSerializer failing(binary);
-            failing.m_failAt = static_cast<int>(index);
-            EXPECT_EQ(0, view->writeSerialized(&failing, 0, flag));
-            for (size_t later = index + 1; later < failing.m_entries.size(); ++later) {
-                EXPECT_EQ(0u, failing.m_entries[later].rfind("end", 0)) << failing.m_entries[later];
-            }
-        }
+        expectFailingEntriesEndTheWrite<ViewRecordingSerializer>(
+            view.get(), binary, [](const std::string& p_entry) { return !ownKeys({p_entry}).empty(); });
     }
 }
 

@@ -255,24 +255,8 @@ TYPED_TEST(ViewColumnStorageTest, AFailingWriteEndsTheWriter)
 {
     typedef TypeParam T;
     FixtureColumn<T> fixture;
-    IViewColumn<T>* column = fixture.m_column.get();
     for (bool_t binary : {bool_t(1), bool_t(0)}) {
-        bool_t flag = 0;
-        ColumnRecordingSerializer full(binary);
-        ASSERT_EQ(1, column->writeSerialized(&full, 0, flag));
-        for (size_t index = 0; index < full.m_entries.size(); ++index) {
-            const std::string& entry = full.m_entries[index];
-            if (entry.rfind("end", 0) == 0) {
-                continue;
-            }
-            SCOPED_TRACE(entry + (binary ? " binary" : " text"));
-            ColumnRecordingSerializer failing(binary);
-            failing.m_failAt = static_cast<int>(index);
-            EXPECT_EQ(0, column->writeSerialized(&failing, 0, flag));
-            for (size_t later = index + 1; later < failing.m_entries.size(); ++later) {
-                EXPECT_EQ(0u, failing.m_entries[later].rfind("end", 0)) << failing.m_entries[later];
-            }
-        }
+        expectFailingEntriesEndTheWrite<ColumnRecordingSerializer>(fixture.m_column.get(), binary);
     }
 }
 
