@@ -4,6 +4,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/object/vek_registries.h"
 #include "vek_core/vek_core_initialize.h"
+#include "vek_language/ansi_c/vek_ansi_c_parser.h"
 #include "vek_language/compilers/vek_program_compilers.h"
 #include "vek_language/executors/vek_executors.h"
 #include "vek_language/parsers/vek_program_binary_parser.h"
@@ -19,8 +20,8 @@ namespace {
 
 // In the module's order; the ProgramCompiler comes before the
 // ShaderProgramCompiler, whose construction creates one by class GUID. The
-// C script interpreter and the ANSI C parser belong here too (after the
-// ASTExecutor and after the ExecutableProgramTextParser) once they exist.
+// C script interpreter belongs here too (after the ASTExecutor) once it
+// exists.
 void registerLanguageClasses()
 {
     vek_addObjectAllocator<ProgramCompiler>();
@@ -34,6 +35,7 @@ void registerLanguageClasses()
     vek_addObjectAllocator<ExecutableProgramCompiler>();
     vek_addObjectAllocator<ExecutableProgramLauncher>();
     vek_addObjectAllocator<ExecutableProgramTextParser>();
+    vek_addObjectAllocator<AnsiCParser>();
     vek_addObjectAllocator<Program>();
     vek_addObjectAllocator<BinaryProgram>();
     vek_addObjectAllocator<TextProgram>();

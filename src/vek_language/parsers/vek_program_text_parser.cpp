@@ -110,7 +110,7 @@ bool_t ProgramTextParser::parse()
     m_nestingExceeded = 0;
     m_translationUnit = new TranslationUnitASTNode();
     m_translationUnit->m_sourceType = "ANSI C";
-    if (!parseBlock(m_translationUnit, nullptr)) {
+    if (!outer->parseBlock(m_translationUnit, nullptr)) {
         m_translationUnit->release();
         m_translationUnit = nullptr;
         return 0;

@@ -212,11 +212,32 @@ void SwitchStatementASTNode::copy_Backwards(const SwitchStatementASTNode& p_src)
     m_body = vek_shareASTChild(p_src.m_body);
 }
 
+namespace {
+
+// A case stands in full among its switch's statements; the switch's list of
+// cases names it by its label (written in full, nested switches would
+// double the dump at every level).
+void printCaseLabel(IJsonWriter* p_writer, const ASTNode* p_node)
+{
+    if (p_node->getKind() != VEK_AST_NODE_KIND_SWITCH_CASE) {
+        p_node->printJson(p_writer);
+        return;
+    }
+    const SwitchCaseASTNode* label = static_cast<const SwitchCaseASTNode*>(p_node);
+    vek_printASTString(p_writer, "kind", "SwitchCase");
+    vek_printASTChild(p_writer, "test", label->m_test);
+    if (label->m_hasCaseValue) {
+        vek_printASTUnsigned(p_writer, "caseValue", label->m_caseValue);
+    }
+}
+
+}  // namespace
+
 void SwitchStatementASTNode::printJson(IJsonWriter* p_writer) const
 {
     vek_printASTString(p_writer, "kind", "SwitchStatement");
     vek_printASTChild(p_writer, "discriminant", m_discriminant);
-    vek_printASTList(p_writer, "cases", m_cases, __PRETTY_FUNCTION__);
+    vek_printASTListWith(p_writer, "cases", m_cases, __PRETTY_FUNCTION__, &printCaseLabel);
     vek_printASTChild(p_writer, "body", m_body);
 }
 

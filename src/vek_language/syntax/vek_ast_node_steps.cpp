@@ -150,3 +150,33 @@ void vek_printASTList(vek::IJsonWriter* p_writer, const char* p_key, const vek::
         p_writer->endElement(1);
     }
 }
+
+void vek_printASTListWith(vek::IJsonWriter* p_writer, const char* p_key, const vek::List<vek::ASTNode*>& p_list,
+                          const char* p_function, void (*p_print)(vek::IJsonWriter*, const vek::ASTNode*))
+{
+    const bool_t noting = t_notedSteps != nullptr;
+    if (noting) {
+        noteStep(JsonStep::BEGIN, p_key, 1, nullptr);
+    } else {
+        p_writer->beginElement(p_key, 1);
+    }
+    for (auto it = p_list.begin(); it != p_list.end(); ++it) {
+        VEK_AST_CHECK_ENTRY(*it, p_function);
+        if (noting) {
+            noteStep(JsonStep::BEGIN, "", 0, nullptr);
+        } else {
+            p_writer->beginElement("", 0);
+        }
+        p_print(p_writer, *it);
+        if (noting) {
+            noteStep(JsonStep::END, "", 0, nullptr);
+        } else {
+            p_writer->endElement(0);
+        }
+    }
+    if (noting) {
+        noteStep(JsonStep::END, "", 1, nullptr);
+    } else {
+        p_writer->endElement(1);
+    }
+}

@@ -100,6 +100,11 @@ void vek_printASTChild(vek::IJsonWriter* p_writer, const char* p_key, const vek:
 void vek_printASTList(vek::IJsonWriter* p_writer, const char* p_key, const vek::List<vek::ASTNode*>& p_list,
                       const char* p_function);
 
+// The same, each entry's members written by p_print instead of its own
+// printJson (a list of nodes the tree holds in full elsewhere).
+void vek_printASTListWith(vek::IJsonWriter* p_writer, const char* p_key, const vek::List<vek::ASTNode*>& p_list,
+                          const char* p_function, void (*p_print)(vek::IJsonWriter*, const vek::ASTNode*));
+
 // Defines, at file scope, the members every node class has in the same
 // form: the class-name overload, construction, copy, assignment,
 // destruction, clone, clear, getClassName and getKind.

@@ -40,6 +40,7 @@ std::vector<Registration> registrations()
         {"ExecutableProgramCompiler", VEK_EXECUTABLE_PROGRAM_COMPILER_CLASS_GUID},
         {"ExecutableProgramLauncher", VEK_EXECUTABLE_PROGRAM_LAUNCHER_CLASS_GUID},
         {"ExecutableProgramTextParser", VEK_EXECUTABLE_PROGRAM_TEXT_PARSER_CLASS_GUID},
+        {"AnsiCParser", VEK_ANSI_C_PARSER_CLASS_GUID},
         {"Program", VEK_PROGRAM_CLASS_GUID},
         {"BinaryProgram", VEK_BINARY_PROGRAM_CLASS_GUID},
         {"TextProgram", VEK_TEXT_PROGRAM_CLASS_GUID},
@@ -134,13 +135,12 @@ TEST(LanguageInitializeTest, RegistersTheClassesInOrder)
         created[0]->release();
         created[1]->release();
     }
-    EXPECT_EQ(vek_createObjectFromName(String("AnsiCParser")), nullptr);
 
     // The step runs the initialiser once.
     EXPECT_EQ(standInDependentInitialize(setup.get()), 1);
     EXPECT_EQ(countLanguageDeinitializers(setup.get()), 1u);
     languageDeinitialize();
-    EXPECT_EQ(setup->m_objectAllocatorsByName.getSize(), coreNames + 19);
+    EXPECT_EQ(setup->m_objectAllocatorsByName.getSize(), coreNames + 20);
     EXPECT_EQ(countOf(setup.logText(), " language "), 0u);
 }
 

@@ -2,6 +2,7 @@
 
 #include "vek_common/io/vek_i_binary_reader.h"
 #include "vek_common/io/vek_i_reader.h"
+#include "vek_common/language/vek_w_ansi_c_parser.h"
 #include "vek_common/language/vek_w_program_parsers.h"
 #include "vek_common/parsing/vek_i_lexer.h"
 #include "vek_common/parsing/vek_i_text_parser.h"
@@ -13,6 +14,34 @@
 #include "vek_core/object/vek_test_wrapper_checks.h"
 #include "vek_language/object/vek_test_language_setup.h"
 #include "vek_test_owned.h"
+
+namespace vek {
+
+// The ANSI C parser's part as a double hands it out: its semantic
+// operations answer nothing.
+class RecordingAnsiCParserPart : public vek_test::RecordingCopyablePart<AnsiCParserReserved> {
+public:
+#define VEK_ANSWER_NOTHING(p_ret, p_name, p_params, p_args, p_qual) \
+    p_ret p_name p_params p_qual override { return nothing<p_ret>(); }
+    VEK_ANSI_C_PARSER_RESERVED_OPERATIONS(VEK_ANSWER_NOTHING)
+#undef VEK_ANSWER_NOTHING
+
+private:
+    template <typename R>
+    static R nothing()
+    {
+        if constexpr (!std::is_void_v<R>) {
+            return R{};
+        }
+    }
+};
+
+}  // namespace vek
+
+template <>
+struct vek_test::RecordingPartOf<vek::AnsiCParserReserved> {
+    typedef vek::RecordingAnsiCParserPart Type;
+};
 
 namespace test_w_parser_forwarding {
 
@@ -32,6 +61,8 @@ VEK_TEST_RECORDING_DOUBLE(RecordingProgramTextParser, RecordingParserTextParser,
                           VEK_I_PROGRAM_TEXT_PARSER_OPERATIONS)
 VEK_TEST_RECORDING_DOUBLE(RecordingExecutableProgramTextParser, RecordingProgramTextParser,
                           IExecutableProgramTextParser, VEK_I_EXECUTABLE_PROGRAM_TEXT_PARSER_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingAnsiCParser, RecordingExecutableProgramTextParser, IAnsiCParser,
+                          VEK_I_ANSI_C_PARSER_OPERATIONS)
 
 // Replaces one operation of the parser: the parser's own calls reach it.
 class CountingLineParser : public WExecutableProgramTextParser {
@@ -47,6 +78,18 @@ public:
     int m_lines = 0;
 };
 
+// Counts the blocks an ANSI C parser parses through its outermost object.
+class CountingBlockParser : public WAnsiCParser {
+public:
+    bool_t parseBlock(ASTNode* p_block, const String* p_closing) override
+    {
+        ++m_blocks;
+        return WAnsiCParser::parseBlock(p_block, p_closing);
+    }
+
+    int m_blocks = 0;
+};
+
 }  // namespace
 
 TEST(ParserWrapperForwardingTest, EveryOperationReachesTheImplementationUnchanged)
@@ -59,6 +102,8 @@ TEST(ParserWrapperForwardingTest, EveryOperationReachesTheImplementationUnchange
     checkRegisteredWrapper<WExecutableProgramTextParser, IExecutableProgramTextParser,
                          RecordingExecutableProgramTextParser>("WExecutableProgramTextParser",
                                                                "getExecutableProgramTextParserReserved");
+    checkRegisteredWrapper<WAnsiCParser, IAnsiCParser, RecordingAnsiCParser>("WAnsiCParser",
+                                                                             "getAnsiCParserReserved");
 }
 
 // Over the real parser the wrapper is the outermost object: a class derived
@@ -74,6 +119,25 @@ TEST(ParserWrapperTest, ADerivedWrapperReplacesTheLineParser)
     ASSERT_EQ(parser->parse(), 1);
     EXPECT_EQ(shapeOf(parser->getTranslationUnit()), "unit[S:a S:b S:(c+d)]");
     EXPECT_EQ(parser->m_lines, 5);
+    parser->release();
+}
+
+// The parse itself, function bodies and nested blocks all reach a derived
+// wrapper's parseBlock.
+TEST(ParserWrapperTest, ADerivedAnsiCWrapperSeesEveryBlock)
+{
+    LanguageSetup setup;
+    CountingBlockParser* parser = new CountingBlockParser();
+    parser->initObjectInterface();
+    const char text[] = "int f(void) { { } } int g;";
+    Array<unsigned char>* input = new Array<unsigned char>();
+    input->pushBack(reinterpret_cast<const unsigned char*>(text), sizeof(text) - 1);
+    parser->setData(input);
+    input->release();
+    ASSERT_EQ(parser->initialize(), 1);
+    ASSERT_EQ(parser->parse(), 1);
+    EXPECT_EQ(parser->m_blocks, 3);
+    EXPECT_EQ(parser->getLogMessages().getSize(), 0u);
     parser->release();
 }
 

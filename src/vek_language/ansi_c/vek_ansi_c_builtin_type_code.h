@@ -1,0 +1,38 @@
+// The codes of the C base types: sizes, ranks and signedness in
+// vek_ansi_c_builtin_types.h.
+#ifndef VEK_LANGUAGE_ANSI_C_VEK_ANSI_C_BUILTIN_TYPE_CODE_H
+#define VEK_LANGUAGE_ANSI_C_VEK_ANSI_C_BUILTIN_TYPE_CODE_H
+
+#include <cstdint>
+
+namespace vek {
+
+enum AnsiCBuiltinTypeEnum : uint32_t {
+    // A struct or union, an unknown type specifier, a default record.
+    VEK_ANSI_C_BUILTIN_TYPE_NONE = 0,
+    VEK_ANSI_C_BUILTIN_TYPE_VOID = 1,
+    VEK_ANSI_C_BUILTIN_TYPE_CHAR = 2,
+    VEK_ANSI_C_BUILTIN_TYPE_SIGNED_CHAR = 3,
+    VEK_ANSI_C_BUILTIN_TYPE_UNSIGNED_CHAR = 4,
+    VEK_ANSI_C_BUILTIN_TYPE_SHORT = 5,
+    VEK_ANSI_C_BUILTIN_TYPE_UNSIGNED_SHORT = 6,
+    // Also every enum type.
+    VEK_ANSI_C_BUILTIN_TYPE_INT = 7,
+    VEK_ANSI_C_BUILTIN_TYPE_UNSIGNED_INT = 8,
+    VEK_ANSI_C_BUILTIN_TYPE_LONG = 9,
+    VEK_ANSI_C_BUILTIN_TYPE_UNSIGNED_LONG = 10,
+    VEK_ANSI_C_BUILTIN_TYPE_LONG_LONG = 11,
+    VEK_ANSI_C_BUILTIN_TYPE_UNSIGNED_LONG_LONG = 12,
+    VEK_ANSI_C_BUILTIN_TYPE_FLOAT = 13,
+    VEK_ANSI_C_BUILTIN_TYPE_DOUBLE = 14,
+    VEK_ANSI_C_BUILTIN_TYPE_LONG_DOUBLE = 15,
+    VEK_ANSI_C_BUILTIN_TYPE_WCHAR_T = 16,
+    VEK_ANSI_C_BUILTIN_TYPE_SIZE_T = 17,
+    VEK_ANSI_C_BUILTIN_TYPE_PTRDIFF_T = 18,
+};
+
+constexpr uint32_t VEK_ANSI_C_BUILTIN_TYPE_CODE_COUNT = 19;
+
+}  // namespace vek
+
+#endif

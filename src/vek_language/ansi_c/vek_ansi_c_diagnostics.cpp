@@ -1,0 +1,94 @@
+#include "vek_common/parsing/vek_parser_log_message.h"
+#include "vek_core/parsing/vek_token.h"
+#include "vek_language/ansi_c/vek_ansi_c_parser.h"
+#include "vek_language/syntax/vek_ast_node.h"
+#include "vek_language/syntax/vek_ast_type_nodes.h"
+
+namespace vek {
+
+namespace {
+
+// Code 0x0008 of redeclarations.
+constexpr uint32_t kAnsiCRedeclarationCode = 0x0008;
+// Code 0x000A of syntax and label errors.
+constexpr uint32_t kAnsiCSyntaxDiagnosticCode = 0x000A;
+
+ParserLogMessage* createAnsiCDiagnostic(const Token& p_token, uint32_t p_code)
+{
+    return new ParserLogMessage(p_token.m_position, p_token.m_position, ParserLogMessage::VEK_PARSER_LOG_ERROR,
+                                static_cast<int32_t>(p_code), 0);
+}
+
+// The node takes the creator's reference; its previous diagnostic goes
+// (the log list keeps its own).
+void attachAnsiCDiagnostic(ASTNode* p_node, ParserLogMessage* p_message)
+{
+    if (p_node == nullptr) {
+        p_message->release();
+        return;
+    }
+    if (p_node->m_parserLogMessage != nullptr) {
+        p_node->m_parserLogMessage->release();
+    }
+    p_node->m_parserLogMessage = p_message;
+}
+
+}  // namespace
+
+void AnsiCParser::appendSourceExcerpt(const Token& p_first, const Token& p_second, String& p_output)
+{
+    p_output += String::format("%5d | ", static_cast<int32_t>(p_first.m_position.m_line + 1));
+    String line;
+    p_first.m_position.getLineText(line);
+    p_output += line;
+    p_output += "\n      | ";
+    String underline;
+    p_first.m_position.buildCaretLine(p_second.m_position, String(p_second.m_text), underline);
+    p_output += underline;
+}
+
+void AnsiCParser::reportDiagnostic(const Token& p_token, ASTNode* p_node, uint32_t p_code, const String& p_message)
+{
+    ParserLogMessage* message = createAnsiCDiagnostic(p_token, p_code);
+    message->m_text = p_message;
+    appendSourceExcerpt(p_token, p_token, message->m_sourceText);
+    getOuterAnsiCParser()->addLogMessage(message);
+    attachAnsiCDiagnostic(p_node, message);
+}
+
+void AnsiCParser::reportTypeNameDiagnostic(TypeNameASTNode* p_typeName, const Token& p_token, uint32_t p_code,
+                                           const String& p_message)
+{
+    reportDiagnostic(p_token, p_typeName, p_code, p_message);
+}
+
+void AnsiCParser::reportTokenDiagnostic(const Token& p_token, const String& p_message)
+{
+    reportDiagnostic(p_token, nullptr, kAnsiCSyntaxDiagnosticCode, p_message);
+}
+
+void AnsiCParser::reportRedeclaration(const Token& p_token, const String& p_name, ASTNode* p_node,
+                                      const char* p_message)
+{
+    ParserLogMessage* message = createAnsiCDiagnostic(p_token, kAnsiCRedeclarationCode);
+    message->m_text = String::format("error %04X: %s '%.*s'", static_cast<unsigned int>(message->m_code),
+                                     p_message != nullptr ? p_message : "", static_cast<int>(p_name.getLength()),
+                                     p_name.getData());
+    appendSourceExcerpt(p_token, p_token, message->m_sourceText);
+    getOuterAnsiCParser()->addLogMessage(message);
+    attachAnsiCDiagnostic(p_node, message);
+}
+
+bool_t AnsiCParser::reportCodedDiagnostic(const Token& p_token, ASTNode* p_node, uint32_t p_code,
+                                          const String& p_message)
+{
+    ParserLogMessage* message = createAnsiCDiagnostic(p_token, p_code);
+    message->m_text =
+        String::format("error %04X: %s", static_cast<unsigned int>(message->m_code), p_message.getData());
+    appendSourceExcerpt(p_token, p_token, message->m_sourceText);
+    getOuterAnsiCParser()->addLogMessage(message);
+    attachAnsiCDiagnostic(p_node, message);
+    return 0;
+}
+
+}  // namespace vek

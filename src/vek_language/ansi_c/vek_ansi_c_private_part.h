@@ -1,0 +1,81 @@
+// The state an ANSI C parser keeps between its syntax rules during one
+// parse: the pending declaration, the function being defined, the seven
+// scope stacks (entered and left together) and the translation-unit tables.
+#ifndef VEK_LANGUAGE_ANSI_C_VEK_ANSI_C_PRIVATE_PART_H
+#define VEK_LANGUAGE_ANSI_C_VEK_ANSI_C_PRIVATE_PART_H
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/containers/vek_hash_map.h"
+#include "vek_common/containers/vek_hash_set.h"
+#include "vek_common/containers/vek_list.h"
+#include "vek_common/language/vek_i_ansi_c_parser.h"
+#include "vek_common/object/vek_class_macros.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_core/parsing/vek_token.h"
+#include "vek_language/ansi_c/vek_ansi_c_declared_object.h"
+#include "vek_language/ansi_c/vek_ansi_c_parser.h"
+#include "vek_language/ansi_c/vek_ansi_c_semantic_type.h"
+
+namespace vek {
+
+class AnsiCFunctionContext;
+class FunctionDeclaratorASTNode;
+class TypeNameASTNode;
+
+// Its steps run the parser's own (CopyableClassPart); the parse state is
+// reset by releaseParseState, which every clear, copy and destruction of
+// the parser reaches.
+class AnsiCParserPrivatePart final : public CopyableClassPart<AnsiCParser, AnsiCParserReserved> {
+public:
+    explicit AnsiCParserPrivatePart(AnsiCParser* p_object);
+    ~AnsiCParserPrivatePart() override;
+
+    VEK_ANSI_C_PARSER_RESERVED_OPERATIONS(VEK_DECLARE_OVERRIDE_OPERATION)
+
+    // Forgets the pending parameter tables without deleting them.
+    void initParseState();
+    // Pops every open scope, resets the tag tables, empties the linkage and
+    // tentative-object tables, forgets the pending declarator and deletes
+    // the pending parameter tables.
+    void releaseParseState();
+
+    AnsiCFunctionContext* getCurrentFunctionContext() { return m_currentFunctionContext; }
+    void setCurrentFunctionContext(AnsiCFunctionContext* p_context) { m_currentFunctionContext = p_context; }
+    // Installs the declaration's pending map; returns the one it replaces.
+    HashMap<String, AnsiCDeclaredObject>* setPendingDeclarations(HashMap<String, AnsiCDeclaredObject>* p_pending);
+    void setPendingFunctionDeclarator(const Token& p_token, FunctionDeclaratorASTNode* p_declarator);
+    void clearTagDefinitions();
+
+    // The object the declaration being parsed has declared under the name.
+    AnsiCDeclaredObject* findPendingDeclaration(const String& p_name);
+    // The innermost tag id of the name, 0 without one.
+    uint64_t lookupTagId(const String& p_name);
+    // Enters a parameter's name in the innermost scope; false, with the
+    // redeclaration diagnostic on the node, when it is there already.
+    bool_t declareParameterName(const Token& p_token, ASTNode* p_node, const String& p_name);
+    // Open scopes (0 between parses, 1 at file scope).
+    size_t getScopeDepth() const { return m_identifierScopes.getSize(); }
+
+    HashMap<String, AnsiCDeclaredObject>* m_pendingDeclarations;
+    AnsiCFunctionContext* m_currentFunctionContext;
+    List<HashSet<String>*> m_identifierScopes;
+    List<HashSet<String>*> m_typedefNameScopes;
+    uint64_t m_lastTagId;
+    List<HashMap<String, unsigned long>*> m_tagScopes;
+    HashMap<unsigned long, TypeNameASTNode*> m_tagDefinitions;
+    List<TypeNameASTNode*> m_tagDefinitionNodes;
+    FunctionDeclaratorASTNode* m_pendingFunctionDeclarator;
+    Token m_pendingFunctionToken;
+    HashSet<String>* m_pendingParameterNames;
+    HashMap<String, AnsiCDeclaredObject>* m_pendingParameterObjects;
+    List<HashMap<String, AnsiCDeclaredObject>*> m_declaredObjectScopes;
+    List<HashMap<String, AnsiCEnumerator>*> m_enumeratorScopes;
+    List<HashMap<String, AnsiCSemanticType>*> m_typedefScopes;
+    List<HashMap<String, AnsiCLinkageDeclaration>*> m_linkageScopes;
+    HashMap<String, AnsiCLinkageDeclaration> m_linkageTable;
+    HashMap<String, AnsiCTentativeObject> m_tentativeObjects;
+};
+
+}  // namespace vek
+
+#endif

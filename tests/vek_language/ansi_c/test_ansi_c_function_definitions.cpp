@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "vek_test_ansi_c_parser.h"
+#include "vek_test_ansi_c_short_json.h"
+
+namespace test_ansi_c_function_definitions {
+
+using vek_test::AnsiCDiagnostic;
+using vek_test::AnsiCParse;
+
+namespace {
+
+class AnsiCFunctionDefinitionTest : public vek_test::AnsiCParserFixture {};
+
+}  // namespace
+
+TEST_F(AnsiCFunctionDefinitionTest, DefinitionsBuildTheirTrees)
+{
+    struct DefinitionCase {
+        const char* m_text;
+        const char* m_json;
+    };
+    const DefinitionCase kCases[] = {
+        {"int f(void) { return 0; }",
+         R"json({"kind":"FunctionDefinition","typeName":<int>,"declarator":{"kind":"FunctionDeclarator","name":$f,)json"
+         R"json("pointers":{},"hasPrototype":"true","parameters":[]},)json"
+         R"json("body":{"kind":"BlockStatement","body":[{"kind":"ReturnStatement","argument":#0}]}})json"},
+        // Old-style declarations type the parameters they name.
+        {"int f(a, b) int a; char *b; { return a; }",
+         R"json({"kind":"FunctionDefinition","typeName":<int>,"declarator":{"kind":"FunctionDeclarator","name":$f,)json"
+         R"json("pointers":{},"parameters":[)json"
+         R"json({"kind":"ParameterDeclaration","name":$a,"typeName":<int>,"pointers":{},"staticArray":{}},)json"
+         R"json({"kind":"ParameterDeclaration","name":$b,"typeName":<char>,)json"
+         R"json("pointers":{"kind":"Pointers","raw":"*"},"staticArray":{}}]},)json"
+         R"json("body":{"kind":"BlockStatement","body":[{"kind":"ReturnStatement","argument":$a}]}})json"},
+        // A name declared twice takes the last declaration.
+        {"int f(a) int a; char a; { }",
+         R"json({"kind":"FunctionDefinition","typeName":<int>,"declarator":{"kind":"FunctionDeclarator","name":$f,)json"
+         R"json("pointers":{},"parameters":[)json"
+         R"json({"kind":"ParameterDeclaration","name":$a,"typeName":<char>,"pointers":{},"staticArray":{}}]},)json"
+         R"json("body":{"kind":"BlockStatement","body":[]}})json"},
+        // Undeclared old-style parameters stay identifiers.
+        {"int f(a) { }",
+         R"json({"kind":"FunctionDefinition","typeName":<int>,"declarator":{"kind":"FunctionDeclarator","name":$f,)json"
+         R"json("pointers":{},"parameters":[$a]},"body":{"kind":"BlockStatement","body":[]}})json"},
+        // A call-shaped line with a body is a definition without a type.
+        {"f(x) int x; { }",
+         R"json({"kind":"FunctionDefinition","typeName":{},"declarator":{"kind":"FunctionDeclarator","name":$f,)json"
+         R"json("pointers":{},"parameters":[)json"
+         R"json({"kind":"ParameterDeclaration","name":$x,"typeName":<int>,"pointers":{},"staticArray":{}}]},)json"
+         R"json("body":{"kind":"BlockStatement","body":[]}})json"},
+    };
+    for (const DefinitionCase& row : kCases) {
+        AnsiCParse parse(row.m_text);
+        ASSERT_TRUE(parse.run()) << row.m_text;
+        EXPECT_EQ(vek_test::shortenJson(parse.dumpBody(0)), row.m_json) << row.m_text;
+        EXPECT_TRUE(parse.diagnostics().empty())
+            << row.m_text << ": " << ::testing::PrintToString(parse.diagnostics());
+    }
+}
+
+// At statement level a call-shaped line without a body stays a call.
+TEST_F(AnsiCFunctionDefinitionTest, CallShapedLineWithoutBodyIsACall)
+{
+    AnsiCParse parse("void g(void) { f(a, b); }");
+    ASSERT_TRUE(parse.run());
+    EXPECT_EQ(vek_test::shortenJson(parse.dumpBody(0)),
+              R"json({"kind":"FunctionDefinition","typeName":<void>,"declarator":{"kind":"FunctionDeclarator",)json"
+              R"json("name":$g,"pointers":{},"hasPrototype":"true","parameters":[]},)json"
+              R"json("body":{"kind":"BlockStatement","body":[{"kind":"ExpressionStatement",)json"
+              R"json("expression":{"kind":"CallExpression","callee":$f,"arguments":[$a,$b]}}]}})json");
+    EXPECT_TRUE(parse.diagnostics().empty());
+}
+
+// The refusal is the first diagnostic; what the recovery reports after it
+// is the block parser's.
+TEST_F(AnsiCFunctionDefinitionTest, RefusedDefinitions)
+{
+    const char* const kTexts[] = {
+        // c is not a parameter.
+        "int f(a) int a, c; { }",
+        // Definitions do not nest.
+        "int f(void) { int g(void) { return 1; } return 0; }",
+    };
+    for (const char* text : kTexts) {
+        AnsiCParse parse(text);
+        ASSERT_TRUE(parse.run()) << text;
+        const std::vector<std::string> messages = parse.diagnosticTexts();
+        ASSERT_FALSE(messages.empty()) << text;
+        EXPECT_EQ(messages[0], "expected a function body") << text;
+    }
+}
+
+// Each goto to a missing label is reported at its label, after the body;
+// the definition stays.
+TEST_F(AnsiCFunctionDefinitionTest, UndefinedLabelsReportedPerGoto)
+{
+    AnsiCParse parse("void f(void) {\n"
+                     "    goto done;\n"
+                     "    goto done;\n"
+                     "    goto here;\n"
+                     "here:\n"
+                     "    return;\n"
+                     "}\n"
+                     "void g(void) { done: return; }\n");
+    ASSERT_TRUE(parse.run());
+    // (code, line, column from 0, text): the label g defines does not count.
+    std::vector<std::tuple<uint32_t, uint64_t, uint64_t, std::string>> rows;
+    for (const AnsiCDiagnostic& row : parse.diagnostics()) {
+        rows.emplace_back(row.m_code, row.m_line, row.m_column, row.m_text);
+    }
+    const std::vector<std::tuple<uint32_t, uint64_t, uint64_t, std::string>> expected = {
+        {0x000A, 1, 9, "undefined label 'done'"},
+        {0x000A, 2, 9, "undefined label 'done'"},
+    };
+    EXPECT_EQ(rows, expected);
+    ASSERT_EQ(parse.unit()->m_body.getSize(), 2u);
+    EXPECT_EQ(parse.unit()->m_body.front()->getKind(), vek::VEK_AST_NODE_KIND_FUNCTION_DEFINITION);
+}
+
+}  // namespace test_ansi_c_function_definitions
