@@ -9,22 +9,13 @@
 #include <string>
 
 #include "fuzz_basics.h"
+#include "fuzz_language_setup.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/language/vek_i_ansi_c_parser.h"
-#include "vek_core/documents/vek_json_writer.h"
 #include "vek_language/syntax/vek_syntax_tree.h"
-#include "vek_language/vek_language_initialize.h"
+#include "vek_language/syntax/vek_test_ast_nodes.h"
 
 namespace {
-
-struct QuietLanguage : vek_fuzz::QuietCore {
-    QuietLanguage()
-    {
-        vek::ApplicationData* data = vek_getApplicationData();
-        data->m_languageInitialize = &vek::languageInitialize;
-        vek_fuzz::check(data->languageInitialize() == 1);
-    }
-};
 
 // The two sources and how much of them the parser was given.
 struct Sources {
@@ -69,20 +60,6 @@ std::string part(const uint8_t*& p_data, const uint8_t* p_end)
     return result;
 }
 
-size_t dumpSize(const vek::TranslationUnitASTNode* p_unit)
-{
-    vek::Array<unsigned char>* output = new vek::Array<unsigned char>();
-    vek::JsonWriter* writer = new vek::JsonWriter();
-    writer->setData(output);
-    p_unit->beginJson(writer);
-    p_unit->printJson(writer);
-    p_unit->endJson(writer);
-    const size_t size = output->getSize();
-    writer->release();
-    output->release();
-    return size;
-}
-
 }  // namespace
 
 // An input that takes longer than this many seconds is reported as a
@@ -107,7 +84,7 @@ extern "C" int LLVMFuzzerInitialize(int* p_argc, char*** p_argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
-    static QuietLanguage s_language;
+    static vek_fuzz::QuietLanguage s_language;
     if (p_size > (1u << 14)) {
         return 0;
     }
@@ -132,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
         vek_fuzz::check(unit != nullptr);
         // A few nodes per byte of text (the built-in headers included), a
         // few lines per node, each indented 32 levels at most.
-        vek_fuzz::check(dumpSize(unit) < 4096 * (p_size + sources.m_servedBytes + 65536));
+        vek_fuzz::check(vek_test::writeJson(*unit).size() < 4096 * (p_size + sources.m_servedBytes + 65536));
 
         vek::IObject* copy = parser->clone();
         vek_fuzz::check(copy != nullptr);

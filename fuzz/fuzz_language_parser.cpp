@@ -7,27 +7,13 @@
 
 #include "../tests/vek_language/parsers/vek_test_program_parser.h"
 #include "fuzz_basics.h"
-#include "vek_common/containers/vek_array.h"
-#include "vek_core/documents/vek_json_writer.h"
+#include "fuzz_language_setup.h"
 #include "vek_language/syntax/vek_syntax_tree.h"
-#include "vek_language/vek_language_initialize.h"
-
-namespace {
-
-struct QuietLanguage : vek_fuzz::QuietCore {
-    QuietLanguage()
-    {
-        vek::ApplicationData* data = vek_getApplicationData();
-        data->m_languageInitialize = &vek::languageInitialize;
-        vek_fuzz::check(data->languageInitialize() == 1);
-    }
-};
-
-}  // namespace
+#include "vek_language/syntax/vek_test_ast_nodes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 {
-    static QuietLanguage s_language;
+    static vek_fuzz::QuietLanguage s_language;
     if (p_size > (1u << 16)) {
         return 0;
     }
@@ -37,18 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
     vek_fuzz::check(parser->parse() == 1);
     const vek::TranslationUnitASTNode* unit = parser->getTranslationUnit();
     vek_fuzz::check(unit != nullptr);
-
-    vek::Array<unsigned char>* output = new vek::Array<unsigned char>();
-    vek::JsonWriter* writer = new vek::JsonWriter();
-    writer->setData(output);
-    unit->beginJson(writer);
-    unit->printJson(writer);
-    unit->endJson(writer);
     // A few nodes per token, a few lines per node, each indented 32 levels
     // at most.
-    vek_fuzz::check(output->getSize() < 4096 + p_size * 4096);
-    writer->release();
-    output->release();
+    vek_fuzz::check(vek_test::writeJson(*unit).size() < 4096 + p_size * 4096);
     parser->release();
     return 0;
 }

@@ -34,8 +34,12 @@ bool_t TextPosition::hasValidCurrent() const
 const char* TextPosition::findLineStart() const
 {
     size_t before = static_cast<size_t>(m_current - m_begin);
-    const void* lineFeed = before != 0 ? memrchr(m_begin, '\n', before) : nullptr;
-    return lineFeed != nullptr ? static_cast<const char*>(lineFeed) + 1 : m_begin;
+    if (before > VEK_TEXT_LINE_REACH) {
+        before = VEK_TEXT_LINE_REACH;
+    }
+    const char* from = m_current - before;
+    const void* lineFeed = before != 0 ? memrchr(from, '\n', before) : nullptr;
+    return lineFeed != nullptr ? static_cast<const char*>(lineFeed) + 1 : from;
 }
 
 void TextPosition::getLineText(String& p_output) const
@@ -46,8 +50,11 @@ void TextPosition::getLineText(String& p_output) const
     }
     const char* start = findLineStart();
     size_t after = static_cast<size_t>(m_end - m_current);
+    if (after > VEK_TEXT_LINE_REACH) {
+        after = VEK_TEXT_LINE_REACH;
+    }
     const void* lineFeed = after != 0 ? std::memchr(m_current, '\n', after) : nullptr;
-    const char* stop = lineFeed != nullptr ? static_cast<const char*>(lineFeed) : m_end;
+    const char* stop = lineFeed != nullptr ? static_cast<const char*>(lineFeed) : m_current + after;
     // assign copes with output text that lies inside this position's text.
     p_output.assign(start, static_cast<size_t>(stop - start));
 }

@@ -7,6 +7,7 @@
 #include "vek_language/ansi_c/vek_ansi_c_parser.h"
 #include "vek_language/ansi_c/vek_ansi_c_parsing.h"
 #include "vek_language/ansi_c/vek_ansi_c_private_part.h"
+#include "vek_language/parsers/vek_program_parser_steps.h"
 #include "vek_language/syntax/vek_ast_declaration_nodes.h"
 #include "vek_language/syntax/vek_ast_expression_nodes.h"
 #include "vek_language/syntax/vek_ast_result_nodes.h"
@@ -27,41 +28,13 @@ void setPosition(ASTNode* p_node, const Token& p_token)
     }
 }
 
-// An expression becomes an expression statement; any other node stays.
-// The result holds its own reference.
-ASTNode* toStatement(ASTNode* p_node)
-{
-    p_node->addRef();
-    if (!p_node->isExpression()) {
-        return p_node;
-    }
-    ExpressionStatementASTNode* statement = new ExpressionStatementASTNode();
-    statement->m_expression = p_node;
-    statement->m_line = p_node->m_line;
-    statement->m_column = p_node->m_column;
-    return statement;
-}
-
 }  // namespace ansi_c_block
 
 bool_t AnsiCParser::parseBlock(ASTNode* p_block, const String* p_closing)
 {
-    if (p_block == nullptr) {
-        VEK_LOG_WARN("Unable to parse, AST node for this block is NULL");
-        return 0;
-    }
     List<ASTNode*>* body = nullptr;
-    if (p_block->getKind() == VEK_AST_NODE_KIND_TRANSLATION_UNIT) {
-        body = &static_cast<TranslationUnitASTNode*>(p_block)->m_body;
-    } else if (p_block->getKind() == VEK_AST_NODE_KIND_BLOCK_STATEMENT) {
-        body = &static_cast<BlockStatementASTNode*>(p_block)->m_body;
-    } else {
-        VEK_LOG_WARN("Unable to parse, AST node for this block doesn't have a valid body");
-        return 0;
-    }
-    IProgramTextParser* outer = getOuterParser();
-    if (!outer->isInitialized()) {
-        VEK_LOG_WARN("Parser is not initialized");
+    IProgramTextParser* outer = startBlock(p_block, body);
+    if (outer == nullptr) {
         return 0;
     }
     const bool_t fileScope = p_block->getKind() == VEK_AST_NODE_KIND_TRANSLATION_UNIT;
@@ -101,15 +74,12 @@ bool_t AnsiCParser::parseBlock(ASTNode* p_block, const String* p_closing)
                 if (fileScope) {
                     addDiagnostic(outer, start, String(ansi_c_block::kFileScopeMessage));
                 }
-                const String closing = group->m_second.m_closed;
-                outer->setTokenIndex(index + 1);
-                BlockStatementASTNode* block = new BlockStatementASTNode();
-                ansi_c_block::setPosition(block, start);
-                if (!outer->parseBlock(block, &closing)) {
-                    block->release();
+                BlockStatementASTNode* block = parseInnerBlock(outer, index, group->m_second.m_closed);
+                if (block == nullptr) {
                     result = 0;
                     break;
                 }
+                ansi_c_block::setPosition(block, start);
                 body->pushBack(block);
                 continue;
             }
@@ -143,11 +113,9 @@ bool_t AnsiCParser::parseBlock(ASTNode* p_block, const String* p_closing)
                 continue;
             }
         }
-        Token* lastToken = nullptr;
         ParserExitReasonEnum exitReason = VEK_PARSER_EXIT_REASON_END_OF_TOKENS;
         size_t nextIndex = 0;
-        ASTNode* parsedNode = outer->parseLine(0, nullptr, nullptr, nullptr, lastToken, exitReason, nextIndex);
-        VEK_ASSERT(parsedNode != NULL);
+        ASTNode* parsedNode = vek_parseWholeLine(outer, exitReason, nextIndex);
         if (parsedNode->getKind() == VEK_AST_NODE_KIND_QUEUE_RESERVED) {
             wrapLoneTagSpecifier(static_cast<QueueReservedASTNode*>(parsedNode));
         }
@@ -158,20 +126,9 @@ bool_t AnsiCParser::parseBlock(ASTNode* p_block, const String* p_closing)
             if (report) {
                 addDiagnostic(outer, start, String(ansi_c_block::kFileScopeMessage));
             }
-            SequenceExpressionASTNode* sequence = new SequenceExpressionASTNode();
-            ansi_c_block::setPosition(sequence, start);
-            ListReservedASTNode* parts = static_cast<ListReservedASTNode*>(parsedNode);
-            for (auto it = parts->m_list.begin(); it != parts->m_list.end(); ++it) {
-                VEK_ASSERT(*it != NULL);
-                QueueReservedASTNode* part = static_cast<QueueReservedASTNode*>(*it);
-                for (auto it2 = part->m_list.begin(); it2 != part->m_list.end(); ++it2) {
-                    VEK_ASSERT(*it2 != NULL);
-                    (*it2)->addRef();
-                    sequence->m_expressions.pushBack(*it2);
-                }
-            }
-            ExpressionStatementASTNode* statement = new ExpressionStatementASTNode();
-            statement->m_expression = sequence;
+            ExpressionStatementASTNode* statement =
+                vek_makeSequenceStatement(static_cast<ListReservedASTNode*>(parsedNode));
+            ansi_c_block::setPosition(statement->m_expression, start);
             ansi_c_block::setPosition(statement, start);
             body->pushBack(statement);
         } else {
@@ -189,7 +146,8 @@ bool_t AnsiCParser::parseBlock(ASTNode* p_block, const String* p_closing)
                     kind != VEK_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION) {
                     addDiagnostic(outer, start, String(ansi_c_block::kFileScopeMessage));
                 }
-                body->pushBack(ansi_c_block::toStatement(*it));
+                (*it)->addRef();
+                body->pushBack(vek_asStatement(*it, 1));
             }
         }
         parsedNode->release();

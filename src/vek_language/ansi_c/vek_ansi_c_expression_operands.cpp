@@ -5,28 +5,13 @@
 #include "vek_language/ansi_c/vek_ansi_c_expression_step.h"
 #include "vek_language/ansi_c/vek_ansi_c_parser.h"
 #include "vek_language/ansi_c/vek_ansi_c_parsing.h"
+#include "vek_language/parsers/vek_program_parser_steps.h"
 #include "vek_language/syntax/vek_ast_node_steps.h"
 
 namespace vek {
 namespace ansi_c_expression {
 
 namespace {
-
-// The operators of the group's opening text include the cast.
-bool_t hasCastOperator(const Array<OperatorDescriptor>* p_operators)
-{
-    if (p_operators == nullptr) {
-        return 0;
-    }
-    const OperatorDescriptor* operators = const_cast<Array<OperatorDescriptor>*>(p_operators)->getData();
-    for (size_t index = 0; index < p_operators->getSize(); ++index) {
-        if (operators[index].m_kind == OperatorDescriptor::VEK_OPERATOR_BINARY &&
-            operators[index].m_code == OperatorDescriptor::VEK_OPERATOR_CODE_CAST) {
-            return 1;
-        }
-    }
-    return 0;
-}
 
 // The pointer part of a type name's abstract declarator, or null.
 ASTNode* abstractPointers(TypeNameASTNode* p_typeName)
@@ -38,16 +23,18 @@ ASTNode* abstractPointers(TypeNameASTNode* p_typeName)
     return static_cast<VariableDeclaratorASTNode*>(declarator)->m_pointers;
 }
 
-// The bracketed part of a call: one argument per comma item.
-void collectArguments(ASTNode* p_bracket, List<ASTNode*>& p_arguments)
+// The bracketed part of a call: one argument per comma item. False when an
+// item holds more than one node (its others would be lost).
+bool_t collectArguments(ASTNode* p_bracket, List<ASTNode*>& p_arguments)
 {
     if (p_bracket->getKind() == VEK_AST_NODE_KIND_QUEUE_RESERVED) {
         QueueReservedASTNode* groupASTNode = static_cast<QueueReservedASTNode*>(p_bracket);
         if (!groupASTNode->m_list.isEmpty()) {
             p_arguments.pushBack(vek_shareASTChild(groupASTNode->m_list.front()));
         }
-        return;
+        return groupASTNode->m_list.getSize() <= 1;
     }
+    bool_t single = 1;
     ListReservedASTNode* list = static_cast<ListReservedASTNode*>(p_bracket);
     for (auto it = list->m_list.begin(); it != list->m_list.end(); ++it) {
         VEK_ASSERT(*it != NULL);
@@ -55,8 +42,25 @@ void collectArguments(ASTNode* p_bracket, List<ASTNode*>& p_arguments)
         QueueReservedASTNode* item = static_cast<QueueReservedASTNode*>(*it);
         if (!item->m_list.isEmpty()) {
             p_arguments.pushBack(vek_shareASTChild(item->m_list.front()));
+            single = single && item->m_list.getSize() == 1;
         }
     }
+    return single;
+}
+
+// Every argument of a call is one expression: a type name or a
+// declaration in parentheses is none.
+bool_t areCallArguments(bool_t p_single, const List<ASTNode*>& p_arguments)
+{
+    if (!p_single) {
+        return 0;
+    }
+    for (auto it = p_arguments.begin(); it != p_arguments.end(); ++it) {
+        if (!(*it)->isExpression()) {
+            return 0;
+        }
+    }
+    return 1;
 }
 
 }  // namespace
@@ -72,7 +76,7 @@ bool_t ExpressionStep::isCastGroup(ASTNode* p_last) const
         group->m_list.front()->getKind() != VEK_AST_NODE_KIND_TYPE_NAME) {
         return 0;
     }
-    return hasCastOperator(m_parser->findOperators(group->m_grouperOpen));
+    return vek_hasCastOperator(m_parser->findOperators(group->m_grouperOpen));
 }
 
 // "(type) operand": the group stands last in the queue and the current
@@ -158,7 +162,7 @@ SyntaxRuleStateEnum ExpressionStep::member(const OperatorDescriptor& p_operator,
 SyntaxRuleStateEnum ExpressionStep::call(ASTNode* p_bracket)
 {
     List<ASTNode*> arguments;
-    collectArguments(p_bracket, arguments);
+    const bool_t single = collectArguments(p_bracket, arguments);
     p_bracket->release();
     ASTNode* callee = takeLast();
     CallExpressionASTNode* node = new DepthNode<CallExpressionASTNode>();
@@ -190,6 +194,10 @@ SyntaxRuleStateEnum ExpressionStep::call(ASTNode* p_bracket)
     } else {
         node->m_callee = callee;
         node->m_arguments.swap(arguments);
+    }
+    if (!areCallArguments(single, node->m_arguments)) {
+        node->release();
+        return failAtToken("invalid syntax near '%.*s'");
     }
     // The call check runs here.
     return built(node, deepestOf(depthOf(node->m_callee), node->m_arguments));

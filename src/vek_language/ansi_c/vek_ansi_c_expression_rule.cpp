@@ -87,19 +87,16 @@ uint32_t deepestOf(uint32_t p_depth, const List<ASTNode*>& p_nodes)
     return p_depth;
 }
 
-String* formatAtToken(const char* p_format, const Token& p_token)
-{
-    String* text = new String();
-    text->assignFormat(p_format, static_cast<int>(p_token.m_text.getLength()), p_token.m_text.getData());
-    return text;
-}
-
 bool_t ExpressionStep::nestedFailed() const
 {
+    // The messages added since the rule began are the newest, at the end.
     const List<ParserLogMessage*>& messages = m_parser->getLogMessages();
-    uint64_t index = 0;
-    for (auto it = messages.begin(); it != messages.end(); ++it, ++index) {
-        if (index >= m_messagesBefore && *it != nullptr && (*it)->m_code == kSyntaxErrorCode) {
+    for (auto it = messages.end(); it != messages.begin();) {
+        --it;
+        if (*it == m_lastMessageBefore) {
+            return 0;
+        }
+        if (*it != nullptr && (*it)->m_code == kSyntaxErrorCode) {
             return 1;
         }
     }

@@ -11,6 +11,7 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_core/parsing/vek_token.h"
 #include "vek_language/ansi_c/vek_ansi_c_private_part.h"
+#include "vek_language/parsers/vek_program_parser_steps.h"
 #include "vek_language/syntax/vek_syntax_tree.h"
 
 namespace vek {
@@ -55,8 +56,6 @@ uint32_t depthOf(const ASTNode* p_node);
 // The larger of the depth and the node's.
 uint32_t deeper(uint32_t p_depth, const ASTNode* p_node);
 uint32_t deepestOf(uint32_t p_depth, const List<ASTNode*>& p_nodes);
-// A new message with the token's text in place of "%.*s".
-String* formatAtToken(const char* p_format, const Token& p_token);
 
 // One run of the rule: the parser, its C state and the line so far.
 class ExpressionStep {
@@ -71,7 +70,7 @@ public:
           m_token(p_token),
           m_node(p_node),
           m_message(p_message),
-          m_messagesBefore(p_parser->getLogMessages().getSize())
+          m_lastMessageBefore(vek_lastLogMessage(p_parser->getLogMessages()))
     {
     }
 
@@ -93,7 +92,11 @@ private:
     bool_t nestedFailed() const;
     // Answers 4 with the message unless a nested line has reported already.
     SyntaxRuleStateEnum fail(String* p_message);
-    SyntaxRuleStateEnum failAtToken(const char* p_format) { return fail(formatAtToken(p_format, m_token)); }
+    // Fails with the message, the token's text in place of "%.*s".
+    SyntaxRuleStateEnum failAtToken(const char* p_format)
+    {
+        return fail(new String(vek_formatAtToken(p_format, m_token)));
+    }
     SyntaxRuleStateEnum built(ASTNode* p_node, uint32_t p_deepestOperand);
 
     ASTNode* parseFragment(uint32_t p_level, const String* p_closing, ParserExitReasonEnum& p_reason,
@@ -118,7 +121,8 @@ private:
     const Token& m_token;
     ASTNode*& m_node;
     String*& m_message;
-    uint64_t m_messagesBefore;
+    // The log's last message when the rule began (null: none).
+    const ParserLogMessage* m_lastMessageBefore;
 };
 
 }  // namespace ansi_c_expression

@@ -21,7 +21,10 @@ class SwitchStatementASTNode;
 class AnsiCSwitchContext {
 public:
     explicit AnsiCSwitchContext(SwitchStatementASTNode* p_switchStatement)
-        : m_switchStatement(p_switchStatement), m_caseValues(), m_controllingType(VEK_ANSI_C_BUILTIN_TYPE_INT)
+        : m_switchStatement(p_switchStatement),
+          m_caseValues(),
+          m_controllingType(VEK_ANSI_C_BUILTIN_TYPE_INT),
+          m_hasDefault(0)
     {
     }
 
@@ -30,6 +33,9 @@ public:
     HashSet<unsigned long> m_caseValues;
     // The promoted controlling type; int when unknown or not an integer.
     uint32_t m_controllingType;
+    // A default label is among the switch's cases (so a second one is
+    // refused without walking them).
+    bool_t m_hasDefault;
 };
 
 // Lives for one body parse; reached through the private part's current

@@ -1,6 +1,7 @@
 // Function definitions: the old-style parameter declarations after a
 // declarator, then the body, parsed with its function context current.
 #include "vek_common/base/vek_log.h"
+#include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/language/vek_i_program_text_parsers.h"
 #include "vek_core/parsing/vek_token.h"
 #include "vek_language/ansi_c/vek_ansi_c_function_context.h"
@@ -73,34 +74,76 @@ const String* parameterName(const ASTNode* p_parameter)
     }
 }
 
-// Puts the typed declaration in place of the first parameter of that name;
-// false when none has it.
-bool_t replaceParameter(FunctionDeclaratorASTNode* p_function, const String& p_name, ASTNode* p_typeName,
-                        VariableDeclaratorASTNode* p_declarator)
+// The entry of the first parameter of each name. Typing a parameter keeps
+// its name, so the entries stay valid while the declarations are applied.
+typedef HashMap<String, ASTNode**> ParameterEntries;
+
+void findParameterEntries(FunctionDeclaratorASTNode* p_function, ParameterEntries& p_entries)
 {
     for (auto it = p_function->m_parameters.begin(); it != p_function->m_parameters.end(); ++it) {
         VEK_ASSERT(*it != NULL);
         const String* name = parameterName(*it);
-        if (name == nullptr || !(*name == p_name)) {
-            continue;
+        if (name != nullptr) {
+            p_entries.insert(*name, &*it);
         }
-        ParameterDeclarationASTNode* parameter = new ParameterDeclarationASTNode();
-        parameter->m_line = p_declarator->m_line;
-        parameter->m_column = p_declarator->m_column;
-        parameter->m_name = shareNode(p_declarator->m_name);
-        parameter->m_typeName = shareNode(p_typeName);
-        parameter->m_pointers = shareNode(p_declarator->m_pointers);
-        parameter->m_staticArray = shareNode(p_declarator->m_staticArray);
-        ASTNode* old = *it;
-        *it = parameter;
-        old->release();
-        return 1;
     }
-    return 0;
+}
+
+// A parameter declaration holds the leading array suffixes and one pointer
+// prefix after them: (*p)[3], (*f)() or *(*q) say more.
+bool_t fitsParameterDeclaration(const VariableDeclaratorASTNode* p_declarator)
+{
+    auto it = p_declarator->m_derivedDeclarators.begin();
+    while (it != p_declarator->m_derivedDeclarators.end() && (*it)->getKind() == VEK_AST_NODE_KIND_STATIC_ARRAY) {
+        ++it;
+    }
+    if (it != p_declarator->m_derivedDeclarators.end() && (*it)->getKind() == VEK_AST_NODE_KIND_POINTERS) {
+        ++it;
+    }
+    return it == p_declarator->m_derivedDeclarators.end();
+}
+
+// The typed parameter; a declarator with more derived parts than a
+// parameter declaration holds stays whole, as in a prototype.
+ASTNode* newTypedParameter(ASTNode* p_typeName, VariableDeclaratorASTNode* p_declarator)
+{
+    if (!fitsParameterDeclaration(p_declarator)) {
+        VariableAndOrFunctionDeclarationASTNode* declaration = new VariableAndOrFunctionDeclarationASTNode();
+        declaration->m_line = p_declarator->m_line;
+        declaration->m_column = p_declarator->m_column;
+        declaration->m_typeName = shareNode(p_typeName);
+        declaration->m_declarators.pushBack(shareNode(p_declarator));
+        return declaration;
+    }
+    ParameterDeclarationASTNode* parameter = new ParameterDeclarationASTNode();
+    parameter->m_line = p_declarator->m_line;
+    parameter->m_column = p_declarator->m_column;
+    parameter->m_name = shareNode(p_declarator->m_name);
+    parameter->m_typeName = shareNode(p_typeName);
+    parameter->m_pointers = shareNode(p_declarator->m_pointers);
+    parameter->m_staticArray = shareNode(p_declarator->m_staticArray);
+    return parameter;
+}
+
+// Puts the typed declaration in place of the first parameter of that name;
+// false when none has it.
+bool_t replaceParameter(const ParameterEntries& p_entries, const String& p_name, ASTNode* p_typeName,
+                        VariableDeclaratorASTNode* p_declarator)
+{
+    auto found = p_entries.find(p_name);
+    if (found == p_entries.end()) {
+        return 0;
+    }
+    ASTNode** entry = found->m_second;
+    ASTNode* parameter = newTypedParameter(p_typeName, p_declarator);
+    ASTNode* old = *entry;
+    *entry = parameter;
+    old->release();
+    return 1;
 }
 
 // Types the parameters the declarations of one line name.
-bool_t applyDeclarationLine(FunctionDeclaratorASTNode* p_function, QueueReservedASTNode* p_line)
+bool_t applyDeclarationLine(const ParameterEntries& p_entries, QueueReservedASTNode* p_line)
 {
     for (auto it = p_line->m_list.begin(); it != p_line->m_list.end(); ++it) {
         VEK_ASSERT(*it != NULL);
@@ -114,12 +157,15 @@ bool_t applyDeclarationLine(FunctionDeclaratorASTNode* p_function, QueueReserved
         }
         for (auto d = declaration->m_declarators.begin(); d != declaration->m_declarators.end(); ++d) {
             const String* name = declaratorName(*d);
-            if (name == nullptr || name->isEmpty()) {
+            // A parameter takes no initializer (nor bit-field width).
+            if (name == nullptr || name->isEmpty() ||
+                static_cast<VariableDeclaratorASTNode*>(*d)->m_init != nullptr ||
+                static_cast<VariableDeclaratorASTNode*>(*d)->m_bitWidth != nullptr) {
                 return 0;
             }
             // A name declared twice is replaced again: it matches the
             // declaration it became.
-            if (!replaceParameter(p_function, *name, declaration->m_typeName,
+            if (!replaceParameter(p_entries, *name, declaration->m_typeName,
                                   static_cast<VariableDeclaratorASTNode*>(*d))) {
                 return 0;
             }
@@ -130,6 +176,8 @@ bool_t applyDeclarationLine(FunctionDeclaratorASTNode* p_function, QueueReserved
 
 bool_t parseDeclarationLines(IProgramTextParser* p_parser, FunctionDeclaratorASTNode* p_declarator)
 {
+    ParameterEntries entries;
+    findParameterEntries(p_declarator, entries);
     for (;;) {
         const Token* token = currentToken(p_parser);
         if (isPunctuator(token, "{")) {
@@ -145,7 +193,7 @@ bool_t parseDeclarationLines(IProgramTextParser* p_parser, FunctionDeclaratorAST
         VEK_ASSERT(line != NULL);
         const bool_t applied = exitReason != VEK_PARSER_EXIT_REASON_SYNTAX_ERROR &&
                                line->getKind() == VEK_AST_NODE_KIND_QUEUE_RESERVED &&
-                               applyDeclarationLine(p_declarator, static_cast<QueueReservedASTNode*>(line));
+                               applyDeclarationLine(entries, static_cast<QueueReservedASTNode*>(line));
         line->release();
         if (!applied) {
             return 0;
@@ -165,6 +213,22 @@ void reportUndefinedLabels(AnsiCParserPrivatePart* p_part, const AnsiCFunctionCo
             p_part->m_object->reportTokenDiagnostic(*it, text);
         }
     }
+}
+
+// Without a prototype, a function's parameters are names: a call-shaped
+// line with other arguments (f(1) { }) defines nothing.
+bool_t hasParameterNames(const FunctionDeclaratorASTNode* p_declarator)
+{
+    if (p_declarator->m_hasPrototype) {
+        return 1;
+    }
+    for (auto it = p_declarator->m_parameters.begin(); it != p_declarator->m_parameters.end(); ++it) {
+        VEK_ASSERT(*it != NULL);
+        if ((*it)->getKind() != VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
+            return 0;
+        }
+    }
+    return 1;
 }
 
 // The body at the cursor ("{", or just after a consumed one).
@@ -249,20 +313,21 @@ bool_t parseFunctionDefinition(IProgramTextParser* p_parser, TypeNameASTNode* p_
         return 0;
     }
     const Token* token = function_definitions::currentToken(p_parser);
-    if (token == nullptr) {
+    if (token == nullptr || !function_definitions::hasParameterNames(p_declarator)) {
         return 1;
     }
     const uint64_t index = p_parser->getTokenIndex();
     const bool_t atBrace = function_definitions::isPunctuator(token, "{");
     const bool_t afterBrace = index > 0 && function_definitions::isPunctuator(p_parser->getToken(index - 1), "{");
     if (!atBrace && !afterBrace) {
-        if (startsDeclarationSpecifiers(p_parser, token) &&
-            !parseKAndRFunctionDeclarationList(p_parser, p_declarator)) {
-            return 0;
-        }
-        if (!function_definitions::isPunctuator(function_definitions::currentToken(p_parser), "{")) {
+        if (!startsDeclarationSpecifiers(p_parser, token)) {
             return 1;
         }
+        // Old-style declarations were read and the parameters typed: only a
+        // body may follow.
+        return parseKAndRFunctionDeclarationList(p_parser, p_declarator) &&
+               function_definitions::isPunctuator(function_definitions::currentToken(p_parser), "{") &&
+               function_definitions::parseBody(p_parser, p_specifiers, p_declarator, p_definition);
     }
     return function_definitions::parseBody(p_parser, p_specifiers, p_declarator, p_definition);
 }

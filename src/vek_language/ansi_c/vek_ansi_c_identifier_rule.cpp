@@ -102,7 +102,7 @@ SyntaxRuleStateEnum IdentifierAnsiCSyntaxRule::evaluate(IProgramTextParser* p_pa
         label->m_line = labeled->m_line;
         label->m_column = labeled->m_column;
         labeled->m_name = label;
-        ASTNode* body = parseStatement(p_parser);
+        ASTNode* body = parseSubStatement(p_parser);
         if (body == nullptr) {
             labeled->release();
             p_message = new String("expected a statement after label");

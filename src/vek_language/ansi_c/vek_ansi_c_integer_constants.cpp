@@ -62,6 +62,19 @@ AnsiCIntegerConstant invalidConstant()
     return AnsiCIntegerConstant{VEK_ANSI_C_INTEGER_CONSTANT_INVALID, 0, VEK_ANSI_C_BUILTIN_TYPE_INT};
 }
 
+// The first operand without a known value (the left one first), or null
+// when both have one: a fold passes it through.
+const AnsiCIntegerConstant* unknownOperand(const AnsiCIntegerConstant& p_left, const AnsiCIntegerConstant& p_right)
+{
+    if (p_left.m_status != VEK_ANSI_C_INTEGER_CONSTANT_KNOWN) {
+        return &p_left;
+    }
+    if (p_right.m_status != VEK_ANSI_C_INTEGER_CONSTANT_KNOWN) {
+        return &p_right;
+    }
+    return nullptr;
+}
+
 uint64_t sizeOf(uint32_t p_type)
 {
     return vek_getAnsiCBuiltinTypeLayout(p_type).m_size;
@@ -271,11 +284,8 @@ AnsiCIntegerConstant vek_foldAnsiCSignedArithmetic(const String& p_operator, con
                                                    const AnsiCIntegerConstant& p_right)
 {
     using namespace integer_constants;
-    if (p_left.m_status != VEK_ANSI_C_INTEGER_CONSTANT_KNOWN) {
-        return p_left;
-    }
-    if (p_right.m_status != VEK_ANSI_C_INTEGER_CONSTANT_KNOWN) {
-        return p_right;
+    if (const AnsiCIntegerConstant* unknown = unknownOperand(p_left, p_right)) {
+        return *unknown;
     }
     const uint32_t type = p_left.m_builtinType;
     const int64_t largest = static_cast<int64_t>(largestPositiveOf(type));
@@ -324,11 +334,8 @@ AnsiCIntegerConstant vek_foldAnsiCIntegerBinaryOperator(const String& p_operator
                                                         const AnsiCIntegerConstant& p_right)
 {
     using namespace integer_constants;
-    if (p_left.m_status != VEK_ANSI_C_INTEGER_CONSTANT_KNOWN) {
-        return p_left;
-    }
-    if (p_right.m_status != VEK_ANSI_C_INTEGER_CONSTANT_KNOWN) {
-        return p_right;
+    if (const AnsiCIntegerConstant* unknown = unknownOperand(p_left, p_right)) {
+        return *unknown;
     }
     const OperatorEnum operation = findOperator(p_operator);
     if (operation == OPERATOR_UNKNOWN) {

@@ -6,6 +6,7 @@
 #include "vek_language/ansi_c/vek_ansi_c_parser.h"
 #include "vek_language/ansi_c/vek_ansi_c_parsing.h"
 #include "vek_language/ansi_c/vek_ansi_c_private_part.h"
+#include "vek_language/parsers/vek_program_parser_steps.h"
 #include "vek_language/syntax/vek_ast_declaration_nodes.h"
 #include "vek_language/syntax/vek_ast_expression_nodes.h"
 #include "vek_language/syntax/vek_ast_node_steps.h"
@@ -30,20 +31,6 @@ bool_t isTagSpecifier(const ASTNode* p_node)
 bool_t isPunctuator(const Token* p_token, const char* p_text)
 {
     return p_token != nullptr && p_token->m_type == VEK_TOKEN_PUNCTUATOR && p_token->m_text == p_text;
-}
-
-// An expression as a statement; other nodes stay as they are. Takes over
-// the caller's reference.
-ASTNode* asStatement(ASTNode* p_node)
-{
-    if (!p_node->isExpression()) {
-        return p_node;
-    }
-    ExpressionStatementASTNode* statement = new ExpressionStatementASTNode();
-    statement->m_expression = p_node;
-    statement->m_line = p_node->m_line;
-    statement->m_column = p_node->m_column;
-    return statement;
 }
 
 // The operand on the left of an expression node, whose tokens come
@@ -192,10 +179,7 @@ ASTNode* AnsiCParserPrivatePart::parseAndUnfoldLine(bool_t p_asStatement, uint32
     if (second != nullptr) {
         const Token* token = ansi_c_lines::findNodeToken(parser, second, firstIndex, p_nextIndex);
         if (token != nullptr) {
-            String text;
-            text.assignFormat("unexpected token '%.*s'", static_cast<int>(token->m_text.getLength()),
-                              token->m_text.getData());
-            m_object->reportTokenError(*token, text);
+            m_object->reportTokenError(*token, vek_formatAtToken("unexpected token '%.*s'", *token));
         }
         astNode->release();
         p_exitReason = VEK_PARSER_EXIT_REASON_UNEXPECTED_TOKEN;
@@ -207,7 +191,7 @@ ASTNode* AnsiCParserPrivatePart::parseAndUnfoldLine(bool_t p_asStatement, uint32
         VEK_ASSERT(result != NULL);
         result->addRef();
         astNode->release();
-        return p_asStatement ? ansi_c_lines::asStatement(result) : result;
+        return p_asStatement ? vek_asStatement(result, 1) : result;
     }
     if (astNode->getKind() == VEK_AST_NODE_KIND_LIST_RESERVED) {
         SequenceExpressionASTNode* sequence = new SequenceExpressionASTNode();
@@ -231,7 +215,7 @@ ASTNode* AnsiCParserPrivatePart::parseAndUnfoldLine(bool_t p_asStatement, uint32
             sequence->m_column = sequence->m_expressions.front()->m_column;
         }
         astNode->release();
-        return p_asStatement ? ansi_c_lines::asStatement(sequence) : sequence;
+        return p_asStatement ? vek_asStatement(sequence, 1) : sequence;
     }
     astNode->release();
     return p_asStatement ? new EmptyStatementASTNode() : nullptr;

@@ -66,7 +66,8 @@ void collectDeclaratorParts(VariableDeclaratorASTNode* p_declarator);
 // Function definitions (vek_ansi_c_function_definitions.cpp).
 
 // Reads an old-style declaration list and the body: true with p_definition
-// (a body was read), true without (no body follows), or false.
+// (a body was read), true without (nothing follows that belongs to a
+// definition), or false (also for old-style declarations without a body).
 bool_t parseFunctionDefinition(IProgramTextParser* p_parser, TypeNameASTNode* p_specifiers,
                                FunctionDeclaratorASTNode* p_declarator, FunctionDefinitionASTNode*& p_definition);
 bool_t parseKAndRFunctionDeclarationList(IProgramTextParser* p_parser, FunctionDeclaratorASTNode* p_declarator);
@@ -78,6 +79,9 @@ bool_t parseKAndRFunctionDeclarationList(IProgramTextParser* p_parser, FunctionD
 bool_t parseExpressionUntil(IProgramTextParser* p_parser, const char* p_punctuator, ASTNode*& p_expression);
 // "(" expression ")", or null.
 ASTNode* parseParenthesizedCondition(IProgramTextParser* p_parser, bool_t p_checkScalar);
+// The statement of a label or the body of a compound statement's keyword:
+// parseStatement, refusing a declaration (null, with it released).
+ASTNode* parseSubStatement(IProgramTextParser* p_parser);
 
 }  // namespace vek
 

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "vek_common/base/vek_log.h"
+#include "vek_language/ansi_c/vek_ansi_c_declarator_types.h"
+#include "vek_language/ansi_c/vek_ansi_c_type_operations.h"
 #include "vek_language/syntax/vek_ast_declaration_nodes.h"
 #include "vek_language/syntax/vek_ast_expression_nodes.h"
 #include "vek_language/syntax/vek_ast_type_nodes.h"
@@ -24,6 +26,20 @@ void popInnermost(List<Table*>& p_stack)
     p_stack.popBack();
 }
 
+// The declaration specifiers of a declaration or an old-style parameter.
+TypeNameASTNode* specifierOf(ASTNode* p_node)
+{
+    ASTNode* specifier = nullptr;
+    if (p_node->getKind() == VEK_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION) {
+        specifier = static_cast<VariableAndOrFunctionDeclarationASTNode*>(p_node)->m_typeName;
+    } else if (p_node->getKind() == VEK_AST_NODE_KIND_PARAMETER_DECLARATION) {
+        specifier = static_cast<ParameterDeclarationASTNode*>(p_node)->m_typeName;
+    }
+    return specifier != nullptr && specifier->getKind() == VEK_AST_NODE_KIND_TYPE_NAME
+               ? static_cast<TypeNameASTNode*>(specifier)
+               : nullptr;
+}
+
 const String* declaratorName(ASTNode* p_name)
 {
     if (p_name == nullptr || p_name->getKind() != VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
@@ -31,6 +47,60 @@ const String* declaratorName(ASTNode* p_name)
     }
     const String& name = static_cast<IdentifierExpressionASTNode*>(p_name)->m_name;
     return name.isEmpty() ? nullptr : &name;
+}
+
+// An old-style parameter after its declaration list: the specifiers with
+// its pointer part in front; an array part is one more pointer, a function
+// decays. False when the type nests too deep.
+bool_t buildOldStyleParameterObject(AnsiCParserPrivatePart* p_part, ParameterDeclarationASTNode* p_parameter,
+                                    AnsiCDeclaredObject& p_object)
+{
+    const TypeNameASTNode* specifier = specifierOf(p_parameter);
+    const PointersASTNode* pointers =
+        p_parameter->m_pointers != nullptr && p_parameter->m_pointers->getKind() == VEK_AST_NODE_KIND_POINTERS
+            ? static_cast<const PointersASTNode*>(p_parameter->m_pointers)
+            : nullptr;
+    const ASTNode* arrayPart = p_parameter->m_staticArray;
+    const StaticArrayASTNode* array = arrayPart != nullptr && arrayPart->getKind() == VEK_AST_NODE_KIND_STATIC_ARRAY
+                                          ? static_cast<const StaticArrayASTNode*>(arrayPart)
+                                          : nullptr;
+    // The declarator parser bounds the levels far below 2^32.
+    const uint32_t levels = pointers != nullptr ? static_cast<uint32_t>(pointers->m_constQualifiers.getSize()) : 0;
+    String text;
+    if (specifier != nullptr) {
+        text = !specifier->m_raw.isEmpty() ? specifier->m_raw : specifier->m_typeSpecifier;
+    }
+    if (pointers != nullptr && !pointers->m_raw.isEmpty()) {
+        text += " ";
+        text += pointers->m_raw;
+    }
+    if (array != nullptr && !array->m_raw.isEmpty()) {
+        text += " ";
+        text += array->m_raw;
+    }
+    p_object.m_semanticType = vek_buildAnsiCSemanticType(p_part, specifier, levels, array != nullptr, text);
+    AnsiCResolvedType& type = p_object.m_resolvedType;
+    if (!vek_resolveAnsiCDeclaratorType(p_part, specifier, nullptr, type)) {
+        return 0;
+    }
+    vek_prependAnsiCPointerDerivations(type.m_derivedTypes, pointers);
+    uint64_t depth = static_cast<uint64_t>(type.m_nestingDepth) + levels;
+    if (array != nullptr) {
+        AnsiCDerivedType pointer;
+        pointer.m_kind = VEK_ANSI_C_DERIVED_POINTER;
+        type.m_derivedTypes.pushFront(pointer);
+        ++depth;
+    } else {
+        const bool_t isFunction =
+            !type.m_derivedTypes.isEmpty() && type.m_derivedTypes.front().m_kind == VEK_ANSI_C_DERIVED_FUNCTION;
+        vek_decayAnsiCType(type);
+        depth += isFunction ? 1 : 0;
+    }
+    if (depth > VEK_ANSI_C_MAX_TYPE_DEPTH) {
+        return 0;
+    }
+    type.m_nestingDepth = static_cast<uint32_t>(depth);
+    return 1;
 }
 
 }  // namespace
@@ -64,7 +134,12 @@ void AnsiCParserPrivatePart::releaseParseState()
     clearTagDefinitions();
     m_linkageTable.clear();
     m_tentativeObjects.clear();
-    m_pendingFunctionDeclarator = nullptr;
+    discardPendingParameters();
+}
+
+void AnsiCParserPrivatePart::discardPendingParameters()
+{
+    setPendingFunctionDeclarator(Token(), nullptr);
     delete m_pendingParameterNames;
     m_pendingParameterNames = nullptr;
     delete m_pendingParameterObjects;
@@ -79,8 +154,16 @@ HashMap<String, AnsiCDeclaredObject>* AnsiCParserPrivatePart::setPendingDeclarat
     return previous;
 }
 
+// Counted: a body that never opens its scope may leave the declarator
+// pending after its tree has gone.
 void AnsiCParserPrivatePart::setPendingFunctionDeclarator(const Token& p_token, FunctionDeclaratorASTNode* p_declarator)
 {
+    if (p_declarator != nullptr) {
+        p_declarator->addRef();
+    }
+    if (m_pendingFunctionDeclarator != nullptr) {
+        m_pendingFunctionDeclarator->release();
+    }
     m_pendingFunctionToken = p_token;
     m_pendingFunctionDeclarator = p_declarator;
 }
@@ -131,6 +214,108 @@ bool_t AnsiCParserPrivatePart::declareParameterName(const Token& p_token, ASTNod
     return 0;
 }
 
+bool_t AnsiCParserPrivatePart::declareEnumerators(const Token& p_token, TypeNameASTNode* p_specifier)
+{
+    if (p_specifier == nullptr || !p_specifier->m_isEnum || m_identifierScopes.isEmpty() ||
+        m_typedefNameScopes.isEmpty()) {
+        return 1;
+    }
+    HashSet<String>* identifiers = m_identifierScopes.back();
+    HashSet<String>* typedefNames = m_typedefNameScopes.back();
+    AnsiCIntegerConstant next = vek_makeAnsiCIntegerConstant(0, VEK_ANSI_C_BUILTIN_TYPE_INT);
+    bool_t declared = 1;
+    for (auto it = p_specifier->m_structFields.begin(); it != p_specifier->m_structFields.end(); ++it) {
+        if (*it == nullptr || (*it)->getKind() != VEK_AST_NODE_KIND_PROPERTY) {
+            continue;
+        }
+        PropertyASTNode* enumerator = static_cast<PropertyASTNode*>(*it);
+        if (enumerator->m_key == nullptr || enumerator->m_key->getKind() != VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
+            continue;
+        }
+        const String& name = static_cast<IdentifierExpressionASTNode*>(enumerator->m_key)->m_name;
+        if (identifiers->contains(name) || typedefNames->contains(name)) {
+            m_object->reportRedeclaration(p_token, name, p_specifier, "redeclaration of enumerator");
+            declared = 0;
+            continue;
+        }
+        AnsiCIntegerConstant candidate = next;
+        if (enumerator->m_value != nullptr) {
+            // The value expression is evaluated here; until then it has no value.
+            candidate = {VEK_ANSI_C_INTEGER_CONSTANT_UNAVAILABLE, 0, VEK_ANSI_C_BUILTIN_TYPE_INT};
+        }
+        if (!enterEnumerator(p_token, enumerator, name, candidate, next)) {
+            declared = 0;
+        }
+    }
+    return declared;
+}
+
+// A value unavailable was reported where it arose; the constants after it
+// without a value of their own stay silent too.
+bool_t AnsiCParserPrivatePart::enterEnumerator(const Token& p_token, PropertyASTNode* p_enumerator,
+                                               const String& p_name, const AnsiCIntegerConstant& p_candidate,
+                                               AnsiCIntegerConstant& p_next)
+{
+    if (m_identifierScopes.isEmpty() || m_enumeratorScopes.isEmpty()) {
+        return 1;
+    }
+    static constexpr int64_t kSmallestInt = -2147483647LL - 1;
+    static constexpr int64_t kLargestInt = 2147483647LL;
+    AnsiCEnumerator record;
+    bool_t accepted = 1;
+    bool_t representable = 0;
+    int64_t value = 0;
+    if (p_candidate.m_status == VEK_ANSI_C_INTEGER_CONSTANT_KNOWN) {
+        if (vek_isAnsiCNegativeIntegerConstant(p_candidate.m_value, p_candidate.m_builtinType)) {
+            value = vek_wrapAnsiCIntegerToType(p_candidate);
+            representable = value >= kSmallestInt;
+        } else {
+            representable = p_candidate.m_value <= static_cast<uint64_t>(kLargestInt);
+            value = static_cast<int64_t>(p_candidate.m_value);
+        }
+    }
+    if (representable) {
+        record = AnsiCEnumerator(value, 1);
+        // The next constant without a value fails past the largest int.
+        p_next = value + 1 <= kLargestInt
+                     ? vek_makeAnsiCIntegerConstant(static_cast<uint64_t>(value + 1), VEK_ANSI_C_BUILTIN_TYPE_INT)
+                     : AnsiCIntegerConstant{VEK_ANSI_C_INTEGER_CONSTANT_INVALID, 0, VEK_ANSI_C_BUILTIN_TYPE_INT};
+    } else {
+        if (p_candidate.m_status != VEK_ANSI_C_INTEGER_CONSTANT_UNAVAILABLE) {
+            String text;
+            text.assignFormat("enumerator '%.*s' requires a constant value representable as int",
+                              static_cast<int>(p_name.getLength()), p_name.getData());
+            m_object->reportCodedDiagnostic(p_token, p_enumerator, 0x000E, text);
+            accepted = 0;
+        }
+        p_next = {VEK_ANSI_C_INTEGER_CONSTANT_UNAVAILABLE, 0, VEK_ANSI_C_BUILTIN_TYPE_INT};
+    }
+    // Entered also without a value, so that later uses find the name.
+    m_identifierScopes.back()->pushBack(p_name);
+    m_enumeratorScopes.back()->insert(p_name, record);
+    return accepted;
+}
+
+void AnsiCParserPrivatePart::redeclareTagsAndEnumerators(const Token& p_token, TypeNameASTNode* p_specifier)
+{
+    if (p_specifier == nullptr || p_specifier->m_tagId == 0 || m_tagScopes.isEmpty()) {
+        return;
+    }
+    if (!p_specifier->m_structTagName.isEmpty() &&
+        lookupTagId(p_specifier->m_structTagName) != p_specifier->m_tagId) {
+        m_tagScopes.back()->insert(p_specifier->m_structTagName, static_cast<unsigned long>(p_specifier->m_tagId));
+    }
+    if (p_specifier->m_isEnum && !p_specifier->m_structFields.isEmpty()) {
+        declareEnumerators(p_token, p_specifier);
+        return;
+    }
+    for (auto it = p_specifier->m_structFields.begin(); it != p_specifier->m_structFields.end(); ++it) {
+        if (*it != nullptr && (*it)->getKind() == VEK_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION) {
+            redeclareTagsAndEnumerators(p_token, specifierOf(*it));
+        }
+    }
+}
+
 // a[2][3] gives the dimensions 2, 3 and the text "[2][3]".
 void AnsiCParserPrivatePart::fromMemberAccess(StaticArrayASTNode* p_staticArray,
                                               MemberExpressionASTNode* p_memberAccess)
@@ -154,8 +339,9 @@ void AnsiCParserPrivatePart::fromMemberAccess(StaticArrayASTNode* p_staticArray,
     p_staticArray->m_raw += subscript;
 }
 
-// The names of the parameters wait for the body's scope; their declared
-// objects join them with the declaration checks.
+// The parameters wait for the body's scope: every name, and the declared
+// object of each named one, arrays and functions taken as pointers. A type
+// nested too deep leaves the name without object.
 void AnsiCParserPrivatePart::declareFunctionParameters(FunctionDeclaratorASTNode* p_declarator)
 {
     if (p_declarator == nullptr) {
@@ -169,27 +355,45 @@ void AnsiCParserPrivatePart::declareFunctionParameters(FunctionDeclaratorASTNode
     }
     for (auto it = p_declarator->m_parameters.begin(); it != p_declarator->m_parameters.end(); ++it) {
         ASTNode* parameter = *it;
+        if (parameter == nullptr) {
+            continue;
+        }
         const String* name = nullptr;
+        AnsiCDeclaredObject object;
         if (parameter->getKind() == VEK_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION) {
             VariableAndOrFunctionDeclarationASTNode* declaration =
                 static_cast<VariableAndOrFunctionDeclarationASTNode*>(parameter);
             for (auto at = declaration->m_declarators.begin(); at != declaration->m_declarators.end(); ++at) {
-                if ((*at)->getKind() == VEK_AST_NODE_KIND_VARIABLE_DECLARATOR) {
-                    name = declaratorName(static_cast<VariableDeclaratorASTNode*>(*at)->m_name);
-                    if (name != nullptr) {
-                        m_pendingParameterNames->pushBack(*name);
-                    }
+                if (*at == nullptr || (*at)->getKind() != VEK_AST_NODE_KIND_VARIABLE_DECLARATOR) {
+                    continue;
+                }
+                VariableDeclaratorASTNode* declarator = static_cast<VariableDeclaratorASTNode*>(*at);
+                name = declaratorName(declarator->m_name);
+                if (name == nullptr) {
+                    continue;
+                }
+                m_pendingParameterNames->pushBack(*name);
+                if (vek_buildAnsiCDeclaredObject(this, specifierOf(parameter), declarator, object)) {
+                    vek_decayAnsiCType(object.m_resolvedType);
+                    m_pendingParameterObjects->insert(*name, object);
                 }
             }
             continue;
         }
         if (parameter->getKind() == VEK_AST_NODE_KIND_PARAMETER_DECLARATION) {
-            name = declaratorName(static_cast<ParameterDeclarationASTNode*>(parameter)->m_name);
+            ParameterDeclarationASTNode* oldStyle = static_cast<ParameterDeclarationASTNode*>(parameter);
+            name = declaratorName(oldStyle->m_name);
+            if (name != nullptr) {
+                m_pendingParameterNames->pushBack(*name);
+                if (buildOldStyleParameterObject(this, oldStyle, object)) {
+                    m_pendingParameterObjects->insert(*name, object);
+                }
+            }
         } else if (parameter->getKind() == VEK_AST_NODE_KIND_VARIABLE_DECLARATOR) {
             name = declaratorName(static_cast<VariableDeclaratorASTNode*>(parameter)->m_name);
-        }
-        if (name != nullptr) {
-            m_pendingParameterNames->pushBack(*name);
+            if (name != nullptr) {
+                m_pendingParameterNames->pushBack(*name);
+            }
         }
     }
 }
@@ -203,38 +407,6 @@ bool_t AnsiCParserPrivatePart::checkDeclaration(const Token&, VariableAndOrFunct
 bool_t AnsiCParserPrivatePart::checkFunctionDefinition(const Token&, FunctionDefinitionASTNode*)
 {
     return 1;
-}
-
-// Name lookups find nothing until the declarations are recorded.
-bool_t AnsiCParserPrivatePart::isTypedefName(const String&)
-{
-    return 0;
-}
-
-bool_t AnsiCParserPrivatePart::lookupIdentifierType(const String&, AnsiCSemanticType&)
-{
-    return 0;
-}
-
-bool_t AnsiCParserPrivatePart::lookupEnumeratorType(const String&, AnsiCSemanticType&)
-{
-    return 0;
-}
-
-bool_t AnsiCParserPrivatePart::lookupTypedefType(const String&, AnsiCSemanticType&)
-{
-    return 0;
-}
-
-bool_t AnsiCParserPrivatePart::lookupFunctionReturnType(const String&, AnsiCSemanticType&)
-{
-    return 0;
-}
-
-bool_t AnsiCParserPrivatePart::resolveTagDefinition(TypeNameASTNode* p_specifier, TypeNameASTNode*& p_definition)
-{
-    p_definition = p_specifier;
-    return 0;
 }
 
 bool_t AnsiCParserPrivatePart::declareTag(const Token&, TypeNameASTNode*, bool_t)
@@ -257,10 +429,12 @@ void AnsiCParserPrivatePart::pushScope()
     HashMap<String, AnsiCSemanticType>* typedefs = new HashMap<String, AnsiCSemanticType>();
     HashMap<String, AnsiCLinkageDeclaration>* linkage = new HashMap<String, AnsiCLinkageDeclaration>();
     if (m_identifierScopes.isEmpty()) {
-        // The file scope of a new translation unit.
+        // The file scope of a new translation unit; parameters still pending
+        // belong to a body an earlier parse never opened.
         clearTagDefinitions();
         m_linkageTable.clear();
         m_tentativeObjects.clear();
+        discardPendingParameters();
     }
     m_tagScopes.pushBack(new HashMap<String, unsigned long>());
     if (m_pendingParameterNames != nullptr) {
@@ -283,9 +457,18 @@ void AnsiCParserPrivatePart::pushScope()
     m_enumeratorScopes.pushBack(enumerators);
     m_typedefScopes.pushBack(typedefs);
     m_linkageScopes.pushBack(linkage);
-    // The parameters' tags and enumeration constants come back into the
-    // body with the declaration checks.
+    // The tags and enumeration constants of the parameters' specifiers left
+    // with the prototype scope; the body sees them again.
+    FunctionDeclaratorASTNode* declarator = m_pendingFunctionDeclarator;
     m_pendingFunctionDeclarator = nullptr;
+    if (declarator != nullptr) {
+        for (auto it = declarator->m_parameters.begin(); it != declarator->m_parameters.end(); ++it) {
+            if (*it != nullptr) {
+                redeclareTagsAndEnumerators(m_pendingFunctionToken, specifierOf(*it));
+            }
+        }
+        declarator->release();
+    }
 }
 
 void AnsiCParserPrivatePart::popScope()

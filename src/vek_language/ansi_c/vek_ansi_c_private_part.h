@@ -13,6 +13,7 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_core/parsing/vek_token.h"
 #include "vek_language/ansi_c/vek_ansi_c_declared_object.h"
+#include "vek_language/ansi_c/vek_ansi_c_integer_constants.h"
 #include "vek_language/ansi_c/vek_ansi_c_parser.h"
 #include "vek_language/ansi_c/vek_ansi_c_semantic_type.h"
 
@@ -20,6 +21,7 @@ namespace vek {
 
 class AnsiCFunctionContext;
 class FunctionDeclaratorASTNode;
+class PropertyASTNode;
 class TypeNameASTNode;
 
 // Its steps run the parser's own (CopyableClassPart); the parse state is
@@ -38,11 +40,15 @@ public:
     // tentative-object tables, forgets the pending declarator and deletes
     // the pending parameter tables.
     void releaseParseState();
+    // Forgets the pending function declarator and deletes the pending
+    // parameter tables.
+    void discardPendingParameters();
 
     AnsiCFunctionContext* getCurrentFunctionContext() { return m_currentFunctionContext; }
     void setCurrentFunctionContext(AnsiCFunctionContext* p_context) { m_currentFunctionContext = p_context; }
     // Installs the declaration's pending map; returns the one it replaces.
     HashMap<String, AnsiCDeclaredObject>* setPendingDeclarations(HashMap<String, AnsiCDeclaredObject>* p_pending);
+    // Holds a reference on the declarator until the next scope takes it.
     void setPendingFunctionDeclarator(const Token& p_token, FunctionDeclaratorASTNode* p_declarator);
     void clearTagDefinitions();
 
@@ -53,6 +59,28 @@ public:
     // Enters a parameter's name in the innermost scope; false, with the
     // redeclaration diagnostic on the node, when it is there already.
     bool_t declareParameterName(const Token& p_token, ASTNode* p_node, const String& p_name);
+    // The walks below go from the innermost scope outward, the declaration
+    // being parsed first where it takes part; the pointers stay valid until
+    // the table holding them changes or its scope is left.
+    //
+    // In typedef mode the type a typedef name stands for, else the type of
+    // an object or function named in an expression; null when the name is
+    // neither here (an enumeration constant included).
+    AnsiCResolvedType* lookupResolvedType(const String& p_name, bool_t p_typedefMode);
+    AnsiCEnumerator* lookupEnumerator(const String& p_name);
+    // The declaration of a function (never of a typedef) visible here.
+    AnsiCLinkageDeclaration* lookupFunctionDeclaration(const String& p_name);
+    // Enters the enumeration constants of an enum specifier in the innermost
+    // scope; false when any was refused with a diagnostic.
+    bool_t declareEnumerators(const Token& p_token, TypeNameASTNode* p_specifier);
+    // Enters one constant with its candidate value, and moves p_next on to
+    // the value of a following constant without one; false after the
+    // diagnostic of a value not representable as int.
+    bool_t enterEnumerator(const Token& p_token, PropertyASTNode* p_enumerator, const String& p_name,
+                           const AnsiCIntegerConstant& p_candidate, AnsiCIntegerConstant& p_next);
+    // Brings the tags and enumeration constants a parameter's specifier
+    // declared in the prototype scope back into the innermost scope.
+    void redeclareTagsAndEnumerators(const Token& p_token, TypeNameASTNode* p_specifier);
     // Open scopes (0 between parses, 1 at file scope).
     size_t getScopeDepth() const { return m_identifierScopes.getSize(); }
 

@@ -87,6 +87,7 @@ AnsiCResolvedType& AnsiCResolvedType::operator=(const AnsiCResolvedType& p_sourc
         m_isRegister = copy.m_isRegister;
         m_hasStaticStorage = copy.m_hasStaticStorage;
         m_isVolatile = copy.m_isVolatile;
+        m_nestingDepth = copy.m_nestingDepth;
     }
     return *this;
 }
@@ -101,6 +102,7 @@ void AnsiCResolvedType::init_This()
     m_isRegister = false;
     m_hasStaticStorage = false;
     m_isVolatile = false;
+    m_nestingDepth = 0;
 }
 
 void AnsiCResolvedType::release_This()
@@ -120,6 +122,7 @@ void AnsiCResolvedType::copy_This(const AnsiCResolvedType& p_source)
     m_isRegister = p_source.m_isRegister;
     m_hasStaticStorage = p_source.m_hasStaticStorage;
     m_isVolatile = p_source.m_isVolatile;
+    m_nestingDepth = p_source.m_nestingDepth;
 }
 
 const List<AnsiCResolvedType>* vek_findCalledFunctionParameterTypes(const AnsiCResolvedType& p_type)

@@ -78,6 +78,10 @@ public:
     bool_t m_hasStaticStorage;
     // The base type is volatile-qualified.
     bool_t m_isVolatile;
+    // Levels the type nests: its derivations (parameters' own included),
+    // the typedef names it passes through and the aggregates it holds by
+    // value; 0 for a plain base type.
+    uint32_t m_nestingDepth;
 };
 
 // The parameter list of the function that a callee of this type designates:

@@ -1,5 +1,5 @@
 // The statement rule: a statement keyword at the start of a line becomes the
-// whole statement, its nested statements parsed through parseStatement.
+// whole statement, its nested statements parsed through parseSubStatement.
 #include "vek_common/language/vek_i_program_text_parsers.h"
 #include "vek_core/parsing/vek_token.h"
 #include "vek_language/ansi_c/vek_ansi_c_function_context.h"
@@ -85,7 +85,7 @@ void releaseNode(ASTNode* p_node)
 ASTNode* parseLoopBody(IProgramTextParser* p_parser, AnsiCFunctionContext* p_context)
 {
     ++p_context->m_loopDepth;
-    ASTNode* body = parseStatement(p_parser);
+    ASTNode* body = parseSubStatement(p_parser);
     --p_context->m_loopDepth;
     return body;
 }
@@ -106,7 +106,7 @@ ASTNode* parseIfStatement(IProgramTextParser* p_parser, const Token& p_keyword)
             node->release();
             return nullptr;
         }
-        test->m_consequent = parseStatement(p_parser);
+        test->m_consequent = parseSubStatement(p_parser);
         if (test->m_consequent == nullptr) {
             node->release();
             return nullptr;
@@ -124,7 +124,7 @@ ASTNode* parseIfStatement(IProgramTextParser* p_parser, const Token& p_keyword)
     IfTestASTNode* otherwise = new IfTestASTNode();
     placeAtToken(otherwise, *testToken);
     node->m_tests.pushBack(otherwise);
-    otherwise->m_consequent = parseStatement(p_parser);
+    otherwise->m_consequent = parseSubStatement(p_parser);
     if (otherwise->m_consequent == nullptr) {
         node->release();
         return nullptr;
@@ -214,7 +214,7 @@ ASTNode* parseSwitchStatement(IProgramTextParser* p_parser, AnsiCFunctionContext
     // The controlling expression's type is checked, and promoted, here.
     AnsiCSwitchContext* enclosing = p_context->m_currentSwitch;
     p_context->m_currentSwitch = &context;
-    node->m_body = parseStatement(p_parser);
+    node->m_body = parseSubStatement(p_parser);
     p_context->m_currentSwitch = enclosing;
     if (node->m_body == nullptr) {
         node->release();
@@ -234,11 +234,9 @@ ASTNode* parseCaseOrDefault(IProgramTextParser* p_parser, AnsiCFunctionContext* 
     SwitchStatementASTNode* switchStatement = context->m_switchStatement;
     SwitchCaseASTNode* node = new SwitchCaseASTNode();
     if (p_isDefault) {
-        for (auto it = switchStatement->m_cases.begin(); it != switchStatement->m_cases.end(); ++it) {
-            if (static_cast<SwitchCaseASTNode*>(*it)->m_test == nullptr) {
-                node->release();
-                return nullptr;
-            }
+        if (context->m_hasDefault) {
+            node->release();
+            return nullptr;
         }
     } else {
         const String colon(":");
@@ -256,7 +254,8 @@ ASTNode* parseCaseOrDefault(IProgramTextParser* p_parser, AnsiCFunctionContext* 
     }
     node->addRef();
     switchStatement->m_cases.pushBack(node);
-    ASTNode* statement = parseStatement(p_parser);
+    context->m_hasDefault = context->m_hasDefault || p_isDefault;
+    ASTNode* statement = parseSubStatement(p_parser);
     if (statement == nullptr) {
         // The switch keeps the label.
         node->release();
@@ -407,6 +406,17 @@ bool_t parseExpressionUntil(IProgramTextParser* p_parser, const char* p_punctuat
     const String terminator(p_punctuator);
     p_expression = parseOperand(p_parser, 0, &terminator);
     return p_expression != nullptr && acceptPunctuator(p_parser, p_punctuator);
+}
+
+ASTNode* parseSubStatement(IProgramTextParser* p_parser)
+{
+    ASTNode* statement = parseStatement(p_parser);
+    if (statement != nullptr && (statement->getKind() == VEK_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION ||
+                                 statement->getKind() == VEK_AST_NODE_KIND_TYPE_NAME)) {
+        statement->release();
+        return nullptr;
+    }
+    return statement;
 }
 
 ASTNode* parseParenthesizedCondition(IProgramTextParser* p_parser, bool_t p_checkScalar)

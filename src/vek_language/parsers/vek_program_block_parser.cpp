@@ -2,6 +2,7 @@
 // statement, line by line, with nested blocks.
 #include "vek_common/base/vek_log.h"
 #include "vek_core/parsing/vek_token.h"
+#include "vek_language/parsers/vek_program_parser_steps.h"
 #include "vek_language/parsers/vek_program_text_parser.h"
 #include "vek_language/syntax/vek_ast_declaration_nodes.h"
 #include "vek_language/syntax/vek_ast_expression_nodes.h"
@@ -10,40 +11,46 @@
 
 namespace vek {
 
-namespace {
-
-// An expression becomes an expression statement; any other node stays.
-ASTNode* toStatement(ASTNode* p_node)
-{
-    p_node->addRef();
-    if (!p_node->isExpression()) {
-        return p_node;
-    }
-    ExpressionStatementASTNode* statement = new ExpressionStatementASTNode();
-    statement->m_expression = p_node;
-    return statement;
-}
-
-}  // namespace
-
-bool_t ProgramTextParser::parseBlock(ASTNode* p_block, const String* p_closing)
+IProgramTextParser* ProgramTextParser::startBlock(ASTNode* p_block, List<ASTNode*>*& p_body)
 {
     if (p_block == nullptr) {
         VEK_LOG_WARN("Unable to parse, AST node for this block is NULL");
-        return 0;
+        return nullptr;
     }
-    List<ASTNode*>* body = nullptr;
     if (p_block->getKind() == VEK_AST_NODE_KIND_TRANSLATION_UNIT) {
-        body = &static_cast<TranslationUnitASTNode*>(p_block)->m_body;
+        p_body = &static_cast<TranslationUnitASTNode*>(p_block)->m_body;
     } else if (p_block->getKind() == VEK_AST_NODE_KIND_BLOCK_STATEMENT) {
-        body = &static_cast<BlockStatementASTNode*>(p_block)->m_body;
+        p_body = &static_cast<BlockStatementASTNode*>(p_block)->m_body;
     } else {
         VEK_LOG_WARN("Unable to parse, AST node for this block doesn't have a valid body");
-        return 0;
+        return nullptr;
     }
     IProgramTextParser* outer = getOuterParser();
     if (!outer->isInitialized()) {
         VEK_LOG_WARN("Parser is not initialized");
+        return nullptr;
+    }
+    return outer;
+}
+
+BlockStatementASTNode* ProgramTextParser::parseInnerBlock(IProgramTextParser* p_outer, size_t p_index,
+                                                          const String& p_closing)
+{
+    const String closing = p_closing;
+    p_outer->setTokenIndex(p_index + 1);
+    BlockStatementASTNode* block = new BlockStatementASTNode();
+    if (!p_outer->parseBlock(block, &closing)) {
+        block->release();
+        return nullptr;
+    }
+    return block;
+}
+
+bool_t ProgramTextParser::parseBlock(ASTNode* p_block, const String* p_closing)
+{
+    List<ASTNode*>* body = nullptr;
+    IProgramTextParser* outer = startBlock(p_block, body);
+    if (outer == nullptr) {
         return 0;
     }
     ParserNestingLevel level(m_nestingDepth);
@@ -63,11 +70,8 @@ bool_t ProgramTextParser::parseBlock(ASTNode* p_block, const String* p_closing)
                 if (!enterNesting(outer, *token)) {
                     return 1;
                 }
-                const String closing = group->m_second.m_closed;
-                outer->setTokenIndex(index + 1);
-                BlockStatementASTNode* block = new BlockStatementASTNode();
-                if (!outer->parseBlock(block, &closing)) {
-                    block->release();
+                BlockStatementASTNode* block = parseInnerBlock(outer, index, group->m_second.m_closed);
+                if (block == nullptr) {
                     return 0;
                 }
                 body->pushBack(block);
@@ -78,27 +82,11 @@ bool_t ProgramTextParser::parseBlock(ASTNode* p_block, const String* p_closing)
                 return 1;
             }
         }
-        Token* lastToken = nullptr;
         ParserExitReasonEnum exitReason = VEK_PARSER_EXIT_REASON_END_OF_TOKENS;
         size_t nextIndex = 0;
-        ASTNode* parsedNode = outer->parseLine(0, nullptr, nullptr, nullptr, lastToken, exitReason, nextIndex);
-        VEK_ASSERT(parsedNode != NULL);
+        ASTNode* parsedNode = vek_parseWholeLine(outer, exitReason, nextIndex);
         if (parsedNode->getKind() == VEK_AST_NODE_KIND_LIST_RESERVED) {
-            SequenceExpressionASTNode* sequence = new SequenceExpressionASTNode();
-            ListReservedASTNode* parts = static_cast<ListReservedASTNode*>(parsedNode);
-            for (auto it = parts->m_list.begin(); it != parts->m_list.end(); ++it) {
-                ASTNode* node = *it;
-                VEK_ASSERT(node != NULL);
-                QueueReservedASTNode* part = static_cast<QueueReservedASTNode*>(node);
-                for (auto it2 = part->m_list.begin(); it2 != part->m_list.end(); ++it2) {
-                    VEK_ASSERT(*it2 != NULL);
-                    (*it2)->addRef();
-                    sequence->m_expressions.pushBack(*it2);
-                }
-            }
-            ExpressionStatementASTNode* statement = new ExpressionStatementASTNode();
-            statement->m_expression = sequence;
-            body->pushBack(statement);
+            body->pushBack(vek_makeSequenceStatement(static_cast<ListReservedASTNode*>(parsedNode)));
         } else {
             VEK_ASSERT(parsedNode->getKind() == VEK_AST_NODE_KIND_QUEUE_RESERVED);
             QueueReservedASTNode* line = static_cast<QueueReservedASTNode*>(parsedNode);
@@ -107,7 +95,8 @@ bool_t ProgramTextParser::parseBlock(ASTNode* p_block, const String* p_closing)
             }
             for (auto it = line->m_list.begin(); it != line->m_list.end(); ++it) {
                 VEK_ASSERT(*it != NULL);
-                body->pushBack(toStatement(*it));
+                (*it)->addRef();
+                body->pushBack(vek_asStatement(*it, 0));
             }
         }
         parsedNode->release();

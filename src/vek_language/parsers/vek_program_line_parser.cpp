@@ -3,6 +3,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/parsing/vek_parser_log_message.h"
 #include "vek_core/parsing/vek_token.h"
+#include "vek_language/parsers/vek_program_parser_steps.h"
 #include "vek_language/parsers/vek_program_text_parser.h"
 #include "vek_language/syntax/vek_ast_expression_nodes.h"
 #include "vek_language/syntax/vek_ast_result_nodes.h"
@@ -14,42 +15,6 @@ namespace {
 String tokenText(const Token& p_token)
 {
     return String(p_token.m_text);
-}
-
-String formatAtToken(const char* p_format, const Token& p_token)
-{
-    String text;
-    text.assignFormat(p_format, static_cast<int>(p_token.m_text.getLength()), p_token.m_text.getData());
-    return text;
-}
-
-bool_t hasCastOperator(const Array<OperatorDescriptor>* p_operators)
-{
-    if (p_operators == nullptr) {
-        return 0;
-    }
-    const OperatorDescriptor* operators = const_cast<Array<OperatorDescriptor>*>(p_operators)->getData();
-    for (size_t index = 0; index < p_operators->getSize(); ++index) {
-        if (operators[index].m_kind == OperatorDescriptor::VEK_OPERATOR_BINARY &&
-            operators[index].m_code == OperatorDescriptor::VEK_OPERATOR_CODE_CAST) {
-            return 1;
-        }
-    }
-    return 0;
-}
-
-// Appends every node of every queue of a list, each with a reference.
-void appendListNodes(List<ASTNode*>& p_target, ListReservedASTNode* p_list)
-{
-    for (auto it = p_list->m_list.begin(); it != p_list->m_list.end(); ++it) {
-        VEK_ASSERT((*it) != NULL);
-        QueueReservedASTNode* queue = static_cast<QueueReservedASTNode*>(*it);
-        for (auto it2 = queue->m_list.begin(); it2 != queue->m_list.end(); ++it2) {
-            VEK_ASSERT(*it2 != NULL);
-            (*it2)->addRef();
-            p_target.pushBack(*it2);
-        }
-    }
 }
 
 }  // namespace
@@ -181,7 +146,7 @@ ASTNode* ProgramTextParser::parseLine(uint32_t p_precedence, ASTNode* p_parent, 
                             array->m_elements.pushBack(first);
                         }
                     } else {
-                        appendListNodes(array->m_elements, static_cast<ListReservedASTNode*>(sub));
+                        vek_appendListNodes(array->m_elements, static_cast<ListReservedASTNode*>(sub));
                     }
                     sub->release();
                     queue->m_list.pushBack(array);
@@ -191,7 +156,7 @@ ASTNode* ProgramTextParser::parseLine(uint32_t p_precedence, ASTNode* p_parent, 
                     if (subQueue->m_isGrouper && !subQueue->m_list.isEmpty() &&
                         subQueue->m_list.front() != nullptr &&
                         subQueue->m_list.front()->getKind() == VEK_AST_NODE_KIND_TYPE_NAME &&
-                        hasCastOperator(outer->findOperators(subQueue->m_grouperOpen))) {
+                        vek_hasCastOperator(outer->findOperators(subQueue->m_grouperOpen))) {
                         queue->m_list.pushBack(sub);
                     } else {
                         for (auto it = subQueue->m_list.begin(); it != subQueue->m_list.end(); ++it) {
@@ -203,7 +168,7 @@ ASTNode* ProgramTextParser::parseLine(uint32_t p_precedence, ASTNode* p_parent, 
                     }
                 } else {
                     SequenceExpressionASTNode* sequence = new SequenceExpressionASTNode();
-                    appendListNodes(sequence->m_expressions, static_cast<ListReservedASTNode*>(sub));
+                    vek_appendListNodes(sequence->m_expressions, static_cast<ListReservedASTNode*>(sub));
                     sub->release();
                     queue->m_list.pushBack(sequence);
                 }
@@ -226,7 +191,7 @@ ASTNode* ProgramTextParser::parseLine(uint32_t p_precedence, ASTNode* p_parent, 
         bool_t ended = 0;
         for (auto rule = m_syntaxRules.begin(); rule != m_syntaxRules.end() && !matched && !ended; ++rule) {
             outer->setTokenIndex(index + 1);
-            const uint64_t messagesBefore = outer->getLogMessages().getSize();
+            const ParserLogMessage* lastBefore = vek_lastLogMessage(outer->getLogMessages());
             ASTNode* currASTNode = nullptr;
             String* message = nullptr;
             const SyntaxRuleStateEnum state =
@@ -262,8 +227,8 @@ ASTNode* ProgramTextParser::parseLine(uint32_t p_precedence, ASTNode* p_parent, 
                 if (message != nullptr) {
                     addDiagnostic(outer, *token, *message);
                     delete message;
-                } else if (outer->getLogMessages().getSize() <= messagesBefore) {
-                    addDiagnostic(outer, *token, formatAtToken("invalid syntax near '%.*s'", *token));
+                } else if (vek_lastLogMessage(outer->getLogMessages()) == lastBefore) {
+                    addDiagnostic(outer, *token, vek_formatAtToken("invalid syntax near '%.*s'", *token));
                 }
                 p_exitReason = VEK_PARSER_EXIT_REASON_SYNTAX_ERROR;
                 p_nextIndex = skipStatement(outer, outer->getTokenIndex(), p_terminator);
@@ -285,7 +250,7 @@ ASTNode* ProgramTextParser::parseLine(uint32_t p_precedence, ASTNode* p_parent, 
             p_nextIndex = index + 1;
             break;
         }
-        addDiagnostic(outer, *token, formatAtToken("unexpected token '%.*s'", *token));
+        addDiagnostic(outer, *token, vek_formatAtToken("unexpected token '%.*s'", *token));
         p_exitReason = VEK_PARSER_EXIT_REASON_UNEXPECTED_TOKEN;
         p_nextIndex = skipStatement(outer, outer->getTokenIndex(), p_terminator);
         break;

@@ -13,6 +13,7 @@
 namespace vek {
 
 class ASTNode;
+class BlockStatementASTNode;
 class Token;
 class TranslationUnitASTNode;
 
@@ -72,6 +73,14 @@ protected:
     // Ends the parse for nesting too deep, with the diagnostic at the token
     // when there is one.
     void endTooDeep(IProgramTextParser* p_outer, const Token* p_token);
+    // The outermost object, with the body of the translation unit or block
+    // statement to parse into; null, with a warning, for no node, a node
+    // without such a body or a parser not initialized.
+    IProgramTextParser* startBlock(ASTNode* p_block, List<ASTNode*>*& p_body);
+    // The block whose opening token stands at p_index, parsed up to its
+    // closing text into a new block statement (one reference for the
+    // caller); null when that parse fails.
+    BlockStatementASTNode* parseInnerBlock(IProgramTextParser* p_outer, size_t p_index, const String& p_closing);
 
     SyntaxRuleList m_syntaxRules;
     OperatorNameMap m_operators;

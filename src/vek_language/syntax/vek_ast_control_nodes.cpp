@@ -217,7 +217,7 @@ namespace {
 // A case stands in full among its switch's statements; the switch's list of
 // cases names it by its label (written in full, nested switches would
 // double the dump at every level).
-void printCaseLabel(IJsonWriter* p_writer, const ASTNode* p_node)
+void printCaseLabel(IJsonWriter* p_writer, const ASTNode* p_node, void*)
 {
     if (p_node->getKind() != VEK_AST_NODE_KIND_SWITCH_CASE) {
         p_node->printJson(p_writer);
@@ -237,7 +237,7 @@ void SwitchStatementASTNode::printJson(IJsonWriter* p_writer) const
 {
     vek_printASTString(p_writer, "kind", "SwitchStatement");
     vek_printASTChild(p_writer, "discriminant", m_discriminant);
-    vek_printASTListWith(p_writer, "cases", m_cases, __PRETTY_FUNCTION__, &printCaseLabel);
+    vek_printASTListWith(p_writer, "cases", m_cases, __PRETTY_FUNCTION__, &printCaseLabel, nullptr);
     vek_printASTChild(p_writer, "body", m_body);
 }
 

@@ -1,6 +1,8 @@
 #include "vek_language/syntax/vek_ast_declaration_nodes.h"
 
+#include "vek_common/containers/vek_hash_set.h"
 #include "vek_language/syntax/vek_ast_node_steps.h"
+#include "vek_language/syntax/vek_ast_type_nodes.h"
 
 VEK_DEFINE_AST_NODE_MEMBERS(TranslationUnitASTNode, VEK_AST_NODE_KIND_TRANSLATION_UNIT)
 VEK_DEFINE_AST_NODE_MEMBERS(VariableAndOrFunctionDeclarationASTNode,
@@ -185,6 +187,51 @@ void FunctionDeclaratorASTNode::copy_Backwards(const FunctionDeclaratorASTNode& 
     vek_copyASTList(m_derivedDeclarators, p_src.m_derivedDeclarators, __PRETTY_FUNCTION__);
 }
 
+namespace {
+
+bool_t hasMemberDeclarations(const ASTNode* p_typeName)
+{
+    return p_typeName != nullptr && p_typeName->getKind() == VEK_AST_NODE_KIND_TYPE_NAME &&
+           !static_cast<const TypeNameASTNode*>(p_typeName)->m_structFields.isEmpty();
+}
+
+// Old-style parameters declared together hold their declaration's one type
+// name: a structure, union or enumeration is written in full with the first
+// of them, the others name it without its member declarations (written each
+// time, they would make the dump grow with the square of the text).
+void printParameter(IJsonWriter* p_writer, const ASTNode* p_node, void* p_printedTypeNames)
+{
+    HashSet<const void*>* printed = static_cast<HashSet<const void*>*>(p_printedTypeNames);
+    if (p_node->getKind() == VEK_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION) {
+        const VariableAndOrFunctionDeclarationASTNode* declaration =
+            static_cast<const VariableAndOrFunctionDeclarationASTNode*>(p_node);
+        if (!hasMemberDeclarations(declaration->m_typeName) || printed->pushBack(declaration->m_typeName)) {
+            declaration->printJson(p_writer);
+            return;
+        }
+        vek_printASTString(p_writer, "kind", "VariableAndOrFunctionDeclaration");
+        vek_printASTChildWith(p_writer, "typeName", declaration->m_typeName, &vek_printTypeNameWithoutFields);
+        vek_printASTList(p_writer, "declarators", declaration->m_declarators, __PRETTY_FUNCTION__);
+        return;
+    }
+    if (p_node->getKind() != VEK_AST_NODE_KIND_PARAMETER_DECLARATION) {
+        p_node->printJson(p_writer);
+        return;
+    }
+    const ParameterDeclarationASTNode* parameter = static_cast<const ParameterDeclarationASTNode*>(p_node);
+    if (!hasMemberDeclarations(parameter->m_typeName) || printed->pushBack(parameter->m_typeName)) {
+        parameter->printJson(p_writer);
+        return;
+    }
+    vek_printASTString(p_writer, "kind", "ParameterDeclaration");
+    vek_printASTChild(p_writer, "name", parameter->m_name);
+    vek_printASTChildWith(p_writer, "typeName", parameter->m_typeName, &vek_printTypeNameWithoutFields);
+    vek_printASTChild(p_writer, "pointers", parameter->m_pointers);
+    vek_printASTChild(p_writer, "staticArray", parameter->m_staticArray);
+}
+
+}  // namespace
+
 void FunctionDeclaratorASTNode::printJson(IJsonWriter* p_writer) const
 {
     vek_printASTString(p_writer, "kind", "FunctionDeclarator");
@@ -196,7 +243,9 @@ void FunctionDeclaratorASTNode::printJson(IJsonWriter* p_writer) const
     if (m_isVariadic) {
         vek_printASTFlag(p_writer, "isVariadic", m_isVariadic);
     }
-    vek_printASTList(p_writer, "parameters", m_parameters, __PRETTY_FUNCTION__);
+    HashSet<const void*> printedTypeNames;
+    vek_printASTListWith(p_writer, "parameters", m_parameters, __PRETTY_FUNCTION__, &printParameter,
+                         &printedTypeNames);
     if (!m_derivedDeclarators.isEmpty()) {
         vek_printASTList(p_writer, "derivedDeclarators", m_derivedDeclarators, __PRETTY_FUNCTION__);
     }

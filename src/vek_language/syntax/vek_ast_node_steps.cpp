@@ -152,7 +152,8 @@ void vek_printASTList(vek::IJsonWriter* p_writer, const char* p_key, const vek::
 }
 
 void vek_printASTListWith(vek::IJsonWriter* p_writer, const char* p_key, const vek::List<vek::ASTNode*>& p_list,
-                          const char* p_function, void (*p_print)(vek::IJsonWriter*, const vek::ASTNode*))
+                          const char* p_function, void (*p_print)(vek::IJsonWriter*, const vek::ASTNode*, void*),
+                          void* p_context)
 {
     const bool_t noting = t_notedSteps != nullptr;
     if (noting) {
@@ -167,7 +168,7 @@ void vek_printASTListWith(vek::IJsonWriter* p_writer, const char* p_key, const v
         } else {
             p_writer->beginElement("", 0);
         }
-        p_print(p_writer, *it);
+        p_print(p_writer, *it, p_context);
         if (noting) {
             noteStep(JsonStep::END, "", 0, nullptr);
         } else {
@@ -178,5 +179,23 @@ void vek_printASTListWith(vek::IJsonWriter* p_writer, const char* p_key, const v
         noteStep(JsonStep::END, "", 1, nullptr);
     } else {
         p_writer->endElement(1);
+    }
+}
+
+void vek_printASTChildWith(vek::IJsonWriter* p_writer, const char* p_key, const vek::ASTNode* p_child,
+                           void (*p_print)(vek::IJsonWriter*, const vek::ASTNode*))
+{
+    if (t_notedSteps != nullptr) {
+        noteStep(JsonStep::BEGIN, p_key, 0, nullptr);
+    } else {
+        p_writer->beginElement(p_key, 0);
+    }
+    if (p_child != nullptr) {
+        p_print(p_writer, p_child);
+    }
+    if (t_notedSteps != nullptr) {
+        noteStep(JsonStep::END, "", 0, nullptr);
+    } else {
+        p_writer->endElement(0);
     }
 }

@@ -100,10 +100,17 @@ void vek_printASTChild(vek::IJsonWriter* p_writer, const char* p_key, const vek:
 void vek_printASTList(vek::IJsonWriter* p_writer, const char* p_key, const vek::List<vek::ASTNode*>& p_list,
                       const char* p_function);
 
-// The same, each entry's members written by p_print instead of its own
-// printJson (a list of nodes the tree holds in full elsewhere).
+// The same, each entry's members written by p_print, given p_context,
+// instead of its own printJson (a list of nodes the tree holds in full
+// elsewhere).
 void vek_printASTListWith(vek::IJsonWriter* p_writer, const char* p_key, const vek::List<vek::ASTNode*>& p_list,
-                          const char* p_function, void (*p_print)(vek::IJsonWriter*, const vek::ASTNode*));
+                          const char* p_function, void (*p_print)(vek::IJsonWriter*, const vek::ASTNode*, void*),
+                          void* p_context);
+
+// A child as a named object whose members p_print writes instead of its
+// own printJson; empty when the child is absent.
+void vek_printASTChildWith(vek::IJsonWriter* p_writer, const char* p_key, const vek::ASTNode* p_child,
+                           void (*p_print)(vek::IJsonWriter*, const vek::ASTNode*));
 
 // Defines, at file scope, the members every node class has in the same
 // form: the class-name overload, construction, copy, assignment,

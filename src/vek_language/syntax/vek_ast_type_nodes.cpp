@@ -119,42 +119,53 @@ void TypeNameASTNode::copy_Backwards(const TypeNameASTNode& p_src)
     m_structSize = p_src.m_structSize;
 }
 
-void TypeNameASTNode::printJson(IJsonWriter* p_writer) const
+namespace {
+
+void printTypeNameMembers(IJsonWriter* p_writer, const TypeNameASTNode& p_node, bool_t p_withFields)
 {
     vek_printASTString(p_writer, "kind", "TypeName");
-    vek_printASTFlag(p_writer, "isTypedef", m_isTypedef);
-    vek_printASTFlag(p_writer, "isStruct", m_isStruct);
-    vek_printASTFlag(p_writer, "isUnion", m_isUnion);
-    vek_printASTFlag(p_writer, "isEnum", m_isEnum);
-    vek_printASTFlag(p_writer, "isStatic", m_isStatic);
-    vek_printASTFlag(p_writer, "isConst", m_isConst);
-    vek_printASTFlag(p_writer, "isShort", m_isShort);
-    vek_printASTFlag(p_writer, "isLong", m_isLong);
-    if (m_isLongLong) {
-        vek_printASTFlag(p_writer, "isLongLong", m_isLongLong);
+    vek_printASTFlag(p_writer, "isTypedef", p_node.m_isTypedef);
+    vek_printASTFlag(p_writer, "isStruct", p_node.m_isStruct);
+    vek_printASTFlag(p_writer, "isUnion", p_node.m_isUnion);
+    vek_printASTFlag(p_writer, "isEnum", p_node.m_isEnum);
+    vek_printASTFlag(p_writer, "isStatic", p_node.m_isStatic);
+    vek_printASTFlag(p_writer, "isConst", p_node.m_isConst);
+    vek_printASTFlag(p_writer, "isShort", p_node.m_isShort);
+    vek_printASTFlag(p_writer, "isLong", p_node.m_isLong);
+    if (p_node.m_isLongLong) {
+        vek_printASTFlag(p_writer, "isLongLong", p_node.m_isLongLong);
     }
-    vek_printASTFlag(p_writer, "isSigned", m_isSigned);
-    vek_printASTFlag(p_writer, "isUnsigned", m_isUnsigned);
-    vek_printASTString(p_writer, "typeSpecifier", m_typeSpecifier);
-    vek_printASTString(p_writer, "structTagName", m_structTagName);
-    if (m_tagId != 0) {
-        vek_printASTUnsigned(p_writer, "tagId", m_tagId);
+    vek_printASTFlag(p_writer, "isSigned", p_node.m_isSigned);
+    vek_printASTFlag(p_writer, "isUnsigned", p_node.m_isUnsigned);
+    vek_printASTString(p_writer, "typeSpecifier", p_node.m_typeSpecifier);
+    vek_printASTString(p_writer, "structTagName", p_node.m_structTagName);
+    if (p_node.m_tagId != 0) {
+        vek_printASTUnsigned(p_writer, "tagId", p_node.m_tagId);
     }
-    vek_printASTList(p_writer, "structFields", m_structFields, __PRETTY_FUNCTION__);
-    vek_printASTString(p_writer, "raw", m_raw);
-    if (m_isExtern) {
-        vek_printASTFlag(p_writer, "isExtern", m_isExtern);
+    if (p_withFields) {
+        vek_printASTList(p_writer, "structFields", p_node.m_structFields, __PRETTY_FUNCTION__);
     }
-    if (m_isAuto) {
-        vek_printASTFlag(p_writer, "isAuto", m_isAuto);
+    vek_printASTString(p_writer, "raw", p_node.m_raw);
+    if (p_node.m_isExtern) {
+        vek_printASTFlag(p_writer, "isExtern", p_node.m_isExtern);
     }
-    if (m_isRegister) {
-        vek_printASTFlag(p_writer, "isRegister", m_isRegister);
+    if (p_node.m_isAuto) {
+        vek_printASTFlag(p_writer, "isAuto", p_node.m_isAuto);
     }
-    if (m_isVolatile) {
-        vek_printASTFlag(p_writer, "isVolatile", m_isVolatile);
+    if (p_node.m_isRegister) {
+        vek_printASTFlag(p_writer, "isRegister", p_node.m_isRegister);
     }
-    vek_printASTChild(p_writer, "abstractDeclarator", m_abstractDeclarator);
+    if (p_node.m_isVolatile) {
+        vek_printASTFlag(p_writer, "isVolatile", p_node.m_isVolatile);
+    }
+    vek_printASTChild(p_writer, "abstractDeclarator", p_node.m_abstractDeclarator);
+}
+
+}  // namespace
+
+void TypeNameASTNode::printJson(IJsonWriter* p_writer) const
+{
+    printTypeNameMembers(p_writer, *this, 1);
 }
 
 // ---------------------------------------------------------------- PointersASTNode
@@ -225,3 +236,12 @@ void StaticArrayASTNode::printJson(IJsonWriter* p_writer) const
 }
 
 }  // namespace vek
+
+void vek_printTypeNameWithoutFields(vek::IJsonWriter* p_writer, const vek::ASTNode* p_node)
+{
+    if (p_node->getKind() != vek::VEK_AST_NODE_KIND_TYPE_NAME) {
+        p_node->printJson(p_writer);
+        return;
+    }
+    vek::printTypeNameMembers(p_writer, *static_cast<const vek::TypeNameASTNode*>(p_node), 0);
+}

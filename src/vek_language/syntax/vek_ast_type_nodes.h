@@ -92,4 +92,8 @@ class StaticArrayASTNode : public ASTNode {
 
 }  // namespace vek
 
+// The members of a type name but its member declarations, for a type name
+// the dump writes in full elsewhere; any other node in full.
+void vek_printTypeNameWithoutFields(vek::IJsonWriter* p_writer, const vek::ASTNode* p_node);
+
 #endif

@@ -175,3 +175,26 @@ TEST(TextPosition, OutputMayBeTheToken)
 }
 
 }  // namespace test_text_position
+
+namespace test_text_position {
+
+// A long line is shown only around the position, so a diagnostic on it
+// costs a bounded amount however long the line is.
+TEST(TextPosition, ALongLineIsShownAroundThePosition)
+{
+    const size_t reach = vek::TextPosition::VEK_TEXT_LINE_REACH;
+    std::string line;
+    for (size_t index = 0; index < 6 * reach; ++index) {
+        line += static_cast<char>('a' + index % 26);
+    }
+    const Source source("x\n" + line + "\ny");
+    const size_t middle = 2 + 3 * reach;
+    EXPECT_EQ(lineAt(source.at(middle)), line.substr(3 * reach - reach, 2 * reach));
+    // Near the line's ends the window stops at them.
+    EXPECT_EQ(lineAt(source.at(2 + 10)), line.substr(0, 10 + reach));
+    EXPECT_EQ(lineAt(source.at(2 + line.size() - 1)), line.substr(line.size() - 1 - reach));
+    // The caret counts from the window's start.
+    EXPECT_EQ(caret(source.at(middle), source.at(middle + 3), "ab"), std::string(reach + 3, ' ') + "^~");
+}
+
+}  // namespace test_text_position

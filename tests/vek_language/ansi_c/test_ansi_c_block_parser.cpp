@@ -11,6 +11,7 @@
 namespace test_ansi_c_block_parser {
 
 using vek_test::AnsiCParse;
+using vek_test::repeated;
 
 namespace {
 
@@ -30,16 +31,6 @@ std::vector<int> bodyKinds(const AnsiCParse& p_parse)
         }
     }
     return kinds;
-}
-
-std::string repeat(const std::string& p_text, size_t p_count)
-{
-    std::string result;
-    result.reserve(p_text.size() * p_count);
-    for (size_t index = 0; index < p_count; ++index) {
-        result += p_text;
-    }
-    return result;
 }
 
 }  // namespace
@@ -216,12 +207,12 @@ TEST_F(AnsiCBlockParserTest, RecursionIsBounded)
     }
     shallowLabels += " ; }";
     const Case kCases[] = {
-        {"blocks", "void f(void) " + repeat("{", kDeep) + repeat("}", kDeep), true},
-        {"blocks within the bound", "void f(void) " + repeat("{", 200) + repeat("}", 200), false},
+        {"blocks", "void f(void) " + repeated("{", kDeep) + repeated("}", kDeep), true},
+        {"blocks within the bound", "void f(void) " + repeated("{", 200) + repeated("}", 200), false},
         {"labels", labels, true},
         {"labels within the bound", shallowLabels, false},
-        {"unary operands", "int x = " + repeat("- ", kDeep) + "1;", true},
-        {"unary operands within the bound", "int x = " + repeat("- ", 200) + "1;", false},
+        {"unary operands", "int x = " + repeated("- ", kDeep) + "1;", true},
+        {"unary operands within the bound", "int x = " + repeated("- ", 200) + "1;", false},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.m_name);

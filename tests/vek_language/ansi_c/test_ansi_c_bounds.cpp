@@ -19,16 +19,6 @@ namespace {
 
 constexpr size_t kRepeats = 100000;
 
-std::string repeated(const std::string& p_text, size_t p_count)
-{
-    std::string result;
-    result.reserve(p_text.size() * p_count);
-    for (size_t index = 0; index < p_count; ++index) {
-        result += p_text;
-    }
-    return result;
-}
-
 std::string inFunction(const std::string& p_body) { return "void f(void)\n{\n" + p_body + "\n}\n"; }
 
 // p_count labels with names of their own.

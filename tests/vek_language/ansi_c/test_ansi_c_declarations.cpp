@@ -9,6 +9,7 @@ namespace test_ansi_c_declarations {
 
 using vek_test::AnsiCDiagnostic;
 using vek_test::AnsiCParse;
+using vek_test::repeated;
 
 namespace {
 
@@ -52,20 +53,23 @@ std::vector<std::pair<uint32_t, std::string>> codedTexts(const AnsiCParse& p_par
     return rows;
 }
 
-std::string repeat(const std::string& p_text, size_t p_count)
-{
-    std::string result;
-    result.reserve(p_text.size() * p_count);
-    for (size_t index = 0; index < p_count; ++index) {
-        result += p_text;
-    }
-    return result;
-}
-
 struct DumpCase {
     const char* m_text;
     const char* m_json;
 };
+
+// Each text parses without diagnostics, and the part of its first
+// declaration dumps as the row's JSON.
+template <size_t N>
+void expectFirstDeclarationParts(const DumpCase (&p_cases)[N], std::string (*p_part)(const AnsiCParse&))
+{
+    for (const DumpCase& row : p_cases) {
+        AnsiCParse c(row.m_text);
+        ASSERT_TRUE(c.run()) << row.m_text;
+        EXPECT_TRUE(c.diagnostics().empty()) << row.m_text;
+        EXPECT_EQ(p_part(c), row.m_json) << row.m_text;
+    }
+}
 
 }  // namespace
 
@@ -179,12 +183,7 @@ TEST_F(AnsiCDeclarationTest, DeclaratorsListTheirPartsFromTheNameOutwards)
          R"("bitWidth":{}}]}]}]}]}]})"
         },
     };
-    for (const DumpCase& row : kCases) {
-        AnsiCParse c(row.m_text);
-        ASSERT_TRUE(c.run()) << row.m_text;
-        EXPECT_TRUE(c.diagnostics().empty()) << row.m_text;
-        EXPECT_EQ(firstDeclarator(c), row.m_json) << row.m_text;
-    }
+    expectFirstDeclarationParts(kCases, &firstDeclarator);
 }
 
 TEST_F(AnsiCDeclarationTest, SpecifiersRecordWordsTagsAndBodies)
@@ -282,12 +281,7 @@ TEST_F(AnsiCDeclarationTest, SpecifiersRecordWordsTagsAndBodies)
          R"("raw":"struct s","abstractDeclarator":{}})"
         },
     };
-    for (const DumpCase& row : kCases) {
-        AnsiCParse c(row.m_text);
-        ASSERT_TRUE(c.run()) << row.m_text;
-        EXPECT_TRUE(c.diagnostics().empty()) << row.m_text;
-        EXPECT_EQ(firstSpecifiers(c), row.m_json) << row.m_text;
-    }
+    expectFirstDeclarationParts(kCases, &firstSpecifiers);
 }
 
 TEST_F(AnsiCDeclarationTest, SpecifierAndDeclaratorDiagnostics)
@@ -394,11 +388,11 @@ TEST_F(AnsiCDeclarationTest, DeepRecursionStopsAtTheNestingBound)
     const size_t kDepth = 100000;
     const std::string kNesting = "groups, blocks and operands nested deeper than 256 levels at ";
     const std::string kTexts[] = {
-        "int " + repeat("(", kDepth) + "x" + repeat(")", kDepth) + ";",
-        "void f(" + repeat("int (", kDepth) + "int" + repeat(")", kDepth) + ");",
-        repeat("struct s { ", kDepth) + "int a;" + repeat(" } m;", kDepth) + " x;",
-        repeat("union u { ", kDepth) + "int a;" + repeat(" } m;", kDepth) + " x;",
-        "int x[" + repeat("sizeof(enum { A = ", kDepth) + "1" + repeat(" })", kDepth) + "];",
+        "int " + repeated("(", kDepth) + "x" + repeated(")", kDepth) + ";",
+        "void f(" + repeated("int (", kDepth) + "int" + repeated(")", kDepth) + ");",
+        repeated("struct s { ", kDepth) + "int a;" + repeated(" } m;", kDepth) + " x;",
+        repeated("union u { ", kDepth) + "int a;" + repeated(" } m;", kDepth) + " x;",
+        "int x[" + repeated("sizeof(enum { A = ", kDepth) + "1" + repeated(" })", kDepth) + "];",
     };
     for (const std::string& text : kTexts) {
         AnsiCParse c(text);
@@ -411,9 +405,9 @@ TEST_F(AnsiCDeclarationTest, DeepRecursionStopsAtTheNestingBound)
     }
     // A hundred levels of each stay well inside the bound.
     const std::string kShallow[] = {
-        "int " + repeat("(", 100) + "x" + repeat(")", 100) + ";",
-        "void f(" + repeat("int (", 50) + "int" + repeat(")", 50) + ");",
-        repeat("struct s { ", 100) + "int a;" + repeat(" } m;", 100),
+        "int " + repeated("(", 100) + "x" + repeated(")", 100) + ";",
+        "void f(" + repeated("int (", 50) + "int" + repeated(")", 50) + ");",
+        repeated("struct s { ", 100) + "int a;" + repeated(" } m;", 100),
     };
     for (const std::string& text : kShallow) {
         AnsiCParse c(text);
@@ -425,11 +419,11 @@ TEST_F(AnsiCDeclarationTest, DeepRecursionStopsAtTheNestingBound)
 TEST_F(AnsiCDeclarationTest, DeclaratorsOverTwoHundredFiftySixLevelsAreRefused)
 {
     const std::string kTexts[] = {
-        "int " + repeat("*", 100000) + "p; int ok;",
-        "int a" + repeat("[1]", 100000) + "; int ok;",
-        "int " + repeat("*", 200) + "(" + repeat("*", 56) + "p)[1]; int ok;",
-        "void f(int " + repeat("*", 257) + "); int ok;",
-        "int g(void)" + repeat("[1]", 300) + "; int ok;",
+        "int " + repeated("*", 100000) + "p; int ok;",
+        "int a" + repeated("[1]", 100000) + "; int ok;",
+        "int " + repeated("*", 200) + "(" + repeated("*", 56) + "p)[1]; int ok;",
+        "void f(int " + repeated("*", 257) + "); int ok;",
+        "int g(void)" + repeated("[1]", 300) + "; int ok;",
     };
     const char* kTokens[] = {"*", "[", "[", "*", "["};
     for (size_t index = 0; index < sizeof(kTokens) / sizeof(kTokens[0]); ++index) {
@@ -445,7 +439,7 @@ TEST_F(AnsiCDeclarationTest, DeclaratorsOverTwoHundredFiftySixLevelsAreRefused)
         EXPECT_NE(vek_test::dumpJson(unit->m_body.back()).find("\"name\":\"ok\""), std::string::npos) << index;
     }
     // 256 levels are still a declarator.
-    AnsiCParse c("int " + repeat("*", 128) + "p" + repeat("[2]", 128) + ";");
+    AnsiCParse c("int " + repeated("*", 128) + "p" + repeated("[2]", 128) + ";");
     ASSERT_TRUE(c.run());
     EXPECT_TRUE(c.diagnostics().empty());
 }

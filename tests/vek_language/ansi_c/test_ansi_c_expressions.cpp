@@ -275,16 +275,6 @@ TEST_F(AnsiCExpressionTest, CallShapedLineDefinesAFunctionAndTheLineEnds)
     EXPECT_EQ(parse.dumpBody(1).rfind(R"({"kind":"VariableAndOrFunctionDeclaration")", 0), 0u) << parse.dumpBody(1);
 }
 
-std::string repeated(const std::string& p_piece, size_t p_count)
-{
-    std::string text;
-    text.reserve(p_piece.size() * p_count);
-    for (size_t index = 0; index < p_count; ++index) {
-        text += p_piece;
-    }
-    return text;
-}
-
 struct BoundCase {
     const char* m_name;
     std::string m_text;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -43,6 +44,16 @@ TEST_F(AnsiCFunctionDefinitionTest, DefinitionsBuildTheirTrees)
          R"json("pointers":{},"parameters":[)json"
          R"json({"kind":"ParameterDeclaration","name":$a,"typeName":<char>,"pointers":{},"staticArray":{}}]},)json"
          R"json("body":{"kind":"BlockStatement","body":[]}})json"},
+        // A declarator with more derived parts than a parameter declaration
+        // holds stays whole (b is a pointer to an array, not a pointer).
+        {"int f(a, b) int a, (*b)[3]; { }",
+         R"json({"kind":"FunctionDefinition","typeName":<int>,"declarator":{"kind":"FunctionDeclarator","name":$f,)json"
+         R"json("pointers":{},"parameters":[)json"
+         R"json({"kind":"ParameterDeclaration","name":$a,"typeName":<int>,"pointers":{},"staticArray":{}},)json"
+         R"json({"kind":"VariableAndOrFunctionDeclaration","typeName":<int>,"declarators":[{"kind":"VariableDeclarator",)json"
+         R"json("name":$b,"pointers":{"kind":"Pointers","raw":"*"},"staticArray":{},"init":{},"bitWidth":{},)json"
+         R"json("derivedDeclarators":[{"kind":"Pointers","raw":"*"},{"kind":"StaticArray","raw":"[3]","bound":#3}]}]}]},)json"
+         R"json("body":{"kind":"BlockStatement","body":[]}})json"},
         // Undeclared old-style parameters stay identifiers.
         {"int f(a) { }",
          R"json({"kind":"FunctionDefinition","typeName":<int>,"declarator":{"kind":"FunctionDeclarator","name":$f,)json"
@@ -76,6 +87,34 @@ TEST_F(AnsiCFunctionDefinitionTest, CallShapedLineWithoutBodyIsACall)
     EXPECT_TRUE(parse.diagnostics().empty());
 }
 
+// Only a list of names makes a call-shaped line a definition: with other
+// arguments it stays a call, and the body after it is not the call's.
+TEST_F(AnsiCFunctionDefinitionTest, CallShapedLineWithOtherArgumentsDefinesNothing)
+{
+    struct CallCase {
+        const char* m_text;
+        const char* m_call;
+        AnsiCDiagnostic m_first;
+    };
+    const CallCase kCases[] = {
+        {"f(1) { }", R"json({"kind":"ExpressionStatement","expression":{"kind":"CallExpression","callee":$f,)json"
+                     R"json("arguments":[#1]}})json",
+         {0x000A, 0, 5, "unexpected token '{'", "f(1) { }"}},
+        {"f(a + b) { return 0; }",
+         R"json({"kind":"ExpressionStatement","expression":{"kind":"CallExpression","callee":$f,)json"
+         R"json("arguments":[{"kind":"BinaryExpression","operator":"+","left":$a,"right":$b}]}})json",
+         {0x000A, 0, 9, "unexpected token '{'", "f(a + b) { return 0; }"}},
+    };
+    for (const CallCase& row : kCases) {
+        AnsiCParse parse(row.m_text);
+        ASSERT_TRUE(parse.run()) << row.m_text;
+        EXPECT_EQ(vek_test::shortenJson(parse.dumpBody(0)), row.m_call) << row.m_text;
+        const std::vector<AnsiCDiagnostic> diagnostics = parse.diagnostics();
+        ASSERT_FALSE(diagnostics.empty()) << row.m_text;
+        EXPECT_EQ(diagnostics[0], row.m_first) << row.m_text;
+    }
+}
+
 // The refusal is the first diagnostic; what the recovery reports after it
 // is the block parser's.
 TEST_F(AnsiCFunctionDefinitionTest, RefusedDefinitions)
@@ -83,6 +122,8 @@ TEST_F(AnsiCFunctionDefinitionTest, RefusedDefinitions)
     const char* const kTexts[] = {
         // c is not a parameter.
         "int f(a) int a, c; { }",
+        // A parameter takes no initializer.
+        "int f(a) int a = 1; { }",
         // Definitions do not nest.
         "int f(void) { int g(void) { return 1; } return 0; }",
     };
@@ -120,6 +161,54 @@ TEST_F(AnsiCFunctionDefinitionTest, UndefinedLabelsReportedPerGoto)
     EXPECT_EQ(rows, expected);
     ASSERT_EQ(parse.unit()->m_body.getSize(), 2u);
     EXPECT_EQ(parse.unit()->m_body.front()->getKind(), vek::VEK_AST_NODE_KIND_FUNCTION_DEFINITION);
+}
+
+// Old-style parameters declared together share their declaration's type:
+// a structure is written once with the first of them, the others name it
+// without its members, and typing them takes time in proportion to the text.
+TEST_F(AnsiCFunctionDefinitionTest, SharedParameterTypesDumpInProportion)
+{
+    AnsiCParse small("int f(a, x, b) struct s { int m; } a, b; int x; { }");
+    ASSERT_TRUE(small.run());
+    EXPECT_EQ(vek_test::shortenJson(small.dumpBody(0)),
+              R"json({"kind":"FunctionDefinition","typeName":<int>,"declarator":{"kind":"FunctionDeclarator",)json"
+              R"json("name":$f,"pointers":{},"parameters":[{"kind":"ParameterDeclaration","name":$a,)json"
+              R"json("typeName":{"kind":"TypeName","isTypedef":"false","isStruct":"true","isUnion":"false",)json"
+              R"json("isEnum":"false","isStatic":"false","isConst":"false","isShort":"false","isLong":"false",)json"
+              R"json("isSigned":"false","isUnsigned":"false","typeSpecifier":"struct","structTagName":"s",)json"
+              R"json("structFields":[{"kind":"VariableAndOrFunctionDeclaration","typeName":<int>,"declarators":[)json"
+              R"json({"kind":"VariableDeclarator","name":$m,"pointers":{},"staticArray":{},"init":{},)json"
+              R"json("bitWidth":{}}]}],"raw":"struct s","abstractDeclarator":{}},"pointers":{},"staticArray":{}},)json"
+              R"json({"kind":"ParameterDeclaration","name":$x,"typeName":<int>,"pointers":{},"staticArray":{}},)json"
+              R"json({"kind":"ParameterDeclaration","name":$b,)json"
+              R"json("typeName":{"kind":"TypeName","isTypedef":"false","isStruct":"true","isUnion":"false",)json"
+              R"json("isEnum":"false","isStatic":"false","isConst":"false","isShort":"false","isLong":"false",)json"
+              R"json("isSigned":"false","isUnsigned":"false","typeSpecifier":"struct","structTagName":"s",)json"
+              R"json("raw":"struct s","abstractDeclarator":{}},"pointers":{},"staticArray":{}}]},)json"
+              R"json("body":{"kind":"BlockStatement","body":[]}})json");
+    EXPECT_TRUE(small.diagnostics().empty());
+
+    // 4,000 parameters of one structure type with 250 members, every other
+    // one a pointer to an array: written with each parameter, the members
+    // alone would take 6,000 times the text.
+    std::string names;
+    std::string declarators;
+    std::string members;
+    for (int index = 0; index < 4000; ++index) {
+        const std::string name = "p" + std::to_string(index);
+        names += (index == 0 ? "" : ", ") + name;
+        declarators += (index == 0 ? "" : ", ") + (index % 2 == 0 ? name : "(*" + name + ")[2]");
+    }
+    for (int index = 0; index < 250; ++index) {
+        members += "int m" + std::to_string(index) + "; ";
+    }
+    const std::string source = "int f(" + names + ") struct { " + members + "} " + declarators + "; { }";
+    const auto start = std::chrono::steady_clock::now();
+    AnsiCParse large(source);
+    ASSERT_TRUE(large.run());
+    EXPECT_TRUE(large.diagnostics().empty());
+    EXPECT_LT(large.dump().size(), 256 * source.size());
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 20.0);
 }
 
 }  // namespace test_ansi_c_function_definitions

@@ -59,6 +59,29 @@ void expectConstant(const AnsiCIntegerConstant& p_actual, uint32_t p_status, uin
     EXPECT_EQ(p_actual.m_builtinType, p_type);
 }
 
+// An operator over two constants and the constant it folds to.
+struct FoldRow {
+    const char* m_operator;
+    AnsiCIntegerConstant m_left;
+    AnsiCIntegerConstant m_right;
+    AnsiCIntegerConstant m_result;
+};
+
+typedef AnsiCIntegerConstant (*FoldFunction)(const String&, const AnsiCIntegerConstant&,
+                                             const AnsiCIntegerConstant&);
+
+template <size_t N>
+void expectFolds(const FoldRow (&p_rows)[N], FoldFunction p_fold)
+{
+    for (const FoldRow& row : p_rows) {
+        SCOPED_TRACE(testing::Message() << row.m_left.m_value << " (" << row.m_left.m_builtinType << ") '"
+                                        << row.m_operator << "' " << row.m_right.m_value << " ("
+                                        << row.m_right.m_builtinType << ")");
+        expectConstant(p_fold(String(row.m_operator), row.m_left, row.m_right), row.m_result.m_status,
+                       row.m_result.m_value, row.m_result.m_builtinType);
+    }
+}
+
 // An integer literal node as the lexer and the literal rule leave it: the
 // classifier's type code follows the suffixes, value and raw are the text.
 void fillIntegerLiteral(LiteralExpressionASTNode& p_node, const std::string& p_text, uint32_t p_base,
@@ -377,16 +400,10 @@ TEST(AnsiCIntegerConstantsTest, ConvertsBetweenIntegerTypes)
 // Every operator over the types that matter, with the faults.
 TEST(AnsiCIntegerConstantsTest, FoldsBinaryOperators)
 {
-    struct Row {
-        const char* m_operator;
-        AnsiCIntegerConstant m_left;
-        AnsiCIntegerConstant m_right;
-        AnsiCIntegerConstant m_result;
-    };
     const AnsiCIntegerConstant invalid = constant(0, kInt, kInvalid);
     const uint64_t intMin = 0x80000000u;
     const uint64_t intMinusOne = 0xFFFFFFFFu;
-    const Row rows[] = {
+    const FoldRow rows[] = {
         // Signed int arithmetic and its overflows.
         {"+", constant(2, kInt), constant(3, kInt), constant(5, kInt)},
         {"+", constant(intMinusOne, kInt), constant(intMinusOne, kInt), constant(0xFFFFFFFEu, kInt)},
@@ -522,27 +539,15 @@ TEST(AnsiCIntegerConstantsTest, FoldsBinaryOperators)
         {"<<", constant(1, kInt), constant(0, kInt, kInvalid), constant(0, kInt, kInvalid)},
         {"/", constant(0, kInt, kUnavailable), constant(0, kInt, kInvalid), constant(0, kInt, kUnavailable)},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.m_left.m_value << " (" << row.m_left.m_builtinType << ") '"
-                                        << row.m_operator << "' " << row.m_right.m_value << " ("
-                                        << row.m_right.m_builtinType << ")");
-        expectConstant(vek_foldAnsiCIntegerBinaryOperator(String(row.m_operator), row.m_left, row.m_right),
-                       row.m_result.m_status, row.m_result.m_value, row.m_result.m_builtinType);
-    }
+    expectFolds(rows, &vek_foldAnsiCIntegerBinaryOperator);
 }
 
 // The signed arithmetic works in the left operand's type and reads any
 // text but "+", "-" and "*" as a division.
 TEST(AnsiCIntegerConstantsTest, FoldsSignedArithmeticInTheLeftType)
 {
-    struct Row {
-        const char* m_operator;
-        AnsiCIntegerConstant m_left;
-        AnsiCIntegerConstant m_right;
-        AnsiCIntegerConstant m_result;
-    };
     const AnsiCIntegerConstant invalid = constant(0, kInt, kInvalid);
-    const Row rows[] = {
+    const FoldRow rows[] = {
         {"+", constant(0x7F, kSChar), constant(1, kSChar), invalid},
         {"+", constant(0x7E, kSChar), constant(1, kSChar), constant(0x7F, kSChar)},
         {"-", constant(0x8000, kShort), constant(1, kShort), invalid},
@@ -561,12 +566,7 @@ TEST(AnsiCIntegerConstantsTest, FoldsSignedArithmeticInTheLeftType)
         {"-", constant(0, kLong, kUnavailable), constant(1, kLong), constant(0, kLong, kUnavailable)},
         {"-", constant(0, kLong), constant(1, kLong, kInvalid), constant(1, kLong, kInvalid)},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.m_left.m_value << " '" << row.m_operator << "' "
-                                        << row.m_right.m_value << " in " << row.m_left.m_builtinType);
-        expectConstant(vek_foldAnsiCSignedArithmetic(String(row.m_operator), row.m_left, row.m_right),
-                       row.m_result.m_status, row.m_result.m_value, row.m_result.m_builtinType);
-    }
+    expectFolds(rows, &vek_foldAnsiCSignedArithmetic);
 }
 
 }  // namespace test_ansi_c_integer_constants

@@ -144,6 +144,12 @@ TEST_F(AnsiCStatementTest, RefusedStatementsReportAtTheKeyword)
         {inFunction("do x(); while (c)"), {"invalid 'do' statement"}},
         {inFunction("goto 5;"), {"invalid 'goto' statement"}},
         {inFunction("switch (c) { default: ; default: ; }"), {"invalid 'default' statement"}},
+        // A declaration is no statement: it cannot be a body or a label's.
+        {inFunction("if (a) int x;"), {"invalid 'if' statement"}},
+        {inFunction("while (a) struct s { int m; };"), {"invalid 'while' statement"}},
+        {inFunction("for (int i = 0; i < n; i++) int j;"), {"invalid 'for' statement"}},
+        {inFunction("switch (c) { case 1: int x; }"), {"invalid 'case' statement"}},
+        {inFunction("l: int x;"), {"expected a statement after label"}},
     };
     for (const RefusedCase& row : kCases) {
         AnsiCParse parse(row.m_text);

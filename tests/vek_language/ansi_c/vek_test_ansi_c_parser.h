@@ -25,6 +25,7 @@
 #include "vek_common/parsing/vek_parser_log_message.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_language/object/vek_test_language_setup.h"
+#include "vek_language/parsers/vek_test_parser_texts.h"
 #include "vek_language/syntax/vek_syntax_tree.h"
 #include "vek_language/syntax/vek_test_ast_nodes.h"
 
@@ -53,30 +54,6 @@ inline std::ostream& operator<<(std::ostream& p_stream, const AnsiCDiagnostic& p
 {
     return p_stream << "{0x" << std::hex << p_row.m_code << std::dec << ", " << p_row.m_line << ", " << p_row.m_column
                     << ", \"" << p_row.m_text << "\", \"" << p_row.m_excerpt << "\"}";
-}
-
-// The JSON text without the blanks and line feeds outside strings.
-inline std::string compactJson(const std::string& p_json)
-{
-    std::string result;
-    bool inString = false;
-    for (size_t index = 0; index < p_json.size(); ++index) {
-        const char c = p_json[index];
-        if (inString) {
-            result += c;
-            if (c == '\\' && index + 1 < p_json.size()) {
-                result += p_json[++index];
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-            result += c;
-        } else if (c != ' ' && c != '\n' && c != '\r' && c != '\t') {
-            result += c;
-        }
-    }
-    return result;
 }
 
 // The compact dump of one node, "{...}"; "null" for none.

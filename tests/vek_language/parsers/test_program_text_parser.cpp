@@ -12,6 +12,7 @@
 #include "vek_common/parsing/vek_parser_log_message.h"
 #include "vek_core/documents/vek_json_writer.h"
 #include "vek_language/parsers/vek_program_text_parser.h"
+#include "vek_language/parsers/vek_test_parser_texts.h"
 #include "vek_language/parsers/vek_test_program_parser.h"
 #include "vek_language/syntax/vek_syntax_tree.h"
 #include "vek_language/syntax/vek_test_ast_nodes.h"
@@ -33,30 +34,6 @@ ProgramTextParser* makeParser(const std::string& p_text)
     return parser;
 }
 
-// The JSON text without the blanks and line feeds outside strings.
-std::string compact(const std::string& p_json)
-{
-    std::string result;
-    bool inString = false;
-    for (size_t index = 0; index < p_json.size(); ++index) {
-        const char c = p_json[index];
-        if (inString) {
-            result += c;
-            if (c == '\\' && index + 1 < p_json.size()) {
-                result += p_json[++index];
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-            result += c;
-        } else if (c != ' ' && c != '\n' && c != '\r' && c != '\t') {
-            result += c;
-        }
-    }
-    return result;
-}
-
 // Runs the work on a thread whose stack holds 512 KB.
 void onSmallStack(const std::function<void()>& p_work)
 {
@@ -71,16 +48,6 @@ void onSmallStack(const std::function<void()>& p_work)
     ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&p_work)), 0);
     pthread_join(thread, nullptr);
     pthread_attr_destroy(&attributes);
-}
-
-std::string repeated(const std::string& p_text, size_t p_count)
-{
-    std::string result;
-    result.reserve(p_text.size() * p_count);
-    for (size_t index = 0; index < p_count; ++index) {
-        result += p_text;
-    }
-    return result;
 }
 
 size_t countOf(const std::string& p_text, const std::string& p_part)
@@ -231,7 +198,7 @@ TEST(ProgramTextParserTest, TheTreeDumpsAsJson)
         R"({"kind":"BinaryExpression","operator":"+","left":{"kind":"IdentifierExpression","name":"a"},"right":)" +
         literal1 + R"(},{"kind":"ArrayExpression","elements":[)" + literal2 +
         R"(]}]}}],"sourceType":"ANSIC","errorState":"false"}})";
-    const std::string dump = compact("{" + writeJson(*unit) + "}");
+    const std::string dump = compactJson("{" + writeJson(*unit) + "}");
     // The blanks inside "ANSI C" are the only ones compact keeps.
     EXPECT_EQ(dump, std::string(expected).replace(expected.find("ANSIC"), 5, "ANSI C"));
 
@@ -313,7 +280,7 @@ TEST(ProgramTextParserTest, DeepTreesDumpAndGoOnASmallStack)
     const std::string leaf = R"({"kind":"IdentifierExpression","name":"a"})";
     const std::string expected = repeated(R"({"kind":"BinaryExpression","operator":"+","left":)", kTerms - 1) +
                                  leaf + repeated(R"(,"right":)" + leaf + "}", kTerms - 1);
-    EXPECT_EQ(compact("{" + dump + "}"), "{\"\":" + expected + "}");
+    EXPECT_EQ(compactJson("{" + dump + "}"), "{\"\":" + expected + "}");
     // Seven lines a term, none indented deeper than 32 levels.
     EXPECT_LT(dump.size(), kTerms * 7 * (4 * JsonWriter::VEK_MAX_INDENT_LEVELS + 48));
     onSmallStack([&] { parser->release(); });
