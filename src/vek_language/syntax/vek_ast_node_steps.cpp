@@ -123,32 +123,25 @@ void vek_printASTChild(vek::IJsonWriter* p_writer, const char* p_key, const vek:
     p_writer->endElement(0);
 }
 
+namespace {
+
+// A list entry written whole: noted for the walk of the dump being noted,
+// or walked now.
+void printWholeEntry(vek::IJsonWriter* p_writer, const vek::ASTNode* p_node, void*)
+{
+    if (t_notedSteps != nullptr) {
+        noteStep(JsonStep::NODE, "", 0, p_node);
+    } else {
+        dumpMembers(p_writer, p_node);
+    }
+}
+
+}  // namespace
+
 void vek_printASTList(vek::IJsonWriter* p_writer, const char* p_key, const vek::List<vek::ASTNode*>& p_list,
                       const char* p_function)
 {
-    const bool_t noting = t_notedSteps != nullptr;
-    if (noting) {
-        noteStep(JsonStep::BEGIN, p_key, 1, nullptr);
-    } else {
-        p_writer->beginElement(p_key, 1);
-    }
-    for (auto it = p_list.begin(); it != p_list.end(); ++it) {
-        VEK_AST_CHECK_ENTRY(*it, p_function);
-        if (noting) {
-            noteStep(JsonStep::BEGIN, "", 0, nullptr);
-            noteStep(JsonStep::NODE, "", 0, *it);
-            noteStep(JsonStep::END, "", 0, nullptr);
-        } else {
-            p_writer->beginElement("", 0);
-            dumpMembers(p_writer, *it);
-            p_writer->endElement(0);
-        }
-    }
-    if (noting) {
-        noteStep(JsonStep::END, "", 1, nullptr);
-    } else {
-        p_writer->endElement(1);
-    }
+    vek_printASTListWith(p_writer, p_key, p_list, p_function, &printWholeEntry, nullptr);
 }
 
 void vek_printASTListWith(vek::IJsonWriter* p_writer, const char* p_key, const vek::List<vek::ASTNode*>& p_list,
