@@ -18,6 +18,7 @@
 #include "vek_common/gui_widgets/vek_i_widget.h"
 #include "vek_common/object/vek_create_object.h"
 #include "vek_common/shapes/vek_i_item_element_2d.h"
+#include "vek_project/views/vek_container_view_columns.h"
 
 #include <cstdint>
 
@@ -49,24 +50,6 @@ bool_t hasWidgetCell(Array<GuiItemCellData>& p_cells, uint32_t p_index)
         }
     }
     return 0;
-}
-
-// The name of the first view column of p_columns; empty when none.
-template <typename T>
-String firstViewColumnName(IListOfObjects* p_columns)
-{
-    if (p_columns != nullptr) {
-        for (IListOfObjects::iterator it = p_columns->begin(); it != p_columns->end(); ++it) {
-            IObject* object = *it;
-            if (object == nullptr || !object->findClassGUID(IViewColumn<T>::getClassGUIDStatic())) {
-                continue;
-            }
-            if (IViewColumn<T>* column = dynamic_cast<IViewColumn<T>*>(object)) {
-                return column->getName();
-            }
-        }
-    }
-    return String();
 }
 
 // An anchored rectangle over p_rect with the given anchors, extents from 0
@@ -204,7 +187,7 @@ void ContainerViewElement2D<T>::updateCellHosts(IViewItem<T>* p_item, IInstanceE
 
     String ownColumn = p_item->getColumn();
     if (ownColumn.isEmpty()) {
-        ownColumn = cell_hosts::firstViewColumnName<T>(m_columns);
+        ownColumn = vek_firstViewColumnName<T>(m_columns);
     }
     const size_t cellCount = set->cells.getSize();
     for (size_t index = 0; index < cellCount; ++index) {

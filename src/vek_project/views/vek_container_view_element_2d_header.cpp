@@ -17,6 +17,7 @@
 #include "vek_common/object/vek_object_creation.h"
 #include "vek_common/physics/vek_i_hit_test_attribute.h"
 #include "vek_common/shapes/vek_i_item_element_2d.h"
+#include "vek_project/views/vek_container_view_columns.h"
 
 #include <cstdint>
 
@@ -47,15 +48,6 @@ const String& columnsHeaderName()
     return s_name;
 }
 
-template <typename T>
-IViewColumn<T>* viewColumnOf(IObject* p_object)
-{
-    if (p_object == nullptr || !p_object->findClassGUID(IViewColumn<T>::getClassGUIDStatic())) {
-        return nullptr;
-    }
-    return dynamic_cast<IViewColumn<T>*>(p_object);
-}
-
 // The first view column named p_name in p_columns; null when none.
 template <typename T>
 IViewColumn<T>* findViewColumn(IListOfObjects* p_columns, const String& p_name)
@@ -64,7 +56,7 @@ IViewColumn<T>* findViewColumn(IListOfObjects* p_columns, const String& p_name)
         return nullptr;
     }
     for (IListOfObjects::iterator it = p_columns->begin(); it != p_columns->end(); ++it) {
-        IViewColumn<T>* column = viewColumnOf<T>(*it);
+        IViewColumn<T>* column = vek_viewColumnOf<T>(*it);
         if (column != nullptr && column->getName() == p_name) {
             return column;
         }
@@ -225,7 +217,7 @@ T ContainerViewElement2D<T>::updateColumnsHeader(const Rect<T>& p_rect, IElement
     if (m_viewMode == VEK_VIEW_MODE_ROWS && m_columns != nullptr) {
         uint32_t position = 0;
         for (IListOfObjects::iterator it = m_columns->begin(); it != m_columns->end(); ++it, ++position) {
-            IViewColumn<T>* column = columns_header::viewColumnOf<T>(*it);
+            IViewColumn<T>* column = vek_viewColumnOf<T>(*it);
             if (column == nullptr || column->getName().isEmpty()) {
                 continue;
             }

@@ -8,6 +8,7 @@
 #include "vek_common/elements/vek_i_view_column.h"
 #include "vek_common/gui_widgets/vek_i_list_item.h"
 #include "vek_project/views/vek_container_view_query_text.h"
+#include "vek_project/views/vek_container_view_columns.h"
 
 #include <cfloat>
 #include <cmath>
@@ -45,15 +46,6 @@ I* objectAs(ObjectCasts<I>& p_casts, IObject* p_object)
         return nullptr;
     }
     return p_casts.cast(p_object);
-}
-
-template <typename T>
-IViewColumn<T>* viewColumnOf(IObject* p_object)
-{
-    if (p_object == nullptr || !p_object->findClassGUID(IViewColumn<T>::getClassGUIDStatic())) {
-        return nullptr;
-    }
-    return dynamic_cast<IViewColumn<T>*>(p_object);
 }
 
 // Children are unfolded in INDENTATION and HIERARCHY only.
@@ -131,7 +123,7 @@ bool_t ContainerViewElement2D<T>::refreshQueryRows()
     uint32_t sortType = 0;
     if (m_columns != nullptr) {
         for (IListOfObjects::iterator it = m_columns->begin(); it != m_columns->end(); ++it) {
-            IViewColumn<T>* column = viewColumnOf<T>(*it);
+            IViewColumn<T>* column = vek_viewColumnOf<T>(*it);
             if (column == nullptr) {
                 continue;
             }

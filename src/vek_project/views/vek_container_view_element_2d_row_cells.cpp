@@ -11,6 +11,7 @@
 #include "vek_common/gui_items/vek_gui_item_style_set.h"
 #include "vek_common/gui_widgets/vek_i_list_item.h"
 #include "vek_common/shapes/vek_i_item_element_2d.h"
+#include "vek_project/views/vek_container_view_columns.h"
 
 #include <cstdint>
 
@@ -37,24 +38,6 @@ IItemElement2D<T>* rowItemElementOf(IElement2D<T>* p_element, ObjectCasts<IInsta
         return nullptr;
     }
     return p_itemCasts.cast(aspect);
-}
-
-// The name of the first view column of p_columns; empty when none.
-template <typename T>
-String firstViewColumnName(IListOfObjects* p_columns)
-{
-    if (p_columns != nullptr) {
-        for (IListOfObjects::iterator it = p_columns->begin(); it != p_columns->end(); ++it) {
-            IObject* object = *it;
-            if (object == nullptr || !object->findClassGUID(IViewColumn<T>::getClassGUIDStatic())) {
-                continue;
-            }
-            if (IViewColumn<T>* column = dynamic_cast<IViewColumn<T>*>(object)) {
-                return column->getName();
-            }
-        }
-    }
-    return String();
 }
 
 // The cell fields, text, font, colours, icons and enabled flag of a shown
@@ -110,7 +93,7 @@ void ContainerViewElement2D<T>::buildRowCells(IViewItem<T>* p_item, IElement2D<T
 
     String own = p_item != nullptr ? p_item->getColumn() : String();
     if (own.isEmpty()) {
-        own = row_cells::firstViewColumnName<T>(m_columns);
+        own = vek_firstViewColumnName<T>(m_columns);
     }
     const IHashMapOfObjects<String>* cells = p_item != nullptr ? p_item->getCells() : nullptr;
     float indentStep = 0.0f;

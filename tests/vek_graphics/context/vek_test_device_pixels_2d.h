@@ -245,6 +245,30 @@ protected:
         return rendered;
     }
 
+    // A frame of the 2D layer an engine renders in one iteration:
+    // prepareForRendering, then p_render between p_engine's beginIteration
+    // and endIteration (p_name names the engine in a failure), the layer
+    // drawn in one frame cleared with p_clear and presented.
+    template <typename Engine, typename Render>
+    ::testing::AssertionResult renderIterationLayer(const vek::ColorRGBA<float>& p_clear, Engine* p_engine,
+                                                    const char* p_name, Render p_render)
+    {
+        if (!m_context->prepareForRendering()) {
+            return ::testing::AssertionFailure() << "prepareForRendering refused\n" << pixelsLogText();
+        }
+        if (!p_engine->beginIteration()) {
+            return ::testing::AssertionFailure() << "the " << p_name << "'s beginIteration refused";
+        }
+        vek::IDraw2DRenderingLayer* layer = p_render();
+        p_engine->endIteration();
+        if (layer == nullptr) {
+            return ::testing::AssertionFailure() << "no layer\n" << pixelsLogText();
+        }
+        ::testing::AssertionResult rendered = renderFrame(p_clear, layer);
+        layer->release();
+        return rendered;
+    }
+
     // The last presented frame through the device's capture (empty on a
     // device that captures nothing).
     PixelPicture capturedPicture()

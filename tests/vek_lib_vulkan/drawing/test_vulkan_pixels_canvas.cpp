@@ -79,20 +79,8 @@ protected:
         if (!m_layout->frame()) {
             return ::testing::AssertionFailure() << "the compositor refused the frame";
         }
-        if (!m_context->prepareForRendering()) {
-            return ::testing::AssertionFailure() << "prepareForRendering refused\n" << pixelsLogText();
-        }
-        if (!m_illustrator->beginIteration()) {
-            return ::testing::AssertionFailure() << "the illustrator's beginIteration refused";
-        }
-        IDraw2DRenderingLayer* layer = m_illustrator->renderCanvasIntoLayer(16000000);
-        m_illustrator->endIteration();
-        if (layer == nullptr) {
-            return ::testing::AssertionFailure() << "no layer\n" << pixelsLogText();
-        }
-        ::testing::AssertionResult rendered = renderFrame(m_clear, layer);
-        layer->release();
-        return rendered;
+        return renderIterationLayer(m_clear, m_illustrator, "illustrator",
+                                    [this] { return m_illustrator->renderCanvasIntoLayer(16000000); });
     }
 
     // The text's ink within p_clip, the footer's clip rectangle on the

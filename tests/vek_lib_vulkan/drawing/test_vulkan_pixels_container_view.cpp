@@ -306,20 +306,8 @@ protected:
         if (!m_layout->frame()) {
             return ::testing::AssertionFailure() << "the compositor refused the frame";
         }
-        if (!m_context->prepareForRendering()) {
-            return ::testing::AssertionFailure() << "prepareForRendering refused\n" << pixelsLogText();
-        }
-        if (!m_illustrator->beginIteration()) {
-            return ::testing::AssertionFailure() << "the illustrator's beginIteration refused";
-        }
-        IDraw2DRenderingLayer* layer = m_illustrator->renderCanvasIntoLayer(16000000);
-        m_illustrator->endIteration();
-        if (layer == nullptr) {
-            return ::testing::AssertionFailure() << "no layer\n" << pixelsLogText();
-        }
-        ::testing::AssertionResult rendered = renderFrame(kClear, layer);
-        layer->release();
-        return rendered;
+        return renderIterationLayer(kClear, m_illustrator, "illustrator",
+                                    [this] { return m_illustrator->renderCanvasIntoLayer(16000000); });
     }
 
     uint64_t elementCount()

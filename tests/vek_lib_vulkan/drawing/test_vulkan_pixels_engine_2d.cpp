@@ -115,20 +115,8 @@ protected:
         if (!updated) {
             return ::testing::AssertionFailure() << "updateTransforms refused";
         }
-        if (!m_context->prepareForRendering()) {
-            return ::testing::AssertionFailure() << "prepareForRendering refused\n" << pixelsLogText();
-        }
-        if (!m_engine->beginIteration()) {
-            return ::testing::AssertionFailure() << "the graphics engine's beginIteration refused";
-        }
-        IDraw2DRenderingLayer* layer = m_engine->renderSceneIntoLayer(16000000);
-        m_engine->endIteration();
-        if (layer == nullptr) {
-            return ::testing::AssertionFailure() << "no layer\n" << pixelsLogText();
-        }
-        ::testing::AssertionResult rendered = renderFrame(m_clear, layer);
-        layer->release();
-        return rendered;
+        return renderIterationLayer(m_clear, m_engine, "graphics engine",
+                                    [this] { return m_engine->renderSceneIntoLayer(16000000); });
     }
 
     // The text's pixels over p_box, its crop rectangle on the screen: each
