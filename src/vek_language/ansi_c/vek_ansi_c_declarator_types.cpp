@@ -3,6 +3,7 @@
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/parsing/vek_token.h"
+#include "vek_language/ansi_c/vek_ansi_c_aggregate_chain.h"
 #include "vek_language/ansi_c/vek_ansi_c_builtin_types.h"
 #include "vek_language/ansi_c/vek_ansi_c_integer_constants.h"
 #include "vek_language/ansi_c/vek_ansi_c_parser.h"
@@ -18,12 +19,9 @@ namespace c_declarator_types {
 constexpr uint32_t kArrayBoundCode = 0x000E;
 constexpr uint32_t kTooDeep = VEK_ANSI_C_MAX_TYPE_DEPTH + 1;
 
-// The aggregates being measured, innermost first: a struct met again
-// contains itself (the layout refuses it) and adds nothing here.
-struct AggregateChain {
-    const TypeNameASTNode* m_definition;
-    const AggregateChain* m_outer;
-};
+// The aggregates being measured: a struct met again contains itself (the
+// layout refuses it) and adds nothing here.
+using AggregateChain = AnsiCAggregateChain;
 
 // One measurement: each aggregate's depth is found once.
 struct DepthContext {
@@ -46,16 +44,6 @@ const TypeNameASTNode* asTypeName(const ASTNode* p_node)
     return p_node != nullptr && p_node->getKind() == VEK_AST_NODE_KIND_TYPE_NAME
                ? static_cast<const TypeNameASTNode*>(p_node)
                : nullptr;
-}
-
-bool_t isInChain(const AggregateChain* p_chain, const TypeNameASTNode* p_definition)
-{
-    for (; p_chain != nullptr; p_chain = p_chain->m_outer) {
-        if (p_chain->m_definition == p_definition) {
-            return 1;
-        }
-    }
-    return 0;
 }
 
 // The value of an array bound. Integer literals are read here; the full
@@ -179,7 +167,7 @@ AnsiCDerivedType buildFunction(AnsiCParserPrivatePart* p_part, const FunctionDec
 uint32_t aggregateDepth(AnsiCParserPrivatePart* p_part, const TypeNameASTNode* p_definition,
                         DepthContext& p_context, const AggregateChain* p_chain, uint32_t p_level)
 {
-    if (p_definition == nullptr || isInChain(p_chain, p_definition)) {
+    if (p_definition == nullptr || vek_isInAnsiCAggregateChain(p_chain, p_definition)) {
         return 0;
     }
     if (p_level > VEK_ANSI_C_MAX_TYPE_DEPTH) {

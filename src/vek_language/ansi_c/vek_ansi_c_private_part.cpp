@@ -398,28 +398,6 @@ void AnsiCParserPrivatePart::declareFunctionParameters(FunctionDeclaratorASTNode
     }
 }
 
-// The declaration checks accept everything until they are built.
-bool_t AnsiCParserPrivatePart::checkDeclaration(const Token&, VariableAndOrFunctionDeclarationASTNode*)
-{
-    return 1;
-}
-
-bool_t AnsiCParserPrivatePart::checkFunctionDefinition(const Token&, FunctionDefinitionASTNode*)
-{
-    return 1;
-}
-
-bool_t AnsiCParserPrivatePart::declareTag(const Token&, TypeNameASTNode*, bool_t)
-{
-    return 1;
-}
-
-bool_t AnsiCParserPrivatePart::checkInitializer(const Token&, VariableAndOrFunctionDeclarationASTNode*,
-                                                VariableDeclaratorASTNode*)
-{
-    return 1;
-}
-
 void AnsiCParserPrivatePart::pushScope()
 {
     HashSet<String>* identifiers = new HashSet<String>();
