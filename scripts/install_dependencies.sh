@@ -6,6 +6,8 @@ set -eu
 PACKAGES="
 build-essential
 g++
+csmith
+libcsmith-dev
 cmake
 ninja-build
 python3
