@@ -7,6 +7,7 @@
 #include "vek_language/ansi_c/vek_ansi_c_parser.h"
 #include "vek_language/ansi_c/vek_ansi_c_parsing.h"
 #include "vek_language/ansi_c/vek_ansi_c_private_part.h"
+#include "vek_language/ansi_c/vek_ansi_c_type_sizes.h"
 #include "vek_language/parsers/vek_program_parser_steps.h"
 #include "vek_language/syntax/vek_ast_declaration_nodes.h"
 #include "vek_language/syntax/vek_ast_expression_nodes.h"
@@ -158,7 +159,10 @@ bool_t AnsiCParser::parseBlock(ASTNode* p_block, const String* p_closing)
         // Every line moves on by at least one token.
         outer->setTokenIndex(nextIndex > index ? nextIndex : index + 1);
     }
-    // A parsed unit's end-of-unit checks run here, before its scope closes.
+    // A parsed unit's end-of-unit checks run before its scope closes.
+    if (fileScope && result) {
+        vek_checkAnsiCEndOfTranslationUnit(getPrivatePart(), static_cast<TranslationUnitASTNode*>(p_block));
+    }
     m_reservedAnsiCParser->popScope();
     return result;
 }

@@ -5,6 +5,7 @@
 #include "vek_core/parsing/vek_token.h"
 #include "vek_language/ansi_c/vek_ansi_c_aggregate_chain.h"
 #include "vek_language/ansi_c/vek_ansi_c_builtin_types.h"
+#include "vek_language/ansi_c/vek_ansi_c_constant_expressions.h"
 #include "vek_language/ansi_c/vek_ansi_c_integer_constants.h"
 #include "vek_language/ansi_c/vek_ansi_c_parser.h"
 #include "vek_language/ansi_c/vek_ansi_c_private_part.h"
@@ -46,38 +47,16 @@ const TypeNameASTNode* asTypeName(const ASTNode* p_node)
                : nullptr;
 }
 
-// The value of an array bound. Integer literals are read here; the full
-// constant evaluation of every other bound goes here, until then those
-// are unavailable.
-AnsiCIntegerConstant evaluateBound(const ASTNode* p_bound)
-{
-    AnsiCIntegerConstant result = {VEK_ANSI_C_INTEGER_CONSTANT_UNAVAILABLE, 0, VEK_ANSI_C_BUILTIN_TYPE_INT};
-    if (p_bound == nullptr || p_bound->getKind() != VEK_AST_NODE_KIND_LITERAL_EXPRESSION) {
-        return result;
-    }
-    const LiteralExpressionASTNode* literal = static_cast<const LiteralExpressionASTNode*>(p_bound);
-    if (literal->m_literalKind == 2 || literal->m_floatLiteralType != 0) {
-        result.m_status = VEK_ANSI_C_INTEGER_CONSTANT_INVALID;
-        return result;
-    }
-    if (literal->m_characterLiteralType != 0) {
-        return result;
-    }
-    uint64_t value = 0;
-    const uint32_t type = vek_getAnsiCIntegerLiteralType(*literal);
-    if (type == VEK_ANSI_C_BUILTIN_TYPE_NONE || !vek_parseAnsiCIntegerLiteral(*literal, value)) {
-        result.m_status = VEK_ANSI_C_INTEGER_CONSTANT_INVALID;
-        return result;
-    }
-    return vek_makeAnsiCIntegerConstant(value, type);
-}
-
-uint64_t arrayLength(const StaticArrayASTNode* p_array)
+// A missing bound, one not known and one negative in its type give 0.
+uint64_t arrayLength(AnsiCParserPrivatePart* p_part, const StaticArrayASTNode* p_array)
 {
     if (!p_array->m_dimensions.isEmpty()) {
         return p_array->m_dimensions.front();
     }
-    const AnsiCIntegerConstant bound = evaluateBound(p_array->m_bound);
+    if (p_array->m_bound == nullptr) {
+        return 0;
+    }
+    const AnsiCIntegerConstant bound = vek_evaluateAnsiCIntegerConstant(p_part, p_array->m_bound);
     if (bound.m_status != VEK_ANSI_C_INTEGER_CONSTANT_KNOWN ||
         vek_isAnsiCNegativeIntegerConstant(bound.m_value, bound.m_builtinType)) {
         return 0;
@@ -151,8 +130,8 @@ AnsiCDerivedType buildFunction(AnsiCParserPrivatePart* p_part, const FunctionDec
                 const TypeNameASTNode* specifiers = asTypeName(declaration->m_typeName);
                 resolveType(p_part, specifiers, &declarator->m_derivedDeclarators, parameter, p_context, p_chain,
                             p_level + 1);
-                parameter.m_semanticType.m_text =
-                    vek_buildAnsiCDeclaratorSemanticType(p_part, specifiers, declarator).m_text;
+                // The text stays the specifiers': the semantic form adds one
+                // " *" per pointer level, the declarator's own included.
                 vek_decayAnsiCType(parameter);
             }
         }
@@ -224,7 +203,7 @@ bool_t resolveType(AnsiCParserPrivatePart* p_part, const TypeNameASTNode* p_spec
             if (part->getKind() == VEK_AST_NODE_KIND_STATIC_ARRAY) {
                 AnsiCDerivedType array;
                 array.m_kind = VEK_ANSI_C_DERIVED_ARRAY;
-                array.m_length = arrayLength(static_cast<const StaticArrayASTNode*>(part));
+                array.m_length = arrayLength(p_part, static_cast<const StaticArrayASTNode*>(part));
                 p_type.m_derivedTypes.pushBack(array);
                 ownLevels = addDepths(ownLevels, 1);
             } else if (part->getKind() == VEK_AST_NODE_KIND_FUNCTION_DECLARATOR) {
@@ -445,8 +424,6 @@ bool_t vek_buildAnsiCFunctionLinkageDeclaration(AnsiCParserPrivatePart* p_part, 
 bool_t vek_checkAnsiCArrayBounds(AnsiCParser* p_target, AnsiCParserPrivatePart* p_part, const Token& p_token,
                                  VariableDeclaratorASTNode* p_declarator)
 {
-    // The private part serves the constant evaluation of the bounds.
-    (void)p_part;
     if (p_declarator == nullptr) {
         return 1;
     }
@@ -468,8 +445,7 @@ bool_t vek_checkAnsiCArrayBounds(AnsiCParser* p_target, AnsiCParserPrivatePart* 
         }
         StaticArrayASTNode* array = static_cast<StaticArrayASTNode*>(*it);
         if (array->m_bound != nullptr) {
-            // The constant evaluation of the bound goes here.
-            const AnsiCIntegerConstant bound = c_declarator_types::evaluateBound(array->m_bound);
+            const AnsiCIntegerConstant bound = vek_evaluateAnsiCIntegerConstant(p_part, array->m_bound);
             const bool_t isKnown = bound.m_status == VEK_ANSI_C_INTEGER_CONSTANT_KNOWN;
             if (bound.m_status == VEK_ANSI_C_INTEGER_CONSTANT_INVALID ||
                 (isKnown && (bound.m_value == 0 ||
@@ -481,7 +457,10 @@ bool_t vek_checkAnsiCArrayBounds(AnsiCParser* p_target, AnsiCParserPrivatePart* 
                 }
                 array->m_dimensions.clear();
                 sound = 0;
-            } else if (isKnown) {
+            } else if (!isKnown) {
+                // Its cause was reported where it arose.
+                array->m_dimensions.clear();
+            } else {
                 array->m_dimensions.clear();
                 array->m_dimensions.pushBack(static_cast<unsigned long>(bound.m_value));
                 if (cursorActive && cursor != summary->end()) {

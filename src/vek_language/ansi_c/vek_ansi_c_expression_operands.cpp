@@ -93,6 +93,9 @@ SyntaxRuleStateEnum ExpressionStep::cast()
         pointers = abstractPointers(typeName);
     }
     m_parser->setTokenIndex(m_parser->getTokenIndex() - 1);
+    // The cast is checked at its operand's first token.
+    const Token* first = m_parser->getToken(m_parser->getTokenIndex());
+    const Token operandToken = first != nullptr ? *first : m_token;
     if (!mayNest()) {
         return VEK_SYNTAX_RULE_STATE_ERROR;
     }
@@ -116,9 +119,8 @@ SyntaxRuleStateEnum ExpressionStep::cast()
     node->m_typeName = vek_shareASTChild(typeName);
     node->m_pointers = vek_shareASTChild(pointers);
     node->m_argument = argument;
-    // The cast check runs here.
     takeLast()->release();
-    return built(node, depthOf(argument));
+    return built(node, depthOf(argument), &operandToken);
 }
 
 // "a.b", "a->b" and "a[b]" (the bracketed part read already).
@@ -137,7 +139,6 @@ SyntaxRuleStateEnum ExpressionStep::member(const OperatorDescriptor& p_operator,
         node->m_property = property;
         node->m_computed = 0;
         node->m_pointerAccess = String(m_token.m_text) == "->";
-        // The member check runs here.
         return built(node, depthOf(node->m_object));
     }
     if (p_operator.m_code == kCodeSubscript) {
@@ -150,7 +151,6 @@ SyntaxRuleStateEnum ExpressionStep::member(const OperatorDescriptor& p_operator,
             node->release();
             return fail(new String("expected an expression in subscript"));
         }
-        // The subscript check runs here.
         return built(node, deeper(depthOf(node->m_object), node->m_property));
     }
     if (p_bracket != nullptr) {
@@ -199,7 +199,6 @@ SyntaxRuleStateEnum ExpressionStep::call(ASTNode* p_bracket)
         node->release();
         return failAtToken("invalid syntax near '%.*s'");
     }
-    // The call check runs here.
     return built(node, deepestOf(depthOf(node->m_callee), node->m_arguments));
 }
 
@@ -240,7 +239,6 @@ SyntaxRuleStateEnum ExpressionStep::sizeofOperator()
         node->release();
         return failAtToken("incomplete expression with '%.*s'");
     }
-    // The size evaluation runs here.
     return built(node, depthOf(node->m_argument));
 }
 

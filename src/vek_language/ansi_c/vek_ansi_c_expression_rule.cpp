@@ -13,6 +13,7 @@
 #include "vek_common/language/vek_operator_descriptor.h"
 #include "vek_common/parsing/vek_parser_log_message.h"
 #include "vek_core/parsing/vek_token.h"
+#include "vek_language/ansi_c/vek_ansi_c_expression_checks.h"
 #include "vek_language/ansi_c/vek_ansi_c_expression_step.h"
 #include "vek_language/ansi_c/vek_ansi_c_parser.h"
 #include "vek_language/ansi_c/vek_ansi_c_parsing.h"
@@ -113,10 +114,14 @@ SyntaxRuleStateEnum ExpressionStep::fail(String* p_message)
     return VEK_SYNTAX_RULE_STATE_ERROR;
 }
 
-SyntaxRuleStateEnum ExpressionStep::built(ASTNode* p_node, uint32_t p_deepestOperand)
+SyntaxRuleStateEnum ExpressionStep::built(ASTNode* p_node, uint32_t p_deepestOperand, const Token* p_checkToken)
 {
     if (!keepDepth(p_node, p_deepestOperand, m_token, m_message)) {
         return VEK_SYNTAX_RULE_STATE_ERROR;
+    }
+    if (m_part != nullptr) {
+        // The checks only report: the node and the answer stay as built.
+        vek_checkAnsiCExpressionNode(m_part->m_object, p_checkToken != nullptr ? *p_checkToken : m_token, p_node);
     }
     m_node = p_node;
     return VEK_SYNTAX_RULE_STATE_MATCHED;
@@ -236,7 +241,6 @@ SyntaxRuleStateEnum ExpressionStep::binary(const OperatorDescriptor& p_operator)
             node->m_left = left;
             node->m_right = right;
             node->m_operator = symbol;
-            // The assignment check runs here.
             return built(node, deepest);
         }
         if (category == kCategoryLogical) {
@@ -244,14 +248,12 @@ SyntaxRuleStateEnum ExpressionStep::binary(const OperatorDescriptor& p_operator)
             node->m_left = left;
             node->m_right = right;
             node->m_operator = symbol;
-            // The scalar checks of both operands run here.
             return built(node, deepest);
         }
         BinaryExpressionASTNode* node = new DepthNode<BinaryExpressionASTNode>();
         node->m_left = left;
         node->m_right = right;
         node->m_operator = symbol;
-        // The binary operand check runs here.
         return built(node, deepest);
     }
     if (category == kCategoryPointer) {
@@ -293,7 +295,6 @@ SyntaxRuleStateEnum ExpressionStep::conditional(const OperatorDescriptor& p_oper
     node->m_test = takeLast();
     node->m_consequent = consequent;
     node->m_alternate = alternate;
-    // The conditional checks run here.
     return built(node, deeper(deeper(depthOf(node->m_test), consequent), alternate));
 }
 
@@ -311,11 +312,6 @@ SyntaxRuleStateEnum ExpressionStep::unary(const OperatorDescriptor& p_operator)
     node->m_operator = p_operator.m_symbol;
     node->m_argument = argument;
     node->m_postfix = postfix;
-    if (p_operator.m_category == kCategoryIncrement) {
-        // The increment check runs here.
-    } else {
-        // The unary operand check runs here.
-    }
     return built(node, depthOf(argument));
 }
 

@@ -97,7 +97,9 @@ private:
     {
         return fail(new String(vek_formatAtToken(p_format, m_token)));
     }
-    SyntaxRuleStateEnum built(ASTNode* p_node, uint32_t p_deepestOperand);
+    // Keeps the node's depth, then runs its type checks at the token (the
+    // rule's own when none is given).
+    SyntaxRuleStateEnum built(ASTNode* p_node, uint32_t p_deepestOperand, const Token* p_checkToken = nullptr);
 
     ASTNode* parseFragment(uint32_t p_level, const String* p_closing, ParserExitReasonEnum& p_reason,
                            size_t& p_next);

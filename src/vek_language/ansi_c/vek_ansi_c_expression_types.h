@@ -1,6 +1,9 @@
 // The C type of an expression, its coarse summary for assignments and
 // messages, the scalar test of conditions and assignment compatibility.
 // Only vek_checkAnsiCScalarCondition reports.
+//
+// Other names: expressionType, checkScalarCondition, isNullPointerConstant,
+// isAssignmentCompatible, expressionSemanticType, dereferenceSemanticType.
 #ifndef VEK_LANGUAGE_ANSI_C_VEK_ANSI_C_EXPRESSION_TYPES_H
 #define VEK_LANGUAGE_ANSI_C_VEK_ANSI_C_EXPRESSION_TYPES_H
 
@@ -19,8 +22,13 @@ class Token;
 // False, leaving the default type, when the expression cannot be typed.
 bool_t vek_ansiCExpressionType(AnsiCParserPrivatePart* p_part, const ASTNode* p_expression,
                                AnsiCResolvedType& p_type);
+// The same inside an enclosing walk of p_depth levels, which count against
+// the bound on the depth walked (about 1200 levels, beyond any parsed
+// expression): deeper, the expression is not typed.
+bool_t vek_ansiCExpressionTypeBelow(AnsiCParserPrivatePart* p_part, const ASTNode* p_expression,
+                                    AnsiCResolvedType& p_type, uint32_t p_depth);
 
-// Code 0x000B at the token, on the expression, when its type is known and
+// Coded diagnostic 0x000B at the token, on the expression, when its type is known and
 // neither arithmetic nor a pointer after decay.
 void vek_checkAnsiCScalarCondition(AnsiCParser* p_parser, const Token& p_token, ASTNode* p_expression);
 

@@ -4,9 +4,11 @@
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/language/vek_i_program_text_parsers.h"
 #include "vek_core/parsing/vek_token.h"
+#include "vek_language/ansi_c/vek_ansi_c_declarator_types.h"
 #include "vek_language/ansi_c/vek_ansi_c_function_context.h"
 #include "vek_language/ansi_c/vek_ansi_c_parsing.h"
 #include "vek_language/ansi_c/vek_ansi_c_private_part.h"
+#include "vek_language/ansi_c/vek_ansi_c_type_operations.h"
 #include "vek_language/syntax/vek_syntax_tree.h"
 
 namespace vek {
@@ -231,6 +233,28 @@ bool_t hasParameterNames(const FunctionDeclaratorASTNode* p_declarator)
     return 1;
 }
 
+// The return type the body's return statements are checked against: its
+// summary (of class other when the function returns a function pointer)
+// and its resolved form.
+void setReturnType(AnsiCParserPrivatePart* p_part, TypeNameASTNode* p_specifiers,
+                   FunctionDeclaratorASTNode* p_declarator, AnsiCFunctionContext& p_context)
+{
+    p_context.m_returnType = vek_buildAnsiCPointerDeclaratorSemanticType(p_part, p_specifiers, p_declarator);
+    const List<ASTNode*>& parts = p_declarator->m_derivedDeclarators;
+    for (auto it = parts.begin(); it != parts.end(); ++it) {
+        if (*it != nullptr && (*it)->getKind() == VEK_AST_NODE_KIND_FUNCTION_DECLARATOR) {
+            p_context.m_returnType.m_kind = VEK_ANSI_C_TYPE_CLASS_OTHER;
+        }
+    }
+    AnsiCResolvedType& type = p_context.m_resolvedReturnType;
+    vek_resolveAnsiCDeclaratorType(p_part, p_specifiers, &parts, type);
+    if (parts.isEmpty()) {
+        // The declarator's pointers are outermost, in front of a typedef
+        // name's own derivations.
+        vek_prependAnsiCPointerDerivations(type.m_derivedTypes, vek_getAnsiCDeclaratorPointers(p_declarator));
+    }
+}
+
 // The body at the cursor ("{", or just after a consumed one).
 bool_t parseBody(IProgramTextParser* p_parser, TypeNameASTNode* p_specifiers, FunctionDeclaratorASTNode* p_declarator,
                  FunctionDefinitionASTNode*& p_definition)
@@ -261,7 +285,7 @@ bool_t parseBody(IProgramTextParser* p_parser, TypeNameASTNode* p_specifiers, Fu
     part->setPendingFunctionDeclarator(start, p_declarator);
 
     AnsiCFunctionContext context;
-    // The return type is summarised and resolved here.
+    setReturnType(part, p_specifiers, p_declarator, context);
     part->setCurrentFunctionContext(&context);
     const String closing("}");
     const bool_t parsed = p_parser->parseBlock(body, &closing);

@@ -114,8 +114,13 @@ SyntaxRuleStateEnum IdentifierAnsiCSyntaxRule::evaluate(IProgramTextParser* p_pa
     }
     IdentifierExpressionASTNode* identifier = new IdentifierExpressionASTNode();
     identifier->m_name = name;
-    // An enumeration constant with a valid value is flagged with it here,
-    // once the enumerator lookup finds one.
+    // An enumeration constant whose value was accepted carries it.
+    const AnsiCEnumerator* enumerator = part != nullptr ? part->lookupEnumerator(name) : nullptr;
+    if (enumerator != nullptr && enumerator->m_isValid) {
+        identifier->m_hasEnumValue = 1;
+        const uint64_t bits = static_cast<uint64_t>(enumerator->m_value);
+        identifier->m_enumValue = static_cast<int32_t>(static_cast<uint32_t>(bits));
+    }
     p_astNode = identifier;
     return VEK_SYNTAX_RULE_STATE_MATCHED;
 }

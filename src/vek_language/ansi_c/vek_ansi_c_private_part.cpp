@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "vek_common/base/vek_log.h"
+#include "vek_language/ansi_c/vek_ansi_c_constant_expressions.h"
 #include "vek_language/ansi_c/vek_ansi_c_declarator_types.h"
 #include "vek_language/ansi_c/vek_ansi_c_type_operations.h"
 #include "vek_language/syntax/vek_ast_declaration_nodes.h"
@@ -134,6 +135,7 @@ void AnsiCParserPrivatePart::releaseParseState()
     clearTagDefinitions();
     m_linkageTable.clear();
     m_tentativeObjects.clear();
+    releaseHeldTableNodes();
     discardPendingParameters();
 }
 
@@ -178,6 +180,7 @@ void AnsiCParserPrivatePart::clearTagDefinitions()
     m_tagDefinitionNodes.clear();
     m_tagDefinitions.clear();
     m_lastTagId = 0;
+    m_structLayouts.clear();
 }
 
 AnsiCDeclaredObject* AnsiCParserPrivatePart::findPendingDeclaration(const String& p_name)
@@ -238,11 +241,8 @@ bool_t AnsiCParserPrivatePart::declareEnumerators(const Token& p_token, TypeName
             declared = 0;
             continue;
         }
-        AnsiCIntegerConstant candidate = next;
-        if (enumerator->m_value != nullptr) {
-            // The value expression is evaluated here; until then it has no value.
-            candidate = {VEK_ANSI_C_INTEGER_CONSTANT_UNAVAILABLE, 0, VEK_ANSI_C_BUILTIN_TYPE_INT};
-        }
+        const AnsiCIntegerConstant candidate =
+            enumerator->m_value != nullptr ? vek_evaluateAnsiCIntegerConstant(this, enumerator->m_value) : next;
         if (!enterEnumerator(p_token, enumerator, name, candidate, next)) {
             declared = 0;
         }
@@ -412,6 +412,7 @@ void AnsiCParserPrivatePart::pushScope()
         clearTagDefinitions();
         m_linkageTable.clear();
         m_tentativeObjects.clear();
+        releaseHeldTableNodes();
         discardPendingParameters();
     }
     m_tagScopes.pushBack(new HashMap<String, unsigned long>());

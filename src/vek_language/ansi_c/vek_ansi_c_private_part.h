@@ -16,6 +16,7 @@
 #include "vek_language/ansi_c/vek_ansi_c_integer_constants.h"
 #include "vek_language/ansi_c/vek_ansi_c_parser.h"
 #include "vek_language/ansi_c/vek_ansi_c_semantic_type.h"
+#include "vek_language/ansi_c/vek_ansi_c_type_sizes.h"
 
 namespace vek {
 
@@ -83,6 +84,21 @@ public:
     void redeclareTagsAndEnumerators(const Token& p_token, TypeNameASTNode* p_specifier);
     // Open scopes (0 between parses, 1 at file scope).
     size_t getScopeDepth() const { return m_identifierScopes.getSize(); }
+    // The redeclaration and linkage checks (vek_ansi_c_declaration_checks.cpp).
+    // Merges the declaration into the innermost scope's and the unit's
+    // linkage tables; true when it agrees with what is known, the record
+    // then replaced by the composite the scope holds.
+    bool_t mergeLinkageDeclaration(const String& p_name, AnsiCLinkageDeclaration& p_declaration);
+    // The linkage record the name denotes where it is visible; null for a
+    // typedef name, an identifier without linkage or an unknown name.
+    AnsiCLinkageDeclaration* findVisibleLinkageDeclaration(const String& p_name);
+    // Whether an old-style definition's promoted parameter types agree with
+    // another declaration's prototype parameters; true when either side is
+    // not of that form.
+    bool_t checkOldStyleParameterTypes(const AnsiCLinkageDeclaration& p_declaration,
+                                       const List<AnsiCResolvedType>& p_parameters, bool_t p_hasPrototype);
+    // Gives up the references held on nodes the unit's tables point at.
+    void releaseHeldTableNodes();
 
     HashMap<String, AnsiCDeclaredObject>* m_pendingDeclarations;
     AnsiCFunctionContext* m_currentFunctionContext;
@@ -102,6 +118,13 @@ public:
     List<HashMap<String, AnsiCLinkageDeclaration>*> m_linkageScopes;
     HashMap<String, AnsiCLinkageDeclaration> m_linkageTable;
     HashMap<String, AnsiCTentativeObject> m_tentativeObjects;
+    // The layouts found so far of the definitions in m_tagDefinitions,
+    // emptied with it: each is laid out once per unit.
+    HashMap<const TypeNameASTNode*, AnsiCTypeSize> m_structLayouts;
+    // One reference per node the unit's tables point at (typedef origins,
+    // tentative declarators), so that a statement dropped after its
+    // declaration was checked leaves none dangling.
+    List<ASTNode*> m_heldTableNodes;
 };
 
 }  // namespace vek

@@ -88,6 +88,8 @@ AnsiCResolvedType& AnsiCResolvedType::operator=(const AnsiCResolvedType& p_sourc
         m_hasStaticStorage = copy.m_hasStaticStorage;
         m_isVolatile = copy.m_isVolatile;
         m_nestingDepth = copy.m_nestingDepth;
+        m_typedefTypeName = copy.m_typedefTypeName;
+        m_typedefDeclarator = copy.m_typedefDeclarator;
     }
     return *this;
 }
@@ -103,6 +105,8 @@ void AnsiCResolvedType::init_This()
     m_hasStaticStorage = false;
     m_isVolatile = false;
     m_nestingDepth = 0;
+    m_typedefTypeName = nullptr;
+    m_typedefDeclarator = nullptr;
 }
 
 void AnsiCResolvedType::release_This()
@@ -123,6 +127,8 @@ void AnsiCResolvedType::copy_This(const AnsiCResolvedType& p_source)
     m_hasStaticStorage = p_source.m_hasStaticStorage;
     m_isVolatile = p_source.m_isVolatile;
     m_nestingDepth = p_source.m_nestingDepth;
+    m_typedefTypeName = p_source.m_typedefTypeName;
+    m_typedefDeclarator = p_source.m_typedefDeclarator;
 }
 
 const List<AnsiCResolvedType>* vek_findCalledFunctionParameterTypes(const AnsiCResolvedType& p_type)

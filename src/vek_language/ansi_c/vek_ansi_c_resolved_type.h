@@ -14,6 +14,7 @@
 
 namespace vek {
 
+class ASTNode;
 class AnsiCResolvedType;
 class TypeNameASTNode;
 
@@ -82,6 +83,10 @@ public:
     // the typedef names it passes through and the aggregates it holds by
     // value; 0 for a plain base type.
     uint32_t m_nestingDepth;
+    // Not owned, set only in a typedef's own type: the declaration's
+    // specifiers and the declarator that declares the name.
+    ASTNode* m_typedefTypeName;
+    ASTNode* m_typedefDeclarator;
 };
 
 // The parameter list of the function that a callee of this type designates:

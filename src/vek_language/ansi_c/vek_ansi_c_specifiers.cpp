@@ -7,6 +7,8 @@
 #include "vek_language/ansi_c/vek_ansi_c_parser.h"
 #include "vek_language/ansi_c/vek_ansi_c_parsing.h"
 #include "vek_language/ansi_c/vek_ansi_c_private_part.h"
+#include "vek_language/ansi_c/vek_ansi_c_resolved_type.h"
+#include "vek_language/syntax/vek_ast_node_steps.h"
 #include "vek_language/syntax/vek_syntax_tree.h"
 
 namespace vek {
@@ -299,8 +301,14 @@ TypeNameASTNode* parseDeclarationSpecifiers(IProgramTextParser* p_parser)
         reportSpecifierDiagnostic(part, node, first, VEK_SPECIFIER_INVALID_MODIFIERS,
                                   String::format("invalid modifiers for type '%s'", node->m_typeSpecifier.getData()));
     }
-    // A typedef name's own type-name and declarator are handed over here
-    // once typedef types carry them.
+    // A typedef name hands over the declaration it comes from.
+    if (part != nullptr && builtin == nullptr && !node->m_isStruct && !node->m_isUnion && !node->m_isEnum) {
+        const AnsiCResolvedType* named = part->lookupResolvedType(node->m_typeSpecifier, 1);
+        if (named != nullptr && named->m_typedefTypeName != nullptr) {
+            node->m_typedefTypeName = vek_shareASTChild(named->m_typedefTypeName);
+            node->m_typedefDeclarator = vek_shareASTChild(named->m_typedefDeclarator);
+        }
+    }
     return node;
 }
 

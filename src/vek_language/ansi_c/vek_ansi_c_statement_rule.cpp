@@ -2,7 +2,11 @@
 // whole statement, its nested statements parsed through parseSubStatement.
 #include "vek_common/language/vek_i_program_text_parsers.h"
 #include "vek_core/parsing/vek_token.h"
+#include "vek_language/ansi_c/vek_ansi_c_builtin_types.h"
+#include "vek_language/ansi_c/vek_ansi_c_constant_expressions.h"
+#include "vek_language/ansi_c/vek_ansi_c_expression_types.h"
 #include "vek_language/ansi_c/vek_ansi_c_function_context.h"
+#include "vek_language/ansi_c/vek_ansi_c_integer_constants.h"
 #include "vek_language/ansi_c/vek_ansi_c_parsing.h"
 #include "vek_language/ansi_c/vek_ansi_c_private_part.h"
 #include "vek_language/ansi_c/vek_ansi_c_syntax_rules.h"
@@ -28,6 +32,10 @@ enum StatementKeywordEnum : uint32_t {
     STATEMENT_KEYWORD_CASE,
     STATEMENT_KEYWORD_DEFAULT,
 };
+
+constexpr uint32_t kSwitchTypeCode = 0x000B;
+constexpr uint32_t kCaseValueCode = 0x000E;
+constexpr uint32_t kReturnCode = 0x000D;
 
 StatementKeywordEnum findStatementKeyword(const Token& p_token)
 {
@@ -175,11 +183,16 @@ bool_t parseForClauses(IProgramTextParser* p_parser, AnsiCFunctionContext* p_con
     } else if (!parseExpressionUntil(p_parser, ";", p_node->m_init)) {
         return 0;
     }
+    const Token* testToken = currentToken(p_parser);
+    const Token test = testToken != nullptr ? *testToken : Token();
     if (!parseExpressionUntil(p_parser, ";", p_node->m_test) ||
         !parseExpressionUntil(p_parser, ")", p_node->m_update)) {
         return 0;
     }
-    // The scalar check of the test runs here (none without a test).
+    AnsiCParserPrivatePart* part = vek_getAnsiCParserPrivatePart(p_parser);
+    if (part != nullptr) {
+        vek_checkAnsiCScalarCondition(part->m_object, test, p_node->m_test);
+    }
     p_node->m_body = parseLoopBody(p_parser, p_context);
     return p_node->m_body != nullptr;
 }
@@ -202,7 +215,25 @@ ASTNode* parseForStatement(IProgramTextParser* p_parser, AnsiCParserPrivatePart*
     return node;
 }
 
-ASTNode* parseSwitchStatement(IProgramTextParser* p_parser, AnsiCFunctionContext* p_context)
+// The promoted type of an integer controlling expression; anything else
+// typed is reported.
+void setControllingType(AnsiCParserPrivatePart* p_part, const Token& p_keyword, SwitchStatementASTNode* p_node,
+                        AnsiCSwitchContext& p_context)
+{
+    AnsiCResolvedType type;
+    if (!vek_ansiCExpressionType(p_part, p_node->m_discriminant, type)) {
+        return;
+    }
+    if (vek_isAnsiCIntegerType(type)) {
+        p_context.m_controllingType = vek_promoteAnsiCIntegerType(type.m_builtinType);
+        return;
+    }
+    p_part->m_object->reportDiagnostic(p_keyword, p_node, kSwitchTypeCode,
+                                       String("switch requires an integer controlling expression"));
+}
+
+ASTNode* parseSwitchStatement(IProgramTextParser* p_parser, AnsiCParserPrivatePart* p_part,
+                              AnsiCFunctionContext* p_context, const Token& p_keyword)
 {
     ASTNode* discriminant = parseParenthesizedCondition(p_parser, 0);
     if (discriminant == nullptr) {
@@ -211,7 +242,7 @@ ASTNode* parseSwitchStatement(IProgramTextParser* p_parser, AnsiCFunctionContext
     SwitchStatementASTNode* node = new SwitchStatementASTNode();
     node->m_discriminant = discriminant;
     AnsiCSwitchContext context(node);
-    // The controlling expression's type is checked, and promoted, here.
+    setControllingType(p_part, p_keyword, node, context);
     AnsiCSwitchContext* enclosing = p_context->m_currentSwitch;
     p_context->m_currentSwitch = &context;
     node->m_body = parseSubStatement(p_parser);
@@ -223,7 +254,32 @@ ASTNode* parseSwitchStatement(IProgramTextParser* p_parser, AnsiCFunctionContext
     return node;
 }
 
-ASTNode* parseCaseOrDefault(IProgramTextParser* p_parser, AnsiCFunctionContext* p_context, bool_t p_isDefault,
+// The label's value in the controlling type, checked against the
+// switch's earlier labels.
+void evaluateCaseValue(AnsiCParserPrivatePart* p_part, const Token& p_keyword, AnsiCSwitchContext& p_context,
+                       SwitchCaseASTNode* p_node)
+{
+    const AnsiCIntegerConstant value = vek_evaluateAnsiCIntegerConstant(p_part, p_node->m_test);
+    if (value.m_status == VEK_ANSI_C_INTEGER_CONSTANT_INVALID) {
+        p_part->m_object->reportDiagnostic(p_keyword, p_node, kCaseValueCode,
+                                           String("case label requires an integer constant expression"));
+        return;
+    }
+    if (value.m_status != VEK_ANSI_C_INTEGER_CONSTANT_KNOWN) {
+        return;
+    }
+    const AnsiCIntegerConstant converted = vek_convertAnsiCIntegerConstant(p_context.m_controllingType, value);
+    p_node->m_caseValue = vek_isAnsiCNegativeIntegerConstant(converted.m_value, converted.m_builtinType)
+                              ? static_cast<uint64_t>(vek_wrapAnsiCIntegerToType(converted))
+                              : converted.m_value;
+    p_node->m_hasCaseValue = 1;
+    if (!p_context.m_caseValues.pushBack(static_cast<unsigned long>(converted.m_value))) {
+        p_part->m_object->reportDiagnostic(p_keyword, p_node, kCaseValueCode, String("duplicate case value"));
+    }
+}
+
+ASTNode* parseCaseOrDefault(IProgramTextParser* p_parser, AnsiCParserPrivatePart* p_part,
+                            AnsiCFunctionContext* p_context, const Token& p_keyword, bool_t p_isDefault,
                             String*& p_message)
 {
     AnsiCSwitchContext* context = p_context->m_currentSwitch;
@@ -246,7 +302,7 @@ ASTNode* parseCaseOrDefault(IProgramTextParser* p_parser, AnsiCFunctionContext* 
             node->release();
             return nullptr;
         }
-        // The label's constant value is evaluated and compared here.
+        evaluateCaseValue(p_part, p_keyword, *context, node);
     }
     if (!acceptPunctuator(p_parser, ":")) {
         node->release();
@@ -285,7 +341,28 @@ ASTNode* parseJump(IProgramTextParser* p_parser, AnsiCFunctionContext* p_context
     return new ContinueStatementASTNode();
 }
 
-ASTNode* parseReturnStatement(IProgramTextParser* p_parser)
+// A value returned must suit the function's return type.
+void checkReturnValue(AnsiCParserPrivatePart* p_part, const AnsiCFunctionContext& p_context, const Token& p_keyword,
+                      ReturnStatementASTNode* p_node)
+{
+    if (p_context.m_returnType.m_kind == VEK_ANSI_C_TYPE_CLASS_VOID) {
+        p_part->m_object->reportDiagnostic(p_keyword, p_node, kReturnCode,
+                                           String("void function cannot return a value"));
+        return;
+    }
+    const AnsiCExpressionType value = vek_ansiCExpressionSemanticType(p_part, p_node->m_argument);
+    if (vek_isAnsiCAssignmentCompatible(p_part, p_context.m_returnType, p_context.m_resolvedReturnType,
+                                        p_node->m_argument, value)) {
+        return;
+    }
+    String text;
+    text.assignFormat("cannot return '%s' from a function returning '%s'", value.m_text.getData(),
+                      p_context.m_returnType.m_text.getData());
+    p_part->m_object->reportDiagnostic(p_keyword, p_node, kReturnCode, text);
+}
+
+ASTNode* parseReturnStatement(IProgramTextParser* p_parser, AnsiCParserPrivatePart* p_part,
+                              const AnsiCFunctionContext& p_context, const Token& p_keyword)
 {
     ASTNode* argument = nullptr;
     if (!parseExpressionUntil(p_parser, ";", argument)) {
@@ -294,7 +371,9 @@ ASTNode* parseReturnStatement(IProgramTextParser* p_parser)
     }
     ReturnStatementASTNode* node = new ReturnStatementASTNode();
     node->m_argument = argument;
-    // The value is checked against the function's return type here.
+    if (argument != nullptr) {
+        checkReturnValue(p_part, p_context, p_keyword, node);
+    }
     return node;
 }
 
@@ -348,18 +427,18 @@ SyntaxRuleStateEnum evaluateKeyword(IProgramTextParser* p_parser, const Token& p
         node = parseForStatement(p_parser, part, context);
         break;
     case STATEMENT_KEYWORD_SWITCH:
-        node = parseSwitchStatement(p_parser, context);
+        node = parseSwitchStatement(p_parser, part, context, p_token);
         break;
     case STATEMENT_KEYWORD_CASE:
     case STATEMENT_KEYWORD_DEFAULT:
-        node = parseCaseOrDefault(p_parser, context, keyword == STATEMENT_KEYWORD_DEFAULT, message);
+        node = parseCaseOrDefault(p_parser, part, context, p_token, keyword == STATEMENT_KEYWORD_DEFAULT, message);
         break;
     case STATEMENT_KEYWORD_BREAK:
     case STATEMENT_KEYWORD_CONTINUE:
         node = parseJump(p_parser, context, keyword == STATEMENT_KEYWORD_BREAK, message);
         break;
     case STATEMENT_KEYWORD_RETURN:
-        node = parseReturnStatement(p_parser);
+        node = parseReturnStatement(p_parser, part, *context, p_token);
         break;
     case STATEMENT_KEYWORD_GOTO:
         node = parseGotoStatement(p_parser, context);
@@ -424,14 +503,18 @@ ASTNode* parseParenthesizedCondition(IProgramTextParser* p_parser, bool_t p_chec
     if (p_parser == nullptr || !acceptPunctuator(p_parser, "(")) {
         return nullptr;
     }
+    const Token* first = statement_rule::currentToken(p_parser);
+    const Token token = first != nullptr ? *first : Token();
     const String closing(")");
     ASTNode* condition = parseOperand(p_parser, 0, &closing);
     if (condition != nullptr && !acceptPunctuator(p_parser, ")")) {
         condition->release();
         return nullptr;
     }
-    // With p_checkScalar, the scalar check of the condition runs here.
-    (void)p_checkScalar;
+    AnsiCParserPrivatePart* part = vek_getAnsiCParserPrivatePart(p_parser);
+    if (p_checkScalar && part != nullptr) {
+        vek_checkAnsiCScalarCondition(part->m_object, token, condition);
+    }
     return condition;
 }
 

@@ -56,17 +56,21 @@ std::vector<std::pair<uint32_t, std::string>> codedTexts(const AnsiCParse& p_par
 struct DumpCase {
     const char* m_text;
     const char* m_json;
+    // The one diagnostic the declaration checks give for the row, or none.
+    const char* m_diagnostic = nullptr;
 };
 
-// Each text parses without diagnostics, and the part of its first
-// declaration dumps as the row's JSON.
+// Each text parses with only the row's diagnostic, and the part of its
+// first declaration dumps as the row's JSON.
 template <size_t N>
 void expectFirstDeclarationParts(const DumpCase (&p_cases)[N], std::string (*p_part)(const AnsiCParse&))
 {
     for (const DumpCase& row : p_cases) {
         AnsiCParse c(row.m_text);
         ASSERT_TRUE(c.run()) << row.m_text;
-        EXPECT_TRUE(c.diagnostics().empty()) << row.m_text;
+        const std::vector<std::string> expected =
+            row.m_diagnostic != nullptr ? std::vector<std::string>{row.m_diagnostic} : std::vector<std::string>{};
+        EXPECT_EQ(c.diagnosticTexts(), expected) << row.m_text;
         EXPECT_EQ(p_part(c), row.m_json) << row.m_text;
     }
 }
@@ -121,8 +125,8 @@ TEST_F(AnsiCDeclarationTest, DeclaratorsListTheirPartsFromTheNameOutwards)
          R"("value":"2","raw":"2"},"right":{"kind":"LiteralExpression","literalKind":1,"integerLiteralType":1,)"
          R"("floatLiteralType":0,"characterLiteralType":0,"stringLiteralType":0,"numericLiteralBase":1,)"
          R"("numericLiteralUnsigned":0,"numericLiteralLongCount":0,"value":"1","raw":"1"}}},)"
-         R"({"kind":"StaticArray","raw":"[]","bound":{}}]})"
-        },
+         R"({"kind":"StaticArray","raw":"[]","bound":{}}]})",
+         "array element requires a complete object type"},
         {"int ((x));",
          R"({"kind":"VariableDeclarator","name":{"kind":"IdentifierExpression","name":"x"},"pointers":{},)"
          R"("staticArray":{},"init":{},"bitWidth":{}})"
@@ -147,8 +151,8 @@ TEST_F(AnsiCDeclarationTest, DeclaratorsListTheirPartsFromTheNameOutwards)
         {"int g(a, b);",
          R"({"kind":"FunctionDeclarator","name":{"kind":"IdentifierExpression","name":"g"},"pointers":{},)"
          R"("parameters":[{"kind":"IdentifierExpression","name":"a"},{"kind":"IdentifierExpression",)"
-         R"("name":"b"}]})"
-        },
+         R"("name":"b"}]})",
+         "identifier-only parameter list requires a function definition"},
         {"int h();",
          R"({"kind":"FunctionDeclarator","name":{"kind":"IdentifierExpression","name":"h"},"pointers":{},)"
          R"("parameters":[]})"
@@ -216,7 +220,7 @@ TEST_F(AnsiCDeclarationTest, SpecifiersRecordWordsTagsAndBodies)
         {"struct point { int x, y; unsigned flag : 1; int : 0; } p;",
          R"({"kind":"TypeName","isTypedef":"false","isStruct":"true","isUnion":"false","isEnum":"false",)"
          R"("isStatic":"false","isConst":"false","isShort":"false","isLong":"false","isSigned":"false",)"
-         R"("isUnsigned":"false","typeSpecifier":"struct","structTagName":"point",)"
+         R"("isUnsigned":"false","typeSpecifier":"struct","structTagName":"point","tagId":1,)"
          R"("structFields":[{"kind":"VariableAndOrFunctionDeclaration","typeName":{"kind":"TypeName",)"
          R"("isTypedef":"false","isStruct":"false","isUnion":"false","isEnum":"false","isStatic":"false",)"
          R"("isConst":"false","isShort":"false","isLong":"false","isSigned":"false","isUnsigned":"false",)"
@@ -245,7 +249,7 @@ TEST_F(AnsiCDeclarationTest, SpecifiersRecordWordsTagsAndBodies)
         {"union u { int i; float *f; } v;",
          R"({"kind":"TypeName","isTypedef":"false","isStruct":"false","isUnion":"true","isEnum":"false",)"
          R"("isStatic":"false","isConst":"false","isShort":"false","isLong":"false","isSigned":"false",)"
-         R"("isUnsigned":"false","typeSpecifier":"union","structTagName":"u",)"
+         R"("isUnsigned":"false","typeSpecifier":"union","structTagName":"u","tagId":1,)"
          R"("structFields":[{"kind":"VariableAndOrFunctionDeclaration","typeName":{"kind":"TypeName",)"
          R"("isTypedef":"false","isStruct":"false","isUnion":"false","isEnum":"false","isStatic":"false",)"
          R"("isConst":"false","isShort":"false","isLong":"false","isSigned":"false","isUnsigned":"false",)"
@@ -263,7 +267,7 @@ TEST_F(AnsiCDeclarationTest, SpecifiersRecordWordsTagsAndBodies)
         {"enum color { RED, GREEN = 2, BLUE, } c;",
          R"({"kind":"TypeName","isTypedef":"false","isStruct":"false","isUnion":"false","isEnum":"true",)"
          R"("isStatic":"false","isConst":"false","isShort":"false","isLong":"false","isSigned":"false",)"
-         R"("isUnsigned":"false","typeSpecifier":"enum","structTagName":"color",)"
+         R"("isUnsigned":"false","typeSpecifier":"enum","structTagName":"color","tagId":1,)"
          R"("structFields":[{"kind":"Property","key":{"kind":"IdentifierExpression","name":"RED"},"value":{},)"
          R"("computed":"false","kind":"","method":"false","shorthand":"false"},{"kind":"Property",)"
          R"("key":{"kind":"IdentifierExpression","name":"GREEN"},"value":{"kind":"LiteralExpression",)"
@@ -277,7 +281,7 @@ TEST_F(AnsiCDeclarationTest, SpecifiersRecordWordsTagsAndBodies)
         {"struct s *next;",
          R"({"kind":"TypeName","isTypedef":"false","isStruct":"true","isUnion":"false","isEnum":"false",)"
          R"("isStatic":"false","isConst":"false","isShort":"false","isLong":"false","isSigned":"false",)"
-         R"("isUnsigned":"false","typeSpecifier":"struct","structTagName":"s","structFields":[],)"
+         R"("isUnsigned":"false","typeSpecifier":"struct","structTagName":"s","tagId":1,"structFields":[],)"
          R"("raw":"struct s","abstractDeclarator":{}})"
         },
     };
@@ -300,7 +304,7 @@ TEST_F(AnsiCDeclarationTest, SpecifierAndDeclaratorDiagnostics)
         {"long double d;", {}},
         {"unsigned float f;", {{0x4, "invalid modifiers for type 'float'"}}},
         {"short char c;", {{0x4, "invalid modifiers for type 'char'"}}},
-        {"short unsigned void v;", {{0x4, "invalid modifiers for type 'void'"}}},
+        {"short unsigned void *v;", {{0x4, "invalid modifiers for type 'void'"}}},
         {"int char c;", {{0x6, "type specifier 'char' follows 'int'"}}},
         {"int struct S { int a; } s;", {{0x6, "type specifier 'struct' follows 'int'"}}},
         {"static extern int x;", {{0x3, "multiple storage class specifiers near 'extern'"}}},
@@ -309,9 +313,11 @@ TEST_F(AnsiCDeclarationTest, SpecifierAndDeclaratorDiagnostics)
         {"int f(void x);", {{0xB, "void parameter must appear alone and without a name"}}},
         {"int f(static int x);", {{0xB, "parameter storage class must be register"}}},
         {"int f(register int x);", {}},
-        {"int f(a, a);", {{0x8, "error 0008: redeclaration of parameter 'a'"}}},
+        {"int f(a, a);",
+         {{0x8, "error 0008: redeclaration of parameter 'a'"},
+          {0xB, "identifier-only parameter list requires a function definition"}}},
         {"int f(void);", {}},
-        {"struct S {} s;", {}},
+        {"struct S {} *s;", {}},
         {"enum E { A, B, } e;", {}},
         // Malformed declarators and tag specifiers fail the statement.
         {"int f(int, void);", {{0xA, "expected a declarator"}}},
@@ -407,7 +413,7 @@ TEST_F(AnsiCDeclarationTest, DeepRecursionStopsAtTheNestingBound)
     const std::string kShallow[] = {
         "int " + repeated("(", 100) + "x" + repeated(")", 100) + ";",
         "void f(" + repeated("int (", 50) + "int" + repeated(")", 50) + ");",
-        repeated("struct s { ", 100) + "int a;" + repeated(" } m;", 100),
+        repeated("struct { ", 100) + "int a;" + repeated(" } m;", 100),
     };
     for (const std::string& text : kShallow) {
         AnsiCParse c(text);
@@ -439,7 +445,7 @@ TEST_F(AnsiCDeclarationTest, DeclaratorsOverTwoHundredFiftySixLevelsAreRefused)
         EXPECT_NE(vek_test::dumpJson(unit->m_body.back()).find("\"name\":\"ok\""), std::string::npos) << index;
     }
     // 256 levels are still a declarator.
-    AnsiCParse c("int " + repeated("*", 128) + "p" + repeated("[2]", 128) + ";");
+    AnsiCParse c("extern int " + repeated("*", 128) + "p" + repeated("[2]", 128) + ";");
     ASSERT_TRUE(c.run());
     EXPECT_TRUE(c.diagnostics().empty());
 }

@@ -176,7 +176,8 @@ TEST_F(AnsiCDeclaratorTypesTest, DeclarationsResolveToTheLayoutOfTheirTypes)
         {"void g();", "fn[:], on 1"},
         {"int p(const char *, ...);", "fn[p...:ptr, on 2 const], on 7"},
         {"int (*h(void))(int);", "fn[p:], ptr, fn[p:on 7], on 7"},
-        {"int a[];", "array 0, on 7"},
+        // Not a tentative definition, which the end of the unit completes.
+        {"extern int a[];", "array 0, on 7"},
         {"volatile int v;", "on 7 volatile"},
         // Parameters of array and function type are pointers.
         {"int k(int a[3], int g(void), char s[][4]);", "fn[p:ptr, on 7;ptr, fn[p:], on 7;ptr, array 4, on 2], on 7"},
@@ -412,7 +413,7 @@ TEST_F(AnsiCDeclaratorTypesTest, CompatibilityFollowsBothFlags)
         // Parameters compare without their top qualifiers.
         {"int (*a)(const int);", "int (*b)(int);", 0, 0, true},
         {"int (*a)(const char *);", "int (*b)(char *);", 0, 0, false},
-        {"int a[3];", "int b[];", 0, 0, true},
+        {"int a[3];", "extern int b[];", 0, 0, true},
         {"int a[3];", "int b[4];", 0, 0, false},
         {"int a[3];", "int *b;", 0, 0, false},
         {"int a;", "int *b;", 0, 0, false},
@@ -668,18 +669,20 @@ TEST_F(AnsiCDeclaratorTypesTest, ArrayBoundsAreChecked)
     const std::string message = "error 000E: array bound requires a positive integer constant expression";
     const BoundCase cases[] = {
         {"int a[10];", true, "10, | 10,", "array 10, on 7"},
-        {"int a[0];", false, " | 0,", "array 0, on 7"},
-        {"int a[1.5];", false, " | 0,", "array 0, on 7"},
-        {"int a[\"s\"];", false, " | 0,", "array 0, on 7"},
-        {"int a[99999999999999999999];", false, " | 0,", "array 0, on 7"},
-        {"int a[];", true, " | 0,", "array 0, on 7"},
+        // Declared extern: the end of the unit completes a tentative
+        // definition's missing length.
+        {"extern int a[0];", false, " | 0,", "array 0, on 7"},
+        {"extern int a[1.5];", false, " | 0,", "array 0, on 7"},
+        {"extern int a[\"s\"];", false, " | 0,", "array 0, on 7"},
+        {"extern int a[99999999999999999999];", false, " | 0,", "array 0, on 7"},
+        {"extern int a[];", true, " | 0,", "array 0, on 7"},
         {"int a[2][0];", false, "2, | 2,0,", "array 2, array 0, on 7"},
         {"int a[0x10][3];", true, "16, | 16,3,", "array 16, array 3, on 7"},
         // The summary only follows the leading arrays.
         {"int (*p)[3];", true, "3, | none", "ptr, array 3, on 7"},
-        // Bounds that need the constant evaluator are left without value.
-        {"int a[1 + 2];", true, " | 0,", "array 0, on 7"},
-        {"int a['x'];", true, " | 0,", "array 0, on 7"},
+        // Bounds that are constant expressions rather than literals.
+        {"int a[1 + 2];", true, "3, | 3,", "array 3, on 7"},
+        {"int a['x'];", true, "120, | 120,", "array 120, on 7"},
     };
     for (const BoundCase& row : cases) {
         AnsiCParse c(row.m_text);

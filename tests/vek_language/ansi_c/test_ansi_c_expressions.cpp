@@ -135,9 +135,11 @@ std::string cast(const std::string& p_specifier, bool p_pointer, const std::stri
     return typed("CStyleCastExpression", p_specifier, p_pointer, p_argument);
 }
 
-std::string sizeofType(const std::string& p_specifier, bool p_pointer)
+// A type name's size is known and stored on the node.
+std::string sizeofType(const std::string& p_specifier, bool p_pointer, const char* p_size)
 {
-    return typed("SizeofExpression", p_specifier, p_pointer, "{}");
+    std::string dump = typed("SizeofExpression", p_specifier, p_pointer, "{}");
+    return dump.insert(dump.size() - 1, std::string(R"(,"size":)") + p_size);
 }
 
 std::string sizeofExpression(const std::string& p_argument)
@@ -191,17 +193,17 @@ TEST_F(AnsiCExpressionTest, ExpressionsBuildTheirTrees)
         {"(a + b) * c", binary("*", binary("+", a, b), c)},
         {"-(a - b)", unary("-", binary("-", a, b))},
         // Both sizeof forms.
-        {"sizeof (int)", sizeofType("int", false)},
-        {"sizeof (int *)", sizeofType("int", true)},
+        {"sizeof (int)", sizeofType("int", false, "4")},
+        {"sizeof (int *)", sizeofType("int", true, "8")},
         {"sizeof (x)", sizeofExpression(x)},
         {"sizeof x + 1", binary("+", sizeofExpression(x), decimal("1"))},
         {"sizeof x++", sizeofExpression(unary("++", x, true))},
-        {"sizeof (int) * a", binary("*", sizeofType("int", false), a)},
+        {"sizeof (int) * a", binary("*", sizeofType("int", false, "4"), a)},
         {"sizeof -x", sizeofExpression(unary("-", x))},
         // Calls, subscripts and members.
         {"f()", call(id("f"), {})},
         {"f(a, b = c, d ? a : b)", call(id("f"), {a, assign("=", b, c), conditional(d, a, b)})},
-        {"f(a)(b)", call(call(id("f"), {a}), {b})},
+        {"g(a)(b)", call(call(id("g"), {a}), {b})},
         {"(a, b)(c)", call(R"({"kind":"SequenceExpression","expressions":[)" + a + "," + b + "]}", {c})},
         {"a[b][c]", member(member(a, b, true, false), c, true, false)},
         {"a[b + 1]", member(a, binary("+", b, decimal("1")), true, false)},
@@ -209,7 +211,7 @@ TEST_F(AnsiCExpressionTest, ExpressionsBuildTheirTrees)
         {"-a.b++", unary("-", unary("++", member(a, b, false, false), true))},
         {"*p->x", unary("*", member(id("p"), x, false, true))},
         {"a.b(c)[d]", member(call(member(a, b, false, false), {c}), d, true, false)},
-        {"f((int) a, sizeof (char))", call(id("f"), {cast("int", false, a), sizeofType("char", false)})},
+        {"f((int) a, sizeof (char))", call(id("f"), {cast("int", false, a), sizeofType("char", false, "1")})},
         {"(int) f(a)", cast("int", false, call(id("f"), {a}))},
         {"a ? b, c : d",
          conditional(a, R"({"kind":"SequenceExpression","expressions":[)" + b + "," + c + "]}", d)},
@@ -300,14 +302,21 @@ TEST_F(AnsiCExpressionTest, DeepExpressionsAreRefusedOnce)
         {"mixed left-deep chain", inFunction("x = a" + repeated(" * a + a", chain)),
          "expression nested deeper than 1024 levels at '+'"},
         {"subscripts", inFunction("a" + repeated("[0]", chain)), "expression nested deeper than 1024 levels at '['"},
-        {"calls", inFunction("f" + repeated("()", chain)), "expression nested deeper than 1024 levels at '('"},
+        {"calls", inFunction("g" + repeated("()", chain)), "expression nested deeper than 1024 levels at '('"},
         {"members", inFunction("a" + repeated(".b", chain)), "expression nested deeper than 1024 levels at '.'"},
         {"postfix", inFunction("a" + repeated("++", chain)), "expression nested deeper than 1024 levels at '++'"},
     };
     for (const BoundCase& row : cases) {
         AnsiCParse parse(row.m_text + " int g;");
         ASSERT_TRUE(parse.run()) << row.m_name;
-        const std::vector<std::string> texts = parse.diagnosticTexts();
+        // The operand checks (code 0x000B) are not the bound's: a++ is no
+        // lvalue for the next "++".
+        std::vector<std::string> texts;
+        for (const AnsiCDiagnostic& found : parse.diagnostics()) {
+            if (found.m_code != 0x000B) {
+                texts.push_back(found.m_text);
+            }
+        }
         ASSERT_EQ(texts.size(), 1u) << row.m_name << ": " << texts.front();
         if (row.m_diagnostic == nullptr) {
             EXPECT_EQ(texts[0].rfind(nested, 0), 0u) << row.m_name << ": " << texts[0];

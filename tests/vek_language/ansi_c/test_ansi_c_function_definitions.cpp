@@ -24,6 +24,8 @@ TEST_F(AnsiCFunctionDefinitionTest, DefinitionsBuildTheirTrees)
     struct DefinitionCase {
         const char* m_text;
         const char* m_json;
+        // The one diagnostic the row gives, or none.
+        const char* m_diagnostic = nullptr;
     };
     const DefinitionCase kCases[] = {
         {"int f(void) { return 0; }",
@@ -43,7 +45,8 @@ TEST_F(AnsiCFunctionDefinitionTest, DefinitionsBuildTheirTrees)
          R"json({"kind":"FunctionDefinition","typeName":<int>,"declarator":{"kind":"FunctionDeclarator","name":$f,)json"
          R"json("pointers":{},"parameters":[)json"
          R"json({"kind":"ParameterDeclaration","name":$a,"typeName":<char>,"pointers":{},"staticArray":{}}]},)json"
-         R"json("body":{"kind":"BlockStatement","body":[]}})json"},
+         R"json("body":{"kind":"BlockStatement","body":[]}})json",
+         "error 0008: redeclaration of 'a'"},
         // A declarator with more derived parts than a parameter declaration
         // holds stays whole (b is a pointer to an array, not a pointer).
         {"int f(a, b) int a, (*b)[3]; { }",
@@ -69,8 +72,9 @@ TEST_F(AnsiCFunctionDefinitionTest, DefinitionsBuildTheirTrees)
         AnsiCParse parse(row.m_text);
         ASSERT_TRUE(parse.run()) << row.m_text;
         EXPECT_EQ(vek_test::shortenJson(parse.dumpBody(0)), row.m_json) << row.m_text;
-        EXPECT_TRUE(parse.diagnostics().empty())
-            << row.m_text << ": " << ::testing::PrintToString(parse.diagnostics());
+        const std::vector<std::string> expected =
+            row.m_diagnostic != nullptr ? std::vector<std::string>{row.m_diagnostic} : std::vector<std::string>{};
+        EXPECT_EQ(parse.diagnosticTexts(), expected) << row.m_text;
     }
 }
 
@@ -176,6 +180,7 @@ TEST_F(AnsiCFunctionDefinitionTest, SharedParameterTypesDumpInProportion)
               R"json("typeName":{"kind":"TypeName","isTypedef":"false","isStruct":"true","isUnion":"false",)json"
               R"json("isEnum":"false","isStatic":"false","isConst":"false","isShort":"false","isLong":"false",)json"
               R"json("isSigned":"false","isUnsigned":"false","typeSpecifier":"struct","structTagName":"s",)json"
+              R"json("tagId":1,)json"
               R"json("structFields":[{"kind":"VariableAndOrFunctionDeclaration","typeName":<int>,"declarators":[)json"
               R"json({"kind":"VariableDeclarator","name":$m,"pointers":{},"staticArray":{},"init":{},)json"
               R"json("bitWidth":{}}]}],"raw":"struct s","abstractDeclarator":{}},"pointers":{},"staticArray":{}},)json"
@@ -184,6 +189,7 @@ TEST_F(AnsiCFunctionDefinitionTest, SharedParameterTypesDumpInProportion)
               R"json("typeName":{"kind":"TypeName","isTypedef":"false","isStruct":"true","isUnion":"false",)json"
               R"json("isEnum":"false","isStatic":"false","isConst":"false","isShort":"false","isLong":"false",)json"
               R"json("isSigned":"false","isUnsigned":"false","typeSpecifier":"struct","structTagName":"s",)json"
+              R"json("tagId":1,)json"
               R"json("raw":"struct s","abstractDeclarator":{}},"pointers":{},"staticArray":{}}]},)json"
               R"json("body":{"kind":"BlockStatement","body":[]}})json");
     EXPECT_TRUE(small.diagnostics().empty());

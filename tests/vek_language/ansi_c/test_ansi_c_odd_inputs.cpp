@@ -1,6 +1,7 @@
-// Inputs that once passed unreported or took quadratic time or memory:
-// type names and split items as call arguments, many refused statements,
-// many diagnostics on one long line.
+// Inputs that once passed unreported, took quadratic time or memory or read
+// freed nodes: type names and split items as call arguments, many refused
+// statements, many diagnostics on one long line, declarations in lines
+// dropped after their checks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,6 +44,24 @@ TEST_F(AnsiCOddInputTest, TypeNamesAreNoCallArguments)
         ASSERT_TRUE(parse.run()) << body;
         EXPECT_FALSE(parse.diagnostics().empty()) << body << ": " << vek_test::shortenJson(parse.dumpBody(0));
         EXPECT_TRUE(parse.unit()->m_errorState) << body;
+    }
+}
+
+// A declaration checked inside a line that is then dropped leaves the
+// unit's tables pointing at its nodes: the end of the unit must still find
+// them alive (a tentative definition in a brace list read freed memory).
+TEST_F(AnsiCOddInputTest, DeclarationsInDroppedLinesStayAlive)
+{
+    const char* const kSources[] = {
+        "2({int*t;",
+        "2({int t[];",
+        "g({typedef int T; T x;",
+        "h({struct S; struct S s;",
+    };
+    for (const char* source : kSources) {
+        AnsiCParse parse(source);
+        ASSERT_TRUE(parse.run()) << source;
+        EXPECT_FALSE(parse.diagnostics().empty()) << source;
     }
 }
 

@@ -445,8 +445,10 @@ TEST_F(AnsiCScopesTest, EnumeratorsTakeRunningValuesAndRefuseRedeclarations)
     EXPECT_STREQ(type.m_text.getData(), "int");
     EXPECT_EQ(part->lookupResolvedType("v", 0), nullptr);
 
-    // A value expression without a value yet: silent, it and the constants
-    // after it are entered without values.
+    // A value expression without a value (x, a constant stored without
+    // one): silent, it and the constants after it are entered without values.
+    part->m_identifierScopes.back()->pushBack(String("x"));
+    part->m_enumeratorScopes.back()->insert(String("x"), AnsiCEnumerator(0, 0));
     Owned<TypeNameASTNode> second(makeEnum({"D=", "E", "F"}));
     EXPECT_EQ(part->declareEnumerators(Token(), second.get()), 1);
     EXPECT_EQ(c.diagnostics().size(), 2u);

@@ -83,19 +83,23 @@ TEST_F(AnsiCStatementTest, StatementsBuildTheirTrees)
         // The body keeps labels and statements in order; cases names the labels.
         {"switch (c) { case 1: x(); break; case 2: case 3: y(); default: z(); }",
          R"json([{"kind":"SwitchStatement","discriminant":$c,"cases":[)json"
-         R"json({"kind":"SwitchCase","test":#1},{"kind":"SwitchCase","test":#2},)json"
-         R"json({"kind":"SwitchCase","test":#3},{"kind":"SwitchCase","test":{}}],)json"
-         R"json("body":{"kind":"BlockStatement","body":[{"kind":"SwitchCase","test":#1,"consequent":[x()]},)json"
+         R"json({"kind":"SwitchCase","test":#1,"caseValue":1},{"kind":"SwitchCase","test":#2,"caseValue":2},)json"
+         R"json({"kind":"SwitchCase","test":#3,"caseValue":3},{"kind":"SwitchCase","test":{}}],)json"
+         R"json("body":{"kind":"BlockStatement","body":[)json"
+         R"json({"kind":"SwitchCase","test":#1,"caseValue":1,"consequent":[x()]},)json"
          R"json({"kind":"BreakStatement"},)json"
-         R"json({"kind":"SwitchCase","test":#2,"consequent":[{"kind":"SwitchCase","test":#3,"consequent":[y()]}]},)json"
+         R"json({"kind":"SwitchCase","test":#2,"caseValue":2,)json"
+         R"json("consequent":[{"kind":"SwitchCase","test":#3,"caseValue":3,"consequent":[y()]}]},)json"
          R"json({"kind":"SwitchCase","test":{},"consequent":[z()]}]}}])json"},
         // A loop in a switch leaves the switch current for case and break.
         {"switch (c) { case 1: while (a) { case 2: break; } }",
          R"json([{"kind":"SwitchStatement","discriminant":$c,)json"
-         R"json("cases":[{"kind":"SwitchCase","test":#1},{"kind":"SwitchCase","test":#2}],)json"
-         R"json("body":{"kind":"BlockStatement","body":[{"kind":"SwitchCase","test":#1,)json"
+         R"json("cases":[{"kind":"SwitchCase","test":#1,"caseValue":1},)json"
+         R"json({"kind":"SwitchCase","test":#2,"caseValue":2}],)json"
+         R"json("body":{"kind":"BlockStatement","body":[{"kind":"SwitchCase","test":#1,"caseValue":1,)json"
          R"json("consequent":[{"kind":"WhileStatement","test":$a,"body":{"kind":"BlockStatement",)json"
-         R"json("body":[{"kind":"SwitchCase","test":#2,"consequent":[{"kind":"BreakStatement"}]}]}}]}]}}])json"},
+         R"json("body":[{"kind":"SwitchCase","test":#2,"caseValue":2,)json"
+         R"json("consequent":[{"kind":"BreakStatement"}]}]}}]}]}}])json"},
         // Each switch has its own default.
         {"switch (c) { default: switch (d) { default: break; } }",
          R"json([{"kind":"SwitchStatement","discriminant":$c,"cases":[{"kind":"SwitchCase","test":{}}],)json"
@@ -181,7 +185,11 @@ TEST_F(AnsiCStatementTest, DeeplyNestedBodiesHitTheNestingBound)
         // The label after the cut is never reached: no report for the goto.
         std::string text = "void f(void) { goto end; switch (c) { ";
         for (size_t level = 0; level < kDepth; ++level) {
-            text += std::string(row.m_open) == "l" ? "l" + std::to_string(level) + ": " : row.m_open;
+            // Labels and case values get distinct names: l0: l1: ..., case 0: case 1: ...
+            const std::string open = row.m_open;
+            text += open == "l"          ? "l" + std::to_string(level) + ": "
+                    : open == "case 1: " ? "case " + std::to_string(level) + ": "
+                                         : open;
         }
         text += "x();";
         for (size_t level = 0; level < kDepth; ++level) {

@@ -104,10 +104,13 @@ std::string cast(const std::string& p_typeName, const std::string& p_pointers, c
     return node("CStyleCastExpression",
                 field("typeName", p_typeName) + field("pointers", p_pointers) + field("argument", p_argument));
 }
-std::string sizeOf(const std::string& p_typeName, const std::string& p_pointers, const std::string& p_argument)
+// p_size: the size stored on the node, when it is known.
+std::string sizeOf(const std::string& p_typeName, const std::string& p_pointers, const std::string& p_argument,
+                   const char* p_size = nullptr)
 {
-    return node("SizeofExpression",
-                field("typeName", p_typeName) + field("pointers", p_pointers) + field("argument", p_argument));
+    return node("SizeofExpression", field("typeName", p_typeName) + field("pointers", p_pointers) +
+                                        field("argument", p_argument) +
+                                        (p_size != nullptr ? field("size", p_size) : std::string()));
 }
 std::string call(const std::string& p_callee, std::initializer_list<std::string> p_arguments)
 {
@@ -127,8 +130,10 @@ std::string sequence(std::initializer_list<std::string> p_expressions)
 
 // Specifiers: the type word, the words as written, the flags set, and for
 // a struct, union or enum its tag and fields.
+// p_tagId 0: no tag id in the dump.
 std::string specifiers(const char* p_specifier, const char* p_raw, std::initializer_list<std::string> p_flags,
-                       const char* p_tag, const std::string& p_fields, const std::string& p_abstractDeclarator)
+                       const char* p_tag, const std::string& p_fields, const std::string& p_abstractDeclarator,
+                       unsigned p_tagId = 0)
 {
     auto flag = [&](const char* p_name) {
         for (const std::string& name : p_flags) {
@@ -141,7 +146,9 @@ std::string specifiers(const char* p_specifier, const char* p_raw, std::initiali
     return node("TypeName", flag("isTypedef") + flag("isStruct") + flag("isUnion") + flag("isEnum") +
                                 flag("isStatic") + flag("isConst") + flag("isShort") + flag("isLong") +
                                 flag("isSigned") + flag("isUnsigned") + text("typeSpecifier", p_specifier) +
-                                text("structTagName", p_tag) + field("structFields", p_fields) + text("raw", p_raw) +
+                                text("structTagName", p_tag) +
+                                (p_tagId != 0 ? field("tagId", std::to_string(p_tagId)) : std::string()) +
+                                field("structFields", p_fields) + text("raw", p_raw) +
                                 field("abstractDeclarator", p_abstractDeclarator));
 }
 std::string typeName(const char* p_specifier, const char* p_raw, std::initializer_list<std::string> p_flags = {},
@@ -245,15 +252,21 @@ std::string ifStatement(std::initializer_list<std::string> p_tests)
 {
     return node("IfStatement", field("tests", list(p_tests)));
 }
-std::string switchCase(const std::string& p_test, std::initializer_list<std::string> p_consequent)
+// A case label's value, when it has one, follows its test.
+std::string caseValue(const char* p_value)
 {
-    return node("SwitchCase", field("test", p_test) + field("consequent", list(p_consequent)));
+    return p_value != nullptr ? field("caseValue", p_value) : std::string();
+}
+std::string switchCase(const std::string& p_test, std::initializer_list<std::string> p_consequent,
+                       const char* p_value = nullptr)
+{
+    return node("SwitchCase", field("test", p_test) + caseValue(p_value) + field("consequent", list(p_consequent)));
 }
 // A switch's list of cases shows each by its label: the case itself is in
 // the body.
-std::string caseLabel(const std::string& p_test)
+std::string caseLabel(const std::string& p_test, const char* p_value = nullptr)
 {
-    return node("SwitchCase", field("test", p_test));
+    return node("SwitchCase", field("test", p_test) + caseValue(p_value));
 }
 std::string unit(std::initializer_list<std::string> p_body, bool p_errorState = false)
 {
@@ -261,7 +274,7 @@ std::string unit(std::initializer_list<std::string> p_body, bool p_errorState = 
                                        text("errorState", p_errorState ? "true" : "false"));
 }
 
-// The dumps of the statements of "void f(void) { <p_body> }", as a list.
+// The dumps of the statements of "int probe(void) { <p_body> }", as a list.
 std::string bodyDump(const AnsiCParse& p_parse)
 {
     const TranslationUnitASTNode* root = p_parse.unit();
@@ -299,10 +312,10 @@ TEST_F(AnsiCTreeTest, StatementsParseIntoTheirTrees)
     const std::string intPointer =
         typeName("int", "int", {}, variable(kNone, pointers("*"), kNone, kNone, {pointers("*")}));
     const std::string intParameter = declaration(kInt, {variable(kNone)});
-    const std::string caseOne = switchCase(number("1"), {statement(a)});
+    const std::string caseOne = switchCase(number("1"), {statement(a)}, "1");
     const std::string defaultC = switchCase(kNone, {statement(c)});
     const std::string caseTwo =
-        switchCase(number("2"), {switchStatement(b, {caseLabel(kNone)}, switchCase(kNone, {kEmpty}))});
+        switchCase(number("2"), {switchStatement(b, {caseLabel(kNone)}, switchCase(kNone, {kEmpty}))}, "2");
     const TreeCase cases[] = {
         // Precedence and associativity.
         {"a + b * c;", list({statement(binary("+", a, binary("*", b, c)))})},
@@ -357,16 +370,16 @@ TEST_F(AnsiCTreeTest, StatementsParseIntoTheirTrees)
                                                 {pointers("*"), function(kNone, kNone, true, {intParameter})})),
                               pointers("*"), id("f")))})},
         // Both sizeof forms.
-        {"sizeof(int);", list({statement(sizeOf(kInt, kNone, kNone))})},
-        {"sizeof(int *);", list({statement(sizeOf(intPointer, pointers("*"), kNone))})},
+        {"sizeof(int);", list({statement(sizeOf(kInt, kNone, kNone, "4"))})},
+        {"sizeof(int *);", list({statement(sizeOf(intPointer, pointers("*"), kNone, "8"))})},
         {"sizeof(int[3]);",
          list({statement(sizeOf(typeName("int", "int", {},
                                          variable(kNone, kNone, array("[3]"), kNone, {array("[3]", number("3"))})),
-                                kNone, kNone))})},
+                                kNone, kNone, "12"))})},
         {"sizeof x;", list({statement(sizeOf(kNone, kNone, x))})},
         {"sizeof(x);", list({statement(sizeOf(kNone, kNone, x))})},
         {"sizeof x + 1;", list({statement(binary("+", sizeOf(kNone, kNone, x), number("1")))})},
-        {"sizeof(int) * 2;", list({statement(binary("*", sizeOf(kInt, kNone, kNone), number("2")))})},
+        {"sizeof(int) * 2;", list({statement(binary("*", sizeOf(kInt, kNone, kNone, "4"), number("2")))})},
         {"sizeof -x;", list({statement(sizeOf(kNone, kNone, unary("-", x)))})},
         // Calls.
         {"f();", list({statement(call(id("f"), {}))})},
@@ -417,18 +430,18 @@ TEST_F(AnsiCTreeTest, StatementsParseIntoTheirTrees)
         // A case is in the block with its one statement, later statements
         // follow it; its switch's cases name it by its label.
         {"switch (x) { case 1: a; b; default: c; }",
-         list({switchStatement(x, {caseLabel(number("1")), caseLabel(kNone)},
+         list({switchStatement(x, {caseLabel(number("1"), "1"), caseLabel(kNone)},
                                block({caseOne, statement(b), defaultC}))})},
         // The inner switch is the outer case's statement; each body is its
         // one case.
         {"switch (a) case 2: switch (b) default: ;",
-         list({switchStatement(a, {caseLabel(number("2"))}, caseTwo)})},
+         list({switchStatement(a, {caseLabel(number("2"), "2")}, caseTwo)})},
         {"return a + b;", list({returns(binary("+", a, b))})},
         {"return;", list({returns(kNone)})},
     };
     for (const TreeCase& c : cases) {
         SCOPED_TRACE(c.m_source);
-        AnsiCParse parse(std::string("void f(void) {\n") + c.m_source + "\n}\n");
+        AnsiCParse parse(std::string("int probe(void) {\n") + c.m_source + "\n}\n");
         ASSERT_TRUE(parse.run());
         EXPECT_EQ(parse.diagnostics(), std::vector<AnsiCDiagnostic>{});
         EXPECT_EQ(bodyDump(parse), c.m_expected);
@@ -466,9 +479,9 @@ TEST_F(AnsiCTreeTest, UnitsParseIntoTheirTrees)
         {"char *argv[];",
          unit({declaration(typeName("char", "char"),
                            {variable(id("argv"), pointers("*"), array("[]"), kNone, {array("[]"), pointers("*")})})})},
-        {"int a[n + 1];",
+        {"int a[2 + 1];",
          unit({declaration(kInt, {variable(a, kNone, array("[expression]"), kNone,
-                                           {array("[expression]", binary("+", id("n"), number("1")))})})})},
+                                           {array("[expression]", binary("+", number("2"), number("1")))})})})},
         {"int (*fp)(int);",
          unit({declaration(kInt, {variable(id("fp"), pointers("*"), kNone, kNone,
                                            {pointers("*"), function(kNone, kNone, true, {intParameter})})})})},
@@ -484,12 +497,12 @@ TEST_F(AnsiCTreeTest, UnitsParseIntoTheirTrees)
                                       list({declaration(kInt, {variable(a)}),
                                             declaration(typeName("int", "unsigned", {"isUnsigned"}),
                                                         {variable(b, kNone, kNone, kNone, {}, number("3"))})}),
-                                      kNone),
+                                      kNone, 1),
                            {variable(id("s"))})})},
-        {"struct S;", unit({declaration(specifiers("struct", "struct S", {"isStruct"}, "S", "[]", kNone), {})})},
+        {"struct S;", unit({declaration(specifiers("struct", "struct S", {"isStruct"}, "S", "[]", kNone, 1), {})})},
         {"enum E { A, B = 2 } e;",
          unit({declaration(specifiers("enum", "enum E", {"isEnum"}, "E",
-                                      list({property(id("A"), kNone), property(id("B"), number("2"))}), kNone),
+                                      list({property(id("A"), kNone), property(id("B"), number("2"))}), kNone, 1),
                            {variable(id("e"))})})},
         {"static const unsigned long int q;",
          unit({declaration(typeName("int", "static const unsigned long int",

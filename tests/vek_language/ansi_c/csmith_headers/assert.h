@@ -1,0 +1,1 @@
+/* Nothing of this header is used by the generated test programs. */
