@@ -8,6 +8,7 @@
 #include "vek_language/ansi_c/vek_ansi_c_builtin_type_code.h"
 #include "vek_language/ansi_c/vek_ansi_c_declarator_types.h"
 #include "vek_language/ansi_c/vek_ansi_c_integer_constants.h"
+#include "vek_language/ansi_c/vek_ansi_c_node_views.h"
 #include "vek_language/ansi_c/vek_ansi_c_private_part.h"
 #include "vek_language/ansi_c/vek_ansi_c_type_operations.h"
 #include "vek_language/ansi_c/vek_ansi_c_type_sizes.h"
@@ -26,22 +27,6 @@ const char* const kIdentifierList = "identifier-only parameter list requires a f
 const char* const kExternInitializer = "block-scope extern declaration cannot have an initializer";
 const char* const kIncompleteObject = "object declaration requires a complete object type";
 const char* const kTooDeep = "type nested deeper than 256 levels";
-
-TypeNameASTNode* asTypeName(ASTNode* p_node)
-{
-    return p_node != nullptr && p_node->getKind() == VEK_AST_NODE_KIND_TYPE_NAME ? static_cast<TypeNameASTNode*>(p_node)
-                                                                                 : nullptr;
-}
-
-// The declared name; null for none or an empty one.
-const String* nameOf(ASTNode* p_name)
-{
-    if (p_name == nullptr || p_name->getKind() != VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
-        return nullptr;
-    }
-    const String& name = static_cast<IdentifierExpressionASTNode*>(p_name)->m_name;
-    return name.isEmpty() ? nullptr : &name;
-}
 
 const AnsiCDerivedType* topFunction(const AnsiCResolvedType& p_type)
 {
@@ -247,7 +232,7 @@ bool_t checkDeclarator(AnsiCParserPrivatePart& p_part, const Token& p_token,
         const bool_t initializer = p_part.checkInitializer(p_token, p_declaration, variable);
         result = bounds && initializer;
     }
-    const String* name = nameOf(isVariable ? variable->m_name : function->m_name);
+    const String* name = vek_ansiCDeclaredName(isVariable ? variable->m_name : function->m_name);
     if (name == nullptr) {
         return result;
     }
@@ -318,7 +303,7 @@ bool_t AnsiCParserPrivatePart::checkDeclaration(const Token& p_token,
         return 1;
     }
     c_declaration_checks::DeclarationContext context;
-    context.m_specifiers = c_declaration_checks::asTypeName(p_declaration->m_typeName);
+    context.m_specifiers = vek_asAnsiCTypeName(p_declaration->m_typeName);
     bool_t result = declareTag(p_token, context.m_specifiers, !p_declaration->m_declarators.isEmpty());
     const TypeNameASTNode* specifiers = context.m_specifiers;
     context.m_isTypedef = specifiers != nullptr && specifiers->m_isTypedef;
@@ -349,13 +334,13 @@ bool_t AnsiCParserPrivatePart::checkFunctionDefinition(const Token& p_token, Fun
         return 1;
     }
     FunctionDeclaratorASTNode* declarator = static_cast<FunctionDeclaratorASTNode*>(p_definition->m_declarator);
-    const String* name = c_declaration_checks::nameOf(declarator->m_name);
+    const String* name = vek_ansiCDeclaredName(declarator->m_name);
     if (name == nullptr) {
         return 1;
     }
     AnsiCLinkageDeclaration record;
-    if (!vek_buildAnsiCFunctionLinkageDeclaration(this, c_declaration_checks::asTypeName(p_definition->m_typeName),
-                                                  declarator, 1, record)) {
+    if (!vek_buildAnsiCFunctionLinkageDeclaration(this, vek_asAnsiCTypeName(p_definition->m_typeName), declarator, 1,
+                                                  record)) {
         return c_declaration_checks::reportConstraint(m_object, p_token, p_definition,
                                                       c_declaration_checks::kTooDeep);
     }

@@ -7,6 +7,7 @@
 #include "vek_language/ansi_c/vek_ansi_c_builtin_types.h"
 #include "vek_language/ansi_c/vek_ansi_c_constant_expressions.h"
 #include "vek_language/ansi_c/vek_ansi_c_integer_constants.h"
+#include "vek_language/ansi_c/vek_ansi_c_node_views.h"
 #include "vek_language/ansi_c/vek_ansi_c_parser.h"
 #include "vek_language/ansi_c/vek_ansi_c_private_part.h"
 #include "vek_language/ansi_c/vek_ansi_c_type_operations.h"
@@ -38,13 +39,6 @@ uint32_t addDepths(uint32_t p_left, uint32_t p_right)
 uint32_t largerDepth(uint32_t p_left, uint32_t p_right)
 {
     return p_left > p_right ? p_left : p_right;
-}
-
-const TypeNameASTNode* asTypeName(const ASTNode* p_node)
-{
-    return p_node != nullptr && p_node->getKind() == VEK_AST_NODE_KIND_TYPE_NAME
-               ? static_cast<const TypeNameASTNode*>(p_node)
-               : nullptr;
 }
 
 // A missing bound, one not known and one negative in its type give 0.
@@ -127,7 +121,7 @@ AnsiCDerivedType buildFunction(AnsiCParserPrivatePart* p_part, const FunctionDec
             const ASTNode* first = declaration->m_declarators.isEmpty() ? nullptr : declaration->m_declarators.front();
             if (first != nullptr && first->getKind() == VEK_AST_NODE_KIND_VARIABLE_DECLARATOR) {
                 const VariableDeclaratorASTNode* declarator = static_cast<const VariableDeclaratorASTNode*>(first);
-                const TypeNameASTNode* specifiers = asTypeName(declaration->m_typeName);
+                const TypeNameASTNode* specifiers = vek_asAnsiCTypeName(declaration->m_typeName);
                 resolveType(p_part, specifiers, &declarator->m_derivedDeclarators, parameter, p_context, p_chain,
                             p_level + 1);
                 // The text stays the specifiers': the semantic form adds one
@@ -158,24 +152,26 @@ uint32_t aggregateDepth(AnsiCParserPrivatePart* p_part, const TypeNameASTNode* p
     }
     const AggregateChain chain = {p_definition, p_chain};
     uint32_t deepest = 0;
-    const List<ASTNode*>& members = p_definition->m_structFields;
-    for (auto it = members.begin(); it != members.end() && deepest < kTooDeep; ++it) {
-        if (*it == nullptr || (*it)->getKind() != VEK_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION) {
-            continue;
-        }
-        const VariableAndOrFunctionDeclarationASTNode* member =
-            static_cast<const VariableAndOrFunctionDeclarationASTNode*>(*it);
-        const TypeNameASTNode* specifiers = asTypeName(member->m_typeName);
-        for (auto at = member->m_declarators.begin(); at != member->m_declarators.end(); ++at) {
-            if (*at == nullptr || (*at)->getKind() != VEK_AST_NODE_KIND_VARIABLE_DECLARATOR) {
-                continue;
+    // Members after the one that reached the cap are not walked.
+    const VariableAndOrFunctionDeclarationASTNode* current = nullptr;
+    vek_visitAnsiCMemberDeclarators(p_definition, [&](const VariableAndOrFunctionDeclarationASTNode& p_member,
+                                                      const TypeNameASTNode* p_specifiers,
+                                                      const VariableDeclaratorASTNode* p_declarator) -> bool_t {
+        if (&p_member != current) {
+            current = &p_member;
+            if (deepest >= kTooDeep) {
+                return 0;
             }
-            AnsiCResolvedType memberType;
-            resolveType(p_part, specifiers, &static_cast<const VariableDeclaratorASTNode*>(*at)->m_derivedDeclarators,
-                        memberType, p_context, &chain, p_level + 1);
-            deepest = largerDepth(deepest, memberType.m_nestingDepth);
         }
-    }
+        if (p_declarator == nullptr) {
+            return 1;
+        }
+        AnsiCResolvedType memberType;
+        resolveType(p_part, p_specifiers, &p_declarator->m_derivedDeclarators, memberType, p_context, &chain,
+                    p_level + 1);
+        deepest = largerDepth(deepest, memberType.m_nestingDepth);
+        return 1;
+    });
     const uint32_t depth = addDepths(1, deepest);
     p_context.m_aggregateDepths.insert(p_definition, depth);
     return depth;
@@ -296,7 +292,7 @@ AnsiCResolvedType promotedOldStyleParameter(AnsiCParserPrivatePart* p_part, cons
         return type;
     }
     const ParameterDeclarationASTNode* parameter = static_cast<const ParameterDeclarationASTNode*>(p_element);
-    vek_resolveAnsiCDeclaratorType(p_part, asTypeName(parameter->m_typeName), nullptr, type);
+    vek_resolveAnsiCDeclaratorType(p_part, vek_asAnsiCTypeName(parameter->m_typeName), nullptr, type);
     const PointersASTNode* pointers =
         parameter->m_pointers != nullptr && parameter->m_pointers->getKind() == VEK_AST_NODE_KIND_POINTERS
             ? static_cast<const PointersASTNode*>(parameter->m_pointers)

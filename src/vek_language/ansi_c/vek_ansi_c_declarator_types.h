@@ -3,6 +3,9 @@
 // the linkage record of a function; the checks of array bounds and of
 // element and return types; decay, indirection and the semantic summary of
 // a resolved type.
+// Other names: resolveDeclaratorType, buildFunctionDerivedType,
+// buildDeclaredObject, buildFunctionLinkageDeclaration, checkArrayBounds,
+// checkDerivedTypeValidity, toSemanticType, decayType, removeIndirection.
 #ifndef VEK_LANGUAGE_ANSI_C_VEK_ANSI_C_DECLARATOR_TYPES_H
 #define VEK_LANGUAGE_ANSI_C_VEK_ANSI_C_DECLARATOR_TYPES_H
 

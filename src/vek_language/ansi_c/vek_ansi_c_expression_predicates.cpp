@@ -6,6 +6,7 @@
 #include "vek_language/ansi_c/vek_ansi_c_declarator_types.h"
 #include "vek_language/ansi_c/vek_ansi_c_expression_checks.h"
 #include "vek_language/ansi_c/vek_ansi_c_expression_types.h"
+#include "vek_language/ansi_c/vek_ansi_c_node_views.h"
 #include "vek_language/ansi_c/vek_ansi_c_private_part.h"
 #include "vek_language/ansi_c/vek_ansi_c_type_operations.h"
 #include "vek_language/ansi_c/vek_ansi_c_type_sizes.h"
@@ -89,28 +90,18 @@ bool_t ConstWalk::hasConstMember(const TypeNameASTNode* p_definition, const Ansi
         return 0;
     }
     const AnsiCAggregateChain chain = {p_definition, p_chain};
-    const List<ASTNode*>& members = p_definition->m_structFields;
-    for (auto it = members.begin(); it != members.end(); ++it) {
-        if (*it == nullptr || (*it)->getKind() != VEK_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION) {
-            continue;
-        }
-        const VariableAndOrFunctionDeclarationASTNode* member =
-            static_cast<const VariableAndOrFunctionDeclarationASTNode*>(*it);
-        const TypeNameASTNode* specifiers =
-            member->m_typeName != nullptr && member->m_typeName->getKind() == VEK_AST_NODE_KIND_TYPE_NAME
-                ? static_cast<const TypeNameASTNode*>(member->m_typeName)
-                : nullptr;
-        for (auto at = member->m_declarators.begin(); at != member->m_declarators.end(); ++at) {
-            if (*at == nullptr || (*at)->getKind() != VEK_AST_NODE_KIND_VARIABLE_DECLARATOR) {
-                continue;
-            }
-            const VariableDeclaratorASTNode* declarator = static_cast<const VariableDeclaratorASTNode*>(*at);
-            AnsiCResolvedType type;
-            vek_resolveAnsiCDeclaratorType(m_part, specifiers, &declarator->m_derivedDeclarators, type);
-            if (hasConst(type, &chain, p_depth + 1)) {
+    const bool_t withoutConst = vek_visitAnsiCMemberDeclarators(
+        p_definition, [&](const VariableAndOrFunctionDeclarationASTNode&, const TypeNameASTNode* p_specifiers,
+                          const VariableDeclaratorASTNode* p_declarator) -> bool_t {
+            if (p_declarator == nullptr) {
                 return 1;
             }
-        }
+            AnsiCResolvedType type;
+            vek_resolveAnsiCDeclaratorType(m_part, p_specifiers, &p_declarator->m_derivedDeclarators, type);
+            return !hasConst(type, &chain, p_depth + 1);
+        });
+    if (!withoutConst) {
+        return 1;
     }
     m_withoutConst.pushBack(p_definition);
     return 0;

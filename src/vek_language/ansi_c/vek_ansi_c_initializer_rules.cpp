@@ -4,6 +4,7 @@
 #include "vek_language/ansi_c/vek_ansi_c_builtin_types.h"
 #include "vek_language/ansi_c/vek_ansi_c_declarator_types.h"
 #include "vek_language/ansi_c/vek_ansi_c_expression_types.h"
+#include "vek_language/ansi_c/vek_ansi_c_node_views.h"
 #include "vek_language/ansi_c/vek_ansi_c_private_part.h"
 #include "vek_language/ansi_c/vek_ansi_c_type_operations.h"
 #include "vek_language/syntax/vek_syntax_tree.h"
@@ -151,41 +152,31 @@ bool_t checkMembers(AnsiCInitializerContext& p_context, TypeNameASTNode* p_defin
     }
     const AnsiCAggregateChain chain = {p_definition, p_chain};
     const AnsiCInitializerCursor start = p_cursor;
-    const List<ASTNode*>& members = p_definition->m_structFields;
-    for (auto it = members.begin(); it != members.end(); ++it) {
-        if ((*it)->getKind() != VEK_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION) {
-            continue;
-        }
-        const VariableAndOrFunctionDeclarationASTNode* member =
-            static_cast<const VariableAndOrFunctionDeclarationASTNode*>(*it);
-        const TypeNameASTNode* specifiers =
-            member->m_typeName != nullptr && member->m_typeName->getKind() == VEK_AST_NODE_KIND_TYPE_NAME
-                ? static_cast<const TypeNameASTNode*>(member->m_typeName)
-                : nullptr;
-        for (auto at = member->m_declarators.begin(); at != member->m_declarators.end(); ++at) {
-            if ((*at)->getKind() != VEK_AST_NODE_KIND_VARIABLE_DECLARATOR) {
-                continue;
-            }
-            const VariableDeclaratorASTNode* declarator = static_cast<const VariableDeclaratorASTNode*>(*at);
+    // What the walk answers when it stops early.
+    bool_t answer = 1;
+    const bool_t walked = vek_visitAnsiCMemberDeclarators(
+        p_definition, [&](const VariableAndOrFunctionDeclarationASTNode&, const TypeNameASTNode* p_specifiers,
+                          const VariableDeclaratorASTNode* p_declarator) -> bool_t {
             // Unnamed bit-fields take no initializer.
-            if (declarator->m_name == nullptr) {
-                continue;
+            if (p_declarator == nullptr || p_declarator->m_name == nullptr) {
+                return 1;
             }
             if (p_cursor == p_end) {
-                return 1;
-            }
-            const AnsiCSemanticType memberSummary =
-                vek_buildAnsiCDeclaratorSemanticType(p_context.m_part, specifiers, declarator);
-            AnsiCResolvedType memberType;
-            vek_resolveAnsiCDeclaratorType(p_context.m_part, specifiers, &declarator->m_derivedDeclarators,
-                                           memberType);
-            if (!vek_checkAnsiCElementInitializer(p_context, memberSummary, memberType, p_cursor, p_end, &chain)) {
                 return 0;
             }
-            if (p_definition->m_isUnion) {
-                return 1;
+            const AnsiCSemanticType memberSummary =
+                vek_buildAnsiCDeclaratorSemanticType(p_context.m_part, p_specifiers, p_declarator);
+            AnsiCResolvedType memberType;
+            vek_resolveAnsiCDeclaratorType(p_context.m_part, p_specifiers, &p_declarator->m_derivedDeclarators,
+                                           memberType);
+            if (!vek_checkAnsiCElementInitializer(p_context, memberSummary, memberType, p_cursor, p_end, &chain)) {
+                answer = 0;
+                return 0;
             }
-        }
+            return !p_definition->m_isUnion;
+        });
+    if (!walked) {
+        return answer;
     }
     if (p_cursor != start) {
         return 1;

@@ -3,6 +3,7 @@
 #include "vek_language/ansi_c/vek_ansi_c_constant_expressions.h"
 #include "vek_language/ansi_c/vek_ansi_c_declarator_types.h"
 #include "vek_language/ansi_c/vek_ansi_c_initializer_rules.h"
+#include "vek_language/ansi_c/vek_ansi_c_node_views.h"
 #include "vek_language/ansi_c/vek_ansi_c_private_part.h"
 #include "vek_language/ansi_c/vek_ansi_c_type_operations.h"
 #include "vek_language/syntax/vek_syntax_tree.h"
@@ -40,10 +41,7 @@ bool_t AnsiCParserPrivatePart::checkInitializer(const Token& p_token,
     if (p_declaration == nullptr || p_declarator == nullptr || p_declarator->m_init == nullptr) {
         return 1;
     }
-    const TypeNameASTNode* specifiers =
-        p_declaration->m_typeName != nullptr && p_declaration->m_typeName->getKind() == VEK_AST_NODE_KIND_TYPE_NAME
-            ? static_cast<const TypeNameASTNode*>(p_declaration->m_typeName)
-            : nullptr;
+    const TypeNameASTNode* specifiers = vek_asAnsiCTypeName(p_declaration->m_typeName);
     const AnsiCSemanticType summary = vek_buildAnsiCDeclaratorSemanticType(this, specifiers, p_declarator);
     AnsiCResolvedType type;
     if (!vek_resolveAnsiCDeclaratorType(this, specifiers, &p_declarator->m_derivedDeclarators, type)) {

@@ -1,5 +1,8 @@
 #include "vek_language/ansi_c/vek_ansi_c_parser.h"
 
+#include <atomic>
+#include <cstdint>
+
 #include "vek_common/base/vek_log.h"
 #include "vek_common/object/vek_class_macros.h"
 #include "vek_language/ansi_c/vek_ansi_c_private_part.h"
@@ -52,13 +55,47 @@ const Array<AnsiCSourceSpan>* AnsiCParser::getSourceSpans()
     return &m_sourceSpans;
 }
 
+namespace ansi_c_parser_lookup {
+
+// The rules ask for the private part at every node; the cross-cast behind
+// it cost a fifth of a parse. The last answer is kept per thread, for a
+// parser asked directly (not through a wrapper, which may go while its
+// parser stays), and holds until any private part is destroyed.
+std::atomic<uint64_t> s_partGeneration(0);
+
+struct PartCache {
+    const IObject* m_object;
+    AnsiCParserReserved* m_reserved;
+    uint64_t m_generation;
+};
+thread_local PartCache t_partCache = {nullptr, nullptr, 0};
+
+}  // namespace ansi_c_parser_lookup
+
+void vek_forgetAnsiCParserParts()
+{
+    ansi_c_parser_lookup::s_partGeneration.fetch_add(1, std::memory_order_acq_rel);
+}
+
 AnsiCParserReserved* vek_getAnsiCParserReserved(IObject* p_object)
 {
-    if (p_object == nullptr || !p_object->findClassGUID(VEK_ANSI_C_PARSER_CLASS_GUID)) {
+    using ansi_c_parser_lookup::t_partCache;
+    if (p_object == nullptr) {
+        return nullptr;
+    }
+    const uint64_t generation = ansi_c_parser_lookup::s_partGeneration.load(std::memory_order_acquire);
+    if (t_partCache.m_object == p_object && t_partCache.m_generation == generation) {
+        return t_partCache.m_reserved;
+    }
+    if (!p_object->findClassGUID(VEK_ANSI_C_PARSER_CLASS_GUID)) {
         return nullptr;
     }
     IAnsiCParser* parser = dynamic_cast<IAnsiCParser*>(p_object->queryInterface(VEK_ANSI_C_PARSER_CLASS_GUID));
-    return parser != nullptr ? parser->getAnsiCParserReserved() : nullptr;
+    AnsiCParserReserved* reserved = parser != nullptr ? parser->getAnsiCParserReserved() : nullptr;
+    if (reserved != nullptr && static_cast<IObject*>(static_cast<IAnsiCParser*>(reserved->m_object)) == p_object) {
+        t_partCache = {p_object, reserved, generation};
+    }
+    return reserved;
 }
 
 // The only implementation of the part is the parser's own.

@@ -98,6 +98,9 @@ private:
 
 // The private part of an ANSI C parser, or null for any other object.
 AnsiCParserReserved* vek_getAnsiCParserReserved(IObject* p_object);
+// Called as a private part goes: no kept answer of the lookup above
+// survives it.
+void vek_forgetAnsiCParserParts();
 // The same as the parser's own part, with its state.
 AnsiCParserPrivatePart* vek_getAnsiCParserPrivatePart(IObject* p_object);
 

@@ -5,6 +5,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_language/ansi_c/vek_ansi_c_constant_expressions.h"
 #include "vek_language/ansi_c/vek_ansi_c_declarator_types.h"
+#include "vek_language/ansi_c/vek_ansi_c_node_views.h"
 #include "vek_language/ansi_c/vek_ansi_c_type_operations.h"
 #include "vek_language/syntax/vek_ast_declaration_nodes.h"
 #include "vek_language/syntax/vek_ast_expression_nodes.h"
@@ -36,18 +37,7 @@ TypeNameASTNode* specifierOf(ASTNode* p_node)
     } else if (p_node->getKind() == VEK_AST_NODE_KIND_PARAMETER_DECLARATION) {
         specifier = static_cast<ParameterDeclarationASTNode*>(p_node)->m_typeName;
     }
-    return specifier != nullptr && specifier->getKind() == VEK_AST_NODE_KIND_TYPE_NAME
-               ? static_cast<TypeNameASTNode*>(specifier)
-               : nullptr;
-}
-
-const String* declaratorName(ASTNode* p_name)
-{
-    if (p_name == nullptr || p_name->getKind() != VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
-        return nullptr;
-    }
-    const String& name = static_cast<IdentifierExpressionASTNode*>(p_name)->m_name;
-    return name.isEmpty() ? nullptr : &name;
+    return vek_asAnsiCTypeName(specifier);
 }
 
 // An old-style parameter after its declaration list: the specifiers with
@@ -119,7 +109,10 @@ AnsiCParserPrivatePart::AnsiCParserPrivatePart(AnsiCParser* p_object)
 }
 
 // The owner's release has popped every scope.
-AnsiCParserPrivatePart::~AnsiCParserPrivatePart() {}
+AnsiCParserPrivatePart::~AnsiCParserPrivatePart()
+{
+    vek_forgetAnsiCParserParts();
+}
 
 void AnsiCParserPrivatePart::initParseState()
 {
@@ -368,7 +361,7 @@ void AnsiCParserPrivatePart::declareFunctionParameters(FunctionDeclaratorASTNode
                     continue;
                 }
                 VariableDeclaratorASTNode* declarator = static_cast<VariableDeclaratorASTNode*>(*at);
-                name = declaratorName(declarator->m_name);
+                name = vek_ansiCDeclaredName(declarator->m_name);
                 if (name == nullptr) {
                     continue;
                 }
@@ -382,7 +375,7 @@ void AnsiCParserPrivatePart::declareFunctionParameters(FunctionDeclaratorASTNode
         }
         if (parameter->getKind() == VEK_AST_NODE_KIND_PARAMETER_DECLARATION) {
             ParameterDeclarationASTNode* oldStyle = static_cast<ParameterDeclarationASTNode*>(parameter);
-            name = declaratorName(oldStyle->m_name);
+            name = vek_ansiCDeclaredName(oldStyle->m_name);
             if (name != nullptr) {
                 m_pendingParameterNames->pushBack(*name);
                 if (buildOldStyleParameterObject(this, oldStyle, object)) {
@@ -390,7 +383,7 @@ void AnsiCParserPrivatePart::declareFunctionParameters(FunctionDeclaratorASTNode
                 }
             }
         } else if (parameter->getKind() == VEK_AST_NODE_KIND_VARIABLE_DECLARATOR) {
-            name = declaratorName(static_cast<VariableDeclaratorASTNode*>(parameter)->m_name);
+            name = vek_ansiCDeclaredName(static_cast<VariableDeclaratorASTNode*>(parameter)->m_name);
             if (name != nullptr) {
                 m_pendingParameterNames->pushBack(*name);
             }

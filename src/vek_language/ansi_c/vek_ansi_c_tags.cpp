@@ -4,6 +4,7 @@
 #include "vek_language/ansi_c/vek_ansi_c_builtin_types.h"
 #include "vek_language/ansi_c/vek_ansi_c_constant_expressions.h"
 #include "vek_language/ansi_c/vek_ansi_c_declarator_types.h"
+#include "vek_language/ansi_c/vek_ansi_c_node_views.h"
 #include "vek_language/ansi_c/vek_ansi_c_type_sizes.h"
 #include "vek_language/syntax/vek_ast_declaration_nodes.h"
 #include "vek_language/syntax/vek_ast_expression_nodes.h"
@@ -29,24 +30,6 @@ String tagMessage(const char* p_format, const TypeNameASTNode* p_specifier)
     String text;
     text.assignFormat(p_format, keywordOf(p_specifier), static_cast<int>(tag.getLength()), tag.getData());
     return text;
-}
-
-const String* memberName(const VariableDeclaratorASTNode* p_declarator)
-{
-    const ASTNode* name = p_declarator->m_name;
-    if (name == nullptr || name->getKind() != VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
-        return nullptr;
-    }
-    const String& text = static_cast<const IdentifierExpressionASTNode*>(name)->m_name;
-    return text.isEmpty() ? nullptr : &text;
-}
-
-TypeNameASTNode* specifierOf(const VariableAndOrFunctionDeclarationASTNode* p_member)
-{
-    ASTNode* specifier = p_member->m_typeName;
-    return specifier != nullptr && specifier->getKind() == VEK_AST_NODE_KIND_TYPE_NAME
-               ? static_cast<TypeNameASTNode*>(specifier)
-               : nullptr;
 }
 
 // The width of a bit-field of the given member type: accepted widths of
@@ -85,11 +68,11 @@ bool_t checkMembers(AnsiCParserPrivatePart* p_part, const Token& p_token, TypeNa
     bool_t accepted = 1;
     HashSet<String> names;
     for (auto it = p_specifier->m_structFields.begin(); it != p_specifier->m_structFields.end(); ++it) {
-        if (*it == nullptr || (*it)->getKind() != VEK_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION) {
+        VariableAndOrFunctionDeclarationASTNode* member = vek_asAnsiCDeclaration(*it);
+        if (member == nullptr) {
             continue;
         }
-        VariableAndOrFunctionDeclarationASTNode* member = static_cast<VariableAndOrFunctionDeclarationASTNode*>(*it);
-        TypeNameASTNode* specifier = specifierOf(member);
+        TypeNameASTNode* specifier = vek_asAnsiCTypeName(member->m_typeName);
         if (!p_part->declareTag(p_token, specifier, !member->m_declarators.isEmpty())) {
             accepted = 0;
         }
@@ -103,11 +86,11 @@ bool_t checkMembers(AnsiCParserPrivatePart* p_part, const Token& p_token, TypeNa
                 accepted = 0;
                 continue;
             }
-            if ((*at)->getKind() != VEK_AST_NODE_KIND_VARIABLE_DECLARATOR) {
+            VariableDeclaratorASTNode* declarator = vek_asAnsiCVariableDeclarator(*at);
+            if (declarator == nullptr) {
                 continue;
             }
-            VariableDeclaratorASTNode* declarator = static_cast<VariableDeclaratorASTNode*>(*at);
-            const String* name = memberName(declarator);
+            const String* name = vek_ansiCDeclaredName(declarator->m_name);
             if (!vek_checkAnsiCArrayBounds(parser, p_part, p_token, declarator)) {
                 accepted = 0;
             }

@@ -2,6 +2,7 @@
 
 #include "vek_common/language/vek_i_ansi_c_parser.h"
 #include "vek_language/ansi_c/vek_ansi_c_builtin_types.h"
+#include "vek_language/ansi_c/vek_ansi_c_node_views.h"
 #include "vek_language/syntax/vek_syntax_tree.h"
 
 namespace vek {
@@ -387,30 +388,19 @@ VariableDeclaratorASTNode* vek_findAnsiCStructMember(const AnsiCExpressionType& 
         p_name.isEmpty()) {
         return nullptr;
     }
-    const List<ASTNode*>& members = p_type.m_aggregate->m_structFields;
-    for (auto it = members.begin(); it != members.end(); ++it) {
-        if (*it == nullptr || (*it)->getKind() != VEK_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION) {
-            continue;
+    VariableDeclaratorASTNode* found = nullptr;
+    vek_visitAnsiCMemberDeclarators(p_type.m_aggregate, [&](const VariableAndOrFunctionDeclarationASTNode&,
+                                                            TypeNameASTNode* p_memberSpecifiers,
+                                                            VariableDeclaratorASTNode* p_declarator) -> bool_t {
+        const String* name = p_declarator != nullptr ? vek_ansiCDeclaredName(p_declarator->m_name) : nullptr;
+        if (name == nullptr || *name != p_name) {
+            return 1;
         }
-        const VariableAndOrFunctionDeclarationASTNode* member =
-            static_cast<const VariableAndOrFunctionDeclarationASTNode*>(*it);
-        for (auto at = member->m_declarators.begin(); at != member->m_declarators.end(); ++at) {
-            if (*at == nullptr || (*at)->getKind() != VEK_AST_NODE_KIND_VARIABLE_DECLARATOR) {
-                continue;
-            }
-            VariableDeclaratorASTNode* declarator = static_cast<VariableDeclaratorASTNode*>(*at);
-            const ASTNode* name = declarator->m_name;
-            if (name != nullptr && name->getKind() == VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION &&
-                static_cast<const IdentifierExpressionASTNode*>(name)->m_name == p_name) {
-                const ASTNode* specifiers = member->m_typeName;
-                p_specifiers = specifiers != nullptr && specifiers->getKind() == VEK_AST_NODE_KIND_TYPE_NAME
-                                   ? static_cast<TypeNameASTNode*>(member->m_typeName)
-                                   : nullptr;
-                return declarator;
-            }
-        }
-    }
-    return nullptr;
+        p_specifiers = p_memberSpecifiers;
+        found = p_declarator;
+        return 0;
+    });
+    return found;
 }
 
 uint64_t vek_countAnsiCStringLiteralElements(const LiteralExpressionASTNode& p_literal)

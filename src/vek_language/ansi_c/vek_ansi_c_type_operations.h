@@ -2,6 +2,11 @@
 // specifiers and declarators, pointer derivations, qualifiers through
 // arrays, compatibility of resolved types, struct member lookup and the
 // element count of a string literal. None of them reports a diagnostic.
+// Other names: buildSemanticType, buildDeclaratorSemanticType,
+// buildPointerDeclaratorSemanticType, makeBuiltinResolvedType,
+// appendPointerDerivations, prependPointerDerivations,
+// pushQualifiersThroughArrays, areResolvedTypesCompatible, findStructMember,
+// countStringLiteralElements, toExpressionType.
 #ifndef VEK_LANGUAGE_ANSI_C_VEK_ANSI_C_TYPE_OPERATIONS_H
 #define VEK_LANGUAGE_ANSI_C_VEK_ANSI_C_TYPE_OPERATIONS_H
 

@@ -7,6 +7,7 @@
 #include "vek_language/ansi_c/vek_ansi_c_declarator_types.h"
 #include "vek_language/ansi_c/vek_ansi_c_expression_types.h"
 #include "vek_language/ansi_c/vek_ansi_c_integer_constants.h"
+#include "vek_language/ansi_c/vek_ansi_c_node_views.h"
 #include "vek_language/ansi_c/vek_ansi_c_parser.h"
 #include "vek_language/ansi_c/vek_ansi_c_private_part.h"
 #include "vek_language/ansi_c/vek_ansi_c_type_operations.h"
@@ -58,13 +59,6 @@ bool_t roundUp(uint64_t& p_value, uint64_t p_alignment)
 bool_t addTo(uint64_t& p_value, uint64_t p_added)
 {
     return !__builtin_add_overflow(p_value, p_added, &p_value);
-}
-
-const TypeNameASTNode* asTypeName(const ASTNode* p_node)
-{
-    return p_node != nullptr && p_node->getKind() == VEK_AST_NODE_KIND_TYPE_NAME
-               ? static_cast<const TypeNameASTNode*>(p_node)
-               : nullptr;
 }
 
 // One member declarator into the running layout.
@@ -196,24 +190,16 @@ uint32_t structLayout(AnsiCParserPrivatePart* p_part, const TypeNameASTNode* p_s
     }
     const AnsiCAggregateChain chain = {p_specifier, p_chain};
     LayoutState state = {p_specifier->m_isUnion, p_size.m_size, p_size.m_alignment, 0};
-    const List<ASTNode*>& members = p_specifier->m_structFields;
-    for (auto it = members.begin(); it != members.end(); ++it) {
-        if (*it == nullptr || (*it)->getKind() != VEK_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION) {
-            continue;
-        }
-        const VariableAndOrFunctionDeclarationASTNode* member =
-            static_cast<const VariableAndOrFunctionDeclarationASTNode*>(*it);
-        const TypeNameASTNode* specifiers = asTypeName(member->m_typeName);
-        for (auto at = member->m_declarators.begin(); at != member->m_declarators.end(); ++at) {
-            if (*at == nullptr || (*at)->getKind() != VEK_AST_NODE_KIND_VARIABLE_DECLARATOR) {
-                return kInvalid;
-            }
-            const uint32_t status = placeMember(
-                p_part, specifiers, static_cast<const VariableDeclaratorASTNode*>(*at), chain, state, p_memo);
-            if (status != kKnown) {
-                return status;
-            }
-        }
+    uint32_t status = kKnown;
+    vek_visitAnsiCMemberDeclarators(p_specifier, [&](const VariableAndOrFunctionDeclarationASTNode&,
+                                                     const TypeNameASTNode* p_specifiers,
+                                                     const VariableDeclaratorASTNode* p_declarator) -> bool_t {
+        status = p_declarator != nullptr ? placeMember(p_part, p_specifiers, p_declarator, chain, state, p_memo)
+                                         : kInvalid;
+        return status == kKnown;
+    });
+    if (status != kKnown) {
+        return status;
     }
     if (!closeByte(state) || !roundUp(state.m_size, state.m_alignment) || state.m_size == 0) {
         return kInvalid;
@@ -273,7 +259,7 @@ uint32_t typeSize(AnsiCParserPrivatePart* p_part, const AnsiCResolvedType& p_typ
 bool_t typeNameType(AnsiCParserPrivatePart* p_part, const SizeofExpressionASTNode* p_sizeof,
                     AnsiCResolvedType& p_type)
 {
-    const TypeNameASTNode* typeName = asTypeName(p_sizeof->m_typeName);
+    const TypeNameASTNode* typeName = vek_asAnsiCTypeName(p_sizeof->m_typeName);
     const ASTNode* abstract = typeName != nullptr ? typeName->m_abstractDeclarator : nullptr;
     if (abstract != nullptr && abstract->getKind() == VEK_AST_NODE_KIND_VARIABLE_DECLARATOR) {
         return vek_resolveAnsiCDeclaratorType(

@@ -22,6 +22,9 @@ namespace test_ansi_c_constant_expressions {
 
 using namespace vek;
 using vek_test::AnsiCParse;
+using vek_test::declarationAt;
+using vek_test::partOf;
+using vek_test::variableDeclaratorAt;
 
 namespace {
 
@@ -35,41 +38,10 @@ constexpr uint32_t kInt = VEK_ANSI_C_BUILTIN_TYPE_INT;
 constexpr uint32_t kUnsigned = VEK_ANSI_C_BUILTIN_TYPE_UNSIGNED_INT;
 constexpr uint32_t kLong = VEK_ANSI_C_BUILTIN_TYPE_LONG;
 
-AnsiCParserPrivatePart* partOf(const AnsiCParse& p_parse)
-{
-    return vek_getAnsiCParserPrivatePart(p_parse.parser());
-}
-
-// The top-level declaration p_index, null when it is something else.
-VariableAndOrFunctionDeclarationASTNode* declarationAt(const AnsiCParse& p_parse, size_t p_index)
-{
-    const TranslationUnitASTNode* unit = p_parse.unit();
-    if (unit == nullptr) {
-        return nullptr;
-    }
-    size_t index = 0;
-    for (auto it = unit->m_body.begin(); it != unit->m_body.end(); ++it, ++index) {
-        if (index == p_index && (*it)->getKind() == VEK_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION) {
-            return static_cast<VariableAndOrFunctionDeclarationASTNode*>(*it);
-        }
-    }
-    return nullptr;
-}
-
-VariableDeclaratorASTNode* declaratorAt(const AnsiCParse& p_parse, size_t p_index)
-{
-    const VariableAndOrFunctionDeclarationASTNode* declaration = declarationAt(p_parse, p_index);
-    if (declaration == nullptr || declaration->m_declarators.isEmpty() ||
-        declaration->m_declarators.front()->getKind() != VEK_AST_NODE_KIND_VARIABLE_DECLARATOR) {
-        return nullptr;
-    }
-    return static_cast<VariableDeclaratorASTNode*>(declaration->m_declarators.front());
-}
-
 // The initializer of "int x = <expression>;".
 const ASTNode* initializerOf(const AnsiCParse& p_parse)
 {
-    const VariableDeclaratorASTNode* declarator = declaratorAt(p_parse, 0);
+    const VariableDeclaratorASTNode* declarator = variableDeclaratorAt(p_parse, 0);
     return declarator != nullptr ? declarator->m_init : nullptr;
 }
 
@@ -391,7 +363,7 @@ TEST_F(AnsiCConstantExpressionsTest, NodesThatAreNoExpressionsAreInvalid)
     const AnsiCIntegerConstant none = vek_evaluateAnsiCIntegerConstant(part, nullptr);
     EXPECT_EQ(none.m_status, I);
     // The declarator node itself.
-    EXPECT_EQ(vek_evaluateAnsiCIntegerConstant(part, declaratorAt(c, 0)).m_status, I);
+    EXPECT_EQ(vek_evaluateAnsiCIntegerConstant(part, variableDeclaratorAt(c, 0)).m_status, I);
     EXPECT_FALSE(vek_isAnsiCStaticInitializerConstant(part, nullptr, 0));
     EXPECT_FALSE(vek_isAnsiCStaticInitializerConstant(part, nullptr, 1));
 
@@ -606,7 +578,7 @@ TEST_F(AnsiCConstantExpressionsTest, IdentifiersCarryEnumeratorValues)
     if (static_cast<const TypeNameASTNode*>(declaration->m_typeName)->m_tagId == 0) {
         GTEST_SKIP() << "waits for the tag handling, which enters the enumerators";
     }
-    const VariableDeclaratorASTNode* declarator = declaratorAt(c, 1);
+    const VariableDeclaratorASTNode* declarator = variableDeclaratorAt(c, 1);
     ASSERT_TRUE(declarator != nullptr && declarator->m_init != nullptr &&
                 declarator->m_init->getKind() == VEK_AST_NODE_KIND_ARRAY_EXPRESSION);
     const List<ASTNode*>& elements = static_cast<const ArrayExpressionASTNode*>(declarator->m_init)->m_elements;
@@ -697,7 +669,7 @@ TEST_F(AnsiCConstantExpressionsTest, ArrayBoundsAreConstantExpressions)
         SCOPED_TRACE(row.m_declaration);
         AnsiCParse c(row.m_declaration);
         ASSERT_TRUE(c.run());
-        VariableDeclaratorASTNode* declarator = declaratorAt(c, 0);
+        VariableDeclaratorASTNode* declarator = variableDeclaratorAt(c, 0);
         ASSERT_NE(declarator, nullptr);
         AnsiCParserPrivatePart* part = partOf(c);
         NamesScope names(part);

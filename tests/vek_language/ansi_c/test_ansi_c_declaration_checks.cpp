@@ -15,6 +15,9 @@ namespace test_ansi_c_declaration_checks {
 
 using namespace vek;
 using vek_test::AnsiCParse;
+using vek_test::declarationAt;
+using vek_test::partOf;
+using vek_test::specifierAt;
 
 namespace {
 
@@ -41,11 +44,6 @@ std::string conflictingDefinition(const std::string& p_name)
     return "error 0008: conflicting definition of '" + p_name + "'";
 }
 
-AnsiCParserPrivatePart* partOf(const AnsiCParse& p_parse)
-{
-    return vek_getAnsiCParserPrivatePart(p_parse.parser());
-}
-
 // Sizes come from the layout code; rows that need it wait for it.
 bool sizesAvailable()
 {
@@ -53,35 +51,6 @@ bool sizesAvailable()
     type.m_builtinType = VEK_ANSI_C_BUILTIN_TYPE_INT;
     AnsiCTypeSize size = {0, 1};
     return vek_computeAnsiCTypeSize(nullptr, type, size, nullptr) == VEK_ANSI_C_INTEGER_CONSTANT_KNOWN;
-}
-
-ASTNode* bodyAt(const AnsiCParse& p_parse, size_t p_index)
-{
-    const TranslationUnitASTNode* unit = p_parse.unit();
-    if (unit == nullptr) {
-        return nullptr;
-    }
-    size_t index = 0;
-    for (auto it = unit->m_body.begin(); it != unit->m_body.end(); ++it, ++index) {
-        if (index == p_index) {
-            return *it;
-        }
-    }
-    return nullptr;
-}
-
-VariableAndOrFunctionDeclarationASTNode* declarationAt(const AnsiCParse& p_parse, size_t p_index)
-{
-    ASTNode* node = bodyAt(p_parse, p_index);
-    return node != nullptr && node->getKind() == VEK_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION
-               ? static_cast<VariableAndOrFunctionDeclarationASTNode*>(node)
-               : nullptr;
-}
-
-TypeNameASTNode* specifiersAt(const AnsiCParse& p_parse, size_t p_index)
-{
-    VariableAndOrFunctionDeclarationASTNode* declaration = declarationAt(p_parse, p_index);
-    return declaration != nullptr ? static_cast<TypeNameASTNode*>(declaration->m_typeName) : nullptr;
 }
 
 ASTNode* firstDeclaratorAt(const AnsiCParse& p_parse, size_t p_index)
@@ -362,7 +331,7 @@ TEST_F(AnsiCDeclarationChecksTest, TypedefNamesCarryTheirOrigins)
         ASSERT_TRUE(c.run());
         EXPECT_TRUE(c.diagnosticTexts().empty());
         VariableAndOrFunctionDeclarationASTNode* typedefDeclaration = declarationAt(c, row.m_typedefIndex);
-        TypeNameASTNode* use = specifiersAt(c, row.m_useIndex);
+        TypeNameASTNode* use = specifierAt(c, row.m_useIndex);
         ASSERT_NE(typedefDeclaration, nullptr);
         ASSERT_NE(use, nullptr);
         EXPECT_EQ(use->m_typedefTypeName, typedefDeclaration->m_typeName);
@@ -382,9 +351,9 @@ TEST_F(AnsiCDeclarationChecksTest, TypedefNamesCarryTheirOrigins)
         AnsiCParse c("int x; struct S { int a; } s; unsigned u;");
         ASSERT_TRUE(c.run());
         for (size_t index = 0; index < 3; ++index) {
-            ASSERT_NE(specifiersAt(c, index), nullptr);
-            EXPECT_EQ(specifiersAt(c, index)->m_typedefTypeName, nullptr);
-            EXPECT_EQ(specifiersAt(c, index)->m_typedefDeclarator, nullptr);
+            ASSERT_NE(specifierAt(c, index), nullptr);
+            EXPECT_EQ(specifierAt(c, index)->m_typedefTypeName, nullptr);
+            EXPECT_EQ(specifierAt(c, index)->m_typedefDeclarator, nullptr);
         }
     }
 }
@@ -398,13 +367,13 @@ TEST_F(AnsiCDeclarationChecksTest, TypedefOriginsAreFreedWithTheTree)
     {
         AnsiCParse c("typedef int T; T x; T y;");
         ASSERT_TRUE(c.run());
-        origin = specifiersAt(c, 0);
+        origin = specifierAt(c, 0);
         declarator = firstDeclaratorAt(c, 0);
         ASSERT_NE(origin, nullptr);
         ASSERT_NE(declarator, nullptr);
         origin->addRef();
         declarator->addRef();
-        TypeNameASTNode* use = specifiersAt(c, 1);
+        TypeNameASTNode* use = specifierAt(c, 1);
         ASSERT_EQ(use->m_typedefTypeName, origin);
         const uint64_t originCount = origin->getReferenceCount();
         const uint64_t declaratorCount = declarator->getReferenceCount();

@@ -16,6 +16,8 @@ namespace test_ansi_c_declarator_types {
 using namespace vek;
 using vek_test::AnsiCDiagnostic;
 using vek_test::AnsiCParse;
+using vek_test::declarationAt;
+using vek_test::partOf;
 using vek_test::repeated;
 
 namespace {
@@ -67,21 +69,6 @@ std::string describeType(const AnsiCResolvedType& p_type)
     return text;
 }
 
-const VariableAndOrFunctionDeclarationASTNode* declarationAt(const AnsiCParse& p_parse, size_t p_index)
-{
-    const TranslationUnitASTNode* unit = p_parse.unit();
-    if (unit == nullptr) {
-        return nullptr;
-    }
-    size_t index = 0;
-    for (auto it = unit->m_body.begin(); it != unit->m_body.end(); ++it, ++index) {
-        if (index == p_index && (*it)->getKind() == VEK_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION) {
-            return static_cast<const VariableAndOrFunctionDeclarationASTNode*>(*it);
-        }
-    }
-    return nullptr;
-}
-
 // The specifiers and first declarator of top-level item p_index: a
 // declaration, or the declarator of a function definition.
 bool findDeclarator(const AnsiCParse& p_parse, size_t p_index, TypeNameASTNode*& p_specifiers,
@@ -111,11 +98,6 @@ bool findDeclarator(const AnsiCParse& p_parse, size_t p_index, TypeNameASTNode*&
         return true;
     }
     return false;
-}
-
-AnsiCParserPrivatePart* partOf(const AnsiCParse& p_parse)
-{
-    return vek_getAnsiCParserPrivatePart(p_parse.parser());
 }
 
 // The resolved type of item p_index: the declared object of a variable,

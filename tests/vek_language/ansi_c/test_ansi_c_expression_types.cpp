@@ -118,6 +118,17 @@ const IdentifierExpressionASTNode* asIdentifier(const ASTNode* p_node)
                : nullptr;
 }
 
+// One statement a table row: the text in p_field of each row, in order.
+template <typename Row>
+std::vector<std::string> statementsOf(const std::vector<Row>& p_rows, const char* Row::*p_field)
+{
+    std::vector<std::string> statements;
+    for (const Row& row : p_rows) {
+        statements.push_back(row.*p_field);
+    }
+    return statements;
+}
+
 // The program of kDeclarations and a body of the given statements, parsed,
 // with the file-scope declarations entered in a scope opened for the test.
 class Program {
@@ -368,11 +379,7 @@ TEST_F(AnsiCExpressionTypesTest, ExpressionTypes)
         {"i[1]", "-"},
         {"f[0]", "-"},
     };
-    std::vector<std::string> statements;
-    for (const TypeRow& row : rows) {
-        statements.push_back(row.m_expression);
-    }
-    Program program(statements);
+    Program program(statementsOf(rows, &TypeRow::m_expression));
     ASSERT_TRUE(program.ready());
     ASSERT_EQ(program.expressions().size(), rows.size()) << program.diagnostics();
     for (size_t index = 0; index < rows.size(); ++index) {
@@ -588,11 +595,7 @@ TEST_F(AnsiCExpressionTypesTest, ExpressionSemanticTypes)
         // Everything else.
         {"i ? i : i", "0/0/0 ''"},
     };
-    std::vector<std::string> statements;
-    for (const SummaryRow& row : rows) {
-        statements.push_back(row.m_expression);
-    }
-    Program program(statements);
+    Program program(statementsOf(rows, &SummaryRow::m_expression));
     ASSERT_TRUE(program.ready());
     ASSERT_EQ(program.expressions().size(), rows.size()) << program.diagnostics();
     for (size_t index = 0; index < rows.size(); ++index) {
@@ -649,11 +652,7 @@ struct CompatibilityRow {
 
 void checkCompatibility(const std::vector<CompatibilityRow>& p_rows)
 {
-    std::vector<std::string> statements;
-    for (const CompatibilityRow& row : p_rows) {
-        statements.push_back(row.m_source);
-    }
-    Program program(statements);
+    Program program(statementsOf(p_rows, &CompatibilityRow::m_source));
     ASSERT_TRUE(program.ready());
     ASSERT_EQ(program.expressions().size(), p_rows.size()) << program.diagnostics();
     for (size_t index = 0; index < p_rows.size(); ++index) {
@@ -748,11 +747,7 @@ TEST_F(AnsiCExpressionTypesTest, NullPointerConstants)
         {"(const void *)0", false}, {"(volatile void *)0", false}, {"(int *)0", false}, {"(void **)0", false},
         {"0", false},           {"(void *)i", false},
     };
-    std::vector<std::string> statements;
-    for (const Row& row : rows) {
-        statements.push_back(row.m_expression);
-    }
-    Program program(statements);
+    Program program(statementsOf(rows, &Row::m_expression));
     ASSERT_TRUE(program.ready());
     ASSERT_EQ(program.expressions().size(), rows.size()) << program.diagnostics();
     for (size_t index = 0; index < rows.size(); ++index) {

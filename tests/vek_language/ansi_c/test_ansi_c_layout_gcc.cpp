@@ -3,7 +3,6 @@
 // sizes it computes must be those of one parse of the same definitions.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -12,13 +11,12 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "vek_language/ansi_c/vek_ansi_c_parser.h"
 #include "vek_language/ansi_c/vek_ansi_c_private_part.h"
 #include "vek_language/ansi_c/vek_ansi_c_type_sizes.h"
 #include "vek_test_ansi_c_layouts.h"
 #include "vek_test_ansi_c_parser.h"
+#include "vek_test_ansi_c_programs.h"
 
 namespace test_ansi_c_layout_gcc {
 
@@ -151,9 +149,12 @@ private:
     unsigned m_depth;
 };
 
-bool gccRuns()
+// The gcc on the search path when it runs, else empty.
+std::string runnableGcc()
 {
-    return std::system("gcc --version > /dev/null 2>&1") == 0;
+    const std::string gcc = vek_test::findProgram({"gcc"});
+    return !gcc.empty() && vek_test::runCommand("'" + gcc + "' --version > /dev/null 2>&1") == 0 ? gcc
+                                                                                                     : std::string();
 }
 
 // The ".quad" values after the label "sizes:" of gcc's assembly.
@@ -181,16 +182,17 @@ std::vector<unsigned long long> readSizes(const std::string& p_assembly)
 }
 
 // gcc's sizeof of every definition, or a message why there is none.
-bool gccSizes(const std::string& p_definitions, const std::vector<std::string>& p_names,
+bool gccSizes(const std::string& p_gcc, const std::string& p_definitions, const std::vector<std::string>& p_names,
               std::vector<unsigned long long>& p_sizes, std::string& p_error)
 {
-    char folder[] = "/tmp/vek_layout_gcc_XXXXXX";
-    if (mkdtemp(folder) == nullptr) {
+    vek_test::TemporaryFolder folder("vek_layout_gcc");
+    if (!folder.made()) {
         p_error = "no temporary folder";
         return false;
     }
-    const std::string source = std::string(folder) + "/layouts.c";
-    const std::string assembly = std::string(folder) + "/layouts.s";
+    const std::string source = folder.file("layouts.c");
+    const std::string assembly = folder.file("layouts.s");
+    const std::string errors = folder.file("errors.txt");
     {
         std::ofstream out(source);
         out << p_definitions << "unsigned long sizes[] = {\n";
@@ -199,25 +201,11 @@ bool gccSizes(const std::string& p_definitions, const std::vector<std::string>& 
         }
         out << "};\n";
     }
-    const std::string command = "gcc -std=c99 -w -S -o " + assembly + " " + source + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    if (pipe != nullptr) {
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
-            output += buffer;
-        }
-    }
-    const int status = pipe != nullptr ? pclose(pipe) : -1;
-    std::ifstream in(assembly);
-    std::stringstream text;
-    text << in.rdbuf();
-    p_sizes = readSizes(text.str());
-    std::remove(source.c_str());
-    std::remove(assembly.c_str());
-    rmdir(folder);
+    const int status = vek_test::runCommand("'" + p_gcc + "' -std=c99 -w -S -o '" + assembly + "' '" + source +
+                                            "' > '" + errors + "' 2>&1");
+    p_sizes = readSizes(vek_test::readWholeFile(assembly));
     if (status != 0) {
-        p_error = "gcc failed: " + output.substr(0, 2000);
+        p_error = "gcc failed: " + vek_test::readWholeFile(errors).substr(0, 2000);
         return false;
     }
     return true;
@@ -225,7 +213,8 @@ bool gccSizes(const std::string& p_definitions, const std::vector<std::string>& 
 
 TEST_F(AnsiCLayoutGccTest, MatchesGccSizes)
 {
-    if (!gccRuns()) {
+    const std::string gcc = runnableGcc();
+    if (gcc.empty()) {
         GTEST_SKIP() << "gcc cannot run here: the layouts are not compared";
     }
     LayoutGenerator generator(kSeed);
@@ -237,7 +226,7 @@ TEST_F(AnsiCLayoutGccTest, MatchesGccSizes)
     }
     std::vector<unsigned long long> expected;
     std::string error;
-    ASSERT_TRUE(gccSizes(definitions, names, expected, error)) << error;
+    ASSERT_TRUE(gccSizes(gcc, definitions, names, expected, error)) << error;
     ASSERT_EQ(expected.size(), kDefinitions);
 
     AnsiCParse c(definitions);

@@ -194,4 +194,30 @@ TEST_F(AnsiCParserObjectTest, OnlyAnAnsiCParserHasThePart)
     EXPECT_EQ(vek_getAnsiCParserPrivatePart(other.get()), nullptr);
 }
 
+// The part a lookup gives is kept for the next one: a parser that goes and
+// a new one (often at the same address) must never be answered with the
+// old part, and every parser gets its own.
+TEST_F(AnsiCParserObjectTest, EachParserGetsItsOwnPartAfterOthersWent)
+{
+    for (int round = 0; round < 8; ++round) {
+        Owned<IAnsiCParser> first(vek_createObject<IAnsiCParser>());
+        Owned<IAnsiCParser> second(vek_createObject<IAnsiCParser>());
+        ASSERT_NE(first.get(), nullptr);
+        ASSERT_NE(second.get(), nullptr);
+        for (IAnsiCParser* parser : {first.get(), second.get(), first.get()}) {
+            AnsiCParserReserved* reserved = vek_getAnsiCParserReserved(parser);
+            ASSERT_NE(reserved, nullptr);
+            EXPECT_EQ(static_cast<IAnsiCParser*>(reserved->m_object), parser);
+            EXPECT_EQ(vek_getAnsiCParserReserved(parser), reserved);
+        }
+        first.reset(nullptr);
+        Owned<IProgramTextParser> other(vek_createObject<IExecutableProgramTextParser>());
+        ASSERT_NE(other.get(), nullptr);
+        EXPECT_EQ(vek_getAnsiCParserReserved(other.get()), nullptr);
+        Owned<IAnsiCParser> third(vek_createObject<IAnsiCParser>());
+        ASSERT_NE(third.get(), nullptr);
+        EXPECT_EQ(static_cast<IAnsiCParser*>(vek_getAnsiCParserReserved(third.get())->m_object), third.get());
+    }
+}
+
 }  // namespace test_ansi_c_parser_object

@@ -4,21 +4,15 @@
 // value beside its reprint's.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "vek_language/ansi_c/vek_test_ansi_c_parser.h"
+#include "vek_language/ansi_c/vek_test_ansi_c_programs.h"
 #include "vek_language/syntax/vek_syntax_tree.h"
-#include "vek_test_temporary_trees.h"
 
 namespace test_ansi_c_precedence_oracle {
 
@@ -421,33 +415,6 @@ bool reprint(const ASTNode* p_node, std::string& p_out)
     }
 }
 
-// The first compiler of the oracle on the search path, or empty.
-std::string findCompiler()
-{
-    const char* path = std::getenv("PATH");
-    std::stringstream folders(path != nullptr ? path : "/usr/bin:/bin");
-    std::vector<std::string> entries;
-    for (std::string folder; std::getline(folders, folder, ':');) {
-        entries.push_back(folder.empty() ? "." : folder);
-    }
-    for (const char* name : {"gcc-12", "gcc"}) {
-        for (const std::string& folder : entries) {
-            const std::string candidate = folder + "/" + name;
-            if (access(candidate.c_str(), X_OK) == 0) {
-                return candidate;
-            }
-        }
-    }
-    return std::string();
-}
-
-// Runs the command through the shell; its exit status, or -1.
-int run(const std::string& p_command)
-{
-    const int status = std::system(p_command.c_str());
-    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // The program: each expression and then its reprint evaluated from the same
 // values (set again before each when the expression assigns), both printed
 // on one line.
@@ -501,7 +468,7 @@ class AnsiCPrecedenceOracleTest : public AnsiCParserFixture {};
 TEST_F(AnsiCPrecedenceOracleTest, ReprintsEvaluateLikeTheirExpressionsUnderGcc)
 {
     constexpr size_t kExpressions = 10000;
-    const std::string compiler = findCompiler();
+    const std::string compiler = findProgram({"gcc-12", "gcc"});
     if (compiler.empty()) {
         GTEST_SKIP() << "no gcc-12 or gcc on the search path: the precedence oracle cannot run";
     }
@@ -542,33 +509,24 @@ TEST_F(AnsiCPrecedenceOracleTest, ReprintsEvaluateLikeTheirExpressionsUnderGcc)
         reprints.push_back(reprinted.front() == '(' ? reprinted : "(" + reprinted + ")");
     }
 
-    char folderTemplate[] = "/tmp/vek_ansi_c_oracle_XXXXXX";
-    ASSERT_NE(mkdtemp(folderTemplate), nullptr);
-    const std::string folder = folderTemplate;
-    removeTreeAtDeathTestExit(folder);
+    TemporaryFolder folder("vek_ansi_c_oracle");
+    ASSERT_TRUE(folder.made());
     {
-        std::ofstream source(folder + "/oracle.c");
+        std::ofstream source(folder.file("oracle.c"));
         source << cProgram(expressions, reprints, hasEffects);
     }
     const auto start = std::chrono::steady_clock::now();
-    const int built = run("'" + compiler + "' -std=c89 -O0 -w -o '" + folder + "/oracle' '" + folder +
-                          "/oracle.c' 2> '" + folder + "/errors.txt'");
+    const int built = runCommand("'" + compiler + "' -std=c89 -O0 -w -o '" + folder.file("oracle") + "' '" +
+                                 folder.file("oracle.c") + "' 2> '" + folder.file("errors.txt") + "'");
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (built != 0) {
-        std::ifstream errors(folder + "/errors.txt");
-        std::stringstream message;
-        message << errors.rdbuf();
-        removeTree(folder);
-        FAIL() << compiler << " refused the program:\n" << message.str().substr(0, 4000);
-    }
+    ASSERT_EQ(built, 0) << compiler << " refused the program:\n"
+                        << readWholeFile(folder.file("errors.txt")).substr(0, 4000);
     RecordProperty("oracle_build_seconds", std::to_string(seconds));
     // A misread expression may divide by zero in its reprint.
-    if (run("'" + folder + "/oracle' > '" + folder + "/values.txt'") != 0) {
-        removeTree(folder);
-        FAIL() << "the oracle program failed: a reprint may divide by zero";
-    }
+    ASSERT_EQ(runCommand("'" + folder.file("oracle") + "' > '" + folder.file("values.txt") + "'"), 0)
+        << "the oracle program failed: a reprint may divide by zero";
 
-    std::ifstream values(folder + "/values.txt");
+    std::ifstream values(folder.file("values.txt"));
     size_t index = 0;
     size_t mismatches = 0;
     for (std::string original, reprinted; values >> original >> reprinted; ++index) {
@@ -577,7 +535,6 @@ TEST_F(AnsiCPrecedenceOracleTest, ReprintsEvaluateLikeTheirExpressionsUnderGcc)
                           << "\nreprint: " << reprints[index] << " = " << reprinted;
         }
     }
-    removeTree(folder);
     EXPECT_EQ(index, kExpressions);
     EXPECT_EQ(mismatches, 0u);
 }

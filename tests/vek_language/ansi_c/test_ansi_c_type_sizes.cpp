@@ -15,6 +15,7 @@ namespace test_ansi_c_type_sizes {
 
 using namespace vek;
 using vek_test::AnsiCParse;
+using vek_test::partOf;
 
 namespace {
 
@@ -23,11 +24,6 @@ class AnsiCTypeSizesTest : public vek_test::AnsiCParserFixture {};
 constexpr uint32_t kKnown = VEK_ANSI_C_INTEGER_CONSTANT_KNOWN;
 constexpr uint32_t kUnavailable = VEK_ANSI_C_INTEGER_CONSTANT_UNAVAILABLE;
 constexpr uint32_t kInvalid = VEK_ANSI_C_INTEGER_CONSTANT_INVALID;
-
-AnsiCParserPrivatePart* partOf(const AnsiCParse& p_parse)
-{
-    return vek_getAnsiCParserPrivatePart(p_parse.parser());
-}
 
 struct LayoutRow {
     const char* m_source;
@@ -198,15 +194,11 @@ TEST_F(AnsiCTypeSizesTest, SizesAnArrayWithoutLengthAsInvalid)
 // The sizeof expression initializing the first declarator of item 0.
 const SizeofExpressionASTNode* sizeofAt(const AnsiCParse& p_parse)
 {
-    VariableAndOrFunctionDeclarationASTNode* declaration = vek_test::declarationAt(p_parse, 0);
-    if (declaration == nullptr || declaration->m_declarators.isEmpty()) {
+    const VariableDeclaratorASTNode* declarator = vek_test::variableDeclaratorAt(p_parse, 0);
+    if (declarator == nullptr) {
         return nullptr;
     }
-    const ASTNode* declarator = declaration->m_declarators.front();
-    if (declarator == nullptr || declarator->getKind() != VEK_AST_NODE_KIND_VARIABLE_DECLARATOR) {
-        return nullptr;
-    }
-    const ASTNode* init = static_cast<const VariableDeclaratorASTNode*>(declarator)->m_init;
+    const ASTNode* init = declarator->m_init;
     return init != nullptr && init->getKind() == VEK_AST_NODE_KIND_SIZEOF_EXPRESSION
                ? static_cast<const SizeofExpressionASTNode*>(init)
                : nullptr;
@@ -272,16 +264,6 @@ struct TentativeRow {
     bool m_reported;
 };
 
-VariableDeclaratorASTNode* firstDeclarator(const AnsiCParse& p_parse, size_t p_item)
-{
-    VariableAndOrFunctionDeclarationASTNode* declaration = vek_test::declarationAt(p_parse, p_item);
-    if (declaration == nullptr || declaration->m_declarators.isEmpty() ||
-        declaration->m_declarators.front()->getKind() != VEK_AST_NODE_KIND_VARIABLE_DECLARATOR) {
-        return nullptr;
-    }
-    return static_cast<VariableDeclaratorASTNode*>(declaration->m_declarators.front());
-}
-
 std::vector<unsigned long> dimensionsOf(const VariableDeclaratorASTNode* p_declarator)
 {
     std::vector<unsigned long> dimensions;
@@ -321,11 +303,11 @@ TEST_F(AnsiCTypeSizesTest, CompletesOrReportsTentativeDefinitions)
         AnsiCParserPrivatePart* part = partOf(c);
         ASSERT_NE(part, nullptr);
         vek_test::AnsiCTagLinker(part).linkUnit(c.unit());
-        VariableDeclaratorASTNode* tentative = firstDeclarator(c, row.m_tentativeItem);
+        VariableDeclaratorASTNode* tentative = vek_test::variableDeclaratorAt(c, row.m_tentativeItem);
         ASSERT_NE(tentative, nullptr);
         AnsiCDeclaredObject object;
         ASSERT_TRUE(vek_buildAnsiCDeclaredObject(part, vek_test::specifierAt(c, row.m_linkageItem),
-                                                 firstDeclarator(c, row.m_linkageItem), object));
+                                                 vek_test::variableDeclaratorAt(c, row.m_linkageItem), object));
         AnsiCLinkageDeclaration linkage;
         linkage.m_resolvedType = object.m_resolvedType;
         part->m_linkageTable.clear();
@@ -363,7 +345,7 @@ TEST_F(AnsiCTypeSizesTest, SkipsTentativeObjectsWithoutLinkage)
     ASSERT_TRUE(c.run());
     AnsiCParserPrivatePart* part = partOf(c);
     ASSERT_NE(part, nullptr);
-    VariableDeclaratorASTNode* tentative = firstDeclarator(c, 0);
+    VariableDeclaratorASTNode* tentative = vek_test::variableDeclaratorAt(c, 0);
     ASSERT_NE(tentative, nullptr);
     const size_t before = c.diagnostics().size();
     const Token* token = c.parser()->getToken(0);
@@ -408,7 +390,7 @@ TEST_F(AnsiCTypeSizesTest, ParsedTentativeDefinitionsAreCompleted)
         SCOPED_TRACE(row.m_source);
         AnsiCParse c(row.m_source);
         ASSERT_TRUE(c.run());
-        VariableDeclaratorASTNode* declarator = firstDeclarator(c, row.m_item);
+        VariableDeclaratorASTNode* declarator = vek_test::variableDeclaratorAt(c, row.m_item);
         ASSERT_NE(declarator, nullptr);
         EXPECT_EQ(dimensionsOf(declarator), row.m_dimensions);
         EXPECT_EQ(c.diagnostics(), row.m_diagnostics);

@@ -1,6 +1,5 @@
-// Struct and union specifiers of a parsed unit for the layout tests: the
-// specifier of a top-level declaration, and the tag table filled from the
-// tree when the parse has not numbered the tags itself.
+// The tag table of a parsed unit for the layout tests, filled from the tree
+// when the parse has not numbered the tags itself.
 #ifndef VEK_TEST_ANSI_C_LAYOUTS_H
 #define VEK_TEST_ANSI_C_LAYOUTS_H
 
@@ -12,35 +11,6 @@
 #include "vek_test_ansi_c_parser.h"
 
 namespace vek_test {
-
-// The p_index-th top-level node when it is a declaration, else null.
-inline vek::VariableAndOrFunctionDeclarationASTNode* declarationAt(const AnsiCParse& p_parse, size_t p_index)
-{
-    vek::TranslationUnitASTNode* root = p_parse.unit();
-    if (root == nullptr || p_index >= root->m_body.getSize()) {
-        return nullptr;
-    }
-    size_t index = 0;
-    for (auto it = root->m_body.begin(); it != root->m_body.end(); ++it, ++index) {
-        if (index == p_index) {
-            return *it != nullptr && (*it)->getKind() == vek::VEK_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION
-                       ? static_cast<vek::VariableAndOrFunctionDeclarationASTNode*>(*it)
-                       : nullptr;
-        }
-    }
-    return nullptr;
-}
-
-// The specifier of the p_index-th top-level declaration, else null.
-inline vek::TypeNameASTNode* specifierAt(const AnsiCParse& p_parse, size_t p_index)
-{
-    vek::VariableAndOrFunctionDeclarationASTNode* declaration = declarationAt(p_parse, p_index);
-    if (declaration == nullptr || declaration->m_typeName == nullptr ||
-        declaration->m_typeName->getKind() != vek::VEK_AST_NODE_KIND_TYPE_NAME) {
-        return nullptr;
-    }
-    return static_cast<vek::TypeNameASTNode*>(declaration->m_typeName);
-}
 
 // Numbers the named struct and union tags of the unit's declarations and
 // their members by name, the specifier with members defining the tag, and

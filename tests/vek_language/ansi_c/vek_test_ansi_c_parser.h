@@ -24,6 +24,7 @@
 #include "vek_common/language/vek_i_ansi_c_parser.h"
 #include "vek_common/parsing/vek_parser_log_message.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_language/ansi_c/vek_ansi_c_private_part.h"
 #include "vek_language/object/vek_test_language_setup.h"
 #include "vek_language/parsers/vek_test_parser_texts.h"
 #include "vek_language/syntax/vek_syntax_tree.h"
@@ -114,21 +115,23 @@ public:
     }
     // The compact dump of the translation unit ("null" before a parse).
     std::string dump() const { return dumpJson(unit()); }
-    // The dump of the unit's p_index-th top-level node.
-    std::string dumpBody(size_t p_index) const
+    // The unit's p_index-th top-level node, null when there is none.
+    vek::ASTNode* bodyAt(size_t p_index) const
     {
         const vek::TranslationUnitASTNode* root = unit();
         if (root == nullptr || p_index >= root->m_body.getSize()) {
-            return "null";
+            return nullptr;
         }
         size_t index = 0;
         for (auto it = root->m_body.begin(); it != root->m_body.end(); ++it, ++index) {
             if (index == p_index) {
-                return dumpJson(*it);
+                return *it;
             }
         }
-        return "null";
+        return nullptr;
     }
+    // The dump of the unit's p_index-th top-level node.
+    std::string dumpBody(size_t p_index) const { return dumpJson(bodyAt(p_index)); }
 
     std::vector<AnsiCDiagnostic> diagnostics() const
     {
@@ -177,6 +180,46 @@ private:
     IncludeSources m_sources;
     std::vector<std::pair<std::string, std::string>> m_requests;
 };
+
+// The p_index-th top-level node when it is a declaration, else null.
+inline vek::VariableAndOrFunctionDeclarationASTNode* declarationAt(const AnsiCParse& p_parse, size_t p_index)
+{
+    vek::ASTNode* node = p_parse.bodyAt(p_index);
+    return node != nullptr && node->getKind() == vek::VEK_AST_NODE_KIND_VARIABLE_AND_OR_FUNCTION_DECLARATION
+               ? static_cast<vek::VariableAndOrFunctionDeclarationASTNode*>(node)
+               : nullptr;
+}
+
+// The specifier of the p_index-th top-level declaration, else null.
+inline vek::TypeNameASTNode* specifierAt(const AnsiCParse& p_parse, size_t p_index)
+{
+    vek::VariableAndOrFunctionDeclarationASTNode* declaration = declarationAt(p_parse, p_index);
+    if (declaration == nullptr || declaration->m_typeName == nullptr ||
+        declaration->m_typeName->getKind() != vek::VEK_AST_NODE_KIND_TYPE_NAME) {
+        return nullptr;
+    }
+    return static_cast<vek::TypeNameASTNode*>(declaration->m_typeName);
+}
+
+// The first declarator of the p_index-th top-level declaration when it is a
+// variable declarator, else null.
+inline vek::VariableDeclaratorASTNode* variableDeclaratorAt(const AnsiCParse& p_parse, size_t p_index)
+{
+    vek::VariableAndOrFunctionDeclarationASTNode* declaration = declarationAt(p_parse, p_index);
+    if (declaration == nullptr || declaration->m_declarators.isEmpty()) {
+        return nullptr;
+    }
+    vek::ASTNode* declarator = declaration->m_declarators.front();
+    return declarator != nullptr && declarator->getKind() == vek::VEK_AST_NODE_KIND_VARIABLE_DECLARATOR
+               ? static_cast<vek::VariableDeclaratorASTNode*>(declarator)
+               : nullptr;
+}
+
+// The parser's private part, for tests that call the checks directly.
+inline vek::AnsiCParserPrivatePart* partOf(const AnsiCParse& p_parse)
+{
+    return vek::vek_getAnsiCParserPrivatePart(p_parse.parser());
+}
 
 // The language module started for each test; derive a fixture of your own
 // from it (class AnsiCExpressionTest : public AnsiCParserFixture {}) so that
