@@ -17,7 +17,8 @@
 
 namespace vek {
 
-namespace {
+// Named: a local type of the styles code holds one of these.
+namespace container_view_styles {
 
 // One state's background as the container keeps it.
 struct ItemBackground {
@@ -86,7 +87,7 @@ IItemElement2D<T>* moldedItemElementOf(IInstanceElement2D<T>* p_element)
     return dynamic_cast<IItemElement2D<T>*>(aspect);
 }
 
-}  // namespace
+}  // namespace container_view_styles
 
 template <typename T>
 bool_t ContainerViewElement2D<T>::applyItemStyles(IElement2D<T>* p_itemsContainer, IObject* p_compositor,
@@ -106,7 +107,7 @@ bool_t ContainerViewElement2D<T>::applyItemStyles(IElement2D<T>* p_itemsContaine
         const bool_t& m_textChanged;
         const GuiColor& m_text;
         const bool_t& m_backgroundChanged;
-        ItemBackground m_background;
+        container_view_styles::ItemBackground m_background;
     };
     const StateStyle states[] = {
         {"", m_itemTextColorChanged, m_itemTextColor, m_itemBackgroundChanged,
@@ -163,7 +164,7 @@ bool_t ContainerViewElement2D<T>::applyItemStyles(IElement2D<T>* p_itemsContaine
         p_updateReference(p_compositor, instanceElement2D, p_itemsContainer);
         instanceElement2D->leaveUnfoldCallback();
 
-        IItemElement2D<T>* itemElement = moldedItemElementOf(instanceElement2D);
+        IItemElement2D<T>* itemElement = container_view_styles::moldedItemElementOf(instanceElement2D);
         if (itemElement != nullptr) {
             // Every time, whatever changed.
             GuiItemStyleSet* styleSet = itemElement->getMutableItemStyle();
@@ -174,7 +175,8 @@ bool_t ContainerViewElement2D<T>::applyItemStyles(IElement2D<T>* p_itemsContaine
             for (size_t state = 0; state < stateCount; ++state) {
                 targets[state]->foreground = states[state].m_text;
                 targets[state]->background = states[state].m_background.m_color;
-                styleSet->backgroundHidden[state] = isBackgroundHidden(states[state].m_background.m_type);
+                styleSet->backgroundHidden[state] =
+                    container_view_styles::isBackgroundHidden(states[state].m_background.m_type);
             }
         } else {
             if (m_itemFontChanged) {
@@ -195,11 +197,12 @@ bool_t ContainerViewElement2D<T>::applyItemStyles(IElement2D<T>* p_itemsContaine
             }
             for (size_t state = 0; state < stateCount; ++state) {
                 if (states[state].m_textChanged) {
-                    instanceElement2D->setAspectVariableValue(styleKey(states[state].m_prefix, "Text_Color"),
-                                                              states[state].m_text);
+                    instanceElement2D->setAspectVariableValue(
+                        container_view_styles::styleKey(states[state].m_prefix, "Text_Color"), states[state].m_text);
                 }
                 if (states[state].m_backgroundChanged) {
-                    setBackgroundKeys(instanceElement2D, states[state].m_prefix, states[state].m_background);
+                    container_view_styles::setBackgroundKeys(instanceElement2D, states[state].m_prefix,
+                                                             states[state].m_background);
                 }
             }
         }

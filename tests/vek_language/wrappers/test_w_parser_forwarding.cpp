@@ -22,13 +22,13 @@ namespace vek {
 class RecordingAnsiCParserPart : public vek_test::RecordingCopyablePart<AnsiCParserReserved> {
 public:
 #define VEK_ANSWER_NOTHING(p_ret, p_name, p_params, p_args, p_qual) \
-    p_ret p_name p_params p_qual override { return nothing<p_ret>(); }
+    p_ret p_name p_params p_qual override { return nothing<p_ret> p_args; }
     VEK_ANSI_C_PARSER_RESERVED_OPERATIONS(VEK_ANSWER_NOTHING)
 #undef VEK_ANSWER_NOTHING
 
 private:
-    template <typename R>
-    static R nothing()
+    template <typename R, typename... A>
+    static R nothing(const A&...)
     {
         if constexpr (!std::is_void_v<R>) {
             return R{};
