@@ -145,8 +145,10 @@ size_t byteLength(const vek::String& p_text)
 bool isCaretOf(const vek::String& p_text, uint32_t p_caret)
 {
     const size_t length = byteLength(p_text);
-    return p_caret <= length &&
-           (p_caret == length || (static_cast<unsigned char>(p_text.getData()[p_caret]) & 0xC0) != 0x80);
+    // The start and the end of a text are carets even when its bytes are
+    // no UTF-8 (a preedit of continuation bytes only).
+    return p_caret <= length && (p_caret == 0 || p_caret == length ||
+                                 (static_cast<unsigned char>(p_text.getData()[p_caret]) & 0xC0) != 0x80);
 }
 
 // The keys of the key table, the values a keysym can give.
