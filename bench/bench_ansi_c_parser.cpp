@@ -18,13 +18,11 @@
 #include "vek_common/language/vek_i_ansi_c_parser.h"
 #include "vek_common/object/vek_create_object.h"
 #include "vek_language/vek_language_initialize.h"
+#include "vek_language/ansi_c/vek_test_csmith_corpus.h"
 
 namespace {
 
 constexpr int kSeed = 17;
-const char* const kCsmithOptions =
-    "--no-argc --no-bitfields --no-volatiles --no-packed-struct --no-inline-function --no-unions --no-math64 "
-    "--no-longlong --max-funcs 3 --quiet --concise";
 
 void startLanguage()
 {
@@ -59,9 +57,10 @@ const std::string& corpusProgram()
     std::atexit(&removeFolder);
     const std::string& base = s_folder;
     // csmith writes platform.info into its working folder.
-    const std::string command = "cd '" + base + "' && csmith --seed " + std::to_string(kSeed) + " " + kCsmithOptions +
-                                " -o program.c && gcc -E -P -nostdinc -DUNSAFE_FLOAT -I '" VEK_BENCH_CSMITH_HEADERS
-                                "' -I /usr/include/csmith program.c -o program.i";
+    const std::string command = "cd '" + base + "' && csmith --seed " + std::to_string(kSeed) + " " +
+                                vek_test::kCsmithOptions + " -o program.c && gcc -E -P -nostdinc -DUNSAFE_FLOAT -I '" +
+                                VEK_TEST_CSMITH_HEADERS + "' -I " + vek_test::kCsmithIncludes +
+                                " program.c -o program.i";
     const int status = std::system(command.c_str());
     std::ifstream input(base + "/program.i");
     std::stringstream text;

@@ -1,5 +1,5 @@
 // What tests that run outside programs share: a temporary directory, whole
-// files in and out, programs run without a shell, and daemons started and
+// files in and out, programs found on the search path and run without a shell, and daemons started and
 // stopped by their process ids.
 #ifndef VEK_TEST_OUTSIDE_TOOLS_H
 #define VEK_TEST_OUTSIDE_TOOLS_H
@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -43,7 +44,7 @@ public:
         std::string pattern = "/tmp/" + p_prefix + "_XXXXXX";
         const char* made = mkdtemp(pattern.data());
         EXPECT_NE(made, nullptr);
-        m_path = made != nullptr ? made : "/nonexistent";
+        m_path = made != nullptr ? made : kNone;
         if (made != nullptr) {
             removeTreeAtDeathTestExit(m_path);
         }
@@ -55,6 +56,8 @@ public:
     std::string file(const std::string& p_name) const { return m_path + "/" + p_name; }
     std::string operator/(const std::string& p_name) const { return file(p_name); }
     const std::string& path() const { return m_path; }
+    // False when no directory could be made (the test has failed then).
+    bool made() const { return m_path != kNone; }
     // The path with a final '/'.
     std::string directory() const { return m_path + "/"; }
 
@@ -78,6 +81,7 @@ private:
     }
 
     static inline std::vector<std::string>* s_names = nullptr;
+    static constexpr const char* kNone = "/nonexistent";
     std::string m_path;
 };
 
@@ -111,6 +115,30 @@ inline std::vector<uint8_t> toVector(const vek::Array<unsigned char>& p_array)
 inline bool toolExists(const char* p_path)
 {
     return access(p_path, X_OK) == 0;
+}
+
+// The first of p_names found executable on the search path (a full path),
+// or empty.
+inline std::string findProgram(std::initializer_list<const char*> p_names)
+{
+    const char* path = std::getenv("PATH");
+    const std::string folders = path != nullptr ? path : "/usr/bin:/bin";
+    for (const char* name : p_names) {
+        size_t start = 0;
+        while (start <= folders.size()) {
+            size_t end = folders.find(':', start);
+            if (end == std::string::npos) {
+                end = folders.size();
+            }
+            const std::string folder = end > start ? folders.substr(start, end - start) : std::string(".");
+            const std::string candidate = folder + "/" + name;
+            if (access(candidate.c_str(), X_OK) == 0) {
+                return candidate;
+            }
+            start = end + 1;
+        }
+    }
+    return std::string();
 }
 
 struct ToolResult {

@@ -17,6 +17,7 @@
 
 #include "vek_language/ansi_c/vek_test_ansi_c_parser.h"
 #include "vek_language/ansi_c/vek_test_ansi_c_programs.h"
+#include "vek_language/ansi_c/vek_test_csmith_corpus.h"
 
 #ifndef VEK_TEST_CSMITH_HEADERS
 #error "the build names the folder of the corpus' test headers"
@@ -27,15 +28,6 @@ namespace test_ansi_c_csmith_corpus {
 using namespace vek_test;
 
 namespace {
-
-// The generator's options: no argc, bit-fields, volatiles, packed structs,
-// inline functions, unions, 64-bit math or long long; at most three
-// functions.
-const char* const kCsmithOptions =
-    "--no-argc --no-bitfields --no-volatiles --no-packed-struct --no-inline-function --no-unions --no-math64 "
-    "--no-longlong --max-funcs 3 --quiet --concise";
-// The folder of csmith's own headers (csmith.h and what it includes).
-const char* const kCsmithIncludes = "/usr/include/csmith";
 
 constexpr uint32_t kFirstSeed = 1;
 constexpr uint32_t kLastSeed = 22;
@@ -145,7 +137,7 @@ class AnsiCCsmithCorpusTest : public AnsiCParserFixture {};
 
 TEST_F(AnsiCCsmithCorpusTest, EveryProgramParsesWithoutDiagnostics)
 {
-    TemporaryFolder folder("vek_ansi_c_csmith");
+    TemporaryDirectory folder("vek_ansi_c_csmith");
     ASSERT_TRUE(folder.made());
     const std::string csmith = findProgram({"csmith"});
     const std::string gcc = findProgram({"gcc-12", "gcc"});

@@ -185,7 +185,7 @@ std::vector<unsigned long long> readSizes(const std::string& p_assembly)
 bool gccSizes(const std::string& p_gcc, const std::string& p_definitions, const std::vector<std::string>& p_names,
               std::vector<unsigned long long>& p_sizes, std::string& p_error)
 {
-    vek_test::TemporaryFolder folder("vek_layout_gcc");
+    vek_test::TemporaryDirectory folder("vek_layout_gcc");
     if (!folder.made()) {
         p_error = "no temporary folder";
         return false;

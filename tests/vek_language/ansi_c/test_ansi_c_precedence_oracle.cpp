@@ -509,7 +509,7 @@ TEST_F(AnsiCPrecedenceOracleTest, ReprintsEvaluateLikeTheirExpressionsUnderGcc)
         reprints.push_back(reprinted.front() == '(' ? reprinted : "(" + reprinted + ")");
     }
 
-    TemporaryFolder folder("vek_ansi_c_oracle");
+    TemporaryDirectory folder("vek_ansi_c_oracle");
     ASSERT_TRUE(folder.made());
     {
         std::ofstream source(folder.file("oracle.c"));

@@ -98,24 +98,7 @@ public:
     }
 
 private:
-    static bool onPath(const char* p_program)
-    {
-        const char* path = std::getenv("PATH");
-        const std::string folders = path != nullptr ? path : "/usr/bin:/bin";
-        size_t start = 0;
-        while (start <= folders.size()) {
-            size_t end = folders.find(':', start);
-            if (end == std::string::npos) {
-                end = folders.size();
-            }
-            const std::string candidate = folders.substr(start, end - start) + "/" + p_program;
-            if (access(candidate.c_str(), X_OK) == 0) {
-                return true;
-            }
-            start = end + 1;
-        }
-        return false;
-    }
+    static bool onPath(const char* p_program) { return !findProgram({p_program}).empty(); }
 
     std::unique_ptr<PrivateXvfb> m_xvfb;
     pid_t m_pid = -1;
