@@ -56,7 +56,7 @@ AREAS = {
                    ["materials", "commands", "fonts"], ["resources", "drawing", "text", "filters"], ["frames"]],
     "lib_vulkan": [["loader"], ["device"], ["buffers", "textures", "drawables"], ["fonts", "targets"],
                    ["commands", "materials"], ["resources", "drawing", "filters", "text"], ["frames"]],
-    "language": [["object", "syntax"], ["programs", "writers"], ["parsers"], ["compilers", "executors"], ["ansi_c"]],
+    "language": [["object", "syntax"], ["programs", "writers"], ["parsers"], ["compilers", "executors"], ["ansi_c"], ["runtime"]],
 }
 
 # Areas of the game, bottom to top; the files directly in game/ rank above them.

@@ -415,9 +415,13 @@ private:
     // line so the fast path stays small in callers' loops. Plain values come
     // by copy: the copy stays valid when the original lives in this buffer,
     // and the caller's value need not sit in memory.
-    using ResizingArgument = std::conditional_t<kBytewise, T, const T&>;
-
-    [[gnu::noinline]] void pushBackResizing(ResizingArgument p_value) { pushBack(&p_value, 1); }
+    // A template, so that an element type may hold an array of itself (the
+    // argument's type is only formed where pushBack is used).
+    template <typename U = T>
+    [[gnu::noinline]] void pushBackResizing(std::conditional_t<std::is_trivially_copyable_v<U>, U, const U&> p_value)
+    {
+        pushBack(&p_value, 1);
+    }
 
     // Sets m_pushLimit, the size below which growing by one keeps the
     // buffer: the capacity in mode 6; in mode 1 under the power-of-two

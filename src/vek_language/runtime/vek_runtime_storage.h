@@ -1,0 +1,138 @@
+// The storage and values of the C script runtime. Every object a script can
+// name or point to is a tree of RuntimeVariable records, one per object and
+// sub-object; scalars live in the record's cell. Pointers hold an address
+// id and an index, never a machine address.
+#ifndef VEK_LANGUAGE_RUNTIME_VEK_RUNTIME_STORAGE_H
+#define VEK_LANGUAGE_RUNTIME_VEK_RUNTIME_STORAGE_H
+
+#include <cstdint>
+#include <memory>
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/containers/vek_array.h"
+#include "vek_common/language/vek_runtime_c_value.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_language/ansi_c/vek_ansi_c_integer_constants.h"
+#include "vek_language/runtime/vek_runtime_type.h"
+
+namespace vek {
+
+// A data pointer value.
+struct RuntimePointer {
+    // The designated base object; 0 is the null pointer.
+    uint64_t m_objectId = 0;
+    // An element pointer: the element's index among the base's children (the
+    // count itself is one past the end); otherwise 0, or 1 for one past.
+    uint64_t m_index = 0;
+    std::shared_ptr<RuntimeType> m_pointeeType;
+    bool_t m_isConst = 0;
+    bool_t m_isElementPointer = 0;
+};
+
+// The scalar part of an object.
+struct RuntimeScalarCell {
+    // An int cell's value (the same as m_integerBits read as int32).
+    int32_t m_intValue = 0;
+    bool_t m_isInitialised = 0;
+    RuntimePointer m_pointer;
+    // Function pointer: the designated function's name; null for none.
+    const String* m_functionName = nullptr;
+    // Non-null makes the cell a function pointer.
+    std::shared_ptr<RuntimeFunctionSignature> m_declaredSignature;
+    std::shared_ptr<RuntimeFunctionSignature> m_functionSignature;
+    // Two's-complement bits cut to the type's size (bit-fields: to their
+    // width, then sign-extended when signed).
+    uint64_t m_integerBits = 0;
+    long double m_floatingValue = 0.0L;
+    // Non-zero for a struct or union object, whose members are children.
+    uint64_t m_aggregateId = 0;
+    // A bit-field member's width, 1 to 32; otherwise 0.
+    uint32_t m_bitWidth = 0;
+    // An AnsiCBuiltinTypeEnum; 7 for pointers, arrays and function pointers.
+    uint32_t m_builtinType = VEK_ANSI_C_BUILTIN_TYPE_INT;
+    bool_t m_isPointer = 0;
+    std::shared_ptr<RuntimeType> m_declaredPointeeType;
+    bool_t m_isUnsignedBitField = 0;
+
+    // Takes the cell's type summary from the object's type.
+    void setType(const RuntimeType& p_type);
+};
+
+// One object. Copies keep the source's parent links and address id, so
+// trees are built in their final place.
+struct RuntimeVariable {
+    RuntimeVariable();
+    RuntimeVariable(const RuntimeVariable& p_source);
+    RuntimeVariable& operator=(const RuntimeVariable& p_source);
+    ~RuntimeVariable();
+
+    // Empties the values of the whole tree.
+    void resetStorage(bool_t p_initialised);
+    // Selects this object in every union above it.
+    void activateUnionPath();
+
+    RuntimeType m_type;
+    RuntimeScalarCell m_cell;
+    // Elements in index order or members in declaration order.
+    Array<RuntimeVariable> m_children;
+    RuntimeVariable* m_parent = nullptr;
+    uint64_t m_indexInParent = 0;
+    // A block's automatic variable: its 1-based position in its scope.
+    uint64_t m_declarationPosition = 0;
+    // 0 until a pointer to the object is made.
+    uint64_t m_addressId = 0;
+    // A union: the active member; -1 for none.
+    int64_t m_activeMember = -1;
+    bool_t m_isConst = 0;
+    bool_t m_isArray = 0;
+    bool_t m_isUnion = 0;
+};
+
+// A deep copy of an object tree: the value of a struct or union.
+struct RuntimeSnapshot {
+    RuntimeScalarCell m_cell;
+    Array<RuntimeSnapshot> m_children;
+    int64_t m_activeMember = -1;
+    bool_t m_isArray = 0;
+};
+
+// Writes a snapshot of a compatible object back into the tree; the
+// object's type, id, links and flags stay.
+void vek_restoreRuntimeSnapshot(RuntimeVariable& p_object, const RuntimeSnapshot& p_snapshot);
+
+// A value between evaluation steps. Pointer, function and aggregate values
+// have kind none.
+struct RuntimeValue : RuntimeCValue {
+    RuntimeValue() = default;
+    explicit RuntimeValue(int32_t p_value);
+    explicit RuntimeValue(const RuntimePointer& p_pointer);
+    RuntimeValue(const RuntimeValue& p_source) = default;
+    RuntimeValue(RuntimeValue&& p_source) = default;
+    RuntimeValue& operator=(const RuntimeValue& p_source) = default;
+    RuntimeValue& operator=(RuntimeValue&& p_source) = default;
+
+    // The value converted to a builtin type; this value is unchanged.
+    bool_t convertTo(uint32_t p_type, RuntimeValue& p_out) const;
+    AnsiCIntegerConstant toInteger() const;
+    static RuntimeValue fromInteger(const AnsiCIntegerConstant& p_value);
+
+    RuntimePointer m_pointer;
+    const String* m_functionName = nullptr;
+    // Non-null makes the value a function value.
+    std::shared_ptr<RuntimeFunctionSignature> m_declaredSignature;
+    std::shared_ptr<RuntimeFunctionSignature> m_functionSignature;
+    std::shared_ptr<RuntimeSnapshot> m_aggregate;
+    bool_t m_isPointer = 0;
+};
+
+// One heap allocation of a run.
+struct RuntimeHeapBlock {
+    // An array object whose address id is the block's id.
+    RuntimeVariable m_object;
+    uint64_t m_byteSize = 0;
+    uint64_t m_initialisedBytes = 0;
+};
+
+}  // namespace vek
+
+#endif
