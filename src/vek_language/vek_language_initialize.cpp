@@ -12,6 +12,7 @@
 #include "vek_language/programs/vek_binary_programs.h"
 #include "vek_language/programs/vek_program.h"
 #include "vek_language/programs/vek_text_programs.h"
+#include "vek_language/runtime/vek_runtime_ast_executor.h"
 #include "vek_language/writers/vek_program_writers.h"
 
 namespace vek {
@@ -19,9 +20,7 @@ namespace vek {
 namespace {
 
 // In the module's order; the ProgramCompiler comes before the
-// ShaderProgramCompiler, whose construction creates one by class GUID. The
-// C script interpreter belongs here too (after the ASTExecutor) once it
-// exists.
+// ShaderProgramCompiler, whose construction creates one by class GUID.
 void registerLanguageClasses()
 {
     vek_addObjectAllocator<ProgramCompiler>();
@@ -31,6 +30,7 @@ void registerLanguageClasses()
     vek_addObjectAllocator<ProgramTextWriter>();
     vek_addObjectAllocator<Executor>();
     vek_addObjectAllocator<ASTExecutor>();
+    vek_addObjectAllocator<RuntimeASTExecutor>();
     vek_addObjectAllocator<ProgramExecutor>();
     vek_addObjectAllocator<ExecutableProgramCompiler>();
     vek_addObjectAllocator<ExecutableProgramLauncher>();

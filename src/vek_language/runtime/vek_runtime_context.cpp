@@ -1,13 +1,77 @@
 #include "vek_language/runtime/vek_runtime_context.h"
 
+#include <cstdio>
+
+#include "vek_language/runtime/vek_runtime_plan.h"
+
 namespace vek {
 
-RuntimeContext::RuntimeContext() {}
+namespace runtime_context_detail {
 
-RuntimeContext::~RuntimeContext() {}
+// Ends the ids of the scope's objects, then drops its names and objects.
+// Running it twice is harmless: the second pass finds the tables empty.
+void releaseScope(RuntimeScope& p_scope)
+{
+    if (p_scope.m_objectRegistry != nullptr) {
+        for (auto& entry : p_scope.m_variables) {
+            p_scope.m_objectRegistry->unregisterVariable(entry.m_second);
+        }
+    }
+    p_scope.m_bindings.clear();
+    p_scope.m_variables.clear();
+}
 
-RuntimeScope::~RuntimeScope() {}
+}  // namespace runtime_context_detail
 
-void RuntimeObjectRegistry::unregisterVariable(RuntimeVariable&) {}
+RuntimeContext::RuntimeContext() { m_globalScope.m_objectRegistry = &m_objects; }
+
+// Objects go before the tables that index them: the plans and layouts
+// first, the global scope before the live-object table, which goes last.
+RuntimeContext::~RuntimeContext()
+{
+    for (auto& entry : m_plans) {
+        delete entry.m_second;
+        entry.m_second = nullptr;
+    }
+    for (auto& entry : m_aggregateLayouts) {
+        delete entry.m_second;
+        entry.m_second = nullptr;
+    }
+    // A character read ahead from standard input goes back for its next
+    // reader; one from the input callback is dropped.
+    if (m_inputCallback == nullptr && m_inputLookahead >= 0 && m_inputLookahead <= 255) {
+        std::ungetc(m_inputLookahead, stdin);
+    }
+    m_aggregateLayouts.clear();
+    m_aggregateDefinitions.clear();
+    m_plans.clear();
+    m_functionSignatures.clear();
+    m_functionDeclarations.clear();
+    m_functionDefinitions.clear();
+    m_hostStrings.clear();
+    m_stringLiterals.clear();
+    m_staticLocals.clear();
+    runtime_context_detail::releaseScope(m_globalScope);
+    m_heapBlocks.clear();
+    m_objects.m_liveObjects.clear();
+}
+
+RuntimeScope::~RuntimeScope() { runtime_context_detail::releaseScope(*this); }
+
+void RuntimeObjectRegistry::unregisterVariable(RuntimeVariable& p_object)
+{
+    // Nothing can be erased from an empty table, so the walk stops there.
+    if (m_liveObjects.isEmpty()) {
+        return;
+    }
+    if (p_object.m_addressId != 0) {
+        m_liveObjects.remove(p_object.m_addressId);
+    }
+    RuntimeVariable* children = p_object.m_children.getData();
+    const size_t count = p_object.m_children.getSize();
+    for (size_t index = 0; index < count; ++index) {
+        unregisterVariable(children[index]);
+    }
+}
 
 }  // namespace vek

@@ -133,6 +133,10 @@ struct RuntimeContext {
     uint64_t m_callDepth = 0;
 };
 
+// The bytes of a string literal's text, adjacent quoted pieces joined and
+// escapes decoded; false when the text does not decode.
+bool_t vek_decodeRuntimeStringLiteral(const LiteralExpressionASTNode* p_literal, String& p_bytes);
+
 }  // namespace vek
 
 #endif

@@ -1,8 +1,184 @@
+// Object trees of the C script runtime: one record per object and sub-object,
+// shaped from a type under the nesting, array and budget limits, and the
+// member lists of struct and union types, built once per run.
+#include <memory>
+
+#include "vek_common/containers/vek_hash_map.h"
+#include "vek_common/containers/vek_list.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_language/ansi_c/vek_ansi_c_builtin_types.h"
+#include "vek_language/ansi_c/vek_ansi_c_node_views.h"
 #include "vek_language/runtime/vek_runtime_context.h"
+#include "vek_language/syntax/vek_syntax_tree.h"
 
 namespace vek {
 
-bool_t RuntimeContext::createScriptObject(RuntimeVariable&, const RuntimeType&, uint64_t) { return 0; }
-RuntimeAggregate* RuntimeContext::getAggregateLayout(uint64_t) { return nullptr; }
+// Named for the unity build, whose batches share anonymous namespaces.
+namespace runtime_script_objects_detail {
+
+// Objects lie at depths 0 to 127.
+constexpr uint64_t kMaxObjectDepth = 128;
+constexpr uint64_t kMaxArrayElements = 1000000;
+constexpr uint32_t kMaxBitWidth = 32;
+
+bool_t isVoidType(const RuntimeType& p_type)
+{
+    return p_type.m_kind == RUNTIME_TYPE_KIND_BASIC && p_type.m_aggregateId == 0 &&
+           p_type.m_builtinType == VEK_ANSI_C_BUILTIN_TYPE_VOID;
+}
+
+// A scalar of one of the integer classes (char through long long, and the
+// parser's further codes).
+bool_t isIntegerScalar(const RuntimeType& p_type)
+{
+    if (p_type.m_kind != RUNTIME_TYPE_KIND_BASIC || p_type.m_aggregateId != 0) {
+        return 0;
+    }
+    const uint32_t rank = vek_getAnsiCBuiltinTypeLayout(p_type.m_builtinType).m_rank;
+    return rank >= VEK_ANSI_C_RANK_CHAR && rank <= VEK_ANSI_C_RANK_LONG_LONG;
+}
+
+String quotedMessage(const char* p_before, const String& p_name)
+{
+    String text(p_before);
+    text += p_name;
+    text.pushBackAsciiCharacter('\'');
+    return text;
+}
+
+// Appends the named members of one member declaration to p_fields.
+bool_t addMemberFields(RuntimeContext& p_context, const VariableAndOrFunctionDeclarationASTNode& p_member,
+                       List<RuntimeField>& p_fields)
+{
+    const TypeNameASTNode* specifiers = vek_asAnsiCTypeName(p_member.m_typeName);
+    for (auto it = p_member.m_declarators.begin(); it != p_member.m_declarators.end(); ++it) {
+        const VariableDeclaratorASTNode* declarator = vek_asAnsiCVariableDeclarator(*it);
+        if (declarator == nullptr) {
+            return p_context.reportError(p_context.m_currentNode,
+                                         String("Unsupported member declaration in struct or union"));
+        }
+        const String* name = vek_ansiCDeclaredName(declarator->m_name);
+        if (name == nullptr) {
+            // An unnamed bit-field only pads.
+            continue;
+        }
+        const bool_t isBitField = declarator->m_bitWidth != nullptr;
+        RuntimeField field;
+        field.m_name = *name;
+        const bool_t specifiersUsable = p_member.m_typeName == nullptr || specifiers != nullptr;
+        if (!specifiersUsable || !vek_resolveRuntimeDeclaratorType(specifiers, declarator, field.m_type, isBitField) ||
+            isVoidType(field.m_type)) {
+            return p_context.reportError(p_context.m_currentNode, quotedMessage("Unsupported type of member '", *name));
+        }
+        if (isBitField) {
+            const int32_t width = declarator->m_bitWidthValue;
+            if (!declarator->m_hasBitWidthValue || width < 1 || width > static_cast<int32_t>(kMaxBitWidth) ||
+                !isIntegerScalar(field.m_type)) {
+                return p_context.reportError(p_context.m_currentNode, quotedMessage("Unsupported bit-field '", *name));
+            }
+            field.m_bitWidth = static_cast<uint32_t>(width);
+        }
+        p_fields.pushBack(field);
+    }
+    return 1;
+}
+
+}  // namespace runtime_script_objects_detail
+
+bool_t RuntimeContext::createScriptObject(RuntimeVariable& p_variable, const RuntimeType& p_type, uint64_t p_depth)
+{
+    namespace detail = runtime_script_objects_detail;
+    if (!consumeSteps(1)) {
+        return 0;
+    }
+    if (p_depth >= detail::kMaxObjectDepth) {
+        return reportError(m_currentNode, String("Runtime aggregate nesting limit exceeded"));
+    }
+    if (detail::isVoidType(p_type) || p_type.m_kind == RUNTIME_TYPE_KIND_FUNCTION ||
+        (p_type.m_kind == RUNTIME_TYPE_KIND_ARRAY && p_type.m_elementType == nullptr)) {
+        return reportError(m_currentNode, String("Unsupported script object type"));
+    }
+    p_variable.m_type = p_type;
+    p_variable.m_cell.setType(p_type);
+    p_variable.m_isConst = p_type.m_isConst;
+    p_variable.m_isArray = p_type.m_kind == RUNTIME_TYPE_KIND_ARRAY;
+    // A fresh shape: no children left from an earlier one.
+    p_variable.m_children.clear();
+
+    if (p_type.m_kind == RUNTIME_TYPE_KIND_ARRAY) {
+        const uint64_t count = p_type.m_elementCount;
+        if (count == 0) {
+            return reportError(m_currentNode, String("Runtime requires a complete array type"));
+        }
+        const uint64_t limit = m_stepsLeft < detail::kMaxArrayElements ? m_stepsLeft : detail::kMaxArrayElements;
+        if (count > limit || !p_variable.m_children.resize(static_cast<size_t>(count))) {
+            return reportError(m_currentNode, String("Unable to allocate script array within the runtime limit"));
+        }
+        const RuntimeType& elementType = *p_type.m_elementType;
+        RuntimeVariable* elements = p_variable.m_children.getData();
+        for (uint64_t i = 0; i < count; ++i) {
+            RuntimeVariable& element = elements[i];
+            element.m_parent = &p_variable;
+            element.m_indexInParent = i;
+            if (!createScriptObject(element, elementType, p_depth + 1)) {
+                return 0;
+            }
+        }
+        return 1;
+    }
+    if (p_type.m_kind == RUNTIME_TYPE_KIND_POINTER || p_type.m_aggregateId == 0) {
+        return 1;
+    }
+
+    const RuntimeAggregate* aggregate = getAggregateLayout(p_type.m_aggregateId);
+    if (aggregate == nullptr) {
+        return 0;
+    }
+    const uint64_t count = aggregate->m_fields.getSize();
+    if (count > m_stepsLeft || !p_variable.m_children.resize(static_cast<size_t>(count))) {
+        return reportError(m_currentNode, String("Unable to allocate struct or union within the runtime limit"));
+    }
+    p_variable.m_isUnion = aggregate->m_isUnion;
+    RuntimeVariable* members = p_variable.m_children.getData();
+    uint64_t index = 0;
+    for (auto it = aggregate->m_fields.begin(); it != aggregate->m_fields.end(); ++it, ++index) {
+        const RuntimeField& field = *it;
+        RuntimeVariable& member = members[index];
+        member.m_parent = &p_variable;
+        member.m_indexInParent = index;
+        if (!createScriptObject(member, field.m_type, p_depth + 1)) {
+            return 0;
+        }
+        member.m_cell.m_bitWidth = field.m_bitWidth;
+    }
+    return 1;
+}
+
+RuntimeAggregate* RuntimeContext::getAggregateLayout(uint64_t p_aggregateId)
+{
+    namespace detail = runtime_script_objects_detail;
+    const unsigned long id = static_cast<unsigned long>(p_aggregateId);
+    auto cached = m_aggregateLayouts.find(id);
+    if (cached != m_aggregateLayouts.end()) {
+        return cached->m_second;
+    }
+    auto found = m_aggregateDefinitions.find(id);
+    const TypeNameASTNode* definition = found != m_aggregateDefinitions.end() ? found->m_second : nullptr;
+    if (definition == nullptr) {
+        reportError(m_currentNode, String("Aggregate object requires a complete struct or union definition"));
+        return nullptr;
+    }
+    std::unique_ptr<RuntimeAggregate> aggregate(new RuntimeAggregate());
+    aggregate->m_isUnion = definition->m_isUnion;
+    for (auto it = definition->m_structFields.begin(); it != definition->m_structFields.end(); ++it) {
+        const VariableAndOrFunctionDeclarationASTNode* member = vek_asAnsiCDeclaration(*it);
+        if (member != nullptr && !detail::addMemberFields(*this, *member, aggregate->m_fields)) {
+            return nullptr;
+        }
+    }
+    // The id was looked up above: the entry is new.
+    m_aggregateLayouts.insert(id, aggregate.get());
+    return aggregate.release();
+}
 
 }  // namespace vek

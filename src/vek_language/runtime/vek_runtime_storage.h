@@ -109,7 +109,8 @@ struct RuntimeValue : RuntimeCValue {
     RuntimeValue(const RuntimeValue& p_source) = default;
     RuntimeValue(RuntimeValue&& p_source) = default;
     RuntimeValue& operator=(const RuntimeValue& p_source) = default;
-    RuntimeValue& operator=(RuntimeValue&& p_source) = default;
+    // Takes over the source's shared parts; the string is copied.
+    RuntimeValue& operator=(RuntimeValue&& p_source);
 
     // The value converted to a builtin type; this value is unchanged.
     bool_t convertTo(uint32_t p_type, RuntimeValue& p_out) const;
@@ -124,6 +125,12 @@ struct RuntimeValue : RuntimeCValue {
     std::shared_ptr<RuntimeSnapshot> m_aggregate;
     bool_t m_isPointer = 0;
 };
+
+// The builtin code of a number value (its own code, else its kind's); 0 for
+// a value that is no number.
+uint32_t vek_getRuntimeNumberType(const RuntimeValue& p_value);
+// A number's payload by its kind, exact for every integer payload.
+long double vek_getRuntimeNumberPayload(const RuntimeValue& p_value);
 
 // One heap allocation of a run.
 struct RuntimeHeapBlock {

@@ -1,8 +1,120 @@
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "vek_language/ansi_c/vek_ansi_c_builtin_types.h"
+#include "vek_language/ansi_c/vek_ansi_c_integer_constants.h"
 #include "vek_language/runtime/vek_runtime_context.h"
 
 namespace vek {
 
-bool_t RuntimeContext::readScalar(const RuntimeScalarCell&, RuntimeValue&) { return 0; }
-bool_t RuntimeContext::copyToSnapshot(const RuntimeVariable&, RuntimeSnapshot&) { return 0; }
+namespace runtime_value_reads_detail {
+
+// A long double rounded to T (float or double) to nearest, with a finite
+// value beyond T's range giving T's largest value or the infinity it rounds
+// to, so the conversion itself always stays in range.
+template <typename T>
+T narrowFloating(long double p_value)
+{
+    static_assert(std::numeric_limits<T>::is_iec559 && std::numeric_limits<T>::radix == 2);
+    if (!std::isfinite(p_value)) {
+        return static_cast<T>(p_value);
+    }
+    const long double largest = std::numeric_limits<T>::max();
+    const long double magnitude = std::fabs(p_value);
+    if (magnitude <= largest) {
+        return static_cast<T>(p_value);
+    }
+    // Half an ulp above the largest value (which is odd) rounds up.
+    const long double halfUlp =
+        std::ldexp(1.0L, std::numeric_limits<T>::max_exponent - std::numeric_limits<T>::digits - 1);
+    const T result = magnitude >= largest + halfUlp ? std::numeric_limits<T>::infinity() : std::numeric_limits<T>::max();
+    return p_value < 0 ? -result : result;
+}
+
+bool_t isFloatingRank(uint32_t p_rank) { return p_rank >= VEK_ANSI_C_RANK_FLOAT && p_rank <= VEK_ANSI_C_RANK_LONG_DOUBLE; }
+
+bool_t isIntegerRank(uint32_t p_rank) { return p_rank >= VEK_ANSI_C_RANK_CHAR && p_rank <= VEK_ANSI_C_RANK_LONG_LONG; }
+
+}  // namespace runtime_value_reads_detail
+
+bool_t RuntimeContext::readScalar(const RuntimeScalarCell& p_cell, RuntimeValue& p_value)
+{
+    const uint32_t rank = vek_getAnsiCBuiltinTypeLayout(p_cell.m_builtinType).m_rank;
+    if (!p_cell.m_isInitialised) {
+        if (p_cell.m_declaredSignature != nullptr) {
+            return reportError(m_currentNode, String("Read of an uninitialized function pointer"));
+        }
+        if (p_cell.m_isPointer) {
+            return reportError(m_currentNode, String("Read of an uninitialized pointer"));
+        }
+        if (runtime_value_reads_detail::isFloatingRank(rank)) {
+            return reportError(m_currentNode, String("Read of an uninitialized double"));
+        }
+        return reportError(m_currentNode, String("Read of an uninitialized int"));
+    }
+
+    if (p_cell.m_declaredSignature != nullptr) {
+        RuntimeValue value;
+        value.m_kind = RUNTIME_C_VALUE_NONE;
+        value.m_functionName = p_cell.m_functionName;
+        value.m_declaredSignature = p_cell.m_declaredSignature;
+        value.m_functionSignature = p_cell.m_functionSignature;
+        p_value = value;
+        return 1;
+    }
+    if (p_cell.m_isPointer) {
+        p_value = RuntimeValue(p_cell.m_pointer);
+        return 1;
+    }
+    if (runtime_value_reads_detail::isFloatingRank(rank)) {
+        RuntimeValue value;
+        value.m_builtinType = p_cell.m_builtinType;
+        if (p_cell.m_builtinType == VEK_ANSI_C_BUILTIN_TYPE_LONG_DOUBLE) {
+            value.m_kind = RUNTIME_C_VALUE_LONG_DOUBLE;
+            value.m_longDoubleValue = p_cell.m_floatingValue;
+        } else {
+            value.m_kind = RUNTIME_C_VALUE_DOUBLE;
+            value.m_doubleValue = p_cell.m_builtinType == VEK_ANSI_C_BUILTIN_TYPE_FLOAT
+                                      ? static_cast<double>(runtime_value_reads_detail::narrowFloating<float>(p_cell.m_floatingValue))
+                                      : runtime_value_reads_detail::narrowFloating<double>(p_cell.m_floatingValue);
+        }
+        p_value = value;
+        return 1;
+    }
+    if (!runtime_value_reads_detail::isIntegerRank(rank)) {
+        // A cell of no scalar type (void, a struct shape): nothing to read.
+        return reportError(m_currentNode, String("Read of an object that holds no scalar value"));
+    }
+    const uint64_t raw = p_cell.m_builtinType == VEK_ANSI_C_BUILTIN_TYPE_INT
+                             ? static_cast<uint64_t>(static_cast<int64_t>(p_cell.m_intValue))
+                             : p_cell.m_integerBits;
+    uint32_t type = p_cell.m_builtinType;
+    if (p_cell.m_isUnsignedBitField && p_cell.m_bitWidth >= 1 && p_cell.m_bitWidth <= 31) {
+        type = VEK_ANSI_C_BUILTIN_TYPE_INT;
+    }
+    p_value = RuntimeValue::fromInteger(vek_makeAnsiCIntegerConstant(raw, type));
+    return 1;
+}
+
+bool_t RuntimeContext::copyToSnapshot(const RuntimeVariable& p_object, RuntimeSnapshot& p_snapshot)
+{
+    if (!consumeSteps(1)) {
+        return 0;
+    }
+    p_snapshot.m_cell = p_object.m_cell;
+    p_snapshot.m_activeMember = p_object.m_activeMember;
+    p_snapshot.m_isArray = p_object.m_isArray;
+    const size_t count = p_object.m_children.getSize();
+    if (!p_snapshot.m_children.resize(count)) {
+        return reportError(m_currentNode, String("Unable to copy struct or union value"));
+    }
+    for (size_t i = 0; i < count; ++i) {
+        if (!copyToSnapshot(p_object.m_children.m_data[i], p_snapshot.m_children.m_data[i])) {
+            return 0;
+        }
+    }
+    return 1;
+}
 
 }  // namespace vek

@@ -36,6 +36,7 @@ std::vector<Registration> registrations()
         {"ProgramTextWriter", VEK_PROGRAM_TEXT_WRITER_CLASS_GUID},
         {"Executor", VEK_EXECUTOR_CLASS_GUID},
         {"ASTExecutor", VEK_AST_EXECUTOR_CLASS_GUID},
+        {"RuntimeASTExecutor", VEK_RUNTIME_AST_EXECUTOR_CLASS_GUID},
         {"ProgramExecutor", VEK_PROGRAM_EXECUTOR_CLASS_GUID},
         {"ExecutableProgramCompiler", VEK_EXECUTABLE_PROGRAM_COMPILER_CLASS_GUID},
         {"ExecutableProgramLauncher", VEK_EXECUTABLE_PROGRAM_LAUNCHER_CLASS_GUID},
@@ -140,7 +141,7 @@ TEST(LanguageInitializeTest, RegistersTheClassesInOrder)
     EXPECT_EQ(standInDependentInitialize(setup.get()), 1);
     EXPECT_EQ(countLanguageDeinitializers(setup.get()), 1u);
     languageDeinitialize();
-    EXPECT_EQ(setup->m_objectAllocatorsByName.getSize(), coreNames + 20);
+    EXPECT_EQ(setup->m_objectAllocatorsByName.getSize(), coreNames + 21);
     EXPECT_EQ(countOf(setup.logText(), " language "), 0u);
 }
 

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "vek_common/language/vek_w_executors.h"
+#include "vek_common/language/vek_w_runtime_ast_executor.h"
+#include "vek_core/object/vek_test_wrapper_checks.h"
+#include "vek_language/object/vek_test_language_setup.h"
+#include "vek_language/runtime/vek_runtime_ast_executor.h"
+#include "vek_test_owned.h"
+
+namespace test_w_runtime_executor_forwarding {
+
+using namespace vek;
+using namespace vek_test;
+
+namespace {
+
+VEK_TEST_RECORDING_DOUBLE(RecordingRuntimeExecutorBase, RecordingObject, IExecutor, VEK_I_EXECUTOR_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingRuntimeExecutorASTBase, RecordingRuntimeExecutorBase, IASTExecutor,
+                          VEK_I_AST_EXECUTOR_OPERATIONS)
+VEK_TEST_RECORDING_DOUBLE(RecordingRuntimeASTExecutor, RecordingRuntimeExecutorASTBase, IRuntimeASTExecutor,
+                          VEK_I_RUNTIME_AST_EXECUTOR_OPERATIONS)
+
+bool_t boundFunction(void*, Array<RuntimeCValue>*, RuntimeCValue*, String*)
+{
+    return 1;
+}
+
+}  // namespace
+
+TEST(RuntimeExecutorWrapperForwardingTest, EveryOperationReachesTheImplementationUnchanged)
+{
+    LanguageSetup setup;
+    checkRegisteredWrapper<WRuntimeASTExecutor, IRuntimeASTExecutor, RecordingRuntimeASTExecutor>(
+        "WRuntimeASTExecutor", "getRuntimeASTExecutorReserved");
+}
+
+// Over the real executor the wrapper is the outermost object: its runs,
+// bindings and copies are the executor's.
+TEST(RuntimeExecutorWrapperTest, ActsAsTheExecutor)
+{
+    LanguageSetup setup;
+    Owned<WRuntimeASTExecutor> executor(new WRuntimeASTExecutor());
+    executor->initObjectInterface();
+    EXPECT_STREQ(executor->getClassName().getData(), "RuntimeASTExecutor");
+    EXPECT_EQ(executor->getClassGUID(), VEK_RUNTIME_AST_EXECUTOR_CLASS_GUID);
+    EXPECT_EQ(executor->findClassGUID(VEK_AST_EXECUTOR_CLASS_GUID), 1);
+    EXPECT_EQ(executor->m_interfaceObject->getTopLevelInterface(), static_cast<IObject*>(executor.get()));
+
+    EXPECT_EQ(executor->execute(), 0);
+    const String* message = executor->getErrorMessage();
+    EXPECT_STREQ(message->getData(), "RuntimeASTExecutor requires an ANSI C translation unit without parser errors");
+    int32_t value = 5;
+    EXPECT_EQ(executor->getReturnValue(&value), 0);
+    EXPECT_EQ(value, 5);
+    EXPECT_EQ(executor->setHostFunction(String("f"), &boundFunction, nullptr), 1);
+    EXPECT_EQ(executor->setHostFunction(String(""), &boundFunction, nullptr), 0);
+
+    Owned<WRuntimeASTExecutor> copy(new WRuntimeASTExecutor());
+    copy->initObjectInterface();
+    EXPECT_EQ(copy->copy(executor.get()), 1);
+    EXPECT_STREQ(copy->getErrorMessage()->getData(), message->getData());
+    // The binding came along: removing it succeeds once.
+    EXPECT_EQ(copy->setHostFunction(String("f"), nullptr, nullptr), 1);
+    EXPECT_EQ(copy->setHostFunction(String("f"), nullptr, nullptr), 0);
+}
+
+}  // namespace test_w_runtime_executor_forwarding
