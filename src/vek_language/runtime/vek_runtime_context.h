@@ -11,6 +11,7 @@
 #include "vek_common/base/vek_types.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/containers/vek_hash_map.h"
+#include "vek_common/containers/vek_list.h"
 #include "vek_common/language/vek_runtime_c_value.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_language/runtime/vek_runtime_storage.h"
@@ -19,13 +20,16 @@
 namespace vek {
 
 class ASTNode;
+class CallExpressionASTNode;
 class FunctionDeclaratorASTNode;
 class FunctionDefinitionASTNode;
 class LiteralExpressionASTNode;
+class TranslationUnitASTNode;
 class TypeNameASTNode;
 class VariableDeclaratorASTNode;
 struct RuntimeLexicalScope;
 struct RuntimePlan;
+struct RuntimeScopedFunction;
 
 // The run's address identities: ids count up from 1 and are never reused.
 struct RuntimeObjectRegistry {
@@ -69,6 +73,28 @@ struct RuntimeScope {
     HashMap<String, RuntimeStorageBinding> m_bindings;
 };
 
+// The place in a braced initializer list that the nested calls of one
+// aggregate initialisation share.
+struct RuntimeInitializerCursor {
+    List<ASTNode*>::const_iterator m_currentElement;
+    List<ASTNode*>::const_iterator m_endElement;
+    // The current element's value, evaluated but not yet stored.
+    RuntimeValue m_pendingValue;
+    bool_t m_hasPendingValue = 0;
+};
+
+// Bytes a character pointer designates.
+struct RuntimeCharacterBuffer {
+    RuntimeVariable* m_object = nullptr;
+    // The first byte's index among m_object's children.
+    uint64_t m_first = 0;
+    // Bytes from m_first to the end of the object.
+    uint64_t m_count = 0;
+    // True when the bytes are m_object's children; false when m_object is
+    // the one character.
+    bool_t m_elements = 0;
+};
+
 // One run. Built with every table empty; the run entry (or a test) sets the
 // pointers and copies the executor's configuration into it.
 struct RuntimeContext {
@@ -99,6 +125,42 @@ struct RuntimeContext {
     bool_t storeScalar(RuntimeScalarCell& p_cell, const RuntimeValue& p_value, RuntimeValue* p_out);
     bool_t checkPointerConversion(RuntimePointer& p_pointer, const RuntimeType& p_destinationPointee);
     bool_t assignObject(RuntimeVariable& p_object, const RuntimeValue& p_value, RuntimeValue* p_out);
+
+    // Declarations.
+    bool_t declareFileScope(const TranslationUnitASTNode* p_unit, uint32_t p_pass);
+    bool_t declareLocal(const TypeNameASTNode* p_specifiers, const VariableDeclaratorASTNode* p_declarator,
+                        RuntimeScope& p_scope, uint64_t p_position, RuntimeVariable** p_object);
+    bool_t performDeclarations(RuntimeScope& p_scope, uint64_t p_target);
+
+    // Statements and script function calls.
+    bool_t callScriptFunction(const FunctionDefinitionASTNode* p_definition, const Array<RuntimeValue>& p_arguments,
+                              RuntimeValue& p_result);
+
+    // Expressions and initialisers.
+    bool_t evaluateExpression(const ASTNode* p_node, RuntimeScope& p_scope, RuntimeValue& p_value);
+    bool_t evaluateCondition(const ASTNode* p_node, RuntimeScope& p_scope, bool_t& p_truth);
+    bool_t initializeObject(const ASTNode* p_initializer, RuntimeVariable& p_object, RuntimeScope& p_scope);
+    bool_t initializeAggregateElements(RuntimeInitializerCursor& p_cursor, RuntimeScope& p_scope,
+                                       RuntimeVariable& p_aggregate);
+
+    // Lvalues, pointers and function designators.
+    RuntimeVariable* resolvePointer(const RuntimePointer& p_pointer, bool_t p_access);
+    RuntimePointer makeObjectPointer(RuntimeVariable& p_object);
+    RuntimeVariable* resolveLvalue(const ASTNode* p_node, RuntimeScope& p_scope, bool_t& p_isConst);
+    RuntimeVariable* resolveWritableLvalue(const ASTNode* p_node, RuntimeScope& p_scope);
+    bool_t evaluateAddress(const ASTNode* p_node, RuntimeScope& p_scope, RuntimePointer& p_pointer);
+    bool_t readObject(RuntimeVariable& p_object, RuntimeValue& p_value, bool_t p_isConst);
+    bool_t applyPointerOperator(const String& p_operator, const RuntimeValue& p_left, const RuntimeValue& p_right,
+                                RuntimeValue& p_result);
+    bool_t findMemberIndex(uint64_t p_aggregateId, const String& p_name, uint64_t& p_index);
+    bool_t resolveFunctionDesignator(const String& p_name, RuntimeScope& p_scope, RuntimeValue& p_value);
+
+    // Heap, character buffers and memory functions.
+    bool_t bindHeapBlockType(RuntimeVariable& p_storage, RuntimeType p_elementType);
+    bool_t resolveCharacterBuffer(const RuntimeValue& p_pointer, RuntimeCharacterBuffer& p_buffer);
+    bool_t readCString(const RuntimeValue& p_pointer, String& p_text);
+    bool_t callStringFunction(const String& p_name, Array<RuntimeValue>& p_arguments, RuntimeValue& p_result);
+    bool_t callMemset(Array<RuntimeValue>& p_arguments, RuntimeValue& p_result);
 
     String* m_lastError = nullptr;
     HashMap<String, RuntimeCHostBinding>* m_hostBindings = nullptr;
@@ -131,11 +193,27 @@ struct RuntimeContext {
     uint64_t m_stepsLeft = 1000000;
     bool_t m_refillStepsOnOutput = 0;
     uint64_t m_callDepth = 0;
+    // Expression evaluations and initialisations in progress over the whole
+    // run (all calls): bounds the native recursion.
+    uint64_t m_evaluationDepth = 0;
 };
 
 // The bytes of a string literal's text, adjacent quoted pieces joined and
 // escapes decoded; false when the text does not decode.
 bool_t vek_decodeRuntimeStringLiteral(const LiteralExpressionASTNode* p_literal, String& p_bytes);
+
+// The object a name designates in a scope, or null; reports nothing.
+RuntimeVariable* vek_findVisibleVariable(const String& p_name, RuntimeScope& p_scope);
+// The block-scope prototype of a name in effect at a declaration count of
+// one lexical scope, or null.
+const RuntimeScopedFunction* vek_findScopedFunction(const String& p_name, const RuntimeLexicalScope* p_scope,
+                                                    uint64_t p_declarationCount);
+// A call node: the callee by name or function value, then the call.
+bool vek_evaluateCallExpression(RuntimeContext& p_context, const CallExpressionASTNode* p_call, RuntimeScope& p_scope,
+                                RuntimeValue& p_result);
+// malloc, calloc, realloc and free.
+bool vek_callHeapFunction(RuntimeContext& p_context, const String& p_name, Array<RuntimeValue>& p_arguments,
+                          RuntimeValue& p_result);
 
 }  // namespace vek
 

@@ -130,9 +130,7 @@ bool_t decodeSegments(const unsigned char* p_text, size_t p_length, String& p_by
         if (at == p_length) {
             return 1;
         }
-        if (p_text[at] != ' ') {
-            return 0;
-        }
+        // Segments are separated by blanks, or follow each other directly.
         while (at < p_length && p_text[at] == ' ') {
             ++at;
         }

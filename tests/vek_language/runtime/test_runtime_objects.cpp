@@ -493,7 +493,7 @@ TEST_F(RuntimeStringLiteralTest, AdjacentPieces)
         {R"("ab" "c)", "abc", false, ""},
         {R"("ab" ")", "ab", false, ""},
         {R"("ab"  )", "ab", false, ""},
-        {R"("ab""c")", "abc", false, ""},
+        {R"("ab""c")", "abc", true, "abc"},
         {R"( "ab" "c")", "abc", false, ""},
         {R"(L"ab" "c")", "abc", false, ""},
         {R"("ab\" "c")", "abc", false, ""},
