@@ -7,6 +7,7 @@
 #include "vek_language/ansi_c/vek_ansi_c_builtin_types.h"
 #include "vek_language/ansi_c/vek_ansi_c_integer_constants.h"
 #include "vek_language/runtime/vek_runtime_context.h"
+#include "vek_language/runtime/vek_runtime_floating.h"
 
 namespace vek {
 
@@ -163,14 +164,14 @@ bool_t RuntimeContext::applyBinaryOperator(const String& p_operator, const Runti
     bool_t known = 0;
     if (commonType == VEK_ANSI_C_BUILTIN_TYPE_FLOAT) {
         float number = 0.0f;
-        known = applyFloatingOperator<float>(p_operator, static_cast<float>(left), static_cast<float>(right), number,
-                                             isTruth, truth);
+        known = applyFloatingOperator<float>(p_operator, vek_narrowRuntimeFloating<float>(left),
+                                             vek_narrowRuntimeFloating<float>(right), number, isTruth, truth);
         result.m_kind = RUNTIME_C_VALUE_DOUBLE;
         result.m_doubleValue = static_cast<double>(number);
     } else if (commonType == VEK_ANSI_C_BUILTIN_TYPE_DOUBLE) {
         double number = 0.0;
-        known = applyFloatingOperator<double>(p_operator, static_cast<double>(left), static_cast<double>(right),
-                                              number, isTruth, truth);
+        known = applyFloatingOperator<double>(p_operator, vek_narrowRuntimeFloating<double>(left),
+                                              vek_narrowRuntimeFloating<double>(right), number, isTruth, truth);
         result.m_kind = RUNTIME_C_VALUE_DOUBLE;
         result.m_doubleValue = number;
     } else {

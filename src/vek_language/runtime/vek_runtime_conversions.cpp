@@ -7,6 +7,7 @@
 
 #include "vek_language/ansi_c/vek_ansi_c_builtin_types.h"
 #include "vek_language/ansi_c/vek_ansi_c_integer_constants.h"
+#include "vek_language/runtime/vek_runtime_floating.h"
 #include "vek_language/runtime/vek_runtime_storage.h"
 
 namespace vek {
@@ -110,10 +111,10 @@ bool_t RuntimeValue::convertTo(uint32_t p_type, RuntimeValue& p_out) const
             converted.m_longDoubleValue = payload;
         } else if (p_type == VEK_ANSI_C_BUILTIN_TYPE_FLOAT) {
             converted.m_kind = RUNTIME_C_VALUE_DOUBLE;
-            converted.m_doubleValue = static_cast<double>(static_cast<float>(payload));
+            converted.m_doubleValue = static_cast<double>(vek_narrowRuntimeFloating<float>(payload));
         } else {
             converted.m_kind = RUNTIME_C_VALUE_DOUBLE;
-            converted.m_doubleValue = static_cast<double>(payload);
+            converted.m_doubleValue = vek_narrowRuntimeFloating<double>(payload);
         }
         converted.m_builtinType = p_type;
         p_out = converted;

@@ -5,34 +5,16 @@
 #include "vek_language/ansi_c/vek_ansi_c_builtin_types.h"
 #include "vek_language/ansi_c/vek_ansi_c_integer_constants.h"
 #include "vek_language/runtime/vek_runtime_context.h"
+#include "vek_language/runtime/vek_runtime_floating.h"
 
 namespace vek {
 
 namespace runtime_value_reads_detail {
 
-// A long double rounded to T (float or double) to nearest, with a finite
-// value beyond T's range giving T's largest value or the infinity it rounds
-// to, so the conversion itself always stays in range.
-template <typename T>
-T narrowFloating(long double p_value)
+bool_t isFloatingRank(uint32_t p_rank)
 {
-    static_assert(std::numeric_limits<T>::is_iec559 && std::numeric_limits<T>::radix == 2);
-    if (!std::isfinite(p_value)) {
-        return static_cast<T>(p_value);
-    }
-    const long double largest = std::numeric_limits<T>::max();
-    const long double magnitude = std::fabs(p_value);
-    if (magnitude <= largest) {
-        return static_cast<T>(p_value);
-    }
-    // Half an ulp above the largest value (which is odd) rounds up.
-    const long double halfUlp =
-        std::ldexp(1.0L, std::numeric_limits<T>::max_exponent - std::numeric_limits<T>::digits - 1);
-    const T result = magnitude >= largest + halfUlp ? std::numeric_limits<T>::infinity() : std::numeric_limits<T>::max();
-    return p_value < 0 ? -result : result;
+    return p_rank >= VEK_ANSI_C_RANK_FLOAT && p_rank <= VEK_ANSI_C_RANK_LONG_DOUBLE;
 }
-
-bool_t isFloatingRank(uint32_t p_rank) { return p_rank >= VEK_ANSI_C_RANK_FLOAT && p_rank <= VEK_ANSI_C_RANK_LONG_DOUBLE; }
 
 bool_t isIntegerRank(uint32_t p_rank) { return p_rank >= VEK_ANSI_C_RANK_CHAR && p_rank <= VEK_ANSI_C_RANK_LONG_LONG; }
 
@@ -76,8 +58,8 @@ bool_t RuntimeContext::readScalar(const RuntimeScalarCell& p_cell, RuntimeValue&
         } else {
             value.m_kind = RUNTIME_C_VALUE_DOUBLE;
             value.m_doubleValue = p_cell.m_builtinType == VEK_ANSI_C_BUILTIN_TYPE_FLOAT
-                                      ? static_cast<double>(runtime_value_reads_detail::narrowFloating<float>(p_cell.m_floatingValue))
-                                      : runtime_value_reads_detail::narrowFloating<double>(p_cell.m_floatingValue);
+                                      ? static_cast<double>(vek_narrowRuntimeFloating<float>(p_cell.m_floatingValue))
+                                      : vek_narrowRuntimeFloating<double>(p_cell.m_floatingValue);
         }
         p_value = value;
         return 1;
