@@ -56,18 +56,10 @@ const std::string& corpusProgram()
     s_folder = folder;
     std::atexit(&removeFolder);
     const std::string& base = s_folder;
-    // csmith writes platform.info into its working folder.
-    const std::string command = "cd '" + base + "' && csmith --seed " + std::to_string(kSeed) + " " +
-                                vek_test::kCsmithOptions + " -o program.c && gcc -E -P -nostdinc -DUNSAFE_FLOAT -I '" +
-                                VEK_TEST_CSMITH_HEADERS + "' -I " + vek_test::kCsmithIncludes +
-                                " program.c -o program.i";
-    const int status = std::system(command.c_str());
-    std::ifstream input(base + "/program.i");
-    std::stringstream text;
-    text << input.rdbuf();
-    s_text = text.str();
-    if (status != 0 || s_text.empty()) {
-        std::fprintf(stderr, "csmith or gcc could not make the program (scripts/install_dependencies.sh)\n");
+    std::string failure;
+    s_text = vek_test::makeCsmithProgram("csmith", "gcc", VEK_TEST_CSMITH_HEADERS, base, kSeed, failure);
+    if (s_text.empty()) {
+        std::fprintf(stderr, "%s (scripts/install_dependencies.sh)\n", failure.c_str());
         std::exit(1);
     }
     return s_text;
@@ -115,7 +107,8 @@ BENCHMARK(BM_AnsiCParserCorpusProgram)->Unit(benchmark::kMillisecond);
 void BM_GccSyntaxOnlyCorpusProgram(benchmark::State& p_state)
 {
     const std::string& text = corpusProgram();
-    const std::string command = "gcc -std=c89 -fsyntax-only -w '" + s_folder + "/program.i'";
+    const std::string command =
+        "gcc -std=c89 -fsyntax-only -w '" + s_folder + "/seed" + std::to_string(kSeed) + ".i'";
     for (auto _ : p_state) {
         if (std::system(command.c_str()) != 0) {
             p_state.SkipWithError("gcc refused the program");

@@ -2,8 +2,10 @@
 // text, up to the second the source served as "a.h", the rest the source
 // served as "b.h". Initialize, parse, dump the tree, clone the parser and
 // parse with the clone: each ends without a crash, and the dump stays in
-// proportion to the text. An input that runs longer than the timeout set
-// below fails.
+// proportion to the text. A unit that parsed without error also runs as a
+// C script within a small budget, its output discarded and its console
+// input at its end. An input that runs longer than the timeout set below
+// fails.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -12,6 +14,8 @@
 #include "fuzz_language_setup.h"
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/language/vek_i_ansi_c_parser.h"
+#include "vek_common/language/vek_i_runtime_ast_executor.h"
+#include "vek_common/language/vek_runtime_c_value.h"
 #include "vek_language/syntax/vek_syntax_tree.h"
 #include "vek_language/syntax/vek_test_ast_nodes.h"
 
@@ -60,6 +64,37 @@ std::string part(const uint8_t*& p_data, const uint8_t* p_end)
     return result;
 }
 
+// Steps a script run of one input may take.
+constexpr uint64_t kScriptSteps = 10000;
+
+bool_t discardOutput(void*, const vek::String&)
+{
+    return 1;
+}
+
+int endOfInput(void*)
+{
+    return -1;
+}
+
+// Runs the unit as a script: the run ends, and says how.
+void runScript(vek::TranslationUnitASTNode* p_unit)
+{
+    vek::IRuntimeASTExecutor* executor = vek_createObject<vek::IRuntimeASTExecutor>();
+    vek_fuzz::check(executor != nullptr);
+    executor->setTranslationUnit(p_unit);
+    executor->setOutputCallback(&discardOutput, nullptr);
+    executor->setInputCallback(&endOfInput, nullptr);
+    executor->setExecutionLimit(kScriptSteps, 0);
+    const bool_t succeeded = executor->execute();
+    int32_t value = 0;
+    // A run that fails leaves its reason and no result; one that succeeds
+    // leaves main's value and no message.
+    vek_fuzz::check((executor->getReturnValue(&value) != 0) == (succeeded != 0));
+    vek_fuzz::check((executor->getErrorMessage()->getLength() == 0) == (succeeded != 0));
+    executor->release();
+}
+
 }  // namespace
 
 // An input that takes longer than this many seconds is reported as a
@@ -105,11 +140,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size)
 
     if (parser->initialize()) {
         vek_fuzz::check(parser->parse() == 1);
-        const vek::TranslationUnitASTNode* unit = parser->getTranslationUnit();
+        vek::TranslationUnitASTNode* unit = parser->getTranslationUnit();
         vek_fuzz::check(unit != nullptr);
         // A few nodes per byte of text (the built-in headers included), a
         // few lines per node, each indented 32 levels at most.
         vek_fuzz::check(vek_test::writeJson(*unit).size() < 4096 * (p_size + sources.m_servedBytes + 65536));
+        if (unit->m_errorState == 0) {
+            runScript(unit);
+        }
 
         vek::IObject* copy = parser->clone();
         vek_fuzz::check(copy != nullptr);

@@ -36,15 +36,6 @@ bool_t isIntegerZero(const RuntimeValue& p_value)
     return integer.m_status == VEK_ANSI_C_INTEGER_CONSTANT_KNOWN && integer.m_value == 0;
 }
 
-RuntimeValue makeTruthValue(bool p_truth)
-{
-    RuntimeValue value;
-    value.m_kind = RUNTIME_C_VALUE_INT;
-    value.m_intValue = p_truth ? 1 : 0;
-    value.m_builtinType = VEK_ANSI_C_BUILTIN_TYPE_INT;
-    return value;
-}
-
 uint64_t getBitWidth(uint32_t p_type)
 {
     const uint64_t size = vek_getAnsiCBuiltinTypeLayout(p_type).m_size;
@@ -90,6 +81,15 @@ bool_t applyFloatingOperator(const String& p_operator, F p_left, F p_right, F& p
 
 }  // namespace runtime_arithmetic_detail
 
+RuntimeValue vek_makeRuntimeTruthValue(bool p_truth)
+{
+    RuntimeValue value;
+    value.m_kind = RUNTIME_C_VALUE_INT;
+    value.m_intValue = p_truth ? 1 : 0;
+    value.m_builtinType = VEK_ANSI_C_BUILTIN_TYPE_INT;
+    return value;
+}
+
 bool_t RuntimeContext::applyBinaryOperator(const String& p_operator, const RuntimeValue& p_left,
                                            const RuntimeValue& p_right, RuntimeValue& p_result)
 {
@@ -108,13 +108,11 @@ bool_t RuntimeContext::applyBinaryOperator(const String& p_operator, const Runti
         const bool equal =
             (leftName == nullptr && rightName == nullptr) ||
             (leftName != nullptr && rightName != nullptr && *leftName == *rightName);
-        p_result = makeTruthValue(p_operator == "==" ? equal : !equal);
+        p_result = vek_makeRuntimeTruthValue(p_operator == "==" ? equal : !equal);
         return 1;
     }
     if (p_left.m_isPointer || p_right.m_isPointer) {
-        // Pointer arithmetic and pointer comparisons need the pointer
-        // resolution of the lvalue layer, which this build does not have.
-        return reportError(m_currentNode, String("Pointer arithmetic and comparisons are not available in this build"));
+        return applyPointerOperator(p_operator, p_left, p_right, p_result);
     }
     const uint32_t leftType = vek_getRuntimeNumberType(p_left);
     const uint32_t rightType = vek_getRuntimeNumberType(p_right);
@@ -187,7 +185,7 @@ bool_t RuntimeContext::applyBinaryOperator(const String& p_operator, const Runti
         return reportError(m_currentNode, text);
     }
     result.m_builtinType = commonType;
-    p_result = isTruth ? makeTruthValue(truth) : result;
+    p_result = isTruth ? vek_makeRuntimeTruthValue(truth) : result;
     return 1;
 }
 

@@ -201,6 +201,10 @@ struct RuntimeContext {
 // The bytes of a string literal's text, adjacent quoted pieces joined and
 // escapes decoded; false when the text does not decode.
 bool_t vek_decodeRuntimeStringLiteral(const LiteralExpressionASTNode* p_literal, String& p_bytes);
+// One escape sequence of a character or string literal: p_at is just after
+// the backslash and moves past the sequence; false when it is no escape or
+// its value exceeds 255.
+bool_t vek_decodeRuntimeEscape(const char* p_text, size_t p_length, size_t& p_at, uint32_t& p_value);
 
 // The object a name designates in a scope, or null; reports nothing.
 RuntimeVariable* vek_findVisibleVariable(const String& p_name, RuntimeScope& p_scope);

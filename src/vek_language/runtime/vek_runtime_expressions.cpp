@@ -1,15 +1,331 @@
-#include "vek_language/runtime/vek_runtime_context.h"
+// The expression evaluator: one step and the current position per node,
+// then the node's own rule. Identifiers, assignments, binary, logical and
+// conditional operators, sequences, sizeof and conditions live here; the
+// other node kinds have files of their own.
+#include <cstdint>
+#include <utility>
+
+#include "vek_language/ansi_c/vek_ansi_c_builtin_types.h"
+#include "vek_language/ansi_c/vek_ansi_c_integer_constants.h"
+#include "vek_language/runtime/vek_runtime_expression_parts.h"
+#include "vek_language/syntax/vek_syntax_tree.h"
 
 namespace vek {
 
-bool_t RuntimeContext::evaluateExpression(const ASTNode*, RuntimeScope&, RuntimeValue&)
+namespace runtime_expressions_detail {
+
+// One evaluation in progress: counted against the nesting bound, and the
+// position put back when it ends.
+struct CurrentNodeGuard {
+    CurrentNodeGuard(RuntimeContext& p_context, const ASTNode* p_node)
+        : m_context(p_context), m_saved(p_context.m_currentNode)
+    {
+        if (p_node != nullptr && p_node->m_line != 0) {
+            p_context.m_currentNode = p_node;
+        }
+        ++p_context.m_evaluationDepth;
+    }
+    ~CurrentNodeGuard()
+    {
+        --m_context.m_evaluationDepth;
+        m_context.m_currentNode = m_saved;
+    }
+    // False after reporting the bound.
+    bool_t enter()
+    {
+        return m_context.m_evaluationDepth <= VEK_RUNTIME_MAX_EVALUATION_DEPTH ||
+               vek_reportRuntimeExpressionError(m_context, "Runtime expression nesting limit exceeded");
+    }
+    CurrentNodeGuard(const CurrentNodeGuard&) = delete;
+    CurrentNodeGuard& operator=(const CurrentNodeGuard&) = delete;
+
+    RuntimeContext& m_context;
+    const ASTNode* m_saved;
+};
+
+// The heap block an assignment target lies in, so that a right side that
+// frees or moves the block is noticed before the store.
+struct TargetBlock {
+    uint64_t m_blockId = 0;
+    const RuntimeVariable* m_root = nullptr;
+};
+
+TargetBlock findTargetBlock(RuntimeContext& p_context, const RuntimeVariable& p_target)
 {
-    return reportError(m_currentNode, String("evaluateExpression is not available in this build"));
+    const RuntimeVariable* root = &p_target;
+    while (root->m_parent != nullptr) {
+        root = root->m_parent;
+    }
+    TargetBlock block;
+    if (root->m_addressId == 0) {
+        return block;
+    }
+    auto found = p_context.m_heapBlocks.find(static_cast<unsigned long>(root->m_addressId));
+    if (found != p_context.m_heapBlocks.end() && &found->m_second.m_object == root) {
+        block.m_blockId = root->m_addressId;
+        block.m_root = root;
+    }
+    return block;
 }
 
-bool_t RuntimeContext::evaluateCondition(const ASTNode*, RuntimeScope&, bool_t&)
+// False after reporting when the target's heap block ended meanwhile.
+bool_t checkTargetBlock(RuntimeContext& p_context, const TargetBlock& p_block)
 {
-    return reportError(m_currentNode, String("evaluateCondition is not available in this build"));
+    if (p_block.m_root == nullptr) {
+        return 1;
+    }
+    auto found = p_context.m_heapBlocks.find(static_cast<unsigned long>(p_block.m_blockId));
+    if (found != p_context.m_heapBlocks.end() && &found->m_second.m_object == p_block.m_root) {
+        return 1;
+    }
+    return p_context.reportError(p_context.m_currentNode,
+                                 String("Pointer refers to storage whose lifetime has ended"));
 }
+
+[[gnu::noinline]] bool_t evaluateIdentifier(RuntimeContext& p_context, const ASTNode* p_expression,
+                                            RuntimeScope& p_scope, RuntimeValue& p_value)
+{
+    const IdentifierExpressionASTNode* node = static_cast<const IdentifierExpressionASTNode*>(p_expression);
+    if (node->m_hasEnumValue) {
+        vek_setRuntimeIntValue(p_value, node->m_enumValue);
+        return 1;
+    }
+    if (vek_findVisibleVariable(node->m_name, p_scope) == nullptr &&
+        p_context.resolveFunctionDesignator(node->m_name, p_scope, p_value)) {
+        return 1;
+    }
+    bool_t isConst = 0;
+    RuntimeVariable* object = p_context.resolveLvalue(node, p_scope, isConst);
+    return object != nullptr && p_context.readObject(*object, p_value, isConst);
+}
+
+// The store of an assignment once its right side is known.
+[[gnu::noinline]] bool_t finishAssignment(RuntimeContext& p_context, const String& p_operator,
+                                          RuntimeVariable& p_target, const RuntimeValue& p_right,
+                                          RuntimeValue& p_value)
+{
+    if (p_operator == "=") {
+        return p_context.assignObject(p_target, p_right, &p_value);
+    }
+    const size_t length = p_operator.getLength();
+    if (length < 2 || p_operator.getData()[length - 1] != '=') {
+        return vek_reportRuntimeExpressionError(p_context, "Invalid assignment operator");
+    }
+    RuntimeValue current;
+    if (!p_context.readObject(p_target, current, 0)) {
+        return 0;
+    }
+    RuntimeValue combined;
+    if (!p_context.applyBinaryOperator(String(p_operator.getData(), length - 1), current, p_right, combined)) {
+        return 0;
+    }
+    return p_context.assignObject(p_target, combined, &p_value);
+}
+
+[[gnu::noinline]] bool_t evaluateAssignment(RuntimeContext& p_context, const ASTNode* p_expression,
+                                            RuntimeScope& p_scope, RuntimeValue& p_value)
+{
+    const AssignmentExpressionASTNode* node = static_cast<const AssignmentExpressionASTNode*>(p_expression);
+    RuntimeVariable* target = p_context.resolveWritableLvalue(node->m_left, p_scope);
+    if (target == nullptr) {
+        return 0;
+    }
+    const TargetBlock block = findTargetBlock(p_context, *target);
+    RuntimeValue right;
+    return p_context.evaluateExpression(node->m_right, p_scope, right) && checkTargetBlock(p_context, block) &&
+           finishAssignment(p_context, node->m_operator, *target, right, p_value);
+}
+
+[[gnu::noinline]] bool_t evaluateBinary(RuntimeContext& p_context, const ASTNode* p_expression, RuntimeScope& p_scope,
+                                        RuntimeValue& p_value)
+{
+    const BinaryExpressionASTNode* node = static_cast<const BinaryExpressionASTNode*>(p_expression);
+    RuntimeValue left;
+    RuntimeValue right;
+    return p_context.evaluateExpression(node->m_left, p_scope, left) &&
+           p_context.evaluateExpression(node->m_right, p_scope, right) &&
+           p_context.applyBinaryOperator(node->m_operator, left, right, p_value);
+}
+
+[[gnu::noinline]] bool_t evaluateLogical(RuntimeContext& p_context, const ASTNode* p_expression, RuntimeScope& p_scope,
+                                         RuntimeValue& p_value)
+{
+    const LogicalExpressionASTNode* node = static_cast<const LogicalExpressionASTNode*>(p_expression);
+    bool_t truth = 0;
+    if (!p_context.evaluateCondition(node->m_left, p_scope, truth)) {
+        return 0;
+    }
+    const bool_t isAnd = node->m_operator == "&&";
+    if ((isAnd && truth) || (!isAnd && !truth)) {
+        if (!p_context.evaluateCondition(node->m_right, p_scope, truth)) {
+            return 0;
+        }
+    }
+    vek_setRuntimeIntValue(p_value, truth ? 1 : 0);
+    return 1;
+}
+
+[[gnu::noinline]] bool_t convertConditional(RuntimeContext& p_context, uint32_t p_type, RuntimeValue& p_value)
+{
+    RuntimeValue converted;
+    if (!p_value.convertTo(p_type, converted)) {
+        return vek_reportRuntimeExpressionError(p_context, "Invalid conditional arithmetic conversion");
+    }
+    p_value = std::move(converted);
+    return 1;
+}
+
+[[gnu::noinline]] bool_t evaluateConditional(RuntimeContext& p_context, const ASTNode* p_expression,
+                                             RuntimeScope& p_scope, RuntimeValue& p_value)
+{
+    const ConditionalExpressionASTNode* node = static_cast<const ConditionalExpressionASTNode*>(p_expression);
+    bool_t truth = 0;
+    if (!p_context.evaluateCondition(node->m_test, p_scope, truth) ||
+        !p_context.evaluateExpression(truth ? node->m_consequent : node->m_alternate, p_scope, p_value)) {
+        return 0;
+    }
+    return node->m_resultType == 0 || convertConditional(p_context, node->m_resultType, p_value);
+}
+
+[[gnu::noinline]] bool_t evaluateSequence(RuntimeContext& p_context, const ASTNode* p_expression, RuntimeScope& p_scope,
+                                          RuntimeValue& p_value)
+{
+    const SequenceExpressionASTNode* node = static_cast<const SequenceExpressionASTNode*>(p_expression);
+    for (const ASTNode* expression : node->m_expressions) {
+        if (!p_context.evaluateExpression(expression, p_scope, p_value)) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+[[gnu::noinline]] bool_t evaluateSizeof(RuntimeContext& p_context, const ASTNode* p_expression, RuntimeScope&,
+                                        RuntimeValue& p_value)
+{
+    const SizeofExpressionASTNode* node = static_cast<const SizeofExpressionASTNode*>(p_expression);
+    if (!node->m_hasSize) {
+        return vek_reportRuntimeExpressionError(p_context, "sizeof value is unavailable");
+    }
+    p_value = RuntimeValue::fromInteger(vek_makeAnsiCIntegerConstant(node->m_size, VEK_ANSI_C_BUILTIN_TYPE_SIZE_T));
+    return 1;
+}
+
+[[gnu::noinline]] void resetValue(RuntimeValue& p_value) { p_value = RuntimeValue(); }
+
+// The truth of a value already evaluated.
+[[gnu::noinline]] bool_t testValue(RuntimeContext& p_context, const RuntimeValue& p_value, bool_t& p_truth)
+{
+    if (p_value.m_declaredSignature != nullptr) {
+        p_truth = p_value.m_functionName != nullptr;
+        return 1;
+    }
+    if (p_value.m_isPointer) {
+        if (p_value.m_pointer.m_objectId == 0) {
+            return 1;
+        }
+        if (p_context.resolvePointer(p_value.m_pointer, 0) == nullptr) {
+            return 0;
+        }
+        p_truth = 1;
+        return 1;
+    }
+    if (vek_getAnsiCBuiltinTypeLayout(vek_getRuntimeNumberType(p_value)).m_rank == VEK_ANSI_C_RANK_NONE) {
+        return vek_reportRuntimeExpressionError(p_context, "Condition requires a numeric value");
+    }
+    p_truth = vek_getRuntimeNumberPayload(p_value) != 0.0L;
+    return 1;
+}
+
+[[gnu::noinline]] bool_t evaluateCall(RuntimeContext& p_context, const ASTNode* p_expression, RuntimeScope& p_scope,
+                                      RuntimeValue& p_value)
+{
+    return vek_evaluateCallExpression(p_context, static_cast<const CallExpressionASTNode*>(p_expression), p_scope,
+                                      p_value);
+}
+
+[[gnu::noinline]] bool_t evaluateLiteral(RuntimeContext& p_context, const ASTNode* p_expression, RuntimeScope&,
+                                         RuntimeValue& p_value)
+{
+    return vek_evaluateRuntimeLiteral(p_context, p_expression, p_value);
+}
+
+[[gnu::noinline]] bool_t reportUnsupported(RuntimeContext& p_context, const ASTNode* p_expression, RuntimeScope&,
+                                           RuntimeValue&)
+{
+    return vek_reportRuntimeQuotedError(p_context, "Unsupported expression '", p_expression->getClassName(),
+                                        "' in C script");
+}
+
+// The rule of a node.
+RuntimeExpressionRule* findRule(const ASTNode* p_node)
+{
+    switch (p_node->getKind()) {
+    case VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION:
+        return &evaluateIdentifier;
+    case VEK_AST_NODE_KIND_LITERAL_EXPRESSION:
+        return &evaluateLiteral;
+    case VEK_AST_NODE_KIND_ASSIGNMENT_EXPRESSION:
+        return &evaluateAssignment;
+    case VEK_AST_NODE_KIND_CALL_EXPRESSION:
+        return &evaluateCall;
+    case VEK_AST_NODE_KIND_SEQUENCE_EXPRESSION:
+        return &evaluateSequence;
+    case VEK_AST_NODE_KIND_UNARY_EXPRESSION:
+        return vek_findRuntimeUnaryRule(p_node);
+    case VEK_AST_NODE_KIND_BINARY_EXPRESSION:
+        return &evaluateBinary;
+    case VEK_AST_NODE_KIND_CONDITIONAL_EXPRESSION:
+        return &evaluateConditional;
+    case VEK_AST_NODE_KIND_C_STYLE_CAST_EXPRESSION:
+        return &vek_evaluateRuntimeCastExpression;
+    case VEK_AST_NODE_KIND_MEMBER_EXPRESSION:
+        return &vek_evaluateRuntimeMemberExpression;
+    case VEK_AST_NODE_KIND_LOGICAL_EXPRESSION:
+        return &evaluateLogical;
+    case VEK_AST_NODE_KIND_SIZEOF_EXPRESSION:
+        return &evaluateSizeof;
+    default:
+        return &reportUnsupported;
+    }
+}
+
+}  // namespace runtime_expressions_detail
+
+bool_t RuntimeContext::evaluateExpression(const ASTNode* p_node, RuntimeScope& p_scope, RuntimeValue& p_value)
+{
+    using namespace runtime_expressions_detail;
+    CurrentNodeGuard position(*this, p_node);
+    if (!position.enter() || !consumeSteps(1)) {
+        return 0;
+    }
+    if (p_node == nullptr) {
+        return vek_reportRuntimeExpressionError(*this, "Missing expression");
+    }
+    resetValue(p_value);
+    return findRule(p_node)(*this, p_node, p_scope, p_value);
+}
+
+bool_t RuntimeContext::evaluateCondition(const ASTNode* p_node, RuntimeScope& p_scope, bool_t& p_truth)
+{
+    p_truth = 0;
+    RuntimeValue value;
+    return evaluateExpression(p_node, p_scope, value) && runtime_expressions_detail::testValue(*this, value, p_truth);
+}
+
+bool_t vek_reportRuntimeExpressionError(RuntimeContext& p_context, const char* p_text)
+{
+    return p_context.reportError(p_context.m_currentNode, String(p_text));
+}
+
+bool_t vek_reportRuntimeQuotedError(RuntimeContext& p_context, const char* p_first, const String& p_name,
+                                    const char* p_last)
+{
+    String text(p_first);
+    text += p_name;
+    text += p_last;
+    return p_context.reportError(p_context.m_currentNode, text);
+}
+
+void vek_setRuntimeIntValue(RuntimeValue& p_value, int32_t p_number) { p_value = RuntimeValue(p_number); }
 
 }  // namespace vek

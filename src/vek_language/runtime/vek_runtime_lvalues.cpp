@@ -1,56 +1,248 @@
+// Names and lvalues: the object an identifier designates in the scope
+// chain, the storage an expression designates (with the const flags met on
+// the way), the address of an expression, and member look-up by name.
+#include <cstdint>
+
+#include "vek_language/ansi_c/vek_ansi_c_node_views.h"
 #include "vek_language/runtime/vek_runtime_context.h"
+#include "vek_language/runtime/vek_runtime_plan.h"
+#include "vek_language/syntax/vek_syntax_tree.h"
 
 namespace vek {
 
-RuntimeVariable* RuntimeContext::resolvePointer(const RuntimePointer&, bool_t)
+namespace runtime_lvalues_detail {
+
+String quotedMessage(const char* p_before, const String& p_name, const char* p_after)
 {
-    reportError(m_currentNode, String("resolvePointer is not available in this build"));
+    String text(p_before);
+    text += p_name;
+    text += p_after;
+    return text;
+}
+
+// A struct or union object (not an array, not a pointer).
+bool_t isAggregateObject(const RuntimeVariable& p_object)
+{
+    return !p_object.m_isArray && !p_object.m_cell.m_isPointer && p_object.m_cell.m_aggregateId != 0;
+}
+
+}  // namespace runtime_lvalues_detail
+
+const RuntimeScopedFunction* vek_findScopedFunction(const String& p_name, const RuntimeLexicalScope* p_scope,
+                                                    uint64_t p_declarationCount)
+{
+    if (p_scope == nullptr) {
+        return nullptr;
+    }
+    const RuntimeScopedFunction* kept = nullptr;
+    for (auto it = p_scope->m_functions.begin(); it != p_scope->m_functions.end(); ++it) {
+        const RuntimeScopedFunction& entry = *it;
+        if (entry.m_declarationCount > p_declarationCount) {
+            break;
+        }
+        const ASTNode* node = entry.m_declarator;
+        if (node == nullptr || node->getKind() != VEK_AST_NODE_KIND_FUNCTION_DECLARATOR) {
+            continue;
+        }
+        const FunctionDeclaratorASTNode* declarator = static_cast<const FunctionDeclaratorASTNode*>(node);
+        const String* name = vek_ansiCDeclaredName(declarator->m_name);
+        if (name == nullptr || !(*name == p_name)) {
+            continue;
+        }
+        // A later declaration with a parameter list says more than an
+        // earlier one without.
+        if (kept == nullptr || declarator->m_hasPrototype) {
+            kept = &entry;
+        }
+    }
+    return kept;
+}
+
+RuntimeVariable* vek_findVisibleVariable(const String& p_name, RuntimeScope& p_scope)
+{
+    for (RuntimeScope* scope = &p_scope; scope != nullptr; scope = scope->m_parent) {
+        auto variable = scope->m_variables.find(p_name);
+        if (variable != scope->m_variables.end() &&
+            variable->m_second.m_declarationPosition <= scope->m_visibleDeclarations) {
+            return &variable->m_second;
+        }
+        auto binding = scope->m_bindings.find(p_name);
+        if (binding != scope->m_bindings.end() && binding->m_second.m_position <= scope->m_visibleDeclarations) {
+            return binding->m_second.m_storage;
+        }
+        // A block-scope function declaration hides outer objects of its name.
+        if (vek_findScopedFunction(p_name, scope->m_lexicalScope, scope->m_visibleDeclarations) != nullptr) {
+            return nullptr;
+        }
+    }
     return nullptr;
 }
 
-RuntimePointer RuntimeContext::makeObjectPointer(RuntimeVariable&)
+RuntimeVariable* RuntimeContext::resolveLvalue(const ASTNode* p_node, RuntimeScope& p_scope, bool_t& p_isConst)
 {
-    reportError(m_currentNode, String("makeObjectPointer is not available in this build"));
-    return RuntimePointer();
+    namespace detail = runtime_lvalues_detail;
+    if (p_node == nullptr) {
+        reportError(m_currentNode, String("Missing assignment or read operand"));
+        return nullptr;
+    }
+    RuntimeVariable* result = nullptr;
+    const ASTNodeKindEnum kind = p_node->getKind();
+    const MemberExpressionASTNode* member =
+        kind == VEK_AST_NODE_KIND_MEMBER_EXPRESSION ? static_cast<const MemberExpressionASTNode*>(p_node) : nullptr;
+    if (kind == VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
+        const String& name = static_cast<const IdentifierExpressionASTNode*>(p_node)->m_name;
+        result = vek_findVisibleVariable(name, p_scope);
+        if (result == nullptr) {
+            reportError(m_currentNode, detail::quotedMessage("Variable '", name, "' is unavailable in this C script"));
+            return nullptr;
+        }
+    } else if (member != nullptr && !member->m_computed) {
+        RuntimeVariable* aggregate = nullptr;
+        if (member->m_pointerAccess) {
+            RuntimeValue value;
+            if (!evaluateExpression(member->m_object, p_scope, value)) {
+                return nullptr;
+            }
+            if (!value.m_isPointer) {
+                reportError(m_currentNode, String("Operator '->' requires a pointer to a struct or union"));
+                return nullptr;
+            }
+            aggregate = resolvePointer(value.m_pointer, 1);
+            if (aggregate == nullptr) {
+                return nullptr;
+            }
+            p_isConst = p_isConst || value.m_pointer.m_isConst;
+        } else {
+            aggregate = resolveLvalue(member->m_object, p_scope, p_isConst);
+            if (aggregate == nullptr) {
+                return nullptr;
+            }
+        }
+        const ASTNode* property = member->m_property;
+        if (!detail::isAggregateObject(*aggregate) || property == nullptr ||
+            property->getKind() != VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION) {
+            reportError(m_currentNode, String("Member access requires a struct or union"));
+            return nullptr;
+        }
+        uint64_t index = 0;
+        if (!findMemberIndex(aggregate->m_cell.m_aggregateId,
+                             static_cast<const IdentifierExpressionASTNode*>(property)->m_name, index)) {
+            return nullptr;
+        }
+        if (index >= aggregate->m_children.getSize()) {
+            // The object was shaped from another layout than the one found.
+            reportError(m_currentNode, String("Member access requires a struct or union"));
+            return nullptr;
+        }
+        p_isConst = p_isConst || aggregate->m_isConst;
+        result = &aggregate->m_children.getData()[index];
+    } else {
+        RuntimePointer pointer;
+        if (!evaluateAddress(p_node, p_scope, pointer)) {
+            return nullptr;
+        }
+        result = resolvePointer(pointer, 1);
+        if (result == nullptr) {
+            return nullptr;
+        }
+        p_isConst = p_isConst || pointer.m_isConst;
+    }
+    p_isConst = p_isConst || result->m_isConst;
+    return result;
 }
 
-RuntimeVariable* RuntimeContext::resolveLvalue(const ASTNode*, RuntimeScope&, bool_t&)
+RuntimeVariable* RuntimeContext::resolveWritableLvalue(const ASTNode* p_node, RuntimeScope& p_scope)
 {
-    reportError(m_currentNode, String("resolveLvalue is not available in this build"));
-    return nullptr;
+    bool_t isConst = 0;
+    RuntimeVariable* object = resolveLvalue(p_node, p_scope, isConst);
+    if (object != nullptr && isConst) {
+        reportError(m_currentNode, String("Cannot write to const storage"));
+        return nullptr;
+    }
+    return object;
 }
 
-RuntimeVariable* RuntimeContext::resolveWritableLvalue(const ASTNode*, RuntimeScope&)
+bool_t RuntimeContext::evaluateAddress(const ASTNode* p_node, RuntimeScope& p_scope, RuntimePointer& p_pointer)
 {
-    reportError(m_currentNode, String("resolveWritableLvalue is not available in this build"));
-    return nullptr;
+    if (p_node == nullptr) {
+        return reportError(m_currentNode, String("Missing operand for address expression"));
+    }
+    const ASTNodeKindEnum kind = p_node->getKind();
+    if (kind == VEK_AST_NODE_KIND_UNARY_EXPRESSION) {
+        const UnaryExpressionASTNode* unary = static_cast<const UnaryExpressionASTNode*>(p_node);
+        if (unary->m_operator == "*" && !unary->m_postfix) {
+            RuntimeValue value;
+            if (!evaluateExpression(unary->m_argument, p_scope, value)) {
+                return 0;
+            }
+            if (!value.m_isPointer) {
+                return reportError(m_currentNode, String("Indirection requires a pointer"));
+            }
+            // The address of an indirection is the pointer itself, checked
+            // only when it is used.
+            p_pointer = value.m_pointer;
+            return 1;
+        }
+    } else if (kind == VEK_AST_NODE_KIND_MEMBER_EXPRESSION &&
+               static_cast<const MemberExpressionASTNode*>(p_node)->m_computed) {
+        const MemberExpressionASTNode* subscript = static_cast<const MemberExpressionASTNode*>(p_node);
+        RuntimeValue object;
+        RuntimeValue index;
+        if (!evaluateExpression(subscript->m_object, p_scope, object) ||
+            !evaluateExpression(subscript->m_property, p_scope, index)) {
+            return 0;
+        }
+        if (!object.m_isPointer && !index.m_isPointer) {
+            return reportError(m_currentNode, String("Array subscript requires a pointer"));
+        }
+        static const String s_plus("+");
+        RuntimeValue element;
+        if (!applyPointerOperator(s_plus, object, index, element)) {
+            return 0;
+        }
+        p_pointer = element.m_pointer;
+        return 1;
+    } else if (kind == VEK_AST_NODE_KIND_LITERAL_EXPRESSION) {
+        const LiteralExpressionASTNode* literal = static_cast<const LiteralExpressionASTNode*>(p_node);
+        if (literal->m_literalKind == 2) {
+            RuntimeVariable* text = getStringLiteralObject(literal);
+            if (text == nullptr) {
+                return 0;
+            }
+            p_pointer = makeObjectPointer(*text);
+            return p_pointer.m_objectId != 0;
+        }
+    } else if (kind == VEK_AST_NODE_KIND_IDENTIFIER_EXPRESSION || kind == VEK_AST_NODE_KIND_MEMBER_EXPRESSION) {
+        bool_t isConst = 0;
+        RuntimeVariable* object = resolveLvalue(p_node, p_scope, isConst);
+        if (object == nullptr) {
+            return 0;
+        }
+        if (object->m_cell.m_bitWidth != 0) {
+            return reportError(m_currentNode, String("Runtime cannot take the address of a bit-field"));
+        }
+        p_pointer = makeObjectPointer(*object);
+        p_pointer.m_isConst = p_pointer.m_isConst || isConst;
+        return p_pointer.m_objectId != 0;
+    }
+    return reportError(m_currentNode, String("Operand must designate an addressable object"));
 }
 
-bool_t RuntimeContext::evaluateAddress(const ASTNode*, RuntimeScope&, RuntimePointer&)
+bool_t RuntimeContext::findMemberIndex(uint64_t p_aggregateId, const String& p_name, uint64_t& p_index)
 {
-    return reportError(m_currentNode, String("evaluateAddress is not available in this build"));
-}
-
-bool_t RuntimeContext::readObject(RuntimeVariable&, RuntimeValue&, bool_t)
-{
-    return reportError(m_currentNode, String("readObject is not available in this build"));
-}
-
-bool_t RuntimeContext::findMemberIndex(uint64_t, const String&, uint64_t&)
-{
-    return reportError(m_currentNode, String("findMemberIndex is not available in this build"));
-}
-
-bool_t RuntimeContext::resolveFunctionDesignator(const String&, RuntimeScope&, RuntimeValue&)
-{
-    return reportError(m_currentNode, String("resolveFunctionDesignator is not available in this build"));
-}
-
-RuntimeVariable* vek_findVisibleVariable(const String&, RuntimeScope&) { return nullptr; }
-
-const RuntimeScopedFunction* vek_findScopedFunction(const String&, const RuntimeLexicalScope*, uint64_t)
-{
-    return nullptr;
+    const RuntimeAggregate* layout = getAggregateLayout(p_aggregateId);
+    if (layout == nullptr) {
+        return 0;
+    }
+    uint64_t index = 0;
+    for (auto it = layout->m_fields.begin(); it != layout->m_fields.end(); ++it, ++index) {
+        if ((*it).m_name == p_name) {
+            p_index = index;
+            return 1;
+        }
+    }
+    return reportError(m_currentNode, runtime_lvalues_detail::quotedMessage("Unknown struct or union member '",
+                                                                            p_name, "'"));
 }
 
 }  // namespace vek

@@ -112,12 +112,25 @@ bool_t RuntimeASTExecutor::checkEntry(RuntimeContext& p_context)
     return 1;
 }
 
-// The file-scope passes and the call of main are not part of this build:
-// the run fails rather than claim a result it did not compute.
+// The globals with zero-filled storage, then their initialisers in source
+// order, then main; its int result is the run's return value.
 bool_t RuntimeASTExecutor::runFileScopeAndMain(RuntimeContext& p_context)
 {
-    return p_context.reportError(p_context.m_currentNode,
-                                 String("running script functions is not available in this build"));
+    if (!p_context.declareFileScope(m_translationUnit, 0) || !p_context.declareFileScope(m_translationUnit, 1)) {
+        return 0;
+    }
+    auto found = p_context.m_functionDefinitions.find(String("main"));
+    if (found == p_context.m_functionDefinitions.end()) {
+        return p_context.reportError(p_context.m_currentNode,
+                                     String("C script requires a definition of int main(void)"));
+    }
+    const Array<RuntimeValue> arguments;
+    RuntimeValue result;
+    if (!p_context.callScriptFunction(found->m_second, arguments, result)) {
+        return 0;
+    }
+    m_returnValue = result.m_intValue;
+    return 1;
 }
 
 }  // namespace vek

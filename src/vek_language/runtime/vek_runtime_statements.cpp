@@ -1,10 +1,163 @@
+// A call of a script function: the checks of the definition and the call,
+// the cached plan, the parameters bound in the function scope, the body's
+// instructions, and the returned value checked against the return type.
+#include "vek_language/ansi_c/vek_ansi_c_node_views.h"
+#include "vek_language/runtime/vek_runtime_call_frame.h"
 #include "vek_language/runtime/vek_runtime_context.h"
+#include "vek_language/runtime/vek_runtime_plan.h"
+#include "vek_language/runtime/vek_runtime_planner.h"
+#include "vek_language/syntax/vek_syntax_tree.h"
 
 namespace vek {
 
-bool_t RuntimeContext::callScriptFunction(const FunctionDefinitionASTNode*, const Array<RuntimeValue>&, RuntimeValue&)
+namespace runtime_statements_detail {
+
+// At most this many script calls are active at once, main included.
+constexpr uint64_t kMaximumCallDepth = 128;
+
+// Puts the context's current node back on every exit.
+class SavedPosition {
+public:
+    explicit SavedPosition(RuntimeContext& p_context) : m_context(p_context), m_saved(p_context.m_currentNode) {}
+    SavedPosition(const SavedPosition&) = delete;
+    SavedPosition& operator=(const SavedPosition&) = delete;
+    ~SavedPosition() { m_context.m_currentNode = m_saved; }
+
+private:
+    RuntimeContext& m_context;
+    const ASTNode* m_saved;
+};
+
+bool_t reportAbout(RuntimeContext& p_context, const char* p_before, const String& p_name, const char* p_after)
 {
-    return reportError(m_currentNode, String("callScriptFunction is not available in this build"));
+    String text(p_before);
+    text += p_name;
+    text += p_after;
+    return p_context.reportError(p_context.m_currentNode, text);
+}
+
+const FunctionDeclaratorASTNode* asFunctionDeclarator(const ASTNode* p_node)
+{
+    return p_node != nullptr && p_node->getKind() == VEK_AST_NODE_KIND_FUNCTION_DECLARATOR
+               ? static_cast<const FunctionDeclaratorASTNode*>(p_node)
+               : nullptr;
+}
+
+// Each parameter becomes an object of its type in the function scope,
+// holding its argument converted to that type.
+bool_t bindParameters(RuntimeContext& p_context, const FunctionDeclaratorASTNode& p_declarator, const String& p_name,
+                      const Array<RuntimeValue>& p_arguments, RuntimeScope& p_scope)
+{
+    const RuntimeValue* argument = p_arguments.m_data;
+    for (auto it = p_declarator.m_parameters.begin(); it != p_declarator.m_parameters.end(); ++it, ++argument) {
+        RuntimeType type;
+        const ASTNode* nameNode = nullptr;
+        const String* name = nullptr;
+        if (vek_resolveRuntimeParameterType(*it, type, nameNode)) {
+            name = vek_ansiCDeclaredName(nameNode);
+        }
+        if (name == nullptr) {
+            return reportAbout(p_context, "Unsupported parameter in '", p_name, "'");
+        }
+        if (!p_scope.m_variables.insert(*name, RuntimeVariable())) {
+            return reportAbout(p_context, "Duplicate parameter in '", p_name, "'");
+        }
+        auto found = p_scope.m_variables.find(*name);
+        if (found == p_scope.m_variables.end()) {
+            return reportAbout(p_context, "Unsupported parameter in '", p_name, "'");
+        }
+        RuntimeVariable& parameter = found->m_second;
+        if (!p_context.createScriptObject(parameter, type, 0) ||
+            !p_context.assignObject(parameter, *argument, nullptr)) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+bool_t isEmptyValue(const RuntimeValue& p_value)
+{
+    return p_value.m_kind == RUNTIME_C_VALUE_NONE && !p_value.m_isPointer && p_value.m_declaredSignature == nullptr &&
+           p_value.m_aggregate == nullptr;
+}
+
+// The returned value against the declared type: presence against void,
+// the struct or union type by tag, any other value converted by a store
+// into an object of the return type.
+bool_t checkReturnedValue(RuntimeContext& p_context, const RuntimeType& p_type, const String& p_name,
+                          RuntimeValue& p_result)
+{
+    const bool_t isVoid = p_type.m_kind == RUNTIME_TYPE_KIND_BASIC && p_type.m_aggregateId == 0 &&
+                          p_type.m_builtinType == VEK_ANSI_C_BUILTIN_TYPE_VOID;
+    const bool_t isEmpty = isEmptyValue(p_result);
+    if (isEmpty != isVoid) {
+        return reportAbout(p_context, "Function '", p_name, "' did not return the required value");
+    }
+    if (isVoid) {
+        return 1;
+    }
+    if (p_type.m_kind == RUNTIME_TYPE_KIND_BASIC && p_type.m_aggregateId != 0) {
+        const RuntimeSnapshot* snapshot = p_result.m_aggregate.get();
+        if (snapshot == nullptr || snapshot->m_isArray || snapshot->m_cell.m_aggregateId != p_type.m_aggregateId) {
+            return reportAbout(p_context, "Function '", p_name, "' requires a compatible struct or union return value");
+        }
+        return 1;
+    }
+    RuntimeScalarCell cell;
+    cell.setType(p_type);
+    // The store reads the value before it writes the result.
+    return p_context.storeScalar(cell, p_result, &p_result);
+}
+
+}  // namespace runtime_statements_detail
+
+bool_t RuntimeContext::callScriptFunction(const FunctionDefinitionASTNode* p_definition,
+                                          const Array<RuntimeValue>& p_arguments, RuntimeValue& p_result)
+{
+    namespace detail = runtime_statements_detail;
+    detail::SavedPosition position(*this);
+    if (p_definition == nullptr) {
+        return reportError(m_currentNode, String("Unsupported signature of ''"));
+    }
+    if (p_definition->m_line != 0) {
+        m_currentNode = p_definition;
+    }
+    const FunctionDeclaratorASTNode* declarator = detail::asFunctionDeclarator(p_definition->m_declarator);
+    const String* declaredName = declarator != nullptr ? vek_ansiCDeclaredName(declarator->m_name) : nullptr;
+    const String noName;
+    const String& name = declaredName != nullptr ? *declaredName : noName;
+
+    RuntimeType returnType;
+    const ASTNode* specifiers = p_definition->m_typeName;
+    if (declarator == nullptr || declarator->m_isVariadic ||
+        (specifiers != nullptr && vek_asAnsiCTypeName(specifiers) == nullptr) ||
+        !vek_resolveRuntimeReturnType(vek_asAnsiCTypeName(specifiers), declarator, returnType)) {
+        return detail::reportAbout(*this, "Unsupported signature of '", name, "'");
+    }
+    if (declarator->m_parameters.getSize() != p_arguments.getSize()) {
+        return detail::reportAbout(*this, "Wrong number of arguments for '", name, "'");
+    }
+    if (m_callDepth >= detail::kMaximumCallDepth) {
+        return reportError(m_currentNode, String("Runtime AST call depth limit exceeded"));
+    }
+    if (p_definition->m_body == nullptr) {
+        return detail::reportAbout(*this, "Missing body of '", name, "'");
+    }
+    const RuntimePlan* plan = vek_getRuntimePlan(*this, p_definition);
+    if (plan == nullptr) {
+        return detail::reportAbout(*this, "Missing body of '", name, "'");
+    }
+
+    RuntimeCallFrame frame(*this, *plan);
+    if (!detail::bindParameters(*this, *declarator, name, p_arguments, frame.getFunctionScope())) {
+        return 0;
+    }
+    ++m_callDepth;
+    const ASTNode* saved = m_currentNode;
+    const bool_t ran = frame.run(saved, p_result);
+    --m_callDepth;
+    m_currentNode = saved;
+    return ran && detail::checkReturnedValue(*this, returnType, name, p_result);
 }
 
 }  // namespace vek

@@ -131,6 +131,8 @@ struct RuntimeValue : RuntimeCValue {
 uint32_t vek_getRuntimeNumberType(const RuntimeValue& p_value);
 // A number's payload by its kind, exact for every integer payload.
 long double vek_getRuntimeNumberPayload(const RuntimeValue& p_value);
+// The int 1 or 0 of a comparison.
+RuntimeValue vek_makeRuntimeTruthValue(bool p_truth);
 
 // One heap allocation of a run.
 struct RuntimeHeapBlock {

@@ -130,13 +130,12 @@ bool_t RuntimeContext::checkPointerConversion(RuntimePointer& p_pointer, const R
     }
     auto block = m_heapBlocks.find(static_cast<unsigned long>(p_pointer.m_objectId));
     if (block != m_heapBlocks.end()) {
-        const std::shared_ptr<RuntimeType>& elementType = block->m_second.m_object.m_type.m_elementType;
-        if (elementType == nullptr) {
-            // Typing an untyped block builds its elements, which belongs to
-            // the heap functions that this build does not have.
-            return reportError(m_currentNode, String("Typing an untyped heap block is not available in this build"));
+        RuntimeVariable& storage = block->m_second.m_object;
+        // An untyped block takes the type of its first use.
+        if (storage.m_type.m_elementType == nullptr && !bindHeapBlockType(storage, p_destinationPointee)) {
+            return 0;
         }
-        p_pointer.m_pointeeType = elementType;
+        p_pointer.m_pointeeType = storage.m_type.m_elementType;
     }
     if (p_pointer.m_pointeeType == nullptr ||
         !vek_isRuntimeTypeCompatible(*p_pointer.m_pointeeType, p_destinationPointee, 1)) {

@@ -19,73 +19,14 @@ constexpr uint32_t kMaxByte = 255;
 
 bool_t isOctalDigit(unsigned char p_character) { return p_character >= '0' && p_character <= '7'; }
 
-// One escape sequence; p_at is just after the backslash and moves past it.
+// One escape sequence, its byte appended; p_at is just after the backslash
+// and moves past it.
 bool_t decodeEscape(const unsigned char* p_text, size_t p_length, size_t& p_at, String& p_bytes)
 {
-    if (p_at >= p_length) {
+    uint32_t value = 0;
+    if (!vek_decodeRuntimeEscape(reinterpret_cast<const char*>(p_text), p_length, p_at, value)) {
         return 0;
     }
-    const unsigned char first = p_text[p_at];
-    uint32_t value = 0;
-    switch (first) {
-        case '"':
-        case '\'':
-        case '?':
-        case '\\':
-            value = first;
-            break;
-        case 'a':
-            value = 7;
-            break;
-        case 'b':
-            value = 8;
-            break;
-        case 'f':
-            value = 12;
-            break;
-        case 'n':
-            value = 10;
-            break;
-        case 'r':
-            value = 13;
-            break;
-        case 't':
-            value = 9;
-            break;
-        case 'v':
-            value = 11;
-            break;
-        case 'x': {
-            ++p_at;
-            size_t digits = 0;
-            // Every digit is taken; the value is checked as it grows, so it never wraps.
-            for (; p_at < p_length && vek_getHexDigitValue(static_cast<char>(p_text[p_at])) >= 0; ++p_at, ++digits) {
-                value = value * 16 + static_cast<uint32_t>(vek_getHexDigitValue(static_cast<char>(p_text[p_at])));
-                if (value > kMaxByte) {
-                    return 0;
-                }
-            }
-            if (digits == 0) {
-                return 0;
-            }
-            p_bytes.pushBackAsciiCharacter(static_cast<char>(value));
-            return 1;
-        }
-        default: {
-            if (!isOctalDigit(first)) {
-                return 0;
-            }
-            for (size_t digits = 0; digits < 3 && p_at < p_length && isOctalDigit(p_text[p_at]); ++digits, ++p_at) {
-                value = value * 8 + static_cast<uint32_t>(p_text[p_at] - '0');
-            }
-            if (value > kMaxByte) {
-                return 0;
-            }
-            p_bytes.pushBackAsciiCharacter(static_cast<char>(value));
-            return 1;
-        }
-    }
-    ++p_at;
     p_bytes.pushBackAsciiCharacter(static_cast<char>(value));
     return 1;
 }
@@ -157,6 +98,71 @@ void storeBytes(RuntimeVariable& p_array, const String& p_bytes)
 }
 
 }  // namespace runtime_string_literals_detail
+
+bool_t vek_decodeRuntimeEscape(const char* p_text, size_t p_length, size_t& p_at, uint32_t& p_value)
+{
+    namespace detail = runtime_string_literals_detail;
+    if (p_at >= p_length) {
+        return 0;
+    }
+    const char first = p_text[p_at];
+    switch (first) {
+    case '"':
+    case '\'':
+    case '?':
+    case '\\':
+        p_value = static_cast<unsigned char>(first);
+        break;
+    case 'a':
+        p_value = 7;
+        break;
+    case 'b':
+        p_value = 8;
+        break;
+    case 'f':
+        p_value = 12;
+        break;
+    case 'n':
+        p_value = 10;
+        break;
+    case 'r':
+        p_value = 13;
+        break;
+    case 't':
+        p_value = 9;
+        break;
+    case 'v':
+        p_value = 11;
+        break;
+    case 'x': {
+        ++p_at;
+        size_t digits = 0;
+        p_value = 0;
+        // Every digit is taken; the value is checked as it grows, so it never wraps.
+        for (; p_at < p_length && vek_getHexDigitValue(p_text[p_at]) >= 0; ++p_at, ++digits) {
+            p_value = p_value * 16 + static_cast<uint32_t>(vek_getHexDigitValue(p_text[p_at]));
+            if (p_value > detail::kMaxByte) {
+                return 0;
+            }
+        }
+        return digits != 0;
+    }
+    default: {
+        if (!detail::isOctalDigit(static_cast<unsigned char>(first))) {
+            return 0;
+        }
+        p_value = 0;
+        for (size_t digits = 0;
+             digits < 3 && p_at < p_length && detail::isOctalDigit(static_cast<unsigned char>(p_text[p_at]));
+             ++digits, ++p_at) {
+            p_value = p_value * 8 + static_cast<uint32_t>(p_text[p_at] - '0');
+        }
+        return p_value <= detail::kMaxByte;
+    }
+    }
+    ++p_at;
+    return 1;
+}
 
 bool_t vek_decodeRuntimeStringLiteral(const LiteralExpressionASTNode* p_literal, String& p_bytes)
 {

@@ -165,19 +165,12 @@ TEST_F(AnsiCCsmithCorpusTest, EveryProgramParsesWithoutDiagnostics)
         }
         SCOPED_TRACE("csmith seed " + std::to_string(seed));
         const std::string name = "seed" + std::to_string(seed);
-        const std::string generated = folder.file(name + ".c");
         const std::string preprocessed = folder.file(name + ".i");
         const std::string errors = folder.file(name + ".errors");
-        ASSERT_EQ(runCommand("cd '" + folder.path() + "' && '" + csmith + "' --seed " + std::to_string(seed) + " " +
-                             kCsmithOptions + " -o '" + generated + "' > '" + errors + "' 2>&1"),
-                  0)
-            << "csmith failed:\n" << readWholeFile(errors);
-        ASSERT_EQ(runCommand("'" + gcc + "' -E -P -nostdinc -DUNSAFE_FLOAT -I '" VEK_TEST_CSMITH_HEADERS "' -I '" +
-                             kCsmithIncludes + "' '" + generated + "' -o '" + preprocessed + "' 2> '" + errors + "'"),
-                  0)
-            << "gcc could not preprocess the program:\n" << readWholeFile(errors).substr(0, 4000);
-        const std::string text = readWholeFile(preprocessed);
-        ASSERT_FALSE(text.empty());
+        std::string failure;
+        const std::string text =
+            makeCsmithProgram(csmith, gcc, VEK_TEST_CSMITH_HEADERS, folder.path(), seed, failure);
+        ASSERT_FALSE(text.empty()) << failure;
 
         AnsiCParse parse(text);
         const auto start = std::chrono::steady_clock::now();

@@ -376,10 +376,11 @@ TEST_F(RuntimeArithmeticTest, OperandsThatAreNoNumbersAreRefused)
         EXPECT_FALSE(apply("==", *operand, makeDouble(1.0), result));
         EXPECT_EQ(m_run.error(), "Arithmetic requires numeric operands");
     }
-    // Pointer operands belong to the pointer layer, which this build lacks.
+    // Pointer operands go to the pointer layer, which checks the object
+    // first (no object of id 3 lives here).
     resetError();
     EXPECT_FALSE(apply("+", makePointer(3, makeBasicType(kInt)), makeInt(1), result));
-    EXPECT_EQ(m_run.error(), "Pointer arithmetic and comparisons are not available in this build");
+    EXPECT_EQ(m_run.error(), "Pointer refers to storage whose lifetime has ended");
 }
 
 TEST_F(RuntimeArithmeticTest, ConversionsWrapIntegersAndRangeCheckFloatingValues)
@@ -629,6 +630,8 @@ TEST_F(RuntimeArithmeticTest, PointersIntoTypedHeapBlocksTakeTheBlockElementType
     typed.m_byteSize = 16;
     m_run.m_context.m_heapBlocks.insert(7, typed);
     RuntimeHeapBlock untyped;
+    untyped.m_object.m_isArray = 1;
+    untyped.m_object.m_addressId = 8;
     untyped.m_byteSize = 16;
     m_run.m_context.m_heapBlocks.insert(8, untyped);
 
@@ -648,11 +651,13 @@ TEST_F(RuntimeArithmeticTest, PointersIntoTypedHeapBlocksTakeTheBlockElementType
     ASSERT_TRUE(m_run.m_context.checkPointerConversion(pointer, *voidType));
     EXPECT_EQ(pointer.m_pointeeType, intType);
 
-    // Giving an untyped block its type is not part of this build.
+    // An untyped block takes the type of its first use.
     RuntimeScalarCell cell = makePointerCell(intType);
-    EXPECT_FALSE(m_run.m_context.storeScalar(cell, makePointer(8, voidType), nullptr));
-    EXPECT_EQ(m_run.error(), "Typing an untyped heap block is not available in this build");
-    EXPECT_FALSE(cell.m_isInitialised);
+    ASSERT_TRUE(m_run.m_context.storeScalar(cell, makePointer(8, voidType), nullptr)) << m_run.error();
+    const RuntimeVariable& storage = m_run.m_context.m_heapBlocks.find(8)->m_second.m_object;
+    EXPECT_EQ(storage.m_children.getSize(), 4u);
+    EXPECT_EQ(cell.m_pointer.m_pointeeType, storage.m_type.m_elementType);
+    EXPECT_TRUE(cell.m_isInitialised);
 }
 
 TEST_F(RuntimeArithmeticTest, FunctionPointerStoresCheckSignatures)

@@ -24,8 +24,9 @@ const char kUnitMessage[] = "RuntimeASTExecutor requires an ANSI C translation u
 const char kDefinitionMessage[] = "Invalid or duplicate function definition";
 const char kNoMainMessage[] = "C script requires a definition of int main(void)";
 const char kEntryMessage[] = "C script entry point must be int main(void)";
-// What a run that passes every entry check reports in this build.
-const char kStagedMessage[] = "running script functions is not available in this build";
+// A main that passes every entry check and then fails, and its message.
+const char kFailingMain[] = "int main(void) { }";
+const char kFailingMessage[] = "1:1: Function 'main' did not return the required value";
 
 // The executor's stored configuration, read through its protected members.
 struct ExecutorState : RuntimeASTExecutor {
@@ -134,8 +135,8 @@ TEST_F(RuntimeExecutorTest, AnswersItsIdentityAndItsBases)
 }
 
 // Each unit goes through the checks of the run entry: a refusal leaves its
-// message without a position and no result; a unit that passes them stops
-// where this build's run ends. Every run leaves the executor idle.
+// message without a position and no result; a unit that passes them runs
+// main and leaves its value. Every run leaves the executor idle.
 TEST_F(RuntimeExecutorTest, RunEntryChecksTheUnitAndMain)
 {
     struct Case {
@@ -143,7 +144,9 @@ TEST_F(RuntimeExecutorTest, RunEntryChecksTheUnitAndMain)
         const char* m_source;
         // Changes the parsed unit before the run; may be null.
         std::function<void(AnsiCParse&)> m_edit;
+        // Empty for a run that succeeds with m_value.
         const char* m_message;
+        int32_t m_value = 0;
     };
     const char* valid = "int main(void) { return 3; }";
     const std::vector<Case> cases = {
@@ -181,13 +184,13 @@ TEST_F(RuntimeExecutorTest, RunEntryChecksTheUnitAndMain)
         {"main returning a pointer", "int *main(void) { return 0; }", nullptr, kEntryMessage},
         {"main with parameters", "int main(int argc, char **argv) { return 0; }", nullptr, kEntryMessage},
         {"main with one int parameter", "int main(int n) { return n; }", nullptr, kEntryMessage},
-        {"main(void)", valid, nullptr, kStagedMessage},
-        {"main()", "int main() { return 3; }", nullptr, kStagedMessage},
-        {"main returning an enum", "enum E { A, B }; enum E main(void) { return B; }", nullptr, kStagedMessage},
+        {"main(void)", valid, nullptr, "", 3},
+        {"main()", "int main() { return 3; }", nullptr, "", 3},
+        {"main returning an enum", "enum E { A, B }; enum E main(void) { return B; }", nullptr, "", 1},
         {"a prototype before its one definition",
-         "int f(void); int f(void) { return 1; } int main(void) { return f(); }", nullptr, kStagedMessage},
+         "int f(void); int f(void) { return 1; } int main(void) { return f(); }", nullptr, "", 1},
         {"other declarations around main", "struct S { int a; }; int g = 2; int main(void) { return g; }", nullptr,
-         kStagedMessage},
+         "", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_name);
@@ -199,15 +202,17 @@ TEST_F(RuntimeExecutorTest, RunEntryChecksTheUnitAndMain)
         }
         Owned<RuntimeASTExecutor> executor(new RuntimeASTExecutor());
         executor->setTranslationUnit(parse.unit());
-        EXPECT_EQ(executor->execute(), 0);
-        EXPECT_EQ(messageOf(*executor.get()), c.m_message);
-        int32_t value = 41;
-        EXPECT_EQ(executor->getReturnValue(&value), 0);
-        EXPECT_EQ(value, 41);
-        EXPECT_EQ(ExecutorState::running(*executor.get()), 0);
-        // The same unit gives the same run again.
-        EXPECT_EQ(executor->execute(), 0);
-        EXPECT_EQ(messageOf(*executor.get()), c.m_message);
+        const bool_t succeeds = c.m_message[0] == '\0';
+        for (int round = 0; round < 2; ++round) {
+            // The same unit gives the same run again.
+            SCOPED_TRACE(round);
+            EXPECT_EQ(executor->execute(), succeeds);
+            EXPECT_EQ(messageOf(*executor.get()), c.m_message);
+            int32_t value = 41;
+            EXPECT_EQ(executor->getReturnValue(&value), succeeds);
+            EXPECT_EQ(value, succeeds ? c.m_value : 41);
+            EXPECT_EQ(ExecutorState::running(*executor.get()), 0);
+        }
     }
 }
 
@@ -221,12 +226,12 @@ TEST_F(RuntimeExecutorTest, EachRunReportsOnlyItsOwnDiagnostic)
     EXPECT_EQ(executor->execute(), 0);
     EXPECT_EQ(messageOf(*executor.get()), kUnitMessage);
 
-    AnsiCParse parse("int main(void) { return 0; }");
+    AnsiCParse parse(kFailingMain);
     ASSERT_TRUE(parse.run());
     executor->setTranslationUnit(parse.unit());
     EXPECT_EQ(messageOf(*executor.get()), "");
     EXPECT_EQ(executor->execute(), 0);
-    EXPECT_EQ(messageOf(*executor.get()), kStagedMessage);
+    EXPECT_EQ(messageOf(*executor.get()), kFailingMessage);
     // The unit changed in place: nothing but the run empties the message.
     parse.unit()->m_errorState = 1;
     EXPECT_EQ(executor->execute(), 0);
@@ -270,7 +275,7 @@ TEST_F(RuntimeExecutorTest, SetTranslationUnitHoldsOneReference)
 // are refused; the console callbacks are stored for the next run.
 TEST_F(RuntimeExecutorTest, ARunInProgressRefusesChanges)
 {
-    AnsiCParse parse("int main(void) { return 0; }");
+    AnsiCParse parse(kFailingMain);
     AnsiCParse other("int main(void) { return 1; }");
     ASSERT_TRUE(parse.run());
     ASSERT_TRUE(other.run());
@@ -287,7 +292,7 @@ TEST_F(RuntimeExecutorTest, ARunInProgressRefusesChanges)
 
     ExecutorState::running(*executor.get()) = 1;
     EXPECT_EQ(executor->execute(), 0);
-    EXPECT_EQ(messageOf(*executor.get()), kStagedMessage);
+    EXPECT_EQ(messageOf(*executor.get()), kFailingMessage);
     executor->setTranslationUnit(other.unit());
     EXPECT_EQ(executor->setHostFunction(String("h2"), &hostB, nullptr), 0);
     EXPECT_EQ(executor->setHostFunction(String("h"), nullptr, nullptr), 0);
@@ -304,7 +309,7 @@ TEST_F(RuntimeExecutorTest, ARunInProgressRefusesChanges)
     EXPECT_EQ(ExecutorState::running(*executor.get()), 1);
     EXPECT_EQ(ExecutorState::unit(*executor.get()), parse.unit());
     EXPECT_EQ(parse.unit()->getReferenceCount(), unitCount);
-    EXPECT_EQ(messageOf(*executor.get()), kStagedMessage);
+    EXPECT_EQ(messageOf(*executor.get()), kFailingMessage);
     EXPECT_EQ(ExecutorState::hosts(*executor.get()).getSize(), 1u);
     EXPECT_EQ(bindingOf(*executor.get(), "h").m_function, &hostA);
     EXPECT_EQ(ExecutorState::cancel(*executor.get()), nullptr);
@@ -375,7 +380,7 @@ TEST_F(RuntimeExecutorTest, HostFunctionsAreBoundReplacedAndRemovedByName)
 // replaces the destination's bindings.
 TEST_F(RuntimeExecutorTest, CloneCopyAndClearCarryTheConfiguration)
 {
-    AnsiCParse parse("int main(void) { return 0; }");
+    AnsiCParse parse(kFailingMain);
     ASSERT_TRUE(parse.run());
     const uint32_t unitCount = parse.unit()->getReferenceCount();
     int data = 0;
@@ -395,7 +400,7 @@ TEST_F(RuntimeExecutorTest, CloneCopyAndClearCarryTheConfiguration)
     EXPECT_EQ(parse.unit()->getReferenceCount(), unitCount + 2);
     EXPECT_EQ(ExecutorState::unit(*clone), parse.unit());
     EXPECT_EQ(ExecutorState::running(*clone), 0);
-    EXPECT_EQ(messageOf(*clone), kStagedMessage);
+    EXPECT_EQ(messageOf(*clone), kFailingMessage);
     EXPECT_EQ(clone->getReturnValue(nullptr), 0);
     EXPECT_EQ(ExecutorState::hosts(*clone).getSize(), 2u);
     EXPECT_EQ(bindingOf(*clone, "a").m_function, &hostA);
@@ -408,7 +413,7 @@ TEST_F(RuntimeExecutorTest, CloneCopyAndClearCarryTheConfiguration)
     EXPECT_EQ(ExecutorState::limit(*clone), 123u);
     EXPECT_EQ(ExecutorState::refill(*clone), 1);
     EXPECT_EQ(clone->execute(), 0);
-    EXPECT_EQ(messageOf(*clone), kStagedMessage);
+    EXPECT_EQ(messageOf(*clone), kFailingMessage);
 
     // A copy replaces what the destination had.
     Owned<RuntimeASTExecutor> target(new RuntimeASTExecutor());

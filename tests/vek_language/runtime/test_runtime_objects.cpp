@@ -18,22 +18,6 @@ namespace runtime_objects_test {
 using vek::RuntimeType;
 using vek::RuntimeVariable;
 
-RuntimeType basicType(uint32_t p_code)
-{
-    RuntimeType type;
-    type.m_builtinType = p_code;
-    return type;
-}
-
-RuntimeType arrayOf(const RuntimeType& p_element, uint64_t p_count)
-{
-    RuntimeType type;
-    type.m_kind = vek::RUNTIME_TYPE_KIND_ARRAY;
-    type.m_elementType = std::make_shared<RuntimeType>(p_element);
-    type.m_elementCount = p_count;
-    return type;
-}
-
 RuntimeType structType(uint64_t p_tagId)
 {
     RuntimeType type;

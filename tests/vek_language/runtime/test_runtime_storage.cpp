@@ -25,21 +25,6 @@ using namespace vek_test;
 
 class RuntimeStorageTest : public RuntimeContextFixture {};
 
-RuntimeType basicType(uint32_t p_code)
-{
-    RuntimeType type;
-    type.m_builtinType = p_code;
-    return type;
-}
-
-RuntimeType pointerTo(const RuntimeType& p_pointee)
-{
-    RuntimeType type;
-    type.m_kind = RUNTIME_TYPE_KIND_POINTER;
-    type.m_elementType = std::make_shared<RuntimeType>(p_pointee);
-    return type;
-}
-
 // A scalar shaped as Part of an object is: type copied, cell summary taken.
 void shapeScalar(RuntimeVariable& p_object, const RuntimeType& p_type)
 {

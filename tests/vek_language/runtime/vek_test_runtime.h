@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "vek_common/text/vek_string.h"
@@ -27,6 +29,32 @@ struct TestRuntimeContext {
     vek::String m_error;
     vek::RuntimeContext m_context;
 };
+
+// Type records built by hand.
+inline vek::RuntimeType basicType(uint32_t p_code, bool p_isConst = false)
+{
+    vek::RuntimeType type;
+    type.m_builtinType = p_code;
+    type.m_isConst = p_isConst;
+    return type;
+}
+
+inline vek::RuntimeType pointerTo(const vek::RuntimeType& p_pointee)
+{
+    vek::RuntimeType type;
+    type.m_kind = vek::RUNTIME_TYPE_KIND_POINTER;
+    type.m_elementType = std::make_shared<vek::RuntimeType>(p_pointee);
+    return type;
+}
+
+inline vek::RuntimeType arrayOf(const vek::RuntimeType& p_element, uint64_t p_count)
+{
+    vek::RuntimeType type;
+    type.m_kind = vek::RUNTIME_TYPE_KIND_ARRAY;
+    type.m_elementType = std::make_shared<vek::RuntimeType>(p_element);
+    type.m_elementCount = p_count;
+    return type;
+}
 
 class RuntimeContextFixture : public ::testing::Test {
 protected:

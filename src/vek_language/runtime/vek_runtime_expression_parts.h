@@ -1,0 +1,71 @@
+// The rules of the expression evaluator that live in files of their own,
+// and the bound on nested evaluations shared with the initialisers.
+#ifndef VEK_LANGUAGE_RUNTIME_VEK_RUNTIME_EXPRESSION_PARTS_H
+#define VEK_LANGUAGE_RUNTIME_VEK_RUNTIME_EXPRESSION_PARTS_H
+
+#include <cstdint>
+
+#include "vek_common/base/vek_types.h"
+#include "vek_common/text/vek_string.h"
+#include "vek_language/runtime/vek_runtime_context.h"
+
+namespace vek {
+
+// Expression evaluations and initialisations that may be in progress at
+// once over a whole run; one more is refused.
+constexpr uint64_t VEK_RUNTIME_MAX_EVALUATION_DEPTH = 2048;
+
+// Counts one initialisation in progress for as long as it lives (the
+// evaluator counts its own nodes).
+struct RuntimeEvaluationDepthGuard {
+    explicit RuntimeEvaluationDepthGuard(RuntimeContext& p_context) : m_context(p_context)
+    {
+        ++m_context.m_evaluationDepth;
+    }
+    ~RuntimeEvaluationDepthGuard() { --m_context.m_evaluationDepth; }
+    RuntimeEvaluationDepthGuard(const RuntimeEvaluationDepthGuard&) = delete;
+    RuntimeEvaluationDepthGuard& operator=(const RuntimeEvaluationDepthGuard&) = delete;
+
+    // False after reporting the limit.
+    bool_t check()
+    {
+        if (m_context.m_evaluationDepth <= VEK_RUNTIME_MAX_EVALUATION_DEPTH) {
+            return 1;
+        }
+        return m_context.reportError(m_context.m_currentNode, String("Runtime expression nesting limit exceeded"));
+    }
+
+    RuntimeContext& m_context;
+};
+
+// The evaluator's functions recurse once per nested node, so their frames
+// carry no temporaries of their own: messages and value records are made
+// in these helpers, out of line.
+
+// Reports p_text; false.
+[[gnu::noinline]] bool_t vek_reportRuntimeExpressionError(RuntimeContext& p_context, const char* p_text);
+// Reports p_first, the name and p_last joined; false.
+[[gnu::noinline]] bool_t vek_reportRuntimeQuotedError(RuntimeContext& p_context, const char* p_first,
+                                                      const String& p_name, const char* p_last);
+// The value becomes the int p_number (without a type code of its own).
+[[gnu::noinline]] void vek_setRuntimeIntValue(RuntimeValue& p_value, int32_t p_number);
+
+// The rule that evaluates one node of a kind. Each rule casts its own node
+// and is chosen before it runs, so that every nested evaluation costs the
+// native stack only the evaluator's frame and the rule's.
+typedef bool_t RuntimeExpressionRule(RuntimeContext& p_context, const ASTNode* p_node, RuntimeScope& p_scope,
+                                     RuntimeValue& p_value);
+
+// The rules of the node kinds in files of their own; each takes a node of
+// its kind.
+bool_t vek_evaluateRuntimeLiteral(RuntimeContext& p_context, const ASTNode* p_literal, RuntimeValue& p_value);
+// The rule of a unary node's operator.
+RuntimeExpressionRule* vek_findRuntimeUnaryRule(const ASTNode* p_unary);
+bool_t vek_evaluateRuntimeCastExpression(RuntimeContext& p_context, const ASTNode* p_cast, RuntimeScope& p_scope,
+                                         RuntimeValue& p_value);
+bool_t vek_evaluateRuntimeMemberExpression(RuntimeContext& p_context, const ASTNode* p_member, RuntimeScope& p_scope,
+                                           RuntimeValue& p_value);
+
+}  // namespace vek
+
+#endif
