@@ -731,6 +731,9 @@ TEST_F(RuntimeCallScriptTest, CalleesThatCannotBeCalled)
          "int f(int a) { return a; }\n"
          "int main(void) { int (*p)(int) = f; int x = 0; return p(&x); }",
          "Numeric value is not representable in the destination type", true},
+        {"pointer cast to another function type", "double g(double x) { return x; }\n"
+         "int main(void) { int (*p)(int) = (int (*)(int))g; return p(1); }",
+         "Call through an incompatible function pointer"},
         {"sqrt of a string without prototype", "int main(void) { sqrt(\"4\"); return 0; }",
          "sqrt requires one numeric argument"},
         {"scanf into a const int", "int main(void) { const int n = 0; return scanf(\"%d\", &n); }",
