@@ -1,0 +1,389 @@
+// Hazardous scripts run whole through the executor: a run cancelled from
+// another thread, the budget refilled by output, positioned lifetime and
+// bounds faults, an oversized string literal, and the deepest script the
+// evaluation bound accepts (with the native stack it takes).
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "vek_common/language/vek_i_runtime_ast_executor.h"
+#include "vek_common/language/vek_runtime_c_value.h"
+#include "vek_language/runtime/vek_test_runtime.h"
+#include "vek_test_owned.h"
+
+namespace test_runtime_hazards {
+
+using namespace vek;
+using namespace vek_test;
+
+namespace {
+
+const char kCancelled[] = "C script execution cancelled";
+const char kLimit[] = "Runtime AST execution limit exceeded";
+const char kNesting[] = "Runtime expression nesting limit exceeded";
+
+struct HostFunction {
+    const char* m_name;
+    RuntimeCHostFunction* m_function;
+    void* m_userData;
+};
+
+// How a run is set up: budget, refill, callbacks and host functions.
+struct RunSettings {
+    uint64_t m_steps = 0;
+    bool_t m_refill = 0;
+    RuntimeOutputCallback* m_output = nullptr;
+    void* m_outputData = nullptr;
+    RuntimeCancelCallback* m_cancel = nullptr;
+    void* m_cancelData = nullptr;
+    std::vector<HostFunction> m_hosts;
+};
+
+struct HazardRun {
+    bool m_succeeded = false;
+    int32_t m_value = 0;
+    std::string m_error;
+};
+
+HazardRun runHazard(const std::string& p_source, const RunSettings& p_settings)
+{
+    HazardRun run;
+    AnsiCParse parse(p_source);
+    EXPECT_TRUE(parse.run());
+    for (const std::string& text : parse.diagnosticTexts()) {
+        ADD_FAILURE() << text;
+    }
+    if (parse.unit() == nullptr) {
+        return run;
+    }
+    Owned<IRuntimeASTExecutor> executor(vek_createObject<IRuntimeASTExecutor>());
+    EXPECT_NE(executor.get(), nullptr);
+    if (executor.get() == nullptr) {
+        return run;
+    }
+    executor->setTranslationUnit(parse.unit());
+    executor->setExecutionLimit(p_settings.m_steps, p_settings.m_refill);
+    if (p_settings.m_output != nullptr) {
+        executor->setOutputCallback(p_settings.m_output, p_settings.m_outputData);
+    }
+    if (p_settings.m_cancel != nullptr) {
+        executor->setCancelCallback(p_settings.m_cancel, p_settings.m_cancelData);
+    }
+    for (const HostFunction& host : p_settings.m_hosts) {
+        EXPECT_TRUE(executor->setHostFunction(String(host.m_name), host.m_function, host.m_userData));
+    }
+    run.m_succeeded = executor->execute() != 0;
+    executor->getReturnValue(&run.m_value);
+    const String* message = executor->getErrorMessage();
+    run.m_error.assign(message->getData(), message->getLength());
+    return run;
+}
+
+std::string withoutPosition(const std::string& p_message)
+{
+    const size_t colon = p_message.find(": ");
+    return colon == std::string::npos ? p_message : p_message.substr(colon + 2);
+}
+
+class RuntimeHazardsTest : public ::testing::Test {
+protected:
+    LanguageSetup m_setup;
+};
+
+// ---- cancellation from another thread ----
+
+// Shared between the run's thread and the one that cancels it.
+struct ThreadedCancel {
+    std::atomic<bool> m_started{false};
+    std::atomic<bool> m_cancel{false};
+    // Touched by the run's thread only.
+    std::string m_output;
+    uint64_t m_polls = 0;
+    uint64_t m_pollsAfterFlip = 0;
+};
+
+bool_t outputThenStart(void* p_userData, const String& p_text)
+{
+    ThreadedCancel* state = static_cast<ThreadedCancel*>(p_userData);
+    state->m_output.append(p_text.getData(), p_text.getLength());
+    state->m_started.store(true, std::memory_order_release);
+    return 1;
+}
+
+// A safety net far beyond the few milliseconds the test needs, so that a
+// lost flip fails the test instead of hanging it.
+constexpr uint64_t kPollSafetyCap = 500000000;
+
+bool_t pollFlag(void* p_userData)
+{
+    ThreadedCancel* state = static_cast<ThreadedCancel*>(p_userData);
+    ++state->m_polls;
+    if (state->m_cancel.load(std::memory_order_acquire)) {
+        ++state->m_pollsAfterFlip;
+        return 1;
+    }
+    return state->m_polls > kPollSafetyCap;
+}
+
+TEST_F(RuntimeHazardsTest, AFlagFlippedByAnotherThreadStopsAnEndlessLoopAtTheNextCharge)
+{
+    ThreadedCancel state;
+    std::thread canceller([&state]() {
+        while (!state.m_started.load(std::memory_order_acquire)) {
+            std::this_thread::yield();
+        }
+        // Let the loop run for a while first.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        state.m_cancel.store(true, std::memory_order_release);
+    });
+    RunSettings settings;
+    settings.m_steps = uint64_t{1} << 62;
+    settings.m_output = &outputThenStart;
+    settings.m_outputData = &state;
+    settings.m_cancel = &pollFlag;
+    settings.m_cancelData = &state;
+    const HazardRun run = runHazard("int main(void)\n{\n    int i = 0;\n    printf(\"started\\n\");\n"
+                                    "    for (;;) i = i ^ 1;\n}\n",
+                                    settings);
+    canceller.join();
+    EXPECT_FALSE(run.m_succeeded);
+    ASSERT_LT(state.m_polls, kPollSafetyCap);
+    // At the loop's body, or at its jump back, which has no position of
+    // its own and leaves main's.
+    const std::string position = run.m_error.substr(0, run.m_error.size() - withoutPosition(run.m_error).size());
+    EXPECT_TRUE(position == "1:1: " || position.substr(0, 2) == "5:") << run.m_error;
+    EXPECT_EQ(withoutPosition(run.m_error), kCancelled);
+    EXPECT_EQ(state.m_output, "started\n");
+    // The first poll that sees the flag ends the run; nothing polls after it.
+    EXPECT_EQ(state.m_pollsAfterFlip, 1u);
+    EXPECT_GT(state.m_polls, 100u);
+}
+
+// ---- the budget refilled by output ----
+
+struct OutputCount {
+    uint64_t m_outputs = 0;
+    uint64_t m_cancelAt = 0;
+};
+
+bool_t countOutput(void* p_userData, const String& p_text)
+{
+    OutputCount* count = static_cast<OutputCount*>(p_userData);
+    count->m_outputs += p_text.getLength() != 0 ? 1 : 0;
+    return 1;
+}
+
+bool_t cancelAfterOutputs(void* p_userData)
+{
+    OutputCount* count = static_cast<OutputCount*>(p_userData);
+    return count->m_outputs >= count->m_cancelAt;
+}
+
+TEST_F(RuntimeHazardsTest, OutputRefillsKeepAPrintingLoopAliveUntilCancelled)
+{
+    const char* printing = "int main(void)\n{\n    for (;;)\n        printf(\"x\");\n}\n";
+    const uint64_t budget = 50;
+    for (const bool_t refill : {bool_t(1), bool_t(0)}) {
+        SCOPED_TRACE(refill ? "refilled" : "not refilled");
+        OutputCount count;
+        count.m_cancelAt = 1000;
+        RunSettings settings;
+        settings.m_steps = budget;
+        settings.m_refill = refill;
+        settings.m_output = &countOutput;
+        settings.m_outputData = &count;
+        settings.m_cancel = &cancelAfterOutputs;
+        settings.m_cancelData = &count;
+        const HazardRun run = runHazard(printing, settings);
+        EXPECT_FALSE(run.m_succeeded);
+        if (refill) {
+            // Each output costs at least three steps with its loop: 1,000 of
+            // them are far beyond one budget.
+            EXPECT_EQ(withoutPosition(run.m_error), kCancelled);
+            EXPECT_EQ(count.m_outputs, 1000u);
+        } else {
+            EXPECT_EQ(withoutPosition(run.m_error), kLimit);
+            EXPECT_GT(count.m_outputs, 0u);
+            EXPECT_LT(count.m_outputs, budget);
+        }
+    }
+}
+
+// ---- positioned lifetime and bounds faults ----
+
+// Gives a fresh string result on every call.
+bool_t countingName(void* p_userData, Array<RuntimeCValue>*, RuntimeCValue* p_result, String*)
+{
+    int* calls = static_cast<int*>(p_userData);
+    ++*calls;
+    p_result->m_kind = RUNTIME_C_VALUE_STRING;
+    p_result->m_string = String(*calls == 1 ? "first" : "second");
+    return 1;
+}
+
+TEST_F(RuntimeHazardsTest, LifetimeAndBoundsFaultsCarryTheirPositions)
+{
+    struct Row {
+        const char* m_name;
+        const char* m_source;
+        const char* m_error;
+    };
+    const Row rows[] = {
+        {"a returned local written through",
+         "int *local(void)\n{\n    int x = 5;\n    return &x;\n}\nint main(void)\n{\n    int *p = local();\n"
+         "    *p = 1;\n    return 0;\n}\n",
+         "9:8: Pointer refers to storage whose lifetime has ended"},
+        {"an offset of 2^63",
+         "int main(void)\n{\n    int a[3];\n    unsigned long big = 9223372036854775808UL;\n"
+         "    return *(a + big);\n}\n",
+         "5:16: Pointer or array subscript out of bounds"},
+        {"an offset of 2^63 on a dangling pointer",
+         "int main(void)\n{\n    int *p;\n    unsigned long big = 9223372036854775808UL;\n"
+         "    { int x = 1; p = &x; }\n    p = p - big;\n    return 0;\n}\n",
+         "6:11: Pointer or array subscript out of bounds"},
+        {"a replaced host string",
+         "const char *name(void);\nint main(void)\n{\n    const char *first = name();\n"
+         "    const char *second = name();\n    return *second + *first;\n}\n",
+         "6:22: Pointer refers to storage whose lifetime has ended"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.m_name);
+        int calls = 0;
+        RunSettings settings;
+        settings.m_hosts.push_back({"name", &countingName, &calls});
+        const HazardRun run = runHazard(row.m_source, settings);
+        EXPECT_FALSE(run.m_succeeded);
+        EXPECT_EQ(run.m_error, row.m_error);
+    }
+}
+
+// ---- an oversized string literal ----
+
+TEST_F(RuntimeHazardsTest, StringLiteralsAboveTheArrayLimitAreRefused)
+{
+    struct Row {
+        size_t m_length;
+        const char* m_declaration;
+        uint64_t m_steps;
+        const char* m_error;
+    };
+    const char kArray[] = "Unable to allocate script array within the runtime limit";
+    const Row rows[] = {
+        // A budget that could pay for it changes nothing: the array limit holds.
+        {2000000, "const char *p = ", 5000000, kArray},
+        {2000000, "char p[] = ", 5000000, kArray},
+        {999000, "const char *p = ", 0, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.m_length << " " << row.m_declaration << row.m_steps);
+        const std::string source = "int main(void)\n{\n    " + std::string(row.m_declaration) + "\"" +
+                                   std::string(row.m_length, 'a') + "\";\n    return p[0] == 'a';\n}\n";
+        RunSettings settings;
+        settings.m_steps = row.m_steps;
+        const HazardRun run = runHazard(source, settings);
+        EXPECT_EQ(run.m_succeeded, row.m_error[0] == '\0');
+        EXPECT_EQ(withoutPosition(run.m_error), row.m_error);
+        if (run.m_succeeded) {
+            EXPECT_EQ(run.m_value, 1);
+        } else {
+            EXPECT_EQ(run.m_error.substr(0, 2), "3:") << run.m_error;
+        }
+    }
+}
+
+// ---- the deepest accepted script ----
+
+// The native frame of every call, so that the stack between two calls can
+// be measured.
+struct StackProbe {
+    std::vector<uintptr_t> m_frames;
+};
+
+[[gnu::noinline]] bool_t probeStack(void* p_userData, Array<RuntimeCValue>*, RuntimeCValue*, String*)
+{
+    static_cast<StackProbe*>(p_userData)->m_frames.push_back(reinterpret_cast<uintptr_t>(__builtin_frame_address(0)));
+    return 1;
+}
+
+std::string unaryMinus(int p_count, const std::string& p_operand)
+{
+    std::string text;
+    for (int i = 0; i < p_count; ++i) {
+        text += "- ";
+    }
+    return text + p_operand;
+}
+
+// Evaluation levels active at the deepest point: main's call node (1); in
+// each of f(126) to f(1) the conditional, d minus signs and the call node
+// (d + 2 each); in f(0) the conditional (1) and the deepest branch: `deep`
+// minus signs around the call of probe.
+//     1 + 126 * (d + 2) + 1 + deep + 1
+// With d = 14 and deep = 29 that is 2,048; 128 calls are active.
+std::string deepestScript(int p_deep)
+{
+    return "int probe(void);\n"
+           "int f(int n) { return n == 0 ? " +
+           unaryMinus(p_deep, "probe()") + " : " + unaryMinus(14, "f(n - 1)") +
+           "; }\n"
+           "int main(void)\n{\n    probe();\n    return f(126);\n}\n";
+}
+
+TEST_F(RuntimeHazardsTest, TheDeepestAcceptedScriptRunsAndOneLevelMoreIsRefused)
+{
+    const int deep = 29;
+    static_assert(1 + 126 * (14 + 2) + 1 + 29 + 1 == 2048, "the deepest script reaches the bound exactly");
+    StackProbe probe;
+    RunSettings settings;
+    settings.m_hosts.push_back({"probe", &probeStack, &probe});
+    const uintptr_t start = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+    const HazardRun accepted = runHazard(deepestScript(deep), settings);
+    ASSERT_TRUE(accepted.m_succeeded) << accepted.m_error;
+    EXPECT_EQ(accepted.m_value, 0);
+    ASSERT_EQ(probe.m_frames.size(), 2u);
+
+    // First probe: one level in main; second: 2,048 levels and 128 calls.
+    ASSERT_GT(probe.m_frames[0], probe.m_frames[1]);
+    ASSERT_GT(start, probe.m_frames[1]);
+    const uintptr_t deepest = start - probe.m_frames[1];
+    const uintptr_t perLevel = (probe.m_frames[0] - probe.m_frames[1]) / 2047;
+    std::printf("bytes per evaluation level: %zu\n", static_cast<size_t>(perLevel));
+    std::printf("stack at the deepest level from the test's frame: %zu bytes\n", static_cast<size_t>(deepest));
+    EXPECT_LT(deepest, size_t{8} << 20);
+
+    probe.m_frames.clear();
+    const HazardRun refused = runHazard(deepestScript(deep + 1), settings);
+    EXPECT_FALSE(refused.m_succeeded);
+    EXPECT_EQ(withoutPosition(refused.m_error), kNesting);
+    EXPECT_EQ(refused.m_error.substr(0, 2), "2:") << refused.m_error;
+    // Only main's probe ran.
+    EXPECT_EQ(probe.m_frames.size(), 1u);
+}
+
+// Within one call the parser bounds an expression's depth first (256
+// levels); 250 levels show the stack of expression nesting alone.
+TEST_F(RuntimeHazardsTest, ExpressionNestingWithinOneCallTakesLessStackPerLevel)
+{
+    StackProbe probe;
+    RunSettings settings;
+    settings.m_hosts.push_back({"probe", &probeStack, &probe});
+    // probe at level 1, then at level 251 under the return's minus signs.
+    const HazardRun run = runHazard(
+        "int probe(void);\nint main(void)\n{\n    probe();\n    return " + unaryMinus(250, "probe()") + ";\n}\n",
+        settings);
+    ASSERT_TRUE(run.m_succeeded) << run.m_error;
+    ASSERT_EQ(probe.m_frames.size(), 2u);
+    ASSERT_GT(probe.m_frames[0], probe.m_frames[1]);
+    std::printf("bytes per nested expression level within one call: %zu\n",
+                static_cast<size_t>((probe.m_frames[0] - probe.m_frames[1]) / 250));
+}
+
+}  // namespace
+
+}  // namespace test_runtime_hazards
