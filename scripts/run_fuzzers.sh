@@ -40,6 +40,9 @@ seconds=$((TOTAL_SECONDS / rounds))
 if [ "$seconds" -lt "$MIN_SECONDS" ]; then
     seconds=$MIN_SECONDS
 fi
+# Leaks that libraries make on their own (fuzz/lsan_suppressions.txt).
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$PWD/fuzz/lsan_suppressions.txt"
+export LSAN_OPTIONS
 echo "fuzzing $targets targets for ${seconds}s each, $JOBS at a time"
 # libFuzzer counts its run time in whole seconds and stops once they exceed
 # -max_total_time: a limit of N runs N + 1 seconds.
