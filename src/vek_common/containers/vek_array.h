@@ -68,7 +68,8 @@ public:
         return *this;
     }
 
-    ~Array() override { releaseStorage(); }
+    // Inlined so that a caller's unwinding path does not take the array's address.
+    [[gnu::always_inline]] ~Array() override { releaseStorage(); }
 
     virtual void setAllocator(Allocator* p_allocator) { m_allocator = p_allocator; }
 
@@ -289,7 +290,11 @@ public:
             m_data[size] = p_value;
             return;
         }
-        pushBackResizing(p_value);
+        if constexpr (kBytewise) {
+            pushBackGrowing(p_value);
+        } else {
+            pushBackResizing(p_value);
+        }
     }
 
     // Removes up to p_count values from the end, copying them out in array
@@ -411,16 +416,70 @@ private:
         return m_storageMode == kModeFitted && (m_growthPolicy & kPolicyClassMask) == kPolicyDoubling;
     }
 
-    // The path of pushBack(const T&) that goes through resize, kept out of
-    // line so the fast path stays small in callers' loops. Plain values come
-    // by copy: the copy stays valid when the original lives in this buffer,
-    // and the caller's value need not sit in memory.
+    // The path of pushBack(const T&) for other types, through resize, kept
+    // out of line so the fast path stays small in callers' loops. A value
+    // that lives in this buffer is copied first, as resize may free it.
     // A template, so that an element type may hold an array of itself (the
     // argument's type is only formed where pushBack is used).
     template <typename U = T>
-    [[gnu::noinline]] void pushBackResizing(std::conditional_t<std::is_trivially_copyable_v<U>, U, const U&> p_value)
+    [[gnu::noinline]] void pushBackResizing(const U& p_value)
     {
+        uintptr_t address = reinterpret_cast<uintptr_t>(&p_value);
+        uintptr_t start = reinterpret_cast<uintptr_t>(m_data);
+        if (m_data != nullptr && address >= start && address - start < m_capacity * sizeof(T)) {
+            U value(p_value);
+            pushBack(&value, 1);
+            return;
+        }
         pushBack(&p_value, 1);
+    }
+
+    // pushBack(&p_value, 1) for plain types, written so that no out-of-line
+    // call gets the array's address: a caller's loop can then keep the
+    // fields in registers. The value comes by copy, so it stays valid when
+    // the original lives in the buffer being replaced.
+    template <typename U = T>
+    void pushBackGrowing(U p_value)
+    {
+        size_t size = m_size;
+        if (m_storageMode == kModeExternal || refusesSizeChange() || size == SIZE_MAX) {
+            return;
+        }
+        size_t newSize = size + 1;
+        size_t capacity = m_capacity;
+        if (m_storageMode != kModeGrowOnly || newSize > m_capacity) {
+            capacity = capacityFor(newSize);
+        }
+        if (capacity != m_capacity) {
+            // capacityFor never gives less than the size asked, so the new
+            // buffer holds every current value.
+            T* buffer = replaceBuffer(m_allocator, m_data, size, capacity);
+            if (buffer == nullptr) {
+                return;
+            }
+            m_data = buffer;
+            m_capacity = capacity;
+        }
+        m_size = newSize;
+        updatePushLimit();
+        copyValues(m_data + size, &p_value, 1);
+    }
+
+    // A new buffer of p_capacity slots holding the p_size values of
+    // p_data, which is freed; null (p_data kept) when the allocator has no
+    // memory. For plain types only, whose slots need no destruction.
+    template <typename U = T>
+    [[gnu::noinline]] static T* replaceBuffer(Allocator* p_allocator, T* p_data, size_t p_size, size_t p_capacity)
+    {
+        T* buffer = allocateElementsWith(p_allocator, p_capacity, 0);
+        if (buffer == nullptr) {
+            return nullptr;
+        }
+        if (p_data != nullptr) {
+            transferValues(buffer, p_data, p_size);
+            vek_freeWithAllocator(p_allocator, p_data);
+        }
+        return buffer;
     }
 
     // Sets m_pushLimit, the size below which growing by one keeps the
@@ -476,10 +535,15 @@ private:
     // bytes); null when the allocator has no memory.
     T* allocateElements(size_t p_count, size_t p_firstConstructed = 0)
     {
+        return allocateElementsWith(m_allocator, p_count, p_firstConstructed);
+    }
+
+    static T* allocateElementsWith(Allocator* p_allocator, size_t p_count, size_t p_firstConstructed)
+    {
         if (p_count > static_cast<size_t>(PTRDIFF_MAX) / sizeof(T)) {
             throw std::bad_array_new_length();
         }
-        T* buffer = static_cast<T*>(vek_allocateWithAllocator(m_allocator, p_count * sizeof(T)));
+        T* buffer = static_cast<T*>(vek_allocateWithAllocator(p_allocator, p_count * sizeof(T)));
         if (buffer == nullptr) {
             return nullptr;
         }
@@ -493,7 +557,7 @@ private:
                 while (constructed > p_firstConstructed) {
                     buffer[--constructed].~T();
                 }
-                vek_freeWithAllocator(m_allocator, buffer);
+                vek_freeWithAllocator(p_allocator, buffer);
                 throw;
             }
         }

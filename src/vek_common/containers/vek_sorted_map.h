@@ -213,10 +213,13 @@ public:
     // Other names: compareKeys
     virtual int32_t compare(const K& p_a, const K& p_b) const
     {
-        if (m_comparator->isLess(p_a, p_b)) {
+        // The comparator is the one the constructor made and never changes,
+        // so its calls need no virtual dispatch.
+        const ClassVariableTypeComparator* comparator = static_cast<const ClassVariableTypeComparator*>(m_comparator);
+        if (comparator->isLess(p_a, p_b)) {
             return -1;
         }
-        return m_comparator->isLess(p_b, p_a) ? 1 : 0;
+        return comparator->isLess(p_b, p_a) ? 1 : 0;
     }
 
     // Later node allocations and frees use this allocator, including the
@@ -288,7 +291,13 @@ private:
             if (c == 0) {
                 return node;
             }
-            node = c < 0 ? node->m_left : node->m_right;
+            // A branch rather than a select: the next node's key can be
+            // fetched ahead on the predicted side.
+            if (__builtin_expect(c < 0, 0)) {
+                node = node->m_left;
+            } else {
+                node = node->m_right;
+            }
         }
         return nullptr;
     }

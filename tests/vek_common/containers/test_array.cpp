@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 namespace test_array {
@@ -410,75 +411,157 @@ TEST(Array, PushAndPopAtTheBack)
 
 // Appending one value must leave the array exactly as appending through
 // the counted form does, whatever state the array was brought into.
-TEST(Array, SingleAppendMatchesCountedAppend)
+// A plain record whose default constructor sets a value: its slots are
+// constructed, yet it moves as bytes.
+struct DefaultedRecord {
+    int32_t m_value = 7;
+};
+
+template <typename T>
+T makeElement(int p_value)
 {
+    if constexpr (std::is_same_v<T, int>) {
+        return p_value;
+    } else {
+        return T{p_value};
+    }
+}
+
+template <typename T>
+int valueOf(const T& p_element)
+{
+    if constexpr (std::is_same_v<T, int>) {
+        return p_element;
+    } else {
+        return p_element.m_value;
+    }
+}
+
+template <typename T>
+std::vector<int> valuesOf(vek::Array<T>& p_array)
+{
+    std::vector<int> values;
+    for (size_t i = 0; i < p_array.getSize(); ++i) values.push_back(valueOf(p_array.getData()[i]));
+    return values;
+}
+
+// Appending one value (the inline paths) and appending a counted run of one
+// (through resize) leave the same sizes, capacities, modes and contents in
+// every mode and policy, for plain, constructed plain and other types.
+template <typename T>
+void checkSingleAppendMatchesCountedAppend()
+{
+    using TArray = vek::Array<T>;
     struct Case {
         const char* name;
-        std::function<void(IntArray&)> setup;
+        std::function<void(TArray&)> setup;
+        bool refuse;  // the allocator refuses every block once set up
     };
-    static int s_buffer[4];
+    static T s_buffer[4];
     const Case cases[] = {
-        {"new", [](IntArray&) {}},
-        {"fitted after grow-only", [](IntArray& a) {
+        {"new", [](TArray&) {}, false},
+        {"fitted after grow-only", [](TArray& a) {
              a.setStorageMode(6, kPowerOfTwo);
              a.resize(100);
              a.resize(2);
              a.setStorageMode(1, kPowerOfTwo);
-         }},
-        {"grow-only", [](IntArray& a) { a.setStorageMode(6, kPowerOfTwo); }},
-        {"grow-only doubling", [](IntArray& a) { a.setStorageMode(6, kDoubling); }},
-        {"size within capacity", [](IntArray& a) {
+         }, false},
+        {"grow-only", [](TArray& a) { a.setStorageMode(6, kPowerOfTwo); }, false},
+        {"grow-only doubling", [](TArray& a) { a.setStorageMode(6, kDoubling); }, false},
+        {"grow-only step", [](TArray& a) { a.setStorageMode(6, 3); }, false},
+        {"size within capacity", [](TArray& a) {
              a.resize(20);
              a.setSizeWithinCapacity(3);
-         }},
-        {"step", [](IntArray& a) { a.setStorageMode(1, 5); }},
-        {"fitted doubling", [](IntArray& a) {
+         }, false},
+        {"step", [](TArray& a) { a.setStorageMode(1, 5); }, false},
+        {"step of one", [](TArray& a) { a.setStorageMode(1, 1); }, false},
+        {"fitted doubling", [](TArray& a) {
              a.resize(3);
              a.setStorageMode(1, kDoubling);
-         }},
-        {"external", [](IntArray& a) { a.attachExternal(s_buffer, 4); }},
-        {"attached", [](IntArray& a) {
-             int* data = static_cast<int*>(vek_allocateMemoryOrAbort(3 * sizeof(int)));
+         }, false},
+        {"external", [](TArray& a) { a.attachExternal(s_buffer, 4); }, false},
+        {"attached", [](TArray& a) {
+             T* data = static_cast<T*>(vek_allocateMemoryOrAbort(3 * sizeof(T)));
+             for (size_t i = 0; i < 3; ++i) new (data + i) T(makeElement<T>(-1));
              a.attach(data, 3);
-         }},
-        {"swapped", [](IntArray& a) {
-             IntArray other;
+         }, false},
+        {"swapped", [](TArray& a) {
+             TArray other;
              other.setStorageMode(6, kPowerOfTwo);
              other.resize(9);
              a.swap(other);
-         }},
-        {"shrunk", [](IntArray& a) {
+         }, false},
+        {"shrunk", [](TArray& a) {
              a.resize(40);
              a.resize(3);
-         }},
+         }, false},
+        {"refused allocation", [](TArray& a) {
+             a.setAllocator(TestAllocator::get());
+             a.resize(3);
+         }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        IntArray single;
-        IntArray counted;
+        TArray single;
+        TArray counted;
         c.setup(single);
         c.setup(counted);
+        for (size_t i = 0; i < single.getSize(); ++i) {
+            single.getData()[i] = makeElement<T>(-1);
+            counted.getData()[i] = makeElement<T>(-1);
+        }
+        TestAllocator::s_refuse = c.refuse;
         for (int i = 0; i < 40; ++i) {
-            single.pushBack(i);
-            counted.pushBack(&i, 1);
+            const T value = makeElement<T>(i);
+            single.pushBack(value);
+            counted.pushBack(&value, 1);
             ASSERT_EQ(single.getSize(), counted.getSize()) << "after " << i;
             ASSERT_EQ(single.getCapacity(), counted.getCapacity()) << "after " << i;
             ASSERT_EQ(single.getStorageMode(), counted.getStorageMode());
-            size_t size = single.getSize();
-            if (size != 0) {
-                ASSERT_EQ(single.getData()[size - 1], counted.getData()[size - 1]);
-            }
+            ASSERT_EQ(valuesOf(single), valuesOf(counted)) << "after " << i;
         }
+        TestAllocator::s_refuse = false;
     }
+}
+
+TEST(Array, SingleAppendMatchesCountedAppend)
+{
+    checkSingleAppendMatchesCountedAppend<int>();
+    checkSingleAppendMatchesCountedAppend<DefaultedRecord>();
+    checkSingleAppendMatchesCountedAppend<Counted>();
+}
+
+// Appending an element of the array itself, also when that replaces the
+// buffer the element lives in.
+template <typename T>
+void checkAppendingOwnElement()
+{
+    vek::Array<T> array;
+    std::vector<int> expected;
+    for (int i = 0; i < 20; ++i) {
+        if (i % 3 == 0) {
+            array.pushBack(makeElement<T>(i));
+            expected.push_back(i);
+        } else {
+            array.pushBack(array.getData()[array.getSize() / 2]);
+            expected.push_back(expected[expected.size() / 2]);
+        }
+        ASSERT_EQ(valuesOf(array), expected) << "after " << i;
+    }
+}
+
+TEST(Array, AppendingOwnElement)
+{
+    checkAppendingOwnElement<int>();
+    checkAppendingOwnElement<DefaultedRecord>();
+    checkAppendingOwnElement<Counted>();
 }
 
 // A plain record with default member values: a copy takes the source's
 // bytes, and the spare capacity holds default records.
 TEST(Array, CopyOfDefaultedPlainRecordsFillsSpareSlotsWithDefaults)
 {
-    struct Record {
-        int32_t m_value = 7;
-    };
+    using Record = DefaultedRecord;
     vek::Array<Record> source;
     for (int32_t value : {1, 2, 3, 4, 5}) {
         source.pushBack(Record{value});
