@@ -43,10 +43,12 @@ vek::IImage* vek_queryImageInterface(vek::IObject* p_object)
     return dynamic_cast<vek::IImage*>(p_object->queryInterface(VEK_IMAGE_CLASS_GUID));
 }
 
-vek::IObject* vek_createLoadedImage(const void* p_rows, uint32_t p_width, uint32_t p_height, uint32_t p_pitch,
-                                    vek::PixelFormatEnum p_format, uint32_t p_rowBytes, bool_t p_required,
-                                    vek::LoadedRowCopyEnum p_copy)
+vek::IObject* vek_createLoadedImageRows(uint32_t p_width, uint32_t p_height, uint32_t p_pitch,
+                                        vek::PixelFormatEnum p_format, uint32_t p_rowBytes, bool_t p_required,
+                                        unsigned char*& p_data, uint32_t& p_dataPitch)
 {
+    p_data = nullptr;
+    p_dataPitch = 0;
     vek::IObject* object = nullptr;
     vek::IImage* image = createImageForFormats(p_required, object);
     if (image == nullptr) {
@@ -60,6 +62,22 @@ vek::IObject* vek_createLoadedImage(const void* p_rows, uint32_t p_width, uint32
         image->getFormat() != p_format || pitch < p_rowBytes ||
         !vek::vek_holdsRows(image->getDataSize(), pitch, p_rowBytes, p_height)) {
         object->release();
+        return nullptr;
+    }
+    p_data = data;
+    p_dataPitch = pitch;
+    return object;
+}
+
+vek::IObject* vek_createLoadedImage(const void* p_rows, uint32_t p_width, uint32_t p_height, uint32_t p_pitch,
+                                    vek::PixelFormatEnum p_format, uint32_t p_rowBytes, bool_t p_required,
+                                    vek::LoadedRowCopyEnum p_copy)
+{
+    unsigned char* data = nullptr;
+    uint32_t pitch = 0;
+    vek::IObject* object =
+        vek_createLoadedImageRows(p_width, p_height, p_pitch, p_format, p_rowBytes, p_required, data, pitch);
+    if (object == nullptr) {
         return nullptr;
     }
     const unsigned char* source = static_cast<const unsigned char*>(p_rows);

@@ -28,6 +28,13 @@ vek::IObject* vek_createLoadedImage(const void* p_rows, uint32_t p_width, uint32
                                     vek::PixelFormatEnum p_format, uint32_t p_rowBytes, bool_t p_required,
                                     vek::LoadedRowCopyEnum p_copy = vek::LOADED_ROW_COPY_BYTES);
 
+// The new image vek_createLoadedImage lays out, left for the caller to fill:
+// its data in p_data, p_height rows p_dataPitch apart, each with room for
+// p_rowBytes bytes. Null (and p_data null) as vek_createLoadedImage.
+vek::IObject* vek_createLoadedImageRows(uint32_t p_width, uint32_t p_height, uint32_t p_pitch,
+                                        vek::PixelFormatEnum p_format, uint32_t p_rowBytes, bool_t p_required,
+                                        unsigned char*& p_data, uint32_t& p_dataPitch);
+
 // The object's Image interface, or null for null and for other objects.
 vek::IImage* vek_queryImageInterface(vek::IObject* p_object);
 

@@ -4,8 +4,8 @@
 #include "vek_common/graphics/vek_pixel_format.h"
 #include "vek_common/picture/vek_i_image.h"
 #include "vek_common/io/vek_whole_file_io.h"
-#include "vek_picture/formats/vek_header_bytes.h"
 #include "vek_picture/formats/vek_loaded_image.h"
+#include "vek_picture/formats/vek_qoi_decode.h"
 #include "vek_picture/qoix/vek_qoix_extract.h"
 
 #include <climits>
@@ -103,43 +103,6 @@ QoiEncoding encodeQoi(vek::IImage* p_image)
     return result;
 }
 
-// Header and end marker.
-constexpr size_t kQoiHeaderBytes = 14;
-constexpr size_t kQoiEndBytes = 8;
-const unsigned char kQoiEndMarker[kQoiEndBytes] = {0, 0, 0, 0, 0, 0, 0, 1};
-
-// True when the ops of a file with a QOI header code every pixel the header
-// claims and the end marker follows them. The library reads no op past the
-// last 8 bytes and repeats the last pixel instead, and it allocates all
-// pixels before it decodes.
-bool_t qoiOpsCodeEveryPixel(const unsigned char* p_bytes, size_t p_size)
-{
-    if (p_size < kQoiHeaderBytes + kQoiEndBytes) {
-        return 0;
-    }
-    const uint64_t pixels = uint64_t(vek::readBigEndian32(p_bytes + 4)) * vek::readBigEndian32(p_bytes + 8);
-    const size_t opsEnd = p_size - kQoiEndBytes;
-    size_t position = kQoiHeaderBytes;
-    for (uint64_t coded = 0; coded < pixels; ++coded) {
-        if (position >= opsEnd) {
-            return 0;
-        }
-        const unsigned char op = p_bytes[position];
-        if (op == 0xFE || op == 0xFF) {
-            // RGB, RGBA.
-            position += op == 0xFE ? 4 : 5;
-        } else if ((op & 0xC0) == 0xC0) {
-            // A run of up to 62 pixels.
-            position += 1;
-            coded += op & 0x3F;
-        } else {
-            // Index and difference in one byte, luma in two.
-            position += (op & 0xC0) == 0x80 ? 2 : 1;
-        }
-    }
-    return position <= opsEnd && std::memcmp(p_bytes + position, kQoiEndMarker, kQoiEndBytes) == 0;
-}
-
 const char* const kQoiTruncated = "truncated QOI data";
 
 // A whole QOI file decoded, or why not. The loaders log the failure: their
@@ -158,29 +121,40 @@ struct QoiLoad {
 QoiLoad loadQoi(const vek::Array<unsigned char>& p_data)
 {
     QoiLoad result;
-    qoi_desc description = {};
-    void* pixels = nullptr;
-    const bool_t framed = p_data.m_size >= kQoiHeaderBytes && p_data.m_size <= INT_MAX &&
-                          std::memcmp(p_data.m_data, "qoif", 4) == 0;
-    result.m_truncated = framed && !qoiOpsCodeEveryPixel(p_data.m_data, p_data.m_size);
-    if (framed && !result.m_truncated) {
-        pixels = qoi_decode(p_data.m_data, static_cast<int>(p_data.m_size), &description, 0);
+    const unsigned char* bytes = p_data.m_data;
+    const size_t size = p_data.m_size;
+    if (size < vek::QOI_HEADER_BYTES || size > INT_MAX || std::memcmp(bytes, "qoif", 4) != 0) {
+        return result;
     }
-    if (pixels == nullptr) {
+    // A header the decoder refuses, or one claiming more pixels than the ops
+    // could code (62 a byte), is judged by the ops alone: nothing is laid out.
+    vek::QoiHeader header;
+    const bool_t decodable = vek::qoiReadHeader(bytes, size, header);
+    const uint64_t opBytes = decodable ? size - vek::QOI_HEADER_BYTES - vek::QOI_END_BYTES : 0;
+    if (!decodable || uint64_t(header.m_width) * header.m_height > opBytes * 62) {
+        result.m_truncated = !vek::qoiOpsCodeEveryPixel(bytes, size);
+        return result;
+    }
+    const vek::PixelFormatEnum format =
+        header.m_channels == 3 ? vek::VEK_PIXEL_FORMAT_RGB_24 : vek::VEK_PIXEL_FORMAT_RGBA_32;
+    unsigned char* rows = nullptr;
+    uint32_t pitch = 0;
+    vek::IObject* image = vek_createLoadedImageRows(header.m_width, header.m_height, 0, format,
+                                                    header.m_width * header.m_channels, 1, rows, pitch);
+    if (image == nullptr) {
+        // An image that cannot be laid out is no failure to decode.
+        result.m_truncated = !vek::qoiOpsCodeEveryPixel(bytes, size);
+        result.m_decoded = !result.m_truncated;
+        return result;
+    }
+    // A refused file leaves no image behind.
+    if (!vek::qoiDecodeRows(bytes, size, header, rows, pitch)) {
+        image->release();
+        result.m_truncated = 1;
         return result;
     }
     result.m_decoded = 1;
-    const uint32_t channels = description.channels;
-    if (channels != 3 && channels != 4) {
-        result.m_unsupported = 1;
-        result.m_channels = channels;
-    } else {
-        result.m_image = vek_createLoadedImage(pixels, description.width, description.height, 0,
-                                               channels == 3 ? vek::VEK_PIXEL_FORMAT_RGB_24
-                                                             : vek::VEK_PIXEL_FORMAT_RGBA_32,
-                                               description.width * channels, 1);
-    }
-    std::free(pixels);
+    result.m_image = image;
     return result;
 }
 
