@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "vek_common/containers/vek_array.h"
@@ -477,6 +478,16 @@ inline bool collideCapsuleWithCapsule(const Vector3<T>& p_startA, const Vector3<
     return true;
 }
 
+// Whether two points have the same bits (a signed zero or a non-number
+// differs from its look-alikes).
+template <typename T>
+inline bool sameBits(const Vector3<T>& p_a, const Vector3<T>& p_b)
+{
+    const T a[3] = {p_a.x, p_a.y, p_a.z};
+    const T b[3] = {p_b.x, p_b.y, p_b.z};
+    return std::memcmp(a, b, sizeof a) == 0;
+}
+
 // The pair (axis point, triangle point) nearest so far.
 template <typename T>
 struct NearestPair {
@@ -511,9 +522,15 @@ inline bool collideCapsuleWithTriangle(const Vector3<T>& p_start, const Vector3<
     // The candidates in order; on equal distances the earlier stays.
     NearestPair<T> nearest;
     nearest.squaredDistance = kFarSquaredDistance<T>;
+    // An end that is bit for bit a point already taken (t of 0 or 1, or a
+    // sphere's two ends) gives the same pair again, never strictly nearer.
     nearest.consider(crossing, closestPointOnTriangle(crossing, p_a, p_b, p_c));
-    nearest.consider(p_start, closestPointOnTriangle(p_start, p_a, p_b, p_c));
-    nearest.consider(p_end, closestPointOnTriangle(p_end, p_a, p_b, p_c));
+    if (t != 0 || !sameBits(p_start, crossing)) {
+        nearest.consider(p_start, closestPointOnTriangle(p_start, p_a, p_b, p_c));
+    }
+    if ((t != 1 || !sameBits(p_end, crossing)) && !(p_end.x == p_start.x && sameBits(p_end, p_start))) {
+        nearest.consider(p_end, closestPointOnTriangle(p_end, p_a, p_b, p_c));
+    }
     Vector3<T> onAxis;
     Vector3<T> onEdge;
     closestPointsOfSegments(p_start, p_end, p_a, p_b, onAxis, onEdge);

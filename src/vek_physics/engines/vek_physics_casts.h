@@ -14,7 +14,10 @@
 
 namespace vek {
 
-// p_object as a To, as dynamic_cast answers it (null for null).
+// p_object as a To, as dynamic_cast answers it (null for null). The table
+// is searched in a window of four slots from the vtable's hash, so that a
+// few classes whose vtables share a slot (spheres and capsules in one list)
+// do not keep casting again.
 template <class To, class From>
 To* vek_physicsCast(From* p_object)
 {
@@ -27,19 +30,33 @@ To* vek_physicsCast(From* p_object)
         bool m_cast = false;
     };
     constexpr size_t kEntries = 32;
+    constexpr size_t kWindow = 4;
     thread_local Entry s_entries[kEntries];
+    thread_local size_t s_nextVictim = 0;
     const void* vtable = nullptr;
     std::memcpy(&vtable, static_cast<const void*>(p_object), sizeof vtable);
-    Entry& entry = s_entries[(reinterpret_cast<uintptr_t>(vtable) >> 3) % kEntries];
+    const uintptr_t bits = reinterpret_cast<uintptr_t>(vtable);
+    const size_t first = static_cast<size_t>((bits >> 3) ^ (bits >> 9) ^ (bits >> 15)) % kEntries;
     char* base = reinterpret_cast<char*>(p_object);
-    if (entry.m_vtable != vtable) {
-        To* result = dynamic_cast<To*>(p_object);
-        entry.m_vtable = vtable;
-        entry.m_cast = result != nullptr;
-        entry.m_offset = result != nullptr ? reinterpret_cast<char*>(result) - base : 0;
-        return result;
+    Entry* slot = nullptr;
+    for (size_t step = 0; step < kWindow; ++step) {
+        Entry& entry = s_entries[(first + step) % kEntries];
+        if (entry.m_vtable == vtable) {
+            return entry.m_cast ? reinterpret_cast<To*>(base + entry.m_offset) : nullptr;
+        }
+        if (entry.m_vtable == nullptr && slot == nullptr) {
+            slot = &entry;
+        }
     }
-    return entry.m_cast ? reinterpret_cast<To*>(base + entry.m_offset) : nullptr;
+    if (slot == nullptr) {
+        slot = &s_entries[(first + s_nextVictim) % kEntries];
+        s_nextVictim = (s_nextVictim + 1) % kWindow;
+    }
+    To* result = dynamic_cast<To*>(p_object);
+    slot->m_vtable = vtable;
+    slot->m_cast = result != nullptr;
+    slot->m_offset = result != nullptr ? reinterpret_cast<char*>(result) - base : 0;
+    return result;
 }
 
 }  // namespace vek

@@ -53,6 +53,18 @@ struct PhysicsCollisionPrimitive3D {
     Array<Vector3<T>> points;
 };
 
+// One record as the collision pass's pair loop reads it: its axis's middle
+// (kept equal to the record's), its reach around it, its owner, whether it
+// is active and whether it is round (a sphere or capsule).
+template <typename T>
+struct PhysicsPairBound3D {
+    Vector3<T> middle;
+    T reach = 0;
+    IElement3D<T>* owner = nullptr;
+    uint8_t active = 0;
+    uint8_t round = 0;
+};
+
 // The copy of a sphere's or capsule's shape that the grid-stage contacts
 // move with the body (a sphere's two ends coincide).
 template <typename T>
@@ -74,6 +86,12 @@ struct GridStageBody3D {
     Transform3D<T>* transform;
     ICollision3DAttribute<T>* collision;
     IRigidBody3DAttribute<T>* rigidBody;
+    // The last surface attributes found (never a null answer, which may have
+    // logged), until a callback runs: it may change the stage's arrays.
+    uint32_t foundCollisionId = 0;
+    ICollision3DAttribute<T>* foundCollision = nullptr;
+    uint32_t foundRigidBodyId = 0;
+    IRigidBody3DAttribute<T>* foundRigidBody = nullptr;
 };
 
 }  // namespace vek

@@ -3,6 +3,7 @@
 #include "vek_common/base/vek_log.h"
 #include "vek_common/engine/vek_i_resources_handler.h"
 #include "vek_common/scenes/vek_i_scene_3d.h"
+#include "vek_physics/engines/vek_physics_casts.h"
 
 namespace vek {
 
@@ -146,8 +147,8 @@ VariableTypeEnum PhysicsEngine3D::checkSceneStep(const char* p_signature)
         return VEK_VARIABLE_NONE;
     }
     const VariableTypeEnum type = m_currentScene->getTypeVariableType();
-    if ((type == VEK_VARIABLE_FLOAT && dynamic_cast<IScene3D<float>*>(m_currentScene) != nullptr) ||
-        (type == VEK_VARIABLE_DOUBLE && dynamic_cast<IScene3D<double>*>(m_currentScene) != nullptr)) {
+    if ((type == VEK_VARIABLE_FLOAT && vek_physicsCast<IScene3D<float>>(m_currentScene) != nullptr) ||
+        (type == VEK_VARIABLE_DOUBLE && vek_physicsCast<IScene3D<double>>(m_currentScene) != nullptr)) {
         return type;
     }
     vek_log(VEK_MODULE_NAME, 0, LOG_LEVEL_WARN, p_signature, "Current scene:0x%p class variable type:0x%X is not supported",
@@ -165,13 +166,13 @@ bool_t PhysicsEngine3D::updateMovements()
     VEK_ASSERT(m_deltaT != 0);
     const VariableTypeEnum type = checkSceneStep(__PRETTY_FUNCTION__);
     if (type == VEK_VARIABLE_FLOAT) {
-        IScene3D<float>* scene = dynamic_cast<IScene3D<float>*>(m_currentScene);
+        IScene3D<float>* scene = vek_physicsCast<IScene3D<float>>(m_currentScene);
         updateSceneMovements(scene);
         finalizeScenePositions(scene);
         return 1;
     }
     if (type == VEK_VARIABLE_DOUBLE) {
-        IScene3D<double>* scene = dynamic_cast<IScene3D<double>*>(m_currentScene);
+        IScene3D<double>* scene = vek_physicsCast<IScene3D<double>>(m_currentScene);
         updateSceneMovements(scene);
         finalizeScenePositions(scene);
         return 1;
@@ -190,11 +191,11 @@ bool_t PhysicsEngine3D::updateCollisions(bool_t* p_collided)
     const VariableTypeEnum type = checkSceneStep(__PRETTY_FUNCTION__);
     bool_t collided = 0;
     if (type == VEK_VARIABLE_FLOAT) {
-        IScene3D<float>* scene = dynamic_cast<IScene3D<float>*>(m_currentScene);
+        IScene3D<float>* scene = vek_physicsCast<IScene3D<float>>(m_currentScene);
         collided = updateSceneCollisions(scene);
         finalizeScenePositions(scene);
     } else if (type == VEK_VARIABLE_DOUBLE) {
-        IScene3D<double>* scene = dynamic_cast<IScene3D<double>*>(m_currentScene);
+        IScene3D<double>* scene = vek_physicsCast<IScene3D<double>>(m_currentScene);
         collided = updateSceneCollisions(scene);
         finalizeScenePositions(scene);
     } else {

@@ -152,10 +152,10 @@ private:
     bool_t buildCollisionPrimitive(const UnfoldedElement3DMetadata<T>& p_entry,
                                    PhysicsCollisionPrimitive3D<T>& p_record);
     // The pair (A, B) of records: true when a contact was resolved.
-    // p_reaches holds each round record's reach around its axis's middle.
+    // p_bounds holds each round record's reach around its axis's middle.
     template <typename T>
     bool_t collidePrimitivePair(Array<PhysicsCollisionPrimitive3D<T>>& p_primitives, size_t p_a, size_t p_b,
-                                ICollisionDetector<T>* p_detector, const T* p_reaches);
+                                ICollisionDetector<T>* p_detector, const PhysicsPairBound3D<T>* p_bounds);
 
     // The checks updateMovements and updateCollisions share, logged under
     // p_signature; the scene's number type, or 0 when refused.

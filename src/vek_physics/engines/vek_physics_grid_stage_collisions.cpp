@@ -78,6 +78,38 @@ bool surelyApartFromQuad(const PhysicsWorkingCapsule3D<T>& p_capsule, const Vect
     return false;
 }
 
+// The stage's attribute p_id through the body's last answers; a new non-null
+// answer is kept.
+template <typename T>
+ICollision3DAttribute<T>* foundGridStageCollision(PhysicsEngine3D& p_engine, GridStageBody3D<T>& p_body,
+                                                  uint32_t p_id)
+{
+    if (p_body.foundCollision != nullptr && p_body.foundCollisionId == p_id) {
+        return p_body.foundCollision;
+    }
+    ICollision3DAttribute<T>* attribute = p_engine.getGridStageCollision3D(p_body.stage, p_id);
+    if (attribute != nullptr) {
+        p_body.foundCollisionId = p_id;
+        p_body.foundCollision = attribute;
+    }
+    return attribute;
+}
+
+template <typename T>
+IRigidBody3DAttribute<T>* foundGridStageRigidBody(PhysicsEngine3D& p_engine, GridStageBody3D<T>& p_body,
+                                                  uint32_t p_id)
+{
+    if (p_body.foundRigidBody != nullptr && p_body.foundRigidBodyId == p_id) {
+        return p_body.foundRigidBody;
+    }
+    IRigidBody3DAttribute<T>* attribute = p_engine.getGridStageRigidBody3D(p_body.stage, p_id);
+    if (attribute != nullptr) {
+        p_body.foundRigidBodyId = p_id;
+        p_body.foundRigidBody = attribute;
+    }
+    return attribute;
+}
+
 }  // namespace
 
 template <typename T>
@@ -135,8 +167,8 @@ bool_t PhysicsEngine3D::updateGridStageCollisions(IElement3D<T>* p_owner, IEleme
             const T z0 = -static_cast<T>(row + 1) * depth;
             const T z1 = -static_cast<T>(row) * depth;
             if (block.floor) {
-                ICollision3DAttribute<T>* collision = getGridStageCollision3D(p_stage, block.floorCollisionId);
-                IRigidBody3DAttribute<T>* rigidBody = getGridStageRigidBody3D(p_stage, block.floorRigidBodyId);
+                ICollision3DAttribute<T>* collision = foundGridStageCollision(*this, body, block.floorCollisionId);
+                IRigidBody3DAttribute<T>* rigidBody = foundGridStageRigidBody(*this, body, block.floorRigidBodyId);
                 if (!excludedSurface(p_rigidBody, rigidBody) &&
                     collideGridStageFace(block.floorHeight, x0, z0, x1, z1, block.floorSpeed, 1, cell, collision,
                                          rigidBody, body)) {
@@ -144,8 +176,8 @@ bool_t PhysicsEngine3D::updateGridStageCollisions(IElement3D<T>* p_owner, IEleme
                 }
             }
             if (block.ceil) {
-                ICollision3DAttribute<T>* collision = getGridStageCollision3D(p_stage, block.ceilCollisionId);
-                IRigidBody3DAttribute<T>* rigidBody = getGridStageRigidBody3D(p_stage, block.ceilRigidBodyId);
+                ICollision3DAttribute<T>* collision = foundGridStageCollision(*this, body, block.ceilCollisionId);
+                IRigidBody3DAttribute<T>* rigidBody = foundGridStageRigidBody(*this, body, block.ceilRigidBodyId);
                 if (!excludedSurface(p_rigidBody, rigidBody) &&
                     collideGridStageFace(block.ceilHeight, x0, z0, x1, z1, block.ceilSpeed, 0, cell, collision,
                                          rigidBody, body)) {
@@ -177,8 +209,8 @@ bool_t PhysicsEngine3D::updateGridStageCollisions(IElement3D<T>* p_owner, IEleme
                     if (!part.m_present) {
                         continue;
                     }
-                    ICollision3DAttribute<T>* collision = getGridStageCollision3D(p_stage, part.m_collisionId);
-                    IRigidBody3DAttribute<T>* rigidBody = getGridStageRigidBody3D(p_stage, part.m_rigidBodyId);
+                    ICollision3DAttribute<T>* collision = foundGridStageCollision(*this, body, part.m_collisionId);
+                    IRigidBody3DAttribute<T>* rigidBody = foundGridStageRigidBody(*this, body, part.m_rigidBodyId);
                     if (!excludedSurface(p_rigidBody, rigidBody)) {
                         collideGridStageEdge(x0, z0, x1, z1, part.m_from, part.m_to, edgeIndex, part.m_part, cell,
                                              collision, rigidBody, body, hit);
@@ -296,6 +328,8 @@ bool_t PhysicsEngine3D::collideGridStageQuad(const Vector3<T> (&p_corners)[4], T
     if (!vek_physicsIsFinite(normal) || !std::isfinite(depth)) {
         return 0;
     }
+    p_body.foundCollision = nullptr;
+    p_body.foundRigidBody = nullptr;
     if (!callGridStageCollisionCallback<T>(p_body.owner, p_body.element, p_body.collision, p_body.rigidBody,
                                            p_body.stage, p_surfaceCollision, p_surfaceRigidBody, p_cell, p_surface,
                                            p_part, normal, depth)) {

@@ -192,14 +192,15 @@ bool_t PhysicsEngine3D::buildCollisionPrimitive(const UnfoldedElement3DMetadata<
 
 template <typename T>
 bool_t PhysicsEngine3D::collidePrimitivePair(Array<PhysicsCollisionPrimitive3D<T>>& p_primitives, size_t p_a,
-                                             size_t p_b, ICollisionDetector<T>* p_detector, const T* p_reaches)
+                                             size_t p_b, ICollisionDetector<T>* p_detector,
+                                             const PhysicsPairBound3D<T>* p_bounds)
 {
     PhysicsCollisionPrimitive3D<T>& a = p_primitives.getData()[p_a];
     PhysicsCollisionPrimitive3D<T>& b = p_primitives.getData()[p_b];
     // Round shapes surely apart are not worth the detector's closest points.
     if (a.kind != VEK_PHYSICS_PRIMITIVE_POLYGON_HULL && b.kind != VEK_PHYSICS_PRIMITIVE_POLYGON_HULL &&
-        vek_physicsCapsulesSurelyApart((a.pointA + a.pointB) * T(0.5), p_reaches[p_a], (b.pointA + b.pointB) * T(0.5),
-                                       p_reaches[p_b])) {
+        vek_physicsCapsulesSurelyApart((a.pointA + a.pointB) * T(0.5), p_bounds[p_a].reach,
+                                       (b.pointA + b.pointB) * T(0.5), p_bounds[p_b].reach)) {
         return 0;
     }
     IRigidBody3DAttribute<T>* ra = a.rigidBodyAttribute;
@@ -326,16 +327,27 @@ bool_t PhysicsEngine3D::updateSceneCollisions(IScene3D<T>* p_scene)
         }
     }
 
-    // The reach of every round shape around its axis's middle, which moves
-    // with it.
-    Array<T> reaches;
-    reaches.resize(count);
+    // What the pair loop reads of every record, side by side: the reach of
+    // every round shape around its axis's middle, which moves with it (the
+    // middles follow the records after every resolved contact).
+    Array<PhysicsPairBound3D<T>> bounds;
+    bounds.resize(count);
+    PhysicsPairBound3D<T>* bound = bounds.getData();
+    const auto refreshMiddles = [&]() {
+        for (size_t index = 0; index < count; ++index) {
+            bound[index].middle = (records[index].pointA + records[index].pointB) * T(0.5);
+        }
+    };
     for (size_t index = 0; index < count; ++index) {
-        reaches.getData()[index] = records[index].active != 0
-                                       ? vek_physicsCapsuleReach(records[index].pointA, records[index].pointB,
-                                                                 records[index].radius)
-                                       : T(0);
+        bound[index].reach = records[index].active != 0
+                                 ? vek_physicsCapsuleReach(records[index].pointA, records[index].pointB,
+                                                           records[index].radius)
+                                 : T(0);
+        bound[index].owner = records[index].owner;
+        bound[index].active = records[index].active;
+        bound[index].round = records[index].kind != VEK_PHYSICS_PRIMITIVE_POLYGON_HULL ? 1 : 0;
     }
+    refreshMiddles();
 
     const IListOfObjects* stages = p_scene->getStages();
     bool_t result = 0;
@@ -366,13 +378,24 @@ bool_t PhysicsEngine3D::updateSceneCollisions(IScene3D<T>* p_scene)
                                                   record.transform, record.collisionAttribute,
                                                   record.rigidBodyAttribute)) {
                         translateElementPrimitives(primitives, record.owner, record.transform->position - before);
+                        refreshMiddles();
                         resolved = 1;
                     }
                 }
             }
+            const PhysicsPairBound3D<T> first = bound[i];
             for (size_t j = i + 1; j < count; ++j) {
-                if (records[j].active != 0 && records[j].owner != records[i].owner &&
-                    collidePrimitivePair(primitives, i, j, collisionDetector, reaches.getData())) {
+                const PhysicsPairBound3D<T>& second = bound[j];
+                if (second.active == 0 || second.owner == first.owner) {
+                    continue;
+                }
+                // The test collidePrimitivePair starts with, on the side copy.
+                if (first.round != 0 && second.round != 0 &&
+                    vek_physicsCapsulesSurelyApart(bound[i].middle, first.reach, second.middle, second.reach)) {
+                    continue;
+                }
+                if (collidePrimitivePair(primitives, i, j, collisionDetector, bound)) {
+                    refreshMiddles();
                     resolved = 1;
                 }
             }
