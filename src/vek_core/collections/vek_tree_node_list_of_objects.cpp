@@ -1,6 +1,7 @@
 #include "vek_core/collections/vek_tree_node_list_of_objects.h"
 
 #include "vek_common/base/vek_log.h"
+#include "vek_common/object/vek_object_structure_epoch.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/serialization/vek_object_serialization_helpers.h"
@@ -391,6 +392,7 @@ void TreeNodeListOfObjects::clearNodes()
         }
         IListOfObjects* nodes = m_nodes;
         m_nodes = nullptr;
+        vek_raiseObjectStructureEpoch();
         nodes->release();
     }
     releaseIndex();

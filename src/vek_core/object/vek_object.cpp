@@ -6,6 +6,7 @@
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/guids/vek_guid.h"
+#include "vek_common/object/vek_object_structure_epoch.h"
 #include "vek_common/text/vek_string.h"
 
 namespace vek {
@@ -306,9 +307,14 @@ IObject* Object::getTopLevelInterface() const
     return m_tli;
 }
 
+// Any change of the top-level interface is a change of structure.
 void Object::setTopLevelInterface(IObject* p_object)
 {
-    m_tli = p_object != nullptr ? p_object : this;
+    IObject* top = p_object != nullptr ? p_object : this;
+    if (m_tli != top) {
+        vek_raiseObjectStructureEpoch();
+    }
+    m_tli = top;
 }
 
 IObject* Object::queryInterfaceObject(const GUID_t& p_classGUID, IObject** p_topLevel) const

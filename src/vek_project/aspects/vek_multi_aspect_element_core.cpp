@@ -12,6 +12,9 @@
 #include "vek_common/values/vek_variable_descriptor.h"
 #include "vek_common/values/vek_variable_reference.h"
 #include "vek_common/values/vek_variable_value.h"
+#include "vek_project/aspects/vek_element_aspect.h"
+
+#include <typeinfo>
 
 namespace vek {
 
@@ -89,8 +92,9 @@ String vek_getAspectKey(const String& p_action, const String& p_state, const Str
 // The stamp of the selected layers.
 
 void SelectedLayersStamp::record(IElementAspect* p_aspect, IListOfObjects* p_nodes,
-                                 const Array<ObjectGUIDReference>& p_layers)
+                                 Array<ObjectGUIDReference>& p_layers, bool_t p_direct)
 {
+    m_epoch = vek_getObjectStructureEpoch();
     if (p_nodes != m_nodes) {
         if (m_nodes != nullptr) {
             m_nodes->getReserved()->removeChangeSignal(m_signal);
@@ -108,6 +112,10 @@ void SelectedLayersStamp::record(IElementAspect* p_aspect, IListOfObjects* p_nod
     }
     m_changeCount = m_signal != nullptr ? m_signal->m_changeCount : 0;
     m_aspect = p_aspect;
+    m_layers = &p_layers;
+    m_layersData = p_layers.m_data;
+    // Another aspect class may hand out another array each time.
+    m_direct = p_direct && p_aspect != nullptr && typeid(*p_aspect) == typeid(ElementAspect);
     m_count = p_layers.getSize();
     Entry* entries = m_inline;
     if (m_count > kInlineEntries) {
@@ -121,10 +129,21 @@ void SelectedLayersStamp::record(IElementAspect* p_aspect, IListOfObjects* p_nod
     m_valid = 1;
 }
 
+void SelectedLayersStamp::restamp(Array<ObjectGUIDReference>& p_layers, bool_t p_direct)
+{
+    m_epoch = vek_getObjectStructureEpoch();
+    m_layers = &p_layers;
+    m_layersData = p_layers.m_data;
+    m_direct = p_direct && m_aspect != nullptr && typeid(*m_aspect) == typeid(ElementAspect);
+}
+
 void SelectedLayersStamp::release()
 {
     m_valid = 0;
+    m_direct = 0;
     m_aspect = nullptr;
+    m_layers = nullptr;
+    m_layersData = nullptr;
     if (m_nodes != nullptr) {
         m_nodes->getReserved()->removeChangeSignal(m_signal);
         m_nodes->release();
@@ -404,7 +423,7 @@ bool_t MultiAspectElementCore<M>::select(M* p_top, MultiAspectSelectionEnum p_wh
 // its GUID and is an element. A binding that held last time is checked
 // against its stamp alone.
 template <class M>
-Array<ObjectGUIDReference>* MultiAspectElementCore<M>::bindSelectedLayers(M* p_top)
+Array<ObjectGUIDReference>* MultiAspectElementCore<M>::bindSelectedLayers(M* p_top, bool_t p_direct)
 {
     IElementAspect* aspect = p_top->getSelectedAspect();
     if (aspect == nullptr) {
@@ -413,6 +432,7 @@ Array<ObjectGUIDReference>* MultiAspectElementCore<M>::bindSelectedLayers(M* p_t
     Array<ObjectGUIDReference>& layers = aspect->getMutableElementLayers();
     IListOfObjects* nodes = p_top->getNodes();
     if (m_selectedLayers.matches(aspect, nodes, layers)) {
+        m_selectedLayers.restamp(layers, p_direct);
         return &layers;
     }
     for (size_t index = 0; index < layers.getSize(); ++index) {
@@ -437,7 +457,7 @@ Array<ObjectGUIDReference>* MultiAspectElementCore<M>::bindSelectedLayers(M* p_t
             layer.setObject(child, guid);
         }
     }
-    m_selectedLayers.record(aspect, nodes, layers);
+    m_selectedLayers.record(aspect, nodes, layers, p_direct);
     return &layers;
 }
 

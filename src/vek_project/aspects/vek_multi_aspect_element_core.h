@@ -16,6 +16,7 @@
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/elements/vek_i_element_aspect.h"
 #include "vek_common/elements/vek_multi_aspect_element_operations.h"
+#include "vek_common/object/vek_object_structure_epoch.h"
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/text/vek_string.h"
@@ -43,6 +44,11 @@ String vek_getAspectKey(const String& p_action, const String& p_state, const Str
 // aspect, its layer entries, the element's child list and that list's
 // content are the same, the entries are bound still. The stamp holds one
 // reference on the list, with a change signal registered there.
+// A binding recorded as direct (the element is its own top level, of a
+// class that takes none of the steps elsewhere, and the aspect is a plain
+// ElementAspect) is also checked without asking the element or the aspect
+// again: the selected aspect, the structure epoch, the signal and the
+// entries.
 class SelectedLayersStamp {
 public:
     SelectedLayersStamp() = default;
@@ -67,9 +73,40 @@ public:
         }
         return 1;
     }
-    // Remembers a binding that has just succeeded.
-    void record(IElementAspect* p_aspect, IListOfObjects* p_nodes, const Array<ObjectGUIDReference>& p_layers);
-    void invalidate() { m_valid = 0; }
+    // The layers of the direct binding while p_currentAspect is still the
+    // one they were bound for and nothing they were bound from has changed;
+    // null otherwise.
+    Array<ObjectGUIDReference>* directlyBound(const IElementAspect* p_currentAspect) const
+    {
+        if (!m_direct || p_currentAspect != m_aspect || m_epoch != vek_getObjectStructureEpoch() ||
+            (m_signal != nullptr && m_signal->m_changeCount != m_changeCount)) {
+            return nullptr;
+        }
+        // The array is checked before its entries are read through the
+        // pointer kept, so that these loads do not wait on the array.
+        const size_t count = m_count;
+        if (m_layers->m_data != m_layersData || m_layers->m_size != count) {
+            return nullptr;
+        }
+        const ObjectGUIDReference* layers = m_layersData;
+        const Entry* entries = count <= kInlineEntries ? m_inline : m_entries.m_data;
+        for (size_t index = 0; index < count; ++index) {
+            if (layers[index].m_object != entries[index].m_object || layers[index].m_guid != entries[index].m_guid) {
+                return nullptr;
+            }
+        }
+        return m_layers;
+    }
+    // Remembers a binding that has just succeeded; p_direct as above.
+    void record(IElementAspect* p_aspect, IListOfObjects* p_nodes, Array<ObjectGUIDReference>& p_layers,
+                bool_t p_direct);
+    // The binding matches still: as recorded now, p_direct as above.
+    void restamp(Array<ObjectGUIDReference>& p_layers, bool_t p_direct);
+    void invalidate()
+    {
+        m_valid = 0;
+        m_direct = 0;
+    }
     // Invalid, and the list and the signal given up.
     void release();
 
@@ -81,13 +118,18 @@ private:
     // The entries of up to this many layers stay with the stamp.
     static constexpr size_t kInlineEntries = 4;
 
+    // What the direct check reads comes first.
     bool_t m_valid = 0;
+    bool_t m_direct = 0;
     const IElementAspect* m_aspect = nullptr;
-    IListOfObjects* m_nodes = nullptr;
+    uint64_t m_epoch = 0;
+    Array<ObjectGUIDReference>* m_layers = nullptr;
+    const ObjectGUIDReference* m_layersData = nullptr;
+    size_t m_count = 0;
     ObjectChangeSignal* m_signal = nullptr;
     uint64_t m_changeCount = 0;
-    size_t m_count = 0;
     Entry m_inline[kInlineEntries] = {};
+    IListOfObjects* m_nodes = nullptr;
     Array<Entry> m_entries;
 };
 
@@ -124,7 +166,11 @@ public:
     // The selected aspect's layers, each bound to the direct child its GUID
     // names; null without a selected aspect or when an entry does not bind
     // (that entry keeps its GUID only, and the caches are emptied).
-    Array<ObjectGUIDReference>* bindSelectedLayers(M* p_top);
+    // p_direct: the element is its own top level and of a class that takes
+    // none of the steps elsewhere.
+    Array<ObjectGUIDReference>* bindSelectedLayers(M* p_top, bool_t p_direct);
+    // The layers of the last direct binding while it holds; null otherwise.
+    Array<ObjectGUIDReference>* directlyBoundLayers() const { return m_selectedLayers.directlyBound(m_currentAspect); }
     // Pushes the current aspect's variables into its layers.
     void applyCurrentAspectVariables(M* p_top);
 

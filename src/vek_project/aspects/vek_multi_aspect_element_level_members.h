@@ -16,11 +16,13 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_common/values/vek_variable_path.h"
 #include "vek_common/values/vek_variable_value.h"
+#include "vek_core/collections/vek_tree_node_list_of_objects.h"
 #include "vek_project/aspects/vek_multi_aspect_element_core.h"
 #include "vek_project/elements/vek_element.h"
 #include "vek_project/elements/vek_element_level_members.h"
 
 #include <cstdint>
+#include <typeinfo>
 
 // In the public part of the body of p_class (MultiAspectElement2D or
 // MultiAspectElement3D), p_dim being 2D or 3D.
@@ -190,10 +192,21 @@ public:
     {                                                                                                                  \
         m_multiAspect.clearAllVariableDescriptors();                                                                   \
     }                                                                                                                  \
+    /* An element that is its own top level, of this very class over the                                             \
+       framework's tree node, is checked by its stamp alone. */                                                        \
     template <typename T>                                                                                              \
     Array<ObjectGUIDReference>* p_class<T>::getSelectedElementLayers()                                                 \
     {                                                                                                                  \
-        return m_multiAspect.bindSelectedLayers(getTopLevelMultiAspect());                                             \
+        Array<ObjectGUIDReference>* bound = m_multiAspect.directlyBoundLayers();                                       \
+        if (bound != nullptr) {                                                                                        \
+            return bound;                                                                                              \
+        }                                                                                                              \
+        IMultiAspectElement##p_dim<T>* self = this;                                                                    \
+        const ITreeNodeListOfObjects* node = this->m_interfaceTreeNodeListOfObjects;                                   \
+        const bool_t direct = this->getTopLevelInterface() == static_cast<IObject*>(self) &&                           \
+                              typeid(*this) == typeid(p_class<T>) && node != nullptr &&                                \
+                              typeid(*node) == typeid(TreeNodeListOfObjects);                                          \
+        return m_multiAspect.bindSelectedLayers(getTopLevelMultiAspect(), direct);                                     \
     }                                                                                                                  \
     template <typename T>                                                                                              \
     bool_t p_class<T>::pushBackAspect(IElementAspect* p_aspect)                                                        \
