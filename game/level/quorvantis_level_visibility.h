@@ -80,6 +80,39 @@ inline bool isBoxOnVisibleCell(const LevelVisibility& p_visibility, const Boundi
     return false;
 }
 
+// The frustum test of isBoxOutsideViewFrustum with each plane's nearest
+// corner chosen once, for loops over many boxes in one frame; the same
+// arithmetic, so the same answers.
+struct ViewFrustumCorners {
+    explicit ViewFrustumCorners(const LevelVisibility& p_visibility)
+    {
+        for (int k = 0; k < 24; ++k) {
+            m_planes[k] = p_visibility.viewFrustum[k];
+        }
+        for (int k = 0; k < 18; ++k) {
+            m_maximum[k] = m_planes[4 * (k / 3) + k % 3] >= 0.0;
+        }
+    }
+
+    [[gnu::always_inline]] bool isBoxOutside(const BoundingBox& p_box) const
+    {
+        for (int plane = 0; plane < 6; ++plane) {
+            const double* p = m_planes + 4 * plane;
+            const bool* corner = m_maximum + 3 * plane;
+            const double x = corner[0] ? p_box.m_maximum.x : p_box.m_minimum.x;
+            const double y = corner[1] ? p_box.m_maximum.y : p_box.m_minimum.y;
+            const double z = corner[2] ? p_box.m_maximum.z : p_box.m_minimum.z;
+            if (p[0] * x + p[1] * y + p[2] * z + p[3] < -0.001) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    double m_planes[24];
+    bool m_maximum[18];
+};
+
 }  // namespace quorvantis
 
 #endif

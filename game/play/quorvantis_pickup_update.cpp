@@ -24,12 +24,13 @@ constexpr float kReachHeight = 0.35f;
 constexpr float kEyeToFeet = 0.5f;
 constexpr float kStepUp = 0.375f;
 
-bool isShown(const LevelVisibility& p_visibility, const BoundingBox& p_box)
+[[gnu::always_inline]] bool isShown(const LevelVisibility& p_visibility, const ViewFrustumCorners& p_frustum,
+                                    const BoundingBox& p_box)
 {
     if (p_visibility.frameNumber == 0 || isBoundingBoxEmpty(p_box)) {
         return true;
     }
-    if (isBoxOutsideViewFrustum(p_visibility, p_box)) {
+    if (p_frustum.isBoxOutside(p_box)) {
         return false;
     }
     return p_visibility.isValid == 0 || isBoxOnVisibleCell(p_visibility, p_box);
@@ -63,8 +64,8 @@ vek::Vector3<float> nearestOnPath(const vek::Vector3<float>& p_from, const vek::
 }
 
 // A pickup on a ledge the switch tester touched from the player's cell.
-bool reachesAcrossLedge(const GLDLevel& p_level, const std::vector<SwitchContact>& p_contacts,
-                        const LevelPickup& p_pickup, uint32_t p_playerCell)
+[[gnu::noinline]] bool reachesAcrossLedge(const GLDLevel& p_level, const std::vector<SwitchContact>& p_contacts,
+                                          const LevelPickup& p_pickup, uint32_t p_playerCell)
 {
     for (const SwitchContact& contact : p_contacts) {
         if (contact.cell != p_pickup.cell || contact.direction > 3 ||
@@ -87,7 +88,7 @@ bool reachesAcrossLedge(const GLDLevel& p_level, const std::vector<SwitchContact
 }
 
 // Gives the pickup to the player unless the value is full; true when taken.
-bool collect(Pickups& p_pickups, const LevelPickup& p_pickup, int64_t p_gameTime)
+[[gnu::noinline]] bool collect(Pickups& p_pickups, const LevelPickup& p_pickup, int64_t p_gameTime)
 {
     const PickupKindEnum kind = p_pickup.definition->kind;
     const uint32_t value = pickupValue(p_pickups, kind);
@@ -121,21 +122,33 @@ void updatePickups(Pickups& p_pickups, const GLDLevel& p_level, vek::IElement3D<
     std::vector<SwitchContact>& contacts = switchContacts();
     const bool ledges = playerCell != GLD_NO_CELL && !contacts.empty();
     const float coinBase = float(double(p_gameTime % kCoinTurnNs) * 0.00000018);
+    const ViewFrustumCorners frustum(p_visibility);
     LevelPickup* items = p_pickups.m_items.m_data;
     const size_t count = p_pickups.m_items.getSize();
+    // The next pickup's transform is looked up before this one's tests, so
+    // that the lookup does not wait on their branches.
+    vek::Transform3D<float>* nextTransform =
+        count > 0 && items[0].element != nullptr ? &items[0].element->getMutableTransform() : nullptr;
     for (size_t i = 0; i < count; ++i) {
         LevelPickup& pickup = items[i];
-        if (pickup.element == nullptr) {
+        vek::Transform3D<float>* current = nextTransform;
+        nextTransform = i + 1 < count && items[i + 1].element != nullptr
+                            ? &items[i + 1].element->getMutableTransform()
+                            : nullptr;
+        if (current == nullptr) {
             continue;
         }
-        vek::Transform3D<float>& transform = pickup.element->getMutableTransform();
+        vek::Transform3D<float>& transform = *current;
+        // Read whole before the floor is written: a wide load right after the
+        // narrow store of y would stall on store forwarding.
+        vek::Vector3<float> position = transform.position;
         const GLDMapBlock* block = p_level.m_grid != nullptr ? gldBlockOfCell(p_level, pickup.cell) : nullptr;
         if (block != nullptr) {
-            transform.position.y = block->floorHeight / 64.0f;
+            position.y = block->floorHeight / 64.0f;
+            transform.position.y = position.y;
         }
-        const vek::Vector3<float> position = transform.position;
         const BoundingBox box{position + pickup.boundsMin, position + pickup.boundsMax};
-        const bool shown = isShown(p_visibility, box);
+        const bool shown = isShown(p_visibility, frustum, box);
         pickup.element->setHidden(shown ? 0 : 1);
         if (shown && pickup.definition->kind == PICKUP_KIND_CREDITS) {
             transform.rotation.y = float(i & 7) * 45.0f + coinBase;
@@ -148,8 +161,7 @@ void updatePickups(Pickups& p_pickups, const GLDLevel& p_level, vek::IElement3D<
             const vek::Vector3<float> nearest = nearestOnPath(pathStart, p_playerPosition, position);
             reached = reachesDirectly(pickup, position, gldCellOfPosition(nearest.x, nearest.z), nearest);
         }
-        if (!reached &&
-            !(ledges && reachesAcrossLedge(p_level, contacts, pickup, playerCell))) {
+        if (!reached && !(ledges && reachesAcrossLedge(p_level, contacts, pickup, playerCell))) {
             continue;
         }
         if (collect(p_pickups, pickup, p_gameTime)) {

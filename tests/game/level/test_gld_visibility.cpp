@@ -3,6 +3,7 @@
 // rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -260,6 +261,45 @@ TEST_F(GldVisibilityTest, PortalAndWallRules)
     const uint32_t* storage = visibility->floodQueue.m_data;
     quorvantis::floodLevelVisibility(*visibility, level, middle, 10 * 128 + 12, 1);
     EXPECT_EQ(visibility->floodQueue.m_data, storage);
+}
+
+// The frustum test with its corners chosen once answers as the plain one:
+// planes of every sign (zero and minus zero included), a NaN plane, boxes
+// inside, across, on the 0.001 margin, outside, empty and NaN.
+TEST(GldVisibilityFrustum, PreparedCornersAnswerAsThePlainTest)
+{
+    using quorvantis::BoundingBox;
+    const double planeSets[][24] = {
+        {-1, 0, 0, 10.5, 0, 0, 1, 3, 1, 0, 0, 0, 0, -1, 0, 2, 0, 1, 0, 0, 0, 0, -1, 8},
+        {0.6, -0.8, 0, -0.5, -0.0, 0, -0.0, 0.0005, 1, 1, 1, 1, -1, 0.25, -2, 7, 0, 0, 0, 1, 0, 0, 0, 1},
+        {std::nan(""), 1, 0, 4, 0, 0, 1, 5, 0.5, 0.5, -0.5, 0.25, 0, 1, 0, 0, 0, 0, 0, 1, -3, 0, 0, 9},
+    };
+    const float nan = std::nanf("");
+    const BoundingBox boxes[] = {
+        {V(0, 0, 0), V(1, 1, 1)},
+        {V(10.0f, 0, -1), V(10.8f, 0.4f, -0.5f)},
+        {V(10.5f, 0, 0), V(10.501f, 0, 0)},
+        {V(11.0f, 0, 0), V(12, 1, 1)},
+        {V(-5, -2, -9), V(-4, -1, -8)},
+        {V(1, 1, 1), V(0, 0, 0)},
+        {V(nan, 0, 0), V(1, 1, 1)},
+        {V(0.5f, 0.2f, -0.3f), V(0.5f, 0.2f, -0.3f)},
+        {V(-1e30f, -1e30f, -1e30f), V(1e30f, 1e30f, 1e30f)},
+    };
+    LevelVisibility visibility;
+    for (size_t set = 0; set < sizeof(planeSets) / sizeof(planeSets[0]); ++set) {
+        std::copy(planeSets[set], planeSets[set] + 24, visibility.viewFrustum);
+        const quorvantis::ViewFrustumCorners corners(visibility);
+        for (size_t b = 0; b < sizeof(boxes) / sizeof(boxes[0]); ++b) {
+            for (float shift : {0.0f, 0.0009f, 0.0011f, -3.25f}) {
+                SCOPED_TRACE(std::to_string(set) + " / " + std::to_string(b) + " / " + std::to_string(shift));
+                BoundingBox box = boxes[b];
+                box.m_minimum.x += shift;
+                box.m_maximum.x += shift;
+                EXPECT_EQ(quorvantis::isBoxOutsideViewFrustum(visibility, box), corners.isBoxOutside(box));
+            }
+        }
+    }
 }
 
 }  // namespace test_gld_visibility

@@ -213,6 +213,36 @@ TEST_F(PickupUpdateTest, PickupsRideLiftsAndAMenuStopsCollectionButNotTheSpin)
     EXPECT_EQ(20u, m_scene.pickups.m_health);
 }
 
+// Collected pickups first and between the others: the ones left still
+// follow their floors, spin and are not collected twice.
+TEST_F(PickupUpdateTest, CollectedPickupsAmongTheOthersAreSkipped)
+{
+    const size_t health = m_scene.add("HLTH", kRow, kColumn);
+    const size_t coin = m_scene.add("CRD1", kRow, kColumn + 2);
+    const size_t shield = m_scene.add("SHLD", kRow, kColumn);
+    const size_t key = m_scene.add("KEYR", kRow, kColumn + 3);
+    const uint16_t lift = m_level.addBlock(enemyTestBlock(0.0f, 3.0f, false));
+    m_level.set(kRow, kColumn + 2, lift);
+    m_level.set(kRow, kColumn + 3, lift);
+    m_scene.pickups.m_health = 10;
+    m_scene.pickups.m_shields = 10;
+    m_scene.update(m_level, pickupTestPlayer(kRow, kColumn));
+    EXPECT_LT(10u, m_scene.pickups.m_shields);
+    EXPECT_EQ(nullptr, m_scene.item(health).element);
+    EXPECT_EQ(nullptr, m_scene.item(shield).element);
+    EXPECT_EQ(20u, m_scene.pickups.m_health);
+    EXPECT_EQ(2u, m_scene.spaceChildren());
+    const uint32_t shields = m_scene.pickups.m_shields;
+    (*m_level).m_blocks.m_data[lift].floorHeight = 1.5f * 64.0f;
+    m_scene.update(m_level, pickupTestPlayer(kRow, kColumn), false, 3500000000LL);
+    EXPECT_EQ(20u, m_scene.pickups.m_health);
+    EXPECT_EQ(shields, m_scene.pickups.m_shields);
+    EXPECT_FLOAT_EQ(1.5f, m_scene.item(coin).element->getTransform().position.y);
+    EXPECT_FLOAT_EQ(1.5f, m_scene.item(key).element->getTransform().position.y);
+    EXPECT_NEAR(float(coin & 7) * 45.0f + 1500000000.0f * 0.00000018f,
+                m_scene.item(coin).element->getTransform().rotation.y, 1e-3f);
+}
+
 TEST_F(PickupUpdateTest, HiddenOutsideTheViewOrOnCellsNotSeen)
 {
     const size_t near = m_scene.add("HLTH", kRow, kColumn);
