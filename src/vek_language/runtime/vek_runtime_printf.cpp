@@ -1,5 +1,5 @@
 // printf: the format is walked once; each conversion is checked against its
-// argument, rebuilt as a specification of its own and formatted by the C
+// argument, rebuilt as a format of its own and formatted by the C
 // library into a fixed buffer. The output is written only when whole.
 #include "vek_language/runtime/vek_runtime_printf.h"
 
@@ -25,7 +25,7 @@ enum LengthModifierEnum : uint32_t {
 
 // One conversion as read from the format.
 struct Conversion {
-    String m_specification;
+    String m_rebuiltFormat;
     int32_t m_precision = -1;
     uint32_t m_length = LENGTH_NONE;
     uint32_t m_flagCount = 0;
@@ -126,7 +126,7 @@ bool_t hasIntegerClass(const AnsiCIntegerConstant& p_value, uint32_t p_length)
 int formatConversion(RuntimeContext& p_context, const Conversion& p_conversion, const RuntimeValue& p_argument,
                      char* p_buffer, bool_t& p_failed)
 {
-    const char* specification = p_conversion.m_specification.getData();
+    const char* rebuilt = p_conversion.m_rebuiltFormat.getData();
     const size_t size = VEK_RUNTIME_PRINTF_CONVERSION_BUFFER;
     p_failed = 0;
     switch (p_conversion.m_character) {
@@ -154,24 +154,24 @@ int formatConversion(RuntimeContext& p_context, const Conversion& p_conversion, 
                                              : (isLong ? VEK_ANSI_C_BUILTIN_TYPE_LONG : VEK_ANSI_C_BUILTIN_TYPE_INT);
             const int64_t value = vek_wrapAnsiCIntegerToType(vek_convertAnsiCIntegerConstant(type, integer));
             if (isLongLong) {
-                return std::snprintf(p_buffer, size, specification, static_cast<long long>(value));
+                return std::snprintf(p_buffer, size, rebuilt, static_cast<long long>(value));
             }
             if (isLong) {
-                return std::snprintf(p_buffer, size, specification, static_cast<long>(value));
+                return std::snprintf(p_buffer, size, rebuilt, static_cast<long>(value));
             }
-            return std::snprintf(p_buffer, size, specification, static_cast<int>(value));
+            return std::snprintf(p_buffer, size, rebuilt, static_cast<int>(value));
         }
         const uint32_t type = isLongLong ? VEK_ANSI_C_BUILTIN_TYPE_UNSIGNED_LONG_LONG
                                          : (isLong ? VEK_ANSI_C_BUILTIN_TYPE_UNSIGNED_LONG
                                                    : VEK_ANSI_C_BUILTIN_TYPE_UNSIGNED_INT);
         const uint64_t value = vek_convertAnsiCIntegerConstant(type, integer).m_value;
         if (isLongLong) {
-            return std::snprintf(p_buffer, size, specification, static_cast<unsigned long long>(value));
+            return std::snprintf(p_buffer, size, rebuilt, static_cast<unsigned long long>(value));
         }
         if (isLong) {
-            return std::snprintf(p_buffer, size, specification, static_cast<unsigned long>(value));
+            return std::snprintf(p_buffer, size, rebuilt, static_cast<unsigned long>(value));
         }
-        return std::snprintf(p_buffer, size, specification, static_cast<unsigned int>(value));
+        return std::snprintf(p_buffer, size, rebuilt, static_cast<unsigned int>(value));
     }
     case 'e':
     case 'E':
@@ -182,10 +182,10 @@ int formatConversion(RuntimeContext& p_context, const Conversion& p_conversion, 
             return -1;
         }
         if (p_conversion.m_length == LENGTH_NONE && p_argument.m_kind == RUNTIME_C_VALUE_DOUBLE) {
-            return std::snprintf(p_buffer, size, specification, p_argument.m_doubleValue);
+            return std::snprintf(p_buffer, size, rebuilt, p_argument.m_doubleValue);
         }
         if (p_conversion.m_length == LENGTH_CAPITAL_L && p_argument.m_kind == RUNTIME_C_VALUE_LONG_DOUBLE) {
-            return std::snprintf(p_buffer, size, specification, p_argument.m_longDoubleValue);
+            return std::snprintf(p_buffer, size, rebuilt, p_argument.m_longDoubleValue);
         }
         return -1;
     case 'c':
@@ -195,7 +195,7 @@ int formatConversion(RuntimeContext& p_context, const Conversion& p_conversion, 
             p_argument.m_kind != RUNTIME_C_VALUE_INT) {
             return -1;
         }
-        return std::snprintf(p_buffer, size, specification, static_cast<int>(p_argument.m_intValue));
+        return std::snprintf(p_buffer, size, rebuilt, static_cast<int>(p_argument.m_intValue));
     case 's': {
         if (p_conversion.m_sign || p_conversion.m_space || p_conversion.m_alternate || p_conversion.m_zero ||
             p_conversion.m_length != LENGTH_NONE) {
@@ -216,7 +216,7 @@ int formatConversion(RuntimeContext& p_context, const Conversion& p_conversion, 
             p_failed = 1;
             return -1;
         }
-        return std::snprintf(p_buffer, size, specification, text.getData());
+        return std::snprintf(p_buffer, size, rebuilt, text.getData());
     }
     default:
         return -1;
@@ -249,13 +249,13 @@ bool_t reportOversized(RuntimeContext& p_context)
 bool_t readConversion(RuntimeContext& p_context, const char*& p_cursor, const Array<RuntimeValue>& p_arguments,
                       size_t& p_nextArgument, Conversion& p_conversion)
 {
-    p_conversion.m_specification = String("%");
+    p_conversion.m_rebuiltFormat = String("%");
     for (; *p_cursor != 0 && std::strchr("-+ #0", *p_cursor) != nullptr; ++p_cursor) {
         if (p_conversion.m_flagCount == 5) {
             return p_context.reportError(p_context.m_currentNode, String("Too many printf flags"));
         }
         ++p_conversion.m_flagCount;
-        p_conversion.m_specification.pushBackAsciiCharacter(*p_cursor);
+        p_conversion.m_rebuiltFormat.pushBackAsciiCharacter(*p_cursor);
         switch (*p_cursor) {
         case '-':
             p_conversion.m_leftJustify = 1;
@@ -274,7 +274,7 @@ bool_t readConversion(RuntimeContext& p_context, const char*& p_cursor, const Ar
             break;
         }
     }
-    if (!vek_readPrintfWidthOrPrecision(p_cursor, p_arguments, p_nextArgument, p_conversion.m_specification,
+    if (!vek_readPrintfWidthOrPrecision(p_cursor, p_arguments, p_nextArgument, p_conversion.m_rebuiltFormat,
                                         nullptr)) {
         return p_context.reportError(p_context.m_currentNode, String("Invalid or oversized printf width"));
     }
@@ -287,8 +287,8 @@ bool_t readConversion(RuntimeContext& p_context, const char*& p_cursor, const Ar
         }
         // A negative precision from an argument counts as none.
         if (precision >= 0) {
-            p_conversion.m_specification.pushBackAsciiCharacter('.');
-            p_conversion.m_specification += digits;
+            p_conversion.m_rebuiltFormat.pushBackAsciiCharacter('.');
+            p_conversion.m_rebuiltFormat += digits;
             p_conversion.m_precision = precision;
         }
     }
@@ -299,13 +299,13 @@ bool_t readConversion(RuntimeContext& p_context, const char*& p_cursor, const Ar
     } else if (*p_cursor == 'l') {
         p_conversion.m_length = LENGTH_L;
         if (p_cursor[1] == 'l') {
-            p_conversion.m_specification.pushBackAsciiCharacter('l');
+            p_conversion.m_rebuiltFormat.pushBackAsciiCharacter('l');
             ++p_cursor;
             p_conversion.m_length = LENGTH_LL;
         }
     }
     if (p_conversion.m_length != LENGTH_NONE) {
-        p_conversion.m_specification.pushBackAsciiCharacter(*p_cursor);
+        p_conversion.m_rebuiltFormat.pushBackAsciiCharacter(*p_cursor);
         ++p_cursor;
     }
     return 1;
@@ -314,7 +314,7 @@ bool_t readConversion(RuntimeContext& p_context, const char*& p_cursor, const Ar
 }  // namespace runtime_printf_detail
 
 bool_t vek_readPrintfWidthOrPrecision(const char*& p_cursor, const Array<RuntimeValue>& p_arguments,
-                                      size_t& p_nextArgument, String& p_specification, int32_t* p_value)
+                                      size_t& p_nextArgument, String& p_rebuiltFormat, int32_t* p_value)
 {
     char digits[16];
     int32_t value = 0;
@@ -348,7 +348,7 @@ bool_t vek_readPrintfWidthOrPrecision(const char*& p_cursor, const Array<Runtime
     }
     const int length = std::snprintf(digits, sizeof(digits), "%d", static_cast<int>(value));
     if (length > 0 && static_cast<size_t>(length) < sizeof(digits)) {
-        p_specification.pushBackUTF8SubString(digits, static_cast<size_t>(length));
+        p_rebuiltFormat.pushBackUTF8SubString(digits, static_cast<size_t>(length));
     }
     if (p_value != nullptr) {
         *p_value = value;
@@ -398,7 +398,7 @@ bool_t vek_callRuntimePrintf(RuntimeContext& p_context, const Array<RuntimeValue
                                          String("Incomplete printf conversion or missing argument"));
         }
         conversion.m_character = *cursor;
-        conversion.m_specification.pushBackAsciiCharacter(*cursor);
+        conversion.m_rebuiltFormat.pushBackAsciiCharacter(*cursor);
         ++cursor;
         const RuntimeValue& argument = p_arguments.m_data[nextArgument];
         ++nextArgument;

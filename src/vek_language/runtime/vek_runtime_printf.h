@@ -1,6 +1,6 @@
 // The printf engine of the C script runtime: a script's format is checked
 // and rebuilt one conversion at a time, and only the rebuilt conversion
-// specification ever reaches the C library.
+// format ever reaches the C library.
 #ifndef VEK_LANGUAGE_RUNTIME_VEK_RUNTIME_PRINTF_H
 #define VEK_LANGUAGE_RUNTIME_VEK_RUNTIME_PRINTF_H
 
@@ -23,10 +23,10 @@ constexpr size_t VEK_RUNTIME_PRINTF_MAX_OUTPUT = 1000000;
 
 // A width or a precision at the cursor: "*" takes the next int argument
 // (-4096 to 4096), otherwise decimal digits (at most 4096). The text read is
-// appended to the specification as decimal digits. False, without a
+// appended to the rebuilt format as decimal digits. False, without a
 // diagnostic, when invalid or oversized.
 bool_t vek_readPrintfWidthOrPrecision(const char*& p_cursor, const Array<RuntimeValue>& p_arguments,
-                                      size_t& p_nextArgument, String& p_specification, int32_t* p_value);
+                                      size_t& p_nextArgument, String& p_rebuiltFormat, int32_t* p_value);
 
 // printf of evaluated arguments: the whole output is built, then written.
 bool_t vek_callRuntimePrintf(RuntimeContext& p_context, const Array<RuntimeValue>& p_arguments,

@@ -1,5 +1,5 @@
 // printf of the C script runtime: conversions against the C library's own
-// formatting of the same specification, the refused arguments, flags and
+// formatting of the same conversion, the refused arguments, flags and
 // modifiers, the limits, %s through character buffers, and the output.
 #include <gtest/gtest.h>
 
@@ -179,26 +179,26 @@ TEST_F(RuntimePrintfTest, WidthAndPrecisionFromArguments)
     vek::Array<RuntimeValue> arguments;
     arguments.pushBack(integer(-4096));
     size_t next = 0;
-    vek::String specification("%");
+    vek::String rebuilt("%");
     int32_t value = 0;
     const char* cursor = "*d";
-    ASSERT_TRUE(vek::vek_readPrintfWidthOrPrecision(cursor, arguments, next, specification, &value));
+    ASSERT_TRUE(vek::vek_readPrintfWidthOrPrecision(cursor, arguments, next, rebuilt, &value));
     EXPECT_EQ(value, -4096);
     EXPECT_EQ(next, 1u);
     EXPECT_EQ(*cursor, 'd');
-    EXPECT_EQ(std::string(specification.getData()), "%-4096");
+    EXPECT_EQ(std::string(rebuilt.getData()), "%-4096");
     cursor = "4096x";
-    ASSERT_TRUE(vek::vek_readPrintfWidthOrPrecision(cursor, arguments, next, specification, &value));
+    ASSERT_TRUE(vek::vek_readPrintfWidthOrPrecision(cursor, arguments, next, rebuilt, &value));
     EXPECT_EQ(value, 4096);
     EXPECT_EQ(*cursor, 'x');
     cursor = "x";
-    ASSERT_TRUE(vek::vek_readPrintfWidthOrPrecision(cursor, arguments, next, specification, &value));
+    ASSERT_TRUE(vek::vek_readPrintfWidthOrPrecision(cursor, arguments, next, rebuilt, &value));
     EXPECT_EQ(value, 0);
-    EXPECT_EQ(std::string(specification.getData()), "%-40964096");
+    EXPECT_EQ(std::string(rebuilt.getData()), "%-40964096");
     cursor = "4097";
-    EXPECT_FALSE(vek::vek_readPrintfWidthOrPrecision(cursor, arguments, next, specification, &value));
+    EXPECT_FALSE(vek::vek_readPrintfWidthOrPrecision(cursor, arguments, next, rebuilt, &value));
     cursor = "*";
-    EXPECT_FALSE(vek::vek_readPrintfWidthOrPrecision(cursor, arguments, next, specification, &value));
+    EXPECT_FALSE(vek::vek_readPrintfWidthOrPrecision(cursor, arguments, next, rebuilt, &value));
 }
 
 struct RefusedCase {
