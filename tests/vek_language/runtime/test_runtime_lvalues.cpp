@@ -18,10 +18,34 @@ namespace test_runtime_lvalues {
 using namespace vek;
 using namespace vek_test;
 
+// An expression statement of probe, the object it designates (null when
+// refused), its const flag and the diagnostic.
+struct LvalueRow {
+    size_t m_expression;
+    RuntimeVariable* m_expected;
+    bool m_isConst;
+    const char* m_error;
+};
+
 class RuntimeLvaluesTest : public RuntimeContextFixture {
 protected:
     RuntimeContext& context() { return m_run.m_context; }
     void resetError() { m_run.m_error = String(); }
+
+    template <size_t N>
+    void checkLvalues(const ScriptUnit& p_unit, RuntimeScope& p_scope, const LvalueRow (&p_rows)[N])
+    {
+        for (const LvalueRow& row : p_rows) {
+            resetError();
+            bool_t isConst = 0;
+            EXPECT_EQ(context().resolveLvalue(p_unit.expression(row.m_expression), p_scope, isConst), row.m_expected)
+                << "expression " << row.m_expression;
+            EXPECT_EQ(m_run.error(), row.m_error) << "expression " << row.m_expression;
+            if (row.m_expected != nullptr) {
+                EXPECT_EQ(isConst != 0, row.m_isConst) << "expression " << row.m_expression;
+            }
+        }
+    }
 };
 
 // A block scope inside the file scope.
@@ -125,15 +149,9 @@ TEST_F(RuntimeLvaluesTest, LvaluesDesignateMembersAndCarryConstFlags)
                     context(), false);
     RuntimeScope& scope = context().m_globalScope;
     RuntimeVariable& s = unit.variable("s");
-    struct Row {
-        size_t m_expression;
-        RuntimeVariable* m_expected;
-        bool m_isConst;
-        const char* m_error;
-    };
     RuntimeVariable* inner = &s.m_children.getData()[2].m_children.getData()[0];
     RuntimeVariable* csInner = &unit.variable("cs").m_children.getData()[2].m_children.getData()[0];
-    const Row rows[] = {
+    const LvalueRow rows[] = {
         {0, &s.m_children.getData()[0], false, ""},
         {1, inner, false, ""},
         {2, csInner, true, ""},
@@ -145,16 +163,7 @@ TEST_F(RuntimeLvaluesTest, LvaluesDesignateMembersAndCarryConstFlags)
         {9, nullptr, false, "Member access requires a struct or union"},
         {10, nullptr, false, "Operand must designate an addressable object"},
     };
-    for (const Row& row : rows) {
-        resetError();
-        bool_t isConst = 0;
-        EXPECT_EQ(context().resolveLvalue(unit.expression(row.m_expression), scope, isConst), row.m_expected)
-            << "expression " << row.m_expression;
-        EXPECT_EQ(m_run.error(), row.m_error) << "expression " << row.m_expression;
-        if (row.m_expected != nullptr) {
-            EXPECT_EQ(isConst != 0, row.m_isConst) << "expression " << row.m_expression;
-        }
-    }
+    checkLvalues(unit, scope, rows);
     // A string literal designates its array object.
     resetError();
     bool_t isConst = 0;
@@ -194,13 +203,7 @@ TEST_F(RuntimeLvaluesTest, IndirectionsSubscriptsAndArrowsGoThroughThePointerChe
                                       nullptr));
     ASSERT_TRUE(context().storeScalar(unit.variable("pc").m_cell, RuntimeValue(context().makeObjectPointer(n)),
                                       nullptr));
-    struct Row {
-        size_t m_expression;
-        RuntimeVariable* m_expected;
-        bool m_isConst;
-        const char* m_error;
-    };
-    const Row rows[] = {
+    const LvalueRow rows[] = {
         {0, &s.m_children.getData()[0], false, ""},
         {1, &n, false, ""},
         {2, &arr.m_children.getData()[1], false, ""},
@@ -212,16 +215,7 @@ TEST_F(RuntimeLvaluesTest, IndirectionsSubscriptsAndArrowsGoThroughThePointerChe
         {8, nullptr, false, "Array subscript requires a pointer"},
         {9, nullptr, false, "Member access requires a struct or union"},
     };
-    for (const Row& row : rows) {
-        resetError();
-        bool_t isConst = 0;
-        EXPECT_EQ(context().resolveLvalue(unit.expression(row.m_expression), scope, isConst), row.m_expected)
-            << "expression " << row.m_expression;
-        EXPECT_EQ(m_run.error(), row.m_error) << "expression " << row.m_expression;
-        if (row.m_expected != nullptr) {
-            EXPECT_EQ(isConst != 0, row.m_isConst) << "expression " << row.m_expression;
-        }
-    }
+    checkLvalues(unit, scope, rows);
     // The address of an indirection is the pointer itself, unchecked.
     ASSERT_TRUE(context().storeScalar(unit.variable("pn").m_cell, RuntimeValue(0), nullptr));
     RuntimePointer pointer;
