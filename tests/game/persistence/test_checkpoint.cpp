@@ -107,21 +107,28 @@ CheckpointStatus readBytes(const TemporaryDirectory& p_directory, const std::vec
     return quorvantis::readCampaignCheckpoint(vek::String(path.c_str()), p_checkpoint);
 }
 
-const char* kOtherKey = "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff";
-
-}  // namespace
-
-TEST(CheckpointTest, EncodesTheFilledSlotsInLevelOrderUnderAnOutsideDigest)
+// Levels 5, 1 and 2 filled, 5 the highest unlocked, 2 the current one.
+CampaignCheckpoint filledLevels125()
 {
-    vek_test::CoreSetup setup(false);
-    vek_test::ScopedEnvironmentVariable key(quorvantis::kCheckpointKeyVariable, std::nullopt);
-    TemporaryDirectory directory;
     CampaignCheckpoint checkpoint;
     for (uint32_t level : {5u, 1u, 2u}) {
         checkpoint.m_levels[level - 1] = stateOf(record(level));
     }
     checkpoint.m_highestUnlockedLevel = 5;
     checkpoint.m_currentLevel = 2;
+    return checkpoint;
+}
+
+const char* kOtherKey = "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff";
+
+}  // namespace
+
+TEST(CheckpointTest, EncodesTheFilledSlotsInLevelOrderAndReadsThemBack)
+{
+    vek_test::CoreSetup setup(false);
+    vek_test::ScopedEnvironmentVariable key(quorvantis::kCheckpointKeyVariable, std::nullopt);
+    TemporaryDirectory directory;
+    const CampaignCheckpoint checkpoint = filledLevels125();
 
     const std::vector<uint8_t> bytes = quorvantis::encodeCampaignCheckpoint(checkpoint);
     ASSERT_EQ(bytes.size(), 148u);
@@ -132,24 +139,38 @@ TEST(CheckpointTest, EncodesTheFilledSlotsInLevelOrderUnderAnOutsideDigest)
 
     const std::string path = directory.file("campaign.sav");
     vek_test::writeFile(path, bytes);
-    if (vek_test::toolExists("/usr/bin/python3")) {
-        const vek_test::ToolResult check = vek_test::runTool(
-            {"/usr/bin/python3", "-c",
-             "import hashlib, hmac, sys\n"
-             "data = open(sys.argv[1], 'rb').read()\n"
-             "print(hmac.new(bytes.fromhex(sys.argv[2]), data[:-20], hashlib.sha1).hexdigest() + ' ' + data[-20:].hex())",
-             path, hex(quorvantis::kDefaultCheckpointKey, quorvantis::kCheckpointKeySize)},
-            directory);
-        ASSERT_EQ(check.m_status, 0) << check.m_output;
-        const std::string digest = hex(bytes.data() + 128, 20);
-        EXPECT_EQ(check.m_output, digest + " " + digest + "\n");
-    }
 
     // Read back: the same record, the empty slots as empty slots come.
     CampaignCheckpoint read = sentinel();
     ASSERT_EQ(quorvantis::readCampaignCheckpoint(vek::String(path.c_str()), read), CheckpointStatus::Loaded);
     EXPECT_EQ(read, checkpoint);
     EXPECT_EQ(read.m_levels[3], (LevelStartState{0, 0, 0, 0, 0, 0, 1, 0, 0}));
+}
+
+TEST(CheckpointTest, DigestMatchesAnOutsideHmac)
+{
+    if (!vek_test::toolExists("/usr/bin/python3")) {
+        GTEST_SKIP() << "/usr/bin/python3 is missing: the outside HMAC-SHA1 check cannot run";
+    }
+    vek_test::CoreSetup setup(false);
+    vek_test::ScopedEnvironmentVariable key(quorvantis::kCheckpointKeyVariable, std::nullopt);
+    TemporaryDirectory directory;
+    const CampaignCheckpoint checkpoint = filledLevels125();
+    const std::vector<uint8_t> bytes = quorvantis::encodeCampaignCheckpoint(checkpoint);
+    ASSERT_EQ(bytes.size(), 148u);
+    const std::string path = directory.file("campaign.sav");
+    vek_test::writeFile(path, bytes);
+
+    const vek_test::ToolResult check = vek_test::runTool(
+        {"/usr/bin/python3", "-c",
+         "import hashlib, hmac, sys\n"
+         "data = open(sys.argv[1], 'rb').read()\n"
+         "print(hmac.new(bytes.fromhex(sys.argv[2]), data[:-20], hashlib.sha1).hexdigest() + ' ' + data[-20:].hex())",
+         path, hex(quorvantis::kDefaultCheckpointKey, quorvantis::kCheckpointKeySize)},
+        directory);
+    ASSERT_EQ(check.m_status, 0) << check.m_output;
+    const std::string digest = hex(bytes.data() + 128, 20);
+    EXPECT_EQ(check.m_output, digest + " " + digest + "\n");
 }
 
 TEST(CheckpointTest, RejectsEachBrokenRuleAndKeepsTheRecord)

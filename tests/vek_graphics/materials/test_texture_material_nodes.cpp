@@ -679,12 +679,23 @@ TEST(TextureMaterialNodes, TruncatedBinaryContent)
         for (const char* encoding : {"raw", "vbf"}) {
             SCOPED_TRACE(std::string(encoding) + ": " + vek_materialNodeText(node->getClassName()));
             const std::string text = savedText(node, encoding);
+            IObject* whole = loadText(text, encoding);
+            ASSERT_NE(nullptr, whole);
+            EXPECT_EQ(text, savedText(whole, encoding));
+            whole->release();
+            size_t refused = 0;
             for (size_t length = 0; length < text.size(); ++length) {
                 IObject* loaded = loadText(text.substr(0, length), encoding);
-                if (loaded != nullptr) {
-                    loaded->release();
+                if (loaded == nullptr) {
+                    ++refused;
+                    continue;
                 }
+                // What a cut text yields is a whole node that saves again.
+                EXPECT_STREQ(node->getClassName().getData(), loaded->getClassName().getData()) << length;
+                EXPECT_FALSE(savedText(loaded, encoding).empty()) << length;
+                loaded->release();
             }
+            EXPECT_GT(refused, 0u);
         }
     }
     linear->release();
