@@ -12,9 +12,14 @@
 #define VEK_TEST_WESTON_H
 
 #include <sys/stat.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +75,9 @@ public:
         // The socket appears once weston accepts clients.
         m_failure = waitForDaemonSocket(m_pid, m_runtimeFolder + "/" + socket, "weston");
         if (m_failure.empty()) {
+            m_failure = waitForShell(m_runtimeFolder + "/" + socket);
+        }
+        if (m_failure.empty()) {
             m_socket = socket;
         }
     }
@@ -99,6 +107,83 @@ public:
 
 private:
     static bool onPath(const char* p_program) { return !findProgram({p_program}).empty(); }
+
+    // The socket is there before the shell is loaded: a client that asks at
+    // once may find no xdg_wm_base. Asks again until weston offers it and a
+    // compositor (10 s at the most).
+    static std::string waitForShell(const std::string& p_path)
+    {
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            if (offersShell(p_path)) {
+                return std::string();
+            }
+            usleep(20000);
+        }
+        return "weston offered no compositor and xdg_wm_base within 10 s";
+    }
+
+    // Speaks the wire protocol (no client library is linked): the globals
+    // the registry lists up to a sync's answer.
+    static bool offersShell(const std::string& p_path)
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (p_path.size() >= sizeof(address.sun_path)) {
+            return false;
+        }
+        std::memcpy(address.sun_path, p_path.c_str(), p_path.size() + 1);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) {
+            return false;
+        }
+        // wl_display.get_registry(new id 2), then wl_display.sync(new id 3).
+        const uint32_t requests[] = {1, (12u << 16) | 1u, 2, 1, (12u << 16) | 0u, 3};
+        int found = 0;
+        bool done = false;
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
+            ::write(fd, requests, sizeof(requests)) == static_cast<ssize_t>(sizeof(requests))) {
+            std::vector<uint8_t> bytes;
+            while (!done) {
+                pollfd ready = {fd, POLLIN, 0};
+                uint8_t chunk[4096];
+                const ssize_t got = ::poll(&ready, 1, 1000) == 1 ? ::read(fd, chunk, sizeof(chunk)) : -1;
+                if (got <= 0) {
+                    break;
+                }
+                bytes.insert(bytes.end(), chunk, chunk + got);
+                size_t at = 0;
+                while (!done && bytes.size() - at >= 8) {
+                    uint32_t header[2];
+                    std::memcpy(header, bytes.data() + at, 8);
+                    const size_t size = header[1] >> 16;
+                    if (size < 8 || size % 4 != 0) {
+                        done = true;
+                        break;
+                    }
+                    if (bytes.size() - at < size) {
+                        break;
+                    }
+                    const uint16_t opcode = static_cast<uint16_t>(header[1] & 0xffffu);
+                    if (header[0] == 3 || (header[0] == 1 && opcode == 0)) {
+                        done = true;  // the sync's answer, or an error
+                    } else if (header[0] == 2 && opcode == 0 && size >= 16) {
+                        // wl_registry.global: name, interface, version.
+                        uint32_t length = 0;
+                        std::memcpy(&length, bytes.data() + at + 12, 4);
+                        if (length > 0 && length <= size - 16) {
+                            const std::string name(reinterpret_cast<const char*>(bytes.data() + at + 16), length - 1);
+                            found |= name == "wl_compositor" ? 1 : 0;
+                            found |= name == "xdg_wm_base" ? 2 : 0;
+                        }
+                    }
+                    at += size;
+                }
+                bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+            }
+        }
+        ::close(fd);
+        return found == 3;
+    }
 
     std::unique_ptr<PrivateXvfb> m_xvfb;
     pid_t m_pid = -1;
