@@ -104,6 +104,27 @@ TEST_F(EnemyBoltsTest, WeaponsFireOncePerPressOrOnTheirCadence)
     EXPECT_EQ(2u, encounter.m_weapon);
 }
 
+// A press fires once and spends the weapon's cost; its name is the HUD's.
+TEST_F(EnemyBoltsTest, EachWeaponSpendsItsCostPerShot)
+{
+    EnemyEncounter& encounter = *m_scene.encounter;
+    const struct {
+        uint64_t m_weapon;
+        const char* m_name;
+        uint32_t m_cost;
+    } cases[] = {{0, "Simple Shot", 1}, {1, "Fireballs", 2},     {2, "Plasma Gun", 6},
+                 {3, "Flame-thrower", 1}, {4, "Magnetic Gun", 10}, {5, "Death Machine", 23}};
+    for (const auto& weapon : cases) {
+        SCOPED_TRACE(weapon.m_name);
+        encounter.selectWeapon(weapon.m_weapon, false);
+        frame(0.02, false);
+        m_player.energy = 1000;
+        EXPECT_EQ(ENCOUNTER_PLAYER_FIRED, frame(0.02, true) & ENCOUNTER_PLAYER_FIRED);
+        EXPECT_EQ(1000u - weapon.m_cost, m_player.energy);
+        EXPECT_STREQ(weapon.m_name, encounter.currentWeaponName());
+    }
+}
+
 TEST_F(EnemyBoltsTest, TwinShotsAndSpawnedBolts)
 {
     EnemyEncounter& encounter = *m_scene.encounter;

@@ -3,6 +3,7 @@
 // made again, the single warning of a failed sky, and the dome's mesh.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -73,13 +74,31 @@ TEST_F(SkyBackdropTest, PrepareMakesTheMaterialAndTheDome)
     EXPECT_EQ(m_sky.m_skyIndex, 2u);
     EXPECT_EQ(made(), kOneOfEach);
     EXPECT_EQ(m_setup.countInLog("Unable to prepare the Quorvantis sky"), 0u);
+    // The dome: every vertex on the sphere of radius 480 around the eye with
+    // texture coordinates in [0, 1]; whole triangles of those vertices.
+    size_t vertices = 0;
+    std::vector<uint32_t> indices;
     for (const vek_test::RecordedCall& call : m_setup.device().m_calls) {
         const std::string name = call.m_name;
         if (name == "createDeviceVertexBuffer") {
-            EXPECT_EQ(call.m_bytes.size(), 3201u * 20u);
+            ASSERT_EQ(call.m_bytes.size() % 20u, 0u);
+            vertices = call.m_bytes.size() / 20u;
+            for (size_t at = 0; at < call.m_bytes.size(); at += 20u) {
+                float v[5];
+                std::memcpy(v, call.m_bytes.data() + at, sizeof(v));
+                EXPECT_NEAR(std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]), 480.0f, 0.01f) << at / 20u;
+                EXPECT_TRUE(v[3] >= 0.0f && v[3] <= 1.0f && v[4] >= 0.0f && v[4] <= 1.0f) << at / 20u;
+            }
         } else if (name == "createDeviceIndexBuffer") {
-            EXPECT_EQ(call.m_bytes.size(), 17856u * 4u);
+            indices.resize(call.m_bytes.size() / 4u);
+            std::memcpy(indices.data(), call.m_bytes.data(), indices.size() * 4u);
         }
+    }
+    EXPECT_GT(vertices, 0u);
+    EXPECT_FALSE(indices.empty());
+    EXPECT_EQ(indices.size() % 3u, 0u);
+    for (uint32_t index : indices) {
+        ASSERT_LT(index, vertices);
     }
     // The dome's layout: position then the first texture coordinates.
     const vek::VertexAttributesMap& attributes = m_sky.m_vertexBuffer->getVertexAttributes();

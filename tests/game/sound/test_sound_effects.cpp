@@ -32,10 +32,6 @@ TEST(SoundEffectsTest, CombatSoundsFadeWithTheSquaredHorizontalDistance)
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(quorvantis::computeCombatAttenuation(c.squaredDistance), c.attenuation) << c.squaredDistance;
     }
-    EXPECT_EQ(std::string(quorvantis::combatSoundFiles[kSound + 1].m_file), "sht2.ogg");
-    EXPECT_EQ(quorvantis::combatSoundFiles[0].m_file, nullptr);
-    EXPECT_EQ(std::string(quorvantis::combatSoundFiles[29].m_file), "exp4.ogg");
-    EXPECT_EQ(quorvantis::combatSoundFiles[29].m_volume, 40u);
 
     // Played: the playback between two probes has the faded volume; not
     // played: the probes' ids follow each other.

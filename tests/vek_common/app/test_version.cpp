@@ -13,12 +13,6 @@ namespace test_version {
 
 namespace {
 
-bool isCompatible(uint64_t p_application, uint64_t p_module)
-{
-    return vek_getVersionMajor(p_application) == vek_getVersionMajor(p_module) &&
-           vek_getVersionMinor(p_application) == vek_getVersionMinor(p_module);
-}
-
 std::string versionText(uint64_t p_version)
 {
     vek::String text;
@@ -61,23 +55,6 @@ TEST(Version, PackedPartsRoundTripWithoutBleeding)
     EXPECT_EQ(vek_getVersionMinor(0x10000060000ull), 6u);
     EXPECT_EQ(vek_getVersionPatch(0x10000060000ull), 0u);
     EXPECT_EQ(vek_makeVersion(1, 6, 0), 0x10000060000ull);
-}
-
-TEST(Version, CompatibilityIgnoresOnlyThePatch)
-{
-    struct Case {
-        uint64_t application, module;
-        bool compatible;
-    };
-    const Case cases[] = {
-        {vek_makeVersion(1, 6, 0), vek_makeVersion(1, 6, 7), true},
-        {vek_makeVersion(1, 6, 0xFFFF), vek_makeVersion(1, 6, 0), true},
-        {vek_makeVersion(1, 6, 3), vek_makeVersion(1, 7, 3), false},
-        {vek_makeVersion(1, 6, 0), vek_makeVersion(2, 6, 0), false},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(isCompatible(c.application, c.module), c.compatible) << std::hex << c.application << " " << c.module;
-    }
 }
 
 TEST(Version, CompactPartsRoundTrip)

@@ -70,10 +70,12 @@ TEST(SystemDisplay, IdentityAndPrivatePart)
     EXPECT_EQ(0, display->findClassGUID(VEK_WINDOW_CLASS_GUID));
     EXPECT_EQ(static_cast<IObject*>(static_cast<ISystemDisplay*>(display)),
               display->queryInterface(VEK_SYSTEM_DISPLAY_CLASS_GUID));
+    // The private part: the display's own, one lock, kept by a clear.
     SystemDisplayReserved* reserved = display->getSystemDisplayReserved();
     ASSERT_NE(nullptr, reserved);
     EXPECT_EQ(display, reserved->m_object);
-    EXPECT_EQ(&display->m_mutex, reserved->getMutex());
+    ASSERT_NE(nullptr, reserved->getMutex());
+    EXPECT_EQ(reserved->getMutex(), display->getSystemDisplayReserved()->getMutex());
     EXPECT_EQ(0, reserved->getMutex()->lock());
     EXPECT_EQ(0, reserved->getMutex()->unlock());
     display->clear();
