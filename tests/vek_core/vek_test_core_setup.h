@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -28,15 +29,10 @@ public:
     explicit CoreSetup(bool p_initializeCore, bool p_logToFile = true) : m_data(new vek::ApplicationData(1, 0))
     {
         if (p_logToFile) {
-            char pattern[] = "/tmp/vek_core_test_XXXXXX";
-            const char* made = mkdtemp(pattern);
-            EXPECT_NE(made, nullptr);
-            m_directory = made != nullptr ? made : "";
-            if (made != nullptr) {
-                removeTreeAtDeathTestExit(m_directory);
-            }
+            m_folder.emplace("vek_core_test");
         }
-        m_data->setLogDirectory(vek::String(m_directory.empty() ? "/dev/null/" : (m_directory + "/").c_str()));
+        const bool logging = m_folder.has_value() && m_folder->made();
+        m_data->setLogDirectory(vek::String(logging ? m_folder->directory().c_str() : "/dev/null/"));
         vek_setApplicationData(m_data);
         if (p_initializeCore) {
             m_data->m_commonInitialize = &vek::commonInitialize;
@@ -49,9 +45,6 @@ public:
         if (vek_getApplicationData() == m_data) {
             m_data->deinitialize();
             vek_setApplicationData(nullptr);
-        }
-        if (!m_directory.empty()) {
-            nftw(m_directory.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
         }
     }
     CoreSetup(const CoreSetup&) = delete;
@@ -86,14 +79,9 @@ public:
     }
 
 private:
-    static int removeEntry(const char* p_path, const struct stat*, int, struct FTW*)
-    {
-        std::remove(p_path);
-        return 0;
-    }
-
     vek::ApplicationData* m_data;
-    std::string m_directory;
+    // Removed after the stop above, which still writes the log.
+    std::optional<TemporaryDirectory> m_folder;
 };
 
 }  // namespace vek_test

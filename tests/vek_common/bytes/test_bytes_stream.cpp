@@ -1,5 +1,6 @@
 #include "vek_common/bytes/vek_bytes_stream_reader.h"
 #include "vek_common/bytes/vek_bytes_stream_writer.h"
+#include "vek_test_stdout.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,7 @@ using vek::ReadingBlock;
 
 typedef std::vector<uint8_t> Bytes;
 
-std::string captureStdout(const std::function<void()>& p_action)
-{
-    testing::internal::CaptureStdout();
-    p_action();
-    return testing::internal::GetCapturedStdout();
-}
+using vek_test::captureStdout;
 
 Bytes contentsOf(Array<unsigned char>& p_array)
 {

@@ -1,4 +1,5 @@
 #include "vek_common/containers/vek_list.h"
+#include "vek_test_stdout.h"
 
 #include <gtest/gtest.h>
 
@@ -76,12 +77,7 @@ std::vector<int> contentsOf(IntList& p_list)
     return forward;
 }
 
-std::string captureStdout(const std::function<void()>& p_action)
-{
-    testing::internal::CaptureStdout();
-    p_action();
-    return testing::internal::GetCapturedStdout();
-}
+using vek_test::captureStdout;
 
 const char* const kEmptyWarning = "WARN : Cannot pop further, the list is empty\n";
 const char* const kNullWarning = "WARN : Unable to remove NULL entry from the list\n";

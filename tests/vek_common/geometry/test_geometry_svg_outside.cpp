@@ -5,6 +5,7 @@
 #include "vek_common/geometry/vek_path2d.h"
 #include "vek_common/geometry/vek_test_svg_path_texts.h"
 #include "vek_test_built_files.h"
+#include "vek_test_temporary_trees.h"
 
 #include <gtest/gtest.h>
 
@@ -204,24 +205,7 @@ struct OutsideSegment {
 // Per reader ('P' svg.path, 'E' svgelements), per text: its segments.
 typedef std::map<char, std::map<size_t, std::vector<OutsideSegment>>> OutsideSegments;
 
-struct TemporaryDirectory {
-    std::string m_path;
-    TemporaryDirectory()
-    {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/vek_svg_XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        m_path = mkdtemp(buffer.data()) != nullptr ? buffer.data() : "";
-    }
-    ~TemporaryDirectory()
-    {
-        if (!m_path.empty()) {
-            std::string command = "rm -rf '" + m_path + "'";
-            EXPECT_EQ(std::system(command.c_str()), 0);
-        }
-    }
-};
+using vek_test::TemporaryDirectory;
 
 // The script beside the test program; its output and exit status.
 bool runScript(const std::string& p_arguments, std::string& p_output, int& p_status)
@@ -431,13 +415,13 @@ bool writeFile(const std::string& p_path, const std::string& p_content)
 TEST(SVGPathOutside, SegmentsMatchSvgPathAndSvgElements)
 {
     const std::vector<std::string> texts = outsideTexts(true);
-    TemporaryDirectory directory;
-    ASSERT_FALSE(directory.m_path.empty());
+    TemporaryDirectory directory("vek_svg");
+    ASSERT_TRUE(directory.made());
     std::string all;
     for (const std::string& text : texts) {
         all += text + '\0';
     }
-    const std::string file = directory.m_path + "/texts.txt";
+    const std::string file = directory.directory() + "texts.txt";
     ASSERT_TRUE(writeFile(file, all));
     std::string output;
     VEK_RUN_OUTSIDE_SCRIPT("segments '" + file + "'", output);
@@ -560,10 +544,10 @@ TEST(SVGPathOutside, RsvgRendersTextsAndOurReEmissionAlike)
         segments.push_back(resolve<double>(text));
         emitted.push_back(emit(segments.back()));
     }
-    TemporaryDirectory directory;
-    ASSERT_FALSE(directory.m_path.empty());
-    const std::string original = directory.m_path + "/original.svg";
-    const std::string ours = directory.m_path + "/ours.svg";
+    TemporaryDirectory directory("vek_svg");
+    ASSERT_TRUE(directory.made());
+    const std::string original = directory.directory() + "original.svg";
+    const std::string ours = directory.directory() + "ours.svg";
     ASSERT_TRUE(writeFile(original, gridFile(texts, segments)));
     ASSERT_TRUE(writeFile(ours, gridFile(emitted, segments)));
     std::string output;

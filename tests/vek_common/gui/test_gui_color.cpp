@@ -6,6 +6,7 @@
 
 #include "vek_common/test_application_data_helpers.h"
 #include "vek_common/vek_test_value_serializer.h"
+#include "vek_test_stdout.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +24,7 @@ using namespace vek;
 
 typedef ColorRGBA<float> RGBAf;
 
-std::string captureStdout(const std::function<void()>& p_action)
-{
-    testing::internal::CaptureStdout();
-    p_action();
-    return testing::internal::GetCapturedStdout();
-}
+using vek_test::captureStdout;
 
 }  // namespace
 

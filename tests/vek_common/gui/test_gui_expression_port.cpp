@@ -6,6 +6,7 @@
 #include "vek_common/guids/vek_guid.h"
 
 #include "vek_common/vek_test_value_serializer.h"
+#include "vek_test_stdout.h"
 
 #include <gtest/gtest.h>
 
@@ -62,12 +63,7 @@ std::vector<std::string> fields(const GuiExpressionPort& p_port)
             p_port.m_sourcePort.getData()};
 }
 
-std::string captureStdout(const std::function<void()>& p_action)
-{
-    testing::internal::CaptureStdout();
-    p_action();
-    return testing::internal::GetCapturedStdout();
-}
+using vek_test::captureStdout;
 
 const std::vector<std::string> kHeaderCalls = {
     "writeHeaderSingleStringVariable key",        "writeHeaderSingleStringVariable label",

@@ -1,4 +1,5 @@
 #include "vek_common/os/vek_process.h"
+#include "vek_test_temporary_trees.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +63,9 @@ TEST(Process, WorkingDirectory)
 {
     char saved[PATH_MAX];
     ASSERT_NE(getcwd(saved, sizeof(saved)), nullptr);
-    char pattern[] = "/tmp/vek_cwd_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const vek_test::TemporaryDirectory folder("vek_cwd");
+    ASSERT_TRUE(folder.made());
+    const char* pattern = folder.path().c_str();
 
     vek::String directory;
     ASSERT_EQ(vek_getCurrentWorkingDirectory(directory), 1);
@@ -93,7 +95,6 @@ TEST(Process, WorkingDirectory)
     }
 
     ASSERT_EQ(chdir(saved), 0);
-    rmdir(pattern);
 }
 
 // Runs the lookup in a child with the given environment and effective user

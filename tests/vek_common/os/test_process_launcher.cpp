@@ -8,6 +8,7 @@
 #include "vek_common/session/vek_trusted_executable.h"
 #include "vek_common/session/vek_user_process_launch_request.h"
 #include "vek_test_built_files.h"
+#include "vek_test_temporary_trees.h"
 
 #include <gtest/gtest.h>
 
@@ -107,35 +108,15 @@ vek::List<vek::String> makeList(const std::vector<std::string>& p_items)
     return list;
 }
 
-int removeEntry(const char* p_path, const struct stat*, int, struct FTW*)
-{
-    return remove(p_path);
-}
-
 // A scratch directory that any user may write into.
-class TemporaryDirectory {
+class ScratchDirectory : public vek_test::TemporaryDirectory {
 public:
-    explicit TemporaryDirectory(const char* p_parent = "/tmp")
+    explicit ScratchDirectory(const std::string& p_parent = "/tmp") : TemporaryDirectory("vek-launch-test", p_parent)
     {
-        std::string pattern = std::string(p_parent) + "/vek-launch-test-XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back(0);
-        if (mkdtemp(buffer.data()) != nullptr) {
-            m_path = buffer.data();
-            chmod(m_path.c_str(), 0777);
+        if (made()) {
+            chmod(path().c_str(), 0777);
         }
     }
-    ~TemporaryDirectory()
-    {
-        if (!m_path.empty()) {
-            nftw(m_path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
-        }
-    }
-    const std::string& getPath() const { return m_path; }
-    std::string operator/(const std::string& p_name) const { return m_path + "/" + p_name; }
-
-private:
-    std::string m_path;
 };
 
 // Runs a system tool directly and returns its exit status.
@@ -211,7 +192,7 @@ class SharedProbe {
 public:
     SharedProbe()
     {
-        if (!m_directory.getPath().empty() && chmod(m_directory.getPath().c_str(), 0755) == 0) {
+        if (m_directory.made() && chmod(m_directory.path().c_str(), 0755) == 0) {
             m_path = m_directory / getNameOf(kProbe);
             writeFile(m_path, readFile(kProbe), 0755);
         }
@@ -219,7 +200,7 @@ public:
     const std::string& getPath() const { return m_path; }
 
 private:
-    TemporaryDirectory m_directory;
+    vek_test::TemporaryDirectory m_directory{"vek-launch-test"};
     std::string m_path;
 };
 
@@ -254,7 +235,7 @@ std::vector<std::string> getOwnEnvironment()
 
 TEST(LaunchProcessTest, RunsProgramWithArgumentsAsGivenAndOwnEnvironment)
 {
-    TemporaryDirectory scratch;
+    ScratchDirectory scratch;
     std::string report = scratch / "report";
     setenv("VEK_TEST_MARKER", "two words", 1);
     vek::List<vek::String> arguments = makeList({report, "a b", "  padded  ", "", "--exit=7"});
@@ -283,7 +264,7 @@ TEST(LaunchProcessTest, NullArgumentsAndArgumentLimit)
     EXPECT_EQ(waitForExit(static_cast<pid_t>(pid)), 0);
 
     // 30 arguments (31 words) are accepted, 31 are refused rather than cut.
-    TemporaryDirectory scratch;
+    ScratchDirectory scratch;
     std::vector<std::string> items = {scratch / "report"};
     while (items.size() < 30) {
         items.push_back("w" + std::to_string(items.size()));
@@ -303,7 +284,7 @@ TEST(LaunchProcessTest, NullArgumentsAndArgumentLimit)
 
 TEST(LaunchProcessTest, ProgramThatCannotRunIsAFailure)
 {
-    TemporaryDirectory scratch;
+    ScratchDirectory scratch;
     writeFile(scratch / "not-executable", "#!/bin/sh\nexit 0\n", 0644);
     struct Case {
         std::string m_directory;
@@ -314,9 +295,9 @@ TEST(LaunchProcessTest, ProgramThatCannotRunIsAFailure)
     const Case cases[] = {
         // The directory is joined as given: without its final "/" the path does not exist.
         {probeDirectory.substr(0, probeDirectory.size() - 1), getNameOf(kProbe), "No such file or directory"},
-        {scratch.getPath() + "/", "missing", "No such file or directory"},
-        {scratch.getPath() + "/", "not-executable", "Permission denied"},
-        {scratch.getPath() + "/", "", "Permission denied"},
+        {scratch.path() + "/", "missing", "No such file or directory"},
+        {scratch.path() + "/", "not-executable", "Permission denied"},
+        {scratch.path() + "/", "", "Permission denied"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.m_directory + entry.m_name);
@@ -338,7 +319,7 @@ TEST(LaunchProcessTest, ProgramThatCannotRunIsAFailure)
 
 TEST(LaunchProcessWithDescriptorTest, ProgramGetsDescriptor3AndMinimalEnvironment)
 {
-    TemporaryDirectory scratch;
+    ScratchDirectory scratch;
     std::string report = scratch / "report";
     int channel[2];
     ASSERT_EQ(pipe2(channel, O_CLOEXEC), 0);
@@ -393,7 +374,7 @@ TEST(LaunchProcessWithDescriptorTest, RefusalsAndFailuresGiveZero)
 
 TEST(LaunchUserProcessTest, StartsSessionLeaderWithExactlyTheRequestedSetUp)
 {
-    TemporaryDirectory scratch;
+    ScratchDirectory scratch;
     std::string report = scratch / "report";
     int channel[2];
     ASSERT_EQ(pipe2(channel, O_CLOEXEC), 0);
@@ -402,7 +383,7 @@ TEST(LaunchUserProcessTest, StartsSessionLeaderWithExactlyTheRequestedSetUp)
 
     vek::UserProcessLaunchRequest request;
     request.m_executable = kProbe.c_str();
-    request.m_workingDirectory = scratch.getPath().c_str();
+    request.m_workingDirectory = scratch.path().c_str();
     std::string writeOption = "--write-fd=" + std::to_string(channel[1]);
     request.m_arguments = makeList({report, "a b", "", writeOption});
     request.m_environment = makeList({"A=1", "B=two words"});
@@ -424,7 +405,7 @@ TEST(LaunchUserProcessTest, StartsSessionLeaderWithExactlyTheRequestedSetUp)
     EXPECT_EQ(getValues(text, "env"), (std::vector<std::string>{"A=1", "B=two words"}));
     EXPECT_EQ(getValue(text, "sid"), std::to_string(pid));
     EXPECT_EQ(getValue(text, "pgid"), std::to_string(pid));
-    EXPECT_EQ(getValue(text, "cwd"), scratch.getPath());
+    EXPECT_EQ(getValue(text, "cwd"), scratch.path());
     // Only the inherited descriptor is open above 2.
     EXPECT_EQ(getValues(text, "fd"), (std::vector<std::string>{std::to_string(channel[1])}));
     EXPECT_EQ(getValue(text, "uid"), std::to_string(geteuid()));
@@ -432,7 +413,7 @@ TEST(LaunchUserProcessTest, StartsSessionLeaderWithExactlyTheRequestedSetUp)
 
 TEST(LaunchUserProcessTest, FailuresComeBackAsText)
 {
-    TemporaryDirectory scratch;
+    ScratchDirectory scratch;
     writeFile(scratch / "not-a-program", "data", 0755);
     struct Case {
         std::string m_executable;
@@ -477,7 +458,7 @@ TEST(LaunchUserProcessTest, RunsAsAnotherUserWhenRoot)
     VEK_REQUIRE_ROOT();
     TestUser user;
     ASSERT_TRUE(user.isCreated());
-    TemporaryDirectory scratch;
+    ScratchDirectory scratch;
     std::string report = scratch / "report";
     SharedProbe probe;
     ASSERT_FALSE(probe.getPath().empty());
@@ -534,7 +515,7 @@ TEST(LaunchUserProcessTest, OnlyRootMayNameAnotherUser)
 
 TEST(LaunchProcessInUserSessionTest, WithoutIdsRunsAsCallerWithUnchangedEnvironment)
 {
-    TemporaryDirectory scratch;
+    ScratchDirectory scratch;
     std::string report = scratch / "report";
     vek::List<vek::String> arguments = makeList({report, "a b"});
     uint32_t pid = vek_launchProcessInUserSession(0, 0, getDirectoryOf(kProbe).c_str(), getNameOf(kProbe).c_str(),
@@ -572,11 +553,11 @@ TEST(LaunchProcessInUserSessionTest, RunsAsUserInsideTheUsersSession)
     VEK_REQUIRE_ROOT();
     TestUser user;
     ASSERT_TRUE(user.isCreated());
-    TemporaryDirectory scratch;
+    ScratchDirectory scratch;
     std::string report = scratch / "report";
 
     // A process table with one process of the user and one of root.
-    TemporaryDirectory root;
+    ScratchDirectory root;
     mkdir((root / "proc").c_str(), 0755);
     mkdir((root / "proc/4242").c_str(), 0755);
     mkdir((root / "proc/77").c_str(), 0755);
@@ -584,7 +565,7 @@ TEST(LaunchProcessInUserSessionTest, RunsAsUserInsideTheUsersSession)
     using namespace std::string_literals;
     writeFile(root / "proc/77/environ", "DISPLAY=:99\0WAYLAND_DISPLAY=wayland-root\0"s);
     writeFile(root / "proc/4242/environ", "PATH=/bin\0DISPLAY=:7\0XAUTHORITY=/run/user/x/xauth\0"s);
-    SystemRootOverride systemRoot(root.getPath());
+    SystemRootOverride systemRoot(root.path());
     setenv("WAYLAND_DISPLAY", "caller-wayland", 1);
     setenv("DISPLAY", ":55", 1);
 
@@ -640,7 +621,7 @@ TEST(LaunchProcessInUserSessionTest, UserWithoutSessionGetsIdentityOnly)
     VEK_REQUIRE_ROOT();
     TestUser user;
     ASSERT_TRUE(user.isCreated());
-    TemporaryDirectory scratch;
+    ScratchDirectory scratch;
     std::string report = scratch / "report";
     SharedProbe probe;
     ASSERT_FALSE(probe.getPath().empty());
@@ -662,7 +643,7 @@ TEST(LaunchProcessInUserSessionTest, UserWithoutSessionGetsIdentityOnly)
     std::string privateProgram = scratch / "root-only";
     writeFile(privateProgram, readFile(kProbe), 0700);
     testing::internal::CaptureStdout();
-    pid = vek_launchProcessInUserSession(0, user.getUserID(), (scratch.getPath() + "/").c_str(), "root-only",
+    pid = vek_launchProcessInUserSession(0, user.getUserID(), (scratch.path() + "/").c_str(), "root-only",
                                          &arguments, 0, 0);
     std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(pid, 0u);
@@ -701,9 +682,9 @@ TEST(TrustedExecutableTest, AcceptsOnlyCanonicalOwnerWritableProgramsInSafeDirec
             GTEST_SKIP() << "neither the build tree nor HOME lies in directories only their owners can write";
         }
     }
-    TemporaryDirectory base(safeDirectory.c_str());
-    ASSERT_FALSE(base.getPath().empty());
-    const std::string& top = base.getPath();
+    ScratchDirectory base(safeDirectory);
+    ASSERT_TRUE(base.made());
+    const std::string& top = base.path();
     ASSERT_EQ(chmod(top.c_str(), 0755), 0);
     char* canonicalTop = realpath(top.c_str(), nullptr);
     ASSERT_NE(canonicalTop, nullptr);
@@ -716,7 +697,7 @@ TEST(TrustedExecutableTest, AcceptsOnlyCanonicalOwnerWritableProgramsInSafeDirec
     writeFile(top + "/plain", "data", 0644);
     writeFile(top + "/open/program", "#!/bin/sh\n", 0755);
     ASSERT_EQ(symlink((canonical + "/program").c_str(), (top + "/link").c_str()), 0);
-    TemporaryDirectory temporary;
+    ScratchDirectory temporary;
     writeFile(temporary / "program", "#!/bin/sh\n", 0755);
 
     struct Case {

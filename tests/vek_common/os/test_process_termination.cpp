@@ -5,6 +5,7 @@
 #include "vek_common/os/vek_system_root.h"
 #include "vek_common/session/vek_session_cleanup.h"
 #include "vek_common/text/vek_string.h"
+#include "vek_test_temporary_trees.h"
 
 #include <gtest/gtest.h>
 
@@ -162,22 +163,6 @@ void writeFile(const std::string& p_path, const std::string& p_content)
     std::ofstream(p_path, std::ios::binary | std::ios::trunc) << p_content;
 }
 
-int removeEntry(const char* p_path, const struct stat*, int, struct FTW*)
-{
-    return remove(p_path);
-}
-
-void removeTree(const std::string& p_path)
-{
-    nftw(p_path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
-}
-
-std::string makeTemporaryDirectory()
-{
-    char pattern[] = "/tmp/vek-termination-test-XXXXXX";
-    return mkdtemp(pattern) != nullptr ? std::string(pattern) : std::string();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -316,8 +301,9 @@ TEST(KillChildProcessesTest, SignalsOnlyRealChildrenWhateverTheListSays)
     pid_t child = startSleeper(true);
     ASSERT_GT(child, 0);
 
-    std::string root = makeTemporaryDirectory();
-    ASSERT_FALSE(root.empty());
+    const vek_test::TemporaryDirectory rootFolder("vek-termination-test");
+    ASSERT_TRUE(rootFolder.made());
+    const std::string& root = rootFolder.path();
     std::string task = root + "/proc/self/task/" + std::to_string(getpid());
     for (const std::string& part : std::vector<std::string>{"/proc", "/proc/self", "/proc/self/task", task.substr(root.size())}) {
         mkdir((root + part).c_str(), 0755);
@@ -328,7 +314,6 @@ TEST(KillChildProcessesTest, SignalsOnlyRealChildrenWhateverTheListSays)
     vek_setSystemRootDirectory(root.c_str());
     vek_killChildProcesses();
     vek_setSystemRootDirectory(nullptr);
-    removeTree(root);
 
     EXPECT_FALSE(isStillChild(child));
     EXPECT_EQ(kill(grandchild, 0), 0) << "a process that is not a child was signalled";
@@ -393,8 +378,9 @@ TEST(ChildReaperTest, ReapsFinishedChildrenWithoutBreakingBlockingCalls)
 
 TEST(SessionCleanupTest, RemovesTheSessionTreeButNothingOutsideIt)
 {
-    std::string outside = makeTemporaryDirectory();
-    ASSERT_FALSE(outside.empty());
+    const vek_test::TemporaryDirectory outsideFolder("vek-termination-test");
+    ASSERT_TRUE(outsideFolder.made());
+    const std::string& outside = outsideFolder.path();
     writeFile(outside + "/kept", "kept");
     mkdir((outside + "/kept-directory").c_str(), 0755);
     writeFile(outside + "/kept-directory/inner", "inner");
@@ -418,7 +404,6 @@ TEST(SessionCleanupTest, RemovesTheSessionTreeButNothingOutsideIt)
     EXPECT_TRUE(exists(outside + "/kept-directory/inner"));
     // Already gone counts as removed.
     EXPECT_TRUE(vek_removeVirtualSessionDirectory(vek::String(session.c_str())));
-    removeTree(outside);
 }
 
 TEST(SessionCleanupTest, RefusesLookAlikePathsAndSymbolicLinks)
@@ -450,21 +435,22 @@ TEST(SessionCleanupTest, RefusesLookAlikePathsAndSymbolicLinks)
     EXPECT_FALSE(vek_removeVirtualSessionDirectory(vek::String(withNul.c_str(), withNul.size())));
 
     // A symbolic link with a valid name: neither it nor its target's content goes.
-    std::string target = makeTemporaryDirectory();
-    ASSERT_FALSE(target.empty());
+    const vek_test::TemporaryDirectory targetFolder("vek-termination-test");
+    ASSERT_TRUE(targetFolder.made());
+    const std::string& target = targetFolder.path();
     writeFile(target + "/kept", "kept");
     ASSERT_EQ(symlink(target.c_str(), session.c_str()), 0);
     EXPECT_FALSE(vek_removeVirtualSessionDirectory(vek::String(session.c_str())));
     EXPECT_TRUE(exists(session));
     EXPECT_TRUE(exists(target + "/kept"));
     unlink(session.c_str());
-    removeTree(target);
 }
 
 TEST(SessionCleanupTest, RemovingContentsKeepsTheCallersDescriptor)
 {
-    std::string directory = makeTemporaryDirectory();
-    ASSERT_FALSE(directory.empty());
+    const vek_test::TemporaryDirectory directoryFolder("vek-termination-test");
+    ASSERT_TRUE(directoryFolder.made());
+    const std::string& directory = directoryFolder.path();
     writeFile(directory + "/a", "a");
     mkdir((directory + "/b").c_str(), 0755);
     writeFile(directory + "/b/c", "c");

@@ -36,55 +36,6 @@ extern char** environ;
 
 namespace vek_test {
 
-// A directory under /tmp, removed with its contents at the end.
-class TemporaryDirectory {
-public:
-    explicit TemporaryDirectory(const std::string& p_prefix = "vek_test")
-    {
-        std::string pattern = "/tmp/" + p_prefix + "_XXXXXX";
-        const char* made = mkdtemp(pattern.data());
-        EXPECT_NE(made, nullptr);
-        m_path = made != nullptr ? made : kNone;
-        if (made != nullptr) {
-            removeTreeAtDeathTestExit(m_path);
-        }
-    }
-    ~TemporaryDirectory() { removeTree(m_path); }
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-
-    std::string file(const std::string& p_name) const { return m_path + "/" + p_name; }
-    std::string operator/(const std::string& p_name) const { return file(p_name); }
-    const std::string& path() const { return m_path; }
-    // False when no directory could be made (the test has failed then).
-    bool made() const { return m_path != kNone; }
-    // The path with a final '/'.
-    std::string directory() const { return m_path + "/"; }
-
-    // The names in the directory.
-    std::vector<std::string> entries() const
-    {
-        std::vector<std::string> names;
-        s_names = &names;
-        nftw(m_path.c_str(), listEntry, 16, FTW_PHYS);
-        s_names = nullptr;
-        return names;
-    }
-
-private:
-    static int listEntry(const char* p_path, const struct stat*, int, struct FTW* p_ftw)
-    {
-        if (p_ftw->level == 1) {
-            s_names->push_back(p_path + p_ftw->base);
-        }
-        return 0;
-    }
-
-    static inline std::vector<std::string>* s_names = nullptr;
-    static constexpr const char* kNone = "/nonexistent";
-    std::string m_path;
-};
-
 inline std::vector<uint8_t> readFile(const std::string& p_path)
 {
     std::ifstream stream(p_path, std::ios::binary);

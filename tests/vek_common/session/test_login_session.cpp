@@ -8,6 +8,7 @@
 #include "vek_common/session/vek_display_manager.h"
 #include "vek_common/session/vek_login_session_monitor.h"
 #include "vek_common/session/vek_user_process_environment.h"
+#include "vek_test_temporary_trees.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -41,11 +42,6 @@ namespace {
 
 // ---- fixture tree ----------------------------------------------------------
 
-int removeEntry(const char* p_path, const struct stat*, int, struct FTW*)
-{
-    return ::remove(p_path);
-}
-
 void writeFile(const std::string& p_path, const std::string& p_content)
 {
     // Parent directories first.
@@ -69,9 +65,8 @@ class SystemTreeTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/vek-session-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_root = pattern;
+        ASSERT_TRUE(m_folder.made());
+        m_root = m_folder.path();
         vek_setSystemRootDirectory(m_root.c_str());
     }
 
@@ -79,7 +74,6 @@ protected:
     {
         vek_setSystemRootDirectory(nullptr);
         vek_setLoginSessionCalls(nullptr);
-        nftw(m_root.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
     }
 
     void addProcess(int p_pid, const std::string& p_name)
@@ -87,6 +81,7 @@ protected:
         writeFile(m_root + "/proc/" + std::to_string(p_pid) + "/comm", p_name + "\n");
     }
 
+    vek_test::TemporaryDirectory m_folder{"vek-session-test"};
     std::string m_root;
 };
 
@@ -500,7 +495,7 @@ TEST_F(SystemTreeTest, DisplayManagerFoundByProcessNameGivesItsUser)
     setenv("DISPLAY", ":5", 1);
     unsetenv("XAUTHORITY");
     for (const Case& c : cases) {
-        nftw((m_root + "/proc").c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+        vek_test::removeTree(m_root + "/proc");
         int pid = 100;
         for (const std::string& name : c.m_processes) {
             addProcess(pid++, name);
@@ -658,7 +653,7 @@ TEST_F(SystemTreeTest, SingleConnectedDisplayConnector)
     };
     for (const Case& c : cases) {
         std::string drm = m_root + "/sys/class/drm";
-        nftw((m_root + "/sys").c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+        vek_test::removeTree(m_root + "/sys");
         writeFile(drm + "/card0/device/vendor", c.m_vendor);
         writeFile(drm + "/card1/device/vendor", "0x1002\n");
         for (const Connector& connector : c.m_connectors) {

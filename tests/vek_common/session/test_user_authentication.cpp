@@ -10,6 +10,7 @@
 #include "vek_common/session/vek_user_login_session.h"
 #include "vek_test_built_files.h"
 #include "vek_test_platform_files.h"
+#include "vek_test_temporary_trees.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <ftw.h>
+#include <memory>
 #include <pwd.h>
 #include <string>
 #include <sys/stat.h>
@@ -110,11 +112,6 @@ struct PamWrapperRestart {
 
 PamWrapperRestart g_pamWrapperRestart;
 
-int removeEntry(const char* p_path, const struct stat*, int, struct FTW*)
-{
-    return ::remove(p_path);
-}
-
 void writeFile(const std::string& p_path, const std::string& p_content)
 {
     FILE* file = std::fopen(p_path.c_str(), "wb");
@@ -141,9 +138,9 @@ protected:
         if (!isPamWrapperActive()) {
             return;
         }
-        char pattern[] = "/tmp/vek-pam-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        s_directory = pattern;
+        s_folder.reset(new vek_test::TemporaryDirectory("vek-pam-test"));
+        ASSERT_TRUE(s_folder->made());
+        s_directory = s_folder->path();
         std::string services = s_directory + "/services";
         ASSERT_EQ(mkdir(services.c_str(), 0700), 0);
         std::string passdb = s_directory + "/passdb";
@@ -172,10 +169,8 @@ protected:
 
     static void TearDownTestSuite()
     {
-        if (!s_directory.empty()) {
-            nftw(s_directory.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
-            s_directory.clear();
-        }
+        s_folder.reset();
+        s_directory.clear();
     }
 
     void SetUp() override
@@ -191,6 +186,7 @@ protected:
 
     void TearDown() override { vek_setSystemRootDirectory(nullptr); }
 
+    static inline std::unique_ptr<vek_test::TemporaryDirectory> s_folder;
     static std::string s_directory;
     std::string m_root;
 };
@@ -257,7 +253,7 @@ TEST_F(PamTest, SystemServiceIsUsedWhenItsFileExists)
     writeFile(m_root + "/etc/pam.d/system", "");
     EXPECT_TRUE(vek_userAuthentication("alice", "system-secret"));
     EXPECT_FALSE(vek_userAuthentication("alice", "secret"));
-    nftw((m_root + "/etc").c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+    vek_test::removeTree(m_root + "/etc");
 }
 
 // ---- login sessions --------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "vek_common/typeinfo/vek_variable_type.h"
 #include "vek_common/values/vek_variable_reference.h"
 #include "vek_common/values/vek_variable_value.h"
+#include "vek_test_stdout.h"
 
 #include <gtest/gtest.h>
 
@@ -37,12 +38,7 @@ namespace {
 
 using namespace vek;
 
-std::string captureStdout(const std::function<void()>& p_action)
-{
-    testing::internal::CaptureStdout();
-    p_action();
-    return testing::internal::GetCapturedStdout();
-}
+using vek_test::captureStdout;
 
 std::string text(const String& p_text) { return std::string(p_text.getData(), p_text.getLength()); }
 

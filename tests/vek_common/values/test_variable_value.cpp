@@ -7,6 +7,7 @@
 #include "vek_common/values/vek_variable_reference.h"
 #include "vek_common/values/vek_variable_value.h"
 #include "vek_common/vek_test_value_serializer.h"
+#include "vek_test_stdout.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +27,7 @@ using namespace vek;
 using vek_test::RecordingValueSerializer;
 using vek_test::ReplayDeserializer;
 
-std::string captureStdout(const std::function<void()>& p_action)
-{
-    testing::internal::CaptureStdout();
-    p_action();
-    return testing::internal::GetCapturedStdout();
-}
+using vek_test::captureStdout;
 
 std::string text(const String& p_text) { return std::string(p_text.getData(), p_text.getLength()); }
 

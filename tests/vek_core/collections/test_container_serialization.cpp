@@ -29,6 +29,7 @@
 #include "vek_core/vek_test_nodes.h"
 #include "vek_core/vek_test_trees.h"
 #include "vek_test_owned.h"
+#include "vek_test_temporary_trees.h"
 
 namespace test_container_serialization {
 
@@ -48,15 +49,11 @@ protected:
     {
         registerTestNodeClasses();
         registerTestCountedClass();
-        char pattern[] = "/tmp/vek_containers_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        m_directory = std::string(made != nullptr ? made : "/tmp") + "/";
+        m_directory = m_folder.directory();
         EXPECT_EQ(mkdir((m_directory + "sub").c_str(), 0700), 0);
     }
     ~ContainerSerializationTest() override
     {
-        std::system(("rm -rf " + m_directory).c_str());
         EXPECT_EQ(TestCounted::tally().m_live, m_before.m_live);
     }
 
@@ -270,6 +267,7 @@ protected:
 
     CoreSetup m_setup;
     CountedTally m_before;
+    vek_test::TemporaryDirectory m_folder{"vek_containers"};
     std::string m_directory;
 };
 

@@ -15,6 +15,7 @@
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/collections/vek_test_counted_object.h"
 #include "vek_test_owned.h"
+#include "vek_test_temporary_trees.h"
 
 namespace test_hash_map_of_objects_storage {
 
@@ -23,22 +24,13 @@ using namespace vek_test;
 
 namespace hash_map_storage_test {
 
-int removeEntry(const char* p_path, const struct stat*, int, struct FTW*)
-{
-    std::remove(p_path);
-    return 0;
-}
-
 // A map with a GUID and two entries; only the GUID is stored.
 class HashMapOfObjectsStorageTest : public testing::TestWithParam<const char*> {
 protected:
     HashMapOfObjectsStorageTest() : m_setup(true)
     {
         registerTestCountedClass();
-        char pattern[] = "/tmp/vek_hash_map_storage_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        m_directory = std::string(made != nullptr ? made : "/tmp") + "/";
+        m_directory = m_folder.directory();
         m_map.reset(vek_createObject<IHashMapOfObjects<String>>());
         for (int32_t value = 1; value <= 2; ++value) {
             TestCounted* object = new TestCounted(value, "kept out");
@@ -50,7 +42,6 @@ protected:
     ~HashMapOfObjectsStorageTest() override
     {
         m_map.reset(nullptr);
-        nftw(m_directory.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
     }
 
     void expectOnlyTheGUID(IObject* p_loaded) const
@@ -65,6 +56,7 @@ protected:
     }
 
     CoreSetup m_setup;
+    vek_test::TemporaryDirectory m_folder{"vek_hash_map_storage"};
     std::string m_directory;
     Owned<IHashMapOfObjects<String>> m_map;
     GUID_t m_guid;

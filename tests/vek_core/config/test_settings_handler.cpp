@@ -14,6 +14,7 @@
 #include "vek_core/config/vek_setting_value.h"
 #include "vek_core/config/vek_settings_handler.h"
 #include "vek_core/vek_test_core_setup.h"
+#include "vek_test_temporary_trees.h"
 
 namespace test_settings_handler {
 
@@ -30,17 +31,13 @@ class SettingsHandlerTest : public testing::Test {
 protected:
     SettingsHandlerTest() : m_setup(true)
     {
-        char pattern[] = "/tmp/vek_settings_test_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        m_directory = made != nullptr ? made : "/tmp";
+        m_directory = m_folder.path();
     }
     ~SettingsHandlerTest() override
     {
         for (const std::string& file : m_files) {
             unlink(file.c_str());
         }
-        rmdir(m_directory.c_str());
     }
 
     // A configuration file with the text; returns its path.
@@ -64,6 +61,7 @@ protected:
     }
 
     CoreSetup m_setup;
+    vek_test::TemporaryDirectory m_folder{"vek_settings_test"};
     std::string m_directory;
     std::vector<std::string> m_files;
 };

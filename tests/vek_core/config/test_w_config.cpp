@@ -20,6 +20,7 @@
 #include "vek_core/config/vek_config_section.h"
 #include "vek_core/config/vek_settings_handler.h"
 #include "vek_core/vek_test_core_setup.h"
+#include "vek_test_temporary_trees.h"
 
 namespace test_w_config {
 
@@ -179,9 +180,9 @@ TEST_F(ConfigWrapperTest, StepsReachTheConfigParsersPart)
 
 TEST_F(ConfigWrapperTest, WrappedAndBareSettingsHandlersSettleTheSameValues)
 {
-    char pattern[] = "/tmp/vek_w_config_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string path = std::string(pattern) + "/settings.conf";
+    const vek_test::TemporaryDirectory folder("vek_w_config");
+    ASSERT_TRUE(folder.made());
+    const std::string path = folder.file("settings.conf");
     std::ofstream(path, std::ios::binary) << "[audio]\nvolume = 3\nmuted = 1\n[video]\nsmall = 12\nscale = 3\n"
                                              "title = \"Window\"\n[net]\nport = 99999\n";
     const String file(path.c_str());
@@ -203,9 +204,6 @@ TEST_F(ConfigWrapperTest, WrappedAndBareSettingsHandlersSettleTheSameValues)
     size_t index = 0;
     EXPECT_FALSE(wrapper.selectCommandLineArgument(arguments.getData()[0], index, arguments));
     EXPECT_EQ(index, 0u);
-
-    unlink(path.c_str());
-    rmdir(pattern);
 }
 
 }  // namespace test_w_config

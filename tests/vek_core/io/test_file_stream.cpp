@@ -26,6 +26,7 @@
 #include "vek_core/io/vek_output_stream_file.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/io/vek_test_fifo.h"
+#include "vek_test_temporary_trees.h"
 
 namespace test_file_stream {
 
@@ -59,12 +60,8 @@ class FileStreamTest : public testing::Test {
 protected:
     FileStreamTest() : m_setup(true)
     {
-        char pattern[] = "/tmp/vek_file_stream_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        m_directory = made != nullptr ? made : "/nonexistent";
+        m_directory = m_folder.path();
     }
-    ~FileStreamTest() override { nftw(m_directory.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS); }
 
     std::string pathOf(const std::string& p_name) const { return m_directory + "/" + p_name; }
 
@@ -85,14 +82,8 @@ protected:
     bool exists(const std::string& p_name) const { return access(pathOf(p_name).c_str(), F_OK) == 0; }
 
     CoreSetup m_setup;
+    vek_test::TemporaryDirectory m_folder{"vek_file_stream"};
     std::string m_directory;
-
-private:
-    static int removeEntry(const char* p_path, const struct stat*, int, struct FTW*)
-    {
-        std::remove(p_path);
-        return 0;
-    }
 };
 
 TEST_F(FileStreamTest, OpenRefusesWhatItCannotOpen)

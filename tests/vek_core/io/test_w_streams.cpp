@@ -30,6 +30,7 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_core/io/vek_io_stream_file.h"
 #include "vek_core/vek_test_core_setup.h"
+#include "vek_test_temporary_trees.h"
 
 namespace test_w_streams {
 
@@ -130,12 +131,8 @@ class WStreamsTest : public testing::Test {
 public:
     WStreamsTest() : m_setup(true)
     {
-        char pattern[] = "/tmp/vek_w_streams_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        m_directory = made != nullptr ? made : "/nonexistent";
+        m_directory = m_folder.path();
     }
-    ~WStreamsTest() override { nftw(m_directory.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS); }
 
     String pathOf(const std::string& p_name) const { return String((m_directory + "/" + p_name).c_str()); }
 
@@ -154,14 +151,8 @@ public:
     }
 
     CoreSetup m_setup;
+    vek_test::TemporaryDirectory m_folder{"vek_w_streams"};
     std::string m_directory;
-
-private:
-    static int removeEntry(const char* p_path, const struct stat*, int, struct FTW*)
-    {
-        std::remove(p_path);
-        return 0;
-    }
 };
 
 // One script per wrapper, run once on a bare implementation and once on a

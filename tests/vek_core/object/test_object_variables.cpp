@@ -25,6 +25,7 @@
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/vek_test_value_kinds.h"
 #include "vek_test_owned.h"
+#include "vek_test_stdout.h"
 
 namespace test_object_variables {
 
@@ -33,12 +34,7 @@ namespace {
 using namespace vek;
 using vek_test::Owned;
 
-std::string captureStdout(const std::function<void()>& p_action)
-{
-    testing::internal::CaptureStdout();
-    p_action();
-    return testing::internal::GetCapturedStdout();
-}
+using vek_test::captureStdout;
 
 std::string text(const String& p_text) { return std::string(p_text.getData(), p_text.getLength()); }
 

@@ -31,6 +31,7 @@
 #include "vek_core/vek_test_trees.h"
 #include "vek_core/vek_test_value_kinds.h"
 #include "vek_test_owned.h"
+#include "vek_test_temporary_trees.h"
 
 namespace test_json_deserializer {
 
@@ -62,12 +63,8 @@ protected:
     JsonDeserializerTest() : m_setup(true)
     {
         registerTestNodeClasses();
-        char pattern[] = "/tmp/vek_json_test_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        m_directory = std::string(made != nullptr ? made : "/tmp") + "/";
+        m_directory = m_folder.directory();
     }
-    ~JsonDeserializerTest() override { std::system(("rm -rf " + m_directory).c_str()); }
 
     std::string write(const std::function<bool_t(ISerializer*)>& p_steps)
     {
@@ -109,6 +106,7 @@ protected:
     }
 
     CoreSetup m_setup;
+    vek_test::TemporaryDirectory m_folder{"vek_json_test"};
     std::string m_directory;
 };
 

@@ -19,6 +19,7 @@
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/vek_test_nodes.h"
 #include "vek_test_owned.h"
+#include "vek_test_temporary_trees.h"
 
 namespace test_load_budgets {
 
@@ -122,14 +123,10 @@ protected:
         registerTestNodeClasses();
         vek_addObjectAllocator<CountedNode>();
         vek_addDecompressDataCallback(String("zip"), recordingZipDecompression);
-        char pattern[] = "/tmp/vek_load_budgets_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        m_directory = std::string(made != nullptr ? made : "/tmp") + "/";
+        m_directory = m_folder.directory();
         CountedNode::reads() = 0;
         largestZipOutput() = 0;
     }
-    ~LoadBudgetTest() override { std::system(("rm -rf " + m_directory).c_str()); }
 
     String path(const std::string& p_file) const { return String((m_directory + p_file).c_str()); }
     String directory() const { return String(m_directory.c_str()); }
@@ -198,6 +195,7 @@ protected:
     }
 
     CoreSetup m_setup;
+    vek_test::TemporaryDirectory m_folder{"vek_load_budgets"};
     std::string m_directory;
 };
 

@@ -30,6 +30,7 @@
 #include "vek_core/object/vek_object.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/io/vek_test_fifo.h"
+#include "vek_test_temporary_trees.h"
 
 namespace test_object_files {
 
@@ -43,28 +44,13 @@ bool contains(const std::string& p_text, const std::string& p_part)
     return p_text.find(p_part) != std::string::npos;
 }
 
-int removeEntry(const char* p_path, const struct stat*, int, struct FTW*)
-{
-    std::remove(p_path);
-    return 0;
-}
-
 // A directory of its own for a test's files, removed afterwards. Its path
 // ends with '/'.
 class TempDirectory {
 public:
-    TempDirectory()
-    {
-        char pattern[] = "/tmp/vek_files_test_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        m_path = std::string(made != nullptr ? made : "/tmp") + "/";
-    }
-    ~TempDirectory()
-    {
-        chmod(m_path.c_str(), 0700);
-        nftw(m_path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
-    }
+    TempDirectory() : m_path(m_folder.directory()) {}
+    // A test may leave the directory closed to its owner.
+    ~TempDirectory() { chmod(m_path.c_str(), 0700); }
 
     std::string file(const std::string& p_relative) const { return m_path + p_relative; }
     String path(const std::string& p_relative = std::string()) const { return String(file(p_relative).c_str()); }
@@ -86,6 +72,7 @@ public:
     }
 
 private:
+    vek_test::TemporaryDirectory m_folder{"vek_files_test"};
     std::string m_path;
 };
 

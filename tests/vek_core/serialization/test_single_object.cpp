@@ -25,6 +25,7 @@
 #include "vek_core/vek_test_nodes.h"
 #include "vek_core/vek_test_trees.h"
 #include "vek_test_owned.h"
+#include "vek_test_temporary_trees.h"
 
 namespace test_single_object {
 
@@ -66,12 +67,8 @@ protected:
     SingleObjectTest() : m_setup(true)
     {
         registerTestNodeClasses();
-        char pattern[] = "/tmp/vek_single_object_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        m_directory = std::string(made != nullptr ? made : "/tmp") + "/";
+        m_directory = m_folder.directory();
     }
-    ~SingleObjectTest() override { std::system(("rm -rf " + m_directory).c_str()); }
 
     // The bytes the writing steps give on a raw serializer; empty on failure.
     Bytes write(const std::function<bool_t(ISerializer*)>& p_steps, bool_t p_savingDeferredFiles = 1)
@@ -120,6 +117,7 @@ protected:
     }
 
     CoreSetup m_setup;
+    vek_test::TemporaryDirectory m_folder{"vek_single_object"};
     std::string m_directory;
 };
 

@@ -29,6 +29,7 @@
 #include "vek_core/vek_test_trees.h"
 #include "vek_core/vek_test_value_kinds.h"
 #include "vek_test_owned.h"
+#include "vek_test_temporary_trees.h"
 
 namespace test_xml_deserializer {
 
@@ -97,12 +98,8 @@ protected:
     XmlDeserializerTest() : m_setup(true)
     {
         registerTestNodeClasses();
-        char pattern[] = "/tmp/vek_xml_deserializer_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        m_directory = std::string(made != nullptr ? made : "/tmp") + "/";
+        m_directory = m_folder.directory();
     }
-    ~XmlDeserializerTest() override { std::system(("rm -rf " + m_directory).c_str()); }
 
     std::string write(const std::function<bool_t(ISerializer*)>& p_steps, bool_t p_savingDeferredFiles = 1)
     {
@@ -148,6 +145,7 @@ protected:
     }
 
     CoreSetup m_setup;
+    vek_test::TemporaryDirectory m_folder{"vek_xml_deserializer"};
     std::string m_directory;
 };
 

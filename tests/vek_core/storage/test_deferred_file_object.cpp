@@ -18,6 +18,7 @@
 #include "vek_core/storage/vek_deferred_file_object.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/vek_test_field_doubles.h"
+#include "vek_test_temporary_trees.h"
 
 namespace test_deferred_file_object {
 
@@ -31,24 +32,11 @@ bool contains(const std::string& p_text, const std::string& p_part)
     return p_text.find(p_part) != std::string::npos;
 }
 
-int removeEntry(const char* p_path, const struct stat*, int, struct FTW*)
-{
-    std::remove(p_path);
-    return 0;
-}
-
 // A directory of its own for a test's files, removed afterwards. Its path
 // ends with '/'.
 class TempDirectory {
 public:
-    TempDirectory()
-    {
-        char pattern[] = "/tmp/vek_deferred_test_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        m_path = std::string(made != nullptr ? made : "/tmp") + "/";
-    }
-    ~TempDirectory() { nftw(m_path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS); }
+    TempDirectory() : m_path(m_folder.directory()) {}
 
     String path(const std::string& p_relative = std::string()) const { return String((m_path + p_relative).c_str()); }
     bool exists(const std::string& p_relative) const { return access((m_path + p_relative).c_str(), F_OK) == 0; }
@@ -66,6 +54,7 @@ public:
     }
 
 private:
+    vek_test::TemporaryDirectory m_folder{"vek_deferred_test"};
     std::string m_path;
 };
 

@@ -18,6 +18,7 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/io/vek_test_fifo.h"
+#include "vek_test_temporary_trees.h"
 
 namespace test_deferred_file_paths {
 
@@ -33,23 +34,10 @@ bool contains(const std::string& p_text, const std::string& p_part)
     return p_text.find(p_part) != std::string::npos;
 }
 
-int removeEntry(const char* p_path, const struct stat*, int, struct FTW*)
-{
-    std::remove(p_path);
-    return 0;
-}
-
 // A directory of its own, removed afterwards. Its path ends with '/'.
 class TempDirectory {
 public:
-    TempDirectory()
-    {
-        char pattern[] = "/tmp/vek_deferred_paths_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        m_path = std::string(made != nullptr ? made : "/nonexistent") + "/";
-    }
-    ~TempDirectory() { nftw(m_path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS); }
+    TempDirectory() : m_path(m_folder.directory()) {}
 
     std::string file(const std::string& p_relative = std::string()) const { return m_path + p_relative; }
     String path(const std::string& p_relative = std::string()) const { return String(file(p_relative).c_str()); }
@@ -88,6 +76,7 @@ public:
     }
 
 private:
+    vek_test::TemporaryDirectory m_folder{"vek_deferred_paths"};
     std::string m_path;
 };
 

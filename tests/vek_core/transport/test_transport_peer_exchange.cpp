@@ -33,6 +33,7 @@
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_test_built_files.h"
 #include "vek_test_owned.h"
+#include "vek_test_temporary_trees.h"
 
 extern char** environ;
 
@@ -127,10 +128,7 @@ class TransportPeerExchangeTest : public testing::Test {
 protected:
     TransportPeerExchangeTest() : m_setup(true), m_peer(-1), m_peerOutput(-1)
     {
-        char pattern[] = "/tmp/vek_echo_peer_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        m_directory = made != nullptr ? made : "/tmp";
+        m_directory = m_folder.path();
     }
     ~TransportPeerExchangeTest() override
     {
@@ -138,7 +136,6 @@ protected:
         if (m_peerOutput >= 0) {
             close(m_peerOutput);
         }
-        std::system(("rm -rf " + m_directory).c_str());
     }
 
     // Starts the peer towards p_port; its own port, 0 when it gave none
@@ -217,6 +214,7 @@ protected:
     }
 
     vek_test::CoreSetup m_setup;
+    vek_test::TemporaryDirectory m_folder{"vek_echo_peer"};
     std::string m_directory;
     pid_t m_peer;
     int m_peerOutput;

@@ -19,35 +19,19 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_picture/image/vek_qoix_transfer.h"
 #include "vek_picture/image/vek_test_picture_setup.h"
+#include "vek_test_temporary_trees.h"
 
 namespace test_image_serialization_native {
 
 using namespace vek;
 using namespace vek_test;
 
-// A temporary directory, removed with what it holds.
-struct TemporaryDirectory {
-    TemporaryDirectory()
-    {
-        char pattern[] = "/tmp/vek_image_files_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(nullptr, made);
-        m_path = made != nullptr ? std::string(made) + "/" : "/tmp/";
-    }
-    ~TemporaryDirectory()
-    {
-        for (const char* name : {"pic.png", "image.rmg", "image.vmg"}) {
-            unlink((m_path + name).c_str());
-        }
-        rmdir(m_path.c_str());
-    }
-    bool holds(const char* p_name) const
-    {
-        struct stat status;
-        return stat((m_path + p_name).c_str(), &status) == 0;
-    }
-    std::string m_path;
-};
+// Whether p_directory holds a file p_name.
+bool holds(const TemporaryDirectory& p_directory, const char* p_name)
+{
+    struct stat status;
+    return stat(p_directory.file(p_name).c_str(), &status) == 0;
+}
 
 IImage* asImage(IObject* p_object)
 {
@@ -132,8 +116,8 @@ TEST(ImageSerializationNative, FileBesideTheStream)
     if (!hasImageCodec("png")) {
         GTEST_SKIP() << "needs the image loaders";
     }
-    TemporaryDirectory directory;
-    const String base(directory.m_path.c_str());
+    TemporaryDirectory directory("vek_image_files");
+    const String base(directory.directory().c_str());
     IImage* image = newPatternImage(6, 5, VEK_PIXEL_FORMAT_RGBA_32, 8);
     INativeFormatInfo* info = newNativeInfo("png", VEK_NATIVE_FORMAT_ACCESS_FILE_PATH);
     info->setContentFilePath(String("pic.png"));
@@ -141,22 +125,22 @@ TEST(ImageSerializationNative, FileBesideTheStream)
 
     Array<unsigned char> bytes;
     ASSERT_EQ(1, vek_saveToData(image, bytes, String("vbf"), 0, base));
-    EXPECT_FALSE(directory.holds("pic.png"));
+    EXPECT_FALSE(holds(directory, "pic.png"));
     info->setContentReadOnly(1);
     ASSERT_EQ(1, vek_saveToData(image, bytes, String("vbf"), 1, base));
-    EXPECT_FALSE(directory.holds("pic.png"));
+    EXPECT_FALSE(holds(directory, "pic.png"));
     info->setContentReadOnly(0);
     for (const char* encoding : kEncodings) {
-        IImage* read = asImage(reload(image, encoding, directory.m_path));
+        IImage* read = asImage(reload(image, encoding, directory.directory()));
         ASSERT_NE(nullptr, read) << encoding << setup.logText();
-        EXPECT_TRUE(directory.holds("pic.png"));
+        EXPECT_TRUE(holds(directory, "pic.png"));
         EXPECT_EQ(pixelRows(image), pixelRows(read)) << encoding;
         read->release();
     }
 
     // The file holds another size now: kept as imported, or refused.
     IImage* other = newPatternImage(4, 3, VEK_PIXEL_FORMAT_RGBA_32, 50);
-    ASSERT_EQ(1, vek_exportToFile(IImage::getClassGUIDStatic(), other, String((directory.m_path + "pic.png").c_str()),
+    ASSERT_EQ(1, vek_exportToFile(IImage::getClassGUIDStatic(), other, String((directory.directory() + "pic.png").c_str()),
                                   String("png"), nullptr));
     info->setContentReadOnly(1);
     bytes.clear();
@@ -179,10 +163,10 @@ TEST(ImageSerializationNative, FileBesideTheStream)
     other->release();
 
     // Without the file the read fails.
-    unlink((directory.m_path + "pic.png").c_str());
+    unlink((directory.directory() + "pic.png").c_str());
     EXPECT_EQ(nullptr, vek_loadFromData(bytes, String("vbf"), base));
     EXPECT_NE(std::string::npos, setup.logText().find("Unable to deserialize color image from physical file " +
-                                                      directory.m_path + "pic.png with format: png"));
+                                                      directory.directory() + "pic.png with format: png"));
     image->release();
 }
 
@@ -251,11 +235,11 @@ TEST(ImageSerializationNative, QoixTransfer)
 TEST(ImageSerializationNative, ImageFiles)
 {
     PictureSetup setup;
-    TemporaryDirectory directory;
+    TemporaryDirectory directory("vek_image_files");
     for (const char* name : {"image.rmg", "image.vmg"}) {
         IImage* image = newPatternImage(7, 3, VEK_PIXEL_FORMAT_RGB_24, 21);
         giveColorInfo(image, newCompressionInfo("zip"));
-        const String path((directory.m_path + name).c_str());
+        const String path((directory.directory() + name).c_str());
         ASSERT_EQ(1, vek_saveToFile(image, path, String(), 0, String()));
         IImage* read = asImage(vek_loadFromFile(path, String(), String()));
         ASSERT_NE(nullptr, read) << name;
@@ -264,8 +248,8 @@ TEST(ImageSerializationNative, ImageFiles)
         image->release();
     }
     // Each extension names its encoding: a raw file is no vbf file.
-    rename((directory.m_path + "image.rmg").c_str(), (directory.m_path + "image.vmg").c_str());
-    EXPECT_EQ(nullptr, vek_loadFromFile(String((directory.m_path + "image.vmg").c_str()), String(), String()));
+    rename((directory.directory() + "image.rmg").c_str(), (directory.directory() + "image.vmg").c_str());
+    EXPECT_EQ(nullptr, vek_loadFromFile(String((directory.directory() + "image.vmg").c_str()), String(), String()));
 }
 
 }  // namespace test_image_serialization_native

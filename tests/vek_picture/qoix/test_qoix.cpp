@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "vek_picture/qoix/vek_qoix.h"
+#include "vek_test_temporary_trees.h"
 
 namespace test_qoix {
 
@@ -291,9 +292,9 @@ TEST(Qoix, RoundTripsEveryChannelCountAndDepth)
 
 TEST(Qoix, WritesAndReadsFiles)
 {
-    char pattern[] = "/tmp/vek_qoix_test_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(pattern));
-    const std::string directory = pattern;
+    const vek_test::TemporaryDirectory folder("vek_qoix_test");
+    ASSERT_TRUE(folder.made());
+    const std::string& directory = folder.path();
     const std::string path = directory + "/picture.qoix";
     const std::string shortPath = directory + "/short.qoix";
 
@@ -327,10 +328,6 @@ TEST(Qoix, WritesAndReadsFiles)
     const qoix_desc refused = describe(0, 2, 2, 16);
     EXPECT_EQ(0, qoix_write(path.c_str(), pixels.data(), &refused));
     EXPECT_EQ(0, qoix_write(nullptr, pixels.data(), &desc));
-
-    std::remove(path.c_str());
-    std::remove(shortPath.c_str());
-    rmdir(directory.c_str());
 }
 
 }  // namespace test_qoix
