@@ -10,6 +10,7 @@
 #include <ftw.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -50,7 +51,7 @@ inline void removeTreeAtDeathTestExit(const std::string& p_path)
 }
 
 // A directory under /tmp or p_parent (mode 0700), removed with its contents
-// at the end.
+// at the end by the process that made it (not by a forked child).
 class TemporaryDirectory {
 public:
     explicit TemporaryDirectory(const std::string& p_prefix = "vek_test", const std::string& p_parent = "/tmp")
@@ -63,7 +64,12 @@ public:
             removeTreeAtDeathTestExit(m_path);
         }
     }
-    ~TemporaryDirectory() { removeTree(m_path); }
+    ~TemporaryDirectory()
+    {
+        if (getpid() == m_owner) {
+            removeTree(m_path);
+        }
+    }
     TemporaryDirectory(const TemporaryDirectory&) = delete;
     TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
 
@@ -96,6 +102,7 @@ private:
 
     static inline std::vector<std::string>* s_names = nullptr;
     static constexpr const char* kNone = "/nonexistent";
+    pid_t m_owner = getpid();
     std::string m_path;
 };
 

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,6 @@ inline std::string builtPlugin(const std::string& p_variant)
 {
     static const std::string s_directory = getBuiltFile(VEK_TEST_PLUGIN_DIRECTORY);
     return s_directory + "/vek_test_plugin_" + p_variant + ".so";
-}
-
-inline int removePluginFolderEntry(const char* p_path, const struct stat*, int, struct FTW*)
-{
-    std::remove(p_path);
-    return 0;
 }
 
 // Whether no directory from the root down to p_path is writable by group or
@@ -67,22 +62,11 @@ public:
         if (parent.empty()) {
             return;
         }
-        std::string pattern = parent + "/vek-plugins-XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back(0);
-        if (mkdtemp(buffer.data()) != nullptr) {
-            char* resolved = realpath(buffer.data(), nullptr);
+        m_directory.reset(new TemporaryDirectory("vek-plugins", parent));
+        if (m_directory->made()) {
+            char* resolved = realpath(m_directory->path().c_str(), nullptr);
             m_path = resolved != nullptr ? resolved : "";
             std::free(resolved);
-            if (!m_path.empty()) {
-                removeTreeAtDeathTestExit(m_path);
-            }
-        }
-    }
-    ~PluginFolder()
-    {
-        if (!m_path.empty()) {
-            nftw(m_path.c_str(), removePluginFolderEntry, 16, FTW_DEPTH | FTW_PHYS);
         }
     }
     bool isReady() const { return !m_path.empty(); }
@@ -125,6 +109,7 @@ public:
     }
 
 private:
+    std::unique_ptr<TemporaryDirectory> m_directory;
     std::string m_path;
 };
 

@@ -18,6 +18,7 @@
 #include "vek_common/typeinfo/vek_variable_type.h"
 #include "vek_common/values/vek_variable_descriptor.h"
 #include "vek_common/values/vek_variable_value.h"
+#include "vek_test_temporary_trees.h"
 
 namespace vek_test {
 
@@ -124,12 +125,12 @@ inline std::vector<GlslangBlockReflection> reflectUniformBlocks(
     }
     source += "layout(location = 0) out vec4 outColor;\nvoid main() {\n    outColor = vec4(0.0);\n" + body + "}\n";
 
-    char directory[] = "/tmp/vek_test_glslang_XXXXXX";
-    if (mkdtemp(directory) == nullptr) {
+    const TemporaryDirectory directory("vek_test_glslang");
+    if (!directory.made()) {
         return results;
     }
-    const std::string shader = std::string(directory) + "/blocks.frag";
-    const std::string output = std::string(directory) + "/reflection.txt";
+    const std::string shader = directory.file("blocks.frag");
+    const std::string output = directory.file("reflection.txt");
     std::ofstream(shader) << source;
     const std::string command = "glslangValidator -V -q --reflect-all-block-variables -o /dev/null " + shader +
                                 " > " + output + " 2>&1";
@@ -155,9 +156,6 @@ inline std::vector<GlslangBlockReflection> reflectUniformBlocks(
             }
         }
     }
-    std::remove(shader.c_str());
-    std::remove(output.c_str());
-    rmdir(directory);
     for (GlslangBlockReflection& result : results) {
         result.m_ran = status == 0;
         result.m_output = status == 0 ? text : source + text;

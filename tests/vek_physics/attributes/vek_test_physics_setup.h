@@ -19,6 +19,7 @@
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_engine/vek_engine_initialize.h"
 #include "vek_physics/vek_physics_initialize.h"
+#include "vek_test_temporary_trees.h"
 
 namespace vek_test {
 
@@ -72,19 +73,15 @@ I* physicsRoundTrip(vek::IObject* p_object, const char* p_encoding, bool p_file)
     if (!p_file) {
         return physicsLoaded<I>(physicsSaved(p_object, p_encoding), p_encoding);
     }
-    char pattern[] = "/tmp/vek_physics_test_XXXXXX";
-    const char* directory = mkdtemp(pattern);
-    EXPECT_NE(nullptr, directory);
-    if (directory == nullptr) {
+    const vek_test::TemporaryDirectory directory("vek_physics_test");
+    if (!directory.made()) {
         return nullptr;
     }
-    const std::string path = std::string(directory) + "/object." + p_encoding;
+    const std::string path = directory.file(std::string("object.") + p_encoding);
     EXPECT_EQ(1, vek_saveToFile(p_object, vek::String(path.c_str()), vek::String(p_encoding), 0,
-                                vek::String((std::string(directory) + "/").c_str())));
+                                vek::String(directory.directory().c_str())));
     vek::IObject* object = vek_loadFromFile(vek::String(path.c_str()), vek::String(p_encoding),
-                                            vek::String((std::string(directory) + "/").c_str()));
-    std::remove(path.c_str());
-    rmdir(directory);
+                                            vek::String(directory.directory().c_str()));
     I* typed = dynamic_cast<I*>(object);
     if (typed == nullptr && object != nullptr) {
         object->release();

@@ -17,6 +17,7 @@
 #include "vek_project/elements/vek_test_element_2d_state.h"
 #include "vek_project/scenes/vek_test_scene_setup.h"
 #include "vek_test_owned.h"
+#include "vek_test_temporary_trees.h"
 
 namespace test_element_2d_serialization {
 
@@ -78,9 +79,9 @@ void roundTripEveryEncoding()
     element->setFitToResourceHeight(static_cast<FitToResourceEnum>(0x101));
     element->setAnimationStatus(static_cast<AnimationStatusEnum>(9));
 
-    char pattern[] = "/tmp/vek_element_2d_XXXXXX";
-    const char* directory = mkdtemp(pattern);
-    ASSERT_NE(nullptr, directory);
+    const vek_test::TemporaryDirectory folder("vek_element_2d");
+    ASSERT_TRUE(folder.made());
+    const char* directory = folder.path().c_str();
     for (const char* encoding : kEncodings) {
         for (bool throughFile : {false, true}) {
             SCOPED_TRACE(std::string(encoding) + (throughFile ? " file" : " memory"));
@@ -112,7 +113,6 @@ void roundTripEveryEncoding()
             EXPECT_EQ(nullptr, part->getPreviousElement());
         }
     }
-    rmdir(directory);
 }
 
 TEST_F(Element2DSerializationTest, EveryStoredFieldComesBackInEachEncoding)

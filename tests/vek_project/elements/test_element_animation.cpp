@@ -14,6 +14,7 @@
 #include "vek_common/base/vek_test_log_capture.h"
 #include "vek_project/elements/vek_element_3d.h"
 #include "vek_project/elements/vek_element_animation.h"
+#include "vek_test_temporary_trees.h"
 
 namespace {
 
@@ -512,10 +513,9 @@ TEST_F(ElementAnimationTest, RoundTripsInTheFourEncodings)
 // which is saved beside, and reads back as the animation loaded from it.
 TEST_F(ElementAnimationTest, AnimationInAFileOfItsOwn)
 {
-    char pattern[] = "/tmp/vek_element_animation_XXXXXX";
-    const char* made = mkdtemp(pattern);
-    ASSERT_NE(nullptr, made);
-    const String directory((std::string(made) + "/").c_str());
+    const vek_test::TemporaryDirectory folder("vek_element_animation");
+    ASSERT_TRUE(folder.made());
+    const String directory(folder.directory().c_str());
     for (const char* encoding : kElementAnimationEncodings) {
         SCOPED_TRACE(encoding);
         AnimationStateHost<float>* host = new AnimationStateHost<float>();
@@ -535,9 +535,7 @@ TEST_F(ElementAnimationTest, AnimationInAFileOfItsOwn)
         EXPECT_EQ(fileName, path->getData());
         loaded->release();
         host->release();
-        std::remove((std::string(made) + "/" + fileName).c_str());
     }
-    rmdir(made);
 }
 
 TEST_F(ElementAnimationTest, TextEncodingsWriteTheEnumerationsByName)

@@ -17,6 +17,7 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_project/elements/vek_test_element_setup.h"
 #include "vek_project/scenes/vek_test_scene_setup.h"
+#include "vek_test_temporary_trees.h"
 
 namespace vek_test {
 
@@ -24,22 +25,14 @@ namespace vek_test {
 // '/'.
 class ProjectFiles {
 public:
-    ProjectFiles()
-    {
-        char pattern[] = "/tmp/vek_project_files_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(nullptr, made);
-        m_path = std::string(made != nullptr ? made : "/tmp") + "/";
-    }
-    ~ProjectFiles() { nftw(m_path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS); }
+    ProjectFiles() : m_path(m_directory.directory()) {}
     ProjectFiles(const ProjectFiles&) = delete;
     ProjectFiles& operator=(const ProjectFiles&) = delete;
 
     const std::string& path() const { return m_path; }
 
 private:
-    static int removeEntry(const char* p_path, const struct stat*, int, struct FTW*) { return std::remove(p_path); }
-
+    TemporaryDirectory m_directory{"vek_project_files"};
     std::string m_path;
 };
 

@@ -18,6 +18,7 @@
 
 #include "vek_picture/image/vek_test_picture_setup.h"
 #include "vek_system/fonts/vek_system_fonts.h"
+#include "vek_test_temporary_trees.h"
 
 namespace vek_test {
 
@@ -29,23 +30,11 @@ public:
     ~FontSetup() { deinitializeFreeType(); }
 };
 
-// A directory removed with everything below it at the end.
+// A directory removed with everything below it at the end, with helpers to
+// fill it.
 class TemporaryTree {
 public:
-    TemporaryTree()
-    {
-        char pattern[] = "/tmp/vek_font_tree_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        m_root = made != nullptr ? made : "/tmp/vek_font_tree_failed";
-    }
-    ~TemporaryTree()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_root, ignored);
-    }
-    TemporaryTree(const TemporaryTree&) = delete;
-    TemporaryTree& operator=(const TemporaryTree&) = delete;
+    TemporaryTree() : m_root(m_directory.path()) {}
 
     std::string path(const std::string& p_relative) const { return m_root + "/" + p_relative; }
 
@@ -72,6 +61,7 @@ public:
     }
 
 private:
+    TemporaryDirectory m_directory{"vek_font_tree"};
     std::string m_root;
 };
 

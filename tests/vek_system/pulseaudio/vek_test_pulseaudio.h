@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,12 +49,12 @@ class PrivatePulseAudio {
 public:
     PrivatePulseAudio()
     {
-        char folder[] = "/tmp/vek-test-pulseaudio-XXXXXX";
-        if (mkdtemp(folder) == nullptr) {
+        m_directory.reset(new TemporaryDirectory("vek-test-pulseaudio"));
+        if (!m_directory->made()) {
             m_failure = "cannot make a folder";
             return;
         }
-        m_folder = folder;
+        m_folder = m_directory->path();
         mkdir((m_folder + "/runtime").c_str(), 0700);
         mkdir((m_folder + "/home").c_str(), 0700);
         m_owner = getpid();
@@ -83,9 +84,6 @@ public:
             return;
         }
         stopDaemonProgram(m_pid);
-        if (!m_folder.empty()) {
-            removeTree(m_folder);
-        }
     }
     PrivatePulseAudio(const PrivatePulseAudio&) = delete;
     PrivatePulseAudio& operator=(const PrivatePulseAudio&) = delete;
@@ -130,6 +128,7 @@ private:
     pid_t m_pid = -1;
     pid_t m_owner = -1;
     bool m_started = false;
+    std::unique_ptr<TemporaryDirectory> m_directory;
     std::string m_folder;
     std::string m_failure;
 };

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "vek_test_environment.h"
+#include "vek_test_temporary_trees.h"
 
 namespace vek_test {
 
@@ -107,12 +108,10 @@ public:
 
     explicit FixtureCursorTheme(const std::vector<Cursor>& p_cursors)
     {
-        char folder[] = "/tmp/vek-test-cursors-XXXXXX";
-        if (mkdtemp(folder) == nullptr) {
-            ADD_FAILURE() << "cannot make a cursor theme folder";
+        if (!m_directory.made()) {
             return;
         }
-        m_folder = folder;
+        m_folder = m_directory.path();
         const std::string cursors = m_folder + "/default/cursors";
         mkdir((m_folder + "/default").c_str(), 0700);
         mkdir(cursors.c_str(), 0700);
@@ -130,23 +129,8 @@ public:
                                   png + "\n");
             const std::string command = "xcursorgen " + config + " " + cursors + "/" + cursor.m_name;
             EXPECT_EQ(0, std::system(command.c_str())) << command;
-            m_files.push_back(png);
-            m_files.push_back(config);
-            m_files.push_back(cursors + "/" + cursor.m_name);
         }
         m_path.reset(new ScopedEnvironmentVariable("XCURSOR_PATH", m_folder));
-    }
-    ~FixtureCursorTheme()
-    {
-        m_path.reset();
-        for (const std::string& file : m_files) {
-            unlink(file.c_str());
-        }
-        if (!m_folder.empty()) {
-            rmdir((m_folder + "/default/cursors").c_str());
-            rmdir((m_folder + "/default").c_str());
-            rmdir(m_folder.c_str());
-        }
     }
     FixtureCursorTheme(const FixtureCursorTheme&) = delete;
     FixtureCursorTheme& operator=(const FixtureCursorTheme&) = delete;
@@ -160,8 +144,8 @@ private:
         std::fclose(file);
     }
 
+    TemporaryDirectory m_directory{"vek-test-cursors"};
     std::string m_folder;
-    std::vector<std::string> m_files;
     std::unique_ptr<ScopedEnvironmentVariable> m_path;
 };
 

@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,13 +49,12 @@ class PrivatePipeWire {
 public:
     PrivatePipeWire()
     {
-        char folder[] = "/tmp/vek-test-pipewire-XXXXXX";
-        if (mkdtemp(folder) == nullptr) {
+        m_folder.reset(new TemporaryDirectory("vek-test-pipewire"));
+        if (!m_folder->made()) {
             m_failure = "cannot make a runtime folder";
             return;
         }
-        m_runtimeFolder = folder;
-        chmod(folder, 0700);
+        m_runtimeFolder = m_folder->path();
         m_owner = getpid();
         m_pid = runPipeWireProgram({"pipewire"}, m_runtimeFolder, false);
         if (m_pid < 0) {
@@ -74,9 +74,6 @@ public:
             return;
         }
         stopDaemonProgram(m_pid);
-        if (!m_runtimeFolder.empty()) {
-            removeTree(m_runtimeFolder);
-        }
     }
     PrivatePipeWire(const PrivatePipeWire&) = delete;
     PrivatePipeWire& operator=(const PrivatePipeWire&) = delete;
@@ -174,6 +171,7 @@ public:
 private:
     pid_t m_pid = -1;
     pid_t m_owner = -1;
+    std::unique_ptr<TemporaryDirectory> m_folder;
     std::string m_runtimeFolder;
     std::string m_socketPath;
     std::string m_failure;

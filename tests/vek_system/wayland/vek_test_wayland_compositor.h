@@ -44,6 +44,7 @@
 
 #include "vek_system/wayland/vek_wayland_protocols.h"
 #include "vek_test_environment.h"
+#include "vek_test_temporary_trees.h"
 
 namespace vek_test {
 
@@ -60,10 +61,8 @@ public:
 
     explicit TestCompositor(const std::vector<Global>& p_globals)
     {
-        char folder[] = "/tmp/vek-test-compositor-XXXXXX";
-        if (mkdtemp(folder) != nullptr) {
-            m_folder = folder;
-            chmod(folder, 0700);
+        if (m_directory.made()) {
+            m_folder = m_directory.path();
         }
         m_runtime.reset(new ScopedEnvironmentVariable("XDG_RUNTIME_DIR", m_folder));
         m_waylandDisplay.reset(new ScopedEnvironmentVariable("WAYLAND_DISPLAY", std::string(kSocket)));
@@ -89,9 +88,6 @@ public:
         wl_event_source_remove(m_wakeUpSource);
         wl_display_destroy(m_display);
         close(m_wakeUp);
-        unlink((m_folder + "/" + kSocket).c_str());
-        unlink((m_folder + "/" + kSocket + ".lock").c_str());
-        rmdir(m_folder.c_str());
     }
     TestCompositor(const TestCompositor&) = delete;
     TestCompositor& operator=(const TestCompositor&) = delete;
@@ -484,6 +480,7 @@ private:
         }
     }
 
+    TemporaryDirectory m_directory{"vek-test-compositor"};
     std::string m_folder;
     std::unique_ptr<ScopedEnvironmentVariable> m_runtime;
     std::unique_ptr<ScopedEnvironmentVariable> m_waylandDisplay;

@@ -53,13 +53,12 @@ public:
             m_failure = "cannot set the X server's keymap";
             return;
         }
-        char folder[] = "/tmp/vek-test-weston-XXXXXX";
-        if (mkdtemp(folder) == nullptr) {
+        m_folder.reset(new TemporaryDirectory("vek-test-weston"));
+        if (!m_folder->made()) {
             m_failure = "cannot make a runtime folder";
             return;
         }
-        m_runtimeFolder = folder;
-        chmod(folder, 0700);
+        m_runtimeFolder = m_folder->path();
         const std::string socket = "vek-test-weston";
         std::vector<std::string> arguments = {"weston", "--backend=x11-backend.so", "--use-pixman",
                                               "--socket=" + socket, "--idle-time=0",
@@ -87,9 +86,6 @@ public:
             return;
         }
         stopDaemonProgram(m_pid);
-        if (!m_runtimeFolder.empty()) {
-            removeTree(m_runtimeFolder);
-        }
     }
     NestedWeston(const NestedWeston&) = delete;
     NestedWeston& operator=(const NestedWeston&) = delete;
@@ -188,6 +184,7 @@ private:
     std::unique_ptr<PrivateXvfb> m_xvfb;
     pid_t m_pid = -1;
     pid_t m_owner = -1;
+    std::unique_ptr<TemporaryDirectory> m_folder;
     std::string m_runtimeFolder;
     std::string m_socket;
     std::string m_failure;
