@@ -4,7 +4,9 @@
 // Next to it the plain peer: the same keys in std::vector, the same binary
 // search, a lerp, GLM's slerp and the same Euler extraction (the engine's
 // quaternion matrix and angle extraction). Also the Euler extraction alone
-// for 100 quaternions, its share of a node's sampling. Counter: the time a node.
+// for 100 quaternions, its share of a node's sampling, next to a plain
+// closed form of the same angles (atan2 of the matrix entries, the cosines
+// and sines taken from them). Counter: the time a node.
 #include <cmath>
 #include <type_traits>
 #include <cstdint>
@@ -232,5 +234,78 @@ void BM_EulerExtraction(benchmark::State& p_state)
                                                              benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_EulerExtraction);
+
+// The same angles in plain code: the z angle of the matrix's first column,
+// the y angle of that column turned back about z, the x angle of the third
+// column turned back about both; each in [0, 360) as the engine gives them.
+float plainDegrees(float p_y, float p_x)
+{
+    const float angle = std::atan2(p_y, p_x) * (180.0f / 3.14159265358979f);
+    return angle < 0.0f ? angle + 360.0f : angle;
+}
+
+Vector3<float> plainEulerOf(const glm::quat& p_q)
+{
+    const float x = p_q.x, y = p_q.y, z = p_q.z, w = p_q.w;
+    const float m0 = 1.0f - 2.0f * (y * y + z * z);
+    const float m1 = 2.0f * (x * y - z * w);
+    const float m2 = 2.0f * (x * z + y * w);
+    const float m8 = 2.0f * (x * z - y * w);
+    const float m9 = 2.0f * (y * z + x * w);
+    const float m10 = 1.0f - 2.0f * (x * x + y * y);
+    const float r = std::sqrt(m0 * m0 + m1 * m1);
+    const float length = std::sqrt(r * r + m2 * m2);
+    const float cz = r > 0.0f ? m0 / r : 1.0f;
+    const float sz = r > 0.0f ? m1 / r : 0.0f;
+    const float cy = length > 0.0f ? r / length : 1.0f;
+    const float sy = length > 0.0f ? m2 / length : 0.0f;
+    const float bx = m8 * cz + m9 * sz;
+    const float by = m9 * cz - m8 * sz;
+    const float bz = m10 * cy - bx * sy;
+    return Vector3<float>(plainDegrees(bz, by) - 90.0f, -plainDegrees(m2, r), plainDegrees(m1, m0));
+}
+
+// The largest difference in degrees (modulo 360) between the plain angles
+// and the engine's over every key.
+float plainEulerError(const AnimationBench& p_bench)
+{
+    float worst = 0.0f;
+    for (const PeerNode& peer : p_bench.m_peers) {
+        for (const glm::quat& rotation : peer.m_rotations) {
+            const Vector3<float> engine = eulerOf(rotation);
+            const Vector3<float> plain = plainEulerOf(rotation);
+            for (const float difference : {engine.x - plain.x, engine.y - plain.y, engine.z - plain.z}) {
+                const float wrapped = std::fabs(std::remainder(difference, 360.0f));
+                worst = wrapped > worst ? wrapped : worst;
+            }
+        }
+    }
+    return worst;
+}
+
+void BM_PlainEulerExtraction(benchmark::State& p_state)
+{
+    AnimationBench& bench = AnimationBench::get();
+    const float error = plainEulerError(bench);
+    if (error > 0.01f) {
+        char message[96];
+        std::snprintf(message, sizeof(message), "plain angles differ by %g degrees", static_cast<double>(error));
+        p_state.SkipWithError(message);
+        return;
+    }
+    size_t key = 0;
+    for (auto _ : p_state) {
+        key = (key + 1) % kKeys;
+        for (int n = 0; n < kNodes; ++n) {
+            bench.m_peerTransforms[n].rotation = plainEulerOf(bench.m_peers[n].m_rotations[key]);
+        }
+        benchmark::DoNotOptimize(bench.m_peerTransforms.data());
+        benchmark::ClobberMemory();
+    }
+    p_state.counters["per_node"] = benchmark::Counter(static_cast<double>(kNodes),
+                                                         benchmark::Counter::kIsIterationInvariantRate |
+                                                             benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PlainEulerExtraction);
 
 }  // namespace

@@ -2,7 +2,22 @@
 
 #include "vek_common/math/vek_matrix4x4.h"
 
+#include <cstddef>
+#include <typeinfo>
+
 namespace vek {
+
+namespace node_sampling_detail {
+
+// The dynamic type whose interpolation cast was made last on this thread
+// and the offset of that base from the node: objects of one dynamic type
+// share it.
+struct InterpolationCast {
+    const std::type_info* m_type = nullptr;
+    std::ptrdiff_t m_offset = 0;
+};
+
+}  // namespace node_sampling_detail
 
 namespace {
 
@@ -74,7 +89,18 @@ const IAnimationNodeInterpolation* vek_getNodeInterpolation(const IAnimationNode
     if (node == nullptr || !node->findClassGUID(IAnimationNodeInterpolation::getClassGUIDStatic())) {
         return nullptr;
     }
-    return dynamic_cast<const IAnimationNodeInterpolation*>(p_node);
+    thread_local node_sampling_detail::InterpolationCast s_last;
+    const std::type_info* type = &typeid(*p_node);
+    if (type == s_last.m_type) {
+        return reinterpret_cast<const IAnimationNodeInterpolation*>(reinterpret_cast<const char*>(p_node) +
+                                                                     s_last.m_offset);
+    }
+    const IAnimationNodeInterpolation* interpolation = dynamic_cast<const IAnimationNodeInterpolation*>(p_node);
+    if (interpolation != nullptr) {
+        s_last.m_type = type;
+        s_last.m_offset = reinterpret_cast<const char*>(interpolation) - reinterpret_cast<const char*>(p_node);
+    }
+    return interpolation;
 }
 
 template <typename T>

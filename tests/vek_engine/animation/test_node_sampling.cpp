@@ -8,6 +8,8 @@
 #include "vek_common/engine/vek_animation_node_sampling.h"
 #include "vek_engine/animation/vek_test_engine_animation.h"
 #include "vek_engine/resources/vek_test_engine_setup.h"
+#include "vek_project/animations/vek_animation_node.h"
+#include "vek_test_owned.h"
 
 namespace test_node_sampling {
 
@@ -68,6 +70,38 @@ void checkChannels()
 }
 
 }  // namespace
+
+namespace {
+
+// A node type whose interpolation base comes first among its virtual bases,
+// so the base lies at another offset from the node than in AnimationNode.
+class ReorderedNode : public virtual IAnimationNodeInterpolation, public AnimationNode<float> {
+};
+
+}  // namespace
+
+// The node's interpolation source is the same object dynamic_cast finds,
+// for nodes of both number types and of two dynamic types, in turn.
+TEST(NodeSamplingTest, InterpolationSourceIsTheNodesOwn)
+{
+    EngineSetup setup;
+    Owned<IAnimationNode<float>> a(vek_createObject<IAnimationNode<float>>());
+    Owned<IAnimationNode<double>> b(vek_createObject<IAnimationNode<double>>());
+    Owned<IAnimationNode<float>> c(new ReorderedNode());
+    Owned<IAnimationNode<float>> d(vek_createObject<IAnimationNode<float>>());
+    const auto offset = [](const IAnimationNode<float>* p_node) {
+        return reinterpret_cast<const char*>(dynamic_cast<const IAnimationNodeInterpolation*>(p_node)) -
+               reinterpret_cast<const char*>(p_node);
+    };
+    ASSERT_NE(offset(a.get()), offset(c.get()));
+    for (int round = 0; round < 2; ++round) {
+        for (const IAnimationNode<float>* node : {a.get(), c.get(), c.get(), d.get(), a.get()}) {
+            EXPECT_EQ(dynamic_cast<const IAnimationNodeInterpolation*>(node), vek_getNodeInterpolation<float>(node));
+        }
+        EXPECT_EQ(dynamic_cast<const IAnimationNodeInterpolation*>(b.get()), vek_getNodeInterpolation<double>(b.get()));
+    }
+    EXPECT_EQ(nullptr, vek_getNodeInterpolation<float>(nullptr));
+}
 
 TEST(NodeSamplingTest, ChannelsBlendHoldAndEase)
 {
