@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -186,7 +187,7 @@ void BM_EncounterSightTraces(benchmark::State& p_state)
         benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(BM_EncounterSightTraces)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncounterSightTraces)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 // One rebuild of both maps (every 15th frame at 1/60 s).
 void BM_DistanceMapRebuild(benchmark::State& p_state)
@@ -203,7 +204,224 @@ void BM_DistanceMapRebuild(benchmark::State& p_state)
         benchmark::DoNotOptimize(fly.data());
     }
 }
-BENCHMARK(BM_DistanceMapRebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DistanceMapRebuild)->Unit(benchmark::kMicrosecond);
+
+// The peers of the two rows above: the grid read once into plain cells
+// (floor, ceiling, the open sides, no-fly), the same ray stepping and the
+// same breadth-first rebuild over them. The set-up checks once that they
+// give our answers.
+struct PlainCell {
+    float floor = 0.0f;
+    float ceiling = 0.0f;
+    uint8_t passages = 0;
+    bool open = false;
+    bool noFly = false;
+};
+
+struct PlainGrid {
+    explicit PlainGrid(const GLDLevel& p_level) : cells(GLD_GRID_CELLS)
+    {
+        for (uint32_t cell = 0; cell < GLD_GRID_CELLS; ++cell) {
+            const GLDMapBlock* block = gldOpenBlock(p_level, cell);
+            if (block == nullptr) {
+                continue;
+            }
+            PlainCell& plain = cells[cell];
+            plain.open = true;
+            plain.floor = block->floorHeight / 64.0f;
+            plain.ceiling = block->ceilingHeight / 64.0f;
+            plain.noFly = (block->triggerSides & 0x08u) != 0;
+            for (uint32_t side = 0; side < 4; ++side) {
+                if (gldHasPassage(p_level, cell, side)) {
+                    plain.passages = uint8_t(plain.passages | (1u << side));
+                }
+            }
+        }
+    }
+
+    static uint32_t neighbour(uint32_t p_cell, uint32_t p_side)
+    {
+        static constexpr int32_t steps[4] = {1, int32_t(GLD_GRID_SIDE), -1, -int32_t(GLD_GRID_SIDE)};
+        return uint32_t(int32_t(p_cell) + steps[p_side]);
+    }
+
+    bool walkable(uint32_t p_cell, uint32_t p_side, float p_height) const
+    {
+        if ((cells[p_cell].passages & (1u << p_side)) == 0) {
+            return false;
+        }
+        const PlainCell& a = cells[p_cell];
+        const PlainCell& b = cells[neighbour(p_cell, p_side)];
+        return std::fabs(a.floor - b.floor) <= 0.375f &&
+               std::min(a.ceiling, b.ceiling) - std::max(a.floor, b.floor) + 0.002f >= p_height;
+    }
+
+    float trace(const V3& p_from, const V3& p_to, quorvantis::SightRecord& p_record) const
+    {
+        if (!(p_from.x >= 0.0f) || !(p_from.x < float(GLD_GRID_SIDE)) || !(p_from.z <= 0.0f) ||
+            !(p_from.z > -float(GLD_GRID_SIDE))) {
+            return 0.0f;
+        }
+        int32_t column = int32_t(p_from.x);
+        int32_t row = int32_t(-p_from.z);
+        uint32_t cell = uint32_t(row) * GLD_GRID_SIDE + uint32_t(column);
+        if (!cells[cell].open) {
+            return 0.0f;
+        }
+        const V3 d = p_to - p_from;
+        const float infinity = std::numeric_limits<float>::infinity();
+        float tIn = 0.0f;
+        for (;;) {
+            const PlainCell& here = cells[cell];
+            const float yIn = p_from.y + tIn * d.y;
+            if (yIn < here.floor || yIn > here.ceiling) {
+                return tIn;
+            }
+            const float tx = d.x > 0.0f   ? (float(column + 1) - p_from.x) / d.x
+                             : d.x < 0.0f ? (float(column) - p_from.x) / d.x
+                                          : infinity;
+            const float tz = d.z < 0.0f   ? (-float(row + 1) - p_from.z) / d.z
+                             : d.z > 0.0f ? (-float(row) - p_from.z) / d.z
+                                          : infinity;
+            const float tOut = std::min(tx, tz);
+            const float yEnd = p_from.y + std::min(tOut, 1.0f) * d.y;
+            if (d.y < 0.0f && yEnd <= here.floor) {
+                return std::min((here.floor - p_from.y) / d.y, 0.99999994f);
+            }
+            if (d.y > 0.0f && yEnd >= here.ceiling) {
+                return std::min((here.ceiling - p_from.y) / d.y, 0.99999994f);
+            }
+            if (tOut > 1.0f) {
+                return 1.0f;
+            }
+            const uint32_t side = tx < tz ? (d.x > 0.0f ? 0u : 2u) : (d.z < 0.0f ? 1u : 3u);
+            if ((here.passages & (1u << side)) == 0) {
+                return std::min(tOut, 0.99999994f);
+            }
+            const uint32_t next = neighbour(cell, side);
+            if (!p_record.m_notWalkable && (!walkable(cell, side, p_record.m_bodyHeight) ||
+                                            (p_record.m_flying && cells[next].noFly))) {
+                p_record.m_notWalkable = true;
+            }
+            if (here.floor > cells[next].floor + 0.375f) {
+                p_record.m_dropSeen = true;
+            }
+            cell = next;
+            column = int32_t(cell % GLD_GRID_SIDE);
+            row = int32_t(cell / GLD_GRID_SIDE);
+            tIn = tOut;
+        }
+    }
+
+    void distances(uint32_t p_start, int16_t* p_map, bool p_noFly)
+    {
+        std::fill(p_map, p_map + GLD_GRID_CELLS, int16_t(-1));
+        if (p_start >= GLD_GRID_CELLS || !cells[p_start].open || (p_noFly && cells[p_start].noFly)) {
+            return;
+        }
+        queue.resize(GLD_GRID_CELLS);
+        size_t head = 0;
+        size_t tail = 0;
+        p_map[p_start] = 0;
+        queue[tail++] = uint16_t(p_start);
+        while (head < tail) {
+            const uint32_t cell = queue[head++];
+            const int16_t distance = p_map[cell];
+            if (distance > 21) {
+                continue;
+            }
+            for (uint32_t side = 0; side < 4; ++side) {
+                const uint32_t next = neighbour(cell, side);
+                if (!walkable(cell, side, 0.7f) || p_map[next] != -1 || (p_noFly && cells[next].noFly)) {
+                    continue;
+                }
+                p_map[next] = int16_t(distance + 1);
+                queue[tail++] = uint16_t(next);
+            }
+        }
+    }
+
+    std::vector<PlainCell> cells;
+    std::vector<uint16_t> queue;
+};
+
+struct PlainSightEnemy {
+    V3 position;
+    float height;
+};
+
+void BM_EncounterSightTracesPeer(benchmark::State& p_state)
+{
+    EncounterFixture fixture(uint32_t(p_state.range(0)));
+    for (int i = 0; i < 120; ++i) {
+        fixture.frame();
+    }
+    const PlainGrid grid(fixture.level);
+    std::vector<PlainSightEnemy> enemies;
+    for (const EnemyEncounter::Enemy& enemy : fixture.encounter->m_enemies) {
+        enemies.push_back({enemy.m_position, enemy.m_height});
+    }
+    const V3 target = playerAt(fixture.frameIndex) + V3(0.0f, 0.12f, 0.0f);
+    uint32_t traced = 0;
+    for (const PlainSightEnemy& enemy : enemies) {
+        const V3 eye = enemy.position + V3(0.0f, 0.69f * enemy.height, 0.0f);
+        for (const bool flying : {false, true}) {
+            quorvantis::SightRecord ours;
+            ours.m_bodyHeight = enemy.height;
+            ours.m_flying = flying;
+            quorvantis::SightRecord plain = ours;
+            const float reached = quorvantis::traceLine(fixture.level, eye, target, &ours);
+            if (reached != grid.trace(eye, target, plain) || ours.m_notWalkable != plain.m_notWalkable ||
+                ours.m_dropSeen != plain.m_dropSeen) {
+                p_state.SkipWithError("the plain trace differs from traceLine");
+                return;
+            }
+            traced += reached >= 1.0f ? 1 : 0;
+        }
+    }
+    for (auto _ : p_state) {
+        float sum = 0.0f;
+        for (const PlainSightEnemy& enemy : enemies) {
+            const V3 eye = enemy.position + V3(0.0f, 0.69f * enemy.height, 0.0f);
+            if ((target - eye).getLength() < 16.0f) {
+                quorvantis::SightRecord record;
+                record.m_bodyHeight = enemy.height;
+                sum += grid.trace(eye, target, record);
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    p_state.counters["seeing"] = double(traced) / 2.0;
+}
+BENCHMARK(BM_EncounterSightTracesPeer)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+void BM_DistanceMapRebuildPeer(benchmark::State& p_state)
+{
+    GLDLevel level;
+    buildArena(level, 0);
+    PlainGrid grid(level);
+    std::vector<int16_t> walk(GLD_GRID_CELLS);
+    std::vector<int16_t> fly(GLD_GRID_CELLS);
+    std::vector<int16_t> ours(GLD_GRID_CELLS);
+    const uint32_t cell = gldCellOfPosition(32.5f, -32.5f);
+    for (const uint32_t start : {cell, uint32_t(0), uint32_t(GLD_GRID_SIDE + 1), uint32_t(GLD_GRID_CELLS - 1)}) {
+        for (const bool noFly : {false, true}) {
+            quorvantis::buildDistanceMap(level, start, ours.data(), noFly);
+            grid.distances(start, walk.data(), noFly);
+            if (ours != walk) {
+                p_state.SkipWithError("the plain rebuild differs from buildDistanceMap");
+                return;
+            }
+        }
+    }
+    for (auto _ : p_state) {
+        grid.distances(cell, walk.data(), false);
+        grid.distances(cell, fly.data(), true);
+        benchmark::DoNotOptimize(walk.data());
+        benchmark::DoNotOptimize(fly.data());
+    }
+}
+BENCHMARK(BM_DistanceMapRebuildPeer)->Unit(benchmark::kMicrosecond);
 
 // The peer: plain structs, the same per-enemy work through the same queries.
 struct PlainEnemy {

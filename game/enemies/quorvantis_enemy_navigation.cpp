@@ -53,6 +53,24 @@ bool gldIsWallSideBetween(const GLDLevel& p_level, uint32_t p_cell, uint32_t p_d
            (b != nullptr && gldIsWallSide(p_level, *b, gldOppositeDirection(p_direction)));
 }
 
+// The height test of a walkable crossing between two open blocks with a
+// passage between them.
+bool isWalkableBetween(const GLDMapBlock& p_a, const GLDMapBlock& p_b, float p_height)
+{
+    const float fa = blockFloor(p_a);
+    const float fb = blockFloor(p_b);
+    return std::fabs(fa - fb) <= 0.375f &&
+           std::min(blockCeiling(p_a), blockCeiling(p_b)) - std::max(fa, fb) + 0.002f >= p_height;
+}
+
+// Whether a wall of either open block stands on the side between them.
+bool isWallBetween(const GLDLevel& p_level, const GLDMapBlock& p_from, const GLDMapBlock& p_to,
+                   uint32_t p_direction)
+{
+    return gldIsWallSide(p_level, p_from, p_direction) ||
+           gldIsWallSide(p_level, p_to, gldOppositeDirection(p_direction));
+}
+
 }  // namespace
 
 bool isNoFlyBlock(const GLDMapBlock& p_block)
@@ -65,12 +83,8 @@ bool isWalkableCrossing(const GLDLevel& p_level, uint32_t p_cell, uint32_t p_dir
     if (!gldHasPassage(p_level, p_cell, p_direction)) {
         return false;
     }
-    const GLDMapBlock& a = *gldOpenBlock(p_level, p_cell);
-    const GLDMapBlock& b = *gldOpenBlock(p_level, gldNeighbourCell(p_cell, p_direction));
-    const float fa = blockFloor(a);
-    const float fb = blockFloor(b);
-    return std::fabs(fa - fb) <= 0.375f &&
-           std::min(blockCeiling(a), blockCeiling(b)) - std::max(fa, fb) + 0.002f >= p_height;
+    return isWalkableBetween(*gldOpenBlock(p_level, p_cell),
+                             *gldOpenBlock(p_level, gldNeighbourCell(p_cell, p_direction)), p_height);
 }
 
 float traceLine(const GLDLevel& p_level, const vek::Vector3<float>& p_from, const vek::Vector3<float>& p_to,
@@ -125,12 +139,13 @@ float traceLine(const GLDLevel& p_level, const vek::Vector3<float>& p_from, cons
         }
         const uint32_t next = gldNeighbourCell(cell, direction);
         const GLDMapBlock* nextBlock = gldOpenBlock(p_level, next);
-        if (nextBlock == nullptr || !gldHasPassage(p_level, cell, direction)) {
+        // Both blocks are open here: the passage is the walls' test alone.
+        if (nextBlock == nullptr || isWallBetween(p_level, *block, *nextBlock, direction)) {
             return std::min(tOut, kLastFraction);
         }
         if (p_record != nullptr) {
             if (!p_record->m_notWalkable &&
-                (!isWalkableCrossing(p_level, cell, direction, p_record->m_bodyHeight) ||
+                (!isWalkableBetween(*block, *nextBlock, p_record->m_bodyHeight) ||
                  (p_record->m_flying && isNoFlyBlock(*nextBlock)))) {
                 p_record->m_notWalkable = true;
             }
@@ -228,12 +243,16 @@ void buildDistanceMap(const GLDLevel& p_level, uint32_t p_start, int16_t* p_map,
         if (distance > 21) {
             continue;
         }
+        // Only open cells are queued.
+        const GLDMapBlock& here = *gldOpenBlock(p_level, cell);
         for (uint32_t side = 0; side < 4; ++side) {
             const uint32_t next = gldNeighbourCell(cell, side);
-            if (next == GLD_NO_CELL || p_map[next] != -1 || !isWalkableCrossing(p_level, cell, side, 0.7f)) {
+            if (next == GLD_NO_CELL || p_map[next] != -1) {
                 continue;
             }
-            if (p_noFly && isNoFlyBlock(*gldOpenBlock(p_level, next))) {
+            const GLDMapBlock* there = gldOpenBlock(p_level, next);
+            if (there == nullptr || isWallBetween(p_level, here, *there, side) ||
+                !isWalkableBetween(here, *there, 0.7f) || (p_noFly && isNoFlyBlock(*there))) {
                 continue;
             }
             p_map[next] = int16_t(distance + 1);

@@ -1,11 +1,14 @@
 // The navigation queries on a room of open cells with chosen blocks: traces
 // through walls, ceilings, floors and drops with their sight records, steps
 // up and down, the distance maps against a plain breadth-first search, and
-// the segment's entry into a box.
+// the segment's entry into a box; random traces against the grid queries
+// stepped one by one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
+#include <iterator>
 #include <limits>
 #include <random>
 
@@ -62,6 +65,130 @@ TEST(EnemyNavigationTest, TracesStopWhereTheLevelStopsThem)
         EXPECT_EQ(c.m_dropSeen, record.m_dropSeen);
         EXPECT_EQ(f, quorvantis::traceLine(*level, c.m_from, c.m_to, nullptr));
     }
+}
+
+// A room with a wall on its +x side only.
+GLDMapBlock eastWallBlock()
+{
+    GLDMapBlock block = enemyTestBlock(0.0f, 3.0f, false);
+    block.sideEdges[0] = 0;
+    return block;
+}
+
+// The trace stepped through the grid queries one by one, cell after cell.
+float queryStepTrace(const GLDLevel& p_level, const V3& p_from, const V3& p_to, SightRecord* p_record)
+{
+    uint32_t cell = gldCellOfPosition(p_from.x, p_from.z);
+    if (gldOpenBlock(p_level, cell) == nullptr) {
+        return 0.0f;
+    }
+    const V3 d = p_to - p_from;
+    const float last = 0.99999994f;
+    const float infinity = std::numeric_limits<float>::infinity();
+    float tIn = 0.0f;
+    for (;;) {
+        const GLDMapBlock& block = *gldOpenBlock(p_level, cell);
+        const float floor = block.floorHeight / 64.0f;
+        const float ceiling = block.ceilingHeight / 64.0f;
+        const float yIn = p_from.y + tIn * d.y;
+        if (yIn < floor || yIn > ceiling) {
+            return tIn;
+        }
+        const float column = float(cell % GLD_GRID_SIDE);
+        const float row = float(cell / GLD_GRID_SIDE);
+        const float tx = d.x > 0.0f ? (column + 1.0f - p_from.x) / d.x
+                                    : (d.x < 0.0f ? (column - p_from.x) / d.x : infinity);
+        const float tz = d.z < 0.0f ? (-(row + 1.0f) - p_from.z) / d.z
+                                    : (d.z > 0.0f ? (-row - p_from.z) / d.z : infinity);
+        const float tOut = std::min(tx, tz);
+        const float yEnd = p_from.y + std::min(tOut, 1.0f) * d.y;
+        if (d.y < 0.0f && yEnd <= floor) {
+            return std::min((floor - p_from.y) / d.y, last);
+        }
+        if (d.y > 0.0f && yEnd >= ceiling) {
+            return std::min((ceiling - p_from.y) / d.y, last);
+        }
+        if (tOut > 1.0f) {
+            return 1.0f;
+        }
+        const uint32_t side = tx < tz ? (d.x > 0.0f ? 0u : 2u) : (d.z < 0.0f ? 1u : 3u);
+        if (!gldHasPassage(p_level, cell, side)) {
+            return std::min(tOut, last);
+        }
+        const uint32_t next = gldNeighbourCell(cell, side);
+        if (p_record != nullptr) {
+            if (!quorvantis::isWalkableCrossing(p_level, cell, side, p_record->m_bodyHeight) ||
+                (p_record->m_flying && quorvantis::isNoFlyBlock(*gldOpenBlock(p_level, next)))) {
+                p_record->m_notWalkable = true;
+            }
+            if (floor > gldOpenBlock(p_level, next)->floorHeight / 64.0f + 0.375f) {
+                p_record->m_dropSeen = true;
+            }
+        }
+        cell = next;
+        tIn = tOut;
+    }
+}
+
+// Random segments over a room of every kind of block, single walls, a side
+// index outside the edge table and a grid index outside the block table:
+// the same fraction (to the bit) and record as the query-by-query trace.
+TEST(EnemyNavigationTest, TracesMatchTheQueryByQueryStepping)
+{
+    EnemyTestLevel level;
+    GLDMapBlock outsideEdge = enemyTestBlock(0.2f, 2.5f, false);
+    outsideEdge.sideEdges[3] = 7;
+    const uint16_t kinds[] = {ENEMY_SOLID,  ENEMY_STEP_375, ENEMY_STEP_38, ENEMY_LOW,
+                              ENEMY_WALLED, ENEMY_NO_FLY,   ENEMY_PIT,     ENEMY_LOW_CEILING,
+                              level.addBlock(eastWallBlock()), level.addBlock(outsideEdge), uint16_t(200)};
+    std::mt19937 random(11);
+    for (int i = 0; i < 300; ++i) {
+        level.set(1 + random() % 30, 1 + random() % 30, kinds[random() % std::size(kinds)]);
+    }
+    std::uniform_real_distribution<float> across(-1.0f, 33.0f);
+    std::uniform_real_distribution<float> height(-1.5f, 3.5f);
+    const float heights[] = {0.0f, 0.7f, 1.2f, 2.9f};
+    size_t reached = 0;
+    size_t notWalkable = 0;
+    size_t drops = 0;
+    for (int i = 0; i < 4000; ++i) {
+        V3 from(across(random), height(random), -across(random));
+        V3 to(across(random), height(random), -across(random));
+        // Some segments along an axis, level, or standing still.
+        switch (i % 8) {
+        case 0:
+            to.x = from.x;
+            break;
+        case 1:
+            to.z = from.z;
+            break;
+        case 2:
+            to.y = from.y;
+            break;
+        case 3:
+            to = from;
+            break;
+        default:
+            break;
+        }
+        SightRecord ours;
+        ours.m_bodyHeight = heights[i % 4];
+        ours.m_flying = (i / 4) % 2 == 1;
+        SightRecord steps = ours;
+        const float fraction = quorvantis::traceLine(*level, from, to, &ours);
+        ASSERT_EQ(queryStepTrace(*level, from, to, &steps), fraction) << i;
+        ASSERT_EQ(steps.m_notWalkable, ours.m_notWalkable) << i;
+        ASSERT_EQ(steps.m_dropSeen, ours.m_dropSeen) << i;
+        ASSERT_EQ(fraction, quorvantis::traceLine(*level, from, to, nullptr)) << i;
+        reached += fraction >= 1.0f ? 1 : 0;
+        notWalkable += ours.m_notWalkable ? 1 : 0;
+        drops += ours.m_dropSeen ? 1 : 0;
+    }
+    // Every outcome is well represented.
+    EXPECT_GT(reached, 200u);
+    EXPECT_LT(reached, 3800u);
+    EXPECT_GT(notWalkable, 200u);
+    EXPECT_GT(drops, 100u);
 }
 
 TEST(EnemyNavigationTest, StepsUpDownAndPastWalls)
@@ -144,10 +271,11 @@ TEST(EnemyNavigationTest, DistanceMapsMatchAPlainSearch)
 {
     EnemyTestLevel level;
     std::mt19937 random(7);
-    const uint16_t kinds[] = {ENEMY_SOLID, ENEMY_STEP_375, ENEMY_STEP_38, ENEMY_LOW, ENEMY_WALLED, ENEMY_NO_FLY,
-                              ENEMY_PIT, ENEMY_LOW_CEILING};
+    const uint16_t kinds[] = {ENEMY_SOLID, ENEMY_STEP_375, ENEMY_STEP_38,     ENEMY_LOW,
+                              ENEMY_WALLED, ENEMY_NO_FLY,  ENEMY_PIT,         ENEMY_LOW_CEILING,
+                              level.addBlock(eastWallBlock())};
     for (int i = 0; i < 260; ++i) {
-        level.set(1 + random() % 30, 1 + random() % 30, kinds[random() % 8]);
+        level.set(1 + random() % 30, 1 + random() % 30, kinds[random() % std::size(kinds)]);
     }
     level.set(15, 15, ENEMY_ROOM);
     std::vector<int16_t> map(GLD_GRID_CELLS);
