@@ -21,6 +21,9 @@
 //   frames' time spent in the play step (the weapons and the movement and
 //   physics step) and in the pickups' update, timed by the game's frame
 //   probe; "play_step_us" and "pickups_us" their medians per frame.
+// - title floor: the route peers' plain programs presenting 600 (short
+//   check: 20) empty frames of 1280 x 720 cleared to black: what a title
+//   frame costs the device before it draws anything.
 // Each on two devices:
 // - vulkan: the default device choice (lavapipe unless VK_ICD_FILENAMES says
 //   otherwise);
@@ -496,6 +499,78 @@ void runRoutePeer(benchmark::State& p_state, bool p_openGL, RoutePeer p_peer)
     }
 }
 
+// A scene of p_frames frames of p_width x p_height cleared to black with
+// no draw (a texel, a triangle and a light grid of one cell, unused).
+vek_bench::RouteScene emptyFrames(uint32_t p_width, uint32_t p_height, size_t p_frames)
+{
+    vek_bench::RouteScene scene;
+    scene.m_width = p_width;
+    scene.m_height = p_height;
+    scene.m_clear = {0.0f, 0.0f, 0.0f, 1.0f};
+    scene.m_lightGridTransform = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    vek_bench::RouteTexture texture;
+    texture.m_image = {1, 1, {255, 255, 255, 255}};
+    scene.m_textures.push_back(texture);
+    scene.m_meshes.push_back({{0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1}, {}, {0, 1, 2}});
+    scene.m_lightGrids.push_back({1, 2, {0, 0, 0, 255, 128, 0, 0, 255}});
+    vek_bench::RouteFrame frame;
+    frame.m_view = scene.m_lightGridTransform;
+    frame.m_projection = scene.m_lightGridTransform;
+    scene.m_frames.assign(p_frames, frame);
+    return scene;
+}
+
+// The floor of a title frame on the device: the route peer's plain program
+// presenting empty frames of the title's 1280 x 720 (after the same warm-up
+// frames as the route peers); each frame one iteration.
+void runTitleFloor(benchmark::State& p_state, RoutePeer p_peer)
+{
+    const std::string blocker = gameRunBlocker();
+    if (!blocker.empty()) {
+        p_state.SkipWithError(blocker.c_str());
+        return;
+    }
+    const vek_bench::RouteScene scene =
+        emptyFrames(1280, 720, kPeerWarmUpFrames + size_t(std::max<int64_t>(p_state.max_iterations, 1)));
+    vek_bench::RoutePeerRun run;
+    std::vector<double> frames;
+    bool started = p_state.KeepRunning();
+    auto last = std::chrono::steady_clock::now();
+    const vek_bench::RoutePeerFrameDone done = [&](size_t p_frame) {
+        const auto now = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(now - last).count();
+        if (p_frame >= kPeerWarmUpFrames && started) {
+            p_state.SetIterationTime(seconds);
+            frames.push_back(seconds * 1e3);
+            started = p_state.KeepRunning();
+        }
+        last = std::chrono::steady_clock::now();
+        return started;
+    };
+    std::string error;
+    if (started && !p_peer(scene, vek_bench::quadBenchXDisplay(), done, run, error)) {
+        p_state.SkipWithError(error.c_str());
+    }
+    while (started) {
+        p_state.SkipWithError("the empty frames ended early");
+        started = p_state.KeepRunning();
+    }
+    p_state.counters["p50_ms"] = percentile(frames, 0.5);
+    p_state.counters["p99_ms"] = percentile(frames, 0.99);
+    p_state.counters["width"] = scene.m_width;
+    p_state.counters["height"] = scene.m_height;
+}
+
+void BM_GameFramesFloorVulkan(benchmark::State& p_state)
+{
+    runTitleFloor(p_state, &vek_bench::drawRoutePeerVulkan);
+}
+
+void BM_GameFramesFloorOpenGL(benchmark::State& p_state)
+{
+    runTitleFloor(p_state, &vek_bench::drawRoutePeerOpenGL);
+}
+
 void BM_GameFramesVulkan(benchmark::State& p_state)
 {
     runTitleFrames(p_state, false);
@@ -529,6 +604,8 @@ void BM_GameRoutePeerOpenGL(benchmark::State& p_state)
 const int64_t kTitleFrames = vek_bench::isShortRun() ? kShortTitleFrames : kFrames;
 BENCHMARK(BM_GameFramesVulkan)->Iterations(kTitleFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameFramesOpenGL)->Iterations(kTitleFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameFramesFloorVulkan)->Iterations(kTitleFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameFramesFloorOpenGL)->Iterations(kTitleFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameRouteVulkan)->Iterations(kRouteFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameRouteOpenGL)->Iterations(kRouteFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameRoutePeerVulkan)->Iterations(kRouteFrames)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -15,7 +15,10 @@
 //   precomputed.
 // "commands" counts the commands of one frame.
 // The sky panorama of a level's sky (built once per sky change) is timed
-// here too, over a 64 x 128 wall texture: quorvantis::buildSkyPanorama.
+// here too, over a 64 x 128 wall texture: quorvantis::buildSkyPanorama;
+// its peer paints the same pixels with the same arithmetic from a vector
+// copy of the wall into a vector (checked once against the game's, every
+// sky, byte for byte).
 #include "vek_bench_vulkan_quads.h"
 #include "vek_bench_vulkan_window.h"
 
@@ -36,8 +39,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -522,7 +528,200 @@ BENCHMARK(BM_GameInterfaceAreaMapPeer)->UseRealTime()->Unit(benchmark::kMicrosec
 
 }  // namespace
 
+// The plain peer of the sky panorama: the same arithmetic over a vector
+// copy of the wall's pixels into a vector of RGBA bytes.
+namespace sky_peer {
+
+constexpr uint32_t kWidth = 1536;
+constexpr uint32_t kHeight = 768;
+constexpr float kPi = 3.14159265358979323846f;
+
+struct Rgb {
+    float r, g, b;
+};
+
+const Rgb kPalettes[4][4] = {
+    {{0.47f, 0.35f, 0.22f}, {0.19f, 0.18f, 0.17f}, {0.76f, 0.57f, 0.34f}, {0.1f, 0.08f, 0.06f}},
+    {{0.7f, 0.64f, 0.53f}, {0.35f, 0.39f, 0.4f}, {0.87f, 0.8f, 0.66f}, {0.22f, 0.2f, 0.17f}},
+    {{0.64f, 0.36f, 0.3f}, {0.28f, 0.16f, 0.22f}, {0.89f, 0.56f, 0.45f}, {0.13f, 0.068f, 0.064f}},
+    {{0.25f, 0.28f, 0.22f}, {0.09f, 0.125f, 0.13f}, {0.39f, 0.43f, 0.3f}, {0.05f, 0.071f, 0.061f}},
+};
+
+inline float smooth(float p_t)
+{
+    return p_t < 0.0f ? 0.0f : (p_t >= 1.0f ? 1.0f : p_t * p_t * (3.0f - 2.0f * p_t));
+}
+
+inline float mix(float p_a, float p_b, float p_w)
+{
+    return p_a + (p_b - p_a) * p_w;
+}
+
+inline Rgb mix(const Rgb& p_a, const Rgb& p_b, float p_w)
+{
+    return {mix(p_a.r, p_b.r, p_w), mix(p_a.g, p_b.g, p_w), mix(p_a.b, p_b.b, p_w)};
+}
+
+inline float hash(uint32_t p_h)
+{
+    uint32_t h = p_h;
+    h ^= h >> 16;
+    h *= 0x7FEB352Du;
+    h ^= h >> 15;
+    h *= 0x846CA68Bu;
+    h ^= h >> 16;
+    return float(h >> 8) * (1.0f / 16777216.0f);
+}
+
+inline float lattice(int32_t p_i, int32_t p_j, int32_t p_k)
+{
+    return hash(uint32_t(p_i) * 0x8DA6B343u + uint32_t(p_j) * 0xD8163841u + uint32_t(p_k) * 0xCB1AB31Fu);
+}
+
+inline float noise(float p_x, float p_y, float p_z)
+{
+    const float fx = std::floor(p_x);
+    const float fy = std::floor(p_y);
+    const float fz = std::floor(p_z);
+    const int32_t x = int32_t(fx);
+    const int32_t y = int32_t(fy);
+    const int32_t z = int32_t(fz);
+    const float wx = smooth(p_x - fx);
+    const float wy = smooth(p_y - fy);
+    const float wz = smooth(p_z - fz);
+    float planes[2];
+    for (int32_t k = 0; k < 2; ++k) {
+        const float near = mix(lattice(x, y, z + k), lattice(x + 1, y, z + k), wx);
+        const float far = mix(lattice(x, y + 1, z + k), lattice(x + 1, y + 1, z + k), wx);
+        planes[k] = mix(near, far, wy);
+    }
+    return mix(planes[0], planes[1], wz);
+}
+
+struct Wall {
+    std::vector<uint8_t> m_rgba;
+    uint32_t m_width = 0;
+    uint32_t m_height = 0;
+
+    Rgb sample(float p_u, float p_v) const
+    {
+        const float sx = p_u * float(m_width - 1);
+        const float sy = p_v * float(m_height - 1);
+        const uint32_t x0 = std::min(uint32_t(std::max(0.0f, std::floor(sx))), m_width - 1);
+        const uint32_t y0 = std::min(uint32_t(std::max(0.0f, std::floor(sy))), m_height - 1);
+        const uint32_t x1 = std::min(x0 + 1, m_width - 1);
+        const uint32_t y1 = std::min(y0 + 1, m_height - 1);
+        const float fx = sx - float(x0);
+        const float fy = sy - float(y0);
+        const uint8_t* row0 = m_rgba.data() + size_t(y0) * m_width * 4;
+        const uint8_t* row1 = m_rgba.data() + size_t(y1) * m_width * 4;
+        float channels[3];
+        for (uint32_t c = 0; c < 3; ++c) {
+            const float top = mix(float(row0[x0 * 4 + c]) / 255.0f, float(row0[x1 * 4 + c]) / 255.0f, fx);
+            const float bottom = mix(float(row1[x0 * 4 + c]) / 255.0f, float(row1[x1 * 4 + c]) / 255.0f, fx);
+            channels[c] = mix(top, bottom, fy);
+        }
+        return {channels[0], channels[1], channels[2]};
+    }
+
+    // Near the seam the right edge fades into the left one.
+    Rgb colour(float p_u, float p_v) const
+    {
+        if (p_u >= 0.055f && p_u <= 0.945f) {
+            return sample(p_u, p_v);
+        }
+        const float m = p_u < 0.055f ? p_u : p_u - 1.0f;
+        const float a = (m + 0.055f) * 0.5f;
+        return mix(sample(a + 0.945f, p_v), sample(a, p_v), smooth((m + 0.055f) / 0.11f));
+    }
+};
+
+inline uint8_t toByte(float p_channel, float p_dither)
+{
+    const float value = 255.0f * p_channel + 0.5f + p_dither;
+    if (!(value > 0.0f)) {
+        return 0;
+    }
+    return value >= 255.0f ? 255 : uint8_t(value);
+}
+
+// The panorama of sky p_sky (1 to 4) over a copy of the wall's RGBA rows.
+std::vector<uint8_t> build(const uint8_t* p_wall, uint32_t p_width, uint32_t p_height, unsigned int p_sky)
+{
+    Wall wall;
+    wall.m_width = p_width;
+    wall.m_height = p_height;
+    wall.m_rgba.assign(p_wall, p_wall + size_t(p_width) * p_height * 4);
+    std::vector<uint8_t> pixels(size_t(kWidth) * kHeight * 4);
+    const float n = float(p_sky);
+    const float seed[3] = {12.1f * n, 3.7f * n, 8.9f * n};
+    const float k = p_height == 128 ? (p_sky == 4 ? 0.7559055f : 0.992126f) : 1.0f;
+    std::vector<float> sines(kWidth);
+    std::vector<float> cosines(kWidth);
+    for (uint32_t x = 0; x < kWidth; ++x) {
+        const float theta = (float(x) + 0.5f) / float(kWidth) * (2.0f * kPi);
+        sines[x] = std::sin(theta);
+        cosines[x] = std::cos(theta);
+    }
+    const Rgb* palette = kPalettes[p_sky - 1];
+    for (uint32_t y = 0; y < kHeight; ++y) {
+        const float phi = (0.5f - (float(y) + 0.5f) / float(kHeight)) * kPi;
+        const float b = smooth((phi + 0.63f) / 0.31f) * (1.0f - smooth((phi - 0.29f) / 0.14f));
+        const float v = k * std::clamp((0.43f - phi) / 1.06f, 0.0f, 1.0f);
+        const Rgb rowColour = phi >= 0.0f ? mix(palette[0], palette[1], smooth((phi - 0.24f) / 1.24f)) : palette[3];
+        const float sinPhi = std::sin(phi);
+        const float cosPhi = std::cos(phi);
+        const bool clouds = b < 1.0f && phi > 0.0f;
+        uint8_t* out = pixels.data() + size_t(y) * kWidth * 4;
+        for (uint32_t x = 0; x < kWidth; ++x) {
+            Rgb colour = rowColour;
+            const float sinTheta = sines[x];
+            const float cosTheta = cosines[x];
+            if (clouds) {
+                const float dx = sinTheta * cosPhi;
+                const float dy = 0.71f * sinPhi;
+                const float dz = cosTheta * cosPhi;
+                const float cloud = 0.61f * noise(4.2f * dx + seed[0], 4.2f * dy + seed[1], 4.2f * dz + seed[2]) +
+                                    0.27f * noise(9.3f * dx + seed[0], 9.3f * dy + seed[1], 9.3f * dz + seed[2]) +
+                                    0.12f * noise(20.7f * dx + seed[0], 20.7f * dy + seed[1], 20.7f * dz + seed[2]);
+                const float amount = 0.74f * smooth((cloud - 0.42f) / 0.29f) +
+                                     0.13f * smooth(((0.6f * cosTheta + 0.8f * sinTheta) * cosPhi - 0.32f) / 0.51f);
+                colour = mix(colour, palette[2], amount);
+            }
+            if (b > 0.0f) {
+                const float turns = 3.0f * ((float(x) + 0.5f) / float(kWidth) + 0.024f * sinTheta);
+                const float u = turns - std::floor(turns);
+                const Rgb band = mix(wall.colour(u, v), palette[0], 0.025f * cosTheta * cosPhi + 0.045f);
+                colour = mix(colour, band, b);
+            }
+            const float e = hash(y * 0xD8163841u + x * 0x8DA6B343u) - 0.5f;
+            out[x * 4 + 0] = toByte(colour.r, e);
+            out[x * 4 + 1] = toByte(colour.g, e);
+            out[x * 4 + 2] = toByte(colour.b, e);
+            out[x * 4 + 3] = 255;
+        }
+    }
+    return pixels;
+}
+
+}  // namespace sky_peer
+
 namespace {
+
+// A 64 x 128 wall texture of varied bytes, or null.
+vek::IImageTexture2D* newWallTexture()
+{
+    vek::IImageTexture2D* wall = vek_createObject<vek::IImageTexture2D>();
+    if (wall == nullptr) {
+        return nullptr;
+    }
+    wall->initImageData(64, 128, vek::VEK_PIXEL_FORMAT_RGBA_32, vek::PixelFormatEnum(0), 0);
+    uint8_t* pixels = static_cast<uint8_t*>(const_cast<void*>(wall->getImage()->getData()));
+    for (size_t k = 0; k < size_t(64) * 128 * 4; ++k) {
+        pixels[k] = uint8_t(k * 37 / 11);
+    }
+    return wall;
+}
 
 void BM_SkyPanoramaBuild(benchmark::State& p_state)
 {
@@ -531,15 +730,10 @@ void BM_SkyPanoramaBuild(benchmark::State& p_state)
         p_state.SkipWithError(bench.error().c_str());
         return;
     }
-    vek::IImageTexture2D* wall = vek_createObject<vek::IImageTexture2D>();
+    vek::IImageTexture2D* wall = newWallTexture();
     if (wall == nullptr) {
         p_state.SkipWithError("no texture");
         return;
-    }
-    wall->initImageData(64, 128, vek::VEK_PIXEL_FORMAT_RGBA_32, vek::PixelFormatEnum(0), 0);
-    uint8_t* pixels = static_cast<uint8_t*>(const_cast<void*>(wall->getImage()->getData()));
-    for (size_t k = 0; k < size_t(64) * 128 * 4; ++k) {
-        pixels[k] = uint8_t(k * 37 / 11);
     }
     unsigned int sky = 1;
     for (auto _ : p_state) {
@@ -555,5 +749,57 @@ void BM_SkyPanoramaBuild(benchmark::State& p_state)
     wall->release();
 }
 BENCHMARK(BM_SkyPanoramaBuild)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Whether the peer paints every sky as the game does, byte for byte.
+bool samePanoramas(const vek::IImageTexture2D& p_wall, const uint8_t* p_wallPixels)
+{
+    for (unsigned int sky = 1; sky <= 4; ++sky) {
+        vek::IImageTexture2D* panorama = quorvantis::buildSkyPanorama(p_wall, sky);
+        if (panorama == nullptr) {
+            return false;
+        }
+        const std::vector<uint8_t> peer = sky_peer::build(p_wallPixels, 64, 128, sky);
+        const vek::IImage* image = panorama->getImage();
+        const uint8_t* rows = static_cast<const uint8_t*>(image->getData());
+        const size_t rowBytes = size_t(sky_peer::kWidth) * 4;
+        bool same = image->getWidth() == sky_peer::kWidth && image->getHeight() == sky_peer::kHeight;
+        for (uint32_t y = 0; same && y < sky_peer::kHeight; ++y) {
+            same = std::memcmp(rows + size_t(y) * image->getPitch(), peer.data() + y * rowBytes, rowBytes) == 0;
+        }
+        panorama->release();
+        if (!same) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void BM_SkyPanoramaPeer(benchmark::State& p_state)
+{
+    InterfaceBench& bench = interfaceBench();
+    if (!bench.error().empty()) {
+        p_state.SkipWithError(bench.error().c_str());
+        return;
+    }
+    vek::IImageTexture2D* wall = newWallTexture();
+    if (wall == nullptr) {
+        p_state.SkipWithError("no texture");
+        return;
+    }
+    const uint8_t* pixels = static_cast<const uint8_t*>(wall->getImage()->getData());
+    if (!samePanoramas(*wall, pixels)) {
+        p_state.SkipWithError("the peer's panorama is not the game's");
+        wall->release();
+        return;
+    }
+    unsigned int sky = 1;
+    for (auto _ : p_state) {
+        std::vector<uint8_t> panorama = sky_peer::build(pixels, 64, 128, sky);
+        benchmark::DoNotOptimize(panorama.data());
+        sky = sky % 4 + 1;
+    }
+    wall->release();
+}
+BENCHMARK(BM_SkyPanoramaPeer)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

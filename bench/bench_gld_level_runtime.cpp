@@ -7,7 +7,10 @@
 //   ceiling, walls and steps of each cell, written only when they differ);
 // - flood: the four visibility passes from an eye in a large open hall;
 //   peer/bfs: a plain 4-neighbour breadth-first walk over the same open cells;
-// - lights: 176 dynamic lights of radius 3.5 and one light-volume refresh.
+// - lights: 176 dynamic lights of radius 3.5 and one light-volume refresh;
+//   peer/lights: the same arithmetic over flat vectors of the cells' heights,
+//   passages and data texels into a vector of texels (checked once against
+//   the level's light volume, texel for texel).
 // "quads" counts the level's quads, "cells" the cells reached,
 // "allocationsPerUpdate" the heap allocations of an update after the first
 // (every malloc, calloc and realloc of the process).
@@ -21,6 +24,7 @@
 #include "vek_common/app/vek_application_data.h"
 #include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/materials/vek_i_image_texture_2d_material_node.h"
+#include "vek_common/picture/vek_i_image.h"
 #include "vek_common/rendering/vek_i_image_texture_2d.h"
 #include "vek_common/scenes/vek_i_grid_scene_stage_3d.h"
 #include "vek_common/shapes/vek_i_mesh_element_3d.h"
@@ -34,7 +38,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -406,15 +413,263 @@ void BM_PeerBfs(benchmark::State& p_state)
     p_state.counters["cells"] = double(queue.size());
 }
 
+// The 176 lights of a frame, each where BM_Lights and its peer put it.
+vek::Vector3<float> lightPosition(uint32_t p_index)
+{
+    return vek::Vector3<float>(71.0f + float(p_index % 16) * 2.9f, 1.0f, -71.0f - float(p_index / 16) * 4.1f);
+}
+constexpr uint32_t kLights = 176;
+const vek::Vector3<float> kLightColour(1.0f, 0.6f, 0.2f);
+constexpr float kLightRadius = 3.5f;
+constexpr float kLightIntensity = 0.5f;
+
 void BM_Lights(benchmark::State& p_state)
 {
     GLDLevel& level = loaded().level;
     for (auto _ : p_state) {
-        for (uint32_t k = 0; k < 176; ++k) {
-            const vek::Vector3<float> position(71.0f + float(k % 16) * 2.9f, 1.0f, -71.0f - float(k / 16) * 4.1f);
-            level.addDynamicLight(position, vek::Vector3<float>(1.0f, 0.6f, 0.2f), 3.5f, 0.5f);
+        for (uint32_t k = 0; k < kLights; ++k) {
+            level.addDynamicLight(lightPosition(k), kLightColour, kLightRadius, kLightIntensity);
         }
         level.refreshLightVolume();
+    }
+}
+
+// The peer of the lights: per cell its floor and ceiling heights, whether it
+// is open, its four passages as bits and its light values in flat vectors; the
+// light accumulated in a flat vector and written into a vector of BGRA
+// texels (colour rows, then data rows) when a texel differs.
+struct PeerLights {
+    std::vector<float> floorY;
+    std::vector<float> ceilingY;
+    std::vector<uint8_t> open;
+    std::vector<uint8_t> passages;
+    std::vector<uint8_t> hasBlock;
+    std::vector<uint8_t> lightFlag;
+    std::vector<float> blockLight;
+    std::vector<float> linkedLight;
+    std::vector<float> light;  // r, g, b per cell
+    std::vector<uint8_t> texels;
+    bool written = false;
+
+    bool litAt(uint32_t p_cell, float p_y) const
+    {
+        return p_cell < GLD_GRID_CELLS && open[p_cell] != 0 && floorY[p_cell] <= p_y && p_y < ceilingY[p_cell];
+    }
+    bool passage(uint32_t p_cell, uint32_t p_direction) const { return (passages[p_cell] >> p_direction) & 1u; }
+    static uint32_t neighbour(uint32_t p_cell, uint32_t p_direction)
+    {
+        const uint32_t row = p_cell / GLD_GRID_SIDE;
+        const uint32_t column = p_cell % GLD_GRID_SIDE;
+        switch (p_direction) {
+        case 0:
+            return column < GLD_GRID_SIDE - 1 ? p_cell + 1 : GLD_NO_CELL;
+        case 1:
+            return row < GLD_GRID_SIDE - 1 ? p_cell + GLD_GRID_SIDE : GLD_NO_CELL;
+        case 2:
+            return column > 0 ? p_cell - 1 : GLD_NO_CELL;
+        default:
+            return row > 0 ? p_cell - GLD_GRID_SIDE : GLD_NO_CELL;
+        }
+    }
+
+    // The straight walk from the light's cell to the centre of the target.
+    bool reaches(const vek::Vector3<float>& p_light, uint32_t p_from, int32_t p_row, int32_t p_column) const
+    {
+        const float infinity = std::numeric_limits<float>::infinity();
+        const int32_t lightRow = int32_t(p_from / GLD_GRID_SIDE);
+        const int32_t lightColumn = int32_t(p_from % GLD_GRID_SIDE);
+        const float dx = (float(p_column) + 0.5f) - p_light.x;
+        const float dq = (float(p_row) + 0.5f) + p_light.z;
+        const uint32_t columnDirection = dx > 0.0f ? 0 : 2;
+        const uint32_t rowDirection = dq > 0.0f ? 1 : 3;
+        const float tDeltaX = dx != 0.0f ? 1.0f / std::fabs(dx) : infinity;
+        const float tDeltaQ = dq != 0.0f ? 1.0f / std::fabs(dq) : infinity;
+        float tMaxX = dx != 0.0f ? (float(lightColumn + (dx > 0.0f ? 1 : 0)) - p_light.x) / dx : infinity;
+        float tMaxQ = dq != 0.0f ? (float(lightRow + (dq > 0.0f ? 1 : 0)) + p_light.z) / dq : infinity;
+        const uint32_t target = uint32_t(p_row) * GLD_GRID_SIDE + uint32_t(p_column);
+        int32_t stepsLeft = std::abs(p_row - lightRow) + std::abs(p_column - lightColumn);
+        uint32_t current = p_from;
+        while (stepsLeft > 0) {
+            uint32_t next;
+            if (std::fabs(tMaxX - tMaxQ) <= 1e-5f) {
+                const uint32_t beside = neighbour(current, columnDirection);
+                const uint32_t behind = neighbour(current, rowDirection);
+                if (beside == GLD_NO_CELL || behind == GLD_NO_CELL) {
+                    return false;
+                }
+                next = neighbour(beside, rowDirection);
+                if (next == GLD_NO_CELL || !litAt(beside, p_light.y) || !litAt(behind, p_light.y) ||
+                    !litAt(next, p_light.y) || !passage(current, columnDirection) || !passage(current, rowDirection) ||
+                    !passage(beside, rowDirection) || !passage(behind, columnDirection)) {
+                    return false;
+                }
+                tMaxX += tDeltaX;
+                tMaxQ += tDeltaQ;
+                stepsLeft -= 2;
+            } else {
+                const uint32_t direction = tMaxQ > tMaxX ? columnDirection : rowDirection;
+                if (tMaxQ > tMaxX) {
+                    tMaxX += tDeltaX;
+                } else {
+                    tMaxQ += tDeltaQ;
+                }
+                next = neighbour(current, direction);
+                if (next == GLD_NO_CELL || !litAt(next, p_light.y) || !passage(current, direction)) {
+                    return false;
+                }
+                stepsLeft -= 1;
+            }
+            if (next == target) {
+                return true;
+            }
+            current = next;
+        }
+        return false;
+    }
+
+    static int32_t rangeFirst(float p_low)
+    {
+        const float first = std::floor(p_low - 0.0002f);
+        return first > 0.0f ? (first < float(GLD_GRID_SIDE) ? int32_t(first) : int32_t(GLD_GRID_SIDE)) : 0;
+    }
+    static int32_t rangeLast(float p_high)
+    {
+        const float last = std::floor(p_high + 0.0002f);
+        return last < float(GLD_GRID_SIDE - 1) ? (last >= 0.0f ? int32_t(last) : -1) : int32_t(GLD_GRID_SIDE - 1);
+    }
+
+    void add(const vek::Vector3<float>& p_position, const vek::Vector3<float>& p_colour, float p_radius,
+             float p_intensity)
+    {
+        const uint32_t lightCell = gldCellOfPosition(p_position.x, p_position.z);
+        if (!litAt(lightCell, p_position.y)) {
+            return;
+        }
+        const float r2 = p_radius * p_radius;
+        const int32_t lastRow = rangeLast(-p_position.z + p_radius);
+        const int32_t lastColumn = rangeLast(p_position.x + p_radius);
+        for (int32_t i = rangeFirst(-p_position.z - p_radius); i <= lastRow; ++i) {
+            for (int32_t j = rangeFirst(p_position.x - p_radius); j <= lastColumn; ++j) {
+                const float cx = float(j) + 0.5f - p_position.x;
+                const float cq = p_position.z + float(i) + 0.5f;
+                const float k = 1.0f - (cx * cx + cq * cq) / r2;
+                if (!(k > 0.0f)) {
+                    continue;
+                }
+                const uint32_t cell = uint32_t(i) * GLD_GRID_SIDE + uint32_t(j);
+                if (cell != lightCell && !reaches(p_position, lightCell, i, j)) {
+                    continue;
+                }
+                const float weight = k * p_intensity * k;
+                light[3 * cell] += p_colour.x * weight;
+                light[3 * cell + 1] += p_colour.y * weight;
+                light[3 * cell + 2] += p_colour.z * weight;
+            }
+        }
+    }
+
+    static uint8_t channel(float p_value) { return uint8_t(std::lround(std::clamp(p_value, 0.0f, 1.0f) * 255.0f)); }
+
+    void refresh()
+    {
+        written = false;
+        const size_t pitch = size_t(GLD_GRID_SIDE) * 4;
+        for (uint32_t cell = 0; cell < GLD_GRID_CELLS; ++cell) {
+            const uint8_t texel[4] = {channel(light[3 * cell + 2]), channel(light[3 * cell + 1]),
+                                      channel(light[3 * cell]), 255};
+            light[3 * cell] = light[3 * cell + 1] = light[3 * cell + 2] = 0.0f;
+            uint8_t* stored = texels.data() + 4 * size_t(cell);
+            if (std::memcmp(stored, texel, 4) != 0) {
+                std::memcpy(stored, texel, 4);
+                written = true;
+            }
+            if (hasBlock[cell] == 0) {
+                continue;
+            }
+            uint8_t* data = texels.data() + size_t(GLD_GRID_SIDE) * pitch + 4 * size_t(cell);
+            const uint8_t green = lightFlag[cell] != 0 ? 255 : 0;
+            const double level = std::round(double(blockLight[cell]) - double(linkedLight[cell]));
+            const uint8_t red = level >= 127.0 ? 255 : (level < -128.0 ? 0 : uint8_t(int32_t(level) + 128));
+            if (data[1] != green || data[2] != red) {
+                data[1] = green;
+                data[2] = red;
+                written = true;
+            }
+        }
+    }
+};
+
+// The light volume's texels, colour rows then data rows, or empty.
+std::vector<uint8_t> lightVolumeTexels(const GLDLevel& p_level)
+{
+    const vek::IImage* image =
+        p_level.m_lightVolumeTexture != nullptr ? p_level.m_lightVolumeTexture->getImage() : nullptr;
+    std::vector<uint8_t> texels;
+    if (image == nullptr || image->getData() == nullptr || image->getWidth() != GLD_GRID_SIDE ||
+        image->getHeight() != 2 * GLD_GRID_SIDE) {
+        return texels;
+    }
+    const uint8_t* rows = static_cast<const uint8_t*>(image->getData());
+    for (uint32_t row = 0; row < 2 * GLD_GRID_SIDE; ++row) {
+        const uint8_t* line = rows + size_t(row) * image->getPitch();
+        texels.insert(texels.end(), line, line + size_t(GLD_GRID_SIDE) * 4);
+    }
+    return texels;
+}
+
+PeerLights makePeerLights(const GLDLevel& p_level)
+{
+    PeerLights peer;
+    peer.floorY.resize(GLD_GRID_CELLS);
+    peer.ceilingY.resize(GLD_GRID_CELLS);
+    peer.open.resize(GLD_GRID_CELLS);
+    peer.passages.resize(GLD_GRID_CELLS);
+    peer.hasBlock.resize(GLD_GRID_CELLS);
+    peer.lightFlag.resize(GLD_GRID_CELLS);
+    peer.blockLight.resize(GLD_GRID_CELLS);
+    peer.linkedLight.resize(GLD_GRID_CELLS);
+    peer.light.assign(3 * size_t(GLD_GRID_CELLS), 0.0f);
+    for (uint32_t cell = 0; cell < GLD_GRID_CELLS; ++cell) {
+        const GLDMapBlock* open = gldOpenBlock(p_level, cell);
+        peer.open[cell] = open != nullptr;
+        peer.floorY[cell] = open != nullptr ? open->floorHeight / 64.0f : 0.0f;
+        peer.ceilingY[cell] = open != nullptr ? open->ceilingHeight / 64.0f : 0.0f;
+        for (uint32_t direction = 0; direction < 4; ++direction) {
+            peer.passages[cell] |= uint8_t(gldHasPassage(p_level, cell, direction) ? 1u << direction : 0u);
+        }
+        const GLDMapBlock* block = gldBlockOfCell(p_level, cell);
+        peer.hasBlock[cell] = block != nullptr;
+        if (block != nullptr) {
+            peer.lightFlag[cell] = block->lightFlag;
+            peer.blockLight[cell] = block->light;
+            peer.linkedLight[cell] = block->linkedLight;
+        }
+    }
+    peer.texels = lightVolumeTexels(p_level);
+    return peer;
+}
+
+void BM_PeerLights(benchmark::State& p_state)
+{
+    GLDLevel& level = loaded().level;
+    PeerLights peer = makePeerLights(level);
+    // One frame of each, from the same texels, must give the same texels.
+    for (uint32_t k = 0; k < kLights; ++k) {
+        level.addDynamicLight(lightPosition(k), kLightColour, kLightRadius, kLightIntensity);
+        peer.add(lightPosition(k), kLightColour, kLightRadius, kLightIntensity);
+    }
+    level.refreshLightVolume();
+    peer.refresh();
+    if (peer.texels.empty() || peer.texels != lightVolumeTexels(level)) {
+        p_state.SkipWithError("the peer's light volume is not the level's");
+        return;
+    }
+    for (auto _ : p_state) {
+        for (uint32_t k = 0; k < kLights; ++k) {
+            peer.add(lightPosition(k), kLightColour, kLightRadius, kLightIntensity);
+        }
+        peer.refresh();
+        benchmark::DoNotOptimize(peer.written);
     }
 }
 
@@ -425,5 +680,6 @@ BENCHMARK(BM_PeerMoving)->Name("peer/moving")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Flood)->Name("flood")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PeerBfs)->Name("peer/bfs")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Lights)->Name("lights")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PeerLights)->Name("peer/lights")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
