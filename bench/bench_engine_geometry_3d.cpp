@@ -1,20 +1,23 @@
 // The 3D geometry engine's updateTransforms over a level-sized float scene:
-// a grid stage's graphics aspect, 2,000 elements (50 rooms of 40: a room,
-// 6 groups, 32 props and an instance; 8 of the props are lights) and 50
-// instances of a 20-element template, walked with a pose each: 3,001 draw
-// records a call. Next to it the plain peer: a pre-order walk over a
-// std::vector of the same transforms in the engine's record order (parent
-// indices), computing the same world matrices with the same matrix
-// operations and appending the same records with the same reference calls
-// (the previous call's records released first, as the scene's clearing
-// does). Also the whole frame (begin, update, end) and the clearing alone.
-// Counters: records and poses a call, and the heap allocations a call
-// (every malloc, calloc and realloc of the process is counted).
+// a grid stage's graphics aspect, rooms of 40 elements (a room, 6 groups, 32
+// props and an instance; one prop in about six rooms is a light) and one
+// instance of a 20-element template per room, walked with a pose each. The
+// argument is the number of rooms: 10, 50 (the level: 2,000 elements, 8
+// lights, 3,001 draw records a call) and 200. Next to it the plain peer: a
+// pre-order walk over a std::vector of the same transforms in the engine's
+// record order (parent indices), computing the same world matrices with the
+// same matrix operations and appending the same records with the same
+// reference calls (the previous call's records released first, as the
+// scene's clearing does). Also the whole frame (begin, update, end) and the
+// clearing alone, each beside its plain peer. Counters: records and poses a
+// call, and the heap allocations a call (every malloc, calloc and realloc of
+// the process is counted).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -41,11 +44,12 @@ namespace {
 
 using namespace vek;
 
-constexpr int kRooms = 50;
 constexpr int kGroupsPerRoom = 6;
 constexpr int kPropsPerRoom = 32;
 constexpr int kTemplateElements = 20;
-constexpr int kLights = 8;
+// 8 lights in the level of 50 rooms, as many per room at the other sizes.
+constexpr int kLevelRooms = 50;
+constexpr int kLevelLights = 8;
 
 uint32_t nextLevelRandom(uint32_t& p_state)
 {
@@ -101,6 +105,21 @@ struct LevelPeerNode {
     bool m_clearDepthBuffer;
 };
 
+// The peer's resource entry of a template: the root its instances show and
+// whether this frame used it.
+struct LevelPeerTemplate {
+    const IElement3D<float>* m_content;
+    bool m_used;
+};
+
+// An instance node outside poses: the GUID it refers to and the root a
+// frame's beginning re-links it to.
+struct LevelPeerInstance {
+    size_t m_node;
+    GUID_t m_reference;
+    const IElement3D<float>* m_root;
+};
+
 // The flags a node passes on.
 struct LevelPeerState {
     Matrix4x4<float> m_world;
@@ -112,7 +131,7 @@ struct LevelPeerState {
 
 class LevelScene {
 public:
-    LevelScene()
+    explicit LevelScene(int p_rooms)
     {
         vek_bench::setUpEngine();
         uint32_t random = 2024;
@@ -138,12 +157,14 @@ public:
         m_scene->getMutableStages(0)->pushBack(stage);
         stage->release();
         IElement3D<float>* space = m_scene->getMutableSpace(0);
+        const int lightCount = p_rooms * kLevelLights / kLevelRooms > 0 ? p_rooms * kLevelLights / kLevelRooms : 1;
+        const int lightStride = p_rooms / lightCount;
         int lights = 0;
-        for (int room = 0; room < kRooms; ++room) {
+        for (int room = 0; room < p_rooms; ++room) {
             IElement3D<float>* roomElement = addLevelChild(space, random);
             std::vector<IElement3D<float>*> props;
             addLevelTree(roomElement, kGroupsPerRoom + kPropsPerRoom, kGroupsPerRoom, random, &props);
-            if (room % (kRooms / kLights) == 0 && lights < kLights) {
+            if (room % lightStride == 0 && lights < lightCount) {
                 ElementLight3D light;
                 light.type = VEK_LIGHT_TYPE_POINT;
                 light.range = 12.0f;
@@ -171,12 +192,27 @@ public:
         }
         m_engine->endIteration();
         buildPeer();
+        m_peerTemplates.push_back(LevelPeerTemplate{content, false});
+        m_peerTemplateIndex[shared->getGUID()] = 0;
+        for (size_t index = 0; index < m_peer.size(); ++index) {
+            const LevelPeerNode& node = m_peer[index];
+            if (node.m_pose == nullptr &&
+                node.m_element->findClassGUID(IInstanceElement3D<float>::getClassGUIDStatic())) {
+                m_peerInstances.push_back(LevelPeerInstance{index, shared->getGUID(), nullptr});
+            }
+        }
+        m_peerUpdated.assign(m_peer.size(), 0);
     }
 
-    static LevelScene& get()
+    // One scene per size, built on first use and kept for the process.
+    static LevelScene& get(int p_rooms)
     {
-        static LevelScene* s_scene = new LevelScene();
-        return *s_scene;
+        static std::map<int, std::unique_ptr<LevelScene>>* s_scenes = new std::map<int, std::unique_ptr<LevelScene>>();
+        std::unique_ptr<LevelScene>& scene = (*s_scenes)[p_rooms];
+        if (scene == nullptr) {
+            scene = std::make_unique<LevelScene>(p_rooms);
+        }
+        return *scene;
     }
 
     const UnfoldedScene3DData<float>& data() { return m_scene->getScene3DReserved()->getUnfoldedData(); }
@@ -186,6 +222,12 @@ public:
     IGeometryEngine3D* m_engine;
     std::vector<LevelPeerNode> m_peer;
     std::vector<InstancePose3D<float>> m_peerPoses;
+    // The peer's templates, their index by GUID, its instance nodes and the
+    // flag a frame's end sets on each node drawn outside poses.
+    std::vector<LevelPeerTemplate> m_peerTemplates;
+    std::map<GUID_t, size_t> m_peerTemplateIndex;
+    std::vector<LevelPeerInstance> m_peerInstances;
+    std::vector<uint8_t> m_peerUpdated;
 
 private:
     // The peer's nodes from the engine's records: a node's parent is the
@@ -302,9 +344,63 @@ void setLevelCounters(benchmark::State& p_state, uint64_t p_allocations, const U
     p_state.SetItemsProcessed(static_cast<int64_t>(p_state.iterations() * p_data.m_elements.getSize()));
 }
 
+// A plain frame's beginning: each instance node re-linked to the root of
+// the template its GUID names (none when the GUID names no template), the
+// template marked used.
+void peerBegin(LevelScene& p_level)
+{
+    for (LevelPeerInstance& instance : p_level.m_peerInstances) {
+        auto found = p_level.m_peerTemplateIndex.find(instance.m_reference);
+        if (found == p_level.m_peerTemplateIndex.end()) {
+            instance.m_root = nullptr;
+            continue;
+        }
+        LevelPeerTemplate& shown = p_level.m_peerTemplates[found->second];
+        instance.m_root = shown.m_content;
+        shown.m_used = true;
+    }
+}
+
+// A plain frame's end: the nodes drawn outside poses flagged (one record a
+// node, in node order), the templates no instance used dropped and the
+// marks reset.
+void peerEnd(LevelScene& p_level, const std::vector<UnfoldedElement3DMetadata<float>>& p_records)
+{
+    for (size_t index = 0; index < p_records.size(); ++index) {
+        if (p_records[index].m_kind == VEK_UNFOLDED_3D_ELEMENT && p_records[index].m_pose == nullptr) {
+            p_level.m_peerUpdated[index] = 1;
+        }
+    }
+    for (LevelPeerTemplate& shown : p_level.m_peerTemplates) {
+        if (!shown.m_used) {
+            shown.m_content = nullptr;
+        }
+        shown.m_used = false;
+    }
+}
+
+void setPeerCounters(benchmark::State& p_state, uint64_t p_allocations, size_t p_records)
+{
+    p_state.counters["records"] = static_cast<double>(p_records);
+    p_state.counters["allocationsPerCall"] =
+        static_cast<double>(p_allocations) / static_cast<double>(p_state.iterations());
+    p_state.SetItemsProcessed(static_cast<int64_t>(p_state.iterations() * p_records));
+}
+
+int roomsOf(const benchmark::State& p_state)
+{
+    return static_cast<int>(p_state.range(0));
+}
+
+// Rooms: a tenth of a level's load, the level, four levels.
+void levelSizes(benchmark::internal::Benchmark* p_benchmark)
+{
+    p_benchmark->ArgName("rooms")->Arg(10)->Arg(kLevelRooms)->Arg(4 * kLevelRooms);
+}
+
 void BM_EngineUpdateTransforms(benchmark::State& p_state)
 {
-    LevelScene& level = LevelScene::get();
+    LevelScene& level = LevelScene::get(roomsOf(p_state));
     level.m_engine->beginIteration();
     const uint64_t before = s_allocations;
     for (auto _ : p_state) {
@@ -314,11 +410,11 @@ void BM_EngineUpdateTransforms(benchmark::State& p_state)
     level.m_engine->endIteration();
     setLevelCounters(p_state, allocations, level.data());
 }
-BENCHMARK(BM_EngineUpdateTransforms)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineUpdateTransforms)->Apply(levelSizes)->Unit(benchmark::kMicrosecond);
 
 void BM_EngineUpdateTransformsPeer(benchmark::State& p_state)
 {
-    LevelScene& level = LevelScene::get();
+    LevelScene& level = LevelScene::get(roomsOf(p_state));
     std::vector<LevelPeerState> states(level.m_peer.size());
     std::vector<UnfoldedElement3DMetadata<float>> records;
     const uint64_t before = s_allocations;
@@ -326,20 +422,16 @@ void BM_EngineUpdateTransformsPeer(benchmark::State& p_state)
         peerPass(level.m_peer, states, records);
         benchmark::DoNotOptimize(records.data());
     }
-    const uint64_t allocations = s_allocations - before;
-    p_state.counters["records"] = static_cast<double>(records.size());
-    p_state.counters["allocationsPerCall"] =
-        static_cast<double>(allocations) / static_cast<double>(p_state.iterations());
-    p_state.SetItemsProcessed(static_cast<int64_t>(p_state.iterations() * records.size()));
+    setPeerCounters(p_state, s_allocations - before, records.size());
     releasePeerRecords(records);
 }
-BENCHMARK(BM_EngineUpdateTransformsPeer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineUpdateTransformsPeer)->Apply(levelSizes)->Unit(benchmark::kMicrosecond);
 
 // A whole frame: instance re-linking, the update and the end (the drawn
 // elements flagged, the templates swept).
 void BM_EngineFrame(benchmark::State& p_state)
 {
-    LevelScene& level = LevelScene::get();
+    LevelScene& level = LevelScene::get(roomsOf(p_state));
     const uint64_t before = s_allocations;
     for (auto _ : p_state) {
         level.m_engine->beginIteration();
@@ -348,13 +440,33 @@ void BM_EngineFrame(benchmark::State& p_state)
     }
     setLevelCounters(p_state, s_allocations - before, level.data());
 }
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrame)->Apply(levelSizes)->Unit(benchmark::kMicrosecond);
 
-// The share of the update that empties the previous frame's data: 3,001
-// records' references given back, the record array and 50 poses freed.
+// The plain frame: the instance nodes re-linked, the peer's pass, the drawn
+// nodes flagged and the templates swept.
+void BM_EngineFramePeer(benchmark::State& p_state)
+{
+    LevelScene& level = LevelScene::get(roomsOf(p_state));
+    std::vector<LevelPeerState> states(level.m_peer.size());
+    std::vector<UnfoldedElement3DMetadata<float>> records;
+    const uint64_t before = s_allocations;
+    for (auto _ : p_state) {
+        peerBegin(level);
+        peerPass(level.m_peer, states, records);
+        peerEnd(level, records);
+        benchmark::DoNotOptimize(records.data());
+    }
+    setPeerCounters(p_state, s_allocations - before, records.size());
+    releasePeerRecords(records);
+}
+BENCHMARK(BM_EngineFramePeer)->Apply(levelSizes)->Unit(benchmark::kMicrosecond);
+
+// The share of the update that empties the previous frame's data: every
+// record's references given back (3,001 records in the level), the record
+// array and the poses (one a room) freed.
 void BM_EngineSceneDataClear(benchmark::State& p_state)
 {
-    LevelScene& level = LevelScene::get();
+    LevelScene& level = LevelScene::get(roomsOf(p_state));
     level.m_engine->beginIteration();
     for (auto _ : p_state) {
         p_state.PauseTiming();
@@ -364,6 +476,22 @@ void BM_EngineSceneDataClear(benchmark::State& p_state)
     }
     level.m_engine->endIteration();
 }
-BENCHMARK(BM_EngineSceneDataClear)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineSceneDataClear)->Apply(levelSizes)->Unit(benchmark::kMicrosecond);
+
+// The plain clearing: the peer's records' references given back and its
+// record vector emptied (its buffer kept, as the peer's pass reuses it).
+void BM_EngineSceneDataClearPeer(benchmark::State& p_state)
+{
+    LevelScene& level = LevelScene::get(roomsOf(p_state));
+    std::vector<LevelPeerState> states(level.m_peer.size());
+    std::vector<UnfoldedElement3DMetadata<float>> records;
+    for (auto _ : p_state) {
+        p_state.PauseTiming();
+        peerPass(level.m_peer, states, records);
+        p_state.ResumeTiming();
+        releasePeerRecords(records);
+    }
+}
+BENCHMARK(BM_EngineSceneDataClearPeer)->Apply(levelSizes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -11,23 +11,12 @@
 #include "vek_engine/animation/vek_scene_sequence_sampling.h"
 #include "vek_engine/geometry3d/vek_geometry_engine_3d.h"
 #include "vek_engine/geometry3d/vek_instance_traversal_3d.h"
+#include "vek_engine/geometry3d/vek_local_matrix_3d.h"
 #include "vek_engine/resources/vek_engine_walk_path.h"
 
 namespace vek {
 
 namespace {
-
-// baseMatrix x translate(position) x rotate(rotation, degrees) x
-// scale(scale); the skew is not applied.
-template <typename T>
-Matrix4x4<T> localMatrixOf(const Transform3D<T>& p_transform)
-{
-    Matrix4x4<T> matrix = p_transform.baseMatrix;
-    matrix.translate(p_transform.position);
-    matrix.rotate(p_transform.rotation);
-    matrix.scale(p_transform.scale);
-    return matrix;
-}
 
 // The bounding rectangle, in normalized device coordinates, of the points
 // under p_matrix (each divided by its w; nothing clipped).
@@ -229,7 +218,7 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
             parentMatrix = &parentReserved3D->getWorldMatrix();
         }
     }
-    const Matrix4x4<T> local = localMatrixOf(*transform);
+    const Matrix4x4<T> local = vek_localMatrixOf3D(*transform);
     const Matrix4x4<T> world = parentMatrix != nullptr ? *parentMatrix * local : local;
     if (p_traversal == nullptr) {
         reserved3D->setWorldMatrix(world);
@@ -274,7 +263,7 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_sceneReserv
                         const Vector4<T> u = fromScreen * v;
                         Transform3D<T> copy = *transform;
                         copy.position = Vector3<T>(u.x, u.y, u.z);
-                        const Matrix4x4<T> copyLocal = localMatrixOf(copy);
+                        const Matrix4x4<T> copyLocal = vek_localMatrixOf3D(copy);
                         const Matrix4x4<T> copyWorld = parentMatrix != nullptr ? *parentMatrix * copyLocal : copyLocal;
                         records.push(VEK_UNFOLDED_3D_LOOP_COPY, copyWorld, projectedRect(corners, camera * copyWorld));
                     };
