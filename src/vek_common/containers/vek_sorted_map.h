@@ -14,8 +14,8 @@
 namespace vek {
 
 // Unique keys kept in the order of an owned comparator. Nodes carry no parent
-// links; the insertion and removal helpers recurse from the root and hand the
-// growth / shrink of each subtree back up.
+// links; insertion keeps the links it passed on a stack, removal recurses from
+// the root, and both hand the growth / shrink of each subtree back up.
 template <typename K, typename V>
 class SortedMap final : public RefCountedData {
 public:
@@ -179,11 +179,13 @@ public:
     virtual bool_t isEmpty() const { return m_size == 0 ? 1 : 0; }
 
     // Adds the key or replaces its value. Other names: insert
+    // A refused node allocation leaves the map as it was.
     virtual void set(const K& p_key, const V& p_value)
     {
-        bool_t grew;
-        V* value = insertNode(&m_root, p_key, grew);
-        *value = p_value;
+        V* value = insertKey(p_key);
+        if (value != nullptr) {
+            *value = p_value;
+        }
     }
 
     // A copy of the key's value; a default value when the key is absent.
@@ -302,18 +304,81 @@ private:
         return nullptr;
     }
 
+    // Deeper than any balanced tree of 2^32 - 1 nodes (at most 45 levels).
+    static constexpr uint32_t kInsertPathDepth = 64;
+
+    // A new node with the key and a default value at the empty link; null,
+    // with nothing changed, when the allocator refuses the block.
+    Node* createNode(Node** p_link, const K& p_key)
+    {
+        void* block = vek_allocateWithAllocator(m_allocator, sizeof(Node));
+        if (block == nullptr) {
+            return nullptr;
+        }
+        Node* node;
+        try {
+            node = new (block) Node{p_key, V(), nullptr, nullptr, 0};
+        } catch (...) {
+            vek_freeWithAllocator(m_allocator, block);
+            throw;
+        }
+        *p_link = node;
+        ++m_size;
+        return node;
+    }
+
+    // Finds or adds the key and returns the address of its value (null when a
+    // new node was refused). The same steps as insertNode, without recursion:
+    // the links passed on the way down are retraced up while the subtree below
+    // grew.
+    V* insertKey(const K& p_key)
+    {
+        Node** path[kInsertPathDepth];
+        uint32_t depth = 0;
+        Node** link = &m_root;
+        while (*link != nullptr) {
+            Node* node = *link;
+            int32_t c = compare(p_key, node->m_key);
+            if (c == 0) {
+                return &node->m_value;
+            }
+            if (depth == kInsertPathDepth) {
+                // Unreachable in a balanced tree; the recursive form has no bound.
+                bool_t grew;
+                return insertNode(&m_root, p_key, grew);
+            }
+            path[depth++] = link;
+            link = c < 0 ? &node->m_left : &node->m_right;
+        }
+        Node* created = createNode(link, p_key);
+        if (created == nullptr) {
+            return nullptr;
+        }
+        while (depth != 0) {
+            Node** parentLink = path[--depth];
+            Node* parent = *parentLink;
+            parent->m_balance += link == &parent->m_left ? -1 : 1;
+            if (parent->m_balance < -1 || parent->m_balance > 1) {
+                rebalance(parentLink);
+            }
+            if ((*parentLink)->m_balance == 0) {
+                break;
+            }
+            link = parentLink;
+        }
+        return &created->m_value;
+    }
+
     // Finds or adds the key below the link; reports whether the subtree got
-    // taller and returns the address of the key's value.
+    // taller and returns the address of the key's value (null when a new node
+    // was refused).
     V* insertNode(Node** p_link, const K& p_key, bool_t& p_grew)
     {
         Node* node = *p_link;
         if (node == nullptr) {
-            void* block = vek_allocateWithAllocator(m_allocator, sizeof(Node));
-            node = new (block) Node{p_key, V(), nullptr, nullptr, 0};
-            *p_link = node;
-            ++m_size;
-            p_grew = 1;
-            return &node->m_value;
+            node = createNode(p_link, p_key);
+            p_grew = node != nullptr ? 1 : 0;
+            return node != nullptr ? &node->m_value : nullptr;
         }
         p_grew = 0;
         int32_t c = compare(p_key, node->m_key);

@@ -8,11 +8,13 @@
 #ifndef VEK_GEOMETRY_COLLISION_VEK_COLLISION_QUERIES_H
 #define VEK_GEOMETRY_COLLISION_VEK_COLLISION_QUERIES_H
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "vek_common/containers/vek_array.h"
 #include "vek_common/geometry/vek_polygon_hull3d.h"
@@ -143,9 +145,10 @@ inline Vector3<T> closestPointOnTriangle(const Vector3<T>& p_p, const Vector3<T>
 
 // The closest points of segment p1-q1 (into p_c1) and segment p2-q2 (into
 // p_c2). A segment shorter than the square root of epsilon counts as its
-// start point; parallel segments take s = 0 first.
+// start point; parallel segments take s = 0 first. Always inlined: called,
+// its results came back through memory and were read at another width.
 template <typename T>
-inline void closestPointsOfSegments(const Vector3<T>& p_p1, const Vector3<T>& p_q1, const Vector3<T>& p_p2,
+[[gnu::always_inline]] inline void closestPointsOfSegments(const Vector3<T>& p_p1, const Vector3<T>& p_q1, const Vector3<T>& p_p2,
                                     const Vector3<T>& p_q2, Vector3<T>& p_c1, Vector3<T>& p_c2)
 {
     const Vector3<T> d1 = p_q1 - p_p1;
@@ -479,13 +482,16 @@ inline bool collideCapsuleWithCapsule(const Vector3<T>& p_startA, const Vector3<
 }
 
 // Whether two points have the same bits (a signed zero or a non-number
-// differs from its look-alikes).
+// differs from its look-alikes). Compared as integers in registers: bytes
+// stored one float at a time and read back wider would stall.
 template <typename T>
 inline bool sameBits(const Vector3<T>& p_a, const Vector3<T>& p_b)
 {
-    const T a[3] = {p_a.x, p_a.y, p_a.z};
-    const T b[3] = {p_b.x, p_b.y, p_b.z};
-    return std::memcmp(a, b, sizeof a) == 0;
+    static_assert(sizeof(T) == sizeof(uint32_t) || sizeof(T) == sizeof(uint64_t));
+    using Bits = std::conditional_t<sizeof(T) == sizeof(uint32_t), uint32_t, uint64_t>;
+    return std::bit_cast<Bits>(p_a.x) == std::bit_cast<Bits>(p_b.x) &&
+           std::bit_cast<Bits>(p_a.y) == std::bit_cast<Bits>(p_b.y) &&
+           std::bit_cast<Bits>(p_a.z) == std::bit_cast<Bits>(p_b.z);
 }
 
 // The pair (axis point, triangle point) nearest so far.

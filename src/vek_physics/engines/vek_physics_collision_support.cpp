@@ -159,6 +159,40 @@ void PhysicsEngine3D::translateElementPrimitives(Array<PhysicsCollisionPrimitive
     }
 }
 
+template <typename T>
+void PhysicsEngine3D::translateElementPrimitives(Array<PhysicsCollisionPrimitive3D<T>>& p_primitives,
+                                                 PhysicsPairBound3D<T>* p_bounds, IElement3D<T>* p_element,
+                                                 const Vector3<T>& p_offset)
+{
+    if (p_element == nullptr) {
+        return;
+    }
+    PhysicsCollisionPrimitive3D<T>* records = p_primitives.getData();
+    const size_t count = p_primitives.getSize();
+    const IListOfObjects* children = p_element->getNodes();
+    if (children != nullptr && !children->isEmpty()) {
+        translateElementPrimitives(p_primitives, p_element, p_offset);
+        for (size_t index = 0; index < count; ++index) {
+            p_bounds[index].middle = (records[index].pointA + records[index].pointB) * T(0.5);
+        }
+        return;
+    }
+    // The bounds' owners and flags are the records' own, side by side.
+    for (size_t index = 0; index < count; ++index) {
+        if (p_bounds[index].owner != p_element || p_bounds[index].active == 0) {
+            continue;
+        }
+        PhysicsCollisionPrimitive3D<T>& record = records[index];
+        record.pointA += p_offset;
+        record.pointB += p_offset;
+        Vector3<T>* points = record.points.getData();
+        for (size_t point = 0; point < record.points.getSize(); ++point) {
+            points[point] += p_offset;
+        }
+        p_bounds[index].middle = (record.pointA + record.pointB) * T(0.5);
+    }
+}
+
 #define VEK_PHYSICS_COLLISION_SUPPORT_INSTANCES(T)                                                                   \
     template ICollision3DAttribute<T>* PhysicsEngine3D::getGridStageCollision3D(IGridSceneStage3D<T>*, uint32_t);   \
     template IRigidBody3DAttribute<T>* PhysicsEngine3D::getGridStageRigidBody3D(IGridSceneStage3D<T>*, uint32_t);   \
@@ -169,7 +203,10 @@ void PhysicsEngine3D::translateElementPrimitives(Array<PhysicsCollisionPrimitive
         IElement3D<T>*, IElement3D<T>*, ICollision3DAttribute<T>*, IRigidBody3DAttribute<T>*, IGridSceneStage3D<T>*, \
         ICollision3DAttribute<T>*, IRigidBody3DAttribute<T>*, uint32_t, uint32_t, uint32_t, const Vector3<T>&, T);   \
     template void PhysicsEngine3D::translateElementPrimitives(Array<PhysicsCollisionPrimitive3D<T>>&,               \
-                                                              IElement3D<T>*, const Vector3<T>&);
+                                                              IElement3D<T>*, const Vector3<T>&);                   \
+    template void PhysicsEngine3D::translateElementPrimitives(Array<PhysicsCollisionPrimitive3D<T>>&,               \
+                                                              PhysicsPairBound3D<T>*, IElement3D<T>*,               \
+                                                              const Vector3<T>&);
 
 VEK_PHYSICS_COLLISION_SUPPORT_INSTANCES(float)
 VEK_PHYSICS_COLLISION_SUPPORT_INSTANCES(double)

@@ -127,6 +127,12 @@ public:
     template <typename T>
     void translateElementPrimitives(Array<PhysicsCollisionPrimitive3D<T>>& p_primitives, IElement3D<T>* p_element,
                                     const Vector3<T>& p_offset);
+    // The same moves, keeping p_bounds' middles of the moved records; the
+    // records of an element without children are found in p_bounds' owners.
+    template <typename T>
+    void translateElementPrimitives(Array<PhysicsCollisionPrimitive3D<T>>& p_primitives,
+                                    PhysicsPairBound3D<T>* p_bounds, IElement3D<T>* p_element,
+                                    const Vector3<T>& p_offset);
 
     IObject* m_currentScene;
     bool_t m_iterationBegun;
@@ -152,10 +158,11 @@ private:
     bool_t buildCollisionPrimitive(const UnfoldedElement3DMetadata<T>& p_entry,
                                    PhysicsCollisionPrimitive3D<T>& p_record);
     // The pair (A, B) of records: true when a contact was resolved.
-    // p_bounds holds each round record's reach around its axis's middle.
+    // p_bounds holds each round record's reach around its axis's middle; the
+    // middles follow the records the contact moves.
     template <typename T>
     bool_t collidePrimitivePair(Array<PhysicsCollisionPrimitive3D<T>>& p_primitives, size_t p_a, size_t p_b,
-                                ICollisionDetector<T>* p_detector, const PhysicsPairBound3D<T>* p_bounds);
+                                ICollisionDetector<T>* p_detector, PhysicsPairBound3D<T>* p_bounds);
 
     // The checks updateMovements and updateCollisions share, logged under
     // p_signature; the scene's number type, or 0 when refused.

@@ -193,7 +193,7 @@ bool_t PhysicsEngine3D::buildCollisionPrimitive(const UnfoldedElement3DMetadata<
 template <typename T>
 bool_t PhysicsEngine3D::collidePrimitivePair(Array<PhysicsCollisionPrimitive3D<T>>& p_primitives, size_t p_a,
                                              size_t p_b, ICollisionDetector<T>* p_detector,
-                                             const PhysicsPairBound3D<T>* p_bounds)
+                                             PhysicsPairBound3D<T>* p_bounds)
 {
     PhysicsCollisionPrimitive3D<T>& a = p_primitives.getData()[p_a];
     PhysicsCollisionPrimitive3D<T>& b = p_primitives.getData()[p_b];
@@ -276,8 +276,8 @@ bool_t PhysicsEngine3D::collidePrimitivePair(Array<PhysicsCollisionPrimitive3D<T
         // every record of each owner.
         IElement3D<T>* ownerA = a.owner;
         IElement3D<T>* ownerB = b.owner;
-        translateElementPrimitives(p_primitives, ownerA, moveA);
-        translateElementPrimitives(p_primitives, ownerB, moveB);
+        translateElementPrimitives(p_primitives, p_bounds, ownerA, moveA);
+        translateElementPrimitives(p_primitives, p_bounds, ownerB, moveB);
     }
     Vector3<T> speedA = ra->getLinearSpeed();
     Vector3<T> speedB = rb->getLinearSpeed();
@@ -329,15 +329,13 @@ bool_t PhysicsEngine3D::updateSceneCollisions(IScene3D<T>* p_scene)
 
     // What the pair loop reads of every record, side by side: the reach of
     // every round shape around its axis's middle, which moves with it (the
-    // middles follow the records after every resolved contact).
+    // moves of the records keep their middles).
     Array<PhysicsPairBound3D<T>> bounds;
     bounds.resize(count);
     PhysicsPairBound3D<T>* bound = bounds.getData();
-    const auto refreshMiddles = [&]() {
-        for (size_t index = 0; index < count; ++index) {
-            bound[index].middle = (records[index].pointA + records[index].pointB) * T(0.5);
-        }
-    };
+    for (size_t index = 0; index < count; ++index) {
+        bound[index].middle = (records[index].pointA + records[index].pointB) * T(0.5);
+    }
     for (size_t index = 0; index < count; ++index) {
         bound[index].reach = records[index].active != 0
                                  ? vek_physicsCapsuleReach(records[index].pointA, records[index].pointB,
@@ -347,7 +345,6 @@ bool_t PhysicsEngine3D::updateSceneCollisions(IScene3D<T>* p_scene)
         bound[index].active = records[index].active;
         bound[index].round = records[index].kind != VEK_PHYSICS_PRIMITIVE_POLYGON_HULL ? 1 : 0;
     }
-    refreshMiddles();
 
     const IListOfObjects* stages = p_scene->getStages();
     bool_t result = 0;
@@ -377,8 +374,8 @@ bool_t PhysicsEngine3D::updateSceneCollisions(IScene3D<T>* p_scene)
                     if (updateGridStageCollisions(record.owner, record.element, stage, capsule, collisionDetector,
                                                   record.transform, record.collisionAttribute,
                                                   record.rigidBodyAttribute)) {
-                        translateElementPrimitives(primitives, record.owner, record.transform->position - before);
-                        refreshMiddles();
+                        translateElementPrimitives(primitives, bound, record.owner,
+                                                   record.transform->position - before);
                         resolved = 1;
                     }
                 }
@@ -395,7 +392,6 @@ bool_t PhysicsEngine3D::updateSceneCollisions(IScene3D<T>* p_scene)
                     continue;
                 }
                 if (collidePrimitivePair(primitives, i, j, collisionDetector, bound)) {
-                    refreshMiddles();
                     resolved = 1;
                 }
             }

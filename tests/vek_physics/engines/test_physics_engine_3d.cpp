@@ -4,6 +4,8 @@
 // holds.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <string>
 #include <vector>
 
@@ -530,6 +532,77 @@ TYPED_TEST(PhysicsEngine3DTest, TranslateElementPrimitivesClimbsAtMost64Levels)
     EXPECT_EQ(expected + Vector3<T>(1, 1, 1), records.getData()[0].points.getData()[0]);
     EXPECT_EQ(owner, copy.getData()[0].owner);
     EXPECT_EQ(ARRAY_STORAGE_FITTED, copy.getData()[0].points.getStorageMode());
+}
+
+// The moves that keep the pair bounds against the plain moves followed by
+// every middle recomputed: leaf owners (found through the bounds), an owner
+// with children (the ancestor walk), inactive and ownerless records, hull
+// points and a null element, with offsets whose sums round.
+TYPED_TEST(PhysicsEngine3DTest, TranslateKeepingBoundsMatchesTranslateThenRefresh)
+{
+    typedef TypeParam T;
+    PhysicsFixture<T> fixture;
+    IElement3D<T>* leaf = fixture.addElement(nullptr);
+    IElement3D<T>* other = fixture.addElement(nullptr);
+    IElement3D<T>* parent = fixture.addElement(nullptr);
+    IElement3D<T>* child = fixture.addElement(nullptr, parent);
+    IElement3D<T>* const owners[] = {leaf, other, leaf, child, parent, nullptr, leaf, other};
+    const size_t count = sizeof(owners) / sizeof(owners[0]);
+    Array<PhysicsCollisionPrimitive3D<T>> plain;
+    plain.resize(count);
+    for (size_t index = 0; index < count; ++index) {
+        PhysicsCollisionPrimitive3D<T>& record = plain.getData()[index];
+        record.owner = owners[index];
+        record.active = index != 6;
+        const T k = static_cast<T>(index);
+        record.pointA = Vector3<T>(T(0.1) * k, T(-0.3) + k, T(7.7) / (k + 1));
+        record.pointB = record.pointA + Vector3<T>(T(1) / 3, T(0.25) * k, T(-1e-3));
+    }
+    plain.getData()[4].points.pushBack(Vector3<T>(T(0.7), T(1.3), T(-2.9)));
+    Array<PhysicsCollisionPrimitive3D<T>> initial(plain);
+    Array<PhysicsCollisionPrimitive3D<T>> kept(plain);
+    Array<PhysicsPairBound3D<T>> bounds;
+    bounds.resize(count);
+    for (size_t index = 0; index < count; ++index) {
+        const PhysicsCollisionPrimitive3D<T>& record = kept.getData()[index];
+        bounds.getData()[index].middle = (record.pointA + record.pointB) * T(0.5);
+        bounds.getData()[index].owner = record.owner;
+        bounds.getData()[index].active = record.active;
+    }
+    const auto sameBits = [](const Vector3<T>& p_a, const Vector3<T>& p_b) {
+        return std::memcmp(&p_a, &p_b, sizeof(Vector3<T>)) == 0;
+    };
+    struct Move {
+        IElement3D<T>* m_element;
+        Vector3<T> m_offset;
+    };
+    const Move moves[] = {{leaf, Vector3<T>(T(0.1), T(0.2), T(-0.3))},  {other, Vector3<T>(T(1e-7), T(3e5), T(0))},
+                          {parent, Vector3<T>(T(-0.7), T(0.01), T(2))}, {child, Vector3<T>(T(1) / 7, T(-1) / 9, T(5))},
+                          {nullptr, Vector3<T>(T(9), T(9), T(9))},      {leaf, Vector3<T>(T(-0.0), T(1e-9), T(-1e9))}};
+    for (const Move& move : moves) {
+        fixture.engine()->translateElementPrimitives(plain, move.m_element, move.m_offset);
+        fixture.engine()->translateElementPrimitives(kept, bounds.getData(), move.m_element, move.m_offset);
+        for (size_t index = 0; index < count; ++index) {
+            const PhysicsCollisionPrimitive3D<T>& a = plain.getData()[index];
+            const PhysicsCollisionPrimitive3D<T>& b = kept.getData()[index];
+            EXPECT_TRUE(sameBits(a.pointA, b.pointA)) << index;
+            EXPECT_TRUE(sameBits(a.pointB, b.pointB)) << index;
+            EXPECT_TRUE(sameBits((a.pointA + a.pointB) * T(0.5), bounds.getData()[index].middle)) << index;
+            ASSERT_EQ(a.points.getSize(), b.points.getSize());
+            for (size_t point = 0; point < a.points.getSize(); ++point) {
+                EXPECT_TRUE(sameBits(a.points.m_data[point], b.points.m_data[point])) << index;
+            }
+        }
+    }
+    // The moves reached a leaf's, a walked owner's and a hull's records, and
+    // left the inactive and ownerless ones.
+    for (size_t index : {0, 1, 2, 3, 4}) {
+        EXPECT_FALSE(sameBits(initial.getData()[index].pointA, kept.getData()[index].pointA)) << index;
+    }
+    EXPECT_FALSE(sameBits(initial.getData()[4].points.getData()[0], kept.getData()[4].points.getData()[0]));
+    for (size_t index : {5, 6}) {
+        EXPECT_TRUE(sameBits(initial.getData()[index].pointA, kept.getData()[index].pointA)) << index;
+    }
 }
 
 // The engine holds one reference to its scene and handler: setting the held
