@@ -3,7 +3,12 @@
 // of the system module (the frames of vek_bench_device_quads.h);
 // bench_vulkan_peer_quads draws the same quads with a plain Vulkan program.
 // Vertical sync is FIFO. "width" and "height" show the surface the device
-// made, "samples" and "images" its multisampling and swapchain.
+// made, "samples" and "images" its multisampling and swapchain. The 3D
+// frames of vek_bench_device_cubes.h run on the same device, next to their
+// plain Vulkan peer (vek_bench_vulkan_peer_cubes.h, in a window of its own).
+// The peer calls the loader's prototypes: its header comes first.
+#include "vek_bench_vulkan_peer_cubes.h"
+
 #include "vek_bench_device_cubes.h"
 #include "vek_bench_device_quads.h"
 #include "vek_bench_vulkan_window.h"
@@ -127,6 +132,31 @@ void BM_DeviceCubeFrame(benchmark::State& p_state)
     vek_bench::deviceCubeFrames(p_state, deviceCubeRenderer(), vulkanQuadsKit());
 }
 BENCHMARK(BM_DeviceCubeFrame)
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->ArgNames({"cubes", "moving"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The same 3D frames by the plain Vulkan peer in its own window.
+vek_bench::VulkanPeerCubes& peerCubes()
+{
+    static vek_bench::VulkanPeerCubes s_peer;
+    static bool s_started = false;
+    if (!s_started) {
+        s_started = true;
+        s_peer.start();
+    }
+    return s_peer;
+}
+
+void BM_VulkanPeerCubeFrame(benchmark::State& p_state)
+{
+    vek_bench::vulkanPeerCubeFrames(p_state, peerCubes());
+}
+BENCHMARK(BM_VulkanPeerCubeFrame)
     ->Args({1000, 0})
     ->Args({1000, 1})
     ->Args({10000, 0})

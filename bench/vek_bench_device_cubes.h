@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -114,24 +115,27 @@ inline vek::Draw3DEnvironment cubeEnvironment(uint32_t p_side)
     return environment;
 }
 
-// The cube's 24 vertices (position, normal) and 36 indices.
+// The cube's 24 vertices (position, normal) and 36 indices: faces +x, -x,
+// +y, -y, +z, -z.
 inline void cubeMeshData(std::vector<float>& p_vertices, std::vector<uint32_t>& p_indices)
 {
     const float h = kCubeHalf;
-    const float normals[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
     for (uint32_t face = 0; face < 6; ++face) {
-        const float* n = normals[face];
-        // Two axes across the face, so that the corners run counter-clockwise
-        // seen from outside.
-        const float u[3] = {n[1] + n[2], n[2] + n[0], n[0] + n[1]};
-        const float v[3] = {n[1] * u[2] - n[2] * u[1], n[2] * u[0] - n[0] * u[2], n[0] * u[1] - n[1] * u[0]};
+        const uint32_t axis = face / 2;
+        const float sign = face % 2 == 0 ? 1.0f : -1.0f;
+        float n[3] = {0, 0, 0};
+        n[axis] = sign;
+        // The two other axes, ordered so that u x v = n: the corners run
+        // counter-clockwise seen from outside.
+        const uint32_t u = sign > 0.0f ? (axis + 1) % 3 : (axis + 2) % 3;
+        const uint32_t v = sign > 0.0f ? (axis + 2) % 3 : (axis + 1) % 3;
         const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
         const uint32_t base = uint32_t(p_vertices.size() / 6);
         for (const float(&c)[2] : corners) {
-            for (int axis = 0; axis < 3; ++axis) {
-                p_vertices.push_back(h * (n[axis] + c[0] * std::fabs(u[axis]) + c[1] * std::fabs(v[axis])));
-            }
-            p_vertices.insert(p_vertices.end(), {n[0], n[1], n[2]});
+            float position[3] = {h * n[0], h * n[1], h * n[2]};
+            position[u] = h * c[0];
+            position[v] = h * c[1];
+            p_vertices.insert(p_vertices.end(), {position[0], position[1], position[2], n[0], n[1], n[2]});
         }
         p_indices.insert(p_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
@@ -311,6 +315,16 @@ inline void deviceCubeFrames(benchmark::State& p_state, DeviceCubeRenderer& p_re
     // The atlas of the still scene is drawn by this first frame.
     if (!p_renderer.frame(cubes, moving)) {
         p_state.SkipWithError(p_renderer.error().c_str());
+        return;
+    }
+    // The ground or a cube covers the window's middle pixel (a device that
+    // skipped the draws would be measured drawing nothing).
+    uint8_t middle[4] = {};
+    if (p_kit.m_shownPixel(p_renderer.m_context, p_renderer.m_quads.device(), kQuadWindowWidth / 2,
+                           kQuadWindowHeight / 2, middle) &&
+        std::abs(int(middle[0]) - kDeviceQuadsClear[0]) <= 2 && std::abs(int(middle[1]) - kDeviceQuadsClear[1]) <= 2 &&
+        std::abs(int(middle[2]) - kDeviceQuadsClear[2]) <= 2) {
+        p_state.SkipWithError("the cubes' frame shows only the clear colour");
         return;
     }
     QuadSectionTimer frames;
