@@ -3,8 +3,10 @@
 // std::vector of plain records in pre-order with parent indices. Both compose
 // each local matrix from its Transform3D with one shared helper, store
 // world = parent x local (the element through its private part) and the
-// effective visibility. Also: the bare walks, one order rebuild, the bytes
-// per element and the bytes allocated by the passes.
+// effective visibility. The element side casts the order's entries through
+// a kept table, as the geometry engine's walk does. Also: the pass and the
+// bare walk with dynamic_cast instead, the bare walks, one order rebuild, the
+// bytes per element and the bytes allocated by the passes.
 #include <malloc.h>
 
 #include <cmath>
@@ -18,6 +20,7 @@
 #include "vek_common/elements/vek_i_element_3d.h"
 #include "vek_common/geometry/vek_transform3d.h"
 #include "vek_common/math/vek_matrix4x4.h"
+#include "vek_common/object/vek_object_casts.h"
 #include "vek_project/elements/vek_element_3d.h"
 
 namespace {
@@ -72,6 +75,12 @@ uint32_t nextPassRandom(uint32_t& p_state)
 }
 
 IElement3D<float>* childAt(const IArrayOfObjects* p_order, uint64_t p_index)
+{
+    static ObjectCasts<IElement3D<float>> s_casts;
+    return s_casts.cast(p_order->get(static_cast<uint32_t>(p_index)));
+}
+
+IElement3D<float>* dynamicChildAt(const IArrayOfObjects* p_order, uint64_t p_index)
 {
     return dynamic_cast<IElement3D<float>*>(p_order->get(static_cast<uint32_t>(p_index)));
 }
@@ -144,6 +153,7 @@ private:
     }
 };
 
+template <IElement3D<float>* (*p_childAt)(const IArrayOfObjects*, uint64_t)>
 void passOverElement(IElement3D<float>* p_element, const Matrix4x4<float>& p_parentWorld, bool p_parentVisible)
 {
     const Matrix4x4<float> local = composeLocalMatrix(p_element->getTransform());
@@ -158,7 +168,7 @@ void passOverElement(IElement3D<float>* p_element, const Matrix4x4<float>& p_par
     const Matrix4x4<float>& world = reserved->getWorldMatrix();
     const uint64_t size = order->getSize();
     for (uint64_t i = 0; i < size; ++i) {
-        passOverElement(childAt(order, i), world, visible);
+        passOverElement<p_childAt>(p_childAt(order, i), world, visible);
     }
 }
 
@@ -172,32 +182,45 @@ void passOverPeer(std::vector<PeerNode>& p_nodes)
     }
 }
 
+template <IElement3D<float>* (*p_childAt)(const IArrayOfObjects*, uint64_t)>
 uint64_t walkElement(IElement3D<float>* p_element)
 {
     uint64_t visited = 1;
     const IArrayOfObjects* order = p_element->getUnfoldedDrawOrder();
     const uint64_t size = order != nullptr ? order->getSize() : 0;
     for (uint64_t i = 0; i < size; ++i) {
-        visited += walkElement(childAt(order, i));
+        visited += walkElement<p_childAt>(p_childAt(order, i));
     }
     return visited;
 }
 
-void BM_Element3DPass(benchmark::State& p_state)
+template <IElement3D<float>* (*p_childAt)(const IArrayOfObjects*, uint64_t)>
+void runElementPass(benchmark::State& p_state)
 {
     PassFixture& fixture = PassFixture::get();
     const Matrix4x4<float> identity;
-    passOverElement(fixture.m_root, identity, true);
+    passOverElement<p_childAt>(fixture.m_root, identity, true);
     const size_t before = mallinfo2().uordblks;
     for (auto _ : p_state) {
-        passOverElement(fixture.m_root, identity, true);
+        passOverElement<p_childAt>(fixture.m_root, identity, true);
         benchmark::ClobberMemory();
     }
     p_state.counters["bytesAllocatedByPasses"] = static_cast<double>(mallinfo2().uordblks - before);
     p_state.counters["bytesPerElement"] = fixture.m_bytesPerElement;
     p_state.SetItemsProcessed(p_state.iterations() * kPassElements);
 }
+
+void BM_Element3DPass(benchmark::State& p_state)
+{
+    runElementPass<childAt>(p_state);
+}
 BENCHMARK(BM_Element3DPass)->Unit(benchmark::kMillisecond);
+
+void BM_Element3DPassDynamicCast(benchmark::State& p_state)
+{
+    runElementPass<dynamicChildAt>(p_state);
+}
+BENCHMARK(BM_Element3DPassDynamicCast)->Unit(benchmark::kMillisecond);
 
 void BM_Element3DPassPeer(benchmark::State& p_state)
 {
@@ -215,11 +238,21 @@ void BM_Element3DBareWalk(benchmark::State& p_state)
 {
     PassFixture& fixture = PassFixture::get();
     for (auto _ : p_state) {
-        benchmark::DoNotOptimize(walkElement(fixture.m_root));
+        benchmark::DoNotOptimize(walkElement<childAt>(fixture.m_root));
     }
     p_state.SetItemsProcessed(p_state.iterations() * kPassElements);
 }
 BENCHMARK(BM_Element3DBareWalk)->Unit(benchmark::kMillisecond);
+
+void BM_Element3DBareWalkDynamicCast(benchmark::State& p_state)
+{
+    PassFixture& fixture = PassFixture::get();
+    for (auto _ : p_state) {
+        benchmark::DoNotOptimize(walkElement<dynamicChildAt>(fixture.m_root));
+    }
+    p_state.SetItemsProcessed(p_state.iterations() * kPassElements);
+}
+BENCHMARK(BM_Element3DBareWalkDynamicCast)->Unit(benchmark::kMillisecond);
 
 void BM_Element3DBareWalkPeer(benchmark::State& p_state)
 {

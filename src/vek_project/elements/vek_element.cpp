@@ -1,5 +1,7 @@
 #include "vek_project/elements/vek_element.h"
 
+#include <new>
+
 #include "vek_common/base/vek_log.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
 #include "vek_common/resources/vek_i_resources_pack.h"
@@ -11,6 +13,9 @@ namespace vek {
 class ElementPrivatePart final : public AggregatedTreeNodeClassPart<Element, ElementReserved> {
 public:
     using AggregatedTreeNodeClassPart<Element, ElementReserved>::AggregatedTreeNodeClassPart;
+
+    // Made in the element's own storage: ends there without freeing.
+    void destroy() override { this->~ElementPrivatePart(); }
 
     bool_t isHiddenApplied() override { return m_object->m_hiddenApplied; }
     void setHiddenApplied(bool_t p_applied) override { m_object->m_hiddenApplied = p_applied; }
@@ -55,8 +60,28 @@ void vek_releaseElementMember(T*& p_member)
 
 }  // namespace
 
-VEK_DEFINE_CLASS_LIFETIME(Element, WTreeNodeListOfObjects, ElementPrivatePart, ElementReserved, getElementReserved,
-                          VEK_ELEMENT_CLASS_GUID, initObjectInterface())
+Element::Element() : WTreeNodeListOfObjects(), m_reservedElement(nullptr)
+{
+    static_assert(sizeof(ElementPrivatePart) <= sizeof(m_reservedStorage));
+    static_assert(alignof(ElementPrivatePart) <= alignof(void*));
+    initObjectInterface();
+    m_reservedElement = new (m_reservedStorage) ElementPrivatePart(this);
+    init_Backwards();
+}
+
+Element::~Element()
+{
+    release_Backwards();
+    m_reservedElement->destroy();
+}
+
+VEK_DEFINE_CLASS_IDENTITY(Element, WTreeNodeListOfObjects, VEK_ELEMENT_CLASS_GUID)
+
+ElementReserved* Element::getElementReserved()
+{
+    return m_reservedElement;
+}
+
 VEK_DEFINE_CLASS_CLEAR(Element, WTreeNodeListOfObjects)
 
 void Element::init_Backwards()

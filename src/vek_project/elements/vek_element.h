@@ -106,10 +106,17 @@ public:
     // so that references between siblings never keep a tree alive.
     virtual void releaseSurroundingReferences();
 
+private:
+    // First, with the flags, the draw order and the effective flags below:
+    // what a frame's walk reads of every element shares the cache lines of
+    // the object's vtable pointer. The private part is made in place here
+    // (its vtable pointer and owner).
+    alignas(void*) unsigned char m_reservedStorage[2 * sizeof(void*)];
+    ElementReserved* m_reservedElement;
+
 protected:
     friend class ElementPrivatePart;
 
-    String m_name;
     uint32_t m_index;
     bool_t m_enabled;
     bool_t m_visible;
@@ -125,6 +132,16 @@ protected:
     ISortedMapOfObjects<int>* m_drawOrder;
     // The flattened draw order, kept until the next change.
     IArrayOfObjects* m_unfoldedDrawOrder;
+    // Run-time state: neither stored nor copied.
+    bool_t m_unfoldedAspect;
+    bool_t m_effectivelyEnabled;
+    bool_t m_effectivelyVisible;
+    bool_t m_effectivelyAudible;
+    bool_t m_effectiveCollision;
+    bool_t m_effectiveHiddenApplied;
+    bool_t m_effectiveHLoop;
+    bool_t m_effectiveVLoop;
+    String m_name;
     String m_shortcutArrivalKeyword;
     String m_shortcutDepartureTargetParentKeyword;
     String m_shortcutDepartureTargetName;
@@ -138,20 +155,12 @@ protected:
     String m_graphicsFeedbackPath;
     uint32_t m_graphicsFeedbackParentCount;
     // Run-time state: neither stored nor copied, unless said otherwise.
-    bool_t m_unfoldedAspect;
     bool_t m_templateSource;
+    bool_t m_layoutChanged;
     IObject* m_userObject;
+    IListOfObjects* m_minimizedChain;
     // Copied with the element.
     bool_t m_hiddenApplied;
-    IListOfObjects* m_minimizedChain;
-    bool_t m_layoutChanged;
-    bool_t m_effectivelyEnabled;
-    bool_t m_effectivelyVisible;
-    bool_t m_effectivelyAudible;
-    bool_t m_effectiveCollision;
-    bool_t m_effectiveHiddenApplied;
-    bool_t m_effectiveHLoop;
-    bool_t m_effectiveVLoop;
     // The last shortcut target found, one reference held.
     IElement* m_shortcutCache;
     IResourcesPack* m_embeddedResourcesPack;
@@ -169,8 +178,6 @@ private:
     void moveChildInDrawOrder(const GUID_t& p_guid, IElement* p_node, bool_t p_forward, const char* p_function);
     void takeOutOfDrawOrder(const GUID_t& p_guid, const char* p_function);
     void removeFromDrawOrder(ITreeNodeListOfObjects* p_child, const char* p_function);
-
-    ElementReserved* m_reservedElement;
 };
 
 }  // namespace vek

@@ -1,5 +1,7 @@
 #include "vek_project/elements/vek_element_3d.h"
 
+#include <new>
+
 #include "vek_common/base/vek_log.h"
 #include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
@@ -16,6 +18,9 @@ template <typename T>
 class Element3DPrivatePart final : public AggregatedTreeNodeClassPart<Element3D<T>, Element3DReserved<T>> {
 public:
     using AggregatedTreeNodeClassPart<Element3D<T>, Element3DReserved<T>>::AggregatedTreeNodeClassPart;
+
+    // Made in the element's own storage: ends there without freeing.
+    void destroy() override { this->~Element3DPrivatePart(); }
 
     const Matrix4x4<T>& getWorldMatrix() override { return this->m_object->m_worldMatrix; }
     Matrix4x4<T>& getMutableWorldMatrix() override { return this->m_object->m_worldMatrix; }
@@ -40,13 +45,15 @@ public:
 template <typename T>
 Element3D<T>::Element3D()
     : Element(),
-      m_transform(),
       m_animationState(),
-      m_worldMatrix(),
       m_boneOffsetMatrix(),
+      m_transform(),
+      m_worldMatrix(),
       m_reservedElement3D(nullptr)
 {
-    m_reservedElement3D = new Element3DPrivatePart<T>(this);
+    static_assert(sizeof(Element3DPrivatePart<T>) <= sizeof(m_reservedStorage3D));
+    static_assert(alignof(Element3DPrivatePart<T>) <= alignof(void*));
+    m_reservedElement3D = new (m_reservedStorage3D) Element3DPrivatePart<T>(this);
     init_Backwards();
 }
 

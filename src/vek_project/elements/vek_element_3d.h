@@ -62,8 +62,6 @@ public:
 protected:
     friend class Element3DPrivatePart<T>;
 
-    Transform3D<T> m_transform;
-    bool_t m_parentTransform;
     // The animation, the selected action, time, status, cycle, direction and
     // the ping-pong direction.
     ElementAnimationState<T> m_animationState;
@@ -75,12 +73,20 @@ protected:
     uint32_t m_rigNode;
     uint32_t m_humanoidJoint;
     // Run-time state, reached through the private part.
-    Matrix4x4<T> m_worldMatrix;
     Matrix4x4<T> m_boneOffsetMatrix;
     int32_t m_boneIndex;
     bool_t m_inheritedClearDepthBuffer;
+    // Last, so that what a frame's walk reads of every element (the
+    // transform, the world matrix and the private part) lies in adjacent
+    // cache lines, next to the interfaces' vtable pointers that follow.
+    Transform3D<T> m_transform;
+    bool_t m_parentTransform;
+    // Run-time state, reached through the private part.
+    Matrix4x4<T> m_worldMatrix;
 
 private:
+    // The private part, made in place here (its vtable pointer and owner).
+    alignas(void*) unsigned char m_reservedStorage3D[2 * sizeof(void*)];
     Element3DReserved<T>* m_reservedElement3D;
 };
 

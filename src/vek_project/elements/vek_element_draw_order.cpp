@@ -2,9 +2,13 @@
 // until the next change, and the child operations that keep it in step.
 #include "vek_project/elements/vek_element.h"
 
+#include <cstdint>
+
 #include "vek_common/base/vek_log.h"
+#include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/collections/vek_i_hash_map_of_objects.h"
 #include "vek_common/collections/vek_i_list_of_objects.h"
+#include "vek_common/object/vek_object_casts.h"
 
 namespace vek {
 
@@ -42,6 +46,34 @@ Element* vek_drawOrderElementClassOf(IObject* p_object)
 }
 
 }  // namespace
+
+namespace element_draw_order_detail {
+
+// The order is handed out to be walked: the first two cache lines of every
+// entry (where an element's vtable pointer and its flags are) are asked for
+// at once instead of one entry after the other, then the line of each
+// entry's element interface (with the interfaces' vtable pointers, at the
+// object's end).
+void prefetchEntries(IArrayOfObjects* p_order)
+{
+    IObject* const* entries = p_order->getData();
+    const uint64_t size = p_order->getSize();
+    for (uint64_t i = 0; i < size; ++i) {
+        const uintptr_t address = reinterpret_cast<uintptr_t>(entries[i]);
+        if (address != 0) {
+            __builtin_prefetch(reinterpret_cast<const void*>(address));
+            __builtin_prefetch(reinterpret_cast<const void*>(address + 64));
+        }
+    }
+    thread_local ObjectCasts<IElement> s_elementCasts;
+    for (uint64_t i = 0; i < size; ++i) {
+        if (const IElement* element = s_elementCasts.cast(entries[i])) {
+            __builtin_prefetch(element);
+        }
+    }
+}
+
+}  // namespace element_draw_order_detail
 
 // Walks the parent links up from the outermost object.
 bool_t Element::isSelfOrAncestor(ITreeNodeListOfObjects* p_node)
@@ -424,6 +456,7 @@ const IArrayOfObjects* Element::getUnfoldedDrawOrder() const
         return nullptr;
     }
     if (m_unfoldedDrawOrder != nullptr && !m_drawOrder->isChanged()) {
+        element_draw_order_detail::prefetchEntries(m_unfoldedDrawOrder);
         return m_unfoldedDrawOrder;
     }
     Element* self = const_cast<Element*>(this);

@@ -15,6 +15,7 @@
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/typeinfo/vek_type_codes.h"
+#include "vek_project/elements/vek_attribute_cast.h"
 #include "vek_project/elements/vek_element.h"
 
 // In the source file of an element class level, inside namespace vek: the
@@ -93,7 +94,7 @@
         if (p_index != 1 || m_physicsAttributes == nullptr) {                                                          \
             return nullptr;                                                                                            \
         }                                                                                                              \
-        return dynamic_cast<IPhysicsAttribute*>(m_physicsAttributes->get(1));                                          \
+        return vek_attributeCast<IPhysicsAttribute>(m_physicsAttributes->get(1));                                      \
     }                                                                                                                  \
     template <typename T>                                                                                              \
     void p_class<T>::setPhysicsAttribute(uint32_t p_index, IPhysicsAttribute* p_attribute)                             \

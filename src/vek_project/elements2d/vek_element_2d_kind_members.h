@@ -24,6 +24,7 @@
 #include "vek_common/serialization/vek_i_deserializer.h"
 #include "vek_common/serialization/vek_i_serializer.h"
 #include "vek_common/shapes/vek_element_2d_kind_operations.h"
+#include "vek_project/elements/vek_attribute_cast.h"
 #include "vek_project/elements/vek_element.h"
 #include "vek_project/elements/vek_element_level_members.h"
 
@@ -148,7 +149,7 @@
         if (uint32_t(p_index - (p_first)) >= uint32_t(p_count) || this->p_member == nullptr) {        \
             return nullptr;                                                                         \
         }                                                                                           \
-        return dynamic_cast<I##p_kind##Attribute*>(this->p_member->get(p_index));                   \
+        return vek_attributeCast<I##p_kind##Attribute>(this->p_member->get(p_index));               \
     }                                                                                               \
     template <typename T>                                                                           \
     void p_class<T>::set##p_kind##Attribute(uint32_t p_index, I##p_kind##Attribute* p_attribute)    \
