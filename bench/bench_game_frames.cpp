@@ -21,6 +21,12 @@
 //   frames' time spent in the play step (the weapons and the movement and
 //   physics step) and in the pickups' update, timed by the game's frame
 //   probe; "play_step_us" and "pickups_us" their medians per frame.
+// - title peer: the route peers' plain programs drawing the title's frames
+//   as the game drew them (its screen layer recorded once on OpenGL: the
+//   title picture and the menus' rectangles, lines and lettering as
+//   textured triangles and line strips, vek_bench_route_recording.h), the
+//   same frame count, the settings menu from half way; the first frame of
+//   each menu must match the game's picture on the device;
 // - title floor: the route peers' plain programs presenting 600 (short
 //   check: 20) empty frames of 1280 x 720 cleared to black: what a title
 //   frame costs the device before it draws anything.
@@ -561,6 +567,149 @@ void runTitleFloor(benchmark::State& p_state, RoutePeer p_peer)
     p_state.counters["height"] = scene.m_height;
 }
 
+// What the game's title frames drew (recorded once, on OpenGL: the title
+// menu's screen layer, then the settings menu's) and its pictures of both
+// per device (0 Vulkan, 1 OpenGL), or why they are missing.
+struct TitleRecord {
+    bool m_tried = false;
+    std::string m_error;
+    vek_bench::RouteScene m_scene;
+    std::vector<vek_bench::RouteImage> m_pictures;
+};
+std::array<TitleRecord, 2> g_titleRecords;
+
+// The title frame recorded with the title menu (from the first hook call,
+// the intro's end); the settings menu opens then and is recorded two
+// frames later.
+constexpr int kTitleMenuCall = 3;
+constexpr int kSettingsMenuCall = kTitleMenuCall + 2;
+
+const TitleRecord& titleRecord(bool p_openGL)
+{
+    TitleRecord& record = g_titleRecords[p_openGL ? 1 : 0];
+    if (record.m_tried) {
+        return record;
+    }
+    record.m_tried = true;
+    record.m_error = gameRunBlocker();
+    if (!record.m_error.empty()) {
+        return record;
+    }
+    vek_bench::ScreenRecorder recorder;
+    int calls = 0;
+    const quorvantis::FrameHook hook = [&](quorvantis::GameState& p_game) {
+        ++calls;
+        if (calls != kTitleMenuCall && calls != kSettingsMenuCall) {
+            return true;
+        }
+        // The frame just presented, then its screen layer drawn again.
+        const vek_test::RoutePicture picture = vek_test::presentedRoutePicture(p_game, !p_openGL, record.m_error);
+        if (!record.m_error.empty() || (p_openGL && !recorder.record(p_game, record.m_error))) {
+            return false;
+        }
+        record.m_pictures.push_back({picture.m_width, picture.m_height, picture.m_rgba});
+        if (calls == kTitleMenuCall) {
+            quorvantis::openMenu(p_game, 9);
+        }
+        return calls < kSettingsMenuCall;
+    };
+    const int status = runGameOn(p_openGL, hook);
+    if (record.m_error.empty() && (status != 0 || calls < kSettingsMenuCall)) {
+        record.m_error = "the title's recording ended after " + std::to_string(calls) + " frames";
+    }
+    record.m_scene = std::move(recorder.mutableScene());
+    return record;
+}
+
+// A peer drawing the title's frames as the game drew them on the device:
+// after the route peers' warm-up frames, the title menu's overlay, from
+// half way the settings menu's, each frame one iteration. The first frame
+// of each must match the game's picture.
+void runTitlePeer(benchmark::State& p_state, bool p_openGL, RoutePeer p_peer)
+{
+    const TitleRecord& drawn = titleRecord(true);
+    const TitleRecord& pictured = titleRecord(p_openGL);
+    if (!drawn.m_error.empty() || !pictured.m_error.empty()) {
+        p_state.SkipWithError((drawn.m_error.empty() ? pictured.m_error : drawn.m_error).c_str());
+        return;
+    }
+    if (drawn.m_scene.m_overlays.size() != 2 || pictured.m_pictures.size() != 2) {
+        p_state.SkipWithError("the title's recording does not hold both menus");
+        return;
+    }
+    const size_t measured = size_t(std::max<int64_t>(p_state.max_iterations, 1));
+    const size_t settingsFrom = measured / 2;
+    vek_bench::RouteScene scene = emptyFrames(drawn.m_scene.m_width, drawn.m_scene.m_height,
+                                              kPeerWarmUpFrames + measured);
+    const uint32_t firstTexture = uint32_t(scene.m_textures.size());
+    scene.m_textures.insert(scene.m_textures.end(), drawn.m_scene.m_textures.begin(), drawn.m_scene.m_textures.end());
+    scene.m_overlays = drawn.m_scene.m_overlays;
+    for (vek_bench::RouteOverlay& overlay : scene.m_overlays) {
+        for (vek_bench::RouteOverlayDraw& draw : overlay.m_draws) {
+            draw.m_texture = draw.m_texture == vek_bench::kRouteNoTexture ? draw.m_texture : draw.m_texture + firstTexture;
+        }
+    }
+    for (size_t f = 0; f < scene.m_frames.size(); ++f) {
+        scene.m_frames[f].m_overlay = f >= kPeerWarmUpFrames + settingsFrom ? 1 : 0;
+    }
+    vek_bench::RoutePeerRun run;
+    run.m_captureFrames = {uint32_t(kPeerWarmUpFrames), uint32_t(kPeerWarmUpFrames + settingsFrom)};
+    std::vector<double> frames;
+    bool started = p_state.KeepRunning();
+    auto last = std::chrono::steady_clock::now();
+    const vek_bench::RoutePeerFrameDone done = [&](size_t p_frame) {
+        const auto now = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(now - last).count();
+        if (p_frame >= kPeerWarmUpFrames && started) {
+            p_state.SetIterationTime(seconds);
+            frames.push_back(seconds * 1e3);
+            started = p_state.KeepRunning();
+        }
+        last = std::chrono::steady_clock::now();
+        return started;
+    };
+    std::string error;
+    if (started && !p_peer(scene, vek_bench::quadBenchXDisplay(), done, run, error)) {
+        p_state.SkipWithError(error.c_str());
+    }
+    for (size_t i = 0; error.empty() && i < pictured.m_pictures.size(); ++i) {
+        const vek_bench::RouteImage& ours = pictured.m_pictures[i];
+        vek_test::RoutePicture game{ours.m_width, ours.m_height, ours.m_rgba};
+        vek_test::RoutePicture peer;
+        if (i < run.m_pictures.size()) {
+            peer = {run.m_pictures[i].m_width, run.m_pictures[i].m_height, run.m_pictures[i].m_rgba};
+        }
+        error = vek_test::routePictureMismatch(peer, game);
+        if (!error.empty()) {
+            const char* menu = i == 0 ? "title" : "settings";
+            error = std::string("the peer's ") + menu + " frame is not the game's: " + error;
+            error += writtenPictures(p_openGL, uint32_t(1000 + i), peer, game);
+            p_state.SkipWithError(error.c_str());
+        }
+    }
+    while (started) {
+        p_state.SkipWithError("the peer ended early");
+        started = p_state.KeepRunning();
+    }
+    p_state.counters["p50_ms"] = percentile(frames, 0.5);
+    p_state.counters["p99_ms"] = percentile(frames, 0.99);
+    p_state.counters["width"] = scene.m_width;
+    p_state.counters["height"] = scene.m_height;
+    // The 2D draws of the title menu's frame and of the settings menu's.
+    p_state.counters["title_draws"] = double(scene.m_overlays[0].m_draws.size());
+    p_state.counters["settings_draws"] = double(scene.m_overlays[1].m_draws.size());
+}
+
+void BM_GameFramesPeerVulkan(benchmark::State& p_state)
+{
+    runTitlePeer(p_state, false, &vek_bench::drawRoutePeerVulkan);
+}
+
+void BM_GameFramesPeerOpenGL(benchmark::State& p_state)
+{
+    runTitlePeer(p_state, true, &vek_bench::drawRoutePeerOpenGL);
+}
+
 void BM_GameFramesFloorVulkan(benchmark::State& p_state)
 {
     runTitleFloor(p_state, &vek_bench::drawRoutePeerVulkan);
@@ -604,6 +753,8 @@ void BM_GameRoutePeerOpenGL(benchmark::State& p_state)
 const int64_t kTitleFrames = vek_bench::isShortRun() ? kShortTitleFrames : kFrames;
 BENCHMARK(BM_GameFramesVulkan)->Iterations(kTitleFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameFramesOpenGL)->Iterations(kTitleFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameFramesPeerVulkan)->Iterations(kTitleFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameFramesPeerOpenGL)->Iterations(kTitleFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameFramesFloorVulkan)->Iterations(kTitleFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameFramesFloorOpenGL)->Iterations(kTitleFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameRouteVulkan)->Iterations(kRouteFrames)->UseManualTime()->Unit(benchmark::kMillisecond);

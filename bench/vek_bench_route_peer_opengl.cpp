@@ -5,8 +5,10 @@
 // program, every mesh in one vertex and one index buffer behind one vertex
 // array (the normals in a buffer of their own), the textures and light
 // grids uploaded once. A frame: clear, the frame's uniforms, its draws in
-// order (each with its model and material uniforms), the capture if asked,
-// the swap.
+// order (each with its model and material uniforms), the frame's 2D
+// overlay if it has one (its own program and vertex array, every overlay's
+// vertices in one buffer uploaded once, blended, without the depth test),
+// the capture if asked, the swap.
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/glcorearb.h>
 #include <GL/glx.h>
@@ -80,6 +82,33 @@ void main()
         c = routeLighting(c, ambient, specular, shininess, strength, normalize(normal), eyePos);
     }
     outColor = vec4(routeLight(c, worldPos, eyePos), 1.0);
+}
+)GLSL";
+
+// The overlay's program: pixels to clip space (y down), the texture
+// (a white texel without one) times the draw's colour.
+const char* const kOverlayVertexShader = R"GLSL(#version 430 core
+layout(location = 0) in vec2 p;
+layout(location = 1) in vec2 vertexUV;
+layout(location = 0) uniform vec2 viewSize;
+out vec2 uv;
+void main()
+{
+    uv = vertexUV;
+    gl_Position = vec4(p.x / viewSize.x * 2.0 - 1.0, 1.0 - p.y / viewSize.y * 2.0, 0.0, 1.0);
+}
+)GLSL";
+
+const char* const kOverlayFragmentShader = R"GLSL(#version 430 core
+layout(binding = 0) uniform sampler2D tex;
+layout(location = 1) uniform vec4 color;
+layout(location = 2) uniform float textureAlpha;
+in vec2 uv;
+out vec4 fragColor;
+void main()
+{
+    vec4 t = texture(tex, uv);
+    fragColor = vec4(t.rgb * color.rgb, t.a * mix(1.0, t.a, textureAlpha) * color.a);
 }
 )GLSL";
 
@@ -168,7 +197,7 @@ public:
             return fail(std::string("cannot open the X display ") + (p_display != nullptr ? p_display : "(default)"));
         }
         return chooseConfig() && openWindow() && createContext() && createProgram() && uploadMeshes() &&
-               uploadTextures();
+               uploadTextures() && createOverlays();
     }
 
     bool run(const vek_bench::RoutePeerFrameDone& p_frameDone, vek_bench::RoutePeerRun& p_run)
@@ -282,6 +311,11 @@ private:
 
     bool compile(GLenum p_stage, const std::string& p_source, const char* p_name)
     {
+        return compileInto(m_program, p_stage, p_source, p_name);
+    }
+
+    bool compileInto(GLuint p_program, GLenum p_stage, const std::string& p_source, const char* p_name)
+    {
         const GLuint shader = glCreateShader(p_stage);
         const char* source = p_source.c_str();
         glShaderSource(shader, 1, &source, nullptr);
@@ -294,9 +328,90 @@ private:
             glDeleteShader(shader);
             return fail(std::string("the OpenGL peer's ") + p_name + " shader did not compile: " + log);
         }
-        glAttachShader(m_program, shader);
+        glAttachShader(p_program, shader);
         glDeleteShader(shader);
         return true;
+    }
+
+    // The overlays' program, their vertices in one buffer behind their own
+    // vertex array, and the white texel; nothing without overlays.
+    bool createOverlays()
+    {
+        if (m_scene.m_overlays.empty()) {
+            return true;
+        }
+        m_overlayProgram = glCreateProgram();
+        if (!compileInto(m_overlayProgram, GL_VERTEX_SHADER, kOverlayVertexShader, "overlay vertex") ||
+            !compileInto(m_overlayProgram, GL_FRAGMENT_SHADER, kOverlayFragmentShader, "overlay fragment")) {
+            return false;
+        }
+        glLinkProgram(m_overlayProgram);
+        GLint linked = GL_FALSE;
+        glGetProgramiv(m_overlayProgram, GL_LINK_STATUS, &linked);
+        if (linked != GL_TRUE) {
+            return fail("the OpenGL peer's overlay program did not link");
+        }
+        std::vector<float> vertices;
+        for (const vek_bench::RouteOverlay& overlay : m_scene.m_overlays) {
+            for (const vek_bench::RouteOverlayDraw& draw : overlay.m_draws) {
+                m_overlayFirstVertex.push_back(GLint(vertices.size() / vek_bench::kRouteOverlayVertexFloats));
+                vertices.insert(vertices.end(), draw.m_vertices.begin(), draw.m_vertices.end());
+            }
+        }
+        glGenVertexArrays(1, &m_overlayArray);
+        glGenBuffers(1, &m_overlayBuffer);
+        glBindVertexArray(m_overlayArray);
+        glBindBuffer(GL_ARRAY_BUFFER, m_overlayBuffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(), GL_STATIC_DRAW);
+        const GLsizei stride = vek_bench::kRouteOverlayVertexFloats * sizeof(float);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
+        glBindVertexArray(m_vertexArray);
+        m_white = uploadImage(RouteImage{1, 1, {255, 255, 255, 255}}, GL_NEAREST, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE);
+        glUseProgram(m_overlayProgram);
+        glUniform2f(0, float(m_scene.m_width), float(m_scene.m_height));
+        glUseProgram(m_program);
+        return checkGL("overlay set-up");
+    }
+
+    // The overlay's draws in order, then the 3D state back.
+    void drawOverlay(uint32_t p_overlay)
+    {
+        size_t first = 0;
+        for (uint32_t o = 0; o < p_overlay; ++o) {
+            first += m_scene.m_overlays[o].m_draws.size();
+        }
+        glUseProgram(m_overlayProgram);
+        glBindVertexArray(m_overlayArray);
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glActiveTexture(GL_TEXTURE0);
+        GLuint bound = 0;
+        const std::vector<vek_bench::RouteOverlayDraw>& draws = m_scene.m_overlays[p_overlay].m_draws;
+        for (size_t d = 0; d < draws.size(); ++d) {
+            const vek_bench::RouteOverlayDraw& draw = draws[d];
+            const GLuint texture = draw.m_texture == vek_bench::kRouteNoTexture ? m_white : m_textures[draw.m_texture];
+            if (texture != bound) {
+                bound = texture;
+                glBindTexture(GL_TEXTURE_2D, texture);
+            }
+            glUniform4fv(1, 1, draw.m_color.data());
+            glUniform1f(2, draw.m_textureAlpha ? 1.0f : 0.0f);
+            const GLsizei count = GLsizei(draw.m_vertices.size() / vek_bench::kRouteOverlayVertexFloats);
+            if (draw.m_kind == vek_bench::ROUTE_OVERLAY_LINE_STRIP) {
+                glLineWidth(draw.m_lineWidth);
+                glDrawArrays(GL_LINE_STRIP, m_overlayFirstVertex[first + d], count);
+            } else {
+                glDrawArrays(GL_TRIANGLES, m_overlayFirstVertex[first + d], count);
+            }
+        }
+        glDisable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
+        glBindVertexArray(m_vertexArray);
+        glUseProgram(m_program);
     }
 
     bool createProgram()
@@ -425,6 +540,9 @@ private:
                                      reinterpret_cast<const void*>(first * sizeof(uint32_t)),
                                      m_meshFirstVertex[draw.m_mesh]);
         }
+        if (p_frame.m_overlay != vek_bench::kRouteNoOverlay) {
+            drawOverlay(p_frame.m_overlay);
+        }
     }
 
     // The draw's diffuse source and lighting; an unlit draw of a texture
@@ -483,6 +601,10 @@ private:
             glDeleteBuffers(1, &m_indexBuffer);
             glDeleteVertexArrays(1, &m_vertexArray);
             glDeleteProgram(m_program);
+            glDeleteTextures(1, &m_white);
+            glDeleteBuffers(1, &m_overlayBuffer);
+            glDeleteVertexArrays(1, &m_overlayArray);
+            glDeleteProgram(m_overlayProgram);
             glXMakeCurrent(m_display, None, nullptr);
             m_current = false;
         }
@@ -528,6 +650,12 @@ private:
     std::vector<GLuint> m_textures;
     std::vector<GLuint> m_lightGrids;
     bool m_depthWrites = true;
+    GLuint m_overlayProgram = 0;
+    GLuint m_overlayArray = 0;
+    GLuint m_overlayBuffer = 0;
+    GLuint m_white = 0;
+    // Per overlay draw, the overlays in order.
+    std::vector<GLint> m_overlayFirstVertex;
 };
 
 }  // namespace

@@ -13,11 +13,16 @@
 // uniform update, the draws in order (model matrix and lighting pushed, the
 // texture's set bound when it changes), the resolved swapchain image copied
 // out when the frame is captured, submit, present, wait for the queue.
+// A frame with a 2D overlay draws it after the meshes as the device draws
+// its 2D layer: every overlay's triangles in one vertex buffer made at
+// set-up (a line as the one pixel wide rectangle from its start to its
+// end), one blended pipeline without depth, the draw's colour pushed.
 #include "vek_bench_route_scene.h"
 #include "vek_bench_vulkan_peer_window.h"
 #include "vek_bench_vulkan_quads.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -99,6 +104,51 @@ void main()
 )";
 
 // The uniform block Frame, std140.
+// The overlay's shaders: pixels to clip space (y down), the texture times
+// the draw's colour, its alpha again by the texture's for a picture whose
+// opacity is its alpha.
+const char* const kOverlayBlock = R"(#version 450
+layout(push_constant) uniform Overlay {
+    vec4 color;
+    vec2 viewSize;
+    float textureAlpha;
+} overlay;
+)";
+
+const char* const kOverlayVertexMain = R"(layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 0) out vec2 outUV;
+void main()
+{
+    outUV = uv;
+    gl_Position = vec4(position / overlay.viewSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kOverlayFragmentMain = R"(layout(set = 0, binding = 0) uniform sampler2D tex;
+layout(location = 0) in vec2 inUV;
+layout(location = 0) out vec4 outColor;
+void main()
+{
+    vec4 t = texture(tex, inUV);
+    outColor = vec4(t.rgb * overlay.color.rgb, t.a * mix(1.0, t.a, overlay.textureAlpha) * overlay.color.a);
+}
+)";
+
+struct OverlayBlock {
+    float m_color[4];
+    float m_viewSize[2];
+    float m_textureAlpha;
+    float m_unused;
+};
+static_assert(sizeof(OverlayBlock) == 32, "the Overlay block's size");
+
+// Where an overlay draw's triangles are in the overlay vertex buffer.
+struct OverlayPlace {
+    uint32_t m_firstVertex = 0;
+    uint32_t m_vertexCount = 0;
+};
+
 struct RouteFrameBlock {
     float m_view[16];
     float m_projection[16];
@@ -188,7 +238,7 @@ public:
         settings.m_sampleShading = true;
         return openWindow(p_display, settings) && checkCaptures() && checkImageSizes() && createLayouts() &&
                createPipelines() && createGeometry() && createSamplers() && createImages() &&
-               createDescriptorSets() && createCaptureBuffer();
+               createDescriptorSets() && createOverlays() && createCaptureBuffer();
     }
 
     // Every frame in order, p_frameDone after each; false on a failure.
@@ -580,6 +630,137 @@ private:
         vkUpdateDescriptorSets(m_device, 1, &write, 0, nullptr);
     }
 
+    // The overlays' pipeline and their triangles in one buffer; nothing
+    // without overlays.
+    bool createOverlays()
+    {
+        if (m_scene.m_overlays.empty()) {
+            return true;
+        }
+        const VkPushConstantRange range = {VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT, 0,
+                                           sizeof(OverlayBlock)};
+        VkPipelineLayoutCreateInfo info = {};
+        info.sType = VK_STRUCTURE_TYPE_PIPELINE_LAYOUT_CREATE_INFO;
+        info.setLayoutCount = 1;
+        info.pSetLayouts = &m_setLayouts[0];
+        info.pushConstantRangeCount = 1;
+        info.pPushConstantRanges = &range;
+        const VkResult result = vkCreatePipelineLayout(m_device, &info, nullptr, &m_overlayLayout);
+        if (result != VK_SUCCESS) {
+            m_overlayLayout = VK_NULL_HANDLE;
+            return failed("vkCreatePipelineLayout", result);
+        }
+        const std::string vertexSource = std::string(kOverlayBlock) + kOverlayVertexMain;
+        const std::string fragmentSource = std::string(kOverlayBlock) + kOverlayFragmentMain;
+        VkShaderModule vertex = VK_NULL_HANDLE;
+        VkShaderModule fragment = VK_NULL_HANDLE;
+        const VkVertexInputBindingDescription binding = {0, vek_bench::kRouteOverlayVertexFloats * sizeof(float),
+                                                         VK_VERTEX_INPUT_RATE_VERTEX};
+        const VkVertexInputAttributeDescription attributes[2] = {{0, 0, VK_FORMAT_R32G32_SFLOAT, 0},
+                                                                 {1, 0, VK_FORMAT_R32G32_SFLOAT, 2 * sizeof(float)}};
+        vek_bench::VulkanPeerPipelineStates states = windowPipelineStates();
+        states.m_vertexInput.vertexBindingDescriptionCount = 1;
+        states.m_vertexInput.pVertexBindingDescriptions = &binding;
+        states.m_vertexInput.vertexAttributeDescriptionCount = 2;
+        states.m_vertexInput.pVertexAttributeDescriptions = attributes;
+        states.m_blend.blendEnable = VK_TRUE;
+        states.m_blend.srcColorBlendFactor = VK_BLEND_FACTOR_SRC_ALPHA;
+        states.m_blend.dstColorBlendFactor = VK_BLEND_FACTOR_ONE_MINUS_SRC_ALPHA;
+        states.m_blend.colorBlendOp = VK_BLEND_OP_ADD;
+        states.m_blend.srcAlphaBlendFactor = VK_BLEND_FACTOR_ONE;
+        states.m_blend.dstAlphaBlendFactor = VK_BLEND_FACTOR_ONE_MINUS_SRC_ALPHA;
+        states.m_blend.alphaBlendOp = VK_BLEND_OP_ADD;
+        const bool made = compile(vertexSource.c_str(), shaderc_vertex_shader, "overlay.vert", vertex) &&
+                          compile(fragmentSource.c_str(), shaderc_fragment_shader, "overlay.frag", fragment) &&
+                          createWindowPipeline(vertex, fragment, m_overlayLayout, states, m_overlayPipeline);
+        vkDestroyShaderModule(m_device, vertex, nullptr);
+        vkDestroyShaderModule(m_device, fragment, nullptr);
+        if (!made) {
+            return false;
+        }
+        std::vector<float> vertices;
+        for (const vek_bench::RouteOverlay& overlay : m_scene.m_overlays) {
+            for (const vek_bench::RouteOverlayDraw& draw : overlay.m_draws) {
+                OverlayPlace place;
+                place.m_firstVertex = uint32_t(vertices.size() / vek_bench::kRouteOverlayVertexFloats);
+                if (draw.m_kind == vek_bench::ROUTE_OVERLAY_LINE_STRIP) {
+                    appendLine(draw.m_vertices, vertices);
+                } else {
+                    vertices.insert(vertices.end(), draw.m_vertices.begin(), draw.m_vertices.end());
+                }
+                place.m_vertexCount =
+                    uint32_t(vertices.size() / vek_bench::kRouteOverlayVertexFloats) - place.m_firstVertex;
+                m_overlayPlaces.push_back(place);
+            }
+        }
+        return vertices.empty() || createBuffer(VK_BUFFER_USAGE_VERTEX_BUFFER_BIT, vertices.data(),
+                                                vertices.size() * sizeof(float), m_overlayVertices);
+    }
+
+    // The rectangle one pixel wide from the strip's first point to its last.
+    static void appendLine(const std::vector<float>& p_strip, std::vector<float>& p_vertices)
+    {
+        const size_t floats = vek_bench::kRouteOverlayVertexFloats;
+        if (p_strip.size() < 2 * floats) {
+            return;
+        }
+        const float x0 = p_strip[0];
+        const float y0 = p_strip[1];
+        const float x1 = p_strip[p_strip.size() - floats];
+        const float y1 = p_strip[p_strip.size() - floats + 1];
+        const float length = std::sqrt((x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0));
+        if (length == 0.0f) {
+            return;
+        }
+        const float nx = -(y1 - y0) / length * 0.5f;
+        const float ny = (x1 - x0) / length * 0.5f;
+        const float corners[4][2] = {{x0 + nx, y0 + ny}, {x1 + nx, y1 + ny}, {x1 - nx, y1 - ny}, {x0 - nx, y0 - ny}};
+        for (int k : {0, 1, 2, 0, 2, 3}) {
+            p_vertices.insert(p_vertices.end(), {corners[k][0], corners[k][1], 0.0f, 0.0f});
+        }
+    }
+
+    // The frame's overlay, after its meshes.
+    void recordOverlay(const RouteFrame& p_frame)
+    {
+        if (p_frame.m_overlay == vek_bench::kRouteNoOverlay || m_overlayVertices.m_buffer == VK_NULL_HANDLE) {
+            return;
+        }
+        size_t place = 0;
+        for (uint32_t o = 0; o < p_frame.m_overlay; ++o) {
+            place += m_scene.m_overlays[o].m_draws.size();
+        }
+        const VkViewport viewport = {0.0f, 0.0f, float(m_extent.width), float(m_extent.height), 0.0f, 1.0f};
+        vkCmdSetViewport(m_commandBuffer, 0, 1, &viewport);
+        const VkRect2D scissor = {{0, 0}, m_extent};
+        vkCmdSetScissor(m_commandBuffer, 0, 1, &scissor);
+        vkCmdBindPipeline(m_commandBuffer, VK_PIPELINE_BIND_POINT_GRAPHICS, m_overlayPipeline);
+        const VkDeviceSize offset = 0;
+        vkCmdBindVertexBuffers(m_commandBuffer, 0, 1, &m_overlayVertices.m_buffer, &offset);
+        uint32_t texture = kNoTexture;
+        for (const vek_bench::RouteOverlayDraw& draw : m_scene.m_overlays[p_frame.m_overlay].m_draws) {
+            const OverlayPlace& where = m_overlayPlaces[place++];
+            if (where.m_vertexCount == 0) {
+                continue;
+            }
+            const uint32_t wanted =
+                draw.m_texture == vek_bench::kRouteNoTexture ? uint32_t(m_textures.size() - 1) : draw.m_texture;
+            if (wanted != texture) {
+                texture = wanted;
+                vkCmdBindDescriptorSets(m_commandBuffer, VK_PIPELINE_BIND_POINT_GRAPHICS, m_overlayLayout, 0, 1,
+                                        &m_textureSets[texture], 0, nullptr);
+            }
+            OverlayBlock block = {};
+            std::memcpy(block.m_color, draw.m_color.data(), sizeof(block.m_color));
+            block.m_viewSize[0] = float(m_extent.width);
+            block.m_viewSize[1] = float(m_extent.height);
+            block.m_textureAlpha = draw.m_textureAlpha ? 1.0f : 0.0f;
+            vkCmdPushConstants(m_commandBuffer, m_overlayLayout,
+                               VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT, 0, sizeof(block), &block);
+            vkCmdDraw(m_commandBuffer, where.m_vertexCount, 1, where.m_firstVertex, 0);
+        }
+    }
+
     // The host buffer the captured frames are copied into.
     bool createCaptureBuffer()
     {
@@ -654,6 +835,7 @@ private:
         pass.pClearValues = clears;
         vkCmdBeginRenderPass(m_commandBuffer, &pass, VK_SUBPASS_CONTENTS_INLINE);
         recordDraws(p_frame);
+        recordOverlay(p_frame);
         vkCmdEndRenderPass(m_commandBuffer);
         if (p_capture) {
             recordCapture(p_image);
@@ -797,6 +979,9 @@ private:
                 vkDestroySampler(m_device, sampler, nullptr);
             }
             vkDestroySampler(m_device, m_gridSampler, nullptr);
+            destroyBuffer(m_overlayVertices);
+            vkDestroyPipeline(m_device, m_overlayPipeline, nullptr);
+            vkDestroyPipelineLayout(m_device, m_overlayLayout, nullptr);
             destroyBuffer(m_vertices);
             destroyBuffer(m_normals);
             destroyBuffer(m_indices);
@@ -838,6 +1023,11 @@ private:
     std::vector<VkDescriptorSet> m_gridSets;
     vek_bench::VulkanPeerBuffer m_capture;
     void* m_captureData = nullptr;
+    VkPipelineLayout m_overlayLayout = VK_NULL_HANDLE;
+    VkPipeline m_overlayPipeline = VK_NULL_HANDLE;
+    vek_bench::VulkanPeerBuffer m_overlayVertices;
+    // Per overlay draw, the overlays in order.
+    std::vector<OverlayPlace> m_overlayPlaces;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/interface/quorvantis_game_interface.h"
 #include "game/shell/quorvantis_game_state.h"
+#include "game/shell/quorvantis_menu_operations.h"
 #include "game/shell/vek_test_route_pictures.h"
 #include "vek_common/engine/vek_i_geometry_engine_3d.h"
 #include "vek_common/graphics_engines/vek_i_graphics_engine_3d.h"
@@ -25,7 +26,14 @@
 #include "vek_lib_openGL/buffers/vek_opengl_index_buffer.h"
 #include "vek_lib_openGL/buffers/vek_opengl_uniform_buffer.h"
 #include "vek_lib_openGL/buffers/vek_opengl_vertex_buffer.h"
+#include "vek_common/materials/vek_i_drawing_attribute.h"
+#include "vek_common/rendering/vek_i_device_command_buffer_2d.h"
+#include "vek_common/rendering/vek_i_draw_2d_rendering_layer.h"
+#include "vek_graphics/attributes/vek_material_texture_matrix.h"
+#include "vek_lib_openGL/commands/vek_opengl_command_buffer_2d.h"
 #include "vek_lib_openGL/commands/vek_opengl_command_buffer_3d.h"
+#include "vek_lib_openGL/commands/vek_opengl_draw_2d_commands.h"
+#include "vek_lib_openGL/drawing/vek_opengl_drawing_attribute_color.h"
 #include "vek_lib_openGL/commands/vek_opengl_draw_3d_commands.h"
 #include "vek_lib_openGL/device/vek_opengl_device.h"
 #include "vek_lib_openGL/drawing/vek_opengl_mesh_vertex_layout.h"
@@ -33,6 +41,7 @@
 #include "vek_lib_openGL/materials/vek_opengl_material.h"
 #include "vek_lib_openGL/textures/vek_opengl_image_texture_2d.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace vek_bench {
@@ -489,6 +498,138 @@ bool RouteRecorder::afterFrame(quorvantis::GameState& p_game, bool p_draws, bool
     }
     layer->release();
     return done;
+}
+
+namespace {
+
+void pushVertex(std::vector<float>& p_vertices, const vek::Vector2<float>& p_at, float p_u, float p_v)
+{
+    p_vertices.insert(p_vertices.end(), {p_at.x, p_at.y, p_u, p_v});
+}
+
+// Two triangles over p_rect through p_m, the UVs through p_uv (texels)
+// over the texture's size.
+void pushRect(RouteOverlayDraw& p_draw, const vek::Matrix3x3<float>& p_m, const vek::Rect<float>& p_rect,
+              const vek::Matrix3x3<float>& p_uv, float p_width, float p_height)
+{
+    const vek::Vector2<float> corners[4] = {{p_rect.x, p_rect.y},
+                                            {p_rect.x + p_rect.width, p_rect.y},
+                                            {p_rect.x + p_rect.width, p_rect.y + p_rect.height},
+                                            {p_rect.x, p_rect.y + p_rect.height}};
+    for (int k : {0, 1, 2, 0, 2, 3}) {
+        const vek::Vector2<float> texel = p_uv * corners[k];
+        pushVertex(p_draw.m_vertices, p_m * corners[k], texel.x / p_width, texel.y / p_height);
+    }
+}
+
+float lineWidthOf(vek::IDrawingAttribute* p_attribute)
+{
+    const double scale = p_attribute->isThicknessDS() ? vek::vek_drawingAttributeDisplayScaling(p_attribute) : 1.0;
+    return std::max(float(p_attribute->getThickness() * scale), 1.0f);
+}
+
+}  // namespace
+
+bool ScreenRecorder::record(quorvantis::GameState& p_game, std::string& p_error)
+{
+    vek::OpenGLDevice* device = dynamic_cast<vek::OpenGLDevice*>(p_game.m_graphicsContext->getDevice(0));
+    vek::IDraw2DRenderingLayer* layer = quorvantis::drawScreenLayer(p_game);
+    vek::IDeviceCommandBuffer2D* buffer = layer != nullptr ? layer->getCommandBuffer(0) : nullptr;
+    if (device == nullptr || buffer == nullptr || buffer->getClassGUID() != VEK_OPENGL_COMMAND_BUFFER_2D_CLASS_GUID) {
+        if (layer != nullptr) {
+            layer->release();
+        }
+        p_error = "the screen layer is recorded on the OpenGL device only";
+        return false;
+    }
+    m_scene.m_width = uint32_t(p_game.m_gameInterface->m_viewWidth);
+    m_scene.m_height = uint32_t(p_game.m_gameInterface->m_viewHeight);
+    RouteOverlay overlay;
+    const vek::Matrix3x3<float> environment = buffer->getWorldViewMatrix();
+    const vek::DeviceDraw2DCommandList& list = buffer->getDrawCommands();
+    for (vek::DeviceDraw2DCommandList::const_iterator it = list.begin(); it != list.end() && p_error.empty(); ++it) {
+        vek::DeviceDraw2DCommand* command = *it;
+        const uint32_t kind = command->findClassGUID(VEK_OPENGL_DRAW_2D_COMMAND_CLASS_GUID) ? command->getID() : 0;
+        const vek::Matrix3x3<float> m = environment * command->getTransform();
+        RouteOverlayDraw draw;
+        vek::ColorRGBA<float> color;
+        if (kind == vek::VEK_DEVICE_DRAW_2D_LINE) {
+            const auto* line = static_cast<const vek::OpenGLDraw2DLineCommand*>(command);
+            if (!vek::vekOpenGLGetDrawingAttributeColor(line->m_drawingAttribute, color)) {
+                continue;
+            }
+            // The strip the device draws: through the middle, skewed.
+            draw.m_kind = ROUTE_OVERLAY_LINE_STRIP;
+            draw.m_lineWidth = lineWidthOf(line->m_drawingAttribute);
+            pushVertex(draw.m_vertices, m * line->m_from, 0.0f, 0.0f);
+            if (!line->m_bezier) {
+                const float middle = (line->m_from.x + line->m_to.x) * 0.5f;
+                const float half = 0.5f * float(line->m_skew / 100.0 * double(line->m_to.x - line->m_from.x));
+                pushVertex(draw.m_vertices, m * vek::Vector2<float>(middle - half, line->m_from.y), 0.0f, 0.0f);
+                pushVertex(draw.m_vertices, m * vek::Vector2<float>(middle + half, line->m_to.y), 0.0f, 0.0f);
+            }
+            pushVertex(draw.m_vertices, m * line->m_to, 0.0f, 0.0f);
+        } else if (kind == vek::VEK_DEVICE_DRAW_2D_RECT) {
+            const auto* rect = static_cast<const vek::OpenGLDraw2DRectCommand*>(command);
+            vek::IDrawingAttribute* fill = rect->m_fillAttribute;
+            if (rect->m_strokeAttribute != nullptr && rect->m_strokeAttribute->isEnabled()) {
+                p_error = "a rectangle of the screen is stroked";
+                break;
+            }
+            if (fill == nullptr || !fill->isEnabled()) {
+                continue;
+            }
+            vek::IDeviceImageTexture2D* texture = device->findMaterialAttributeTexture(fill, nullptr);
+            if (texture != nullptr) {
+                const GLuint name = textureName(texture);
+                vek::IMaterialGraphicsAttribute* attribute = dynamic_cast<vek::IMaterialGraphicsAttribute*>(
+                    fill->queryInterface(VEK_MATERIAL_GRAPHICS_ATTRIBUTE_CLASS_GUID));
+                if (attribute == nullptr) {
+                    attribute = fill;
+                }
+                vek::IDeviceMaterial* deviceMaterial = attribute->getMutableDeviceMaterial(0);
+                const vek::IMaterial* source = deviceMaterial != nullptr ? deviceMaterial->getMaterial(0) : nullptr;
+                if (name == 0 || source == nullptr) {
+                    p_error = name == 0 ? "a rectangle of the screen has a material without a texture"
+                                        : "a rectangle of the screen has no material";
+                    break;
+                }
+                auto kept = m_textures.find(name);
+                if (kept == m_textures.end()) {
+                    RouteTexture read;
+                    if (!readTexture(name, read, p_error)) {
+                        break;
+                    }
+                    kept = m_textures.emplace(name, uint32_t(m_scene.m_textures.size())).first;
+                    m_scene.m_textures.push_back(std::move(read));
+                }
+                const RouteImage& image = m_scene.m_textures[kept->second].m_image;
+                draw.m_texture = kept->second;
+                draw.m_textureAlpha = source->getAlphaMode() == vek::VEK_ALPHA_MODE_BLEND;
+                const vek::Matrix3x3<float> uv = vek::vek_materialTextureMatrix(
+                    fill, image.m_width, image.m_height, vek::Vector2<float>(rect->m_materialRect.x, rect->m_materialRect.y));
+                pushRect(draw, m, rect->m_rect, uv, float(image.m_width), float(image.m_height));
+            } else if (vek::vekOpenGLGetDrawingAttributeColor(fill, color)) {
+                pushRect(draw, m, rect->m_rect, vek::Matrix3x3<float>(), 1.0f, 1.0f);
+                draw.m_color = {color.r, color.g, color.b, color.a};
+            } else {
+                continue;
+            }
+        } else {
+            p_error = "the screen has a 2D record other than a rectangle or a line (" + std::to_string(kind) + ")";
+            break;
+        }
+        if (draw.m_kind == ROUTE_OVERLAY_LINE_STRIP) {
+            draw.m_color = {color.r, color.g, color.b, color.a};
+        }
+        overlay.m_draws.push_back(std::move(draw));
+    }
+    layer->release();
+    if (!p_error.empty()) {
+        return false;
+    }
+    m_scene.m_overlays.push_back(std::move(overlay));
+    return true;
 }
 
 }  // namespace vek_bench

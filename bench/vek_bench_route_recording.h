@@ -62,6 +62,29 @@ private:
     bool m_hasLightGrid = false;
 };
 
+// The recording of what the game's screen frames (the title and its menus)
+// draw in 2D, for the same plain programs: after a frame, the screen layer
+// is drawn again and, on the OpenGL device, its records are read as
+// overlay draws: a rectangle of a picture as two textured triangles (the
+// texture read back with its sampling, its UVs from the attribute's
+// texture matrix), a coloured rectangle as two triangles, a coloured line
+// as the strip the device draws (with its width). Textures are kept once
+// by GL name.
+class ScreenRecorder {
+public:
+    // Adds the current screen layer as an overlay; false with p_error when
+    // it holds a record the plain programs do not draw (clips, paths,
+    // texts, strokes) or a step fails.
+    bool record(quorvantis::GameState& p_game, std::string& p_error);
+
+    const RouteScene& scene() const { return m_scene; }
+    RouteScene& mutableScene() { return m_scene; }
+
+private:
+    RouteScene m_scene;
+    std::map<unsigned, uint32_t> m_textures;
+};
+
 }  // namespace vek_bench
 
 #endif

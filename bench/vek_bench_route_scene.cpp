@@ -99,6 +99,27 @@ std::string routeSceneFault(const RouteScene& p_scene, const RoutePeerRun& p_run
             }
         }
     }
+    for (size_t o = 0; o < p_scene.m_overlays.size(); ++o) {
+        const std::vector<RouteOverlayDraw>& draws = p_scene.m_overlays[o].m_draws;
+        for (size_t d = 0; d < draws.size(); ++d) {
+            const RouteOverlayDraw& draw = draws[d];
+            const std::string which = "overlay draw " + std::to_string(d) + " of overlay " + std::to_string(o);
+            if (draw.m_texture != kRouteNoTexture && draw.m_texture >= p_scene.m_textures.size()) {
+                return which + " names texture " + std::to_string(draw.m_texture) + " of " +
+                       std::to_string(p_scene.m_textures.size());
+            }
+            if (draw.m_kind > ROUTE_OVERLAY_LINE_STRIP || draw.m_vertices.size() % kRouteOverlayVertexFloats != 0) {
+                return which + " has an unknown kind or a partial vertex";
+            }
+        }
+    }
+    for (size_t f = 0; f < p_scene.m_frames.size(); ++f) {
+        const uint32_t overlay = p_scene.m_frames[f].m_overlay;
+        if (overlay != kRouteNoOverlay && overlay >= p_scene.m_overlays.size()) {
+            return "frame " + std::to_string(f) + " names overlay " + std::to_string(overlay) + " of " +
+                   std::to_string(p_scene.m_overlays.size());
+        }
+    }
     for (uint32_t frame : p_run.m_captureFrames) {
         if (frame >= p_scene.m_frames.size()) {
             return "capture frame " + std::to_string(frame) + " is past the scene's " +

@@ -71,12 +71,43 @@ struct RouteDraw {
     float m_strength = 1.0f;
 };
 
+// A frame without a 2D overlay.
+constexpr uint32_t kRouteNoOverlay = 0xFFFFFFFFu;
+// An overlay draw coloured without a texture.
+constexpr uint32_t kRouteNoTexture = 0xFFFFFFFFu;
+
+enum RouteOverlayKindEnum : uint32_t { ROUTE_OVERLAY_TRIANGLES = 0, ROUTE_OVERLAY_LINE_STRIP = 1 };
+
+// A 2D draw over the frame, as the game's 2D layer draws it: vertices as
+// x, y in pixels (from the top left corner) and u, v; its colour is the
+// texture's sampled at u, v (white without one) times m_color, its alpha
+// the texture's, times the texture's again when m_textureAlpha (a picture
+// whose opacity is its alpha), times m_color's; blended over the frame
+// (source alpha, one minus source alpha), no depth test.
+struct RouteOverlayDraw {
+    uint32_t m_kind = ROUTE_OVERLAY_TRIANGLES;
+    uint32_t m_texture = kRouteNoTexture;
+    bool m_textureAlpha = false;
+    float m_lineWidth = 1.0f;
+    std::array<float, 4> m_color = {1.0f, 1.0f, 1.0f, 1.0f};
+    std::vector<float> m_vertices;
+};
+
+// The floats of an overlay vertex.
+constexpr uint32_t kRouteOverlayVertexFloats = 4;
+
+struct RouteOverlay {
+    std::vector<RouteOverlayDraw> m_draws;
+};
+
 struct RouteFrame {
     std::array<float, 16> m_view = {};
     std::array<float, 16> m_projection = {};
     // Index into RouteScene::m_lightGrids.
     uint32_t m_lightGrid = 0;
     std::vector<RouteDraw> m_draws;
+    // Index into RouteScene::m_overlays, drawn after m_draws.
+    uint32_t m_overlay = kRouteNoOverlay;
 };
 
 struct RouteScene {
@@ -92,6 +123,7 @@ struct RouteScene {
     std::vector<RouteMesh> m_meshes;
     // Colour rows over as many data rows (nearest, clamped).
     std::vector<RouteImage> m_lightGrids;
+    std::vector<RouteOverlay> m_overlays;
     std::vector<RouteFrame> m_frames;
 };
 
