@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -11,12 +9,12 @@
 #include "vek_common/collections/vek_i_hash_map_of_objects.h"
 #include "vek_common/collections/vek_object_change_signal.h"
 #include "vek_common/collections/vek_w_hash_map_of_objects.h"
-#include "vek_common/containers/vek_hash_multi_set.h"
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/guids/vek_class_guids_core.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/collections/vek_hash_map_of_objects.h"
 #include "vek_core/collections/vek_test_counted_object.h"
+#include "vek_core/collections/vek_test_map_ownership.h"
 #include "vek_core/object/vek_test_wrappers.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_test_owned.h"
@@ -74,16 +72,6 @@ bool_t storeNew(M* p_map, const Key& p_key, int32_t p_value)
     return stored;
 }
 
-// Notes the flag of every resource walk that reaches it.
-class FlagRecorder : public Object {
-public:
-    void collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>&) const override
-    {
-        m_flags.push_back(p_recursive);
-    }
-    mutable std::vector<bool_t> m_flags;
-};
-
 // A signal registered with a map, held by the test as its observer.
 struct Observer {
     explicit Observer(IntMap* p_map) : m_map(p_map), m_signal(new ObjectChangeSignal())
@@ -107,18 +95,7 @@ struct Observer {
     uint64_t m_seen = 1;
 };
 
-// Live TestCounted objects beyond those alive when the fixture started.
-class HashMapOfObjectsTest : public testing::Test {
-protected:
-    HashMapOfObjectsTest() : m_setup(false), m_liveBefore(TestCounted::tally().m_live) {}
-    ~HashMapOfObjectsTest() override { EXPECT_EQ(TestCounted::tally().m_live, m_liveBefore); }
-
-    int64_t live() const { return TestCounted::tally().m_live - m_liveBefore; }
-    bool logged(const std::string& p_text) const { return m_setup.logText().find(p_text) != std::string::npos; }
-
-    CoreSetup m_setup;
-    int64_t m_liveBefore;
-};
+class HashMapOfObjectsTest : public CountedObjectsFixture {};
 
 }  // namespace hash_map_test
 
@@ -653,59 +630,7 @@ TEST_F(HashMapOfObjectsTest, PointerKeysAreAddressesAndTextKeysAreTexts)
     EXPECT_EQ(key->references(), 1u);
 }
 
-TEST_F(HashMapOfObjectsTest, ResourceWalksPassTheFlagOnToEveryOccurrence)
-{
-    Owned<IntMap> map(new IntMap());
-    FlagRecorder* recorder = new FlagRecorder();
-    map->pushBack(1, recorder, nullptr);
-    map->pushBack(2, nullptr, nullptr);
-    map->pushBack(3, recorder, nullptr);
-    recorder->release();
-    HashMultiSet<String, GUID_t> references;
-    map->collectResourceGUIDReferences(0, references);
-    map->collectResourceGUIDReferences(1, references);
-    EXPECT_EQ(recorder->m_flags, (std::vector<bool_t>{0, 0, 1, 1}));
-}
-
-TEST(HashMapOfObjectsDeathTest, AssertionsEndTheProcess)
-{
-    testing::FLAGS_gtest_death_test_style = "threadsafe";
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            CoreSetup setup(false, false);
-            HashMapOfObjects<int> map;
-            map.copy(static_cast<const IHashMapOfObjects<int>*>(nullptr), 0);
-        },
-        testing::ExitedWithCode(1), "assert\\(p_src != NULL\\)");
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            CoreSetup setup(false, false);
-            HashMapOfObjectsCoreReserved<String> reserved(nullptr);
-        },
-        testing::ExitedWithCode(1), "assert\\(m_object != NULL\\)");
-#if defined(__GNUC__) && !defined(__clang__)
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            CoreSetup setup(false, false);
-            HashMapOfObjects<long> map;
-            map.copyFromSameClass(nullptr);
-        },
-        testing::ExitedWithCode(1),
-        "void vek::HashMapOfObjects<K>::copy_Backwards\\(const vek::IHashMapOfObjects<K>\\*, bool_t\\) "
-        "\\[with K = long int; bool_t = unsigned char\\]");
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            CoreSetup setup(false, false);
-            HashMapOfObjectsCoreReserved<unsigned char*> reserved(nullptr);
-        },
-        testing::ExitedWithCode(1),
-        "vek::HashMapOfObjectsReserved<K>::HashMapOfObjectsReserved\\(vek::HashMapOfObjects<K>\\*\\) "
-        "\\[with K = unsigned char\\*\\]");
-#endif
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(HashMapOfObjects, ObjectMapTest, HashMapKind);
+INSTANTIATE_TYPED_TEST_SUITE_P(HashMapOfObjects, ObjectMapDeathTest, HashMapKind);
 
 }  // namespace test_hash_map_of_objects

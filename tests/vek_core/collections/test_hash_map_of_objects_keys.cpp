@@ -13,6 +13,7 @@
 #include "vek_core/object/vek_object.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/collections/vek_test_counted_object.h"
+#include "vek_core/collections/vek_test_map_ownership.h"
 #include "vek_test_owned.h"
 
 namespace test_hash_map_of_objects_keys {
@@ -21,20 +22,6 @@ using namespace vek;
 using namespace vek_test;
 
 namespace hash_map_keys_test {
-
-// The assertion line of copy_Backwards for one key type; with gcc, its
-// full signature.
-inline std::string signaturePattern(const char* p_spelling)
-{
-#if defined(__GNUC__) && !defined(__clang__)
-    std::string pattern = "void vek::HashMapOfObjects<K>::copy_Backwards(const vek::IHashMapOfObjects<K>*, bool_t) "
-                          "[with K = " + std::string(p_spelling) + "; bool_t = unsigned char] - assert(p_src != NULL)";
-#else
-    (void)p_spelling;
-    std::string pattern = "assert(p_src != NULL)";
-#endif
-    return escapedPattern(pattern);
-}
 
 template <typename K>
 class HashMapOfObjectsKeyTest : public testing::Test {
@@ -57,7 +44,6 @@ protected:
 
     int64_t m_liveBefore;
 };
-
 
 }  // namespace hash_map_keys_test
 
@@ -140,14 +126,7 @@ TYPED_TEST(HashMapOfObjectsKeyTest, HoldsOneReferencePerStoredObject)
 
 TYPED_TEST(HashMapOfObjectsKeyTest, CopyingFromANullSourceEndsTheProcessAfterClearing)
 {
-    EXPECT_EXIT(
-        {
-            CoreSetup setup(false, false);
-            dup2(2, 1);
-            typename TestFixture::Map map;
-            map.copy(static_cast<const IHashMapOfObjects<TypeParam>*>(nullptr), 1);
-        },
-        testing::ExitedWithCode(1), signaturePattern(TestFixture::Case::c_spelling));
+    expectCopyingFromNullEndsTheProcess<HashMapKind, TypeParam>();
 }
 
 }  // namespace test_hash_map_of_objects_keys

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <functional>
 #include <limits>
 #include <string>
@@ -16,6 +14,7 @@
 #include "vek_common/text/vek_string.h"
 #include "vek_core/collections/vek_hash_multi_map_of_objects.h"
 #include "vek_core/collections/vek_test_counted_object.h"
+#include "vek_core/collections/vek_test_map_ownership.h"
 #include "vek_core/object/vek_test_wrappers.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_test_owned.h"
@@ -67,28 +66,7 @@ std::vector<KeyValues> contentsOf(const IHashMultiMapOfObjects<int>* p_map)
     return contents;
 }
 
-// Notes the flag of every resource walk that reaches it.
-class FlagRecorder : public Object {
-public:
-    void collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>&) const override
-    {
-        m_flags.push_back(p_recursive);
-    }
-    mutable std::vector<bool_t> m_flags;
-};
-
-// Live TestCounted objects beyond those alive when the fixture started.
-class HashMultiMapOfObjectsTest : public testing::Test {
-protected:
-    HashMultiMapOfObjectsTest() : m_setup(false), m_liveBefore(TestCounted::tally().m_live) {}
-    ~HashMultiMapOfObjectsTest() override { EXPECT_EQ(TestCounted::tally().m_live, m_liveBefore); }
-
-    int64_t live() const { return TestCounted::tally().m_live - m_liveBefore; }
-    bool logged(const std::string& p_text) const { return m_setup.logText().find(p_text) != std::string::npos; }
-
-    CoreSetup m_setup;
-    int64_t m_liveBefore;
-};
+class HashMultiMapOfObjectsTest : public CountedObjectsFixture {};
 
 // The map every row of the counting table starts from, and what the row
 // leaves beside it: 1:[a a b] 2:[null c] 3:[d], a to d held by the test too.
@@ -610,45 +588,7 @@ TEST_F(HashMultiMapOfObjectsTest, GUIDWalksVisitEveryStoredObjectInOrder)
     EXPECT_EQ(recorder->m_flags, (std::vector<bool_t>{0, 0, 1, 1}));
 }
 
-TEST(HashMultiMapOfObjectsDeathTest, AssertionsEndTheProcess)
-{
-    testing::FLAGS_gtest_death_test_style = "threadsafe";
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            CoreSetup setup(false, false);
-            HashMultiMapOfObjects<int> map;
-            map.copy(static_cast<const IHashMultiMapOfObjects<int>*>(nullptr), 0);
-        },
-        testing::ExitedWithCode(1), "assert\\(p_src != NULL\\)");
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            CoreSetup setup(false, false);
-            HashMultiMapOfObjectsCoreReserved<String> reserved(nullptr);
-        },
-        testing::ExitedWithCode(1), "assert\\(m_object != NULL\\)");
-#if defined(__GNUC__) && !defined(__clang__)
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            CoreSetup setup(false, false);
-            HashMultiMapOfObjects<long> map;
-            map.copyFromSameClass(nullptr);
-        },
-        testing::ExitedWithCode(1),
-        "void vek::HashMultiMapOfObjects<K>::copy_Backwards\\(const vek::IHashMultiMapOfObjects<K>\\*, bool_t\\) "
-        "\\[with K = long int; bool_t = unsigned char\\]");
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            CoreSetup setup(false, false);
-            HashMultiMapOfObjectsCoreReserved<unsigned char*> reserved(nullptr);
-        },
-        testing::ExitedWithCode(1),
-        "vek::HashMultiMapOfObjectsReserved<K>::HashMultiMapOfObjectsReserved\\(vek::HashMultiMapOfObjects<K>\\*\\) "
-        "\\[with K = unsigned char\\*\\]");
-#endif
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(HashMultiMapOfObjects, ObjectMapTest, HashMultiMapKind);
+INSTANTIATE_TYPED_TEST_SUITE_P(HashMultiMapOfObjects, ObjectMapDeathTest, HashMultiMapKind);
 
 }  // namespace test_hash_multi_map_of_objects

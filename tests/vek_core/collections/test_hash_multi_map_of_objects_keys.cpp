@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "vek_core/object/vek_object.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/collections/vek_test_counted_object.h"
+#include "vek_core/collections/vek_test_map_ownership.h"
 #include "vek_test_owned.h"
 
 namespace test_hash_multi_map_of_objects_keys {
@@ -142,22 +141,7 @@ TYPED_TEST(HashMultiMapOfObjectsKeyTest, HoldsOneReferencePerStoredOccurrence)
 
 TYPED_TEST(HashMultiMapOfObjectsKeyTest, CopyingFromANullSourceEndsTheProcess)
 {
-#if defined(__GNUC__) && !defined(__clang__)
-    const std::string pattern = escapedPattern(
-        "void vek::HashMultiMapOfObjects<K>::copy_Backwards(const vek::IHashMultiMapOfObjects<K>*, bool_t) "
-        "[with K = " + std::string(TestFixture::Case::c_spelling) + "; bool_t = unsigned char] - "
-        "assert(p_src != NULL)");
-#else
-    const std::string pattern = escapedPattern("assert(p_src != NULL)");
-#endif
-    EXPECT_EXIT(
-        {
-            CoreSetup setup(false, false);
-            dup2(2, 1);
-            typename TestFixture::Map map;
-            map.copy(static_cast<const IHashMultiMapOfObjects<TypeParam>*>(nullptr), 1);
-        },
-        testing::ExitedWithCode(1), pattern);
+    expectCopyingFromNullEndsTheProcess<HashMultiMapKind, TypeParam>();
 }
 
 }  // namespace test_hash_multi_map_of_objects_keys

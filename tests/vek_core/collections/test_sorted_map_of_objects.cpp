@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <array>
 #include <cstring>
 #include <functional>
@@ -14,11 +12,11 @@
 #include "vek_common/collections/vek_i_sorted_map_of_objects.h"
 #include "vek_common/collections/vek_w_sorted_map_of_objects.h"
 #include "vek_common/containers/vek_hash_map.h"
-#include "vek_common/containers/vek_hash_multi_set.h"
 #include "vek_common/containers/vek_list.h"
 #include "vek_common/text/vek_string.h"
 #include "vek_core/collections/vek_sorted_map_of_objects.h"
 #include "vek_core/collections/vek_test_counted_object.h"
+#include "vek_core/collections/vek_test_map_ownership.h"
 #include "vek_core/object/vek_test_wrappers.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_test_owned.h"
@@ -85,35 +83,14 @@ std::string shapeOf(const SortedMap<int, IObject*>::Node* p_node)
     return text;
 }
 
-// Notes the flag of every resource walk that reaches it.
-class FlagRecorder : public Object {
-public:
-    void collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>&) const override
-    {
-        m_flags.push_back(p_recursive);
-    }
-    mutable std::vector<bool_t> m_flags;
-};
-
-// Live TestCounted objects beyond those alive when the fixture started.
-class SortedMapOfObjectsTest : public testing::Test {
-protected:
-    SortedMapOfObjectsTest() : m_setup(false), m_liveBefore(TestCounted::tally().m_live) {}
-    ~SortedMapOfObjectsTest() override { EXPECT_EQ(TestCounted::tally().m_live, m_liveBefore); }
-
-    int64_t live() const { return TestCounted::tally().m_live - m_liveBefore; }
-    bool logged(const std::string& p_text) const { return m_setup.logText().find(p_text) != std::string::npos; }
-
-    CoreSetup m_setup;
-    int64_t m_liveBefore;
-};
+class SortedMapOfObjectsTest : public CountedObjectsFixture {};
 
 // One operation on a map that holds A (1) under 1 and B (2) under 2, which
 // the test holds too, and what it must leave: the references on A and B,
 // the objects created, destroyed and cloned meanwhile, and the entries.
 struct CountCase {
     const char* m_name;
-    std::function<void(IntMap* p_map, TestCounted* p_a, TestCounted* p_b)> m_operation;
+    void (*m_operation)(IntMap* p_map, TestCounted* p_a, TestCounted* p_b);
     uint32_t m_aReferences;
     uint32_t m_bReferences;
     int64_t m_created;
@@ -220,6 +197,7 @@ typedef testing::Types<int, double, String, GUID_t> RandomKeyTypes;
 
 using namespace sorted_map_test;
 
+// The kind's own rows; those every kind shares are in the shared suite.
 TEST_F(SortedMapOfObjectsTest, EveryOperationKeepsExactlyItsReferences)
 {
     const std::vector<CountCase> cases = {
@@ -281,19 +259,6 @@ TEST_F(SortedMapOfObjectsTest, EveryOperationKeepsExactlyItsReferences)
              p_map->copy(source.get(), 0);
          },
          1, 1, 1, 0, 0, {3}},
-        {"copy from itself, deep", [](IntMap* p_map, TestCounted*, TestCounted*) { p_map->copy(p_map, 1); }, 2, 2, 0,
-         0, 0, {1, 2}},
-        {"copy from itself, shallow", [](IntMap* p_map, TestCounted*, TestCounted*) { p_map->copy(p_map, 0); }, 2, 2,
-         0, 0, 0, {1, 2}},
-        {"copy from a map only this map holds",
-         [](IntMap* p_map, TestCounted*, TestCounted*) {
-             IntMap* held = new IntMap();
-             storeNew<int>(held, 5, 3);
-             p_map->insert(3, held, nullptr);
-             held->release();
-             p_map->copy(held, 0);
-         },
-         1, 1, 1, 0, 0, {3}},
         {"copy step onto a key the map holds",
          [](IntMap* p_map, TestCounted*, TestCounted*) {
              Owned<IntMap> source(sourceOf({{1, 3}, {4, 4}}));
@@ -306,17 +271,6 @@ TEST_F(SortedMapOfObjectsTest, EveryOperationKeepsExactlyItsReferences)
         {"copy step from itself, shallow",
          [](IntMap* p_map, TestCounted*, TestCounted*) { p_map->getReserved()->copy_This(p_map, 0); }, 2, 2, 0, 0, 0,
          {1, 2}},
-        {"clone",
-         [](IntMap* p_map, TestCounted*, TestCounted*) {
-             IObject* clone = p_map->clone();
-             EXPECT_EQ(clone->getReferenceCount(), 0u);
-             EXPECT_EQ(valuesOf<int>(dynamic_cast<IntMap*>(clone)), (std::vector<int32_t>{1, 2}));
-             clone->release();
-         },
-         2, 2, 2, 2, 2, {1, 2}},
-        {"clear", [](IntMap* p_map, TestCounted*, TestCounted*) { p_map->clear(); }, 1, 1, 0, 0, 0, {}},
-        {"release step", [](IntMap* p_map, TestCounted*, TestCounted*) { p_map->getReserved()->release_This(); }, 1,
-         1, 0, 0, 0, {}},
     };
     for (const CountCase& row : cases) {
         SCOPED_TRACE(row.m_name);
@@ -616,20 +570,6 @@ TEST_F(SortedMapOfObjectsTest, GUIDWalksVisitTheObjectsInKeyOrderAndNeverTheKeys
     keyObject->release();
 }
 
-TEST_F(SortedMapOfObjectsTest, ResourceWalksPassTheFlagOnToEveryEntry)
-{
-    Owned<IntMap> map(new IntMap());
-    FlagRecorder* recorder = new FlagRecorder();
-    map->insert(3, recorder, nullptr);
-    map->insert(2, nullptr, nullptr);
-    map->insert(1, recorder, nullptr);
-    recorder->release();
-    HashMultiSet<String, GUID_t> references;
-    map->collectResourceGUIDReferences(0, references);
-    map->collectResourceGUIDReferences(1, references);
-    EXPECT_EQ(recorder->m_flags, (std::vector<bool_t>{0, 0, 1, 1}));
-}
-
 TYPED_TEST_SUITE(SortedMapOfObjectsRandomTest, RandomKeyTypes);
 
 TYPED_TEST(SortedMapOfObjectsRandomTest, AgreesWithAnOrderedMap)
@@ -686,45 +626,7 @@ TYPED_TEST(SortedMapOfObjectsRandomTest, AgreesWithAnOrderedMap)
     EXPECT_EQ(TestCounted::tally().m_live, liveBefore);
 }
 
-TEST(SortedMapOfObjectsDeathTest, AssertionsEndTheProcess)
-{
-    testing::FLAGS_gtest_death_test_style = "threadsafe";
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            CoreSetup setup(false, false);
-            SortedMapOfObjectsCoreReserved<String> reserved(nullptr);
-        },
-        testing::ExitedWithCode(1), "assert\\(m_object != NULL\\)");
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            CoreSetup setup(false, false);
-            SortedMapOfObjects<int> map;
-            map.getReserved()->copy_This(nullptr, 0);
-        },
-        testing::ExitedWithCode(1), "assert\\(p_src != NULL\\)");
-#if defined(__GNUC__) && !defined(__clang__)
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            CoreSetup setup(false, false);
-            SortedMapOfObjects<long> map;
-            map.copyFromSameClass(nullptr);
-        },
-        testing::ExitedWithCode(1),
-        "void vek::SortedMapOfObjects<K>::copy_Backwards\\(const vek::ISortedMapOfObjects<K>\\*, bool_t\\) "
-        "\\[with K = long int; bool_t = unsigned char\\]");
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            CoreSetup setup(false, false);
-            SortedMapOfObjectsCoreReserved<unsigned char*> reserved(nullptr);
-        },
-        testing::ExitedWithCode(1),
-        "vek::SortedMapOfObjectsReserved<K>::SortedMapOfObjectsReserved\\(vek::SortedMapOfObjects<K>\\*\\) "
-        "\\[with K = unsigned char\\*\\]");
-#endif
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(SortedMapOfObjects, ObjectMapTest, SortedMapKind);
+INSTANTIATE_TYPED_TEST_SUITE_P(SortedMapOfObjects, ObjectMapDeathTest, SortedMapKind);
 
 }  // namespace test_sorted_map_of_objects

@@ -1,28 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-#include "vek_common/collections/vek_i_array_of_objects.h"
 #include "vek_common/collections/vek_i_tree_node_hash_map_of_objects.h"
 #include "vek_common/collections/vek_w_tree_node_hash_map_of_objects.h"
 #include "vek_common/containers/vek_hash_map.h"
 #include "vek_common/containers/vek_hash_multi_set.h"
-#include "vek_common/containers/vek_list.h"
-#include "vek_common/guids/vek_class_guids_core.h"
-#include "vek_common/object/vek_object_creation.h"
-#include "vek_common/serialization/vek_object_files.h"
 #include "vek_common/text/vek_string.h"
-#include "vek_core/collections/vek_test_counted_object.h"
 #include "vek_core/collections/vek_test_guid_index_factory.h"
-#include "vek_core/collections/vek_test_object_map_keys.h"
-#include "vek_core/collections/vek_test_tree_node_kinds.h"
+#include "vek_core/collections/vek_test_map_ownership.h"
 #include "vek_core/collections/vek_tree_node_hash_map_of_objects.h"
-#include "vek_core/object/vek_test_wrappers.h"
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_test_owned.h"
 
@@ -31,135 +20,16 @@ namespace test_tree_node_hash_map_of_objects {
 using namespace vek;
 using namespace vek_test;
 
-// The class name of the node for K.
-template <typename K>
-std::string treeClassName()
-{
-    return objectMapClassName<K>("TreeNodeHashMapOfObjects");
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(TreeNodeHashMapOfObjects, TreeNodeMapIdentityTest, AllKeyKinds<TreeHashMapKind>);
+
+typedef testing::Types<TreeHashMapKind<int>, TreeHashMapKind<String>, TreeHashMapKind<IObject*>> SomeKinds;
+INSTANTIATE_TYPED_TEST_SUITE_P(TreeNodeHashMapOfObjects, TreeNodeMapTest, SomeKinds);
 
 // ---------------------------------------------------------------------------
-// Identity, over the eleven key types.
+// The kind's own tree behaviour, over a few key types.
 
 template <typename K>
-class TreeNodeHashMapOfObjectsIdentityTest : public testing::Test {};
-
-typedef testing::Types<int, long, unsigned int, unsigned long, float, double, String, WrappedString, unsigned char*,
-                       String*, IObject*>
-    AllKeyTypes;
-TYPED_TEST_SUITE(TreeNodeHashMapOfObjectsIdentityTest, AllKeyTypes);
-
-TYPED_TEST(TreeNodeHashMapOfObjectsIdentityTest, NamesItsKeyTypeAndIsMadeByEveryFactory)
-{
-    typedef KeyCase<TypeParam> Case;
-    typedef TreeNodeHashMapOfObjects<TypeParam> Implementation;
-    typedef ITreeNodeHashMapOfObjects<TypeParam> Node;
-    const std::string className = treeClassName<TypeParam>();
-
-    // No application data: no object, and the factory names what it was
-    // asked for.
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(vek_createObject<Node>(), nullptr);
-    const std::string output = testing::internal::GetCapturedStdout();
-    EXPECT_NE(output.find(std::string("cannot create object from name TreeNodeHashMapOfObjects_") + Case::c_typeName +
-                          "_. Return NULL"),
-              std::string::npos)
-        << output;
-    CoreSetup setup(true);
-    Owned<IObject> byName(vek_createObjectFromName(String(className.c_str())));
-    Owned<IObject> byGUID(
-        vek_createObjectFromGUIDAndTypeName(VEK_TREE_NODE_HASH_MAP_OF_OBJECTS_CLASS_GUID, String(Case::c_typeName)));
-    Owned<Node> bySlot(vek_createObject<Node>());
-    Owned<Implementation> direct(new Implementation());
-    for (IObject* object : {byName.get(), byGUID.get(), static_cast<IObject*>(bySlot.get()),
-                            static_cast<IObject*>(direct.get())}) {
-        ASSERT_NE(object, nullptr);
-        EXPECT_NE(dynamic_cast<Implementation*>(object), nullptr);
-        EXPECT_EQ(object->getClassName().getData(), className);
-        EXPECT_STREQ(object->getTypeName().getData(), Case::c_typeName);
-        EXPECT_EQ(static_cast<uint32_t>(object->getTypeVariableType()), Case::c_code);
-        EXPECT_EQ(object->getTypeSize(), Case::c_size);
-        EXPECT_TRUE(object->getClassGUID() == Node::getClassGUIDStatic());
-        EXPECT_TRUE(object->getClassGUID() == ITreeNodeHashMapOfObjects<int>::getClassGUIDStatic());
-        EXPECT_TRUE(object->findClassGUID(VEK_TREE_NODE_HASH_MAP_OF_OBJECTS_CLASS_GUID));
-        EXPECT_FALSE(object->findClassGUID(VEK_HASH_MAP_OF_OBJECTS_CLASS_GUID));
-        EXPECT_FALSE(object->findClassGUID(VEK_TREE_NODE_LIST_OF_OBJECTS_CLASS_GUID));
-        EXPECT_EQ(object->queryInterface(Node::getClassGUIDStatic()), dynamic_cast<Node*>(object));
-        EXPECT_EQ(object->getReferenceCount(), 0u);
-    }
-    Implementation* node = dynamic_cast<Implementation*>(bySlot.get());
-    ASSERT_NE(node, nullptr);
-    EXPECT_EQ(node->getReserved()->m_object, node);
-    // A new node: no children, no parent, nothing to find.
-    EXPECT_EQ(node->getNodes(), nullptr);
-    EXPECT_EQ(node->getNode(Case::make(0)), nullptr);
-    EXPECT_EQ(node->findNode(node->getGUID(), 1), nullptr);
-    EXPECT_EQ(node->getParent(1), nullptr);
-    node->clearNodes();
-    EXPECT_EQ(node->getNodes(), nullptr);
-}
-
-// A child of another kind among the children stops clearNodes, with the
-// signature of the key type.
-TYPED_TEST(TreeNodeHashMapOfObjectsIdentityTest, AChildOfAnotherKindEndsTheProcessAtClearing)
-{
-    typedef KeyCase<TypeParam> Case;
-    const std::string pattern = assertionPattern(
-        std::string("void vek::TreeNodeHashMapOfObjects<K>::clearNodes() [with K = ") + Case::c_spelling + "]",
-        "it->m_second->findClassGUID(ITreeNodeHashMapOfObjects<K>::getClassGUIDStatic())");
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            CoreSetup setup(true, false);
-            TreeNodeHashMapOfObjects<TypeParam> node;
-            node.pushBack(Case::make(0), nullptr);
-            node.getNodes()->pushBack(Case::make(1), new TestCounted(1), nullptr);
-            node.clearNodes();
-        },
-        testing::ExitedWithCode(1), pattern);
-}
-
-// ---------------------------------------------------------------------------
-// Tree behaviour, over a few key types.
-
-template <typename K>
-class TreeNodeHashMapOfObjectsTest : public testing::Test {
-protected:
-    typedef ITreeNodeHashMapOfObjects<K> Node;
-    typedef CountedTreeNode<TreeNodeHashMapOfObjects<K>> Counted;
-    typedef KeyCase<K> Case;
-
-    TreeNodeHashMapOfObjectsTest() : m_setup(true), m_liveBefore(Counted::live()) {}
-    ~TreeNodeHashMapOfObjectsTest() override { EXPECT_EQ(Counted::live(), m_liveBefore); }
-
-    static Node* make() { return new Counted(); }
-    static K key(int p_index) { return Case::make(p_index); }
-    int64_t live() const { return Counted::live() - m_liveBefore; }
-
-    // The node the child names as its parent; no reference is kept.
-    static Node* parentOf(Node* p_child)
-    {
-        Node* parent = p_child->getParent(1);
-        if (parent != nullptr) {
-            parent->release();
-        }
-        return parent;
-    }
-    // The children in iteration order.
-    static std::vector<IObject*> children(Node* p_node)
-    {
-        std::vector<IObject*> result;
-        if (IHashMapOfObjects<K>* nodes = p_node->getNodes()) {
-            for (typename IHashMapOfObjects<K>::iterator it = nodes->begin(); it != nodes->end(); ++it) {
-                result.push_back(it->m_second);
-            }
-        }
-        return result;
-    }
-
-    CoreSetup m_setup;
-    int64_t m_liveBefore;
-};
+class TreeNodeHashMapOfObjectsTest : public TreeNodeMapFixture<TreeHashMapKind<K>> {};
 
 typedef testing::Types<int, String, IObject*> SomeKeyTypes;
 TYPED_TEST_SUITE(TreeNodeHashMapOfObjectsTest, SomeKeyTypes);
@@ -247,270 +117,6 @@ TYPED_TEST(TreeNodeHashMapOfObjectsTest, CopiesKeepTheOrderAndKeys)
     }
 }
 
-// What each tree operation leaves alive and how many owners a child keeps.
-// Every row starts from root {k0: a {k1: g}, k2: b}, the test holding root
-// and a; b and g are held by the tree alone.
-TYPED_TEST(TreeNodeHashMapOfObjectsTest, OperationsKeepExactCounts)
-{
-    typedef typename TestFixture::Node Node;
-    typedef TreeNodeHashMapOfObjects<OtherKey<TypeParam>> OtherNode;
-    struct Row {
-        const char* m_name;
-        std::function<void(Node* p_root, Node* p_a, Owned<IObject>& p_kept)> m_run;
-        int64_t m_live;       // counted nodes alive after the row
-        uint32_t m_aOwners;   // owners of a, the test included
-        bool m_aLinkedToRoot; // whether a still names root as its parent
-    };
-    auto key = [this](int p_index) { return this->key(p_index); };
-    const std::vector<Row> rows = {
-        {"push", [](Node*, Node*, Owned<IObject>&) {}, 4, 3, true},
-        {"clearNodes", [](Node* p_root, Node*, Owned<IObject>&) { p_root->clearNodes(); }, 3, 1, false},
-        {"clear", [](Node* p_root, Node*, Owned<IObject>&) { p_root->clear(); }, 3, 1, false},
-        {"destroy", [](Node* p_root, Node*, Owned<IObject>&) { p_root->release(); }, 2, 1, false},
-        {"shallow copy",
-         [this](Node* p_root, Node*, Owned<IObject>& p_kept) {
-             Node* copy = this->make();
-             p_kept.reset(copy);
-             copy->copy(p_root, 0);
-         },
-         5, 5, false},
-        {"deep copy",
-         [this](Node* p_root, Node*, Owned<IObject>& p_kept) {
-             Node* copy = this->make();
-             p_kept.reset(copy);
-             copy->copy(p_root, 1);
-         },
-         8, 3, true},
-        {"clone", [](Node* p_root, Node*, Owned<IObject>& p_kept) { p_kept.reset(p_root->clone()); }, 8, 3, true},
-        {"copy from itself", [](Node* p_root, Node*, Owned<IObject>&) { p_root->copy(p_root, 1); }, 4, 3, true},
-        // The source a is held by root alone besides the test: root keeps it
-        // alive while clearing, then takes g from it.
-        {"shallow copy from a child", [](Node* p_root, Node* p_a, Owned<IObject>&) { p_root->copy(p_a, 0); }, 3, 1,
-         false},
-        {"deep copy from a wrapper",
-         [this](Node* p_root, Node*, Owned<IObject>& p_kept) {
-             Node* copy = this->make();
-             p_kept.reset(copy);
-             WTreeNodeHashMapOfObjects<TypeParam>* wrapper =
-                 makeWrapper<WTreeNodeHashMapOfObjects<TypeParam>>();
-             wrapper->copy(p_root, 1);
-             copy->copyFromSameClass(wrapper);
-             wrapper->release();
-         },
-         8, 3, true},
-        {"copy from another key type",
-         [](Node* p_root, Node*, Owned<IObject>& p_kept) {
-             OtherNode* other = new OtherNode();
-             p_kept.reset(other);
-             p_root->copyFromSameClass(other);
-             p_root->copy(static_cast<const IObject*>(other));
-         },
-         4, 3, true},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.m_name);
-        {
-            Owned<IObject> kept;
-            Owned<Node> a(this->make());
-            Node* root = this->make();
-            {
-                Node* g = this->make();
-                Node* b = this->make();
-                a->pushBack(key(1), g);
-                root->pushBack(key(0), a.get());
-                root->pushBack(key(2), b);
-                g->release();
-                b->release();
-            }
-            const bool destroys = std::string(row.m_name) == "destroy";
-            row.m_run(root, a.get(), kept);
-            EXPECT_EQ(this->live(), row.m_live);
-            EXPECT_EQ(owners(a.get()), row.m_aOwners);
-            if (!destroys) {
-                EXPECT_EQ(this->parentOf(a.get()) == root, row.m_aLinkedToRoot);
-                root->release();
-            }
-        }
-        EXPECT_EQ(this->live(), 0);
-    }
-}
-
-// A shallow copy from the node's own child: the child's children come over
-// and name this node; the child itself is released.
-TYPED_TEST(TreeNodeHashMapOfObjectsTest, CopyingFromAChildTakesItsChildren)
-{
-    typedef typename TestFixture::Node Node;
-    Owned<Node> root(this->make()), a(this->make()), g(this->make());
-    a->pushBack(this->key(1), g.get());
-    root->pushBack(this->key(0), a.get());
-    root->copy(a.get(), 0);
-    EXPECT_TRUE(root->getGUID() == a->getGUID());
-    EXPECT_EQ(root->getNode(this->key(0)), nullptr);
-    EXPECT_EQ(root->getNode(this->key(1)), g.get());
-    EXPECT_EQ(this->parentOf(g.get()), root.get());
-    EXPECT_EQ(owners(g.get()), 5u);
-    EXPECT_EQ(owners(a.get()), 1u);
-
-    // A source that the node alone keeps alive outlives the clearing and
-    // goes once the copy is made; a deep copy from a grandchild likewise.
-    for (bool deep : {false, true}) {
-        SCOPED_TRACE(deep);
-        Node* only = this->make();
-        Node* grandchild = this->make();
-        Owned<Node> leaf(this->make());
-        only->pushBack(this->key(1), grandchild);
-        grandchild->pushBack(this->key(2), leaf.get());
-        grandchild->release();
-        root->pushBack(this->key(0), only);
-        only->release();
-        const int64_t live = this->live();
-        root->copy(deep ? grandchild : only, deep);
-        if (deep) {
-            EXPECT_EQ(this->live(), live - 1);
-            EXPECT_NE(root->getNode(this->key(2)), leaf.get());
-            EXPECT_EQ(owners(leaf.get()), 1u);
-        } else {
-            EXPECT_EQ(this->live(), live - 1);
-            EXPECT_EQ(root->getNode(this->key(1)), grandchild);
-            EXPECT_EQ(this->parentOf(grandchild), root.get());
-        }
-        root->clearNodes();
-    }
-}
-
-// findNode looks in the node's index, then, when recursive, through the
-// children in order; getParent climbs one level per step.
-TYPED_TEST(TreeNodeHashMapOfObjectsTest, FindsDescendantsAndAncestors)
-{
-    typedef typename TestFixture::Node Node;
-    Owned<Node> root(this->make()), a(this->make()), b(this->make()), g(this->make()), gg(this->make());
-    root->pushBack(this->key(0), nullptr);
-    root->pushBack(this->key(1), a.get());
-    root->pushBack(this->key(2), b.get());
-    b->pushBack(this->key(3), g.get());
-    g->pushBack(this->key(4), gg.get());
-
-    EXPECT_EQ(root->findNode(b->getGUID(), 0), b.get());
-    EXPECT_EQ(root->findNode(g->getGUID(), 0), nullptr);
-    EXPECT_EQ(root->findNode(g->getGUID(), 1), g.get());
-    EXPECT_EQ(root->findNode(gg->getGUID(), 1), gg.get());
-    EXPECT_EQ(root->findNode(root->getGUID(), 1), nullptr);
-    EXPECT_EQ(b->findNode(a->getGUID(), 1), nullptr);
-
-    struct Step {
-        uint32_t m_level;
-        Node* m_expected;
-    };
-    for (const Step& step : {Step{0, nullptr}, Step{1, g.get()}, Step{2, b.get()}, Step{3, root.get()},
-                             Step{4, nullptr}, Step{9, nullptr}}) {
-        SCOPED_TRACE(step.m_level);
-        const uint32_t before = step.m_expected != nullptr ? owners(step.m_expected) : 0;
-        Node* parent = gg->getParent(step.m_level);
-        EXPECT_EQ(parent, step.m_expected);
-        if (parent != nullptr) {
-            EXPECT_EQ(owners(parent), before + 1);
-            parent->release();
-        }
-    }
-}
-
-// A child pushed into a second node names that node; the first node's
-// clearing leaves the link alone, the second's unlinks it.
-TYPED_TEST(TreeNodeHashMapOfObjectsTest, ClearingUnlinksOnlyChildrenLinkedHere)
-{
-    typedef typename TestFixture::Node Node;
-    Owned<Node> first(this->make()), second(this->make()), a(this->make());
-    first->pushBack(this->key(0), a.get());
-    second->pushBack(this->key(5), a.get());
-    EXPECT_EQ(this->parentOf(a.get()), second.get());
-    first->clearNodes();
-    EXPECT_EQ(this->parentOf(a.get()), second.get());
-    EXPECT_EQ(owners(a.get()), 3u);
-    second->clear();
-    EXPECT_EQ(this->parentOf(a.get()), nullptr);
-    EXPECT_EQ(owners(a.get()), 1u);
-
-    // Through a wrapper the link names the wrapper, and clearing still
-    // unlinks.
-    WTreeNodeHashMapOfObjects<TypeParam>* wrapper = makeWrapper<WTreeNodeHashMapOfObjects<TypeParam>>();
-    wrapper->pushBack(this->key(0), a.get());
-    EXPECT_EQ(this->parentOf(a.get()), static_cast<Node*>(wrapper));
-    wrapper->release();
-    EXPECT_EQ(this->parentOf(a.get()), nullptr);
-}
-
-// clear keeps the node's GUID and drops the children and its own link.
-TYPED_TEST(TreeNodeHashMapOfObjectsTest, ClearingKeepsTheGUID)
-{
-    typedef typename TestFixture::Node Node;
-    Owned<Node> root(this->make()), a(this->make()), g(this->make());
-    root->pushBack(this->key(0), a.get());
-    a->pushBack(this->key(1), g.get());
-    const GUID_t guid = a->getGUID();
-    a->clear();
-    EXPECT_TRUE(a->getGUID() == guid);
-    EXPECT_EQ(a->getNodes(), nullptr);
-    EXPECT_EQ(this->parentOf(a.get()), nullptr);
-    EXPECT_EQ(this->parentOf(g.get()), nullptr);
-    EXPECT_EQ(root->getNode(this->key(0)), a.get());
-}
-
-// The walks visit the children only when recursive (never the keys); the
-// object model's renewals and clearGUID refile the children under their new
-// GUIDs.
-TYPED_TEST(TreeNodeHashMapOfObjectsTest, GUIDWalksRefileTheChildren)
-{
-    typedef typename TestFixture::Node Node;
-    Owned<Node> root(this->make()), a(this->make()), g(this->make()), b(this->make());
-    root->pushBack(this->key(0), a.get());
-    root->pushBack(this->key(1), nullptr);
-    root->pushBack(this->key(2), b.get());
-    a->pushBack(this->key(3), g.get());
-    const std::vector<GUID_t> before = {root->getGUID(), a->getGUID(), g->getGUID(), b->getGUID()};
-
-    List<GUID_t> guids;
-    root->collectGUIDsWhereAvailable(0, guids);
-    EXPECT_EQ(guids.getSize(), 1u);
-    guids.clear();
-    root->collectGUIDsWhereAvailable(1, guids);
-    std::vector<GUID_t> collected;
-    for (List<GUID_t>::iterator it = guids.begin(); it != guids.end(); ++it) {
-        collected.push_back(*it);
-    }
-    ASSERT_EQ(collected.size(), 4u);
-    for (size_t index = 0; index < 4; ++index) {
-        EXPECT_TRUE(collected[index] == before[index]) << index;
-    }
-
-    const std::vector<Node*> descendants = {a.get(), g.get(), b.get()};
-    std::vector<GUID_t> previous = {before[1], before[2], before[3]};
-    for (int renewal = 0; renewal < 3; ++renewal) {
-        SCOPED_TRACE(renewal);
-        if (renewal == 0) {
-            root->regenerateGUIDs(1);
-        } else if (renewal == 1) {
-            root->renumberGUIDs(1);
-        } else {
-            root->clearGUID(1);
-        }
-        for (size_t index = 0; index < descendants.size(); ++index) {
-            const GUID_t fresh = descendants[index]->getGUID();
-            EXPECT_FALSE(fresh == previous[index]);
-            EXPECT_EQ(root->findNode(fresh, 1), descendants[index]);
-            EXPECT_EQ(root->findNode(previous[index], 1), nullptr);
-            previous[index] = fresh;
-        }
-        EXPECT_EQ(root->findNode(a->getGUID(), 0), a.get());
-        EXPECT_EQ(root->findNode(g->getGUID(), 0), nullptr);
-    }
-    // Without recursion only the node's own GUID goes.
-    const GUID_t kept = a->getGUID();
-    root->clearGUID(0);
-    EXPECT_EQ(root->findNode(kept, 0), a.get());
-    EXPECT_EQ(owners(a.get()), 3u);
-    EXPECT_EQ(owners(g.get()), 3u);
-}
-
 // A node that notes the flag of every resource walk that reaches it.
 template <typename K>
 class RecordingNode : public CountedTreeNode<TreeNodeHashMapOfObjects<K>> {
@@ -545,86 +151,19 @@ TYPED_TEST(TreeNodeHashMapOfObjectsTest, ResourceWalksVisitChildrenOnlyWhenRecur
     EXPECT_TRUE(key->m_flags.empty());
 }
 
-// Only "guid" is stored: a node with a parent and children comes back with
-// its GUID alone, in every encoding.
-TYPED_TEST(TreeNodeHashMapOfObjectsTest, RoundTripsKeepOnlyTheGUID)
-{
-    typedef typename TestFixture::Node Node;
-    Owned<Node> root(this->make()), node(new TreeNodeHashMapOfObjects<TypeParam>()), child(this->make());
-    root->pushBack(this->key(0), node.get());
-    node->pushBack(this->key(1), child.get());
-    for (const char* format : {"raw", "vbf", "xml", "json"}) {
-        SCOPED_TRACE(format);
-        Array<unsigned char> data;
-        ASSERT_EQ(vek_saveToData(node.get(), data, String(format), 1, String()), 1);
-        Owned<IObject> loaded(vek_loadFromData(data, String(format), String()));
-        ASSERT_NE(loaded.get(), nullptr);
-        Node* copy = dynamic_cast<Node*>(loaded.get());
-        ASSERT_NE(copy, nullptr);
-        EXPECT_EQ(loaded->getClassName().getData(), treeClassName<TypeParam>());
-        EXPECT_TRUE(loaded->getGUID() == node->getGUID());
-        EXPECT_EQ(copy->getNodes(), nullptr);
-        EXPECT_EQ(copy->getParent(1), nullptr);
-    }
-    EXPECT_EQ(node->getNode(this->key(1)), child.get());
-}
-
-// Nodes of several key types as entries of an array come back as the same
-// class and key type, with their GUIDs and without children.
 TEST(TreeNodeHashMapOfObjectsStorageTest, NodesInAnArrayComeBackAsTheirKeyType)
 {
-    CoreSetup setup(true);
-    Owned<IArrayOfObjects> array(vek_createObject<IArrayOfObjects>());
-    ASSERT_NE(array.get(), nullptr);
-    TreeNodeHashMapOfObjects<int>* parent = new TreeNodeHashMapOfObjects<int>();
-    Owned<TreeNodeHashMapOfObjects<int>> child(new TreeNodeHashMapOfObjects<int>());
-    parent->pushBack(7, child.get());
-    const std::vector<IObject*> nodes = {parent, new TreeNodeHashMapOfObjects<String>(),
-                                         new TreeNodeHashMapOfObjects<unsigned char*>(),
-                                         new TreeNodeHashMapOfObjects<IObject*>()};
-    for (IObject* node : nodes) {
-        node->getGUID();
-        array->pushBack(node);
-        node->release();
-    }
-    for (const char* format : {"raw", "vbf", "xml", "json"}) {
-        SCOPED_TRACE(format);
-        Array<unsigned char> data;
-        ASSERT_EQ(vek_saveToData(array.get(), data, String(format), 1, String()), 1);
-        Owned<IObject> loaded(vek_loadFromData(data, String(format), String()));
-        IArrayOfObjects* copy = dynamic_cast<IArrayOfObjects*>(loaded.get());
-        ASSERT_NE(copy, nullptr);
-        ASSERT_EQ(copy->getSize(), nodes.size());
-        for (uint32_t index = 0; index < nodes.size(); ++index) {
-            IObject* entry = copy->get(index);
-            ASSERT_NE(entry, nullptr);
-            EXPECT_STREQ(entry->getClassName().getData(), nodes[index]->getClassName().getData());
-            EXPECT_STREQ(entry->getTypeName().getData(), nodes[index]->getTypeName().getData());
-            EXPECT_TRUE(entry->getGUID() == nodes[index]->getGUID());
-        }
-        ITreeNodeHashMapOfObjects<int>* first = dynamic_cast<ITreeNodeHashMapOfObjects<int>*>(copy->get(0));
-        ASSERT_NE(first, nullptr);
-        EXPECT_EQ(first->getNodes(), nullptr);
-    }
-    EXPECT_EQ(parent->getNode(7), child.get());
+    expectNodesInAnArrayComeBackAsTheirKeyType<TreeHashMapKind>();
 }
 
 // ---------------------------------------------------------------------------
 // Broken preconditions end the process with exit status 1; with gcc the line
 // carries the full signature.
 
-
 TEST(TreeNodeHashMapOfObjectsDeathTest, BrokenPreconditionsEndTheProcess)
 {
     typedef TreeNodeHashMapOfObjects<long> Node;
-    struct Case {
-        const char* m_name;
-        bool m_initializeCore;
-        std::function<void()> m_scenario;
-        std::string m_signature;
-        const char* m_condition;
-    };
-    const std::vector<Case> cases = {
+    expectPreconditionsEndTheProcess({
         {"pushBack without an index", true,
          [] {
              setIndexFactory(&createNoIndex);
@@ -671,18 +210,7 @@ TEST(TreeNodeHashMapOfObjectsDeathTest, BrokenPreconditionsEndTheProcess)
          "vek::TreeNodeHashMapOfObjectsReserved<K>::TreeNodeHashMapOfObjectsReserved("
          "vek::TreeNodeHashMapOfObjects<K>*) [with K = long int]",
          "m_object != NULL"},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.m_name);
-        const std::string expected = assertionPattern(test.m_signature, test.m_condition);
-        EXPECT_EXIT(
-            {
-                dup2(2, 1);
-                CoreSetup setup(test.m_initializeCore, false);
-                test.m_scenario();
-            },
-            testing::ExitedWithCode(1), expected);
-    }
+    });
 }
 
 }  // namespace test_tree_node_hash_map_of_objects

@@ -16,26 +16,7 @@ using namespace vek_test;
 
 typedef CountedTreeNode<TreeNodeListOfObjects> Counted;
 
-class TreeNodeListTest : public testing::Test {
-protected:
-    TreeNodeListTest() : m_setup(true), m_liveBefore(Counted::live()) {}
-    ~TreeNodeListTest() override { EXPECT_EQ(Counted::live(), m_liveBefore); }
-
-    static ITreeNodeListOfObjects* make() { return new Counted(); }
-    static uint32_t owners(IObject* p_object) { return p_object->getReferenceCount() + 1; }
-    static ITreeNodeListOfObjects* parentOf(ITreeNodeListOfObjects* p_child)
-    {
-        ITreeNodeListOfObjects* parent = p_child->getParent(1);
-        if (parent != nullptr) {
-            parent->release();
-        }
-        return parent;
-    }
-    static std::vector<IObject*> children(ITreeNodeListOfObjects* p_node) { return TreeListKind::children(p_node); }
-
-    CoreSetup m_setup;
-    int64_t m_liveBefore;
-};
+class TreeNodeListTest : public TreeNodeFixture<TreeListKind> {};
 
 TEST_F(TreeNodeListTest, PushFrontPutsTheChildFirst)
 {

@@ -24,37 +24,8 @@ namespace test_tree_nodes_of_objects {
 using namespace vek;
 using namespace vek_test;
 
-// The number of owners, creator included.
-uint32_t owners(IObject* p_object)
-{
-    return p_object->getReferenceCount() + 1;
-}
-
 template <class Kind>
-class TreeNodesTest : public testing::Test {
-protected:
-    typedef typename Kind::Node Node;
-    typedef CountedTreeNode<typename Kind::Implementation> Counted;
-
-    TreeNodesTest() : m_setup(true), m_liveBefore(Counted::live()) {}
-    ~TreeNodesTest() override { EXPECT_EQ(Counted::live(), m_liveBefore); }
-
-    static Node* make() { return new Counted(); }
-    int64_t live() const { return Counted::live() - m_liveBefore; }
-
-    // The node the child names as its parent; no reference is kept.
-    static Node* parentOf(Node* p_child)
-    {
-        Node* parent = p_child->getParent(1);
-        if (parent != nullptr) {
-            parent->release();
-        }
-        return parent;
-    }
-
-    CoreSetup m_setup;
-    int64_t m_liveBefore;
-};
+class TreeNodesTest : public TreeNodeFixture<Kind> {};
 
 typedef testing::Types<TreeArrayKind, TreeListKind> Kinds;
 TYPED_TEST_SUITE(TreeNodesTest, Kinds);

@@ -27,6 +27,7 @@
 #include "vek_core/vek_test_core_setup.h"
 #include "vek_core/vek_test_serialization.h"
 #include "vek_test_owned.h"
+#include "vek_test_saved_text.h"
 
 namespace test_w_container_members {
 
@@ -276,13 +277,6 @@ public:
 
     bool_t m_withoutNodes;
 };
-
-std::string savedText(IObject* p_object, const char* p_format)
-{
-    Array<unsigned char> data;
-    EXPECT_EQ(vek_saveToData(p_object, data, String(p_format), 0, String("/tmp/")), 1);
-    return std::string(reinterpret_cast<const char*>(data.getData()), data.getSize());
-}
 
 // With the last flag set the node is written as a node without children
 // is: its own members and an absent "nodes" object; without it, with its
